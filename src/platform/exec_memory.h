@@ -1,0 +1,15 @@
+// Executable memory and machine facts for the rest of the suite.
+// This is the only place that knows how the operating system hands out
+// pages with execute rights.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+// Pages with read, write and execute rights, zero-filled; null on failure.
+void *plat_exec_alloc(size_t size);
+// Gives back an area from plat_exec_alloc (size as asked).
+void plat_exec_free(void *area, size_t size);
+// The machine's page size in bytes.
+long plat_page_size();
+// Physical memory in megabytes, or -1 when the system will not say.
+long plat_physical_memory_mb();
