@@ -121,6 +121,14 @@ mem_superblock *pool_new_superblock(mem_pool *pool, size_t wanted, size_t minimu
 // off *list; the part beyond `wanted` is offered to pool's spare list.
 mem_superblock *superblock_best_fit(mem_pool *pool, mem_superblock **list,
                                     size_t wanted, size_t minimum);
+// The common steps of every super-block source: sizes raised to at least
+// 1024 bytes of data plus the header (false when they cannot be held), then
+// the pool's own spares and the spare blocks pool searched.
+bool            superblock_sizes(size_t *wanted, size_t *minimum);
+mem_superblock *superblock_from_spares(mem_pool *pool, size_t wanted, size_t minimum);
+// Makes a fresh area of `size` bytes (header included) a super-block owned
+// by the pools and counts it in total_mem.
+mem_superblock *superblock_init_fresh(void *area, size_t size);
 mem_block *pool_alloc_overflow(mem_pool *pool, uint32_t size);
 void       pool_free_block(mem_pool *pool, mem_block *block);
 void       pool_overflow_insert(mem_pool *pool, mem_block *block);
