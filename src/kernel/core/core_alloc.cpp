@@ -1,0 +1,15 @@
+#include "kernel/core/core_alloc.h"
+
+#include <cstring>
+
+#include "shared/pools.h"
+
+void *core_nofree_alloc(size_t size)
+{
+    void *p = nofree_alloc(size);
+    memset(p, 0, size);
+    return p;
+}
+
+void *core_free_alloc(size_t size) { return mem_zalloc(size); }
+void core_free(void *block) { mem_free(block); }

@@ -1,0 +1,712 @@
+#include "kernel/core/qv_actions.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "kernel/core/core_alloc.h"
+#include "kernel/core/eval_act_tables.h"
+#include "kernel/core/time_wheel.h"
+#include "shared/messages.h"
+
+uint8_t action_table_first_call = 0;
+uint8_t dispatcher_started = 0;
+int32_t resume_at_process = 1;
+int32_t step_seen = 0;
+process_rec *last_stepped_process = nullptr;
+void *step_blocker_entry = nullptr;
+process_rec *current_process = nullptr;
+process_rec *process_lists[PROCESS_LIST_COUNT];
+process_rec **process_list_append[PROCESS_LIST_COUNT];
+signal_head *signal_update_list = nullptr;
+signal_head **signal_update_append = nullptr;
+int32_t tarok_single_step = 0;
+int32_t step_stop_pending = 0;
+int32_t stop_status = 0;
+process_rec *stopping_process = nullptr;
+int bp_step_over = 0;
+int variable_logging_active = 0;
+int hazard_check_active = 0;
+int unbuilt_action_index = -1;
+
+dispatch_hooks_t dispatch_hooks = {nullptr, nullptr, nullptr, nullptr, nullptr};
+
+const char *const *action_name_source(void);
+
+static void mark_dead(process_rec *p)
+{
+    if (dispatch_hooks.process_mark_dead)
+        dispatch_hooks.process_mark_dead(p);
+    else
+        p->state = PROCESS_STATE_DEAD;
+}
+
+process_rec *make_process(void **entry, void (*routine)(void *), void *argument)
+{
+    process_rec *p = (process_rec *)core_nofree_alloc(sizeof(process_rec));
+    p->action = entry;
+    p->entry = routine;
+    p->argument = argument;
+    return p;
+}
+
+void wake_process(process_rec *p)
+{
+    if (p->next)
+        return;
+    p->next = process_lists[p->priority];
+    process_lists[p->priority] = p;
+}
+
+void set_signal_init_mode(int on)
+{
+    process_rec *s = automata->normal_sentinel;
+    uintptr_t a = (uintptr_t)s->action;
+    s->action = (void **)(on ? (a | 4) : (a & ~(uintptr_t)4));
+}
+
+void dispatcher_create_lists(void)
+{
+    void **sentinel_table = get_sentinel_table();
+    process_rec *normal = make_process(sentinel_table, nullptr, nullptr);
+    automata->normal_sentinel = normal;
+    set_signal_init_mode(1);
+    automata->hipri_sentinel = make_process(sentinel_table + 2, nullptr, nullptr);
+    automata->hipri_sentinel->priority = 1;
+
+    signal_head *ss = (signal_head *)core_nofree_alloc(sizeof(signal_head));
+    ss->update_action = action_address(ACT_qvksSENTINEL);
+    automata->signal_sentinel = ss;
+    signal_head *ns = (signal_head *)core_nofree_alloc(sizeof(signal_head));
+    ns->update_action = action_address(ACT_qvksNULL);
+    automata->null_signal = ns;
+    signal_update_list = ss;
+    signal_update_append = &signal_update_list;
+
+    current_process = normal;
+    for (int i = 0; i < PROCESS_LIST_COUNT; i++) {
+        process_lists[i] = i == 1 ? automata->hipri_sentinel : normal;
+        process_list_append[i] = &process_lists[i];
+    }
+    dispatcher_started = 0;
+    resume_at_process = 1;
+    step_blocker_entry = action_address(ACT_qvpStepBlocker);
+}
+
+static int is_step_blocker(const process_rec *p)
+{
+    return p && p->action == &step_blocker_entry;
+}
+
+void insert_step_blocker(void)
+{
+    process_rec *succ = current_process->next;
+    if (is_step_blocker(succ))
+        return;
+    process_rec *b = make_process(&step_blocker_entry, nullptr, nullptr);
+    b->next = succ;
+    current_process->next = b;
+}
+
+void drop_step_blockers(void)
+{
+    while (is_step_blocker(current_process)) {
+        process_rec *b = current_process;
+        current_process = b->next;
+        b->next = nullptr;
+        mark_dead(b);
+    }
+}
+
+void *process_action_for_dispatch(void)
+{
+    process_rec *p = current_process;
+    if (tarok_single_step == 1 && p->next) {
+        insert_step_blocker();
+        step_seen = 1;
+        EvalActTable *t = walker_find_address(p->action);
+        if (t && t->step_action)
+            return t->step_action;
+    }
+    return *p->action;
+}
+
+const char *process_path_string(process_rec *process)
+{
+    static char buffer[1024];
+    snprintf(buffer, sizeof buffer, "%s", process && process->name ? process->name : "<anonymous>");
+    return buffer;
+}
+
+// Taking a list: remember its head, set the head back to its sentinel (and
+// the append point back to the head) and start at the remembered head.
+#define TAKE_SIGNAL_LIST()                                   \
+    do {                                                     \
+        current_signal = signal_update_list;                 \
+        signal_update_list = A->signal_sentinel;             \
+        signal_update_append = &signal_update_list;          \
+        goto *current_signal->update_action;                 \
+    } while (0)
+
+#define DISPATCH_LIST(n)                                                        \
+    do {                                                                        \
+        current_process = process_lists[n];                                     \
+        process_lists[n] = (n) == 1 ? A->hipri_sentinel : A->normal_sentinel;   \
+        process_list_append[n] = &process_lists[n];                             \
+        goto *process_action_for_dispatch();                                    \
+    } while (0)
+
+// An event action's end: the next event becomes current, the finished one
+// goes back on the free list.
+#define NEXT_EVENT_FREE()                                    \
+    do {                                                     \
+        QvEvent *done = current_event;                       \
+        current_event = done->next;                          \
+        free_event(done);                                    \
+        goto *current_event->action;                         \
+    } while (0)
+
+// A process action's end: the queue link becomes the current process and
+// the finished process is no longer queued.
+#define NEXT_PROCESS()                                       \
+    do {                                                     \
+        process_rec *done = current_process;                 \
+        current_process = done->next;                        \
+        done->next = nullptr;                                \
+        goto **current_process->action;                      \
+    } while (0)
+
+// An action whose behaviour is not built yet: reaching it is reported as a
+// control-flow fault. The index keeps every such block distinct, so that
+// each action keeps an address of its own.
+#define UNBUILT(name)                                        \
+    L_##name:                                                \
+    unbuilt_action_index = ACT_##name;                       \
+    goto unbuilt;
+
+// The actions are laid out in index order; block reordering and cross
+// jumping are turned off so that their addresses ascend with the index.
+__attribute__((optimize("no-reorder-blocks", "no-crossjumping", "no-gcse")))
+uint32_t qv_actions(trigger_rec *chain, uint32_t word, void *data)
+{
+    static void *const labels[QV_ACTION_COUNT] = {
+#define QV_ACTION_LABEL(name) &&L_##name,
+        QV_ACTION_LIST(QV_ACTION_LABEL)
+#undef QV_ACTION_LABEL
+    };
+
+    QvAutomata *A = automata;
+    QvEvent *current_event = nullptr;
+    QvEvent *delta_first_event = nullptr;
+    trigger_rec *current_trigger = nullptr;
+    uint8_t trigger_value = 0;
+    uint32_t trigger_word = 0;
+    void *trigger_data = nullptr;
+    void *chain_return = nullptr;
+    signal_head *current_signal = nullptr;
+    uint32_t run_status = 0;
+    int delta_uncounted = 0;
+    int outside_chain = 0;
+    (void)trigger_value;
+    (void)trigger_word;
+    (void)trigger_data;
+    (void)current_signal;
+
+    if (action_table_first_call) {
+        if (!action_addresses) {
+            action_addresses = (void **)core_nofree_alloc(QV_ACTION_COUNT * sizeof(void *));
+            action_names = (const char **)core_nofree_alloc(QV_ACTION_COUNT * sizeof(char *));
+        }
+        const char *const *names = action_name_source();
+        for (int i = 0; i < QV_ACTION_COUNT; i++) {
+            action_addresses[i] = labels[i];
+            action_names[i] = names[i];
+        }
+        action_table_index_addresses();
+        action_table_first_call = 0;
+        return 0;
+    }
+
+    if (chain) {
+        // One trigger chain run from outside the cycle.
+        outside_chain = 1;
+        trigger_value = data ? *(const uint8_t *)data : 0;
+        trigger_word = word;
+        trigger_data = data;
+        chain_return = &&L_qvktRETURN;
+        current_trigger = chain;
+        goto *current_trigger->action;
+    }
+
+    // Entering a run.
+    A->stop_flags = 0;
+    step_seen = 0;
+    wheel_saved.saved = 0;
+    if (!dispatcher_started) {
+        dispatcher_started = 1;
+        TAKE_SIGNAL_LIST();
+    }
+    if (resume_at_process == 1)
+        goto *process_action_for_dispatch();
+    delta_count--;
+    goto next_delta;
+
+L_zero_action_is_undefined:   // 0
+    // An item whose action was never set: a kernel fault.
+    rt_report(SEV_FATAL, "zero action code\n");
+    run_status = RUN_FATAL;
+    goto fault_exit;
+L_qvkeSENTINEL:   // 1
+    // End of the delta's events: the signal-update phase.
+    TAKE_SIGNAL_LIST();
+L_qvkeENDRUN:   // 2
+    if (current_event == delta_first_event && current_event->next == A->event_sentinel)
+        delta_uncounted = 1;
+    A->stop_flags |= STOP_END_RUN;
+    current_event->static_scheduled = 0;
+    current_event = current_event->next;   // owned by QvAutomata: not freed
+    goto *current_event->action;
+L_qvkeENDTIME:   // 3
+    {
+        A->stop_flags |= STOP_END_TIME;
+        current_event->static_scheduled = 0;
+        QvEvent *next = current_event->next;
+        schedule_end_time_event();
+        current_event = next;
+    }
+    goto *current_event->action;
+L_qvktSENTINEL:   // 4
+    goto *chain_return;
+L_qvktRETURN:   // 5
+    return run_status;
+L_qvktDummy:   // 6
+    current_trigger = current_trigger->next;
+    goto *current_trigger->action;
+L_qvksSENTINEL:   // 7
+    // End of the signal updates: the high-priority processes.
+    if (tarok_single_step != 0 && tarok_single_step != 1) {
+        tarok_single_step = 0;
+        if (dispatch_hooks.kernel_service)
+            dispatch_hooks.kernel_service();
+    }
+    DISPATCH_LIST(1);
+L_qvpHiPriSENTINEL:   // 8
+    if (signal_update_list != A->signal_sentinel) {
+        // The high-priority processes updated signals at once.
+        current_process = A->normal_sentinel;
+        TAKE_SIGNAL_LIST();
+    }
+    if (process_lists[1] != A->hipri_sentinel)
+        DISPATCH_LIST(1);
+    DISPATCH_LIST(0);
+L_qvpSENTINEL:   // 9
+    if (process_lists[0] != A->normal_sentinel)
+        DISPATCH_LIST(0);
+next_delta:
+    if (variable_logging_active && dispatch_hooks.log_check_variables)
+        dispatch_hooks.log_check_variables();
+    {
+        QvEvent *events = take_slot_events();
+        if (events) {
+            delta_count++;
+            if (delta_count >= A->iteration_limit) {
+                // The refused delta's events stay in their slot, so that a
+                // following run still has them.
+                A->wheel[A->current_slot] = events;
+                run_status = RUN_ITERATION_LIMIT;
+                A->stop_flags |= STOP_ITERATION;
+                delta_uncounted = 1;
+                goto L_qvLASTACTION;
+            }
+            delta_first_event = current_event = events;
+            goto *current_event->action;
+        }
+    }
+    if (signal_update_list != A->signal_sentinel) {
+        delta_count++;
+        if (delta_count >= A->iteration_limit) {
+            run_status = RUN_ITERATION_LIMIT;
+            A->stop_flags |= STOP_ITERATION;
+            delta_uncounted = 1;
+            goto L_qvLASTACTION;
+        }
+        TAKE_SIGNAL_LIST();
+    }
+    if (hazard_check_active && dispatch_hooks.hzrd_reset)
+        dispatch_hooks.hzrd_reset();
+    if (process_lists[4] != A->normal_sentinel)
+        DISPATCH_LIST(4);
+    if (process_lists[3] != A->normal_sentinel)
+        DISPATCH_LIST(3);
+    if (A->stop_flags)
+        goto L_qvLASTACTION;
+    if (process_lists[2] != A->normal_sentinel)
+        DISPATCH_LIST(2);
+    if (tarok_single_step == 1 && step_seen) {
+        if (run_status == 0 && step_stop_pending && bp_step_over)
+            run_status = RUN_STEP_OVER_END;
+        goto stop_exit;
+    }
+    {
+        QvEvent *events = advance_time();
+        if (!events)
+            goto L_qvLASTACTION;
+        delta_first_event = current_event = events;
+        goto *current_event->action;
+    }
+L_qvpSigInitSENTINEL:   // 10
+    current_process = A->normal_sentinel;
+    set_signal_init_mode(0);
+    goto stop_exit;
+L_qvpReturnStatus:   // 11
+    {
+        process_rec *stopper = current_process;
+        current_process = stopper->next;
+        stopper->next = nullptr;
+        if (stop_status != RUN_FOREIGN_HALT && stop_status != RUN_STOP_REQUESTED &&
+            stop_status != RUN_QUIET_STOP && stopping_process) {
+            // The interrupted process runs again when the run resumes.
+            stopping_process->next = current_process;
+            current_process = stopping_process;
+        }
+        run_status = (uint32_t)stop_status;
+        stop_status = 0;
+    }
+    goto stop_exit;
+L_qvpBuiltinSingleStep:   // 12
+    if (tarok_single_step == 1 && current_process != last_stepped_process) {
+        last_stepped_process = current_process;
+        if (dispatch_hooks.step_locate_process)
+            dispatch_hooks.step_locate_process(current_process);
+        run_status = RUN_BUILTIN_STEP;
+        goto stop_exit;
+    }
+    last_stepped_process = nullptr;
+    goto **current_process->action;
+L_qvpStepBlocker:   // 13
+    {
+        process_rec *blocker = current_process;
+        current_process = blocker->next;
+        blocker->next = nullptr;
+        mark_dead(blocker);
+    }
+    goto *process_action_for_dispatch();
+    UNBUILT(qvktVHDL_FAST_TRIGS)
+    UNBUILT(qvktVHDL_GEN1164_N_TRIGS)
+    UNBUILT(qvktVHDL_GEN1164_0_TRIGS)
+    UNBUILT(qvktVHDL_GEN1164_1_TRIGS)
+    UNBUILT(qvktVHDL_GEN1164_2_TRIGS)
+    UNBUILT(qvktVHDL_GEN1164_3_TRIGS)
+    UNBUILT(qvktVHDL_GEN1164_4_TRIGS)
+    UNBUILT(qvktVHDL_FAST_0_TRIGS)
+    UNBUILT(qvktVHDL_FAST_1_TRIGS)
+    UNBUILT(qvktVHDL_FAST_2_TRIGS)
+    UNBUILT(qvktVHDL_FAST_3_TRIGS)
+    UNBUILT(qvktVHDL_FAST_4_TRIGS)
+    UNBUILT(qvktVitalGateTrig0)
+    UNBUILT(qvktVitalGateTrig1)
+    UNBUILT(qvktVitalGateTrig2)
+    UNBUILT(qvktVitalGateTrig3)
+    UNBUILT(qvktVitalTableTrig)
+    UNBUILT(qvktVHDL_1164NoQueue)
+    UNBUILT(qvkt1164Priority)
+    UNBUILT(qvkt1164PriorityEdge)
+    UNBUILT(qvktCharIfSig)
+    UNBUILT(qvktCharIfConst)
+    UNBUILT(qvktVitalWire1PassFast)
+    UNBUILT(qvktVitalWire1Pass01Fast)
+    UNBUILT(qvktVitalWire1Pass01ZFast)
+    UNBUILT(qvktVitalWire1Pass)
+    UNBUILT(qvktVitalWire1Pass01)
+    UNBUILT(qvktVitalWire1Pass01Z)
+    UNBUILT(qvktVitalGenPeriodPulseCheck)
+    UNBUILT(qvktVitalGenRefTrigger)
+    UNBUILT(qvktVitalGenTestTrigger)
+    UNBUILT(qvktVitalGenRRRefTrigger)
+    UNBUILT(qvktVitalGenRRTestTrigger)
+    UNBUILT(qvktVitalByteUpdate)
+    UNBUILT(qvktVITAL_STATE_VECTOR)
+    UNBUILT(qvktVITAL_STATE_VECTOR_TABLE)
+    UNBUILT(qvktVITAL_STATE_VECTOR_CACHE)
+    UNBUILT(qvktVitalEdgePath)
+    UNBUILT(qvktVitalComparePath)
+    UNBUILT(qvktVitalLastEventPath)
+    UNBUILT(qvktVitalEventPath)
+    UNBUILT(qvktVHDL_TRIGS)
+    UNBUILT(qvktVHDL_EDGE)
+    UNBUILT(qvktVcdNet)
+    UNBUILT(qvktVcdBit)
+    UNBUILT(qvktVcdStdLogic)
+    UNBUILT(qvktToggleBit)
+    UNBUILT(qvktToggleStdLogic)
+    UNBUILT(qvktToggleNet)
+    UNBUILT(qvktPowerBit)
+    UNBUILT(qvktPowerStdLogic)
+    UNBUILT(qvktPowerNet)
+    UNBUILT(qvktFloatStdLogicBegin)
+    UNBUILT(qvktFloatStdLogicEnd)
+    UNBUILT(qvktFloatNetBegin)
+    UNBUILT(qvktFloatNetEnd)
+    UNBUILT(qvktContention)
+    UNBUILT(qvktARCHIVE)
+    UNBUILT(qvktARCHIVE_NET)
+    UNBUILT(qvktARCHIVE_VREG)
+    UNBUILT(qvktCALC_DRIVING_VALUE)
+    UNBUILT(qvktATOMIC_ARCHIVE)
+    UNBUILT(qvktSignalRangeck)
+    UNBUILT(qvkeVitalTransport)
+    UNBUILT(qvkeVitalPD)
+    UNBUILT(qvkeFloatCheck)
+    UNBUILT(qvkeContentionLimit)
+L_qvkeWAKEUP:   // 81
+    {
+        process_rec *p = (process_rec *)current_event->object;
+        p->wakeup = nullptr;
+        wake_process(p);
+    }
+    NEXT_EVENT_FREE();
+    UNBUILT(qvkeGEN_VHDL)
+L_qvkeCancel:   // 83
+    NEXT_EVENT_FREE();
+    UNBUILT(qvkeBYTE)
+    UNBUILT(qvkeINT)
+    UNBUILT(qvkeCharPE)
+    UNBUILT(ComplimentedDriver)
+    UNBUILT(qvkeCharIfElse)
+    UNBUILT(qvke1164GenEvent)
+    UNBUILT(qvke1164Zero)
+    UNBUILT(qvke1164X)
+    UNBUILT(qvke1164U)
+    UNBUILT(qvke1164One)
+L_qvpNullACTION:   // 94
+    NEXT_PROCESS();
+    UNBUILT(qvpNativeVHDL)
+    UNBUILT(qvpNativeVHDLSpecial)
+    UNBUILT(qvpScalarSAZD)
+    UNBUILT(qvpScalarSA)
+    UNBUILT(qvp1164CustomLookup)
+    UNBUILT(qvp1164DRIVE0)
+    UNBUILT(qvp1164DRIVE1)
+    UNBUILT(qvp1164DRIVEX)
+    UNBUILT(qvp1164DRIVEU)
+    UNBUILT(qvp1164Spike0)
+    UNBUILT(qvp1164Spike1)
+    UNBUILT(qvp1164SpikeU)
+    UNBUILT(qvp1164SpikeX)
+    UNBUILT(qvp1164Zero)
+    UNBUILT(qvp1164One)
+    UNBUILT(qvp1164U)
+    UNBUILT(qvp1164X)
+    UNBUILT(qvp1164JustCancelEvent)
+    UNBUILT(qvpVitalGateDRIVE0)
+    UNBUILT(qvpVitalGateDRIVE1)
+    UNBUILT(qvpVitalGateDRIVEX)
+    UNBUILT(qvpVitalGateDRIVEU)
+    UNBUILT(qvpVitalMT)
+    UNBUILT(qvpVitalMT_Tab1)
+    UNBUILT(qvpVitalMT_Tab2)
+    UNBUILT(qvpVitalMT_Cache)
+    UNBUILT(qvp1164Priority0)
+    UNBUILT(qvp1164Priority1)
+    UNBUILT(qvp1164Priority2)
+    UNBUILT(qvp1164Priority3)
+    UNBUILT(qvpCharIf)
+    UNBUILT(qvpCharElse)
+    UNBUILT(qvpCharArrayIf)
+    UNBUILT(qvpCharArrayElse)
+L_qvpFuncParam:   // 129
+    current_process->entry(current_process->argument);
+    NEXT_PROCESS();
+    UNBUILT(qvksJUST_CALL_FUNC)
+    UNBUILT(qvksGEN_SIGNAL)
+    UNBUILT(qvksATOMIC_ARRAY)
+    UNBUILT(qvksBYTE_ETRIGGER)
+    UNBUILT(qvks1164_ETRIGGER)
+    UNBUILT(qvksBYTE_ATTRIB)
+    UNBUILT(qvksNULL)
+    UNBUILT(qvksINT_ETRIGGER)
+    UNBUILT(qvktVlPosEdgeGroup)
+    UNBUILT(qvktVlNegEdgeGroup)
+    UNBUILT(qvktCacheNet)
+    UNBUILT(qvktVlTrigs)
+    UNBUILT(qvktVlTrigsHzrd)
+    UNBUILT(qvktVlProcAppend)
+    UNBUILT(qvktVlProcPriorityInsert)
+    UNBUILT(qvktVlProcInsert)
+    UNBUILT(qvktVlProcPriorityEdgeInsert)
+    UNBUILT(qvktVlProcEdgeInsert)
+    UNBUILT(qvktVlFanoutSentinel)
+    UNBUILT(qvktVlPrim0)
+    UNBUILT(qvktVlPrim1)
+    UNBUILT(qvktVlPrim2)
+    UNBUILT(qvktVlPrim3)
+    UNBUILT(qvktVlPrim4)
+    UNBUILT(qvktVlPrim)
+    UNBUILT(qvktVlMIPD1Pass)
+    UNBUILT(qvktVlUDPComb)
+    UNBUILT(qvktVlUDPSeq)
+    UNBUILT(qvktVlUDPSeqEdge)
+    UNBUILT(qvktVlUDPSeqNotifier)
+    UNBUILT(qvktVlUDPSeqTable)
+    UNBUILT(qvktVlUDPSeqEdgeTable)
+    UNBUILT(qvktVlUDPSeqLevelTable)
+    UNBUILT(qvktVlSetupHoldStart)
+    UNBUILT(qvktVlSetupHoldCheck)
+    UNBUILT(qvktVlTchkStartCond)
+    UNBUILT(qvktVlSetupStart)
+    UNBUILT(qvktVlSetupCheck)
+    UNBUILT(qvktVlSkewCheck)
+    UNBUILT(qvktVlHoldStart)
+    UNBUILT(qvktVlHoldCheck)
+    UNBUILT(qvktVlWidth)
+    UNBUILT(qvktVlWidthCond)
+    UNBUILT(qvktVlPeriod)
+    UNBUILT(qvktVlPeriodCond)
+    UNBUILT(qvktVlNochangeStart)
+    UNBUILT(qvktVlNochangeCheck)
+    UNBUILT(qvktVlMITDDst)
+    UNBUILT(qvktVlMITDSrc)
+    UNBUILT(qvktVlPathIn)
+    UNBUILT(qvktVlPathInEdge)
+    UNBUILT(qvktVlPathOutput)
+    UNBUILT(qvktVclLogNetObj)
+    UNBUILT(qvktVclLogNetBit)
+    UNBUILT(qvktVclLogPortObj)
+    UNBUILT(qvktVclLogPortBit)
+    UNBUILT(qvktVclStrNetObj)
+    UNBUILT(qvktVclStrNetBit)
+    UNBUILT(qvktVclStrPortObj)
+    UNBUILT(qvktVclStrPortBit)
+    UNBUILT(qvktVclScalReg)
+    UNBUILT(qvktVclReal)
+    UNBUILT(qvktVclObj)
+    UNBUILT(qvktVclDriver)
+    UNBUILT(qvkeVlWakeupNBA)
+    UNBUILT(qvkeVlPrim)
+    UNBUILT(qvkeVlScalarDriver)
+    UNBUILT(qvkeVlVectorDriver)
+    UNBUILT(qvkeVlAtomicDriver)
+    UNBUILT(qvkeVlMIPD)
+    UNBUILT(qvkeVlPathPulse)
+    UNBUILT(qvkeCHARGEDECAY)
+    UNBUILT(qvkeNETDELAY)
+    UNBUILT(qvpNativeVerilog)
+    UNBUILT(qvpNativeVerilogSpecial)
+    UNBUILT(qvpVlCFuncParam)
+    UNBUILT(qvpVlScalarNofanoutNBA)
+    UNBUILT(qvpVlScalarNBA)
+    UNBUILT(qvpVlVec32NofanoutNBA)
+    UNBUILT(qvpVlVec32NBA)
+    UNBUILT(qvpVlIndexNBA)
+    UNBUILT(qvpVlSliceNBA)
+    UNBUILT(qvpVlVariableNBA)
+    UNBUILT(qvpVlDrive0)
+    UNBUILT(qvpVlDrive1)
+    UNBUILT(qvpVlDriveX)
+    UNBUILT(qvpVlDriveZ)
+    UNBUILT(qvpVlFanout0)
+    UNBUILT(qvpVlFanout1)
+    UNBUILT(qvpVlFanoutX)
+    UNBUILT(qvpVlFanoutZ)
+    UNBUILT(qvpVl0)
+    UNBUILT(qvpVl1)
+    UNBUILT(qvpVlX)
+    UNBUILT(qvpVlZ)
+    UNBUILT(qvpVlAnd)
+    UNBUILT(qvpVlNand)
+    UNBUILT(qvpVlNor)
+    UNBUILT(qvpVlOr)
+    UNBUILT(qvpVlXor)
+    UNBUILT(qvpVlXnor)
+    UNBUILT(qvpVlBufif0)
+    UNBUILT(qvpVlBufif1)
+    UNBUILT(qvpVlNotif0)
+    UNBUILT(qvpVlNotif1)
+    UNBUILT(qvpVlNmos)
+    UNBUILT(qvpVlPmos)
+    UNBUILT(qvpVlCmos)
+    UNBUILT(qvpVlRnmos)
+    UNBUILT(qvpVlRpmos)
+    UNBUILT(qvpVlRcmos)
+    UNBUILT(qvpVlPullup)
+    UNBUILT(qvpVlPulldown)
+    UNBUILT(qvpVlRtran)
+    UNBUILT(qvpVlTran)
+    UNBUILT(qvpVlRtranif0)
+    UNBUILT(qvpVlRtranif1)
+    UNBUILT(qvpVlTranif0)
+    UNBUILT(qvpVlTranif1)
+    UNBUILT(qvpVlMIPD)
+    UNBUILT(qvpVlBufN)
+    UNBUILT(qvpVlBuf)
+    UNBUILT(qvpVlNotN)
+    UNBUILT(qvpVlNot)
+    UNBUILT(qvpVlNochangeCheck)
+    UNBUILT(qvpVlTchkStartCond)
+    UNBUILT(qvpVlSetupLC)
+    UNBUILT(qvpVlSetupT)
+    UNBUILT(qvpVlSetupLCT)
+    UNBUILT(qvpVlSetupTC)
+    UNBUILT(qvpVlSetupLCTC)
+    UNBUILT(qvpVlHoldT)
+    UNBUILT(qvpVlHoldLCT)
+    UNBUILT(qvpVlHoldTC)
+    UNBUILT(qvpVlHoldLCTC)
+    UNBUILT(qvpVlSetupHoldL)
+    UNBUILT(qvpVlSetupHoldT)
+    UNBUILT(qvpVlSetupHoldLT)
+    UNBUILT(qvpVlNegSetupL)
+    UNBUILT(qvpVlNegSetupT)
+    UNBUILT(qvpVlNegSetupLT)
+    UNBUILT(qvpVlNegHoldL)
+    UNBUILT(qvpVlNegHoldT)
+    UNBUILT(qvpVlNegHoldLT)
+    UNBUILT(qvpVlSkewT)
+    UNBUILT(qvpVlSkewLCT)
+    UNBUILT(qvpVlSkewTC)
+    UNBUILT(qvpVlSkewLCTC)
+    UNBUILT(qvpVlWidthCheck)
+    UNBUILT(qvpVlWidthTC)
+    UNBUILT(qvpVlWidthLTC)
+    UNBUILT(qvpVlPeriodCheck)
+    UNBUILT(qvpVlScalarContasgn)
+    UNBUILT(qvpVlScalarContasgnNoDelay)
+    UNBUILT(qvpVlVectorContasgn)
+    UNBUILT(qvpVlVectorContasgnNoDelay)
+    UNBUILT(qvpVlAtomicContasgn)
+    UNBUILT(qvpVlAtomicContasgnNoDelay)
+    UNBUILT(qvksVlInit)
+    UNBUILT(qvksVlUpdateNet)
+    UNBUILT(qvksVlUpdateAtomic)
+    UNBUILT(qvksVlResolveAtomic)
+    UNBUILT(qvksVlResolveWire)
+    UNBUILT(qvksVlResolveNet)
+    UNBUILT(qvksVlResolveDefault)
+    UNBUILT(qvksVlResolveDeferred)
+    UNBUILT(qvksVlTempForce)
+    UNBUILT(qvksVlTempForceDone)
+    UNBUILT(qvksVlFreezeForce)
+L_qvLASTACTION:   // 299
+    // End of a time step.
+    if (!delta_uncounted)
+        delta_count++;
+    resume_at_process = 0;
+    drop_step_blockers();
+    return run_status;
+
+    // Nothing jumps here: control that falls out of the actions is a fault.
+    rt_report(SEV_FATAL, "qv_actions control flow problem\n");
+    run_status = RUN_FATAL;
+    goto fault_exit;
+
+unbuilt:
+    rt_report(SEV_FATAL, "qv_actions control flow problem\n");
+    run_status = RUN_FATAL;
+fault_exit:
+    if (outside_chain)
+        return run_status;
+stop_exit:
+    // Stop inside the cycle: the next run continues at current_process.
+    resume_at_process = 1;
+    drop_step_blockers();
+    return run_status;
+}

@@ -1,0 +1,174 @@
+// Kernel events and the time wheel.
+//
+// Everything that must happen at a later simulation time is a QvEvent. The
+// events of the next 4096 ticks sit on a wheel of 4096 slots, one per tick;
+// anything further away sits on the long-delay list, one node per
+// revolution of 4096 ticks, sorted by time. QvAutomata is the scheduler
+// record: the wheel, its position, the sentinels every dispatcher list ends
+// in, and the cached action addresses.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+#include "shared/time_values.h"
+
+struct QvLongDelay;
+struct process_rec;
+struct trigger_rec;
+struct signal_head;
+
+struct QvEvent {
+    QvEvent *next;              // next event of the same slot or node
+    void *action;               // action address; the dispatcher jumps to it
+    QvLongDelay *long_delay;    // node holding the event, null on the wheel
+    uint16_t wheel_index;       // low 12 bits of the event's time
+    uint8_t static_scheduled;   // an owned event is scheduled
+    uint8_t pending_value;      // value an embedded output event applies
+    void *object;               // what the action works on
+};
+static_assert(sizeof(QvEvent) == 20);
+static_assert(offsetof(QvEvent, next) == 0);
+static_assert(offsetof(QvEvent, action) == 4);
+static_assert(offsetof(QvEvent, long_delay) == 8);
+static_assert(offsetof(QvEvent, wheel_index) == 12);
+static_assert(offsetof(QvEvent, static_scheduled) == 14);
+static_assert(offsetof(QvEvent, pending_value) == 15);
+static_assert(offsetof(QvEvent, object) == 16);
+
+struct QvLongDelay {
+    QvLongDelay *next;          // nodes sorted by base, earliest first
+    uint32_t base_lo;           // multiple of 4096
+    int32_t base_hi;
+    QvEvent *last_event;        // tail, null when the node holds none
+    QvEvent *first_event;
+};
+static_assert(sizeof(QvLongDelay) == 20);
+
+constexpr int WHEEL_SLOTS = 4096;
+constexpr uint32_t WHEEL_MASK = 0xFFF;
+
+// Bits of QvAutomata::stop_flags.
+enum {
+    STOP_END_RUN = 1,      // the run's end time was reached
+    STOP_ITERATION = 2,    // the iteration limit was hit
+    STOP_END_TIME = 4,     // the end of time was reached
+};
+
+// Indices of QvAutomata::cached_actions.
+enum {
+    CACHED_qvkeBYTE, CACHED_qvke1164One, CACHED_qvke1164Zero, CACHED_qvke1164X,
+    CACHED_qvke1164U, CACHED_qvkeCharPE, CACHED_qvkeCharIfElse, CACHED_qvkeCancel,
+    CACHED_qvkeWAKEUP, CACHED_qvpNullACTION, CACHED_qvksVlUpdateNet,
+    CACHED_ACTION_COUNT
+};
+
+struct QvAutomata {
+    tvrTime64T end_of_time;         // 0x7FFFFFFF_FFFFFFFF
+    tvrTime64T wheel_base;          // time of slot 0 of the current revolution
+    uint32_t iteration_limit;
+    uint32_t block_mask;            // bits 0-15 this revolution, 16-31 the next
+    uint16_t current_slot;
+    uint16_t pad;
+    trigger_rec *trigger_sentinel;
+    QvEvent *event_sentinel;
+    QvEvent *empty_slot;            // the event sentinel again
+    QvLongDelay *long_delay_head;
+    QvLongDelay *long_delay_hint;
+    QvEvent *event_free_list;
+    QvEvent *end_run_event;
+    QvEvent *end_time_event;
+    process_rec *normal_sentinel;
+    signal_head *signal_sentinel;
+    process_rec *hipri_sentinel;
+    signal_head *null_signal;
+    void *cached_actions[CACHED_ACTION_COUNT];
+    uint32_t stop_flags;
+    QvEvent **wheel;                // 4097 slots, 4096-byte aligned
+    // statistics
+    uint32_t stat_wheels;
+    uint32_t stat_wraps;
+    uint32_t stat_refills;
+    uint32_t stat_major_skipped;
+    uint64_t stat_minor_skipped;
+};
+
+// Kernel globals of the scheduler.
+extern QvAutomata *automata;
+extern tvrTime64T now;
+extern uint32_t delta_count;
+extern tvrTime64T previous_time;
+extern int run_has_end_time;
+extern tvrTime64T run_end_time;
+extern QvLongDelay *long_delay_free_list;
+extern QvEvent **wheel_raw_block;   // the allocation the wheel was aligned in
+
+// The wheel position save area.
+struct wheel_save_area {
+    int saved;
+    tvrTime64T wheel_base;
+    uint16_t block_mask_low;
+    uint16_t current_slot;
+    uint32_t delta_count;
+    tvrTime64T previous_time;
+    tvrTime64T now;
+};
+extern wheel_save_area wheel_saved;
+
+// Set-up.
+void init_scheduler(void);
+void schedule_end_time_event(void);
+void set_iteration_limit(uint32_t n);
+// Forgets the scheduler (the restart reset's part for the wheel).
+void scheduler_reset(void);
+
+// Allocation.
+QvEvent *alloc_event(void *action, void *object);
+void refill_events(void);
+void refill_long_delays(void);
+void free_event(QvEvent *event);
+
+// Scheduling; delays are 64-bit tick counts passed as low and high words.
+void wheel_insert_near(QvEvent *event, uint32_t delay);
+void schedule_event_delay(QvEvent *event, uint32_t delay_lo, int32_t delay_hi);
+void schedule_event_at(QvEvent *event, uint32_t time_lo, int32_t time_hi);
+void schedule_long_delay(QvEvent *event, uint32_t time_lo, int32_t time_hi);
+QvEvent *schedule_null_event(uint32_t delay);
+void schedule_byte_driver_near(void *driver, uint32_t delay);
+void schedule_byte_driver_delay(void *driver, uint32_t delay_lo, int32_t delay_hi);
+void schedule_byte_driver_at(void *driver, uint32_t time_lo, int32_t time_hi);
+// value_size is the size of the driver type's values: 1, 4, or other.
+void schedule_driver_event(void *driver, int value_size, uint32_t time_lo, int32_t time_hi);
+void cancel_event(QvEvent *event);
+void unschedule_event(QvEvent *event);
+void long_delay_remove_event(QvEvent *event);
+void schedule_run_end(uint32_t time_lo, int32_t time_hi);
+void schedule_run_end_after(uint32_t delay_lo, int32_t delay_hi);
+void reset_end_run_event(void);
+int end_run_pending(void);
+
+// Queries.
+tvrTime64T wheel_current_time(void);
+void event_time(const QvEvent *event, tvrTime64T *out);
+tvrTime64T next_wheel_event_time(void);
+int long_delay_first_slot(const QvLongDelay *node);
+
+// Time movement.
+QvEvent *take_slot_events(void);
+QvEvent *advance_time(void);
+void wheel_advance_slot(void);
+void wheel_wrap(void);
+int wheel_refill_from_long_delay(void);
+void wheel_state_save(void);
+void wheel_state_restore(void);
+
+// Diagnostics, through the kernel's message stream.
+void dump_wheel_slot(tvrTime64T time);
+void print_wheel_statistics(void);
+void print_wheel_events(void);
+void print_long_delays(void);
+void dump_long_delay(void);
+QvAutomata *time_wheel(void);
+
+// Comparison helpers: high word signed first, then low word unsigned.
+inline int64_t t64(tvrTime64T t) { return time64_value(t); }
+inline tvrTime64T mk64(int64_t v) { return time64_make(v); }
