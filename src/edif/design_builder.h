@@ -1,0 +1,13 @@
+// Builds the design records of one file from its parse tree. A context
+// stack of keyword codes tells the name, rename, integer and string
+// visitors which current record they store into.
+#pragma once
+#include "edif/design_records.h"
+#include "edif/edif_tree.h"
+
+struct design_lists {
+    design_rec  *designs;     // reverse text order
+    library_rec *libraries;   // text order, externals included
+};
+
+design_lists walk_file(ne_rec *root);

@@ -1,0 +1,122 @@
+#include "edif/edif_tree.h"
+#include "edif/pelto_program.h"
+
+#include <stdlib.h>
+#include <string.h>
+
+// Tree records are never freed while the program runs, so they come from a
+// bump arena in large chunks.
+static char  *arena_next;
+static size_t arena_left;
+
+static void *arena_alloc(size_t n, int line)
+{
+    n = (n + 7) & ~(size_t)7;
+    if (n > arena_left) {
+        size_t chunk = n > (1u << 20) ? n : (1u << 20);
+        char *c = (char *)calloc(1, chunk);
+        if (!c) {
+            pelto_log(LOG_FIRST, "ne out of memory line %d size %d\n", line, (int)n);
+            exit(1);
+        }
+        arena_next = c;
+        arena_left = chunk;
+    }
+    void *r = arena_next;
+    arena_next += n;
+    arena_left -= n;
+    return r;
+}
+
+ne_rec *ne_record(int words, int line)
+{
+    return (ne_rec *)arena_alloc((size_t)words * sizeof(ne_word), line);
+}
+
+ne_rec *ne_make1(int line, void *a)
+{
+    ne_rec *r = ne_record(1, line);
+    r[0].p = a;
+    return r;
+}
+ne_rec *ne_make2(int line, void *a, void *b)
+{
+    ne_rec *r = ne_record(2, line);
+    r[0].p = a; r[1].p = b;
+    return r;
+}
+ne_rec *ne_make3(int line, void *a, void *b, void *c)
+{
+    ne_rec *r = ne_record(3, line);
+    r[0].p = a; r[1].p = b; r[2].p = c;
+    return r;
+}
+ne_rec *ne_make4(int line, void *a, void *b, void *c, void *d)
+{
+    ne_rec *r = ne_record(4, line);
+    r[0].p = a; r[1].p = b; r[2].p = c; r[3].p = d;
+    return r;
+}
+ne_rec *ne_make5(int line, void *a, void *b, void *c, void *d, void *e)
+{
+    ne_rec *r = ne_record(5, line);
+    r[0].p = a; r[1].p = b; r[2].p = c; r[3].p = d; r[4].p = e;
+    return r;
+}
+
+ne_rec *ne_make_choice(void *rec, int kind)
+{
+    ne_rec *r = ne_record(2, __LINE__);
+    r[CH_PTR].p = rec;
+    r[CH_KIND].i = kind;
+    return r;
+}
+
+ne_rec *ne_make_element(void *rec, int kind)
+{
+    ne_rec *r = ne_record(3, __LINE__);
+    r[EL_PTR].p = rec;
+    r[EL_KIND].i = kind;
+    r[EL_NEXT].p = nullptr;
+    return r;
+}
+
+ne_rec *ne_prepend(ne_rec *element, ne_rec *list)
+{
+    element[EL_NEXT].p = list;
+    return element;
+}
+
+char *ne_copy_text(const char *text)
+{
+    size_t n = strlen(text) + 1;
+    char *d = (char *)arena_alloc(n, __LINE__);
+    memcpy(d, text, n);
+    return d;
+}
+
+ne_rec *ne_make_integer(int32_t value, const char *text_if_overflow)
+{
+    ne_rec *r = ne_record(2, __LINE__);
+    r[INT_VALUE].i = value;
+    r[INT_TEXT].s = text_if_overflow ? ne_copy_text(text_if_overflow) : nullptr;
+    return r;
+}
+
+ne_rec *ne_make_text(const char *text)
+{
+    ne_rec *r = ne_record(1, __LINE__);
+    r[0].s = text;
+    return r;
+}
+
+ne_rec *ne_make_mark()
+{
+    ne_rec *r = ne_record(1, __LINE__);
+    r[0].i = 1;
+    return r;
+}
+
+static ne_rec *tree_root;
+void ne_set_root(ne_rec *edif) { tree_root = edif; }
+ne_rec *ne_root() { return tree_root; }

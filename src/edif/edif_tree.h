@@ -1,0 +1,58 @@
+// EDIF parse tree: untagged records of 32-bit words. What a record is
+// follows from where it hangs; choice records (pointer, kind) and element
+// records (pointer, kind, next) carry the node kind where a position or a
+// list may hold several constructs. Lists run in reverse text order.
+#pragma once
+#include <stdint.h>
+
+union ne_word {
+    void       *p;
+    const char *s;
+    int32_t     i;
+};
+static_assert(sizeof(void *) == 4 ? sizeof(ne_word) == 4 : true, "one word per field");
+
+typedef ne_word ne_rec;   // a record is an array of words
+
+enum ne_kind {
+    NK_ARRAY = 1, NK_AUTHOR, NK_BOOLEANVALUE, NK_BOOLEAN, NK_CELL, NK_COMMENT, NK_CONTENTS,
+    NK_DATAORIGIN, NK_DESIGNATOR, NK_DESIGN, NK_DIRECTION, NK_EXTERNAL, NK_E, NK_FALSE,
+    NK_GLOBALPORTREF, NK_IDENTIFIER, NK_INSTANCEREF, NK_INSTANCE, NK_INTEGERTOKEN,
+    NK_INTEGERVALUE, NK_INTEGER, NK_JOINED, NK_LIBRARY, NK_MEMBER, NK_MINOMAVALUE,
+    NK_MINOMAX, NK_MNM, NK_MUSTJOIN, NK_NAMEDEF, NK_NAMEREF, NK_NAME, NK_NETBUNDLE, NK_NET,
+    NK_NUMBERVALUE, NK_NUMBER, NK_OWNER, NK_PARAMETERASSIGN, NK_PARAMETER, NK_PORTBUNDLE,
+    NK_PORTINSTANCE, NK_PORTLIST, NK_PORTNAMEREF, NK_PORTREF, NK_PORT, NK_PROGRAM,
+    NK_PROPERTY, NK_RENAME, NK_SCALE, NK_STATUS, NK_STRINGTOKEN, NK_STRINGVALUE, NK_STRING,
+    NK_TRUE, NK_TYPEDVALUE, NK_UNCONSTRAINED, NK_UNDEFINED, NK_UNIT, NK_UNUSED,
+    NK_VALUENAMEREF, NK_VIEWLIST, NK_VIEWREF, NK_VIEW, NK_WEAKJOINED, NK_WRITTEN,
+};
+static_assert(NK_CELL == 5 && NK_IDENTIFIER == 16 && NK_NAME == 31 && NK_RENAME == 47);
+static_assert(NK_STATUS == 49 && NK_STRINGVALUE == 51 && NK_WRITTEN == 64);
+
+// Carrier fields.
+enum { CH_PTR = 0, CH_KIND = 1 };
+enum { EL_PTR = 0, EL_KIND = 1, EL_NEXT = 2 };
+
+// Integer leaves hold the value and, for a text beyond 32 bits, the text.
+enum { INT_VALUE = 0, INT_TEXT = 1 };
+
+ne_rec *ne_record(int words, int line);    // zero-filled; exits on failure
+ne_rec *ne_make1(int line, void *a);
+ne_rec *ne_make2(int line, void *a, void *b);
+ne_rec *ne_make3(int line, void *a, void *b, void *c);
+ne_rec *ne_make4(int line, void *a, void *b, void *c, void *d);
+ne_rec *ne_make5(int line, void *a, void *b, void *c, void *d, void *e);
+ne_rec *ne_make_choice(void *rec, int kind);
+ne_rec *ne_make_element(void *rec, int kind);
+ne_rec *ne_prepend(ne_rec *element, ne_rec *list);
+ne_rec *ne_make_integer(int32_t value, const char *text_if_overflow);
+ne_rec *ne_make_text(const char *text);
+ne_rec *ne_make_mark();
+char   *ne_copy_text(const char *text);
+
+void    ne_set_root(ne_rec *edif);
+ne_rec *ne_root();
+
+// Accessors for the common carrier fields.
+inline ne_rec *ne_ptr(ne_rec *r, int f) { return r ? (ne_rec *)r[f].p : nullptr; }
+inline int     ne_kind(ne_rec *carrier) { return carrier ? carrier[CH_KIND].i : 0; }

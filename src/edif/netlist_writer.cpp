@@ -1,0 +1,240 @@
+#include "edif/netlist_writer.h"
+#include "edif/edif_scanner.h"
+#include "edif/pelto_program.h"
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+// Per-list state of the net walk. Walking from a net writes every net from
+// it to the end of its list, so after any walk all nets from the lowest
+// start so far onwards are written: a walk only has to write the nets
+// between its start and that low mark, which keeps the walk linear.
+struct net_walk {
+    net_rec **nets;
+    int       count;
+    int       low;
+};
+
+static FILE       *out;
+static const char *top_name;
+static int         cur_dialect;
+
+void clear_written_marks(library_rec *libraries)
+{
+    for (library_rec *l = libraries; l; l = l->next)
+        for (cell_rec *c = l->cells; c; c = c->next) {
+            c->written = 0;
+            for (net_rec *n = c->nets; n; n = n->next) n->written = 0;
+            for (net_bundle_rec *b = c->net_bundles; b; b = b->next)
+                for (net_rec *n = b->nets; n; n = n->next) n->written = 0;
+        }
+}
+
+static void upcase(char *s)
+{
+    for (; *s; s++)
+        if (*s >= 'a' && *s <= 'z') *s = (char)(*s - 'a' + 'A');
+}
+
+const char *port_direction(port_rec *p, int dialect)
+{
+    if (!p->direction && dialect == DIALECT_MERIDAN) {
+        for (property_rec *pr = p->properties; pr; pr = pr->next) {
+            // Upper-cased in place, so later uses of the port see the same text.
+            if (pr->name) upcase((char *)pr->name);
+            if (pr->value) upcase((char *)pr->value);
+            if (pr->name && strcmp(pr->name, "PINTYPE") == 0) {
+                const char *v = pr->value ? pr->value : "";
+                if (strcmp(v, "IN") == 0) p->direction = "INPUT";
+                else if (strcmp(v, "OUT") == 0) p->direction = "OUTPUT";
+                else if (strcmp(v, "INOUT") == 0) p->direction = "INOUT";
+                break;
+            }
+        }
+    }
+    return p->direction;
+}
+
+static const char *dn(const char *name, const char *rename)
+{
+    return rename ? rename : (name ? name : "");
+}
+
+static void write_heading_and_ports(cell_rec *c)
+{
+    const char *cname = dn(c->name, c->rename);
+    if (!c->ports) {
+        pelto_log(LOG_FIRST, "**************************************************\n");
+        pelto_log(LOG_FIRST, "pelto: **ERROR** - Cell %s has no ports\n", cname);
+        pelto_log(LOG_FIRST, "**************************************************\n");
+        fclose(out);
+        out = nullptr;
+        pelto_discard_output();
+        exit(1);
+    }
+    fprintf(out, "\nCell '%s' (\n", cname);
+    fprintf(out, "   Ports (\n");
+    for (port_rec *p = c->ports; p; p = p->next) {
+        const char *d = port_direction(p, cur_dialect);
+        const char *tag = "ND";
+        if (d && strcmp(d, "INPUT") == 0) tag = "I";
+        else if (d && strcmp(d, "OUTPUT") == 0) tag = "O";
+        else if (d && strcmp(d, "INOUT") == 0) tag = "IO";
+        fprintf(out, "       %s '%s'\n", tag, dn(p->name, p->rename));
+    }
+    fprintf(out, "\n)\n\n");
+}
+
+static void write_instances(cell_rec *c)
+{
+    fprintf(out, "   Instances (\n");
+    for (instance_rec *in = c->instances; in; in = in->next) {
+        const char *cell = in->cell && in->cell->rename ? in->cell->rename : in->cell_name;
+        const char *lib = in->library && in->library->rename ? in->library->rename : in->library_name;
+        fprintf(out, "'%s' ('%s' '%s'", dn(in->name, in->rename), cell ? cell : "", lib ? lib : "");
+        if (in->properties) {
+            fputs(" Properties(", out);
+            for (property_rec *p = in->properties; p; p = p->next)
+                fprintf(out, " '%s' string '%s' ", dn(p->name, p->rename), p->value ? p->value : "");
+            fputs(")", out);
+        }
+        fputs(")\n", out);
+    }
+    fprintf(out, "\n)\n\n");
+}
+
+static void write_net(net_rec *n)
+{
+    n->written = 1;
+    fprintf(out, "'%s' (", dn(n->name, n->rename));
+    int count = 0;
+    for (port_ref_rec *r = n->joined; r; r = r->next) {
+        const char *pn = r->port && r->port->rename ? r->port->rename : r->port_name;
+        if (r->instance_name) {
+            const char *in = r->instance && r->instance->rename ? r->instance->rename : r->instance_name;
+            fprintf(out, "('%s' '%s') ", pn ? pn : "", in);
+        } else {
+            fprintf(out, " '%s' ", pn ? pn : "");
+        }
+        if (++count == 6) {
+            fputs("\n", out);
+            count = 0;
+        }
+    }
+    fputs(")\n", out);
+}
+
+static net_walk *make_walk(net_rec *list)
+{
+    net_walk *w = (net_walk *)calloc(1, sizeof *w);
+    int n = 0;
+    for (net_rec *x = list; x; x = x->next) n++;
+    w->nets = (net_rec **)calloc((size_t)n + 1, sizeof(net_rec *));
+    if (!w || !w->nets) {
+        pelto_log(LOG_FIRST, "Error: out of memory file %s line %d\n", __FILE__, __LINE__);
+        exit(1);
+    }
+    w->count = n;
+    w->low = n;
+    int k = 0;
+    for (net_rec *x = list; x; x = x->next, k++) {
+        w->nets[k] = x;
+        x->seq = k;
+        x->walk = w;
+    }
+    return w;
+}
+
+static void free_walk(net_walk *w, net_rec *list)
+{
+    for (net_rec *x = list; x; x = x->next) x->walk = nullptr;
+    free(w->nets);
+    free(w);
+}
+
+static void write_nets(cell_rec *c)
+{
+    fprintf(out, "   Nets (\n");
+    int nb = 0;
+    for (net_bundle_rec *b = c->net_bundles; b; b = b->next) nb++;
+    net_walk *cw = make_walk(c->nets);
+    net_walk **bw = (net_walk **)calloc((size_t)nb + 1, sizeof(net_walk *));
+    int k = 0;
+    for (net_bundle_rec *b = c->net_bundles; b; b = b->next) bw[k++] = make_walk(b->nets);
+
+    // Nets in the order in which the walk over the instance ports meets them.
+    for (instance_rec *in = c->instances; in; in = in->next) {
+        pelto_pump();
+        for (port_rec *p = in->ports; p; p = p->next) {
+            net_rec *n = p->net;
+            if (!n || !n->walk || n->cell != c) continue;
+            net_walk *w = n->walk;
+            for (int i = n->seq; i < w->low; i++)
+                if (!w->nets[i]->written) write_net(w->nets[i]);
+            if (n->seq < w->low) w->low = n->seq;
+        }
+    }
+    // Nets that no instance port leads to (such as a net joined only to the
+    // cell's own ports) are written too, in list order.
+    for (int i = 0; i < cw->count; i++)
+        if (!cw->nets[i]->written) write_net(cw->nets[i]);
+    for (int j = 0; j < nb; j++)
+        for (int i = 0; i < bw[j]->count; i++)
+            if (!bw[j]->nets[i]->written) write_net(bw[j]->nets[i]);
+
+    free_walk(cw, c->nets);
+    k = 0;
+    for (net_bundle_rec *b = c->net_bundles; b; b = b->next) free_walk(bw[k++], b->nets);
+    free(bw);
+    fprintf(out, "\n)\n\n");
+}
+
+static void write_cell_block(cell_rec *c)
+{
+    write_heading_and_ports(c);
+    write_instances(c);
+    write_nets(c);
+    fprintf(out, "\n)\n\n");
+}
+
+static void write_cell_group(cell_rec *c)
+{
+    for (instance_rec *in = c->instances; in; in = in->next) {
+        pelto_pump();
+        cell_rec *sc = in->cell;
+        if (sc && sc->instances && !sc->written && strcmp(sc->name ? sc->name : "", top_name) != 0) {
+            write_cell_block(sc);
+            sc->written = 1;
+        }
+    }
+    write_cell_block(c);
+}
+
+void write_netlist(cell_rec *top, library_rec *libraries, int dialect)
+{
+    // Each netlist starts from clear marks, so a second design of the same
+    // file writes all of its cells and nets.
+    clear_written_marks(libraries);
+    char *name = pelto_opts.output_file ? pelto_output_name(pelto_opts.output_file, "")
+                                        : pelto_output_name(dn(top->name, top->rename), ".net");
+    out = pelto_open_write(name);
+    pelto_log(LOG_FIRST, "Writing Tremola netlist %s ...\n", name);
+    top_name = top->name ? top->name : "";
+    cur_dialect = dialect;
+    for (library_rec *l = libraries; l; l = l->next) {
+        if (l->external) continue;
+        fprintf(out, "Library ('%s')\n\n", dn(l->name, l->rename));
+        for (cell_rec *c = l->cells; c; c = c->next) {
+            if (!c->instances || c->written) continue;
+            write_cell_group(c);
+            c->written = 1;
+        }
+    }
+    fprintf(out, "\nDesign ('%s' '%s')\n", dn(top->name, top->rename),
+            dn(top->library_name, top->library_rename));
+    fclose(out);
+    out = nullptr;
+    pelto_output_done();
+    free(name);
+}
