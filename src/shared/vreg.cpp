@@ -1,6 +1,7 @@
 // Verilog four-state vector operators.
 #include "shared/vreg.h"
 
+#include <cmath>
 #include <cstring>
 #include "shared/messages.h"
 #include "shared/pools.h"
@@ -886,7 +887,8 @@ static bool identical(const vreg *l, const vreg *r, int32_t w)
 
 static int write_truth(vreg *dst, const type_desc *dt, int truth)
 {
-    return vl_reg_equality_res(dst, dt, truth == VL_TRUE, truth == VL_UNKNOWN);
+    // An unknown result is an X: value and unknown words both 1.
+    return vl_reg_equality_res(dst, dt, truth != VL_FALSE, truth == VL_UNKNOWN);
 }
 
 int vl_reg_eq(vreg *dst, const type_desc *dt, const vreg *l, const vreg *r, const type_desc *ot)
@@ -1113,8 +1115,29 @@ double vl_reg_to_real(const vreg *v, const type_desc *t)
 
 void vl_reg_from_real(vreg *dst, int32_t width, double d)
 {
-    int64_t x = time64_value(int64_from_real(d));
     int32_t n = npairs(width);
+    if (!(d > -9223372036854775808.0 && d < 9223372036854775808.0)) {
+        // Beyond the 64-bit range the rounded integer would be lost: place
+        // the double's exact integer value instead (0 for NaN and infinity).
+        for (int32_t i = 0; i < n; i++)
+            dst[i] = vreg{0, 0};
+        if (d != d || d == d * 2.0)
+            return;
+        int e = 0;
+        double m = frexp(d < 0 ? -d : d, &e);
+        uint64_t mant = (uint64_t)ldexp(m, 53);
+        int64_t shift = (int64_t)e - 53;
+        for (int j = 0; j < 53; j++) {
+            int64_t bit = shift + j;
+            if (((mant >> j) & 1u) && bit < 32 * (int64_t)n)
+                dst[bit >> 5].val |= 1u << (bit & 31);
+        }
+        if (d < 0)
+            negate_pairs(dst, dst, n);
+        mask_top(dst, width);
+        return;
+    }
+    int64_t x = time64_value(int64_from_real(d));
     uint32_t fill = d < 0 ? 0xffffffffu : 0u;
     for (int32_t i = 0; i < n; i++) {
         dst[i].val = i == 0 ? (uint32_t)x : i == 1 ? (uint32_t)((uint64_t)x >> 32) : fill;
