@@ -32,11 +32,13 @@ struct lib_unit {
     lib_unit *secondaries; // for a primary, most recent first
     lib_unit *next;        // next primary in file order, or next secondary
     lib_unit *older;       // next older primary of the same name
+    void     *loaded;      // the design-unit loader's record of this unit, if loaded
+    void     *dep_check;   // the loader's dependency-check record, if examined
 };
 
 struct lib_dir {
     char     *path;        // the directory as the caller named it
-    int       dirty;       // lib_write_dirty writes the library when set
+    int       dirty;       // set by whoever changes the library; lib_write_dirty writes it
     int       format;      // the "m" value, 256 when the line is absent
     lib_attr *attrs;       // the library's own attribute lines
     rbt_tree *units;       // primaries by name (unit_name_compare), newest of each name
