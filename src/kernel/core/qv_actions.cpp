@@ -183,9 +183,10 @@ const char *process_path_string(process_rec *process)
     unbuilt_action_index = ACT_##name;                       \
     goto unbuilt;
 
-// The actions are laid out in index order; block reordering and cross
-// jumping are turned off so that their addresses ascend with the index.
-__attribute__((optimize("no-reorder-blocks", "no-crossjumping", "no-gcse")))
+// The actions are laid out in index order; block reordering (and the
+// hot/cold partitioning that comes with it) is turned off so that their
+// addresses ascend with the index.
+__attribute__((optimize("no-reorder-blocks", "no-reorder-blocks-and-partition")))
 uint32_t qv_actions(trigger_rec *chain, uint32_t word, void *data)
 {
     static void *const labels[QV_ACTION_COUNT] = {

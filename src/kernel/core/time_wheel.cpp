@@ -280,6 +280,23 @@ void cancel_event(QvEvent *event)
     event->object = nullptr;
 }
 
+void schedule_wakeup(process_rec *process, uint32_t delay_lo, int32_t delay_hi)
+{
+    if (process->wakeup)
+        cancel_event(process->wakeup);
+    QvEvent *e = alloc_event(action_address(ACT_qvkeWAKEUP), process);
+    e->long_delay = nullptr;
+    process->wakeup = e;
+    schedule_event_delay(e, delay_lo, delay_hi);
+}
+
+void cancel_wakeup(process_rec *process)
+{
+    if (process->wakeup)
+        cancel_event(process->wakeup);
+    process->wakeup = nullptr;
+}
+
 void long_delay_remove_event(QvEvent *event)
 {
     QvLongDelay *n = event->long_delay;
@@ -417,6 +434,59 @@ tvrTime64T next_wheel_event_time(void)
     return automata->end_of_time;
 }
 
+static int is_sentinel_process(const process_rec *p)
+{
+    return p == automata->normal_sentinel || p == automata->hipri_sentinel;
+}
+
+// Work queued at the current time: signal updates, processes on lists 0, 3
+// or 4, or processes after the running one (more than `after` of them).
+static int work_at_now(int after)
+{
+    if (signal_update_list != automata->signal_sentinel)
+        return 1;
+    process_rec *n = automata->normal_sentinel;
+    if (process_lists[0] != n || process_lists[3] != n || process_lists[4] != n)
+        return 1;
+    process_rec *p = current_process ? current_process->next : nullptr;
+    for (int i = 0; i <= after; i++) {
+        if (!p || is_sentinel_process(p))
+            return 0;
+        p = p->next;
+    }
+    return 1;
+}
+
+static int next_event_query(tvrTime64T *out, int after)
+{
+    if (work_at_now(after)) {
+        *out = now;
+        return 1;
+    }
+    tvrTime64T t = next_wheel_event_time();
+    if (process_lists[2] != automata->normal_sentinel) {
+        *out = t;
+        return 2;
+    }
+    if (t64(t) == t64(automata->end_of_time)) {
+        *out = now;
+        return 0;
+    }
+    *out = t;
+    return 1;
+}
+
+int get_next_event_time(tvrTime64T *out) { return next_event_query(out, 0); }
+int get_next_next_event_time(tvrTime64T *out) { return next_event_query(out, 1); }
+
+int64_t next_event_time64(void)
+{
+    tvrTime64T t;
+    if (get_next_event_time(&t) == 0)
+        return -1;
+    return t64(t);
+}
+
 // ------------------------------------------------------------ time movement
 
 QvEvent *take_slot_events(void)
@@ -517,13 +587,15 @@ QvEvent *advance_time(void)
             bit = 1u << (s >> 8);
         }
         if (automata->block_mask & bit) {
+            // A stale bit costs one scan, which ends at the block's end.
             s = wheel_scan_block(s, &found);
             if (found)
                 break;
             automata->block_mask &= ~bit;
+        } else {
+            automata->stat_major_skipped++;
+            s = (s & ~(BLOCK_SIZE - 1)) + BLOCK_SIZE;
         }
-        automata->stat_major_skipped++;
-        s = (s & ~(BLOCK_SIZE - 1)) + BLOCK_SIZE;
         bit <<= 1;
     }
     QvEvent *list = automata->wheel[s];

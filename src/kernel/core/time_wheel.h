@@ -139,6 +139,9 @@ void schedule_byte_driver_at(void *driver, uint32_t time_lo, int32_t time_hi);
 // value_size is the size of the driver type's values: 1, 4, or other.
 void schedule_driver_event(void *driver, int value_size, uint32_t time_lo, int32_t time_hi);
 void cancel_event(QvEvent *event);
+// Wake-ups: a pending wake-up is cancelled lazily and a new one scheduled.
+void schedule_wakeup(process_rec *process, uint32_t delay_lo, int32_t delay_hi);
+void cancel_wakeup(process_rec *process);
 void unschedule_event(QvEvent *event);
 void long_delay_remove_event(QvEvent *event);
 void schedule_run_end(uint32_t time_lo, int32_t time_hi);
@@ -151,6 +154,13 @@ tvrTime64T wheel_current_time(void);
 void event_time(const QvEvent *event, tvrTime64T *out);
 tvrTime64T next_wheel_event_time(void);
 int long_delay_first_slot(const QvLongDelay *node);
+// 1 with the time set to now when work is queued at the current time, else
+// the next event time with 2 when postponed processes wait, 0 (time set to
+// now) when only the end of time is left, 1 otherwise.
+int get_next_event_time(tvrTime64T *out);
+int get_next_next_event_time(tvrTime64T *out);
+// The time of get_next_event_time, or -1 when it reports 0.
+int64_t next_event_time64(void);
 
 // Time movement.
 QvEvent *take_slot_events(void);

@@ -1,0 +1,46 @@
+// A fresh scheduler for each test, with the kernel's message stream
+// captured.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "kernel/core/assert_msg.h"
+#include "kernel/core/core_message.h"
+#include "kernel/core/eval_act_tables.h"
+#include "kernel/core/qv_actions.h"
+#include "kernel/core/time_wheel.h"
+
+inline std::string &captured_messages()
+{
+    static std::string text;
+    return text;
+}
+
+inline void capture_message(const char *text) { captured_messages() += text; }
+
+class CoreTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        captured_messages().clear();
+        core_message_sink = capture_message;
+        report_hooks_reset();
+        scheduler_reset();
+        reset_eval_act_tables();
+        tarok_single_step = 0;
+        stop_status = 0;
+        stopping_process = nullptr;
+        last_stepped_process = nullptr;
+        run_has_end_time = 1;
+        init_scheduler();
+    }
+    void TearDown() override { core_message_sink = nullptr; }
+
+    std::string take_messages()
+    {
+        std::string s = captured_messages();
+        captured_messages().clear();
+        return s;
+    }
+};

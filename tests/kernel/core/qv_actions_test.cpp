@@ -1,0 +1,259 @@
+#include "core_fixture.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+using DispatchTest = CoreTest;
+
+TEST_F(DispatchTest, TableHoldsAllActionsInIndexOrder)
+{
+    ASSERT_NE(action_addresses, nullptr);
+    EXPECT_STREQ(action_name_of_index(0), "zero_action_is_undefined");
+    EXPECT_STREQ(action_name_of_index(87), "ComplimentedDriver");
+    EXPECT_STREQ(action_name_of_index(129), "qvpFuncParam");
+    EXPECT_STREQ(action_name_of_index(298), "qvksVlFreezeForce");
+    EXPECT_STREQ(action_name_of_index(299), "qvLASTACTION");
+    for (int i = 0; i < QV_ACTION_COUNT; i++)
+        for (int j = i + 1; j < QV_ACTION_COUNT; j++)
+            ASSERT_NE(action_addresses[i], action_addresses[j]) << i << " " << j;
+    // The compiler kept the actions in index order, so the order check
+    // printed nothing when the table was built.
+    EXPECT_EQ(check_action_table_order(), 0);
+    EXPECT_EQ(take_messages(), "");
+}
+
+TEST_F(DispatchTest, OrderCheckReportsEachPairOutOfOrder)
+{
+    void *saved[QV_ACTION_COUNT];
+    memcpy(saved, action_addresses, sizeof saved);
+    std::swap(action_addresses[10], action_addresses[11]);
+    std::swap(action_addresses[200], action_addresses[201]);
+    // The last pair (298, 299) is not checked.
+    std::swap(action_addresses[298], action_addresses[299]);
+    EXPECT_EQ(check_action_table_order(), 2);
+    EXPECT_EQ(take_messages(), "# Fatal Error: Action table not in ascending order!\n"
+                               "# Fatal Error: Action table not in ascending order!\n");
+    memcpy(action_addresses, saved, sizeof saved);
+}
+
+TEST_F(DispatchTest, ActionIndexOfEveryAddressBetweenAndOutside)
+{
+    for (int i = 0; i < QV_ACTION_COUNT; i++) {
+        int index = -1;
+        EXPECT_TRUE(action_index_of(action_addresses[i], &index)) << i;
+        EXPECT_EQ(index, i);
+        if (i + 1 < QV_ACTION_COUNT) {
+            // An address inside the action's code: not found, that action.
+            char *inside = (char *)action_addresses[i] + 1;
+            if (inside < (char *)action_addresses[i + 1]) {
+                EXPECT_FALSE(action_index_of(inside, &index));
+                EXPECT_EQ(index, i);
+                EXPECT_TRUE(is_action_address(inside));
+            }
+        }
+    }
+    int index = 0;
+    EXPECT_FALSE(action_index_of((char *)action_addresses[0] - 1, &index));
+    EXPECT_EQ(index, 299);
+    EXPECT_FALSE(action_index_of((char *)action_addresses[299] + 1, &index));
+    EXPECT_EQ(index, 299);
+    EXPECT_FALSE(is_action_address((char *)action_addresses[0] - 1));
+    EXPECT_TRUE(is_action_address(action_addresses[0]));
+    EXPECT_FALSE(is_action_address(action_addresses[299]));
+}
+
+// A trigger chain run from outside the cycle: the dummy triggers hand on,
+// the sentinel returns, and the call reports 0.
+TEST_F(DispatchTest, ChainRunFromOutsideReturnsAtTheSentinel)
+{
+    trigger_rec t[3];
+    for (int i = 0; i < 3; i++) {
+        t[i].action = action_address(ACT_qvktDummy);
+        t[i].next = i < 2 ? &t[i + 1] : automata->trigger_sentinel;
+    }
+    uint8_t value = 3;
+    EXPECT_EQ(qv_actions(&t[0], 0x1234, &value), 0u);
+    EXPECT_EQ(qv_actions(automata->trigger_sentinel, 0, nullptr), 0u);
+    EXPECT_EQ(take_messages(), "");
+}
+
+TEST_F(DispatchTest, ReachingAnActionWithoutBodyIsAFault)
+{
+    trigger_rec t = {automata->trigger_sentinel, action_address(ACT_qvktVcdBit), nullptr};
+    EXPECT_EQ(qv_actions(&t, 0, nullptr), (uint32_t)RUN_FATAL);
+    EXPECT_EQ(unbuilt_action_index, ACT_qvktVcdBit);
+    EXPECT_NE(take_messages().find("** Fatal: qv_actions control flow problem"), std::string::npos);
+    trigger_rec z = {automata->trigger_sentinel, action_address(0), nullptr};
+    EXPECT_EQ(qv_actions(&z, 0, nullptr), (uint32_t)RUN_FATAL);
+    EXPECT_NE(take_messages().find("zero action code"), std::string::npos);
+}
+
+// A small hand-built design: processes run through the function-parameter
+// table, woken by timed wake-ups, until the run's end time.
+struct trace_entry {
+    int64_t time;
+    uint32_t delta;
+    int who;
+};
+static std::vector<trace_entry> trace;
+
+struct ticker {
+    process_rec *process;
+    int id;
+    int period;
+    int runs;
+    int max_runs;
+};
+
+static void ticker_body(void *arg)
+{
+    ticker *t = (ticker *)arg;
+    trace.push_back({t64(now), delta_count, t->id});
+    if (++t->runs < t->max_runs)
+        schedule_wakeup(t->process, (uint32_t)t->period, 0);
+}
+
+static void wake_other(void *arg)
+{
+    process_rec *other = (process_rec *)arg;
+    trace.push_back({t64(now), delta_count, 99});
+    wake_process(other);   // queued on list 0 in this delta
+}
+
+class RunTest : public CoreTest {
+protected:
+    void SetUp() override
+    {
+        CoreTest::SetUp();
+        trace.clear();
+        // The initialisation run: nothing queued, it ends at the
+        // signal-initialisation sentinel.
+        EXPECT_EQ(qv_actions(nullptr, 0, nullptr), 0u);
+        EXPECT_EQ(current_process, automata->normal_sentinel);
+    }
+};
+
+TEST_F(RunTest, WakeupsRunAtTheirTimesUntilTheEndTime)
+{
+    ticker a = {nullptr, 1, 10, 0, 100};
+    ticker b = {nullptr, 2, 25, 0, 100};
+    a.process = make_process(get_func_param_process_table(), ticker_body, &a);
+    b.process = make_process(get_func_param_process_table(), ticker_body, &b);
+    schedule_wakeup(a.process, 10, 0);
+    schedule_wakeup(b.process, 25, 0);
+    schedule_run_end(50, 0);
+    EXPECT_EQ(qv_actions(nullptr, 0, nullptr), (uint32_t)RUN_OK);
+    EXPECT_EQ(t64(now), 50);
+    std::vector<std::pair<int64_t, int>> got;
+    for (auto &e : trace)
+        got.push_back({e.time, e.who});
+    std::vector<std::pair<int64_t, int>> want = {{10, 1}, {20, 1}, {25, 2}, {30, 1}, {40, 1}, {50, 2}, {50, 1}};
+    EXPECT_EQ(got, want);
+    // The run resumes with the next delta of the same time step, then goes on.
+    EXPECT_EQ(resume_at_process, 0);
+    trace.clear();
+    schedule_run_end(60, 0);
+    EXPECT_EQ(qv_actions(nullptr, 0, nullptr), (uint32_t)RUN_OK);
+    EXPECT_EQ(t64(now), 60);
+    ASSERT_EQ(trace.size(), 1u);
+    EXPECT_EQ(trace[0].time, 60);
+}
+
+TEST_F(RunTest, ProcessQueuedInADeltaRunsInTheSameDelta)
+{
+    ticker t = {nullptr, 7, 0, 0, 1};
+    t.process = make_process(get_func_param_process_table(), ticker_body, &t);
+    process_rec *w = make_process(get_func_param_process_table(), wake_other, t.process);
+    schedule_wakeup(w, 5, 0);
+    schedule_run_end(5, 0);
+    EXPECT_EQ(qv_actions(nullptr, 0, nullptr), (uint32_t)RUN_OK);
+    ASSERT_EQ(trace.size(), 2u);
+    EXPECT_EQ(trace[0].who, 99);
+    EXPECT_EQ(trace[1].who, 7);
+    EXPECT_EQ(trace[1].time, 5);
+    EXPECT_EQ(trace[1].delta, 0u);
+}
+
+static void zero_delay_loop(void *arg)
+{
+    process_rec *self = *(process_rec **)arg;
+    schedule_wakeup(self, 0, 0);
+}
+
+TEST_F(RunTest, ZeroDelayLoopStopsAtTheIterationLimitKeepingItsEvents)
+{
+    process_rec *p = nullptr;
+    p = make_process(get_func_param_process_table(), zero_delay_loop, &p);
+    schedule_wakeup(p, 3, 0);
+    schedule_run_end(100, 0);
+    EXPECT_EQ(qv_actions(nullptr, 0, nullptr), (uint32_t)RUN_ITERATION_LIMIT);
+    EXPECT_EQ(delta_count, 100u);
+    EXPECT_EQ(t64(now), 3);
+    EXPECT_TRUE(automata->stop_flags & STOP_ITERATION);
+    // The refused delta's wake-up is still in its slot.
+    EXPECT_NE(automata->wheel[3], automata->event_sentinel);
+    EXPECT_EQ(automata->wheel[3]->object, p);
+}
+
+TEST_F(RunTest, UnboundedRunWithNothingScheduledEndsAtOnce)
+{
+    run_has_end_time = 0;
+    EXPECT_EQ(qv_actions(nullptr, 0, nullptr), (uint32_t)RUN_OK);
+    EXPECT_EQ(t64(now), 0);
+}
+
+static int counted = 0;
+static void count_body(void *) { counted++; }
+
+TEST_F(RunTest, SingleStepInsertsOneBlockerAndStopsAtBuiltinProcesses)
+{
+    process_rec *p = make_process(get_ssa_process_table(), count_body, nullptr);
+    process_rec *q = make_process(get_func_param_process_table(), count_body, nullptr);
+    current_process = p;
+    p->next = q;
+    q->next = automata->normal_sentinel;
+    tarok_single_step = 1;
+    // The SSA table's step action replaces the entry's action.
+    EXPECT_EQ(process_action_for_dispatch(), action_address(ACT_qvpBuiltinSingleStep));
+    EXPECT_EQ(step_seen, 1);
+    process_rec *blocker = p->next;
+    ASSERT_NE(blocker, q);
+    EXPECT_EQ(*blocker->action, action_address(ACT_qvpStepBlocker));
+    EXPECT_EQ(blocker->next, q);
+    process_action_for_dispatch();
+    EXPECT_EQ(p->next, blocker);   // no second blocker
+    EXPECT_EQ(blocker->next, q);
+    // Dropping the blockers at the current position.
+    current_process = blocker;
+    drop_step_blockers();
+    EXPECT_EQ(current_process, q);
+    EXPECT_EQ(blocker->state, PROCESS_STATE_DEAD);
+    tarok_single_step = 0;
+    current_process = automata->normal_sentinel;
+}
+
+TEST_F(RunTest, SingleStepRunStopsBeforeABuiltinProcessThenRunsIt)
+{
+    counted = 0;
+    process_rec *p = make_process(get_ssa_process_table(), count_body, nullptr);
+    // A built-in process whose entry action is not built: stepping stops
+    // before it, so only the stop is observed here.
+    p->priority = 0;
+    process_rec *q = make_process(get_func_param_process_table(), count_body, nullptr);
+    wake_process(q);
+    wake_process(p);   // list 0: p, q, sentinel
+    QvEvent *e = alloc_event(action_address(ACT_qvkeCancel), nullptr);
+    wheel_insert_near(e, 0);
+    tarok_single_step = 1;
+    resume_at_process = 0;
+    delta_count = 0;
+    EXPECT_EQ(qv_actions(nullptr, 0, nullptr), (uint32_t)RUN_BUILTIN_STEP);
+    EXPECT_EQ(current_process, p);
+    EXPECT_EQ(last_stepped_process, p);
+    tarok_single_step = 0;
+}
+
+} // namespace
