@@ -509,10 +509,10 @@ const char *scan_bit_string(int quote, int *count, const char **cursor, int *suc
     }
     size_t start = literal.len;
     buf_clear(bits);
-    if (scan_digit_run(count, cursor, 1, success, 0, nullptr)) {
+    int ok = 1;
+    if (scan_digit_run(count, cursor, 1, &ok, 0, nullptr)) {
         rt_report(SEV_ERROR, "%s", "bit_strings can't have '.' in them");
-        *success = 0;
-        return bits.text;
+        ok = 0;
     }
     int c = next_char(count, cursor);
     if (c != quote) {
@@ -528,7 +528,10 @@ const char *scan_bit_string(int quote, int *count, const char **cursor, int *suc
         *success = 0;
         return bits.text;
     }
-    int ok = 1;
+    if (!ok) {
+        *success = 0;
+        return bits.text;
+    }
     for (size_t i = start; i < literal.len; i++) {
         int v = digit_value((unsigned char)literal.text[i], base, &ok, 0);
         if (v < 0) {

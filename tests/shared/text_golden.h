@@ -23,3 +23,14 @@ inline std::vector<std::vector<std::string>> golden_rows(const char *name)
     }
     return rows;
 }
+
+// A text written in hexadecimal by the generators ("-" is the empty text).
+inline std::string from_hex(const std::string &h)
+{
+    std::string s;
+    if (h == "-")
+        return s;
+    for (size_t i = 0; i + 1 < h.size(); i += 2)
+        s += (char)std::stoi(h.substr(i, 2), nullptr, 16);
+    return s;
+}

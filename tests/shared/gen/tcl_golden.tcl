@@ -3,7 +3,9 @@
 #   data/tcl_list_quoting.golden  <hex of text> <hex of [list $text]>
 #   data/tcl_wide_integers.golden <a> <b> <a<b> <a>b> <a==b> <a!=b> <a<=b> <a>=b>
 #                                 <low 64 bits of a*b, signed> <a+b wrapped> <a-b wrapped>
-#   data/tcl_glob_match.golden    <pattern> <name> <string match> <string match -nocase>
+#   data/tcl_glob_match.golden    <hex of pattern> <hex of name> <string match>
+#                                 <string match -nocase>
+# Texts are written in hexadecimal ("-" for the empty text).
 # Run with tclsh8.6 from anywhere.
 set data [file join [file dirname [file normalize [info script]]] .. data]
 
@@ -50,7 +52,7 @@ set names {top/u1 top/U1 top/u12 ab aXb acb abc u5 ubx uBx u* top/a/clk top/a/b/
            y ?x clk CLK my_clk u10 u1a {}}
 foreach p $patterns {
     foreach n $names {
-        puts $f [list $p $n [string match $p $n] [string match -nocase $p $n]]
+        puts $f "[hex $p] [hex $n] [string match $p $n] [string match -nocase $p $n]"
     }
 }
 close $f
