@@ -149,9 +149,12 @@ static int directive(psm_unit *u, const std::string &line, int lineno, std::stri
         return 0;
     }
     if (d == ".attr" || d == ".pattr") {
-        if (w.size() < 2 || w[1].size() != 1)
+        if (w.size() < 2)
             return fail(err, lineno, d + " needs an attribute letter");
-        std::string text = w[1] + trim(rest.substr(1));
+        // "D work pkg 7" gives "Dwork pkg 7"; text joined to the letter
+        // stays as written: "DP ieee std_logic_1164 45".
+        std::string after = rest.substr(1);
+        std::string text = rest.substr(0, 1) + (after.empty() || after[0] == ' ' || after[0] == '\t' ? trim(after) : after);
         (d == ".attr" ? u->attrs : u->primary_attrs).push_back(text);
         return 0;
     }

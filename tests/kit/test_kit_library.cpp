@@ -1,0 +1,97 @@
+// The kit writes assembled units into design libraries: the code file in the
+// unit's directory and the unit's entry in _info, through the library-file
+// writer, and the kernel's reader loads the result.
+#include "psm_text.h"
+
+#include "kernel/load/code_file.h"
+#include "shared/lib_dir.h"
+#include "shared/messages.h"
+
+#include <gtest/gtest.h>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+static std::vector<std::string> reports;
+
+int rt_report(int severity, const char *fmt, ...)
+{
+    char buf[1024];
+    va_list ap;
+    va_start(ap, fmt);
+    vsnprintf(buf, sizeof buf, fmt ? fmt : "Assertion violation.", ap);
+    va_end(ap);
+    reports.push_back(buf);
+    return 0;
+}
+
+static std::string read_file(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+struct KitLibrary : ::testing::Test {
+    std::string dir;
+    void SetUp() override
+    {
+        char tmpl[] = "/tmp/kitlibXXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        dir = tmpl;
+        reports.clear();
+    }
+    void TearDown() override
+    {
+        lib_release_all();
+        ASSERT_EQ(system(("rm -rf '" + dir + "'").c_str()), 0);
+    }
+    std::vector<uint8_t> put(const std::string &src, const std::string &lib)
+    {
+        psm_unit u;
+        std::string err;
+        EXPECT_EQ(psm_assemble(src, &u, &err), 0) << err;
+        std::vector<uint8_t> bytes = psm_encode(u);
+        EXPECT_EQ(psm_write_library(u, lib, bytes, &err), 0) << err;
+        return bytes;
+    }
+};
+
+TEST_F(KitLibrary, UnitsLandInInfoAndTheirDirectories)
+{
+    std::string lib = dir + "/work";
+    std::vector<uint8_t> rtl = put(read_file(std::string(TVR_KIT_UNITS) + "/counter_rtl.s"), lib);
+    put(".unit P pkg\n.attr V 7\nL3:\n RETURN\n", lib);
+    put(".unit B pkg body\n.attr V 8\n.attr D work pkg 7\n.attr DP work pkg 7\nL3:\n RETURN\n", lib);
+    put(".unit v top\n.attr V 9\nL3:\n RETURN\n", lib);
+
+    EXPECT_EQ(read_file(lib + "/_info"),
+              "m256\n"
+              "Ecounter\nV1001\nFcounter.vhd\nArtl\nV1002\nFcounter.vhd\nDstd standard 77\n"
+              "Ppkg\nV7\nBbody\nV8\nDwork pkg 7\nDP work pkg 7\n"
+              "vtop\nV9\n");
+    EXPECT_EQ(read_file(lib + "/counter/rtl.psm"), std::string(rtl.begin(), rtl.end()));
+
+    struct Row { const char *path; int kind; };
+    const Row rows[] = {
+        {"/counter/rtl.psm", 'A'}, {"/pkg/_vhdl.psm", 'P'}, {"/pkg/body.psm", 'B'}, {"/top/verilog.psm", 'v'},
+    };
+    for (const Row &r : rows) {
+        code_file cf;
+        EXPECT_EQ(code_file_load((lib + r.path).c_str(), r.path, r.kind, &cf), 0) << r.path;
+        code_file_free(&cf);
+    }
+    EXPECT_TRUE(reports.empty()) << reports[0];
+}
+
+TEST_F(KitLibrary, ReassemblingAUnitReplacesItsEntry)
+{
+    std::string lib = dir + "/work";
+    put(".unit A counter rtl\n.pattr V 1\n.attr V 2\nL3:\n RETURN\n", lib);
+    put(".unit A counter rtl\n.pattr V 3\n.attr V 4\nL3:\n SIM_ENTRY\n RETURN\n", lib);
+    EXPECT_EQ(read_file(lib + "/_info"), "m256\nEcounter\nV3\nArtl\nV4\n");
+    EXPECT_EQ(read_file(lib + "/counter/rtl.psm").size(), 16u + 3 * 8);
+}
