@@ -1,0 +1,83 @@
+// Damaged input: each gives a clear message and a defined exit code.
+#include "pelto_run.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+bool has(const std::string &text, const std::string &part) { return text.find(part) != std::string::npos; }
+
+const std::string good = edif_top("(port a (direction INPUT))",
+                                  "(instance u1 (viewRef v (cellRef INV)))"
+                                  "(net a (joined (portRef a) (portRef A (instanceRef u1))))");
+
+TEST(BadInput, DamagedFilesEndWithSyntaxError)
+{
+    std::vector<std::pair<std::string, std::string>> cases;
+    for (size_t cut : {size_t(1), size_t(40), good.size() / 2, good.size() - 3})
+        cases.push_back({"truncated at " + std::to_string(cut), good.substr(0, cut)});
+    cases.push_back({"extra closing parenthesis", good + ")"});
+    cases.push_back({"missing closing parentheses", good.substr(0, good.rfind(')')) + "\n"});
+    cases.push_back({"deep nesting", "(edif x " + std::string(100000, '(') + std::string(100000, ')')});
+    std::string deep = "(edif e (edifVersion 2 0 0) (edifLevel 0) (keywordMap (keywordLevel 0)) "
+                       "(library L (edifLevel 0) (technology (numberDefinition)) (cell C (cellType GENERIC)"
+                       " (view V (viewType NETLIST) (interface (port a (property P ";
+    for (int i = 0; i < 30000; i++) deep += "(integer ";
+    cases.push_back({"deeply nested known forms", deep});
+    std::string garbage;
+    unsigned x = 12345;
+    for (int i = 0; i < 20000; i++) {
+        x = x * 1103515245u + 12345u;
+        garbage += (char)(x >> 16);
+    }
+    cases.push_back({"binary garbage", garbage});
+    cases.push_back({"garbage after header", good.substr(0, 60) + garbage});
+    for (auto &c : cases) {
+        pelto_run r = run_pelto({{"t.edf", c.second}}, {"t.edf"});
+        EXPECT_EQ(r.code, 1) << c.first;
+        EXPECT_TRUE(has(r.out, "Syntax error found in input file\n")) << c.first << "\n" << r.out.substr(0, 500);
+        EXPECT_EQ(r.end, "end\n") << c.first;
+    }
+}
+
+TEST(BadInput, HugeTokensAreKept)
+{
+    std::string name(200000, 'n');
+    std::string text = edif_top("(port " + name + " (direction INPUT))",
+                                "(instance u1 (viewRef v (cellRef INV)) (property P (string \"" +
+                                    std::string(100000, 's') + "\")))"
+                                "(net a (joined (portRef " + name + ") (portRef A (instanceRef u1))))");
+    pelto_run r = run_pelto({{"t.edf", text}}, {"t.edf"});
+    ASSERT_EQ(r.code, 0) << r.out.substr(0, 300);
+    std::string net = r.file("top.net");
+    EXPECT_TRUE(has(net, "       I '" + name + "'\n"));
+    EXPECT_TRUE(has(net, "('A' 'u1')  '" + name + "' )\n"));
+}
+
+TEST(BadInput, RealNetlistsConvert)
+{
+    // Netlists of a commercial synthesis tool, when the shared data is present.
+    std::string dir = std::string(TVR_SOURCE_DIR) + "/../shared/data/edif/";
+    struct row { const char *name; int code; const char *top; };
+    const row rows[] = {
+        {"inverter", 0, "inverter.net"},
+        {"three_layer_hierarchy", 0, "three_layer_top.net"},
+        {"netlist_with_large_integer", 0, "carryAdd8.net"},
+        {"bram", 1, nullptr},   // its top cell has no ports
+    };
+    for (const row &r : rows) {
+        std::string gz = dir + r.name + ".edf.gz";
+        if (read_text(gz).empty()) GTEST_SKIP() << "no shared EDIF data";
+        char tmpl[] = "/tmp/pelto_real_XXXXXX";
+        std::string tmp = mkdtemp(tmpl);
+        std::string edf = tmp + "/in.edf";
+        ASSERT_EQ(system(("gzip -dc '" + gz + "' > '" + edf + "'").c_str()), 0);
+        pelto_run run = run_pelto({{"in.edf", read_text(edf)}}, {"in.edf"});
+        EXPECT_EQ(run.code, r.code) << r.name << "\n" << run.out;
+        if (r.top) {
+            EXPECT_TRUE(has(run.file(r.top), "\nDesign ('")) << r.name;
+        }
+    }
+}
+
+} // namespace

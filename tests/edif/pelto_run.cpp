@@ -1,0 +1,80 @@
+#include "pelto_run.h"
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+
+std::string read_text(const std::string &path)
+{
+    std::ifstream f(path, std::ios::binary);
+    if (!f) return "";
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+std::string pelto_run::file(const std::string &name) const { return read_text(dir + "/" + name); }
+
+bool pelto_run::exists(const std::string &name) const
+{
+    return access((dir + "/" + name).c_str(), F_OK) == 0;
+}
+
+static std::string quote(const std::string &s)
+{
+    std::string r = "'";
+    for (char c : s) {
+        if (c == '\'') r += "'\\''";
+        else r += c;
+    }
+    return r + "'";
+}
+
+pelto_run run_pelto(const std::vector<std::pair<std::string, std::string>> &files,
+                    const std::vector<std::string> &args, const std::string &input)
+{
+    char tmpl[] = "/tmp/pelto_test_XXXXXX";
+    pelto_run r;
+    r.dir = mkdtemp(tmpl);
+    for (auto &f : files) {
+        std::ofstream o(r.dir + "/" + f.first, std::ios::binary);
+        o << f.second;
+    }
+    {
+        std::ofstream o(r.dir + "/.stdin", std::ios::binary);
+        o << input;
+    }
+    std::string cmd = "cd " + quote(r.dir) + " && " + quote(PELTO_EXE);
+    for (auto &a : args) cmd += " " + quote(a);
+    cmd += " < .stdin > .stdout 2> .stderr";
+    int st = system(cmd.c_str());
+    r.code = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    r.out = r.file("ckstdio.out");
+    r.log = r.file("pelto.log");
+    r.end = r.file("ckstdio.end");
+    r.stdout_text = r.file(".stdout");
+    r.stderr_text = r.file(".stderr");
+    return r;
+}
+
+std::string edif_text(const std::string &libraries, const std::string &design)
+{
+    return "(edif test (edifVersion 2 0 0) (edifLevel 0) (keywordMap (keywordLevel 0))\n" + libraries +
+           "\n" + design + "\n)\n";
+}
+
+std::string edif_top(const std::string &interface, const std::string &contents)
+{
+    return edif_text(
+        "(library lib (edifLevel 0) (technology (numberDefinition))\n"
+        " (cell INV (cellType GENERIC) (view v (viewType NETLIST)\n"
+        "  (interface (port A (direction INPUT)) (port Y (direction OUTPUT)))))\n"
+        " (cell top (cellType GENERIC) (view v (viewType NETLIST)\n"
+        "  (interface " + interface + ")\n"
+        "  (contents " + contents + "))))",
+        "(design d (cellRef top (libraryRef lib)))");
+}

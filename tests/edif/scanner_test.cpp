@@ -1,0 +1,103 @@
+// EDIF scanner: token rules, keywords, skipping and line counting.
+#include "edif/edif_scanner.h"
+
+#include <gtest/gtest.h>
+#include <string.h>
+
+namespace {
+
+// Token stream of a text as "code:value" words.
+std::string tokens(const std::string &text, int skip = 1)
+{
+    scan_skip_switch = skip;
+    scan_begin(text.data(), text.size());
+    std::string r;
+    scan_value v;
+    for (int i = 0; i < 50; i++) {
+        int t = scan_next(&v);
+        if (!r.empty()) r += " ";
+        r += std::to_string(t);
+        if (t == TOK_INTEGER) r += ":" + std::to_string(v.integer) + (v.overflow ? "!" : "");
+        else if (t == TOK_IDENTIFIER || t == TOK_DQ_STRING || t == TOK_SQ_STRING) r += ":" + std::string(v.text);
+        if (t <= 0) break;
+    }
+    scan_skip_switch = 1;
+    return r;
+}
+
+TEST(EdifScanner, KeywordTable)
+{
+    ASSERT_EQ(EDIF_KEYWORD_COUNT, 67);
+    for (int i = 1; i < EDIF_KEYWORD_COUNT; i++)
+        EXPECT_LT(strcmp(edif_keyword_names[i - 1], edif_keyword_names[i]), 0) << i;
+    struct { const char *name; int code; } rows[] = {
+        {"ARRAY", 263}, {"CELL", 266}, {"EDIF", 276}, {"LIBRARY", 289}, {"NET", 298},
+        {"PORT", 305}, {"VIEW", 324}, {"WRITTEN", 329}, {"CELLX", 0}, {"cell", 0},
+    };
+    for (auto &r : rows) EXPECT_EQ(edif_keyword_code(r.name), r.code) << r.name;
+}
+
+TEST(EdifScanner, TokenRules)
+{
+    struct { const char *text; const char *expected; } rows[] = {
+        {"(cell", "266 0"},
+        {"( CELL", "266 0"},
+        {"(Cell)", "266 262 0"},
+        {"(cellRef", "267 0"},
+        {"-12abc", "258:-12 259:abc 0"},
+        {"&1", "259:&1 0"},
+        {"1abc", "258:1 259:abc 0"},
+        {"a_b9 Z", "259:a_b9 259:Z 0"},
+        {"\"a (b)\" 'c\\'d'", "260:a (b) 261:c\\'d 0"},
+        {"4294967295 -2147483648 2147483648", "258:2147483647! 258:-2147483648 258:2147483647! 0"},
+        {"", "0"},
+        {"(unknownForm (nested \"(\" x) y) (e 1 2)", "275 258:1 258:2 262 0"},
+    };
+    for (auto &r : rows) EXPECT_EQ(tokens(r.text), r.expected) << r.text;
+    EXPECT_EQ(tokens(std::string("abc\0def", 7)), "259:abc 0");
+    // Without skipping, an unknown keyword reaches the parser as an identifier.
+    EXPECT_EQ(tokens("(figureGroup x)", 0), "259:FIGUREGROUP 259:x 262 0");
+    EXPECT_STREQ(scan_token_text(), "");
+}
+
+TEST(EdifScanner, UnmatchedCharactersAreEchoed)
+{
+    testing::internal::CaptureStdout();
+    std::string t = tokens("[%( ) -");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "[%(-");
+    EXPECT_EQ(t, "262 0");
+}
+
+TEST(EdifScanner, LinesAndTokenText)
+{
+    std::string text = "(edif\n\"two\nlines\"\n  ( library\nx";
+    scan_begin(text.data(), text.size());
+    scan_value v;
+    EXPECT_EQ(scan_next(&v), K_EDIF);
+    EXPECT_STREQ(scan_token_text(), "(EDIF");
+    EXPECT_EQ(scan_next(&v), TOK_DQ_STRING);
+    EXPECT_STREQ(scan_token_text(), "\"two\nlines");
+    EXPECT_EQ(scan_line(), 3);
+    EXPECT_EQ(scan_next(&v), K_LIBRARY);
+    EXPECT_STREQ(scan_token_text(), "( LIBRARY");
+    EXPECT_EQ(scan_line(), 4);
+    EXPECT_EQ(scan_next(&v), TOK_IDENTIFIER);
+    EXPECT_EQ(scan_line(), 5);
+}
+
+TEST(EdifScanner, LongTokensAndUnterminatedStrings)
+{
+    std::string big(100000, 'n');
+    EXPECT_EQ(tokens(big), "259:" + big + " 0");
+    std::string s = "\"" + std::string(5000, 's') + "\"";
+    EXPECT_EQ(tokens(s), "260:" + std::string(5000, 's') + " 0");
+    std::string open = "x\n\"never closed\n(cell";
+    scan_begin(open.data(), open.size());
+    scan_value v;
+    EXPECT_EQ(scan_next(&v), TOK_IDENTIFIER);
+    EXPECT_EQ(scan_next(&v), TOK_UNTERMINATED);
+    EXPECT_EQ(scan_line(), 2);
+    EXPECT_EQ(tokens("'a\\\nb'"), "-1");
+}
+
+} // namespace
