@@ -39,7 +39,8 @@ char *heap_strdup(const char *text)
     size_t n = strlen(text) + 1;
     char *copy = (char *)malloc(n);
     mem_check_alloc(copy);
-    memcpy(copy, text, n);
+    if (copy)
+        memcpy(copy, text, n);
     return copy;
 }
 
@@ -49,7 +50,8 @@ char *mem_strdup(const char *text)
         return nullptr;
     size_t n = strlen(text) + 1;
     char *copy = (char *)mem_zalloc(n);
-    memcpy(copy, text, n);
+    if (copy)
+        memcpy(copy, text, n);
     return copy;
 }
 
