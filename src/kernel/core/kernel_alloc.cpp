@@ -1,6 +1,7 @@
 #include "kernel/core/kernel_alloc.h"
 #include "kernel/load/kernel_utility.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 static mem_pool *free_pool_rec;
@@ -53,6 +54,17 @@ mem_superblock *kernel_new_superblock(mem_pool *pool, size_t wanted, size_t mini
     void *area = code_mem_alloc(nullptr, wanted);
     mem_check_alloc(area);
     return superblock_init_fresh(area, wanted);
+}
+
+int free_pool_premature_check()
+{
+    if (!free_pool_rec || !free_pool_rec->blocks)
+        return 0;
+    mem_superblock *sb = free_pool_rec->blocks;
+    fprintf(stderr, "Internal Error: pool malloc called prematurely, %x %x\n",
+            (unsigned)(uintptr_t)sb, (unsigned)sb->size);
+    fflush(stderr);
+    return 103;
 }
 
 void *kernel_code_alloc(size_t size)

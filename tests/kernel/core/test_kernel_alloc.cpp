@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -17,9 +18,16 @@ using testing::internal::GetCapturedStdout;
 TEST(KernelAlloc, FirstAllocationCreatesFreePool)
 {
     ASSERT_EQ(free_pool(), nullptr);
+    EXPECT_EQ(free_pool_premature_check(), 0);
     char *a = (char *)free_pool_alloc(10);
     mem_pool *pool = free_pool();
     ASSERT_NE(pool, nullptr);
+    char expect[128];
+    snprintf(expect, sizeof expect, "Internal Error: pool malloc called prematurely, %x %x\n",
+             (unsigned)(uintptr_t)pool->blocks, (unsigned)pool->blocks->size);
+    CaptureStderr();
+    EXPECT_EQ(free_pool_premature_check(), 103);
+    EXPECT_EQ(GetCapturedStderr(), expect);
     char *b = (char *)mem_zalloc(10);   // the general entry point is the free pool
     EXPECT_EQ(free_pool(), pool);
     EXPECT_EQ(pool->in_use, 48);        // two 24-byte blocks
