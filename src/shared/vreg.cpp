@@ -304,6 +304,7 @@ void vl_reg_replicate(vreg *dst, const type_desc *dst_type, const vreg *count, c
         }
     }
     vl_reg_clear_from(dst, dw, (int32_t)end);
+    mask_top(dst, dw);
 }
 
 // ---------------------------------------------------------------------------

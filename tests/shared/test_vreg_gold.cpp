@@ -1,5 +1,18 @@
 // Vector operators against results that Icarus Verilog printed for seeded
 // random four-state operands (tests/shared/gen/vreg_gold.py).
+//
+// Where this system's rule differs from the tool on purpose, the rows are
+// adjusted or the case is checked by hand in test_vreg.cpp:
+//
+// | case                                  | tool          | here                | why                                        |
+// |---------------------------------------|---------------|---------------------|--------------------------------------------|
+// | c ? a : b, c unknown, a and b both Z  | z             | x                   | the merge keeps only agreeing known bits   |
+// | %d field of a signed value            | digits of     | digits of 2^w - 1   | the shell's column widths rely on it       |
+// |                                       | 2^(w-1), + 1  | (+ 1 up to 64 bits) |                                            |
+// | wide value to real                    | exact round   | within 1 ulp        | summed word by word from the top           |
+// | part select beyond the declared range | x bits        | 0 bits              | parts are not checked against the range    |
+// | replication by an unknown count       | (constant     | all x               | counts are run-time values here            |
+// |                                       |  counts only) |                     |                                            |
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -330,6 +343,42 @@ TEST(VregGold, RealConversions)
         // rounded: within one unit in the last place of the tool's value.
         int64_t ulps = (int64_t)(bits - want);
         EXPECT_LE(ulps < 0 ? -ulps : ulps, 1) << r[2] << " " << r[3];
+    }
+}
+
+TEST(VregGold, TextFormOfCharacters)
+{
+    std::ifstream f(std::string(TVR_TEST_DATA) + "/vreg/ascii.txt");
+    std::string line;
+    int rows = 0;
+    while (std::getline(f, line)) {
+        std::istringstream in(line);
+        std::string fmt, kind, bits;
+        int w;
+        in >> fmt >> w >> kind >> bits;
+        size_t bar = line.find('|');
+        std::string want = line.substr(bar + 1, line.rfind('|') - bar - 1);
+        type_desc t = reg_type(w);
+        auto a = from_bin(bits);
+        EXPECT_EQ(std::string(vl_reg_to_radix_string(a.data(), &t, 'a', 0)), want) << bits;
+        rows++;
+    }
+    EXPECT_GT(rows, 20);
+}
+
+TEST(VregGold, ReplicationByConstantCounts)
+{
+    type_desc ct = reg_type(32);
+    for (auto &r : read_rows("replicate")) {
+        int w = std::stoi(r[1]);
+        int n = std::stoi(r[3]);
+        type_desc st = reg_type(w), dt = reg_type(w * n);
+        auto a = from_bin(r[4]);
+        std::vector<vreg> count(2, vreg{(uint32_t)n, 0});
+        vbuf d(w * n, 0xa5a5a5a5u);
+        vl_reg_replicate(d, &dt, count.data(), &ct, a.data(), &st);
+        EXPECT_EQ(to_bin(d, w * n), r[5]) << n << "{" << r[4] << "}";
+        EXPECT_TRUE(top_clean(d, w * n));
     }
 }
 

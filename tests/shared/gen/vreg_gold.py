@@ -273,11 +273,40 @@ def literals(rng):
     write("literals", run_verilog("\n".join(body), decls))
 
 
+def ascii_text(rng):
+    rows = []
+    for nchars in (1, 3, 4, 5, 9):
+        w = 8 * nchars
+        decls = "reg [%d:0] a;\n" % (w - 1)
+        body = []
+        for i in range(6):
+            chars = [rng.choice([0, 0x20] + list(range(0x41, 0x5b)) + list(range(0x61, 0x7b))) for _ in range(nchars)]
+            bits = "".join(format(c, "08b") for c in chars)
+            body.append('a = %d\'b%s; $display("@a %d u %%b |%%s|", a, a);' % (w, bits, w))
+        rows += run_verilog("\n".join(body), decls)
+    write("ascii", rows)
+
+
+def replicate(rng):
+    rows = []
+    for w in (1, 3, 7, 32, 33):
+        for n in (1, 2, 3, 5):
+            rw = w * n
+            decls = "reg [%d:0] a; reg [%d:0] r;\n" % (w - 1, rw - 1)
+            body = []
+            for i in range(3):
+                a = rand_bits(rng, w, True)
+                body.append('a = %s; r = {%d{a}}; $display("@replicate %d u %d %%b %%b", a, r);' % (lit(w, a), n, w, n))
+            rows += run_verilog("\n".join(body), decls)
+    write("replicate", rows)
+
+
 def main():
     if not os.path.isdir(OUT):
         os.makedirs(OUT)
     rng = random.Random(1364)
-    for fam in (bitwise, arith, divide, compare, reduce_, shift, selects, text, real_conv, literals):
+    for fam in (bitwise, arith, divide, compare, reduce_, shift, selects, text, real_conv, literals, ascii_text,
+                replicate):
         fam(rng)
     return 0
 
