@@ -38,9 +38,11 @@ char *heap_strdup(const char *text)
 {
     size_t n = strlen(text) + 1;
     char *copy = (char *)malloc(n);
-    mem_check_alloc(copy);
-    if (copy)
-        memcpy(copy, text, n);
+    if (!copy) {
+        mem_check_alloc(nullptr);
+        return nullptr;
+    }
+    memcpy(copy, text, n);
     return copy;
 }
 
