@@ -408,16 +408,28 @@ static int scan_time_text(const char *text, bool lenient, int64_t *acc_out, int 
     return unit;
 }
 
-static int finish_time(int64_t acc, int sign, int fractions, double g, tvrTime64T *dest)
+// g is the count of result units in one unit of the text. A unit shorter
+// than the result unit divides, truncating; when that ratio is not a whole
+// number (minutes at a resolution of 100 sec) the quotient is taken from the
+// exact lengths instead of a rounded divisor, which would be off.
+static int finish_time(int64_t acc, int sign, int fractions, double unit_femtos,
+                       double result_femtos, tvrTime64T *dest)
 {
-    for (int i = 0; i < fractions; i++)
+    double g = unit_femtos / result_femtos;
+    double scale = 1;
+    for (int i = 0; i < fractions; i++) {
         g *= 0.1;
+        scale *= 10;
+    }
     tvrTime64T a = time64_make(acc);
     tvrTime64T r;
+    double divisor = 1 / g;
     if (g >= 1)
         r = int64_from_real(int64_to_real(a) * g);
+    else if (std::fabs(divisor - std::nearbyint(divisor)) <= divisor * 1e-9)
+        r = int64_div(a, int64_from_real(divisor));
     else
-        r = int64_div(a, int64_from_real(1 / g));
+        r = int64_from_real(std::trunc(int64_to_real(a) * unit_femtos / (result_femtos * scale)));
     if (sign < 0)
         r = int64_neg(r);
     *dest = r;
@@ -433,8 +445,7 @@ int time_parse(const char *text, tvrTime64T *dest)
     int unit = scan_time_text(text, false, &acc, &sign, &fractions);
     if (unit < 0)
         return 0;
-    return finish_time(acc, sign, fractions, time_unit_table[unit].femtos / resolution_scale,
-                       dest);
+    return finish_time(acc, sign, fractions, time_unit_table[unit].femtos, resolution_scale, dest);
 }
 
 int time_parse_user_unit(const char *text, tvrTime64T *dest)
@@ -446,9 +457,8 @@ int time_parse_user_unit(const char *text, tvrTime64T *dest)
     int unit = scan_time_text(text, true, &acc, &sign, &fractions);
     if (unit < 0)
         return 0;
-    return finish_time(acc, sign, fractions,
-                       time_unit_table[unit].femtos / time_unit_table[user_time_unit].femtos,
-                       dest);
+    return finish_time(acc, sign, fractions, time_unit_table[unit].femtos,
+                       time_unit_table[user_time_unit].femtos, dest);
 }
 
 int time_parse_real_unit(const char **cursor, tvrTime64T *dest)

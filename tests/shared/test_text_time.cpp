@@ -117,6 +117,39 @@ TEST_F(TimeSettings, EveryResolutionRoundTrips)
     }
 }
 
+// A whole count of every unit at every resolution: the ticks are the
+// unit's length over the tick's length, in exact integer arithmetic, and
+// a unit shorter than a tick truncates toward zero.
+TEST_F(TimeSettings, EveryUnitAtEveryResolution)
+{
+    const unsigned long long unit_fs[TIME_UNIT_COUNT] = {
+        1ull, 1000ull, 1000000ull, 1000000000ull, 1000000000000ull, 1000000000000000ull,
+        60000000000000000ull, 3600000000000000000ull,
+    };
+    const char *unit_names[TIME_UNIT_COUNT] = {"fs", "ps", "ns", "us", "ms", "sec", "min", "hr"};
+    for (int r = 0; r < RESOLUTION_COUNT; r++) {
+        time_set_resolution(r);
+        unsigned long long tick = 1;
+        for (int i = 0; i < r; i++)
+            tick *= 10;
+        for (int u = 0; u < TIME_UNIT_COUNT; u++) {
+            for (long long n : {1ll, 7ll, -3ll}) {
+                std::string text = std::to_string(n) + " " + unit_names[u];
+                unsigned long long mag = (unsigned long long)(n < 0 ? -n : n);
+                long long expect = (long long)(unit_fs[u] >= tick ? mag * (unit_fs[u] / tick)
+                                                                   : mag * unit_fs[u] / tick);
+                if (n < 0)
+                    expect = -expect;
+                if (unit_fs[u] / tick > 9000000000000000000ull / mag)
+                    continue;
+                tvrTime64T t;
+                EXPECT_NE(time_parse(text.c_str(), &t), 0) << text;
+                EXPECT_EQ(V(t), expect) << resolution_table[r].name << " " << text;
+            }
+        }
+    }
+}
+
 TEST_F(TimeSettings, ParseTimeTexts)
 {
     struct Row { const char *res; int user; const char *text; int ret; int64_t ticks; };
@@ -142,6 +175,10 @@ TEST_F(TimeSettings, ParseTimeTexts)
         {"1ns", TU_NS, "", 1, 0},
         {"1ns", TU_NS, "5 ns extra", 1, 5},
         {"1ns", TU_NS, "abc", 0, -7},
+        // Minutes and hours at a resolution of 100 sec: 4.2 and 9 ticks.
+        {"100sec", TU_NS, "7 min", 1, 4},
+        {"100sec", TU_NS, "0.25 hr", 1, 9},
+        {"100sec", TU_NS, "-7 min", -1, -4},
     };
     for (const Row &r : rows) {
         time_set_resolution(res(r.res));

@@ -6,8 +6,10 @@
 #   data/tcl_glob_match.golden    <hex of pattern> <hex of name> <string match>
 #                                 <string match -nocase>
 # Texts are written in hexadecimal ("-" for the empty text).
-# Run with tclsh8.6 from anywhere.
+# Run with tclsh8.6 from anywhere; an argument names another folder to
+# write into.
 set data [file join [file dirname [file normalize [info script]]] .. data]
+if {$argc > 0} { set data [lindex $argv 0] }
 
 proc hex {s} {
     binary scan [encoding convertto iso8859-1 $s] H* h

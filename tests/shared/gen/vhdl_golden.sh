@@ -6,10 +6,11 @@
 #   data/vhdl_time_image.golden      <resolution> <count> <image>
 #   data/vhdl_time_value.golden      <resolution> <text> <count>
 #   data/vhdl_time_division.golden   <a> <b> <a/b> <a rem b> <a mod b>
-# Run from anywhere; needs ghdl.
+# Run from anywhere; needs ghdl. An argument names another folder to
+# write into (the check script compares such a fresh set with data/).
 set -e
 here=$(cd "$(dirname "$0")" && pwd)
-data="$here/../data"
+data=$(cd "${1:-$here/../data}" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
