@@ -1,6 +1,8 @@
 #include "kernel/load/builtin_table.h"
 
 #include "shared/messages.h"
+#include "shared/pools.h"
+#include "shared/vreg.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +18,7 @@ extern "C" void *builtin_memcpy(void *dst, const void *src, uint32_t n)
 
 #define RETIRED reinterpret_cast<void *>(&dummy_fn)
 #define COPY reinterpret_cast<void *>(&builtin_memcpy)
+#define FN(f) reinterpret_cast<void *>(&f)
 
 // One line per slot, in slot order: name, address, write mask, family.
 // A routine that is not built yet stays null here until its code lands;
@@ -33,7 +36,7 @@ const builtin_slot builtin_table[BUILTIN_COUNT] = {
     /*    9 */ { "file_read_array", nullptr, 0x00, BF_VHDL_LIBRARY },
     /*   10 */ { "file_write", nullptr, 0x00, BF_VHDL_LIBRARY },
     /*   11 */ { "vhdl_file_end", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /*   12 */ { "sim_free", nullptr, 0x00, BF_POOLS },
+    /*   12 */ { "sim_free", FN(sim_free), 0x00, BF_POOLS },
     /*   13 */ { "tarok_allocate", nullptr, 0x00, BF_COMPOSITE_BUILTINS },
     /*   14 */ { "pop_heap", nullptr, 0x00, BF_COMPOSITES },
     /*   15 */ { "distr_array_aggregate", nullptr, 0xFC, BF_COMPOSITE_BUILTINS },
@@ -719,51 +722,51 @@ const builtin_slot builtin_table[BUILTIN_COUNT] = {
     /*  695 */ { "dummy_fn", RETIRED, 0x00, BF_RETIRED },
     /*  696 */ { "dummy_fn", RETIRED, 0x00, BF_RETIRED },
     /*  697 */ { "dummy_fn", RETIRED, 0x00, BF_RETIRED },
-    /*  698 */ { "vl_reg_to_int", nullptr, 0x01, BF_VL_VALUES },
-    /*  699 */ { "vl_reg_extract", nullptr, 0x01, BF_VL_VALUES },
-    /*  700 */ { "vl_reg_insert", nullptr, 0x01, BF_VL_VALUES },
-    /*  701 */ { "vl_reg_clear_from", nullptr, 0x01, BF_VL_VALUES },
-    /*  702 */ { "vl_reg_replicate", nullptr, 0x01, BF_VL_VALUES },
-    /*  703 */ { "vl_reg_and", nullptr, 0x01, BF_VL_VALUES },
-    /*  704 */ { "vl_reg_nand", nullptr, 0x01, BF_VL_VALUES },
-    /*  705 */ { "vl_reg_or", nullptr, 0x01, BF_VL_VALUES },
-    /*  706 */ { "vl_reg_nor", nullptr, 0x01, BF_VL_VALUES },
-    /*  707 */ { "vl_reg_xor", nullptr, 0x01, BF_VL_VALUES },
-    /*  708 */ { "vl_reg_xnor", nullptr, 0x01, BF_VL_VALUES },
-    /*  709 */ { "vl_reg_combine", nullptr, 0x01, BF_VL_VALUES },
-    /*  710 */ { "vl_reg_invert", nullptr, 0x01, BF_VL_VALUES },
-    /*  711 */ { "vl_reg_red_and", nullptr, 0x01, BF_VL_VALUES },
-    /*  712 */ { "vl_reg_red_nand", nullptr, 0x01, BF_VL_VALUES },
-    /*  713 */ { "vl_reg_red_or", nullptr, 0x01, BF_VL_VALUES },
-    /*  714 */ { "vl_reg_red_nor", nullptr, 0x01, BF_VL_VALUES },
-    /*  715 */ { "vl_reg_red_xor", nullptr, 0x01, BF_VL_VALUES },
-    /*  716 */ { "vl_reg_red_xnor", nullptr, 0x01, BF_VL_VALUES },
-    /*  717 */ { "vl_reg_shl", nullptr, 0x01, BF_VL_VALUES },
-    /*  718 */ { "vl_reg_shr", nullptr, 0x01, BF_VL_VALUES },
-    /*  719 */ { "vl_reg_add", nullptr, 0x01, BF_VL_VALUES },
-    /*  720 */ { "vl_reg_sub", nullptr, 0x01, BF_VL_VALUES },
-    /*  721 */ { "vl_reg_neg", nullptr, 0x01, BF_VL_VALUES },
-    /*  722 */ { "vl_reg_mul", nullptr, 0x01, BF_VL_VALUES },
-    /*  723 */ { "vl_reg_div", nullptr, 0x01, BF_VL_VALUES },
-    /*  724 */ { "vl_reg_mod", nullptr, 0x01, BF_VL_VALUES },
-    /*  725 */ { "vl_reg_relation", nullptr, 0x01, BF_VL_VALUES },
-    /*  726 */ { "vl_reg_eq", nullptr, 0x01, BF_VL_VALUES },
-    /*  727 */ { "vl_reg_neq", nullptr, 0x01, BF_VL_VALUES },
-    /*  728 */ { "vl_reg_match", nullptr, 0x01, BF_VL_VALUES },
-    /*  729 */ { "vl_reg_nmatch", nullptr, 0x01, BF_VL_VALUES },
-    /*  730 */ { "vl_reg_case", nullptr, 0x00, BF_VL_VALUES },
-    /*  731 */ { "vl_reg_casex", nullptr, 0x00, BF_VL_VALUES },
-    /*  732 */ { "vl_reg_casez", nullptr, 0x00, BF_VL_VALUES },
-    /*  733 */ { "vl_reg_bitsel", nullptr, 0x01, BF_VL_VALUES },
-    /*  734 */ { "vl_reg_memsel", nullptr, 0x01, BF_VL_VALUES },
-    /*  735 */ { "vl_reg_partsel", nullptr, 0x01, BF_VL_VALUES },
+    /*  698 */ { "vl_reg_to_int", FN(vl_reg_to_int), 0x01, BF_VL_VALUES },
+    /*  699 */ { "vl_reg_extract", FN(vl_reg_extract), 0x01, BF_VL_VALUES },
+    /*  700 */ { "vl_reg_insert", FN(vl_reg_insert), 0x01, BF_VL_VALUES },
+    /*  701 */ { "vl_reg_clear_from", FN(vl_reg_clear_from), 0x01, BF_VL_VALUES },
+    /*  702 */ { "vl_reg_replicate", FN(vl_reg_replicate), 0x01, BF_VL_VALUES },
+    /*  703 */ { "vl_reg_and", FN(vl_reg_and), 0x01, BF_VL_VALUES },
+    /*  704 */ { "vl_reg_nand", FN(vl_reg_nand), 0x01, BF_VL_VALUES },
+    /*  705 */ { "vl_reg_or", FN(vl_reg_or), 0x01, BF_VL_VALUES },
+    /*  706 */ { "vl_reg_nor", FN(vl_reg_nor), 0x01, BF_VL_VALUES },
+    /*  707 */ { "vl_reg_xor", FN(vl_reg_xor), 0x01, BF_VL_VALUES },
+    /*  708 */ { "vl_reg_xnor", FN(vl_reg_xnor), 0x01, BF_VL_VALUES },
+    /*  709 */ { "vl_reg_combine", FN(vl_reg_combine), 0x01, BF_VL_VALUES },
+    /*  710 */ { "vl_reg_invert", FN(vl_reg_invert), 0x01, BF_VL_VALUES },
+    /*  711 */ { "vl_reg_red_and", FN(vl_reg_red_and), 0x01, BF_VL_VALUES },
+    /*  712 */ { "vl_reg_red_nand", FN(vl_reg_red_nand), 0x01, BF_VL_VALUES },
+    /*  713 */ { "vl_reg_red_or", FN(vl_reg_red_or), 0x01, BF_VL_VALUES },
+    /*  714 */ { "vl_reg_red_nor", FN(vl_reg_red_nor), 0x01, BF_VL_VALUES },
+    /*  715 */ { "vl_reg_red_xor", FN(vl_reg_red_xor), 0x01, BF_VL_VALUES },
+    /*  716 */ { "vl_reg_red_xnor", FN(vl_reg_red_xnor), 0x01, BF_VL_VALUES },
+    /*  717 */ { "vl_reg_shl", FN(vl_reg_shl), 0x01, BF_VL_VALUES },
+    /*  718 */ { "vl_reg_shr", FN(vl_reg_shr), 0x01, BF_VL_VALUES },
+    /*  719 */ { "vl_reg_add", FN(vl_reg_add), 0x01, BF_VL_VALUES },
+    /*  720 */ { "vl_reg_sub", FN(vl_reg_sub), 0x01, BF_VL_VALUES },
+    /*  721 */ { "vl_reg_neg", FN(vl_reg_neg), 0x01, BF_VL_VALUES },
+    /*  722 */ { "vl_reg_mul", FN(vl_reg_mul), 0x01, BF_VL_VALUES },
+    /*  723 */ { "vl_reg_div", FN(vl_reg_div), 0x01, BF_VL_VALUES },
+    /*  724 */ { "vl_reg_mod", FN(vl_reg_mod), 0x01, BF_VL_VALUES },
+    /*  725 */ { "vl_reg_relation", FN(vl_reg_relation), 0x01, BF_VL_VALUES },
+    /*  726 */ { "vl_reg_eq", FN(vl_reg_eq), 0x01, BF_VL_VALUES },
+    /*  727 */ { "vl_reg_neq", FN(vl_reg_neq), 0x01, BF_VL_VALUES },
+    /*  728 */ { "vl_reg_match", FN(vl_reg_match), 0x01, BF_VL_VALUES },
+    /*  729 */ { "vl_reg_nmatch", FN(vl_reg_nmatch), 0x01, BF_VL_VALUES },
+    /*  730 */ { "vl_reg_case", FN(vl_reg_case), 0x00, BF_VL_VALUES },
+    /*  731 */ { "vl_reg_casex", FN(vl_reg_casex), 0x00, BF_VL_VALUES },
+    /*  732 */ { "vl_reg_casez", FN(vl_reg_casez), 0x00, BF_VL_VALUES },
+    /*  733 */ { "vl_reg_bitsel", FN(vl_reg_bitsel), 0x01, BF_VL_VALUES },
+    /*  734 */ { "vl_reg_memsel", FN(vl_reg_memsel), 0x01, BF_VL_VALUES },
+    /*  735 */ { "vl_reg_partsel", FN(vl_reg_partsel), 0x01, BF_VL_VALUES },
     /*  736 */ { "vl_reg_asgn", nullptr, 0x01, BF_VERILOG_RUNTIME },
     /*  737 */ { "vl_reg_bitasgn", nullptr, 0x01, BF_VERILOG_RUNTIME },
     /*  738 */ { "vl_reg_memasgn", nullptr, 0x01, BF_VERILOG_RUNTIME },
     /*  739 */ { "vl_reg_partasgn", nullptr, 0x01, BF_VERILOG_RUNTIME },
-    /*  740 */ { "vl_reg_test", nullptr, 0x00, BF_VL_VALUES },
-    /*  741 */ { "vl_reg_equality_res", nullptr, 0x01, BF_VL_VALUES },
-    /*  742 */ { "vl_reg_not", nullptr, 0x01, BF_VL_VALUES },
+    /*  740 */ { "vl_reg_test", FN(vl_reg_test), 0x00, BF_VL_VALUES },
+    /*  741 */ { "vl_reg_equality_res", FN(vl_reg_equality_res), 0x01, BF_VL_VALUES },
+    /*  742 */ { "vl_reg_not", FN(vl_reg_not), 0x01, BF_VL_VALUES },
     /*  743 */ { "vl_reg_alloc", nullptr, 0x00, BF_VERILOG_RUNTIME },
     /*  744 */ { "vl_init_net", nullptr, 0x02, BF_VERILOG_RUNTIME },
     /*  745 */ { "vl_init_thread", nullptr, 0x00, BF_VL_THREADS },
@@ -808,7 +811,7 @@ const builtin_slot builtin_table[BUILTIN_COUNT] = {
     /*  784 */ { "vl_disable_triggers", nullptr, 0x00, BF_VL_THREADS },
     /*  785 */ { "vl_queue_nba", nullptr, 0x00, BF_VL_NBA },
     /*  786 */ { "vl_init_value", nullptr, 0x00, BF_VERILOG_RUNTIME },
-    /*  787 */ { "vl_reg_relation_res", nullptr, 0x01, BF_VL_VALUES },
+    /*  787 */ { "vl_reg_relation_res", FN(vl_reg_relation_res), 0x01, BF_VL_VALUES },
     /*  788 */ { "QvValOf", nullptr, 0x00, BF_HIERARCHY },
     /*  789 */ { "vl_queue_scalar_net", nullptr, 0x00, BF_VERILOG_RUNTIME },
     /*  790 */ { "vl_create_always", nullptr, 0x00, BF_VL_THREADS },
@@ -879,7 +882,7 @@ const builtin_slot builtin_table[BUILTIN_COUNT] = {
     /*  855 */ { "vl_create_ord_tbl", nullptr, 0x00, BF_INSTANCES },
     /*  856 */ { "vl_queue_static_nba", nullptr, 0x00, BF_VL_NBA },
     /*  857 */ { "vl_cache_net", nullptr, 0x00, BF_VERILOG_RUNTIME },
-    /*  858 */ { "vl_reg_asgn_fast", nullptr, 0x01, BF_VL_VALUES },
+    /*  858 */ { "vl_reg_asgn_fast", FN(vl_reg_asgn_fast), 0x01, BF_VL_VALUES },
     /*  859 */ { "vl_drive_vector_no_delay", nullptr, 0x00, BF_VERILOG_RUNTIME },
     /*  860 */ { "vl_create_initial", nullptr, 0x00, BF_VL_THREADS },
     /*  861 */ { "hzrd_add_reader", nullptr, 0x00, BF_VERILOG_RUNTIME },
@@ -1095,6 +1098,7 @@ const builtin_slot builtin_table[BUILTIN_COUNT] = {
 
 #undef RETIRED
 #undef COPY
+#undef FN
 
 const uint32_t builtin_count = BUILTIN_COUNT;
 
