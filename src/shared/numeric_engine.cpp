@@ -452,7 +452,15 @@ int num_divide(const num_opnd *l, const num_opnd *r, int kind, uint8_t *out)
             num_div_by_zero(out, outlen);
             return NUM_DIV_ZERO;
         }
-        uint64_t q = na / nb, rm = na % nb, res;
+        uint64_t q, rm, res;
+        if (l->len <= 32 && r->len <= 32) {
+            // Magnitudes of 32-bit operands fit in 32 bits: one native division.
+            q = (uint32_t)na / (uint32_t)nb;
+            rm = (uint32_t)na % (uint32_t)nb;
+        } else {
+            q = na / nb;
+            rm = na % nb;
+        }
         if (kind == NUM_DIV)
             res = (lneg ^ rneg) ? 0 - q : q;
         else if (kind == NUM_REM)
