@@ -174,8 +174,9 @@ TEST(BuiltinTable, FilledSlots)
     // Families whose code exists in this build are bound in full.
     EXPECT_NE(builtin_table[12].address, nullptr);
     for (int i = 0; i < BUILTIN_COUNT; i++) {
-        if (builtin_table[i].family == BF_VL_VALUES)
-            EXPECT_NE(builtin_table[i].address, nullptr) << builtin_table[i].name;
+        if (builtin_table[i].family != BF_VL_VALUES)
+            continue;
+        EXPECT_NE(builtin_table[i].address, nullptr) << builtin_table[i].name;
     }
     char dst[4] = {0};
     auto copy = reinterpret_cast<void *(*)(void *, const void *, uint32_t)>(builtin_table[76].address);
