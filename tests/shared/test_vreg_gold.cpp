@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include "shared/vl_strength.h"
 #include "shared/vreg.h"
 #include "shared/vreg_text.h"
 #include "shared/pools.h"
@@ -379,6 +380,15 @@ TEST(VregGold, ReplicationByConstantCounts)
         vl_reg_replicate(d, &dt, count.data(), &ct, a.data(), &st);
         EXPECT_EQ(to_bin(d, w * n), r[5]) << n << "{" << r[4] << "}";
         EXPECT_TRUE(top_clean(d, w * n));
+    }
+}
+
+TEST(VregGold, StrengthTextOfDrivenNets)
+{
+    for (auto &r : read_rows("strength")) {
+        unsigned v = (unsigned)std::stoi(r[1]), s0 = (unsigned)std::stoi(r[2]), s1 = (unsigned)std::stoi(r[3]);
+        unsigned byte = (s0 << 5) | (s1 << 2) | v;
+        EXPECT_STREQ(vl_strength_to_string(byte), r[4].c_str()) << byte;
     }
 }
 

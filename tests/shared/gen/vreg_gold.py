@@ -301,12 +301,36 @@ def replicate(rng):
     write("replicate", rows)
 
 
+def strengths(rng):
+    # Each net is driven so that its strength byte is the one named beside
+    # it: (logic value 0 1 2=z 3=x, level of the 0 component, level of the
+    # 1 component); the tool prints the %v text.
+    nets = [
+        ("assign (strong0, strong1) n0 = 1'b0;", 0, 6, 6),
+        ("assign (pull0, pull1) n1 = 1'b1;", 1, 5, 5),
+        ("assign (supply0, supply1) n2 = 1'b1;", 1, 7, 7),
+        ("assign (weak0, weak1) n3 = 1'b0;", 0, 3, 3),
+        ("assign (strong0, strong1) n4 = 1'b0; assign (strong0, strong1) n4 = 1'b1;", 3, 6, 6),
+        ("bufif1 (strong0, strong1) (n5, 1'b1, 1'bx);", 3, 0, 6),
+        ("bufif1 (strong0, strong1) (n6, 1'b0, 1'bx); assign (weak0, weak1) n6 = 1'b1;", 3, 6, 3),
+        ("bufif1 (pull0, pull1) (n7, 1'b0, 1'bx);", 3, 5, 0),
+        ("", 2, 0, 0),
+        ("assign (pull0, weak1) n9 = 1'b1; assign (weak0, weak1) n9 = 1'b0;", 3, 3, 3),
+    ]
+    decls = "wire " + ", ".join("n%d" % i for i in range(len(nets))) + ";\n"
+    decls += "\n".join(n[0] for n in nets)
+    body = ["#1;"]
+    for i, (_, v, s0, s1) in enumerate(nets):
+        body.append('$display("@strength %d %d %d %%v", n%d);' % (v, s0, s1, i))
+    write("strength", run_verilog("\n".join(body), decls))
+
+
 def main():
     if not os.path.isdir(OUT):
         os.makedirs(OUT)
     rng = random.Random(1364)
     for fam in (bitwise, arith, divide, compare, reduce_, shift, selects, text, real_conv, literals, ascii_text,
-                replicate):
+                replicate, strengths):
         fam(rng)
     return 0
 
