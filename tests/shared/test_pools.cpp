@@ -299,6 +299,34 @@ TEST(Pools, RetiredSuperBlocksAreReused)
         EXPECT_NE((char *)sb, area);
 }
 
+// Freeing runs the coalescing pass once more than 5 MiB lie in the fast
+// lists, and then waits 500 frees before it checks again.
+TEST(Pools, CoalescingAfterManyFrees)
+{
+    Pool pool(true);
+    std::vector<void *> blocks;
+    for (int i = 0; i < 3000; i++)
+        blocks.push_back(pool_alloc_free(pool.p, 2040));   // 2048-byte blocks
+    int freed = 0;
+    int32_t parked = 0;
+    while (pool.p->coalesce_countdown == 0 && freed < 3000) {
+        parked = pool.p->fast_bytes;
+        tvr_memfree(pool.p, blocks[freed++]);
+    }
+    // The first free that leaves more than 5242880 bytes parked coalesces.
+    EXPECT_LE(parked, 5242880);
+    EXPECT_GT(parked + 2048, 5242880);
+    EXPECT_EQ(pool.p->coalesce_countdown, 500);
+    // Neighbouring blocks merged; only the ends of super-blocks that touch
+    // blocks still in use stay small.
+    EXPECT_LT(pool.p->fast_bytes, parked / 10);
+    ASSERT_NE(pool.p->overflow, nullptr);
+    EXPECT_GT(block_bytes((char *)pool.p->overflow + 4), 2048u);
+    tvr_memfree(pool.p, blocks[freed++]);
+    EXPECT_EQ(pool.p->coalesce_countdown, 499);
+    EXPECT_EQ(pool.p->in_use, (int32_t)(3000 - freed) * 2048);
+}
+
 // A long random sequence against a shadow model of the live blocks: no two
 // blocks overlap, every block keeps its bytes, and the counters agree with
 // what the model holds.
