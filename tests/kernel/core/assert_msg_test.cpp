@@ -1,5 +1,7 @@
 #include "core_fixture.h"
 
+#include <fstream>
+#include <map>
 #include <string>
 
 namespace {
@@ -229,6 +231,51 @@ TEST_F(ReportTest, TimePosBoundsAndTimeValTruncation)
     EXPECT_EQ(delays_truncated, 0);
     EXPECT_EQ(time_tick_val(-2999999), -2);
     EXPECT_EQ(time_tick_val_result, -2);
+}
+
+} // namespace
+
+namespace {
+
+// TIME'POS is the position in femtoseconds whatever the resolution, and
+// TIME'VAL its inverse. GHDL's run at 1 fs gives the position of each
+// literal (or refuses it as too large for an integer); its runs at 1 ps and
+// 1 ns give the literal's tick count there.
+TEST_F(ReportTest, TimePosAndValAgreeWithGhdlAtFsPsAndNs)
+{
+    std::ifstream in(std::string(TVR_TEST_DATA) + "/ghdl_time_pos.txt");
+    std::map<std::string, std::map<std::string, std::string>> rows;
+    std::string line;
+    while (std::getline(in, line)) {
+        size_t a = line.find(';'), b = line.rfind(';');
+        rows[line.substr(0, a)][line.substr(a + 1, b - a - 1)] = line.substr(b + 1);
+    }
+    ASSERT_GE(rows.size(), 10u);
+    const std::pair<const char *, int> resolutions[] = {{"fs", 0}, {"ps", 3}, {"ns", 6}};
+    int compared = 0;
+    for (auto &[literal, by_res] : rows) {
+        const std::string &fs = by_res["fs"];
+        for (auto &[res, index] : resolutions) {
+            const std::string &ticks_text = by_res[res];
+            if (ticks_text == "overflow" || ticks_text.empty())
+                continue;   // GHDL has no tick count for it here
+            time_set_resolution(index);
+            tvrTime64T ticks = mk64(std::stoll(ticks_text));
+            take_messages();
+            int32_t pos = time_tick_pos(ticks.lo, ticks.hi);
+            std::string msgs = take_messages();
+            // The kernel also refuses -2147483648, which GHDL accepts.
+            if (fs == "overflow" || fs == "-2147483648") {
+                EXPECT_NE(msgs.find("cannot be represented as an integer."), std::string::npos) << literal << " " << res;
+            } else {
+                EXPECT_EQ(msgs, "") << literal << " " << res;
+                EXPECT_EQ(std::to_string(pos), fs) << literal << " " << res;
+                EXPECT_EQ(time_tick_val((int32_t)std::stoll(fs)), t64(ticks)) << literal << " " << res;
+            }
+            compared++;
+        }
+    }
+    EXPECT_GE(compared, 25);
 }
 
 } // namespace
