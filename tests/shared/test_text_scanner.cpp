@@ -3,6 +3,7 @@
 #include "shared/object_id.h"
 #include "shared/radix.h"
 #include "shared/text_helpers.h"
+#include "text_golden.h"
 
 #include <gtest/gtest.h>
 #include <cstdlib>
@@ -129,6 +130,21 @@ TEST(CommandScanner, WordModeAndExtendedIdentifierSwitch)
     extended_identifiers_off = 1;
     EXPECT_EQ(tokens_of("\\a b\\", 1), "\\a~b\\");
     extended_identifiers_off = 0;
+}
+
+// Brace groups and plain words come out as the elements Tcl finds in the
+// same text read as a list.
+TEST(CommandScanner, BraceGroupsSplitAsTclLists)
+{
+    auto rows = golden_rows("tcl_brace_words.golden");
+    ASSERT_GE(rows.size(), 5u);
+    for (auto &r : rows) {
+        std::string text = from_hex(r[0]);
+        std::string expect;
+        for (size_t i = 1; i < r.size(); i++)
+            expect += (i > 1 ? "~" : "") + from_hex(r[i]);
+        EXPECT_EQ(tokens_of(text.c_str(), 1), expect) << text;
+    }
 }
 
 TEST(CommandScanner, SyntaxErrorsGoToStandardOutput)

@@ -3,6 +3,7 @@
 #   data/tcl_list_quoting.golden  <hex of text> <hex of [list $text]>
 #   data/tcl_wide_integers.golden <a> <b> <a<b> <a>b> <a==b> <a!=b> <a<=b> <a>=b>
 #                                 <low 64 bits of a*b, signed> <a+b wrapped> <a-b wrapped>
+#   data/tcl_brace_words.golden   <hex of text> <hex of each list element>...
 #   data/tcl_glob_match.golden    <hex of pattern> <hex of name> <string match>
 #                                 <string match -nocase>
 # Texts are written in hexadecimal ("-" for the empty text).
@@ -56,5 +57,17 @@ foreach p $patterns {
     foreach n $names {
         puts $f "[hex $p] [hex $n] [string match $p $n] [string match -nocase $p $n]"
     }
+}
+close $f
+
+# Brace groups and plain words split as Tcl splits a list.
+set f [open [file join $data tcl_brace_words.golden] w]
+fconfigure $f -translation lf
+foreach s [list "{x {y} z} w" "{a b} c" "{{}} x" "{a {b {c}}} d" "plain words here" \
+               "  lead  trail  " "{} {}" "{nested {deep {deeper}} back} end" "a{b c" \
+               "{multi\nline} x" "x\t{tab sep}"] {
+    set line [hex $s]
+    foreach e $s { append line " " [hex $e] }
+    puts $f $line
 }
 close $f
