@@ -8,19 +8,22 @@
 // Records live until the program ends, so they come from a bump arena.
 static char    *rec_next;
 static unsigned rec_left;
+static void    *rec_chunks;   // chain of every chunk, through its first word
 
 void *rec_alloc(unsigned size, int line)
 {
     size = (size + 7) & ~7u;
     if (size > rec_left) {
-        unsigned chunk = size > (1u << 20) ? size : (1u << 20);
+        unsigned chunk = (size > (1u << 20) ? size : (1u << 20)) + 8;
         char *c = (char *)calloc(1, chunk);
         if (!c) {
             pelto_log(LOG_FIRST, "Error: out of memory file %s line %d\n", __FILE__, line);
             exit(1);
         }
-        rec_next = c;
-        rec_left = chunk;
+        *(void **)c = rec_chunks;
+        rec_chunks = c;
+        rec_next = c + 8;
+        rec_left = chunk - 8;
     }
     void *r = rec_next;
     rec_next += size;

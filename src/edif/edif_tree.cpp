@@ -8,19 +8,22 @@
 // bump arena in large chunks.
 static char  *arena_next;
 static size_t arena_left;
+static void  *arena_chunks;   // chain of every chunk, through its first word
 
 static void *arena_alloc(size_t n, int line)
 {
     n = (n + 7) & ~(size_t)7;
     if (n > arena_left) {
-        size_t chunk = n > (1u << 20) ? n : (1u << 20);
+        size_t chunk = (n > (1u << 20) ? n : (1u << 20)) + 8;
         char *c = (char *)calloc(1, chunk);
         if (!c) {
             pelto_log(LOG_FIRST, "ne out of memory line %d size %d\n", line, (int)n);
             exit(1);
         }
-        arena_next = c;
-        arena_left = chunk;
+        *(void **)c = arena_chunks;
+        arena_chunks = c;
+        arena_next = c + 8;
+        arena_left = chunk - 8;
     }
     void *r = arena_next;
     arena_next += n;

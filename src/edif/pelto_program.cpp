@@ -350,7 +350,7 @@ int pelto_main(int argc, char **argv)
         exit(18);
     }
 
-    name_list *inputs = nullptr;
+    static name_list *inputs;
     for (int i = 1; i < argc; i++) {
         char *w = argv[i];
         if (w[0] != '-') {

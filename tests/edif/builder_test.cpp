@@ -154,6 +154,8 @@ TEST(RecordLookup, FirstMatchWithCase)
     name_list_push(&l, "b", 0);
     EXPECT_STREQ(l->text, "b");
     EXPECT_STREQ(l->next->text, "a");
+    free(l->next);
+    free(l);
 }
 
 } // namespace
