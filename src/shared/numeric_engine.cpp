@@ -191,21 +191,31 @@ void num_temp_free(uint8_t *p)
 
 int num_read64(const num_opnd *op, uint64_t *v)
 {
+    // Accumulated in two 32-bit halves: 64-bit shifts are slow on this target.
     const uint8_t *t = num_logic_table();
-    uint64_t x = 0;
+    const uint8_t *e = op->e;
+    int len = op->len;
+    int split = len > 32 ? len - 32 : 0;
+    uint32_t hi = 0, lo = 0;
     uint8_t m = 0;
-    for (int i = 0; i < op->len; i++) {
-        uint8_t b = t[op->e[i]];
+    for (int i = 0; i < split; i++) {
+        uint8_t b = t[e[i]];
         m |= b;
-        x = (x << 1) | (b & 1);
+        hi = (hi << 1) | (b & 1);
+    }
+    for (int i = split; i < len; i++) {
+        uint8_t b = t[e[i]];
+        m |= b;
+        lo = (lo << 1) | (b & 1);
     }
     if (m & NUM_MARKER) {
         num_meta_found();
         *v = 0;
         return 1;
     }
-    if (op->sgn && op->len > 0 && op->len < 64 && ((x >> (op->len - 1)) & 1))
-        x |= ~(uint64_t)0 << op->len;
+    uint64_t x = ((uint64_t)hi << 32) | lo;
+    if (op->sgn && len > 0 && len < 64 && ((x >> (len - 1)) & 1))
+        x |= ~(uint64_t)0 << len;
     *v = x;
     return 0;
 }
@@ -243,8 +253,14 @@ void num_fill(uint8_t *out, int n, uint8_t code)
 void num_write64(uint8_t *out, int n, uint64_t v)
 {
     uint8_t zero = num_zero();
-    for (int i = 0; i < n; i++)
-        out[n - 1 - i] = (uint8_t)(zero + (i < 64 ? (uint8_t)((v >> i) & 1) : 0));
+    uint32_t lo = (uint32_t)v, hi = (uint32_t)(v >> 32);
+    int i = 0;
+    for (; i < n && i < 32; i++)
+        out[n - 1 - i] = (uint8_t)(zero + ((lo >> i) & 1));
+    for (; i < n && i < 64; i++)
+        out[n - 1 - i] = (uint8_t)(zero + ((hi >> (i - 32)) & 1));
+    for (; i < n; i++)
+        out[n - 1 - i] = zero;
 }
 
 static void num_write128(uint8_t *out, int n, uint64_t lo, uint64_t hi)
