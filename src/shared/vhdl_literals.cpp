@@ -416,7 +416,6 @@ int scan_abstract_literal(double *real_dest, int32_t *int_dest, int *count,
     size_t digits_end = literal.len;
 
     c = next_char(count, cursor);
-    bool based = false;
     if (c == '#' || c == ':') {
         bool delimiter = c == '#';
         if (c == ':') {
@@ -426,7 +425,6 @@ int scan_abstract_literal(double *real_dest, int32_t *int_dest, int *count,
             delimiter = d != '=';
         }
         if (delimiter && allow_based && !is_real) {
-            based = true;
             char delim = (char)c;
             base_at = 0;
             buf_add(literal, delim);
@@ -450,7 +448,6 @@ int scan_abstract_literal(double *real_dest, int32_t *int_dest, int *count,
     } else if (c != END_OF_INPUT) {
         push_back(count, cursor);
     }
-    (void)based;
 
     c = next_char(count, cursor);
     if (c == 'E' || c == 'e') {

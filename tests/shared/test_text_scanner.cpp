@@ -282,8 +282,9 @@ TEST(NumberTexts, BasedAndRadixNumbers)
         default_radix = r.radix;
         int32_t v = -1;
         EXPECT_EQ(is_radix_number(r.text, &v), r.ok) << r.radix << " " << r.text;
-        if (r.ok)
+        if (r.ok) {
             EXPECT_EQ(v, r.value) << r.text;
+        }
     }
     default_radix = saved;
 }
@@ -421,7 +422,8 @@ TEST(TextHelpers, PathIndexSuffix)
         const char *suffix = nullptr;
         EXPECT_EQ(path_index_suffix(r.path, &stop, &suffix), r.result) << r.path;
         EXPECT_EQ(stop, r.stop) << r.path;
-        if (r.suffix_at >= 0)
+        if (r.suffix_at >= 0) {
             EXPECT_EQ(suffix, r.path + r.suffix_at) << r.path;
+        }
     }
 }
