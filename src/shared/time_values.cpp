@@ -8,6 +8,12 @@
 #include <cstdlib>
 #include <cstring>
 
+// Tick counts are computed through doubles; x87 extended precision would
+// round some of them differently from one build to another.
+#if defined(__i386__) && !defined(__SSE2_MATH__)
+#error "time values need double-precision arithmetic: build with -msse2 -mfpmath=sse"
+#endif
+
 const time_unit_entry time_unit_table[TIME_UNIT_COUNT] = {
     {"fs", 1.0, " fs"},
     {"ps", 1e3, " ps"},
