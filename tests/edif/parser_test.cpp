@@ -51,6 +51,12 @@ TEST(EdifParser, KitchenSinkAcceptsEveryForm)
     EXPECT_EQ(kinds[NK_COMMENT], 1);
     // The list runs in reverse text order: the design comes first.
     EXPECT_EQ(ne_kind(ne_ptr(root, 4)), NK_DESIGN);
+    // The whole program converts it without a word on the console.
+    pelto_run r = run_pelto({{"k.edf", text}}, {"k.edf"});
+    EXPECT_EQ(r.code, 0) << r.out;
+    EXPECT_EQ(r.stdout_text, "");
+    EXPECT_EQ(r.stderr_text, "");
+    EXPECT_NE(r.file("top.net").find("'u2_0_' ('BUF' 'ext')\n"), std::string::npos);
 }
 
 TEST(EdifParser, TreeShapes)

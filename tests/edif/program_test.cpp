@@ -44,6 +44,12 @@ TEST(PeltoProgram, CommandLinesGiveExitCodesAndUsage)
     }
 }
 
+TEST(PeltoProgram, UsageLinesAreFormats)
+{
+    pelto_run r = run_pelto({}, {});
+    EXPECT_TRUE(has(r.out, "\nexample% pelto mydesign.edn -f -of mydesign.tmol\n\nwhere:\n")) << r.out;
+}
+
 TEST(PeltoProgram, LogsHoldEchoBannerAndMessages)
 {
     pelto_run r = run_pelto({{"t.edf", simple}}, {"t.edf", "-F"});
