@@ -32,7 +32,6 @@ static void default_write_assert(const char *text, int length)
 static const char *no_text(void) { return nullptr; }
 static int no(void) { return 0; }
 static void nothing(void) {}
-static void no_queue(int) {}
 
 report_hooks_t report_hooks;
 
@@ -49,7 +48,7 @@ void report_hooks_reset(void)
     report_hooks.suspend_with_status_6 = nothing;
     report_hooks.in_foreign_code = no;
     report_hooks.plant_step_patch = nothing;
-    report_hooks.queue_stop_process = no_queue;
+    report_hooks.queue_stop_process = queue_stop_process;
     assert_format_read = 0;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "kernel/core/assert_msg.h"
 #include "kernel/core/core_alloc.h"
 #include "kernel/core/eval_act_tables.h"
 #include "kernel/core/time_wheel.h"
@@ -89,6 +90,7 @@ void dispatcher_create_lists(void)
     }
     dispatcher_started = 0;
     resume_at_process = 1;
+    stop_process = nullptr;
     step_blocker_entry = action_address(ACT_qvpStepBlocker);
 }
 
@@ -128,6 +130,32 @@ void *process_action_for_dispatch(void)
             return t->step_action;
     }
     return *p->action;
+}
+
+process_rec *stop_process = nullptr;
+
+void queue_stop_process(int status)
+{
+    if (status == 0 || report_hooks.in_foreign_code())
+        return;
+    if (!stop_process) {
+        stop_process = make_process(get_stop_process_table(), nullptr, nullptr);
+        stop_process->name = "<process_status>";
+    }
+    if (stop_process->next)
+        return;   // already queued: the first request wins
+    stop_status = status;
+    process_rec *cur = current_process;
+    if (cur && cur->next) {
+        stop_process->next = cur->next;
+        cur->next = stop_process;
+        stopping_process = cur;
+        cur->stop_status = (uint8_t)status;
+    } else {
+        stop_process->next = process_lists[1];
+        process_lists[1] = stop_process;
+        stopping_process = nullptr;
+    }
 }
 
 const char *process_path_string(process_rec *process)

@@ -76,5 +76,12 @@ void wake_process(process_rec *process);
 // placement. Used for the sentinels, step blockers and hand-built processes.
 process_rec *make_process(void **entry, void (*routine)(void *), void *argument);
 
+// Queues the stop process with a pending status: right after the running
+// process when it is linked in a list (which then becomes the stopping
+// process), else at the head of the high-priority list. The first request
+// wins; status 0 and requests made while foreign code runs do nothing.
+void queue_stop_process(int status);
+extern process_rec *stop_process;
+
 // The full name of a process in one static buffer.
 const char *process_path_string(process_rec *process);

@@ -205,6 +205,55 @@ TEST_F(RunTest, UnboundedRunWithNothingScheduledEndsAtOnce)
     EXPECT_EQ(t64(now), 0);
 }
 
+static process_rec *stop_requester_next = nullptr;
+static void request_stop_body(void *arg)
+{
+    trace.push_back({t64(now), delta_count, (int)(uintptr_t)arg});
+    if ((uintptr_t)arg == 1) {
+        stop_requester_next = current_process->next;
+        request_stop();
+    }
+}
+
+// A process that requests a stop ends the run after it with status 8; the
+// next run goes on with the process after the stop process.
+TEST_F(RunTest, StopRequestedByAProcessEndsTheRunAfterIt)
+{
+    process_rec *p1 = make_process(get_func_param_process_table(), request_stop_body, (void *)1);
+    process_rec *p2 = make_process(get_func_param_process_table(), request_stop_body, (void *)2);
+    // The slot runs p2's wake-up first; p1, woken after it, is pushed at
+    // the head of list 0 and runs first.
+    schedule_wakeup(p1, 4, 0);
+    schedule_wakeup(p2, 4, 0);
+    schedule_run_end(10, 0);
+    EXPECT_EQ(qv_actions(nullptr, 0, nullptr), (uint32_t)RUN_STOP_REQUESTED);
+    ASSERT_EQ(trace.size(), 1u);
+    EXPECT_EQ(stop_requester_next, p2);
+    EXPECT_EQ(current_process, p2);
+    EXPECT_EQ(stop_status, 0);
+    EXPECT_EQ(stop_process->next, nullptr);
+    tarok_single_step = 0;
+    EXPECT_EQ(qv_actions(nullptr, 0, nullptr), (uint32_t)RUN_OK);
+    ASSERT_EQ(trace.size(), 2u);
+    EXPECT_EQ(trace[1].who, 2);
+    EXPECT_EQ(trace[1].time, 4);
+    EXPECT_EQ(t64(now), 10);
+}
+
+TEST_F(RunTest, StopQueuedBetweenRunsRunsFromTheHighPriorityList)
+{
+    queue_stop_process(RUN_FOREIGN_HALT);
+    queue_stop_process(RUN_QUIET_STOP);   // the first request wins
+    EXPECT_EQ(stopping_process, nullptr);
+    EXPECT_EQ(process_lists[1], stop_process);
+    wheel_insert_near(alloc_event(action_address(ACT_qvkeCancel), nullptr), 1);
+    schedule_run_end(5, 0);
+    EXPECT_EQ(qv_actions(nullptr, 0, nullptr), (uint32_t)RUN_FOREIGN_HALT);
+    EXPECT_EQ(t64(now), 1);
+    queue_stop_process(0);
+    EXPECT_EQ(stop_process->next, nullptr);
+}
+
 static int counted = 0;
 static void count_body(void *) { counted++; }
 
