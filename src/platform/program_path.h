@@ -1,0 +1,7 @@
+// Where the running program's file is, as the system tells it.
+#pragma once
+
+// Writes the full path of the running program into buf (size bytes,
+// terminated). 1 on success, 0 when the system will not tell or the path
+// does not fit.
+int plat_program_path(char *buf, int size);
