@@ -5,6 +5,7 @@
 // intermediate code records up to the end of the file, all in the byte
 // order of the machine that compiled the unit.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 #include "kernel/load/icode.h"
@@ -16,6 +17,19 @@ struct code_file_header {
     uint32_t line_items;      // source-line items the unit will record
 };
 static_assert(sizeof(code_file_header) == 16, "the header is four words");
+
+// One source-line item of a unit's line table, which the header's count
+// sizes (plus one item that marks the end of the unit's code). Generated
+// code counts executions in place, so the count word's offset is fixed.
+struct line_item {
+    uint32_t file_index;     // 0 when the LINE instruction names no file
+    uint32_t line;
+    void    *address;        // native code address of the statement
+    uint32_t count;          // execution count
+};
+static_assert(sizeof(line_item) == 16, "line items are 16 bytes");
+static_assert(offsetof(line_item, address) == 8);
+static_assert(offsetof(line_item, count) == 12);
 
 // Library format word fields.
 constexpr uint32_t LIB_FORMAT_TAG = 1076;
