@@ -127,7 +127,7 @@ TEST(TclHelpers, QuotingMatchesTclList)
     }
 }
 
-TEST(TclHelpers, EnumLiteralsInterningAndEvents)
+TEST_F(TclInterp, EnumLiteralsInterningAndEvents)
 {
     static const char *names[] = {"'U'", "'X'", "'0'", "'1'", "'Z'"};
     type_desc td;
