@@ -412,7 +412,9 @@ int pelto_main(int argc, char **argv)
     int result = 0;
     for (name_list *e = inputs; e; e = e->next) {
         pelto_current_file = e->text;
-        FILE *f = fopen(e->text, "rb");
+        // A directory opens for reading on this system but holds no text.
+        struct stat st;
+        FILE *f = stat(e->text, &st) == 0 && S_ISDIR(st.st_mode) ? nullptr : fopen(e->text, "rb");
         if (!f) {
             pelto_log(LOG_BOTH, "\n");
             pelto_log(LOG_BOTH, "Error: Could not open \"%s\" for read.\n", e->text);

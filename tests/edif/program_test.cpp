@@ -31,6 +31,7 @@ TEST(PeltoProgram, CommandLinesGiveExitCodesAndUsage)
         {{"t.edf", "-h"}, 1, long_usage_line},
         {{"-HELP"}, 1, long_usage_line},
         {{"missing.edf"}, 16, "Error: Could not open \"missing.edf\" for read.\n"},
+        {{"."}, 16, "Error: Could not open \".\" for read.\n"},
         {{"t.edf", "-x", "-n", "-noio", "-addio", "-nt", "-p", "xc", "-l", "any", "-booledozer",
           "-garvel", "-none", "-synopsys", "-viewlogic", "-w"}, 0, "Writing Tremola netlist top.net ...\n"},
     };

@@ -82,7 +82,9 @@ std::string golden_for(const std::string &golden, const std::string &have)
 
 TEST(YosysNetlists, ConnectivityMatchesYosys)
 {
-    const char *designs[][2] = {{"flat", "flat.net"}, {"hier", "hier.net"}, {"vec", "vec.net"}, {"iarr", "iarr.net"}};
+    const char *designs[][3] = {{"flat", "flat.net", "flat"}, {"hier", "hier.net", "hier"},
+                                {"vec", "vec.net", "vec"},    {"vec_plain", "vec.net", "vec"},
+                                {"iarr", "iarr.net", "iarr"}};
     std::string dir = std::string(TVR_TEST_DATA) + "/yosys/";
     for (auto &d : designs) {
         std::string edf = read_text(dir + d[0] + ".edf");
@@ -94,7 +96,7 @@ TEST(YosysNetlists, ConnectivityMatchesYosys)
         std::string have = net_connectivity(r.file(d[1]));
         EXPECT_EQ(have, golden_for(golden, have)) << d[0];
         // The top module is always among those compared.
-        EXPECT_NE(have.find("module " + std::string(d[0]) + "\n"), std::string::npos) << d[0];
+        EXPECT_NE(have.find("module " + std::string(d[2]) + "\n"), std::string::npos) << d[0];
     }
 }
 
