@@ -1,6 +1,7 @@
 // Library directory files: reading, writing back byte for byte, unit
 // lookup by name, attribute lines and changes to units.
 #include "shared/lib_dir.h"
+#include "shared/number_text.h"
 #include "shared/rbt_tree.h"
 
 #include <gtest/gtest.h>
@@ -390,4 +391,43 @@ TEST(LibDir, WriteDirtyAndFailedWrite)
     std::string out = GetCapturedStdout();
     EXPECT_EQ(out.rfind("Error - cannot write " + dir.string() + "/_info: ", 0), 0u) << out;
     EXPECT_EQ(slurp(dir / "_info"), "m256\nEe\nPp\n");
+}
+
+TEST(LibDir, NumberTexts)
+{
+    struct Row { const char *text; int base; int value; int used; };
+    const Row digits[] = {
+        {"777x", 8, 511, 3}, {"1fz", 16, 31, 2}, {"FF", 10, 0, 0}, {"12", 2, 1, 1},
+        {"4294967297", 10, 1, 10},   // wraps around
+    };
+    for (const Row &r : digits) {
+        int v = -99;
+        const char *end = scan_digits_base(r.text, &v, r.base);
+        EXPECT_EQ(v, r.value) << r.text;
+        EXPECT_EQ(end - r.text, r.used) << r.text;
+    }
+    const Row based[] = {
+        {"16#1F#", 10, 31, 6}, {"16#1F", 10, 31, 5}, {"-2#101#x", 10, -5, 7},
+        {"-12", 10, -12, 3}, {"FF", 16, 255, 2}, {"12ab", 10, 12, 2},
+        {"1F#3#", 10, 0, 3},   // the base run is read in decimal: base 1, no digit fits
+        {"", 10, 0, 0},
+    };
+    for (const Row &r : based) {
+        int v = -99;
+        const char *end = scan_based_integer(r.text, &v, r.base);
+        EXPECT_EQ(v, r.value) << r.text;
+        EXPECT_EQ(end - r.text, r.used) << r.text;
+    }
+    struct Whole { const char *text; int ok; int value; };
+    const Whole whole[] = {
+        {"42", 1, 42}, {"-7", 1, -7}, {"8#17#", 1, 15}, {"42x", 0, 0}, {"", 0, 0}, {"-", 0, 0},
+        {"x1", 0, 0},
+    };
+    for (const Whole &w : whole) {
+        int v = 0;
+        EXPECT_EQ(is_decimal_int(w.text, &v), w.ok) << w.text;
+        if (w.ok) {
+            EXPECT_EQ(v, w.value) << w.text;
+        }
+    }
 }
