@@ -164,12 +164,15 @@ void Hash_ForEach(Hash_Table *t, hash_each_fn fn, void *user)
     for (int i = 0; i < t->bins; i++) {
         Hash_Entry *newest = t->bin[i];
         if (!newest) continue;
+        // Oldest to newest, once round the cycle.
         Hash_Entry *e = newest->next;
-        do {
+        for (;;) {
             Hash_Entry *n = e->next;
+            int last = e == newest;
             fn(e->key, e->value, user);
+            if (last) break;
             e = n;
-        } while (e != newest->next && t->bin[i]);
+        }
     }
 }
 

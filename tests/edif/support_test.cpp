@@ -38,6 +38,9 @@ TEST(HashTable, SharedBinKeepsEveryEntryAndCountsClashes)
     Hash_DeleteEntry(t, "x", nullptr, nullptr);
     EXPECT_EQ(Hash_Find(t, "z"), keys[2]);
     Hash_Put(t, "x", (void *)keys[0]);
+    std::string seen;
+    Hash_ForEach(t, [](const char *k, void *, void *u) { *(std::string *)u += k; }, &seen);
+    EXPECT_EQ(seen, "yzx");   // oldest first
     testing::internal::CaptureStdout();
     Hash_Statistics(t, nullptr);
     std::string s = testing::internal::GetCapturedStdout();
