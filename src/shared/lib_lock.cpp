@@ -87,6 +87,19 @@ static int read_lock_line(const char *path, char *line, int size, bool *stale)
     return 1;
 }
 
+// True when path is a lock file this process holds under another spelling
+// of the library's path ("work" and "./work"): waiting for it would never end.
+static bool held_as_other_name(const char *path)
+{
+    struct stat st, held;
+    if (stat(path, &st) != 0)
+        return false;
+    for (int i = 0; i < held_count; i++)
+        if (stat(held_locks[i], &held) == 0 && held.st_dev == st.st_dev && held.st_ino == st.st_ino)
+            return true;
+    return false;
+}
+
 int lib_lock(const char *library)
 {
     size_t len = strlen(library) + sizeof "/_lock";
@@ -140,6 +153,11 @@ int lib_lock(const char *library)
                    text && *text ? text : "unknown error");
             fflush(stdout);
             break;
+        }
+        if (held_as_other_name(path)) {
+            umask(old_mask);
+            heap_free(path);
+            return 1;
         }
         char holder[100];
         bool stale;

@@ -127,8 +127,10 @@ TEST_F(LockTest, SecondProcessWaitsAndReports)
     EXPECT_EQ(out, "-- Waiting for lock by " + holder + ". Lockfile is " + lock + "\n");
     EXPECT_EQ(slurp(lock), holder + "\n");
 
-    // Held already: nothing happens.
+    // Held already, under this or another spelling of the path: nothing
+    // happens, and the process does not wait for itself.
     EXPECT_EQ(lib_lock(tmp.path.c_str()), 1);
+    EXPECT_EQ(lib_lock((tmp.path.string() + "/.").c_str()), 1);
     EXPECT_EQ(sleeps, 8);
     lib_unlock_all();
     EXPECT_FALSE(fs::exists(lock));

@@ -551,7 +551,7 @@ int ini_read_variable(const char *section, const char *name, const char *def, ch
                         memcpy(buf + pos, ename, (size_t)room);
                     buf[size - 2] = buf[size - 1] = '\0';
                 }
-                pos = size - 2;
+                pos = size >= 2 ? size - 2 : 0;
                 break;
             }
             memcpy(buf + pos, ename, (size_t)len + 1);
