@@ -6,7 +6,8 @@
 // enumeration, physical, array-index and Verilog bounds use the low word as
 // a signed 32-bit integer, TD_FLOAT/TD_REAL bounds are doubles and TD_TIME
 // bounds 64-bit times. For Verilog vector kinds the unused high words of the
-// high and low slots hold the bit width and the vector flag.
+// high and low slots hold the bit width and the vector flag; a descriptor of
+// the real kind has width 0.
 #pragma once
 #include <cstddef>
 #include <cstdint>

@@ -119,7 +119,7 @@ int vl_reg_asgn_convert(vreg *dst, const type_desc *dt, const vreg *src, const t
 vreg *vl_reg_from_bytes(vreg *dst, const type_desc *dt, const void *storage, const type_desc *storage_type);
 int vl_reg_store_bytes(void *storage, const type_desc *storage_type, const vreg *src, const type_desc *st);
 
-// Long division of two unsigned magnitudes of the width, each of npairs
-// known pairs: quot and rem get quotient and remainder. The divisor must
-// not be 0.
+// Long division of two known unsigned magnitudes of the width: quot and
+// rem (both apart from the operands) get quotient and remainder. The
+// divisor must not be 0.
 void vreg_divide_unsigned(vreg *quot, vreg *rem, const vreg *l, const vreg *r, int32_t width);

@@ -183,6 +183,14 @@ TEST(Vreg, DivisionSignsAndZero)
         EXPECT_EQ(vl_reg_to_real(q, &t), r.quot) << r.w << " " << r.l << "/" << r.r;
         EXPECT_EQ(vl_reg_to_real(m, &t), r.rem) << r.w << " " << r.l << "%" << r.r;
     }
+    // Only signed regs divide signed: a signed memory word divides unsigned.
+    type_desc m8 = reg_type(8);
+    m8.kind = TD_MEMELEM_SIGNED;
+    vbuf ml(8), mr(8), mq(8);
+    vl_reg_from_real(ml, 8, -7);
+    vl_reg_from_real(mr, 8, 2);
+    vl_reg_div(mq, &m8, ml, mr);
+    EXPECT_EQ(to_bin(mq, 8), "01111100");
     // Unsigned 70-bit: the sign bit is an ordinary bit.
     type_desc u = reg_type(70);
     vbuf l(70), z(70), q(70);
