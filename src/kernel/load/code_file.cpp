@@ -33,24 +33,29 @@ const char *code_file_suffix(int kind)
     }
 }
 
-int du_check_format(uint32_t word, int unit_kind)
+const char *du_format_problem(uint32_t word, int unit_kind)
 {
-    const char *text = nullptr;
     uint32_t want = unit_kind_format_version(unit_kind);
     uint32_t version = lib_format_version(word);
     if (lib_format_tag(word) != LIB_FORMAT_TAG)
-        text = "ERROR: Bad library format";
-    else if (version < want)
-        text = "ERROR: Obsolete library format for design unit (see above)";
-    else if (version > want)
-        text = "ERROR: New library format is incompatible with this version of TAROK "
+        return "ERROR: Bad library format";
+    if (version < want)
+        return "ERROR: Obsolete library format for design unit (see above)";
+    if (version > want)
+        return "ERROR: New library format is incompatible with this version of TAROK "
                "(see design unit listed above)";
-    else if (lib_format_word_size(word) != 0)
-        text = "ERROR: Library format is incompatible with this 32-bit version of TAROK "
+    if (lib_format_word_size(word) != 0)
+        return "ERROR: Library format is incompatible with this 32-bit version of TAROK "
                "(see design unit listed above)";
-    else if (lib_format_product(word) != LIB_FORMAT_PRODUCT)
-        text = "ERROR: Library was compiled for use with a different TVR product.\n"
+    if (lib_format_product(word) != LIB_FORMAT_PRODUCT)
+        return "ERROR: Library was compiled for use with a different TVR product.\n"
                "Recompile or refresh the library to update it.";
+    return nullptr;
+}
+
+int du_check_format(uint32_t word, int unit_kind)
+{
+    const char *text = du_format_problem(word, unit_kind);
     if (!text)
         return 0;
     rt_report(SEV_FATAL, "%s", text);
@@ -134,25 +139,25 @@ int code_file_decode(const uint8_t *bytes, uint32_t size, code_file *cf)
     return CF_OK;
 }
 
-__attribute__((format(printf, 2, 3)))
-static int bad_code_file(const char *unit_label, const char *fmt, ...)
+__attribute__((format(printf, 4, 5)))
+static int bad_code_file(char *text, int size, const char *unit_label, const char *fmt, ...)
 {
     char detail[400];
     va_list ap;
     va_start(ap, fmt);
     format_bounded(detail, sizeof detail, fmt, ap);
     va_end(ap);
-    rt_report(SEV_FATAL, "ERROR: Bad code file for design unit %s: %s", unit_label ? unit_label : "?", detail);
+    snprintf(text, size, "ERROR: Bad code file for design unit %s: %s", unit_label ? unit_label : "?", detail);
     return -1;
 }
 
-int code_file_check(const code_file *cf, const char *unit_label)
+int code_file_problem(const code_file *cf, const char *unit_label, char *text, int size)
 {
     if (cf->file_size < sizeof(code_file_header))
-        return bad_code_file(unit_label, "the file is shorter than its 16-byte header (%lu bytes)",
+        return bad_code_file(text, size, unit_label, "the file is shorter than its 16-byte header (%lu bytes)",
                              static_cast<unsigned long>(cf->file_size));
     if (cf->tail_bytes)
-        return bad_code_file(unit_label, "the file ends inside a record (%lu stray bytes)",
+        return bad_code_file(text, size, unit_label, "the file ends inside a record (%lu stray bytes)",
                              static_cast<unsigned long>(cf->tail_bytes));
     const icode_record *insn = nullptr;
     for (uint32_t i = 0; i < cf->record_count; i++) {
@@ -161,28 +166,37 @@ int code_file_check(const code_file *cf, const char *unit_label)
             continue;
         insn = r;
         if (r->opcode == ICODE_STATIC_DATA && icode_static_data_bytes(r) < 0)
-            return bad_code_file(unit_label, "record %lu holds constant data of a bad size",
+            return bad_code_file(text, size, unit_label, "record %lu holds constant data of a bad size",
                                  static_cast<unsigned long>(i));
     }
-    uint64_t size = cf->header.const_size;
-    if (cf->const_laid > size)
-        return bad_code_file(unit_label,
+    uint64_t area = cf->header.const_size;
+    if (cf->const_laid > area)
+        return bad_code_file(text, size, unit_label,
                              "its data records lay down %llu bytes but its constant area holds %llu",
                              static_cast<unsigned long long>(cf->const_laid),
-                             static_cast<unsigned long long>(size));
-    if (size > ((cf->const_laid + 3) & ~static_cast<uint64_t>(3)))
-        return bad_code_file(unit_label,
+                             static_cast<unsigned long long>(area));
+    if (area > ((cf->const_laid + 3) & ~static_cast<uint64_t>(3)))
+        return bad_code_file(text, size, unit_label,
                              "its constant area of %llu bytes is larger than the %llu bytes its data records lay down",
-                             static_cast<unsigned long long>(size),
+                             static_cast<unsigned long long>(area),
                              static_cast<unsigned long long>(cf->const_laid));
     uint32_t items = cf->header.line_items;
     if (items != 0 && items < cf->line_insns)
-        return bad_code_file(unit_label, "its line item count %lu is below its %lu LINE instructions",
+        return bad_code_file(text, size, unit_label, "its line item count %lu is below its %lu LINE instructions",
                              static_cast<unsigned long>(items), static_cast<unsigned long>(cf->line_insns));
     if (items > cf->record_count)
-        return bad_code_file(unit_label, "its line item count %lu exceeds its %lu records",
+        return bad_code_file(text, size, unit_label, "its line item count %lu exceeds its %lu records",
                              static_cast<unsigned long>(items), static_cast<unsigned long>(cf->record_count));
     return 0;
+}
+
+int code_file_check(const code_file *cf, const char *unit_label)
+{
+    char text[600];
+    if (code_file_problem(cf, unit_label, text, sizeof text) == 0)
+        return 0;
+    rt_report(SEV_FATAL, "%s", text);
+    return -1;
 }
 
 int code_file_load(const char *path, const char *unit_label, int unit_kind, code_file *cf)
@@ -220,15 +234,15 @@ int code_file_load(const char *path, const char *unit_label, int unit_kind, code
                   unit_label ? unit_label : "?");
         return -1;
     }
-    // A short file has no format word to check; the size check names it.
-    int bad = st == CF_SHORT ? code_file_check(cf, unit_label)
-                             : du_check_format(cf->header.format_word, unit_kind) != 0 ||
-                                   code_file_check(cf, unit_label) != 0;
-    if (bad) {
-        code_file_free(cf);
-        return -1;
-    }
-    return 0;
+    // The file's copy is released before a fatal report, which may not
+    // return here. A short file has no format word; the size check names it.
+    const char *format_text = st == CF_SHORT ? nullptr : du_format_problem(cf->header.format_word, unit_kind);
+    char text[600];
+    if (!format_text && code_file_problem(cf, unit_label, text, sizeof text) == 0)
+        return 0;
+    code_file_free(cf);
+    rt_report(SEV_FATAL, "%s", format_text ? format_text : text);
+    return -1;
 }
 
 void code_file_free(code_file *cf)

@@ -66,6 +66,8 @@ const char *code_file_suffix(int kind);
 // On a mismatch the first failing rule is reported at severity fatal and -1
 // is returned (when the report returns); 0 when the word is good.
 int du_check_format(uint32_t format_word, int unit_kind);
+// The message du_check_format reports for the word, or null when it is good.
+const char *du_format_problem(uint32_t format_word, int unit_kind);
 
 // A code file read whole and converted to host order.
 struct code_file {
@@ -101,6 +103,8 @@ int code_file_decode(const uint8_t *bytes, uint32_t size, code_file *cf);
 // count that covers every LINE instruction and does not exceed the records.
 // A failure is a fatal report naming the unit; returns 0 or -1.
 int code_file_check(const code_file *cf, const char *unit_label);
+// The same checks without the report: -1 with the message in text.
+int code_file_problem(const code_file *cf, const char *unit_label, char *text, int size);
 
 // Reads, converts and checks the code file at path for a unit of the given
 // kind (format word included). unit_label names the unit in messages, for
