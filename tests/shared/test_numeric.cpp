@@ -190,11 +190,12 @@ TEST(NumericStd, ResultDescriptors)
     EXPECT_EQ(td->size, 8);
     EXPECT_EQ(td_high(td_element(td)) - td_low(td_element(td)) + 1, 9);
     EXPECT_STREQ(td_literals(td_element(td))[8], "'-'");
+    mem_free(numeric_array_type(r));
 
     r = numstd_plus_uuu(&bb.td, bb.p(), &bb.td, bb.p());
     td = numeric_array_type(r);
     EXPECT_EQ(td_high(td_element(td)) - td_low(td_element(td)) + 1, 2);
-    EXPECT_EQ(text_of(r), "1100");
+    EXPECT_EQ(take_text(r), "1100");
 
     vec n("", false, false);
     r = numstd_minus_sss(&n.td, n.p(), &a.td, a.p());
@@ -204,6 +205,7 @@ TEST(NumericStd, ResultDescriptors)
     EXPECT_EQ(td_right(td), 1);
     EXPECT_EQ(td->direction, -1);
     EXPECT_EQ(num_length(td), 0);
+    mem_free(numeric_array_type(r));
 
     // std_logic_arith results are STD_ULOGIC; unary "+" is the operand itself.
     r = stdarith_unary_plus_uu(&a.td, a.p());
@@ -325,8 +327,8 @@ TEST(NumericEngine, BitArrayPathAgreesWithIntegerPath)
             std::string xs = bits(x, n), ys = bits(y, n);
             vec a(xs), bv(ys), aw(widen(xs, 100, o.sgn)), bw(widen(ys, 100, o.sgn && !mixed));
             reports().clear();
-            std::string small = text_of(o.fn(&a.td, a.p(), &bv.td, bv.p()));
-            std::string big = text_of(o.fn(&aw.td, aw.p(), &bw.td, bw.p()));
+            std::string small = take_text(o.fn(&a.td, a.p(), &bv.td, bv.p()));
+            std::string big = take_text(o.fn(&aw.td, aw.p(), &bw.td, bw.p()));
             ASSERT_TRUE(reports().empty()) << o.name;
             // The wide result, cut back to the narrow length, is the narrow one;
             // the cut-off part is the extension.

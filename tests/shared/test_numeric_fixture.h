@@ -12,6 +12,7 @@
 #include "shared/messages.h"
 #include "shared/numeric_engine.h"
 #include "shared/numeric_std.h"
+#include "shared/pools.h"
 #include "shared/std_logic_arith.h"
 
 namespace numtest {
@@ -92,6 +93,16 @@ inline std::string text_of(numeric_array a)
     std::string s;
     for (int i = 0; i < n; i++)
         s += bit ? (e[i] ? '1' : '0') : (e[i] < 9 ? "UX01ZWLH-"[e[i]] : '?');
+    return s;
+}
+
+// The text of a result, after which the result is freed (results are the
+// caller's; unary "+" returns its operand, which is not).
+inline std::string take_text(numeric_array a, const type_desc *operand = nullptr)
+{
+    std::string s = text_of(a);
+    if (numeric_array_type(a) != operand)
+        mem_free(numeric_array_type(a));
     return s;
 }
 
@@ -347,16 +358,16 @@ inline std::string run_case(const num_case &r, bool asc, std::string *why)
     char buf[32];
     switch (e->sig) {
     case SIG_VV_A:
-        return text_of(((numeric_array(*)(const type_desc *, const uint8_t *, const type_desc *, const uint8_t *))e->fn)(
+        return take_text(((numeric_array(*)(const type_desc *, const uint8_t *, const type_desc *, const uint8_t *))e->fn)(
             &v[0].td, v[0].p(), &v[1].td, v[1].p()));
     case SIG_VN_A:
-        return text_of(((numeric_array(*)(const type_desc *, const uint8_t *, int32_t))e->fn)(&v[0].td, v[0].p(), s[0]));
+        return take_text(((numeric_array(*)(const type_desc *, const uint8_t *, int32_t))e->fn)(&v[0].td, v[0].p(), s[0]));
     case SIG_NV_A:
-        return text_of(((numeric_array(*)(int32_t, const type_desc *, const uint8_t *))e->fn)(s[0], &v[0].td, v[0].p()));
+        return take_text(((numeric_array(*)(int32_t, const type_desc *, const uint8_t *))e->fn)(s[0], &v[0].td, v[0].p()));
     case SIG_V_A:
-        return text_of(((numeric_array(*)(const type_desc *, const uint8_t *))e->fn)(&v[0].td, v[0].p()));
+        return take_text(((numeric_array(*)(const type_desc *, const uint8_t *))e->fn)(&v[0].td, v[0].p()), &v[0].td);
     case SIG_NN_A:
-        return text_of(((numeric_array(*)(int32_t, int32_t))e->fn)(s[0], s[1]));
+        return take_text(((numeric_array(*)(int32_t, int32_t))e->fn)(s[0], s[1]));
     case SIG_VV_B:
         return ((int (*)(const type_desc *, const uint8_t *, const type_desc *, const uint8_t *))e->fn)(
                    &v[0].td, v[0].p(), &v[1].td, v[1].p()) ? "true" : "false";
