@@ -12,3 +12,5 @@ void *core_nofree_alloc(size_t size);
 // Zeroed memory from the kernel's general allocator, released with core_free.
 void *core_free_alloc(size_t size);
 void core_free(void *block);
+// Gives an unused stretch of a no-free block back to that pool.
+void core_nofree_add_spare(void *area, size_t length);

@@ -64,6 +64,10 @@ EvalActTable *new_eval_act_table(uint32_t size, const char *name, int step_actio
         t->step_action = action_address(step_action_index);
     uintptr_t first = ((uintptr_t)t->raw_block + size - 1) & ~(uintptr_t)(size - 1);
     t->table = (void **)first;
+    // The space before and after the aligned table goes back to the pool.
+    uintptr_t raw = (uintptr_t)t->raw_block;
+    core_nofree_add_spare(t->raw_block, first - raw);
+    core_nofree_add_spare((void *)(first + size), raw + t->raw_size - (first + size));
     table_tree_insert(t);
     return t;
 }

@@ -29,7 +29,7 @@ int variable_logging_active = 0;
 int hazard_check_active = 0;
 int unbuilt_action_index = -1;
 
-dispatch_hooks_t dispatch_hooks = {nullptr, nullptr, nullptr, nullptr, nullptr};
+dispatch_hooks_t dispatch_hooks = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
 
 const char *const *action_name_source(void);
 
@@ -92,6 +92,26 @@ void dispatcher_create_lists(void)
     resume_at_process = 1;
     stop_process = nullptr;
     step_blocker_entry = action_address(ACT_qvpStepBlocker);
+}
+
+void dispatcher_reset(void)
+{
+    action_addresses = nullptr;
+    action_names = nullptr;
+    dispatcher_started = 0;
+    resume_at_process = 1;
+    step_seen = 0;
+    last_stepped_process = nullptr;
+    current_process = nullptr;
+    for (int i = 0; i < PROCESS_LIST_COUNT; i++) {
+        process_lists[i] = nullptr;
+        process_list_append[i] = nullptr;
+    }
+    signal_update_list = nullptr;
+    signal_update_append = nullptr;
+    stop_process = nullptr;
+    stop_status = 0;
+    stopping_process = nullptr;
 }
 
 static int is_step_blocker(const process_rec *p)
@@ -161,7 +181,10 @@ void queue_stop_process(int status)
 const char *process_path_string(process_rec *process)
 {
     static char buffer[1024];
-    snprintf(buffer, sizeof buffer, "%s", process && process->name ? process->name : "<anonymous>");
+    if (dispatch_hooks.process_full_name)
+        dispatch_hooks.process_full_name(process, buffer, (int)sizeof buffer);
+    else
+        snprintf(buffer, sizeof buffer, "%s", process && process->name ? process->name : "<anonymous>");
     return buffer;
 }
 

@@ -55,12 +55,18 @@ struct dispatch_hooks_t {
     void (*hzrd_reset)(void);
     void (*process_mark_dead)(process_rec *process);
     void (*step_locate_process)(process_rec *process);
+    // Writes the process's full name into the buffer, cut to the size.
+    void (*process_full_name)(process_rec *process, char *buffer, int size);
 };
 extern dispatch_hooks_t dispatch_hooks;
 
 // First call builds the table; a chain runs that trigger chain and returns
 // 0; a null chain is a run and returns its status.
 uint32_t qv_actions(trigger_rec *chain, uint32_t word, void *data);
+
+// The restart reset's part for the dispatcher: forgets the action table
+// and the dispatcher's state, so the next init_scheduler builds them anew.
+void dispatcher_reset(void);
 
 // Sentinels and lists of the delta cycle, made by init_scheduler.
 void dispatcher_create_lists(void);

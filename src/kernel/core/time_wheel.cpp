@@ -27,10 +27,32 @@ static int64_t node_base(const QvLongDelay *n) { return t64(tvrTime64T{n->base_l
 
 // ------------------------------------------------------------------ set-up
 
+const scheduler_debug_flag scheduler_debug_flags[SCHEDULER_DEBUG_FLAG_COUNT] = {
+    {"vsActCheckAction", "verify valid action"},
+    {"dbgEventClear", "fully clear events on free list"},
+    {"automataFlowControl", "follow flow control"},
+    {"endWheelDbg", "verify end wheel handling"},
+    {"TdDescribeDeep", "Fully Decode a type Descriptor"},
+    {"DumpNativeIF", "Dump Out Args to the Native Interface"},
+    {"DecodeSignalFlags", "Fully Decode the Signal Flags on NIF"},
+    {"DecodeSignalTD", "Decode the NIF signal TD"},
+    {"dbgWalker", "debuging walker internals"},
+    {"ActionTrace", "Print out Automata Action Flow"},
+};
+
+scheduler_hooks_t scheduler_hooks = {nullptr, nullptr, nullptr};
+
+// Once per process: the kernel debug manager with the scheduler's flags and
+// the debugging-flags file.
 static void init_debug_flags(void)
 {
-    // The debug manager belongs to the command layer; the scheduler reads
-    // none of its flags.
+    static int done = 0;
+    if (done || !scheduler_hooks.dbg_mgr_create)
+        return;
+    done = 1;
+    void *manager = scheduler_hooks.dbg_mgr_create(scheduler_debug_flags, SCHEDULER_DEBUG_FLAG_COUNT);
+    if (scheduler_hooks.dbg_mgr_set_file)
+        scheduler_hooks.dbg_mgr_set_file(manager, "tvrsdf");
 }
 
 void init_scheduler(void)
@@ -41,6 +63,8 @@ void init_scheduler(void)
     automata->stat_wheels = 1;
     automata->iteration_limit = 100;
 
+    if (scheduler_hooks.walker_state_init)
+        scheduler_hooks.walker_state_init();
     action_table_first_call = 1;
     qv_actions(nullptr, 0, nullptr);
     check_action_table_order();

@@ -114,6 +114,24 @@ struct wheel_save_area {
 };
 extern wheel_save_area wheel_saved;
 
+// The scheduler's debug flags, handed to the kernel debug manager once per
+// process; the scheduler itself reads none of them.
+struct scheduler_debug_flag {
+    const char *name;
+    const char *text;
+};
+constexpr int SCHEDULER_DEBUG_FLAG_COUNT = 10;
+extern const scheduler_debug_flag scheduler_debug_flags[SCHEDULER_DEBUG_FLAG_COUNT];
+
+// What init_scheduler asks of the command layer's debug manager and walker;
+// null hooks are skipped.
+struct scheduler_hooks_t {
+    void *(*dbg_mgr_create)(const scheduler_debug_flag *flags, int count);
+    void (*dbg_mgr_set_file)(void *manager, const char *file_name);
+    void (*walker_state_init)(void);
+};
+extern scheduler_hooks_t scheduler_hooks;
+
 // Set-up.
 void init_scheduler(void);
 void schedule_end_time_event(void);

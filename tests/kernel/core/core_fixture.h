@@ -27,6 +27,7 @@ protected:
         core_message_sink = capture_message;
         report_hooks_reset();
         scheduler_reset();
+        dispatcher_reset();
         reset_eval_act_tables();
         tarok_single_step = 0;
         stop_status = 0;

@@ -162,6 +162,26 @@ TEST_F(RunTest, WakeupsRunAtTheirTimesUntilTheEndTime)
     EXPECT_EQ(trace[0].time, 60);
 }
 
+// A run that ended at the end of a time step resumes with a new delta of
+// the same time when something was scheduled there in between, numbered as
+// the previous run reported.
+TEST_F(RunTest, ResumeAfterTheEndOfATimeStepContinuesTheDeltaCount)
+{
+    ticker t = {nullptr, 3, 0, 0, 1};
+    t.process = make_process(get_func_param_process_table(), ticker_body, &t);
+    schedule_run_end(5, 0);
+    EXPECT_EQ(qv_actions(nullptr, 0, nullptr), (uint32_t)RUN_OK);
+    EXPECT_EQ(t64(now), 5);
+    uint32_t reported = delta_count;
+    EXPECT_EQ(reported, 0u);   // the end-of-run event alone does not count
+    schedule_wakeup(t.process, 0, 0);
+    schedule_run_end(5, 0);
+    EXPECT_EQ(qv_actions(nullptr, 0, nullptr), (uint32_t)RUN_OK);
+    ASSERT_EQ(trace.size(), 1u);
+    EXPECT_EQ(trace[0].time, 5);
+    EXPECT_EQ(trace[0].delta, reported);
+}
+
 TEST_F(RunTest, ProcessQueuedInADeltaRunsInTheSameDelta)
 {
     ticker t = {nullptr, 7, 0, 0, 1};
