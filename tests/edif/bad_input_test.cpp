@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace {
 
 bool has(const std::string &text, const std::string &part) { return text.find(part) != std::string::npos; }
@@ -37,6 +39,34 @@ TEST(BadInput, DamagedFilesEndWithSyntaxError)
         EXPECT_EQ(r.code, 1) << c.first;
         EXPECT_TRUE(has(r.out, "Syntax error found in input file\n")) << c.first << "\n" << r.out.substr(0, 500);
         EXPECT_EQ(r.end, "end\n") << c.first;
+    }
+}
+
+TEST(BadInput, MutatedNetlistsEndWithDefinedCodes)
+{
+    // Deterministic damage to a netlist that uses every form: bytes
+    // replaced, ranges cut out, ranges doubled.
+    std::string base = read_text(std::string(TVR_TEST_DATA) + "/kitchen_sink.edf");
+    ASSERT_FALSE(base.empty());
+    const char alphabet[] = "()\"' \n-0123456789aZ&\x80\xff";
+    unsigned x = 2024;
+    auto next = [&x]() { x = x * 1103515245u + 12345u; return x >> 8; };
+    const std::set<int> defined = {0, 1, 2, 10, 12, 14, 15};
+    for (int i = 0; i < 120; i++) {
+        std::string t = base;
+        for (int k = 0; k < 1 + i % 4; k++) {
+            size_t at = next() % t.size();
+            size_t len = 1 + next() % 40;
+            switch (next() % 3) {
+            case 0: t[at] = alphabet[next() % (sizeof alphabet - 1)]; break;
+            case 1: t.erase(at, len); break;
+            default: t.insert(at, t.substr(at, len)); break;
+            }
+            if (t.empty()) t = "(";
+        }
+        pelto_run r = run_pelto({{"m.edf", t}}, {"m.edf"});
+        EXPECT_TRUE(defined.count(r.code)) << "mutation " << i << " exit " << r.code << "\n" << r.stderr_text;
+        EXPECT_EQ(r.end, "end\n") << "mutation " << i;
     }
 }
 

@@ -48,7 +48,9 @@ pelto_run run_pelto(const std::vector<std::pair<std::string, std::string>> &file
         std::ofstream o(r.dir + "/.stdin", std::ios::binary);
         o << input;
     }
-    std::string cmd = "cd " + quote(r.dir) + " && " + quote(PELTO_EXE);
+    // A sanitizer report ends the run with 86, a code the program never uses.
+    std::string cmd = "cd " + quote(r.dir) + " && ASAN_OPTIONS=exitcode=86 UBSAN_OPTIONS=exitcode=86 " +
+                      quote(PELTO_EXE);
     for (auto &a : args) cmd += " " + quote(a);
     cmd += " < .stdin > .stdout 2> .stderr";
     int st = system(cmd.c_str());
