@@ -390,6 +390,88 @@ int end_run_pending(void)
     return automata->end_run_event->static_scheduled;
 }
 
+// ------------------------------------------------------ output events
+
+driver_hooks_t driver_hooks = {nullptr, nullptr, nullptr};
+
+uint8_t std_logic_not(uint8_t code)
+{
+    static const uint8_t table[9] = {0, 1, 3, 2, 1, 1, 3, 2, 1};   // U X 1 0 X X 1 0 X
+    return code < 9 ? table[code] : 1;
+}
+
+static void schedule_after(QvEvent *e, tvrTime64T delay)
+{
+    e->long_delay = nullptr;
+    schedule_event_delay(e, delay.lo, delay.hi);
+}
+
+void schedule_static_driver_event(static_driver_head *record, uint8_t value)
+{
+    QvEvent *e = &record->event;
+    if (e->static_scheduled) {
+        if (value == driver_hooks.current_value(record->driver)) {
+            unschedule_event(e);
+            e->static_scheduled = 0;
+            return;
+        }
+        if (value == e->pending_value)
+            return;
+        unschedule_event(e);
+    }
+    e->static_scheduled = 1;
+    e->pending_value = value;
+    schedule_after(e, record->delay);
+}
+
+// Shared by the priority encoders and the one-byte if/else processes.
+static void schedule_output(uint8_t value, uint8_t *pending_value, int delayed, void *driver,
+                            QvEvent **pending_event, tvrTime64T delay, void *action)
+{
+    if (!delayed) {
+        if (*pending_event) {
+            cancel_event(*pending_event);
+            *pending_event = nullptr;
+        }
+        driver_hooks.drive_now(driver, value);
+        return;
+    }
+    if (value == driver_hooks.driving_value(driver)) {
+        if (*pending_event) {
+            cancel_event(*pending_event);
+            *pending_event = nullptr;
+        }
+        return;
+    }
+    if (*pending_event) {
+        tvrTime64T at;
+        event_time(*pending_event, &at);
+        if (*pending_value == value && t64(at) >= t64(now) + t64(delay))
+            return;
+        *pending_value = value;
+        cancel_event(*pending_event);
+    }
+    QvEvent *e = alloc_event(action, driver);
+    *pending_event = e;
+    *pending_value = value;
+    e->pending_value = value;
+    schedule_after(e, delay);
+}
+
+void schedule_1164_priority_output(priority_output_head *record, uint8_t value, int delayed)
+{
+    schedule_output(value, &record->pending_value, delayed, record->driver, &record->pending_event,
+                    record->delay, action_address(ACT_qvkeCharPE));
+    if (!delayed && record->second_driver)
+        driver_hooks.drive_now(record->second_driver, std_logic_not(value));
+}
+
+void schedule_char_if_output(uint8_t value, uint8_t *pending_value, int delayed, void *driver,
+                             QvEvent **pending_event, const tvrTime64T *delay, void *action)
+{
+    schedule_output(value, pending_value, delayed, driver, pending_event, *delay, action);
+}
+
 // ----------------------------------------------------------------- queries
 
 tvrTime64T wheel_current_time(void)

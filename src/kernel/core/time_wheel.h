@@ -167,6 +167,48 @@ void schedule_run_end_after(uint32_t delay_lo, int32_t delay_hi);
 void reset_end_run_event(void);
 int end_run_pending(void);
 
+// Embedded and reusable output events of the specialised processes. Each
+// record keeps at most one pending event.
+
+// The head of a record with a fixed delay, its driver and an embedded output
+// event (the one-byte lookup processes).
+struct static_driver_head {
+    tvrTime64T delay;
+    void *driver;
+    QvEvent event;              // action set when the record is made
+};
+static_assert(offsetof(static_driver_head, driver) == 8);
+static_assert(offsetof(static_driver_head, event) == 12);
+
+// The head of a priority-encoder record.
+struct priority_output_head {
+    tvrTime64T delay;
+    void *driver;
+    void *second_driver;        // complemented target, or null
+    QvEvent *pending_event;
+    uint32_t edge_mask;
+    uint8_t pending_value;
+};
+static_assert(offsetof(priority_output_head, pending_event) == 16);
+static_assert(offsetof(priority_output_head, pending_value) == 24);
+
+// What the output events need of drivers and signals: a driver's current
+// (effective) value byte, its driving value byte, and writing a driving
+// value and queueing the driver's signal for update at once.
+struct driver_hooks_t {
+    uint8_t (*current_value)(void *driver);
+    uint8_t (*driving_value)(void *driver);
+    void (*drive_now)(void *driver, uint8_t value);
+};
+extern driver_hooks_t driver_hooks;
+
+void schedule_static_driver_event(static_driver_head *record, uint8_t value);
+void schedule_1164_priority_output(priority_output_head *record, uint8_t value, int delayed);
+void schedule_char_if_output(uint8_t value, uint8_t *pending_value, int delayed, void *driver,
+                             QvEvent **pending_event, const tvrTime64T *delay, void *action);
+// The IEEE std_logic "not" of a value code.
+uint8_t std_logic_not(uint8_t code);
+
 // Queries.
 tvrTime64T wheel_current_time(void);
 void event_time(const QvEvent *event, tvrTime64T *out);

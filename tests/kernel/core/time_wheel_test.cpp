@@ -445,3 +445,112 @@ TEST_F(WheelTest, RandomScheduleMatchesPriorityQueueModel)
 }
 
 } // namespace
+
+namespace {
+
+struct fake_driver {
+    uint8_t current;
+    uint8_t driving;
+    int drives;
+    uint8_t last;
+};
+
+class OutputEventTest : public CoreTest {
+protected:
+    void SetUp() override
+    {
+        CoreTest::SetUp();
+        driver_hooks.current_value = [](void *d) { return ((fake_driver *)d)->current; };
+        driver_hooks.driving_value = [](void *d) { return ((fake_driver *)d)->driving; };
+        driver_hooks.drive_now = [](void *d, uint8_t v) {
+            fake_driver *f = (fake_driver *)d;
+            f->driving = v;
+            f->last = v;
+            f->drives++;
+        };
+    }
+    static int64_t when(const QvEvent *e)
+    {
+        tvrTime64T t;
+        event_time(e, &t);
+        return t64(t);
+    }
+};
+
+TEST_F(OutputEventTest, StaticDriverEventKeepsOnePendingChange)
+{
+    fake_driver d = {2, 2, 0, 0};
+    static_driver_head rec = {};
+    rec.delay = mk64(10);
+    rec.driver = &d;
+    rec.event.action = action_address(ACT_qvke1164GenEvent);
+    rec.event.object = &d;
+    schedule_static_driver_event(&rec, 3);
+    EXPECT_EQ(rec.event.static_scheduled, 1);
+    EXPECT_EQ(rec.event.pending_value, 3);
+    EXPECT_EQ(when(&rec.event), 10);
+    schedule_static_driver_event(&rec, 3);   // same pending value: nothing changes
+    EXPECT_EQ(automata->wheel[10], &rec.event);
+    EXPECT_EQ(rec.event.next, automata->event_sentinel);
+    schedule_static_driver_event(&rec, 1);   // another value: rescheduled
+    EXPECT_EQ(rec.event.pending_value, 1);
+    EXPECT_EQ(automata->wheel[10], &rec.event);
+    EXPECT_EQ(rec.event.next, automata->event_sentinel);
+    schedule_static_driver_event(&rec, 2);   // back to the current value: dropped
+    EXPECT_EQ(rec.event.static_scheduled, 0);
+    EXPECT_EQ(automata->wheel[10], automata->event_sentinel);
+    rec.delay = mk64(100000);                // a long delay goes to the list
+    schedule_static_driver_event(&rec, 0);
+    EXPECT_NE(rec.event.long_delay, nullptr);
+    EXPECT_EQ(when(&rec.event), 100000);
+}
+
+TEST_F(OutputEventTest, PriorityOutputDelayedAndImmediate)
+{
+    fake_driver d = {2, 2, 0, 0}, comp = {3, 3, 0, 0};
+    priority_output_head rec = {};
+    rec.delay = mk64(5);
+    rec.driver = &d;
+    rec.second_driver = &comp;
+    schedule_1164_priority_output(&rec, 2, 1);   // equals the driving value
+    EXPECT_EQ(rec.pending_event, nullptr);
+    schedule_1164_priority_output(&rec, 3, 1);
+    QvEvent *first = rec.pending_event;
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->action, action_address(ACT_qvkeCharPE));
+    EXPECT_EQ(first->object, &d);
+    EXPECT_EQ(rec.pending_value, 3);
+    EXPECT_EQ(when(first), 5);
+    schedule_1164_priority_output(&rec, 3, 1);   // same value, not earlier: kept
+    EXPECT_EQ(rec.pending_event, first);
+    schedule_1164_priority_output(&rec, 6, 1);   // another value: old one cancelled
+    EXPECT_EQ(first->action, action_address(ACT_qvkeCancel));
+    EXPECT_NE(rec.pending_event, first);
+    EXPECT_EQ(rec.pending_value, 6);
+    QvEvent *second = rec.pending_event;
+    schedule_1164_priority_output(&rec, 7, 0);   // immediate: drives both targets
+    EXPECT_EQ(second->action, action_address(ACT_qvkeCancel));
+    EXPECT_EQ(rec.pending_event, nullptr);
+    EXPECT_EQ(d.last, 7);
+    EXPECT_EQ(comp.last, 2);                     // not H = 0
+    struct { uint8_t in, out; } table[] = {{0, 0}, {1, 1}, {2, 3}, {3, 2}, {4, 1}, {5, 1}, {6, 3}, {7, 2}, {8, 1}};
+    for (auto &r : table)
+        EXPECT_EQ(std_logic_not(r.in), r.out) << (int)r.in;
+}
+
+TEST_F(OutputEventTest, CharIfOutputUsesTheCallersAction)
+{
+    fake_driver d = {2, 2, 0, 0};
+    uint8_t pending_value = 0;
+    QvEvent *pending = nullptr;
+    tvrTime64T delay = mk64(3);
+    schedule_char_if_output(3, &pending_value, 1, &d, &pending, &delay, action_address(ACT_qvkeCharIfElse));
+    ASSERT_NE(pending, nullptr);
+    EXPECT_EQ(pending->action, action_address(ACT_qvkeCharIfElse));
+    EXPECT_EQ(pending_value, 3);
+    schedule_char_if_output(2, &pending_value, 1, &d, &pending, &delay, action_address(ACT_qvkeCharIfElse));
+    EXPECT_EQ(pending, nullptr);                 // back to the driving value
+    EXPECT_EQ(d.drives, 0);
+}
+
+} // namespace
