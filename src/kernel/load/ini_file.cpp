@@ -6,6 +6,7 @@
 #include "shared/lib_dir.h"
 #include "shared/number_text.h"
 #include "shared/pools.h"
+#include "shared/text_helpers.h"
 
 #include <cerrno>
 #include <cstdarg>
@@ -83,7 +84,6 @@ const ini_key *ini_tarok_key(const char *name)
 
 // ---- Small text helpers ----
 
-static inline int fold(int c) { return (c >= 'A' && c <= 'Z') ? c + ('a' - 'A') : c; }
 static inline bool is_space(int c)
 {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
@@ -92,11 +92,7 @@ static inline bool is_sep(int c) { return c == '/' || c == '\\'; }
 
 int text_equal_nocase(const char *a, const char *b)
 {
-    if (!a || !b)
-        return a == b;
-    for (; *a && fold((unsigned char)*a) == fold((unsigned char)*b); a++, b++) {
-    }
-    return *a == '\0' && *b == '\0';
+    return strings_equal_nocase(a, b);
 }
 
 void path_strip_trailing_slash(char *path)
@@ -104,13 +100,6 @@ void path_strip_trailing_slash(char *path)
     size_t n = strlen(path);
     while (n > 0 && is_sep(path[n - 1]))
         path[--n] = '\0';
-}
-
-static void backslash_to_slash(char *path)
-{
-    for (; *path; path++)
-        if (*path == '\\')
-            *path = '/';
 }
 
 static bool readable(const char *path) { return access(path, R_OK) == 0; }
