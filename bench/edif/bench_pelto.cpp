@@ -67,5 +67,9 @@ int main(int argc, char **argv)
         remove(edf.c_str());
         remove((dir + "/top.net").c_str());
     }
+    remove((dir + "/ckstdio.out").c_str());
+    remove((dir + "/ckstdio.end").c_str());
+    remove((dir + "/pelto.log").c_str());
+    rmdir(dir.c_str());
     return 0;
 }

@@ -98,8 +98,7 @@ TEST(BadInput, RealNetlistsConvert)
     for (const row &r : rows) {
         std::string gz = dir + r.name + ".edf.gz";
         if (read_text(gz).empty()) GTEST_SKIP() << "no shared EDIF data";
-        char tmpl[] = "/tmp/pelto_real_XXXXXX";
-        std::string tmp = mkdtemp(tmpl);
+        std::string tmp = make_temp_dir("pelto_real");
         std::string edf = tmp + "/in.edf";
         ASSERT_EQ(system(("gzip -dc '" + gz + "' > '" + edf + "'").c_str()), 0);
         pelto_run run = run_pelto({{"in.edf", read_text(edf)}}, {"in.edf"});

@@ -34,12 +34,35 @@ static std::string quote(const std::string &s)
     return r + "'";
 }
 
+// The run directories are removed when the test program ends.
+namespace {
+struct run_dirs {
+    std::vector<std::string> dirs;
+    ~run_dirs()
+    {
+        for (auto &d : dirs) {
+            std::string cmd = "rm -rf '" + d + "'";
+            if (system(cmd.c_str()) != 0) fprintf(stderr, "could not remove %s\n", d.c_str());
+        }
+    }
+} made_dirs;
+}
+
+std::string make_temp_dir(const char *prefix)
+{
+    std::string t = std::string("/tmp/") + prefix + "_XXXXXX";
+    std::vector<char> buf(t.begin(), t.end());
+    buf.push_back(0);
+    std::string d = mkdtemp(buf.data());
+    made_dirs.dirs.push_back(d);
+    return d;
+}
+
 pelto_run run_pelto(const std::vector<std::pair<std::string, std::string>> &files,
                     const std::vector<std::string> &args, const std::string &input)
 {
-    char tmpl[] = "/tmp/pelto_test_XXXXXX";
     pelto_run r;
-    r.dir = mkdtemp(tmpl);
+    r.dir = make_temp_dir("pelto_test");
     for (auto &f : files) {
         std::ofstream o(r.dir + "/" + f.first, std::ios::binary);
         o << f.second;

@@ -21,6 +21,8 @@ pelto_run run_pelto(const std::vector<std::pair<std::string, std::string>> &file
                     const std::vector<std::string> &args, const std::string &input = "");
 
 std::string read_text(const std::string &path);
+// A fresh directory under /tmp, removed when the test program ends.
+std::string make_temp_dir(const char *prefix);
 
 // A small complete EDIF text with the given library content and design.
 std::string edif_text(const std::string &libraries, const std::string &design);

@@ -86,8 +86,7 @@ TEST(PeltoProgram, OutputDirectoryIsJoinedAsGiven)
 
 TEST(PeltoProgram, OutputDirectoryWithSeparator)
 {
-    char tmpl[] = "/tmp/pelto_od_XXXXXX";
-    std::string od = std::string(mkdtemp(tmpl)) + "/";
+    std::string od = make_temp_dir("pelto_od") + "/";
     pelto_run r = run_pelto({{"t.edf", simple}}, {"t.edf", "-od", od});
     EXPECT_EQ(r.code, 0);
     EXPECT_FALSE(read_text(od + "top.net").empty());
