@@ -390,6 +390,61 @@ int end_run_pending(void)
     return automata->end_run_event->static_scheduled;
 }
 
+// ---------------------------------------------------- Verilog events
+
+vl_schedule_hooks_t vl_schedule_hooks = {nullptr, nullptr, nullptr, nullptr};
+
+static QvEvent *new_event(int action, void *object)
+{
+    QvEvent *e = alloc_event(action_address(action), object);
+    e->long_delay = nullptr;
+    return e;
+}
+
+void schedule_vl_scalar_driver(void *driver, uint8_t value, uint32_t delay_lo, int32_t delay_hi)
+{
+    QvEvent *e = new_event(ACT_qvkeVlScalarDriver, driver);
+    if (vl_schedule_hooks.store_scalar)
+        vl_schedule_hooks.store_scalar(driver, value, e);
+    schedule_event_delay(e, delay_lo, delay_hi);
+}
+
+void schedule_vl_vector_driver(void *driver, uint32_t delay_lo, int32_t delay_hi)
+{
+    QvEvent *e = new_event(ACT_qvkeVlVectorDriver, driver);
+    if (vl_schedule_hooks.store_event)
+        vl_schedule_hooks.store_event(driver, e);
+    schedule_event_delay(e, delay_lo, delay_hi);
+}
+
+void schedule_vl_atomic_driver(void *driver, uint32_t delay_lo, int32_t delay_hi)
+{
+    QvEvent *e = new_event(ACT_qvkeVlAtomicDriver, driver);
+    if (vl_schedule_hooks.store_event)
+        vl_schedule_hooks.store_event(driver, e);
+    schedule_event_delay(e, delay_lo, delay_hi);
+}
+
+void schedule_vl_path_pulse(void *record, uint8_t value, uint32_t time_lo, int32_t time_hi)
+{
+    QvEvent *e = new_event(ACT_qvkeVlPathPulse, record);
+    if (vl_schedule_hooks.store_path_pulse)
+        vl_schedule_hooks.store_path_pulse(record, value, e);
+    schedule_event_at(e, time_lo, time_hi);
+}
+
+void vl_delay_thread(uint32_t delay_lo, int32_t delay_hi, uint32_t resume_word)
+{
+    process_rec *p = vl_schedule_hooks.thread_process_resume
+                         ? vl_schedule_hooks.thread_process_resume(resume_word)
+                         : nullptr;
+    if (!p)
+        return;
+    QvEvent *e = new_event(ACT_qvkeWAKEUP, p);
+    p->wakeup = e;
+    schedule_event_delay(e, delay_lo, delay_hi);
+}
+
 // ------------------------------------------------------ output events
 
 driver_hooks_t driver_hooks = {nullptr, nullptr, nullptr};

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "kernel/core/process_rec.h"
 #include "shared/time_values.h"
 
 struct QvLongDelay;
@@ -166,6 +167,25 @@ void schedule_run_end(uint32_t time_lo, int32_t time_hi);
 void schedule_run_end_after(uint32_t delay_lo, int32_t delay_hi);
 void reset_end_run_event(void);
 int end_run_pending(void);
+
+// Verilog driver, path-pulse and thread-delay events. The records are the
+// Verilog run time's; it stores what the scheduler hands back through these
+// hooks (the value byte and the event into a driver or path output, the
+// resume word into the running thread, whose process the last hook gives).
+struct vl_schedule_hooks_t {
+    void (*store_scalar)(void *driver, uint8_t value, QvEvent *event);
+    void (*store_event)(void *driver, QvEvent *event);
+    void (*store_path_pulse)(void *record, uint8_t value, QvEvent *event);
+    process_rec *(*thread_process_resume)(uint32_t resume_word);
+};
+extern vl_schedule_hooks_t vl_schedule_hooks;
+
+void schedule_vl_scalar_driver(void *driver, uint8_t value, uint32_t delay_lo, int32_t delay_hi);
+void schedule_vl_vector_driver(void *driver, uint32_t delay_lo, int32_t delay_hi);
+void schedule_vl_atomic_driver(void *driver, uint32_t delay_lo, int32_t delay_hi);
+void schedule_vl_path_pulse(void *record, uint8_t value, uint32_t time_lo, int32_t time_hi);
+// Built-in: the running Verilog thread waits for the delay.
+void vl_delay_thread(uint32_t delay_lo, int32_t delay_hi, uint32_t resume_word);
 
 // Embedded and reusable output events of the specialised processes. Each
 // record keeps at most one pending event.

@@ -554,3 +554,82 @@ TEST_F(OutputEventTest, CharIfOutputUsesTheCallersAction)
 }
 
 } // namespace
+
+namespace {
+
+struct vl_store {
+    void *record;
+    uint8_t value;
+    QvEvent *event;
+};
+static vl_store last_store;
+
+class VerilogEventTest : public CoreTest {
+protected:
+    void SetUp() override
+    {
+        CoreTest::SetUp();
+        last_store = {};
+        vl_schedule_hooks.store_scalar = [](void *d, uint8_t v, QvEvent *e) { last_store = {d, v, e}; };
+        vl_schedule_hooks.store_event = [](void *d, QvEvent *e) { last_store = {d, 0, e}; };
+        vl_schedule_hooks.store_path_pulse = [](void *d, uint8_t v, QvEvent *e) { last_store = {d, v, e}; };
+    }
+    void TearDown() override
+    {
+        vl_schedule_hooks = {nullptr, nullptr, nullptr, nullptr};
+        CoreTest::TearDown();
+    }
+};
+
+TEST_F(VerilogEventTest, DriverAndPathEventsCarryTheirActionsAndTimes)
+{
+    int driver = 0;
+    struct { const char *name; int action; int64_t at; bool value; } rows[] = {
+        {"scalar", ACT_qvkeVlScalarDriver, 7, true},
+        {"vector", ACT_qvkeVlVectorDriver, 5000, false},
+        {"atomic", ACT_qvkeVlAtomicDriver, 0, false},
+        {"path", ACT_qvkeVlPathPulse, 4095, true},
+    };
+    for (auto &r : rows) {
+        std::string n = r.name;
+        if (n == "scalar")
+            schedule_vl_scalar_driver(&driver, 3, (uint32_t)r.at, 0);
+        else if (n == "vector")
+            schedule_vl_vector_driver(&driver, (uint32_t)r.at, 0);
+        else if (n == "atomic")
+            schedule_vl_atomic_driver(&driver, (uint32_t)r.at, 0);
+        else
+            schedule_vl_path_pulse(&driver, 3, (uint32_t)r.at, 0);
+        QvEvent *e = last_store.event;
+        ASSERT_NE(e, nullptr) << r.name;
+        EXPECT_EQ(last_store.record, &driver);
+        EXPECT_EQ(e->object, &driver);
+        EXPECT_EQ(e->action, action_address(r.action)) << r.name;
+        if (r.value) {
+            EXPECT_EQ(last_store.value, 3);
+        }
+        tvrTime64T t;
+        event_time(e, &t);
+        EXPECT_EQ(t64(t), r.at) << r.name;
+        EXPECT_EQ(e->long_delay != nullptr, r.at >= 4096) << r.name;
+    }
+}
+
+TEST_F(VerilogEventTest, DelayedThreadGetsAWakeup)
+{
+    static process_rec *thread;
+    static uint32_t resume;
+    thread = make_process(get_native_verilog_table(), nullptr, nullptr);
+    vl_schedule_hooks.thread_process_resume = [](uint32_t word) {
+        resume = word;
+        return thread;
+    };
+    vl_delay_thread(12, 0, 0xABCD);
+    EXPECT_EQ(resume, 0xABCDu);
+    ASSERT_NE(thread->wakeup, nullptr);
+    EXPECT_EQ(thread->wakeup->action, action_address(ACT_qvkeWAKEUP));
+    EXPECT_EQ(thread->wakeup->object, thread);
+    EXPECT_EQ(thread->wakeup->wheel_index, 12);
+}
+
+} // namespace
