@@ -312,6 +312,30 @@ const char *vl_reg_to_radix_string(const vreg *v, const type_desc *t, int letter
 // ---------------------------------------------------------------------------
 // Literal digits
 
+// Value of a literal digit: 0-15, 16 for X, 17 for Z, -1 for a bad digit.
+static int digit_value(char ch)
+{
+    if (ch >= '0' && ch <= '9')
+        return ch - '0';
+    if (ch >= 'a' && ch <= 'f')
+        return ch - 'a' + 10;
+    if (ch >= 'A' && ch <= 'F')
+        return ch - 'A' + 10;
+    if (ch == 'x' || ch == 'X')
+        return 16;
+    if (ch == 'z' || ch == 'Z' || ch == '?')
+        return 17;
+    return -1;
+}
+
+static void fill_all(vreg *v, int32_t n, uint32_t val, uint32_t unk)
+{
+    for (int32_t i = 0; i < n; i++) {
+        v[i].val = val;
+        v[i].unk = unk;
+    }
+}
+
 vreg *make_vreg(const char *digits, int32_t width, int base, vreg_alloc_fn alloc)
 {
     int32_t n = pairs_of(width);
@@ -326,74 +350,78 @@ vreg *make_vreg(const char *digits, int32_t width, int base, vreg_alloc_fn alloc
         rt_report(SEV_ERROR, "Bad base to make_vreg");
         return v;
     }
-    if (n == 0)
-        return v;
-    bool first = true;
-    bool dec_x = false, dec_z = false;
-    for (const char *c = digits; *c; c++) {
-        unsigned d = 0;
-        int kind = 0;  // 0 known, 1 X, 2 Z
-        char ch = *c;
-        if (ch == '_')
+    // Digit values, left to right, without the separators.
+    size_t len = strlen(digits);
+    signed char *d = (signed char *)mem_zalloc(len + 1);
+    size_t count = 0;
+    for (size_t i = 0; i < len; i++) {
+        if (digits[i] == '_')
             continue;
-        if (ch >= '0' && ch <= '9')
-            d = (unsigned)(ch - '0');
-        else if (ch >= 'a' && ch <= 'f')
-            d = (unsigned)(ch - 'a' + 10);
-        else if (ch >= 'A' && ch <= 'F')
-            d = (unsigned)(ch - 'A' + 10);
-        else if (ch == 'x' || ch == 'X')
-            kind = 1;
-        else if (ch == 'z' || ch == 'Z' || ch == '?')
-            kind = 2;
-        else
+        int dv = digit_value(digits[i]);
+        if (dv < 0) {
             rt_report(SEV_ERROR, "Bad digit in make_vreg");
-        if (bits == 0) {
-            // Decimal: an X or Z digit makes the whole value X or Z.
-            if (kind == 1)
-                dec_x = true;
-            else if (kind == 2)
-                dec_z = true;
-            uint64_t carry = d;
-            for (int32_t i = 0; i < n; i++) {
-                uint64_t p = (uint64_t)v[i].val * 10u + carry;
+            dv = 0;
+        }
+        d[count++] = (signed char)dv;
+    }
+    if (n == 0) {
+        mem_free(d);
+        return v;
+    }
+    if (bits) {
+        // Each digit lands at its bit group counted from the right; a
+        // leading X or Z digit first extends over the whole width.
+        if (count && d[0] >= 16)
+            fill_all(v, n, d[0] == 16 ? 0xffffffffu : 0u, 0xffffffffu);
+        uint32_t m = vl_mask[bits];
+        for (size_t k = 0; k < count; k++) {
+            int64_t pos = (int64_t)k * bits;
+            if (pos >= 32 * (int64_t)n)
+                break;
+            int dv = d[count - 1 - k];
+            uint32_t a = dv == 16 ? m : dv == 17 ? 0 : ((uint32_t)dv & m);
+            uint32_t u = dv >= 16 ? m : 0;
+            int64_t idx = pos >> 5;
+            int off = (int)(pos & 31);
+            v[idx].val = (v[idx].val & ~(m << off)) | (a << off);
+            v[idx].unk = (v[idx].unk & ~(m << off)) | (u << off);
+            if (off + bits > 32 && idx + 1 < n) {
+                int sh = 32 - off;
+                v[idx + 1].val = (v[idx + 1].val & ~(m >> sh)) | (a >> sh);
+                v[idx + 1].unk = (v[idx + 1].unk & ~(m >> sh)) | (u >> sh);
+            }
+        }
+    } else {
+        // Decimal: multiply and add up to nine digits at a time over the
+        // pairs in use; an X or Z digit makes the whole value X or Z.
+        bool dec_x = false, dec_z = false;
+        int32_t used = 1;
+        size_t k = 0;
+        while (k < count) {
+            uint64_t chunk = 0;
+            uint32_t scale = 1;
+            for (int j = 0; j < 9 && k < count; j++, k++) {
+                int dv = d[k];
+                if (dv == 16)
+                    dec_x = true;
+                else if (dv == 17)
+                    dec_z = true;
+                chunk = chunk * 10 + (dv < 16 ? (uint32_t)dv : 0);
+                scale *= 10;
+            }
+            uint64_t carry = chunk;
+            for (int32_t i = 0; i < used; i++) {
+                uint64_t p = (uint64_t)v[i].val * scale + carry;
                 v[i].val = (uint32_t)p;
                 carry = p >> 32;
             }
-            first = false;
-            continue;
+            if (carry && used < n)
+                v[used++].val = (uint32_t)carry;
         }
-        uint32_t m = vl_mask[bits];
-        if (first && kind) {
-            for (int32_t i = 0; i < n; i++) {
-                v[i].val = kind == 1 ? 0xffffffffu : 0u;
-                v[i].unk = 0xffffffffu;
-            }
-        }
-        first = false;
-        uint32_t ca = 0, cu = 0;
-        for (int32_t i = 0; i < n; i++) {
-            uint32_t a = v[i].val, u = v[i].unk;
-            v[i].val = (a << bits) | ca;
-            v[i].unk = (u << bits) | cu;
-            ca = a >> (32 - bits);
-            cu = u >> (32 - bits);
-        }
-        if (kind == 1) {
-            v[0].val |= m;
-            v[0].unk |= m;
-        } else if (kind == 2) {
-            v[0].unk |= m;
-        } else {
-            v[0].val |= d & m;
-        }
+        if (dec_x || dec_z)
+            fill_all(v, n, dec_x ? 0xffffffffu : 0u, 0xffffffffu);
     }
-    if (dec_x || dec_z) {
-        for (int32_t i = 0; i < n; i++) {
-            v[i].val = dec_x ? 0xffffffffu : 0u;
-            v[i].unk = 0xffffffffu;
-        }
-    }
+    mem_free(d);
     uint32_t tm = vl_mask[width - 32 * (n - 1)];
     v[n - 1].val &= tm;
     v[n - 1].unk &= tm;

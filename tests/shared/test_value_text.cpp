@@ -285,7 +285,7 @@ TEST(ValueText, RealsReadWithAPeriodUnderAnyLocale)
         std::string dir = std::string(TVR_BINARY_DIR) + "/test_locales";
         std::string cmd = "mkdir -p '" + dir + "' && localedef -i de_DE -f UTF-8 '" + dir +
                           "/de_DE.UTF-8' >/dev/null 2>&1";
-        if (system(cmd.c_str()) == 0 || access((dir + "/de_DE.UTF-8").c_str(), R_OK) == 0) {
+        if (access((dir + "/de_DE.UTF-8").c_str(), R_OK) == 0 || system(cmd.c_str()) == 0) {
             setenv("LOCPATH", dir.c_str(), 1);
             comma = setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
         }
