@@ -156,7 +156,8 @@ process_rec *stop_process = nullptr;
 
 void queue_stop_process(int status)
 {
-    if (status == 0 || report_hooks.in_foreign_code())
+    // Without a scheduler (before the first load) there is no run to stop.
+    if (status == 0 || !automata || report_hooks.in_foreign_code())
         return;
     if (!stop_process) {
         stop_process = make_process(get_stop_process_table(), nullptr, nullptr);

@@ -391,7 +391,9 @@ TEST_F(CompositeTest, DescriptorsIndexingAndDefaults)
     EXPECT_STREQ(array_to_string(make_td(0, 1, 5, 1, &ch), "ab\0cd"), "ab");
 }
 
-TEST(TempHeap, FramesCacheSaveAndRestore)
+using TempHeap = CoreTest;
+
+TEST_F(TempHeap, FramesCacheSaveAndRestore)
 {
     temp_heap_reset();
     void *outside = temp_heap_alloc(16);   // depth 0: never freed, not chained

@@ -262,6 +262,11 @@ TEST_F(RunTest, StopRequestedByAProcessEndsTheRunAfterIt)
 
 TEST_F(RunTest, StopQueuedBetweenRunsRunsFromTheHighPriorityList)
 {
+    QvAutomata *saved = automata;
+    automata = nullptr;   // no scheduler yet: nothing to stop
+    queue_stop_process(RUN_STOP_REQUESTED);
+    automata = saved;
+    EXPECT_EQ(stop_process, nullptr);
     queue_stop_process(RUN_FOREIGN_HALT);
     queue_stop_process(RUN_QUIET_STOP);   // the first request wins
     EXPECT_EQ(stopping_process, nullptr);
