@@ -10,6 +10,7 @@
 
 #include "kernel/core/action_table.h"
 #include "kernel/core/eval_act_tables.h"
+#include "kernel/core/qv_actions.h"
 #include "kernel/core/time_wheel.h"
 
 namespace {
@@ -83,6 +84,50 @@ double run_heap(const pattern &p, int total, int live)
     return total / secs;
 }
 
+// The same through the dispatcher: `live` processes, each woken by its own
+// wake-up event, schedule their next wake-up when they run, until `total`
+// wake-ups have run.
+struct waker {
+    process_rec *process;
+    std::mt19937 *rng;
+    const pattern *p;
+};
+static int wakeups_left;
+static int wakeups_done;
+
+static void waker_body(void *arg)
+{
+    waker *w = (waker *)arg;
+    wakeups_done++;
+    if (wakeups_left > 0) {
+        wakeups_left--;
+        schedule_wakeup(w->process, w->p->delay(*w->rng, wakeups_left), 0);
+    }
+}
+
+double run_dispatcher(const pattern &p, int total, int live)
+{
+    scheduler_reset();
+    dispatcher_reset();
+    reset_eval_act_tables();
+    init_scheduler();
+    qv_actions(nullptr, 0, nullptr);   // the initialisation run
+    std::mt19937 rng(1);
+    std::vector<waker> wakers((size_t)live);
+    wakeups_left = total - live;
+    wakeups_done = 0;
+    auto start = clock_type::now();
+    for (int i = 0; i < live; i++) {
+        wakers[(size_t)i] = {make_process(get_func_param_process_table(), waker_body, &wakers[(size_t)i]), &rng, &p};
+        schedule_wakeup(wakers[(size_t)i].process, p.delay(rng, i), 0);
+    }
+    run_has_end_time = 0;
+    qv_actions(nullptr, 0, nullptr);
+    double secs = std::chrono::duration<double>(clock_type::now() - start).count();
+    run_has_end_time = 1;
+    return wakeups_done / secs;
+}
+
 const pattern patterns[] = {
     {"random near delays (1..4095)", [](std::mt19937 &r, int) { return (uint32_t)(1 + r() % 4095); }},
     {"short delays (1..64)", [](std::mt19937 &r, int) { return (uint32_t)(1 + r() % 64); }},
@@ -95,12 +140,14 @@ const pattern patterns[] = {
 int main()
 {
     const int total = 2000000;
-    std::printf("%-34s %8s %14s %14s %8s\n", "pattern", "pending", "wheel ev/s", "heap ev/s", "ratio");
+    std::printf("%-34s %8s %14s %14s %14s %8s %8s\n", "pattern", "pending", "wheel ev/s", "dispatch ev/s",
+                "heap ev/s", "wheel/heap", "disp/heap");
     for (const pattern &p : patterns) {
         for (int live : {100, 10000}) {
             double w = run_wheel(p, total, live);
+            double d = run_dispatcher(p, total, live);
             double h = run_heap(p, total, live);
-            std::printf("%-34s %8d %14.0f %14.0f %8.2f\n", p.name, live, w, h, w / h);
+            std::printf("%-34s %8d %14.0f %14.0f %14.0f %8.2f %8.2f\n", p.name, live, w, d, h, w / h, d / h);
         }
     }
     return 0;
