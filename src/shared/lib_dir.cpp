@@ -258,7 +258,8 @@ static lib_unit *unit_add_in(lib_dir *lib, int kind, const char *primary, const 
 
 lib_unit *unit_add(lib_dir *lib, int kind, const char *primary, const char *secondary)
 {
-    if (!lib || !primary)
+    // A released library has lost its units: it takes no new ones.
+    if (!lib || !primary || !lib->units)
         return nullptr;
     return unit_add_in(lib, kind, primary, secondary, nullptr);
 }
@@ -633,6 +634,13 @@ int lib_write_info(lib_dir *lib)
     if (!lib)
         return -1;
     char *file = info_file_name(lib->path);
+    if (!lib->units) {
+        // Released: writing it would empty the library's table of contents.
+        errno = EINVAL;
+        report_errno("Error - cannot write %s", file);
+        mem_free(file);
+        return -1;
+    }
     size_t len = strlen(file);
     char *temp = (char *)mem_zalloc(len + 32);
     snprintf(temp, len + 32, "%s.%d.new", file, (int)getpid());

@@ -170,6 +170,12 @@ TEST(LibDir, FindOrReadKeepsOneRecordPerPath)
     EXPECT_EQ(lib_find_or_read(dir.c_str()), a);
     EXPECT_EQ(lib_find_or_read(nullptr), nullptr);
     lib_release_all();
+    // A released record is neither changed nor written over the file.
+    EXPECT_EQ(unit_add(a, 'E', "x", nullptr), nullptr);
+    CaptureStdout();
+    EXPECT_EQ(lib_write_info(a), -1);
+    EXPECT_EQ(GetCapturedStdout(), "Error - cannot write " + dir.string() + "/_info: Invalid argument\n");
+    EXPECT_EQ(slurp(dir / "_info"), "Ea\n");
     lib_dir *b = lib_find_or_read(dir.c_str());
     ASSERT_NE(b, nullptr);
     EXPECT_NE(b, a);
