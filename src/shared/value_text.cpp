@@ -1,5 +1,6 @@
 // Text-to-value conversion for signals and constants.
 #include "shared/value_text.h"
+#include "shared/c_number.h"
 
 #include <cctype>
 #include <cstdarg>
@@ -275,21 +276,10 @@ int scan_int_sized(const char *token, void *dst, const type_desc *type)
     return 1;
 }
 
-// The C numeric locale, made once: reals are read with a period whatever
-// locale the program runs under.
-static locale_t c_numeric_locale()
-{
-    static locale_t loc;
-    if (!loc)
-        loc = newlocale(LC_NUMERIC_MASK, "C", (locale_t)0);
-    return loc;
-}
-
 int scan_real(const char *token, double *dst)
 {
     char *end = nullptr;
-    locale_t loc = c_numeric_locale();
-    double d = loc ? strtod_l(token, &end, loc) : strtod(token, &end);
+    double d = c_strtod(token, &end);
     if (end == token)
         return 0;
     *dst = d;

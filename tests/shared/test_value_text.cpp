@@ -1,6 +1,7 @@
 // Typed values read from text: the literal forms, the per-kind readers,
 // their messages, the error count and the C numeric locale.
 #include <gtest/gtest.h>
+#include "shared/time_values.h"
 
 #include <clocale>
 #include <cstdlib>
@@ -306,6 +307,15 @@ TEST(ValueText, RealsReadWithAPeriodUnderAnyLocale)
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(*(double *)v, -0.25);
     mem_free(v);
+    // Times with a fraction, as a TD_TIME constant or a run length gives them.
+    int saved_res = time_resolution;
+    time_set_resolution(6);  // 1ns
+    const char *cursor = "1.5 us";
+    tvrTime64T t = {0, 0};
+    EXPECT_EQ(time_parse_real_unit(&cursor, &t), 1);
+    EXPECT_EQ(t.lo, 1500u);
+    EXPECT_EQ(t.hi, 0);
+    time_set_resolution(saved_res);
     setlocale(LC_NUMERIC, saved.c_str());
     unsetenv("LOCPATH");
 }

@@ -1,4 +1,5 @@
 #include "kernel/load/ini_file.h"
+#include "shared/c_number.h"
 
 #include "kernel/load/lib_mapping.h"
 #include "kernel/load/location_map.h"
@@ -582,7 +583,7 @@ double ini_read_real(const char *name, double def)
     if (!buf[0])
         return def;
     expand_env_vars(buf, sizeof buf);
-    return strtod(buf, nullptr);
+    return c_strtod(buf, nullptr);
 }
 
 // ---- Writing ----
