@@ -575,7 +575,14 @@ L_qvpFuncParam:   // 129
     UNBUILT(qvksBYTE_ETRIGGER)
     UNBUILT(qvks1164_ETRIGGER)
     UNBUILT(qvksBYTE_ATTRIB)
-    UNBUILT(qvksNULL)
+L_qvksNULL:   // 136
+    // The entry that forces an update phase: nothing to update.
+    {
+        signal_head *done = current_signal;
+        current_signal = done->update_link;
+        done->update_link = nullptr;
+    }
+    goto *current_signal->update_action;
     UNBUILT(qvksINT_ETRIGGER)
     UNBUILT(qvktVlPosEdgeGroup)
     UNBUILT(qvktVlNegEdgeGroup)

@@ -123,6 +123,37 @@ static void wake_other(void *arg)
     wake_process(other);   // queued on list 0 in this delta
 }
 
+// The first run starts with the signal updates queued at initialisation,
+// even with no event at time zero; a forced update phase between runs costs
+// one more delta at the same time.
+class InitialUpdateTest : public CoreTest {};
+
+TEST_F(InitialUpdateTest, InitialisationRunTakesTheQueuedUpdatesAndForcedPhaseCountsADelta)
+{
+    signal_head *null_entry = automata->null_signal;
+    null_entry->update_link = signal_update_list;
+    signal_update_list = null_entry;
+    EXPECT_EQ(qv_actions(nullptr, 0, nullptr), 0u);
+    EXPECT_EQ(signal_update_list, automata->signal_sentinel);
+    EXPECT_EQ(null_entry->update_link, nullptr);
+    EXPECT_EQ(dispatcher_started, 1);
+
+    schedule_run_end(2, 0);
+    EXPECT_EQ(qv_actions(nullptr, 0, nullptr), 0u);
+    EXPECT_EQ(t64(now), 2);
+    uint32_t reported = delta_count;
+    null_entry->update_link = signal_update_list;
+    signal_update_list = null_entry;
+    run_has_end_time = 0;
+    EXPECT_EQ(qv_actions(nullptr, 0, nullptr), 0u);
+    run_has_end_time = 1;
+    EXPECT_EQ(null_entry->update_link, nullptr);
+    EXPECT_EQ(t64(now), 2);
+    // The forced phase ran as a new delta numbered as reported; the end of
+    // its time step counted it.
+    EXPECT_EQ(delta_count, reported + 1);
+}
+
 class RunTest : public CoreTest {
 protected:
     void SetUp() override
