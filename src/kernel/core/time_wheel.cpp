@@ -690,7 +690,8 @@ int wheel_refill_from_long_delay(void)
 
 void wheel_wrap(void)
 {
-    automata->wheel_base = mk64(base64() + WHEEL_SLOTS);
+    // Unsigned, so that a wrap past the end of time cannot overflow.
+    automata->wheel_base = mk64((int64_t)((uint64_t)base64() + WHEEL_SLOTS));
     automata->block_mask >>= 16;
     automata->stat_wheels++;
     if (automata->block_mask == 0) {

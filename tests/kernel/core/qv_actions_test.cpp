@@ -249,6 +249,16 @@ TEST_F(RunTest, ZeroDelayLoopStopsAtTheIterationLimitKeepingItsEvents)
     EXPECT_EQ(automata->wheel[3]->object, p);
 }
 
+TEST_F(RunTest, BoundedRunWithoutEndTimeStopsAtTheEndOfTimeAgainAndAgain)
+{
+    for (int i = 0; i < 2; i++) {
+        EXPECT_EQ(qv_actions(nullptr, 0, nullptr), (uint32_t)RUN_OK);
+        EXPECT_EQ(t64(now), INT64_MAX);
+        EXPECT_TRUE(automata->stop_flags & STOP_END_TIME);
+        EXPECT_EQ(automata->long_delay_head->first_event, automata->end_time_event);
+    }
+}
+
 TEST_F(RunTest, UnboundedRunWithNothingScheduledEndsAtOnce)
 {
     run_has_end_time = 0;
