@@ -292,8 +292,9 @@ void schedule_byte_driver_at(void *driver, uint32_t time_lo, int32_t time_hi)
     schedule_event_at(alloc_event(action_address(ACT_qvkeBYTE), driver), time_lo, time_hi);
 }
 
-void schedule_driver_event(void *driver, int value_size, uint32_t time_lo, int32_t time_hi)
+void schedule_driver_event(void *driver, uint32_t time_lo, int32_t time_hi)
 {
+    int32_t value_size = driver_hooks.value_size ? driver_hooks.value_size(driver) : 0;
     int index = value_size == 1 ? ACT_qvkeBYTE : value_size == 4 ? ACT_qvkeINT : ACT_qvkeGEN_VHDL;
     schedule_event_at(alloc_event(action_address(index), driver), time_lo, time_hi);
 }
@@ -447,7 +448,7 @@ void vl_delay_thread(uint32_t delay_lo, int32_t delay_hi, uint32_t resume_word)
 
 // ------------------------------------------------------ output events
 
-driver_hooks_t driver_hooks = {nullptr, nullptr, nullptr};
+driver_hooks_t driver_hooks = {nullptr, nullptr, nullptr, nullptr};
 
 uint8_t std_logic_not(uint8_t code)
 {

@@ -155,8 +155,8 @@ QvEvent *schedule_null_event(uint32_t delay);
 void schedule_byte_driver_near(void *driver, uint32_t delay);
 void schedule_byte_driver_delay(void *driver, uint32_t delay_lo, int32_t delay_hi);
 void schedule_byte_driver_at(void *driver, uint32_t time_lo, int32_t time_hi);
-// value_size is the size of the driver type's values: 1, 4, or other.
-void schedule_driver_event(void *driver, int value_size, uint32_t time_lo, int32_t time_hi);
+// The action follows the size of the driver type's values (driver_hooks).
+void schedule_driver_event(void *driver, uint32_t time_lo, int32_t time_hi);
 void cancel_event(QvEvent *event);
 // Wake-ups: a pending wake-up is cancelled lazily and a new one scheduled.
 void schedule_wakeup(process_rec *process, uint32_t delay_lo, int32_t delay_hi);
@@ -216,6 +216,7 @@ static_assert(offsetof(priority_output_head, pending_value) == 24);
 // (effective) value byte, its driving value byte, and writing a driving
 // value and queueing the driver's signal for update at once.
 struct driver_hooks_t {
+    int32_t (*value_size)(void *driver);
     uint8_t (*current_value)(void *driver);
     uint8_t (*driving_value)(void *driver);
     void (*drive_now)(void *driver, uint8_t value);

@@ -477,6 +477,32 @@ protected:
     }
 };
 
+TEST_F(OutputEventTest, DriverEventActionFollowsTheValueSize)
+{
+    static int32_t size;
+    driver_hooks.value_size = [](void *) { return size; };
+    struct { int32_t size; int action; } rows[] = {{1, ACT_qvkeBYTE}, {4, ACT_qvkeINT}, {8, ACT_qvkeGEN_VHDL}, {2, ACT_qvkeGEN_VHDL}};
+    int driver = 0;
+    for (auto &r : rows) {
+        size = r.size;
+        schedule_driver_event(&driver, 9, 0);
+        QvEvent *e = automata->wheel[9];
+        EXPECT_EQ(e->action, action_address(r.action)) << r.size;
+        EXPECT_EQ(e->object, &driver);
+    }
+    fake_driver d = {};
+    schedule_byte_driver_near(&d, 4095);
+    schedule_byte_driver_delay(&d, 4096, 0);
+    schedule_byte_driver_at(&d, 20, 0);
+    EXPECT_EQ(automata->wheel[4095]->action, action_address(ACT_qvkeBYTE));
+    EXPECT_EQ(automata->wheel[20]->action, action_address(ACT_qvkeBYTE));
+    QvLongDelay *n = automata->long_delay_head;
+    ASSERT_NE(n->first_event, automata->end_time_event);
+    EXPECT_EQ(n->first_event->action, action_address(ACT_qvkeBYTE));
+    EXPECT_EQ(n->first_event->wheel_index, 0);
+    driver_hooks.value_size = nullptr;
+}
+
 TEST_F(OutputEventTest, StaticDriverEventKeepsOnePendingChange)
 {
     fake_driver d = {2, 2, 0, 0};
