@@ -457,3 +457,31 @@ TEST_F(TempHeap, FramesCacheSaveAndRestore)
 }
 
 } // namespace
+
+namespace {
+
+// Generated code reads the (type_desc, value) pair of an operator from EAX
+// and EDX after a plain cdecl call.
+TEST_F(CompositeTest, PairResultArrivesInEaxAndEdx)
+{
+    std::vector<uint8_t> v = {1, 0, 1};
+    type_desc *td = make_td(0, 0, 2, 1, &bit);
+    uint64_t (*fn)(const type_desc *, const void *) = array_not;
+    uint32_t eax_out, edx_out;
+    const void *value = v.data();
+    asm volatile("pushl %[v]\n\t"
+                 "pushl %[t]\n\t"
+                 "call *%[f]\n\t"
+                 "addl $8, %%esp"
+                 : "=a"(eax_out), "=d"(edx_out)
+                 : [f] "r"(fn), [t] "r"(td), [v] "r"(value)
+                 : "ecx", "memory", "cc");
+    EXPECT_EQ(eax_out, (uint32_t)(uintptr_t)td);
+    const uint8_t *result = (const uint8_t *)(uintptr_t)edx_out;
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result[0], 0);
+    EXPECT_EQ(result[1], 1);
+    EXPECT_EQ(result[2], 0);
+}
+
+} // namespace
