@@ -322,6 +322,25 @@ TEST_F(WheelTest, DumpsHaveTheirExactTexts)
               "-- Long Delay list\n  Long Delay revolution 8192, (time 8192 ns)\n"
               "  Total Number of events = 3\n    Slot 808, (Time 9000 ns)\n    Number of events = 2\n"
               "    Slot 809, (Time 9001 ns)\n    Number of events = 1\n");
+    // A time on the long-delay list: the node's events of that slot.
+    dump_wheel_slot(mk64(9001));
+    std::string d = take_messages();
+    EXPECT_EQ(d.rfind("-- Long Delay revolution 8192, (time 9001 ns)\n  Event @0x", 0), 0u) << d;
+    EXPECT_EQ(std::count(d.begin(), d.end(), '@'), 1);
+    dump_wheel_slot(mk64(9002));
+    EXPECT_EQ(take_messages(), "-- Long Delay revolution 8192, (time 9002 ns)\n  No events found.\n");
+    dump_wheel_slot(mk64(-1));   // before now: nothing
+    EXPECT_EQ(take_messages(), "");
+    dump_long_delay();
+    std::string ld2 = take_messages();
+    QvLongDelay *n = automata->long_delay_head;
+    char head[200];
+    snprintf(head, sizeof head, "Long Delay 0x%08X at time 8192 ns holding 3 events on list 0x%08X\n",
+             (unsigned)(uintptr_t)n, (unsigned)(uintptr_t)n->first_event);
+    EXPECT_EQ(ld2.rfind(head, 0), 0u) << ld2;
+    char ev[200];
+    snprintf(ev, sizeof ev, "   Event 1 : 0x%08X. Action is 'qvktDummy' \n", (unsigned)(uintptr_t)n->first_event);
+    EXPECT_NE(ld2.find(ev), std::string::npos) << ld2;
     print_wheel_statistics();
     EXPECT_EQ(take_messages(), "-- Time Wheel Event statistics\n  Total Wheels = 1\n  Total Wheel wraps = 0\n"
                                "  Total Wheel refills = 0\n  Major Slots skipped = 0\n  Minor Slots skipped = 0\n");
