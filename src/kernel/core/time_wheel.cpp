@@ -434,6 +434,37 @@ void schedule_vl_path_pulse(void *record, uint8_t value, uint32_t time_lo, int32
     schedule_event_at(e, time_lo, time_hi);
 }
 
+void (*vl_mipd_view_hook)(void *record, vl_mipd_view *view) = nullptr;
+
+void vl_mipd_schedule(void *record)
+{
+    vl_mipd_view v;
+    vl_mipd_view_hook(record, &v);
+    uint8_t value = v.source_value;
+    tvrTime64T delay = v.delays ? v.delays[(value & 3) + 1] : mk64(0);
+    if (*v.pending_event) {
+        tvrTime64T at;
+        event_time(*v.pending_event, &at);
+        int64_t due = t64(now) + t64(delay);
+        if (t64(at) == due) {
+            (*v.pending_event)->pending_value = value;
+            *v.pending_output = value;
+            return;
+        }
+        if (t64(at) < due && (*v.pending_event)->pending_value == value)
+            return;
+        unschedule_event(*v.pending_event);
+        *v.pending_event = nullptr;
+        if (value == *v.current_output)
+            return;
+    }
+    *v.pending_output = value;
+    v.embedded_event->pending_value = value;
+    *v.pending_event = v.embedded_event;
+    v.embedded_event->long_delay = nullptr;
+    schedule_event_delay(v.embedded_event, delay.lo, delay.hi);
+}
+
 void vl_delay_thread(uint32_t delay_lo, int32_t delay_hi, uint32_t resume_word)
 {
     process_rec *p = vl_schedule_hooks.thread_process_resume

@@ -184,6 +184,19 @@ void schedule_vl_scalar_driver(void *driver, uint8_t value, uint32_t delay_lo, i
 void schedule_vl_vector_driver(void *driver, uint32_t delay_lo, int32_t delay_hi);
 void schedule_vl_atomic_driver(void *driver, uint32_t delay_lo, int32_t delay_hi);
 void schedule_vl_path_pulse(void *record, uint8_t value, uint32_t time_lo, int32_t time_hi);
+// What the scheduler reads and writes of a module-input-port-delay record;
+// the Verilog run time fills the view for a record.
+struct vl_mipd_view {
+    uint8_t source_value;          // the source net's current value
+    const tvrTime64T *delays;      // entry (value & 3) + 1 is the delay; null for none
+    uint8_t *current_output;       // the output driver's current value byte
+    uint8_t *pending_output;       // the record's pending value byte
+    QvEvent **pending_event;       // the pending event, or null
+    QvEvent *embedded_event;       // the record's own event (qvkeVlMIPD)
+};
+extern void (*vl_mipd_view_hook)(void *record, vl_mipd_view *view);
+void vl_mipd_schedule(void *record);
+
 // Built-in: the running Verilog thread waits for the delay.
 void vl_delay_thread(uint32_t delay_lo, int32_t delay_hi, uint32_t resume_word);
 

@@ -660,6 +660,44 @@ TEST_F(VerilogEventTest, DriverAndPathEventsCarryTheirActionsAndTimes)
     }
 }
 
+struct fake_mipd {
+    uint8_t source, current, pending;
+    tvrTime64T delays[5];
+    QvEvent *pending_event;
+    QvEvent event;
+};
+
+TEST_F(VerilogEventTest, PortDelayKeepsOnePendingChange)
+{
+    vl_mipd_view_hook = [](void *r, vl_mipd_view *v) {
+        fake_mipd *m = (fake_mipd *)r;
+        *v = {m->source, m->delays, &m->current, &m->pending, &m->pending_event, &m->event};
+    };
+    fake_mipd m = {};
+    m.event.action = action_address(ACT_qvkeVlMIPD);
+    m.current = 0;
+    m.delays[1] = mk64(10);   // to 0
+    m.delays[2] = mk64(20);   // to 1
+    m.delays[4] = mk64(5000); // to x
+    m.source = 1;
+    vl_mipd_schedule(&m);
+    ASSERT_EQ(m.pending_event, &m.event);
+    EXPECT_EQ(m.pending, 1);
+    EXPECT_EQ(m.event.wheel_index, 20);
+    m.source = 0;             // due at 10, earlier than 20: the pending change goes
+    vl_mipd_schedule(&m);
+    EXPECT_EQ(m.pending_event, nullptr);   // and 0 is the current output: nothing new
+    EXPECT_EQ(automata->wheel[20], automata->event_sentinel);
+    m.source = 3;             // x after 5000 ticks: long delay
+    vl_mipd_schedule(&m);
+    EXPECT_NE(m.event.long_delay, nullptr);
+    m.source = 7;             // same delay entry (x), same due time: value replaced
+    vl_mipd_schedule(&m);
+    EXPECT_EQ(m.event.pending_value, 7);
+    EXPECT_EQ(m.pending, 7);
+    vl_mipd_view_hook = nullptr;
+}
+
 TEST_F(VerilogEventTest, DelayedThreadGetsAWakeup)
 {
     static process_rec *thread;
