@@ -263,11 +263,13 @@ void num_write64(uint8_t *out, int n, uint64_t v)
         out[n - 1 - i] = zero;
 }
 
-static void num_write128(uint8_t *out, int n, uint64_t lo, uint64_t hi)
+// A 128-bit value (lo, hi) at n elements; beyond 128 bits every element is
+// ext (0 or 1).
+static void num_write128(uint8_t *out, int n, uint64_t lo, uint64_t hi, uint8_t ext)
 {
     uint8_t zero = num_zero();
     for (int i = 0; i < n; i++) {
-        uint8_t b = i < 64 ? (uint8_t)((lo >> i) & 1) : i < 128 ? (uint8_t)((hi >> (i - 64)) & 1) : (uint8_t)(hi >> 63);
+        uint8_t b = i < 64 ? (uint8_t)((lo >> i) & 1) : i < 128 ? (uint8_t)((hi >> (i - 64)) & 1) : ext;
         out[n - 1 - i] = (uint8_t)(zero + b);
     }
 }
@@ -345,7 +347,7 @@ static int bits_zero(const uint8_t *x, int n)
 
 int num_addsub(const num_opnd *l, const num_opnd *r, int n, int sub, uint8_t *out)
 {
-    if (n <= 64) {
+    if (l->len <= 64 && r->len <= 64) {
         uint64_t a, b;
         int ma = num_read64(l, &a);
         int mb = num_read64(r, &b);
@@ -353,7 +355,19 @@ int num_addsub(const num_opnd *l, const num_opnd *r, int n, int sub, uint8_t *ou
             num_fill(out, n, num_xcode());
             return 1;
         }
-        num_write64(out, n, sub ? a - b : a + b);
+        uint64_t lo = sub ? a - b : a + b;
+        if (n <= 64) {
+            num_write64(out, n, lo);
+            return 0;
+        }
+        // A result wider than 64 bits (an UNSIGNED widened against a SIGNED):
+        // the words above 64 bits are the operands' extensions (0 or -1)
+        // plus the carry out of the low word.
+        int ea = (l->sgn && l->len > 0 && (int64_t)a < 0) ? -1 : 0;
+        int eb = (r->sgn && r->len > 0 && (int64_t)b < 0) ? -1 : 0;
+        int carry = sub ? a >= b : lo < a;
+        int h = ea + (sub ? ~eb : eb) + carry;
+        num_write128(out, n, lo, (uint64_t)(int64_t)h, (uint8_t)(h < 0));
         return 0;
     }
     uint8_t *A = num_scratch(0, n);
@@ -390,7 +404,7 @@ static void mul64x64(uint64_t a, uint64_t b, uint64_t *lo, uint64_t *hi)
 
 int num_mul(const num_opnd *l, const num_opnd *r, int n, uint8_t *out)
 {
-    if (l->len <= 64 && r->len <= 64 && n <= 128) {
+    if (l->len <= 64 && r->len <= 64) {
         uint64_t a, b;
         int ma = num_read64(l, &a);
         int mb = num_read64(r, &b);
@@ -410,7 +424,9 @@ int num_mul(const num_opnd *l, const num_opnd *r, int n, uint8_t *out)
             hi -= b;
         if (r->sgn && (int64_t)b < 0)
             hi -= a;
-        num_write128(out, n, lo, hi);
+        // The product of a signed and an unsigned factor may need all 128
+        // bits with its sign above them (an UNSIGNED times a SIGNED).
+        num_write128(out, n, lo, hi, (l->sgn || r->sgn) ? (uint8_t)(hi >> 63) : 0);
         return 0;
     }
     uint8_t *A = num_scratch(0, n);

@@ -315,11 +315,17 @@ TEST(NumericEngine, BitArrayPathAgreesWithIntegerPath)
         { "mod_sss", numstd_mod_sss, true, true },
         { "div_uuu", numstd_div_uuu, false, true },
         { "stdarith_mult_sus", stdarith_mult_sus, true, true },
+        // A SIGNED with an UNSIGNED widened by one bit: 64-bit operands give
+        // 65- and 129-element results, still on the integer path.
+        { "stdarith_plus_sus", stdarith_plus_sus, true, false },
+        { "stdarith_minus_sus", stdarith_minus_sus, true, false },
     };
-    for (int iter = 0; iter < 200; iter++) {
-        int n = 8 + (int)(next() % 25);   // operands of 8..32 bits: products fit in 64
-        uint64_t x = ((uint64_t)next() << 24 | next()) & ((1ull << n) - 1);
-        uint64_t y = ((uint64_t)next() << 24 | next()) & ((1ull << n) - 1);
+    for (int iter = 0; iter < 400; iter++) {
+        // Operands of 8..64 bits: the 32-bit and the 64-bit integer paths.
+        int n = iter % 4 == 0 ? 64 : 8 + (int)(next() % 57);
+        uint64_t mask = n == 64 ? ~0ull : (1ull << n) - 1;
+        uint64_t x = ((uint64_t)next() << 48 ^ (uint64_t)next() << 24 ^ next()) & mask;
+        uint64_t y = ((uint64_t)next() << 48 ^ (uint64_t)next() << 24 ^ next()) & mask;
         if (!y)
             y = 1;
         for (const op &o : ops) {
