@@ -220,7 +220,8 @@ void array_assign(const type_desc *ttd, void *target, const type_desc *std, cons
         return;
     }
     // Overlapping operands give the result of a copy through a separate buffer.
-    memmove(target, source, (size_t)ttd->size);
+    if (ttd->size)
+        memmove(target, source, (size_t)ttd->size);
 }
 
 int32_t array_equal(const type_desc *ltd, const void *lv, const type_desc *rtd, const void *rv)
@@ -263,14 +264,46 @@ int32_t array_leq(const type_desc *ltd, const void *lv, const type_desc *rtd, co
     return array_compare(ltd, lv, rtd, rv) <= 0;
 }
 
+// 1 when the index names an element of the array (of non-zero length).
+static int index_inside(int32_t index, const type_desc *td)
+{
+    if (td->direction == -1)
+        return index <= td_left(td) && index >= td_right(td);
+    return index >= td_left(td) && index <= td_right(td);
+}
+
 void array_shift(const type_desc *td, void *value, int32_t from, int32_t to, int32_t upward)
 {
     int32_t es = elem_size(td);
+    int32_t length = td_length(td);
+    if (length == 0 || !index_inside(from, td)) {
+        array_index_offset(from, td);   // reports the null array or the index
+        return;
+    }
+    // The moved elements and the neighbours they read must all lie in the
+    // array, or the shift would write or read outside the value; the array
+    // is then left as it is.
+    if (!index_inside(to, td)) {
+        index_range_error(to, td);
+        return;
+    }
     int32_t first = array_index_offset(from, td) / es;
-    int32_t count = (from < to ? to - from : from - to) + 1;
-    int32_t lo = from < to ? first : first - (count - 1);
+    int64_t count = (from < to ? (int64_t)to - from : (int64_t)from - to) + 1;
+    int64_t lo = from < to ? first : first - (count - 1);
+    int64_t src = upward ? lo + 1 : lo - 1;
+    int64_t outside = -2;   // position of the first neighbour outside, if any
+    if (src < 0)
+        outside = -1;
+    else if (src + count > length)
+        outside = length;
+    if (outside != -2 || lo < 0 || lo + count > length) {
+        if (outside == -2)
+            outside = lo < 0 ? -1 : length;
+        int32_t index = td->direction == -1 ? (int32_t)(td_left(td) - outside) : (int32_t)(td_left(td) + outside);
+        index_range_error(index, td);
+        return;
+    }
     uint8_t *v = (uint8_t *)value;
-    int32_t src = upward ? lo + 1 : lo - 1;
     memmove(v + lo * es, v + src * es, (size_t)(count * es));
 }
 
@@ -284,6 +317,14 @@ uint64_t slice_array(const type_desc *td, void *value, int32_t left, int32_t rig
     set_bound(&s->right, right);
     int null_range = direction == 1 ? left > right : left < right;
     if (direction != td->direction || null_range) {
+        s->size = 0;
+        td_set_low_high(s);
+        return vd_pack(s, nullptr);
+    }
+    // A null array has no element to slice: the bound is reported and the
+    // slice is null, never a pointer outside the value.
+    if (td_length(td) == 0) {
+        index_range_error(left, td);
         s->size = 0;
         td_set_low_high(s);
         return vd_pack(s, nullptr);

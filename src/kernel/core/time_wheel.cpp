@@ -23,6 +23,27 @@ static constexpr int BLOCK_SIZE = 256;
 static constexpr int ALLOC_CHUNK = 100;
 
 static int64_t base64(void) { return t64(automata->wheel_base); }
+
+// now + delay. A sum past the end of time is held at the end of time (and a
+// sum below the earliest time at that time), so that no delay, however
+// large, wraps a time around to before now.
+static int64_t time_after(int64_t delay)
+{
+    int64_t t;
+    if (__builtin_add_overflow(t64(now), delay, &t))
+        return delay > 0 ? END_OF_TIME : INT64_MIN;
+    return t;
+}
+
+// time - now, or the largest tick count when the difference does not fit
+// (a time far ahead of a now before time zero).
+static int64_t ticks_until(int64_t time)
+{
+    int64_t d;
+    if (__builtin_sub_overflow(time, t64(now), &d))
+        return time > t64(now) ? END_OF_TIME : INT64_MIN;
+    return d;
+}
 static int64_t node_base(const QvLongDelay *n) { return t64(tvrTime64T{n->base_lo, n->base_hi}); }
 
 // ------------------------------------------------------------------ set-up
@@ -202,13 +223,13 @@ void schedule_event_delay(QvEvent *event, uint32_t delay_lo, int32_t delay_hi)
         wheel_insert_near(event, delay_lo);
         return;
     }
-    tvrTime64T t = mk64(t64(now) + t64(tvrTime64T{delay_lo, delay_hi}));
+    tvrTime64T t = mk64(time_after(t64(tvrTime64T{delay_lo, delay_hi})));
     schedule_long_delay(event, t.lo, t.hi);
 }
 
 void schedule_event_at(QvEvent *event, uint32_t time_lo, int32_t time_hi)
 {
-    tvrTime64T d = mk64(t64(tvrTime64T{time_lo, time_hi}) - t64(now));
+    tvrTime64T d = mk64(ticks_until(t64(tvrTime64T{time_lo, time_hi})));
     if (d.hi == 0 && d.lo < WHEEL_SLOTS)
         wheel_insert_near(event, d.lo);
     else
@@ -382,7 +403,7 @@ void schedule_run_end(uint32_t time_lo, int32_t time_hi)
 
 void schedule_run_end_after(uint32_t delay_lo, int32_t delay_hi)
 {
-    tvrTime64T t = mk64(t64(now) + t64(tvrTime64T{delay_lo, delay_hi}));
+    tvrTime64T t = mk64(time_after(t64(tvrTime64T{delay_lo, delay_hi})));
     schedule_run_end(t.lo, t.hi);
 }
 
@@ -445,7 +466,7 @@ void vl_mipd_schedule(void *record)
     if (*v.pending_event) {
         tvrTime64T at;
         event_time(*v.pending_event, &at);
-        int64_t due = t64(now) + t64(delay);
+        int64_t due = time_after(t64(delay));
         if (t64(at) == due) {
             (*v.pending_event)->pending_value = value;
             *v.pending_output = value;
@@ -533,7 +554,7 @@ static void schedule_output(uint8_t value, uint8_t *pending_value, int delayed, 
     if (*pending_event) {
         tvrTime64T at;
         event_time(*pending_event, &at);
-        if (*pending_value == value && t64(at) >= t64(now) + t64(delay))
+        if (*pending_value == value && t64(at) >= time_after(t64(delay)))
             return;
         *pending_value = value;
         cancel_event(*pending_event);
@@ -876,7 +897,7 @@ void dump_wheel_slot(tvrTime64T time)
     int64_t t = t64(time);
     if (t < t64(now))
         return;
-    int64_t d = t - t64(now);
+    int64_t d = ticks_until(t);
     if (d < WHEEL_SLOTS) {
         int slot = (int)(time.lo & WHEEL_MASK);
         core_printf("-- Wheel Index %d, (time %s)\n", slot, time_text(t));
@@ -981,6 +1002,8 @@ void print_long_delays(void)
     }
 }
 
+// The node, event and list addresses print as 0x and eight hex digits:
+// the C library's %p already writes its own 0x, which would double it.
 void dump_long_delay(void)
 {
     for (QvLongDelay *n = automata->long_delay_head; n; n = n->next) {

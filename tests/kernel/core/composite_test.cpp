@@ -340,6 +340,46 @@ TEST_F(CompositeTest, AssignCompareAndShiftInPlace)
     EXPECT_EQ(memcmp(sh2, "\0\1\1\2\3\5", 6), 0);
 }
 
+// A shift or a slice whose elements or neighbours lie outside the array is
+// reported and touches nothing outside the value.
+TEST_F(CompositeTest, ShiftAndSliceStayInsideTheValue)
+{
+    struct shift_case {
+        int32_t left, right, dir, from, to, upward;
+        const char *report;
+    };
+    static const shift_case cases[] = {
+        {0, 5, 1, 3, 5, 1, "Index 6 is out of range 0 to 5."},     // neighbour past the end
+        {0, 5, 1, 2, 0, 0, "Index -1 is out of range 0 to 5."},    // neighbour before the start
+        {0, 5, 1, 2, 9, 0, "Index 9 is out of range 0 to 5."},     // range past the end
+        {5, 0, -1, 0, 2, 1, "Index -1 is out of range 5 downto 0."},
+        {0, 5, 1, 7, 3, 1, "Index 7 is out of range 0 to 5."},     // start outside
+    };
+    for (const shift_case &c : cases) {
+        // The value sits between guard bytes that must stay untouched.
+        uint8_t buf[8] = {0xEE, 0, 1, 2, 3, 4, 5, 0xEE};
+        type_desc *td = make_td(0, c.left, c.right, c.dir, &bit);
+        take_messages();
+        array_shift(td, buf + 1, c.from, c.to, c.upward);
+        std::string m = take_messages();
+        EXPECT_NE(m.find(c.report), std::string::npos) << m;
+        EXPECT_EQ(memcmp(buf, "\xEE\0\1\2\3\4\5\xEE", 8), 0) << c.report;
+    }
+    type_desc *null_td = make_td(0, 1, 0, 1, &bit);
+    array_shift(null_td, nullptr, 1, 1, 1);
+    EXPECT_NE(take_messages().find("Indexing a null array."), std::string::npos);
+
+    uint8_t one = 7;
+    uint64_t s = slice_array(null_td, &one, 0, 0, 1);   // a bound of a null array
+    EXPECT_NE(take_messages().find("Index 0 is out of range 1 to 0."), std::string::npos);
+    EXPECT_EQ(vd_value(s), nullptr);
+    EXPECT_EQ(vd_type(s)->size, 0);
+
+    type_desc *empty = make_td(0, 0, -1, 1, &bit);
+    array_assign(empty, nullptr, empty, nullptr);   // nothing to copy
+    EXPECT_EQ(take_messages(), "");
+}
+
 TEST_F(CompositeTest, DescriptorsIndexingAndDefaults)
 {
     type_desc *td = make_td(7, 2, 5, 1, &integer);

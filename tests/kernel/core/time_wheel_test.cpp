@@ -126,6 +126,37 @@ TEST_F(WheelTest, TimeBeforeNowParksAtEndOfTimeAheadOfEndEvent)
     EXPECT_EQ(late->wheel_index, 0xFFF);
 }
 
+// Delays and times at the far ends of the time range: a sum past the end of
+// time is held there, and a now before time zero (signal initialisation)
+// still schedules at the right time.
+TEST_F(WheelTest, TimesAtTheEndsOfTheRangeDoNotWrap)
+{
+    wheel_insert_near(ev(1), 5);
+    step();
+    QvEvent *far = ev(2);
+    schedule_event_delay(far, 0xFFFFFFFFu, 0x7FFFFFFF);
+    tvrTime64T t;
+    event_time(far, &t);
+    EXPECT_EQ(t64(t), t64(automata->end_of_time));
+    EXPECT_EQ(far->long_delay, automata->end_time_event->long_delay);
+
+    schedule_run_end_after(0xFFFFFFFFu, 0x7FFFFFFF);
+    event_time(automata->end_run_event, &t);
+    EXPECT_EQ(t64(t), t64(automata->end_of_time));
+
+    tvrTime64T saved = now;
+    now = tvrTime64T{1, (int32_t)0x80000000};   // the never time
+    QvEvent *at = ev(3);
+    schedule_event_at(at, 4000, 0);
+    ASSERT_NE(at->long_delay, nullptr);
+    event_time(at, &t);
+    EXPECT_EQ(t64(t), 4000);
+    take_messages();
+    dump_wheel_slot(mk64(4000));
+    EXPECT_NE(take_messages().find("-- Long Delay revolution 0, "), std::string::npos);
+    now = saved;
+}
+
 TEST_F(WheelTest, LongDelayNodesStaySortedWhateverTheOrderOfScheduling)
 {
     int64_t times[] = {50000, 9000, 200000, 9100, 50001, 13000};
