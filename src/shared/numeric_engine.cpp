@@ -189,7 +189,7 @@ void num_temp_free(uint8_t *p)
 
 // ------------------------------------------------------------- conversion
 
-int num_read64(const num_opnd *op, uint64_t *v)
+int num_read64(const numstd_operand *op, uint64_t *v)
 {
     // Accumulated in two 32-bit halves: 64-bit shifts are slow on this target.
     const uint8_t *t = num_logic_table();
@@ -220,7 +220,7 @@ int num_read64(const num_opnd *op, uint64_t *v)
     return 0;
 }
 
-int num_read_bits(const num_opnd *op, int n, uint8_t *bits)
+int num_read_bits(const numstd_operand *op, int n, uint8_t *bits)
 {
     const uint8_t *t = num_logic_table();
     int len = op->len;
@@ -345,7 +345,7 @@ static int bits_zero(const uint8_t *x, int n)
 
 // ------------------------------------------------------------ add, sub
 
-int num_addsub(const num_opnd *l, const num_opnd *r, int n, int sub, uint8_t *out)
+int num_addsub(const numstd_operand *l, const numstd_operand *r, int n, int sub, uint8_t *out)
 {
     if (l->len <= 64 && r->len <= 64) {
         uint64_t a, b;
@@ -402,7 +402,7 @@ static void mul64x64(uint64_t a, uint64_t b, uint64_t *lo, uint64_t *hi)
     *hi = p11 + (p01 >> 32) + (p10 >> 32) + (mid >> 32);
 }
 
-int num_mul(const num_opnd *l, const num_opnd *r, int n, uint8_t *out)
+int num_mul(const numstd_operand *l, const numstd_operand *r, int n, uint8_t *out)
 {
     if (l->len <= 64 && r->len <= 64) {
         uint64_t a, b;
@@ -464,7 +464,7 @@ static void num_div_by_zero(uint8_t *out, int n)
     num_fill(out, n, num_xcode());
 }
 
-int num_divide(const num_opnd *l, const num_opnd *r, int kind, uint8_t *out)
+int num_divide(const numstd_operand *l, const numstd_operand *r, int kind, uint8_t *out)
 {
     int outlen = kind == NUM_DIV ? l->len : r->len;
     int sg = l->sgn && r->sgn;
@@ -584,7 +584,7 @@ int num_divide(const num_opnd *l, const num_opnd *r, int kind, uint8_t *out)
 
 // ----------------------------------------------------------- comparison
 
-int num_compare(const num_opnd *l, const num_opnd *r)
+int num_compare(const numstd_operand *l, const numstd_operand *r)
 {
     int sg = l->sgn && r->sgn;
     if (l->len <= 64 && r->len <= 64) {

@@ -71,8 +71,9 @@ struct numeric_engine {
 };
 extern numeric_engine num_engine;
 
-// One operand as the engine sees it.
-struct num_opnd {
+// One array argument as the engine sees it: its elements, its length (from
+// its type descriptor) and whether it is read as SIGNED.
+struct numstd_operand {
     const uint8_t *e;   // elements, most significant first
     int len;
     int sgn;            // read as SIGNED (extended with its leftmost bit)
@@ -113,10 +114,10 @@ extern const char STDARITH_META_WARNING[];
 
 // Reads an operand (len <= 64) as a 64-bit value, extended by its sign when
 // signed. Returns 1 (and sets the metavalue flag) when it holds a metavalue.
-int num_read64(const num_opnd *op, uint64_t *v);
+int num_read64(const numstd_operand *op, uint64_t *v);
 // Reads an operand right-aligned into n bits (0/1), extended (or cut at the
 // left when n is shorter); a metavalue fills all n bits with NUM_MARKER.
-int num_read_bits(const num_opnd *op, int n, uint8_t *bits);
+int num_read_bits(const numstd_operand *op, int n, uint8_t *bits);
 // Grows the two scratch buffers to at least n bits and returns one.
 uint8_t *num_scratch(int which, int n);
 
@@ -137,20 +138,20 @@ void num_temp_free(uint8_t *p);
 // when an operand held a metavalue (the result is then all 'X').
 
 // l + r or l - r at n bits (n >= both lengths).
-int num_addsub(const num_opnd *l, const num_opnd *r, int n, int sub, uint8_t *out);
+int num_addsub(const numstd_operand *l, const numstd_operand *r, int n, int sub, uint8_t *out);
 // l * r at n bits (n >= l.len + r.len gives the exact product).
-int num_mul(const num_opnd *l, const num_opnd *r, int n, uint8_t *out);
+int num_mul(const numstd_operand *l, const numstd_operand *r, int n, uint8_t *out);
 
 enum num_div_kind { NUM_DIV = 0, NUM_REM = 1, NUM_MOD = 2 };
 enum num_div_status { NUM_DIV_OK = 0, NUM_DIV_META = 1, NUM_DIV_ZERO = 2 };
 // Quotient (l.len elements), remainder or modulus (r.len elements) with the
 // signed rules when both operands are signed. Division by zero is reported
 // ("DIV, MOD, or REM by zero", error) and leaves the result all 'X'.
-int num_divide(const num_opnd *l, const num_opnd *r, int kind, uint8_t *out);
+int num_divide(const numstd_operand *l, const numstd_operand *r, int kind, uint8_t *out);
 
 // Numeric comparison of two operands at the longer length: -1, 0, 1, or 2
 // when an operand held a metavalue.
-int num_compare(const num_opnd *l, const num_opnd *r);
+int num_compare(const numstd_operand *l, const numstd_operand *r);
 
 // Bits needed by an integer: as NATURAL, as INTEGER (two's complement).
 int num_unsigned_bits(uint64_t v);

@@ -69,7 +69,7 @@ void resize_elems(uint8_t *out, int n, const uint8_t *in, int len, int sgn)
     }
 }
 
-numeric_array arith_core(int op, const num_opnd *l, const num_opnd *r)
+numeric_array arith_core(int op, const numstd_operand *l, const numstd_operand *r)
 {
     if (l->len == 0 || r->len == 0)
         return null_result();
@@ -103,8 +103,8 @@ numeric_array arith_vv(int op, const type_desc *ltd, const uint8_t *l, const typ
                        const uint8_t *r, int sgn)
 {
     num_begin(NUM_PKG_NUMERIC_STD, ltd);
-    num_opnd a = { l, num_length(ltd), sgn };
-    num_opnd b = { r, num_length(rtd), sgn };
+    numstd_operand a = { l, num_length(ltd), sgn };
+    numstd_operand b = { r, num_length(rtd), sgn };
     numeric_array res = arith_core(op, &a, &b);
     num_end();
     return res;
@@ -113,7 +113,7 @@ numeric_array arith_vv(int op, const type_desc *ltd, const uint8_t *l, const typ
 // "/", "rem" and "mod" with a scalar: worked at the longer of the vector's
 // length and the bits the scalar needs, then cut back to the vector's
 // length with the truncation warning when significant bits are lost.
-numeric_array divide_scalar(int op, const num_opnd *v, int64_t s, int scalar_left)
+numeric_array divide_scalar(int op, const numstd_operand *v, int64_t s, int scalar_left)
 {
     int len = v->len;
     if (len == 0)
@@ -129,9 +129,9 @@ numeric_array divide_scalar(int op, const num_opnd *v, int64_t s, int scalar_lef
     }
     uint8_t *sv = num_temp(w);
     num_write_int(sv, w, s);
-    num_opnd so = { sv, w, v->sgn };
-    const num_opnd *L = scalar_left ? &so : v;
-    const num_opnd *R = scalar_left ? v : &so;
+    numstd_operand so = { sv, w, v->sgn };
+    const numstd_operand *L = scalar_left ? &so : v;
+    const numstd_operand *R = scalar_left ? v : &so;
     int rawlen = op == OP_DIV ? L->len : R->len;
     uint8_t *raw = num_temp(rawlen);
     int kind = op == OP_DIV ? NUM_DIV : op == OP_REM ? NUM_REM : NUM_MOD;
@@ -159,7 +159,7 @@ numeric_array arith_vs(int op, const type_desc *td, const uint8_t *e, int32_t s,
 {
     num_begin(NUM_PKG_NUMERIC_STD, td);
     int64_t sv = scalar_value(s, sgn, routine);
-    num_opnd v = { e, num_length(td), sgn };
+    numstd_operand v = { e, num_length(td), sgn };
     numeric_array res;
     if (op == OP_ADD || op == OP_SUB || op == OP_MUL) {
         if (v.len == 0) {
@@ -167,7 +167,7 @@ numeric_array arith_vs(int op, const type_desc *td, const uint8_t *e, int32_t s,
         } else {
             uint8_t *tmp = num_temp(v.len);
             to_vector(tmp, v.len, sv, sgn);
-            num_opnd t = { tmp, v.len, sgn };
+            numstd_operand t = { tmp, v.len, sgn };
             res = scalar_left ? arith_core(op, &t, &v) : arith_core(op, &v, &t);
             num_temp_free(tmp);
         }
@@ -215,8 +215,8 @@ int cmp_vv(int op, const type_desc *ltd, const uint8_t *l, const type_desc *rtd,
            int sgn)
 {
     num_begin(NUM_PKG_NUMERIC_STD, ltd);
-    num_opnd a = { l, num_length(ltd), sgn };
-    num_opnd b = { r, num_length(rtd), sgn };
+    numstd_operand a = { l, num_length(ltd), sgn };
+    numstd_operand b = { r, num_length(rtd), sgn };
     int res;
     if (a.len == 0 || b.len == 0) {
         res = cmp_null(cmp_text[op]);
@@ -236,7 +236,7 @@ int cmp_vs(int op, const char *null_op, const type_desc *td, const uint8_t *e, i
 {
     num_begin(NUM_PKG_NUMERIC_STD, td);
     int64_t sv = scalar_value(s, sgn, routine);
-    num_opnd v = { e, num_length(td), sgn };
+    numstd_operand v = { e, num_length(td), sgn };
     int res;
     if (v.len == 0) {
         res = cmp_null(null_op);
@@ -264,7 +264,7 @@ int cmp_vs(int op, const char *null_op, const type_desc *td, const uint8_t *e, i
         // Every scalar fits in a vector of more than 64 elements.
         uint8_t *tmp = num_temp(v.len);
         num_write_int(tmp, v.len, sv);
-        num_opnd t = { tmp, v.len, sgn };
+        numstd_operand t = { tmp, v.len, sgn };
         res = cmp_apply(op, num_compare(&v, &t));
         num_temp_free(tmp);
     }
@@ -275,14 +275,14 @@ int cmp_vs(int op, const char *null_op, const type_desc *td, const uint8_t *e, i
 numeric_array unary(const type_desc *td, const uint8_t *e, int is_abs)
 {
     num_begin(NUM_PKG_NUMERIC_STD, td);
-    num_opnd v = { e, num_length(td), 1 };
+    numstd_operand v = { e, num_length(td), 1 };
     numeric_array res;
     if (v.len == 0) {
         res = null_result();
     } else {
         uint8_t *out;
         res = num_new_result(v.len, &out);
-        num_opnd zero = { nullptr, 0, 1 };
+        numstd_operand zero = { nullptr, 0, 1 };
         int negate = !is_abs || (num_logic(e[0]) == 1 && !num_has_meta(e, v.len));
         if (negate)
             num_addsub(&zero, &v, v.len, 1, out);
@@ -319,7 +319,7 @@ int32_t to_integer(const type_desc *td, const uint8_t *e, int sgn, int variant2)
     }
     if (!meta) {
         int take = len < 32 ? len : 32;
-        num_opnd v = { e + len - take, take, sgn };
+        numstd_operand v = { e + len - take, take, sgn };
         uint64_t x;
         num_read64(&v, &x);
         res = (int32_t)(uint32_t)x;

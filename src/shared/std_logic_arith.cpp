@@ -89,8 +89,8 @@ numeric_array addsub(int sub, const sa_arg &a, const sa_arg &b)
             n = max_int(la + 1, lb);
         else
             n = max_int(la, lb + 1);
-        num_opnd x = { a.e, la, a.kind == K_S };
-        num_opnd y = { b.e, lb, b.kind == K_S };
+        numstd_operand x = { a.e, la, a.kind == K_S };
+        numstd_operand y = { b.e, lb, b.kind == K_S };
         res = num_new_result(n, &out);
         num_addsub(&x, &y, n, sub, out);
     } else {
@@ -98,8 +98,8 @@ numeric_array addsub(int sub, const sa_arg &a, const sa_arg &b)
         const sa_arg &s = la > 0 ? b : a;
         int n = la > 0 ? la : lb;
         sa_temp t;
-        num_opnd vo = { v.e, n, v.kind == K_S };
-        num_opnd so = { scalar_vector(&t, s, n), n, 0 };
+        numstd_operand vo = { v.e, n, v.kind == K_S };
+        numstd_operand so = { scalar_vector(&t, s, n), n, 0 };
         res = num_new_result(n, &out);
         if (la > 0)
             num_addsub(&vo, &so, n, sub, out);
@@ -120,8 +120,8 @@ numeric_array mult(const sa_arg &a, const sa_arg &b)
         res = null_result();
     } else {
         int n = la + lb + (a.kind != b.kind ? 1 : 0);
-        num_opnd x = { a.e, la, a.kind == K_S };
-        num_opnd y = { b.e, lb, b.kind == K_S };
+        numstd_operand x = { a.e, la, a.kind == K_S };
+        numstd_operand y = { b.e, lb, b.kind == K_S };
         uint8_t *out;
         res = num_new_result(n, &out);
         num_mul(&x, &y, n, out);
@@ -143,8 +143,8 @@ numeric_array negate(const type_desc *td, const uint8_t *e, int is_abs)
         if (is_abs && num_logic(e[0]) == 0) {
             memcpy(out, e, (size_t)len);   // unchanged, metavalues included
         } else {
-            num_opnd zero = { nullptr, 0, 1 };
-            num_opnd v = { e, len, 1 };
+            numstd_operand zero = { nullptr, 0, 1 };
+            numstd_operand v = { e, len, 1 };
             num_addsub(&zero, &v, len, 1, out);
         }
     }
@@ -208,17 +208,17 @@ int compare(int op, const sa_arg &a, const sa_arg &b)
         uint8_t *A = num_scratch(0, n);
         uint8_t *B = num_scratch(1, n);
         if (is_vec(a)) {
-            num_opnd x = { a.e, la, a.kind == K_S };
+            numstd_operand x = { a.e, la, a.kind == K_S };
             num_read_bits(&x, n, A);
         } else {
-            num_opnd x = { scalar_vector(&t, a, n), n, 1 };
+            numstd_operand x = { scalar_vector(&t, a, n), n, 1 };
             num_read_bits(&x, n, A);
         }
         if (is_vec(b)) {
-            num_opnd y = { b.e, lb, b.kind == K_S };
+            numstd_operand y = { b.e, lb, b.kind == K_S };
             num_read_bits(&y, n, B);
         } else {
-            num_opnd y = { scalar_vector(&t, b, n), n, 1 };
+            numstd_operand y = { scalar_vector(&t, b, n), n, 1 };
             num_read_bits(&y, n, B);
         }
         temp_done(&t);
@@ -246,7 +246,7 @@ numeric_array shift(const type_desc *argtd, const uint8_t *arg, const type_desc 
     uint8_t *out;
     numeric_array res = num_new_result(len, &out);
     uint8_t *bits = num_scratch(0, cl);
-    num_opnd c = { count, cl, 0 };
+    numstd_operand c = { count, cl, 0 };
     if (cl > 0 && num_read_bits(&c, cl, bits)) {
         num_fill(out, len, SL_X);
         num_end();
@@ -306,7 +306,7 @@ numeric_array conv_vector(const type_desc *td, const uint8_t *e, int32_t size, i
     uint8_t *out;
     numeric_array res = num_new_result(n, &out);
     uint8_t *bits = num_scratch(0, max_int(n, 1));
-    num_opnd v = { e, len, sgn };
+    numstd_operand v = { e, len, sgn };
     if (n == 0) {
         if (num_has_meta(e, len))
             num_warn(STDARITH_META_WARNING);
