@@ -334,6 +334,47 @@ static char *copy_value(const char *v)
     return c;
 }
 
+char **pelto_command_words(int argc, char **argv, int *count)
+{
+    size_t len = 1;
+    for (int i = 1; i < argc; i++) len += strlen(argv[i]) + 1;
+    char *line = (char *)malloc(len);
+    // At most one word per two characters of the line, plus element 0 and the end.
+    char **words = (char **)calloc(len / 2 + 3, sizeof(char *));
+    if (!line || !words) {
+        fprintf(stderr, "pelto: out of memory\n");
+        exit(1);
+    }
+    char *q = line;
+    for (int i = 1; i < argc; i++) {
+        if (i > 1) *q++ = ' ';
+        size_t n = strlen(argv[i]);
+        memcpy(q, argv[i], n);
+        q += n;
+    }
+    *q = 0;
+    int n = 0;
+    words[n++] = copy_value(PROGRAM_NAME);
+    for (char *p = line; *p;) {
+        while (*p == ' ') p++;
+        if (!*p) break;
+        char *start = p;
+        while (*p && *p != ' ') p++;
+        char *w = (char *)malloc((size_t)(p - start) + 1);
+        if (!w) {
+            fprintf(stderr, "pelto: out of memory\n");
+            exit(1);
+        }
+        memcpy(w, start, (size_t)(p - start));
+        w[p - start] = 0;
+        words[n++] = w;
+    }
+    words[n] = nullptr;
+    free(line);
+    *count = n;
+    return words;
+}
+
 int pelto_main(int argc, char **argv)
 {
     first_log = fopen("ckstdio.out", "w");

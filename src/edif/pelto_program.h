@@ -50,5 +50,12 @@ FILE *pelto_open_write(const char *name);   // exits with 17 on failure
 void  pelto_discard_output();                // deletes the file opened last
 void  pelto_output_done();
 
+// The argument vector of the main routine, built from the words after the
+// program name: the words are joined into one command line and split
+// again at blanks (space characters only; runs of blanks count as one,
+// tabs and quotes have no meaning). Element 0 is "pelto", a null entry
+// ends the vector; *count includes element 0.
+char **pelto_command_words(int argc, char **argv, int *count);
+
 // The main routine; answers the process exit code.
 int pelto_main(int argc, char **argv);

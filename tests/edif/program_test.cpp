@@ -1,5 +1,6 @@
 // The program: command lines, logs, exit codes, output file names.
 #include "pelto_run.h"
+#include "edif/pelto_program.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +44,35 @@ TEST(PeltoProgram, CommandLinesGiveExitCodesAndUsage)
         EXPECT_EQ(r.end, "end\n") << what;
         EXPECT_EQ(r.out.rfind("Program pelto version 1.4a.\n", 0), 0u) << what;
     }
+}
+
+TEST(PeltoProgram, CommandLineIsSplitAtBlanks)
+{
+    struct { std::vector<std::string> args; std::vector<std::string> words; } rows[] = {
+        {{}, {"pelto"}},
+        {{"", "   "}, {"pelto"}},
+        {{"a.edf"}, {"pelto", "a.edf"}},
+        {{"  a.edf   -of  x.net ", "b.edf"}, {"pelto", "a.edf", "-of", "x.net", "b.edf"}},
+        {{"a\tb", "\"q r\""}, {"pelto", "a\tb", "\"q", "r\""}},
+    };
+    for (auto &r : rows) {
+        std::vector<char *> argv;
+        std::string start = "/some/where/pelto-bin";
+        argv.push_back(start.data());
+        for (auto &a : r.args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        int count = -1;
+        char **words = pelto_command_words((int)r.args.size() + 1, argv.data(), &count);
+        std::vector<std::string> got;
+        for (int i = 0; i < count; i++) got.push_back(words[i]);
+        EXPECT_EQ(got, r.words);
+        EXPECT_EQ(words[count], nullptr);
+    }
+    // A value word with a blank in it: the second half is a further input file.
+    pelto_run two = run_pelto({{"t.edf", simple}}, {"t.edf", "-of", "my.net other.edf"});
+    EXPECT_EQ(two.code, 16);
+    EXPECT_TRUE(has(two.out, "Error: Could not open \"other.edf\" for read.\n")) << two.out;
+    EXPECT_TRUE(has(two.log, "pelto t.edf -of my.net other.edf \n")) << two.log;
 }
 
 TEST(PeltoProgram, UsageLinesAreFormats)

@@ -95,8 +95,17 @@ TEST(YosysNetlists, ConnectivityMatchesYosys)
         ASSERT_EQ(r.code, 0) << d[0] << "\n" << r.out;
         std::string have = net_connectivity(r.file(d[1]));
         EXPECT_EQ(have, golden_for(golden, have)) << d[0];
-        // The top module is always among those compared.
+        // The top module is always among those compared, and so is every
+        // module that holds instances: only cells without any are left out.
         EXPECT_NE(have.find("module " + std::string(d[2]) + "\n"), std::string::npos) << d[0];
+        std::istringstream g(golden);
+        std::string line, module;
+        while (std::getline(g, line)) {
+            if (line.rfind("module ", 0) == 0) module = line;
+            else if (line.rfind("inst ", 0) == 0) {
+                EXPECT_NE(have.find(module + "\n"), std::string::npos) << d[0] << ": " << module;
+            }
+        }
     }
 }
 
