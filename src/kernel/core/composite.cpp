@@ -360,14 +360,18 @@ static uint64_t concat_result(const type_desc *templ, const void *a, int32_t asi
 {
     temp_heap_enter();
     type_desc *td = temp_td_copy(templ);
-    uint8_t *v = (uint8_t *)temp_heap_alloc((uint32_t)(asize + bsize));
+    // Two operands of up to 2^31 - 1 bytes each: the sum is taken in 64 bits,
+    // and a result too large for the heap (refused with its fatal report)
+    // is a null array, never a size without bytes behind it.
+    int64_t total = (int64_t)asize + bsize;
+    uint8_t *v = (uint8_t *)temp_heap_alloc((uint32_t)total);
     if (v) {
         if (asize)
             memcpy(v, a, (size_t)asize);
         if (bsize)
             memcpy(v + asize, b, (size_t)bsize);
     }
-    td->size = asize + bsize;
+    td->size = v ? (int32_t)total : 0;
     temp_heap_leave();
     *out_td = td;
     return vd_pack(td, v);

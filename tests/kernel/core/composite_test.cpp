@@ -380,6 +380,26 @@ TEST_F(CompositeTest, ShiftAndSliceStayInsideTheValue)
     EXPECT_EQ(take_messages(), "");
 }
 
+// Two operands whose sizes add up past what the temporary heap gives: the
+// request is refused with its report and the result is a null array (the
+// operands' bytes are never read).
+TEST_F(CompositeTest, ConcatenationTooLargeForTheHeapIsANullArray)
+{
+    type_desc *half = make_td(0, 0, 0x3FFFFFFF, 1, &bit);   // 2^30 bytes
+    ASSERT_EQ(half->size, 0x40000000);
+    const void *never_read = (const void *)(uintptr_t)0x10;
+    temp_heap_enter();
+    uint64_t r = concat_array_array(half, never_read, half, never_read);
+    EXPECT_NE(take_messages().find("** Fatal: Memory Allocation is too large. Please check your usage."),
+              std::string::npos);
+    EXPECT_EQ(vd_value(r), nullptr);
+    EXPECT_EQ(vd_type(r)->size, 0);
+    EXPECT_EQ(temp_heap_alloc(0x7FFFFFF8u), nullptr);
+    EXPECT_NE(take_messages().find("Memory Allocation is too large."), std::string::npos);
+    temp_heap_leave();
+    pop_heap();
+}
+
 TEST_F(CompositeTest, DescriptorsIndexingAndDefaults)
 {
     type_desc *td = make_td(7, 2, 5, 1, &integer);
