@@ -123,17 +123,24 @@ int libmap_ini_lookup(const char *logical, const char *ini, char *result, int si
             }
             reading = found;
         }
-        char value[LIBMAP_VALUE_SIZE];
-        ini_read_variable(INI_LIBRARY_SECTION, logical, "", value, sizeof value, reading);
+        // Values are read up to LIBMAP_VALUE_SIZE - 1 characters and may
+        // grow to EXPAND_MAX when their references are expanded.
+        char value[EXPAND_MAX + 1];
+        ini_read_variable(INI_LIBRARY_SECTION, logical, "", value, LIBMAP_VALUE_SIZE, reading);
         libmap_warn_old_style(value);
-        expand_env_vars(value, sizeof value);
+        if (expand_env_vars(value, sizeof value) != 0)
+            return -1;
         if (value[0]) {
-            snprintf(result, (size_t)size, "%s", value);
+            if (snprintf(result, (size_t)size, "%s", value) >= size) {
+                map_message("ERROR: The mapping of %s in %s is too long\n", logical, current);
+                return -1;
+            }
             return 1;
         }
-        char others[LIBMAP_VALUE_SIZE];
-        ini_read_variable(INI_LIBRARY_SECTION, "others", "", others, sizeof others, reading);
-        expand_env_vars(others, sizeof others);
+        char others[EXPAND_MAX + 1];
+        ini_read_variable(INI_LIBRARY_SECTION, "others", "", others, LIBMAP_VALUE_SIZE, reading);
+        if (expand_env_vars(others, sizeof others) != 0)
+            return -1;
         if (!others[0])
             return 0;
         if (strcmp(others, current) == 0) {
@@ -172,7 +179,8 @@ char *lib_check_dir(const char *dir)
     // The full path comes from the system, without changing the current
     // directory of the whole process.
     char full[PATH_MAX];
-    if (!realpath(dir, full)) {
+    struct stat st;
+    if (!realpath(dir, full) || stat(full, &st) != 0 || !S_ISDIR(st.st_mode)) {
         map_message("ERROR: Could not access library directory: %s\n", dir);
         return nullptr;
     }
@@ -246,9 +254,14 @@ const char *lib_map_path(const char *logical)
             map_message("ERROR: Could not expand %s\n", logical);
             return nullptr;
         }
-    } else if (!libmap_ini_lookup(logical, ini, dir, sizeof dir)) {
+    } else {
+        int found = libmap_ini_lookup(logical, ini, dir, sizeof dir);
+        // A mapping that could not be expanded names no directory at all.
+        if (found < 0)
+            return nullptr;
         // An unmapped library is the directory of its name.
-        snprintf(dir, sizeof dir, "%s", logical);
+        if (found == 0)
+            snprintf(dir, sizeof dir, "%s", logical);
     }
     opened_lib_rec *r = lib_open_at(logical, dir);
     return r ? r->path : nullptr;

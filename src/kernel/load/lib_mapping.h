@@ -28,7 +28,9 @@ constexpr int EXPAND_MAX = 2047;
 // no initialisation file is in use, or null after a message.
 const char *lib_map_path(const char *logical);
 // The value of logical in section library of ini, following "others".
-// 1 with the value in result (size bytes); 0 when unmapped or on error.
+// 1 with the value in result (size bytes); 0 when unmapped or when a file
+// of the chain cannot be opened; -1 when a value could not be expanded or
+// does not fit in result (after a message).
 int libmap_ini_lookup(const char *logical, const char *ini, char *result, int size);
 void libmap_warn_old_style(const char *value);
 // Records the library logical at dir ("-": without checks). Null after a

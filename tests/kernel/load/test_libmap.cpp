@@ -218,7 +218,9 @@ TEST_F(LibMapTest, MapPath)
     setenv("LIBTEST_A", (tmp.path / "libs").c_str(), 1);
     std::string ini = tmp / "main.ini";
     spit(ini, "[library]\nwork = " + work.string() + "\nmywork = " + tmp / "libs/../libs/work" +
-                  "\nieee = $LIBTEST_A/ieee\nbroken = " + tmp / "notlib" + "\n");
+                  "\nieee = $LIBTEST_A/ieee\nbroken = " + tmp / "notlib" + "\nplain = " +
+                  tmp / "plainfile" + "\nlong = $LIBTEST_B/work\n");
+    spit(tmp.path / "plainfile", "");
 
     // No file in use: every relative name is "-", without a look at the disk.
     EXPECT_STREQ(lib_map_path("work"), "-");
@@ -250,12 +252,29 @@ TEST_F(LibMapTest, MapPath)
         {"broken", "ERROR: " + tmp / "notlib" + " is not a valid library: no info file.\n"},
         {"unmapped", "ERROR: Could not open library unmapped at unmapped: No such file or directory\n"},
         {"$LIBTEST_NONE", "ERROR: Could not expand $LIBTEST_NONE\n"},
+        {"plain", "ERROR: Could not access library directory: " + tmp / "plainfile" + "\n"},
     };
     for (const Row &row : rows) {
         CaptureStderr();
         EXPECT_EQ(lib_map_path(row.name), nullptr) << row.name;
         EXPECT_EQ(GetCapturedStderr(), row.err) << row.name;
     }
+    // A value of at most 259 characters may expand past that length; one
+    // that cannot be expanded names no directory (not the unexpanded text,
+    // nor the logical name).
+    std::string dots;
+    while (dots.size() < 400)
+        dots += "/.";
+    setenv("LIBTEST_B", ((tmp.path / "libs").string() + dots).c_str(), 1);
+    EXPECT_EQ(lib_map_path("long"), w);
+    libmap_clear();
+    setenv("LIBTEST_B", std::string(3000, 'x').c_str(), 1);
+    CaptureStderr();
+    EXPECT_EQ(lib_map_path("long"), nullptr);
+    EXPECT_EQ(GetCapturedStderr(), "ERROR: Could not expand $LIBTEST_B/work: the result is too long\n");
+    w = lib_map_path("work");
+    ASSERT_NE(w, nullptr);
+
     // An unmapped name is the directory of that name.
     library("cwd/local");
     const char *local = lib_map_path("local");
