@@ -7,3 +7,7 @@
 
 // strtod with the C numeric locale, whatever the process locale is.
 double c_strtod(const char *text, char **end);
+// A real in plain decimal syntax only (optional sign, digits, point,
+// exponent), with the C numeric locale: "0x10" reads as 0, ending behind
+// the "0", and "inf" or "nan" read as no number (0, *end = text).
+double c_strtod_decimal(const char *text, char **end);

@@ -91,7 +91,7 @@ int time_command_proc(ClientData data, Tcl_Interp *interp, int objc, Tcl_Obj *co
     }
     tvrTime64T a = time_arg(objv[1], 0);
     if (cmd->op == OP_SCALE) {
-        double factor = c_strtod(Tcl_GetString(objv[2]), nullptr);
+        double factor = c_strtod_decimal(Tcl_GetString(objv[2]), nullptr);
         set_text(interp, time_to_string_user_unit(int64_scale(a, factor), TIME_FMT_LARGEST_UNIT));
         return TCL_OK;
     }

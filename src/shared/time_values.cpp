@@ -480,7 +480,7 @@ int time_parse_real_unit(const char **cursor, tvrTime64T *dest)
     if (!tok || !(cc_is_digit(tok[0]) || (tok[0] == '-' && cc_is_digit(tok[1]))))
         return 0;
     char *after_number;
-    double value = c_strtod(start, &after_number);
+    double value = c_strtod_decimal(start, &after_number);
     const char *q = after_number;
     int unit = user_time_unit;
     const char *behind = after_number;

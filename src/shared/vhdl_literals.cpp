@@ -341,6 +341,10 @@ int32_t based_to_integer(const char *base_text, const char *digits, const char *
     if (exponent && *exponent) {
         bool neg;
         long n = read_exponent_count(exponent, &neg);
+        // Only "+" may lead an integer's exponent; a negative count
+        // multiplies by the base no times.
+        if (neg)
+            n = 0;
         for (long i = 0; i < n && v != 0; i++) {
             if (v > 2147483647 / base) {
                 report(quiet, "Numeric value exceeds INTEGER'high");

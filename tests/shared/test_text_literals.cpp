@@ -1,4 +1,5 @@
 #include "shared/glob_match.h"
+#include "shared/messages.h"
 #include "shared/vhdl_literals.h"
 #include "text_golden.h"
 #include "text_report_capture.h"
@@ -233,6 +234,48 @@ TEST(VhdlLiterals, StringLiteralsAndExtendedIdentifiers)
     }
 }
 
+// Non-printable characters in a name are a warning, every other scanner
+// complaint an error.
+TEST(VhdlLiterals, ReportSeverities)
+{
+    struct Row { const char *what; const char *text; int severity; };
+    const Row rows[] = {
+        {"string", "open", SEV_ERROR},
+        {"extended", "a\x01" "b\\", SEV_WARNING},
+        {"abstract", "17#1#", SEV_ERROR},
+        {"abstract", "1__0", SEV_ERROR},
+        {"abstract", "16#FF", SEV_ERROR},
+        {"abstract", "1E2.5", SEV_ERROR},
+        {"abstract", "2147483648", SEV_ERROR},
+        {"bits", "102\"", SEV_ERROR},
+        {"bits", "1.0\"", SEV_ERROR},
+        {"bits", "AB", SEV_ERROR},
+    };
+    for (const Row &r : rows) {
+        captured_reports.clear();
+        int count = (int)strlen(r.text), ok = 1;
+        const char *cursor = r.text;
+        std::string what = r.what;
+        if (what == "string") {
+            scan_string_literal('"', &count, &cursor, &ok);
+        } else if (what == "extended") {
+            scan_extended_identifier(&count, &cursor, &ok, 0);
+        } else if (what == "abstract") {
+            double real;
+            int32_t integer;
+            scan_abstract_literal(&real, &integer, &count, &cursor, &ok, 0, 1);
+        } else {
+            literal_buffer_start(r.text[0] == 'A' ? 'X' : 'B');
+            scan_bit_string('"', &count, &cursor, &ok);
+        }
+        EXPECT_EQ(ok, 0) << r.text;
+        ASSERT_FALSE(captured_reports.empty()) << r.text;
+        for (const captured_report &c : captured_reports)
+            EXPECT_EQ(c.severity, r.severity) << r.text << ": " << c.text;
+        captured_reports.clear();
+    }
+}
+
 TEST(VhdlLiterals, CountLimitsTheScan)
 {
     // Only the first four characters are available.
@@ -273,13 +316,16 @@ TEST(VhdlLiterals, DigitConversions)
     EXPECT_DOUBLE_EQ(based_to_real("2", "1", "-3", &ok, 0), 0.125);
     EXPECT_DOUBLE_EQ(based_to_real(nullptr, "25", "+1", &ok, 0), 250.0);
     EXPECT_EQ(based_to_integer("8", "17", "2", &ok, 0), 15 * 64);
+    EXPECT_EQ(based_to_integer("8", "17", "+2", &ok, 0), 15 * 64);
+    // A negative count is no count: the value is not scaled.
+    EXPECT_EQ(based_to_integer("10", "7", "-3", &ok, 0), 7);
     EXPECT_EQ(ok, 1);
     EXPECT_EQ(based_to_real("1", "1", nullptr, &ok, 0), 0.0);
     EXPECT_EQ(ok, 0);
     EXPECT_EQ(take_reports(), "Base must be between 2 and 16.");
 }
 
-TEST(GlobMatch, PatternsAndSpecialNames)
+TEST(GlobMatch, PatternsAndHiddenNames)
 {
     struct Row { const char *pattern; const char *name; int exact; int nocase; };
     const Row rows[] = {

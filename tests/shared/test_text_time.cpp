@@ -239,6 +239,8 @@ TEST_F(TimeSettings, ParseRealWithUnit)
         {"1ns", "1e3 ps", 1, 1, ""},
         {"1ns", "abc", 0, -7, "abc"},
         {"1ns", "- 5", 0, -7, "- 5"},
+        // Decimal syntax only: a hexadecimal form is a zero and other text.
+        {"1ns", "0x10 ns", 1, 0, "x10 ns"},
     };
     for (const Row &r : rows) {
         time_set_resolution(res(r.res));

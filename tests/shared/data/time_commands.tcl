@@ -18,6 +18,9 @@ set cases {
     {scaleTime {1 us} 1.5}              {1500 ns}
     {scaleTime {10 ns} -0.5}            {-5 ns}
     {scaleTime 4 abc}                   {0 ns}
+    {scaleTime {1 us} 0x2}              {0 ns}
+    {scaleTime {1 us} inf}              {0 ns}
+    {scaleTime {1 us} 2e0}              {2 us}
     {intToTime 1 0}                     4294967296
     {intToTime 0 -1}                    4294967295
     {intToTime -1 -1}                   -1
