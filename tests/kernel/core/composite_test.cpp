@@ -238,6 +238,19 @@ TEST_F(CompositeTest, ConcatenationBounds)
     EXPECT_EQ(((double *)vd_value(res))[0], -2.25);
     res = concat_elems64(0, 0x40000000, 0, 0x40080000, make_td(0, 1, 1, 1, &real_t));
     EXPECT_EQ(((double *)vd_value(res))[1], 3.0);
+    // Record elements arrive by pointer: their bytes are copied, not the word.
+    type_desc rec_t;
+    memset(&rec_t, 0, sizeof rec_t);
+    rec_t.kind = TD_RECORD;
+    rec_t.size = 6;
+    type_desc *recs = make_td(0, 0, 0, 1, &rec_t);
+    uint8_t r0[6] = {1, 2, 3, 4, 5, 6}, r1[6] = {7, 8, 9, 10, 11, 12};
+    res = concat_array_elem(recs, r0, (uint32_t)(uintptr_t)r1);
+    EXPECT_EQ(memcmp(vd_value(res), "\1\2\3\4\5\6\7\10\11\12\13\14", 12), 0);
+    res = concat_elem_array((uint32_t)(uintptr_t)r1, recs, r0);
+    EXPECT_EQ(memcmp(vd_value(res), "\7\10\11\12\13\14\1\2\3\4\5\6", 12), 0);
+    res = concat_elems((uint32_t)(uintptr_t)r0, (uint32_t)(uintptr_t)r1, recs);
+    EXPECT_EQ(memcmp(vd_value(res), "\1\2\3\4\5\6\7\10\11\12\13\14", 12), 0);
     EXPECT_EQ(take_messages(), "");
 }
 
@@ -423,6 +436,11 @@ TEST_F(CompositeTest, DescriptorsIndexingAndDefaults)
     EXPECT_NE(take_messages().find("INTERNAL ERROR: Bad direction in type descriptor: 0"), std::string::npos);
     make_td(0, 0, 1 << 30, 1, &integer);
     EXPECT_NE(take_messages().find("Array range 0 to 1073741824 of size 4 is too large!"), std::string::npos);
+    // 2^31 + 4 bytes fit an unsigned word but not the descriptor's size:
+    // refused too, leaving a null array rather than a negative size.
+    type_desc *over = make_td(0, 536870912, 0, -1, &integer);
+    EXPECT_NE(take_messages().find("Array range 536870912 downto 0 of size 4 is too large!"), std::string::npos);
+    EXPECT_EQ(over->size, 0);
 
     // Defaults: the element type's left bound, through nested arrays.
     type_desc e = integer;
@@ -471,7 +489,7 @@ TEST_F(TempHeap, FramesCacheSaveAndRestore)
     EXPECT_EQ(temp_heap_chain->mark, 2);
     temp_heap_leave();
     temp_heap_enter();
-    temp_heap_enter();                      // depth 3 lowers the mark of the newest block? no: 2 < 3
+    temp_heap_enter();                      // depth 3: the newest block's mark 2 is not above it
     EXPECT_EQ(temp_heap_chain->mark, 2);
     temp_heap_leave();
     temp_heap_leave();
