@@ -215,16 +215,19 @@ static const char *const dump_names[16] = {
     "UtDump_signal_rec",
 };
 
-// Each routine prints the record's type and address.
-template <int N> static void dump_record(const void *record)
+// The browser's dump routines take (object, name, depth); in this system
+// they write nothing, and the browser shows only the node it was opened on.
+static void dump_nothing(const void *object, const char *name, int depth)
 {
-    core_printf("%s @0x%08X\n", dump_names[N] + 7, (unsigned)(uintptr_t)record);
+    (void)object;
+    (void)name;
+    (void)depth;
 }
 
 static const dump_routine_fn dump_routines[16] = {
-    dump_record<0>, dump_record<1>, dump_record<2>, dump_record<3>, dump_record<4>, dump_record<5>,
-    dump_record<6>, dump_record<7>, dump_record<8>, dump_record<9>, dump_record<10>, dump_record<11>,
-    dump_record<12>, dump_record<13>, dump_record<14>, dump_record<15>,
+    dump_nothing, dump_nothing, dump_nothing, dump_nothing, dump_nothing, dump_nothing,
+    dump_nothing, dump_nothing, dump_nothing, dump_nothing, dump_nothing, dump_nothing,
+    dump_nothing, dump_nothing, dump_nothing, dump_nothing,
 };
 
 dump_routine_fn find_dump_routine(const char *type_name)

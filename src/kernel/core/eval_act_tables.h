@@ -67,6 +67,6 @@ void **get_vl_proc_table(void);
 extern void (*vital_gate_state_reset_hook)(void);
 
 // The debug walker's dump routines by record type name.
-typedef void (*dump_routine_fn)(const void *record);
+typedef void (*dump_routine_fn)(const void *object, const char *name, int depth);
 dump_routine_fn find_dump_routine(const char *type_name);
 void list_dump_routines(void);

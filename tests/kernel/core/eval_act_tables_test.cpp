@@ -138,6 +138,9 @@ TEST_F(TablesTest, DumpRoutinesByName)
 {
     EXPECT_NE(find_dump_routine("UtDump_QvEvent"), nullptr);
     EXPECT_NE(find_dump_routine("UtDump_signal_rec"), nullptr);
+    // The routines write nothing of their own.
+    find_dump_routine("UtDump_QvAutomata")(automata, "simkernel", 0);
+    EXPECT_EQ(take_messages(), "");
     EXPECT_EQ(find_dump_routine("UtDump_QvEven"), nullptr);
     EXPECT_EQ(find_dump_routine(nullptr), nullptr);
     list_dump_routines();
