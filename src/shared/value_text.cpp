@@ -218,7 +218,7 @@ int net_value_from_text(const char *token, vreg *dst, const type_desc *type)
     for (auto &s : supported) {
         if (strcmp(token, s.name) != 0)
             continue;
-        for (int32_t i = 0; i < (w + 31) / 32; i++)
+        for (int32_t i = 0; i < vreg_byte_size(w) / 8; i++)
             dst[i] = vreg{0, 0};
         dst[0] = vreg{s.val, s.unk};
         return 1;
@@ -234,7 +234,7 @@ unsigned char *vl_reg_to_net_bytes(const vreg *v, const type_desc *type)
 {
     int32_t w = td_width(type);
     unsigned char *bytes = (unsigned char *)wlfiAlloc(w > 0 ? (size_t)w : 1);
-    int32_t n = (w + 31) / 32;
+    int32_t n = vreg_byte_size(w) / 8;
     unsigned char *p = bytes;
     for (int32_t i = 0; i < n; i++) {
         int bits = i == n - 1 ? w - 32 * i : 32;
@@ -400,9 +400,11 @@ void *parse_value_text(const char **cursor, const type_desc *type)
         scan_error_count += saved;
         return nullptr;
     }
-    // Vector kinds are written a word pair at a time: the block holds the
-    // pairs of the width even when the descriptor's size says less.
-    int64_t size = type->size > 0 ? type->size : 1;
+    // The scalar readers store up to 8 bytes (a double, a 64-bit integer or
+    // a pointer) and vector kinds are written a word pair at a time: the
+    // block holds at least that much even when the descriptor's size says
+    // less.
+    int64_t size = type->size > 8 ? type->size : 8;
     if (type->kind == TD_REG || type->kind == TD_REG_SIGNED || type->kind == TD_ATOMIC_NET || type->kind == TD_NET) {
         if (vreg_byte_size(td_width(type)) > size)
             size = vreg_byte_size(td_width(type));

@@ -1139,7 +1139,9 @@ void vl_reg_from_real(vreg *dst, int32_t width, double d)
         return;
     }
     int64_t x = time64_value(int64_from_real(d));
-    uint32_t fill = d < 0 ? 0xffffffffu : 0u;
+    // The fill follows the sign of the rounded integer: a small negative
+    // double that rounds to 0 leaves the upper pairs 0.
+    uint32_t fill = x < 0 ? 0xffffffffu : 0u;
     for (int32_t i = 0; i < n; i++) {
         dst[i].val = i == 0 ? (uint32_t)x : i == 1 ? (uint32_t)((uint64_t)x >> 32) : fill;
         dst[i].unk = 0;

@@ -190,11 +190,18 @@ static int digits_of_max(int32_t w)
     return d;
 }
 
-static char *decimal_text(char *end, const vreg *v, const type_desc *t, int32_t w, bool sign_allowed, bool pad)
+// How the sign bit of a decimal text is read.
+enum decimal_sign {
+    DEC_BY_KIND,    // signed kinds only ("d")
+    DEC_SIGNED,     // always ("s")
+    DEC_UNSIGNED,   // never ("u")
+};
+
+static char *decimal_text(char *end, const vreg *v, const type_desc *t, int32_t w, decimal_sign sign, bool pad)
 {
     char *p;
     unknown_census c = unknown_bits(v, w);
-    bool is_signed = sign_allowed && vl_kind_is_signed(t);
+    bool is_signed = sign == DEC_SIGNED || (sign == DEC_BY_KIND && vl_kind_is_signed(t));
     if (c.any) {
         p = end;
         *--p = c.all_x ? 'x' : c.all_z ? 'z' : c.some_x ? 'X' : 'Z';
@@ -289,15 +296,15 @@ const char *vl_reg_to_radix_string(const vreg *v, const type_desc *t, int letter
         break;
     case 'd':
     case 'D':
-        p = decimal_text(end, v, t, w, true, flag == 0);
+        p = decimal_text(end, v, t, w, DEC_BY_KIND, flag == 0);
         break;
     case 's':
     case 'S':
-        p = decimal_text(end, v, t, w, true, false);
+        p = decimal_text(end, v, t, w, DEC_SIGNED, false);
         break;
     case 'u':
     case 'U':
-        p = decimal_text(end, v, t, w, false, false);
+        p = decimal_text(end, v, t, w, DEC_UNSIGNED, false);
         break;
     case 'a':
     case 'A':

@@ -275,6 +275,33 @@ TEST(ValueText, EnumerationsAccessRecordsAndScalars)
     EXPECT_EQ(o.err, "");
 }
 
+TEST(ValueText, BlocksHoldWhatTheReadersStoreWhateverTheDescriptorSize)
+{
+    // Descriptors from a damaged log may give a byte size smaller than the
+    // reader stores (a 32-bit integer, a double, a pointer, a position):
+    // the value block is still large enough (the sanitizer build shows it).
+    const char *const names[] = {"red", "green"};
+    type_desc small_int = plain_type(TD_INTEGER, 2), small_real = plain_type(TD_FLOAT, 4);
+    type_desc no_access = plain_type(TD_ACCESS, 0), no_enum = enum_type(names, 2);
+    no_enum.size = 0;
+    outcome o = parse("5", &small_int, RADIX_SYMBOLIC);
+    ASSERT_NE(o.value, nullptr);
+    EXPECT_EQ(*(int32_t *)o.value, 5);
+    mem_free(o.value);
+    o = parse("0.5", &small_real, RADIX_SYMBOLIC);
+    ASSERT_NE(o.value, nullptr);
+    EXPECT_EQ(*(double *)o.value, 0.5);
+    mem_free(o.value);
+    o = parse("null", &no_access, RADIX_SYMBOLIC);
+    ASSERT_NE(o.value, nullptr);
+    EXPECT_EQ(*(void **)o.value, nullptr);
+    mem_free(o.value);
+    o = parse("green", &no_enum, RADIX_SYMBOLIC);
+    ASSERT_NE(o.value, nullptr);
+    EXPECT_EQ(*(int32_t *)o.value, 1);
+    mem_free(o.value);
+}
+
 TEST(ValueText, RealsReadWithAPeriodUnderAnyLocale)
 {
     // A locale whose decimal separator is a comma: an installed one, or one

@@ -390,6 +390,12 @@ TEST(Vreg, RealConversionRounding)
     EXPECT_EQ(to_bin(d, 100), std::string(19, '0') + "1" + std::string(80, '0'));
     vl_reg_from_real(d, 100, -std::ldexp(1.0, 80));
     EXPECT_EQ(to_bin(d, 100), std::string(20, '1') + std::string(80, '0'));
+    // The upper pairs follow the sign of the rounded integer, not of the
+    // double: -0.3 rounds to 0, -0.5 away from zero to -1.
+    vl_reg_from_real(d, 100, -0.3);
+    EXPECT_EQ(to_bin(d, 100), std::string(100, '0'));
+    vl_reg_from_real(d, 100, -0.5);
+    EXPECT_EQ(to_bin(d, 100), std::string(100, '1'));
     vl_reg_from_real(d, 100, NAN);
     EXPECT_EQ(to_bin(d, 100), std::string(100, '0'));
     type_desc t8 = reg_type(8);
@@ -464,6 +470,7 @@ TEST(Vreg, RadixTextRules)
         {"11111011", true, 'd', 1, "-5"},
         {"11111011", true, 'd', 0, "  -5"},      // 3 digits and a sign
         {"11111011", true, 's', 0, "-5"},
+        {"11111011", false, 's', 0, "-5"},       // "s" reads the sign bit whatever the kind
         {"11111011", true, 'u', 0, "251"},
         {"0100000100000000", false, 'a', 0, "A "},
         {"0100000100000000", false, 'a', 1, "A"},
