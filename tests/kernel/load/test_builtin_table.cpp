@@ -3,8 +3,14 @@
 // resolution with its fatal messages, and the retired-slot routine.
 #include "kernel/load/builtin_table.h"
 #include "shared/messages.h"
+#include "shared/numeric_std.h"
+#include "shared/std_logic_arith.h"
+#include "shared/vreg.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -173,15 +179,43 @@ TEST(BuiltinTable, FilledSlots)
     EXPECT_NE(builtin_table[76].address, nullptr);
     // Families whose code exists in this build are bound in full.
     EXPECT_NE(builtin_table[12].address, nullptr);
+    const int complete[] = {BF_TIME, BF_POOLS, BF_NUMERIC_STD, BF_STD_ARITH, BF_VL_VALUES};
     for (int i = 0; i < BUILTIN_COUNT; i++) {
-        if (builtin_table[i].family != BF_VL_VALUES)
+        if (std::find(std::begin(complete), std::end(complete), builtin_table[i].family) == std::end(complete))
             continue;
         EXPECT_NE(builtin_table[i].address, nullptr) << builtin_table[i].name;
     }
+    EXPECT_GE(filled, 229 + 1 + 1 + 87 + 103 + 43);
+    // Slots hold the routine they are named for.
+    struct Row { int slot; void *address; };
+    const Row rows[] = {
+        {334, reinterpret_cast<void *>(&stdarith_plus_uuu)},
+        {436, reinterpret_cast<void *>(&stdarith_conv_integer_ui2)},
+        {498, reinterpret_cast<void *>(&numstd_abs_ss)},
+        {579, reinterpret_cast<void *>(&numstd_match_xx)},
+        {584, reinterpret_cast<void *>(&numbit_conv_signed_is)},
+        {698, reinterpret_cast<void *>(&vl_reg_to_int)},
+    };
+    for (const Row &r : rows)
+        EXPECT_EQ(builtin_table[r.slot].address, r.address) << builtin_table[r.slot].name;
+
     char dst[4] = {0};
     auto copy = reinterpret_cast<void *(*)(void *, const void *, uint32_t)>(builtin_table[76].address);
     copy(dst, "abc", 4);
     EXPECT_STREQ(dst, "abc");
+
+    // int64_abs takes the low and high words and returns the 64-bit result
+    // in one piece, as generated code calls it.
+    auto abs64 = reinterpret_cast<uint64_t (*)(uint32_t, int32_t)>(builtin_table[218].address);
+    struct Abs { int64_t in, out; };
+    const Abs abs_rows[] = {
+        {-5, 5}, {5, 5}, {0, 0}, {-0x100000000LL, 0x100000000LL}, {INT64_MIN, INT64_MIN}, {INT64_MAX, INT64_MAX},
+    };
+    for (const Abs &a : abs_rows) {
+        uint64_t u = static_cast<uint64_t>(a.in);
+        EXPECT_EQ(abs64(static_cast<uint32_t>(u), static_cast<int32_t>(u >> 32)), static_cast<uint64_t>(a.out))
+            << a.in;
+    }
 }
 
 TEST(BuiltinResolve, SlotsAndTheirMessages)
