@@ -6,6 +6,7 @@
 
 #include "test_ini_util.h"
 
+#include <random>
 #include <sys/stat.h>
 
 using namespace testini;
@@ -509,4 +510,33 @@ TEST_F(IniTest, SetAndForget)
     ini_file_set(f.c_str());
     ini_file_forget();
     EXPECT_EQ(ini_file_in_use(), nullptr);
+}
+
+// Arbitrary bytes as an initialisation file: reading never fails, and
+// adding a section leaves every byte of the file as it was (NULs, which no
+// text file holds, aside) with the new section after it.
+TEST_F(IniTest, GarbageKeptByWriter)
+{
+    std::mt19937 rng(11);
+    const char alphabet[] = "[]=; \t\r\n\nab$\\";
+    for (int round = 0; round < 60; round++) {
+        std::string text;
+        int n = (int)(rng() % 3000);
+        for (int i = 0; i < n; i++)
+            text += (round % 2) ? (char)(rng() % 256) : alphabet[rng() % (sizeof alphabet - 1)];
+        std::string f = tmp / "garbage.ini";
+        spit(f, text);
+        std::vector<char> names(4096);
+        ini_read_variable("a", nullptr, nullptr, names.data(), (int)names.size(), f.c_str());
+        EXPECT_LE(read(f, "a", "b", "d", 4096).size(), 2047u);
+        ASSERT_EQ(ini_file_set_variable("zz new", "K", "V", f.c_str()), 0) << round;
+        std::string kept;
+        for (char c : text)
+            if (c != '\0')
+                kept += c;
+        if (!kept.empty() && kept.back() != '\n')
+            kept += '\n';
+        EXPECT_EQ(slurp(f), kept + "[zz new]\nK = V\n") << "round " << round;
+        EXPECT_EQ(read(f, "zz new", "K"), "V") << round;
+    }
 }
