@@ -10,14 +10,14 @@ static char  *arena_next;
 static size_t arena_left;
 static void  *arena_chunks;   // chain of every chunk, through its first word
 
-static void *arena_alloc(size_t n, int line)
+static void *arena_alloc(size_t requested, int line)
 {
-    n = (n + 7) & ~(size_t)7;
+    size_t n = (requested + 7) & ~(size_t)7;
     if (n > arena_left) {
         size_t chunk = (n > (1u << 20) ? n : (1u << 20)) + 8;
         char *c = (char *)calloc(1, chunk);
         if (!c) {
-            pelto_log(LOG_FIRST, "ne out of memory line %d size %d\n", line, (int)n);
+            pelto_log(LOG_FIRST, "ne out of memory line %d size %d\n", line, (int)requested);
             exit(1);
         }
         *(void **)c = arena_chunks;

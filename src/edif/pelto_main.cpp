@@ -4,9 +4,12 @@
 // path it was started by.
 #include "edif/pelto_program.h"
 
+// The vector lives as long as the process, like the one the system passes.
+char **pelto_argument_vector;
+
 int main(int argc, char **argv)
 {
     int count;
-    char **words = pelto_command_words(argc, argv, &count);
-    return pelto_main(count, words);
+    pelto_argument_vector = pelto_command_words(argc, argv, &count);
+    return pelto_main(count, pelto_argument_vector);
 }

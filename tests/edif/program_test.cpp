@@ -67,6 +67,8 @@ TEST(PeltoProgram, CommandLineIsSplitAtBlanks)
         for (int i = 0; i < count; i++) got.push_back(words[i]);
         EXPECT_EQ(got, r.words);
         EXPECT_EQ(words[count], nullptr);
+        for (int i = 0; i < count; i++) free(words[i]);
+        free(words);
     }
     // A value word with a blank in it: the second half is a further input file.
     pelto_run two = run_pelto({{"t.edf", simple}}, {"t.edf", "-of", "my.net other.edf"});
