@@ -10,7 +10,10 @@ tests/shared/data/vreg/<family>.txt. Rows are
 with operands and results as binary text (0 1 x z, most significant bit
 first) unless the family says otherwise. Run from anywhere:
 
-    python3 tests/shared/gen/vreg_gold.py
+    python3 tests/shared/gen/vreg_gold.py [output folder]
+
+The folder defaults to tests/shared/data/vreg; check_vreg_golden.sh writes
+to a fresh one and compares.
 """
 import os
 import random
@@ -326,6 +329,9 @@ def strengths(rng):
 
 
 def main():
+    global OUT
+    if len(sys.argv) > 1:
+        OUT = sys.argv[1]
     if not os.path.isdir(OUT):
         os.makedirs(OUT)
     rng = random.Random(1364)
