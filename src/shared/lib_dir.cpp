@@ -569,7 +569,14 @@ lib_dir *lib_read_info(const char *path)
         report_errno("Error - cannot stat %s", file);
         goto done;
     }
-    buf = (char *)mem_zalloc((size_t)st.st_size + 1);
+    // A file too large for the address space is an error, not the end of
+    // the process.
+    buf = (char *)heap_calloc((size_t)st.st_size + 1);
+    if (!buf) {
+        errno = ENOMEM;
+        report_errno("Error - reading %s", file);
+        goto done;
+    }
     got = fread(buf, 1, (size_t)st.st_size, f);
     if (got != (size_t)st.st_size || ferror(f)) {
         if (!ferror(f))
@@ -584,7 +591,7 @@ lib_dir *lib_read_info(const char *path)
 done:
     if (f)
         fclose(f);
-    mem_free(buf);
+    heap_free(buf);
     mem_free(file);
     return lib;
 }

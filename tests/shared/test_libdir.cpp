@@ -132,6 +132,17 @@ TEST(LibDir, ReadFailures)
     EXPECT_EQ(lib_read_info(dir.c_str()), nullptr);
     EXPECT_EQ(GetCapturedStdout(),
               "Error - reading " + dir.string() + "/_info: Is a directory\n");
+
+    // A (sparse) file too large to hold in memory is reported, and the
+    // process goes on.
+    fs::path huge = tmp.path / "huge";
+    fs::create_directories(huge);
+    { std::ofstream(huge / "_info", std::ios::binary) << "Ea\n"; }
+    fs::resize_file(huge / "_info", 0x7fffffffu);
+    CaptureStdout();
+    EXPECT_EQ(lib_read_info(huge.c_str()), nullptr);
+    EXPECT_EQ(GetCapturedStdout(),
+              "Error - reading " + huge.string() + "/_info: Cannot allocate memory\n");
 }
 
 // Arbitrary bytes read as an _info give some library and never a crash,
