@@ -25,4 +25,21 @@ if cmp -s bad.psm counter.psm; then echo "bad-file switches changed nothing"; ex
 "$asm" -o bad.again.psm bad.s
 cmp bad.psm bad.again.psm
 test "$(wc -c < bad.psm)" -eq 61
+# Each bad-file switch changes the header word it names, as the dump shows
+# (a wrong tag makes the file read as big-endian: the tag marks the order).
+while read -r switch value want; do
+    if [ "$value" = "-" ]; then value=""; fi
+    "$asm" $switch $value -o sw.psm "$units/counter_rtl.s"
+    "$dump" --kind A sw.psm > sw.s
+    if ! grep -qx -- "$want" sw.s; then echo "$switch $value: no line '$want'"; cat sw.s; exit 1; fi
+done <<SWITCHES
+--bad-tag 1077 .format 0x35040F40
+--bad-version 14 .format 0x400E0434
+--bad-version 16 .format 0x40100434
+--word-size 1 .format 0x500F0434
+--product 0 .format 0x000F0434
+--const-size 99 .const 99
+--line-items 7 .lines 7
+--big-endian - .endian big
+SWITCHES
 echo ok

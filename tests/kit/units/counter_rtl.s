@@ -7,16 +7,19 @@
 .attr F counter.vhd
 .attr D std standard 77
 
-; Constant area: names and the value records of the two signals.
+; Constant area: the names, the initial values, and the value record of clk.
 STATIC_LABEL L100
 .asciz "clk"
 STATIC_LABEL L101
 .asciz "count"
-STATIC_LABEL L102            ; value record of clk: one byte, '0'
+STATIC_LABEL L102            ; initial value of clk: one byte, '0'
 STATIC_DATA raw:02000000/1
 STATIC_DATA fill:3
-STATIC_LABEL L103            ; value record of count: a 32-bit zero
+STATIC_LABEL L103            ; initial value of count: a 32-bit zero
 .word 0
+STATIC_LABEL L104            ; value record of clk: declared type, initial value
+STATIC_DATA #0
+STATIC_DATA L102
 
 L3:
         SIM_ENTRY
@@ -25,7 +28,7 @@ L3:
         C_PARAM #0                       ; no debug entry
         C_CALL @init_arch, t0/l
         C_PARAM L100
-        C_PARAM L102
+        C_PARAM L104
         C_PARAM &[esi+0]
         C_PARAM #0
         C_PARAM #0
