@@ -507,9 +507,16 @@ int vl_reg_red_xnor(vreg *dst, const type_desc *dt, const vreg *s, const type_de
 // Shifts
 
 // The shift amount as an unsigned count; -1 for an unknown amount. An
-// amount beyond the signed 32-bit range shifts everything out.
+// amount beyond the signed 32-bit range shifts everything out. A signed
+// amount is read as unsigned too: its sign bit is no sign.
 static int64_t shift_amount(const vreg *amount, const type_desc *at)
 {
+    type_desc unsigned_type;
+    if (vl_kind_is_signed(at)) {
+        unsigned_type = *at;
+        unsigned_type.kind = TD_REG;
+        at = &unsigned_type;
+    }
     int32_t v = 0;
     int status = vl_reg_to_int(&v, amount, at);
     if (status == VL_INT_UNKNOWN)

@@ -211,6 +211,21 @@ TEST(VregGold, ShiftsByKnownUnknownAndHugeAmounts)
     }
 }
 
+TEST(VregGold, ShiftsBySignedAmountsCountUnsigned)
+{
+    for (auto &r : read_rows("shift_signed")) {
+        int w = std::stoi(r[1]);
+        type_desc t = reg_type(w), at = reg_type((int)r[4].size(), true);
+        auto a = from_bin(r[3]), s = from_bin(r[4]);
+        vbuf d(w, 0xa5a5a5a5u);
+        if (r[0] == "shl")
+            vl_reg_shl(d, &t, a.data(), s.data(), &at);
+        else
+            vl_reg_shr(d, &t, a.data(), s.data(), &at);
+        EXPECT_EQ(to_bin(d, w), r[5]) << r[0] << " " << r[3] << " by signed " << r[4];
+    }
+}
+
 TEST(VregGold, BitPartAndMemorySelects)
 {
     type_desc down = vec_type(7, 0), up = vec_type(0, 7);

@@ -196,6 +196,22 @@ def shift(rng):
     write("shift", rows)
 
 
+def shift_signed(rng):
+    """Shifts by signed amounts: the amount is read as an unsigned count."""
+    rows = []
+    for w, aw in ((16, 4), (40, 8), (70, 4)):
+        decls = "reg [%d:0] a, r;\nreg signed [%d:0] s;\n" % (w - 1, aw - 1)
+        body = []
+        a = rand_bits(rng, w, False)
+        for amount in list(range(0, 1 << aw, max(1, (1 << aw) // 16))) + [(1 << aw) - 1]:
+            s = format(amount, "0%db" % aw)
+            body.append("a = %s; s = %d'b%s;" % (lit(w, a), aw, s))
+            body.append('r = a << s; $display("@shl %d s %%b %%b %%b", a, s, r);' % w)
+            body.append('r = a >> s; $display("@shr %d s %%b %%b %%b", a, s, r);' % w)
+        rows += run_verilog("\n".join(body), decls)
+    write("shift_signed", rows)
+
+
 def selects(rng):
     decls = "reg [7:0] d; reg [0:7] u; reg [5:2] n; reg [4:0] idx; reg r;\nreg [7:0] m [0:3]; reg [7:0] md [3:0]; reg [7:0] mw;\n"
     body = []
@@ -336,7 +352,7 @@ def main():
         os.makedirs(OUT)
     rng = random.Random(1364)
     for fam in (bitwise, arith, divide, compare, reduce_, shift, selects, text, real_conv, literals, ascii_text,
-                replicate, strengths):
+                replicate, strengths, shift_signed):
         fam(rng)
     return 0
 
