@@ -5,6 +5,7 @@
 #include "shared/lib_lock.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -188,4 +189,40 @@ TEST_F(LockTest, Failures)
     lib_unlock_all();
     EXPECT_FALSE(fs::exists(tmp.path / "l0" / "_lock"));
     EXPECT_EQ(lib_lock(extra.c_str()), 1);
+}
+
+// A lock file that cannot be read names no holder. The step runs as an
+// unprivileged user, whom the file's permissions stop (root they do not).
+TEST_F(LockTest, UnreadableLockNamesNoHolder)
+{
+    TempDir tmp;
+    fs::path lock = tmp.path / "_lock";
+    { std::ofstream(lock, std::ios::binary) << "someone@elsewhere\n"; }
+    chmod(lock.c_str(), 0);
+    chmod(tmp.path.c_str(), 0777);
+    fs::path out = tmp.path.string() + ".out";
+    fflush(stdout);
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        int fd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd < 0 || dup2(fd, 1) < 0)
+            _exit(100);
+        if (setgid(65534) != 0 || setuid(65534) != 0)
+            _exit(100);
+        remove_on_sleep = lock;
+        release_after = 7;
+        int taken = lib_lock(tmp.path.c_str());
+        fflush(stdout);
+        _exit(taken && sleeps == 7 ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    std::string text = slurp(out);
+    fs::remove(out);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 100)
+        GTEST_SKIP() << "needs to start a step as another user (run as root)";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(text, "-- Waiting for lock by (unknown). Lockfile is " + lock.string() + "\n");
 }
