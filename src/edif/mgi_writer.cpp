@@ -16,10 +16,16 @@ static const char *dn(const char *name, const char *rename)
     return rename ? rename : (name ? name : "");
 }
 
+[[noreturn]] static void out_of_memory(int line)
+{
+    pelto_log(LOG_FIRST, "Error: out of memory file %s line %d\n", __FILE__, line);
+    exit(1);
+}
+
 static char *upper_copy(const char *s)
 {
     char *c = str_dup(s ? s : "");
-    if (!c) { pelto_log(LOG_FIRST, "Error: out of memory file %s line %d\n", __FILE__, __LINE__); exit(1); }
+    if (!c) out_of_memory(__LINE__);
     for (char *q = c; *q; q++)
         if (*q >= 'a' && *q <= 'z') *q = (char)(*q - 'a' + 'A');
     return c;
@@ -86,6 +92,7 @@ int split_pin_name(const char *name, char **base, int *lower, int *upper)
         }
         size_t n = (size_t)(ob - name);
         char *bs = (char *)malloc(n + 1);
+        if (!bs) out_of_memory(__LINE__);
         memcpy(bs, name, n);
         bs[n] = 0;
         *base = bs;
@@ -94,15 +101,26 @@ int split_pin_name(const char *name, char **base, int *lower, int *upper)
         return 1;
     }
     *base = str_dup(name);
+    if (!*base) out_of_memory(__LINE__);
     *lower = *upper = GROUP_NO_INDEX;
     return 0;
 }
 
 static void free_group(void *g) { group_free((Group *)g); }
 
+static List *add_group(List *groups, Group *g)
+{
+    Element *e = element_new(g);
+    if (!e) out_of_memory(__LINE__);
+    List *l = list_add_end(groups, e);
+    if (!l) out_of_memory(__LINE__);
+    return l;
+}
+
 static void write_pins(cell_rec *c)
 {
     Hash_Table *table = Hash_Create(251, nullptr, nullptr);
+    if (!table) out_of_memory(__LINE__);
     List *groups = nullptr;
     for (port_rec *p = c->ports; p; p = p->next) {
         char *base;
@@ -110,13 +128,14 @@ static void write_pins(cell_rec *c)
         split_pin_name(dn(p->name, p->rename), &base, &lo, &hi);
         Group *g = group_new(base, lo, hi);
         free(base);
+        if (!g || !g->base) out_of_memory(__LINE__);
         if (lo == GROUP_NO_INDEX) {
-            groups = list_add_end(groups, element_new(g));
+            groups = add_group(groups, g);
             continue;
         }
         Group *old = (Group *)Hash_Find(table, g->base);
         if (!old) {
-            groups = list_add_end(groups, element_new(g));
+            groups = add_group(groups, g);
             Hash_Put(table, g->base, g);
             continue;
         }
@@ -172,6 +191,7 @@ static void instance_scan(cell_rec *top)
 {
     int cap = 64, n = 0;
     instance_rec **stack = (instance_rec **)malloc((size_t)cap * sizeof *stack);
+    if (!stack) out_of_memory(__LINE__);
     stack[n++] = top->instances;
     while (n) {
         instance_rec *in = stack[n - 1];
@@ -187,6 +207,7 @@ static void instance_scan(cell_rec *top)
             if (n == cap) {
                 cap *= 2;
                 stack = (instance_rec **)realloc(stack, (size_t)cap * sizeof *stack);
+                if (!stack) out_of_memory(__LINE__);
             }
             stack[n++] = t->instances;
         }

@@ -130,7 +130,7 @@ static net_walk *make_walk(net_rec *list)
     net_walk *w = (net_walk *)calloc(1, sizeof *w);
     int n = 0;
     for (net_rec *x = list; x; x = x->next) n++;
-    w->nets = (net_rec **)calloc((size_t)n + 1, sizeof(net_rec *));
+    if (w) w->nets = (net_rec **)calloc((size_t)n + 1, sizeof(net_rec *));
     if (!w || !w->nets) {
         pelto_log(LOG_FIRST, "Error: out of memory file %s line %d\n", __FILE__, __LINE__);
         exit(1);
@@ -160,6 +160,10 @@ static void write_nets(cell_rec *c)
     for (net_bundle_rec *b = c->net_bundles; b; b = b->next) nb++;
     net_walk *cw = make_walk(c->nets);
     net_walk **bw = (net_walk **)calloc((size_t)nb + 1, sizeof(net_walk *));
+    if (!bw) {
+        pelto_log(LOG_FIRST, "Error: out of memory file %s line %d\n", __FILE__, __LINE__);
+        exit(1);
+    }
     int k = 0;
     for (net_bundle_rec *b = c->net_bundles; b; b = b->next) bw[k++] = make_walk(b->nets);
 

@@ -176,6 +176,15 @@ void pelto_usage_short()
 
 // ---- output files ----------------------------------------------------------------------
 
+static char *must(char *text, int line)
+{
+    if (!text) {
+        pelto_log(LOG_FIRST, "Out of memory in file %s at line %d\n", __FILE__, line);
+        exit(1);
+    }
+    return text;
+}
+
 char *pelto_clean_name(const char *name)
 {
     if (name[0] == '&') name++;
@@ -188,10 +197,11 @@ char *pelto_clean_name(const char *name)
 
 char *pelto_output_name(const char *base, const char *ext)
 {
-    char *joined = str_join(base, ext);
+    char *joined = must(str_join(base, ext), __LINE__);
     char *clean = pelto_clean_name(joined);
     free(joined);
-    char *full = pelto_opts.output_dir ? str_join(pelto_opts.output_dir, clean) : str_dup(clean);
+    char *full = must(pelto_opts.output_dir ? str_join(pelto_opts.output_dir, clean) : str_dup(clean),
+                      __LINE__);
     free(clean);
     struct stat st;
     if (!pelto_opts.force_overwrite && stat(full, &st) == 0) {
@@ -433,8 +443,9 @@ int pelto_main(int argc, char **argv)
         }
     }
 
-    char *log_name = pelto_opts.output_dir ? str_join(pelto_opts.output_dir, "pelto.log")
-                                           : str_dup("pelto.log");
+    char *log_name = must(pelto_opts.output_dir ? str_join(pelto_opts.output_dir, "pelto.log")
+                                                : str_dup("pelto.log"),
+                          __LINE__);
     second_log = fopen(log_name, "w");
     free(log_name);
     if (second_log) {
