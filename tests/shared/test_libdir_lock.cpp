@@ -191,38 +191,60 @@ TEST_F(LockTest, Failures)
     EXPECT_EQ(lib_lock(extra.c_str()), 1);
 }
 
-// A lock file that cannot be read names no holder. The step runs as an
-// unprivileged user, whom the file's permissions stop (root they do not).
-TEST_F(LockTest, UnreadableLockNamesNoHolder)
+// Takes the lock of dir in a child running as an unprivileged user, whom
+// file permissions stop (root they do not). After release_after waits the
+// lock file is removed. Gives the child's result (1 taken, 0 not, -1 for
+// a wrong number of waits, -100 when the child could not change user) and
+// its standard output.
+static int lock_as_nobody(const fs::path &dir, int release, int expect_sleeps, std::string *out)
 {
+    fs::path out_file = dir.string() + ".out";
+    fflush(stdout);
+    pid_t pid = fork();
+    if (pid == 0) {
+        int fd = open(out_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd < 0 || dup2(fd, 1) < 0)
+            _exit(100);
+        if (setgid(65534) != 0 || setuid(65534) != 0)
+            _exit(100);
+        remove_on_sleep = dir / "_lock";
+        release_after = release;
+        int taken = lib_lock(dir.c_str());
+        fflush(stdout);
+        _exit(sleeps != expect_sleeps ? 2 : taken);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    *out = slurp(out_file);
+    fs::remove(out_file);
+    if (!WIFEXITED(status))
+        return -2;
+    int code = WEXITSTATUS(status);
+    return code == 100 ? -100 : code == 2 ? -1 : code;
+}
+
+TEST_F(LockTest, PermissionFailures)
+{
+    // A lock file that cannot be read names no holder.
     TempDir tmp;
     fs::path lock = tmp.path / "_lock";
     { std::ofstream(lock, std::ios::binary) << "someone@elsewhere\n"; }
     chmod(lock.c_str(), 0);
     chmod(tmp.path.c_str(), 0777);
-    fs::path out = tmp.path.string() + ".out";
-    fflush(stdout);
-    pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        int fd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (fd < 0 || dup2(fd, 1) < 0)
-            _exit(100);
-        if (setgid(65534) != 0 || setuid(65534) != 0)
-            _exit(100);
-        remove_on_sleep = lock;
-        release_after = 7;
-        int taken = lib_lock(tmp.path.c_str());
-        fflush(stdout);
-        _exit(taken && sleeps == 7 ? 0 : 1);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    std::string text = slurp(out);
-    fs::remove(out);
-    ASSERT_TRUE(WIFEXITED(status));
-    if (WEXITSTATUS(status) == 100)
+    std::string out;
+    int r = lock_as_nobody(tmp.path, 7, 7, &out);
+    if (r == -100)
         GTEST_SKIP() << "needs to start a step as another user (run as root)";
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-    EXPECT_EQ(text, "-- Waiting for lock by (unknown). Lockfile is " + lock.string() + "\n");
+    EXPECT_EQ(r, 1);
+    EXPECT_EQ(out, "-- Waiting for lock by (unknown). Lockfile is " + lock.string() + "\n");
+
+    // A stale lock that may not be removed: no lock, and no waiting.
+    TempDir ro;
+    fs::path stale = ro.path / "_lock";
+    { std::ofstream(stale, std::ios::binary) << "lock"; }
+    chmod(ro.path.c_str(), 0755);
+    r = lock_as_nobody(ro.path, 0, 0, &out);
+    EXPECT_EQ(r, 0);
+    EXPECT_EQ(out, "Error: Could not remove old lockfile: " + stale.string() + "\n");
+    EXPECT_EQ(slurp(stale), "lock");
 }
