@@ -177,11 +177,16 @@ void libmap_clear()
 char *lib_check_dir(const char *dir)
 {
     // The full path comes from the system, without changing the current
-    // directory of the whole process.
+    // directory of the whole process; the directory must still be one the
+    // process could change into.
     char full[PATH_MAX];
     struct stat st;
-    if (!realpath(dir, full) || stat(full, &st) != 0 || !S_ISDIR(st.st_mode)) {
+    if (stat(dir, &st) != 0 || !S_ISDIR(st.st_mode) || access(dir, X_OK) != 0) {
         map_message("ERROR: Could not access library directory: %s\n", dir);
+        return nullptr;
+    }
+    if (!realpath(dir, full)) {
+        map_message("ERROR: Could not get full path of directory: %s\n", dir);
         return nullptr;
     }
     char info[PATH_MAX + 8];
