@@ -892,8 +892,13 @@ static void print_event(const QvEvent *e)
     core_printf("    (Union ptr) = 0x%x\n", (unsigned)(uintptr_t)e->object);
 }
 
+// The diagnostics are debug commands that can be typed before any design
+// is loaded: without a scheduler there is nothing to show.
+
 void dump_wheel_slot(tvrTime64T time)
 {
+    if (!automata)
+        return;
     int64_t t = t64(time);
     if (t < t64(now))
         return;
@@ -930,6 +935,8 @@ void dump_wheel_slot(tvrTime64T time)
 
 void print_wheel_statistics(void)
 {
+    if (!automata)
+        return;
     char num[INT64_TEXT_SIZE];
     core_printf("-- Time Wheel Event statistics\n");
     core_printf("  Total Wheels = %ld\n", (long)automata->stat_wheels);
@@ -950,6 +957,8 @@ static int slot_count(int slot)
 
 void print_wheel_events(void)
 {
+    if (!automata)
+        return;
     core_printf("-- Events on Time Wheel\n");
     int any = 0;
     int cur = automata->current_slot;
@@ -970,6 +979,8 @@ void print_wheel_events(void)
 
 void print_long_delays(void)
 {
+    if (!automata)
+        return;
     core_printf("-- Long Delay list\n");
     if (!automata->long_delay_head) {
         core_printf("  No long-delays found (]\n");
@@ -1006,6 +1017,8 @@ void print_long_delays(void)
 // the C library's %p already writes its own 0x, which would double it.
 void dump_long_delay(void)
 {
+    if (!automata)
+        return;
     for (QvLongDelay *n = automata->long_delay_head; n; n = n->next) {
         long count = 0;
         for (QvEvent *e = n->first_event; e; e = e->next)

@@ -324,6 +324,19 @@ TEST_F(WheelTest, RunEndEventIsReplacedLazily)
     EXPECT_EQ(t64(t), 200);
 }
 
+// The dumps are debug commands that can come before any design is loaded.
+TEST_F(WheelTest, DumpsWithoutASchedulerShowNothing)
+{
+    scheduler_reset();
+    ASSERT_EQ(time_wheel(), nullptr);
+    dump_wheel_slot(mk64(5));
+    print_wheel_statistics();
+    print_wheel_events();
+    print_long_delays();
+    dump_long_delay();
+    EXPECT_EQ(take_messages(), "");
+}
+
 TEST_F(WheelTest, DumpsHaveTheirExactTexts)
 {
     time_set_resolution(6);
