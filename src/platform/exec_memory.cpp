@@ -30,5 +30,6 @@ long plat_physical_memory_mb()
     long psize = sysconf(_SC_PAGESIZE);
     if (pages <= 0 || psize <= 0)
         return -1;
-    return (long)(((long long)pages * psize) >> 20);
+    // Megabytes rounded to the nearest whole one.
+    return (long)(((long long)pages * psize + (1 << 19)) >> 20);
 }

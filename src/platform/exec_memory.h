@@ -11,5 +11,6 @@ void *plat_exec_alloc(size_t size);
 void plat_exec_free(void *area, size_t size);
 // The machine's page size in bytes.
 long plat_page_size();
-// Physical memory in megabytes, or -1 when the system will not say.
+// Physical memory in megabytes (rounded to the nearest one), or -1 when
+// the system will not say.
 long plat_physical_memory_mb();

@@ -1,7 +1,9 @@
 #include "platform/exec_memory.h"
 
 #include <gtest/gtest.h>
+#include <cmath>
 #include <cstring>
+#include <unistd.h>
 
 TEST(ExecMemory, RunsCopiedMachineCode)
 {
@@ -19,4 +21,7 @@ TEST(ExecMemory, MachineFacts)
 {
     EXPECT_GE(plat_page_size(), 4096);
     EXPECT_GT(plat_physical_memory_mb(), 0);
+    // Whole megabytes, rounded to the nearest one rather than cut.
+    double bytes = (double)sysconf(_SC_PHYS_PAGES) * (double)sysconf(_SC_PAGESIZE);
+    EXPECT_EQ(plat_physical_memory_mb(), std::lround(bytes / 1048576.0));
 }

@@ -63,6 +63,14 @@ TEST(Messages, ReportErrnoAfterFailedOpen)
     errno = ENOENT;
     report_errno(nullptr);
     EXPECT_EQ(GetCapturedStdout(), ": No such file or directory\n");
+
+    // Text longer than the buffer is cut; the error text still follows.
+    std::string big(3000, 'b');
+    CaptureStdout();
+    errno = ENOENT;
+    report_errno("%s", big.c_str());
+    EXPECT_EQ(GetCapturedStdout(),
+              std::string(REPORT_BUFFER_SIZE - 1, 'b') + ": No such file or directory\n");
 }
 
 TEST(Messages, StdoutWriters)

@@ -504,6 +504,37 @@ TEST(Pools, StatisticsText)
     CaptureStderr();
     pool_print_stats(nullptr);
     EXPECT_EQ(GetCapturedStderr(), "  --empty\n");
+
+    // With the process counter cleared the share of total_mem prints as 0%
+    // instead of dividing by zero.
+    long saved = total_mem;
+    total_mem = 0;
+    CaptureStderr();
+    pool_print_stats(p);
+    std::string zero = GetCapturedStderr();
+    total_mem = saved;
+    char first_line[128];
+    snprintf(first_line, sizeof first_line, "  Total Pool size = %ld in 1 super-blocks (0%% of total_mem)\n", size);
+    EXPECT_EQ(zero.rfind(first_line, 0), 0u) << zero;
+
+    // The process-wide header in front of the pools, newest pool first.
+    total_arch_data = 12;
+    total_static_data = 34;
+    mem_pool *newest = pool_create(false, "newest pool");
+    CaptureStderr();
+    mem_print_stats();
+    std::string all = GetCapturedStderr();
+    char head[256];
+    snprintf(head, sizeof head,
+             "\ntotal_mem = %d\ntotal_arch_data = 12\ntotal_static_data = 34\n"
+             "-- Name: newest pool, Id: %p\n  Total Pool size = 0 in 0 super-blocks (0%% of total_mem)\n"
+             "  Total bytes bumped = 0\n  Total bytes unused = 0\n"
+             "-- Name: stats pool, Id: %p\n",
+             (int)total_mem, (void *)newest, (void *)p);
+    EXPECT_EQ(all.rfind(head, 0), 0u) << all;
+    total_arch_data = 0;
+    total_static_data = 0;
+    pool_destroy(newest);
     pool_destroy(p);
 }
 

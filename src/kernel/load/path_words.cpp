@@ -71,7 +71,7 @@ int escape_extended_backslashes_limited(char *path, size_t size)
         out_printf("Error: Expanded command is larger than maximum length: %ld\n", limit);
         run_error_word++;
     } else if (!closed) {
-        out_printf("Error parsing extended identifier\n");
+        out_printf("Error parsing extended identifier");
     }
     return (int)n;
 }

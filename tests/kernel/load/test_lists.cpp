@@ -259,7 +259,7 @@ TEST(KernelUtility, EscapeExtendedBackslashes)
         {"closed at the end", "/top/\\a\\b\\", "/top/\\a\\\\b\\", ""},
         {"closed before an index", "/top/\\bus\\[3]", "/top/\\bus\\[3]", ""},
         {"inner backslashes doubled", "\\x\\y\\z\\", "\\x\\\\y\\\\z\\", ""},
-        {"never closed", "/top/\\abc", "/top/\\abc", "Error parsing extended identifier\n"},
+        {"never closed", "/top/\\abc", "/top/\\abc", "Error parsing extended identifier"},
         {"not an index", "\\a\\[x]\\", "\\a\\\\[x]\\", ""},
     };
     for (const Row &r : rows) {
