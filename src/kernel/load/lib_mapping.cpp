@@ -16,8 +16,7 @@
 
 static opened_lib_rec *opened_libs;
 
-static void map_message(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
-static void map_message(const char *fmt, ...)
+void map_message(const char *fmt, ...)
 {
     va_list ap;
     va_start(ap, fmt);

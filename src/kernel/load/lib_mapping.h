@@ -24,6 +24,9 @@ constexpr int LIBMAP_MAX_FILES = 50;
 // Longest result of expand_env_vars.
 constexpr int EXPAND_MAX = 2047;
 
+// Mapping and location-map messages: to standard error, flushed.
+void map_message(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
+
 // The directory of a logical library (valid until libmap_clear), "-" when
 // no initialisation file is in use, or null after a message.
 const char *lib_map_path(const char *logical);

@@ -26,16 +26,6 @@ static const char *reading_file;
 static int reading_line;
 static int include_depth;
 
-static void map_message(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
-static void map_message(const char *fmt, ...)
-{
-    va_list ap;
-    va_start(ap, fmt);
-    vfprintf(stderr, fmt, ap);
-    va_end(ap);
-    fflush(stderr);
-}
-
 static inline bool is_space(int c)
 {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
