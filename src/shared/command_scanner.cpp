@@ -233,7 +233,9 @@ static const char *scan_one(const char **pp, int word_mode)
     return tok;
 }
 
-const char *cmd_scan_token(const char **cursor, int word_mode)
+// Skips the blanks before the next token; null (with the cursor left on
+// the end or the ';') when the command has no more tokens.
+static const char *token_start(const char **cursor)
 {
     if (!cursor || !*cursor)
         return nullptr;
@@ -244,6 +246,14 @@ const char *cmd_scan_token(const char **cursor, int word_mode)
         *cursor = p;
         return nullptr;
     }
+    return p;
+}
+
+const char *cmd_scan_token(const char **cursor, int word_mode)
+{
+    const char *p = token_start(cursor);
+    if (!p)
+        return nullptr;
     const char *tok = scan_one(&p, word_mode);
     while (cc_is_space(*p))
         p++;
@@ -253,15 +263,9 @@ const char *cmd_scan_token(const char **cursor, int word_mode)
 
 const char *cmd_scan_rest(const char **cursor)
 {
-    if (!cursor || !*cursor)
+    const char *p = token_start(cursor);
+    if (!p)
         return nullptr;
-    const char *p = *cursor;
-    while (cc_is_space(*p))
-        p++;
-    if (*p == '\0' || *p == ';') {
-        *cursor = p;
-        return nullptr;
-    }
     if (*p == '"' || (*p == '\\' && !extended_identifiers_off)) {
         bool ok;
         const char *text;

@@ -345,13 +345,33 @@ static int bits_zero(const uint8_t *x, int n)
 
 // ------------------------------------------------------------ add, sub
 
+// Reads both operands as 64-bit patterns; nonzero when either holds a
+// metavalue (both are always read).
+static int read64_pair(const numstd_operand *l, const numstd_operand *r, uint64_t *a, uint64_t *b)
+{
+    int ma = num_read64(l, a);
+    int mb = num_read64(r, b);
+    return ma | mb;
+}
+
+// Reads the operands as ln and rn bits into scratch slots 0 and 1 (each
+// sized for the longer); nonzero when either holds a metavalue.
+static int read_bits_pair(const numstd_operand *l, int ln, const numstd_operand *r, int rn, uint8_t **A,
+                          uint8_t **B)
+{
+    int size = ln > rn ? ln : rn;
+    *A = num_scratch(0, size);
+    *B = num_scratch(1, size);
+    int ma = num_read_bits(l, ln, *A);
+    int mb = num_read_bits(r, rn, *B);
+    return ma | mb;
+}
+
 int num_addsub(const numstd_operand *l, const numstd_operand *r, int n, int sub, uint8_t *out)
 {
     if (l->len <= 64 && r->len <= 64) {
         uint64_t a, b;
-        int ma = num_read64(l, &a);
-        int mb = num_read64(r, &b);
-        if (ma | mb) {
+        if (read64_pair(l, r, &a, &b)) {
             num_fill(out, n, num_xcode());
             return 1;
         }
@@ -370,11 +390,8 @@ int num_addsub(const numstd_operand *l, const numstd_operand *r, int n, int sub,
         num_write128(out, n, lo, (uint64_t)(int64_t)h, (uint8_t)(h < 0));
         return 0;
     }
-    uint8_t *A = num_scratch(0, n);
-    uint8_t *B = num_scratch(1, n);
-    int ma = num_read_bits(l, n, A);
-    int mb = num_read_bits(r, n, B);
-    if (ma | mb) {
+    uint8_t *A, *B;
+    if (read_bits_pair(l, n, r, n, &A, &B)) {
         num_fill(out, n, num_xcode());
         return 1;
     }
@@ -406,9 +423,7 @@ int num_mul(const numstd_operand *l, const numstd_operand *r, int n, uint8_t *ou
 {
     if (l->len <= 64 && r->len <= 64) {
         uint64_t a, b;
-        int ma = num_read64(l, &a);
-        int mb = num_read64(r, &b);
-        if (ma | mb) {
+        if (read64_pair(l, r, &a, &b)) {
             num_fill(out, n, num_xcode());
             return 1;
         }
@@ -429,11 +444,8 @@ int num_mul(const numstd_operand *l, const numstd_operand *r, int n, uint8_t *ou
         num_write128(out, n, lo, hi, (l->sgn || r->sgn) ? (uint8_t)(hi >> 63) : 0);
         return 0;
     }
-    uint8_t *A = num_scratch(0, n);
-    uint8_t *B = num_scratch(1, n);
-    int ma = num_read_bits(l, n, A);
-    int mb = num_read_bits(r, n, B);
-    if (ma | mb) {
+    uint8_t *A, *B;
+    if (read_bits_pair(l, n, r, n, &A, &B)) {
         num_fill(out, n, num_xcode());
         return 1;
     }
@@ -470,9 +482,7 @@ int num_divide(const numstd_operand *l, const numstd_operand *r, int kind, uint8
     int sg = l->sgn && r->sgn;
     if (l->len <= 64 && r->len <= 64) {
         uint64_t a, b;
-        int ma = num_read64(l, &a);
-        int mb = num_read64(r, &b);
-        if (ma | mb) {
+        if (read64_pair(l, r, &a, &b)) {
             num_fill(out, outlen, num_xcode());
             return NUM_DIV_META;
         }
@@ -510,11 +520,8 @@ int num_divide(const numstd_operand *l, const numstd_operand *r, int kind, uint8
     }
 
     int ll = l->len, rl = r->len;
-    uint8_t *A = num_scratch(0, ll > rl ? ll : rl);
-    uint8_t *B = num_scratch(1, ll > rl ? ll : rl);
-    int ma = num_read_bits(l, ll, A);
-    int mb = num_read_bits(r, rl, B);
-    if (ma | mb) {
+    uint8_t *A, *B;
+    if (read_bits_pair(l, ll, r, rl, &A, &B)) {
         num_fill(out, outlen, num_xcode());
         return NUM_DIV_META;
     }
@@ -589,20 +596,15 @@ int num_compare(const numstd_operand *l, const numstd_operand *r)
     int sg = l->sgn && r->sgn;
     if (l->len <= 64 && r->len <= 64) {
         uint64_t a, b;
-        int ma = num_read64(l, &a);
-        int mb = num_read64(r, &b);
-        if (ma | mb)
+        if (read64_pair(l, r, &a, &b))
             return 2;
         if (sg)
             return (int64_t)a < (int64_t)b ? -1 : (int64_t)a > (int64_t)b ? 1 : 0;
         return a < b ? -1 : a > b ? 1 : 0;
     }
     int n = l->len > r->len ? l->len : r->len;
-    uint8_t *A = num_scratch(0, n);
-    uint8_t *B = num_scratch(1, n);
-    int ma = num_read_bits(l, n, A);
-    int mb = num_read_bits(r, n, B);
-    if (ma | mb)
+    uint8_t *A, *B;
+    if (read_bits_pair(l, n, r, n, &A, &B))
         return 2;
     // Signed operands: differing sign bits decide; the rest compares as
     // unsigned from the least significant bit upward.

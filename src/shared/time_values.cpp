@@ -208,23 +208,30 @@ tvrTime64T int64_div(tvrTime64T a, tvrTime64T b)
     return time64_make((int64_t)q);
 }
 
+// The remainder of a / b with the sign of a; false when b is zero.
+static bool signed_rem(tvrTime64T a, tvrTime64T b, uint64_t *r)
+{
+    uint64_t q;
+    if (!udivmod(magnitude(a), magnitude(b), &q, r))
+        return false;
+    if (a.hi < 0)
+        *r = 0 - *r;
+    return true;
+}
+
 tvrTime64T int64_rem(tvrTime64T a, tvrTime64T b)
 {
-    uint64_t q, r;
-    if (!udivmod(magnitude(a), magnitude(b), &q, &r))
+    uint64_t r;
+    if (!signed_rem(a, b, &r))
         return a;
-    if (a.hi < 0)
-        r = 0 - r;
     return time64_make((int64_t)r);
 }
 
 tvrTime64T int64_mod(tvrTime64T a, tvrTime64T b)
 {
-    uint64_t q, r;
-    if (!udivmod(magnitude(a), magnitude(b), &q, &r))
+    uint64_t r;
+    if (!signed_rem(a, b, &r))
         return a;
-    if (a.hi < 0)
-        r = 0 - r;
     if (r != 0 && (a.hi < 0) != (b.hi < 0))
         r += time64_uvalue(b);
     return time64_make((int64_t)r);

@@ -162,14 +162,23 @@ vreg *parse_verilog_literal(const char *token, int default_width, int default_ba
     return v;
 }
 
-int vl_reg_from_text(const char *token, vreg *dst, const type_desc *type)
+// Parses a literal at the width of type; on success vt describes the
+// parsed value as a reg of that width.
+static vreg *parse_for_type(const char *token, const type_desc *type, type_desc *vt)
 {
     int32_t w = td_width(type);
     vreg *v = parse_verilog_literal(token, w, vector_base());
+    if (v)
+        wlfTypeSetRange(vt, TD_REG, w - 1, 0);
+    return v;
+}
+
+int vl_reg_from_text(const char *token, vreg *dst, const type_desc *type)
+{
+    type_desc vt;
+    vreg *v = parse_for_type(token, type, &vt);
     if (!v)
         return 0;
-    type_desc vt;
-    wlfTypeSetRange(&vt, TD_REG, w - 1, 0);
     vl_reg_asgn_fast(dst, type, v, &vt);
     mem_free(v);
     return 1;
@@ -177,12 +186,10 @@ int vl_reg_from_text(const char *token, vreg *dst, const type_desc *type)
 
 int memelem_value_from_text(const char *token, void *dst, const type_desc *type)
 {
-    int32_t w = td_width(type);
-    vreg *v = parse_verilog_literal(token, w, vector_base());
+    type_desc vt;
+    vreg *v = parse_for_type(token, type, &vt);
     if (!v)
         return 0;
-    type_desc vt;
-    wlfTypeSetRange(&vt, TD_REG, w - 1, 0);
     vl_reg_store_bytes(dst, type, v, &vt);
     mem_free(v);
     return 1;
