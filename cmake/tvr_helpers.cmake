@@ -9,6 +9,8 @@ function(tvr_add_gtest name)
     TVR_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     TVR_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"
     TVR_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  # Shared test helpers live under tests/support/ ("support/temp_dir.h").
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                        WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
                        PROPERTIES TIMEOUT 300)

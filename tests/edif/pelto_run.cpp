@@ -1,4 +1,5 @@
 #include "pelto_run.h"
+#include "support/temp_dir.h"
 
 #include <stdio.h>
 #include <stdlib.h>
@@ -8,14 +9,7 @@
 #include <fstream>
 #include <sstream>
 
-std::string read_text(const std::string &path)
-{
-    std::ifstream f(path, std::ios::binary);
-    if (!f) return "";
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
+std::string read_text(const std::string &path) { return tvrtest::slurp(path); }
 
 std::string pelto_run::file(const std::string &name) const { return read_text(dir + "/" + name); }
 

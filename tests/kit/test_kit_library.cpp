@@ -6,48 +6,34 @@
 #include "kernel/load/code_file.h"
 #include "shared/lib_dir.h"
 #include "shared/messages.h"
+#include "support/report_hook.h"
+#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
-#include <cstdarg>
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 static std::vector<std::string> reports;
 
-int rt_report(int severity, const char *fmt, ...)
+int keep_report(int, const char *text)
 {
-    char buf[1024];
-    va_list ap;
-    va_start(ap, fmt);
-    vsnprintf(buf, sizeof buf, fmt ? fmt : "Assertion violation.", ap);
-    va_end(ap);
-    reports.push_back(buf);
+    reports.push_back(text);
     return 0;
 }
 
-static std::string read_file(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using tvrtest::slurp;
 
 struct KitLibrary : ::testing::Test {
+    tvrtest::TempDir tmp{"kitlib"};
     std::string dir;
     void SetUp() override
     {
-        char tmpl[] = "/tmp/kitlibXXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir = tmpl;
+        ASSERT_TRUE(tmp.made());
+        dir = tmp.str();
         reports.clear();
     }
     void TearDown() override
     {
         lib_release_all();
-        ASSERT_EQ(system(("rm -rf '" + dir + "'").c_str()), 0);
+        ASSERT_TRUE(tmp.remove());
     }
     std::vector<uint8_t> put(const std::string &src, const std::string &lib)
     {
@@ -63,17 +49,17 @@ struct KitLibrary : ::testing::Test {
 TEST_F(KitLibrary, UnitsLandInInfoAndTheirDirectories)
 {
     std::string lib = dir + "/work";
-    std::vector<uint8_t> rtl = put(read_file(std::string(TVR_KIT_UNITS) + "/counter_rtl.s"), lib);
+    std::vector<uint8_t> rtl = put(slurp(std::string(TVR_KIT_UNITS) + "/counter_rtl.s"), lib);
     put(".unit P pkg\n.attr V 7\nL3:\n RETURN\n", lib);
     put(".unit B pkg body\n.attr V 8\n.attr D work pkg 7\n.attr DP work pkg 7\nL3:\n RETURN\n", lib);
     put(".unit v top\n.attr V 9\nL3:\n RETURN\n", lib);
 
-    EXPECT_EQ(read_file(lib + "/_info"),
+    EXPECT_EQ(slurp(lib + "/_info"),
               "m256\n"
               "Ecounter\nV1001\nFcounter.vhd\nArtl\nV1002\nFcounter.vhd\nDstd standard 77\n"
               "Ppkg\nV7\nBbody\nV8\nDwork pkg 7\nDP work pkg 7\n"
               "vtop\nV9\n");
-    EXPECT_EQ(read_file(lib + "/counter/rtl.psm"), std::string(rtl.begin(), rtl.end()));
+    EXPECT_EQ(slurp(lib + "/counter/rtl.psm"), std::string(rtl.begin(), rtl.end()));
 
     struct Row { const char *path; int kind; };
     const Row rows[] = {
@@ -92,6 +78,6 @@ TEST_F(KitLibrary, ReassemblingAUnitReplacesItsEntry)
     std::string lib = dir + "/work";
     put(".unit A counter rtl\n.pattr V 1\n.attr V 2\nL3:\n RETURN\n", lib);
     put(".unit A counter rtl\n.pattr V 3\n.attr V 4\nL3:\n SIM_ENTRY\n RETURN\n", lib);
-    EXPECT_EQ(read_file(lib + "/_info"), "m256\nEcounter\nV3\nArtl\nV4\n");
-    EXPECT_EQ(read_file(lib + "/counter/rtl.psm").size(), 16u + 3 * 8);
+    EXPECT_EQ(slurp(lib + "/_info"), "m256\nEcounter\nV3\nArtl\nV4\n");
+    EXPECT_EQ(slurp(lib + "/counter/rtl.psm").size(), 16u + 3 * 8);
 }

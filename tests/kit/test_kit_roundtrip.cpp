@@ -6,36 +6,23 @@
 #include "kernel/load/code_file.h"
 #include "kernel/load/opcode_table.h"
 #include "shared/messages.h"
+#include "support/report_hook.h"
+#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
-#include <cstdarg>
-#include <cstdio>
 #include <dirent.h>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 static std::vector<std::string> reports;
 
 // Fatal reports are recorded instead of ending the test.
-int rt_report(int severity, const char *fmt, ...)
+int keep_report(int, const char *text)
 {
-    char buf[1024];
-    va_list ap;
-    va_start(ap, fmt);
-    vsnprintf(buf, sizeof buf, fmt ? fmt : "Assertion violation.", ap);
-    va_end(ap);
-    reports.push_back(buf);
+    reports.push_back(text);
     return 0;
 }
 
-static std::string read_text(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using tvrtest::slurp;
 
 static std::vector<std::string> example_units()
 {
@@ -177,7 +164,7 @@ TEST(KitRoundTrip, ExampleUnitsGiveIdenticalBytes)
     for (const std::string &path : units) {
         psm_unit u;
         std::string err;
-        ASSERT_EQ(psm_assemble(read_text(path), &u, &err), 0) << path << ": " << err;
+        ASSERT_EQ(psm_assemble(slurp(path), &u, &err), 0) << path << ": " << err;
         std::vector<uint8_t> bytes = psm_encode(u);
         round_trip(u, bytes, path);
 
@@ -208,7 +195,7 @@ TEST(KitRoundTrip, BadFilesRoundTripToo)
 {
     psm_unit u;
     std::string err;
-    ASSERT_EQ(psm_assemble(read_text(std::string(TVR_KIT_UNITS) + "/counter_rtl.s"), &u, &err), 0) << err;
+    ASSERT_EQ(psm_assemble(slurp(std::string(TVR_KIT_UNITS) + "/counter_rtl.s"), &u, &err), 0) << err;
     struct Row { const char *what; psm_bad_options opt; };
     std::vector<Row> rows(6);
     rows[0].what = "big-endian"; rows[0].opt.big_endian = 1;

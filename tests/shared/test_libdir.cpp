@@ -3,6 +3,7 @@
 #include "shared/lib_dir.h"
 #include "shared/number_text.h"
 #include "shared/rbt_tree.h"
+#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 #include <cstdio>
@@ -20,31 +21,14 @@ using testing::internal::GetCapturedStdout;
 
 namespace {
 
-std::string slurp(const fs::path &p)
-{
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-void spit(const fs::path &p, const std::string &text)
-{
-    std::ofstream out(p, std::ios::binary);
-    out << text;
-}
+using tvrtest::slurp;
+using tvrtest::spit;
 
 // A fresh directory per test, removed afterwards. Every library record
 // read here stays in the list of libraries read, so each test uses its own
 // directory names.
-struct TempDir {
-    fs::path path;
-    TempDir()
-    {
-        char tmpl[] = "/tmp/libdir_XXXXXX";
-        path = mkdtemp(tmpl);
-    }
-    ~TempDir() { fs::remove_all(path); }
+struct TempDir : tvrtest::TempDir {
+    TempDir() : tvrtest::TempDir("libdir_") {}
     fs::path lib(const char *name, const std::string &info)
     {
         fs::path d = path / name;

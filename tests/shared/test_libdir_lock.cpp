@@ -3,6 +3,7 @@
 // not take seconds), reports on the 7th try, and takes the lock once the
 // child has exited and its exit handler removed the lock file.
 #include "shared/lib_lock.h"
+#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 #include <fcntl.h>
@@ -22,22 +23,10 @@ using testing::internal::GetCapturedStdout;
 
 namespace {
 
-std::string slurp(const fs::path &p)
-{
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using tvrtest::slurp;
 
-struct TempDir {
-    fs::path path;
-    TempDir()
-    {
-        char tmpl[] = "/tmp/liblock_XXXXXX";
-        path = mkdtemp(tmpl);
-    }
-    ~TempDir() { fs::remove_all(path); }
+struct TempDir : tvrtest::TempDir {
+    TempDir() : tvrtest::TempDir("liblock_") {}
 };
 
 int sleeps;

@@ -1,18 +1,10 @@
 #include "text_report_capture.h"
-#include "shared/messages.h"
-
-#include <cstdarg>
-#include <cstdio>
+#include "support/report_hook.h"
 
 std::vector<captured_report> captured_reports;
 
-int rt_report(int severity, const char *fmt, ...)
+int keep_report(int severity, const char *text)
 {
-    char text[REPORT_BUFFER_SIZE];
-    va_list ap;
-    va_start(ap, fmt);
-    format_bounded(text, sizeof text, fmt ? fmt : "Assertion violation.", ap);
-    va_end(ap);
     captured_reports.push_back({severity, text});
     return 0;
 }

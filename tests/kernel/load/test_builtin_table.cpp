@@ -6,12 +6,12 @@
 #include "shared/numeric_std.h"
 #include "shared/std_logic_arith.h"
 #include "shared/vreg.h"
+#include "support/report_hook.h"
 
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <climits>
 #include <cstdint>
-#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
@@ -22,14 +22,9 @@
 
 static std::vector<std::string> reports;
 
-int rt_report(int severity, const char *fmt, ...)
+int keep_report(int severity, const char *text)
 {
-    char buf[1024];
-    va_list ap;
-    va_start(ap, fmt);
-    vsnprintf(buf, sizeof buf, fmt ? fmt : "Assertion violation.", ap);
-    va_end(ap);
-    reports.push_back(std::string(severity == SEV_FATAL ? "F:" : "?:") + buf);
+    reports.push_back(std::string(severity == SEV_FATAL ? "F:" : "?:") + text);
     return 0;
 }
 

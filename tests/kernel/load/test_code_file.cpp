@@ -5,9 +5,10 @@
 #include "kernel/load/opcode_table.h"
 #include "psm_text.h"
 #include "shared/messages.h"
+#include "support/report_hook.h"
+#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
-#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -16,14 +17,9 @@
 static std::vector<std::string> reports;
 static std::vector<int> severities;
 
-int rt_report(int severity, const char *fmt, ...)
+int keep_report(int severity, const char *text)
 {
-    char buf[1024];
-    va_list ap;
-    va_start(ap, fmt);
-    vsnprintf(buf, sizeof buf, fmt ? fmt : "Assertion violation.", ap);
-    va_end(ap);
-    reports.push_back(buf);
+    reports.push_back(text);
     severities.push_back(severity);
     return 0;
 }
@@ -31,20 +27,16 @@ int rt_report(int severity, const char *fmt, ...)
 namespace {
 
 struct CodeFileTest : ::testing::Test {
+    tvrtest::TempDir tmp{"codefile"};
     std::string dir;
     void SetUp() override
     {
-        char tmpl[] = "/tmp/codefileXXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir = tmpl;
+        ASSERT_TRUE(tmp.made());
+        dir = tmp.str();
         reports.clear();
         severities.clear();
     }
-    void TearDown() override
-    {
-        std::string cmd = "rm -rf '" + dir + "'";
-        ASSERT_EQ(system(cmd.c_str()), 0);
-    }
+    void TearDown() override { ASSERT_TRUE(tmp.remove()); }
     std::string write(const std::vector<uint8_t> &bytes, const char *name = "unit.psm")
     {
         std::string path = dir + "/" + name;

@@ -4,6 +4,8 @@
 // file permissions do not stop).
 #pragma once
 
+#include "support/temp_dir.h"
+
 #include <gtest/gtest.h>
 #include <cstdio>
 #include <cstdlib>
@@ -22,30 +24,18 @@ namespace testini {
 
 namespace fs = std::filesystem;
 
-inline std::string slurp(const fs::path &p)
-{
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using tvrtest::slurp;
 
+// Writes text to p, making the directories above it first.
 inline void spit(const fs::path &p, const std::string &text)
 {
     fs::create_directories(p.parent_path());
-    std::ofstream out(p, std::ios::binary);
-    out << text;
+    tvrtest::spit(p, text);
 }
 
-struct TempDir {
-    fs::path path;
-    TempDir()
-    {
-        char tmpl[] = "/tmp/initest_XXXXXX";
-        path = mkdtemp(tmpl);
-        fs::permissions(path, fs::perms::all);
-    }
-    ~TempDir() { fs::remove_all(path); }
+// Open to everyone, so a step run as another user can write in it too.
+struct TempDir : tvrtest::TempDir {
+    TempDir() : tvrtest::TempDir("initest_") { fs::permissions(path, fs::perms::all); }
     std::string operator/(const std::string &rest) const { return (path / rest).string(); }
 };
 

@@ -2,10 +2,10 @@
 #include "kernel/load/kernel_utility.h"
 #include "kernel/load/slist.h"
 #include "shared/messages.h"
+#include "support/report_hook.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdarg>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -19,13 +19,8 @@ using testing::internal::GetCapturedStdout;
 
 // This program's body of the report hook (the command scanner reports
 // through it); the kernel's own body is not linked here.
-int rt_report(int severity, const char *fmt, ...)
+int keep_report(int severity, const char *text)
 {
-    char text[REPORT_BUFFER_SIZE];
-    va_list ap;
-    va_start(ap, fmt);
-    format_bounded(text, sizeof text, fmt ? fmt : "Assertion violation.", ap);
-    va_end(ap);
     return fprintf(stderr, "** %s: %s\n", severity_name(severity), text);
 }
 
