@@ -361,6 +361,28 @@ static ne_rec *p_mnm_part()
     syntax_error();
 }
 
+// An optional instanceRef or viewRef form; null when neither follows.
+static ne_rec *p_instance_or_view_ref()
+{
+    if (accept_kw(K_INSTANCEREF)) return ne_make_choice(p_form(K_INSTANCEREF), NK_INSTANCEREF);
+    if (accept_kw(K_VIEWREF)) return ne_make_choice(p_form(K_VIEWREF), NK_VIEWREF);
+    return nullptr;
+}
+
+// An integer and the integer values after it, as one list whose oldest
+// element (the first dimension) is the leading integer.
+static ne_rec *p_integer_list()
+{
+    ne_rec *first = ne_make_element(p_integer(), NK_INTEGERVALUE);
+    ne_rec *rest = p_items(L_NONE, V_INTEGER_VALUE);
+    if (!rest)
+        return first;
+    ne_rec *e = rest;
+    while (ne_ptr(e, EL_NEXT)) e = ne_ptr(e, EL_NEXT);
+    e[EL_NEXT].p = first;
+    return rest;
+}
+
 // The body of a form whose keyword token has been consumed, up to and
 // including its closing parenthesis.
 // Nesting deeper than this is reported as a syntax error rather than
@@ -537,45 +559,25 @@ static ne_rec *p_form_body(int kw)
         ne_rec *name = p_ref_or_member();
         ne_rec *ch = nullptr;
         if (accept_kw(K_PORTREF)) ch = ne_make_choice(p_form(K_PORTREF), NK_PORTREF);
-        else if (accept_kw(K_INSTANCEREF)) ch = ne_make_choice(p_form(K_INSTANCEREF), NK_INSTANCEREF);
-        else if (accept_kw(K_VIEWREF)) ch = ne_make_choice(p_form(K_VIEWREF), NK_VIEWREF);
+        else ch = p_instance_or_view_ref();
         expect_close();
         return ne_make2(__LINE__, name, ch);
     }
     case K_INSTANCEREF: {
         ne_rec *name = p_ref_or_member();
-        ne_rec *ch = nullptr;
-        if (accept_kw(K_INSTANCEREF)) ch = ne_make_choice(p_form(K_INSTANCEREF), NK_INSTANCEREF);
-        else if (accept_kw(K_VIEWREF)) ch = ne_make_choice(p_form(K_VIEWREF), NK_VIEWREF);
+        ne_rec *ch = p_instance_or_view_ref();
         expect_close();
         return ne_make2(__LINE__, name, ch);
     }
     case K_ARRAY: {
         ne_rec *name = p_namedef();
-        ne_rec *first = ne_make_element(p_integer(), NK_INTEGERVALUE);
-        ne_rec *rest = p_items(L_NONE, V_INTEGER_VALUE);
-        // The first dimension is the oldest element of the list.
-        if (!rest) {
-            rest = first;
-        } else {
-            ne_rec *e = rest;
-            while (ne_ptr(e, EL_NEXT)) e = ne_ptr(e, EL_NEXT);
-            e[EL_NEXT].p = first;
-        }
-        return ne_make2(__LINE__, name, rest);
+        ne_rec *dims = p_integer_list();
+        return ne_make2(__LINE__, name, dims);
     }
     case K_MEMBER: {
         ne_rec *name = p_nameref();
-        ne_rec *first = ne_make_element(p_integer(), NK_INTEGERVALUE);
-        ne_rec *rest = p_items(L_NONE, V_INTEGER_VALUE);
-        if (!rest) {
-            rest = first;
-        } else {
-            ne_rec *e = rest;
-            while (ne_ptr(e, EL_NEXT)) e = ne_ptr(e, EL_NEXT);
-            e[EL_NEXT].p = first;
-        }
-        return ne_make2(__LINE__, name, rest);
+        ne_rec *dims = p_integer_list();
+        return ne_make2(__LINE__, name, dims);
     }
     case K_NAME:   return p_name_form();
     case K_RENAME: return p_rename_form();

@@ -162,27 +162,29 @@ static void write_props(property_rec *list)
             fprintf(out, "LPMPROP %s %s\n", dn(p->name, p->rename), p->value ? p->value : "");
 }
 
-static void cell_definition(cell_rec *c)
+// One component definition block with the given properties; marks the
+// cell as written.
+static void write_definition(cell_rec *c, property_rec *props)
 {
-    pelto_log(LOG_BOTH, "Component definition %s\n", dn(c->name, c->rename));
     definition_count++;
     c->written = 1;
     fprintf(out, "COMPNAME %s\n", dn(c->name, c->rename));
     write_pins(c);
-    write_props(c->properties);
+    write_props(props);
     fprintf(out, "END\n\n");
+}
+
+static void cell_definition(cell_rec *c)
+{
+    pelto_log(LOG_BOTH, "Component definition %s\n", dn(c->name, c->rename));
+    write_definition(c, c->properties);
 }
 
 static void instance_definition(instance_rec *in, cell_rec *c)
 {
     pelto_log(LOG_BOTH, "Component definition %s for instance %s\n", dn(c->name, c->rename),
               dn(in->name, in->rename));
-    definition_count++;
-    c->written = 1;
-    fprintf(out, "COMPNAME %s\n", dn(c->name, c->rename));
-    write_pins(c);
-    write_props(in->properties);
-    fprintf(out, "END\n\n");
+    write_definition(c, in->properties);
 }
 
 // Depth first over the instances; an explicit stack keeps deep

@@ -70,12 +70,17 @@ List *list_new(Element *e)
     return l;
 }
 
+// Makes e the only element of l, or of a new list when l is null.
+static List *list_only(List *l, Element *e)
+{
+    if (l) { l->first = l->last = e; e->prev = e->next = nullptr; return l; }
+    return list_new(e);
+}
+
 List *list_add_end(List *l, Element *e)
 {
-    if (!l || !l->first) {
-        if (l) { l->first = l->last = e; e->prev = e->next = nullptr; return l; }
-        return list_new(e);
-    }
+    if (!l || !l->first)
+        return list_only(l, e);
     e->prev = l->last; e->next = nullptr;
     l->last->next = e;
     l->last = e;
@@ -84,10 +89,8 @@ List *list_add_end(List *l, Element *e)
 
 List *list_add_front(List *l, Element *e)
 {
-    if (!l || !l->first) {
-        if (l) { l->first = l->last = e; e->prev = e->next = nullptr; return l; }
-        return list_new(e);
-    }
+    if (!l || !l->first)
+        return list_only(l, e);
     e->next = l->first; e->prev = nullptr;
     l->first->prev = e;
     l->first = e;
