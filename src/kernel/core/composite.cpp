@@ -548,13 +548,18 @@ uint64_t array_xnor(const type_desc *l, const void *lv, const type_desc *r, cons
     return binary_bytes(l, lv, r, rv, [](uint8_t a, uint8_t b) -> uint8_t { return (a != 0) == (b != 0); });
 }
 
-uint64_t array_not(const type_desc *td, const void *value)
+static uint64_t unary_bytes(const type_desc *td, const void *value, uint8_t (*op)(uint8_t a))
 {
     uint8_t *out = td->size ? (uint8_t *)temp_heap_alloc((uint32_t)td->size) : nullptr;
     const uint8_t *a = (const uint8_t *)value;
     for (int32_t i = 0; i < td->size; i++)
-        out[i] = a[i] == 0;
+        out[i] = op(a[i]);
     return vd_pack(td, out);
+}
+
+uint64_t array_not(const type_desc *td, const void *value)
+{
+    return unary_bytes(td, value, [](uint8_t a) -> uint8_t { return a == 0; });
 }
 
 // std_logic codes: U X 0 1 Z W L H -.
@@ -579,13 +584,6 @@ static const uint8_t xor_1164[9][9] = {
     {SU, SX, S0, S1, SX, SX, S0, S1, SX}, {SU, SX, S1, S0, SX, SX, S1, S0, SX},
     {SU, SX, SX, SX, SX, SX, SX, SX, SX}, {SU, SX, SX, SX, SX, SX, SX, SX, SX},
     {SU, SX, S0, S1, SX, SX, S0, S1, SX}, {SU, SX, S1, S0, SX, SX, S1, S0, SX},
-    {SU, SX, SX, SX, SX, SX, SX, SX, SX},
-};
-static const uint8_t xnor_1164[9][9] = {
-    {SU, SU, SU, SU, SU, SU, SU, SU, SU}, {SU, SX, SX, SX, SX, SX, SX, SX, SX},
-    {SU, SX, S1, S0, SX, SX, S1, S0, SX}, {SU, SX, S0, S1, SX, SX, S0, S1, SX},
-    {SU, SX, SX, SX, SX, SX, SX, SX, SX}, {SU, SX, SX, SX, SX, SX, SX, SX, SX},
-    {SU, SX, S1, S0, SX, SX, S1, S0, SX}, {SU, SX, S0, S1, SX, SX, S0, S1, SX},
     {SU, SX, SX, SX, SX, SX, SX, SX, SX},
 };
 static const uint8_t not_1164[9] = {SU, SX, S1, S0, SX, SX, S1, S0, SX};
@@ -616,16 +614,12 @@ uint64_t array_xor_1164(const type_desc *l, const void *lv, const type_desc *r, 
 }
 uint64_t array_xnor_1164(const type_desc *l, const void *lv, const type_desc *r, const void *rv)
 {
-    return binary_bytes(l, lv, r, rv, [](uint8_t a, uint8_t b) { return xnor_1164[code(a)][code(b)]; });
+    return binary_bytes(l, lv, r, rv, [](uint8_t a, uint8_t b) { return not_1164[xor_1164[code(a)][code(b)]]; });
 }
 
 uint64_t array_not_1164(const type_desc *td, const void *value)
 {
-    uint8_t *out = td->size ? (uint8_t *)temp_heap_alloc((uint32_t)td->size) : nullptr;
-    const uint8_t *a = (const uint8_t *)value;
-    for (int32_t i = 0; i < td->size; i++)
-        out[i] = not_1164[code(a[i])];
-    return vd_pack(td, out);
+    return unary_bytes(td, value, [](uint8_t a) { return not_1164[code(a)]; });
 }
 
 // ------------------------------------------------------- shifts and rotates

@@ -562,13 +562,22 @@ int ini_read_string(const char *name, const char *def, char *buf, int size)
     return (int)strlen(buf);
 }
 
+// Reads a kernel variable with its environment references expanded;
+// false when it is unset or empty.
+static bool read_kernel_text(const char *name, char *buf, int size)
+{
+    ini_read_variable(INI_KERNEL_SECTION, name, "", buf, size, nullptr);
+    if (!buf[0])
+        return false;
+    expand_env_vars(buf, size);
+    return true;
+}
+
 int ini_read_int(const char *name, int def)
 {
     char buf[20];
-    ini_read_variable(INI_KERNEL_SECTION, name, "", buf, sizeof buf, nullptr);
-    if (!buf[0])
+    if (!read_kernel_text(name, buf, sizeof buf))
         return def;
-    expand_env_vars(buf, sizeof buf);
     int value = 0;
     scan_based_integer(buf, &value, 10);
     return value;
@@ -579,10 +588,8 @@ int ini_read_int_default(const char *name, int def) { return ini_read_int(name, 
 double ini_read_real(const char *name, double def)
 {
     char buf[64];
-    ini_read_variable(INI_KERNEL_SECTION, name, "", buf, sizeof buf, nullptr);
-    if (!buf[0])
+    if (!read_kernel_text(name, buf, sizeof buf))
         return def;
-    expand_env_vars(buf, sizeof buf);
     return c_strtod(buf, nullptr);
 }
 
