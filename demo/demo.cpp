@@ -9,9 +9,9 @@
 #include "kernel/core/eval_act_tables.h"
 #include "kernel/core/qv_actions.h"
 #include "kernel/core/time_wheel.h"
-#include "shared/messages.h"
-#include "shared/time_commands.h"
-#include "shared/time_values.h"
+#include "shared/base/messages.h"
+#include "shared/text/time_commands.h"
+#include "shared/text/time_values.h"
 
 static int run_tcl(Tcl_Interp *interp, const char *script)
 {

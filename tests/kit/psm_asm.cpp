@@ -1,8 +1,8 @@
 // The assembler of the text form and the encoder of ".psm" bytes.
 #include "psm_text.h"
 
-#include "kernel/load/code_file.h"
-#include "kernel/load/opcode_table.h"
+#include "kernel/load/codefile/code_file.h"
+#include "kernel/load/codefile/opcode_table.h"
 
 #include <cctype>
 #include <cerrno>

@@ -2,8 +2,8 @@
 // kernel's opcode names. Assembling the dump gives the same bytes.
 #include "psm_text.h"
 
-#include "kernel/load/code_file.h"
-#include "kernel/load/opcode_table.h"
+#include "kernel/load/codefile/code_file.h"
+#include "kernel/load/codefile/opcode_table.h"
 
 #include <cinttypes>
 #include <cstdio>

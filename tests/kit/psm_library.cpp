@@ -3,8 +3,8 @@
 // library-file reader and writer.
 #include "psm_text.h"
 
-#include "kernel/load/code_file.h"
-#include "shared/lib_dir.h"
+#include "kernel/load/codefile/code_file.h"
+#include "shared/libdir/lib_dir.h"
 
 #include <cerrno>
 #include <cstdio>

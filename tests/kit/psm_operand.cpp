@@ -1,8 +1,8 @@
 // Operands of the text form: one token per operand record.
 #include "psm_text.h"
 
-#include "kernel/load/builtin_table.h"
-#include "kernel/load/opcode_table.h"
+#include "kernel/load/codefile/builtin_table.h"
+#include "kernel/load/codefile/opcode_table.h"
 
 #include <cctype>
 #include <cerrno>

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "kernel/load/icode.h"
+#include "kernel/load/codefile/icode.h"
 
 struct psm_unit {
     int         kind = 0;                 // unit kind letter, 0 when not given

@@ -7,7 +7,7 @@
 // test program includes it.
 #pragma once
 
-#include "shared/messages.h"
+#include "shared/base/messages.h"
 
 #include <cstdarg>
 

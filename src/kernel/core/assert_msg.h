@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <setjmp.h>
 
-#include "shared/messages.h"
+#include "shared/base/messages.h"
 
 // Default value of the initialisation variable AssertionFormat.
 #define DEFAULT_ASSERTION_FORMAT "** %S: %R\n   Time: %T  Iteration: %D%I\n"

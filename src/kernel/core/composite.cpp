@@ -5,7 +5,7 @@
 
 #include "kernel/core/core_alloc.h"
 #include "kernel/core/temp_heap.h"
-#include "shared/messages.h"
+#include "shared/base/messages.h"
 
 void (*record_init_hook)(const type_desc *record_type, void *value) = nullptr;
 

@@ -7,7 +7,7 @@
 #pragma once
 #include <cstdint>
 
-#include "shared/type_desc.h"
+#include "shared/base/type_desc.h"
 
 inline uint64_t vd_pack(const type_desc *td, const void *value)
 {

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "shared/pools.h"
+#include "shared/base/pools.h"
 
 void *core_nofree_alloc(size_t size)
 {

@@ -7,7 +7,7 @@
 #include "kernel/core/core_alloc.h"
 #include "kernel/core/eval_act_tables.h"
 #include "kernel/core/time_wheel.h"
-#include "shared/messages.h"
+#include "shared/base/messages.h"
 
 uint8_t action_table_first_call = 0;
 uint8_t dispatcher_started = 0;

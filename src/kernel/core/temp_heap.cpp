@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "kernel/core/core_alloc.h"
-#include "shared/messages.h"
+#include "shared/base/messages.h"
 
 int16_t temp_heap_depth = 0;
 temp_block *temp_heap_chain = nullptr;

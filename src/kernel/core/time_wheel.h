@@ -11,7 +11,7 @@
 #include <cstdint>
 
 #include "kernel/core/process_rec.h"
-#include "shared/time_values.h"
+#include "shared/text/time_values.h"
 
 struct QvLongDelay;
 struct process_rec;

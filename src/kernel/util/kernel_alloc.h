@@ -1,0 +1,40 @@
+// The kernel's general allocator.
+//
+// In the kernel the shared library's general entry points (mem_zalloc,
+// mem_free, mem_realloc) are served by the "free pool", a pool with
+// size-class free lists; every pool's super-blocks come from executable
+// memory, so generated code and data share one allocator and one account;
+// and code_alloc bump-allocates native code from the "code pool". This
+// library carries those bodies, so a program that links it must not link
+// the plain ones (tvr_report_plain).
+#pragma once
+#include "shared/base/pools.h"
+
+#include <cstddef>
+
+// Zero-filled block of the "free pool" (made on first use); failure ends
+// the kernel with exit code 9.
+void *free_pool_alloc(size_t size);
+// Returns a block to the "free pool"; a bad block is reported and kept.
+void  free_pool_free(void *block);
+// Resizes a "free pool" block; size 0 frees it and gives null.
+void *free_pool_realloc(void *block, size_t size);
+void *free_pool_zalloc_hook(size_t size);
+// Returns a block of the process heap to the process heap.
+void  kernel_heap_free(void *block);
+// Super-block source of every pool in the kernel: spare areas first, then
+// fresh executable memory.
+mem_superblock *kernel_new_superblock(mem_pool *pool, size_t wanted, size_t minimum);
+// Bump allocation of native code from the "code pool" (made on first use).
+void *kernel_code_alloc(size_t size);
+
+// Start-up check that nothing was allocated before the kernel allocator
+// was set up: when the "free pool" already holds a block, prints
+// "Internal Error: pool malloc called prematurely, %x %x\n" with the
+// address and size of its first super-block on standard error and returns
+// 103, the exit code the start-up ends with; else returns 0.
+int free_pool_premature_check();
+
+// The two pools; null before their first use.
+mem_pool *free_pool();
+mem_pool *kernel_code_pool();

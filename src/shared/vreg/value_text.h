@@ -1,0 +1,36 @@
+// Values of a given type read from text, as a user types them for a
+// signal or a constant: VHDL integers, reals, times, enumeration literals,
+// access values and character arrays, and Verilog vectors, nets and memory
+// words written as Verilog or VHDL numeric literals.
+//
+// Every problem is written to standard error as one line and counted in
+// scan_error_count; the reader then answers no value.
+#pragma once
+#include "shared/base/type_desc.h"
+#include "shared/vreg/vreg.h"
+
+// A new value block of the type read from *text (the text pointer moves past
+// the value), or null. For TD_NET the block holds one byte per bit (see
+// vl_reg_to_net_bytes). The caller owns the block.
+void *parse_typed_value(const char **text, const type_desc *type);
+// A new value block of the type's byte size from the next token at the
+// cursor, or null; the cursor moves past the token on success.
+void *parse_value_text(const char **cursor, const type_desc *type);
+
+// One byte per bit (0, 1, 2 for Z, 3 for X): each pair from the least
+// significant, its most significant bit first.
+unsigned char *vl_reg_to_net_bytes(const vreg *v, const type_desc *type);
+
+// A new vreg of the default width read from a Verilog or VHDL literal, or
+// null. A default base of 0 reads no unprefixed digits.
+vreg *parse_verilog_literal(const char *token, int default_width, int default_base);
+
+// Per-kind readers: 1 on success, 0 on failure.
+int vl_reg_from_text(const char *token, vreg *dst, const type_desc *type);
+int net_value_from_text(const char *token, vreg *dst, const type_desc *type);
+int memelem_value_from_text(const char *token, void *dst, const type_desc *type);
+int access_value_from_text(const char *token, void *dst);
+int scan_int_sized(const char *token, void *dst, const type_desc *type);
+int scan_real(const char *token, double *dst);
+int array_value_from_text(const char *token, void *dst, const type_desc *type, int quoted);
+int enum_value_from_text(const char *token, void *dst, const type_desc *type);
