@@ -1160,14 +1160,19 @@ void vl_reg_from_real(vreg *dst, int32_t width, double d)
 // Assignment with width adjustment
 
 // Copies src (sw bits, signedness from its kind) into dst of dw bits;
-// returns true when a pair of the destination changed.
+// returns true when a pair of the destination changed. A signed source is
+// sign-extended: the sign bit is copied, value word and unknown word alike,
+// into every position above the source width, so a sign of X or Z stays
+// X or Z in the wider value.
 static bool copy_adjust(vreg *dst, int32_t dw, const vreg *src, int32_t sw, bool sign_extend)
 {
     int32_t nd = npairs(dw), ns = npairs(sw);
-    bool ext = false;
-    if (sign_extend && dw > sw && sw > 0) {
+    uint32_t fill_a = 0, fill_u = 0;
+    bool ext = sign_extend && dw > sw && sw > 0;
+    if (ext) {
         int b = (sw - 1) & 31;
-        ext = ((src[ns - 1].val >> b) & 1u) && !((src[ns - 1].unk >> b) & 1u);
+        fill_a = ((src[ns - 1].val >> b) & 1u) ? 0xffffffffu : 0u;
+        fill_u = ((src[ns - 1].unk >> b) & 1u) ? 0xffffffffu : 0u;
     }
     bool changed = false;
     uint32_t tm = top_mask(dw);
@@ -1176,11 +1181,13 @@ static bool copy_adjust(vreg *dst, int32_t dw, const vreg *src, int32_t sw, bool
         if (i < ns) {
             a = src[i].val;
             u = src[i].unk;
-            if (ext && i == ns - 1)
-                a |= ~top_mask(sw);
+            if (ext && i == ns - 1) {
+                a = (a & top_mask(sw)) | (fill_a & ~top_mask(sw));
+                u = (u & top_mask(sw)) | (fill_u & ~top_mask(sw));
+            }
         } else {
-            a = ext ? 0xffffffffu : 0u;
-            u = 0;
+            a = fill_a;
+            u = fill_u;
         }
         if (i == nd - 1) {
             a &= tm;

@@ -417,3 +417,47 @@ TEST(VregGold, LiteralDigits)
         mem_free(v);
     }
 }
+
+TEST(VregGold, SignedWideningCopiesTheSignBitWhateverItsValue)
+{
+    // Assignment into a wider destination and the operands of a
+    // mixed-width operator: both widen the narrower signed value with
+    // vl_reg_asgn_fast (vl_reg_asgn_convert for a stored assignment)
+    // before the operator runs at the wider width.
+    type_desc one = reg_type(1);
+    int rows = 0;
+    for (auto &r : read_rows("widen")) {
+        const std::string &op = r[0];
+        int sw = std::stoi(r[1]), dw = std::stoi(r[2]);
+        type_desc st = reg_type(sw, true), dt = reg_type(dw, true);
+        auto a = from_bin(r[4]);
+        if (op == "asgn") {
+            vbuf d(dw, 0xa5a5a5a5u);
+            vl_reg_asgn_fast(d, &dt, a.data(), &st);
+            EXPECT_EQ(to_bin(d, dw), r[5]) << sw << "->" << dw << " " << r[4];
+            EXPECT_TRUE(top_clean(d, dw));
+            vbuf c(dw, 0x5a5a5a5au);
+            vl_reg_asgn_convert(c, &dt, a.data(), &st);
+            EXPECT_EQ(to_bin(c, dw), r[5]) << sw << "->" << dw << " " << r[4];
+            rows++;
+            continue;
+        }
+        auto b = from_bin(r[5]);
+        vbuf wa(dw, 0xa5a5a5a5u);
+        vl_reg_asgn_fast(wa, &dt, a.data(), &st);
+        if (op == "eq" || op == "neq") {
+            vbuf d(1, 0xa5a5a5a5u);
+            int got = op == "eq" ? vl_reg_eq(d, &one, wa, b.data(), &dt) : vl_reg_neq(d, &one, wa, b.data(), &dt);
+            EXPECT_EQ(to_bin(d, 1), r[6]) << op << " " << r[4] << " " << r[5];
+            EXPECT_EQ(got, truth_of(r[6][0])) << op;
+        } else {
+            binary_fn fn = binary_op(op);
+            ASSERT_NE(fn, nullptr) << op;
+            vbuf d(dw, 0xa5a5a5a5u);
+            fn(d, &dt, wa, b.data());
+            EXPECT_EQ(to_bin(d, dw), r[6]) << op << " " << r[4] << " " << r[5];
+        }
+        rows++;
+    }
+    EXPECT_GT(rows, 150);
+}

@@ -237,8 +237,13 @@ TEST(Vreg, AssignmentWidthAdjustAndSignExtension)
     EXPECT_EQ(to_bin(d, 40), std::string(36, '1') + "1010");
     vl_reg_asgn_fast(d, &d40, val("1010"), &u4);
     EXPECT_EQ(to_bin(d, 40), std::string(36, '0') + "1010");
+    // An unknown sign bit extends as itself.
     vl_reg_asgn_fast(d, &d40, val("x010"), &s4);
-    EXPECT_EQ(to_bin(d, 40), std::string(36, '0') + "x010");
+    EXPECT_EQ(to_bin(d, 40), std::string(36, 'x') + "x010");
+    vl_reg_asgn_fast(d, &d40, val("z010"), &s4);
+    EXPECT_EQ(to_bin(d, 40), std::string(36, 'z') + "z010");
+    vl_reg_asgn_fast(d, &d40, val("z010"), &u4);
+    EXPECT_EQ(to_bin(d, 40), std::string(36, '0') + "z010");
     vl_reg_asgn_fast(d, &d3, val("1110"), &u4);
     EXPECT_EQ(to_bin(d, 3), "110");
     EXPECT_TRUE(top_clean(d, 3));

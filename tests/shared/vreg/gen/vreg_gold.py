@@ -344,6 +344,45 @@ def strengths(rng):
     write("strength", run_verilog("\n".join(body), decls))
 
 
+def widen(rng):
+    """Signed values widened by assignment and by mixed-width operators.
+
+    Rows "asgn <source width> <destination width> s <source> <result>" and
+    "<op> <left width> <right width> s <left> <right> <result>"; both
+    operands of an operator are signed, so the narrower one is
+    sign-extended to the wider width before the operator applies."""
+    rng = random.Random(2005)
+    rows = []
+    pairs = [(31, 32), (31, 33), (32, 33), (33, 63), (63, 64), (64, 65), (63, 65),
+             (65, 127), (127, 128), (128, 129), (127, 129), (2, 9), (33, 129)]
+    for sw, dw in pairs:
+        decls = "reg signed [%d:0] a;\nreg signed [%d:0] r;\nreg [%d:0] ru;\n" % (sw - 1, dw - 1, dw - 1)
+        body = []
+        for sign in "01xz":
+            a = sign + rand_bits(rng, sw - 1, rng.random() < 0.5) if sw > 1 else sign
+            body.append('a = %s; r = a; $display("@asgn %d %d s %%b %%b", a, r);' % (lit(sw, a), sw, dw))
+        rows += run_verilog("\n".join(body), decls)
+    ops = [("and", "a & b"), ("or", "a | b"), ("xor", "a ^ b"), ("xnor", "a ~^ b"),
+           ("eq", "a == b"), ("neq", "a != b")]
+    for wa, wb in [(31, 32), (32, 33), (63, 65), (64, 65), (127, 129), (2, 9)]:
+        decls = "reg signed [%d:0] a;\nreg signed [%d:0] b;\nreg signed [%d:0] r;\nreg e;\n" % (wa - 1, wb - 1, wb - 1)
+        body = []
+        for sign in "01xz":
+            a = sign + rand_bits(rng, wa - 1, False)
+            # a known right operand that agrees with a's extension in the
+            # upper bits when the sign is known, so equality can hold
+            fill = sign if sign in "01" else rng.choice("01")
+            b = fill * (wb - wa) + (a[1:] if rng.random() < 0.5 else rand_bits(rng, wa - 1, False))
+            b = b[:wb - wa] + fill + b[wb - wa:] if len(b) < wb else b
+            body.append("a = %s; b = %s;" % (lit(wa, a), lit(wb, b)))
+            for op, expr in ops:
+                target = "e" if op in ("eq", "neq") else "r"
+                body.append('%s = %s; $display("@%s %d %d s %%b %%b %%b", a, b, %s);'
+                            % (target, expr, op, wa, wb, target))
+        rows += run_verilog("\n".join(body), decls)
+    write("widen", rows)
+
+
 def main():
     global OUT
     if len(sys.argv) > 1:
@@ -352,7 +391,7 @@ def main():
         os.makedirs(OUT)
     rng = random.Random(1364)
     for fam in (bitwise, arith, divide, compare, reduce_, shift, selects, text, real_conv, literals, ascii_text,
-                replicate, strengths, shift_signed):
+                replicate, strengths, shift_signed, widen):
         fam(rng)
     return 0
 
