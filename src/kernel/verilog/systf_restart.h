@@ -1,0 +1,6 @@
+// Restart reset of the built-in system tasks' state.
+#pragma once
+
+// Time format to its defaults, no current $monitor, every $fopen slot
+// closed and freed.
+void systf_restart_reset();
