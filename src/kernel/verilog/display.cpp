@@ -205,12 +205,12 @@ static void expand_format(const char *fmt, int *index, int count)
             break;
         }
         case 'e': case 'E': case 'f': case 'F': case 'g': case 'G': {
-            char spec[64];
-            int len = d.length < (int)sizeof spec - 1 ? d.length : (int)sizeof spec - 1;
-            memcpy(spec, p - d.length, (size_t)len);
-            spec[len] = '\0';
-            spec[len - 1] = (char)letter;
-            text_printf(spec, systf_args.arg_real(n));
+            char form[64];
+            int len = d.length < (int)sizeof form - 1 ? d.length : (int)sizeof form - 1;
+            memcpy(form, p - d.length, (size_t)len);
+            form[len] = '\0';
+            form[len - 1] = (char)letter;
+            text_printf(form, systf_args.arg_real(n));
             display_state.changed |= take_pvc(n, PVC_VALUE);
             break;
         }

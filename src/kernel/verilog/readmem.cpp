@@ -446,6 +446,7 @@ static int readmem_task(int bits, int reason)
     readmem_free();
     fclose(fp);
     rs.file = nullptr;
+    rs.name = nullptr;
     return 0;
 }
 
