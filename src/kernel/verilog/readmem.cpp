@@ -346,7 +346,13 @@ static setup_result readmem_setup(int bits, int memory_arg, int start_arg, int f
     memset(&rs, 0, sizeof rs);
     rs.bits = bits;
     rs.line = 1;
-    systf_args.arg_memory(memory_arg, &rs.memory);
+    // The check at elaboration refuses other arguments; a call that comes
+    // here anyway reads nothing.
+    if (!systf_args.arg_memory(memory_arg, &rs.memory) || !rs.memory.storage || !rs.memory.word_type ||
+        rs.memory.word_width <= 0) {
+        systf_arg_error(memory_arg == 1 ? "first argument must be a memory" : "second argument must be a memory");
+        return SETUP_STOP;
+    }
     rs.width = rs.memory.word_width;
     int64_t lo = rs.memory.first < rs.memory.second ? rs.memory.first : rs.memory.second;
     int64_t hi = rs.memory.first < rs.memory.second ? rs.memory.second : rs.memory.first;

@@ -616,6 +616,14 @@ TEST_F(Systf, ReadmemDigitsBlanksAndRanges)
     EXPECT_EQ(fake::W.errors[2], "t.v(5): $sreadmemh requires at least 4 arguments");
     EXPECT_EQ(fake::W.errors[3], "t.v(5): $sreadmemb first argument must be a memory");
     EXPECT_EQ(fake::W.errors[4], "t.v(5): $readmemb has invalid arguments");
+    // Called without a memory after all: refused again, nothing read.
+    fake::W.errors.clear();
+    fake::inst *plain = fake::run("$readmemh", {"s:" + file, "u8:00000000"});
+    fake::inst *splain = fake::run("$sreadmemh", {"u8:00000000", "e", "e", "s:1"});
+    ASSERT_EQ(fake::W.errors.size(), 2u);
+    EXPECT_EQ(fake::W.errors[0], "t.v(5): $readmemh second argument must be a memory");
+    EXPECT_EQ(fake::W.errors[1], "t.v(5): $sreadmemh first argument must be a memory");
+    EXPECT_EQ(plain->propagated + splain->propagated, 0);
 }
 
 TEST_F(Systf, ReadmemNamesOverTheLimitAreNeverCut)
