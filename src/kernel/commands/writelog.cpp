@@ -30,7 +30,7 @@ log_option_texts log_options = {"tarok.wlf", "", ""};
 
 [[noreturn]] void log_not_built(const char *routine)
 {
-    rt_report(SEV_FATAL, "%s is not built", routine);
+    fprintf(stderr, "** Fatal: %s is not built\n", routine);
     abort();
 }
 
