@@ -889,6 +889,39 @@ TEST_F(LogTest, FileTooLargeReportsAndLeavesNoHeader)
     EXPECT_NE(hex(f, 0, 2), "10 76");
 }
 
+// Offsets past 2 GiB: parcels are taken from there on (the file stays
+// sparse below) and land where their trailers and the segment table say.
+TEST_F(LogTest, ParcelsBeyondTwoGigabytes)
+{
+    size_t a = item(1, 1);
+    log_open();
+    parcels_per_segment = 1;
+    log_file->next_parcel = 0x7fffe000ull;
+    log_item(a, 2, WLF_OP_START);
+    for (int i = 0; i < 3 * 2730; i++)
+        log_item(a, (uint64_t)i % 9, WLF_OP_CHANGE);
+    log_close_at_quit();
+    struct stat64 st;
+    ASSERT_EQ(stat64(path.c_str(), &st), 0);
+    EXPECT_GT((uint64_t)st.st_size, 0x80000000ull);
+    int fd = open64(path.c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    auto read_at = [&](uint64_t off, size_t n) {
+        std::string b(n, '\0');
+        EXPECT_EQ(pread64(fd, b.data(), n, (off64_t)off), (ssize_t)n);
+        return b;
+    };
+    std::string first = read_at(8192, 8192);
+    EXPECT_EQ(be64(first, 8184), 0x7fffe000ull + 3);   // behind the start block
+    std::string beyond = read_at(0x80000000ull, 8192);
+    EXPECT_EQ(be32(beyond, 8180), 3u);   // the third segment's parcel
+    std::string header = read_at(0, 8192);
+    EXPECT_EQ(be64(header, 28), 8192u);
+    EXPECT_EQ(be64(header, 28 + 24), 0x7fffe000ull);
+    EXPECT_EQ(be64(header, 28 + 48), 0x80000000ull);
+    close(fd);
+}
+
 TEST_F(LogTest, CheckpointCopyReportsAFailedRead)
 {
     size_t a = item(1, 1);
