@@ -922,7 +922,7 @@ TEST_F(LogTest, ParcelsBeyondTwoGigabytes)
     close(fd);
 }
 
-TEST_F(LogTest, CheckpointCopyReportsAFailedRead)
+TEST_F(LogTest, CheckpointCopiesReportFailures)
 {
     size_t a = item(1, 1);
     log_open();
@@ -934,6 +934,17 @@ TEST_F(LogTest, CheckpointCopyReportsAFailedRead)
     close(wo);
     EXPECT_EQ(log_copy_for_checkpoint(log_file, [](const void *, int) {}), 0);
     EXPECT_EQ(messages, "ERROR copying log file\n");
+    // A restore into a descriptor that refuses writes.
+    messages.clear();
+    int ro = open("/dev/null", O_RDONLY);
+    ASSERT_GE(dup2(ro, log_file->fd), 0);
+    close(ro);
+    EXPECT_EQ(log_copy_for_restore(log_file, [](void *buf, int) {
+                  memset(buf, 0, 16);
+                  return 16;
+              }),
+              0);
+    EXPECT_EQ(messages, "ERROR restoring log file\n");
     ASSERT_GE(dup2(saved, log_file->fd), 0);
     close(saved);
 }
