@@ -29,7 +29,6 @@ constexpr uint32_t WLF_START_BLOCK_SLACK = 100;
 constexpr uint8_t WLF_MAGIC_0 = 0x10;
 constexpr uint8_t WLF_MAGIC_1 = 0x76;
 constexpr uint16_t WLF_VERSION = 10;
-constexpr uint32_t WLF_HEADER_TYPE_COUNT_OFFSET = 20;   // within the header
 
 // Strings: a length below this is one byte, else this byte and a u32.
 constexpr uint32_t WLF_LONG_STRING = 255;
