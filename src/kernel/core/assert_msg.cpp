@@ -7,6 +7,7 @@
 #include "kernel/core/core_message.h"
 #include "kernel/core/qv_actions.h"
 #include "kernel/core/time_wheel.h"
+#include "kernel/core/wheel_state.h"
 #include "shared/text/time_values.h"
 
 int ignore_assert[4] = {0, 0, 0, 0};

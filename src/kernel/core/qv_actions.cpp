@@ -7,6 +7,7 @@
 #include "kernel/core/core_alloc.h"
 #include "kernel/core/eval_act_tables.h"
 #include "kernel/core/time_wheel.h"
+#include "kernel/core/wheel_state.h"
 #include "shared/base/messages.h"
 
 uint8_t action_table_first_call = 0;

@@ -93,28 +93,6 @@ struct QvAutomata {
     uint64_t stat_minor_skipped;
 };
 
-// Kernel globals of the scheduler.
-extern QvAutomata *automata;
-extern tvrTime64T now;
-extern uint32_t delta_count;
-extern tvrTime64T previous_time;
-extern int run_has_end_time;
-extern tvrTime64T run_end_time;
-extern QvLongDelay *long_delay_free_list;
-extern QvEvent **wheel_raw_block;   // the allocation the wheel was aligned in
-
-// The wheel position save area.
-struct wheel_save_area {
-    int saved;
-    tvrTime64T wheel_base;
-    uint16_t block_mask_low;
-    uint16_t current_slot;
-    uint32_t delta_count;
-    tvrTime64T previous_time;
-    tvrTime64T now;
-};
-extern wheel_save_area wheel_saved;
-
 // The scheduler's debug flags, handed to the kernel debug manager once per
 // process; the scheduler itself reads none of them.
 struct scheduler_debug_flag {
@@ -240,8 +218,6 @@ void schedule_static_driver_event(static_driver_head *record, uint8_t value);
 void schedule_1164_priority_output(priority_output_head *record, uint8_t value, int delayed);
 void schedule_char_if_output(uint8_t value, uint8_t *pending_value, int delayed, void *driver,
                              QvEvent **pending_event, const tvrTime64T *delay, void *action);
-// The IEEE std_logic "not" of a value code.
-uint8_t std_logic_not(uint8_t code);
 
 // Queries.
 tvrTime64T wheel_current_time(void);

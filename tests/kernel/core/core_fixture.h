@@ -9,7 +9,9 @@
 #include "kernel/core/core_message.h"
 #include "kernel/core/eval_act_tables.h"
 #include "kernel/core/qv_actions.h"
+#include "kernel/core/std_logic_tables.h"
 #include "kernel/core/time_wheel.h"
+#include "kernel/core/wheel_state.h"
 
 inline std::string &captured_messages()
 {
