@@ -228,9 +228,16 @@ const char *process_path_string(process_rec *process)
         goto **current_process->action;                      \
     } while (0)
 
+// The actions follow one another in index order. Each family of actions
+// whose bodies exist lives in its own fragment under actions/, named by the
+// index of its first action, and is included here at its place; the
+// families not built yet stand in the list as UNBUILT placeholders, which a
+// family's fragment replaces when it lands.
+//
 // An action whose behaviour is not built yet: reaching it is reported as a
 // control-flow fault. The index keeps every such block distinct, so that
 // each action keeps an address of its own.
+// NOT-BUILT: every action listed through UNBUILT.
 #define UNBUILT(name)                                        \
     L_##name:                                                \
     unbuilt_action_index = ACT_##name;                       \
@@ -309,141 +316,8 @@ L_zero_action_is_undefined:   // 0
     rt_report(SEV_FATAL, "zero action code\n");
     run_status = RUN_FATAL;
     goto fault_exit;
-L_qvkeSENTINEL:   // 1
-    // End of the delta's events: the signal-update phase.
-    TAKE_SIGNAL_LIST();
-L_qvkeENDRUN:   // 2
-    if (current_event == delta_first_event && current_event->next == A->event_sentinel)
-        delta_uncounted = 1;
-    A->stop_flags |= STOP_END_RUN;
-    current_event->static_scheduled = 0;
-    current_event = current_event->next;   // owned by QvAutomata: not freed
-    goto *current_event->action;
-L_qvkeENDTIME:   // 3
-    {
-        A->stop_flags |= STOP_END_TIME;
-        current_event->static_scheduled = 0;
-        QvEvent *next = current_event->next;
-        schedule_end_time_event();
-        current_event = next;
-    }
-    goto *current_event->action;
-L_qvktSENTINEL:   // 4
-    goto *chain_return;
-L_qvktRETURN:   // 5
-    return run_status;
-L_qvktDummy:   // 6
-    current_trigger = current_trigger->next;
-    goto *current_trigger->action;
-L_qvksSENTINEL:   // 7
-    // End of the signal updates: the high-priority processes.
-    if (tarok_single_step != 0 && tarok_single_step != 1) {
-        tarok_single_step = 0;
-        if (dispatch_hooks.kernel_service)
-            dispatch_hooks.kernel_service();
-    }
-    DISPATCH_LIST(1);
-L_qvpHiPriSENTINEL:   // 8
-    if (signal_update_list != A->signal_sentinel) {
-        // The high-priority processes updated signals at once.
-        current_process = A->normal_sentinel;
-        TAKE_SIGNAL_LIST();
-    }
-    if (process_lists[1] != A->hipri_sentinel)
-        DISPATCH_LIST(1);
-    DISPATCH_LIST(0);
-L_qvpSENTINEL:   // 9
-    if (process_lists[0] != A->normal_sentinel)
-        DISPATCH_LIST(0);
-next_delta:
-    if (variable_logging_active && dispatch_hooks.log_check_variables)
-        dispatch_hooks.log_check_variables();
-    {
-        QvEvent *events = take_slot_events();
-        if (events) {
-            delta_count++;
-            if (delta_count >= A->iteration_limit) {
-                // The refused delta's events stay in their slot, so that a
-                // following run still has them.
-                A->wheel[A->current_slot] = events;
-                run_status = RUN_ITERATION_LIMIT;
-                A->stop_flags |= STOP_ITERATION;
-                delta_uncounted = 1;
-                goto L_qvLASTACTION;
-            }
-            delta_first_event = current_event = events;
-            goto *current_event->action;
-        }
-    }
-    if (signal_update_list != A->signal_sentinel) {
-        delta_count++;
-        if (delta_count >= A->iteration_limit) {
-            run_status = RUN_ITERATION_LIMIT;
-            A->stop_flags |= STOP_ITERATION;
-            delta_uncounted = 1;
-            goto L_qvLASTACTION;
-        }
-        TAKE_SIGNAL_LIST();
-    }
-    if (hazard_check_active && dispatch_hooks.hzrd_reset)
-        dispatch_hooks.hzrd_reset();
-    if (process_lists[4] != A->normal_sentinel)
-        DISPATCH_LIST(4);
-    if (process_lists[3] != A->normal_sentinel)
-        DISPATCH_LIST(3);
-    if (A->stop_flags)
-        goto L_qvLASTACTION;
-    if (process_lists[2] != A->normal_sentinel)
-        DISPATCH_LIST(2);
-    if (tarok_single_step == 1 && step_seen) {
-        if (run_status == 0 && step_stop_pending && bp_step_over)
-            run_status = RUN_STEP_OVER_END;
-        goto stop_exit;
-    }
-    {
-        QvEvent *events = advance_time();
-        if (!events)
-            goto L_qvLASTACTION;
-        delta_first_event = current_event = events;
-        goto *current_event->action;
-    }
-L_qvpSigInitSENTINEL:   // 10
-    current_process = A->normal_sentinel;
-    set_signal_init_mode(0);
-    goto stop_exit;
-L_qvpReturnStatus:   // 11
-    {
-        process_rec *stopper = current_process;
-        current_process = stopper->next;
-        stopper->next = nullptr;
-        if (stop_status != RUN_FOREIGN_HALT && stop_status != RUN_STOP_REQUESTED &&
-            stop_status != RUN_QUIET_STOP && stopping_process) {
-            // The interrupted process runs again when the run resumes.
-            stopping_process->next = current_process;
-            current_process = stopping_process;
-        }
-        run_status = (uint32_t)stop_status;
-        stop_status = 0;
-    }
-    goto stop_exit;
-L_qvpBuiltinSingleStep:   // 12
-    if (tarok_single_step == 1 && current_process != last_stepped_process) {
-        last_stepped_process = current_process;
-        if (dispatch_hooks.step_locate_process)
-            dispatch_hooks.step_locate_process(current_process);
-        run_status = RUN_BUILTIN_STEP;
-        goto stop_exit;
-    }
-    last_stepped_process = nullptr;
-    goto **current_process->action;
-L_qvpStepBlocker:   // 13
-    {
-        process_rec *blocker = current_process;
-        current_process = blocker->next;
-        blocker->next = nullptr;
-        mark_dead(blocker);
-    }
-    goto *process_action_for_dispatch();
+#include "kernel/core/actions/001_control.inc"
+    // VHDL process triggers: actions 14 to 25
     UNBUILT(qvktVHDL_FAST_TRIGS)
     UNBUILT(qvktVHDL_GEN1164_N_TRIGS)
     UNBUILT(qvktVHDL_GEN1164_0_TRIGS)
@@ -456,16 +330,19 @@ L_qvpStepBlocker:   // 13
     UNBUILT(qvktVHDL_FAST_2_TRIGS)
     UNBUILT(qvktVHDL_FAST_3_TRIGS)
     UNBUILT(qvktVHDL_FAST_4_TRIGS)
+    // VITAL acceleration triggers: actions 26 to 30
     UNBUILT(qvktVitalGateTrig0)
     UNBUILT(qvktVitalGateTrig1)
     UNBUILT(qvktVitalGateTrig2)
     UNBUILT(qvktVitalGateTrig3)
     UNBUILT(qvktVitalTableTrig)
+    // VHDL process triggers: actions 31 to 35
     UNBUILT(qvktVHDL_1164NoQueue)
     UNBUILT(qvkt1164Priority)
     UNBUILT(qvkt1164PriorityEdge)
     UNBUILT(qvktCharIfSig)
     UNBUILT(qvktCharIfConst)
+    // VITAL acceleration triggers: actions 36 to 54
     UNBUILT(qvktVitalWire1PassFast)
     UNBUILT(qvktVitalWire1Pass01Fast)
     UNBUILT(qvktVitalWire1Pass01ZFast)
@@ -485,8 +362,10 @@ L_qvpStepBlocker:   // 13
     UNBUILT(qvktVitalComparePath)
     UNBUILT(qvktVitalLastEventPath)
     UNBUILT(qvktVitalEventPath)
+    // VHDL process triggers: actions 55 to 56
     UNBUILT(qvktVHDL_TRIGS)
     UNBUILT(qvktVHDL_EDGE)
+    // Monitor triggers: actions 57 to 76
     UNBUILT(qvktVcdNet)
     UNBUILT(qvktVcdBit)
     UNBUILT(qvktVcdStdLogic)
@@ -507,34 +386,15 @@ L_qvpStepBlocker:   // 13
     UNBUILT(qvktCALC_DRIVING_VALUE)
     UNBUILT(qvktATOMIC_ARCHIVE)
     UNBUILT(qvktSignalRangeck)
+    // VITAL acceleration events: actions 77 to 78
     UNBUILT(qvkeVitalTransport)
     UNBUILT(qvkeVitalPD)
+    // Check events: actions 79 to 80
     UNBUILT(qvkeFloatCheck)
     UNBUILT(qvkeContentionLimit)
-L_qvkeWAKEUP:   // 81
-    {
-        process_rec *p = (process_rec *)current_event->object;
-        p->wakeup = nullptr;
-        wake_process(p);
-    }
-    NEXT_EVENT_FREE();
-    UNBUILT(qvkeGEN_VHDL)
-L_qvkeCancel:   // 83
-    NEXT_EVENT_FREE();
-    UNBUILT(qvkeBYTE)
-    UNBUILT(qvkeINT)
-    UNBUILT(qvkeCharPE)
-    UNBUILT(ComplimentedDriver)
-    UNBUILT(qvkeCharIfElse)
-    UNBUILT(qvke1164GenEvent)
-    UNBUILT(qvke1164Zero)
-    UNBUILT(qvke1164X)
-    UNBUILT(qvke1164U)
-    UNBUILT(qvke1164One)
-L_qvpNullACTION:   // 94
-    NEXT_PROCESS();
-    UNBUILT(qvpNativeVHDL)
-    UNBUILT(qvpNativeVHDLSpecial)
+#include "kernel/core/actions/081_vhdl_events.inc"
+#include "kernel/core/actions/094_native_processes.inc"
+    // Signal-assignment and std_logic lookup processes: actions 97 to 112
     UNBUILT(qvpScalarSAZD)
     UNBUILT(qvpScalarSA)
     UNBUILT(qvp1164CustomLookup)
@@ -551,6 +411,7 @@ L_qvpNullACTION:   // 94
     UNBUILT(qvp1164U)
     UNBUILT(qvp1164X)
     UNBUILT(qvp1164JustCancelEvent)
+    // VITAL process actions: actions 113 to 120
     UNBUILT(qvpVitalGateDRIVE0)
     UNBUILT(qvpVitalGateDRIVE1)
     UNBUILT(qvpVitalGateDRIVEX)
@@ -559,6 +420,7 @@ L_qvpNullACTION:   // 94
     UNBUILT(qvpVitalMT_Tab1)
     UNBUILT(qvpVitalMT_Tab2)
     UNBUILT(qvpVitalMT_Cache)
+    // Priority-encoder and conditional one-byte processes: actions 121 to 128
     UNBUILT(qvp1164Priority0)
     UNBUILT(qvp1164Priority1)
     UNBUILT(qvp1164Priority2)
@@ -567,24 +429,9 @@ L_qvpNullACTION:   // 94
     UNBUILT(qvpCharElse)
     UNBUILT(qvpCharArrayIf)
     UNBUILT(qvpCharArrayElse)
-L_qvpFuncParam:   // 129
-    current_process->entry(current_process->argument);
-    NEXT_PROCESS();
-    UNBUILT(qvksJUST_CALL_FUNC)
-    UNBUILT(qvksGEN_SIGNAL)
-    UNBUILT(qvksATOMIC_ARRAY)
-    UNBUILT(qvksBYTE_ETRIGGER)
-    UNBUILT(qvks1164_ETRIGGER)
-    UNBUILT(qvksBYTE_ATTRIB)
-L_qvksNULL:   // 136
-    // The entry that forces an update phase: nothing to update.
-    {
-        signal_head *done = current_signal;
-        current_signal = done->update_link;
-        done->update_link = nullptr;
-    }
-    goto *current_signal->update_action;
-    UNBUILT(qvksINT_ETRIGGER)
+#include "kernel/core/actions/129_native_processes.inc"
+#include "kernel/core/actions/130_signal_update.inc"
+    // Verilog process triggers and edge groups: actions 138 to 148
     UNBUILT(qvktVlPosEdgeGroup)
     UNBUILT(qvktVlNegEdgeGroup)
     UNBUILT(qvktCacheNet)
@@ -596,6 +443,7 @@ L_qvksNULL:   // 136
     UNBUILT(qvktVlProcPriorityEdgeInsert)
     UNBUILT(qvktVlProcEdgeInsert)
     UNBUILT(qvktVlFanoutSentinel)
+    // Gate, MIPD and UDP triggers: actions 149 to 162
     UNBUILT(qvktVlPrim0)
     UNBUILT(qvktVlPrim1)
     UNBUILT(qvktVlPrim2)
@@ -610,6 +458,7 @@ L_qvksNULL:   // 136
     UNBUILT(qvktVlUDPSeqTable)
     UNBUILT(qvktVlUDPSeqEdgeTable)
     UNBUILT(qvktVlUDPSeqLevelTable)
+    // Verilog timing-check triggers: actions 163 to 176
     UNBUILT(qvktVlSetupHoldStart)
     UNBUILT(qvktVlSetupHoldCheck)
     UNBUILT(qvktVlTchkStartCond)
@@ -624,11 +473,13 @@ L_qvksNULL:   // 136
     UNBUILT(qvktVlPeriodCond)
     UNBUILT(qvktVlNochangeStart)
     UNBUILT(qvktVlNochangeCheck)
+    // Specify path and interconnect delay triggers: actions 177 to 181
     UNBUILT(qvktVlMITDDst)
     UNBUILT(qvktVlMITDSrc)
     UNBUILT(qvktVlPathIn)
     UNBUILT(qvktVlPathInEdge)
     UNBUILT(qvktVlPathOutput)
+    // Value-change-link triggers: actions 182 to 193
     UNBUILT(qvktVclLogNetObj)
     UNBUILT(qvktVclLogNetBit)
     UNBUILT(qvktVclLogPortObj)
@@ -641,18 +492,24 @@ L_qvksNULL:   // 136
     UNBUILT(qvktVclReal)
     UNBUILT(qvktVclObj)
     UNBUILT(qvktVclDriver)
+    // Verilog non-blocking assignment wake-up: action 194
     UNBUILT(qvkeVlWakeupNBA)
+    // Verilog driver events and gate output events: actions 195 to 199
     UNBUILT(qvkeVlPrim)
     UNBUILT(qvkeVlScalarDriver)
     UNBUILT(qvkeVlVectorDriver)
     UNBUILT(qvkeVlAtomicDriver)
     UNBUILT(qvkeVlMIPD)
+    // The path pulse event: action 200
     UNBUILT(qvkeVlPathPulse)
+    // Verilog charge decay and net delay events: actions 201 to 202
     UNBUILT(qvkeCHARGEDECAY)
     UNBUILT(qvkeNETDELAY)
+    // Verilog behavioural thread processes: actions 203 to 205
     UNBUILT(qvpNativeVerilog)
     UNBUILT(qvpNativeVerilogSpecial)
     UNBUILT(qvpVlCFuncParam)
+    // Verilog non-blocking assignment processes: actions 206 to 212
     UNBUILT(qvpVlScalarNofanoutNBA)
     UNBUILT(qvpVlScalarNBA)
     UNBUILT(qvpVlVec32NofanoutNBA)
@@ -660,6 +517,7 @@ L_qvksNULL:   // 136
     UNBUILT(qvpVlIndexNBA)
     UNBUILT(qvpVlSliceNBA)
     UNBUILT(qvpVlVariableNBA)
+    // Verilog gate drive and fan-out actions: actions 213 to 219
     UNBUILT(qvpVlDrive0)
     UNBUILT(qvpVlDrive1)
     UNBUILT(qvpVlDriveX)
@@ -667,6 +525,7 @@ L_qvksNULL:   // 136
     UNBUILT(qvpVlFanout0)
     UNBUILT(qvpVlFanout1)
     UNBUILT(qvpVlFanoutX)
+    // Verilog gate processes: actions 220 to 253
     UNBUILT(qvpVlFanoutZ)
     UNBUILT(qvpVl0)
     UNBUILT(qvpVl1)
@@ -701,6 +560,7 @@ L_qvksNULL:   // 136
     UNBUILT(qvpVlBuf)
     UNBUILT(qvpVlNotN)
     UNBUILT(qvpVlNot)
+    // Verilog timing-check processes: actions 254 to 281
     UNBUILT(qvpVlNochangeCheck)
     UNBUILT(qvpVlTchkStartCond)
     UNBUILT(qvpVlSetupLC)
@@ -729,12 +589,14 @@ L_qvksNULL:   // 136
     UNBUILT(qvpVlWidthTC)
     UNBUILT(qvpVlWidthLTC)
     UNBUILT(qvpVlPeriodCheck)
+    // Verilog continuous-assignment processes: actions 282 to 287
     UNBUILT(qvpVlScalarContasgn)
     UNBUILT(qvpVlScalarContasgnNoDelay)
     UNBUILT(qvpVlVectorContasgn)
     UNBUILT(qvpVlVectorContasgnNoDelay)
     UNBUILT(qvpVlAtomicContasgn)
     UNBUILT(qvpVlAtomicContasgnNoDelay)
+    // Verilog net update, resolution and force actions: actions 288 to 298
     UNBUILT(qvksVlInit)
     UNBUILT(qvksVlUpdateNet)
     UNBUILT(qvksVlUpdateAtomic)
