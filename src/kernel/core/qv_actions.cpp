@@ -6,6 +6,7 @@
 #include "kernel/core/assert_msg.h"
 #include "kernel/core/core_alloc.h"
 #include "kernel/core/eval_act_tables.h"
+#include "kernel/core/fail_guard.h"
 #include "kernel/core/time_wheel.h"
 #include "kernel/core/wheel_state.h"
 #include "shared/base/messages.h"
@@ -247,7 +248,7 @@ const char *process_path_string(process_rec *process)
 // hot/cold partitioning that comes with it) is turned off so that their
 // addresses ascend with the index.
 __attribute__((optimize("no-reorder-blocks", "no-reorder-blocks-and-partition")))
-uint32_t qv_actions(trigger_rec *chain, uint32_t word, void *data)
+static uint32_t qv_dispatch(trigger_rec *chain, uint32_t word, void *data)
 {
     static void *const labels[QV_ACTION_COUNT] = {
 #define QV_ACTION_LABEL(name) &&L_##name,
@@ -632,4 +633,28 @@ stop_exit:
     resume_at_process = 1;
     drop_step_blockers();
     return run_status;
+}
+
+// A run goes through the failure entry: a failure raised under it (a
+// replaceable routine this program lacks, reached from an action) ends the
+// run with its status, and the dispatcher's state is left as at a stop
+// inside the cycle, so that the next run continues at current_process.
+static int guarded_run(void *returned)
+{
+    uint32_t status = qv_dispatch(nullptr, 0, nullptr);
+    *(int *)returned = 1;
+    return (int)status;
+}
+
+uint32_t qv_actions(trigger_rec *chain, uint32_t word, void *data)
+{
+    if (action_table_first_call || chain)
+        return qv_dispatch(chain, word, data);
+    int returned = 0;
+    int status = fail_guard_try(guarded_run, &returned);
+    if (!returned) {
+        resume_at_process = 1;
+        drop_step_blockers();
+    }
+    return (uint32_t)status;
 }

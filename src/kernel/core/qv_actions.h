@@ -61,7 +61,9 @@ struct dispatch_hooks_t {
 extern dispatch_hooks_t dispatch_hooks;
 
 // First call builds the table; a chain runs that trigger chain and returns
-// 0; a null chain is a run and returns its status.
+// 0; a null chain is a run and returns its status. A run is made under the
+// failure entry (fail_guard.h): a failure raised during it ends the run with
+// the failure's status (6 for a fatal one).
 uint32_t qv_actions(trigger_rec *chain, uint32_t word, void *data);
 
 // The restart reset's part for the dispatcher: forgets the action table

@@ -8,6 +8,7 @@
 #include "kernel/core/assert_msg.h"
 #include "kernel/core/core_message.h"
 #include "kernel/core/eval_act_tables.h"
+#include "kernel/core/fail_guard.h"
 #include "kernel/core/qv_actions.h"
 #include "kernel/core/std_logic_tables.h"
 #include "kernel/core/time_wheel.h"
