@@ -4,11 +4,15 @@
 #include <cstring>
 
 #include "kernel/core/core_alloc.h"
+#include "kernel/core/fail_guard.h"
 #include "kernel/core/std_logic_tables.h"
 #include "kernel/core/temp_heap.h"
 #include "shared/base/messages.h"
 
-void (*record_init_hook)(const type_desc *record_type, void *value) = nullptr;
+// NOT-BUILT: record elements need the elaboration built-ins' initialiser.
+static void record_init_not_built(const type_desc *, void *) { routine_not_built("record_init"); }
+void (*record_init_hook)(const type_desc *record_type, void *value) = record_init_not_built;
+void record_init_hook_default(void) { record_init_hook = record_init_not_built; }
 
 // -------------------------------------------------------------- descriptors
 
@@ -112,8 +116,7 @@ void fill_array_elements(value_desc *vd, const type_desc *td)
     uint8_t *p = (uint8_t *)vd->value;
     if (e->kind == TD_RECORD) {
         for (int32_t i = 0; i < count; i++, p += e->size)
-            if (record_init_hook)
-                record_init_hook(e, p);
+            record_init_hook(e, p);
         return;
     }
     switch (e->size) {

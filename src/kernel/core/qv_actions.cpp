@@ -31,17 +31,36 @@ int variable_logging_active = 0;
 int hazard_check_active = 0;
 int unbuilt_action_index = -1;
 
-dispatch_hooks_t dispatch_hooks = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+// NOT-BUILT: the kernel services, the variable log and the hazard check.
+// Each is reached only when its own code asked for it (a service request in
+// tarok_single_step, variable logging or hazard checking switched on), so
+// reaching the default means that code is missing: the run ends with
+// status 6.
+static void kernel_service_not_built(void) { routine_not_built("kernel_service"); }
+static void log_check_variables_not_built(void) { routine_not_built("log_check_variables"); }
+static void hzrd_reset_not_built(void) { routine_not_built("hzrd_reset"); }
+
+// Until the process code is present: a dead process is only marked dead,
+// a process is named by its record's name, and a step stop has no source
+// window to show its process in.
+static void mark_dead_state(process_rec *p) { p->state = PROCESS_STATE_DEAD; }
+static void no_step_location(process_rec *) {}
+static void record_name(process_rec *process, char *buffer, int size)
+{
+    snprintf(buffer, (size_t)size, "%s", process && process->name ? process->name : "<anonymous>");
+}
+
+static const dispatch_hooks_t dispatch_hooks_defaults = {
+    kernel_service_not_built, log_check_variables_not_built, hzrd_reset_not_built,
+    mark_dead_state, no_step_location, record_name,
+};
+dispatch_hooks_t dispatch_hooks = dispatch_hooks_defaults;
+
+void dispatch_hooks_reset(void) { dispatch_hooks = dispatch_hooks_defaults; }
 
 const char *const *action_name_source(void);
 
-static void mark_dead(process_rec *p)
-{
-    if (dispatch_hooks.process_mark_dead)
-        dispatch_hooks.process_mark_dead(p);
-    else
-        p->state = PROCESS_STATE_DEAD;
-}
+static void mark_dead(process_rec *p) { dispatch_hooks.process_mark_dead(p); }
 
 process_rec *make_process(void **entry, void (*routine)(void *), void *argument)
 {
@@ -184,10 +203,7 @@ void queue_stop_process(int status)
 const char *process_path_string(process_rec *process)
 {
     static char buffer[1024];
-    if (dispatch_hooks.process_full_name)
-        dispatch_hooks.process_full_name(process, buffer, (int)sizeof buffer);
-    else
-        snprintf(buffer, sizeof buffer, "%s", process && process->name ? process->name : "<anonymous>");
+    dispatch_hooks.process_full_name(process, buffer, (int)sizeof buffer);
     return buffer;
 }
 

@@ -47,8 +47,11 @@ extern int variable_logging_active;
 extern int hazard_check_active;
 extern int unbuilt_action_index;          // the last action reached before its body exists
 
-// What the dispatcher asks of the process, command and Verilog code; every
-// hook has a default that does nothing.
+// What the dispatcher asks of the process, command and Verilog code. The
+// defaults: kernel_service, log_check_variables and hzrd_reset end the run
+// with status 6 (their callers' code is missing); process_mark_dead marks
+// the record dead, step_locate_process shows nothing and process_full_name
+// gives the record's name.
 struct dispatch_hooks_t {
     void (*kernel_service)(void);
     void (*log_check_variables)(void);
@@ -59,6 +62,7 @@ struct dispatch_hooks_t {
     void (*process_full_name)(process_rec *process, char *buffer, int size);
 };
 extern dispatch_hooks_t dispatch_hooks;
+void dispatch_hooks_reset(void);
 
 // First call builds the table; a chain runs that trigger chain and returns
 // 0; a null chain is a run and returns its status. A run is made under the

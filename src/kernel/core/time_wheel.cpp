@@ -40,19 +40,29 @@ const scheduler_debug_flag scheduler_debug_flags[SCHEDULER_DEBUG_FLAG_COUNT] = {
     {"ActionTrace", "Print out Automata Action Flow"},
 };
 
-scheduler_hooks_t scheduler_hooks = {nullptr, nullptr, nullptr};
+// A program without the command layer has no debug manager and no walker:
+// no flags to register and no walker state to set up.
+static void *no_debug_manager(const scheduler_debug_flag *, int) { return nullptr; }
+static void no_debug_file(void *, const char *) {}
+static void no_walker(void) {}
+
+static const scheduler_hooks_t scheduler_hooks_defaults = {no_debug_manager, no_debug_file, no_walker};
+scheduler_hooks_t scheduler_hooks = scheduler_hooks_defaults;
+
+void scheduler_hooks_reset(void) { scheduler_hooks = scheduler_hooks_defaults; }
 
 // Once per process: the kernel debug manager with the scheduler's flags and
 // the debugging-flags file.
 static void init_debug_flags(void)
 {
     static int done = 0;
-    if (done || !scheduler_hooks.dbg_mgr_create)
+    if (done)
+        return;
+    void *manager = scheduler_hooks.dbg_mgr_create(scheduler_debug_flags, SCHEDULER_DEBUG_FLAG_COUNT);
+    if (!manager)
         return;
     done = 1;
-    void *manager = scheduler_hooks.dbg_mgr_create(scheduler_debug_flags, SCHEDULER_DEBUG_FLAG_COUNT);
-    if (scheduler_hooks.dbg_mgr_set_file)
-        scheduler_hooks.dbg_mgr_set_file(manager, "tvrsdf");
+    scheduler_hooks.dbg_mgr_set_file(manager, "tvrsdf");
 }
 
 void init_scheduler(void)
@@ -63,8 +73,7 @@ void init_scheduler(void)
     automata->stat_wheels = 1;
     automata->iteration_limit = 100;
 
-    if (scheduler_hooks.walker_state_init)
-        scheduler_hooks.walker_state_init();
+    scheduler_hooks.walker_state_init();
     action_table_first_call = 1;
     qv_actions(nullptr, 0, nullptr);
     check_action_table_order();

@@ -3,11 +3,34 @@
 #include "kernel/core/time_wheel.h"
 
 #include "kernel/core/action_table.h"
+#include "kernel/core/fail_guard.h"
 #include "kernel/core/qv_actions.h"
 #include "kernel/core/wheel_state.h"
 #include "kernel/core/std_logic_tables.h"
 
-driver_hooks_t driver_hooks = {nullptr, nullptr, nullptr, nullptr};
+// NOT-BUILT: the driver and signal code's side of the output events.
+static int32_t value_size_not_built(void *)
+{
+    routine_not_built("driver_value_size");
+    return 0;
+}
+static uint8_t current_value_not_built(void *)
+{
+    routine_not_built("driver_current_value");
+    return 0;
+}
+static uint8_t driving_value_not_built(void *)
+{
+    routine_not_built("driver_driving_value");
+    return 0;
+}
+static void drive_now_not_built(void *, uint8_t) { routine_not_built("driver_drive_now"); }
+
+static const driver_hooks_t driver_hooks_defaults = {
+    value_size_not_built, current_value_not_built, driving_value_not_built, drive_now_not_built};
+driver_hooks_t driver_hooks = driver_hooks_defaults;
+
+void driver_hooks_reset(void) { driver_hooks = driver_hooks_defaults; }
 
 // ------------------------------------------------------ driver events
 
@@ -28,7 +51,7 @@ void schedule_byte_driver_at(void *driver, uint32_t time_lo, int32_t time_hi)
 
 void schedule_driver_event(void *driver, uint32_t time_lo, int32_t time_hi)
 {
-    int32_t value_size = driver_hooks.value_size ? driver_hooks.value_size(driver) : 0;
+    int32_t value_size = driver_hooks.value_size(driver);
     int index = value_size == 1 ? ACT_qvkeBYTE : value_size == 4 ? ACT_qvkeINT : ACT_qvkeGEN_VHDL;
     schedule_event_at(alloc_event(action_address(index), driver), time_lo, time_hi);
 }

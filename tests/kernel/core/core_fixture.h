@@ -6,6 +6,7 @@
 #include <string>
 
 #include "kernel/core/assert_msg.h"
+#include "kernel/core/composite.h"
 #include "kernel/core/core_message.h"
 #include "kernel/core/eval_act_tables.h"
 #include "kernel/core/fail_guard.h"
@@ -29,6 +30,11 @@ protected:
         captured_messages().clear();
         core_message_sink = capture_message;
         report_hooks_reset();
+        scheduler_hooks_reset();
+        dispatch_hooks_reset();
+        driver_hooks_reset();
+        vl_schedule_hooks_reset();
+        record_init_hook_default();
         scheduler_reset();
         dispatcher_reset();
         reset_eval_act_tables();

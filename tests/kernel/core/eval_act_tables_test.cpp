@@ -125,7 +125,7 @@ TEST_F(TablesTest, ResetForgetsTablesAndBuildsNewOnes)
     vital_gate_state_reset_hook = count_vital_reset;
     vital_resets = 0;
     reset_eval_act_tables();
-    vital_gate_state_reset_hook = nullptr;
+    vital_gate_state_reset_hook_default();
     EXPECT_EQ(vital_resets, 1);
     EXPECT_EQ(walker_find_address(before), nullptr);
     void **after = get_stop_process_table();
