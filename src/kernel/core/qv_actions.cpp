@@ -117,12 +117,13 @@ void dispatcher_create_lists(void)
 
 void dispatcher_reset(void)
 {
-    action_addresses = nullptr;
-    action_names = nullptr;
+    action_table_reset();
+    action_table_first_call = 0;
     dispatcher_started = 0;
     resume_at_process = 1;
     step_seen = 0;
     last_stepped_process = nullptr;
+    step_blocker_entry = nullptr;
     current_process = nullptr;
     for (int i = 0; i < PROCESS_LIST_COUNT; i++) {
         process_lists[i] = nullptr;
@@ -130,9 +131,15 @@ void dispatcher_reset(void)
     }
     signal_update_list = nullptr;
     signal_update_append = nullptr;
+    tarok_single_step = 0;
+    step_stop_pending = 0;
     stop_process = nullptr;
     stop_status = 0;
     stopping_process = nullptr;
+    bp_step_over = 0;
+    variable_logging_active = 0;
+    hazard_check_active = 0;
+    unbuilt_action_index = -1;
 }
 
 static int is_step_blocker(const process_rec *p)

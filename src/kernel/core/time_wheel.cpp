@@ -121,6 +121,8 @@ void scheduler_reset(void)
     now = mk64(0);
     previous_time = mk64(0);
     delta_count = 0;
+    run_has_end_time = 1;
+    run_end_time = mk64(0);
     memset(&wheel_saved, 0, sizeof wheel_saved);
 }
 

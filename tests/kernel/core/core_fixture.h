@@ -38,11 +38,6 @@ protected:
         scheduler_reset();
         dispatcher_reset();
         reset_eval_act_tables();
-        tarok_single_step = 0;
-        stop_status = 0;
-        stopping_process = nullptr;
-        last_stepped_process = nullptr;
-        run_has_end_time = 1;
         init_scheduler();
     }
     void TearDown() override { core_message_sink = nullptr; }
