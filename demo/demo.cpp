@@ -9,6 +9,7 @@
 #include "kernel/core/eval_act_tables.h"
 #include "kernel/core/qv_actions.h"
 #include "kernel/core/time_wheel.h"
+#include "kernel/core/wheel_state.h"
 #include "shared/base/messages.h"
 #include "shared/text/time_commands.h"
 #include "shared/text/time_values.h"

@@ -12,6 +12,7 @@
 #include "kernel/core/eval_act_tables.h"
 #include "kernel/core/qv_actions.h"
 #include "kernel/core/time_wheel.h"
+#include "kernel/core/wheel_state.h"
 
 namespace {
 

@@ -45,6 +45,13 @@ void action_table_index_addresses(void)
     sorted_valid = 1;
 }
 
+void action_table_reset(void)
+{
+    action_addresses = nullptr;
+    action_names = nullptr;
+    sorted_valid = 0;
+}
+
 int action_index_of(const void *address, int *out_index)
 {
     uintptr_t a = (uintptr_t)address;

@@ -340,3 +340,5 @@ int check_action_table_order(void);
 // Builds the sorted side table that the address lookups use; called after
 // the table is filled.
 void action_table_index_addresses(void);
+// Forgets the table (its memory goes back with the pools at a restart).
+void action_table_reset(void);

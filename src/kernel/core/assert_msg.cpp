@@ -5,8 +5,10 @@
 #include <cstring>
 
 #include "kernel/core/core_message.h"
+#include "kernel/core/fail_guard.h"
 #include "kernel/core/qv_actions.h"
 #include "kernel/core/time_wheel.h"
+#include "kernel/core/wheel_state.h"
 #include "shared/text/time_values.h"
 
 int ignore_assert[4] = {0, 0, 0, 0};
@@ -14,9 +16,7 @@ int break_severity = SEV_FAILURE;
 int delays_truncated = 0;
 int range_check_active = 0;
 int value_format_guard = 0;
-sigjmp_buf value_format_jmp;
 int loading_flag = 0;
-sigjmp_buf elab_guard;
 int64_t time_tick_val_result = 0;
 
 static char assert_format[ASSERT_FORMAT_SIZE];
@@ -185,7 +185,7 @@ static void build_location(char *buf, const char *prefix, const char *name)
 void assert_msg(int severity, const char *text)
 {
     if (!report_hooks.process_running() && value_format_guard)
-        siglongjmp(value_format_jmp, 1);
+        fail_guard_raise(FAIL_FORMAT_ABANDONED);
 
     const char *format = assert_format_current();
     const char *sev_text;
@@ -224,7 +224,7 @@ void assert_msg(int severity, const char *text)
 
     if (severity == SEV_FATAL && !range_check_active) {
         if (loading_flag)
-            siglongjmp(elab_guard, 1);
+            fail_guard_raise(FAIL_FATAL);
         if (report_hooks.native_vhdl_running())
             report_hooks.suspend_with_status_6();
     }

@@ -8,7 +8,6 @@
 // this library carries the kernel's body of it.
 #pragma once
 #include <cstdint>
-#include <setjmp.h>
 
 #include "shared/base/messages.h"
 
@@ -25,14 +24,14 @@ extern int ignore_assert[4];     // IgnoreNote, IgnoreWarning, IgnoreError, Igno
 extern int break_severity;       // BreakOnAssertion, default 3
 extern int delays_truncated;     // a TIME'VAL result was truncated to 0 ticks
 extern int range_check_active;   // a signal range check is running: Fatal does not stop
-extern int value_format_guard;   // the value formatter is reading a value for display
-extern sigjmp_buf value_format_jmp; // where a report abandons the formatting
+// The value formatter is reading a value for display: a report made while
+// no process runs abandons the formatting, which the formatter runs under
+// fail_guard_try, with FAIL_FORMAT_ABANDONED.
+extern int value_format_guard;
 
-// The elaboration driver's fatal-error guard. While loading_flag is set, a
-// Fatal report jumps back to elab_guard with value 1. Code between the
-// sigsetjmp and the report must hold nothing with a destructor.
+// Loading and elaboration are going on: a Fatal report ends that work
+// through its guard (fail_guard_try, fail_guard.h) with FAIL_FATAL.
 extern int loading_flag;
-extern sigjmp_buf elab_guard;
 
 // What the report routine asks of its neighbours (the process machinery, the
 // hierarchy, the transcript, the initialisation file). Every hook has a

@@ -4,10 +4,15 @@
 #include <cstring>
 
 #include "kernel/core/core_alloc.h"
+#include "kernel/core/fail_guard.h"
+#include "kernel/core/std_logic_tables.h"
 #include "kernel/core/temp_heap.h"
 #include "shared/base/messages.h"
 
-void (*record_init_hook)(const type_desc *record_type, void *value) = nullptr;
+// NOT-BUILT: record elements need the elaboration built-ins' initialiser.
+static void record_init_not_built(const type_desc *, void *) { routine_not_built("record_init"); }
+void (*record_init_hook)(const type_desc *record_type, void *value) = record_init_not_built;
+void record_init_hook_default(void) { record_init_hook = record_init_not_built; }
 
 // -------------------------------------------------------------- descriptors
 
@@ -111,8 +116,7 @@ void fill_array_elements(value_desc *vd, const type_desc *td)
     uint8_t *p = (uint8_t *)vd->value;
     if (e->kind == TD_RECORD) {
         for (int32_t i = 0; i < count; i++, p += e->size)
-            if (record_init_hook)
-                record_init_hook(e, p);
+            record_init_hook(e, p);
         return;
     }
     switch (e->size) {
@@ -562,64 +566,34 @@ uint64_t array_not(const type_desc *td, const void *value)
     return unary_bytes(td, value, [](uint8_t a) -> uint8_t { return a == 0; });
 }
 
-// std_logic codes: U X 0 1 Z W L H -.
-enum { SU, SX, S0, S1, SZ, SW, SL, SH, SD };
-
-static const uint8_t and_1164[9][9] = {
-    {SU, SU, S0, SU, SU, SU, S0, SU, SU}, {SU, SX, S0, SX, SX, SX, S0, SX, SX},
-    {S0, S0, S0, S0, S0, S0, S0, S0, S0}, {SU, SX, S0, S1, SX, SX, S0, S1, SX},
-    {SU, SX, S0, SX, SX, SX, S0, SX, SX}, {SU, SX, S0, SX, SX, SX, S0, SX, SX},
-    {S0, S0, S0, S0, S0, S0, S0, S0, S0}, {SU, SX, S0, S1, SX, SX, S0, S1, SX},
-    {SU, SX, S0, SX, SX, SX, S0, SX, SX},
-};
-static const uint8_t or_1164[9][9] = {
-    {SU, SU, SU, S1, SU, SU, SU, S1, SU}, {SU, SX, SX, S1, SX, SX, SX, S1, SX},
-    {SU, SX, S0, S1, SX, SX, S0, S1, SX}, {S1, S1, S1, S1, S1, S1, S1, S1, S1},
-    {SU, SX, SX, S1, SX, SX, SX, S1, SX}, {SU, SX, SX, S1, SX, SX, SX, S1, SX},
-    {SU, SX, S0, S1, SX, SX, S0, S1, SX}, {S1, S1, S1, S1, S1, S1, S1, S1, S1},
-    {SU, SX, SX, S1, SX, SX, SX, S1, SX},
-};
-static const uint8_t xor_1164[9][9] = {
-    {SU, SU, SU, SU, SU, SU, SU, SU, SU}, {SU, SX, SX, SX, SX, SX, SX, SX, SX},
-    {SU, SX, S0, S1, SX, SX, S0, S1, SX}, {SU, SX, S1, S0, SX, SX, S1, S0, SX},
-    {SU, SX, SX, SX, SX, SX, SX, SX, SX}, {SU, SX, SX, SX, SX, SX, SX, SX, SX},
-    {SU, SX, S0, S1, SX, SX, S0, S1, SX}, {SU, SX, S1, S0, SX, SX, S1, S0, SX},
-    {SU, SX, SX, SX, SX, SX, SX, SX, SX},
-};
-static const uint8_t not_1164[9] = {SU, SX, S1, S0, SX, SX, S1, S0, SX};
-
-// Codes outside 0..8 are read as '-' so that a bad byte cannot index past
-// the tables.
-static inline uint8_t code(uint8_t v) { return v > SD ? (uint8_t)SD : v; }
-
 uint64_t array_and_1164(const type_desc *l, const void *lv, const type_desc *r, const void *rv)
 {
-    return binary_bytes(l, lv, r, rv, [](uint8_t a, uint8_t b) { return and_1164[code(a)][code(b)]; });
+    return binary_bytes(l, lv, r, rv, [](uint8_t a, uint8_t b) { return and_1164[std_logic_code(a)][std_logic_code(b)]; });
 }
 uint64_t array_nand_1164(const type_desc *l, const void *lv, const type_desc *r, const void *rv)
 {
-    return binary_bytes(l, lv, r, rv, [](uint8_t a, uint8_t b) { return not_1164[and_1164[code(a)][code(b)]]; });
+    return binary_bytes(l, lv, r, rv, [](uint8_t a, uint8_t b) { return not_1164[and_1164[std_logic_code(a)][std_logic_code(b)]]; });
 }
 uint64_t array_or_1164(const type_desc *l, const void *lv, const type_desc *r, const void *rv)
 {
-    return binary_bytes(l, lv, r, rv, [](uint8_t a, uint8_t b) { return or_1164[code(a)][code(b)]; });
+    return binary_bytes(l, lv, r, rv, [](uint8_t a, uint8_t b) { return or_1164[std_logic_code(a)][std_logic_code(b)]; });
 }
 uint64_t array_nor_1164(const type_desc *l, const void *lv, const type_desc *r, const void *rv)
 {
-    return binary_bytes(l, lv, r, rv, [](uint8_t a, uint8_t b) { return not_1164[or_1164[code(a)][code(b)]]; });
+    return binary_bytes(l, lv, r, rv, [](uint8_t a, uint8_t b) { return not_1164[or_1164[std_logic_code(a)][std_logic_code(b)]]; });
 }
 uint64_t array_xor_1164(const type_desc *l, const void *lv, const type_desc *r, const void *rv)
 {
-    return binary_bytes(l, lv, r, rv, [](uint8_t a, uint8_t b) { return xor_1164[code(a)][code(b)]; });
+    return binary_bytes(l, lv, r, rv, [](uint8_t a, uint8_t b) { return xor_1164[std_logic_code(a)][std_logic_code(b)]; });
 }
 uint64_t array_xnor_1164(const type_desc *l, const void *lv, const type_desc *r, const void *rv)
 {
-    return binary_bytes(l, lv, r, rv, [](uint8_t a, uint8_t b) { return not_1164[xor_1164[code(a)][code(b)]]; });
+    return binary_bytes(l, lv, r, rv, [](uint8_t a, uint8_t b) { return not_1164[xor_1164[std_logic_code(a)][std_logic_code(b)]]; });
 }
 
 uint64_t array_not_1164(const type_desc *td, const void *value)
 {
-    return unary_bytes(td, value, [](uint8_t a) { return not_1164[code(a)]; });
+    return unary_bytes(td, value, [](uint8_t a) { return std_logic_not(a); });
 }
 
 // ------------------------------------------------------- shifts and rotates
@@ -666,8 +640,8 @@ static uint64_t shift_op(const type_desc *td, const void *value, int32_t count, 
 
 uint64_t array_sll(const type_desc *td, const void *v, int32_t c) { return shift_op(td, v, c, 1, 0, 0); }
 uint64_t array_srl(const type_desc *td, const void *v, int32_t c) { return shift_op(td, v, c, 0, 0, 0); }
-uint64_t array_sll_1164(const type_desc *td, const void *v, int32_t c) { return shift_op(td, v, c, 1, 0, S0); }
-uint64_t array_srl_1164(const type_desc *td, const void *v, int32_t c) { return shift_op(td, v, c, 0, 0, S0); }
+uint64_t array_sll_1164(const type_desc *td, const void *v, int32_t c) { return shift_op(td, v, c, 1, 0, STD_0); }
+uint64_t array_srl_1164(const type_desc *td, const void *v, int32_t c) { return shift_op(td, v, c, 0, 0, STD_0); }
 uint64_t array_sla(const type_desc *td, const void *v, int32_t c) { return shift_op(td, v, c, 1, 1, 0); }
 uint64_t array_sra(const type_desc *td, const void *v, int32_t c) { return shift_op(td, v, c, 0, 1, 0); }
 

@@ -18,7 +18,10 @@ inline void *vd_value(uint64_t pair) { return (void *)(uintptr_t)(uint32_t)(pair
 
 // The record initialiser that fills record elements of a default array
 // value; the elaboration built-ins set it.
+// The default makes a fatal report naming record_init; the second routine
+// puts it back.
 extern void (*record_init_hook)(const type_desc *record_type, void *value);
+void record_init_hook_default(void);
 
 // Descriptors.
 void td_set_low_high(type_desc *td);

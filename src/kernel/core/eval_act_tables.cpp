@@ -6,7 +6,10 @@
 #include "kernel/core/core_alloc.h"
 #include "kernel/core/core_message.h"
 
-void (*vital_gate_state_reset_hook)(void) = nullptr;
+// Without the VITAL primitives there is no evaluation state to clear.
+static void no_vital_gate_state(void) {}
+void (*vital_gate_state_reset_hook)(void) = no_vital_gate_state;
+void vital_gate_state_reset_hook_default(void) { vital_gate_state_reset_hook = no_vital_gate_state; }
 
 // ------------------------------------------------------------ table tree
 
@@ -201,8 +204,7 @@ void reset_eval_act_tables(void)
 {
     table_tree = nullptr;
     memset(cached_tables, 0, sizeof cached_tables);
-    if (vital_gate_state_reset_hook)
-        vital_gate_state_reset_hook();
+    vital_gate_state_reset_hook();
 }
 
 // ---------------------------------------------------------- dump routines

@@ -63,8 +63,10 @@ void **get_vl_tchk_neg_hold_table(void);
 void **get_vl_proc_table(void);
 
 // Restart step of the VITAL primitives' static evaluation state; the VITAL
-// code points this at its routine.
+// code points this at its routine. The default (no VITAL code, no state)
+// clears nothing; the second routine puts it back.
 extern void (*vital_gate_state_reset_hook)(void);
+void vital_gate_state_reset_hook_default(void);
 
 // The debug walker's dump routines by record type name.
 typedef void (*dump_routine_fn)(const void *object, const char *name, int depth);

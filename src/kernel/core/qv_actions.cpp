@@ -6,7 +6,12 @@
 #include "kernel/core/assert_msg.h"
 #include "kernel/core/core_alloc.h"
 #include "kernel/core/eval_act_tables.h"
+#include "kernel/core/fail_guard.h"
+#include "kernel/core/process.h"
+#include "kernel/core/std_logic_tables.h"
+#include "kernel/core/triggers.h"
 #include "kernel/core/time_wheel.h"
+#include "kernel/core/wheel_state.h"
 #include "shared/base/messages.h"
 
 uint8_t action_table_first_call = 0;
@@ -29,26 +34,47 @@ int variable_logging_active = 0;
 int hazard_check_active = 0;
 int unbuilt_action_index = -1;
 
-dispatch_hooks_t dispatch_hooks = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+// NOT-BUILT: the kernel services, the variable log and the hazard check.
+// Each is reached only when its own code asked for it (a service request in
+// tarok_single_step, variable logging or hazard checking switched on), so
+// reaching the default means that code is missing: the run ends with
+// status 6.
+static void kernel_service_not_built(void) { routine_not_built("kernel_service"); }
+static void log_check_variables_not_built(void) { routine_not_built("log_check_variables"); }
+static void hzrd_reset_not_built(void) { routine_not_built("hzrd_reset"); }
+
+// Until regions are present a process is named by its record's name, and
+// a step stop has no source window to show its process in.
+static void mark_dead_default(process_rec *p) { process_mark_dead(p); }
+static void no_step_location(process_rec *) {}
+static void record_name(process_rec *process, char *buffer, int size)
+{
+    snprintf(buffer, (size_t)size, "%s", process && process->name ? process->name : "<anonymous>");
+}
+
+static const dispatch_hooks_t dispatch_hooks_defaults = {
+    kernel_service_not_built, log_check_variables_not_built, hzrd_reset_not_built,
+    mark_dead_default, no_step_location, record_name,
+};
+dispatch_hooks_t dispatch_hooks = dispatch_hooks_defaults;
+
+void dispatch_hooks_reset(void) { dispatch_hooks = dispatch_hooks_defaults; }
+
+// NOT-BUILT: the VHDL run time's VITAL cell routines.
+static void mt_run_not_built(void *) { routine_not_built("vital_mt_run"); }
+static void mt_tab1_run_not_built(void *) { routine_not_built("vital_mt_tab1_run"); }
+static void mt_tab2_run_not_built(void *) { routine_not_built("vital_mt_tab2_run"); }
+static void mt_cache_run_not_built(void *) { routine_not_built("vital_mt_cache_run"); }
+
+static const vital_mt_hooks_t vital_mt_hooks_defaults = {
+    mt_run_not_built, mt_tab1_run_not_built, mt_tab2_run_not_built, mt_cache_run_not_built};
+vital_mt_hooks_t vital_mt_hooks = vital_mt_hooks_defaults;
+
+void vital_mt_hooks_reset(void) { vital_mt_hooks = vital_mt_hooks_defaults; }
 
 const char *const *action_name_source(void);
 
-static void mark_dead(process_rec *p)
-{
-    if (dispatch_hooks.process_mark_dead)
-        dispatch_hooks.process_mark_dead(p);
-    else
-        p->state = PROCESS_STATE_DEAD;
-}
-
-process_rec *make_process(void **entry, void (*routine)(void *), void *argument)
-{
-    process_rec *p = (process_rec *)core_nofree_alloc(sizeof(process_rec));
-    p->action = entry;
-    p->entry = routine;
-    p->argument = argument;
-    return p;
-}
+static void mark_dead(process_rec *p) { dispatch_hooks.process_mark_dead(p); }
 
 void wake_process(process_rec *p)
 {
@@ -96,12 +122,13 @@ void dispatcher_create_lists(void)
 
 void dispatcher_reset(void)
 {
-    action_addresses = nullptr;
-    action_names = nullptr;
+    action_table_reset();
+    action_table_first_call = 0;
     dispatcher_started = 0;
     resume_at_process = 1;
     step_seen = 0;
     last_stepped_process = nullptr;
+    step_blocker_entry = nullptr;
     current_process = nullptr;
     for (int i = 0; i < PROCESS_LIST_COUNT; i++) {
         process_lists[i] = nullptr;
@@ -109,9 +136,15 @@ void dispatcher_reset(void)
     }
     signal_update_list = nullptr;
     signal_update_append = nullptr;
+    tarok_single_step = 0;
+    step_stop_pending = 0;
     stop_process = nullptr;
     stop_status = 0;
     stopping_process = nullptr;
+    bp_step_over = 0;
+    variable_logging_active = 0;
+    hazard_check_active = 0;
+    unbuilt_action_index = -1;
 }
 
 static int is_step_blocker(const process_rec *p)
@@ -152,40 +185,10 @@ void *process_action_for_dispatch(void)
     return *p->action;
 }
 
-process_rec *stop_process = nullptr;
-
-void queue_stop_process(int status)
-{
-    // Without a scheduler (before the first load) there is no run to stop.
-    if (status == 0 || !automata || report_hooks.in_foreign_code())
-        return;
-    if (!stop_process) {
-        stop_process = make_process(get_stop_process_table(), nullptr, nullptr);
-        stop_process->name = "<process_status>";
-    }
-    if (stop_process->next)
-        return;   // already queued: the first request wins
-    stop_status = status;
-    process_rec *cur = current_process;
-    if (cur && cur->next) {
-        stop_process->next = cur->next;
-        cur->next = stop_process;
-        stopping_process = cur;
-        cur->stop_status = (uint8_t)status;
-    } else {
-        stop_process->next = process_lists[1];
-        process_lists[1] = stop_process;
-        stopping_process = nullptr;
-    }
-}
-
 const char *process_path_string(process_rec *process)
 {
     static char buffer[1024];
-    if (dispatch_hooks.process_full_name)
-        dispatch_hooks.process_full_name(process, buffer, (int)sizeof buffer);
-    else
-        snprintf(buffer, sizeof buffer, "%s", process && process->name ? process->name : "<anonymous>");
+    dispatch_hooks.process_full_name(process, buffer, (int)sizeof buffer);
     return buffer;
 }
 
@@ -227,9 +230,16 @@ const char *process_path_string(process_rec *process)
         goto **current_process->action;                      \
     } while (0)
 
+// The actions follow one another in index order. Each family of actions
+// whose bodies exist lives in its own fragment under actions/, named by the
+// index of its first action, and is included here at its place; the
+// families not built yet stand in the list as UNBUILT placeholders, which a
+// family's fragment replaces when it lands.
+//
 // An action whose behaviour is not built yet: reaching it is reported as a
 // control-flow fault. The index keeps every such block distinct, so that
 // each action keeps an address of its own.
+// NOT-BUILT: every action listed through UNBUILT.
 #define UNBUILT(name)                                        \
     L_##name:                                                \
     unbuilt_action_index = ACT_##name;                       \
@@ -239,7 +249,7 @@ const char *process_path_string(process_rec *process)
 // hot/cold partitioning that comes with it) is turned off so that their
 // addresses ascend with the index.
 __attribute__((optimize("no-reorder-blocks", "no-reorder-blocks-and-partition")))
-uint32_t qv_actions(trigger_rec *chain, uint32_t word, void *data)
+static uint32_t qv_dispatch(trigger_rec *chain, uint32_t word, void *data)
 {
     static void *const labels[QV_ACTION_COUNT] = {
 #define QV_ACTION_LABEL(name) &&L_##name,
@@ -308,163 +318,21 @@ L_zero_action_is_undefined:   // 0
     rt_report(SEV_FATAL, "zero action code\n");
     run_status = RUN_FATAL;
     goto fault_exit;
-L_qvkeSENTINEL:   // 1
-    // End of the delta's events: the signal-update phase.
-    TAKE_SIGNAL_LIST();
-L_qvkeENDRUN:   // 2
-    if (current_event == delta_first_event && current_event->next == A->event_sentinel)
-        delta_uncounted = 1;
-    A->stop_flags |= STOP_END_RUN;
-    current_event->static_scheduled = 0;
-    current_event = current_event->next;   // owned by QvAutomata: not freed
-    goto *current_event->action;
-L_qvkeENDTIME:   // 3
-    {
-        A->stop_flags |= STOP_END_TIME;
-        current_event->static_scheduled = 0;
-        QvEvent *next = current_event->next;
-        schedule_end_time_event();
-        current_event = next;
-    }
-    goto *current_event->action;
-L_qvktSENTINEL:   // 4
-    goto *chain_return;
-L_qvktRETURN:   // 5
-    return run_status;
-L_qvktDummy:   // 6
-    current_trigger = current_trigger->next;
-    goto *current_trigger->action;
-L_qvksSENTINEL:   // 7
-    // End of the signal updates: the high-priority processes.
-    if (tarok_single_step != 0 && tarok_single_step != 1) {
-        tarok_single_step = 0;
-        if (dispatch_hooks.kernel_service)
-            dispatch_hooks.kernel_service();
-    }
-    DISPATCH_LIST(1);
-L_qvpHiPriSENTINEL:   // 8
-    if (signal_update_list != A->signal_sentinel) {
-        // The high-priority processes updated signals at once.
-        current_process = A->normal_sentinel;
-        TAKE_SIGNAL_LIST();
-    }
-    if (process_lists[1] != A->hipri_sentinel)
-        DISPATCH_LIST(1);
-    DISPATCH_LIST(0);
-L_qvpSENTINEL:   // 9
-    if (process_lists[0] != A->normal_sentinel)
-        DISPATCH_LIST(0);
-next_delta:
-    if (variable_logging_active && dispatch_hooks.log_check_variables)
-        dispatch_hooks.log_check_variables();
-    {
-        QvEvent *events = take_slot_events();
-        if (events) {
-            delta_count++;
-            if (delta_count >= A->iteration_limit) {
-                // The refused delta's events stay in their slot, so that a
-                // following run still has them.
-                A->wheel[A->current_slot] = events;
-                run_status = RUN_ITERATION_LIMIT;
-                A->stop_flags |= STOP_ITERATION;
-                delta_uncounted = 1;
-                goto L_qvLASTACTION;
-            }
-            delta_first_event = current_event = events;
-            goto *current_event->action;
-        }
-    }
-    if (signal_update_list != A->signal_sentinel) {
-        delta_count++;
-        if (delta_count >= A->iteration_limit) {
-            run_status = RUN_ITERATION_LIMIT;
-            A->stop_flags |= STOP_ITERATION;
-            delta_uncounted = 1;
-            goto L_qvLASTACTION;
-        }
-        TAKE_SIGNAL_LIST();
-    }
-    if (hazard_check_active && dispatch_hooks.hzrd_reset)
-        dispatch_hooks.hzrd_reset();
-    if (process_lists[4] != A->normal_sentinel)
-        DISPATCH_LIST(4);
-    if (process_lists[3] != A->normal_sentinel)
-        DISPATCH_LIST(3);
-    if (A->stop_flags)
-        goto L_qvLASTACTION;
-    if (process_lists[2] != A->normal_sentinel)
-        DISPATCH_LIST(2);
-    if (tarok_single_step == 1 && step_seen) {
-        if (run_status == 0 && step_stop_pending && bp_step_over)
-            run_status = RUN_STEP_OVER_END;
-        goto stop_exit;
-    }
-    {
-        QvEvent *events = advance_time();
-        if (!events)
-            goto L_qvLASTACTION;
-        delta_first_event = current_event = events;
-        goto *current_event->action;
-    }
-L_qvpSigInitSENTINEL:   // 10
-    current_process = A->normal_sentinel;
-    set_signal_init_mode(0);
-    goto stop_exit;
-L_qvpReturnStatus:   // 11
-    {
-        process_rec *stopper = current_process;
-        current_process = stopper->next;
-        stopper->next = nullptr;
-        if (stop_status != RUN_FOREIGN_HALT && stop_status != RUN_STOP_REQUESTED &&
-            stop_status != RUN_QUIET_STOP && stopping_process) {
-            // The interrupted process runs again when the run resumes.
-            stopping_process->next = current_process;
-            current_process = stopping_process;
-        }
-        run_status = (uint32_t)stop_status;
-        stop_status = 0;
-    }
-    goto stop_exit;
-L_qvpBuiltinSingleStep:   // 12
-    if (tarok_single_step == 1 && current_process != last_stepped_process) {
-        last_stepped_process = current_process;
-        if (dispatch_hooks.step_locate_process)
-            dispatch_hooks.step_locate_process(current_process);
-        run_status = RUN_BUILTIN_STEP;
-        goto stop_exit;
-    }
-    last_stepped_process = nullptr;
-    goto **current_process->action;
-L_qvpStepBlocker:   // 13
-    {
-        process_rec *blocker = current_process;
-        current_process = blocker->next;
-        blocker->next = nullptr;
-        mark_dead(blocker);
-    }
-    goto *process_action_for_dispatch();
-    UNBUILT(qvktVHDL_FAST_TRIGS)
-    UNBUILT(qvktVHDL_GEN1164_N_TRIGS)
-    UNBUILT(qvktVHDL_GEN1164_0_TRIGS)
-    UNBUILT(qvktVHDL_GEN1164_1_TRIGS)
-    UNBUILT(qvktVHDL_GEN1164_2_TRIGS)
-    UNBUILT(qvktVHDL_GEN1164_3_TRIGS)
-    UNBUILT(qvktVHDL_GEN1164_4_TRIGS)
-    UNBUILT(qvktVHDL_FAST_0_TRIGS)
-    UNBUILT(qvktVHDL_FAST_1_TRIGS)
-    UNBUILT(qvktVHDL_FAST_2_TRIGS)
-    UNBUILT(qvktVHDL_FAST_3_TRIGS)
-    UNBUILT(qvktVHDL_FAST_4_TRIGS)
+#include "kernel/core/actions/001_control.inc"
+#include "kernel/core/actions/014_vhdl_triggers.inc"
+    // VITAL acceleration triggers: actions 26 to 30
     UNBUILT(qvktVitalGateTrig0)
     UNBUILT(qvktVitalGateTrig1)
     UNBUILT(qvktVitalGateTrig2)
     UNBUILT(qvktVitalGateTrig3)
     UNBUILT(qvktVitalTableTrig)
+    // VHDL process triggers: actions 31 to 35
     UNBUILT(qvktVHDL_1164NoQueue)
     UNBUILT(qvkt1164Priority)
     UNBUILT(qvkt1164PriorityEdge)
     UNBUILT(qvktCharIfSig)
     UNBUILT(qvktCharIfConst)
+    // VITAL acceleration triggers: actions 36 to 54
     UNBUILT(qvktVitalWire1PassFast)
     UNBUILT(qvktVitalWire1Pass01Fast)
     UNBUILT(qvktVitalWire1Pass01ZFast)
@@ -484,8 +352,8 @@ L_qvpStepBlocker:   // 13
     UNBUILT(qvktVitalComparePath)
     UNBUILT(qvktVitalLastEventPath)
     UNBUILT(qvktVitalEventPath)
-    UNBUILT(qvktVHDL_TRIGS)
-    UNBUILT(qvktVHDL_EDGE)
+#include "kernel/core/actions/055_vhdl_triggers.inc"
+    // Monitor triggers: actions 57 to 76
     UNBUILT(qvktVcdNet)
     UNBUILT(qvktVcdBit)
     UNBUILT(qvktVcdStdLogic)
@@ -506,34 +374,15 @@ L_qvpStepBlocker:   // 13
     UNBUILT(qvktCALC_DRIVING_VALUE)
     UNBUILT(qvktATOMIC_ARCHIVE)
     UNBUILT(qvktSignalRangeck)
+    // VITAL acceleration events: actions 77 to 78
     UNBUILT(qvkeVitalTransport)
     UNBUILT(qvkeVitalPD)
+    // Check events: actions 79 to 80
     UNBUILT(qvkeFloatCheck)
     UNBUILT(qvkeContentionLimit)
-L_qvkeWAKEUP:   // 81
-    {
-        process_rec *p = (process_rec *)current_event->object;
-        p->wakeup = nullptr;
-        wake_process(p);
-    }
-    NEXT_EVENT_FREE();
-    UNBUILT(qvkeGEN_VHDL)
-L_qvkeCancel:   // 83
-    NEXT_EVENT_FREE();
-    UNBUILT(qvkeBYTE)
-    UNBUILT(qvkeINT)
-    UNBUILT(qvkeCharPE)
-    UNBUILT(ComplimentedDriver)
-    UNBUILT(qvkeCharIfElse)
-    UNBUILT(qvke1164GenEvent)
-    UNBUILT(qvke1164Zero)
-    UNBUILT(qvke1164X)
-    UNBUILT(qvke1164U)
-    UNBUILT(qvke1164One)
-L_qvpNullACTION:   // 94
-    NEXT_PROCESS();
-    UNBUILT(qvpNativeVHDL)
-    UNBUILT(qvpNativeVHDLSpecial)
+#include "kernel/core/actions/081_vhdl_events.inc"
+#include "kernel/core/actions/094_native_processes.inc"
+    // Signal-assignment and std_logic lookup processes: actions 97 to 112
     UNBUILT(qvpScalarSAZD)
     UNBUILT(qvpScalarSA)
     UNBUILT(qvp1164CustomLookup)
@@ -550,14 +399,8 @@ L_qvpNullACTION:   // 94
     UNBUILT(qvp1164U)
     UNBUILT(qvp1164X)
     UNBUILT(qvp1164JustCancelEvent)
-    UNBUILT(qvpVitalGateDRIVE0)
-    UNBUILT(qvpVitalGateDRIVE1)
-    UNBUILT(qvpVitalGateDRIVEX)
-    UNBUILT(qvpVitalGateDRIVEU)
-    UNBUILT(qvpVitalMT)
-    UNBUILT(qvpVitalMT_Tab1)
-    UNBUILT(qvpVitalMT_Tab2)
-    UNBUILT(qvpVitalMT_Cache)
+#include "kernel/core/actions/113_vital_processes.inc"
+    // Priority-encoder and conditional one-byte processes: actions 121 to 128
     UNBUILT(qvp1164Priority0)
     UNBUILT(qvp1164Priority1)
     UNBUILT(qvp1164Priority2)
@@ -566,24 +409,9 @@ L_qvpNullACTION:   // 94
     UNBUILT(qvpCharElse)
     UNBUILT(qvpCharArrayIf)
     UNBUILT(qvpCharArrayElse)
-L_qvpFuncParam:   // 129
-    current_process->entry(current_process->argument);
-    NEXT_PROCESS();
-    UNBUILT(qvksJUST_CALL_FUNC)
-    UNBUILT(qvksGEN_SIGNAL)
-    UNBUILT(qvksATOMIC_ARRAY)
-    UNBUILT(qvksBYTE_ETRIGGER)
-    UNBUILT(qvks1164_ETRIGGER)
-    UNBUILT(qvksBYTE_ATTRIB)
-L_qvksNULL:   // 136
-    // The entry that forces an update phase: nothing to update.
-    {
-        signal_head *done = current_signal;
-        current_signal = done->update_link;
-        done->update_link = nullptr;
-    }
-    goto *current_signal->update_action;
-    UNBUILT(qvksINT_ETRIGGER)
+#include "kernel/core/actions/129_native_processes.inc"
+#include "kernel/core/actions/130_signal_update.inc"
+    // Verilog process triggers and edge groups: actions 138 to 148
     UNBUILT(qvktVlPosEdgeGroup)
     UNBUILT(qvktVlNegEdgeGroup)
     UNBUILT(qvktCacheNet)
@@ -595,6 +423,7 @@ L_qvksNULL:   // 136
     UNBUILT(qvktVlProcPriorityEdgeInsert)
     UNBUILT(qvktVlProcEdgeInsert)
     UNBUILT(qvktVlFanoutSentinel)
+    // Gate, MIPD and UDP triggers: actions 149 to 162
     UNBUILT(qvktVlPrim0)
     UNBUILT(qvktVlPrim1)
     UNBUILT(qvktVlPrim2)
@@ -609,6 +438,7 @@ L_qvksNULL:   // 136
     UNBUILT(qvktVlUDPSeqTable)
     UNBUILT(qvktVlUDPSeqEdgeTable)
     UNBUILT(qvktVlUDPSeqLevelTable)
+    // Verilog timing-check triggers: actions 163 to 176
     UNBUILT(qvktVlSetupHoldStart)
     UNBUILT(qvktVlSetupHoldCheck)
     UNBUILT(qvktVlTchkStartCond)
@@ -623,11 +453,13 @@ L_qvksNULL:   // 136
     UNBUILT(qvktVlPeriodCond)
     UNBUILT(qvktVlNochangeStart)
     UNBUILT(qvktVlNochangeCheck)
+    // Specify path and interconnect delay triggers: actions 177 to 181
     UNBUILT(qvktVlMITDDst)
     UNBUILT(qvktVlMITDSrc)
     UNBUILT(qvktVlPathIn)
     UNBUILT(qvktVlPathInEdge)
     UNBUILT(qvktVlPathOutput)
+    // Value-change-link triggers: actions 182 to 193
     UNBUILT(qvktVclLogNetObj)
     UNBUILT(qvktVclLogNetBit)
     UNBUILT(qvktVclLogPortObj)
@@ -640,18 +472,24 @@ L_qvksNULL:   // 136
     UNBUILT(qvktVclReal)
     UNBUILT(qvktVclObj)
     UNBUILT(qvktVclDriver)
+    // Verilog non-blocking assignment wake-up: action 194
     UNBUILT(qvkeVlWakeupNBA)
+    // Verilog driver events and gate output events: actions 195 to 199
     UNBUILT(qvkeVlPrim)
     UNBUILT(qvkeVlScalarDriver)
     UNBUILT(qvkeVlVectorDriver)
     UNBUILT(qvkeVlAtomicDriver)
     UNBUILT(qvkeVlMIPD)
+    // The path pulse event: action 200
     UNBUILT(qvkeVlPathPulse)
+    // Verilog charge decay and net delay events: actions 201 to 202
     UNBUILT(qvkeCHARGEDECAY)
     UNBUILT(qvkeNETDELAY)
+    // Verilog behavioural thread processes: actions 203 to 205
     UNBUILT(qvpNativeVerilog)
     UNBUILT(qvpNativeVerilogSpecial)
     UNBUILT(qvpVlCFuncParam)
+    // Verilog non-blocking assignment processes: actions 206 to 212
     UNBUILT(qvpVlScalarNofanoutNBA)
     UNBUILT(qvpVlScalarNBA)
     UNBUILT(qvpVlVec32NofanoutNBA)
@@ -659,6 +497,7 @@ L_qvksNULL:   // 136
     UNBUILT(qvpVlIndexNBA)
     UNBUILT(qvpVlSliceNBA)
     UNBUILT(qvpVlVariableNBA)
+    // Verilog gate drive and fan-out actions: actions 213 to 219
     UNBUILT(qvpVlDrive0)
     UNBUILT(qvpVlDrive1)
     UNBUILT(qvpVlDriveX)
@@ -666,6 +505,7 @@ L_qvksNULL:   // 136
     UNBUILT(qvpVlFanout0)
     UNBUILT(qvpVlFanout1)
     UNBUILT(qvpVlFanoutX)
+    // Verilog gate processes: actions 220 to 253
     UNBUILT(qvpVlFanoutZ)
     UNBUILT(qvpVl0)
     UNBUILT(qvpVl1)
@@ -700,6 +540,7 @@ L_qvksNULL:   // 136
     UNBUILT(qvpVlBuf)
     UNBUILT(qvpVlNotN)
     UNBUILT(qvpVlNot)
+    // Verilog timing-check processes: actions 254 to 281
     UNBUILT(qvpVlNochangeCheck)
     UNBUILT(qvpVlTchkStartCond)
     UNBUILT(qvpVlSetupLC)
@@ -728,12 +569,14 @@ L_qvksNULL:   // 136
     UNBUILT(qvpVlWidthTC)
     UNBUILT(qvpVlWidthLTC)
     UNBUILT(qvpVlPeriodCheck)
+    // Verilog continuous-assignment processes: actions 282 to 287
     UNBUILT(qvpVlScalarContasgn)
     UNBUILT(qvpVlScalarContasgnNoDelay)
     UNBUILT(qvpVlVectorContasgn)
     UNBUILT(qvpVlVectorContasgnNoDelay)
     UNBUILT(qvpVlAtomicContasgn)
     UNBUILT(qvpVlAtomicContasgnNoDelay)
+    // Verilog net update, resolution and force actions: actions 288 to 298
     UNBUILT(qvksVlInit)
     UNBUILT(qvksVlUpdateNet)
     UNBUILT(qvksVlUpdateAtomic)
@@ -769,4 +612,28 @@ stop_exit:
     resume_at_process = 1;
     drop_step_blockers();
     return run_status;
+}
+
+// A run goes through the failure entry: a failure raised under it (a
+// replaceable routine this program lacks, reached from an action) ends the
+// run with its status, and the dispatcher's state is left as at a stop
+// inside the cycle, so that the next run continues at current_process.
+static int guarded_run(void *returned)
+{
+    uint32_t status = qv_dispatch(nullptr, 0, nullptr);
+    *(int *)returned = 1;
+    return (int)status;
+}
+
+uint32_t qv_actions(trigger_rec *chain, uint32_t word, void *data)
+{
+    if (action_table_first_call || chain)
+        return qv_dispatch(chain, word, data);
+    int returned = 0;
+    int status = fail_guard_try(guarded_run, &returned);
+    if (!returned) {
+        resume_at_process = 1;
+        drop_step_blockers();
+    }
+    return (uint32_t)status;
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "kernel/core/action_table.h"
+#include "kernel/core/process.h"
 #include "kernel/core/process_rec.h"
 
 // Run statuses returned by qv_actions and kernel_run.
@@ -47,8 +48,11 @@ extern int variable_logging_active;
 extern int hazard_check_active;
 extern int unbuilt_action_index;          // the last action reached before its body exists
 
-// What the dispatcher asks of the process, command and Verilog code; every
-// hook has a default that does nothing.
+// What the dispatcher asks of the process, command and Verilog code. The
+// defaults: kernel_service, log_check_variables and hzrd_reset end the run
+// with status 6 (their callers' code is missing); process_mark_dead marks
+// the record dead, step_locate_process shows nothing and process_full_name
+// gives the record's name.
 struct dispatch_hooks_t {
     void (*kernel_service)(void);
     void (*log_check_variables)(void);
@@ -59,9 +63,24 @@ struct dispatch_hooks_t {
     void (*process_full_name)(process_rec *process, char *buffer, int size);
 };
 extern dispatch_hooks_t dispatch_hooks;
+void dispatch_hooks_reset(void);
+
+// The VHDL run time's routines of the accelerated VITAL cells, run by the
+// actions qvpVitalMT to qvpVitalMT_Cache with the cell's record. The
+// defaults are not built: the run ends with status 6.
+struct vital_mt_hooks_t {
+    void (*mt_run)(void *cell);
+    void (*mt_tab1_run)(void *cell);
+    void (*mt_tab2_run)(void *cell);
+    void (*mt_cache_run)(void *cell);
+};
+extern vital_mt_hooks_t vital_mt_hooks;
+void vital_mt_hooks_reset(void);
 
 // First call builds the table; a chain runs that trigger chain and returns
-// 0; a null chain is a run and returns its status.
+// 0; a null chain is a run and returns its status. A run is made under the
+// failure entry (fail_guard.h): a failure raised during it ends the run with
+// the failure's status (6 for a fatal one).
 uint32_t qv_actions(trigger_rec *chain, uint32_t word, void *data);
 
 // The restart reset's part for the dispatcher: forgets the action table
@@ -78,16 +97,6 @@ void drop_step_blockers(void);
 
 // Queues a process at the head of its own list unless it is queued already.
 void wake_process(process_rec *process);
-// A process whose entry word is in the given table entry; no name, region or
-// placement. Used for the sentinels, step blockers and hand-built processes.
-process_rec *make_process(void **entry, void (*routine)(void *), void *argument);
-
-// Queues the stop process with a pending status: right after the running
-// process when it is linked in a list (which then becomes the stopping
-// process), else at the head of the high-priority list. The first request
-// wins; status 0 and requests made while foreign code runs do nothing.
-void queue_stop_process(int status);
-extern process_rec *stop_process;
 
 // The full name of a process in one static buffer.
 const char *process_path_string(process_rec *process);

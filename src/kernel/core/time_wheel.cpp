@@ -1,3 +1,6 @@
+// The wheel and its scheduling: set-up, event allocation, placing and
+// removing events, the run's end, the queries of the next event time and
+// the movement of time.
 #include "kernel/core/time_wheel.h"
 
 #include <cstring>
@@ -7,6 +10,7 @@
 #include "kernel/core/core_message.h"
 #include "kernel/core/eval_act_tables.h"
 #include "kernel/core/qv_actions.h"
+#include "kernel/core/wheel_state.h"
 
 QvAutomata *automata = nullptr;
 tvrTime64T now = {0, 0};
@@ -18,33 +22,8 @@ QvLongDelay *long_delay_free_list = nullptr;
 QvEvent **wheel_raw_block = nullptr;
 wheel_save_area wheel_saved;
 
-static constexpr int64_t END_OF_TIME = 0x7FFFFFFFFFFFFFFFLL;
 static constexpr int BLOCK_SIZE = 256;
 static constexpr int ALLOC_CHUNK = 100;
-
-static int64_t base64(void) { return t64(automata->wheel_base); }
-
-// now + delay. A sum past the end of time is held at the end of time (and a
-// sum below the earliest time at that time), so that no delay, however
-// large, wraps a time around to before now.
-static int64_t time_after(int64_t delay)
-{
-    int64_t t;
-    if (__builtin_add_overflow(t64(now), delay, &t))
-        return delay > 0 ? END_OF_TIME : INT64_MIN;
-    return t;
-}
-
-// time - now, or the largest tick count when the difference does not fit
-// (a time far ahead of a now before time zero).
-static int64_t ticks_until(int64_t time)
-{
-    int64_t d;
-    if (__builtin_sub_overflow(time, t64(now), &d))
-        return time > t64(now) ? END_OF_TIME : INT64_MIN;
-    return d;
-}
-static int64_t node_base(const QvLongDelay *n) { return t64(tvrTime64T{n->base_lo, n->base_hi}); }
 
 // ------------------------------------------------------------------ set-up
 
@@ -61,19 +40,29 @@ const scheduler_debug_flag scheduler_debug_flags[SCHEDULER_DEBUG_FLAG_COUNT] = {
     {"ActionTrace", "Print out Automata Action Flow"},
 };
 
-scheduler_hooks_t scheduler_hooks = {nullptr, nullptr, nullptr};
+// A program without the command layer has no debug manager and no walker:
+// no flags to register and no walker state to set up.
+static void *no_debug_manager(const scheduler_debug_flag *, int) { return nullptr; }
+static void no_debug_file(void *, const char *) {}
+static void no_walker(void) {}
+
+static const scheduler_hooks_t scheduler_hooks_defaults = {no_debug_manager, no_debug_file, no_walker};
+scheduler_hooks_t scheduler_hooks = scheduler_hooks_defaults;
+
+void scheduler_hooks_reset(void) { scheduler_hooks = scheduler_hooks_defaults; }
 
 // Once per process: the kernel debug manager with the scheduler's flags and
 // the debugging-flags file.
 static void init_debug_flags(void)
 {
     static int done = 0;
-    if (done || !scheduler_hooks.dbg_mgr_create)
+    if (done)
+        return;
+    void *manager = scheduler_hooks.dbg_mgr_create(scheduler_debug_flags, SCHEDULER_DEBUG_FLAG_COUNT);
+    if (!manager)
         return;
     done = 1;
-    void *manager = scheduler_hooks.dbg_mgr_create(scheduler_debug_flags, SCHEDULER_DEBUG_FLAG_COUNT);
-    if (scheduler_hooks.dbg_mgr_set_file)
-        scheduler_hooks.dbg_mgr_set_file(manager, "tvrsdf");
+    scheduler_hooks.dbg_mgr_set_file(manager, "tvrsdf");
 }
 
 void init_scheduler(void)
@@ -84,8 +73,7 @@ void init_scheduler(void)
     automata->stat_wheels = 1;
     automata->iteration_limit = 100;
 
-    if (scheduler_hooks.walker_state_init)
-        scheduler_hooks.walker_state_init();
+    scheduler_hooks.walker_state_init();
     action_table_first_call = 1;
     qv_actions(nullptr, 0, nullptr);
     check_action_table_order();
@@ -133,6 +121,8 @@ void scheduler_reset(void)
     now = mk64(0);
     previous_time = mk64(0);
     delta_count = 0;
+    run_has_end_time = 1;
+    run_end_time = mk64(0);
     memset(&wheel_saved, 0, sizeof wheel_saved);
 }
 
@@ -298,28 +288,6 @@ QvEvent *schedule_null_event(uint32_t delay)
     return e;
 }
 
-void schedule_byte_driver_near(void *driver, uint32_t delay)
-{
-    wheel_insert_near(alloc_event(action_address(ACT_qvkeBYTE), driver), delay);
-}
-
-void schedule_byte_driver_delay(void *driver, uint32_t delay_lo, int32_t delay_hi)
-{
-    schedule_event_delay(alloc_event(action_address(ACT_qvkeBYTE), driver), delay_lo, delay_hi);
-}
-
-void schedule_byte_driver_at(void *driver, uint32_t time_lo, int32_t time_hi)
-{
-    schedule_event_at(alloc_event(action_address(ACT_qvkeBYTE), driver), time_lo, time_hi);
-}
-
-void schedule_driver_event(void *driver, uint32_t time_lo, int32_t time_hi)
-{
-    int32_t value_size = driver_hooks.value_size ? driver_hooks.value_size(driver) : 0;
-    int index = value_size == 1 ? ACT_qvkeBYTE : value_size == 4 ? ACT_qvkeINT : ACT_qvkeGEN_VHDL;
-    schedule_event_at(alloc_event(action_address(index), driver), time_lo, time_hi);
-}
-
 void cancel_event(QvEvent *event)
 {
     event->action = action_address(ACT_qvkeCancel);
@@ -410,174 +378,6 @@ void schedule_run_end_after(uint32_t delay_lo, int32_t delay_hi)
 int end_run_pending(void)
 {
     return automata->end_run_event->static_scheduled;
-}
-
-// ---------------------------------------------------- Verilog events
-
-vl_schedule_hooks_t vl_schedule_hooks = {nullptr, nullptr, nullptr, nullptr};
-
-static QvEvent *new_event(int action, void *object)
-{
-    QvEvent *e = alloc_event(action_address(action), object);
-    e->long_delay = nullptr;
-    return e;
-}
-
-void schedule_vl_scalar_driver(void *driver, uint8_t value, uint32_t delay_lo, int32_t delay_hi)
-{
-    QvEvent *e = new_event(ACT_qvkeVlScalarDriver, driver);
-    if (vl_schedule_hooks.store_scalar)
-        vl_schedule_hooks.store_scalar(driver, value, e);
-    schedule_event_delay(e, delay_lo, delay_hi);
-}
-
-void schedule_vl_vector_driver(void *driver, uint32_t delay_lo, int32_t delay_hi)
-{
-    QvEvent *e = new_event(ACT_qvkeVlVectorDriver, driver);
-    if (vl_schedule_hooks.store_event)
-        vl_schedule_hooks.store_event(driver, e);
-    schedule_event_delay(e, delay_lo, delay_hi);
-}
-
-void schedule_vl_atomic_driver(void *driver, uint32_t delay_lo, int32_t delay_hi)
-{
-    QvEvent *e = new_event(ACT_qvkeVlAtomicDriver, driver);
-    if (vl_schedule_hooks.store_event)
-        vl_schedule_hooks.store_event(driver, e);
-    schedule_event_delay(e, delay_lo, delay_hi);
-}
-
-void schedule_vl_path_pulse(void *record, uint8_t value, uint32_t time_lo, int32_t time_hi)
-{
-    QvEvent *e = new_event(ACT_qvkeVlPathPulse, record);
-    if (vl_schedule_hooks.store_path_pulse)
-        vl_schedule_hooks.store_path_pulse(record, value, e);
-    schedule_event_at(e, time_lo, time_hi);
-}
-
-void (*vl_mipd_view_hook)(void *record, vl_mipd_view *view) = nullptr;
-
-void vl_mipd_schedule(void *record)
-{
-    vl_mipd_view v;
-    vl_mipd_view_hook(record, &v);
-    uint8_t value = v.source_value;
-    tvrTime64T delay = v.delays ? v.delays[(value & 3) + 1] : mk64(0);
-    if (*v.pending_event) {
-        tvrTime64T at;
-        event_time(*v.pending_event, &at);
-        int64_t due = time_after(t64(delay));
-        if (t64(at) == due) {
-            (*v.pending_event)->pending_value = value;
-            *v.pending_output = value;
-            return;
-        }
-        if (t64(at) < due && (*v.pending_event)->pending_value == value)
-            return;
-        unschedule_event(*v.pending_event);
-        *v.pending_event = nullptr;
-        if (value == *v.current_output)
-            return;
-    }
-    *v.pending_output = value;
-    v.embedded_event->pending_value = value;
-    *v.pending_event = v.embedded_event;
-    v.embedded_event->long_delay = nullptr;
-    schedule_event_delay(v.embedded_event, delay.lo, delay.hi);
-}
-
-void vl_delay_thread(uint32_t delay_lo, int32_t delay_hi, uint32_t resume_word)
-{
-    process_rec *p = vl_schedule_hooks.thread_process_resume
-                         ? vl_schedule_hooks.thread_process_resume(resume_word)
-                         : nullptr;
-    if (!p)
-        return;
-    QvEvent *e = new_event(ACT_qvkeWAKEUP, p);
-    p->wakeup = e;
-    schedule_event_delay(e, delay_lo, delay_hi);
-}
-
-// ------------------------------------------------------ output events
-
-driver_hooks_t driver_hooks = {nullptr, nullptr, nullptr, nullptr};
-
-uint8_t std_logic_not(uint8_t code)
-{
-    static const uint8_t table[9] = {0, 1, 3, 2, 1, 1, 3, 2, 1};   // U X 1 0 X X 1 0 X
-    return code < 9 ? table[code] : 1;
-}
-
-static void schedule_after(QvEvent *e, tvrTime64T delay)
-{
-    e->long_delay = nullptr;
-    schedule_event_delay(e, delay.lo, delay.hi);
-}
-
-void schedule_static_driver_event(static_driver_head *record, uint8_t value)
-{
-    QvEvent *e = &record->event;
-    if (e->static_scheduled) {
-        if (value == driver_hooks.current_value(record->driver)) {
-            unschedule_event(e);
-            e->static_scheduled = 0;
-            return;
-        }
-        if (value == e->pending_value)
-            return;
-        unschedule_event(e);
-    }
-    e->static_scheduled = 1;
-    e->pending_value = value;
-    schedule_after(e, record->delay);
-}
-
-// Shared by the priority encoders and the one-byte if/else processes.
-static void schedule_output(uint8_t value, uint8_t *pending_value, int delayed, void *driver,
-                            QvEvent **pending_event, tvrTime64T delay, void *action)
-{
-    if (!delayed) {
-        if (*pending_event) {
-            cancel_event(*pending_event);
-            *pending_event = nullptr;
-        }
-        driver_hooks.drive_now(driver, value);
-        return;
-    }
-    if (value == driver_hooks.driving_value(driver)) {
-        if (*pending_event) {
-            cancel_event(*pending_event);
-            *pending_event = nullptr;
-        }
-        return;
-    }
-    if (*pending_event) {
-        tvrTime64T at;
-        event_time(*pending_event, &at);
-        if (*pending_value == value && t64(at) >= time_after(t64(delay)))
-            return;
-        *pending_value = value;
-        cancel_event(*pending_event);
-    }
-    QvEvent *e = alloc_event(action, driver);
-    *pending_event = e;
-    *pending_value = value;
-    e->pending_value = value;
-    schedule_after(e, delay);
-}
-
-void schedule_1164_priority_output(priority_output_head *record, uint8_t value, int delayed)
-{
-    schedule_output(value, &record->pending_value, delayed, record->driver, &record->pending_event,
-                    record->delay, action_address(ACT_qvkeCharPE));
-    if (!delayed && record->second_driver)
-        driver_hooks.drive_now(record->second_driver, std_logic_not(value));
-}
-
-void schedule_char_if_output(uint8_t value, uint8_t *pending_value, int delayed, void *driver,
-                             QvEvent **pending_event, const tvrTime64T *delay, void *action)
-{
-    schedule_output(value, pending_value, delayed, driver, pending_event, *delay, action);
 }
 
 // ----------------------------------------------------------------- queries
@@ -865,172 +665,3 @@ void wheel_state_restore(void)
     now = wheel_saved.now;
 }
 
-// ------------------------------------------------------------- diagnostics
-
-static const char *time_text(int64_t t)
-{
-    return time_to_string(mk64(t), 0);
-}
-
-static const char *action_text(const void *action)
-{
-    int index;
-    if (action_index_of(action, &index))
-        return action_name_of_index(index);
-    return "!! INVALID !!";
-}
-
-static void print_event(const QvEvent *e)
-{
-    core_printf("  Event @0x%x\n", (unsigned)(uintptr_t)e);
-    core_printf("    Next = 0x%x\n", (unsigned)(uintptr_t)e->next);
-    core_printf("    Action = 0x%x (%s)\n", (unsigned)(uintptr_t)e->action, action_text(e->action));
-    core_printf("    Long Delay ptr = 0x%x\n", (unsigned)(uintptr_t)e->long_delay);
-    core_printf("    Wheel Index = %d\n", e->wheel_index);
-    core_printf("    Static Scheduled = %d\n", e->static_scheduled);
-    core_printf("    Pending Value = %d\n", e->pending_value);
-    core_printf("    (Union ptr) = 0x%x\n", (unsigned)(uintptr_t)e->object);
-}
-
-// The diagnostics are debug commands that can be typed before any design
-// is loaded: without a scheduler there is nothing to show.
-
-void dump_wheel_slot(tvrTime64T time)
-{
-    if (!automata)
-        return;
-    int64_t t = t64(time);
-    if (t < t64(now))
-        return;
-    int64_t d = ticks_until(t);
-    if (d < WHEEL_SLOTS) {
-        int slot = (int)(time.lo & WHEEL_MASK);
-        core_printf("-- Wheel Index %d, (time %s)\n", slot, time_text(t));
-        int count = 0;
-        for (QvEvent *e = automata->wheel[slot]; e && e != automata->event_sentinel; e = e->next) {
-            print_event(e);
-            count++;
-        }
-        if (!count)
-            core_printf("  No events found.\n");
-    }
-    int64_t r = t & ~(int64_t)WHEEL_MASK;
-    for (QvLongDelay *n = automata->long_delay_head; n; n = n->next) {
-        if (node_base(n) != r)
-            continue;
-        char num[INT64_TEXT_SIZE];
-        int64_to_string(num, mk64(r));
-        core_printf("-- Long Delay revolution %s, (time %s)\n", num, time_text(t));
-        int count = 0;
-        for (QvEvent *e = n->first_event; e; e = e->next)
-            if (e->wheel_index == (time.lo & WHEEL_MASK)) {
-                print_event(e);
-                count++;
-            }
-        if (!count)
-            core_printf("  No events found.\n");
-        break;
-    }
-}
-
-void print_wheel_statistics(void)
-{
-    if (!automata)
-        return;
-    char num[INT64_TEXT_SIZE];
-    core_printf("-- Time Wheel Event statistics\n");
-    core_printf("  Total Wheels = %ld\n", (long)automata->stat_wheels);
-    core_printf("  Total Wheel wraps = %ld\n", (long)automata->stat_wraps);
-    core_printf("  Total Wheel refills = %ld\n", (long)automata->stat_refills);
-    core_printf("  Major Slots skipped = %ld\n", (long)automata->stat_major_skipped);
-    uint64_to_string(num, mk64((int64_t)automata->stat_minor_skipped));
-    core_printf("  Minor Slots skipped = %s\n", num);
-}
-
-static int slot_count(int slot)
-{
-    int count = 0;
-    for (QvEvent *e = automata->wheel[slot]; e && e != automata->event_sentinel; e = e->next)
-        count++;
-    return count;
-}
-
-void print_wheel_events(void)
-{
-    if (!automata)
-        return;
-    core_printf("-- Events on Time Wheel\n");
-    int any = 0;
-    int cur = automata->current_slot;
-    for (int pass = 0; pass < 2; pass++) {
-        int from = pass ? 0 : cur, to = pass ? cur : WHEEL_SLOTS;
-        for (int s = from; s < to; s++) {
-            int count = slot_count(s);
-            if (!count)
-                continue;
-            any = 1;
-            core_printf("  Slot %d, (Time %s)\n", s, time_text(base64() + (pass ? WHEEL_SLOTS : 0) + s));
-            core_printf("  Number of events = %d\n", count);
-        }
-    }
-    if (!any)
-        core_printf("  No events found.\n");
-}
-
-void print_long_delays(void)
-{
-    if (!automata)
-        return;
-    core_printf("-- Long Delay list\n");
-    if (!automata->long_delay_head) {
-        core_printf("  No long-delays found (]\n");
-        return;
-    }
-    for (QvLongDelay *n = automata->long_delay_head; n; n = n->next) {
-        char num[INT64_TEXT_SIZE];
-        int64_to_string(num, mk64(node_base(n)));
-        core_printf("  Long Delay revolution %s, (time %s)\n", num, time_text(node_base(n)));
-        int total = 0;
-        for (QvEvent *e = n->first_event; e; e = e->next)
-            total++;
-        core_printf("  Total Number of events = %d\n", total);
-        // Slots in ascending order, each with its count.
-        int last = -1;
-        for (;;) {
-            int next = WHEEL_SLOTS;
-            for (QvEvent *e = n->first_event; e; e = e->next)
-                if (e->wheel_index > last && e->wheel_index < next)
-                    next = e->wheel_index;
-            if (next == WHEEL_SLOTS)
-                break;
-            int count = 0;
-            for (QvEvent *e = n->first_event; e; e = e->next)
-                count += e->wheel_index == next;
-            core_printf("    Slot %d, (Time %s)\n", next, time_text(node_base(n) + next));
-            core_printf("    Number of events = %d\n", count);
-            last = next;
-        }
-    }
-}
-
-// The node, event and list addresses print as 0x and eight hex digits:
-// the C library's %p already writes its own 0x, which would double it.
-void dump_long_delay(void)
-{
-    if (!automata)
-        return;
-    for (QvLongDelay *n = automata->long_delay_head; n; n = n->next) {
-        long count = 0;
-        for (QvEvent *e = n->first_event; e; e = e->next)
-            count++;
-        core_printf("Long Delay 0x%08X at time %s holding %ld events on list 0x%08X\n",
-                    (unsigned)(uintptr_t)n, time_text(node_base(n)), count,
-                    (unsigned)(uintptr_t)n->first_event);
-        long i = 1;
-        for (QvEvent *e = n->first_event; e; e = e->next, i++)
-            core_printf("   Event %ld : 0x%08X. Action is '%s' \n", i, (unsigned)(uintptr_t)e,
-                        action_text(e->action));
-    }
-}
-
-QvAutomata *time_wheel(void) { return automata; }

@@ -93,28 +93,6 @@ struct QvAutomata {
     uint64_t stat_minor_skipped;
 };
 
-// Kernel globals of the scheduler.
-extern QvAutomata *automata;
-extern tvrTime64T now;
-extern uint32_t delta_count;
-extern tvrTime64T previous_time;
-extern int run_has_end_time;
-extern tvrTime64T run_end_time;
-extern QvLongDelay *long_delay_free_list;
-extern QvEvent **wheel_raw_block;   // the allocation the wheel was aligned in
-
-// The wheel position save area.
-struct wheel_save_area {
-    int saved;
-    tvrTime64T wheel_base;
-    uint16_t block_mask_low;
-    uint16_t current_slot;
-    uint32_t delta_count;
-    tvrTime64T previous_time;
-    tvrTime64T now;
-};
-extern wheel_save_area wheel_saved;
-
 // The scheduler's debug flags, handed to the kernel debug manager once per
 // process; the scheduler itself reads none of them.
 struct scheduler_debug_flag {
@@ -124,14 +102,16 @@ struct scheduler_debug_flag {
 constexpr int SCHEDULER_DEBUG_FLAG_COUNT = 10;
 extern const scheduler_debug_flag scheduler_debug_flags[SCHEDULER_DEBUG_FLAG_COUNT];
 
-// What init_scheduler asks of the command layer's debug manager and walker;
-// null hooks are skipped.
+// What init_scheduler asks of the command layer's debug manager and walker.
+// The defaults stand for a program without them: no manager (null), no
+// file, no walker state.
 struct scheduler_hooks_t {
     void *(*dbg_mgr_create)(const scheduler_debug_flag *flags, int count);
     void (*dbg_mgr_set_file)(void *manager, const char *file_name);
     void (*walker_state_init)(void);
 };
 extern scheduler_hooks_t scheduler_hooks;
+void scheduler_hooks_reset(void);
 
 // Set-up.
 void init_scheduler(void);
@@ -179,6 +159,9 @@ struct vl_schedule_hooks_t {
     process_rec *(*thread_process_resume)(uint32_t resume_word);
 };
 extern vl_schedule_hooks_t vl_schedule_hooks;
+// Puts the defaults back in vl_schedule_hooks and vl_mipd_view_hook; each
+// default makes a fatal report naming its routine.
+void vl_schedule_hooks_reset(void);
 
 void schedule_vl_scalar_driver(void *driver, uint8_t value, uint32_t delay_lo, int32_t delay_hi);
 void schedule_vl_vector_driver(void *driver, uint32_t delay_lo, int32_t delay_hi);
@@ -194,7 +177,9 @@ struct vl_mipd_view {
     QvEvent **pending_event;       // the pending event, or null
     QvEvent *embedded_event;       // the record's own event (qvkeVlMIPD)
 };
+// A view without the record's own event schedules nothing.
 extern void (*vl_mipd_view_hook)(void *record, vl_mipd_view *view);
+void vl_mipd_view_not_built(void *record, vl_mipd_view *view);
 void vl_mipd_schedule(void *record);
 
 // Built-in: the running Verilog thread waits for the delay.
@@ -235,13 +220,13 @@ struct driver_hooks_t {
     void (*drive_now)(void *driver, uint8_t value);
 };
 extern driver_hooks_t driver_hooks;
+// Puts the defaults back; each makes a fatal report naming its routine.
+void driver_hooks_reset(void);
 
 void schedule_static_driver_event(static_driver_head *record, uint8_t value);
 void schedule_1164_priority_output(priority_output_head *record, uint8_t value, int delayed);
 void schedule_char_if_output(uint8_t value, uint8_t *pending_value, int delayed, void *driver,
                              QvEvent **pending_event, const tvrTime64T *delay, void *action);
-// The IEEE std_logic "not" of a value code.
-uint8_t std_logic_not(uint8_t code);
 
 // Queries.
 tvrTime64T wheel_current_time(void);

@@ -13,8 +13,9 @@
 #include <cstddef>
 
 // Zero-filled block of the "free pool" (made on first use); failure ends
-// the kernel with exit code 9.
-void *free_pool_alloc(size_t size);
+// the kernel with exit code 9. A C name: link lines force this object in
+// by it.
+extern "C" void *free_pool_alloc(size_t size);
 // Returns a block to the "free pool"; a bad block is reported and kept.
 void  free_pool_free(void *block);
 // Resizes a "free pool" block; size 0 frees it and gives null.

@@ -6,10 +6,10 @@
 
 #include <cstring>
 
-// Defaults for programs and tests built without the kernel's start-up,
-// which owns and sets these.
-__attribute__((weak)) int run_error_word;
-__attribute__((weak)) char path_separator_text[2] = "/";
+// Defined here for every program that links the utilities; the command
+// loop, the run driver and the start-up set them.
+int run_error_word;
+char path_separator_text[2] = "/";
 
 int split_path_words(const char *text, char **words, int capacity, path_word_alloc_fn alloc)
 {

@@ -40,8 +40,9 @@ void stdarith_set_no_warnings(int on);
 
 // The allocator of result arrays and their descriptors: zeroed memory that
 // the caller owns. Each program links its own body (the waveform log library
-// takes wlfNumstdAlloc, the kernel its expression temporaries).
-void *numstd_result_alloc(unsigned size);
+// takes wlfNumstdAlloc, the kernel its expression temporaries). A C name:
+// link lines force a body in by it.
+extern "C" void *numstd_result_alloc(unsigned size);
 
 // ------------------------------------------------------ engine internals
 // Used by numeric_std.cpp and std_logic_arith.cpp only.

@@ -159,25 +159,32 @@ TEST_F(ReportTest, FatalStopsTheNativeProcessUnlessARangeCheckRuns)
 }
 
 static volatile int guard_result;
+static int guard_status;
 
-static void report_under_guard(sigjmp_buf *buf, void (*report)(void))
+// Makes the report under the failure entry: guard_result 1 when the report
+// returned, 2 when it left through the guard (with guard_status).
+static void report_under_guard(void (*report)(void))
 {
     guard_result = 0;
-    if (sigsetjmp(*buf, 1) == 0) {
-        report();
-        guard_result = 1;   // returned normally
-    } else {
+    guard_status = fail_guard_try(
+        [](void *r) {
+            ((void (*)(void))r)();
+            guard_result = 1;   // returned normally
+            return 0;
+        },
+        (void *)report);
+    if (guard_result == 0)
         guard_result = 2;   // abandoned through the guard
-    }
 }
 
 TEST_F(ReportTest, FatalDuringLoadingReturnsThroughTheElaborationGuard)
 {
     loading_flag = 1;
-    report_under_guard(&elab_guard, []() { rt_report(SEV_FATAL, "during load %d", 7); });
+    report_under_guard([]() { rt_report(SEV_FATAL, "during load %d", 7); });
     EXPECT_EQ(guard_result, 2);
+    EXPECT_EQ(guard_status, FAIL_FATAL);
     EXPECT_EQ(take_messages(), "** Fatal: during load 7\n   Time: 0 ns  Iteration: 0\n");
-    report_under_guard(&elab_guard, []() { rt_report(SEV_ERROR, "only an error"); });
+    report_under_guard([]() { rt_report(SEV_ERROR, "only an error"); });
     EXPECT_EQ(guard_result, 1);
     loading_flag = 0;
 }
@@ -185,8 +192,9 @@ TEST_F(ReportTest, FatalDuringLoadingReturnsThroughTheElaborationGuard)
 TEST_F(ReportTest, ValueFormattingIsAbandonedSilently)
 {
     value_format_guard = 1;
-    report_under_guard(&value_format_jmp, []() { assert_msg(SEV_ERROR, "x"); });
+    report_under_guard([]() { assert_msg(SEV_ERROR, "x"); });
     EXPECT_EQ(guard_result, 2);
+    EXPECT_EQ(guard_status, FAIL_FORMAT_ABANDONED);
     EXPECT_EQ(take_messages(), "");
     value_format_guard = 0;
 }

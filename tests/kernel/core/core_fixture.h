@@ -6,10 +6,17 @@
 #include <string>
 
 #include "kernel/core/assert_msg.h"
+#include "kernel/core/composite.h"
 #include "kernel/core/core_message.h"
 #include "kernel/core/eval_act_tables.h"
+#include "kernel/core/fail_guard.h"
+#include "kernel/core/process.h"
 #include "kernel/core/qv_actions.h"
+#include "kernel/core/signal_rec.h"
+#include "kernel/core/triggers.h"
+#include "kernel/core/std_logic_tables.h"
 #include "kernel/core/time_wheel.h"
+#include "kernel/core/wheel_state.h"
 
 inline std::string &captured_messages()
 {
@@ -26,14 +33,17 @@ protected:
         captured_messages().clear();
         core_message_sink = capture_message;
         report_hooks_reset();
+        scheduler_hooks_reset();
+        dispatch_hooks_reset();
+        driver_hooks_reset();
+        vl_schedule_hooks_reset();
+        vital_mt_hooks_reset();
+        record_init_hook_default();
+        process_hooks_reset();
+        reset_process_globals();
         scheduler_reset();
         dispatcher_reset();
         reset_eval_act_tables();
-        tarok_single_step = 0;
-        stop_status = 0;
-        stopping_process = nullptr;
-        last_stepped_process = nullptr;
-        run_has_end_time = 1;
         init_scheduler();
     }
     void TearDown() override { core_message_sink = nullptr; }

@@ -563,7 +563,7 @@ TEST_F(OutputEventTest, DriverEventActionFollowsTheValueSize)
     ASSERT_NE(n->first_event, automata->end_time_event);
     EXPECT_EQ(n->first_event->action, action_address(ACT_qvkeBYTE));
     EXPECT_EQ(n->first_event->wheel_index, 0);
-    driver_hooks.value_size = nullptr;
+    driver_hooks_reset();
 }
 
 TEST_F(OutputEventTest, StaticDriverEventKeepsOnePendingChange)
@@ -665,7 +665,7 @@ protected:
     }
     void TearDown() override
     {
-        vl_schedule_hooks = {nullptr, nullptr, nullptr, nullptr};
+        vl_schedule_hooks_reset();
         CoreTest::TearDown();
     }
 };
@@ -739,7 +739,7 @@ TEST_F(VerilogEventTest, PortDelayKeepsOnePendingChange)
     vl_mipd_schedule(&m);
     EXPECT_EQ(m.event.pending_value, 7);
     EXPECT_EQ(m.pending, 7);
-    vl_mipd_view_hook = nullptr;
+    vl_schedule_hooks_reset();
 }
 
 TEST_F(VerilogEventTest, DelayedThreadGetsAWakeup)
