@@ -6,6 +6,7 @@
 #include "kernel/commands/log_symbols.h"
 #include "kernel/commands/writelog.h"
 #include "kernel/core/time_wheel.h"
+#include "kernel/core/wheel_state.h"
 
 #include <chrono>
 #include <cinttypes>

@@ -4,6 +4,7 @@
 #include "kernel/commands/log_symbols.h"
 #include "kernel/core/core_message.h"
 #include "kernel/core/time_wheel.h"
+#include "kernel/core/wheel_state.h"
 #include "kernel/util/callback_lists.h"
 #include "shared/base/messages.h"
 #include "shared/base/pools.h"

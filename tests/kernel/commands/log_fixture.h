@@ -6,6 +6,7 @@
 #include "kernel/commands/writelog.h"
 #include "kernel/core/core_message.h"
 #include "kernel/core/time_wheel.h"
+#include "kernel/core/wheel_state.h"
 #include "wlf_checker.h"
 
 #include <cstdio>
