@@ -14,6 +14,7 @@
 #include "shared/base/pools.h"
 
 #include <bitset>
+#include <initializer_list>
 #include <cstdlib>
 #include <cstring>
 
@@ -106,16 +107,43 @@ inline bool expect(int code) { return accept(code) || syntax_error(); }
             return false; \
     } while (0)
 
+typedef std::bitset<SDF_TOK_COUNT> token_set;
+
+// Notes every token of the set as tried; true when the current token is
+// one of them.
+inline bool at_set(const token_set &set)
+{
+    P.tried |= set;
+    return set.test((size_t)P.tok);
+}
+
+token_set make_set(std::initializer_list<int> codes)
+{
+    token_set set;
+    for (int c : codes)
+        set.set((size_t)c);
+    return set;
+}
+
 // A name: an identifier, an edge identifier, or any keyword but SCOND and
 // USERDEF, taken as spelled.
-bool at_name()
+token_set make_name_set()
 {
-    bool found = at(SDF_TOK_IDENTIFIER) | at(SDF_TOK_EDGE_IDENTIFIER);
+    token_set set = make_set({SDF_TOK_IDENTIFIER, SDF_TOK_EDGE_IDENTIFIER});
     for (int k = SDF_TOK_FIRST_KEYWORD; k < SDF_KW_END; k++)
         if (k != SDF_KW_SCOND && k != SDF_KW_USERDEF)
-            found |= at(k);
-    return found;
+            set.set((size_t)k);
+    return set;
 }
+
+const token_set name_set = make_name_set();
+// Unsigned integers: the four literals and DNUMBER; numbers add NUMBER.
+const token_set integer_set = make_set({SDF_TOK_LITERAL_0, SDF_TOK_LITERAL_1, SDF_TOK_LITERAL_01,
+                                        SDF_TOK_LITERAL_10, SDF_TOK_DNUMBER});
+const token_set number_set = integer_set | make_set({SDF_TOK_NUMBER});
+const token_set edge_set = make_set({SDF_TOK_EDGE_IDENTIFIER, SDF_TOK_LITERAL_01, SDF_TOK_LITERAL_10});
+
+bool at_name() { return at_set(name_set); }
 
 const char *name_text()
 {
@@ -128,14 +156,9 @@ const char *name_text()
     return sdf_intern_length(text, length);
 }
 
-// Unsigned integers: the four literals and DNUMBER.
-bool at_integer()
-{
-    return at(SDF_TOK_LITERAL_0) | at(SDF_TOK_LITERAL_1) | at(SDF_TOK_LITERAL_01) |
-           at(SDF_TOK_LITERAL_10) | at(SDF_TOK_DNUMBER);
-}
+bool at_integer() { return at_set(integer_set); }
 
-bool at_number() { return at(SDF_TOK_NUMBER) | at_integer(); }
+bool at_number() { return at_set(number_set); }
 
 double number_value()
 {
@@ -159,7 +182,7 @@ int integer_value()
     }
 }
 
-bool at_edge() { return at(SDF_TOK_EDGE_IDENTIFIER) | at(SDF_TOK_LITERAL_01) | at(SDF_TOK_LITERAL_10); }
+bool at_edge() { return at_set(edge_set); }
 
 int edge_value()
 {
@@ -463,20 +486,12 @@ int cond_operator_code(int tok, bool unary)
     }
 }
 
-const int unary_operators[] = {'!', '~', '+', '-', '&', SDF_OP_NAND, '|', SDF_OP_NOR, '^',
-                               SDF_OP_XNOR, SDF_OP_XNOR2};
-const int binary_operators[] = {'+', '-', '*', '/', '%', SDF_OP_LAND, SDF_OP_LOR, '<',
-                                SDF_OP_LE, '>', SDF_OP_GE, '&', '|', '^', SDF_OP_XNOR,
-                                SDF_OP_XNOR2, SDF_OP_SHR, SDF_OP_SHL, SDF_OP_EQ, SDF_OP_NE,
-                                SDF_OP_CASE_EQ, SDF_OP_CASE_NE};
-
-bool at_any(const int *codes, size_t n)
-{
-    bool found = false;
-    for (size_t i = 0; i < n; i++)
-        found |= at(codes[i]);
-    return found;
-}
+const token_set unary_operators = make_set({'!', '~', '+', '-', '&', SDF_OP_NAND, '|', SDF_OP_NOR, '^',
+                                           SDF_OP_XNOR, SDF_OP_XNOR2});
+const token_set binary_operators = make_set({'+', '-', '*', '/', '%', SDF_OP_LAND, SDF_OP_LOR, '<',
+                                            SDF_OP_LE, '>', SDF_OP_GE, '&', '|', '^', SDF_OP_XNOR,
+                                            SDF_OP_XNOR2, SDF_OP_SHR, SDF_OP_SHL, SDF_OP_EQ, SDF_OP_NE,
+                                            SDF_OP_CASE_EQ, SDF_OP_CASE_NE});
 
 // Open brackets of the condition being read.
 enum cond_frame_kind : uint8_t { FRAME_PAREN, FRAME_BRACE, FRAME_INNER, FRAME_QUESTION };
@@ -517,7 +532,7 @@ bool condition(slist_cell **out)
     for (;;) {
         cond_frame *top = cond_top();
         if (want_operand) {
-            if (at_any(unary_operators, sizeof unary_operators / sizeof unary_operators[0])) {
+            if (at_set(unary_operators)) {
                 cond_add_operator(&nodes, cond_operator_code(P.tok, true));
                 advance();
             } else if (at('(')) {
@@ -553,7 +568,7 @@ bool condition(slist_cell **out)
             cond_stack.depth--;
             continue;
         }
-        if (at_any(binary_operators, sizeof binary_operators / sizeof binary_operators[0])) {
+        if (at_set(binary_operators)) {
             cond_add_operator(&nodes, cond_operator_code(P.tok, false));
             advance();
             want_operand = true;
