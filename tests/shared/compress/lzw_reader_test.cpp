@@ -73,6 +73,22 @@ TEST(LzwReader, MatchesTheCompressTool)
     }
 }
 
+TEST(LzwReader, StoredGoldenFiles)
+{
+    // Made by the compress tool (gen/make_golden.py); read without it.
+    std::string plain = tvrtest::slurp(std::string(TVR_TEST_DATA) + "/mixed.bin");
+    ASSERT_GT(plain.size(), 60000u);
+    for (const char *name : {"mixed.b12.Z", "mixed.b16.Z"}) {
+        for (int piece : {1, 333, 4096}) {
+            bool opened = false, damaged = true;
+            std::string out = unpack(std::string(TVR_TEST_DATA) + "/" + name, piece, &opened, &damaged);
+            EXPECT_TRUE(opened) << name;
+            EXPECT_FALSE(damaged) << name;
+            EXPECT_TRUE(out == plain) << name << " piece " << piece << ": " << out.size() << " bytes";
+        }
+    }
+}
+
 TEST(LzwReader, RefusedHeaders)
 {
     tvrtest::TempDir dir("lzw");

@@ -3,6 +3,7 @@
 #include "kernel/core/core_message.h"
 #include "kernel/util/slist.h"
 #include "kernel/verilog/sdf/sdf_hooks.h"
+#include "kernel/verilog/sdf/sdf_parser.h"
 #include "kernel/verilog/sdf/sdf_scanner.h"
 #include "shared/base/pools.h"
 #include "shared/compress/lzw_reader.h"

@@ -7,6 +7,7 @@
 // recursion, so deep nesting cannot exhaust the program's stack.
 #include "kernel/verilog/sdf/sdf_annotator.h"
 #include "kernel/verilog/sdf/sdf_hooks.h"
+#include "kernel/verilog/sdf/sdf_parser.h"
 #include "kernel/verilog/sdf/sdf_records.h"
 #include "kernel/verilog/sdf/sdf_scanner.h"
 #include "kernel/verilog/sdf/sdf_tokens.h"

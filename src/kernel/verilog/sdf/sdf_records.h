@@ -94,7 +94,3 @@ struct sdf_cell_rec {
     uint8_t         wildcard;        // (INSTANCE *)
     uint8_t         mapped_to_vital;
 };
-
-// Parses the current request's file (sdf_state.current) from the scanner,
-// which must have been started on it. 0 on success, 1 after a syntax error.
-int sdf_parse();
