@@ -260,7 +260,7 @@ int sdf_scan(sdf_token_value *value)
     while (is_digit(peek(digits)))
         digits++;
     int num = 0;           // NUMBER
-    {
+    if (digits > 0 || c == '.') {
         int j = digits;
         bool point = false;
         if (peek(j) == '.' && is_digit(peek(j + 1))) {
@@ -285,7 +285,7 @@ int sdf_scan(sdf_token_value *value)
             num = j;
     }
     int scalar = 0;
-    {
+    if (c == '1' || c == '\'') {
         int i0 = c == '1' ? 1 : 0;
         int q = peek(i0);
         if (q == '\'') {
@@ -296,7 +296,7 @@ int sdf_scan(sdf_token_value *value)
         }
     }
     int op_code = 0;
-    int op = operator_length(c, &op_code);
+    int op = w == 0 ? operator_length(c, &op_code) : 0;
 
     int best = w;
     if (e > best) best = e;
