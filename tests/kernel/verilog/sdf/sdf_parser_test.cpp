@@ -235,6 +235,10 @@ TEST_F(SdfParser, SyntaxErrors)
         {"(DELAYFILE " + cell + " (DELAY (ABSOLUTE (IOPATH a y z)))))",
          "ERROR: t.sdf(1): near \"z\": expecting: '(' '.' '/' '['\n"},
         {"(DELAYFILE " + cell + " (TIMINGCHECK (SETUP d clk (1:2)))))", "ERROR: t.sdf(1): near \")\": expecting: ':'\n"},
+        // Five acceptable tokens are named, six are not.
+        {"(DELAYFILE " + cell + " (DELAY (ABSOLUTE (PORT p[+x] (1))))))",
+         "ERROR: t.sdf(1): near \"x\": expecting: DNUMBER LITERAL_0 LITERAL_1 LITERAL_01 LITERAL_10\n"},
+        {"(DELAYFILE " + cell + " (DELAY (ABSOLUTE (PORT p[x] (1))))))", "ERROR: t.sdf(1): near \"x\": syntax error\n"},
         {"(DELAYFILE " + cell + " (DELAY (ABSOLUTE (IOPATH a y (::))))))", "ERROR: t.sdf(1): near \")\": syntax error\n"},
         // The near text stops at 20 characters and at the end of its line.
         {"(DELAYFILE " + cell + " (DELAY (ABSOLUTE (IOPATH a y a_very_long_port_name_indeed)))))",
@@ -317,6 +321,22 @@ TEST_F(SdfParser, StreamingHandsOnEachCell)
         blocks++;
     EXPECT_GT(blocks, 1);
     EXPECT_TRUE(has(r.dump, "cell 9 line 11 celltype \"C9\" instance u9\n"));
+}
+
+TEST_F(SdfParser, StreamingStartsEachFileAtItsFirstCell)
+{
+    sdf_state.streaming = true;
+    sdf_hooks.sdf_apply_file_verilog = record_file;
+    sdf_hooks.sdf_apply_cell = record_cell;
+    sdf_hooks.sdf_verilog_summary = no_summary;
+    streamed.clear();
+    streamed_files = 0;
+    std::string two = "(DELAYFILE (CELL (CELLTYPE \"A\") (INSTANCE a)) (CELL (CELLTYPE \"B\") (INSTANCE b)))";
+    EXPECT_EQ(read(two).ok, 1);
+    EXPECT_EQ(streamed_files, 1);
+    EXPECT_EQ(read(two, 1, "second.sdf").ok, 1);
+    EXPECT_EQ(streamed_files, 2);
+    EXPECT_EQ(streamed, std::vector<std::string>({"A:0", "B:0", "A:0", "B:0"}));
 }
 
 TEST_F(SdfParser, DeepNestingEndsInAMessage)
