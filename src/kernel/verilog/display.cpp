@@ -237,9 +237,9 @@ static void expand_format(const char *fmt, int *index, int count)
             break;
         }
         case 'v': case 'V': {
+            // Only a reg or a scalar net has a strength to show.
             int node = systf_args.arg_node_type(n);
-            if (node != TF_NETSCALAR_NODE && node != TF_REG_NODE && node != TF_INTEGER_NODE &&
-                node != TF_TIME_NODE && node != TF_NETVECTOR_NODE) {
+            if (node != TF_NETSCALAR_NODE && node != TF_REG_NODE) {
                 systf_arg_error(nullptr);
                 display_state.failed = 1;
                 return;

@@ -121,7 +121,9 @@ static bool skip_comment()
     int start = where_now();
     int c = next_char();
     if (c == '/') {
-        while ((c = next_char()) != SOURCE_END && c != '\n')
+        // The comment ends with its line, and when reading strings with
+        // its string argument too: the next argument is read again.
+        while ((c = next_char()) != SOURCE_END && c != '\n' && c != SOURCE_SEPARATOR)
             ;
         if (c == '\n')
             rs.line++;

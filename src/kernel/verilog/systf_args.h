@@ -122,7 +122,9 @@ struct systf_arg_source {
 
     // Messages: tf_message (facility or code may be null), tf_warning
     // (the layer appends the call's location), the Verilog elaboration
-    // error and warning (their results are the checktf results).
+    // error and warning (their results are the checktf results). Every
+    // text is final and may hold file names with "%": the layer prints
+    // it as it stands and never uses it as a format.
     void (*message)(int level, const char *facility, const char *code, const char *text);
     void (*warning)(const char *text);
     int (*elab_error)(const char *text);

@@ -175,12 +175,39 @@ TEST_F(Systf, DisplayCheckPerDirectiveAndArgumentType)
     EXPECT_EQ(fake::W.errors[1], "t.v(5): $fwrite has invalid arguments");
 }
 
-TEST_F(Systf, UnknownDirectiveAtRunTimePrintsNothing)
+TEST_F(Systf, RunTimeRefusalsPrintNothing)
 {
     fake::run("$display", {"s:a %q b", "u8:00000001"});
     EXPECT_EQ(fake::W.transcript, "");
     ASSERT_EQ(fake::W.errors.size(), 1u);
     EXPECT_EQ(fake::W.errors[0], "t.v(5): $display has invalid arguments");
+    // %v shows the strength of a reg or a scalar net; a bit of any other
+    // node (the check lets selects through) is refused when printed.
+    struct row {
+        int node;
+        const char *printed;    // null: refused
+    } rows[] = {
+        {TF_REG_NODE, "<St1>"},        {TF_NETSCALAR_NODE, "<St1>"}, {TF_INTEGER_NODE, nullptr},
+        {TF_TIME_NODE, nullptr},       {TF_NETVECTOR_NODE, nullptr}, {TF_MEMORY_NODE, nullptr},
+        {TF_REAL_NODE, nullptr},
+    };
+    for (const row &r : rows) {
+        fake::reset();
+        fake::inst *i = fake::make("$display", {"s:<%v>", r.node == TF_NETSCALAR_NODE ? "n:1:6:6" : "u1:1"});
+        i->args[2].type = TF_RWBITSELECT;
+        i->args[2].node = r.node;
+        EXPECT_EQ(fake::checktf(i), 0);
+        EXPECT_TRUE(fake::W.errors.empty()) << r.node;
+        fake::call(i);
+        if (r.printed) {
+            EXPECT_EQ(fake::W.transcript, std::string(r.printed) + "\n") << r.node;
+            EXPECT_TRUE(fake::W.errors.empty()) << r.node;
+        } else {
+            EXPECT_EQ(fake::W.transcript, "") << r.node;
+            ASSERT_EQ(fake::W.errors.size(), 1u) << r.node;
+            EXPECT_EQ(fake::W.errors[0], "t.v(5): $display has invalid arguments");
+        }
+    }
 }
 
 TEST_F(Systf, NoArgumentTasksRefuseArguments)
@@ -600,6 +627,11 @@ TEST_F(Systf, ReadmemDigitsBlanksAndRanges)
     EXPECT_EQ(d.at(4), "0010");
     EXPECT_EQ(d.at(3), "0011");
     EXPECT_EQ(d.at(7), "xxxx");
+    // A line comment ends with its string argument.
+    memory c(4, 0, 3);
+    got = readmem("$sreadmemh", "1 // one|2|3 // three and 9|4", c, "0", "3", file);
+    EXPECT_TRUE(got.warnings.empty()) << got.warnings[0];
+    EXPECT_EQ(c.at(0) + c.at(1) + c.at(2) + c.at(3), "0001001000110100");
     // The checks.
     fake::W.errors.clear();
     fake::checktf(fake::make("$readmemh", {"s:f"}));
