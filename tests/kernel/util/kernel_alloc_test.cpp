@@ -1,5 +1,6 @@
 #include "kernel/util/kernel_alloc.h"
 #include "kernel/util/kernel_utility.h"
+#include "support/pool_layout.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -17,6 +18,7 @@ using testing::internal::GetCapturedStdout;
 // Runs first: nothing in this program has allocated from the kernel's pools yet.
 TEST(KernelAlloc, FirstAllocationCreatesFreePool)
 {
+    tvrtest::exact_pool_layout layout;
     ASSERT_EQ(free_pool(), nullptr);
     EXPECT_EQ(free_pool_premature_check(), 0);
     char *a = (char *)free_pool_alloc(10);
@@ -67,6 +69,7 @@ TEST(KernelAlloc, SuperBlocksComeFromExecutableMemory)
 
 TEST(KernelAlloc, ReallocAndBadBlocks)
 {
+    tvrtest::exact_pool_layout layout;
     char *a = (char *)free_pool_realloc(nullptr, 30);
     ASSERT_NE(a, nullptr);
     strcpy(a, "free pool text");
