@@ -61,6 +61,10 @@ static const char *dn(const char *name, const char *rename)
     return rename ? rename : (name ? name : "");
 }
 
+// The lines of ports, instances and nets are most of the file: they are
+// put together from pieces, without a format to interpret.
+static inline void put(const char *text) { fputs(text, out); }
+
 static void write_heading_and_ports(cell_rec *c)
 {
     const char *cname = dn(c->name, c->rename);
@@ -81,7 +85,11 @@ static void write_heading_and_ports(cell_rec *c)
         if (d && strcmp(d, "INPUT") == 0) tag = "I";
         else if (d && strcmp(d, "OUTPUT") == 0) tag = "O";
         else if (d && strcmp(d, "INOUT") == 0) tag = "IO";
-        fprintf(out, "       %s '%s'\n", tag, dn(p->name, p->rename));
+        put("       ");
+        put(tag);
+        put(" '");
+        put(dn(p->name, p->rename));
+        put("'\n");
     }
     fprintf(out, "\n)\n\n");
 }
@@ -92,11 +100,23 @@ static void write_instances(cell_rec *c)
     for (instance_rec *in = c->instances; in; in = in->next) {
         const char *cell = in->cell && in->cell->rename ? in->cell->rename : in->cell_name;
         const char *lib = in->library && in->library->rename ? in->library->rename : in->library_name;
-        fprintf(out, "'%s' ('%s' '%s'", dn(in->name, in->rename), cell ? cell : "", lib ? lib : "");
+        put("'");
+        put(dn(in->name, in->rename));
+        put("' ('");
+        put(cell ? cell : "");
+        put("' '");
+        put(lib ? lib : "");
+        put("'");
         if (in->properties) {
             fputs(" Properties(", out);
             for (property_rec *p = in->properties; p; p = p->next)
-                fprintf(out, " '%s' string '%s' ", dn(p->name, p->rename), p->value ? p->value : "");
+            {
+                put(" '");
+                put(dn(p->name, p->rename));
+                put("' string '");
+                put(p->value ? p->value : "");
+                put("' ");
+            }
             fputs(")", out);
         }
         fputs(")\n", out);
@@ -107,15 +127,23 @@ static void write_instances(cell_rec *c)
 static void write_net(net_rec *n)
 {
     n->written = 1;
-    fprintf(out, "'%s' (", dn(n->name, n->rename));
+    put("'");
+    put(dn(n->name, n->rename));
+    put("' (");
     int count = 0;
     for (port_ref_rec *r = n->joined; r; r = r->next) {
         const char *pn = r->port && r->port->rename ? r->port->rename : r->port_name;
         if (r->instance_name) {
             const char *in = r->instance && r->instance->rename ? r->instance->rename : r->instance_name;
-            fprintf(out, "('%s' '%s') ", pn ? pn : "", in);
+            put("('");
+            put(pn ? pn : "");
+            put("' '");
+            put(in);
+            put("') ");
         } else {
-            fprintf(out, " '%s' ", pn ? pn : "");
+            put(" '");
+            put(pn ? pn : "");
+            put("' ");
         }
         if (++count == 6) {
             fputs("\n", out);
