@@ -61,9 +61,25 @@ static const char *dn(const char *name, const char *rename)
     return rename ? rename : (name ? name : "");
 }
 
-// The lines of ports, instances and nets are most of the file: they are
-// put together from pieces, without a format to interpret.
-static inline void put(const char *text) { fputs(text, out); }
+// The file is put together from pieces in a buffer of its own, without a
+// format to interpret or a length to find first: ports, instances and nets
+// are most of a netlist.
+static char   out_buf[1 << 16];
+static size_t out_used;
+
+static void out_flush()
+{
+    if (out_used) fwrite(out_buf, 1, out_used, out);
+    out_used = 0;
+}
+
+static inline void put(const char *text)
+{
+    for (const char *p = text; *p; p++) {
+        if (out_used == sizeof out_buf) out_flush();
+        out_buf[out_used++] = *p;
+    }
+}
 
 static void write_heading_and_ports(cell_rec *c)
 {
@@ -72,13 +88,16 @@ static void write_heading_and_ports(cell_rec *c)
         pelto_log(LOG_FIRST, "**************************************************\n");
         pelto_log(LOG_FIRST, "pelto: **ERROR** - Cell %s has no ports\n", cname);
         pelto_log(LOG_FIRST, "**************************************************\n");
+        out_used = 0;
         fclose(out);
         out = nullptr;
         pelto_discard_output();
         exit(1);
     }
-    fprintf(out, "\nCell '%s' (\n", cname);
-    fprintf(out, "   Ports (\n");
+    put("\nCell '");
+    put(cname);
+    put("' (\n");
+    put("   Ports (\n");
     for (port_rec *p = c->ports; p; p = p->next) {
         const char *d = port_direction(p, cur_dialect);
         const char *tag = "ND";
@@ -91,12 +110,12 @@ static void write_heading_and_ports(cell_rec *c)
         put(dn(p->name, p->rename));
         put("'\n");
     }
-    fprintf(out, "\n)\n\n");
+    put("\n)\n\n");
 }
 
 static void write_instances(cell_rec *c)
 {
-    fprintf(out, "   Instances (\n");
+    put("   Instances (\n");
     for (instance_rec *in = c->instances; in; in = in->next) {
         const char *cell = in->cell && in->cell->rename ? in->cell->rename : in->cell_name;
         const char *lib = in->library && in->library->rename ? in->library->rename : in->library_name;
@@ -108,7 +127,7 @@ static void write_instances(cell_rec *c)
         put(lib ? lib : "");
         put("'");
         if (in->properties) {
-            fputs(" Properties(", out);
+            put(" Properties(");
             for (property_rec *p = in->properties; p; p = p->next)
             {
                 put(" '");
@@ -117,11 +136,11 @@ static void write_instances(cell_rec *c)
                 put(p->value ? p->value : "");
                 put("' ");
             }
-            fputs(")", out);
+            put(")");
         }
-        fputs(")\n", out);
+        put(")\n");
     }
-    fprintf(out, "\n)\n\n");
+    put("\n)\n\n");
 }
 
 static void write_net(net_rec *n)
@@ -146,11 +165,11 @@ static void write_net(net_rec *n)
             put("' ");
         }
         if (++count == 6) {
-            fputs("\n", out);
+            put("\n");
             count = 0;
         }
     }
-    fputs(")\n", out);
+    put(")\n");
 }
 
 static net_walk *make_walk(net_rec *list)
@@ -183,7 +202,7 @@ static void free_walk(net_walk *w, net_rec *list)
 
 static void write_nets(cell_rec *c)
 {
-    fprintf(out, "   Nets (\n");
+    put("   Nets (\n");
     int nb = 0;
     for (net_bundle_rec *b = c->net_bundles; b; b = b->next) nb++;
     net_walk *cw = make_walk(c->nets);
@@ -219,7 +238,7 @@ static void write_nets(cell_rec *c)
     k = 0;
     for (net_bundle_rec *b = c->net_bundles; b; b = b->next) free_walk(bw[k++], b->nets);
     free(bw);
-    fprintf(out, "\n)\n\n");
+    put("\n)\n\n");
 }
 
 static void write_cell_block(cell_rec *c)
@@ -227,7 +246,7 @@ static void write_cell_block(cell_rec *c)
     write_heading_and_ports(c);
     write_instances(c);
     write_nets(c);
-    fprintf(out, "\n)\n\n");
+    put("\n)\n\n");
 }
 
 static void write_cell_group(cell_rec *c)
@@ -256,15 +275,21 @@ void write_netlist(cell_rec *top, library_rec *libraries, int dialect)
     cur_dialect = dialect;
     for (library_rec *l = libraries; l; l = l->next) {
         if (l->external) continue;
-        fprintf(out, "Library ('%s')\n\n", dn(l->name, l->rename));
+        put("Library ('");
+        put(dn(l->name, l->rename));
+        put("')\n\n");
         for (cell_rec *c = l->cells; c; c = c->next) {
             if (!c->instances || c->written) continue;
             write_cell_group(c);
             c->written = 1;
         }
     }
-    fprintf(out, "\nDesign ('%s' '%s')\n", dn(top->name, top->rename),
-            dn(top->library_name, top->library_rename));
+    put("\nDesign ('");
+    put(dn(top->name, top->rename));
+    put("' '");
+    put(dn(top->library_name, top->library_rename));
+    put("')\n");
+    out_flush();
     fclose(out);
     out = nullptr;
     pelto_output_done();
