@@ -1,7 +1,9 @@
 // The whole conversion of the largest shared netlist against a baseline
 // that only reads the same file and splits it into parentheses and atoms:
 // prints the times, the ratio of each to the baseline and the scanner's
-// share of the conversion. The best of three runs counts.
+// share of the conversion. Times are processor times (user and system) of
+// this process or of the converter's, so that other work on the machine
+// weighs less; the best of three runs counts.
 //
 //   bench_edif_scan [NETLIST.edf.gz]
 #include "edif/edif_scanner.h"
@@ -9,17 +11,24 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/resource.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <string>
 
+static double seconds(const timeval &t) { return (double)t.tv_sec + (double)t.tv_usec * 1e-6; }
+
+// Processor time used so far by this process and its finished children.
 static double now()
 {
-    timespec t;
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return t.tv_sec + t.tv_nsec * 1e-9;
+    rusage self, children;
+    getrusage(RUSAGE_SELF, &self);
+    getrusage(RUSAGE_CHILDREN, &children);
+    return seconds(self.ru_utime) + seconds(self.ru_stime) + seconds(children.ru_utime) +
+           seconds(children.ru_stime);
 }
 
 static std::string read_file(const std::string &path)
