@@ -121,3 +121,26 @@ TEST(KernelAllocDeath, FailureEndsWithCodeNine)
     EXPECT_EXIT({ fflush(stdout); dup2(2, 1); kernel_code_alloc(0xFFFFFFF0u); },
                 testing::ExitedWithCode(9), expect);
 }
+
+#if defined(TVR_SANITIZE)
+// The kernel's general blocks and its native code blocks have red zones
+// too: writing one byte past one is reported.
+TEST(KernelAllocDeath, OneByteOverflowIsReported)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            volatile char *a = (char *)free_pool_alloc(24);
+            free_pool_alloc(24);
+            a[24] = 1;
+        },
+        "use-after-poison");
+    EXPECT_DEATH(
+        {
+            volatile char *a = (char *)kernel_code_alloc(10);
+            kernel_code_alloc(10);
+            a[10] = 1;
+        },
+        "use-after-poison");
+}
+#endif
