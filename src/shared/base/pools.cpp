@@ -470,7 +470,7 @@ void *pool_realloc(mem_pool *pool, void *address, size_t size)
         return nullptr;
     }
     uint32_t old_data = block_size(b) - 8;
-    if (old_data >= size + mem_red_zone) {
+    if (old_data >= size && old_data - size >= mem_red_zone) {
         if (mem_red_zone) {
             block_unpoison(b, block_size(b));
             block_poison_tail(b, size);
