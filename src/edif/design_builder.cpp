@@ -42,22 +42,30 @@ static library_rec *result_libraries;
 struct elem_vec {
     ne_rec **v;
     int      n;
+    ne_rec  *small[8];   // short lists, the most common, need no allocation
 };
 
-static elem_vec gather(ne_rec *list)
+static elem_vec *gather(elem_vec *r, ne_rec *list)
 {
-    elem_vec r{nullptr, 0};
+    r->v = nullptr;
+    r->n = 0;
     int n = 0;
     for (ne_rec *e = list; e; e = ne_ptr(e, EL_NEXT)) n++;
     if (!n) return r;
-    r.v = (ne_rec **)malloc((size_t)n * sizeof *r.v);
-    if (!r.v) { pelto_log(LOG_FIRST, "Error: out of memory file %s line %d\n", __FILE__, __LINE__); exit(1); }
-    for (ne_rec *e = list; e; e = ne_ptr(e, EL_NEXT)) r.v[r.n++] = e;
+    r->v = n <= 8 ? r->small : (ne_rec **)malloc((size_t)n * sizeof *r->v);
+    if (!r->v) { pelto_log(LOG_FIRST, "Error: out of memory file %s line %d\n", __FILE__, __LINE__); exit(1); }
+    for (ne_rec *e = list; e; e = ne_ptr(e, EL_NEXT)) r->v[r->n++] = e;
     return r;
 }
 
+static void release(elem_vec *r)
+{
+    if (r->v != r->small) free(r->v);
+    r->v = nullptr;
+}
+
 #define FOR_TEXT_ORDER(list, el)                                                       \
-    for (elem_vec _g = gather(list); _g.v; free(_g.v), _g.v = nullptr)                 \
+    for (elem_vec _g, *_gp = gather(&_g, list); _gp && _g.v; release(&_g), _gp = nullptr) \
         for (int _i = _g.n - 1; _i >= 0; _i--)                                         \
             for (ne_rec *el = _g.v[_i]; el; el = nullptr)
 

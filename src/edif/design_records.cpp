@@ -58,20 +58,75 @@ static int read_number(const char *&p, int *out)
     return 1;
 }
 
+// The range of one bracket group: from its opening bracket, up to the first
+// digit, a digit run, up to the next digit, a digit run, up to the next
+// closing bracket. p moves to the closing bracket.
+static int read_group_range(const char *&p, int *msb, int *lsb)
+{
+    while (*p && !(*p >= '0' && *p <= '9')) p++;
+    if (!read_number(p, msb)) return 0;
+    while (*p && !(*p >= '0' && *p <= '9')) p++;
+    if (!read_number(p, lsb)) return 0;
+    while (*p && !is_close_bracket(*p)) p++;
+    return *p != 0;
+}
+
+// A group whose whole contents are two digit runs with a separator between
+// them, such as "[3:0]" or "<5,2>"; the group opens at p. On success p is
+// at its closing bracket.
+static int is_range_group(const char *p, int *msb, int *lsb, const char **close)
+{
+    const char *q = p + 1;
+    if (!(*q >= '0' && *q <= '9')) return 0;
+    if (!read_number(q, msb)) return 0;
+    const char *sep = q;
+    while (*q && !(*q >= '0' && *q <= '9') && !is_open_bracket(*q) && !is_close_bracket(*q)) q++;
+    if (q == sep) return 0;
+    if (!read_number(q, lsb)) return 0;
+    if (!is_close_bracket(*q)) return 0;
+    *close = q;
+    return 1;
+}
+
+// The last bracket group of text when it holds more than one, else null:
+// a group runs from an opening bracket to the next closing one.
+static const char *last_of_several_groups(const char *text)
+{
+    int groups = 0;
+    const char *last = nullptr;
+    for (const char *p = text; *p; p++) {
+        if (!is_open_bracket(*p)) continue;
+        const char *q = p + 1;
+        while (*q && !is_close_bracket(*q)) q++;
+        if (!*q) break;
+        groups++;
+        last = p;
+        p = q;
+    }
+    return groups > 1 ? last : nullptr;
+}
+
 int parse_bus_range(const char *text, char **base, int *msb, int *lsb, char *open, char *close)
 {
     if (!text) return 0;
-    const char *p = text;
-    while (*p && !is_open_bracket(*p)) p++;
-    if (!*p) return 0;
-    const char *ob = p;
-    while (*p && !(*p >= '0' && *p <= '9')) p++;
+    const char *ob = nullptr, *cb = nullptr;
     int a, b;
-    if (!read_number(p, &a)) return 0;
-    while (*p && !(*p >= '0' && *p <= '9')) p++;
-    if (!read_number(p, &b)) return 0;
-    while (*p && !is_close_bracket(*p)) p++;
-    if (!*p) return 0;
+    // A rename of several groups (an element of a two-dimensional array,
+    // a field of a record port) keeps everything in front of its last group
+    // as the base, so that the elements stay apart from those of other
+    // arrays that share the first part. When the last group is no range,
+    // the first group decides, as for a rename of one group.
+    const char *last = last_of_several_groups(text);
+    if (last && is_range_group(last, &a, &b, &cb)) {
+        ob = last;
+    } else {
+        const char *p = text;
+        while (*p && !is_open_bracket(*p)) p++;
+        if (!*p) return 0;
+        ob = p;
+        if (!read_group_range(p, &a, &b)) return 0;
+        cb = p;
+    }
     size_t n = (size_t)(ob - text);
     char *bs = (char *)malloc(n + 1);
     if (!bs) return 0;
@@ -81,8 +136,17 @@ int parse_bus_range(const char *text, char **base, int *msb, int *lsb, char *ope
     *msb = a;
     *lsb = b;
     *open = *ob;
-    *close = *p;
+    *close = *cb;
     return 1;
+}
+
+// 1 when the rename's range was read from the last of several groups.
+static int range_from_last_group(const char *text)
+{
+    const char *last = last_of_several_groups(text);
+    int a, b;
+    const char *cb;
+    return last && is_range_group(last, &a, &b, &cb);
 }
 
 // Arrays larger than this cannot come from a real netlist and would only
@@ -105,6 +169,16 @@ static T *expand(T *r, const char *kind)
     char open = '_', close = '_';
     if (r->rename) {
         have_range = parse_bus_range(r->rename, &base, &msb, &lsb, &open, &close);
+        // A range taken from the last of several groups must give exactly
+        // the array's elements; any other reading would name elements that
+        // are not there.
+        if (have_range && range_from_last_group(r->rename) &&
+            (long long)(msb > lsb ? msb - lsb : lsb - msb) + 1 != size) {
+            free(base);
+            base = nullptr;
+            have_range = 0;
+            open = close = '_';
+        }
         if (!have_range)
             pelto_log(LOG_FIRST, "Failed to extract_bus_info for %s from %s, using edif name %s.\n",
                       kind, r->rename, r->name ? r->name : "");

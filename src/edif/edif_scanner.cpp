@@ -22,32 +22,70 @@ static_assert(K_PORT == 305 && K_VIEW == 324 && K_WRITTEN == 329);
 
 int scan_skip_switch = 1;
 
-// Scanner state: the input, the read position, the token text (grown as
-// needed) and the skip mode of an unknown form.
+// Scanner state: the input (up to its end or its first zero byte), the
+// read position, the token text (grown as needed) and the skip mode of an
+// unknown form.
 static const char *in_text;
 static size_t      in_len;
 static size_t      in_pos;
 static char       *tok_buf;
 static size_t      tok_cap;
-static size_t      tok_len;
+static const char *tok_text = "";   // the last token's text: tok_buf or a constant
 static int         line_no = 1;
 static int         skip_depth;
 
+// Character classes, one table lookup per character.
+enum : unsigned char {
+    CC_WS     = 1,    // space, tab, carriage return, line feed
+    CC_LETTER = 2,
+    CC_DIGIT  = 4,
+    CC_UNDER  = 8,    // "_"
+    CC_AMP    = 16,   // "&"
+    CC_NAME   = CC_LETTER | CC_DIGIT | CC_UNDER,   // a name character
+    CC_START  = CC_LETTER | CC_AMP,                // a name start
+};
+
+struct char_tables {
+    unsigned char cls[256];
+    unsigned char upper[256];
+};
+
+static constexpr char_tables make_tables()
+{
+    char_tables t{};
+    for (int c = 0; c < 256; c++) {
+        unsigned char k = 0;
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n') k = CC_WS;
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) k = CC_LETTER;
+        if (c >= '0' && c <= '9') k = CC_DIGIT;
+        if (c == '_') k = CC_UNDER;
+        if (c == '&') k = CC_AMP;
+        t.cls[c] = k;
+        t.upper[c] = (unsigned char)(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    }
+    return t;
+}
+
+static constexpr char_tables tables = make_tables();
+
+static inline unsigned char cls(const char *p) { return tables.cls[(unsigned char)*p]; }
+
 void scan_begin(const char *text, size_t length)
 {
+    // A zero byte ends the input like the end of the file.
+    const void *zero = length ? memchr(text, 0, length) : nullptr;
     in_text = text;
-    in_len = length;
+    in_len = zero ? (size_t)((const char *)zero - text) : length;
     in_pos = 0;
     line_no = 1;
     skip_depth = 0;
-    tok_len = 0;
-    if (tok_buf) tok_buf[0] = 0;
+    tok_text = "";
 }
 
 int scan_line() { return line_no; }
-const char *scan_token_text() { return tok_buf ? tok_buf : ""; }
+const char *scan_token_text() { return tok_text; }
 
-static void tok_set(const char *p, size_t n)
+static char *tok_set(const char *p, size_t n)
 {
     if (n + 1 > tok_cap) {
         size_t cap = tok_cap ? tok_cap : 512;
@@ -59,61 +97,102 @@ static void tok_set(const char *p, size_t n)
     }
     memcpy(tok_buf, p, n);
     tok_buf[n] = 0;
-    tok_len = n;
+    tok_text = tok_buf;
+    return tok_buf;
 }
 
-// A zero byte ends the input like the end of the file.
-static inline int at(size_t i) { return i < in_len ? (unsigned char)in_text[i] : 0; }
-static inline int is_ws(int c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-static inline int is_letter(int c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-static inline int is_digit(int c) { return c >= '0' && c <= '9'; }
-static inline int is_name_char(int c) { return is_letter(c) || is_digit(c) || c == '_'; }
-static inline int is_name_start(int c) { return is_letter(c) || c == '&'; }
-
-static void count_lines(size_t from, size_t to)
+static int count_line_ends(const char *from, const char *to)
 {
-    for (size_t i = from; i < to; i++)
-        if (in_text[i] == '\n') line_no++;
+    int n = 0;
+    for (const char *p = from; p < to; p++) n += *p == '\n';
+    return n;
 }
 
-int edif_keyword_code(const char *s)
+// The keyword table as an open-addressed hash of the upper-case names; a
+// name is in the table at most once, so the first match is the only one.
+constexpr int KEYWORD_SLOTS = 256;
+
+static unsigned keyword_hash(const char *s, size_t n)
 {
-    for (int i = 0; i < EDIF_KEYWORD_COUNT; i++) {
-        const char *k = edif_keyword_names[i];
-        if (k[0] == s[0] && strcmp(k, s) == 0) return TOK_KEYWORD_BASE + i;
+    unsigned h = 2166136261u;
+    for (size_t i = 0; i < n; i++) h = (h ^ (unsigned char)s[i]) * 16777619u;
+    return h;
+}
+
+struct keyword_index {
+    unsigned char slot[KEYWORD_SLOTS];   // keyword number + 1, 0 for an empty slot
+    unsigned char length[EDIF_KEYWORD_COUNT];
+};
+
+static const keyword_index &keywords()
+{
+    static keyword_index index;
+    static bool made;
+    if (!made) {
+        for (int i = 0; i < EDIF_KEYWORD_COUNT; i++) {
+            size_t n = strlen(edif_keyword_names[i]);
+            index.length[i] = (unsigned char)n;
+            unsigned h = keyword_hash(edif_keyword_names[i], n) & (KEYWORD_SLOTS - 1);
+            while (index.slot[h]) h = (h + 1) & (KEYWORD_SLOTS - 1);
+            index.slot[h] = (unsigned char)(i + 1);
+        }
+        made = true;
+    }
+    return index;
+}
+
+static int keyword_code(const char *s, size_t n)
+{
+    const keyword_index &k = keywords();
+    for (unsigned h = keyword_hash(s, n) & (KEYWORD_SLOTS - 1); k.slot[h]; h = (h + 1) & (KEYWORD_SLOTS - 1)) {
+        int i = k.slot[h] - 1;
+        if (k.length[i] == n && memcmp(edif_keyword_names[i], s, n) == 0) return TOK_KEYWORD_BASE + i;
     }
     return 0;
 }
 
+int edif_keyword_code(const char *s) { return keyword_code(s, strlen(s)); }
+
 int scan_next(scan_value *v)
 {
+    const char *const end = in_text + in_len;
+    const char *p = in_text + in_pos;
     for (;;) {
-        int c = at(in_pos);
-        if (c == 0) {
-            tok_set("", 0);
+        // White space first: it stands between almost all tokens.
+        while (p < end && (cls(p) & CC_WS)) {
+            line_no += *p == '\n';
+            p++;
+        }
+        if (p >= end) {
+            in_pos = in_len;
+            tok_text = "";
             return TOK_END;
         }
-        size_t start = in_pos;
+        const char *start = p;
+        char c = *p;
+        unsigned char k = cls(p);
         if (c == ')') {
-            in_pos++;
-            tok_set(")", 1);
+            p++;
             if (skip_depth > 0) { skip_depth--; continue; }
+            in_pos = (size_t)(p - in_text);
+            tok_text = ")";
             return TOK_CLOSE;
         }
         if (c == '(') {
-            size_t p = in_pos + 1;
-            while (is_ws(at(p))) p++;
-            if (is_name_start(at(p))) {
-                size_t ks = p++;
-                while (is_name_char(at(p))) p++;
-                count_lines(in_pos, p);
-                in_pos = p;
+            const char *q = p + 1;
+            while (q < end && (cls(q) & CC_WS)) q++;
+            if (q < end && (cls(q) & CC_START)) {
+                const char *ks = q++;
+                while (q < end && (cls(q) & CC_NAME)) q++;
+                line_no += count_line_ends(p, ks);
+                p = q;
                 if (skip_depth > 0) { skip_depth++; continue; }
-                tok_set(in_text + start, p - start);
-                char *kw = tok_buf + (ks - start);
-                for (char *q = kw; *q; q++)
-                    if (*q >= 'a' && *q <= 'z') *q = (char)(*q - 'a' + 'A');
-                int code = edif_keyword_code(kw);
+                char *text = tok_set(start, (size_t)(q - start));
+                char *kw = text + (ks - start);
+                size_t n = (size_t)(q - ks);
+                for (size_t i = 0; i < n; i++) kw[i] = (char)tables.upper[(unsigned char)kw[i]];
+                in_pos = (size_t)(p - in_text);
+                int code = keyword_code(kw, n);
                 if (code) { v->text = kw; return code; }
                 if (scan_skip_switch) { skip_depth = 1; continue; }
                 v->text = kw;
@@ -121,75 +200,70 @@ int scan_next(scan_value *v)
             }
             // An opening parenthesis without a name matches no rule.
             putchar(c);
-            in_pos++;
-            continue;
-        }
-        if (is_ws(c)) {
-            if (c == '\n') line_no++;
-            in_pos++;
+            p++;
             continue;
         }
         if (c == '"' || c == '\'') {
-            size_t p = in_pos + 1;
+            const char *q = p + 1;
             int closed = 0;
-            for (;;) {
-                int d = at(p);
-                if (d == 0) break;
-                if (d == c) { closed = 1; break; }
-                if (c == '\'' && d == '\\') {
-                    int e = at(p + 1);
-                    if (e == 0 || e == '\n' || e == '\r') break;
-                    p += 2;
-                    continue;
+            if (c == '"') {
+                const char *e = (const char *)memchr(q, '"', (size_t)(end - q));
+                if (e) { q = e; closed = 1; } else { q = end; }
+            } else {
+                for (; q < end; q++) {
+                    if (*q == '\'') { closed = 1; break; }
+                    if (*q == '\\') {
+                        if (q + 1 >= end || q[1] == '\n' || q[1] == '\r') break;
+                        q++;
+                    }
                 }
-                p++;
             }
             if (!closed) {
                 // The string never closes: report it at the line where it starts.
-                size_t n = p - in_pos;
+                size_t n = (size_t)(q - p);
                 if (n > 64) n = 64;
-                tok_set(in_text + in_pos, n);
-                v->text = tok_buf;
+                in_pos = (size_t)(p - in_text);
+                v->text = tok_set(p, n);
                 return TOK_UNTERMINATED;
             }
-            count_lines(in_pos, p + 1);
-            in_pos = p + 1;
+            line_no += count_line_ends(p, q);
+            p = q + 1;
             if (skip_depth > 0) continue;
-            tok_set(in_text + start, p - start);
-            v->text = tok_buf + 1;
+            in_pos = (size_t)(p - in_text);
+            v->text = tok_set(start, (size_t)(q - start)) + 1;
             return c == '"' ? TOK_DQ_STRING : TOK_SQ_STRING;
         }
-        if (is_name_start(c)) {
-            size_t p = in_pos + 1;
-            while (is_name_char(at(p))) p++;
-            in_pos = p;
+        if (k & CC_START) {
+            const char *q = p + 1;
+            while (q < end && (cls(q) & CC_NAME)) q++;
+            p = q;
             if (skip_depth > 0) continue;
-            tok_set(in_text + start, p - start);
-            v->text = tok_buf;
+            in_pos = (size_t)(p - in_text);
+            v->text = tok_set(start, (size_t)(q - start));
             return TOK_IDENTIFIER;
         }
-        if (is_digit(c) || (c == '-' && is_digit(at(in_pos + 1)))) {
-            size_t p = in_pos + (c == '-');
-            while (is_digit(at(p))) p++;
-            in_pos = p;
-            if (skip_depth > 0) continue;
-            tok_set(in_text + start, p - start);
+        if ((k & CC_DIGIT) || (c == '-' && p + 1 < end && (cls(p + 1) & CC_DIGIT))) {
+            const char *q = p + (c == '-');
             long long val = 0;
             int over = 0;
-            for (const char *q = tok_buf + (c == '-'); *q; q++) {
+            while (q < end && (cls(q) & CC_DIGIT)) {
                 val = val * 10 + (*q - '0');
                 if (val > 2147483648LL) { over = 1; val = 2147483648LL; }
+                q++;
             }
+            p = q;
+            if (skip_depth > 0) continue;
+            in_pos = (size_t)(p - in_text);
             if (c == '-') val = -val;
             if (val > 2147483647LL || val < -2147483648LL) over = 1;
             if (over) val = c == '-' ? -2147483647LL - 1 : 2147483647LL;
             v->integer = (int32_t)val;
             v->overflow = over;
-            v->text = tok_buf;
+            v->text = tok_set(start, (size_t)(q - start));
             return TOK_INTEGER;
         }
         // Characters outside every rule are echoed and otherwise ignored.
         putchar(c);
-        in_pos++;
+        p++;
     }
 }

@@ -1,5 +1,6 @@
 #include "edif/link_pass.h"
 #include "edif/pelto_program.h"
+#include "edif/hash_table.h"
 #include "edif/record_lookup.h"
 
 #include <stdlib.h>
@@ -264,8 +265,44 @@ static void resolve_nets(net_rec *list, cell_rec *cell)
     }
 }
 
+// Cells of one library are written under their display names, and an
+// instance line names its cell the same way, so two cells that show the
+// same name could not be told apart. The first keeps its rename; a later
+// one shows its EDIF name instead, which the library holds only once.
+static void separate_cell_names(library_rec *l)
+{
+    int count = 0;
+    for (cell_rec *c = l->cells; c; c = c->next) count++;
+    if (count < 2) return;
+    Hash_Table *shown = Hash_Create(Hash_BinsFor(count), Hash_DefaultCompare, Hash_Default);
+    if (!shown) {
+        pelto_log(LOG_FIRST, "Error: out of memory file %s line %d\n", __FILE__, __LINE__);
+        exit(1);
+    }
+    for (cell_rec *c = l->cells; c; c = c->next) {
+        const char *name = display_name(c->name, c->rename);
+        if (!name) continue;
+        cell_rec *first = (cell_rec *)Hash_Find(shown, name);
+        if (first && c->rename && c->name) {
+            pelto_log(LOG_FIRST,
+                      "Warning: cell %s of library %s has the name %s of cell %s; it is written under "
+                      "its EDIF name %s\n",
+                      c->name, nz(display_name(l->name, l->rename)), name, nz(first->name), c->name);
+            c->rename = nullptr;
+            name = c->name;
+            first = (cell_rec *)Hash_Find(shown, name);
+        }
+        if (!first && !Hash_Put(shown, name, c)) {
+            pelto_log(LOG_FIRST, "Error: out of memory file %s line %d\n", __FILE__, __LINE__);
+            exit(1);
+        }
+    }
+    Hash_Destroy(shown, nullptr, nullptr);
+}
+
 void link_cells(library_rec *libraries)
 {
+    for (library_rec *l = libraries; l; l = l->next) separate_cell_names(l);
     for (library_rec *l = libraries; l; l = l->next) {
         for (cell_rec *c = l->cells; c; c = c->next) {
             c->library_name = l->name;

@@ -61,6 +61,26 @@ static const char *dn(const char *name, const char *rename)
     return rename ? rename : (name ? name : "");
 }
 
+// The file is put together from pieces in a buffer of its own, without a
+// format to interpret or a length to find first: ports, instances and nets
+// are most of a netlist.
+static char   out_buf[1 << 16];
+static size_t out_used;
+
+static void out_flush()
+{
+    if (out_used) fwrite(out_buf, 1, out_used, out);
+    out_used = 0;
+}
+
+static inline void put(const char *text)
+{
+    for (const char *p = text; *p; p++) {
+        if (out_used == sizeof out_buf) out_flush();
+        out_buf[out_used++] = *p;
+    }
+}
+
 static void write_heading_and_ports(cell_rec *c)
 {
     const char *cname = dn(c->name, c->rename);
@@ -68,61 +88,88 @@ static void write_heading_and_ports(cell_rec *c)
         pelto_log(LOG_FIRST, "**************************************************\n");
         pelto_log(LOG_FIRST, "pelto: **ERROR** - Cell %s has no ports\n", cname);
         pelto_log(LOG_FIRST, "**************************************************\n");
+        out_used = 0;
         fclose(out);
         out = nullptr;
         pelto_discard_output();
         exit(1);
     }
-    fprintf(out, "\nCell '%s' (\n", cname);
-    fprintf(out, "   Ports (\n");
+    put("\nCell '");
+    put(cname);
+    put("' (\n");
+    put("   Ports (\n");
     for (port_rec *p = c->ports; p; p = p->next) {
         const char *d = port_direction(p, cur_dialect);
         const char *tag = "ND";
         if (d && strcmp(d, "INPUT") == 0) tag = "I";
         else if (d && strcmp(d, "OUTPUT") == 0) tag = "O";
         else if (d && strcmp(d, "INOUT") == 0) tag = "IO";
-        fprintf(out, "       %s '%s'\n", tag, dn(p->name, p->rename));
+        put("       ");
+        put(tag);
+        put(" '");
+        put(dn(p->name, p->rename));
+        put("'\n");
     }
-    fprintf(out, "\n)\n\n");
+    put("\n)\n\n");
 }
 
 static void write_instances(cell_rec *c)
 {
-    fprintf(out, "   Instances (\n");
+    put("   Instances (\n");
     for (instance_rec *in = c->instances; in; in = in->next) {
         const char *cell = in->cell && in->cell->rename ? in->cell->rename : in->cell_name;
         const char *lib = in->library && in->library->rename ? in->library->rename : in->library_name;
-        fprintf(out, "'%s' ('%s' '%s'", dn(in->name, in->rename), cell ? cell : "", lib ? lib : "");
+        put("'");
+        put(dn(in->name, in->rename));
+        put("' ('");
+        put(cell ? cell : "");
+        put("' '");
+        put(lib ? lib : "");
+        put("'");
         if (in->properties) {
-            fputs(" Properties(", out);
+            put(" Properties(");
             for (property_rec *p = in->properties; p; p = p->next)
-                fprintf(out, " '%s' string '%s' ", dn(p->name, p->rename), p->value ? p->value : "");
-            fputs(")", out);
+            {
+                put(" '");
+                put(dn(p->name, p->rename));
+                put("' string '");
+                put(p->value ? p->value : "");
+                put("' ");
+            }
+            put(")");
         }
-        fputs(")\n", out);
+        put(")\n");
     }
-    fprintf(out, "\n)\n\n");
+    put("\n)\n\n");
 }
 
 static void write_net(net_rec *n)
 {
     n->written = 1;
-    fprintf(out, "'%s' (", dn(n->name, n->rename));
+    put("'");
+    put(dn(n->name, n->rename));
+    put("' (");
     int count = 0;
     for (port_ref_rec *r = n->joined; r; r = r->next) {
         const char *pn = r->port && r->port->rename ? r->port->rename : r->port_name;
         if (r->instance_name) {
             const char *in = r->instance && r->instance->rename ? r->instance->rename : r->instance_name;
-            fprintf(out, "('%s' '%s') ", pn ? pn : "", in);
+            put("('");
+            put(pn ? pn : "");
+            put("' '");
+            put(in);
+            put("') ");
         } else {
-            fprintf(out, " '%s' ", pn ? pn : "");
+            put(" '");
+            put(pn ? pn : "");
+            put("' ");
         }
         if (++count == 6) {
-            fputs("\n", out);
+            put("\n");
             count = 0;
         }
     }
-    fputs(")\n", out);
+    put(")\n");
 }
 
 static net_walk *make_walk(net_rec *list)
@@ -155,7 +202,7 @@ static void free_walk(net_walk *w, net_rec *list)
 
 static void write_nets(cell_rec *c)
 {
-    fprintf(out, "   Nets (\n");
+    put("   Nets (\n");
     int nb = 0;
     for (net_bundle_rec *b = c->net_bundles; b; b = b->next) nb++;
     net_walk *cw = make_walk(c->nets);
@@ -191,7 +238,7 @@ static void write_nets(cell_rec *c)
     k = 0;
     for (net_bundle_rec *b = c->net_bundles; b; b = b->next) free_walk(bw[k++], b->nets);
     free(bw);
-    fprintf(out, "\n)\n\n");
+    put("\n)\n\n");
 }
 
 static void write_cell_block(cell_rec *c)
@@ -199,7 +246,7 @@ static void write_cell_block(cell_rec *c)
     write_heading_and_ports(c);
     write_instances(c);
     write_nets(c);
-    fprintf(out, "\n)\n\n");
+    put("\n)\n\n");
 }
 
 static void write_cell_group(cell_rec *c)
@@ -228,15 +275,21 @@ void write_netlist(cell_rec *top, library_rec *libraries, int dialect)
     cur_dialect = dialect;
     for (library_rec *l = libraries; l; l = l->next) {
         if (l->external) continue;
-        fprintf(out, "Library ('%s')\n\n", dn(l->name, l->rename));
+        put("Library ('");
+        put(dn(l->name, l->rename));
+        put("')\n\n");
         for (cell_rec *c = l->cells; c; c = c->next) {
             if (!c->instances || c->written) continue;
             write_cell_group(c);
             c->written = 1;
         }
     }
-    fprintf(out, "\nDesign ('%s' '%s')\n", dn(top->name, top->rename),
-            dn(top->library_name, top->library_rename));
+    put("\nDesign ('");
+    put(dn(top->name, top->rename));
+    put("' '");
+    put(dn(top->library_name, top->library_rename));
+    put("')\n");
+    out_flush();
     fclose(out);
     out = nullptr;
     pelto_output_done();

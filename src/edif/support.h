@@ -18,7 +18,7 @@ struct int_stack {
     int_stack *below;
 };
 int_stack *stack_push(int_stack *top, int value);
-int_stack *stack_pop(int_stack *top);    // frees the top node, answers the one below
+int_stack *stack_pop(int_stack *top);    // releases the top node, answers the one below
 
 // Doubly linked lists of untyped data.
 struct Element {

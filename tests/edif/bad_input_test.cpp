@@ -84,6 +84,26 @@ TEST(BadInput, HugeTokensAreKept)
     EXPECT_TRUE(has(net, "('A' 'u1')  '" + name + "' )\n"));
 }
 
+// A cell with a port array at the element cap: each instance copies its
+// 2^24 ports, more than the memory the run may take. The run ends with the
+// out-of-memory message and exit 1, not with a memory fault.
+TEST(BadInput, InstanceOfAHugePortArrayRunsOutOfMemoryCleanly)
+{
+    std::string text = edif_text(
+        "(library lib (edifLevel 0) (technology (numberDefinition))\n"
+        " (cell WIDE (cellType GENERIC) (view v (viewType NETLIST)\n"
+        "  (interface (port (array (rename PA \"PA[16777215:0]\") 16777216) (direction INPUT)))))\n"
+        " (cell top (cellType GENERIC) (view v (viewType NETLIST)\n"
+        "  (interface (port a (direction INPUT)))\n"
+        "  (contents (instance u1 (viewRef v (cellRef WIDE)))\n"
+        "   (net a (joined (portRef a) (portRef (member PA 0) (instanceRef u1))))))))",
+        "(design d (cellRef top (libraryRef lib)))");
+    pelto_run r = run_pelto({{"t.edf", text}}, {"t.edf"}, "", 1000);
+    EXPECT_EQ(r.code, 1) << r.out << r.stderr_text;
+    EXPECT_TRUE(has(r.out, "Error: out of memory file ")) << r.out;
+    EXPECT_EQ(r.end, "end\n");
+}
+
 TEST(BadInput, RealNetlistsConvert)
 {
     // Netlists of a commercial synthesis tool, when the shared data is present.

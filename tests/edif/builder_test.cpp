@@ -109,6 +109,18 @@ TEST(DesignBuilder, ArrayExpansion)
         {"(array (rename q \"Q[7:0]\") 2)", "Q[7],Q[6]"},
         {"(array (rename w \"WIDE\") 2)", "w_1_,w_0_"},
         {"(array u 2)", "u_1_,u_0_"},
+        // Several bracket groups: the last one, when it is a range, gives
+        // the elements, and everything in front of it is the base.
+        {"(array (rename pc \"PC_reg[27][3:0]\") 4)", "PC_reg[27][3],PC_reg[27][2],PC_reg[27][1],PC_reg[27][0]"},
+        {"(array (rename m \"M[1][2][0:2]\") 3)", "M[1][2][0],M[1][2][1],M[1][2][2]"},
+        {"(array (rename ap \"apbo[prdata][1:0]\") 2)", "apbo[prdata][1],apbo[prdata][0]"},
+        {"(array (rename mx \"A<3>[7:0]\") 8)",
+         "A<3>[7],A<3>[6],A<3>[5],A<3>[4],A<3>[3],A<3>[2],A<3>[1],A<3>[0]"},
+        {"(array (rename vh \"F(1)(2 downto 1)\") 2)", "F(1)(2),F(1)(1)"},
+        // The last group is no range: the first group decides, as for one group.
+        {"(array (rename xa \"x[3:0][a]\") 2)", "x[3],x[2]"},
+        // A range of the last group that does not span the array: the EDIF name.
+        {"(array (rename sp \"S[1][3:0]\") 2)", "sp_1_,sp_0_"},
     };
     for (const row &r : rows) {
         design_lists d = build(edif(lib(cell("C", std::string("(port ") + r.decl + ")",

@@ -53,7 +53,7 @@ std::string make_temp_dir(const char *prefix)
 }
 
 pelto_run run_pelto(const std::vector<std::pair<std::string, std::string>> &files,
-                    const std::vector<std::string> &args, const std::string &input)
+                    const std::vector<std::string> &args, const std::string &input, int memory_mb)
 {
     pelto_run r;
     r.dir = make_temp_dir("pelto_test");
@@ -66,8 +66,18 @@ pelto_run run_pelto(const std::vector<std::pair<std::string, std::string>> &file
         o << input;
     }
     // A sanitizer report ends the run with 86, a code the program never uses.
-    std::string cmd = "cd " + quote(r.dir) + " && ASAN_OPTIONS=exitcode=86 UBSAN_OPTIONS=exitcode=86 " +
-                      quote(PELTO_EXE);
+    std::string limit, asan = "exitcode=86";
+    if (memory_mb > 0) {
+#if defined(TVR_SANITIZE)
+        // The sanitizer needs a large address space of its own: it refuses
+        // the large blocks itself, as the heap of a smaller machine would.
+        asan += ":allocator_may_return_null=1:max_allocation_size_mb=" + std::to_string(memory_mb / 2);
+#else
+        limit = "ulimit -v " + std::to_string(memory_mb * 1024) + " && ";
+#endif
+    }
+    std::string cmd = "cd " + quote(r.dir) + " && " + limit + "ASAN_OPTIONS=" + asan +
+                      " UBSAN_OPTIONS=exitcode=86 " + quote(PELTO_EXE);
     for (auto &a : args) cmd += " " + quote(a);
     cmd += " < .stdin > .stdout 2> .stderr";
     int st = system(cmd.c_str());

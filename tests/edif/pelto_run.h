@@ -16,9 +16,11 @@ struct pelto_run {
 };
 
 // files: (name, content) pairs written into the directory before the run;
-// args are passed one word each; input is fed to standard input.
+// args are passed one word each; input is fed to standard input;
+// memory_mb, when not 0, limits the memory the run may take.
 pelto_run run_pelto(const std::vector<std::pair<std::string, std::string>> &files,
-                    const std::vector<std::string> &args, const std::string &input = "");
+                    const std::vector<std::string> &args, const std::string &input = "",
+                    int memory_mb = 0);
 
 std::string read_text(const std::string &path);
 // A fresh directory under /tmp, removed when the test program ends.

@@ -54,6 +54,53 @@ TEST(NetlistWriter, WholeFileLayout)
     EXPECT_TRUE(has(r.out, "Writing Tremola netlist TOP.net ...\n"));
 }
 
+// Two cells of one library renamed alike (a synthesis tool's copies of one
+// module): the first keeps the rename, the later one is written under its
+// EDIF name, its instances name it so, and the first log says so. A cell
+// whose rename is another's EDIF name is handled the same way.
+TEST(NetlistWriter, CellsThatShareARenameAreWrittenApart)
+{
+    auto leaf = [](const std::string &decl, const std::string &inner) {
+        return " (cell " + decl + " (cellType GENERIC) (view v (viewType NETLIST)\n"
+               "  (interface (port a (direction INPUT)) (port y (direction OUTPUT)))\n"
+               "  (contents (instance " + inner + " (viewRef v (cellRef INV (libraryRef prims))))\n"
+               "   (net a (joined (portRef a) (portRef A (instanceRef " + inner + "))))\n"
+               "   (net y (joined (portRef y) (portRef Y (instanceRef " + inner + ")))))))\n";
+    };
+    std::string text = edif_text(
+        "(external prims (edifLevel 0) (technology (numberDefinition))\n"
+        " (cell INV (cellType GENERIC) (view v (viewType NETLIST)"
+        " (interface (port A (direction INPUT)) (port Y (direction OUTPUT))))))\n"
+        "(library work (edifLevel 0) (technology (numberDefinition))\n" +
+            leaf("(rename MultAdd \"MultAdd\")", "i1") + leaf("(rename MultAdd__1_ \"MultAdd\")", "i2") +
+            leaf("(rename other \"MultAdd__1_\")", "i3") +
+            " (cell top (cellType GENERIC) (view v (viewType NETLIST)\n"
+            "  (interface (port a (direction INPUT)) (port y (direction OUTPUT)))\n"
+            "  (contents (instance u1 (viewRef v (cellRef MultAdd)))\n"
+            "   (instance u2 (viewRef v (cellRef MultAdd__1_)))\n"
+            "   (instance u3 (viewRef v (cellRef other)) (property Q (string \"it's\")))\n"
+            "   (net a (joined (portRef a) (portRef a (instanceRef u1)) (portRef a (instanceRef u2))"
+            " (portRef a (instanceRef u3))))\n"
+            "   (net y (joined (portRef y) (portRef y (instanceRef u1))))))))",
+        "(design d (cellRef top (libraryRef work)))");
+    pelto_run r = run_pelto({{"t.edf", text}}, {"t.edf"});
+    ASSERT_EQ(r.code, 0) << r.out;
+    std::string net = r.file("top.net");
+    EXPECT_TRUE(has(net, "\nCell 'MultAdd' (\n")) << net;
+    EXPECT_TRUE(has(net, "\nCell 'MultAdd__1_' (\n")) << net;
+    EXPECT_TRUE(has(net, "\nCell 'other' (\n")) << net;
+    EXPECT_TRUE(has(net, "'u1' ('MultAdd' 'work')\n'u2' ('MultAdd__1_' 'work')\n"
+                         "'u3' ('other' 'work' Properties( 'Q' string 'it's' ))\n"))
+        << net;
+    EXPECT_TRUE(has(r.out, "Warning: cell MultAdd__1_ of library work has the name MultAdd of cell MultAdd;"
+                           " it is written under its EDIF name MultAdd__1_\n"))
+        << r.out;
+    EXPECT_TRUE(has(r.out, "Warning: cell other of library work has the name MultAdd__1_ of cell"
+                           " MultAdd__1_; it is written under its EDIF name other\n"))
+        << r.out;
+    EXPECT_FALSE(has(r.log, "Warning: cell")) << r.log;
+}
+
 TEST(NetlistWriter, SixEntriesPerLine)
 {
     std::string refs;

@@ -15,6 +15,10 @@
 #define POOL_UNPOISON(a, n) ((void)(a), (void)(n))
 #endif
 
+#if defined(TVR_SANITIZE)
+uint32_t mem_red_zone = 16;
+#endif
+
 long total_mem;
 long total_arch_data;
 long total_static_data;
@@ -203,6 +207,15 @@ static void retire_chain(mem_superblock *sb)
 
 // ---------------------------------------------------------------- bump allocation
 
+// Bytes a bump allocation of n takes: n itself, or in the sanitizer build
+// n rounded to 8 plus the red zone, which stays poisoned.
+static inline size_t bump_take(size_t n)
+{
+    if (mem_red_zone == 0 || n >= REQUEST_LIMIT)
+        return n;
+    return ((n + 7) & ~(size_t)7) + mem_red_zone;
+}
+
 void *pool_alloc(mem_pool *pool, size_t n)
 {
     if (n == 1 && pool->gap_byte) {
@@ -212,8 +225,11 @@ void *pool_alloc(mem_pool *pool, size_t n)
         POOL_UNPOISON(p, 1);
         return p;
     }
-    if (n > 1 && pool->bump_left >= n) {
-        uint32_t align = n < 8 ? 4 : 8;
+    size_t take = bump_take(n);
+    if (take > 1 && pool->bump_left >= take) {
+        // With red zones every block starts on 8 bytes, so the poisoned
+        // bytes behind it are whole shadow granules.
+        uint32_t align = n < 8 && mem_red_zone == 0 ? 4 : 8;
         uint32_t d = (uint32_t)(-(uintptr_t)pool->bump) & (align - 1);
         if (d != 0) {
             if (d < pool->bump_left) {
@@ -227,9 +243,9 @@ void *pool_alloc(mem_pool *pool, size_t n)
             }
         }
     }
-    if (pool->bump_left < n || !pool->bump) {
-        if (n >= MEM_SUPERBLOCK_SIZE - MEM_SUPERBLOCK_HEADER) {
-            mem_superblock *sb = pool_new_superblock(pool, n, n);
+    if (pool->bump_left < take || !pool->bump) {
+        if (take >= MEM_SUPERBLOCK_SIZE - MEM_SUPERBLOCK_HEADER) {
+            mem_superblock *sb = pool_new_superblock(pool, take, take);
             if (pool->blocks) {
                 sb->next = pool->blocks->next;
                 pool->blocks->next = sb;
@@ -238,11 +254,13 @@ void *pool_alloc(mem_pool *pool, size_t n)
                 pool->blocks = sb;
                 pool->bump_left = 0;
             }
+            if (mem_red_zone)
+                POOL_POISON(sb_data(sb) + n, sb->size - MEM_SUPERBLOCK_HEADER - n);
             return sb_data(sb);
         }
         if (pool->bump)
             pool_add_spare(pool, pool->bump, pool->bump_left);
-        mem_superblock *sb = pool_new_superblock(pool, MEM_SUPERBLOCK_SIZE - MEM_SUPERBLOCK_HEADER, n);
+        mem_superblock *sb = pool_new_superblock(pool, MEM_SUPERBLOCK_SIZE - MEM_SUPERBLOCK_HEADER, take);
         sb->next = pool->blocks;
         pool->blocks = sb;
         pool->bump = sb_data(sb);
@@ -250,8 +268,8 @@ void *pool_alloc(mem_pool *pool, size_t n)
         POOL_POISON(pool->bump, pool->bump_left);
     }
     char *p = pool->bump;
-    pool->bump += n;
-    pool->bump_left -= (uint32_t)n;
+    pool->bump += take;
+    pool->bump_left -= (uint32_t)take;
     POOL_UNPOISON(p, n);
     return p;
 }
@@ -364,9 +382,19 @@ mem_block *pool_alloc_overflow(mem_pool *pool, uint32_t s)
     return found;
 }
 
+// In the sanitizer build the bytes of a handed-out block behind its n
+// bytes of data, up to the trailer, are poisoned: the slack of the size
+// class and the red zone. The size word and the trailer stay readable for
+// the pool's own checks.
+static inline void block_poison_tail(mem_block *b, size_t n)
+{
+    if (mem_red_zone)
+        POOL_POISON((char *)b + 4 + n, block_size(b) - 8 - n);
+}
+
 void *pool_alloc_free(mem_pool *pool, size_t n)
 {
-    uint64_t want = ((uint64_t)n + 8 + 7) & ~(uint64_t)7;
+    uint64_t want = ((uint64_t)n + 8 + mem_red_zone + 7) & ~(uint64_t)7;
     if (want < 16)
         want = 16;
     if (want >= REQUEST_LIMIT) {
@@ -387,6 +415,7 @@ void *pool_alloc_free(mem_pool *pool, size_t n)
         mem_check_alloc(b);
         s = block_size(b);
     }
+    block_poison_tail(b, n);
     pool->in_use += (int32_t)s;
     return (char *)b + 4;
 }
@@ -417,6 +446,7 @@ void tvr_memfree(mem_pool *pool, void *address)
         return;
     }
     pool->in_use -= (int32_t)block_size(b);
+    block_unpoison(b, block_size(b));
     pool_free_block(pool, b);
     if (pool->coalesce_countdown > 0) {
         pool->coalesce_countdown--;
@@ -440,10 +470,17 @@ void *pool_realloc(mem_pool *pool, void *address, size_t size)
         return nullptr;
     }
     uint32_t old_data = block_size(b) - 8;
-    if (old_data >= size)
+    if (old_data >= size && old_data - size >= mem_red_zone) {
+        if (mem_red_zone) {
+            block_unpoison(b, block_size(b));
+            block_poison_tail(b, size);
+        }
         return address;
+    }
     void *fresh = pool_alloc_free(pool, size);
-    memcpy(fresh, address, old_data);
+    // The old block's red zone is not part of its data.
+    block_unpoison(b, block_size(b));
+    memcpy(fresh, address, old_data < size ? old_data : size);
     tvr_memfree(pool, address);
     return fresh;
 }

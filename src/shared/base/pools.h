@@ -48,6 +48,15 @@ constexpr int      MEM_FAST_LISTS      = 257;          // one head per 8 bytes, 
 constexpr uint32_t MEM_SUPERBLOCK_SIZE = 131072;       // standard size, header included
 constexpr uint32_t MEM_SUPERBLOCK_MIN  = 1024;         // least data of a super-block
 constexpr uint32_t MEM_SUPERBLOCK_HEADER = sizeof(mem_superblock);
+// Bytes held back behind every block handed out: in the sanitizer build a
+// poisoned red zone of 16 bytes, so that writing past a block is reported;
+// none in other builds, whose layout the pool statistics describe. Tests of
+// the exact layout set it to 0 in the sanitizer build.
+#if defined(TVR_SANITIZE)
+extern uint32_t mem_red_zone;
+#else
+constexpr uint32_t mem_red_zone = 0;
+#endif
 
 // One record per pool, zeroed at creation. Checkpoints save and reload it
 // word for word, so its layout is fixed.

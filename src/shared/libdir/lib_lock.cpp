@@ -104,6 +104,7 @@ int lib_lock(const char *library)
 {
     size_t len = strlen(library) + sizeof "/_lock";
     char *path = (char *)heap_calloc(len);
+    mem_check_alloc(path);
     snprintf(path, len, "%s/_lock", library);
 
     for (int i = 0; i < held_count; i++) {

@@ -13,10 +13,13 @@ static int digit_value_of(int c)
 
 const char *scan_digits_base(const char *text, int *dest, int base)
 {
-    // Unsigned so that a long run wraps around instead of overflowing.
+    // Unsigned so that a long run wraps around instead of overflowing. A
+    // character that is no digit ends the run whatever the base, so the
+    // terminating zero always does.
     unsigned value = 0;
-    while (digit_value_of((unsigned char)*text) < base) {
-        value = value * (unsigned)base + (unsigned)digit_value_of((unsigned char)*text);
+    int digit;
+    while ((digit = digit_value_of((unsigned char)*text)) < 16 && digit < base) {
+        value = value * (unsigned)base + (unsigned)digit;
         text++;
     }
     *dest = (int)value;
@@ -25,6 +28,7 @@ const char *scan_digits_base(const char *text, int *dest, int base)
 
 const char *scan_based_integer(const char *text, int *dest, int default_base)
 {
+    const char *start = text;
     bool negative = false;
     if (*text == '-') {
         negative = true;
@@ -35,8 +39,16 @@ const char *scan_based_integer(const char *text, int *dest, int default_base)
         run++;
     int value;
     if (*run == '#') {
-        int base;
-        scan_digits_base(text, &base, 10);
+        // The base is the decimal run in front; it is read without wrapping
+        // around, and one outside 2..16 makes no number: the text is left
+        // unread, as any other text that is no number.
+        int base = 0;
+        for (const char *d = text; *d >= '0' && *d <= '9' && base <= 16; d++)
+            base = base * 10 + (*d - '0');
+        if (base < 2 || base > 16) {
+            *dest = 0;
+            return start;
+        }
         text = scan_digits_base(run + 1, &value, base);
         if (*text == '#')
             text++;

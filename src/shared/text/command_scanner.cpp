@@ -4,6 +4,7 @@
 #include "shared/base/pools.h"
 #include "shared/text/vhdl_literals.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -15,45 +16,114 @@ namespace {
 constexpr size_t SCAN_BUFFER_START = 4099;
 constexpr size_t TOKEN_WRAP_MARGIN = 512;
 
-// A grown-out-of block is kept, not freed: callers may still hold tokens
-// that point into it.
+// The token buffer writes into its current block. A token that does not
+// fit behind the write position starts the other block (the one written
+// before), so the tokens written just before it stay valid. When the other
+// block is too small a larger one is made, and the other one is kept aside
+// until the write position next wraps or leaves for the other block: no
+// token in it can be valid by then. Memory stays within a few blocks of
+// about the longest token.
 struct retired_block {
     retired_block *next;
-    char *text;
+    char          *text;
 };
 
 struct scan_buffer {
     char  *text;
     size_t size;
     size_t pos;
+    char  *other;        // the block written before; null until the first switch
+    size_t other_size;
     retired_block *retired;
 };
 
-scan_buffer tokens = {nullptr, 0, 0, nullptr};
-scan_buffer quoted = {nullptr, 0, 0, nullptr};
+scan_buffer tokens = {nullptr, 0, 0, nullptr, 0, nullptr};
+
+// The decoded text of the last quoted string; a new scan starts it again.
+struct quoted_buffer {
+    char  *text;
+    size_t size;
+};
+
+quoted_buffer quoted = {nullptr, 0};
+
+char *zeroed_block(size_t size)
+{
+    char *block = (char *)heap_calloc(size);
+    mem_check_alloc(block);
+    return block;
+}
+
+// The size a block grows to from size by thirds to hold need characters;
+// a size the heap refuses when no such size can be held.
+size_t grown_size(size_t size, size_t need)
+{
+    size_t nsize = size < SCAN_BUFFER_START ? SCAN_BUFFER_START : size;
+    while (nsize < need) {
+        if (nsize > SIZE_MAX / 4 * 3)
+            return SIZE_MAX;
+        nsize += nsize / 3;
+    }
+    return nsize;
+}
+
+void free_retired(scan_buffer &b)
+{
+    while (b.retired) {
+        retired_block *r = b.retired;
+        b.retired = r->next;
+        heap_free(r->text);
+        heap_free(r);
+    }
+}
 
 // Room for need characters (terminator included) at the write position.
 char *reserve(scan_buffer &b, size_t need)
 {
     if (!b.text) {
-        b.size = SCAN_BUFFER_START;
-        b.text = (char *)heap_calloc(b.size);
+        b.size = grown_size(0, need);
+        b.text = zeroed_block(b.size);
         b.pos = 0;
     }
-    if (b.pos + need > b.size) {
-        size_t nsize = b.size;
-        while (b.pos + need > nsize)
-            nsize += nsize / 3;
-        char *n = (char *)heap_calloc(nsize);
-        memcpy(n, b.text, b.size);
-        retired_block *r = (retired_block *)heap_calloc(sizeof *r);
-        r->text = b.text;
-        r->next = b.retired;
-        b.retired = r;
-        b.text = n;
-        b.size = nsize;
+    if (need <= b.size - b.pos)
+        return b.text + b.pos;
+    if (b.other && b.other_size >= need) {
+        free_retired(b);
+    } else {
+        if (b.other) {
+            retired_block *r = (retired_block *)heap_calloc(sizeof *r);
+            mem_check_alloc(r);
+            r->text = b.other;
+            r->next = b.retired;
+            b.retired = r;
+        }
+        b.other_size = grown_size(b.size, need);
+        b.other = zeroed_block(b.other_size);
     }
-    return b.text + b.pos;
+    char *text = b.text;
+    size_t size = b.size;
+    b.text = b.other;
+    b.size = b.other_size;
+    b.other = text;
+    b.other_size = size;
+    b.pos = 0;
+    return b.text;
+}
+
+// Room for need characters of decoded text, the first keep of them kept.
+char *quoted_reserve(size_t need, size_t keep)
+{
+    if (quoted.text && need <= quoted.size)
+        return quoted.text;
+    size_t nsize = grown_size(quoted.size, need);
+    char *n = zeroed_block(nsize);
+    if (quoted.text) {
+        memcpy(n, quoted.text, keep);
+        heap_free(quoted.text);
+    }
+    quoted.text = n;
+    quoted.size = nsize;
+    return n;
 }
 
 // Ends the token of len characters written at the write position.
@@ -62,8 +132,10 @@ const char *commit_token(size_t len)
     char *tok = tokens.text + tokens.pos;
     tok[len] = '\0';
     tokens.pos += len + 1;
-    if (tokens.size - tokens.pos < TOKEN_WRAP_MARGIN)
+    if (tokens.size - tokens.pos < TOKEN_WRAP_MARGIN) {
         tokens.pos = 0;
+        free_retired(tokens);
+    }
     return tok;
 }
 
@@ -111,8 +183,7 @@ const char *scan_quoted_text(const char **cursor, int *success, int *remaining)
     const char *p = *cursor;
     // Decoded text is never longer than the raw text.
     size_t raw = strlen(p);
-    quoted.pos = 0;
-    char *out = reserve(quoted, raw + 1);
+    char *out = quoted_reserve(raw + 1, 0);
     size_t n = 0;
     int ok = 1;
     while (*p) {
@@ -130,10 +201,8 @@ const char *scan_quoted_text(const char **cursor, int *success, int *remaining)
             bool id_ok;
             const char *id = scan_extended_at(&p, &id_ok);
             size_t len = strlen(id);
-            if (n + len + 1 > quoted.size) {
-                out[n] = '\0';
-                out = reserve(quoted, n + len + 1);
-            }
+            if (n + len + 1 > quoted.size)
+                out = quoted_reserve(n + len + 1, n);
             memcpy(out + n, id, len);
             n += len;
             if (!id_ok) {

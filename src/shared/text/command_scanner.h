@@ -3,7 +3,8 @@
 //
 // Tokens are written into one process-wide token buffer, each followed by
 // a terminating zero, and stay valid until the write position wraps (it
-// returns to the start when fewer than 512 characters are left).
+// returns to the start when fewer than 512 characters are left, and a
+// token that does not fit behind it starts the buffer's other block).
 #pragma once
 #include <cstdint>
 

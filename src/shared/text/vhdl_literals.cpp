@@ -28,6 +28,7 @@ void buf_clear(text_buffer &b)
     if (!b.text) {
         b.size = 256;
         b.text = (char *)heap_calloc(b.size);
+        mem_check_alloc(b.text);
     }
     b.len = 0;
     b.text[0] = '\0';
@@ -40,6 +41,7 @@ void buf_add(text_buffer &b, char c)
     if (b.len + 2 > b.size) {
         size_t nsize = b.size * 2;
         char *n = (char *)heap_calloc(nsize);
+        mem_check_alloc(n);
         memcpy(n, b.text, b.len);
         heap_free(b.text);
         b.text = n;

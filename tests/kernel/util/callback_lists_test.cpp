@@ -1,5 +1,6 @@
 #include "kernel/util/callback_lists.h"
 #include "kernel/util/kernel_alloc.h"
+#include "support/pool_layout.h"
 
 #include <gtest/gtest.h>
 
@@ -92,6 +93,7 @@ TEST(CallbackLists, ArgumentKeptOnEmptyList)
 
 TEST(CallbackLists, ReuseAllocatesNoCell)
 {
+    tvrtest::exact_pool_layout layout;
     cb_list list = {};
     cb_list_add(&list, fa, W(1));
     cb_list_add(&list, fb, W(2));

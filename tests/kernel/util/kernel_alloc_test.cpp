@@ -1,5 +1,6 @@
 #include "kernel/util/kernel_alloc.h"
 #include "kernel/util/kernel_utility.h"
+#include "support/pool_layout.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -17,6 +18,7 @@ using testing::internal::GetCapturedStdout;
 // Runs first: nothing in this program has allocated from the kernel's pools yet.
 TEST(KernelAlloc, FirstAllocationCreatesFreePool)
 {
+    tvrtest::exact_pool_layout layout;
     ASSERT_EQ(free_pool(), nullptr);
     EXPECT_EQ(free_pool_premature_check(), 0);
     char *a = (char *)free_pool_alloc(10);
@@ -67,6 +69,7 @@ TEST(KernelAlloc, SuperBlocksComeFromExecutableMemory)
 
 TEST(KernelAlloc, ReallocAndBadBlocks)
 {
+    tvrtest::exact_pool_layout layout;
     char *a = (char *)free_pool_realloc(nullptr, 30);
     ASSERT_NE(a, nullptr);
     strcpy(a, "free pool text");
@@ -118,3 +121,26 @@ TEST(KernelAllocDeath, FailureEndsWithCodeNine)
     EXPECT_EXIT({ fflush(stdout); dup2(2, 1); kernel_code_alloc(0xFFFFFFF0u); },
                 testing::ExitedWithCode(9), expect);
 }
+
+#if defined(TVR_SANITIZE)
+// The kernel's general blocks and its native code blocks have red zones
+// too: writing one byte past one is reported.
+TEST(KernelAllocDeath, OneByteOverflowIsReported)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            volatile char *a = (char *)free_pool_alloc(24);
+            free_pool_alloc(24);
+            a[24] = 1;
+        },
+        "use-after-poison");
+    EXPECT_DEATH(
+        {
+            volatile char *a = (char *)kernel_code_alloc(10);
+            kernel_code_alloc(10);
+            a[10] = 1;
+        },
+        "use-after-poison");
+}
+#endif

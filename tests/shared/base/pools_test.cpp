@@ -1,4 +1,5 @@
 #include "shared/base/pools.h"
+#include "support/pool_layout.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -57,6 +58,7 @@ struct Pool {
 // areas, each row run on a fresh pool.
 TEST(Pools, SizeClassesAndSuperBlockEdges)
 {
+    tvrtest::exact_pool_layout layout;
     enum Op { BLOCK, SUPERBLOCK_MIN, ADD_SPARE, ADD_SPARE_ODD };
     struct Row { const char *what; Op op; size_t n; uint32_t expect; };
     const Row rows[] = {
@@ -111,6 +113,7 @@ TEST(Pools, SizeClassesAndSuperBlockEdges)
 
 TEST(Pools, BumpAlignmentAndGapByte)
 {
+    tvrtest::exact_pool_layout layout;
     Pool pool(false);
     char *a = (char *)pool_alloc(pool.p, 1);
     char *b = (char *)pool_alloc(pool.p, 3);
@@ -133,6 +136,7 @@ TEST(Pools, BumpAlignmentAndGapByte)
 
 TEST(Pools, DedicatedSuperBlockLeavesCurrentOneCurrent)
 {
+    tvrtest::exact_pool_layout layout;
     Pool pool(false);
     char *small = (char *)pool_alloc(pool.p, 16);
     mem_superblock *current = pool.p->blocks;
@@ -159,6 +163,7 @@ TEST(Pools, DedicatedSuperBlockLeavesCurrentOneCurrent)
 
 TEST(Pools, BadRecordsAreRejectedAndPoolUnchanged)
 {
+    tvrtest::exact_pool_layout layout;
     Pool pool(true);
     void *a = pool_alloc_free(pool.p, 40);
     void *b = pool_alloc_free(pool.p, 40);
@@ -194,6 +199,7 @@ TEST(Pools, BadRecordsAreRejectedAndPoolUnchanged)
 
 TEST(Pools, DoubleFreeOfSmallBlockIsCaught)
 {
+    tvrtest::exact_pool_layout layout;
     Pool pool(true);
     void *a = pool_alloc_free(pool.p, 24);
     tvr_memfree(pool.p, a);
@@ -240,6 +246,7 @@ TEST(Pools, FreeListReuseAndZeroing)
 
 TEST(Pools, Realloc)
 {
+    tvrtest::exact_pool_layout layout;
     Pool pool(true);
     char *a = (char *)pool_realloc(pool.p, nullptr, 20);
     ASSERT_NE(a, nullptr);
@@ -256,6 +263,7 @@ TEST(Pools, Realloc)
 
 TEST(Pools, ResetKeepsCurrentSuperBlock)
 {
+    tvrtest::exact_pool_layout layout;
     Pool pool(false);
     char *first = (char *)pool_alloc(pool.p, 40);
     memset(first, 0x77, 40);
@@ -303,6 +311,7 @@ TEST(Pools, RetiredSuperBlocksAreReused)
 // lists, and then waits 500 frees before it checks again.
 TEST(Pools, CoalescingAfterManyFrees)
 {
+    tvrtest::exact_pool_layout layout;
     Pool pool(true);
     std::vector<void *> blocks;
     for (int i = 0; i < 3000; i++)
@@ -439,6 +448,7 @@ TEST(PoolsDeath, AllocationFailureExit)
 
 TEST(Pools, StandardPoolsAndRelease)
 {
+    tvrtest::exact_pool_layout layout;
     void *s = sim_alloc(30);
     void *e = elab_alloc(30);
     void *n = nofree_alloc(30);
@@ -478,6 +488,7 @@ TEST(Pools, StandardPoolsAndRelease)
 
 TEST(Pools, StatisticsText)
 {
+    tvrtest::exact_pool_layout layout;
     mem_pool *p = pool_create(true, "stats pool");
     void *a = pool_alloc_free(p, 8);      // 16-byte block
     void *b = pool_alloc_free(p, 8);
@@ -548,6 +559,44 @@ TEST(PoolsDeath, UseAfterFreeInsidePoolIsReported)
             volatile char *a = (char *)pool_alloc_free(p, 64);
             tvr_memfree(p, (void *)a);
             a[40] = 1;
+        },
+        "use-after-poison");
+}
+
+// Every block a pool hands out has a red zone behind it: writing one byte
+// past a block is reported like an overflow of a heap block.
+TEST(PoolsDeath, OneByteOverflowOfAPoolBlockIsReported)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    struct Row { const char *label; bool free_lists; size_t size; };
+    const Row rows[] = {
+        {"bump, odd size", false, 13}, {"bump, multiple of 8", false, 64}, {"bump, one byte", false, 1},
+        {"bump, own super-block", false, 200000},
+        {"free lists, odd size", true, 13}, {"free lists, full size class", true, 56},
+        {"free lists, overflow block", true, 5000},
+    };
+    for (const Row &r : rows) {
+        EXPECT_DEATH(
+            {
+                mem_pool *p = pool_create(r.free_lists, "red zones");
+                volatile char *a = (char *)(r.free_lists ? pool_alloc_free(p, r.size) : pool_alloc(p, r.size));
+                // A second block right behind, so the overflow would land in it.
+                (void)(r.free_lists ? pool_alloc_free(p, r.size) : pool_alloc(p, r.size));
+                a[0] = 1;
+                a[r.size - 1] = 1;
+                a[r.size] = 1;
+            },
+            "use-after-poison")
+            << r.label;
+    }
+    // A block grown in place keeps the red zone behind its new end.
+    EXPECT_DEATH(
+        {
+            mem_pool *p = pool_create(true, "red zones");
+            volatile char *a = (char *)pool_alloc_free(p, 20);
+            a = (char *)pool_realloc(p, (void *)a, 22);
+            a[21] = 1;
+            a[22] = 1;
         },
         "use-after-poison");
 }

@@ -400,6 +400,8 @@ TEST(LibDir, NumberTexts)
     const Row digits[] = {
         {"777x", 8, 511, 3}, {"1fz", 16, 31, 2}, {"FF", 10, 0, 0}, {"12", 2, 1, 1},
         {"4294967297", 10, 1, 10},   // wraps around
+        {"12", 100, 102, 2},         // the end of the text ends the digits whatever the base
+        {"1z", 100, 1, 1},
     };
     for (const Row &r : digits) {
         int v = -99;
@@ -410,8 +412,11 @@ TEST(LibDir, NumberTexts)
     const Row based[] = {
         {"16#1F#", 10, 31, 6}, {"16#1F", 10, 31, 5}, {"-2#101#x", 10, -5, 7},
         {"-12", 10, -12, 3}, {"FF", 16, 255, 2}, {"12ab", 10, 12, 2},
-        {"1F#3#", 10, 0, 3},   // the base run is read in decimal: base 1, no digit fits
+        {"1F#3#", 10, 0, 0},   // the base run is read in decimal: base 1 is no base
         {"", 10, 0, 0},
+        // A base outside 2..16 is no number; the base 100 once read past the end.
+        {"100#1#", 10, 0, 0}, {"-100#1#", 10, 0, 0}, {"17#1#", 10, 0, 0}, {"0#1#", 10, 0, 0},
+        {"4294967298#1#", 10, 0, 0},   // would wrap around to base 2
     };
     for (const Row &r : based) {
         int v = -99;
@@ -422,7 +427,7 @@ TEST(LibDir, NumberTexts)
     struct Whole { const char *text; int ok; int value; };
     const Whole whole[] = {
         {"42", 1, 42}, {"-7", 1, -7}, {"8#17#", 1, 15}, {"42x", 0, 0}, {"", 0, 0}, {"-", 0, 0},
-        {"x1", 0, 0},
+        {"x1", 0, 0}, {"100#1#", 0, 0},
     };
     for (const Whole &w : whole) {
         int v = 0;

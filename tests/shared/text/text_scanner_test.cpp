@@ -6,7 +6,9 @@
 #include "text_golden.h"
 
 #include <gtest/gtest.h>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -190,6 +192,50 @@ TEST(CommandScanner, LongTokensSurviveBufferGrowth)
     cursor = many.c_str();
     for (int i = 0; i < 3000; i++)
         ASSERT_EQ(std::string(cmd_scan_token(&cursor, 1)), "w" + std::to_string(i));
+}
+
+// Resident memory of the process in kilobytes.
+static long resident_kb()
+{
+    long pages = 0, resident = 0;
+    FILE *f = fopen("/proc/self/statm", "r");
+    if (f) {
+        if (fscanf(f, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        fclose(f);
+    }
+    return resident * 4;
+}
+
+// Scanning long tokens again and again reuses the token buffer's blocks:
+// memory stays within a few times the longest token instead of growing
+// with every call (1 MB tokens once ran out of memory after some hundred
+// calls).
+TEST(CommandScanner, RepeatedLongTokensKeepMemoryBounded)
+{
+    struct Row { size_t len; int calls; bool quoted; };
+    const Row rows[] = {{50000, 2000, false}, {1000000, 150, false}, {50000, 500, true},
+                        {600, 20000, false}};
+    for (const Row &r : rows) {
+        std::string token(r.len, 'q');
+        token[0] = 'a';
+        std::string text = r.quoted ? "\"" + token + "\"" : token;
+        text += " tail";
+        auto scan_once = [&] {
+            const char *cursor = text.c_str();
+            const char *tok = cmd_scan_token(&cursor, 1);
+            EXPECT_EQ(strlen(tok), r.len);
+            EXPECT_EQ(tok[0], 'a');
+            EXPECT_STREQ(cmd_scan_token(&cursor, 1), "tail");
+        };
+        for (int i = 0; i < 4; i++)
+            scan_once();
+        long before = resident_kb();
+        for (int i = 0; i < r.calls; i++)
+            scan_once();
+        long grown = resident_kb() - before;
+        EXPECT_LT(grown, 8 * 1024 + (long)(r.len * 6 / 1024)) << r.len << (r.quoted ? " quoted" : "");
+    }
 }
 
 TEST(CommandScanner, RestAndExpectations)

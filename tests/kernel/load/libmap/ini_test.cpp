@@ -156,6 +156,24 @@ TEST_F(IniTest, KernelVariablesAndDefaults)
     EXPECT_EQ(ini_tarok_key("NoSuchKey"), nullptr);
 }
 
+// Based integers whose base is outside 2..16 are no number (0, as any
+// other text that is no number); the first row once read past the end of
+// the value's buffer.
+TEST_F(IniTest, BasedIntegersWithBadBases)
+{
+    struct Row { const char *text; int value; };
+    const Row rows[] = {
+        {"100#1#", 0}, {"255#FF#", 0}, {"4294967298#1#", 0}, {"17#1#", 0}, {"1#0#", 0},
+        {"0#", 0}, {"-100#1#", 0}, {"16#FF#", 255}, {"2#1011", 11}, {"-8#17#", -15},
+    };
+    std::string f = tmp / "based.ini";
+    for (const Row &r : rows) {
+        spit(f, std::string("[tarok]\nIterationLimit = ") + r.text + "\n");
+        ASSERT_EQ(ini_file_set(f.c_str()), 1);
+        EXPECT_EQ(ini_read_int("IterationLimit", 100), r.value) << r.text;
+    }
+}
+
 TEST_F(IniTest, WriterEdits)
 {
     struct Row { const char *label, *before, *section, *name, *value, *after; };

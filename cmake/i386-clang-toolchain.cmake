@@ -1,0 +1,15 @@
+# The 32-bit x86 toolchain with clang, for the fuzz harnesses (libFuzzer
+# and its coverage instrumentation are clang features).
+set(CMAKE_SYSTEM_NAME Linux)
+set(CMAKE_SYSTEM_PROCESSOR i686)
+set(CMAKE_C_COMPILER clang)
+set(CMAKE_CXX_COMPILER clang++)
+set(CMAKE_C_FLAGS_INIT "-m32")
+set(CMAKE_CXX_FLAGS_INIT "-m32")
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-m32")
+set(CMAKE_SHARED_LINKER_FLAGS_INIT "-m32")
+set(CMAKE_MODULE_LINKER_FLAGS_INIT "-m32")
+set(CMAKE_LIBRARY_ARCHITECTURE i386-linux-gnu)
+set(CMAKE_PREFIX_PATH /usr/lib/i386-linux-gnu/cmake /usr/lib/i386-linux-gnu)
+set(CMAKE_FIND_ROOT_PATH /usr)
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
