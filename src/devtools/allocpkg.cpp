@@ -75,6 +75,8 @@ void refill(int cls)
     int count = 1024 / size + 1;
     block_rec *b = (block_rec *)ap_system_alloc((int)sizeof(block_rec));
     b->records = (char *)ap_system_alloc(size * count);
+    // Records always start zeroed, as freed ones are.
+    memset(b->records, 0, size * count);
     b->next = ap.classes[cls].blocks;
     ap.classes[cls].blocks = b;
     for (int i = count - 1; i >= 0; i--) {

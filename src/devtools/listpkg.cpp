@@ -27,6 +27,7 @@ bool null_data(void *data, const char *routine, const char *text)
 list_node *new_node(void *data, int value)
 {
     list_node *n = (list_node *)cu_alloc(sizeof(list_node), "make_list");
+    n->next = n->prev = nullptr;
     n->data = data;
     n->value = value;
     return n;
@@ -81,7 +82,12 @@ list_node *find(list_rec *list, void *data)
 
 }  // namespace
 
-list_rec *make_list() { return (list_rec *)cu_alloc(sizeof(list_rec), "make_list"); }
+list_rec *make_list()
+{
+    list_rec *l = (list_rec *)cu_alloc(sizeof(list_rec), "make_list");
+    memset(l, 0, sizeof *l);
+    return l;
+}
 
 void *add_to_head_val(list_rec *list, void *data, int value)
 {
