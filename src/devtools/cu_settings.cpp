@@ -484,8 +484,10 @@ int cu_check_for_next_arg(int index, int argc, char letter)
 char *cu_get_option_value(int argc, char **argv, char letter)
 {
     for (int i = 1; i < argc; i++) {
+        // "/" begins options only in the backslash form: here it begins
+        // absolute paths.
         const char *a = argv[i];
-        if (a[0] != '-' && a[0] != '/')
+        if (a[0] != '-' && !(a[0] == '/' && cu_separator == '\\'))
             continue;
         for (const char *p = a + 1; *p; p++) {
             char c = (*p >= 'A' && *p <= 'Z') ? (char)(*p - 'A' + 'a') : *p;
