@@ -92,4 +92,20 @@ child_result as_unprivileged(F f)
     });
 }
 
+// The text with wrapped message lines joined again: a line that ends in a
+// blank continues on the next, behind its indentation.
+inline std::string unwrap(const std::string &text)
+{
+    std::string joined;
+    for (size_t i = 0; i < text.size(); i++) {
+        if (text[i] == '\n' && i > 0 && text[i - 1] == ' ') {
+            while (i + 1 < text.size() && text[i + 1] == ' ')
+                i++;
+            continue;
+        }
+        joined += text[i];
+    }
+    return joined;
+}
+
 }  // namespace dttest

@@ -85,16 +85,7 @@ dttest::child_result read_cfg(const std::string &text)
 // Whether the output holds the text, with wrapped lines joined again.
 bool has(const dttest::child_result &c, const std::string &what)
 {
-    std::string joined;
-    for (size_t i = 0; i < c.out.size(); i++) {
-        if (c.out[i] == '\n' && i > 0 && c.out[i - 1] == ' ') {
-            while (i + 1 < c.out.size() && c.out[i + 1] == ' ')
-                i++;
-            continue;
-        }
-        joined += c.out[i];
-    }
-    return joined.find(what) != std::string::npos;
+    return dttest::unwrap(c.out).find(what) != std::string::npos;
 }
 
 }  // namespace
