@@ -54,7 +54,7 @@ struct alloc_state {
 
 alloc_state ap;
 
-char *next_free(char *record)
+[[maybe_unused]] char *next_free(char *record)
 {
     char *next;
     memcpy(&next, record, sizeof next);
@@ -69,7 +69,7 @@ void set_next_free(char *record, char *next) { memcpy(record, &next, sizeof next
     exit(cu_exit_status());  // not reached: level 6 ends the run
 }
 
-void refill(int cls)
+[[maybe_unused]] void refill(int cls)
 {
     int size = ap_record_size[cls];
     int count = 1024 / size + 1;
@@ -87,7 +87,7 @@ void refill(int cls)
     ap.classes[cls].counts.free += count;
 }
 
-long_header *find_long(void *pointer)
+[[maybe_unused]] long_header *find_long(void *pointer)
 {
     for (long_header *h = ap.long_list; h; h = h->link)
         if ((char *)(h + 1) == (char *)pointer)
@@ -95,7 +95,7 @@ long_header *find_long(void *pointer)
     return nullptr;
 }
 
-void *long_malloc(int size)
+[[maybe_unused]] void *long_malloc(int size)
 {
     int total = (size + 3) / 4 * 4 + AP_LONG_HEADER;
     for (long_header *h = ap.long_list; h; h = h->link)
@@ -166,29 +166,48 @@ void ap_set_max_allowed_allocation(int bytes)
 
 #if AP_SYSTEM_MALLOC
 
+// Each record carries a prefix linking it into the list of live records,
+// so that records held until the end of the run stay reachable, as the
+// package's own blocks do.
+struct sys_prefix {
+    sys_prefix *prev;
+    sys_prefix *next;
+    int         size;
+    int         pad;
+};
+static_assert(sizeof(sys_prefix) == 16, "keeps the data 16-byte aligned");
+static sys_prefix *sys_live;
+
 void *ap_malloc(int size)
 {
     if (size < 1)
         misuse("ap_malloc", MSG_d031);
-    char *p = (char *)calloc(1, (size_t)size + 8);
+    sys_prefix *p = (sys_prefix *)calloc(1, sizeof(sys_prefix) + (size_t)size);
     if (!p)
         cu_report(6, "mallocpkg", MSG_g163, 1);
-    memcpy(p, &size, sizeof size);
-    return p + 8;
+    p->size = size;
+    p->next = sys_live;
+    if (sys_live)
+        sys_live->prev = p;
+    sys_live = p;
+    return p + 1;
 }
 
 void ap_free(void *pointer)
 {
-    if (pointer)
-        free((char *)pointer - 8);
+    if (!pointer)
+        return;
+    sys_prefix *p = (sys_prefix *)pointer - 1;
+    if (p->prev)
+        p->prev->next = p->next;
+    else
+        sys_live = p->next;
+    if (p->next)
+        p->next->prev = p->prev;
+    free(p);
 }
 
-int ap_alloc_size(void *pointer)
-{
-    int size;
-    memcpy(&size, (char *)pointer - 8, sizeof size);
-    return size;
-}
+int ap_alloc_size(void *pointer) { return ((sys_prefix *)pointer - 1)->size; }
 
 int ap_long_total(void *pointer) { return 0; }
 

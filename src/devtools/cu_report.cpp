@@ -11,6 +11,7 @@
 #include <stdarg.h>
 #include <stdlib.h>
 #include <string.h>
+#include <locale.h>
 #include <time.h>
 
 #include <string>
@@ -297,8 +298,12 @@ const char *cu_date_text()
     time_t now = time(nullptr);
     struct tm tm;
     localtime_r(&now, &tm);
-    // The tools run under the C locale, so the month name is English.
-    if (!strftime(text, sizeof text, "%B %d, %Y  %H:%M:%S", &tm))
+    // Formatted under the C locale whatever the program's locale is, so the
+    // month name is always the English one that readers of the logs expect.
+    static locale_t c_locale = newlocale(LC_ALL_MASK, "C", (locale_t)0);
+    size_t made = c_locale ? strftime_l(text, sizeof text, "%B %d, %Y  %H:%M:%S", &tm, c_locale)
+                           : strftime(text, sizeof text, "%B %d, %Y  %H:%M:%S", &tm);
+    if (!made)
         text[0] = 0;
     size_t n = strlen(text);
     if (n && text[n - 1] == '\n')

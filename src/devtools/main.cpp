@@ -135,9 +135,12 @@ int createASymbolPart(DboLib *lib, OcPart *part)
     return 0;
 }
 
+// The run's one session; it lives until the run ends.
+static DboSession *session;
+
 int main(int argc, char **argv)
 {
-    DboSession *session = new DboSession;
+    session = new DboSession;
     cu_print_banner(PROGRAM, VERSION, "");
 
     if (argc < 5)
@@ -182,5 +185,6 @@ int main(int argc, char **argv)
     checkDboState(session->SaveLib(lib), "main", "Failed to save library ", path.c_str(), nullptr,
                   1);
     delete session;
+    session = nullptr;
     return 0;
 }

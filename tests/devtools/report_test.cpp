@@ -4,6 +4,7 @@
 #include "dt_support.h"
 
 #include <gtest/gtest.h>
+#include <locale.h>
 
 #include <string>
 
@@ -256,7 +257,15 @@ TEST(DesignLog, TruncatedToLogFileLength)
 
 TEST(DesignLog, DateTextForm)
 {
+    setlocale(LC_TIME, "C.UTF-8");
     std::string date = cu_date_text();
+    static const char *months[] = {"January", "February", "March",     "April",   "May",
+                                   "June",    "July",     "August",    "September", "October",
+                                   "November", "December"};
+    bool english = false;
+    for (const char *m : months)
+        english |= date.rfind(m, 0) == 0;
+    EXPECT_TRUE(english) << date;
     // "December 26, 2026  23:07:31"
     EXPECT_NE(date.find(", "), std::string::npos);
     EXPECT_NE(date.find("  "), std::string::npos);
