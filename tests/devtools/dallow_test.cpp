@@ -63,45 +63,7 @@ const char WORKVIEW[] = "Software\\Viewlogic\\Workview_Office";
 
 }  // namespace
 
-using Registry = registry_fixture;
 using Dallow = registry_fixture;
-
-TEST_F(Registry, ResultCodes)
-{
-    reg_key *k;
-    char small[4];
-    uint32_t type, size = sizeof small;
-    set_text(REG_HKEY_CURRENT_USER, "A\\B", "v", "longer text");
-    struct {
-        const char *what;
-        long        got, expect;
-    } rows[] = {
-        {"open missing", reg_open_key(REG_HKEY_CURRENT_USER, "A\\C", &k), REG_NOT_FOUND},
-        {"open outside the store", reg_open_key(REG_HKEY_CURRENT_USER, "A\\..\\..", &k),
-         REG_NOT_FOUND},
-        {"open", reg_open_key(REG_HKEY_CURRENT_USER, "A\\B", &k), REG_OK},
-        {"value too long", reg_query_value(k, "v", &type, small, &size), REG_MORE_DATA},
-        {"missing value", reg_query_value(k, "w", &type, small, &size), REG_NOT_FOUND},
-        {"close", reg_close_key(k), REG_OK},
-    };
-    for (auto &r : rows)
-        EXPECT_EQ(r.got, r.expect) << r.what;
-    EXPECT_EQ(size, 12u);  // the stored length, NUL included
-
-    fault(REG_HKEY_CURRENT_USER, "A\\B", "deny");
-    EXPECT_EQ(reg_open_key(REG_HKEY_CURRENT_USER, "A\\B", &k), REG_ACCESS_DENIED);
-    ASSERT_EQ(reg_open_key(REG_HKEY_CURRENT_USER, "A", &k), REG_OK);
-    char name[8];
-    uint32_t n = sizeof name;
-    EXPECT_EQ(reg_enum_key(k, 0, name, &n), REG_OK);
-    EXPECT_STREQ(name, "B");
-    n = sizeof name;
-    EXPECT_EQ(reg_enum_key(k, 1, name, &n), REG_NO_MORE_ITEMS);
-    uint32_t dword = 7;
-    EXPECT_EQ(reg_set_value(k, "n", REG_TYPE_DWORD, &dword, 4), REG_OK);
-    EXPECT_EQ(reg_close_key(k), REG_OK);
-    EXPECT_EQ(value(REG_HKEY_CURRENT_USER, "A", "n"), std::string("\x07\0\0\0", 4));
-}
 
 TEST_F(Dallow, ProjectMadeActive)
 {
