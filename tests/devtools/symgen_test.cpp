@@ -98,6 +98,15 @@ TEST(Symgen, GeometryOfPinsAndBodies)
         {"$PART K\n$NAME k\n$PIN A Input\n$PIN RESET-N I\n\n$PIN C\tB extra words\n$END\n",
          {"  PIN SCALAR \"A\" 0 0 10 -20 10", "  PIN SCALAR \"RESET-N\" 0 0 20 -20 20",
           "  PIN SCALAR \"C\" 1 0 30 -20 30", "  BOUNDINGBOX 0 0 70 40\n"}},
+        // The pin table grows past its first five entries.
+        {[] {
+             std::string d = "$PART WIDE\n$NAME w\n";
+             for (int i = 1; i <= 12; i++)
+                 d += "$PIN I" + std::to_string(i) + " I\n";
+             return d + "$PIN Q O\n$END\n";
+         }(),
+         {"  PIN SCALAR \"I1\" 0 0 10 -20 10", "  PIN SCALAR \"I12\" 0 0 120 -20 120",
+          "  PIN SCALAR \"Q\" 2 50 10 70 10", "  BOUNDINGBOX 0 0 50 130\n"}},
     };
     for (auto &r : rows) {
         symgen_env e;
