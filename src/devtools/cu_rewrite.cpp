@@ -363,7 +363,11 @@ int cu_move_dbs(const char *current, const char *new_file, const char *backup)
 int cu_update_cfg_file(const char *path, int which)
 {
     const char *what = which ? CFG_FILE : INI_FILE;
-    char *tmp = cu_temp_file_name(cu_settings.tech_dir);
+    // The new text is written beside the file, so that putting it in place
+    // is a rename within one directory.
+    char dir[CU_PATH_SIZE];
+    cu_dir_part(path, dir, sizeof dir);
+    char *tmp = cu_temp_file_name(dir);
     FILE *in = cu_open_for_read(path);
     FILE *out = tmp ? cu_open_for_write(tmp) : nullptr;
     if (!in || !out) {
