@@ -29,6 +29,45 @@ extern "C" uint64_t builtin_int64_abs(uint32_t lo, int32_t hi)
     return static_cast<uint64_t>(r.lo) | (static_cast<uint64_t>(static_cast<uint32_t>(r.hi)) << 32);
 }
 
+// The VHDL run-time library's routines (src/kernel/vhdl). They are weak
+// references: a program that links that library (the kernel, which forces
+// its objects in) fills their slots; the tools that only read code files
+// leave them null.
+extern "C" {
+#define VHDL_LIB(f) __attribute__((weak)) void f();
+VHDL_LIB(vhdl_file_open)
+VHDL_LIB(vhdl_file_close)
+VHDL_LIB(vhdl_file_create_desc)
+VHDL_LIB(vhdl_file_destroy_desc)
+VHDL_LIB(file_read)
+VHDL_LIB(file_read_array)
+VHDL_LIB(file_write)
+VHDL_LIB(vhdl_file_end)
+VHDL_LIB(file_write_array)
+VHDL_LIB(file_write_64)
+VHDL_LIB(textio_read)
+VHDL_LIB(textio_read_array)
+VHDL_LIB(textio_write)
+VHDL_LIB(textio_write_array)
+VHDL_LIB(textio_write_64)
+VHDL_LIB(textio_write_time)
+VHDL_LIB(textio_readline)
+VHDL_LIB(textio_writeline)
+VHDL_LIB(deallocate_array)
+VHDL_LIB(value_to_image)
+VHDL_LIB(image_to_value_32)
+VHDL_LIB(image_to_value_64)
+VHDL_LIB(textio_read_stdl)
+VHDL_LIB(textio_read_stdl_bool)
+VHDL_LIB(textio_read_stdlv)
+VHDL_LIB(textio_read_stdlv_bool)
+VHDL_LIB(textio_hread_stdlv)
+VHDL_LIB(textio_hread_stdlv_bool)
+VHDL_LIB(textio_hread_bv)
+VHDL_LIB(textio_hread_bv_bool)
+#undef VHDL_LIB
+}
+
 #define RETIRED reinterpret_cast<void *>(&dummy_fn)
 #define COPY reinterpret_cast<void *>(&builtin_memcpy)
 #define FN(f) reinterpret_cast<void *>(&f)
@@ -41,14 +80,14 @@ const builtin_slot builtin_table[BUILTIN_COUNT] = {
     /*    1 */ { "create_signal", nullptr, 0x02, BF_SIGNAL_CREATION },
     /*    2 */ { "trigger_process", nullptr, 0x00, BF_PROCESSES },
     /*    3 */ { "&now", nullptr, 0x00, BF_DATA },
-    /*    4 */ { "vhdl_file_open", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /*    5 */ { "vhdl_file_close", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /*    6 */ { "vhdl_file_create_desc", nullptr, 0x01, BF_VHDL_LIBRARY },
-    /*    7 */ { "vhdl_file_destroy_desc", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /*    8 */ { "file_read", nullptr, 0x02, BF_VHDL_LIBRARY },
-    /*    9 */ { "file_read_array", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /*   10 */ { "file_write", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /*   11 */ { "vhdl_file_end", nullptr, 0x00, BF_VHDL_LIBRARY },
+    /*    4 */ { "vhdl_file_open", FN(vhdl_file_open), 0x00, BF_VHDL_LIBRARY },
+    /*    5 */ { "vhdl_file_close", FN(vhdl_file_close), 0x00, BF_VHDL_LIBRARY },
+    /*    6 */ { "vhdl_file_create_desc", FN(vhdl_file_create_desc), 0x01, BF_VHDL_LIBRARY },
+    /*    7 */ { "vhdl_file_destroy_desc", FN(vhdl_file_destroy_desc), 0x00, BF_VHDL_LIBRARY },
+    /*    8 */ { "file_read", FN(file_read), 0x02, BF_VHDL_LIBRARY },
+    /*    9 */ { "file_read_array", FN(file_read_array), 0x00, BF_VHDL_LIBRARY },
+    /*   10 */ { "file_write", FN(file_write), 0x00, BF_VHDL_LIBRARY },
+    /*   11 */ { "vhdl_file_end", FN(vhdl_file_end), 0x00, BF_VHDL_LIBRARY },
     /*   12 */ { "sim_free", FN(sim_free), 0x00, BF_POOLS },
     /*   13 */ { "tarok_allocate", nullptr, 0x00, BF_COMPOSITE_BUILTINS },
     /*   14 */ { "pop_heap", nullptr, 0x00, BF_COMPOSITES },
@@ -179,12 +218,12 @@ const builtin_slot builtin_table[BUILTIN_COUNT] = {
     /*  139 */ { "Find_configuration", nullptr, 0x00, BF_GENERICS },
     /*  140 */ { "Required_configuration", nullptr, 0x00, BF_GENERICS },
     /*  141 */ { "Config_indirect_call", nullptr, 0x00, BF_UNIT_LOADER },
-    /*  142 */ { "file_write_array", nullptr, 0x00, BF_VHDL_LIBRARY },
+    /*  142 */ { "file_write_array", FN(file_write_array), 0x00, BF_VHDL_LIBRARY },
     /*  143 */ { "gen_array_desc", nullptr, 0x00, BF_COMPOSITE_BUILTINS },
-    /*  144 */ { "textio_read", nullptr, 0x01, BF_VHDL_LIBRARY },
-    /*  145 */ { "textio_read_array", nullptr, 0x1C, BF_VHDL_LIBRARY },
-    /*  146 */ { "textio_write", nullptr, 0x02, BF_VHDL_LIBRARY },
-    /*  147 */ { "textio_write_array", nullptr, 0x02, BF_VHDL_LIBRARY },
+    /*  144 */ { "textio_read", FN(textio_read), 0x01, BF_VHDL_LIBRARY },
+    /*  145 */ { "textio_read_array", FN(textio_read_array), 0x1C, BF_VHDL_LIBRARY },
+    /*  146 */ { "textio_write", FN(textio_write), 0x02, BF_VHDL_LIBRARY },
+    /*  147 */ { "textio_write_array", FN(textio_write_array), 0x02, BF_VHDL_LIBRARY },
     /*  148 */ { "array_and_1164", nullptr, 0x00, BF_COMPOSITES },
     /*  149 */ { "array_nand_1164", nullptr, 0x00, BF_COMPOSITES },
     /*  150 */ { "array_or_1164", nullptr, 0x00, BF_COMPOSITES },
@@ -223,13 +262,13 @@ const builtin_slot builtin_table[BUILTIN_COUNT] = {
     /*  183 */ { "array_sra", nullptr, 0x00, BF_COMPOSITES },
     /*  184 */ { "array_ror", nullptr, 0x00, BF_COMPOSITES },
     /*  185 */ { "array_rol", nullptr, 0x00, BF_COMPOSITES },
-    /*  186 */ { "textio_writeline", nullptr, 0x02, BF_VHDL_LIBRARY },
-    /*  187 */ { "textio_readline", nullptr, 0x02, BF_VHDL_LIBRARY },
+    /*  186 */ { "textio_writeline", FN(textio_writeline), 0x02, BF_VHDL_LIBRARY },
+    /*  187 */ { "textio_readline", FN(textio_readline), 0x02, BF_VHDL_LIBRARY },
     /*  188 */ { "construct_instance_path", nullptr, 0x00, BF_COMPOSITE_BUILTINS },
     /*  189 */ { "dummy_fn", RETIRED, 0x00, BF_RETIRED },
-    /*  190 */ { "value_to_image", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /*  191 */ { "image_to_value_32", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /*  192 */ { "image_to_value_64", nullptr, 0x00, BF_VHDL_LIBRARY },
+    /*  190 */ { "value_to_image", FN(value_to_image), 0x00, BF_VHDL_LIBRARY },
+    /*  191 */ { "image_to_value_32", FN(image_to_value_32), 0x00, BF_VHDL_LIBRARY },
+    /*  192 */ { "image_to_value_64", FN(image_to_value_64), 0x00, BF_VHDL_LIBRARY },
     /*  193 */ { "tick_driving", nullptr, 0x00, BF_ATTR_CHECKS },
     /*  194 */ { "tick_driving_value", nullptr, 0x00, BF_ATTR_CHECKS },
     /*  195 */ { "tick_driving_value_64", nullptr, 0x00, BF_ATTR_CHECKS },
@@ -258,8 +297,8 @@ const builtin_slot builtin_table[BUILTIN_COUNT] = {
     /*  218 */ { "int64_abs", FN(builtin_int64_abs), 0x00, BF_TIME },
     /*  219 */ { "tick_last_value_64", nullptr, 0x00, BF_SIGNAL_ATTRS },
     /*  220 */ { "init_physical_desc", nullptr, 0x01, BF_ARITH_TYPES },
-    /*  221 */ { "textio_write_64", nullptr, 0x02, BF_VHDL_LIBRARY },
-    /*  222 */ { "textio_write_time", nullptr, 0x02, BF_VHDL_LIBRARY },
+    /*  221 */ { "textio_write_64", FN(textio_write_64), 0x02, BF_VHDL_LIBRARY },
+    /*  222 */ { "textio_write_time", FN(textio_write_time), 0x02, BF_VHDL_LIBRARY },
     /*  223 */ { "drive_atomic_signal", nullptr, 0x00, BF_SIGNALS },
     /*  224 */ { "create_atomic_driver", nullptr, 0x01, BF_SIGNALS },
     /*  225 */ { "post_value_64", nullptr, 0x00, BF_SIGNAL_CREATION },
@@ -317,8 +356,8 @@ const builtin_slot builtin_table[BUILTIN_COUNT] = {
     /*  277 */ { "initVitalComparePath", nullptr, 0x00, BF_VHDL_LIBRARY },
     /*  278 */ { "did_entry_change", nullptr, 0x00, BF_PROCESSES },
     /*  279 */ { "array_to_ux01_1164", nullptr, 0x00, BF_COMPOSITE_BUILTINS },
-    /*  280 */ { "file_write_64", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /*  281 */ { "deallocate_array", nullptr, 0x00, BF_VHDL_LIBRARY },
+    /*  280 */ { "file_write_64", FN(file_write_64), 0x00, BF_VHDL_LIBRARY },
+    /*  281 */ { "deallocate_array", FN(deallocate_array), 0x00, BF_VHDL_LIBRARY },
     /*  282 */ { "array_xnor_1164", nullptr, 0x00, BF_COMPOSITES },
     /*  283 */ { "array_sll_1164", nullptr, 0x00, BF_COMPOSITES },
     /*  284 */ { "array_srl_1164", nullptr, 0x00, BF_COMPOSITES },
@@ -512,14 +551,14 @@ const builtin_slot builtin_table[BUILTIN_COUNT] = {
     /*  472 */ { "port_range_error", nullptr, 0xFF, BF_ATTR_CHECKS },
     /*  473 */ { "port_range_check", nullptr, 0x00, BF_ATTR_CHECKS },
     /*  474 */ { "port_range_check_64", nullptr, 0x00, BF_ATTR_CHECKS },
-    /*  475 */ { "textio_hread_stdlv_bool", nullptr, 0x07, BF_VHDL_LIBRARY },
-    /*  476 */ { "textio_hread_stdlv", nullptr, 0x03, BF_VHDL_LIBRARY },
-    /*  477 */ { "textio_hread_bv_bool", nullptr, 0x07, BF_VHDL_LIBRARY },
-    /*  478 */ { "textio_hread_bv", nullptr, 0x03, BF_VHDL_LIBRARY },
-    /*  479 */ { "textio_read_stdlv_bool", nullptr, 0x07, BF_VHDL_LIBRARY },
-    /*  480 */ { "textio_read_stdlv", nullptr, 0x03, BF_VHDL_LIBRARY },
-    /*  481 */ { "textio_read_stdl_bool", nullptr, 0x07, BF_VHDL_LIBRARY },
-    /*  482 */ { "textio_read_stdl", nullptr, 0x03, BF_VHDL_LIBRARY },
+    /*  475 */ { "textio_hread_stdlv_bool", FN(textio_hread_stdlv_bool), 0x07, BF_VHDL_LIBRARY },
+    /*  476 */ { "textio_hread_stdlv", FN(textio_hread_stdlv), 0x03, BF_VHDL_LIBRARY },
+    /*  477 */ { "textio_hread_bv_bool", FN(textio_hread_bv_bool), 0x07, BF_VHDL_LIBRARY },
+    /*  478 */ { "textio_hread_bv", FN(textio_hread_bv), 0x03, BF_VHDL_LIBRARY },
+    /*  479 */ { "textio_read_stdlv_bool", FN(textio_read_stdlv_bool), 0x07, BF_VHDL_LIBRARY },
+    /*  480 */ { "textio_read_stdlv", FN(textio_read_stdlv), 0x03, BF_VHDL_LIBRARY },
+    /*  481 */ { "textio_read_stdl_bool", FN(textio_read_stdl_bool), 0x07, BF_VHDL_LIBRARY },
+    /*  482 */ { "textio_read_stdl", FN(textio_read_stdl), 0x03, BF_VHDL_LIBRARY },
     /*  483 */ { "make_td", nullptr, 0x00, BF_COMPOSITES },
     /*  484 */ { "new_port_range_check", nullptr, 0x00, BF_ATTR_CHECKS },
     /*  485 */ { "new_port_range_check_64", nullptr, 0x00, BF_ATTR_CHECKS },
