@@ -113,6 +113,10 @@ void vhdl_io_hooks_reset(void);
 void vhdl_files_read_settings(void);
 void SetDelayFileOpen(int value);
 int GetDelayFileOpen(void);
+// Creates the Tcl commands SetDelayFileOpen (a boolean) and
+// GetDelayFileOpen in the kernel's interpreter; the command layer calls it.
+struct Tcl_Interp;
+void vhdl_files_register_commands(Tcl_Interp *interp);
 
 // ---- Built-ins (called from compiled code) ----
 extern "C" {

@@ -1,6 +1,8 @@
 // VHDL files and the open-file cache.
 #include "vhdl_fixture.h"
 
+#include <tcl.h>
+
 #include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
@@ -352,4 +354,29 @@ TEST_F(UserFile, FlushAtRunEndAndRestart)
     vhdl_file_close_all();
     EXPECT_EQ(user_file_list, nullptr);
     EXPECT_EQ(vhdl_character_type, nullptr);
+}
+
+TEST_F(UserFile, DelayFileOpenCommands)
+{
+    Tcl_Interp *interp = Tcl_CreateInterp();
+    vhdl_files_register_commands(interp);
+    struct {
+        const char *script;
+        int code;
+        const char *result;
+    } rows[] = {
+        {"SetDelayFileOpen 1", TCL_OK, ""},
+        {"GetDelayFileOpen", TCL_OK, "1"},
+        {"SetDelayFileOpen off", TCL_OK, ""},
+        {"GetDelayFileOpen", TCL_OK, "0"},
+        {"SetDelayFileOpen", TCL_ERROR, "wrong # args: should be \"SetDelayFileOpen value\""},
+        {"SetDelayFileOpen maybe", TCL_ERROR, "expected boolean value but got \"maybe\""},
+        {"GetDelayFileOpen x", TCL_ERROR, "wrong # args: should be \"GetDelayFileOpen\""},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.script);
+        EXPECT_EQ(Tcl_Eval(interp, r.script), r.code);
+        EXPECT_STREQ(Tcl_GetStringResult(interp), r.result);
+    }
+    Tcl_DeleteInterp(interp);
 }
