@@ -65,6 +65,78 @@ VHDL_LIB(textio_hread_stdlv)
 VHDL_LIB(textio_hread_stdlv_bool)
 VHDL_LIB(textio_hread_bv)
 VHDL_LIB(textio_hread_bv_bool)
+VHDL_LIB(mathr_starstar)
+VHDL_LIB(mathr_starstar_irr)
+VHDL_LIB(mathr_acos)
+VHDL_LIB(mathr_acosh)
+VHDL_LIB(mathr_asin)
+VHDL_LIB(mathr_asinh)
+VHDL_LIB(mathr_atan)
+VHDL_LIB(mathr_atan_rrr)
+VHDL_LIB(mathr_atanh)
+VHDL_LIB(mathr_cbrt)
+VHDL_LIB(mathr_ceil)
+VHDL_LIB(mathr_cos)
+VHDL_LIB(mathr_cosh)
+VHDL_LIB(mathr_exp)
+VHDL_LIB(mathr_floor)
+VHDL_LIB(mathr_realmax)
+VHDL_LIB(mathr_realmin)
+VHDL_LIB(mathr_log)
+VHDL_LIB(mathr_log2)
+VHDL_LIB(mathr_log10)
+VHDL_LIB(mathr_log_rrr)
+VHDL_LIB(mathr_mod)
+VHDL_LIB(mathr_round)
+VHDL_LIB(mathr_sign)
+VHDL_LIB(mathr_sin)
+VHDL_LIB(mathr_sinh)
+VHDL_LIB(mathr_sqrt)
+VHDL_LIB(mathr_tan)
+VHDL_LIB(mathr_tanh)
+VHDL_LIB(mathr_trunc)
+VHDL_LIB(mathr_uniform)
+VHDL_LIB(mathc_cmult_cc)
+VHDL_LIB(mathc_cmult_rc)
+VHDL_LIB(mathc_cmult_cr)
+VHDL_LIB(mathc_cmult_pp)
+VHDL_LIB(mathc_cmult_rp)
+VHDL_LIB(mathc_cmult_pr)
+VHDL_LIB(mathc_cplus_cc)
+VHDL_LIB(mathc_cplus_rc)
+VHDL_LIB(mathc_cplus_cr)
+VHDL_LIB(mathc_cplus_pp)
+VHDL_LIB(mathc_cplus_rp)
+VHDL_LIB(mathc_cplus_pr)
+VHDL_LIB(mathc_cminus_cc)
+VHDL_LIB(mathc_cminus_rc)
+VHDL_LIB(mathc_cminus_cr)
+VHDL_LIB(mathc_cminus_pp)
+VHDL_LIB(mathc_cminus_rp)
+VHDL_LIB(mathc_cminus_pr)
+VHDL_LIB(mathc_cdiv_cc)
+VHDL_LIB(mathc_cdiv_rc)
+VHDL_LIB(mathc_cdiv_cr)
+VHDL_LIB(mathc_cdiv_pp)
+VHDL_LIB(mathc_cdiv_rp)
+VHDL_LIB(mathc_cdiv_pr)
+VHDL_LIB(mathc_cabs_c)
+VHDL_LIB(mathc_cabs_p)
+VHDL_LIB(mathc_arg_c)
+VHDL_LIB(mathc_arg_p)
+VHDL_LIB(mathc_complex_rr)
+VHDL_LIB(mathc_to_polar_c)
+VHDL_LIB(mathc_to_complex_p)
+VHDL_LIB(mathc_cminus_c)
+VHDL_LIB(mathc_cminus_p)
+VHDL_LIB(mathc_conj_c)
+VHDL_LIB(mathc_conj_p)
+VHDL_LIB(mathc_cexp_c)
+VHDL_LIB(mathc_cexp_p)
+VHDL_LIB(mathc_csqrt_c)
+VHDL_LIB(mathc_csqrt_p)
+VHDL_LIB(mathc_clog_c)
+VHDL_LIB(mathc_clog_p)
 #undef VHDL_LIB
 }
 
@@ -1074,78 +1146,78 @@ const builtin_slot builtin_table[BUILTIN_COUNT] = {
     /*  995 */ { "dummy_fn", RETIRED, 0x00, BF_RETIRED },
     /*  996 */ { "dummy_fn", RETIRED, 0x00, BF_RETIRED },
     /*  997 */ { "dummy_fn", RETIRED, 0x00, BF_RETIRED },
-    /*  998 */ { "mathr_starstar", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /*  999 */ { "mathr_starstar_irr", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1000 */ { "mathr_acos", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1001 */ { "mathr_acosh", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1002 */ { "mathr_asin", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1003 */ { "mathr_asinh", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1004 */ { "mathr_atan", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1005 */ { "mathr_atan_rrr", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1006 */ { "mathr_atanh", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1007 */ { "mathr_cbrt", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1008 */ { "mathr_ceil", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1009 */ { "mathr_cos", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1010 */ { "mathr_cosh", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1011 */ { "mathr_exp", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1012 */ { "mathr_floor", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1013 */ { "mathr_realmax", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1014 */ { "mathr_realmin", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1015 */ { "mathr_log", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1016 */ { "mathr_log2", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1017 */ { "mathr_log10", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1018 */ { "mathr_log_rrr", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1019 */ { "mathr_mod", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1020 */ { "mathr_round", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1021 */ { "mathr_sign", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1022 */ { "mathr_sin", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1023 */ { "mathr_sinh", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1024 */ { "mathr_sqrt", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1025 */ { "mathr_tan", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1026 */ { "mathr_tanh", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1027 */ { "mathr_trunc", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1028 */ { "mathr_uniform", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1029 */ { "mathc_cmult_cc", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1030 */ { "mathc_cmult_rc", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1031 */ { "mathc_cmult_cr", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1032 */ { "mathc_cmult_pp", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1033 */ { "mathc_cmult_rp", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1034 */ { "mathc_cmult_pr", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1035 */ { "mathc_cplus_cc", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1036 */ { "mathc_cplus_rc", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1037 */ { "mathc_cplus_cr", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1038 */ { "mathc_cplus_pp", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1039 */ { "mathc_cplus_rp", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1040 */ { "mathc_cplus_pr", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1041 */ { "mathc_cminus_cc", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1042 */ { "mathc_cminus_rc", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1043 */ { "mathc_cminus_cr", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1044 */ { "mathc_cminus_pp", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1045 */ { "mathc_cminus_rp", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1046 */ { "mathc_cminus_pr", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1047 */ { "mathc_cdiv_cc", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1048 */ { "mathc_cdiv_rc", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1049 */ { "mathc_cdiv_cr", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1050 */ { "mathc_cdiv_pp", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1051 */ { "mathc_cdiv_rp", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1052 */ { "mathc_cdiv_pr", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1053 */ { "mathc_cabs_c", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1054 */ { "mathc_cabs_p", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1055 */ { "mathc_arg_c", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1056 */ { "mathc_arg_p", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1057 */ { "mathc_complex_rr", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1058 */ { "mathc_to_polar_c", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1059 */ { "mathc_to_complex_p", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1060 */ { "mathc_cminus_c", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1061 */ { "mathc_cminus_p", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1062 */ { "mathc_conj_c", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1063 */ { "mathc_conj_p", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1064 */ { "mathc_cexp_c", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1065 */ { "mathc_cexp_p", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1066 */ { "mathc_csqrt_c", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1067 */ { "mathc_csqrt_p", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1068 */ { "mathc_clog_c", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1069 */ { "mathc_clog_p", nullptr, 0x00, BF_VHDL_LIBRARY },
+    /*  998 */ { "mathr_starstar", FN(mathr_starstar), 0x00, BF_VHDL_LIBRARY },
+    /*  999 */ { "mathr_starstar_irr", FN(mathr_starstar_irr), 0x00, BF_VHDL_LIBRARY },
+    /* 1000 */ { "mathr_acos", FN(mathr_acos), 0x00, BF_VHDL_LIBRARY },
+    /* 1001 */ { "mathr_acosh", FN(mathr_acosh), 0x00, BF_VHDL_LIBRARY },
+    /* 1002 */ { "mathr_asin", FN(mathr_asin), 0x00, BF_VHDL_LIBRARY },
+    /* 1003 */ { "mathr_asinh", FN(mathr_asinh), 0x00, BF_VHDL_LIBRARY },
+    /* 1004 */ { "mathr_atan", FN(mathr_atan), 0x00, BF_VHDL_LIBRARY },
+    /* 1005 */ { "mathr_atan_rrr", FN(mathr_atan_rrr), 0x00, BF_VHDL_LIBRARY },
+    /* 1006 */ { "mathr_atanh", FN(mathr_atanh), 0x00, BF_VHDL_LIBRARY },
+    /* 1007 */ { "mathr_cbrt", FN(mathr_cbrt), 0x00, BF_VHDL_LIBRARY },
+    /* 1008 */ { "mathr_ceil", FN(mathr_ceil), 0x00, BF_VHDL_LIBRARY },
+    /* 1009 */ { "mathr_cos", FN(mathr_cos), 0x00, BF_VHDL_LIBRARY },
+    /* 1010 */ { "mathr_cosh", FN(mathr_cosh), 0x00, BF_VHDL_LIBRARY },
+    /* 1011 */ { "mathr_exp", FN(mathr_exp), 0x00, BF_VHDL_LIBRARY },
+    /* 1012 */ { "mathr_floor", FN(mathr_floor), 0x00, BF_VHDL_LIBRARY },
+    /* 1013 */ { "mathr_realmax", FN(mathr_realmax), 0x00, BF_VHDL_LIBRARY },
+    /* 1014 */ { "mathr_realmin", FN(mathr_realmin), 0x00, BF_VHDL_LIBRARY },
+    /* 1015 */ { "mathr_log", FN(mathr_log), 0x00, BF_VHDL_LIBRARY },
+    /* 1016 */ { "mathr_log2", FN(mathr_log2), 0x00, BF_VHDL_LIBRARY },
+    /* 1017 */ { "mathr_log10", FN(mathr_log10), 0x00, BF_VHDL_LIBRARY },
+    /* 1018 */ { "mathr_log_rrr", FN(mathr_log_rrr), 0x00, BF_VHDL_LIBRARY },
+    /* 1019 */ { "mathr_mod", FN(mathr_mod), 0x00, BF_VHDL_LIBRARY },
+    /* 1020 */ { "mathr_round", FN(mathr_round), 0x00, BF_VHDL_LIBRARY },
+    /* 1021 */ { "mathr_sign", FN(mathr_sign), 0x00, BF_VHDL_LIBRARY },
+    /* 1022 */ { "mathr_sin", FN(mathr_sin), 0x00, BF_VHDL_LIBRARY },
+    /* 1023 */ { "mathr_sinh", FN(mathr_sinh), 0x00, BF_VHDL_LIBRARY },
+    /* 1024 */ { "mathr_sqrt", FN(mathr_sqrt), 0x00, BF_VHDL_LIBRARY },
+    /* 1025 */ { "mathr_tan", FN(mathr_tan), 0x00, BF_VHDL_LIBRARY },
+    /* 1026 */ { "mathr_tanh", FN(mathr_tanh), 0x00, BF_VHDL_LIBRARY },
+    /* 1027 */ { "mathr_trunc", FN(mathr_trunc), 0x00, BF_VHDL_LIBRARY },
+    /* 1028 */ { "mathr_uniform", FN(mathr_uniform), 0x00, BF_VHDL_LIBRARY },
+    /* 1029 */ { "mathc_cmult_cc", FN(mathc_cmult_cc), 0x00, BF_VHDL_LIBRARY },
+    /* 1030 */ { "mathc_cmult_rc", FN(mathc_cmult_rc), 0x00, BF_VHDL_LIBRARY },
+    /* 1031 */ { "mathc_cmult_cr", FN(mathc_cmult_cr), 0x00, BF_VHDL_LIBRARY },
+    /* 1032 */ { "mathc_cmult_pp", FN(mathc_cmult_pp), 0x00, BF_VHDL_LIBRARY },
+    /* 1033 */ { "mathc_cmult_rp", FN(mathc_cmult_rp), 0x00, BF_VHDL_LIBRARY },
+    /* 1034 */ { "mathc_cmult_pr", FN(mathc_cmult_pr), 0x00, BF_VHDL_LIBRARY },
+    /* 1035 */ { "mathc_cplus_cc", FN(mathc_cplus_cc), 0x00, BF_VHDL_LIBRARY },
+    /* 1036 */ { "mathc_cplus_rc", FN(mathc_cplus_rc), 0x00, BF_VHDL_LIBRARY },
+    /* 1037 */ { "mathc_cplus_cr", FN(mathc_cplus_cr), 0x00, BF_VHDL_LIBRARY },
+    /* 1038 */ { "mathc_cplus_pp", FN(mathc_cplus_pp), 0x00, BF_VHDL_LIBRARY },
+    /* 1039 */ { "mathc_cplus_rp", FN(mathc_cplus_rp), 0x00, BF_VHDL_LIBRARY },
+    /* 1040 */ { "mathc_cplus_pr", FN(mathc_cplus_pr), 0x00, BF_VHDL_LIBRARY },
+    /* 1041 */ { "mathc_cminus_cc", FN(mathc_cminus_cc), 0x00, BF_VHDL_LIBRARY },
+    /* 1042 */ { "mathc_cminus_rc", FN(mathc_cminus_rc), 0x00, BF_VHDL_LIBRARY },
+    /* 1043 */ { "mathc_cminus_cr", FN(mathc_cminus_cr), 0x00, BF_VHDL_LIBRARY },
+    /* 1044 */ { "mathc_cminus_pp", FN(mathc_cminus_pp), 0x00, BF_VHDL_LIBRARY },
+    /* 1045 */ { "mathc_cminus_rp", FN(mathc_cminus_rp), 0x00, BF_VHDL_LIBRARY },
+    /* 1046 */ { "mathc_cminus_pr", FN(mathc_cminus_pr), 0x00, BF_VHDL_LIBRARY },
+    /* 1047 */ { "mathc_cdiv_cc", FN(mathc_cdiv_cc), 0x00, BF_VHDL_LIBRARY },
+    /* 1048 */ { "mathc_cdiv_rc", FN(mathc_cdiv_rc), 0x00, BF_VHDL_LIBRARY },
+    /* 1049 */ { "mathc_cdiv_cr", FN(mathc_cdiv_cr), 0x00, BF_VHDL_LIBRARY },
+    /* 1050 */ { "mathc_cdiv_pp", FN(mathc_cdiv_pp), 0x00, BF_VHDL_LIBRARY },
+    /* 1051 */ { "mathc_cdiv_rp", FN(mathc_cdiv_rp), 0x00, BF_VHDL_LIBRARY },
+    /* 1052 */ { "mathc_cdiv_pr", FN(mathc_cdiv_pr), 0x00, BF_VHDL_LIBRARY },
+    /* 1053 */ { "mathc_cabs_c", FN(mathc_cabs_c), 0x00, BF_VHDL_LIBRARY },
+    /* 1054 */ { "mathc_cabs_p", FN(mathc_cabs_p), 0x00, BF_VHDL_LIBRARY },
+    /* 1055 */ { "mathc_arg_c", FN(mathc_arg_c), 0x00, BF_VHDL_LIBRARY },
+    /* 1056 */ { "mathc_arg_p", FN(mathc_arg_p), 0x00, BF_VHDL_LIBRARY },
+    /* 1057 */ { "mathc_complex_rr", FN(mathc_complex_rr), 0x00, BF_VHDL_LIBRARY },
+    /* 1058 */ { "mathc_to_polar_c", FN(mathc_to_polar_c), 0x00, BF_VHDL_LIBRARY },
+    /* 1059 */ { "mathc_to_complex_p", FN(mathc_to_complex_p), 0x00, BF_VHDL_LIBRARY },
+    /* 1060 */ { "mathc_cminus_c", FN(mathc_cminus_c), 0x00, BF_VHDL_LIBRARY },
+    /* 1061 */ { "mathc_cminus_p", FN(mathc_cminus_p), 0x00, BF_VHDL_LIBRARY },
+    /* 1062 */ { "mathc_conj_c", FN(mathc_conj_c), 0x00, BF_VHDL_LIBRARY },
+    /* 1063 */ { "mathc_conj_p", FN(mathc_conj_p), 0x00, BF_VHDL_LIBRARY },
+    /* 1064 */ { "mathc_cexp_c", FN(mathc_cexp_c), 0x00, BF_VHDL_LIBRARY },
+    /* 1065 */ { "mathc_cexp_p", FN(mathc_cexp_p), 0x00, BF_VHDL_LIBRARY },
+    /* 1066 */ { "mathc_csqrt_c", FN(mathc_csqrt_c), 0x00, BF_VHDL_LIBRARY },
+    /* 1067 */ { "mathc_csqrt_p", FN(mathc_csqrt_p), 0x00, BF_VHDL_LIBRARY },
+    /* 1068 */ { "mathc_clog_c", FN(mathc_clog_c), 0x00, BF_VHDL_LIBRARY },
+    /* 1069 */ { "mathc_clog_p", FN(mathc_clog_p), 0x00, BF_VHDL_LIBRARY },
 };
 
 #undef RETIRED
