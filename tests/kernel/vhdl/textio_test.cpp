@@ -1,5 +1,6 @@
 // textio: READ and WRITE of every value type, time text, READLINE and
 // WRITELINE, 'IMAGE and 'VALUE.
+#include "kernel/vhdl/textio_stdlogic.h"
 #include "vhdl_fixture.h"
 
 #include <cmath>
@@ -396,4 +397,61 @@ TEST_F(Textio, ValueTexts)
               "4:data is not a legal integer.\n"
               "4:data is not a legal real.\n"
               "4:data is not legal time value\n");
+}
+
+TEST_F(Textio, MalformedTextNeverReadsPastTheLine)
+{
+    // Every READ form on truncated and malformed texts: each line record is
+    // exactly as long as its text, so a read past it shows in the sanitizer
+    // build; the values and lines must stay consistent.
+    const char *texts[] = {
+        "", " ", "\t", "-", "+", "1", "1.", "1e", "1e+", "16#", "16#F", "2#102#", "1_", "_1",
+        "1.5e-", "tr", "TRU", "fals", "5", "5 ", "5 n", "5.5.5 ns", "-1 hr", "9999999999", "1e999",
+        "'", "x", "UX01ZWLH-", "0F", "G", "\xff\xfe",
+    };
+    for (const char *t : texts) {
+        SCOPED_TRACE(t);
+        for (int type : {TV_BIT, TV_BOOLEAN, TV_CHARACTER, TV_INTEGER, TV_REAL, TV_TIME}) {
+            for (int good = 0; good < 2; good++) {
+                textio_line_rec *l = line(t);
+                int32_t before = textio_line_length(l);
+                uint8_t g = 0;
+                int64_t v = 0;
+                textio_read(type, good, &l, &v, &g);
+                EXPECT_LE(textio_line_length(l), before);
+                textio_line_free(l);
+            }
+        }
+        for (int n : {0, 1, 4, 8}) {
+            type_desc td = string_td(n);
+            uint8_t data[8];
+            for (int type : {TV_BIT_VECTOR, TV_STRING}) {
+                textio_line_rec *l = line(t);
+                uint8_t g = 0;
+                textio_read_array(type, 1, &l, &td, data, &g);
+                textio_line_free(l);
+            }
+            textio_line_rec *l = line(t);
+            uint8_t g;
+            textio_read_stdlv_bool(&l, &td, data, &g);
+            textio_hread_stdlv_bool(&l, &td, data, &g);
+            textio_hread_bv(&l, &td, data);
+            textio_read_stdl_bool(&l, data, &g);
+            textio_line_free(l);
+        }
+        type_desc std = string_td((int32_t)strlen(t));
+        type_desc integer{};
+        integer.kind = TD_INTEGER;
+        integer.left.w.lo = integer.low.w.lo = INT32_MIN;
+        integer.right.w.lo = integer.high.w.lo = INT32_MAX;
+        type_desc time{};
+        time.kind = TD_TIME;
+        type_desc real{};
+        real.kind = TD_FLOAT;
+        image_to_value_32(&integer, &std, t);
+        image_to_value_32(test_character_type(), &std, t);
+        image_to_value_64(&time, &std, t);
+        image_to_value_64(&real, &std, t);
+    }
+    take_reports();
 }
