@@ -1,6 +1,8 @@
 // VHDL files and the open-file cache.
 #include "vhdl_fixture.h"
 
+#include "kernel/load/libmap/ini_file.h"
+
 #include <tcl.h>
 
 #include <cerrno>
@@ -379,4 +381,19 @@ TEST_F(UserFile, DelayFileOpenCommands)
         EXPECT_STREQ(Tcl_GetStringResult(interp), r.result);
     }
     Tcl_DeleteInterp(interp);
+}
+
+TEST_F(UserFile, SettingsFromTheInitialisationFile)
+{
+    tvrtest::spit(path("sorvan.ini"), "[tarok]\nConcurrentFileLimit = 3\nDelayFileOpen = 1\n");
+    ASSERT_NE(ini_file_set(path("sorvan.ini").c_str()), 0);
+    vhdl_files_read_settings();
+    EXPECT_EQ(user_file_limit, 3);
+    EXPECT_EQ(GetDelayFileOpen(), 1);
+    tvrtest::spit(path("empty.ini"), "[tarok]\n");
+    ASSERT_NE(ini_file_set(path("empty.ini").c_str()), 0);
+    vhdl_files_read_settings();
+    EXPECT_EQ(user_file_limit, 40);
+    EXPECT_EQ(GetDelayFileOpen(), 0);
+    ini_file_forget();
 }

@@ -2,6 +2,9 @@
 #include "vhdl_fixture.h"
 
 #include "kernel/load/codefile/builtin_table.h"
+
+#include <cmath>
+#include <vector>
 #include "kernel/vhdl/math_complex.h"
 #include "kernel/vhdl/textio_stdlogic.h"
 
@@ -45,4 +48,126 @@ TEST(VhdlBuiltins, SlotsHoldTheRoutines)
         ASSERT_GE(slot, 0) << r.name;
         EXPECT_EQ(builtin_table[slot].address, r.address) << r.name;
     }
+}
+
+// Calls a routine the way generated code does: the argument words pushed
+// last first (a 64-bit argument high word first), the stack left off the
+// 16-byte alignment a C compiler would keep, and the result taken from
+// EDX:EAX.
+extern "C" uint64_t call_as_generated_code(void *fn, const uint32_t *words, int count);
+asm(R"(
+    .text
+    .globl call_as_generated_code
+    .type call_as_generated_code, @function
+call_as_generated_code:
+    push %ebp
+    mov %esp, %ebp
+    push %esi
+    push %edi
+    push %ebx
+    mov 8(%ebp), %eax
+    mov 12(%ebp), %esi
+    mov 16(%ebp), %ecx
+    lea 0(,%ecx,4), %edx
+    mov %esp, %edi
+    sub %edx, %edi
+    and $-16, %edi
+    sub $4, %edi
+    add %edx, %edi
+    mov %edi, %esp
+1:  test %ecx, %ecx
+    jz 2f
+    dec %ecx
+    pushl (%esi,%ecx,4)
+    jmp 1b
+2:  call *%eax
+    lea -12(%ebp), %esp
+    pop %ebx
+    pop %edi
+    pop %esi
+    pop %ebp
+    ret
+    .size call_as_generated_code, .-call_as_generated_code
+)");
+
+namespace {
+
+void *slot(const char *name)
+{
+    int n = builtin_lookup(name);
+    return n >= 0 ? builtin_table[n].address : nullptr;
+}
+
+void push_double(std::vector<uint32_t> &w, double d)
+{
+    uint64_t b = real_bits(d);
+    w.push_back((uint32_t)b);
+    w.push_back((uint32_t)(b >> 32));
+}
+
+uint64_t call(const char *name, const std::vector<uint32_t> &w)
+{
+    void *fn = slot(name);
+    EXPECT_NE(fn, nullptr) << name;
+    return fn ? call_as_generated_code(fn, w.data(), (int)w.size()) : 0;
+}
+
+uint32_t word(const void *p) { return (uint32_t)(uintptr_t)p; }
+
+}  // namespace
+
+using BuiltinCalls = VhdlTest;
+
+TEST_F(BuiltinCalls, RealArgumentsAndResultsTravelAsGeneratedCodeExpects)
+{
+    std::vector<uint32_t> w;
+    push_double(w, 0.5);
+    EXPECT_EQ(call("mathr_sin", w), mathr_sin(0.5));
+    EXPECT_EQ(real_value(call("mathr_sqrt", w)), sqrt(0.5));
+    w.clear();
+    w.push_back(2);
+    push_double(w, 0.5);
+    EXPECT_EQ(real_value(call("mathr_starstar_irr", w)), real_value(mathr_starstar_irr(2, 0.5)));
+    w.clear();
+    push_double(w, 1.0);
+    push_double(w, -1.0);
+    EXPECT_EQ(real_value(call("mathr_atan_rrr", w)), real_value(mathr_atan_rrr(1.0, -1.0)));
+    EXPECT_EQ(real_value(call("mathr_mod", w)), 0.0);
+    // An illegal argument reports and still returns through EDX:EAX.
+    w.clear();
+    push_double(w, -4.0);
+    EXPECT_EQ(real_value(call("mathr_sqrt", w)), -1.0E308);
+    EXPECT_EQ(take_reports(), "2:X < 0.0 in SQRT(X)\n");
+
+    int32_t s1 = 1, s2 = 1;
+    double x = 0;
+    call("mathr_uniform", {word(&s1), word(&s2), word(&x)});
+    EXPECT_EQ(s1, 40014);
+    EXPECT_GT(x, 0.0);
+
+    void *a = mathc_complex_rr(1, 2), *b = mathc_complex_rr(3, 4);
+    math_pair m = math_read(math_complex_type(), (void *)(uintptr_t)(uint32_t)call("mathc_cmult_cc", {word(a), word(b)}));
+    EXPECT_EQ(m.a, -5.0);
+    EXPECT_EQ(m.b, 10.0);
+    w.clear();
+    push_double(w, 1.5);
+    w.push_back(word(b));
+    m = math_read(math_complex_type(), (void *)(uintptr_t)(uint32_t)call("mathc_cplus_rc", w));
+    EXPECT_EQ(m.a, 4.5);
+    EXPECT_EQ(real_value(call("mathc_cabs_c", {word(b)})), 5.0);
+
+    // A TIME image comes back as the (descriptor, data) pair.
+    type_desc time{};
+    time.kind = TD_TIME;
+    uint64_t pair = call("value_to_image", {word(&time), 1500, 0});
+    EXPECT_EQ(std::string((const char *)vd_value(pair), (size_t)td_length(vd_type(pair))), "1500 fs");
+
+    // WRITE(L, 3.5, LEFT, 0, 2): a double among word arguments.
+    textio_line_rec *l = nullptr;
+    w = {word(&l)};
+    push_double(w, 3.5);
+    w.insert(w.end(), {TS_LEFT, 0, 2});
+    call("textio_write_64", w);
+    EXPECT_EQ(text_of(l), "3.50");
+    textio_line_free(l);
 }
