@@ -593,7 +593,7 @@ extern "C" void textio_readline(user_file_rec *f, textio_line_rec **L)
 
     if (!user_file_touch(f))
         return;
-    bool ended = false, newline = false;
+    bool ended = false, newline = false, gave_up = false;
     int error = 0;
     if (f->stream) {
         FILE *s = f->stream;
@@ -607,10 +607,14 @@ extern "C" void textio_readline(user_file_rec *f, textio_line_rec **L)
                         int err = errno;
                         clearerr(s);
                         if (err == EINTR) {
+                            // Interrupted: service pending events and read
+                            // on, or give up quietly when a break is pending.
                             if (vhdl_io_hooks.kernel_service())
                                 continue;
+                            gave_up = true;
+                        } else {
+                            error = 1;
                         }
-                        error = 1;
                     }
                     ended = true;
                     break;
@@ -634,6 +638,10 @@ extern "C" void textio_readline(user_file_rec *f, textio_line_rec **L)
     if (error) {
         textio_line_set_length(l, filled);
         rt_report(SEV_FATAL, "Read failure from textio file.");
+        return;
+    }
+    if (gave_up) {
+        textio_line_set_length(l, filled);
         return;
     }
     if (ended && filled == 0) {

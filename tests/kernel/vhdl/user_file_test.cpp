@@ -397,3 +397,78 @@ TEST_F(UserFile, SettingsFromTheInitialisationFile)
     EXPECT_EQ(GetDelayFileOpen(), 0);
     ini_file_forget();
 }
+
+namespace {
+
+// A stream whose reads are interrupted once before they deliver the text.
+struct interrupted_source {
+    std::string text;
+    size_t at;
+    int interruptions;
+};
+interrupted_source source;
+int service_calls, service_answer;
+
+ssize_t interrupted_read(void *, char *buf, size_t n)
+{
+    if (source.interruptions > 0) {
+        source.interruptions--;
+        errno = EINTR;
+        return -1;
+    }
+    size_t k = std::min(n, source.text.size() - source.at);
+    memcpy(buf, source.text.data() + source.at, k);
+    source.at += k;
+    return (ssize_t)k;
+}
+
+FILE *interrupted_open(const char *, const char *)
+{
+    cookie_io_functions_t io = {interrupted_read, nullptr, nullptr, nullptr};
+    return fopencookie(nullptr, "r", io);
+}
+
+int counting_service()
+{
+    service_calls++;
+    return service_answer;
+}
+
+}  // namespace
+
+TEST_F(UserFile, InterruptedReadsServiceEventsAndRetry)
+{
+    vhdl_io_hooks.kernel_fopen = interrupted_open;
+    vhdl_io_hooks.kernel_service = counting_service;
+    for (int answer = 1; answer >= 0; answer--) {
+        SCOPED_TRACE(answer);
+        source = {"ab\n", 0, 1};
+        service_calls = 0;
+        service_answer = answer;
+        user_file_rec *f = open("anything", 0);
+        std::string got = read_text(f, 10);
+        EXPECT_EQ(service_calls, 1);
+        // With a break pending the read gives up quietly.
+        EXPECT_EQ(got, answer ? "ab\n" : "");
+        EXPECT_EQ(take_reports(), "");
+        vhdl_file_close(f);
+        // READLINE the same way.
+        source = {"line\n", 0, 1};
+        f = open("anything", 0);
+        textio_line_rec *l = nullptr;
+        textio_readline(f, &l);
+        EXPECT_EQ(text_of(l), answer ? "line" : "");
+        EXPECT_EQ(take_reports(), "");
+        textio_line_free(l);
+        vhdl_file_close(f);
+    }
+    // The process's own streams for the name "-".
+    user_file_rec *in = open("-", 0);
+    user_file_rec *out = open("-", 1);
+    EXPECT_EQ(in->stream, stdin);
+    EXPECT_EQ(out->stream, stdout);
+    EXPECT_EQ(in->flags & UF_PROCESS_STREAM, UF_PROCESS_STREAM);
+    EXPECT_EQ(user_file_open_count, 0);
+    vhdl_file_close(in);
+    vhdl_file_close(out);
+}
