@@ -472,3 +472,23 @@ TEST_F(UserFile, InterruptedReadsServiceEventsAndRetry)
     vhdl_file_close(in);
     vhdl_file_close(out);
 }
+
+TEST_F(UserFile, UnreadableFiles)
+{
+    // A directory opens for reading but every read of it fails.
+    std::string d = path("sub");
+    std::filesystem::create_directory(d);
+    user_file_rec *f = open(d, 0);
+    ASSERT_NE(f->stream, nullptr);
+    read_text(f, 4);
+    EXPECT_EQ(take_reports(), "4:Error while reading " + d + ": Is a directory\n");
+    textio_line_rec *l = nullptr;
+    textio_readline(f, &l);
+    EXPECT_EQ(take_reports(), "4:Read failure from textio file.\n");
+    textio_line_free(l);
+    int32_t status = -1;
+    open(d, 1, &status);
+    EXPECT_EQ(status, MODE_ERROR);
+    open(d, 1);
+    EXPECT_EQ(take_reports(), "2:Cannot open file " + d + ": Is a directory\n");
+}
