@@ -53,7 +53,13 @@ TEST(VhdlBuiltins, SlotsHoldTheRoutines)
 // Calls a routine the way generated code does: the argument words pushed
 // last first (a 64-bit argument high word first), the stack left off the
 // 16-byte alignment a C compiler would keep, and the result taken from
-// EDX:EAX.
+// EDX:EAX. The sanitizer's frame bookkeeping assumes the C alignment, so
+// its build calls with an aligned stack; the plain build checks the rest.
+#if defined(__SANITIZE_ADDRESS__)
+#define STACK_SKEW "0"
+#else
+#define STACK_SKEW "4"
+#endif
 extern "C" uint64_t call_as_generated_code(void *fn, const uint32_t *words, int count);
 asm(R"(
     .text
@@ -72,7 +78,7 @@ call_as_generated_code:
     mov %esp, %edi
     sub %edx, %edi
     and $-16, %edi
-    sub $4, %edi
+    sub $)" STACK_SKEW R"(, %edi
     add %edx, %edi
     mov %edi, %esp
 1:  test %ecx, %ecx
