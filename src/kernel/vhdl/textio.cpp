@@ -719,9 +719,14 @@ static const char *plain_format_value_text(const type_desc *td, const void *valu
         return text;
     }
     case TD_PHYS: {
-        int64_t v = *(const int64_t *)value;
+        // In the primary unit, the first of the type's unit list.
+        int32_t v = *(const int32_t *)value;
         const td_unit *units = (const td_unit *)td->element;
-        snprintf(text, sizeof text, "%lld %s", (long long)v, units && units[0].name ? units[0].name : "");
+        snprintf(text, sizeof text, "%ld %s", (long)v, units && units[0].name ? units[0].name : "");
+        // Unit names are identifiers: lower case, as enumeration literals.
+        for (char *p = strchr(text, ' '); p && *p; p++)
+            if (*p >= 'A' && *p <= 'Z')
+                *p = (char)(*p - 'A' + 'a');
         return text;
     }
     default:
@@ -761,12 +766,11 @@ extern "C" uint64_t value_to_image(const type_desc *td, uint32_t value_lo, uint3
             return temp_string(t, strlen(t));
         }
     case TD_PHYS: {
-        // Physical values travel as 64 bits; the bounds are 64-bit slots.
-        if (v64 < td->low.i64 || v64 > td->high.i64) {
+        if (!in_range32(td, v32)) {
             rt_report(SEV_FATAL, "value_to_image: value is out of range");
             return temp_string("", 0);
         }
-        const char *t = format_value_text(td, &v64, 10, 0);
+        const char *t = format_value_text(td, &v32, 10, 0);
         return temp_string(t, strlen(t));
     }
     case TD_ENUM: {

@@ -455,3 +455,40 @@ TEST_F(Textio, MalformedTextNeverReadsPastTheLine)
     }
     take_reports();
 }
+
+TEST_F(Textio, PhysicalImageAndValue)
+{
+    static const td_unit units[] = {{"OHM", 1}, {"KOHM", 1000}, {"MOHM", 1000000}, {nullptr, 0}};
+    type_desc resistance{};
+    resistance.kind = TD_PHYS;
+    resistance.size = 4;
+    resistance.left.w.lo = resistance.low.w.lo = 0;
+    resistance.right.w.lo = resistance.high.w.lo = 1000000000;
+    resistance.element = (void *)units;
+    auto value = [&](const std::string &s) {
+        type_desc std = string_td((int32_t)s.size());
+        return image_to_value_32(&resistance, &std, s.data());
+    };
+    struct {
+        const char *text;
+        int32_t want;
+        const char *reports;
+    } rows[] = {
+        {"5 kohm", 5000, ""},
+        {" 2 MOHM", 2000000, ""},
+        {"ohm", 1, ""},
+        {"1.5 kohm", 1500, ""},
+        {"5kohm", 5000, "1:no space between physical literal and units\n"},
+        {"5", 0, "1:error in physical units\n4:unit is not a member of physical type\n"},
+        {"5 volt", 0, "4:unit is not a member of physical type\n"},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.text);
+        EXPECT_EQ(value(r.text), r.want);
+        EXPECT_EQ(take_reports(), r.reports);
+    }
+    uint64_t pair = value_to_image(&resistance, 5000, 0);
+    EXPECT_EQ(std::string((const char *)vd_value(pair), (size_t)td_length(vd_type(pair))), "5000 ohm");
+    value_to_image(&resistance, (uint32_t)-1, 0);
+    EXPECT_EQ(take_reports(), "4:value_to_image: value is out of range\n");
+}
