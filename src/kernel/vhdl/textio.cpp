@@ -597,11 +597,13 @@ extern "C" void textio_readline(user_file_rec *f, textio_line_rec **L)
     int error = 0;
     if (f->stream) {
         FILE *s = f->stream;
+        // The kernel's one thread owns every user stream, so the
+        // characters are taken without stdio's per-call locking.
         mem_hold_enter();
         for (;;) {
             int32_t capacity = filled + l->room;
             while (filled < capacity) {
-                int c = getc(s);
+                int c = getc_unlocked(s);
                 if (c == EOF) {
                     if (ferror(s)) {
                         int err = errno;
