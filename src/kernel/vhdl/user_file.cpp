@@ -178,7 +178,7 @@ int close_oldest_file(void)
     while (last && last->next)
         last = last->next;
     for (user_file_rec *f = last; f; f = f->previous) {
-        if (!f->stream || (f->flags & (UF_STD_INPUT | UF_STD_OUTPUT | UF_PROCESS_STREAM |
+        if (!f->stream || (f->flags & (UF_STD_INPUT | UF_STD_OUTPUT | UF_OWN_STD_STREAM |
                                        UF_ABSENT_EMPTY)) || !ring_alone(f))
             continue;
         user_file_set_saved(f, ftello(f->stream));
@@ -198,7 +198,7 @@ int user_file_reopen(user_file_rec *f, int32_t *status, int severity)
     bool reading = user_file_for_reading(f);
     if (strcmp(f->name, "-") == 0) {
         f->stream = reading ? stdin : stdout;
-        f->flags |= UF_PROCESS_STREAM;
+        f->flags |= UF_OWN_STD_STREAM;
         for (user_file_rec *r = f->ring; r && r != f; r = r->ring)
             r->stream = f->stream;
         if (status)
@@ -289,7 +289,7 @@ extern "C" void vhdl_file_create_desc(user_file_rec **object)
 static void close_record(user_file_rec *f)
 {
     if (ring_alone(f)) {
-        if (f->stream && !(f->flags & UF_PROCESS_STREAM)) {
+        if (f->stream && !(f->flags & UF_OWN_STD_STREAM)) {
             mem_hold_enter();
             int rc = fclose(f->stream);
             int err = errno;
@@ -368,7 +368,7 @@ extern "C" void vhdl_file_open(user_file_rec *f, const type_desc *element, const
     }
     if (kind < 0 || kind > 2)
         kind = 0;
-    f->mode_index = (int16_t)(kind + (user_file_is_text(element) ? 0 : 3));
+    f->mode_index = (uint16_t)(kind + (user_file_is_text(element) ? 0 : 3));
     user_file_set_saved(f, 0);
 
     char mapped[EXPAND_MAX + 1];
@@ -403,7 +403,7 @@ extern "C" void vhdl_file_open(user_file_rec *f, const type_desc *element, const
                 continue;
             ring_join(f, o);
             f->stream = o->stream;
-            f->flags |= o->flags & UF_PROCESS_STREAM;
+            f->flags |= o->flags & UF_OWN_STD_STREAM;
             if (status)
                 *status = OPEN_OK;
             return;
@@ -635,7 +635,7 @@ extern "C" void file_read_array(user_file_rec *f, const type_desc *td, void *dat
     }
     if (!user_file_touch(f))
         return;
-    bool text = f->mode_index == UFM_TEXT_READ;
+    bool text = f->mode_index == UF_MODE_READ;
     while (got < count) {
         if (text) {
             if (!f->stream) {

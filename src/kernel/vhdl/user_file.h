@@ -17,24 +17,24 @@
 enum user_file_flag : uint8_t {
     UF_STD_INPUT = 1,        // the STD_INPUT channel (no stream)
     UF_STD_OUTPUT = 2,       // the STD_OUTPUT channel (no stream)
-    UF_PROCESS_STREAM = 4,   // the process's own standard input or output ("-")
+    UF_OWN_STD_STREAM = 4,   // the process's own standard input or output ("-")
     UF_IN_USE = 8,           // record belongs to a file object
     UF_ABSENT_EMPTY = 16,    // file for reading that did not exist, read as empty
-    UF_CHECKPOINT_MARK = 32, // used by the checkpoint writer
+    UF_CKPT_MARK = 32, // used by the checkpoint writer
 };
 
 // Mode index: 0 read, 1 write, 2 append for text files; 3, 4, 5 the same
 // for binary files.
-enum user_file_mode : int16_t {
-    UFM_TEXT_READ = 0, UFM_TEXT_WRITE = 1, UFM_TEXT_APPEND = 2,
-    UFM_BIN_READ = 3, UFM_BIN_WRITE = 4, UFM_BIN_APPEND = 5,
+enum user_file_mode : uint16_t {
+    UF_MODE_READ = 0, UF_MODE_WRITE = 1, UF_MODE_APPEND = 2,
+    UF_MODE_READ_BINARY = 3, UF_MODE_WRITE_BINARY = 4, UF_MODE_APPEND_BINARY = 5,
 };
 
 struct user_file_rec {
     FILE *stream;                 // null while closed, delayed, or a STD_ channel
     const type_desc *element_type;// the file type's element type
     char *name;                   // mapped and expanded name (sim pool); null when closed
-    int16_t mode_index;           // user_file_mode
+    uint16_t mode_index;          // user_file_mode
     uint8_t flags;                // user_file_flag
     uint8_t spare;
     uint32_t saved_position;      // low word of the position saved by the cache; 0 none
@@ -67,7 +67,7 @@ inline void user_file_set_saved(user_file_rec *f, int64_t position)
 }
 inline bool user_file_for_reading(const user_file_rec *f)
 {
-    return f->mode_index == UFM_TEXT_READ || f->mode_index == UFM_BIN_READ;
+    return f->mode_index == UF_MODE_READ || f->mode_index == UF_MODE_READ_BINARY;
 }
 
 // FILE_OPEN statuses.

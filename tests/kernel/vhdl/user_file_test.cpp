@@ -179,7 +179,7 @@ TEST_F(UserFile, AppendNamesAbsentFilesAndDelayedOpens)
     tvrtest::spit(path("log.txt"), "old\n");
     std::string n = ">>" + path("log.txt");
     user_file_rec *f = open(n, 1);
-    EXPECT_EQ(f->mode_index, UFM_TEXT_APPEND);
+    EXPECT_EQ(f->mode_index, UF_MODE_APPEND);
     write_text(f, "new\n");
     vhdl_file_close(f);
     EXPECT_EQ(tvrtest::slurp(path("log.txt")), "old\nnew\n");
@@ -231,7 +231,7 @@ TEST_F(UserFile, BinaryElementsRoundTrip)
     word.kind = TD_INTEGER;
     word.size = 4;
     user_file_rec *w = open(path("w.bin"), 1, nullptr, &word);
-    EXPECT_EQ(w->mode_index, UFM_BIN_WRITE);
+    EXPECT_EQ(w->mode_index, UF_MODE_WRITE_BINARY);
     file_write(w, 0x01020304);
     file_write_64(w, 0xAABBCCDD, 0x11223344);
     vhdl_file_close(w);
@@ -467,7 +467,7 @@ TEST_F(UserFile, InterruptedReadsServiceEventsAndRetry)
     user_file_rec *out = open("-", 1);
     EXPECT_EQ(in->stream, stdin);
     EXPECT_EQ(out->stream, stdout);
-    EXPECT_EQ(in->flags & UF_PROCESS_STREAM, UF_PROCESS_STREAM);
+    EXPECT_EQ(in->flags & UF_OWN_STD_STREAM, UF_OWN_STD_STREAM);
     EXPECT_EQ(user_file_open_count, 0);
     vhdl_file_close(in);
     vhdl_file_close(out);
