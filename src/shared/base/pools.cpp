@@ -668,3 +668,17 @@ void mem_print_stats()
     }
     fflush(stderr);
 }
+
+int mem_hold_count;
+void (*mem_deferred_callback)(void);
+
+void mem_hold_enter() { mem_hold_count++; }
+
+void mem_hold_leave()
+{
+    if (--mem_hold_count == 0 && mem_deferred_callback) {
+        void (*fn)(void) = mem_deferred_callback;
+        mem_deferred_callback = nullptr;
+        fn();
+    }
+}

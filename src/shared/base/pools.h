@@ -164,3 +164,12 @@ mem_pool *sim_pool();
 mem_pool *elab_pool();
 mem_pool *nofree_pool();
 mem_pool *ui_pool();
+
+// ---- Allocator nesting count ----
+// Raised around stream calls (and other code the deferred memory callback
+// must not interrupt). When mem_hold_leave brings it back to zero and a
+// deferred callback is set, the callback is cleared and called once.
+extern int mem_hold_count;
+extern void (*mem_deferred_callback)(void);
+void mem_hold_enter();
+void mem_hold_leave();

@@ -29,6 +29,117 @@ extern "C" uint64_t builtin_int64_abs(uint32_t lo, int32_t hi)
     return static_cast<uint64_t>(r.lo) | (static_cast<uint64_t>(static_cast<uint32_t>(r.hi)) << 32);
 }
 
+// The VHDL run-time library's routines (src/kernel/vhdl). They are weak
+// references: a program that links that library (the kernel, which forces
+// its objects in) fills their slots; the tools that only read code files
+// leave them null.
+extern "C" {
+#define VHDL_LIB(f) __attribute__((weak)) void f();
+VHDL_LIB(vhdl_file_open)
+VHDL_LIB(vhdl_file_close)
+VHDL_LIB(vhdl_file_create_desc)
+VHDL_LIB(vhdl_file_destroy_desc)
+VHDL_LIB(file_read)
+VHDL_LIB(file_read_array)
+VHDL_LIB(file_write)
+VHDL_LIB(vhdl_file_end)
+VHDL_LIB(file_write_array)
+VHDL_LIB(file_write_64)
+VHDL_LIB(textio_read)
+VHDL_LIB(textio_read_array)
+VHDL_LIB(textio_write)
+VHDL_LIB(textio_write_array)
+VHDL_LIB(textio_write_64)
+VHDL_LIB(textio_write_time)
+VHDL_LIB(textio_readline)
+VHDL_LIB(textio_writeline)
+VHDL_LIB(deallocate_array)
+VHDL_LIB(value_to_image)
+VHDL_LIB(image_to_value_32)
+VHDL_LIB(image_to_value_64)
+VHDL_LIB(textio_read_stdl)
+VHDL_LIB(textio_read_stdl_bool)
+VHDL_LIB(textio_read_stdlv)
+VHDL_LIB(textio_read_stdlv_bool)
+VHDL_LIB(textio_hread_stdlv)
+VHDL_LIB(textio_hread_stdlv_bool)
+VHDL_LIB(textio_hread_bv)
+VHDL_LIB(textio_hread_bv_bool)
+VHDL_LIB(mathr_starstar)
+VHDL_LIB(mathr_starstar_irr)
+VHDL_LIB(mathr_acos)
+VHDL_LIB(mathr_acosh)
+VHDL_LIB(mathr_asin)
+VHDL_LIB(mathr_asinh)
+VHDL_LIB(mathr_atan)
+VHDL_LIB(mathr_atan_rrr)
+VHDL_LIB(mathr_atanh)
+VHDL_LIB(mathr_cbrt)
+VHDL_LIB(mathr_ceil)
+VHDL_LIB(mathr_cos)
+VHDL_LIB(mathr_cosh)
+VHDL_LIB(mathr_exp)
+VHDL_LIB(mathr_floor)
+VHDL_LIB(mathr_realmax)
+VHDL_LIB(mathr_realmin)
+VHDL_LIB(mathr_log)
+VHDL_LIB(mathr_log2)
+VHDL_LIB(mathr_log10)
+VHDL_LIB(mathr_log_rrr)
+VHDL_LIB(mathr_mod)
+VHDL_LIB(mathr_round)
+VHDL_LIB(mathr_sign)
+VHDL_LIB(mathr_sin)
+VHDL_LIB(mathr_sinh)
+VHDL_LIB(mathr_sqrt)
+VHDL_LIB(mathr_tan)
+VHDL_LIB(mathr_tanh)
+VHDL_LIB(mathr_trunc)
+VHDL_LIB(mathr_uniform)
+VHDL_LIB(mathc_cmult_cc)
+VHDL_LIB(mathc_cmult_rc)
+VHDL_LIB(mathc_cmult_cr)
+VHDL_LIB(mathc_cmult_pp)
+VHDL_LIB(mathc_cmult_rp)
+VHDL_LIB(mathc_cmult_pr)
+VHDL_LIB(mathc_cplus_cc)
+VHDL_LIB(mathc_cplus_rc)
+VHDL_LIB(mathc_cplus_cr)
+VHDL_LIB(mathc_cplus_pp)
+VHDL_LIB(mathc_cplus_rp)
+VHDL_LIB(mathc_cplus_pr)
+VHDL_LIB(mathc_cminus_cc)
+VHDL_LIB(mathc_cminus_rc)
+VHDL_LIB(mathc_cminus_cr)
+VHDL_LIB(mathc_cminus_pp)
+VHDL_LIB(mathc_cminus_rp)
+VHDL_LIB(mathc_cminus_pr)
+VHDL_LIB(mathc_cdiv_cc)
+VHDL_LIB(mathc_cdiv_rc)
+VHDL_LIB(mathc_cdiv_cr)
+VHDL_LIB(mathc_cdiv_pp)
+VHDL_LIB(mathc_cdiv_rp)
+VHDL_LIB(mathc_cdiv_pr)
+VHDL_LIB(mathc_cabs_c)
+VHDL_LIB(mathc_cabs_p)
+VHDL_LIB(mathc_arg_c)
+VHDL_LIB(mathc_arg_p)
+VHDL_LIB(mathc_complex_rr)
+VHDL_LIB(mathc_to_polar_c)
+VHDL_LIB(mathc_to_complex_p)
+VHDL_LIB(mathc_cminus_c)
+VHDL_LIB(mathc_cminus_p)
+VHDL_LIB(mathc_conj_c)
+VHDL_LIB(mathc_conj_p)
+VHDL_LIB(mathc_cexp_c)
+VHDL_LIB(mathc_cexp_p)
+VHDL_LIB(mathc_csqrt_c)
+VHDL_LIB(mathc_csqrt_p)
+VHDL_LIB(mathc_clog_c)
+VHDL_LIB(mathc_clog_p)
+#undef VHDL_LIB
+}
+
 #define RETIRED reinterpret_cast<void *>(&dummy_fn)
 #define COPY reinterpret_cast<void *>(&builtin_memcpy)
 #define FN(f) reinterpret_cast<void *>(&f)
@@ -41,14 +152,14 @@ const builtin_slot builtin_table[BUILTIN_COUNT] = {
     /*    1 */ { "create_signal", nullptr, 0x02, BF_SIGNAL_CREATION },
     /*    2 */ { "trigger_process", nullptr, 0x00, BF_PROCESSES },
     /*    3 */ { "&now", nullptr, 0x00, BF_DATA },
-    /*    4 */ { "vhdl_file_open", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /*    5 */ { "vhdl_file_close", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /*    6 */ { "vhdl_file_create_desc", nullptr, 0x01, BF_VHDL_LIBRARY },
-    /*    7 */ { "vhdl_file_destroy_desc", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /*    8 */ { "file_read", nullptr, 0x02, BF_VHDL_LIBRARY },
-    /*    9 */ { "file_read_array", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /*   10 */ { "file_write", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /*   11 */ { "vhdl_file_end", nullptr, 0x00, BF_VHDL_LIBRARY },
+    /*    4 */ { "vhdl_file_open", FN(vhdl_file_open), 0x00, BF_VHDL_LIBRARY },
+    /*    5 */ { "vhdl_file_close", FN(vhdl_file_close), 0x00, BF_VHDL_LIBRARY },
+    /*    6 */ { "vhdl_file_create_desc", FN(vhdl_file_create_desc), 0x01, BF_VHDL_LIBRARY },
+    /*    7 */ { "vhdl_file_destroy_desc", FN(vhdl_file_destroy_desc), 0x00, BF_VHDL_LIBRARY },
+    /*    8 */ { "file_read", FN(file_read), 0x02, BF_VHDL_LIBRARY },
+    /*    9 */ { "file_read_array", FN(file_read_array), 0x00, BF_VHDL_LIBRARY },
+    /*   10 */ { "file_write", FN(file_write), 0x00, BF_VHDL_LIBRARY },
+    /*   11 */ { "vhdl_file_end", FN(vhdl_file_end), 0x00, BF_VHDL_LIBRARY },
     /*   12 */ { "sim_free", FN(sim_free), 0x00, BF_POOLS },
     /*   13 */ { "tarok_allocate", nullptr, 0x00, BF_COMPOSITE_BUILTINS },
     /*   14 */ { "pop_heap", nullptr, 0x00, BF_COMPOSITES },
@@ -179,12 +290,12 @@ const builtin_slot builtin_table[BUILTIN_COUNT] = {
     /*  139 */ { "Find_configuration", nullptr, 0x00, BF_GENERICS },
     /*  140 */ { "Required_configuration", nullptr, 0x00, BF_GENERICS },
     /*  141 */ { "Config_indirect_call", nullptr, 0x00, BF_UNIT_LOADER },
-    /*  142 */ { "file_write_array", nullptr, 0x00, BF_VHDL_LIBRARY },
+    /*  142 */ { "file_write_array", FN(file_write_array), 0x00, BF_VHDL_LIBRARY },
     /*  143 */ { "gen_array_desc", nullptr, 0x00, BF_COMPOSITE_BUILTINS },
-    /*  144 */ { "textio_read", nullptr, 0x01, BF_VHDL_LIBRARY },
-    /*  145 */ { "textio_read_array", nullptr, 0x1C, BF_VHDL_LIBRARY },
-    /*  146 */ { "textio_write", nullptr, 0x02, BF_VHDL_LIBRARY },
-    /*  147 */ { "textio_write_array", nullptr, 0x02, BF_VHDL_LIBRARY },
+    /*  144 */ { "textio_read", FN(textio_read), 0x01, BF_VHDL_LIBRARY },
+    /*  145 */ { "textio_read_array", FN(textio_read_array), 0x1C, BF_VHDL_LIBRARY },
+    /*  146 */ { "textio_write", FN(textio_write), 0x02, BF_VHDL_LIBRARY },
+    /*  147 */ { "textio_write_array", FN(textio_write_array), 0x02, BF_VHDL_LIBRARY },
     /*  148 */ { "array_and_1164", nullptr, 0x00, BF_COMPOSITES },
     /*  149 */ { "array_nand_1164", nullptr, 0x00, BF_COMPOSITES },
     /*  150 */ { "array_or_1164", nullptr, 0x00, BF_COMPOSITES },
@@ -223,13 +334,13 @@ const builtin_slot builtin_table[BUILTIN_COUNT] = {
     /*  183 */ { "array_sra", nullptr, 0x00, BF_COMPOSITES },
     /*  184 */ { "array_ror", nullptr, 0x00, BF_COMPOSITES },
     /*  185 */ { "array_rol", nullptr, 0x00, BF_COMPOSITES },
-    /*  186 */ { "textio_writeline", nullptr, 0x02, BF_VHDL_LIBRARY },
-    /*  187 */ { "textio_readline", nullptr, 0x02, BF_VHDL_LIBRARY },
+    /*  186 */ { "textio_writeline", FN(textio_writeline), 0x02, BF_VHDL_LIBRARY },
+    /*  187 */ { "textio_readline", FN(textio_readline), 0x02, BF_VHDL_LIBRARY },
     /*  188 */ { "construct_instance_path", nullptr, 0x00, BF_COMPOSITE_BUILTINS },
     /*  189 */ { "dummy_fn", RETIRED, 0x00, BF_RETIRED },
-    /*  190 */ { "value_to_image", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /*  191 */ { "image_to_value_32", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /*  192 */ { "image_to_value_64", nullptr, 0x00, BF_VHDL_LIBRARY },
+    /*  190 */ { "value_to_image", FN(value_to_image), 0x00, BF_VHDL_LIBRARY },
+    /*  191 */ { "image_to_value_32", FN(image_to_value_32), 0x00, BF_VHDL_LIBRARY },
+    /*  192 */ { "image_to_value_64", FN(image_to_value_64), 0x00, BF_VHDL_LIBRARY },
     /*  193 */ { "tick_driving", nullptr, 0x00, BF_ATTR_CHECKS },
     /*  194 */ { "tick_driving_value", nullptr, 0x00, BF_ATTR_CHECKS },
     /*  195 */ { "tick_driving_value_64", nullptr, 0x00, BF_ATTR_CHECKS },
@@ -258,8 +369,8 @@ const builtin_slot builtin_table[BUILTIN_COUNT] = {
     /*  218 */ { "int64_abs", FN(builtin_int64_abs), 0x00, BF_TIME },
     /*  219 */ { "tick_last_value_64", nullptr, 0x00, BF_SIGNAL_ATTRS },
     /*  220 */ { "init_physical_desc", nullptr, 0x01, BF_ARITH_TYPES },
-    /*  221 */ { "textio_write_64", nullptr, 0x02, BF_VHDL_LIBRARY },
-    /*  222 */ { "textio_write_time", nullptr, 0x02, BF_VHDL_LIBRARY },
+    /*  221 */ { "textio_write_64", FN(textio_write_64), 0x02, BF_VHDL_LIBRARY },
+    /*  222 */ { "textio_write_time", FN(textio_write_time), 0x02, BF_VHDL_LIBRARY },
     /*  223 */ { "drive_atomic_signal", nullptr, 0x00, BF_SIGNALS },
     /*  224 */ { "create_atomic_driver", nullptr, 0x01, BF_SIGNALS },
     /*  225 */ { "post_value_64", nullptr, 0x00, BF_SIGNAL_CREATION },
@@ -317,8 +428,8 @@ const builtin_slot builtin_table[BUILTIN_COUNT] = {
     /*  277 */ { "initVitalComparePath", nullptr, 0x00, BF_VHDL_LIBRARY },
     /*  278 */ { "did_entry_change", nullptr, 0x00, BF_PROCESSES },
     /*  279 */ { "array_to_ux01_1164", nullptr, 0x00, BF_COMPOSITE_BUILTINS },
-    /*  280 */ { "file_write_64", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /*  281 */ { "deallocate_array", nullptr, 0x00, BF_VHDL_LIBRARY },
+    /*  280 */ { "file_write_64", FN(file_write_64), 0x00, BF_VHDL_LIBRARY },
+    /*  281 */ { "deallocate_array", FN(deallocate_array), 0x00, BF_VHDL_LIBRARY },
     /*  282 */ { "array_xnor_1164", nullptr, 0x00, BF_COMPOSITES },
     /*  283 */ { "array_sll_1164", nullptr, 0x00, BF_COMPOSITES },
     /*  284 */ { "array_srl_1164", nullptr, 0x00, BF_COMPOSITES },
@@ -512,14 +623,14 @@ const builtin_slot builtin_table[BUILTIN_COUNT] = {
     /*  472 */ { "port_range_error", nullptr, 0xFF, BF_ATTR_CHECKS },
     /*  473 */ { "port_range_check", nullptr, 0x00, BF_ATTR_CHECKS },
     /*  474 */ { "port_range_check_64", nullptr, 0x00, BF_ATTR_CHECKS },
-    /*  475 */ { "textio_hread_stdlv_bool", nullptr, 0x07, BF_VHDL_LIBRARY },
-    /*  476 */ { "textio_hread_stdlv", nullptr, 0x03, BF_VHDL_LIBRARY },
-    /*  477 */ { "textio_hread_bv_bool", nullptr, 0x07, BF_VHDL_LIBRARY },
-    /*  478 */ { "textio_hread_bv", nullptr, 0x03, BF_VHDL_LIBRARY },
-    /*  479 */ { "textio_read_stdlv_bool", nullptr, 0x07, BF_VHDL_LIBRARY },
-    /*  480 */ { "textio_read_stdlv", nullptr, 0x03, BF_VHDL_LIBRARY },
-    /*  481 */ { "textio_read_stdl_bool", nullptr, 0x07, BF_VHDL_LIBRARY },
-    /*  482 */ { "textio_read_stdl", nullptr, 0x03, BF_VHDL_LIBRARY },
+    /*  475 */ { "textio_hread_stdlv_bool", FN(textio_hread_stdlv_bool), 0x07, BF_VHDL_LIBRARY },
+    /*  476 */ { "textio_hread_stdlv", FN(textio_hread_stdlv), 0x03, BF_VHDL_LIBRARY },
+    /*  477 */ { "textio_hread_bv_bool", FN(textio_hread_bv_bool), 0x07, BF_VHDL_LIBRARY },
+    /*  478 */ { "textio_hread_bv", FN(textio_hread_bv), 0x03, BF_VHDL_LIBRARY },
+    /*  479 */ { "textio_read_stdlv_bool", FN(textio_read_stdlv_bool), 0x07, BF_VHDL_LIBRARY },
+    /*  480 */ { "textio_read_stdlv", FN(textio_read_stdlv), 0x03, BF_VHDL_LIBRARY },
+    /*  481 */ { "textio_read_stdl_bool", FN(textio_read_stdl_bool), 0x07, BF_VHDL_LIBRARY },
+    /*  482 */ { "textio_read_stdl", FN(textio_read_stdl), 0x03, BF_VHDL_LIBRARY },
     /*  483 */ { "make_td", nullptr, 0x00, BF_COMPOSITES },
     /*  484 */ { "new_port_range_check", nullptr, 0x00, BF_ATTR_CHECKS },
     /*  485 */ { "new_port_range_check_64", nullptr, 0x00, BF_ATTR_CHECKS },
@@ -1035,78 +1146,78 @@ const builtin_slot builtin_table[BUILTIN_COUNT] = {
     /*  995 */ { "dummy_fn", RETIRED, 0x00, BF_RETIRED },
     /*  996 */ { "dummy_fn", RETIRED, 0x00, BF_RETIRED },
     /*  997 */ { "dummy_fn", RETIRED, 0x00, BF_RETIRED },
-    /*  998 */ { "mathr_starstar", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /*  999 */ { "mathr_starstar_irr", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1000 */ { "mathr_acos", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1001 */ { "mathr_acosh", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1002 */ { "mathr_asin", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1003 */ { "mathr_asinh", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1004 */ { "mathr_atan", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1005 */ { "mathr_atan_rrr", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1006 */ { "mathr_atanh", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1007 */ { "mathr_cbrt", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1008 */ { "mathr_ceil", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1009 */ { "mathr_cos", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1010 */ { "mathr_cosh", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1011 */ { "mathr_exp", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1012 */ { "mathr_floor", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1013 */ { "mathr_realmax", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1014 */ { "mathr_realmin", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1015 */ { "mathr_log", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1016 */ { "mathr_log2", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1017 */ { "mathr_log10", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1018 */ { "mathr_log_rrr", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1019 */ { "mathr_mod", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1020 */ { "mathr_round", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1021 */ { "mathr_sign", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1022 */ { "mathr_sin", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1023 */ { "mathr_sinh", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1024 */ { "mathr_sqrt", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1025 */ { "mathr_tan", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1026 */ { "mathr_tanh", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1027 */ { "mathr_trunc", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1028 */ { "mathr_uniform", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1029 */ { "mathc_cmult_cc", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1030 */ { "mathc_cmult_rc", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1031 */ { "mathc_cmult_cr", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1032 */ { "mathc_cmult_pp", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1033 */ { "mathc_cmult_rp", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1034 */ { "mathc_cmult_pr", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1035 */ { "mathc_cplus_cc", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1036 */ { "mathc_cplus_rc", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1037 */ { "mathc_cplus_cr", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1038 */ { "mathc_cplus_pp", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1039 */ { "mathc_cplus_rp", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1040 */ { "mathc_cplus_pr", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1041 */ { "mathc_cminus_cc", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1042 */ { "mathc_cminus_rc", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1043 */ { "mathc_cminus_cr", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1044 */ { "mathc_cminus_pp", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1045 */ { "mathc_cminus_rp", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1046 */ { "mathc_cminus_pr", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1047 */ { "mathc_cdiv_cc", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1048 */ { "mathc_cdiv_rc", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1049 */ { "mathc_cdiv_cr", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1050 */ { "mathc_cdiv_pp", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1051 */ { "mathc_cdiv_rp", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1052 */ { "mathc_cdiv_pr", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1053 */ { "mathc_cabs_c", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1054 */ { "mathc_cabs_p", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1055 */ { "mathc_arg_c", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1056 */ { "mathc_arg_p", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1057 */ { "mathc_complex_rr", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1058 */ { "mathc_to_polar_c", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1059 */ { "mathc_to_complex_p", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1060 */ { "mathc_cminus_c", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1061 */ { "mathc_cminus_p", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1062 */ { "mathc_conj_c", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1063 */ { "mathc_conj_p", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1064 */ { "mathc_cexp_c", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1065 */ { "mathc_cexp_p", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1066 */ { "mathc_csqrt_c", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1067 */ { "mathc_csqrt_p", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1068 */ { "mathc_clog_c", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /* 1069 */ { "mathc_clog_p", nullptr, 0x00, BF_VHDL_LIBRARY },
+    /*  998 */ { "mathr_starstar", FN(mathr_starstar), 0x00, BF_VHDL_LIBRARY },
+    /*  999 */ { "mathr_starstar_irr", FN(mathr_starstar_irr), 0x00, BF_VHDL_LIBRARY },
+    /* 1000 */ { "mathr_acos", FN(mathr_acos), 0x00, BF_VHDL_LIBRARY },
+    /* 1001 */ { "mathr_acosh", FN(mathr_acosh), 0x00, BF_VHDL_LIBRARY },
+    /* 1002 */ { "mathr_asin", FN(mathr_asin), 0x00, BF_VHDL_LIBRARY },
+    /* 1003 */ { "mathr_asinh", FN(mathr_asinh), 0x00, BF_VHDL_LIBRARY },
+    /* 1004 */ { "mathr_atan", FN(mathr_atan), 0x00, BF_VHDL_LIBRARY },
+    /* 1005 */ { "mathr_atan_rrr", FN(mathr_atan_rrr), 0x00, BF_VHDL_LIBRARY },
+    /* 1006 */ { "mathr_atanh", FN(mathr_atanh), 0x00, BF_VHDL_LIBRARY },
+    /* 1007 */ { "mathr_cbrt", FN(mathr_cbrt), 0x00, BF_VHDL_LIBRARY },
+    /* 1008 */ { "mathr_ceil", FN(mathr_ceil), 0x00, BF_VHDL_LIBRARY },
+    /* 1009 */ { "mathr_cos", FN(mathr_cos), 0x00, BF_VHDL_LIBRARY },
+    /* 1010 */ { "mathr_cosh", FN(mathr_cosh), 0x00, BF_VHDL_LIBRARY },
+    /* 1011 */ { "mathr_exp", FN(mathr_exp), 0x00, BF_VHDL_LIBRARY },
+    /* 1012 */ { "mathr_floor", FN(mathr_floor), 0x00, BF_VHDL_LIBRARY },
+    /* 1013 */ { "mathr_realmax", FN(mathr_realmax), 0x00, BF_VHDL_LIBRARY },
+    /* 1014 */ { "mathr_realmin", FN(mathr_realmin), 0x00, BF_VHDL_LIBRARY },
+    /* 1015 */ { "mathr_log", FN(mathr_log), 0x00, BF_VHDL_LIBRARY },
+    /* 1016 */ { "mathr_log2", FN(mathr_log2), 0x00, BF_VHDL_LIBRARY },
+    /* 1017 */ { "mathr_log10", FN(mathr_log10), 0x00, BF_VHDL_LIBRARY },
+    /* 1018 */ { "mathr_log_rrr", FN(mathr_log_rrr), 0x00, BF_VHDL_LIBRARY },
+    /* 1019 */ { "mathr_mod", FN(mathr_mod), 0x00, BF_VHDL_LIBRARY },
+    /* 1020 */ { "mathr_round", FN(mathr_round), 0x00, BF_VHDL_LIBRARY },
+    /* 1021 */ { "mathr_sign", FN(mathr_sign), 0x00, BF_VHDL_LIBRARY },
+    /* 1022 */ { "mathr_sin", FN(mathr_sin), 0x00, BF_VHDL_LIBRARY },
+    /* 1023 */ { "mathr_sinh", FN(mathr_sinh), 0x00, BF_VHDL_LIBRARY },
+    /* 1024 */ { "mathr_sqrt", FN(mathr_sqrt), 0x00, BF_VHDL_LIBRARY },
+    /* 1025 */ { "mathr_tan", FN(mathr_tan), 0x00, BF_VHDL_LIBRARY },
+    /* 1026 */ { "mathr_tanh", FN(mathr_tanh), 0x00, BF_VHDL_LIBRARY },
+    /* 1027 */ { "mathr_trunc", FN(mathr_trunc), 0x00, BF_VHDL_LIBRARY },
+    /* 1028 */ { "mathr_uniform", FN(mathr_uniform), 0x00, BF_VHDL_LIBRARY },
+    /* 1029 */ { "mathc_cmult_cc", FN(mathc_cmult_cc), 0x00, BF_VHDL_LIBRARY },
+    /* 1030 */ { "mathc_cmult_rc", FN(mathc_cmult_rc), 0x00, BF_VHDL_LIBRARY },
+    /* 1031 */ { "mathc_cmult_cr", FN(mathc_cmult_cr), 0x00, BF_VHDL_LIBRARY },
+    /* 1032 */ { "mathc_cmult_pp", FN(mathc_cmult_pp), 0x00, BF_VHDL_LIBRARY },
+    /* 1033 */ { "mathc_cmult_rp", FN(mathc_cmult_rp), 0x00, BF_VHDL_LIBRARY },
+    /* 1034 */ { "mathc_cmult_pr", FN(mathc_cmult_pr), 0x00, BF_VHDL_LIBRARY },
+    /* 1035 */ { "mathc_cplus_cc", FN(mathc_cplus_cc), 0x00, BF_VHDL_LIBRARY },
+    /* 1036 */ { "mathc_cplus_rc", FN(mathc_cplus_rc), 0x00, BF_VHDL_LIBRARY },
+    /* 1037 */ { "mathc_cplus_cr", FN(mathc_cplus_cr), 0x00, BF_VHDL_LIBRARY },
+    /* 1038 */ { "mathc_cplus_pp", FN(mathc_cplus_pp), 0x00, BF_VHDL_LIBRARY },
+    /* 1039 */ { "mathc_cplus_rp", FN(mathc_cplus_rp), 0x00, BF_VHDL_LIBRARY },
+    /* 1040 */ { "mathc_cplus_pr", FN(mathc_cplus_pr), 0x00, BF_VHDL_LIBRARY },
+    /* 1041 */ { "mathc_cminus_cc", FN(mathc_cminus_cc), 0x00, BF_VHDL_LIBRARY },
+    /* 1042 */ { "mathc_cminus_rc", FN(mathc_cminus_rc), 0x00, BF_VHDL_LIBRARY },
+    /* 1043 */ { "mathc_cminus_cr", FN(mathc_cminus_cr), 0x00, BF_VHDL_LIBRARY },
+    /* 1044 */ { "mathc_cminus_pp", FN(mathc_cminus_pp), 0x00, BF_VHDL_LIBRARY },
+    /* 1045 */ { "mathc_cminus_rp", FN(mathc_cminus_rp), 0x00, BF_VHDL_LIBRARY },
+    /* 1046 */ { "mathc_cminus_pr", FN(mathc_cminus_pr), 0x00, BF_VHDL_LIBRARY },
+    /* 1047 */ { "mathc_cdiv_cc", FN(mathc_cdiv_cc), 0x00, BF_VHDL_LIBRARY },
+    /* 1048 */ { "mathc_cdiv_rc", FN(mathc_cdiv_rc), 0x00, BF_VHDL_LIBRARY },
+    /* 1049 */ { "mathc_cdiv_cr", FN(mathc_cdiv_cr), 0x00, BF_VHDL_LIBRARY },
+    /* 1050 */ { "mathc_cdiv_pp", FN(mathc_cdiv_pp), 0x00, BF_VHDL_LIBRARY },
+    /* 1051 */ { "mathc_cdiv_rp", FN(mathc_cdiv_rp), 0x00, BF_VHDL_LIBRARY },
+    /* 1052 */ { "mathc_cdiv_pr", FN(mathc_cdiv_pr), 0x00, BF_VHDL_LIBRARY },
+    /* 1053 */ { "mathc_cabs_c", FN(mathc_cabs_c), 0x00, BF_VHDL_LIBRARY },
+    /* 1054 */ { "mathc_cabs_p", FN(mathc_cabs_p), 0x00, BF_VHDL_LIBRARY },
+    /* 1055 */ { "mathc_arg_c", FN(mathc_arg_c), 0x00, BF_VHDL_LIBRARY },
+    /* 1056 */ { "mathc_arg_p", FN(mathc_arg_p), 0x00, BF_VHDL_LIBRARY },
+    /* 1057 */ { "mathc_complex_rr", FN(mathc_complex_rr), 0x00, BF_VHDL_LIBRARY },
+    /* 1058 */ { "mathc_to_polar_c", FN(mathc_to_polar_c), 0x00, BF_VHDL_LIBRARY },
+    /* 1059 */ { "mathc_to_complex_p", FN(mathc_to_complex_p), 0x00, BF_VHDL_LIBRARY },
+    /* 1060 */ { "mathc_cminus_c", FN(mathc_cminus_c), 0x00, BF_VHDL_LIBRARY },
+    /* 1061 */ { "mathc_cminus_p", FN(mathc_cminus_p), 0x00, BF_VHDL_LIBRARY },
+    /* 1062 */ { "mathc_conj_c", FN(mathc_conj_c), 0x00, BF_VHDL_LIBRARY },
+    /* 1063 */ { "mathc_conj_p", FN(mathc_conj_p), 0x00, BF_VHDL_LIBRARY },
+    /* 1064 */ { "mathc_cexp_c", FN(mathc_cexp_c), 0x00, BF_VHDL_LIBRARY },
+    /* 1065 */ { "mathc_cexp_p", FN(mathc_cexp_p), 0x00, BF_VHDL_LIBRARY },
+    /* 1066 */ { "mathc_csqrt_c", FN(mathc_csqrt_c), 0x00, BF_VHDL_LIBRARY },
+    /* 1067 */ { "mathc_csqrt_p", FN(mathc_csqrt_p), 0x00, BF_VHDL_LIBRARY },
+    /* 1068 */ { "mathc_clog_c", FN(mathc_clog_c), 0x00, BF_VHDL_LIBRARY },
+    /* 1069 */ { "mathc_clog_p", FN(mathc_clog_p), 0x00, BF_VHDL_LIBRARY },
 };
 
 #undef RETIRED
