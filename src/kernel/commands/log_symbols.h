@@ -118,10 +118,10 @@ void log_write_process(LogFile *log, const void *process);
 void log_write_variable(LogFile *log, const void *entry);
 
 // The kind byte a region is written with. Scopes the format has no byte
-// for are written in the nearest readable form: a configuration as a block,
-// a statement region of another full type as a named begin block, a foreign
-// region of another full type, or any other scope kind, as listed in
-// docs/wlf-region-kinds.md.
+// for are written in the nearest readable form (docs/wlf-region-kinds.md):
+// a configuration, or a scope of any other kind, as a block; a statement
+// region of another full type as a named begin block; a foreign region of
+// another full type as a foreign region.
 int log_region_kind_byte(int kind, int full_type);
 
 // The name as written into the log: extended identifiers (leading

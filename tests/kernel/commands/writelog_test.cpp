@@ -2,6 +2,8 @@
 // checkpoint copies, and whole logs read back by the independent reader.
 #include "log_fixture.h"
 #include "support/temp_dir.h"
+#include "kernel/util/kernel_alloc.h"
+#include "shared/base/pools.h"
 #include "wlf_checker.h"
 
 #include <gtest/gtest.h>
@@ -268,6 +270,9 @@ TEST_P(RandomLogs, ReaderSeesWhatTheWriterWasGiven)
                       }),
                       1);
             ASSERT_EQ(checkpoint, slurp(path));
+            // A restore begins by closing the log; the record keeps its
+            // old descriptor number.
+            close(log_file->fd);
             log_reopen_for_restore();
             ASSERT_EQ(slurp(path).size(), 0u);
             static size_t at;
@@ -920,6 +925,65 @@ TEST_F(LogTest, ParcelsBeyondTwoGigabytes)
     EXPECT_EQ(be64(header, 28 + 24), 0x7fffe000ull);
     EXPECT_EQ(be64(header, 28 + 48), 0x80000000ull);
     close(fd);
+}
+
+// Whether the address lies in one of the kernel free pool's super-blocks,
+// the memory a checkpoint saves and a restore brings back.
+static bool in_free_pool(const void *p)
+{
+    mem_pool *pool = free_pool();
+    for (mem_superblock *sb = pool ? pool->blocks : nullptr; sb; sb = sb->next) {
+        const char *lo = (const char *)sb, *hi = lo + sb->size;
+        if ((const char *)p >= lo && (const char *)p < hi)
+            return true;
+    }
+    return false;
+}
+
+// After a restore the record's descriptor is a stale number: the log was
+// closed when the restore began, or the number was the writing process's.
+// Reopening takes a new descriptor and leaves whatever file now holds the
+// old number alone; the refilled log then closes whole.
+TEST_F(LogTest, ReopenForRestoreKeepsTheRecordAndLeavesTheOldDescriptorAlone)
+{
+    size_t a = item(1, 1);
+    log_open();
+    ASSERT_NE(log_file, nullptr);
+    EXPECT_TRUE(in_free_pool(log_file));
+    EXPECT_TRUE(in_free_pool(log_file->buffer[0]));
+    EXPECT_TRUE(in_free_pool(log_file->buffer[1]));
+    log_item(a, 2, WLF_OP_START);
+    log_flush();
+    static std::string saved;
+    saved = slurp(path);
+
+    int stale = log_file->fd;
+    int other = open("/dev/null", O_RDONLY);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(dup2(other, stale), stale);   // the number now names another file
+    close(other);
+    log_reopen_for_restore();
+    ASSERT_GE(log_file->fd, 0);
+    EXPECT_NE(log_file->fd, stale);
+    EXPECT_NE(fcntl(stale, F_GETFD), -1);
+    close(stale);
+
+    static size_t at;
+    at = 0;
+    ASSERT_EQ(log_copy_for_restore(log_file, [](void *buf, int) {
+                  size_t n = std::min<size_t>(LOG_COPY_CHUNK, saved.size() - at);
+                  memcpy(buf, saved.data() + at, n);
+                  at += n;
+                  return (int)n;
+              }),
+              1);
+    set_time(7, 0);
+    log_item(a, 3, WLF_OP_CHANGE);
+    std::string f = close_and_read();
+    wlfcheck::Result r = wlfcheck::check_closed(f);
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.events, given);
+    EXPECT_EQ(messages, "");
 }
 
 TEST_F(LogTest, CheckpointCopiesReportFailures)
