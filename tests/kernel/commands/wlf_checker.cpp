@@ -857,6 +857,15 @@ Result check_closed(const std::string &bytes)
         Symbols s(g, res.archive_count);
         s.region(0, true);
         g.finish();
+        // Header parcels after the first are new parcels behind every
+        // parcel of the data stream, dropped segments' parcels included.
+        uint64_t last_data = 0;
+        for (uint64_t p = PARCEL; p < f.size(); p += PARCEL)
+            if (f.stream(p) != 0)
+                last_data = p;
+        for (uint64_t p : g.seen)
+            if (p != 0 && p < last_data)
+                fail(fmt("header parcel %llu lies before data parcel %llu", p, last_data));
         s.finish(res.type_count);
         res.symbols = s.out;
         decode(f, false, &s.pieces, res.entries, res);

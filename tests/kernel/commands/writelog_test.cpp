@@ -661,6 +661,36 @@ TEST_F(LogTest, TimeLimitDropsOnlySegmentsWhoseSuccessorStartsBeforeTheLimit)
     EXPECT_GT(r.entries[0].segment, 1u);
 }
 
+// A jump in time lets one boundary drop many segments, whose parcels stay
+// free at the close: the header's further parcels are new ones behind all
+// of them, never parcels of dropped segments.
+TEST_F(LogTest, HeaderParcelsComeBehindEveryDataParcel)
+{
+    log_options.wavtlim = "10000";
+    size_t a = item(1, 4);
+    std::string long_name(20000, 'q');
+    h.region(top, LOG_KIND_BLOCK, long_name.c_str());
+    log_open();
+    parcels_per_segment = 1;
+    log_item(a, 1, WLF_OP_START);
+    for (int i = 0; i < 40000; i++) {
+        set_time(time64_uvalue(now) + 1, 0);
+        log_item(a, (uint64_t)i, WLF_OP_CHANGE);
+    }
+    set_time(time64_uvalue(now) + 100000, 0);
+    size_t seen = notices.size();
+    while (notices.size() == seen)
+        log_item(a, 5, WLF_OP_CHANGE);
+    ASSERT_NE(log_file->free_list, nullptr);
+    uint64_t data_end = log_file->next_parcel;
+    std::string f = close_and_read();
+    wlfcheck::Result r = wlfcheck::check_closed(f);
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.entries.size(), 2u);
+    // The header's second parcel is the first new one.
+    EXPECT_EQ(be64(f, 8184), data_end);
+}
+
 TEST_F(LogTest, FlushWritesAnEndThatTheNextRecordOverwrites)
 {
     size_t a = item(1, 1);
