@@ -40,7 +40,7 @@ static void default_start_block(LogFile *)
     log_not_built("log_write_start_block");
 }
 // NOT-BUILT: gui_send_notify (the link to the shell).
-static void default_send_notify(const char *)
+static int default_send_notify(const char *)
 {
     log_not_built("gui_send_notify");
 }

@@ -277,7 +277,11 @@ inline void stub_start_block(LogFile *log)
 }
 
 inline void capture_message(const char *text) { messages += text; }
-inline void capture_notice(const char *text) { notices.push_back(text); }
+inline int capture_notice(const char *text)
+{
+    notices.push_back(text);
+    return 0;
+}
 inline void capture_exit(int code) { exit_codes.push_back(code); }
 
 // Resets the writer's and the fixture's state for one test.
