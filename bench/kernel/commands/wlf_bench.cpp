@@ -70,7 +70,7 @@ void start_block(LogFile *)
     log_encode_value(reg_number(), shape, &reg[0], 12);
     log_encode_value(reg_number() + 1, shape, &reg[2], 12);
 }
-void notify(const char *) {}
+int notify(const char *) { return 0; }
 void bench_exit(int code) { _exit(code); }
 
 void step_values(uint64_t t)

@@ -1,6 +1,8 @@
 // The symbol section writer: regions, objects and types of the log.
 #include "kernel/commands/log_symbols.h"
 #include "kernel/commands/writelog.h"
+#include "kernel/core/action_table.h"
+#include "kernel/core/process_rec.h"
 #include "shared/base/pools.h"
 #include "shared/text/text_helpers.h"
 
@@ -331,6 +333,17 @@ void log_write_process(LogFile *log, const void *process)
         if (h->variable_process(e) == process)
             log_write_variable(log, e);
     log_put_u8(log, WLF_TAG_END_REGION);
+}
+
+trigger_rec *net_bit_archive_trigger(trigger_rec *head)
+{
+    if (!action_addresses)
+        return nullptr;   // no trigger chain exists before the table is built
+    void *archive = action_address(ACT_qvktARCHIVE_NET);
+    for (int i = 0; i < 2 && head; i++, head = head->next)
+        if (head->action == archive)
+            return head;
+    return nullptr;
 }
 
 // ---------------------------------------------------------------- regions

@@ -13,6 +13,7 @@
 #include <cstdint>
 
 struct LogFile;
+struct trigger_rec;
 
 // Node kinds the writer tells apart (the low 16 bits of a node's kind word).
 enum log_node_kind {
@@ -117,11 +118,17 @@ void log_write_vl_value(LogFile *log, const void *node);
 void log_write_process(LogFile *log, const void *process);
 void log_write_variable(LogFile *log, const void *entry);
 
+// The qvktARCHIVE_NET trigger of a Verilog net bit's trigger chain, which
+// the log commands put first or second in the chain; null when neither of
+// those two is one. The hierarchy's vl_net_bit_archive reads the bit's
+// number from it.
+trigger_rec *net_bit_archive_trigger(trigger_rec *head);
+
 // The kind byte a region is written with. Scopes the format has no byte
-// for are written in the nearest readable form: a configuration as a block,
-// a statement region of another full type as a named begin block, a foreign
-// region of another full type, or any other scope kind, as listed in
-// docs/wlf-region-kinds.md.
+// for are written in the nearest readable form (docs/wlf-region-kinds.md):
+// a configuration, or a scope of any other kind, as a block; a statement
+// region of another full type as a named begin block; a foreign region of
+// another full type as a foreign region.
 int log_region_kind_byte(int kind, int full_type);
 
 // The name as written into the log: extended identifiers (leading

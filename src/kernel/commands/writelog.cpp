@@ -41,7 +41,7 @@ static void default_start_block(LogFile *)
     log_not_built("log_write_start_block");
 }
 // NOT-BUILT: gui_send_notify (the link to the shell).
-static void default_send_notify(const char *)
+static int default_send_notify(const char *)
 {
     log_not_built("gui_send_notify");
 }
@@ -402,14 +402,17 @@ LogFile *log_file_create(const char *name)
     int fd = log_open_file(name, &opened);
     if (fd < 0)
         return nullptr;
-    LogFile *log = (LogFile *)calloc(1, sizeof *log);
-    log_buffer *b0 = (log_buffer *)calloc(1, sizeof *b0);
-    log_buffer *b1 = (log_buffer *)calloc(1, sizeof *b1);
+    // The record and its parcel images live in the kernel's free pool, which
+    // a checkpoint saves and a restore brings back at the same addresses:
+    // the log goes on after a restore from the record as it was.
+    LogFile *log = (LogFile *)mem_zalloc(sizeof *log);
+    log_buffer *b0 = (log_buffer *)mem_zalloc(sizeof *b0);
+    log_buffer *b1 = (log_buffer *)mem_zalloc(sizeof *b1);
     if (!log || !b0 || !b1) {
         core_printf("Error: Failed to allocate LogFile record\n");
-        free(log);
-        free(b0);
-        free(b1);
+        mem_free(log);
+        mem_free(b0);
+        mem_free(b1);
         close(fd);
         mem_free(opened);
         return nullptr;
@@ -512,9 +515,9 @@ void log_close(LogFile *log, int discard)
     if (discard && unlink(log->name) != 0)
         core_printf("%s: %s\n", log->name, strerror(errno));
     mem_free(log->name);
-    free(log->buffer[0]);
-    free(log->buffer[1]);
-    free(log);
+    mem_free(log->buffer[0]);
+    mem_free(log->buffer[1]);
+    mem_free(log);
 }
 
 static void close_at_quit_cb(void *, void *)
@@ -560,6 +563,10 @@ void log_close_at_quit()
     log_close(log, 0);
 }
 
+// The record came back from a checkpoint: its descriptor was closed when
+// the log was closed at the start of the restore, or belonged to the
+// process that wrote the checkpoint. It is not closed here, since its number
+// may by now belong to another open file.
 void log_reopen_for_restore()
 {
     if (!log_file || !log_hierarchy->root())

@@ -73,8 +73,10 @@ struct log_writer_hooks {
     // The item layer: one start record (log_encode_value with base 12) for
     // every item being logged and not under nolog, written at the cursor.
     void (*log_write_start_block)(LogFile *log);
-    // The link: sends a command text to the shell.
-    void (*gui_send_notify)(const char *text);
+    // The link: sends a command text to the shell and gives its status
+    // (the writer does not look at it); sends nothing while no shell is
+    // connected.
+    int (*gui_send_notify)(const char *text);
     // Start-up's orderly exit; does not return.
     void (*kernel_exit)(int code);
 };

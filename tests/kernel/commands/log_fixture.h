@@ -278,7 +278,11 @@ inline void stub_start_block(LogFile *log)
 }
 
 inline void capture_message(const char *text) { messages += text; }
-inline void capture_notice(const char *text) { notices.push_back(text); }
+inline int capture_notice(const char *text)
+{
+    notices.push_back(text);
+    return 0;
+}
 inline void capture_exit(int code) { exit_codes.push_back(code); }
 
 // Resets the writer's and the fixture's state for one test.
@@ -314,25 +318,28 @@ inline void set_time(uint64_t t, uint32_t d)
     delta_count = d;
 }
 
-// A change or start record of item i at the current time.
+// A change or start record of item i at the current time. As in the
+// kernel, a piece that starts is in the item list (and a piece that stops
+// is marked) before its record is written, so a segment begun by that
+// record's lack of room already holds the new state in its start block.
 inline void log_item(size_t i, uint64_t v, int base)
 {
     Item &it = items[i];
     it.value = v;
+    if (base == WLF_OP_START)
+        it.nolog = false;
     log_flush_time();
     log_encode_value(it.number, it.shape, &it.value, base);
     given.push_back({it.number, time64_uvalue(now), delta_count, payload_of(it.shape, v),
                      base == WLF_OP_START ? wlfcheck::EV_START : wlfcheck::EV_CHANGE});
-    if (base == WLF_OP_START)
-        it.nolog = false;
 }
 
 inline void nolog_item(size_t i)
 {
     Item &it = items[i];
+    it.nolog = true;
     log_flush_time();
     log_encode_nolog(it.number);
-    it.nolog = true;
     given.push_back({it.number, time64_uvalue(now), delta_count, 0, wlfcheck::EV_NOLOG});
 }
 

@@ -1,5 +1,7 @@
 // The symbol section, read back by the independent reader from a closed
 // log over a hand-built hierarchy.
+#include "kernel/core/action_table.h"
+#include "kernel/core/process_rec.h"
 #include "log_fixture.h"
 #include "support/temp_dir.h"
 #include "wlf_checker.h"
@@ -221,6 +223,41 @@ TEST(LogRegionKinds, EveryScopeGetsAReadableKindByte)
     };
     for (const Case &c : cases)
         EXPECT_EQ(log_region_kind_byte(c.kind, c.full), c.byte) << c.kind << "/" << c.full;
+}
+
+// Only the first two triggers of a bit's chain are looked at.
+TEST(NetBitArchiveTrigger, FirstOrSecondTriggerOfTheChain)
+{
+    // A stand-in action table: every action a distinct address.
+    static char code[QV_ACTION_COUNT];
+    static void *table[QV_ACTION_COUNT];
+    for (int i = 0; i < QV_ACTION_COUNT; i++)
+        table[i] = &code[i];
+    void **saved = action_addresses;
+    action_addresses = table;
+    void *archive = action_address(ACT_qvktARCHIVE_NET);
+    void *other = action_address(ACT_qvktDummy);
+    void *vreg = action_address(ACT_qvktARCHIVE_VREG);
+    struct Case {
+        std::vector<void *> chain;
+        int found;   // index in the chain, -1 none
+    } cases[] = {
+        {{archive}, 0},
+        {{archive, other}, 0},
+        {{other, archive}, 1},
+        {{vreg, archive, other}, 1},
+        {{other, other, archive}, -1},
+        {{other, vreg}, -1},
+        {{}, -1},
+    };
+    for (const Case &c : cases) {
+        std::vector<trigger_rec> t(c.chain.size());
+        for (size_t i = 0; i < t.size(); i++)
+            t[i] = {i + 1 < t.size() ? &t[i + 1] : nullptr, c.chain[i], nullptr};
+        trigger_rec *got = net_bit_archive_trigger(t.empty() ? nullptr : t.data());
+        EXPECT_EQ(got, c.found < 0 ? nullptr : &t[(size_t)c.found]) << &c - cases;
+    }
+    action_addresses = saved;
 }
 
 TEST(LogHooks, DefaultsReportTheRoutineNotBuilt)

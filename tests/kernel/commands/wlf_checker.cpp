@@ -710,7 +710,9 @@ std::map<uint32_t, uint64_t> read_block(const File &f, bool live,
 void decode(const File &f, bool live, const std::map<uint32_t, Piece> *pieces,
             const std::vector<Entry> &entries, Result &res)
 {
-    std::map<uint32_t, uint64_t> pending;
+    // Archives whose state in a start block runs ahead of the stream, each
+    // with the record that must come as its next one: {kind, value}.
+    std::map<uint32_t, std::pair<int, uint64_t>> pending;
     int time_records = 0;
     if (entries.empty())
         fail("no segment entry");
@@ -755,8 +757,9 @@ void decode(const File &f, bool live, const std::map<uint32_t, Piece> *pieces,
             auto p = pending.find(ev.archive);
             if (p == pending.end())
                 continue;
-            if (ev.kind != EV_CHANGE || ev.value != p->second)
-                fail(fmt("archive %llu's value in a start block is not its next value", ev.archive));
+            if (ev.kind != p->second.first ||
+                (ev.kind != EV_NOLOG && ev.value != p->second.second))
+                fail(fmt("archive %llu's state in a start block is not its next record", ev.archive));
             pending.erase(p);
         }
         if (!pending.empty()) {
@@ -779,22 +782,26 @@ void decode(const File &f, bool live, const std::map<uint32_t, Piece> *pieces,
             if (e.time != d.time || e.delta != d.delta)
                 fail(fmt("segment %llu's entry time or delta differs from the stream's", e.segment));
             std::map<uint32_t, uint64_t> block = read_block(f, live, pieces, e, d.pos);
-            // The block carries the values current when it was written,
-            // which can be those of the records that follow it at once:
-            // such a value must come as that archive's next record, a
-            // change, before time moves on twice.
+            // The block carries the state current when it was written,
+            // which can be that of the records that follow it at once (the
+            // record whose lack of room began the segment, and others of the
+            // same instant): a value that differs must come as the
+            // archive's next record, a change; a piece that is only now
+            // starting or resuming, as its start record; a piece that is
+            // now stopping, as its nolog record; all before time moves on
+            // twice.
             pending.clear();
             time_records = 0;
             for (auto &[a, v] : block) {
                 auto it = d.value.find(a);
                 if (it == d.value.end())
-                    fail(fmt("segment %llu's start block holds %llu, which is not logged", e.segment, a));
-                if (it->second != v)
-                    pending[a] = v;
+                    pending[a] = {EV_START, v};
+                else if (it->second != v)
+                    pending[a] = {EV_CHANGE, v};
             }
             for (auto &[a, v] : d.value)
                 if (!block.count(a))
-                    fail(fmt("segment %llu's start block lacks archive %llu", e.segment, a));
+                    pending[a] = {EV_NOLOG, 0};
             res.segments_crossed++;
             seg = d.segment;
         }
@@ -857,6 +864,15 @@ Result check_closed(const std::string &bytes)
         Symbols s(g, res.archive_count);
         s.region(0, true);
         g.finish();
+        // Header parcels after the first are new parcels behind every
+        // parcel of the data stream, dropped segments' parcels included.
+        uint64_t last_data = 0;
+        for (uint64_t p = PARCEL; p < f.size(); p += PARCEL)
+            if (f.stream(p) != 0)
+                last_data = p;
+        for (uint64_t p : g.seen)
+            if (p != 0 && p < last_data)
+                fail(fmt("header parcel %llu lies before data parcel %llu", p, last_data));
         s.finish(res.type_count);
         res.symbols = s.out;
         decode(f, false, &s.pieces, res.entries, res);

@@ -2,6 +2,8 @@
 // checkpoint copies, and whole logs read back by the independent reader.
 #include "log_fixture.h"
 #include "support/temp_dir.h"
+#include "kernel/util/kernel_alloc.h"
+#include "shared/base/pools.h"
 #include "wlf_checker.h"
 
 #include <gtest/gtest.h>
@@ -268,6 +270,9 @@ TEST_P(RandomLogs, ReaderSeesWhatTheWriterWasGiven)
                       }),
                       1);
             ASSERT_EQ(checkpoint, slurp(path));
+            // A restore begins by closing the log; the record keeps its
+            // old descriptor number.
+            close(log_file->fd);
             log_reopen_for_restore();
             ASSERT_EQ(slurp(path).size(), 0u);
             static size_t at;
@@ -656,6 +661,36 @@ TEST_F(LogTest, TimeLimitDropsOnlySegmentsWhoseSuccessorStartsBeforeTheLimit)
     EXPECT_GT(r.entries[0].segment, 1u);
 }
 
+// A jump in time lets one boundary drop many segments, whose parcels stay
+// free at the close: the header's further parcels are new ones behind all
+// of them, never parcels of dropped segments.
+TEST_F(LogTest, HeaderParcelsComeBehindEveryDataParcel)
+{
+    log_options.wavtlim = "10000";
+    size_t a = item(1, 4);
+    std::string long_name(20000, 'q');
+    h.region(top, LOG_KIND_BLOCK, long_name.c_str());
+    log_open();
+    parcels_per_segment = 1;
+    log_item(a, 1, WLF_OP_START);
+    for (int i = 0; i < 40000; i++) {
+        set_time(time64_uvalue(now) + 1, 0);
+        log_item(a, (uint64_t)i, WLF_OP_CHANGE);
+    }
+    set_time(time64_uvalue(now) + 100000, 0);
+    size_t seen = notices.size();
+    while (notices.size() == seen)
+        log_item(a, 5, WLF_OP_CHANGE);
+    ASSERT_NE(log_file->free_list, nullptr);
+    uint64_t data_end = log_file->next_parcel;
+    std::string f = close_and_read();
+    wlfcheck::Result r = wlfcheck::check_closed(f);
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.entries.size(), 2u);
+    // The header's second parcel is the first new one.
+    EXPECT_EQ(be64(f, 8184), data_end);
+}
+
 TEST_F(LogTest, FlushWritesAnEndThatTheNextRecordOverwrites)
 {
     size_t a = item(1, 1);
@@ -920,6 +955,65 @@ TEST_F(LogTest, ParcelsBeyondTwoGigabytes)
     EXPECT_EQ(be64(header, 28 + 24), 0x7fffe000ull);
     EXPECT_EQ(be64(header, 28 + 48), 0x80000000ull);
     close(fd);
+}
+
+// Whether the address lies in one of the kernel free pool's super-blocks,
+// the memory a checkpoint saves and a restore brings back.
+static bool in_free_pool(const void *p)
+{
+    mem_pool *pool = free_pool();
+    for (mem_superblock *sb = pool ? pool->blocks : nullptr; sb; sb = sb->next) {
+        const char *lo = (const char *)sb, *hi = lo + sb->size;
+        if ((const char *)p >= lo && (const char *)p < hi)
+            return true;
+    }
+    return false;
+}
+
+// After a restore the record's descriptor is a stale number: the log was
+// closed when the restore began, or the number was the writing process's.
+// Reopening takes a new descriptor and leaves whatever file now holds the
+// old number alone; the refilled log then closes whole.
+TEST_F(LogTest, ReopenForRestoreKeepsTheRecordAndLeavesTheOldDescriptorAlone)
+{
+    size_t a = item(1, 1);
+    log_open();
+    ASSERT_NE(log_file, nullptr);
+    EXPECT_TRUE(in_free_pool(log_file));
+    EXPECT_TRUE(in_free_pool(log_file->buffer[0]));
+    EXPECT_TRUE(in_free_pool(log_file->buffer[1]));
+    log_item(a, 2, WLF_OP_START);
+    log_flush();
+    static std::string saved;
+    saved = slurp(path);
+
+    int stale = log_file->fd;
+    int other = open("/dev/null", O_RDONLY);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(dup2(other, stale), stale);   // the number now names another file
+    close(other);
+    log_reopen_for_restore();
+    ASSERT_GE(log_file->fd, 0);
+    EXPECT_NE(log_file->fd, stale);
+    EXPECT_NE(fcntl(stale, F_GETFD), -1);
+    close(stale);
+
+    static size_t at;
+    at = 0;
+    ASSERT_EQ(log_copy_for_restore(log_file, [](void *buf, int) {
+                  size_t n = std::min<size_t>(LOG_COPY_CHUNK, saved.size() - at);
+                  memcpy(buf, saved.data() + at, n);
+                  at += n;
+                  return (int)n;
+              }),
+              1);
+    set_time(7, 0);
+    log_item(a, 3, WLF_OP_CHANGE);
+    std::string f = close_and_read();
+    wlfcheck::Result r = wlfcheck::check_closed(f);
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.events, given);
+    EXPECT_EQ(messages, "");
 }
 
 TEST_F(LogTest, CheckpointCopiesReportFailures)
