@@ -111,6 +111,12 @@ void cg_collect_targets(int call_flag, uint8_t *start, uint8_t *end, uint8_t *ex
 // 3 for ADD ESP,imm8, 6 for ADD ESP,imm32 at the address, else 0.
 int  arg_pop_length(const uint8_t *address);
 
+// Break handling: a stop patch at every statement (line above 0) of every
+// loaded unit. The break signal's handler sets cg_interrupted_ip from the
+// interrupted context first: no patch covers that instruction.
+void stop_at_next_statement();
+extern uint8_t *cg_interrupted_ip;
+
 // Stack helpers over saved frames.
 uint8_t *frame_slot_address(uint8_t *frame, int32_t offset);
 void    *frame_return_address(void **saved_frame);
