@@ -381,9 +381,17 @@ TEST_F(CodegenTest, FunctionLocalsAreClearedExceptInBatchMode)
     cg_config.batch_mode = 1;
     Translated b = translate(locals_src);
     ASSERT_EQ(b.status, 0);
-    f[0] = -1;
-    run(b, f);
-    EXPECT_EQ(f[0], 12345);   // the first function's local, left on the stack
+    // Without the clearing the local holds whatever the stack held (the
+    // first function's value here, which memcheck rightly calls undefined),
+    // so the batch unit is checked by its code: no REP STOSB.
+    auto has_clear = [](const Translated &u) {
+        for (auto &i : disassemble(u.unit->code_ranges->start, u.unit->code_ranges->length))
+            if (i.text.rfind("rep stos", 0) == 0)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(has_clear(t));
+    EXPECT_FALSE(has_clear(b));
 }
 
 TEST_F(CodegenTest, BoundsCheckPassesInRangeAndReportsOutside)
