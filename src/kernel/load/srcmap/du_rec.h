@@ -71,6 +71,7 @@ struct du_rec {
     const char **attr_files;        // raw 'F' texts, attr_file_count of them
     uint32_t     attr_file_count;
     const char  *compile_dir;       // 'd' text or null
+    const char  *library_compile_dir; // the library's own 'd' line, or null
     const char  *mtime_text;        // 'w' text or null
     const char  *decl_position;     // 'L' text or null
     const char  *body_position;     // 'l' text or null

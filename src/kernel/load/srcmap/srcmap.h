@@ -76,6 +76,25 @@ const char *srcmap_source_mtime(const char *file, int line);
 // Restart: the file tables of the kept units and the hash are forgotten.
 void srcmap_reset();
 
-// Expands environment references in names read from the library; replaceable.
-typedef const char *(*srcmap_expand_fn)(const char *text, char *out, int size);
-extern srcmap_expand_fn srcmap_expand;
+// Hash entry of a file's base name with its uses, or null.
+struct srcmap_use {
+    srcmap_use *next;
+    du_rec     *unit;
+    uint32_t    file_index;
+    char       *full_name;
+};
+struct srcmap_entry {
+    srcmap_entry *next;
+    srcmap_use   *uses;
+    uint32_t      hash;
+    char         *base_name;
+};
+const srcmap_entry *srcmap_file_lookup(const char *name);
+
+// File and line of an address (null: where the current process stopped)
+// into srcmap_last; the result as srcmap_address_to_line's.
+int srcmap_location(const uint8_t *address);
+
+// Where the running process or thread stopped; the process layer installs
+// it. NOT-BUILT default: a fatal report naming the routine.
+extern uint8_t *(*current_code_address)();
