@@ -121,8 +121,42 @@ void cg_collect_targets(int call_flag, uint8_t *start, uint8_t *end, uint8_t *ex
 // loaded unit, so that running code stops at its next statement.
 void stop_at_next_statement()
 {
+    if (!cg_interrupted_ip || !du_of_code_address(cg_interrupted_ip)) {
+        *cg_kernel.service_flag = 1;
+        cg_routines.queue_stop_process(8);
+        return;
+    }
     for (du_rec *u = du_list_first(); u; u = u->next)
         for (uint32_t i = 0; i + 1 < u->line_count; i++)
             if (u->lines[i].line > 0)
                 code_patch_stop(static_cast<uint8_t *>(u->lines[i].address));
+}
+
+uint8_t *step_point_address(void **frame)
+{
+    // Kernel frames are chained through their saved frame pointers (the
+    // kernel keeps them); the chain ends at a null or non-increasing link.
+    for (int depth = 0; frame && depth < 256; depth++) {
+        uint8_t *ret = static_cast<uint8_t *>(frame[1]);
+        if (du_of_code_address(ret))
+            return ret;
+        void **up = static_cast<void **>(frame[0]);
+        if (up <= frame)
+            break;
+        frame = up;
+    }
+    return nullptr;
+}
+
+uint8_t *plant_step_patch()
+{
+    uint8_t *ret = step_point_address(static_cast<void **>(__builtin_frame_address(0)));
+    if (!ret)
+        return nullptr;
+    uint8_t *at = ret + arg_pop_length(ret);
+    code_patch_stop(at);
+    *cg_kernel.service_flag = 1;
+    srcmap_last.step_start = nullptr;
+    srcmap_last.step_end = nullptr;
+    return at;
 }

@@ -3,6 +3,7 @@
 #include "kernel/load/codegen/cg_private.h"
 
 #include "kernel/load/codefile/builtin_table.h"
+#include "platform/fd_ready.h"
 #include "shared/base/messages.h"
 
 // NOT-BUILT: each default reports the routine that the kernel has not
@@ -20,19 +21,25 @@ static void nb_vl_push_return() { missing("vl_push_return"); }
 static void nb_suspend_with_status_2() { missing("suspend_with_status_2"); }
 static void nb_suspend_with_status_3() { missing("suspend_with_status_3"); }
 static void nb_suspend_with_status_5() { missing("suspend_with_status_5"); }
+static void nb_queue_stop_process(int) { missing("queue_stop_process"); }
 
 cg_runtime_routines cg_routines = {
     nb_set_current_statement, nb_suspend_process, nb_range_error_long, nb_td_relocate_chain,
     nb_vl_pop_return, nb_vl_push_return, nb_suspend_with_status_2, nb_suspend_with_status_3,
-    nb_suspend_with_status_5,
+    nb_suspend_with_status_5, nb_queue_stop_process,
 };
 
 // ---------------------------------------------------------------- poll
 
-static int no_message() { return 0; }
+static int message_waiting()
+{
+    if (cg_poll.tcl_event_pending && cg_poll.tcl_event_pending())
+        return 1;
+    return plat_fd_readable(cg_poll.link_fd);
+}
 // NOT-BUILT: the kernel service routine belongs to the kernel's main loop.
 static void nb_service() { missing("kernel_service"); }
-cg_poll_hooks cg_poll = {no_message, nb_service};
+cg_poll_hooks cg_poll = {message_waiting, nb_service, nullptr, -1};
 uint32_t break_poll_count;
 
 extern "C" void break_poll_hook()

@@ -22,7 +22,9 @@ cg_memory_hooks cg_memory = {code_alloc, default_du_alloc};
 
 static void *default_uplevel_table;
 static void *default_entry_sp;
-cg_kernel_data cg_kernel = {reinterpret_cast<void ***>(&default_uplevel_table), &default_entry_sp};
+static int default_service_flag;
+cg_kernel_data cg_kernel = {reinterpret_cast<void ***>(&default_uplevel_table), &default_entry_sp,
+                            &default_service_flag};
 
 // ---------------------------------------------------------------- state
 

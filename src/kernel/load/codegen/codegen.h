@@ -43,6 +43,7 @@ extern cg_memory_hooks cg_memory;
 struct cg_kernel_data {
     void ***uplevel_frames;   // table of enclosing-region frames (index base - 1)
     void  **entry_sp;         // stack address of the kernel's saved register set
+    int    *service_flag;     // asks the kernel loop to run its service routine
 };
 extern cg_kernel_data cg_kernel;
 
@@ -59,6 +60,7 @@ struct cg_runtime_routines {
     void     (*suspend_with_status_2)();   // breakpoint stop
     void     (*suspend_with_status_3)();   // single-step stop
     void     (*suspend_with_status_5)();   // stop at next statement
+    void     (*queue_stop_process)(int status);
 };
 extern cg_runtime_routines cg_routines;
 
@@ -67,8 +69,10 @@ extern cg_runtime_routines cg_routines;
 // routine when a window message (a Tcl event or link input) waits.
 extern "C" void break_poll_hook();
 struct cg_poll_hooks {
-    int  (*message_waiting)();
-    void (*service)();
+    int  (*message_waiting)();     // default: a Tcl event or link input pending
+    void (*service)();             // the kernel service routine
+    int  (*tcl_event_pending)();   // set by the kernel's Tcl layer, null before
+    int  link_fd;                  // the link's descriptor, -1 without a link
 };
 extern cg_poll_hooks cg_poll;
 extern uint32_t break_poll_count;
@@ -103,6 +107,14 @@ code_patch *code_patch_step(uint8_t *address);
 code_patch *code_patch_stop(uint8_t *address);
 // Restores every patch, byte for byte, and frees the list.
 void code_patches_undo();
+// From a kernel routine called by generated code: plants a stop patch after
+// the argument pop that follows the first return address on the call chain
+// that lies in generated code, sets the service flag and clears the pending
+// step range. Returns the patched address, or null when no such frame.
+uint8_t *plant_step_patch();
+// The first return address into generated code on the chain of saved frame
+// pointers that starts at frame, or null.
+uint8_t *step_point_address(void **frame);
 // Number of patches planted and not undone.
 int  code_patch_count();
 // Plants step patches at the targets of calls and jumps between start and
@@ -111,8 +123,10 @@ void cg_collect_targets(int call_flag, uint8_t *start, uint8_t *end, uint8_t *ex
 // 3 for ADD ESP,imm8, 6 for ADD ESP,imm32 at the address, else 0.
 int  arg_pop_length(const uint8_t *address);
 
-// Break handling: a stop patch at every statement (line above 0) of every
-// loaded unit. The break signal's handler sets cg_interrupted_ip from the
+// Break handling: when the interrupted code is not generated code (no
+// native process runs, or foreign code does) the service flag is set and a
+// stop of the run is requested with status 8; otherwise a stop patch goes
+// at every statement (line above 0) of every loaded unit. The break signal's handler sets cg_interrupted_ip from the
 // interrupted context first: no patch covers that instruction.
 void stop_at_next_statement();
 extern uint8_t *cg_interrupted_ip;

@@ -4,6 +4,9 @@
 #include "cg_fixture.h"
 
 #include "kernel/load/codegen/cg_private.h"
+#include "kernel/load/codefile/builtin_table.h"
+
+#include <unistd.h>
 
 #include <set>
 
@@ -259,6 +262,117 @@ TEST_F(CgUnitTest, FaultyFilesAreRefusedWithAFatalReport)
         EXPECT_EQ(reports[0], row.report) << row.what;
         EXPECT_EQ(reports.size(), 1u) << row.what;
     }
+}
+
+}  // namespace
+
+namespace {
+
+int services_run;
+void count_service() { services_run++; }
+int stop_status;
+void record_stop(int status) { stop_status = status; }
+
+TEST_F(CgUnitTest, PollRunsTheServiceEvery500CallsOnlyWithInputWaiting)
+{
+    cg_poll_hooks saved = cg_poll;
+    cg_poll.service = count_service;
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    cg_poll.link_fd = fds[0];
+    services_run = 0;
+    break_poll_count = 0;
+    for (int i = 0; i < 2000; i++)
+        break_poll_hook();
+    EXPECT_EQ(services_run, 0);    // nothing waits on the link
+    ASSERT_EQ(write(fds[1], "x", 1), 1);
+    for (int i = 0; i < 1002; i++)
+        break_poll_hook();
+    EXPECT_EQ(services_run, 2);    // one check per 501 calls
+    close(fds[0]);
+    close(fds[1]);
+    cg_poll = saved;
+}
+
+TEST_F(CgUnitTest, BreakOutsideGeneratedCodeRequestsAStopInstead)
+{
+    cg_runtime_routines saved = cg_routines;
+    cg_routines.queue_stop_process = record_stop;
+    Translated t = translate(wrap_unit());
+    ASSERT_EQ(t.status, 0);
+    int flag = 0;
+    int *old_flag = cg_kernel.service_flag;
+    cg_kernel.service_flag = &flag;
+    stop_status = 0;
+    cg_interrupted_ip = reinterpret_cast<uint8_t *>(&count_service);   // foreign code
+    stop_at_next_statement();
+    EXPECT_EQ(stop_status, 8);
+    EXPECT_EQ(flag, 1);
+    EXPECT_EQ(code_patch_count(), 0);
+    cg_interrupted_ip = nullptr;
+    cg_kernel.service_flag = old_flag;
+    cg_routines = saved;
+}
+
+uint8_t *planted;
+extern "C" void step_from_kernel(int32_t) { planted = plant_step_patch(); }
+
+TEST_F(CgUnitTest, StepPatchGoesAfterTheArgumentPopOfTheCallIntoTheKernel)
+{
+    cg_runtime_routines saved = cg_routines;
+    cg_routines.suspend_with_status_5 = test_stop_routine;
+    builtin_bind(13, reinterpret_cast<void *>(&step_from_kernel));
+    Translated t = translate(
+        ".kind A\nL3:\n  SIM_ENTRY\n  C_PARAM #1\n  C_CALL_PROC @#13\n"
+        "  ADD t1, m4[edi+0], #1\n  STORE4 m4[edi+0], t1/l\n  RETURN\n");
+    builtin_bind(13, nullptr);
+    ASSERT_EQ(t.status, 0);
+    stops_seen = 0;
+    planted = nullptr;
+    int32_t f[4] = {};
+    run(t, f);
+    ASSERT_NE(planted, nullptr);
+    EXPECT_EQ(planted[-8], 0xE8);                  // CALL rel32, then ADD ESP,4
+    EXPECT_EQ(arg_pop_length(planted - 3), 3);
+    EXPECT_EQ(stops_seen, 1);                      // the stop came right after the call
+    EXPECT_EQ(f[0], 1);                            // and the statement ran once
+    cg_routines = saved;
+}
+
+TEST_F(CgUnitTest, CollectTargetsPlantsStepPatchesAtBranchAndCallTargets)
+{
+    Translated t = translate(
+        ".kind A\nL3:\n  SIM_ENTRY\n  LINE #1\n  VHDL_CALL_PROC L50\n  BEQ m4[edi+0], #0, L10\n"
+        "  STORE4 m4[edi+4], #1\nL10:\n  LINE #2\n  STORE4 m4[edi+8], #2\n  LINE #3\n  RETURN\n"
+        "L50:\n  ENTER_FUNC _, #1, #0\n  LINE #9\n  RETURN_VALUE #0\n  EXIT_FUNC #0\n");
+    ASSERT_EQ(t.status, 0);
+    uint8_t *s1 = static_cast<uint8_t *>(t.unit->lines[0].address);
+    uint8_t *s2 = static_cast<uint8_t *>(t.unit->lines[1].address);
+    uint8_t *s3 = static_cast<uint8_t *>(t.unit->lines[2].address);
+    uint8_t *fn = static_cast<uint8_t *>(t.unit->lines[3].address);   // line 9, in the function
+    std::vector<uint8_t> before(s1, s3 + 8);
+    cg_collect_targets(1, s1, s2, nullptr);
+    // The call's target is followed to the function's first statement; the
+    // branch's target (L10) is the end of the range, patched once.
+    EXPECT_EQ(code_patch_count(), 2);
+    EXPECT_EQ(fn[0], 0xE8);
+    EXPECT_EQ(s2[0], 0xE8);
+    code_patches_undo();
+    EXPECT_EQ(std::vector<uint8_t>(s1, s3 + 8), before);
+}
+
+TEST_F(CgUnitTest, ResetStartsTheTranslatorAfresh)
+{
+    Translated a = translate(wrap_unit());
+    ASSERT_EQ(a.status, 0);
+    codegen_reset();
+    EXPECT_EQ(cg_emit.cursor, nullptr);
+    Translated b = translate(wrap_unit());
+    ASSERT_EQ(b.status, 0);
+    int32_t f[4] = {};
+    run(b, f);
+    EXPECT_EQ(f[0], 1);
+    EXPECT_EQ(f[1], 1);
 }
 
 }  // namespace
