@@ -85,7 +85,7 @@ static void patch_one(int kind, uint8_t *field, uint8_t *address)
         memcpy(field, &v, 4);
         break;
     case FIX_REL8: {
-        int32_t rel = (int32_t)(address - (field + 1));
+        int32_t rel = (int32_t)((uintptr_t)address - ((uintptr_t)field + 1));
         if (rel < -128 || rel > 127) {
             cg_fatal("error - cannot assemble instruction %s\n", "JMP   ");
             return;
@@ -94,7 +94,7 @@ static void patch_one(int kind, uint8_t *field, uint8_t *address)
         break;
     }
     case FIX_REL32:
-        v = (int32_t)(address - (field + 4));
+        v = (int32_t)((uintptr_t)address - ((uintptr_t)field + 4));
         memcpy(field, &v, 4);
         break;
     default:

@@ -652,7 +652,16 @@ static int cg_push_operand(const icode_record &op)
 // last use they were; returns the bytes pushed.
 static int cg_args_push_all()
 {
+    // Calls keep the stack pointer a multiple of 8, as the kernel's own
+    // code expects it: an odd number of argument words gets a pad word.
+    int words = 0;
+    for (uint32_t i = 0; i < cg.arg_count; i++)
+        words += op_wide(cg.args[i]) ? 2 : 1;
     int bytes = 0;
+    if (words & 1) {
+        x86_emit_imm_op(X_SUB, od_reg(R_ESP), 4, 0);
+        bytes = 4;
+    }
     for (uint32_t i = cg.arg_count; i-- > 0;)
         bytes += cg_push_operand(cg.args[i]);
     for (uint32_t i = 0; i < cg.arg_count; i++)
@@ -1377,11 +1386,15 @@ void cg_translate_insn(int opcode, const icode_record rec[4])
     case ICODE_EXIT_FUNC:
         cg_regs_flush();
         if (cg.result_size == 8 && (o0.value & 1)) {
-            x86_push_reg(R_ESP);
+            // A pad word keeps the stack a multiple of 8; the stack pointer
+            // handed over is the one before the pad.
+            x86_emit_byte(0x8B); x86_emit_modrm_byte(3, R_EAX, R_ESP);   // MOV EAX,ESP
+            x86_emit_imm_op(X_SUB, od_reg(R_ESP), 4, 0);
+            x86_push_reg(R_EAX);
             x86_push_reg(R_EBP);
             x86_push_rm(od_mem(R_EBP, -20));
             call_routine(reinterpret_cast<void *>(cg_routines.td_relocate_chain), "td_relocate_chain");
-            x86_add_esp(12);
+            x86_add_esp(16);
             x86_emit_rm_reg(X_MOV, od_mem(R_EBP, -20), R_EAX);
         }
         cg_restore_call_frame();
@@ -1427,9 +1440,10 @@ void cg_translate_insn(int opcode, const icode_record rec[4])
     case ICODE_WAIT:
         cg_regs_flush();
         if (o0.kind) {
+            x86_emit_imm_op(X_SUB, od_reg(R_ESP), 4, 0);   // keeps the stack a multiple of 8
             cg_push_operand(o0);
             call_routine(reinterpret_cast<void *>(cg_routines.set_current_statement), "set_current_statement");
-            x86_add_esp(4);
+            x86_add_esp(8);
         }
         x86_emit_reg_rm(X_XOR, R_EAX, od_reg(R_EAX));
         cg_emit_epilogue(0);

@@ -126,8 +126,9 @@ int  arg_pop_length(const uint8_t *address);
 // Break handling: when the interrupted code is not generated code (no
 // native process runs, or foreign code does) the service flag is set and a
 // stop of the run is requested with status 8; otherwise a stop patch goes
-// at every statement (line above 0) of every loaded unit. The break signal's handler sets cg_interrupted_ip from the
-// interrupted context first: no patch covers that instruction.
+// at every statement (line above 0) of every loaded unit. The break
+// signal's handler first sets cg_interrupted_ip from its context
+// (plat_signal_context_ip): no patch covers that instruction.
 void stop_at_next_statement();
 extern uint8_t *cg_interrupted_ip;
 

@@ -420,16 +420,19 @@ int insn_length(const uint8_t *a)
 
 uint8_t *branch_target(const uint8_t *a)
 {
+    // Address arithmetic on integers: a target may lie anywhere in the
+    // address space, far from the instruction.
+    uintptr_t at = reinterpret_cast<uintptr_t>(a);
     int32_t rel;
     if (a[0] == 0xE8 || a[0] == 0xE9) {
         memcpy(&rel, a + 1, 4);
-        return const_cast<uint8_t *>(a) + 5 + rel;
+        return reinterpret_cast<uint8_t *>(at + 5 + (uintptr_t)(intptr_t)rel);
     }
     if (a[0] == 0xEB || (a[0] >= 0x70 && a[0] <= 0x7F))
-        return const_cast<uint8_t *>(a) + 2 + (int8_t)a[1];
+        return reinterpret_cast<uint8_t *>(at + 2 + (uintptr_t)(intptr_t)(int8_t)a[1]);
     if (a[0] == 0x0F && a[1] >= 0x80 && a[1] <= 0x8F) {
         memcpy(&rel, a + 2, 4);
-        return const_cast<uint8_t *>(a) + 6 + rel;
+        return reinterpret_cast<uint8_t *>(at + 6 + (uintptr_t)(intptr_t)rel);
     }
     return nullptr;
 }

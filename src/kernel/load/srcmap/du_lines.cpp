@@ -88,6 +88,20 @@ void du_addrmap_finish(du_rec *unit)
         qsort(unit->addrmap, unit->addrmap_count, sizeof(du_addrmap_entry), am_order);
 }
 
+void du_lines_release(du_rec *unit)
+{
+    mem_free(unit->line_index);
+    unit->line_index = nullptr;
+    mem_free(unit->addrmap);
+    unit->addrmap = nullptr;
+    unit->addrmap_count = unit->addrmap_capacity = 0;
+    for (uint32_t i = 0; unit->files && i < unit->file_count; i++)
+        mem_free(const_cast<char *>(unit->files[i].name));
+    mem_free(unit->files);
+    unit->files = nullptr;
+    unit->file_count = 0;
+}
+
 // ---------------------------------------------------------------- loaded units and code ranges
 
 struct code_range_entry {

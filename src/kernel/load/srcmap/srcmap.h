@@ -13,6 +13,9 @@ void du_line_sort(du_rec *unit);
 void du_addrmap_add(du_rec *unit, int kind, uint8_t *address);
 void du_addrmap_finish(du_rec *unit);
 
+// Frees the unit's sorted index, address map and resolved file names.
+void du_lines_release(du_rec *unit);
+
 // ---- Loaded units ----
 // Adds a translated unit to the list of loaded units; the code-range table
 // is rebuilt on the next query.

@@ -23,6 +23,40 @@ namespace cgtest {
 
 inline void *exec_chunk(size_t size) { return plat_exec_alloc(size); }
 
+// What the translated units of a test hold, freed by release_units().
+struct unit_store {
+    std::vector<du_rec *>    units;
+    std::vector<code_file>   files;
+    std::vector<void *>      blocks;
+};
+inline unit_store &store()
+{
+    static unit_store s;
+    return s;
+}
+inline void *du_block(size_t size)
+{
+    void *p = calloc(1, size);
+    store().blocks.push_back(p);
+    return p;
+}
+inline void release_units()
+{
+    srcmap_reset();
+    du_list_clear();
+    unit_store &s = store();
+    for (du_rec *u : s.units) {
+        du_lines_release(u);
+        delete[] u->attr_files;
+        delete u;
+    }
+    for (code_file &cf : s.files)
+        code_file_free(&cf);
+    for (void *p : s.blocks)
+        free(p);
+    s = unit_store{};
+}
+
 struct Translated {
     du_rec   *unit = nullptr;
     int       status = -1;
@@ -47,7 +81,10 @@ inline Translated translate(const std::string &text, const char *label = "work.t
     t.unit = new du_rec{};
     t.unit->kind = pu.kind ? pu.kind : 'A';
     t.unit->label = label;
+    store().units.push_back(t.unit);
+    store().files.push_back(t.cf);
     cg_memory.chunk_alloc = exec_chunk;
+    cg_memory.du_alloc = du_block;
     t.status = cg_load_unit(&t.cf, t.unit);
     return t;
 }

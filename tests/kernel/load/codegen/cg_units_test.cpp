@@ -23,6 +23,7 @@ extern "C" void test_stop_handler()
 namespace {
 
 struct CgUnitTest : ::testing::Test {
+    void TearDown() override { release_units(); }
     void SetUp() override
     {
         reports.clear();

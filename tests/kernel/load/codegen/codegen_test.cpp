@@ -24,6 +24,7 @@ using namespace cgtest;
 namespace {
 
 struct CodegenTest : ::testing::Test {
+    void TearDown() override { release_units(); }
     void SetUp() override
     {
         reports.clear();
@@ -286,16 +287,22 @@ TEST_F(CodegenTest, DivPowerOfTwoOutsideTheWordIsRefused)
     }
 }
 
-// Routines that record how generated code called them.
+// Routines that record how generated code called them, and whether the
+// stack pointer was a multiple of 8 at the call (the frame pointer of the
+// callee then is too).
 std::vector<std::vector<int32_t>> calls;
+int misaligned_calls;
+#define CHECK_ALIGNED() (misaligned_calls += ((uintptr_t)__builtin_frame_address(0) & 7) != 0)
 
 extern "C" int32_t rec_sum4(int32_t a, int32_t b, int32_t c, int32_t d)
 {
+    CHECK_ALIGNED();
     calls.push_back({a, b, c, d});
     return a + b + c + d;
 }
 extern "C" uint64_t rec_wide(int32_t a, uint32_t lo, int32_t hi)
 {
+    CHECK_ALIGNED();
     calls.push_back({a, (int32_t)lo, hi});
     return (((uint64_t)(uint32_t)hi << 32) | lo) * 3 + (uint32_t)a;
 }
@@ -319,9 +326,11 @@ TEST_F(CodegenTest, CallsPushLastFirstAndTakeResults)
     builtin_bind(14, nullptr);
     ASSERT_EQ(t.status, 0) << (reports.empty() ? "" : reports[0]);
     calls.clear();
+    misaligned_calls = 0;
     int32_t f[32] = {40};
     run(t, f);
     ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(misaligned_calls, 0);   // four words, then three and a pad word
     EXPECT_EQ(calls[0], (std::vector<int32_t>{40, -3, 40, 5}));
     EXPECT_EQ(f[2], 82);
     EXPECT_EQ(calls[1], (std::vector<int32_t>{1000, 2, 0}));   // 2 ns at the 1 ns resolution

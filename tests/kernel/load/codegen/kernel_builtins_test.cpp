@@ -43,6 +43,7 @@ TEST(KernelBuiltins, GeneratedCodeScalesARealTimeThroughSlot228)
     EXPECT_EQ(v, 2500);   // ticks of the default 1 ns resolution
     EXPECT_EQ(f[2], 77);
     EXPECT_EQ(f[3], 1);
+    release_units();
 }
 
 }  // namespace

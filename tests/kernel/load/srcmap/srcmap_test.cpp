@@ -26,7 +26,7 @@ struct SrcmapTest : ::testing::Test {
         du_list_clear();
         ASSERT_TRUE(tmp.made());
     }
-    void TearDown() override { srcmap_reset(); }
+    void TearDown() override { release_units(); }
 };
 
 // A unit of two processes: statements on lines 10, 11 (file 0) and 20 of
@@ -183,6 +183,9 @@ TEST_F(SrcmapTest, SourceFileNamesResolveAgainstTheCompileDirectory)
     du_rec *sec = unit_with_files(one, {});
     sec->primary = prim;
     EXPECT_STREQ(du_main_source_file(sec), "/p/ent.vhd");   // the primary's file when the unit has none
+    sec->primary = nullptr;
+    delete[] prim->attr_files;
+    delete prim;
 
     int f, l;
     u->decl_position = "12";
