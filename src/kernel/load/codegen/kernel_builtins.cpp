@@ -6,6 +6,7 @@
 #include "kernel/core/assert_msg.h"
 #include "kernel/core/composite.h"
 #include "kernel/core/time_wheel.h"
+#include "kernel/load/arith/arith_builtins.h"
 #include "kernel/load/codefile/builtin_table.h"
 #include "shared/base/messages.h"
 
@@ -22,6 +23,39 @@ static const slot_binding kernel_slots[] = {
     BIND("time_tick_val", time_tick_val),
     BIND("time_tick_pos", time_tick_pos),
     BIND("double_to_time", double_to_time),
+    // Arithmetic.
+    BIND("tarok_fneg", tarok_fneg),
+    BIND("tarok_fabs", tarok_fabs),
+    BIND("tarok_fadd", tarok_fadd),
+    BIND("tarok_fsub", tarok_fsub),
+    BIND("tarok_fmult", tarok_fmult),
+    BIND("tarok_fdiv", tarok_fdiv),
+    BIND("tarok_fexp", tarok_fexp),
+    BIND("tarok_flt", tarok_flt),
+    BIND("tarok_fleq", tarok_fleq),
+    BIND("tarok_fgt", tarok_fgt),
+    BIND("tarok_fgeq", tarok_fgeq),
+    BIND("tarok_feq", tarok_feq),
+    BIND("tarok_fneq", tarok_fneq),
+    BIND("tarok_int_to_real", tarok_int_to_real),
+    BIND("tarok_real_to_int", tarok_real_to_int),
+    BIND("tarok_mult", tarok_mult),
+    BIND("tarok_div", tarok_div),
+    BIND("tarok_exp", tarok_exp),
+    BIND("tarok_rem", tarok_rem),
+    BIND("tarok_mod", tarok_mod),
+    BIND("vl_mult", vl_mult),
+    BIND("vl_umult", vl_umult),
+    BIND("vl_div", vl_div),
+    BIND("vl_udiv", vl_udiv),
+    BIND("vl_rem", vl_rem),
+    BIND("vl_urem", vl_urem),
+    BIND("tarok_mult64_32", tarok_mult64_32),
+    BIND("tarok_mult32_64", tarok_mult32_64),
+    BIND("tarok_div64_return_32", tarok_div64_return_32),
+    BIND("tarok_int64_to_real", tarok_int64_to_real),
+    BIND("tarok_real_to_int64", tarok_real_to_int64),
+    BIND("tarok_div64_32", tarok_div64_32),
     // Composite values and type descriptors.
     BIND("concat_array_array", concat_array_array),
     BIND("concat_array_arrayelem", concat_array_arrayelem),
