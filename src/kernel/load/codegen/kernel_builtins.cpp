@@ -7,6 +7,7 @@
 #include "kernel/core/composite.h"
 #include "kernel/core/time_wheel.h"
 #include "kernel/load/arith/arith_builtins.h"
+#include "kernel/load/arith/type_desc_builtins.h"
 #include "kernel/load/codefile/builtin_table.h"
 #include "shared/base/messages.h"
 
@@ -56,6 +57,23 @@ static const slot_binding kernel_slots[] = {
     BIND("tarok_int64_to_real", tarok_int64_to_real),
     BIND("tarok_real_to_int64", tarok_real_to_int64),
     BIND("tarok_div64_32", tarok_div64_32),
+    // Type descriptors of VHDL and Verilog types.
+    BIND("init_scalar_desc", init_scalar_desc),
+    BIND("init_enum_desc", init_enum_desc),
+    BIND("init_float_desc", init_float_desc),
+    BIND("init_time_desc", init_time_desc),
+    BIND("vl_infix_td", vl_infix_td),
+    BIND("vl_init_type", vl_init_type),
+    BIND("vl_init_type_vreg", vl_init_type_vreg),
+    BIND("vl_index_td", vl_index_td),
+    BIND("vl_max_of_tds", vl_max_of_tds),
+    BIND("vl_sum_of_tds", vl_sum_of_tds),
+    BIND("vl_replicate_td", vl_replicate_td),
+    BIND("vl_init_array_desc", vl_init_array_desc),
+    BIND("vl_init_array_desc_vreg", vl_init_array_desc_vreg),
+    BIND("vl_malloc", vl_malloc),
+    BIND("vl_governing_td", vl_governing_td),
+    BIND("vl_init_td", vl_init_td),
     // Composite values and type descriptors.
     BIND("concat_array_array", concat_array_array),
     BIND("concat_array_arrayelem", concat_array_arrayelem),

@@ -20,7 +20,9 @@ TEST(KernelBuiltins, BoundSlotsResolveToTheKernel)
     EXPECT_EQ(builtin_resolve(-1, builtin_lookup("&now")), static_cast<void *>(&now));
     EXPECT_EQ(builtin_resolve(-1, 228), reinterpret_cast<void *>(&double_to_time));
     EXPECT_STREQ(builtin_slot_name(228), "double_to_time");
-    for (const char *name : {"assert_msg", "time_tick_val", "time_tick_pos", "array_equal", "slice_array"})
+    for (const char *name : {"assert_msg", "time_tick_val", "time_tick_pos", "array_equal", "slice_array",
+                             "tarok_fadd", "tarok_fneq", "tarok_mod", "vl_urem", "tarok_div64_32",
+                             "init_time_desc", "vl_init_td", "vl_malloc", "vl_max_of_tds"})
         EXPECT_NE(builtin_resolve(-1, builtin_lookup(name)), nullptr) << name;
 }
 
