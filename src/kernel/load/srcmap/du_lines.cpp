@@ -110,16 +110,23 @@ struct code_range_entry {
 };
 
 static du_rec          *unit_list;
-static du_rec         **unit_tail = &unit_list;
+static du_rec          *unit_last;
 static code_range_entry *ranges;
 static uint32_t          range_count;
 static int               ranges_stale = 1;
 
+// A secondary unit goes after the last unit added, anything else to the
+// head: packages and primaries come before the units that use them.
 void du_list_add(du_rec *unit)
 {
-    unit->next = nullptr;
-    *unit_tail = unit;
-    unit_tail = &unit->next;
+    if (unit_last && unit->secondary_name) {
+        unit->next = unit_last->next;
+        unit_last->next = unit;
+    } else {
+        unit->next = unit_list;
+        unit_list = unit;
+    }
+    unit_last = unit;
     ranges_stale = 1;
 }
 
@@ -128,7 +135,7 @@ du_rec *du_list_first() { return unit_list; }
 void du_list_clear()
 {
     unit_list = nullptr;
-    unit_tail = &unit_list;
+    unit_last = nullptr;
     ranges_stale = 1;
 }
 

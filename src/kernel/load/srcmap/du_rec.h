@@ -38,9 +38,24 @@ struct du_source_file {
     const char *name;        // null until resolved on first use
 };
 
+struct lib_unit;
+
 struct du_rec {
     int          kind;              // unit kind letter ('A', 'B', 'C', 'P', 'U', 'v', 'q', 'u', 'E')
     const char  *label;             // "lib.primary(secondary)" for messages
+
+    // Loader fields: the names as mapped, the export table the unit's code
+    // sets, its version, its state and its library entry.
+    char        *library;           // the library's directory text
+    char        *primary_name;
+    char        *secondary_name;    // null without
+    uint32_t    *export_table;      // word 0: count; words 1..n: the exports
+    char         version[34];       // 'V' text, at most 33 characters
+    uint8_t      header_only;       // loaded without its body, to break a cycle
+    uint8_t      elaborated;        // a package's elaboration code has run
+    long         code_time;         // modification time of the code file when loaded
+    lib_unit    *lib_entry;         // its library entry (which points back)
+    int          key;               // dependency key of the unit being loaded, -1 none
     du_rec      *primary;           // the primary unit of a secondary, else null
     du_rec      *next;              // list of loaded units (du_list_add)
 

@@ -139,10 +139,10 @@ TEST_F(SrcmapTest, FileLookupsByFullNameThenBaseName)
     ASSERT_NE(h, nullptr);
     EXPECT_EQ(h[0].unit, a);
     EXPECT_EQ(h[1].unit, nullptr);
-    h = srcmap_line_addresses("\\z\\top.vhd", 5);   // another directory: both units
+    h = srcmap_line_addresses("\\z\\top.vhd", 5);   // another directory: both units, newest first
     ASSERT_NE(h, nullptr);
-    EXPECT_EQ(h[0].unit, a);
-    EXPECT_EQ(h[1].unit, b);
+    EXPECT_EQ(h[0].unit, b);
+    EXPECT_EQ(h[1].unit, a);
     EXPECT_EQ(h[2].unit, nullptr);
     EXPECT_EQ(srcmap_line_addresses("/x/top.vhd", 6), nullptr);   // a line without code
     EXPECT_EQ(srcmap_line_addresses("/x/other.vhd", 5), nullptr);
@@ -154,7 +154,7 @@ TEST_F(SrcmapTest, FileLookupsByFullNameThenBaseName)
     EXPECT_STREQ(out, "/y/top.vhd");
     out[0] = 0;
     EXPECT_EQ(srcmap_match_files("top.vhd", out, sizeof out), 0);
-    EXPECT_STREQ(out, "/x/top.vhd /y/top.vhd /x/top.vhd");
+    EXPECT_STREQ(out, "/x/top.vhd /y/top.vhd /x/top.vhd");   // c, b, a: the loaded list's order
     b->mtime_text = "Mon Jan  1 10:00:00 2024";
     EXPECT_STREQ(srcmap_source_mtime("/y/top.vhd", 5), "Mon Jan  1 10:00:00 2024");
     EXPECT_STREQ(srcmap_source_mtime("/q/none.vhd", 5), "");
