@@ -8,6 +8,7 @@
 #include "kernel/core/time_wheel.h"
 #include "kernel/load/arith/arith_builtins.h"
 #include "kernel/load/arith/type_desc_builtins.h"
+#include "kernel/load/units/du_load.h"
 #include "kernel/load/codefile/builtin_table.h"
 #include "shared/base/messages.h"
 
@@ -24,6 +25,9 @@ static const slot_binding kernel_slots[] = {
     BIND("time_tick_val", time_tick_val),
     BIND("time_tick_pos", time_tick_pos),
     BIND("double_to_time", double_to_time),
+    // The design-unit loader.
+    BIND("set_export_table", set_export_table),
+    BIND("Config_indirect_call", Config_indirect_call),
     // Arithmetic.
     BIND("tarok_fneg", tarok_fneg),
     BIND("tarok_fabs", tarok_fabs),

@@ -41,6 +41,7 @@ struct du_queue_entry {
 };
 
 static du_rec         *loaded_last;   // the unit added last
+static du_rec         *kept_head;     // units kept at the last restart, in their old order
 static du_queue_entry *queue;
 
 struct foreign_item {
@@ -383,8 +384,28 @@ static int du_queue_dependencies(du_queue_entry *q)
     return 0;
 }
 
+// A unit kept at the restart for the entry, taken off the kept list.
+static du_rec *du_find_reloadable(du_queue_entry *q)
+{
+    for (du_rec **p = &kept_head; *p; p = &(*p)->next) {
+        du_rec *u = *p;
+        if (same(u->library, q->library) && same(u->primary_name, q->primary) &&
+            same(u->secondary_name, q->secondary) && u->header_only == q->header_only) {
+            *p = u->next;
+            return u;
+        }
+    }
+    return nullptr;
+}
+
 static du_rec *du_load_next(du_queue_entry *q)
 {
+    if (du_rec *kept = du_find_reloadable(q)) {
+        kept->lib_entry = q->entry;
+        du_list_add(kept);
+        list_add(kept, q->entry);
+        return kept;
+    }
     lib_unit *read = q->entry;
     if (!q->header_only && q->entry->kind == 'P') {
         if (lib_unit *body = package_body(q->entry))
@@ -536,4 +557,65 @@ void du_unload_all()
     loaded_last = nullptr;
     du_list_clear();
     foreign_list_clear();
+    while (du_rec *u = kept_head) {
+        kept_head = u->next;
+        du_lines_release(u);
+        mem_free(u->library);
+        mem_free(u->primary_name);
+        mem_free(u->secondary_name);
+        mem_free(const_cast<char *>(u->label));
+        mem_free(u);
+    }
+}
+
+lib_unit *du_refresh_entry(du_rec *u)
+{
+    lib_unit *e = lib_find_unit_entry(u->library, u->primary_name, u->secondary_name);
+    if (e && u->kind == 'B' && e->kind == 'P')
+        if (lib_unit *body = package_body(e))
+            return body;
+    return e;
+}
+
+void du_reload_changed(int full)
+{
+    if (full) {
+        du_unload_all();
+        return;
+    }
+    du_rec **kept_tail = &kept_head;
+    while (*kept_tail)
+        kept_tail = &(*kept_tail)->next;
+    du_rec *next;
+    for (du_rec *u = du_list_first(); u; u = next) {
+        next = u->next;
+        if (u->lib_entry)
+            u->lib_entry->loaded = nullptr;
+        lib_unit *e = du_refresh_entry(u);
+        const char *v = e ? unit_attr_find(e, 'V') : nullptr;
+        int keep = e && strncmp(v ? v + 1 : "", u->version, 33) == 0;
+        if (keep && du_code_file_mtime(e) != u->code_time) {
+            if (u->kind == 'B' || (u->kind == 'P' && package_body(e))) {
+                out_printf("WARNING: Not reloading the changed package body '%s'\n", u->primary_name);
+                out_printf("         Use the 'Design->load new design' menu to reload\n");
+            } else {
+                keep = 0;
+            }
+        }
+        if (!keep) {
+            du_lines_release(u);
+            mem_free(u->library);
+            mem_free(u->primary_name);
+            mem_free(u->secondary_name);
+            mem_free(const_cast<char *>(u->label));
+            mem_free(u);
+            continue;
+        }
+        u->elaborated = 0;
+        u->next = nullptr;
+        *kept_tail = u;
+        kept_tail = &u->next;
+    }
+    loaded_last = nullptr;
+    du_list_clear();
 }

@@ -54,3 +54,10 @@ extern du_loader_hooks du_hooks;
 
 // Forgets every loaded unit (a full reload).
 void du_unload_all();
+// Restart: with the full flag everything is unloaded; otherwise units whose
+// version and code file did not change are kept (a changed package body is
+// kept with a warning) for du_load to take back without reading their code.
+void du_reload_changed(int full);
+// The library entry of a loaded unit looked up again (a package body found
+// as its package gives the body).
+lib_unit *du_refresh_entry(du_rec *unit);

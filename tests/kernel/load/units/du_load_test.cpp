@@ -12,6 +12,8 @@
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
+#include <ctime>
+#include <utime.h>
 
 std::vector<std::string> reports;
 
@@ -148,6 +150,45 @@ TEST_F(DuLoad, ExportsOfLoadedUnitsAreFoundByKeyAndByName)
     // Key 7 was given to q while p was translated.
     EXPECT_EQ(q->key, 7);
     EXPECT_EQ(export_lookup(7, 1), reinterpret_cast<void *>(0x1234));
+}
+
+void touch(const std::string &path, long seconds_back)
+{
+    struct utimbuf t;
+    t.actime = t.modtime = time(nullptr) - seconds_back;
+    ASSERT_EQ(utime(path.c_str(), &t), 0) << path;
+}
+
+TEST_F(DuLoad, RestartKeepsUnchangedUnitsAndWarnsAboutAChangedBody)
+{
+    put(std::string(".unit P p\n.attr V 1\n") + code);
+    put(std::string(".unit B p body\n.attr V 2\n.attr D work p 1\n") + code);
+    put(std::string(".unit A top rtl\n.pattr V 3\n.attr V 4\n.attr DP work p 1\n") + code);
+    du_rec *first = nullptr;
+    load("top", "rtl", &first);
+    ASSERT_NE(first, nullptr);
+    elaborated.clear();
+
+    du_reload_changed(0);
+    dep_list_clear();
+    du_rec *again = nullptr;
+    EXPECT_EQ(load("top", "rtl", &again), "");            // nothing read again
+    EXPECT_EQ(again, first);
+    EXPECT_EQ(elaborated, (std::vector<std::string>{"p"}));   // packages elaborate again
+
+    touch(lib + "/p/body.psm", 100);                          // the body changed
+    touch(lib + "/top/rtl.psm", 100);                         // and the architecture
+    testing::internal::CaptureStdout();
+    du_reload_changed(0);
+    std::string warned = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(warned, "WARNING: Not reloading the changed package body 'p'\n"
+                      "         Use the 'Design->load new design' menu to reload\n");
+    dep_list_clear();
+    EXPECT_EQ(load("top", "rtl", &again), "# Loading " + lib + ".top(rtl)\n");   // the body is kept
+    ASSERT_NE(again, nullptr);
+
+    du_reload_changed(1);
+    EXPECT_EQ(load("top", "rtl"), "# Loading " + lib + ".p(body)\n# Loading " + lib + ".top(rtl)\n");
 }
 
 }  // namespace
