@@ -11,6 +11,8 @@
 #include "shared/libdir/lib_dir.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <tcl.h>
 #include <cstring>
 #include <sys/stat.h>
 
@@ -416,7 +418,8 @@ static du_rec *du_load_next(du_queue_entry *q)
         }
     }
     char path[4300];
-    if (!du_code_file_path(read, path, sizeof path)) {
+    if (!du_code_file_path(read, path, sizeof path) &&
+        (du_refresh(read) != 0 || !du_code_file_path(read, path, sizeof path))) {
         du_not_found_error(q->library, q->primary, q->secondary);
         return nullptr;
     }
@@ -618,4 +621,107 @@ void du_reload_changed(int full)
     }
     loaded_last = nullptr;
     du_list_clear();
+}
+
+// ---------------------------------------------------------------- refresh
+
+Tcl_Interp *du_interp;
+
+const char *du_compiler_name(const lib_unit *entry)
+{
+    switch (entry->kind) {
+    case 'U': case 'q': case 'u': case 'v': return "mirax";
+    default: return "corra";
+    }
+}
+
+// Words that exec would take as redirections or a background request.
+static int exec_special(const char *w)
+{
+    return w[0] == '<' || w[0] == '>' || w[0] == '|' || strncmp(w, "2>", 2) == 0 || strcmp(w, "&") == 0;
+}
+
+int run_compiler(const char *executable, int count, const char *const *words)
+{
+    Tcl_CmdInfo info;
+    if (!du_interp || !Tcl_GetCommandInfo(du_interp, "exec", &info) || !info.objProc) {
+        out_printf("Error: sub-invoking of compiler failed: no exec command\n");
+        return -1;
+    }
+    Tcl_Obj **objv = static_cast<Tcl_Obj **>(mem_zalloc((size_t)(count + 2) * sizeof(Tcl_Obj *)));
+    objv[0] = Tcl_NewStringObj("exec", -1);
+    objv[1] = Tcl_NewStringObj(executable, -1);
+    for (int i = 0; i < count; i++)
+        objv[i + 2] = Tcl_NewStringObj(words[i], -1);
+    for (int i = 0; i < count + 2; i++)
+        Tcl_IncrRefCount(objv[i]);
+    Tcl_ResetResult(du_interp);
+    int status = info.objProc(info.objClientData, du_interp, count + 2, objv);
+    for (int i = 0; i < count + 2; i++)
+        Tcl_DecrRefCount(objv[i]);
+    mem_free(objv);
+    if (status == TCL_OK)
+        return 0;
+    char text[200];
+    snprintf(text, sizeof text, "\nError: sub-invoking of compiler failed, return status = %d\n", status);
+    out_printf("Error: %s", Tcl_GetStringResult(du_interp));
+    out_printf("%s", text);
+    Tcl_AppendResult(du_interp, text, (char *)nullptr);
+    return status;
+}
+
+int du_refresh(const lib_unit *entry)
+{
+    const char *name = du_compiler_name(entry);
+    char var[64], upper[16];
+    snprintf(upper, sizeof upper, "%s", name);
+    for (char *c = upper; *c; c++)
+        *c = (char)(*c - 'a' + 'A');
+    snprintf(var, sizeof var, "DEBUG_%s_EXE", upper);
+    char exe[4200];
+    if (const char *d = getenv(var)) {
+        snprintf(exe, sizeof exe, "%s", d);
+    } else {
+        const char *root = getenv("TAVREL_EXE");
+        if (!root)
+            root = getenv("TAVREL");
+        snprintf(exe, sizeof exe, "%s/%s", root ? root : ".", name);
+    }
+    const char *words[8];
+    int n = 0;
+    const lib_unit *primary = entry->primary ? entry->primary : entry;
+    const char *secondary = nullptr;
+    words[n++] = "-refresh";
+    words[n++] = "-quiet";
+    words[n++] = "-work";
+    words[n++] = entry->library->path;
+    switch (entry->kind) {
+    case 'A': case 'B':
+        words[n++] = primary->name;
+        words[n++] = entry->name;
+        secondary = entry->name;
+        break;
+    case 'C': case 'P': case 'U': case 'v':
+        words[n++] = entry->name;
+        break;
+    case 'q': case 'u':
+        words[n++] = primary->name;
+        secondary = entry->name;
+        break;
+    default:
+        out_printf("Error: Unknown design unit Kind: %s.%s\n", entry->library->path, entry->name);
+        return -1;
+    }
+    out_printf("Refreshing %s.%s%s%s%s\n", entry->library->path, primary->name, secondary ? "(" : "",
+               secondary ? secondary : "", secondary ? ")" : "");
+    // Names from the library reach exec as words: one that exec would read
+    // as a redirection is refused instead of being run.
+    for (int i = 3; i < n; i++)
+        if (exec_special(words[i])) {
+            out_printf("Error: cannot refresh a unit named %s\n", words[i]);
+            return -1;
+        }
+    // The library's entries read before stay in use for this load: only the
+    // code file is taken from what the compiler wrote.
+    return run_compiler(exe, n, words);
 }

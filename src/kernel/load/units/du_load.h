@@ -52,6 +52,18 @@ struct du_loader_hooks {
 };
 extern du_loader_hooks du_hooks;
 
+// Refreshing a unit whose code file is missing: the suite's compiler
+// ("corra", or "mirax" for Verilog kinds) rewrites it. The executable is
+// DEBUG_<NAME>_EXE when set, else <TAVREL_EXE or TAVREL>/<name>; it runs
+// through the Tcl command exec of the kernel's interpreter.
+struct Tcl_Interp;
+extern Tcl_Interp *du_interp;
+const char *du_compiler_name(const lib_unit *entry);
+int du_refresh(const lib_unit *entry);
+// Runs the executable with the words through exec; 0 on success, else the
+// status after the failure messages.
+int run_compiler(const char *executable, int count, const char *const *words);
+
 // Forgets every loaded unit (a full reload).
 void du_unload_all();
 // Restart: with the full flag everything is unloaded; otherwise units whose

@@ -12,6 +12,9 @@
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <tcl.h>
+#include <unistd.h>
 #include <ctime>
 #include <utime.h>
 
@@ -189,6 +192,70 @@ TEST_F(DuLoad, RestartKeepsUnchangedUnitsAndWarnsAboutAChangedBody)
 
     du_reload_changed(1);
     EXPECT_EQ(load("top", "rtl"), "# Loading " + lib + ".p(body)\n# Loading " + lib + ".top(rtl)\n");
+}
+
+struct Refresh : DuLoad {
+    Tcl_Interp *interp = nullptr;
+    std::string log, src;
+    void SetUp() override
+    {
+        DuLoad::SetUp();
+        Tcl_FindExecutable(nullptr);
+        interp = Tcl_CreateInterp();
+        du_interp = interp;
+        log = tmp.str() + "/argv.txt";
+        src = tmp.str() + "/q.s";
+        setenv("DEBUG_CORRA_EXE", FAKE_COMPILER, 1);
+        setenv("TVR_FAKE_COMPILER_LOG", log.c_str(), 1);
+        setenv("TVR_FAKE_COMPILER_SRC", src.c_str(), 1);
+        setenv("TVR_FAKE_PSMASM", PSMASM, 1);
+        unsetenv("TVR_FAKE_COMPILER_FAIL");
+        put(std::string(".unit P q\n.attr V 1\n") + code);
+        tvrtest::spit(src, std::string(".unit P q\n.attr V 1\n") + code);
+        unlink((lib + "/q/_vhdl.psm").c_str());
+    }
+    void TearDown() override
+    {
+        du_interp = nullptr;
+        Tcl_DeleteInterp(interp);
+        unsetenv("DEBUG_CORRA_EXE");
+        unsetenv("TAVREL_EXE");
+        DuLoad::TearDown();
+    }
+};
+
+TEST_F(Refresh, MissingCodeFileIsRefreshedAndLoaded)
+{
+    du_rec *u = nullptr;
+    EXPECT_EQ(load("q", nullptr, &u), "Refreshing " + lib + ".q\n# Loading " + lib + ".q\n");
+    EXPECT_NE(u, nullptr);
+    EXPECT_EQ(tvrtest::slurp(log), "-refresh -quiet -work " + lib + " q\n");
+}
+
+TEST_F(Refresh, FailingCompilerIsReportedAndNothingLoads)
+{
+    setenv("TVR_FAKE_COMPILER_FAIL", "syntax error", 1);
+    du_rec *u = reinterpret_cast<du_rec *>(1);
+    std::string out = load("q", nullptr, &u);
+    EXPECT_EQ(u, nullptr);
+    EXPECT_EQ(out, "Refreshing " + lib + ".q\nError: ** Error: syntax error"
+                   "\nError: sub-invoking of compiler failed, return status = 1\n"
+                   "Error: Could not find " + lib + ".q\n");
+    EXPECT_NE(std::string(Tcl_GetStringResult(interp)).find("return status = 1"), std::string::npos);
+}
+
+TEST_F(Refresh, InstallationDirectoryWhenNoDebugCompilerIsNamed)
+{
+    unsetenv("DEBUG_CORRA_EXE");
+    std::string bin = tmp.str() + "/bin";
+    mkdir(bin.c_str(), 0755);
+    tvrtest::spit(bin + "/corra", tvrtest::slurp(FAKE_COMPILER));
+    chmod((bin + "/corra").c_str(), 0755);
+    setenv("TAVREL_EXE", bin.c_str(), 1);
+    du_rec *u = nullptr;
+    load("q", nullptr, &u);
+    EXPECT_NE(u, nullptr);
+    EXPECT_EQ(tvrtest::slurp(log), "-refresh -quiet -work " + lib + " q\n");
 }
 
 }  // namespace
