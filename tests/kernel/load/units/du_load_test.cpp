@@ -244,6 +244,19 @@ TEST_F(Refresh, FailingCompilerIsReportedAndNothingLoads)
     EXPECT_NE(std::string(Tcl_GetStringResult(interp)).find("return status = 1"), std::string::npos);
 }
 
+TEST_F(Refresh, NamesThatExecWouldRedirectAreRefused)
+{
+    put(std::string(".unit P >out\n.attr V 1\n") + code);
+    unlink((lib + "/>out/_vhdl.psm").c_str());
+    unlink(log.c_str());
+    du_rec *u = reinterpret_cast<du_rec *>(1);
+    std::string out = load(">out", nullptr, &u);
+    EXPECT_EQ(u, nullptr);
+    EXPECT_EQ(out, "Refreshing " + lib + ".>out\nError: cannot refresh a unit named >out\n"
+                   "Error: Could not find " + lib + ".>out\n");
+    EXPECT_EQ(access(log.c_str(), F_OK), -1);   // the compiler never ran
+}
+
 TEST_F(Refresh, InstallationDirectoryWhenNoDebugCompilerIsNamed)
 {
     unsetenv("DEBUG_CORRA_EXE");
