@@ -1230,6 +1230,7 @@ static const char out_of_date_text[] =
     "TAROK version is out of date with respect to CORRA. Please recompile libraries with -refresh.";
 
 static builtin_foreign_fn foreign_lookup_fn;
+static void *bound_address[BUILTIN_COUNT];   // bindings made by the kernel's link
 static builtin_export_fn export_lookup_fn;
 
 static void default_exit(int code)
@@ -1270,6 +1271,12 @@ int builtin_filled_count()
         if (builtin_table[i].address)
             n++;
     return n;
+}
+
+void builtin_bind(long number, void *address)
+{
+    if (number >= 0 && number < BUILTIN_COUNT)
+        bound_address[number] = address;
 }
 
 void builtin_set_unit_lookups(builtin_foreign_fn foreign, builtin_export_fn exports)
@@ -1315,6 +1322,8 @@ void *builtin_resolve(int kind, long number)
         return nullptr;
     }
     const builtin_slot *s = &builtin_table[number];
+    if (bound_address[number])
+        return bound_address[number];
     if (!s->address) {
         resolve_error("Null built-in function pointer (%ld).\n %s", number, out_of_date_text);
         return nullptr;

@@ -71,6 +71,10 @@ int builtin_filled_count();
 // failure is a fatal report; the result is then null.
 void *builtin_resolve(int kind, long number);
 
+// Binds a slot to an address that only the kernel links (its routines and
+// data); a bound slot resolves to that address. Null removes the binding.
+void builtin_bind(long number, void *address);
+
 // The loader's binding of a unit's references; until it installs them,
 // foreign pointers resolve to null and exports fail.
 typedef void *(*builtin_foreign_fn)(long key);

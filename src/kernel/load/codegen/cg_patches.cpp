@@ -1,0 +1,162 @@
+// Code patches: a CALL to a stop routine written over the first 5 bytes of
+// a statement, so that the running code stops there; the stop routine moves
+// its return address back by 5, and once the saved bytes are back the
+// statement runs as if nothing had happened.
+#include "kernel/load/codegen/cg_private.h"
+
+#include "kernel/load/srcmap/srcmap.h"
+#include "shared/base/pools.h"
+
+#include <cstring>
+
+static code_patch *patches;
+static int         patch_count;
+
+// The instruction pointer interrupted by a break signal: a patch must never
+// cover it, or the resumed code would land inside the planted CALL.
+uint8_t *cg_interrupted_ip;
+
+static code_patch *code_patch_save(uint8_t *address)
+{
+    code_patch *p = static_cast<code_patch *>(mem_zalloc(sizeof(code_patch)));
+    p->address = address;
+    memcpy(p->saved, address, 5);
+    p->next = patches;
+    patches = p;
+    patch_count++;
+    return p;
+}
+
+static void code_patch_write_call(uint8_t *address, const void *routine)
+{
+    uint8_t bytes[5];
+    bytes[0] = 0xE8;
+    int32_t rel = (int32_t)((uintptr_t)routine - (uintptr_t)(address + 5));
+    memcpy(bytes + 1, &rel, 4);
+    memcpy(address, bytes, 5);
+}
+
+static code_patch *code_patch_plant(uint8_t *address, void (*routine)())
+{
+    if (!address)
+        return nullptr;
+    for (code_patch *p = patches; p; p = p->next)
+        if (p->address == address)
+            return p;
+    if (cg_interrupted_ip && cg_interrupted_ip > address && cg_interrupted_ip < address + 5)
+        return nullptr;
+    code_patch *p = code_patch_save(address);
+    code_patch_write_call(address, reinterpret_cast<const void *>(routine));
+    return p;
+}
+
+code_patch *code_patch_apply(uint8_t *address) { return code_patch_plant(address, cg_routines.suspend_with_status_2); }
+code_patch *code_patch_step(uint8_t *address) { return code_patch_plant(address, cg_routines.suspend_with_status_3); }
+code_patch *code_patch_stop(uint8_t *address) { return code_patch_plant(address, cg_routines.suspend_with_status_5); }
+
+static void code_patch_restore(code_patch *p)
+{
+    memcpy(p->address, p->saved, 5);
+}
+
+void code_patches_undo()
+{
+    while (code_patch *p = patches) {
+        patches = p->next;
+        code_patch_restore(p);
+        mem_free(p);
+    }
+    patch_count = 0;
+}
+
+int code_patch_count() { return patch_count; }
+
+int arg_pop_length(const uint8_t *a)
+{
+    if (a[0] == 0x83 && a[1] == 0xC4)
+        return 3;
+    if (a[0] == 0x81 && a[1] == 0xC4)
+        return 6;
+    return 0;
+}
+
+static int is_branch(const uint8_t *a)
+{
+    return a[0] == 0xE8 || a[0] == 0xE9 || a[0] == 0xEB || (a[0] >= 0x70 && a[0] <= 0x7F) ||
+           (a[0] == 0x0F && a[1] >= 0x80 && a[1] <= 0x8F);
+}
+
+void cg_collect_targets(int call_flag, uint8_t *start, uint8_t *end, uint8_t *extra)
+{
+    uint8_t *a = start;
+    int after_push_return = 0;
+    while (a && a < end) {
+        int n = insn_length(a);
+        if (n <= 0)
+            break;
+        if (is_branch(a)) {
+            uint8_t *t = branch_target(a);
+            int call = a[0] == 0xE8;
+            if (call && t == reinterpret_cast<uint8_t *>(cg_routines.vl_push_return)) {
+                after_push_return = 2;
+            } else if (t && du_of_code_address(t)) {
+                uint8_t *at = t;
+                if ((call && call_flag) || (t >= start && t < a) || after_push_return)
+                    at = srcmap_next_line_address(t);
+                if (!call || call_flag || after_push_return)
+                    code_patch_step(at);
+                after_push_return = 0;
+            } else if (after_push_return)
+                after_push_return--;
+        }
+        a += n;
+    }
+    if (extra)
+        code_patch_step(extra);
+    if (!(extra && end >= extra && end < extra + 5))
+        code_patch_step(end);
+}
+
+// Break handling: a stop patch at every statement with a line of every
+// loaded unit, so that running code stops at its next statement.
+void stop_at_next_statement()
+{
+    if (!cg_interrupted_ip || !du_of_code_address(cg_interrupted_ip)) {
+        *cg_kernel.service_flag = 1;
+        cg_routines.queue_stop_process(8);
+        return;
+    }
+    for (du_rec *u = du_list_first(); u; u = u->next)
+        for (uint32_t i = 0; i + 1 < u->line_count; i++)
+            if (u->lines[i].line > 0)
+                code_patch_stop(static_cast<uint8_t *>(u->lines[i].address));
+}
+
+uint8_t *step_point_address(void **frame)
+{
+    // Kernel frames are chained through their saved frame pointers (the
+    // kernel keeps them); the chain ends at a null or non-increasing link.
+    for (int depth = 0; frame && depth < 256; depth++) {
+        uint8_t *ret = static_cast<uint8_t *>(frame[1]);
+        if (du_of_code_address(ret))
+            return ret;
+        void **up = static_cast<void **>(frame[0]);
+        if (up <= frame)
+            break;
+        frame = up;
+    }
+    return nullptr;
+}
+
+uint8_t *plant_step_patch()
+{
+    uint8_t *ret = step_point_address(static_cast<void **>(__builtin_frame_address(0)));
+    if (!ret)
+        return nullptr;
+    uint8_t *at = ret + arg_pop_length(ret);
+    code_patch_stop(at);
+    *cg_kernel.service_flag = 1;
+    srcmap_last.step_start = nullptr;
+    srcmap_last.step_end = nullptr;
+    return at;
+}

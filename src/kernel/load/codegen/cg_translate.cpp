@@ -1,0 +1,1584 @@
+// The translator: intermediate code of one design unit to x86 code, one
+// instruction at a time, with a small register allocator over the four
+// scratch registers and spill slots in the routine's frame.
+#include "kernel/load/codegen/cg_private.h"
+
+#include "kernel/load/codefile/builtin_table.h"
+#include "kernel/load/codefile/opcode_table.h"
+#include "kernel/load/srcmap/srcmap.h"
+#include "shared/base/messages.h"
+#include "shared/base/pools.h"
+#include "shared/text/time_values.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+
+cg_emit_state cg_emit;
+cg_settings cg_config;
+
+static void *default_du_alloc(size_t size) { return mem_zalloc(size); }
+cg_memory_hooks cg_memory = {code_alloc, default_du_alloc};
+
+static void *default_uplevel_table;
+static void *default_entry_sp;
+static int default_service_flag;
+cg_kernel_data cg_kernel = {reinterpret_cast<void ***>(&default_uplevel_table), &default_entry_sp,
+                            &default_service_flag};
+
+// ---------------------------------------------------------------- state
+
+struct cg_temp {
+    int8_t   lo, hi;        // registers, -1 when not in one
+    uint8_t  live, wide, slot_valid;
+    int32_t  slot;          // EBP displacement of the 8-byte spill slot, 0 before the first spill
+};
+
+struct cg_regent {
+    int32_t temp;           // temporary held, -1 for none
+    int32_t stamp;          // instruction counter at the last use
+    uint8_t locked;         // in use by the current instruction
+};
+
+static struct {
+    du_rec             *unit;
+    const code_file    *cf;
+    uint32_t            const_offset;
+    uint32_t            insn_counter;
+    du_code_range      *range;
+
+    cg_regent           regs[4];
+    cg_temp            *temps;
+    uint32_t            temp_capacity;
+    uint32_t            temp_limit;
+    int32_t            *free_slots;
+    uint32_t            free_slot_count, free_slot_capacity;
+
+    icode_record       *args;
+    uint32_t            arg_count, arg_capacity, max_args;
+
+    uint8_t           **size_fields;
+    uint32_t            size_field_count, size_field_capacity;
+    int32_t             frame_bytes;
+    int                 result_size;
+    int                 func_level;
+    uint32_t            switch_jumps_left;
+
+    int                 last_line, last_file, have_last_line;
+} cg;
+
+void cg_fatal(const char *fmt, ...)
+{
+    char text[REPORT_BUFFER_SIZE];
+    va_list ap;
+    va_start(ap, fmt);
+    format_bounded(text, sizeof text, fmt, ap);
+    va_end(ap);
+    if (cg_emit.failed)
+        return;
+    cg_emit.failed = 1;
+    rt_report(SEV_FATAL, "%s", text);
+}
+
+void cg_bad_file(const char *fmt, ...)
+{
+    char detail[REPORT_BUFFER_SIZE];
+    va_list ap;
+    va_start(ap, fmt);
+    format_bounded(detail, sizeof detail, fmt, ap);
+    va_end(ap);
+    cg_fatal("ERROR: Bad code file for design unit %s: %s",
+             cg.unit && cg.unit->label ? cg.unit->label : "?", detail);
+}
+
+template <class T> static void grow(T **array, uint32_t *capacity, uint32_t need)
+{
+    if (need <= *capacity)
+        return;
+    uint32_t n = *capacity ? *capacity : 16;
+    while (n < need)
+        n *= 2;
+    *array = static_cast<T *>(mem_realloc(*array, n * sizeof(T)));
+    memset(*array + *capacity, 0, (n - *capacity) * sizeof(T));
+    *capacity = n;
+}
+
+// ---------------------------------------------------------------- registers and temporaries
+
+static int is_temp(const icode_record &op) { return op.kind == OPK_TEMP; }
+static int op_wide(const icode_record &op) { return icode_operand_class(&op); }
+
+static cg_temp *cg_temp_find(uint32_t number)
+{
+    if (number > cg.temp_limit) {
+        cg_bad_file("temporary %u is out of range", number);
+        return nullptr;
+    }
+    if (number >= cg.temp_capacity) {
+        uint32_t old = cg.temp_capacity;
+        grow(&cg.temps, &cg.temp_capacity, number + 1);
+        for (uint32_t i = old; i < cg.temp_capacity; i++)
+            cg.temps[i].lo = cg.temps[i].hi = -1;
+    }
+    return &cg.temps[number];
+}
+
+static int32_t cg_temp_slot_alloc()
+{
+    if (cg.free_slot_count)
+        return cg.free_slots[--cg.free_slot_count];
+    if (cg.frame_bytes < 20)
+        cg.frame_bytes = 20;
+    cg.frame_bytes += 8;
+    return -cg.frame_bytes;
+}
+
+static void cg_temp_slot_free(int32_t slot)
+{
+    grow(&cg.free_slots, &cg.free_slot_capacity, cg.free_slot_count + 1);
+    cg.free_slots[cg.free_slot_count++] = slot;
+}
+
+static void cg_reg_forget(int r)
+{
+    cg.regs[r].temp = -1;
+}
+
+static void temp_drop_regs(cg_temp *t)
+{
+    if (t->lo >= 0) cg_reg_forget(t->lo);
+    if (t->hi >= 0) cg_reg_forget(t->hi);
+    t->lo = t->hi = -1;
+}
+
+// Writes a temporary that lives in registers to its slot; the registers keep it.
+static void cg_temp_spill(cg_temp *t)
+{
+    if (t->lo < 0 || t->slot_valid)
+        return;
+    if (!t->slot)
+        t->slot = cg_temp_slot_alloc();
+    x86_emit_rm_reg(X_MOV, od_mem(R_EBP, t->slot), t->lo);
+    if (t->wide && t->hi >= 0)
+        x86_emit_rm_reg(X_MOV, od_mem(R_EBP, t->slot + 4), t->hi);
+    t->slot_valid = 1;
+}
+
+static void cg_temp_evict(uint32_t number)
+{
+    cg_temp *t = &cg.temps[number];
+    cg_temp_spill(t);
+    temp_drop_regs(t);
+}
+
+static void cg_temps_spill_all()
+{
+    for (int r = 0; r < 4; r++)
+        if (cg.regs[r].temp >= 0)
+            cg_temp_spill(&cg.temps[cg.regs[r].temp]);
+}
+
+// Spills what the registers hold and forgets it: code after this point
+// finds every temporary in its slot.
+static void cg_regs_flush()
+{
+    static const int order[4] = {R_EAX, R_EDX, R_ECX, R_EBX};
+    for (int i = 0; i < 4; i++) {
+        int r = order[i];
+        if (cg.regs[r].temp >= 0)
+            cg_temp_evict(cg.regs[r].temp);
+    }
+}
+
+static void cg_regs_reset()
+{
+    for (int r = 0; r < 4; r++) {
+        cg.regs[r].temp = -1;
+        cg.regs[r].locked = 0;
+    }
+}
+
+static void cg_temp_release(uint32_t number)
+{
+    if (number >= cg.temp_capacity)
+        return;
+    cg_temp *t = &cg.temps[number];
+    temp_drop_regs(t);
+    if (t->slot)
+        cg_temp_slot_free(t->slot);
+    memset(t, 0, sizeof *t);
+    t->lo = t->hi = -1;
+}
+
+static void cg_temps_release_all()
+{
+    for (uint32_t i = 0; i < cg.temp_capacity; i++) {
+        memset(&cg.temps[i], 0, sizeof(cg_temp));
+        cg.temps[i].lo = cg.temps[i].hi = -1;
+    }
+    cg_regs_reset();
+}
+
+static void lock(int r) { if (r >= 0 && r < 4) cg.regs[r].locked = 1; }
+
+static void cg_regs_unlock()
+{
+    for (int r = 0; r < 4; r++)
+        cg.regs[r].locked = 0;
+}
+
+static void cg_reg_take(int r)
+{
+    if (cg.regs[r].temp >= 0)
+        cg_temp_evict(cg.regs[r].temp);
+    cg.regs[r].stamp = (int32_t)cg.insn_counter;
+    lock(r);
+}
+
+// A register for this instruction: a free one, else the one whose
+// temporary was used longest ago is spilled.
+static int cg_reg_alloc()
+{
+    for (int r = 0; r < 4; r++)
+        if (cg.regs[r].temp < 0 && !cg.regs[r].locked) {
+            cg_reg_take(r);
+            return r;
+        }
+    int best = -1;
+    for (int r = 0; r < 4; r++)
+        if (!cg.regs[r].locked && (best < 0 || cg.regs[r].stamp < cg.regs[best].stamp))
+            best = r;
+    if (best < 0) {
+        x86_cannot_assemble("(no free register)");
+        return R_EAX;
+    }
+    cg_reg_take(best);
+    return best;
+}
+
+// A specific register, its temporary spilled first.
+static int cg_reg_alloc_fixed(int r)
+{
+    if (cg.regs[r].locked) {
+        x86_cannot_assemble("(register in use)");
+        return r;
+    }
+    cg_reg_take(r);
+    return r;
+}
+
+// A pair for a 64-bit value: EAX/ECX or EDX/EBX, low word in the first.
+static void cg_reg_alloc_pair(int *lo, int *hi)
+{
+    static const int pairs[2][2] = {{0, 1}, {2, 3}};
+    for (int p = 0; p < 2; p++) {
+        int a = pairs[p][0], b = pairs[p][1];
+        if (cg.regs[a].temp < 0 && cg.regs[b].temp < 0 && !cg.regs[a].locked && !cg.regs[b].locked) {
+            cg_reg_take(a); cg_reg_take(b);
+            *lo = a; *hi = b;
+            return;
+        }
+    }
+    for (int p = 0; p < 2; p++) {
+        int a = pairs[p][0], b = pairs[p][1];
+        if (!cg.regs[a].locked && !cg.regs[b].locked) {
+            cg_reg_take(a); cg_reg_take(b);
+            *lo = a; *hi = b;
+            return;
+        }
+    }
+    x86_cannot_assemble("(no register pair)");
+    *lo = 0; *hi = 1;
+}
+
+static void cg_temp_result(const icode_record &op, int lo, int hi)
+{
+    cg_temp *t = cg_temp_find(op.value);
+    if (!t)
+        return;
+    temp_drop_regs(t);
+    t->lo = (int8_t)lo;
+    t->hi = (int8_t)hi;
+    t->live = 1;
+    t->wide = hi >= 0;
+    t->slot_valid = 0;
+    cg.regs[lo].temp = (int32_t)op.value;
+    if (hi >= 0)
+        cg.regs[hi].temp = (int32_t)op.value;
+}
+
+// ---------------------------------------------------------------- operands
+
+static int32_t frame_offset_adjust(int32_t offset) { return offset < 0 ? offset - 20 : offset + 8; }
+
+static int const_check(uint32_t offset, uint32_t bytes)
+{
+    if ((uint64_t)offset + bytes > cg.unit->const_size) {
+        cg_bad_file("constant-area operand %u is outside the area of %u bytes", offset, cg.unit->const_size);
+        return -1;
+    }
+    return 0;
+}
+
+// Memory location of kinds 1-3 and 5 by their base field.
+static cg_opnd memory_location(const icode_record &op, uint32_t bytes)
+{
+    switch (op.base) {
+    case OPB_FRAME: return od_mem(R_EBP, frame_offset_adjust((int32_t)op.value));
+    case OPB_CONST:
+        if (const_check(op.value, bytes) < 0)
+            return od_mem(R_NONE, 0);
+        return od_mem(R_NONE, (int32_t)(uintptr_t)(cg.unit->const_area + op.value));
+    case OPB_EDI: return od_mem(R_EDI, (int32_t)op.value);
+    case OPB_ESI: return od_mem(R_ESI, (int32_t)op.value);
+    default: return od_mem(R_NONE, (int32_t)op.value);
+    }
+}
+
+static void *builtin_address(const icode_record &op)
+{
+    return builtin_resolve(op.base, (long)op.value);
+}
+
+// Frame of an enclosing region (16-19) or subprogram (21-24) in a register.
+static int uplevel_frame(const icode_record &op)
+{
+    int r = cg_reg_alloc();
+    if (op.kind <= OPK_REGION8) {
+        x86_emit_reg_rm(X_MOV, r, od_mem(R_NONE, (int32_t)(uintptr_t)cg_kernel.uplevel_frames));
+        x86_emit_reg_rm(X_MOV, r, od_mem(r, 4 * (op.base - 1)));
+    } else {
+        x86_emit_reg_rm(X_MOV, r, od_mem(R_NONE, (int32_t)(uintptr_t)cg_kernel.entry_sp));
+        x86_emit_reg_rm(X_MOV, r, od_mem(r, -32 - 4 * (int32_t)(~op.base)));
+    }
+    return r;
+}
+
+static int32_t uplevel_disp(const icode_record &op)
+{
+    return op.kind <= OPK_REGION8 ? (int32_t)op.value : frame_offset_adjust((int32_t)op.value);
+}
+
+static tvrTime64T time_literal(const icode_record &op);
+
+// The value of a source operand as the second operand of a two-operand
+// form: a register, an immediate, a memory location or a label address.
+// lo gets the low (or only) word, hi the high word of 64-bit operands.
+static void cg_operand_load(const icode_record &op, cg_opnd *lo, cg_opnd *hi)
+{
+    cg_opnd h = od_imm(0);
+    cg_opnd l = od_imm(0);
+    int r;
+    switch (op.kind) {
+    case OPK_NONE:
+        break;
+    case OPK_MEM1:
+        r = cg_reg_alloc();
+        x86_emit_reg_rm(X_MOVZXB, r, memory_location(op, 1));
+        l = od_reg(r);
+        break;
+    case OPK_MEM4:
+        l = memory_location(op, 4);
+        break;
+    case OPK_MEM8:
+        l = memory_location(op, 8);
+        h = l;
+        h.disp += 4;
+        break;
+    case OPK_ADDRESS:
+        switch (op.base) {
+        case OPB_FRAME: case OPB_EDI: case OPB_ESI:
+            r = cg_reg_alloc();
+            x86_emit_reg_rm(X_LEA, r, memory_location(op, 0));
+            l = od_reg(r);
+            break;
+        case OPB_CONST:
+            if (const_check(op.value, 0) == 0)
+                l = od_imm((int32_t)(uintptr_t)(cg.unit->const_area + op.value));
+            break;
+        default:
+            l = od_imm((int32_t)op.value);
+        }
+        break;
+    case OPK_IMM32:
+        l = od_imm((int32_t)op.value);
+        h = od_imm((int32_t)op.value < 0 ? -1 : 0);
+        break;
+    case OPK_TIME_INT:
+    case OPK_TIME_REAL: {
+        tvrTime64T t = time_literal(op);
+        l = od_imm((int32_t)t.lo);
+        h = od_imm(t.hi);
+        break;
+    }
+    case OPK_TEMP: {
+        cg_temp *t = cg_temp_find(op.value);
+        if (!t)
+            break;
+        if (t->lo >= 0) {
+            l = od_reg(t->lo);
+            lock(t->lo);
+            cg.regs[t->lo].stamp = (int32_t)cg.insn_counter;
+            if (t->hi >= 0) {
+                h = od_reg(t->hi);
+                lock(t->hi);
+            }
+        } else {
+            if (!t->slot)
+                t->slot = cg_temp_slot_alloc();
+            l = od_mem(R_EBP, t->slot);
+            h = od_mem(R_EBP, t->slot + 4);
+        }
+        if (!t->wide && !op_wide(op))
+            h = od_imm(0);
+        break;
+    }
+    case OPK_BUILTIN:
+        l = od_imm((int32_t)(uintptr_t)builtin_address(op));
+        break;
+    case OPK_BUILTIN_DATA1: {
+        void *a = builtin_address(op);
+        r = cg_reg_alloc();
+        x86_emit_reg_rm(X_MOVZXB, r, od_mem(R_NONE, (int32_t)(uintptr_t)a));
+        l = od_reg(r);
+        break;
+    }
+    case OPK_BUILTIN_DATA4:
+    case OPK_BUILTIN_DATA8: {
+        int32_t a = (int32_t)(uintptr_t)builtin_address(op);
+        l = od_mem(R_NONE, a);
+        if (op.kind == OPK_BUILTIN_DATA8)
+            h = od_mem(R_NONE, a + 4);
+        break;
+    }
+    case OPK_REGION_ADDR: case OPK_SUBPROG_ADDR:
+        r = uplevel_frame(op);
+        x86_emit_reg_rm(X_LEA, r, od_mem(r, uplevel_disp(op)));
+        l = od_reg(r);
+        break;
+    case OPK_REGION1: case OPK_SUBPROG1:
+        r = uplevel_frame(op);
+        x86_emit_reg_rm(X_MOVZXB, r, od_mem(r, uplevel_disp(op)));
+        l = od_reg(r);
+        break;
+    case OPK_REGION4: case OPK_SUBPROG4:
+    case OPK_REGION8: case OPK_SUBPROG8:
+        r = uplevel_frame(op);
+        l = od_mem(r, uplevel_disp(op));
+        if (op.kind == OPK_REGION8 || op.kind == OPK_SUBPROG8) {
+            h = l;
+            h.disp += 4;
+        }
+        break;
+    case OPK_LABEL_ADDR:
+        l.type = OD_LABEL;
+        l.label = op.value;
+        break;
+    default:
+        cg_bad_file("operand kind %d is not a value", op.kind);
+    }
+    *lo = l;
+    if (hi)
+        *hi = h;
+}
+
+// Moves a descriptor into a register (nothing when it already is there).
+static void cg_load_to_reg(int r, const cg_opnd &src)
+{
+    if (src.type == OD_REG && src.reg == r)
+        return;
+    x86_emit_reg_rm(X_MOV, r, src);
+}
+
+// A descriptor that a CMP or a store can take as its first operand.
+static cg_opnd in_reg(const cg_opnd &d)
+{
+    if (d.type == OD_REG)
+        return d;
+    int r = cg_reg_alloc();
+    cg_load_to_reg(r, d);
+    return od_reg(r);
+}
+
+// Value of an operand in registers of its own (fresh ones).
+static void cg_operand_value(const icode_record &op, int wide, int *lo, int *hi)
+{
+    if (wide)
+        cg_reg_alloc_pair(lo, hi);
+    else {
+        *lo = cg_reg_alloc();
+        *hi = -1;
+    }
+    cg_opnd l, h;
+    cg_operand_load(op, &l, &h);
+    cg_load_to_reg(*lo, l);
+    if (wide)
+        cg_load_to_reg(*hi, h);
+}
+
+// Where a store or a result goes: a memory location (a register holds the
+// address for temporaries and enclosing frames).
+static cg_opnd cg_operand_address(const icode_record &op, uint32_t bytes)
+{
+    int r;
+    switch (op.kind) {
+    case OPK_MEM1: case OPK_MEM4: case OPK_MEM8: case OPK_ADDRESS:
+        return memory_location(op, bytes);
+    case OPK_IMM32:
+        return od_mem(R_NONE, (int32_t)op.value);
+    case OPK_TEMP: {
+        cg_opnd a;
+        cg_operand_load(op, &a, nullptr);
+        return od_mem(in_reg(a).reg, 0);
+    }
+    case OPK_BUILTIN: case OPK_BUILTIN_DATA1: case OPK_BUILTIN_DATA4: case OPK_BUILTIN_DATA8:
+        return od_mem(R_NONE, (int32_t)(uintptr_t)builtin_address(op));
+    case OPK_REGION_ADDR: case OPK_REGION1: case OPK_REGION4: case OPK_REGION8:
+    case OPK_SUBPROG_ADDR: case OPK_SUBPROG1: case OPK_SUBPROG4: case OPK_SUBPROG8:
+        r = uplevel_frame(op);
+        return od_mem(r, uplevel_disp(op));
+    default:
+        cg_bad_file("operand kind %d is not a location", op.kind);
+        return od_mem(R_NONE, 0);
+    }
+}
+
+static void store_word(const cg_opnd &dst, const cg_opnd &v, int bytes)
+{
+    if (v.type == OD_IMM || v.type == OD_LABEL) {
+        if (bytes == 1)
+            x86_emit_imm_op(X_MOVB, dst, v.imm, 0);
+        else
+            x86_emit_rm_imm(X_MOV, dst, v);
+        return;
+    }
+    cg_opnd r = in_reg(v);
+    x86_emit_rm_reg(bytes == 1 ? X_MOVB : X_MOV, dst, r.reg);
+}
+
+// Stores a value at a location: 1, 4 or 8 bytes.
+static void cg_store_operand(const icode_record &dest, const icode_record &value, int bytes)
+{
+    cg_opnd lo, hi;
+    cg_operand_load(value, &lo, &hi);
+    if (lo.type == OD_MEM)
+        lo = in_reg(lo);
+    if (bytes == 8 && hi.type == OD_MEM)
+        hi = in_reg(hi);
+    cg_opnd dst = cg_operand_address(dest, (uint32_t)bytes);
+    store_word(dst, lo, bytes);
+    if (bytes == 8) {
+        cg_opnd d2 = dst;
+        d2.disp += 4;
+        store_word(d2, hi, 4);
+    }
+}
+
+// Binds a computed value to the instruction's destination: a temporary
+// takes the registers, a location gets the value stored.
+static void set_result(const icode_record &dest, int lo, int hi)
+{
+    if (is_temp(dest)) {
+        cg_temp_result(dest, lo, hi);
+        return;
+    }
+    if (dest.kind == OPK_NONE)
+        return;
+    cg_opnd dst = cg_operand_address(dest, hi >= 0 ? 8 : 4);
+    x86_emit_rm_reg(X_MOV, dst, lo);
+    if (hi >= 0) {
+        dst.disp += 4;
+        x86_emit_rm_reg(X_MOV, dst, hi);
+    }
+}
+
+// ---------------------------------------------------------------- time literals
+
+extern "C" uint64_t double_to_time(double value, int32_t unit);
+
+static tvrTime64T time_literal(const icode_record &op)
+{
+    double v;
+    if (op.kind == OPK_TIME_INT)
+        v = (double)(int32_t)op.value;
+    else {
+        float f;
+        memcpy(&f, &op.value, 4);
+        v = f;
+    }
+    if (op.base < 0 || op.base >= TIME_UNIT_COUNT) {
+        cg_bad_file("time unit %d is out of range", op.base);
+        return tvrTime64T{0, 0};
+    }
+    uint64_t t = double_to_time(v, op.base);
+    return tvrTime64T{(uint32_t)t, (int32_t)(t >> 32)};
+}
+
+// ---------------------------------------------------------------- calls
+
+static void cg_arg_add(const icode_record &op)
+{
+    grow(&cg.args, &cg.arg_capacity, cg.arg_count + 1);
+    cg.args[cg.arg_count++] = op;
+    if (cg.arg_count > cg.max_args)
+        cg.max_args = cg.arg_count;
+}
+
+static int cg_push_operand(const icode_record &op)
+{
+    cg_opnd lo, hi;
+    int wide = op_wide(op);
+    cg_operand_load(op, &lo, &hi);
+    const cg_opnd *parts[2] = {&hi, &lo};
+    for (int i = wide ? 0 : 1; i < 2; i++) {
+        const cg_opnd &p = *parts[i];
+        switch (p.type) {
+        case OD_REG: x86_push_reg(p.reg); break;
+        case OD_IMM: x86_push_imm(p.imm); break;
+        case OD_MEM: x86_push_rm(p); break;
+        case OD_LABEL:
+            x86_emit_byte(0x68);
+            x86_emit_imm32(0);
+            cg_label_ref(p.label, FIX_ABS32, cg_emit.cursor - 4);
+            break;
+        default: break;
+        }
+    }
+    cg_regs_unlock();
+    return wide ? 8 : 4;
+}
+
+// Pushes the pending arguments, last first; releases the temporaries whose
+// last use they were; returns the bytes pushed.
+static int cg_args_push_all()
+{
+    // Calls keep the stack pointer a multiple of 8, as the kernel's own
+    // code expects it: an odd number of argument words gets a pad word.
+    int words = 0;
+    for (uint32_t i = 0; i < cg.arg_count; i++)
+        words += op_wide(cg.args[i]) ? 2 : 1;
+    int bytes = 0;
+    if (words & 1) {
+        x86_emit_imm_op(X_SUB, od_reg(R_ESP), 4, 0);
+        bytes = 4;
+    }
+    for (uint32_t i = cg.arg_count; i-- > 0;)
+        bytes += cg_push_operand(cg.args[i]);
+    for (uint32_t i = 0; i < cg.arg_count; i++)
+        if (is_temp(cg.args[i]) && (cg.args[i].base & TEMP_LAST_USE))
+            cg_temp_release(cg.args[i].value);
+    cg.arg_count = 0;
+    return bytes;
+}
+
+static void call_poll()
+{
+    cg_regs_flush();
+    x86_call_abs(reinterpret_cast<void *>(&break_poll_hook));
+}
+
+// ---------------------------------------------------------------- routines
+
+static void cg_frame_fixup_add(uint8_t *field)
+{
+    grow(&cg.size_fields, &cg.size_field_capacity, cg.size_field_count + 1);
+    cg.size_fields[cg.size_field_count++] = field;
+}
+
+static void cg_emit_prologue(int32_t frame, int opcode, int has_first_operand)
+{
+    int start_kind = opcode == ICODE_ENTER_FUNC ? AM_FUNCTION_START
+                   : opcode == ICODE_SIM_REENTRY && !has_first_operand ? AM_REENTRY_START
+                   : AM_PROCESS_START;
+    du_addrmap_add(cg.unit, start_kind, cg_emit.cursor);
+    cg_temps_release_all();
+    if (frame > cg.frame_bytes)
+        cg.frame_bytes = frame;
+    x86_push_reg(R_EBP);
+    x86_emit_byte(0x8B); x86_emit_modrm_byte(3, R_EBP, R_ESP);     // MOV EBP,ESP
+    x86_emit_byte(0x81); x86_emit_modrm_byte(3, 5, R_ESP);         // SUB ESP,imm32
+    cg_frame_fixup_add(cg_emit.cursor);
+    x86_emit_imm32(0);
+    x86_push_reg(R_ESI);
+    x86_push_reg(R_EDI);
+    du_addrmap_add(cg.unit, opcode == ICODE_ENTER_FUNC ? AM_FUNCTION_BODY : AM_ROUTINE_BODY, cg_emit.cursor);
+}
+
+static void cg_emit_epilogue(int function)
+{
+    du_addrmap_add(cg.unit, function ? AM_FUNCTION_RETURN : AM_ROUTINE_RETURN, cg_emit.cursor);
+    x86_pop_reg(R_EDI);
+    x86_pop_reg(R_ESI);
+    x86_emit_byte(0xC9);   // LEAVE
+}
+
+static void cg_patch_frame_sizes()
+{
+    uint32_t size = ((uint32_t)(cg.frame_bytes + 4 * (int32_t)cg.max_args + 4) & ~7u) + 16;
+    for (uint32_t i = 0; i < cg.size_field_count; i++)
+        memcpy(cg.size_fields[i], &size, 4);
+    cg.size_field_count = 0;
+    cg.frame_bytes = 0;
+    cg.max_args = 0;
+    cg.free_slot_count = 0;
+}
+
+// The words below the process's outermost frame that hold the frames of
+// active subprograms by nesting level; a function saves the word it
+// replaces in its frame at EBP-12.
+static int32_t display_disp(int level) { return -32 - 4 * level; }
+
+static void cg_save_call_frame(int level)
+{
+    cg.func_level = level;
+    x86_emit_reg_rm(X_MOV, R_EAX, od_mem(R_NONE, (int32_t)(uintptr_t)cg_kernel.entry_sp));
+    x86_emit_reg_rm(X_MOV, R_EDX, od_mem(R_EAX, display_disp(level)));
+    x86_emit_rm_reg(X_MOV, od_mem(R_EBP, -12), R_EDX);
+    x86_emit_rm_reg(X_MOV, od_mem(R_EAX, display_disp(level)), R_EBP);
+}
+
+static void cg_restore_call_frame()
+{
+    x86_emit_reg_rm(X_MOV, R_EDX, od_mem(R_NONE, (int32_t)(uintptr_t)cg_kernel.entry_sp));
+    x86_emit_reg_rm(X_MOV, R_ECX, od_mem(R_EBP, -12));
+    x86_emit_rm_reg(X_MOV, od_mem(R_EDX, display_disp(cg.func_level)), R_ECX);
+}
+
+// ---------------------------------------------------------------- chunks
+
+static void new_chunk(uint32_t reserve)
+{
+    uint32_t size = CG_CHUNK_SIZE;
+    if (reserve + CG_CHUNK_RETURN_WATER + 16 > size)
+        size = (reserve + CG_CHUNK_RETURN_WATER + 16 + 0xFFF) & ~0xFFFu;
+    uint8_t *chunk = static_cast<uint8_t *>(cg_memory.chunk_alloc(size));
+    if (!chunk) {
+        cg_fatal("error - cannot assemble instruction %s\n", "(no code memory)");
+        return;
+    }
+    uint8_t *old_cursor = cg_emit.cursor;
+    if (old_cursor && cg.range) {
+        // The old chunk ends with a jump to the new one.
+        x86_emit_byte(0xE9);
+        int32_t rel = (int32_t)((uintptr_t)chunk - (uintptr_t)(cg_emit.cursor + 4));
+        x86_emit_imm32((uint32_t)rel);
+        cg.range->length = (uint32_t)(cg_emit.cursor - cg.range->start);
+        du_code_range *r = static_cast<du_code_range *>(cg_memory.du_alloc(sizeof(du_code_range)));
+        r->start = chunk;
+        cg.range->next = r;
+        cg.range = r;
+    }
+    cg_emit.chunk_start = chunk;
+    cg_emit.chunk_end = chunk + size;
+    cg_emit.cursor = chunk;
+    if (cg.range) {
+        for (int i = 0; i < 5; i++)
+            x86_emit_byte(0x90);
+    }
+}
+
+static void cg_ensure_space(int opcode, uint32_t extra)
+{
+    int64_t left = (int64_t)(cg_emit.chunk_end - cg_emit.cursor) - extra;
+    if (left <= CG_CHUNK_LOW_WATER || (left <= CG_CHUNK_RETURN_WATER && opcode == ICODE_RETURN))
+        new_chunk(extra);
+}
+
+// ---------------------------------------------------------------- constant area
+
+static void const_put(const void *bytes, uint32_t n)
+{
+    if (cg.const_offset + (uint64_t)n > cg.unit->const_size) {
+        cg_fatal("Bad data\n");
+        return;
+    }
+    memcpy(cg.unit->const_area + cg.const_offset, bytes, n);
+    cg.const_offset += n;
+}
+
+static void cg_constant_operand(const icode_record &op)
+{
+    uint32_t w;
+    switch (op.kind) {
+    case OPK_RAW: {
+        if (op.base < 1 || op.base > 4) {
+            cg_fatal("Bad data 2\n");
+            return;
+        }
+        uint8_t b[4];
+        memcpy(b, &op.value, 4);
+        const_put(b, (uint32_t)op.base);
+        break;
+    }
+    case OPK_FILL:
+        if (cg.const_offset + (uint64_t)op.value > cg.unit->const_size) {
+            cg_fatal("Bad data\n");
+            return;
+        }
+        memset(cg.unit->const_area + cg.const_offset, op.base & 0xFF, op.value);
+        cg.const_offset += op.value;
+        break;
+    case OPK_IMM32:
+        w = op.value;
+        const_put(&w, 4);
+        break;
+    case OPK_ADDRESS:
+        if (op.base != OPB_CONST || op.value > cg.unit->const_size) {
+            cg_fatal("Bad data\n");
+            return;
+        }
+        w = (uint32_t)(uintptr_t)(cg.unit->const_area + op.value);
+        const_put(&w, 4);
+        break;
+    case OPK_LABEL_ADDR:
+        w = 0;
+        if (cg.const_offset + 4 > cg.unit->const_size) {
+            cg_fatal("Bad data\n");
+            return;
+        }
+        cg_label_ref(op.value, FIX_ABS32, cg.unit->const_area + cg.const_offset);
+        const_put(&w, 4);
+        break;
+    case OPK_BUILTIN:
+        w = (uint32_t)(uintptr_t)builtin_address(op);
+        const_put(&w, 4);
+        break;
+    default:
+        cg_fatal("Bad data 2\n");
+    }
+}
+
+// ---------------------------------------------------------------- compares
+
+struct cond_forms { int sig, uns, sig_opp, uns_opp, strict_true, strict_false; };
+
+// By the compare's relation, in the order NEQ EQ LT GT LEQ GEQ.
+static const cond_forms conds[6] = {
+    {X_JNE, X_JNE, X_JE,  X_JE,  X_JNE, -1},
+    {X_JE,  X_JE,  X_JNE, X_JNE, -1,    X_JNE},
+    {X_JL,  X_JB,  X_JGE, X_JAE, X_JL,  X_JG},
+    {X_JG,  X_JA,  X_JLE, X_JBE, X_JG,  X_JL},
+    {X_JLE, X_JBE, X_JG,  X_JA,  X_JL,  X_JG},
+    {X_JGE, X_JAE, X_JL,  X_JB,  X_JG,  X_JL},
+};
+
+static void emit_cmp(const cg_opnd &a, const cg_opnd &b)
+{
+    if (b.type == OD_IMM || b.type == OD_LABEL)
+        x86_emit_rm_imm(X_CMP, a, b);
+    else if (a.type == OD_REG)
+        x86_emit_reg_rm(X_CMP, a.reg, b);
+    else
+        x86_emit_rm_reg(X_CMP, a, b.reg);
+}
+
+// Both sides of a compare as CMP can take them: the first in a register or
+// memory, never two memory operands.
+static void compare_operands(const icode_record &x, const icode_record &y, int wide,
+                             cg_opnd *al, cg_opnd *ah, cg_opnd *bl, cg_opnd *bh)
+{
+    cg_operand_load(x, al, ah);
+    if (al->type == OD_IMM || al->type == OD_LABEL) *al = in_reg(*al);
+    if (wide && (ah->type == OD_IMM || ah->type == OD_LABEL)) *ah = in_reg(*ah);
+    cg_operand_load(y, bl, bh);
+    if (al->type == OD_MEM && bl->type == OD_MEM) *bl = in_reg(*bl);
+    if (wide && ah->type == OD_MEM && bh->type == OD_MEM) *bh = in_reg(*bh);
+}
+
+// Jumps to `label` when x relates to y as named (rel 0..5 = NEQ..GEQ).
+static void emit_branch(int rel, const icode_record &x, const icode_record &y, uint32_t label, int near_form)
+{
+    int wide = op_wide(x) || op_wide(y);
+    cg_opnd al, ah, bl, bh;
+    compare_operands(x, y, wide, &al, &ah, &bl, &bh);
+    const cond_forms &c = conds[rel];
+    if (!wide) {
+        emit_cmp(al, bl);
+        x86_jcc_label(c.sig, label, near_form);
+        return;
+    }
+    emit_cmp(ah, bh);
+    if (c.strict_true >= 0)
+        x86_jcc_label(c.strict_true, label, near_form);
+    if (c.strict_false >= 0)
+        x86_jcc_label(c.strict_false, CG_LABEL_SKIP0, 0);
+    emit_cmp(al, bl);
+    x86_jcc_label(c.uns, label, near_form);
+    cg_label_here(CG_LABEL_SKIP0);
+    cg_label_reset(CG_LABEL_SKIP0);
+}
+
+static int relation_of(int opcode)
+{
+    if (opcode >= ICODE_BNEQ && opcode <= ICODE_BGEQ)
+        return opcode - ICODE_BNEQ;
+    return opcode - ICODE_NEQ;
+}
+
+// ---------------------------------------------------------------- instructions
+
+static void binop(int form_lo, int form_hi, const icode_record &o0, const icode_record &o1, const icode_record &o2)
+{
+    int wide = op_wide(o0) || op_wide(o1) || op_wide(o2);
+    int lo, hi;
+    cg_operand_value(o1, wide, &lo, &hi);
+    cg_opnd bl, bh;
+    cg_operand_load(o2, &bl, &bh);
+    x86_emit_reg_rm(form_lo, lo, bl);
+    if (wide)
+        x86_emit_reg_rm(form_hi, hi, bh);
+    set_result(o0, lo, hi);
+}
+
+static void translate_load(int bytes, const icode_record &o0, const icode_record *offset, const icode_record &base)
+{
+    int r = cg_reg_alloc();
+    cg_opnd a;
+    cg_operand_load(base, &a, nullptr);
+    cg_load_to_reg(r, a);
+    if (offset) {
+        cg_opnd d;
+        cg_operand_load(*offset, &d, nullptr);
+        if (!(d.type == OD_IMM && d.imm == 0))
+            x86_emit_reg_rm(X_ADD, r, d);
+    }
+    cg_opnd m = od_mem(r, 0);
+    switch (bytes) {
+    case 1: x86_emit_reg_rm(X_MOVZXB, r, m); set_result(o0, r, -1); break;
+    case 2: x86_emit_reg_rm(X_MOVSXW, r, m); set_result(o0, r, -1); break;
+    case 4: x86_emit_reg_rm(X_MOV, r, m); set_result(o0, r, -1); break;
+    default: {
+        int lo, hi;
+        cg_reg_alloc_pair(&lo, &hi);
+        x86_emit_reg_rm(X_MOV, lo, m);
+        x86_emit_reg_rm(X_MOV, hi, od_mem(r, 4));
+        cg_reg_forget(r);
+        set_result(o0, lo, hi);
+    }
+    }
+}
+
+static void call_routine(const void *routine, const char *name)
+{
+    if (!routine) {
+        cg_fatal("TAROK Internal Error: no routine %s\n", name);
+        return;
+    }
+    x86_call_abs(routine);
+}
+
+static void translate_call(int opcode, const icode_record &o0, const icode_record &o1)
+{
+    int pushed = cg_args_push_all();
+    cg_regs_flush();
+    int vhdl = opcode == ICODE_VHDL_CALL || opcode == ICODE_VHDL_CALL_PROC;
+    if (!vhdl) {
+        void *target = o0.kind == OPK_BUILTIN ? builtin_address(o0) : nullptr;
+        if (o0.kind != OPK_BUILTIN) {
+            cg_bad_file("C_CALL target of kind %d", o0.kind);
+            return;
+        }
+        x86_call_rel(target, pushed);
+        if (o0.base == BREF_SLOT && (o0.value == 16 || o0.value == 17)) {
+            // init_process / init_arch: the result becomes the frame or the
+            // static link of the code that follows.
+            x86_emit_byte(0x8B);
+            x86_emit_modrm_byte(3, o0.value == 16 ? R_EDI : R_ESI, R_EAX);
+        }
+        if (is_temp(o1)) {
+            if (op_wide(o1)) {
+                x86_emit_byte(0x8B); x86_emit_modrm_byte(3, R_ECX, R_EDX);   // MOV ECX,EDX
+                cg_temp_result(o1, R_EAX, R_ECX);
+            } else
+                cg_temp_result(o1, R_EAX, -1);
+        }
+        return;
+    }
+    if (o0.kind == OPK_LABEL_ADDR) {
+        x86_emit_byte(0xE8);
+        x86_emit_imm32(0);
+        cg_label_ref(o0.value, FIX_REL32, cg_emit.cursor - 4);
+        x86_add_esp(pushed);
+    } else if (o0.kind == OPK_BUILTIN) {
+        x86_call_rel(builtin_address(o0), pushed);
+    } else {
+        if (cg.frame_bytes < 20)
+            cg.frame_bytes = 20;
+        cg_opnd v;
+        cg_operand_load(o0, &v, nullptr);
+        cg_load_to_reg(R_EAX, v);
+        cg_regs_unlock();
+        cg_reg_forget(R_EAX);
+        x86_call_through_frame(R_EAX, pushed);
+    }
+    if (is_temp(o1))
+        cg_temp_result(o1, R_EAX, op_wide(o1) ? R_ECX : -1);
+}
+
+static void translate_compare_value(int rel, const icode_record &o0, const icode_record &o1, const icode_record &o2)
+{
+    int wide = op_wide(o1) || op_wide(o2);
+    int r = cg_reg_alloc();
+    cg_opnd al, ah, bl, bh;
+    compare_operands(o1, o2, wide, &al, &ah, &bl, &bh);
+    const cond_forms &c = conds[rel];
+    x86_emit_reg_rm(X_XOR, r, od_reg(r));
+    if (!wide) {
+        emit_cmp(al, bl);
+        x86_jcc_label(c.sig_opp, CG_LABEL_SKIP0, 0);
+    } else {
+        emit_cmp(ah, bh);
+        if (c.strict_true >= 0)
+            x86_jcc_label(c.strict_true, CG_LABEL_SKIP1, 0);
+        if (c.strict_false >= 0)
+            x86_jcc_label(c.strict_false, CG_LABEL_SKIP0, 0);
+        emit_cmp(al, bl);
+        x86_jcc_label(c.uns_opp, CG_LABEL_SKIP0, 0);
+    }
+    cg_label_here(CG_LABEL_SKIP1);
+    x86_emit_imm_op(X_OR, od_reg(r), 1, 0);
+    cg_label_here(CG_LABEL_SKIP0);
+    cg_label_reset(CG_LABEL_SKIP0);
+    cg_label_reset(CG_LABEL_SKIP1);
+    set_result(o0, r, -1);
+}
+
+static void translate_div_power_2(const icode_record &o0, const icode_record &o1, const icode_record &o2)
+{
+    if (o2.kind != OPK_IMM32 || (int32_t)o2.value < 0 || (int32_t)o2.value > 31) {
+        x86_cannot_assemble("DIV_POWER_2");
+        return;
+    }
+    int p = (int)o2.value;
+    int r = cg_reg_alloc_fixed(R_EAX);
+    if (p == 1)
+        cg_reg_alloc_fixed(R_EDX);
+    cg_opnd v;
+    cg_operand_load(o1, &v, nullptr);
+    cg_load_to_reg(R_EAX, v);
+    if (p == 1) {
+        x86_emit_byte(0x99);                                        // CDQ
+        x86_emit_reg_rm(X_SUB, R_EAX, od_reg(R_EDX));
+        x86_emit_shift(X_SAR, od_reg(R_EAX), 1);
+    } else if (p > 1) {
+        // Adds 2^p - 1 to negative dividends so that the shift rounds toward zero.
+        x86_emit_shift(X_SAR, od_reg(R_EAX), p - 1);
+        x86_emit_shift(X_SHR, od_reg(R_EAX), 32 - p);
+        x86_emit_reg_rm(X_ADD, R_EAX, v);
+        x86_emit_shift(X_SAR, od_reg(R_EAX), p);
+    }
+    set_result(o0, r, -1);
+}
+
+static void translate_shift(int form, const icode_record &o0, const icode_record &o1, const icode_record &o2)
+{
+    if (o2.kind == OPK_IMM32) {
+        int r = cg_reg_alloc();
+        cg_opnd v;
+        cg_operand_load(o1, &v, nullptr);
+        cg_load_to_reg(r, v);
+        x86_emit_shift(form, od_reg(r), (int)(o2.value & 31));
+        set_result(o0, r, -1);
+        return;
+    }
+    cg_reg_alloc_fixed(R_ECX);
+    cg_opnd c;
+    cg_operand_load(o2, &c, nullptr);
+    cg_load_to_reg(R_ECX, c);
+    int r = cg_reg_alloc();
+    cg_opnd v;
+    cg_operand_load(o1, &v, nullptr);
+    cg_load_to_reg(r, v);
+    x86_emit_shift(form, od_reg(r), -1);
+    set_result(o0, r, -1);
+}
+
+static void translate_bounds_check(const icode_record &o0, const icode_record &o1,
+                                   const icode_record &o2, const icode_record &o3)
+{
+    cg_opnd v;
+    cg_operand_load(o0, &v, nullptr);
+    v = in_reg(v);
+    cg_opnd lo, hi;
+    cg_operand_load(o1, &lo, nullptr);
+    cg_operand_load(o2, &hi, nullptr);
+    if (lo.type == OD_LABEL) lo = in_reg(lo);
+    if (hi.type == OD_LABEL) hi = in_reg(hi);
+    emit_cmp(v, lo);
+    x86_jcc_label(X_JL, CG_LABEL_SKIP0, 0);
+    emit_cmp(v, hi);
+    x86_jcc_label(X_JLE, CG_LABEL_SKIP1, 0);
+    cg_label_here(CG_LABEL_SKIP0);
+    if (o3.kind == OPK_LABEL_ADDR) {
+        x86_jmp_label(o3.value, 1);
+    } else {
+        // The scratch registers survive the report, so the code that owns
+        // them is intact when the report returns.
+        x86_push_reg(R_EAX); x86_push_reg(R_ECX); x86_push_reg(R_EDX);
+        int adj = 12;
+        cg_opnd args[3] = {hi, lo, v};
+        for (auto &a : args) {
+            if (a.type == OD_REG) x86_push_reg(a.reg);
+            else if (a.type == OD_IMM) x86_push_imm(a.imm);
+            else { cg_opnd m = a; if (m.base == R_ESP) m.disp += adj; x86_push_rm(m); }
+            adj += 4;
+        }
+        call_routine(reinterpret_cast<void *>(cg_routines.range_error_long), "range_error_long");
+        x86_add_esp(12);
+        x86_pop_reg(R_EDX); x86_pop_reg(R_ECX); x86_pop_reg(R_EAX);
+    }
+    cg_label_here(CG_LABEL_SKIP1);
+    cg_label_reset(CG_LABEL_SKIP0);
+    cg_label_reset(CG_LABEL_SKIP1);
+}
+
+static void translate_trinary(const icode_record &o0, const icode_record &o1,
+                              const icode_record &o2, const icode_record &o3)
+{
+    int wide = op_wide(o0) || op_wide(o2) || op_wide(o3);
+    if (o1.kind == OPK_IMM32) {
+        int lo, hi;
+        cg_operand_value(o1.value ? o2 : o3, wide, &lo, &hi);
+        set_result(o0, lo, hi);
+        return;
+    }
+    int lo, hi;
+    cg_operand_value(o2, wide, &lo, &hi);
+    // Everything the other arm needs is loaded before the test, so that no
+    // spill or load code lies on one path only.
+    cg_opnd el, eh;
+    cg_operand_load(o3, &el, &eh);
+    cg_opnd c;
+    cg_operand_load(o1, &c, nullptr);
+    if (c.type == OD_LABEL) c = in_reg(c);
+    x86_emit_imm_op(X_CMP, c, 0, 0);
+    x86_jcc_label(X_JNE, CG_LABEL_SKIP0, 0);
+    cg_load_to_reg(lo, el);
+    if (wide)
+        cg_load_to_reg(hi, eh);
+    cg_label_here(CG_LABEL_SKIP0);
+    cg_label_reset(CG_LABEL_SKIP0);
+    set_result(o0, lo, hi);
+}
+
+static void translate_line(const icode_record &o0, const icode_record &o1)
+{
+    cg_pad_statement();
+    du_rec *u = cg.unit;
+    if (!u->lines)
+        return;
+    int line = (int)o0.value;
+    int file = o1.kind ? (int)o1.value : 0;
+    if (u->line_count + 1 >= u->line_capacity) {
+        cg_bad_file("more LINE instructions than line items");
+        return;
+    }
+    int changed = !cg.have_last_line || cg.last_line != line || cg.last_file != file;
+    line_item *item = &u->lines[u->line_count];
+    du_line_add(u, (uint32_t)file, (uint32_t)line, cg_emit.cursor);
+    if (cg_config.coverage && changed) {
+        int32_t count = (int32_t)(uintptr_t)&item->count;
+        x86_emit_byte(0x83); x86_emit_modrm_disp(0, R_NONE, count); x86_emit_imm8(1);   // ADD [count],1
+        x86_emit_byte(0x83); x86_emit_modrm_disp(3, R_NONE, count); x86_emit_imm8(0);   // SBB [count],0
+    }
+    cg.have_last_line = 1;
+    cg.last_line = line;
+    cg.last_file = file;
+}
+
+static void translate_switch(const icode_record &o0, const icode_record &o1)
+{
+    uint32_t cases = o1.kind ? o1.value : 0;
+    if (cases > 0x1000000) {
+        cg_bad_file("switch table of %u cases", cases);
+        return;
+    }
+    cg_ensure_space(ICODE_SWITCH, 64 + 5 * cases);
+    cg_temps_spill_all();
+    call_poll();
+    cg_opnd v;
+    cg_operand_load(o0, &v, nullptr);
+    cg_reg_alloc_fixed(R_EAX);
+    cg_reg_alloc_fixed(R_EBX);
+    cg_load_to_reg(R_EAX, v);
+    x86_emit_byte(0x8B); x86_emit_modrm_byte(3, R_EBX, R_EAX);     // MOV EBX,EAX
+    x86_emit_shift(X_SHL, od_reg(R_EAX), 2);
+    x86_emit_reg_rm(X_ADD, R_EAX, od_reg(R_EBX));
+    x86_emit_byte(0x81); x86_emit_modrm_byte(3, 0, R_EAX);         // ADD EAX,imm32
+    uint32_t table = (uint32_t)(uintptr_t)(cg_emit.cursor + 4 + 2);
+    x86_emit_imm32(table);
+    x86_emit_byte(0xFF); x86_emit_modrm_byte(3, 4, R_EAX);         // JMP EAX
+    cg_reg_forget(R_EAX);
+    cg_reg_forget(R_EBX);
+    cg.switch_jumps_left = cases;
+}
+
+static void release_last_uses(const icode_record *ops[4])
+{
+    for (int i = 0; i < 4; i++)
+        if (ops[i] && is_temp(*ops[i]) && (ops[i]->base & TEMP_LAST_USE))
+            cg_temp_release(ops[i]->value);
+}
+
+void cg_translate_insn(int opcode, const icode_record rec[4])
+{
+    // The opcode record carries operand 0 in its bytes 1 to 7.
+    icode_record ops[4] = {rec[0], rec[1], rec[2], rec[3]};
+    const icode_record &o0 = ops[0], &o1 = ops[1], &o2 = ops[2], &o3 = ops[3];
+    const icode_record *last_use[4] = {&o0, &o1, &o2, &o3};
+
+    switch (opcode) {
+    case ICODE_CONTINUED: case ICODE_ENTER_VLFUNC: case ICODE_ENTER_VLTASK:
+        return;
+    case ICODE_C_PARAM: case ICODE_VHDL_PARAM:
+        cg_arg_add(o0);
+        return;     // the temporary is released when the call pushes it
+    case ICODE_C_CALL: case ICODE_C_CALL_PROC: case ICODE_VHDL_CALL: case ICODE_VHDL_CALL_PROC:
+        translate_call(opcode, o0, o1);
+        break;
+    case ICODE_ASSIGN4: {
+        int lo, hi;
+        cg_operand_value(o1, op_wide(o0) || op_wide(o1), &lo, &hi);
+        set_result(o0, lo, hi);
+        break;
+    }
+    case ICODE_STATIC_LABEL:
+        if (cg.const_offset > cg.unit->const_size)
+            cg_fatal("Bad data\n");
+        else
+            cg_label_place(o0.value, cg.unit->const_area + cg.const_offset);
+        return;
+    case ICODE_LABEL:
+        if (!(o0.base & 0x100))
+            cg_regs_flush();
+        cg_label_here(o0.value);
+        return;
+    case ICODE_LOADINDX_1: translate_load(1, o0, &o2, o1); break;
+    case ICODE_LOADINDX_2: translate_load(2, o0, &o2, o1); break;
+    case ICODE_LOADINDX_4: translate_load(4, o0, &o2, o1); break;
+    case ICODE_LOADINDX_8: translate_load(8, o0, &o2, o1); break;
+    case ICODE_LOADVAL1: translate_load(1, o0, nullptr, o1); break;
+    case ICODE_LOADVAL4: translate_load(4, o0, nullptr, o1); break;
+    case ICODE_LOADVAL8: translate_load(8, o0, nullptr, o1); break;
+    case ICODE_BNEQ: case ICODE_BEQ: case ICODE_BLT: case ICODE_BGT: case ICODE_BLEQ: case ICODE_BGEQ:
+        if (o2.kind != OPK_LABEL_ADDR) {
+            cg_bad_file("branch target of kind %d", o2.kind);
+            return;
+        }
+        if (cg_label_defined(o2.value))
+            call_poll();
+        cg_temps_spill_all();
+        emit_branch(relation_of(opcode), o0, o1, o2.value, 1);
+        break;
+    case ICODE_JUMP:
+        if (o0.kind != OPK_LABEL_ADDR) {
+            cg_bad_file("jump target of kind %d", o0.kind);
+            return;
+        }
+        if (cg.switch_jumps_left) {
+            cg.switch_jumps_left--;
+            x86_jmp_label(o0.value, 1);
+            return;
+        }
+        cg_temps_spill_all();
+        if (cg_label_defined(o0.value))
+            call_poll();
+        x86_jmp_label(o0.value, 1);
+        break;
+    case ICODE_ADD: binop(X_ADD, X_ADC, o0, o1, o2); break;
+    case ICODE_SUB: binop(X_SUB, X_SUBB, o0, o1, o2); break;
+    case ICODE_AND: binop(X_AND, X_AND, o0, o1, o2); break;
+    case ICODE_OR:  binop(X_OR, X_OR, o0, o1, o2); break;
+    case ICODE_XOR: binop(X_XOR, X_XOR, o0, o1, o2); break;
+    case ICODE_NEG: {
+        int wide = op_wide(o0) || op_wide(o1);
+        int lo, hi = -1;
+        if (wide) cg_reg_alloc_pair(&lo, &hi); else lo = cg_reg_alloc();
+        cg_opnd l, h;
+        cg_operand_load(o1, &l, &h);
+        x86_emit_reg_rm(X_XOR, lo, od_reg(lo));
+        if (wide) x86_emit_reg_rm(X_XOR, hi, od_reg(hi));
+        x86_emit_reg_rm(X_SUB, lo, l);
+        if (wide) x86_emit_reg_rm(X_SUBB, hi, h);
+        set_result(o0, lo, hi);
+        break;
+    }
+    case ICODE_ABS: {
+        int wide = op_wide(o0) || op_wide(o1);
+        int lo, hi = -1;
+        if (wide) cg_reg_alloc_pair(&lo, &hi); else lo = cg_reg_alloc();
+        cg_opnd l, h;
+        cg_operand_load(o1, &l, &h);
+        cg_load_to_reg(lo, l);
+        if (wide) cg_load_to_reg(hi, h);
+        x86_emit_imm_op(X_CMP, od_reg(wide ? hi : lo), 0, 0);
+        x86_jcc_label(X_JGE, CG_LABEL_SKIP0, 0);
+        x86_emit_reg_rm(X_XOR, lo, od_reg(lo));
+        if (wide) x86_emit_reg_rm(X_XOR, hi, od_reg(hi));
+        x86_emit_reg_rm(X_SUB, lo, l);
+        if (wide) x86_emit_reg_rm(X_SUBB, hi, h);
+        cg_label_here(CG_LABEL_SKIP0);
+        cg_label_reset(CG_LABEL_SKIP0);
+        set_result(o0, lo, hi);
+        break;
+    }
+    case ICODE_NOT: {
+        int r = cg_reg_alloc();
+        cg_opnd v;
+        cg_operand_load(o1, &v, nullptr);
+        cg_load_to_reg(r, v);
+        x86_emit_imm_op(X_XOR, od_reg(r), 1, 0);
+        set_result(o0, r, -1);
+        break;
+    }
+    case ICODE_NEQ: case ICODE_EQ: case ICODE_LT: case ICODE_GT: case ICODE_LEQ: case ICODE_GEQ:
+        translate_compare_value(relation_of(opcode), o0, o1, o2);
+        break;
+    case ICODE_STORE1: cg_store_operand(o0, o1, 1); break;
+    case ICODE_STORE4: cg_store_operand(o0, o1, 4); break;
+    case ICODE_STORE8: cg_store_operand(o0, o1, 8); break;
+    case ICODE_SIM_ENTRY:
+        cg_emit_prologue(148, opcode, o0.kind != 0);
+        call_poll();
+        break;
+    case ICODE_SIM_REENTRY:
+        cg_emit_prologue(0, opcode, o0.kind != 0);
+        call_poll();
+        break;
+    case ICODE_RETURN:
+        cg_emit_epilogue(0);
+        x86_emit_reg_rm(X_XOR, R_EAX, od_reg(R_EAX));
+        x86_emit_byte(0xC3);
+        cg_patch_frame_sizes();
+        cg_temps_release_all();
+        return;
+    case ICODE_STATIC_DATA:
+        cg_constant_operand(o0);
+        return;
+    case ICODE_STATIC_DOUBLE: {
+        uint32_t w[2] = {o0.value, o1.value};
+        const_put(w, 8);
+        return;
+    }
+    case ICODE_ENTER_FUNC: {
+        int32_t locals = o2.kind ? (int32_t)o2.value : 0;
+        int32_t level = o1.kind ? (int32_t)o1.value : 0;
+        if (locals < 0 || locals > 0x1000000 || level < 0 || level >= 32) {
+            cg_bad_file("function with %d bytes of locals at level %d", locals, level);
+            return;
+        }
+        int32_t frame = locals + 20;
+        cg_emit_prologue(frame, opcode, 1);
+        cg.result_size = 0;
+        if (!cg_config.batch_mode && locals > 0) {
+            x86_push_reg(R_EDI);
+            x86_emit_reg_rm(X_XOR, R_EAX, od_reg(R_EAX));
+            x86_emit_imm_op(X_MOV, od_reg(R_ECX), locals, 1);
+            x86_emit_reg_rm(X_LEA, R_EDI, od_mem(R_EBP, -frame));
+            x86_emit_byte(0xFC);                  // CLD
+            x86_emit_byte(0xF3); x86_emit_byte(0xAA);   // REP STOSB
+            x86_pop_reg(R_EDI);
+        }
+        cg_save_call_frame(level);
+        call_poll();
+        break;
+    }
+    case ICODE_EXIT_FUNC:
+        cg_regs_flush();
+        if (cg.result_size == 8 && (o0.value & 1)) {
+            // A pad word keeps the stack a multiple of 8; the stack pointer
+            // handed over is the one before the pad.
+            x86_emit_byte(0x8B); x86_emit_modrm_byte(3, R_EAX, R_ESP);   // MOV EAX,ESP
+            x86_emit_imm_op(X_SUB, od_reg(R_ESP), 4, 0);
+            x86_push_reg(R_EAX);
+            x86_push_reg(R_EBP);
+            x86_push_rm(od_mem(R_EBP, -20));
+            call_routine(reinterpret_cast<void *>(cg_routines.td_relocate_chain), "td_relocate_chain");
+            x86_add_esp(16);
+            x86_emit_rm_reg(X_MOV, od_mem(R_EBP, -20), R_EAX);
+        }
+        cg_restore_call_frame();
+        x86_emit_rm_frame(X_MOV, R_EAX, -20);
+        if (cg.result_size == 8)
+            x86_emit_rm_frame(X_MOV, R_ECX, -16);
+        cg_emit_epilogue(1);
+        x86_emit_byte(0xC3);
+        cg_patch_frame_sizes();
+        cg_temps_release_all();
+        return;
+    case ICODE_RETURN_VALUE: {
+        int wide = op_wide(o0);
+        if (cg.frame_bytes < 20)
+            cg.frame_bytes = 20;
+        cg_opnd l, h;
+        cg_operand_load(o0, &l, &h);
+        store_word(od_mem(R_EBP, -20), l, 4);
+        if (wide)
+            store_word(od_mem(R_EBP, -16), h, 4);
+        cg.result_size = wide ? 8 : 4;
+        break;
+    }
+    case ICODE_LINE:
+        translate_line(o0, o1);
+        return;
+    case ICODE_ADJUST_PTR: case ICODE_LOWORD: {
+        int r = cg_reg_alloc();
+        cg_opnd v;
+        cg_operand_load(o1, &v, nullptr);
+        cg_load_to_reg(r, v);
+        set_result(o0, r, -1);
+        break;
+    }
+    case ICODE_HIWORD: {
+        int r = cg_reg_alloc();
+        cg_opnd l, h;
+        cg_operand_load(o1, &l, &h);
+        cg_load_to_reg(r, h);
+        set_result(o0, r, -1);
+        break;
+    }
+    case ICODE_WAIT:
+        cg_regs_flush();
+        if (o0.kind) {
+            x86_emit_imm_op(X_SUB, od_reg(R_ESP), 4, 0);   // keeps the stack a multiple of 8
+            cg_push_operand(o0);
+            call_routine(reinterpret_cast<void *>(cg_routines.set_current_statement), "set_current_statement");
+            x86_add_esp(8);
+        }
+        x86_emit_reg_rm(X_XOR, R_EAX, od_reg(R_EAX));
+        cg_emit_epilogue(0);
+        x86_emit_byte(0xC3);
+        break;
+    case ICODE_SAVE_AND_WAIT:
+        cg_regs_flush();
+        call_routine(reinterpret_cast<void *>(cg_routines.suspend_process), "suspend_process");
+        break;
+    case ICODE_INT_SHIFT_LEFT: translate_shift(X_SHL, o0, o1, o2); break;
+    case ICODE_INT_SHIFT_RIGHT: translate_shift(X_SHR, o0, o1, o2); break;
+    case ICODE_DIV_POWER_2: translate_div_power_2(o0, o1, o2); break;
+    case ICODE_MAKE_DOUBLE: {
+        int lo, hi;
+        cg_reg_alloc_pair(&lo, &hi);
+        int swap = (o0.base & 4) || ((o0.base & 8) && cg.cf->big_endian);
+        cg_opnd a, b;
+        cg_operand_load(swap ? o2 : o1, &a, nullptr);
+        cg_load_to_reg(lo, a);
+        cg_operand_load(swap ? o1 : o2, &b, nullptr);
+        cg_load_to_reg(hi, b);
+        set_result(o0, lo, hi);
+        break;
+    }
+    case ICODE_BOUNDS_CHECK: translate_bounds_check(o0, o1, o2, o3); break;
+    case ICODE_CARG2ARCHPTR:
+        x86_emit_reg_rm(X_MOV, R_ESI, od_mem(R_EBP, 8));
+        break;
+    case ICODE_VL_RETURN:
+        cg_regs_flush();
+        call_routine(reinterpret_cast<void *>(cg_routines.vl_pop_return), "vl_pop_return");
+        x86_emit_byte(0xFF); x86_emit_modrm_byte(3, 4, R_EAX);       // JMP EAX
+        break;
+    case ICODE_FREEREG:
+        if (is_temp(o0))
+            cg_temp_release(o0.value);
+        return;
+    case ICODE_SWITCH: translate_switch(o0, o1); break;
+    case ICODE_TRINARY: translate_trinary(o0, o1, o2, o3); break;
+    default:
+        cg_fatal("NOCODE!!!");
+        return;
+    }
+    cg_regs_unlock();
+    release_last_uses(last_use);
+}
+
+// ---------------------------------------------------------------- units
+
+static int translating_failed() { return cg_emit.failed; }
+
+int cg_load_unit(const code_file *cf, du_rec *unit)
+{
+    cg_emit.failed = 0;
+    cg_emit.overflow = 0;
+    cg.unit = unit;
+    cg.cf = cf;
+    cg.const_offset = 0;
+    cg.insn_counter = 0;
+    cg.arg_count = cg.max_args = 0;
+    cg.size_field_count = 0;
+    cg.frame_bytes = 0;
+    cg.free_slot_count = 0;
+    cg.switch_jumps_left = 0;
+    cg.have_last_line = 0;
+    cg.temp_limit = cf->record_count * 4 + 1024;
+    cg_temps_release_all();
+    cg_labels_init(cf->record_count * 4 + 1024);
+
+    unit->const_size = cf->header.const_size;
+    unit->const_area = static_cast<uint8_t *>(cg_memory.du_alloc(unit->const_size ? unit->const_size : 4));
+
+    cg.range = nullptr;
+    if (!cg_emit.cursor || cg_emit.chunk_end - cg_emit.cursor <= (ptrdiff_t)CG_CHUNK_RETURN_WATER)
+        new_chunk(0);
+    if (translating_failed())
+        return -1;
+    if (cf->header.line_items) {
+        unit->line_capacity = cf->header.line_items + 1;
+        unit->lines = static_cast<line_item *>(cg_memory.du_alloc(unit->line_capacity * sizeof(line_item)));
+    }
+    unit->line_count = 0;
+    cg.range = static_cast<du_code_range *>(cg_memory.du_alloc(sizeof(du_code_range)));
+    cg.range->start = cg_emit.cursor;
+    unit->code_ranges = cg.range;
+
+    const icode_record none = {0, 0, 0, 0};
+    uint32_t i = 0;
+    while (i < cf->record_count && !translating_failed()) {
+        const icode_record &head = cf->records[i];
+        icode_record rec[4] = {head, none, none, none};
+        uint32_t j = i + 1;
+        int k = 1;
+        while (j < cf->record_count && cf->records[j].opcode == ICODE_CONTINUED) {
+            if (k < 4)
+                rec[k++] = cf->records[j];
+            j++;
+        }
+        cg.insn_counter = j;
+        int opcode = head.opcode;
+        if (!icode_opcode_translatable(opcode)) {
+            cg_fatal("NOCODE!!!");
+            break;
+        }
+        cg_translate_insn(opcode, rec);
+        cg_ensure_space(opcode, 0);
+        i = j;
+    }
+    if (!translating_failed()) {
+        if (unit->lines)
+            du_line_add(unit, 0, 0, cg_emit.cursor);
+        du_addrmap_add(unit, AM_UNIT_END, cg_emit.cursor);
+        du_line_sort(unit);
+        du_addrmap_finish(unit);
+        unit->entry = cg_label_at(CG_LABEL_ENTRY);
+        cg.range->length = (uint32_t)(cg_emit.cursor - cg.range->start);
+    }
+    cg_labels_reset();
+    cg_temps_release_all();
+    cg.arg_count = 0;
+    cg.range = nullptr;
+    if (translating_failed())
+        return -1;
+    du_list_add(unit);
+    return 0;
+}
+
+void codegen_reset()
+{
+    cg_labels_free_all();
+    mem_free(cg.temps);
+    mem_free(cg.free_slots);
+    mem_free(cg.args);
+    mem_free(cg.size_fields);
+    memset(&cg, 0, sizeof cg);
+    memset(&cg_emit, 0, sizeof cg_emit);
+    cg_regs_reset();
+}

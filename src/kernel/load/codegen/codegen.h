@@ -1,0 +1,137 @@
+// Native x86 code generation for design units: the loader's view.
+//
+// cg_load_unit turns a unit's intermediate code into 32-bit x86 code in
+// executable chunks of the code pool. Generated code keeps the static link
+// in ESI and the variable frame in EDI, uses EAX, ECX, EDX and EBX as
+// scratch registers and calls the kernel through the built-in table and
+// through the routine table below.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+#include "kernel/load/codefile/code_file.h"
+#include "kernel/load/srcmap/du_rec.h"
+
+constexpr uint32_t CG_CHUNK_SIZE = 0x80000;          // 512 kilobytes
+constexpr uint32_t CG_CHUNK_LOW_WATER = 5120;        // a new chunk below this
+constexpr uint32_t CG_CHUNK_RETURN_WATER = 8192;     // ... or below this at RETURN
+
+// Translates one code file (read and checked by code_file_load) into the
+// unit. Returns 0, or -1 after a fatal report.
+int cg_load_unit(const code_file *cf, du_rec *unit);
+
+// Restart: frees the translator's allocations and clears the cursor, the
+// labels, the free lists and the argument list.
+void codegen_reset();
+
+// Settings read while translating.
+struct cg_settings {
+    int batch_mode;      // locals of functions are not cleared on entry
+    int coverage;        // LINE counts executions
+};
+extern cg_settings cg_config;
+
+// Where the translator takes memory: code chunks (executable) and the unit's
+// records ("du pool"). The kernel's code pool hands out executable memory.
+struct cg_memory_hooks {
+    void *(*chunk_alloc)(size_t size);
+    void *(*du_alloc)(size_t size);      // zeroed
+};
+extern cg_memory_hooks cg_memory;
+
+// Kernel data that generated code addresses directly.
+struct cg_kernel_data {
+    void ***uplevel_frames;   // table of enclosing-region frames (index base - 1)
+    void  **entry_sp;         // stack address of the kernel's saved register set
+    int    *service_flag;     // asks the kernel loop to run its service routine
+};
+extern cg_kernel_data cg_kernel;
+
+// Kernel routines that generated code calls without a built-in slot. Until
+// their owners install them, each default makes a fatal report naming the
+// routine.
+struct cg_runtime_routines {
+    void     (*set_current_statement)(void *resume_label);
+    void     (*suspend_process)();
+    void     (*range_error_long)(int32_t value, int32_t low, int32_t high);
+    void    *(*td_relocate_chain)(void *chain, void *frame, void *stack);
+    void    *(*vl_pop_return)();
+    void     (*vl_push_return)();          // recognised when stepping into tasks
+    void     (*suspend_with_status_2)();   // breakpoint stop
+    void     (*suspend_with_status_3)();   // single-step stop
+    void     (*suspend_with_status_5)();   // stop at next statement
+    void     (*queue_stop_process)(int status);
+};
+extern cg_runtime_routines cg_routines;
+
+// The poll routine that generated code calls at routine entries, switch
+// tables and backward branches; every 500 calls it runs the kernel service
+// routine when a window message (a Tcl event or link input) waits.
+extern "C" void break_poll_hook();
+struct cg_poll_hooks {
+    int  (*message_waiting)();     // default: a Tcl event or link input pending
+    void (*service)();             // the kernel service routine
+    int  (*tcl_event_pending)();   // set by the kernel's Tcl layer, null before
+    int  link_fd;                  // the link's descriptor, -1 without a link
+};
+extern cg_poll_hooks cg_poll;
+extern uint32_t break_poll_count;
+
+// Runs generated code once with ESI = static link and EDI = frame on the
+// current stack, saving the registers C code keeps; returns EAX. Used for
+// elaboration code, where no suspension happens.
+extern "C" uint32_t call_process_code_small(void *static_link, void *frame, void *code);
+
+// The address a label of the unit last translated had, or null (tests and
+// the loader read the entry through unit->entry).
+uint8_t *cg_label_at(uint32_t label);
+
+// Instruction-length decoder over generated code: the byte length of the
+// instruction at the address (a fatal report and 0 for opcodes it refuses),
+// the length of a modrm byte with its displacement, and the target of a
+// call or jump (null for anything else).
+int      insn_length(const uint8_t *address);
+int      modrm_length(uint8_t modrm);
+uint8_t *branch_target(const uint8_t *address);
+
+// ---- Code patches: calls planted over statement starts ----
+struct code_patch {
+    uint8_t    *address;
+    uint8_t     saved[5];
+    code_patch *next;
+};
+// Saves the 5 bytes at the address in a new patch record and writes a CALL
+// to the stop routine of the status: 2 breakpoint, 3 single step, 5 stop.
+code_patch *code_patch_apply(uint8_t *address);
+code_patch *code_patch_step(uint8_t *address);
+code_patch *code_patch_stop(uint8_t *address);
+// Restores every patch, byte for byte, and frees the list.
+void code_patches_undo();
+// From a kernel routine called by generated code: plants a stop patch after
+// the argument pop that follows the first return address on the call chain
+// that lies in generated code, sets the service flag and clears the pending
+// step range. Returns the patched address, or null when no such frame.
+uint8_t *plant_step_patch();
+// The first return address into generated code on the chain of saved frame
+// pointers that starts at frame, or null.
+uint8_t *step_point_address(void **frame);
+// Number of patches planted and not undone.
+int  code_patch_count();
+// Plants step patches at the targets of calls and jumps between start and
+// end (and at the extra address and the end).
+void cg_collect_targets(int call_flag, uint8_t *start, uint8_t *end, uint8_t *extra);
+// 3 for ADD ESP,imm8, 6 for ADD ESP,imm32 at the address, else 0.
+int  arg_pop_length(const uint8_t *address);
+
+// Break handling: when the interrupted code is not generated code (no
+// native process runs, or foreign code does) the service flag is set and a
+// stop of the run is requested with status 8; otherwise a stop patch goes
+// at every statement (line above 0) of every loaded unit. The break
+// signal's handler first sets cg_interrupted_ip from its context
+// (plat_signal_context_ip): no patch covers that instruction.
+void stop_at_next_statement();
+extern uint8_t *cg_interrupted_ip;
+
+// Stack helpers over saved frames.
+uint8_t *frame_slot_address(uint8_t *frame, int32_t offset);
+void    *frame_return_address(void **saved_frame);

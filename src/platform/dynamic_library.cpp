@@ -1,0 +1,42 @@
+#include "platform/dynamic_library.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <dlfcn.h>
+#include <unistd.h>
+
+void *plat_dl_open(const char *path, plat_dl_error *err)
+{
+    int saved = errno;
+    void *h = dlopen(path, RTLD_NOW | RTLD_LOCAL);
+    if (h) {
+        errno = saved;
+        return h;
+    }
+    const char *why = dlerror();
+    if (err) {
+        snprintf(err->text, sizeof err->text, "%s", why ? why : "unknown error");
+        // A name without a directory is searched for by the loader; a path
+        // names one file, which either is there or not.
+        if (strchr(path, '/'))
+            err->not_found = access(path, F_OK) != 0;
+        else
+            err->not_found = why && strstr(why, "No such file") != nullptr;
+    }
+    return nullptr;
+}
+
+void *plat_dl_symbol(void *handle, const char *name)
+{
+    dlerror();
+    return handle ? dlsym(handle, name) : nullptr;
+}
+
+void plat_dl_close(void *handle)
+{
+    if (handle)
+        dlclose(handle);
+}
+
+const char *plat_last_error_text() { return strerror(errno); }

@@ -1,0 +1,17 @@
+// Shared libraries loaded at run time: the system loader under the
+// kernel's foreign-library list.
+#pragma once
+
+struct plat_dl_error {
+    int  not_found;        // 1 when the file is not there
+    char text[512];        // the system loader's message
+};
+
+// Loads the library at path (made of its symbols at once, kept local).
+// Null on failure, with err filled.
+void *plat_dl_open(const char *path, plat_dl_error *err);
+// The address the library exports under the name, or null.
+void *plat_dl_symbol(void *handle, const char *name);
+void  plat_dl_close(void *handle);
+// The system's text for the last failed call (errno).
+const char *plat_last_error_text();

@@ -1,0 +1,379 @@
+// The code generator over whole units: statement padding, chunk ends,
+// switch tables, code patches, the decoder against objdump, and the
+// translator's refusals of faulty files.
+#include "cg_fixture.h"
+
+#include "kernel/load/codegen/cg_private.h"
+#include "kernel/load/codefile/builtin_table.h"
+
+#include <unistd.h>
+
+#include <set>
+
+using namespace cgtest;
+
+extern "C" void test_stop_routine();
+static int stops_seen;
+extern "C" void test_stop_handler()
+{
+    stops_seen++;
+    code_patches_undo();
+}
+
+namespace {
+
+struct CgUnitTest : ::testing::Test {
+    void TearDown() override { release_units(); }
+    void SetUp() override
+    {
+        reports.clear();
+        du_list_clear();
+        cg_config = cg_settings{};
+    }
+};
+
+std::string wrap_unit()
+{
+    return ".kind A\nL3:\n  SIM_ENTRY\n  LINE #1\n  STORE4 m4[edi+0], #1\n  LINE #2\n"
+           "  STORE4 m4[edi+4], #1\n  LINE #3\n  RETURN\n";
+}
+
+uint32_t run(const Translated &t, int32_t *frame)
+{
+    static int32_t link[16];
+    return call_process_code_small(link, frame, t.unit->entry);
+}
+
+TEST_F(CgUnitTest, StatementsWithoutCodeBetweenThemStillLeaveFiveBytes)
+{
+    Translated t = translate(
+        ".kind A\nSTATIC_DATA L10\nL3:\n  SIM_ENTRY\n  LINE #1\n  LINE #2\nL10:\n  LINE #3\n"
+        "  STORE4 m4[edi+0], #1\n  LINE #4\n  RETURN\n");
+    ASSERT_EQ(t.status, 0) << (reports.empty() ? "" : reports[0]);
+    ASSERT_EQ(t.unit->line_count, 5u);
+    auto at = [&](int i) { return static_cast<uint8_t *>(t.unit->lines[i].address); };
+    EXPECT_EQ(at(1) - at(0), 5);
+    EXPECT_EQ(at(2) - at(1), 5);
+    // The label that stood at the cursor moved with the padded statement.
+    uint32_t l10;
+    memcpy(&l10, t.unit->const_area, 4);
+    EXPECT_EQ(l10, (uint32_t)(uintptr_t)at(2));
+    EXPECT_EQ(at(3) - at(2), 6);    // MOV DWORD PTR [EDI],1 takes 6 bytes: no padding
+}
+
+TEST_F(CgUnitTest, CoverageCountsEachStatementExecution)
+{
+    cg_config.coverage = 1;
+    Translated t = translate(
+        ".kind A\nL3:\n  SIM_ENTRY\n  STORE4 m4[edi+0], #0\nL10:\n  LINE #7\n"
+        "  ADD t1, m4[edi+0], #1\n  STORE4 m4[edi+0], t1/l\n  LINE #8\n"
+        "  BLT m4[edi+0], #25, L10\n  RETURN\n");
+    ASSERT_EQ(t.status, 0) << (reports.empty() ? "" : reports[0]);
+    int32_t f[4] = {};
+    run(t, f);
+    EXPECT_EQ(t.unit->lines[0].line, 7u);
+    EXPECT_EQ(t.unit->lines[0].count, 25u);
+    EXPECT_EQ(t.unit->lines[1].count, 25u);
+}
+
+TEST_F(CgUnitTest, UnitCrossingAChunkEndRunsAndListsBothPieces)
+{
+    std::string src = ".kind A\nL3:\n  SIM_ENTRY\n";
+    for (int i = 0; i < 90000; i++)
+        src += "  ADD t1, m4[edi+0], #1\n  STORE4 m4[edi+0], t1/l\n";
+    src += "  RETURN\n";
+    Translated t = translate(src);
+    ASSERT_EQ(t.status, 0) << (reports.empty() ? "" : reports[0]);
+    int pieces = 0;
+    for (du_code_range *r = t.unit->code_ranges; r; r = r->next) {
+        pieces++;
+        EXPECT_EQ(du_of_code_address(r->start), t.unit);
+        EXPECT_EQ(du_of_code_address(r->start + r->length - 1), t.unit);
+        EXPECT_EQ(du_of_code_address(r->start + r->length), nullptr);
+        if (r->next) {
+            EXPECT_EQ(r->start[r->length - 5], 0xE9);   // the old piece ends with a jump to the next
+            EXPECT_EQ(branch_target(r->start + r->length - 5), r->next->start);
+            EXPECT_EQ(memcmp(r->next->start, "\x90\x90\x90\x90\x90", 5), 0);
+        }
+    }
+    EXPECT_GE(pieces, 2);
+    int32_t f[4] = {};
+    run(t, f);
+    EXPECT_EQ(f[0], 90000);
+}
+
+std::string switch_unit(int cases, int target_case)
+{
+    std::string src = ".kind A\nL3:\n  SIM_ENTRY\n  SWITCH m4[edi+0], #" + std::to_string(cases) + "\n";
+    for (int i = 0; i < cases; i++)
+        src += i == target_case ? "  JUMP L21\n" : "  JUMP L20\n";
+    src += "L20:\n  STORE4 m4[edi+4], #1\n  RETURN\nL21:\n  STORE4 m4[edi+4], #2\n  RETURN\n";
+    return src;
+}
+
+TEST_F(CgUnitTest, SwitchNearAChunkEndMovesWhole)
+{
+    // Leave just over the 8192 bytes that let a unit start in the chunk.
+    translate(".kind A\nL3:\n  SIM_ENTRY\n  RETURN\n");
+    cg_emit.cursor = cg_emit.chunk_end - 9000;
+    Translated t = translate(switch_unit(1000, 999));
+    ASSERT_EQ(t.status, 0) << (reports.empty() ? "" : reports[0]);
+    du_code_range *first = t.unit->code_ranges;
+    ASSERT_NE(first->next, nullptr);
+    EXPECT_LT(first->length, 100u);            // the dispatch code and the table went to the new chunk
+    for (int c : {0, 500, 999}) {
+        int32_t f[4] = {c};
+        run(t, f);
+        EXPECT_EQ(f[1], c == 999 ? 2 : 1) << c;
+    }
+}
+
+TEST_F(CgUnitTest, SwitchTableLargerThanAChunkGetsAChunkBigEnough)
+{
+    const int cases = 120000;   // 600000 bytes of table
+    Translated t = translate(switch_unit(cases, cases - 1));
+    ASSERT_EQ(t.status, 0) << (reports.empty() ? "" : reports[0]);
+    int32_t f[4] = {cases - 1};
+    run(t, f);
+    EXPECT_EQ(f[1], 2);
+    f[0] = 7;
+    run(t, f);
+    EXPECT_EQ(f[1], 1);
+}
+
+TEST_F(CgUnitTest, PatchesUndoByteExactAndAStoppedStatementRunsOnce)
+{
+    cg_runtime_routines saved = cg_routines;
+    cg_routines.suspend_with_status_2 = test_stop_routine;
+    Translated t = translate(
+        ".kind A\nL3:\n  SIM_ENTRY\n  LINE #1\n  ADD t1, m4[edi+0], #1\n  STORE4 m4[edi+0], t1/l\n"
+        "  LINE #2\n  ADD t1, m4[edi+4], #1\n  STORE4 m4[edi+4], t1/l\n  LINE #3\n  RETURN\n");
+    ASSERT_EQ(t.status, 0) << (reports.empty() ? "" : reports[0]);
+    uint8_t *stmt = static_cast<uint8_t *>(t.unit->lines[1].address);
+    uint8_t before[5];
+    memcpy(before, stmt, 5);
+    ASSERT_NE(code_patch_apply(stmt), nullptr);
+    EXPECT_EQ(code_patch_count(), 1);
+    EXPECT_EQ(stmt[0], 0xE8);
+    EXPECT_EQ(branch_target(stmt), reinterpret_cast<uint8_t *>(&test_stop_routine));
+    stops_seen = 0;
+    int32_t f[4] = {};
+    run(t, f);
+    EXPECT_EQ(stops_seen, 1);
+    EXPECT_EQ(f[0], 1);
+    EXPECT_EQ(f[1], 1);   // the patched statement ran once, after the stop
+    EXPECT_EQ(memcmp(stmt, before, 5), 0);
+    EXPECT_EQ(code_patch_count(), 0);
+    cg_routines = saved;
+}
+
+TEST_F(CgUnitTest, StopPatchesNeverCoverTheInterruptedInstruction)
+{
+    Translated t = translate(wrap_unit());
+    ASSERT_EQ(t.status, 0);
+    uint8_t *stmt = static_cast<uint8_t *>(t.unit->lines[0].address);
+    cg_interrupted_ip = stmt + 2;
+    stop_at_next_statement();
+    EXPECT_EQ(code_patch_count(), 2);   // the second and third statements only
+    EXPECT_NE(stmt[0], 0xE8);
+    cg_interrupted_ip = nullptr;
+    code_patches_undo();
+}
+
+// Instruction boundaries found by walking with insn_length, against
+// objdump's; a REP prefix is one instruction for objdump, two here.
+void expect_boundaries_match(const Translated &t)
+{
+    for (du_code_range *r = t.unit->code_ranges; r; r = r->next) {
+        std::vector<Insn> ins = disassemble(r->start, r->length);
+        std::set<uint32_t> ours;
+        for (uint32_t off = 0; off < r->length;) {
+            ours.insert(off);
+            int n = insn_length(r->start + off);
+            ASSERT_GT(n, 0) << "offset " << off;
+            off += (uint32_t)n;
+        }
+        std::set<uint32_t> theirs;
+        for (auto &i : ins)
+            theirs.insert(i.offset);
+        for (uint32_t off : ours)
+            if (!theirs.count(off)) {
+                EXPECT_EQ(r->start[off - 1], 0xF3) << "offset " << off;
+            }
+        for (uint32_t off : theirs)
+            EXPECT_TRUE(ours.count(off)) << "objdump boundary " << off << " (" << t.unit->label << ")";
+    }
+}
+
+TEST_F(CgUnitTest, DecoderLengthsMatchObjdumpOverGeneratedCode)
+{
+    cg_config.coverage = 1;
+    const char *const units[] = {
+        ".kind A\nSTATIC_DATA L50\nL3:\n  SIM_ENTRY\n  LINE #1\n"
+        "  STORE4 m4[edi+0], #100000\n  STORE1 m1[edi+1], #3\n  STORE4 m4[fp-200], m4[edi+0]\n"
+        "  ADD t1, m4[edi+0], #1000\n  SUB t2, t1/l, m4[esi+300]\n  STORE4 m4[edi+4], t2/l\n"
+        "  LOADINDX_1 t3, m4[edi+0], #1\n  LOADINDX_4 t4, m4[edi+0], t3/l\n  STORE4 m4[edi+8], t4/l\n"
+        "  INT_SHIFT_RIGHT t5, m4[edi+0], m4[edi+4]\n  DIV_POWER_2 t6, t5/l, #1\n  DIV_POWER_2 t7, t6/l, #4\n"
+        "  STORE4 m4[edi+12], t7/l\n  LT t8, m8[edi+16], m8[edi+24]\n  STORE4 m4[edi+32], t8/l\n"
+        "  ABS t9/w, m8[edi+16]\n  STORE8 m8[edi+40], t9/lw\n"
+        "  VHDL_PARAM #1\n  VHDL_CALL L50, t10\n  VHDL_PARAM t10/l\n  VHDL_CALL m4[const+0], t11\n"
+        "  STORE4 m4[edi+48], t11/l\n  BOUNDS_CHECK m4[edi+0], #0, #10\n"
+        "  TRINARY t12, m4[edi+0], #4, m4[edi+4]\n  STORE4 m4[edi+52], t12/l\n"
+        "  SWITCH m4[edi+0], #2\n  JUMP L20\n  JUMP L21\nL20:\n  LINE #2\n  WAIT L21\n"
+        "L21:\n  SIM_REENTRY\n  CARG2ARCHPTR\n  SAVE_AND_WAIT\n  VL_RETURN\n  RETURN\n"
+        "L50:\n  ENTER_FUNC _, #2, #24\n  MAKE_DOUBLE t1/w, m4[fp+0], #7\n  RETURN_VALUE t1/lw\n"
+        "  EXIT_FUNC #1\n",
+    };
+    for (const char *src : units) {
+        Translated t = translate(src);
+        ASSERT_EQ(t.status, 0) << (reports.empty() ? "" : reports[0]);
+        expect_boundaries_match(t);
+    }
+}
+
+struct FaultRow {
+    const char *what;
+    std::string src;
+    const char *report;
+};
+
+TEST_F(CgUnitTest, FaultyFilesAreRefusedWithAFatalReport)
+{
+    const std::vector<FaultRow> rows = {
+        {"label far beyond the records", ".kind A\nL3:\n  SIM_ENTRY\n  JUMP L99999999\n  RETURN\n",
+         "ERROR: Bad code file for design unit work.t(a): label 99999999 is out of range"},
+        {"label referenced, never placed", ".kind A\nL3:\n  SIM_ENTRY\n  JUMP L77\n  RETURN\n",
+         "ERROR: Bad code file for design unit work.t(a): label 77 is referenced but never placed"},
+        {"constant-area operand outside the area",
+         ".kind A\nSTATIC_DATA #1\nL3:\n  SIM_ENTRY\n  LOADVAL4 t1, m4[const+400]\n  RETURN\n",
+         "ERROR: Bad code file for design unit work.t(a): constant-area operand 400 is outside the area of 4 bytes"},
+        {"static data address outside the constant area",
+         ".kind A\nSTATIC_DATA &[edi+0]\nL3:\n  SIM_ENTRY\n  RETURN\n", "Bad data\n"},
+        {"static data of another kind", ".kind A\nSTATIC_DATA t1\nL3:\n  SIM_ENTRY\n  RETURN\n", "Bad data 2\n"},
+        {"an opcode without a translation", ".kind A\nL3:\n  SIM_ENTRY\n  MULT t1, #2, #3\n  RETURN\n",
+         "NOCODE!!!"},
+        {"temporary far beyond the records", ".kind A\nL3:\n  SIM_ENTRY\n  ASSIGN4 t40000, #1\n  RETURN\n",
+         "ERROR: Bad code file for design unit work.t(a): temporary 40000 is out of range"},
+    };
+    for (const FaultRow &row : rows) {
+        reports.clear();
+        Translated t = translate(row.src);
+        EXPECT_EQ(t.status, -1) << row.what;
+        ASSERT_FALSE(reports.empty()) << row.what;
+        EXPECT_EQ(reports[0], row.report) << row.what;
+        EXPECT_EQ(reports.size(), 1u) << row.what;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+int services_run;
+void count_service() { services_run++; }
+int stop_status;
+void record_stop(int status) { stop_status = status; }
+
+TEST_F(CgUnitTest, PollRunsTheServiceEvery500CallsOnlyWithInputWaiting)
+{
+    cg_poll_hooks saved = cg_poll;
+    cg_poll.service = count_service;
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    cg_poll.link_fd = fds[0];
+    services_run = 0;
+    break_poll_count = 0;
+    for (int i = 0; i < 2000; i++)
+        break_poll_hook();
+    EXPECT_EQ(services_run, 0);    // nothing waits on the link
+    ASSERT_EQ(write(fds[1], "x", 1), 1);
+    for (int i = 0; i < 1002; i++)
+        break_poll_hook();
+    EXPECT_EQ(services_run, 2);    // one check per 501 calls
+    close(fds[0]);
+    close(fds[1]);
+    cg_poll = saved;
+}
+
+TEST_F(CgUnitTest, BreakOutsideGeneratedCodeRequestsAStopInstead)
+{
+    cg_runtime_routines saved = cg_routines;
+    cg_routines.queue_stop_process = record_stop;
+    Translated t = translate(wrap_unit());
+    ASSERT_EQ(t.status, 0);
+    int flag = 0;
+    int *old_flag = cg_kernel.service_flag;
+    cg_kernel.service_flag = &flag;
+    stop_status = 0;
+    cg_interrupted_ip = reinterpret_cast<uint8_t *>(&count_service);   // foreign code
+    stop_at_next_statement();
+    EXPECT_EQ(stop_status, 8);
+    EXPECT_EQ(flag, 1);
+    EXPECT_EQ(code_patch_count(), 0);
+    cg_interrupted_ip = nullptr;
+    cg_kernel.service_flag = old_flag;
+    cg_routines = saved;
+}
+
+uint8_t *planted;
+extern "C" void step_from_kernel(int32_t) { planted = plant_step_patch(); }
+
+TEST_F(CgUnitTest, StepPatchGoesAfterTheArgumentPopOfTheCallIntoTheKernel)
+{
+    cg_runtime_routines saved = cg_routines;
+    cg_routines.suspend_with_status_5 = test_stop_routine;
+    builtin_bind(13, reinterpret_cast<void *>(&step_from_kernel));
+    Translated t = translate(
+        ".kind A\nL3:\n  SIM_ENTRY\n  C_PARAM #1\n  C_CALL_PROC @#13\n"
+        "  ADD t1, m4[edi+0], #1\n  STORE4 m4[edi+0], t1/l\n  RETURN\n");
+    builtin_bind(13, nullptr);
+    ASSERT_EQ(t.status, 0);
+    stops_seen = 0;
+    planted = nullptr;
+    int32_t f[4] = {};
+    run(t, f);
+    ASSERT_NE(planted, nullptr);
+    EXPECT_EQ(planted[-8], 0xE8);                  // CALL rel32, then ADD ESP,4
+    EXPECT_EQ(arg_pop_length(planted - 3), 3);
+    EXPECT_EQ(stops_seen, 1);                      // the stop came right after the call
+    EXPECT_EQ(f[0], 1);                            // and the statement ran once
+    cg_routines = saved;
+}
+
+TEST_F(CgUnitTest, CollectTargetsPlantsStepPatchesAtBranchAndCallTargets)
+{
+    Translated t = translate(
+        ".kind A\nL3:\n  SIM_ENTRY\n  LINE #1\n  VHDL_CALL_PROC L50\n  BEQ m4[edi+0], #0, L10\n"
+        "  STORE4 m4[edi+4], #1\nL10:\n  LINE #2\n  STORE4 m4[edi+8], #2\n  LINE #3\n  RETURN\n"
+        "L50:\n  ENTER_FUNC _, #1, #0\n  LINE #9\n  RETURN_VALUE #0\n  EXIT_FUNC #0\n");
+    ASSERT_EQ(t.status, 0);
+    uint8_t *s1 = static_cast<uint8_t *>(t.unit->lines[0].address);
+    uint8_t *s2 = static_cast<uint8_t *>(t.unit->lines[1].address);
+    uint8_t *s3 = static_cast<uint8_t *>(t.unit->lines[2].address);
+    uint8_t *fn = static_cast<uint8_t *>(t.unit->lines[3].address);   // line 9, in the function
+    std::vector<uint8_t> before(s1, s3 + 8);
+    cg_collect_targets(1, s1, s2, nullptr);
+    // The call's target is followed to the function's first statement; the
+    // branch's target (L10) is the end of the range, patched once.
+    EXPECT_EQ(code_patch_count(), 2);
+    EXPECT_EQ(fn[0], 0xE8);
+    EXPECT_EQ(s2[0], 0xE8);
+    code_patches_undo();
+    EXPECT_EQ(std::vector<uint8_t>(s1, s3 + 8), before);
+}
+
+TEST_F(CgUnitTest, ResetStartsTheTranslatorAfresh)
+{
+    Translated a = translate(wrap_unit());
+    ASSERT_EQ(a.status, 0);
+    codegen_reset();
+    EXPECT_EQ(cg_emit.cursor, nullptr);
+    Translated b = translate(wrap_unit());
+    ASSERT_EQ(b.status, 0);
+    int32_t f[4] = {};
+    run(b, f);
+    EXPECT_EQ(f[0], 1);
+    EXPECT_EQ(f[1], 1);
+}
+
+}  // namespace

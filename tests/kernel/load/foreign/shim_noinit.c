@@ -1,0 +1,2 @@
+/* A shim without its entry. */
+int tvr_shim_other(void) { return 0; }

@@ -1,0 +1,201 @@
+// Source-line maps: line tables and address maps of translated units, the
+// code-range table, the file-name hash and the lookups between addresses
+// and files and lines.
+#include "../codegen/cg_fixture.h"
+
+#include "support/report_hook.h"
+
+std::vector<std::string> reports;
+
+int keep_report(int severity, const char *text)
+{
+    reports.push_back(text);
+    return 0;
+}
+
+using namespace cgtest;
+
+namespace {
+
+struct SrcmapTest : ::testing::Test {
+    tvrtest::TempDir tmp{"srcmap"};
+    void SetUp() override
+    {
+        reports.clear();
+        srcmap_reset();
+        du_list_clear();
+        ASSERT_TRUE(tmp.made());
+    }
+    void TearDown() override { release_units(); }
+};
+
+// A unit of two processes: statements on lines 10, 11 (file 0) and 20 of
+// file 1; line 30 appears twice.
+const char two_files_src[] =
+    ".kind A\n"
+    "L3:\n  SIM_ENTRY\n  STORE4 m4[edi+0], #0\n  LINE #10\n  STORE4 m4[edi+4], #1\n"
+    "  LINE #11\n  STORE4 m4[edi+8], #2\n  RETURN\n"
+    "L20:\n  SIM_ENTRY\n  LINE #20, #1\n  STORE4 m4[edi+12], #3\n  LINE #30\n  STORE4 m4[edi+0], #3\n"
+    "  LINE #30\n  STORE4 m4[edi+0], #4\n  RETURN\n";
+
+du_rec *unit_with_files(const char *src, std::vector<const char *> files, int kind = 'A')
+{
+    Translated t = translate(src);
+    EXPECT_EQ(t.status, 0);
+    du_rec *u = t.unit;
+    u->kind = kind;
+    u->attr_files = new const char *[files.size()];
+    for (size_t i = 0; i < files.size(); i++)
+        u->attr_files[i] = files[i];
+    u->attr_file_count = (uint32_t)files.size();
+    return u;
+}
+
+TEST_F(SrcmapTest, ElfHashOfKnownNamesAndUnsignedBytes)
+{
+    const struct { const char *text; uint32_t hash; } rows[] = {
+        {"", 0}, {"printf", 0x077905a6}, {"exit", 0x0006cf04}, {"main", 0x000737fe},
+        {"\xe9t\xe9_long_file_name_\xff.v", 0x0ee1fbb6},
+    };
+    for (auto &r : rows) {
+        EXPECT_EQ(srcmap_elf_hash(r.text), r.hash) << r.text;
+        EXPECT_EQ(srcmap_name_hash(r.text), r.hash % 32003) << r.text;
+    }
+    EXPECT_STREQ(path_basename("C:\\work\\src/top.vhd"), "top.vhd");
+    EXPECT_STREQ(path_basename("top.vhd"), "top.vhd");
+}
+
+TEST_F(SrcmapTest, LineTablesAddressMapsAndCodeRanges)
+{
+    du_rec *u = unit_with_files(two_files_src, {"/src/a.vhd", "/src/b.vhd"});
+    ASSERT_EQ(u->line_count, 6u);   // five statements and the end item
+    for (uint32_t i = 1; i < u->line_count; i++)
+        EXPECT_LE(u->lines[i - 1].address, u->lines[i].address);
+    EXPECT_EQ(u->lines[5].line, 0u);
+    // Address map: two routines, each start, body and return, and the end.
+    std::vector<int> kinds;
+    for (uint32_t i = 0; i < u->addrmap_count; i++)
+        kinds.push_back((int)u->addrmap[i].kind);
+    EXPECT_EQ(kinds, (std::vector<int>{0, 3, 2, 0, 3, 2, 7}));
+
+    uint8_t *start = u->code_ranges->start, *end = start + u->code_ranges->length;
+    EXPECT_EQ(du_of_code_address(start), u);
+    EXPECT_EQ(du_of_code_address(end - 1), u);
+    EXPECT_EQ(du_of_code_address(end), nullptr);
+    EXPECT_EQ(du_of_code_address(nullptr), nullptr);
+    EXPECT_EQ(du_line_index(u, start - 1), -1);
+    EXPECT_EQ(du_line_at(u, start - 1, nullptr), 7);
+    uint8_t *routine = nullptr;
+    uint8_t *stmt = static_cast<uint8_t *>(u->lines[3].address);
+    EXPECT_EQ(du_statement_at(u, stmt, &routine), 3);
+    EXPECT_EQ(routine, u->addrmap[3].address);
+    uint8_t *last = nullptr;
+    du_statement_range(u, stmt, &last);
+    EXPECT_EQ(last, u->addrmap[5].address - 1);
+
+    EXPECT_EQ(du_line_index_exact(u, start), -1);   // before the first statement
+    EXPECT_EQ(du_line_index_exact(u, stmt), 3);
+    EXPECT_EQ(du_line_index_exact(u, stmt + 1), 3);
+    EXPECT_EQ(du_line_index_exact(u, end), -1);
+    EXPECT_EQ(du_line_lookup(u, 0, 30), &u->lines[3]);   // the first of the two
+    EXPECT_EQ(du_line_lookup(u, 1, 20), &u->lines[2]);
+    EXPECT_EQ(du_line_lookup(u, 0, 12), nullptr);
+    EXPECT_EQ(srcmap_next_line_address(stmt + 1), u->lines[4].address);
+}
+
+TEST_F(SrcmapTest, AddressToLine)
+{
+    du_rec *u = unit_with_files(two_files_src, {"/src/a.vhd", "/src/b.vhd"});
+    uint8_t *start = u->code_ranges->start;
+    uint8_t *s11 = static_cast<uint8_t *>(u->lines[1].address);
+    struct Row { const uint8_t *address; int result; const char *file; int line; } rows[] = {
+        {start + 1, 0, "/src/a.vhd", 0},                       // inside the unit, before its first line
+        {s11, 1, "/src/a.vhd", 11},                            // a statement start
+        {s11 + 2, 0, "/src/a.vhd", 11},                        // inside it
+        {static_cast<uint8_t *>(u->lines[2].address), 1, "/src/b.vhd", 20},
+        {start - 1, -1, "", 0},
+    };
+    for (auto &r : rows) {
+        srcmap_last.file[0] = 0;
+        srcmap_last.line = 0;
+        EXPECT_EQ(srcmap_address_to_line(r.address, 0), r.result);
+        EXPECT_STREQ(srcmap_last.file, r.file);
+        EXPECT_EQ(srcmap_last.line, r.line);
+    }
+    EXPECT_EQ(srcmap_last.vhdl, 1);
+    srcmap_address_to_line(s11, 1);
+    EXPECT_EQ(srcmap_last.step_start, s11);
+    EXPECT_EQ(srcmap_last.step_end, u->lines[2].address);
+}
+
+TEST_F(SrcmapTest, FileLookupsByFullNameThenBaseName)
+{
+    const char one[] = ".kind A\nL3:\n  SIM_ENTRY\n  LINE #5\n  STORE4 m4[edi+0], #1\n  RETURN\n";
+    du_rec *a = unit_with_files(one, {"/x/top.vhd"});
+    du_rec *b = unit_with_files(one, {"/y/top.vhd"});
+    du_rec *c = unit_with_files(one, {"/x/top.vhd"}, 'C');   // a configuration: never found
+    (void)c;
+    const srcmap_line_hit *h = srcmap_line_addresses("/x/top.vhd", 5);
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(h[0].unit, a);
+    EXPECT_EQ(h[1].unit, nullptr);
+    h = srcmap_line_addresses("\\z\\top.vhd", 5);   // another directory: both units, newest first
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(h[0].unit, b);
+    EXPECT_EQ(h[1].unit, a);
+    EXPECT_EQ(h[2].unit, nullptr);
+    EXPECT_EQ(srcmap_line_addresses("/x/top.vhd", 6), nullptr);   // a line without code
+    EXPECT_EQ(srcmap_line_addresses("/x/other.vhd", 5), nullptr);
+    EXPECT_EQ(srcmap_file_line_unit("/y/top.vhd", 0), b);
+    EXPECT_EQ(srcmap_file_line_unit("/y/top.vhd", 5), b);
+
+    char out[256] = "";
+    EXPECT_EQ(srcmap_match_files("/Y/top.vhd", out, sizeof out), 1);
+    EXPECT_STREQ(out, "/y/top.vhd");
+    out[0] = 0;
+    EXPECT_EQ(srcmap_match_files("top.vhd", out, sizeof out), 0);
+    EXPECT_STREQ(out, "/x/top.vhd /y/top.vhd /x/top.vhd");   // c, b, a: the loaded list's order
+    b->mtime_text = "Mon Jan  1 10:00:00 2024";
+    EXPECT_STREQ(srcmap_source_mtime("/y/top.vhd", 5), "Mon Jan  1 10:00:00 2024");
+    EXPECT_STREQ(srcmap_source_mtime("/q/none.vhd", 5), "");
+
+    srcmap_reset();
+    EXPECT_EQ(a->files, nullptr);
+    ASSERT_NE(srcmap_line_addresses("/x/top.vhd", 5), nullptr);   // built again on the next query
+}
+
+TEST_F(SrcmapTest, SourceFileNamesResolveAgainstTheCompileDirectory)
+{
+    std::string dir = tmp.str();
+    tvrtest::spit(tmp.path / "here.vhd", "--\n");
+    const char one[] = ".kind A\nL3:\n  SIM_ENTRY\n  RETURN\n";
+    du_rec *u = unit_with_files(one, {"here.vhd", "sub\\missing.vhd", "/abs/x.vhd"});
+    std::string d = dir;
+    u->compile_dir = d.c_str();
+    EXPECT_EQ(std::string(du_source_file_name(u, 0)), dir + "/here.vhd");   // joined: the file exists
+    EXPECT_STREQ(du_source_file_name(u, 1), "sub/missing.vhd");            // kept: it does not
+    EXPECT_STREQ(du_source_file_name(u, 2), "/abs/x.vhd");
+    EXPECT_EQ(du_source_file_name(u, 3), nullptr);
+
+    du_rec *prim = new du_rec{};
+    prim->attr_files = new const char *[1]{"/p/ent.vhd"};
+    prim->attr_file_count = 1;
+    du_rec *sec = unit_with_files(one, {});
+    sec->primary = prim;
+    EXPECT_STREQ(du_main_source_file(sec), "/p/ent.vhd");   // the primary's file when the unit has none
+    sec->primary = nullptr;
+    delete[] prim->attr_files;
+    delete prim;
+
+    int f, l;
+    u->decl_position = "12";
+    EXPECT_TRUE(du_decl_location(u, &f, &l));
+    EXPECT_EQ(l, 12);
+    u->kind = 'v';
+    u->body_position = "1 40";
+    EXPECT_TRUE(du_body_location(u, &f, &l));
+    EXPECT_EQ(f, 1);
+    EXPECT_EQ(l, 40);
+}
+
+}  // namespace

@@ -1,0 +1,2 @@
+// The report hook of the loader tests.
+#include "support/report_hook.h"
