@@ -6,6 +6,7 @@
 #include "kernel/core/assert_msg.h"
 #include "kernel/core/composite.h"
 #include "kernel/core/time_wheel.h"
+#include "kernel/core/wheel_state.h"
 #include "kernel/load/arith/arith_builtins.h"
 #include "kernel/load/arith/type_desc_builtins.h"
 #include "kernel/load/units/du_load.h"

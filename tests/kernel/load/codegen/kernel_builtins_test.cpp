@@ -3,6 +3,7 @@
 #include "cg_fixture.h"
 
 #include "kernel/core/time_wheel.h"
+#include "kernel/core/wheel_state.h"
 #include "kernel/load/codefile/builtin_table.h"
 #include "kernel/load/codegen/kernel_builtins.h"
 
