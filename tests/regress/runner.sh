@@ -1,0 +1,75 @@
+#!/bin/sh
+# Runs one regression design and compares its transcript with the gold one.
+#   runner.sh ASM DUMP SIM DESIGN_DIR WORK_DIR FLAG...
+# Every "*.s" unit of the design is assembled into the library lib/work; then
+# either the library is dumped and each dump reassembled to the same bytes
+# (flag dump), or the simulator driver SIM runs the design ("SIM lib/work
+# [T]", to stop=T when given). SIM empty: no simulator in this build, the
+# design is skipped (exit 77). With TVR_REGRESS_BLESS=1 the transcript
+# becomes the design's gold.txt.
+set -u
+asm="$1"; dump="$2"; sim="$3"; design="$4"; work="$5"; shift 5
+mode=run; gold=0; fail=0; stop=""
+for f in "$@"; do
+    case "$f" in
+    dump) mode=dump ;;
+    gold) gold=1 ;;
+    fail) fail=1 ;;
+    stop=*) stop="${f#stop=}" ;;
+    *) echo "unknown flag '$f'"; exit 2 ;;
+    esac
+done
+if [ "$mode" = run ] && [ -z "$sim" ]; then
+    echo "no simulator in this build"
+    exit 77
+fi
+rm -rf "$work"; mkdir -p "$work" || exit 2
+cd "$work" || exit 2
+transcript="$work/transcript.txt"
+: > "$transcript"
+
+units=$(ls "$design"/*.s 2>/dev/null | sort)
+if [ -z "$units" ]; then echo "no units in $design"; exit 2; fi
+for u in $units; do
+    if ! "$asm" --lib lib/work "$u" >> "$transcript" 2>&1; then
+        echo "cannot assemble $u"; cat "$transcript"; exit 1
+    fi
+done
+
+status=0
+if [ "$mode" = dump ]; then
+    echo "# _info" >> "$transcript"
+    cat lib/work/_info >> "$transcript"
+    for u in $units; do
+        set -- $(sed -n 's/^\.unit[ \t]*//p' "$u" | head -1 | sed 's/;.*//')
+        kind="$1"; primary="$2"; secondary="${3:-}"
+        case "$kind" in
+        A|B) file="lib/work/$primary/$secondary.psm" ;;
+        P|C) file="lib/work/$primary/_vhdl.psm" ;;
+        v|U|q|u) file="lib/work/$primary/verilog.psm" ;;
+        *) echo "$u: unknown unit kind '$kind'"; exit 2 ;;
+        esac
+        echo "# $file" >> "$transcript"
+        # The dump reassembles to the same bytes.
+        "$dump" --unit "$kind" "$primary" $secondary "$file" > unit.dump.s 2>&1 || status=$?
+        cat unit.dump.s >> "$transcript"
+        "$asm" -o unit.again.psm unit.dump.s >> "$transcript" 2>&1 || status=$?
+        cmp "$file" unit.again.psm >> "$transcript" 2>&1 || status=$?
+    done
+else
+    # The simulator driver is called with the library and the stop time.
+    "$sim" lib/work $stop >> "$transcript" 2>&1 || status=$?
+fi
+
+if [ "$fail" = 1 ] && [ "$status" = 0 ]; then echo "the design was to fail but did not"; exit 1; fi
+if [ "$fail" = 0 ] && [ "$status" != 0 ]; then echo "failed with status $status"; cat "$transcript"; exit 1; fi
+if [ "$gold" = 1 ]; then
+    if [ "${TVR_REGRESS_BLESS:-0}" = 1 ]; then
+        cp "$transcript" "$design/gold.txt"
+        echo "gold.txt written"
+    elif ! diff -u "$design/gold.txt" "$transcript"; then
+        echo "transcript differs from $design/gold.txt"
+        exit 1
+    fi
+fi
+echo ok
