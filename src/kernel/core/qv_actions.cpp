@@ -7,6 +7,9 @@
 #include "kernel/core/core_alloc.h"
 #include "kernel/core/eval_act_tables.h"
 #include "kernel/core/fail_guard.h"
+#include "kernel/core/process.h"
+#include "kernel/core/std_logic_tables.h"
+#include "kernel/core/triggers.h"
 #include "kernel/core/time_wheel.h"
 #include "kernel/core/wheel_state.h"
 #include "shared/base/messages.h"
@@ -40,10 +43,9 @@ static void kernel_service_not_built(void) { routine_not_built("kernel_service")
 static void log_check_variables_not_built(void) { routine_not_built("log_check_variables"); }
 static void hzrd_reset_not_built(void) { routine_not_built("hzrd_reset"); }
 
-// Until the process code is present: a dead process is only marked dead,
-// a process is named by its record's name, and a step stop has no source
-// window to show its process in.
-static void mark_dead_state(process_rec *p) { p->state = PROCESS_STATE_DEAD; }
+// Until regions are present a process is named by its record's name, and
+// a step stop has no source window to show its process in.
+static void mark_dead_default(process_rec *p) { process_mark_dead(p); }
 static void no_step_location(process_rec *) {}
 static void record_name(process_rec *process, char *buffer, int size)
 {
@@ -52,7 +54,7 @@ static void record_name(process_rec *process, char *buffer, int size)
 
 static const dispatch_hooks_t dispatch_hooks_defaults = {
     kernel_service_not_built, log_check_variables_not_built, hzrd_reset_not_built,
-    mark_dead_state, no_step_location, record_name,
+    mark_dead_default, no_step_location, record_name,
 };
 dispatch_hooks_t dispatch_hooks = dispatch_hooks_defaults;
 
@@ -61,15 +63,6 @@ void dispatch_hooks_reset(void) { dispatch_hooks = dispatch_hooks_defaults; }
 const char *const *action_name_source(void);
 
 static void mark_dead(process_rec *p) { dispatch_hooks.process_mark_dead(p); }
-
-process_rec *make_process(void **entry, void (*routine)(void *), void *argument)
-{
-    process_rec *p = (process_rec *)core_nofree_alloc(sizeof(process_rec));
-    p->action = entry;
-    p->entry = routine;
-    p->argument = argument;
-    return p;
-}
 
 void wake_process(process_rec *p)
 {
@@ -178,33 +171,6 @@ void *process_action_for_dispatch(void)
             return t->step_action;
     }
     return *p->action;
-}
-
-process_rec *stop_process = nullptr;
-
-void queue_stop_process(int status)
-{
-    // Without a scheduler (before the first load) there is no run to stop.
-    if (status == 0 || !automata || report_hooks.in_foreign_code())
-        return;
-    if (!stop_process) {
-        stop_process = make_process(get_stop_process_table(), nullptr, nullptr);
-        stop_process->name = "<process_status>";
-    }
-    if (stop_process->next)
-        return;   // already queued: the first request wins
-    stop_status = status;
-    process_rec *cur = current_process;
-    if (cur && cur->next) {
-        stop_process->next = cur->next;
-        cur->next = stop_process;
-        stopping_process = cur;
-        cur->stop_status = (uint8_t)status;
-    } else {
-        stop_process->next = process_lists[1];
-        process_lists[1] = stop_process;
-        stopping_process = nullptr;
-    }
 }
 
 const char *process_path_string(process_rec *process)
@@ -341,19 +307,7 @@ L_zero_action_is_undefined:   // 0
     run_status = RUN_FATAL;
     goto fault_exit;
 #include "kernel/core/actions/001_control.inc"
-    // VHDL process triggers: actions 14 to 25
-    UNBUILT(qvktVHDL_FAST_TRIGS)
-    UNBUILT(qvktVHDL_GEN1164_N_TRIGS)
-    UNBUILT(qvktVHDL_GEN1164_0_TRIGS)
-    UNBUILT(qvktVHDL_GEN1164_1_TRIGS)
-    UNBUILT(qvktVHDL_GEN1164_2_TRIGS)
-    UNBUILT(qvktVHDL_GEN1164_3_TRIGS)
-    UNBUILT(qvktVHDL_GEN1164_4_TRIGS)
-    UNBUILT(qvktVHDL_FAST_0_TRIGS)
-    UNBUILT(qvktVHDL_FAST_1_TRIGS)
-    UNBUILT(qvktVHDL_FAST_2_TRIGS)
-    UNBUILT(qvktVHDL_FAST_3_TRIGS)
-    UNBUILT(qvktVHDL_FAST_4_TRIGS)
+#include "kernel/core/actions/014_vhdl_triggers.inc"
     // VITAL acceleration triggers: actions 26 to 30
     UNBUILT(qvktVitalGateTrig0)
     UNBUILT(qvktVitalGateTrig1)
@@ -386,9 +340,7 @@ L_zero_action_is_undefined:   // 0
     UNBUILT(qvktVitalComparePath)
     UNBUILT(qvktVitalLastEventPath)
     UNBUILT(qvktVitalEventPath)
-    // VHDL process triggers: actions 55 to 56
-    UNBUILT(qvktVHDL_TRIGS)
-    UNBUILT(qvktVHDL_EDGE)
+#include "kernel/core/actions/055_vhdl_triggers.inc"
     // Monitor triggers: actions 57 to 76
     UNBUILT(qvktVcdNet)
     UNBUILT(qvktVcdBit)

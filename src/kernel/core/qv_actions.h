@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "kernel/core/action_table.h"
+#include "kernel/core/process.h"
 #include "kernel/core/process_rec.h"
 
 // Run statuses returned by qv_actions and kernel_run.
@@ -84,16 +85,6 @@ void drop_step_blockers(void);
 
 // Queues a process at the head of its own list unless it is queued already.
 void wake_process(process_rec *process);
-// A process whose entry word is in the given table entry; no name, region or
-// placement. Used for the sentinels, step blockers and hand-built processes.
-process_rec *make_process(void **entry, void (*routine)(void *), void *argument);
-
-// Queues the stop process with a pending status: right after the running
-// process when it is linked in a list (which then becomes the stopping
-// process), else at the head of the high-priority list. The first request
-// wins; status 0 and requests made while foreign code runs do nothing.
-void queue_stop_process(int status);
-extern process_rec *stop_process;
 
 // The full name of a process in one static buffer.
 const char *process_path_string(process_rec *process);

@@ -10,7 +10,10 @@
 #include "kernel/core/core_message.h"
 #include "kernel/core/eval_act_tables.h"
 #include "kernel/core/fail_guard.h"
+#include "kernel/core/process.h"
 #include "kernel/core/qv_actions.h"
+#include "kernel/core/signal_rec.h"
+#include "kernel/core/triggers.h"
 #include "kernel/core/std_logic_tables.h"
 #include "kernel/core/time_wheel.h"
 #include "kernel/core/wheel_state.h"
@@ -35,6 +38,8 @@ protected:
         driver_hooks_reset();
         vl_schedule_hooks_reset();
         record_init_hook_default();
+        process_hooks_reset();
+        reset_process_globals();
         scheduler_reset();
         dispatcher_reset();
         reset_eval_act_tables();

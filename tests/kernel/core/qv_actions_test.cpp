@@ -78,6 +78,18 @@ TEST_F(DispatchTest, ChainRunFromOutsideReturnsAtTheSentinel)
     EXPECT_EQ(qv_actions(&t[0], 0x1234, &value), 0u);
     EXPECT_EQ(qv_actions(automata->trigger_sentinel, 0, nullptr), 0u);
     EXPECT_EQ(take_messages(), "");
+    // The data byte reaches the chain as the new value: a fast trigger after
+    // the dummies writes its class into its process's action word.
+    process_rec *p = make_process(get_char_priority_encoder_process_table(), nullptr, nullptr);
+    trigger_rec fast = {automata->trigger_sentinel, action_address(ACT_qvktVHDL_FAST_TRIGS), nullptr};
+    link_trigger_process(&fast, p);
+    ((sensitivity_node *)fast.data)->word = 2;
+    t[2].next = &fast;
+    value = 7;   // 'H': class 3
+    EXPECT_EQ(qv_actions(&t[0], 0x1234, &value), 0u);
+    EXPECT_EQ(((uintptr_t)p->action >> 2) & 3, 3u);
+    EXPECT_EQ(process_lists[0], p);
+    clear_process_triggers(p);
 }
 
 TEST_F(DispatchTest, ReachingAnActionWithoutBodyIsAFault)

@@ -27,6 +27,9 @@ struct kernel_state {
     signal_head *signal_update_list;
     signal_head **signal_update_append;
     int bp_step_over, variable_logging_active, hazard_check_active, unbuilt_action_index;
+    QvProcState *proc_desc;
+    uint32_t initial_process_count;
+    process_rec *initial_run_list, *initial_run_mark, *dead_processes;
 };
 
 static kernel_state take_state(void)
@@ -66,6 +69,11 @@ static kernel_state take_state(void)
     s.variable_logging_active = variable_logging_active;
     s.hazard_check_active = hazard_check_active;
     s.unbuilt_action_index = unbuilt_action_index;
+    s.proc_desc = proc_desc;
+    s.initial_process_count = initial_process_count;
+    s.initial_run_list = initial_run_list;
+    s.initial_run_mark = initial_run_mark;
+    s.dead_processes = dead_processes;
     return s;
 }
 
@@ -84,6 +92,8 @@ static std::string differences(const kernel_state &a, const kernel_state &b)
     SAME(stopping_process) SAME(stop_process) SAME(step_blocker_entry) SAME(process_lists)
     SAME(process_list_append) SAME(signal_update_list) SAME(signal_update_append) SAME(bp_step_over)
     SAME(variable_logging_active) SAME(hazard_check_active) SAME(unbuilt_action_index)
+    SAME(proc_desc) SAME(initial_process_count) SAME(initial_run_list) SAME(initial_run_mark)
+    SAME(dead_processes)
 #undef SAME
     return out;
 }
@@ -116,12 +126,15 @@ TEST(RestartReset, RunThenResetsGiveBackTheFreshState)
     variable_logging_active = 1;
     hazard_check_active = 1;
     unbuilt_action_index = ACT_qvkeBYTE;
+    process_mark_dead(new_process("placed", record_time, nullptr, 2));
+    init_process(nullptr, 8, "native", 1, 0, 0);
     EXPECT_NE(tarok_single_step, 0);
     EXPECT_NE(differences(fresh, take_state()), "");
 
     scheduler_reset();
     dispatcher_reset();
     reset_eval_act_tables();
+    reset_process_globals();
     EXPECT_EQ(differences(fresh, take_state()), "");
 
     // And the kernel starts again as a fresh one does: a bounded run to the

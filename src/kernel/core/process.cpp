@@ -1,0 +1,265 @@
+#include "kernel/core/process.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "kernel/core/assert_msg.h"
+#include "kernel/core/core_alloc.h"
+#include "kernel/core/eval_act_tables.h"
+#include "kernel/core/fail_guard.h"
+#include "kernel/core/qv_actions.h"
+#include "kernel/core/time_wheel.h"
+#include "kernel/core/triggers.h"
+#include "kernel/core/wheel_state.h"
+#include "shared/base/messages.h"
+
+QvProcState *proc_desc = nullptr;
+uint32_t initial_process_count = 0;
+process_rec *initial_run_list = nullptr;
+process_rec *initial_run_mark = nullptr;
+process_rec *dead_processes = nullptr;
+
+// ------------------------------------------------------------------ hooks
+
+static void *no_region(void) { return nullptr; }
+// NOT-BUILT: the region's list of named processes.
+static void region_link_not_built(process_rec *, void *) { routine_not_built("region_link_process"); }
+static void *no_static_link(void) { return nullptr; }
+static uint32_t no_uplevel_frames(void) { return 0; }
+static const uint32_t *no_uplevel_table(void) { return nullptr; }
+// NOT-BUILT: running generated code on a process stack.
+static void call_process_code_not_built(void *, void *, void *) { routine_not_built("call_process_code"); }
+static void run_native_not_built(QvProcState *) { routine_not_built("run_native_vhdl_process"); }
+
+static const process_hooks_t process_hooks_defaults = {
+    no_region, region_link_not_built, no_static_link, no_uplevel_frames, no_uplevel_table,
+    call_process_code_not_built, run_native_not_built,
+};
+process_hooks_t process_hooks = process_hooks_defaults;
+
+void process_hooks_reset(void) { process_hooks = process_hooks_defaults; }
+
+void run_native_vhdl_process(void *state) { process_hooks.run_native_vhdl_process((QvProcState *)state); }
+
+// NOT-BUILT: the Verilog threads' runner; only its address selects the
+// thread table here.
+void run_native_verilog_thread(void *) { routine_not_built("run_native_verilog_thread"); }
+
+void never_called(void *) { out_printf("ERROR: This function should never be called\n"); }
+
+// --------------------------------------------------------------- creation
+
+process_rec *alloc_process_rec(void)
+{
+    process_rec *p = dead_processes;
+    if (!p)
+        return (process_rec *)core_nofree_alloc(sizeof(process_rec));
+    dead_processes = (process_rec *)p->argument;
+    void **action = p->action;
+    memset(p, 0, sizeof *p);
+    p->action = action;
+    return p;
+}
+
+process_rec *make_process(void **entry, void (*routine)(void *), void *argument)
+{
+    process_rec *p = alloc_process_rec();
+    p->action = entry;
+    p->entry = routine;
+    p->argument = argument;
+    return p;
+}
+
+process_rec *new_process(const char *name, void (*entry)(void *), void *argument, int placement)
+{
+    process_rec *p = alloc_process_rec();
+    set_process_name(p, name, process_hooks.current_region(), placement);
+    if (entry == run_native_vhdl_process)
+        p->action = get_native_vhdl_table();
+    else if (entry == run_native_verilog_thread)
+        p->action = get_native_verilog_table();
+    else
+        p->action = get_func_param_process_table();
+    p->argument = argument;
+    p->entry = entry;
+    return p;
+}
+
+void set_process_name(process_rec *process, const char *name, void *region, int placement)
+{
+    process->region = region;
+    if (process->state == 0)
+        process->name = name;
+    if (placement)
+        queue_initial_process(process, placement);
+    if (name && region)
+        process_hooks.region_link_process(process, region);
+}
+
+void queue_initial_process(process_rec *process, int placement)
+{
+    initial_process_count++;
+    switch (placement) {
+    case 1:
+        process->next = initial_run_list;
+        initial_run_list = process;
+        if (!initial_run_mark)
+            initial_run_mark = process;
+        break;
+    case 2:
+    case 3:
+        if (!initial_run_mark) {
+            process->next = initial_run_list;
+            initial_run_list = process;
+        } else {
+            process->next = initial_run_mark->next;
+            initial_run_mark->next = process;
+        }
+        if (placement == 2)
+            initial_run_mark = process;
+        break;
+    default:
+        break;
+    }
+}
+
+void set_process_priority(process_rec *process, int priority) { process->priority = (uint8_t)priority; }
+
+// ------------------------------------------------------------------ ending
+
+int process_mark_dead(process_rec *process)
+{
+    process->state = PROCESS_STATE_DEAD;
+    process->argument = dead_processes;
+    dead_processes = process;
+    return 0;
+}
+
+static void mark_dead_entry(void *process) { process_mark_dead((process_rec *)process); }
+
+void kill_process(process_rec *process)
+{
+    clear_process_triggers(process);
+    cancel_wakeup(process);
+    if (process->next) {
+        // Still queued: it dies when the dispatcher reaches it, and its
+        // record is not reused before that.
+        process->action = get_func_param_process_table();
+        process->argument = process;
+        process->entry = mark_dead_entry;
+        return;
+    }
+    process_mark_dead(process);
+}
+
+void mark_current_process_stopped(void)
+{
+    current_process->action = (void **)((uintptr_t)current_process->action | 4);
+}
+
+// ------------------------------------------------------------ native state
+
+void *init_process(void *code, uint32_t frame_size, const char *name, int placement,
+                   int has_sensitivity_list, int postponed)
+{
+    if (postponed && placement)
+        placement = 3;
+    void *frame = frame_size ? core_nofree_alloc(frame_size) : nullptr;
+    QvProcState *state = (QvProcState *)core_nofree_alloc(sizeof(QvProcState));
+    state->code = code;
+    state->entry = code;
+    state->frame = frame;
+    state->static_link = process_hooks.current_static_link();
+    uint32_t count = process_hooks.uplevel_frame_count();
+    if (count) {
+        state->uplevel_frames = (uint32_t *)core_nofree_alloc(count * sizeof(uint32_t));
+        memcpy(state->uplevel_frames, process_hooks.uplevel_frames(), count * sizeof(uint32_t));
+    }
+    process_rec *p = new_process(name, run_native_vhdl_process, state, placement);
+    state->process = p;
+    proc_desc = state;
+    if (postponed)
+        p->priority = 2;
+    if (has_sensitivity_list)
+        p->flags |= PROCESS_HAS_SENSITIVITY_LIST;
+    return frame;
+}
+
+// ---------------------------------------------------------- wait built-ins
+
+void tarok_clear_triggers(void)
+{
+    process_rec *p = proc_desc->process;
+    if (p->flags & PROCESS_HAS_SENSITIVITY_LIST) {
+        rt_report(SEV_FATAL, "Wait statement is illegal for process with sensitivity list.");
+        return;
+    }
+    clear_process_triggers(p);
+}
+
+void tarok_set_timeout(uint32_t delay_lo, int32_t delay_hi)
+{
+    if (delay_hi < 0) {
+        rt_report(SEV_FATAL, "Negative timeout delay.");
+        return;
+    }
+    // The sum with the carry from the low word, as two words: a high word
+    // past TIME'HIGH turns negative and arms nothing.
+    uint64_t sum = (uint64_t)now.lo + delay_lo;
+    tvrTime64T wake = {(uint32_t)sum, (int32_t)((uint32_t)now.hi + (uint32_t)delay_hi + (uint32_t)(sum >> 32))};
+    proc_desc->wake_time = wake;
+    if (wake.hi < 0)
+        return;
+    if (wake.lo == 0xFFFFFFFFu && wake.hi == 0x7FFFFFFF)
+        return;
+    schedule_wakeup(proc_desc->process, delay_lo, delay_hi);
+}
+
+int tarok_test_timeout(void)
+{
+    return proc_desc->wake_time.lo == now.lo && proc_desc->wake_time.hi == now.hi;
+}
+
+void tarok_clear_timeout(void) { cancel_wakeup(proc_desc->process); }
+
+// -------------------------------------------------------------- the stop
+
+process_rec *stop_process = nullptr;
+
+void queue_stop_process(int status)
+{
+    // Without a scheduler (before the first load) there is no run to stop.
+    if (status == 0 || !automata || report_hooks.in_foreign_code())
+        return;
+    if (!stop_process) {
+        stop_process = new_process("<process_status>", nullptr, nullptr, 0);
+        stop_process->action = get_stop_process_table();
+    }
+    if (stop_process->next)
+        return;   // already queued: the first request wins
+    stop_status = status;
+    process_rec *cur = current_process;
+    if (cur && cur->next) {
+        stop_process->next = cur->next;
+        cur->next = stop_process;
+        stopping_process = cur;
+        cur->stop_status = (uint8_t)status;
+    } else {
+        stop_process->next = process_lists[1];
+        process_lists[1] = stop_process;
+        stopping_process = nullptr;
+    }
+}
+
+void reset_process_globals(void)
+{
+    initial_process_count = 0;
+    initial_run_list = nullptr;
+    initial_run_mark = nullptr;
+    stop_status = 0;
+    dead_processes = nullptr;
+    current_process = nullptr;
+    stop_process = nullptr;
+    proc_desc = nullptr;
+    reset_sensitivity_free_list();
+}

@@ -1,0 +1,113 @@
+// Processes: creation and naming, the initialisation run list, the dead
+// list, killing, the stop process, the state of processes that run
+// generated code, and the wait built-ins (timeouts, trigger clearing).
+// The record layouts are in process_rec.h; the trigger chains and
+// sensitivity lists in triggers.h.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+#include "kernel/core/process_rec.h"
+#include "shared/text/time_values.h"
+
+// Bits of process_rec::flags.
+enum {
+    PROCESS_HAS_SENSITIVITY_LIST = 0x01,   // a wait inside the process is an error
+    PROCESS_NOT_INITIAL = 0x04,            // not run by the initialisation run list
+};
+constexpr uint8_t PROCESS_STATE_PRIMITIVE = 1;   // named after its region
+
+// The state of a process that runs generated code (and of a foreign
+// process). The creator's extra bytes follow the fixed part.
+struct QvProcState {
+    process_rec *process;
+    void *code;                 // start of the process's code
+    void *entry;                // where the code is entered next
+    void *resume_pc;            // where suspended code continues, or null
+    void *frame;                // variable frame, null for size 0
+    void *static_link;          // enclosing frame at creation
+    uint32_t *uplevel_frames;   // copy of the enclosing-frame table, or null
+    tvrTime64T wake_time;       // absolute time of the pending wait for
+    void *saved_stack;          // saved stack segment while suspended
+    void *temp_heap_save;       // temporary-heap state saved at the suspension
+};
+static_assert(offsetof(QvProcState, entry) == 8);
+static_assert(offsetof(QvProcState, wake_time) == 28);
+static_assert(sizeof(QvProcState) == 44);
+
+// Globals of the processes.
+extern QvProcState *proc_desc;            // state of the native process running now
+extern uint32_t initial_process_count;
+extern process_rec *initial_run_list;      // the initialisation run list, head
+extern process_rec *initial_run_mark;      // and its insertion mark
+extern process_rec *dead_processes;        // free list, linked through argument
+
+// What the process code asks of elaboration, regions and the stack code.
+// Defaults: no elaboration region (null) and no uplevel frames; the others
+// are not built yet and fail visibly.
+struct process_hooks_t {
+    void *(*current_region)(void);
+    void (*region_link_process)(process_rec *process, void *region);
+    // The current static link and enclosing-frame table (count entries).
+    void *(*current_static_link)(void);
+    uint32_t (*uplevel_frame_count)(void);
+    const uint32_t *(*uplevel_frames)(void);
+    // Runs generated code on the process's own stack.
+    void (*call_process_code)(void *static_link, void *frame, void *entry);
+    // Runs a native process (its suspended stack, its step checks).
+    void (*run_native_vhdl_process)(QvProcState *state);
+};
+extern process_hooks_t process_hooks;
+void process_hooks_reset(void);
+
+// The entry routines that select a process's table in new_process.
+void run_native_vhdl_process(void *state);
+void run_native_verilog_thread(void *thread);
+// The entry of processes whose code must never run through the entry word:
+// prints "ERROR: This function should never be called\n".
+void never_called(void *argument);
+
+// A record from the dead list (every field cleared but the action, state
+// 0) or a new zero-filled one.
+process_rec *alloc_process_rec(void);
+// A process with its table chosen by the entry routine; placed on the
+// initialisation run list when the placement is not 0.
+process_rec *new_process(const char *name, void (*entry)(void *), void *argument, int placement);
+void set_process_name(process_rec *process, const char *name, void *region, int placement);
+// Placement 1 at the head, 2 after the mark (becoming the mark), 3 after
+// the mark; every placement is counted.
+void queue_initial_process(process_rec *process, int placement);
+void set_process_priority(process_rec *process, int priority);
+
+// Ends a process: its triggers and wake-up go; a queued process dies when
+// the dispatcher reaches it, any other at once.
+void kill_process(process_rec *process);
+// State 99, onto the dead list; returns 0.
+int process_mark_dead(process_rec *process);
+// The current process's next run takes the second entry of its table.
+void mark_current_process_stopped(void);
+
+// init_process (built-in slot 16): a native process of the code with a
+// variable frame of the size; returns the frame.
+void *init_process(void *code, uint32_t frame_size, const char *name, int placement,
+                   int has_sensitivity_list, int postponed);
+
+// The wait built-ins on proc_desc's process (slots 19 to 22).
+void tarok_clear_triggers(void);
+void tarok_set_timeout(uint32_t delay_lo, int32_t delay_hi);
+int tarok_test_timeout(void);
+void tarok_clear_timeout(void);
+
+// A process (from the dead list or new) whose entry word is in the given
+// table entry; no name, region or placement. Used for the sentinels, step blockers and hand-built processes.
+process_rec *make_process(void **entry, void (*routine)(void *), void *argument);
+
+// Queues the stop process with a pending status: right after the running
+// process when it is linked in a list (which then becomes the stopping
+// process), else at the head of the high-priority list. The first request
+// wins; status 0 and requests made while foreign code runs do nothing.
+void queue_stop_process(int status);
+extern process_rec *stop_process;
+
+// Restart: the counts, the lists, the stop process and the current process.
+void reset_process_globals(void);
