@@ -18,6 +18,8 @@ uint32_t initial_process_count = 0;
 process_rec *initial_run_list = nullptr;
 process_rec *initial_run_mark = nullptr;
 process_rec *dead_processes = nullptr;
+void *current_saved_stack = nullptr;
+uint32_t *current_uplevel_frames = nullptr;
 
 // ------------------------------------------------------------------ hooks
 
@@ -261,5 +263,7 @@ void reset_process_globals(void)
     current_process = nullptr;
     stop_process = nullptr;
     proc_desc = nullptr;
+    current_saved_stack = nullptr;
+    current_uplevel_frames = nullptr;
     reset_sensitivity_free_list();
 }

@@ -41,6 +41,8 @@ extern uint32_t initial_process_count;
 extern process_rec *initial_run_list;      // the initialisation run list, head
 extern process_rec *initial_run_mark;      // and its insertion mark
 extern process_rec *dead_processes;        // free list, linked through argument
+extern void *current_saved_stack;          // saved stack of the process being resumed
+extern uint32_t *current_uplevel_frames;   // enclosing-frame table of the running code
 
 // What the process code asks of elaboration, regions and the stack code.
 // Defaults: no elaboration region (null) and no uplevel frames; the others

@@ -60,6 +60,18 @@ dispatch_hooks_t dispatch_hooks = dispatch_hooks_defaults;
 
 void dispatch_hooks_reset(void) { dispatch_hooks = dispatch_hooks_defaults; }
 
+// NOT-BUILT: the VHDL run time's VITAL cell routines.
+static void mt_run_not_built(void *) { routine_not_built("vital_mt_run"); }
+static void mt_tab1_run_not_built(void *) { routine_not_built("vital_mt_tab1_run"); }
+static void mt_tab2_run_not_built(void *) { routine_not_built("vital_mt_tab2_run"); }
+static void mt_cache_run_not_built(void *) { routine_not_built("vital_mt_cache_run"); }
+
+static const vital_mt_hooks_t vital_mt_hooks_defaults = {
+    mt_run_not_built, mt_tab1_run_not_built, mt_tab2_run_not_built, mt_cache_run_not_built};
+vital_mt_hooks_t vital_mt_hooks = vital_mt_hooks_defaults;
+
+void vital_mt_hooks_reset(void) { vital_mt_hooks = vital_mt_hooks_defaults; }
+
 const char *const *action_name_source(void);
 
 static void mark_dead(process_rec *p) { dispatch_hooks.process_mark_dead(p); }
@@ -387,15 +399,7 @@ L_zero_action_is_undefined:   // 0
     UNBUILT(qvp1164U)
     UNBUILT(qvp1164X)
     UNBUILT(qvp1164JustCancelEvent)
-    // VITAL process actions: actions 113 to 120
-    UNBUILT(qvpVitalGateDRIVE0)
-    UNBUILT(qvpVitalGateDRIVE1)
-    UNBUILT(qvpVitalGateDRIVEX)
-    UNBUILT(qvpVitalGateDRIVEU)
-    UNBUILT(qvpVitalMT)
-    UNBUILT(qvpVitalMT_Tab1)
-    UNBUILT(qvpVitalMT_Tab2)
-    UNBUILT(qvpVitalMT_Cache)
+#include "kernel/core/actions/113_vital_processes.inc"
     // Priority-encoder and conditional one-byte processes: actions 121 to 128
     UNBUILT(qvp1164Priority0)
     UNBUILT(qvp1164Priority1)

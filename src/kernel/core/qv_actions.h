@@ -65,6 +65,18 @@ struct dispatch_hooks_t {
 extern dispatch_hooks_t dispatch_hooks;
 void dispatch_hooks_reset(void);
 
+// The VHDL run time's routines of the accelerated VITAL cells, run by the
+// actions qvpVitalMT to qvpVitalMT_Cache with the cell's record. The
+// defaults are not built: the run ends with status 6.
+struct vital_mt_hooks_t {
+    void (*mt_run)(void *cell);
+    void (*mt_tab1_run)(void *cell);
+    void (*mt_tab2_run)(void *cell);
+    void (*mt_cache_run)(void *cell);
+};
+extern vital_mt_hooks_t vital_mt_hooks;
+void vital_mt_hooks_reset(void);
+
 // First call builds the table; a chain runs that trigger chain and returns
 // 0; a null chain is a run and returns its status. A run is made under the
 // failure entry (fail_guard.h): a failure raised during it ends the run with

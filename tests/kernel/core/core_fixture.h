@@ -37,6 +37,7 @@ protected:
         dispatch_hooks_reset();
         driver_hooks_reset();
         vl_schedule_hooks_reset();
+        vital_mt_hooks_reset();
         record_init_hook_default();
         process_hooks_reset();
         reset_process_globals();
