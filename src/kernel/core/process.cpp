@@ -7,6 +7,7 @@
 #include "kernel/core/core_alloc.h"
 #include "kernel/core/eval_act_tables.h"
 #include "kernel/core/fail_guard.h"
+#include "kernel/core/process_stack.h"
 #include "kernel/core/qv_actions.h"
 #include "kernel/core/time_wheel.h"
 #include "kernel/core/triggers.h"
@@ -29,13 +30,11 @@ static void region_link_not_built(process_rec *, void *) { routine_not_built("re
 static void *no_static_link(void) { return nullptr; }
 static uint32_t no_uplevel_frames(void) { return 0; }
 static const uint32_t *no_uplevel_table(void) { return nullptr; }
-// NOT-BUILT: running generated code on a process stack.
-static void call_process_code_not_built(void *, void *, void *) { routine_not_built("call_process_code"); }
-static void run_native_not_built(QvProcState *) { routine_not_built("run_native_vhdl_process"); }
+static void call_code(void *static_link, void *frame, void *entry) { call_process_code(static_link, frame, entry); }
 
 static const process_hooks_t process_hooks_defaults = {
     no_region, region_link_not_built, no_static_link, no_uplevel_frames, no_uplevel_table,
-    call_process_code_not_built, run_native_not_built,
+    call_code, run_native_vhdl_process_body,
 };
 process_hooks_t process_hooks = process_hooks_defaults;
 

@@ -45,8 +45,8 @@ extern void *current_saved_stack;          // saved stack of the process being r
 extern uint32_t *current_uplevel_frames;   // enclosing-frame table of the running code
 
 // What the process code asks of elaboration, regions and the stack code.
-// Defaults: no elaboration region (null) and no uplevel frames; the others
-// are not built yet and fail visibly.
+// Defaults: no elaboration region (null), no uplevel frames, region links
+// not built yet (they fail visibly), and the kernel's own stack code.
 struct process_hooks_t {
     void *(*current_region)(void);
     void (*region_link_process)(process_rec *process, void *region);

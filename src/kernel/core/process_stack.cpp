@@ -1,0 +1,109 @@
+#include "kernel/core/process_stack.h"
+
+#include "kernel/core/core_alloc.h"
+#include "kernel/core/qv_actions.h"
+#include "kernel/core/temp_heap.h"
+#include "shared/base/messages.h"
+
+#if defined(TVR_SANITIZE)
+#include <sanitizer/asan_interface.h>
+#define UNPOISON(a, n) ASAN_UNPOISON_MEMORY_REGION((void *)(a), (n))
+#else
+#define UNPOISON(a, n) ((void)(a), (void)(n))
+#endif
+
+extern "C" {
+uintptr_t entry_sp = 0;
+uint8_t in_foreign_code = 0;
+}
+
+extern "C" void resume_process_stack_end(void);
+
+int in_stack_switch_code(const void *address)
+{
+    uintptr_t a = (uintptr_t)address;
+    return a >= (uintptr_t)resume_process_stack && a < (uintptr_t)resume_process_stack_end;
+}
+
+// The segment of a suspension: the one the process was resumed from when
+// its size fits, else a new one.
+static saved_stack_segment *stack_segment_alloc(uint32_t size)
+{
+    saved_stack_segment *s = (saved_stack_segment *)current_saved_stack;
+    current_saved_stack = nullptr;
+    if (s && s->size == size)
+        return s;
+    if (s) {
+        core_free(s->buffer);
+        core_free(s);
+    }
+    s = (saved_stack_segment *)core_free_alloc(sizeof *s);
+    s->size = size;
+    s->buffer = core_free_alloc(size ? size : 1);
+    return s;
+}
+
+saved_stack_segment *stack_suspend_prepare(int status, uintptr_t top, uintptr_t bottom)
+{
+    queue_stop_process(status);
+    QvProcState *state = proc_desc;
+    if (!state)
+        return nullptr;   // no native process to keep the stack in
+    saved_stack_segment *s = stack_segment_alloc((uint32_t)(top - bottom));
+    s->top = top;
+    s->bottom = bottom;
+    state->saved_stack = s;
+    state->temp_heap_save = temp_heap_save();
+    mark_current_process_stopped();
+    return s;
+}
+
+// The copied range is free stack again for the kernel: what the suspended
+// frames had marked in the sanitizer's shadow is cleared.
+void stack_suspended(saved_stack_segment *s) { UNPOISON(s->bottom, s->size); }
+
+void stack_resuming(uintptr_t bottom, uint32_t size) { UNPOISON(bottom, size); }
+
+void stack_resume_refused(void)
+{
+    // The stop is queued first, so that the run ends with status 6 and not
+    // with the stop the report itself requests.
+    queue_stop_process(RUN_FATAL);
+    rt_report(SEV_FATAL, "A suspended process cannot be resumed: the kernel's stack is too deep.");
+}
+
+void pop_temp_frame(int release)
+{
+    saved_stack_segment *s = (saved_stack_segment *)current_saved_stack;
+    if (!s)
+        return;
+    s->temps = nullptr;
+    if (release) {
+        core_free(s->buffer);
+        core_free(s);
+        current_saved_stack = nullptr;
+    }
+}
+
+void run_native_vhdl_process_body(QvProcState *state)
+{
+    current_uplevel_frames = state->uplevel_frames;
+    step_stop_pending = 0;
+    saved_stack_segment *s = (saved_stack_segment *)state->saved_stack;
+    if (s) {
+        temp_heap_restore((temp_heap_save_rec *)state->temp_heap_save);
+        state->saved_stack = nullptr;
+        current_saved_stack = s;
+        proc_desc = state;
+        resume_process_stack(s->temps, s->top, s->bottom, s->size, s->buffer);
+        proc_desc = nullptr;
+        if (!state->saved_stack && current_saved_stack == s)
+            pop_temp_frame(1);   // ran to its end: the old segment goes
+        current_saved_stack = nullptr;
+        return;
+    }
+    current_saved_stack = nullptr;
+    proc_desc = state;
+    call_process_code(state->static_link, state->frame, state->entry);
+    proc_desc = nullptr;
+}

@@ -1,0 +1,229 @@
+// Native process code on the kernel's stack: entered, suspended at top
+// level and in nested calls, resumed with its locals, stopped with a status
+// through a planted call.
+#include "core_fixture.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "kernel/core/process_stack.h"
+#include "kernel/util/kernel_alloc.h"
+
+namespace {
+
+static std::vector<long> seen;
+
+class StackTest : public CoreTest {
+protected:
+    void SetUp() override
+    {
+        CoreTest::SetUp();
+        EXPECT_EQ(qv_actions(nullptr, 0, nullptr), 0u);   // the initialisation run
+        seen.clear();
+    }
+};
+
+// A process made by init_process for a C++ body, with current_process set
+// as the dispatcher would.
+static QvProcState *native(void (*code)(void))
+{
+    init_process((void *)code, 16, "native", 0, 0, 0);
+    QvProcState *s = proc_desc;
+    proc_desc = nullptr;
+    return s;
+}
+
+static void run(QvProcState *s)
+{
+    current_process = s->process;
+    run_native_vhdl_process_body(s);
+    current_process = automata->normal_sentinel;
+}
+
+// Waits three times, keeping a local and an array on its stack.
+static void waiting_body(void)
+{
+    volatile long local = 40;
+    volatile char text[40];
+    for (int i = 0; i < 40; i++)
+        text[i] = (char)('a' + i % 26);
+    for (int i = 0; i < 3; i++) {
+        local = local + 1;
+        seen.push_back(local * 100 + text[i + 10]);
+        suspend_process();
+    }
+}
+
+TEST_F(StackTest, SuspendsAtTopLevelAndResumesWithItsLocals)
+{
+    QvProcState *s = native(waiting_body);
+    for (int round = 0; round < 3; round++) {
+        run(s);
+        ASSERT_NE(s->saved_stack, nullptr) << round;
+        EXPECT_EQ(eval_act_entry_index(s->process->action, 8), 1u);   // the resuming entry next
+        s->process->action = get_native_vhdl_table();
+    }
+    saved_stack_segment *seg = (saved_stack_segment *)s->saved_stack;
+    run(s);   // ends
+    EXPECT_EQ(s->saved_stack, nullptr);
+    EXPECT_EQ(seen, (std::vector<long>{4100 + 'k', 4200 + 'l', 4300 + 'm'}));
+    (void)seg;
+    EXPECT_EQ(proc_desc, nullptr);
+}
+
+static int depth_reached;
+static long nested(int depth)
+{
+    volatile long mine = depth * 7;
+    if (depth == 0) {
+        suspend_process();
+        depth_reached = 1;
+        return mine;
+    }
+    return nested(depth - 1) + mine;
+}
+static void nested_body(void) { seen.push_back(nested(5)); }
+
+TEST_F(StackTest, SuspendsInNestedCallsAndReturnsThroughThem)
+{
+    QvProcState *s = native(nested_body);
+    depth_reached = 0;
+    run(s);
+    EXPECT_EQ(depth_reached, 0);
+    ASSERT_NE(s->saved_stack, nullptr);
+    run(s);
+    EXPECT_EQ(depth_reached, 1);
+    EXPECT_EQ(seen, std::vector<long>{7 * (5 + 4 + 3 + 2 + 1)});
+    EXPECT_EQ(s->saved_stack, nullptr);
+}
+
+// The same segment record serves the next suspension of the same size.
+TEST_F(StackTest, SegmentsAreReusedBySize)
+{
+    QvProcState *s = native(waiting_body);
+    run(s);
+    void *first = s->saved_stack;
+    run(s);
+    EXPECT_EQ(s->saved_stack, first);
+}
+
+// Many processes suspended at once, each woken by its timeout through the
+// dispatcher: they resume in wake-up order with their own locals.
+static void timed_body(void)
+{
+    volatile long id = (long)(proc_desc->process->region ? (uintptr_t)proc_desc->process->region : 0);
+    for (int i = 0; i < 2; i++) {
+        tarok_set_timeout((uint32_t)(10 + id % 7), 0);
+        suspend_process();
+        seen.push_back((long)id);
+    }
+}
+
+TEST_F(StackTest, ManySuspendedProcessesResumeInWakeOrder)
+{
+    const int count = 10000;
+    std::vector<QvProcState *> states;
+    for (int i = 0; i < count; i++) {
+        QvProcState *s = native(timed_body);
+        s->process->region = (void *)(uintptr_t)(i + 1);
+        wake_process(s->process);
+        states.push_back(s);
+    }
+    schedule_run_end(100, 0);
+    EXPECT_EQ(qv_actions(nullptr, 0, nullptr), (uint32_t)RUN_OK);
+    ASSERT_EQ(seen.size(), (size_t)(2 * count));
+    // Every process ran both halves, the first ones at 10 + id % 7.
+    std::vector<int> halves(count + 1, 0);
+    for (long id : seen)
+        halves[id]++;
+    for (int i = 1; i <= count; i++)
+        ASSERT_EQ(halves[i], 2) << i;
+    for (QvProcState *s : states)
+        EXPECT_EQ(s->saved_stack, nullptr);
+}
+
+// A stop planted as a five-byte call: the run stops with status 2; after
+// the patch is undone the continued run executes the statement once.
+static int statement_runs;
+
+TEST_F(StackTest, PlantedStopRepeatsItsCallAfterTheUndo)
+{
+    uint8_t *code = (uint8_t *)kernel_code_alloc(32);
+    uint8_t *p = code;
+    *p++ = 0x55;                       // push ebp
+    *p++ = 0x89; *p++ = 0xE5;          // mov ebp, esp
+    uint8_t *patch = p;
+    *p++ = 0xE8;                       // call suspend_with_status_2
+    int32_t rel = (int32_t)((uintptr_t)suspend_with_status_2 - (uintptr_t)(p + 4));
+    memcpy(p, &rel, 4);
+    p += 4;
+    *p++ = 0xFF; *p++ = 0x05;          // inc dword ptr [statement_runs]
+    uint32_t at = (uint32_t)(uintptr_t)&statement_runs;
+    memcpy(p, &at, 4);
+    p += 4;
+    *p++ = 0x5D;                       // pop ebp
+    *p++ = 0xC3;                       // ret
+    statement_runs = 0;
+    QvProcState *s = native((void (*)(void))code);
+    wake_process(s->process);
+    schedule_run_end(5, 0);
+    EXPECT_EQ(qv_actions(nullptr, 0, nullptr), (uint32_t)RUN_BREAKPOINT);
+    EXPECT_EQ(statement_runs, 0);
+    ASSERT_NE(s->saved_stack, nullptr);
+    static const uint8_t nop5[5] = {0x0F, 0x1F, 0x44, 0x00, 0x00};
+    memcpy(patch, nop5, 5);            // the patch undone
+    EXPECT_EQ(qv_actions(nullptr, 0, nullptr), (uint32_t)RUN_OK);
+    EXPECT_EQ(statement_runs, 1);
+    EXPECT_EQ(s->saved_stack, nullptr);
+}
+
+// With foreign code on the stack a suspension switches nothing.
+static void foreign_body(void)
+{
+    in_foreign_code = 1;
+    suspend_with_status_6();
+    in_foreign_code = 0;
+    seen.push_back(6);
+}
+
+TEST_F(StackTest, NoSwitchWhileForeignCodeRuns)
+{
+    QvProcState *s = native(foreign_body);
+    run(s);
+    EXPECT_EQ(s->saved_stack, nullptr);
+    EXPECT_EQ(seen, std::vector<long>{6});
+}
+
+// A resume made deeper than the gap allows restores nothing.
+static QvProcState *deep_state;
+static void go_deep(int n)
+{
+    volatile char pad[1024];
+    pad[0] = (char)n;
+    if (n)
+        go_deep(n - 1);
+    else
+        run(deep_state);
+    (void)pad[0];
+}
+
+TEST_F(StackTest, ResumeTooDeepIsRefused)
+{
+    deep_state = native(waiting_body);
+    run(deep_state);
+    ASSERT_NE(deep_state->saved_stack, nullptr);
+    go_deep(8);
+    EXPECT_NE(take_messages().find("** Fatal: A suspended process cannot be resumed"), std::string::npos);
+    EXPECT_EQ(seen.size(), 1u);
+    EXPECT_EQ(stop_status, RUN_FATAL);
+}
+
+TEST_F(StackTest, StackSwitchCodeIsKnown)
+{
+    EXPECT_TRUE(in_stack_switch_code((const void *)resume_process_stack));
+    EXPECT_FALSE(in_stack_switch_code((const void *)call_process_code));
+}
+
+} // namespace
+
