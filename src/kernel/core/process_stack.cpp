@@ -66,8 +66,9 @@ void stack_resuming(uintptr_t bottom, uint32_t size) { UNPOISON(bottom, size); }
 
 void stack_resume_refused(void)
 {
-    // The stop is queued first, so that the run ends with status 6 and not
-    // with the stop the report itself requests.
+    // The process does not run. The stop is queued first, so that the run
+    // ends with status 6 and not with the stop the report itself requests.
+    proc_desc = nullptr;
     queue_stop_process(RUN_FATAL);
     rt_report(SEV_FATAL, "A suspended process cannot be resumed: the kernel's stack is too deep.");
 }

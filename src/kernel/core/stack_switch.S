@@ -82,6 +82,8 @@ suspend_common:
         GOT_IN_ECX(.Lgot_sc)
         cmp byte ptr [ecx + in_foreign_code@GOTOFF], 0
         jne suspend_refused
+        cmp dword ptr [ecx + entry_sp@GOTOFF], 0   // not under any entry routine
+        je suspend_refused
         sub [ebp + 4], edx                      // the status forms: back to the call
         sub esp, 16
         pushad                                  // the suspended code's registers
@@ -117,8 +119,8 @@ suspend_kept:
         pop ebp
         ret
 suspend_refused:
-        // Foreign code is on the stack: no switch, and no rewind, which
-        // would call the routine again for ever.
+        // Foreign code is on the stack, or no process code runs: no switch,
+        // and no rewind, which would call the routine again for ever.
         mov esp, ebp
         pop ebp
         ret

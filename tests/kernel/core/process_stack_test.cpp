@@ -219,6 +219,37 @@ TEST_F(StackTest, ResumeTooDeepIsRefused)
     EXPECT_EQ(stop_status, RUN_FATAL);
 }
 
+// A Fatal report in a native process stops it with status 6, and every
+// later run stops it again at the same report: a run cannot pass it. While
+// a range check runs the report does not stop the process.
+static int after_report;
+static void fatal_body(void)
+{
+    rt_report(SEV_FATAL, "bad");
+    after_report++;
+}
+
+TEST_F(StackTest, FatalReportStopsTheProcessAgainAndAgain)
+{
+    after_report = 0;
+    QvProcState *s = native(fatal_body);
+    wake_process(s->process);
+    schedule_run_end(5, 0);
+    for (int run = 0; run < 3; run++) {
+        EXPECT_EQ(qv_actions(nullptr, 0, nullptr), (uint32_t)RUN_FATAL) << run;
+        EXPECT_EQ(after_report, 0);
+        EXPECT_EQ(current_process, s->process);   // it runs first when the run goes on
+    }
+    EXPECT_EQ(take_messages(), "** Fatal: bad\n   Time: 0 ns  Iteration: 0\n");
+
+    range_check_active = 1;
+    QvProcState *checked = native(fatal_body);
+    run(checked);
+    range_check_active = 0;
+    EXPECT_EQ(after_report, 1);
+    EXPECT_EQ(checked->saved_stack, nullptr);
+}
+
 TEST_F(StackTest, StackSwitchCodeIsKnown)
 {
     EXPECT_TRUE(in_stack_switch_code((const void *)resume_process_stack));
