@@ -32,9 +32,12 @@ static uint32_t no_uplevel_frames(void) { return 0; }
 static const uint32_t *no_uplevel_table(void) { return nullptr; }
 static void call_code(void *static_link, void *frame, void *entry) { call_process_code(static_link, frame, entry); }
 
+// NOT-BUILT: run control's breakpoints.
+static void bp_insert_all_not_built(void) { routine_not_built("bp_insert_all"); }
+
 static const process_hooks_t process_hooks_defaults = {
     no_region, region_link_not_built, no_static_link, no_uplevel_frames, no_uplevel_table,
-    call_code, run_native_vhdl_process_body,
+    call_code, run_native_vhdl_process_body, bp_insert_all_not_built,
 };
 process_hooks_t process_hooks = process_hooks_defaults;
 

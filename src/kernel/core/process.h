@@ -58,6 +58,8 @@ struct process_hooks_t {
     void (*call_process_code)(void *static_link, void *frame, void *entry);
     // Runs a native process (its suspended stack, its step checks).
     void (*run_native_vhdl_process)(QvProcState *state);
+    // Plants the breakpoints again (run control).
+    void (*bp_insert_all)(void);
 };
 extern process_hooks_t process_hooks;
 void process_hooks_reset(void);

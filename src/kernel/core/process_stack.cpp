@@ -1,6 +1,9 @@
 #include "kernel/core/process_stack.h"
 
+#include "kernel/core/assert_msg.h"
 #include "kernel/core/core_alloc.h"
+#include "shared/base/type_desc.h"
+#include <cstring>
 #include "kernel/core/qv_actions.h"
 #include "kernel/core/temp_heap.h"
 #include "shared/base/messages.h"
@@ -18,6 +21,8 @@ uint8_t in_foreign_code = 0;
 }
 
 extern "C" void resume_process_stack_end(void);
+
+int breakpoints_deferred = 0;
 
 int in_stack_switch_code(const void *address)
 {
@@ -71,6 +76,81 @@ void stack_resume_refused(void)
     proc_desc = nullptr;
     queue_stop_process(RUN_FATAL);
     rt_report(SEV_FATAL, "A suspended process cannot be resumed: the kernel's stack is too deep.");
+}
+
+// -------------------------------------------------------- value functions
+
+static void foreign_call_begin(void)
+{
+    breakpoints_deferred = 0;
+    in_foreign_code = 1;
+}
+
+static void foreign_call_end(void)
+{
+    in_foreign_code = 0;
+    if (breakpoints_deferred)
+        process_hooks.bp_insert_all();
+}
+
+void call_value_function(void *function, value_desc *result, const type_desc *argument_type,
+                         const void *argument, void *context)
+{
+    foreign_call_begin();
+    uint32_t a, b = 0;
+    switch (argument_type->kind) {
+    case TD_ARRAY:
+        a = (uint32_t)(uintptr_t)argument_type;
+        b = (uint32_t)(uintptr_t)argument;
+        break;
+    case TD_RECORD:
+        a = (uint32_t)(uintptr_t)argument;
+        break;
+    case TD_FLOAT:
+    case TD_TIME:
+        memcpy(&a, argument, 4);
+        memcpy(&b, (const uint8_t *)argument + 4, 4);
+        break;
+    default:
+        a = grab_scalar(argument, argument_type->size);
+        break;
+    }
+    static uint32_t result64[2];
+    static uint8_t result32[4];
+    switch (result->type->kind) {
+    case TD_ARRAY: {
+        uint32_t pair[2];
+        call_foreign_64(a, b, function, pair, context);
+        result->value = (void *)(uintptr_t)pair[1];
+        if (result->type->direction == 0)
+            result->type = (type_desc *)(uintptr_t)pair[0];
+        break;
+    }
+    case TD_FLOAT:
+    case TD_TIME:
+        call_foreign_64(a, b, function, result64, context);
+        result->value = result64;
+        break;
+    case TD_RECORD:
+        result->value = (void *)(uintptr_t)call_foreign(a, b, function, context);
+        break;
+    default: {
+        uint32_t r = call_foreign(a, b, function, context);
+        int32_t n = result->type->size;
+        memcpy(result32, &r, n > 0 && n < 4 ? (size_t)n : 4);
+        result->value = result32;
+        break;
+    }
+    }
+    foreign_call_end();
+}
+
+uint8_t call_char_function(void *function, uint32_t a, uint32_t b, void *context)
+{
+    foreign_call_begin();
+    uint32_t r = call_foreign(a, b, function, context);
+    foreign_call_end();
+    return (uint8_t)r;
 }
 
 void pop_temp_frame(int release)

@@ -49,6 +49,23 @@ void stack_resuming(uintptr_t bottom, uint32_t size);
 void stack_resume_refused(void);
 }
 
+// Set when breakpoint patches had to be removed because a stop came while
+// foreign code was on the stack; the value-function wrappers plant them
+// again when the call returns.
+extern int breakpoints_deferred;
+
+struct type_desc;
+struct value_desc;
+
+// Calls a resolution, conversion or foreign value function on one argument
+// with in_foreign_code set: the argument passed by its type's kind, the
+// result by the result type's kind. Scalar, float and time results land in
+// static buffers that the next call overwrites: callers copy them first.
+void call_value_function(void *function, value_desc *result, const type_desc *argument_type,
+                         const void *argument, void *context);
+// A function of two words with a one-byte result, with in_foreign_code set.
+uint8_t call_char_function(void *function, uint32_t a, uint32_t b, void *context);
+
 // 1 when the address lies in the code that copies a stack back.
 int in_stack_switch_code(const void *address);
 

@@ -9,6 +9,9 @@
 
 #include "kernel/core/process_stack.h"
 #include "kernel/util/kernel_alloc.h"
+#include "shared/base/type_desc.h"
+
+#include <initializer_list>
 
 namespace {
 
@@ -248,6 +251,107 @@ TEST_F(StackTest, FatalReportStopsTheProcessAgainAndAgain)
     range_check_active = 0;
     EXPECT_EQ(after_report, 1);
     EXPECT_EQ(checked->saved_stack, nullptr);
+}
+
+// Value functions in the generated code's convention (high result word in
+// ECX, context word in ESI), hand-assembled into code memory.
+static void *code_of(std::initializer_list<uint8_t> bytes)
+{
+    uint8_t *code = (uint8_t *)kernel_code_alloc(bytes.size());
+    memcpy(code, bytes.begin(), bytes.size());
+    return code;
+}
+
+static uint32_t foreign_flag_probe(uint32_t a, uint32_t) { return in_foreign_code ? a : 0; }
+
+TEST_F(StackTest, ValueFunctionsTakeAndGiveValuesByKind)
+{
+    void *first = code_of({0x8B, 0x44, 0x24, 0x04, 0xC3});                         // a
+    void *pair = code_of({0x8B, 0x44, 0x24, 0x04, 0x8B, 0x4C, 0x24, 0x08, 0xC3});  // (a, b)
+    void *context = code_of({0x89, 0xF0, 0xC3});                                   // the context word
+
+    type_desc byte_type = {};
+    byte_type.kind = TD_ENUM;
+    byte_type.size = 1;
+    uint8_t code = 7;
+    value_desc r = {&byte_type, nullptr};
+    call_value_function(first, &r, &byte_type, &code, nullptr);
+    EXPECT_EQ(*(uint8_t *)r.value, 7);
+    EXPECT_EQ(in_foreign_code, 0);
+    // The scalar buffer is shared: the next call overwrites the first result.
+    uint8_t other = 3;
+    const uint8_t *kept = (const uint8_t *)r.value;
+    call_value_function(first, &r, &byte_type, &other, nullptr);
+    EXPECT_EQ(*kept, 3);
+
+    type_desc time_type = {};
+    time_type.kind = TD_TIME;
+    time_type.size = 8;
+    int64_t t = 0x123456789ALL;
+    value_desc rt = {&time_type, nullptr};
+    call_value_function(pair, &rt, &time_type, &t, nullptr);
+    EXPECT_EQ(*(int64_t *)rt.value, t);
+
+    // Arrays travel as (type_desc, value): an unconstrained result takes
+    // the function's type_desc, a constrained one keeps its own.
+    type_desc array_type = {};
+    array_type.kind = TD_ARRAY;
+    array_type.direction = 1;
+    type_desc open_type = array_type;
+    open_type.direction = 0;
+    char data[4] = "abc";
+    value_desc ra = {&open_type, nullptr};
+    call_value_function(pair, &ra, &array_type, data, nullptr);
+    EXPECT_EQ(ra.type, &array_type);
+    EXPECT_EQ(ra.value, data);
+    type_desc fixed_type = array_type;
+    value_desc rf = {&fixed_type, nullptr};
+    call_value_function(pair, &rf, &array_type, data, nullptr);
+    EXPECT_EQ(rf.type, &fixed_type);
+    EXPECT_EQ(rf.value, data);
+
+    type_desc record_type = {};
+    record_type.kind = TD_RECORD;
+    value_desc rr = {&record_type, nullptr};
+    call_value_function(first, &rr, &record_type, data, nullptr);
+    EXPECT_EQ(rr.value, data);
+
+    type_desc int_type = {};
+    int_type.kind = TD_INTEGER;
+    int_type.size = 4;
+    value_desc ri = {&int_type, nullptr};
+    int32_t n = 99;
+    call_value_function((void *)foreign_flag_probe, &ri, &int_type, &n, nullptr);
+    EXPECT_EQ(*(int32_t *)ri.value, 99);   // the flag was set during the call
+    call_value_function(context, &ri, &int_type, &n, (void *)0x5A5A);
+    EXPECT_EQ(*(int32_t *)ri.value, 0x5A5A);
+    EXPECT_EQ(call_char_function(first, 0x1FF, 0, nullptr), 0xFF);
+    EXPECT_EQ(in_foreign_code, 0);
+}
+
+// A value function called by a running process that then suspends: the
+// process resumes with its locals and the copied result.
+static int32_t doubled(int32_t a, int32_t) { return 2 * a; }
+static void value_then_wait_body(void)
+{
+    type_desc int_type = {};
+    int_type.kind = TD_INTEGER;
+    int_type.size = 4;
+    value_desc r = {&int_type, nullptr};
+    int32_t n = 21;
+    call_value_function((void *)doubled, &r, &int_type, &n, nullptr);
+    volatile int32_t copy = *(int32_t *)r.value;
+    suspend_process();
+    seen.push_back(copy);
+}
+
+TEST_F(StackTest, ValueFunctionInAProcessThatSuspends)
+{
+    QvProcState *s = native(value_then_wait_body);
+    run(s);
+    ASSERT_NE(s->saved_stack, nullptr);
+    run(s);
+    EXPECT_EQ(seen, std::vector<long>{42});
 }
 
 TEST_F(StackTest, StackSwitchCodeIsKnown)
