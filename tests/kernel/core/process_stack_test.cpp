@@ -3,7 +3,9 @@
 // through a planted call.
 #include "core_fixture.h"
 
+#include <algorithm>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -352,6 +354,72 @@ TEST_F(StackTest, ValueFunctionInAProcessThatSuspends)
     ASSERT_NE(s->saved_stack, nullptr);
     run(s);
     EXPECT_EQ(seen, std::vector<long>{42});
+}
+
+// The twins of a small VHDL design run by GHDL: "wait for 10 ns" three
+// times, "wait on s for 25 ns" three times with s changing at 30 ns, and
+// "wait for time'high"; the wake-up times match GHDL's (one tick a ns).
+static std::vector<std::string> wakes;
+static signal_rec twin_signal;
+static void report_wake(const char *who)
+{
+    wakes.push_back(std::string(who) + " " + std::to_string(t64(now)));
+}
+static void twin_a(void)
+{
+    for (int i = 0; i < 3; i++) {
+        tarok_set_timeout(10, 0);
+        suspend_process();
+        report_wake("A");
+    }
+}
+static void twin_b(void)
+{
+    for (int i = 0; i < 3; i++) {
+        tarok_clear_triggers();
+        tarok_clear_timeout();
+        trigger_process(&twin_signal, nullptr);
+        tarok_set_timeout(25, 0);
+        suspend_process();
+        report_wake("B");
+    }
+    tarok_clear_triggers();
+    tarok_clear_timeout();
+}
+static void twin_s(void)
+{
+    tarok_set_timeout(30, 0);
+    suspend_process();
+    // The event of s: its chain runs with the new value.
+    uint8_t one = 1;
+    qv_actions(twin_signal.event_chain, 0, &one);
+}
+static void twin_c(void)
+{
+    tarok_set_timeout(0xFFFFFFFFu, 0x7FFFFFFF);
+    suspend_process();
+    report_wake("C");
+}
+
+TEST_F(StackTest, WaitTwinsWakeWhenGhdlDoes)
+{
+    std::vector<std::string> gold;
+    std::ifstream in(std::string(TVR_TEST_DATA) + "/ghdl_wait_times.txt");
+    for (std::string line; std::getline(in, line);)
+        gold.push_back(line);
+    ASSERT_EQ(gold.size(), 6u);
+    wakes.clear();
+    twin_signal = signal_rec{};
+    for (void (*body)(void) : {twin_a, twin_b, twin_s, twin_c}) {
+        QvProcState *s = native(body);
+        wake_process(s->process);
+    }
+    schedule_run_end(200, 0);
+    EXPECT_EQ(qv_actions(nullptr, 0, nullptr), (uint32_t)RUN_OK);
+    // Within one time the order of the processes is the kernel's.
+    std::sort(gold.begin(), gold.end());
+    std::sort(wakes.begin(), wakes.end());
+    EXPECT_EQ(wakes, gold);
 }
 
 TEST_F(StackTest, StackSwitchCodeIsKnown)
