@@ -13,6 +13,7 @@
 #include "kernel/core/triggers.h"
 #include "kernel/core/wheel_state.h"
 #include "shared/base/messages.h"
+#include "shared/base/pools.h"
 
 QvProcState *proc_desc = nullptr;
 uint32_t initial_process_count = 0;
@@ -35,9 +36,16 @@ static void call_code(void *static_link, void *frame, void *entry) { call_proces
 // NOT-BUILT: run control's breakpoints.
 static void bp_insert_all_not_built(void) { routine_not_built("bp_insert_all"); }
 
+// Without the foreign interface its call trace is off.
+static int no_foreign_trace(void) { return 0; }
+// NOT-BUILT: the foreign interface's trace (reached only with the trace on).
+static void trace_enter_not_built(void *) { routine_not_built("fli_trace_callback_enter"); }
+static void trace_return_not_built(void *) { routine_not_built("fli_trace_callback_return"); }
+
 static const process_hooks_t process_hooks_defaults = {
     no_region, region_link_not_built, no_static_link, no_uplevel_frames, no_uplevel_table,
     call_code, run_native_vhdl_process_body, bp_insert_all_not_built,
+    no_foreign_trace, trace_enter_not_built, trace_return_not_built,
 };
 process_hooks_t process_hooks = process_hooks_defaults;
 
@@ -225,6 +233,56 @@ int tarok_test_timeout(void)
 }
 
 void tarok_clear_timeout(void) { cancel_wakeup(proc_desc->process); }
+
+// ---------------------------------------------------------------- foreign
+
+uint32_t foreign_call_status = 0;
+
+process_rec *create_foreign_process(const char *name, void (*function)(void *), void *parameter, int priority)
+{
+    foreign_proc_state *f = (foreign_proc_state *)core_nofree_alloc(sizeof(QvProcState));
+    f->code = (void *)run_foreign_process;
+    f->entry = (void *)run_foreign_process;
+    f->function = function;
+    f->parameter = parameter;
+    char *copy = nullptr;
+    if (name) {
+        size_t n = strlen(name) + 1;
+        copy = (char *)ui_alloc(n);
+        memcpy(copy, name, n);
+    }
+    int placement = !loading_flag ? 0 : priority == 2 ? 3 : 1;
+    process_rec *p = new_process(copy, run_native_vhdl_process, f, placement);
+    f->process = p;
+    p->priority = (uint8_t)priority;
+    return p;
+}
+
+extern "C" uint32_t run_foreign_process(void)
+{
+    foreign_proc_state *f = (foreign_proc_state *)proc_desc;
+    foreign_call_status = 0;
+    int trace = process_hooks.foreign_trace_on();
+    if (trace)
+        process_hooks.fli_trace_callback_enter((void *)f->function);
+    f->function(f->parameter);
+    if (trace)
+        process_hooks.fli_trace_callback_return((void *)f->function);
+    return foreign_call_status;
+}
+
+int restore_foreign_process(process_rec *process, const char *name, void (*function)(void *), void *parameter)
+{
+    foreign_proc_state *f = (foreign_proc_state *)process->argument;
+    if (process->state != 0 || process->entry != run_native_vhdl_process || !f ||
+        f->code != (void *)run_foreign_process)
+        return 0;
+    if (process->name && (!name || strcmp(process->name, name) != 0))
+        return 0;
+    f->function = function;
+    f->parameter = parameter;
+    return 1;
+}
 
 // -------------------------------------------------------------- the stop
 

@@ -422,6 +422,60 @@ TEST_F(StackTest, WaitTwinsWakeWhenGhdlDoes)
     EXPECT_EQ(wakes, gold);
 }
 
+// A foreign process runs its function with its parameter through the native
+// runner, between the trace hooks when the trace is on.
+static std::vector<std::string> foreign_log;
+static void foreign_function(void *parameter)
+{
+    foreign_log.push_back(std::string("call ") + (const char *)parameter);
+    foreign_call_status = 5;
+}
+static void other_function(void *parameter) { foreign_log.push_back(std::string("other ") + (const char *)parameter); }
+
+TEST_F(StackTest, ForeignProcessesRunTheirFunction)
+{
+    foreign_log.clear();
+    char name[] = "watch";
+    process_rec *p = create_foreign_process(name, foreign_function, (void *)"x", 0);
+    name[0] = 'W';
+    EXPECT_STREQ(p->name, "watch");   // a copy
+    EXPECT_EQ(p->action, get_native_vhdl_table());
+    EXPECT_EQ(initial_run_list, nullptr);   // not placed outside elaboration
+    process_hooks.foreign_trace_on = []() { return 1; };
+    process_hooks.fli_trace_callback_enter = [](void *) { foreign_log.push_back("enter"); };
+    process_hooks.fli_trace_callback_return = [](void *) { foreign_log.push_back("return"); };
+    wake_process(p);
+    schedule_run_end(1, 0);
+    EXPECT_EQ(qv_actions(nullptr, 0, nullptr), (uint32_t)RUN_OK);
+    EXPECT_EQ(foreign_log, (std::vector<std::string>{"enter", "call x", "return"}));
+    process_hooks_reset();
+
+    // Restoring: the same name (or an unnamed process) takes the new function.
+    EXPECT_EQ(restore_foreign_process(p, "other", other_function, (void *)"y"), 0);
+    EXPECT_EQ(restore_foreign_process(p, "watch", other_function, (void *)"y"), 1);
+    process_rec *unnamed = create_foreign_process(nullptr, foreign_function, (void *)"z", 0);
+    EXPECT_EQ(restore_foreign_process(unnamed, "any", other_function, (void *)"u"), 1);
+    EXPECT_EQ(restore_foreign_process(new_process("plain", [](void *) {}, nullptr, 0), "plain", other_function,
+                                      nullptr),
+              0);
+    foreign_log.clear();
+    wake_process(p);
+    wake_process(unnamed);
+    schedule_run_end(2, 0);
+    EXPECT_EQ(qv_actions(nullptr, 0, nullptr), (uint32_t)RUN_OK);
+    std::sort(foreign_log.begin(), foreign_log.end());
+    EXPECT_EQ(foreign_log, (std::vector<std::string>{"other u", "other y"}));
+
+    // During elaboration: placement 1, or 3 for priority 2.
+    loading_flag = 1;
+    process_rec *first = create_foreign_process("e1", foreign_function, nullptr, 0);
+    process_rec *late = create_foreign_process("e2", foreign_function, nullptr, 2);
+    loading_flag = 0;
+    EXPECT_EQ(initial_run_list, first);
+    EXPECT_EQ(first->next, late);
+    EXPECT_EQ(late->priority, 2);
+}
+
 TEST_F(StackTest, StackSwitchCodeIsKnown)
 {
     EXPECT_TRUE(in_stack_switch_code((const void *)resume_process_stack));
