@@ -42,10 +42,13 @@ static int no_foreign_trace(void) { return 0; }
 static void trace_enter_not_built(void *) { routine_not_built("fli_trace_callback_enter"); }
 static void trace_return_not_built(void *) { routine_not_built("fli_trace_callback_return"); }
 
+// Without run control no run command is in progress.
+static int no_run_command(void) { return 0; }
+
 static const process_hooks_t process_hooks_defaults = {
     no_region, region_link_not_built, no_static_link, no_uplevel_frames, no_uplevel_table,
     call_code, run_native_vhdl_process_body, bp_insert_all_not_built,
-    no_foreign_trace, trace_enter_not_built, trace_return_not_built,
+    no_foreign_trace, trace_enter_not_built, trace_return_not_built, no_run_command,
 };
 process_hooks_t process_hooks = process_hooks_defaults;
 
@@ -196,6 +199,18 @@ void *init_process(void *code, uint32_t frame_size, const char *name, int placem
         p->flags |= PROCESS_HAS_SENSITIVITY_LIST;
     return frame;
 }
+
+// ------------------------------------------------------ statement hooks
+
+int set_current_statement(void *address)
+{
+    proc_desc->entry = address;
+    if (tarok_single_step == 1 && process_hooks.run_command_active())
+        step_stop_pending = 1;
+    return 1;
+}
+
+int did_entry_change(void *address) { return address != proc_desc->entry; }
 
 // ---------------------------------------------------------- wait built-ins
 

@@ -64,6 +64,8 @@ struct process_hooks_t {
     int (*foreign_trace_on)(void);
     void (*fli_trace_callback_enter)(void *function);
     void (*fli_trace_callback_return)(void *function);
+    // 1 while a run command is in progress (run control).
+    int (*run_command_active)(void);
 };
 extern process_hooks_t process_hooks;
 void process_hooks_reset(void);
@@ -99,6 +101,12 @@ void mark_current_process_stopped(void);
 // variable frame of the size; returns the frame.
 void *init_process(void *code, uint32_t frame_size, const char *name, int placement,
                    int has_sensitivity_list, int postponed);
+
+// Generated code's statement hooks: the entry at which the code continues
+// (1; with single stepping in a run, the step stops after the statement),
+// and whether an address differs from it (slot 278).
+int set_current_statement(void *address);
+int did_entry_change(void *address);
 
 // The wait built-ins on proc_desc's process (slots 19 to 22).
 void tarok_clear_triggers(void);
