@@ -103,8 +103,10 @@ suspend_common:
         mov ecx, [eax + 12]
         cld
         rep movsb
+        sub esp, 12                             // calls into C++ 16-byte aligned
         push eax
         call stack_suspended                    // the copied range is left
+        add esp, 12
         pop eax
         GOT_IN_ECX(.Lgot_sw)
         mov esp, [ecx + entry_sp@GOTOFF]
@@ -158,12 +160,12 @@ resume_process_stack:
         add eax, 32
         cmp esp, eax
         jb resume_refused
-        push ecx
+        and esp, -16
+        sub esp, 8
         push dword ptr [ebp + 20]
         push dword ptr [ebp + 16]
         call stack_resuming                     // the range is made usable
-        add esp, 8
-        pop ecx
+        GOT_IN_ECX(.Lgot_rs)
         mov esp, [ebp + 12]
         add esp, 32
         pushad                                  // the caller's EBX ESI EDI, this frame
