@@ -6,6 +6,7 @@
 #include <cstring>
 #include "kernel/core/qv_actions.h"
 #include "kernel/core/temp_heap.h"
+#include "platform/stack_guard.h"
 #include "shared/base/messages.h"
 
 #if defined(TVR_SANITIZE)
@@ -168,6 +169,13 @@ void pop_temp_frame(int release)
 
 void run_native_vhdl_process_body(QvProcState *state)
 {
+    // Process code runs on the kernel's own stack: its overflow is reported
+    // as such instead of as a bare fault.
+    static int guarded = 0;
+    if (!guarded) {
+        plat_stack_overflow_report("** Fatal: Stack overflow in the code of a process.", 1);
+        guarded = 1;
+    }
     current_uplevel_frames = state->uplevel_frames;
     step_stop_pending = 0;
     saved_stack_segment *s = (saved_stack_segment *)state->saved_stack;

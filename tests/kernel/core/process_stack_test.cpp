@@ -476,6 +476,26 @@ TEST_F(StackTest, ForeignProcessesRunTheirFunction)
     EXPECT_EQ(late->priority, 2);
 }
 
+// Process code that recurses without end overflows the kernel's stack and
+// ends the program with a clear report (the sanitizer's in that build).
+static void (*volatile recurse_again)(int);
+static void recurse(int n)
+{
+    volatile char frame[512];
+    frame[0] = (char)n;
+    recurse_again(n + 1);
+    (void)frame[0];
+}
+static void overflowing_body(void) { recurse_again(0); }
+
+TEST_F(StackTest, OverflowIsReportedClearly)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    recurse_again = recurse;
+    QvProcState *s = native(overflowing_body);
+    EXPECT_EXIT(run(s), testing::ExitedWithCode(1), "Stack overflow in the code of a process|stack-overflow");
+}
+
 TEST_F(StackTest, StackSwitchCodeIsKnown)
 {
     EXPECT_TRUE(in_stack_switch_code((const void *)resume_process_stack));
