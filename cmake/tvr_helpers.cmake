@@ -1,8 +1,10 @@
-# tvr_add_gtest(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2)
+# tvr_add_gtest(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2 [PREFIX p.])
+# PREFIX goes before each case's CTest name (for a second build of the
+# same cases).
 # One GoogleTest executable; its cases are registered with CTest one by one
 # when the tests run, so the build does not have to run every binary.
 function(tvr_add_gtest name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "PREFIX" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock Threads::Threads)
   target_compile_definitions(${name} PRIVATE
@@ -12,6 +14,7 @@ function(tvr_add_gtest name)
   # Shared test helpers live under tests/support/ ("support/temp_dir.h").
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                       TEST_PREFIX "${T_PREFIX}"
                        WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
                        PROPERTIES TIMEOUT 300)
 endfunction()

@@ -6,6 +6,8 @@
 
 #include "kernel/core/core_message.h"
 #include "kernel/core/fail_guard.h"
+#include "kernel/core/process.h"
+#include "kernel/core/process_stack.h"
 #include "kernel/core/qv_actions.h"
 #include "kernel/core/time_wheel.h"
 #include "kernel/core/wheel_state.h"
@@ -30,8 +32,11 @@ static void default_write_assert(const char *text, int length)
     core_printf("%s", text);
 }
 static const char *no_text(void) { return nullptr; }
-static int no(void) { return 0; }
 static void nothing(void) {}
+// A native process runs while proc_desc is set (Verilog threads are not
+// there yet); foreign code while its flag is.
+static int native_running(void) { return proc_desc != nullptr; }
+static int foreign_code_running(void) { return in_foreign_code; }
 
 report_hooks_t report_hooks;
 
@@ -39,14 +44,13 @@ void report_hooks_reset(void)
 {
     report_hooks.write_assert = default_write_assert;
     report_hooks.assertion_format_value = no_text;
-    report_hooks.process_running = no;
-    report_hooks.native_vhdl_running = no;
+    report_hooks.process_running = native_running;
+    report_hooks.native_vhdl_running = native_running;
     report_hooks.process_scope_name = no_text;
     report_hooks.thread_scope_name = no_text;
     report_hooks.resolving_signal_name = no_text;
     report_hooks.elab_region_name = no_text;
-    report_hooks.suspend_with_status_6 = nothing;
-    report_hooks.in_foreign_code = no;
+    report_hooks.in_foreign_code = foreign_code_running;
     report_hooks.plant_step_patch = nothing;
     report_hooks.queue_stop_process = queue_stop_process;
     assert_format_read = 0;
@@ -225,8 +229,10 @@ void assert_msg(int severity, const char *text)
     if (severity == SEV_FATAL && !range_check_active) {
         if (loading_flag)
             fail_guard_raise(FAIL_FATAL);
+        // A direct call: the suspension repeats the five-byte call when the
+        // process is resumed, so the process stops here again each time.
         if (report_hooks.native_vhdl_running())
-            report_hooks.suspend_with_status_6();
+            suspend_with_status_6();
     }
     if (!report_hooks.in_foreign_code() && severity >= break_severity)
         request_stop();

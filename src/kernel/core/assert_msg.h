@@ -53,8 +53,6 @@ struct report_hooks_t {
     const char *(*thread_scope_name)(void);
     const char *(*resolving_signal_name)(void);
     const char *(*elab_region_name)(void);
-    // Stops the running native process with run status 6.
-    void (*suspend_with_status_6)(void);
     // 1 while a foreign call is active.
     int (*in_foreign_code)(void);
     // Arms a stop at the next statement of the running code.

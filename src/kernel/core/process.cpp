@@ -7,11 +7,13 @@
 #include "kernel/core/core_alloc.h"
 #include "kernel/core/eval_act_tables.h"
 #include "kernel/core/fail_guard.h"
+#include "kernel/core/process_stack.h"
 #include "kernel/core/qv_actions.h"
 #include "kernel/core/time_wheel.h"
 #include "kernel/core/triggers.h"
 #include "kernel/core/wheel_state.h"
 #include "shared/base/messages.h"
+#include "shared/base/pools.h"
 
 QvProcState *proc_desc = nullptr;
 uint32_t initial_process_count = 0;
@@ -29,13 +31,24 @@ static void region_link_not_built(process_rec *, void *) { routine_not_built("re
 static void *no_static_link(void) { return nullptr; }
 static uint32_t no_uplevel_frames(void) { return 0; }
 static const uint32_t *no_uplevel_table(void) { return nullptr; }
-// NOT-BUILT: running generated code on a process stack.
-static void call_process_code_not_built(void *, void *, void *) { routine_not_built("call_process_code"); }
-static void run_native_not_built(QvProcState *) { routine_not_built("run_native_vhdl_process"); }
+static void call_code(void *static_link, void *frame, void *entry) { call_process_code(static_link, frame, entry); }
+
+// NOT-BUILT: run control's breakpoints.
+static void bp_insert_all_not_built(void) { routine_not_built("bp_insert_all"); }
+
+// Without the foreign interface its call trace is off.
+static int no_foreign_trace(void) { return 0; }
+// NOT-BUILT: the foreign interface's trace (reached only with the trace on).
+static void trace_enter_not_built(void *) { routine_not_built("fli_trace_callback_enter"); }
+static void trace_return_not_built(void *) { routine_not_built("fli_trace_callback_return"); }
+
+// Without run control no run command is in progress.
+static int no_run_command(void) { return 0; }
 
 static const process_hooks_t process_hooks_defaults = {
     no_region, region_link_not_built, no_static_link, no_uplevel_frames, no_uplevel_table,
-    call_process_code_not_built, run_native_not_built,
+    call_code, run_native_vhdl_process_body, bp_insert_all_not_built,
+    no_foreign_trace, trace_enter_not_built, trace_return_not_built, no_run_command,
 };
 process_hooks_t process_hooks = process_hooks_defaults;
 
@@ -187,6 +200,18 @@ void *init_process(void *code, uint32_t frame_size, const char *name, int placem
     return frame;
 }
 
+// ------------------------------------------------------ statement hooks
+
+int set_current_statement(void *address)
+{
+    proc_desc->entry = address;
+    if (tarok_single_step == 1 && process_hooks.run_command_active())
+        step_stop_pending = 1;
+    return 1;
+}
+
+int did_entry_change(void *address) { return address != proc_desc->entry; }
+
 // ---------------------------------------------------------- wait built-ins
 
 void tarok_clear_triggers(void)
@@ -223,6 +248,56 @@ int tarok_test_timeout(void)
 }
 
 void tarok_clear_timeout(void) { cancel_wakeup(proc_desc->process); }
+
+// ---------------------------------------------------------------- foreign
+
+uint32_t foreign_call_status = 0;
+
+process_rec *create_foreign_process(const char *name, void (*function)(void *), void *parameter, int priority)
+{
+    foreign_proc_state *f = (foreign_proc_state *)core_nofree_alloc(sizeof(QvProcState));
+    f->code = (void *)run_foreign_process;
+    f->entry = (void *)run_foreign_process;
+    f->function = function;
+    f->parameter = parameter;
+    char *copy = nullptr;
+    if (name) {
+        size_t n = strlen(name) + 1;
+        copy = (char *)ui_alloc(n);
+        memcpy(copy, name, n);
+    }
+    int placement = !loading_flag ? 0 : priority == 2 ? 3 : 1;
+    process_rec *p = new_process(copy, run_native_vhdl_process, f, placement);
+    f->process = p;
+    p->priority = (uint8_t)priority;
+    return p;
+}
+
+extern "C" uint32_t run_foreign_process(void)
+{
+    foreign_proc_state *f = (foreign_proc_state *)proc_desc;
+    foreign_call_status = 0;
+    int trace = process_hooks.foreign_trace_on();
+    if (trace)
+        process_hooks.fli_trace_callback_enter((void *)f->function);
+    f->function(f->parameter);
+    if (trace)
+        process_hooks.fli_trace_callback_return((void *)f->function);
+    return foreign_call_status;
+}
+
+int restore_foreign_process(process_rec *process, const char *name, void (*function)(void *), void *parameter)
+{
+    foreign_proc_state *f = (foreign_proc_state *)process->argument;
+    if (process->state != 0 || process->entry != run_native_vhdl_process || !f ||
+        f->code != (void *)run_foreign_process)
+        return 0;
+    if (process->name && (!name || strcmp(process->name, name) != 0))
+        return 0;
+    f->function = function;
+    f->parameter = parameter;
+    return 1;
+}
 
 // -------------------------------------------------------------- the stop
 

@@ -45,8 +45,8 @@ extern void *current_saved_stack;          // saved stack of the process being r
 extern uint32_t *current_uplevel_frames;   // enclosing-frame table of the running code
 
 // What the process code asks of elaboration, regions and the stack code.
-// Defaults: no elaboration region (null) and no uplevel frames; the others
-// are not built yet and fail visibly.
+// Defaults: no elaboration region (null), no uplevel frames, region links
+// not built yet (they fail visibly), and the kernel's own stack code.
 struct process_hooks_t {
     void *(*current_region)(void);
     void (*region_link_process)(process_rec *process, void *region);
@@ -58,6 +58,14 @@ struct process_hooks_t {
     void (*call_process_code)(void *static_link, void *frame, void *entry);
     // Runs a native process (its suspended stack, its step checks).
     void (*run_native_vhdl_process)(QvProcState *state);
+    // Plants the breakpoints again (run control).
+    void (*bp_insert_all)(void);
+    // The foreign interface's call trace: on or off, and its two hooks.
+    int (*foreign_trace_on)(void);
+    void (*fli_trace_callback_enter)(void *function);
+    void (*fli_trace_callback_return)(void *function);
+    // 1 while a run command is in progress (run control).
+    int (*run_command_active)(void);
 };
 extern process_hooks_t process_hooks;
 void process_hooks_reset(void);
@@ -94,6 +102,12 @@ void mark_current_process_stopped(void);
 void *init_process(void *code, uint32_t frame_size, const char *name, int placement,
                    int has_sensitivity_list, int postponed);
 
+// Generated code's statement hooks: the entry at which the code continues
+// (1; with single stepping in a run, the step stops after the statement),
+// and whether an address differs from it (slot 278).
+int set_current_statement(void *address);
+int did_entry_change(void *address);
+
 // The wait built-ins on proc_desc's process (slots 19 to 22).
 void tarok_clear_triggers(void);
 void tarok_set_timeout(uint32_t delay_lo, int32_t delay_hi);
@@ -110,6 +124,30 @@ process_rec *make_process(void **entry, void (*routine)(void *), void *argument)
 // wins; status 0 and requests made while foreign code runs do nothing.
 void queue_stop_process(int status);
 extern process_rec *stop_process;
+
+// Foreign processes: a QvProcState whose code and entry are
+// run_foreign_process, with the foreign function and its parameter in the
+// two words after them; it runs through the native runner.
+struct foreign_proc_state {
+    process_rec *process;
+    void *code;                         // run_foreign_process
+    void *entry;                        // run_foreign_process
+    void (*function)(void *parameter);
+    void *parameter;
+};
+static_assert(offsetof(foreign_proc_state, entry) == offsetof(QvProcState, entry));
+static_assert(sizeof(foreign_proc_state) <= sizeof(QvProcState));
+
+// The foreign interface's call status word, cleared before each call.
+extern uint32_t foreign_call_status;
+// Placement 0 outside elaboration, 1 during it, 3 during it for priority 2.
+process_rec *create_foreign_process(const char *name, void (*function)(void *), void *parameter, int priority);
+// Runs as the process's code: the foreign function with its parameter;
+// returns the call status word.
+extern "C" uint32_t run_foreign_process(void);
+// 1 after storing the new function and parameter when the process is a
+// foreign one of that name (an unnamed one matches any), else 0.
+int restore_foreign_process(process_rec *process, const char *name, void (*function)(void *), void *parameter);
 
 // Restart: the counts, the lists, the stop process and the current process.
 void reset_process_globals(void);

@@ -50,9 +50,9 @@ extern int unbuilt_action_index;          // the last action reached before its 
 
 // What the dispatcher asks of the process, command and Verilog code. The
 // defaults: kernel_service, log_check_variables and hzrd_reset end the run
-// with status 6 (their callers' code is missing); process_mark_dead marks
-// the record dead, step_locate_process shows nothing and process_full_name
-// gives the record's name.
+// with status 6 (their callers' code is missing); process_mark_dead is the
+// process code's (the record goes to the dead list), step_locate_process
+// shows nothing and process_full_name gives the record's name.
 struct dispatch_hooks_t {
     void (*kernel_service)(void);
     void (*log_check_variables)(void);

@@ -7,6 +7,7 @@
 #include "kernel/core/signal_rec.h"
 #include "kernel/core/wheel_state.h"
 #include "shared/base/messages.h"
+#include "shared/base/type_desc.h"
 
 static sensitivity_node *free_nodes = nullptr;
 
@@ -191,6 +192,31 @@ void sensitize_process(process_rec *process, signal_rec *signal, int activity)
     if (!head || !is_kind(head, ACT_qvktVHDL_TRIGS))
         head = get_trigger_of_kind(chain, ACT_qvktVHDL_TRIGS, PROCESS_TRIGGER_SIZE);
     push_node(n, (sensitivity_node **)&head->data, process);
+}
+
+void sensitize_process_composite(process_rec *process, signal_rec **elements, const type_desc *image_type,
+                                 int activity)
+{
+    switch (image_type->kind) {
+    case TD_ARRAY: {
+        const type_desc *e = td_element(image_type);
+        int32_t step = e->size / (int32_t)sizeof(signal_rec *);
+        int32_t count = e->size ? image_type->size / e->size : 0;
+        for (int32_t i = 0; i < count; i++)
+            sensitize_process_composite(process, elements + i * step, e, activity);
+        break;
+    }
+    case TD_RECORD: {
+        const td_member *m = td_members(image_type);
+        for (int32_t i = 0; i < td_member_count(image_type); i++)
+            sensitize_process_composite(process, (signal_rec **)((char *)elements + m[i].offset), m[i].type,
+                                        activity);
+        break;
+    }
+    default:
+        sensitize_process(process, *elements, activity);
+        break;
+    }
 }
 
 void add_edge_sensitivity(process_rec *process, signal_rec *signal, uint8_t edge)

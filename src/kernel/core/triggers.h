@@ -57,6 +57,13 @@ trigger_rec *merge_trigger_chains(trigger_rec *a, trigger_rec *b);
 // Makes the process sensitive to the signal's event chain, or with activity
 // set to its activity chain (which then observes transactions).
 void sensitize_process(process_rec *process, signal_rec *signal, int activity);
+// The same for every element signal of a split composite: the image type
+// walked over its array of element signals (one pointer per scalar), arrays
+// element by element from the left, records member by member at their
+// offsets.
+void sensitize_process_composite(process_rec *process, signal_rec **elements, const type_desc *image_type,
+                                 int activity);
+
 // Links the process into a process trigger's list (a node pushed at the head
 // of the trigger's list and onto the process's sensitivity list).
 void link_trigger_process(trigger_rec *trigger, process_rec *process);

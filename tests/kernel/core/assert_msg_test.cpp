@@ -144,20 +144,6 @@ TEST_F(ReportTest, BreakSeverityRequestsStopUnlessInForeignCode)
     EXPECT_EQ(queued_status, -1);
 }
 
-TEST_F(ReportTest, FatalStopsTheNativeProcessUnlessARangeCheckRuns)
-{
-    static int suspended;
-    suspended = 0;
-    report_hooks.native_vhdl_running = []() { return 1; };
-    report_hooks.process_running = []() { return 1; };
-    report_hooks.suspend_with_status_6 = []() { suspended++; };
-    assert_msg(SEV_FATAL, "bad");
-    EXPECT_EQ(suspended, 1);
-    range_check_active = 1;
-    assert_msg(SEV_FATAL, "bad");
-    EXPECT_EQ(suspended, 1);
-}
-
 static volatile int guard_result;
 static int guard_status;
 

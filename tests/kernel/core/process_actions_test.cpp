@@ -56,19 +56,6 @@ TEST_F(ProcessActionTest, NativeProcessRunsItsCodeThroughBothEntries)
     EXPECT_EQ(p->action, get_native_vhdl_table());
 }
 
-// Without the stack code, a native process ends the run with status 6
-// naming the missing routine.
-TEST_F(ProcessActionTest, NativeProcessWithoutStackCodeEndsTheRunWithStatusSix)
-{
-    init_process(nullptr, 0, "native", 0, 0, 0);
-    process_rec *p = proc_desc->process;
-    proc_desc = nullptr;
-    wake_process(p);
-    schedule_run_end(1, 0);
-    EXPECT_EQ(qv_actions(nullptr, 0, nullptr), (uint32_t)RUN_FATAL);
-    EXPECT_NE(take_messages().find("call_process_code: routine not built"), std::string::npos);
-}
-
 struct fake_driver {
     int drives;
     uint8_t value;

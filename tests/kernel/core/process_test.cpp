@@ -1,6 +1,8 @@
 #include "core_fixture.h"
 
 #include <string>
+
+#include "shared/base/type_desc.h"
 #include <vector>
 
 namespace {
@@ -247,6 +249,59 @@ TEST_F(ProcessTest, SensitivityWakesAndClears)
     clear_process_triggers(p[2]);
     sensitize_process(p[1], &s, 0);
     EXPECT_EQ(p[1]->sensitivity, freed);
+}
+
+// A composite's element signals: arrays from the left, records by member
+// offset, every scalar element made sensitive once.
+TEST_F(ProcessTest, CompositeSensitivityReachesEveryScalarElement)
+{
+    type_desc scalar = {};
+    scalar.kind = TD_ENUM;
+    scalar.size = 4;                      // one element-signal pointer
+    type_desc pair = {};
+    pair.kind = TD_ARRAY;
+    pair.size = 8;
+    pair.element = &scalar;
+    td_member members[2] = {{"a", 8, &scalar}, {"v", 0, &pair}};
+    type_desc rec = {};
+    rec.kind = TD_RECORD;
+    rec.size = 12;
+    rec.right.w.lo = 2;
+    rec.element = members;
+    type_desc outer = {};
+    outer.kind = TD_ARRAY;
+    outer.size = 24;                      // two records
+    outer.element = &rec;
+    signal_rec signals[6] = {};
+    signal_rec *cells[6];
+    for (int i = 0; i < 6; i++)
+        cells[i] = &signals[i];
+    process_rec *p = new_process(nullptr, body, nullptr, 0);
+    sensitize_process_composite(p, cells, &outer, 0);
+    int nodes = 0;
+    for (sensitivity_node *n = (sensitivity_node *)p->sensitivity; n; n = n->next_of_process)
+        nodes++;
+    EXPECT_EQ(nodes, 6);
+    for (auto &s : signals) {
+        ASSERT_NE(s.event_chain, nullptr);
+        EXPECT_EQ(((sensitivity_node *)s.event_chain->data)->process, p);
+    }
+}
+
+TEST_F(ProcessTest, StatementHooksMoveTheEntry)
+{
+    init_process((void *)0x100, 0, "s", 0, 0, 0);
+    EXPECT_EQ(did_entry_change((void *)0x100), 0);
+    EXPECT_EQ(set_current_statement((void *)0x140), 1);
+    EXPECT_EQ(proc_desc->entry, (void *)0x140);
+    EXPECT_NE(did_entry_change((void *)0x100), 0);
+    EXPECT_EQ(step_stop_pending, 0);
+    tarok_single_step = 1;
+    process_hooks.run_command_active = []() { return 1; };
+    set_current_statement((void *)0x150);
+    EXPECT_EQ(step_stop_pending, 1);
+    tarok_single_step = 0;
+    step_stop_pending = 0;
 }
 
 // An edge trigger wakes on the change to its value only.

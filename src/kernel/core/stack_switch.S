@@ -1,0 +1,265 @@
+// Entering, suspending and resuming the generated code of processes
+// (i386 System V, position independent).
+//
+// A process runs below the entry routine's frame. The entry routine pushes
+// the kernel register set (pushad: 32 bytes, the EAX slot 28 bytes above its
+// start holds the routine's result) and leaves its address in entry_sp.
+// Suspending copies the stack from the current stack pointer up to
+// entry_sp into a segment record and returns from the entry routine;
+// resuming copies it back to the same addresses and returns into the code.
+// Generated code receives the static link in ESI and its variable frame in
+// EDI. Each entry routine keeps the outer entry_sp at [ebp-4] and puts it
+// back when it returns, so entries nest.
+
+        .intel_syntax noprefix
+        .text
+
+// Loads the address of the global offset table into ecx.
+#define GOT_IN_ECX(label)                               \
+        call label;                                     \
+label:  pop ecx;                                        \
+        add ecx, offset _GLOBAL_OFFSET_TABLE_ + (. - label)
+
+// ------------------------------------------------------------ entering
+
+// uint32_t call_process_code(void *static_link, void *frame, void *code)
+        .globl call_process_code
+        .type call_process_code, @function
+call_process_code:
+        push ebp
+        mov ebp, esp
+        GOT_IN_ECX(.Lgot_cpc)
+        push dword ptr [ecx + entry_sp@GOTOFF]  // [ebp-4]: the outer entry_sp
+        sub esp, 4096                           // the resume gap
+        and esp, -16
+        pushad                                  // the kernel register set
+        mov [ecx + entry_sp@GOTOFF], esp
+        mov esi, [ebp + 8]
+        mov edi, [ebp + 12]
+        call dword ptr [ebp + 16]
+        .globl call_process_code_return
+call_process_code_return:
+        // The code returned (its outermost frame returns here when it was
+        // resumed too): the result goes to the EAX slot of the set.
+        mov [esp + 28], eax
+        popad
+entry_return:
+        // ebp is the entry routine's frame again (call_process_code's or
+        // resume_process_stack's): the outer entry_sp comes back.
+        GOT_IN_ECX(.Lgot_er)
+        mov edx, [ebp - 4]
+        mov [ecx + entry_sp@GOTOFF], edx
+        leave
+        ret
+        .size call_process_code, . - call_process_code
+
+// uint32_t call_process_code_small(void *static_link, void *frame, void *code):
+// the same with a 16-byte reserve, for code that never suspends.
+        .globl call_process_code_small
+        .type call_process_code_small, @function
+call_process_code_small:
+        push ebp
+        mov ebp, esp
+        GOT_IN_ECX(.Lgot_cps)
+        push dword ptr [ecx + entry_sp@GOTOFF]
+        sub esp, 16
+        and esp, -16
+        pushad
+        mov [ecx + entry_sp@GOTOFF], esp
+        mov esi, [ebp + 8]
+        mov edi, [ebp + 12]
+        call dword ptr [ebp + 16]
+        mov [esp + 28], eax
+        popad
+        jmp entry_return
+        .size call_process_code_small, . - call_process_code_small
+
+// ----------------------------------------------------------- suspending
+
+// The shared tail of the suspend routines, entered with the status in eax
+// and the rewind (0 or 5) in edx, the routine's frame open.
+suspend_common:
+        GOT_IN_ECX(.Lgot_sc)
+        cmp byte ptr [ecx + in_foreign_code@GOTOFF], 0
+        jne suspend_refused
+        cmp dword ptr [ecx + entry_sp@GOTOFF], 0   // not under any entry routine
+        je suspend_refused
+        sub [ebp + 4], edx                      // the status forms: back to the call
+        sub esp, 16
+        pushad                                  // the suspended code's registers
+        mov ebx, esp                            // bottom of the segment
+        mov esi, eax
+        and esp, -16
+        sub esp, 4
+        push ebx                                // bottom
+        push dword ptr [ecx + entry_sp@GOTOFF]  // top
+        push esi                                // status
+        call stack_suspend_prepare              // -> the segment record, or null
+        test eax, eax
+        jz suspend_kept
+        // Copy [bottom, top) into the record's buffer.
+        mov esi, ebx
+        mov edi, [eax + 16]
+        mov ecx, [eax + 12]
+        cld
+        rep movsb
+        sub esp, 12                             // calls into C++ 16-byte aligned
+        push eax
+        call stack_suspended                    // the copied range is left
+        add esp, 12
+        pop eax
+        GOT_IN_ECX(.Lgot_sw)
+        mov esp, [ecx + entry_sp@GOTOFF]
+        mov [esp + 28], eax                     // the entry routine's result
+        popad
+        jmp entry_return
+suspend_kept:
+        // Nothing could be saved: the code goes on.
+        mov esp, ebx
+        popad
+        mov esp, ebp
+        pop ebp
+        ret
+suspend_refused:
+        // Foreign code is on the stack, or no process code runs: no switch,
+        // and no rewind, which would call the routine again for ever.
+        mov esp, ebp
+        pop ebp
+        ret
+
+#define SUSPEND_ENTRY(name, status, rewind)             \
+        .globl name;                                    \
+        .type name, @function;                          \
+name:   push ebp;                                       \
+        mov ebp, esp;                                   \
+        mov eax, status;                                \
+        mov edx, rewind;                                \
+        jmp suspend_common;                             \
+        .size name, . - name
+
+        SUSPEND_ENTRY(suspend_process, 0, 0)
+        SUSPEND_ENTRY(suspend_with_status_2, 2, 5)
+        SUSPEND_ENTRY(suspend_with_status_3, 3, 5)
+        SUSPEND_ENTRY(suspend_with_status_5, 5, 5)
+        SUSPEND_ENTRY(suspend_with_status_6, 6, 5)
+
+// ------------------------------------------------------------- resuming
+
+// uint32_t resume_process_stack(void *chain, void *top, void *bottom,
+//                               uint32_t size, void *buffer)
+        .globl resume_process_stack
+        .type resume_process_stack, @function
+resume_process_stack:
+        push ebp
+        mov ebp, esp
+        GOT_IN_ECX(.Lgot_rp)
+        push dword ptr [ecx + entry_sp@GOTOFF]  // [ebp-4]: the outer entry_sp
+        // The kernel register set goes back to exactly top; this routine's
+        // own frame must lie above it.
+        mov eax, [ebp + 12]
+        add eax, 32
+        cmp esp, eax
+        jb resume_refused
+        and esp, -16
+        sub esp, 8
+        push dword ptr [ebp + 20]
+        push dword ptr [ebp + 16]
+        call stack_resuming                     // the range is made usable
+        GOT_IN_ECX(.Lgot_rs)
+        mov esp, [ebp + 12]
+        add esp, 32
+        pushad                                  // the caller's EBX ESI EDI, this frame
+        mov [ecx + entry_sp@GOTOFF], esp
+        mov esp, [ebp + 16]                     // bottom
+        mov esi, [ebp + 24]
+        mov edi, esp
+        mov ecx, [ebp + 20]
+        cld
+        rep movsb
+        // The outermost generated frame returns to the return label, and
+        // its saved frame pointer is this routine's.
+        mov eax, [ebp + 12]
+        GOT_IN_ECX(.Lgot_rl)
+        lea edx, [ecx + call_process_code_return@GOTOFF]
+        mov [eax - 4], edx
+        mov [eax - 8], ebp
+        popad                                   // the suspended code's registers
+        mov esp, ebp                            // the suspend routine's frame
+        pop ebp
+        ret
+resume_refused:
+        and esp, -16
+        call stack_resume_refused
+        xor eax, eax
+        jmp entry_return
+        .globl resume_process_stack_end
+resume_process_stack_end:
+        .size resume_process_stack, . - resume_process_stack
+
+// ------------------------------------------------------ foreign calls
+
+// uint32_t call_foreign(uint32_t a, uint32_t b, void *function, void *context)
+// Registers but the two result registers are kept; the context word goes
+// to ESI, where generated code reads it.
+        .globl call_foreign
+        .type call_foreign, @function
+call_foreign:
+        push ebp
+        mov ebp, esp
+        GOT_IN_ECX(.Lgot_cf)
+        push dword ptr [ecx + entry_sp@GOTOFF]
+        push ebx
+        push esi
+        push edi
+        and esp, -16
+        sub esp, 8
+        push dword ptr [ebp + 12]
+        push dword ptr [ebp + 8]
+        mov [ecx + entry_sp@GOTOFF], esp
+        mov esi, [ebp + 20]
+        call dword ptr [ebp + 16]
+        lea esp, [ebp - 16]
+        pop edi
+        pop esi
+        pop ebx
+        GOT_IN_ECX(.Lgot_cfr)
+        mov edx, [ebp - 4]
+        mov [ecx + entry_sp@GOTOFF], edx
+        leave
+        ret
+        .size call_foreign, . - call_foreign
+
+// void call_foreign_64(uint32_t a, uint32_t b, void *function, uint32_t *result,
+//                      void *context): the 64-bit result, its high word from ECX.
+        .globl call_foreign_64
+        .type call_foreign_64, @function
+call_foreign_64:
+        push ebp
+        mov ebp, esp
+        GOT_IN_ECX(.Lgot_cg)
+        push dword ptr [ecx + entry_sp@GOTOFF]
+        push ebx
+        push esi
+        push edi
+        and esp, -16
+        sub esp, 8
+        push dword ptr [ebp + 12]
+        push dword ptr [ebp + 8]
+        mov [ecx + entry_sp@GOTOFF], esp
+        mov esi, [ebp + 24]
+        call dword ptr [ebp + 16]
+        mov edx, [ebp + 20]
+        mov [edx], eax
+        mov [edx + 4], ecx
+        lea esp, [ebp - 16]
+        pop edi
+        pop esi
+        pop ebx
+        GOT_IN_ECX(.Lgot_cgr)
+        mov edx, [ebp - 4]
+        mov [ecx + entry_sp@GOTOFF], edx
+        leave
+        ret
+        .size call_foreign_64, . - call_foreign_64
+
+        .section .note.GNU-stack, "", @progbits

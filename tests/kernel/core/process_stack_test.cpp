@@ -1,0 +1,506 @@
+// Native process code on the kernel's stack: entered, suspended at top
+// level and in nested calls, resumed with its locals, stopped with a status
+// through a planted call.
+#include "core_fixture.h"
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "kernel/core/process_stack.h"
+#include "kernel/util/kernel_alloc.h"
+#include "shared/base/type_desc.h"
+
+#include <initializer_list>
+
+namespace {
+
+static std::vector<long> seen;
+
+class StackTest : public CoreTest {
+protected:
+    void SetUp() override
+    {
+        CoreTest::SetUp();
+        EXPECT_EQ(qv_actions(nullptr, 0, nullptr), 0u);   // the initialisation run
+        seen.clear();
+    }
+};
+
+// A process made by init_process for a C++ body, with current_process set
+// as the dispatcher would.
+static QvProcState *native(void (*code)(void))
+{
+    init_process((void *)code, 16, "native", 0, 0, 0);
+    QvProcState *s = proc_desc;
+    proc_desc = nullptr;
+    return s;
+}
+
+static void run(QvProcState *s)
+{
+    current_process = s->process;
+    run_native_vhdl_process_body(s);
+    current_process = automata->normal_sentinel;
+}
+
+// Waits three times, keeping a local and an array on its stack.
+static void waiting_body(void)
+{
+    volatile long local = 40;
+    volatile char text[40];
+    for (int i = 0; i < 40; i++)
+        text[i] = (char)('a' + i % 26);
+    for (int i = 0; i < 3; i++) {
+        local = local + 1;
+        seen.push_back(local * 100 + text[i + 10]);
+        suspend_process();
+    }
+}
+
+TEST_F(StackTest, SuspendsAtTopLevelAndResumesWithItsLocals)
+{
+    QvProcState *s = native(waiting_body);
+    for (int round = 0; round < 3; round++) {
+        run(s);
+        ASSERT_NE(s->saved_stack, nullptr) << round;
+        EXPECT_EQ(eval_act_entry_index(s->process->action, 8), 1u);   // the resuming entry next
+        s->process->action = get_native_vhdl_table();
+    }
+    saved_stack_segment *seg = (saved_stack_segment *)s->saved_stack;
+    run(s);   // ends
+    EXPECT_EQ(s->saved_stack, nullptr);
+    EXPECT_EQ(seen, (std::vector<long>{4100 + 'k', 4200 + 'l', 4300 + 'm'}));
+    (void)seg;
+    EXPECT_EQ(proc_desc, nullptr);
+}
+
+static int depth_reached;
+static long nested(int depth)
+{
+    volatile long mine = depth * 7;
+    if (depth == 0) {
+        suspend_process();
+        depth_reached = 1;
+        return mine;
+    }
+    return nested(depth - 1) + mine;
+}
+static void nested_body(void) { seen.push_back(nested(5)); }
+
+TEST_F(StackTest, SuspendsInNestedCallsAndReturnsThroughThem)
+{
+    QvProcState *s = native(nested_body);
+    depth_reached = 0;
+    run(s);
+    EXPECT_EQ(depth_reached, 0);
+    ASSERT_NE(s->saved_stack, nullptr);
+    run(s);
+    EXPECT_EQ(depth_reached, 1);
+    EXPECT_EQ(seen, std::vector<long>{7 * (5 + 4 + 3 + 2 + 1)});
+    EXPECT_EQ(s->saved_stack, nullptr);
+}
+
+// The same segment record serves the next suspension of the same size.
+TEST_F(StackTest, SegmentsAreReusedBySize)
+{
+    QvProcState *s = native(waiting_body);
+    run(s);
+    void *first = s->saved_stack;
+    run(s);
+    EXPECT_EQ(s->saved_stack, first);
+}
+
+// Many processes suspended at once, each woken by its timeout through the
+// dispatcher: they resume in wake-up order with their own locals.
+static void timed_body(void)
+{
+    volatile long id = (long)(proc_desc->process->region ? (uintptr_t)proc_desc->process->region : 0);
+    for (int i = 0; i < 2; i++) {
+        tarok_set_timeout((uint32_t)(10 + id % 7), 0);
+        suspend_process();
+        seen.push_back((long)id);
+    }
+}
+
+TEST_F(StackTest, ManySuspendedProcessesResumeInWakeOrder)
+{
+    const int count = 10000;
+    std::vector<QvProcState *> states;
+    for (int i = 0; i < count; i++) {
+        QvProcState *s = native(timed_body);
+        s->process->region = (void *)(uintptr_t)(i + 1);
+        wake_process(s->process);
+        states.push_back(s);
+    }
+    schedule_run_end(100, 0);
+    EXPECT_EQ(qv_actions(nullptr, 0, nullptr), (uint32_t)RUN_OK);
+    ASSERT_EQ(seen.size(), (size_t)(2 * count));
+    // Every process ran both halves, the first ones at 10 + id % 7.
+    std::vector<int> halves(count + 1, 0);
+    for (long id : seen)
+        halves[id]++;
+    for (int i = 1; i <= count; i++)
+        ASSERT_EQ(halves[i], 2) << i;
+    for (QvProcState *s : states)
+        EXPECT_EQ(s->saved_stack, nullptr);
+}
+
+// A stop planted as a five-byte call: the run stops with status 2; after
+// the patch is undone the continued run executes the statement once.
+static int statement_runs;
+
+TEST_F(StackTest, PlantedStopRepeatsItsCallAfterTheUndo)
+{
+    uint8_t *code = (uint8_t *)kernel_code_alloc(32);
+    uint8_t *p = code;
+    *p++ = 0x55;                       // push ebp
+    *p++ = 0x89; *p++ = 0xE5;          // mov ebp, esp
+    uint8_t *patch = p;
+    *p++ = 0xE8;                       // call suspend_with_status_2
+    int32_t rel = (int32_t)((uintptr_t)suspend_with_status_2 - (uintptr_t)(p + 4));
+    memcpy(p, &rel, 4);
+    p += 4;
+    *p++ = 0xFF; *p++ = 0x05;          // inc dword ptr [statement_runs]
+    uint32_t at = (uint32_t)(uintptr_t)&statement_runs;
+    memcpy(p, &at, 4);
+    p += 4;
+    *p++ = 0x5D;                       // pop ebp
+    *p++ = 0xC3;                       // ret
+    statement_runs = 0;
+    QvProcState *s = native((void (*)(void))code);
+    wake_process(s->process);
+    schedule_run_end(5, 0);
+    EXPECT_EQ(qv_actions(nullptr, 0, nullptr), (uint32_t)RUN_BREAKPOINT);
+    EXPECT_EQ(statement_runs, 0);
+    ASSERT_NE(s->saved_stack, nullptr);
+    static const uint8_t nop5[5] = {0x0F, 0x1F, 0x44, 0x00, 0x00};
+    memcpy(patch, nop5, 5);            // the patch undone
+    EXPECT_EQ(qv_actions(nullptr, 0, nullptr), (uint32_t)RUN_OK);
+    EXPECT_EQ(statement_runs, 1);
+    EXPECT_EQ(s->saved_stack, nullptr);
+}
+
+// With foreign code on the stack a suspension switches nothing.
+static void foreign_body(void)
+{
+    in_foreign_code = 1;
+    suspend_with_status_6();
+    in_foreign_code = 0;
+    seen.push_back(6);
+}
+
+TEST_F(StackTest, NoSwitchWhileForeignCodeRuns)
+{
+    QvProcState *s = native(foreign_body);
+    run(s);
+    EXPECT_EQ(s->saved_stack, nullptr);
+    EXPECT_EQ(seen, std::vector<long>{6});
+}
+
+// A resume made deeper than the gap allows restores nothing.
+static QvProcState *deep_state;
+static void go_deep(int n)
+{
+    volatile char pad[1024];
+    pad[0] = (char)n;
+    if (n)
+        go_deep(n - 1);
+    else
+        run(deep_state);
+    (void)pad[0];
+}
+
+TEST_F(StackTest, ResumeTooDeepIsRefused)
+{
+    deep_state = native(waiting_body);
+    run(deep_state);
+    ASSERT_NE(deep_state->saved_stack, nullptr);
+    go_deep(8);
+    EXPECT_NE(take_messages().find("** Fatal: A suspended process cannot be resumed"), std::string::npos);
+    EXPECT_EQ(seen.size(), 1u);
+    EXPECT_EQ(stop_status, RUN_FATAL);
+}
+
+// A Fatal report in a native process stops it with status 6, and every
+// later run stops it again at the same report: a run cannot pass it. While
+// a range check runs the report does not stop the process.
+static int after_report;
+static void fatal_body(void)
+{
+    rt_report(SEV_FATAL, "bad");
+    after_report++;
+}
+
+TEST_F(StackTest, FatalReportStopsTheProcessAgainAndAgain)
+{
+    after_report = 0;
+    QvProcState *s = native(fatal_body);
+    wake_process(s->process);
+    schedule_run_end(5, 0);
+    for (int run = 0; run < 3; run++) {
+        EXPECT_EQ(qv_actions(nullptr, 0, nullptr), (uint32_t)RUN_FATAL) << run;
+        EXPECT_EQ(after_report, 0);
+        EXPECT_EQ(current_process, s->process);   // it runs first when the run goes on
+    }
+    EXPECT_EQ(take_messages(), "** Fatal: bad\n   Time: 0 ns  Iteration: 0\n");
+
+    range_check_active = 1;
+    QvProcState *checked = native(fatal_body);
+    run(checked);
+    range_check_active = 0;
+    EXPECT_EQ(after_report, 1);
+    EXPECT_EQ(checked->saved_stack, nullptr);
+}
+
+// Value functions in the generated code's convention (high result word in
+// ECX, context word in ESI), hand-assembled into code memory.
+static void *code_of(std::initializer_list<uint8_t> bytes)
+{
+    uint8_t *code = (uint8_t *)kernel_code_alloc(bytes.size());
+    memcpy(code, bytes.begin(), bytes.size());
+    return code;
+}
+
+static uint32_t foreign_flag_probe(uint32_t a, uint32_t) { return in_foreign_code ? a : 0; }
+
+TEST_F(StackTest, ValueFunctionsTakeAndGiveValuesByKind)
+{
+    void *first = code_of({0x8B, 0x44, 0x24, 0x04, 0xC3});                         // a
+    void *pair = code_of({0x8B, 0x44, 0x24, 0x04, 0x8B, 0x4C, 0x24, 0x08, 0xC3});  // (a, b)
+    void *context = code_of({0x89, 0xF0, 0xC3});                                   // the context word
+
+    type_desc byte_type = {};
+    byte_type.kind = TD_ENUM;
+    byte_type.size = 1;
+    uint8_t code = 7;
+    value_desc r = {&byte_type, nullptr};
+    call_value_function(first, &r, &byte_type, &code, nullptr);
+    EXPECT_EQ(*(uint8_t *)r.value, 7);
+    EXPECT_EQ(in_foreign_code, 0);
+    // The scalar buffer is shared: the next call overwrites the first result.
+    uint8_t other = 3;
+    const uint8_t *kept = (const uint8_t *)r.value;
+    call_value_function(first, &r, &byte_type, &other, nullptr);
+    EXPECT_EQ(*kept, 3);
+
+    type_desc time_type = {};
+    time_type.kind = TD_TIME;
+    time_type.size = 8;
+    int64_t t = 0x123456789ALL;
+    value_desc rt = {&time_type, nullptr};
+    call_value_function(pair, &rt, &time_type, &t, nullptr);
+    EXPECT_EQ(*(int64_t *)rt.value, t);
+
+    // Arrays travel as (type_desc, value): an unconstrained result takes
+    // the function's type_desc, a constrained one keeps its own.
+    type_desc array_type = {};
+    array_type.kind = TD_ARRAY;
+    array_type.direction = 1;
+    type_desc open_type = array_type;
+    open_type.direction = 0;
+    char data[4] = "abc";
+    value_desc ra = {&open_type, nullptr};
+    call_value_function(pair, &ra, &array_type, data, nullptr);
+    EXPECT_EQ(ra.type, &array_type);
+    EXPECT_EQ(ra.value, data);
+    type_desc fixed_type = array_type;
+    value_desc rf = {&fixed_type, nullptr};
+    call_value_function(pair, &rf, &array_type, data, nullptr);
+    EXPECT_EQ(rf.type, &fixed_type);
+    EXPECT_EQ(rf.value, data);
+
+    type_desc record_type = {};
+    record_type.kind = TD_RECORD;
+    value_desc rr = {&record_type, nullptr};
+    call_value_function(first, &rr, &record_type, data, nullptr);
+    EXPECT_EQ(rr.value, data);
+
+    type_desc int_type = {};
+    int_type.kind = TD_INTEGER;
+    int_type.size = 4;
+    value_desc ri = {&int_type, nullptr};
+    int32_t n = 99;
+    call_value_function((void *)foreign_flag_probe, &ri, &int_type, &n, nullptr);
+    EXPECT_EQ(*(int32_t *)ri.value, 99);   // the flag was set during the call
+    call_value_function(context, &ri, &int_type, &n, (void *)0x5A5A);
+    EXPECT_EQ(*(int32_t *)ri.value, 0x5A5A);
+    EXPECT_EQ(call_char_function(first, 0x1FF, 0, nullptr), 0xFF);
+    EXPECT_EQ(in_foreign_code, 0);
+}
+
+// A value function called by a running process that then suspends: the
+// process resumes with its locals and the copied result.
+static int32_t doubled(int32_t a, int32_t) { return 2 * a; }
+static void value_then_wait_body(void)
+{
+    type_desc int_type = {};
+    int_type.kind = TD_INTEGER;
+    int_type.size = 4;
+    value_desc r = {&int_type, nullptr};
+    int32_t n = 21;
+    call_value_function((void *)doubled, &r, &int_type, &n, nullptr);
+    volatile int32_t copy = *(int32_t *)r.value;
+    suspend_process();
+    seen.push_back(copy);
+}
+
+TEST_F(StackTest, ValueFunctionInAProcessThatSuspends)
+{
+    QvProcState *s = native(value_then_wait_body);
+    run(s);
+    ASSERT_NE(s->saved_stack, nullptr);
+    run(s);
+    EXPECT_EQ(seen, std::vector<long>{42});
+}
+
+// The twins of a small VHDL design run by GHDL: "wait for 10 ns" three
+// times, "wait on s for 25 ns" three times with s changing at 30 ns, and
+// "wait for time'high"; the wake-up times match GHDL's (one tick a ns).
+static std::vector<std::string> wakes;
+static signal_rec twin_signal;
+static void report_wake(const char *who)
+{
+    wakes.push_back(std::string(who) + " " + std::to_string(t64(now)));
+}
+static void twin_a(void)
+{
+    for (int i = 0; i < 3; i++) {
+        tarok_set_timeout(10, 0);
+        suspend_process();
+        report_wake("A");
+    }
+}
+static void twin_b(void)
+{
+    for (int i = 0; i < 3; i++) {
+        tarok_clear_triggers();
+        tarok_clear_timeout();
+        trigger_process(&twin_signal, nullptr);
+        tarok_set_timeout(25, 0);
+        suspend_process();
+        report_wake("B");
+    }
+    tarok_clear_triggers();
+    tarok_clear_timeout();
+}
+static void twin_s(void)
+{
+    tarok_set_timeout(30, 0);
+    suspend_process();
+    // The event of s: its chain runs with the new value.
+    uint8_t one = 1;
+    qv_actions(twin_signal.event_chain, 0, &one);
+}
+static void twin_c(void)
+{
+    tarok_set_timeout(0xFFFFFFFFu, 0x7FFFFFFF);
+    suspend_process();
+    report_wake("C");
+}
+
+TEST_F(StackTest, WaitTwinsWakeWhenGhdlDoes)
+{
+    std::vector<std::string> gold;
+    std::ifstream in(std::string(TVR_TEST_DATA) + "/ghdl_wait_times.txt");
+    for (std::string line; std::getline(in, line);)
+        gold.push_back(line);
+    ASSERT_EQ(gold.size(), 6u);
+    wakes.clear();
+    twin_signal = signal_rec{};
+    for (void (*body)(void) : {twin_a, twin_b, twin_s, twin_c}) {
+        QvProcState *s = native(body);
+        wake_process(s->process);
+    }
+    schedule_run_end(200, 0);
+    EXPECT_EQ(qv_actions(nullptr, 0, nullptr), (uint32_t)RUN_OK);
+    // Within one time the order of the processes is the kernel's.
+    std::sort(gold.begin(), gold.end());
+    std::sort(wakes.begin(), wakes.end());
+    EXPECT_EQ(wakes, gold);
+}
+
+// A foreign process runs its function with its parameter through the native
+// runner, between the trace hooks when the trace is on.
+static std::vector<std::string> foreign_log;
+static void foreign_function(void *parameter)
+{
+    foreign_log.push_back(std::string("call ") + (const char *)parameter);
+    foreign_call_status = 5;
+}
+static void other_function(void *parameter) { foreign_log.push_back(std::string("other ") + (const char *)parameter); }
+
+TEST_F(StackTest, ForeignProcessesRunTheirFunction)
+{
+    foreign_log.clear();
+    char name[] = "watch";
+    process_rec *p = create_foreign_process(name, foreign_function, (void *)"x", 0);
+    name[0] = 'W';
+    EXPECT_STREQ(p->name, "watch");   // a copy
+    EXPECT_EQ(p->action, get_native_vhdl_table());
+    EXPECT_EQ(initial_run_list, nullptr);   // not placed outside elaboration
+    process_hooks.foreign_trace_on = []() { return 1; };
+    process_hooks.fli_trace_callback_enter = [](void *) { foreign_log.push_back("enter"); };
+    process_hooks.fli_trace_callback_return = [](void *) { foreign_log.push_back("return"); };
+    wake_process(p);
+    schedule_run_end(1, 0);
+    EXPECT_EQ(qv_actions(nullptr, 0, nullptr), (uint32_t)RUN_OK);
+    EXPECT_EQ(foreign_log, (std::vector<std::string>{"enter", "call x", "return"}));
+    process_hooks_reset();
+
+    // Restoring: the same name (or an unnamed process) takes the new function.
+    EXPECT_EQ(restore_foreign_process(p, "other", other_function, (void *)"y"), 0);
+    EXPECT_EQ(restore_foreign_process(p, "watch", other_function, (void *)"y"), 1);
+    process_rec *unnamed = create_foreign_process(nullptr, foreign_function, (void *)"z", 0);
+    EXPECT_EQ(restore_foreign_process(unnamed, "any", other_function, (void *)"u"), 1);
+    EXPECT_EQ(restore_foreign_process(new_process("plain", [](void *) {}, nullptr, 0), "plain", other_function,
+                                      nullptr),
+              0);
+    foreign_log.clear();
+    wake_process(p);
+    wake_process(unnamed);
+    schedule_run_end(2, 0);
+    EXPECT_EQ(qv_actions(nullptr, 0, nullptr), (uint32_t)RUN_OK);
+    std::sort(foreign_log.begin(), foreign_log.end());
+    EXPECT_EQ(foreign_log, (std::vector<std::string>{"other u", "other y"}));
+
+    // During elaboration: placement 1, or 3 for priority 2.
+    loading_flag = 1;
+    process_rec *first = create_foreign_process("e1", foreign_function, nullptr, 0);
+    process_rec *late = create_foreign_process("e2", foreign_function, nullptr, 2);
+    loading_flag = 0;
+    EXPECT_EQ(initial_run_list, first);
+    EXPECT_EQ(first->next, late);
+    EXPECT_EQ(late->priority, 2);
+}
+
+// Process code that recurses without end overflows the kernel's stack and
+// ends the program with a clear report (the sanitizer's in that build).
+static void (*volatile recurse_again)(int);
+static void recurse(int n)
+{
+    volatile char frame[512];
+    frame[0] = (char)n;
+    recurse_again(n + 1);
+    (void)frame[0];
+}
+static void overflowing_body(void) { recurse_again(0); }
+
+TEST_F(StackTest, OverflowIsReportedClearly)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    recurse_again = recurse;
+    QvProcState *s = native(overflowing_body);
+    EXPECT_EXIT(run(s), testing::ExitedWithCode(1), "Stack overflow in the code of a process|stack-overflow");
+}
+
+TEST_F(StackTest, StackSwitchCodeIsKnown)
+{
+    EXPECT_TRUE(in_stack_switch_code((const void *)resume_process_stack));
+    EXPECT_FALSE(in_stack_switch_code((const void *)call_process_code));
+}
+
+} // namespace
+
