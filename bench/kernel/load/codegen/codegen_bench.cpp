@@ -125,7 +125,7 @@ void bench_poll()
     int32_t frame[4] = {0, 50000000};
     int32_t link[4] = {};
     auto t0 = clock_type::now();
-    call_process_code_small(link, frame, unit.entry);
+    cg_call_process_code_small(link, frame, unit.entry);
     double with_poll = seconds_since(t0);
 
     // The loop's own poll call is the last CALL of break_poll_hook in the code.
@@ -138,7 +138,7 @@ void bench_poll()
     memset(last, 0x90, 5);
     frame[0] = 0;
     t0 = clock_type::now();
-    call_process_code_small(link, frame, unit.entry);
+    cg_call_process_code_small(link, frame, unit.entry);
     double without = seconds_since(t0);
     printf("loop with poll:    %12.0f iterations/s\n", frame[1] / with_poll);
     printf("loop without poll: %12.0f iterations/s\n", frame[1] / without);

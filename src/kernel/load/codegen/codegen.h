@@ -80,7 +80,7 @@ extern uint32_t break_poll_count;
 // Runs generated code once with ESI = static link and EDI = frame on the
 // current stack, saving the registers C code keeps; returns EAX. Used for
 // elaboration code, where no suspension happens.
-extern "C" uint32_t call_process_code_small(void *static_link, void *frame, void *code);
+extern "C" uint32_t cg_call_process_code_small(void *static_link, void *frame, void *code);
 
 // The address a label of the unit last translated had, or null (tests and
 // the loader read the entry through unit->entry).

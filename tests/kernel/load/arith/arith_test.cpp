@@ -197,7 +197,7 @@ TEST(Arith, GeneratedCodeCallsTheSlotsWithTwoWordReals)
     ASSERT_EQ(t.status, 0);
     int32_t f[8] = {};
     int32_t link[4] = {};
-    call_process_code_small(link, f, t.unit->entry);
+    cg_call_process_code_small(link, f, t.unit->entry);
     double q;
     memcpy(&q, &f[0], 8);
     EXPECT_EQ(q, 3.75);

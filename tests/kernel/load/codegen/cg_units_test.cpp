@@ -41,7 +41,7 @@ std::string wrap_unit()
 uint32_t run(const Translated &t, int32_t *frame)
 {
     static int32_t link[16];
-    return call_process_code_small(link, frame, t.unit->entry);
+    return cg_call_process_code_small(link, frame, t.unit->entry);
 }
 
 TEST_F(CgUnitTest, StatementsWithoutCodeBetweenThemStillLeaveFiveBytes)

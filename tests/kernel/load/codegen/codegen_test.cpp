@@ -133,7 +133,7 @@ namespace {
 uint32_t run(const Translated &t, int32_t *frame, int32_t *link = nullptr)
 {
     static int32_t spare[64];
-    return call_process_code_small(link ? link : spare, frame, t.unit->entry);
+    return cg_call_process_code_small(link ? link : spare, frame, t.unit->entry);
 }
 
 const char ops32_src[] =

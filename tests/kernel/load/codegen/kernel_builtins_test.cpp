@@ -40,7 +40,7 @@ TEST(KernelBuiltins, GeneratedCodeScalesARealTimeThroughSlot228)
     int32_t link[4] = {};
     now.lo = 77;
     now.hi = 1;
-    call_process_code_small(link, f, t.unit->entry);
+    cg_call_process_code_small(link, f, t.unit->entry);
     int64_t v;
     memcpy(&v, &f[0], 8);
     EXPECT_EQ(v, 2500);   // ticks of the default 1 ns resolution

@@ -27,7 +27,7 @@ int run_package(du_rec *u)
 {
     elaborated.push_back(u->primary_name);
     static int32_t frame[64], link[64];
-    call_process_code_small(link, frame, u->entry);
+    cg_call_process_code_small(link, frame, u->entry);
     return 0;
 }
 void *exec_chunk(size_t n) { return plat_exec_alloc(n); }
