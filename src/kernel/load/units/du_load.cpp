@@ -569,6 +569,7 @@ void du_unload_all()
         mem_free(const_cast<char *>(u->label));
         mem_free(u);
     }
+    du_pool_release();
 }
 
 lib_unit *du_refresh_entry(du_rec *u)
