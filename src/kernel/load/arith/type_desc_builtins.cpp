@@ -18,6 +18,8 @@ void remembered_types_reset()
     remembered_character_td = remembered_boolean_td = remembered_time_td = remembered_real_td = nullptr;
 }
 
+// NOT-BUILT: the Verilog run time's vl_runtime_error also marks the
+// elaboration failed; until it is installed the report alone is made.
 static void default_runtime_error(const char *text) { rt_report(SEV_FATAL, "%s", text); }
 void (*vl_runtime_error_hook)(const char *text) = default_runtime_error;
 

@@ -17,8 +17,23 @@
 cg_emit_state cg_emit;
 cg_settings cg_config;
 
-static void *default_du_alloc(size_t size) { return mem_zalloc(size); }
+// The "du pool": the records of loaded units, freed together at a full reload.
+static mem_pool *du_pool_rec;
+static void *default_du_alloc(size_t size)
+{
+    if (!du_pool_rec)
+        du_pool_rec = pool_create(true, "du pool");
+    return pool_alloc_free(du_pool_rec, size);
+}
 cg_memory_hooks cg_memory = {code_alloc, default_du_alloc};
+
+void du_pool_release()
+{
+    if (du_pool_rec) {
+        pool_destroy(du_pool_rec);
+        du_pool_rec = nullptr;
+    }
+}
 
 static void *default_uplevel_table;
 static void *default_entry_sp;

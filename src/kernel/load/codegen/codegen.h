@@ -38,6 +38,8 @@ struct cg_memory_hooks {
     void *(*du_alloc)(size_t size);      // zeroed
 };
 extern cg_memory_hooks cg_memory;
+// Frees everything the default du_alloc handed out (a full reload).
+void du_pool_release();
 
 // Kernel data that generated code addresses directly.
 struct cg_kernel_data {

@@ -21,6 +21,9 @@ int du_load_status;
 int du_load_abort;
 du_rec *du_elaborating;
 
+// NOT-BUILT: package elaboration needs the design hierarchy's package
+// region and the unit-code runner; foreign specifications need the foreign
+// interface. Each default makes a fatal report naming the routine.
 static int nb_elaborate(du_rec *)
 {
     rt_report(SEV_FATAL, "TAROK Internal Error: elab_run_unit_code is not available\n");
@@ -569,6 +572,7 @@ void du_unload_all()
         mem_free(const_cast<char *>(u->label));
         mem_free(u);
     }
+    du_pool_release();
 }
 
 lib_unit *du_refresh_entry(du_rec *u)
