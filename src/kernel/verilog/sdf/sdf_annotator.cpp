@@ -271,6 +271,9 @@ int sdf_read_file(sdf_option_rec *request)
 
 int sdf_read_files()
 {
+    // Records left by an earlier elaboration that ended before its last
+    // step go now: the first file makes fresh pools.
+    sdf_free_pools();
     sdf_state.failed = false;
     if (!sdf_state.requests)
         return 1;
