@@ -35,20 +35,31 @@ void *identifier_node_alloc(size_t size) { return pool_alloc_free(sdf_state.sdf_
 void identifier_node_free(void *block) { tvr_memfree(sdf_state.sdf_pool, block); }
 
 // Keys of the identifier table are (text, length) pairs; items are stored
-// terminated texts.
+// terminated texts with their length in the word before them. Strings may
+// hold any byte, a NUL too, so texts are compared by their bytes and
+// lengths, never by looking for the end of text.
 struct counted_text {
     const char *text;
     int         length;
 };
 
+int stored_length(const char *stored)
+{
+    int length;
+    memcpy(&length, stored - sizeof length, sizeof length);
+    return length;
+}
+
 int identifier_compare(const void *key, const void *item)
 {
     const counted_text *k = (const counted_text *)key;
     const char *stored = (const char *)item;
-    int cmp = strncmp(k->text, stored, (size_t)k->length);
+    int length = stored_length(stored);
+    int common = k->length < length ? k->length : length;
+    int cmp = memcmp(k->text, stored, (size_t)common);
     if (cmp != 0)
         return cmp;
-    return stored[k->length] == '\0' ? 0 : -1;
+    return k->length < length ? -1 : k->length > length ? 1 : 0;
 }
 
 int plain_input(char *buf, int max) { return (int)fread(buf, 1, (size_t)max, sdf_state.file); }
@@ -204,7 +215,9 @@ const char *sdf_intern_length(const char *text, int length)
     const char *stored = (const char *)rbt_find(sdf_state.identifiers, &key);
     if (stored)
         return stored;
-    char *copy = (char *)pool_alloc(sdf_state.sdf_pool, (size_t)length + 1);
+    char *block = (char *)pool_alloc(sdf_state.sdf_pool, sizeof length + (size_t)length + 1);
+    memcpy(block, &length, sizeof length);
+    char *copy = block + sizeof length;
     memcpy(copy, text, (size_t)length);
     copy[length] = '\0';
     rbt_insert(sdf_state.identifiers, &key, copy);
@@ -271,6 +284,9 @@ int sdf_read_file(sdf_option_rec *request)
 
 int sdf_read_files()
 {
+    // Records left by an earlier elaboration that ended before its last
+    // step go now: the first file makes fresh pools.
+    sdf_free_pools();
     sdf_state.failed = false;
     if (!sdf_state.requests)
         return 1;

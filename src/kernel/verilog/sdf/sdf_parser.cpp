@@ -664,6 +664,17 @@ sdf_construct_rec *new_construct(int kind)
     return c;
 }
 
+// A value check of a construct whose closing parenthesis has just been
+// read: reported at the line of that parenthesis, the line the construct
+// was completed at, not at the line of the token after it.
+void construct_check_error(const char *text)
+{
+    int line = sdf_state.line;
+    sdf_state.line = P.prev_line;
+    sdf_parse_error(text);
+    sdf_state.line = line;
+}
+
 // Completes a construct at the token just read and keeps it in the cell.
 void finish_construct(sdf_construct_rec *c)
 {
@@ -775,10 +786,10 @@ bool pathpulse_body(int kind)
     TRY(expect(')'));
     bool percent = kind == SDF_PATHPULSEPERCENT;
     if (count == 2 && !absent[0] && !absent[1] && v[1] < v[0])
-        sdf_parse_error("Rejection limit must be less than or equal to error limit");
+        construct_check_error("Rejection limit must be less than or equal to error limit");
     else if (percent && ((count == 1 && !absent[0] && v[0] > 100) ||
                          (count == 2 && !absent[1] && v[1] > 100)))
-        sdf_parse_error("Percentage must be less than 100");
+        construct_check_error("Percentage must be less than 100");
     set_values(&c->values, count, v, absent);
     finish_construct(c);
     return true;
@@ -1002,7 +1013,7 @@ bool timing_check(slist_cell *cond, bool *matched)
     }
     TRY(expect(')'));
     if (c->kind == SDF_NOCHANGE && c->port1->edge == SDF_EDGE_NONE)
-        sdf_parse_error("No edge specification on control port");
+        construct_check_error("No edge specification on control port");
     set_values(&c->values, checks[which].limits, v, absent);
     finish_construct(c);
     return true;

@@ -36,7 +36,7 @@ TEST_F(SdfBadInput, MutatedCorpusFiles)
     }
     if (bases.empty())
         GTEST_SKIP() << "no corpus at " << corpus;
-    const char alphabet[] = "()\"'\\ \n\r:-+.*/[]{}=!~&|^?,0123456789eEaZ\x80\xff";
+    const char alphabet[] = "()\"'\\ \n\r:-+.*/[]{}=!~&|^?,0123456789eEaZ\x80\xff\0";
     unsigned x = 2027;
     auto next = [&x]() {
         x = x * 1103515245u + 12345u;

@@ -300,6 +300,20 @@ TEST_F(SdfElaboration, AFailedFileStopsBeforeMapping)
     EXPECT_EQ(calls, std::vector<std::string>({"vital 1"}));
 }
 
+TEST_F(SdfElaboration, AnElaborationEndedEarlyLeavesNothingForTheNext)
+{
+    // The first elaboration stops after a failed read, so the step after
+    // elaboration never frees what was parsed; the next one starts afresh.
+    request(1, write("a.sdf", cell_file("(DELAY (ABSOLUTE (PORT p (1)) (PORT q (2))))")));
+    request(1, write("bad.sdf", "(DELAYFILE x"));
+    EXPECT_EQ(sdf_read_files(), 0);
+    ASSERT_NE(sdf_state.delay_pool, nullptr);
+    uint32_t first = sdf_state.delay_pool->bump_left;
+    EXPECT_EQ(sdf_read_files(), 0);
+    EXPECT_EQ(sdf_state.delay_pool->bump_left, first);
+    EXPECT_EQ(slist_count(((sdf_option_rec *)sdf_state.requests->data)->cells), 1);
+}
+
 TEST(SdfHooksDeathTest, MissingStepsEndTheProgramByName)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");

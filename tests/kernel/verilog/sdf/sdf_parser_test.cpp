@@ -215,6 +215,27 @@ TEST_F(SdfParser, PathPulseChecks)
     }
 }
 
+TEST_F(SdfParser, ChecksReportTheLineOfTheirConstruct)
+{
+    // Each construct ends its line; the message names the construct's line,
+    // not that of the token after it.
+    read_result r = read("(DELAYFILE\n(CELL (CELLTYPE \"a\") (INSTANCE)\n"
+                         " (TIMINGCHECK\n"
+                         "  (NOCHANGE c d (1) (2))\n"
+                         "\n"
+                         "  (SETUP a b (1))\n"
+                         " )\n"
+                         " (DELAY\n"
+                         "  (PATHPULSE a y (6) (5))\n"
+                         "  (PATHPULSEPERCENT (101))\n"
+                         " )))\n");
+    EXPECT_EQ(r.messages, "ERROR: t.sdf(4): No edge specification on control port\n"
+                          "ERROR: t.sdf(9): Rejection limit must be less than or equal to error limit\n"
+                          "ERROR: t.sdf(10): Percentage must be less than 100\n");
+    EXPECT_TRUE(has(r.dump, "  NOCHANGE line 4\n")) << r.dump;
+    EXPECT_TRUE(has(r.dump, "  PATHPULSE line 9\n")) << r.dump;
+}
+
 TEST_F(SdfParser, SyntaxErrors)
 {
     const std::string cell = "(CELL (CELLTYPE \"C\") (INSTANCE u)";

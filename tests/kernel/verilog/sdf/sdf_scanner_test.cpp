@@ -148,6 +148,33 @@ TEST_F(SdfScanner, LongTokensGrowTheBuffer)
     EXPECT_GE(sdf_scanner_buffer_size(), 70002);
 }
 
+TEST_F(SdfScanner, TextsAreMadeUniqueByAllTheirBytes)
+{
+    // Strings may hold a NUL byte; such texts are told apart by every byte
+    // and by their length, and a text equal to an earlier one is the same.
+    const std::string texts[] = {std::string("a\0b", 3), std::string("a\0c", 3), "a",
+                                 std::string("a\0", 2), std::string("a\0bc", 4), "ab"};
+    const char *stored[6];
+    for (int i = 0; i < 6; i++)
+        stored[i] = sdf_intern_length(texts[i].data(), (int)texts[i].size());
+    for (int i = 0; i < 6; i++) {
+        EXPECT_EQ(sdf_intern_length(texts[i].data(), (int)texts[i].size()), stored[i]) << i;
+        EXPECT_EQ(std::string(stored[i], texts[i].size()), texts[i]) << i;
+        for (int j = 0; j < i; j++)
+            EXPECT_NE(stored[i], stored[j]) << i << " " << j;
+    }
+    // The same through the scanner's strings.
+    input_text = std::string("\"x\0y\" \"x\0z\" \"x\0y\"", 17);
+    input_pos = 0;
+    input_chunk = 100;
+    sdf_scanner_start(memory_input);
+    sdf_token_value v[3];
+    for (auto &t : v)
+        ASSERT_EQ(sdf_scan(&t), SDF_TOK_QSTRING);
+    EXPECT_NE(v[0].text, v[1].text);
+    EXPECT_EQ(v[0].text, v[2].text);
+}
+
 TEST_F(SdfScanner, HugeNumbersSaturate)
 {
     sdf_token_value v;
