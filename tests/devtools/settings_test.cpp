@@ -276,10 +276,13 @@ TEST(Rewriter, KnownKeysTakeTheRecordValues)
                        "[BitStreamConfiguration]\n"
                        "  Mode = 2 ;fast\n"
                        "DMAAddress=\n"
+                       "EpromSize 32\n"
+                       "LoadDMA\n"
                        "[TimingAnalysis]\n"
                        "DutyCycle=50\n"
                        "ClockFrequency=10";
     spit(cfg, text);
+    chmod(cfg.c_str(), 0644);
     dttest::child_result c = in_child([&] {
         dttest::reset_library();
         dttest::use_design(proj + "/", "p");
@@ -292,6 +295,15 @@ TEST(Rewriter, KnownKeysTakeTheRecordValues)
         cu_update_cfg_file(cfg.c_str(), 1);
     });
     EXPECT_EQ(c.status, 0) << c.out;
+    // A key without "=" is written again with "=" after a warning.
+    for (const char *key : {"EpromSize", "LoadDMA"})
+        EXPECT_TRUE(has(c, std::string("WARNING: Syntax error found in file \"design "
+                                       "configuration\". Cannot find \"=\" after keyword \"") +
+                               key + "\" [g305]"))
+            << c.out;
+    struct stat mode;
+    ASSERT_EQ(stat(cfg.c_str(), &mode), 0);
+    EXPECT_EQ(mode.st_mode & 0777, 0644u);
     EXPECT_EQ(slurp(cfg), "; design settings\n"
                           "[Library]\n"
                           "DesignLibrary=/new/lib2.lib\n"
@@ -299,6 +311,8 @@ TEST(Rewriter, KnownKeysTakeTheRecordValues)
                           "[BitStreamConfiguration]\n"
                           "  Mode=4;fast\n"
                           "DMAAddress=0\n"
+                          "EpromSize=8\n"
+                          "LoadDMA=No\n"
                           "[TimingAnalysis]\n"
                           "DutyCycle=\n"
                           "ClockFrequency=12.500000");
