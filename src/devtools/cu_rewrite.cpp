@@ -134,8 +134,11 @@ void rewrite(FILE *in, FILE *out, const section_entry *sections, const char *fil
             i++;
         for (; i < t.size(); i++)
             cu_fputs(t[i].kind == CU_TOKEN_EQUALS ? "=" : t[i].text.c_str(), out);
-        if (line.back() == '\n')
-            cu_fputs("\n", out);
+        // The line keeps its own line end.
+        size_t end = line.size();
+        while (end > 0 && (line[end - 1] == '\n' || line[end - 1] == '\r'))
+            end--;
+        cu_fwrite(line.data() + end, line.size() - end, out);
     }
     free(raw);
 }
