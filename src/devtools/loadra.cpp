@@ -134,9 +134,10 @@ int download(const std::string &file, int port)
 {
     FILE *f = fopen(file.c_str(), "rb");
     if (!f) {
-        char text[1200];
-        snprintf(text, sizeof text, MSG_g045, file.c_str());
-        fail(std::string(text) + "\n");
+        // The message ends where its text ends, as the other coded ones do.
+        std::string text(file.size() + sizeof MSG_g045, '\0');
+        text.resize((size_t)snprintf(text.data(), text.size(), MSG_g045, file.c_str()));
+        fail(text);
     }
     // The whole file is checked before anything reaches the device.
     std::vector<std::string> lines;
@@ -233,9 +234,9 @@ int main(int argc, char **argv)
                 fail("Port must be LPT1, LPT2, or LPT3\n");
         } else if (letter == 'i' && a[2] == 0) {
         } else {
-            char text[200];
+            char text[sizeof MSG_g288];
             snprintf(text, sizeof text, MSG_g288, a[0], a[1]);
-            fail(std::string(text) + "\n");
+            fail(text);
         }
     }
     if (file.empty())
