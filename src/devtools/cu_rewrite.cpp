@@ -9,6 +9,7 @@
 
 #include <stdlib.h>
 #include <string.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <string>
@@ -90,7 +91,7 @@ constexpr section_entry cfg_sections[] = {
 // of the current section followed by "=" is written again with the value of
 // the settings record, then whatever followed the old value; every other
 // line (section headers, comments, unknown keys) is copied byte for byte.
-void rewrite(FILE *in, FILE *out, const section_entry *sections)
+void rewrite(FILE *in, FILE *out, const section_entry *sections, const char *file)
 {
     cu_clear_pending_token();
     cu_section_rewriter current = nullptr;
@@ -109,15 +110,23 @@ void rewrite(FILE *in, FILE *out, const section_entry *sections)
             continue;
         }
         char text[CU_MESSAGE_SIZE];
-        if (!current || t.size() < 2 || t[0].kind != CU_TOKEN_WORD ||
-            t[1].kind != CU_TOKEN_EQUALS || !current(t[0].text.c_str(), text, sizeof text)) {
+        if (!current || t.empty() || t[0].kind != CU_TOKEN_WORD ||
+            !current(t[0].text.c_str(), text, sizeof text)) {
             cu_fwrite(line.data(), line.size(), out);
             continue;
+        }
+        size_t i = 2;
+        if (t.size() < 2 || t[1].kind != CU_TOKEN_EQUALS) {
+            // A known key without its "=": the word in its place was taken
+            // as the value and is written again with the record's value.
+            char warning[CU_MESSAGE_SIZE];
+            cu_sprintf(warning, sizeof warning, MSG_g305, t[0].text.c_str());
+            cu_report_file_syntax(WARNING, "cu_get_keyword_value", warning, 0, file);
+            i = 1;
         }
         size_t lead = line.find_first_not_of(" \t");
         cu_fwrite(line.data(), lead, out);
         cu_fputs(text, out);
-        size_t i = 2;
         if (is(t[0].text.c_str(), "ViewLogicLevel"))
             while (i < t.size() && t[i].kind == CU_TOKEN_WORD)
                 i++;
@@ -125,8 +134,11 @@ void rewrite(FILE *in, FILE *out, const section_entry *sections)
             i++;
         for (; i < t.size(); i++)
             cu_fputs(t[i].kind == CU_TOKEN_EQUALS ? "=" : t[i].text.c_str(), out);
-        if (line.back() == '\n')
-            cu_fputs("\n", out);
+        // The line keeps its own line end.
+        size_t end = line.size();
+        while (end > 0 && (line[end - 1] == '\n' || line[end - 1] == '\r'))
+            end--;
+        cu_fwrite(line.data() + end, line.size() - end, out);
     }
     free(raw);
 }
@@ -287,8 +299,8 @@ int cu_update_timing_section(const char *key, char *out, int size)
     return 0;
 }
 
-void cu_update_cfg_sections(FILE *in, FILE *out) { rewrite(in, out, cfg_sections); }
-void cu_update_ini_sections(FILE *in, FILE *out) { rewrite(in, out, ini_sections); }
+void cu_update_cfg_sections(FILE *in, FILE *out) { rewrite(in, out, cfg_sections, CFG_FILE); }
+void cu_update_ini_sections(FILE *in, FILE *out) { rewrite(in, out, ini_sections, INI_FILE); }
 
 char *cu_temp_file_name(const char *directory)
 {
@@ -384,6 +396,11 @@ int cu_update_cfg_file(const char *path, int which)
         cu_update_cfg_sections(in, out);
     else
         cu_update_ini_sections(in, out);
+    // The new file keeps the permissions of the one it replaces (the
+    // temporary file is made readable by its owner only).
+    struct stat st;
+    if (fstat(fileno(in), &st) == 0)
+        fchmod(fileno(out), st.st_mode & 07777);
     fclose(in);
     if (fclose(out) != 0)
         cu_reportf(FATAL, "cu_update_cfg_file", 0, MSG_g067, what);

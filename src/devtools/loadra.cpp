@@ -29,7 +29,11 @@ constexpr const char RIGHTS[] = "Copyright (C) Brenmar. All rights reserved.";
 
 constexpr int EXIT_FAILED = 1;
 
+// The older consumer systems reach the port through a port-address device
+// and the processor's port instructions; NT through the port-I/O driver.
+bool               older_system;
 const port_driver *drv;
+const port_device *dev;
 int      handle;
 unsigned base;
 unsigned data_shadow = 0xAA;
@@ -50,16 +54,29 @@ unsigned control_shadow = 0;
     exit(EXIT_FAILED);
 }
 
+void write_port(unsigned port, unsigned v)
+{
+    if (older_system)
+        dev->out_byte(port, v);
+    else
+        drv->write_port(handle, port, v);
+}
+
+unsigned read_port(unsigned port)
+{
+    return older_system ? dev->in_byte(port) : drv->read_port(handle, port);
+}
+
 void write_data(unsigned v)
 {
     data_shadow = v;
-    drv->write_port(handle, base, v);
+    write_port(base, v);
 }
 
 void write_control(unsigned v)
 {
     control_shadow = v;
-    drv->write_port(handle, base + 2, v);
+    write_port(base + 2, v);
 }
 
 void clock(unsigned high, unsigned low)
@@ -72,6 +89,18 @@ void clock(unsigned high, unsigned low)
 // driver is missing, -2 when the machine has no such port.
 long open_port(int port)
 {
+    if (older_system) {
+        dev = plat_port_device();
+        handle = dev->open_device("\\\\.\\DEVCOM.VXD");
+        if (handle < 0)
+            return -1;
+        // The BIOS data area words 0x408, 0x40A and 0x40C hold the base
+        // addresses of LPT1 to LPT3.
+        uint32_t word = 0x408 + 2 * (uint32_t)port, address = 0, returned = 0;
+        if (!dev->io_control(handle, PORT_IOCTL_BASE_ADDRESS, &word, 4, &address, 4, &returned))
+            return 0;
+        return (long)(address & 0xFFFF);
+    }
     drv = plat_port_driver();
     handle = drv->open_driver("TVICHW32", "TVicDevice0");
     if (!handle || !drv->is_active(handle))
@@ -105,9 +134,10 @@ int download(const std::string &file, int port)
 {
     FILE *f = fopen(file.c_str(), "rb");
     if (!f) {
-        char text[1200];
-        snprintf(text, sizeof text, MSG_g045, file.c_str());
-        fail(std::string(text) + "\n");
+        // The message ends where its text ends, as the other coded ones do.
+        std::string text(file.size() + sizeof MSG_g045, '\0');
+        text.resize((size_t)snprintf(text.data(), text.size(), MSG_g045, file.c_str()));
+        fail(text);
     }
     // The whole file is checked before anything reaches the device.
     std::vector<std::string> lines;
@@ -131,12 +161,12 @@ int download(const std::string &file, int port)
         if (b == 0)
             fail("Specified port is not attached\n");
         if (b == -1)
-            fail("The driver VICHWxx is not found!\n");
+            fail(older_system ? "VxD Refused to Load!\n" : "The driver VICHWxx is not found!\n");
         fail("You have specified a port that cannot be found!\n");
     }
     base = (unsigned)b;
 
-    drv->write_port(handle, base, control_shadow);
+    write_port(base, control_shadow);
     data_shadow = 0xAA;
     if (FAMILY_A) {
         for (int i = 0; i < 16; i++)
@@ -159,11 +189,14 @@ int download(const std::string &file, int port)
             sent++;
         }
     write_data(0);
-    unsigned status = drv->read_port(handle, base + 1);
+    unsigned status = read_port(base + 1);
     int ok = ((~status) >> 6) & 1;
     for (int i = 0; i < (FAMILY_A ? 33 : 32); i++)
         clock(0x0A, 0x08);
-    drv->close_driver(handle);
+    if (older_system)
+        dev->close_device(handle);
+    else
+        drv->close_driver(handle);
     fclose(f);
     return ok;
 }
@@ -174,6 +207,7 @@ int main(int argc, char **argv)
 {
     printf("%s %s %s\n", PROGRAM, "Version", "7.00");
     printf("%s\n", RIGHTS);
+    older_system = (plat_windows_version() & 0x80000000u) != 0;
     int port = 0;
     std::string file;
     for (int i = 1; i < argc; i++) {
@@ -200,9 +234,9 @@ int main(int argc, char **argv)
                 fail("Port must be LPT1, LPT2, or LPT3\n");
         } else if (letter == 'i' && a[2] == 0) {
         } else {
-            char text[200];
+            char text[sizeof MSG_g288];
             snprintf(text, sizeof text, MSG_g288, a[0], a[1]);
-            fail(std::string(text) + "\n");
+            fail(text);
         }
     }
     if (file.empty())

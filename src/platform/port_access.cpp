@@ -7,6 +7,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <strings.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -21,7 +22,7 @@ constexpr unsigned SIM_BASES[3] = {0x378, 0x278, 0x3BC};
 
 struct sim_state {
     int                  ports = 3;
-    bool                 nodriver = false, detached = false, reject = false;
+    bool                 nodriver = false, detached = false, reject = false, novxd = false;
     std::string          expect, trace;
     int                  selected = 1;
     unsigned             control = 0, data = 0;
@@ -62,6 +63,8 @@ void sim_settings()
             sim.detached = true;
         else if (w == "reject")
             sim.reject = true;
+        else if (w == "novxd")
+            sim.novxd = true;
         else if (w.rfind("expect=", 0) == 0)
             sim.expect = w.substr(7);
         else if (w.rfind("trace=", 0) == 0)
@@ -184,6 +187,45 @@ void sim_close(int) {}
 const port_driver sim_driver = {sim_open,  sim_is_active, sim_set_access, sim_write, sim_select,
                                 sim_count, sim_base,      sim_read,       sim_close};
 
+// The port number (1 to 3) whose BIOS data area word is `word`, else 0.
+int bios_port(uint32_t word)
+{
+    return word == 0x408 ? 1 : word == 0x40A ? 2 : word == 0x40C ? 3 : 0;
+}
+
+int sim_open_device(const char *name)
+{
+    sim_settings();
+    if (sim.novxd)
+        return -1;
+    sim_trace("OPEN %s\n", name);
+    return 1;
+}
+
+// The BIOS knows the ports the machine has; a missing or detached one has
+// the base address 0.
+int sim_io_control(int, uint32_t code, const void *in, uint32_t in_size, void *out,
+                   uint32_t out_size, uint32_t *returned)
+{
+    if (code != PORT_IOCTL_BASE_ADDRESS || in_size != 4 || out_size != 4)
+        return 0;
+    uint32_t word;
+    memcpy(&word, in, 4);
+    int n = bios_port(word);
+    sim_trace("BIOS %04X\n", (unsigned)word);
+    sim.selected = n;
+    uint32_t base = n && n <= sim.ports ? sim_base(0) : 0;
+    memcpy(out, &base, 4);
+    *returned = 4;
+    return 1;
+}
+
+void sim_out_byte(unsigned port, unsigned value) { sim_write(0, port, value); }
+unsigned sim_in_byte(unsigned port) { return sim_read(0, port); }
+
+const port_device sim_device = {sim_open_device, sim_io_control, sim_close, sim_out_byte,
+                                sim_in_byte};
+
 // ---- Linux ppdev ----
 
 int pp_fd = -1;
@@ -242,12 +284,49 @@ void pp_close(int)
 const port_driver pp_driver = {pp_open,  pp_is_active, pp_set_access, pp_write, pp_select,
                                pp_count, pp_base,      pp_read,       pp_close};
 
-}  // namespace
+// The device node of the port stands for the port-address device: asking
+// for a port's base address claims it.
+int pp_open_device(const char *) { return 1; }
+int pp_io_control(int, uint32_t code, const void *in, uint32_t in_size, void *out,
+                  uint32_t out_size, uint32_t *returned)
+{
+    if (code != PORT_IOCTL_BASE_ADDRESS || in_size != 4 || out_size != 4)
+        return 0;
+    uint32_t word;
+    memcpy(&word, in, 4);
+    int n = bios_port(word);
+    uint32_t base = 0;
+    if (n) {
+        pp_select(0, n);
+        base = pp_base(0);
+    }
+    memcpy(out, &base, 4);
+    *returned = 4;
+    return 1;
+}
+void pp_out_byte(unsigned port, unsigned value) { pp_write(0, port, value); }
+unsigned pp_in_byte(unsigned port) { return pp_read(0, port); }
 
-const port_driver *plat_port_driver()
+const port_device pp_device = {pp_open_device, pp_io_control, pp_close, pp_out_byte, pp_in_byte};
+
+bool use_ppdev()
 {
     const char *b = getenv("TVR_PORT_BACKEND");
-    if (b && strcmp(b, "ppdev") == 0)
-        return &pp_driver;
-    return &sim_driver;
+    return b && strcmp(b, "ppdev") == 0;
+}
+
+}  // namespace
+
+const port_driver *plat_port_driver() { return use_ppdev() ? &pp_driver : &sim_driver; }
+
+const port_device *plat_port_device() { return use_ppdev() ? &pp_device : &sim_device; }
+
+uint32_t plat_windows_version()
+{
+    // Major version 4 with the high bit set for the older consumer
+    // systems, 5 without it otherwise.
+    const char *os = getenv("TVR_PORT_OS");
+    if (os && strcasecmp(os, "win95") == 0)
+        return 0x80000004u;
+    return 0x00000005u;
 }

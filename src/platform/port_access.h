@@ -18,7 +18,16 @@
 //   trace=F     every register write is appended to F as "+<offset> <hex>",
 //               the status read as "R +1 <hex>", and the device's verdict
 //               as "CHECK <family> <start> <bits> <ok|bad>"
+//   novxd       the port-address device of the older systems cannot be opened
+//
+// The older consumer systems (the high bit of the version word set) have no
+// such driver: the programs open a port-address device, ask it for the
+// base address that the BIOS data area holds for the port, and then use
+// the processor's port instructions directly. TVR_PORT_OS=win95 makes the
+// version word answer such a system; by default it answers NT.
 #pragma once
+
+#include <stdint.h>
 
 // Ordinals of the driver's entry points.
 enum {
@@ -46,3 +55,26 @@ struct port_driver {
 
 // The backend chosen by the settings.
 const port_driver *plat_port_driver();
+
+// The version word of the system; its high bit set stands for the older
+// consumer systems.
+uint32_t plat_windows_version();
+
+// I/O control code that asks the port-address device for the base address
+// of the port whose BIOS data area word (0x408, 0x40A, 0x40C) it is given.
+constexpr uint32_t PORT_IOCTL_BASE_ADDRESS = 0x22000B;
+
+struct port_device {
+    int  (*open_device)(const char *name);  // a handle, -1 on failure
+    // Non-zero on success; *returned is the number of output bytes.
+    int  (*io_control)(int handle, uint32_t code, const void *in, uint32_t in_size, void *out,
+                       uint32_t out_size, uint32_t *returned);
+    void (*close_device)(int handle);
+    // The processor's port instructions.
+    void (*out_byte)(unsigned port, unsigned value);
+    unsigned (*in_byte)(unsigned port);
+};
+
+// The port-address device and port instructions of the backend chosen by
+// the same settings as plat_port_driver.
+const port_device *plat_port_device();

@@ -22,8 +22,9 @@ struct loadr_env {
     std::string      dir = tmp.str() + "/";
 
     // Runs LOADRA ('A') or LOADRB ('B') in the directory; sim holds the
-    // simulated port's settings beside the trace.
-    loadr_run run(char family, std::vector<std::string> args, const std::string &sim = "") const
+    // simulated port's settings beside the trace, os the system kind.
+    loadr_run run(char family, std::vector<std::string> args, const std::string &sim = "",
+                  const char *os = nullptr) const
     {
         std::string trace = dir + "trace.txt";
         unlink(trace.c_str());
@@ -33,6 +34,10 @@ struct loadr_env {
             std::string env = "TVR_PORT_SIM=trace=" + trace + (sim.empty() ? "" : "," + sim);
             putenv(env.data());
             unsetenv("TVR_PORT_BACKEND");
+            if (os)
+                setenv("TVR_PORT_OS", os, 1);
+            else
+                unsetenv("TVR_PORT_OS");
             const char *exe = family == 'A' ? LOADRA_EXE : LOADRB_EXE;
             std::vector<char *> argv{(char *)exe};
             for (auto &a : args)
@@ -116,10 +121,10 @@ TEST(Loadr, CommandLineAndPortErrors)
         {{"a", "b"}, "", usage},
         {{}, "", usage},
         {{"/p", "COM1", "t"}, "", "\nERROR: Port must be LPT1, LPT2, or LPT3\n"},
-        {{"t", "/p"}, "", "\nERROR: Found an unrecognized option \"/p\" [g288]\n"},
-        {{"-x", "t"}, "", "\nERROR: Found an unrecognized option \"-x\" [g288]\n"},
-        {{"t.bit"}, "", "\nERROR: Cannot find file \"t.bit\" [g045]\n"},
-        {{"none"}, "", "\nERROR: Cannot find file \"none.BST\" [g045]\n"},
+        {{"t", "/p"}, "", "\nERROR: Found an unrecognized option \"/p\" [g288]"},
+        {{"-x", "t"}, "", "\nERROR: Found an unrecognized option \"-x\" [g288]"},
+        {{"t.bit"}, "", "\nERROR: Cannot find file \"t.bit\" [g045]"},
+        {{"none"}, "", "\nERROR: Cannot find file \"none.BST\" [g045]"},
         {{"/p", "lpt2", "t"}, "ports=1", "\nERROR: You have specified a port that cannot be found!\n"},
         {{"t"}, "nodriver", "\nERROR: The driver VICHWxx is not found!\n"},
         {{"t"}, "detached", "\nERROR: Specified port is not attached\n"},
@@ -152,5 +157,44 @@ TEST(Loadr, BadBitstreamLinesRefusedBeforeAnyWrite)
                   std::string::npos)
             << x.out;
         EXPECT_EQ(x.trace, "");
+    }
+}
+
+TEST(Loadr, OlderSystemsUseThePortAddressDevice)
+{
+    // The same register writes reach the port; only the way to its base
+    // address differs: the device is asked for the BIOS word of the port.
+    for (char family : {'A', 'B'}) {
+        loadr_env e;
+        spit(e.dir + "t.BST", "01000000\n");
+        loadr_run r = e.run(family, {"t"}, "expect=" + e.dir + "t.BST", "win95");
+        EXPECT_EQ(r.status, 0) << r.out;
+        EXPECT_NE(r.out.find(DONE), std::string::npos) << r.out;
+        std::string golden = slurp(std::string(TVR_TEST_DATA) + "/loadr" +
+                                   (char)tolower(family) + "_01000000.trace");
+        golden.replace(0, golden.find('\n') + 1, "OPEN \\\\.\\DEVCOM.VXD\nBIOS 0408\n");
+        EXPECT_EQ(r.trace, golden) << family;
+    }
+    loadr_env e;
+    spit(e.dir + "t.BST", "01000000\n");
+    struct {
+        std::vector<std::string> args;
+        std::string sim;
+        std::string out;  // expected at the end of the output
+        std::string trace;
+    } rows[] = {
+        {{"t"}, "novxd", "\nERROR: VxD Refused to Load!\n", ""},
+        // A port the BIOS does not know has the base address 0.
+        {{"/p", "LPT2", "t"}, "ports=1", "\nERROR: Specified port is not attached\n",
+         "OPEN \\\\.\\DEVCOM.VXD\nBIOS 040A\n"},
+        {{"/p", "lpt3", "t"}, "detached", "\nERROR: Specified port is not attached\n",
+         "OPEN \\\\.\\DEVCOM.VXD\nBIOS 040C\n"},
+    };
+    for (auto &row : rows) {
+        loadr_run x = e.run('B', row.args, row.sim, "win95");
+        EXPECT_EQ(x.status, 1) << row.out;
+        ASSERT_GE(x.out.size(), row.out.size());
+        EXPECT_EQ(x.out.substr(x.out.size() - row.out.size()), row.out) << x.out;
+        EXPECT_EQ(x.trace, row.trace);
     }
 }

@@ -264,6 +264,82 @@ TEST(Frame, FilesFoundAndLoaded)
         << c.out;
 }
 
+TEST(IniFile, OlderProjectWordsForm)
+{
+    // Bare directory words, no key and no "=", chosen by the same rules.
+    install_tree t;
+    std::string alu = t.project("alu"), cpu = t.project("cpu");
+    std::string words = alu + "\n*" + cpu + "\n[Miscellaneous]\n";
+    struct {
+        std::string text;
+        const char *design;
+        std::string expect;  // a line of the output
+        int         status;
+    } rows[] = {
+        {words, nullptr, "tech=" + cpu + "/\n", 0},
+        {words, "alu", "tech=" + alu + "/\n", 0},
+        {words, "ALU", "design=alu\n", 0},
+        {alu + "\n[Miscellaneous]\n", nullptr,
+         "Active project is not set in the user initialization file [g024]", 0},
+        {alu + "\n" + t.projects + "x/alu\n", "alu",
+         "Multiple projects use the design name \"" + alu + "\". Please make one active [g192]",
+         CU_EXIT_FATAL},
+    };
+    for (auto &r : rows) {
+        dttest::child_result c = in_child([&] {
+            dttest::reset_library();
+            FILE *f = fmemopen((void *)r.text.data(), r.text.size(), "r");
+            char token[CU_TOKEN_SIZE];
+            int kind;
+            int ok = cu_process_project_words(f, token, &kind, r.design);
+            printf("ok=%d kind=%d\n%s", ok, kind, dump_settings().c_str());
+        });
+        EXPECT_EQ(c.status, r.status) << r.text;
+        EXPECT_TRUE(has(c, r.expect)) << r.expect << "\n" << c.out;
+    }
+}
+
+TEST(Frame, RunHeaderAndEndRecord)
+{
+    install_tree t;
+    std::string proj = t.project("alu");
+    spit(t.root + "etc/brenmar.ini",
+         "[ProjectDefinitions]\nProject1=*" + proj + "\n[Miscellaneous]\n");
+    spit(proj + "/design.cfg", FULL_CFG);
+    dttest::child_result c = in_child([&] {
+        dttest::reset_library();
+        if (chdir(t.tmp.str().c_str()) != 0)
+            exit(98);
+        std::string prog = t.program;
+        char *argv[] = {prog.data(), (char *)"-x", nullptr};
+        cu_start_program(2, argv, nullptr, "TOOL", "1.5");
+        cu_report(WARNING, "w", "first", 0);
+        cu_report(ERROR, "e", "second", 0);
+        cu_end_program("TOOL");
+        printf("status=%d list=%d log=%d\n", cu_exit_status(), cu_rep.list_file != nullptr,
+               cu_rep.design_log != nullptr);
+    });
+    EXPECT_EQ(c.status, 0) << c.out;
+    // The library sets the bits; the tool decides how to end. Both files
+    // are closed at the end.
+    EXPECT_TRUE(has(c, "status=131 list=0 log=0")) << c.out;
+    EXPECT_TRUE(has(c, "\nInitiated TOOL on: ")) << c.out;
+    EXPECT_FALSE(has(c, "Design Name:")) << c.out;  // header lines stay off the screen
+    std::string log = slurp(proj + "/alu.log"), list = slurp(proj + "/TOOL.lst");
+    for (const std::string &text : {log, list}) {
+        for (const char *line : {"Design Name:                      alu\n",
+                                 "Design Type:                      Design\n",
+                                 "Command-Line:                     tool -x \n",
+                                 "Number of Warnings:     1\n", "Number of Errors:       1\n",
+                                 "Number of Fatal Errors: 0\n", "\nNormal program completion\n",
+                                 "Completed TOOL on: "})
+            EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+    }
+    // The end record follows the messages of the run.
+    EXPECT_LT(list.find("ERROR: second"), list.find("Number of Warnings:"));
+    EXPECT_EQ(log.find("WARNING: first"), std::string::npos);  // not asked for the log
+}
+
 TEST(Rewriter, KnownKeysTakeTheRecordValues)
 {
     install_tree t;
@@ -276,10 +352,13 @@ TEST(Rewriter, KnownKeysTakeTheRecordValues)
                        "[BitStreamConfiguration]\n"
                        "  Mode = 2 ;fast\n"
                        "DMAAddress=\n"
+                       "EpromSize 32\r\n"
+                       "LoadDMA\n"
                        "[TimingAnalysis]\n"
                        "DutyCycle=50\n"
                        "ClockFrequency=10";
     spit(cfg, text);
+    chmod(cfg.c_str(), 0644);
     dttest::child_result c = in_child([&] {
         dttest::reset_library();
         dttest::use_design(proj + "/", "p");
@@ -292,6 +371,15 @@ TEST(Rewriter, KnownKeysTakeTheRecordValues)
         cu_update_cfg_file(cfg.c_str(), 1);
     });
     EXPECT_EQ(c.status, 0) << c.out;
+    // A key without "=" is written again with "=" after a warning.
+    for (const char *key : {"EpromSize", "LoadDMA"})
+        EXPECT_TRUE(has(c, std::string("WARNING: Syntax error found in file \"design "
+                                       "configuration\". Cannot find \"=\" after keyword \"") +
+                               key + "\" [g305]"))
+            << c.out;
+    struct stat mode;
+    ASSERT_EQ(stat(cfg.c_str(), &mode), 0);
+    EXPECT_EQ(mode.st_mode & 0777, 0644u);
     EXPECT_EQ(slurp(cfg), "; design settings\n"
                           "[Library]\n"
                           "DesignLibrary=/new/lib2.lib\n"
@@ -299,6 +387,8 @@ TEST(Rewriter, KnownKeysTakeTheRecordValues)
                           "[BitStreamConfiguration]\n"
                           "  Mode=4;fast\n"
                           "DMAAddress=0\n"
+                          "EpromSize=8\r\n"
+                          "LoadDMA=No\n"
                           "[TimingAnalysis]\n"
                           "DutyCycle=\n"
                           "ClockFrequency=12.500000");
