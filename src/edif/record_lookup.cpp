@@ -18,9 +18,21 @@ library_rec *find_library(const char *name, library_rec *libraries)
     return nullptr;
 }
 
+// The name indexes hash every character of a name: synthesised names are
+// long and often differ only in their front part, which the default hash
+// of the tables shifts out after seven characters.
+static int hash_whole_name(const char *key, int bins)
+{
+    unsigned h = 2166136261u;
+    if (key)
+        for (const unsigned char *p = (const unsigned char *)key; *p; p++)
+            h = (h ^ *p) * 16777619u;
+    return (int)(h % (unsigned)bins);
+}
+
 static Hash_Table *must_create(int entries)
 {
-    Hash_Table *t = Hash_Create(Hash_BinsFor(entries), nullptr, nullptr);
+    Hash_Table *t = Hash_Create(Hash_BinsFor(entries), nullptr, hash_whole_name);
     if (!t) {
         pelto_log(LOG_FIRST, "Error: out of memory file %s line %d\n", __FILE__, __LINE__);
         exit(1);
