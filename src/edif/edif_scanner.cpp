@@ -112,10 +112,14 @@ static int count_line_ends(const char *from, const char *to)
 // name is in the table at most once, so the first match is the only one.
 constexpr int KEYWORD_SLOTS = 256;
 
+constexpr unsigned KEYWORD_HASH_START = 2166136261u;
+
+static inline unsigned keyword_hash_step(unsigned h, unsigned char c) { return (h ^ c) * 16777619u; }
+
 static unsigned keyword_hash(const char *s, size_t n)
 {
-    unsigned h = 2166136261u;
-    for (size_t i = 0; i < n; i++) h = (h ^ (unsigned char)s[i]) * 16777619u;
+    unsigned h = KEYWORD_HASH_START;
+    for (size_t i = 0; i < n; i++) h = keyword_hash_step(h, (unsigned char)s[i]);
     return h;
 }
 
@@ -141,15 +145,22 @@ static const keyword_index &keywords()
     return index;
 }
 
-static int keyword_code(const char *s, size_t n)
+// The keyword of n characters at s whose keyword_hash is h, or 0.
+static int keyword_code_hashed(const char *s, size_t n, unsigned h)
 {
     const keyword_index &k = keywords();
-    for (unsigned h = keyword_hash(s, n) & (KEYWORD_SLOTS - 1); k.slot[h]; h = (h + 1) & (KEYWORD_SLOTS - 1)) {
+    for (h &= KEYWORD_SLOTS - 1; k.slot[h]; h = (h + 1) & (KEYWORD_SLOTS - 1)) {
         int i = k.slot[h] - 1;
-        if (k.length[i] == n && memcmp(edif_keyword_names[i], s, n) == 0) return TOK_KEYWORD_BASE + i;
+        if (k.length[i] != n) continue;
+        const char *name = edif_keyword_names[i];
+        size_t j = 0;
+        while (j < n && name[j] == s[j]) j++;
+        if (j == n) return TOK_KEYWORD_BASE + i;
     }
     return 0;
 }
+
+static int keyword_code(const char *s, size_t n) { return keyword_code_hashed(s, n, keyword_hash(s, n)); }
 
 int edif_keyword_code(const char *s) { return keyword_code(s, strlen(s)); }
 
@@ -190,9 +201,15 @@ int scan_next(scan_value *v)
                 char *text = tok_set(start, (size_t)(q - start));
                 char *kw = text + (ks - start);
                 size_t n = (size_t)(q - ks);
-                for (size_t i = 0; i < n; i++) kw[i] = (char)tables.upper[(unsigned char)kw[i]];
+                // Upper case and the hash of the keyword lookup in one pass.
+                unsigned h = KEYWORD_HASH_START;
+                for (size_t i = 0; i < n; i++) {
+                    unsigned char u = tables.upper[(unsigned char)kw[i]];
+                    kw[i] = (char)u;
+                    h = keyword_hash_step(h, u);
+                }
                 in_pos = (size_t)(p - in_text);
-                int code = keyword_code(kw, n);
+                int code = keyword_code_hashed(kw, n, h);
                 if (code) { v->text = kw; return code; }
                 if (scan_skip_switch) { skip_depth = 1; continue; }
                 v->text = kw;

@@ -146,6 +146,17 @@ port_rec *find_port(const char *name, const member_rec *m, cell_rec *cell, insta
     intptr_t k = (intptr_t)Hash_Find(cell->port_index, name);
     if (!k) return nullptr;
     port_rec *r = instance ? &instance->ports[k - 1] : cell->port_vec[k - 1];
+    // The elements of an array port follow each other in the cell's port
+    // order, so the one at an index is usually found by counting in the
+    // port vector; the walk along the list decides otherwise.
+    if (m && r->array && m->index > 0 && (long long)(k - 1) + m->index < cell->port_count) {
+        port_rec *e = instance ? &instance->ports[k - 1 + m->index] : cell->port_vec[k - 1 + m->index];
+        if (e->array == r->array && (long long)e->position == (long long)r->position + m->index &&
+            (long long)r->position + m->index < r->array->size) {
+            *status = LOOKUP_FOUND;
+            return e;
+        }
+    }
     return element_at(r, m, status);
 }
 
