@@ -452,5 +452,11 @@ TEST(ValueText, LongValueTextsReadAgainKeepMemoryBounded)
     long before = resident_kb();
     for (int i = 0; i < 1000; i++)
         read_once();
+#if !defined(TVR_SANITIZE)
+    // The sanitizer build holds freed heap blocks back for a while, so
+    // resident memory says nothing about the buffer there.
     EXPECT_LT(resident_kb() - before, 8 * 1024L);
+#else
+    (void)before;
+#endif
 }
