@@ -195,7 +195,7 @@ int scan_next(scan_value *v)
             if (q < end && (cls(q) & CC_START)) {
                 const char *ks = q++;
                 while (q < end && (cls(q) & CC_NAME)) q++;
-                line_no += count_line_ends(p, ks);
+                if (ks != p + 1) line_no += count_line_ends(p + 1, ks);
                 p = q;
                 if (skip_depth > 0) { skip_depth++; continue; }
                 char *text = tok_set(start, (size_t)(q - start));
