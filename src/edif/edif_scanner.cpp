@@ -1,4 +1,5 @@
 #include "edif/edif_scanner.h"
+#include "edif/pelto_program.h"
 
 #include <stdio.h>
 #include <stdlib.h>
@@ -91,7 +92,10 @@ static char *tok_set(const char *p, size_t n)
         size_t cap = tok_cap ? tok_cap : 512;
         while (cap < n + 1) cap *= 2;
         char *b = (char *)realloc(tok_buf, cap);
-        if (!b) { fprintf(stderr, "pelto: out of memory for a token\n"); exit(1); }
+        if (!b) {
+            pelto_log(LOG_FIRST, "Error: out of memory file %s line %d\n", __FILE__, __LINE__);
+            exit(1);
+        }
         tok_buf = b;
         tok_cap = cap;
     }
