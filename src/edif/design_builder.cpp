@@ -208,7 +208,7 @@ static void integer_visitor(ne_rec *leaf)
                 cur_property->value = over;
             } else {
                 char *t = (char *)rec_alloc(16, __LINE__);
-                snprintf(t, 16, "%d", (int)v);
+                *put_decimal(t, (int)v) = 0;
                 cur_property->value = t;
             }
             cur_property->type = K_INTEGER;

@@ -1,5 +1,6 @@
 #include "edif/design_records.h"
 #include "edif/pelto_program.h"
+#include "edif/support.h"
 
 #include <stdio.h>
 #include <stdlib.h>
@@ -194,7 +195,12 @@ static T *expand(T *r, const char *kind)
         T *e = &blk[p];
         *e = *r;
         char *nm = (char *)rec_alloc((unsigned)(blen + 16), __LINE__);
-        snprintf(nm, blen + 16, "%s%c%lld%c", b, open, index, close);
+        memcpy(nm, b, blen);
+        char *q = nm + blen;
+        *q++ = open;
+        q = put_decimal(q, index);
+        *q++ = close;
+        *q = 0;
         e->rename = nm;
         e->position = p;
         e->next = p + 1 < size ? &blk[p + 1] : nullptr;

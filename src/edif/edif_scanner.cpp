@@ -1,4 +1,5 @@
 #include "edif/edif_scanner.h"
+#include "edif/pelto_program.h"
 
 #include <stdio.h>
 #include <stdlib.h>
@@ -91,7 +92,10 @@ static char *tok_set(const char *p, size_t n)
         size_t cap = tok_cap ? tok_cap : 512;
         while (cap < n + 1) cap *= 2;
         char *b = (char *)realloc(tok_buf, cap);
-        if (!b) { fprintf(stderr, "pelto: out of memory for a token\n"); exit(1); }
+        if (!b) {
+            pelto_log(LOG_FIRST, "Error: out of memory file %s line %d\n", __FILE__, __LINE__);
+            exit(1);
+        }
         tok_buf = b;
         tok_cap = cap;
     }
@@ -112,10 +116,14 @@ static int count_line_ends(const char *from, const char *to)
 // name is in the table at most once, so the first match is the only one.
 constexpr int KEYWORD_SLOTS = 256;
 
+constexpr unsigned KEYWORD_HASH_START = 2166136261u;
+
+static inline unsigned keyword_hash_step(unsigned h, unsigned char c) { return (h ^ c) * 16777619u; }
+
 static unsigned keyword_hash(const char *s, size_t n)
 {
-    unsigned h = 2166136261u;
-    for (size_t i = 0; i < n; i++) h = (h ^ (unsigned char)s[i]) * 16777619u;
+    unsigned h = KEYWORD_HASH_START;
+    for (size_t i = 0; i < n; i++) h = keyword_hash_step(h, (unsigned char)s[i]);
     return h;
 }
 
@@ -141,15 +149,22 @@ static const keyword_index &keywords()
     return index;
 }
 
-static int keyword_code(const char *s, size_t n)
+// The keyword of n characters at s whose keyword_hash is h, or 0.
+static int keyword_code_hashed(const char *s, size_t n, unsigned h)
 {
     const keyword_index &k = keywords();
-    for (unsigned h = keyword_hash(s, n) & (KEYWORD_SLOTS - 1); k.slot[h]; h = (h + 1) & (KEYWORD_SLOTS - 1)) {
+    for (h &= KEYWORD_SLOTS - 1; k.slot[h]; h = (h + 1) & (KEYWORD_SLOTS - 1)) {
         int i = k.slot[h] - 1;
-        if (k.length[i] == n && memcmp(edif_keyword_names[i], s, n) == 0) return TOK_KEYWORD_BASE + i;
+        if (k.length[i] != n) continue;
+        const char *name = edif_keyword_names[i];
+        size_t j = 0;
+        while (j < n && name[j] == s[j]) j++;
+        if (j == n) return TOK_KEYWORD_BASE + i;
     }
     return 0;
 }
+
+static int keyword_code(const char *s, size_t n) { return keyword_code_hashed(s, n, keyword_hash(s, n)); }
 
 int edif_keyword_code(const char *s) { return keyword_code(s, strlen(s)); }
 
@@ -184,15 +199,21 @@ int scan_next(scan_value *v)
             if (q < end && (cls(q) & CC_START)) {
                 const char *ks = q++;
                 while (q < end && (cls(q) & CC_NAME)) q++;
-                line_no += count_line_ends(p, ks);
+                if (ks != p + 1) line_no += count_line_ends(p + 1, ks);
                 p = q;
                 if (skip_depth > 0) { skip_depth++; continue; }
                 char *text = tok_set(start, (size_t)(q - start));
                 char *kw = text + (ks - start);
                 size_t n = (size_t)(q - ks);
-                for (size_t i = 0; i < n; i++) kw[i] = (char)tables.upper[(unsigned char)kw[i]];
+                // Upper case and the hash of the keyword lookup in one pass.
+                unsigned h = KEYWORD_HASH_START;
+                for (size_t i = 0; i < n; i++) {
+                    unsigned char u = tables.upper[(unsigned char)kw[i]];
+                    kw[i] = (char)u;
+                    h = keyword_hash_step(h, u);
+                }
                 in_pos = (size_t)(p - in_text);
-                int code = keyword_code(kw, n);
+                int code = keyword_code_hashed(kw, n, h);
                 if (code) { v->text = kw; return code; }
                 if (scan_skip_switch) { skip_depth = 1; continue; }
                 v->text = kw;

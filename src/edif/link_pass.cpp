@@ -265,39 +265,56 @@ static void resolve_nets(net_rec *list, cell_rec *cell)
     }
 }
 
+[[noreturn]] static void out_of_memory(int line)
+{
+    pelto_log(LOG_FIRST, "Error: out of memory file %s line %d\n", __FILE__, line);
+    exit(1);
+}
+
 // Cells of one library are written under their display names, and an
 // instance line names its cell the same way, so two cells that show the
-// same name could not be told apart. The first keeps its rename; a later
-// one shows its EDIF name instead, which the library holds only once.
+// same name could not be told apart. A cell without a rename has no other
+// name to show, so it keeps its EDIF name; of the renamed cells, the first
+// to show a name keeps it, and a later one whose rename is taken shows its
+// EDIF name instead. That EDIF name may in turn be the rename an earlier
+// cell kept, which then gives way too: the rounds repeat until no shown
+// name is taken twice (each round drops at least one rename).
 static void separate_cell_names(library_rec *l)
 {
     int count = 0;
     for (cell_rec *c = l->cells; c; c = c->next) count++;
     if (count < 2) return;
-    Hash_Table *shown = Hash_Create(Hash_BinsFor(count), Hash_DefaultCompare, Hash_Default);
-    if (!shown) {
-        pelto_log(LOG_FIRST, "Error: out of memory file %s line %d\n", __FILE__, __LINE__);
-        exit(1);
-    }
-    for (cell_rec *c = l->cells; c; c = c->next) {
-        const char *name = display_name(c->name, c->rename);
-        if (!name) continue;
-        cell_rec *first = (cell_rec *)Hash_Find(shown, name);
-        if (first && c->rename && c->name) {
+    for (int again = 1; again;) {
+        again = 0;
+        Hash_Table *shown = Hash_Create(Hash_BinsFor(count), Hash_DefaultCompare, Hash_Default);
+        if (!shown) out_of_memory(__LINE__);
+        for (cell_rec *c = l->cells; c; c = c->next)
+            if (!c->rename && c->name && !Hash_Find(shown, c->name) && !Hash_Put(shown, c->name, c))
+                out_of_memory(__LINE__);
+        for (cell_rec *c = l->cells; c; c = c->next) {
+            if (!c->rename) continue;
+            cell_rec *holder = (cell_rec *)Hash_Find(shown, c->rename);
+            if (!holder) {
+                if (!Hash_Put(shown, c->rename, c)) out_of_memory(__LINE__);
+                continue;
+            }
+            if (!c->name) continue;
             pelto_log(LOG_FIRST,
                       "Warning: cell %s of library %s has the name %s of cell %s; it is written under "
                       "its EDIF name %s\n",
-                      c->name, nz(display_name(l->name, l->rename)), name, nz(first->name), c->name);
+                      c->name, nz(display_name(l->name, l->rename)), c->rename, nz(holder->name), c->name);
             c->rename = nullptr;
-            name = c->name;
-            first = (cell_rec *)Hash_Find(shown, name);
+            holder = (cell_rec *)Hash_Find(shown, c->name);
+            if (!holder) {
+                if (!Hash_Put(shown, c->name, c)) out_of_memory(__LINE__);
+            } else if (holder->rename) {
+                again = 1;   // an earlier cell kept this name as its rename
+            }
+            // Otherwise two cells have one EDIF name, which no reference
+            // could tell apart either.
         }
-        if (!first && !Hash_Put(shown, name, c)) {
-            pelto_log(LOG_FIRST, "Error: out of memory file %s line %d\n", __FILE__, __LINE__);
-            exit(1);
-        }
+        Hash_Destroy(shown, nullptr, nullptr);
     }
-    Hash_Destroy(shown, nullptr, nullptr);
 }
 
 void link_cells(library_rec *libraries)

@@ -75,10 +75,18 @@ static void out_flush()
 
 static inline void put(const char *text)
 {
+    // The fill count is kept in a local: a store into the buffer could
+    // otherwise be taken to change it.
+    size_t used = out_used;
     for (const char *p = text; *p; p++) {
-        if (out_used == sizeof out_buf) out_flush();
-        out_buf[out_used++] = *p;
+        if (used == sizeof out_buf) {
+            out_used = used;
+            out_flush();
+            used = 0;
+        }
+        out_buf[used++] = *p;
     }
+    out_used = used;
 }
 
 static void write_heading_and_ports(cell_rec *c)

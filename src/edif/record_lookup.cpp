@@ -18,9 +18,21 @@ library_rec *find_library(const char *name, library_rec *libraries)
     return nullptr;
 }
 
+// The name indexes hash every character of a name: synthesised names are
+// long and often differ only in their front part, which the default hash
+// of the tables shifts out after seven characters.
+static int hash_whole_name(const char *key, int bins)
+{
+    unsigned h = 2166136261u;
+    if (key)
+        for (const unsigned char *p = (const unsigned char *)key; *p; p++)
+            h = (h ^ *p) * 16777619u;
+    return (int)(h % (unsigned)bins);
+}
+
 static Hash_Table *must_create(int entries)
 {
-    Hash_Table *t = Hash_Create(Hash_BinsFor(entries), nullptr, nullptr);
+    Hash_Table *t = Hash_Create(Hash_BinsFor(entries), nullptr, hash_whole_name);
     if (!t) {
         pelto_log(LOG_FIRST, "Error: out of memory file %s line %d\n", __FILE__, __LINE__);
         exit(1);
@@ -134,6 +146,17 @@ port_rec *find_port(const char *name, const member_rec *m, cell_rec *cell, insta
     intptr_t k = (intptr_t)Hash_Find(cell->port_index, name);
     if (!k) return nullptr;
     port_rec *r = instance ? &instance->ports[k - 1] : cell->port_vec[k - 1];
+    // The elements of an array port follow each other in the cell's port
+    // order, so the one at an index is usually found by counting in the
+    // port vector; the walk along the list decides otherwise.
+    if (m && r->array && m->index > 0 && (long long)(k - 1) + m->index < cell->port_count) {
+        port_rec *e = instance ? &instance->ports[k - 1 + m->index] : cell->port_vec[k - 1 + m->index];
+        if (e->array == r->array && (long long)e->position == (long long)r->position + m->index &&
+            (long long)r->position + m->index < r->array->size) {
+            *status = LOOKUP_FOUND;
+            return e;
+        }
+    }
     return element_at(r, m, status);
 }
 

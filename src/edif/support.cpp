@@ -215,6 +215,20 @@ int str_digit_count(int v)
     return n;
 }
 
+char *put_decimal(char *out, long long v)
+{
+    unsigned long long u = v < 0 ? 0ull - (unsigned long long)v : (unsigned long long)v;
+    char digits[20];
+    int n = 0;
+    do {
+        digits[n++] = (char)('0' + u % 10);
+        u /= 10;
+    } while (u);
+    if (v < 0) *out++ = '-';
+    while (n) *out++ = digits[--n];
+    return out;
+}
+
 char *str_from_int(int v)
 {
     char buf[16];

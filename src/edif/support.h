@@ -71,6 +71,9 @@ char       *str_dup(const char *s);
 char       *str_join(const char *a, const char *b);
 int         str_digit_count(int v);
 char       *str_from_int(int v);
+// Writes v in decimal at out, without a terminating zero; answers the
+// position after the digits (at most 20 characters are written).
+char       *put_decimal(char *out, long long v);
 int         str_is_digits(const char *s);
 const char *str_find(const char *text, const char *sought);
 int         is_file_name_char(int c);

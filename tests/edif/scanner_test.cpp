@@ -83,6 +83,13 @@ TEST(EdifScanner, LinesAndTokenText)
     EXPECT_EQ(scan_line(), 4);
     EXPECT_EQ(scan_next(&v), TOK_IDENTIFIER);
     EXPECT_EQ(scan_line(), 5);
+    // Line ends between an opening parenthesis and its keyword count too.
+    std::string split = "(\n\r\n cell\n(\nnet";
+    scan_begin(split.data(), split.size());
+    EXPECT_EQ(scan_next(&v), K_CELL);
+    EXPECT_EQ(scan_line(), 3);
+    EXPECT_EQ(scan_next(&v), K_NET);
+    EXPECT_EQ(scan_line(), 5);
 }
 
 TEST(EdifScanner, LongTokensAndUnterminatedStrings)

@@ -3,6 +3,7 @@
 #include "edif/support.h"
 
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -111,6 +112,15 @@ TEST(Support, StringHelpers)
     s = stack_pop(s);
     EXPECT_EQ(s->value, 1);
     EXPECT_EQ(stack_pop(s), nullptr);
+    struct { long long v; const char *text; } decimals[] = {
+        {0, "0"}, {9, "9"}, {-7, "-7"}, {16777215, "16777215"}, {-2147483648LL, "-2147483648"},
+        {2147483648LL, "2147483648"}, {-9223372036854775807LL - 1, "-9223372036854775808"},
+    };
+    for (auto &r : decimals) {
+        char buf[24];
+        char *end = put_decimal(buf, r.v);
+        EXPECT_EQ(std::string(buf, (size_t)(end - buf)), r.text) << r.v;
+    }
 }
 
 } // namespace

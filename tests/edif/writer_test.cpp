@@ -8,6 +8,13 @@ namespace {
 
 bool has(const std::string &text, const std::string &part) { return text.find(part) != std::string::npos; }
 
+size_t count(const std::string &text, const std::string &part)
+{
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) n++;
+    return n;
+}
+
 const std::string two_level = edif_text(
     "(external ext (edifLevel 0) (technology (numberDefinition))\n"
     " (cell BUF (cellType GENERIC) (view v (viewType NETLIST)"
@@ -99,6 +106,48 @@ TEST(NetlistWriter, CellsThatShareARenameAreWrittenApart)
                            " MultAdd__1_; it is written under its EDIF name other\n"))
         << r.out;
     EXPECT_FALSE(has(r.log, "Warning: cell")) << r.log;
+}
+
+// A cell without a rename can only show its EDIF name, so an earlier cell
+// renamed to that name gives way and shows its own EDIF name. When that
+// EDIF name is in turn the rename an earlier cell kept, that cell gives way
+// as well: no name is shown twice in the end.
+TEST(NetlistWriter, ACellsEdifNameWinsOverAnEarlierRename)
+{
+    auto leaf = [](const std::string &decl) {
+        return " (cell " + decl + " (cellType GENERIC) (view v (viewType NETLIST)\n"
+               "  (interface (port a (direction INPUT)))\n"
+               "  (contents (instance i (viewRef v (cellRef INV (libraryRef prims))))\n"
+               "   (net a (joined (portRef a) (portRef A (instanceRef i)))))))\n";
+    };
+    std::string text = edif_text(
+        "(external prims (edifLevel 0) (technology (numberDefinition))\n"
+        " (cell INV (cellType GENERIC) (view v (viewType NETLIST) (interface (port A (direction INPUT))))))\n"
+        "(library work (edifLevel 0) (technology (numberDefinition))\n" +
+            leaf("(rename A \"X\")") + leaf("X") + leaf("(rename k \"m\")") + leaf("(rename m \"m\")") +
+            " (cell top (cellType GENERIC) (view v (viewType NETLIST)\n"
+            "  (interface (port a (direction INPUT)))\n"
+            "  (contents (instance u1 (viewRef v (cellRef A))) (instance u2 (viewRef v (cellRef X)))\n"
+            "   (instance u3 (viewRef v (cellRef k))) (instance u4 (viewRef v (cellRef m)))\n"
+            "   (net a (joined (portRef a) (portRef a (instanceRef u1)) (portRef a (instanceRef u2))"
+            " (portRef a (instanceRef u3)) (portRef a (instanceRef u4))))))))",
+        "(design d (cellRef top (libraryRef work)))");
+    pelto_run r = run_pelto({{"t.edf", text}}, {"t.edf"});
+    ASSERT_EQ(r.code, 0) << r.out;
+    std::string net = r.file("top.net");
+    for (const char *cell : {"A", "X", "k", "m"})
+        EXPECT_EQ(count(net, std::string("\nCell '") + cell + "' (\n"), 1u) << cell << "\n" << net;
+    EXPECT_TRUE(has(net, "'u1' ('A' 'work')\n'u2' ('X' 'work')\n'u3' ('k' 'work')\n'u4' ('m' 'work')\n"))
+        << net;
+    EXPECT_TRUE(has(r.out, "Warning: cell A of library work has the name X of cell X;"
+                           " it is written under its EDIF name A\n"))
+        << r.out;
+    EXPECT_TRUE(has(r.out, "Warning: cell m of library work has the name m of cell k;"
+                           " it is written under its EDIF name m\n"))
+        << r.out;
+    EXPECT_TRUE(has(r.out, "Warning: cell k of library work has the name m of cell m;"
+                           " it is written under its EDIF name k\n"))
+        << r.out;
 }
 
 TEST(NetlistWriter, SixEntriesPerLine)

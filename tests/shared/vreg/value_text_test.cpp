@@ -4,6 +4,7 @@
 #include "shared/text/time_values.h"
 
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
 #include <cstring>
@@ -419,4 +420,43 @@ TEST(ValueText, WideLiteralsAndLogReaderServices)
     EXPECT_EQ(wlfLiteralListContains(wlfLogicLiteralName(4), "'Z'"), 1);
     EXPECT_EQ(wlfLiteralListContains(wlfLogicLiteralName(3), "'T'"), 0);
     EXPECT_EQ(wlfLiteralListContains(wlfLogicLiteralName(3), "True"), 1);
+}
+
+// A long value text read again and again: the token buffer under the
+// reader reuses its blocks, so resident memory stays near its size (the
+// text's tokens once stayed allocated, some 240 MB after 1,000 reads).
+TEST(ValueText, LongValueTextsReadAgainKeepMemoryBounded)
+{
+    const int w = 50000;
+    type_desc t = reg_type(w);
+    std::string text = std::string(w, '1') + " rest";
+    default_radix = RADIX_BINARY;
+    auto read_once = [&] {
+        const char *p = text.c_str();
+        void *v = parse_value_text(&p, &t);
+        ASSERT_NE(v, nullptr);
+        EXPECT_STREQ(p, "rest");
+        mem_free(v);
+    };
+    auto resident_kb = [] {
+        long pages = 0, resident = 0;
+        if (FILE *f = fopen("/proc/self/statm", "r")) {
+            if (fscanf(f, "%ld %ld", &pages, &resident) != 2)
+                resident = 0;
+            fclose(f);
+        }
+        return resident * 4;
+    };
+    for (int i = 0; i < 4; i++)
+        read_once();
+    long before = resident_kb();
+    for (int i = 0; i < 1000; i++)
+        read_once();
+#if !defined(TVR_SANITIZE)
+    // The sanitizer build holds freed heap blocks back for a while, so
+    // resident memory says nothing about the buffer there.
+    EXPECT_LT(resident_kb() - before, 8 * 1024L);
+#else
+    (void)before;
+#endif
 }
