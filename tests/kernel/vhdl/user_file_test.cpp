@@ -174,6 +174,28 @@ TEST_F(UserFile, WriteStreamsAreSharedOnlyForTheSameFile)
     EXPECT_EQ(d->stream, e->stream);
 }
 
+// A second writer that joins a file the cache has closed continues it
+// instead of truncating what the first one wrote.
+TEST_F(UserFile, JoiningAnEvictedWriterKeepsItsText)
+{
+    user_file_limit = 0;
+    user_file_rec *a = open(path("log.txt"), 1);
+    user_file_rec *other = open(path("other.txt"), 1);
+    write_text(a, "a1\n");
+    write_text(other, "x\n");   // evicts a
+    ASSERT_EQ(a->stream, nullptr);
+    user_file_rec *b = open(path("log.txt"), 1);
+    write_text(b, "b1\n");
+    write_text(a, "a2\n");
+    EXPECT_EQ(a->stream, b->stream);
+    vhdl_file_close(a);
+    write_text(b, "b2\n");
+    vhdl_file_close(b);
+    vhdl_file_close(other);
+    EXPECT_EQ(tvrtest::slurp(path("log.txt")), "a1\nb1\na2\nb2\n");
+    EXPECT_EQ(take_reports(), "");
+}
+
 TEST_F(UserFile, AppendNamesAbsentFilesAndDelayedOpens)
 {
     tvrtest::spit(path("log.txt"), "old\n");
