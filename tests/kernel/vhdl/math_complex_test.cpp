@@ -236,8 +236,9 @@ TEST_F(MathComplex, PolarArithmeticAndTheirChecks)
         double a, b;
         const char *messages;
     } errors[] = {
-        {mathc_cplus_pp(P(1, -PI), P(1, -PI)), 0, 0,
-         "2:L.ARG = -MATH_PI in +(L,R)\n2:R.ARG = -MATH_PI in +(L,R)\n"},
+        // Both operands illegal: the left one is reported, and only it.
+        {mathc_cplus_pp(P(1, -PI), P(1, -PI)), 0, 0, "2:L.ARG = -MATH_PI in +(L,R)\n"},
+        {mathc_cdiv_pp(P(1, -PI), P(2, -PI)), 0, 0, "2:L.ARG = -MATH_PI in /(L,R)\n"},
         {mathc_cplus_rp(1, P(1, -PI)), 0, 0, "2:R.ARG = -MATH_PI in +(L,R)\n"},
         {mathc_cminus_pr(P(1, -PI), 1), 0, 0, "2:L.ARG = -MATH_PI in -(L,R)\n"},
         {mathc_cminus_pp(P(1, 0), P(1, -PI)), 0, 0, "2:R.ARG = -MATH_PI in -(L,R)\n"},
