@@ -83,6 +83,13 @@ TEST_F(MathComplex, ConversionsAndArguments)
     EXPECT_NEAR(principal_value(3 * PI), PI, 1e-12);
     EXPECT_NEAR(principal_value(1e6), remainder(1e6, 2 * PI), 1e-9);
     EXPECT_TRUE(std::isinf(principal_value(HUGE_VAL)));
+    // Angles so large that adding 2pi no longer changes them still come
+    // back in range (stepping by 2pi alone would never end).
+    for (double far : {1e300, -1e300, 1e17}) {
+        double a = principal_value(far);
+        EXPECT_GT(a, -PI) << far;
+        EXPECT_LE(a, PI) << far;
+    }
 }
 
 TEST_F(MathComplex, UnaryFunctions)
