@@ -3,7 +3,7 @@
 // bit i (1 .. 31) the slot i.
 #pragma once
 #include <cstdint>
-#include "kernel/verilog/user_file.h"
+#include "kernel/vhdl/user_file.h"
 
 constexpr int FOPEN_SLOTS = 31;
 // Longest name $fopen takes.

@@ -432,22 +432,22 @@ extern "C" void *mathc_cdiv_cr(const void *l, double r)
 // --------------------------------------------- COMPLEX_POLAR arithmetic
 
 // Tests the polar operands, the left first, with the operator's messages;
-// true when one was illegal.
+// true when one was illegal. The first illegal operand decides the result,
+// so only its message is reported.
 static bool polar_operands_illegal(const math_pair *l, const math_pair *r, const char *op)
 {
-    bool bad = false;
     char text[64];
     if (l && arg_illegal(l->b)) {
         snprintf(text, sizeof text, "L.ARG = -MATH_PI in %s(L,R)", op);
         error(text);
-        bad = true;
+        return true;
     }
     if (r && arg_illegal(r->b)) {
         snprintf(text, sizeof text, "R.ARG = -MATH_PI in %s(L,R)", op);
         error(text);
-        bad = true;
+        return true;
     }
-    return bad;
+    return false;
 }
 
 static void *polar_result(math_pair c)

@@ -501,20 +501,24 @@ extern "C" void textio_write_array(int32_t type, textio_line_rec **L, const type
 extern "C" void textio_write_64(textio_line_rec **L, double value, int32_t side, int32_t field,
                                 int32_t digits)
 {
-    char text[400];
-    int n;
-    if (digits != 0) {
-        if (digits < 0 || digits > 300)
-            digits = digits < 0 ? 0 : 300;
-        n = snprintf(text, sizeof text, "%.*f", (int)digits, value);
-    } else {
-        n = snprintf(text, sizeof text, "%e", value);
-    }
+    // The text is as long as the value and DIGITS make it (a large value
+    // with many decimals runs to hundreds of characters), so it is sized
+    // before it is formatted.
+    if (digits < 0)
+        digits = 0;
+    int n = digits != 0 ? snprintf(nullptr, 0, "%.*f", (int)digits, value)
+                        : snprintf(nullptr, 0, "%e", value);
     if (n < 0)
         n = 0;
-    if (n >= (int)sizeof text)
-        n = (int)sizeof text - 1;
+    char small[64];
+    char *text = (size_t)n < sizeof small ? small : (char *)mem_zalloc((size_t)n + 1);
+    if (digits != 0)
+        snprintf(text, (size_t)n + 1, "%.*f", (int)digits, value);
+    else
+        snprintf(text, (size_t)n + 1, "%e", value);
     textio_line_append(L, text, n, side, field);
+    if (text != small)
+        mem_free(text);
 }
 
 extern "C" void textio_write_time(textio_line_rec **L, uint32_t value_lo, int32_t value_hi,

@@ -403,6 +403,9 @@ extern "C" void vhdl_file_open(user_file_rec *f, const type_desc *element, const
                 continue;
             ring_join(f, o);
             f->stream = o->stream;
+            // When the cache has closed the shared file, whichever record
+            // reopens it continues at the saved position.
+            user_file_set_saved(f, user_file_saved(o));
             f->flags |= o->flags & UF_OWN_STD_STREAM;
             if (status)
                 *status = OPEN_OK;

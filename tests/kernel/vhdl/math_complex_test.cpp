@@ -83,6 +83,13 @@ TEST_F(MathComplex, ConversionsAndArguments)
     EXPECT_NEAR(principal_value(3 * PI), PI, 1e-12);
     EXPECT_NEAR(principal_value(1e6), remainder(1e6, 2 * PI), 1e-9);
     EXPECT_TRUE(std::isinf(principal_value(HUGE_VAL)));
+    // Angles so large that adding 2pi no longer changes them still come
+    // back in range (stepping by 2pi alone would never end).
+    for (double far : {1e300, -1e300, 1e17}) {
+        double a = principal_value(far);
+        EXPECT_GT(a, -PI) << far;
+        EXPECT_LE(a, PI) << far;
+    }
 }
 
 TEST_F(MathComplex, UnaryFunctions)
@@ -236,8 +243,9 @@ TEST_F(MathComplex, PolarArithmeticAndTheirChecks)
         double a, b;
         const char *messages;
     } errors[] = {
-        {mathc_cplus_pp(P(1, -PI), P(1, -PI)), 0, 0,
-         "2:L.ARG = -MATH_PI in +(L,R)\n2:R.ARG = -MATH_PI in +(L,R)\n"},
+        // Both operands illegal: the left one is reported, and only it.
+        {mathc_cplus_pp(P(1, -PI), P(1, -PI)), 0, 0, "2:L.ARG = -MATH_PI in +(L,R)\n"},
+        {mathc_cdiv_pp(P(1, -PI), P(2, -PI)), 0, 0, "2:L.ARG = -MATH_PI in /(L,R)\n"},
         {mathc_cplus_rp(1, P(1, -PI)), 0, 0, "2:R.ARG = -MATH_PI in +(L,R)\n"},
         {mathc_cminus_pr(P(1, -PI), 1), 0, 0, "2:L.ARG = -MATH_PI in -(L,R)\n"},
         {mathc_cminus_pp(P(1, 0), P(1, -PI)), 0, 0, "2:R.ARG = -MATH_PI in -(L,R)\n"},

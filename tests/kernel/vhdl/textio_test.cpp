@@ -184,6 +184,18 @@ TEST_F(Textio, WriteFormsSideAndField)
     textio_write_array(TV_STRING, &l, &td, "hello", TS_LEFT, 6);
     EXPECT_EQ(text_of(l), "    421  FALSE z3.503.500000e+00  10011hello ");
     textio_line_free(l);
+    // A REAL text longer than any fixed buffer comes out whole: 309 digits
+    // before the point and as many after it as DIGITS asks.
+    for (int digits : {100, 400}) {
+        SCOPED_TRACE(digits);
+        l = nullptr;
+        textio_write_64(&l, 1.0E308, TS_RIGHT, 0, digits);
+        char want[1000];
+        snprintf(want, sizeof want, "%.*f", digits, 1.0E308);
+        EXPECT_EQ(text_of(l), want);
+        EXPECT_EQ(text_of(l).size(), 310u + (size_t)digits);
+        textio_line_free(l);
+    }
 }
 
 TEST_F(Textio, WriteGrowsTheRecordAndKeepsTheText)

@@ -2,9 +2,11 @@
 #include "vhdl_fixture.h"
 
 #include "kernel/load/libmap/ini_file.h"
+#include "shared/base/pools.h"
 
 #include <tcl.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
@@ -172,6 +174,28 @@ TEST_F(UserFile, WriteStreamsAreSharedOnlyForTheSameFile)
     user_file_rec *d = open(path("log.txt"), 2);
     user_file_rec *e = open(path("alias.txt"), 2);
     EXPECT_EQ(d->stream, e->stream);
+}
+
+// A second writer that joins a file the cache has closed continues it
+// instead of truncating what the first one wrote.
+TEST_F(UserFile, JoiningAnEvictedWriterKeepsItsText)
+{
+    user_file_limit = 0;
+    user_file_rec *a = open(path("log.txt"), 1);
+    user_file_rec *other = open(path("other.txt"), 1);
+    write_text(a, "a1\n");
+    write_text(other, "x\n");   // evicts a
+    ASSERT_EQ(a->stream, nullptr);
+    user_file_rec *b = open(path("log.txt"), 1);
+    write_text(b, "b1\n");
+    write_text(a, "a2\n");
+    EXPECT_EQ(a->stream, b->stream);
+    vhdl_file_close(a);
+    write_text(b, "b2\n");
+    vhdl_file_close(b);
+    vhdl_file_close(other);
+    EXPECT_EQ(tvrtest::slurp(path("log.txt")), "a1\nb1\na2\nb2\n");
+    EXPECT_EQ(take_reports(), "");
 }
 
 TEST_F(UserFile, AppendNamesAbsentFilesAndDelayedOpens)
@@ -491,4 +515,86 @@ TEST_F(UserFile, UnreadableFiles)
     EXPECT_EQ(status, MODE_ERROR);
     open(d, 1);
     EXPECT_EQ(take_reports(), "2:Cannot open file " + d + ": Is a directory\n");
+}
+
+namespace {
+
+// A stream over a string that records the allocator's nesting count at
+// each call the library makes into it, and a deferred callback that counts
+// its runs.
+struct held_stream {
+    std::string data;
+    size_t position = 0;
+    int unheld_calls = 0;
+    int calls = 0;
+};
+held_stream held;
+int deferred_runs;
+
+void note_call()
+{
+    held.calls++;
+    if (mem_hold_count <= 0)
+        held.unheld_calls++;
+    if (!mem_deferred_callback)
+        mem_deferred_callback = [] { deferred_runs++; };
+}
+
+FILE *held_fopen(const char *, const char *mode)
+{
+    cookie_io_functions_t io = {};
+    io.read = [](void *, char *buf, size_t n) -> ssize_t {
+        note_call();
+        size_t k = std::min(n, held.data.size() - held.position);
+        memcpy(buf, held.data.data() + held.position, k);
+        held.position += k;
+        return (ssize_t)k;
+    };
+    io.write = [](void *, const char *buf, size_t n) -> ssize_t {
+        note_call();
+        held.data.append(buf, n);
+        return (ssize_t)n;
+    };
+    io.close = [](void *) -> int {
+        note_call();
+        return 0;
+    };
+    FILE *s = fopencookie(nullptr, mode, io);
+    setvbuf(s, nullptr, _IONBF, 0);
+    return s;
+}
+
+}  // namespace
+
+// Every call into a stream runs with the allocator's nesting count raised,
+// and a memory callback deferred meanwhile runs once the call is over.
+TEST_F(UserFile, StreamCallsHoldTheAllocator)
+{
+    vhdl_io_hooks.kernel_fopen = held_fopen;
+    held = held_stream{};
+    deferred_runs = 0;
+    user_file_rec *w = open(path("w.txt"), 1);
+    write_text(w, "abc");
+    textio_line_rec *l = line("line");
+    textio_writeline(w, &l);
+    vhdl_file_close(w);
+    EXPECT_EQ(held.data, "abcline\n");
+
+    held.position = 0;
+    user_file_rec *r = open(path("r.txt"), 0);
+    EXPECT_EQ(vhdl_file_end(r), 0);
+    EXPECT_EQ(read_text(r, 3), "abc");
+    textio_readline(r, &l);
+    EXPECT_EQ(text_of(l), "line");
+    EXPECT_EQ(vhdl_file_end(r), 1);
+    vhdl_file_close(r);
+    textio_line_free(l);
+
+    EXPECT_GT(held.calls, 6);
+    EXPECT_EQ(held.unheld_calls, 0);
+    // Each held stretch ran the callback deferred in it once it ended.
+    EXPECT_GT(deferred_runs, 5);
+    EXPECT_EQ(mem_deferred_callback, nullptr);
+    EXPECT_EQ(mem_hold_count, 0);
+    EXPECT_EQ(take_reports(), "");
 }
