@@ -8,6 +8,8 @@
 #include "kernel/core/eval_act_tables.h"
 #include "kernel/core/fail_guard.h"
 #include "kernel/core/process.h"
+#include "kernel/core/signal_update.h"
+#include "kernel/core/signals.h"
 #include "kernel/core/std_logic_tables.h"
 #include "kernel/core/triggers.h"
 #include "kernel/core/time_wheel.h"
