@@ -5,6 +5,7 @@
 // records it makes are those the kernel's signal code reads.
 #pragma once
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,10 @@ struct kit_event {
         return time == o.time && delta == o.delta && value == o.value;
     }
 };
+inline void PrintTo(const kit_event &e, std::ostream *os)
+{
+    *os << "(" << e.time << ", " << e.delta << ", " << e.value << ")";
+}
 // A process sensitive to the signal's events (or with activity set, its
 // transactions) that records the signal's value each time it runs.
 std::vector<kit_event> *kit_watch(signal_rec *signal, int activity = 0);
