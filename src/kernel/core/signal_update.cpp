@@ -9,6 +9,7 @@
 #include "kernel/core/eval_act_tables.h"
 #include "kernel/core/fail_guard.h"
 #include "kernel/core/process.h"
+#include "kernel/core/signal_attributes.h"
 #include "kernel/core/qv_actions.h"
 #include "kernel/core/signals.h"
 #include "kernel/core/std_logic_tables.h"
@@ -612,11 +613,6 @@ void run_signal_triggers(signal_rec *s, int no_event)
     }
 }
 
-static int tick_event(const signal_rec *s)
-{
-    return t64(s->last_event.time) == t64(now) && s->last_event.delta == delta_count;
-}
-
 void composite_signal_triggers(void *argument)
 {
     signal_rec *s = (signal_rec *)argument;
@@ -686,6 +682,7 @@ void signals_reset(void)
     reset_waveform_free_lists();
     reset_resolution_workspace();
     reset_resolution_identity_cache();
+    reset_signal_tds();
     resolving_signal = nullptr;
     gen_update_signal = nullptr;
     current_uplevel_table = nullptr;
