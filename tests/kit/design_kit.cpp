@@ -188,7 +188,18 @@ void kit_finish(void)
         mark_signal_net(s);
         choose_signal_update_action(s);
     }
-    qv_actions(nullptr, 0, nullptr);   // the initialisation run at time zero
+    // The initialisation run at time zero runs the processes of the
+    // initialisation run list first.
+    if (initial_run_list) {
+        process_rec *tail = initial_run_list;
+        while (tail->next)
+            tail = tail->next;
+        tail->next = process_lists[0];
+        process_lists[0] = initial_run_list;
+        initial_run_list = nullptr;
+        initial_run_mark = nullptr;
+    }
+    qv_actions(nullptr, 0, nullptr);
 }
 
 std::vector<kit_event> *kit_watch(signal_rec *s, int activity)
