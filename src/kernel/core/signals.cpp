@@ -8,6 +8,7 @@
 #include "kernel/core/core_alloc.h"
 #include "kernel/core/process.h"
 #include "kernel/core/qv_actions.h"
+#include "kernel/core/signal_attributes.h"
 #include "kernel/core/signal_update.h"
 #include "kernel/core/std_logic_tables.h"
 #include "kernel/core/time_wheel.h"
@@ -479,6 +480,14 @@ void tarok_drive_array_null(const type_desc *image, driver_rec **drivers, uint32
                     value_type, words64(reject_lo, reject_hi));
 }
 
+void tarok_drive_record(driver_rec **drivers, const void *value, uint32_t delay_lo,
+                        int32_t delay_hi, uint32_t mode, const type_desc *value_type,
+                        uint32_t reject_lo, int32_t reject_hi)
+{
+    drive_composite(drivers, value, words64(delay_lo, delay_hi), mode, find_signal_td(value_type),
+                    value_type, words64(reject_lo, reject_hi));
+}
+
 // ------------------------------------------------------ zero delay
 
 void queue_driver_signal(signal_rec *s)
@@ -576,6 +585,16 @@ void drive_array_null_zero_delay(const type_desc *image, driver_rec **drivers,
                                  const type_desc *value_type)
 {
     drive_composite_null_zero_delay(drivers, image, value_type);
+}
+
+void tarok_drive_record_zero(driver_rec **drivers, const void *value, const type_desc *value_type)
+{
+    drive_composite_zero_delay(drivers, value, find_signal_td(value_type), value_type);
+}
+
+void tarok_drive_record_null_zero(driver_rec **drivers, const type_desc *value_type)
+{
+    drive_composite_null_zero_delay(drivers, find_signal_td(value_type), value_type);
 }
 
 // One element driver per scalar element of the atomic driver's image; each
@@ -759,6 +778,12 @@ void tarok_create_array_driver(uint32_t, driver_rec **drivers, const type_desc *
                                const void *initial)
 {
     create_element_drivers(drivers, image, signals, value_type, initial);
+}
+
+void tarok_create_record_driver(driver_rec **drivers, signal_rec **signals,
+                                const type_desc *value_type, const void *initial)
+{
+    create_element_drivers(drivers, find_signal_td(value_type), signals, value_type, initial);
 }
 
 void create_atomic_driver(driver_rec **cell, signal_rec *s, const type_desc *type,

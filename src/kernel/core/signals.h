@@ -132,6 +132,9 @@ void tarok_drive_array(const type_desc *image, driver_rec **drivers, const type_
 void tarok_drive_array_null(const type_desc *image, driver_rec **drivers, uint32_t delay_lo,
                             int32_t delay_hi, uint32_t mode, const type_desc *value_type,
                             uint32_t reject_lo, int32_t reject_hi);
+void tarok_drive_record(driver_rec **drivers, const void *value, uint32_t delay_lo,
+                        int32_t delay_hi, uint32_t mode, const type_desc *value_type,
+                        uint32_t reject_lo, int32_t reject_hi);
 
 // Zero-delay assignments: the driver is written at once and its signal
 // queued for the next update phase.
@@ -149,6 +152,8 @@ void drive_composite_null_zero_delay(driver_rec **drivers, const type_desc *imag
                                      const type_desc *value_type);
 void drive_array_null_zero_delay(const type_desc *image, driver_rec **drivers,
                                  const type_desc *value_type);
+void tarok_drive_record_zero(driver_rec **drivers, const void *value, const type_desc *value_type);
+void tarok_drive_record_null_zero(driver_rec **drivers, const type_desc *value_type);
 void drive_atomic_signal(driver_rec *driver, const type_desc *value_type, const void *value);
 void drive_char_array_elements(driver_rec *driver, const type_desc *value_type,
                                const void *value);
@@ -171,6 +176,8 @@ void tarok_create_int64_driver(driver_rec **cell, signal_rec *signal, const type
 void tarok_create_array_driver(uint32_t unused, driver_rec **drivers, const type_desc *image,
                                signal_rec **signals, const type_desc *value_type,
                                uint32_t unused2, const void *initial);
+void tarok_create_record_driver(driver_rec **drivers, signal_rec **signals,
+                                const type_desc *value_type, const void *initial);
 void create_element_drivers(driver_rec **drivers, const type_desc *image, signal_rec **signals,
                             const type_desc *value_type, const void *initial);
 void create_atomic_driver(driver_rec **cell, signal_rec *signal, const type_desc *type,

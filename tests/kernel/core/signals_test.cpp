@@ -332,4 +332,37 @@ TEST_F(WaveformTest, AtomicDriverStepsByElementSize)
     EXPECT_NE(el[1]->update_link, nullptr);
 }
 
+// A record walks its members by their offsets in the value and in the
+// driver image; each member's driver takes its own routine by size.
+TEST_F(WaveformTest, RecordsAssignMemberByMember)
+{
+    kit_reset();
+    static td_member members[2] = {{"b", 0, (type_desc *)kit_std_logic_type()},
+                                   {"i", 4, (type_desc *)kit_integer_type()}};
+    static type_desc rec = {};
+    rec.kind = TD_RECORD;
+    rec.size = 8;
+    rec.right.w.lo = 2;
+    rec.element = members;
+    int32_t zero = 0;
+    signal_rec *s[2] = {kit_byte_signal(kit_std_logic_type(), 0, STD_0),
+                        kit_signal(kit_integer_type(), 0, &zero)};
+    driver_rec *d[2] = {};
+    uint8_t initial[8] = {STD_1, 0, 0, 0, 5, 0, 0, 0};
+    tarok_create_record_driver(d, s, &rec, initial);
+    ASSERT_NE(d[0], nullptr);
+    ASSERT_NE(d[1], nullptr);
+    EXPECT_EQ(*(uint8_t *)d[0]->driving_value, STD_1);
+    EXPECT_EQ(*(int32_t *)d[1]->driving_value, 5);
+    uint8_t value[8] = {STD_H, 0, 0, 0, 9, 0, 0, 0};
+    tarok_drive_record(d, value, 3, 0, DRIVE_TRANSPORT, &rec, 0, 0);
+    EXPECT_EQ(list(d[0]), "0:1 3:Hs");
+    ASSERT_NE(d[1]->current->next, nullptr);
+    EXPECT_EQ(*(int32_t *)d[1]->current->next->value, 9);
+    tarok_drive_record_zero(d, value, &rec);
+    EXPECT_EQ(*(int32_t *)d[1]->driving_value, 9);
+    tarok_drive_record_null_zero(d, &rec);
+    EXPECT_EQ(list(d[0]), "0:n");
+}
+
 }   // namespace
