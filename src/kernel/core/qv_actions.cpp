@@ -379,7 +379,7 @@ L_zero_action_is_undefined:   // 0
     UNBUILT(qvktARCHIVE_NET)
     UNBUILT(qvktARCHIVE_VREG)
     UNBUILT(qvktCALC_DRIVING_VALUE)
-    UNBUILT(qvktATOMIC_ARCHIVE)
+#include "kernel/core/actions/075_monitor_triggers.inc"
     UNBUILT(qvktSignalRangeck)
     // VITAL acceleration events: actions 77 to 78
     UNBUILT(qvkeVitalTransport)

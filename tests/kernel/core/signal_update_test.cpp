@@ -373,4 +373,98 @@ TEST_F(SignalUpdateTest, MissingFunctionCallEndsTheRun)
     EXPECT_NE(take_messages().find("call_char_function: routine not built"), std::string::npos);
 }
 
+struct logged {
+    uint32_t item;
+    int32_t word;
+    uint8_t value;
+};
+std::vector<logged> log_calls;
+
+// An atomic array logs exactly its changed bytes when its archive trigger's
+// log word is not negative (0 is a logged object); a negative word logs
+// nothing. Both its update action and a deposit follow the rule.
+TEST_F(SignalUpdateTest, AtomicArrayLogsChangedBytes)
+{
+    for (int32_t word : {0, 3, -1}) {
+        SetUp();
+        signal_update_hooks.log_value_change = [](uint32_t item, int32_t w, const void *v,
+                                                  const type_desc *) {
+            log_calls.push_back({item, w, *(const uint8_t *)v});
+        };
+        log_calls.clear();
+        const type_desc *vec = kit_std_logic_vector(3);
+        signal_rec *s = kit_signal(vec, FLAG_IS_ATOMIC, nullptr);
+        driver_rec *d = kit_driver(s);
+        trigger_rec *t = get_trigger_of_kind(&s->event_chain, ACT_qvktATOMIC_ARCHIVE,
+                                             ARCHIVE_TRIGGER_SIZE);
+        t->data = (void *)(uintptr_t)100;                   // first item number
+        ((int32_t *)&t->data)[1] = word;                   // log word
+        std::vector<kit_event> *seen = kit_watch(s);
+        kit_finish();
+        ASSERT_EQ(action_of(s), "qvksATOMIC_ARRAY");
+        seen->clear();
+        kit_at(2, [](void *p) {
+            const uint8_t v[3] = {0, STD_1, 0};
+            drive_atomic_signal((driver_rec *)p, ((driver_rec *)p)->signal->type, v);
+        }, d);
+        EXPECT_EQ(kit_run_until(3), 0u);
+        ASSERT_EQ(seen->size(), 1u) << word;
+        EXPECT_EQ(seen->front().value, "U1U");
+        if (word < 0) {
+            EXPECT_TRUE(log_calls.empty());
+        } else {
+            ASSERT_EQ(log_calls.size(), 1u) << word;
+            EXPECT_EQ(log_calls[0].item, 101u);
+            EXPECT_EQ(log_calls[0].word, word);
+            EXPECT_EQ(log_calls[0].value, STD_1);
+        }
+        // A deposit on another such array logs the bytes that differ from
+        // its driving value.
+        log_calls.clear();
+        signal_rec *other = kit_signal(vec, FLAG_IS_ATOMIC, nullptr);
+        trigger_rec *ot = get_trigger_of_kind(&other->event_chain, ACT_qvktATOMIC_ARCHIVE,
+                                              ARCHIVE_TRIGGER_SIZE);
+        ot->data = (void *)(uintptr_t)200;
+        ((int32_t *)&ot->data)[1] = word;
+        ((uint8_t *)other->value)[2] = STD_H;
+        signal_deposit_update(other);
+        ASSERT_EQ(log_calls.size(), word < 0 ? 0u : 1u) << word;
+        if (word >= 0) {
+            EXPECT_EQ(log_calls[0].item, 202u);
+        }
+        EXPECT_EQ(kit_value_text(vec, other->driving_value), "UUH");
+        EXPECT_EQ(kit_value_text(vec, other->last_value), "UUU");
+    }
+}
+
+// Reselection: the signal and its port sources lose the ignore-activity
+// mark, its drivers their elide byte, and a driver's fast lookup owner
+// turns into its general form.
+TEST_F(SignalUpdateTest, ReselectClearsIgnoreActivity)
+{
+    signal_rec *top = kit_byte_signal(kit_std_logic_type(), FLAG_IGNORE_ACTIVITY, STD_0);
+    signal_rec *low = kit_byte_signal(kit_std_logic_type(), FLAG_IGNORE_ACTIVITY, STD_0);
+    kit_connect_out(top, low, nullptr);
+    driver_rec *d = kit_driver(top);
+    EvalActTable *table = new_eval_act_table(16, "fast lookup", 0);
+    table->fast_form = 1;
+    static process_rec *owner;
+    owner = make_process(table->table, [](void *) {}, nullptr);
+    d->owner = owner;
+    static int general_forms;
+    general_forms = 0;
+    signal_update_hooks.lookup_use_general_form = [](process_rec *p) {
+        EXPECT_EQ(p, owner);
+        general_forms++;
+    };
+    choose_signal_update_action(top);
+    EXPECT_EQ(general_forms, 1);   // behind qvksGEN_SIGNAL (port sources)
+    EXPECT_EQ(d->elide, FLAG_IGNORE_ACTIVITY);
+    signal_reselect_update(top);
+    EXPECT_FALSE(top->flags & FLAG_IGNORE_ACTIVITY);
+    EXPECT_FALSE(low->flags & FLAG_IGNORE_ACTIVITY);
+    EXPECT_EQ(d->elide, 0);
+    EXPECT_EQ(general_forms, 2);
+}
+
 }   // namespace
