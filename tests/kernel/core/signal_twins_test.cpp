@@ -168,6 +168,21 @@ TEST_F(SignalTwinTest, EventsMatchGhdl)
     at(15, dr2, STD_0);
     watch("r", r, 0);
 
+    // A user resolution function (wired or) over a two-valued type.
+    signal_rec *w = kit_byte_signal(kit_bit_type(), IGN, 0);
+    kit_resolve(w, [](int32_t count, const uint8_t *values) -> uint8_t {
+        for (int32_t i = 0; i < count; i++)
+            if (values[i])
+                return 1;
+        return 0;
+    });
+    driver_rec *dw1 = kit_driver(w), *dw2 = kit_driver(w);
+    at(3, dw1, 1);
+    at(9, dw1, 0);
+    at(6, dw2, 1);
+    at(12, dw2, 0);
+    watch("w", w, 2);
+
     signal_rec *g = kit_byte_signal(SL, IGN | FLAG_BRF_1164 | FLAG_IS_GUARDED_BUS, STD_H);
     signal_rec *rg = kit_byte_signal(SL, IGN | FLAG_BRF_1164 | FLAG_IS_REGISTER, STD_H);
     kit_resolve(g, resolve_1164_list);

@@ -25,10 +25,33 @@ library ieee;
 use ieee.std_logic_1164.all;
 use std.textio.all;
 
+package wired is
+  type mybit is ('0', '1');
+  type mybit_vector is array (natural range <>) of mybit;
+  function wired_or (v : mybit_vector) return mybit;
+  subtype rbit is wired_or mybit;
+end package;
+
+package body wired is
+  function wired_or (v : mybit_vector) return mybit is
+  begin
+    for i in v'range loop
+      if v(i) = '1' then return '1'; end if;
+    end loop;
+    return '0';
+  end function;
+end package body;
+
+library ieee;
+use ieee.std_logic_1164.all;
+use std.textio.all;
+use work.wired.all;
+
 entity signal_twins is
 end entity;
 
 architecture tb of signal_twins is
+  signal w  : rbit := '0';
   signal a  : std_logic := '0';
   signal b  : std_logic := '0';
   signal c1 : std_logic := 'U';
@@ -102,6 +125,19 @@ begin
     wait;
   end process;
 
+  drive_w1 : process
+  begin
+    wait for 3 ns; w <= '1';
+    wait for 6 ns; w <= '0';
+    wait;
+  end process;
+  drive_w2 : process
+  begin
+    wait for 6 ns; w <= '1';
+    wait for 6 ns; w <= '0';
+    wait;
+  end process;
+
   drive_g1 : process
   begin
     wait for 5 ns; g <= '1'; rg <= '1';
@@ -132,6 +168,7 @@ begin
   watch_c2 : process (c2) begin if now > 0 ns then show("c2", img(c2)); end if; end process;
   watch_e : process (e) begin if now > 0 ns then show("e", img(e)); end if; end process;
   watch_r : process (r) begin if now > 0 ns then show("r", img(r)); end if; end process;
+  watch_w : process (w) begin if now > 0 ns then show("w", mybit'image(w)); end if; end process;
   watch_g : process (g) begin if now > 0 ns then show("g", img(g)); end if; end process;
   watch_rg : process (rg) begin if now > 0 ns then show("rg", img(rg)); end if; end process;
   watch_delayed : process (s'delayed(4 ns))
