@@ -245,6 +245,10 @@ TEST_F(AttributeTest, PriorityOutputDeliversDirectly)
     EXPECT_EQ(kit_times(*wb), (tl{{5, "1"}}));   // through the update phase
     EXPECT_EQ(wa->front().delta, 0u);
     EXPECT_EQ(wb->front().delta, 0u);   // in the update phase of the same delta
+    // The direct path writes no times; a signal whose attributes are read
+    // is never on the fast action, so its times come from the update phase.
+    EXPECT_EQ(a->last_event.time.hi, SIGNAL_NEVER_TIME.hi);
+    EXPECT_EQ(t64(b->last_event.time), 5);
 
     // Immediate: the driving values are written and both signals queued.
     schedule_1164_priority_output(rec, STD_Z, 0);
