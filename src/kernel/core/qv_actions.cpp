@@ -8,6 +8,9 @@
 #include "kernel/core/eval_act_tables.h"
 #include "kernel/core/fail_guard.h"
 #include "kernel/core/process.h"
+#include "kernel/core/signal_update.h"
+#include "kernel/core/signals.h"
+#include "kernel/core/vhdl_triggers.h"
 #include "kernel/core/std_logic_tables.h"
 #include "kernel/core/triggers.h"
 #include "kernel/core/time_wheel.h"
@@ -210,6 +213,15 @@ const char *process_path_string(process_rec *process)
         goto *process_action_for_dispatch();                                    \
     } while (0)
 
+// Pushes a process at the head of the normal list unless it is queued.
+#define WAKE_NORMAL(p)                                       \
+    do {                                                     \
+        if (!(p)->next) {                                    \
+            (p)->next = process_lists[0];                    \
+            process_lists[0] = (p);                          \
+        }                                                    \
+    } while (0)
+
 // An event action's end: the next event becomes current, the finished one
 // goes back on the free list.
 #define NEXT_EVENT_FREE()                                    \
@@ -326,12 +338,7 @@ L_zero_action_is_undefined:   // 0
     UNBUILT(qvktVitalGateTrig2)
     UNBUILT(qvktVitalGateTrig3)
     UNBUILT(qvktVitalTableTrig)
-    // VHDL process triggers: actions 31 to 35
-    UNBUILT(qvktVHDL_1164NoQueue)
-    UNBUILT(qvkt1164Priority)
-    UNBUILT(qvkt1164PriorityEdge)
-    UNBUILT(qvktCharIfSig)
-    UNBUILT(qvktCharIfConst)
+#include "kernel/core/actions/031_vhdl_triggers.inc"
     // VITAL acceleration triggers: actions 36 to 54
     UNBUILT(qvktVitalWire1PassFast)
     UNBUILT(qvktVitalWire1Pass01Fast)
@@ -372,7 +379,7 @@ L_zero_action_is_undefined:   // 0
     UNBUILT(qvktARCHIVE_NET)
     UNBUILT(qvktARCHIVE_VREG)
     UNBUILT(qvktCALC_DRIVING_VALUE)
-    UNBUILT(qvktATOMIC_ARCHIVE)
+#include "kernel/core/actions/075_monitor_triggers.inc"
     UNBUILT(qvktSignalRangeck)
     // VITAL acceleration events: actions 77 to 78
     UNBUILT(qvkeVitalTransport)

@@ -5,29 +5,14 @@
 #include "kernel/core/action_table.h"
 #include "kernel/core/fail_guard.h"
 #include "kernel/core/qv_actions.h"
+#include "kernel/core/signals.h"
 #include "kernel/core/wheel_state.h"
 #include "kernel/core/std_logic_tables.h"
 
-// NOT-BUILT: the driver and signal code's side of the output events.
-static int32_t value_size_not_built(void *)
-{
-    routine_not_built("driver_value_size");
-    return 0;
-}
-static uint8_t current_value_not_built(void *)
-{
-    routine_not_built("driver_current_value");
-    return 0;
-}
-static uint8_t driving_value_not_built(void *)
-{
-    routine_not_built("driver_driving_value");
-    return 0;
-}
-static void drive_now_not_built(void *, uint8_t) { routine_not_built("driver_drive_now"); }
-
+// The real drivers: the hooks stay so that tests and foreign drivers can
+// stand in for them.
 static const driver_hooks_t driver_hooks_defaults = {
-    value_size_not_built, current_value_not_built, driving_value_not_built, drive_now_not_built};
+    driver_value_size, driver_current_value, driver_driving_value, driver_drive_now};
 driver_hooks_t driver_hooks = driver_hooks_defaults;
 
 void driver_hooks_reset(void) { driver_hooks = driver_hooks_defaults; }

@@ -13,6 +13,8 @@
 #include "kernel/core/process.h"
 #include "kernel/core/qv_actions.h"
 #include "kernel/core/signal_rec.h"
+#include "kernel/core/signal_update.h"
+#include "kernel/core/signals.h"
 #include "kernel/core/triggers.h"
 #include "kernel/core/std_logic_tables.h"
 #include "kernel/core/time_wheel.h"
@@ -36,6 +38,9 @@ protected:
         scheduler_hooks_reset();
         dispatch_hooks_reset();
         driver_hooks_reset();
+        signal_update_hooks_reset();
+        signals_reset();
+        vital_glitch_generation = 1;
         vl_schedule_hooks_reset();
         vital_mt_hooks_reset();
         record_init_hook_default();

@@ -55,10 +55,19 @@ TEST_F(GuardTest, NotBuiltDefaultsReportTheirRoutineAndFail)
 {
     static int object;
     static const default_case cases[] = {
-        {"driver_value_size", [] { driver_hooks.value_size(&object); }},
-        {"driver_current_value", [] { driver_hooks.current_value(&object); }},
-        {"driver_driving_value", [] { driver_hooks.driving_value(&object); }},
-        {"driver_drive_now", [] { driver_hooks.drive_now(&object, 2); }},
+        {"call_value_function",
+         [] {
+             value_desc r;
+             signal_update_hooks.call_value_function(&object, &r, nullptr, nullptr, nullptr);
+         }},
+        {"call_char_function", [] { signal_update_hooks.call_char_function(&object, 0, 0, nullptr); }},
+        {"log_value_change", [] { signal_update_hooks.log_value_change(1, 0, &object, nullptr); }},
+        {"lookup_use_general_form", [] { signal_update_hooks.lookup_use_general_form(nullptr); }},
+        {"vl_net_value_for_reader", [] { signal_update_hooks.vl_net_value_for_reader(nullptr); }},
+        {"vl_vhdl_to_verilog_update",
+         [] { signal_update_hooks.vl_vhdl_to_verilog_update(nullptr, nullptr, 0); }},
+        {"vl_net_select_update", [] { signal_update_hooks.vl_net_select_update(nullptr); }},
+        {"vl_force_update", [] { signal_update_hooks.vl_force_update(nullptr); }},
         {"vl_store_scalar_driver_event", [] { schedule_vl_scalar_driver(&object, 1, 3, 0); }},
         {"vl_store_driver_event", [] { schedule_vl_vector_driver(&object, 3, 0); }},
         {"vl_store_driver_event", [] { schedule_vl_atomic_driver(&object, 3, 0); }},
@@ -82,7 +91,7 @@ TEST_F(GuardTest, NotBuiltDefaultsReportTheirRoutineAndFail)
         EXPECT_EQ(text.rfind(std::string("** Fatal: ") + c.routine + ": routine not built\n", 0), 0u) << text;
     }
     // Without a guard the defaults return their neutral results.
-    EXPECT_EQ(driver_hooks.current_value(&object), 0);
+    EXPECT_EQ(signal_update_hooks.call_char_function(&object, 0, 0, nullptr), 0);
     vl_mipd_schedule(&object);   // an empty view schedules nothing
     EXPECT_EQ(automata->wheel[0], automata->event_sentinel);
 }

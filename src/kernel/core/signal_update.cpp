@@ -1,0 +1,689 @@
+// The signal-update phase: queueing, the update-action choice, the
+// general update and the firing of a signal's chains.
+#include "kernel/core/signal_update.h"
+
+#include <cstring>
+
+#include "kernel/core/action_table.h"
+#include "kernel/core/core_alloc.h"
+#include "kernel/core/eval_act_tables.h"
+#include "kernel/core/fail_guard.h"
+#include "kernel/core/process.h"
+#include "kernel/core/signal_attributes.h"
+#include "kernel/core/qv_actions.h"
+#include "kernel/core/signals.h"
+#include "kernel/core/std_logic_tables.h"
+#include "kernel/core/temp_heap.h"
+#include "kernel/core/triggers.h"
+#include "kernel/core/wheel_state.h"
+
+signal_rec *resolving_signal = nullptr;
+signal_rec *gen_update_signal = nullptr;
+uint32_t *current_uplevel_table = nullptr;
+
+// NOT-BUILT: calls into generated code, the waveform log, the fast lookup
+// processes and the Verilog connection code. Each is reached only when a
+// design has what needs it (a resolution or conversion function, a logged
+// atomic array, a fast lookup driver, a Verilog connection).
+static void call_value_not_built(void *, value_desc *result, const type_desc *, const void *,
+                                 void *)
+{
+    routine_not_built("call_value_function");
+    result->type = nullptr;
+    result->value = nullptr;
+}
+static uint8_t call_char_not_built(void *, uint32_t, uint32_t, void *)
+{
+    routine_not_built("call_char_function");
+    return 0;
+}
+static void log_value_change_not_built(uint32_t, int32_t, const void *, const type_desc *)
+{
+    routine_not_built("log_value_change");
+}
+static void general_form_not_built(process_rec *) { routine_not_built("lookup_use_general_form"); }
+static uint8_t vl_reader_not_built(signal_connection *)
+{
+    routine_not_built("vl_net_value_for_reader");
+    return 0;
+}
+static void vl_to_verilog_not_built(signal_rec *, signal_connection *, int)
+{
+    routine_not_built("vl_vhdl_to_verilog_update");
+}
+static void vl_select_not_built(signal_rec *) { routine_not_built("vl_net_select_update"); }
+static void vl_force_not_built(signal_rec *) { routine_not_built("vl_force_update"); }
+
+static const signal_update_hooks_t signal_update_hooks_defaults = {
+    call_value_not_built,  call_char_not_built,     log_value_change_not_built,
+    general_form_not_built, vl_reader_not_built,    vl_to_verilog_not_built,
+    vl_select_not_built,    vl_force_not_built,
+};
+signal_update_hooks_t signal_update_hooks = signal_update_hooks_defaults;
+
+void signal_update_hooks_reset(void) { signal_update_hooks = signal_update_hooks_defaults; }
+
+uint8_t resolve_1164(uint8_t a, uint8_t b) { return std_logic_resolve(a, b); }
+
+// ------------------------------------------------------ queueing
+
+int signal_element_count(const signal_rec *s)
+{
+    if (!s->elements)
+        return 0;
+    if (s->elements[0] && s->elements[0]->type && s->elements[0]->type->kind == TD_ARRAY)
+        return 1;
+    return s->image_type ? s->image_type->size / 4 : 0;
+}
+
+void queue_signal_update(signal_rec *s) { queue_signal_chain(s, 0, &signal_update_list); }
+
+signal_head **queue_signal_chain(signal_rec *s, int force, signal_head **slot)
+{
+    signal_head *continuation = *slot;
+    if (s && s->update_link)
+        return slot;
+    while (s && !s->update_link) {
+        if (!force && (s->flags & FLAG_ELEMENT_OF_PARENT)) {
+            s = s->parent;
+            continue;
+        }
+        if (s->flags & FLAG_QUEUE_ELEMENTS_BEFORE)
+            slot = queue_signal_elements(s, slot);
+        *slot = (signal_head *)s;
+        // Non-null while queued: the continuation is written at the end.
+        s->update_link = (signal_rec *)continuation;
+        slot = (signal_head **)&s->update_link;
+        if (s->flags & FLAG_QUEUE_ELEMENTS_AFTER)
+            slot = queue_signal_elements(s, slot);
+        force = 0;
+        s = s->upward;
+    }
+    *slot = continuation;
+    return slot;
+}
+
+signal_head **queue_signal_elements(signal_rec *s, signal_head **slot)
+{
+    int count = signal_element_count(s);
+    signal_head **remembered = nullptr;
+    for (int i = 0; i < count; i++) {
+        signal_rec *e = s->elements[i];
+        if (!e)
+            continue;
+        int was_queued = e->update_link != nullptr;
+        signal_head **end = queue_signal_chain(e, 1, slot);
+        if (!was_queued && e->update_link) {
+            slot = (signal_head **)&e->update_link;
+            if (end != slot && !remembered)
+                remembered = end;
+        }
+    }
+    return remembered ? remembered : slot;
+}
+
+void link_signal_list_entry(void)
+{
+    if (signal_update_list != automata->signal_sentinel)
+        return;
+    signal_head *n = automata->null_signal;
+    n->update_link = signal_update_list;
+    signal_update_list = n;
+}
+
+// ------------------------------------------------------ update-action choice
+
+static int is_sentinel_chain(const trigger_rec *chain)
+{
+    return !chain || chain == automata->trigger_sentinel;
+}
+
+static int single_driven(const signal_rec *s)
+{
+    return signal_driver_count(s) == 1 && !(s->flags & FLAG_IS_GUARDED_BUS);
+}
+
+void choose_byte_update_action(signal_rec *s)
+{
+    int fast = (s->flags & FLAG_IGNORE_ACTIVITY) &&
+               !(s->flags & (FLAG_USES_LAST_EVENT | FLAG_USES_LAST_VALUE));
+    int action = -1;
+    if (!s->resolution_function)
+        action = fast ? ACT_qvksBYTE_ETRIGGER : ACT_qvksBYTE_ATTRIB;
+    else if (s->flags & FLAG_BRF_1164)
+        action = single_driven(s) ? (fast ? ACT_qvksBYTE_ETRIGGER : ACT_qvksBYTE_ATTRIB)
+                                  : (fast ? ACT_qvks1164_ETRIGGER : -1);
+    else if (single_driven(s) && resolution_is_identity(s->resolution_function, s->type))
+        action = fast ? ACT_qvksBYTE_ETRIGGER : ACT_qvksBYTE_ATTRIB;
+    if (action >= 0)
+        s->update_action = action_address(action);
+}
+
+void choose_int_update_action(signal_rec *s)
+{
+    if ((s->flags & FLAG_IGNORE_ACTIVITY) &&
+        !(s->flags & (FLAG_USES_LAST_EVENT | FLAG_USES_LAST_VALUE)) && !s->resolution_function)
+        s->update_action = action_address(ACT_qvksINT_ETRIGGER);
+}
+
+void choose_signal_update_action(signal_rec *s)
+{
+    s->update_mode = UPDATE_NORMAL;
+    s->update_action = action_address(ACT_qvksGEN_SIGNAL);
+    if (s->type->kind == TD_ARRAY) {
+        if ((s->flags & FLAG_IS_ATOMIC) && s->drivers)
+            s->update_action = action_address(ACT_qvksATOMIC_ARRAY);
+    } else if (s->drivers && is_sentinel_chain(s->activity_chain) && !s->port_sources &&
+               !s->upward && !s->connections &&
+               !(s->flags & (FLAG_ELEMENT_OF_PARENT | FLAG_PORT_ACTUAL))) {
+        if (s->type->size == 1)
+            choose_byte_update_action(s);
+        else if (s->type->size == 4)
+            choose_int_update_action(s);
+    }
+    if (s->update_action != action_address(ACT_qvksBYTE_ETRIGGER))
+        init_driver_fast_paths(s);
+    copy_elide_to_drivers(s);
+}
+
+static void *identity_yes = nullptr;
+static void *identity_no = nullptr;
+
+void reset_resolution_identity_cache(void)
+{
+    identity_yes = nullptr;
+    identity_no = nullptr;
+}
+
+int resolution_is_identity(void *function, const type_desc *type)
+{
+    if (function && function == identity_no)
+        return 0;
+    if (function && function == identity_yes)
+        return 1;
+    if (type->kind != TD_ENUM || type->size != 1)
+        return 0;
+    int answer = 1;
+    uint32_t low = (uint32_t)type->low.w.lo, high = (uint32_t)type->high.w.lo;
+    for (uint32_t v = low; v <= high && v <= 0xFF; v++) {
+        type_desc one = {};
+        one.kind = TD_ARRAY;
+        one.direction = 1;
+        one.size = 1;
+        one.element = (void *)type;
+        uint8_t byte = (uint8_t)v;
+        uint8_t r = signal_update_hooks.call_char_function(function, (uint32_t)(uintptr_t)&one,
+                                                            (uint32_t)(uintptr_t)&byte, nullptr);
+        if (r != byte) {
+            answer = 0;
+            break;
+        }
+    }
+    if (answer)
+        identity_yes = function;
+    else
+        identity_no = function;
+    return answer;
+}
+
+void init_driver_fast_paths(signal_rec *s)
+{
+    for (driver_rec *d = (driver_rec *)s->drivers; d; d = d->next) {
+        if (!d->owner)
+            continue;
+        EvalActTable *t = walker_find_address(d->owner->action);
+        if (t && t->fast_form)
+            signal_update_hooks.lookup_use_general_form(d->owner);
+    }
+}
+
+void copy_elide_to_drivers(signal_rec *s)
+{
+    for (driver_rec *d = (driver_rec *)s->drivers; d; d = d->next)
+        d->elide = (uint8_t)(s->flags & FLAG_IGNORE_ACTIVITY);
+}
+
+void mark_signal_net(signal_rec *s)
+{
+    if (s->flags & FLAG_IGNORE_ACTIVITY) {
+        int kept = 1;
+        for (signal_connection *c = (signal_connection *)s->connections; c; c = c->next) {
+            if (c->kind != CONNECTION_VHDL_PORT)
+                continue;
+            mark_signal_net(c->other);
+            if (!(c->other->flags & FLAG_IGNORE_ACTIVITY)) {
+                s->flags &= (uint16_t)~FLAG_IGNORE_ACTIVITY;
+                kept = 0;
+                break;
+            }
+        }
+        if (kept)
+            return;
+    }
+    for (signal_connection *c = (signal_connection *)s->port_sources; c; c = c->next)
+        if (c->kind == CONNECTION_VHDL_PORT)
+            c->other->flags &= (uint16_t)~FLAG_IGNORE_ACTIVITY;
+}
+
+void signal_reselect_update(signal_rec *s)
+{
+    if (s->flags & FLAG_IGNORE_ACTIVITY) {
+        s->flags &= (uint16_t)~FLAG_IGNORE_ACTIVITY;
+        mark_signal_net(s);
+    }
+    choose_signal_update_action(s);
+}
+
+// ------------------------------------------------------ the general update
+
+static void *workspace(void)
+{
+    if (!resolution_workspace)
+        resolution_workspace =
+            core_nofree_alloc(resolution_workspace_size ? resolution_workspace_size : 4);
+    return resolution_workspace;
+}
+
+// The result of a port source's conversion function on its signal's
+// driving value, with the connection's enclosing frames current meanwhile.
+static void convert_source(signal_connection *c, const type_desc *result_type, value_desc *out,
+                           signal_rec *resolving)
+{
+    signal_rec *saved_resolving = resolving_signal;
+    uint32_t *saved_table = current_uplevel_table;
+    if (resolving)
+        resolving_signal = resolving;
+    current_uplevel_table = c->uplevel_frames;
+    out->type = (type_desc *)result_type;
+    signal_update_hooks.call_value_function(c->conversion, out, c->other->driving_value_type,
+                                            c->other->driving_value, c->frame);
+    current_uplevel_table = saved_table;
+    resolving_signal = saved_resolving;
+}
+
+static uint8_t port_source_byte(signal_rec *s, signal_connection *c, int use_resolving)
+{
+    if (c->kind == CONNECTION_VHDL_PORT) {
+        if (!c->conversion)
+            return *(const uint8_t *)c->other->driving_value;
+        value_desc r = {};
+        convert_source(c, s->type, &r, use_resolving ? s : nullptr);
+        uint8_t b = r.value ? *(const uint8_t *)r.value : 0;
+        pop_heap();
+        return b;
+    }
+    return signal_update_hooks.vl_net_value_for_reader(c);
+}
+
+static int driver_contributes(const driver_rec *d) { return !(d->current->flags & WF_NULL); }
+
+// The drivers that take part: with flag 0x0400 an own driver contributes
+// when the first element's driver at the same place is connected.
+struct contribution_walk {
+    driver_rec *own;
+    driver_rec *element;
+    int paired;
+};
+
+static void walk_start(contribution_walk *w, signal_rec *s)
+{
+    w->own = (driver_rec *)s->drivers;
+    w->paired = (s->flags & FLAG_SPLIT_PARENT) && s->elements && s->elements[0];
+    w->element = w->paired ? (driver_rec *)s->elements[0]->drivers : nullptr;
+}
+
+static driver_rec *walk_next(contribution_walk *w)
+{
+    while (w->own) {
+        driver_rec *d = w->own;
+        w->own = d->next;
+        if (w->paired) {
+            driver_rec *e = w->element;
+            if (e)
+                w->element = e->next;
+            if (e && driver_contributes(e))
+                return d;
+            continue;
+        }
+        if (driver_contributes(d))
+            return d;
+    }
+    return nullptr;
+}
+
+static int is_array_or_record(const type_desc *t) { return t->kind == TD_ARRAY || t->kind == TD_RECORD; }
+
+static void byte_update(signal_rec *s)
+{
+    uint8_t r;
+    int has_sources = s->drivers || s->port_sources;
+    if (s->resolution_function && has_sources) {
+        int count = 0;
+        if (s->flags & FLAG_BRF_1164) {
+            r = STD_Z;
+            for (driver_rec *d = (driver_rec *)s->drivers; d; d = d->next) {
+                if (!driver_contributes(d))
+                    continue;
+                uint8_t v = *(const uint8_t *)d->driving_value;
+                r = count++ ? std_logic_resolve(r, v) : v;
+            }
+            for (signal_connection *c = (signal_connection *)s->port_sources; c; c = c->next) {
+                uint8_t v = port_source_byte(s, c, 0);
+                r = count++ ? std_logic_resolve(r, v) : v;
+            }
+            if (!count && (s->flags & FLAG_IS_REGISTER))
+                r = *(const uint8_t *)s->driving_value;
+        } else {
+            uint8_t *ws = (uint8_t *)workspace();
+            contribution_walk w;
+            walk_start(&w, s);
+            for (driver_rec *d = walk_next(&w); d; d = walk_next(&w))
+                ws[count++] = *(const uint8_t *)d->driving_value;
+            for (signal_connection *c = (signal_connection *)s->port_sources; c; c = c->next)
+                ws[count++] = port_source_byte(s, c, 1);
+            if (!count && (s->flags & FLAG_IS_REGISTER)) {
+                r = *(const uint8_t *)s->driving_value;
+            } else {
+                type_desc arg = {};
+                arg.kind = TD_ARRAY;
+                arg.direction = 1;
+                arg.right.w.lo = count - 1;
+                arg.high.w.lo = count - 1;
+                arg.size = count;
+                arg.element = s->type;
+                r = signal_update_hooks.call_char_function(
+                    s->resolution_function, (uint32_t)(uintptr_t)&arg, (uint32_t)(uintptr_t)ws,
+                    nullptr);
+                pop_heap();
+            }
+        }
+    } else if (s->parent && (s->parent->flags & FLAG_SPLIT_PARENT)) {
+        r = *(const uint8_t *)s->driving_value;
+    } else if (s->drivers) {
+        r = *(const uint8_t *)((driver_rec *)s->drivers)->driving_value;
+    } else if (s->port_sources) {
+        r = port_source_byte(s, (signal_connection *)s->port_sources, 0);
+    } else {
+        r = *(const uint8_t *)s->driving_value;
+    }
+    if (s->flags & (FLAG_PORT_ACTUAL | FLAG_SPLIT_PARENT)) {
+        *(uint8_t *)s->driving_value = r;
+        if (s->update_mode == UPDATE_INPUT_OTHER) {
+            run_signal_triggers(s, 0);
+            choose_signal_update_action(s);
+        }
+        return;
+    }
+    uint8_t *value = (uint8_t *)s->value;
+    int equal = r == *value;
+    if (!equal) {
+        *(uint8_t *)s->last_value = *(const uint8_t *)s->driving_value;
+        *value = r;
+    }
+    *(uint8_t *)s->driving_value = r;
+    run_signal_triggers(s, equal);
+}
+
+static void general_update(signal_rec *s)
+{
+    int32_t n = s->type->size;
+    value_desc result = {s->driving_value_type, s->driving_value};
+    int has_sources = s->drivers || s->port_sources;
+    if (s->resolution_function && has_sources) {
+        uint8_t *ws = (uint8_t *)workspace();
+        int count = 0;
+        contribution_walk w;
+        walk_start(&w, s);
+        for (driver_rec *d = walk_next(&w); d; d = walk_next(&w))
+            memcpy(ws + (size_t)count++ * n, d->driving_value, (size_t)n);
+        for (signal_connection *c = (signal_connection *)s->port_sources; c; c = c->next) {
+            if (c->conversion) {
+                value_desc r = {};
+                convert_source(c, s->type, &r, nullptr);
+                memcpy(ws + (size_t)count * n, r.value, (size_t)n);
+            } else {
+                memcpy(ws + (size_t)count * n, c->other->driving_value, (size_t)n);
+            }
+            count++;
+        }
+        if (count || !(s->flags & FLAG_IS_REGISTER)) {
+            type_desc arg = {};
+            arg.kind = TD_ARRAY;
+            arg.direction = 1;
+            arg.right.w.lo = count - 1;
+            arg.high.w.lo = count - 1;
+            arg.size = count * n;
+            arg.element = s->type;
+            result.type = s->type;
+            signal_update_hooks.call_value_function(s->resolution_function, &result, &arg, ws,
+                                                    nullptr);
+        }
+    } else if (s->parent && (s->parent->flags & FLAG_SPLIT_PARENT)) {
+        // the driving-value buffer stands
+    } else if (s->drivers) {
+        driver_rec *d = (driver_rec *)s->drivers;
+        result.type = d->type;
+        result.value = d->driving_value;
+    } else if (s->port_sources) {
+        signal_connection *c = (signal_connection *)s->port_sources;
+        if (c->conversion) {
+            convert_source(c, s->type, &result, s);
+        } else {
+            result.type = c->other->driving_value_type;
+            result.value = c->other->driving_value;
+        }
+    }
+    int32_t rn = result.type ? result.type->size : n;
+    if (s->flags & (FLAG_PORT_ACTUAL | FLAG_SPLIT_PARENT)) {
+        if (s->update_mode == UPDATE_INPUT_OTHER) {
+            run_signal_triggers(s, 0);
+            choose_signal_update_action(s);
+        }
+        if (result.value != s->driving_value)
+            memmove(s->driving_value, result.value, (size_t)rn);
+    } else {
+        int equal = memcmp(s->value, result.value, (size_t)rn) == 0;
+        if (!equal) {
+            memcpy(s->last_value, s->driving_value, (size_t)n);
+            if (result.value != s->driving_value)
+                memmove(s->driving_value, result.value, (size_t)rn);
+            memmove(s->value, result.value, (size_t)rn);
+        }
+        run_signal_triggers(s, equal);
+    }
+    pop_heap();
+}
+
+static trigger_rec *atomic_archive_trigger(signal_rec *s)
+{
+    trigger_rec *t = s->event_chain;
+    if (!t)
+        return nullptr;
+    if (t->action == action_address(ACT_qvktATOMIC_ARCHIVE))
+        return t;
+    return find_trigger(t, ACT_qvktATOMIC_ARCHIVE);
+}
+
+// The log words of an archive trigger: its first item number and the log
+// word; a negative log word is an object that is not logged.
+struct archive_words {
+    uint32_t first_item;
+    int32_t log_word;
+};
+
+static const archive_words *archive_of(trigger_rec *t) { return (const archive_words *)&t->data; }
+
+static void deposited_update(signal_rec *s)
+{
+    if (s->update_mode == UPDATE_DEPOSITED && !s->update_link)
+        s->update_mode = UPDATE_RECHOOSE;
+    int32_t n = s->driving_value_type ? s->driving_value_type->size : s->type->size;
+    if (s->type->kind == TD_ARRAY && (s->flags & FLAG_IS_ATOMIC)) {
+        trigger_rec *t = atomic_archive_trigger(s);
+        if (t && archive_of(t)->log_word >= 0) {
+            const uint8_t *v = (const uint8_t *)s->value;
+            const uint8_t *dv = (const uint8_t *)s->driving_value;
+            for (int32_t i = 0; i < n; i++)
+                if (v[i] != dv[i])
+                    signal_update_hooks.log_value_change(archive_of(t)->first_item + (uint32_t)i,
+                                                         archive_of(t)->log_word, v + i, nullptr);
+        }
+    }
+    int equal = memcmp(s->value, s->driving_value, (size_t)n) == 0;
+    if (!equal) {
+        memcpy(s->last_value, s->driving_value, (size_t)n);
+        memcpy(s->driving_value, s->value, (size_t)n);
+    }
+    run_signal_triggers(s, equal);
+}
+
+void gen_signal_update(signal_rec *s)
+{
+    if (s->update_mode == UPDATE_RECHOOSE)
+        choose_signal_update_action(s);
+    switch (s->update_mode) {
+    case UPDATE_DEPOSITED:
+    case UPDATE_FROZEN:
+        deposited_update(s);
+        return;
+    case UPDATE_INPUT_IN_PORT:
+        run_signal_triggers(s, 0);
+        choose_signal_update_action(s);
+        return;
+    default:
+        break;
+    }
+    if (s->type->size == 1 && !is_array_or_record(s->type))
+        byte_update(s);
+    else
+        general_update(s);
+}
+
+void run_signal_triggers(signal_rec *s, int no_event)
+{
+    signal_stamp stamp = {now, delta_count};
+    if (!no_event)
+        s->last_event = stamp;
+    s->last_active = stamp;
+    if (!is_sentinel_chain(s->activity_chain))
+        qv_actions(s->activity_chain, 0, s->value);
+    if (!no_event && !is_sentinel_chain(s->event_chain))
+        qv_actions(s->event_chain, 0, s->value);
+    for (signal_connection *c = (signal_connection *)s->connections; c; c = c->next) {
+        if (c->kind != CONNECTION_VHDL_PORT) {
+            signal_update_hooks.vl_vhdl_to_verilog_update(s, c, no_event);
+            continue;
+        }
+        signal_rec *lower = c->other;
+        if (no_event) {
+            run_signal_triggers(lower, 1);
+            continue;
+        }
+        int32_t ln = lower->type->size;
+        memcpy(lower->last_value, lower->value, (size_t)ln);
+        if (c->conversion) {
+            value_desc r = {};
+            uint32_t *saved_table = current_uplevel_table;
+            current_uplevel_table = c->uplevel_frames;
+            r.type = lower->type;
+            signal_update_hooks.call_value_function(c->conversion, &r, s->type, s->value,
+                                                    c->frame);
+            current_uplevel_table = saved_table;
+            memcpy(lower->value, r.value, (size_t)(r.type ? r.type->size : ln));
+            pop_heap();
+        } else {
+            memcpy(lower->value, s->value, (size_t)s->type->size);
+        }
+        run_signal_triggers(lower, 0);
+    }
+    if ((s->flags & FLAG_UPDATE_ELEMENTS) && s->elements) {
+        int count = signal_element_count(s);
+        for (int i = 0; i < count; i++) {
+            signal_rec *e = s->elements[i];
+            if (!e)
+                continue;
+            int32_t en = e->type->size;
+            if (memcmp(e->value, e->last_value, (size_t)en) == 0) {
+                run_signal_triggers(e, 1);
+            } else {
+                memcpy(e->last_value, e->value, (size_t)en);
+                run_signal_triggers(e, 0);
+            }
+        }
+    }
+}
+
+void composite_signal_triggers(void *argument)
+{
+    signal_rec *s = (signal_rec *)argument;
+    int count = signal_element_count(s);
+    for (int i = 0; i < count; i++) {
+        signal_rec *e = s->elements[i];
+        if (e && tick_event(e)) {
+            run_signal_triggers(s, 0);
+            return;
+        }
+    }
+    run_signal_triggers(s, 1);
+}
+
+// ------------------------------------------------------ setters
+
+static void deposit_like(signal_rec *s, uint8_t mode)
+{
+    signal_reselect_update(s);
+    s->update_action = action_address(ACT_qvksGEN_SIGNAL);
+    s->update_mode = mode;
+    if (s->upward) {
+        queue_signal_update(s);
+    } else {
+        gen_signal_update(s);
+        link_signal_list_entry();
+    }
+}
+
+void signal_deposit_update(signal_rec *s) { deposit_like(s, UPDATE_DEPOSITED); }
+void signal_freeze_update(signal_rec *s) { deposit_like(s, UPDATE_FROZEN); }
+
+void set_signal_value_update(signal_rec *s)
+{
+    signal_reselect_update(s);
+    s->update_action = action_address(ACT_qvksGEN_SIGNAL);
+    s->update_mode = UPDATE_DEPOSITED;
+    queue_signal_update(s);
+}
+
+void set_input_value_update(signal_rec *s)
+{
+    s->update_action = action_address(ACT_qvksGEN_SIGNAL);
+    s->update_mode = s->port_mode == 1 ? UPDATE_INPUT_IN_PORT : UPDATE_INPUT_OTHER;
+    copy_elide_to_drivers(s);
+    init_driver_fast_paths(s);
+    queue_signal_update(s);
+}
+
+static void vl_force_like(signal_rec *net, int action)
+{
+    signal_update_hooks.vl_net_select_update(net);
+    net->update_action = action_address(action);
+    if (net->upward) {
+        queue_signal_update(net);
+    } else {
+        signal_update_hooks.vl_force_update(net);
+        link_signal_list_entry();
+    }
+}
+
+void vl_net_force_update(signal_rec *net) { vl_force_like(net, ACT_qvksVlTempForce); }
+void vl_net_freeze_update(signal_rec *net) { vl_force_like(net, ACT_qvksVlFreezeForce); }
+
+void signals_reset(void)
+{
+    reset_waveform_free_lists();
+    reset_resolution_workspace();
+    reset_resolution_identity_cache();
+    reset_signal_tds();
+    resolving_signal = nullptr;
+    gen_update_signal = nullptr;
+    current_uplevel_table = nullptr;
+}

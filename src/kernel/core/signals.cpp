@@ -1,0 +1,833 @@
+// Drivers and projected waveforms: element storage, the assignment
+// routines and the taking of due transactions.
+#include "kernel/core/signals.h"
+
+#include <cstring>
+
+#include "kernel/core/composite.h"
+#include "kernel/core/core_alloc.h"
+#include "kernel/core/process.h"
+#include "kernel/core/qv_actions.h"
+#include "kernel/core/signal_attributes.h"
+#include "kernel/core/signal_update.h"
+#include "kernel/core/std_logic_tables.h"
+#include "kernel/core/time_wheel.h"
+#include "kernel/core/wheel_state.h"
+
+waveform *waveform_byte_free_list = nullptr;
+waveform *waveform_free_list = nullptr;
+void *storage4_free_list = nullptr;
+void *storage_large_free_list = nullptr;
+waveform_pool_counts waveform_pool_taken = {0, 0};
+int vital_glitch_generation = 1;
+
+void reset_waveform_free_lists(void)
+{
+    waveform_byte_free_list = nullptr;
+    waveform_free_list = nullptr;
+    storage4_free_list = nullptr;
+    storage_large_free_list = nullptr;
+    waveform_pool_taken = {0, 0};
+}
+
+// ------------------------------------------------------ element storage
+
+void free_waveform_byte(waveform *e)
+{
+    e->next = waveform_byte_free_list;
+    waveform_byte_free_list = e;
+}
+
+void free_waveform(waveform *e)
+{
+    if (e->storage == WF_STORAGE_INLINE) {
+        free_waveform_byte(e);
+        return;
+    }
+    e->next = waveform_free_list;
+    waveform_free_list = e;
+}
+
+static waveform *new_element(void)
+{
+    waveform_pool_taken.elements++;
+    return (waveform *)core_nofree_alloc(sizeof(waveform));
+}
+
+waveform *alloc_waveform(int32_t n)
+{
+    waveform *e;
+    if (n == 1) {
+        e = waveform_byte_free_list;
+        if (e) {
+            waveform_byte_free_list = e->next;
+        } else {
+            e = new_element();
+            e->storage = WF_STORAGE_INLINE;
+            e->value = &e->inline_value;
+        }
+    } else {
+        e = waveform_free_list;
+        if (e)
+            waveform_free_list = e->next;
+        else
+            e = new_element();
+        waveform_set_storage(e, n);
+    }
+    e->next = nullptr;
+    e->prev = nullptr;
+    return e;
+}
+
+struct large_block {
+    large_block *next;
+    int32_t size;
+};
+
+void waveform_set_storage(waveform *e, int32_t n)
+{
+    int32_t want = n <= 4 ? 4 : n <= 7 ? 8 : n;
+    if (e->storage == want)
+        return;
+    if (e->storage == WF_STORAGE_4) {
+        *(void **)e->value = storage4_free_list;
+        storage4_free_list = e->value;
+    } else if (e->storage > WF_STORAGE_4) {
+        large_block *b = (large_block *)e->value;
+        b->next = (large_block *)storage_large_free_list;
+        b->size = e->storage;
+        storage_large_free_list = b;
+    }
+    if (want == 4) {
+        void *b = storage4_free_list;
+        if (b) {
+            storage4_free_list = *(void **)b;
+        } else {
+            waveform_pool_taken.blocks++;
+            b = core_nofree_alloc(4);
+        }
+        e->value = b;
+        e->storage = 4;
+        return;
+    }
+    for (large_block **at = (large_block **)&storage_large_free_list; *at; at = &(*at)->next) {
+        if ((*at)->size >= want) {
+            large_block *b = *at;
+            *at = b->next;
+            e->storage = b->size;
+            e->value = b;
+            return;
+        }
+    }
+    waveform_pool_taken.blocks++;
+    e->value = core_nofree_alloc((size_t)want);
+    e->storage = want;
+}
+
+int copy_value_bytes(void *destination, const void *source, int32_t n)
+{
+    int same = memcmp(destination, source, (size_t)n) == 0;
+    memmove(destination, source, (size_t)n);
+    return same;
+}
+
+// ------------------------------------------------------ helpers
+
+static inline int64_t wf_time(const waveform *e) { return t64(e->time); }
+
+static inline int32_t driver_size(const driver_rec *d) { return d->type->size; }
+
+static void free_after(waveform *e)
+{
+    waveform *p = e->next;
+    e->next = nullptr;
+    while (p) {
+        waveform *n = p->next;
+        free_waveform(p);
+        p = n;
+    }
+}
+
+static void unlink_element(waveform *e)
+{
+    e->prev->next = e->next;
+    if (e->next)
+        e->next->prev = e->prev;
+    free_waveform(e);
+}
+
+// An element carries the assigned value: for a null request a null
+// element, else a non-null one with equal bytes.
+static int same_value(const waveform *e, const void *value, int32_t n)
+{
+    if (!value)
+        return (e->flags & WF_NULL) != 0;
+    return !(e->flags & WF_NULL) && memcmp(e->value, value, (size_t)n) == 0;
+}
+
+// Inertial rejection back from the new element: elements carrying its
+// value stay until a differing one is met; that one and all before it
+// inside the window go. A window start of INT64_MIN is unbounded.
+static void reject_before(driver_rec *d, waveform *added, const void *value, int32_t n,
+                          int64_t window_start)
+{
+    waveform *cur = d->current;
+    waveform *stop = cur;
+    int differing = 0;
+    for (waveform *p = added->prev; p != cur; p = p->prev) {
+        if (wf_time(p) < window_start) {
+            stop = p;
+            break;
+        }
+        if (differing || !same_value(p, value, n)) {
+            differing = 1;
+            p->flags |= WF_MARKED;
+        }
+    }
+    for (waveform *p = stop->next; p && p != added;) {
+        waveform *n2 = p->next;
+        if (p->flags & WF_MARKED)
+            unlink_element(p);
+        p = n2;
+    }
+}
+
+static void schedule_first_pending(driver_rec *d, int byte_event)
+{
+    waveform *first = d->current->next;
+    if (!first || (first->flags & WF_SCHEDULED))
+        return;
+    if (byte_event)
+        schedule_byte_driver_at(d, first->time.lo, first->time.hi);
+    else
+        schedule_driver_event(d, first->time.lo, first->time.hi);
+    first->flags |= WF_SCHEDULED;
+}
+
+static void drive_common(driver_rec *d, const void *value, int32_t n, int64_t delay,
+                         uint32_t mode, int64_t reject, int byte_event)
+{
+    if (mode & DRIVE_NULL)
+        value = nullptr;
+    int64_t at = time_after(delay);
+    waveform *cur = d->current;
+    if (d->elide && !cur->next) {
+        if (!value ? (cur->flags & WF_NULL) != 0 : same_value(cur, value, n))
+            return;
+    }
+    waveform *anchor = cur;
+    while (anchor->next && wf_time(anchor->next) < at)
+        anchor = anchor->next;
+    waveform *e = alloc_waveform(n);
+    e->time = mk64(at);
+    e->flags = 0;
+    if (!value)
+        e->flags = WF_NULL;
+    else
+        memcpy(e->value, value, (size_t)n);
+    e->prev = anchor;
+    e->next = anchor->next;
+    if (anchor->next)
+        anchor->next->prev = e;
+    anchor->next = e;
+    uint32_t kind = mode & DRIVE_KIND_MASK;
+    if (kind != DRIVE_INSERT)
+        free_after(e);
+    if (kind == DRIVE_INERTIAL) {
+        int64_t start = INT64_MIN;
+        if ((mode & DRIVE_REJECT_GIVEN) && __builtin_sub_overflow(at, reject, &start))
+            start = INT64_MIN;
+        reject_before(d, e, value, n, start);
+    }
+    schedule_first_pending(d, byte_event);
+    if (kind == DRIVE_TRANSPORT_NOW)
+        driver_take_transaction(d);
+}
+
+static inline int64_t words64(uint32_t lo, int32_t hi) { return t64(tvrTime64T{lo, hi}); }
+
+// ------------------------------------------------------ delayed assignments
+
+void drive_sized_value(driver_rec *d, const void *value, int64_t delay, uint32_t mode,
+                       int64_t reject)
+{
+    drive_common(d, value, driver_size(d), delay, mode, reject, 0);
+}
+
+void tarok_drive_char(driver_rec *d, uint32_t value, uint32_t delay_lo, int32_t delay_hi,
+                      uint32_t mode, uint32_t reject_lo, int32_t reject_hi)
+{
+    uint8_t v = (uint8_t)value;
+    drive_common(d, &v, 1, words64(delay_lo, delay_hi), mode, words64(reject_lo, reject_hi), 1);
+}
+
+void tarok_drive_int32(driver_rec *d, uint32_t value, uint32_t delay_lo, int32_t delay_hi,
+                       uint32_t mode, uint32_t reject_lo, int32_t reject_hi)
+{
+    drive_sized_value(d, &value, words64(delay_lo, delay_hi), mode, words64(reject_lo, reject_hi));
+}
+
+void tarok_drive_int64(driver_rec *d, uint32_t value_lo, uint32_t value_hi, uint32_t delay_lo,
+                       int32_t delay_hi, uint32_t mode, uint32_t reject_lo, int32_t reject_hi)
+{
+    uint32_t v[2] = {value_lo, value_hi};
+    drive_sized_value(d, v, words64(delay_lo, delay_hi), mode, words64(reject_lo, reject_hi));
+}
+
+static waveform *append_byte(waveform *after, uint8_t value, int64_t at, uint16_t flags)
+{
+    waveform *e = alloc_waveform(1);
+    e->inline_value = value;
+    e->time = mk64(at);
+    e->flags = flags;
+    e->prev = after;
+    e->next = after->next;
+    if (after->next)
+        after->next->prev = e;
+    after->next = e;
+    return e;
+}
+
+void tarok_drive_char_inertial_not_null(driver_rec *d, uint32_t value, uint32_t delay_lo,
+                                        int32_t delay_hi, uint32_t)
+{
+    uint8_t v = (uint8_t)value;
+    int64_t delay = words64(delay_lo, delay_hi);
+    int64_t at = time_after(delay);
+    waveform *cur = d->current;
+    if (cur->next) {
+        waveform *anchor = cur;
+        while (anchor->next && wf_time(anchor->next) < at)
+            anchor = anchor->next;
+        free_after(anchor);
+        waveform *e = append_byte(anchor, v, at, 0);
+        if (anchor == cur) {
+            schedule_byte_driver_at(d, e->time.lo, e->time.hi);
+            e->flags |= WF_SCHEDULED;
+            return;
+        }
+        reject_before(d, e, &v, 1, INT64_MIN);
+        schedule_first_pending(d, 1);
+        return;
+    }
+    if (d->elide && same_value(cur, &v, 1))
+        return;
+    append_byte(cur, v, at, WF_SCHEDULED);
+    schedule_byte_driver_delay(d, delay_lo, delay_hi);
+}
+
+void drive_char_with_glitch(driver_rec *d, uint8_t value, tvrTime64T schedule, tvrTime64T glitch,
+                            tvrTime64T *glitch_schedule)
+{
+    int64_t t = t64(schedule), g = t64(glitch), s = t64(*glitch_schedule), n = t64(now);
+    if (t < n)
+        return;
+    if (!vital_glitch_generation) {
+        tvrTime64T delay = mk64(t - n);
+        tarok_drive_char_inertial_not_null(d, value, delay.lo, delay.hi, 0);
+        return;
+    }
+    waveform *cur = d->current;
+    waveform *first = cur->next;
+    if (!first) {
+        if (n < g && g < t) {
+            if (g < s || s <= n)
+                s = g;
+            waveform *x = append_byte(cur, STD_X, s, 0);
+            append_byte(x, value, t, 0);
+        } else if (n < s && s < t) {
+            waveform *x = append_byte(cur, STD_X, s, 0);
+            append_byte(x, value, t, 0);
+        } else {
+            s = t;
+            if (!(cur->flags & WF_NULL) && cur->inline_value == value) {
+                *glitch_schedule = mk64(s);
+                return;
+            }
+            append_byte(cur, value, t, 0);
+        }
+    } else if (!first->next) {
+        waveform *last = first;
+        int changed = value != last->inline_value || t < wf_time(last);
+        if (s > n && g > n) {
+            if (g < t && g < s)
+                s = g;
+            if (s < t)
+                append_byte(cur, STD_X, s, 0);
+        } else if (s > n) {
+            if (value != last->inline_value) {
+                if (s < t)
+                    append_byte(cur, STD_X, s, 0);
+            } else if (!changed) {
+                *glitch_schedule = mk64(s);
+                return;
+            } else {
+                s = t;
+            }
+        } else if (!changed) {
+            *glitch_schedule = mk64(s);
+            return;
+        }
+        if (changed) {
+            last->inline_value = value;
+            if (wf_time(last) != t) {
+                last->time = mk64(t);
+                last->flags &= (uint16_t)~WF_SCHEDULED;
+            }
+        }
+    } else {
+        waveform *e = first, *last = first->next;
+        int changed = value != last->inline_value || t < wf_time(last);
+        if (n < g && g < t && g < s) {
+            s = g;
+            e->time = mk64(g);
+            e->flags &= (uint16_t)~WF_SCHEDULED;
+        }
+        if (t <= s) {
+            s = t;
+            free_after(e);
+            last = e;
+        }
+        if (changed) {
+            last->inline_value = value;
+            if (wf_time(last) != t) {
+                last->time = mk64(t);
+                last->flags &= (uint16_t)~WF_SCHEDULED;
+            }
+        }
+    }
+    *glitch_schedule = mk64(s);
+    schedule_first_pending(d, 1);
+    driver_take_transaction(d);
+}
+
+// ------------------------------------------------------ composite walks
+
+// Calls the leaf routine for every scalar element of a composite, in the
+// value type's index order (arrays) or declaration order (records).
+typedef void (*leaf_fn)(driver_rec *d, const void *value, const type_desc *type, void *ctx);
+
+static int32_t member_count(const type_desc *td) { return td->right.w.lo; }
+
+static void walk_composite(driver_rec **drivers, const void *value, const type_desc *image,
+                           const type_desc *value_type, leaf_fn leaf, void *ctx)
+{
+    if (value_type->kind == TD_ARRAY) {
+        int32_t count = td_length(value_type);
+        if (count != td_length(image)) {
+            array_size_mismatch(image, value_type);
+            return;
+        }
+        const type_desc *ve = (const type_desc *)value_type->element;
+        const type_desc *ie = (const type_desc *)image->element;
+        int32_t vstep = ve->size, istep = ie->size;
+        const uint8_t *v = (const uint8_t *)value;
+        uint8_t *dv = (uint8_t *)drivers;
+        for (int32_t i = 0; i < count; i++) {
+            walk_composite((driver_rec **)(dv + (size_t)i * istep), v ? v + (size_t)i * vstep : nullptr,
+                           ie, ve, leaf, ctx);
+        }
+        return;
+    }
+    if (value_type->kind == TD_RECORD) {
+        const td_member *vm = (const td_member *)value_type->element;
+        const td_member *im = (const td_member *)image->element;
+        for (int32_t i = 0; i < member_count(value_type); i++) {
+            walk_composite((driver_rec **)((uint8_t *)drivers + im[i].offset),
+                           value ? (const uint8_t *)value + vm[i].offset : nullptr, im[i].type,
+                           vm[i].type, leaf, ctx);
+        }
+        return;
+    }
+    leaf(*drivers, value, value_type, ctx);
+}
+
+struct delayed_ctx {
+    int64_t delay;
+    uint32_t mode;
+    int64_t reject;
+};
+
+static void delayed_leaf(driver_rec *d, const void *value, const type_desc *type, void *c)
+{
+    delayed_ctx *ctx = (delayed_ctx *)c;
+    if (type->size == 1 && value && !(ctx->mode & DRIVE_NULL))
+        drive_common(d, value, 1, ctx->delay, ctx->mode, ctx->reject, 1);
+    else
+        drive_sized_value(d, value, ctx->delay, ctx->mode, ctx->reject);
+}
+
+void drive_composite(driver_rec **drivers, const void *value, int64_t delay, uint32_t mode,
+                     const type_desc *image, const type_desc *value_type, int64_t reject)
+{
+    delayed_ctx ctx = {delay, mode, reject};
+    walk_composite(drivers, value, image, value_type, delayed_leaf, &ctx);
+}
+
+void tarok_drive_array(const type_desc *image, driver_rec **drivers, const type_desc *value_type,
+                       const void *value, uint32_t delay_lo, int32_t delay_hi, uint32_t mode,
+                       uint32_t, uint32_t reject_lo, int32_t reject_hi)
+{
+    drive_composite(drivers, value, words64(delay_lo, delay_hi), mode, image, value_type,
+                    words64(reject_lo, reject_hi));
+}
+
+void tarok_drive_array_null(const type_desc *image, driver_rec **drivers, uint32_t delay_lo,
+                            int32_t delay_hi, uint32_t mode, const type_desc *value_type,
+                            uint32_t reject_lo, int32_t reject_hi)
+{
+    drive_composite(drivers, nullptr, words64(delay_lo, delay_hi), mode | DRIVE_NULL, image,
+                    value_type, words64(reject_lo, reject_hi));
+}
+
+void tarok_drive_record(driver_rec **drivers, const void *value, uint32_t delay_lo,
+                        int32_t delay_hi, uint32_t mode, const type_desc *value_type,
+                        uint32_t reject_lo, int32_t reject_hi)
+{
+    drive_composite(drivers, value, words64(delay_lo, delay_hi), mode, find_signal_td(value_type),
+                    value_type, words64(reject_lo, reject_hi));
+}
+
+// ------------------------------------------------------ zero delay
+
+void queue_driver_signal(signal_rec *s)
+{
+    if (s->update_link)
+        return;
+    if (!s->upward && !(s->flags & FLAG_ELEMENT_OF_PARENT)) {
+        s->update_link = (signal_rec *)signal_update_list;
+        signal_update_list = (signal_head *)s;
+        return;
+    }
+    queue_signal_update(s);
+}
+
+static void free_pending(waveform *cur) { free_after(cur); }
+
+static void zero_delay(driver_rec *d, const void *value, int32_t n)
+{
+    waveform *cur = d->current;
+    if (d->elide && !cur->next && same_value(cur, value, n))
+        return;
+    cur->time = now;
+    cur->flags = 0;
+    memcpy(cur->value, value, (size_t)n);
+    memcpy(d->driving_value, value, (size_t)n);
+    free_pending(cur);
+    queue_driver_signal(d->signal);
+}
+
+static void zero_delay_null(driver_rec *d)
+{
+    waveform *cur = d->current;
+    if (d->elide && !cur->next && (cur->flags & WF_NULL))
+        return;
+    cur->time = now;
+    cur->flags = WF_NULL;
+    free_pending(cur);
+    queue_driver_signal(d->signal);
+}
+
+void drive_char_zero_delay(driver_rec *d, uint32_t value)
+{
+    uint8_t v = (uint8_t)value;
+    zero_delay(d, &v, 1);
+}
+
+void drive_int32_zero_delay(driver_rec *d, uint32_t value) { zero_delay(d, &value, 4); }
+
+void drive_int64_zero_delay(driver_rec *d, uint32_t value_lo, uint32_t value_hi)
+{
+    uint32_t v[2] = {value_lo, value_hi};
+    zero_delay(d, v, 8);
+}
+
+void drive_char_null_zero_delay(driver_rec *d) { zero_delay_null(d); }
+void drive_int32_null_zero_delay(driver_rec *d) { zero_delay_null(d); }
+void drive_int64_null_zero_delay(driver_rec *d) { zero_delay_null(d); }
+
+// The zero-delay leaves by element size: 1 and 4 bytes have their own
+// routines, every other size is written as 8 bytes.
+static void zero_leaf(driver_rec *d, const void *value, const type_desc *type, void *)
+{
+    if (type->size == 1)
+        drive_char_zero_delay(d, *(const uint8_t *)value);
+    else if (type->size == 4)
+        drive_int32_zero_delay(d, *(const uint32_t *)value);
+    else
+        zero_delay(d, value, 8);
+}
+
+static void zero_null_leaf(driver_rec *d, const void *, const type_desc *, void *)
+{
+    zero_delay_null(d);
+}
+
+void drive_composite_zero_delay(driver_rec **drivers, const void *value, const type_desc *image,
+                                const type_desc *value_type)
+{
+    walk_composite(drivers, value, image, value_type, zero_leaf, nullptr);
+}
+
+void drive_array_zero_delay(const type_desc *image, driver_rec **drivers,
+                            const type_desc *value_type, const void *value)
+{
+    drive_composite_zero_delay(drivers, value, image, value_type);
+}
+
+void drive_composite_null_zero_delay(driver_rec **drivers, const type_desc *image,
+                                     const type_desc *value_type)
+{
+    walk_composite(drivers, nullptr, image, value_type, zero_null_leaf, nullptr);
+}
+
+void drive_array_null_zero_delay(const type_desc *image, driver_rec **drivers,
+                                 const type_desc *value_type)
+{
+    drive_composite_null_zero_delay(drivers, image, value_type);
+}
+
+void tarok_drive_record_zero(driver_rec **drivers, const void *value, const type_desc *value_type)
+{
+    drive_composite_zero_delay(drivers, value, find_signal_td(value_type), value_type);
+}
+
+void tarok_drive_record_null_zero(driver_rec **drivers, const type_desc *value_type)
+{
+    drive_composite_null_zero_delay(drivers, find_signal_td(value_type), value_type);
+}
+
+// One element driver per scalar element of the atomic driver's image; each
+// takes its own element of the value, stepping by the element's size.
+static void drive_elements(driver_rec *d, const void *value)
+{
+    const type_desc *image = d->element_image;
+    int32_t count = td_length(image);
+    const type_desc *element = (const type_desc *)image->element;
+    int32_t step = element && element->size > 0 ? element->size : 1;
+    const uint8_t *v = (const uint8_t *)value;
+    for (int32_t i = 0; i < count; i++) {
+        driver_rec *e = d->element_drivers[i];
+        const uint8_t *ev = v + (size_t)i * step;
+        int32_t n = e->type->size;
+        waveform *cur = e->current;
+        if (e->elide && !(cur->flags & WF_NULL) && memcmp(cur->value, ev, (size_t)n) == 0)
+            continue;
+        cur->time = now;
+        cur->flags = 0;
+        memcpy(cur->value, ev, (size_t)n);
+        memcpy(e->driving_value, ev, (size_t)n);
+        queue_driver_signal(e->signal);
+    }
+}
+
+void drive_atomic_signal(driver_rec *d, const type_desc *value_type, const void *value)
+{
+    if (value_type->size != d->signal->type->size) {
+        array_size_mismatch(d->signal->type, value_type);
+        return;
+    }
+    if (d->element_drivers) {
+        drive_elements(d, value);
+        return;
+    }
+    if (!copy_value_bytes(d->driving_value, value, value_type->size)) {
+        signal_rec *s = d->signal;
+        if (!s->update_link) {
+            s->update_link = (signal_rec *)signal_update_list;
+            signal_update_list = (signal_head *)s;
+        }
+    }
+}
+
+void drive_char_array_elements(driver_rec *d, const type_desc *, const void *value)
+{
+    drive_elements(d, value);
+}
+
+// ------------------------------------------------------ taking transactions
+
+void driver_take_transaction(driver_rec *d)
+{
+    waveform *old = d->current;
+    waveform *n = old->next;
+    if (!n || wf_time(n) > t64(now))
+        return;
+    n->prev = nullptr;
+    if (!(n->flags & WF_NULL)) {
+        if (n->storage == WF_STORAGE_INLINE)
+            *(uint8_t *)d->driving_value = n->inline_value;
+        else
+            memcpy(d->driving_value, n->value, (size_t)driver_size(d));
+    }
+    d->current = n;
+    free_waveform(old);
+    if (n->next && !(n->next->flags & WF_SCHEDULED))
+        schedule_driver_event(d, n->next->time.lo, n->next->time.hi);
+    queue_driver_signal(d->signal);
+}
+
+// ------------------------------------------------------ driver creation
+
+void *resolution_workspace = nullptr;
+uint32_t resolution_workspace_size = 0;
+
+void reset_resolution_workspace(void)
+{
+    resolution_workspace = nullptr;
+    resolution_workspace_size = 0;
+}
+
+int signal_driver_count(const signal_rec *s)
+{
+    int n = 0;
+    for (const driver_rec *d = (const driver_rec *)s->drivers; d; d = d->next)
+        n++;
+    return n;
+}
+
+static int port_source_count(const signal_rec *s)
+{
+    int n = 0;
+    for (const signal_connection *c = (const signal_connection *)s->port_sources; c; c = c->next)
+        n++;
+    return n;
+}
+
+void update_max_driver_size(signal_rec *s)
+{
+    uint32_t need = (uint32_t)(signal_driver_count(s) + port_source_count(s)) *
+                    (uint32_t)(s->type->size > 0 ? s->type->size : 1);
+    if (need > resolution_workspace_size) {
+        // Dropped so that the next use allocates it at the new size.
+        resolution_workspace = nullptr;
+        resolution_workspace_size = need;
+    }
+}
+
+driver_rec *new_signal_driver(signal_rec *s, const type_desc *type, const void *initial, void *slot)
+{
+    driver_rec *d = (driver_rec *)core_nofree_alloc(sizeof(driver_rec));
+    int32_t n = type->size;
+    d->owner = proc_desc ? proc_desc->process : nullptr;
+    d->signal = s;
+    d->type = (type_desc *)type;
+    d->driving_value = slot ? slot : core_nofree_alloc((size_t)(n > 0 ? n : 1));
+    if (initial)
+        memcpy(d->driving_value, initial, (size_t)n);
+    waveform *cur = alloc_waveform(n);
+    cur->time = now;
+    if (initial)
+        memcpy(cur->value, initial, (size_t)n);
+    d->current = cur;
+    d->elide = (uint8_t)(s->flags & FLAG_IGNORE_ACTIVITY);
+    d->next = (driver_rec *)s->drivers;
+    s->drivers = d;
+    update_max_driver_size(s);
+    return d;
+}
+
+void tarok_create_scalar_driver(driver_rec **cell, signal_rec *s, const type_desc *type,
+                                uint32_t initial)
+{
+    uint8_t bytes[4];
+    memcpy(bytes, &initial, 4);
+    *cell = new_signal_driver(s, type, type->size <= 4 ? bytes : nullptr, nullptr);
+}
+
+void tarok_create_int64_driver(driver_rec **cell, signal_rec *s, const type_desc *type,
+                               uint32_t initial_lo, uint32_t initial_hi)
+{
+    uint32_t v[2] = {initial_lo, initial_hi};
+    *cell = new_signal_driver(s, type, v, nullptr);
+}
+
+static void create_walk(driver_rec **drivers, signal_rec **signals, const type_desc *image,
+                        const type_desc *value_type, const uint8_t *initial)
+{
+    if (value_type->kind == TD_ARRAY) {
+        int32_t count = td_length(value_type);
+        const type_desc *ve = (const type_desc *)value_type->element;
+        const type_desc *ie = (const type_desc *)image->element;
+        for (int32_t i = 0; i < count; i++)
+            create_walk((driver_rec **)((uint8_t *)drivers + (size_t)i * ie->size),
+                        (signal_rec **)((uint8_t *)signals + (size_t)i * ie->size), ie, ve,
+                        initial ? initial + (size_t)i * ve->size : nullptr);
+        return;
+    }
+    if (value_type->kind == TD_RECORD) {
+        const td_member *vm = (const td_member *)value_type->element;
+        const td_member *im = (const td_member *)image->element;
+        for (int32_t i = 0; i < member_count(value_type); i++)
+            create_walk((driver_rec **)((uint8_t *)drivers + im[i].offset),
+                        (signal_rec **)((uint8_t *)signals + im[i].offset), im[i].type, vm[i].type,
+                        initial ? initial + vm[i].offset : nullptr);
+        return;
+    }
+    *drivers = new_signal_driver(*signals, value_type, initial, nullptr);
+}
+
+void create_element_drivers(driver_rec **drivers, const type_desc *image, signal_rec **signals,
+                            const type_desc *value_type, const void *initial)
+{
+    create_walk(drivers, signals, image, value_type, (const uint8_t *)initial);
+}
+
+void tarok_create_array_driver(uint32_t, driver_rec **drivers, const type_desc *image,
+                               signal_rec **signals, const type_desc *value_type, uint32_t,
+                               const void *initial)
+{
+    create_element_drivers(drivers, image, signals, value_type, initial);
+}
+
+void tarok_create_record_driver(driver_rec **drivers, signal_rec **signals,
+                                const type_desc *value_type, const void *initial)
+{
+    create_element_drivers(drivers, find_signal_td(value_type), signals, value_type, initial);
+}
+
+void create_atomic_driver(driver_rec **cell, signal_rec *s, const type_desc *type,
+                          const void *initial, int whole_value)
+{
+    driver_rec *d = new_signal_driver(s, type, whole_value ? initial : nullptr, nullptr);
+    if (!whole_value && initial && type->kind == TD_ARRAY) {
+        const type_desc *element = (const type_desc *)type->element;
+        int32_t step = element->size;
+        int32_t count = td_length(type);
+        for (int32_t i = 0; i < count; i++)
+            memcpy((uint8_t *)d->driving_value + (size_t)i * step, initial, (size_t)step);
+        memcpy(d->current->value, d->driving_value, (size_t)type->size);
+    }
+    *cell = d;
+    if (!s->elements)
+        return;
+    // Only the element signals carry drivers: the atomic driver reaches
+    // them through its driver base.
+    const type_desc *image = s->image_type;
+    int32_t count = td_length(image);
+    d->element_image = (type_desc *)image;
+    d->element_drivers = (driver_rec **)core_nofree_alloc((size_t)count * sizeof(driver_rec *));
+    create_element_drivers(d->element_drivers, image, s->elements, type, d->driving_value);
+    s->drivers = nullptr;
+}
+
+// ------------------------------------------------------ the wheel's driver side
+
+int32_t driver_value_size(void *driver) { return driver_size((driver_rec *)driver); }
+
+uint8_t driver_current_value(void *driver)
+{
+    return *(const uint8_t *)((driver_rec *)driver)->signal->value;
+}
+
+uint8_t driver_driving_value(void *driver)
+{
+    return *(const uint8_t *)((driver_rec *)driver)->driving_value;
+}
+
+void driver_drive_now(void *driver, uint8_t value)
+{
+    driver_rec *d = (driver_rec *)driver;
+    *(uint8_t *)d->driving_value = value;
+    queue_driver_signal(d->signal);
+}

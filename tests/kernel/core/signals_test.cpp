@@ -1,0 +1,368 @@
+// Drivers and projected waveforms: element storage, the delayed and
+// zero-delay assignments and the taking of due transactions.
+#include "core_fixture.h"
+
+#include <string>
+#include <vector>
+
+#include "design_kit.h"
+
+namespace {
+
+class WaveformTest : public CoreTest {
+protected:
+    void SetUp() override
+    {
+        CoreTest::SetUp();
+        kit_reset();
+        sig = kit_byte_signal(kit_std_logic_type(), 0, STD_0);
+        drv = kit_driver(sig);
+        kit_finish();
+        sig->update_link = nullptr;
+    }
+    void TearDown() override
+    {
+        kit_reset();
+        CoreTest::TearDown();
+    }
+
+    // The waveform as "time:value" items, current first; "n" marks a null
+    // transaction and "s" a scheduled element.
+    static std::string list(const driver_rec *d)
+    {
+        std::string s;
+        for (const waveform *e = d->current; e; e = e->next) {
+            if (!s.empty())
+                s += ' ';
+            s += std::to_string(t64(e->time)) + ":";
+            if (e->flags & WF_NULL)
+                s += "n";
+            else
+                s += "UX01ZWLH-"[*(const uint8_t *)e->value];
+            if (e->flags & WF_SCHEDULED)
+                s += "s";
+            if (e != d->current && e->prev->next != e)
+                s += "!";   // a broken back link
+        }
+        return s;
+    }
+    static int wheel_events(void)
+    {
+        int n = 0;
+        for (int i = 0; i < WHEEL_SLOTS; i++)
+            for (QvEvent *e = automata->wheel[i]; e && e != automata->event_sentinel; e = e->next)
+                n++;
+        return n;
+    }
+
+    signal_rec *sig = nullptr;
+    driver_rec *drv = nullptr;
+};
+
+struct assign {
+    uint8_t value;   // 0xFF: a null transaction
+    int64_t delay;
+    uint32_t mode;
+    int64_t reject;
+};
+
+struct assign_case {
+    const char *what;
+    std::vector<assign> steps;
+    const char *expected;
+};
+
+// Each case assigns at time 0 in order and checks the projected waveform.
+TEST_F(WaveformTest, DelayedAssignmentsShapeTheWaveform)
+{
+    const uint32_t I = DRIVE_INERTIAL, T = DRIVE_TRANSPORT, K = DRIVE_INSERT, R = DRIVE_REJECT_GIVEN;
+    const assign_case cases[] = {
+        {"transport in order", {{STD_1, 10, T, 0}, {STD_0, 20, T, 0}}, "0:0 10:1s 20:0"},
+        {"transport shorter than pending removes it and every later one",
+         {{STD_1, 10, T, 0}, {STD_0, 20, T, 0}, {STD_H, 5, T, 0}}, "0:0 5:Hs"},
+        {"inertial b after a, b keeps the earlier b",
+         {{STD_1, 10, T, 0}, {STD_0, 20, T, 0}, {STD_0, 30, I, 0}}, "0:0 20:0s 30:0"},
+        {"inertial b after b, a removes both",
+         {{STD_0, 10, T, 0}, {STD_1, 20, T, 0}, {STD_0, 30, I, 0}}, "0:0 30:0s"},
+        {"reject limit keeps what lies before the window",
+         {{STD_1, 10, T, 0}, {STD_H, 28, T, 0}, {STD_0, 30, I | R, 5}}, "0:0 10:1s 30:0"},
+        {"reject limit 0 keeps everything earlier",
+         {{STD_1, 10, T, 0}, {STD_0, 30, I | R, 0}}, "0:0 10:1s 30:0"},
+        {"two assignments at one time: the second replaces the first",
+         {{STD_1, 10, T, 0}, {STD_0, 10, T, 0}}, "0:0 10:0s"},
+        {"insert keeps the later transactions",
+         {{STD_1, 10, T, 0}, {STD_0, 10, K, 0}}, "0:0 10:0s 10:1s"},
+        {"null transaction", {{0xFF, 10, T, 0}}, "0:0 10:ns"},
+        {"inertial null after null keeps it", {{0xFF, 10, T, 0}, {0xFF, 20, I, 0}},
+         "0:0 10:ns 20:n"},
+        {"inertial value after null removes it", {{0xFF, 10, T, 0}, {STD_1, 20, I, 0}},
+         "0:0 20:1s"},
+    };
+    for (const assign_case &c : cases) {
+        SetUp();
+        for (const assign &a : c.steps) {
+            uint32_t mode = a.mode | (a.value == 0xFF ? DRIVE_NULL : 0);
+            tvrTime64T d = mk64(a.delay), r = mk64(a.reject);
+            tarok_drive_char(drv, a.value == 0xFF ? 0 : a.value, d.lo, d.hi, mode, r.lo, r.hi);
+        }
+        EXPECT_EQ(list(drv), c.expected) << c.what;
+        // The general routine gives the same waveform.
+        SetUp();
+        for (const assign &a : c.steps) {
+            uint32_t mode = a.mode | (a.value == 0xFF ? DRIVE_NULL : 0);
+            drive_sized_value(drv, &a.value, a.delay, mode, a.reject);
+        }
+        EXPECT_EQ(list(drv), c.expected) << c.what << " (sized)";
+    }
+}
+
+// With the elide byte set, assigning the current value with nothing
+// pending changes nothing; with it clear a transaction is made.
+TEST_F(WaveformTest, ElideDropsRedundantAssignments)
+{
+    drv->elide = FLAG_IGNORE_ACTIVITY;
+    tarok_drive_char(drv, STD_0, 10, 0, DRIVE_INERTIAL, 0, 0);
+    drive_char_zero_delay(drv, STD_0);
+    EXPECT_EQ(list(drv), "0:0");
+    EXPECT_EQ(wheel_events(), 0);
+    EXPECT_EQ(sig->update_link, nullptr);
+    drv->elide = 0;
+    tarok_drive_char(drv, STD_0, 10, 0, DRIVE_INERTIAL, 0, 0);
+    EXPECT_EQ(list(drv), "0:0 10:0s");
+    EXPECT_EQ(wheel_events(), 1);
+}
+
+// Zero delay writes the current element and the slot, drops what is
+// pending and queues the signal once; the null form leaves the slot.
+TEST_F(WaveformTest, ZeroDelayWritesAtOnceAndQueuesOnce)
+{
+    tarok_drive_char(drv, STD_1, 10, 0, DRIVE_TRANSPORT, 0, 0);
+    drive_char_zero_delay(drv, STD_H);
+    EXPECT_EQ(list(drv), "0:H");
+    EXPECT_EQ(*(uint8_t *)drv->driving_value, STD_H);
+    EXPECT_EQ(signal_update_list, (signal_head *)sig);
+    drive_char_zero_delay(drv, STD_L);
+    EXPECT_EQ(signal_update_list, (signal_head *)sig);
+    EXPECT_EQ(sig->update_link, (signal_rec *)automata->signal_sentinel);
+    drive_char_null_zero_delay(drv);
+    EXPECT_EQ(list(drv), "0:n");
+    EXPECT_EQ(*(uint8_t *)drv->driving_value, STD_L);
+}
+
+// A transaction becomes current only when its time has come; a stale event
+// (its element removed) takes nothing.
+TEST_F(WaveformTest, TakingATransactionWaitsForItsTime)
+{
+    tarok_drive_char(drv, STD_1, 10, 0, DRIVE_TRANSPORT, 0, 0);
+    tarok_drive_char(drv, STD_0, 20, 0, DRIVE_TRANSPORT, 0, 0);
+    driver_take_transaction(drv);
+    EXPECT_EQ(list(drv), "0:0 10:1s 20:0");
+    now = mk64(10);
+    driver_take_transaction(drv);
+    EXPECT_EQ(list(drv), "10:1s 20:0");
+    EXPECT_EQ(*(uint8_t *)drv->driving_value, STD_1);
+    EXPECT_EQ(signal_update_list, (signal_head *)sig);
+    now = mk64(15);
+    driver_take_transaction(drv);
+    EXPECT_EQ(list(drv), "10:1s 20:0");
+}
+
+// Transport and apply at once: a transaction due now is taken at once.
+TEST_F(WaveformTest, TransportNowTakesADueTransaction)
+{
+    tarok_drive_char(drv, STD_1, 0, 0, DRIVE_TRANSPORT_NOW, 0, 0);
+    EXPECT_EQ(list(drv), "0:1s");
+    EXPECT_EQ(*(uint8_t *)drv->driving_value, STD_1);
+}
+
+TEST_F(WaveformTest, InertialNotNullAppendsAndRejects)
+{
+    tarok_drive_char_inertial_not_null(drv, STD_1, 10, 0, 0);
+    EXPECT_EQ(list(drv), "0:0 10:1s");
+    tarok_drive_char_inertial_not_null(drv, STD_0, 20, 0, 0);
+    EXPECT_EQ(list(drv), "0:0 20:0s");
+    drv->elide = FLAG_IGNORE_ACTIVITY;
+    SetUp();
+    drv->elide = FLAG_IGNORE_ACTIVITY;
+    tarok_drive_char_inertial_not_null(drv, STD_0, 10, 0, 0);
+    EXPECT_EQ(list(drv), "0:0");
+}
+
+// With glitch generation off the glitch-aware routine is the inertial one.
+TEST_F(WaveformTest, GlitchRoutineWithGlitchesOffIsInertial)
+{
+    vital_glitch_generation = 0;
+    tvrTime64T s = mk64(0);
+    drive_char_with_glitch(drv, STD_1, mk64(10), mk64(5), &s);
+    EXPECT_EQ(list(drv), "0:0 10:1s");
+    vital_glitch_generation = 1;
+    SetUp();
+    s = mk64(0);
+    drive_char_with_glitch(drv, STD_1, mk64(10), mk64(5), &s);   // X at the glitch time first
+    EXPECT_EQ(list(drv), "0:0 5:Xs 10:1");
+    EXPECT_EQ(t64(s), 5);
+    drive_char_with_glitch(drv, STD_1, mk64(-1), mk64(5), &s);   // before now: ignored
+    EXPECT_EQ(list(drv), "0:0 5:Xs 10:1");
+}
+
+struct storage_case {
+    int32_t first, then;
+    int32_t expected_class;
+};
+
+// Storage classes: 4 up to 4 bytes, 8 for 5 to 7, the size from 8 up; a
+// larger class takes the first free block big enough.
+TEST_F(WaveformTest, StorageClassesAndFirstFit)
+{
+    const storage_case cases[] = {
+        {1, 1, WF_STORAGE_INLINE}, {2, 3, 4}, {5, 6, 8}, {7, 7, 8}, {8, 8, 8}, {16, 12, 16},
+        {12, 13, 13},
+    };
+    for (const storage_case &c : cases) {
+        reset_waveform_free_lists();
+        waveform *e = alloc_waveform(c.first);
+        free_waveform(e);
+        waveform *f = c.then == 1 ? alloc_waveform(1) : alloc_waveform(c.then);
+        EXPECT_EQ(f, e) << c.first << "->" << c.then;
+        // Moving the element to another class put its block on the list,
+        // where the next element of the old class finds it.
+        EXPECT_EQ(f->storage, c.expected_class) << c.first << "->" << c.then;
+    }
+    reset_waveform_free_lists();
+    waveform *a = alloc_waveform(16);
+    void *block = a->value;
+    waveform_set_storage(a, 4);   // the 16-byte block goes on the list
+    waveform *b = alloc_waveform(12);
+    EXPECT_EQ(b->value, block);
+    EXPECT_EQ(b->storage, 16);
+    waveform *c = alloc_waveform(12);
+    EXPECT_NE(c->value, block);
+    EXPECT_EQ(c->storage, 12);
+
+    uint8_t x[3] = {1, 2, 3}, y[3] = {1, 2, 3};
+    EXPECT_EQ(copy_value_bytes(x, y, 3), 1);
+    y[2] = 9;
+    EXPECT_EQ(copy_value_bytes(x, y, 3), 0);
+    EXPECT_EQ(x[2], 9);
+}
+
+// Four- and eight-byte drivers keep their values in storage blocks and
+// use the general event.
+TEST_F(WaveformTest, WiderValuesUseStorageBlocks)
+{
+    kit_reset();
+    int32_t zero = 0;
+    signal_rec *s = kit_signal(kit_integer_type(), 0, &zero);
+    driver_rec *d = kit_driver(s);
+    tarok_drive_int32(d, 42, 10, 0, DRIVE_TRANSPORT, 0, 0);
+    ASSERT_NE(d->current->next, nullptr);
+    EXPECT_EQ(d->current->next->storage, 4);
+    EXPECT_EQ(*(int32_t *)d->current->next->value, 42);
+    now = mk64(10);
+    driver_take_transaction(d);
+    EXPECT_EQ(*(int32_t *)d->driving_value, 42);
+    drive_int32_zero_delay(d, 7);
+    EXPECT_EQ(*(int32_t *)d->driving_value, 7);
+}
+
+// Element-wise assignment of an array through its element drivers, and a
+// size mismatch ends in the fatal report.
+TEST_F(WaveformTest, ArraysAssignElementByElement)
+{
+    kit_reset();
+    const type_desc *vec = kit_std_logic_vector(3);
+    signal_rec *e[3];
+    driver_rec *d[3];
+    for (int i = 0; i < 3; i++) {
+        e[i] = kit_byte_signal(kit_std_logic_type(), 0, STD_U);
+        d[i] = kit_driver(e[i]);
+    }
+    type_desc image = *vec;
+    image.size = 12;
+    static type_desc pointer_td = {};
+    pointer_td.size = 4;
+    image.element = &pointer_td;
+    const uint8_t value[3] = {STD_0, STD_1, STD_Z};
+    tarok_drive_array(&image, d, vec, value, 5, 0, DRIVE_TRANSPORT, 0, 0, 0);
+    EXPECT_EQ(list(d[0]), "0:U 5:0s");
+    EXPECT_EQ(list(d[2]), "0:U 5:Zs");
+    drive_array_zero_delay(&image, d, vec, value);
+    EXPECT_EQ(list(d[1]), "0:1");
+    drive_array_null_zero_delay(&image, d, vec);
+    EXPECT_EQ(list(d[1]), "0:n");
+
+    const type_desc *two = kit_std_logic_vector(2);
+    take_messages();
+    drive_array_zero_delay(&image, d, two, value);   // reported, nothing written
+    EXPECT_EQ(list(d[1]), "0:n");
+    EXPECT_NE(take_messages().find("Fatal"), std::string::npos);
+}
+
+// An atomic driver over element signals gives element i its own element
+// of the value (stepping by the element size), not byte i of the value.
+TEST_F(WaveformTest, AtomicDriverStepsByElementSize)
+{
+    kit_reset();
+    static type_desc int_array = {};
+    int_array.kind = TD_ARRAY;
+    int_array.direction = 1;
+    int_array.size = 8;
+    int_array.right.w.lo = 1;
+    int_array.high.w.lo = 1;
+    int_array.element = (void *)kit_integer_type();
+    static type_desc pointer_td = {};
+    pointer_td.size = 4;
+    static type_desc image = int_array;
+    image.element = &pointer_td;
+
+    int32_t zero[2] = {0, 0};
+    signal_rec *whole = kit_signal(&int_array, 0, zero);
+    signal_rec *el[2] = {kit_signal(kit_integer_type(), 0, zero),
+                         kit_signal(kit_integer_type(), 0, zero)};
+    whole->elements = el;
+    whole->image_type = &image;
+    driver_rec *d = nullptr;
+    create_atomic_driver(&d, whole, &int_array, zero, 1);
+    EXPECT_EQ(whole->drivers, nullptr);
+    ASSERT_NE(d->element_drivers, nullptr);
+    const int32_t value[2] = {0x01020304, 0x0A0B0C0D};
+    drive_atomic_signal(d, &int_array, value);
+    EXPECT_EQ(*(int32_t *)d->element_drivers[0]->driving_value, 0x01020304);
+    EXPECT_EQ(*(int32_t *)d->element_drivers[1]->driving_value, 0x0A0B0C0D);
+    EXPECT_NE(el[1]->update_link, nullptr);
+}
+
+// A record walks its members by their offsets in the value and in the
+// driver image; each member's driver takes its own routine by size.
+TEST_F(WaveformTest, RecordsAssignMemberByMember)
+{
+    kit_reset();
+    static td_member members[2] = {{"b", 0, (type_desc *)kit_std_logic_type()},
+                                   {"i", 4, (type_desc *)kit_integer_type()}};
+    static type_desc rec = {};
+    rec.kind = TD_RECORD;
+    rec.size = 8;
+    rec.right.w.lo = 2;
+    rec.element = members;
+    int32_t zero = 0;
+    signal_rec *s[2] = {kit_byte_signal(kit_std_logic_type(), 0, STD_0),
+                        kit_signal(kit_integer_type(), 0, &zero)};
+    driver_rec *d[2] = {};
+    uint8_t initial[8] = {STD_1, 0, 0, 0, 5, 0, 0, 0};
+    tarok_create_record_driver(d, s, &rec, initial);
+    ASSERT_NE(d[0], nullptr);
+    ASSERT_NE(d[1], nullptr);
+    EXPECT_EQ(*(uint8_t *)d[0]->driving_value, STD_1);
+    EXPECT_EQ(*(int32_t *)d[1]->driving_value, 5);
+    uint8_t value[8] = {STD_H, 0, 0, 0, 9, 0, 0, 0};
+    tarok_drive_record(d, value, 3, 0, DRIVE_TRANSPORT, &rec, 0, 0);
+    EXPECT_EQ(list(d[0]), "0:1 3:Hs");
+    ASSERT_NE(d[1]->current->next, nullptr);
+    EXPECT_EQ(*(int32_t *)d[1]->current->next->value, 9);
+    tarok_drive_record_zero(d, value, &rec);
+    EXPECT_EQ(*(int32_t *)d[1]->driving_value, 9);
+    tarok_drive_record_null_zero(d, &rec);
+    EXPECT_EQ(list(d[0]), "0:n");
+}
+
+}   // namespace
