@@ -156,6 +156,28 @@ static void write_assert_report(const char *text, int length)
 
 // ---- The start-up sequence ----
 
+// The default of a variable of section tarok, from the initialisation
+// file's table of the kernel's variables.
+const char *startup_default(const char *name)
+{
+    const ini_key *key = ini_tarok_key(name);
+    return key ? key->default_text : "";
+}
+
+void startup_read_settings()
+{
+    char text[256];
+    ini_read_string("Resolution", startup_default("Resolution"), text, sizeof text);
+    int resolution = resolution_lookup(text);
+    time_set_default_resolution(resolution < 0 ? 6 : resolution);
+    ini_read_string("PathSeparator", startup_default("PathSeparator"), text, sizeof text);
+    if (text[0])
+        path_separator_text[0] = text[0];
+    checkpoint_compress_mode =
+        ini_read_int("CheckpointCompressMode", atoi(startup_default("CheckpointCompressMode")));
+    user_file_limit = ini_read_int("ConcurrentFileLimit", atoi(startup_default("ConcurrentFileLimit")));
+}
+
 static char trace_words[2048];
 
 extern "C" int tvr_main(int argc, char **argv)
@@ -175,15 +197,7 @@ extern "C" int tvr_main(int argc, char **argv)
     set_install_root(argv[0]);
     ini_file_locate();
 
-    char text[256];
-    ini_read_string("Resolution", "ns", text, sizeof text);
-    int resolution = resolution_lookup(text);
-    time_set_default_resolution(resolution < 0 ? 6 : resolution);
-    ini_read_string("PathSeparator", "/", text, sizeof text);
-    if (text[0])
-        path_separator_text[0] = text[0];
-    checkpoint_compress_mode = ini_read_int("CheckpointCompressMode", 1);
-    user_file_limit = ini_read_int("ConcurrentFileLimit", 40);
+    startup_read_settings();
 
     const char *ipc = getenv("TVR_IPC_TYPE");
     startup_options.link_kind = ipc && strcmp(ipc, "sockets") == 0 ? LINK_SOCKETS : LINK_SHARED_MEMORY;

@@ -41,6 +41,10 @@ int  program_entry(int argc, char **argv);
 extern "C" int tvr_main(int argc, char **argv);
 
 void tarok_tcl_init();
+// Steps 5 to 7: resolution, path separator, checkpoint compression and the
+// open-file limit from the initialisation file.
+void startup_read_settings();
+const char *startup_default(const char *name);
 void start_front_end();
 int  transcript_open();
 void reopen_transcript();

@@ -29,6 +29,22 @@ static void put_env(const char *name, const char *fmt, const char *dir, const ch
     setenv(name, value, 1);
 }
 
+// The kernel's "unknown": unknown words go to Tcl's own handler (renamed
+// "tcl_unknown"), which auto-loads procedures and expands abbreviations.
+static int tvr_unknown(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[])
+{
+    Tcl_Obj **words = static_cast<Tcl_Obj **>(malloc(sizeof(Tcl_Obj *) * objc));
+    Tcl_Obj *name = Tcl_NewStringObj("tcl_unknown", -1);
+    Tcl_IncrRefCount(name);
+    words[0] = name;
+    for (int i = 1; i < objc; i++)
+        words[i] = objv[i];
+    int rc = Tcl_EvalObjv(interp, objc, words, 0);
+    Tcl_DecrRefCount(name);
+    free(words);
+    return rc;
+}
+
 void tarok_tcl_init()
 {
     char *tcl_dir = nullptr;
@@ -49,29 +65,13 @@ void tarok_tcl_init()
     put_env("TAROK_LIBRARY", "%s/tarok", tcl_dir, "");
 
     char init_file[256];
-    ini_read_string("TCL_InitFile", "./init.tcl", init_file, sizeof init_file);
+    ini_read_string("TCL_InitFile", startup_default("TCL_InitFile"), init_file, sizeof init_file);
     kernel_interp = kernel_tcl_init(init_file);
 
     if (Tcl_Eval(kernel_interp, "rename unknown tcl_unknown") != TCL_OK)
         transcript_printf("could not redefine proc unknown: %s\n", Tcl_GetStringResult(kernel_interp));
     else
-        Tcl_CreateObjCommand(kernel_interp, "unknown",
-                             [](ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[]) {
-                                 // Unknown words go to Tcl's own handler
-                                 // (auto-loading, abbreviations).
-                                 Tcl_Obj *cmd = Tcl_NewStringObj("tcl_unknown", -1);
-                                 Tcl_Obj **words = static_cast<Tcl_Obj **>(
-                                     malloc(sizeof(Tcl_Obj *) * objc));
-                                 words[0] = cmd;
-                                 for (int i = 1; i < objc; i++)
-                                     words[i] = objv[i];
-                                 Tcl_IncrRefCount(cmd);
-                                 int rc = Tcl_EvalObjv(interp, objc, words, 0);
-                                 Tcl_DecrRefCount(cmd);
-                                 free(words);
-                                 return rc;
-                             },
-                             nullptr, nullptr);
+        Tcl_CreateObjCommand(kernel_interp, "unknown", tvr_unknown, nullptr, nullptr);
 
     if (tvr_RPC_Init(kernel_interp, "simulator") != TCL_OK)
         transcript_printf("tvr_RPC_Init: TCL_ERROR: %s\n", Tcl_GetStringResult(kernel_interp));

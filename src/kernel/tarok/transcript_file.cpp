@@ -109,7 +109,7 @@ void open_assert_file()
     if (startup_options.assert_file)
         snprintf(name, sizeof name, "%s", startup_options.assert_file);
     else
-        ini_read_string("AssertFile", "", name, sizeof name);
+        ini_read_string("AssertFile", startup_default("AssertFile"), name, sizeof name);
     if (!name[0])
         return;
     if (assert_stream)

@@ -7,7 +7,11 @@
 #include <thread>
 
 #include "kernel/tarok/kernel_main.h"
+#include "kernel/load/libmap/ini_file.h"
 #include "kernel/util/callback_lists.h"
+#include "kernel/util/kernel_utility.h"
+#include "kernel/vhdl/user_file.h"
+#include "shared/text/time_values.h"
 
 using namespace tarokrun;
 
@@ -245,6 +249,36 @@ TEST_F(TarokTest, AssertFileInitScriptAndTclLibrary)
     EXPECT_TRUE(has(res.transcript, "a.txt42\ntclLog\n/opt/t/tcl8.0\n"
                                     "Tavrel Sorvan tarok 5.4e Simulator 2000.11 Oct 27 2000\n"))
         << res.transcript;
+}
+
+TEST(TarokStartup, DefaultsStartUpApplies)
+{
+    // Values that differ from the defaults, so the read must change them.
+    time_set_default_resolution(0);
+    path_separator_text[0] = '.';
+    checkpoint_compress_mode = 7;
+    user_file_limit = 3;
+    tvrtest::TempDir dir("tarokini");
+    tvrtest::spit(dir.path / "empty.ini", "[tarok]\n");
+    ASSERT_EQ(ini_file_set((dir.path / "empty.ini").c_str()), 1);
+    startup_read_settings();
+    EXPECT_EQ(time_resolution, resolution_lookup("1ns"));
+    EXPECT_STREQ(path_separator_text, "/");
+    EXPECT_EQ(checkpoint_compress_mode, 1);
+    EXPECT_EQ(user_file_limit, 40);
+    EXPECT_STREQ(startup_default("TCL_InitFile"), "./init.tcl");
+    EXPECT_STREQ(startup_default("AssertFile"), "");
+
+    tvrtest::spit(dir.path / "set.ini", "[tarok]\nResolution = 10ps\nPathSeparator = .x\n"
+                                        "CheckpointCompressMode = 0\nConcurrentFileLimit = 5\n");
+    ASSERT_EQ(ini_file_set((dir.path / "set.ini").c_str()), 1);
+    startup_read_settings();
+    EXPECT_EQ(time_resolution, resolution_lookup("10ps"));
+    EXPECT_STREQ(path_separator_text, ".");
+    EXPECT_EQ(checkpoint_compress_mode, 0);
+    EXPECT_EQ(user_file_limit, 5);
+    path_separator_text[0] = '/';
+    ini_file_forget();
 }
 
 TEST(TarokExit, ReentryFromAQuitCallbackReturns)
