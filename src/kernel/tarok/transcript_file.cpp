@@ -55,8 +55,11 @@ int transcript_open()
     transcript_stream = separate_stream() ? f : nullptr;
     const char *limit = getenv("TVR_TF_LIMIT");
     transcript_limit = limit ? atol(limit) * 1024 : 10240;
-    if (startup_options.close_stdin)
-        fclose(stdin);
+    // Standard input is let go; it reads as empty from now on, so the
+    // command loop sees its end instead of a closed stream.
+    if (startup_options.close_stdin && !freopen("/dev/null", "r", stdin)) {
+        // nothing more to do: the stream is closed either way
+    }
     int length = 0;
     const char *collected = transcript_collected(&length);
     fwrite(collected, 1, length, transcript_out());

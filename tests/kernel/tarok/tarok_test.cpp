@@ -217,6 +217,19 @@ TEST_F(TarokTest, FaultsAndUnwritableTranscript)
     EXPECT_TRUE(has(res.err, "Can't open stdout file " + bad.env["STDOUT"] + "\ntarok: ")) << res.err;
 }
 
+TEST_F(TarokTest, CloseStdinEndsTheCommandLoop)
+{
+    RunSpec run;
+    run.args = {"-close_stdin"};
+    run.input = "set marker 1234\n";
+    Result res = run_tarok(dir, run);
+    EXPECT_EQ(res.code, 0) << res.err;
+    EXPECT_FALSE(has(res.transcript, "1234"));
+    run.args.clear();
+    res = run_tarok(dir, run);
+    EXPECT_TRUE(has(res.transcript, "1234\n"));
+}
+
 TEST_F(TarokTest, TranscriptLimitPurges)
 {
     RunSpec run;
