@@ -217,6 +217,27 @@ TEST_F(TarokTest, FaultsAndUnwritableTranscript)
     EXPECT_TRUE(has(res.err, "Can't open stdout file " + bad.env["STDOUT"] + "\ntarok: ")) << res.err;
 }
 
+TEST_F(TarokTest, CosimulationHandshake)
+{
+    // With a design named, the kernel waits for the shell's start-load and
+    // load-complete messages; no load has run, so the load status (-1000)
+    // is in the result.
+    RunSpec run;
+    run.args = {"-cosim", "top"};
+    run.env["STANDIN_SCRIPT"] = "proc TarokKernelReady {args} { note TarokKernelReady {*}$args; "
+                                "tvr_RDO $::chan tvr_StartLoadMsg; tvr_RDO $::chan tvr_LoadCompleteMsg }";
+    Result res = run_tarok(dir, run);
+    EXPECT_FALSE(res.timed_out);
+    EXPECT_EQ(res.code, -1000 & 0xff) << res.err;
+    EXPECT_TRUE(has(res.record, "got TarokKernelReady 0 1\n")) << res.record;
+
+    // Without the messages the kernel keeps waiting.
+    run.env.erase("STANDIN_SCRIPT");
+    run.watchdog_seconds = 2;
+    res = run_tarok(dir, run);
+    EXPECT_TRUE(res.timed_out);
+}
+
 TEST_F(TarokTest, CloseStdinEndsTheCommandLoop)
 {
     RunSpec run;
