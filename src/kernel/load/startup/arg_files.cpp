@@ -177,8 +177,27 @@ static int includes_itself(const arg_origin *files, int origin, const char *real
     return 0;
 }
 
+// What the last expansion made (the vector and the files' word blocks): it
+// stays for the process, since the words become the command line; the next
+// expansion releases it.
+static char **expanded_vector = nullptr;
+static char **expanded_blocks = nullptr;
+static int    expanded_block_count = 0;
+
+static void release_expansion()
+{
+    for (int i = 0; i < expanded_block_count; i++)
+        free(expanded_blocks[i]);
+    free(expanded_blocks);
+    free(expanded_vector);
+    expanded_blocks = nullptr;
+    expanded_vector = nullptr;
+    expanded_block_count = 0;
+}
+
 int scan_arg_files(int *argc, char ***argv)
 {
+    release_expansion();
     int    count = *argc;
     char **words = *argv;
     int   *origin = static_cast<int *>(malloc(sizeof(int) * (count + 1)));
@@ -208,6 +227,11 @@ int scan_arg_files(int *argc, char ***argv)
             free(block);
             status = print_usage(1);
             break;
+        }
+        if (block) {
+            expanded_blocks = static_cast<char **>(
+                realloc(expanded_blocks, sizeof(char *) * (expanded_block_count + 1)));
+            expanded_blocks[expanded_block_count++] = block;
         }
         files = static_cast<arg_origin *>(realloc(files, sizeof(arg_origin) * (file_count + 1)));
         files[file_count].real = strdup(real);
@@ -241,6 +265,8 @@ int scan_arg_files(int *argc, char ***argv)
         free(files[k].real);
     free(files);
     free(origin);
+    if (owned)
+        expanded_vector = words;
     *argc = count;
     *argv = words;
     return status;
