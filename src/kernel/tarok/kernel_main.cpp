@@ -156,6 +156,19 @@ static void write_assert_report(const char *text, int length)
 
 // ---- The start-up sequence ----
 
+void settle_ui_mode(int input_is_terminal)
+{
+    startup_options_t &s = startup_options;
+    if (s.ui_mode == 'c') {
+        s.ui_mode = 'i';
+    } else if (!s.interactive && !input_is_terminal) {
+        s.ui_mode = 'd';
+        s.batch_mode = 1;
+    } else {
+        s.ui_mode = 'e';
+    }
+}
+
 // The default of a variable of section tarok, from the initialisation
 // file's table of the kernel's variables.
 const char *startup_default(const char *name)
@@ -248,14 +261,7 @@ extern "C" int tvr_main(int argc, char **argv)
     report_hooks.write_assert = write_assert_report;
 
     startup_options_t &s = startup_options;
-    if (s.ui_mode == 'c') {
-        s.ui_mode = 'i';
-    } else if (!s.interactive && !isatty(0)) {
-        s.ui_mode = 'd';
-        s.batch_mode = 1;
-    } else {
-        s.ui_mode = 'e';
-    }
+    settle_ui_mode(isatty(0));
 
     start_front_end();
 

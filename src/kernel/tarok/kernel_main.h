@@ -45,6 +45,9 @@ void tarok_tcl_init();
 // open-file limit from the initialisation file.
 void startup_read_settings();
 const char *startup_default(const char *name);
+// Step 18: 'c' becomes 'i' (the shell with windows); with -c, 'd' and batch
+// mode when neither -i was given nor standard input is a terminal, else 'e'.
+void settle_ui_mode(int input_is_terminal);
 void start_front_end();
 int  transcript_open();
 void reopen_transcript();

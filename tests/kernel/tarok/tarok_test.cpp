@@ -8,6 +8,7 @@
 
 #include "kernel/tarok/kernel_main.h"
 #include "kernel/load/libmap/ini_file.h"
+#include "kernel/load/startup/options.h"
 #include "kernel/util/callback_lists.h"
 #include "kernel/util/kernel_utility.h"
 #include "kernel/vhdl/user_file.h"
@@ -316,6 +317,28 @@ TEST(TarokStartup, DefaultsStartUpApplies)
     EXPECT_EQ(user_file_limit, 5);
     path_separator_text[0] = '/';
     ini_file_forget();
+}
+
+TEST(TarokStartup, UserInterfaceMode)
+{
+    struct Row {
+        char given;
+        int interactive, terminal;
+        char mode;
+        int batch;
+    } rows[] = {
+        {'c', 0, 0, 'i', 0}, {'c', 0, 1, 'i', 0}, {'c', 1, 0, 'i', 0},
+        {'e', 0, 0, 'd', 1}, {'e', 0, 1, 'e', 0}, {'e', 1, 0, 'e', 0},
+    };
+    for (const Row &r : rows) {
+        startup_options.ui_mode = r.given;
+        startup_options.interactive = r.interactive;
+        startup_options.batch_mode = 0;
+        settle_ui_mode(r.terminal);
+        EXPECT_EQ(startup_options.ui_mode, r.mode) << r.given << r.interactive << r.terminal;
+        EXPECT_EQ(startup_options.batch_mode, r.batch);
+    }
+    startup_options.interactive = 0;
 }
 
 TEST(TarokExit, ReentryFromAQuitCallbackReturns)
