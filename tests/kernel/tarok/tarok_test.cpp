@@ -136,6 +136,12 @@ TEST_F(TarokTest, ShellThatEndsOrNeverConnects)
     EXPECT_EQ(res.code, 18);
     EXPECT_TRUE(has(res.err, "tarok is exiting with code 18\n"));
 
+    RunSpec c;
+    c.env["DEBUG_PALWIN_EXE"] = (dir.path / "no-such-shell").string();
+    res = run_tarok(dir, c);
+    EXPECT_EQ(res.code, ENOENT);
+    EXPECT_TRUE(has(res.err, "start_front_end: CreateProcess error: 2\n")) << res.err;
+
     RunSpec b;
     b.env["STANDIN_MODE"] = "never";
     b.watchdog_seconds = 2;

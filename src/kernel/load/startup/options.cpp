@@ -3,6 +3,7 @@
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
+#include <tcl.h>
 #include <unistd.h>
 
 #include "kernel/core/assert_msg.h"
@@ -287,13 +288,14 @@ int report_unknown_options(int argc, char **argv)
 char *do_option_text(const char *text)
 {
     if (!strchr(text, ' ') && access(text, R_OK) == 0) {
-        size_t n = strlen(text) + 8;
-        char *list = static_cast<char *>(malloc(n));
-        // A file name with Tcl specials is braced so the list keeps it whole.
-        if (strpbrk(text, "{}[]$\\\";"))
-            snprintf(list, n, "do {%s}", text);
-        else
-            snprintf(list, n, "do %s", text);
+        // The file name is one list element, so the command runs that file
+        // whatever characters its name holds.
+        int flags = 0;
+        int room = Tcl_ScanElement(text, &flags);
+        char *list = static_cast<char *>(malloc(room + 4));
+        memcpy(list, "do ", 3);
+        int n = Tcl_ConvertElement(text, list + 3, flags);
+        list[3 + n] = 0;
         return list;
     }
     return heap_copy(text);

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <functional>
 #include <sstream>
+#include <tcl.h>
 
 #include "shared/text/time_values.h"
 
@@ -176,6 +177,20 @@ TEST_F(StartupTest, DoOptionNamesAReadableFile)
     free(t);
     t = do_option_text("run 100");
     EXPECT_STREQ(t, "run 100");
+    free(t);
+    // A name with Tcl's special characters stays one word of the command.
+    std::string odd = (dir.path / "a[exit]$x;{.do").string();
+    tvrtest::spit(odd, "run\n");
+    t = do_option_text(odd.c_str());
+    Tcl_Interp *interp = Tcl_CreateInterp();
+    int count = 0;
+    const char **parts = nullptr;
+    ASSERT_EQ(Tcl_SplitList(interp, t, &count, &parts), TCL_OK);
+    ASSERT_EQ(count, 2);
+    EXPECT_STREQ(parts[0], "do");
+    EXPECT_EQ(std::string(parts[1]), odd);
+    Tcl_Free(reinterpret_cast<char *>(parts));
+    Tcl_DeleteInterp(interp);
     free(t);
     t = do_option_text((dir.path / "missing.do").c_str());
     EXPECT_EQ(std::string(t), (dir.path / "missing.do").string());
