@@ -8,6 +8,13 @@
 #include <cstdlib>
 #include <cstring>
 
+static void mem_failure_exit_default(int code)
+{
+    api_exit(code);
+}
+
+void (*mem_failure_exit)(int code) = mem_failure_exit_default;
+
 void mem_check_alloc(const void *address)
 {
     if (address)
@@ -20,7 +27,8 @@ void mem_check_alloc(const void *address)
     fputs(line1, stdout);
     fputs(line2, stdout);
     fflush(stdout);
-    api_exit(9);
+    mem_failure_exit(9);
+    exit(9);   // an exit already under way returns here
 }
 
 void *heap_calloc(size_t size)

@@ -104,6 +104,9 @@ char *mem_strdup(const char *text);          // copy in a mem_zalloc block; null
 // Does nothing for a non-null address; for null prints the allocation-failure
 // lines on standard error and standard output and exits with code 9.
 void  mem_check_alloc(const void *address);
+// How mem_check_alloc ends the process: api_exit unless the program sets
+// its own exit (the kernel ends through its orderly exit).
+extern void (*mem_failure_exit)(int code);
 
 // ---- Pools ----
 mem_pool *pool_create(bool with_free_lists, const char *name);

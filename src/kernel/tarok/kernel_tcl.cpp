@@ -1,0 +1,250 @@
+// The kernel's Tcl side at start-up: the environment of the script
+// libraries, the interpreter with the kernel's commands, the unknown-command
+// handler, the shell's client channel and the command loop on a stream.
+#include "kernel/tarok/kernel_main.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <tcl.h>
+#include <unistd.h>
+
+#include "kernel/load/libmap/ini_file.h"
+#include "kernel/load/startup/arg_files.h"
+#include "kernel/load/startup/options.h"
+#include "kernel/load/startup/transcript.h"
+#include "kernel/util/callback_lists.h"
+#include "kernel/util/kernel_utility.h"
+#include "tkgui/tclrpc.h"
+
+Tcl_Interp *kernel_interp = nullptr;
+const char *kernel_argv0 = "tarok";
+
+// Puts NAME=value into the environment (a copy the environment keeps).
+static void put_env(const char *name, const char *fmt, const char *dir, const char *version)
+{
+    char value[4096];
+    snprintf(value, sizeof value, fmt, dir, version);
+    setenv(name, value, 1);
+}
+
+// The kernel's "unknown": unknown words go to Tcl's own handler (renamed
+// "tcl_unknown"), which auto-loads procedures and expands abbreviations.
+static int tvr_unknown(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[])
+{
+    Tcl_Obj **words = static_cast<Tcl_Obj **>(malloc(sizeof(Tcl_Obj *) * objc));
+    Tcl_Obj *name = Tcl_NewStringObj("tcl_unknown", -1);
+    Tcl_IncrRefCount(name);
+    words[0] = name;
+    for (int i = 1; i < objc; i++)
+        words[i] = objv[i];
+    int rc = Tcl_EvalObjv(interp, objc, words, 0);
+    Tcl_DecrRefCount(name);
+    free(words);
+    return rc;
+}
+
+void tarok_tcl_init()
+{
+    char *tcl_dir = nullptr;
+    const char *env = getenv("TAVREL_TCL");
+    if (env) {
+        tcl_dir = strdup(env);
+    } else {
+        const char *root = getenv("TAVREL");
+        std::string dir = std::string(root ? root : ".") + "/../tcl";
+        tcl_dir = strdup(dir.c_str());
+        setenv("TAVREL_TCL", tcl_dir, 1);
+    }
+    put_env("TCL_LIBRARY", "%s/tcl%s", tcl_dir, "8.0");
+    put_env("TK_LIBRARY", "%s/tk%s", tcl_dir, "8.0");
+    put_env("TIX_LIBRARY", "%s/tix4.1", tcl_dir, "");
+    put_env("ITCL_LIBRARY", "%s/itcl3.0", tcl_dir, "");
+    put_env("ITK_LIBRARY", "%s/itk3.0", tcl_dir, "");
+    put_env("TAROK_LIBRARY", "%s/tarok", tcl_dir, "");
+
+    char init_file[256];
+    ini_read_string("TCL_InitFile", startup_default("TCL_InitFile"), init_file, sizeof init_file);
+    kernel_interp = kernel_tcl_init(init_file);
+
+    if (Tcl_Eval(kernel_interp, "rename unknown tcl_unknown") != TCL_OK)
+        transcript_printf("could not redefine proc unknown: %s\n", Tcl_GetStringResult(kernel_interp));
+    else
+        Tcl_CreateObjCommand(kernel_interp, "unknown", tvr_unknown, nullptr, nullptr);
+
+    if (tvr_RPC_Init(kernel_interp, "simulator") != TCL_OK)
+        transcript_printf("tvr_RPC_Init: TCL_ERROR: %s\n", Tcl_GetStringResult(kernel_interp));
+    free(tcl_dir);
+}
+
+// ---- The kernel's commands ----
+
+static int quit_requested = 0;
+
+static int VersionStringCmd(ClientData, Tcl_Interp *interp, int, Tcl_Obj *const[])
+{
+    Tcl_SetObjResult(interp, Tcl_NewStringObj(version_string(), -1));
+    return TCL_OK;
+}
+
+static int QuitCmd(ClientData, Tcl_Interp *, int, Tcl_Obj *const[])
+{
+    quit_requested = 1;
+    return TCL_OK;
+}
+
+// Connect and close procedure of the link: with a channel name the shell
+// has connected; without one its channel has closed; "0" detaches it.
+static int SetTAROKClientCmd(ClientData, Tcl_Interp *, int objc, Tcl_Obj *const objv[])
+{
+    if (objc >= 2 && strcmp(Tcl_GetString(objv[1]), "0") != 0) {
+        free(client_channel);
+        client_channel = strdup(Tcl_GetString(objv[1]));
+        return TCL_OK;
+    }
+    int lost = objc < 2 && client_channel && !link_closing;
+    free(client_channel);
+    client_channel = nullptr;
+    if (lost)
+        kernel_signal_handler(18);   // the shell went away
+    return TCL_OK;
+}
+
+static int StartLoadMsgCmd(ClientData, Tcl_Interp *, int, Tcl_Obj *const[])
+{
+    start_load_ack();
+    return TCL_OK;
+}
+
+static int LoadCompleteMsgCmd(ClientData, Tcl_Interp *, int, Tcl_Obj *const[])
+{
+    cb_list_call(&cb_load_done);
+    return TCL_OK;
+}
+
+Tcl_Interp *kernel_tcl_init(const char *init_file)
+{
+    Tcl_FindExecutable(kernel_argv0);
+    Tcl_Interp *interp = Tcl_CreateInterp();
+    if (Tcl_Init(interp) != TCL_OK) {
+        // TCL_LIBRARY names the suite's own script tree; when Tcl's library
+        // is not there, the one Tcl was built with is used.
+        std::string wanted = getenv("TCL_LIBRARY") ? getenv("TCL_LIBRARY") : "";
+        unsetenv("TCL_LIBRARY");
+        Tcl_UnsetVar2(interp, "env", "TCL_LIBRARY", TCL_GLOBAL_ONLY);
+        Tcl_UnsetVar(interp, "tcl_library", TCL_GLOBAL_ONLY);
+        if (Tcl_Init(interp) != TCL_OK)
+            transcript_printf("Tcl_Init: %s\n", Tcl_GetStringResult(interp));
+        setenv("TCL_LIBRARY", wanted.c_str(), 1);
+    }
+    Tcl_CreateObjCommand(interp, "tarokVersionString", VersionStringCmd, nullptr, nullptr);
+    Tcl_CreateObjCommand(interp, "ScanArgFile", ScanArgFile, nullptr, nullptr);
+    Tcl_CreateObjCommand(interp, "quit", QuitCmd, nullptr, nullptr);
+    Tcl_CreateObjCommand(interp, "SetTAROKClient", SetTAROKClientCmd, nullptr, nullptr);
+    Tcl_CreateObjCommand(interp, "tvr_StartLoadMsg", StartLoadMsgCmd, nullptr, nullptr);
+    Tcl_CreateObjCommand(interp, "tvr_LoadCompleteMsg", LoadCompleteMsgCmd, nullptr, nullptr);
+    if (init_file && *init_file && access(init_file, R_OK) == 0) {
+        if (Tcl_EvalFile(interp, init_file) != TCL_OK)
+            transcript_printf("Error in %s: %s\n", init_file, Tcl_GetStringResult(interp));
+    }
+    return interp;
+}
+
+// ---- The command loop ----
+
+struct loop_state {
+    int         fd;
+    int         prompt;
+    int         ended;
+    Tcl_DString pending;
+};
+
+static void show_prompt(loop_state *st)
+{
+    if (st->prompt && isatty(st->fd)) {
+        transcript_printf("tarok> ");
+    }
+}
+
+static void input_ready(ClientData data, int);
+
+static void run_line(loop_state *st)
+{
+    const char *script = Tcl_DStringValue(&st->pending);
+    if (!Tcl_CommandComplete(script))
+        return;
+    // While a command runs (and services events) the input is not read:
+    // the next command waits for this one.
+    Tcl_DeleteFileHandler(st->fd);
+    int rc = Tcl_EvalEx(kernel_interp, script, -1, TCL_EVAL_GLOBAL);
+    const char *result = Tcl_GetStringResult(kernel_interp);
+    if (rc != TCL_OK) {
+        transcript_printf("# %s\n", result);
+        run_error_word++;
+    } else if (*result) {
+        transcript_printf("%s\n", result);
+    }
+    Tcl_DStringFree(&st->pending);
+    kernel_service();
+    if (!st->ended && !quit_requested)
+        Tcl_CreateFileHandler(st->fd, TCL_READABLE, input_ready, st);
+    show_prompt(st);
+}
+
+static void input_ready(ClientData data, int)
+{
+    loop_state *st = static_cast<loop_state *>(data);
+    char buf[4096];
+    ssize_t n = read(st->fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR)
+        return;
+    if (n <= 0) {
+        st->ended = 1;
+        Tcl_DeleteFileHandler(st->fd);
+        if (Tcl_DStringLength(&st->pending))
+            run_line(st);
+        return;
+    }
+    for (ssize_t i = 0; i < n && !quit_requested; i++) {
+        Tcl_DStringAppend(&st->pending, buf + i, 1);
+        if (buf[i] == '\n')
+            run_line(st);
+    }
+}
+
+int kernel_interactive_loop(FILE *input, int prompt)
+{
+    loop_state st;
+    st.fd = fileno(input);
+    st.prompt = prompt;
+    st.ended = 0;
+    Tcl_DStringInit(&st.pending);
+    quit_requested = 0;
+    show_prompt(&st);
+    Tcl_CreateFileHandler(st.fd, TCL_READABLE, input_ready, &st);
+    while (!st.ended && !quit_requested)
+        Tcl_DoOneEvent(TCL_ALL_EVENTS);
+    Tcl_DeleteFileHandler(st.fd);
+    Tcl_DStringFree(&st.pending);
+    return run_error_word;
+}
+
+// ---- Messages to the shell ----
+
+void gui_send_kernel_ready()
+{
+    if (!client_channel)
+        return;
+    char command[128];
+    snprintf(command, sizeof command, "TarokKernelReady %d %d", startup_options.restore,
+             startup_options.cosim || startup_options.slave);
+    tvr_RDO(kernel_interp, client_channel, command, nullptr, nullptr);
+}
+
+int gui_send_notify(const char *command)
+{
+    if (!client_channel)
+        return 1;
+    return tvr_RPC(kernel_interp, client_channel, command, TCL_FILE_EVENTS | TCL_TIMER_EVENTS) != TCL_OK;
+}

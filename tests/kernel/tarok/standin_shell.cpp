@@ -1,0 +1,65 @@
+// A stand-in for the graphical shell, started by the kernel through
+// DEBUG_PALWIN_EXE. It writes its argument vector to $STANDIN_RECORD (one
+// word a line) and then, by $STANDIN_MODE:
+//   "exit"  ends at once without connecting;
+//   "never" never connects (the test's watchdog ends the kernel);
+//   otherwise it connects to "-port", records what the kernel sends
+//   (TarokKernelReady, tvr_CloseTransFile, tvr_ReopenTransFile, UIQuit),
+//   answers the quit exchange and ends when the link closes.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <tcl.h>
+#include <unistd.h>
+
+#include "tkgui/tclrpc.h"
+
+int main(int argc, char **argv)
+{
+    const char *record = getenv("STANDIN_RECORD");
+    FILE *out = record ? fopen(record, "w") : nullptr;
+    if (out) {
+        for (int i = 0; i < argc; i++)
+            fprintf(out, "%s\n", argv[i]);
+        fclose(out);
+    }
+    const char *mode = getenv("STANDIN_MODE");
+    if (mode && strcmp(mode, "exit") == 0)
+        return 0;
+    if (mode && strcmp(mode, "never") == 0) {
+        for (;;)
+            pause();
+    }
+    const char *port = nullptr;
+    for (int i = 1; i + 1 < argc; i++)
+        if (strcmp(argv[i], "-port") == 0)
+            port = argv[i + 1];
+    if (!port)
+        return 3;
+
+    Tcl_FindExecutable(argv[0]);
+    Tcl_Interp *interp = Tcl_CreateInterp();
+    tvr_RPC_Init(interp, "U/I");
+    Tcl_SetVar(interp, "record", record ? record : "/dev/null", TCL_GLOBAL_ONLY);
+    const char *script =
+        "proc note {args} { set f [open $::record a]; puts $f \"got $args\"; close $f }\n"
+        "proc TarokKernelReady {args} { note TarokKernelReady {*}$args }\n"
+        "proc tvr_CloseTransFile {} { note tvr_CloseTransFile }\n"
+        "proc tvr_ReopenTransFile {} { note tvr_ReopenTransFile }\n"
+        "proc UIQuit {args} { note UIQuit {*}$args }\n"
+        "proc quit_seen {args} { note tarokQuit; tvr_RDO $::rpcFile set tarokQuit 1 }\n"
+        "trace add variable tarokQuit write quit_seen\n"
+        "proc closed {} { note closed; set ::done 1 }\n";
+    if (Tcl_Eval(interp, script) != TCL_OK)
+        return 4;
+    std::string connect = std::string("set chan [tvr_MakeRPCClient localhost ") + port + " -onclose closed]";
+    if (Tcl_Eval(interp, connect.c_str()) != TCL_OK) {
+        fprintf(stderr, "standin: %s\n", Tcl_GetStringResult(interp));
+        return 5;
+    }
+    if (const char *extra = getenv("STANDIN_SCRIPT"))
+        Tcl_Eval(interp, extra);
+    Tcl_Eval(interp, "vwait ::done");
+    return 0;
+}

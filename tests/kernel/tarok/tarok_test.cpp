@@ -1,0 +1,361 @@
+// The kernel program end to end: the argument vector and modes it gives the
+// shell, the link's handshake and quit exchange, the exits and their codes,
+// the transcript limit, the assertion file, and the Tcl start-up.
+#include "tarok_run.h"
+
+#include <sstream>
+#include <thread>
+
+#include "kernel/tarok/kernel_main.h"
+#include "kernel/load/libmap/ini_file.h"
+#include "kernel/load/startup/options.h"
+#include "kernel/util/callback_lists.h"
+#include "kernel/util/kernel_utility.h"
+#include "kernel/vhdl/user_file.h"
+#include "shared/text/time_values.h"
+
+using namespace tarokrun;
+
+namespace {
+
+std::vector<std::string> lines(const std::string &text)
+{
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        out.push_back(line);
+    return out;
+}
+
+// The shell's words after its executable, the port replaced by "PORT";
+// the record's later "got ..." lines are left out.
+std::vector<std::string> shell_words(const std::string &record)
+{
+    std::vector<std::string> all = lines(record), out;
+    for (size_t i = 1; i < all.size(); i++) {
+        if (all[i].rfind("got ", 0) == 0)
+            break;
+        out.push_back(i > 1 && all[i - 1] == "-port" ? "PORT" : all[i]);
+    }
+    return out;
+}
+
+bool has(const std::string &text, const std::string &part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+struct TarokTest : testing::Test {
+    tvrtest::TempDir dir{"tarok"};
+};
+
+using V = std::vector<std::string>;
+const char *const SCRIPT = "/opt/t/tarok/tarok.op_";
+
+}  // namespace
+
+TEST_F(TarokTest, ShellArgumentsAndModes)
+{
+    struct Row {
+        V args;
+        std::string input;
+        V shell;
+    } rows[] = {
+        {{}, "", {SCRIPT, "-port", "PORT"}},
+        {{"-c"}, "", {SCRIPT, "-port", "PORT", "-c"}},
+        {{"-c", "-i"}, "", {SCRIPT, "-port", "PORT", "-i", "-c"}},
+        {{"-gui", "-installcolormap"}, "", {SCRIPT, "-colormap", "new", "-gui", "-port", "PORT"}},
+        {{"-title", "%n%s%x", "-l", "log.txt"}, "", {SCRIPT, "-port", "PORT", "-l", "log.txt", "-title", "%n%s%x"}},
+        {{"-cosim"}, "", {SCRIPT, "-port", "PORT", "-i", "-close_stdin"}},
+        {{"-slave", "-c"}, "", {SCRIPT, "-port", "PORT", "-c", "-slave_mode", "-close_stdin"}},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(testing::PrintToString(r.args));
+        RunSpec run;
+        run.args = r.args;
+        run.input = r.input;
+        run.env["TAVREL_TCL"] = "/opt/t";
+        Result res = run_tarok(dir, run);
+        EXPECT_FALSE(res.timed_out);
+        EXPECT_EQ(res.code, 0) << res.err;
+        EXPECT_EQ(shell_words(res.record), r.shell);
+        EXPECT_TRUE(has(res.record, "got TarokKernelReady 0 "));
+        // The quit exchange ran and the link closed.
+        EXPECT_TRUE(has(res.record, "got tarokQuit")) << res.record;
+    }
+}
+
+TEST_F(TarokTest, SharedMemoryLinkIsNotHere)
+{
+    for (const char *kind : {"", "other", "sharedmem"}) {
+        SCOPED_TRACE(kind);
+        RunSpec run;
+        if (*kind)
+            run.env["TVR_IPC_TYPE"] = kind;
+        else
+            run.unset.push_back("TVR_IPC_TYPE");
+        Result res = run_tarok(dir, run);
+        EXPECT_FALSE(res.timed_out);
+        EXPECT_TRUE(has(res.out, "RPC_Init: TCL_ERROR: Trouble making server\n")) << res.out;
+        // No port and no pipe: the shell cannot connect and ends, and so does the kernel.
+        V words = shell_words(res.record);
+        ASSERT_EQ(words.size(), 1u);
+        EXPECT_TRUE(words[0].ends_with("/../tcl/tarok/tarok.op_")) << words[0];
+        EXPECT_EQ(res.code, 18);
+        EXPECT_TRUE(has(res.err, "Trouble with U/I.  tarok is exiting with code 18\n")) << res.err;
+    }
+}
+
+TEST_F(TarokTest, ShellExecutableFallbacks)
+{
+    namespace fs = std::filesystem;
+    fs::create_directories(dir.path / "exe");
+    fs::create_directories(dir.path / "root");
+    fs::create_symlink(STANDIN_SHELL, dir.path / "exe" / "palwin");
+    fs::create_symlink(STANDIN_SHELL, dir.path / "root" / "palwin");
+    RunSpec a;
+    a.unset.push_back("DEBUG_PALWIN_EXE");
+    a.env["TAVREL_EXE"] = (dir.path / "exe").string();
+    Result res = run_tarok(dir, a);
+    EXPECT_EQ(res.code, 0) << res.err;
+    EXPECT_EQ(lines(res.record).at(0), (dir.path / "exe" / "palwin").string());
+
+    RunSpec b;
+    b.unset.push_back("DEBUG_PALWIN_EXE");
+    b.env["TAVREL_OVERRIDE"] = (dir.path / "root").string();
+    res = run_tarok(dir, b);
+    EXPECT_EQ(res.code, 0) << res.err;
+    EXPECT_EQ(lines(res.record).at(0), (dir.path / "root" / "palwin").string());
+}
+
+TEST_F(TarokTest, ShellThatEndsOrNeverConnects)
+{
+    RunSpec a;
+    a.env["STANDIN_MODE"] = "exit";
+    Result res = run_tarok(dir, a);
+    EXPECT_EQ(res.code, 18);
+    EXPECT_TRUE(has(res.err, "tarok is exiting with code 18\n"));
+
+    RunSpec c;
+    c.env["DEBUG_PALWIN_EXE"] = (dir.path / "no-such-shell").string();
+    res = run_tarok(dir, c);
+    EXPECT_EQ(res.code, ENOENT);
+    EXPECT_TRUE(has(res.err, "start_front_end: CreateProcess error: 2\n")) << res.err;
+
+    RunSpec b;
+    b.env["STANDIN_MODE"] = "never";
+    b.watchdog_seconds = 2;
+    res = run_tarok(dir, b);
+    EXPECT_TRUE(res.timed_out);
+}
+
+TEST_F(TarokTest, HelpVersionAndArgumentErrors)
+{
+    tvrtest::spit(dir.path / "self.f", "-f self.f");
+    struct Row {
+        V args;
+        int code;
+        const char *out_start;
+    } rows[] = {
+        {{"-help"}, 3, "Usage: tarok [options] [[<library>.]<primary>[(<secondary>)]]...\n   -help "},
+        {{"-version"}, 1, "Tavrel Sorvan tarok 5.4e Simulator 2000.11 Oct 27 2000\n"},
+        {{"-f", "self.f"}, 1, "Error: -f file self.f includes itself\nUsage: tarok"},
+        {{"-%n%s"}, 1, "TAROK: unknown option: -%n%s\nUsage: tarok"},
+        {{"-mallocblocksize", "100"}, 1, "Error: mallocblocksize arg must be from 128 to 8192\n"},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(testing::PrintToString(r.args));
+        RunSpec run;
+        run.args = r.args;
+        Result res = run_tarok(dir, run);
+        EXPECT_EQ(res.code, r.code);
+        EXPECT_EQ(res.out.substr(0, strlen(r.out_start)), r.out_start);
+        EXPECT_EQ(res.record, "");   // no shell was started
+    }
+}
+
+TEST_F(TarokTest, InterruptsDuringABlockingCommand)
+{
+    for (int count : {4, 5}) {
+        SCOPED_TRACE(count);
+        RunSpec run;
+        run.args = {"-c"};
+        run.input = "after 1500\nquit\n";
+        run.while_running = [count](int pid) {
+            usleep(700000);
+            for (int i = 0; i < count; i++) {
+                kill(pid, SIGINT);
+                usleep(20000);
+            }
+        };
+        Result res = run_tarok(dir, run);
+        EXPECT_FALSE(res.timed_out);
+        if (count == 5) {
+            EXPECT_EQ(res.code, 2);
+            EXPECT_TRUE(has(res.err, "tarok is exiting with code 2\n")) << res.err;
+        } else {
+            EXPECT_EQ(res.code, 0) << res.err;
+        }
+    }
+}
+
+TEST_F(TarokTest, FaultsAndUnwritableTranscript)
+{
+    RunSpec segv;
+    segv.input = "after 3000\n";
+    segv.while_running = [](int pid) {
+        usleep(700000);
+        kill(pid, SIGSEGV);
+    };
+    Result res = run_tarok(dir, segv);
+    EXPECT_EQ(res.code, 11);
+    EXPECT_TRUE(has(res.err, "Internal error: bad pointer access... Closing tarok.\n"
+                             "tarok is exiting with code 11\n")) << res.err;
+
+    segv.env["DUMPCORE"] = "1";
+    res = run_tarok(dir, segv);
+    // The system's action ends the process (the sanitizer build's runtime
+    // takes the signal itself); the kernel's exit is not run.
+    EXPECT_NE(res.code, 0);
+    EXPECT_NE(res.code, 11);
+    EXPECT_FALSE(has(res.err, "exiting"));
+
+    RunSpec bad;
+    bad.env["STDOUT"] = (dir.path / "missing" / "out.txt").string();
+    res = run_tarok(dir, bad);
+    EXPECT_EQ(res.code, 42);
+    EXPECT_TRUE(has(res.err, "Can't open stdout file " + bad.env["STDOUT"] + "\ntarok: ")) << res.err;
+}
+
+TEST_F(TarokTest, CosimulationHandshake)
+{
+    // With a design named, the kernel waits for the shell's start-load and
+    // load-complete messages; no load has run, so the load status (-1000)
+    // is in the result.
+    RunSpec run;
+    run.args = {"-cosim", "top"};
+    run.env["STANDIN_SCRIPT"] = "proc TarokKernelReady {args} { note TarokKernelReady {*}$args; "
+                                "tvr_RDO $::chan tvr_StartLoadMsg; tvr_RDO $::chan tvr_LoadCompleteMsg }";
+    Result res = run_tarok(dir, run);
+    EXPECT_FALSE(res.timed_out);
+    EXPECT_EQ(res.code, -1000 & 0xff) << res.err;
+    EXPECT_TRUE(has(res.record, "got TarokKernelReady 0 1\n")) << res.record;
+
+    // Without the messages the kernel keeps waiting.
+    run.env.erase("STANDIN_SCRIPT");
+    run.watchdog_seconds = 2;
+    res = run_tarok(dir, run);
+    EXPECT_TRUE(res.timed_out);
+}
+
+TEST_F(TarokTest, CloseStdinEndsTheCommandLoop)
+{
+    RunSpec run;
+    run.args = {"-close_stdin"};
+    run.input = "set marker 1234\n";
+    Result res = run_tarok(dir, run);
+    EXPECT_EQ(res.code, 0) << res.err;
+    EXPECT_FALSE(has(res.transcript, "1234"));
+    run.args.clear();
+    res = run_tarok(dir, run);
+    EXPECT_TRUE(has(res.transcript, "1234\n"));
+}
+
+TEST_F(TarokTest, TranscriptLimitPurges)
+{
+    RunSpec run;
+    run.env["TVR_TF_LIMIT"] = "1";
+    run.input = "string repeat x 2000\nset a tail\n";
+    Result res = run_tarok(dir, run);
+    EXPECT_EQ(res.code, 0) << res.err;
+    EXPECT_TRUE(has(res.record, "got tvr_CloseTransFile\ngot tvr_ReopenTransFile\n")) << res.record;
+    // The file restarted: the long line is gone, what followed is there.
+    EXPECT_FALSE(has(res.transcript, "xxxx"));
+    EXPECT_TRUE(has(res.transcript, "tail\n"));
+
+    run.env["TVR_TF_LIMIT"] = "0";
+    res = run_tarok(dir, run);
+    EXPECT_FALSE(has(res.record, "tvr_CloseTransFile"));
+    EXPECT_TRUE(has(res.transcript, "xxxx"));
+}
+
+TEST_F(TarokTest, AssertFileInitScriptAndTclLibrary)
+{
+    tvrtest::spit(dir.path / "init.tcl", "set ::initmark 42\n");
+    RunSpec run;
+    run.args = {"-assertfile", (dir.path / "missing" / "a.txt").string()};
+    run.env["TAVREL_TCL"] = "/opt/t";
+    run.input = "set initmark\ninfo procs tclLog\nset env(TCL_LIBRARY)\ntarokVersionString\n";
+    Result res = run_tarok(dir, run);
+    EXPECT_EQ(res.code, 0) << res.err;
+    EXPECT_TRUE(has(res.transcript, "Error: Couldn't open -assertfile " + run.args[1])) << res.transcript;
+    // The message has no line end of its own: the next output follows it.
+    EXPECT_TRUE(has(res.transcript, "a.txt42\ntclLog\n/opt/t/tcl8.0\n"
+                                    "Tavrel Sorvan tarok 5.4e Simulator 2000.11 Oct 27 2000\n"))
+        << res.transcript;
+}
+
+TEST(TarokStartup, DefaultsStartUpApplies)
+{
+    // Values that differ from the defaults, so the read must change them.
+    time_set_default_resolution(0);
+    path_separator_text[0] = '.';
+    checkpoint_compress_mode = 7;
+    user_file_limit = 3;
+    tvrtest::TempDir dir("tarokini");
+    tvrtest::spit(dir.path / "empty.ini", "[tarok]\n");
+    ASSERT_EQ(ini_file_set((dir.path / "empty.ini").c_str()), 1);
+    startup_read_settings();
+    EXPECT_EQ(time_resolution, resolution_lookup("1ns"));
+    EXPECT_STREQ(path_separator_text, "/");
+    EXPECT_EQ(checkpoint_compress_mode, 1);
+    EXPECT_EQ(user_file_limit, 40);
+    EXPECT_STREQ(startup_default("TCL_InitFile"), "./init.tcl");
+    EXPECT_STREQ(startup_default("AssertFile"), "");
+
+    tvrtest::spit(dir.path / "set.ini", "[tarok]\nResolution = 10ps\nPathSeparator = .x\n"
+                                        "CheckpointCompressMode = 0\nConcurrentFileLimit = 5\n");
+    ASSERT_EQ(ini_file_set((dir.path / "set.ini").c_str()), 1);
+    startup_read_settings();
+    EXPECT_EQ(time_resolution, resolution_lookup("10ps"));
+    EXPECT_STREQ(path_separator_text, ".");
+    EXPECT_EQ(checkpoint_compress_mode, 0);
+    EXPECT_EQ(user_file_limit, 5);
+    path_separator_text[0] = '/';
+    ini_file_forget();
+}
+
+TEST(TarokStartup, UserInterfaceMode)
+{
+    struct Row {
+        char given;
+        int interactive, terminal;
+        char mode;
+        int batch;
+    } rows[] = {
+        {'c', 0, 0, 'i', 0}, {'c', 0, 1, 'i', 0}, {'c', 1, 0, 'i', 0},
+        {'e', 0, 0, 'd', 1}, {'e', 0, 1, 'e', 0}, {'e', 1, 0, 'e', 0},
+    };
+    for (const Row &r : rows) {
+        startup_options.ui_mode = r.given;
+        startup_options.interactive = r.interactive;
+        startup_options.batch_mode = 0;
+        settle_ui_mode(r.terminal);
+        EXPECT_EQ(startup_options.ui_mode, r.mode) << r.given << r.interactive << r.terminal;
+        EXPECT_EQ(startup_options.batch_mode, r.batch);
+    }
+    startup_options.interactive = 0;
+}
+
+TEST(TarokExit, ReentryFromAQuitCallbackReturns)
+{
+    EXPECT_EXIT(
+        {
+            cb_list_add(&cb_quit, [](void *, void *) {
+                kernel_exit(9);   // returns at once: the exit is under way
+                fprintf(stderr, "returned\n");
+            }, nullptr);
+            kernel_exit(3);
+        },
+        testing::ExitedWithCode(3), "tarok is exiting with code 3\nreturned\n");
+}
