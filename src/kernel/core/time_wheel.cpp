@@ -138,6 +138,7 @@ static QvLongDelay *take_node(void)
         refill_long_delays();
     QvLongDelay *n = long_delay_free_list;
     long_delay_free_list = n->next;
+    CORE_RECORD_TAKE(n);
     n->next = nullptr;
     n->first_event = n->last_event = nullptr;
     return n;
@@ -167,6 +168,8 @@ void refill_events(void)
         block[i].next = &block[i + 1];
     block[ALLOC_CHUNK - 1].next = automata->event_free_list;
     automata->event_free_list = block;
+    for (int i = 0; i < ALLOC_CHUNK; i++)
+        CORE_RECORD_PARK(&block[i]);
 }
 
 void refill_long_delays(void)
@@ -176,6 +179,8 @@ void refill_long_delays(void)
         block[i].next = &block[i + 1];
     block[ALLOC_CHUNK - 1].next = long_delay_free_list;
     long_delay_free_list = block;
+    for (int i = 0; i < ALLOC_CHUNK; i++)
+        CORE_RECORD_PARK(&block[i]);
 }
 
 QvEvent *alloc_event(void *action, void *object)
@@ -184,6 +189,7 @@ QvEvent *alloc_event(void *action, void *object)
         refill_events();
     QvEvent *e = automata->event_free_list;
     automata->event_free_list = e->next;
+    CORE_RECORD_TAKE(e);
     e->action = action;
     e->object = object;
     return e;
@@ -193,6 +199,7 @@ void free_event(QvEvent *event)
 {
     event->next = automata->event_free_list;
     automata->event_free_list = event;
+    CORE_RECORD_PARK(event);
 }
 
 // -------------------------------------------------------------- scheduling
@@ -538,6 +545,7 @@ int wheel_refill_from_long_delay(void)
     n->first_event = n->last_event = nullptr;
     n->next = long_delay_free_list;
     long_delay_free_list = n;
+    CORE_RECORD_PARK(n);
     return lowest;
 }
 

@@ -346,4 +346,55 @@ TEST_F(ProcessTest, FastTriggerWritesTheValueClass)
     }
 }
 
+// In the sanitizer build, a record released to one of the core's own free
+// lists is poisoned: touching it is reported at once, while the fields a
+// parked record must still show stay readable and a record taken again is
+// whole.
+TEST_F(ProcessTest, ReleasedRecordsArePoisonedUntilReused)
+{
+#if !defined(TVR_SANITIZE)
+    GTEST_SKIP() << "only the sanitizer build poisons released records";
+#else
+    QvEvent *e = alloc_event(action_address(ACT_qvktDummy), &e);
+    free_event(e);
+    signal_rec s = {};
+    process_rec *sensitive = new_process(nullptr, body, nullptr, 0);
+    sensitize_process(sensitive, &s, 0);
+    sensitivity_node *node = (sensitivity_node *)sensitive->sensitivity;
+    clear_process_triggers(sensitive);
+    process_rec *dead = new_process(nullptr, body, nullptr, 0);
+    kill_process(dead);
+
+    struct { const char *what; void (*touch)(void *); void *record; } cases[] = {
+        {"event", [](void *r) { *(void *volatile *)&((QvEvent *)r)->object = nullptr; }, e},
+        {"event action", [](void *r) { (void)*(void *volatile *)&((QvEvent *)r)->action; }, e},
+        {"long-delay node", [](void *r) { (void)*(QvEvent *volatile *)&((QvLongDelay *)r)->first_event; },
+         long_delay_free_list},
+        {"sensitivity node", [](void *r) { (void)*(process_rec *volatile *)&((sensitivity_node *)r)->process; },
+         node},
+        {"dead process", [](void *r) { (void)*(QvEvent *volatile *)&((process_rec *)r)->wakeup; }, dead},
+    };
+    for (auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NE(c.record, nullptr);
+        EXPECT_DEATH(c.touch(c.record), "use-after-poison");
+    }
+    EXPECT_EQ(dead->state, PROCESS_STATE_DEAD);
+    EXPECT_EQ(dead->next, nullptr);
+
+    // Taken again, each record is usable in full.
+    QvEvent *again = alloc_event(action_address(ACT_qvktDummy), &again);
+    EXPECT_EQ(again, e);
+    again->long_delay = nullptr;
+    EXPECT_EQ(again->object, &again);
+    free_event(again);
+    process_rec *reborn = new_process(nullptr, body, nullptr, 0);
+    EXPECT_EQ(reborn, dead);
+    EXPECT_EQ(reborn->wakeup, nullptr);
+    sensitize_process(reborn, &s, 0);
+    EXPECT_EQ(reborn->sensitivity, node);
+    EXPECT_EQ(((sensitivity_node *)reborn->sensitivity)->process, reborn);
+#endif
+}
+
 } // namespace

@@ -62,12 +62,3 @@ void *frame_return_address(void **saved_frame)
 {
     return saved_frame[1];
 }
-
-// ---------------------------------------------------------------- entry
-
-extern "C" uint32_t cg_call_small_raw(void *static_link, void *frame, void *code, void **entry_sp_cell);
-
-extern "C" uint32_t cg_call_process_code_small(void *static_link, void *frame, void *code)
-{
-    return cg_call_small_raw(static_link, frame, code, cg_kernel.entry_sp);
-}
