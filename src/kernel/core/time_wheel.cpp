@@ -3,6 +3,7 @@
 // the movement of time.
 #include "kernel/core/time_wheel.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "kernel/core/action_table.h"
@@ -40,13 +41,39 @@ const scheduler_debug_flag scheduler_debug_flags[SCHEDULER_DEBUG_FLAG_COUNT] = {
     {"ActionTrace", "Print out Automata Action Flow"},
 };
 
-// A program without the command layer has no debug manager and no walker:
-// no flags to register and no walker state to set up.
-static void *no_debug_manager(const scheduler_debug_flag *, int) { return nullptr; }
-static void no_debug_file(void *, const char *) {}
-static void no_walker(void) {}
+debug_manager_rec kernel_debug_manager;
 
-static const scheduler_hooks_t scheduler_hooks_defaults = {no_debug_manager, no_debug_file, no_walker};
+void *least_dbg_mgr_create(const scheduler_debug_flag *flags, int count)
+{
+    kernel_debug_manager.flags = flags;
+    kernel_debug_manager.count = count;
+    return &kernel_debug_manager;
+}
+
+void least_dbg_mgr_set_file(void *manager, const char *file_name)
+{
+    debug_manager_rec *m = (debug_manager_rec *)manager;
+    snprintf(m->file_name, sizeof m->file_name, "%s", file_name);
+}
+
+const scheduler_debug_flag *registered_debug_flags(int *count)
+{
+    *count = kernel_debug_manager.count;
+    return kernel_debug_manager.flags;
+}
+
+walker_state_rec walker_state;
+
+// A restart makes a new scheduler: the state follows it.
+void least_walker_state_init(void)
+{
+    walker_state.automata = automata;
+    walker_state.debug_event_index = 0;
+    walker_state.event_sentinel = walker_state.process_sentinel = walker_state.implicit_sentinel = 0;
+}
+
+static const scheduler_hooks_t scheduler_hooks_defaults = {least_dbg_mgr_create, least_dbg_mgr_set_file,
+                                                           least_walker_state_init};
 scheduler_hooks_t scheduler_hooks = scheduler_hooks_defaults;
 
 void scheduler_hooks_reset(void) { scheduler_hooks = scheduler_hooks_defaults; }
