@@ -1,6 +1,8 @@
 #include "core_fixture.h"
 
+#include <cstdio>
 #include <string>
+#include <tcl.h>
 
 #include "shared/base/type_desc.h"
 #include <vector>
@@ -395,6 +397,84 @@ TEST_F(ProcessTest, ReleasedRecordsArePoisonedUntilReused)
     EXPECT_EQ(reborn->sensitivity, node);
     EXPECT_EQ(((sensitivity_node *)reborn->sensitivity)->process, reborn);
 #endif
+}
+
+// Where a process stands and its traceback: a native process's resume pc,
+// else its entry, the first line when the entry is the code's start; the
+// traceback line of that pc from the line maps, and the two texts when
+// there is nothing to show.
+static uint8_t fake_code[64];
+static process_rec *fake_break;
+static int fake_location(const void *address, const char **file, long *line)
+{
+    const uint8_t *a = (const uint8_t *)address;
+    if (a < fake_code || a >= fake_code + sizeof fake_code)
+        return 0;
+    *file = "top.vhd";
+    *line = 100 + (a - fake_code);
+    return 1;
+}
+static void *fake_next_line(const void *address) { return (uint8_t *)address + 4; }
+
+TEST_F(ProcessTest, CurrentPcAndTraceback)
+{
+    process_inspect_hooks.code_location = fake_location;
+    process_inspect_hooks.next_line_address = fake_next_line;
+    process_inspect_hooks.break_process = [] { return fake_break; };
+    init_process(fake_code, 0, "p", 0, 0, 0);
+    QvProcState *state = proc_desc;
+    process_rec *native = state->process;
+    process_rec *plain = new_process("q", body, nullptr, 0);
+
+    struct {
+        const char *what;
+        process_rec *process, *at_break;
+        void *resume_pc, *entry;
+        void *pc;
+        int result;
+        std::string text;
+    } cases[] = {
+        {"not entered yet: its first line", native, nullptr, nullptr, fake_code, fake_code + 4, 0,
+         " top.vhd 104 [address %lx]\n"},
+        {"suspended: the resume pc", native, nullptr, fake_code + 9, fake_code + 2, fake_code + 9, 0,
+         " top.vhd 109 [address %lx]\n"},
+        {"entered elsewhere: the entry", native, nullptr, nullptr, fake_code + 20, fake_code + 20, 0,
+         " top.vhd 120 [address %lx]\n"},
+        {"the process of the last break", nullptr, native, fake_code + 30, fake_code, fake_code + 30, 0,
+         " top.vhd 130 [address %lx]\n"},
+        {"a pc in no unit", native, nullptr, (void *)&state, fake_code, (void *)&state, 1,
+         "Traceback not available for process\n"},
+        {"no code of its own", plain, nullptr, nullptr, fake_code, nullptr, 1,
+         "Traceback not available for process\n"},
+        {"no process at all", nullptr, nullptr, nullptr, fake_code, nullptr, 1, "No active process\n"},
+    };
+    for (auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        state->resume_pc = c.resume_pc;
+        state->entry = c.entry;
+        fake_break = c.at_break;
+        process_rec *shown = c.process ? c.process : c.at_break;
+        if (shown) {
+            EXPECT_EQ(process_current_pc(shown), c.pc);
+        }
+        Tcl_DString out;
+        Tcl_DStringInit(&out);
+        EXPECT_EQ(process_traceback(c.process, &out), c.result);
+        char expected[200];
+        snprintf(expected, sizeof expected, c.text.c_str(), (unsigned long)(uintptr_t)c.pc);
+        EXPECT_EQ(std::string(Tcl_DStringValue(&out)), expected);
+        Tcl_DStringFree(&out);
+    }
+    // With a process running but none recorded at a break, the traceback is
+    // not available rather than absent.
+    current_process = plain;
+    fake_break = nullptr;
+    Tcl_DString out;
+    Tcl_DStringInit(&out);
+    EXPECT_EQ(process_traceback(nullptr, &out), 1);
+    EXPECT_STREQ(Tcl_DStringValue(&out), "Traceback not available for process\n");
+    Tcl_DStringFree(&out);
+    current_process = nullptr;
 }
 
 } // namespace
