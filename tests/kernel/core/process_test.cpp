@@ -74,9 +74,10 @@ TEST_F(ProcessTest, DeadProcessesAreReusedAndQueuedOnesDieWhenReached)
     p->priority = 2;
     p->region = &p;
     schedule_wakeup(p, 5, 0);
+    QvEvent *wakeup = p->wakeup;
     kill_process(p);
     EXPECT_EQ(p->state, PROCESS_STATE_DEAD);
-    EXPECT_EQ(p->wakeup, nullptr);
+    EXPECT_EQ(wakeup->action, action_address(ACT_qvkeCancel));   // the wake-up went
     process_rec *again = alloc_process_rec();
     EXPECT_EQ(again, p);
     EXPECT_EQ(again->action, get_func_param_process_table());

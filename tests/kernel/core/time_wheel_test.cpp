@@ -10,20 +10,25 @@ namespace {
 class WheelTest : public CoreTest {
 protected:
     // Takes the next time step's events, checks the time, and returns them
-    // (the sentinel left out). Handled events go back to the free list.
+    // (the sentinel left out). Handled events go back to the free list when
+    // the next step is taken, so the caller may still read the returned ones.
     std::vector<QvEvent *> step()
     {
+        for (QvEvent *e : handled)
+            free_event(e);
+        handled.clear();
         std::vector<QvEvent *> out;
         QvEvent *e = advance_time();
         for (; e && e != automata->event_sentinel;) {
             QvEvent *next = e->next;
             out.push_back(e);
             if (e != automata->end_time_event && e != automata->end_run_event)
-                free_event(e);
+                handled.push_back(e);
             e = next;
         }
         return out;
     }
+    std::vector<QvEvent *> handled;
     QvEvent *ev(int tag) { return alloc_event(action_address(ACT_qvktDummy), (void *)(uintptr_t)tag); }
     static int tag(QvEvent *e) { return (int)(uintptr_t)e->object; }
 };
