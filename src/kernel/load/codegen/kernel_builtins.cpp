@@ -5,12 +5,16 @@
 
 #include "kernel/core/assert_msg.h"
 #include "kernel/core/composite.h"
+#include "kernel/core/process.h"
+#include "kernel/core/process_stack.h"
+#include "kernel/core/triggers.h"
 #include "kernel/core/time_wheel.h"
 #include "kernel/core/wheel_state.h"
 #include "kernel/load/arith/arith_builtins.h"
 #include "kernel/load/arith/type_desc_builtins.h"
 #include "kernel/load/units/du_load.h"
 #include "kernel/load/codefile/builtin_table.h"
+#include "kernel/load/codegen/codegen.h"
 #include "shared/base/messages.h"
 
 extern "C" uint64_t double_to_time(double value, int32_t unit);
@@ -123,11 +127,36 @@ static const slot_binding kernel_slots[] = {
     BIND("init_array_desc", init_array_desc),
     BIND("init_array", init_array),
     BIND("make_td", make_td),
+    // Processes, their sensitivity and their waits.
+    BIND("init_process", init_process),
+    BIND("trigger_process", trigger_process),
+    BIND("attach_proc_to_edge_signal", attach_proc_to_edge_signal),
+    BIND("tarok_clear_triggers", tarok_clear_triggers),
+    BIND("tarok_set_timeout", tarok_set_timeout),
+    BIND("tarok_test_timeout", tarok_test_timeout),
+    BIND("tarok_clear_timeout", tarok_clear_timeout),
+    BIND("did_entry_change", did_entry_change),
 };
 #undef BIND
 
+// The routines generated code calls without a slot that the kernel's
+// process and stack code provides; planted stops call the suspend routines
+// directly, so their five-byte calls are what the routines rewind over.
+static void statement_start(void *resume_label) { set_current_statement(resume_label); }
+
+static void bind_runtime_routines()
+{
+    cg_routines.set_current_statement = statement_start;
+    cg_routines.suspend_process = suspend_process;
+    cg_routines.suspend_with_status_2 = suspend_with_status_2;
+    cg_routines.suspend_with_status_3 = suspend_with_status_3;
+    cg_routines.suspend_with_status_5 = suspend_with_status_5;
+    cg_routines.queue_stop_process = queue_stop_process;
+}
+
 int kernel_builtins_bind()
 {
+    bind_runtime_routines();
     int n = 0;
     for (const slot_binding &b : kernel_slots) {
         int slot = builtin_lookup(b.name);

@@ -2,7 +2,10 @@
 // kernel's routine or datum, and generated code reaches them.
 #include "cg_fixture.h"
 
+#include "kernel/core/process.h"
+#include "kernel/core/process_stack.h"
 #include "kernel/core/time_wheel.h"
+#include "kernel/core/triggers.h"
 #include "kernel/core/wheel_state.h"
 #include "kernel/load/codefile/builtin_table.h"
 #include "kernel/load/codegen/kernel_builtins.h"
@@ -17,6 +20,7 @@ namespace {
 
 TEST(KernelBuiltins, BoundSlotsResolveToTheKernel)
 {
+    cg_runtime_routines unbound = cg_routines;
     EXPECT_GT(kernel_builtins_bind(), 40);
     EXPECT_EQ(builtin_resolve(-1, builtin_lookup("&now")), static_cast<void *>(&now));
     EXPECT_EQ(builtin_resolve(-1, 228), reinterpret_cast<void *>(&double_to_time));
@@ -25,6 +29,25 @@ TEST(KernelBuiltins, BoundSlotsResolveToTheKernel)
                              "tarok_fadd", "tarok_fneq", "tarok_mod", "vl_urem", "tarok_div64_32",
                              "init_time_desc", "vl_init_td", "vl_malloc", "vl_max_of_tds"})
         EXPECT_NE(builtin_resolve(-1, builtin_lookup(name)), nullptr) << name;
+    // The process slots by their numbers, and what generated code calls
+    // without a slot.
+    struct { int slot; void *routine; } processes[] = {
+        {16, reinterpret_cast<void *>(&init_process)},
+        {2, reinterpret_cast<void *>(&trigger_process)},
+        {874, reinterpret_cast<void *>(&attach_proc_to_edge_signal)},
+        {19, reinterpret_cast<void *>(&tarok_clear_triggers)},
+        {20, reinterpret_cast<void *>(&tarok_set_timeout)},
+        {21, reinterpret_cast<void *>(&tarok_test_timeout)},
+        {22, reinterpret_cast<void *>(&tarok_clear_timeout)},
+        {278, reinterpret_cast<void *>(&did_entry_change)},
+    };
+    for (auto &p : processes)
+        EXPECT_EQ(builtin_resolve(-1, p.slot), p.routine) << p.slot;
+    EXPECT_EQ(reinterpret_cast<void *>(cg_routines.suspend_process), reinterpret_cast<void *>(&suspend_process));
+    EXPECT_EQ(reinterpret_cast<void *>(cg_routines.suspend_with_status_2),
+              reinterpret_cast<void *>(&suspend_with_status_2));
+    EXPECT_EQ(reinterpret_cast<void *>(cg_routines.queue_stop_process), reinterpret_cast<void *>(&queue_stop_process));
+    EXPECT_NE(cg_routines.set_current_statement, unbound.set_current_statement);
 }
 
 TEST(KernelBuiltins, GeneratedCodeScalesARealTimeThroughSlot228)
