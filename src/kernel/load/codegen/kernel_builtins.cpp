@@ -15,6 +15,7 @@
 #include "kernel/load/units/du_load.h"
 #include "kernel/load/codefile/builtin_table.h"
 #include "kernel/load/codegen/codegen.h"
+#include "kernel/load/srcmap/srcmap.h"
 #include "shared/base/messages.h"
 
 extern "C" uint64_t double_to_time(double value, int32_t unit);
@@ -144,8 +145,24 @@ static const slot_binding kernel_slots[] = {
 // directly, so their five-byte calls are what the routines rewind over.
 static void statement_start(void *resume_label) { set_current_statement(resume_label); }
 
+// Inspection reads the loaded units' line maps.
+static int unit_code_location(const void *address, const char **file, long *line)
+{
+    if (srcmap_location(static_cast<const uint8_t *>(address)) < 0)
+        return 0;
+    *file = srcmap_last.file;
+    *line = srcmap_last.line;
+    return 1;
+}
+static void *unit_next_line_address(const void *address)
+{
+    return srcmap_next_line_address(static_cast<const uint8_t *>(address));
+}
+
 static void bind_runtime_routines()
 {
+    process_inspect_hooks.code_location = unit_code_location;
+    process_inspect_hooks.next_line_address = unit_next_line_address;
     cg_routines.set_current_statement = statement_start;
     cg_routines.suspend_process = suspend_process;
     cg_routines.suspend_with_status_2 = suspend_with_status_2;

@@ -2,6 +2,8 @@
 // kernel's routine or datum, and generated code reaches them.
 #include "cg_fixture.h"
 
+#include <tcl.h>
+
 #include "kernel/core/process.h"
 #include "kernel/core/process_stack.h"
 #include "kernel/core/time_wheel.h"
@@ -69,6 +71,41 @@ TEST(KernelBuiltins, GeneratedCodeScalesARealTimeThroughSlot228)
     EXPECT_EQ(v, 2500);   // ticks of the default 1 ns resolution
     EXPECT_EQ(f[2], 77);
     EXPECT_EQ(f[3], 1);
+    release_units();
+}
+
+// In the kernel's link a process's pc is placed by the units' line maps:
+// a process not entered yet stands at its first statement, and its
+// traceback names the line of the statement where it stands.
+TEST(KernelBuiltins, ProcessInspectionReadsTheLineMaps)
+{
+    kernel_builtins_bind();
+    Translated t = translate(".kind A\nL3:\n  SIM_ENTRY\n  LINE #7\n  STORE4 m4[edi+0], #1\n  LINE #9\n"
+                             "  STORE4 m4[edi+4], #1\n  RETURN\n");
+    ASSERT_EQ(t.status, 0);
+    ASSERT_GE(t.unit->line_count, 2u);
+    uint8_t *first = static_cast<uint8_t *>(t.unit->lines[0].address);
+    uint8_t *second = static_cast<uint8_t *>(t.unit->lines[1].address);
+    ASSERT_LT(t.unit->entry, first);
+
+    QvProcState state = {};
+    process_rec process = {};
+    process.entry = run_native_vhdl_process;
+    process.argument = &state;
+    state.process = &process;
+    state.code = state.entry = t.unit->entry;
+    EXPECT_EQ(process_current_pc(&process), first);
+    state.resume_pc = second;
+    EXPECT_EQ(process_current_pc(&process), second);
+
+    Tcl_DString out;
+    Tcl_DStringInit(&out);
+    EXPECT_EQ(process_traceback(&process, &out), 0);
+    char expected[1200];
+    snprintf(expected, sizeof expected, " %s 9 [address %lx]\n", srcmap_last.file, (unsigned long)(uintptr_t)second);
+    EXPECT_STREQ(Tcl_DStringValue(&out), expected);
+    Tcl_DStringFree(&out);
+    process_inspect_hooks_reset();
     release_units();
 }
 
