@@ -7,6 +7,7 @@
 #include "kernel/core/composite.h"
 #include "kernel/core/process.h"
 #include "kernel/core/process_stack.h"
+#include "kernel/core/qv_actions.h"
 #include "kernel/core/triggers.h"
 #include "kernel/core/time_wheel.h"
 #include "kernel/core/wheel_state.h"
@@ -159,8 +160,15 @@ static void *unit_next_line_address(const void *address)
     return srcmap_next_line_address(static_cast<const uint8_t *>(address));
 }
 
+// Where the current process stands, for lookups of "here".
+static uint8_t *current_process_pc()
+{
+    return current_process ? static_cast<uint8_t *>(process_current_pc(current_process)) : nullptr;
+}
+
 static void bind_runtime_routines()
 {
+    current_code_address = current_process_pc;
     process_inspect_hooks.code_location = unit_code_location;
     process_inspect_hooks.next_line_address = unit_next_line_address;
     cg_routines.set_current_statement = statement_start;

@@ -6,6 +6,7 @@
 
 #include "kernel/core/process.h"
 #include "kernel/core/process_stack.h"
+#include "kernel/core/qv_actions.h"
 #include "kernel/core/time_wheel.h"
 #include "kernel/core/triggers.h"
 #include "kernel/core/wheel_state.h"
@@ -105,6 +106,12 @@ TEST(KernelBuiltins, ProcessInspectionReadsTheLineMaps)
     snprintf(expected, sizeof expected, " %s 9 [address %lx]\n", srcmap_last.file, (unsigned long)(uintptr_t)second);
     EXPECT_STREQ(Tcl_DStringValue(&out), expected);
     Tcl_DStringFree(&out);
+    // "Here" is where the current process stands.
+    current_process = &process;
+    srcmap_last.line = 0;
+    EXPECT_GE(srcmap_location(nullptr), 0);
+    EXPECT_EQ(srcmap_last.line, 9);
+    current_process = nullptr;
     process_inspect_hooks_reset();
     release_units();
 }
