@@ -33,13 +33,15 @@ cg_runtime_routines cg_routines = {
 
 static int message_waiting()
 {
-    if (cg_poll.tcl_event_pending && cg_poll.tcl_event_pending())
+    if (cg_poll.tcl_event_pending())
         return 1;
     return plat_fd_readable(cg_poll.link_fd);
 }
 // NOT-BUILT: the kernel service routine belongs to the kernel's main loop.
 static void nb_service() { missing("kernel_service"); }
-cg_poll_hooks cg_poll = {message_waiting, nb_service, nullptr, -1};
+// Without the kernel's Tcl layer no Tcl event can be pending.
+static int no_tcl_events() { return 0; }
+cg_poll_hooks cg_poll = {message_waiting, nb_service, no_tcl_events, -1};
 uint32_t break_poll_count;
 
 extern "C" void break_poll_hook()

@@ -74,7 +74,7 @@ extern "C" void break_poll_hook();
 struct cg_poll_hooks {
     int  (*message_waiting)();     // default: a Tcl event or link input pending
     void (*service)();             // the kernel service routine
-    int  (*tcl_event_pending)();   // set by the kernel's Tcl layer, null before
+    int  (*tcl_event_pending)();   // set by the kernel's Tcl layer; default: none pending
     int  link_fd;                  // the link's descriptor, -1 without a link
 };
 extern cg_poll_hooks cg_poll;
