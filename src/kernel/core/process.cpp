@@ -70,6 +70,7 @@ process_rec *alloc_process_rec(void)
     if (!p)
         return (process_rec *)core_nofree_alloc(sizeof(process_rec));
     dead_processes = (process_rec *)p->argument;
+    CORE_RECORD_TAKE(p);
     void **action = p->action;
     memset(p, 0, sizeof *p);
     p->action = action;
@@ -142,11 +143,21 @@ void set_process_priority(process_rec *process, int priority) { process->priorit
 
 // ------------------------------------------------------------------ ending
 
+// A dead record keeps its action, queue link and state readable (the
+// dispatcher still steps over a process that died in its own action) and its
+// argument, the dead list's link; the sanitizer build poisons the rest.
+static void park_dead(process_rec *p)
+{
+    CORE_RECORD_POISON(&p->region, sizeof p->region);
+    CORE_RECORD_POISON(&p->sensitivity, sizeof *p - offsetof(process_rec, sensitivity));
+}
+
 int process_mark_dead(process_rec *process)
 {
     process->state = PROCESS_STATE_DEAD;
     process->argument = dead_processes;
     dead_processes = process;
+    park_dead(process);
     return 0;
 }
 

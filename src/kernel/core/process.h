@@ -151,3 +151,25 @@ int restore_foreign_process(process_rec *process, const char *name, void (*funct
 
 // Restart: the counts, the lists, the stop process and the current process.
 void reset_process_globals(void);
+
+// Inspection. What it asks of run control and of the loaded units'
+// line maps; the defaults answer "no break" and "no unit".
+struct process_inspect_hooks_t {
+    process_rec *(*break_process)(void);      // the process of the last break, or null
+    // File and line of a code address; 0 when no loaded unit holds it.
+    int (*code_location)(const void *address, const char **file, long *line);
+    // The first line-table address at or after an address, or null.
+    void *(*next_line_address)(const void *address);
+    void *(*vl_thread_current_pc)(process_rec *thread);
+};
+extern process_inspect_hooks_t process_inspect_hooks;
+void process_inspect_hooks_reset(void);
+// Where the process's code stands: a native process's resume pc, else its
+// entry (the first statement when that is the code's start); null for
+// processes without code of their own.
+void *process_current_pc(process_rec *process);
+// Appends the call traceback of a process that runs native code (null: the
+// process of the last break) and returns 0; else appends "No active
+// process\n" or "Traceback not available for process\n" and returns 1.
+struct Tcl_DString;
+int process_traceback(process_rec *process, Tcl_DString *out);

@@ -17,7 +17,6 @@
 #endif
 
 extern "C" {
-uintptr_t entry_sp = 0;
 uint8_t in_foreign_code = 0;
 }
 

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "kernel/core/entry_small.h"
 #include "kernel/core/process.h"
 
 // The saved stack of a suspended process, from the free pool.
@@ -19,8 +20,6 @@ static_assert(offsetof(saved_stack_segment, size) == 12);
 static_assert(offsetof(saved_stack_segment, buffer) == 16);
 
 extern "C" {
-// Where the kernel register set of the innermost entry routine lies.
-extern uintptr_t entry_sp;
 // Set while compiled or foreign code runs outside the process phase: no stop
 // is queued and no stack is switched then.
 extern uint8_t in_foreign_code;
@@ -28,7 +27,6 @@ extern uint8_t in_foreign_code;
 // Runs generated code with the static link (ESI) and frame (EDI) below a
 // 4096-byte gap; returns its result, or the segment record of a suspension.
 uint32_t call_process_code(void *static_link, void *frame, void *code);
-uint32_t call_process_code_small(void *static_link, void *frame, void *code);
 // Continues a suspended process from its segment's fields.
 uint32_t resume_process_stack(void *temps, uintptr_t top, uintptr_t bottom, uint32_t size, void *buffer);
 // Called by generated code: the process waits (0) or stops with a status

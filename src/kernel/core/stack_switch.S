@@ -9,7 +9,9 @@
 // resuming copies it back to the same addresses and returns into the code.
 // Generated code receives the static link in ESI and its variable frame in
 // EDI. Each entry routine keeps the outer entry_sp at [ebp-4] and puts it
-// back when it returns, so entries nest.
+// back when it returns, so entries nest. The entry for code that never
+// suspends, call_process_code_small, and the cell entry_sp are in
+// entry_small.S.
 
         .intel_syntax noprefix
         .text
@@ -52,27 +54,6 @@ entry_return:
         leave
         ret
         .size call_process_code, . - call_process_code
-
-// uint32_t call_process_code_small(void *static_link, void *frame, void *code):
-// the same with a 16-byte reserve, for code that never suspends.
-        .globl call_process_code_small
-        .type call_process_code_small, @function
-call_process_code_small:
-        push ebp
-        mov ebp, esp
-        GOT_IN_ECX(.Lgot_cps)
-        push dword ptr [ecx + entry_sp@GOTOFF]
-        sub esp, 16
-        and esp, -16
-        pushad
-        mov [ecx + entry_sp@GOTOFF], esp
-        mov esi, [ebp + 8]
-        mov edi, [ebp + 12]
-        call dword ptr [ebp + 16]
-        mov [esp + 28], eax
-        popad
-        jmp entry_return
-        .size call_process_code_small, . - call_process_code_small
 
 // ----------------------------------------------------------- suspending
 

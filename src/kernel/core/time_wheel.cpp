@@ -3,6 +3,7 @@
 // the movement of time.
 #include "kernel/core/time_wheel.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "kernel/core/action_table.h"
@@ -40,13 +41,39 @@ const scheduler_debug_flag scheduler_debug_flags[SCHEDULER_DEBUG_FLAG_COUNT] = {
     {"ActionTrace", "Print out Automata Action Flow"},
 };
 
-// A program without the command layer has no debug manager and no walker:
-// no flags to register and no walker state to set up.
-static void *no_debug_manager(const scheduler_debug_flag *, int) { return nullptr; }
-static void no_debug_file(void *, const char *) {}
-static void no_walker(void) {}
+debug_manager_rec kernel_debug_manager;
 
-static const scheduler_hooks_t scheduler_hooks_defaults = {no_debug_manager, no_debug_file, no_walker};
+void *least_dbg_mgr_create(const scheduler_debug_flag *flags, int count)
+{
+    kernel_debug_manager.flags = flags;
+    kernel_debug_manager.count = count;
+    return &kernel_debug_manager;
+}
+
+void least_dbg_mgr_set_file(void *manager, const char *file_name)
+{
+    debug_manager_rec *m = (debug_manager_rec *)manager;
+    snprintf(m->file_name, sizeof m->file_name, "%s", file_name);
+}
+
+const scheduler_debug_flag *registered_debug_flags(int *count)
+{
+    *count = kernel_debug_manager.count;
+    return kernel_debug_manager.flags;
+}
+
+walker_state_rec walker_state;
+
+// A restart makes a new scheduler: the state follows it.
+void least_walker_state_init(void)
+{
+    walker_state.automata = automata;
+    walker_state.debug_event_index = 0;
+    walker_state.event_sentinel = walker_state.process_sentinel = walker_state.implicit_sentinel = 0;
+}
+
+static const scheduler_hooks_t scheduler_hooks_defaults = {least_dbg_mgr_create, least_dbg_mgr_set_file,
+                                                           least_walker_state_init};
 scheduler_hooks_t scheduler_hooks = scheduler_hooks_defaults;
 
 void scheduler_hooks_reset(void) { scheduler_hooks = scheduler_hooks_defaults; }
@@ -138,6 +165,7 @@ static QvLongDelay *take_node(void)
         refill_long_delays();
     QvLongDelay *n = long_delay_free_list;
     long_delay_free_list = n->next;
+    CORE_RECORD_TAKE(n);
     n->next = nullptr;
     n->first_event = n->last_event = nullptr;
     return n;
@@ -167,6 +195,8 @@ void refill_events(void)
         block[i].next = &block[i + 1];
     block[ALLOC_CHUNK - 1].next = automata->event_free_list;
     automata->event_free_list = block;
+    for (int i = 0; i < ALLOC_CHUNK; i++)
+        CORE_RECORD_PARK(&block[i]);
 }
 
 void refill_long_delays(void)
@@ -176,6 +206,8 @@ void refill_long_delays(void)
         block[i].next = &block[i + 1];
     block[ALLOC_CHUNK - 1].next = long_delay_free_list;
     long_delay_free_list = block;
+    for (int i = 0; i < ALLOC_CHUNK; i++)
+        CORE_RECORD_PARK(&block[i]);
 }
 
 QvEvent *alloc_event(void *action, void *object)
@@ -184,6 +216,7 @@ QvEvent *alloc_event(void *action, void *object)
         refill_events();
     QvEvent *e = automata->event_free_list;
     automata->event_free_list = e->next;
+    CORE_RECORD_TAKE(e);
     e->action = action;
     e->object = object;
     return e;
@@ -193,6 +226,7 @@ void free_event(QvEvent *event)
 {
     event->next = automata->event_free_list;
     automata->event_free_list = event;
+    CORE_RECORD_PARK(event);
 }
 
 // -------------------------------------------------------------- scheduling
@@ -538,6 +572,7 @@ int wheel_refill_from_long_delay(void)
     n->first_event = n->last_event = nullptr;
     n->next = long_delay_free_list;
     long_delay_free_list = n;
+    CORE_RECORD_PARK(n);
     return lowest;
 }
 

@@ -103,8 +103,8 @@ constexpr int SCHEDULER_DEBUG_FLAG_COUNT = 10;
 extern const scheduler_debug_flag scheduler_debug_flags[SCHEDULER_DEBUG_FLAG_COUNT];
 
 // What init_scheduler asks of the command layer's debug manager and walker.
-// The defaults stand for a program without them: no manager (null), no
-// file, no walker state.
+// The defaults are their least forms below; the command layer puts its own
+// in their place.
 struct scheduler_hooks_t {
     void *(*dbg_mgr_create)(const scheduler_debug_flag *flags, int count);
     void (*dbg_mgr_set_file)(void *manager, const char *file_name);
@@ -112,6 +112,30 @@ struct scheduler_hooks_t {
 };
 extern scheduler_hooks_t scheduler_hooks;
 void scheduler_hooks_reset(void);
+
+// The least debug manager: it keeps the flag table it was made with and the
+// name of the debugging-flags file, so the registered flags can be listed.
+// Reading the file and setting flags belong to the command layer's manager.
+struct debug_manager_rec {
+    const scheduler_debug_flag *flags;
+    int count;
+    char file_name[256];
+};
+extern debug_manager_rec kernel_debug_manager;
+void *least_dbg_mgr_create(const scheduler_debug_flag *flags, int count);
+void least_dbg_mgr_set_file(void *manager, const char *file_name);
+// The flags registered with the kernel debug manager (null and 0 before).
+const scheduler_debug_flag *registered_debug_flags(int *count);
+
+// The walker's state, made once at scheduler start-up: the scheduler, the
+// debug event index (a wheel slot) and the three sentinel flags.
+struct walker_state_rec {
+    QvAutomata *automata;
+    uint16_t debug_event_index;
+    uint8_t event_sentinel, process_sentinel, implicit_sentinel;
+};
+extern walker_state_rec walker_state;
+void least_walker_state_init(void);
 
 // Set-up.
 void init_scheduler(void);

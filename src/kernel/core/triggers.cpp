@@ -153,9 +153,10 @@ trigger_rec *merge_trigger_chains(trigger_rec *a, trigger_rec *b)
 static sensitivity_node *take_node(process_rec *process)
 {
     sensitivity_node *n = free_nodes;
-    if (n)
+    if (n) {
         free_nodes = n->next;
-    else
+        CORE_RECORD_TAKE(n);
+    } else
         n = (sensitivity_node *)core_nofree_alloc(sizeof *n);
     n->process = process;
     return n;
@@ -243,6 +244,7 @@ void clear_process_triggers(process_rec *process)
             n->next->back = n->back;
         n->next = free_nodes;
         free_nodes = n;
+        CORE_RECORD_PARK(n);
         n = next;
     }
     process->sensitivity = nullptr;

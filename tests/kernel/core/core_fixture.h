@@ -45,6 +45,7 @@ protected:
         vital_mt_hooks_reset();
         record_init_hook_default();
         process_hooks_reset();
+        process_inspect_hooks_reset();
         reset_process_globals();
         scheduler_reset();
         dispatcher_reset();

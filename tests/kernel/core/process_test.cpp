@@ -1,6 +1,8 @@
 #include "core_fixture.h"
 
+#include <cstdio>
 #include <string>
+#include <tcl.h>
 
 #include "shared/base/type_desc.h"
 #include <vector>
@@ -72,9 +74,10 @@ TEST_F(ProcessTest, DeadProcessesAreReusedAndQueuedOnesDieWhenReached)
     p->priority = 2;
     p->region = &p;
     schedule_wakeup(p, 5, 0);
+    QvEvent *wakeup = p->wakeup;
     kill_process(p);
     EXPECT_EQ(p->state, PROCESS_STATE_DEAD);
-    EXPECT_EQ(p->wakeup, nullptr);
+    EXPECT_EQ(wakeup->action, action_address(ACT_qvkeCancel));   // the wake-up went
     process_rec *again = alloc_process_rec();
     EXPECT_EQ(again, p);
     EXPECT_EQ(again->action, get_func_param_process_table());
@@ -344,6 +347,135 @@ TEST_F(ProcessTest, FastTriggerWritesTheValueClass)
         EXPECT_EQ(((uintptr_t)p->action >> 4) & 3, class_of[v]) << (int)v;
         EXPECT_EQ(process_lists[0], p);
     }
+}
+
+// In the sanitizer build, a record released to one of the core's own free
+// lists is poisoned: touching it is reported at once, while the fields a
+// parked record must still show stay readable and a record taken again is
+// whole.
+TEST_F(ProcessTest, ReleasedRecordsArePoisonedUntilReused)
+{
+#if !defined(TVR_SANITIZE)
+    GTEST_SKIP() << "only the sanitizer build poisons released records";
+#else
+    QvEvent *e = alloc_event(action_address(ACT_qvktDummy), &e);
+    free_event(e);
+    signal_rec s = {};
+    process_rec *sensitive = new_process(nullptr, body, nullptr, 0);
+    sensitize_process(sensitive, &s, 0);
+    sensitivity_node *node = (sensitivity_node *)sensitive->sensitivity;
+    clear_process_triggers(sensitive);
+    process_rec *dead = new_process(nullptr, body, nullptr, 0);
+    kill_process(dead);
+
+    struct { const char *what; void (*touch)(void *); void *record; } cases[] = {
+        {"event", [](void *r) { *(void *volatile *)&((QvEvent *)r)->object = nullptr; }, e},
+        {"event action", [](void *r) { (void)*(void *volatile *)&((QvEvent *)r)->action; }, e},
+        {"long-delay node", [](void *r) { (void)*(QvEvent *volatile *)&((QvLongDelay *)r)->first_event; },
+         long_delay_free_list},
+        {"sensitivity node", [](void *r) { (void)*(process_rec *volatile *)&((sensitivity_node *)r)->process; },
+         node},
+        {"dead process", [](void *r) { (void)*(QvEvent *volatile *)&((process_rec *)r)->wakeup; }, dead},
+    };
+    for (auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NE(c.record, nullptr);
+        EXPECT_DEATH(c.touch(c.record), "use-after-poison");
+    }
+    EXPECT_EQ(dead->state, PROCESS_STATE_DEAD);
+    EXPECT_EQ(dead->next, nullptr);
+
+    // Taken again, each record is usable in full.
+    QvEvent *again = alloc_event(action_address(ACT_qvktDummy), &again);
+    EXPECT_EQ(again, e);
+    again->long_delay = nullptr;
+    EXPECT_EQ(again->object, &again);
+    free_event(again);
+    process_rec *reborn = new_process(nullptr, body, nullptr, 0);
+    EXPECT_EQ(reborn, dead);
+    EXPECT_EQ(reborn->wakeup, nullptr);
+    sensitize_process(reborn, &s, 0);
+    EXPECT_EQ(reborn->sensitivity, node);
+    EXPECT_EQ(((sensitivity_node *)reborn->sensitivity)->process, reborn);
+#endif
+}
+
+// Where a process stands and its traceback: a native process's resume pc,
+// else its entry, the first line when the entry is the code's start; the
+// traceback line of that pc from the line maps, and the two texts when
+// there is nothing to show.
+static uint8_t fake_code[64];
+static process_rec *fake_break;
+static int fake_location(const void *address, const char **file, long *line)
+{
+    const uint8_t *a = (const uint8_t *)address;
+    if (a < fake_code || a >= fake_code + sizeof fake_code)
+        return 0;
+    *file = "top.vhd";
+    *line = 100 + (a - fake_code);
+    return 1;
+}
+static void *fake_next_line(const void *address) { return (uint8_t *)address + 4; }
+
+TEST_F(ProcessTest, CurrentPcAndTraceback)
+{
+    process_inspect_hooks.code_location = fake_location;
+    process_inspect_hooks.next_line_address = fake_next_line;
+    process_inspect_hooks.break_process = [] { return fake_break; };
+    init_process(fake_code, 0, "p", 0, 0, 0);
+    QvProcState *state = proc_desc;
+    process_rec *native = state->process;
+    process_rec *plain = new_process("q", body, nullptr, 0);
+
+    struct {
+        const char *what;
+        process_rec *process, *at_break;
+        void *resume_pc, *entry;
+        void *pc;
+        int result;
+        std::string text;
+    } cases[] = {
+        {"not entered yet: its first line", native, nullptr, nullptr, fake_code, fake_code + 4, 0,
+         " top.vhd 104 [address %lx]\n"},
+        {"suspended: the resume pc", native, nullptr, fake_code + 9, fake_code + 2, fake_code + 9, 0,
+         " top.vhd 109 [address %lx]\n"},
+        {"entered elsewhere: the entry", native, nullptr, nullptr, fake_code + 20, fake_code + 20, 0,
+         " top.vhd 120 [address %lx]\n"},
+        {"the process of the last break", nullptr, native, fake_code + 30, fake_code, fake_code + 30, 0,
+         " top.vhd 130 [address %lx]\n"},
+        {"a pc in no unit", native, nullptr, (void *)&state, fake_code, (void *)&state, 1,
+         "Traceback not available for process\n"},
+        {"no code of its own", plain, nullptr, nullptr, fake_code, nullptr, 1,
+         "Traceback not available for process\n"},
+        {"no process at all", nullptr, nullptr, nullptr, fake_code, nullptr, 1, "No active process\n"},
+    };
+    for (auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        state->resume_pc = c.resume_pc;
+        state->entry = c.entry;
+        fake_break = c.at_break;
+        process_rec *shown = c.process ? c.process : c.at_break;
+        if (shown) {
+            EXPECT_EQ(process_current_pc(shown), c.pc);
+        }
+        Tcl_DString out;
+        Tcl_DStringInit(&out);
+        EXPECT_EQ(process_traceback(c.process, &out), c.result);
+        char expected[200];
+        snprintf(expected, sizeof expected, c.text.c_str(), (unsigned long)(uintptr_t)c.pc);
+        EXPECT_EQ(std::string(Tcl_DStringValue(&out)), expected);
+        Tcl_DStringFree(&out);
+    }
+    // With a process running but none recorded at a break, the traceback is
+    // not available rather than absent.
+    current_process = plain;
+    fake_break = nullptr;
+    Tcl_DString out;
+    Tcl_DStringInit(&out);
+    EXPECT_EQ(process_traceback(nullptr, &out), 1);
+    EXPECT_STREQ(Tcl_DStringValue(&out), "Traceback not available for process\n");
+    Tcl_DStringFree(&out);
+    current_process = nullptr;
 }
 
 } // namespace

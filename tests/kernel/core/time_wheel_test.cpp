@@ -10,20 +10,25 @@ namespace {
 class WheelTest : public CoreTest {
 protected:
     // Takes the next time step's events, checks the time, and returns them
-    // (the sentinel left out). Handled events go back to the free list.
+    // (the sentinel left out). Handled events go back to the free list when
+    // the next step is taken, so the caller may still read the returned ones.
     std::vector<QvEvent *> step()
     {
+        for (QvEvent *e : handled)
+            free_event(e);
+        handled.clear();
         std::vector<QvEvent *> out;
         QvEvent *e = advance_time();
         for (; e && e != automata->event_sentinel;) {
             QvEvent *next = e->next;
             out.push_back(e);
             if (e != automata->end_time_event && e != automata->end_run_event)
-                free_event(e);
+                handled.push_back(e);
             e = next;
         }
         return out;
     }
+    std::vector<QvEvent *> handled;
     QvEvent *ev(int tag) { return alloc_event(action_address(ACT_qvktDummy), (void *)(uintptr_t)tag); }
     static int tag(QvEvent *e) { return (int)(uintptr_t)e->object; }
 };
@@ -757,6 +762,47 @@ TEST_F(VerilogEventTest, DelayedThreadGetsAWakeup)
     EXPECT_EQ(thread->wakeup->action, action_address(ACT_qvkeWAKEUP));
     EXPECT_EQ(thread->wakeup->object, thread);
     EXPECT_EQ(thread->wakeup->wheel_index, 12);
+}
+
+// Starting the scheduler registers its ten debug flags, in their order and
+// with their texts, with the kernel debug manager and names the flags file;
+// the walker state follows the scheduler.
+TEST_F(WheelTest, StartRegistersTheDebugFlagsAndTheWalkerState)
+{
+    int count = 0;
+    const scheduler_debug_flag *flags = registered_debug_flags(&count);
+    ASSERT_EQ(count, 10);
+    ASSERT_NE(flags, nullptr);
+    const char *expected[10][2] = {
+        {"vsActCheckAction", "verify valid action"},
+        {"dbgEventClear", "fully clear events on free list"},
+        {"automataFlowControl", "follow flow control"},
+        {"endWheelDbg", "verify end wheel handling"},
+        {"TdDescribeDeep", "Fully Decode a type Descriptor"},
+        {"DumpNativeIF", "Dump Out Args to the Native Interface"},
+        {"DecodeSignalFlags", "Fully Decode the Signal Flags on NIF"},
+        {"DecodeSignalTD", "Decode the NIF signal TD"},
+        {"dbgWalker", "debuging walker internals"},
+        {"ActionTrace", "Print out Automata Action Flow"},
+    };
+    for (int i = 0; i < 10; i++) {
+        EXPECT_STREQ(flags[i].name, expected[i][0]) << i;
+        EXPECT_STREQ(flags[i].text, expected[i][1]) << i;
+    }
+    EXPECT_STREQ(kernel_debug_manager.file_name, "tvrsdf");
+    EXPECT_EQ(walker_state.automata, automata);
+    EXPECT_EQ(walker_state.debug_event_index, 0);
+
+    // A second start (a restart) registers nothing twice; the walker state
+    // follows the new scheduler.
+    scheduler_hooks.dbg_mgr_create = [](const scheduler_debug_flag *, int) -> void * {
+        ADD_FAILURE() << "the debug manager is made once per process";
+        return nullptr;
+    };
+    scheduler_reset();
+    init_scheduler();
+    EXPECT_EQ(walker_state.automata, automata);
+    scheduler_hooks_reset();
 }
 
 } // namespace

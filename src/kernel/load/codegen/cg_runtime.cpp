@@ -33,13 +33,15 @@ cg_runtime_routines cg_routines = {
 
 static int message_waiting()
 {
-    if (cg_poll.tcl_event_pending && cg_poll.tcl_event_pending())
+    if (cg_poll.tcl_event_pending())
         return 1;
     return plat_fd_readable(cg_poll.link_fd);
 }
 // NOT-BUILT: the kernel service routine belongs to the kernel's main loop.
 static void nb_service() { missing("kernel_service"); }
-cg_poll_hooks cg_poll = {message_waiting, nb_service, nullptr, -1};
+// Without the kernel's Tcl layer no Tcl event can be pending.
+static int no_tcl_events() { return 0; }
+cg_poll_hooks cg_poll = {message_waiting, nb_service, no_tcl_events, -1};
 uint32_t break_poll_count;
 
 extern "C" void break_poll_hook()
@@ -61,13 +63,4 @@ uint8_t *frame_slot_address(uint8_t *frame, int32_t offset)
 void *frame_return_address(void **saved_frame)
 {
     return saved_frame[1];
-}
-
-// ---------------------------------------------------------------- entry
-
-extern "C" uint32_t cg_call_small_raw(void *static_link, void *frame, void *code, void **entry_sp_cell);
-
-extern "C" uint32_t cg_call_process_code_small(void *static_link, void *frame, void *code)
-{
-    return cg_call_small_raw(static_link, frame, code, cg_kernel.entry_sp);
 }

@@ -36,9 +36,8 @@ void du_pool_release()
 }
 
 static void *default_uplevel_table;
-static void *default_entry_sp;
 static int default_service_flag;
-cg_kernel_data cg_kernel = {reinterpret_cast<void ***>(&default_uplevel_table), &default_entry_sp,
+cg_kernel_data cg_kernel = {reinterpret_cast<void ***>(&default_uplevel_table), reinterpret_cast<void **>(&entry_sp),
                             &default_service_flag};
 
 // ---------------------------------------------------------------- state

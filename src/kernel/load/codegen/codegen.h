@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "kernel/core/entry_small.h"
 #include "kernel/load/codefile/code_file.h"
 #include "kernel/load/srcmap/du_rec.h"
 
@@ -44,7 +45,7 @@ void du_pool_release();
 // Kernel data that generated code addresses directly.
 struct cg_kernel_data {
     void ***uplevel_frames;   // table of enclosing-region frames (index base - 1)
-    void  **entry_sp;         // stack address of the kernel's saved register set
+    void  **entry_sp;         // stack address of the kernel's saved register set (entry_sp)
     int    *service_flag;     // asks the kernel loop to run its service routine
 };
 extern cg_kernel_data cg_kernel;
@@ -73,7 +74,7 @@ extern "C" void break_poll_hook();
 struct cg_poll_hooks {
     int  (*message_waiting)();     // default: a Tcl event or link input pending
     void (*service)();             // the kernel service routine
-    int  (*tcl_event_pending)();   // set by the kernel's Tcl layer, null before
+    int  (*tcl_event_pending)();   // set by the kernel's Tcl layer; default: none pending
     int  link_fd;                  // the link's descriptor, -1 without a link
 };
 extern cg_poll_hooks cg_poll;
@@ -81,8 +82,13 @@ extern uint32_t break_poll_count;
 
 // Runs generated code once with ESI = static link and EDI = frame on the
 // current stack, saving the registers C code keeps; returns EAX. Used for
-// elaboration code, where no suspension happens.
-extern "C" uint32_t cg_call_process_code_small(void *static_link, void *frame, void *code);
+// elaboration code, where no suspension happens. It is the kernel's entry
+// routine, which keeps entry_sp, the cell generated code reads through
+// cg_kernel.entry_sp.
+inline uint32_t cg_call_process_code_small(void *static_link, void *frame, void *code)
+{
+    return call_process_code_small(static_link, frame, code);
+}
 
 // The address a label of the unit last translated had, or null (tests and
 // the loader read the entry through unit->entry).

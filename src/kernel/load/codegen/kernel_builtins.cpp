@@ -5,12 +5,18 @@
 
 #include "kernel/core/assert_msg.h"
 #include "kernel/core/composite.h"
+#include "kernel/core/process.h"
+#include "kernel/core/process_stack.h"
+#include "kernel/core/qv_actions.h"
+#include "kernel/core/triggers.h"
 #include "kernel/core/time_wheel.h"
 #include "kernel/core/wheel_state.h"
 #include "kernel/load/arith/arith_builtins.h"
 #include "kernel/load/arith/type_desc_builtins.h"
 #include "kernel/load/units/du_load.h"
 #include "kernel/load/codefile/builtin_table.h"
+#include "kernel/load/codegen/codegen.h"
+#include "kernel/load/srcmap/srcmap.h"
 #include "shared/base/messages.h"
 
 extern "C" uint64_t double_to_time(double value, int32_t unit);
@@ -123,11 +129,59 @@ static const slot_binding kernel_slots[] = {
     BIND("init_array_desc", init_array_desc),
     BIND("init_array", init_array),
     BIND("make_td", make_td),
+    // Processes, their sensitivity and their waits.
+    BIND("init_process", init_process),
+    BIND("trigger_process", trigger_process),
+    BIND("attach_proc_to_edge_signal", attach_proc_to_edge_signal),
+    BIND("tarok_clear_triggers", tarok_clear_triggers),
+    BIND("tarok_set_timeout", tarok_set_timeout),
+    BIND("tarok_test_timeout", tarok_test_timeout),
+    BIND("tarok_clear_timeout", tarok_clear_timeout),
+    BIND("did_entry_change", did_entry_change),
 };
 #undef BIND
 
+// The routines generated code calls without a slot that the kernel's
+// process and stack code provides; planted stops call the suspend routines
+// directly, so their five-byte calls are what the routines rewind over.
+static void statement_start(void *resume_label) { set_current_statement(resume_label); }
+
+// Inspection reads the loaded units' line maps.
+static int unit_code_location(const void *address, const char **file, long *line)
+{
+    if (srcmap_location(static_cast<const uint8_t *>(address)) < 0)
+        return 0;
+    *file = srcmap_last.file;
+    *line = srcmap_last.line;
+    return 1;
+}
+static void *unit_next_line_address(const void *address)
+{
+    return srcmap_next_line_address(static_cast<const uint8_t *>(address));
+}
+
+// Where the current process stands, for lookups of "here".
+static uint8_t *current_process_pc()
+{
+    return current_process ? static_cast<uint8_t *>(process_current_pc(current_process)) : nullptr;
+}
+
+static void bind_runtime_routines()
+{
+    current_code_address = current_process_pc;
+    process_inspect_hooks.code_location = unit_code_location;
+    process_inspect_hooks.next_line_address = unit_next_line_address;
+    cg_routines.set_current_statement = statement_start;
+    cg_routines.suspend_process = suspend_process;
+    cg_routines.suspend_with_status_2 = suspend_with_status_2;
+    cg_routines.suspend_with_status_3 = suspend_with_status_3;
+    cg_routines.suspend_with_status_5 = suspend_with_status_5;
+    cg_routines.queue_stop_process = queue_stop_process;
+}
+
 int kernel_builtins_bind()
 {
+    bind_runtime_routines();
     int n = 0;
     for (const slot_binding &b : kernel_slots) {
         int slot = builtin_lookup(b.name);

@@ -2,7 +2,13 @@
 // kernel's routine or datum, and generated code reaches them.
 #include "cg_fixture.h"
 
+#include <tcl.h>
+
+#include "kernel/core/process.h"
+#include "kernel/core/process_stack.h"
+#include "kernel/core/qv_actions.h"
 #include "kernel/core/time_wheel.h"
+#include "kernel/core/triggers.h"
 #include "kernel/core/wheel_state.h"
 #include "kernel/load/codefile/builtin_table.h"
 #include "kernel/load/codegen/kernel_builtins.h"
@@ -17,6 +23,7 @@ namespace {
 
 TEST(KernelBuiltins, BoundSlotsResolveToTheKernel)
 {
+    cg_runtime_routines unbound = cg_routines;
     EXPECT_GT(kernel_builtins_bind(), 40);
     EXPECT_EQ(builtin_resolve(-1, builtin_lookup("&now")), static_cast<void *>(&now));
     EXPECT_EQ(builtin_resolve(-1, 228), reinterpret_cast<void *>(&double_to_time));
@@ -25,6 +32,25 @@ TEST(KernelBuiltins, BoundSlotsResolveToTheKernel)
                              "tarok_fadd", "tarok_fneq", "tarok_mod", "vl_urem", "tarok_div64_32",
                              "init_time_desc", "vl_init_td", "vl_malloc", "vl_max_of_tds"})
         EXPECT_NE(builtin_resolve(-1, builtin_lookup(name)), nullptr) << name;
+    // The process slots by their numbers, and what generated code calls
+    // without a slot.
+    struct { int slot; void *routine; } processes[] = {
+        {16, reinterpret_cast<void *>(&init_process)},
+        {2, reinterpret_cast<void *>(&trigger_process)},
+        {874, reinterpret_cast<void *>(&attach_proc_to_edge_signal)},
+        {19, reinterpret_cast<void *>(&tarok_clear_triggers)},
+        {20, reinterpret_cast<void *>(&tarok_set_timeout)},
+        {21, reinterpret_cast<void *>(&tarok_test_timeout)},
+        {22, reinterpret_cast<void *>(&tarok_clear_timeout)},
+        {278, reinterpret_cast<void *>(&did_entry_change)},
+    };
+    for (auto &p : processes)
+        EXPECT_EQ(builtin_resolve(-1, p.slot), p.routine) << p.slot;
+    EXPECT_EQ(reinterpret_cast<void *>(cg_routines.suspend_process), reinterpret_cast<void *>(&suspend_process));
+    EXPECT_EQ(reinterpret_cast<void *>(cg_routines.suspend_with_status_2),
+              reinterpret_cast<void *>(&suspend_with_status_2));
+    EXPECT_EQ(reinterpret_cast<void *>(cg_routines.queue_stop_process), reinterpret_cast<void *>(&queue_stop_process));
+    EXPECT_NE(cg_routines.set_current_statement, unbound.set_current_statement);
 }
 
 TEST(KernelBuiltins, GeneratedCodeScalesARealTimeThroughSlot228)
@@ -46,6 +72,47 @@ TEST(KernelBuiltins, GeneratedCodeScalesARealTimeThroughSlot228)
     EXPECT_EQ(v, 2500);   // ticks of the default 1 ns resolution
     EXPECT_EQ(f[2], 77);
     EXPECT_EQ(f[3], 1);
+    release_units();
+}
+
+// In the kernel's link a process's pc is placed by the units' line maps:
+// a process not entered yet stands at its first statement, and its
+// traceback names the line of the statement where it stands.
+TEST(KernelBuiltins, ProcessInspectionReadsTheLineMaps)
+{
+    kernel_builtins_bind();
+    Translated t = translate(".kind A\nL3:\n  SIM_ENTRY\n  LINE #7\n  STORE4 m4[edi+0], #1\n  LINE #9\n"
+                             "  STORE4 m4[edi+4], #1\n  RETURN\n");
+    ASSERT_EQ(t.status, 0);
+    ASSERT_GE(t.unit->line_count, 2u);
+    uint8_t *first = static_cast<uint8_t *>(t.unit->lines[0].address);
+    uint8_t *second = static_cast<uint8_t *>(t.unit->lines[1].address);
+    ASSERT_LT(t.unit->entry, first);
+
+    QvProcState state = {};
+    process_rec process = {};
+    process.entry = run_native_vhdl_process;
+    process.argument = &state;
+    state.process = &process;
+    state.code = state.entry = t.unit->entry;
+    EXPECT_EQ(process_current_pc(&process), first);
+    state.resume_pc = second;
+    EXPECT_EQ(process_current_pc(&process), second);
+
+    Tcl_DString out;
+    Tcl_DStringInit(&out);
+    EXPECT_EQ(process_traceback(&process, &out), 0);
+    char expected[1200];
+    snprintf(expected, sizeof expected, " %s 9 [address %lx]\n", srcmap_last.file, (unsigned long)(uintptr_t)second);
+    EXPECT_STREQ(Tcl_DStringValue(&out), expected);
+    Tcl_DStringFree(&out);
+    // "Here" is where the current process stands.
+    current_process = &process;
+    srcmap_last.line = 0;
+    EXPECT_GE(srcmap_location(nullptr), 0);
+    EXPECT_EQ(srcmap_last.line, 9);
+    current_process = nullptr;
+    process_inspect_hooks_reset();
     release_units();
 }
 

@@ -1,0 +1,84 @@
+// Inspection of processes: where a process's code stands and its call
+// traceback for the command layer.
+#include "kernel/core/process.h"
+
+#include <cstdio>
+
+#include "kernel/core/fail_guard.h"
+#include "kernel/core/qv_actions.h"
+#include "kernel/core/wheel_state.h"
+#include "shared/text/tcl_helpers.h"
+
+// Without run control no break has been recorded; without loaded units no
+// address has a source line and no unit has a line table.
+static process_rec *no_break_process(void) { return nullptr; }
+static int no_unit_location(const void *, const char **, long *) { return 0; }
+static void *no_line_table(const void *) { return nullptr; }
+// NOT-BUILT: the Verilog threads' current pc.
+static void *vl_thread_pc_not_built(process_rec *) { routine_not_built("vl_thread_current_pc"); return nullptr; }
+
+static const process_inspect_hooks_t process_inspect_defaults = {
+    no_break_process, no_unit_location, no_line_table, vl_thread_pc_not_built,
+};
+process_inspect_hooks_t process_inspect_hooks = process_inspect_defaults;
+
+void process_inspect_hooks_reset(void) { process_inspect_hooks = process_inspect_defaults; }
+
+void *process_current_pc(process_rec *process)
+{
+    if (process->entry == run_native_verilog_thread)
+        return process_inspect_hooks.vl_thread_current_pc(process);
+    if (process->entry != run_native_vhdl_process)
+        return nullptr;
+    const QvProcState *state = (const QvProcState *)process->argument;
+    void *pc = state->resume_pc ? state->resume_pc : state->entry;
+    if (pc && pc == state->code) {
+        // Not entered yet: the first statement of the code.
+        void *line = process_inspect_hooks.next_line_address(pc);
+        if (line)
+            pc = line;
+    }
+    return pc;
+}
+
+static void append_location_line(Tcl_DString *out, const char *prefix, const char *file, long line, void *pc)
+{
+    char text[1200];
+    snprintf(text, sizeof text, "%s %s %ld [address %lx]\n", prefix, file, line, (unsigned long)(uintptr_t)pc);
+    Tcl_DStringAppend(out, text, -1);
+}
+
+// A process runs (or stands stopped in the cycle) unless the dispatcher is
+// at the end of a list.
+static int a_process_runs(void)
+{
+    process_rec *p = current_process;
+    return p && !(automata && (p == automata->normal_sentinel || p == automata->hipri_sentinel));
+}
+
+int process_traceback(process_rec *process, Tcl_DString *out)
+{
+    if (!process)
+        process = process_inspect_hooks.break_process();
+    if (!process) {
+        Tcl_DStringAppend(out, a_process_runs() ? "Traceback not available for process\n" : "No active process\n", -1);
+        return 1;
+    }
+    int native = process->entry == run_native_vhdl_process;
+    if (!native && process->entry != run_native_verilog_thread) {
+        Tcl_DStringAppend(out, "Traceback not available for process\n", -1);
+        return 1;
+    }
+    // The saved frames of a suspended process's subprogram calls are walked
+    // by the code generator's frame chain; without it the traceback holds
+    // the line of the process's own pc.
+    void *pc = process_current_pc(process);
+    const char *file = "";
+    long line = 0;
+    if (!pc || !process_inspect_hooks.code_location(pc, &file, &line)) {
+        Tcl_DStringAppend(out, "Traceback not available for process\n", -1);
+        return 1;
+    }
+    append_location_line(out, "", file, line, pc);
+    return 0;
+}
