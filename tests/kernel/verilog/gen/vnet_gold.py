@@ -7,8 +7,8 @@ Verilog.
                hex as this system encodes the drivers' values
   gates.txt    <gate> <input bytes...> <%v of the output>   one gate per
                row, its inputs driven at the given bytes
-  udp.txt      <udp> <step inputs...> <%b of the output>   UDP scripts
-               (see udp_cases()), one line per step
+  udp.txt      "def <udp> <inputs> seq|comb <initial> <table text>", then
+               "step <udp> <input values> <%b of the output>" per step
 
 Run from anywhere: python3 vnet_gold.py [output folder]; the folder
 defaults to tests/kernel/verilog/data/vnet. check_vnet_golden.sh writes to
@@ -169,6 +169,63 @@ def gate_rows():
     return rows
 
 
+# UDPs: name, inputs, sequential, initial value (or None), table text as the
+# test kit's encoder reads it, and steps (one input changed per step).
+UDPS = [
+    ("mux", 3, False, None,
+     "0 ? 0 : 0; 1 ? 0 : 1; ? 0 1 : 0; ? 1 1 : 1; 0 0 x : 0; 1 1 x : 1;",
+     ["000", "100", "101", "111", "011", "01x", "11x", "1zx", "z1x", "x11", "x10"]),
+    ("maj", 3, False, None,
+     "00? : 0; 0?0 : 0; ?00 : 0; 11? : 1; 1?1 : 1; ?11 : 1;",
+     ["000", "001", "011", "0x1", "1x1", "1xz", "zx1", "1x0", "110"]),
+    ("dff", 2, True, None,
+     "(01) 0 : ? : 0; (01) 1 : ? : 1; (0?) 1 : 1 : 1; (0?) 0 : 0 : 0; (?0) ? : ? : -; ? (??) : ? : -;",
+     ["00", "01", "11", "01", "00", "10", "11", "x1", "11", "10", "z0", "x0", "00", "10"]),
+    ("latch", 2, True, 1,
+     "1 0 : ? : 0; 1 1 : ? : 1; 0 ? : ? : -; x 0 : 0 : 0; x 1 : 1 : 1;",
+     ["0x", "00", "10", "11", "01", "00", "x0", "x1", "11", "z1"]),
+    ("tff", 2, True, 0,
+     "r 0 : 0 : 1; r 0 : 1 : 0; f ? : ? : -; ? * : ? : -; ? 1 : ? : 0; (0x) 0 : ? : x;",
+     ["00", "10", "00", "10", "00", "01", "11", "10", "00", "x0", "10"]),
+]
+
+
+def udp_verilog_table(text, sequential):
+    rows = []
+    for r in text.split(";"):
+        r = r.strip()
+        if r:
+            rows.append("  " + r + ";")
+    return "\n".join(rows)
+
+
+def udp_rows():
+    lines = []
+    for name, n, seq, init, text, steps in UDPS:
+        ports = ", ".join("i%d" % i for i in range(n))
+        src = ["primitive %s(o, %s);" % (name, ports), "output o;", "input %s;" % ports]
+        if seq:
+            src.append("reg o;")
+            if init is not None:
+                src.append("initial o = 1'b%d;" % init)
+        src.append("table")
+        src.append(udp_verilog_table(text, seq))
+        src.append("endtable\nendprimitive")
+        src.append("module t;")
+        src.append("reg [%d:0] v;" % (n - 1))
+        src.append("wire o;")
+        src.append("%s u(o, %s);" % (name, ", ".join("v[%d]" % (n - 1 - i) for i in range(n))))
+        src.append("initial begin")
+        for st in steps:
+            src.append("  v = %d'b%s; #1 $display(\"%%b\", o);" % (n, st))
+        src.append("end\nendmodule\n")
+        out = run("\n".join(src)).split()
+        lines.append("def %s %d %s %s %s" % (name, n, "seq" if seq else "comb", "x" if init is None else init, text))
+        for st, o in zip(steps, out):
+            lines.append("step %s %s %s" % (name, st, o))
+    return lines
+
+
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else OUT
     os.makedirs(out, exist_ok=True)
@@ -176,6 +233,8 @@ def main():
         f.write("\n".join(resolve_rows()) + "\n")
     with open(os.path.join(out, "gates.txt"), "w") as f:
         f.write("\n".join(gate_rows()) + "\n")
+    with open(os.path.join(out, "udp.txt"), "w") as f:
+        f.write("\n".join(udp_rows()) + "\n")
 
 
 if __name__ == "__main__":
