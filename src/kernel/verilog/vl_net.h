@@ -86,6 +86,9 @@ struct vl_net_rec {
 static_assert(offsetof(vl_net_rec, update_link) == offsetof(signal_head, update_link));
 static_assert(offsetof(vl_net_rec, update_action) == offsetof(signal_head, update_action));
 static_assert(sizeof(vl_net_rec) == 32);
+// Queued through the signal code, the net's VHDL signal is where the signal
+// chain walks up to.
+static_assert(offsetof(vl_net_rec, vhdl_driven) == offsetof(signal_rec, upward));
 
 // Scalar driver: one per driven bit.
 struct vl_driver_rec {
@@ -145,6 +148,9 @@ struct vl_net_hooks_t {
     void (*describe)(vl_net_rec *net, const char **file, long *line, const char **path);
     // The deferred list of the initialisation pass.
     void (*defer_initial)(vl_net_rec *net);
+    // A trigger that watches driver activity (value-change link of a
+    // driver, contention check, port dump) on a net that kept its value.
+    void (*driver_activity)(trigger_rec *trigger, vl_net_rec *net);
 };
 extern vl_net_hooks_t vl_net_hooks;
 void vl_net_hooks_reset(void);
@@ -180,6 +186,9 @@ void vl_resolve_default(vl_net_rec *net);
 void vl_resolve_deferred(vl_net_rec *net);
 // Whole nets: 64 when the packed value changed, else 0.
 uint32_t vl_resolve_atomic(vl_whole_net_rec *net);
+// qvksVlInit: its first run (the initialisation pass) defers the net; its
+// run in the first cycle after the pass chooses the net's action and
+// resolves it.
 void vl_net_initial_resolve(vl_net_rec *net);
 void vl_charge_decay_event(vl_net_rec *net);
 
