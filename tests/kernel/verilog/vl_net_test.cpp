@@ -393,3 +393,39 @@ TEST_F(NetTest, WaitingNeighboursReportTheFault)
 }
 
 }  // namespace
+
+#include "kernel/verilog/vl_prim_hooks.h"
+
+namespace {
+
+TEST_F(NetTest, WaitingPrimitiveRoutinesReportTheFault)
+{
+    vl_prim_hooks_reset();
+    static vl_net_rec *n;
+    n = net();
+    static vl_driver_rec *d;
+    d = drive(n, VL_STRENGTH_HIZ);
+    static int delay_record;
+    const fault_case cases[] = {
+        {"vl_schedule_output", [](vl_net_rec *) { vl_gate_output_delayed(d, VL_STRENGTH_ST1, &delay_record); }},
+        {"vl_attach_switch", [](vl_net_rec *x) { vl_prim_hooks.attach_switch(nullptr, x); }},
+        {"vl_create_mipd", [](vl_net_rec *x) { vl_prim_hooks.create_mipd(x, x, 196); }},
+        {"vl_prim_refresh_inputs", [](vl_net_rec *) { vl_prim_hooks.prim_refresh_inputs(nullptr); }},
+        {"udp_set_delays", [](vl_net_rec *) { vl_prim_hooks.udp_set_delays(nullptr, 0, nullptr, 0); }},
+        {"vl_connect_udp_terminals", [](vl_net_rec *) { vl_prim_hooks.connect_udp_terminals(nullptr, nullptr); }},
+    };
+    for (const fault_case &c : cases) {
+        messages.clear();
+        static void (*call)(vl_net_rec *);
+        call = c.call;
+        int status = fail_guard_try([](void *) -> int { call(n); return 0; }, nullptr);
+        EXPECT_EQ(status, FAIL_FATAL) << c.routine;
+        EXPECT_NE(messages.find(std::string(c.routine) + ": routine not built"), std::string::npos) << c.routine;
+    }
+    // without a delay record the output goes straight to the driver
+    vl_gate_output_delayed(d, VL_STRENGTH_ST1, nullptr);
+    EXPECT_EQ(d->current, VL_STRENGTH_ST1);
+    EXPECT_EQ(signal_update_list, (signal_head *)n);
+}
+
+}  // namespace
