@@ -204,3 +204,8 @@ void vl_net_queue_head(vl_net_rec *net);
 // A gate output without delay: a changed byte becomes the driver's current
 // byte and the net goes to the head of the update list.
 void vl_gate_output(vl_driver_rec *driver, vl_strength b);
+
+// Restart step of the net and gate code for the Verilog restart reset:
+// the counters back to zero and warnings on. (The gate and lookup tables
+// are forgotten with the kernel's evaluation tables.)
+void vl_net_values_restart_reset(void);

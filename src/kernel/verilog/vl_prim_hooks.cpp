@@ -36,3 +36,12 @@ void vl_gate_output_delayed(vl_driver_rec *driver, vl_strength b, void *delay)
     else
         vl_gate_output(driver, b);
 }
+
+#include "kernel/verilog/vl_gate_tables.h"
+
+void vl_net_values_restart_reset(void)
+{
+    vl_net_restart_reset();
+    vl_gate_table_stats.tables_built = 0;
+    vl_gate_table_stats.tables_reused = 0;
+}

@@ -66,7 +66,7 @@ char letter_of(unsigned v) { return "01zx"[v & 3]; }
 
 TEST(UdpGold, ScriptedInputsGiveTheToolsOutputs)
 {
-    std::ifstream in(std::string(TVR_TEST_DATA) + "/vnet/udp.txt");
+    std::ifstream in(std::string(TVR_VNET_DATA) + "/udp.txt");
     std::string line;
     std::map<std::string, fake_udp *> udps;
     int steps = 0;

@@ -29,7 +29,7 @@ namespace {
 std::vector<std::vector<std::string>> read_rows(const char *name)
 {
     std::vector<std::vector<std::string>> rows;
-    std::ifstream in(std::string(TVR_TEST_DATA) + "/vnet/" + name);
+    std::ifstream in(std::string(TVR_VNET_DATA) + "/" + name);
     std::string line;
     while (std::getline(in, line)) {
         std::istringstream words(line);

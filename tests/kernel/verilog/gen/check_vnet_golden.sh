@@ -9,7 +9,7 @@ command -v python3 >/dev/null 2>&1 || { echo "python3 not installed"; exit 77; }
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 python3 "$here/vnet_gold.py" "$out" || exit 1
-if diff -r "$here/../data/vnet" "$out" >"$out.diff" 2>&1; then
+if diff -r "$here/../vnet_data" "$out" >"$out.diff" 2>&1; then
     rm -f "$out.diff"
     echo "net and gate golden files agree with the tool"
     exit 0

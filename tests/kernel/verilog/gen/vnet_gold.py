@@ -11,7 +11,7 @@ Verilog.
                "step <udp> <input values> <%b of the output>" per step
 
 Run from anywhere: python3 vnet_gold.py [output folder]; the folder
-defaults to tests/kernel/verilog/data/vnet. check_vnet_golden.sh writes to
+defaults to tests/kernel/verilog/vnet_data. check_vnet_golden.sh writes to
 a fresh one and compares.
 """
 import os
@@ -20,7 +20,7 @@ import sys
 import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-OUT = os.path.join(HERE, "..", "data", "vnet")
+OUT = os.path.join(HERE, "..", "vnet_data")
 S0 = {0: "highz0", 3: "weak0", 5: "pull0", 6: "strong0", 7: "supply0"}
 S1 = {0: "highz1", 3: "weak1", 5: "pull1", 6: "strong1", 7: "supply1"}
 LEVELS = [0, 3, 5, 6, 7]
