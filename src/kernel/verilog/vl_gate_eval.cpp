@@ -124,3 +124,23 @@ vl_strength vl_switch_pass(unsigned kind, vl_strength b, unsigned control)
     int resistive = kind == VL_GK_RTRAN || kind == VL_GK_RTRANIF0 || kind == VL_GK_RTRANIF1;
     return vl_mos_apply_control(resistive ? vl_reduce_resistive(b) : vl_reduce_supply(b), control);
 }
+
+#include "kernel/core/time_wheel.h"
+#include "kernel/verilog/vl_net.h"
+
+int vl_switch_control_change(vl_switch_rec *sw, unsigned control_input, uint32_t delay_lo, int32_t delay_hi)
+{
+    sw->new_control = (uint8_t)vl_switch_control(sw->kind, control_input);
+    if (sw->new_control == sw->control)
+        return 0;
+    schedule_wakeup(sw->process, delay_lo, delay_hi);
+    return 1;
+}
+
+void vl_switch_woken(vl_switch_rec *sw)
+{
+    sw->control = sw->new_control;
+    for (vl_net_rec *n : sw->nets)
+        if (n)
+            vl_net_queue(n);
+}

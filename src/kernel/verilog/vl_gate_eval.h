@@ -42,3 +42,13 @@ vl_strength vl_mos_apply_control(vl_strength reduced, unsigned control);
 unsigned vl_switch_control(unsigned kind, unsigned control_input);
 // The byte that reaches the other side of a switch of that kind.
 vl_strength vl_switch_pass(unsigned kind, vl_strength b, unsigned control);
+
+struct vl_switch_rec;
+// A switch's control input changed: the new control is stored and, when it
+// differs from the current one, the switch process wakes after the delay
+// the caller chose for the new control value (zero without a record).
+// Returns 1 when a wake-up was scheduled.
+int vl_switch_control_change(vl_switch_rec *sw, unsigned control_input, uint32_t delay_lo, int32_t delay_hi);
+// The woken switch process: the new control becomes current and both nets
+// are queued for their network's resolution.
+void vl_switch_woken(vl_switch_rec *sw);

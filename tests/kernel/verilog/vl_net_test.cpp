@@ -429,3 +429,34 @@ TEST_F(NetTest, WaitingPrimitiveRoutinesReportTheFault)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(NetTest, ATranifWhoseControlFallsIsolatesTheNets)
+{
+    vl_net_rec *a = net(), *b = net();
+    drive(a, VL_STRENGTH_ST1);
+    vl_switch_rec sw{{a, b}, nullptr, 0, 3, 3, (uint8_t)VL_GK_TRANIF1, 0};
+    vl_switch_cell ca{nullptr, &sw}, cb{nullptr, &sw};
+    vl_net_extension(a)->switches = &ca;
+    vl_net_extension(b)->switches = &cb;
+    vl_net_choose_resolution(a, VL_NET_WIRE);
+    vl_net_choose_resolution(b, VL_NET_WIRE);
+    sw.control = sw.new_control = VL_V1;
+    vl_net_queue(a);
+    run_updates();
+    EXPECT_EQ(b->value, VL_STRENGTH_ST1);
+    // same control again: nothing to wake
+    EXPECT_EQ(vl_switch_control_change(&sw, VL_V1, 0, 0), 0);
+    // the process wakes (after the fall delay) and both nets resolve apart
+    sw.new_control = (uint8_t)vl_switch_control(VL_GK_TRANIF1, VL_V0);
+    vl_switch_woken(&sw);
+    EXPECT_EQ(sw.control, VL_V0);
+    EXPECT_NE(a->update_link, nullptr);
+    EXPECT_NE(b->update_link, nullptr);
+    run_updates();
+    EXPECT_EQ(a->value, VL_STRENGTH_ST1);
+    EXPECT_EQ(b->value, VL_STRENGTH_HIZ);
+}
+
+}  // namespace
