@@ -537,9 +537,11 @@ void vl_net_select_update(vl_net_rec *net)
 
 void vl_force_update(vl_net_rec *net)
 {
-    if (net->ext && net->ext->joined)
-        return;
-    vl_net_propagate(net, net->driven);
+    if (!(net->ext && net->ext->joined))
+        vl_net_propagate(net, net->driven);
+    // A temporary force that was not queued again has done its work.
+    if (net->update_action == action_address(ACT_qvksVlTempForce) && !net->update_link)
+        net->update_action = action_address(ACT_qvksVlTempForceDone);
 }
 
 void vl_net_initial_resolve(vl_net_rec *net)

@@ -460,3 +460,33 @@ TEST_F(NetTest, ATranifWhoseControlFallsIsolatesTheNets)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(NetTest, ForcedNets)
+{
+    vl_net_rec *n = net();
+    n->driven = VL_STRENGTH_ST0;   // the force value
+    n->update_action = action_address(ACT_qvksVlTempForce);
+    vl_force_update(n);
+    EXPECT_EQ(n->value, VL_STRENGTH_ST0);
+    EXPECT_EQ(n->update_action, action_address(ACT_qvksVlTempForceDone));
+    vl_net_rec *f = net();
+    f->driven = VL_STRENGTH_ST1;
+    f->update_action = action_address(ACT_qvksVlFreezeForce);
+    vl_force_update(f);
+    EXPECT_EQ(f->value, VL_STRENGTH_ST1);
+    EXPECT_EQ(f->update_action, action_address(ACT_qvksVlFreezeForce));
+    // forced: the default body takes the force value, whatever drives
+    vl_net_rec *d = net();
+    drive(d, VL_STRENGTH_ST0);
+    drive(d, VL_STRENGTH_ST0);
+    vl_net_choose_resolution(d, VL_NET_WIRE);
+    static int force_record;
+    d->ext->force = &force_record;
+    d->ext->resolved = VL_STRENGTH_PU1;
+    vl_resolve_default(d);
+    EXPECT_EQ(d->value, VL_STRENGTH_PU1);
+}
+
+}  // namespace
