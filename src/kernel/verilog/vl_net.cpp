@@ -318,20 +318,17 @@ static void deferred_step(vl_net_rec *net)
     if (is_trireg(net) && (e->switches || reads_and_drives_vhdl(net)))
         r = apply_charge(net, r);
     net->driven = r;
-    if (net->update_action != action_address(ACT_qvksVlResolveDeferred) || !net->update_link) {
-        net->update_action = action_address(ACT_qvksVlResolveDeferred);
-        if (!net->update_link)
-            vl_net_queue(net);
-    }
+    net->update_action = action_address(ACT_qvksVlResolveDeferred);
+    if (!net->update_link)
+        vl_net_queue(net);
     net->flags &= (uint8_t)~VL_NET_VISITED;
     for (vl_switch_cell *c = e->switches; c; c = c->next) {
         if (!switch_conducts(c->sw))
             continue;
         vl_net_rec *o = other_side(c->sw, net);
-        if (o && o->ext && !o->update_link && o->update_action != action_address(ACT_qvksVlResolveDeferred)) {
-            o->ext->resolved = o->driven;
+        // The other net starts again from its own drivers' last result.
+        if (o && o->ext && !o->update_link)
             deferred_step(o);
-        }
     }
 }
 

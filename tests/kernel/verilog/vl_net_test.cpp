@@ -490,3 +490,32 @@ TEST_F(NetTest, ForcedNets)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(NetTest, ANetworkFollowsOneSideAlone)
+{
+    vl_net_rec *a = net(), *b = net();
+    vl_driver_rec *d = drive(a, VL_STRENGTH_ST1);
+    vl_switch_rec sw{{a, b}, nullptr, 0, VL_V1, VL_V1, (uint8_t)VL_GK_TRAN, 0};
+    vl_switch_cell ca{nullptr, &sw}, cb{nullptr, &sw};
+    vl_net_extension(a)->switches = &ca;
+    vl_net_extension(b)->switches = &cb;
+    vl_net_choose_resolution(a, VL_NET_WIRE);
+    vl_net_choose_resolution(b, VL_NET_WIRE);
+    vl_net_queue(a);
+    vl_net_queue(b);
+    run_updates();
+    EXPECT_EQ(b->value, VL_STRENGTH_ST1);
+    // only the driven side is queued: the other side follows it
+    const vl_strength next[] = {VL_STRENGTH_ST0, VL_STRENGTH_HIZ, VL_STRENGTH_PU1};
+    for (vl_strength v : next) {
+        d->current = v;
+        vl_net_queue(a);
+        run_updates();
+        EXPECT_EQ(a->value, v) << vl_strength_to_string(a->value);
+        EXPECT_EQ(b->value, v) << vl_strength_to_string(b->value);
+    }
+}
+
+}  // namespace
