@@ -9,6 +9,9 @@
 // messages.
 du_rec *du_load(const char *library, const char *primary, const char *secondary);
 du_rec *du_find_loaded(const char *library, const char *primary, const char *secondary);
+// The loaded unit, or a new record without code for a unit the library
+// holds; null when it holds none.
+du_rec *du_find_or_create(const char *library, const char *primary, const char *secondary);
 // The secondary name to load: an explicit name other than "_default" as it
 // is; else the entity's most recent architecture, a Verilog module's
 // optimized root secondary when newer, or none. -1 after an error (the

@@ -271,6 +271,21 @@ TEST_F(Refresh, InstallationDirectoryWhenNoDebugCompilerIsNamed)
     EXPECT_EQ(tvrtest::slurp(log), "-refresh -quiet -work " + lib + " q\n");
 }
 
+TEST_F(DuLoad, FindOrCreateMakesACodelessRecordForAUnitOfTheLibrary)
+{
+    put(std::string(".unit v inner\n.attr V 7\n") + code);
+    du_rec *u = du_find_or_create(lib.c_str(), "inner", nullptr);
+    ASSERT_NE(u, nullptr);
+    EXPECT_EQ(u->kind, 'v');
+    EXPECT_EQ(u->entry, nullptr);          // no code was read
+    EXPECT_EQ(u->code_ranges, nullptr);
+    EXPECT_STREQ(u->version, "7");
+    EXPECT_STREQ(u->primary_name, "inner");
+    EXPECT_EQ(du_find_or_create(lib.c_str(), "inner", nullptr), u);   // found, not made again
+    EXPECT_EQ(du_find_loaded(lib.c_str(), "inner", nullptr), u);
+    EXPECT_EQ(du_find_or_create(lib.c_str(), "absent", nullptr), nullptr);
+}
+
 }  // namespace
 
 int keep_report(int, const char *text)
