@@ -2,8 +2,6 @@
 // accessors, predicates and child iterators.
 #include "kernel/load/hier/hier.h"
 
-#include "kernel/core/process.h"
-#include "kernel/core/process_rec.h"
 #include "kernel/core/signal_rec.h"
 #include "kernel/load/srcmap/srcmap.h"
 #include "shared/base/pools.h"
@@ -16,12 +14,7 @@ hier_rec *current_region;
 int       vl_module_instance_count;
 int       elab_error;
 
-static hier_rec *running_native_region()
-{
-    if (proc_desc && proc_desc->process)
-        return static_cast<hier_rec *>(proc_desc->process->region);
-    return nullptr;
-}
+static hier_rec *no_running_code() { return nullptr; }
 static void no_sdf_annotation(hier_rec *) {}
 static void no_binding_table(void *) {}
 
@@ -38,7 +31,7 @@ hier_hook_set hier_hooks;
 void hier_hooks_reset()
 {
     hier_hooks.sdf_find_instance = no_sdf_annotation;
-    hier_hooks.running_region = running_native_region;
+    hier_hooks.running_region = no_running_code;
     hier_hooks.free_binding_table = no_binding_table;
     hier_hooks.display_name = descriptor_name;
 }

@@ -115,8 +115,8 @@ struct hier_hook_set {
     // active. Absent: no annotation, nothing to tell.
     void (*sdf_find_instance)(hier_rec *region);
     // The region of the running VHDL process, else of the running Verilog
-    // thread; null when no code runs. Default: the running native process's
-    // region.
+    // thread; null when no code runs. The process layer installs its own;
+    // absent (as during elaboration): null.
     hier_rec *(*running_region)(void);
     // Frees the component-configuration tree of a popped VHDL region.
     // Absent: no configurations were bound, nothing to free.

@@ -3,6 +3,7 @@
 #include "kernel/load/codefile/builtin_table.h"
 #include "kernel/load/codefile/code_file.h"
 #include "kernel/load/codegen/codegen.h"
+#include "kernel/load/hier/hier.h"
 #include "kernel/load/libmap/lib_mapping.h"
 #include "kernel/load/srcmap/srcmap.h"
 #include "kernel/load/units/dep_check.h"
@@ -21,9 +22,9 @@ int du_load_status;
 int du_load_abort;
 du_rec *du_elaborating;
 
-// NOT-BUILT: package elaboration needs the design hierarchy's package
-// region and the unit-code runner; foreign specifications need the foreign
-// interface. Each default makes a fatal report naming the routine.
+// NOT-BUILT: running a package's elaboration code needs the unit-code
+// runner; foreign specifications need the foreign interface. Each default
+// makes a fatal report naming the routine.
 static int nb_elaborate(du_rec *)
 {
     rt_report(SEV_FATAL, "TAROK Internal Error: elab_run_unit_code is not available\n");
@@ -518,11 +519,16 @@ static int du_elaborate_package(du_rec *u)
     if ((u->kind != 'P' && u->kind != 'B') || u->elaborated)
         return 0;
     du_rec *saved = du_elaborating;
+    hier_rec *saved_region = current_region;
     du_elaborating = u;
+    // The package's region goes under the root and is current while its
+    // elaboration code runs.
+    hier_push_region(hier_new_package(u->primary_name, u), 0);
     int status = du_hooks.elaborate_package_code(u);
     du_elaborating = saved;
     if (status != 0)
         return -1;
+    current_region = saved_region;
     u->elaborated = 1;
     return 0;
 }

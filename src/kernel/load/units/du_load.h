@@ -47,8 +47,8 @@ extern du_rec *du_elaborating;   // the unit whose elaboration code runs
 // What the loader needs of its neighbours. NOT-BUILT defaults: a fatal
 // report naming the routine.
 struct du_loader_hooks {
-    // Creates the package region under the root, makes it current, runs the
-    // unit's elaboration code and restores the context; 0 on success.
+    // Runs the unit's elaboration code with the package's region current;
+    // 0 on success.
     int (*elaborate_package_code)(du_rec *unit);
     // Loads a foreign specification and gives its address (null on failure).
     void *(*load_foreign)(const char *specification);
