@@ -5,6 +5,7 @@
 
 #include "kernel/load/srcmap/du_rec.h"
 #include "kernel/util/kernel_utility.h"
+#include "shared/base/pools.h"
 
 #include <gtest/gtest.h>
 #include <cstring>
@@ -12,12 +13,20 @@
 
 namespace {
 
+// Test nodes come from the "ui pool", as the hierarchy's own do.
+template <class T> T *pool_new()
+{
+    T *p = static_cast<T *>(ui_alloc(sizeof(T)));
+    memset(p, 0, sizeof(T));
+    return p;
+}
+
 // An object node whose descriptor its unit's code would lay down.
 hier_rec *object(hier_rec *parent, int32_t kind, const char *name)
 {
-    hier_desc *d = new hier_desc{};
+    hier_desc *d = pool_new<hier_desc>();
     hier_desc_init(d, kind, kind, name, nullptr);
-    hier_rec *n = hier_node_init(new hier_rec{}, d);
+    hier_rec *n = hier_node_init(pool_new<hier_rec>(), d);
     hier_link_child(parent, n, 0);
     return n;
 }
@@ -159,9 +168,9 @@ TEST_F(Hier, IndexedTableWithEmptySlotsAndPorts)
     const char *names[] = {"a", nullptr, "c", nullptr, nullptr, "f", nullptr};
     for (int i = 0; i < 7; i++)
         if (names[i]) {
-            hier_desc *d = new hier_desc{};
+            hier_desc *d = pool_new<hier_desc>();
             hier_desc_init(d, accRegister, accRegister, names[i], nullptr);
-            hier_link_child(m, hier_node_init(new hier_rec{}, d), i + 1);
+            hier_link_child(m, hier_node_init(pool_new<hier_rec>(), d), i + 1);
         }
     hier_rec *port = object(m, accPort, "p_in");
     for (const char *n : {"a", "c", "f"}) {
