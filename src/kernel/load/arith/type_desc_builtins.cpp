@@ -2,6 +2,7 @@
 
 #include "kernel/core/composite.h"
 #include "kernel/core/core_alloc.h"
+#include "kernel/load/hier/hier.h"
 #include "shared/base/messages.h"
 #include "shared/base/pools.h"
 
@@ -18,9 +19,13 @@ void remembered_types_reset()
     remembered_character_td = remembered_boolean_td = remembered_time_td = remembered_real_td = nullptr;
 }
 
-// NOT-BUILT: the Verilog run time's vl_runtime_error also marks the
-// elaboration failed; until it is installed the report alone is made.
-static void default_runtime_error(const char *text) { rt_report(SEV_FATAL, "%s", text); }
+// Marks the elaboration failed before the report, since a Fatal report
+// during a load may abandon it without coming back.
+static void default_runtime_error(const char *text)
+{
+    elab_error = 1;
+    rt_report(SEV_FATAL, "%s", text);
+}
 void (*vl_runtime_error_hook)(const char *text) = default_runtime_error;
 
 // Bounds as given, the high and low ones derived from the direction.
@@ -82,6 +87,28 @@ type_desc *init_enum_desc(type_desc *td, int32_t resolution, int32_t size, int32
         remembered_character_td = td;
     if (!remembered_boolean_td && td_high(td) - td_low(td) == 1)
         remembered_boolean_td = td;
+    return td;
+}
+
+type_desc *init_physical_desc(type_desc *td, int32_t resolution, int32_t size, int32_t left, int32_t right,
+                              int32_t direction, int32_t unit_count, ...)
+{
+    init_scalar_desc(td, resolution, size, left, right, direction);
+    td->kind = TD_PHYS;
+    // The unit list: one record per unit in argument order (the primary
+    // unit first), ended by a record with a null name.
+    int n = unit_count > 0 ? unit_count : 0;
+    td_unit *units = static_cast<td_unit *>(core_nofree_alloc(sizeof(td_unit) * (size_t)(n + 1)));
+    va_list ap;
+    va_start(ap, unit_count);
+    for (int i = 0; i < n; i++) {
+        units[i].name = va_arg(ap, const char *);
+        units[i].value = va_arg(ap, int32_t);
+    }
+    va_end(ap);
+    units[n].name = nullptr;
+    units[n].value = 0;
+    td->element = units;
     return td;
 }
 

@@ -16,8 +16,8 @@ extern type_desc *remembered_time_td;
 extern type_desc *remembered_real_td;
 void remembered_types_reset();
 
-// Reports a Verilog run-time error at severity Fatal; the Verilog run time
-// installs its own (which also marks the elaboration failed).
+// Reports a Verilog run-time error at severity Fatal and sets elab_error;
+// the Verilog run time may install its own.
 extern void (*vl_runtime_error_hook)(const char *text);
 
 extern "C" {
@@ -25,6 +25,9 @@ type_desc *init_scalar_desc(type_desc *td, int32_t resolution, int32_t size, int
                             int32_t direction);
 type_desc *init_enum_desc(type_desc *td, int32_t resolution, int32_t size, int32_t left, int32_t right,
                           int32_t direction, const uint32_t *literal_table, const type_desc *literals_from);
+// The unit count is followed by one {unit name, multiplier} pair per unit.
+type_desc *init_physical_desc(type_desc *td, int32_t resolution, int32_t size, int32_t left, int32_t right,
+                              int32_t direction, int32_t unit_count, ...);
 type_desc *init_float_desc(type_desc *td, int32_t resolution, int32_t size, uint32_t left_lo, int32_t left_hi,
                            uint32_t right_lo, int32_t right_hi, int32_t direction);
 type_desc *init_time_desc(type_desc *td, int32_t resolution, int32_t size, uint32_t left_lo, int32_t left_hi,

@@ -13,6 +13,7 @@
 #include "kernel/core/wheel_state.h"
 #include "kernel/load/arith/arith_builtins.h"
 #include "kernel/load/arith/type_desc_builtins.h"
+#include "kernel/load/hier/hier.h"
 #include "kernel/load/units/du_load.h"
 #include "kernel/load/codefile/builtin_table.h"
 #include "kernel/load/codegen/codegen.h"
@@ -35,6 +36,9 @@ static const slot_binding kernel_slots[] = {
     // The design-unit loader.
     BIND("set_export_table", set_export_table),
     BIND("Config_indirect_call", Config_indirect_call),
+    // The design hierarchy.
+    BIND("QvValOf", QvValOf),
+    BIND("QvTdOf", QvTdOf),
     // Arithmetic.
     BIND("tarok_fneg", tarok_fneg),
     BIND("tarok_fabs", tarok_fabs),
@@ -73,6 +77,7 @@ static const slot_binding kernel_slots[] = {
     BIND("init_enum_desc", init_enum_desc),
     BIND("init_float_desc", init_float_desc),
     BIND("init_time_desc", init_time_desc),
+    BIND("init_physical_desc", init_physical_desc),
     BIND("vl_infix_td", vl_infix_td),
     BIND("vl_init_type", vl_init_type),
     BIND("vl_init_type_vreg", vl_init_type_vreg),

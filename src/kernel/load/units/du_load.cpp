@@ -3,6 +3,7 @@
 #include "kernel/load/codefile/builtin_table.h"
 #include "kernel/load/codefile/code_file.h"
 #include "kernel/load/codegen/codegen.h"
+#include "kernel/load/hier/hier.h"
 #include "kernel/load/libmap/lib_mapping.h"
 #include "kernel/load/srcmap/srcmap.h"
 #include "kernel/load/units/dep_check.h"
@@ -21,9 +22,9 @@ int du_load_status;
 int du_load_abort;
 du_rec *du_elaborating;
 
-// NOT-BUILT: package elaboration needs the design hierarchy's package
-// region and the unit-code runner; foreign specifications need the foreign
-// interface. Each default makes a fatal report naming the routine.
+// NOT-BUILT: running a package's elaboration code needs the unit-code
+// runner; foreign specifications need the foreign interface. Each default
+// makes a fatal report naming the routine.
 static int nb_elaborate(du_rec *)
 {
     rt_report(SEV_FATAL, "TAROK Internal Error: elab_run_unit_code is not available\n");
@@ -283,6 +284,32 @@ extern "C" void *Config_indirect_call(const char *library, const char *primary, 
     return reinterpret_cast<void *>((uintptr_t)u->export_table[index]);
 }
 
+// The loaded unit, or a record without code for a unit of the library
+// (a module whose code was compiled into its parent's unit); null when
+// the library holds no such unit.
+static du_rec *new_unit_rec(int kind, const char *library, const char *primary, const char *secondary,
+                            lib_unit *entry);
+static void list_add(du_rec *u, lib_unit *entry);
+
+du_rec *du_find_or_create(const char *library, const char *primary, const char *secondary)
+{
+    const char *lib = map_library(library);
+    if (!lib || strcmp(lib, "-") == 0)
+        return nullptr;
+    if (du_rec *u = du_find_loaded(lib, primary, secondary))
+        return u;
+    lib_unit *entry = lib_find_unit_entry(lib, primary, secondary);
+    if (!entry)
+        return nullptr;
+    du_rec *u = new_unit_rec(entry->kind, lib, primary, secondary, entry);
+    for (lib_attr *a = entry->attrs; a; a = a->next)
+        if (a->text[0] == 'V')
+            snprintf(u->version, sizeof u->version, "%.33s", a->text + 1);
+    du_list_add(u);
+    list_add(u, entry);
+    return u;
+}
+
 // ---------------------------------------------------------------- the queue
 
 // The loaded list itself is the one of the line maps (du_list_add), which
@@ -403,6 +430,26 @@ static du_rec *du_find_reloadable(du_queue_entry *q)
     return nullptr;
 }
 
+// A unit record with its names and label, no code.
+static du_rec *new_unit_rec(int kind, const char *library, const char *primary, const char *secondary,
+                            lib_unit *entry)
+{
+    du_rec *u = static_cast<du_rec *>(mem_zalloc(sizeof(du_rec)));
+    u->kind = kind;
+    u->library = mem_strdup(library);
+    u->primary_name = mem_strdup(primary);
+    u->secondary_name = secondary ? mem_strdup(secondary) : nullptr;
+    u->key = -1;
+    u->lib_entry = entry;
+    char label[4200];
+    if (u->secondary_name)
+        snprintf(label, sizeof label, "%s.%s(%s)", u->library, u->primary_name, u->secondary_name);
+    else
+        snprintf(label, sizeof label, "%s.%s", u->library, u->primary_name);
+    u->label = mem_strdup(label);
+    return u;
+}
+
 static du_rec *du_load_next(du_queue_entry *q)
 {
     if (du_rec *kept = du_find_reloadable(q)) {
@@ -426,21 +473,9 @@ static du_rec *du_load_next(du_queue_entry *q)
         du_not_found_error(q->library, q->primary, q->secondary);
         return nullptr;
     }
-    du_rec *u = static_cast<du_rec *>(mem_zalloc(sizeof(du_rec)));
-    u->kind = read->kind;
-    u->library = mem_strdup(q->library);
-    u->primary_name = mem_strdup(q->primary);
-    u->secondary_name = q->secondary ? mem_strdup(q->secondary) : nullptr;
-    u->key = -1;
+    du_rec *u = new_unit_rec(read->kind, q->library, q->primary, q->secondary, q->entry);
     u->code_time = du_code_file_mtime(read);
-    u->lib_entry = q->entry;
     u->header_only = (uint8_t)q->header_only;
-    char label[4200];
-    if (u->secondary_name)
-        snprintf(label, sizeof label, "%s.%s(%s)", u->library, u->primary_name, u->secondary_name);
-    else
-        snprintf(label, sizeof label, "%s.%s", u->library, u->primary_name);
-    u->label = mem_strdup(label);
     list_add(u, q->entry);
     if (du_quiet != 1 && du_quiet != 2) {
         const char *suffix = q->header_only ? " (Header)" : read->kind == 'B' ? "(body)" : nullptr;
@@ -484,11 +519,16 @@ static int du_elaborate_package(du_rec *u)
     if ((u->kind != 'P' && u->kind != 'B') || u->elaborated)
         return 0;
     du_rec *saved = du_elaborating;
+    hier_rec *saved_region = current_region;
     du_elaborating = u;
+    // The package's region goes under the root and is current while its
+    // elaboration code runs.
+    hier_push_region(hier_new_package(u->primary_name, u), 0);
     int status = du_hooks.elaborate_package_code(u);
     du_elaborating = saved;
     if (status != 0)
         return -1;
+    current_region = saved_region;
     u->elaborated = 1;
     return 0;
 }

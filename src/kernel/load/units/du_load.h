@@ -9,6 +9,9 @@
 // messages.
 du_rec *du_load(const char *library, const char *primary, const char *secondary);
 du_rec *du_find_loaded(const char *library, const char *primary, const char *secondary);
+// The loaded unit, or a new record without code for a unit the library
+// holds; null when it holds none.
+du_rec *du_find_or_create(const char *library, const char *primary, const char *secondary);
 // The secondary name to load: an explicit name other than "_default" as it
 // is; else the entity's most recent architecture, a Verilog module's
 // optimized root secondary when newer, or none. -1 after an error (the
@@ -44,8 +47,8 @@ extern du_rec *du_elaborating;   // the unit whose elaboration code runs
 // What the loader needs of its neighbours. NOT-BUILT defaults: a fatal
 // report naming the routine.
 struct du_loader_hooks {
-    // Creates the package region under the root, makes it current, runs the
-    // unit's elaboration code and restores the context; 0 on success.
+    // Runs the unit's elaboration code with the package's region current;
+    // 0 on success.
     int (*elaborate_package_code)(du_rec *unit);
     // Loads a foreign specification and gives its address (null on failure).
     void *(*load_foreign)(const char *specification);

@@ -15,6 +15,9 @@
 std::vector<std::string> reports;
 
 #include "kernel/core/assert_msg.h"
+#include "kernel/load/arith/type_desc_builtins.h"
+
+#include <map>
 
 using namespace cgtest;
 
@@ -102,6 +105,43 @@ TEST(Arith, VerilogOperatorsAgreeWithIcarus)
         EXPECT_EQ(vl_udiv(a, b), (uint32_t)num(r[3])) << a << " / " << b;
         EXPECT_EQ(vl_urem(a, b), (uint32_t)num(r[4])) << a << " % " << b;
         EXPECT_EQ(vl_umult(a, b), (uint32_t)num(r[5])) << a << " * " << b;
+    }
+}
+
+// Expression widths from the type built-ins against $bits of the same
+// expressions: integer (32-bit signed) and unsigned vectors.
+TEST(Arith, VerilogExpressionWidthsAgreeWithIcarus)
+{
+    type_desc i32{}, j32{}, b1{}, a8{}, u4{}, u8{}, u16{}, t{};
+    vl_init_type(&i32, TD_REG_SIGNED, 31, 0);
+    vl_init_type(&j32, TD_REG_SIGNED, 31, 0);
+    vl_init_type(&b1, TD_REG, 0, 0);
+    vl_init_type(&a8, TD_REG, 0, 7);
+    vl_init_type(&u4, TD_REG, 3, 0);
+    vl_init_type(&u8, TD_REG, 7, 0);
+    vl_init_type(&u16, TD_REG, 15, 0);
+    vreg two = {2, 0}, three = {3, 0};
+    std::map<std::string, int32_t> width = {
+        {"int", td_width(&i32)},
+        {"bit", td_width(&b1)},
+        {"ascending8", td_width(&a8)},
+        {"u8_plus_u16", td_width(vl_infix_td(&u8, &u16, 0))},
+        {"u16_minus_u8", td_width(vl_infix_td(&u16, &u8, 0))},
+        {"u8_times_int", td_width(vl_infix_td(&u8, &i32, 0))},
+        {"int_div_u4", td_width(vl_infix_td(&i32, &u4, 0))},
+        {"int_plus_int", td_width(vl_infix_td(&i32, &j32, 0))},
+        {"u4_mod_u8", td_width(vl_infix_td(&u4, &u8, 0))},
+        {"cat_u8_u16_u4", td_width(vl_sum_of_tds(&t, &u8, &u16, &u4, nullptr))},
+        {"rep3_u4", td_width(vl_replicate_td(&t, &three, &i32, &u4))},
+        {"rep2_u16", td_width(vl_replicate_td(&t, &two, &i32, &u16))},
+        {"cond_u8_u16", td_width(vl_max_of_tds(&u8, &u16, nullptr))},
+        {"cond_u4_int", td_width(vl_max_of_tds(&u4, &i32, nullptr))},
+    };
+    auto rows = golden("icarus_arith.txt", "vbits");
+    ASSERT_EQ(rows.size(), width.size());
+    for (auto &r : rows) {
+        ASSERT_EQ(width.count(r[1]), 1u) << r[1];
+        EXPECT_EQ(width[r[1]], num(r[2])) << r[1];
     }
 }
 

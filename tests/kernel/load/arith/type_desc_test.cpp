@@ -3,6 +3,9 @@
 // type rules of Verilog expressions.
 #include "kernel/load/arith/type_desc_builtins.h"
 
+#include "kernel/core/assert_msg.h"
+#include "kernel/load/hier/hier.h"
+
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -162,6 +165,67 @@ TEST(TypeDesc, UnknownBitsInBoundsAndCountsAreRuntimeErrors)
     EXPECT_EQ(errors.size(), 3u);
     EXPECT_EQ(td_width(&td), 1);
     vl_runtime_error_hook = saved;
+}
+
+std::vector<std::string> fatal_reports;
+void keep_report(const char *text, int length) { fatal_reports.push_back(std::string(text, length)); }
+
+TEST(TypeDesc, DefaultRuntimeErrorIsFatalAndMarksTheElaborationFailed)
+{
+    report_hooks_reset();
+    report_hooks.write_assert = keep_report;
+    type_desc i32{}, u8{}, td{};
+    vl_init_type(&i32, TD_REG_SIGNED, 31, 0);
+    vl_init_type(&u8, TD_REG, 7, 0);
+    vreg x = {0, 1};
+    struct Row {
+        const char *text;
+        void (*call)(type_desc *, const vreg *, const type_desc *, const type_desc *);
+    };
+    const Row rows[] = {
+        {"Bad index in range",
+         [](type_desc *d, const vreg *v, const type_desc *t, const type_desc *) {
+             vl_init_type_vreg(d, TD_REG, v, t, v, t);
+         }},
+        {"Bad index in array-range",
+         [](type_desc *d, const vreg *v, const type_desc *t, const type_desc *e) {
+             vl_init_array_desc_vreg(d, v, t, v, t, e);
+         }},
+        {"Bad multiplier in multiple-concatenate",
+         [](type_desc *d, const vreg *v, const type_desc *t, const type_desc *e) { vl_replicate_td(d, v, t, e); }},
+    };
+    for (const Row &r : rows) {
+        elab_error = 0;
+        fatal_reports.clear();
+        r.call(&td, &x, &i32, &u8);
+        EXPECT_EQ(elab_error, 1) << r.text;
+        ASSERT_EQ(fatal_reports.size(), 1u) << r.text;
+        EXPECT_NE(fatal_reports[0].find(r.text), std::string::npos) << fatal_reports[0];
+        EXPECT_NE(fatal_reports[0].find("Fatal"), std::string::npos) << fatal_reports[0];
+    }
+    elab_error = 0;
+    report_hooks_reset();
+}
+
+TEST(TypeDesc, PhysicalUnitsListedInArgumentOrder)
+{
+    type_desc td{};
+    EXPECT_EQ(init_physical_desc(&td, 0, 4, 0, 1000000000, 1, 3, "OHM", 1, "KOHM", 1000, "MOHM", 1000000), &td);
+    EXPECT_EQ(td.kind, TD_PHYS);
+    EXPECT_EQ(td_high(&td), 1000000000);
+    EXPECT_EQ(td_low(&td), 0);
+    const td_unit *u = static_cast<const td_unit *>(td.element);
+    ASSERT_NE(u, nullptr);
+    const char *names[] = {"OHM", "KOHM", "MOHM"};
+    const int64_t values[] = {1, 1000, 1000000};
+    for (int i = 0; i < 3; i++) {
+        EXPECT_STREQ(u[i].name, names[i]);
+        EXPECT_EQ(u[i].value, values[i]);
+    }
+    EXPECT_EQ(u[3].name, nullptr);   // the end of the list
+    type_desc none{};
+    init_physical_desc(&none, 0, 4, 0, 10, 1, 0);
+    EXPECT_EQ(static_cast<const td_unit *>(none.element)[0].name, nullptr);
 }
 
 }  // namespace

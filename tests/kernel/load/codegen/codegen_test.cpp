@@ -370,6 +370,49 @@ TEST_F(CodegenTest, VhdlCallsReachLabelsBuiltinsAndComputedTargets)
     EXPECT_EQ(v, 2 * big);
 }
 
+// A 64-bit function whose result's type descriptors must leave a saved
+// stack: the relocation routine gets the descriptor chain, the frame and the
+// stack pointer, its result becomes the low word, and the caller's
+// registers come back intact (the call's arguments are removed before the
+// saved registers are popped).
+std::vector<uintptr_t> relocations;
+void *rec_relocate(void *chain, void *frame, void *stack)
+{
+    relocations.push_back((uintptr_t)chain);
+    relocations.push_back((uintptr_t)frame);
+    relocations.push_back((uintptr_t)stack);
+    return reinterpret_cast<void *>(0x5550);
+}
+
+TEST_F(CodegenTest, ExitFuncRelocatesAWideResultAndKeepsTheCallersRegisters)
+{
+    cg_runtime_routines saved = cg_routines;
+    cg_routines.td_relocate_chain = rec_relocate;
+    Translated t = translate(
+        ".kind A\n"
+        "L3:\n  SIM_ENTRY\n"
+        "  VHDL_PARAM m8[edi+16]\n  VHDL_CALL L60, t1/w\n  STORE8 m8[edi+24], t1/lw\n"
+        "  VHDL_PARAM m8[edi+16]\n  VHDL_CALL L60, t2/w\n  STORE8 m8[edi+32], t2/lw\n"
+        "  RETURN\n"
+        "L60:\n  ENTER_FUNC _, #1, #0\n"
+        "  ADD t1/w, m8[fp+0], m8[fp+0]\n  RETURN_VALUE t1/lw\n  EXIT_FUNC #1\n");
+    cg_routines = saved;
+    ASSERT_EQ(t.status, 0) << (reports.empty() ? "" : reports[0]);
+    relocations.clear();
+    int32_t f[32] = {};
+    int64_t big = 0x300000100ll;
+    memcpy(&f[4], &big, 8);
+    run(t, f);
+    ASSERT_EQ(relocations.size(), 6u);
+    EXPECT_EQ(relocations[0], (uintptr_t)(uint32_t)(2 * big));   // the result's low word
+    EXPECT_NE(relocations[1], 0u);
+    EXPECT_LT(relocations[2], relocations[1]);                    // the stack lies below the frame
+    for (int k : {6, 8}) {
+        EXPECT_EQ(f[k], 0x5550) << k;
+        EXPECT_EQ(f[k + 1], (int32_t)((2 * big) >> 32)) << k;
+    }
+}
+
 const char locals_src[] =
     ".kind A\n"
     "L3:\n  SIM_ENTRY\n"

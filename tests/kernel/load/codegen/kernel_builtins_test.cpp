@@ -53,6 +53,24 @@ TEST(KernelBuiltins, BoundSlotsResolveToTheKernel)
     EXPECT_NE(cg_routines.set_current_statement, unbound.set_current_statement);
 }
 
+TEST(KernelBuiltins, LoaderHierarchyAndArithmeticFamiliesAreBoundInFull)
+{
+    kernel_builtins_bind();
+    int counted[BF_FAMILY_COUNT] = {};
+    for (int i = 0; i < BUILTIN_COUNT; i++) {
+        int f = builtin_table[i].family;
+        if (f != BF_UNIT_LOADER && f != BF_HIERARCHY && f != BF_ARITH_TYPES)
+            continue;
+        EXPECT_NE(builtin_resolve(-1, i), nullptr) << i << " " << builtin_table[i].name;
+        counted[f]++;
+    }
+    EXPECT_EQ(counted[BF_UNIT_LOADER], 2);
+    EXPECT_EQ(counted[BF_HIERARCHY], 2);
+    EXPECT_EQ(counted[BF_ARITH_TYPES], 43);
+    for (int slot = 203; slot <= 208; slot++)   // the 64-bit rows
+        EXPECT_NE(builtin_resolve(-1, slot), nullptr) << slot;
+}
+
 TEST(KernelBuiltins, GeneratedCodeScalesARealTimeThroughSlot228)
 {
     kernel_builtins_bind();

@@ -5,6 +5,7 @@
 
 #include "kernel/load/codefile/builtin_table.h"
 #include "kernel/load/codegen/codegen.h"
+#include "kernel/load/hier/hier.h"
 #include "kernel/load/units/dep_check.h"
 #include "platform/exec_memory.h"
 #include "psm_text.h"
@@ -23,9 +24,13 @@ std::vector<std::string> reports;
 namespace {
 
 std::vector<std::string> elaborated;
+std::vector<std::string> package_regions;   // the current region's path while a package elaborates
 int run_package(du_rec *u)
 {
     elaborated.push_back(u->primary_name);
+    package_regions.push_back(hier_node_kind(current_region) == accPackage && current_region->desc->unit == u
+                                  ? hier_full_path(current_region, nullptr, 0)
+                                  : "not the package's region");
     static int32_t frame[64], link[64];
     cg_call_process_code_small(link, frame, u->entry);
     return 0;
@@ -42,6 +47,10 @@ struct DuLoad : ::testing::Test {
         du_hooks.elaborate_package_code = run_package;
         cg_memory.chunk_alloc = exec_chunk;
         elaborated.clear();
+        package_regions.clear();
+        hier_reset();
+        root_region = hier_new_root("/", nullptr);
+        current_region = root_region;
         reports.clear();
         du_quiet = 0;
         du_load_status = 0;
@@ -84,6 +93,9 @@ TEST_F(DuLoad, PackagesComeFirstInDependencyOrder)
     EXPECT_STREQ(u->version, "4");
     EXPECT_NE(u->entry, nullptr);
     EXPECT_EQ(elaborated, (std::vector<std::string>{"q", "p"}));
+    EXPECT_EQ(package_regions, (std::vector<std::string>{"/q", "/p"}));
+    EXPECT_EQ(current_region, root_region);   // the context is back
+    EXPECT_EQ(hier_find("p", root_region, 0)->desc->unit, du_find_loaded(lib.c_str(), "p", nullptr));
     EXPECT_EQ(load("top", "rtl"), "");   // loaded: nothing again
     du_rec *q = du_find_loaded(lib.c_str(), "q", nullptr);
     ASSERT_NE(q, nullptr);
@@ -269,6 +281,21 @@ TEST_F(Refresh, InstallationDirectoryWhenNoDebugCompilerIsNamed)
     load("q", nullptr, &u);
     EXPECT_NE(u, nullptr);
     EXPECT_EQ(tvrtest::slurp(log), "-refresh -quiet -work " + lib + " q\n");
+}
+
+TEST_F(DuLoad, FindOrCreateMakesACodelessRecordForAUnitOfTheLibrary)
+{
+    put(std::string(".unit v inner\n.attr V 7\n") + code);
+    du_rec *u = du_find_or_create(lib.c_str(), "inner", nullptr);
+    ASSERT_NE(u, nullptr);
+    EXPECT_EQ(u->kind, 'v');
+    EXPECT_EQ(u->entry, nullptr);          // no code was read
+    EXPECT_EQ(u->code_ranges, nullptr);
+    EXPECT_STREQ(u->version, "7");
+    EXPECT_STREQ(u->primary_name, "inner");
+    EXPECT_EQ(du_find_or_create(lib.c_str(), "inner", nullptr), u);   // found, not made again
+    EXPECT_EQ(du_find_loaded(lib.c_str(), "inner", nullptr), u);
+    EXPECT_EQ(du_find_or_create(lib.c_str(), "absent", nullptr), nullptr);
 }
 
 }  // namespace
