@@ -265,11 +265,11 @@ extern "C" int tvr_main(int argc, char **argv)
 
     start_front_end();
 
-    // The allocator check of the kernel (free_pool_premature_check) is not
-    // run here: the initialisation file, the location map and the callback
-    // lists take their records from the free pool from the first step on,
-    // so the pool always holds a block by now and the check would end
-    // every start with 103.
+    // Design data made before this point would be lost to a restore and is
+    // a fault of the start-up itself.
+    rc = free_pool_premature_check();
+    if (rc)
+        exit(rc);
 
     if (s.restore) {
         startup_hooks.foreign_specs_free();

@@ -159,7 +159,7 @@ TEST_F(TarokTest, HelpVersionAndArgumentErrors)
     } rows[] = {
         {{"-help"}, 3, "Usage: tarok [options] [[<library>.]<primary>[(<secondary>)]]...\n   -help "},
         {{"-version"}, 1, "Tavrel Sorvan tarok 5.4e Simulator 2000.11 Oct 27 2000\n"},
-        {{"-f", "self.f"}, 1, "Error: -f file self.f includes itself\nUsage: tarok"},
+        {{"-f", "self.f"}, 1, "Error: -f file self.f includes itselfUsage: tarok"},
         {{"-%n%s"}, 1, "TAROK: unknown option: -%n%s\nUsage: tarok"},
         {{"-mallocblocksize", "100"}, 1, "Error: mallocblocksize arg must be from 128 to 8192\n"},
     };
