@@ -56,24 +56,29 @@ const char *const SCRIPT = "/opt/t/tarok/tarok.op_";
 
 TEST_F(TarokTest, ShellArgumentsAndModes)
 {
+    // terminal: standard input is a pty, and the command loop prompts there.
     struct Row {
         V args;
-        std::string input;
+        bool terminal;
         V shell;
     } rows[] = {
-        {{}, "", {SCRIPT, "-port", "PORT"}},
-        {{"-c"}, "", {SCRIPT, "-port", "PORT", "-c"}},
-        {{"-c", "-i"}, "", {SCRIPT, "-port", "PORT", "-i", "-c"}},
-        {{"-gui", "-installcolormap"}, "", {SCRIPT, "-colormap", "new", "-gui", "-port", "PORT"}},
-        {{"-title", "%n%s%x", "-l", "log.txt"}, "", {SCRIPT, "-port", "PORT", "-l", "log.txt", "-title", "%n%s%x"}},
-        {{"-cosim"}, "", {SCRIPT, "-port", "PORT", "-i", "-close_stdin"}},
-        {{"-slave", "-c"}, "", {SCRIPT, "-port", "PORT", "-c", "-slave_mode", "-close_stdin"}},
+        {{}, false, {SCRIPT, "-port", "PORT"}},
+        {{}, true, {SCRIPT, "-port", "PORT"}},
+        {{"-c"}, false, {SCRIPT, "-port", "PORT", "-c"}},
+        {{"-c"}, true, {SCRIPT, "-port", "PORT", "-c"}},
+        {{"-c", "-i"}, false, {SCRIPT, "-port", "PORT", "-i", "-c"}},
+        {{"-gui", "-installcolormap"}, false, {SCRIPT, "-colormap", "new", "-gui", "-port", "PORT"}},
+        {{"-title", "%n%s%x", "-l", "log.txt"}, false, {SCRIPT, "-port", "PORT", "-l", "log.txt", "-title", "%n%s%x"}},
+        {{"-cosim"}, false, {SCRIPT, "-port", "PORT", "-i", "-close_stdin"}},
+        {{"-slave", "-c"}, false, {SCRIPT, "-port", "PORT", "-c", "-slave_mode", "-close_stdin"}},
     };
     for (const Row &r : rows) {
-        SCOPED_TRACE(testing::PrintToString(r.args));
+        SCOPED_TRACE(testing::PrintToString(r.args) + (r.terminal ? " on a terminal" : ""));
         RunSpec run;
         run.args = r.args;
-        run.input = r.input;
+        run.terminal = r.terminal;
+        // On a terminal the loop runs until told to quit.
+        run.input = r.terminal ? "set x 4\nquit\n" : "";
         run.env["TAVREL_TCL"] = "/opt/t";
         Result res = run_tarok(dir, run);
         EXPECT_FALSE(res.timed_out);
@@ -82,6 +87,10 @@ TEST_F(TarokTest, ShellArgumentsAndModes)
         EXPECT_TRUE(has(res.record, "got TarokKernelReady 0 "));
         // The quit exchange ran and the link closed.
         EXPECT_TRUE(has(res.record, "got tarokQuit")) << res.record;
+        if (r.terminal)
+            EXPECT_TRUE(has(res.transcript, "% 4\n% ")) << res.transcript;
+        else
+            EXPECT_FALSE(has(res.transcript, "% ")) << res.transcript;
     }
 }
 
