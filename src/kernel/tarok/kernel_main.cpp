@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <tcl.h>
 #include <unistd.h>
 
 #include "kernel/core/assert_msg.h"
@@ -65,6 +66,14 @@ static void foreign_trace_start_not_built(const char *)
     routine_not_built("foreign_trace_start");
 }
 
+static int pipe_channel_init_not_built(Tcl_Interp *interp, const char *)
+{
+    // NOT-BUILT: Tcl_PipeInit (the shared-memory channel type); fails as a
+    // Tcl error, which start-up prints and goes on from.
+    Tcl_SetResult(interp, const_cast<char *>("shared-memory channel not built"), TCL_STATIC);
+    return TCL_ERROR;
+}
+
 static void load_abort_own()
 {
     load_abort_flag = 1;
@@ -94,6 +103,7 @@ void startup_hooks_reset()
     startup_hooks.load_abort = load_abort_own;
     startup_hooks.stop_at_next_statement = stop_at_next_statement_default;
     startup_hooks.native_process_running = native_process_running_default;
+    startup_hooks.pipe_channel_init = pipe_channel_init_not_built;
 }
 
 // ---- Small routines ----

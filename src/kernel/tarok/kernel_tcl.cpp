@@ -75,6 +75,9 @@ void tarok_tcl_init()
 
     if (tvr_RPC_Init(kernel_interp, "simulator") != TCL_OK)
         transcript_printf("tvr_RPC_Init: TCL_ERROR: %s\n", Tcl_GetStringResult(kernel_interp));
+    if (startup_options.link_kind == LINK_SHARED_MEMORY &&
+        startup_hooks.pipe_channel_init(kernel_interp, "tarok") != TCL_OK)
+        transcript_printf("Tcl_PipeInit: TCL_ERROR: %s\n", Tcl_GetStringResult(kernel_interp));
     free(tcl_dir);
 }
 

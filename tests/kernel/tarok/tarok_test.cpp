@@ -105,6 +105,7 @@ TEST_F(TarokTest, SharedMemoryLinkIsNotHere)
             run.unset.push_back("TVR_IPC_TYPE");
         Result res = run_tarok(dir, run);
         EXPECT_FALSE(res.timed_out);
+        EXPECT_TRUE(has(res.out, "Tcl_PipeInit: TCL_ERROR: shared-memory channel not built\n")) << res.out;
         EXPECT_TRUE(has(res.out, "RPC_Init: TCL_ERROR: Trouble making server\n")) << res.out;
         // No port and no pipe: the shell cannot connect and ends, and so does the kernel.
         V words = shell_words(res.record);
