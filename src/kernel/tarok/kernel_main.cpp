@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <tcl.h>
 #include <unistd.h>
 
 #include "kernel/core/assert_msg.h"
@@ -65,6 +66,14 @@ static void foreign_trace_start_not_built(const char *)
     routine_not_built("foreign_trace_start");
 }
 
+static int pipe_channel_init_not_built(Tcl_Interp *interp, const char *)
+{
+    // NOT-BUILT: Tcl_PipeInit (the shared-memory channel type); fails as a
+    // Tcl error, which start-up prints and goes on from.
+    Tcl_SetResult(interp, const_cast<char *>("shared-memory channel not built"), TCL_STATIC);
+    return TCL_ERROR;
+}
+
 static void load_abort_own()
 {
     load_abort_flag = 1;
@@ -94,6 +103,7 @@ void startup_hooks_reset()
     startup_hooks.load_abort = load_abort_own;
     startup_hooks.stop_at_next_statement = stop_at_next_statement_default;
     startup_hooks.native_process_running = native_process_running_default;
+    startup_hooks.pipe_channel_init = pipe_channel_init_not_built;
 }
 
 // ---- Small routines ----
@@ -265,11 +275,11 @@ extern "C" int tvr_main(int argc, char **argv)
 
     start_front_end();
 
-    // The allocator check of the kernel (free_pool_premature_check) is not
-    // run here: the initialisation file, the location map and the callback
-    // lists take their records from the free pool from the first step on,
-    // so the pool always holds a block by now and the check would end
-    // every start with 103.
+    // Design data made before this point would be lost to a restore and is
+    // a fault of the start-up itself.
+    rc = free_pool_premature_check();
+    if (rc)
+        exit(rc);
 
     if (s.restore) {
         startup_hooks.foreign_specs_free();

@@ -104,6 +104,9 @@ struct startup_hooks_t {
     void (*stop_at_next_statement)(void);
     // 1 while a native simulation process runs.
     int  (*native_process_running)(void);
+    // Registers the shared-memory channel type under a name; a Tcl status
+    // with the message in the interpreter's result.
+    int  (*pipe_channel_init)(Tcl_Interp *interp, const char *name);
 };
 extern startup_hooks_t startup_hooks;
 void startup_hooks_reset();

@@ -75,6 +75,9 @@ void tarok_tcl_init()
 
     if (tvr_RPC_Init(kernel_interp, "simulator") != TCL_OK)
         transcript_printf("tvr_RPC_Init: TCL_ERROR: %s\n", Tcl_GetStringResult(kernel_interp));
+    if (startup_options.link_kind == LINK_SHARED_MEMORY &&
+        startup_hooks.pipe_channel_init(kernel_interp, "tarok") != TCL_OK)
+        transcript_printf("Tcl_PipeInit: TCL_ERROR: %s\n", Tcl_GetStringResult(kernel_interp));
     free(tcl_dir);
 }
 
@@ -160,10 +163,24 @@ struct loop_state {
     Tcl_DString pending;
 };
 
+// Prompts only an interactive loop on a terminal, the way Tcl's own console
+// does: the script of tcl_prompt1 (tcl_prompt2 inside an unfinished
+// command) when set, else "% " for a new command and nothing inside one.
 static void show_prompt(loop_state *st)
 {
-    if (st->prompt && isatty(st->fd)) {
-        transcript_printf("tarok> ");
+    if (!st->prompt || !isatty(st->fd))
+        return;
+    int more = Tcl_DStringLength(&st->pending) != 0;
+    const char *script = Tcl_GetVar(kernel_interp, more ? "tcl_prompt2" : "tcl_prompt1", TCL_GLOBAL_ONLY);
+    if (script) {
+        Tcl_Obj *kept = Tcl_GetObjResult(kernel_interp);
+        Tcl_IncrRefCount(kept);
+        if (Tcl_EvalEx(kernel_interp, script, -1, TCL_EVAL_GLOBAL) != TCL_OK)
+            transcript_printf("%s\n", Tcl_GetStringResult(kernel_interp));
+        Tcl_SetObjResult(kernel_interp, kept);
+        Tcl_DecrRefCount(kept);
+    } else if (!more) {
+        transcript_printf("%% ");
     }
 }
 
@@ -172,8 +189,10 @@ static void input_ready(ClientData data, int);
 static void run_line(loop_state *st)
 {
     const char *script = Tcl_DStringValue(&st->pending);
-    if (!Tcl_CommandComplete(script))
+    if (!Tcl_CommandComplete(script)) {
+        show_prompt(st);
         return;
+    }
     // While a command runs (and services events) the input is not read:
     // the next command waits for this one.
     Tcl_DeleteFileHandler(st->fd);
@@ -221,6 +240,7 @@ int kernel_interactive_loop(FILE *input, int prompt)
     st.ended = 0;
     Tcl_DStringInit(&st.pending);
     quit_requested = 0;
+    Tcl_SetVar(kernel_interp, "tcl_interactive", prompt ? "1" : "0", TCL_GLOBAL_ONLY);
     show_prompt(&st);
     Tcl_CreateFileHandler(st.fd, TCL_READABLE, input_ready, &st);
     while (!st.ended && !quit_requested)

@@ -58,9 +58,10 @@ mem_superblock *kernel_new_superblock(mem_pool *pool, size_t wanted, size_t mini
 
 int free_pool_premature_check()
 {
-    if (!free_pool_rec || !free_pool_rec->blocks)
+    mem_pool *design = nofree_pool();
+    if (!design || !design->blocks)
         return 0;
-    mem_superblock *sb = free_pool_rec->blocks;
+    mem_superblock *sb = design->blocks;
     fprintf(stderr, "Internal Error: pool malloc called prematurely, %x %x\n",
             (unsigned)(uintptr_t)sb, (unsigned)sb->size);
     fflush(stderr);

@@ -29,11 +29,16 @@ mem_superblock *kernel_new_superblock(mem_pool *pool, size_t wanted, size_t mini
 // Bump allocation of native code from the "code pool" (made on first use).
 void *kernel_code_alloc(size_t size);
 
-// Start-up check that nothing was allocated before the kernel allocator
-// was set up: when the "free pool" already holds a block, prints
-// "Internal Error: pool malloc called prematurely, %x %x\n" with the
-// address and size of its first super-block on standard error and returns
-// 103, the exit code the start-up ends with; else returns 0.
+// Start-up check that no design data exists before the kernel has started
+// its shell (and, with a restore, before the checkpoint is read back into
+// the addresses it recorded). It counts the blocks of the "no free pool",
+// where regions, signals and library records live: the start-up's own
+// records (initialisation file, location map, callback cells, option
+// copies) come from the "free pool" and do not count. When the "no free
+// pool" holds a block, prints "Internal Error: pool malloc called
+// prematurely, %x %x\n" with the address and size of its first super-block
+// on standard error and returns 103, the exit code the start-up ends with;
+// else returns 0.
 int free_pool_premature_check();
 
 // The two pools; null before their first use.

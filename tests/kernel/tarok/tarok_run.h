@@ -25,6 +25,9 @@ struct RunSpec {
     std::map<std::string, std::string> env;        // added or replaced
     std::vector<std::string> unset;                // removed
     std::string input;                             // standard input text
+    // Standard input is a terminal (a pty) instead of a file; the input
+    // text is typed into it once the kernel runs.
+    bool terminal = false;
     int watchdog_seconds = 20;
     // Called with the child's pid once it runs (signals from outside).
     std::function<void(int)> while_running;
@@ -86,7 +89,15 @@ inline Result run_tarok(const tvrtest::TempDir &dir, RunSpec r)
 
     posix_spawn_file_actions_t fa;
     posix_spawn_file_actions_init(&fa);
-    posix_spawn_file_actions_addopen(&fa, 0, in.c_str(), O_RDONLY, 0);
+    int master = -1;
+    if (r.terminal) {
+        master = posix_openpt(O_RDWR | O_NOCTTY);
+        if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0 || !ptsname(master))
+            return Result{};
+        posix_spawn_file_actions_addopen(&fa, 0, ptsname(master), O_RDWR | O_NOCTTY, 0);
+    } else {
+        posix_spawn_file_actions_addopen(&fa, 0, in.c_str(), O_RDONLY, 0);
+    }
     posix_spawn_file_actions_addopen(&fa, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&fa, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawnattr_t attr;
@@ -103,8 +114,13 @@ inline Result run_tarok(const tvrtest::TempDir &dir, RunSpec r)
     posix_spawn_file_actions_destroy(&fa);
     posix_spawnattr_destroy(&attr);
     Result res;
-    if (rc != 0)
+    if (rc != 0) {
+        if (master >= 0)
+            close(master);
         return res;
+    }
+    if (master >= 0 && !r.input.empty() && write(master, r.input.data(), r.input.size()) < 0)
+        res.code = -2;
     if (r.while_running)
         r.while_running(pid);
     int status = 0;
@@ -121,6 +137,8 @@ inline Result run_tarok(const tvrtest::TempDir &dir, RunSpec r)
         usleep(20000);
     }
     kill(-pid, SIGKILL);   // a shell left behind
+    if (master >= 0)
+        close(master);
     res.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     res.err = tvrtest::slurp(err);
     res.transcript = tvrtest::slurp(transcript);

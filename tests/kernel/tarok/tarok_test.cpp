@@ -56,24 +56,29 @@ const char *const SCRIPT = "/opt/t/tarok/tarok.op_";
 
 TEST_F(TarokTest, ShellArgumentsAndModes)
 {
+    // terminal: standard input is a pty, and the command loop prompts there.
     struct Row {
         V args;
-        std::string input;
+        bool terminal;
         V shell;
     } rows[] = {
-        {{}, "", {SCRIPT, "-port", "PORT"}},
-        {{"-c"}, "", {SCRIPT, "-port", "PORT", "-c"}},
-        {{"-c", "-i"}, "", {SCRIPT, "-port", "PORT", "-i", "-c"}},
-        {{"-gui", "-installcolormap"}, "", {SCRIPT, "-colormap", "new", "-gui", "-port", "PORT"}},
-        {{"-title", "%n%s%x", "-l", "log.txt"}, "", {SCRIPT, "-port", "PORT", "-l", "log.txt", "-title", "%n%s%x"}},
-        {{"-cosim"}, "", {SCRIPT, "-port", "PORT", "-i", "-close_stdin"}},
-        {{"-slave", "-c"}, "", {SCRIPT, "-port", "PORT", "-c", "-slave_mode", "-close_stdin"}},
+        {{}, false, {SCRIPT, "-port", "PORT"}},
+        {{}, true, {SCRIPT, "-port", "PORT"}},
+        {{"-c"}, false, {SCRIPT, "-port", "PORT", "-c"}},
+        {{"-c"}, true, {SCRIPT, "-port", "PORT", "-c"}},
+        {{"-c", "-i"}, false, {SCRIPT, "-port", "PORT", "-i", "-c"}},
+        {{"-gui", "-installcolormap"}, false, {SCRIPT, "-colormap", "new", "-gui", "-port", "PORT"}},
+        {{"-title", "%n%s%x", "-l", "log.txt"}, false, {SCRIPT, "-port", "PORT", "-l", "log.txt", "-title", "%n%s%x"}},
+        {{"-cosim"}, false, {SCRIPT, "-port", "PORT", "-i", "-close_stdin"}},
+        {{"-slave", "-c"}, false, {SCRIPT, "-port", "PORT", "-c", "-slave_mode", "-close_stdin"}},
     };
     for (const Row &r : rows) {
-        SCOPED_TRACE(testing::PrintToString(r.args));
+        SCOPED_TRACE(testing::PrintToString(r.args) + (r.terminal ? " on a terminal" : ""));
         RunSpec run;
         run.args = r.args;
-        run.input = r.input;
+        run.terminal = r.terminal;
+        // On a terminal the loop runs until told to quit.
+        run.input = r.terminal ? "set x 4\nquit\n" : "";
         run.env["TAVREL_TCL"] = "/opt/t";
         Result res = run_tarok(dir, run);
         EXPECT_FALSE(res.timed_out);
@@ -82,6 +87,10 @@ TEST_F(TarokTest, ShellArgumentsAndModes)
         EXPECT_TRUE(has(res.record, "got TarokKernelReady 0 "));
         // The quit exchange ran and the link closed.
         EXPECT_TRUE(has(res.record, "got tarokQuit")) << res.record;
+        if (r.terminal)
+            EXPECT_TRUE(has(res.transcript, "% 4\n% ")) << res.transcript;
+        else
+            EXPECT_FALSE(has(res.transcript, "% ")) << res.transcript;
     }
 }
 
@@ -96,6 +105,7 @@ TEST_F(TarokTest, SharedMemoryLinkIsNotHere)
             run.unset.push_back("TVR_IPC_TYPE");
         Result res = run_tarok(dir, run);
         EXPECT_FALSE(res.timed_out);
+        EXPECT_TRUE(has(res.out, "Tcl_PipeInit: TCL_ERROR: shared-memory channel not built\n")) << res.out;
         EXPECT_TRUE(has(res.out, "RPC_Init: TCL_ERROR: Trouble making server\n")) << res.out;
         // No port and no pipe: the shell cannot connect and ends, and so does the kernel.
         V words = shell_words(res.record);
@@ -159,7 +169,7 @@ TEST_F(TarokTest, HelpVersionAndArgumentErrors)
     } rows[] = {
         {{"-help"}, 3, "Usage: tarok [options] [[<library>.]<primary>[(<secondary>)]]...\n   -help "},
         {{"-version"}, 1, "Tavrel Sorvan tarok 5.4e Simulator 2000.11 Oct 27 2000\n"},
-        {{"-f", "self.f"}, 1, "Error: -f file self.f includes itself\nUsage: tarok"},
+        {{"-f", "self.f"}, 1, "Error: -f file self.f includes itselfUsage: tarok"},
         {{"-%n%s"}, 1, "TAROK: unknown option: -%n%s\nUsage: tarok"},
         {{"-mallocblocksize", "100"}, 1, "Error: mallocblocksize arg must be from 128 to 8192\n"},
     };

@@ -24,9 +24,14 @@ TEST(KernelAlloc, FirstAllocationCreatesFreePool)
     char *a = (char *)free_pool_alloc(10);
     mem_pool *pool = free_pool();
     ASSERT_NE(pool, nullptr);
+    // The kernel's own records in the free pool are not premature; design
+    // data in the "no free pool" is.
+    EXPECT_EQ(free_pool_premature_check(), 0);
+    ASSERT_TRUE(nofree_pool() == nullptr || nofree_pool()->blocks == nullptr);
+    nofree_alloc(8);
     char expect[128];
     snprintf(expect, sizeof expect, "Internal Error: pool malloc called prematurely, %x %x\n",
-             (unsigned)(uintptr_t)pool->blocks, (unsigned)pool->blocks->size);
+             (unsigned)(uintptr_t)nofree_pool()->blocks, (unsigned)nofree_pool()->blocks->size);
     CaptureStderr();
     EXPECT_EQ(free_pool_premature_check(), 103);
     EXPECT_EQ(GetCapturedStderr(), expect);

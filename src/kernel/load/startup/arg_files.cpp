@@ -217,7 +217,7 @@ int scan_arg_files(int *argc, char ***argv)
         if (!realpath(name, real))
             snprintf(real, sizeof real, "%s", name);
         if (includes_itself(files, origin[i], real)) {
-            transcript_printf("Error: -f file %s includes itself\n", name);
+            transcript_printf("Error: -f file %s includes itself", name);
             status = print_usage(1);
             break;
         }

@@ -118,7 +118,7 @@ TEST_F(ArgFileTest, SelfInclusionIsRefused)
     scan({"-f", self}, &rc);
     EXPECT_EQ(rc, 1);
     std::string text = out();
-    EXPECT_EQ(text.substr(0, text.find("Usage:")), "Error: -f file " + self + " includes itself\n");
+    EXPECT_EQ(text.substr(0, text.find("Usage:")), "Error: -f file " + self + " includes itself");
 
     // Through another file, and through a second name of the same file.
     std::string a = (dir.path / "a.f").string(), b = (dir.path / "b.f").string();
