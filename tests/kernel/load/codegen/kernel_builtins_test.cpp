@@ -2,7 +2,11 @@
 // kernel's routine or datum, and generated code reaches them.
 #include "cg_fixture.h"
 
+#include "kernel/core/process.h"
+#include "kernel/core/signal_attributes.h"
+#include "kernel/core/signals.h"
 #include "kernel/core/time_wheel.h"
+#include "kernel/core/triggers.h"
 #include "kernel/core/wheel_state.h"
 #include "kernel/load/codefile/builtin_table.h"
 #include "kernel/load/codegen/kernel_builtins.h"
@@ -25,6 +29,27 @@ TEST(KernelBuiltins, BoundSlotsResolveToTheKernel)
                              "tarok_fadd", "tarok_fneq", "tarok_mod", "vl_urem", "tarok_div64_32",
                              "init_time_desc", "vl_init_td", "vl_malloc", "vl_max_of_tds"})
         EXPECT_NE(builtin_resolve(-1, builtin_lookup(name)), nullptr) << name;
+    // Signal and process built-ins by their slot numbers.
+    const struct {
+        int slot;
+        void *address;
+    } fixed[] = {
+        {2, reinterpret_cast<void *>(&trigger_process)},
+        {16, reinterpret_cast<void *>(&init_process)},
+        {67, reinterpret_cast<void *>(&tarok_create_scalar_driver)},
+        {87, reinterpret_cast<void *>(&tarok_drive_char)},
+        {89, reinterpret_cast<void *>(&drive_char_zero_delay)},
+        {111, reinterpret_cast<void *>(&tick_event)},
+        {125, reinterpret_cast<void *>(&tarok_sig_attr_record)},
+        {134, reinterpret_cast<void *>(&tick_last_value)},
+        {169, reinterpret_cast<void *>(&tarok_drive_char_inertial_not_null)},
+        {219, reinterpret_cast<void *>(&tick_last_value_64)},
+        {223, reinterpret_cast<void *>(&drive_atomic_signal)},
+        {464, reinterpret_cast<void *>(&drive_array_null_zero_delay)},
+        {874, reinterpret_cast<void *>(&attach_proc_to_edge_signal)},
+    };
+    for (const auto &f : fixed)
+        EXPECT_EQ(builtin_resolve(-1, f.slot), f.address) << builtin_slot_name(f.slot);
 }
 
 TEST(KernelBuiltins, GeneratedCodeScalesARealTimeThroughSlot228)
