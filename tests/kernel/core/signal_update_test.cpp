@@ -412,6 +412,43 @@ TEST_F(SignalUpdateTest, GeneratedResolutionFunctionsResolveByDefault)
     EXPECT_EQ(in_foreign_code, 0);
 }
 
+// The shadow signal of an unconnected inout port calls the routine held in
+// its connection record with the user data beside it, as foreign code, and
+// fires nothing.
+void *io_active_data;
+int io_active_calls;
+uint8_t io_active_foreign;
+void io_active_callback(void *data)
+{
+    io_active_data = data;
+    io_active_calls++;
+    io_active_foreign = in_foreign_code;
+}
+
+TEST_F(SignalUpdateTest, JustCallFuncCallsTheRoutineWithItsData)
+{
+    signal_rec *shadow = kit_byte_signal(kit_std_logic_type(), 0, STD_0);
+    std::vector<kit_event> *seen = kit_watch(shadow, 1);
+    static signal_connection record = {};
+    record.conversion = (void *)io_active_callback;
+    record.frame = (void *)0x1234;
+    shadow->connections = &record;
+    kit_finish();
+    signal_update_hooks_reset();   // the kernel's own calls, not the kit's
+    shadow->update_action = action_address(ACT_qvksJUST_CALL_FUNC);
+    seen->clear();
+    io_active_calls = 0;
+    io_active_data = nullptr;
+    kit_at(3, [](void *p) { queue_signal_update((signal_rec *)p); }, shadow);
+    EXPECT_EQ(kit_run_until(5), 0u);
+    EXPECT_EQ(io_active_calls, 1);
+    EXPECT_EQ(io_active_data, (void *)0x1234);
+    EXPECT_EQ(io_active_foreign, 1);
+    EXPECT_EQ(in_foreign_code, 0);
+    EXPECT_EQ(shadow->update_link, nullptr);
+    EXPECT_TRUE(seen->empty());
+}
+
 struct logged {
     uint32_t item;
     int32_t word;
