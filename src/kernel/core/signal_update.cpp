@@ -9,6 +9,7 @@
 #include "kernel/core/eval_act_tables.h"
 #include "kernel/core/fail_guard.h"
 #include "kernel/core/process.h"
+#include "kernel/core/process_stack.h"
 #include "kernel/core/signal_attributes.h"
 #include "kernel/core/qv_actions.h"
 #include "kernel/core/signals.h"
@@ -21,22 +22,11 @@ signal_rec *resolving_signal = nullptr;
 signal_rec *gen_update_signal = nullptr;
 uint32_t *current_uplevel_table = nullptr;
 
-// NOT-BUILT: calls into generated code, the waveform log, the fast lookup
-// processes and the Verilog connection code. Each is reached only when a
-// design has what needs it (a resolution or conversion function, a logged
-// atomic array, a fast lookup driver, a Verilog connection).
-static void call_value_not_built(void *, value_desc *result, const type_desc *, const void *,
-                                 void *)
-{
-    routine_not_built("call_value_function");
-    result->type = nullptr;
-    result->value = nullptr;
-}
-static uint8_t call_char_not_built(void *, uint32_t, uint32_t, void *)
-{
-    routine_not_built("call_char_function");
-    return 0;
-}
+// NOT-BUILT: the waveform log, the fast lookup processes and the Verilog
+// connection code. Each is reached only when a design has what needs it (a
+// logged atomic array, a fast lookup driver, a Verilog connection).
+// Resolution and conversion functions are called through the kernel's own
+// value-function calls by default.
 static void log_value_change_not_built(uint32_t, int32_t, const void *, const type_desc *)
 {
     routine_not_built("log_value_change");
@@ -55,7 +45,7 @@ static void vl_select_not_built(signal_rec *) { routine_not_built("vl_net_select
 static void vl_force_not_built(signal_rec *) { routine_not_built("vl_force_update"); }
 
 static const signal_update_hooks_t signal_update_hooks_defaults = {
-    call_value_not_built,  call_char_not_built,     log_value_change_not_built,
+    call_value_function,    call_char_function,     log_value_change_not_built,
     general_form_not_built, vl_reader_not_built,    vl_to_verilog_not_built,
     vl_select_not_built,    vl_force_not_built,
 };

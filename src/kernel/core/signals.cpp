@@ -603,13 +603,15 @@ static void drive_elements(driver_rec *d, const void *value)
 {
     const type_desc *image = d->element_image;
     int32_t count = td_length(image);
-    const type_desc *element = (const type_desc *)image->element;
-    int32_t step = element && element->size > 0 ? element->size : 1;
+    // The image holds one pointer cell per element signal, so the value is
+    // stepped by each element driver's own size.
     const uint8_t *v = (const uint8_t *)value;
+    size_t offset = 0;
     for (int32_t i = 0; i < count; i++) {
         driver_rec *e = d->element_drivers[i];
-        const uint8_t *ev = v + (size_t)i * step;
         int32_t n = e->type->size;
+        const uint8_t *ev = v + offset;
+        offset += (size_t)n;
         waveform *cur = e->current;
         if (e->elide && !(cur->flags & WF_NULL) && memcmp(cur->value, ev, (size_t)n) == 0)
             continue;

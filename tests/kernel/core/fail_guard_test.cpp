@@ -55,12 +55,6 @@ TEST_F(GuardTest, NotBuiltDefaultsReportTheirRoutineAndFail)
 {
     static int object;
     static const default_case cases[] = {
-        {"call_value_function",
-         [] {
-             value_desc r;
-             signal_update_hooks.call_value_function(&object, &r, nullptr, nullptr, nullptr);
-         }},
-        {"call_char_function", [] { signal_update_hooks.call_char_function(&object, 0, 0, nullptr); }},
         {"log_value_change", [] { signal_update_hooks.log_value_change(1, 0, &object, nullptr); }},
         {"lookup_use_general_form", [] { signal_update_hooks.lookup_use_general_form(nullptr); }},
         {"vl_net_value_for_reader", [] { signal_update_hooks.vl_net_value_for_reader(nullptr); }},
@@ -91,7 +85,7 @@ TEST_F(GuardTest, NotBuiltDefaultsReportTheirRoutineAndFail)
         EXPECT_EQ(text.rfind(std::string("** Fatal: ") + c.routine + ": routine not built\n", 0), 0u) << text;
     }
     // Without a guard the defaults return their neutral results.
-    EXPECT_EQ(signal_update_hooks.call_char_function(&object, 0, 0, nullptr), 0);
+    EXPECT_EQ(signal_update_hooks.vl_net_value_for_reader(nullptr), 0);
     vl_mipd_schedule(&object);   // an empty view schedules nothing
     EXPECT_EQ(automata->wheel[0], automata->event_sentinel);
 }

@@ -235,6 +235,12 @@ TEST_F(SignalTwinTest, EventsMatchGhdl)
                             std::to_string(tick_last_event(x)));
     }, s, 0), s, 0);
 
+    sensitize_process(new_process("active", [](void *p) {
+        signal_rec *x = (signal_rec *)p;
+        show("active", std::string(tick_active(x) ? "true" : "false") + " " +
+                           (tick_event(x) ? "true" : "false"));
+    }, s, 0), s, 1);
+
     // A two-element vector split into element signals; the second element
     // follows the first one delta later.
     static signal_rec *v[2];

@@ -8,6 +8,8 @@
 
 #include "design_kit.h"
 #include "kernel/core/core_alloc.h"
+#include "kernel/core/process_stack.h"
+#include "kernel/core/std_logic_tables.h"
 
 namespace {
 
@@ -358,19 +360,93 @@ TEST_F(SignalUpdateTest, DelayZeroIsTheNextDelta)
     EXPECT_EQ(*seen, expected);
 }
 
-// Without its resolution-call routine a resolved signal ends the run with
-// status 6, naming the routine.
-TEST_F(SignalUpdateTest, MissingFunctionCallEndsTheRun)
+// Resolution functions in the generated code's convention: an array
+// argument comes as (type descriptor, values), the result as the return
+// word. The kernel calls them itself, without hooks set by a program.
+uint32_t generated_resolve_1164(uint32_t type_word, uint32_t values_word)
 {
-    signal_rec *s = kit_byte_signal(kit_std_logic_type(), FLAG_USES_LAST_VALUE, STD_0);
-    kit_resolve(s, resolve_max);
-    driver_rec *d = kit_driver(s);
-    kit_driver(s);
+    const type_desc *t = (const type_desc *)(uintptr_t)type_word;
+    const uint8_t *v = (const uint8_t *)(uintptr_t)values_word;
+    uint8_t r = STD_Z;
+    for (int32_t i = 0; i < t->size; i++)
+        r = std_logic_resolve(r, v[i]);
+    return r;
+}
+uint32_t generated_resolve_sum(uint32_t type_word, uint32_t values_word)
+{
+    const type_desc *t = (const type_desc *)(uintptr_t)type_word;
+    const int32_t *v = (const int32_t *)(uintptr_t)values_word;
+    int32_t sum = 0;
+    for (int32_t i = 0; i < t->size / 4; i++)
+        sum += v[i];
+    return (uint32_t)sum;
+}
+
+TEST_F(SignalUpdateTest, GeneratedResolutionFunctionsResolveByDefault)
+{
+    signal_rec *bit = kit_byte_signal(kit_std_logic_type(), FLAG_USES_LAST_VALUE, STD_0);
+    bit->resolution_function = (void *)generated_resolve_1164;
+    driver_rec *b1 = kit_driver(bit);
+    kit_driver(bit);
+    int32_t zero = 0;
+    signal_rec *word = kit_signal(kit_integer_type(), 0, &zero);
+    word->resolution_function = (void *)generated_resolve_sum;
+    driver_rec *w1 = kit_driver(word);
+    driver_rec *w2 = kit_driver(word);
+    std::vector<kit_event> *bits = kit_watch(bit);
+    std::vector<kit_event> *words = kit_watch(word);
     kit_finish();
-    signal_update_hooks_reset();
-    kit_at(2, [](void *p) { drive_char_zero_delay((driver_rec *)p, STD_1); }, d);
-    EXPECT_EQ(kit_run_until(5), (uint32_t)RUN_FATAL);
-    EXPECT_NE(take_messages().find("call_char_function: routine not built"), std::string::npos);
+    signal_update_hooks_reset();   // the kernel's own calls, not the kit's
+    bits->clear();
+    words->clear();
+    kit_at(2, [](void *p) { drive_char_zero_delay((driver_rec *)p, STD_1); }, b1);
+    kit_at(2, [](void *p) { drive_int32_zero_delay((driver_rec *)p, 40); }, w1);
+    kit_at(3, [](void *p) { drive_int32_zero_delay((driver_rec *)p, 2); }, w2);
+    EXPECT_EQ(kit_run_until(5), 0u);
+    EXPECT_EQ(take_messages(), "");
+    // '1' against the other driver's '0' resolves to 'X'.
+    std::vector<kit_event> expected_bits = {{2, 1, "X"}};
+    EXPECT_EQ(*bits, expected_bits);
+    std::vector<kit_event> expected_words = {{2, 1, "40"}, {3, 1, "42"}};
+    EXPECT_EQ(*words, expected_words);
+    EXPECT_EQ(in_foreign_code, 0);
+}
+
+// The shadow signal of an unconnected inout port calls the routine held in
+// its connection record with the user data beside it, as foreign code, and
+// fires nothing.
+void *io_active_data;
+int io_active_calls;
+uint8_t io_active_foreign;
+void io_active_callback(void *data)
+{
+    io_active_data = data;
+    io_active_calls++;
+    io_active_foreign = in_foreign_code;
+}
+
+TEST_F(SignalUpdateTest, JustCallFuncCallsTheRoutineWithItsData)
+{
+    signal_rec *shadow = kit_byte_signal(kit_std_logic_type(), 0, STD_0);
+    std::vector<kit_event> *seen = kit_watch(shadow, 1);
+    static signal_connection record = {};
+    record.conversion = (void *)io_active_callback;
+    record.frame = (void *)0x1234;
+    shadow->connections = &record;
+    kit_finish();
+    signal_update_hooks_reset();   // the kernel's own calls, not the kit's
+    shadow->update_action = action_address(ACT_qvksJUST_CALL_FUNC);
+    seen->clear();
+    io_active_calls = 0;
+    io_active_data = nullptr;
+    kit_at(3, [](void *p) { queue_signal_update((signal_rec *)p); }, shadow);
+    EXPECT_EQ(kit_run_until(5), 0u);
+    EXPECT_EQ(io_active_calls, 1);
+    EXPECT_EQ(io_active_data, (void *)0x1234);
+    EXPECT_EQ(io_active_foreign, 1);
+    EXPECT_EQ(in_foreign_code, 0);
+    EXPECT_EQ(shadow->update_link, nullptr);
+    EXPECT_TRUE(seen->empty());
 }
 
 struct logged {

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "design_kit.h"
+#include "kernel/core/core_alloc.h"
+#include "kernel/core/signal_attributes.h"
 
 namespace {
 
@@ -299,7 +301,9 @@ TEST_F(WaveformTest, ArraysAssignElementByElement)
 }
 
 // An atomic driver over element signals gives element i its own element
-// of the value (stepping by the element size), not byte i of the value.
+// of the value (stepping by the element size), not byte i of the value:
+// for four-byte and for one-byte elements, the signal's image from
+// find_signal_td.
 TEST_F(WaveformTest, AtomicDriverStepsByElementSize)
 {
     kit_reset();
@@ -310,26 +314,35 @@ TEST_F(WaveformTest, AtomicDriverStepsByElementSize)
     int_array.right.w.lo = 1;
     int_array.high.w.lo = 1;
     int_array.element = (void *)kit_integer_type();
-    static type_desc pointer_td = {};
-    pointer_td.size = 4;
-    static type_desc image = int_array;
-    image.element = &pointer_td;
-
-    int32_t zero[2] = {0, 0};
-    signal_rec *whole = kit_signal(&int_array, 0, zero);
-    signal_rec *el[2] = {kit_signal(kit_integer_type(), 0, zero),
-                         kit_signal(kit_integer_type(), 0, zero)};
-    whole->elements = el;
-    whole->image_type = &image;
-    driver_rec *d = nullptr;
-    create_atomic_driver(&d, whole, &int_array, zero, 1);
-    EXPECT_EQ(whole->drivers, nullptr);
-    ASSERT_NE(d->element_drivers, nullptr);
-    const int32_t value[2] = {0x01020304, 0x0A0B0C0D};
-    drive_atomic_signal(d, &int_array, value);
-    EXPECT_EQ(*(int32_t *)d->element_drivers[0]->driving_value, 0x01020304);
-    EXPECT_EQ(*(int32_t *)d->element_drivers[1]->driving_value, 0x0A0B0C0D);
-    EXPECT_NE(el[1]->update_link, nullptr);
+    const int32_t ints[2] = {0x01020304, 0x0A0B0C0D};
+    const uint8_t bytes[3] = {STD_1, STD_Z, STD_H};
+    const struct {
+        const type_desc *type;
+        const void *value;
+    } cases[] = {{&int_array, ints}, {kit_std_logic_vector(3), bytes}};
+    for (const auto &c : cases) {
+        const type_desc *element = (const type_desc *)c.type->element;
+        int32_t n = td_length(c.type), step = element->size;
+        uint8_t zero[8] = {};
+        signal_rec *whole = kit_signal(c.type, 0, zero);
+        signal_rec **el = (signal_rec **)core_nofree_alloc((size_t)n * sizeof(signal_rec *));
+        for (int32_t i = 0; i < n; i++)
+            el[i] = kit_signal(element, 0, zero);
+        whole->elements = el;
+        whole->image_type = (type_desc *)find_signal_td(c.type);
+        driver_rec *d = nullptr;
+        create_atomic_driver(&d, whole, c.type, zero, 1);
+        EXPECT_EQ(whole->drivers, nullptr);
+        ASSERT_NE(d->element_drivers, nullptr);
+        drive_atomic_signal(d, c.type, c.value);
+        for (int32_t i = 0; i < n; i++) {
+            EXPECT_EQ(memcmp(d->element_drivers[i]->driving_value,
+                             (const uint8_t *)c.value + (size_t)i * step, (size_t)step),
+                      0)
+                << "size " << step << " element " << i;
+            EXPECT_NE(el[i]->update_link, nullptr) << "size " << step << " element " << i;
+        }
+    }
 }
 
 // A record walks its members by their offsets in the value and in the

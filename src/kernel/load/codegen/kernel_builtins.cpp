@@ -8,6 +8,9 @@
 #include "kernel/core/process.h"
 #include "kernel/core/process_stack.h"
 #include "kernel/core/qv_actions.h"
+#include "kernel/core/signal_attributes.h"
+#include "kernel/core/signals.h"
+#include "kernel/core/temp_heap.h"
 #include "kernel/core/triggers.h"
 #include "kernel/core/time_wheel.h"
 #include "kernel/core/wheel_state.h"
@@ -134,15 +137,55 @@ static const slot_binding kernel_slots[] = {
     BIND("init_array_desc", init_array_desc),
     BIND("init_array", init_array),
     BIND("make_td", make_td),
-    // Processes, their sensitivity and their waits.
-    BIND("init_process", init_process),
+    // Processes and their triggers.
     BIND("trigger_process", trigger_process),
     BIND("attach_proc_to_edge_signal", attach_proc_to_edge_signal),
+    BIND("pop_heap", pop_heap),
+    BIND("init_process", init_process),
+    BIND("did_entry_change", did_entry_change),
     BIND("tarok_clear_triggers", tarok_clear_triggers),
     BIND("tarok_set_timeout", tarok_set_timeout),
     BIND("tarok_test_timeout", tarok_test_timeout),
     BIND("tarok_clear_timeout", tarok_clear_timeout),
-    BIND("did_entry_change", did_entry_change),
+    // Signals: drivers, assignments and attributes.
+    BIND("tarok_create_scalar_driver", tarok_create_scalar_driver),
+    BIND("tarok_create_int64_driver", tarok_create_int64_driver),
+    BIND("tarok_create_array_driver", tarok_create_array_driver),
+    BIND("tarok_create_record_driver", tarok_create_record_driver),
+    BIND("create_atomic_driver", create_atomic_driver),
+    BIND("find_signal_td", find_signal_td),
+    BIND("tarok_drive_char", tarok_drive_char),
+    BIND("tarok_drive_int32", tarok_drive_int32),
+    BIND("tarok_drive_int64", tarok_drive_int64),
+    BIND("tarok_drive_char_inertial_not_null", tarok_drive_char_inertial_not_null),
+    BIND("tarok_drive_array", tarok_drive_array),
+    BIND("tarok_drive_array_null", tarok_drive_array_null),
+    BIND("tarok_drive_record", tarok_drive_record),
+    BIND("drive_char_zero_delay", drive_char_zero_delay),
+    BIND("drive_int32_zero_delay", drive_int32_zero_delay),
+    BIND("drive_int64_zero_delay", drive_int64_zero_delay),
+    BIND("drive_array_zero_delay", drive_array_zero_delay),
+    BIND("drive_char_null_zero_delay", drive_char_null_zero_delay),
+    BIND("drive_int32_null_zero_delay", drive_int32_null_zero_delay),
+    BIND("drive_int64_null_zero_delay", drive_int64_null_zero_delay),
+    BIND("drive_array_null_zero_delay", drive_array_null_zero_delay),
+    BIND("tarok_drive_record_zero", tarok_drive_record_zero),
+    BIND("tarok_drive_record_null_zero", tarok_drive_record_null_zero),
+    BIND("drive_atomic_signal", drive_atomic_signal),
+    BIND("tick_event", tick_event),
+    BIND("tick_active", tick_active),
+    BIND("tick_last_event", tick_last_event),
+    BIND("tick_last_active", tick_last_active),
+    BIND("tick_last_value", tick_last_value),
+    BIND("tick_last_value_64", tick_last_value_64),
+    BIND("boolean_attribute", boolean_attribute),
+    BIND("time_attribute", time_attribute),
+    BIND("tarok_sig_delayed", tarok_sig_delayed),
+    BIND("tarok_sig_delayed_array", tarok_sig_delayed_array),
+    BIND("tarok_sig_delayed_record", tarok_sig_delayed_record),
+    BIND("tarok_sig_attr", tarok_sig_attr),
+    BIND("tarok_sig_attr_array", tarok_sig_attr_array),
+    BIND("tarok_sig_attr_record", tarok_sig_attr_record),
 };
 #undef BIND
 

@@ -179,6 +179,13 @@ begin
   begin if now > 0 ns then show("quiet", boolean'image(s'quiet(3 ns))); end if; end process;
   watch_transaction : process (s'transaction)
   begin if now > 0 ns then show("transaction", bit'image(s'transaction)); end if; end process;
+  -- Woken in every cycle in which s is active, with or without an event.
+  watch_active : process (s'transaction)
+  begin
+    if now > 0 ns then
+      show("active", boolean'image(s'active) & " " & boolean'image(s'event));
+    end if;
+  end process;
   watch_s : process (s)
   begin
     if now > 0 ns then

@@ -7,6 +7,8 @@
 #include "kernel/core/process.h"
 #include "kernel/core/process_stack.h"
 #include "kernel/core/qv_actions.h"
+#include "kernel/core/signal_attributes.h"
+#include "kernel/core/signals.h"
 #include "kernel/core/time_wheel.h"
 #include "kernel/core/triggers.h"
 #include "kernel/core/wheel_state.h"
@@ -51,7 +53,29 @@ TEST(KernelBuiltins, BoundSlotsResolveToTheKernel)
               reinterpret_cast<void *>(&suspend_with_status_2));
     EXPECT_EQ(reinterpret_cast<void *>(cg_routines.queue_stop_process), reinterpret_cast<void *>(&queue_stop_process));
     EXPECT_NE(cg_routines.set_current_statement, unbound.set_current_statement);
+    // Signal and process built-ins by their slot numbers.
+    const struct {
+        int slot;
+        void *address;
+    } fixed[] = {
+        {2, reinterpret_cast<void *>(&trigger_process)},
+        {16, reinterpret_cast<void *>(&init_process)},
+        {67, reinterpret_cast<void *>(&tarok_create_scalar_driver)},
+        {87, reinterpret_cast<void *>(&tarok_drive_char)},
+        {89, reinterpret_cast<void *>(&drive_char_zero_delay)},
+        {111, reinterpret_cast<void *>(&tick_event)},
+        {125, reinterpret_cast<void *>(&tarok_sig_attr_record)},
+        {134, reinterpret_cast<void *>(&tick_last_value)},
+        {169, reinterpret_cast<void *>(&tarok_drive_char_inertial_not_null)},
+        {219, reinterpret_cast<void *>(&tick_last_value_64)},
+        {223, reinterpret_cast<void *>(&drive_atomic_signal)},
+        {464, reinterpret_cast<void *>(&drive_array_null_zero_delay)},
+        {874, reinterpret_cast<void *>(&attach_proc_to_edge_signal)},
+    };
+    for (const auto &f : fixed)
+        EXPECT_EQ(builtin_resolve(-1, f.slot), f.address) << builtin_slot_name(f.slot);
 }
+
 
 TEST(KernelBuiltins, LoaderHierarchyAndArithmeticFamiliesAreBoundInFull)
 {
