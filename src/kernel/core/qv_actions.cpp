@@ -10,6 +10,8 @@
 #include "kernel/core/process.h"
 #include "kernel/core/signal_update.h"
 #include "kernel/core/signals.h"
+#include "kernel/core/ssa_process.h"
+#include "kernel/core/lookup_1164.h"
 #include "kernel/core/vhdl_triggers.h"
 #include "kernel/core/std_logic_tables.h"
 #include "kernel/core/triggers.h"
@@ -389,23 +391,7 @@ L_zero_action_is_undefined:   // 0
     UNBUILT(qvkeContentionLimit)
 #include "kernel/core/actions/081_vhdl_events.inc"
 #include "kernel/core/actions/094_native_processes.inc"
-    // Signal-assignment and std_logic lookup processes: actions 97 to 112
-    UNBUILT(qvpScalarSAZD)
-    UNBUILT(qvpScalarSA)
-    UNBUILT(qvp1164CustomLookup)
-    UNBUILT(qvp1164DRIVE0)
-    UNBUILT(qvp1164DRIVE1)
-    UNBUILT(qvp1164DRIVEX)
-    UNBUILT(qvp1164DRIVEU)
-    UNBUILT(qvp1164Spike0)
-    UNBUILT(qvp1164Spike1)
-    UNBUILT(qvp1164SpikeU)
-    UNBUILT(qvp1164SpikeX)
-    UNBUILT(qvp1164Zero)
-    UNBUILT(qvp1164One)
-    UNBUILT(qvp1164U)
-    UNBUILT(qvp1164X)
-    UNBUILT(qvp1164JustCancelEvent)
+#include "kernel/core/actions/097_lookup_processes.inc"
 #include "kernel/core/actions/113_vital_processes.inc"
     // Priority-encoder and conditional one-byte processes: actions 121 to 128
     UNBUILT(qvp1164Priority0)
