@@ -12,6 +12,7 @@
 #include "kernel/core/signals.h"
 #include "kernel/core/ssa_process.h"
 #include "kernel/core/lookup_1164.h"
+#include "kernel/core/priority_process.h"
 #include "kernel/core/vhdl_triggers.h"
 #include "kernel/core/std_logic_tables.h"
 #include "kernel/core/triggers.h"
@@ -393,15 +394,7 @@ L_zero_action_is_undefined:   // 0
 #include "kernel/core/actions/094_native_processes.inc"
 #include "kernel/core/actions/097_lookup_processes.inc"
 #include "kernel/core/actions/113_vital_processes.inc"
-    // Priority-encoder and conditional one-byte processes: actions 121 to 128
-    UNBUILT(qvp1164Priority0)
-    UNBUILT(qvp1164Priority1)
-    UNBUILT(qvp1164Priority2)
-    UNBUILT(qvp1164Priority3)
-    UNBUILT(qvpCharIf)
-    UNBUILT(qvpCharElse)
-    UNBUILT(qvpCharArrayIf)
-    UNBUILT(qvpCharArrayElse)
+#include "kernel/core/actions/121_priority_processes.inc"
 #include "kernel/core/actions/129_native_processes.inc"
 #include "kernel/core/actions/130_signal_update.inc"
     // Verilog process triggers and edge groups: actions 138 to 148

@@ -5,6 +5,9 @@
 
 #include "kernel/core/assert_msg.h"
 #include "kernel/core/composite.h"
+#include "kernel/core/lookup_1164.h"
+#include "kernel/core/priority_process.h"
+#include "kernel/core/ssa_process.h"
 #include "kernel/core/time_wheel.h"
 #include "kernel/core/wheel_state.h"
 #include "kernel/load/arith/arith_builtins.h"
@@ -123,6 +126,13 @@ static const slot_binding kernel_slots[] = {
     BIND("init_array_desc", init_array_desc),
     BIND("init_array", init_array),
     BIND("make_td", make_td),
+    // Signal-assignment, lookup, priority-encoder and conditional processes.
+    BIND("init_sig_assign_char", init_sig_assign_char),
+    BIND("init_sig_assign_array", init_sig_assign_array),
+    BIND("init_1164_custom_lookup", init_1164_custom_lookup),
+    BIND("init_char_priority_encoder", init_char_priority_encoder),
+    BIND("init_char_if_else_process", init_char_if_else_process),
+    BIND("init_atomic_char_if_else_process", init_atomic_char_if_else_process),
 };
 #undef BIND
 

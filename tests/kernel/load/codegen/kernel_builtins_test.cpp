@@ -6,6 +6,9 @@
 #include "kernel/core/wheel_state.h"
 #include "kernel/load/codefile/builtin_table.h"
 #include "kernel/load/codegen/kernel_builtins.h"
+#include "kernel/core/lookup_1164.h"
+#include "kernel/core/priority_process.h"
+#include "kernel/core/ssa_process.h"
 
 std::vector<std::string> reports;
 
@@ -25,6 +28,13 @@ TEST(KernelBuiltins, BoundSlotsResolveToTheKernel)
                              "tarok_fadd", "tarok_fneq", "tarok_mod", "vl_urem", "tarok_div64_32",
                              "init_time_desc", "vl_init_td", "vl_malloc", "vl_max_of_tds"})
         EXPECT_NE(builtin_resolve(-1, builtin_lookup(name)), nullptr) << name;
+    // The specialised processes' creation built-ins, by slot.
+    EXPECT_EQ(builtin_resolve(-1, 333), reinterpret_cast<void *>(&init_sig_assign_char));
+    EXPECT_EQ(builtin_resolve(-1, 332), reinterpret_cast<void *>(&init_sig_assign_array));
+    EXPECT_EQ(builtin_resolve(-1, 330), reinterpret_cast<void *>(&init_1164_custom_lookup));
+    EXPECT_EQ(builtin_resolve(-1, 309), reinterpret_cast<void *>(&init_char_priority_encoder));
+    EXPECT_EQ(builtin_resolve(-1, 310), reinterpret_cast<void *>(&init_char_if_else_process));
+    EXPECT_EQ(builtin_resolve(-1, 311), reinterpret_cast<void *>(&init_atomic_char_if_else_process));
 }
 
 TEST(KernelBuiltins, GeneratedCodeScalesARealTimeThroughSlot228)
