@@ -12,6 +12,7 @@
 #include "kernel/core/signals.h"
 #include "kernel/core/ssa_process.h"
 #include "kernel/core/lookup_1164.h"
+#include "kernel/core/monitor_triggers.h"
 #include "kernel/core/priority_process.h"
 #include "kernel/core/vhdl_triggers.h"
 #include "kernel/core/std_logic_tables.h"
@@ -367,28 +368,23 @@ L_zero_action_is_undefined:   // 0
     UNBUILT(qvktVcdNet)
     UNBUILT(qvktVcdBit)
     UNBUILT(qvktVcdStdLogic)
-    UNBUILT(qvktToggleBit)
-    UNBUILT(qvktToggleStdLogic)
-    UNBUILT(qvktToggleNet)
+#include "kernel/core/actions/060_monitor_triggers.inc"
     UNBUILT(qvktPowerBit)
     UNBUILT(qvktPowerStdLogic)
     UNBUILT(qvktPowerNet)
-    UNBUILT(qvktFloatStdLogicBegin)
-    UNBUILT(qvktFloatStdLogicEnd)
-    UNBUILT(qvktFloatNetBegin)
-    UNBUILT(qvktFloatNetEnd)
+#include "kernel/core/actions/066_float_triggers.inc"
     UNBUILT(qvktContention)
     UNBUILT(qvktARCHIVE)
     UNBUILT(qvktARCHIVE_NET)
     UNBUILT(qvktARCHIVE_VREG)
-    UNBUILT(qvktCALC_DRIVING_VALUE)
+#include "kernel/core/actions/074_monitor_triggers.inc"
 #include "kernel/core/actions/075_monitor_triggers.inc"
     UNBUILT(qvktSignalRangeck)
     // VITAL acceleration events: actions 77 to 78
     UNBUILT(qvkeVitalTransport)
     UNBUILT(qvkeVitalPD)
     // Check events: actions 79 to 80
-    UNBUILT(qvkeFloatCheck)
+#include "kernel/core/actions/079_check_events.inc"
     UNBUILT(qvkeContentionLimit)
 #include "kernel/core/actions/081_vhdl_events.inc"
 #include "kernel/core/actions/094_native_processes.inc"
