@@ -10,6 +10,10 @@
 #include "kernel/core/process.h"
 #include "kernel/core/signal_update.h"
 #include "kernel/core/signals.h"
+#include "kernel/core/ssa_process.h"
+#include "kernel/core/lookup_1164.h"
+#include "kernel/core/monitor_triggers.h"
+#include "kernel/core/priority_process.h"
 #include "kernel/core/vhdl_triggers.h"
 #include "kernel/core/std_logic_tables.h"
 #include "kernel/core/triggers.h"
@@ -364,58 +368,29 @@ L_zero_action_is_undefined:   // 0
     UNBUILT(qvktVcdNet)
     UNBUILT(qvktVcdBit)
     UNBUILT(qvktVcdStdLogic)
-    UNBUILT(qvktToggleBit)
-    UNBUILT(qvktToggleStdLogic)
-    UNBUILT(qvktToggleNet)
+#include "kernel/core/actions/060_monitor_triggers.inc"
     UNBUILT(qvktPowerBit)
     UNBUILT(qvktPowerStdLogic)
     UNBUILT(qvktPowerNet)
-    UNBUILT(qvktFloatStdLogicBegin)
-    UNBUILT(qvktFloatStdLogicEnd)
-    UNBUILT(qvktFloatNetBegin)
-    UNBUILT(qvktFloatNetEnd)
+#include "kernel/core/actions/066_float_triggers.inc"
     UNBUILT(qvktContention)
     UNBUILT(qvktARCHIVE)
     UNBUILT(qvktARCHIVE_NET)
     UNBUILT(qvktARCHIVE_VREG)
-    UNBUILT(qvktCALC_DRIVING_VALUE)
+#include "kernel/core/actions/074_monitor_triggers.inc"
 #include "kernel/core/actions/075_monitor_triggers.inc"
     UNBUILT(qvktSignalRangeck)
     // VITAL acceleration events: actions 77 to 78
     UNBUILT(qvkeVitalTransport)
     UNBUILT(qvkeVitalPD)
     // Check events: actions 79 to 80
-    UNBUILT(qvkeFloatCheck)
+#include "kernel/core/actions/079_check_events.inc"
     UNBUILT(qvkeContentionLimit)
 #include "kernel/core/actions/081_vhdl_events.inc"
 #include "kernel/core/actions/094_native_processes.inc"
-    // Signal-assignment and std_logic lookup processes: actions 97 to 112
-    UNBUILT(qvpScalarSAZD)
-    UNBUILT(qvpScalarSA)
-    UNBUILT(qvp1164CustomLookup)
-    UNBUILT(qvp1164DRIVE0)
-    UNBUILT(qvp1164DRIVE1)
-    UNBUILT(qvp1164DRIVEX)
-    UNBUILT(qvp1164DRIVEU)
-    UNBUILT(qvp1164Spike0)
-    UNBUILT(qvp1164Spike1)
-    UNBUILT(qvp1164SpikeU)
-    UNBUILT(qvp1164SpikeX)
-    UNBUILT(qvp1164Zero)
-    UNBUILT(qvp1164One)
-    UNBUILT(qvp1164U)
-    UNBUILT(qvp1164X)
-    UNBUILT(qvp1164JustCancelEvent)
+#include "kernel/core/actions/097_lookup_processes.inc"
 #include "kernel/core/actions/113_vital_processes.inc"
-    // Priority-encoder and conditional one-byte processes: actions 121 to 128
-    UNBUILT(qvp1164Priority0)
-    UNBUILT(qvp1164Priority1)
-    UNBUILT(qvp1164Priority2)
-    UNBUILT(qvp1164Priority3)
-    UNBUILT(qvpCharIf)
-    UNBUILT(qvpCharElse)
-    UNBUILT(qvpCharArrayIf)
-    UNBUILT(qvpCharArrayElse)
+#include "kernel/core/actions/121_priority_processes.inc"
 #include "kernel/core/actions/129_native_processes.inc"
 #include "kernel/core/actions/130_signal_update.inc"
     // Verilog process triggers and edge groups: actions 138 to 148

@@ -2,6 +2,8 @@
 // general update and the firing of a signal's chains.
 #include "kernel/core/signal_update.h"
 
+#include "kernel/core/lookup_1164.h"
+
 #include <cstring>
 
 #include "kernel/core/action_table.h"
@@ -31,7 +33,6 @@ static void log_value_change_not_built(uint32_t, int32_t, const void *, const ty
 {
     routine_not_built("log_value_change");
 }
-static void general_form_not_built(process_rec *) { routine_not_built("lookup_use_general_form"); }
 static uint8_t vl_reader_not_built(signal_connection *)
 {
     routine_not_built("vl_net_value_for_reader");
@@ -46,7 +47,7 @@ static void vl_force_not_built(signal_rec *) { routine_not_built("vl_force_updat
 
 static const signal_update_hooks_t signal_update_hooks_defaults = {
     call_value_function,    call_char_function,     log_value_change_not_built,
-    general_form_not_built, vl_reader_not_built,    vl_to_verilog_not_built,
+    lookup_use_general_form, vl_reader_not_built,   vl_to_verilog_not_built,
     vl_select_not_built,    vl_force_not_built,
 };
 signal_update_hooks_t signal_update_hooks = signal_update_hooks_defaults;

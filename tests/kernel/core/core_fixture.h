@@ -10,6 +10,8 @@
 #include "kernel/core/core_message.h"
 #include "kernel/core/eval_act_tables.h"
 #include "kernel/core/fail_guard.h"
+#include "kernel/core/lookup_1164.h"
+#include "kernel/core/monitor_triggers.h"
 #include "kernel/core/process.h"
 #include "kernel/core/qv_actions.h"
 #include "kernel/core/signal_rec.h"
@@ -39,6 +41,8 @@ protected:
         dispatch_hooks_reset();
         driver_hooks_reset();
         signal_update_hooks_reset();
+        lookup_table_hooks_reset();
+        monitor_hooks_reset();
         signals_reset();
         vital_glitch_generation = 1;
         vl_schedule_hooks_reset();

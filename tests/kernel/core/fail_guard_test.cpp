@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "kernel/core/lookup_1164.h"
+
 namespace {
 
 using GuardTest = CoreTest;
@@ -56,7 +58,12 @@ TEST_F(GuardTest, NotBuiltDefaultsReportTheirRoutineAndFail)
     static int object;
     static const default_case cases[] = {
         {"log_value_change", [] { signal_update_hooks.log_value_change(1, 0, &object, nullptr); }},
-        {"lookup_use_general_form", [] { signal_update_hooks.lookup_use_general_form(nullptr); }},
+        {"bitslice_table_match",
+         [] {
+             int flag;
+             lookup_table_hooks.bitslice_table_match(&object, nullptr, 0, &flag);
+         }},
+        {"udp_table_lookup", [] { lookup_table_hooks.udp_table_lookup("p", &object, 0); }},
         {"vl_net_value_for_reader", [] { signal_update_hooks.vl_net_value_for_reader(nullptr); }},
         {"vl_vhdl_to_verilog_update",
          [] { signal_update_hooks.vl_vhdl_to_verilog_update(nullptr, nullptr, 0); }},

@@ -12,6 +12,9 @@
 #include "kernel/core/signals.h"
 #include "kernel/core/temp_heap.h"
 #include "kernel/core/triggers.h"
+#include "kernel/core/lookup_1164.h"
+#include "kernel/core/priority_process.h"
+#include "kernel/core/ssa_process.h"
 #include "kernel/core/time_wheel.h"
 #include "kernel/core/wheel_state.h"
 #include "kernel/load/arith/arith_builtins.h"
@@ -186,6 +189,13 @@ static const slot_binding kernel_slots[] = {
     BIND("tarok_sig_attr", tarok_sig_attr),
     BIND("tarok_sig_attr_array", tarok_sig_attr_array),
     BIND("tarok_sig_attr_record", tarok_sig_attr_record),
+    // Signal-assignment, lookup, priority-encoder and conditional processes.
+    BIND("init_sig_assign_char", init_sig_assign_char),
+    BIND("init_sig_assign_array", init_sig_assign_array),
+    BIND("init_1164_custom_lookup", init_1164_custom_lookup),
+    BIND("init_char_priority_encoder", init_char_priority_encoder),
+    BIND("init_char_if_else_process", init_char_if_else_process),
+    BIND("init_atomic_char_if_else_process", init_atomic_char_if_else_process),
 };
 #undef BIND
 

@@ -14,6 +14,9 @@
 #include "kernel/core/wheel_state.h"
 #include "kernel/load/codefile/builtin_table.h"
 #include "kernel/load/codegen/kernel_builtins.h"
+#include "kernel/core/lookup_1164.h"
+#include "kernel/core/priority_process.h"
+#include "kernel/core/ssa_process.h"
 
 std::vector<std::string> reports;
 
@@ -74,6 +77,13 @@ TEST(KernelBuiltins, BoundSlotsResolveToTheKernel)
     };
     for (const auto &f : fixed)
         EXPECT_EQ(builtin_resolve(-1, f.slot), f.address) << builtin_slot_name(f.slot);
+    // The specialised processes' creation built-ins, by slot.
+    EXPECT_EQ(builtin_resolve(-1, 333), reinterpret_cast<void *>(&init_sig_assign_char));
+    EXPECT_EQ(builtin_resolve(-1, 332), reinterpret_cast<void *>(&init_sig_assign_array));
+    EXPECT_EQ(builtin_resolve(-1, 330), reinterpret_cast<void *>(&init_1164_custom_lookup));
+    EXPECT_EQ(builtin_resolve(-1, 309), reinterpret_cast<void *>(&init_char_priority_encoder));
+    EXPECT_EQ(builtin_resolve(-1, 310), reinterpret_cast<void *>(&init_char_if_else_process));
+    EXPECT_EQ(builtin_resolve(-1, 311), reinterpret_cast<void *>(&init_atomic_char_if_else_process));
 }
 
 
