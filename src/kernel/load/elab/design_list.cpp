@@ -1,0 +1,64 @@
+#include "kernel/load/elab/design_list.h"
+
+#include <cstdlib>
+#include <cstring>
+
+design_list_entry *design_list;
+
+static char *copy_or(const char *text, const char *none)
+{
+    if (!text)
+        return none ? strdup(none) : nullptr;
+    return strdup(text);
+}
+
+design_list_entry *design_list_add(const char *library, const char *primary, const char *secondary)
+{
+    design_list_entry *e = (design_list_entry *)calloc(1, sizeof *e);
+    e->library = copy_or(library, "<null>");
+    e->primary = copy_or(primary, "<null>");
+    e->secondary = copy_or(secondary, nullptr);
+    e->next = design_list;
+    design_list = e;
+    return e;
+}
+
+void design_list_free_entry(design_list_entry *e)
+{
+    free(e->library);
+    free(e->primary);
+    free(e->secondary);
+    free(e);
+}
+
+void design_list_clear(void)
+{
+    while (design_list) {
+        design_list_entry *next = design_list->next;
+        design_list_free_entry(design_list);
+        design_list = next;
+    }
+}
+
+int design_list_two_word_form(unit_kind_fn kind_of)
+{
+    design_list_entry *a = design_list;
+    if (!a || !a->next)
+        return 0;
+    design_list_entry *b = a->next;
+    if (a->secondary || b->secondary || strcmp(a->library, b->library) != 0)
+        return 0;
+    int first = kind_of(a->library, a->primary, nullptr);
+    if (first != 'E' && first != 'v')
+        return 0;
+    if (kind_of(a->library, b->primary, nullptr))
+        return 0;
+    int second = kind_of(a->library, a->primary, b->primary);
+    if (second != 'A' && second != 'q')
+        return 0;
+    a->secondary = b->primary;
+    b->primary = nullptr;
+    a->next = b->next;
+    design_list_free_entry(b);
+    return 1;
+}
