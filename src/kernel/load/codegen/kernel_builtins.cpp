@@ -24,6 +24,7 @@
 #include "kernel/load/codefile/builtin_table.h"
 #include "kernel/load/codegen/codegen.h"
 #include "kernel/load/srcmap/srcmap.h"
+#include "kernel/verilog/vl_net_bind.h"
 #include "shared/base/messages.h"
 
 extern "C" uint64_t double_to_time(double value, int32_t unit);
@@ -240,6 +241,7 @@ static void bind_runtime_routines()
 int kernel_builtins_bind()
 {
     bind_runtime_routines();
+    vl_net_bind_kernel();
     int n = 0;
     for (const slot_binding &b : kernel_slots) {
         int slot = builtin_lookup(b.name);

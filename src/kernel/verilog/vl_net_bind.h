@@ -1,0 +1,9 @@
+// Binds the Verilog net code and the kernel's signal code to each other
+// where one calls the other: the nets queue VHDL signals through the signal
+// update queue, the signal code's force and select updates reach the nets'
+// bodies, and the lookup processes reach the truth-table matchers.
+#pragma once
+
+// Sets vl_net_hooks, signal_update_hooks and lookup_table_hooks entries whose
+// bodies exist; the rest keep their defaults. Called by the kernel's link.
+void vl_net_bind_kernel(void);
