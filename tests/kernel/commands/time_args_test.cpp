@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <unistd.h>
 
 #include "kernel/commands/time_args.h"
 #include "kernel/load/libmap/ini_file.h"
@@ -27,7 +28,8 @@ struct TimeArgs : ::testing::Test {
     }
     std::string ini(const char *body)
     {
-        std::string path = ::testing::TempDir() + "time_args_test.ini";
+        // One file per process: the cases of this program run side by side.
+        std::string path = ::testing::TempDir() + "time_args_test_" + std::to_string(getpid()) + ".ini";
         FILE *f = fopen(path.c_str(), "w");
         fputs(body, f);
         fclose(f);
