@@ -1,5 +1,5 @@
 // UDPs: Icarus Verilog's outputs for scripted inputs replayed through the
-// input-change rule, the Part's edge cases, and the UDP gate table.
+// input-change rule with its edge cases, and the UDP gate table.
 #include <gtest/gtest.h>
 
 #include <fstream>

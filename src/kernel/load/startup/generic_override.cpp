@@ -44,7 +44,7 @@ static char *heap_strndup(const char *text, size_t length)
 int generic_path_compare(const generic_rec *a, const generic_rec *b, int length_flag)
 {
     int common = a->part_count < b->part_count ? a->part_count : b->part_count;
-    // Parts are innermost first: the outermost of the common ones is at
+    // Path components are innermost first: the outermost common one is at
     // index common - 1.
     for (int i = common - 1; i >= 0; i--) {
         int c = strcasecmp(a->parts[i], b->parts[i]);

@@ -81,7 +81,7 @@ static void clear_text(char **slot)
 }
 
 // After collect_library_options the saved words, the start-up command, the
-// trace tag and the foreign specifications live in the kernel's memory.
+// trace tag and the -foreign entries live in the kernel's memory.
 static int options_collected = 0;
 
 static void clear_collected(char **slot)
@@ -763,7 +763,7 @@ void collect_library_options()
         free(saved_argv[i]);
     free(saved_argv);
     saved_argv = copies;
-    // The start-up command, the trace tag and the foreign specifications
+    // The start-up command, the trace tag and the -foreign entries
     // join the saved words in the kernel's memory.
     options_collected = 1;
     move_to_kernel(&startup_options.do_command);

@@ -23,7 +23,7 @@ int du_load_abort;
 du_rec *du_elaborating;
 
 // NOT-BUILT: running a package's elaboration code needs the unit-code
-// runner; foreign specifications need the foreign interface. Each default
+// runner; -foreign entries need the foreign interface. Each default
 // makes a fatal report naming the routine.
 static int nb_elaborate(du_rec *)
 {
@@ -243,10 +243,10 @@ void foreign_list_add(const char *text)
     long key = 0;
     if (sscanf(text, "%ld", &key) != 1)
         return;
-    const char *spec = strchr(text, ' ');
+    const char *entry = strchr(text, ' ');
     foreign_item *f = static_cast<foreign_item *>(mem_zalloc(sizeof(foreign_item)));
     f->key = key;
-    f->address = du_hooks.load_foreign(spec ? spec + 1 : "");
+    f->address = du_hooks.load_foreign(entry ? entry + 1 : "");
     f->next = foreign_items;
     foreign_items = f;
 }

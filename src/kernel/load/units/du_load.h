@@ -50,8 +50,8 @@ struct du_loader_hooks {
     // Runs the unit's elaboration code with the package's region current;
     // 0 on success.
     int (*elaborate_package_code)(du_rec *unit);
-    // Loads a foreign specification and gives its address (null on failure).
-    void *(*load_foreign)(const char *specification);
+    // Loads a foreign entry (its text after the key) and gives its address (null on failure).
+    void *(*load_foreign)(const char *entry_text);
 };
 extern du_loader_hooks du_hooks;
 

@@ -831,7 +831,7 @@ bool deltype()
     return syntax_error();
 }
 
-// A timing-check port: port spec, or ( COND [QSTRING] condition port-spec ).
+// A timing-check port: a port, or ( COND [QSTRING] condition port ).
 bool tc_port(sdf_port_rec **out)
 {
     if (!accept('('))
