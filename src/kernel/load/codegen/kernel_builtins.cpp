@@ -20,6 +20,7 @@
 #include "kernel/load/arith/arith_builtins.h"
 #include "kernel/load/arith/type_desc_builtins.h"
 #include "kernel/load/elab/elab_builtins.h"
+#include "kernel/load/elab/signal_create.h"
 #include "kernel/load/hier/hier.h"
 #include "kernel/load/units/du_load.h"
 #include "kernel/load/codefile/builtin_table.h"
@@ -152,6 +153,8 @@ static const slot_binding kernel_slots[] = {
     BIND("tarok_set_timeout", tarok_set_timeout),
     BIND("tarok_test_timeout", tarok_test_timeout),
     BIND("tarok_clear_timeout", tarok_clear_timeout),
+    // Signal and port creation.
+    BIND("create_signal", create_signal),
     // Signals: drivers, assignments and attributes.
     BIND("tarok_create_scalar_driver", tarok_create_scalar_driver),
     BIND("tarok_create_int64_driver", tarok_create_int64_driver),
