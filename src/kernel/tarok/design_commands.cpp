@@ -190,6 +190,7 @@ void design_commands_bind(void)
     startup_hooks.load_abort = load_abort_to_loader;
     hier_hooks.running_region = running_process_region;
     process_hooks.current_region = elaboration_region;
+    process_hooks.region_link_process = region_link_process;
     restart_resets[RR_VHDL_FILES].reset = vhdl_file_close_all_step;
     du_quiet = startup_options.quiet;
 }

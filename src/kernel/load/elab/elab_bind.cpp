@@ -30,7 +30,11 @@ static void codegen_reset_step(int) { codegen_reset(); }
 static void dep_list_clear_step(int) { dep_list_clear(); }
 static void libmap_clear_step(int) { libmap_clear(); }
 static void lib_release_all_step(int) { lib_release_all(); }
-static void mem_release_pools_step(int) { mem_release_pools(); }
+static void mem_release_pools_step(int)
+{
+    region_nodes_reset();
+    mem_release_pools();
+}
 static void du_reload_changed_step(int full) { du_reload_changed(full); }
 static void srcmap_reset_step(int) { srcmap_reset(); }
 

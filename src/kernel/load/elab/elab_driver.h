@@ -58,6 +58,14 @@ void init_region_signals(hier_rec *region);
 void init_design_signals(void);
 void reset_elab_port_list(void);
 
+// The list of named processes of a region (at the region's process word).
+struct process_rec;
+void region_link_process(process_rec *process, void *region);
+void region_unlink_process(process_rec *process);
+// The next process of the region's list (*cursor null: the first), or null.
+process_rec *region_next_process(void *region, void **cursor);
+void region_nodes_reset(void);
+
 // Verilog elaboration messages: "# ERROR: ..." with the current region
 // (sets elab_error), "WARNING: ..." with it (sets nothing).
 void vl_elab_error(const char *format, ...) __attribute__((format(printf, 1, 2)));
