@@ -2,6 +2,7 @@
 // libraries, the interpreter with the kernel's commands, the unknown-command
 // handler, the shell's client channel and the command loop on a stream.
 #include "kernel/tarok/kernel_main.h"
+#include "kernel/tarok/design_commands.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -147,6 +148,7 @@ Tcl_Interp *kernel_tcl_init(const char *init_file)
     Tcl_CreateObjCommand(interp, "SetTAROKClient", SetTAROKClientCmd, nullptr, nullptr);
     Tcl_CreateObjCommand(interp, "tvr_StartLoadMsg", StartLoadMsgCmd, nullptr, nullptr);
     Tcl_CreateObjCommand(interp, "tvr_LoadCompleteMsg", LoadCompleteMsgCmd, nullptr, nullptr);
+    design_commands_register(interp);
     if (init_file && *init_file && access(init_file, R_OK) == 0) {
         if (Tcl_EvalFile(interp, init_file) != TCL_OK)
             transcript_printf("Error in %s: %s\n", init_file, Tcl_GetStringResult(interp));

@@ -21,6 +21,7 @@
 #include "kernel/load/arith/type_desc_builtins.h"
 #include "kernel/load/elab/elab_builtins.h"
 #include "kernel/load/elab/signal_create.h"
+#include "kernel/load/elab/instantiate.h"
 #include "kernel/load/hier/hier.h"
 #include "kernel/load/units/du_load.h"
 #include "kernel/load/codefile/builtin_table.h"
@@ -45,6 +46,7 @@ static const slot_binding kernel_slots[] = {
     // The design-unit loader.
     BIND("set_export_table", set_export_table),
     BIND("Config_indirect_call", Config_indirect_call),
+    BIND("instantiate", instantiate),
     // The design hierarchy.
     BIND("QvValOf", QvValOf),
     BIND("QvTdOf", QvTdOf),
