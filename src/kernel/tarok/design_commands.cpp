@@ -5,6 +5,7 @@
 #include "kernel/core/kernel_run.h"
 #include "kernel/core/process.h"
 #include "kernel/load/codegen/kernel_builtins.h"
+#include "kernel/load/elab/elab_builtins.h"
 #include "kernel/load/elab/elab_driver.h"
 #include "kernel/load/elab/instantiate.h"
 #include "kernel/load/foreign/dl_libs.h"
@@ -185,6 +186,8 @@ void design_commands_bind(void)
 {
     kernel_builtins_bind();
     elab_bind();
+    elab_hooks.elab_run_unit_code = elab_run_unit_code;
+    elab_builtin_hooks.hier_hide_nodebug = hier_hide_nodebug;
     startup_hooks.refresh_context = refresh_context;
     startup_hooks.foreign_specs_free = foreign_specs_free;
     startup_hooks.load_abort = load_abort_to_loader;

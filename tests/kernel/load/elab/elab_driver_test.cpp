@@ -4,6 +4,7 @@
 // precision, a self-instantiating unit, the no-debug walks and deep
 // hierarchies.
 #include "kernel/load/elab/elab_driver.h"
+#include "kernel/load/elab/elab_builtins.h"
 
 #include "design_kit.h"
 #include "kernel/core/assert_msg.h"
@@ -49,19 +50,13 @@ void capture_report(const char *text, int length) { output.append(text, (size_t)
 // Elaboration code: C stand-ins by primary name, else the unit's own code.
 typedef int (*elab_code_fn)(du_rec *unit);
 std::map<std::string, elab_code_fn> c_code;
-int code_depth;
-int32_t frames[600][64];
-int32_t links[600][64];
 
 int run_unit(du_rec *u)
 {
     auto it = c_code.find(u->primary_name);
     if (it != c_code.end())
         return it->second(u);
-    int d = code_depth++;
-    cg_call_process_code_small(links[d], frames[d], u->entry);
-    code_depth--;
-    return 1;
+    return elab_run_unit_code(u);
 }
 
 const char empty_code[] = "L3:\n  SIM_ENTRY\n  RETURN\n";
@@ -145,11 +140,11 @@ struct ElabDriver : ::testing::Test {
         report_hooks.write_assert = capture_report;
         c_code.clear();
         output.clear();
-        code_depth = 0;
         put(std::string(".library ") + tmp.str() + "/std\n.unit P standard\n.attr V 7\n" + empty_code);
         settings("");
         interp = Tcl_CreateInterp();
         design_commands_register(interp);
+        elab_hooks.elab_run_unit_code = run_unit;
         load_failed = -1000;
         du_quiet = 1;
     }
@@ -253,26 +248,21 @@ int fatal_in_code(du_rec *)
     rt_report(SEV_FATAL, "elaboration went wrong");
     return 1;
 }
-int range_error_in_code(du_rec *)
-{
-    // A run-time error in elaboration code comes back as a failed run.
-    core_printf("Value 11 is out of range 0 to 10 while elaborating region: /bad\n");
-    return 0;
-}
 
 TEST_F(ElabDriver, ErrorPathsFailTheLoad)
 {
     put(std::string(".unit P pkg\n.attr V 1\n") + empty_code);
     put(std::string(".unit A boom rtl\n.pattr V 1\n.attr V 2\n") + empty_code);
-    put(std::string(".unit A bad rtl\n.pattr V 1\n.attr V 2\n") + empty_code);
+    // Generated elaboration code making a fatal run-time report.
+    put(".unit A bad rtl\n.pattr V 1\n.attr V 2\nSTATIC_LABEL L100\n.asciz \"Value 11 is out of range 0 to 10\"\n"
+        "L3:\n  SIM_ENTRY\n  C_PARAM #4\n  C_PARAM L100\n  C_CALL_PROC @assert_msg\n  RETURN\n");
     c_code["boom"] = fatal_in_code;
-    c_code["bad"] = range_error_in_code;
     const ErrorCase cases[] = {
         {"package as top", "LoadDesign work.pkg",
          "Top-level design unit 'pkg' must be an ENTITY, CONFIGURATION, or MODULE."},
         {"missing unit", "LoadDesign work.nothere", "Could not find"},
         {"fatal report", "LoadDesign work.boom", "elaboration went wrong"},
-        {"range error", "LoadDesign work.bad", "while elaborating region: /bad"},
+        {"range error", "LoadDesign work.bad", "Value 11 is out of range 0 to 10"},
     };
     for (const ErrorCase &c : cases) {
         SCOPED_TRACE(c.name);
@@ -290,6 +280,7 @@ TEST_F(ElabDriver, ErrorPathsFailTheLoad)
     EXPECT_NE(output.find("FATAL ERROR while loading design\n"), std::string::npos) << output;
     output.clear();
     tcl("LoadDesign work.bad");
+    EXPECT_NE(output.find(" while elaborating region: /bad\n"), std::string::npos) << output;
     EXPECT_EQ(output.find("FATAL ERROR"), std::string::npos) << output;
 }
 
