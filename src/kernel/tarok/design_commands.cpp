@@ -182,6 +182,13 @@ static hier_rec *running_process_region(void)
 
 static void vhdl_file_close_all_step(int) { vhdl_file_close_all(); }
 
+// The end of the command loop closes the design.
+static void close_design_at_exit(void)
+{
+    if (design_loaded_once || root_region)
+        reset_kernel(1);
+}
+
 void design_commands_bind(void)
 {
     kernel_builtins_bind();
@@ -191,6 +198,7 @@ void design_commands_bind(void)
     startup_hooks.refresh_context = refresh_context;
     startup_hooks.foreign_specs_free = foreign_specs_free;
     startup_hooks.load_abort = load_abort_to_loader;
+    startup_hooks.restart_full_reset = close_design_at_exit;
     hier_hooks.running_region = running_process_region;
     process_hooks.current_region = elaboration_region;
     process_hooks.region_link_process = region_link_process;

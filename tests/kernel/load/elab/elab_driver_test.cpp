@@ -30,6 +30,7 @@
 #include <gtest/gtest.h>
 #include <tcl.h>
 
+#include <pthread.h>
 #include <sys/stat.h>
 #include <utime.h>
 
@@ -370,6 +371,31 @@ TEST_F(ElabDriver, SelfInstantiationIsRefusedAtDepth500)
     output.clear();
     EXPECT_EQ(tcl("LoadDesign work.ticker"), TCL_OK) << output;
     EXPECT_EQ(output.find("!!"), std::string::npos) << output;
+}
+
+// The 500 nested elaborations fit a thread stack of the default 8 MB.
+void *load_selfinst(void *result)
+{
+    design_list_add("work", "selfinst", nullptr);
+    load_failed = 0;
+    *static_cast<int *>(result) = elaborate_design("/");
+    return nullptr;
+}
+
+TEST_F(ElabDriver, SelfInstantiationFitsTheDefaultStack)
+{
+    put(selfinst);
+    pthread_attr_t attr;
+    pthread_attr_init(&attr);
+    ASSERT_EQ(pthread_attr_setstacksize(&attr, 8u << 20), 0);
+    pthread_t thread;
+    int result = -1;
+    ASSERT_EQ(pthread_create(&thread, &attr, load_selfinst, &result), 0);
+    pthread_join(thread, nullptr);
+    pthread_attr_destroy(&attr);
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(count(output, "!! ERROR: Instantiation depth is 500"), 1);
+    EXPECT_EQ(instantiation_depth, 0);
 }
 
 // A no-debug unit instantiating a debug one: the Debug module message, the
