@@ -285,6 +285,36 @@ TEST_F(ElabDriver, ErrorPathsFailTheLoad)
     EXPECT_EQ(output.find("FATAL ERROR"), std::string::npos) << output;
 }
 
+// The split form a foreign host uses: its own root, one more unit loaded
+// into it under an instance name, then the end of elaboration.
+TEST_F(ElabDriver, SplitFormLoadsAUnitIntoTheHostsRegion)
+{
+    put(ticker);
+    kernel_reset_for_restart(1);
+    load_failed = 0;
+    begin_elaboration();
+    EXPECT_EQ(loading_flag, 0);
+    EXPECT_EQ(elaborating, 1);
+    root_region = current_region = hier_new_root("/", nullptr);
+    design_list_add("work", "ticker", nullptr);
+    hier_rec *r = elaborate_unit(design_list, "Inst1");
+    ASSERT_NE(r, nullptr) << output;
+    EXPECT_STREQ(hier_full_path(r, nullptr, 0), "/inst1");
+    EXPECT_EQ(end_elaboration(), 0) << output;
+    EXPECT_EQ(current_region, r);
+    EXPECT_EQ(elaborating, 0);
+    output.clear();
+    run_to(15);
+    EXPECT_EQ(count(output, "tick"), 2) << output;
+    // A unit the library does not hold.
+    design_list_add("work", "nothere", nullptr);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(elaborate_unit(design_list, "x"), nullptr);
+    output += testing::internal::GetCapturedStdout();
+    EXPECT_NE(output.find("Error: Could not find "), std::string::npos) << output;
+    EXPECT_EQ(load_failed, 1);
+}
+
 TEST_F(ElabDriver, EndElaborationWithoutRegion)
 {
     root_region = nullptr;
