@@ -5,6 +5,7 @@
 #include "kernel/core/kernel_run.h"
 #include "kernel/core/process.h"
 #include "kernel/load/codegen/kernel_builtins.h"
+#include "kernel/load/elab/elab_builtins.h"
 #include "kernel/load/elab/elab_driver.h"
 #include "kernel/load/elab/instantiate.h"
 #include "kernel/load/foreign/dl_libs.h"
@@ -181,13 +182,23 @@ static hier_rec *running_process_region(void)
 
 static void vhdl_file_close_all_step(int) { vhdl_file_close_all(); }
 
+// The end of the command loop closes the design.
+static void close_design_at_exit(void)
+{
+    if (design_loaded_once || root_region)
+        reset_kernel(1);
+}
+
 void design_commands_bind(void)
 {
     kernel_builtins_bind();
     elab_bind();
+    elab_hooks.elab_run_unit_code = elab_run_unit_code;
+    elab_builtin_hooks.hier_hide_nodebug = hier_hide_nodebug;
     startup_hooks.refresh_context = refresh_context;
     startup_hooks.foreign_specs_free = foreign_specs_free;
     startup_hooks.load_abort = load_abort_to_loader;
+    startup_hooks.restart_full_reset = close_design_at_exit;
     hier_hooks.running_region = running_process_region;
     process_hooks.current_region = elaboration_region;
     process_hooks.region_link_process = region_link_process;

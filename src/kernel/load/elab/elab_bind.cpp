@@ -6,6 +6,7 @@
 #include "kernel/core/kernel_run.h"
 #include "kernel/load/codegen/codegen.h"
 #include "kernel/load/elab/instantiate.h"
+#include "kernel/load/elab/signal_create.h"
 #include "kernel/load/hier/hier.h"
 #include "kernel/load/libmap/lib_mapping.h"
 #include "kernel/load/srcmap/srcmap.h"
@@ -46,6 +47,8 @@ void elab_bind(void)
     kernel_init_hooks.reset_verilog_ports = reset_elab_port_list;
     kernel_init_hooks.init_design_signals = init_design_signals;
     kernel_reset_hooks.design_list_clear = design_list_clear;
+    kernel_reset_hooks.creation_tables_reset = signal_create_reset;
+    signal_create_hooks.elab_signal_list_push = elab_signal_list_push;
     restart_resets[RR_CODEGEN].reset = codegen_reset_step;
     restart_resets[RR_DEP_LIST].reset = dep_list_clear_step;
     restart_resets[RR_LIBMAP].reset = libmap_clear_step;

@@ -235,6 +235,7 @@ int load_std_standard(void)
     current_region = kept;
     if (!u)
         return 0;
+    u->elab_count = 0;
     std_standard_unit = u;
     return 1;
 }

@@ -4,6 +4,7 @@
 // precision, a self-instantiating unit, the no-debug walks and deep
 // hierarchies.
 #include "kernel/load/elab/elab_driver.h"
+#include "kernel/load/elab/elab_builtins.h"
 
 #include "design_kit.h"
 #include "kernel/core/assert_msg.h"
@@ -29,6 +30,7 @@
 #include <gtest/gtest.h>
 #include <tcl.h>
 
+#include <pthread.h>
 #include <sys/stat.h>
 #include <utime.h>
 
@@ -49,19 +51,13 @@ void capture_report(const char *text, int length) { output.append(text, (size_t)
 // Elaboration code: C stand-ins by primary name, else the unit's own code.
 typedef int (*elab_code_fn)(du_rec *unit);
 std::map<std::string, elab_code_fn> c_code;
-int code_depth;
-int32_t frames[600][64];
-int32_t links[600][64];
 
 int run_unit(du_rec *u)
 {
     auto it = c_code.find(u->primary_name);
     if (it != c_code.end())
         return it->second(u);
-    int d = code_depth++;
-    cg_call_process_code_small(links[d], frames[d], u->entry);
-    code_depth--;
-    return 1;
+    return elab_run_unit_code(u);
 }
 
 const char empty_code[] = "L3:\n  SIM_ENTRY\n  RETURN\n";
@@ -145,11 +141,11 @@ struct ElabDriver : ::testing::Test {
         report_hooks.write_assert = capture_report;
         c_code.clear();
         output.clear();
-        code_depth = 0;
         put(std::string(".library ") + tmp.str() + "/std\n.unit P standard\n.attr V 7\n" + empty_code);
         settings("");
         interp = Tcl_CreateInterp();
         design_commands_register(interp);
+        elab_hooks.elab_run_unit_code = run_unit;
         load_failed = -1000;
         du_quiet = 1;
     }
@@ -253,26 +249,21 @@ int fatal_in_code(du_rec *)
     rt_report(SEV_FATAL, "elaboration went wrong");
     return 1;
 }
-int range_error_in_code(du_rec *)
-{
-    // A run-time error in elaboration code comes back as a failed run.
-    core_printf("Value 11 is out of range 0 to 10 while elaborating region: /bad\n");
-    return 0;
-}
 
 TEST_F(ElabDriver, ErrorPathsFailTheLoad)
 {
     put(std::string(".unit P pkg\n.attr V 1\n") + empty_code);
     put(std::string(".unit A boom rtl\n.pattr V 1\n.attr V 2\n") + empty_code);
-    put(std::string(".unit A bad rtl\n.pattr V 1\n.attr V 2\n") + empty_code);
+    // Generated elaboration code making a fatal run-time report.
+    put(".unit A bad rtl\n.pattr V 1\n.attr V 2\nSTATIC_LABEL L100\n.asciz \"Value 11 is out of range 0 to 10\"\n"
+        "L3:\n  SIM_ENTRY\n  C_PARAM #4\n  C_PARAM L100\n  C_CALL_PROC @assert_msg\n  RETURN\n");
     c_code["boom"] = fatal_in_code;
-    c_code["bad"] = range_error_in_code;
     const ErrorCase cases[] = {
         {"package as top", "LoadDesign work.pkg",
          "Top-level design unit 'pkg' must be an ENTITY, CONFIGURATION, or MODULE."},
         {"missing unit", "LoadDesign work.nothere", "Could not find"},
         {"fatal report", "LoadDesign work.boom", "elaboration went wrong"},
-        {"range error", "LoadDesign work.bad", "while elaborating region: /bad"},
+        {"range error", "LoadDesign work.bad", "Value 11 is out of range 0 to 10"},
     };
     for (const ErrorCase &c : cases) {
         SCOPED_TRACE(c.name);
@@ -290,7 +281,38 @@ TEST_F(ElabDriver, ErrorPathsFailTheLoad)
     EXPECT_NE(output.find("FATAL ERROR while loading design\n"), std::string::npos) << output;
     output.clear();
     tcl("LoadDesign work.bad");
+    EXPECT_NE(output.find(" while elaborating region: /bad\n"), std::string::npos) << output;
     EXPECT_EQ(output.find("FATAL ERROR"), std::string::npos) << output;
+}
+
+// The split form a foreign host uses: its own root, one more unit loaded
+// into it under an instance name, then the end of elaboration.
+TEST_F(ElabDriver, SplitFormLoadsAUnitIntoTheHostsRegion)
+{
+    put(ticker);
+    kernel_reset_for_restart(1);
+    load_failed = 0;
+    begin_elaboration();
+    EXPECT_EQ(loading_flag, 0);
+    EXPECT_EQ(elaborating, 1);
+    root_region = current_region = hier_new_root("/", nullptr);
+    design_list_add("work", "ticker", nullptr);
+    hier_rec *r = elaborate_unit(design_list, "Inst1");
+    ASSERT_NE(r, nullptr) << output;
+    EXPECT_STREQ(hier_full_path(r, nullptr, 0), "/inst1");
+    EXPECT_EQ(end_elaboration(), 0) << output;
+    EXPECT_EQ(current_region, r);
+    EXPECT_EQ(elaborating, 0);
+    output.clear();
+    run_to(15);
+    EXPECT_EQ(count(output, "tick"), 2) << output;
+    // A unit the library does not hold.
+    design_list_add("work", "nothere", nullptr);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(elaborate_unit(design_list, "x"), nullptr);
+    output += testing::internal::GetCapturedStdout();
+    EXPECT_NE(output.find("Error: Could not find "), std::string::npos) << output;
+    EXPECT_EQ(load_failed, 1);
 }
 
 TEST_F(ElabDriver, EndElaborationWithoutRegion)
@@ -379,6 +401,31 @@ TEST_F(ElabDriver, SelfInstantiationIsRefusedAtDepth500)
     output.clear();
     EXPECT_EQ(tcl("LoadDesign work.ticker"), TCL_OK) << output;
     EXPECT_EQ(output.find("!!"), std::string::npos) << output;
+}
+
+// The 500 nested elaborations fit a thread stack of the default 8 MB.
+void *load_selfinst(void *result)
+{
+    design_list_add("work", "selfinst", nullptr);
+    load_failed = 0;
+    *static_cast<int *>(result) = elaborate_design("/");
+    return nullptr;
+}
+
+TEST_F(ElabDriver, SelfInstantiationFitsTheDefaultStack)
+{
+    put(selfinst);
+    pthread_attr_t attr;
+    pthread_attr_init(&attr);
+    ASSERT_EQ(pthread_attr_setstacksize(&attr, 8u << 20), 0);
+    pthread_t thread;
+    int result = -1;
+    ASSERT_EQ(pthread_create(&thread, &attr, load_selfinst, &result), 0);
+    pthread_join(thread, nullptr);
+    pthread_attr_destroy(&attr);
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(count(output, "!! ERROR: Instantiation depth is 500"), 1);
+    EXPECT_EQ(instantiation_depth, 0);
 }
 
 // A no-debug unit instantiating a debug one: the Debug module message, the
