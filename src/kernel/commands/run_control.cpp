@@ -24,8 +24,6 @@
 int64_t stop_time = END_OF_TIME;
 int64_t pending_stop_time = -1;
 int     stop_time_active = 1;
-int     step_mode = 0;
-int     step_over = 0;
 int     rearm_pending = 0;
 int     run_active = 0;
 int     stop_command_seen = 0;
@@ -84,6 +82,7 @@ run_hooks_t run_hooks;
 
 void run_hooks_reset(void)
 {
+    run_hooks.kernel_run = kernel_run;
     run_hooks.bp_count = bp_none;
     run_hooks.bp_insert_all = bp_nothing_to_arm;
     run_hooks.bp_remove_all = bp_nothing_to_arm;
@@ -238,10 +237,11 @@ void run_report_fatal(char *buffer)
 // After a run: the environment and process of the stopping process.
 static void follow_current_process(void)
 {
-    if (!current_process)
+    process_rec *p = active_process_head();
+    if (!p)
         return;
-    cb_list_call_arg(&env_change_hooks, run_hooks.process_scope(current_process));
-    cb_list_call_arg(&process_change_hooks, current_process);
+    cb_list_call_arg(&env_change_hooks, run_hooks.process_scope(p));
+    cb_list_call_arg(&process_change_hooks, p);
 }
 
 static void record_position_no_file(void)
@@ -267,7 +267,7 @@ int run_drive(char *buffer)
     } else {
         cb_list_call(&run_start_hooks);
         if (run_hooks.bp_count() > 0 && bp_global_enable) {
-            if (current_process) {
+            if (active_process_head()) {
                 const char *file;
                 long line;
                 int vhdl;
@@ -275,7 +275,7 @@ int run_drive(char *buffer)
             } else {
                 step_over = 0;
             }
-            if (current_process && !step_over) {
+            if (active_process_head() && !step_over) {
                 step_mode = 1;
                 rearm_pending = 1;
             } else {
@@ -293,7 +293,7 @@ int run_drive(char *buffer)
             break;
         }
         int stepping = step_mode;
-        uint32_t status = kernel_run();
+        uint32_t status = run_hooks.kernel_run();
         int again = 0;
         switch (status) {
         case RUN_OK:
@@ -739,7 +739,7 @@ void run_prepare(void)
     step_over = 0;
     cb_list_call(&run_start_hooks);
     if (run_hooks.bp_count() > 0 && bp_global_enable) {
-        if (!current_process) {
+        if (!active_process_head()) {
             run_hooks.bp_insert_all();
         } else {
             const char *file;
@@ -756,7 +756,7 @@ int run_until_stop(void)
 {
     int status = RUN_FATAL;
     while (!fatal_stop) {
-        status = (int)kernel_run();
+        status = (int)run_hooks.kernel_run();
         if (status != RUN_STEP && status != RUN_BUILTIN_STEP)
             break;
         if (!rearm_pending) {
@@ -785,7 +785,7 @@ int run_step(int over)
     } else if (t > stop_time) {
         stop_time = t;
     }
-    last_async_status = (int)kernel_run();
+    last_async_status = (int)run_hooks.kernel_run();
     return last_async_status;
 }
 

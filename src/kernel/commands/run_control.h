@@ -6,14 +6,17 @@
 #include <cstdint>
 #include <tcl.h>
 
+#include "kernel/core/qv_actions.h"
+
 struct hier_rec;
 
 // ---- Run-control state ----
 extern int64_t stop_time;              // ticks; the largest time when none
 extern int64_t pending_stop_time;      // the stop time of the last run command, -1 when none
 extern int     stop_time_active;
-extern int     step_mode;
-extern int     step_over;
+// The dispatcher's single-step flag and step-over word.
+inline int32_t &step_mode = tarok_single_step;
+inline int     &step_over = bp_step_over;
 extern int     rearm_pending;
 extern int     run_active;
 extern int     stop_command_seen;
@@ -75,6 +78,8 @@ void set_quit_state(int word);
 
 // What run control asks of its neighbours.
 struct run_hooks_t {
+    // The kernel's dispatch loop (the core's kernel_run).
+    uint32_t (*kernel_run)(void);
     // Breakpoints: how many exist, arming and disarming around a run, and
     // the report of a break at the current code address (message into the
     // buffer; break_reported says whether it counts).
