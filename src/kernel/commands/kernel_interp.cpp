@@ -15,6 +15,7 @@
 #include "kernel/commands/transcript_output.h"
 #include "kernel/core/assert_msg.h"
 #include "kernel/core/fail_guard.h"
+#include "kernel/core/process.h"
 #include "kernel/load/libmap/ini_file.h"
 #include "kernel/load/startup/options.h"
 #include "kernel/util/callback_lists.h"
@@ -213,6 +214,22 @@ int tvr_unknown_cmd(ClientData, Tcl_Interp *interp, int, const char **)
 
 // ------------------------------------------------------------ creation
 
+// The stored current environment follows every change of context.
+static void store_environment(void *environment, void *)
+{
+    current_environment = (hier_rec *)environment;
+}
+
+static int run_command_in_progress(void)
+{
+    return run_active;
+}
+
+static void arm_breakpoints(void)
+{
+    run_hooks.bp_insert_all();
+}
+
 static void set_from_env(Tcl_Interp *interp, const char *var, const char *env)
 {
     const char *value = getenv(env);
@@ -256,5 +273,8 @@ Tcl_Interp *kernel_tcl_init(const char *init_file)
         Tcl_ResetResult(interp);
     }
     register_kernel_commands(interp);
+    cb_list_add(&env_change_hooks, store_environment, nullptr);
+    process_hooks.run_command_active = run_command_in_progress;
+    process_hooks.bp_insert_all = arm_breakpoints;
     return interp;
 }
