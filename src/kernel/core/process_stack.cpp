@@ -1,5 +1,7 @@
 #include "kernel/core/process_stack.h"
 
+#include "kernel/core/process_frames.h"
+
 #include "kernel/core/assert_msg.h"
 #include "kernel/core/core_alloc.h"
 #include "shared/base/type_desc.h"
@@ -30,37 +32,14 @@ int in_stack_switch_code(const void *address)
     return a >= (uintptr_t)resume_process_stack && a < (uintptr_t)resume_process_stack_end;
 }
 
-// The segment of a suspension: the one the process was resumed from when
-// its size fits, else a new one.
-static saved_stack_segment *stack_segment_alloc(uint32_t size)
-{
-    saved_stack_segment *s = (saved_stack_segment *)current_saved_stack;
-    current_saved_stack = nullptr;
-    if (s && s->size == size)
-        return s;
-    if (s) {
-        core_free(s->buffer);
-        core_free(s);
-    }
-    s = (saved_stack_segment *)core_free_alloc(sizeof *s);
-    s->size = size;
-    s->buffer = core_free_alloc(size ? size : 1);
-    return s;
-}
-
 saved_stack_segment *stack_suspend_prepare(int status, uintptr_t top, uintptr_t bottom)
 {
     queue_stop_process(status);
-    QvProcState *state = proc_desc;
-    if (!state)
+    if (!proc_desc)
         return nullptr;   // no native process to keep the stack in
-    saved_stack_segment *s = stack_segment_alloc((uint32_t)(top - bottom));
-    s->top = top;
-    s->bottom = bottom;
-    state->saved_stack = s;
-    state->temp_heap_save = temp_heap_save();
-    mark_current_process_stopped();
-    return s;
+    if (!stack_segment_alloc(top, bottom))
+        return nullptr;
+    return stack_segment_last();
 }
 
 // The copied range is free stack again for the kernel: what the suspended
@@ -158,6 +137,7 @@ void pop_temp_frame(int release)
     saved_stack_segment *s = (saved_stack_segment *)current_saved_stack;
     if (!s)
         return;
+    saved_frames_release((saved_frame *)s->temps);
     s->temps = nullptr;
     if (release) {
         core_free(s->buffer);
