@@ -1,7 +1,6 @@
 #include "kernel/core/triggers.h"
 
 #include "kernel/core/action_table.h"
-#include "kernel/core/composite.h"
 #include "kernel/core/core_alloc.h"
 #include "kernel/core/process.h"
 #include "kernel/core/qv_actions.h"
@@ -266,9 +265,12 @@ static signal_rec **sensitize_elements_of(process_rec *process, signal_rec **ele
 {
     switch (type->kind) {
     case TD_ARRAY: {
-        int32_t n = td_length(type);
+        // The count from the sizes holds for a value type and for the image
+        // type alike.
+        const type_desc *e = td_element(type);
+        int32_t n = e && e->size ? type->size / e->size : 0;
         for (int32_t i = 0; i < n; i++)
-            elements = sensitize_elements_of(process, elements, td_element(type));
+            elements = sensitize_elements_of(process, elements, e);
         return elements;
     }
     case TD_RECORD:

@@ -21,6 +21,7 @@
 #include "kernel/load/arith/arith_builtins.h"
 #include "kernel/load/arith/type_desc_builtins.h"
 #include "kernel/load/elab/elab_builtins.h"
+#include "kernel/load/elab/process_location.h"
 #include "kernel/load/hier/hier.h"
 #include "kernel/load/units/du_load.h"
 #include "kernel/load/codefile/builtin_table.h"
@@ -245,6 +246,9 @@ static uint8_t *current_process_pc()
     return current_process ? static_cast<uint8_t *>(process_current_pc(current_process)) : nullptr;
 }
 
+// The single-step report's location of the process stepped into.
+static void step_locate(process_rec *process) { step_locate_process(process); }
+
 static void bind_runtime_routines()
 {
     current_code_address = current_process_pc;
@@ -259,6 +263,8 @@ static void bind_runtime_routines()
     cg_routines.suspend_with_status_5 = suspend_with_status_5;
     cg_routines.queue_stop_process = queue_stop_process;
     du_hooks.elaborate_package_code = elab_package_code;
+    process_hooks.region_link_process = region_link_process;
+    dispatch_hooks.step_locate_process = step_locate;
 }
 
 int kernel_builtins_bind()

@@ -245,6 +245,7 @@ struct DebugCode : CoreTest {
         CoreTest::SetUp();
         reports.clear();
         kernel_builtins_bind();
+        report_hooks.write_assert = [](const char *text, int) { reports.push_back(text); };
         elab_builtin_hooks_reset();
         process_hooks.region_link_process = [](process_rec *, void *) {};
         hier_reset();
@@ -407,6 +408,63 @@ TEST_F(DebugCode, FrameChainGivesPcCallDepthAndTraceback)
     run(p);
     run(q);
     EXPECT_EQ(process_call_depth(p->process), 0);
+}
+
+// The generics-only walk enters nothing by code address: the region
+// callback decides for every scope, and a unit without debug code reports
+// nothing.
+TEST_F(DebugCode, GenericsWalkAsksForEveryScopeAndSkipsUnitsWithoutDebugCode)
+{
+    static std::vector<std::pair<std::string, int>> asked;
+    asked.clear();
+    std::map<std::string, listed> seen;
+    enum_callbacks cb = {[](void *, const char *name, int kind) {
+                             asked.push_back({name, kind});
+                             return kind == 1070 ? 1 : 0;
+                         },
+                         record_object, &seen};
+    region_enumerate_generics(top, &cb);
+    EXPECT_EQ(asked, (std::vector<std::pair<std::string, int>>{{"p", 1070}, {"step", 1060}, {"inner", 1060}}));
+    EXPECT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen.count("v"), 1u);
+
+    asked.clear();
+    void *debug = t.unit->debug_entry;
+    t.unit->debug_entry = nullptr;
+    region_enumerate_generics(top, &cb);
+    EXPECT_TRUE(asked.empty());
+    t.unit->debug_entry = debug;
+    hier_rec *no_unit = hier_new_block("b", nullptr);
+    region_enumerate_generics(no_unit, &cb);
+    EXPECT_TRUE(asked.empty());
+}
+
+// An up-level address that is no saved frame is the internal error: the
+// listing ends there, and the process is untouched.
+TEST_F(DebugCode, AnUplevelAddressOutsideTheSavedFramesEndsTheListing)
+{
+    run(p);
+    static int after;
+    after = 0;
+    enum_callbacks cb = {nullptr,
+                         [](void *, const char *name, type_desc *, void *, int) {
+                             if (!strcmp(name, "n"))
+                                 debug_uplevel_addr(-4, 5);
+                             else
+                                 after++;
+                             return 0;
+                         },
+                         nullptr};
+    process_enumerate_objects(p->process, &cb);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_NE(reports[0].find("uplevel addressing internal error"), std::string::npos);
+    EXPECT_EQ(after, 1);   // v, before n; nothing after it
+    EXPECT_EQ(proc_desc, nullptr);
+    EXPECT_EQ(loading_flag, 0);
+    EXPECT_EQ(fail_guard_depth(), 0);
+    run(p);
+    EXPECT_EQ(p->saved_stack, nullptr);
+    EXPECT_EQ(word_at(p->frame), 6);
 }
 
 }  // namespace
