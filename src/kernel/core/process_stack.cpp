@@ -57,6 +57,36 @@ void stack_resume_refused(void)
     rt_report(SEV_FATAL, "A suspended process cannot be resumed: the kernel's stack is too deep.");
 }
 
+// The routine whose planted call gives the status.
+static void *planted_routine(int status)
+{
+    switch (status) {
+    case 2: return (void *)suspend_with_status_2;
+    case 3: return (void *)suspend_with_status_3;
+    case 5: return (void *)suspend_with_status_5;
+    default: return nullptr;   // 0 and 6 are calls of the code itself
+    }
+}
+
+int stack_suspend_foreign(int status, const uint8_t *return_address)
+{
+    void *routine = planted_routine(status);
+    if (!routine)
+        return 0;
+    process_hooks.bp_remove_all();
+    breakpoints_deferred = 1;
+    // Going back over a call that is still there would make it again for
+    // ever: the code then goes on after it.
+    const uint8_t *call = return_address - 5;
+    if (call[0] == 0xE8) {
+        int32_t rel;
+        memcpy(&rel, call + 1, 4);
+        if ((uintptr_t)return_address + (uint32_t)rel == (uintptr_t)routine)
+            return 0;
+    }
+    return 5;
+}
+
 // -------------------------------------------------------- value functions
 
 static void foreign_call_begin(void)
