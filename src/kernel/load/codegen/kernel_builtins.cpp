@@ -6,6 +6,7 @@
 #include "kernel/core/assert_msg.h"
 #include "kernel/core/composite.h"
 #include "kernel/core/process.h"
+#include "kernel/core/process_frames.h"
 #include "kernel/core/process_stack.h"
 #include "kernel/core/qv_actions.h"
 #include "kernel/core/signal_attributes.h"
@@ -22,6 +23,7 @@
 #include "kernel/load/elab/elab_builtins.h"
 #include "kernel/load/elab/instantiate.h"
 #include "kernel/load/elab/signal_create.h"
+#include "kernel/load/elab/process_location.h"
 #include "kernel/load/hier/hier.h"
 #include "kernel/load/units/du_load.h"
 #include "kernel/load/codefile/builtin_table.h"
@@ -147,6 +149,8 @@ static const slot_binding kernel_slots[] = {
     BIND("make_td", make_td),
     // Processes and their triggers.
     BIND("trigger_process", trigger_process),
+    BIND("array_trigger_process", array_trigger_process),
+    BIND("debug_fp_addr", debug_fp_addr),
     BIND("attach_proc_to_edge_signal", attach_proc_to_edge_signal),
     BIND("pop_heap", pop_heap),
     BIND("init_process", init_process),
@@ -208,6 +212,13 @@ static const slot_binding kernel_slots[] = {
     BIND("destroy_subregion", destroy_subregion),
     BIND("immediate_process", immediate_process),
     BIND("zero_delay_process", zero_delay_process),
+    // The debug code's walk over a unit's objects.
+    BIND("start_region", start_region),
+    BIND("debug_object", debug_object),
+    BIND("vl_debug_object", vl_debug_object),
+    BIND("debug_fp_rel", debug_fp_rel),
+    BIND("debug_uplevel_addr", debug_uplevel_addr),
+    BIND("debug_uplevel_rel", debug_uplevel_rel),
 };
 #undef BIND
 
@@ -225,6 +236,10 @@ static int unit_code_location(const void *address, const char **file, long *line
     *line = srcmap_last.line;
     return 1;
 }
+static int unit_holds_code(const void *address)
+{
+    return du_of_code_address(static_cast<const uint8_t *>(address)) != nullptr;
+}
 static void *unit_next_line_address(const void *address)
 {
     return srcmap_next_line_address(static_cast<const uint8_t *>(address));
@@ -236,11 +251,16 @@ static uint8_t *current_process_pc()
     return current_process ? static_cast<uint8_t *>(process_current_pc(current_process)) : nullptr;
 }
 
+// The single-step report's location of the process stepped into.
+static void step_locate(process_rec *process) { step_locate_process(process); }
+
 static void bind_runtime_routines()
 {
     current_code_address = current_process_pc;
     process_inspect_hooks.code_location = unit_code_location;
     process_inspect_hooks.next_line_address = unit_next_line_address;
+    process_inspect_hooks.in_unit_code = unit_holds_code;
+    cg_routines.td_relocate_chain = td_relocate_chain;
     cg_routines.set_current_statement = statement_start;
     cg_routines.suspend_process = suspend_process;
     cg_routines.suspend_with_status_2 = suspend_with_status_2;
@@ -248,6 +268,8 @@ static void bind_runtime_routines()
     cg_routines.suspend_with_status_5 = suspend_with_status_5;
     cg_routines.queue_stop_process = queue_stop_process;
     du_hooks.elaborate_package_code = elab_package_code;
+    process_hooks.region_link_process = region_link_process;
+    dispatch_hooks.step_locate_process = step_locate;
 }
 
 int kernel_builtins_bind()
