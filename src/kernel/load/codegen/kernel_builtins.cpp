@@ -154,6 +154,19 @@ static const slot_binding kernel_slots[] = {
     BIND("tarok_clear_timeout", tarok_clear_timeout),
     // Signal and port creation.
     BIND("create_signal", create_signal),
+    BIND("post_scalar_item", post_scalar_item),
+    BIND("post_array_item", post_array_item),
+    BIND("post_value_64", post_value_64),
+    BIND("post_value_32", post_value_32),
+    BIND("post_value_array", post_value_array),
+    BIND("granulate", granulate),
+    BIND("create_driver_base", create_driver_base),
+    BIND("compress_driver_base", compress_driver_base),
+    BIND("tc_sig", tc_sig),
+    BIND("tc_aggr_const", tc_aggr_const),
+    BIND("tc_const", tc_const),
+    BIND("tick_last_value_array", tick_last_value_array),
+    BIND("tick_last_value_record", tick_last_value_record),
     // Signals: drivers, assignments and attributes.
     BIND("tarok_create_scalar_driver", tarok_create_scalar_driver),
     BIND("tarok_create_int64_driver", tarok_create_int64_driver),
@@ -228,8 +241,13 @@ static uint8_t *current_process_pc()
     return current_process ? static_cast<uint8_t *>(process_current_pc(current_process)) : nullptr;
 }
 
+// Reports name the signal on whose behalf a conversion or resolution runs.
+static const char *resolving_signal_name() { return resolving_signal_path(); }
+
 static void bind_runtime_routines()
 {
+    report_hooks.resolving_signal_name = resolving_signal_name;
+    driver_create_hooks.check_multiple_drivers = check_multiple_drivers;
     current_code_address = current_process_pc;
     process_inspect_hooks.code_location = unit_code_location;
     process_inspect_hooks.next_line_address = unit_next_line_address;
