@@ -510,14 +510,14 @@ extern "C" signal_rec *tc_sig(type_desc *actual_type, type_desc *formal_type, si
                 t = constrain_td_from_actual(formal_type, r.type);
             pop_heap();
         } else if (mode == PORT_OUT && formal_conversion) {
+            elab_error = 1;
             rt_report(SEV_FATAL, "Error: Unconstrained Output Port connected to %s is not constrained",
                       actual ? hier_full_path(signal_hier_node(actual), nullptr, 0) : "");
-            elab_error = 1;
             return nullptr;
         }
         if (t->direction == 0) {
-            rt_report(SEV_FATAL, "Internal error in port map type conversions");
             elab_error = 1;
+            rt_report(SEV_FATAL, "Internal error in port map type conversions");
             return nullptr;
         }
     }

@@ -384,8 +384,8 @@ static signal_rec *collapse_onto(hier_desc *desc, signal_rec *a, uint32_t flags,
 
 static signal_rec *port_not_constrained(hier_desc *desc)
 {
-    rt_report(SEV_FATAL, "Error: Port %s is not constrained", desc && desc->name ? desc->name : "");
     elab_error = 1;
+    rt_report(SEV_FATAL, "Error: Port %s is not constrained", desc && desc->name ? desc->name : "");
     return nullptr;
 }
 
@@ -472,10 +472,10 @@ extern "C" signal_rec *create_signal(hier_desc *desc, signal_value_record *value
         !e->actual_conversion) {
         const type_desc *at = entry_actual_type(e);
         if (at && td_length(at) != td_length(type)) {
+            release_port_entry(e);
+            elab_error = 1;
             rt_report(SEV_FATAL, "Port size does not match actual size for port %s/%s.",
                       region_path(), desc && desc->name ? desc->name : "");
-            elab_error = 1;
-            release_port_entry(e);
             return nullptr;
         }
     }
