@@ -12,6 +12,7 @@
 #include "kernel/core/signals.h"
 #include "kernel/core/temp_heap.h"
 #include "kernel/core/triggers.h"
+#include "kernel/core/kernel_run.h"
 #include "kernel/core/lookup_1164.h"
 #include "kernel/core/priority_process.h"
 #include "kernel/core/ssa_process.h"
@@ -248,6 +249,7 @@ static void bind_runtime_routines()
 {
     report_hooks.resolving_signal_name = resolving_signal_name;
     driver_create_hooks.check_multiple_drivers = check_multiple_drivers;
+    kernel_reset_hooks.creation_tables_reset = signal_create_reset;
     current_code_address = current_process_pc;
     process_inspect_hooks.code_location = unit_code_location;
     process_inspect_hooks.next_line_address = unit_next_line_address;

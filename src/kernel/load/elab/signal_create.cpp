@@ -17,6 +17,7 @@
 #include "kernel/core/time_wheel.h"
 #include "kernel/core/triggers.h"
 #include "kernel/core/wheel_state.h"
+#include "kernel/load/startup/options.h"
 #include "shared/base/messages.h"
 #include "shared/base/pools.h"
 
@@ -50,11 +51,9 @@ void signal_create_reset(void)
 {
     port_map_reset();
     reset_signal_tds();
-    int noatomic = signal_create_state.noatomic;
-    int nocollapse = signal_create_state.nocollapse;
     signal_create_state = {};
-    signal_create_state.noatomic = noatomic;
-    signal_create_state.nocollapse = nocollapse;
+    signal_create_state.noatomic = elab_options.noatomic;
+    signal_create_state.nocollapse = elab_options.nocollapse;
 }
 
 uint16_t signal_kept_flags(uint32_t flags)

@@ -61,7 +61,9 @@ struct signal_create_state_t {
     uint32_t signal_bytes;
 };
 extern signal_create_state_t signal_create_state;
-// Forgets the state, the pending entries and the interned descriptors.
+// Forgets the state, the pending entries and the interned descriptors, and
+// takes the -noatomic and -nocollapse switches from the options; run at
+// the start of every elaboration and by the restart clean-up.
 void signal_create_reset(void);
 
 // What signal creation asks of its neighbours.

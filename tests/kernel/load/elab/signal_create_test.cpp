@@ -13,6 +13,7 @@
 #include "kernel/load/elab/instantiate.h"
 #include "kernel/load/elab/signal_create.h"
 #include "kernel/load/hier/hier.h"
+#include "kernel/load/startup/options.h"
 #include "shared/base/pools.h"
 
 namespace {
@@ -593,6 +594,22 @@ TEST_F(SignalCreateTest, DriverBases)
     EXPECT_EQ(kept[5], (void *)0x2);
     void *scalar[1] = {nullptr};
     EXPECT_EQ(create_driver_base(scalar, (type_desc *)kit_integer_type()), (uint32_t)(TD_INTEGER - 2));
+}
+
+// The -noatomic and -nocollapse switches come from the options at each
+// reset (the start of an elaboration, a restart).
+TEST_F(SignalCreateTest, SwitchesComeFromTheOptions)
+{
+    elab_options.noatomic = 1;
+    elab_options.nocollapse = 1;
+    signal_create_reset();
+    EXPECT_EQ(signal_create_state.noatomic, 1);
+    EXPECT_EQ(signal_create_state.nocollapse, 1);
+    elab_options.noatomic = 0;
+    elab_options.nocollapse = 0;
+    signal_create_reset();
+    EXPECT_EQ(signal_create_state.noatomic, 0);
+    EXPECT_EQ(signal_create_state.nocollapse, 0);
 }
 
 // Reports made while a signal's conversion runs name that signal.
