@@ -93,12 +93,14 @@ signal_rec *new_signal(hier_desc *desc, void *value, void *last, const void *ini
     signal_create_state_t &st = signal_create_state;
     signal_rec *s = (signal_rec *)core_nofree_alloc(sizeof(signal_rec));
     size_t n = (size_t)(type->size > 0 ? type->size : 0);
+    st.signal_records++;
     s->type = type;
     s->value = value ? value : value_buffer(type);
     s->driving_value_type = type;
     s->driving_value = value_buffer(type);
     s->last_value_type = type;
     s->last_value = last ? last : value_buffer(type);
+    st.signal_bytes += (uint32_t)(n > 0 ? n : 1) * (1u + !value + !last);
     s->image_type = (type_desc *)layout;
     s->port_mode = (uint8_t)st.port_mode;
     s->flags = signal_kept_flags(flags);

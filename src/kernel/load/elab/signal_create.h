@@ -57,8 +57,9 @@ struct signal_create_state_t {
     int nocollapse;                   // -nocollapse
     void *brf_1164;                   // the std_logic_1164 resolution function once seen
     hier_rec *last_multiple_driver_node;
-    uint32_t signal_count;
-    uint32_t signal_bytes;
+    uint32_t signal_count;            // scalar signals
+    uint32_t signal_bytes;            // records and the value buffers made for them
+    uint32_t signal_records;          // records of every kind
 };
 extern signal_create_state_t signal_create_state;
 // Forgets the state, the pending entries and the interned descriptors, and
