@@ -164,6 +164,7 @@ static const slot_binding kernel_slots[] = {
     BIND("create_driver_base", create_driver_base),
     BIND("compress_driver_base", compress_driver_base),
     BIND("tc_sig", tc_sig),
+    BIND("tc_aggr_sig", tc_aggr_sig),
     BIND("tc_aggr_const", tc_aggr_const),
     BIND("tc_const", tc_const),
     BIND("tick_last_value_array", tick_last_value_array),

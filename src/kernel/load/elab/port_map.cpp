@@ -497,8 +497,8 @@ extern "C" void compress_driver_base(void **record, type_desc *type)
 
 // ------------------------------------------------------ intermediate signals
 
-extern "C" signal_rec *tc_sig(type_desc *actual_type, type_desc *formal_type, signal_rec *actual,
-                              void *formal_conversion, void *actual_conversion, int mode)
+static signal_rec *tc_signal(type_desc *actual_type, type_desc *formal_type, signal_rec *actual,
+                             void *formal_conversion, void *actual_conversion, int mode, int split)
 {
     type_desc *t = formal_type;
     if (t->kind == TD_ARRAY && t->direction == 0) {
@@ -524,7 +524,7 @@ extern "C" signal_rec *tc_sig(type_desc *actual_type, type_desc *formal_type, si
     QvProcState *saved = proc_desc;
     signal_rec *s = new_signal(nullptr, nullptr, nullptr, nullptr, t, find_signal_td(t), 0);
     s->flags |= FLAG_PORT_ACTUAL;
-    if (is_composite(t) && actual && actual->elements)
+    if (is_composite(t) && (split || (actual && actual->elements)))
         granulate_signal(s);
     port_map_entry e = {};
     e.association = 1;
@@ -535,6 +535,29 @@ extern "C" signal_rec *tc_sig(type_desc *actual_type, type_desc *formal_type, si
     connect_port_elements(&e, s, mode);
     proc_desc = saved;
     return s;
+}
+
+// A record signal is handed back as its element table.
+static signal_rec *signal_or_table(signal_rec *s)
+{
+    return s && s->type->kind == TD_RECORD ? (signal_rec *)(void *)s->elements : s;
+}
+
+extern "C" signal_rec *tc_sig(type_desc *actual_type, type_desc *formal_type, signal_rec *actual,
+                              void *formal_conversion, void *actual_conversion, int mode)
+{
+    return signal_or_table(
+        tc_signal(actual_type, formal_type, actual, formal_conversion, actual_conversion, mode, 0));
+}
+
+extern "C" uint64_t tc_aggr_sig(type_desc *actual_type, type_desc *formal_type, signal_rec *actual,
+                                void *formal_conversion, void *actual_conversion, int mode)
+{
+    signal_rec *s = tc_signal(actual_type, formal_type, actual, formal_conversion,
+                              actual_conversion, mode, 1);
+    if (!s)
+        return 0;
+    return (uint64_t)(uintptr_t)s->image_type | (uint64_t)(uintptr_t)s->elements << 32;
 }
 
 static signal_rec *constant_signal(type_desc *type, uint32_t word1, uint32_t word2)
@@ -555,7 +578,7 @@ static signal_rec *constant_signal(type_desc *type, uint32_t word1, uint32_t wor
 
 extern "C" signal_rec *tc_const(type_desc *type, uint32_t word1, uint32_t word2)
 {
-    return constant_signal(type, word1, word2);
+    return signal_or_table(constant_signal(type, word1, word2));
 }
 
 extern "C" uint64_t tc_aggr_const(type_desc *type, uint32_t word1, uint32_t word2)

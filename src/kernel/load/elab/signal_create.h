@@ -182,8 +182,17 @@ extern "C" void compress_driver_base(void **record, type_desc *type);
 
 // ------------------------------------------------------ intermediate signals
 
+// Slot 466: the intermediate signal of a port map with conversions, of the
+// formal type and connected to the actual (a record signal is handed back
+// as its element table). Slots 470, 471: a signal holding the constant
+// (words: the value, or an array's type and data, or a record's address).
+
 extern "C" signal_rec *tc_sig(type_desc *actual_type, type_desc *formal_type, signal_rec *actual,
                               void *formal_conversion, void *actual_conversion, int mode);
+// Slot 468: as tc_sig, with the formal an aggregate: the new signal's
+// layout and element table (low word, high word).
+extern "C" uint64_t tc_aggr_sig(type_desc *actual_type, type_desc *formal_type, signal_rec *actual,
+                                void *formal_conversion, void *actual_conversion, int mode);
 extern "C" signal_rec *tc_const(type_desc *type, uint32_t word1, uint32_t word2);
 extern "C" uint64_t tc_aggr_const(type_desc *type, uint32_t word1, uint32_t word2);
 

@@ -612,6 +612,150 @@ TEST_F(SignalCreateTest, SwitchesComeFromTheOptions)
     EXPECT_EQ(signal_create_state.nocollapse, 0);
 }
 
+// A record signal has one element signal per member, over its value.
+TEST_F(SignalCreateTest, RecordSignalElements)
+{
+    static td_member members[2] = {{"i", 0, (type_desc *)kit_integer_type()},
+                                   {"b", 4, (type_desc *)kit_bit_type()}};
+    static type_desc rec = {TD_RECORD, 0, 8, {}, {}, {}, {}, 0, members};
+    rec.right.w.lo = 2;
+    uint8_t init[8] = {9, 0, 0, 0, 1, 0, 0, 0};
+    signal_value_record v = {nullptr, init};
+    signal_rec *s = create_signal(signal_desc("r"), &v, &rec, 0, 0);
+    ASSERT_NE(s->elements, nullptr);
+    EXPECT_EQ(s->elements[0]->value, s->value);
+    EXPECT_EQ(s->elements[1]->value, (uint8_t *)s->value + 4);
+    EXPECT_EQ(*(uint8_t *)s->elements[1]->driving_value, 1);
+    EXPECT_EQ(signal_create_state.signal_count, 2u);
+    // 'LAST_VALUE of the record and of an array as temporaries: the
+    // elements changed in the latest event give their last values.
+    *(uint8_t *)s->elements[1]->value = 0;
+    s->elements[1]->last_event = {mk64(3), 0};
+    uint8_t *last = (uint8_t *)tick_last_value_record(s->elements, &rec);
+    EXPECT_EQ(last[0], 9);
+    EXPECT_EQ(last[4], 1);
+    uint8_t bits[4] = {0, 1, 1, 0};
+    signal_value_record bv = {nullptr, bits};
+    signal_rec *a = create_signal(signal_desc("a"), &bv, bit_vector(0, 3), 0, 0);
+    *(uint8_t *)a->elements[2]->value = 0;
+    a->elements[2]->last_event = {mk64(4), 1};
+    *(uint8_t *)a->elements[3]->value = 1;
+    a->elements[3]->last_event = {mk64(4), 0};
+    uint8_t *al = (uint8_t *)tick_last_value_array(a->elements, a->image_type);
+    EXPECT_EQ(std::string(al, al + 4), std::string("\x00\x01\x01\x01", 4));
+}
+
+// Intermediate signals of conversions and constants.
+void double_it(const type_desc *, const void *argument, uint8_t *result)
+{
+    int32_t v;
+    memcpy(&v, argument, 4);
+    v *= 2;
+    memcpy(result, &v, 4);
+}
+uint8_t conversion_result[8];
+void call_kit_function(void *function, value_desc *result, const type_desc *type, const void *argument,
+                       void *)
+{
+    ((kit_value_function)function)(type, argument, conversion_result);
+    result->value = conversion_result;
+}
+
+TEST_F(SignalCreateTest, IntermediateAndConstantSignals)
+{
+    signal_update_hooks.call_value_function = call_kit_function;
+    int32_t twenty = 20;
+    signal_value_record v = {nullptr, &twenty};
+    type_desc *INT = (type_desc *)kit_integer_type();
+    signal_rec *actual = create_signal(signal_desc("n"), &v, INT, 0, 0);
+    signal_rec *m = tc_sig(INT, INT, actual, nullptr, (void *)&double_it, PORT_IN);
+    ASSERT_NE(m, nullptr);
+    int32_t got;
+    memcpy(&got, m->value, 4);
+    EXPECT_EQ(got, 40);
+    ASSERT_NE(actual->connections, nullptr);
+    EXPECT_EQ(((signal_connection *)actual->connections)->other, m);
+    EXPECT_EQ(((signal_connection *)actual->connections)->conversion, (void *)&double_it);
+    // An out side: the intermediate drives the actual through the function.
+    signal_rec *o = tc_sig(INT, INT, actual, (void *)&double_it, nullptr, PORT_OUT);
+    EXPECT_EQ(o->upward, actual);
+    EXPECT_EQ(((signal_connection *)actual->port_sources)->other, o);
+    // Constants.
+    signal_rec *c = tc_const(INT, 77, 0);
+    memcpy(&got, c->driving_value, 4);
+    EXPECT_EQ(got, 77);
+    uint8_t bits[3] = {1, 0, 1};
+    uint64_t pair = tc_aggr_const(bit_vector(0, 2), (uint32_t)(uintptr_t)bit_vector(0, 2),
+                                  (uint32_t)(uintptr_t)bits);
+    const type_desc *layout = (const type_desc *)(uintptr_t)(uint32_t)pair;
+    signal_rec **table = (signal_rec **)(uintptr_t)(uint32_t)(pair >> 32);
+    EXPECT_EQ(layout->size, 12);
+    EXPECT_EQ(*(uint8_t *)table[2]->value, 1);
+    EXPECT_EQ(*(uint8_t *)table[1]->value, 0);
+    // An unconstrained out formal with a formal-side function cannot be
+    // constrained.
+    create_call c2 = {};
+    (void)c2;
+    loading_flag = 1;
+    struct tc_args { signal_rec *actual; signal_rec *result; } args = {actual, nullptr};
+    int status = fail_guard_try(
+        [](void *p) {
+            tc_args *a = (tc_args *)p;
+            a->result = tc_sig(a->actual->type, bit_vector_unconstrained(), a->actual,
+                               (void *)&double_it, nullptr, PORT_OUT);
+            return 0;
+        },
+        &args);
+    loading_flag = 0;
+    EXPECT_EQ(status, FAIL_FATAL);
+    EXPECT_NE(take_messages().find(
+                  "Error: Unconstrained Output Port connected to /top/n is not constrained"),
+              std::string::npos);
+}
+
+// An in port with a conversion over an actual split into elements sees the
+// whole actual through an intermediate composite, whose own process fires
+// the conversion again when any element changes.
+void count_ones(const type_desc *type, const void *argument, uint8_t *result)
+{
+    int32_t n = 0;
+    for (int32_t i = 0; i < type->size; i++)
+        n += ((const uint8_t *)argument)[i];
+    memcpy(result, &n, 4);
+}
+void set_element(void *driver) { tarok_drive_char((driver_rec *)driver, 1, 0, 0, 0, 0, 0); }
+
+TEST_F(SignalCreateTest, ConversionOverSplitActualFollowsEveryElement)
+{
+    signal_update_hooks.call_value_function = call_kit_function;
+    uint8_t bits[4] = {1, 0, 0, 0};
+    signal_value_record v = {nullptr, bits};
+    signal_rec *actual = create_signal(signal_desc("bus"), &v, bit_vector(0, 3), 0, 0);
+    driver_rec *d2 = nullptr;
+    new_signal_driver(&d2, actual->elements[2], actual->elements[2]->type, nullptr, nullptr, 1);
+    post_scalar_item("k", (type_desc *)kit_integer_type(), 0, actual, nullptr, (void *)&count_ones);
+    enter_instance("u");
+    signal_rec *k = create_signal(signal_desc("k"), nullptr, (type_desc *)kit_integer_type(),
+                                  PORT_IN, 0);
+    ASSERT_NE(k, nullptr);
+    int32_t got;
+    memcpy(&got, k->value, 4);
+    EXPECT_EQ(got, 1);
+    std::vector<kit_event> *events = kit_watch(k);
+    kit_at(3, set_element, d2);
+    for (int i = 0; i < 4; i++) {
+        mark_signal_net(actual->elements[i]);
+        choose_signal_update_action(actual->elements[i]);
+    }
+    mark_signal_net(k);
+    choose_signal_update_action(k);
+    kit_finish();
+    signal_update_hooks.call_value_function = call_kit_function;
+    EXPECT_EQ(kit_run_until(10), 0u);
+    std::vector<std::pair<int64_t, std::string>> want = {{3, "2"}};
+    EXPECT_EQ(kit_times(*events), want);
+}
+
 // Reports made while a signal's conversion runs name that signal.
 TEST_F(SignalCreateTest, ResolvingSignalIsNamed)
 {
