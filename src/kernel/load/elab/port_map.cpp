@@ -409,6 +409,36 @@ static signal_rec *create_actual_signal(signal_rec **actual_elements, const type
     return m;
 }
 
+// The intermediate composite of an out port with a conversion over an
+// actual split into elements: the formal drives it through the function;
+// its elements, whose driving values lie in its own, drive the actual's
+// elements, and queueing it queues them after it.
+static signal_rec *create_conversion_signal(signal_rec **actual_elements,
+                                            const type_desc *actual_type)
+{
+    signal_rec *m = new_signal(nullptr, nullptr, nullptr, nullptr, (type_desc *)actual_type,
+                               find_signal_td(actual_type), 0);
+    m->flags |= FLAG_QUEUE_ELEMENTS_AFTER;
+    int count = m->image_type->size / 4;
+    signal_rec **table = (signal_rec **)core_nofree_alloc((size_t)m->image_type->size + 4);
+    for (int i = 0, offset = 0; i < count; i++) {
+        signal_rec *ae = actual_elements[i];
+        if (!ae)
+            continue;
+        int32_t n = ae->type->size;
+        signal_rec *me = new_signal(nullptr, (uint8_t *)m->value + offset,
+                                    (uint8_t *)m->last_value + offset, ae->value, ae->type,
+                                    ae->image_type, 0);
+        me->driving_value = (uint8_t *)m->driving_value + offset;
+        memcpy(me->driving_value, ae->value, (size_t)n);
+        offset += n;
+        table[i] = me;
+        connect_port_nets(me, ae, nullptr);
+    }
+    m->elements = table;
+    return m;
+}
+
 void connect_port_elements(port_map_entry *e, signal_rec *formal, int mode)
 {
     signal_rec *a = e->actual;
@@ -433,13 +463,24 @@ void connect_port_elements(port_map_entry *e, signal_rec *formal, int mode)
         return;
     }
     // With conversions the whole values meet: an actual split into elements
-    // is seen through an intermediate composite of its type.
-    signal_rec *actual = a;
+    // is seen through intermediate composites of its type.
     if (table && (!a || a->elements)) {
         const type_desc *at = a ? a->type : e->actual_type;
-        actual = create_actual_signal(table, at);
-        actual->hier_node = formal->hier_node;
+        if (mode & PORT_OUT) {
+            signal_rec *out = create_conversion_signal(table, at);
+            out->hier_node = formal->hier_node;
+            connect_port_nets(formal, out, e->formal_conversion);
+        }
+        if (mode & PORT_IN) {
+            signal_rec *in = create_actual_signal(table, at);
+            in->hier_node = formal->hier_node;
+            add_port_connection(formal, in, e->actual_conversion);
+        }
+        if (mode == PORT_INOUT)
+            formal->flags |= FLAG_PORT_ACTUAL;
+        return;
     }
+    signal_rec *actual = a;
     if (!actual)
         return;
     if (mode & PORT_OUT)

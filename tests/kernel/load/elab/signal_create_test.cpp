@@ -756,6 +756,42 @@ TEST_F(SignalCreateTest, ConversionOverSplitActualFollowsEveryElement)
     EXPECT_EQ(kit_times(*events), want);
 }
 
+// An out port with a conversion onto an actual split into elements: the
+// formal's value, converted, reaches every element of the actual.
+void to_bits(const type_desc *, const void *argument, uint8_t *result)
+{
+    int32_t v;
+    memcpy(&v, argument, 4);
+    for (int i = 0; i < 4; i++)
+        result[i] = (uint8_t)((v >> (3 - i)) & 1);
+}
+void drive_five(void *driver) { tarok_drive_int32((driver_rec *)driver, 5, 0, 0, 0, 0, 0); }
+
+TEST_F(SignalCreateTest, OutConversionOntoSplitActualDrivesEveryElement)
+{
+    signal_update_hooks.call_value_function = call_kit_function;
+    signal_rec *actual = create_signal(signal_desc("bus"), nullptr, bit_vector(0, 3), 0, 0);
+    post_scalar_item("k", (type_desc *)kit_integer_type(), 0, actual, (void *)&to_bits, nullptr);
+    enter_instance("u");
+    signal_rec *k = create_signal(signal_desc("k"), nullptr, (type_desc *)kit_integer_type(),
+                                  PORT_OUT, 0);
+    ASSERT_NE(k, nullptr);
+    driver_rec *d = nullptr;
+    new_signal_driver(&d, k, k->type, nullptr, nullptr, 1);
+    EXPECT_EQ(load_failed, 0);
+    std::vector<std::vector<kit_event> *> events;
+    for (int i = 0; i < 4; i++)
+        events.push_back(kit_watch(actual->elements[i]));
+    kit_at(2, drive_five, d);
+    kit_finish();
+    signal_update_hooks.call_value_function = call_kit_function;
+    EXPECT_EQ(kit_run_until(10), 0u);
+    EXPECT_EQ(bits_of(actual), "0101");
+    EXPECT_TRUE(events[0]->empty());
+    EXPECT_EQ(kit_times(*events[1]), (std::vector<std::pair<int64_t, std::string>>{{2, "1"}}));
+    EXPECT_EQ(kit_times(*events[3]), (std::vector<std::pair<int64_t, std::string>>{{2, "1"}}));
+}
+
 // Reports made while a signal's conversion runs name that signal.
 TEST_F(SignalCreateTest, ResolvingSignalIsNamed)
 {
