@@ -13,6 +13,7 @@
 #include "kernel/core/signals.h"
 #include "kernel/core/temp_heap.h"
 #include "kernel/core/triggers.h"
+#include "kernel/core/kernel_run.h"
 #include "kernel/core/lookup_1164.h"
 #include "kernel/core/priority_process.h"
 #include "kernel/core/ssa_process.h"
@@ -161,6 +162,20 @@ static const slot_binding kernel_slots[] = {
     BIND("tarok_clear_timeout", tarok_clear_timeout),
     // Signal and port creation.
     BIND("create_signal", create_signal),
+    BIND("post_scalar_item", post_scalar_item),
+    BIND("post_array_item", post_array_item),
+    BIND("post_value_64", post_value_64),
+    BIND("post_value_32", post_value_32),
+    BIND("post_value_array", post_value_array),
+    BIND("granulate", granulate),
+    BIND("create_driver_base", create_driver_base),
+    BIND("compress_driver_base", compress_driver_base),
+    BIND("tc_sig", tc_sig),
+    BIND("tc_aggr_sig", tc_aggr_sig),
+    BIND("tc_aggr_const", tc_aggr_const),
+    BIND("tc_const", tc_const),
+    BIND("tick_last_value_array", tick_last_value_array),
+    BIND("tick_last_value_record", tick_last_value_record),
     // Signals: drivers, assignments and attributes.
     BIND("tarok_create_scalar_driver", tarok_create_scalar_driver),
     BIND("tarok_create_int64_driver", tarok_create_int64_driver),
@@ -253,9 +268,14 @@ static uint8_t *current_process_pc()
 
 // The single-step report's location of the process stepped into.
 static void step_locate(process_rec *process) { step_locate_process(process); }
+// Reports name the signal on whose behalf a conversion or resolution runs.
+static const char *resolving_signal_name() { return resolving_signal_path(); }
 
 static void bind_runtime_routines()
 {
+    report_hooks.resolving_signal_name = resolving_signal_name;
+    driver_create_hooks.check_multiple_drivers = check_multiple_drivers;
+    kernel_reset_hooks.creation_tables_reset = signal_create_reset;
     current_code_address = current_process_pc;
     process_inspect_hooks.code_location = unit_code_location;
     process_inspect_hooks.next_line_address = unit_next_line_address;
