@@ -5,6 +5,7 @@
 
 #include "kernel/core/assert_msg.h"
 #include "kernel/core/composite.h"
+#include "kernel/core/kernel_run.h"
 #include "kernel/core/process.h"
 #include "kernel/core/process_stack.h"
 #include "kernel/core/qv_actions.h"
@@ -20,6 +21,7 @@
 #include "kernel/load/arith/arith_builtins.h"
 #include "kernel/load/arith/type_desc_builtins.h"
 #include "kernel/load/hier/hier.h"
+#include "kernel/load/elab/attr_builtins.h"
 #include "kernel/load/units/du_load.h"
 #include "kernel/load/codefile/builtin_table.h"
 #include "kernel/load/codegen/codegen.h"
@@ -197,6 +199,34 @@ static const slot_binding kernel_slots[] = {
     BIND("init_char_priority_encoder", init_char_priority_encoder),
     BIND("init_char_if_else_process", init_char_if_else_process),
     BIND("init_atomic_char_if_else_process", init_atomic_char_if_else_process),
+    // Attributes, range checks and run-time errors.
+    BIND("tick_rightof", tick_rightof),
+    BIND("tick_leftof", tick_leftof),
+    BIND("tick_succ", tick_succ),
+    BIND("tick_pred", tick_pred),
+    BIND("tick_rightof_64", tick_rightof_64),
+    BIND("tick_leftof_64", tick_leftof_64),
+    BIND("tick_succ_64", tick_succ_64),
+    BIND("tick_pred_64", tick_pred_64),
+    BIND("tick_val", tick_val),
+    BIND("case_range", case_range),
+    BIND("check_bounds", check_bounds),
+    BIND("int64_check_bounds", int64_check_bounds),
+    BIND("float_check_bounds", float_check_bounds),
+    BIND("check_length", check_length),
+    BIND("tick_driving", tick_driving),
+    BIND("tick_driving_value", tick_driving_value),
+    BIND("tick_driving_value_64", tick_driving_value_64),
+    BIND("tick_driving_value_array", tick_driving_value_array),
+    BIND("tick_driving_value_record", tick_driving_value_record),
+    BIND("update_array_signal_param", update_array_signal_param),
+    BIND("process_reads", process_reads),
+    BIND("port_range_error", port_range_error),
+    BIND("port_range_check", port_range_check),
+    BIND("new_port_range_check", new_port_range_check),
+    BIND("port_range_check_64", port_range_check_64),
+    BIND("new_port_range_check_64", new_port_range_check_64),
+    BIND("runtime_error", runtime_error),
 };
 #undef BIND
 
@@ -236,6 +266,7 @@ static void bind_runtime_routines()
     cg_routines.suspend_with_status_3 = suspend_with_status_3;
     cg_routines.suspend_with_status_5 = suspend_with_status_5;
     cg_routines.queue_stop_process = queue_stop_process;
+    kernel_init_hooks.run_pending_range_checks = run_pending_range_checks;
 }
 
 int kernel_builtins_bind()
