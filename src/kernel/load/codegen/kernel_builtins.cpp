@@ -22,6 +22,7 @@
 #include "kernel/load/arith/type_desc_builtins.h"
 #include "kernel/load/hier/hier.h"
 #include "kernel/load/elab/attr_builtins.h"
+#include "kernel/load/elab/generics.h"
 #include "kernel/load/units/du_load.h"
 #include "kernel/load/codefile/builtin_table.h"
 #include "kernel/load/codegen/codegen.h"
@@ -227,6 +228,16 @@ static const slot_binding kernel_slots[] = {
     BIND("port_range_check_64", port_range_check_64),
     BIND("new_port_range_check_64", new_port_range_check_64),
     BIND("runtime_error", runtime_error),
+    // Generics and component bindings.
+    BIND("post_generic", post_generic),
+    BIND("post_generic_64", post_generic_64),
+    BIND("post_generic_array", post_generic_array),
+    BIND("generic_lookup", generic_lookup),
+    BIND("VitalInitNegconstraintGenerics", VitalInitNegconstraintGenerics),
+    BIND("VitalProcessNegconstraintGenerics", VitalProcessNegconstraintGenerics),
+    BIND("Post_component_configuration", Post_component_configuration),
+    BIND("Find_configuration", Find_configuration),
+    BIND("Required_configuration", Required_configuration),
 };
 #undef BIND
 
@@ -267,6 +278,8 @@ static void bind_runtime_routines()
     cg_routines.suspend_with_status_5 = suspend_with_status_5;
     cg_routines.queue_stop_process = queue_stop_process;
     kernel_init_hooks.run_pending_range_checks = run_pending_range_checks;
+    hier_hooks.free_binding_table = compbind_table_free;
+    restart_resets[RR_GENERIC_OVERRIDES].reset = generic_overrides_clear;
 }
 
 int kernel_builtins_bind()
