@@ -22,6 +22,7 @@
 #include "kernel/load/arith/type_desc_builtins.h"
 #include "kernel/load/hier/hier.h"
 #include "kernel/load/elab/attr_builtins.h"
+#include "kernel/load/elab/composite_builtins.h"
 #include "kernel/load/elab/generics.h"
 #include "kernel/load/units/du_load.h"
 #include "kernel/load/codefile/builtin_table.h"
@@ -228,6 +229,52 @@ static const slot_binding kernel_slots[] = {
     BIND("port_range_check_64", port_range_check_64),
     BIND("new_port_range_check_64", new_port_range_check_64),
     BIND("runtime_error", runtime_error),
+    // Composite values, records, allocators and regions.
+    BIND("func_index", func_index),
+    BIND("func_index_64", func_index_64),
+    BIND("func_index_lval", func_index_lval),
+    BIND("func_index_array", func_index_array),
+    BIND("func_nth_index", func_nth_index),
+    BIND("aggregate_init", aggregate_init),
+    BIND("aggregate_range", aggregate_range),
+    BIND("aggregate_index", aggregate_index),
+    BIND("subelement_range", subelement_range),
+    BIND("record_aggregate_init", record_aggregate_init),
+    BIND("distr_array_aggregate", distr_array_aggregate),
+    BIND("distr_record_aggregate", distr_record_aggregate),
+    BIND("array_set", array_set),
+    BIND("array_set_64", array_set_64),
+    BIND("init_record_desc", init_record_desc),
+    BIND("init_access_desc", init_access_desc),
+    BIND("alloc_and_init_record", alloc_and_init_record),
+    BIND("copy_record", copy_record),
+    BIND("field_value_record", field_value_record),
+    BIND("field_value_array", field_value_array),
+    BIND("tarok_allocate", tarok_allocate),
+    BIND("tarok_allocate_64", tarok_allocate_64),
+    BIND("tarok_allocate_array", tarok_allocate_array),
+    BIND("copy_array_desc", copy_array_desc),
+    BIND("init_array_from_val", init_array_from_val),
+    BIND("mem_equal", mem_equal),
+    BIND("record_equal", record_equal),
+    BIND("record_not_equal", record_not_equal),
+    BIND("array_gt", array_gt),
+    BIND("array_geq", array_geq),
+    BIND("convert_array", convert_array),
+    BIND("array_to_x01_1164", array_to_x01_1164),
+    BIND("array_to_ux01_1164", array_to_ux01_1164),
+    BIND("gen_scalar_desc", gen_scalar_desc),
+    BIND("gen_enum_desc", gen_enum_desc),
+    BIND("gen_float_desc", gen_float_desc),
+    BIND("gen_phy_desc", gen_phy_desc),
+    BIND("gen_time_desc", gen_time_desc),
+    BIND("gen_array_desc", gen_array_desc),
+    BIND("block_open", block_open),
+    BIND("config_block_open", config_block_open),
+    BIND("block_close", block_close),
+    BIND("if_generate", if_generate),
+    BIND("for_generate", for_generate),
+    BIND("construct_instance_path", construct_instance_path),
     // Generics and component bindings.
     BIND("post_generic", post_generic),
     BIND("post_generic_64", post_generic_64),
@@ -279,6 +326,7 @@ static void bind_runtime_routines()
     cg_routines.queue_stop_process = queue_stop_process;
     kernel_init_hooks.run_pending_range_checks = run_pending_range_checks;
     hier_hooks.free_binding_table = compbind_table_free;
+    record_init_hook = record_init;
     restart_resets[RR_GENERIC_OVERRIDES].reset = generic_overrides_clear;
 }
 
