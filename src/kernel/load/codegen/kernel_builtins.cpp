@@ -313,6 +313,16 @@ static uint8_t *current_process_pc()
     return current_process ? static_cast<uint8_t *>(process_current_pc(current_process)) : nullptr;
 }
 
+// Restart forgets the generic values and overrides converted so far, the
+// port range checks still pending and the aggregate and generate state of
+// the elaboration built-ins.
+static void value_builtins_restart(int full)
+{
+    generic_overrides_clear(full);
+    range_checks_reset();
+    composite_builtins_reset();
+}
+
 static void bind_runtime_routines()
 {
     current_code_address = current_process_pc;
@@ -327,7 +337,7 @@ static void bind_runtime_routines()
     kernel_init_hooks.run_pending_range_checks = run_pending_range_checks;
     hier_hooks.free_binding_table = compbind_table_free;
     record_init_hook = record_init;
-    restart_resets[RR_GENERIC_OVERRIDES].reset = generic_overrides_clear;
+    restart_resets[RR_GENERIC_OVERRIDES].reset = value_builtins_restart;
 }
 
 int kernel_builtins_bind()
