@@ -61,9 +61,9 @@ static void *value_alloc(uint32_t size, int permanent)
 
 // Descriptors made while a design loads live as long as the design;
 // those made by running code are temporaries.
-static type_desc *desc_alloc(void)
+static type_desc *desc_alloc(int permanent = 0)
 {
-    if (loading_flag)
+    if (permanent || loading_flag)
         return static_cast<type_desc *>(core_nofree_alloc(sizeof(type_desc)));
     return static_cast<type_desc *>(value_alloc(sizeof(type_desc), 0));
 }
@@ -89,8 +89,15 @@ static int index_inside(int32_t index, const type_desc *td)
                               : index <= td_left(td) && index >= td_right(td);
 }
 
+// The element's address; after the index error a zeroed scratch element,
+// so that neither a read nor a write goes outside the array.
 static void *element_at(const type_desc *td, void *data, int32_t index)
 {
+    if (!index_inside(index, td)) {
+        array_index_offset(index, td);
+        uint32_t es = static_cast<uint32_t>(element_size(td));
+        return value_alloc(es > 8 ? es : 8, 0);
+    }
     return static_cast<uint8_t *>(data) + array_index_offset(index, td);
 }
 
@@ -233,11 +240,9 @@ uint64_t aggregate_init(type_desc *type, int32_t permanent, int32_t others, int3
         v = read_value(&ap, FORM_ARRAY);
         used = 1;
         const type_desc *first = static_cast<const type_desc *>(word_ptr(v.w0));
-        int saved = loading_flag;
-        if (permanent)
-            loading_flag = 1;
-        type = gen_array_desc(first, td_left(type), td_right(type), type->direction);
-        loading_flag = saved;
+        type_desc *made = desc_alloc(permanent);
+        init_array_desc(made, 0, td_left(type), td_right(type), type->direction, first);
+        type = made;
         elem = first;
     }
     value_desc vd = new_array_value(type, permanent);

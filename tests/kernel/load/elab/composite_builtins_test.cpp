@@ -170,6 +170,14 @@ TEST_F(CompositeBuiltinsTest, IndexingDescendingArrays)
     EXPECT_EQ(take_messages(), "");
     func_index(&a8, v, 8);
     EXPECT_EQ(report_text(), "Index 8 is out of range 7 downto 0.");
+    // A failed index reads and writes nothing of the array's neighbours.
+    *(uint8_t *)func_index_lval(&a8, v, -1) = 9;
+    EXPECT_EQ(report_text(), "Index -1 is out of range 7 downto 0.");
+    EXPECT_EQ(memcmp(v, "\1\0\0\0\0\0\0\0", 8), 0);
+    type_desc null_range;
+    init_array_desc(&null_range, 0, 1, 0, 1, &bit);
+    EXPECT_EQ(func_index(&null_range, nullptr, 0), 0u);
+    EXPECT_EQ(report_text(), "Indexing a null array.");
 
     int32_t w[4] = {10, 20, 30, 40};
     EXPECT_EQ(func_index(&w4, w, 3), 30u);
