@@ -70,10 +70,16 @@ static int default_vl_name_compare(const char *a, const char *b)
     return memcmp(as, bs, an);
 }
 
+// The generic's own warning says what went wrong; the reader's lines stay
+// out of the transcript.
 static void *default_parse_value(const char *text, const type_desc *type)
 {
     const char *cursor = text;
-    return parse_typed_value(&cursor, type);
+    int saved = value_text_quiet;
+    value_text_quiet = 1;
+    void *value = parse_typed_value(&cursor, type);
+    value_text_quiet = saved;
+    return value;
 }
 
 generic_hook_set generic_hooks;

@@ -157,7 +157,9 @@ TEST_F(GenericsTest, MissingAndUnconvertibleValues)
     EXPECT_EQ(report_text(), "Generic width has not been given a value");
 
     override_args({{"width=abc", 0}});
+    testing::internal::CaptureStderr();
     EXPECT_EQ(lookup(), -1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");   // only the generic's own warning
     EXPECT_EQ(report_text(), "\"abc\" is not a valid value for generic width");
 }
 
