@@ -11,6 +11,8 @@
 #include "kernel/core/temp_heap.h"
 #include "kernel/load/elab/generics.h"
 #include "kernel/load/hier/hier.h"
+#include "kernel/load/srcmap/du_rec.h"
+#include "kernel/load/units/du_load.h"
 #include "kernel/util/bintree.h"
 
 namespace {
@@ -210,6 +212,16 @@ TEST_F(GenericsTest, PostedValuesOfEachKind)
     EXPECT_EQ(memcmp(vstore, data, 4), 0);
     EXPECT_EQ(posted_generics, nullptr);
 
+    // An unconstrained generic takes the posted value's bounds, in storage
+    // of its own.
+    post_generic_array("s", &string_type, &vec, data);
+    value_desc open = {&string_type, nullptr};
+    generic_lookup("s", &string_type, &open, 1);
+    EXPECT_EQ(open.type, &vec);
+    ASSERT_NE(open.value, nullptr);
+    EXPECT_NE(open.value, (void *)data);
+    EXPECT_EQ(memcmp(open.value, data, 4), 0);
+
     // A time override is read with its unit.
     override_args({{"t=5 ns", 0}});
     generic_lookup("t", &wide, &t, 1);
@@ -289,7 +301,20 @@ TEST_F(GenericsTest, ComponentNamesCompareByLengthThenFromTheEnd)
     EXPECT_EQ(Required_configuration("u2"), &c3);
     EXPECT_EQ(take_messages(), "");
 
+    EXPECT_EQ(config_work_library_take(), nullptr);   // posted outside a unit's code
+    du_rec unit{};
+    unit.library = (char *)"/libs/other";
+    du_elaborating = &unit;
+    Post_component_configuration("u4", &c1);
+    du_elaborating = nullptr;
+    EXPECT_EQ(Find_configuration("u4"), &c1);
+    EXPECT_STREQ(config_work_library, "/libs/other");
+    EXPECT_STREQ(config_work_library_take(), "/libs/other");
+    EXPECT_EQ(config_work_library, nullptr);
+    Find_configuration("u4");
+
     EXPECT_EQ(Required_configuration("u3"), nullptr);
+    EXPECT_EQ(config_work_library, nullptr);   // a miss clears the library
     EXPECT_EQ(report_text(), "Component u3 is not bound.");
     EXPECT_EQ(take_messages(), "");
     EXPECT_EQ(Find_configuration("u3"), nullptr);
