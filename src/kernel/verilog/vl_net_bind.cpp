@@ -29,13 +29,12 @@ static uint32_t table_match(const void *table, const uint8_t *inputs, uint32_t n
     return (uint32_t)bitslice_match((const bitslice_table *)table, inputs, n, out_flag);
 }
 
+// A table the transition tables cannot take (more than five inputs, words
+// short of its blocks) has none: null, and the lookup process keeps the
+// general form.
 static void **table_lookup(const char *process_name, const void *table, int delayed)
 {
-    void **entry = lookup_table_get(process_name, (const bitslice_table *)table, delayed ? 1 : 0);
-    // A table the transition tables cannot take (more than five inputs,
-    // words short of its blocks) has none: the process keeps the general
-    // form's table rather than a null slot.
-    return entry ? entry : get_1164_custom_lookup_process_table();
+    return lookup_table_get(process_name, (const bitslice_table *)table, delayed ? 1 : 0);
 }
 
 void vl_net_bind_kernel(void)
