@@ -3,10 +3,12 @@
 
 #include <cstddef>
 
+#include "kernel/core/kernel_run.h"
 #include "kernel/core/lookup_1164.h"
 #include "kernel/core/signal_update.h"
 #include "kernel/verilog/vl_net.h"
 #include "kernel/verilog/vl_truth_tables.h"
+#include "kernel/verilog/vl_vhdl_link.h"
 
 // The signal code reaches a net as a signal_rec: it reads and writes the
 // update link and action, follows the upward link (the net's VHDL signal)
@@ -44,4 +46,10 @@ void vl_net_bind_kernel(void)
     signal_update_hooks.vl_force_update = net_force_update;
     lookup_table_hooks.bitslice_table_match = table_match;
     lookup_table_hooks.udp_table_lookup = table_lookup;
+    vl_net_hooks.vhdl_reader_update = vl_vhdl_reader_update;
+    vl_net_hooks.vhdl_signal_value = vl_vhdl_signal_value;
+    vl_net_hooks.defer_initial = vl_defer_net;
+    signal_update_hooks.vl_net_value_for_reader = vl_net_value_for_reader;
+    signal_update_hooks.vl_vhdl_to_verilog_update = vl_vhdl_to_verilog_update;
+    kernel_init_hooks.move_deferred_signals = vl_move_deferred_nets;
 }
