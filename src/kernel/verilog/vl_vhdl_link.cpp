@@ -5,10 +5,26 @@
 #include "kernel/core/qv_actions.h"
 #include "kernel/core/time_wheel.h"
 
+// While the kernel forces a net its value byte holds the force value; the
+// value it had before is what its own resolution last gave.
+static vl_strength value_before_force(const vl_net_rec *net)
+{
+    if (net->ext)
+        return net->ext->resolved;
+    return net->drivers ? net->drivers->current : (vl_strength)VL_STRENGTH_HIZ;
+}
+
+static int forced(const vl_net_rec *net)
+{
+    return net->update_action == action_address(ACT_qvksVlTempForce) ||
+           net->update_action == action_address(ACT_qvksVlFreezeForce);
+}
+
 uint8_t vl_net_value_for_reader(signal_connection *c)
 {
     const vl_connection_rec *v = (const vl_connection_rec *)c;
-    return (uint8_t)vl_strength_to_vhdl(v->reader_kind, v->net->value);
+    vl_strength b = forced(v->net) ? value_before_force(v->net) : v->net->value;
+    return (uint8_t)vl_strength_to_vhdl(v->reader_kind, b);
 }
 
 void vl_vhdl_to_verilog_update(signal_rec *s, signal_connection *c, int no_event)

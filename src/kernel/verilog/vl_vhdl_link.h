@@ -27,7 +27,8 @@ static_assert(offsetof(vl_connection_rec, next) == offsetof(signal_connection, n
 static_assert(sizeof(vl_connection_rec) == sizeof(signal_connection));
 
 // The byte a VHDL signal reads from the connection's net: the std_logic
-// or bit value of the net's byte for those reader kinds, else the byte.
+// or bit value of the net's byte for those reader kinds, else the byte;
+// while the kernel forces the net, of the byte it had before the force.
 uint8_t vl_net_value_for_reader(signal_connection *connection);
 // A VHDL signal's new value reaching the connection's net: in the run an
 // event resolves the net at once; during initialisation the net's VHDL

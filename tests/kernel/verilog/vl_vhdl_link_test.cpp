@@ -91,6 +91,26 @@ TEST_F(VhdlLinkTest, PortSourceReadsTheNetAsItsKindSeesIt)
     }
 }
 
+TEST_F(VhdlLinkTest, PortSourceOfAForcedNetReadsTheValueBeforeTheForce)
+{
+    // Forced to 1 over a net that resolved to 0: the reader keeps 0.
+    for (int action : {ACT_qvksVlTempForce, ACT_qvksVlFreezeForce}) {
+        vl_net_rec *n = new_net(VL_STRENGTH_ST1);
+        vl_net_extension(n)->resolved = VL_STRENGTH_ST0;
+        n->update_action = action_address(action);
+        vl_driver_rec d = {};
+        d.net = n;
+        d.current = VL_STRENGTH_HIZ;
+        vl_net_rec *plain = new_net(VL_STRENGTH_ST1);
+        plain->update_action = action_address(action);
+        plain->drivers = &d;
+        EXPECT_EQ(signal_update_hooks.vl_net_value_for_reader((signal_connection *)connection(n, VL_KIND_STD_LOGIC)), STD_0);
+        EXPECT_EQ(signal_update_hooks.vl_net_value_for_reader((signal_connection *)connection(plain, VL_KIND_STD_LOGIC)), STD_Z);
+        n->update_action = action_address(ACT_qvksVlResolveDefault);
+        EXPECT_EQ(signal_update_hooks.vl_net_value_for_reader((signal_connection *)connection(n, VL_KIND_STD_LOGIC)), STD_1);
+    }
+}
+
 TEST_F(VhdlLinkTest, SignalWithANetPortSourceTakesTheNetsValueInTheUpdate)
 {
     vl_net_rec *n = new_net(VL_STRENGTH_HIZ);
