@@ -1,0 +1,168 @@
+// The regression designs' simulator driver: loads a design's top unit from
+// a library written with the test kit, elaborates it and runs it, with the
+// kernel driven directly (the loader, the code generator, the hierarchy and
+// the core), so that a design runs where the kernel program cannot load one
+// yet.
+//   regress_sim WORK_LIBRARY TOP [STOP [restart]]
+// The library "std" is the directory std beside WORK_LIBRARY. STOP is a
+// time ("100", "100ns", "1 us"); without it the design is only elaborated.
+// With "restart" the kernel is reset after the run, the design elaborated
+// again from the units kept in memory, and run again to STOP.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "design_kit.h"
+#include "kernel/core/assert_msg.h"
+#include "kernel/core/core_alloc.h"
+#include "kernel/core/eval_act_tables.h"
+#include "kernel/core/process.h"
+#include "kernel/core/qv_actions.h"
+#include "kernel/core/signal_update.h"
+#include "kernel/core/time_wheel.h"
+#include "kernel/core/wheel_state.h"
+#include "kernel/load/codegen/codegen.h"
+#include "kernel/load/codegen/kernel_builtins.h"
+#include "kernel/load/codefile/builtin_table.h"
+#include "kernel/load/hier/hier.h"
+#include "kernel/load/libmap/lib_mapping.h"
+#include "kernel/load/units/du_load.h"
+#include "shared/base/messages.h"
+#include "shared/text/time_values.h"
+
+namespace {
+
+// ---- Stand-ins for the elaboration built-ins this build may lack ----
+// They are bound first; the kernel's own routines replace them wherever
+// the kernel links them.
+
+// init_arch: the region's data area.
+void *standin_init_arch(int32_t size, int32_t, void *)
+{
+    if (size <= 0)
+        return nullptr;
+    void *data = core_nofree_alloc((uint32_t)size);
+    memset(data, 0, (size_t)size);
+    if (current_region)
+        current_region->data = data;
+    return data;
+}
+
+// create_signal: an internal scalar signal with its initial value.
+signal_rec *standin_create_signal(const hier_desc *, const uint32_t *value_record, const type_desc *type,
+                                  int32_t, uint32_t flags)
+{
+    const type_desc *t = value_record && value_record[0] ? (const type_desc *)(uintptr_t)value_record[0] : type;
+    const void *initial = value_record ? (const void *)(uintptr_t)value_record[1] : nullptr;
+    return kit_signal(t, (uint16_t)(flags & 0xbd), initial);
+}
+
+// ---- What the process layer asks of the hierarchy ----
+void *region_now() { return current_region; }
+void *static_link_now() { return current_region ? current_region->data : nullptr; }
+void link_process_to_region(process_rec *, void *) {}
+
+// Runs a unit's elaboration code for the current region.
+int run_unit_code(du_rec *unit)
+{
+    static int32_t frame[64];
+    loading_flag = 1;
+    cg_call_process_code_small(static_link_now(), frame, unit->entry);
+    loading_flag = 0;
+    return 0;
+}
+
+void kernel_start()
+{
+    report_hooks_reset();
+    scheduler_hooks_reset();
+    dispatch_hooks_reset();
+    driver_hooks_reset();
+    signal_update_hooks_reset();
+    process_hooks_reset();
+    process_inspect_hooks_reset();
+    reset_process_globals();
+    signals_reset();
+    scheduler_reset();
+    dispatcher_reset();
+    reset_eval_act_tables();
+    init_scheduler();
+    process_hooks.current_region = region_now;
+    process_hooks.current_static_link = static_link_now;
+    process_hooks.region_link_process = link_process_to_region;
+    du_hooks.elaborate_package_code = run_unit_code;
+}
+
+int elaborate(const char *work, const char *top)
+{
+    hier_reset();
+    root_region = hier_new_root("/", nullptr);
+    current_region = root_region;
+    du_rec *unit = du_load(work, top, nullptr);
+    if (!unit) {
+        out_printf("# Could not load %s\n", top);
+        return -1;
+    }
+    hier_rec *region = hier_new_architecture(top, unit);
+    hier_push_region(region, 0);
+    run_unit_code(unit);
+    hier_pop_region();
+    current_region = region;
+    kit_finish();   // update actions, then the initialisation run at time zero
+    return 0;
+}
+
+int run_to(const char *stop)
+{
+    tvrTime64T end;
+    if (time_parse(stop, &end) != 1) {
+        out_printf("# Bad stop time %s\n", stop);
+        return -1;
+    }
+    schedule_run_end(end.lo, end.hi);
+    uint32_t status = qv_actions(nullptr, 0, nullptr);
+    out_printf("# Run to %s ended with status %u\n", time_to_string(now, 0), status);
+    return status == RUN_OK ? 0 : -1;
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc < 3) {
+        fprintf(stderr, "usage: regress_sim WORK_LIBRARY TOP [STOP [restart]]\n");
+        return 2;
+    }
+    // The loader names libraries by absolute directory.
+    char full[4096];
+    if (!realpath(argv[1], full)) {
+        fprintf(stderr, "regress_sim: no library %s\n", argv[1]);
+        return 2;
+    }
+    std::string work = full;
+    std::string std_dir = work.substr(0, work.find_last_of('/') + 1) + "std";
+    builtin_bind(builtin_lookup("init_arch"), reinterpret_cast<void *>(&standin_init_arch));
+    builtin_bind(builtin_lookup("create_signal"), reinterpret_cast<void *>(&standin_create_signal));
+    kernel_builtins_bind();
+    du_quiet = getenv("REGRESS_LOADING") ? 0 : 1;
+    if (!lib_open_at("work", work.c_str()) || !lib_open_at("std", std_dir.c_str()))
+        return 1;
+
+    kernel_start();
+    if (elaborate(lib_map_path("work"), argv[2]) != 0)
+        return 1;
+    if (argc < 4)
+        return 0;
+    if (run_to(argv[3]) != 0)
+        return 1;
+    if (argc > 4 && strcmp(argv[4], "restart") == 0) {
+        out_printf("# restart\n");
+        kit_reset();
+        kernel_start();
+        du_reload_changed(0);
+        if (elaborate(lib_map_path("work"), argv[2]) != 0 || run_to(argv[3]) != 0)
+            return 1;
+    }
+    return 0;
+}
