@@ -13,18 +13,20 @@
 #include <cstring>
 #include <string>
 
-#include "design_kit.h"
 #include "kernel/core/assert_msg.h"
 #include "kernel/core/core_alloc.h"
 #include "kernel/core/eval_act_tables.h"
 #include "kernel/core/process.h"
 #include "kernel/core/qv_actions.h"
+#include "kernel/core/process_rec.h"
 #include "kernel/core/signal_update.h"
 #include "kernel/core/time_wheel.h"
 #include "kernel/core/wheel_state.h"
 #include "kernel/load/codegen/codegen.h"
 #include "kernel/load/codegen/kernel_builtins.h"
 #include "kernel/load/codefile/builtin_table.h"
+#include "kernel/load/elab/elab_builtins.h"
+#include "kernel/load/elab/signal_create.h"
 #include "kernel/load/hier/hier.h"
 #include "kernel/load/libmap/lib_mapping.h"
 #include "kernel/load/units/du_load.h"
@@ -33,44 +35,40 @@
 
 namespace {
 
-// ---- Stand-ins for the elaboration built-ins this build may lack ----
-// They are bound first; the kernel's own routines replace them wherever
-// the kernel links them.
-
-// init_arch: the region's data area.
-void *standin_init_arch(int32_t size, int32_t, void *)
-{
-    if (size <= 0)
-        return nullptr;
-    void *data = core_nofree_alloc((uint32_t)size);
-    memset(data, 0, (size_t)size);
-    if (current_region)
-        current_region->data = data;
-    return data;
-}
-
-// create_signal: an internal scalar signal with its initial value.
-signal_rec *standin_create_signal(const hier_desc *, const uint32_t *value_record, const type_desc *type,
-                                  int32_t, uint32_t flags)
-{
-    const type_desc *t = value_record && value_record[0] ? (const type_desc *)(uintptr_t)value_record[0] : type;
-    const void *initial = value_record ? (const void *)(uintptr_t)value_record[1] : nullptr;
-    return kit_signal(t, (uint16_t)(flags & 0xbd), initial);
-}
-
 // ---- What the process layer asks of the hierarchy ----
 void *region_now() { return current_region; }
 void *static_link_now() { return current_region ? current_region->data : nullptr; }
 void link_process_to_region(process_rec *, void *) {}
 
-// Runs a unit's elaboration code for the current region.
-int run_unit_code(du_rec *unit)
+// Gives every signal of the region and its subregions its update action,
+// as the end of elaboration does.
+void init_region_signals(hier_rec *region)
 {
-    static int32_t frame[64];
-    loading_flag = 1;
-    cg_call_process_code_small(static_link_now(), frame, unit->entry);
-    loading_flag = 0;
-    return 0;
+    for (hier_rec *n = hier_next_child(region, nullptr); n; n = hier_next_child(region, n)) {
+        if (hier_node_kind(n) == accSignal) {
+            signal_rec *s = static_cast<signal_rec *>(hier_signal_of(n));
+            mark_signal_net(s);
+            choose_signal_update_action(s);
+        } else if (hier_is_scope(n)) {
+            init_region_signals(n);
+        }
+    }
+}
+
+// The initialisation run at time zero: the processes in placement order,
+// before time advances.
+void initial_run()
+{
+    if (initial_run_list) {
+        process_rec *tail = initial_run_list;
+        while (tail->next)
+            tail = tail->next;
+        tail->next = process_lists[0];
+        process_lists[0] = initial_run_list;
+        initial_run_list = nullptr;
+        initial_run_mark = nullptr;
+    }
+    qv_actions(nullptr, 0, nullptr);
 }
 
 void kernel_start()
@@ -91,7 +89,7 @@ void kernel_start()
     process_hooks.current_region = region_now;
     process_hooks.current_static_link = static_link_now;
     process_hooks.region_link_process = link_process_to_region;
-    du_hooks.elaborate_package_code = run_unit_code;
+    signal_create_reset();
 }
 
 int elaborate(const char *work, const char *top)
@@ -106,10 +104,13 @@ int elaborate(const char *work, const char *top)
     }
     hier_rec *region = hier_new_architecture(top, unit);
     hier_push_region(region, 0);
-    run_unit_code(unit);
+    int ok = elab_run_unit_code(unit);
     hier_pop_region();
+    if (!ok)
+        return -1;
     current_region = region;
-    kit_finish();   // update actions, then the initialisation run at time zero
+    init_region_signals(root_region);
+    initial_run();
     return 0;
 }
 
@@ -142,8 +143,6 @@ int main(int argc, char **argv)
     }
     std::string work = full;
     std::string std_dir = work.substr(0, work.find_last_of('/') + 1) + "std";
-    builtin_bind(builtin_lookup("init_arch"), reinterpret_cast<void *>(&standin_init_arch));
-    builtin_bind(builtin_lookup("create_signal"), reinterpret_cast<void *>(&standin_create_signal));
     kernel_builtins_bind();
     du_quiet = getenv("REGRESS_LOADING") ? 0 : 1;
     if (!lib_open_at("work", work.c_str()) || !lib_open_at("std", std_dir.c_str()))
@@ -158,7 +157,6 @@ int main(int argc, char **argv)
         return 1;
     if (argc > 4 && strcmp(argv[4], "restart") == 0) {
         out_printf("# restart\n");
-        kit_reset();
         kernel_start();
         du_reload_changed(0);
         if (elaborate(lib_map_path("work"), argv[2]) != 0 || run_to(argv[3]) != 0)
