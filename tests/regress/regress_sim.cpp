@@ -7,11 +7,14 @@
 // The library "std" is the directory std beside WORK_LIBRARY. STOP is a
 // time ("100", "100ns", "1 us"); without it the design is only elaborated.
 // With "restart" the kernel is reset after the run, the design elaborated
-// again from the units kept in memory, and run again to STOP.
+// again from the units kept in memory, and run again to STOP. With
+// REGRESS_TIMING set, the wall time from the load to the end of the first
+// run goes to standard error ("elapsed <seconds>").
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <ctime>
 
 #include "kernel/core/assert_msg.h"
 #include "kernel/core/core_alloc.h"
@@ -149,12 +152,17 @@ int main(int argc, char **argv)
         return 1;
 
     kernel_start();
+    timespec start, end;
+    clock_gettime(CLOCK_MONOTONIC, &start);
     if (elaborate(lib_map_path("work"), argv[2]) != 0)
         return 1;
     if (argc < 4)
         return 0;
     if (run_to(argv[3]) != 0)
         return 1;
+    clock_gettime(CLOCK_MONOTONIC, &end);
+    if (getenv("REGRESS_TIMING"))
+        fprintf(stderr, "elapsed %.6f\n", (double)(end.tv_sec - start.tv_sec) + (end.tv_nsec - start.tv_nsec) * 1e-9);
     if (argc > 4 && strcmp(argv[4], "restart") == 0) {
         out_printf("# restart\n");
         kernel_start();
