@@ -28,11 +28,31 @@ stop="$((cycles * 10))ns"
 now() { python3 -c 'import time; print("%.6f" % time.monotonic())'; }
 seconds() { python3 -c "print('%.3f' % ($2 - $1))"; }
 
-# The kernel.
+# The kernel: the program tarok with the test shell stand-in, timed by its
+# own Tcl clock from LoadDesign to the end of the run. A kernel program
+# without LoadDesign yet: the kernel driven directly (the regression
+# driver, which times the same stretch).
 "$asm" --lib lib/std "$src/tests/kit/units/std_standard.s"
 "$asm" --lib lib/work counters.s
-REGRESS_TIMING=1 "$sim" lib/work counters "$stop" > kernel.txt 2> kernel.err
-kernel_s=$(sed -n 's/^elapsed //p' kernel.err)
+printf '[library]\nstd = lib/std\nwork = lib/work\n' > sorvan.ini
+cat > commands.tcl <<TCL
+set t0 [clock microseconds]
+LoadDesign work.counters
+tvr_run $((cycles * 10)) ns
+puts "elapsed [expr {([clock microseconds] - \$t0) / 1e6}]"
+quit
+TCL
+kernel="tarok"
+env -u SORVAN DEBUG_PALWIN_EXE="$build/tests/kernel/tarok/standin_shell" TVR_IPC_TYPE=sockets \
+    STDOUT="$work/kernel.txt" TAVREL="$work" "$build/src/kernel/tarok/tarok" -c < commands.tcl > tarok.out 2>&1 || true
+if [ ! -f kernel.txt ] || grep -q 'invalid command name' kernel.txt; then
+    kernel="the kernel driven directly"
+    REGRESS_TIMING=1 "$sim" lib/work counters "$stop" > kernel.txt 2> kernel.err
+    sed -n 's/^elapsed //p' kernel.err > kernel.elapsed
+else
+    sed -n 's/^elapsed //p' kernel.txt > kernel.elapsed
+fi
+kernel_s=$(cat kernel.elapsed)
 sh "$reports" < kernel.txt | sed 's/ note / /' | sort > kernel.counts
 
 # GHDL (analysis and elaboration are not timed).
@@ -58,8 +78,8 @@ if [ "$n" != "$counters" ]; then echo "the kernel reported $n final counts of $c
 if ! cmp -s kernel.counts ghdl.counts; then echo "final counts differ from GHDL's:"; diff kernel.counts ghdl.counts | head; status=1; fi
 if ! cmp -s kernel.counts vvp.counts; then echo "final counts differ from Icarus Verilog's:"; diff kernel.counts vvp.counts | head; status=1; fi
 echo "$counters counters, $cycles cycles, final counts $( [ $status = 0 ] && echo equal || echo DIFFERENT )"
-echo "kernel (load to run end): ${kernel_s} s"
+echo "kernel (load to run end): ${kernel_s} s ($kernel)"
 echo "ghdl -r (mcode):          ${ghdl_s} s"
 echo "vvp:                      ${vvp_s} s"
-python3 -c "print('kernel / ghdl: %.2f' % ($kernel_s / $ghdl_s)); print('kernel / vvp:  %.2f' % ($kernel_s / $vvp_s))"
+python3 -c "print('time ratio kernel / ghdl: %.2f' % ($kernel_s / $ghdl_s)); print('time ratio kernel / vvp:  %.2f' % ($kernel_s / $vvp_s))"
 exit $status
