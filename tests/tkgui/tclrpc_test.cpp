@@ -1,6 +1,9 @@
 // The link transport: the message framing, and calls between two
 // interpreters of one process over a local TCP connection.
+#include "tkgui/shm_channel.h"
 #include "tkgui/tclrpc.h"
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -113,4 +116,31 @@ TEST_F(RpcPair, BadHeaderEndsTheWaitingCall)
     EXPECT_EQ(tvr_RPC(server, server_chan.c_str(), "bad", TCL_ALL_EVENTS), TCL_ERROR);
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "tvr_DoIt: incorrect read of header! lenbuf=zzzzzzzzzz\n");
+}
+
+TEST(ShmLink, InProcessCall)
+{
+    Tcl_Interp *server = Tcl_CreateInterp();
+    Tcl_Interp *client = Tcl_CreateInterp();
+    tvr_RPC_Init(server, "simulator");
+    tvr_RPC_Init(client, "U/I");
+    shm_init(server, "tarok");
+    shm_init(client, "U/I");
+    ASSERT_EQ(Tcl_Eval(server, "proc connected {ch} { set ::peer $ch }\n"
+                               "set l [tvr_MakeRPCServer share connected]"), TCL_OK) << Tcl_GetStringResult(server);
+    std::string list = Tcl_GetStringResult(server);
+    std::string chan = list.substr(0, list.find(' ')), name = list.substr(list.find(' ') + 1);
+    shm_open_peer_channel(server, chan.c_str(), (unsigned)getpid());
+    std::string cmd = "tvr_MakeRPCClient share " + name;
+    ASSERT_EQ(Tcl_Eval(client, cmd.c_str()), TCL_OK) << Tcl_GetStringResult(client);
+    std::string client_chan = Tcl_GetStringResult(client);
+    for (int i = 0; i < 200 && !Tcl_GetVar(server, "peer", TCL_GLOBAL_ONLY); i++)
+        Tcl_DoOneEvent(TCL_ALL_EVENTS);
+    ASSERT_NE(Tcl_GetVar(server, "peer", TCL_GLOBAL_ONLY), nullptr);
+    std::string server_chan = Tcl_GetVar(server, "peer", TCL_GLOBAL_ONLY);
+    Tcl_Eval(client, "proc add {a b} { expr {$a + $b} }");
+    EXPECT_EQ(tvr_RPC(server, server_chan.c_str(), "add 2 3", TCL_ALL_EVENTS), TCL_OK);
+    EXPECT_STREQ(Tcl_GetStringResult(server), "5");
+    Tcl_DeleteInterp(client);
+    Tcl_DeleteInterp(server);
 }
