@@ -720,3 +720,9 @@ void shm_open_peer_channel(Tcl_Interp *interp, const char *channel_name, unsigne
     rec->peer_pid = peer_pid;
     Tcl_OpenShmChannel(rec);
 }
+
+int shm_channel_has_input(Tcl_Channel chan)
+{
+    shm_channel_rec *rec = record_of_channel(chan);
+    return rec && count_load(rec->read_half) != 0;
+}

@@ -48,3 +48,6 @@ void shm_open_peer_channel(Tcl_Interp *interp, const char *channel_name, unsigne
 
 // The orderly exit that the peer's end leads to (the kernel sets its own).
 extern void (*shm_exit_routine)(int code);
+
+// 1 when a Shm channel's read half holds unread bytes (0 for others).
+int shm_channel_has_input(Tcl_Channel chan);

@@ -267,7 +267,8 @@ void rpc_channel_close(rpc_channel_rec *rec)
     Tcl_Interp *interp = rec->interp;
     Tcl_Obj *saved = Tcl_GetObjResult(interp);
     Tcl_IncrRefCount(saved);
-    if (rec->close_proc) {
+    // An interpreter being deleted runs no more scripts.
+    if (rec->close_proc && !Tcl_InterpDeleted(interp)) {
         char *proc = rec->close_proc;
         rec->close_proc = nullptr;
         if (Tcl_EvalEx(interp, proc, -1, TCL_EVAL_GLOBAL) != TCL_OK)
