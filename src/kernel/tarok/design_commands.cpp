@@ -2,6 +2,7 @@
 // binding of the elaboration driver and the loader into the kernel program.
 #include "kernel/tarok/design_commands.h"
 
+#include "kernel/commands/run_control.h"
 #include "kernel/core/kernel_run.h"
 #include "kernel/core/process.h"
 #include "kernel/load/codegen/kernel_builtins.h"
@@ -17,6 +18,7 @@
 #include "kernel/util/kernel_utility.h"
 #include "kernel/vhdl/user_file.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -84,6 +86,8 @@ static int load_failed_result(Tcl_Interp *interp)
 
 static int start_elaboration(Tcl_Interp *interp)
 {
+    // A new load or a restart may run again after a fatal stop.
+    fatal_stop = 0;
     load_break_request = 0;
     du_load_abort = 0;
     load_abort_flag = 0;
@@ -138,6 +142,7 @@ int LoadDesignCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[
 int CloseDesignCmd(ClientData, Tcl_Interp *, int, Tcl_Obj *const[])
 {
     reset_kernel(1);
+    fatal_stop = 0;
     design_list_clear();
     load_failed = -1000;
     design_loaded_once = 0;
@@ -152,7 +157,14 @@ int restart_simulation(Tcl_Interp *interp)
     }
     // Units whose code did not change are taken back without reading their
     // code files again.
-    reset_kernel(0);
+    fatal_stop = 0;
+    if (!reset_kernel(0)) {
+        // The clean-up was cut short: the kernel is not empty enough to
+        // load into, and no run may go on.
+        fatal_stop = 1;
+        load_failed = 1;
+        return load_failed_result(interp);
+    }
     load_failed = 0;
     return start_elaboration(interp);
 }
@@ -166,6 +178,7 @@ int RestartCmd(ClientData, Tcl_Interp *interp, int, Tcl_Obj *const[])
 
 static void load_abort_to_loader(void)
 {
+    load_break_request = 1;
     load_abort_flag = 1;
     du_load_abort = 1;
 }
@@ -182,6 +195,24 @@ static hier_rec *running_process_region(void)
 
 static void vhdl_file_close_all_step(int) { vhdl_file_close_all(); }
 
+// Before elaboration code runs: the break request is taken back and the
+// link's and the windows' pending events are served.
+static void serve_pending_events(void)
+{
+    break_request = 0;
+    kernel_service();
+}
+
+// The fatal run-time error's text as run control reports it (with the
+// execution point; run control then refuses to go on until a new load).
+static void fatal_text_from_run_control(char *buffer, size_t size)
+{
+    char text[RUN_MESSAGE_SIZE];
+    text[0] = 0;
+    run_report_fatal(text);
+    snprintf(buffer, size, "%s", text);
+}
+
 // The end of the command loop closes the design.
 static void close_design_at_exit(void)
 {
@@ -195,6 +226,8 @@ void design_commands_bind(void)
     elab_bind();
     elab_hooks.elab_run_unit_code = elab_run_unit_code;
     elab_builtin_hooks.hier_hide_nodebug = hier_hide_nodebug;
+    elab_builtin_hooks.serve_events = serve_pending_events;
+    elab_builtin_hooks.run_report_fatal = fatal_text_from_run_control;
     startup_hooks.refresh_context = refresh_context;
     startup_hooks.foreign_specs_free = foreign_specs_free;
     startup_hooks.load_abort = load_abort_to_loader;
