@@ -219,10 +219,10 @@ static int reset_body(void *argument)
     // by the next load's init_scheduler.
     dispatcher_reset();
     scheduler_reset();
-    // The records behind every id handed to the shell are gone.
-    id_registry_clear();
     for (int i = 0; i < RR_COUNT; i++)
         restart_resets[i].reset(full);
+    // The records behind every id handed to the shell are gone.
+    id_registry_clear();
     return 0;
 }
 
