@@ -1,4 +1,5 @@
 #include "kernel/core/process.h"
+#include "shared/text/object_id.h"
 
 #include <cstdio>
 #include <cstring>
@@ -160,6 +161,7 @@ static void park_dead(process_rec *p)
 int process_mark_dead(process_rec *process)
 {
     process->state = PROCESS_STATE_DEAD;
+    ReleaseId(process, 'P');   // an id the shell still holds names nothing now
     process->argument = dead_processes;
     dead_processes = process;
     park_dead(process);
