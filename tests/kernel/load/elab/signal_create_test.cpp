@@ -380,6 +380,30 @@ TEST_F(SignalCreateTest, GranulateSplitsAtomicArrayAndItsDrivers)
     EXPECT_EQ(s->elements, table);
 }
 
+// A process waiting on the whole signal still wakes when one element of
+// the split signal changes; the other elements keep their values.
+void set_to_one(void *driver) { tarok_drive_char((driver_rec *)driver, 1, 0, 0, 0, 0, 0); }
+
+TEST_F(SignalCreateTest, GranulatedSignalStillWakesItsReaders)
+{
+    uint8_t init[4] = {0, 0, 1, 0};
+    signal_value_record v = {nullptr, init};
+    signal_rec *s = create_signal(signal_desc("w"), &v, bit_vector(0, 3), 0, FLAG_IS_ATOMIC);
+    std::vector<kit_event> *events = kit_watch(s);
+    granulate(s);
+    driver_rec *d = nullptr;
+    new_signal_driver(&d, s->elements[1], s->elements[1]->type, nullptr, nullptr, 1);
+    kit_at(2, set_to_one, d);
+    for (int i = 0; i < 4; i++) {
+        mark_signal_net(s->elements[i]);
+        choose_signal_update_action(s->elements[i]);
+    }
+    kit_finish();
+    EXPECT_EQ(kit_run_until(5), 0u);
+    std::vector<std::pair<int64_t, std::string>> want = {{2, "0110"}};
+    EXPECT_EQ(kit_times(*events), want);
+}
+
 // ------------------------------------------------------ ports
 
 // Collapsing as a table: which ports share the actual's record.
