@@ -519,6 +519,31 @@ TEST_F(SignalCreateTest, UnconstrainedPortTakesActualBounds)
     EXPECT_EQ(got, 42);
 }
 
+// A port of a unit instantiated under a Verilog scope is the Verilog
+// connection code's; internal signals of that unit are not.
+signal_rec vl_made;
+int vl_calls;
+signal_rec *vl_port(hier_desc *, signal_value_record *, type_desc *, int mode, uint32_t)
+{
+    vl_calls++;
+    vl_made.port_mode = (uint8_t)mode;
+    return &vl_made;
+}
+
+TEST_F(SignalCreateTest, PortsUnderAVerilogScopeGoToTheVerilogCode)
+{
+    vl_calls = 0;
+    signal_create_hooks.vl_create_vhdl_port_signal = vl_port;
+    hier_push_region(hier_new_module("m", nullptr), 0);
+    enter_instance("v");
+    EXPECT_EQ(create_signal(signal_desc("p"), nullptr, (type_desc *)kit_bit_type(), PORT_OUT, 0),
+              &vl_made);
+    EXPECT_EQ(vl_made.port_mode, PORT_OUT);
+    signal_rec *inner = create_signal(signal_desc("i"), nullptr, (type_desc *)kit_bit_type(), 0, 0);
+    EXPECT_NE(inner, &vl_made);
+    EXPECT_EQ(vl_calls, 1);
+}
+
 // The port errors: each ends the elaboration with its Fatal report, or
 // makes the load fail.
 TEST_F(SignalCreateTest, PortErrors)
