@@ -468,6 +468,38 @@ TEST_F(SignalCreateTest, PortCollapsing)
     }
 }
 
+// An actual given by its layout and element table: a collapsed port is a
+// record of its own over the elements' values and table; with -nocollapse
+// its elements are joined one by one.
+TEST_F(SignalCreateTest, ArrayItemByLayoutAndElements)
+{
+    uint8_t init[4] = {1, 0, 0, 1};
+    signal_value_record v = {nullptr, init};
+    signal_rec *bus = create_signal(signal_desc("bus"), &v, bit_vector(3, 0), 0, 0);
+    for (int nocollapse : {0, 1}) {
+        signal_create_state.nocollapse = nocollapse;
+        post_array_item("p", bit_vector(3, 0), 0, (type_desc *)bus->image_type, bus->elements,
+                        nullptr, nullptr);
+        enter_instance(nocollapse ? "n" : "c");
+        signal_rec *p = create_signal(signal_desc("p"), nullptr, bit_vector(3, 0), PORT_IN, 0);
+        hier_pop_region();
+        ASSERT_NE(p, nullptr);
+        EXPECT_NE(p, bus);
+        EXPECT_EQ(bits_of(p), "1001") << nocollapse;
+        if (!nocollapse) {
+            EXPECT_EQ(p->elements, bus->elements);
+            EXPECT_EQ(p->value, bus->value);
+        } else {
+            ASSERT_NE(p->elements, nullptr);
+            EXPECT_NE(p->elements, bus->elements);
+            for (int i = 0; i < 4; i++) {
+                ASSERT_NE(bus->elements[i]->connections, nullptr) << i;
+                EXPECT_EQ(((signal_connection *)bus->elements[i]->connections)->other, p->elements[i]);
+            }
+        }
+    }
+}
+
 // A collapsed port names the actual's record: its node is an alias when
 // the actual has a node already; the actual takes the port's flags.
 TEST_F(SignalCreateTest, CollapsedPortNodeAndFlags)
