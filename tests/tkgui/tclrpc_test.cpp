@@ -245,3 +245,17 @@ TEST_F(RpcPair, TokenAndConnectionLimit)
     EXPECT_NE(err.find("refused: bad token"), std::string::npos) << err;
     EXPECT_NE(err.find("refused: the link is complete"), std::string::npos) << err;
 }
+
+// The peer goes away in the middle of its answer: the waiting call ends
+// with "RPC Closed" and the name is no longer a link.
+TEST_F(RpcPair, PeerGoneMidBodyEndsTheCall)
+{
+    Tcl_SetVar(client, "ch", client_chan.c_str(), TCL_GLOBAL_ONLY);
+    Tcl_SetVar(client, "part", "r 00000020 {par", TCL_GLOBAL_ONLY);
+    ASSERT_EQ(Tcl_Eval(client, "proc die {} { puts -nonewline $::ch $::part; flush $::ch; close $::ch }"), TCL_OK);
+    EXPECT_EQ(tvr_RPC(server, server_chan.c_str(), "die", TCL_ALL_EVENTS), TCL_ERROR);
+    EXPECT_STREQ(Tcl_GetStringResult(server), "RPC Closed");
+    Tcl_ResetResult(server);
+    EXPECT_EQ(tvr_RPCClose(server, server_chan.c_str()), 1);
+    EXPECT_EQ(tvr_RPCBlocked(server, server_chan.c_str()), 0);
+}
