@@ -140,11 +140,6 @@ void trace_env_header()
     }
 }
 
-static void dispatch_service()
-{
-    kernel_service();
-}
-
 static void service_event_cb(void *, void *)
 {
     kernel_service_event();
@@ -156,14 +151,6 @@ static void service_idle_cb(void *, void *)
 }
 
 static void checkpoint_hook_cb(void *, void *) {}
-
-// Assertion reports go to the assertion file when one is open.
-static void write_assert_report(const char *text, int length)
-{
-    FILE *out = assert_stream ? assert_stream : transcript_out();
-    fwrite(text, 1, length, out);
-    fflush(out);
-}
 
 // ---- The start-up sequence ----
 
@@ -209,11 +196,11 @@ extern "C" int tvr_main(int argc, char **argv)
     int frame = 0;
     main_stack_base = &frame;
     transcript_stream = nullptr;
+    transcript_output_install();
     transcript_collect_start();
     kernel_debug = getenv("TVR_KERNEL_DEBUG") != nullptr;
     if (!startup_hooks.refresh_context)
         startup_hooks_reset();
-    dispatch_hooks.kernel_service = dispatch_service;
     mem_failure_exit = kernel_exit;
     install_signal_handlers();
 
@@ -269,7 +256,6 @@ extern "C" int tvr_main(int argc, char **argv)
     cb_list_add(&cb_quit, debug_remove_handlers_note, nullptr);
 
     open_assert_file();
-    report_hooks.write_assert = write_assert_report;
 
     startup_options_t &s = startup_options;
     settle_ui_mode(isatty(0));
