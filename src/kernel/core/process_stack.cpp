@@ -32,14 +32,19 @@ int in_stack_switch_code(const void *address)
     return a >= (uintptr_t)resume_process_stack && a < (uintptr_t)resume_process_stack_end;
 }
 
-saved_stack_segment *stack_suspend_prepare(int status, uintptr_t top, uintptr_t bottom)
+saved_stack_segment *save_stack_segment(uintptr_t top, uintptr_t bottom)
 {
-    queue_stop_process(status);
     if (!proc_desc)
         return nullptr;   // no native process to keep the stack in
     if (!stack_segment_alloc(top, bottom))
         return nullptr;
     return stack_segment_last();
+}
+
+saved_stack_segment *stack_suspend_prepare(int status, uintptr_t top, uintptr_t bottom)
+{
+    queue_stop_process(status);
+    return save_stack_segment(top, bottom);
 }
 
 // The copied range is free stack again for the kernel: what the suspended

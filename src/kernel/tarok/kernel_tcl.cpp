@@ -15,6 +15,7 @@
 #include "kernel/load/startup/arg_files.h"
 #include "kernel/load/startup/options.h"
 #include "kernel/load/startup/transcript.h"
+#include "kernel/commands/run_control.h"
 #include "kernel/util/callback_lists.h"
 #include "kernel/util/kernel_utility.h"
 #include "tkgui/tclrpc.h"
@@ -69,6 +70,8 @@ void tarok_tcl_init()
 
     if (tvr_RPC_Init(kernel_interp, "simulator") != TCL_OK)
         transcript_printf("tvr_RPC_Init: TCL_ERROR: %s\n", Tcl_GetStringResult(kernel_interp));
+    // A bad link header counts as an error of the current command.
+    rpc_error_count_word = &command_error_count;
     if (startup_options.link_kind == LINK_SHARED_MEMORY &&
         startup_hooks.pipe_channel_init(kernel_interp, "tarok") != TCL_OK)
         transcript_printf("Tcl_PipeInit: TCL_ERROR: %s\n", Tcl_GetStringResult(kernel_interp));
@@ -216,8 +219,10 @@ int kernel_interactive_loop(FILE *input, int prompt)
     Tcl_SetVar(kernel_interp, "tcl_interactive", prompt ? "1" : "0", TCL_GLOBAL_ONLY);
     show_prompt(&st);
     Tcl_CreateFileHandler(st.fd, TCL_READABLE, input_ready, &st);
-    while (!st.ended && !quit_requested)
+    while (!st.ended && !quit_requested) {
+        command_error_count = 0;
         Tcl_DoOneEvent(TCL_ALL_EVENTS);
+    }
     Tcl_DeleteFileHandler(st.fd);
     Tcl_DStringFree(&st.pending);
     return run_error_word;

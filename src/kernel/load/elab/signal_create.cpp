@@ -2,7 +2,6 @@
 #include "kernel/load/elab/signal_create.h"
 
 #include <cstring>
-#include <initializer_list>
 
 #include "kernel/core/action_table.h"
 #include "kernel/core/composite.h"
@@ -218,40 +217,36 @@ static signal_rec *create_signal_body(hier_desc *desc, const void *initial, type
 
 // ------------------------------------------------------ granulate
 
-// Replaces each driver of a whole signal by drivers on its new elements.
+// Replaces each driver of a whole signal by drivers on its new elements,
+// each with a driver base of its own.
 static void split_drivers(signal_rec *s)
 {
     driver_rec *d = (driver_rec *)s->drivers;
     s->drivers = nullptr;
-    QvProcState *saved = proc_desc;
+    int n = s->image_type->size / 4;
     for (; d; d = d->next) {
-        if (!d->owner)
-            continue;
-        driver_rec **base = (driver_rec **)sim_alloc((size_t)s->image_type->size);
-        memset(base, 0, (size_t)s->image_type->size);
+        driver_rec **base = (driver_rec **)sim_alloc((size_t)(n > 0 ? n : 1) * sizeof(driver_rec *));
+        memset(base, 0, (size_t)(n > 0 ? n : 1) * sizeof(driver_rec *));
         d->element_image = s->image_type;
         d->element_drivers = base;
         create_element_drivers(base, s->image_type, s->elements, s->type, d->driving_value);
-        for (int32_t i = 0; i < s->image_type->size / 4; i++)
+        for (int i = 0; i < n; i++)
             if (base[i])
                 base[i]->owner = d->owner;
     }
-    proc_desc = saved;
 }
 
-// Moves the triggers of a whole signal onto its elements.
+// What watched the whole signal (its trigger chains, the ports it feeds)
+// now follows its elements: a process sensitive to every element fires the
+// signal's own triggers and connections when any of them changes.
 static void split_triggers(signal_rec *s)
 {
-    int n = signal_element_count(s);
-    for (trigger_rec **chain : {&s->event_chain, &s->activity_chain}) {
-        if (*chain == automata->trigger_sentinel)
-            continue;
-        for (int i = 0; i < n; i++) {
-            signal_rec *e = s->elements[i];
-            if (e)
-                (chain == &s->event_chain ? e->event_chain : e->activity_chain) = *chain;
-        }
-    }
+    if (s->event_chain == automata->trigger_sentinel &&
+        s->activity_chain == automata->trigger_sentinel && !s->connections)
+        return;
+    process_rec *p = new_process("composite", (void (*)(void *))composite_signal_triggers, s, 0);
+    set_process_priority(p, 1);
+    sensitize_process_composite(p, s->elements, s->image_type, 0);
 }
 
 void granulate_signal(signal_rec *s)

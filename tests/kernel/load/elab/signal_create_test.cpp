@@ -380,6 +380,30 @@ TEST_F(SignalCreateTest, GranulateSplitsAtomicArrayAndItsDrivers)
     EXPECT_EQ(s->elements, table);
 }
 
+// A process waiting on the whole signal still wakes when one element of
+// the split signal changes; the other elements keep their values.
+void set_to_one(void *driver) { tarok_drive_char((driver_rec *)driver, 1, 0, 0, 0, 0, 0); }
+
+TEST_F(SignalCreateTest, GranulatedSignalStillWakesItsReaders)
+{
+    uint8_t init[4] = {0, 0, 1, 0};
+    signal_value_record v = {nullptr, init};
+    signal_rec *s = create_signal(signal_desc("w"), &v, bit_vector(0, 3), 0, FLAG_IS_ATOMIC);
+    std::vector<kit_event> *events = kit_watch(s);
+    granulate(s);
+    driver_rec *d = nullptr;
+    new_signal_driver(&d, s->elements[1], s->elements[1]->type, nullptr, nullptr, 1);
+    kit_at(2, set_to_one, d);
+    for (int i = 0; i < 4; i++) {
+        mark_signal_net(s->elements[i]);
+        choose_signal_update_action(s->elements[i]);
+    }
+    kit_finish();
+    EXPECT_EQ(kit_run_until(5), 0u);
+    std::vector<std::pair<int64_t, std::string>> want = {{2, "0110"}};
+    EXPECT_EQ(kit_times(*events), want);
+}
+
 // ------------------------------------------------------ ports
 
 // Collapsing as a table: which ports share the actual's record.
@@ -444,6 +468,38 @@ TEST_F(SignalCreateTest, PortCollapsing)
     }
 }
 
+// An actual given by its layout and element table: a collapsed port is a
+// record of its own over the elements' values and table; with -nocollapse
+// its elements are joined one by one.
+TEST_F(SignalCreateTest, ArrayItemByLayoutAndElements)
+{
+    uint8_t init[4] = {1, 0, 0, 1};
+    signal_value_record v = {nullptr, init};
+    signal_rec *bus = create_signal(signal_desc("bus"), &v, bit_vector(3, 0), 0, 0);
+    for (int nocollapse : {0, 1}) {
+        signal_create_state.nocollapse = nocollapse;
+        post_array_item("p", bit_vector(3, 0), 0, (type_desc *)bus->image_type, bus->elements,
+                        nullptr, nullptr);
+        enter_instance(nocollapse ? "n" : "c");
+        signal_rec *p = create_signal(signal_desc("p"), nullptr, bit_vector(3, 0), PORT_IN, 0);
+        hier_pop_region();
+        ASSERT_NE(p, nullptr);
+        EXPECT_NE(p, bus);
+        EXPECT_EQ(bits_of(p), "1001") << nocollapse;
+        if (!nocollapse) {
+            EXPECT_EQ(p->elements, bus->elements);
+            EXPECT_EQ(p->value, bus->value);
+        } else {
+            ASSERT_NE(p->elements, nullptr);
+            EXPECT_NE(p->elements, bus->elements);
+            for (int i = 0; i < 4; i++) {
+                ASSERT_NE(bus->elements[i]->connections, nullptr) << i;
+                EXPECT_EQ(((signal_connection *)bus->elements[i]->connections)->other, p->elements[i]);
+            }
+        }
+    }
+}
+
 // A collapsed port names the actual's record: its node is an alias when
 // the actual has a node already; the actual takes the port's flags.
 TEST_F(SignalCreateTest, CollapsedPortNodeAndFlags)
@@ -493,6 +549,31 @@ TEST_F(SignalCreateTest, UnconstrainedPortTakesActualBounds)
     EXPECT_EQ(got, 42);
     memcpy(&got, k->last_value, 4);
     EXPECT_EQ(got, 42);
+}
+
+// A port of a unit instantiated under a Verilog scope is the Verilog
+// connection code's; internal signals of that unit are not.
+signal_rec vl_made;
+int vl_calls;
+signal_rec *vl_port(hier_desc *, signal_value_record *, type_desc *, int mode, uint32_t)
+{
+    vl_calls++;
+    vl_made.port_mode = (uint8_t)mode;
+    return &vl_made;
+}
+
+TEST_F(SignalCreateTest, PortsUnderAVerilogScopeGoToTheVerilogCode)
+{
+    vl_calls = 0;
+    signal_create_hooks.vl_create_vhdl_port_signal = vl_port;
+    hier_push_region(hier_new_module("m", nullptr), 0);
+    enter_instance("v");
+    EXPECT_EQ(create_signal(signal_desc("p"), nullptr, (type_desc *)kit_bit_type(), PORT_OUT, 0),
+              &vl_made);
+    EXPECT_EQ(vl_made.port_mode, PORT_OUT);
+    signal_rec *inner = create_signal(signal_desc("i"), nullptr, (type_desc *)kit_bit_type(), 0, 0);
+    EXPECT_NE(inner, &vl_made);
+    EXPECT_EQ(vl_calls, 1);
 }
 
 // The port errors: each ends the elaboration with its Fatal report, or
