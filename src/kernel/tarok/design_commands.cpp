@@ -101,13 +101,15 @@ static int start_elaboration(Tcl_Interp *interp)
 int LoadDesignCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[])
 {
     int first = 1;
+    // Each load takes its own options; -quiet holds for that load only.
+    int quiet = startup_options.quiet;
     while (first < objc && Tcl_GetString(objv[first])[0] == '-') {
         const char *option = Tcl_GetString(objv[first]);
         if (strcmp(option, "-quiet") != 0) {
             Tcl_SetObjResult(interp, Tcl_ObjPrintf("LoadDesign: unknown option \"%s\"", option));
             return TCL_ERROR;
         }
-        du_quiet = 1;
+        quiet = 1;
         first++;
     }
     if (first >= objc) {
@@ -130,6 +132,7 @@ int LoadDesignCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[
     else
         dl_unload_unkept();
     design_list_clear();
+    du_quiet = quiet;
     load_failed = 0;
     for (int i = objc - 1; i >= first; i--) {
         design_unit_name *n = &names[i - first];

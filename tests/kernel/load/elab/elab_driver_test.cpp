@@ -310,6 +310,17 @@ TEST_F(ElabDriver, ErrorPathsFailTheLoad)
     EXPECT_EQ(fatal_stop, 0);
 }
 
+// -quiet silences the loading lines of its own load only.
+TEST_F(ElabDriver, QuietHoldsForOneLoad)
+{
+    put(ticker);
+    ASSERT_EQ(tcl("LoadDesign -quiet work.ticker"), TCL_OK) << output;
+    EXPECT_EQ(output.find("# Loading"), std::string::npos) << output;
+    output.clear();
+    ASSERT_EQ(tcl("LoadDesign work.ticker"), TCL_OK) << output;
+    EXPECT_NE(output.find("# Loading"), std::string::npos) << output;
+}
+
 // A restart or a close lets runs go on after a fatal stop; a restart whose
 // clean-up a fatal report cuts short loads nothing and keeps the stop.
 void fatal_in_clean_up(int) { rt_report(SEV_FATAL, "clean-up went wrong"); }
