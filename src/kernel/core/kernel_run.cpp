@@ -213,6 +213,7 @@ static int reset_body(void *argument)
     run_requested_end = tvrTime64T{0, 0};
     reset_resolution_workspace();
     reset_signal_tds();
+    delays_truncated = 0;
     if (full)
         kernel_reset_hooks.design_list_clear();
     // The dispatcher, the wheel and the long-delay free list are built anew

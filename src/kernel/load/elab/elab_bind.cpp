@@ -4,6 +4,7 @@
 #include "kernel/load/elab/elab_driver.h"
 
 #include "kernel/core/kernel_run.h"
+#include "kernel/load/arith/type_desc_builtins.h"
 #include "kernel/load/codegen/codegen.h"
 #include "kernel/load/elab/instantiate.h"
 #include "kernel/load/elab/signal_create.h"
@@ -37,6 +38,14 @@ static void component_regions_set(void *root, void *current)
     current_region = static_cast<hier_rec *>(current);
 }
 
+// Signal creation's tables and the standard types remembered from the
+// loaded units' descriptors, which go with the units.
+static void creation_tables_reset(void)
+{
+    signal_create_reset();
+    remembered_types_reset();
+}
+
 static void codegen_reset_step(int) { codegen_reset(); }
 static void dep_list_clear_step(int) { dep_list_clear(); }
 static void libmap_clear_step(int) { libmap_clear(); }
@@ -68,7 +77,7 @@ void elab_bind(void)
     component_region_hooks.get_root = component_root;
     component_region_hooks.get_current = component_current;
     component_region_hooks.set = component_regions_set;
-    kernel_reset_hooks.creation_tables_reset = signal_create_reset;
+    kernel_reset_hooks.creation_tables_reset = creation_tables_reset;
     signal_create_hooks.elab_signal_list_push = elab_signal_list_push;
     restart_resets[RR_CODEGEN].reset = codegen_reset_step;
     restart_resets[RR_DEP_LIST].reset = dep_list_clear_step;

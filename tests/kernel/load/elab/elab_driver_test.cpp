@@ -16,6 +16,7 @@
 #include "kernel/core/qv_actions.h"
 #include "kernel/core/time_wheel.h"
 #include "kernel/core/wheel_state.h"
+#include "kernel/load/arith/type_desc_builtins.h"
 #include "kernel/load/codegen/codegen.h"
 #include "kernel/load/elab/instantiate.h"
 #include "kernel/load/elab/run_settings.h"
@@ -308,6 +309,23 @@ TEST_F(ElabDriver, ErrorPathsFailTheLoad)
     put(ticker);
     EXPECT_EQ(tcl("LoadDesign work.ticker"), TCL_OK) << output;
     EXPECT_EQ(fatal_stop, 0);
+}
+
+// A restart forgets what the last load left behind: the standard types
+// remembered from its descriptors and a truncated delay.
+TEST_F(ElabDriver, RestartForgetsTheLoadsCachedState)
+{
+    put(ticker);
+    ASSERT_EQ(tcl("LoadDesign work.ticker"), TCL_OK) << output;
+    static type_desc stale;
+    remembered_character_td = remembered_boolean_td = remembered_time_td = remembered_real_td = &stale;
+    delays_truncated = 1;
+    ASSERT_EQ(tcl("restart"), TCL_OK) << output;
+    EXPECT_EQ(remembered_character_td, nullptr);
+    EXPECT_EQ(remembered_boolean_td, nullptr);
+    EXPECT_EQ(remembered_time_td, nullptr);
+    EXPECT_EQ(remembered_real_td, nullptr);
+    EXPECT_EQ(delays_truncated, 0);
 }
 
 // -quiet silences the loading lines of its own load only.
