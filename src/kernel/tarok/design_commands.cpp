@@ -3,6 +3,7 @@
 #include "kernel/tarok/design_commands.h"
 
 #include "kernel/commands/run_control.h"
+#include "kernel/core/assert_msg.h"
 #include "kernel/core/kernel_run.h"
 #include "kernel/core/process.h"
 #include "kernel/load/codegen/kernel_builtins.h"
@@ -84,6 +85,17 @@ static int load_failed_result(Tcl_Interp *interp)
     return TCL_ERROR;
 }
 
+// Elaboration code serves the link's events, so a design command can
+// arrive while a load runs; resetting the kernel under it would pull the
+// design out from under the running code.
+static int refused_while_loading(Tcl_Interp *interp, const char *command)
+{
+    if (!loading_flag)
+        return 0;
+    Tcl_SetObjResult(interp, Tcl_ObjPrintf("%s: a design is being loaded", command));
+    return 1;
+}
+
 static int start_elaboration(Tcl_Interp *interp)
 {
     // A new load or a restart may run again after a fatal stop.
@@ -100,6 +112,8 @@ static int start_elaboration(Tcl_Interp *interp)
 
 int LoadDesignCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[])
 {
+    if (refused_while_loading(interp, "LoadDesign"))
+        return TCL_ERROR;
     int first = 1;
     // Each load takes its own options; -quiet holds for that load only.
     int quiet = startup_options.quiet;
@@ -142,8 +156,10 @@ int LoadDesignCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[
     return start_elaboration(interp);
 }
 
-int CloseDesignCmd(ClientData, Tcl_Interp *, int, Tcl_Obj *const[])
+int CloseDesignCmd(ClientData, Tcl_Interp *interp, int, Tcl_Obj *const[])
 {
+    if (refused_while_loading(interp, "CloseDesign"))
+        return TCL_ERROR;
     reset_kernel(1);
     fatal_stop = 0;
     design_list_clear();
@@ -154,6 +170,8 @@ int CloseDesignCmd(ClientData, Tcl_Interp *, int, Tcl_Obj *const[])
 
 int restart_simulation(Tcl_Interp *interp)
 {
+    if (refused_while_loading(interp, "restart"))
+        return TCL_ERROR;
     if (!design_list) {
         Tcl_SetObjResult(interp, Tcl_NewStringObj("No design loaded", -1));
         return TCL_ERROR;

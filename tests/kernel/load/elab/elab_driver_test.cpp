@@ -328,6 +328,26 @@ TEST_F(ElabDriver, RestartForgetsTheLoadsCachedState)
     EXPECT_EQ(delays_truncated, 0);
 }
 
+// A design command that arrives while a load runs (elaboration code serves
+// the link's events) is refused and leaves the kernel alone.
+TEST_F(ElabDriver, DesignCommandsAreRefusedDuringALoad)
+{
+    put(ticker);
+    ASSERT_EQ(tcl("LoadDesign work.ticker"), TCL_OK) << output;
+    hier_rec *root = root_region;
+    const char *commands[] = {"LoadDesign work.ticker", "restart", "CloseDesign"};
+    for (const char *command : commands) {
+        SCOPED_TRACE(command);
+        loading_flag = 1;
+        output.clear();
+        EXPECT_EQ(tcl(command), TCL_ERROR);
+        loading_flag = 0;
+        EXPECT_NE(output.find(": a design is being loaded]"), std::string::npos) << output;
+        EXPECT_EQ(root_region, root);
+        EXPECT_EQ(signals_initialised, 1);
+    }
+}
+
 // -quiet silences the loading lines of its own load only.
 TEST_F(ElabDriver, QuietHoldsForOneLoad)
 {
