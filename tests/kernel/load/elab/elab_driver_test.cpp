@@ -129,6 +129,35 @@ L3:
         RETURN
 )";
 
+// A unit whose elaboration code instantiates the primitive "prim" under a
+// region "u1".
+const char udpuser[] = R"(.unit A udpuser rtl
+.pattr V 1
+.attr V 2
+STATIC_LABEL L111
+.asciz "u1"
+STATIC_LABEL L112
+.asciz "work"
+STATIC_LABEL L113
+.asciz "prim"
+STATIC_LABEL L110
+.word 66192370
+.word 0
+.word 0
+STATIC_DATA L111
+.word 0
+.word 0
+.word 0
+L3:
+        SIM_ENTRY
+        C_PARAM L110
+        C_PARAM L112
+        C_PARAM L113
+        C_PARAM #0
+        C_CALL_PROC @instantiate
+        RETURN
+)";
+
 struct ElabDriver : ::testing::Test {
     tvrtest::TempDir tmp{"elabdrv"};
     std::string ini;
@@ -272,12 +301,15 @@ TEST_F(ElabDriver, ErrorPathsFailTheLoad)
     put(".unit A bad rtl\n.pattr V 1\n.attr V 2\nSTATIC_LABEL L100\n.asciz \"Value 11 is out of range 0 to 10\"\n"
         "L3:\n  SIM_ENTRY\n  C_PARAM #4\n  C_PARAM L100\n  C_CALL_PROC @assert_msg\n  RETURN\n");
     c_code["boom"] = fatal_in_code;
+    put(std::string(".unit U prim\n.attr V 1\n") + empty_code);
+    put(udpuser);
     const ErrorCase cases[] = {
         {"package as top", "LoadDesign work.pkg",
          "Top-level design unit 'pkg' must be an ENTITY, CONFIGURATION, or MODULE."},
         {"missing unit", "LoadDesign work.nothere", "Could not find"},
         {"fatal report", "LoadDesign work.boom", "elaboration went wrong"},
         {"range error", "LoadDesign work.bad", "Value 11 is out of range 0 to 10"},
+        {"primitive instantiated", "LoadDesign work.udpuser", "Disallowed VHDL instantiation of Verilog UDP: u1"},
         {"host ends without region", nullptr, "ERROR: No design unit loaded\n"},
     };
     for (const ErrorCase &c : cases) {
