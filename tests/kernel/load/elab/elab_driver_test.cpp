@@ -129,8 +129,9 @@ L3:
         RETURN
 )";
 
-// A unit whose elaboration code instantiates the primitive "prim" under a
-// region "u1".
+// A unit whose elaboration code instantiates the primitive "udp" under a
+// region "u1" (the texts fill whole words, so the descriptor after them is
+// aligned).
 const char udpuser[] = R"(.unit A udpuser rtl
 .pattr V 1
 .attr V 2
@@ -139,7 +140,7 @@ STATIC_LABEL L111
 STATIC_LABEL L112
 .asciz "work"
 STATIC_LABEL L113
-.asciz "prim"
+.asciz "udp"
 STATIC_LABEL L110
 .word 66192370
 .word 0
@@ -301,7 +302,7 @@ TEST_F(ElabDriver, ErrorPathsFailTheLoad)
     put(".unit A bad rtl\n.pattr V 1\n.attr V 2\nSTATIC_LABEL L100\n.asciz \"Value 11 is out of range 0 to 10\"\n"
         "L3:\n  SIM_ENTRY\n  C_PARAM #4\n  C_PARAM L100\n  C_CALL_PROC @assert_msg\n  RETURN\n");
     c_code["boom"] = fatal_in_code;
-    put(std::string(".unit U prim\n.attr V 1\n") + empty_code);
+    put(std::string(".unit U udp\n.attr V 1\n") + empty_code);
     put(udpuser);
     const ErrorCase cases[] = {
         {"package as top", "LoadDesign work.pkg",
@@ -615,6 +616,8 @@ void *load_selfinst(void *result)
     design_list_add("work", "selfinst", nullptr);
     load_failed = 0;
     *static_cast<int *>(result) = elaborate_design("/");
+    // Serving events made Tcl's data of this thread; it goes with the thread.
+    Tcl_FinalizeThread();
     return nullptr;
 }
 
