@@ -2,6 +2,7 @@
 // libraries, the interpreter with the kernel's commands, the unknown-command
 // handler, the shell's client channel and the command loop on a stream.
 #include "kernel/tarok/kernel_main.h"
+#include "kernel/tarok/design_commands.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -56,6 +57,8 @@ void tarok_tcl_init()
     char init_file[256];
     ini_read_string("TCL_InitFile", startup_default("TCL_InitFile"), init_file, sizeof init_file);
     interp_hooks.load_break = load_break;
+    // The design commands' rows of the command table.
+    design_commands_register();
     kernel_interp = kernel_tcl_init(init_file);
     // Messages serve the event loop once the interpreter is there.
     output_hooks.kernel_service = kernel_service;

@@ -19,6 +19,9 @@
 #include "kernel/core/wheel_state.h"
 #include "kernel/load/arith/arith_builtins.h"
 #include "kernel/load/arith/type_desc_builtins.h"
+#include "kernel/load/elab/elab_builtins.h"
+#include "kernel/load/elab/instantiate.h"
+#include "kernel/load/elab/signal_create.h"
 #include "kernel/load/hier/hier.h"
 #include "kernel/load/units/du_load.h"
 #include "kernel/load/codefile/builtin_table.h"
@@ -43,6 +46,7 @@ static const slot_binding kernel_slots[] = {
     // The design-unit loader.
     BIND("set_export_table", set_export_table),
     BIND("Config_indirect_call", Config_indirect_call),
+    BIND("instantiate", instantiate),
     // The design hierarchy.
     BIND("QvValOf", QvValOf),
     BIND("QvTdOf", QvTdOf),
@@ -151,6 +155,8 @@ static const slot_binding kernel_slots[] = {
     BIND("tarok_set_timeout", tarok_set_timeout),
     BIND("tarok_test_timeout", tarok_test_timeout),
     BIND("tarok_clear_timeout", tarok_clear_timeout),
+    // Signal and port creation.
+    BIND("create_signal", create_signal),
     // Signals: drivers, assignments and attributes.
     BIND("tarok_create_scalar_driver", tarok_create_scalar_driver),
     BIND("tarok_create_int64_driver", tarok_create_int64_driver),
@@ -197,6 +203,11 @@ static const slot_binding kernel_slots[] = {
     BIND("init_char_priority_encoder", init_char_priority_encoder),
     BIND("init_char_if_else_process", init_char_if_else_process),
     BIND("init_atomic_char_if_else_process", init_atomic_char_if_else_process),
+    // Elaboration code's region data and process marks.
+    BIND("init_arch", init_arch),
+    BIND("destroy_subregion", destroy_subregion),
+    BIND("immediate_process", immediate_process),
+    BIND("zero_delay_process", zero_delay_process),
 };
 #undef BIND
 
@@ -236,6 +247,7 @@ static void bind_runtime_routines()
     cg_routines.suspend_with_status_3 = suspend_with_status_3;
     cg_routines.suspend_with_status_5 = suspend_with_status_5;
     cg_routines.queue_stop_process = queue_stop_process;
+    du_hooks.elaborate_package_code = elab_package_code;
 }
 
 int kernel_builtins_bind()

@@ -14,6 +14,7 @@
 #include "kernel/core/wheel_state.h"
 #include "kernel/load/codefile/builtin_table.h"
 #include "kernel/load/codegen/kernel_builtins.h"
+#include "kernel/load/elab/signal_create.h"
 #include "kernel/core/lookup_1164.h"
 #include "kernel/core/priority_process.h"
 #include "kernel/core/ssa_process.h"
@@ -61,6 +62,7 @@ TEST(KernelBuiltins, BoundSlotsResolveToTheKernel)
         int slot;
         void *address;
     } fixed[] = {
+        {1, reinterpret_cast<void *>(&create_signal)},
         {2, reinterpret_cast<void *>(&trigger_process)},
         {16, reinterpret_cast<void *>(&init_process)},
         {67, reinterpret_cast<void *>(&tarok_create_scalar_driver)},
