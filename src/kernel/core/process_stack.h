@@ -40,11 +40,21 @@ void suspend_with_status_6(void);
 uint32_t call_foreign(uint32_t a, uint32_t b, void *function, void *context);
 void call_foreign_64(uint32_t a, uint32_t b, void *function, uint32_t *result, void *context);
 
-// The helpers the machine code calls.
+// The helpers the machine code calls. A suspension queues the stop of its
+// status, then saves the stack: save_stack_segment obtains the segment of
+// the range [bottom, top) for the running process (null when there is
+// none, or foreign code runs) and the machine code copies the bytes into
+// its buffer.
 saved_stack_segment *stack_suspend_prepare(int status, uintptr_t top, uintptr_t bottom);
+saved_stack_segment *save_stack_segment(uintptr_t top, uintptr_t bottom);
 void stack_suspended(saved_stack_segment *segment);
 void stack_resuming(uintptr_t bottom, uint32_t size);
 void stack_resume_refused(void);
+// A suspension asked for while foreign code is on the stack: nothing is
+// saved. A call planted by a breakpoint, step or stop patch (statuses 2, 3
+// and 5) takes the patches out (bp_remove_all), defers the breakpoints and
+// returns 5 when the call is gone, so the original code runs; otherwise 0.
+int stack_suspend_foreign(int status, const uint8_t *return_address);
 }
 
 // Set when breakpoint patches had to be removed because a stop came while

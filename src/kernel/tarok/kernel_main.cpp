@@ -18,6 +18,7 @@
 #include "kernel/util/kernel_utility.h"
 #include "kernel/vhdl/user_file.h"
 #include "shared/text/time_values.h"
+#include "tkgui/shm_channel.h"
 
 void *main_stack_base = nullptr;
 int   load_status = -1000;
@@ -66,12 +67,12 @@ static void foreign_trace_start_not_built(const char *)
     routine_not_built("foreign_trace_start");
 }
 
-static int pipe_channel_init_not_built(Tcl_Interp *interp, const char *)
+// The shared-memory channel type; the peer's end leads to the kernel's
+// orderly exit.
+static int pipe_channel_init_shm(Tcl_Interp *interp, const char *name)
 {
-    // NOT-BUILT: Tcl_PipeInit (the shared-memory channel type); fails as a
-    // Tcl error, which start-up prints and goes on from.
-    Tcl_SetResult(interp, const_cast<char *>("shared-memory channel not built"), TCL_STATIC);
-    return TCL_ERROR;
+    shm_exit_routine = kernel_exit;
+    return shm_init(interp, name);
 }
 
 static void load_abort_own()
@@ -103,7 +104,7 @@ void startup_hooks_reset()
     startup_hooks.load_abort = load_abort_own;
     startup_hooks.stop_at_next_statement = stop_at_next_statement_default;
     startup_hooks.native_process_running = native_process_running_default;
-    startup_hooks.pipe_channel_init = pipe_channel_init_not_built;
+    startup_hooks.pipe_channel_init = pipe_channel_init_shm;
 }
 
 // ---- Small routines ----

@@ -18,10 +18,16 @@
 #include "shared/vreg/vreg_text.h"
 #include "shared/vreg/wlf_value_services.h"
 
-// Writes one message line to standard error and counts it.
+int value_text_quiet = 0;
+
+// Writes one message line to standard error (unless quiet) and counts it.
 static void value_error(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
 static void value_error(const char *fmt, ...)
 {
+    if (value_text_quiet) {
+        scan_error_count++;
+        return;
+    }
     va_list ap;
     va_start(ap, fmt);
     vfprintf(stderr, fmt, ap);

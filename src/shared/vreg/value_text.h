@@ -9,6 +9,10 @@
 #include "shared/base/type_desc.h"
 #include "shared/vreg/vreg.h"
 
+// Set while a caller that reports failures in its own words reads: the
+// messages are only counted.
+extern int value_text_quiet;
+
 // A new value block of the type read from *text (the text pointer moves past
 // the value), or null. For TD_NET the block holds one byte per bit (see
 // vl_reg_to_net_bytes). The caller owns the block.

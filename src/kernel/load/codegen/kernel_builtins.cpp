@@ -5,13 +5,16 @@
 
 #include "kernel/core/assert_msg.h"
 #include "kernel/core/composite.h"
+#include "kernel/core/kernel_run.h"
 #include "kernel/core/process.h"
+#include "kernel/core/process_frames.h"
 #include "kernel/core/process_stack.h"
 #include "kernel/core/qv_actions.h"
 #include "kernel/core/signal_attributes.h"
 #include "kernel/core/signals.h"
 #include "kernel/core/temp_heap.h"
 #include "kernel/core/triggers.h"
+#include "kernel/core/kernel_run.h"
 #include "kernel/core/lookup_1164.h"
 #include "kernel/core/priority_process.h"
 #include "kernel/core/ssa_process.h"
@@ -22,7 +25,11 @@
 #include "kernel/load/elab/elab_builtins.h"
 #include "kernel/load/elab/instantiate.h"
 #include "kernel/load/elab/signal_create.h"
+#include "kernel/load/elab/process_location.h"
 #include "kernel/load/hier/hier.h"
+#include "kernel/load/elab/attr_builtins.h"
+#include "kernel/load/elab/composite_builtins.h"
+#include "kernel/load/elab/generics.h"
 #include "kernel/load/units/du_load.h"
 #include "kernel/load/codefile/builtin_table.h"
 #include "kernel/load/codegen/codegen.h"
@@ -147,6 +154,8 @@ static const slot_binding kernel_slots[] = {
     BIND("make_td", make_td),
     // Processes and their triggers.
     BIND("trigger_process", trigger_process),
+    BIND("array_trigger_process", array_trigger_process),
+    BIND("debug_fp_addr", debug_fp_addr),
     BIND("attach_proc_to_edge_signal", attach_proc_to_edge_signal),
     BIND("pop_heap", pop_heap),
     BIND("init_process", init_process),
@@ -157,6 +166,20 @@ static const slot_binding kernel_slots[] = {
     BIND("tarok_clear_timeout", tarok_clear_timeout),
     // Signal and port creation.
     BIND("create_signal", create_signal),
+    BIND("post_scalar_item", post_scalar_item),
+    BIND("post_array_item", post_array_item),
+    BIND("post_value_64", post_value_64),
+    BIND("post_value_32", post_value_32),
+    BIND("post_value_array", post_value_array),
+    BIND("granulate", granulate),
+    BIND("create_driver_base", create_driver_base),
+    BIND("compress_driver_base", compress_driver_base),
+    BIND("tc_sig", tc_sig),
+    BIND("tc_aggr_sig", tc_aggr_sig),
+    BIND("tc_aggr_const", tc_aggr_const),
+    BIND("tc_const", tc_const),
+    BIND("tick_last_value_array", tick_last_value_array),
+    BIND("tick_last_value_record", tick_last_value_record),
     // Signals: drivers, assignments and attributes.
     BIND("tarok_create_scalar_driver", tarok_create_scalar_driver),
     BIND("tarok_create_int64_driver", tarok_create_int64_driver),
@@ -208,6 +231,97 @@ static const slot_binding kernel_slots[] = {
     BIND("destroy_subregion", destroy_subregion),
     BIND("immediate_process", immediate_process),
     BIND("zero_delay_process", zero_delay_process),
+    // The debug code's walk over a unit's objects.
+    BIND("start_region", start_region),
+    BIND("debug_object", debug_object),
+    BIND("vl_debug_object", vl_debug_object),
+    BIND("debug_fp_rel", debug_fp_rel),
+    BIND("debug_uplevel_addr", debug_uplevel_addr),
+    BIND("debug_uplevel_rel", debug_uplevel_rel),
+    // Attributes, range checks and run-time errors.
+    BIND("tick_rightof", tick_rightof),
+    BIND("tick_leftof", tick_leftof),
+    BIND("tick_succ", tick_succ),
+    BIND("tick_pred", tick_pred),
+    BIND("tick_rightof_64", tick_rightof_64),
+    BIND("tick_leftof_64", tick_leftof_64),
+    BIND("tick_succ_64", tick_succ_64),
+    BIND("tick_pred_64", tick_pred_64),
+    BIND("tick_val", tick_val),
+    BIND("case_range", case_range),
+    BIND("check_bounds", check_bounds),
+    BIND("int64_check_bounds", int64_check_bounds),
+    BIND("float_check_bounds", float_check_bounds),
+    BIND("check_length", check_length),
+    BIND("tick_driving", tick_driving),
+    BIND("tick_driving_value", tick_driving_value),
+    BIND("tick_driving_value_64", tick_driving_value_64),
+    BIND("tick_driving_value_array", tick_driving_value_array),
+    BIND("tick_driving_value_record", tick_driving_value_record),
+    BIND("update_array_signal_param", update_array_signal_param),
+    BIND("process_reads", process_reads),
+    BIND("port_range_error", port_range_error),
+    BIND("port_range_check", port_range_check),
+    BIND("new_port_range_check", new_port_range_check),
+    BIND("port_range_check_64", port_range_check_64),
+    BIND("new_port_range_check_64", new_port_range_check_64),
+    BIND("runtime_error", runtime_error),
+    // Composite values, records, allocators and regions.
+    BIND("func_index", func_index),
+    BIND("func_index_64", func_index_64),
+    BIND("func_index_lval", func_index_lval),
+    BIND("func_index_array", func_index_array),
+    BIND("func_nth_index", func_nth_index),
+    BIND("aggregate_init", aggregate_init),
+    BIND("aggregate_range", aggregate_range),
+    BIND("aggregate_index", aggregate_index),
+    BIND("subelement_range", subelement_range),
+    BIND("record_aggregate_init", record_aggregate_init),
+    BIND("distr_array_aggregate", distr_array_aggregate),
+    BIND("distr_record_aggregate", distr_record_aggregate),
+    BIND("array_set", array_set),
+    BIND("array_set_64", array_set_64),
+    BIND("init_record_desc", init_record_desc),
+    BIND("init_access_desc", init_access_desc),
+    BIND("alloc_and_init_record", alloc_and_init_record),
+    BIND("copy_record", copy_record),
+    BIND("field_value_record", field_value_record),
+    BIND("field_value_array", field_value_array),
+    BIND("tarok_allocate", tarok_allocate),
+    BIND("tarok_allocate_64", tarok_allocate_64),
+    BIND("tarok_allocate_array", tarok_allocate_array),
+    BIND("copy_array_desc", copy_array_desc),
+    BIND("init_array_from_val", init_array_from_val),
+    BIND("mem_equal", mem_equal),
+    BIND("record_equal", record_equal),
+    BIND("record_not_equal", record_not_equal),
+    BIND("array_gt", array_gt),
+    BIND("array_geq", array_geq),
+    BIND("convert_array", convert_array),
+    BIND("array_to_x01_1164", array_to_x01_1164),
+    BIND("array_to_ux01_1164", array_to_ux01_1164),
+    BIND("gen_scalar_desc", gen_scalar_desc),
+    BIND("gen_enum_desc", gen_enum_desc),
+    BIND("gen_float_desc", gen_float_desc),
+    BIND("gen_phy_desc", gen_phy_desc),
+    BIND("gen_time_desc", gen_time_desc),
+    BIND("gen_array_desc", gen_array_desc),
+    BIND("block_open", block_open),
+    BIND("config_block_open", config_block_open),
+    BIND("block_close", block_close),
+    BIND("if_generate", if_generate),
+    BIND("for_generate", for_generate),
+    BIND("construct_instance_path", construct_instance_path),
+    // Generics and component bindings.
+    BIND("post_generic", post_generic),
+    BIND("post_generic_64", post_generic_64),
+    BIND("post_generic_array", post_generic_array),
+    BIND("generic_lookup", generic_lookup),
+    BIND("VitalInitNegconstraintGenerics", VitalInitNegconstraintGenerics),
+    BIND("VitalProcessNegconstraintGenerics", VitalProcessNegconstraintGenerics),
+    BIND("Post_component_configuration", Post_component_configuration),
+    BIND("Find_configuration", Find_configuration),
+    BIND("Required_configuration", Required_configuration),
 };
 #undef BIND
 
@@ -225,6 +339,10 @@ static int unit_code_location(const void *address, const char **file, long *line
     *line = srcmap_last.line;
     return 1;
 }
+static int unit_holds_code(const void *address)
+{
+    return du_of_code_address(static_cast<const uint8_t *>(address)) != nullptr;
+}
 static void *unit_next_line_address(const void *address)
 {
     return srcmap_next_line_address(static_cast<const uint8_t *>(address));
@@ -236,11 +354,30 @@ static uint8_t *current_process_pc()
     return current_process ? static_cast<uint8_t *>(process_current_pc(current_process)) : nullptr;
 }
 
+// The single-step report's location of the process stepped into.
+static void step_locate(process_rec *process) { step_locate_process(process); }
+// Reports name the signal on whose behalf a conversion or resolution runs.
+static const char *resolving_signal_name() { return resolving_signal_path(); }
+// Restart forgets the generic values and overrides converted so far, the
+// port range checks still pending and the aggregate and generate state of
+// the elaboration built-ins.
+static void value_builtins_restart(int full)
+{
+    generic_overrides_clear(full);
+    range_checks_reset();
+    composite_builtins_reset();
+}
+
 static void bind_runtime_routines()
 {
+    report_hooks.resolving_signal_name = resolving_signal_name;
+    driver_create_hooks.check_multiple_drivers = check_multiple_drivers;
+    kernel_reset_hooks.creation_tables_reset = signal_create_reset;
     current_code_address = current_process_pc;
     process_inspect_hooks.code_location = unit_code_location;
     process_inspect_hooks.next_line_address = unit_next_line_address;
+    process_inspect_hooks.in_unit_code = unit_holds_code;
+    cg_routines.td_relocate_chain = td_relocate_chain;
     cg_routines.set_current_statement = statement_start;
     cg_routines.suspend_process = suspend_process;
     cg_routines.suspend_with_status_2 = suspend_with_status_2;
@@ -248,6 +385,12 @@ static void bind_runtime_routines()
     cg_routines.suspend_with_status_5 = suspend_with_status_5;
     cg_routines.queue_stop_process = queue_stop_process;
     du_hooks.elaborate_package_code = elab_package_code;
+    process_hooks.region_link_process = region_link_process;
+    dispatch_hooks.step_locate_process = step_locate;
+    kernel_init_hooks.run_pending_range_checks = run_pending_range_checks;
+    hier_hooks.free_binding_table = compbind_table_free;
+    record_init_hook = record_init;
+    restart_resets[RR_GENERIC_OVERRIDES].reset = value_builtins_restart;
 }
 
 int kernel_builtins_bind()

@@ -9,6 +9,7 @@
 #include "kernel/load/elab/signal_create.h"
 #include "kernel/load/hier/hier.h"
 #include "kernel/load/libmap/lib_mapping.h"
+#include "kernel/load/srcmap/du_rec.h"
 #include "kernel/load/srcmap/srcmap.h"
 #include "kernel/load/units/dep_check.h"
 #include "kernel/load/units/du_load.h"
@@ -30,7 +31,15 @@ static int run_package_code(du_rec *unit)
 static void codegen_reset_step(int) { codegen_reset(); }
 static void dep_list_clear_step(int) { dep_list_clear(); }
 static void libmap_clear_step(int) { libmap_clear(); }
-static void lib_release_all_step(int) { lib_release_all(); }
+// The library entries go with the libraries: loaded units forget theirs
+// first, so that the reload step after this one looks them up again
+// instead of writing into released entries.
+static void lib_release_all_step(int)
+{
+    for (du_rec *u = du_list_first(); u; u = u->next)
+        u->lib_entry = nullptr;
+    lib_release_all();
+}
 static void mem_release_pools_step(int)
 {
     region_nodes_reset();

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "kernel/load/elab/design_list.h"
+#include "kernel/load/elab/process_location.h"
 
 struct du_rec;
 struct hier_rec;
@@ -58,10 +59,10 @@ void init_region_signals(hier_rec *region);
 void init_design_signals(void);
 void reset_elab_port_list(void);
 
-// The list of named processes of a region (at the region's process word).
+// The list of named processes of a region (at the region's process word):
+// region_link_process and region_unlink_process are with the process
+// locations.
 struct process_rec;
-void region_link_process(process_rec *process, void *region);
-void region_unlink_process(process_rec *process);
 // The next process of the region's list (*cursor null: the first), or null.
 process_rec *region_next_process(void *region, void **cursor);
 void region_nodes_reset(void);

@@ -6,6 +6,8 @@
 
 #include "kernel/core/assert_msg.h"
 #include "kernel/util/kernel_utility.h"
+#include "shared/base/pools.h"
+#include "shared/base/type_desc.h"
 #include "shared/libdir/rbt_tree.h"
 
 rbt_tree *generic_override_tree = nullptr;
@@ -15,12 +17,12 @@ int generic_override_names = 0;
 // the command line is parsed, before the kernel allocator may be touched.
 static generic_rec *free_records = nullptr;
 
-static void *heap_zalloc(size_t size)
+static void *process_heap_zalloc(size_t size)
 {
     return calloc(1, size);
 }
 
-static void heap_free(void *block)
+static void process_heap_free(void *block)
 {
     free(block);
 }
@@ -54,10 +56,27 @@ int generic_path_compare(const generic_rec *a, const generic_rec *b, int length_
     return length_flag ? b->part_count - a->part_count : 0;
 }
 
+void generic_release_value(generic_rec *rec)
+{
+    if (rec->flags & GENERIC_OWNS_VALUE) {
+        type_desc *t = static_cast<type_desc *>(rec->type);
+        if (t && t->kind == TD_ARRAY)
+            mem_free(reinterpret_cast<void *>(static_cast<uintptr_t>(rec->value1)));
+        else
+            mem_free(reinterpret_cast<void *>(static_cast<uintptr_t>(rec->value0)));
+    }
+    if (rec->flags & GENERIC_OWNS_TYPE)
+        mem_free(rec->type);
+    rec->flags &= ~(GENERIC_OWNS_TYPE | GENERIC_OWNS_VALUE);
+    rec->type = nullptr;
+    rec->value0 = rec->value1 = 0;
+}
+
 void generic_override_free(generic_rec *rec)
 {
     if (!rec)
         return;
+    generic_release_value(rec);
     free(rec->name);
     free(rec->value_text);
     for (int i = 0; i < rec->part_count; i++)
@@ -82,7 +101,7 @@ static generic_rec *generic_rec_new()
 void generic_override_insert(generic_rec *rec)
 {
     if (!generic_override_tree)
-        generic_override_tree = rbt_create(override_name_compare, heap_zalloc, heap_free);
+        generic_override_tree = rbt_create(override_name_compare, process_heap_zalloc, process_heap_free);
     void **slot = rbt_insert(generic_override_tree, rec->name, rec);
     if (!slot) {
         generic_override_names++;

@@ -19,7 +19,9 @@ struct generic_rec {
     int          flags;       // GENERIC_OWNS_TYPE, GENERIC_FORCED
 };
 static_assert(sizeof(void *) != 4 || sizeof(generic_rec) == 40);
-enum { GENERIC_OWNS_TYPE = 1, GENERIC_FORCED = 2 };
+// GENERIC_OWNS_VALUE: value word 0 (records) or 1 (arrays) is a block the
+// conversion of the value text made (released with mem_free).
+enum { GENERIC_OWNS_TYPE = 1, GENERIC_FORCED = 2, GENERIC_OWNS_VALUE = 4 };
 
 // Most path components one override may name.
 constexpr int GENERIC_PATH_MAX = 500;
@@ -34,6 +36,9 @@ void generic_override_insert(generic_rec *rec);
 // minus a's.
 int generic_path_compare(const generic_rec *a, const generic_rec *b, int length_flag);
 void generic_override_free(generic_rec *rec);
+// Releases the type and value that a conversion made for the record and
+// clears its value words.
+void generic_release_value(generic_rec *rec);
 void generic_overrides_free_tree();
 
 // The tree (null until the first override) and its count of names.

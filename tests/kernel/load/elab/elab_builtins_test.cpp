@@ -2,6 +2,7 @@
 // unit's marks, and a fatal report in the code turned into the
 // while-elaborating line.
 #include "cg_fixture.h"
+#include "core_fixture.h"
 
 #include "kernel/core/assert_msg.h"
 #include "kernel/core/fail_guard.h"
@@ -9,6 +10,8 @@
 #include "kernel/core/qv_actions.h"
 #include "kernel/load/codegen/kernel_builtins.h"
 #include "kernel/load/elab/elab_builtins.h"
+#include "kernel/load/elab/process_location.h"
+#include "kernel/load/srcmap/srcmap.h"
 #include "kernel/load/hier/hier.h"
 #include "kernel/load/units/du_load.h"
 #include "kernel/util/kernel_utility.h"
@@ -21,15 +24,15 @@ namespace {
 
 void collect_report(const char *text, int) { reports.push_back(text); }
 
-struct ElabRun : ::testing::Test {
+struct ElabRun : CoreTest {
     du_rec top_unit{};
     hier_rec *root = nullptr, *top = nullptr;
 
     void SetUp() override
     {
+        CoreTest::SetUp();
         reports.clear();
         kernel_builtins_bind();
-        report_hooks_reset();
         report_hooks.write_assert = collect_report;
         elab_builtin_hooks_reset();
         hier_reset();
@@ -45,6 +48,7 @@ struct ElabRun : ::testing::Test {
     {
         release_units();
         hier_reset();
+        CoreTest::TearDown();
     }
 };
 
@@ -127,6 +131,86 @@ TEST_F(ElabRun, ServesEventsUnlessAForeignBreakWaitsAndKeepsTheRunningProcess)
     EXPECT_EQ(served, 1);
     EXPECT_EQ(proc_desc, &state);
     proc_desc = nullptr;
+}
+
+// destroy_subregion marks the region's unit and hides the region at once;
+// immediate_process raises the process just made to priority 1.
+TEST_F(ElabRun, NoDebugFlagsHideTheRegionAndImmediateProcessesGetPriorityOne)
+{
+    static hier_rec *hidden;
+    hidden = nullptr;
+    elab_builtin_hooks.hier_hide_nodebug = [](hier_rec *r) { hidden = r; };
+    destroy_subregion(0x100);
+    EXPECT_EQ(hidden, top);
+    EXPECT_NE(top_unit.nodebug, 0);
+    destroy_subregion(0);
+    EXPECT_EQ(top_unit.nodebug, 0);
+
+    init_process((void *)0x100, 0, "p", 0, 0, 0);
+    process_rec *p = proc_desc->process;
+    zero_delay_process();
+    EXPECT_NE(p->priority, 1);
+    immediate_process();
+    EXPECT_EQ(p->priority, 1);
+    proc_desc = nullptr;
+    immediate_process();   // no process: nothing
+}
+
+// The named processes of a region, and the source line of each process in
+// its unit's list, which the single-step report reads.
+TEST_F(ElabRun, ProcessesAreListedByRegionAndLocatedInTheirUnitsSources)
+{
+    const char *files[] = {"/src/top.vhd", "/src/other.vhd"};
+    top_unit.attr_files = files;
+    top_unit.attr_file_count = 2;
+    process_rec a{}, b{}, c{};
+    a.region = b.region = top;
+    region_link_process(&a, top);
+    region_link_process(&b, top);
+    region_link_process(&c, nullptr);   // no region: nothing
+    auto names = [&] {
+        std::vector<process_rec *> v;
+        for (auto *n = (region_process_node *)top->processes; n; n = n->next)
+            v.push_back(n->process);
+        return v;
+    };
+    EXPECT_EQ(names(), (std::vector<process_rec *>{&b, &a}));
+    region_unlink_process(&b);
+    EXPECT_EQ(names(), (std::vector<process_rec *>{&a}));
+
+    EXPECT_EQ(step_locate_process(&a), nullptr);   // no location recorded
+    ASSERT_NE(region_add_process(&a, 12, 1), nullptr);
+    ASSERT_NE(region_add_process(&b, 30, 0), nullptr);
+    EXPECT_EQ(region_find_process(&a)->line, 12u);
+    EXPECT_EQ(region_find_process(&c), nullptr);
+    EXPECT_EQ(step_locate_process(&a), &top_unit);
+    EXPECT_STREQ(srcmap_last.file, "/src/other.vhd");
+    EXPECT_EQ(srcmap_last.line, 12);
+
+    // A process of a Verilog primitive's instance is listed in the
+    // primitive's unit, which its region's descriptor keeps.
+    du_rec prim{};
+    const char *prim_files[] = {"/src/prim.v"};
+    prim.attr_files = prim_files;
+    prim.attr_file_count = 1;
+    static hier_desc prim_desc;
+    static hier_rec inst_node;
+    hier_desc_init(&prim_desc, accModuleInstance, 140, "u1", &top_unit);
+    prim_desc.inlined = (int32_t)(uintptr_t)&prim;
+    hier_rec *inst = hier_node_init(&inst_node, &prim_desc);
+    process_rec g{};
+    g.region = inst;
+    EXPECT_EQ(process_location_unit(inst), &prim);
+    region_add_process(&g, 4, 0);
+    EXPECT_EQ(prim.process_locations->process, &g);
+    EXPECT_EQ(step_locate_process(&g), &prim);
+    EXPECT_STREQ(srcmap_last.file, "/src/prim.v");
+    EXPECT_EQ(srcmap_last.line, 4);
+    du_lines_release(&top_unit);
+    du_lines_release(&prim);
+    top_unit.attr_files = nullptr;
+    top_unit.attr_file_count = 0;
+    top_unit.process_locations = nullptr;
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "platform/exec_memory.h"
 #include "psm_text.h"
 #include "shared/base/messages.h"
+#include "shared/base/pools.h"
 #include "shared/text/time_values.h"
 #include "support/temp_dir.h"
 
@@ -437,9 +438,11 @@ signal_rec *outside_signal;
 
 hier_rec *signal_node(const char *name, signal_rec *signal)
 {
-    hier_desc *d = static_cast<hier_desc *>(calloc(1, sizeof(hier_desc)));
+    hier_desc *d = static_cast<hier_desc *>(ui_alloc(sizeof(hier_desc)));
+    memset(d, 0, sizeof *d);
     hier_desc_init(d, accSignal, accSignal, name, nullptr);
-    hier_rec *n = static_cast<hier_rec *>(calloc(1, sizeof(hier_rec)));
+    hier_rec *n = static_cast<hier_rec *>(ui_alloc(sizeof(hier_rec)));
+    memset(n, 0, sizeof *n);
     hier_node_init(n, d);
     n->first_child = signal;
     return n;
