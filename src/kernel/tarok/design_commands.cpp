@@ -2,6 +2,8 @@
 // binding of the elaboration driver and the loader into the kernel program.
 #include "kernel/tarok/design_commands.h"
 
+#include "kernel/commands/command_table.h"
+
 #include "kernel/core/kernel_run.h"
 #include "kernel/core/process.h"
 #include "kernel/load/codegen/kernel_builtins.h"
@@ -206,10 +208,10 @@ void design_commands_bind(void)
     du_quiet = startup_options.quiet;
 }
 
-void design_commands_register(Tcl_Interp *interp)
+void design_commands_register(void)
 {
     design_commands_bind();
-    Tcl_CreateObjCommand(interp, "LoadDesign", LoadDesignCmd, nullptr, nullptr);
-    Tcl_CreateObjCommand(interp, "CloseDesign", CloseDesignCmd, nullptr, nullptr);
-    Tcl_CreateObjCommand(interp, "restart", RestartCmd, nullptr, nullptr);
+    kernel_command_enable_obj("LoadDesign", LoadDesignCmd);
+    kernel_command_enable_obj("CloseDesign", CloseDesignCmd);
+    kernel_command_enable_obj("restart", RestartCmd);
 }
