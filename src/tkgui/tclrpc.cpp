@@ -1,561 +1,718 @@
+// The link transport: channel records, framing, the receive routine, the
+// synchronous and asynchronous calls, making and closing links.
 #include "tkgui/tclrpc.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <unistd.h>
 
-namespace {
+#include "platform/random_bytes.h"
+#include "tkgui/tclrpc_internal.h"
 
-struct rpc_reply_rec {
-    int            status;
-    Tcl_DString    result;
-    Tcl_DString    error_info;
-    rpc_reply_rec *next;
-};
+int   rpc_debug_flags = 0;
+FILE *rpc_trace_file = nullptr;
+static int rpc_own_error_count = 0;
+int  *rpc_error_count_word = &rpc_own_error_count;
 
-struct rpc_channel_rec {
-    Tcl_Channel    input;
-    Tcl_Channel    output;
-    Tcl_Interp    *interp;
-    char          *connect_proc;
-    char          *close_proc;
-    rpc_reply_rec *replies;
-    int            pending_status;
-    Tcl_DString    pending_error_info;
-    char           waiting;
-    char           closing;
-    short          abort;
-    char          *name;
-    Tcl_DString    inbox;       // bytes received and not yet handled
-    int            server;      // a listening server's record
-};
+static Tcl_HashTable rpc_channel_table;
+static int   rpc_table_made = 0;
+static char *rpc_process_name = nullptr;
+static int   rpc_in_call = 0;
+// The newest server's token (what the programs it starts are given).
+static char  rpc_token_text[RPC_TOKEN_CHARS + 1];
 
-Tcl_HashTable rpc_channel_table;
-int table_made = 0;
-char *rpc_process_name = nullptr;
-int rpc_in_call = 0;
+// Process-wide buffers: element conversion and message formatting only
+// grow, so a message costs no allocation beyond list splitting.
+static char       *rpc_element_buf = nullptr;
+static int         rpc_element_size = 0;
+static Tcl_DString rpc_format_text;
+static int         rpc_format_made = 0;
 
-rpc_channel_rec *record_of(const char *name)
+const char *rpc_process_name_text()
 {
-    if (!table_made || !name)
+    return rpc_process_name ? rpc_process_name : "NoName";
+}
+
+void rpc_trace(const char *file, int line, const char *routine)
+{
+    if (!(rpc_debug_flags & RPC_TRACE_ROUTINES))
+        return;
+    const char *base = strrchr(file, '/');
+    fprintf(rpc_trace_file ? rpc_trace_file : stderr, "trace(%s): %s:%d\"%s\"\n", rpc_process_name_text(),
+            base ? base + 1 : file, line, routine);
+    fflush(rpc_trace_file ? rpc_trace_file : stderr);
+}
+
+void rpc_trace_line(int flag, const char *fmt, ...)
+{
+    if (!(rpc_debug_flags & flag))
+        return;
+    FILE *f = rpc_trace_file ? rpc_trace_file : stderr;
+    va_list ap;
+    va_start(ap, fmt);
+    vfprintf(f, fmt, ap);
+    va_end(ap);
+    fflush(f);
+}
+
+const char *rpc_current_token()
+{
+    if (rpc_token_text[0])
+        return rpc_token_text;
+    const char *env = getenv(RPC_TOKEN_VARIABLE);
+    return env ? env : "";
+}
+
+// Makes a fresh token for a new server and puts it in the environment
+// that started programs inherit. 0 on success.
+int rpc_make_token(char out[RPC_TOKEN_CHARS + 1])
+{
+    unsigned char raw[RPC_TOKEN_CHARS / 2];
+    if (plat_random_bytes(raw, sizeof raw) != 0)
+        return -1;
+    static const char hex[] = "0123456789abcdef";
+    for (size_t i = 0; i < sizeof raw; i++) {
+        out[2 * i] = hex[raw[i] >> 4];
+        out[2 * i + 1] = hex[raw[i] & 15];
+    }
+    out[RPC_TOKEN_CHARS] = 0;
+    memcpy(rpc_token_text, out, RPC_TOKEN_CHARS + 1);
+    setenv(RPC_TOKEN_VARIABLE, out, 1);
+    return 0;
+}
+
+// ---- Records and the channel table ----
+
+rpc_channel_rec *rpc_record_of(const char *name)
+{
+    if (!rpc_table_made || !name)
         return nullptr;
     Tcl_HashEntry *e = Tcl_FindHashEntry(&rpc_channel_table, name);
     return e ? static_cast<rpc_channel_rec *>(Tcl_GetHashValue(e)) : nullptr;
 }
 
-void store_record(rpc_channel_rec *rec)
+int rpc_table_exists()
 {
-    if (!table_made) {
+    return rpc_table_made;
+}
+
+static void reply_list_free(rpc_reply_rec *r)
+{
+    while (r) {
+        rpc_reply_rec *next = r->next;
+        Tcl_DStringFree(&r->result);
+        Tcl_DStringFree(&r->error_info);
+        ckfree(reinterpret_cast<char *>(r));
+        r = next;
+    }
+}
+
+// Frees a record once nobody holds it (Tcl_EventuallyFree's free routine).
+static void rpc_record_free(char *data)
+{
+    rpc_channel_rec *rec = reinterpret_cast<rpc_channel_rec *>(data);
+    reply_list_free(rec->replies);
+    reply_list_free(rec->free_replies);
+    Tcl_DStringFree(&rec->pending_error_info);
+    free(rec->connect_proc);
+    free(rec->close_proc);
+    free(rec->name);
+    free(rec->in_buf);
+    if (rec->server)
+        Tcl_Release(rec->server);
+    ckfree(data);
+}
+
+static void table_remove(rpc_channel_rec *rec)
+{
+    if (!rpc_table_made || !rec->name)
+        return;
+    Tcl_HashEntry *e = Tcl_FindHashEntry(&rpc_channel_table, rec->name);
+    if (e && Tcl_GetHashValue(e) == rec)
+        Tcl_DeleteHashEntry(e);
+}
+
+void rpc_record_release_eventually(rpc_channel_rec *rec)
+{
+    if (rec->freed)
+        return;
+    rec->freed = 1;
+    table_remove(rec);
+    Tcl_EventuallyFree(rec, rpc_record_free);
+}
+
+void rpc_store_record(rpc_channel_rec *rec)
+{
+    if (!rpc_table_made) {
         Tcl_InitHashTable(&rpc_channel_table, TCL_STRING_KEYS);
-        table_made = 1;
+        rpc_table_made = 1;
     }
     int fresh = 0;
     Tcl_HashEntry *e = Tcl_CreateHashEntry(&rpc_channel_table, rec->name, &fresh);
+    if (!fresh) {
+        // A name that Tcl gave again: the old record's link is long gone.
+        rpc_channel_rec *old = static_cast<rpc_channel_rec *>(Tcl_GetHashValue(e));
+        if (old != rec) {
+            Tcl_DeleteHashEntry(e);
+            if (!old->freed) {
+                old->freed = 1;
+                Tcl_EventuallyFree(old, rpc_record_free);
+            }
+            e = Tcl_CreateHashEntry(&rpc_channel_table, rec->name, &fresh);
+        }
+    }
     Tcl_SetHashValue(e, rec);
 }
 
-char *copy_or_null(const char *text)
+static char *copy_or_null(const char *text)
 {
     return text && *text ? strdup(text) : nullptr;
 }
 
-rpc_channel_rec *record_new(Tcl_Interp *interp, const char *name)
+rpc_channel_rec *rpc_record_new(Tcl_Interp *interp, const char *name)
 {
-    rpc_channel_rec *rec = static_cast<rpc_channel_rec *>(calloc(1, sizeof(rpc_channel_rec)));
+    rpc_channel_rec *rec = reinterpret_cast<rpc_channel_rec *>(ckalloc(sizeof(rpc_channel_rec)));
+    memset(rec, 0, sizeof *rec);
     rec->interp = interp;
-    rec->name = strdup(name);
+    rec->name = strdup(name ? name : "");
     Tcl_DStringInit(&rec->pending_error_info);
-    Tcl_DStringInit(&rec->inbox);
     return rec;
 }
 
-const char *pname()
+// ---- Formatting and writing ----
+
+int rpc_format_message(Tcl_DString *out, char tag, int status, const char *payload)
 {
-    return rpc_process_name ? rpc_process_name : "NoName";
+    Tcl_DStringSetLength(out, 0);
+    int flags = 0;
+    int room = Tcl_ScanElement(payload, &flags);
+    if (room + 1 > rpc_element_size) {
+        int size = room + 1 < 1024 ? 1024 : room + 1;
+        char *grown = static_cast<char *>(realloc(rpc_element_buf, size));
+        if (!grown)
+            return -1;
+        rpc_element_buf = grown;
+        rpc_element_size = size;
+    }
+    int length = Tcl_ConvertElement(payload, rpc_element_buf, flags);
+    char status_text[16] = "";
+    int body = length + 1;
+    if (tag == 'x')
+        body = snprintf(status_text, sizeof status_text, "%d", status) + length + 2;
+    if (body > RPC_MAX_BODY)
+        return -1;
+    char head[40];
+    if (tag == 'x')
+        snprintf(head, sizeof head, "%c %08d %s ", tag, body, status_text);
+    else
+        snprintf(head, sizeof head, "%c %08d ", tag, body);
+    Tcl_DStringAppend(out, head, -1);
+    Tcl_DStringAppend(out, rpc_element_buf, length);
+    return 0;
 }
 
-int write_message(rpc_channel_rec *rec, Tcl_DString *msg)
+Tcl_DString *rpc_format(char tag, int status, const char *payload)
 {
+    if (!rpc_format_made) {
+        Tcl_DStringInit(&rpc_format_text);
+        rpc_format_made = 1;
+    }
+    if (rpc_format_message(&rpc_format_text, tag, status, payload) != 0)
+        return nullptr;
+    return &rpc_format_text;
+}
+
+// One write of the whole message; the byte count written, or -1.
+int rpc_write(rpc_channel_rec *rec, Tcl_DString *msg, int line)
+{
+    if (!rec->output)
+        return -1;
     int length = Tcl_DStringLength(msg);
-    int wrote = Tcl_WriteChars(rec->output, Tcl_DStringValue(msg), length);
+    int wrote = Tcl_Write(rec->output, Tcl_DStringValue(msg), length);
     if (wrote != length) {
-        fprintf(stderr, "RPC(%s): Write Error (line %d): %d %s (pid %d)\n", pname(), __LINE__,
+        fprintf(stderr, "RPC(%s): Write Error (line %d): %d %s (pid %d)\n", rpc_process_name_text(), line,
                 Tcl_GetErrno(), Tcl_ErrnoMsg(Tcl_GetErrno()), (int)getpid());
         return -1;
     }
-    if (rpc_debug_flags & 2)
-        fprintf(stderr, "write(%s,%s): <%s>\n", pname(), rec->name, Tcl_DStringValue(msg));
+    rpc_trace_line(RPC_TRACE_WRITE, "write(%s,%s): <%s>\n", rpc_process_name_text(), rec->name,
+                   Tcl_DStringValue(msg));
     return wrote;
 }
 
-void channel_close(rpc_channel_rec *rec);
-
-// Handles one complete message (text of length bytes).
-void handle_message(rpc_channel_rec *rec, const char *text)
+// Sends one formatted message; -1 when it cannot be framed or written.
+static int rpc_send(rpc_channel_rec *rec, char tag, int status, const char *payload, int line)
 {
-    Tcl_Interp *interp = rec->interp;
-    int count = 0;
-    const char **parts = nullptr;
-    if (Tcl_SplitList(nullptr, text, &count, &parts) != TCL_OK)
-        return;   // not a list: nothing can be taken from it
-    char tag = text[0];
-    if (rpc_debug_flags & 1)
-        fprintf(stderr, "read(%s,%s): <%s>\n", pname(), rec->name, text);
-    if (tag == 'e' || tag == 'a') {
-        const char *payload = count >= 3 ? parts[2] : "";
-        if (count != 3 || !Tcl_CommandComplete(payload))
-            fprintf(stderr, tag == 'e' ? "RPC(%s): Bad RPC command received! (%s)\n"
-                                       : "RPC(%s): Bad Async RPC command received! (%s)\n",
-                    pname(), payload);
-        if (tag == 'a')
-            Tcl_SetVar(interp, "rpcFile", rec->name, TCL_GLOBAL_ONLY);
-        int status = Tcl_EvalEx(interp, payload, -1, TCL_EVAL_GLOBAL);
-        if (tag == 'e' && !rec->closing) {
-            Tcl_DString msg;
-            Tcl_DStringInit(&msg);
-            if (status != TCL_OK) {
-                const char *info = Tcl_GetVar(interp, "errorInfo", TCL_GLOBAL_ONLY);
-                rpc_format_message(&msg, 'x', status, info ? info : "");
-                write_message(rec, &msg);
-                Tcl_SetVar(interp, "errorInfo", "", TCL_GLOBAL_ONLY);
-            }
-            rpc_format_message(&msg, 'r', 0, Tcl_GetStringResult(interp));
-            write_message(rec, &msg);
-            Tcl_Flush(rec->output);
-            Tcl_DStringFree(&msg);
-        }
-    } else if (tag == 'x') {
-        rec->pending_status = count >= 3 ? atoi(parts[2]) : 1;
-        if (count >= 4 && *parts[3]) {
-            Tcl_DStringFree(&rec->pending_error_info);
-            Tcl_DStringAppend(&rec->pending_error_info, parts[3], -1);
-        }
-    } else if (tag == 'r') {
-        rpc_reply_rec *reply = static_cast<rpc_reply_rec *>(calloc(1, sizeof(rpc_reply_rec)));
-        reply->status = rec->pending_status;
-        Tcl_DStringInit(&reply->result);
-        Tcl_DStringInit(&reply->error_info);
-        Tcl_DStringAppend(&reply->result, count >= 3 ? parts[2] : "", -1);
-        Tcl_DStringAppend(&reply->error_info, Tcl_DStringValue(&rec->pending_error_info), -1);
-        reply->next = rec->replies;
-        rec->replies = reply;
-        Tcl_DStringFree(&rec->pending_error_info);
-        rec->pending_status = 0;
-        rec->waiting = 0;
+    Tcl_DString *msg = rpc_format(tag, status, payload);
+    if (!msg) {
+        fprintf(stderr, "RPC(%s): message of %u bytes too long for channel %s\n", rpc_process_name_text(),
+                (unsigned)strlen(payload), rec->name);
+        return -1;
     }
-    Tcl_Free(reinterpret_cast<char *>(parts));
+    return rpc_write(rec, msg, line);
 }
 
-// Receive routine: takes what the channel holds and handles every complete
-// message; a part message stays in the inbox until the rest arrives.
-void tvr_DoIt(ClientData data, int)
+// ---- Closing ----
+
+// The link's own close: once per record. Runs the close procedure, drops
+// the replies, the table entry and the receive handler; the Tcl channel
+// stays open and the record stays allocated.
+void rpc_channel_close(rpc_channel_rec *rec)
 {
-    rpc_channel_rec *rec = static_cast<rpc_channel_rec *>(data);
+    RPC_TRACE("rpc_channel_close");
+    if (rec->closing)
+        return;
+    rec->closing = 1;
     Tcl_Preserve(rec);
     Tcl_Interp *interp = rec->interp;
     Tcl_Obj *saved = Tcl_GetObjResult(interp);
     Tcl_IncrRefCount(saved);
-    char chunk[4096];
-    int ended = 0;
-    for (;;) {
-        int n = Tcl_Read(rec->input, chunk, sizeof chunk);
-        if (n > 0) {
-            Tcl_DStringAppend(&rec->inbox, chunk, n);
-            continue;
-        }
-        if (n < 0 && Tcl_GetErrno() != EAGAIN) {
-            fprintf(stderr, "RPC(%s): channel %s read error: (%d) %s (line %d)\n", pname(), rec->name,
-                    Tcl_GetErrno(), Tcl_ErrnoMsg(Tcl_GetErrno()), __LINE__);
-            ended = 1;
-        }
-        if (Tcl_Eof(rec->input))
-            ended = 1;
-        break;
-    }
-    for (;;) {
-        int have = Tcl_DStringLength(&rec->inbox);
-        const char *buf = Tcl_DStringValue(&rec->inbox);
-        if (have < 10 || rec->closing)
-            break;
-        if (!strchr("aerx", buf[0])) {
-            fprintf(stderr, "tvr_DoIt: incorrect read of header! lenbuf=%.10s\n", buf);
-            rec->waiting = 0;
-            rec->abort = 1;
-            Tcl_DStringFree(&rec->inbox);
-            break;
-        }
-        char digits[9];
-        memcpy(digits, buf + 2, 8);
-        digits[8] = 0;
-        int length = atoi(digits);
-        if (length < 0 || have < 10 + length)
-            break;
-        char *text = static_cast<char *>(malloc(10 + length + 1));
-        memcpy(text, buf, 10 + length);
-        text[10 + length] = 0;
-        Tcl_DString rest;
-        Tcl_DStringInit(&rest);
-        Tcl_DStringAppend(&rest, buf + 10 + length, have - 10 - length);
-        Tcl_DStringFree(&rec->inbox);
-        Tcl_DStringAppend(&rec->inbox, Tcl_DStringValue(&rest), Tcl_DStringLength(&rest));
-        Tcl_DStringFree(&rest);
-        handle_message(rec, text);
-        free(text);
-    }
-    Tcl_SetObjResult(interp, saved);
-    Tcl_DecrRefCount(saved);
-    if (ended && !rec->closing) {
-        rec->waiting = 0;
-        channel_close(rec);
-        Tcl_UnregisterChannel(interp, rec->input);
-    }
-    Tcl_Release(rec);
-}
-
-void channel_close(rpc_channel_rec *rec)
-{
-    if (rec->closing)
-        return;
-    rec->closing = 1;
-    Tcl_DeleteChannelHandler(rec->input, tvr_DoIt, rec);
-    if (table_made) {
-        Tcl_HashEntry *e = Tcl_FindHashEntry(&rpc_channel_table, rec->name);
-        if (e && Tcl_GetHashValue(e) == rec)
-            Tcl_DeleteHashEntry(e);
-    }
-    if (rec->close_proc) {
-        Tcl_Interp *interp = rec->interp;
-        Tcl_Obj *saved = Tcl_GetObjResult(interp);
-        Tcl_IncrRefCount(saved);
+    // An interpreter being deleted runs no more scripts.
+    if (rec->close_proc && !Tcl_InterpDeleted(interp)) {
         char *proc = rec->close_proc;
         rec->close_proc = nullptr;
         if (Tcl_EvalEx(interp, proc, -1, TCL_EVAL_GLOBAL) != TCL_OK)
-            fprintf(stderr, "RPC(%s): Error executing closeProc %s: %s\n", pname(), proc,
+            fprintf(stderr, "RPC(%s): Error executing closeProc %s: %s\n", rpc_process_name_text(), proc,
                     Tcl_GetStringResult(interp));
         free(proc);
-        Tcl_SetObjResult(interp, saved);
-        Tcl_DecrRefCount(saved);
     }
+    reply_list_free(rec->replies);
+    reply_list_free(rec->free_replies);
+    rec->replies = rec->free_replies = nullptr;
+    table_remove(rec);
+    if (rec->input && rec->handler_set)
+        Tcl_DeleteChannelHandler(rec->input, tvr_DoIt, rec);
+    rec->handler_set = 0;
+    Tcl_SetObjResult(interp, saved);
+    Tcl_DecrRefCount(saved);
+    Tcl_Release(rec);
 }
 
-void tvr_MakeConnection(ClientData data, Tcl_Channel channel, char *, int)
+// Tcl's close handler of every link channel: the channel is going, so the
+// record forgets it, closes the link and is freed once nobody holds it.
+static void rpc_channel_gone(ClientData data)
 {
-    rpc_channel_rec *server = static_cast<rpc_channel_rec *>(data);
-    Tcl_Interp *interp = server->interp;
-    server->input = server->output = channel;
-    if (Tcl_SetChannelOption(interp, channel, "-blocking", "0") != TCL_OK)
-        fprintf(stderr, "RPC(%s): set channel error: %s\n", pname(), Tcl_GetStringResult(interp));
-    Tcl_SetChannelOption(nullptr, channel, "-translation", "binary");
-    Tcl_RegisterChannel(interp, channel);
-    const char *name = Tcl_GetChannelName(channel);
-    rpc_channel_rec *rec = record_new(interp, name);
-    rec->input = rec->output = channel;
-    rec->close_proc = copy_or_null(server->close_proc);
-    store_record(rec);
-    Tcl_CreateChannelHandler(channel, TCL_READABLE | TCL_EXCEPTION, tvr_DoIt, rec);
-    if (server->connect_proc) {
-        Tcl_Obj *script = Tcl_NewStringObj(server->connect_proc, -1);
-        Tcl_IncrRefCount(script);
-        Tcl_ListObjAppendElement(nullptr, script, Tcl_NewStringObj(name, -1));
-        Tcl_EvalObjEx(interp, script, TCL_EVAL_GLOBAL);
-        Tcl_DecrRefCount(script);
-    }
+    rpc_channel_rec *rec = static_cast<rpc_channel_rec *>(data);
+    RPC_TRACE("rpc_channel_gone");
+    rec->close_handler_set = 0;
+    rpc_channel_close(rec);
+    rec->input = rec->output = nullptr;
+    rec->waiting = 0;
+    rpc_record_release_eventually(rec);
 }
 
-// Joins words objv[first..] as one Tcl list.
-void join_words(Tcl_DString *out, int first, int objc, Tcl_Obj *const objv[])
+void rpc_watch_channel(rpc_channel_rec *rec)
 {
-    Tcl_DStringInit(out);
-    for (int i = first; i < objc; i++)
-        Tcl_DStringAppendElement(out, Tcl_GetString(objv[i]));
+    Tcl_CreateChannelHandler(rec->input, TCL_READABLE | TCL_EXCEPTION, tvr_DoIt, rec);
+    rec->handler_set = 1;
+    Tcl_CreateCloseHandler(rec->input, rpc_channel_gone, rec);
+    rec->close_handler_set = 1;
 }
 
-int MakeServerCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[])
+// Ends the link and gives the channel up (end of file, a broken stream,
+// a refused peer): the link closes, the interpreter lets the channel go
+// and the record is freed once nobody holds it.
+void rpc_channel_drop(rpc_channel_rec *rec)
 {
-    if (objc < 2 || objc > 4) {
-        Tcl_AppendResult(interp, "Usage: ", Tcl_GetString(objv[0]), " port ?connectProc? ?closeProc?",
-                         nullptr);
-        return TCL_ERROR;
+    RPC_TRACE("rpc_channel_drop");
+    Tcl_Preserve(rec);
+    rec->waiting = 0;
+    rpc_channel_close(rec);
+    Tcl_Channel chan = rec->input;
+    if (chan && rec->close_handler_set) {
+        Tcl_DeleteCloseHandler(chan, rpc_channel_gone, rec);
+        rec->close_handler_set = 0;
     }
-    const char *port = Tcl_GetString(objv[1]);
-    if (strcmp(port, "share") == 0) {
-        // The shared-memory channel is not part of this link yet.
-        Tcl_SetResult(interp, const_cast<char *>("Trouble making server"), TCL_STATIC);
-        return TCL_ERROR;
+    rec->input = rec->output = nullptr;
+    if (chan) {
+        if (Tcl_IsChannelRegistered(rec->interp, chan))
+            Tcl_UnregisterChannel(rec->interp, chan);
+        else
+            Tcl_Close(nullptr, chan);
     }
-    if (port[0] < '0' || port[0] > '9') {
-        Tcl_AppendResult(interp, "Bad port value: ", port, nullptr);
-        return TCL_ERROR;
+    rpc_record_release_eventually(rec);
+    Tcl_Release(rec);
+}
+
+struct rpc_abort_event_rec {
+    Tcl_Event        header;
+    rpc_channel_rec *rec;
+};
+
+// Queued after a bad header: drops the link from the event loop.
+static int rpc_abort_event(Tcl_Event *ev, int)
+{
+    rpc_channel_rec *rec = reinterpret_cast<rpc_abort_event_rec *>(ev)->rec;
+    RPC_TRACE("rpc_abort_event");
+    if (!rec->freed)
+        rpc_channel_drop(rec);
+    Tcl_Release(rec);
+    return 1;
+}
+
+static void rpc_queue_abort(rpc_channel_rec *rec)
+{
+    rpc_abort_event_rec *ev = reinterpret_cast<rpc_abort_event_rec *>(ckalloc(sizeof(rpc_abort_event_rec)));
+    ev->header.proc = rpc_abort_event;
+    ev->header.nextPtr = nullptr;
+    ev->rec = rec;
+    Tcl_Preserve(rec);
+    Tcl_QueueEvent(&ev->header, TCL_QUEUE_TAIL);
+}
+
+// ---- Receiving ----
+
+static rpc_reply_rec *reply_take(rpc_channel_rec *rec)
+{
+    rpc_reply_rec *r = rec->free_replies;
+    if (r) {
+        rec->free_replies = r->next;
+        Tcl_DStringSetLength(&r->result, 0);
+        Tcl_DStringSetLength(&r->error_info, 0);
+    } else {
+        r = reinterpret_cast<rpc_reply_rec *>(ckalloc(sizeof(rpc_reply_rec)));
+        Tcl_DStringInit(&r->result);
+        Tcl_DStringInit(&r->error_info);
     }
-    rpc_channel_rec *rec = record_new(interp, "");
-    rec->server = 1;
-    rec->connect_proc = copy_or_null(objc > 2 ? Tcl_GetString(objv[2]) : nullptr);
-    rec->close_proc = copy_or_null(objc > 3 ? Tcl_GetString(objv[3]) : nullptr);
-    Tcl_Channel server = Tcl_OpenTcpServer(interp, atoi(port), "localhost", tvr_MakeConnection, rec);
-    if (!server) {
-        Tcl_ResetResult(interp);
-        Tcl_SetResult(interp, const_cast<char *>("Trouble making server"), TCL_STATIC);
-        return TCL_ERROR;
+    r->status = 0;
+    r->next = nullptr;
+    return r;
+}
+
+// Takes the newest queued reply; it goes to the free list for reuse.
+static rpc_reply_rec *rpc_pop_reply(rpc_channel_rec *rec)
+{
+    rpc_reply_rec *r = rec->replies;
+    if (!r)
+        return nullptr;
+    rec->replies = r->next;
+    r->next = rec->free_replies;
+    rec->free_replies = r;
+    return r;
+}
+
+static void queue_reply(rpc_channel_rec *rec, int status, const char *result)
+{
+    rpc_reply_rec *r = reply_take(rec);
+    r->status = status;
+    Tcl_DStringAppend(&r->result, result, -1);
+    Tcl_DStringAppend(&r->error_info, Tcl_DStringValue(&rec->pending_error_info),
+                      Tcl_DStringLength(&rec->pending_error_info));
+    r->next = rec->replies;
+    rec->replies = r;
+    Tcl_DStringSetLength(&rec->pending_error_info, 0);
+    rec->pending_status = 0;
+    rec->waiting = 0;
+}
+
+// Answers an 'e' request: the error information first when the status is
+// not 0, then the result.
+static void answer_request(rpc_channel_rec *rec, int status, const char *result)
+{
+    Tcl_Interp *interp = rec->interp;
+    if (status != TCL_OK) {
+        const char *info = Tcl_GetVar(interp, "errorInfo", TCL_GLOBAL_ONLY);
+        rpc_send(rec, 'x', status, info ? info : "", __LINE__);
+        Tcl_SetVar(interp, "errorInfo", "", TCL_GLOBAL_ONLY);
+        *rpc_error_count_word = 0;
     }
-    Tcl_RegisterChannel(interp, server);
-    free(rec->name);
-    rec->name = strdup(Tcl_GetChannelName(server));
-    store_record(rec);
-    // The port the system chose: the third element of -sockname.
-    Tcl_DString info;
-    Tcl_DStringInit(&info);
-    Tcl_GetChannelOption(interp, server, "-sockname", &info);
+    rpc_send(rec, 'r', 0, result, __LINE__);
+    if (rec->output)
+        Tcl_Flush(rec->output);
+}
+
+static const char bad_command_text[] = "Bad RPC command received!";
+
+// Acts on one whole message (text of length bytes, NUL-terminated).
+static void handle_message(rpc_channel_rec *rec, const char *text, int length)
+{
+    RPC_TRACE("handle_message");
+    Tcl_Interp *interp = rec->interp;
+    const char *pn = rpc_process_name_text();
+    rpc_trace_line(RPC_TRACE_READ, "read(%s,%s): <%s>\n", pn, rec->name, text);
+    char tag = text[0];
     int count = 0;
     const char **parts = nullptr;
-    const char *chosen = port;
-    if (Tcl_SplitList(nullptr, Tcl_DStringValue(&info), &count, &parts) == TCL_OK && count >= 3)
-        chosen = parts[2];
-    Tcl_ResetResult(interp);
-    Tcl_AppendResult(interp, rec->name, " ", chosen, nullptr);
-    if (parts)
-        Tcl_Free(reinterpret_cast<char *>(parts));
-    Tcl_DStringFree(&info);
-    return TCL_OK;
-}
-
-int MakeClientCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[])
-{
-    const char *words[2] = {nullptr, nullptr};
-    int count = 0;
-    const char *close_proc = nullptr;
-    for (int i = 1; i < objc; i++) {
-        const char *w = Tcl_GetString(objv[i]);
-        if (w[0] == '-') {
-            if (strcmp(w, "-onclose") == 0 && i + 1 < objc)
-                close_proc = Tcl_GetString(objv[++i]);
-            continue;
-        }
-        if (count == 2) {
-            count = 3;
-            break;
-        }
-        words[count++] = w;
-    }
-    if (count != 2) {
-        Tcl_AppendResult(interp, "Usage: ", Tcl_GetString(objv[0]), " host port ?-onclose proc?", nullptr);
-        return TCL_ERROR;
-    }
-    char port[64];
-    snprintf(port, sizeof port, "%s", words[1]);
-    size_t n = strlen(port);
-    if (n && (port[n - 1] == 'R' || port[n - 1] == 'S'))
-        port[n - 1] = 0;
-    if (port[0] < '0' || port[0] > '9') {
-        Tcl_AppendResult(interp, "Bad port number ", port, nullptr);
-        return TCL_ERROR;
-    }
-    Tcl_Channel channel = Tcl_OpenTcpClient(interp, atoi(port), words[0], nullptr, 0, 0);
-    if (!channel)
-        return TCL_ERROR;
-    Tcl_SetChannelOption(interp, channel, "-blocking", "0");
-    Tcl_SetChannelOption(nullptr, channel, "-translation", "binary");
-    const char *name = Tcl_GetChannelName(channel);
-    rpc_channel_rec *rec = record_new(interp, name);
-    rec->input = rec->output = channel;
-    rec->close_proc = copy_or_null(close_proc);
-    store_record(rec);
-    Tcl_CreateChannelHandler(channel, TCL_READABLE | TCL_EXCEPTION, tvr_DoIt, rec);
-    Tcl_RegisterChannel(interp, channel);
-    Tcl_SetResult(interp, const_cast<char *>(name), TCL_VOLATILE);
-    return TCL_OK;
-}
-
-int RPCCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[])
-{
-    if (objc < 2) {
-        Tcl_WrongNumArgs(interp, 1, objv, "channel ?-events list? word ...");
-        return TCL_ERROR;
-    }
-    int flags = TCL_ALL_EVENTS;
-    int i = 2;
-    for (; i < objc; i++) {
-        const char *w = Tcl_GetString(objv[i]);
-        if (w[0] != '-' || w[1] == 0)
-            break;
-        size_t n = strlen(w);
-        if (strncmp(w, "-events", n) == 0 && i + 1 < objc) {
-            int count = 0;
-            const char **kinds = nullptr;
-            if (Tcl_SplitList(interp, Tcl_GetString(objv[++i]), &count, &kinds) != TCL_OK)
-                return TCL_ERROR;
-            flags = 0;
-            for (int k = 0; k < count; k++) {
-                const char *kind = kinds[k];
-                if (strcmp(kind, "window") == 0) flags |= TCL_WINDOW_EVENTS;
-                else if (strcmp(kind, "file") == 0) flags |= TCL_FILE_EVENTS;
-                else if (strcmp(kind, "timer") == 0) flags |= TCL_TIMER_EVENTS;
-                else if (strcmp(kind, "IDLE") == 0) flags |= TCL_IDLE_EVENTS;
-                else if (strcmp(kind, "all") == 0) flags |= TCL_ALL_EVENTS;
-                else if (strcmp(kind, "nowait") == 0) flags |= TCL_DONT_WAIT;
-                else if (strcmp(kind, "none") == 0) flags = TCL_FILE_EVENTS;
-                else Tcl_AppendResult(interp, "bad event ", kind, nullptr);
-            }
-            Tcl_Free(reinterpret_cast<char *>(kinds));
-            if ((flags & ~TCL_DONT_WAIT) == 0)
-                flags |= TCL_FILE_EVENTS;
-        } else if (strncmp(w, "-timeoutReturn", n) == 0 && n > 8) {
-            Tcl_AppendResult(interp, "The -timeoutRetrun option is not yet implemented", nullptr);
-        } else if (strncmp(w, "-timeout", n) == 0) {
-            Tcl_AppendResult(interp, "The -timeout option is not yet implemented", nullptr);
+    int split = (int)strlen(text) == length && Tcl_SplitList(nullptr, text, &count, &parts) == TCL_OK;
+    int wanted = tag == 'x' ? 4 : 3;
+    int status_word = 0;
+    int well_formed = split && count == wanted;
+    if (well_formed && tag == 'x' && Tcl_GetInt(nullptr, parts[2], &status_word) != TCL_OK)
+        well_formed = 0;
+    if (!well_formed) {
+        // Nothing of a frame that does not split into its tag's elements
+        // is evaluated: a request is answered with an error (its caller
+        // waits), an asynchronous one and error information are dropped,
+        // and a reply ends the waiting call with an error.
+        const char *body = text + 10;
+        if (tag == 'a') {
+            fprintf(stderr, "RPC(%s): Bad Async RPC command received! (%s)\n", pn, body);
         } else {
+            fprintf(stderr, "RPC(%s): Bad RPC command received! (%s)\n", pn, body);
+            if (tag == 'e' && !rec->closing) {
+                Tcl_SetVar(interp, "errorInfo", bad_command_text, TCL_GLOBAL_ONLY);
+                answer_request(rec, TCL_ERROR, bad_command_text);
+            } else if (tag == 'r') {
+                Tcl_DStringSetLength(&rec->pending_error_info, 0);
+                queue_reply(rec, TCL_ERROR, bad_command_text);
+            }
+        }
+        if (parts)
+            Tcl_Free(reinterpret_cast<char *>(parts));
+        return;
+    }
+    if (tag == 'e' || tag == 'a') {
+        const char *payload = parts[2];
+        if (!Tcl_CommandComplete(payload))
+            fprintf(stderr, tag == 'e' ? "RPC(%s): Bad RPC command received! (%s)\n"
+                                       : "RPC(%s): Bad Async RPC command received! (%s)\n",
+                    pn, payload);
+        if (tag == 'a')
+            Tcl_SetVar(interp, "rpcFile", rec->name, TCL_GLOBAL_ONLY);
+        int status = Tcl_EvalEx(interp, payload, -1, TCL_EVAL_GLOBAL);
+        rpc_trace_line(RPC_TRACE_STATUS, "status(%s): %d\n", pn, status);
+        rpc_trace_line(RPC_TRACE_RESULT, "reponse(%s): \"%s\"\n", pn, Tcl_GetStringResult(interp));
+        if (tag == 'e' && !rec->closing && rec->output) {
+            // The result text may be replaced by the error answer's
+            // formatting; keep it.
+            Tcl_Obj *result = Tcl_GetObjResult(interp);
+            Tcl_IncrRefCount(result);
+            answer_request(rec, status, Tcl_GetString(result));
+            Tcl_DecrRefCount(result);
+        }
+    } else if (tag == 'x') {
+        rec->pending_status = status_word;
+        if (*parts[3]) {
+            Tcl_DStringSetLength(&rec->pending_error_info, 0);
+            Tcl_DStringAppend(&rec->pending_error_info, parts[3], -1);
+        }
+        rpc_trace_line(RPC_TRACE_STATUS, "status(%s): %d\n", pn, status_word);
+    } else {
+        queue_reply(rec, rec->pending_status, parts[2]);
+        rpc_trace_line(RPC_TRACE_RESULT, "reponse(%s): \"%s\"\n", pn, Tcl_DStringValue(&rec->replies->result));
+    }
+    Tcl_Free(reinterpret_cast<char *>(parts));
+}
+
+// Grows the record's input buffer to hold at least size bytes.
+static int in_buf_reserve(rpc_channel_rec *rec, int size)
+{
+    if (size <= rec->in_size)
+        return 0;
+    int grown = rec->in_size < 1024 ? 1024 : rec->in_size;
+    while (grown < size)
+        grown = grown > (1 << 29) ? size : grown * 2;
+    char *p = static_cast<char *>(realloc(rec->in_buf, grown));
+    if (!p)
+        return -1;
+    rec->in_buf = p;
+    rec->in_size = grown;
+    return 0;
+}
+
+static int header_valid(const char *h)
+{
+    if (!strchr("aerx", h[0]) || h[0] == 0 || h[1] != ' ')
+        return 0;
+    for (int i = 2; i < 10; i++)
+        if (h[i] < '0' || h[i] > '9')
+            return 0;
+    return 1;
+}
+
+// Reads up to want bytes into the input buffer at offset have. The count
+// read; 0 when no data is there yet; -1 at end of file; -2 on an error.
+static int read_some(rpc_channel_rec *rec, int offset, int want, int line)
+{
+    int n = Tcl_Read(rec->input, rec->in_buf + offset, want);
+    if (n > 0) {
+        rec->last_read_empty = 0;
+        return n;
+    }
+    if (Tcl_Eof(rec->input))
+        return -1;
+    if (n == 0 || Tcl_InputBlocked(rec->input)) {
+        rec->last_read_empty = 1;
+        return 0;
+    }
+    fprintf(stderr, "RPC(%s): channel %s read error: (%d) %s (line %d)\n", rpc_process_name_text(), rec->name,
+            Tcl_GetErrno(), Tcl_ErrnoMsg(Tcl_GetErrno()), line);
+    return -2;
+}
+
+// The connection's first bytes: the server's token and a newline.
+// 1 when it has been presented, 0 while it is incomplete, -1 when the
+// connection has been refused.
+static int check_token(rpc_channel_rec *rec)
+{
+    const int need = RPC_TOKEN_CHARS + 1;
+    if (in_buf_reserve(rec, need + 1) != 0)
+        return -1;
+    while (rec->in_have < need) {
+        int n = read_some(rec, rec->in_have, need - rec->in_have, __LINE__);
+        if (n == 0)
+            return 0;
+        if (n < 0) {
+            fprintf(stderr, "RPC(%s): connection %s closed before its token\n", rpc_process_name_text(),
+                    rec->name);
+            rpc_channel_drop(rec);
+            return -1;
+        }
+        rec->in_have += n;
+    }
+    rec->in_have = 0;
+    rpc_channel_rec *server = rec->server;
+    int good = server && memcmp(rec->in_buf, server->token, RPC_TOKEN_CHARS) == 0 &&
+               rec->in_buf[RPC_TOKEN_CHARS] == '\n';
+    if (good && server->accepted >= RPC_MAX_CONNECTIONS)
+        good = 0;
+    if (!good) {
+        fprintf(stderr, "RPC(%s): connection %s refused: bad token\n", rpc_process_name_text(), rec->name);
+        rpc_channel_drop(rec);
+        return -1;
+    }
+    server->accepted++;
+    rec->authenticated = 1;
+    rpc_connection_accepted(rec);
+    return rec->closing ? -1 : 1;
+}
+
+void tvr_DoIt(ClientData data, int mask)
+{
+    rpc_channel_rec *rec = static_cast<rpc_channel_rec *>(data);
+    RPC_TRACE("tvr_DoIt");
+    if (!rec->input || rec->closing)
+        return;
+    if (mask == TCL_EXCEPTION && Tcl_Eof(rec->input)) {
+        tvr_RPCClose(rec->interp, rec->name);
+        return;
+    }
+    Tcl_Preserve(rec);
+    Tcl_Interp *interp = rec->interp;
+    Tcl_Obj *saved = Tcl_GetObjResult(interp);
+    Tcl_IncrRefCount(saved);
+    Tcl_ResetResult(interp);
+    const char *pn = rpc_process_name_text();
+    if (!rec->authenticated && check_token(rec) <= 0)
+        goto finish;
+    for (;;) {
+        rpc_trace_line(RPC_TRACE_ROUTINES, "attempt read(%s,%s):\n", pn, rec->name);
+        if (!rec->input || rec->closing)
+            break;
+        if (rec->in_need == 0) {
+            // The header: kept until all ten bytes have come.
+            if (in_buf_reserve(rec, 11) != 0)
+                break;
+            int n = read_some(rec, rec->in_have, 10 - rec->in_have, __LINE__);
+            if (n == -1) {
+                rpc_channel_drop(rec);
+                break;
+            }
+            if (n == -2) {
+                rpc_channel_drop(rec);
+                break;
+            }
+            rec->in_have += n;
+            if (rec->in_have < 10)
+                break;
+            if (!header_valid(rec->in_buf)) {
+                char header[11];
+                memcpy(header, rec->in_buf, 10);
+                header[10] = 0;
+                ++*rpc_error_count_word;
+                fprintf(stderr, "tvr_DoIt: incorrect read of header! lenbuf=%s\n", header);
+                rpc_queue_abort(rec);
+                rec->waiting = 0;
+                rec->abort = 1;
+                // The stream cannot be followed further.
+                if (rec->handler_set)
+                    Tcl_DeleteChannelHandler(rec->input, tvr_DoIt, rec);
+                rec->handler_set = 0;
+                rec->in_have = 0;
+                break;
+            }
+            int body = 0;
+            for (int i = 2; i < 10; i++)
+                body = body * 10 + (rec->in_buf[i] - '0');
+            rec->in_need = 10 + body;
+        }
+        // The body, taken in pieces as they come; the buffer grows with
+        // what has arrived, not with what the header claims.
+        while (rec->in_have < rec->in_need) {
+            int want = rec->in_need - rec->in_have;
+            if (want > 65536)
+                want = 65536;
+            if (in_buf_reserve(rec, rec->in_have + want + 1) != 0)
+                break;
+            int n = read_some(rec, rec->in_have, want, __LINE__);
+            if (n <= 0) {
+                if (n < 0)
+                    rpc_channel_drop(rec);
+                goto finish;
+            }
+            rec->in_have += n;
+        }
+        if (rec->in_have < rec->in_need)
+            break;
+        rec->in_buf[rec->in_need] = 0;
+        {
+            int length = rec->in_need;
+            rec->in_have = rec->in_need = 0;
+            // The buffer may be reused by a nested receive while the
+            // message runs: hand the message a copy when that can happen.
+            char *text = rec->in_buf;
+            int size = rec->in_size;
+            rec->in_buf = nullptr;
+            rec->in_size = 0;
+            handle_message(rec, text, length);
+            if (!rec->in_buf) {
+                rec->in_buf = text;
+                rec->in_size = size;
+            } else {
+                free(text);
+            }
+        }
+        Tcl_ResetResult(interp);
+        if (rec->closing) {
+            rec->waiting = 0;
             break;
         }
     }
-    Tcl_DString command;
-    join_words(&command, i, objc, objv);
-    int status = tvr_RPC(interp, Tcl_GetString(objv[1]), Tcl_DStringValue(&command), flags);
-    Tcl_DStringFree(&command);
-    return status;
+finish:
+    Tcl_SetObjResult(interp, saved);
+    Tcl_DecrRefCount(saved);
+    Tcl_Release(rec);
 }
 
-int RDOCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[])
+// ---- Calls ----
+
+static void poll_timer_proc(ClientData data)
 {
-    if (objc < 2) {
-        Tcl_WrongNumArgs(interp, 1, objv, "channel ?-callback script? ?-onerror script? word ...");
-        return TCL_ERROR;
-    }
-    const char *callback = nullptr, *error_script = nullptr;
-    int i = 2;
-    for (; i + 1 < objc; i += 2) {
-        const char *w = Tcl_GetString(objv[i]);
-        size_t n = strlen(w);
-        if (w[0] != '-' || n < 2)
-            break;
-        if (strncmp(w, "-callback", n) == 0)
-            callback = Tcl_GetString(objv[i + 1]);
-        else if (strncmp(w, "-onerror", n) == 0)
-            error_script = Tcl_GetString(objv[i + 1]);
-        else
-            break;
-    }
-    Tcl_DString command;
-    join_words(&command, i, objc, objv);
-    int status = tvr_RDO(interp, Tcl_GetString(objv[1]), Tcl_DStringValue(&command), callback, error_script);
-    Tcl_DStringFree(&command);
-    return status ? TCL_ERROR : TCL_OK;
-}
-
-int RDOErrorCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[])
-{
-    Tcl_Obj *list = Tcl_NewListObj(objc - 1, objv + 1);
-    Tcl_SetVar2Ex(interp, "errorInfo", nullptr, list, TCL_GLOBAL_ONLY);
-    return TCL_OK;
-}
-
-int ProcessNameCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[])
-{
-    if (objc > 1) {
-        free(rpc_process_name);
-        rpc_process_name = strdup(Tcl_GetString(objv[1]));
-    }
-    Tcl_SetResult(interp, const_cast<char *>(pname()), TCL_VOLATILE);
-    return TCL_OK;
-}
-
-int CloseCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[])
-{
-    if (objc != 2) {
-        Tcl_WrongNumArgs(interp, 1, objv, "channel");
-        return TCL_ERROR;
-    }
-    return tvr_RPCClose(interp, Tcl_GetString(objv[1])) ? TCL_ERROR : TCL_OK;
-}
-
-int DebugCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[])
-{
-    static const struct { const char *word; int flag; } words[] = {
-        {"read", 1}, {"write", 2}, {"status", 4}, {"result", 8}, {"trace", 16}};
-    for (int i = 1; i < objc; i++) {
-        const char *w = Tcl_GetString(objv[i]);
-        if (strcmp(w, "clear") == 0)
-            rpc_debug_flags = 0;
-        for (const auto &row : words)
-            if (strcmp(w, row.word) == 0)
-                rpc_debug_flags |= row.flag;
-    }
-    static const struct { const char *word; int flag; } order[] = {
-        {"write", 2}, {"read", 1}, {"status", 4}, {"result", 8}, {"trace", 16}};
-    Tcl_DString out;
-    Tcl_DStringInit(&out);
-    for (const auto &row : order)
-        if (rpc_debug_flags & row.flag)
-            Tcl_DStringAppendElement(&out, row.word);
-    Tcl_DStringResult(interp, &out);
-    return TCL_OK;
-}
-
-}  // namespace
-
-int rpc_debug_flags = 0;
-
-const char *rpc_process_name_text()
-{
-    return pname();
-}
-
-void rpc_format_message(Tcl_DString *out, char tag, int status, const char *payload)
-{
-    Tcl_DStringFree(out);
-    int flags = 0;
-    int room = Tcl_ScanElement(payload, &flags);
-    char *element = static_cast<char *>(malloc(room + 1));
-    int length = Tcl_ConvertElement(payload, element, flags);
-    element[length] = 0;
-    char head[64];
-    if (tag == 'x') {
-        char status_text[16];
-        int sl = snprintf(status_text, sizeof status_text, "%d", status);
-        snprintf(head, sizeof head, "%c %08d %s ", tag, sl + length + 2, status_text);
-    } else {
-        snprintf(head, sizeof head, "%c %08d ", tag, length + 1);
-    }
-    Tcl_DStringAppend(out, head, -1);
-    Tcl_DStringAppend(out, element, length);
-    free(element);
-}
-
-int tvr_RPC_Init(Tcl_Interp *interp, const char *process_name)
-{
-    Tcl_CreateObjCommand(interp, "tvr_RPC", RPCCmd, nullptr, nullptr);
-    Tcl_CreateObjCommand(interp, "tvr_RDO", RDOCmd, nullptr, nullptr);
-    Tcl_CreateObjCommand(interp, "tvr_MakeRPCServer", MakeServerCmd, nullptr, nullptr);
-    Tcl_CreateObjCommand(interp, "tvr_MakeRPCClient", MakeClientCmd, nullptr, nullptr);
-    Tcl_CreateObjCommand(interp, "tvr_RPCDebug", DebugCmd, nullptr, nullptr);
-    Tcl_CreateObjCommand(interp, "tvr_RDOError", RDOErrorCmd, nullptr, nullptr);
-    Tcl_CreateObjCommand(interp, "tvr_RPCProcessName", ProcessNameCmd, nullptr, nullptr);
-    Tcl_CreateObjCommand(interp, "tvr_RPCClose", CloseCmd, nullptr, nullptr);
-    free(rpc_process_name);
-    rpc_process_name = strdup(process_name ? process_name : "NoName");
-    const char *env = getenv("TVR_RPCDebug");
-    if (env) {
-        size_t n = strlen(rpc_process_name);
-        if (env[0] >= '0' && env[0] <= '9')
-            rpc_debug_flags = atoi(env);
-        else if (strncmp(env, rpc_process_name, n) == 0)
-            rpc_debug_flags = atoi(env + n);
-    }
-    return 0;
+    rpc_channel_rec *rec = static_cast<rpc_channel_rec *>(data);
+    rec->poll_timer = nullptr;
+    rpc_trace_line(RPC_TRACE_ROUTINES, "Timeout Expired (%s,%s)\n", rpc_process_name_text(), rec->name);
+    if (!rec->input || rec->closing)
+        return;
+    if (rec->last_read_empty)
+        rec->poll_timer = Tcl_CreateTimerHandler(50, poll_timer_proc, rec);
+    else
+        tvr_DoIt(rec, TCL_READABLE);
 }
 
 int tvr_RPC(Tcl_Interp *interp, const char *channel, const char *command, int event_flags)
 {
+    RPC_TRACE("tvr_RPC");
     int mode = 0;
     Tcl_Channel chan = Tcl_GetChannel(interp, channel, &mode);
     if (!chan)
         return TCL_ERROR;
+    const char *pn = rpc_process_name_text();
     if (!(mode & TCL_READABLE)) {
-        fprintf(stderr, "RPC(%s): channel %s wasn't opened for reading\n", pname(), channel);
+        fprintf(stderr, "RPC(%s): channel %s wasn't opened for reading\n", pn, channel);
         return TCL_ERROR;
     }
-    rpc_channel_rec *rec = record_of(channel);
-    if (!rec) {
+    rpc_channel_rec *rec = rpc_record_of(channel);
+    if (!rec || !rec->input) {
         Tcl_AppendResult(interp, "Invalid channel: ", channel, nullptr);
         return TCL_ERROR;
     }
@@ -566,45 +723,43 @@ int tvr_RPC(Tcl_Interp *interp, const char *channel, const char *command, int ev
         return TCL_ERROR;
     }
     if (rpc_in_call && rpc_debug_flags)
-        fprintf(stderr, "RPC(%s) already active!\n", pname());
+        fprintf(stderr, "RPC(%s) already active!\n", pn);
+    int outer_call = rpc_in_call;
     rpc_in_call = 1;
-    Tcl_DString msg;
-    Tcl_DStringInit(&msg);
-    rpc_format_message(&msg, 'e', 0, command);
     rec->waiting = 1;
-    int wrote = write_message(rec, &msg);
-    Tcl_DStringFree(&msg);
+    int wrote = rpc_send(rec, 'e', 0, command, __LINE__);
     if (wrote < 0) {
-        fprintf(stderr, "RPC(%s): stat=%d, errno=%d %s\n", pname(), wrote, Tcl_GetErrno(),
+        fprintf(stderr, "RPC(%s): stat=%d, errno=%d %s\n", pn, wrote, Tcl_GetErrno(),
                 Tcl_ErrnoMsg(Tcl_GetErrno()));
         rec->waiting = 0;
-        rpc_in_call = 0;
+        rpc_in_call = outer_call;
         Tcl_Release(rec);
         return TCL_ERROR;
     }
     Tcl_Flush(rec->output);
+    rec->poll_timer = Tcl_CreateTimerHandler(50, poll_timer_proc, rec);
     while (rec->waiting && !rec->closing)
         Tcl_DoOneEvent(event_flags);
+    if (rec->poll_timer) {
+        Tcl_DeleteTimerHandler(rec->poll_timer);
+        rec->poll_timer = nullptr;
+    }
     int status;
+    rpc_reply_rec *reply = rec->abort ? nullptr : rpc_pop_reply(rec);
     if (rec->abort) {
-        rec->abort = 0;
+        Tcl_SetResult(interp, const_cast<char *>("RPC Closed"), TCL_STATIC);
         status = TCL_ERROR;
-    } else if (rec->replies) {
-        rpc_reply_rec *reply = rec->replies;
-        rec->replies = reply->next;
+    } else if (reply) {
         status = reply->status;
         Tcl_SetResult(interp, Tcl_DStringValue(&reply->result), TCL_VOLATILE);
         if (status != TCL_OK && Tcl_DStringLength(&reply->error_info))
             Tcl_AddErrorInfo(interp, Tcl_DStringValue(&reply->error_info));
-        Tcl_DStringFree(&reply->result);
-        Tcl_DStringFree(&reply->error_info);
-        free(reply);
     } else {
         Tcl_SetResult(interp, const_cast<char *>("RPC Closed"), TCL_STATIC);
         status = TCL_ERROR;
     }
     rec->waiting = 0;
-    rpc_in_call = 0;
+    rpc_in_call = outer_call;
     Tcl_Release(rec);
     return status;
 }
@@ -612,46 +767,40 @@ int tvr_RPC(Tcl_Interp *interp, const char *channel, const char *command, int ev
 int tvr_RDO(Tcl_Interp *interp, const char *channel, const char *command, const char *callback,
             const char *error_script)
 {
+    RPC_TRACE("tvr_RDO");
     if (!Tcl_GetChannel(interp, channel, nullptr))
         return 1;
-    rpc_channel_rec *rec = record_of(channel);
-    if (!rec) {
+    rpc_channel_rec *rec = rpc_record_of(channel);
+    if (!rec || !rec->input) {
         Tcl_AppendResult(interp, "tvr_RDO: Bad channel ", channel, nullptr);
         return 1;
     }
     Tcl_Preserve(rec);
+    if (callback && !*callback)
+        callback = nullptr;
+    if (error_script && !*error_script)
+        error_script = nullptr;
     Tcl_DString script;
     Tcl_DStringInit(&script);
-    char *text = nullptr;
-    if (callback && error_script)
-        text = Tcl_Alloc(strlen(command) * 2 + strlen(callback) * 2 + strlen(error_script) + 256);
-    else
-        text = Tcl_Alloc(strlen(command) * 2 + (callback ? strlen(callback) : 0) +
-                         (error_script ? strlen(error_script) : 0) + 256);
-    if (callback && error_script)
-        sprintf(text,
-                "if {[catch {%s} tvr_rv]} {    tvr_RDO $rpcFile tvr_RDOError $errorInfo {%s};     "
-                "tvr_RDO $rpcFile %s $tvr_rv} else {    tvr_RDO $rpcFile %s $tvr_rv}",
-                command, command, error_script, callback);
-    else if (error_script)
-        sprintf(text,
-                "if {[catch {%s} tvr_rv]} {    tvr_RDO $rpcFile tvr_RDOError $errorInfo {%s};     "
-                "tvr_RDO $rpcFile %s $tvr_rv}",
-                command, command, error_script);
-    else if (callback)
-        sprintf(text, "set tvr_rv [%s]; tvr_RDO $rpcFile %s $tvr_rv", command, callback);
-    else
-        sprintf(text, "%s\n", command);
-    Tcl_DString msg;
-    Tcl_DStringInit(&msg);
-    rpc_format_message(&msg, 'a', 0, text);
-    Tcl_Free(text);
-    int wrote = write_message(rec, &msg);
-    Tcl_DStringFree(&msg);
+    // The scripts the peer runs, with the texts substituted as they are.
+    auto put = [&script](const char *text) { Tcl_DStringAppend(&script, text, -1); };
+    if (callback && error_script) {
+        put("if {[catch {"), put(command), put("} tvr_rv]} {    tvr_RDO $rpcFile tvr_RDOError $errorInfo {");
+        put(command), put("};     tvr_RDO $rpcFile "), put(error_script), put(" $tvr_rv} else {    tvr_RDO $rpcFile ");
+        put(callback), put(" $tvr_rv}");
+    } else if (error_script) {
+        put("if {[catch {"), put(command), put("} tvr_rv]} {    tvr_RDO $rpcFile tvr_RDOError $errorInfo {");
+        put(command), put("};     tvr_RDO $rpcFile "), put(error_script), put(" $tvr_rv}");
+    } else if (callback) {
+        put("set tvr_rv ["), put(command), put("]; tvr_RDO $rpcFile "), put(callback), put(" $tvr_rv");
+    } else {
+        put(command), put("\n");
+    }
+    int wrote = rpc_send(rec, 'a', 0, Tcl_DStringValue(&script), __LINE__);
     Tcl_DStringFree(&script);
     int status = 0;
     if (wrote < 0) {
-        fprintf(stderr, "RDO(%s): stat=%d, errno=%d %s\n", pname(), wrote, Tcl_GetErrno(),
+        fprintf(stderr, "RDO(%s): stat=%d, errno=%d %s\n", rpc_process_name_text(), wrote, Tcl_GetErrno(),
                 Tcl_ErrnoMsg(Tcl_GetErrno()));
         status = 1;
     } else {
@@ -663,33 +812,134 @@ int tvr_RDO(Tcl_Interp *interp, const char *channel, const char *command, const 
 
 int tvr_RPCCallAbort(Tcl_Interp *interp, const char *channel, const char *error_text, int status)
 {
-    rpc_channel_rec *rec = record_of(channel);
-    if (!rec) {
+    RPC_TRACE("tvr_RPCCallAbort");
+    rpc_channel_rec *rec = rpc_record_of(channel);
+    if (!rec || !rec->output) {
         Tcl_AppendResult(interp, "Invalid channel: ", channel, nullptr);
         return 1;
     }
-    Tcl_DString msg;
-    Tcl_DStringInit(&msg);
-    rpc_format_message(&msg, 'x', status, error_text);
-    write_message(rec, &msg);
-    rpc_format_message(&msg, 'r', 0, "");
-    write_message(rec, &msg);
-    Tcl_DStringFree(&msg);
+    rpc_send(rec, 'x', status, error_text, __LINE__);
+    rpc_send(rec, 'r', 0, "", __LINE__);
     Tcl_Flush(rec->output);
     return 0;
 }
 
 int tvr_RPCClose(Tcl_Interp *interp, const char *channel)
 {
-    if (!channel || !table_made) {
+    RPC_TRACE("tvr_RPCClose");
+    if (!channel || !rpc_table_made) {
         Tcl_SetResult(interp, const_cast<char *>("Bad channelName to tvr_RPCClose"), TCL_STATIC);
         return 1;
     }
-    rpc_channel_rec *rec = record_of(channel);
+    rpc_channel_rec *rec = rpc_record_of(channel);
     if (!rec) {
         Tcl_AppendResult(interp, "tvr_RPCClose: Bad channel ", channel, nullptr);
         return 1;
     }
-    channel_close(rec);
+    rpc_channel_close(rec);
+    return 0;
+}
+
+int tvr_RPCBlocked(Tcl_Interp *interp, const char *channel)
+{
+    RPC_TRACE("tvr_RPCBlocked");
+    if (!channel || !rpc_table_made) {
+        Tcl_SetResult(interp, const_cast<char *>("Bad parameters to tvr_RPCBlocked"), TCL_STATIC);
+        return 0;
+    }
+    rpc_channel_rec *rec = rpc_record_of(channel);
+    if (!rec) {
+        Tcl_AppendResult(interp, "tvr_RPCBlocked: Bad channel ", channel, nullptr);
+        return 0;
+    }
+    return rec->waiting;
+}
+
+int tvr_RPCRecvIt(Tcl_Interp *interp, const char *channel)
+{
+    RPC_TRACE("tvr_RPCRecvIt");
+    if (!channel || !rpc_table_made) {
+        Tcl_SetResult(interp, const_cast<char *>("Bad parameters to tvr_RPCRecvIt"), TCL_STATIC);
+        return -1;
+    }
+    rpc_channel_rec *rec = rpc_record_of(channel);
+    if (!rec || !rec->input) {
+        Tcl_AppendResult(interp, "tvr_RPCRecvIt: Bad channel ", channel, nullptr);
+        return -1;
+    }
+    if (rec->last_read_empty && Tcl_InputBuffered(rec->input) == 0)
+        return 0;
+    tvr_DoIt(rec, TCL_READABLE);
+    return 1;
+}
+
+// ---- Making links ----
+
+void rpc_connection_accepted(rpc_channel_rec *rec)
+{
+    rpc_channel_rec *server = rec->server;
+    // The server record refers to its newest connection.
+    server->input = server->output = rec->input;
+    if (server->connect_proc) {
+        Tcl_Obj *script = Tcl_NewStringObj(server->connect_proc, -1);
+        Tcl_IncrRefCount(script);
+        Tcl_ListObjAppendElement(nullptr, script, Tcl_NewStringObj(rec->name, -1));
+        Tcl_EvalObjEx(rec->interp, script, TCL_EVAL_GLOBAL);
+        Tcl_DecrRefCount(script);
+    }
+}
+
+void tvr_MakeConnection(ClientData data, Tcl_Channel channel, char *peer, int)
+{
+    rpc_channel_rec *server = static_cast<rpc_channel_rec *>(data);
+    RPC_TRACE("tvr_MakeConnection");
+    Tcl_Interp *interp = server->interp;
+    if (server->accepted >= RPC_MAX_CONNECTIONS) {
+        fprintf(stderr, "RPC(%s): connection from %s refused: the link is complete\n", rpc_process_name_text(),
+                peer ? peer : "?");
+        Tcl_Close(nullptr, channel);
+        return;
+    }
+    if (Tcl_SetChannelOption(interp, channel, "-blocking", "0") != TCL_OK)
+        fprintf(stderr, "RPC(%s): set channel error: %s\n", rpc_process_name_text(), Tcl_GetStringResult(interp));
+    Tcl_SetChannelOption(nullptr, channel, "-translation", "binary");
+    Tcl_RegisterChannel(interp, channel);
+    const char *name = Tcl_GetChannelName(channel);
+    rpc_channel_rec *rec = rpc_record_new(interp, name);
+    rec->input = rec->output = channel;
+    rec->close_proc = copy_or_null(server->close_proc);
+    rec->server = server;
+    Tcl_Preserve(server);
+    rpc_store_record(rec);
+    rpc_watch_channel(rec);
+    // The connect procedure runs once the connection has shown the token.
+    if (server->shm_accepted) {
+        // The Shm server checked the token in the accept line.
+        server->accepted++;
+        rec->authenticated = 1;
+        rpc_connection_accepted(rec);
+    }
+}
+
+int rpc_server_begin(rpc_channel_rec *rec)
+{
+    return rpc_make_token(rec->token);
+}
+
+// The TCP server: listens on the loopback address only.
+Tcl_Channel rpc_open_tcp_server(Tcl_Interp *interp, int port, rpc_channel_rec *rec)
+{
+    return Tcl_OpenTcpServer(interp, port, "127.0.0.1", tvr_MakeConnection, rec);
+}
+
+void rpc_table_forget(rpc_channel_rec *rec)
+{
+    table_remove(rec);
+}
+
+int rpc_set_process_name(const char *name)
+{
+    free(rpc_process_name);
+    rpc_process_name = strdup(name ? name : "NoName");
     return 0;
 }

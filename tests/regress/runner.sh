@@ -4,18 +4,24 @@
 # Every "*.s" unit of the design is assembled into the library lib/work; then
 # either the library is dumped and each dump reassembled to the same bytes
 # (flag dump), or the simulator driver SIM runs the design ("SIM lib/work
-# [T]", to stop=T when given). SIM empty: no simulator in this build, the
-# design is skipped (exit 77). With TVR_REGRESS_BLESS=1 the transcript
-# becomes the design's gold.txt.
+# TOP [T]", to stop=T when given), with the kit's std_standard.s (from the
+# directory TVR_KIT_UNITS) assembled into lib/std beside it. SIM empty: no
+# simulator in this build, the design is skipped (exit 77). With flag
+# reports the transcript keeps only the run's reports (reports.sh). With
+# TVR_REGRESS_BLESS=1 the transcript becomes the design's gold.txt.
 set -u
 asm="$1"; dump="$2"; sim="$3"; design="$4"; work="$5"; shift 5
-mode=run; gold=0; fail=0; stop=""
+here=$(cd "$(dirname "$0")" && pwd)
+mode=run; gold=0; fail=0; stop=""; top=""; reports=0
 for f in "$@"; do
     case "$f" in
     dump) mode=dump ;;
     gold) gold=1 ;;
     fail) fail=1 ;;
     stop=*) stop="${f#stop=}" ;;
+    top=*) top="${f#top=}" ;;
+    reports) reports=1 ;;
+    ghdl) ;;
     *) echo "unknown flag '$f'"; exit 2 ;;
     esac
 done
@@ -57,12 +63,21 @@ if [ "$mode" = dump ]; then
         cmp "$file" unit.again.psm >> "$transcript" 2>&1 || status=$?
     done
 else
-    # The simulator driver is called with the library and the stop time.
-    "$sim" lib/work $stop >> "$transcript" 2>&1 || status=$?
+    if [ -n "${TVR_KIT_UNITS:-}" ] && ! "$asm" --lib lib/std "$TVR_KIT_UNITS/std_standard.s" >> "$transcript" 2>&1; then
+        echo "cannot assemble std_standard.s"; cat "$transcript"; exit 1
+    fi
+    # The simulator driver is called with the library, the top unit and the
+    # stop time.
+    "$sim" lib/work "${top:-$(basename "$design")}" $stop > run.txt 2>&1 || status=$?
+    if [ "$reports" = 1 ]; then
+        sh "$here/reports.sh" < run.txt >> "$transcript"
+    else
+        cat run.txt >> "$transcript"
+    fi
 fi
 
 if [ "$fail" = 1 ] && [ "$status" = 0 ]; then echo "the design was to fail but did not"; exit 1; fi
-if [ "$fail" = 0 ] && [ "$status" != 0 ]; then echo "failed with status $status"; cat "$transcript"; exit 1; fi
+if [ "$fail" = 0 ] && [ "$status" != 0 ]; then echo "failed with status $status"; cat "$transcript"; cat run.txt 2>/dev/null; exit 1; fi
 if [ "$gold" = 1 ]; then
     if [ "${TVR_REGRESS_BLESS:-0}" = 1 ]; then
         cp "$transcript" "$design/gold.txt"

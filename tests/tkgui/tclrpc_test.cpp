@@ -1,6 +1,9 @@
 // The link transport: the message framing, and calls between two
 // interpreters of one process over a local TCP connection.
+#include "tkgui/shm_channel.h"
 #include "tkgui/tclrpc.h"
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -113,4 +116,132 @@ TEST_F(RpcPair, BadHeaderEndsTheWaitingCall)
     EXPECT_EQ(tvr_RPC(server, server_chan.c_str(), "bad", TCL_ALL_EVENTS), TCL_ERROR);
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "tvr_DoIt: incorrect read of header! lenbuf=zzzzzzzzzz\n");
+}
+
+TEST(ShmLink, InProcessCall)
+{
+    Tcl_Interp *server = Tcl_CreateInterp();
+    Tcl_Interp *client = Tcl_CreateInterp();
+    tvr_RPC_Init(server, "simulator");
+    tvr_RPC_Init(client, "U/I");
+    shm_init(server, "tarok");
+    shm_init(client, "U/I");
+    ASSERT_EQ(Tcl_Eval(server, "proc connected {ch} { set ::peer $ch }\n"
+                               "set l [tvr_MakeRPCServer share connected]"), TCL_OK) << Tcl_GetStringResult(server);
+    std::string list = Tcl_GetStringResult(server);
+    std::string chan = list.substr(0, list.find(' ')), name = list.substr(list.find(' ') + 1);
+    shm_open_peer_channel(server, chan.c_str(), (unsigned)getpid());
+    std::string cmd = "tvr_MakeRPCClient share " + name;
+    ASSERT_EQ(Tcl_Eval(client, cmd.c_str()), TCL_OK) << Tcl_GetStringResult(client);
+    std::string client_chan = Tcl_GetStringResult(client);
+    for (int i = 0; i < 200 && !Tcl_GetVar(server, "peer", TCL_GLOBAL_ONLY); i++)
+        Tcl_DoOneEvent(TCL_ALL_EVENTS);
+    ASSERT_NE(Tcl_GetVar(server, "peer", TCL_GLOBAL_ONLY), nullptr);
+    std::string server_chan = Tcl_GetVar(server, "peer", TCL_GLOBAL_ONLY);
+    Tcl_Eval(client, "proc add {a b} { expr {$a + $b} }");
+    EXPECT_EQ(tvr_RPC(server, server_chan.c_str(), "add 2 3", TCL_ALL_EVENTS), TCL_OK);
+    EXPECT_STREQ(Tcl_GetStringResult(server), "5");
+    Tcl_DeleteInterp(client);
+    Tcl_DeleteInterp(server);
+}
+
+namespace {
+
+// Services events until the variable exists in interp (bounded).
+bool wait_var(Tcl_Interp *interp, const char *name)
+{
+    for (int i = 0; i < 400 && !Tcl_GetVar(interp, name, TCL_GLOBAL_ONLY); i++) {
+        Tcl_DoOneEvent(TCL_ALL_EVENTS | TCL_DONT_WAIT);
+        Tcl_Sleep(1);
+    }
+    return Tcl_GetVar(interp, name, TCL_GLOBAL_ONLY) != nullptr;
+}
+
+void pump(int rounds)
+{
+    for (int i = 0; i < rounds; i++) {
+        Tcl_DoOneEvent(TCL_ALL_EVENTS | TCL_DONT_WAIT);
+        Tcl_Sleep(1);
+    }
+}
+
+}  // namespace
+
+// Raw bytes written on the shell's end: each row's pieces go out with a
+// flush between them; the kernel's side must end up with the variable set
+// (or not), the message on standard error, and still serve a call.
+TEST_F(RpcPair, RawInputTable)
+{
+    struct Row {
+        const char *name;
+        std::vector<std::string> pieces;
+        const char *var;          // set on the server when the input was taken
+        const char *err;          // expected on standard error ("" none)
+        int error_count;          // the error word afterwards
+        bool link_lives;
+    } rows[] = {
+        {"split header", {"a 000", "00011 {set v1 7}"}, "v1", "", 0, true},
+        {"body in pieces", {"a 00000011 {se", "t v2", " 7}"}, "v2", "", 0, true},
+        {"two frames in one write", {"a 00000011 {set v3 7}a 00000011 {set v4 7}"}, "v4", "", 0, true},
+        {"unsplittable request", {"e 00000005 {abc"}, nullptr,
+         "RPC(simulator): Bad RPC command received! ( {abc)\n", 0, true},
+        {"wrong element count", {"a 00000004 a b"}, nullptr,
+         "RPC(simulator): Bad Async RPC command received! ( a b)\n", 0, true},
+        {"non-digit length", {"a 0000001x {set v5 7}"}, nullptr,
+         "tvr_DoIt: incorrect read of header! lenbuf=a 0000001x\n", 1, false},
+        {"bad tag", {"q 00000011 {set v6 7}"}, nullptr,
+         "tvr_DoIt: incorrect read of header! lenbuf=q 00000011\n", 1, false},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        *rpc_error_count_word = 0;
+        Tcl_Eval(server, "tvr_RPCProcessName simulator");
+        Tcl_SetVar(client, "ch", client_chan.c_str(), TCL_GLOBAL_ONLY);
+        testing::internal::CaptureStderr();
+        for (const std::string &piece : r.pieces) {
+            Tcl_SetVar(client, "piece", piece.c_str(), TCL_GLOBAL_ONLY);
+            ASSERT_EQ(Tcl_Eval(client, "puts -nonewline $ch $piece; flush $ch"), TCL_OK);
+            pump(20);
+        }
+        if (r.var) {
+            EXPECT_TRUE(wait_var(server, r.var));
+        }
+        pump(20);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), r.err);
+        EXPECT_EQ(*rpc_error_count_word, r.error_count);
+        Tcl_Eval(client, "proc ping {} { return pong }");
+        int status = tvr_RPC(server, server_chan.c_str(), "ping", TCL_ALL_EVENTS);
+        EXPECT_EQ(status == TCL_OK, r.link_lives) << Tcl_GetStringResult(server);
+        if (r.link_lives) {
+            EXPECT_STREQ(Tcl_GetStringResult(server), "pong");
+        }
+        TearDown();
+        SetUp();
+    }
+}
+
+// Only connections that show the server's token are served, and only two.
+TEST_F(RpcPair, TokenAndConnectionLimit)
+{
+    ASSERT_EQ(Tcl_Eval(server, "lindex [fconfigure $::peer -sockname] 2"), TCL_OK);
+    std::string port = Tcl_GetStringResult(server);
+    testing::internal::CaptureStderr();
+    // No token: the peer is dropped, the connect procedure never runs.
+    Tcl_Eval(server, "unset ::peer");
+    std::string raw = "set raw [socket 127.0.0.1 " + port + "]; fconfigure $raw -translation binary;"
+                      "puts -nonewline $raw [string repeat 0 32]\\n; flush $raw";
+    ASSERT_EQ(Tcl_Eval(client, raw.c_str()), TCL_OK) << Tcl_GetStringResult(client);
+    pump(50);
+    EXPECT_EQ(Tcl_GetVar(server, "peer", TCL_GLOBAL_ONLY), nullptr);
+    // With the token: the shell's second connection is taken, a third is not.
+    std::string cmd = "tvr_MakeRPCClient localhost " + port;
+    ASSERT_EQ(Tcl_Eval(client, cmd.c_str()), TCL_OK);
+    EXPECT_TRUE(wait_var(server, "peer"));
+    Tcl_Eval(server, "unset ::peer");
+    ASSERT_EQ(Tcl_Eval(client, cmd.c_str()), TCL_OK);
+    pump(50);
+    EXPECT_EQ(Tcl_GetVar(server, "peer", TCL_GLOBAL_ONLY), nullptr);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("refused: bad token"), std::string::npos) << err;
+    EXPECT_NE(err.find("refused: the link is complete"), std::string::npos) << err;
 }

@@ -96,7 +96,7 @@ uint64_t file_size(const char *path)
 
 Run run_wlf(const char *path, int steps)
 {
-    log_options = {path, "", ""};
+    log_open_options = {path, "", ""};
     log_last_time = {0, 0};
     log_last_delta = 0;
     log_archive_counter = reg_number() + 1;
@@ -198,7 +198,7 @@ int main()
     pieces = 64;
     std::vector<uint8_t> store(64, 2);
     bits = store.data();
-    log_options = {wlf.c_str(), "", "1"};
+    log_open_options = {wlf.c_str(), "", "1"};
     log_last_time = {0, 0};
     log_last_delta = 0;
     now = {0, 0};

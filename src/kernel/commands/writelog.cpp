@@ -25,7 +25,7 @@ uint32_t log_last_delta;
 uint32_t log_archive_counter;
 uint32_t parcels_per_segment;
 
-log_option_texts log_options = {"tarok.wlf", "", ""};
+log_option_texts log_open_options = {"tarok.wlf", "", ""};
 
 // ------------------------------------------------------------------ hooks
 
@@ -426,9 +426,9 @@ LogFile *log_file_create(const char *name)
     log->free_tail = &log->free_list;
 
     tvrTime64T t;
-    if (time_parse(log_options.wavtlim, &t) == 1)
+    if (time_parse(log_open_options.wavtlim, &t) == 1)
         log->time_limit = t;
-    log->size_limit = size_limit_from_text(log_options.wavslim);
+    log->size_limit = size_limit_from_text(log_open_options.wavslim);
 
     log_new_segment(log);
     log_begin_parcel(log, b0, log_take_parcel(log), 1);
@@ -529,7 +529,7 @@ void log_open()
 {
     if (log_file || !log_hierarchy->root())
         return;
-    const char *asked = log_options.wav;
+    const char *asked = log_open_options.wav;
     log_file = log_file_create(asked);
     if (!log_file) {
         log_hooks.kernel_exit(1);

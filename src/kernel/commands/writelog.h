@@ -93,7 +93,7 @@ struct log_option_texts {
     const char *wavtlim;
     const char *wavslim;
 };
-extern log_option_texts log_options;
+extern log_option_texts log_open_options;
 
 // Shared logging state.
 extern LogFile *log_file;             // the open log, null when none

@@ -13,6 +13,7 @@
 #include "kernel/core/temp_heap.h"
 #include "kernel/core/triggers.h"
 #include "kernel/core/wheel_state.h"
+#include "shared/text/object_id.h"
 
 #include <cstring>
 
@@ -218,6 +219,8 @@ static int reset_body(void *argument)
     // by the next load's init_scheduler.
     dispatcher_reset();
     scheduler_reset();
+    // The records behind every id handed to the shell are gone.
+    id_registry_clear();
     for (int i = 0; i < RR_COUNT; i++)
         restart_resets[i].reset(full);
     return 0;

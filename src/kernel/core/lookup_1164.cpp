@@ -21,7 +21,7 @@ static uint32_t match_not_built(const void *, const uint8_t *, uint32_t, int *ou
 static void **udp_lookup_not_built(const char *, const void *, int)
 {
     routine_not_built("udp_table_lookup");
-    return get_1164_custom_lookup_process_table();
+    return nullptr;
 }
 static const lookup_table_hooks_t lookup_table_defaults = {match_not_built, udp_lookup_not_built};
 lookup_table_hooks_t lookup_table_hooks = lookup_table_defaults;
@@ -66,15 +66,21 @@ void init_1164_lookup_input(trigger_rec *trigger, process_rec *process, lookup_1
     trigger->action = action_address(ACT_qvktVHDL_FAST_0_TRIGS + (int)index);
 }
 
-uintptr_t init_1164_lookup_slot(process_rec *process, lookup_1164_rec *record, driver_rec *driver,
-                                int fast, int delayed)
+void **lookup_fast_table(const char *process_name, const void *table, int delayed)
 {
-    if (!fast)
+    void **w = lookup_table_hooks.udp_table_lookup(process_name, table, delayed);
+    if (!w)
+        return nullptr;
+    EvalActTable *t = walker_find_address(w);
+    return t && t->fast_form ? w : nullptr;
+}
+
+uintptr_t init_1164_lookup_slot(void **fast_table, driver_rec *driver)
+{
+    if (!fast_table)
         return (uintptr_t)get_1164_custom_lookup_process_table();
-    uintptr_t w = (uintptr_t)lookup_table_hooks.udp_table_lookup(process->name, record->head.table,
-                                                                  delayed);
     uint8_t current = *(const uint8_t *)driver->driving_value;
-    w &= ~(uintptr_t)0x1C;
+    uintptr_t w = (uintptr_t)fast_table & ~(uintptr_t)0x1C;
     return w | ((uintptr_t)std_logic_class(current) << LOOKUP_OUTPUT_SHIFT);
 }
 
@@ -86,6 +92,11 @@ process_rec *make_1164_lookup(const char *name, uint32_t delay_lo, int32_t delay
     int delayed = (delay_lo | (uint32_t)delay_hi) != 0;
     int fast = n <= LOOKUP_FAST_MAX_INPUTS && lookup_fast_form_allowed(target) && !clock &&
                delay_lo < 4096 && delay_hi == 0;
+    // A row table the transition tables cannot take keeps the process in
+    // the general form, which matches the rows on every run.
+    void **fast_table = fast ? lookup_fast_table(name, table, delayed) : nullptr;
+    if (!fast_table)
+        fast = 0;
     size_t trigger_size = fast ? sizeof(trigger_rec) : sizeof(gen1164_trigger);
     lookup_1164_rec *r =
         (lookup_1164_rec *)core_nofree_alloc(sizeof(lookup_1164_rec) + trigger_size * n);
@@ -104,7 +115,7 @@ process_rec *make_1164_lookup(const char *name, uint32_t delay_lo, int32_t delay
     r->head.output_event.object = d;
     if (clock)
         add_edge_sensitivity(p, clock, (uint8_t)edge);
-    uintptr_t word = init_1164_lookup_slot(p, r, d, fast, delayed);
+    uintptr_t word = init_1164_lookup_slot(fast_table, d);
     for (uint32_t i = 0; i < n; i++) {
         trigger_rec *t = input_trigger(r, fast, i);
         insert_trigger(&inputs[i]->event_chain, trigger_size, t);

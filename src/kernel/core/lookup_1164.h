@@ -38,7 +38,8 @@ struct lookup_table_hooks_t {
     uint32_t (*bitslice_table_match)(const void *table, const uint8_t *inputs, uint32_t n,
                                      int *out_flag);
     // The first entry of the table's transition table (aligned to its
-    // size, fast_form set), for a delayed or zero-delay process.
+    // size, fast_form set), for a delayed or zero-delay process; null when
+    // the row table has none (the process then keeps the general form).
     void **(*udp_table_lookup)(const char *process_name, const void *table, int delayed);
 };
 extern lookup_table_hooks_t lookup_table_hooks;
@@ -62,8 +63,13 @@ process_rec *make_1164_lookup(const char *name, uint32_t delay_lo, int32_t delay
                               signal_rec *const *inputs);
 void init_1164_lookup_input(trigger_rec *trigger, process_rec *process, lookup_1164_rec *record,
                             signal_rec *input, uint32_t index, int fast, uintptr_t *action_word);
-uintptr_t init_1164_lookup_slot(process_rec *process, lookup_1164_rec *record, driver_rec *driver,
-                                int fast, int delayed);
+// The transition table of a fast-form process, or null when the row table
+// has none (udp_table_lookup refused it, or gave a table without the
+// fast-form mark).
+void **lookup_fast_table(const char *process_name, const void *table, int delayed);
+// The process's first action word: in the fast table at the class of the
+// driver's current value, or the general table when there is none.
+uintptr_t init_1164_lookup_slot(void **fast_table, driver_rec *driver);
 // Turns a fast-form lookup process into the general form, keeping its
 // pending output event and its input classes; nothing for one already
 // general.

@@ -6,9 +6,23 @@
 #include "kernel/core/std_logic_tables.h"
 #include "kernel/core/wheel_state.h"
 
-// NOT-BUILT: the checks' report of a float that outlasted its limit.
+// NOT-BUILT: the checks' report of a float that outlasted its limit, the
+// VCD writer, the power counters, the contention check and the port range
+// check. Each is reached only from a trigger its own code attached.
 static void float_report_not_built(float_trigger *, int) { routine_not_built("float_check_report"); }
-static const monitor_hooks_t monitor_defaults = {float_report_not_built};
+static void vcd_net_not_built(void *) { routine_not_built("vcd_net_event"); }
+static void vcd_bit_not_built(void *) { routine_not_built("vcd_bit_event"); }
+static void vcd_std_logic_not_built(void *) { routine_not_built("vcd_std_logic_event"); }
+static void power_bit_not_built(void *, uint8_t) { routine_not_built("power_count_bit"); }
+static void power_std_logic_not_built(void *, uint8_t) { routine_not_built("power_count_std_logic"); }
+static void power_net_not_built(void *, uint8_t) { routine_not_built("power_count_net"); }
+static void contention_not_built(void *, int) { routine_not_built("contention_check"); }
+static void range_check_not_built(trigger_rec *) { routine_not_built("run_signal_range_check"); }
+static const monitor_hooks_t monitor_defaults = {
+    float_report_not_built,  vcd_net_not_built,         vcd_bit_not_built,
+    vcd_std_logic_not_built, power_bit_not_built,       power_std_logic_not_built,
+    power_net_not_built,     contention_not_built,      range_check_not_built,
+};
 monitor_hooks_t monitor_hooks = monitor_defaults;
 void monitor_hooks_reset(void) { monitor_hooks = monitor_defaults; }
 

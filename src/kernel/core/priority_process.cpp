@@ -147,18 +147,18 @@ process_rec *init_char_if_else_process(uint32_t, const char *name, uint32_t then
 process_rec *init_atomic_char_if_else_process(uint32_t, const char *name, signal_rec *condition,
                                               uint32_t flags, ...)
 {
-    if (!(flags & CHAR_ARRAY_WHOLE)) {
-        // Element drivers over a driver base are made by the elaboration
-        // code's array drivers, which this kernel does not have yet.
-        rt_report(SEV_FATAL, "Conditional array assignment %s: element drivers are not supported.\n",
-                  name ? name : "");
-        return nullptr;
-    }
     va_list ap;
     va_start(ap, flags);
+    // Both forms begin with the target, its value type and the initial
+    // value; the element form then carries three words this routine does
+    // not read.
     signal_rec *target = va_arg(ap, signal_rec *);
     const type_desc *type = va_arg(ap, const type_desc *);
     const void *initial = va_arg(ap, const void *);
+    if (!(flags & CHAR_ARRAY_WHOLE)) {
+        for (int i = 0; i < 3; i++)
+            (void)va_arg(ap, uint32_t);
+    }
     char_array_if_rec *r = (char_array_if_rec *)core_nofree_alloc(sizeof(char_array_if_rec));
     memset(r, 0, sizeof *r);
     if (flags & CHAR_ARRAY_THEN_DELAY) {

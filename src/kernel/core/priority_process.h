@@ -102,7 +102,11 @@ enum {
     CHAR_ARRAY_ELSE_SCALAR = 0x01,
 };
 // Built-in slot 311: line, name, condition signal, flags, then the list the
-// flags describe.
+// flags describe: the target, its value type and initial value (followed by
+// three words that are not read unless CHAR_ARRAY_WHOLE is set), the
+// delays, the constant or second condition signal, the two (type, value)
+// pairs and the value signals. A target split into element signals gets one
+// driver per element under its driver, in either form.
 process_rec *init_atomic_char_if_else_process(uint32_t line, const char *name,
                                               signal_rec *condition, uint32_t flags, ...);
 

@@ -1,4 +1,5 @@
 #include "kernel/core/process.h"
+#include "shared/text/object_id.h"
 
 #include <cstdio>
 #include <cstring>
@@ -36,6 +37,10 @@ static void call_code(void *static_link, void *frame, void *entry) { call_proces
 // NOT-BUILT: run control's breakpoints.
 static void bp_insert_all_not_built(void) { routine_not_built("bp_insert_all"); }
 
+// NOT-BUILT: run control's breakpoints, taken out when a stop comes while
+// foreign code is on the stack.
+static void bp_remove_all_not_built(void) { routine_not_built("bp_remove_all"); }
+
 // Without the foreign interface its call trace is off.
 static int no_foreign_trace(void) { return 0; }
 // NOT-BUILT: the foreign interface's trace (reached only with the trace on).
@@ -49,6 +54,7 @@ static const process_hooks_t process_hooks_defaults = {
     no_region, region_link_not_built, no_static_link, no_uplevel_frames, no_uplevel_table,
     call_code, run_native_vhdl_process_body, bp_insert_all_not_built,
     no_foreign_trace, trace_enter_not_built, trace_return_not_built, no_run_command,
+    bp_remove_all_not_built,
 };
 process_hooks_t process_hooks = process_hooks_defaults;
 
@@ -155,6 +161,7 @@ static void park_dead(process_rec *p)
 int process_mark_dead(process_rec *process)
 {
     process->state = PROCESS_STATE_DEAD;
+    ReleaseId(process, 'P');   // an id the shell still holds names nothing now
     process->argument = dead_processes;
     dead_processes = process;
     park_dead(process);

@@ -66,6 +66,8 @@ struct process_hooks_t {
     void (*fli_trace_callback_return)(void *function);
     // 1 while a run command is in progress (run control).
     int (*run_command_active)(void);
+    // Takes every planted breakpoint out (run control).
+    void (*bp_remove_all)(void);
 };
 extern process_hooks_t process_hooks;
 void process_hooks_reset(void);
@@ -161,6 +163,10 @@ struct process_inspect_hooks_t {
     // The first line-table address at or after an address, or null.
     void *(*next_line_address)(const void *address);
     void *(*vl_thread_current_pc)(process_rec *thread);
+    // 1 when a loaded unit's code holds the address.
+    int (*in_unit_code)(const void *address);
+    // The call depth of a Verilog thread (its native and task frames).
+    int (*vl_thread_call_depth)(process_rec *thread);
 };
 extern process_inspect_hooks_t process_inspect_hooks;
 void process_inspect_hooks_reset(void);

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "kernel/core/fail_guard.h"
+#include "kernel/core/process_frames.h"
 #include "kernel/core/qv_actions.h"
 #include "kernel/core/wheel_state.h"
 #include "shared/text/tcl_helpers.h"
@@ -17,8 +18,13 @@ static void *no_line_table(const void *) { return nullptr; }
 // NOT-BUILT: the Verilog threads' current pc.
 static void *vl_thread_pc_not_built(process_rec *) { routine_not_built("vl_thread_current_pc"); return nullptr; }
 
+static int no_unit_code(const void *) { return 0; }
+// NOT-BUILT: the Verilog threads' frames.
+static int vl_thread_depth_not_built(process_rec *) { routine_not_built("vl_thread_call_depth"); return -1; }
+
 static const process_inspect_hooks_t process_inspect_defaults = {
     no_break_process, no_unit_location, no_line_table, vl_thread_pc_not_built,
+    no_unit_code, vl_thread_depth_not_built,
 };
 process_inspect_hooks_t process_inspect_hooks = process_inspect_defaults;
 
@@ -30,7 +36,10 @@ void *process_current_pc(process_rec *process)
         return process_inspect_hooks.vl_thread_current_pc(process);
     if (process->entry != run_native_vhdl_process)
         return nullptr;
-    const QvProcState *state = (const QvProcState *)process->argument;
+    QvProcState *state = (QvProcState *)process->argument;
+    // Suspended inside its code: where the innermost frame returns to.
+    if (saved_frame *f = process_frame_chain(state))
+        return saved_frame_return(f);
     void *pc = state->resume_pc ? state->resume_pc : state->entry;
     if (pc && pc == state->code) {
         // Not entered yet: the first statement of the code.
@@ -69,12 +78,23 @@ int process_traceback(process_rec *process, Tcl_DString *out)
         Tcl_DStringAppend(out, "Traceback not available for process\n", -1);
         return 1;
     }
-    // The saved frames of a suspended process's subprogram calls are walked
-    // by the code generator's frame chain; without it the traceback holds
-    // the line of the process's own pc.
-    void *pc = process_current_pc(process);
+    // The saved frames from the innermost outward, while they return into
+    // a loaded unit's code; without any, the line of the process's own pc.
+    const char *prefix = "";
     const char *file = "";
     long line = 0;
+    if (native) {
+        for (saved_frame *f = process_frame_chain((QvProcState *)process->argument); f; f = f->next) {
+            void *ret = saved_frame_return(f);
+            if (!process_inspect_hooks.in_unit_code(ret) || !process_inspect_hooks.code_location(ret, &file, &line))
+                break;
+            append_location_line(out, prefix, file, line, ret);
+            prefix = "called from ";
+        }
+        if (*prefix)
+            return 0;
+    }
+    void *pc = process_current_pc(process);
     if (!pc || !process_inspect_hooks.code_location(pc, &file, &line)) {
         Tcl_DStringAppend(out, "Traceback not available for process\n", -1);
         return 1;

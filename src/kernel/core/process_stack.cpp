@@ -1,5 +1,7 @@
 #include "kernel/core/process_stack.h"
 
+#include "kernel/core/process_frames.h"
+
 #include "kernel/core/assert_msg.h"
 #include "kernel/core/core_alloc.h"
 #include "shared/base/type_desc.h"
@@ -30,37 +32,14 @@ int in_stack_switch_code(const void *address)
     return a >= (uintptr_t)resume_process_stack && a < (uintptr_t)resume_process_stack_end;
 }
 
-// The segment of a suspension: the one the process was resumed from when
-// its size fits, else a new one.
-static saved_stack_segment *stack_segment_alloc(uint32_t size)
-{
-    saved_stack_segment *s = (saved_stack_segment *)current_saved_stack;
-    current_saved_stack = nullptr;
-    if (s && s->size == size)
-        return s;
-    if (s) {
-        core_free(s->buffer);
-        core_free(s);
-    }
-    s = (saved_stack_segment *)core_free_alloc(sizeof *s);
-    s->size = size;
-    s->buffer = core_free_alloc(size ? size : 1);
-    return s;
-}
-
 saved_stack_segment *stack_suspend_prepare(int status, uintptr_t top, uintptr_t bottom)
 {
     queue_stop_process(status);
-    QvProcState *state = proc_desc;
-    if (!state)
+    if (!proc_desc)
         return nullptr;   // no native process to keep the stack in
-    saved_stack_segment *s = stack_segment_alloc((uint32_t)(top - bottom));
-    s->top = top;
-    s->bottom = bottom;
-    state->saved_stack = s;
-    state->temp_heap_save = temp_heap_save();
-    mark_current_process_stopped();
-    return s;
+    if (!stack_segment_alloc(top, bottom))
+        return nullptr;
+    return stack_segment_last();
 }
 
 // The copied range is free stack again for the kernel: what the suspended
@@ -76,6 +55,36 @@ void stack_resume_refused(void)
     proc_desc = nullptr;
     queue_stop_process(RUN_FATAL);
     rt_report(SEV_FATAL, "A suspended process cannot be resumed: the kernel's stack is too deep.");
+}
+
+// The routine whose planted call gives the status.
+static void *planted_routine(int status)
+{
+    switch (status) {
+    case 2: return (void *)suspend_with_status_2;
+    case 3: return (void *)suspend_with_status_3;
+    case 5: return (void *)suspend_with_status_5;
+    default: return nullptr;   // 0 and 6 are calls of the code itself
+    }
+}
+
+int stack_suspend_foreign(int status, const uint8_t *return_address)
+{
+    void *routine = planted_routine(status);
+    if (!routine)
+        return 0;
+    process_hooks.bp_remove_all();
+    breakpoints_deferred = 1;
+    // Going back over a call that is still there would make it again for
+    // ever: the code then goes on after it.
+    const uint8_t *call = return_address - 5;
+    if (call[0] == 0xE8) {
+        int32_t rel;
+        memcpy(&rel, call + 1, 4);
+        if ((uintptr_t)return_address + (uint32_t)rel == (uintptr_t)routine)
+            return 0;
+    }
+    return 5;
 }
 
 // -------------------------------------------------------- value functions
@@ -158,6 +167,7 @@ void pop_temp_frame(int release)
     saved_stack_segment *s = (saved_stack_segment *)current_saved_stack;
     if (!s)
         return;
+    saved_frames_release((saved_frame *)s->temps);
     s->temps = nullptr;
     if (release) {
         core_free(s->buffer);

@@ -45,6 +45,11 @@ saved_stack_segment *stack_suspend_prepare(int status, uintptr_t top, uintptr_t 
 void stack_suspended(saved_stack_segment *segment);
 void stack_resuming(uintptr_t bottom, uint32_t size);
 void stack_resume_refused(void);
+// A suspension asked for while foreign code is on the stack: nothing is
+// saved. A call planted by a breakpoint, step or stop patch (statuses 2, 3
+// and 5) takes the patches out (bp_remove_all), defers the breakpoints and
+// returns 5 when the call is gone, so the original code runs; otherwise 0.
+int stack_suspend_foreign(int status, const uint8_t *return_address);
 }
 
 // Set when breakpoint patches had to be removed because a stop came while

@@ -15,6 +15,7 @@
 #include "kernel/core/monitor_triggers.h"
 #include "kernel/core/priority_process.h"
 #include "kernel/core/vhdl_triggers.h"
+#include "kernel/core/vital_triggers.h"
 #include "kernel/core/std_logic_tables.h"
 #include "kernel/core/triggers.h"
 #include "kernel/core/time_wheel.h"
@@ -329,6 +330,8 @@ static uint32_t qv_dispatch(trigger_rec *chain, uint32_t word, void *data)
     delta_count--;
     goto next_delta;
 
+#include "kernel/core/actions/deliver_byte.inc"
+
 L_zero_action_is_undefined:   // 0
     // An item whose action was never set: a kernel fault.
     rt_report(SEV_FATAL, "zero action code\n");
@@ -336,56 +339,20 @@ L_zero_action_is_undefined:   // 0
     goto fault_exit;
 #include "kernel/core/actions/001_control.inc"
 #include "kernel/core/actions/014_vhdl_triggers.inc"
-    // VITAL acceleration triggers: actions 26 to 30
-    UNBUILT(qvktVitalGateTrig0)
-    UNBUILT(qvktVitalGateTrig1)
-    UNBUILT(qvktVitalGateTrig2)
-    UNBUILT(qvktVitalGateTrig3)
-    UNBUILT(qvktVitalTableTrig)
+#include "kernel/core/actions/026_vital_triggers.inc"
 #include "kernel/core/actions/031_vhdl_triggers.inc"
-    // VITAL acceleration triggers: actions 36 to 54
-    UNBUILT(qvktVitalWire1PassFast)
-    UNBUILT(qvktVitalWire1Pass01Fast)
-    UNBUILT(qvktVitalWire1Pass01ZFast)
-    UNBUILT(qvktVitalWire1Pass)
-    UNBUILT(qvktVitalWire1Pass01)
-    UNBUILT(qvktVitalWire1Pass01Z)
-    UNBUILT(qvktVitalGenPeriodPulseCheck)
-    UNBUILT(qvktVitalGenRefTrigger)
-    UNBUILT(qvktVitalGenTestTrigger)
-    UNBUILT(qvktVitalGenRRRefTrigger)
-    UNBUILT(qvktVitalGenRRTestTrigger)
-    UNBUILT(qvktVitalByteUpdate)
-    UNBUILT(qvktVITAL_STATE_VECTOR)
-    UNBUILT(qvktVITAL_STATE_VECTOR_TABLE)
-    UNBUILT(qvktVITAL_STATE_VECTOR_CACHE)
-    UNBUILT(qvktVitalEdgePath)
-    UNBUILT(qvktVitalComparePath)
-    UNBUILT(qvktVitalLastEventPath)
-    UNBUILT(qvktVitalEventPath)
+#include "kernel/core/actions/036_vital_triggers.inc"
 #include "kernel/core/actions/055_vhdl_triggers.inc"
-    // Monitor triggers: actions 57 to 76
-    UNBUILT(qvktVcdNet)
-    UNBUILT(qvktVcdBit)
-    UNBUILT(qvktVcdStdLogic)
+#include "kernel/core/actions/057_monitor_triggers.inc"
 #include "kernel/core/actions/060_monitor_triggers.inc"
-    UNBUILT(qvktPowerBit)
-    UNBUILT(qvktPowerStdLogic)
-    UNBUILT(qvktPowerNet)
+#include "kernel/core/actions/063_power_triggers.inc"
 #include "kernel/core/actions/066_float_triggers.inc"
-    UNBUILT(qvktContention)
-    UNBUILT(qvktARCHIVE)
-    UNBUILT(qvktARCHIVE_NET)
-    UNBUILT(qvktARCHIVE_VREG)
+#include "kernel/core/actions/070_monitor_triggers.inc"
 #include "kernel/core/actions/074_monitor_triggers.inc"
 #include "kernel/core/actions/075_monitor_triggers.inc"
-    UNBUILT(qvktSignalRangeck)
-    // VITAL acceleration events: actions 77 to 78
-    UNBUILT(qvkeVitalTransport)
-    UNBUILT(qvkeVitalPD)
-    // Check events: actions 79 to 80
+#include "kernel/core/actions/076_monitor_triggers.inc"
+#include "kernel/core/actions/077_vital_events.inc"
 #include "kernel/core/actions/079_check_events.inc"
-    UNBUILT(qvkeContentionLimit)
 #include "kernel/core/actions/081_vhdl_events.inc"
 #include "kernel/core/actions/094_native_processes.inc"
 #include "kernel/core/actions/097_lookup_processes.inc"

@@ -1,6 +1,8 @@
 // Signal attributes and the processes of the implicit signals.
 #include "kernel/core/signal_attributes.h"
 
+#include "kernel/core/temp_heap.h"
+
 #include <cstring>
 
 #include "kernel/core/assert_msg.h"
@@ -8,6 +10,7 @@
 #include "kernel/core/core_alloc.h"
 #include "kernel/core/process.h"
 #include "kernel/core/signals.h"
+#include "kernel/core/temp_heap.h"
 #include "kernel/core/triggers.h"
 #include "kernel/core/wheel_state.h"
 
@@ -194,33 +197,109 @@ void composite_last_value(signal_rec **signals, const type_desc *image, void *de
     td_walk_signal_value(image, signals, value_type, destination, copy_visit, &w);
 }
 
+// 'LAST_VALUE of a composite as a temporary value. The array form has only
+// the layout: its leaves are packed one after another, each by its own
+// signal's size.
+struct pack_walk {
+    signal_rec **table;
+    uint8_t *out;
+    int32_t used;
+    signal_stamp latest;
+    int copy;
+};
+
+static int pack_visit(const type_desc *, signal_rec **cell, const type_desc *, void *, void *u)
+{
+    pack_walk *w = (pack_walk *)u;
+    signal_rec *e = *cell;
+    if (!e)
+        return 1;
+    int32_t n = e->type->size;
+    if (!w->copy) {
+        if (stamp_later(e->last_event, w->latest))
+            w->latest = e->last_event;
+    } else if (w->out) {
+        const signal_stamp &le = e->last_event;
+        int at_latest = t64(le.time) == t64(w->latest.time) && le.delta == w->latest.delta;
+        memcpy(w->out + w->used, at_latest ? e->last_value : e->value, (size_t)n);
+    }
+    w->used += n;
+    return 1;
+}
+
+void *tick_last_value_array(signal_rec **signals, const type_desc *layout)
+{
+    pack_walk w = {signals, nullptr, 0, {SIGNAL_NEVER_TIME, 0}, 0};
+    walk_image(layout, signals, pack_visit, &w);
+    w.out = (uint8_t *)temp_heap_alloc((uint32_t)(w.used > 0 ? w.used : 1));
+    w.used = 0;
+    w.copy = 1;
+    walk_image(layout, signals, pack_visit, &w);
+    return w.out;
+}
+
+void *tick_last_value_record(signal_rec **signals, const type_desc *value_type)
+{
+    void *out = temp_heap_alloc((uint32_t)(value_type->size > 0 ? value_type->size : 1));
+    composite_last_value(signals, find_signal_td(value_type), out, value_type);
+    return out;
+}
+
 // ------------------------------------------------------ driver images
 
-static type_desc pointer_cell_td = {TD_SCALAR, 0, 4, {}, {}, {}, {}, 0, nullptr};
-
+// Signal copies of type descriptors, interned so that every signal of a
+// type (and of an equal type) shares one layout. The table is made on
+// first use; each entry keeps the descriptor it was asked for.
 struct interned_td {
-    const type_desc *value_type;
     type_desc *image;
+    const type_desc *value_type;
     interned_td *next;
 };
-static interned_td *interned_tds = nullptr;
+static interned_td **interned_tds = nullptr;
 
 void reset_signal_tds(void) { interned_tds = nullptr; }
 
-const type_desc *find_signal_td(const type_desc *vt)
+int signal_td_bucket(const type_desc *vt)
 {
-    if (vt->kind != TD_ARRAY && vt->kind != TD_RECORD)
-        return &pointer_cell_td;
-    for (interned_td *i = interned_tds; i; i = i->next)
-        if (i->value_type == vt)
-            return i->image;
+    switch (vt->kind) {
+    case TD_ARRAY: {
+        int32_t n = td_length(vt);
+        return n >= 0 && n < 100 ? 5 + n : SIGNAL_TD_BUCKETS - 1;
+    }
+    case TD_RECORD: return 1;
+    case TD_ENUM: return 2;
+    case TD_INTEGER: return 3;
+    case TD_FLOAT: return 4;
+    default: return 0;
+    }
+}
+
+int signal_td_bucket_length(int bucket)
+{
+    int n = 0;
+    if (interned_tds && bucket >= 0 && bucket < SIGNAL_TD_BUCKETS)
+        for (interned_td *i = interned_tds[bucket]; i; i = i->next)
+            n++;
+    return n;
+}
+
+static int td_equal(const type_desc *a, const type_desc *b)
+{
+    return a == b || (a->kind == b->kind && a->direction == b->direction && a->size == b->size &&
+                      a->left.i64 == b->left.i64 && a->right.i64 == b->right.i64 &&
+                      a->resolution == b->resolution && a->element == b->element);
+}
+
+static type_desc *signal_copy(const type_desc *vt)
+{
     type_desc *img = (type_desc *)core_nofree_alloc(sizeof(type_desc));
-    *img = *vt;
     if (vt->kind == TD_ARRAY) {
+        *img = *vt;
         const type_desc *ie = find_signal_td((const type_desc *)vt->element);
         img->element = (void *)ie;
         img->size = td_length(vt) * ie->size;
-    } else {
+    } else if (vt->kind == TD_RECORD) {
+        *img = *vt;
         int32_t n = member_count(vt);
         const td_member *vm = (const td_member *)vt->element;
         td_member *im = (td_member *)core_nofree_alloc((size_t)(n > 0 ? n : 1) * sizeof(td_member));
@@ -233,12 +312,28 @@ const type_desc *find_signal_td(const type_desc *vt)
         }
         img->element = im;
         img->size = offset;
+    } else {
+        img->kind = TD_SCALAR;
+        img->size = 4;
     }
+    return img;
+}
+
+const type_desc *find_signal_td(const type_desc *vt)
+{
+    if (!interned_tds)
+        interned_tds =
+            (interned_td **)core_nofree_alloc(SIGNAL_TD_BUCKETS * sizeof(interned_td *));
+    interned_td **bucket = &interned_tds[signal_td_bucket(vt)];
+    for (interned_td *i = *bucket; i; i = i->next)
+        if (td_equal(i->value_type, vt))
+            return i->image;
+    type_desc *img = signal_copy(vt);
     interned_td *i = (interned_td *)core_nofree_alloc(sizeof(interned_td));
-    i->value_type = vt;
     i->image = img;
-    i->next = interned_tds;
-    interned_tds = i;
+    i->value_type = vt;
+    i->next = *bucket;
+    *bucket = i;
     return img;
 }
 

@@ -25,6 +25,9 @@ int32_t boolean_attribute(signal_rec **signals, const type_desc *image, boolean_
 int64_t time_attribute(signal_rec **signals, const type_desc *image, time_element_fn element);
 void composite_last_value(signal_rec **signals, const type_desc *image, void *destination,
                           const type_desc *value_type);
+// Built-in slots 135 and 136: the composite's 'LAST_VALUE as a temporary.
+void *tick_last_value_array(signal_rec **signals, const type_desc *layout);
+void *tick_last_value_record(signal_rec **signals, const type_desc *value_type);
 
 // Walks a composite over its element signals and a value buffer in step
 // and calls the visitor for every scalar element; stops with 0 as soon as
@@ -35,8 +38,15 @@ int td_walk_signal_value(const type_desc *image, signal_rec **signals, const typ
                          void *value, signal_value_visitor visitor, void *user);
 
 // The interned driver image of a value type: the same shape, one pointer
-// per scalar element.
+// per scalar element (scalars a TD_SCALAR of 4 bytes). Equal descriptors
+// (same kind, direction, size, bounds, resolution and element) share one
+// copy. The table has 107 buckets: 0 other kinds, 1 records, 2
+// enumerations, 3 integers, 4 floats, 5 + length for arrays shorter than
+// 100 elements, 106 for the longer ones.
+constexpr int SIGNAL_TD_BUCKETS = 107;
 const type_desc *find_signal_td(const type_desc *value_type);
+int signal_td_bucket(const type_desc *value_type);
+int signal_td_bucket_length(int bucket);
 void reset_signal_tds(void);
 
 // Implicit signals. Times are tick counts passed as two words, low first.

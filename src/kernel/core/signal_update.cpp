@@ -162,7 +162,10 @@ void choose_signal_update_action(signal_rec *s)
     s->update_mode = UPDATE_NORMAL;
     s->update_action = action_address(ACT_qvksGEN_SIGNAL);
     if (s->type->kind == TD_ARRAY) {
-        if ((s->flags & FLAG_IS_ATOMIC) && s->drivers)
+        // The atomic update copies the one driver's value and fires the
+        // event chain; a port's connections need the general update.
+        if ((s->flags & FLAG_IS_ATOMIC) && s->drivers && !s->connections && !s->port_sources &&
+            !s->upward)
             s->update_action = action_address(ACT_qvksATOMIC_ARRAY);
     } else if (s->drivers && is_sentinel_chain(s->activity_chain) && !s->port_sources &&
                !s->upward && !s->connections &&

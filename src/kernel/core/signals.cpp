@@ -6,6 +6,7 @@
 
 #include "kernel/core/composite.h"
 #include "kernel/core/core_alloc.h"
+#include "kernel/core/kernel_run.h"
 #include "kernel/core/process.h"
 #include "kernel/core/qv_actions.h"
 #include "kernel/core/signal_attributes.h"
@@ -698,7 +699,8 @@ static int port_source_count(const signal_rec *s)
 
 void update_max_driver_size(signal_rec *s)
 {
-    uint32_t need = (uint32_t)(signal_driver_count(s) + port_source_count(s)) *
+    // Room for every driver and port source and one value more.
+    uint32_t need = (uint32_t)(signal_driver_count(s) + port_source_count(s) + 1) *
                     (uint32_t)(s->type->size > 0 ? s->type->size : 1);
     if (need > resolution_workspace_size) {
         // Dropped so that the next use allocates it at the new size.
@@ -707,7 +709,12 @@ void update_max_driver_size(signal_rec *s)
     }
 }
 
-driver_rec *new_signal_driver(signal_rec *s, const type_desc *type, const void *initial, void *slot)
+static void no_driver_check(signal_rec *) {}
+
+driver_create_hooks_t driver_create_hooks = {no_driver_check};
+void driver_create_hooks_reset(void) { driver_create_hooks.check_multiple_drivers = no_driver_check; }
+
+static driver_rec *make_driver(signal_rec *s, const type_desc *type, const void *initial, void *slot)
 {
     driver_rec *d = (driver_rec *)core_nofree_alloc(sizeof(driver_rec));
     int32_t n = type->size;
@@ -729,19 +736,47 @@ driver_rec *new_signal_driver(signal_rec *s, const type_desc *type, const void *
     return d;
 }
 
+driver_rec *new_signal_driver(signal_rec *s, const type_desc *type, const void *initial, void *slot)
+{
+    return make_driver(s, type, initial, slot);
+}
+
+driver_rec *new_signal_driver(driver_rec **base, signal_rec *s, const type_desc *type, void *slot,
+                              const void *initial, int check)
+{
+    if (base && *base)
+        return *base;
+    if (check)
+        driver_create_hooks.check_multiple_drivers(s);
+    driver_rec *d = make_driver(s, type, initial ? initial : s->driving_value, slot);
+    if (base)
+        *base = d;
+    // The first element of a resolved composite carries the composite's
+    // drivers too: the update resolves the composite over them.
+    signal_rec *p = s->parent;
+    if (p && (p->flags & FLAG_SPLIT_PARENT) && p->elements && p->elements[0] == s)
+        make_driver(p, p->type, p->driving_value, nullptr);
+    if (signals_initialised) {
+        choose_signal_update_action(s);
+        if (p && (p->flags & FLAG_SPLIT_PARENT))
+            choose_signal_update_action(p);
+    }
+    return d;
+}
+
 void tarok_create_scalar_driver(driver_rec **cell, signal_rec *s, const type_desc *type,
                                 uint32_t initial)
 {
     uint8_t bytes[4];
     memcpy(bytes, &initial, 4);
-    *cell = new_signal_driver(s, type, type->size <= 4 ? bytes : nullptr, nullptr);
+    new_signal_driver(cell, s, type, nullptr, type->size <= 4 ? bytes : nullptr, 1);
 }
 
 void tarok_create_int64_driver(driver_rec **cell, signal_rec *s, const type_desc *type,
                                uint32_t initial_lo, uint32_t initial_hi)
 {
     uint32_t v[2] = {initial_lo, initial_hi};
-    *cell = new_signal_driver(s, type, v, nullptr);
+    new_signal_driver(cell, s, type, nullptr, v, 1);
 }
 
 static void create_walk(driver_rec **drivers, signal_rec **signals, const type_desc *image,
@@ -766,7 +801,7 @@ static void create_walk(driver_rec **drivers, signal_rec **signals, const type_d
                         initial ? initial + vm[i].offset : nullptr);
         return;
     }
-    *drivers = new_signal_driver(*signals, value_type, initial, nullptr);
+    new_signal_driver(drivers, *signals, value_type, nullptr, initial, 1);
 }
 
 void create_element_drivers(driver_rec **drivers, const type_desc *image, signal_rec **signals,
@@ -791,7 +826,10 @@ void tarok_create_record_driver(driver_rec **drivers, signal_rec **signals,
 void create_atomic_driver(driver_rec **cell, signal_rec *s, const type_desc *type,
                           const void *initial, int whole_value)
 {
-    driver_rec *d = new_signal_driver(s, type, whole_value ? initial : nullptr, nullptr);
+    if (*cell)
+        return;
+    driver_rec *d = nullptr;
+    new_signal_driver(&d, s, type, nullptr, whole_value ? initial : nullptr, 1);
     if (!whole_value && initial && type->kind == TD_ARRAY) {
         const type_desc *element = (const type_desc *)type->element;
         int32_t step = element->size;

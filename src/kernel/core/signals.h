@@ -167,8 +167,24 @@ void driver_take_transaction(driver_rec *driver);
 void queue_driver_signal(signal_rec *signal);
 
 // Driver creation. The owner is the process of proc_desc, null when none.
+// The first form makes one driver (null initial: zeros); the second is
+// that of elaboration: nothing when *base is already set (else the driver
+// is stored there), the multiple-driver check when asked, the signal's
+// driving value as the default initial value, a driver on a resolved
+// composite when the signal is its first element, and the update action
+// chosen again while the simulation runs.
 driver_rec *new_signal_driver(signal_rec *signal, const type_desc *type, const void *initial,
                               void *slot);
+driver_rec *new_signal_driver(driver_rec **base, signal_rec *signal, const type_desc *type,
+                              void *slot, const void *initial, int check);
+// What driver creation asks of signal creation: the check of a signal
+// about to get one more driver. Absent (the core without signal creation,
+// as in the test kit): no check.
+struct driver_create_hooks_t {
+    void (*check_multiple_drivers)(signal_rec *signal);
+};
+extern driver_create_hooks_t driver_create_hooks;
+void driver_create_hooks_reset(void);
 void tarok_create_scalar_driver(driver_rec **cell, signal_rec *signal, const type_desc *type,
                                 uint32_t initial);
 void tarok_create_int64_driver(driver_rec **cell, signal_rec *signal, const type_desc *type,

@@ -62,7 +62,7 @@ entry_return:
 suspend_common:
         GOT_IN_ECX(.Lgot_sc)
         cmp byte ptr [ecx + in_foreign_code@GOTOFF], 0
-        jne suspend_refused
+        jne suspend_foreign
         cmp dword ptr [ecx + entry_sp@GOTOFF], 0   // not under any entry routine
         je suspend_refused
         sub [ebp + 4], edx                      // the status forms: back to the call
@@ -102,8 +102,22 @@ suspend_kept:
         pop ebp
         ret
 suspend_refused:
-        // Foreign code is on the stack, or no process code runs: no switch,
-        // and no rewind, which would call the routine again for ever.
+        // No process code runs: no switch, and no rewind, which would call
+        // the routine again for ever.
+        mov esp, ebp
+        pop ebp
+        ret
+suspend_foreign:
+        // Foreign code is on the stack: no switch. A planted call is taken
+        // out with the breakpoints and, once the original bytes are back,
+        // made again over them (stack_suspend_foreign gives the bytes to go
+        // back: 5 or 0).
+        and esp, -16
+        sub esp, 8
+        push dword ptr [ebp + 4]                // the return address
+        push eax                                // the status
+        call stack_suspend_foreign
+        sub [ebp + 4], eax
         mov esp, ebp
         pop ebp
         ret

@@ -259,6 +259,40 @@ void trigger_process(signal_rec *signal, const type_desc *)
     sensitize_process(proc_desc->process, signal, 0);
 }
 
+// Sensitizes to the scalars of one value of the type; returns the element
+// list past them.
+static signal_rec **sensitize_elements_of(process_rec *process, signal_rec **elements, const type_desc *type)
+{
+    switch (type->kind) {
+    case TD_ARRAY: {
+        // The count from the sizes holds for a value type and for the image
+        // type alike.
+        const type_desc *e = td_element(type);
+        int32_t n = e && e->size ? type->size / e->size : 0;
+        for (int32_t i = 0; i < n; i++)
+            elements = sensitize_elements_of(process, elements, e);
+        return elements;
+    }
+    case TD_RECORD:
+        for (int32_t i = 0; i < td_member_count(type); i++)
+            elements = sensitize_elements_of(process, elements, td_members(type)[i].type);
+        return elements;
+    default:
+        if (*elements)
+            sensitize_process(process, *elements, 0);
+        return elements + 1;
+    }
+}
+
+void array_trigger_process(signal_rec **elements, const void *, const type_desc *type)
+{
+    if (!elements || !type || !proc_desc) {
+        rt_report(SEV_FATAL, "Internal error in trigger_process().");
+        return;
+    }
+    sensitize_elements_of(proc_desc->process, elements, type);
+}
+
 void attach_proc_to_edge_signal(signal_rec *signal, uint8_t edge)
 {
     add_edge_sensitivity(proc_desc->process, signal, edge);

@@ -77,6 +77,10 @@ void clear_process_triggers(process_rec *process);
 // (slot 874) for proc_desc's process.
 void trigger_process(signal_rec *signal, const type_desc *type);
 void attach_proc_to_edge_signal(signal_rec *signal, uint8_t edge);
+// Built-in slot 86: the same as trigger_process for every element signal of
+// a composite, given as its element list (one signal per scalar, arrays
+// from the left, records member by member) with the composite's type.
+void array_trigger_process(signal_rec **elements, const void *value, const type_desc *type);
 
 // Restart: forgets the free list of sensitivity nodes.
 void reset_sensitivity_free_list(void);

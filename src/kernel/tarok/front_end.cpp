@@ -14,6 +14,7 @@
 #include "kernel/util/callback_lists.h"
 #include "kernel/util/kernel_utility.h"
 #include "platform/process_start.h"
+#include "tkgui/shm_channel.h"
 #include "tkgui/tclrpc.h"
 
 int   shell_port = 0;
@@ -115,6 +116,9 @@ void start_front_end()
         exit(-1);
     }
     shell_pid = pid;
+    // The shared-memory server accepts only this shell and watches it.
+    if (server_name)
+        shm_open_peer_channel(kernel_interp, server_name, (unsigned)pid);
 
     // Wait for the shell to connect; a shell that ends first ends the kernel.
     while (!client_channel) {

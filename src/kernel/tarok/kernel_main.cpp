@@ -18,6 +18,7 @@
 #include "kernel/util/kernel_utility.h"
 #include "kernel/vhdl/user_file.h"
 #include "shared/text/time_values.h"
+#include "tkgui/shm_channel.h"
 
 void *main_stack_base = nullptr;
 int   load_status = -1000;
@@ -66,12 +67,12 @@ static void foreign_trace_start_not_built(const char *)
     routine_not_built("foreign_trace_start");
 }
 
-static int pipe_channel_init_not_built(Tcl_Interp *interp, const char *)
+// The shared-memory channel type; the peer's end leads to the kernel's
+// orderly exit.
+static int pipe_channel_init_shm(Tcl_Interp *interp, const char *name)
 {
-    // NOT-BUILT: Tcl_PipeInit (the shared-memory channel type); fails as a
-    // Tcl error, which start-up prints and goes on from.
-    Tcl_SetResult(interp, const_cast<char *>("shared-memory channel not built"), TCL_STATIC);
-    return TCL_ERROR;
+    shm_exit_routine = kernel_exit;
+    return shm_init(interp, name);
 }
 
 static void load_abort_own()
@@ -103,7 +104,7 @@ void startup_hooks_reset()
     startup_hooks.load_abort = load_abort_own;
     startup_hooks.stop_at_next_statement = stop_at_next_statement_default;
     startup_hooks.native_process_running = native_process_running_default;
-    startup_hooks.pipe_channel_init = pipe_channel_init_not_built;
+    startup_hooks.pipe_channel_init = pipe_channel_init_shm;
 }
 
 // ---- Small routines ----
@@ -139,11 +140,6 @@ void trace_env_header()
     }
 }
 
-static void dispatch_service()
-{
-    kernel_service();
-}
-
 static void service_event_cb(void *, void *)
 {
     kernel_service_event();
@@ -155,14 +151,6 @@ static void service_idle_cb(void *, void *)
 }
 
 static void checkpoint_hook_cb(void *, void *) {}
-
-// Assertion reports go to the assertion file when one is open.
-static void write_assert_report(const char *text, int length)
-{
-    FILE *out = assert_stream ? assert_stream : transcript_out();
-    fwrite(text, 1, length, out);
-    fflush(out);
-}
 
 // ---- The start-up sequence ----
 
@@ -208,11 +196,11 @@ extern "C" int tvr_main(int argc, char **argv)
     int frame = 0;
     main_stack_base = &frame;
     transcript_stream = nullptr;
+    transcript_output_install();
     transcript_collect_start();
     kernel_debug = getenv("TVR_KERNEL_DEBUG") != nullptr;
     if (!startup_hooks.refresh_context)
         startup_hooks_reset();
-    dispatch_hooks.kernel_service = dispatch_service;
     mem_failure_exit = kernel_exit;
     install_signal_handlers();
 
@@ -268,7 +256,6 @@ extern "C" int tvr_main(int argc, char **argv)
     cb_list_add(&cb_quit, debug_remove_handlers_note, nullptr);
 
     open_assert_file();
-    report_hooks.write_assert = write_assert_report;
 
     startup_options_t &s = startup_options;
     settle_ui_mode(isatty(0));

@@ -4,7 +4,8 @@
 #pragma once
 #include <cstdio>
 
-struct Tcl_Interp;
+#include "kernel/commands/kernel_interp.h"
+#include "kernel/commands/transcript_output.h"
 
 // ---- Start-up state (one kernel per process) ----
 extern void *main_stack_base;          // frame address of tvr_main
@@ -18,14 +19,9 @@ extern int   service_active;           // kernel_service re-entry guard
 extern int   service_mark;
 extern int   start_load_flag;          // tvr_StartLoadMsg arrived
 extern int   load_complete_flag;       // load_complete_ack ran
-extern Tcl_Interp *kernel_interp;
 
-// Transcript file.
-extern char *transcript_name;
-extern int   transcript_temporary;
-extern long  transcript_limit;         // bytes; 0 or below: no limit
-extern int   transcript_reopen_requested;
-extern FILE *assert_stream;
+// Transcript file (its name, limit and overflow flag are the message
+// layer's).
 extern char *assert_name;
 
 // Link to the shell.
@@ -79,7 +75,6 @@ void debug_remove_handlers_note(void *, void *);
 void transcript_flush_limit();
 
 // ---- Services of the command layer that start-up needs ----
-Tcl_Interp *kernel_tcl_init(const char *init_file);
 int  kernel_interactive_loop(FILE *input, int prompt);
 void gui_send_kernel_ready();
 int  gui_send_notify(const char *command);

@@ -18,7 +18,7 @@ int kernel_service()
     }
     interrupt_count = 0;
     transcript_flush_limit();
-    if (transcript_reopen_requested)
+    if (transcript_overflow)
         reopen_transcript();
     service_active = 0;
     if (service_mark)

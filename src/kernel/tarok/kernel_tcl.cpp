@@ -2,6 +2,7 @@
 // libraries, the interpreter with the kernel's commands, the unknown-command
 // handler, the shell's client channel and the command loop on a stream.
 #include "kernel/tarok/kernel_main.h"
+#include "kernel/tarok/design_commands.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -18,9 +19,6 @@
 #include "kernel/util/kernel_utility.h"
 #include "tkgui/tclrpc.h"
 
-Tcl_Interp *kernel_interp = nullptr;
-const char *kernel_argv0 = "tarok";
-
 // Puts NAME=value into the environment (a copy the environment keeps).
 static void put_env(const char *name, const char *fmt, const char *dir, const char *version)
 {
@@ -29,20 +27,12 @@ static void put_env(const char *name, const char *fmt, const char *dir, const ch
     setenv(name, value, 1);
 }
 
-// The kernel's "unknown": unknown words go to Tcl's own handler (renamed
-// "tcl_unknown"), which auto-loads procedures and expands abbreviations.
-static int tvr_unknown(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[])
+static void register_program_commands(Tcl_Interp *interp);
+
+// A break request during a design load ends the load.
+static void load_break(void)
 {
-    Tcl_Obj **words = static_cast<Tcl_Obj **>(malloc(sizeof(Tcl_Obj *) * objc));
-    Tcl_Obj *name = Tcl_NewStringObj("tcl_unknown", -1);
-    Tcl_IncrRefCount(name);
-    words[0] = name;
-    for (int i = 1; i < objc; i++)
-        words[i] = objv[i];
-    int rc = Tcl_EvalObjv(interp, objc, words, 0);
-    Tcl_DecrRefCount(name);
-    free(words);
-    return rc;
+    startup_hooks.load_abort();
 }
 
 void tarok_tcl_init()
@@ -66,12 +56,16 @@ void tarok_tcl_init()
 
     char init_file[256];
     ini_read_string("TCL_InitFile", startup_default("TCL_InitFile"), init_file, sizeof init_file);
+    interp_hooks.load_break = load_break;
     kernel_interp = kernel_tcl_init(init_file);
+    // Messages serve the event loop once the interpreter is there.
+    output_hooks.kernel_service = kernel_service;
+    register_program_commands(kernel_interp);
 
     if (Tcl_Eval(kernel_interp, "rename unknown tcl_unknown") != TCL_OK)
-        transcript_printf("could not redefine proc unknown: %s\n", Tcl_GetStringResult(kernel_interp));
+        fprintf(stderr, "could not redefine proc unknown: %s\n", Tcl_GetStringResult(kernel_interp));
     else
-        Tcl_CreateObjCommand(kernel_interp, "unknown", tvr_unknown, nullptr, nullptr);
+        Tcl_CreateCommand(kernel_interp, "unknown", tvr_unknown_cmd, nullptr, nullptr);
 
     if (tvr_RPC_Init(kernel_interp, "simulator") != TCL_OK)
         transcript_printf("tvr_RPC_Init: TCL_ERROR: %s\n", Tcl_GetStringResult(kernel_interp));
@@ -84,12 +78,6 @@ void tarok_tcl_init()
 // ---- The kernel's commands ----
 
 static int quit_requested = 0;
-
-static int VersionStringCmd(ClientData, Tcl_Interp *interp, int, Tcl_Obj *const[])
-{
-    Tcl_SetObjResult(interp, Tcl_NewStringObj(version_string(), -1));
-    return TCL_OK;
-}
 
 static int QuitCmd(ClientData, Tcl_Interp *, int, Tcl_Obj *const[])
 {
@@ -104,6 +92,7 @@ static int SetTAROKClientCmd(ClientData, Tcl_Interp *, int objc, Tcl_Obj *const 
     if (objc >= 2 && strcmp(Tcl_GetString(objv[1]), "0") != 0) {
         free(client_channel);
         client_channel = strdup(Tcl_GetString(objv[1]));
+        transcript_collect_stop();   // the shell shows the transcript from now on
         return TCL_OK;
     }
     int lost = objc < 2 && client_channel && !link_closing;
@@ -126,32 +115,16 @@ static int LoadCompleteMsgCmd(ClientData, Tcl_Interp *, int, Tcl_Obj *const[])
     return TCL_OK;
 }
 
-Tcl_Interp *kernel_tcl_init(const char *init_file)
+// The start-up layer's commands: argument files, the end of the command
+// loop, the link's connect procedure and the load handshake.
+static void register_program_commands(Tcl_Interp *interp)
 {
-    Tcl_FindExecutable(kernel_argv0);
-    Tcl_Interp *interp = Tcl_CreateInterp();
-    if (Tcl_Init(interp) != TCL_OK) {
-        // TCL_LIBRARY names the suite's own script tree; when Tcl's library
-        // is not there, the one Tcl was built with is used.
-        std::string wanted = getenv("TCL_LIBRARY") ? getenv("TCL_LIBRARY") : "";
-        unsetenv("TCL_LIBRARY");
-        Tcl_UnsetVar2(interp, "env", "TCL_LIBRARY", TCL_GLOBAL_ONLY);
-        Tcl_UnsetVar(interp, "tcl_library", TCL_GLOBAL_ONLY);
-        if (Tcl_Init(interp) != TCL_OK)
-            transcript_printf("Tcl_Init: %s\n", Tcl_GetStringResult(interp));
-        setenv("TCL_LIBRARY", wanted.c_str(), 1);
-    }
-    Tcl_CreateObjCommand(interp, "tarokVersionString", VersionStringCmd, nullptr, nullptr);
     Tcl_CreateObjCommand(interp, "ScanArgFile", ScanArgFile, nullptr, nullptr);
     Tcl_CreateObjCommand(interp, "quit", QuitCmd, nullptr, nullptr);
     Tcl_CreateObjCommand(interp, "SetTAROKClient", SetTAROKClientCmd, nullptr, nullptr);
     Tcl_CreateObjCommand(interp, "tvr_StartLoadMsg", StartLoadMsgCmd, nullptr, nullptr);
     Tcl_CreateObjCommand(interp, "tvr_LoadCompleteMsg", LoadCompleteMsgCmd, nullptr, nullptr);
-    if (init_file && *init_file && access(init_file, R_OK) == 0) {
-        if (Tcl_EvalFile(interp, init_file) != TCL_OK)
-            transcript_printf("Error in %s: %s\n", init_file, Tcl_GetStringResult(interp));
-    }
-    return interp;
+    design_commands_register(interp);
 }
 
 // ---- The command loop ----

@@ -13,11 +13,6 @@
 #include "kernel/load/startup/transcript.h"
 #include "platform/temp_name.h"
 
-char *transcript_name = nullptr;
-int   transcript_temporary = 0;
-long  transcript_limit = 10240;
-int   transcript_reopen_requested = 0;
-FILE *assert_stream = nullptr;
 char *assert_name = nullptr;
 
 static int separate_stream()
@@ -53,32 +48,24 @@ int transcript_open()
         exit(42);
     }
     transcript_stream = separate_stream() ? f : nullptr;
-    const char *limit = getenv("TVR_TF_LIMIT");
-    transcript_limit = limit ? atol(limit) * 1024 : 10240;
+    transcript_limit_from_environment();
     // Standard input is let go; it reads as empty from now on, so the
     // command loop sees its end instead of a closed stream.
     if (startup_options.close_stdin && !freopen("/dev/null", "r", stdin)) {
         // nothing more to do: the stream is closed either way
     }
-    int length = 0;
-    const char *collected = transcript_collected(&length);
-    fwrite(collected, 1, length, transcript_out());
-    transcript_collect_stop();
-    fflush(transcript_out());
+    transcript_flush_startup();
     return 0;
 }
 
 void transcript_flush_limit()
 {
-    FILE *out = transcript_out();
-    fflush(out);
-    if (transcript_name && transcript_limit > 0 && ftell(out) > transcript_limit)
-        transcript_reopen_requested = 1;
+    transcript_flush();
 }
 
 void reopen_transcript()
 {
-    transcript_reopen_requested = 0;
+    transcript_overflow = 0;
     if (!transcript_name)
         return;
     fflush(transcript_out());

@@ -3,10 +3,12 @@
 
 #include <cstddef>
 
+#include "kernel/core/kernel_run.h"
 #include "kernel/core/lookup_1164.h"
 #include "kernel/core/signal_update.h"
 #include "kernel/verilog/vl_net.h"
 #include "kernel/verilog/vl_truth_tables.h"
+#include "kernel/verilog/vl_vhdl_link.h"
 
 // The signal code reaches a net as a signal_rec: it reads and writes the
 // update link and action, follows the upward link (the net's VHDL signal)
@@ -29,13 +31,12 @@ static uint32_t table_match(const void *table, const uint8_t *inputs, uint32_t n
     return (uint32_t)bitslice_match((const bitslice_table *)table, inputs, n, out_flag);
 }
 
+// A table the transition tables cannot take (more than five inputs, words
+// short of its blocks) has none: null, and the lookup process keeps the
+// general form.
 static void **table_lookup(const char *process_name, const void *table, int delayed)
 {
-    void **entry = lookup_table_get(process_name, (const bitslice_table *)table, delayed ? 1 : 0);
-    // A table the transition tables cannot take (more than five inputs,
-    // words short of its blocks) has none: the process keeps the general
-    // form's table rather than a null slot.
-    return entry ? entry : get_1164_custom_lookup_process_table();
+    return lookup_table_get(process_name, (const bitslice_table *)table, delayed ? 1 : 0);
 }
 
 void vl_net_bind_kernel(void)
@@ -45,4 +46,10 @@ void vl_net_bind_kernel(void)
     signal_update_hooks.vl_force_update = net_force_update;
     lookup_table_hooks.bitslice_table_match = table_match;
     lookup_table_hooks.udp_table_lookup = table_lookup;
+    vl_net_hooks.vhdl_reader_update = vl_vhdl_reader_update;
+    vl_net_hooks.vhdl_signal_value = vl_vhdl_signal_value;
+    vl_net_hooks.defer_initial = vl_defer_net;
+    signal_update_hooks.vl_net_value_for_reader = vl_net_value_for_reader;
+    signal_update_hooks.vl_vhdl_to_verilog_update = vl_vhdl_to_verilog_update;
+    kernel_init_hooks.move_deferred_signals = vl_move_deferred_nets;
 }

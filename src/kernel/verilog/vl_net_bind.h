@@ -1,7 +1,8 @@
 // Binds the Verilog net code and the kernel's signal code to each other
 // where one calls the other: the nets queue VHDL signals through the signal
 // update queue, the signal code's force and select updates reach the nets'
-// bodies, and the lookup processes reach the truth-table matchers.
+// bodies, the lookup processes reach the truth-table matchers, and VHDL
+// signals and nets read and drive each other.
 #pragma once
 
 // Sets vl_net_hooks, signal_update_hooks and lookup_table_hooks entries whose

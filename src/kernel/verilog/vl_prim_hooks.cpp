@@ -2,6 +2,7 @@
 #include "kernel/verilog/vl_prim_hooks.h"
 
 #include "kernel/core/fail_guard.h"
+#include "kernel/verilog/vl_vhdl_link.h"
 
 // NOT-BUILT: vl_schedule_output (gate outputs with delay).
 static void not_built_schedule_output(vl_driver_rec *, vl_strength, void *) { routine_not_built("vl_schedule_output"); }
@@ -42,6 +43,7 @@ void vl_gate_output_delayed(vl_driver_rec *driver, vl_strength b, void *delay)
 void vl_net_values_restart_reset(void)
 {
     vl_net_restart_reset();
+    vl_deferred_nets_reset();
     vl_gate_table_stats.tables_built = 0;
     vl_gate_table_stats.tables_reused = 0;
 }

@@ -294,7 +294,7 @@ inline void reset_all(Hierarchy *h)
     log_hooks.gui_send_notify = capture_notice;
     log_hooks.kernel_exit = capture_exit;
     core_message_sink = capture_message;
-    log_options = {"tarok.wlf", "", ""};
+    log_open_options = {"tarok.wlf", "", ""};
     log_file = nullptr;
     log_last_time = {0, 0};
     log_last_delta = 0;

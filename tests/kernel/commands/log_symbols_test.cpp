@@ -24,7 +24,7 @@ struct SymbolTest : ::testing::Test {
         ASSERT_TRUE(dir.made());
         reset_all(&h);
         path = dir.str() + "/sym.wlf";
-        log_options.wav = path.c_str();
+        log_open_options.wav = path.c_str();
         h.root = h.region(nullptr, LOG_KIND_ROOT, "");
     }
     void TearDown() override

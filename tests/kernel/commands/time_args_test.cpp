@@ -174,3 +174,22 @@ TEST_F(TimeArgs, ListMapPerType)
 }
 
 } // namespace
+
+namespace {
+
+// A value loses one pair of enclosing double quotes, and only a pair.
+TEST_F(TimeArgs, IniValuesLoseEnclosingQuotes)
+{
+    ini("[tarok]\nA = \"both\"\nB = \"lead\nC = trail\"\nD = \"\nE = \"\"\n");
+    struct row {
+        const char *key;
+        const char *value;
+    } rows[] = {{"A", "both"}, {"B", "\"lead"}, {"C", "trail\""}, {"D", "\""}, {"E", ""}, {"F", ""}};
+    for (const row &r : rows) {
+        char buf[64];
+        ini_read_unquoted("tarok", r.key, buf, sizeof buf);
+        EXPECT_STREQ(buf, r.value) << r.key;
+    }
+}
+
+}  // namespace

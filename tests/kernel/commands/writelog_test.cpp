@@ -65,7 +65,7 @@ struct LogTest : ::testing::Test {
         vl = h.region(h.root, LOG_KIND_VL_MODULE, "vl");
         vl->du = {"work", "vl", nullptr};
         path = dir.str() + "/test.wlf";
-        log_options.wav = path.c_str();
+        log_open_options.wav = path.c_str();
     }
     void TearDown() override
     {
@@ -120,7 +120,7 @@ struct LogTest : ::testing::Test {
         std::vector<Item> keep = items;
         uint32_t archives = log_archive_counter;
         reset_all(&h);
-        log_options.wav = path.c_str();
+        log_open_options.wav = path.c_str();
         items = keep;
         for (Item &it : items)
             it.nolog = true;
@@ -198,8 +198,8 @@ class RandomLogs : public LogTest, public ::testing::WithParamInterface<RandomCa
 TEST_P(RandomLogs, ReaderSeesWhatTheWriterWasGiven)
 {
     const RandomCase &c = GetParam();
-    log_options.wavslim = c.wavslim;
-    log_options.wavtlim = c.wavtlim;
+    log_open_options.wavslim = c.wavslim;
+    log_open_options.wavtlim = c.wavtlim;
     std::mt19937 rng(1234);
     const uint32_t numbers[] = {1, 2, 3, 200, 255, 256, 257, 300, 1000, 65535, 65536, 70000};
     const int sizes[] = {1, 4, 8, 0};
@@ -351,7 +351,7 @@ TEST_F(LogTest, CutCopiesAreReportedAsCut)
 
 TEST_F(LogTest, CutsOfALargeLogWithDroppedSegments)
 {
-    log_options.wavtlim = "2000";
+    log_open_options.wavtlim = "2000";
     parcels_per_segment = 4;
     std::vector<size_t> its;
     for (uint32_t n = 1; n <= 40; n++)
@@ -459,7 +459,7 @@ TEST_F(LogTest, TimeAndDeltaRecords)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.bytes);
         reset_all(&h);
-        log_options.wav = path.c_str();
+        log_open_options.wav = path.c_str();
         set_time(c.from, 0);
         log_open();
         uint64_t at = log_cursor_offset(log_file);
@@ -502,7 +502,7 @@ TEST_F(LogTest, ContinuationBehindTheStartBlock)
         top = h.region(h.root, LOG_KIND_ARCHITECTURE, "top");
         vl = h.region(h.root, LOG_KIND_VL_MODULE, "vl");
         reset_all(&h);
-        log_options.wav = path.c_str();
+        log_open_options.wav = path.c_str();
         // Start records of numbers from 65536 up take 13 bytes (8-byte
         // payload), 9 (4), 6 (1) or 5 (none); together they make a block
         // that leaves exactly `remain` bytes before data offset 8179.
@@ -584,7 +584,7 @@ TEST_F(LogTest, SizeLimitTexts)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
-        log_options.wavslim = c.text;
+        log_open_options.wavslim = c.text;
         LogFile *log = log_file_create(path.c_str());
         ASSERT_NE(log, nullptr);
         EXPECT_EQ(log->size_limit, c.parcels);
@@ -600,7 +600,7 @@ TEST_F(LogTest, TimeLimitTexts)
     } cases[] = {{"", 0}, {"100", 100}, {"2 us", 2000}, {"1 ms", 1000000}, {"-5", 0}, {"abc", 0}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
-        log_options.wavtlim = c.text;
+        log_open_options.wavtlim = c.text;
         LogFile *log = log_file_create(path.c_str());
         ASSERT_NE(log, nullptr);
         EXPECT_EQ(time64_value(log->time_limit), c.ticks);
@@ -612,7 +612,7 @@ TEST_F(LogTest, TimeLimitTexts)
 // the file stops growing: parcels of dropped segments are taken again.
 TEST_F(LogTest, SizeLimitKeepsAtLeastItsParcelsAndTheFileStopsGrowing)
 {
-    log_options.wavslim = "1";
+    log_open_options.wavslim = "1";
     size_t a = item(1, 1), b = item(2, 8);
     log_open();
     parcels_per_segment = 3;
@@ -640,7 +640,7 @@ TEST_F(LogTest, SizeLimitKeepsAtLeastItsParcelsAndTheFileStopsGrowing)
 
 TEST_F(LogTest, TimeLimitDropsOnlySegmentsWhoseSuccessorStartsBeforeTheLimit)
 {
-    log_options.wavtlim = "1000";
+    log_open_options.wavtlim = "1000";
     size_t a = item(1, 4);
     log_open();
     parcels_per_segment = 1;
@@ -666,7 +666,7 @@ TEST_F(LogTest, TimeLimitDropsOnlySegmentsWhoseSuccessorStartsBeforeTheLimit)
 // of them, never parcels of dropped segments.
 TEST_F(LogTest, HeaderParcelsComeBehindEveryDataParcel)
 {
-    log_options.wavtlim = "10000";
+    log_open_options.wavtlim = "10000";
     size_t a = item(1, 4);
     std::string long_name(20000, 'q');
     h.region(top, LOG_KIND_BLOCK, long_name.c_str());
@@ -734,7 +734,7 @@ TEST_F(LogTest, ReaderSeesTheNewestValuesOfARunningLog)
 
 TEST_F(LogTest, NoticeNamesTheFirstRemainingSegment)
 {
-    log_options.wavslim = "1";
+    log_open_options.wavslim = "1";
     size_t a = item(1, 8);
     log_open();
     parcels_per_segment = 20;
@@ -821,7 +821,7 @@ TEST_F(LogTest, HeaderOnlyAtCloseAndTypeCountWrittenBack)
 TEST_F(LogTest, OpenFallsBackToATemporaryName)
 {
     std::string bad = dir.str() + "/missing/dir/x.wlf";
-    log_options.wav = bad.c_str();
+    log_open_options.wav = bad.c_str();
     char cwd[4096];
     ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
     ASSERT_EQ(chdir(dir.str().c_str()), 0);
@@ -839,7 +839,7 @@ TEST_F(LogTest, OpenFallsBackToATemporaryName)
 TEST_F(LogTest, NoNameOpensAndTheKernelExits)
 {
     std::string bad = dir.str() + "/missing/x.wlf";
-    log_options.wav = bad.c_str();
+    log_open_options.wav = bad.c_str();
     char cwd[4096];
     ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
     std::string gone = dir.str() + "/gone";

@@ -119,6 +119,38 @@ TEST_F(LookupTest, BothFormsGiveTheSameEvents)
     }
 }
 
+// A row table the transition tables refuse (no table, or one without the
+// fast-form mark) leaves the process in the general form, with its input
+// bytes and the general output event, and it runs as the general form does.
+TEST_F(LookupTest, RefusedTransitionTableKeepsTheGeneralForm)
+{
+    void **(*refusals[])(const char *, const void *, int) = {
+        [](const char *, const void *, int) -> void ** { return nullptr; },
+        [](const char *, const void *, int) -> void ** { return get_1164_custom_lookup_process_table(); },
+    };
+    for (auto refuse : refusals) {
+        TearDown();
+        SetUp();
+        lookup_table_hooks.udp_table_lookup = refuse;
+        signal_rec *a = sl(STD_0), *b = sl(STD_0), *y = sl(STD_U);
+        driver_rec *da = kit_driver(a), *db = kit_driver(b);
+        process_rec *p = lookup(y, &AND2, {a, b}, 2);
+        EXPECT_FALSE(lookup_is_fast(p));
+        lookup_1164_head *r = (lookup_1164_head *)p->argument;
+        ASSERT_NE(r->inputs, nullptr);
+        EXPECT_EQ(r->output_event.action, action_address(ACT_qvke1164GenEvent));
+        std::vector<kit_event> *ys = kit_watch(y);
+        at(1, da, STD_1);
+        at(3, db, STD_1);
+        at(10, db, STD_0);
+        at(11, db, STD_1);
+        at(20, da, STD_0);
+        kit_finish();
+        EXPECT_EQ(kit_run_until(40), 0u);
+        EXPECT_EQ(kit_times(*ys), (times{{2, "0"}, {5, "1"}, {22, "0"}}));
+    }
+}
+
 TEST_F(LookupTest, ZeroDelaySameClassDrivesNothing)
 {
     // 'H' has the class of '1': the process runs the null action, the

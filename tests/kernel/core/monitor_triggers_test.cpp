@@ -1,7 +1,10 @@
-// The kernel's own monitor triggers run through qv_actions(chain, ...):
-// toggle counts, the resolved one-byte driving value and the float check.
+// The monitor triggers run through qv_actions(chain, ...): toggle counts,
+// the resolved one-byte driving value, the float check, the VCD net filter,
+// the archive dispatch and the calls of the monitors' routines.
 #include "core_fixture.h"
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "design_kit.h"
@@ -102,6 +105,164 @@ TEST_F(MonitorTest, ShortFloatLeavesNoLiveEventAndLongOneReportsBothEnds)
     kit_run_until(70);
     EXPECT_EQ(reports, (std::vector<int>{0, 1}));
     EXPECT_EQ(t->action, action_address(ACT_qvktFloatStdLogicBegin));
+}
+
+struct monitor_call {
+    std::string routine;
+    void *record;
+    uint32_t value;
+    bool operator==(const monitor_call &o) const
+    {
+        return routine == o.routine && record == o.record && value == o.value;
+    }
+};
+std::vector<monitor_call> calls;
+
+void record_monitor_calls()
+{
+    calls.clear();
+    monitor_hooks.vcd_net_event = [](void *item) { calls.push_back({"vcd_net", item, 0}); };
+    monitor_hooks.vcd_bit_event = [](void *item) { calls.push_back({"vcd_bit", item, 0}); };
+    monitor_hooks.vcd_std_logic_event = [](void *item) { calls.push_back({"vcd_std_logic", item, 0}); };
+    monitor_hooks.power_count_bit = [](void *r, uint8_t v) { calls.push_back({"power_bit", r, v}); };
+    monitor_hooks.power_count_std_logic = [](void *r, uint8_t v) { calls.push_back({"power_std_logic", r, v}); };
+    monitor_hooks.power_count_net = [](void *r, uint8_t v) { calls.push_back({"power_net", r, v}); };
+    monitor_hooks.contention_check = [](void *r, int limit) { calls.push_back({"contention", r, (uint32_t)limit}); };
+    monitor_hooks.run_signal_range_check = [](trigger_rec *t) { calls.push_back({"rangeck", t, 0}); };
+    signal_update_hooks.log_value_change = [](uint32_t item, int32_t word, const void *value, const type_desc *type) {
+        calls.push_back({"log", (void *)(uintptr_t)item, (uint32_t)word});
+        calls.push_back({"log_value", (void *)value, *(const uint8_t *)value});
+        calls.push_back({"log_type", (void *)type, 0});
+    };
+}
+
+uint32_t run_chain(trigger_rec *t, uint8_t *value)
+{
+    t->next = automata->trigger_sentinel;
+    return qv_actions(t, 0, value);
+}
+
+TEST_F(MonitorTest, VcdNetDumpsOnlyChangesOfTheTwoBitValue)
+{
+    record_monitor_calls();
+    int item = 0;
+    vcd_net_trigger t = {{nullptr, action_address(ACT_qvktVcdNet), &item}, 3, {}};
+    // Net value bytes: the strength bits above bit 1 change without a dump.
+    const std::pair<uint8_t, int> steps[] = {{0x03, 0}, {0x1F, 0}, {0x01, 1}, {0x25, 0}, {0x00, 1}, {0x02, 1}, {0x1E, 0}};
+    for (auto [v, dumped] : steps) {
+        calls.clear();
+        uint8_t value = v;
+        run_chain(&t.head, &value);
+        EXPECT_EQ(calls.size(), (size_t)dumped) << (int)v;
+        EXPECT_EQ(t.last_dumped, v & 3);
+    }
+    calls.clear();
+    uint8_t value = STD_1;
+    trigger_rec bit = {nullptr, action_address(ACT_qvktVcdBit), &item};
+    run_chain(&bit, &value);
+    trigger_rec sl = {nullptr, action_address(ACT_qvktVcdStdLogic), &item};
+    run_chain(&sl, &value);
+    EXPECT_EQ(calls, (std::vector<monitor_call>{{"vcd_bit", &item, 0}, {"vcd_std_logic", &item, 0}}));
+}
+
+TEST_F(MonitorTest, PowerTriggersPassTheirEmbeddedRecordAndTheValueClass)
+{
+    record_monitor_calls();
+    uint32_t words[8] = {};
+    trigger_rec *t = (trigger_rec *)words;
+    void *record = &words[2];
+    const uint8_t power_classes[9] = {1, 1, 2, 3, 1, 1, 2, 3, 1};
+    t->action = action_address(ACT_qvktPowerStdLogic);
+    for (uint8_t v = 0; v < 9; v++) {
+        calls.clear();
+        uint8_t value = v;
+        run_chain(t, &value);
+        EXPECT_EQ(calls, (std::vector<monitor_call>{{"power_std_logic", record, power_classes[v]}})) << (int)v;
+    }
+    calls.clear();
+    uint8_t net = 0x1E;
+    t->action = action_address(ACT_qvktPowerNet);
+    run_chain(t, &net);
+    uint8_t bit = 1;
+    t->action = action_address(ACT_qvktPowerBit);
+    run_chain(t, &bit);
+    EXPECT_EQ(calls, (std::vector<monitor_call>{{"power_net", record, 2}, {"power_bit", record, 1}}));
+}
+
+TEST_F(MonitorTest, ArchiveTriggersLogOnlyWithANonNegativeIndex)
+{
+    record_monitor_calls();
+    int object = 0;
+    uint8_t value = STD_H;
+    archive_trigger a = {nullptr, action_address(ACT_qvktARCHIVE), -1, &object};
+    run_chain((trigger_rec *)&a, &value);
+    a.action = action_address(ACT_qvktARCHIVE_NET);
+    run_chain((trigger_rec *)&a, &value);
+    EXPECT_TRUE(calls.empty());
+
+    a.log_index = 0;
+    a.action = action_address(ACT_qvktARCHIVE);
+    run_chain((trigger_rec *)&a, &value);
+    ASSERT_EQ(calls.size(), 3u);
+    EXPECT_EQ(calls[0], (monitor_call{"log", &object, 0}));
+    EXPECT_EQ(calls[1], (monitor_call{"log_value", &value, STD_H}));   // the signal's value itself
+    EXPECT_EQ(calls[2], (monitor_call{"log_type", nullptr, 0}));
+
+    calls.clear();
+    a.log_index = 7;
+    a.action = action_address(ACT_qvktARCHIVE_NET);
+    run_chain((trigger_rec *)&a, &value);
+    ASSERT_EQ(calls.size(), 3u);
+    EXPECT_EQ(calls[0], (monitor_call{"log", &object, 7}));
+    EXPECT_NE(calls[1].record, (void *)&value);   // a copy of the value
+    EXPECT_EQ(calls[1].value, STD_H);
+
+    calls.clear();
+    uint8_t held = STD_0;
+    int extra = 0;
+    archive_vreg_trigger v = {nullptr, action_address(ACT_qvktARCHIVE_VREG), -5, &object, &held, &extra};
+    run_chain((trigger_rec *)&v, &value);
+    EXPECT_TRUE(calls.empty());
+    v.log_index = 2;
+    run_chain((trigger_rec *)&v, &value);
+    EXPECT_EQ(calls, (std::vector<monitor_call>{
+                         {"log", &object, 2}, {"log_value", &held, STD_0}, {"log_type", &extra, 0}}));
+}
+
+TEST_F(MonitorTest, ContentionAndRangeCheckCallTheirRoutines)
+{
+    record_monitor_calls();
+    int record = 0;
+    uint8_t value = STD_X;
+    trigger_rec c = {nullptr, action_address(ACT_qvktContention), &record};
+    run_chain(&c, &value);
+    uint32_t words[12] = {};
+    trigger_rec *r = (trigger_rec *)words;
+    r->action = action_address(ACT_qvktSignalRangeck);
+    run_chain(r, &value);
+    EXPECT_EQ(calls, (std::vector<monitor_call>{{"contention", &record, 0}, {"rangeck", r, 0}}));
+
+    // The contention limit event: the check with the limit flag, the event
+    // freed.
+    calls.clear();
+    QvEvent *e = alloc_event(action_address(ACT_qvkeContentionLimit), &record);
+    e->long_delay = nullptr;
+    schedule_event_delay(e, 4, 0);
+    kit_finish();
+    EXPECT_EQ(kit_run_until(10), 0u);
+    EXPECT_EQ(calls, (std::vector<monitor_call>{{"contention", &record, 1}}));
+}
+
+TEST_F(MonitorTest, MonitorWithoutItsRoutineEndsTheRunWithStatus6)
+{
+    signal_rec *s = kit_byte_signal(kit_std_logic_type(), FLAG_IGNORE_ACTIVITY, STD_0);
+    trigger_rec *t = insert_trigger(&s->event_chain, sizeof(trigger_rec), nullptr);
+    t->action = action_address(ACT_qvktVcdStdLogic);
+    driver_rec *d = kit_driver(s);
+    kit_at(5, [](void *p) { tarok_drive_char((driver_rec *)p, STD_1, 0, 0, DRIVE_INERTIAL, 0, 0); }, d);
+    kit_finish();
+    EXPECT_EQ(kit_run_until(10), (uint32_t)RUN_FATAL);
+    EXPECT_NE(take_messages().find("vcd_std_logic_event"), std::string::npos);
 }
 
 }   // namespace

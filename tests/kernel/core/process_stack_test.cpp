@@ -200,6 +200,58 @@ TEST_F(StackTest, NoSwitchWhileForeignCodeRuns)
     EXPECT_EQ(seen, std::vector<long>{6});
 }
 
+// A planted breakpoint reached inside foreign code (a resolution function
+// the kernel calls) switches nothing: the patches come out, the breakpoints
+// wait for the call's end, and the original statement runs once. A call
+// that stays planted is not made again: the code goes on after it.
+static uint8_t *foreign_patch;
+static uint8_t foreign_original[5];
+static int restores;
+TEST_F(StackTest, PlantedStopInForeignCodeRunsTheOriginalStatement)
+{
+    for (int remove : {1, 0}) {
+        uint8_t *code = (uint8_t *)kernel_code_alloc(32);
+        uint8_t *p = code;
+        *p++ = 0x55;                       // push ebp
+        *p++ = 0x89; *p++ = 0xE5;          // mov ebp, esp
+        foreign_patch = p;
+        *p++ = 0xB8;                       // mov eax, 1: the patched statement
+        uint32_t one = 1;
+        memcpy(p, &one, 4);
+        p += 4;
+        *p++ = 0x01; *p++ = 0x05;          // add [statement_runs], eax
+        uint32_t at = (uint32_t)(uintptr_t)&statement_runs;
+        memcpy(p, &at, 4);
+        p += 4;
+        *p++ = 0x5D;                       // pop ebp
+        *p++ = 0xC3;                       // ret
+        memcpy(foreign_original, foreign_patch, 5);
+        foreign_patch[0] = 0xE8;           // the breakpoint's call
+        int32_t rel = (int32_t)((uintptr_t)suspend_with_status_2 - (uintptr_t)(foreign_patch + 5));
+        memcpy(foreign_patch + 1, &rel, 4);
+        restores = 0;
+        if (remove)
+            process_hooks.bp_remove_all = [] {
+                restores++;
+                memcpy(foreign_patch, foreign_original, 5);
+            };
+        else
+            process_hooks.bp_remove_all = [] { restores++; };
+        statement_runs = 0;
+        breakpoints_deferred = 0;
+        in_foreign_code = 1;
+        call_foreign(0, 0, code, nullptr);
+        in_foreign_code = 0;
+        EXPECT_EQ(restores, 1) << remove;
+        EXPECT_EQ(breakpoints_deferred, 1) << remove;
+        // Removed: the statement ran over its own bytes (eax 1). Kept: the
+        // code went on after the call with eax 0.
+        EXPECT_EQ(statement_runs, remove) << remove;
+        EXPECT_EQ(proc_desc, nullptr);
+    }
+    breakpoints_deferred = 0;
+}
+
 // A resume made deeper than the gap allows restores nothing.
 static QvProcState *deep_state;
 static void go_deep(int n)

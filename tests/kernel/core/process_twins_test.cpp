@@ -15,6 +15,7 @@
 #include "kernel/core/core_alloc.h"
 #include "kernel/core/lookup_1164.h"
 #include "kernel/core/priority_process.h"
+#include "kernel/core/signal_attributes.h"
 #include "lookup_fakes.h"
 
 namespace {
@@ -215,6 +216,42 @@ TEST_F(SpecialProcessTest, ArrayConditionalQueuesNothingForAnEqualValue)
     char_array_if_drive((char_array_if_rec *)p->argument, 0);
     EXPECT_NE(v->update_link, nullptr);
     EXPECT_EQ(((uint8_t *)((char_array_if_rec *)p->argument)->driver->driving_value)[0], STD_1);
+}
+
+// v <= "01" after 3 when c = '1' else "10", v split into element signals:
+// the element form drives each element through its own driver, and the
+// composite keeps no driver of its own.
+TEST_F(SpecialProcessTest, ArrayConditionalDrivesTheElementsOfASplitTarget)
+{
+    const type_desc *V = kit_std_logic_vector(2);
+    const type_desc *E = kit_std_logic_type();
+    static const uint8_t uu[2] = {STD_U, STD_U}, v01[2] = {STD_0, STD_1}, v10[2] = {STD_1, STD_0};
+    signal_rec *c = sl(STD_0);
+    signal_rec *v = kit_signal(V, FLAG_IGNORE_ACTIVITY, uu);
+    signal_rec **el = (signal_rec **)core_nofree_alloc(2 * sizeof(signal_rec *));
+    el[0] = kit_byte_signal(E, FLAG_IGNORE_ACTIVITY, STD_U);
+    el[1] = kit_byte_signal(E, FLAG_IGNORE_ACTIVITY, STD_U);
+    v->elements = el;
+    v->image_type = (type_desc *)find_signal_td(V);
+    driver_rec *dc = kit_driver(c);
+    process_rec *p = init_atomic_char_if_else_process(
+        1, "v", c, CHAR_ARRAY_THEN_DELAY | CHAR_ARRAY_CONSTANT | CHAR_ARRAY_INITIAL, v, V, uu,
+        0u, 0u, 0u, 3u, 0, (uint32_t)STD_1, V, v01, V, v10);
+    ASSERT_NE(p, nullptr);
+    char_array_if_rec *r = (char_array_if_rec *)p->argument;
+    EXPECT_EQ(r->delayed, CHAR_IF_THEN_DELAYED);
+    EXPECT_EQ(t64(r->then_delay), 3);
+    ASSERT_NE(r->driver->element_drivers, nullptr);
+    EXPECT_EQ(v->drivers, nullptr);
+    for (int i = 0; i < 2; i++)
+        EXPECT_EQ(((driver_rec *)el[i]->drivers)->signal, el[i]);
+    std::vector<kit_event> *e0 = kit_watch(el[0]), *e1 = kit_watch(el[1]);
+    at(5, dc, STD_1);
+    at(20, dc, STD_0);
+    kit_finish();
+    EXPECT_EQ(kit_run_until(40), 0u);
+    EXPECT_EQ(kit_times(*e0), (times{{0, "1"}, {8, "0"}, {20, "1"}}));
+    EXPECT_EQ(kit_times(*e1), (times{{0, "0"}, {8, "1"}, {20, "0"}}));
 }
 
 }   // namespace

@@ -3,7 +3,7 @@
 // word a line) and then, by $STANDIN_MODE:
 //   "exit"  ends at once without connecting;
 //   "never" never connects (the test's watchdog ends the kernel);
-//   otherwise it connects to "-port", records what the kernel sends
+//   otherwise it connects to "-port" (or the Shm server "-pipe"), records what the kernel sends
 //   (TarokKernelReady, tvr_CloseTransFile, tvr_ReopenTransFile, UIQuit),
 //   answers the quit exchange and ends when the link closes.
 #include <cstdio>
@@ -13,6 +13,7 @@
 #include <tcl.h>
 #include <unistd.h>
 
+#include "tkgui/shm_channel.h"
 #include "tkgui/tclrpc.h"
 
 int main(int argc, char **argv)
@@ -31,16 +32,20 @@ int main(int argc, char **argv)
         for (;;)
             pause();
     }
-    const char *port = nullptr;
-    for (int i = 1; i + 1 < argc; i++)
+    const char *port = nullptr, *pipe = nullptr;
+    for (int i = 1; i + 1 < argc; i++) {
         if (strcmp(argv[i], "-port") == 0)
             port = argv[i + 1];
-    if (!port)
+        if (strcmp(argv[i], "-pipe") == 0)
+            pipe = argv[i + 1];
+    }
+    if (!port && !pipe)
         return 3;
 
     Tcl_FindExecutable(argv[0]);
     Tcl_Interp *interp = Tcl_CreateInterp();
     tvr_RPC_Init(interp, "U/I");
+    shm_init(interp, "U/I");
     Tcl_SetVar(interp, "record", record ? record : "/dev/null", TCL_GLOBAL_ONLY);
     const char *script =
         "proc note {args} { set f [open $::record a]; puts $f \"got $args\"; close $f }\n"
@@ -53,11 +58,16 @@ int main(int argc, char **argv)
         "proc closed {} { note closed; set ::done 1 }\n";
     if (Tcl_Eval(interp, script) != TCL_OK)
         return 4;
-    std::string connect = std::string("set chan [tvr_MakeRPCClient localhost ") + port + " -onclose closed]";
+    std::string connect = pipe ? std::string("set chan [tvr_MakeRPCClient share ") + pipe + " -onclose closed]"
+                               : std::string("set chan [tvr_MakeRPCClient localhost ") + port + " -onclose closed]";
     if (Tcl_Eval(interp, connect.c_str()) != TCL_OK) {
         fprintf(stderr, "standin: %s\n", Tcl_GetStringResult(interp));
         return 5;
     }
+    // A Shm link has no end of file to wait for: the shell ends itself
+    // once the quit exchange is done.
+    if (pipe)
+        Tcl_Eval(interp, "trace add variable tarokQuit write {apply {args {after 300 {set ::done 1}}}}");
     if (const char *extra = getenv("STANDIN_SCRIPT"))
         Tcl_Eval(interp, extra);
     Tcl_Eval(interp, "vwait ::done");

@@ -94,8 +94,9 @@ TEST_F(TarokTest, ShellArgumentsAndModes)
     }
 }
 
-TEST_F(TarokTest, SharedMemoryLinkIsNotHere)
+TEST_F(TarokTest, SharedMemoryLink)
 {
+    // Shared memory is the default link; only "sockets" chooses TCP.
     for (const char *kind : {"", "other", "sharedmem"}) {
         SCOPED_TRACE(kind);
         RunSpec run;
@@ -105,14 +106,14 @@ TEST_F(TarokTest, SharedMemoryLinkIsNotHere)
             run.unset.push_back("TVR_IPC_TYPE");
         Result res = run_tarok(dir, run);
         EXPECT_FALSE(res.timed_out);
-        EXPECT_TRUE(has(res.out, "Tcl_PipeInit: TCL_ERROR: shared-memory channel not built\n")) << res.out;
-        EXPECT_TRUE(has(res.out, "RPC_Init: TCL_ERROR: Trouble making server\n")) << res.out;
-        // No port and no pipe: the shell cannot connect and ends, and so does the kernel.
+        EXPECT_EQ(res.code, 0) << res.err;
         V words = shell_words(res.record);
-        ASSERT_EQ(words.size(), 1u);
-        EXPECT_TRUE(words[0].ends_with("/../tcl/tarok/tarok.op_")) << words[0];
-        EXPECT_EQ(res.code, 18);
-        EXPECT_TRUE(has(res.err, "Trouble with U/I.  tarok is exiting with code 18\n")) << res.err;
+        ASSERT_EQ(words.size(), 3u) << res.record;
+        EXPECT_EQ(words[1], "-pipe");
+        EXPECT_EQ(words[2].rfind("share", 0), 0u) << res.record;
+        EXPECT_TRUE(has(res.record, "got TarokKernelReady 0 ")) << res.record;
+        EXPECT_TRUE(has(res.record, "got tarokQuit")) << res.record;
+        EXPECT_FALSE(has(res.out, "TCL_ERROR")) << res.out;
     }
 }
 

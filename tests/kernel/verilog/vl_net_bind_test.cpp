@@ -107,4 +107,17 @@ TEST_F(NetBindTest, LookupProcessesReachTruthTableMatchers)
     EXPECT_EQ(lookup_table_users(entry), 2u);
 }
 
+// A row table without its transition table (words short of its blocks, or
+// more than five inputs) gives no table, so the lookup process keeps the
+// general form.
+TEST_F(NetBindTest, RefusedRowTableGivesNoTransitionTable)
+{
+    const struct {
+        uint32_t blocks, inputs, word_count, words[4];
+    } short_words = {1, 1, 3, {0, 1, 0, 1}}, wide = {0, 6, 0, {}};
+    EXPECT_EQ(lookup_table_hooks.udp_table_lookup("p", &short_words, 0), nullptr);
+    EXPECT_EQ(lookup_table_hooks.udp_table_lookup("p", &wide, 1), nullptr);
+    EXPECT_EQ(lookup_fast_table("p", &short_words, 0), nullptr);
+}
+
 } // namespace

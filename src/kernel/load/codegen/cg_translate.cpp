@@ -850,8 +850,13 @@ static void cg_constant_operand(const icode_record &op)
             cg_fatal("Bad data\n");
             return;
         }
-        cg_label_ref(op.value, FIX_ABS32, cg.unit->const_area + cg.const_offset);
-        const_put(&w, 4);
+        // The word is laid down first: a label placed already is patched
+        // into it at once.
+        {
+            uint8_t *field = cg.unit->const_area + cg.const_offset;
+            const_put(&w, 4);
+            cg_label_ref(op.value, FIX_ABS32, field);
+        }
         break;
     case OPK_BUILTIN:
         w = (uint32_t)(uintptr_t)builtin_address(op);

@@ -7,12 +7,14 @@
 #include "kernel/core/composite.h"
 #include "kernel/core/kernel_run.h"
 #include "kernel/core/process.h"
+#include "kernel/core/process_frames.h"
 #include "kernel/core/process_stack.h"
 #include "kernel/core/qv_actions.h"
 #include "kernel/core/signal_attributes.h"
 #include "kernel/core/signals.h"
 #include "kernel/core/temp_heap.h"
 #include "kernel/core/triggers.h"
+#include "kernel/core/kernel_run.h"
 #include "kernel/core/lookup_1164.h"
 #include "kernel/core/priority_process.h"
 #include "kernel/core/ssa_process.h"
@@ -20,6 +22,10 @@
 #include "kernel/core/wheel_state.h"
 #include "kernel/load/arith/arith_builtins.h"
 #include "kernel/load/arith/type_desc_builtins.h"
+#include "kernel/load/elab/elab_builtins.h"
+#include "kernel/load/elab/instantiate.h"
+#include "kernel/load/elab/signal_create.h"
+#include "kernel/load/elab/process_location.h"
 #include "kernel/load/hier/hier.h"
 #include "kernel/load/elab/attr_builtins.h"
 #include "kernel/load/elab/composite_builtins.h"
@@ -47,6 +53,7 @@ static const slot_binding kernel_slots[] = {
     // The design-unit loader.
     BIND("set_export_table", set_export_table),
     BIND("Config_indirect_call", Config_indirect_call),
+    BIND("instantiate", instantiate),
     // The design hierarchy.
     BIND("QvValOf", QvValOf),
     BIND("QvTdOf", QvTdOf),
@@ -147,6 +154,8 @@ static const slot_binding kernel_slots[] = {
     BIND("make_td", make_td),
     // Processes and their triggers.
     BIND("trigger_process", trigger_process),
+    BIND("array_trigger_process", array_trigger_process),
+    BIND("debug_fp_addr", debug_fp_addr),
     BIND("attach_proc_to_edge_signal", attach_proc_to_edge_signal),
     BIND("pop_heap", pop_heap),
     BIND("init_process", init_process),
@@ -155,6 +164,22 @@ static const slot_binding kernel_slots[] = {
     BIND("tarok_set_timeout", tarok_set_timeout),
     BIND("tarok_test_timeout", tarok_test_timeout),
     BIND("tarok_clear_timeout", tarok_clear_timeout),
+    // Signal and port creation.
+    BIND("create_signal", create_signal),
+    BIND("post_scalar_item", post_scalar_item),
+    BIND("post_array_item", post_array_item),
+    BIND("post_value_64", post_value_64),
+    BIND("post_value_32", post_value_32),
+    BIND("post_value_array", post_value_array),
+    BIND("granulate", granulate),
+    BIND("create_driver_base", create_driver_base),
+    BIND("compress_driver_base", compress_driver_base),
+    BIND("tc_sig", tc_sig),
+    BIND("tc_aggr_sig", tc_aggr_sig),
+    BIND("tc_aggr_const", tc_aggr_const),
+    BIND("tc_const", tc_const),
+    BIND("tick_last_value_array", tick_last_value_array),
+    BIND("tick_last_value_record", tick_last_value_record),
     // Signals: drivers, assignments and attributes.
     BIND("tarok_create_scalar_driver", tarok_create_scalar_driver),
     BIND("tarok_create_int64_driver", tarok_create_int64_driver),
@@ -201,6 +226,18 @@ static const slot_binding kernel_slots[] = {
     BIND("init_char_priority_encoder", init_char_priority_encoder),
     BIND("init_char_if_else_process", init_char_if_else_process),
     BIND("init_atomic_char_if_else_process", init_atomic_char_if_else_process),
+    // Elaboration code's region data and process marks.
+    BIND("init_arch", init_arch),
+    BIND("destroy_subregion", destroy_subregion),
+    BIND("immediate_process", immediate_process),
+    BIND("zero_delay_process", zero_delay_process),
+    // The debug code's walk over a unit's objects.
+    BIND("start_region", start_region),
+    BIND("debug_object", debug_object),
+    BIND("vl_debug_object", vl_debug_object),
+    BIND("debug_fp_rel", debug_fp_rel),
+    BIND("debug_uplevel_addr", debug_uplevel_addr),
+    BIND("debug_uplevel_rel", debug_uplevel_rel),
     // Attributes, range checks and run-time errors.
     BIND("tick_rightof", tick_rightof),
     BIND("tick_leftof", tick_leftof),
@@ -302,6 +339,10 @@ static int unit_code_location(const void *address, const char **file, long *line
     *line = srcmap_last.line;
     return 1;
 }
+static int unit_holds_code(const void *address)
+{
+    return du_of_code_address(static_cast<const uint8_t *>(address)) != nullptr;
+}
 static void *unit_next_line_address(const void *address)
 {
     return srcmap_next_line_address(static_cast<const uint8_t *>(address));
@@ -313,6 +354,10 @@ static uint8_t *current_process_pc()
     return current_process ? static_cast<uint8_t *>(process_current_pc(current_process)) : nullptr;
 }
 
+// The single-step report's location of the process stepped into.
+static void step_locate(process_rec *process) { step_locate_process(process); }
+// Reports name the signal on whose behalf a conversion or resolution runs.
+static const char *resolving_signal_name() { return resolving_signal_path(); }
 // Restart forgets the generic values and overrides converted so far, the
 // port range checks still pending and the aggregate and generate state of
 // the elaboration built-ins.
@@ -325,15 +370,23 @@ static void value_builtins_restart(int full)
 
 static void bind_runtime_routines()
 {
+    report_hooks.resolving_signal_name = resolving_signal_name;
+    driver_create_hooks.check_multiple_drivers = check_multiple_drivers;
+    kernel_reset_hooks.creation_tables_reset = signal_create_reset;
     current_code_address = current_process_pc;
     process_inspect_hooks.code_location = unit_code_location;
     process_inspect_hooks.next_line_address = unit_next_line_address;
+    process_inspect_hooks.in_unit_code = unit_holds_code;
+    cg_routines.td_relocate_chain = td_relocate_chain;
     cg_routines.set_current_statement = statement_start;
     cg_routines.suspend_process = suspend_process;
     cg_routines.suspend_with_status_2 = suspend_with_status_2;
     cg_routines.suspend_with_status_3 = suspend_with_status_3;
     cg_routines.suspend_with_status_5 = suspend_with_status_5;
     cg_routines.queue_stop_process = queue_stop_process;
+    du_hooks.elaborate_package_code = elab_package_code;
+    process_hooks.region_link_process = region_link_process;
+    dispatch_hooks.step_locate_process = step_locate;
     kernel_init_hooks.run_pending_range_checks = run_pending_range_checks;
     hier_hooks.free_binding_table = compbind_table_free;
     record_init_hook = record_init;

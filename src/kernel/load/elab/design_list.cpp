@@ -1,5 +1,7 @@
 #include "kernel/load/elab/design_list.h"
 
+#include "kernel/util/callback_lists.h"
+
 #include <cstdlib>
 #include <cstring>
 
@@ -12,8 +14,15 @@ static char *copy_or(const char *text, const char *none)
     return strdup(text);
 }
 
+static void clear_at_quit(void *, void *) { design_list_clear(); }
+static int quit_registered;
+
 design_list_entry *design_list_add(const char *library, const char *primary, const char *secondary)
 {
+    if (!quit_registered) {
+        quit_registered = 1;
+        cb_list_add(&cb_quit, clear_at_quit, nullptr);
+    }
     design_list_entry *e = (design_list_entry *)calloc(1, sizeof *e);
     e->library = copy_or(library, "<null>");
     e->primary = copy_or(primary, "<null>");

@@ -7,7 +7,7 @@
 #include <cstring>
 
 // elab_error lives with the design hierarchy, which every elaboration error marks.
-int load_failed;
+int load_failed = -1000;   // no load yet
 elab_context_t elab_context;
 int instantiation_depth;
 int instantiation_warn_limit = 50;

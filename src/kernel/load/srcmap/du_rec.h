@@ -54,6 +54,9 @@ struct du_rec {
     uint8_t      header_only;       // loaded without its body, to break a cycle
     uint8_t      elaborated;        // a package's elaboration code has run
     uint8_t      nodebug;           // no-debug flags: non-zero when compiled without debug information
+    uint32_t     elab_count;        // times its elaboration code has run
+    void        *debug_entry;       // entry of its debug code (init_arch), null without
+    struct process_location *process_locations;   // source lines of its regions' processes
     long         code_time;         // modification time of the code file when loaded
     lib_unit    *lib_entry;         // its library entry (which points back)
     int          key;               // dependency key of the unit being loaded, -1 none

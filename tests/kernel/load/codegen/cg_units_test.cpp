@@ -102,6 +102,21 @@ TEST_F(CgUnitTest, UnitCrossingAChunkEndRunsAndListsBothPieces)
     EXPECT_EQ(f[0], 90000);
 }
 
+TEST_F(CgUnitTest, ConstantAreaLabelAddressesResolveBackwardAndForward)
+{
+    // A table of label addresses between the labels it names: one placed
+    // before the table, one after, one in the code.
+    Translated t = translate(
+        ".kind A\nSTATIC_LABEL L10\n.word 7\nSTATIC_LABEL L11\nSTATIC_DATA L10\nSTATIC_DATA L12\n"
+        "STATIC_DATA L3\nSTATIC_LABEL L12\n.word 9\nL3:\n  SIM_ENTRY\n  RETURN\n");
+    ASSERT_EQ(t.status, 0) << (reports.empty() ? "" : reports[0]);
+    uint32_t w[3];
+    memcpy(w, t.unit->const_area + 4, sizeof w);
+    EXPECT_EQ(w[0], (uint32_t)(uintptr_t)t.unit->const_area);
+    EXPECT_EQ(w[1], (uint32_t)(uintptr_t)(t.unit->const_area + 16));
+    EXPECT_EQ(w[2], (uint32_t)(uintptr_t)t.unit->entry);
+}
+
 std::string switch_unit(int cases, int target_case)
 {
     std::string src = ".kind A\nL3:\n  SIM_ENTRY\n  SWITCH m4[edi+0], #" + std::to_string(cases) + "\n";

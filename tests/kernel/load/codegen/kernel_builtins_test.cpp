@@ -14,6 +14,7 @@
 #include "kernel/core/wheel_state.h"
 #include "kernel/load/codefile/builtin_table.h"
 #include "kernel/load/codegen/kernel_builtins.h"
+#include "kernel/load/elab/signal_create.h"
 #include "kernel/core/lookup_1164.h"
 #include "kernel/core/priority_process.h"
 #include "kernel/core/ssa_process.h"
@@ -61,6 +62,21 @@ TEST(KernelBuiltins, BoundSlotsResolveToTheKernel)
         int slot;
         void *address;
     } fixed[] = {
+        {1, reinterpret_cast<void *>(&create_signal)},
+        {68, reinterpret_cast<void *>(&create_driver_base)},
+        {104, reinterpret_cast<void *>(&post_scalar_item)},
+        {105, reinterpret_cast<void *>(&post_array_item)},
+        {135, reinterpret_cast<void *>(&tick_last_value_array)},
+        {136, reinterpret_cast<void *>(&tick_last_value_record)},
+        {225, reinterpret_cast<void *>(&post_value_64)},
+        {226, reinterpret_cast<void *>(&post_value_32)},
+        {227, reinterpret_cast<void *>(&post_value_array)},
+        {326, reinterpret_cast<void *>(&granulate)},
+        {465, reinterpret_cast<void *>(&compress_driver_base)},
+        {466, reinterpret_cast<void *>(&tc_sig)},
+        {468, reinterpret_cast<void *>(&tc_aggr_sig)},
+        {470, reinterpret_cast<void *>(&tc_aggr_const)},
+        {471, reinterpret_cast<void *>(&tc_const)},
         {2, reinterpret_cast<void *>(&trigger_process)},
         {16, reinterpret_cast<void *>(&init_process)},
         {67, reinterpret_cast<void *>(&tarok_create_scalar_driver)},

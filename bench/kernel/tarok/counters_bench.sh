@@ -1,0 +1,85 @@
+#!/bin/sh
+# 100 counters on one clock for 10^5 cycles, run by the kernel, by GHDL's
+# mcode backend and by Icarus Verilog in one job: prints each wall time
+# (the kernel from the design's load to the end of its run, "ghdl -r",
+# "vvp"), checks that the three report the same final counts at the same
+# time, and prints the kernel's time against each of the others.
+#   counters_bench.sh BUILD_DIR [COUNTERS [CYCLES]]
+set -eu
+build=$(cd "$1" && pwd)
+counters=${2:-100}
+cycles=${3:-100000}
+here=$(cd "$(dirname "$0")" && pwd)
+src=$(cd "$here/../../.." && pwd)
+asm="$build/tests/kit/psmasm"
+sim="$build/tests/regress/regress_sim"
+reports="$src/tests/regress/reports.sh"
+for tool in ghdl iverilog vvp python3; do
+    command -v $tool >/dev/null 2>&1 || { echo "$tool is not installed"; exit 77; }
+done
+ghdl=ghdl
+if command -v ghdl-mcode >/dev/null 2>&1; then ghdl=ghdl-mcode; fi
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+python3 "$here/make_counters.py" . "$counters" "$cycles"
+stop="$((cycles * 10))ns"
+
+now() { python3 -c 'import time; print("%.6f" % time.monotonic())'; }
+seconds() { python3 -c "print('%.3f' % ($2 - $1))"; }
+
+# The kernel: the program tarok with the test shell stand-in, timed by its
+# own Tcl clock from LoadDesign to the end of the run. A kernel program
+# without LoadDesign yet: the kernel driven directly (the regression
+# driver, which times the same stretch).
+"$asm" --lib lib/std "$src/tests/kit/units/std_standard.s"
+"$asm" --lib lib/work counters.s
+printf '[library]\nstd = lib/std\nwork = lib/work\n' > sorvan.ini
+cat > commands.tcl <<TCL
+set t0 [clock microseconds]
+LoadDesign work.counters
+tvr_run $((cycles * 10)) ns
+puts "elapsed [expr {([clock microseconds] - \$t0) / 1e6}]"
+quit
+TCL
+kernel="tarok"
+env -u SORVAN DEBUG_PALWIN_EXE="$build/tests/kernel/tarok/standin_shell" TVR_IPC_TYPE=sockets \
+    STDOUT="$work/kernel.txt" TAVREL="$work" "$build/src/kernel/tarok/tarok" -c < commands.tcl > tarok.out 2>&1 || true
+if [ ! -f kernel.txt ] || grep -q 'invalid command name' kernel.txt; then
+    kernel="the kernel driven directly"
+    REGRESS_TIMING=1 "$sim" lib/work counters "$stop" > kernel.txt 2> kernel.err
+    sed -n 's/^elapsed //p' kernel.err > kernel.elapsed
+else
+    sed -n 's/^elapsed //p' kernel.txt > kernel.elapsed
+fi
+kernel_s=$(cat kernel.elapsed)
+sh "$reports" < kernel.txt | sed 's/ note / /' | sort > kernel.counts
+
+# GHDL (analysis and elaboration are not timed).
+$ghdl -a counters.vhd
+$ghdl -e counters
+t0=$(now)
+$ghdl -r counters --stop-time="$stop" > ghdl.txt 2>&1
+t1=$(now)
+ghdl_s=$(seconds "$t0" "$t1")
+sh "$reports" < ghdl.txt | sed 's/ note / /' | sort > ghdl.counts
+
+# Icarus Verilog (compilation is not timed).
+iverilog -o counters.vvp counters.v
+t0=$(now)
+vvp -n counters.vvp > vvp.txt 2>&1
+t1=$(now)
+vvp_s=$(seconds "$t0" "$t1")
+sed -n 's/^\([0-9][0-9]*\) \(count[0-9]*=[0-9]*\)$/\1 ns \2/p' vvp.txt | sort > vvp.counts
+
+status=0
+n=$(wc -l < kernel.counts)
+if [ "$n" != "$counters" ]; then echo "the kernel reported $n final counts of $counters"; status=1; fi
+if ! cmp -s kernel.counts ghdl.counts; then echo "final counts differ from GHDL's:"; diff kernel.counts ghdl.counts | head; status=1; fi
+if ! cmp -s kernel.counts vvp.counts; then echo "final counts differ from Icarus Verilog's:"; diff kernel.counts vvp.counts | head; status=1; fi
+echo "$counters counters, $cycles cycles, final counts $( [ $status = 0 ] && echo equal || echo DIFFERENT )"
+echo "kernel (load to run end): ${kernel_s} s ($kernel)"
+echo "ghdl -r (mcode):          ${ghdl_s} s"
+echo "vvp:                      ${vvp_s} s"
+python3 -c "print('time ratio kernel / ghdl: %.2f' % ($kernel_s / $ghdl_s)); print('time ratio kernel / vvp:  %.2f' % ($kernel_s / $vvp_s))"
+exit $status

@@ -1,0 +1,215 @@
+// The kernel's design commands: LoadDesign, CloseDesign and restart, and the
+// binding of the elaboration driver and the loader into the kernel program.
+#include "kernel/tarok/design_commands.h"
+
+#include "kernel/core/kernel_run.h"
+#include "kernel/core/process.h"
+#include "kernel/load/codegen/kernel_builtins.h"
+#include "kernel/load/elab/elab_builtins.h"
+#include "kernel/load/elab/elab_driver.h"
+#include "kernel/load/elab/instantiate.h"
+#include "kernel/load/foreign/dl_libs.h"
+#include "kernel/load/hier/hier.h"
+#include "kernel/load/startup/options.h"
+#include "kernel/load/units/du_load.h"
+#include "kernel/tarok/kernel_main.h"
+#include "kernel/util/callback_lists.h"
+#include "kernel/util/kernel_utility.h"
+#include "kernel/vhdl/user_file.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <tcl.h>
+
+// One design-unit word: lib.primary(secondary), primary(secondary) in the
+// work library, or a path whose last component holds "library.primary".
+int parse_design_unit(const char *word, design_unit_name *out)
+{
+    out->library[0] = out->primary[0] = out->secondary[0] = 0;
+    out->has_secondary = 0;
+    std::string w = word;
+    std::string secondary;
+    size_t open = w.find('(');
+    if (open != std::string::npos) {
+        size_t close = w.find(')', open);
+        if (close == std::string::npos || close != w.size() - 1 || close == open + 1)
+            return 0;
+        secondary = w.substr(open + 1, close - open - 1);
+        w.resize(open);
+    }
+    size_t slash = w.rfind('/');
+    size_t dot = w.rfind('.');
+    std::string library, primary;
+    if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) {
+        library = w.substr(0, dot);
+        primary = w.substr(dot + 1);
+    } else {
+        if (slash != std::string::npos)
+            return 0;
+        library = startup_options.work_library ? startup_options.work_library : "work";
+        primary = w;
+    }
+    if (library.empty() || primary.empty() || library.size() >= sizeof out->library ||
+        primary.size() >= sizeof out->primary || secondary.size() >= sizeof out->secondary)
+        return 0;
+    strcpy(out->library, library.c_str());
+    strcpy(out->primary, primary.c_str());
+    strcpy(out->secondary, secondary.c_str());
+    out->has_secondary = !secondary.empty();
+    return 1;
+}
+
+static int design_loaded_once;
+
+// The restart clean-up of a load, a restart or a close, between the
+// restart callback lists.
+static int reset_kernel(int full)
+{
+    cb_list_call(&cb_restart);
+    int ok = kernel_reset_for_restart(full);
+    if (full) {
+        hier_reset();
+        dl_unload_unkept();
+    }
+    cb_list_call(&cb_restart_done);
+    return ok;
+}
+
+static int load_failed_result(Tcl_Interp *interp)
+{
+    Tcl_SetObjResult(interp, Tcl_NewStringObj("Error loading design", -1));
+    return TCL_ERROR;
+}
+
+static int start_elaboration(Tcl_Interp *interp)
+{
+    load_break_request = 0;
+    du_load_abort = 0;
+    load_abort_flag = 0;
+    instantiation_depth_reset();
+    design_loaded_once = 1;
+    if (!elaborate_design(path_separator_text))
+        return load_failed_result(interp);
+    return TCL_OK;
+}
+
+int LoadDesignCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[])
+{
+    int first = 1;
+    while (first < objc && Tcl_GetString(objv[first])[0] == '-') {
+        const char *option = Tcl_GetString(objv[first]);
+        if (strcmp(option, "-quiet") != 0) {
+            Tcl_SetObjResult(interp, Tcl_ObjPrintf("LoadDesign: unknown option \"%s\"", option));
+            return TCL_ERROR;
+        }
+        du_quiet = 1;
+        first++;
+    }
+    if (first >= objc) {
+        Tcl_SetObjResult(interp, Tcl_NewStringObj("LoadDesign: no design unit named", -1));
+        return TCL_ERROR;
+    }
+    // Every word is checked before anything is reset.
+    design_unit_name *names =
+        static_cast<design_unit_name *>(malloc(sizeof(design_unit_name) * (size_t)(objc - first)));
+    for (int i = first; i < objc; i++) {
+        if (!parse_design_unit(Tcl_GetString(objv[i]), &names[i - first])) {
+            Tcl_SetObjResult(interp, Tcl_ObjPrintf("LoadDesign: bad design unit name \"%s\"",
+                                                   Tcl_GetString(objv[i])));
+            free(names);
+            return TCL_ERROR;
+        }
+    }
+    if (design_loaded_once || root_region)
+        reset_kernel(1);
+    else
+        dl_unload_unkept();
+    design_list_clear();
+    load_failed = 0;
+    for (int i = objc - 1; i >= first; i--) {
+        design_unit_name *n = &names[i - first];
+        design_list_add(n->library, n->primary, n->has_secondary ? n->secondary : nullptr);
+    }
+    free(names);
+    return start_elaboration(interp);
+}
+
+int CloseDesignCmd(ClientData, Tcl_Interp *, int, Tcl_Obj *const[])
+{
+    reset_kernel(1);
+    design_list_clear();
+    load_failed = -1000;
+    design_loaded_once = 0;
+    return TCL_OK;
+}
+
+int restart_simulation(Tcl_Interp *interp)
+{
+    if (!design_list) {
+        Tcl_SetObjResult(interp, Tcl_NewStringObj("No design loaded", -1));
+        return TCL_ERROR;
+    }
+    // Units whose code did not change are taken back without reading their
+    // code files again.
+    reset_kernel(0);
+    load_failed = 0;
+    return start_elaboration(interp);
+}
+
+int RestartCmd(ClientData, Tcl_Interp *interp, int, Tcl_Obj *const[])
+{
+    return restart_simulation(interp);
+}
+
+// ---- Binding ----
+
+static void load_abort_to_loader(void)
+{
+    load_abort_flag = 1;
+    du_load_abort = 1;
+}
+
+static void *elaboration_region(void)
+{
+    return current_region;
+}
+
+static hier_rec *running_process_region(void)
+{
+    return proc_desc && proc_desc->process ? static_cast<hier_rec *>(proc_desc->process->region) : nullptr;
+}
+
+static void vhdl_file_close_all_step(int) { vhdl_file_close_all(); }
+
+// The end of the command loop closes the design.
+static void close_design_at_exit(void)
+{
+    if (design_loaded_once || root_region)
+        reset_kernel(1);
+}
+
+void design_commands_bind(void)
+{
+    kernel_builtins_bind();
+    elab_bind();
+    elab_hooks.elab_run_unit_code = elab_run_unit_code;
+    elab_builtin_hooks.hier_hide_nodebug = hier_hide_nodebug;
+    startup_hooks.refresh_context = refresh_context;
+    startup_hooks.foreign_specs_free = foreign_specs_free;
+    startup_hooks.load_abort = load_abort_to_loader;
+    startup_hooks.restart_full_reset = close_design_at_exit;
+    hier_hooks.running_region = running_process_region;
+    process_hooks.current_region = elaboration_region;
+    process_hooks.region_link_process = region_link_process;
+    restart_resets[RR_VHDL_FILES].reset = vhdl_file_close_all_step;
+    du_quiet = startup_options.quiet;
+}
+
+void design_commands_register(Tcl_Interp *interp)
+{
+    design_commands_bind();
+    Tcl_CreateObjCommand(interp, "LoadDesign", LoadDesignCmd, nullptr, nullptr);
+    Tcl_CreateObjCommand(interp, "CloseDesign", CloseDesignCmd, nullptr, nullptr);
+    Tcl_CreateObjCommand(interp, "restart", RestartCmd, nullptr, nullptr);
+}

@@ -1,0 +1,805 @@
+// Signal creation at elaboration: the records create_signal makes, their
+// hierarchy nodes and flags, and a created signal running in the kernel.
+#include "kernel/core/core_fixture.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "kit/design_kit.h"
+#include "kernel/core/action_table.h"
+#include "kernel/core/kernel_run.h"
+#include "kernel/core/signal_attributes.h"
+#include "kernel/load/elab/instantiate.h"
+#include "kernel/load/elab/signal_create.h"
+#include "kernel/load/hier/hier.h"
+#include "kernel/load/startup/options.h"
+#include "shared/base/pools.h"
+
+namespace {
+
+class SignalCreateTest : public CoreTest {
+protected:
+    void SetUp() override
+    {
+        CoreTest::SetUp();
+        kit_reset();
+        signal_create_hooks_reset();
+        signal_create_state = {};
+        signal_create_reset();
+        hier_reset();
+        root_region = hier_new_root("", nullptr);
+        current_region = root_region;
+        top = hier_new_architecture("top", nullptr);
+        hier_push_region(top, 0);
+        load_failed = 0;
+        elab_error = 0;
+        driver_create_hooks.check_multiple_drivers = check_multiple_drivers;
+    }
+    void TearDown() override
+    {
+        driver_create_hooks_reset();
+        signal_create_state = {};
+        signal_create_reset();
+        loading_flag = 0;
+        hier_reset();
+        kit_reset();
+        CoreTest::TearDown();
+    }
+
+    hier_desc *signal_desc(const char *name)
+    {
+        hier_desc *d = (hier_desc *)ui_alloc(sizeof(hier_desc));
+        memset(d, 0, sizeof *d);
+        hier_desc_init(d, accSignal, 0, name, nullptr);
+        return d;
+    }
+
+    // Enters the region of an instance under top.
+    hier_rec *enter_instance(const char *name)
+    {
+        hier_rec *r = hier_new_architecture(name, nullptr);
+        hier_push_region(r, 0);
+        return r;
+    }
+
+    hier_rec *top = nullptr;
+};
+
+// Array types of the tests: bit_vector(left dir right), and the
+// unconstrained bit_vector.
+type_desc *bit_vector(int32_t left, int32_t right)
+{
+    type_desc *t = (type_desc *)ui_alloc(sizeof(type_desc));
+    memset(t, 0, sizeof *t);
+    t->kind = TD_ARRAY;
+    t->direction = left > right ? -1 : 1;
+    t->left.w.lo = left;
+    t->right.w.lo = right;
+    t->high.w.lo = left > right ? left : right;
+    t->low.w.lo = left > right ? right : left;
+    t->element = (void *)kit_bit_type();
+    t->size = t->high.w.lo - t->low.w.lo + 1;
+    return t;
+}
+type_desc *bit_vector_unconstrained()
+{
+    type_desc *t = bit_vector(0, 0);
+    t->direction = 0;
+    t->size = 0;
+    return t;
+}
+std::string bits_of(const signal_rec *s)
+{
+    std::string out;
+    for (int32_t i = 0; i < s->type->size; i++)
+        out += (char)('0' + ((const uint8_t *)s->value)[i]);
+    return out;
+}
+
+// Runs create_signal as elaboration does: under a guard, with a Fatal
+// report ending the work.
+struct create_call {
+    hier_desc *desc;
+    signal_value_record *value;
+    type_desc *type;
+    int mode;
+    uint32_t flags;
+    signal_rec *result;
+};
+int create_body(void *argument)
+{
+    create_call *c = (create_call *)argument;
+    c->result = create_signal(c->desc, c->value, c->type, c->mode, c->flags);
+    return 0;
+}
+int guarded_create(create_call *c)
+{
+    loading_flag = 1;
+    int status = fail_guard_try(create_body, c);
+    loading_flag = 0;
+    return status;
+}
+
+// The record keeps the flags masked with 0xbd; FLAG_BRF_1164 stays only
+// with FLAG_USE_BRF.
+TEST(SignalFlags, KeptBits)
+{
+    const struct {
+        uint32_t given;
+        uint16_t kept;
+    } rows[] = {
+        {FLAG_IS_ATOMIC, FLAG_IS_ATOMIC},
+        {FLAG_BRF_1164, 0},
+        {(uint32_t)FLAG_BRF_1164 | FLAG_USE_BRF, FLAG_BRF_1164},
+        {FLAG_IGNORE_ACTIVITY | FLAG_USES_LAST_EVENT | FLAG_USES_LAST_VALUE,
+         FLAG_IGNORE_ACTIVITY | FLAG_USES_LAST_EVENT | FLAG_USES_LAST_VALUE},
+        {FLAG_IS_REGISTER | FLAG_IS_GUARDED_BUS, FLAG_IS_REGISTER | FLAG_IS_GUARDED_BUS},
+        {FLAG_DONT_COLLAPSE, 0},
+        {FLAG_HIDDEN_SIGNAL, 0},
+        {0xffffffffu, 0xbf},
+        {0xffffffffu & ~(uint32_t)FLAG_USE_BRF, 0xbd},
+    };
+    for (const auto &r : rows)
+        EXPECT_EQ(signal_kept_flags(r.given), r.kept) << std::hex << r.given;
+}
+
+// An internal scalar: fresh buffers holding the initial value, the never
+// time, the general update action, and a node linked under the region.
+TEST_F(SignalCreateTest, InternalScalarGetsRecordAndNode)
+{
+    uint8_t initial = STD_1;
+    signal_value_record v = {nullptr, &initial};
+    signal_rec *s = create_signal(signal_desc("clk"), &v, (type_desc *)kit_std_logic_type(), 0,
+                                  (uint32_t)FLAG_USES_LAST_EVENT | FLAG_DONT_COLLAPSE);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->port_mode, 0);
+    EXPECT_EQ(s->flags, FLAG_USES_LAST_EVENT);
+    EXPECT_EQ(s->type, kit_std_logic_type());
+    EXPECT_NE(s->value, (void *)&initial);
+    for (void *b : {s->value, s->driving_value, s->last_value})
+        EXPECT_EQ(*(uint8_t *)b, STD_1);
+    EXPECT_NE(s->value, s->driving_value);
+    EXPECT_NE(s->value, s->last_value);
+    EXPECT_EQ(s->update_action, action_address(ACT_qvksGEN_SIGNAL));
+    EXPECT_EQ(s->event_chain, automata->trigger_sentinel);
+    EXPECT_EQ(t64(s->last_event.time), t64(SIGNAL_NEVER_TIME));
+    EXPECT_EQ(t64(s->last_active.time), t64(SIGNAL_NEVER_TIME));
+    EXPECT_EQ(s->resolution_function, nullptr);
+    hier_rec *node = (hier_rec *)s->hier_node;
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(hier_parent(node), top);
+    EXPECT_EQ(hier_first_child(top), node);
+    EXPECT_EQ(hier_signal_of(node), s);
+    EXPECT_STREQ(hier_full_path(node, "/", 0), "/top/clk");
+    EXPECT_EQ(signal_create_state.signal_count, 1u);
+}
+
+// Without a value record the signal starts at zeros; an integer keeps its
+// four bytes.
+TEST_F(SignalCreateTest, IntegerAndNoInitialValue)
+{
+    int32_t initial = -77;
+    signal_value_record v = {nullptr, &initial};
+    signal_rec *i = create_signal(signal_desc("n"), &v, (type_desc *)kit_integer_type(), 0, 0);
+    signal_rec *z = create_signal(signal_desc("z"), nullptr, (type_desc *)kit_integer_type(), 0, 0);
+    int32_t got;
+    memcpy(&got, i->driving_value, 4);
+    EXPECT_EQ(got, -77);
+    memcpy(&got, z->value, 4);
+    EXPECT_EQ(got, 0);
+    EXPECT_EQ(signal_create_state.signal_count, 2u);
+}
+
+// With FLAG_USE_BRF the type's resolution function resolves the signal,
+// and with FLAG_BRF_1164 it is remembered as the 1164 function.
+TEST_F(SignalCreateTest, ResolutionFromTheType)
+{
+    static type_desc resolved = *kit_std_logic_type();
+    resolved.resolution = 0x1234;
+    signal_rec *plain = create_signal(signal_desc("a"), nullptr, &resolved, 0, 0);
+    signal_rec *brf = create_signal(signal_desc("b"), nullptr, &resolved, 0, FLAG_USE_BRF);
+    EXPECT_EQ(plain->resolution_function, nullptr);
+    EXPECT_EQ(brf->resolution_function, (void *)0x1234);
+    EXPECT_EQ(signal_create_state.brf_1164, nullptr);
+    signal_rec *s1164 = create_signal(signal_desc("c"), nullptr, &resolved, 0,
+                                      FLAG_USE_BRF | (uint32_t)FLAG_BRF_1164);
+    EXPECT_EQ(s1164->flags, FLAG_BRF_1164);
+    EXPECT_EQ(signal_create_state.brf_1164, (void *)0x1234);
+}
+
+// A hidden internal signal is not a child of its region: its node goes to
+// the end-of-elaboration list with the region as parent.
+std::vector<hier_rec *> pushed;
+void record_push(hier_rec *node) { pushed.push_back(node); }
+
+TEST_F(SignalCreateTest, HiddenSignalGoesToTheEndOfElaborationList)
+{
+    pushed.clear();
+    signal_create_hooks.elab_signal_list_push = record_push;
+    signal_rec *s = create_signal(signal_desc("h"), nullptr, (type_desc *)kit_bit_type(), 0,
+                                  FLAG_HIDDEN_SIGNAL);
+    ASSERT_EQ(pushed.size(), 1u);
+    EXPECT_EQ(pushed[0], s->hier_node);
+    EXPECT_EQ(hier_parent(pushed[0]), top);
+    EXPECT_EQ(hier_first_child(top), nullptr);
+}
+
+// A created signal runs: a driver changes it at 5 ns and a watcher sees
+// the event.
+void drive_one(void *driver) { tarok_drive_char((driver_rec *)driver, STD_1, 0, 0, 0, 0, 0); }
+
+TEST_F(SignalCreateTest, CreatedSignalRunsWithADriver)
+{
+    uint8_t initial = STD_0;
+    signal_value_record v = {nullptr, &initial};
+    signal_rec *s = create_signal(signal_desc("q"), &v, (type_desc *)kit_std_logic_type(), 0, 0);
+    driver_rec *d = new_signal_driver(s, s->type, s->driving_value, nullptr);
+    std::vector<kit_event> *events = kit_watch(s);
+    kit_at(5, drive_one, d);
+    mark_signal_net(s);
+    choose_signal_update_action(s);
+    kit_finish();
+    EXPECT_EQ(kit_run_until(10), 0u);
+    std::vector<std::pair<int64_t, std::string>> want = {{5, "1"}};
+    EXPECT_EQ(kit_times(*events), want);
+}
+
+// ------------------------------------------------------ layouts
+
+TEST_F(SignalCreateTest, EqualDescriptorsShareOneSignalCopy)
+{
+    type_desc *a = bit_vector(7, 0), *b = bit_vector(7, 0), *c = bit_vector(0, 7);
+    const type_desc *ia = find_signal_td(a);
+    EXPECT_EQ(find_signal_td(b), ia);
+    EXPECT_NE(find_signal_td(c), ia);
+    EXPECT_EQ(ia->kind, TD_ARRAY);
+    EXPECT_EQ(ia->size, 32);
+    EXPECT_EQ(td_element(ia)->kind, TD_SCALAR);
+    EXPECT_EQ(td_element(ia)->size, 4);
+    EXPECT_EQ(signal_td_bucket_length(13), 2);
+    // A resolution function tells descriptors apart.
+    type_desc *r = bit_vector(7, 0);
+    r->resolution = 5;
+    EXPECT_NE(find_signal_td(r), ia);
+}
+
+TEST_F(SignalCreateTest, BucketsByKindAndLength)
+{
+    static type_desc real = {TD_FLOAT, 1, 8, {}, {}, {}, {}, 0, nullptr};
+    static type_desc phys = {TD_PHYS, 1, 8, {}, {}, {}, {}, 0, nullptr};
+    static td_member members[1] = {{"f", 0, (type_desc *)kit_integer_type()}};
+    static type_desc rec = {TD_RECORD, 0, 4, {}, {}, {}, {}, 0, members};
+    rec.right.w.lo = 1;
+    type_desc *null_range = bit_vector(0, 7);
+    null_range->size = 0;
+    const struct {
+        const type_desc *type;
+        int bucket;
+    } rows[] = {
+        {kit_std_logic_type(), 2}, {kit_integer_type(), 3}, {&real, 4}, {&phys, 0},
+        {&rec, 1},                 {null_range, 5},  {bit_vector(7, 0), 13},
+        {bit_vector(98, 0), 104},  {bit_vector(99, 0), 106}, {bit_vector(0, 149), 106},
+    };
+    for (const auto &r : rows) {
+        EXPECT_EQ(signal_td_bucket(r.type), r.bucket) << r.type->kind;
+        find_signal_td(r.type);
+    }
+    // Arrays of 100 elements or more share the last bucket, each its copy.
+    EXPECT_EQ(signal_td_bucket_length(106), 2);
+    const type_desc *ir = find_signal_td(&rec);
+    EXPECT_EQ(ir->size, 4);
+    EXPECT_EQ(td_members(ir)[0].type->kind, TD_SCALAR);
+}
+
+// ------------------------------------------------------ composites
+
+TEST_F(SignalCreateTest, ArraySignalsAtomicOrSplit)
+{
+    uint8_t init[8] = {0, 1, 0, 1, 1, 1, 0, 0};
+    signal_value_record v = {nullptr, init};
+    signal_rec *split = create_signal(signal_desc("s"), &v, bit_vector(7, 0), 0, 0);
+    ASSERT_NE(split->elements, nullptr);
+    EXPECT_EQ(signal_create_state.signal_count, 8u);
+    for (int i = 0; i < 8; i++) {
+        signal_rec *e = split->elements[i];
+        EXPECT_EQ(e->value, (uint8_t *)split->value + i) << i;
+        EXPECT_EQ(e->last_value, (uint8_t *)split->last_value + i) << i;
+        EXPECT_EQ(*(uint8_t *)e->driving_value, init[i]) << i;
+        EXPECT_EQ(e->hier_node, split->hier_node) << i;
+        EXPECT_EQ(e->parent, nullptr) << i;
+    }
+    EXPECT_EQ(find_child_signal(split, split->elements[5]), 20);
+    signal_rec *atomic = create_signal(signal_desc("a"), &v, bit_vector(7, 0), 0, FLAG_IS_ATOMIC);
+    EXPECT_EQ(atomic->elements, nullptr);
+    EXPECT_TRUE(atomic->flags & FLAG_IS_ATOMIC);
+    EXPECT_EQ(bits_of(atomic), "01011100");
+    signal_create_state.noatomic = 1;
+    signal_rec *no = create_signal(signal_desc("n"), &v, bit_vector(7, 0), 0, FLAG_IS_ATOMIC);
+    EXPECT_NE(no->elements, nullptr);
+    EXPECT_FALSE(no->flags & FLAG_IS_ATOMIC);
+    // Not an element of no: the report and 0.
+    EXPECT_EQ(find_child_signal(no, split->elements[0]), 0);
+    EXPECT_NE(take_messages().find("find_child_signal:  Could not find kid"), std::string::npos);
+}
+
+// A resolved composite taken with FLAG_USE_BRF is the parent of its
+// elements; a driver on the first element drives the composite too.
+TEST_F(SignalCreateTest, ResolvedCompositeParentsItsElements)
+{
+    type_desc *t = bit_vector(0, 1);
+    t->resolution = 0x99;
+    signal_rec *s = create_signal(signal_desc("r"), nullptr, t, 0, FLAG_USE_BRF);
+    EXPECT_EQ(s->flags & FLAG_RESOLVED_COMPOSITE, FLAG_RESOLVED_COMPOSITE);
+    EXPECT_EQ(s->resolution_function, (void *)0x99);
+    ASSERT_NE(s->elements, nullptr);
+    EXPECT_EQ(s->elements[1]->parent, s);
+    EXPECT_TRUE(s->elements[1]->flags & FLAG_ELEMENT_OF_PARENT);
+    EXPECT_EQ(s->elements[1]->resolution_function, nullptr);
+    driver_rec *cells[2] = {nullptr, nullptr};
+    create_element_drivers(cells, s->image_type, s->elements, t, nullptr);
+    EXPECT_EQ(signal_driver_count(s), 1);
+    EXPECT_EQ(signal_driver_count(s->elements[0]), 1);
+    // The check sees the resolved parent: no report.
+    create_element_drivers(cells, s->image_type, s->elements, t, nullptr);
+    driver_rec *more[2] = {nullptr, nullptr};
+    create_element_drivers(more, s->image_type, s->elements, t, nullptr);
+    EXPECT_EQ(load_failed, 0);
+    EXPECT_EQ(signal_driver_count(s), 2);
+}
+
+// Driving one element of an atomic array from a process granulates it:
+// the element signals sit over the signal's value, the others keep their
+// values, and the whole driver becomes element drivers.
+TEST_F(SignalCreateTest, GranulateSplitsAtomicArrayAndItsDrivers)
+{
+    uint8_t init[4] = {1, 0, 1, 1};
+    signal_value_record v = {nullptr, init};
+    signal_rec *s = create_signal(signal_desc("g"), &v, bit_vector(0, 3), 0, FLAG_IS_ATOMIC);
+    process_rec *p = new_process("p", [](void *) {}, nullptr, 0);
+    QvProcState state = {};
+    state.process = p;
+    QvProcState *saved = proc_desc;
+    proc_desc = &state;
+    driver_rec *whole = nullptr;
+    create_atomic_driver(&whole, s, s->type, init, 1);
+    proc_desc = saved;
+    granulate(s);
+    EXPECT_FALSE(s->flags & FLAG_IS_ATOMIC);
+    ASSERT_NE(s->elements, nullptr);
+    EXPECT_EQ(s->drivers, nullptr);
+    ASSERT_NE(whole->element_drivers, nullptr);
+    for (int i = 0; i < 4; i++) {
+        EXPECT_EQ(*(uint8_t *)s->elements[i]->value, init[i]) << i;
+        EXPECT_EQ(signal_driver_count(s->elements[i]), 1) << i;
+        EXPECT_EQ(whole->element_drivers[i]->owner, p) << i;
+    }
+    // A second call leaves the split signal alone.
+    signal_rec **table = s->elements;
+    granulate(s);
+    EXPECT_EQ(s->elements, table);
+}
+
+// ------------------------------------------------------ ports
+
+// Collapsing as a table: which ports share the actual's record.
+TEST_F(SignalCreateTest, PortCollapsing)
+{
+    type_desc *sl = (type_desc *)kit_std_logic_type();
+    static type_desc resolved_sl = *kit_std_logic_type();
+    resolved_sl.resolution = 0x1164;
+    const struct {
+        const char *name;
+        type_desc *actual_type;
+        uint32_t actual_flags;
+        type_desc *formal_type;
+        int mode;
+        uint32_t formal_flags;
+        int nocollapse;
+        int conversion;
+        bool shares;
+    } rows[] = {
+        {"in scalar", sl, 0, sl, PORT_IN, 0, 0, 0, true},
+        {"in -nocollapse", sl, 0, sl, PORT_IN, 0, 1, 0, false},
+        {"in dont collapse", sl, 0, sl, PORT_IN, FLAG_DONT_COLLAPSE, 0, 0, false},
+        {"in conversion", sl, 0, sl, PORT_IN, 0, 0, 1, false},
+        {"out 1164 both", &resolved_sl, FLAG_USE_BRF | FLAG_BRF_1164, &resolved_sl, PORT_OUT,
+         FLAG_USE_BRF | FLAG_BRF_1164, 0, 0, true},
+        {"out unresolved onto 1164", &resolved_sl, FLAG_USE_BRF | FLAG_BRF_1164, sl, PORT_OUT, 0, 0,
+         0, true},
+        {"out resolved onto unresolved", sl, 0, &resolved_sl, PORT_OUT, FLAG_USE_BRF, 0, 0, false},
+        {"inout unresolved both", sl, 0, sl, PORT_INOUT, 0, 0, 0, true},
+        {"in atomic array", bit_vector(7, 0), FLAG_IS_ATOMIC, bit_vector(7, 0), PORT_IN,
+         FLAG_IS_ATOMIC, 0, 0, true},
+    };
+    for (const auto &r : rows) {
+        signal_create_state.nocollapse = r.nocollapse;
+        signal_rec *actual = create_signal(signal_desc("act"), nullptr, r.actual_type, 0,
+                                           r.actual_flags);
+        post_scalar_item("f", r.formal_type, 0, actual, nullptr,
+                         r.conversion ? (void *)0x10 : nullptr);
+        if (r.conversion)
+            signal_update_hooks.call_value_function =
+                [](void *, value_desc *res, const type_desc *, const void *arg, void *) {
+                    res->value = (void *)arg;
+                };
+        enter_instance("u");
+        signal_rec *formal = create_signal(signal_desc("f"), nullptr, r.formal_type, r.mode,
+                                           r.formal_flags);
+        hier_pop_region();
+        signal_update_hooks_reset();
+        ASSERT_NE(formal, nullptr) << r.name;
+        EXPECT_EQ(formal == actual, r.shares) << r.name;
+        EXPECT_EQ(pending_port_entry_count(), 0) << r.name;
+        if (!r.shares) {
+            // Joined by connection records instead.
+            EXPECT_EQ(formal->port_mode, r.mode) << r.name;
+            if (r.mode & PORT_IN) {
+                EXPECT_NE(actual->connections, nullptr) << r.name;
+            }
+            if (r.mode & PORT_OUT) {
+                EXPECT_EQ(formal->upward, actual) << r.name;
+            }
+        }
+    }
+}
+
+// A collapsed port names the actual's record: its node is an alias when
+// the actual has a node already; the actual takes the port's flags.
+TEST_F(SignalCreateTest, CollapsedPortNodeAndFlags)
+{
+    signal_rec *actual = create_signal(signal_desc("clk"), nullptr, (type_desc *)kit_bit_type(), 0,
+                                       FLAG_IGNORE_ACTIVITY);
+    post_scalar_item("c", (type_desc *)kit_bit_type(), 0, actual, nullptr, nullptr);
+    hier_rec *u = enter_instance("u");
+    signal_rec *formal = create_signal(signal_desc("c"), nullptr, (type_desc *)kit_bit_type(),
+                                       PORT_IN, FLAG_USES_LAST_VALUE);
+    EXPECT_EQ(formal, actual);
+    EXPECT_FALSE(actual->flags & FLAG_IGNORE_ACTIVITY);
+    EXPECT_TRUE(actual->flags & FLAG_USES_LAST_VALUE);
+    hier_rec *node = hier_first_child(u);
+    ASSERT_NE(node, nullptr);
+    EXPECT_STREQ(hier_full_path(node, "/", 0), "/top/u/c");
+    port_alias *alias = (port_alias *)hier_signal_of(node);
+    EXPECT_EQ(alias->alias_flag, 1);
+    EXPECT_EQ(alias->port_mode, PORT_IN);
+    EXPECT_EQ(alias->actual, actual);
+    EXPECT_EQ(alias->node, node);
+}
+
+// An unconstrained port takes the actual's bounds; a value association
+// sets the port's value.
+TEST_F(SignalCreateTest, UnconstrainedPortTakesActualBounds)
+{
+    uint8_t init[12] = {1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0};
+    signal_value_record v = {nullptr, init};
+    type_desc *t12 = bit_vector(11, 0);
+    signal_rec *actual = create_signal(signal_desc("bus"), &v, t12, 0, FLAG_IS_ATOMIC);
+    post_scalar_item("p", bit_vector_unconstrained(), 0, actual, nullptr, nullptr);
+    post_value_32("k", (type_desc *)kit_integer_type(), 0, 42);
+    signal_create_state.nocollapse = 1;
+    enter_instance("u");
+    signal_rec *p = create_signal(signal_desc("p"), nullptr, bit_vector_unconstrained(), PORT_IN, 0);
+    signal_rec *k = create_signal(signal_desc("k"), nullptr, (type_desc *)kit_integer_type(),
+                                  PORT_IN, 0);
+    ASSERT_NE(p, nullptr);
+    EXPECT_NE(p, actual);
+    EXPECT_EQ(td_length(p->type), 12);
+    EXPECT_EQ(p->type->direction, -1);
+    EXPECT_EQ(td_left(p->type), 11);
+    EXPECT_EQ(bits_of(p), "110000000010");
+    int32_t got;
+    memcpy(&got, k->value, 4);
+    EXPECT_EQ(got, 42);
+    memcpy(&got, k->last_value, 4);
+    EXPECT_EQ(got, 42);
+}
+
+// The port errors: each ends the elaboration with its Fatal report, or
+// makes the load fail.
+TEST_F(SignalCreateTest, PortErrors)
+{
+    signal_rec *a8 = create_signal(signal_desc("a8"), nullptr, bit_vector(7, 0), 0, FLAG_IS_ATOMIC);
+    signal_rec *bit = create_signal(signal_desc("b"), nullptr, (type_desc *)kit_bit_type(), 0, 0);
+    enter_instance("u");
+    // Without an entry or a value type.
+    create_call c = {signal_desc("p"), nullptr, bit_vector_unconstrained(), PORT_IN, 0, nullptr};
+    EXPECT_EQ(guarded_create(&c), FAIL_FATAL);
+    EXPECT_NE(take_messages().find("Error: Port p is not constrained"), std::string::npos);
+    // An out port with a formal-side conversion.
+    elab_error = 0;
+    post_scalar_item("q", bit_vector_unconstrained(), 0, bit, (void *)0x20, nullptr);
+    c = {signal_desc("q"), nullptr, bit_vector_unconstrained(), PORT_OUT, 0, nullptr};
+    EXPECT_EQ(guarded_create(&c), FAIL_FATAL);
+    EXPECT_NE(take_messages().find("Error: Port q is not constrained"), std::string::npos);
+    // Lengths that differ.
+    elab_error = 0;
+    post_scalar_item("r", bit_vector(3, 0), 0, a8, nullptr, nullptr);
+    c = {signal_desc("r"), nullptr, bit_vector(3, 0), PORT_IN, 0, nullptr};
+    EXPECT_EQ(guarded_create(&c), FAIL_FATAL);
+    EXPECT_NE(take_messages().find("Port size does not match actual size for port /top/u/r."),
+              std::string::npos);
+    // After an error the elaboration makes nothing more.
+    EXPECT_EQ(create_signal(signal_desc("x"), nullptr, (type_desc *)kit_bit_type(), 0, 0), nullptr);
+    EXPECT_EQ(pending_port_entry_count(), 0);
+}
+
+// An out port of an unresolved type whose actual has a driver already:
+// the report names the actual, once, and the load fails.
+TEST_F(SignalCreateTest, UnresolvedMultipleDrivers)
+{
+    signal_rec *n = create_signal(signal_desc("n"), nullptr, (type_desc *)kit_integer_type(), 0, 0);
+    driver_rec *top_driver = nullptr;
+    tarok_create_scalar_driver(&top_driver, n, n->type, 0);
+    EXPECT_EQ(load_failed, 0);
+    signal_create_state.nocollapse = 1;
+    post_scalar_item("o", (type_desc *)kit_integer_type(), 0, n, nullptr, nullptr);
+    enter_instance("u");
+    signal_rec *o = create_signal(signal_desc("o"), nullptr, (type_desc *)kit_integer_type(),
+                                  PORT_OUT, 0);
+    ASSERT_NE(o, nullptr);
+    EXPECT_EQ(load_failed, 1);
+    EXPECT_NE(take_messages().find(
+                  "Signal /top/n has multiple drivers but is not a resolved signal."),
+              std::string::npos);
+    // A second source of the same signal in a row is not reported again.
+    driver_rec *another = nullptr;
+    tarok_create_scalar_driver(&another, n, n->type, 0);
+    EXPECT_EQ(load_failed, 1);
+    // Collapsed, the port's driver is the actual's second driver.
+    hier_pop_region();
+    signal_create_state.nocollapse = 0;
+    signal_create_state.last_multiple_driver_node = nullptr;
+    post_scalar_item("o", (type_desc *)kit_integer_type(), 0, n, nullptr, nullptr);
+    enter_instance("v");
+    signal_rec *o2 = create_signal(signal_desc("o"), nullptr, (type_desc *)kit_integer_type(),
+                                   PORT_OUT, 0);
+    EXPECT_EQ(o2, n);
+    driver_rec *inner = nullptr;
+    tarok_create_scalar_driver(&inner, o2, o2->type, 0);
+    EXPECT_EQ(load_failed, 2);
+}
+
+// The workspace holds every driver and port source and one value more.
+TEST_F(SignalCreateTest, DriverWorkspaceSize)
+{
+    signal_rec *n = create_signal(signal_desc("n"), nullptr, (type_desc *)kit_integer_type(), 0, 0);
+    reset_resolution_workspace();
+    driver_rec *d1 = nullptr, *d2 = nullptr;
+    tarok_create_scalar_driver(&d1, n, n->type, 0);
+    EXPECT_EQ(resolution_workspace_size, 8u);
+    tarok_create_scalar_driver(&d2, n, n->type, 0);
+    EXPECT_EQ(resolution_workspace_size, 12u);
+    // A cell already set gets no second driver.
+    tarok_create_scalar_driver(&d2, n, n->type, 0);
+    EXPECT_EQ(signal_driver_count(n), 2);
+}
+
+// A driver base keeps the layout and a zeroed area; compressing keeps the
+// used span at the old word indices.
+TEST_F(SignalCreateTest, DriverBases)
+{
+    void *record[2] = {nullptr, nullptr};
+    type_desc *t = bit_vector(0, 7);
+    EXPECT_EQ(create_driver_base(record, t), 0u);
+    EXPECT_EQ(record[0], find_signal_td(t));
+    void **area = (void **)record[1];
+    for (int i = 0; i < 8; i++)
+        EXPECT_EQ(area[i], nullptr);
+    area[2] = (void *)0x1;
+    area[5] = (void *)0x2;
+    compress_driver_base(record, t);
+    void **kept = (void **)record[1];
+    EXPECT_EQ(kept[2], (void *)0x1);
+    EXPECT_EQ(kept[5], (void *)0x2);
+    void *scalar[1] = {nullptr};
+    EXPECT_EQ(create_driver_base(scalar, (type_desc *)kit_integer_type()), (uint32_t)(TD_INTEGER - 2));
+}
+
+// The -noatomic and -nocollapse switches come from the options at each
+// reset (the start of an elaboration, a restart).
+TEST_F(SignalCreateTest, SwitchesComeFromTheOptions)
+{
+    elab_options.noatomic = 1;
+    elab_options.nocollapse = 1;
+    signal_create_reset();
+    EXPECT_EQ(signal_create_state.noatomic, 1);
+    EXPECT_EQ(signal_create_state.nocollapse, 1);
+    elab_options.noatomic = 0;
+    elab_options.nocollapse = 0;
+    signal_create_reset();
+    EXPECT_EQ(signal_create_state.noatomic, 0);
+    EXPECT_EQ(signal_create_state.nocollapse, 0);
+}
+
+// A record signal has one element signal per member, over its value.
+TEST_F(SignalCreateTest, RecordSignalElements)
+{
+    static td_member members[2] = {{"i", 0, (type_desc *)kit_integer_type()},
+                                   {"b", 4, (type_desc *)kit_bit_type()}};
+    static type_desc rec = {TD_RECORD, 0, 8, {}, {}, {}, {}, 0, members};
+    rec.right.w.lo = 2;
+    uint8_t init[8] = {9, 0, 0, 0, 1, 0, 0, 0};
+    signal_value_record v = {nullptr, init};
+    signal_rec *s = create_signal(signal_desc("r"), &v, &rec, 0, 0);
+    ASSERT_NE(s->elements, nullptr);
+    EXPECT_EQ(s->elements[0]->value, s->value);
+    EXPECT_EQ(s->elements[1]->value, (uint8_t *)s->value + 4);
+    EXPECT_EQ(*(uint8_t *)s->elements[1]->driving_value, 1);
+    EXPECT_EQ(signal_create_state.signal_count, 2u);
+    // 'LAST_VALUE of the record and of an array as temporaries: the
+    // elements changed in the latest event give their last values.
+    *(uint8_t *)s->elements[1]->value = 0;
+    s->elements[1]->last_event = {mk64(3), 0};
+    uint8_t *last = (uint8_t *)tick_last_value_record(s->elements, &rec);
+    EXPECT_EQ(last[0], 9);
+    EXPECT_EQ(last[4], 1);
+    uint8_t bits[4] = {0, 1, 1, 0};
+    signal_value_record bv = {nullptr, bits};
+    signal_rec *a = create_signal(signal_desc("a"), &bv, bit_vector(0, 3), 0, 0);
+    *(uint8_t *)a->elements[2]->value = 0;
+    a->elements[2]->last_event = {mk64(4), 1};
+    *(uint8_t *)a->elements[3]->value = 1;
+    a->elements[3]->last_event = {mk64(4), 0};
+    uint8_t *al = (uint8_t *)tick_last_value_array(a->elements, a->image_type);
+    EXPECT_EQ(std::string(al, al + 4), std::string("\x00\x01\x01\x01", 4));
+}
+
+// Intermediate signals of conversions and constants.
+void double_it(const type_desc *, const void *argument, uint8_t *result)
+{
+    int32_t v;
+    memcpy(&v, argument, 4);
+    v *= 2;
+    memcpy(result, &v, 4);
+}
+uint8_t conversion_result[8];
+void call_kit_function(void *function, value_desc *result, const type_desc *type, const void *argument,
+                       void *)
+{
+    ((kit_value_function)function)(type, argument, conversion_result);
+    result->value = conversion_result;
+}
+
+TEST_F(SignalCreateTest, IntermediateAndConstantSignals)
+{
+    signal_update_hooks.call_value_function = call_kit_function;
+    int32_t twenty = 20;
+    signal_value_record v = {nullptr, &twenty};
+    type_desc *INT = (type_desc *)kit_integer_type();
+    signal_rec *actual = create_signal(signal_desc("n"), &v, INT, 0, 0);
+    signal_rec *m = tc_sig(INT, INT, actual, nullptr, (void *)&double_it, PORT_IN);
+    ASSERT_NE(m, nullptr);
+    int32_t got;
+    memcpy(&got, m->value, 4);
+    EXPECT_EQ(got, 40);
+    ASSERT_NE(actual->connections, nullptr);
+    EXPECT_EQ(((signal_connection *)actual->connections)->other, m);
+    EXPECT_EQ(((signal_connection *)actual->connections)->conversion, (void *)&double_it);
+    // An out side: the intermediate drives the actual through the function.
+    signal_rec *o = tc_sig(INT, INT, actual, (void *)&double_it, nullptr, PORT_OUT);
+    EXPECT_EQ(o->upward, actual);
+    EXPECT_EQ(((signal_connection *)actual->port_sources)->other, o);
+    // Constants.
+    signal_rec *c = tc_const(INT, 77, 0);
+    memcpy(&got, c->driving_value, 4);
+    EXPECT_EQ(got, 77);
+    uint8_t bits[3] = {1, 0, 1};
+    uint64_t pair = tc_aggr_const(bit_vector(0, 2), (uint32_t)(uintptr_t)bit_vector(0, 2),
+                                  (uint32_t)(uintptr_t)bits);
+    const type_desc *layout = (const type_desc *)(uintptr_t)(uint32_t)pair;
+    signal_rec **table = (signal_rec **)(uintptr_t)(uint32_t)(pair >> 32);
+    EXPECT_EQ(layout->size, 12);
+    EXPECT_EQ(*(uint8_t *)table[2]->value, 1);
+    EXPECT_EQ(*(uint8_t *)table[1]->value, 0);
+    // An unconstrained out formal with a formal-side function cannot be
+    // constrained.
+    create_call c2 = {};
+    (void)c2;
+    loading_flag = 1;
+    struct tc_args { signal_rec *actual; signal_rec *result; } args = {actual, nullptr};
+    int status = fail_guard_try(
+        [](void *p) {
+            tc_args *a = (tc_args *)p;
+            a->result = tc_sig(a->actual->type, bit_vector_unconstrained(), a->actual,
+                               (void *)&double_it, nullptr, PORT_OUT);
+            return 0;
+        },
+        &args);
+    loading_flag = 0;
+    EXPECT_EQ(status, FAIL_FATAL);
+    EXPECT_NE(take_messages().find(
+                  "Error: Unconstrained Output Port connected to /top/n is not constrained"),
+              std::string::npos);
+}
+
+// An in port with a conversion over an actual split into elements sees the
+// whole actual through an intermediate composite, whose own process fires
+// the conversion again when any element changes.
+void count_ones(const type_desc *type, const void *argument, uint8_t *result)
+{
+    int32_t n = 0;
+    for (int32_t i = 0; i < type->size; i++)
+        n += ((const uint8_t *)argument)[i];
+    memcpy(result, &n, 4);
+}
+void set_element(void *driver) { tarok_drive_char((driver_rec *)driver, 1, 0, 0, 0, 0, 0); }
+
+TEST_F(SignalCreateTest, ConversionOverSplitActualFollowsEveryElement)
+{
+    signal_update_hooks.call_value_function = call_kit_function;
+    uint8_t bits[4] = {1, 0, 0, 0};
+    signal_value_record v = {nullptr, bits};
+    signal_rec *actual = create_signal(signal_desc("bus"), &v, bit_vector(0, 3), 0, 0);
+    driver_rec *d2 = nullptr;
+    new_signal_driver(&d2, actual->elements[2], actual->elements[2]->type, nullptr, nullptr, 1);
+    post_scalar_item("k", (type_desc *)kit_integer_type(), 0, actual, nullptr, (void *)&count_ones);
+    enter_instance("u");
+    signal_rec *k = create_signal(signal_desc("k"), nullptr, (type_desc *)kit_integer_type(),
+                                  PORT_IN, 0);
+    ASSERT_NE(k, nullptr);
+    int32_t got;
+    memcpy(&got, k->value, 4);
+    EXPECT_EQ(got, 1);
+    std::vector<kit_event> *events = kit_watch(k);
+    kit_at(3, set_element, d2);
+    for (int i = 0; i < 4; i++) {
+        mark_signal_net(actual->elements[i]);
+        choose_signal_update_action(actual->elements[i]);
+    }
+    mark_signal_net(k);
+    choose_signal_update_action(k);
+    kit_finish();
+    signal_update_hooks.call_value_function = call_kit_function;
+    EXPECT_EQ(kit_run_until(10), 0u);
+    std::vector<std::pair<int64_t, std::string>> want = {{3, "2"}};
+    EXPECT_EQ(kit_times(*events), want);
+}
+
+// An out port with a conversion onto an actual split into elements: the
+// formal's value, converted, reaches every element of the actual.
+void to_bits(const type_desc *, const void *argument, uint8_t *result)
+{
+    int32_t v;
+    memcpy(&v, argument, 4);
+    for (int i = 0; i < 4; i++)
+        result[i] = (uint8_t)((v >> (3 - i)) & 1);
+}
+void drive_five(void *driver) { tarok_drive_int32((driver_rec *)driver, 5, 0, 0, 0, 0, 0); }
+
+TEST_F(SignalCreateTest, OutConversionOntoSplitActualDrivesEveryElement)
+{
+    signal_update_hooks.call_value_function = call_kit_function;
+    signal_rec *actual = create_signal(signal_desc("bus"), nullptr, bit_vector(0, 3), 0, 0);
+    post_scalar_item("k", (type_desc *)kit_integer_type(), 0, actual, (void *)&to_bits, nullptr);
+    enter_instance("u");
+    signal_rec *k = create_signal(signal_desc("k"), nullptr, (type_desc *)kit_integer_type(),
+                                  PORT_OUT, 0);
+    ASSERT_NE(k, nullptr);
+    driver_rec *d = nullptr;
+    new_signal_driver(&d, k, k->type, nullptr, nullptr, 1);
+    EXPECT_EQ(load_failed, 0);
+    std::vector<std::vector<kit_event> *> events;
+    for (int i = 0; i < 4; i++)
+        events.push_back(kit_watch(actual->elements[i]));
+    kit_at(2, drive_five, d);
+    kit_finish();
+    signal_update_hooks.call_value_function = call_kit_function;
+    EXPECT_EQ(kit_run_until(10), 0u);
+    EXPECT_EQ(bits_of(actual), "0101");
+    EXPECT_TRUE(events[0]->empty());
+    EXPECT_EQ(kit_times(*events[1]), (std::vector<std::pair<int64_t, std::string>>{{2, "1"}}));
+    EXPECT_EQ(kit_times(*events[3]), (std::vector<std::pair<int64_t, std::string>>{{2, "1"}}));
+}
+
+// Reports made while a signal's conversion runs name that signal.
+TEST_F(SignalCreateTest, ResolvingSignalIsNamed)
+{
+    signal_rec *s = create_signal(signal_desc("conv"), nullptr, (type_desc *)kit_bit_type(), 0, 0);
+    EXPECT_EQ(resolving_signal_path(), nullptr);
+    resolving_signal = s;
+    EXPECT_STREQ(resolving_signal_path(), "/top/conv");
+    resolving_signal = nullptr;
+}
+
+}   // namespace
