@@ -177,6 +177,11 @@ static void *elaboration_region(void)
     return current_region;
 }
 
+static void *elaboration_data_area(void)
+{
+    return current_region ? current_region->data : nullptr;
+}
+
 static hier_rec *running_process_region(void)
 {
     return proc_desc && proc_desc->process ? static_cast<hier_rec *>(proc_desc->process->region) : nullptr;
@@ -203,6 +208,7 @@ void design_commands_bind(void)
     startup_hooks.restart_full_reset = close_design_at_exit;
     hier_hooks.running_region = running_process_region;
     process_hooks.current_region = elaboration_region;
+    process_hooks.current_static_link = elaboration_data_area;
     process_hooks.region_link_process = region_link_process;
     restart_resets[RR_VHDL_FILES].reset = vhdl_file_close_all_step;
     du_quiet = startup_options.quiet;
