@@ -6,6 +6,7 @@
 #include "kernel/core/kernel_run.h"
 #include "kernel/core/qv_actions.h"
 #include "kernel/core/time_wheel.h"
+#include "kernel/core/wheel_state.h"
 #include "kernel/load/arith/type_desc_builtins.h"
 #include "kernel/load/codegen/codegen.h"
 #include "kernel/load/elab/instantiate.h"
@@ -537,14 +538,12 @@ int elaborate_design(const char *root_name)
 // ---------------------------------------------------------------------------
 // The split form.
 
-static int scheduler_started;
-
 static int begin_body(void *)
 {
-    if (!scheduler_started) {
-        scheduler_started = 1;
+    // The scheduler is built once; the restart clean-up takes it down, and
+    // the next host elaboration builds it again.
+    if (!automata)
         init_scheduler();
-    }
     elab_error = 0;
     read_kernel_settings();
     set_iteration_limit(run_settings.iteration_limit);
