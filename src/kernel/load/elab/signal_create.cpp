@@ -6,6 +6,7 @@
 #include "kernel/core/action_table.h"
 #include "kernel/core/composite.h"
 #include "kernel/core/core_alloc.h"
+#include "kernel/core/core_message.h"
 #include "kernel/core/fail_guard.h"
 #include "kernel/core/kernel_run.h"
 #include "kernel/core/process.h"
@@ -282,7 +283,7 @@ int32_t find_child_signal(signal_rec *composite, signal_rec *element)
     for (int i = 0; composite && composite->elements && i < n; i++)
         if (composite->elements[i] == element)
             return i * 4;
-    rt_report(SEV_NOTE, "find_child_signal:  Could not find kid\n");
+    core_printf("find_child_signal:  Could not find kid\n");
     return 0;
 }
 

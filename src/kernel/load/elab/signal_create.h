@@ -193,6 +193,15 @@ extern "C" signal_rec *tc_sig(type_desc *actual_type, type_desc *formal_type, si
 // layout and element table (low word, high word).
 extern "C" uint64_t tc_aggr_sig(type_desc *actual_type, type_desc *formal_type, signal_rec *actual,
                                 void *formal_conversion, void *actual_conversion, int mode);
+// Slots 467 and 469: as tc_sig and tc_aggr_sig, with the actual an
+// aggregate of signals, given by its value type and its element-signal
+// table (one pointer per scalar element of the type's layout).
+extern "C" signal_rec *tc_sig_aggr(type_desc *actual_type, signal_rec **actual_elements,
+                                   type_desc *formal_type, void *formal_conversion,
+                                   void *actual_conversion, int mode);
+extern "C" uint64_t tc_aggr_sig_aggr(type_desc *actual_type, signal_rec **actual_elements,
+                                     type_desc *formal_type, void *formal_conversion,
+                                     void *actual_conversion, int mode);
 extern "C" signal_rec *tc_const(type_desc *type, uint32_t word1, uint32_t word2);
 extern "C" uint64_t tc_aggr_const(type_desc *type, uint32_t word1, uint32_t word2);
 

@@ -8,6 +8,7 @@
 
 #include "kit/design_kit.h"
 #include "kernel/core/action_table.h"
+#include "kernel/core/assert_msg.h"
 #include "kernel/core/kernel_run.h"
 #include "kernel/core/signal_attributes.h"
 #include "kernel/load/elab/instantiate.h"
@@ -320,7 +321,7 @@ TEST_F(SignalCreateTest, ArraySignalsAtomicOrSplit)
     EXPECT_FALSE(no->flags & FLAG_IS_ATOMIC);
     // Not an element of no: the report and 0.
     EXPECT_EQ(find_child_signal(no, split->elements[0]), 0);
-    EXPECT_NE(take_messages().find("find_child_signal:  Could not find kid"), std::string::npos);
+    EXPECT_EQ(take_messages(), "find_child_signal:  Could not find kid\n");
 }
 
 // A resolved composite taken with FLAG_USE_BRF is the parent of its
@@ -873,6 +874,114 @@ TEST_F(SignalCreateTest, OutConversionOntoSplitActualDrivesEveryElement)
     EXPECT_EQ(kit_times(*events[3]), (std::vector<std::pair<int64_t, std::string>>{{2, "1"}}));
 }
 
+// An actual that is an aggregate of separate signals (slots 467, 469):
+// the intermediate signal's elements are joined to the aggregate's, and a
+// conversion sees the aggregate's whole value, again on every change.
+TEST_F(SignalCreateTest, AggregateActualsThroughIntermediateSignals)
+{
+    signal_update_hooks.call_value_function = call_kit_function;
+    uint8_t one = 1, zero = 0;
+    signal_value_record v1 = {nullptr, &one}, v0 = {nullptr, &zero};
+    signal_rec *a = create_signal(signal_desc("a"), &v1, (type_desc *)kit_bit_type(), 0, 0);
+    signal_rec *b = create_signal(signal_desc("b"), &v0, (type_desc *)kit_bit_type(), 0, 0);
+    signal_rec *aggregate[2] = {a, b};
+    type_desc *pair = bit_vector(0, 1);
+    // In: the elements follow a and b.
+    signal_rec *in = tc_sig_aggr(pair, aggregate, bit_vector(0, 1), nullptr, nullptr, PORT_IN);
+    ASSERT_NE(in, nullptr);
+    ASSERT_NE(in->elements, nullptr);
+    EXPECT_EQ(bits_of(in), "10");
+    EXPECT_EQ(((signal_connection *)a->connections)->other, in->elements[0]);
+    EXPECT_EQ(((signal_connection *)b->connections)->other, in->elements[1]);
+    // Out, handed back as layout and table: the elements drive a and b.
+    uint64_t out = tc_aggr_sig_aggr(pair, aggregate, bit_vector(1, 0), nullptr, nullptr, PORT_OUT);
+    const type_desc *layout = (const type_desc *)(uintptr_t)(uint32_t)out;
+    signal_rec **table = (signal_rec **)(uintptr_t)(uint32_t)(out >> 32);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(layout->size, 8);
+    EXPECT_EQ(table[0]->upward, a);
+    EXPECT_EQ(table[1]->upward, b);
+    EXPECT_EQ(((signal_connection *)b->port_sources)->other, table[1]);
+    // In through a conversion of the whole aggregate of two other signals.
+    signal_rec *c = create_signal(signal_desc("c"), &v1, (type_desc *)kit_bit_type(), 0, 0);
+    signal_rec *d = create_signal(signal_desc("d"), &v0, (type_desc *)kit_bit_type(), 0, 0);
+    signal_rec *other[2] = {c, d};
+    signal_rec *k = tc_sig_aggr(pair, other, (type_desc *)kit_integer_type(), nullptr,
+                                (void *)&count_ones, PORT_IN);
+    ASSERT_NE(k, nullptr);
+    int32_t got;
+    memcpy(&got, k->value, 4);
+    EXPECT_EQ(got, 1);
+    driver_rec *dd = nullptr;
+    new_signal_driver(&dd, d, d->type, nullptr, nullptr, 1);
+    std::vector<kit_event> *events = kit_watch(k);
+    kit_at(3, set_element, dd);
+    for (signal_rec *s : {c, d, k}) {
+        mark_signal_net(s);
+        choose_signal_update_action(s);
+    }
+    kit_finish();
+    signal_update_hooks.call_value_function = call_kit_function;
+    EXPECT_EQ(kit_run_until(10), 0u);
+    EXPECT_EQ(kit_times(*events), (std::vector<std::pair<int64_t, std::string>>{{3, "2"}}));
+}
+
+// An unconstrained formal over an aggregate: its bounds must come from the
+// actual-side conversion's result; otherwise the Fatal reports.
+TEST_F(SignalCreateTest, AggregateActualOfAnUnconstrainedFormal)
+{
+    signal_rec *a = create_signal(signal_desc("a"), nullptr, (type_desc *)kit_bit_type(), 0, 0);
+    signal_rec *b = create_signal(signal_desc("b"), nullptr, (type_desc *)kit_bit_type(), 0, 0);
+    static signal_rec *aggregate[2];
+    aggregate[0] = a;
+    aggregate[1] = b;
+    static type_desc *pair;
+    pair = bit_vector(0, 1);
+    // A conversion whose result gives the bounds 3 downto 0.
+    signal_update_hooks.call_value_function = [](void *, value_desc *r, const type_desc *,
+                                                 const void *, void *) {
+        static uint8_t bits[4] = {0, 1, 1, 0};
+        r->type = bit_vector(3, 0);
+        r->value = bits;
+    };
+    signal_rec *sized = tc_sig_aggr(pair, aggregate, bit_vector_unconstrained(), nullptr,
+                                    (void *)0x10, PORT_IN);
+    ASSERT_NE(sized, nullptr);
+    EXPECT_EQ(td_length(sized->type), 4);
+    EXPECT_EQ(td_left(sized->type), 3);
+    signal_update_hooks.call_value_function = call_kit_function;
+    struct error_row {
+        void *formal_conversion;
+        void *actual_conversion;
+        int mode;
+        const char *message;
+    };
+    const error_row rows[] = {
+        {(void *)&double_it, nullptr, PORT_OUT,
+         "Error: Unconstrained Output Port connected to /top/a is not constrained"},
+        {nullptr, (void *)&count_ones, PORT_IN, "Internal error in port map type conversions"},
+        {nullptr, nullptr, PORT_INOUT, "Internal error in port map type conversions"},
+    };
+    for (const auto &r : rows) {
+        static const void *row;
+        row = &r;
+        elab_error = 0;
+        loading_flag = 1;
+        int status = fail_guard_try(
+            [](void *) {
+                const error_row *x = (const error_row *)row;
+                tc_sig_aggr(pair, aggregate, bit_vector_unconstrained(), x->formal_conversion,
+                            x->actual_conversion, x->mode);
+                return 0;
+            },
+            nullptr);
+        loading_flag = 0;
+        EXPECT_EQ(status, FAIL_FATAL) << r.message;
+        EXPECT_NE(take_messages().find(r.message), std::string::npos) << r.message;
+        EXPECT_EQ(elab_error, 1) << r.message;
+    }
+}
+
 // Reports made while a signal's conversion runs name that signal.
 TEST_F(SignalCreateTest, ResolvingSignalIsNamed)
 {
@@ -880,7 +989,13 @@ TEST_F(SignalCreateTest, ResolvingSignalIsNamed)
     EXPECT_EQ(resolving_signal_path(), nullptr);
     resolving_signal = s;
     EXPECT_STREQ(resolving_signal_path(), "/top/conv");
+    // A report's location line names it.
+    report_hooks.resolving_signal_name = resolving_signal_path;
+    take_messages();
+    assert_msg(SEV_WARNING, "in conversion");
+    EXPECT_NE(take_messages().find("  Signal: /top/conv"), std::string::npos);
     resolving_signal = nullptr;
+    report_hooks_reset();
 }
 
 }   // namespace
