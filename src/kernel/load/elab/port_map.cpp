@@ -548,7 +548,7 @@ static int gather_element_value(const type_desc *, signal_rec **cell, const type
     return 1;
 }
 
-static const void *aggregate_value(const type_desc *type, signal_rec **elements)
+const void *elements_value(const type_desc *type, signal_rec **elements)
 {
     void *value = alloc_value_for_type(type);
     td_walk_signal_value(find_signal_td(type), elements, type, value, gather_element_value, nullptr);
@@ -576,7 +576,7 @@ static signal_rec *tc_signal(type_desc *actual_type, type_desc *formal_type, sig
     if (t->kind == TD_ARRAY && t->direction == 0) {
         if ((mode & PORT_IN) && actual_conversion && (actual || actual_elements)) {
             value_desc r = {nullptr, nullptr};
-            const void *v = actual ? actual->value : aggregate_value(actual_type, actual_elements);
+            const void *v = actual ? actual->value : elements_value(actual_type, actual_elements);
             signal_update_hooks.call_value_function(actual_conversion, &r, actual_type, v, nullptr);
             if (r.type && r.type->direction != 0)
                 t = constrain_td_from_actual(formal_type, r.type);

@@ -35,12 +35,16 @@ static signal_rec *vl_create_vhdl_port_signal_not_built(hier_desc *, signal_valu
     return nullptr;
 }
 
+// NOT-BUILT: the waveform log's side of a logged signal that is split.
+static void log_add_signal_not_built(signal_rec *) { routine_not_built("log_add_signal"); }
+
 signal_create_hooks_t signal_create_hooks;
 
 void signal_create_hooks_reset(void)
 {
     signal_create_hooks.elab_signal_list_push = elab_signal_list_push_not_built;
     signal_create_hooks.vl_create_vhdl_port_signal = vl_create_vhdl_port_signal_not_built;
+    signal_create_hooks.log_add_signal = log_add_signal_not_built;
 }
 
 static struct signal_create_hooks_init {
@@ -256,6 +260,8 @@ void granulate_signal(signal_rec *s)
         return;
     s->flags &= (uint16_t)~FLAG_IS_ATOMIC;
     make_elements_of(s, s->flags);
+    if (find_trigger(s->event_chain, ACT_qvktATOMIC_ARCHIVE))
+        signal_create_hooks.log_add_signal(s);
     split_triggers(s);
     split_drivers(s);
     if (s->update_link) {
@@ -407,12 +413,16 @@ static type_desc *port_type(hier_desc *desc, port_map_entry *e, signal_value_rec
         return type;
     }
     const type_desc *at = entry_actual_type(e);
-    if ((mode & PORT_IN) && e->actual_conversion && e->actual) {
+    signal_rec **elements = entry_elements(e);
+    if ((mode & PORT_IN) && e->actual_conversion && (e->actual || elements)) {
         value_desc r = {nullptr, nullptr};
-        signal_update_hooks.call_value_function(e->actual_conversion, &r, e->actual->type,
-                                                e->actual->value, nullptr);
-        if (r.type && !unconstrained(r.type))
-            return constrain_td_from_actual(type, r.type);
+        const void *v = e->actual ? e->actual->value : elements_value(at, elements);
+        signal_update_hooks.call_value_function(e->actual_conversion, &r, at, v, nullptr);
+        type_desc *sized = r.type && !unconstrained(r.type) ? constrain_td_from_actual(type, r.type)
+                                                            : nullptr;
+        pop_heap();
+        if (sized)
+            return sized;
         *failed = 1;
         port_not_constrained(desc);
         return type;

@@ -11,6 +11,7 @@
 #include "kernel/core/assert_msg.h"
 #include "kernel/core/kernel_run.h"
 #include "kernel/core/signal_attributes.h"
+#include "kernel/core/triggers.h"
 #include "kernel/load/elab/instantiate.h"
 #include "kernel/load/elab/signal_create.h"
 #include "kernel/load/hier/hier.h"
@@ -381,6 +382,35 @@ TEST_F(SignalCreateTest, GranulateSplitsAtomicArrayAndItsDrivers)
     EXPECT_EQ(s->elements, table);
 }
 
+// A signal logged as a whole gives its new elements to the log when it is
+// split; while the log's side is missing, that fails visibly.
+signal_rec *logged_split;
+void note_logged(signal_rec *s) { logged_split = s; }
+
+TEST_F(SignalCreateTest, GranulatingALoggedSignalTellsTheLog)
+{
+    signal_rec *s[2];
+    for (signal_rec *&x : s) {
+        x = create_signal(signal_desc("l"), nullptr, bit_vector(0, 3), 0, FLAG_IS_ATOMIC);
+        get_trigger_of_kind(&x->event_chain, ACT_qvktATOMIC_ARCHIVE, ARCHIVE_TRIGGER_SIZE);
+    }
+    static signal_rec *first;
+    first = s[0];
+    loading_flag = 1;
+    EXPECT_EQ(fail_guard_try([](void *) { granulate(first); return 0; }, nullptr), FAIL_FATAL);
+    loading_flag = 0;
+    EXPECT_NE(take_messages().find("log_add_signal"), std::string::npos);
+    logged_split = nullptr;
+    signal_create_hooks.log_add_signal = note_logged;
+    granulate(s[1]);
+    EXPECT_EQ(logged_split, s[1]);
+    EXPECT_NE(s[1]->elements, nullptr);
+    // A signal that is not logged does not ask.
+    logged_split = nullptr;
+    granulate(create_signal(signal_desc("n"), nullptr, bit_vector(0, 3), 0, FLAG_IS_ATOMIC));
+    EXPECT_EQ(logged_split, nullptr);
+}
+
 // A process waiting on the whole signal still wakes when one element of
 // the split signal changes; the other elements keep their values.
 void set_to_one(void *driver) { tarok_drive_char((driver_rec *)driver, 1, 0, 0, 0, 0, 0); }
@@ -499,6 +529,36 @@ TEST_F(SignalCreateTest, ArrayItemByLayoutAndElements)
             }
         }
     }
+}
+
+// An unconstrained in port over an actual given by its element table takes
+// its bounds from the actual-side conversion's result, computed from the
+// elements' values.
+uint8_t widened[8];
+void widen(void *, value_desc *r, const type_desc *type, const void *argument, void *)
+{
+    static type_desc *wide = bit_vector(7, 0);
+    memset(widened, 0, sizeof widened);
+    memcpy(widened + 4, argument, (size_t)td_length(type));
+    r->type = wide;
+    r->value = widened;
+}
+
+TEST_F(SignalCreateTest, ArrayItemConversionGivesTheBounds)
+{
+    uint8_t init[4] = {1, 1, 0, 1};
+    signal_value_record v = {nullptr, init};
+    signal_rec *bus = create_signal(signal_desc("bus"), &v, bit_vector(3, 0), 0, 0);
+    post_array_item("w", bit_vector_unconstrained(), 0, bit_vector(3, 0), bus->elements, nullptr,
+                    (void *)0x10);
+    signal_update_hooks.call_value_function = widen;
+    enter_instance("u");
+    signal_rec *w = create_signal(signal_desc("w"), nullptr, bit_vector_unconstrained(), PORT_IN, 0);
+    signal_update_hooks_reset();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(td_length(w->type), 8);
+    EXPECT_EQ(td_left(w->type), 7);
+    EXPECT_EQ(bits_of(w), "00001101");
 }
 
 // A collapsed port names the actual's record: its node is an alias when
