@@ -227,6 +227,20 @@ static int records_match(const type_desc *f, const type_desc *a, uint32_t flags,
     return leaf_collapses(fr, nullptr, ar, mode);
 }
 
+// The element signals lie where the type puts its members, counted from
+// the first one's value: a record of the port's own over them sees each
+// element's value. The walk only computes the places.
+static int place_visit(const type_desc *, signal_rec **cell, const type_desc *, void *place, void *)
+{
+    return *cell && (*cell)->value == place;
+}
+
+static int elements_in_place(const type_desc *type, signal_rec **table)
+{
+    return table[0] && td_walk_signal_value(find_signal_td(type), table, type, table[0]->value,
+                                            place_visit, nullptr);
+}
+
 int apply_port_map_entry(port_map_entry *e, const type_desc *formal, int mode, uint32_t flags,
                          int *atomic)
 {
@@ -243,9 +257,7 @@ int apply_port_map_entry(port_map_entry *e, const type_desc *formal, int mode, u
         if (e->actual && !e->actual->elements)
             return 1;
         signal_rec **table = e->actual ? e->actual->elements : e->actual_elements;
-        const type_desc *layout = e->actual ? e->actual->image_type : e->actual_type;
-        (void)layout;
-        return table != nullptr;
+        return table && elements_in_place(at, table);
     }
     if (formal->kind == TD_ARRAY) {
         signal_rec **table = e->actual ? e->actual->elements : e->actual_elements;

@@ -787,6 +787,50 @@ TEST_F(SignalCreateTest, RecordSignalElements)
     EXPECT_EQ(std::string(al, al + 4), std::string("\x00\x01\x01\x01", 4));
 }
 
+// A record port collapses onto an actual whose elements lie inside one
+// record's value; over separate signals it gets a record of its own whose
+// elements are joined to them.
+TEST_F(SignalCreateTest, RecordPortCollapsesOnlyOverOneValue)
+{
+    static td_member members[2] = {{"i", 0, (type_desc *)kit_integer_type()},
+                                   {"b", 4, (type_desc *)kit_bit_type()}};
+    static type_desc rec = {TD_RECORD, 0, 8, {}, {}, {}, {}, 0, members};
+    rec.right.w.lo = 2;
+    uint8_t init[8] = {9, 0, 0, 0, 1, 0, 0, 0};
+    signal_value_record v = {nullptr, init};
+    signal_rec *whole = create_signal(signal_desc("r"), &v, &rec, 0, 0);
+    int32_t seven = 7;
+    uint8_t one = 1;
+    signal_value_record vi = {nullptr, &seven}, vb = {nullptr, &one};
+    signal_rec *parts[2] = {
+        create_signal(signal_desc("i"), &vi, (type_desc *)kit_integer_type(), 0, 0),
+        create_signal(signal_desc("b"), &vb, (type_desc *)kit_bit_type(), 0, 0)};
+    const struct {
+        const char *name;
+        signal_rec **table;
+        bool shares;
+    } rows[] = {
+        {"one record", whole->elements, true},
+        {"separate signals", parts, false},
+    };
+    for (const auto &r : rows) {
+        post_array_item("p", &rec, 0, &rec, r.table, nullptr, nullptr);
+        enter_instance("u");
+        signal_rec *p = create_signal(signal_desc("p"), nullptr, &rec, PORT_IN, 0);
+        hier_pop_region();
+        ASSERT_NE(p, nullptr) << r.name;
+        EXPECT_EQ(p->elements == r.table, r.shares) << r.name;
+        int32_t i;
+        memcpy(&i, p->value, 4);
+        EXPECT_EQ(i, r.shares ? 9 : 7) << r.name;
+        EXPECT_EQ(((uint8_t *)p->value)[4], 1) << r.name;
+        if (!r.shares) {
+            EXPECT_EQ(((signal_connection *)parts[0]->connections)->other, p->elements[0]);
+            EXPECT_EQ(((signal_connection *)parts[1]->connections)->other, p->elements[1]);
+        }
+    }
+}
+
 // Intermediate signals of conversions and constants.
 void double_it(const type_desc *, const void *argument, uint8_t *result)
 {
