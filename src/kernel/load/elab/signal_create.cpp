@@ -452,6 +452,12 @@ extern "C" signal_rec *create_signal(hier_desc *desc, signal_value_record *value
     // 2. Ports of a unit under a Verilog scope.
     if (mode != PORT_INTERNAL && hier_is_verilog_scope(hier_parent(current_region)))
         return signal_create_hooks.vl_create_vhdl_port_signal(desc, value, type, mode, flags);
+    // The value record lies in the unit's constant area, which need not
+    // keep it on a word boundary: it is read by bytes.
+    signal_value_record record = {};
+    if (value)
+        memcpy(&record, value, sizeof record);
+    signal_value_record *given = value ? &record : nullptr;
     // 3. The port's entry.
     port_map_entry *e = nullptr;
     int collapsed = 0;
@@ -463,13 +469,13 @@ extern "C" signal_rec *create_signal(hier_desc *desc, signal_value_record *value
         collapsed = apply_port_map_entry(e, type, mode, flags, &atomic);
     }
     // 4. Bounds of unconstrained arrays and the size check.
-    const void *initial = value ? value->value : nullptr;
+    const void *initial = given ? given->value : nullptr;
     if (unconstrained(type)) {
         int failed = 0;
         if (mode != PORT_INTERNAL)
-            type = port_type(desc, e, value, type, mode, &failed);
-        else if (value && value->type && !unconstrained(value->type))
-            type = value->type;
+            type = port_type(desc, e, given, type, mode, &failed);
+        else if (given && given->type && !unconstrained(given->type))
+            type = given->type;
         if (failed) {
             release_port_entry(e);
             return nullptr;

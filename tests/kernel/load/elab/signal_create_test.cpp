@@ -193,6 +193,22 @@ TEST_F(SignalCreateTest, IntegerAndNoInitialValue)
     EXPECT_EQ(signal_create_state.signal_count, 2u);
 }
 
+// A value record off a word boundary in a unit's constant area is read
+// as it lies.
+TEST_F(SignalCreateTest, ValueRecordOffAWordBoundary)
+{
+    int32_t initial = 1234;
+    signal_value_record rec = {nullptr, &initial};
+    alignas(4) uint8_t area[12] = {};
+    memcpy(area + 2, &rec, sizeof rec);
+    signal_rec *s = create_signal(signal_desc("odd"), (signal_value_record *)(void *)(area + 2),
+                                  (type_desc *)kit_integer_type(), 0, 0);
+    ASSERT_NE(s, nullptr);
+    int32_t got;
+    memcpy(&got, s->value, 4);
+    EXPECT_EQ(got, 1234);
+}
+
 // With FLAG_USE_BRF the type's resolution function resolves the signal,
 // and with FLAG_BRF_1164 it is remembered as the 1164 function.
 TEST_F(SignalCreateTest, ResolutionFromTheType)
