@@ -4,10 +4,13 @@
 
 #include <tcl.h>
 
+#include "kernel/core/assert_msg.h"
+#include "kernel/core/kernel_run.h"
 #include "kernel/core/process.h"
 #include "kernel/core/process_stack.h"
 #include "kernel/core/qv_actions.h"
 #include "kernel/core/signal_attributes.h"
+#include "kernel/core/signal_update.h"
 #include "kernel/core/signals.h"
 #include "kernel/core/time_wheel.h"
 #include "kernel/core/triggers.h"
@@ -74,7 +77,9 @@ TEST(KernelBuiltins, BoundSlotsResolveToTheKernel)
         {326, reinterpret_cast<void *>(&granulate)},
         {465, reinterpret_cast<void *>(&compress_driver_base)},
         {466, reinterpret_cast<void *>(&tc_sig)},
+        {467, reinterpret_cast<void *>(&tc_sig_aggr)},
         {468, reinterpret_cast<void *>(&tc_aggr_sig)},
+        {469, reinterpret_cast<void *>(&tc_aggr_sig_aggr)},
         {470, reinterpret_cast<void *>(&tc_aggr_const)},
         {471, reinterpret_cast<void *>(&tc_const)},
         {2, reinterpret_cast<void *>(&trigger_process)},
@@ -93,6 +98,12 @@ TEST(KernelBuiltins, BoundSlotsResolveToTheKernel)
     };
     for (const auto &f : fixed)
         EXPECT_EQ(builtin_resolve(-1, f.slot), f.address) << builtin_slot_name(f.slot);
+    // Signal creation's places in the kernel: the driver check, the name
+    // reports give while a conversion runs, and the restart's reset.
+    EXPECT_EQ(driver_create_hooks.check_multiple_drivers, &check_multiple_drivers);
+    EXPECT_EQ(kernel_reset_hooks.creation_tables_reset, &signal_create_reset);
+    resolving_signal = nullptr;
+    EXPECT_EQ(report_hooks.resolving_signal_name(), nullptr);
     // The specialised processes' creation built-ins, by slot.
     EXPECT_EQ(builtin_resolve(-1, 333), reinterpret_cast<void *>(&init_sig_assign_char));
     EXPECT_EQ(builtin_resolve(-1, 332), reinterpret_cast<void *>(&init_sig_assign_array));
