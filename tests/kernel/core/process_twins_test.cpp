@@ -5,6 +5,7 @@
 #include "core_fixture.h"
 
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
@@ -14,6 +15,7 @@
 #include "design_kit.h"
 #include "kernel/core/core_alloc.h"
 #include "kernel/core/lookup_1164.h"
+#include "kernel/core/monitor_triggers.h"
 #include "kernel/core/priority_process.h"
 #include "kernel/core/signal_attributes.h"
 #include "lookup_fakes.h"
@@ -136,11 +138,30 @@ TEST_F(SpecialProcessTest, TwinsGiveGhdlEvents)
     for (auto [name, sig] : std::vector<std::pair<const char *, signal_rec *>>{
              {"y2", y2}, {"y0", y0}, {"yc", yc}, {"q", q}, {"q2", q2}, {"qn", qn}, {"yi", yi}, {"v", v}})
         watched[name] = kit_watch(sig);
+    // The scalar targets are also logged through archive triggers, which
+    // see every event as it happens.
+    static std::map<int32_t, times> logged;
+    logged.clear();
+    signal_update_hooks.log_value_change = [](uint32_t, int32_t index, const void *value, const type_desc *) {
+        logged[index].push_back({t64(now), kit_value_text(kit_std_logic_type(), value)});
+    };
+    const std::pair<const char *, signal_rec *> archived[] = {
+        {"y2", y2}, {"y0", y0}, {"yc", yc}, {"q", q}, {"q2", q2}, {"qn", qn}, {"yi", yi}};
+    for (int32_t i = 0; i < (int32_t)std::size(archived); i++) {
+        archive_trigger *t = (archive_trigger *)get_trigger_of_kind(&archived[i].second->event_chain,
+                                                                    ACT_qvktARCHIVE, ARCHIVE_TRIGGER_SIZE);
+        t->log_index = i;
+        t->object = archived[i].second;
+    }
     kit_finish();
     EXPECT_EQ(kit_run_until(40), 0u);
     for (auto &[name, events] : watched) {
         SCOPED_TRACE(name);
         EXPECT_EQ(kit_times(*events), golden(name));
+    }
+    for (int32_t i = 0; i < (int32_t)std::size(archived); i++) {
+        SCOPED_TRACE(archived[i].first);
+        EXPECT_EQ(logged[i], golden(archived[i].first));
     }
 }
 
