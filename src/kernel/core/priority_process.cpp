@@ -236,9 +236,14 @@ void char_array_if_drive(char_array_if_rec *r, int then_branch)
     tvrTime64T delay = then_branch ? r->then_delay : r->else_delay;
     driver_rec *d = r->driver;
     if (delayed) {
-        driver_rec **drivers = d->element_drivers ? d->element_drivers : &r->driver;
-        const type_desc *image = d->element_image ? d->element_image : d->type;
-        tarok_drive_array(image, drivers, type, value, delay.lo, delay.hi, 0, 0, 0, 0);
+        // Element drivers take the value element by element; a driver of
+        // the whole value takes it as one transaction (the element walk
+        // would read its neighbours in the record as drivers).
+        if (d->element_drivers)
+            tarok_drive_array(d->element_image, d->element_drivers, type, value, delay.lo, delay.hi,
+                              0, 0, 0, 0);
+        else
+            drive_sized_value(d, value, t64(delay), 0, 0);
         return;
     }
     if (d->element_drivers) {

@@ -275,4 +275,91 @@ TEST_F(SpecialProcessTest, ArrayConditionalDrivesTheElementsOfASplitTarget)
     EXPECT_EQ(kit_times(*e1), (times{{0, "0"}, {8, "1"}, {20, "0"}}));
 }
 
+struct array_step {
+    driver_rec *driver;
+    const uint8_t *value;
+};
+// A whole value on a driver of a whole array signal.
+void array_at(int64_t time, driver_rec *d, const uint8_t *value)
+{
+    array_step *s = (array_step *)core_nofree_alloc(sizeof(array_step));
+    *s = {d, value};
+    kit_at(time, [](void *p) {
+        array_step *st = (array_step *)p;
+        drive_sized_value(st->driver, st->value, 0, 0, 0);
+    }, s);
+}
+
+// The variable argument list of slot 311 read by its flags, in both target
+// forms: delays, a second condition signal or a constant, and a value
+// signal that the process follows.
+TEST_F(SpecialProcessTest, ArrayConditionalReadsItsArgumentsAsItsFlagsSay)
+{
+    const type_desc *V = kit_std_logic_vector(2);
+    const type_desc *E = nullptr;
+    static const uint8_t uu[2] = {STD_U, STD_U}, v01[2] = {STD_0, STD_1}, v10[2] = {STD_1, STD_0},
+                         v11[2] = {STD_1, STD_1}, v00[2] = {STD_0, STD_0};
+    {
+        SCOPED_TRACE("whole target: v <= w when c = c2 else \"10\" after 4");
+        signal_rec *c = sl(STD_0), *c2 = sl(STD_0);
+        signal_rec *v = kit_signal(V, FLAG_IGNORE_ACTIVITY | FLAG_IS_ATOMIC, uu);
+        signal_rec *w = kit_signal(V, FLAG_IGNORE_ACTIVITY | FLAG_IS_ATOMIC, v01);
+        driver_rec *dc = kit_driver(c), *dc2 = kit_driver(c2), *dw = kit_driver(w);
+        process_rec *p = init_atomic_char_if_else_process(
+            1, "v", c,
+            CHAR_ARRAY_WHOLE | CHAR_ARRAY_ELSE_DELAY | CHAR_ARRAY_INITIAL | CHAR_ARRAY_THEN_SIGNAL |
+                CHAR_ARRAY_THEN_SCALAR,
+            v, V, uu, 4u, 0, c2, V, w->value, V, v10, w);
+        char_array_if_rec *r = (char_array_if_rec *)p->argument;
+        EXPECT_EQ(t64(r->then_delay), 0);
+        EXPECT_EQ(t64(r->else_delay), 4);
+        EXPECT_EQ(r->delayed, CHAR_IF_ELSE_DELAYED);
+        EXPECT_EQ(r->then_value, w->value);
+        EXPECT_EQ(r->else_value, (const void *)v10);
+        std::vector<kit_event> *vs = kit_watch(v);
+        array_at(3, dw, v11);
+        at(6, dc, STD_1);
+        at(12, dc2, STD_1);
+        kit_finish();
+        EXPECT_EQ(kit_run_until(30), 0u);
+        EXPECT_EQ(kit_times(*vs), (times{{0, "01"}, {3, "11"}, {10, "10"}, {12, "11"}}));
+    }
+    TearDown();
+    SetUp();
+    V = kit_std_logic_vector(2);
+    E = kit_std_logic_type();
+    {
+        SCOPED_TRACE("split target: v <= \"01\" after 2 when c = '1' else w");
+        signal_rec *c = sl(STD_0);
+        signal_rec *v = kit_signal(V, FLAG_IGNORE_ACTIVITY, uu);
+        signal_rec **el = (signal_rec **)core_nofree_alloc(2 * sizeof(signal_rec *));
+        el[0] = kit_byte_signal(E, FLAG_IGNORE_ACTIVITY, STD_U);
+        el[1] = kit_byte_signal(E, FLAG_IGNORE_ACTIVITY, STD_U);
+        v->elements = el;
+        v->image_type = (type_desc *)find_signal_td(V);
+        signal_rec *w = kit_signal(V, FLAG_IGNORE_ACTIVITY | FLAG_IS_ATOMIC, v11);
+        driver_rec *dc = kit_driver(c), *dw = kit_driver(w);
+        process_rec *p = init_atomic_char_if_else_process(
+            1, "v", c,
+            CHAR_ARRAY_THEN_DELAY | CHAR_ARRAY_CONSTANT | CHAR_ARRAY_INITIAL | CHAR_ARRAY_ELSE_SIGNAL |
+                CHAR_ARRAY_ELSE_SCALAR,
+            v, V, uu, 0u, 0u, 0u, 2u, 0, (uint32_t)STD_1, V, v01, V, w->value, w);
+        char_array_if_rec *r = (char_array_if_rec *)p->argument;
+        EXPECT_EQ(t64(r->then_delay), 2);
+        EXPECT_EQ(t64(r->else_delay), 0);
+        EXPECT_EQ(r->delayed, CHAR_IF_THEN_DELAYED);
+        EXPECT_EQ(r->then_value, (const void *)v01);
+        EXPECT_EQ(r->else_value, w->value);
+        std::vector<kit_event> *e0 = kit_watch(el[0]), *e1 = kit_watch(el[1]);
+        array_at(4, dw, v00);
+        at(6, dc, STD_1);
+        array_at(10, dw, v10);
+        at(12, dc, STD_0);
+        kit_finish();
+        EXPECT_EQ(kit_run_until(30), 0u);
+        EXPECT_EQ(kit_times(*e0), (times{{0, "1"}, {4, "0"}, {12, "1"}}));
+        EXPECT_EQ(kit_times(*e1), (times{{0, "1"}, {4, "0"}, {8, "1"}, {12, "0"}}));
+    }
+}
+
 }   // namespace
