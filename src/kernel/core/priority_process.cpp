@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "kernel/core/action_table.h"
+#include "kernel/core/composite.h"
 #include "kernel/core/core_alloc.h"
 #include "kernel/core/eval_act_tables.h"
 #include "kernel/core/process.h"
@@ -228,6 +229,19 @@ process_rec *init_atomic_char_if_else_process(uint32_t, const char *name, signal
     return p;
 }
 
+// Whether a transaction of the driver (or of one of its element drivers)
+// is still to come.
+static int array_if_pending(const driver_rec *d)
+{
+    if (!d->element_drivers)
+        return d->current->next != nullptr;
+    int32_t count = td_length(d->element_image);
+    for (int32_t i = 0; i < count; i++)
+        if (d->element_drivers[i]->current->next)
+            return 1;
+    return 0;
+}
+
 void char_array_if_drive(char_array_if_rec *r, int then_branch)
 {
     const type_desc *type = then_branch ? r->then_type : r->else_type;
@@ -244,6 +258,17 @@ void char_array_if_drive(char_array_if_rec *r, int then_branch)
                               0, 0, 0, 0);
         else
             drive_sized_value(d, value, t64(delay), 0, 0);
+        return;
+    }
+    // An undelayed branch replaces what the other branch still has pending:
+    // while a transaction waits on the driver, the value goes through an
+    // inertial assignment without delay, which drops it.
+    if (array_if_pending(d)) {
+        if (d->element_drivers)
+            tarok_drive_array(d->element_image, d->element_drivers, type, value, 0, 0, DRIVE_INERTIAL,
+                              0, 0, 0);
+        else
+            drive_sized_value(d, value, 0, DRIVE_INERTIAL, 0);
         return;
     }
     if (d->element_drivers) {

@@ -362,4 +362,47 @@ TEST_F(SpecialProcessTest, ArrayConditionalReadsItsArgumentsAsItsFlagsSay)
     }
 }
 
+// v <= "01" after 5 when c = '1' else "10": the condition turning false
+// before the then value matures drops it, for a target driven whole and
+// for one split into element signals.
+TEST_F(SpecialProcessTest, ArrayConditionalUndelayedBranchDropsThePendingOne)
+{
+    static const uint8_t uu[2] = {STD_U, STD_U}, v01[2] = {STD_0, STD_1}, v10[2] = {STD_1, STD_0};
+    for (bool split : {false, true}) {
+        SCOPED_TRACE(split ? "split" : "whole");
+        SetUp();
+        const type_desc *V = kit_std_logic_vector(2);
+        const type_desc *E = kit_std_logic_type();
+        signal_rec *c = sl(STD_0);
+        signal_rec *v = kit_signal(V, FLAG_IGNORE_ACTIVITY | (split ? 0 : FLAG_IS_ATOMIC), uu);
+        signal_rec **el = nullptr;
+        if (split) {
+            el = (signal_rec **)core_nofree_alloc(2 * sizeof(signal_rec *));
+            el[0] = kit_byte_signal(E, FLAG_IGNORE_ACTIVITY, STD_U);
+            el[1] = kit_byte_signal(E, FLAG_IGNORE_ACTIVITY, STD_U);
+            v->elements = el;
+            v->image_type = (type_desc *)find_signal_td(V);
+        }
+        driver_rec *dc = kit_driver(c);
+        init_atomic_char_if_else_process(
+            1, "v", c, CHAR_ARRAY_WHOLE | CHAR_ARRAY_THEN_DELAY | CHAR_ARRAY_CONSTANT | CHAR_ARRAY_INITIAL, v,
+            V, uu, 5u, 0, (uint32_t)STD_1, V, v01, V, v10);
+        std::vector<kit_event> *vs = split ? nullptr : kit_watch(v);
+        std::vector<kit_event> *e0 = split ? kit_watch(el[0]) : nullptr;
+        std::vector<kit_event> *e1 = split ? kit_watch(el[1]) : nullptr;
+        at(2, dc, STD_1);
+        at(4, dc, STD_0);
+        at(10, dc, STD_1);
+        kit_finish();
+        EXPECT_EQ(kit_run_until(30), 0u);
+        if (split) {
+            EXPECT_EQ(kit_times(*e0), (times{{0, "1"}, {15, "0"}}));
+            EXPECT_EQ(kit_times(*e1), (times{{0, "0"}, {15, "1"}}));
+        } else {
+            EXPECT_EQ(kit_times(*vs), (times{{0, "10"}, {15, "01"}}));
+        }
+        TearDown();
+    }
+}
+
 }   // namespace
