@@ -245,3 +245,49 @@ TEST_F(RpcPair, TokenAndConnectionLimit)
     EXPECT_NE(err.find("refused: bad token"), std::string::npos) << err;
     EXPECT_NE(err.find("refused: the link is complete"), std::string::npos) << err;
 }
+
+// The peer goes away in the middle of its answer: the waiting call ends
+// with "RPC Closed" and the name is no longer a link.
+TEST_F(RpcPair, PeerGoneMidBodyEndsTheCall)
+{
+    Tcl_SetVar(client, "ch", client_chan.c_str(), TCL_GLOBAL_ONLY);
+    Tcl_SetVar(client, "part", "r 00000020 {par", TCL_GLOBAL_ONLY);
+    ASSERT_EQ(Tcl_Eval(client, "proc die {} { puts -nonewline $::ch $::part; flush $::ch; close $::ch }"), TCL_OK);
+    EXPECT_EQ(tvr_RPC(server, server_chan.c_str(), "die", TCL_ALL_EVENTS), TCL_ERROR);
+    EXPECT_STREQ(Tcl_GetStringResult(server), "RPC Closed");
+    Tcl_ResetResult(server);
+    EXPECT_EQ(tvr_RPCClose(server, server_chan.c_str()), 1);
+    EXPECT_EQ(tvr_RPCBlocked(server, server_chan.c_str()), 0);
+}
+
+TEST(RpcDebug, EnvironmentAndCommand)
+{
+    struct Row {
+        const char *env, *process;
+        int flags;
+    } rows[] = {
+        {"3", "U/I", 3}, {"U/I3", "U/I", 3}, {"simulator16", "U/I", 5}, {"simulator16", "simulator", 16},
+    };
+    Tcl_Interp *interp = Tcl_CreateInterp();
+    for (const Row &r : rows) {
+        rpc_debug_flags = 5;
+        setenv("TVR_RPCDebug", r.env, 1);
+        tvr_RPC_Init(interp, r.process);
+        EXPECT_EQ(rpc_debug_flags, r.flags) << r.env << " " << r.process;
+    }
+    unsetenv("TVR_RPCDebug");
+    ASSERT_EQ(Tcl_Eval(interp, "tvr_RPCDebug clear trace read write status result"), TCL_OK);
+    EXPECT_STREQ(Tcl_GetStringResult(interp), "write read status result trace");
+    ASSERT_EQ(Tcl_Eval(interp, "tvr_RPCDebug clear"), TCL_OK);
+    EXPECT_STREQ(Tcl_GetStringResult(interp), "");
+    ASSERT_EQ(Tcl_Eval(interp, "tvr_RPCDebug file /nonexistent/dir/trace"), TCL_OK);
+    EXPECT_STREQ(Tcl_GetStringResult(interp), "Can't open /nonexistent/dir/trace\n");
+    EXPECT_EQ(Tcl_Eval(interp, "tvr_RPCClose"), TCL_ERROR);
+    EXPECT_EQ(Tcl_Eval(interp, "tvr_MakeRPCServer x"), TCL_ERROR);
+    EXPECT_STREQ(Tcl_GetStringResult(interp), "Bad port value: x");
+    EXPECT_EQ(Tcl_Eval(interp, "tvr_MakeRPCClient a"), TCL_ERROR);
+    EXPECT_STREQ(Tcl_GetStringResult(interp), "Usage: tvr_MakeRPCClient host port ?-onclose proc?");
+    EXPECT_EQ(Tcl_Eval(interp, "tvr_MakeRPCClient host xyz"), TCL_ERROR);
+    EXPECT_STREQ(Tcl_GetStringResult(interp), "Bad port number xyz");
+    Tcl_DeleteInterp(interp);
+}

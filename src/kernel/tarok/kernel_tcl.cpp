@@ -15,6 +15,7 @@
 #include "kernel/load/startup/arg_files.h"
 #include "kernel/load/startup/options.h"
 #include "kernel/load/startup/transcript.h"
+#include "kernel/commands/run_control.h"
 #include "kernel/util/callback_lists.h"
 #include "kernel/util/kernel_utility.h"
 #include "tkgui/tclrpc.h"
@@ -57,6 +58,8 @@ void tarok_tcl_init()
     char init_file[256];
     ini_read_string("TCL_InitFile", startup_default("TCL_InitFile"), init_file, sizeof init_file);
     interp_hooks.load_break = load_break;
+    // The design commands' rows of the command table.
+    design_commands_register();
     kernel_interp = kernel_tcl_init(init_file);
     // Messages serve the event loop once the interpreter is there.
     output_hooks.kernel_service = kernel_service;
@@ -69,6 +72,8 @@ void tarok_tcl_init()
 
     if (tvr_RPC_Init(kernel_interp, "simulator") != TCL_OK)
         transcript_printf("tvr_RPC_Init: TCL_ERROR: %s\n", Tcl_GetStringResult(kernel_interp));
+    // A bad link header counts as an error of the current command.
+    rpc_error_count_word = &command_error_count;
     if (startup_options.link_kind == LINK_SHARED_MEMORY &&
         startup_hooks.pipe_channel_init(kernel_interp, "tarok") != TCL_OK)
         transcript_printf("Tcl_PipeInit: TCL_ERROR: %s\n", Tcl_GetStringResult(kernel_interp));
@@ -124,7 +129,6 @@ static void register_program_commands(Tcl_Interp *interp)
     Tcl_CreateObjCommand(interp, "SetTAROKClient", SetTAROKClientCmd, nullptr, nullptr);
     Tcl_CreateObjCommand(interp, "tvr_StartLoadMsg", StartLoadMsgCmd, nullptr, nullptr);
     Tcl_CreateObjCommand(interp, "tvr_LoadCompleteMsg", LoadCompleteMsgCmd, nullptr, nullptr);
-    design_commands_register(interp);
 }
 
 // ---- The command loop ----
@@ -216,8 +220,10 @@ int kernel_interactive_loop(FILE *input, int prompt)
     Tcl_SetVar(kernel_interp, "tcl_interactive", prompt ? "1" : "0", TCL_GLOBAL_ONLY);
     show_prompt(&st);
     Tcl_CreateFileHandler(st.fd, TCL_READABLE, input_ready, &st);
-    while (!st.ended && !quit_requested)
+    while (!st.ended && !quit_requested) {
+        command_error_count = 0;
         Tcl_DoOneEvent(TCL_ALL_EVENTS);
+    }
     Tcl_DeleteFileHandler(st.fd);
     Tcl_DStringFree(&st.pending);
     return run_error_word;
