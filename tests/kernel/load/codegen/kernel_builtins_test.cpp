@@ -154,6 +154,35 @@ TEST(KernelBuiltins, GeneratedCodeScalesARealTimeThroughSlot228)
     release_units();
 }
 
+// A break (a stop patch at every statement) reached while foreign code is
+// on the stack: the kernel's link takes the patches out, so the statement
+// under the patch runs once, over its own bytes, and nothing is left planted.
+TEST(KernelBuiltins, AStopInForeignCodeTakesThePatchesOutAndTheStatementRunsOnce)
+{
+    kernel_builtins_bind();
+    Translated t = translate(".kind A\nL3:\n  SIM_ENTRY\n  LINE #1\n  ADD t1, m4[edi+0], #1\n  STORE4 m4[edi+0], t1/l\n"
+                             "  LINE #2\n  ADD t1, m4[edi+4], #1\n  STORE4 m4[edi+4], t1/l\n  LINE #3\n  RETURN\n");
+    ASSERT_EQ(t.status, 0);
+    uint8_t *stmt = static_cast<uint8_t *>(t.unit->lines[1].address);
+    uint8_t before[5];
+    memcpy(before, stmt, 5);
+    ASSERT_NE(code_patch_stop(stmt), nullptr);
+    ASSERT_EQ(stmt[0], 0xE8);
+    breakpoints_deferred = 0;
+    in_foreign_code = 1;
+    int32_t f[4] = {};
+    int32_t link[4] = {};
+    cg_call_process_code_small(link, f, t.unit->entry);
+    in_foreign_code = 0;
+    EXPECT_EQ(f[0], 1);
+    EXPECT_EQ(f[1], 1);
+    EXPECT_EQ(memcmp(stmt, before, 5), 0);
+    EXPECT_EQ(code_patch_count(), 0);
+    EXPECT_EQ(breakpoints_deferred, 1);
+    breakpoints_deferred = 0;
+    release_units();
+}
+
 // In the kernel's link a process's pc is placed by the units' line maps:
 // a process not entered yet stands at its first statement, and its
 // traceback names the line of the statement where it stands.
