@@ -58,6 +58,8 @@ void tarok_tcl_init()
     char init_file[256];
     ini_read_string("TCL_InitFile", startup_default("TCL_InitFile"), init_file, sizeof init_file);
     interp_hooks.load_break = load_break;
+    // The design commands' rows of the command table.
+    design_commands_register();
     kernel_interp = kernel_tcl_init(init_file);
     // Messages serve the event loop once the interpreter is there.
     output_hooks.kernel_service = kernel_service;
@@ -127,7 +129,6 @@ static void register_program_commands(Tcl_Interp *interp)
     Tcl_CreateObjCommand(interp, "SetTAROKClient", SetTAROKClientCmd, nullptr, nullptr);
     Tcl_CreateObjCommand(interp, "tvr_StartLoadMsg", StartLoadMsgCmd, nullptr, nullptr);
     Tcl_CreateObjCommand(interp, "tvr_LoadCompleteMsg", LoadCompleteMsgCmd, nullptr, nullptr);
-    design_commands_register(interp);
 }
 
 // ---- The command loop ----

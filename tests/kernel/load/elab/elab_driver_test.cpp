@@ -3,6 +3,7 @@
 // and restarted, the error paths, the defparam iteration and the Verilog
 // precision, a self-instantiating unit, the no-debug walks and deep
 // hierarchies.
+#include "kernel/commands/command_table.h"
 #include "kernel/load/elab/elab_driver.h"
 #include "kernel/load/elab/elab_builtins.h"
 
@@ -145,7 +146,8 @@ struct ElabDriver : ::testing::Test {
         put(std::string(".library ") + tmp.str() + "/std\n.unit P standard\n.attr V 7\n" + empty_code);
         settings("");
         interp = Tcl_CreateInterp();
-        design_commands_register(interp);
+        design_commands_register();
+        register_kernel_commands(interp);
         elab_hooks.elab_run_unit_code = run_unit;
         load_failed = -1000;
         du_quiet = 1;
