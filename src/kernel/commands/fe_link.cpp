@@ -62,6 +62,11 @@ static int design_elaborating_none()
     return 0;
 }
 
+// Nobody is told of new channel names unless the program asks.
+static void clients_changed_none()
+{
+}
+
 fe_link_hooks_t fe_link_hooks;
 
 void fe_link_hooks_reset()
@@ -73,6 +78,7 @@ void fe_link_hooks_reset()
     fe_link_hooks.process_exit = process_exit_plain;
     fe_link_hooks.transcript_flush = transcript_flush;
     fe_link_hooks.design_elaborating = design_elaborating_none;
+    fe_link_hooks.clients_changed = clients_changed_none;
 }
 
 namespace {
@@ -101,6 +107,7 @@ static int SetTAROKClientCmd(ClientData, Tcl_Interp *, int objc, Tcl_Obj *const 
         set_name(&gui_channel_name, nullptr);
         set_name(&cmd_channel_name, nullptr);
     }
+    fe_link_hooks.clients_changed();
     return TCL_OK;
 }
 

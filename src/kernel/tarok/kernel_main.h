@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "kernel/commands/fe_link.h"
 #include "kernel/commands/kernel_interp.h"
 #include "kernel/commands/transcript_output.h"
 
@@ -81,8 +82,6 @@ void transcript_flush_limit();
 
 // ---- Services of the command layer that start-up needs ----
 int  kernel_interactive_loop(FILE *input, int prompt);
-void gui_send_kernel_ready();
-int  gui_send_notify(const char *command);
 extern int kernel_debug;               // TVR_KERNEL_DEBUG set
 
 // ---- Neighbours that start-up calls ----

@@ -153,7 +153,7 @@ void close_gui_link()
         if (chan && Tcl_UnregisterChannel(kernel_interp, chan) != TCL_OK)
             fprintf(stderr, "Error closing channel: %s\n", Tcl_GetStringResult(kernel_interp));
     }
-    Tcl_Eval(kernel_interp, "SetTAROKClient 0");
+    Tcl_Eval(kernel_interp, "SetTAROKClient");
 }
 
 void wait_children()

@@ -86,7 +86,8 @@ TEST_F(TarokTest, ShellArgumentsAndModes)
         EXPECT_FALSE(res.timed_out);
         EXPECT_EQ(res.code, 0) << res.err;
         EXPECT_EQ(shell_words(res.record), r.shell);
-        EXPECT_TRUE(has(res.record, "got TarokKernelReady 0 "));
+        EXPECT_TRUE(has(res.record, "got TarokKernelReady {coldRestore 0 coSimulation "));
+        EXPECT_TRUE(has(res.record, "got cmdChannel")) << res.record;
         // The quit exchange ran and the link closed.
         EXPECT_TRUE(has(res.record, "got tarokQuit")) << res.record;
         if (r.terminal)
@@ -113,7 +114,9 @@ TEST_F(TarokTest, SharedMemoryLink)
         ASSERT_EQ(words.size(), 3u) << res.record;
         EXPECT_EQ(words[1], "-pipe");
         EXPECT_EQ(words[2].rfind("share", 0), 0u) << res.record;
-        EXPECT_TRUE(has(res.record, "got TarokKernelReady 0 ")) << res.record;
+        EXPECT_TRUE(has(res.record, "got TarokKernelReady {coldRestore 0 coSimulation 0}")) << res.record;
+        // The shell opened the second connection the kernel asked for.
+        EXPECT_TRUE(has(res.record, "got cmdChannel")) << res.record;
         EXPECT_TRUE(has(res.record, "got tarokQuit")) << res.record;
         EXPECT_FALSE(has(res.out, "TCL_ERROR")) << res.out;
     }
@@ -252,7 +255,7 @@ TEST_F(TarokTest, CosimulationHandshake)
     Result res = run_tarok(dir, run);
     EXPECT_FALSE(res.timed_out);
     EXPECT_EQ(res.code, -1000 & 0xff) << res.err;
-    EXPECT_TRUE(has(res.record, "got TarokKernelReady 0 1\n")) << res.record;
+    EXPECT_TRUE(has(res.record, "got TarokKernelReady {coldRestore 0 coSimulation 1}\n")) << res.record;
 
     // Without the messages the kernel keeps waiting.
     run.env.erase("STANDIN_SCRIPT");
