@@ -370,8 +370,18 @@ static void value_builtins_restart(int full)
     composite_builtins_reset();
 }
 
+// A stop requested while a process runs its code stops it at the
+// statement after the call in progress; outside the design's code the stop
+// is queued for the scheduler to take up.
+static void stop_at_caller_statement()
+{
+    if (!plant_step_patch())
+        queue_stop_process(RUN_STOP_REQUESTED);
+}
+
 static void bind_runtime_routines()
 {
+    report_hooks.plant_step_patch = stop_at_caller_statement;
     report_hooks.resolving_signal_name = resolving_signal_name;
     driver_create_hooks.check_multiple_drivers = check_multiple_drivers;
     kernel_reset_hooks.creation_tables_reset = signal_create_reset;
