@@ -8,11 +8,12 @@
 # directory TVR_KIT_UNITS) assembled into lib/std beside it. SIM empty: no
 # simulator in this build, the design is skipped (exit 77). With flag
 # reports the transcript keeps only the run's reports (reports.sh). With
-# TVR_REGRESS_BLESS=1 the transcript becomes the design's gold.txt.
+# TVR_REGRESS_BLESS=1 the transcript becomes the design's gold.txt, except
+# for a design whose gold.txt is GHDL's (flag ghdl).
 set -u
 asm="$1"; dump="$2"; sim="$3"; design="$4"; work="$5"; shift 5
 here=$(cd "$(dirname "$0")" && pwd)
-mode=run; gold=0; fail=0; stop=""; top=""; reports=0
+mode=run; gold=0; fail=0; stop=""; top=""; reports=0; ghdl=0
 for f in "$@"; do
     case "$f" in
     dump) mode=dump ;;
@@ -21,7 +22,7 @@ for f in "$@"; do
     stop=*) stop="${f#stop=}" ;;
     top=*) top="${f#top=}" ;;
     reports) reports=1 ;;
-    ghdl) ;;
+    ghdl) ghdl=1 ;;
     *) echo "unknown flag '$f'"; exit 2 ;;
     esac
 done
@@ -79,7 +80,10 @@ fi
 if [ "$fail" = 1 ] && [ "$status" = 0 ]; then echo "the design was to fail but did not"; exit 1; fi
 if [ "$fail" = 0 ] && [ "$status" != 0 ]; then echo "failed with status $status"; cat "$transcript"; cat run.txt 2>/dev/null; exit 1; fi
 if [ "$gold" = 1 ]; then
-    if [ "${TVR_REGRESS_BLESS:-0}" = 1 ]; then
+    if [ "${TVR_REGRESS_BLESS:-0}" = 1 ] && [ "$ghdl" = 1 ]; then
+        echo "gold.txt of this design is GHDL's: ghdl_golden.sh writes it"
+        exit 1
+    elif [ "${TVR_REGRESS_BLESS:-0}" = 1 ]; then
         cp "$transcript" "$design/gold.txt"
         echo "gold.txt written"
     elif ! diff -u "$design/gold.txt" "$transcript"; then

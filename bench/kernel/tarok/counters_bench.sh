@@ -30,8 +30,8 @@ seconds() { python3 -c "print('%.3f' % ($2 - $1))"; }
 
 # The kernel: the program tarok with the test shell stand-in, timed by its
 # own Tcl clock from LoadDesign to the end of the run. A kernel program
-# without LoadDesign yet: the kernel driven directly (the regression
-# driver, which times the same stretch).
+# without LoadDesign: the kernel driven directly (the regression driver,
+# which times the same stretch).
 "$asm" --lib lib/std "$src/tests/kit/units/std_standard.s"
 "$asm" --lib lib/work counters.s
 printf '[library]\nstd = lib/std\nwork = lib/work\n' > sorvan.ini
@@ -39,13 +39,13 @@ cat > commands.tcl <<TCL
 set t0 [clock microseconds]
 LoadDesign work.counters
 tvr_run $((cycles * 10)) ns
-puts "elapsed [expr {([clock microseconds] - \$t0) / 1e6}]"
+puts "elapsed [format %.6f [expr {([clock microseconds] - \$t0) / 1e6}]]"
 quit
 TCL
 kernel="tarok"
 env -u SORVAN DEBUG_PALWIN_EXE="$build/tests/kernel/tarok/standin_shell" TVR_IPC_TYPE=sockets \
     STDOUT="$work/kernel.txt" TAVREL="$work" "$build/src/kernel/tarok/tarok" -c < commands.tcl > tarok.out 2>&1 || true
-if [ ! -f kernel.txt ] || grep -q 'invalid command name' kernel.txt; then
+if [ ! -f kernel.txt ] || grep -q 'invalid command name "LoadDesign"' kernel.txt; then
     kernel="the kernel driven directly"
     REGRESS_TIMING=1 "$sim" lib/work counters "$stop" > kernel.txt 2> kernel.err
     sed -n 's/^elapsed //p' kernel.err > kernel.elapsed
@@ -53,6 +53,7 @@ else
     sed -n 's/^elapsed //p' kernel.txt > kernel.elapsed
 fi
 kernel_s=$(cat kernel.elapsed)
+if [ -z "$kernel_s" ]; then echo "the kernel's run did not end:"; cat kernel.txt; exit 1; fi
 sh "$reports" < kernel.txt | sed 's/ note / /' | sort > kernel.counts
 
 # GHDL (analysis and elaboration are not timed).

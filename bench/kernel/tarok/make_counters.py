@@ -20,20 +20,21 @@ def kit_unit():
         ".unit A counters rtl",
         ".pattr V 2001", ".pattr F counters.vhd", ".attr V 2002", ".attr F counters.vhd",
         ".attr D std standard 77", ".attr DP std standard 77", ".attr M1 std standard",
-        "STATIC_LABEL L100", '.asciz "clk"',
-        "STATIC_LABEL L101", '.asciz "clock"',
+        # Words first (value record, object descriptors), texts after them,
+        # so that every word is aligned to 4 bytes.
         "STATIC_LABEL L102", ".word 0",
         "STATIC_LABEL L103", ".word 0", "STATIC_DATA L102",   # value record: declared type, 0
         "STATIC_LABEL L104", ".word 1100 0 1", "STATIC_DATA L100", ".word 0 0 0",
     ]
     for i in range(count):
         b = 1000 + 10 * i
-        s += [
-            "STATIC_LABEL L%d" % b, '.asciz "count%d"' % i,
-            "STATIC_LABEL L%d" % (b + 1), '.asciz "incr%d"' % i,
-            "STATIC_LABEL L%d" % (b + 2), '.asciz "count%d=%d"' % (i, final),
-            "STATIC_LABEL L%d" % (b + 3), ".word 1100 0 %d" % (i + 2), "STATIC_DATA L%d" % b, ".word 0 0 0",
-        ]
+        s += ["STATIC_LABEL L%d" % (b + 3), ".word 1100 0 %d" % (i + 2), "STATIC_DATA L%d" % b, ".word 0 0 0"]
+    s += ["STATIC_LABEL L100", '.asciz "clk"', "STATIC_LABEL L101", '.asciz "clock"']
+    for i in range(count):
+        b = 1000 + 10 * i
+        s += ["STATIC_LABEL L%d" % b, '.asciz "count%d"' % i,
+              "STATIC_LABEL L%d" % (b + 1), '.asciz "incr%d"' % i,
+              "STATIC_LABEL L%d" % (b + 2), '.asciz "count%d=%d"' % (i, final)]
     # Region data: [esi+0] clk, [esi+4] its value address, then two words
     # per counter.
     s += ["L3:", "        SIM_ENTRY",

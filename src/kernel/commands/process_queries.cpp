@@ -9,6 +9,7 @@
 #include "kernel/core/fail_guard.h"
 #include "kernel/core/qv_actions.h"
 #include "kernel/core/time_wheel.h"
+#include "kernel/load/elab/elab_driver.h"
 #include "kernel/load/hier/hier.h"
 #include "shared/text/object_id.h"
 
@@ -16,15 +17,20 @@ hier_rec *current_environment = nullptr;
 
 // ------------------------------------------------------------ hooks
 
-static int region_processes_not_built(hier_rec *scope, process_rec **, int)
+// The region's list of named processes, as the process locations keep it
+// at the region's process word.
+static int region_process_list(hier_rec *scope, process_rec **out, int max)
 {
-    // A scope without processes has an empty list; reading a real list
-    // needs the hierarchy's process lists.
     if (!scope || !hier_processes(scope))
         return 0;
-    // NOT-BUILT: walking a region's process list (built with the list).
-    routine_not_built("region_processes");
-    return 0;
+    int n = 0;
+    void *cursor = nullptr;
+    for (process_rec *p = region_next_process(scope, &cursor); p; p = region_next_process(scope, &cursor)) {
+        if (n < max)
+            out[n] = p;
+        n++;
+    }
+    return n;
 }
 
 static hier_rec *region_of_process(process_rec *process)
@@ -37,12 +43,12 @@ static hier_rec *region_of_process(process_rec *process)
 // thread code there are none.
 static int no_thread_wait(process_rec *) { return 0; }
 
-process_query_hooks_t process_query_hooks = {region_processes_not_built, region_of_process,
+process_query_hooks_t process_query_hooks = {region_process_list, region_of_process,
                                              no_thread_wait};
 
 void process_query_hooks_reset(void)
 {
-    process_query_hooks = {region_processes_not_built, region_of_process, no_thread_wait};
+    process_query_hooks = {region_process_list, region_of_process, no_thread_wait};
 }
 
 // ------------------------------------------------------------ helpers

@@ -43,7 +43,7 @@ void dstring_append_context_chain(hier_rec *node, Tcl_DString *ds);
 // What the queries ask of their neighbours.
 struct process_query_hooks_t {
     // The processes of a region's process list in order, up to max; the
-    // number of them.
+    // number of them (default: the hierarchy's list of named processes).
     int (*region_processes)(hier_rec *scope, process_rec **out, int max);
     // The scope shown to users for a process.
     hier_rec *(*process_scope)(process_rec *process);

@@ -2,6 +2,8 @@
 // binding of the elaboration driver and the loader into the kernel program.
 #include "kernel/tarok/design_commands.h"
 
+#include "kernel/commands/command_table.h"
+
 #include "kernel/commands/run_control.h"
 #include "kernel/core/assert_msg.h"
 #include "kernel/core/kernel_run.h"
@@ -209,6 +211,11 @@ static void *elaboration_region(void)
     return current_region;
 }
 
+static void *elaboration_data_area(void)
+{
+    return current_region ? current_region->data : nullptr;
+}
+
 static hier_rec *running_process_region(void)
 {
     return proc_desc && proc_desc->process ? static_cast<hier_rec *>(proc_desc->process->region) : nullptr;
@@ -255,15 +262,16 @@ void design_commands_bind(void)
     startup_hooks.restart_full_reset = close_design_at_exit;
     hier_hooks.running_region = running_process_region;
     process_hooks.current_region = elaboration_region;
+    process_hooks.current_static_link = elaboration_data_area;
     process_hooks.region_link_process = region_link_process;
     restart_resets[RR_VHDL_FILES].reset = vhdl_file_close_all_step;
     du_quiet = startup_options.quiet;
 }
 
-void design_commands_register(Tcl_Interp *interp)
+void design_commands_register(void)
 {
     design_commands_bind();
-    Tcl_CreateObjCommand(interp, "LoadDesign", LoadDesignCmd, nullptr, nullptr);
-    Tcl_CreateObjCommand(interp, "CloseDesign", CloseDesignCmd, nullptr, nullptr);
-    Tcl_CreateObjCommand(interp, "restart", RestartCmd, nullptr, nullptr);
+    kernel_command_enable_obj("LoadDesign", LoadDesignCmd);
+    kernel_command_enable_obj("CloseDesign", CloseDesignCmd);
+    kernel_command_enable_obj("restart", RestartCmd);
 }

@@ -21,5 +21,6 @@ int restart_simulation(Tcl_Interp *interp);
 // (refresh_context, the load abort, the regions of processes, the loader's
 // restart resets, -quiet).
 void design_commands_bind(void);
-// design_commands_bind, then the commands.
-void design_commands_register(Tcl_Interp *interp);
+// design_commands_bind, then the commands' rows of the command table
+// (before kernel_tcl_init registers the table).
+void design_commands_register(void);

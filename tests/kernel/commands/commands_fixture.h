@@ -111,8 +111,8 @@ protected:
         tvrTime64T delay = mk64(time - t64(now));
         schedule_wakeup(p, delay.lo, delay.hi);
     }
-    void kit_at_stop(int64_t time) { wake_at(time, stop_body, nullptr); }
-    void kit_at_script(int64_t time, const char *script, std::string *answer)
+    static void kit_at_stop(int64_t time) { wake_at(time, stop_body, nullptr); }
+    static void kit_at_script(int64_t time, const char *script, std::string *answer)
     {
         static script_at_rec rec;
         rec = {script, answer};

@@ -182,7 +182,7 @@ TEST_F(InterpTest, CommandTable)
         EXPECT_FALSE(Tcl_GetCommandInfo(kernel_interp, name, &info)) << name;
         EXPECT_EQ(kernel_command_find(name)->proc, nullptr) << name;
     }
-    EXPECT_STREQ(kernel_command_find("GetProcessName")->part, "7.148");
+    EXPECT_EQ(kernel_command_find("GetProcessName")->family, CF_PROCESS_QUERIES);
 }
 
 // A kernel command replaces a procedure of the same name that the

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "kernel/load/elab/process_location.h"
+
 namespace {
 
 std::vector<process_rec *> region_list;
@@ -55,9 +57,10 @@ protected:
 
 TEST_F(ProcessQueryTest, StatesAndTheirRuns)
 {
+    static const char *const names[6] = {"p0", "p1", "p2", "p3", "p4", "p5"};
     process_rec *p[6];
     for (int i = 0; i < 6; i++)
-        p[i] = proc(("p" + std::to_string(i)).c_str());
+        p[i] = proc(names[i]);
     proc("<hidden>");
     queue({p[0], p[1]});
     p[2]->sensitivity = (void *)1;
@@ -132,6 +135,25 @@ TEST_F(ProcessQueryTest, ActiveList)
     queue({});
     EXPECT_EQ(eval("tvr_GetActiveProcess"), "0");
     EXPECT_EQ(eval("GetActiveProcessCount"), "0");
+}
+
+// The default walks the hierarchy's list of named processes.
+TEST_F(ProcessQueryTest, RegionListOfTheHierarchy)
+{
+    process_query_hooks_reset();
+    arch->processes = nullptr;
+    process_rec *a = new_process("a", [](void *) {}, nullptr, 0);
+    process_rec *b = new_process("b", [](void *) {}, nullptr, 0);
+    a->region = b->region = arch;
+    region_link_process(b, arch);
+    region_link_process(a, arch);
+    std::string reply = eval("GetProcessesInContext " + id(arch, 'C') + " 0 0");
+    EXPECT_EQ(reply.substr(0, 6), "2 0 2 ");
+    EXPECT_NE(reply.find("{a " + id(a, 'P') + " 3}"), std::string::npos) << reply;
+    EXPECT_NE(reply.find("{b " + id(b, 'P') + " 3}"), std::string::npos) << reply;
+    EXPECT_EQ(eval("GetProcessesInContext " + id(root_region, 'C') + " 0 0"), "0 0 0");
+    region_unlink_process(a);
+    region_unlink_process(b);
 }
 
 // An id of a process that went away, or of anything after a restart,

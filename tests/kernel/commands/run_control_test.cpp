@@ -129,6 +129,49 @@ TEST_F(RunControlTest, RunInsideARunIsRefused)
     EXPECT_EQ(outer.substr(0, 1), "1");   // the failure report stops the outer run
 }
 
+// The script of run commands (scripts/run_control.tcl), with the helper
+// commands it needs to steer the design.
+TEST_F(RunControlTest, ScriptOfRunCommands)
+{
+    load_counter();
+    static std::string inner;
+    Tcl_CreateCommand(kernel_interp, "stop_at",
+                      [](ClientData, Tcl_Interp *, int, const char **argv) {
+                          kit_at_stop(atoll(argv[1]));
+                          return TCL_OK;
+                      },
+                      nullptr, nullptr);
+    Tcl_CreateCommand(kernel_interp, "script_at",
+                      [](ClientData, Tcl_Interp *, int, const char **argv) {
+                          static std::string script;
+                          script = argv[2];
+                          kit_at_script(atoll(argv[1]), script.c_str(), &inner);
+                          return TCL_OK;
+                      },
+                      nullptr, nullptr);
+    Tcl_CreateCommand(kernel_interp, "now_ticks",
+                      [](ClientData, Tcl_Interp *interp, int, const char **) {
+                          Tcl_SetObjResult(interp, Tcl_NewWideIntObj(t64(now)));
+                          return TCL_OK;
+                      },
+                      nullptr, nullptr);
+    Tcl_CreateCommand(kernel_interp, "stop_counter",
+                      [](ClientData, Tcl_Interp *, int, const char **) {
+                          counter_limit = counter_runs + 1;
+                          return TCL_OK;
+                      },
+                      nullptr, nullptr);
+    // The kernel's unknown in place of Tcl's, as tarok_tcl_init sets it.
+    ASSERT_EQ(Tcl_Eval(kernel_interp, "rename unknown tcl_unknown"), TCL_OK);
+    Tcl_CreateCommand(kernel_interp, "unknown", tvr_unknown_cmd, nullptr, nullptr);
+    std::string path = std::string(TVR_COMMANDS_DATA) + "/../scripts/run_control.tcl";
+    ASSERT_EQ(Tcl_EvalFile(kernel_interp, path.c_str()), TCL_OK) << Tcl_GetStringResult(kernel_interp);
+    EXPECT_STREQ(Tcl_GetStringResult(kernel_interp), "");
+    for (const char *name : {"stop_at", "script_at", "now_ticks", "stop_counter", "unknown"})
+        Tcl_DeleteCommand(kernel_interp, name);
+    Tcl_Eval(kernel_interp, "rename tcl_unknown unknown");
+}
+
 // ------------------------------------------------------------ status table
 
 std::vector<uint32_t> script;

@@ -62,9 +62,7 @@ const char *const SPOIL =
     "    return\n"
     "}\n";
 
-// Disabled until the kernel program has its LoadDesign, restart and
-// tvr_run commands.
-TEST_F(FirstDesign, DISABLED_RunsRestartsAndRunsAgainWithGhdlsReports)
+TEST_F(FirstDesign, RunsRestartsAndRunsAgainWithGhdlsReports)
 {
     RunSpec run;
     run.args = {"-c"};

@@ -34,13 +34,16 @@ def quoted(text):
 
 
 def literal_table(lines, first_label, table_label, literals, what):
-    for i, text in enumerate(literals):
-        lines.append("STATIC_LABEL L%d" % (first_label + i))
-        lines.append(".asciz %s" % quoted(text))
     lines.append("STATIC_LABEL L%d        ; literal table of %s" % (table_label, what))
     lines.append(".word %d" % len(literals))
     for i in range(len(literals)):
         lines.append("STATIC_DATA L%d" % (first_label + i))
+
+
+def literal_texts(lines, first_label, literals):
+    for i, text in enumerate(literals):
+        lines.append("STATIC_LABEL L%d" % (first_label + i))
+        lines.append(".asciz %s" % quoted(text))
 
 
 def main():
@@ -69,9 +72,16 @@ def main():
     for i in range(len(types)):
         lines.append("STATIC_DATA L%d" % (10 + i))
     lines.append("")
-    literal_table(lines, 100, 30, ["FALSE", "TRUE"], "BOOLEAN")
-    literal_table(lines, 110, 31, ["'0'", "'1'"], "BIT")
-    literal_table(lines, 1000, 32, [character_literal(c) for c in range(256)], "CHARACTER")
+    # The word-sized data first, the texts after them: every word stays
+    # aligned to 4 bytes.
+    tables = [(100, 30, ["FALSE", "TRUE"], "BOOLEAN"), (110, 31, ["'0'", "'1'"], "BIT"),
+              (1000, 32, [character_literal(c) for c in range(256)], "CHARACTER")]
+    for first, table, literals, what in tables:
+        literal_table(lines, first, table, literals, what)
+    lines.append("")
+    lines.append("; The literals' texts.")
+    for first, table, literals, what in tables:
+        literal_texts(lines, first, literals)
     lines += [
         "",
         "L3:",

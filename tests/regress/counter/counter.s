@@ -10,17 +10,8 @@
 .attr DP std standard 77
 .attr M1 std standard
 
-; Names.
-STATIC_LABEL L100
-.asciz "clk"
-STATIC_LABEL L101
-.asciz "count"
-STATIC_LABEL L102
-.asciz "clock"
-STATIC_LABEL L103
-.asciz "incr"
-STATIC_LABEL L104
-.asciz "reporter"
+; The word-sized data first, the texts after it, so that every word is
+; aligned to 4 bytes.
 
 ; Initial values and value records: clk is '0', count is 0.
 STATIC_LABEL L110
@@ -45,8 +36,45 @@ STATIC_LABEL L121
 STATIC_DATA L101
 .word 0 0 0
 
-; The texts of the reports by count, since the image of an integer is not
-; at hand: count=0 to count=20.
+; The table of report texts by count, since the image of an integer is
+; not at hand: count=0 to count=20.
+STATIC_LABEL L250
+STATIC_DATA L200
+STATIC_DATA L201
+STATIC_DATA L202
+STATIC_DATA L203
+STATIC_DATA L204
+STATIC_DATA L205
+STATIC_DATA L206
+STATIC_DATA L207
+STATIC_DATA L208
+STATIC_DATA L209
+STATIC_DATA L210
+STATIC_DATA L211
+STATIC_DATA L212
+STATIC_DATA L213
+STATIC_DATA L214
+STATIC_DATA L215
+STATIC_DATA L216
+STATIC_DATA L217
+STATIC_DATA L218
+STATIC_DATA L219
+STATIC_DATA L220
+
+
+; Names.
+STATIC_LABEL L100
+.asciz "clk"
+STATIC_LABEL L101
+.asciz "count"
+STATIC_LABEL L102
+.asciz "clock"
+STATIC_LABEL L103
+.asciz "incr"
+STATIC_LABEL L104
+.asciz "reporter"
+
+; The report texts.
 STATIC_LABEL L200
 .asciz "count=0"
 STATIC_LABEL L201
@@ -89,29 +117,6 @@ STATIC_LABEL L219
 .asciz "count=19"
 STATIC_LABEL L220
 .asciz "count=20"
-STATIC_LABEL L250
-STATIC_DATA L200
-STATIC_DATA L201
-STATIC_DATA L202
-STATIC_DATA L203
-STATIC_DATA L204
-STATIC_DATA L205
-STATIC_DATA L206
-STATIC_DATA L207
-STATIC_DATA L208
-STATIC_DATA L209
-STATIC_DATA L210
-STATIC_DATA L211
-STATIC_DATA L212
-STATIC_DATA L213
-STATIC_DATA L214
-STATIC_DATA L215
-STATIC_DATA L216
-STATIC_DATA L217
-STATIC_DATA L218
-STATIC_DATA L219
-STATIC_DATA L220
-
 ; Elaboration. The region's data: [esi+0] clk's signal, [esi+4] the address
 ; of its value, [esi+8] count's signal, [esi+12] the address of its value.
 ; Each process keeps its driver in word 0 of its frame.

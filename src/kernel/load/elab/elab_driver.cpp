@@ -11,6 +11,7 @@
 #include "kernel/load/codegen/codegen.h"
 #include "kernel/load/elab/instantiate.h"
 #include "kernel/load/elab/run_settings.h"
+#include "kernel/load/elab/signal_create.h"
 #include "kernel/load/hier/hier.h"
 #include "kernel/load/libmap/ini_file.h"
 #include "kernel/load/libmap/lib_mapping.h"
@@ -436,6 +437,7 @@ static int elaborate_design_body(void *argument)
         elab_hooks.profiler_run_start();
     }
     elab_error = 0;
+    signal_create_reset();
     set_iteration_limit(run_settings.iteration_limit);
     saved_break_severity = break_severity;
     break_severity = 3;
@@ -545,6 +547,7 @@ static int begin_body(void *)
     if (!automata)
         init_scheduler();
     elab_error = 0;
+    signal_create_reset();
     read_kernel_settings();
     set_iteration_limit(run_settings.iteration_limit);
     saved_break_severity = break_severity;

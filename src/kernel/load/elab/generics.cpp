@@ -346,9 +346,13 @@ static void store_value(const generic_rec *rec, const type_desc *type, void *des
         const type_desc *vt = reinterpret_cast<const type_desc *>(static_cast<uintptr_t>(rec->value0));
         const void *data = reinterpret_cast<const void *>(static_cast<uintptr_t>(rec->value1));
         if (type->direction == 0) {
-            // The generic takes the value's bounds, in storage of its own:
-            // the posted or converted data does not outlive the lookup.
-            vd->type = const_cast<type_desc *>(vt);
+            // The generic takes the value's bounds, descriptor and data in
+            // storage of its own: neither the posted value nor an
+            // override's conversion (made again for the next instance)
+            // outlives the lookup.
+            type_desc *own = static_cast<type_desc *>(core_nofree_alloc(sizeof(type_desc)));
+            *own = *vt;
+            vd->type = own;
             vd->value = vt->size ? core_nofree_alloc(static_cast<size_t>(vt->size)) : nullptr;
         }
         array_assign(vd->type, vd->value, vt, data);

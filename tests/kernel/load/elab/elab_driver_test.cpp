@@ -3,6 +3,7 @@
 // and restarted, the error paths, the defparam iteration and the Verilog
 // precision, a self-instantiating unit, the no-debug walks and deep
 // hierarchies.
+#include "kernel/commands/command_table.h"
 #include "kernel/load/elab/elab_driver.h"
 #include "kernel/load/elab/elab_builtins.h"
 #include "kernel/load/elab/component_load.h"
@@ -20,6 +21,8 @@
 #include "kernel/load/codegen/codegen.h"
 #include "kernel/load/elab/instantiate.h"
 #include "kernel/load/elab/run_settings.h"
+#include "kernel/load/elab/signal_create.h"
+#include "kernel/load/startup/options.h"
 #include "kernel/load/hier/hier.h"
 #include "kernel/load/libmap/ini_file.h"
 #include "kernel/load/units/du_load.h"
@@ -178,7 +181,8 @@ struct ElabDriver : ::testing::Test {
         put(std::string(".library ") + tmp.str() + "/std\n.unit P standard\n.attr V 7\n" + empty_code);
         settings("");
         interp = Tcl_CreateInterp();
-        design_commands_register(interp);
+        design_commands_register();
+        register_kernel_commands(interp);
         elab_hooks.elab_run_unit_code = run_unit;
         load_failed = -1000;
         du_quiet = 1;
@@ -775,6 +779,34 @@ TEST_F(ElabDriver, FinishWalkPutsPackagesAfterTheTops)
     for (hier_rec *c = hier_first_child(root); c; c = c->next_sibling)
         order.push_back(c->desc->name);
     EXPECT_EQ(order, (std::vector<std::string>{"top1", "top2", "pkg1", "pkg2"}));
+}
+
+// The -nocollapse and -noatomic switches reach signal creation at the
+// first load and at each load after it.
+int seen_nocollapse, seen_noatomic;
+int note_switches(du_rec *)
+{
+    seen_nocollapse = signal_create_state.nocollapse;
+    seen_noatomic = signal_create_state.noatomic;
+    return 1;
+}
+
+TEST_F(ElabDriver, SignalCreationTakesItsSwitchesAtEachLoad)
+{
+    put(std::string(".unit A sw rtl\n.pattr V 1\n.attr V 2\n") + empty_code);
+    c_code["sw"] = note_switches;
+    for (int on : {1, 0}) {
+        SCOPED_TRACE(on);
+        // Closed first, so that the load is a first one, without a reset.
+        ASSERT_EQ(tcl("CloseDesign"), TCL_OK) << output;
+        ASSERT_EQ(root_region, nullptr);
+        elab_options.nocollapse = on;
+        elab_options.noatomic = on;
+        seen_nocollapse = seen_noatomic = -1;
+        ASSERT_EQ(tcl("LoadDesign work.sw"), TCL_OK) << output;
+        EXPECT_EQ(seen_nocollapse, on);
+        EXPECT_EQ(seen_noatomic, on);
+    }
 }
 
 TEST_F(ElabDriver, DesignUnitWords)

@@ -183,6 +183,14 @@ TEST_F(GenericsTest, UnconstrainedStringOverrideGetsOneToN)
     generic_lookup("word", &string_type, &w, 1);
     EXPECT_EQ(td_right(w.type), 3);
     EXPECT_EQ(std::string((const char *)w.value, 3), "abc");
+
+    // The next instance's lookup converts the text again; the first
+    // generic keeps its own descriptor and value.
+    value_desc again = {&string_type, nullptr};
+    generic_lookup("name", &string_type, &again, 1);
+    EXPECT_NE(again.type, vd.type);
+    EXPECT_EQ(td_right(vd.type), 5);
+    EXPECT_EQ(std::string((const char *)vd.value, 5), "hello");
 }
 
 TEST_F(GenericsTest, PostedValuesOfEachKind)
@@ -217,7 +225,8 @@ TEST_F(GenericsTest, PostedValuesOfEachKind)
     post_generic_array("s", &string_type, &vec, data);
     value_desc open = {&string_type, nullptr};
     generic_lookup("s", &string_type, &open, 1);
-    EXPECT_EQ(open.type, &vec);
+    EXPECT_EQ(td_left(open.type), 3);
+    EXPECT_EQ(open.type->direction, -1);
     ASSERT_NE(open.value, nullptr);
     EXPECT_NE(open.value, (void *)data);
     EXPECT_EQ(memcmp(open.value, data, 4), 0);
