@@ -34,6 +34,14 @@ check {tvr_examine count} {error: kernelUnknownError}
 LoadDesign work.counter
 
 check {tvr_run 100 ns} {0 {} {}}
+# Between runs no process is queued; the design's region holds its three
+# processes, each waiting.
+check {GetActiveProcessCount} 0
+check {
+    set context [tvr_SetActiveProcess [GetAnyProcess]]
+    lsort [lmap e [lrange [GetProcessesInContext $context 0 0] 3 end] {lrange $e 0 0}]
+} {clock incr reporter}
+check {lindex [GetProcessStates $context] end} {{3 1}}
 check {tvr_run 100 ns extra} {error: extra tokens in command}
 check {tvr_run -all 5} {error: extra tokens in command}
 check {tvr_run -bogus} {error: Unknown option: bogus}
