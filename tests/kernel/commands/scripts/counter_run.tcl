@@ -70,4 +70,14 @@ check {last_count} count=16
 check {tvr_continue} {0 {} {}}
 check {last_count} count=17
 
+# Closing the design leaves nothing to run and nothing current; the design
+# loads and runs again.
+CloseDesign
+check {tvr_run 10 ns} {error: Error:  No Design!}
+check {tvr_tarok_break} {error: No design loaded.}
+check {GetAnyProcess} {}
+LoadDesign work.counter
+check {tvr_run 10 ns} {0 {} {}}
+check {GetActiveProcessCount} 0
+
 puts "failures: $failures"
