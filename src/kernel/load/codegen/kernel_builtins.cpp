@@ -175,7 +175,9 @@ static const slot_binding kernel_slots[] = {
     BIND("create_driver_base", create_driver_base),
     BIND("compress_driver_base", compress_driver_base),
     BIND("tc_sig", tc_sig),
+    BIND("tc_sig_aggr", tc_sig_aggr),
     BIND("tc_aggr_sig", tc_aggr_sig),
+    BIND("tc_aggr_sig_aggr", tc_aggr_sig_aggr),
     BIND("tc_aggr_const", tc_aggr_const),
     BIND("tc_const", tc_const),
     BIND("tick_last_value_array", tick_last_value_array),
@@ -396,6 +398,11 @@ static void bind_runtime_routines()
     cg_routines.queue_stop_process = queue_stop_process;
     du_hooks.elaborate_package_code = elab_package_code;
     process_hooks.region_link_process = region_link_process;
+    // A stop that comes while foreign code is on the stack takes every
+    // planted call out, stop and step patches with the breakpoints, so that
+    // the code under the patch runs its own bytes; the breakpoints are
+    // planted again when the foreign call returns.
+    process_hooks.bp_remove_all = code_patches_undo;
     dispatch_hooks.step_locate_process = step_locate;
     kernel_init_hooks.run_pending_range_checks = run_pending_range_checks;
     hier_hooks.free_binding_table = compbind_table_free;
