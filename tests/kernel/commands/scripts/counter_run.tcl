@@ -34,6 +34,14 @@ check {tvr_examine count} {error: kernelUnknownError}
 LoadDesign work.counter
 
 check {tvr_run 100 ns} {0 {} {}}
+# Between runs no process is queued; the design's region holds its three
+# processes, each waiting.
+check {GetActiveProcessCount} 0
+check {
+    set context [tvr_SetActiveProcess [GetAnyProcess]]
+    lsort [lmap e [lrange [GetProcessesInContext $context 0 0] 3 end] {lrange $e 0 0}]
+} {clock incr reporter}
+check {lindex [GetProcessStates $context] end} {{3 1}}
 check {tvr_run 100 ns extra} {error: extra tokens in command}
 check {tvr_run -all 5} {error: extra tokens in command}
 check {tvr_run -bogus} {error: Unknown option: bogus}
@@ -61,5 +69,15 @@ check {regexp {\*\* Failure: A RUN command was executed recursively} [read_trans
 check {last_count} count=16
 check {tvr_continue} {0 {} {}}
 check {last_count} count=17
+
+# Closing the design leaves nothing to run and nothing current; the design
+# loads and runs again.
+CloseDesign
+check {tvr_run 10 ns} {error: Error:  No Design!}
+check {tvr_tarok_break} {error: No design loaded.}
+check {GetAnyProcess} {}
+LoadDesign work.counter
+check {tvr_run 10 ns} {0 {} {}}
+check {GetActiveProcessCount} 0
 
 puts "failures: $failures"
