@@ -216,11 +216,12 @@ TEST(ShmPeers, TheShellEndsWithTheFixedCodeWhenTheKernelEnds)
                              "set pid [exec " LINK_PEER " " << client << " [lindex $l 1] 2>" << err << " &]\n"
                              "set f [open " << pid_file << " w]; puts $f $pid; close $f\n"
                              "shm_peer [lindex $l 0] $pid\n"
-                             "proc ready {} { tvr_RDO $::rpcFile set linked 1; after 300 {exit 5} }\n"
+                             "proc ready {} { after 100 {exit 5} }\n"
                              "after 20000 {exit 99}\n"
                              "vwait forever\n";
-    // The shell tells the kernel it is linked; the kernel answers (the
-    // shell's first read starts its watch of the kernel) and ends.
+    // The shell tells the kernel it is linked and the kernel ends without
+    // ever writing to the shell: the shell's watch of the kernel must not
+    // wait for a first read.
     std::ofstream(client) << "set c [tvr_MakeRPCClient share [lindex $argv 0]]\n"
                              "tvr_RDO $c ready\n"
                              "after 20000 {exit 98}\n"
