@@ -241,3 +241,43 @@ TEST(ShmPeers, TheShellEndsWithTheFixedCodeWhenTheKernelEnds)
     std::string text = tvrtest::slurp(err);
     EXPECT_NE(text.find("Trouble with peer processes (18), exiting.\n"), std::string::npos) << text;
 }
+
+// The Shm server takes only the accept line of the shell it started, with
+// the server's token; any other line is refused and nothing is opened.
+TEST(ShmAccept, OnlyTheStartedShellWithTheToken)
+{
+    Tcl_Interp *server = Tcl_CreateInterp();
+    Tcl_Interp *other = Tcl_CreateInterp();
+    std::string address = make_server(server, SHM);
+    shm_init(other, "U/I");
+    shm_open_peer_channel(server, word(address, 0).c_str(), (unsigned)getpid());
+    std::string token = rpc_current_token();
+    std::string pid = std::to_string(getpid());
+    // A mapping of this process under the name each line gives.
+    ASSERT_EQ(Tcl_Eval(other, ("set own [Shm client" + pid + "-7 create duplex]").c_str()), TCL_OK)
+        << Tcl_GetStringResult(other);
+    const std::string lines[] = {
+        "client" + pid + "-7 " + std::string(token.size(), '0'),   // wrong token
+        "client" + pid + "-7",                                      // no token
+        "client" + std::to_string(getpid() + 1) + "-7 " + token,    // another process's name
+        "client" + pid + "-7x " + token,                            // not the name's form
+        "../client" + pid + "-7 " + token,
+    };
+    for (const std::string &line : lines) {
+        SCOPED_TRACE(line);
+        std::string script = "set s [Shm " + word(address, 1) + " open duplex]; fconfigure $s -translation binary;"
+                             "puts $s {" + line + "}; flush $s; close $s";
+        testing::internal::CaptureStderr();
+        ASSERT_EQ(Tcl_Eval(other, script.c_str()), TCL_OK) << Tcl_GetStringResult(other);
+        for (int i = 0; i < 50; i++) {
+            Tcl_DoOneEvent(TCL_ALL_EVENTS | TCL_DONT_WAIT);
+            Tcl_Sleep(1);
+        }
+        std::string err = testing::internal::GetCapturedStderr();
+        // (The prefix is the newest shm_init's: both sides live in this process.)
+        EXPECT_EQ(err, "SHM(U/I): refused client request\n");
+        EXPECT_EQ(Tcl_GetVar(server, "peer", TCL_GLOBAL_ONLY), nullptr);
+    }
+    Tcl_DeleteInterp(other);
+    Tcl_DeleteInterp(server);
+}
