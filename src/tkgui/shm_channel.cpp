@@ -334,6 +334,10 @@ void shm_setup_proc(ClientData, int flags)
         return;
     Tcl_Time zero = {0, 0};
     for (shm_channel_rec *r = shm_watch_list; r; r = r->next) {
+        // A peer that ends before this side has read anything must still
+        // be seen: the watch starts as soon as the peer is known.
+        if (!(r->state & SHM_WATCH_PEER))
+            shm_start_peer_watch(r);
         if (r->watch & TCL_READABLE) {
             if (word_load(&r->read_half->reader_notifier) == 0)
                 word_store(&r->read_half->reader_notifier, r->own_notifier);

@@ -216,11 +216,12 @@ TEST(ShmPeers, TheShellEndsWithTheFixedCodeWhenTheKernelEnds)
                              "set pid [exec " LINK_PEER " " << client << " [lindex $l 1] 2>" << err << " &]\n"
                              "set f [open " << pid_file << " w]; puts $f $pid; close $f\n"
                              "shm_peer [lindex $l 0] $pid\n"
-                             "proc ready {} { tvr_RDO $::rpcFile set linked 1; after 300 {exit 5} }\n"
+                             "proc ready {} { after 100 {exit 5} }\n"
                              "after 20000 {exit 99}\n"
                              "vwait forever\n";
-    // The shell tells the kernel it is linked; the kernel answers (the
-    // shell's first read starts its watch of the kernel) and ends.
+    // The shell tells the kernel it is linked and the kernel ends without
+    // ever writing to the shell: the shell's watch of the kernel must not
+    // wait for a first read.
     std::ofstream(client) << "set c [tvr_MakeRPCClient share [lindex $argv 0]]\n"
                              "tvr_RDO $c ready\n"
                              "after 20000 {exit 98}\n"
@@ -239,4 +240,44 @@ TEST(ShmPeers, TheShellEndsWithTheFixedCodeWhenTheKernelEnds)
     EXPECT_EQ(WEXITSTATUS(shell_status), 18);
     std::string text = tvrtest::slurp(err);
     EXPECT_NE(text.find("Trouble with peer processes (18), exiting.\n"), std::string::npos) << text;
+}
+
+// The Shm server takes only the accept line of the shell it started, with
+// the server's token; any other line is refused and nothing is opened.
+TEST(ShmAccept, OnlyTheStartedShellWithTheToken)
+{
+    Tcl_Interp *server = Tcl_CreateInterp();
+    Tcl_Interp *other = Tcl_CreateInterp();
+    std::string address = make_server(server, SHM);
+    shm_init(other, "U/I");
+    shm_open_peer_channel(server, word(address, 0).c_str(), (unsigned)getpid());
+    std::string token = rpc_current_token();
+    std::string pid = std::to_string(getpid());
+    // A mapping of this process under the name each line gives.
+    ASSERT_EQ(Tcl_Eval(other, ("set own [Shm client" + pid + "-7 create duplex]").c_str()), TCL_OK)
+        << Tcl_GetStringResult(other);
+    const std::string lines[] = {
+        "client" + pid + "-7 " + std::string(token.size(), '0'),   // wrong token
+        "client" + pid + "-7",                                      // no token
+        "client" + std::to_string(getpid() + 1) + "-7 " + token,    // another process's name
+        "client" + pid + "-7x " + token,                            // not the name's form
+        "../client" + pid + "-7 " + token,
+    };
+    for (const std::string &line : lines) {
+        SCOPED_TRACE(line);
+        std::string script = "set s [Shm " + word(address, 1) + " open duplex]; fconfigure $s -translation binary;"
+                             "puts $s {" + line + "}; flush $s; close $s";
+        testing::internal::CaptureStderr();
+        ASSERT_EQ(Tcl_Eval(other, script.c_str()), TCL_OK) << Tcl_GetStringResult(other);
+        for (int i = 0; i < 50; i++) {
+            Tcl_DoOneEvent(TCL_ALL_EVENTS | TCL_DONT_WAIT);
+            Tcl_Sleep(1);
+        }
+        std::string err = testing::internal::GetCapturedStderr();
+        // (The prefix is the newest shm_init's: both sides live in this process.)
+        EXPECT_EQ(err, "SHM(U/I): refused client request\n");
+        EXPECT_EQ(Tcl_GetVar(server, "peer", TCL_GLOBAL_ONLY), nullptr);
+    }
+    Tcl_DeleteInterp(other);
+    Tcl_DeleteInterp(server);
 }

@@ -370,3 +370,23 @@ TEST(RpcDebug, EnvironmentAndCommand)
     EXPECT_STREQ(Tcl_GetStringResult(interp), "Bad port number xyz");
     Tcl_DeleteInterp(interp);
 }
+
+// A body that the eight-digit length cannot count is refused by the
+// sender, and the link goes on.
+TEST_F(RpcPair, ABodyTooLongForItsLengthIsRefused)
+{
+    // Every brace is quoted with a backslash: 100000000 bytes of element.
+    std::string payload(50000000, '{');
+    Tcl_DString out;
+    Tcl_DStringInit(&out);
+    EXPECT_EQ(rpc_format_message(&out, 'e', 0, payload.c_str()), -1);
+    EXPECT_EQ(Tcl_DStringLength(&out), 0);
+    Tcl_DStringFree(&out);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(tvr_RDO(server, server_chan.c_str(), payload.c_str(), nullptr, nullptr), 1);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("too long for channel"), std::string::npos) << err;
+    Tcl_Eval(client, "proc ping {} { return pong }");
+    EXPECT_EQ(tvr_RPC(server, server_chan.c_str(), "ping", TCL_ALL_EVENTS), TCL_OK);
+    EXPECT_STREQ(Tcl_GetStringResult(server), "pong");
+}

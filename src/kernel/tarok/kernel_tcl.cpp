@@ -18,6 +18,7 @@
 #include "kernel/commands/fe_link.h"
 #include "kernel/commands/run_control.h"
 #include "kernel/core/kernel_run.h"
+#include "kernel/load/elab/elab_driver.h"
 #include "kernel/util/callback_lists.h"
 #include "kernel/util/kernel_utility.h"
 #include "tkgui/tclrpc.h"
@@ -117,6 +118,12 @@ static void link_quit_hooks()
     cb_list_call(&cb_quit);
 }
 
+// Context changes are not shown while a design is being elaborated.
+static int link_design_elaborating()
+{
+    return elaborating;
+}
+
 static int StartLoadMsgCmd(ClientData, Tcl_Interp *, int, Tcl_Obj *const[])
 {
     start_load_ack();
@@ -141,6 +148,7 @@ static void register_program_commands(Tcl_Interp *interp)
     fe_link_hooks.reset_for_restart = kernel_reset_for_restart;
     fe_link_hooks.close_gui_link = close_gui_link;
     fe_link_hooks.close_transcript_file = close_transcript_file;
+    fe_link_hooks.design_elaborating = link_design_elaborating;
     fe_quit_state_word = &quit_state;
     Tcl_CreateObjCommand(interp, "tvr_StartLoadMsg", StartLoadMsgCmd, nullptr, nullptr);
     Tcl_CreateObjCommand(interp, "tvr_LoadCompleteMsg", LoadCompleteMsgCmd, nullptr, nullptr);

@@ -10,9 +10,12 @@
 #include <string>
 
 #include "kernel/load/startup/transcript.h"
+#include "tkgui/shm_channel.h"
 #include "tkgui/tclrpc.h"
 
 #include <cstdio>
+#include <cstring>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -277,4 +280,72 @@ TEST_F(FeLink, SendersAndTheirTexts)
 
     fclose(transcript_stream);
     transcript_stream = saved;
+}
+
+namespace {
+
+int peer_exit_code = -1;
+void note_peer_exit(int code)
+{
+    peer_exit_code = code;
+}
+
+}  // namespace
+
+// The shell is a process of its own that dies while a request waits for
+// its answer: the request ends with "Client channel closed !" over either
+// transport, and the kernel goes on.
+TEST(FeLinkPeerKilled, AWaitingRequestEndsWithClientChannelClosed)
+{
+    std::string script = testing::TempDir() + "fe_shell.tcl";
+    FILE *f = fopen(script.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    fputs("set g [tvr_MakeRPCClient {*}$argv]; set c [tvr_MakeRPCClient {*}$argv]\n"
+          "proc die {} { exec kill -KILL [pid] }\n"
+          "after 20000 {exit 98}\n"
+          "vwait forever\n", f);
+    fclose(f);
+    void (*saved_exit)(int) = shm_exit_routine;
+    shm_exit_routine = note_peer_exit;
+    for (const char *port : {"0", "share"}) {
+        SCOPED_TRACE(port);
+        int quit = 0;
+        fe_quit_state_word = &quit;
+        fe_link_hooks_reset();
+        Tcl_Interp *kernel = Tcl_CreateInterp();
+        tvr_RPC_Init(kernel, "simulator");
+        shm_init(kernel, "tarok");
+        fe_link_register(kernel);
+        Tcl_Eval(kernel, "SetTAROKClient");
+        std::string make = std::string("set l [tvr_MakeRPCServer ") + port + " SetTAROKClient SetTAROKClient]";
+        ASSERT_EQ(Tcl_Eval(kernel, make.c_str()), TCL_OK) << Tcl_GetStringResult(kernel);
+        int shared = strcmp(port, "share") == 0;
+        std::string start = std::string("set pid [exec ") + LINK_PEER + " " + script +
+                            (shared ? " share [lindex $l 1]" : " localhost [lindex $l 1]") + " &]";
+        ASSERT_EQ(Tcl_Eval(kernel, start.c_str()), TCL_OK) << Tcl_GetStringResult(kernel);
+        int pid = atoi(Tcl_GetVar(kernel, "pid", TCL_GLOBAL_ONLY));
+        if (shared) {
+            Tcl_Eval(kernel, "lindex $l 0");
+            shm_open_peer_channel(kernel, Tcl_GetStringResult(kernel), (unsigned)pid);
+        }
+        for (int i = 0; i < 4000 && !cmd_channel_name; i++) {
+            Tcl_DoOneEvent(TCL_ALL_EVENTS | TCL_DONT_WAIT);
+            Tcl_Sleep(1);
+        }
+        ASSERT_NE(cmd_channel_name, nullptr);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(DoFeCmd("die"), 1);
+        EXPECT_STREQ(Tcl_GetStringResult(kernel), "Client channel closed !");
+        EXPECT_EQ(DoFeCmd("set a 1"), 1);
+        EXPECT_STREQ(Tcl_GetStringResult(kernel), "No client channel!");
+        std::string err = testing::internal::GetCapturedStderr();
+        if (shared) {
+            EXPECT_EQ(peer_exit_code, 128 + 9);
+            EXPECT_NE(err.find("Trouble with peer processes (137), exiting.\n"), std::string::npos) << err;
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        Tcl_DeleteInterp(kernel);
+    }
+    shm_exit_routine = saved_exit;
 }
