@@ -113,8 +113,17 @@ int leaf_code(du_rec *u)
     return 1;
 }
 
+// A generic without default that nothing gives a value.
+int nodef_code(du_rec *)
+{
+    int32_t depth = 0;
+    generic_lookup("depth", kit_integer_type(), &depth, 0);
+    reports["DEPTH"] = std::to_string(depth);
+    return 1;
+}
+
 std::map<std::string, int (*)(du_rec *)> c_code = {
-    {"e", e_code}, {"ent", ent_code}, {"bindtop", bind_top_code}, {"mid", mid_code}, {"leaf", leaf_code}};
+    {"nodef", nodef_code}, {"e", e_code}, {"ent", ent_code}, {"bindtop", bind_top_code}, {"mid", mid_code}, {"leaf", leaf_code}};
 
 int run_unit(du_rec *u)
 {
@@ -260,6 +269,38 @@ TEST_F(NamesElab, GenericMapBetweenTheTwoOverrides)
         ASSERT_EQ(tcl("LoadDesign work.e"), TCL_OK) << output;
         EXPECT_EQ(reports["WIDTH"], c.width);
         EXPECT_EQ(reports["W"], c.w);
+    }
+}
+
+// A value that does not convert warns and leaves the default; a generic
+// without default and without value fails the load.
+TEST_F(NamesElab, OverrideErrorsThroughTheLoad)
+{
+    put_entity("", "e", "a");
+    put_entity("", "ent", "arch");
+    put_entity("", "nodef", "rtl");
+    const struct {
+        const char *word, *unit;
+        int rc;
+        const char *key, *value, *message;
+    } cases[] = {
+        {"-gwidth=wide", "work.e", TCL_OK, "WIDTH", "4", "\"wide\" is not a valid value for generic width"},
+        // -G took the place of the generic map's value: the default is left.
+        {"-Gw=9ns", "work.e", TCL_OK, "W", "1", "\"9ns\" is not a valid value for generic w"},
+        {"-gwidth=8", "work.nodef", TCL_ERROR, "DEPTH", "", "Generic depth has not been given a value"},
+        {"-gdepth=3", "work.nodef", TCL_OK, "DEPTH", "3", nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.word);
+        command_line({c.word});
+        reports.clear();
+        output.clear();
+        EXPECT_EQ(tcl((std::string("LoadDesign ") + c.unit).c_str()), c.rc) << output;
+        EXPECT_EQ(reports[c.key], c.value);
+        if (c.message)
+            EXPECT_NE(output.find(c.message), std::string::npos) << output;
+        else
+            EXPECT_EQ(output, "");
     }
 }
 
