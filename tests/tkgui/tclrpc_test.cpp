@@ -1,5 +1,6 @@
 // The link transport: the message framing, and calls between two
-// interpreters of one process over a local TCP connection.
+// interpreters of one process over a local TCP connection (the raw input
+// table also over Shm).
 #include "tkgui/shm_channel.h"
 #include "tkgui/tclrpc.h"
 
@@ -15,17 +16,26 @@ struct RpcPair : testing::Test {
     Tcl_Interp *server = nullptr;   // the kernel's side
     Tcl_Interp *client = nullptr;   // the shell's side
     std::string client_chan, server_chan;
+    bool shared = false;            // the link over Shm instead of TCP
     void SetUp() override
     {
         server = Tcl_CreateInterp();
         client = Tcl_CreateInterp();
         tvr_RPC_Init(server, "simulator");
         tvr_RPC_Init(client, "U/I");
-        ASSERT_EQ(Tcl_Eval(server, "proc connected {ch} { set ::peer $ch }\n"
-                                   "lindex [tvr_MakeRPCServer 0 connected] 1"), TCL_OK);
+        shm_init(server, "tarok");
+        shm_init(client, "U/I");
+        ASSERT_EQ(Tcl_Eval(server, shared ? "proc connected {ch} { set ::peer $ch }\n"
+                                            "set l [tvr_MakeRPCServer share connected]"
+                                          : "proc connected {ch} { set ::peer $ch }\n"
+                                            "lindex [tvr_MakeRPCServer 0 connected] 1"), TCL_OK);
         std::string port = Tcl_GetStringResult(server);
         ASSERT_NE(port, "0");
         std::string cmd = "tvr_MakeRPCClient localhost " + port + "S";
+        if (shared) {
+            shm_open_peer_channel(server, port.substr(0, port.find(' ')).c_str(), (unsigned)getpid());
+            cmd = "tvr_MakeRPCClient share " + port.substr(port.find(' ') + 1);
+        }
         ASSERT_EQ(Tcl_Eval(client, cmd.c_str()), TCL_OK) << Tcl_GetStringResult(client);
         client_chan = Tcl_GetStringResult(client);
         while (!Tcl_GetVar(server, "peer", TCL_GLOBAL_ONLY))
@@ -192,8 +202,10 @@ TEST_F(RpcPair, RawInputTable)
         {"bad tag", {"q 00000011 {set v6 7}"}, nullptr,
          "tvr_DoIt: incorrect read of header! lenbuf=q 00000011\n", 1, false},
     };
-    for (const Row &r : rows) {
-        SCOPED_TRACE(r.name);
+    for (int round = 0; round < 2 * (int)(sizeof rows / sizeof rows[0]); round++) {
+        const Row &r = rows[round / 2];
+        // Each row over TCP, then over Shm.
+        SCOPED_TRACE(std::string(r.name) + (shared ? " (shm)" : " (tcp)"));
         *rpc_error_count_word = 0;
         Tcl_Eval(server, "tvr_RPCProcessName simulator");
         Tcl_SetVar(client, "ch", client_chan.c_str(), TCL_GLOBAL_ONLY);
@@ -216,6 +228,7 @@ TEST_F(RpcPair, RawInputTable)
             EXPECT_STREQ(Tcl_GetStringResult(server), "pong");
         }
         TearDown();
+        shared = round % 2 == 0;
         SetUp();
     }
 }
@@ -248,6 +261,72 @@ TEST_F(RpcPair, TokenAndConnectionLimit)
 
 // The peer goes away in the middle of its answer: the waiting call ends
 // with "RPC Closed" and the name is no longer a link.
+// The asynchronous forms: the peer runs the command and sends back the
+// callback with the result, or on an error the caller's errorInfo (the
+// peer's errorInfo and the command) and the error script with the message.
+TEST_F(RpcPair, AsynchronousFormsCallAbortAndBusySocket)
+{
+    Tcl_Eval(client, "proc ok {} { return fine }; proc bad {} { error broken }");
+    Tcl_Eval(server, "proc got {args} { lappend ::seen [list got {*}$args] }\n"
+                     "proc failed {args} { lappend ::seen [list failed {*}$args] }");
+    struct Row {
+        const char *command, *callback, *error_script, *seen;
+        bool error_info;
+    } rows[] = {
+        {"ok", "got", nullptr, "{got fine}", false},
+        {"ok", nullptr, "failed", "", false},
+        {"bad", nullptr, "failed", "{failed broken}", true},
+        {"bad", "got", "failed", "{failed broken}", true},
+        {"ok", "got", "failed", "{got fine}", false},
+        {"set ::plain 1", nullptr, nullptr, "", false},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(std::string(r.command) + " " + (r.callback ? r.callback : "-") + " " +
+                     (r.error_script ? r.error_script : "-"));
+        Tcl_Eval(server, "set ::seen {}; set ::errorInfo {}");
+        ASSERT_EQ(tvr_RDO(server, server_chan.c_str(), r.command, r.callback, r.error_script), 0);
+        // A call behind it: its answer comes after everything the request sent back.
+        ASSERT_EQ(tvr_RPC(server, server_chan.c_str(), "set x 1", TCL_ALL_EVENTS), TCL_OK);
+        EXPECT_STREQ(Tcl_GetVar(server, "seen", TCL_GLOBAL_ONLY), r.seen);
+        std::string info = Tcl_GetVar(server, "errorInfo", TCL_GLOBAL_ONLY);
+        if (r.error_info) {
+            EXPECT_NE(info.find("broken"), std::string::npos) << info;
+            EXPECT_NE(info.find(r.command), std::string::npos) << info;
+        }
+    }
+    EXPECT_STREQ(Tcl_GetVar(client, "plain", TCL_GLOBAL_ONLY), "1");
+
+    // The kernel answers the shell's waiting call with an error of its own.
+    Tcl_CreateObjCommand(
+        server, "abort_caller",
+        [](ClientData data, Tcl_Interp *interp, int, Tcl_Obj *const[]) {
+            auto *pair = static_cast<RpcPair *>(data);
+            return tvr_RPCCallAbort(interp, pair->server_chan.c_str(), "Tarok crash", -1) ? TCL_ERROR : TCL_OK;
+        },
+        this, nullptr);
+    EXPECT_EQ(tvr_RPC(client, client_chan.c_str(), "abort_caller", TCL_ALL_EVENTS), -1);
+    std::string info = Tcl_GetVar(client, "errorInfo", TCL_GLOBAL_ONLY);
+    EXPECT_NE(info.find("Tarok crash"), std::string::npos) << info;
+    Tcl_ResetResult(server);
+    EXPECT_EQ(tvr_RPCCallAbort(server, "nochannel", "x", 1), 1);
+    EXPECT_STREQ(Tcl_GetStringResult(server), "Invalid channel: nochannel");
+
+    // A second call on a channel whose call still waits is refused.
+    Tcl_CreateObjCommand(
+        server, "call_again",
+        [](ClientData data, Tcl_Interp *interp, int, Tcl_Obj *const[]) {
+            auto *pair = static_cast<RpcPair *>(data);
+            return tvr_RPC(interp, pair->server_chan.c_str(), "set y 1", TCL_ALL_EVENTS);
+        },
+        this, nullptr);
+    Tcl_Eval(client, "proc nest {} { tvr_RPC $::ch call_again }");
+    Tcl_SetVar(client, "ch", client_chan.c_str(), TCL_GLOBAL_ONLY);
+    Tcl_ResetResult(server);
+    EXPECT_EQ(tvr_RPC(server, server_chan.c_str(), "nest", TCL_ALL_EVENTS), TCL_ERROR);
+    EXPECT_STREQ(Tcl_GetStringResult(server), "This socket busy!");
+    EXPECT_EQ(tvr_RPCBlocked(server, server_chan.c_str()), 0);
+}
+
 TEST_F(RpcPair, PeerGoneMidBodyEndsTheCall)
 {
     Tcl_SetVar(client, "ch", client_chan.c_str(), TCL_GLOBAL_ONLY);

@@ -62,6 +62,11 @@ static int design_elaborating_none()
     return 0;
 }
 
+// Nobody is told of new channel names unless the program asks.
+static void clients_changed_none()
+{
+}
+
 fe_link_hooks_t fe_link_hooks;
 
 void fe_link_hooks_reset()
@@ -73,6 +78,7 @@ void fe_link_hooks_reset()
     fe_link_hooks.process_exit = process_exit_plain;
     fe_link_hooks.transcript_flush = transcript_flush;
     fe_link_hooks.design_elaborating = design_elaborating_none;
+    fe_link_hooks.clients_changed = clients_changed_none;
 }
 
 namespace {
@@ -101,6 +107,7 @@ static int SetTAROKClientCmd(ClientData, Tcl_Interp *, int objc, Tcl_Obj *const 
         set_name(&gui_channel_name, nullptr);
         set_name(&cmd_channel_name, nullptr);
     }
+    fe_link_hooks.clients_changed();
     return TCL_OK;
 }
 
@@ -412,27 +419,4 @@ int poll_window_messages(void)
     if (channel_has_input(gui_channel_name) || channel_has_input(cmd_channel_name))
         return 1;
     return plat_fd_readable(0);
-}
-
-// ---- Processor faults ----
-
-fe_exception_decision kernel_exception_filter(uint32_t code)
-{
-    static constexpr struct {
-        uint32_t first, last;
-        int      decision, signal;
-    } table[] = {
-        {0xC0000005u, 0xC0000005u, FE_HANDLE, 11},    // access violation
-        {0x80000002u, 0x80000002u, FE_HANDLE, 11},    // data-type misalignment
-        {0xC000008Cu, 0xC000008Cu, FE_HANDLE, 11},    // array bounds exceeded
-        {0xC000008Du, 0xC0000095u, FE_HANDLE, 8},     // floating-point and integer faults
-        {0x80000003u, 0x80000004u, FE_PASS_ON, 0},    // breakpoint, single step
-        {0xC0000025u, 0xC0000025u, FE_PASS_ON, 0},    // non-continuable exception
-        {0xC0000096u, 0xC0000096u, FE_PASS_ON, 0},    // privileged instruction
-    };
-    for (const auto &row : table)
-        if (code >= row.first && code <= row.last)
-            return {row.decision, row.signal};
-    fprintf(stderr, "Unknown exception: %d\n", static_cast<int>(code));
-    return {FE_PASS_ON, 0};
 }

@@ -35,6 +35,8 @@ struct fe_link_hooks_t {
     void (*process_exit)(int code);
     void (*transcript_flush)(void);
     int  (*design_elaborating)(void);
+    // Told after SetTAROKClient has changed the channel names.
+    void (*clients_changed)(void);
 };
 extern fe_link_hooks_t fe_link_hooks;
 void fe_link_hooks_reset();

@@ -220,6 +220,16 @@ static void store_environment(void *environment, void *)
     current_environment = (hier_rec *)environment;
 }
 
+// A restart, a new load and closing the design all end the design that
+// ran: a fatal error of that run no longer holds, and its regions and
+// processes are about to be freed, so neither stays current.
+static void forget_ended_design(void *, void *)
+{
+    fatal_stop = 0;
+    current_environment = nullptr;
+    process_change_hooks.argument = nullptr;
+}
+
 static int run_command_in_progress(void)
 {
     return run_active;
@@ -274,6 +284,7 @@ Tcl_Interp *kernel_tcl_init(const char *init_file)
     }
     register_kernel_commands(interp);
     cb_list_add(&env_change_hooks, store_environment, nullptr);
+    cb_list_add(&restart_hooks, forget_ended_design, nullptr);
     process_hooks.run_command_active = run_command_in_progress;
     process_hooks.bp_insert_all = arm_breakpoints;
     return interp;

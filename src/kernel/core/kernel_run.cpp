@@ -213,16 +213,17 @@ static int reset_body(void *argument)
     run_requested_end = tvrTime64T{0, 0};
     reset_resolution_workspace();
     reset_signal_tds();
+    delays_truncated = 0;
     if (full)
         kernel_reset_hooks.design_list_clear();
     // The dispatcher, the wheel and the long-delay free list are built anew
     // by the next load's init_scheduler.
     dispatcher_reset();
     scheduler_reset();
-    // The records behind every id handed to the shell are gone.
-    id_registry_clear();
     for (int i = 0; i < RR_COUNT; i++)
         restart_resets[i].reset(full);
+    // The records behind every id handed to the shell are gone.
+    id_registry_clear();
     return 0;
 }
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "kernel/core/action_table.h"
+#include "kernel/core/composite.h"
 #include "kernel/core/core_alloc.h"
 #include "kernel/core/eval_act_tables.h"
 #include "kernel/core/process.h"
@@ -228,6 +229,19 @@ process_rec *init_atomic_char_if_else_process(uint32_t, const char *name, signal
     return p;
 }
 
+// Whether a transaction of the driver (or of one of its element drivers)
+// is still to come.
+static int array_if_pending(const driver_rec *d)
+{
+    if (!d->element_drivers)
+        return d->current->next != nullptr;
+    int32_t count = td_length(d->element_image);
+    for (int32_t i = 0; i < count; i++)
+        if (d->element_drivers[i]->current->next)
+            return 1;
+    return 0;
+}
+
 void char_array_if_drive(char_array_if_rec *r, int then_branch)
 {
     const type_desc *type = then_branch ? r->then_type : r->else_type;
@@ -236,9 +250,25 @@ void char_array_if_drive(char_array_if_rec *r, int then_branch)
     tvrTime64T delay = then_branch ? r->then_delay : r->else_delay;
     driver_rec *d = r->driver;
     if (delayed) {
-        driver_rec **drivers = d->element_drivers ? d->element_drivers : &r->driver;
-        const type_desc *image = d->element_image ? d->element_image : d->type;
-        tarok_drive_array(image, drivers, type, value, delay.lo, delay.hi, 0, 0, 0, 0);
+        // Element drivers take the value element by element; a driver of
+        // the whole value takes it as one transaction (the element walk
+        // would read its neighbours in the record as drivers).
+        if (d->element_drivers)
+            tarok_drive_array(d->element_image, d->element_drivers, type, value, delay.lo, delay.hi,
+                              0, 0, 0, 0);
+        else
+            drive_sized_value(d, value, t64(delay), 0, 0);
+        return;
+    }
+    // An undelayed branch replaces what the other branch still has pending:
+    // while a transaction waits on the driver, the value goes through an
+    // inertial assignment without delay, which drops it.
+    if (array_if_pending(d)) {
+        if (d->element_drivers)
+            tarok_drive_array(d->element_image, d->element_drivers, type, value, 0, 0, DRIVE_INERTIAL,
+                              0, 0, 0);
+        else
+            drive_sized_value(d, value, 0, DRIVE_INERTIAL, 0);
         return;
     }
     if (d->element_drivers) {

@@ -102,8 +102,8 @@ enum {
     CHAR_ARRAY_ELSE_SCALAR = 0x01,
 };
 // Built-in slot 311: line, name, condition signal, flags, then the list the
-// flags describe: the target, its value type and initial value (followed by
-// three words that are not read unless CHAR_ARRAY_WHOLE is set), the
+// flags describe: the target, its value type and initial value (with
+// CHAR_ARRAY_WHOLE clear, followed by three words that are not read), the
 // delays, the constant or second condition signal, the two (type, value)
 // pairs and the value signals. A target split into element signals gets one
 // driver per element under its driver, in either form.

@@ -4,6 +4,8 @@
 
 #include "kernel/commands/command_table.h"
 
+#include "kernel/commands/run_control.h"
+#include "kernel/core/assert_msg.h"
 #include "kernel/core/kernel_run.h"
 #include "kernel/core/process.h"
 #include "kernel/load/codegen/kernel_builtins.h"
@@ -19,6 +21,7 @@
 #include "kernel/util/kernel_utility.h"
 #include "kernel/vhdl/user_file.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -84,8 +87,21 @@ static int load_failed_result(Tcl_Interp *interp)
     return TCL_ERROR;
 }
 
+// Elaboration code serves the link's events, so a design command can
+// arrive while a load runs; resetting the kernel under it would pull the
+// design out from under the running code.
+static int refused_while_loading(Tcl_Interp *interp, const char *command)
+{
+    if (!loading_flag)
+        return 0;
+    Tcl_SetObjResult(interp, Tcl_ObjPrintf("%s: a design is being loaded", command));
+    return 1;
+}
+
 static int start_elaboration(Tcl_Interp *interp)
 {
+    // A new load or a restart may run again after a fatal stop.
+    fatal_stop = 0;
     load_break_request = 0;
     du_load_abort = 0;
     load_abort_flag = 0;
@@ -98,14 +114,18 @@ static int start_elaboration(Tcl_Interp *interp)
 
 int LoadDesignCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[])
 {
+    if (refused_while_loading(interp, "LoadDesign"))
+        return TCL_ERROR;
     int first = 1;
+    // Each load takes its own options; -quiet holds for that load only.
+    int quiet = startup_options.quiet;
     while (first < objc && Tcl_GetString(objv[first])[0] == '-') {
         const char *option = Tcl_GetString(objv[first]);
         if (strcmp(option, "-quiet") != 0) {
             Tcl_SetObjResult(interp, Tcl_ObjPrintf("LoadDesign: unknown option \"%s\"", option));
             return TCL_ERROR;
         }
-        du_quiet = 1;
+        quiet = 1;
         first++;
     }
     if (first >= objc) {
@@ -128,6 +148,7 @@ int LoadDesignCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[
     else
         dl_unload_unkept();
     design_list_clear();
+    du_quiet = quiet;
     load_failed = 0;
     for (int i = objc - 1; i >= first; i--) {
         design_unit_name *n = &names[i - first];
@@ -137,9 +158,12 @@ int LoadDesignCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[
     return start_elaboration(interp);
 }
 
-int CloseDesignCmd(ClientData, Tcl_Interp *, int, Tcl_Obj *const[])
+int CloseDesignCmd(ClientData, Tcl_Interp *interp, int, Tcl_Obj *const[])
 {
+    if (refused_while_loading(interp, "CloseDesign"))
+        return TCL_ERROR;
     reset_kernel(1);
+    fatal_stop = 0;
     design_list_clear();
     load_failed = -1000;
     design_loaded_once = 0;
@@ -148,13 +172,22 @@ int CloseDesignCmd(ClientData, Tcl_Interp *, int, Tcl_Obj *const[])
 
 int restart_simulation(Tcl_Interp *interp)
 {
+    if (refused_while_loading(interp, "restart"))
+        return TCL_ERROR;
     if (!design_list) {
         Tcl_SetObjResult(interp, Tcl_NewStringObj("No design loaded", -1));
         return TCL_ERROR;
     }
     // Units whose code did not change are taken back without reading their
     // code files again.
-    reset_kernel(0);
+    fatal_stop = 0;
+    if (!reset_kernel(0)) {
+        // The clean-up was cut short: the kernel is not empty enough to
+        // load into, and no run may go on.
+        fatal_stop = 1;
+        load_failed = 1;
+        return load_failed_result(interp);
+    }
     load_failed = 0;
     return start_elaboration(interp);
 }
@@ -168,6 +201,7 @@ int RestartCmd(ClientData, Tcl_Interp *interp, int, Tcl_Obj *const[])
 
 static void load_abort_to_loader(void)
 {
+    load_break_request = 1;
     load_abort_flag = 1;
     du_load_abort = 1;
 }
@@ -189,6 +223,24 @@ static hier_rec *running_process_region(void)
 
 static void vhdl_file_close_all_step(int) { vhdl_file_close_all(); }
 
+// Before elaboration code runs: the break request is taken back and the
+// link's and the windows' pending events are served.
+static void serve_pending_events(void)
+{
+    break_request = 0;
+    kernel_service();
+}
+
+// The fatal run-time error's text as run control reports it (with the
+// execution point; run control then refuses to go on until a new load).
+static void fatal_text_from_run_control(char *buffer, size_t size)
+{
+    char text[RUN_MESSAGE_SIZE];
+    text[0] = 0;
+    run_report_fatal(text);
+    snprintf(buffer, size, "%s", text);
+}
+
 // The end of the command loop closes the design.
 static void close_design_at_exit(void)
 {
@@ -202,6 +254,8 @@ void design_commands_bind(void)
     elab_bind();
     elab_hooks.elab_run_unit_code = elab_run_unit_code;
     elab_builtin_hooks.hier_hide_nodebug = hier_hide_nodebug;
+    elab_builtin_hooks.serve_events = serve_pending_events;
+    elab_builtin_hooks.run_report_fatal = fatal_text_from_run_control;
     startup_hooks.refresh_context = refresh_context;
     startup_hooks.foreign_specs_free = foreign_specs_free;
     startup_hooks.load_abort = load_abort_to_loader;

@@ -151,7 +151,6 @@ void load_complete_ack(void *, void *)
 
 void wait_start_load()
 {
-    cb_list_add(&cb_load_done, load_complete_ack, nullptr);
     while (!start_load_flag && !link_broken && client_channel)
         Tcl_DoOneEvent(TCL_ALL_EVENTS);
     start_load_flag = 0;

@@ -282,7 +282,11 @@ extern "C" int tvr_main(int argc, char **argv)
     cb_list_add_and_call(&cb_sim_status, service_idle_cb, nullptr);
     cb_list_add(&cb_sim_resume, service_event_cb, nullptr);
 
-    gui_send_kernel_ready();
+    // The shell may announce the load while the handshake waits for its
+    // answers: the load-done callback is in place before.
+    if ((s.cosim || s.slave) && s.design_named)
+        cb_list_add(&cb_load_done, load_complete_ack, nullptr);
+    gui_send_kernel_ready(s.restore, s.cosim || s.slave);
     s.restore = 0;
 
     int result = 0;

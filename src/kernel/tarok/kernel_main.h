@@ -2,8 +2,10 @@
 // shell and its link, the transcript and assertion files, the service
 // routine, the signal handlers and the orderly exit.
 #pragma once
+#include <cstdint>
 #include <cstdio>
 
+#include "kernel/commands/fe_link.h"
 #include "kernel/commands/kernel_interp.h"
 #include "kernel/commands/transcript_output.h"
 
@@ -60,6 +62,10 @@ int  kernel_service_event();
 int  kernel_service_idle();
 void install_signal_handlers();
 void kernel_signal_handler(int signal);
+// Processor faults (segment, bus and arithmetic): the decision table turns
+// the fault into signal 11 or 8 for kernel_signal_handler, which must not
+// return into the fault.
+void kernel_fault_handler(int signal, uint32_t code, int sent);
 void gui_exit_request();
 void count_interrupt();
 void kernel_exit(int code);
@@ -76,8 +82,6 @@ void transcript_flush_limit();
 
 // ---- Services of the command layer that start-up needs ----
 int  kernel_interactive_loop(FILE *input, int prompt);
-void gui_send_kernel_ready();
-int  gui_send_notify(const char *command);
 extern int kernel_debug;               // TVR_KERNEL_DEBUG set
 
 // ---- Neighbours that start-up calls ----

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "kernel/core/assert_msg.h"
+#include "kernel/commands/fe_link.h"
 #include "kernel/core/fail_guard.h"
 #include "kernel/load/startup/options.h"
 #include "kernel/load/startup/transcript.h"
@@ -23,15 +24,33 @@ void count_interrupt()
     interrupt_count++;
 }
 
+void kernel_fault_handler(int signal, uint32_t code, int sent)
+{
+    fe_exception_decision d = kernel_exception_filter(code);
+    if (d.decision != FE_HANDLE) {
+        // Left to the system: its own action takes the fault when the
+        // instruction runs again.
+        plat_signal_default(signal);
+        return;
+    }
+    kernel_signal_handler(d.signal);
+    if (sent)
+        return;
+    // Returning would run the faulting instruction again: the work in
+    // progress is abandoned through the innermost guard, else the kernel
+    // ends.
+    fail_guard_raise(FAIL_FATAL);
+    kernel_exit(d.signal);
+    _exit(d.signal);
+}
+
 void install_signal_handlers()
 {
     plat_signal_ignore_pipe();
     plat_signal_install(PLAT_SIGINT, kernel_signal_handler);
     plat_signal_install(PLAT_SIGILL, kernel_signal_handler);
-    if (!getenv("DUMPCORE")) {
-        plat_signal_install(PLAT_SIGSEGV, kernel_signal_handler);
-        plat_signal_install(PLAT_SIGFPE, kernel_signal_handler);
-    }
+    if (!getenv("DUMPCORE"))
+        plat_fault_install(kernel_fault_handler);
 }
 
 void gui_exit_request()
@@ -134,7 +153,7 @@ void close_gui_link()
         if (chan && Tcl_UnregisterChannel(kernel_interp, chan) != TCL_OK)
             fprintf(stderr, "Error closing channel: %s\n", Tcl_GetStringResult(kernel_interp));
     }
-    Tcl_Eval(kernel_interp, "SetTAROKClient 0");
+    Tcl_Eval(kernel_interp, "SetTAROKClient");
 }
 
 void wait_children()

@@ -15,7 +15,9 @@
 #include "kernel/load/startup/arg_files.h"
 #include "kernel/load/startup/options.h"
 #include "kernel/load/startup/transcript.h"
+#include "kernel/commands/fe_link.h"
 #include "kernel/commands/run_control.h"
+#include "kernel/core/kernel_run.h"
 #include "kernel/util/callback_lists.h"
 #include "kernel/util/kernel_utility.h"
 #include "tkgui/tclrpc.h"
@@ -90,22 +92,29 @@ static int QuitCmd(ClientData, Tcl_Interp *, int, Tcl_Obj *const[])
     return TCL_OK;
 }
 
-// Connect and close procedure of the link: with a channel name the shell
-// has connected; without one its channel has closed; "0" detaches it.
-static int SetTAROKClientCmd(ClientData, Tcl_Interp *, int objc, Tcl_Obj *const objv[])
+// The link's connect and close procedure has changed the shell's channels:
+// the client channel is the shell's first connection; losing it while the
+// link is not being closed means the shell went away.
+static void link_clients_changed()
 {
-    if (objc >= 2 && strcmp(Tcl_GetString(objv[1]), "0") != 0) {
-        free(client_channel);
-        client_channel = strdup(Tcl_GetString(objv[1]));
+    if (gui_channel_name) {
+        if (!client_channel || strcmp(client_channel, gui_channel_name) != 0) {
+            free(client_channel);
+            client_channel = strdup(gui_channel_name);
+        }
         transcript_collect_stop();   // the shell shows the transcript from now on
-        return TCL_OK;
+        return;
     }
-    int lost = objc < 2 && client_channel && !link_closing;
+    int lost = client_channel && !link_closing;
     free(client_channel);
     client_channel = nullptr;
     if (lost)
-        kernel_signal_handler(18);   // the shell went away
-    return TCL_OK;
+        kernel_signal_handler(18);
+}
+
+static void link_quit_hooks()
+{
+    cb_list_call(&cb_quit);
 }
 
 static int StartLoadMsgCmd(ClientData, Tcl_Interp *, int, Tcl_Obj *const[])
@@ -126,7 +135,13 @@ static void register_program_commands(Tcl_Interp *interp)
 {
     Tcl_CreateObjCommand(interp, "ScanArgFile", ScanArgFile, nullptr, nullptr);
     Tcl_CreateObjCommand(interp, "quit", QuitCmd, nullptr, nullptr);
-    Tcl_CreateObjCommand(interp, "SetTAROKClient", SetTAROKClientCmd, nullptr, nullptr);
+    fe_link_register(interp);
+    fe_link_hooks.clients_changed = link_clients_changed;
+    fe_link_hooks.quit_hooks_call = link_quit_hooks;
+    fe_link_hooks.reset_for_restart = kernel_reset_for_restart;
+    fe_link_hooks.close_gui_link = close_gui_link;
+    fe_link_hooks.close_transcript_file = close_transcript_file;
+    fe_quit_state_word = &quit_state;
     Tcl_CreateObjCommand(interp, "tvr_StartLoadMsg", StartLoadMsgCmd, nullptr, nullptr);
     Tcl_CreateObjCommand(interp, "tvr_LoadCompleteMsg", LoadCompleteMsgCmd, nullptr, nullptr);
 }
@@ -227,23 +242,4 @@ int kernel_interactive_loop(FILE *input, int prompt)
     Tcl_DeleteFileHandler(st.fd);
     Tcl_DStringFree(&st.pending);
     return run_error_word;
-}
-
-// ---- Messages to the shell ----
-
-void gui_send_kernel_ready()
-{
-    if (!client_channel)
-        return;
-    char command[128];
-    snprintf(command, sizeof command, "TarokKernelReady %d %d", startup_options.restore,
-             startup_options.cosim || startup_options.slave);
-    tvr_RDO(kernel_interp, client_channel, command, nullptr, nullptr);
-}
-
-int gui_send_notify(const char *command)
-{
-    if (!client_channel)
-        return 1;
-    return tvr_RPC(kernel_interp, client_channel, command, TCL_FILE_EVENTS | TCL_TIMER_EVENTS) != TCL_OK;
 }

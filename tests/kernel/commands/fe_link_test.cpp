@@ -9,7 +9,11 @@
 
 #include <string>
 
+#include "kernel/load/startup/transcript.h"
 #include "tkgui/tclrpc.h"
+
+#include <cstdio>
+#include <unistd.h>
 
 namespace {
 
@@ -174,4 +178,103 @@ TEST(FeLinkFaults, ExceptionFilterTable)
     fe_exception_decision d = kernel_exception_filter(0xE06D7363u);
     EXPECT_EQ(d.decision, FE_PASS_ON);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "Unknown exception: -529697949\n");
+}
+
+namespace {
+
+std::string calls_seen;
+void note_quit_hooks() { calls_seen += "quit_hooks "; }
+int note_reset(int full) { calls_seen += "reset(" + std::to_string(full) + ") "; return 0; }
+void note_close_link() { calls_seen += "close_gui_link "; }
+void note_close_transcript() { calls_seen += "close_transcript_file "; }
+void note_exit(int code) { calls_seen += "exit(" + std::to_string(code) + ")"; }
+
+std::string transcript_text(FILE *f)
+{
+    fflush(f);
+    rewind(f);
+    std::string text;
+    for (int c; (c = fgetc(f)) != EOF;)
+        text += (char)c;
+    rewind(f);
+    ftruncate(fileno(f), 0);
+    return text;
+}
+
+}  // namespace
+
+// The senders' texts as the shell receives them, and what each writes to
+// the transcript.
+TEST_F(FeLink, SendersAndTheirTexts)
+{
+    FILE *saved = transcript_stream;
+    transcript_stream = tmpfile();
+    ASSERT_NE(transcript_stream, nullptr);
+    Tcl_Eval(shell, "proc answer {x} { return $x }; proc braces {} { return \"{}\" }\n"
+                    "proc fails {} { error oops }; proc UserEval {c} { return \"user:$c\" }");
+    struct Row {
+        const char *command;
+        int status;
+        const char *written;
+    } rows[] = {
+        {"answer hello", 0, "hello\n"}, {"braces", 0, ""}, {"answer {}", 0, ""}, {"fails", 1, "oops\n"},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.command);
+        EXPECT_EQ(gui_fe_cmd_print(r.command), r.status);
+        EXPECT_EQ(transcript_text(transcript_stream), r.written);
+        EXPECT_EQ(result(), "");
+    }
+    EXPECT_EQ(gui_user_eval_print("run 5 ns"), 0);
+    EXPECT_EQ(transcript_text(transcript_stream), "user:run 5 ns\n");
+    EXPECT_EQ(gui_user_eval_async("step"), 0);
+    EXPECT_EQ(result(), "user:step");
+
+    // The handshake on the first channel: the ready text with its braced
+    // flags, then the request for the second connection.
+    Tcl_Eval(shell, "proc TarokKernelReady {flags} { set ::ready $flags }\n"
+                    "proc tvr_MakeRPCClient {args} { set ::client_args $args; return chanX }\n"
+                    "set TarokHost localhost; set PortName 4321");
+    gui_send_kernel_ready(0, 1);
+    EXPECT_STREQ(Tcl_GetVar(shell, "ready", TCL_GLOBAL_ONLY), "coldRestore 0 coSimulation 1");
+    EXPECT_STREQ(Tcl_GetVar(shell, "client_args", TCL_GLOBAL_ONLY),
+                 "localhost 4321 -onclose {UIQuit close {Problem with simulator...  tarok U/I closing. (2)}}");
+    EXPECT_STREQ(Tcl_GetVar2(shell, "tarokPriv", "cmdChannel", TCL_GLOBAL_ONLY), "chanX");
+
+    // A Verilog finish: any answer but "0" goes on; "0" ends the kernel
+    // in order after telling the shell; an error is written and goes on.
+    fe_link_hooks.quit_hooks_call = note_quit_hooks;
+    fe_link_hooks.reset_for_restart = note_reset;
+    fe_link_hooks.close_gui_link = note_close_link;
+    fe_link_hooks.close_transcript_file = note_close_transcript;
+    fe_link_hooks.process_exit = note_exit;
+    Tcl_Eval(shell, "proc ConfirmVerilogFinish {from} { lappend ::asked $from; return $::finish }\n"
+                    "proc UIQuit {how} { set ::uiquit $how }");
+    struct Finish {
+        int from_foreign;
+        const char *answer;
+        const char *calls, *written;
+    } finishes[] = {
+        {0, "1", "", ""},
+        {1, "0", "quit_hooks reset(0) close_gui_link close_transcript_file exit(0)", ""},
+    };
+    for (const Finish &f : finishes) {
+        SCOPED_TRACE(f.answer);
+        calls_seen.clear();
+        Tcl_SetVar(shell, "finish", f.answer, TCL_GLOBAL_ONLY);
+        gui_confirm_verilog_finish(f.from_foreign);
+        EXPECT_EQ(calls_seen, f.calls);
+        EXPECT_EQ(transcript_text(transcript_stream), f.written);
+    }
+    EXPECT_STREQ(Tcl_GetVar(shell, "asked", TCL_GLOBAL_ONLY), "0 1");
+    ASSERT_EQ(tvr_RPC(kernel, cmd_channel_name, "set ::uiquit", TCL_ALL_EVENTS), TCL_OK);
+    EXPECT_EQ(result(), "wait");
+    Tcl_Eval(shell, "rename ConfirmVerilogFinish {}");
+    calls_seen.clear();
+    gui_confirm_verilog_finish(0);
+    EXPECT_EQ(calls_seen, "");
+    EXPECT_EQ(transcript_text(transcript_stream), "invalid command name \"ConfirmVerilogFinish\"");
+
+    fclose(transcript_stream);
+    transcript_stream = saved;
 }

@@ -219,3 +219,30 @@ TEST_F(InterpTest, InitialisationScriptAndUnknown)
 }
 
 }  // namespace
+
+namespace {
+
+// A reset for restart, a new load or a close ends the design that ran: a
+// fatal error of its run no longer refuses runs, and none of its regions
+// or processes stays current.
+TEST_F(InterpTest, AResetForgetsTheEndedDesign)
+{
+    Tcl_Interp *interp = kernel_tcl_init(nullptr);   // puts its hooks on the lists again
+    load_counter();
+    process_rec *p = counter_process;
+    cb_list_call_arg(&process_change_hooks, p);
+    fatal_stop = 1;
+    char buffer[RUN_MESSAGE_SIZE];
+    EXPECT_EQ(run_drive(buffer), 0);
+    EXPECT_STREQ(buffer, "Cannot continue because of fatal error.");
+
+    cb_list_call(&restart_hooks);
+    EXPECT_EQ(fatal_stop, 0);
+    EXPECT_EQ(current_environment, nullptr);
+    EXPECT_EQ(current_process_word(), nullptr);
+    EXPECT_EQ(eval("tvr_tarok_break"), "No design loaded.");
+    EXPECT_EQ(eval("GetAnyProcess"), "");
+    Tcl_DeleteInterp(interp);
+}
+
+}  // namespace

@@ -244,6 +244,12 @@ TEST_F(ValueTextTest, FaultGivesBadData)
     EXPECT_EQ(value_format_guard, 0);
     type_desc ints = array_of(&integer_t, 3);
     EXPECT_STREQ(format_value_text((const void *)16, &ints, RADIX_DECIMAL, 0), "<Bad data>");
+    // An access value that designates an unmapped page: the pointer reads,
+    // the designated value does not.
+    type_desc access = scalar(TD_ACCESS, 4, 0, 0);
+    access.element = &integer_t;
+    EXPECT_EQ(text(word(16), &access, RADIX_DECIMAL), "<Bad data>");
+    EXPECT_EQ(value_format_guard, 0);
     EXPECT_EQ(text(word(12), &integer_t, RADIX_DECIMAL), "12");
 }
 

@@ -3,7 +3,10 @@
 #include "core_fixture.h"
 
 #include "kernel/core/kernel_run.h"
+#include "shared/text/object_id.h"
 
+#include <cstdint>
+#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
@@ -70,7 +73,20 @@ TEST_F(KernelRunTest, FirstRunExecutesEveryProcessOnceInPlacementOrder)
 
 // The clean-up calls the subsystems' reset routines in their fixed order.
 std::vector<std::pair<int, int>> reset_log;
-template <int I> void log_reset(int full) { reset_log.push_back({I, full}); }
+// The shell's ids stay valid while the routines run, and go after them.
+int id_anchor;
+int ids_live_in_last_routine;
+template <int I> void log_reset(int full)
+{
+    reset_log.push_back({I, full});
+    if (I == RR_COUNT - 1) {
+        char id[OBJECT_ID_SIZE];
+        snprintf(id, sizeof id, "S%lu", (unsigned long)(uintptr_t)&id_anchor);
+        testing::internal::CaptureStderr();
+        ids_live_in_last_routine = IdToPtr(id, 'S') == &id_anchor;
+        testing::internal::GetCapturedStderr();
+    }
+}
 template <int... I> void install_logging(std::integer_sequence<int, I...>)
 {
     ((restart_resets[I].reset = log_reset<I>), ...);
@@ -95,12 +111,19 @@ TEST_F(KernelRunTest, RestartCallsTheResetRoutinesInOrder)
         reset_log.clear();
         install_logging(std::make_integer_sequence<int, RR_COUNT>{});
         signals_initialised = 1;
+        char id[OBJECT_ID_SIZE];
+        PtrToId(&id_anchor, 'S', id);
+        ids_live_in_last_routine = 0;
         EXPECT_EQ(kernel_reset_for_restart(full), 1);
         ASSERT_EQ((int)reset_log.size(), RR_COUNT);
         for (int i = 0; i < RR_COUNT; i++) {
             EXPECT_EQ(reset_log[i].first, i);
             EXPECT_EQ(reset_log[i].second, full);
         }
+        EXPECT_EQ(ids_live_in_last_routine, 1);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(IdToPtr(id, 'S'), nullptr) << "the ids after the routines";
+        testing::internal::GetCapturedStderr();
         EXPECT_EQ(designs_cleared, full);   // the design list only when closing
         EXPECT_EQ(signals_initialised, 0);
         EXPECT_EQ(loading_flag, 0);

@@ -3,6 +3,7 @@
 // the archive dispatch and the calls of the monitors' routines.
 #include "core_fixture.h"
 
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -253,16 +254,70 @@ TEST_F(MonitorTest, ContentionAndRangeCheckCallTheirRoutines)
     EXPECT_EQ(calls, (std::vector<monitor_call>{{"contention", &record, 1}}));
 }
 
+struct set_value {
+    driver_rec *driver;
+    uint8_t value;
+};
+void drive_step(void *argument)
+{
+    const set_value *s = (const set_value *)argument;
+    tarok_drive_char(s->driver, s->value, 0, 0, DRIVE_INERTIAL, 0, 0);
+}
+
 TEST_F(MonitorTest, MonitorWithoutItsRoutineEndsTheRunWithStatus6)
 {
-    signal_rec *s = kit_byte_signal(kit_std_logic_type(), FLAG_IGNORE_ACTIVITY, STD_0);
-    trigger_rec *t = insert_trigger(&s->event_chain, sizeof(trigger_rec), nullptr);
-    t->action = action_address(ACT_qvktVcdStdLogic);
-    driver_rec *d = kit_driver(s);
-    kit_at(5, [](void *p) { tarok_drive_char((driver_rec *)p, STD_1, 0, 0, DRIVE_INERTIAL, 0, 0); }, d);
-    kit_finish();
-    EXPECT_EQ(kit_run_until(10), (uint32_t)RUN_FATAL);
-    EXPECT_NE(take_messages().find("vcd_std_logic_event"), std::string::npos);
+    // Each monitor trigger, and the two limit events, reached in a run
+    // while the monitor's routine is missing.
+    const struct {
+        int action;
+        const char *routine;
+    } cases[] = {
+        {ACT_qvktVcdNet, "vcd_net_event"},
+        {ACT_qvktVcdBit, "vcd_bit_event"},
+        {ACT_qvktVcdStdLogic, "vcd_std_logic_event"},
+        {ACT_qvktPowerBit, "power_count_bit"},
+        {ACT_qvktPowerStdLogic, "power_count_std_logic"},
+        {ACT_qvktPowerNet, "power_count_net"},
+        {ACT_qvktContention, "contention_check"},
+        {ACT_qvktSignalRangeck, "run_signal_range_check"},
+        {ACT_qvkeFloatCheck, "float_check_report"},
+        {ACT_qvkeContentionLimit, "contention_check"},
+    };
+    static int record[8];
+    for (const auto &c : cases) {
+        SetUp();
+        signal_rec *s = kit_byte_signal(kit_std_logic_type(), FLAG_IGNORE_ACTIVITY, STD_0);
+        uint8_t drive = STD_1;
+        if (c.action == ACT_qvkeFloatCheck) {
+            // A float outlasting its limit: the limit event reports.
+            float_trigger *t = (float_trigger *)insert_trigger(&s->event_chain, sizeof(float_trigger), nullptr);
+            t->action = action_address(ACT_qvktFloatStdLogicBegin);
+            t->limit = mk64(2);
+            t->object = s;
+            t->pending = nullptr;
+            drive = STD_Z;
+        } else if (c.action == ACT_qvkeContentionLimit) {
+            QvEvent *e = alloc_event(action_address(c.action), record);
+            e->long_delay = nullptr;
+            schedule_event_delay(e, 6, 0);
+        } else {
+            // The trigger's words after next and action start at zero, so
+            // the VCD net trigger's last dumped value differs from '1'.
+            static uint32_t words[10];
+            memset(words, 0, sizeof words);
+            trigger_rec *t = insert_trigger(&s->event_chain, sizeof words, (trigger_rec *)words);
+            t->action = action_address(c.action);
+            t->data = record;
+        }
+        static set_value step;
+        step = {kit_driver(s), drive};
+        kit_at(5, drive_step, &step);
+        kit_finish();
+        EXPECT_EQ(kit_run_until(10), (uint32_t)RUN_FATAL) << c.routine;
+        EXPECT_NE(take_messages().find(std::string(c.routine) + ": routine not built"), std::string::npos)
+            << c.routine;
+        TearDown();
+    }
 }
 
 }   // namespace

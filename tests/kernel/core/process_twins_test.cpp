@@ -5,6 +5,7 @@
 #include "core_fixture.h"
 
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
@@ -14,6 +15,7 @@
 #include "design_kit.h"
 #include "kernel/core/core_alloc.h"
 #include "kernel/core/lookup_1164.h"
+#include "kernel/core/monitor_triggers.h"
 #include "kernel/core/priority_process.h"
 #include "kernel/core/signal_attributes.h"
 #include "lookup_fakes.h"
@@ -136,11 +138,30 @@ TEST_F(SpecialProcessTest, TwinsGiveGhdlEvents)
     for (auto [name, sig] : std::vector<std::pair<const char *, signal_rec *>>{
              {"y2", y2}, {"y0", y0}, {"yc", yc}, {"q", q}, {"q2", q2}, {"qn", qn}, {"yi", yi}, {"v", v}})
         watched[name] = kit_watch(sig);
+    // The scalar targets are also logged through archive triggers, which
+    // see every event as it happens.
+    static std::map<int32_t, times> logged;
+    logged.clear();
+    signal_update_hooks.log_value_change = [](uint32_t, int32_t index, const void *value, const type_desc *) {
+        logged[index].push_back({t64(now), kit_value_text(kit_std_logic_type(), value)});
+    };
+    const std::pair<const char *, signal_rec *> archived[] = {
+        {"y2", y2}, {"y0", y0}, {"yc", yc}, {"q", q}, {"q2", q2}, {"qn", qn}, {"yi", yi}};
+    for (int32_t i = 0; i < (int32_t)std::size(archived); i++) {
+        archive_trigger *t = (archive_trigger *)get_trigger_of_kind(&archived[i].second->event_chain,
+                                                                    ACT_qvktARCHIVE, ARCHIVE_TRIGGER_SIZE);
+        t->log_index = i;
+        t->object = archived[i].second;
+    }
     kit_finish();
     EXPECT_EQ(kit_run_until(40), 0u);
     for (auto &[name, events] : watched) {
         SCOPED_TRACE(name);
         EXPECT_EQ(kit_times(*events), golden(name));
+    }
+    for (int32_t i = 0; i < (int32_t)std::size(archived); i++) {
+        SCOPED_TRACE(archived[i].first);
+        EXPECT_EQ(logged[i], golden(archived[i].first));
     }
 }
 
@@ -252,6 +273,136 @@ TEST_F(SpecialProcessTest, ArrayConditionalDrivesTheElementsOfASplitTarget)
     EXPECT_EQ(kit_run_until(40), 0u);
     EXPECT_EQ(kit_times(*e0), (times{{0, "1"}, {8, "0"}, {20, "1"}}));
     EXPECT_EQ(kit_times(*e1), (times{{0, "0"}, {8, "1"}, {20, "0"}}));
+}
+
+struct array_step {
+    driver_rec *driver;
+    const uint8_t *value;
+};
+// A whole value on a driver of a whole array signal.
+void array_at(int64_t time, driver_rec *d, const uint8_t *value)
+{
+    array_step *s = (array_step *)core_nofree_alloc(sizeof(array_step));
+    *s = {d, value};
+    kit_at(time, [](void *p) {
+        array_step *st = (array_step *)p;
+        drive_sized_value(st->driver, st->value, 0, 0, 0);
+    }, s);
+}
+
+// The variable argument list of slot 311 read by its flags, in both target
+// forms: delays, a second condition signal or a constant, and a value
+// signal that the process follows.
+TEST_F(SpecialProcessTest, ArrayConditionalReadsItsArgumentsAsItsFlagsSay)
+{
+    const type_desc *V = kit_std_logic_vector(2);
+    const type_desc *E = nullptr;
+    static const uint8_t uu[2] = {STD_U, STD_U}, v01[2] = {STD_0, STD_1}, v10[2] = {STD_1, STD_0},
+                         v11[2] = {STD_1, STD_1}, v00[2] = {STD_0, STD_0};
+    {
+        SCOPED_TRACE("whole target: v <= w when c = c2 else \"10\" after 4");
+        signal_rec *c = sl(STD_0), *c2 = sl(STD_0);
+        signal_rec *v = kit_signal(V, FLAG_IGNORE_ACTIVITY | FLAG_IS_ATOMIC, uu);
+        signal_rec *w = kit_signal(V, FLAG_IGNORE_ACTIVITY | FLAG_IS_ATOMIC, v01);
+        driver_rec *dc = kit_driver(c), *dc2 = kit_driver(c2), *dw = kit_driver(w);
+        process_rec *p = init_atomic_char_if_else_process(
+            1, "v", c,
+            CHAR_ARRAY_WHOLE | CHAR_ARRAY_ELSE_DELAY | CHAR_ARRAY_INITIAL | CHAR_ARRAY_THEN_SIGNAL |
+                CHAR_ARRAY_THEN_SCALAR,
+            v, V, uu, 4u, 0, c2, V, w->value, V, v10, w);
+        char_array_if_rec *r = (char_array_if_rec *)p->argument;
+        EXPECT_EQ(t64(r->then_delay), 0);
+        EXPECT_EQ(t64(r->else_delay), 4);
+        EXPECT_EQ(r->delayed, CHAR_IF_ELSE_DELAYED);
+        EXPECT_EQ(r->then_value, w->value);
+        EXPECT_EQ(r->else_value, (const void *)v10);
+        std::vector<kit_event> *vs = kit_watch(v);
+        array_at(3, dw, v11);
+        at(6, dc, STD_1);
+        at(12, dc2, STD_1);
+        kit_finish();
+        EXPECT_EQ(kit_run_until(30), 0u);
+        EXPECT_EQ(kit_times(*vs), (times{{0, "01"}, {3, "11"}, {10, "10"}, {12, "11"}}));
+    }
+    TearDown();
+    SetUp();
+    V = kit_std_logic_vector(2);
+    E = kit_std_logic_type();
+    {
+        SCOPED_TRACE("split target: v <= \"01\" after 2 when c = '1' else w");
+        signal_rec *c = sl(STD_0);
+        signal_rec *v = kit_signal(V, FLAG_IGNORE_ACTIVITY, uu);
+        signal_rec **el = (signal_rec **)core_nofree_alloc(2 * sizeof(signal_rec *));
+        el[0] = kit_byte_signal(E, FLAG_IGNORE_ACTIVITY, STD_U);
+        el[1] = kit_byte_signal(E, FLAG_IGNORE_ACTIVITY, STD_U);
+        v->elements = el;
+        v->image_type = (type_desc *)find_signal_td(V);
+        signal_rec *w = kit_signal(V, FLAG_IGNORE_ACTIVITY | FLAG_IS_ATOMIC, v11);
+        driver_rec *dc = kit_driver(c), *dw = kit_driver(w);
+        process_rec *p = init_atomic_char_if_else_process(
+            1, "v", c,
+            CHAR_ARRAY_THEN_DELAY | CHAR_ARRAY_CONSTANT | CHAR_ARRAY_INITIAL | CHAR_ARRAY_ELSE_SIGNAL |
+                CHAR_ARRAY_ELSE_SCALAR,
+            v, V, uu, 0u, 0u, 0u, 2u, 0, (uint32_t)STD_1, V, v01, V, w->value, w);
+        char_array_if_rec *r = (char_array_if_rec *)p->argument;
+        EXPECT_EQ(t64(r->then_delay), 2);
+        EXPECT_EQ(t64(r->else_delay), 0);
+        EXPECT_EQ(r->delayed, CHAR_IF_THEN_DELAYED);
+        EXPECT_EQ(r->then_value, (const void *)v01);
+        EXPECT_EQ(r->else_value, w->value);
+        std::vector<kit_event> *e0 = kit_watch(el[0]), *e1 = kit_watch(el[1]);
+        array_at(4, dw, v00);
+        at(6, dc, STD_1);
+        array_at(10, dw, v10);
+        at(12, dc, STD_0);
+        kit_finish();
+        EXPECT_EQ(kit_run_until(30), 0u);
+        EXPECT_EQ(kit_times(*e0), (times{{0, "1"}, {4, "0"}, {12, "1"}}));
+        EXPECT_EQ(kit_times(*e1), (times{{0, "1"}, {4, "0"}, {8, "1"}, {12, "0"}}));
+    }
+}
+
+// v <= "01" after 5 when c = '1' else "10": the condition turning false
+// before the then value matures drops it, for a target driven whole and
+// for one split into element signals.
+TEST_F(SpecialProcessTest, ArrayConditionalUndelayedBranchDropsThePendingOne)
+{
+    static const uint8_t uu[2] = {STD_U, STD_U}, v01[2] = {STD_0, STD_1}, v10[2] = {STD_1, STD_0};
+    for (bool split : {false, true}) {
+        SCOPED_TRACE(split ? "split" : "whole");
+        SetUp();
+        const type_desc *V = kit_std_logic_vector(2);
+        const type_desc *E = kit_std_logic_type();
+        signal_rec *c = sl(STD_0);
+        signal_rec *v = kit_signal(V, FLAG_IGNORE_ACTIVITY | (split ? 0 : FLAG_IS_ATOMIC), uu);
+        signal_rec **el = nullptr;
+        if (split) {
+            el = (signal_rec **)core_nofree_alloc(2 * sizeof(signal_rec *));
+            el[0] = kit_byte_signal(E, FLAG_IGNORE_ACTIVITY, STD_U);
+            el[1] = kit_byte_signal(E, FLAG_IGNORE_ACTIVITY, STD_U);
+            v->elements = el;
+            v->image_type = (type_desc *)find_signal_td(V);
+        }
+        driver_rec *dc = kit_driver(c);
+        init_atomic_char_if_else_process(
+            1, "v", c, CHAR_ARRAY_WHOLE | CHAR_ARRAY_THEN_DELAY | CHAR_ARRAY_CONSTANT | CHAR_ARRAY_INITIAL, v,
+            V, uu, 5u, 0, (uint32_t)STD_1, V, v01, V, v10);
+        std::vector<kit_event> *vs = split ? nullptr : kit_watch(v);
+        std::vector<kit_event> *e0 = split ? kit_watch(el[0]) : nullptr;
+        std::vector<kit_event> *e1 = split ? kit_watch(el[1]) : nullptr;
+        at(2, dc, STD_1);
+        at(4, dc, STD_0);
+        at(10, dc, STD_1);
+        kit_finish();
+        EXPECT_EQ(kit_run_until(30), 0u);
+        if (split) {
+            EXPECT_EQ(kit_times(*e0), (times{{0, "1"}, {15, "0"}}));
+            EXPECT_EQ(kit_times(*e1), (times{{0, "0"}, {15, "1"}}));
+        } else {
+            EXPECT_EQ(kit_times(*vs), (times{{0, "10"}, {15, "01"}}));
+        }
+        TearDown();
+    }
 }
 
 }   // namespace

@@ -213,16 +213,46 @@ TEST_F(VitalTest, TimingCheckTriggersHandTheirRecordToTheRunTime)
     }
 }
 
-TEST_F(VitalTest, TimingCheckWithoutItsRoutineEndsTheRunWithStatus6)
+TEST_F(VitalTest, RunTimeRoutineMissingEndsTheRunWithStatus6)
 {
-    signal_rec *s = kit_byte_signal(kit_std_logic_type(), FLAG_IGNORE_ACTIVITY, STD_0);
-    trigger_rec *t = insert_trigger(&s->event_chain, 16, nullptr);
-    t->action = action_address(ACT_qvktVitalGenRefTrigger);
-    driver_rec *d = kit_driver(s);
-    kit_at(5, [](void *p) { tarok_drive_char((driver_rec *)p, STD_1, 0, 0, DRIVE_INERTIAL, 0, 0); }, d);
-    kit_finish();
-    EXPECT_EQ(kit_run_until(10), (uint32_t)RUN_FATAL);
-    EXPECT_NE(take_messages().find("vital_ref_trigger"), std::string::npos);
+    // Each timing-check trigger and the general wire trigger, reached in a
+    // run while the VHDL run time has not supplied its routine.
+    const struct {
+        int action;
+        const char *routine;
+    } cases[] = {
+        {ACT_qvktVitalGenPeriodPulseCheck, "vital_period_pulse_trigger"},
+        {ACT_qvktVitalGenRefTrigger, "vital_ref_trigger"},
+        {ACT_qvktVitalGenTestTrigger, "vital_test_trigger"},
+        {ACT_qvktVitalGenRRRefTrigger, "vital_rr_ref_trigger"},
+        {ACT_qvktVitalGenRRTestTrigger, "vital_rr_test_trigger"},
+        {ACT_qvktVitalWire1Pass, "vital_wire_process"},
+        {ACT_qvktVitalWire1Pass01, "vital_wire_process"},
+        {ACT_qvktVitalWire1Pass01Z, "vital_wire_process"},
+    };
+    static int check_record[8];
+    static const tvrTime64T delay = {5000, 0};
+    for (const auto &c : cases) {
+        SetUp();
+        signal_rec *s = kit_byte_signal(kit_std_logic_type(), FLAG_IGNORE_ACTIVITY, STD_0);
+        if (c.action <= ACT_qvktVitalWire1Pass01Z) {
+            vital_wire_rec *w = vital_wire_create("wire", s, kit_driver(kit_byte_signal(
+                                                      kit_std_logic_type(), FLAG_IGNORE_ACTIVITY, STD_0)),
+                                                  VITAL_WIRE_SINGLE, 0, &delay, 1);
+            w->trigger.action = action_address(c.action);
+        } else {
+            trigger_rec *t = insert_trigger(&s->event_chain, 24, nullptr);
+            t->action = action_address(c.action);
+            t->data = check_record;
+        }
+        driver_rec *d = kit_driver(s);
+        kit_at(5, [](void *p) { tarok_drive_char((driver_rec *)p, STD_1, 0, 0, DRIVE_INERTIAL, 0, 0); }, d);
+        kit_finish();
+        EXPECT_EQ(kit_run_until(10), (uint32_t)RUN_FATAL) << c.routine;
+        EXPECT_NE(take_messages().find(std::string(c.routine) + ": routine not built"), std::string::npos)
+            << c.routine;
+        TearDown();
+    }
 }
 
 struct set_value {

@@ -4,7 +4,7 @@
 //   "exit"  ends at once without connecting;
 //   "never" never connects (the test's watchdog ends the kernel);
 //   otherwise it connects to "-port" (or the Shm server "-pipe"), records what the kernel sends
-//   (TarokKernelReady, tvr_CloseTransFile, tvr_ReopenTransFile, UIQuit),
+//   (TarokKernelReady, the second connection, tvr_CloseTransFile, tvr_ReopenTransFile, UIQuit),
 //   answers the quit exchange and ends when the link closes.
 #include <cstdio>
 #include <cstdlib>
@@ -47,6 +47,9 @@ int main(int argc, char **argv)
     tvr_RPC_Init(interp, "U/I");
     shm_init(interp, "U/I");
     Tcl_SetVar(interp, "record", record ? record : "/dev/null", TCL_GLOBAL_ONLY);
+    // Where the kernel asks the shell to open its second connection.
+    Tcl_SetVar(interp, "TarokHost", pipe ? "share" : "localhost", TCL_GLOBAL_ONLY);
+    Tcl_SetVar(interp, "PortName", pipe ? pipe : port, TCL_GLOBAL_ONLY);
     const char *script =
         "proc note {args} { set f [open $::record a]; puts $f \"got $args\"; close $f }\n"
         "proc TarokKernelReady {args} { note TarokKernelReady {*}$args }\n"
@@ -55,7 +58,9 @@ int main(int argc, char **argv)
         "proc UIQuit {args} { note UIQuit {*}$args }\n"
         "proc quit_seen {args} { note tarokQuit; tvr_RDO $::rpcFile set tarokQuit 1 }\n"
         "trace add variable tarokQuit write quit_seen\n"
-        "proc closed {} { note closed; set ::done 1 }\n";
+        "proc closed {} { note closed; set ::done 1 }\n"
+        "proc cmd_seen {name index op} { if {$index eq {cmdChannel}} { note cmdChannel } }\n"
+        "trace add variable tarokPriv write cmd_seen\n";
     if (Tcl_Eval(interp, script) != TCL_OK)
         return 4;
     std::string connect = pipe ? std::string("set chan [tvr_MakeRPCClient share ") + pipe + " -onclose closed]"

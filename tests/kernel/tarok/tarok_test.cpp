@@ -7,6 +7,8 @@
 #include <thread>
 
 #include "kernel/tarok/kernel_main.h"
+#include "kernel/core/assert_msg.h"
+#include "kernel/core/fail_guard.h"
 #include "kernel/load/libmap/ini_file.h"
 #include "kernel/load/startup/options.h"
 #include "kernel/util/callback_lists.h"
@@ -84,7 +86,8 @@ TEST_F(TarokTest, ShellArgumentsAndModes)
         EXPECT_FALSE(res.timed_out);
         EXPECT_EQ(res.code, 0) << res.err;
         EXPECT_EQ(shell_words(res.record), r.shell);
-        EXPECT_TRUE(has(res.record, "got TarokKernelReady 0 "));
+        EXPECT_TRUE(has(res.record, "got TarokKernelReady {coldRestore 0 coSimulation "));
+        EXPECT_TRUE(has(res.record, "got cmdChannel")) << res.record;
         // The quit exchange ran and the link closed.
         EXPECT_TRUE(has(res.record, "got tarokQuit")) << res.record;
         if (r.terminal)
@@ -111,7 +114,9 @@ TEST_F(TarokTest, SharedMemoryLink)
         ASSERT_EQ(words.size(), 3u) << res.record;
         EXPECT_EQ(words[1], "-pipe");
         EXPECT_EQ(words[2].rfind("share", 0), 0u) << res.record;
-        EXPECT_TRUE(has(res.record, "got TarokKernelReady 0 ")) << res.record;
+        EXPECT_TRUE(has(res.record, "got TarokKernelReady {coldRestore 0 coSimulation 0}")) << res.record;
+        // The shell opened the second connection the kernel asked for.
+        EXPECT_TRUE(has(res.record, "got cmdChannel")) << res.record;
         EXPECT_TRUE(has(res.record, "got tarokQuit")) << res.record;
         EXPECT_FALSE(has(res.out, "TCL_ERROR")) << res.out;
     }
@@ -250,7 +255,7 @@ TEST_F(TarokTest, CosimulationHandshake)
     Result res = run_tarok(dir, run);
     EXPECT_FALSE(res.timed_out);
     EXPECT_EQ(res.code, -1000 & 0xff) << res.err;
-    EXPECT_TRUE(has(res.record, "got TarokKernelReady 0 1\n")) << res.record;
+    EXPECT_TRUE(has(res.record, "got TarokKernelReady {coldRestore 0 coSimulation 1}\n")) << res.record;
 
     // Without the messages the kernel keeps waiting.
     run.env.erase("STANDIN_SCRIPT");
@@ -369,4 +374,72 @@ TEST(TarokExit, ReentryFromAQuitCallbackReturns)
             kernel_exit(3);
         },
         testing::ExitedWithCode(3), "tarok is exiting with code 3\nreturned\n");
+}
+
+namespace {
+
+__attribute__((no_sanitize("undefined"), noinline)) int divide_by(int divisor)
+{
+    volatile int d = divisor;
+    return 100 / d;
+}
+
+__attribute__((no_sanitize("address", "undefined"), noinline)) void write_through(int *p)
+{
+    int *volatile target = p;
+    *target = 1;
+}
+
+int fault_body(void *arg)
+{
+    if (*static_cast<int *>(arg) == 8)
+        return divide_by(0);
+    // A word of read-only data.
+    static const int constant = 0;
+    write_through(const_cast<int *>(&constant));
+    return 0;
+}
+
+void report_to_stderr(const char *text, int length)
+{
+    fprintf(stderr, "%.*s\n", length, text);
+}
+
+// Runs a real fault under a guard (or none) with the kernel's handlers and
+// prints what the guard gave back.
+void fault_case(int kind, int guarded, int in_process)
+{
+    report_hooks.write_assert = report_to_stderr;
+    static int running;
+    running = in_process;
+    startup_hooks.native_process_running = [] { return running; };
+    install_signal_handlers();
+    int status = guarded ? fail_guard_try(fault_body, &kind) : fault_body(&kind);
+    fprintf(stderr, "guard %d\n", status);
+    _exit(0);
+}
+
+}  // namespace
+
+// A fault of the processor leaves through the innermost guard after its
+// report, never back into the faulting instruction; without a guard, or
+// for a bad pointer outside a simulation process, the kernel ends with the
+// signal's code.
+TEST(TarokFaults, FaultsLeaveThroughTheGuardOrEndTheKernel)
+{
+    struct Row {
+        const char *name;
+        int kind, guarded, in_process, code;
+        const char *err;
+    } rows[] = {
+        {"divide by zero under a guard", 8, 1, 0, 0, "Floating point exception.(.|\n)*guard 6\n"},
+        {"bad pointer in a process", 11, 1, 1, 0, "Bad pointer access.(.|\n)*guard 6\n"},
+        {"divide by zero, no guard", 8, 0, 0, 8, "Floating point exception.(.|\n)*tarok is exiting with code 8\n"},
+        {"bad pointer outside a process", 11, 1, 0, 11,
+         "Internal error: bad pointer access... Closing tarok.\ntarok is exiting with code 11\n"},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EXIT(fault_case(r.kind, r.guarded, r.in_process), testing::ExitedWithCode(r.code), r.err);
+    }
 }

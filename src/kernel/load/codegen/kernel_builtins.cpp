@@ -175,7 +175,9 @@ static const slot_binding kernel_slots[] = {
     BIND("create_driver_base", create_driver_base),
     BIND("compress_driver_base", compress_driver_base),
     BIND("tc_sig", tc_sig),
+    BIND("tc_sig_aggr", tc_sig_aggr),
     BIND("tc_aggr_sig", tc_aggr_sig),
+    BIND("tc_aggr_sig_aggr", tc_aggr_sig_aggr),
     BIND("tc_aggr_const", tc_aggr_const),
     BIND("tc_const", tc_const),
     BIND("tick_last_value_array", tick_last_value_array),
@@ -368,8 +370,18 @@ static void value_builtins_restart(int full)
     composite_builtins_reset();
 }
 
+// A stop requested while a process runs its code stops it at the
+// statement after the call in progress; outside the design's code the stop
+// is queued for the scheduler to take up.
+static void stop_at_caller_statement()
+{
+    if (!plant_step_patch())
+        queue_stop_process(RUN_STOP_REQUESTED);
+}
+
 static void bind_runtime_routines()
 {
+    report_hooks.plant_step_patch = stop_at_caller_statement;
     report_hooks.resolving_signal_name = resolving_signal_name;
     driver_create_hooks.check_multiple_drivers = check_multiple_drivers;
     kernel_reset_hooks.creation_tables_reset = signal_create_reset;
@@ -386,6 +398,11 @@ static void bind_runtime_routines()
     cg_routines.queue_stop_process = queue_stop_process;
     du_hooks.elaborate_package_code = elab_package_code;
     process_hooks.region_link_process = region_link_process;
+    // A stop that comes while foreign code is on the stack takes every
+    // planted call out, stop and step patches with the breakpoints, so that
+    // the code under the patch runs its own bytes; the breakpoints are
+    // planted again when the foreign call returns.
+    process_hooks.bp_remove_all = code_patches_undo;
     dispatch_hooks.step_locate_process = step_locate;
     kernel_init_hooks.run_pending_range_checks = run_pending_range_checks;
     hier_hooks.free_binding_table = compbind_table_free;

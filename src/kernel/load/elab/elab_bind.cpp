@@ -4,6 +4,7 @@
 #include "kernel/load/elab/elab_driver.h"
 
 #include "kernel/core/kernel_run.h"
+#include "kernel/load/arith/type_desc_builtins.h"
 #include "kernel/load/codegen/codegen.h"
 #include "kernel/load/elab/instantiate.h"
 #include "kernel/load/elab/signal_create.h"
@@ -26,6 +27,23 @@ static const char *current_region_path(void)
 static int run_package_code(du_rec *unit)
 {
     return elab_hooks.elab_run_unit_code(unit) ? 0 : 1;
+}
+
+// The regions a component's copy of the scheduler state keeps.
+static void *component_root(void) { return root_region; }
+static void *component_current(void) { return current_region; }
+static void component_regions_set(void *root, void *current)
+{
+    root_region = static_cast<hier_rec *>(root);
+    current_region = static_cast<hier_rec *>(current);
+}
+
+// Signal creation's tables and the standard types remembered from the
+// loaded units' descriptors, which go with the units.
+static void creation_tables_reset(void)
+{
+    signal_create_reset();
+    remembered_types_reset();
 }
 
 static void codegen_reset_step(int) { codegen_reset(); }
@@ -56,7 +74,10 @@ void elab_bind(void)
     kernel_init_hooks.reset_verilog_ports = reset_elab_port_list;
     kernel_init_hooks.init_design_signals = init_design_signals;
     kernel_reset_hooks.design_list_clear = design_list_clear;
-    kernel_reset_hooks.creation_tables_reset = signal_create_reset;
+    component_region_hooks.get_root = component_root;
+    component_region_hooks.get_current = component_current;
+    component_region_hooks.set = component_regions_set;
+    kernel_reset_hooks.creation_tables_reset = creation_tables_reset;
     signal_create_hooks.elab_signal_list_push = elab_signal_list_push;
     restart_resets[RR_CODEGEN].reset = codegen_reset_step;
     restart_resets[RR_DEP_LIST].reset = dep_list_clear_step;

@@ -200,11 +200,13 @@ extern "C" int start_region(void *low, void *high, int kind, const char *name)
         return ask_region(name, kind);
     }
     if (kind == accProcess && chain) {
-        // Waiting inside a subprogram: the process's own scope is the one
-        // that the first caller of that subprogram lies in.
-        saved_frame *f = chain->next;
-        while (f && !process_inspect_hooks.in_unit_code(saved_frame_return(f)))
-            f = f->next;
+        // Waiting inside a subprogram, however deep: the process's own
+        // scope is the code that called the outermost subprogram, the last
+        // frame that returns into a unit's code.
+        saved_frame *f = nullptr;
+        for (saved_frame *g = chain->next; g; g = g->next)
+            if (process_inspect_hooks.in_unit_code(saved_frame_return(g)))
+                f = g;
         if (f && in_code_range(saved_frame_return(f), low, high)) {
             enum_frame = f->next ? f->next->saved : nullptr;
             return ask_region(name, accProcess);

@@ -6,10 +6,12 @@
 #include "kernel/core/kernel_run.h"
 #include "kernel/core/qv_actions.h"
 #include "kernel/core/time_wheel.h"
+#include "kernel/core/wheel_state.h"
 #include "kernel/load/arith/type_desc_builtins.h"
 #include "kernel/load/codegen/codegen.h"
 #include "kernel/load/elab/instantiate.h"
 #include "kernel/load/elab/run_settings.h"
+#include "kernel/load/elab/signal_create.h"
 #include "kernel/load/hier/hier.h"
 #include "kernel/load/libmap/ini_file.h"
 #include "kernel/load/libmap/lib_mapping.h"
@@ -435,6 +437,7 @@ static int elaborate_design_body(void *argument)
         elab_hooks.profiler_run_start();
     }
     elab_error = 0;
+    signal_create_reset();
     set_iteration_limit(run_settings.iteration_limit);
     saved_break_severity = break_severity;
     break_severity = 3;
@@ -537,15 +540,14 @@ int elaborate_design(const char *root_name)
 // ---------------------------------------------------------------------------
 // The split form.
 
-static int scheduler_started;
-
 static int begin_body(void *)
 {
-    if (!scheduler_started) {
-        scheduler_started = 1;
+    // The scheduler is built once; the restart clean-up takes it down, and
+    // the next host elaboration builds it again.
+    if (!automata)
         init_scheduler();
-    }
     elab_error = 0;
+    signal_create_reset();
     read_kernel_settings();
     set_iteration_limit(run_settings.iteration_limit);
     saved_break_severity = break_severity;

@@ -227,6 +227,20 @@ static int records_match(const type_desc *f, const type_desc *a, uint32_t flags,
     return leaf_collapses(fr, nullptr, ar, mode);
 }
 
+// The element signals lie where the type puts its members, counted from
+// the first one's value: a record of the port's own over them sees each
+// element's value. The walk only computes the places.
+static int place_visit(const type_desc *, signal_rec **cell, const type_desc *, void *place, void *)
+{
+    return *cell && (*cell)->value == place;
+}
+
+static int elements_in_place(const type_desc *type, signal_rec **table)
+{
+    return table[0] && td_walk_signal_value(find_signal_td(type), table, type, table[0]->value,
+                                            place_visit, nullptr);
+}
+
 int apply_port_map_entry(port_map_entry *e, const type_desc *formal, int mode, uint32_t flags,
                          int *atomic)
 {
@@ -243,9 +257,7 @@ int apply_port_map_entry(port_map_entry *e, const type_desc *formal, int mode, u
         if (e->actual && !e->actual->elements)
             return 1;
         signal_rec **table = e->actual ? e->actual->elements : e->actual_elements;
-        const type_desc *layout = e->actual ? e->actual->image_type : e->actual_type;
-        (void)layout;
-        return table != nullptr;
+        return table && elements_in_place(at, table);
     }
     if (formal->kind == TD_ARRAY) {
         signal_rec **table = e->actual ? e->actual->elements : e->actual_elements;
@@ -538,22 +550,53 @@ extern "C" void compress_driver_base(void **record, type_desc *type)
 
 // ------------------------------------------------------ intermediate signals
 
+// The current value of an actual given only by its element signals,
+// gathered into a buffer of its value type.
+static int gather_element_value(const type_desc *, signal_rec **cell, const type_desc *value_type,
+                                void *place, void *)
+{
+    if (*cell)
+        memcpy(place, (*cell)->value, (size_t)(value_type->size > 0 ? value_type->size : 0));
+    return 1;
+}
+
+const void *elements_value(const type_desc *type, signal_rec **elements)
+{
+    void *value = alloc_value_for_type(type);
+    td_walk_signal_value(find_signal_td(type), elements, type, value, gather_element_value, nullptr);
+    return value;
+}
+
+// The path an error names for an actual: the signal's, or for an
+// aggregate that of its first element.
+static const char *actual_path(signal_rec *actual, signal_rec **elements, const type_desc *type)
+{
+    signal_rec *named = actual;
+    int n = !named && elements ? find_signal_td(type)->size / 4 : 0;
+    for (int i = 0; i < n && !named; i++)
+        named = elements[i];
+    hier_rec *node = named ? signal_hier_node(named) : nullptr;
+    const char *path = node ? hier_full_path(node, nullptr, 0) : nullptr;
+    return path ? path : "";
+}
+
 static signal_rec *tc_signal(type_desc *actual_type, type_desc *formal_type, signal_rec *actual,
-                             void *formal_conversion, void *actual_conversion, int mode, int split)
+                             signal_rec **actual_elements, void *formal_conversion,
+                             void *actual_conversion, int mode, int split)
 {
     type_desc *t = formal_type;
     if (t->kind == TD_ARRAY && t->direction == 0) {
-        if ((mode & PORT_IN) && actual_conversion && actual) {
+        if ((mode & PORT_IN) && actual_conversion && (actual || actual_elements)) {
             value_desc r = {nullptr, nullptr};
-            signal_update_hooks.call_value_function(actual_conversion, &r, actual_type,
-                                                    actual->value, nullptr);
+            const void *v = actual ? actual->value : elements_value(actual_type, actual_elements);
+            signal_update_hooks.call_value_function(actual_conversion, &r, actual_type, v, nullptr);
             if (r.type && r.type->direction != 0)
                 t = constrain_td_from_actual(formal_type, r.type);
             pop_heap();
         } else if (mode == PORT_OUT && formal_conversion) {
             elab_error = 1;
             rt_report(SEV_FATAL, "Error: Unconstrained Output Port connected to %s is not constrained",
-                      actual ? hier_full_path(signal_hier_node(actual), nullptr, 0) : "");
+                      actual_path(actual, actual_elements, actual_type));
             return nullptr;
         }
         if (t->direction == 0) {
@@ -565,17 +608,27 @@ static signal_rec *tc_signal(type_desc *actual_type, type_desc *formal_type, sig
     QvProcState *saved = proc_desc;
     signal_rec *s = new_signal(nullptr, nullptr, nullptr, nullptr, t, find_signal_td(t), 0);
     s->flags |= FLAG_PORT_ACTUAL;
-    if (is_composite(t) && (split || (actual && actual->elements)))
+    if (is_composite(t) && (split || actual_elements || (actual && actual->elements)))
         granulate_signal(s);
     port_map_entry e = {};
     e.association = 1;
     e.actual = actual;
     e.actual_type = actual_type;
+    e.actual_elements = actual ? actual->elements : actual_elements;
     e.formal_conversion = formal_conversion;
     e.actual_conversion = actual_conversion;
     connect_port_elements(&e, s, mode);
     proc_desc = saved;
     return s;
+}
+
+// A composite handed back as one 64-bit result: its layout (low word)
+// and its element table (high word); 0 after a reported error.
+static uint64_t layout_and_table(signal_rec *s)
+{
+    if (!s)
+        return 0;
+    return (uint64_t)(uintptr_t)s->image_type | (uint64_t)(uintptr_t)s->elements << 32;
 }
 
 // A record signal is handed back as its element table.
@@ -588,17 +641,31 @@ extern "C" signal_rec *tc_sig(type_desc *actual_type, type_desc *formal_type, si
                               void *formal_conversion, void *actual_conversion, int mode)
 {
     return signal_or_table(
-        tc_signal(actual_type, formal_type, actual, formal_conversion, actual_conversion, mode, 0));
+        tc_signal(actual_type, formal_type, actual, nullptr, formal_conversion, actual_conversion,
+                  mode, 0));
 }
 
 extern "C" uint64_t tc_aggr_sig(type_desc *actual_type, type_desc *formal_type, signal_rec *actual,
                                 void *formal_conversion, void *actual_conversion, int mode)
 {
-    signal_rec *s = tc_signal(actual_type, formal_type, actual, formal_conversion,
-                              actual_conversion, mode, 1);
-    if (!s)
-        return 0;
-    return (uint64_t)(uintptr_t)s->image_type | (uint64_t)(uintptr_t)s->elements << 32;
+    return layout_and_table(tc_signal(actual_type, formal_type, actual, nullptr, formal_conversion,
+                                      actual_conversion, mode, 1));
+}
+
+extern "C" signal_rec *tc_sig_aggr(type_desc *actual_type, signal_rec **actual_elements,
+                                   type_desc *formal_type, void *formal_conversion,
+                                   void *actual_conversion, int mode)
+{
+    return signal_or_table(tc_signal(actual_type, formal_type, nullptr, actual_elements,
+                                     formal_conversion, actual_conversion, mode, 0));
+}
+
+extern "C" uint64_t tc_aggr_sig_aggr(type_desc *actual_type, signal_rec **actual_elements,
+                                     type_desc *formal_type, void *formal_conversion,
+                                     void *actual_conversion, int mode)
+{
+    return layout_and_table(tc_signal(actual_type, formal_type, nullptr, actual_elements,
+                                      formal_conversion, actual_conversion, mode, 1));
 }
 
 static signal_rec *constant_signal(type_desc *type, uint32_t word1, uint32_t word2)

@@ -6,6 +6,7 @@
 #include "kernel/core/action_table.h"
 #include "kernel/core/composite.h"
 #include "kernel/core/core_alloc.h"
+#include "kernel/core/core_message.h"
 #include "kernel/core/fail_guard.h"
 #include "kernel/core/kernel_run.h"
 #include "kernel/core/process.h"
@@ -34,12 +35,16 @@ static signal_rec *vl_create_vhdl_port_signal_not_built(hier_desc *, signal_valu
     return nullptr;
 }
 
+// NOT-BUILT: the waveform log's side of a logged signal that is split.
+static void log_add_signal_not_built(signal_rec *) { routine_not_built("log_add_signal"); }
+
 signal_create_hooks_t signal_create_hooks;
 
 void signal_create_hooks_reset(void)
 {
     signal_create_hooks.elab_signal_list_push = elab_signal_list_push_not_built;
     signal_create_hooks.vl_create_vhdl_port_signal = vl_create_vhdl_port_signal_not_built;
+    signal_create_hooks.log_add_signal = log_add_signal_not_built;
 }
 
 static struct signal_create_hooks_init {
@@ -255,6 +260,8 @@ void granulate_signal(signal_rec *s)
         return;
     s->flags &= (uint16_t)~FLAG_IS_ATOMIC;
     make_elements_of(s, s->flags);
+    if (find_trigger(s->event_chain, ACT_qvktATOMIC_ARCHIVE))
+        signal_create_hooks.log_add_signal(s);
     split_triggers(s);
     split_drivers(s);
     if (s->update_link) {
@@ -282,7 +289,7 @@ int32_t find_child_signal(signal_rec *composite, signal_rec *element)
     for (int i = 0; composite && composite->elements && i < n; i++)
         if (composite->elements[i] == element)
             return i * 4;
-    rt_report(SEV_NOTE, "find_child_signal:  Could not find kid\n");
+    core_printf("find_child_signal:  Could not find kid\n");
     return 0;
 }
 
@@ -406,12 +413,16 @@ static type_desc *port_type(hier_desc *desc, port_map_entry *e, signal_value_rec
         return type;
     }
     const type_desc *at = entry_actual_type(e);
-    if ((mode & PORT_IN) && e->actual_conversion && e->actual) {
+    signal_rec **elements = entry_elements(e);
+    if ((mode & PORT_IN) && e->actual_conversion && (e->actual || elements)) {
         value_desc r = {nullptr, nullptr};
-        signal_update_hooks.call_value_function(e->actual_conversion, &r, e->actual->type,
-                                                e->actual->value, nullptr);
-        if (r.type && !unconstrained(r.type))
-            return constrain_td_from_actual(type, r.type);
+        const void *v = e->actual ? e->actual->value : elements_value(at, elements);
+        signal_update_hooks.call_value_function(e->actual_conversion, &r, at, v, nullptr);
+        type_desc *sized = r.type && !unconstrained(r.type) ? constrain_td_from_actual(type, r.type)
+                                                            : nullptr;
+        pop_heap();
+        if (sized)
+            return sized;
         *failed = 1;
         port_not_constrained(desc);
         return type;
@@ -441,6 +452,12 @@ extern "C" signal_rec *create_signal(hier_desc *desc, signal_value_record *value
     // 2. Ports of a unit under a Verilog scope.
     if (mode != PORT_INTERNAL && hier_is_verilog_scope(hier_parent(current_region)))
         return signal_create_hooks.vl_create_vhdl_port_signal(desc, value, type, mode, flags);
+    // The value record lies in the unit's constant area, which need not
+    // keep it on a word boundary: it is read by bytes.
+    signal_value_record record = {};
+    if (value)
+        memcpy(&record, value, sizeof record);
+    signal_value_record *given = value ? &record : nullptr;
     // 3. The port's entry.
     port_map_entry *e = nullptr;
     int collapsed = 0;
@@ -452,13 +469,13 @@ extern "C" signal_rec *create_signal(hier_desc *desc, signal_value_record *value
         collapsed = apply_port_map_entry(e, type, mode, flags, &atomic);
     }
     // 4. Bounds of unconstrained arrays and the size check.
-    const void *initial = value ? value->value : nullptr;
+    const void *initial = given ? given->value : nullptr;
     if (unconstrained(type)) {
         int failed = 0;
         if (mode != PORT_INTERNAL)
-            type = port_type(desc, e, value, type, mode, &failed);
-        else if (value && value->type && !unconstrained(value->type))
-            type = value->type;
+            type = port_type(desc, e, given, type, mode, &failed);
+        else if (given && given->type && !unconstrained(given->type))
+            type = given->type;
         if (failed) {
             release_port_entry(e);
             return nullptr;

@@ -75,6 +75,9 @@ struct signal_create_hooks_t {
     // Creates a port of a unit instantiated under a Verilog scope.
     signal_rec *(*vl_create_vhdl_port_signal)(hier_desc *desc, signal_value_record *value,
                                               type_desc *type, int mode, uint32_t flags);
+    // Gives the new element signals of a signal logged as a whole (one
+    // carrying a qvktATOMIC_ARCHIVE trigger) their log items.
+    void (*log_add_signal)(signal_rec *signal);
 };
 extern signal_create_hooks_t signal_create_hooks;
 void signal_create_hooks_reset(void);
@@ -170,6 +173,9 @@ int32_t find_child_signal(signal_rec *composite, signal_rec *element);
 // A constrained copy of an unconstrained array type with the actual's
 // bounds, element types recursively.
 type_desc *constrain_td_from_actual(const type_desc *formal, const type_desc *actual);
+// The current value of a composite given by its element signals (one per
+// scalar element of the type's layout), gathered into a new buffer.
+const void *elements_value(const type_desc *type, signal_rec **elements);
 // A zeroed value of the type's size.
 void *alloc_value_for_type(const type_desc *type);
 // Copies a value into a signal's value, driving and last-value buffers.
@@ -193,6 +199,15 @@ extern "C" signal_rec *tc_sig(type_desc *actual_type, type_desc *formal_type, si
 // layout and element table (low word, high word).
 extern "C" uint64_t tc_aggr_sig(type_desc *actual_type, type_desc *formal_type, signal_rec *actual,
                                 void *formal_conversion, void *actual_conversion, int mode);
+// Slots 467 and 469: as tc_sig and tc_aggr_sig, with the actual an
+// aggregate of signals, given by its value type and its element-signal
+// table (one pointer per scalar element of the type's layout).
+extern "C" signal_rec *tc_sig_aggr(type_desc *actual_type, signal_rec **actual_elements,
+                                   type_desc *formal_type, void *formal_conversion,
+                                   void *actual_conversion, int mode);
+extern "C" uint64_t tc_aggr_sig_aggr(type_desc *actual_type, signal_rec **actual_elements,
+                                     type_desc *formal_type, void *formal_conversion,
+                                     void *actual_conversion, int mode);
 extern "C" signal_rec *tc_const(type_desc *type, uint32_t word1, uint32_t word2);
 extern "C" uint64_t tc_aggr_const(type_desc *type, uint32_t word1, uint32_t word2);
 

@@ -4,10 +4,13 @@
 
 #include <tcl.h>
 
+#include "kernel/core/assert_msg.h"
+#include "kernel/core/kernel_run.h"
 #include "kernel/core/process.h"
 #include "kernel/core/process_stack.h"
 #include "kernel/core/qv_actions.h"
 #include "kernel/core/signal_attributes.h"
+#include "kernel/core/signal_update.h"
 #include "kernel/core/signals.h"
 #include "kernel/core/time_wheel.h"
 #include "kernel/core/triggers.h"
@@ -74,7 +77,9 @@ TEST(KernelBuiltins, BoundSlotsResolveToTheKernel)
         {326, reinterpret_cast<void *>(&granulate)},
         {465, reinterpret_cast<void *>(&compress_driver_base)},
         {466, reinterpret_cast<void *>(&tc_sig)},
+        {467, reinterpret_cast<void *>(&tc_sig_aggr)},
         {468, reinterpret_cast<void *>(&tc_aggr_sig)},
+        {469, reinterpret_cast<void *>(&tc_aggr_sig_aggr)},
         {470, reinterpret_cast<void *>(&tc_aggr_const)},
         {471, reinterpret_cast<void *>(&tc_const)},
         {2, reinterpret_cast<void *>(&trigger_process)},
@@ -93,6 +98,12 @@ TEST(KernelBuiltins, BoundSlotsResolveToTheKernel)
     };
     for (const auto &f : fixed)
         EXPECT_EQ(builtin_resolve(-1, f.slot), f.address) << builtin_slot_name(f.slot);
+    // Signal creation's places in the kernel: the driver check, the name
+    // reports give while a conversion runs, and the restart's reset.
+    EXPECT_EQ(driver_create_hooks.check_multiple_drivers, &check_multiple_drivers);
+    EXPECT_EQ(kernel_reset_hooks.creation_tables_reset, &signal_create_reset);
+    resolving_signal = nullptr;
+    EXPECT_EQ(report_hooks.resolving_signal_name(), nullptr);
     // The specialised processes' creation built-ins, by slot.
     EXPECT_EQ(builtin_resolve(-1, 333), reinterpret_cast<void *>(&init_sig_assign_char));
     EXPECT_EQ(builtin_resolve(-1, 332), reinterpret_cast<void *>(&init_sig_assign_array));
@@ -140,6 +151,35 @@ TEST(KernelBuiltins, GeneratedCodeScalesARealTimeThroughSlot228)
     EXPECT_EQ(v, 2500);   // ticks of the default 1 ns resolution
     EXPECT_EQ(f[2], 77);
     EXPECT_EQ(f[3], 1);
+    release_units();
+}
+
+// A break (a stop patch at every statement) reached while foreign code is
+// on the stack: the kernel's link takes the patches out, so the statement
+// under the patch runs once, over its own bytes, and nothing is left planted.
+TEST(KernelBuiltins, AStopInForeignCodeTakesThePatchesOutAndTheStatementRunsOnce)
+{
+    kernel_builtins_bind();
+    Translated t = translate(".kind A\nL3:\n  SIM_ENTRY\n  LINE #1\n  ADD t1, m4[edi+0], #1\n  STORE4 m4[edi+0], t1/l\n"
+                             "  LINE #2\n  ADD t1, m4[edi+4], #1\n  STORE4 m4[edi+4], t1/l\n  LINE #3\n  RETURN\n");
+    ASSERT_EQ(t.status, 0);
+    uint8_t *stmt = static_cast<uint8_t *>(t.unit->lines[1].address);
+    uint8_t before[5];
+    memcpy(before, stmt, 5);
+    ASSERT_NE(code_patch_stop(stmt), nullptr);
+    ASSERT_EQ(stmt[0], 0xE8);
+    breakpoints_deferred = 0;
+    in_foreign_code = 1;
+    int32_t f[4] = {};
+    int32_t link[4] = {};
+    cg_call_process_code_small(link, f, t.unit->entry);
+    in_foreign_code = 0;
+    EXPECT_EQ(f[0], 1);
+    EXPECT_EQ(f[1], 1);
+    EXPECT_EQ(memcmp(stmt, before, 5), 0);
+    EXPECT_EQ(code_patch_count(), 0);
+    EXPECT_EQ(breakpoints_deferred, 1);
+    breakpoints_deferred = 0;
     release_units();
 }
 

@@ -27,8 +27,8 @@ namespace {
 // Process p sets v := 5 and calls step, which keeps n = 123 and an array a
 // (its descriptor and data in its own frame, the pair pointing at them)
 // and waits. Process q calls outer (m = 55), which calls inner (k = 7),
-// which waits. The debug code reports p's v, step's n and a, and inner's k
-// with outer's m through the display.
+// which waits; q keeps w = 9. The debug code reports p's v, step's n and
+// a, inner's k with outer's m through the display, and q's w.
 const char *unit_text = R"(.kind A
 STATIC_DATA L20
 STATIC_DATA L30
@@ -54,6 +54,8 @@ STATIC_LABEL L107
 .asciz "k"
 STATIC_LABEL L108
 .asciz "m"
+STATIC_LABEL L109
+.asciz "w"
 L3:
         SIM_ENTRY
         C_PARAM #16
@@ -90,6 +92,7 @@ L21:
 L30:
         SIM_ENTRY
         LINE #20
+        STORE4 m4[edi+0], #9
         VHDL_CALL_PROC L50
         RETURN
 L31:
@@ -194,6 +197,18 @@ L71:
         C_PARAM L108
         C_CALL @debug_object, t15/l
 L72:
+        C_PARAM L30
+        C_PARAM L31
+        C_PARAM #1070
+        C_PARAM L105
+        C_CALL @start_region, t16
+        BEQ t16/l, #0, L73
+        C_PARAM #1110
+        C_PARAM #0
+        C_PARAM &[edi+0]
+        C_PARAM L109
+        C_CALL @debug_object, t17/l
+L73:
         RETURN
 )";
 
@@ -303,6 +318,7 @@ TEST_F(DebugCode, AProcessWaitingInAProcedureListsTheProceduresLocalsFromTheSave
     // Before its first statement the process is listed with its own scope.
     std::map<std::string, listed> before = list(q);
     ASSERT_EQ(before.count("k"), 0u);
+    EXPECT_EQ(before.count("w"), 1u);
 
     std::map<std::string, listed> seen = list(p);
     ASSERT_EQ(seen.count("v"), 1u);
@@ -328,6 +344,7 @@ TEST_F(DebugCode, AProcessWaitingInAProcedureListsTheProceduresLocalsFromTheSave
     EXPECT_GE(a.pair_data, copy);
     EXPECT_LT(a.pair_data, copy + seg->size);
     EXPECT_EQ(seen.count("k"), 0u);
+    EXPECT_EQ(seen.count("w"), 0u);
     EXPECT_EQ(proc_desc, nullptr);
 
     // The lookup by name gives the same places.
@@ -352,7 +369,10 @@ TEST_F(DebugCode, EnclosingSubprogramLocalsAreReachedThroughTheDisplay)
     EXPECT_EQ(seen["k"].word, 7);
     ASSERT_EQ(seen.count("m"), 1u);
     EXPECT_EQ(seen["m"].word, 55);
-    // Two calls down, the process's own scope is not the first caller's.
+    // Two calls down, the process's own scope is still entered: the code
+    // that called the outermost subprogram.
+    ASSERT_EQ(seen.count("w"), 1u);
+    EXPECT_EQ(seen["w"].word, 9);
     EXPECT_EQ(seen.count("v"), 0u);
     EXPECT_TRUE(reports.empty()) << reports[0];
     run(q);
@@ -424,9 +444,11 @@ TEST_F(DebugCode, GenericsWalkAsksForEveryScopeAndSkipsUnitsWithoutDebugCode)
                          },
                          record_object, &seen};
     region_enumerate_generics(top, &cb);
-    EXPECT_EQ(asked, (std::vector<std::pair<std::string, int>>{{"p", 1070}, {"step", 1060}, {"inner", 1060}}));
-    EXPECT_EQ(seen.size(), 1u);
+    EXPECT_EQ(asked, (std::vector<std::pair<std::string, int>>{
+                         {"p", 1070}, {"step", 1060}, {"inner", 1060}, {"q", 1070}}));
+    EXPECT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen.count("v"), 1u);
+    EXPECT_EQ(seen.count("w"), 1u);
 
     asked.clear();
     void *debug = t.unit->debug_entry;

@@ -6,8 +6,10 @@
 #include "kernel/commands/command_table.h"
 #include "kernel/load/elab/elab_driver.h"
 #include "kernel/load/elab/elab_builtins.h"
+#include "kernel/load/elab/component_load.h"
 
 #include "design_kit.h"
+#include "kernel/commands/run_control.h"
 #include "kernel/core/assert_msg.h"
 #include "kernel/core/core_message.h"
 #include "kernel/core/kernel_run.h"
@@ -15,9 +17,12 @@
 #include "kernel/core/qv_actions.h"
 #include "kernel/core/time_wheel.h"
 #include "kernel/core/wheel_state.h"
+#include "kernel/load/arith/type_desc_builtins.h"
 #include "kernel/load/codegen/codegen.h"
 #include "kernel/load/elab/instantiate.h"
 #include "kernel/load/elab/run_settings.h"
+#include "kernel/load/elab/signal_create.h"
+#include "kernel/load/startup/options.h"
 #include "kernel/load/hier/hier.h"
 #include "kernel/load/libmap/ini_file.h"
 #include "kernel/load/units/du_load.h"
@@ -109,6 +114,36 @@ STATIC_LABEL L112
 .asciz "work"
 STATIC_LABEL L113
 .asciz "selfinst"
+STATIC_LABEL L110
+.word 66192370
+.word 0
+.word 0
+STATIC_DATA L111
+.word 0
+.word 0
+.word 0
+L3:
+        SIM_ENTRY
+        C_PARAM L110
+        C_PARAM L112
+        C_PARAM L113
+        C_PARAM #0
+        C_CALL_PROC @instantiate
+        RETURN
+)";
+
+// A unit whose elaboration code instantiates the primitive "udp" under a
+// region "u1" (the texts fill whole words, so the descriptor after them is
+// aligned).
+const char udpuser[] = R"(.unit A udpuser rtl
+.pattr V 1
+.attr V 2
+STATIC_LABEL L111
+.asciz "u1"
+STATIC_LABEL L112
+.asciz "work"
+STATIC_LABEL L113
+.asciz "udp"
 STATIC_LABEL L110
 .word 66192370
 .word 0
@@ -241,11 +276,21 @@ TEST_F(ElabDriver, ProcessDesignRunsAndRestartsFromTheLoadedCode)
 
 // Each failure ends the load with its message and a failed result; the
 // kernel is left without the loading flag.
+// A row without a command ends a host's elaboration that made no region.
 struct ErrorCase {
     const char *name;
     const char *command;
     const char *expected;
 };
+
+int end_host_elaboration_without_region(std::string *out)
+{
+    root_region = nullptr;
+    testing::internal::CaptureStdout();
+    int result = tvr_EndElab();
+    *out += testing::internal::GetCapturedStdout();
+    return result;
+}
 
 int fatal_in_code(du_rec *)
 {
@@ -261,16 +306,26 @@ TEST_F(ElabDriver, ErrorPathsFailTheLoad)
     put(".unit A bad rtl\n.pattr V 1\n.attr V 2\nSTATIC_LABEL L100\n.asciz \"Value 11 is out of range 0 to 10\"\n"
         "L3:\n  SIM_ENTRY\n  C_PARAM #4\n  C_PARAM L100\n  C_CALL_PROC @assert_msg\n  RETURN\n");
     c_code["boom"] = fatal_in_code;
+    put(std::string(".unit U udp\n.attr V 1\n") + empty_code);
+    put(udpuser);
     const ErrorCase cases[] = {
         {"package as top", "LoadDesign work.pkg",
          "Top-level design unit 'pkg' must be an ENTITY, CONFIGURATION, or MODULE."},
         {"missing unit", "LoadDesign work.nothere", "Could not find"},
         {"fatal report", "LoadDesign work.boom", "elaboration went wrong"},
         {"range error", "LoadDesign work.bad", "Value 11 is out of range 0 to 10"},
+        {"primitive instantiated", "LoadDesign work.udpuser", "Disallowed VHDL instantiation of Verilog UDP: u1"},
+        {"host ends without region", nullptr, "ERROR: No design unit loaded\n"},
     };
     for (const ErrorCase &c : cases) {
         SCOPED_TRACE(c.name);
         output.clear();
+        if (!c.command) {
+            EXPECT_NE(end_host_elaboration_without_region(&output), 0);
+            EXPECT_EQ(output, c.expected);
+            EXPECT_EQ(elab_error, 1);
+            continue;
+        }
         EXPECT_EQ(tcl(c.command), TCL_ERROR);
         EXPECT_NE(output.find(c.expected), std::string::npos) << output;
         EXPECT_NE(output.find("[Error loading design]"), std::string::npos) << output;
@@ -284,8 +339,89 @@ TEST_F(ElabDriver, ErrorPathsFailTheLoad)
     EXPECT_NE(output.find("FATAL ERROR while loading design\n"), std::string::npos) << output;
     output.clear();
     tcl("LoadDesign work.bad");
-    EXPECT_NE(output.find(" while elaborating region: /bad\n"), std::string::npos) << output;
+    EXPECT_NE(output.find("Fatal error at  line 0 while elaborating region: /bad\n"), std::string::npos) << output;
     EXPECT_EQ(output.find("FATAL ERROR"), std::string::npos) << output;
+    // Run control holds the fatal stop until the next load.
+    EXPECT_EQ(fatal_stop, 1);
+    put(ticker);
+    EXPECT_EQ(tcl("LoadDesign work.ticker"), TCL_OK) << output;
+    EXPECT_EQ(fatal_stop, 0);
+}
+
+// A restart forgets what the last load left behind: the standard types
+// remembered from its descriptors and a truncated delay.
+TEST_F(ElabDriver, RestartForgetsTheLoadsCachedState)
+{
+    put(ticker);
+    ASSERT_EQ(tcl("LoadDesign work.ticker"), TCL_OK) << output;
+    static type_desc stale;
+    remembered_character_td = remembered_boolean_td = remembered_time_td = remembered_real_td = &stale;
+    delays_truncated = 1;
+    ASSERT_EQ(tcl("restart"), TCL_OK) << output;
+    EXPECT_EQ(remembered_character_td, nullptr);
+    EXPECT_EQ(remembered_boolean_td, nullptr);
+    EXPECT_EQ(remembered_time_td, nullptr);
+    EXPECT_EQ(remembered_real_td, nullptr);
+    EXPECT_EQ(delays_truncated, 0);
+}
+
+// A design command that arrives while a load runs (elaboration code serves
+// the link's events) is refused and leaves the kernel alone.
+TEST_F(ElabDriver, DesignCommandsAreRefusedDuringALoad)
+{
+    put(ticker);
+    ASSERT_EQ(tcl("LoadDesign work.ticker"), TCL_OK) << output;
+    hier_rec *root = root_region;
+    const char *commands[] = {"LoadDesign work.ticker", "restart", "CloseDesign"};
+    for (const char *command : commands) {
+        SCOPED_TRACE(command);
+        loading_flag = 1;
+        output.clear();
+        EXPECT_EQ(tcl(command), TCL_ERROR);
+        loading_flag = 0;
+        EXPECT_NE(output.find(": a design is being loaded]"), std::string::npos) << output;
+        EXPECT_EQ(root_region, root);
+        EXPECT_EQ(signals_initialised, 1);
+    }
+}
+
+// -quiet silences the loading lines of its own load only.
+TEST_F(ElabDriver, QuietHoldsForOneLoad)
+{
+    put(ticker);
+    ASSERT_EQ(tcl("LoadDesign -quiet work.ticker"), TCL_OK) << output;
+    EXPECT_EQ(output.find("# Loading"), std::string::npos) << output;
+    output.clear();
+    ASSERT_EQ(tcl("LoadDesign work.ticker"), TCL_OK) << output;
+    EXPECT_NE(output.find("# Loading"), std::string::npos) << output;
+}
+
+// A restart or a close lets runs go on after a fatal stop; a restart whose
+// clean-up a fatal report cuts short loads nothing and keeps the stop.
+void fatal_in_clean_up(int) { rt_report(SEV_FATAL, "clean-up went wrong"); }
+
+TEST_F(ElabDriver, RestartAndCloseClearTheFatalStop)
+{
+    put(ticker);
+    ASSERT_EQ(tcl("LoadDesign work.ticker"), TCL_OK) << output;
+    fatal_stop = 1;
+    ASSERT_EQ(tcl("restart"), TCL_OK) << output;
+    EXPECT_EQ(fatal_stop, 0);
+    fatal_stop = 1;
+    ASSERT_EQ(tcl("CloseDesign"), TCL_OK) << output;
+    EXPECT_EQ(fatal_stop, 0);
+
+    ASSERT_EQ(tcl("LoadDesign work.ticker"), TCL_OK) << output;
+    restart_reset_entry kept = restart_resets[RR_TOGGLE];
+    restart_resets[RR_TOGGLE].reset = fatal_in_clean_up;
+    output.clear();
+    EXPECT_EQ(tcl("restart"), TCL_ERROR);
+    restart_resets[RR_TOGGLE] = kept;
+    EXPECT_NE(output.find("FATAL ERROR while cleaning up for restart\n"), std::string::npos) << output;
+    EXPECT_NE(output.find("[Error loading design]"), std::string::npos) << output;
+    EXPECT_EQ(signals_initialised, 0) << "nothing loaded after the cut clean-up";
+    EXPECT_EQ(fatal_stop, 1);
+    EXPECT_EQ(loading_flag, 0);
 }
 
 // The split form a foreign host uses: its own root, one more unit loaded
@@ -316,6 +452,78 @@ TEST_F(ElabDriver, SplitFormLoadsAUnitIntoTheHostsRegion)
     output += testing::internal::GetCapturedStdout();
     EXPECT_NE(output.find("Error: Could not find "), std::string::npos) << output;
     EXPECT_EQ(load_failed, 1);
+}
+
+// A host drives the elaboration through its entry points: one more unit
+// into its region, then the end; a unit the library does not hold loads
+// nothing.
+TEST_F(ElabDriver, HostEntryPointsLoadIntoTheHostsRegion)
+{
+    put(ticker);
+    kernel_reset_for_restart(1);
+    load_failed = 0;
+    EXPECT_EQ(tvr_BeginElab(), 0);
+    EXPECT_EQ(elaborating, 1);
+    hier_rec *host = hier_new_root("/", nullptr);
+    root_region = current_region = host;
+    hier_rec *r = static_cast<hier_rec *>(tvr_LoadRegion("work", "ticker", nullptr, host, "Inst1"));
+    ASSERT_NE(r, nullptr) << output;
+    EXPECT_EQ(root_region, host);
+    EXPECT_STREQ(hier_full_path(r, nullptr, 0), "/inst1");
+    // The design list holds the unit with the architecture the loader chose.
+    ASSERT_NE(design_list, nullptr);
+    ASSERT_NE(design_list->secondary, nullptr);
+    EXPECT_STREQ(design_list->secondary, "rtl");
+    EXPECT_EQ(tvr_EndElab(), 0) << output;
+    output.clear();
+    run_to(15);
+    EXPECT_EQ(count(output, "tick"), 2) << output;
+
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(tvr_LoadRegion("work", "nothere", nullptr, host, "x"), nullptr);
+    output += testing::internal::GetCapturedStdout();
+    EXPECT_EQ(count(output, "Error: Could not find "), 1) << output;
+
+    // After the clean-up the next host elaboration builds its scheduler anew.
+    kernel_reset_for_restart(1);
+    hier_reset();
+    load_failed = 0;
+    EXPECT_EQ(tvr_BeginElab(), 0);
+    host = hier_new_root("/", nullptr);
+    root_region = current_region = host;
+    ASSERT_NE(tvr_LoadRegion("work", "ticker", nullptr, host, "again"), nullptr) << output;
+    EXPECT_EQ(tvr_EndElab(), 0) << output;
+    output.clear();
+    run_to(25);
+    EXPECT_EQ(count(output, "tick"), 3) << output;
+}
+
+// A design loaded as a component keeps its scheduler state and regions in
+// its handle; a run to 5 ns leaves the next tick 5 ns away.
+TEST_F(ElabDriver, ComponentKeepsItsStateAndRunsToTheNextEvent)
+{
+    put(ticker);
+    kernel_reset_for_restart(1);
+    load_failed = 0;
+    tvrComponentIdT c = load_component_core("work", "ticker", nullptr, "/");
+    ASSERT_NE(c, nullptr) << output;
+    hier_rec *root = root_region;
+    hier_rec *top = current_region;
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(c->root_region, root);
+    EXPECT_EQ(c->current_region, top);
+    root_region = current_region = nullptr;
+    EXPECT_EQ(set_component_core(c), 0);
+    EXPECT_EQ(root_region, root);
+    EXPECT_EQ(current_region, top);
+    output.clear();
+    EXPECT_EQ(eval_component_run(c, 5), 5);
+    EXPECT_EQ(count(output, "tick"), 1) << output;
+    EXPECT_EQ(eval_component_run(c, 12), 8);
+    EXPECT_EQ(count(output, "tick"), 2) << output;
+    // A unit that cannot be loaded gives no component.
+    design_list_clear();
+    EXPECT_EQ(load_component_core("work", "nothere", nullptr, "/"), nullptr);
 }
 
 TEST_F(ElabDriver, EndElaborationWithoutRegion)
@@ -412,6 +620,8 @@ void *load_selfinst(void *result)
     design_list_add("work", "selfinst", nullptr);
     load_failed = 0;
     *static_cast<int *>(result) = elaborate_design("/");
+    // Serving events made Tcl's data of this thread; it goes with the thread.
+    Tcl_FinalizeThread();
     return nullptr;
 }
 
@@ -569,6 +779,34 @@ TEST_F(ElabDriver, FinishWalkPutsPackagesAfterTheTops)
     for (hier_rec *c = hier_first_child(root); c; c = c->next_sibling)
         order.push_back(c->desc->name);
     EXPECT_EQ(order, (std::vector<std::string>{"top1", "top2", "pkg1", "pkg2"}));
+}
+
+// The -nocollapse and -noatomic switches reach signal creation at the
+// first load and at each load after it.
+int seen_nocollapse, seen_noatomic;
+int note_switches(du_rec *)
+{
+    seen_nocollapse = signal_create_state.nocollapse;
+    seen_noatomic = signal_create_state.noatomic;
+    return 1;
+}
+
+TEST_F(ElabDriver, SignalCreationTakesItsSwitchesAtEachLoad)
+{
+    put(std::string(".unit A sw rtl\n.pattr V 1\n.attr V 2\n") + empty_code);
+    c_code["sw"] = note_switches;
+    for (int on : {1, 0}) {
+        SCOPED_TRACE(on);
+        // Closed first, so that the load is a first one, without a reset.
+        ASSERT_EQ(tcl("CloseDesign"), TCL_OK) << output;
+        ASSERT_EQ(root_region, nullptr);
+        elab_options.nocollapse = on;
+        elab_options.noatomic = on;
+        seen_nocollapse = seen_noatomic = -1;
+        ASSERT_EQ(tcl("LoadDesign work.sw"), TCL_OK) << output;
+        EXPECT_EQ(seen_nocollapse, on);
+        EXPECT_EQ(seen_noatomic, on);
+    }
 }
 
 TEST_F(ElabDriver, DesignUnitWords)

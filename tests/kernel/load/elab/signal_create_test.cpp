@@ -8,8 +8,10 @@
 
 #include "kit/design_kit.h"
 #include "kernel/core/action_table.h"
+#include "kernel/core/assert_msg.h"
 #include "kernel/core/kernel_run.h"
 #include "kernel/core/signal_attributes.h"
+#include "kernel/core/triggers.h"
 #include "kernel/load/elab/instantiate.h"
 #include "kernel/load/elab/signal_create.h"
 #include "kernel/load/hier/hier.h"
@@ -191,6 +193,22 @@ TEST_F(SignalCreateTest, IntegerAndNoInitialValue)
     EXPECT_EQ(signal_create_state.signal_count, 2u);
 }
 
+// A value record off a word boundary in a unit's constant area is read
+// as it lies.
+TEST_F(SignalCreateTest, ValueRecordOffAWordBoundary)
+{
+    int32_t initial = 1234;
+    signal_value_record rec = {nullptr, &initial};
+    alignas(4) uint8_t area[12] = {};
+    memcpy(area + 2, &rec, sizeof rec);
+    signal_rec *s = create_signal(signal_desc("odd"), (signal_value_record *)(void *)(area + 2),
+                                  (type_desc *)kit_integer_type(), 0, 0);
+    ASSERT_NE(s, nullptr);
+    int32_t got;
+    memcpy(&got, s->value, 4);
+    EXPECT_EQ(got, 1234);
+}
+
 // With FLAG_USE_BRF the type's resolution function resolves the signal,
 // and with FLAG_BRF_1164 it is remembered as the 1164 function.
 TEST_F(SignalCreateTest, ResolutionFromTheType)
@@ -320,7 +338,7 @@ TEST_F(SignalCreateTest, ArraySignalsAtomicOrSplit)
     EXPECT_FALSE(no->flags & FLAG_IS_ATOMIC);
     // Not an element of no: the report and 0.
     EXPECT_EQ(find_child_signal(no, split->elements[0]), 0);
-    EXPECT_NE(take_messages().find("find_child_signal:  Could not find kid"), std::string::npos);
+    EXPECT_EQ(take_messages(), "find_child_signal:  Could not find kid\n");
 }
 
 // A resolved composite taken with FLAG_USE_BRF is the parent of its
@@ -378,6 +396,35 @@ TEST_F(SignalCreateTest, GranulateSplitsAtomicArrayAndItsDrivers)
     signal_rec **table = s->elements;
     granulate(s);
     EXPECT_EQ(s->elements, table);
+}
+
+// A signal logged as a whole gives its new elements to the log when it is
+// split; while the log's side is missing, that fails visibly.
+signal_rec *logged_split;
+void note_logged(signal_rec *s) { logged_split = s; }
+
+TEST_F(SignalCreateTest, GranulatingALoggedSignalTellsTheLog)
+{
+    signal_rec *s[2];
+    for (signal_rec *&x : s) {
+        x = create_signal(signal_desc("l"), nullptr, bit_vector(0, 3), 0, FLAG_IS_ATOMIC);
+        get_trigger_of_kind(&x->event_chain, ACT_qvktATOMIC_ARCHIVE, ARCHIVE_TRIGGER_SIZE);
+    }
+    static signal_rec *first;
+    first = s[0];
+    loading_flag = 1;
+    EXPECT_EQ(fail_guard_try([](void *) { granulate(first); return 0; }, nullptr), FAIL_FATAL);
+    loading_flag = 0;
+    EXPECT_NE(take_messages().find("log_add_signal"), std::string::npos);
+    logged_split = nullptr;
+    signal_create_hooks.log_add_signal = note_logged;
+    granulate(s[1]);
+    EXPECT_EQ(logged_split, s[1]);
+    EXPECT_NE(s[1]->elements, nullptr);
+    // A signal that is not logged does not ask.
+    logged_split = nullptr;
+    granulate(create_signal(signal_desc("n"), nullptr, bit_vector(0, 3), 0, FLAG_IS_ATOMIC));
+    EXPECT_EQ(logged_split, nullptr);
 }
 
 // A process waiting on the whole signal still wakes when one element of
@@ -498,6 +545,36 @@ TEST_F(SignalCreateTest, ArrayItemByLayoutAndElements)
             }
         }
     }
+}
+
+// An unconstrained in port over an actual given by its element table takes
+// its bounds from the actual-side conversion's result, computed from the
+// elements' values.
+uint8_t widened[8];
+void widen(void *, value_desc *r, const type_desc *type, const void *argument, void *)
+{
+    static type_desc *wide = bit_vector(7, 0);
+    memset(widened, 0, sizeof widened);
+    memcpy(widened + 4, argument, (size_t)td_length(type));
+    r->type = wide;
+    r->value = widened;
+}
+
+TEST_F(SignalCreateTest, ArrayItemConversionGivesTheBounds)
+{
+    uint8_t init[4] = {1, 1, 0, 1};
+    signal_value_record v = {nullptr, init};
+    signal_rec *bus = create_signal(signal_desc("bus"), &v, bit_vector(3, 0), 0, 0);
+    post_array_item("w", bit_vector_unconstrained(), 0, bit_vector(3, 0), bus->elements, nullptr,
+                    (void *)0x10);
+    signal_update_hooks.call_value_function = widen;
+    enter_instance("u");
+    signal_rec *w = create_signal(signal_desc("w"), nullptr, bit_vector_unconstrained(), PORT_IN, 0);
+    signal_update_hooks_reset();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(td_length(w->type), 8);
+    EXPECT_EQ(td_left(w->type), 7);
+    EXPECT_EQ(bits_of(w), "00001101");
 }
 
 // A collapsed port names the actual's record: its node is an alias when
@@ -726,6 +803,50 @@ TEST_F(SignalCreateTest, RecordSignalElements)
     EXPECT_EQ(std::string(al, al + 4), std::string("\x00\x01\x01\x01", 4));
 }
 
+// A record port collapses onto an actual whose elements lie inside one
+// record's value; over separate signals it gets a record of its own whose
+// elements are joined to them.
+TEST_F(SignalCreateTest, RecordPortCollapsesOnlyOverOneValue)
+{
+    static td_member members[2] = {{"i", 0, (type_desc *)kit_integer_type()},
+                                   {"b", 4, (type_desc *)kit_bit_type()}};
+    static type_desc rec = {TD_RECORD, 0, 8, {}, {}, {}, {}, 0, members};
+    rec.right.w.lo = 2;
+    uint8_t init[8] = {9, 0, 0, 0, 1, 0, 0, 0};
+    signal_value_record v = {nullptr, init};
+    signal_rec *whole = create_signal(signal_desc("r"), &v, &rec, 0, 0);
+    int32_t seven = 7;
+    uint8_t one = 1;
+    signal_value_record vi = {nullptr, &seven}, vb = {nullptr, &one};
+    signal_rec *parts[2] = {
+        create_signal(signal_desc("i"), &vi, (type_desc *)kit_integer_type(), 0, 0),
+        create_signal(signal_desc("b"), &vb, (type_desc *)kit_bit_type(), 0, 0)};
+    const struct {
+        const char *name;
+        signal_rec **table;
+        bool shares;
+    } rows[] = {
+        {"one record", whole->elements, true},
+        {"separate signals", parts, false},
+    };
+    for (const auto &r : rows) {
+        post_array_item("p", &rec, 0, &rec, r.table, nullptr, nullptr);
+        enter_instance("u");
+        signal_rec *p = create_signal(signal_desc("p"), nullptr, &rec, PORT_IN, 0);
+        hier_pop_region();
+        ASSERT_NE(p, nullptr) << r.name;
+        EXPECT_EQ(p->elements == r.table, r.shares) << r.name;
+        int32_t i;
+        memcpy(&i, p->value, 4);
+        EXPECT_EQ(i, r.shares ? 9 : 7) << r.name;
+        EXPECT_EQ(((uint8_t *)p->value)[4], 1) << r.name;
+        if (!r.shares) {
+            EXPECT_EQ(((signal_connection *)parts[0]->connections)->other, p->elements[0]);
+            EXPECT_EQ(((signal_connection *)parts[1]->connections)->other, p->elements[1]);
+        }
+    }
+}
+
 // Intermediate signals of conversions and constants.
 void double_it(const type_desc *, const void *argument, uint8_t *result)
 {
@@ -873,6 +994,114 @@ TEST_F(SignalCreateTest, OutConversionOntoSplitActualDrivesEveryElement)
     EXPECT_EQ(kit_times(*events[3]), (std::vector<std::pair<int64_t, std::string>>{{2, "1"}}));
 }
 
+// An actual that is an aggregate of separate signals (slots 467, 469):
+// the intermediate signal's elements are joined to the aggregate's, and a
+// conversion sees the aggregate's whole value, again on every change.
+TEST_F(SignalCreateTest, AggregateActualsThroughIntermediateSignals)
+{
+    signal_update_hooks.call_value_function = call_kit_function;
+    uint8_t one = 1, zero = 0;
+    signal_value_record v1 = {nullptr, &one}, v0 = {nullptr, &zero};
+    signal_rec *a = create_signal(signal_desc("a"), &v1, (type_desc *)kit_bit_type(), 0, 0);
+    signal_rec *b = create_signal(signal_desc("b"), &v0, (type_desc *)kit_bit_type(), 0, 0);
+    signal_rec *aggregate[2] = {a, b};
+    type_desc *pair = bit_vector(0, 1);
+    // In: the elements follow a and b.
+    signal_rec *in = tc_sig_aggr(pair, aggregate, bit_vector(0, 1), nullptr, nullptr, PORT_IN);
+    ASSERT_NE(in, nullptr);
+    ASSERT_NE(in->elements, nullptr);
+    EXPECT_EQ(bits_of(in), "10");
+    EXPECT_EQ(((signal_connection *)a->connections)->other, in->elements[0]);
+    EXPECT_EQ(((signal_connection *)b->connections)->other, in->elements[1]);
+    // Out, handed back as layout and table: the elements drive a and b.
+    uint64_t out = tc_aggr_sig_aggr(pair, aggregate, bit_vector(1, 0), nullptr, nullptr, PORT_OUT);
+    const type_desc *layout = (const type_desc *)(uintptr_t)(uint32_t)out;
+    signal_rec **table = (signal_rec **)(uintptr_t)(uint32_t)(out >> 32);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(layout->size, 8);
+    EXPECT_EQ(table[0]->upward, a);
+    EXPECT_EQ(table[1]->upward, b);
+    EXPECT_EQ(((signal_connection *)b->port_sources)->other, table[1]);
+    // In through a conversion of the whole aggregate of two other signals.
+    signal_rec *c = create_signal(signal_desc("c"), &v1, (type_desc *)kit_bit_type(), 0, 0);
+    signal_rec *d = create_signal(signal_desc("d"), &v0, (type_desc *)kit_bit_type(), 0, 0);
+    signal_rec *other[2] = {c, d};
+    signal_rec *k = tc_sig_aggr(pair, other, (type_desc *)kit_integer_type(), nullptr,
+                                (void *)&count_ones, PORT_IN);
+    ASSERT_NE(k, nullptr);
+    int32_t got;
+    memcpy(&got, k->value, 4);
+    EXPECT_EQ(got, 1);
+    driver_rec *dd = nullptr;
+    new_signal_driver(&dd, d, d->type, nullptr, nullptr, 1);
+    std::vector<kit_event> *events = kit_watch(k);
+    kit_at(3, set_element, dd);
+    for (signal_rec *s : {c, d, k}) {
+        mark_signal_net(s);
+        choose_signal_update_action(s);
+    }
+    kit_finish();
+    signal_update_hooks.call_value_function = call_kit_function;
+    EXPECT_EQ(kit_run_until(10), 0u);
+    EXPECT_EQ(kit_times(*events), (std::vector<std::pair<int64_t, std::string>>{{3, "2"}}));
+}
+
+// An unconstrained formal over an aggregate: its bounds must come from the
+// actual-side conversion's result; otherwise the Fatal reports.
+TEST_F(SignalCreateTest, AggregateActualOfAnUnconstrainedFormal)
+{
+    signal_rec *a = create_signal(signal_desc("a"), nullptr, (type_desc *)kit_bit_type(), 0, 0);
+    signal_rec *b = create_signal(signal_desc("b"), nullptr, (type_desc *)kit_bit_type(), 0, 0);
+    static signal_rec *aggregate[2];
+    aggregate[0] = a;
+    aggregate[1] = b;
+    static type_desc *pair;
+    pair = bit_vector(0, 1);
+    // A conversion whose result gives the bounds 3 downto 0.
+    signal_update_hooks.call_value_function = [](void *, value_desc *r, const type_desc *,
+                                                 const void *, void *) {
+        static uint8_t bits[4] = {0, 1, 1, 0};
+        r->type = bit_vector(3, 0);
+        r->value = bits;
+    };
+    signal_rec *sized = tc_sig_aggr(pair, aggregate, bit_vector_unconstrained(), nullptr,
+                                    (void *)0x10, PORT_IN);
+    ASSERT_NE(sized, nullptr);
+    EXPECT_EQ(td_length(sized->type), 4);
+    EXPECT_EQ(td_left(sized->type), 3);
+    signal_update_hooks.call_value_function = call_kit_function;
+    struct error_row {
+        void *formal_conversion;
+        void *actual_conversion;
+        int mode;
+        const char *message;
+    };
+    const error_row rows[] = {
+        {(void *)&double_it, nullptr, PORT_OUT,
+         "Error: Unconstrained Output Port connected to /top/a is not constrained"},
+        {nullptr, (void *)&count_ones, PORT_IN, "Internal error in port map type conversions"},
+        {nullptr, nullptr, PORT_INOUT, "Internal error in port map type conversions"},
+    };
+    for (const auto &r : rows) {
+        static const void *row;
+        row = &r;
+        elab_error = 0;
+        loading_flag = 1;
+        int status = fail_guard_try(
+            [](void *) {
+                const error_row *x = (const error_row *)row;
+                tc_sig_aggr(pair, aggregate, bit_vector_unconstrained(), x->formal_conversion,
+                            x->actual_conversion, x->mode);
+                return 0;
+            },
+            nullptr);
+        loading_flag = 0;
+        EXPECT_EQ(status, FAIL_FATAL) << r.message;
+        EXPECT_NE(take_messages().find(r.message), std::string::npos) << r.message;
+        EXPECT_EQ(elab_error, 1) << r.message;
+    }
+}
+
 // Reports made while a signal's conversion runs name that signal.
 TEST_F(SignalCreateTest, ResolvingSignalIsNamed)
 {
@@ -880,7 +1109,13 @@ TEST_F(SignalCreateTest, ResolvingSignalIsNamed)
     EXPECT_EQ(resolving_signal_path(), nullptr);
     resolving_signal = s;
     EXPECT_STREQ(resolving_signal_path(), "/top/conv");
+    // A report's location line names it.
+    report_hooks.resolving_signal_name = resolving_signal_path;
+    take_messages();
+    assert_msg(SEV_WARNING, "in conversion");
+    EXPECT_NE(take_messages().find("  Signal: /top/conv"), std::string::npos);
     resolving_signal = nullptr;
+    report_hooks_reset();
 }
 
 }   // namespace

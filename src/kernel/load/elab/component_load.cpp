@@ -1,0 +1,58 @@
+#include "kernel/load/elab/component_load.h"
+
+#include "kernel/core/core_alloc.h"
+#include "kernel/core/time_wheel.h"
+#include "kernel/load/elab/elab_driver.h"
+#include "kernel/load/hier/hier.h"
+#include "kernel/load/libmap/lib_mapping.h"
+#include "kernel/load/units/du_load.h"
+
+tvrComponentIdT load_component_core(const char *library, const char *primary, const char *secondary,
+                                    const char *root_name)
+{
+    init_scheduler();
+    root_region = nullptr;
+    signals_initialised = 0;
+    design_list_add(library, primary, secondary);
+    if (!elaborate_design(root_name))
+        return nullptr;
+    tvrComponentIdT handle = static_cast<tvrComponentIdT>(core_nofree_alloc(sizeof(tvrComponent)));
+    save_kernel_context(handle);
+    return handle;
+}
+
+hier_rec *load_region_core(const char *library, const char *primary, const char *secondary, hier_rec *region,
+                           const char *instance_name)
+{
+    const char *path = lib_map_path(library);
+    const char *chosen = nullptr;
+    // The loader has said why it cannot choose (no such unit, an entity
+    // without architecture): nothing is loaded.
+    if (path && du_resolve_secondary(path, primary, secondary, &chosen) < 0)
+        return nullptr;
+    design_list_add(path ? path : library, primary, chosen);
+    hier_rec *kept_root = root_region;
+    current_region = region;
+    root_region = region;
+    signals_initialised = 0;
+    hier_rec *result = elaborate_unit(design_list, instance_name);
+    root_region = kept_root;
+    return result;
+}
+
+extern "C" int tvr_BeginElab(void)
+{
+    begin_elaboration();
+    return 0;
+}
+
+extern "C" int tvr_EndElab(void)
+{
+    return end_elaboration();
+}
+
+extern "C" void *tvr_LoadRegion(const char *library, const char *primary, const char *secondary, void *parent,
+                                const char *name)
+{
+    return load_region_core(library, primary, secondary, static_cast<hier_rec *>(parent), name);
+}
