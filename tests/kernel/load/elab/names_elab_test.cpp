@@ -210,11 +210,16 @@ struct NamesElab : ::testing::Test {
         EXPECT_EQ(apply_generic_options((int)w.size(), w.data()), 0);
         loading_flag = 0;
     }
+    // The output without the loader's "# Loading" lines.
     int tcl(const char *script)
     {
         testing::internal::CaptureStdout();
         int rc = Tcl_Eval(interp, script);
         output += testing::internal::GetCapturedStdout();
+        for (size_t at; (at = output.find("# Loading ")) != std::string::npos;) {
+            size_t end = output.find('\n', at);
+            output.erase(at, end == std::string::npos ? std::string::npos : end - at + 1);
+        }
         if (rc != TCL_OK)
             output += std::string("[") + Tcl_GetStringResult(interp) + "]";
         return rc;
