@@ -115,7 +115,9 @@ void elab_hooks_reset(void);
 void elab_bind(void);
 
 // The library that the last successful configuration lookup set aside for
-// the next instantiation of "work" (cleared by every instantiation).
-extern const char *instance_work_library;
+// the next instantiation of "work" (taken, so cleared, by every
+// instantiation); declared with the binding lookups in generics.h.
+extern const char *config_work_library;
+const char *config_work_library_take(void);
 // instantiate's lookup, load and elaboration of one instance.
 void elaborate_instance(void *descriptor, const char *library, const char *primary, const char *secondary);

@@ -23,7 +23,6 @@ generic_rec *posted_generics = nullptr;
 generic_rec *recorded_generics = nullptr;
 int recording_generics = 0;
 int generic_from_map = 0;
-const char *config_work_library = nullptr;
 
 static generic_rec *free_generics = nullptr;
 
@@ -493,13 +492,6 @@ void *compbind_lookup(const char *name)
         return nullptr;
     config_work_library = item->library;
     return item->value;
-}
-
-const char *config_work_library_take(void)
-{
-    const char *library = config_work_library;
-    config_work_library = nullptr;
-    return library;
 }
 
 static int free_item(void *item)

@@ -13,14 +13,24 @@
 #include <cstdio>
 #include <cstring>
 
-const char *instance_work_library;
+// Set by the component-binding lookups (Find_configuration and its kin) of
+// the value built-ins, which sit above this library; kept here, with the
+// instantiation that takes it, so that this library never calls up.
+const char *config_work_library = nullptr;
 
-// The library path for the instance's library name: "work" is the set-aside
-// library, else the library of the unit whose code runs.
+const char *config_work_library_take(void)
+{
+    const char *library = config_work_library;
+    config_work_library = nullptr;
+    return library;
+}
+
+// The library path for the instance's library name: "work" is the library
+// the last binding lookup set aside, else the library of the unit whose code
+// runs. Every instantiation takes (clears) the set-aside library.
 static const char *instance_library(const char *library)
 {
-    const char *set_aside = instance_work_library;
-    instance_work_library = nullptr;
+    const char *set_aside = config_work_library_take();
     if (library && strcmp(library, "work") == 0) {
         if (set_aside)
             return set_aside;
