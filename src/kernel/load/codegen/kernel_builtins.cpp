@@ -390,6 +390,7 @@ static void bind_runtime_routines()
     process_inspect_hooks.next_line_address = unit_next_line_address;
     process_inspect_hooks.in_unit_code = unit_holds_code;
     cg_routines.td_relocate_chain = td_relocate_chain;
+    cg_routines.range_error_long = range_error_long;
     cg_routines.set_current_statement = statement_start;
     cg_routines.suspend_process = suspend_process;
     cg_routines.suspend_with_status_2 = suspend_with_status_2;

@@ -136,6 +136,12 @@ void check_bounds(int32_t value, int32_t left, int32_t right, int32_t direction,
         rt_report(SEV_FATAL, "Value %d is out of range %d %s %d", value, left, dir_name(direction), right);
 }
 
+void range_error_long(int32_t value, int32_t low, int32_t high)
+{
+    rt_report(SEV_FATAL, "Value %ld is out of range %ld to %ld", static_cast<long>(value), static_cast<long>(low),
+              static_cast<long>(high));
+}
+
 void int64_check_bounds(uint32_t value_lo, int32_t value_hi, uint32_t left_lo, int32_t left_hi,
                         uint32_t right_lo, int32_t right_hi, int32_t direction, const char *name)
 {

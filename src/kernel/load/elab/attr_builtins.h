@@ -73,6 +73,9 @@ int32_t  tick_val(int32_t value, const type_desc *td);
 int32_t  case_range(int32_t value, int32_t left, int32_t right, int32_t direction);
 
 void check_bounds(int32_t value, int32_t left, int32_t right, int32_t direction, const char *name);
+// The failure of a range check compiled into generated code (value, low,
+// high as pushed by the check): a Fatal report.
+void range_error_long(int32_t value, int32_t low, int32_t high);
 void int64_check_bounds(uint32_t value_lo, int32_t value_hi, uint32_t left_lo, int32_t left_hi,
                         uint32_t right_lo, int32_t right_hi, int32_t direction, const char *name);
 void float_check_bounds(double value, double left, double right, int32_t direction, const char *name);

@@ -166,6 +166,9 @@ TEST_F(AttrTest, RangeCheckTexts)
     EXPECT_EQ(report_text(), "Value -1 is out of range 7 downto 0");
     check_bounds(7, 7, 0, -1, "count");
     EXPECT_EQ(report_text(), "");
+    // A range check compiled into generated code fails through this one.
+    range_error_long(21, 0, 20);
+    EXPECT_EQ(report_text(), "Value 21 is out of range 0 to 20");
 
     // 64-bit values are written as times; an extended identifier's '%'
     // stays text.
