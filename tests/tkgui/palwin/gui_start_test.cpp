@@ -252,4 +252,31 @@ TEST(PalwinProgram, ConsoleLoopReadsStandardInput)
     EXPECT_EQ(out, "a=1  3\n\nlate\nafter\n");
 }
 
+// Macros run in the user interpreter, whose forwarders reach the main
+// interpreter's commands; the command trace records the main one's
+// top-level commands.
+TEST(PalwinProgram, ForwardersAndCommandTrace)
+{
+    TempDir dir("palwin_fwd");
+    ASSERT_TRUE(dir.made());
+    spit(dir.path / "start.tcl",
+         "proc force {args} {return \"forced $args\"}\n"
+         "proc tvr_message {t} {puts -nonewline \"msg:$t\"; flush stdout}\n"
+         "do m.do a b\n");
+    spit(dir.path / "m.do", "force -freeze {x y}\ninfo commands tree\nexamine\n");
+    std::string out;
+    std::string env = "cd " + dir.str() + " && TCL_CMD_TRACE=1 TAVREL_TCL=" + dir.str();
+    int status = run_palwin("start.tcl -c </dev/null", env, &out);
+    EXPECT_EQ(status, 0);
+    // Without tvr_error_message the error lines reach standard error.
+    EXPECT_EQ(out, "msg:forced -freeze {x y}\nERROR: invalid command name \"examine\"\n"
+                   "msg:Error in macro ./m.do line 3\n"
+                   "msg:invalid command name \"examine\"\n    while executing\n\"examine\"\n"
+                   "ERROR: invalid command name \"abort\"\n"
+                   "msg:Error executing ONERROR command: invalid command name \"abort\"\nmsg:Aborting macro.\n");
+    std::string trace = tvrtest::slurp(dir.path / "tvrCmdTrace");
+    EXPECT_NE(trace.find("do do m.do a b\n"), std::string::npos) << trace;
+    EXPECT_EQ(trace.find("force force"), std::string::npos) << trace;   // deeper than depth 1
+}
+
 } // namespace

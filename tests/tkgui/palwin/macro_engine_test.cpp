@@ -25,6 +25,8 @@ proc abort {what} {append ::out "<abort $what>"; set ::tarokPriv(macroHalt) 50; 
 proc pause {} {append ::out "<pause>"; return}
 proc halt {n} {set ::tarokPriv(macroHalt) $n; return}
 proc real_run {how} {append ::out "run $how\n"; return}
+proc ctrl_c {} {set ::cmdInterrupt 1; return}
+proc macroDialog {text} {append ::out "<dialog $text>"; set ::tarokPriv(macroHalt) $::answer; return}
 )TCL";
 
 struct MacroRun {
@@ -57,6 +59,8 @@ MacroRun run_macros(const std::map<std::string, std::string> &files, const std::
         gui_add_forwarder(user, names[i]);
     gui_add_forwarder(user, "halt");
     gui_add_forwarder(user, "macroMark");
+    gui_add_forwarder(user, "ctrl_c");
+    Tcl_LinkVar(main, "cmdInterrupt", (char *)&macro_command_interrupt, TCL_LINK_INT);
     EXPECT_EQ(Tcl_Eval(main, main_procs), TCL_OK);
     EXPECT_EQ(Tcl_Eval(main, setup.c_str()), TCL_OK) << Tcl_GetStringResult(main);
 
@@ -144,6 +148,12 @@ TEST(MacroEngine, ScriptTable)
          {{"outer.do", "do inner.do 1\ntvr_message outer\\n\ndo inner.do 2\ntvr_message never\\n\n"},
           {"inner.do", "halt $1\ntvr_message inner\\n\n"}},
          "", "do outer.do", TCL_OK, "", "outer\n"},
+        {"Ctrl-C asks macroDialog; a positive answer stops the macro",
+         {{"c.do", "ctrl_c\ntvr_message no\\n\n"}}, "set answer 1", "do c.do", TCL_OK, "",
+         "<dialog Control-C interrupt\n>"},
+        {"Ctrl-C with the answer 0 goes on",
+         {{"c.do", "ctrl_c\ntvr_message yes\\n\n"}}, "set answer 0", "do c.do", TCL_OK, "",
+         "<dialog Control-C interrupt\n>yes\n"},
         {"end of file inside a command",
          {{"i.do", "tvr_message ok\\n\nif {1} {\n  list\n"}},
          "", "do i.do", TCL_OK, "", "ok\nERROR: <EOF> reached in ./i.do with incomplete command at line 2\n"},
