@@ -1,4 +1,5 @@
 #include "tkgui/palwin/gui_start.h"
+#include "tkgui/palwin/gui_transcript.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -159,6 +160,8 @@ int gui_main(int argc, char **argv)
     struct stat st;
     int stdin_is_char_device = fstat(0, &st) == 0 && S_ISCHR(st.st_mode);
     gui_mode_word = gui_read_mode_word(argc, argv, stdin_is_char_device, &gui_flag, 1);
+    if (gui_flag)
+        gui_create_transcript_channels();
     if (gui_mode_word == 0) {
         // The windows come with Tk; until they exist only batch mode runs.
         fputs("palwin: GUI mode is not available in this build; use -c\n", stderr);

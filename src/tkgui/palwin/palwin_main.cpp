@@ -5,6 +5,7 @@
 #include "platform/program_path.h"
 #include "tkgui/palwin/gui_options.h"
 #include "tkgui/palwin/gui_start.h"
+#include "tkgui/palwin/gui_transcript.h"
 
 int main(int argc, char **argv)
 {
@@ -19,6 +20,9 @@ int main(int argc, char **argv)
                 *p = '/';
         argv[0] = program;
     }
+    // Tcl's subsystems first: the channels are Tcl channels.
+    Tcl_FindExecutable(argv[0]);
+    gui_create_transcript_channels();
     gui_process_argc = argc;
     gui_process_argv = argv;
     // The exit status is the batch run's own, so callers see failures.
