@@ -90,8 +90,8 @@ type_desc *init_enum_desc(type_desc *td, int32_t resolution, int32_t size, int32
     return td;
 }
 
-type_desc *init_physical_desc(type_desc *td, int32_t resolution, int32_t size, int32_t left, int32_t right,
-                              int32_t direction, int32_t unit_count, ...)
+type_desc *init_physical_desc_v(type_desc *td, int32_t resolution, int32_t size, int32_t left, int32_t right,
+                                int32_t direction, int32_t unit_count, va_list units_ap)
 {
     init_scalar_desc(td, resolution, size, left, right, direction);
     td->kind = TD_PHYS;
@@ -99,16 +99,23 @@ type_desc *init_physical_desc(type_desc *td, int32_t resolution, int32_t size, i
     // unit first), ended by a record with a null name.
     int n = unit_count > 0 ? unit_count : 0;
     td_unit *units = static_cast<td_unit *>(core_nofree_alloc(sizeof(td_unit) * (size_t)(n + 1)));
-    va_list ap;
-    va_start(ap, unit_count);
     for (int i = 0; i < n; i++) {
-        units[i].name = va_arg(ap, const char *);
-        units[i].value = va_arg(ap, int32_t);
+        units[i].name = va_arg(units_ap, const char *);
+        units[i].value = va_arg(units_ap, int32_t);
     }
-    va_end(ap);
     units[n].name = nullptr;
     units[n].value = 0;
     td->element = units;
+    return td;
+}
+
+type_desc *init_physical_desc(type_desc *td, int32_t resolution, int32_t size, int32_t left, int32_t right,
+                              int32_t direction, int32_t unit_count, ...)
+{
+    va_list ap;
+    va_start(ap, unit_count);
+    init_physical_desc_v(td, resolution, size, left, right, direction, unit_count, ap);
+    va_end(ap);
     return td;
 }
 

@@ -3,6 +3,7 @@
 // and the Verilog vector, real and memory descriptors with the type rules of
 // Verilog expressions.
 #pragma once
+#include <cstdarg>
 #include <cstdint>
 
 #include "shared/base/type_desc.h"
@@ -28,6 +29,9 @@ type_desc *init_enum_desc(type_desc *td, int32_t resolution, int32_t size, int32
 // The unit count is followed by one {unit name, multiplier} pair per unit.
 type_desc *init_physical_desc(type_desc *td, int32_t resolution, int32_t size, int32_t left, int32_t right,
                               int32_t direction, int32_t unit_count, ...);
+// The same with the (name, value) unit pairs taken from a va_list.
+type_desc *init_physical_desc_v(type_desc *td, int32_t resolution, int32_t size, int32_t left, int32_t right,
+                                int32_t direction, int32_t unit_count, va_list units_ap);
 type_desc *init_float_desc(type_desc *td, int32_t resolution, int32_t size, uint32_t left_lo, int32_t left_hi,
                            uint32_t right_lo, int32_t right_hi, int32_t direction);
 type_desc *init_time_desc(type_desc *td, int32_t resolution, int32_t size, uint32_t left_lo, int32_t left_hi,

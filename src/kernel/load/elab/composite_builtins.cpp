@@ -714,18 +714,12 @@ type_desc *gen_time_desc(int32_t resolution, int32_t size, uint32_t left_lo, int
 type_desc *gen_phy_desc(int32_t resolution, int32_t size, int32_t left, int32_t right, int32_t direction,
                         int32_t unit_count, ...)
 {
-    type_desc *td = init_scalar_desc(desc_alloc(), resolution, size, left, right, direction);
-    td->kind = TD_PHYS;
-    int n = unit_count > 0 ? unit_count : 0;
-    td_unit *units = static_cast<td_unit *>(core_nofree_alloc(sizeof(td_unit) * (size_t)(n + 1)));
+    // The unit list ends with a record with a null name, as every reader
+    // of a physical type's units expects.
     va_list ap;
     va_start(ap, unit_count);
-    for (int i = 0; i < n; i++) {
-        units[i].name = va_arg(ap, const char *);
-        units[i].value = va_arg(ap, int32_t);
-    }
+    type_desc *td = init_physical_desc_v(desc_alloc(), resolution, size, left, right, direction, unit_count, ap);
     va_end(ap);
-    td->element = units;
     return td;
 }
 

@@ -370,6 +370,7 @@ TEST_F(CompositeBuiltinsTest, RunTimeDescriptors)
     const td_unit *u = (const td_unit *)p->element;
     EXPECT_STREQ(u[1].name, "ps");
     EXPECT_EQ(u[1].value, 1000);
+    EXPECT_EQ(u[2].name, nullptr);   // the list ends with a record with a null name
     type_desc *t = gen_time_desc(0, 8, 0, 0, 0xFFFFFFFFu, 0x7FFFFFFF, 1);
     EXPECT_EQ(t->kind, TD_TIME);
     EXPECT_EQ(t->right.i64, INT64_MAX);
