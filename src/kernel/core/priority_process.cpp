@@ -82,6 +82,34 @@ process_rec *init_char_priority_encoder(uint32_t, const char *name, uint32_t del
 
 static uint32_t current_byte(const signal_rec *s) { return *(const uint8_t *)s->value; }
 
+// The triggers of an if-else process's condition: a pair watching two
+// signals (each knowing its partner), or one comparing a signal with a
+// constant. Returns 4 when the condition holds now, the bit the process's
+// table word carries for it.
+static uintptr_t char_if_condition_triggers(process_rec *p, signal_rec *condition, signal_rec *condition2,
+                                            uint32_t constant)
+{
+    if (condition2) {
+        char_if_sig_trigger *a = (char_if_sig_trigger *)insert_trigger(
+            &condition->event_chain, sizeof(char_if_sig_trigger), nullptr);
+        char_if_sig_trigger *b = (char_if_sig_trigger *)insert_trigger(
+            &condition2->event_chain, sizeof(char_if_sig_trigger), nullptr);
+        a->head.action = b->head.action = action_address(ACT_qvktCharIfSig);
+        a->head.data = b->head.data = p;
+        a->partner = b;
+        b->partner = a;
+        a->latest = (uint8_t)current_byte(condition);
+        b->latest = (uint8_t)current_byte(condition2);
+        return a->latest == b->latest ? 4 : 0;
+    }
+    char_if_const_trigger *t = (char_if_const_trigger *)insert_trigger(
+        &condition->event_chain, sizeof(char_if_const_trigger), nullptr);
+    t->head.action = action_address(ACT_qvktCharIfConst);
+    t->head.data = p;
+    t->constant = (uint8_t)constant;
+    return current_byte(condition) == t->constant ? 4 : 0;
+}
+
 process_rec *init_char_if_else_process(uint32_t, const char *name, uint32_t then_lo,
                                        int32_t then_hi, uint32_t else_lo, int32_t else_hi,
                                        int placement, uint32_t initial, signal_rec *target,
@@ -103,28 +131,7 @@ process_rec *init_char_if_else_process(uint32_t, const char *name, uint32_t then
     tarok_create_scalar_driver(&r->driver, target, target->type, initial);
     r->driver->owner = p;
     uintptr_t word = (uintptr_t)get_char_if_else_process_table();
-    if (condition2) {
-        char_if_sig_trigger *a = (char_if_sig_trigger *)insert_trigger(
-            &condition->event_chain, sizeof(char_if_sig_trigger), nullptr);
-        char_if_sig_trigger *b = (char_if_sig_trigger *)insert_trigger(
-            &condition2->event_chain, sizeof(char_if_sig_trigger), nullptr);
-        a->head.action = b->head.action = action_address(ACT_qvktCharIfSig);
-        a->head.data = b->head.data = p;
-        a->partner = b;
-        b->partner = a;
-        a->latest = (uint8_t)current_byte(condition);
-        b->latest = (uint8_t)current_byte(condition2);
-        if (a->latest == b->latest)
-            word |= 4;
-    } else {
-        char_if_const_trigger *t = (char_if_const_trigger *)insert_trigger(
-            &condition->event_chain, sizeof(char_if_const_trigger), nullptr);
-        t->head.action = action_address(ACT_qvktCharIfConst);
-        t->head.data = p;
-        t->constant = (uint8_t)constant;
-        if (current_byte(condition) == t->constant)
-            word |= 4;
-    }
+    word |= char_if_condition_triggers(p, condition, condition2, constant);
     if (then_signal) {
         r->then_value = (const uint8_t *)then_signal->value;
         if (sensitize_then)
@@ -203,28 +210,7 @@ process_rec *init_atomic_char_if_else_process(uint32_t, const char *name, signal
     }
     va_end(ap);
     uintptr_t word = (uintptr_t)get_char_atomic_if_else_process_table();
-    if (condition2) {
-        char_if_sig_trigger *a = (char_if_sig_trigger *)insert_trigger(
-            &condition->event_chain, sizeof(char_if_sig_trigger), nullptr);
-        char_if_sig_trigger *c = (char_if_sig_trigger *)insert_trigger(
-            &condition2->event_chain, sizeof(char_if_sig_trigger), nullptr);
-        a->head.action = c->head.action = action_address(ACT_qvktCharIfSig);
-        a->head.data = c->head.data = p;
-        a->partner = c;
-        c->partner = a;
-        a->latest = (uint8_t)current_byte(condition);
-        c->latest = (uint8_t)current_byte(condition2);
-        if (a->latest == c->latest)
-            word |= 4;
-    } else {
-        char_if_const_trigger *t = (char_if_const_trigger *)insert_trigger(
-            &condition->event_chain, sizeof(char_if_const_trigger), nullptr);
-        t->head.action = action_address(ACT_qvktCharIfConst);
-        t->head.data = p;
-        t->constant = (uint8_t)constant;
-        if (current_byte(condition) == t->constant)
-            word |= 4;
-    }
+    word |= char_if_condition_triggers(p, condition, condition2, constant);
     p->action = (void **)word;
     return p;
 }

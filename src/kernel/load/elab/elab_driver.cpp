@@ -121,7 +121,7 @@ static void fli_trace_absent(void) {}
 static void no_checktf(void) {}
 static void foreign_arch_not_built(const char *)
 {
-    // NOT-BUILT: elab_foreign_arch (reached only with a -foreign specification)
+    // NOT-BUILT: elab_foreign_arch (reached only with a -foreign argument)
     routine_not_built("elab_foreign_arch");
     elab_error = 1;
 }

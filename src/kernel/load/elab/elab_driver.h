@@ -1,7 +1,7 @@
 // The elaboration driver: turns the design list into an elaborated design
 // (elaborate_design), the split form for foreign hosts (begin_elaboration,
 // end_elaboration), one more unit into an existing region
-// (elaborate_unit), the context refresh, the -foreign specifications and
+// (elaborate_unit), the context refresh, the -foreign arguments and
 // the end-of-elaboration walks and lists.
 #pragma once
 
@@ -38,7 +38,7 @@ void refresh_context(void);
 void set_current_context_cb(void *region, void *unused);
 // 1 when std.standard is loaded (once per load), 0 when it cannot be.
 int load_std_standard(void);
-// Frees the -foreign specifications from the last to the first.
+// Frees the -foreign arguments from the last to the first.
 void foreign_specs_free(void);
 
 // The end-of-elaboration walks: child order, hiding no-debug units.
@@ -99,7 +99,7 @@ struct elab_hooks_t {
     // Foreign interface.
     void (*fli_trace_open)(void);
     void (*pli_checktf_all)(void);
-    void (*elab_foreign_arch)(const char *specification);
+    void (*elab_foreign_arch)(const char *foreign_arg);
     void (*environment_callbacks)(void *process);
     // Profiler.
     void (*profiler_enable)(void);
