@@ -5,6 +5,7 @@
 #include "kernel/commands/kernel_interp.h"
 #include "kernel/commands/process_queries.h"
 #include "kernel/commands/run_control.h"
+#include "kernel/commands/simtime.h"
 #include "kernel/commands/time_args.h"
 #include "kernel/commands/transcript_output.h"
 #include "kernel/commands/type_list.h"
@@ -28,7 +29,7 @@ kernel_command kernel_commands[] = {
     {"cont", CF_RUN_CONTROL, tvr_run_cmd, nullptr, REG_TCL_INIT},
     {"tvr_continue", CF_RUN_CONTROL, tvr_continue_cmd, nullptr, REG_TCL_INIT},
     {"tvr_step", CF_RUN_CONTROL, tvr_step_cmd, nullptr, REG_TCL_INIT},
-    {"simtime", CF_INSPECTION, nullptr, nullptr, REG_TCL_INIT},
+    {"simtime", CF_INSPECTION, simtime_cmd, nullptr, REG_TCL_INIT},
     {"GetEnvironment", CF_INSPECTION, nullptr, nullptr, REG_TCL_INIT},
     {"SetEnvironment", CF_INSPECTION, nullptr, nullptr, REG_TCL_INIT},
     {"tvr_tb", CF_INSPECTION, nullptr, nullptr, REG_TCL_INIT},

@@ -227,8 +227,14 @@ void assert_msg(int severity, const char *text)
     report_hooks.write_assert(message, (int)strlen(message));
 
     if (severity == SEV_FATAL && !range_check_active) {
-        if (loading_flag)
+        if (loading_flag) {
+            // The guard's jump takes the frames with it: the point in the
+            // unit's code is kept for the fatal-error line. One byte back
+            // from the return address lies inside the call itself.
+            uint8_t *ret = (uint8_t *)live_unit_code_address();
+            abandoned_code_address = ret ? ret - 1 : nullptr;
             fail_guard_raise(FAIL_FATAL);
+        }
         // A direct call: the suspension repeats the five-byte call when the
         // process is resumed, so the process stops here again each time.
         if (report_hooks.native_vhdl_running())

@@ -133,7 +133,7 @@ process_rec *make_1164_lookup(const char *name, uint32_t delay_lo, int32_t delay
     return p;
 }
 
-process_rec *init_1164_custom_lookup(uint32_t, const char *name, uint32_t delay_lo,
+process_rec *init_1164_custom_lookup(uint32_t line, const char *name, uint32_t delay_lo,
                                      int32_t delay_hi, int placement, signal_rec *clock,
                                      uint32_t edge, uint32_t initial, signal_rec *target,
                                      const void *table, uint32_t n, ...)
@@ -144,8 +144,10 @@ process_rec *init_1164_custom_lookup(uint32_t, const char *name, uint32_t delay_
     for (uint32_t i = 0; i < n; i++)
         inputs[i] = va_arg(ap, signal_rec *);
     va_end(ap);
-    return make_1164_lookup(name, delay_lo, delay_hi, placement, clock, edge, initial, target,
-                            table, n, inputs);
+    process_rec *p = make_1164_lookup(name, delay_lo, delay_hi, placement, clock, edge, initial, target,
+                                      table, n, inputs);
+    process_record_line(p, line);
+    return p;
 }
 
 // The value a fast output event applies, by its action.

@@ -15,7 +15,7 @@
 
 static uintptr_t set_bit(uintptr_t word, unsigned bit) { return word | ((uintptr_t)1 << bit); }
 
-process_rec *init_char_priority_encoder(uint32_t, const char *name, uint32_t delay_lo,
+process_rec *init_char_priority_encoder(uint32_t line, const char *name, uint32_t delay_lo,
                                         int32_t delay_hi, int placement, uint32_t initial,
                                         uint32_t second_initial, signal_rec *target,
                                         signal_rec *second_target, uint32_t, uint32_t,
@@ -33,6 +33,7 @@ process_rec *init_char_priority_encoder(uint32_t, const char *name, uint32_t del
     r->delay = {delay_lo, delay_hi};
     r->count = (uint8_t)count;
     process_rec *p = new_process(name, never_called, r, placement);
+    process_record_line(p, line);
     driver_rec *d = nullptr;
     tarok_create_scalar_driver(&d, target, target->type, initial);
     d->owner = p;
@@ -110,7 +111,7 @@ static uintptr_t char_if_condition_triggers(process_rec *p, signal_rec *conditio
     return current_byte(condition) == t->constant ? 4 : 0;
 }
 
-process_rec *init_char_if_else_process(uint32_t, const char *name, uint32_t then_lo,
+process_rec *init_char_if_else_process(uint32_t line, const char *name, uint32_t then_lo,
                                        int32_t then_hi, uint32_t else_lo, int32_t else_hi,
                                        int placement, uint32_t initial, signal_rec *target,
                                        signal_rec *condition, signal_rec *condition2,
@@ -128,6 +129,7 @@ process_rec *init_char_if_else_process(uint32_t, const char *name, uint32_t then
     if (else_lo | (uint32_t)else_hi)
         r->delayed |= CHAR_IF_ELSE_DELAYED;
     process_rec *p = new_process(name, never_called, r, placement);
+    process_record_line(p, line);
     tarok_create_scalar_driver(&r->driver, target, target->type, initial);
     r->driver->owner = p;
     uintptr_t word = (uintptr_t)get_char_if_else_process_table();
@@ -152,7 +154,7 @@ process_rec *init_char_if_else_process(uint32_t, const char *name, uint32_t then
     return p;
 }
 
-process_rec *init_atomic_char_if_else_process(uint32_t, const char *name, signal_rec *condition,
+process_rec *init_atomic_char_if_else_process(uint32_t line, const char *name, signal_rec *condition,
                                               uint32_t flags, ...)
 {
     va_list ap;
@@ -189,6 +191,7 @@ process_rec *init_atomic_char_if_else_process(uint32_t, const char *name, signal
         condition2 = va_arg(ap, signal_rec *);
     process_rec *p =
         new_process(name, never_called, r, (flags & CHAR_ARRAY_INITIAL) ? 1 : 0);
+    process_record_line(p, line);
     create_atomic_driver(&r->driver, target, type, initial, 1);
     r->driver->owner = p;
     r->then_type = va_arg(ap, const type_desc *);

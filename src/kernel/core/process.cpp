@@ -41,6 +41,13 @@ static void bp_insert_all_not_built(void) { routine_not_built("bp_insert_all"); 
 // foreign code is on the stack.
 static void bp_remove_all_not_built(void) { routine_not_built("bp_remove_all"); }
 
+// NOT-BUILT: the units' lists of process locations.
+static process_location *region_add_process_not_built(process_rec *, uint32_t, uint32_t)
+{
+    routine_not_built("region_add_process");
+    return nullptr;
+}
+
 // Without the foreign interface its call trace is off.
 static int no_foreign_trace(void) { return 0; }
 // NOT-BUILT: the foreign interface's trace (reached only with the trace on).
@@ -54,11 +61,17 @@ static const process_hooks_t process_hooks_defaults = {
     no_region, region_link_not_built, no_static_link, no_uplevel_frames, no_uplevel_table,
     call_code, run_native_vhdl_process_body, bp_insert_all_not_built,
     no_foreign_trace, trace_enter_not_built, trace_return_not_built, no_run_command,
-    bp_remove_all_not_built,
+    bp_remove_all_not_built, region_add_process_not_built,
 };
 process_hooks_t process_hooks = process_hooks_defaults;
 
 void process_hooks_reset(void) { process_hooks = process_hooks_defaults; }
+
+void process_record_line(process_rec *process, uint32_t line)
+{
+    if (process && process->region)
+        process_hooks.region_add_process(process, line, 0);
+}
 
 void run_native_vhdl_process(void *state) { process_hooks.run_native_vhdl_process((QvProcState *)state); }
 

@@ -68,8 +68,14 @@ struct process_hooks_t {
     int (*run_command_active)(void);
     // Takes every planted breakpoint out (run control).
     void (*bp_remove_all)(void);
+    // Records the source line and file number of a process made by a
+    // creation built-in in its unit's list of process locations.
+    struct process_location *(*region_add_process)(process_rec *process, uint32_t line, uint32_t file);
 };
 extern process_hooks_t process_hooks;
+// The creation built-ins' record of their process's source line (file 0 of
+// its unit); a process outside any region has no unit to record it in.
+void process_record_line(process_rec *process, uint32_t line);
 void process_hooks_reset(void);
 
 // The entry routines that select a process's table in new_process.
@@ -179,3 +185,12 @@ void *process_current_pc(process_rec *process);
 // process\n" or "Traceback not available for process\n" and returns 1.
 struct Tcl_DString;
 int process_traceback(process_rec *process, Tcl_DString *out);
+
+// The innermost return address into a loaded unit's code among the live
+// frames of the caller, up to the innermost entry routine's register set;
+// null when no generated code is on the stack.
+void *live_unit_code_address(void);
+// Where the code stood when a fatal report last abandoned loading (inside
+// the call the code made), kept because the frames are gone once the guard
+// is left; null when no unit's code was on the stack.
+extern void *abandoned_code_address;

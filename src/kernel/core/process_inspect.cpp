@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "kernel/core/fail_guard.h"
+#include "kernel/core/entry_small.h"
 #include "kernel/core/process_frames.h"
 #include "kernel/core/qv_actions.h"
 #include "kernel/core/wheel_state.h"
@@ -101,4 +102,27 @@ int process_traceback(process_rec *process, Tcl_DString *out)
     }
     append_location_line(out, "", file, line, pc);
     return 0;
+}
+
+void *abandoned_code_address = nullptr;
+
+void *live_unit_code_address(void)
+{
+    // Every frame keeps its caller's frame pointer at [fp] and its return
+    // address at [fp + 4]; the frames of the code run by the innermost entry
+    // routine all lie below that routine's register set.
+    uintptr_t top = entry_sp;
+    if (!top)
+        return nullptr;
+    uintptr_t fp = (uintptr_t)__builtin_frame_address(0);
+    while (fp && fp + 8 <= top && (fp & 3) == 0) {
+        const uintptr_t *frame = (const uintptr_t *)fp;
+        void *ret = (void *)frame[1];
+        if (process_inspect_hooks.in_unit_code(ret))
+            return ret;
+        if (frame[0] <= fp)
+            break;
+        fp = frame[0];
+    }
+    return nullptr;
 }

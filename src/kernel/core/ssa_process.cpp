@@ -19,7 +19,7 @@ static void push_cell(void **list, void *item)
     *list = c;
 }
 
-process_rec *init_sig_assign_char(uint32_t, const char *name, uint32_t delay_lo, int32_t delay_hi,
+process_rec *init_sig_assign_char(uint32_t line, const char *name, uint32_t delay_lo, int32_t delay_hi,
                                   int placement, signal_rec *clock, uint32_t edge,
                                   uint32_t initial, signal_rec *target, signal_rec *source)
 {
@@ -27,6 +27,7 @@ process_rec *init_sig_assign_char(uint32_t, const char *name, uint32_t delay_lo,
     r->delay = {delay_lo, delay_hi};
     r->source = source;
     process_rec *p = new_process(name, never_called, r, placement);
+    process_record_line(p, line);
     p->action = (delay_lo | (uint32_t)delay_hi) == 0 ? get_ssazd_process_table()
                                                      : get_ssa_process_table();
     tarok_create_scalar_driver(&r->driver, target, target->type, initial);

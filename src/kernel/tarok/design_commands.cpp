@@ -17,6 +17,7 @@
 #include "kernel/load/startup/options.h"
 #include "kernel/load/units/du_load.h"
 #include "kernel/tarok/kernel_main.h"
+#include "kernel/tarok/report_context.h"
 #include "kernel/util/callback_lists.h"
 #include "kernel/util/kernel_utility.h"
 #include "kernel/vhdl/user_file.h"
@@ -264,6 +265,7 @@ void design_commands_bind(void)
     process_hooks.current_region = elaboration_region;
     process_hooks.current_static_link = elaboration_data_area;
     process_hooks.region_link_process = region_link_process;
+    report_context_bind();
     restart_resets[RR_VHDL_FILES].reset = vhdl_file_close_all_step;
     du_quiet = startup_options.quiet;
 }

@@ -17,6 +17,7 @@
 #include "kernel/load/startup/transcript.h"
 #include "kernel/commands/fe_link.h"
 #include "kernel/commands/run_control.h"
+#include "kernel/commands/simtime.h"
 #include "kernel/core/kernel_run.h"
 #include "kernel/load/elab/elab_driver.h"
 #include "kernel/util/callback_lists.h"
@@ -149,6 +150,7 @@ static void register_program_commands(Tcl_Interp *interp)
     fe_link_hooks.close_gui_link = close_gui_link;
     fe_link_hooks.close_transcript_file = close_transcript_file;
     fe_link_hooks.design_elaborating = link_design_elaborating;
+    simtime_hooks.design_elaborating = link_design_elaborating;
     fe_quit_state_word = &quit_state;
     Tcl_CreateObjCommand(interp, "tvr_StartLoadMsg", StartLoadMsgCmd, nullptr, nullptr);
     Tcl_CreateObjCommand(interp, "tvr_LoadCompleteMsg", LoadCompleteMsgCmd, nullptr, nullptr);

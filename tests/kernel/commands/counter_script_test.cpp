@@ -21,7 +21,7 @@ TEST(CounterScript, RunCommandsOverTheCounterDesign)
     tvrtest::spit(dir.path / "sorvan.ini", "[library]\nstd = lib/std\nwork = lib/work\n");
     // The initialisation script runs before the kernel's commands exist.
     tvrtest::spit(dir.path / "init.tcl",
-                  "proc tarokVersion {} { return mine }\nset ::init_script_ran 1\n");
+                  "proc tarokVersion {} { return mine }\nproc simtime {} { return mine }\nset ::init_script_ran 1\n");
 
     RunSpec run;
     run.args = {"-c"};

@@ -177,7 +177,7 @@ TEST_F(InterpTest, CommandTable)
     Tcl_GetCommandInfo(kernel_interp, "tvr_run", &run);
     Tcl_GetCommandInfo(kernel_interp, "cont", &cont);
     EXPECT_EQ(run.proc, cont.proc);
-    for (const char *name : {"simtime", "tvr_examine", "tvr_bp", "tvr_force", "profile"}) {
+    for (const char *name : {"tvr_examine", "tvr_bp", "tvr_force", "profile"}) {
         Tcl_CmdInfo info;
         EXPECT_FALSE(Tcl_GetCommandInfo(kernel_interp, name, &info)) << name;
         EXPECT_EQ(kernel_command_find(name)->proc, nullptr) << name;
@@ -199,6 +199,9 @@ TEST_F(InterpTest, InitialisationScriptAndUnknown)
     Tcl_Interp *interp = kernel_tcl_init(init.c_str());
     EXPECT_EQ(Tcl_Eval(interp, "list [tarokVersion] $::initmark [info exists tcl_precision]"), TCL_OK);
     EXPECT_STREQ(Tcl_GetStringResult(interp), "2000.11 7 1");
+    // simtime is the kernel's command, not the script's procedure.
+    EXPECT_EQ(Tcl_Eval(interp, "llength [simtime]"), TCL_OK);
+    EXPECT_STREQ(Tcl_GetStringResult(interp), "4");
     EXPECT_EQ(Tcl_Eval(interp, "set tcl_precision"), TCL_OK);
     EXPECT_STREQ(Tcl_GetStringResult(interp), "17");
     EXPECT_EQ(Tcl_Eval(interp, "info commands texit"), TCL_OK);

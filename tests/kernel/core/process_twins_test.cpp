@@ -18,6 +18,7 @@
 #include "kernel/core/monitor_triggers.h"
 #include "kernel/core/priority_process.h"
 #include "kernel/core/signal_attributes.h"
+#include "kernel/core/ssa_process.h"
 #include "lookup_fakes.h"
 
 namespace {
@@ -82,6 +83,73 @@ process_rec *flip_flop(const char *name, signal_rec *q, signal_rec *qn, signal_r
     return init_char_priority_encoder(1, name, 0, 0, 1, STD_U, STD_U, q, qn, 0, 0, 2,
                                       /* level */ 0u, rst, (uint32_t)STD_1, 1u, 1u, byte_word(STD_0), 0u,
                                       /* edge */ 1u, clk, (uint32_t)STD_1, 0u, 0u, (void *)d, 0u);
+}
+
+// Each creation built-in records its process's source line, in file 0 of
+// the unit, through the process hooks; a process made outside any region
+// has no unit to record it in.
+std::vector<std::pair<process_rec *, uint32_t>> recorded_lines;
+int fake_region;
+
+TEST_F(SpecialProcessTest, CreationBuiltinsRecordTheirSourceLine)
+{
+    recorded_lines.clear();
+    process_hooks.region_link_process = [](process_rec *, void *) {};
+    process_hooks.region_add_process = [](process_rec *p, uint32_t line, uint32_t file) -> process_location * {
+        EXPECT_EQ(file, 0u);
+        recorded_lines.push_back({p, line});
+        return nullptr;
+    };
+    const type_desc *V = kit_std_logic_vector(2);
+    static const uint8_t uu[2] = {STD_U, STD_U}, v01[2] = {STD_0, STD_1}, v10[2] = {STD_1, STD_0};
+    signal_rec *a = sl(STD_0), *b = sl(STD_0), *c = sl(STD_0);
+    struct creation {
+        const char *slot;
+        uint32_t line;
+        process_rec *(*make)(uint32_t line, signal_rec *a, signal_rec *b, signal_rec *target);
+    };
+    const creation cases[] = {
+        {"309", 12,
+         [](uint32_t line, signal_rec *a, signal_rec *b, signal_rec *y) {
+             return init_char_priority_encoder(line, "pe", 0, 0, 1, STD_U, STD_U, y, nullptr, 0, 0, 1, 0u, a,
+                                               (uint32_t)STD_1, 0u, 0u, (void *)b, 0u);
+         }},
+        {"310", 13,
+         [](uint32_t line, signal_rec *a, signal_rec *b, signal_rec *y) {
+             return init_char_if_else_process(line, "ie", 0, 0, 0, 0, 1, STD_U, y, a, nullptr, STD_1, 0, STD_1,
+                                              nullptr, 1, 0, b);
+         }},
+        {"330", 14,
+         [](uint32_t line, signal_rec *a, signal_rec *b, signal_rec *y) {
+             return init_1164_custom_lookup(line, "lk", 0, 0, 1, nullptr, 0, STD_U, y, &AND2, 2, a, b);
+         }},
+        {"333", 15,
+         [](uint32_t line, signal_rec *a, signal_rec *, signal_rec *y) {
+             return init_sig_assign_char(line, "sa", 0, 0, 1, nullptr, 0, STD_U, y, a);
+         }},
+    };
+    for (const creation &k : cases) {
+        SCOPED_TRACE(k.slot);
+        // Outside a region: nothing recorded.
+        process_hooks.current_region = []() -> void * { return nullptr; };
+        recorded_lines.clear();
+        ASSERT_NE(k.make(k.line, a, b, sl(STD_U)), nullptr);
+        EXPECT_TRUE(recorded_lines.empty());
+        process_hooks.current_region = []() -> void * { return &fake_region; };
+        process_rec *p = k.make(k.line, a, b, sl(STD_U));
+        ASSERT_EQ(recorded_lines.size(), 1u);
+        EXPECT_EQ(recorded_lines[0].first, p);
+        EXPECT_EQ(recorded_lines[0].second, k.line);
+    }
+    // Slot 311, whose arguments differ in shape.
+    SCOPED_TRACE("311");
+    recorded_lines.clear();
+    signal_rec *v = kit_signal(V, FLAG_IGNORE_ACTIVITY | FLAG_IS_ATOMIC, uu);
+    process_rec *p = init_atomic_char_if_else_process(16, "v", c, CHAR_ARRAY_WHOLE | CHAR_ARRAY_CONSTANT, v, V, uu,
+                                                      (uint32_t)STD_1, V, v01, V, v10);
+    ASSERT_EQ(recorded_lines.size(), 1u);
+    EXPECT_EQ(recorded_lines[0].first, p);
+    EXPECT_EQ(recorded_lines[0].second, 16u);
 }
 
 TEST_F(SpecialProcessTest, TwinsGiveGhdlEvents)

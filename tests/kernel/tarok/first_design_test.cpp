@@ -82,6 +82,8 @@ TEST_F(FirstDesign, RunsRestartsAndRunsAgainWithGhdlsReports)
     std::string gold = tvrtest::slurp(TVR_SOURCE_DIR "/tests/regress/counter/gold.txt");
     ASSERT_FALSE(gold.empty());
     EXPECT_EQ(normalised_reports((dir.path / "transcript.txt").string()), gold + gold) << res.transcript;
+    // Every report names the scope of the process that made it.
+    EXPECT_EQ(count_of(res.transcript, "  Instance: /counter\n"), 20) << res.transcript;
     // Each unit was read once, before the restart.
     EXPECT_EQ(count_of(res.transcript, "# Loading "), 2) << res.transcript;
     EXPECT_EQ(count_of(res.transcript, "std.standard\n"), 1) << res.transcript;

@@ -399,6 +399,7 @@ static void bind_runtime_routines()
     cg_routines.queue_stop_process = queue_stop_process;
     du_hooks.elaborate_package_code = elab_package_code;
     process_hooks.region_link_process = region_link_process;
+    process_hooks.region_add_process = region_add_process;
     // A stop that comes while foreign code is on the stack takes every
     // planted call out, stop and step patches with the breakpoints, so that
     // the code under the patch runs its own bytes; the breakpoints are

@@ -90,6 +90,7 @@ int elab_run_unit_code(du_rec *unit)
     du_elaborating = unit;
     unit->elab_count++;
     proc_desc = nullptr;
+    abandoned_code_address = nullptr;
     void *data = current_region ? current_region->data : nullptr;
     code_run run = {data, data, unit->entry, 1};
     int status = unit->entry ? run_code_guarded(&run) : 0;

@@ -6,9 +6,11 @@
 #include "kernel/core/kernel_run.h"
 #include "kernel/core/signal_rec.h"
 #include "kernel/load/hier/hier.h"
+#include "kernel/load/libmap/lib_mapping.h"
 #include "kernel/load/srcmap/du_rec.h"
 
 #include <cstdlib>
+#include <cstring>
 
 hier_rec *elab_signal_list;
 hier_rec *elab_port_list;
@@ -184,6 +186,21 @@ constexpr uint8_t NODEBUG_DROP_ALL = 0x04;
 
 static const char *text_or_empty(const char *text) { return text ? text : ""; }
 
+// A unit keeps its library as the directory it was mapped to; messages
+// name the library as the user does. The name it was first opened under
+// is taken (later names of the same directory share its path), and a
+// directory opened under no name is shown as it is.
+static const char *library_name_of(const du_rec *unit)
+{
+    if (!unit || !unit->library)
+        return "";
+    const char *name = unit->library;
+    for (const opened_lib_rec *r = libmap_opened(); r; r = r->next)
+        if (r->name && r->path && strcmp(r->path, unit->library) == 0)
+            name = r->name;
+    return name;
+}
+
 // A unit compiled with debug information, called from one without.
 static void debug_module_check(hier_rec *child, hier_rec *scope)
 {
@@ -191,9 +208,9 @@ static void debug_module_check(hier_rec *child, hier_rec *scope)
     du_rec *su = hier_du_of(scope);
     if (!cu || cu == su || cu->nodebug)
         return;
-    vl_elab_error("Debug module %s.%s(%s) called from nondebug module %s.%s(%s).", text_or_empty(cu->library),
+    vl_elab_error("Debug module %s.%s(%s) called from nondebug module %s.%s(%s).", library_name_of(cu),
                   text_or_empty(cu->primary_name), text_or_empty(cu->secondary_name),
-                  su ? text_or_empty(su->library) : "", su ? text_or_empty(su->primary_name) : "",
+                  library_name_of(su), su ? text_or_empty(su->primary_name) : "",
                   su ? text_or_empty(su->secondary_name) : "");
 }
 

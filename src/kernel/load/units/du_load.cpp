@@ -450,6 +450,50 @@ static du_rec *new_unit_rec(int kind, const char *library, const char *primary, 
     return u;
 }
 
+// The text of an attribute line after its letter, copied; null without one.
+static const char *attr_copy(const lib_unit *entry, int letter)
+{
+    const char *t = entry ? unit_attr_find(entry, letter) : nullptr;
+    return t ? mem_strdup(t + 1) : nullptr;
+}
+
+// What the source map reads of the unit's library entry, copied because a
+// restart releases the library records while the unit is kept: its 'F'
+// lines (the n-th is file n; without any, its primary's first one), the
+// compile directory of the unit, of its primary and of the library, the
+// source's modification time and the unit's two source positions.
+static void du_take_source_attrs(du_rec *u, const lib_unit *entry)
+{
+    const lib_unit *primary = entry->primary;
+    uint32_t n = 0;
+    while (unit_attr_find_nth(entry, 'F', (int)n))
+        n++;
+    const lib_unit *files_of = entry;
+    if (n == 0 && primary && unit_attr_find(primary, 'F')) {
+        files_of = primary;
+        n = 1;
+    }
+    if (n) {
+        const char **files = static_cast<const char **>(mem_zalloc(n * sizeof(const char *)));
+        for (uint32_t i = 0; i < n; i++)
+            files[i] = mem_strdup(unit_attr_find_nth(files_of, 'F', (int)i) + 1);
+        u->attr_files = files;
+        u->attr_file_count = n;
+    }
+    u->compile_dir = attr_copy(entry, 'd');
+    if (!u->compile_dir)
+        u->compile_dir = attr_copy(primary, 'd');
+    u->library_compile_dir = nullptr;
+    for (const lib_attr *a = entry->library ? entry->library->attrs : nullptr; a; a = a->next)
+        if (a->text[0] == 'd') {
+            u->library_compile_dir = mem_strdup(a->text + 1);
+            break;
+        }
+    u->mtime_text = attr_copy(entry, 'w');
+    u->decl_position = attr_copy(entry, 'L');
+    u->body_position = attr_copy(entry, 'l');
+}
+
 static du_rec *du_load_next(du_queue_entry *q)
 {
     if (du_rec *kept = du_find_reloadable(q)) {
@@ -474,6 +518,7 @@ static du_rec *du_load_next(du_queue_entry *q)
         return nullptr;
     }
     du_rec *u = new_unit_rec(read->kind, q->library, q->primary, q->secondary, q->entry);
+    du_take_source_attrs(u, q->entry);
     u->code_time = du_code_file_mtime(read);
     u->header_only = (uint8_t)q->header_only;
     list_add(u, q->entry);

@@ -29,11 +29,15 @@ check {tvr_tarok_break} {error: No design loaded.}
 # name was replaced by the command; a name no command has reaches unknown.
 check {set ::init_script_ran} 1
 check {tarokVersion} {2000.11}
+check {simtime} {{0 ns} {0       } 0 0}
 check {tvr_examine count} {error: kernelUnknownError}
 
 LoadDesign work.counter
 
 check {tvr_run 100 ns} {0 {} {}}
+# The time after the run and the design's top region as the environment.
+check {lindex [simtime] 0} {100 ns}
+check {lindex [simtime] 2} /counter
 # Between runs no process is queued; the design's region holds its three
 # processes, each waiting.
 check {GetActiveProcessCount} 0

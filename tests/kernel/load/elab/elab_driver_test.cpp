@@ -15,16 +15,19 @@
 #include "kernel/core/kernel_run.h"
 #include "kernel/core/process.h"
 #include "kernel/core/qv_actions.h"
+#include "kernel/core/ssa_process.h"
 #include "kernel/core/time_wheel.h"
 #include "kernel/core/wheel_state.h"
 #include "kernel/load/arith/type_desc_builtins.h"
 #include "kernel/load/codegen/codegen.h"
 #include "kernel/load/elab/instantiate.h"
+#include "kernel/load/elab/process_location.h"
 #include "kernel/load/elab/run_settings.h"
 #include "kernel/load/elab/signal_create.h"
 #include "kernel/load/startup/options.h"
 #include "kernel/load/hier/hier.h"
 #include "kernel/load/libmap/ini_file.h"
+#include "kernel/load/srcmap/srcmap.h"
 #include "kernel/load/units/du_load.h"
 #include "kernel/tarok/design_commands.h"
 #include "platform/exec_memory.h"
@@ -255,8 +258,10 @@ TEST_F(ElabDriver, ProcessDesignRunsAndRestartsFromTheLoadedCode)
     EXPECT_EQ(elaborating, 0);
     output.clear();
     run_to(35);
-    EXPECT_EQ(count(output, "tick"), 4) << output;
+    EXPECT_EQ(count(output, "** Note: tick\n"), 4) << output;
     EXPECT_EQ(count(output, "Time: 30 ns"), 1) << output;
+    // Each report names the scope of the process that made it.
+    EXPECT_EQ(count(output, "Iteration: 0  Instance: /ticker\n"), 4) << output;
 
     std::string first = output;
     // The code file is spoilt under its old time: a restart that read it
@@ -303,8 +308,11 @@ TEST_F(ElabDriver, ErrorPathsFailTheLoad)
     put(std::string(".unit P pkg\n.attr V 1\n") + empty_code);
     put(std::string(".unit A boom rtl\n.pattr V 1\n.attr V 2\n") + empty_code);
     // Generated elaboration code making a fatal run-time report.
-    put(".unit A bad rtl\n.pattr V 1\n.attr V 2\nSTATIC_LABEL L100\n.asciz \"Value 11 is out of range 0 to 10\"\n"
-        "L3:\n  SIM_ENTRY\n  C_PARAM #4\n  C_PARAM L100\n  C_CALL_PROC @assert_msg\n  RETURN\n");
+    put(".unit A bad rtl\n.pattr V 1\n.pattr F bad.vhd\n.attr V 2\n.attr F bad.vhd\n"
+        "STATIC_LABEL L100\n.asciz \"Value 11 is out of range 0 to 10\"\n"
+        "L3:\n  SIM_ENTRY\n  LINE #5\n  C_PARAM #0\n  C_PARAM #0\n  C_PARAM #0\n  C_CALL @init_arch, t0/l\n"
+        "  LINE #7\n  C_PARAM #4\n  C_PARAM L100\n  C_CALL_PROC @assert_msg\n"
+        "  LINE #8\n  RETURN\n");
     c_code["boom"] = fatal_in_code;
     put(std::string(".unit U udp\n.attr V 1\n") + empty_code);
     put(udpuser);
@@ -339,13 +347,105 @@ TEST_F(ElabDriver, ErrorPathsFailTheLoad)
     EXPECT_NE(output.find("FATAL ERROR while loading design\n"), std::string::npos) << output;
     output.clear();
     tcl("LoadDesign work.bad");
-    EXPECT_NE(output.find("Fatal error at  line 0 while elaborating region: /bad\n"), std::string::npos) << output;
+    // The report names the region; the line after it gives the source line
+    // of the call that made the report.
+    EXPECT_NE(output.find("Value 11 is out of range 0 to 10\n   Time: 0 ns  Iteration: 0  Region: /bad\n"),
+              std::string::npos)
+        << output;
+    EXPECT_NE(output.find("Fatal error at bad.vhd line 7 while elaborating region: /bad\n"), std::string::npos)
+        << output;
     EXPECT_EQ(output.find("FATAL ERROR"), std::string::npos) << output;
     // Run control holds the fatal stop until the next load.
     EXPECT_EQ(fatal_stop, 1);
     put(ticker);
     EXPECT_EQ(tcl("LoadDesign work.ticker"), TCL_OK) << output;
     EXPECT_EQ(fatal_stop, 0);
+}
+
+// A process that makes a fatal report on line 9 of its source.
+const char dies[] = R"(.unit A dies rtl
+.pattr V 1
+.pattr F dies.vhd
+.attr V 2
+.attr F dies.vhd
+STATIC_LABEL L100
+.asciz "giving up"
+STATIC_LABEL L101
+.asciz "p"
+L3:
+        SIM_ENTRY
+        C_PARAM L20
+        C_PARAM #16
+        C_PARAM L101
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t0/l
+        RETURN
+L20:
+        SIM_ENTRY
+L22:
+        LINE #8
+        C_PARAM 10ns
+        C_CALL_PROC @tarok_set_timeout
+        WAIT L21
+L21:
+        SIM_REENTRY
+        LINE #9
+        C_PARAM #4
+        C_PARAM L100
+        C_CALL_PROC @assert_msg
+        LINE #10
+        C_CALL_PROC @tarok_clear_timeout
+        JUMP L22
+)";
+
+// A fatal report in a running process stops the run at the report's source
+// line, with the process's scope in the report.
+TEST_F(ElabDriver, FatalReportInAProcessGivesItsSourceLine)
+{
+    put(dies);
+    ASSERT_EQ(tcl("LoadDesign work.dies"), TCL_OK) << output;
+    output.clear();
+    EXPECT_EQ(tcl("tvr_run 20 ns"), TCL_OK) << output;
+    EXPECT_NE(output.find("** Fatal: giving up\n   Time: 10 ns  Iteration: 0  Instance: /dies\n"), std::string::npos)
+        << output;
+    std::string result = Tcl_GetStringResult(interp);
+    EXPECT_NE(result.find("Fatal error at dies.vhd line 9"), std::string::npos) << result << output;
+    EXPECT_EQ(fatal_stop, 1);
+}
+
+// Elaboration code making a signal-assignment process for its line 12.
+process_rec *assignment_process;
+int assignment_unit_code(du_rec *)
+{
+    signal_rec *source = kit_byte_signal(kit_bit_type(), 0, 0);
+    signal_rec *target = kit_byte_signal(kit_bit_type(), 0, 0);
+    assignment_process = init_sig_assign_char(12, "a", 0, 0, 0, nullptr, 0, 0, target, source);
+    return 1;
+}
+
+// A process made by a creation built-in keeps its source line in its
+// unit, where single stepping into it finds the file and line.
+TEST_F(ElabDriver, SpecialisedProcessKeepsItsSourceLine)
+{
+    put(std::string(".unit A assign rtl\n.pattr V 1\n.pattr F assign.vhd\n.attr V 2\n.attr F assign.vhd\n") +
+        empty_code);
+    c_code["assign"] = assignment_unit_code;
+    kit_reset();
+    assignment_process = nullptr;
+    ASSERT_EQ(tcl("LoadDesign work.assign"), TCL_OK) << output;
+    ASSERT_NE(assignment_process, nullptr);
+    process_location *at = region_find_process(assignment_process);
+    ASSERT_NE(at, nullptr);
+    EXPECT_EQ(at->line, 12u);
+    EXPECT_EQ(at->file, 0u);
+    srcmap_last.file[0] = 0;
+    srcmap_last.line = 0;
+    dispatch_hooks.step_locate_process(assignment_process);
+    EXPECT_STREQ(path_basename(srcmap_last.file), "assign.vhd");
+    EXPECT_EQ(srcmap_last.line, 12);
+    kit_reset();
 }
 
 // A restart forgets what the last load left behind: the standard types
@@ -444,7 +544,7 @@ TEST_F(ElabDriver, SplitFormLoadsAUnitIntoTheHostsRegion)
     EXPECT_EQ(elaborating, 0);
     output.clear();
     run_to(15);
-    EXPECT_EQ(count(output, "tick"), 2) << output;
+    EXPECT_EQ(count(output, "** Note: tick\n"), 2) << output;
     // A unit the library does not hold.
     design_list_add("work", "nothere", nullptr);
     testing::internal::CaptureStdout();
@@ -477,7 +577,7 @@ TEST_F(ElabDriver, HostEntryPointsLoadIntoTheHostsRegion)
     EXPECT_EQ(tvr_EndElab(), 0) << output;
     output.clear();
     run_to(15);
-    EXPECT_EQ(count(output, "tick"), 2) << output;
+    EXPECT_EQ(count(output, "** Note: tick\n"), 2) << output;
 
     testing::internal::CaptureStdout();
     EXPECT_EQ(tvr_LoadRegion("work", "nothere", nullptr, host, "x"), nullptr);
@@ -495,7 +595,7 @@ TEST_F(ElabDriver, HostEntryPointsLoadIntoTheHostsRegion)
     EXPECT_EQ(tvr_EndElab(), 0) << output;
     output.clear();
     run_to(25);
-    EXPECT_EQ(count(output, "tick"), 3) << output;
+    EXPECT_EQ(count(output, "** Note: tick\n"), 3) << output;
 }
 
 // A design loaded as a component keeps its scheduler state and regions in
@@ -518,9 +618,9 @@ TEST_F(ElabDriver, ComponentKeepsItsStateAndRunsToTheNextEvent)
     EXPECT_EQ(current_region, top);
     output.clear();
     EXPECT_EQ(eval_component_run(c, 5), 5);
-    EXPECT_EQ(count(output, "tick"), 1) << output;
+    EXPECT_EQ(count(output, "** Note: tick\n"), 1) << output;
     EXPECT_EQ(eval_component_run(c, 12), 8);
-    EXPECT_EQ(count(output, "tick"), 2) << output;
+    EXPECT_EQ(count(output, "** Note: tick\n"), 2) << output;
     // A unit that cannot be loaded gives no component.
     design_list_clear();
     EXPECT_EQ(load_component_core("work", "nothere", nullptr, "/"), nullptr);
@@ -694,9 +794,9 @@ TEST_F(ElabDriver, NoDebugUnitHidesItsDebugInstance)
     c_code["nd"] = nodebug_unit_code;
     kit_reset();
     ASSERT_EQ(tcl("LoadDesign work.nd"), TCL_OK) << output;
-    std::string lib = tmp.str() + "/work";
-    EXPECT_NE(output.find("# ERROR: Debug module " + lib + ".dbg(rtl) called from nondebug module " + lib +
-                          ".nd(rtl).\n"),
+    // The libraries go by the names the design was loaded under, not by
+    // their directories.
+    EXPECT_NE(output.find("# ERROR: Debug module work.dbg(rtl) called from nondebug module work.nd(rtl).\n"),
               std::string::npos)
         << output;
     hier_rec *top = hier_first_child(root_region);
