@@ -7,6 +7,9 @@
 #include <thread>
 
 #include "kernel/tarok/kernel_main.h"
+#include "tkgui/tclrpc.h"
+#include "kernel/commands/kernel_interp.h"
+#include "kernel/commands/fe_link.h"
 #include "kernel/core/assert_msg.h"
 #include "kernel/core/fail_guard.h"
 #include "kernel/load/libmap/ini_file.h"
@@ -374,6 +377,68 @@ TEST(TarokExit, ReentryFromAQuitCallbackReturns)
             kernel_exit(3);
         },
         testing::ExitedWithCode(3), "tarok is exiting with code 3\nreturned\n");
+}
+
+namespace {
+
+Tcl_Interp *exit_shell = nullptr;
+std::string exit_first, exit_second;
+
+// Services events until the name is set (bounded).
+void pump_until(char *const *name)
+{
+    for (int i = 0; i < 2000 && !*name; i++) {
+        Tcl_DoOneEvent(TCL_ALL_EVENTS | TCL_DONT_WAIT);
+        Tcl_Sleep(1);
+    }
+}
+
+}  // namespace
+
+// The kernel ends while the shell waits in a call on the command channel
+// (the second connection): the exit answers that call, so the shell's
+// wait ends before the kernel is gone.
+TEST(TarokExit, AbortsTheShellsCallOnTheCommandChannel)
+{
+    EXPECT_EXIT(
+        {
+            Tcl_Interp *kernel = Tcl_CreateInterp();
+            exit_shell = Tcl_CreateInterp();
+            tvr_RPC_Init(kernel, "simulator");
+            tvr_RPC_Init(exit_shell, "U/I");
+            fe_link_register(kernel);
+            kernel_interp = kernel;
+            Tcl_Eval(kernel, "lindex [tvr_MakeRPCServer 0 SetTAROKClient SetTAROKClient] 1");
+            std::string connect = std::string("tvr_MakeRPCClient localhost ") + Tcl_GetStringResult(kernel);
+            Tcl_Eval(exit_shell, connect.c_str());
+            exit_first = Tcl_GetStringResult(exit_shell);
+            pump_until(&gui_channel_name);
+            Tcl_Eval(exit_shell, connect.c_str());
+            exit_second = Tcl_GetStringResult(exit_shell);
+            pump_until(&cmd_channel_name);
+            if (!gui_channel_name || !cmd_channel_name)
+                _exit(97);
+            client_channel = strdup(gui_channel_name);
+            Tcl_CreateObjCommand(
+                kernel, "die",
+                [](ClientData, Tcl_Interp *, int, Tcl_Obj *const[]) {
+                    kernel_exit(18);
+                    return TCL_OK;
+                },
+                nullptr, nullptr);
+            // Run before the kernel ends: what the shell's calls see.
+            cb_list_add(&cb_quit, [](void *, void *) {
+                for (int i = 0; i < 2000 && tvr_RPCBlocked(exit_shell, exit_second.c_str()); i++) {
+                    Tcl_DoOneEvent(TCL_ALL_EVENTS | TCL_DONT_WAIT);
+                    Tcl_Sleep(1);
+                }
+                fprintf(stderr, "first %d second %d\n", tvr_RPCBlocked(exit_shell, exit_first.c_str()),
+                        tvr_RPCBlocked(exit_shell, exit_second.c_str()));
+            }, nullptr);
+            tvr_RPC(exit_shell, exit_second.c_str(), "die", TCL_ALL_EVENTS);
+            _exit(96);
+        },
+        testing::ExitedWithCode(18), "exiting with code 18\nfirst 0 second 0\n");
 }
 
 namespace {
