@@ -10,6 +10,7 @@
 #include "tkgui/tclrpc.h"
 #include "kernel/commands/kernel_interp.h"
 #include "kernel/commands/fe_link.h"
+#include "kernel/commands/run_control.h"
 #include "kernel/core/assert_msg.h"
 #include "kernel/core/fail_guard.h"
 #include "kernel/load/libmap/ini_file.h"
@@ -439,6 +440,39 @@ TEST(TarokExit, AbortsTheShellsCallOnTheCommandChannel)
             _exit(96);
         },
         testing::ExitedWithCode(18), "exiting with code 18\nfirst 0 second 0\n");
+}
+
+// At the end of an asynchronous run the kernel program's run control asks
+// the shell, over the command channel, for what the shell must do: an
+// interrupt on a foreign halt, then kernel_sync and update_from_run as
+// requests answered through DoFeCmdDone, and FlushEvents twice.
+TEST(TarokLink, RunCompletionMessagesReachTheShell)
+{
+    EXPECT_EXIT(
+        {
+            startup_options.link_kind = LINK_SOCKETS;
+            tarok_tcl_init();
+            exit_shell = Tcl_CreateInterp();
+            tvr_RPC_Init(exit_shell, "U/I");
+            Tcl_Eval(kernel_interp, "lindex [tvr_MakeRPCServer 0 SetTAROKClient SetTAROKClient] 1");
+            std::string connect = std::string("tvr_MakeRPCClient localhost ") + Tcl_GetStringResult(kernel_interp);
+            Tcl_Eval(exit_shell, connect.c_str());
+            pump_until(&gui_channel_name);
+            Tcl_Eval(exit_shell, connect.c_str());
+            pump_until(&cmd_channel_name);
+            if (!gui_channel_name || !cmd_channel_name)
+                _exit(97);
+            Tcl_Eval(exit_shell, "proc kernel_sync {} { lappend ::seen kernel_sync; return {} }\n"
+                                 "proc update_from_run {} { lappend ::seen update_from_run; return {} }\n"
+                                 "proc FlushEvents {args} { lappend ::seen FlushEvents }\n"
+                                 "proc SetCmdInterrupt {} { lappend ::seen SetCmdInterrupt }");
+            last_async_status = RUN_FOREIGN_HALT;
+            run_complete();
+            const char *seen = Tcl_GetVar(exit_shell, "seen", TCL_GLOBAL_ONLY);
+            fprintf(stderr, "seen: %s\n", seen ? seen : "");
+            _exit(0);
+        },
+        testing::ExitedWithCode(0), "seen: SetCmdInterrupt kernel_sync update_from_run FlushEvents FlushEvents\n");
 }
 
 namespace {
