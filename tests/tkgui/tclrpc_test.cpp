@@ -192,6 +192,9 @@ TEST_F(RpcPair, RawInputTable)
         const char *err;          // expected on standard error ("" none)
         int error_count;          // the error word afterwards
         bool link_lives;
+        // A length the peer never fills: the link waits for the rest, so
+        // no call is made; its buffer must not follow the claim.
+        bool waits_for_body = false;
     } rows[] = {
         {"split header", {"a 000", "00011 {set v1 7}"}, "v1", "", 0, true},
         {"body in pieces", {"a 00000011 {se", "t v2", " 7}"}, "v2", "", 0, true},
@@ -204,6 +207,10 @@ TEST_F(RpcPair, RawInputTable)
          "tvr_DoIt: incorrect read of header! lenbuf=a 0000001x\n", 1, false},
         {"bad tag", {"q 00000011 {set v6 7}"}, nullptr,
          "tvr_DoIt: incorrect read of header! lenbuf=q 00000011\n", 1, false},
+        // The body's rest is taken as the next header.
+        {"short length", {"a 00000004 {set v7 7}"}, nullptr,
+         "RPC(simulator): Bad Async RPC command received! ( {se)\n", 0, false},
+        {"huge length", {"a 99999999 {set v8 7}"}, nullptr, "", 0, false, true},
     };
     for (int round = 0; round < 2 * (int)(sizeof rows / sizeof rows[0]); round++) {
         const Row &r = rows[round / 2];
@@ -224,6 +231,16 @@ TEST_F(RpcPair, RawInputTable)
         pump(20);
         EXPECT_EQ(testing::internal::GetCapturedStderr(), r.err);
         EXPECT_EQ(*rpc_error_count_word, r.error_count);
+        if (r.waits_for_body) {
+            rpc_channel_rec *rec = rpc_record_of(server_chan.c_str());
+            ASSERT_NE(rec, nullptr);
+            EXPECT_LE(rec->in_size, 1 << 17);
+            EXPECT_EQ(Tcl_GetVar(server, "v8", TCL_GLOBAL_ONLY), nullptr);
+            TearDown();
+            shared = round % 2 == 0;
+            SetUp();
+            continue;
+        }
         Tcl_Eval(client, "proc ping {} { return pong }");
         int status = tvr_RPC(server, server_chan.c_str(), "ping", TCL_ALL_EVENTS);
         EXPECT_EQ(status == TCL_OK, r.link_lives) << Tcl_GetStringResult(server);
