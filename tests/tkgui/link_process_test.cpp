@@ -166,8 +166,9 @@ TEST(LinkProcess, OneCaseTableOverTcpAndShm)
         ASSERT_TRUE(wait_var(s, "answer"));
         EXPECT_STREQ(Tcl_GetVar(s, "answer", TCL_GLOBAL_ONLY), "42");
 
-        // The kernel ends the shell's waiting call with an error of its own;
-        // its normal answer to the call follows and must not replace it.
+        // The kernel ends the shell's waiting call with an error of its own,
+        // from inside its evaluation of that call: the abort is the call's
+        // only answer, over either transport.
         {
             Tcl_CreateObjCommand(
                 s, "abort_caller",
