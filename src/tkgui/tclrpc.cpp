@@ -391,8 +391,18 @@ static rpc_reply_rec *rpc_pop_reply(rpc_channel_rec *rec)
     return r;
 }
 
-static void queue_reply(rpc_channel_rec *rec, int status, const char *result)
+// A reply ends the call that waits on the channel. One that comes while
+// no call waits answers nobody (the normal answer that follows a call
+// abort, which has already ended the call): it is dropped, so that it can
+// neither replace the reply that ended the wait nor be taken by a later
+// call. 1 when the reply was queued.
+static int queue_reply(rpc_channel_rec *rec, int status, const char *result)
 {
+    if (!rec->waiting) {
+        Tcl_DStringSetLength(&rec->pending_error_info, 0);
+        rec->pending_status = 0;
+        return 0;
+    }
     rpc_reply_rec *r = reply_take(rec);
     r->status = status;
     Tcl_DStringAppend(&r->result, result, -1);
@@ -403,6 +413,7 @@ static void queue_reply(rpc_channel_rec *rec, int status, const char *result)
     Tcl_DStringSetLength(&rec->pending_error_info, 0);
     rec->pending_status = 0;
     rec->waiting = 0;
+    return 1;
 }
 
 // Answers an 'e' request: the error information first when the status is
@@ -469,10 +480,17 @@ static void handle_message(rpc_channel_rec *rec, const char *text, int length)
                     pn, payload);
         if (tag == 'a')
             Tcl_SetVar(interp, "rpcFile", rec->name, TCL_GLOBAL_ONLY);
+        // A request evaluated inside this one keeps its own mark.
+        char outer_answered = rec->answered;
+        rec->answered = 0;
         int status = Tcl_EvalEx(interp, payload, -1, TCL_EVAL_GLOBAL);
+        char answered = rec->answered;
+        rec->answered = outer_answered;
         rpc_trace_line(RPC_TRACE_STATUS, "status(%s): %d\n", pn, status);
         rpc_trace_line(RPC_TRACE_RESULT, "reponse(%s): \"%s\"\n", pn, Tcl_GetStringResult(interp));
-        if (tag == 'e' && !rec->closing && rec->output) {
+        // A call abort during the evaluation has answered the request
+        // already; a second answer would end the peer's next call.
+        if (tag == 'e' && !rec->closing && rec->output && !answered) {
             // The result text may be replaced by the error answer's
             // formatting; keep it.
             Tcl_Obj *result = Tcl_GetObjResult(interp);
@@ -488,8 +506,8 @@ static void handle_message(rpc_channel_rec *rec, const char *text, int length)
         }
         rpc_trace_line(RPC_TRACE_STATUS, "status(%s): %d\n", pn, status_word);
     } else {
-        queue_reply(rec, rec->pending_status, parts[2]);
-        rpc_trace_line(RPC_TRACE_RESULT, "reponse(%s): \"%s\"\n", pn, Tcl_DStringValue(&rec->replies->result));
+        if (queue_reply(rec, rec->pending_status, parts[2]))
+            rpc_trace_line(RPC_TRACE_RESULT, "reponse(%s): \"%s\"\n", pn, Tcl_DStringValue(&rec->replies->result));
     }
     Tcl_Free(reinterpret_cast<char *>(parts));
 }
@@ -821,6 +839,7 @@ int tvr_RPCCallAbort(Tcl_Interp *interp, const char *channel, const char *error_
     rpc_send(rec, 'x', status, error_text, __LINE__);
     rpc_send(rec, 'r', 0, "", __LINE__);
     Tcl_Flush(rec->output);
+    rec->answered = 1;
     return 0;
 }
 

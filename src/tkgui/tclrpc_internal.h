@@ -48,6 +48,7 @@ struct rpc_channel_rec {
     char             freed;             // handed to Tcl_EventuallyFree
     char             authenticated;     // the connection showed the token
     char             shm_accepted;      // server: the Shm accept checked the token
+    char             answered;          // the request being evaluated was answered by a call abort
     int              accepted;          // server: connections accepted
     rpc_channel_rec *server;            // accepted connections: their server
     Tcl_TimerToken   poll_timer;

@@ -1,6 +1,7 @@
 // A test peer of the link: a Tcl shell (script file as first argument,
-// further arguments in argv) with the link's commands, the Shm channel and
-// "shm_peer channel pid" (ties a Shm server to the process it started).
+// further arguments in argv) with the link's commands, the Shm channel,
+// "shm_peer channel pid" (ties a Shm server to the process it started) and
+// the answers to run control's end-of-run messages.
 #include <cstdlib>
 #include <tcl.h>
 
@@ -28,7 +29,12 @@ static int peer_init(Tcl_Interp *interp)
     tvr_RPC_Init(interp, name ? name : "U/I");
     shm_init(interp, name ? name : "U/I");
     Tcl_CreateObjCommand(interp, "shm_peer", ShmPeerCmd, nullptr, nullptr);
-    return TCL_OK;
+    // What the kernel's run control sends at the end of a run: each is
+    // answered, and its name added to ::kernel_messages.
+    return Tcl_Eval(interp, "proc kernel_sync {} { lappend ::kernel_messages kernel_sync; return {} }\n"
+                            "proc update_from_run {} { lappend ::kernel_messages update_from_run; return {} }\n"
+                            "proc FlushEvents {args} { lappend ::kernel_messages FlushEvents; return {} }\n"
+                            "proc SetCmdInterrupt {} { lappend ::kernel_messages SetCmdInterrupt; return {} }");
 }
 
 int main(int argc, char **argv)

@@ -166,10 +166,10 @@ TEST(LinkProcess, OneCaseTableOverTcpAndShm)
         ASSERT_TRUE(wait_var(s, "answer"));
         EXPECT_STREQ(Tcl_GetVar(s, "answer", TCL_GLOBAL_ONLY), "42");
 
-        // The kernel ends the shell's waiting call with an error of its own
-        // (over TCP only: over Shm the shell's call under load at times ends
-        // with status 0 instead, which is still open).
-        if (t == TCP) {
+        // The kernel ends the shell's waiting call with an error of its own,
+        // from inside its evaluation of that call: the abort is the call's
+        // only answer, over either transport.
+        {
             Tcl_CreateObjCommand(
                 s, "abort_caller",
                 [](ClientData data, Tcl_Interp *interp, int, Tcl_Obj *const[]) {

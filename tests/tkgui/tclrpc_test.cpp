@@ -3,12 +3,15 @@
 // table also over Shm).
 #include "tkgui/shm_channel.h"
 #include "tkgui/tclrpc.h"
+#include "tkgui/tclrpc_internal.h"
 
+#include <cstring>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -189,6 +192,9 @@ TEST_F(RpcPair, RawInputTable)
         const char *err;          // expected on standard error ("" none)
         int error_count;          // the error word afterwards
         bool link_lives;
+        // A length the peer never fills: the link waits for the rest, so
+        // no call is made; its buffer must not follow the claim.
+        bool waits_for_body = false;
     } rows[] = {
         {"split header", {"a 000", "00011 {set v1 7}"}, "v1", "", 0, true},
         {"body in pieces", {"a 00000011 {se", "t v2", " 7}"}, "v2", "", 0, true},
@@ -201,6 +207,10 @@ TEST_F(RpcPair, RawInputTable)
          "tvr_DoIt: incorrect read of header! lenbuf=a 0000001x\n", 1, false},
         {"bad tag", {"q 00000011 {set v6 7}"}, nullptr,
          "tvr_DoIt: incorrect read of header! lenbuf=q 00000011\n", 1, false},
+        // The body's rest is taken as the next header.
+        {"short length", {"a 00000004 {set v7 7}"}, nullptr,
+         "RPC(simulator): Bad Async RPC command received! ( {se)\n", 0, false},
+        {"huge length", {"a 99999999 {set v8 7}"}, nullptr, "", 0, false, true},
     };
     for (int round = 0; round < 2 * (int)(sizeof rows / sizeof rows[0]); round++) {
         const Row &r = rows[round / 2];
@@ -221,6 +231,16 @@ TEST_F(RpcPair, RawInputTable)
         pump(20);
         EXPECT_EQ(testing::internal::GetCapturedStderr(), r.err);
         EXPECT_EQ(*rpc_error_count_word, r.error_count);
+        if (r.waits_for_body) {
+            rpc_channel_rec *rec = rpc_record_of(server_chan.c_str());
+            ASSERT_NE(rec, nullptr);
+            EXPECT_LE(rec->in_size, 1 << 17);
+            EXPECT_EQ(Tcl_GetVar(server, "v8", TCL_GLOBAL_ONLY), nullptr);
+            TearDown();
+            shared = round % 2 == 0;
+            SetUp();
+            continue;
+        }
         Tcl_Eval(client, "proc ping {} { return pong }");
         int status = tvr_RPC(server, server_chan.c_str(), "ping", TCL_ALL_EVENTS);
         EXPECT_EQ(status == TCL_OK, r.link_lives) << Tcl_GetStringResult(server);
@@ -325,6 +345,88 @@ TEST_F(RpcPair, AsynchronousFormsCallAbortAndBusySocket)
     EXPECT_EQ(tvr_RPC(server, server_chan.c_str(), "nest", TCL_ALL_EVENTS), TCL_ERROR);
     EXPECT_STREQ(Tcl_GetStringResult(server), "This socket busy!");
     EXPECT_EQ(tvr_RPCBlocked(server, server_chan.c_str()), 0);
+}
+
+// Waits until everything the client sent before now has been taken in by
+// the server: an asynchronous round trip behind it.
+void sync_with_client(Tcl_Interp *server, const std::string &server_chan)
+{
+    Tcl_UnsetVar(server, "synced", TCL_GLOBAL_ONLY);
+    ASSERT_EQ(tvr_RDO(server, server_chan.c_str(), "list", "set ::synced", nullptr), 0);
+    ASSERT_TRUE(wait_var(server, "synced"));
+}
+
+// A call abort answers the waiting request: the caller ends with the
+// abort's status and text even when more replies follow in the same
+// delivery, the aborting side sends no second answer, and nothing is left
+// for a later call to take.
+TEST_F(RpcPair, ACallAbortIsTheOnlyAnswer)
+{
+    for (int round = 0; round < 2; round++) {
+        SCOPED_TRACE(shared ? "shm" : "tcp");
+        Tcl_SetVar(client, "ch", client_chan.c_str(), TCL_GLOBAL_ONLY);
+        Tcl_Eval(client, "proc ping {} { return pong }\n"
+                         // A peer that answers twice, all in one write.
+                         "proc answer_twice {} {\n"
+                         "    puts -nonewline $::ch {x 00000017 -1 {Tarok crash}r 00000003 {}r 00000005 late}\n"
+                         "    flush $::ch\n"
+                         "    return answer\n"
+                         "}");
+        Tcl_Eval(server, "set ::errorInfo {}");
+        EXPECT_EQ(tvr_RPC(server, server_chan.c_str(), "answer_twice", TCL_ALL_EVENTS), -1);
+        EXPECT_STREQ(Tcl_GetStringResult(server), "");
+        std::string info = Tcl_GetVar(server, "errorInfo", TCL_GLOBAL_ONLY);
+        EXPECT_NE(info.find("Tarok crash"), std::string::npos) << info;
+        sync_with_client(server, server_chan);
+        rpc_channel_rec *rec = rpc_record_of(server_chan.c_str());
+        ASSERT_NE(rec, nullptr);
+        EXPECT_EQ(rec->replies, nullptr);
+        EXPECT_EQ(tvr_RPC(server, server_chan.c_str(), "ping", TCL_ALL_EVENTS), TCL_OK);
+        EXPECT_STREQ(Tcl_GetStringResult(server), "pong");
+
+        // The kernel's side aborts the shell's call from inside it: the
+        // abort's x and r are the only answer written on the channel.
+        Tcl_CreateObjCommand(
+            server, "abort_caller",
+            [](ClientData data, Tcl_Interp *interp, int, Tcl_Obj *const[]) {
+                auto *pair = static_cast<RpcPair *>(data);
+                tvr_RPCCallAbort(interp, pair->server_chan.c_str(), "Tarok crash", -1);
+                Tcl_SetResult(interp, const_cast<char *>("answer"), TCL_STATIC);
+                return TCL_OK;
+            },
+            this, nullptr);
+        FILE *trace = tmpfile();
+        ASSERT_NE(trace, nullptr);
+        rpc_trace_file = trace;
+        rpc_debug_flags = RPC_TRACE_WRITE;
+        EXPECT_EQ(tvr_RPC(client, client_chan.c_str(), "abort_caller", TCL_ALL_EVENTS), -1);
+        EXPECT_STREQ(Tcl_GetStringResult(client), "");
+        Tcl_Eval(client, "proc got {args} { set ::got 1 }");
+        ASSERT_EQ(tvr_RDO(client, client_chan.c_str(), "list", "got", nullptr), 0);
+        EXPECT_TRUE(wait_var(client, "got"));
+        rpc_debug_flags = 0;
+        rpc_trace_file = nullptr;
+        rewind(trace);
+        std::string written;
+        char part[512];
+        size_t n;
+        while ((n = fread(part, 1, sizeof part, trace)) > 0)
+            written.append(part, n);
+        fclose(trace);
+        // The server's writes: the abort and the asynchronous answer, no
+        // second reply.
+        std::string from_server = "write(U/I," + server_chan + "): <";
+        std::vector<std::string> frames;
+        for (size_t at = written.find(from_server); at != std::string::npos; at = written.find(from_server, at + 1))
+            frames.push_back(written.substr(at + from_server.size(), 12));
+        EXPECT_EQ(frames, (std::vector<std::string>{"x 00000017 -", "r 00000003 {", "a 00000010 {"}));
+        EXPECT_EQ(rpc_record_of(client_chan.c_str())->replies, nullptr);
+        EXPECT_EQ(tvr_RPC(client, client_chan.c_str(), "set ok 1", TCL_ALL_EVENTS), TCL_OK);
+        EXPECT_STREQ(Tcl_GetStringResult(client), "1");
+        TearDown();
+        shared = !shared;
+        SetUp();
+    }
 }
 
 TEST_F(RpcPair, PeerGoneMidBodyEndsTheCall)

@@ -91,6 +91,7 @@ void run_hooks_reset(void)
     run_hooks.log_flush = log_flush;
     run_hooks.gui_send_command = no_shell_channel;
     run_hooks.gui_notify = no_shell_channel;
+    run_hooks.gui_request = no_shell_channel;
     run_hooks.batch_mode = batch_from_options;
     run_hooks.process_scope = process_region;
     run_hooks.coverage_tables_stale = coverage_absent;
@@ -829,9 +830,9 @@ void run_complete(void)
     run_hooks.log_flush();
     follow_current_process();
     cb_list_call_arg(&run_end_hooks, nullptr);
-    run_hooks.gui_send_command("kernel_sync");
+    run_hooks.gui_request("kernel_sync");
     if (!run_hooks.batch_mode())
-        run_hooks.gui_send_command("update_from_run");
+        run_hooks.gui_request("update_from_run");
     run_hooks.gui_notify("FlushEvents");
     run_hooks.gui_notify("FlushEvents");
 }

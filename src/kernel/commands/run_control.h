@@ -92,9 +92,11 @@ struct run_hooks_t {
     void (*current_location)(const char **file, long *line, int *vhdl);
     // The waveform log's end-of-data marker.
     void (*log_flush)(void);
-    // Messages to the shell: a command to run, a notification.
+    // Messages to the shell: a command to run, a notification, a request
+    // (answered through DoFeCmdDone or DoFeCmdError).
     void (*gui_send_command)(const char *command);
     void (*gui_notify)(const char *command);
+    void (*gui_request)(const char *command);
     // 1 in batch mode.
     int  (*batch_mode)(void);
     // The scope shown for a process.

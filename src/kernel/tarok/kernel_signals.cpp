@@ -115,8 +115,8 @@ void kernel_exit(int code)
     kernel_exiting = 1;
     kernel_exit_code = code;
     fprintf(stderr, "%s is exiting with code %d\n", program_name, code);
-    if (client_channel)
-        tvr_RPCCallAbort(kernel_interp, client_channel, "Tarok crash", -1);
+    // A shell call that waits on the command channel must return.
+    gui_rpc_call_abort("Tarok crash", -1);
     cb_list_call(&cb_quit);
     if (client_channel)
         tvr_RDO(kernel_interp, client_channel, "UIQuit wait", nullptr, nullptr);

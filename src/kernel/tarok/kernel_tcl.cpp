@@ -125,6 +125,23 @@ static int link_design_elaborating()
     return elaborating;
 }
 
+// Run control's messages to the shell go over the link: calls, requests
+// answered through DoFeCmdDone/DoFeCmdError, and notifications.
+static void run_send_command(const char *command)
+{
+    gui_send_command(command);
+}
+
+static void run_send_request(const char *command)
+{
+    DoFeCmd(command);
+}
+
+static void run_send_notify(const char *command)
+{
+    gui_send_notify(command);
+}
+
 static int StartLoadMsgCmd(ClientData, Tcl_Interp *, int, Tcl_Obj *const[])
 {
     start_load_ack();
@@ -152,6 +169,9 @@ static void register_program_commands(Tcl_Interp *interp)
     fe_link_hooks.design_elaborating = link_design_elaborating;
     simtime_hooks.design_elaborating = link_design_elaborating;
     fe_quit_state_word = &quit_state;
+    run_hooks.gui_send_command = run_send_command;
+    run_hooks.gui_request = run_send_request;
+    run_hooks.gui_notify = run_send_notify;
     Tcl_CreateObjCommand(interp, "tvr_StartLoadMsg", StartLoadMsgCmd, nullptr, nullptr);
     Tcl_CreateObjCommand(interp, "tvr_LoadCompleteMsg", LoadCompleteMsgCmd, nullptr, nullptr);
 }

@@ -349,3 +349,149 @@ TEST(FeLinkPeerKilled, AWaitingRequestEndsWithClientChannelClosed)
     }
     shm_exit_routine = saved_exit;
 }
+
+namespace {
+
+// The shell as a process of its own (the test peer), linked to the kernel
+// over TCP (port "0") or Shm (port "share") with both connections.
+const char *const peer_shell_script =
+    "set g [tvr_MakeRPCClient {*}$argv]; set c [tvr_MakeRPCClient {*}$argv]\n"
+    "proc echo {args} { return $args }\n"
+    "proc fails {} { error {no good} }\n"
+    "proc braces {} { return \"{}\" }\n"
+    "set seen 0; proc count {} { incr ::seen }\n"
+    "proc AskForStdin {prompt} { return \"{line for $prompt}\" }\n"
+    "proc UserEval {c} { return \"user:$c\" }\n"
+    // The answer first asks the kernel, whose command makes a request.
+    "proc outer {} { tvr_RPC $::g ask_shell }\n"
+    // The kernel is told to quit before the answer.
+    "proc slow {} { tvr_RPC $::g quit; return late }\n"
+    "set shown {}; proc ContextChanged {p} { lappend ::shown $p; return ok }\n"
+    "proc hangup {} { close $::g; close $::c; after 100 {exit 3} }\n"
+    "after 60000 {exit 98}\n"
+    "vwait forever\n";
+
+int peer_quit_state = 0;
+
+}  // namespace
+
+// The kernel's requests, senders, nesting and quit with the shell in a
+// process of its own, over both transports.
+TEST(FeLinkPeerShell, RequestsNestingAndQuitOverTcpAndShm)
+{
+    std::string script = testing::TempDir() + "fe_peer_shell.tcl";
+    FILE *f = fopen(script.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    fputs(peer_shell_script, f);
+    fclose(f);
+    void (*saved_exit)(int) = shm_exit_routine;
+    shm_exit_routine = note_peer_exit;
+    FILE *saved_transcript = transcript_stream;
+    transcript_stream = tmpfile();
+    ASSERT_NE(transcript_stream, nullptr);
+    for (const char *port : {"0", "share"}) {
+        SCOPED_TRACE(port);
+        peer_quit_state = 0;
+        fe_quit_state_word = &peer_quit_state;
+        fe_link_hooks_reset();
+        Tcl_Interp *kernel = Tcl_CreateInterp();
+        tvr_RPC_Init(kernel, "simulator");
+        shm_init(kernel, "tarok");
+        fe_link_register(kernel);
+        Tcl_Eval(kernel, "SetTAROKClient");
+        std::string make = std::string("set l [tvr_MakeRPCServer ") + port + " SetTAROKClient SetTAROKClient]";
+        ASSERT_EQ(Tcl_Eval(kernel, make.c_str()), TCL_OK) << Tcl_GetStringResult(kernel);
+        int shared = strcmp(port, "share") == 0;
+        std::string start = std::string("set pid [exec ") + LINK_PEER + " " + script +
+                            (shared ? " share [lindex $l 1]" : " localhost [lindex $l 1]") + " &]";
+        ASSERT_EQ(Tcl_Eval(kernel, start.c_str()), TCL_OK) << Tcl_GetStringResult(kernel);
+        int pid = atoi(Tcl_GetVar(kernel, "pid", TCL_GLOBAL_ONLY));
+        if (shared) {
+            Tcl_Eval(kernel, "lindex $l 0");
+            shm_open_peer_channel(kernel, Tcl_GetStringResult(kernel), (unsigned)pid);
+        }
+        for (int i = 0; i < 10000 && !cmd_channel_name; i++) {
+            Tcl_DoOneEvent(TCL_ALL_EVENTS | TCL_DONT_WAIT);
+            Tcl_Sleep(1);
+        }
+        ASSERT_NE(cmd_channel_name, nullptr);
+        auto result = [kernel] { return std::string(Tcl_GetStringResult(kernel)); };
+
+        // Requests and their answers; an unbalanced text is not sent.
+        EXPECT_EQ(DoFeCmd("echo a {b c}"), 0);
+        EXPECT_EQ(result(), "a {b c}");
+        EXPECT_EQ(DoFeCmd("fails"), 1);
+        EXPECT_EQ(result(), "no good");
+        EXPECT_EQ(DoFeCmd("count; echo {"), 1);
+        EXPECT_EQ(result(), "Badly formed Tcl command: count; echo {");
+        EXPECT_EQ(DoFeCmd("set seen"), 0);
+        EXPECT_EQ(result(), "0");
+        // {} is not written to the transcript; braces around a line of
+        // standard input go; UserEval braces the command.
+        EXPECT_EQ(gui_fe_cmd_print("braces"), 0);
+        EXPECT_EQ(gui_fe_cmd_print("echo shown"), 0);
+        EXPECT_EQ(transcript_text(transcript_stream), "shown\n");
+        char line[64];
+        EXPECT_EQ(gui_ask_for_stdin(line, sizeof line, ">>"), 0);
+        EXPECT_STREQ(line, "line for >>");
+        EXPECT_EQ(gui_user_eval("run 10 ns"), 0);
+        EXPECT_EQ(result(), "user:run 10 ns");
+
+        // Nested: the shell's answer calls the kernel, which asks again.
+        Tcl_CreateObjCommand(
+            kernel, "ask_shell",
+            [](ClientData, Tcl_Interp *interp, int, Tcl_Obj *const[]) {
+                int st = DoFeCmd("echo inner");
+                std::string got = Tcl_GetStringResult(interp);
+                Tcl_SetObjResult(interp, Tcl_NewStringObj(("nested:" + got).c_str(), -1));
+                return st;
+            },
+            nullptr, nullptr);
+        EXPECT_EQ(DoFeCmd("outer"), 0);
+        EXPECT_EQ(result(), "nested:inner");
+
+        // A context change waits until the shell has shown it; one during
+        // the showing is dropped.
+        gui_context_changed("/top/u1");
+        EXPECT_STREQ(Tcl_GetVar(kernel, "UpdateDone", TCL_GLOBAL_ONLY), "1");
+        Tcl_SetVar(kernel, "UpdateDone", "0", TCL_GLOBAL_ONLY);
+        gui_context_changed("/top/u2");
+        Tcl_SetVar(kernel, "UpdateDone", "1", TCL_GLOBAL_ONLY);
+        ASSERT_EQ(tvr_RPC(kernel, cmd_channel_name, "set shown", TCL_ALL_EVENTS), TCL_OK);
+        EXPECT_EQ(result(), "/top/u1");
+
+        // Run control's end-of-run messages, each in its kind, answered.
+        EXPECT_EQ(gui_send_command("SetCmdInterrupt"), 0);
+        EXPECT_EQ(DoFeCmd("kernel_sync"), 0);
+        EXPECT_EQ(DoFeCmd("update_from_run"), 0);
+        EXPECT_EQ(gui_send_notify("FlushEvents"), 0);
+        EXPECT_EQ(gui_send_notify("FlushEvents"), 0);
+        ASSERT_EQ(tvr_RPC(kernel, cmd_channel_name, "set ::kernel_messages", TCL_ALL_EVENTS), TCL_OK);
+        EXPECT_EQ(result(), "SetCmdInterrupt kernel_sync update_from_run FlushEvents FlushEvents");
+
+        // The kernel quits while a request waits: it ends ok and empty.
+        Tcl_CreateObjCommand(
+            kernel, "quit",
+            [](ClientData, Tcl_Interp *, int, Tcl_Obj *const[]) {
+                peer_quit_state = 1;
+                return TCL_OK;
+            },
+            nullptr, nullptr);
+        EXPECT_EQ(DoFeCmd("slow"), 0);
+        EXPECT_EQ(result(), "");
+        peer_quit_state = 0;
+
+        // The shell hangs up while a request waits.
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(DoFeCmd("hangup"), 1);
+        EXPECT_EQ(result(), "Client channel closed !");
+        testing::internal::GetCapturedStderr();
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 3) << status;
+        Tcl_DeleteInterp(kernel);
+    }
+    fclose(transcript_stream);
+    transcript_stream = saved_transcript;
+    shm_exit_routine = saved_exit;
+}

@@ -307,6 +307,7 @@ TEST_F(RunStatusTest, CompletionOfAnAsynchronousRun)
     sent.clear();
     run_hooks.gui_send_command = [](const char *c) { sent.push_back(c); };
     run_hooks.gui_notify = [](const char *c) { sent.push_back(std::string("notify ") + c); };
+    run_hooks.gui_request = [](const char *c) { sent.push_back(std::string("request ") + c); };
     run_hooks.batch_mode = [] { return 0; };
     struct row {
         int status;
@@ -333,7 +334,7 @@ TEST_F(RunStatusTest, CompletionOfAnAsynchronousRun)
         std::vector<std::string> expect;
         if (r.first_sent)
             expect.push_back(r.first_sent);
-        for (const char *s : {"kernel_sync", "update_from_run", "notify FlushEvents", "notify FlushEvents"})
+        for (const char *s : {"request kernel_sync", "request update_from_run", "notify FlushEvents", "notify FlushEvents"})
             expect.push_back(s);
         EXPECT_EQ(sent, expect) << r.status;
         EXPECT_EQ(stops, 1);
@@ -343,7 +344,7 @@ TEST_F(RunStatusTest, CompletionOfAnAsynchronousRun)
     sent.clear();
     last_async_status = 0;
     run_complete();
-    EXPECT_EQ(sent, (std::vector<std::string>{"kernel_sync", "notify FlushEvents", "notify FlushEvents"}));
+    EXPECT_EQ(sent, (std::vector<std::string>{"request kernel_sync", "notify FlushEvents", "notify FlushEvents"}));
 }
 
 // Intercepts: 2 skips the command with ok, 1 fails it, another non-zero

@@ -4,7 +4,8 @@
 //   "exit"  ends at once without connecting;
 //   "never" never connects (the test's watchdog ends the kernel);
 //   otherwise it connects to "-port" (or the Shm server "-pipe"), records what the kernel sends
-//   (TarokKernelReady, the second connection, tvr_CloseTransFile, tvr_ReopenTransFile, UIQuit),
+//   (TarokKernelReady, the second connection, tvr_CloseTransFile, tvr_ReopenTransFile, UIQuit,
+//   and run control's kernel_sync, update_from_run, FlushEvents and SetCmdInterrupt),
 //   answers the quit exchange and ends when the link closes.
 #include <cstdio>
 #include <cstdlib>
@@ -56,6 +57,11 @@ int main(int argc, char **argv)
         "proc tvr_CloseTransFile {} { note tvr_CloseTransFile }\n"
         "proc tvr_ReopenTransFile {} { note tvr_ReopenTransFile }\n"
         "proc UIQuit {args} { note UIQuit {*}$args }\n"
+        // What run control sends at the end of a run: noted and answered.
+        "proc kernel_sync {} { note kernel_sync; return {} }\n"
+        "proc update_from_run {} { note update_from_run; return {} }\n"
+        "proc FlushEvents {args} { note FlushEvents {*}$args; return {} }\n"
+        "proc SetCmdInterrupt {} { note SetCmdInterrupt; return {} }\n"
         "proc quit_seen {args} { note tarokQuit; tvr_RDO $::rpcFile set tarokQuit 1 }\n"
         "trace add variable tarokQuit write quit_seen\n"
         "proc closed {} { note closed; set ::done 1 }\n"

@@ -7,6 +7,10 @@
 #include <thread>
 
 #include "kernel/tarok/kernel_main.h"
+#include "tkgui/tclrpc.h"
+#include "kernel/commands/kernel_interp.h"
+#include "kernel/commands/fe_link.h"
+#include "kernel/commands/run_control.h"
 #include "kernel/core/assert_msg.h"
 #include "kernel/core/fail_guard.h"
 #include "kernel/load/libmap/ini_file.h"
@@ -374,6 +378,101 @@ TEST(TarokExit, ReentryFromAQuitCallbackReturns)
             kernel_exit(3);
         },
         testing::ExitedWithCode(3), "tarok is exiting with code 3\nreturned\n");
+}
+
+namespace {
+
+Tcl_Interp *exit_shell = nullptr;
+std::string exit_first, exit_second;
+
+// Services events until the name is set (bounded).
+void pump_until(char *const *name)
+{
+    for (int i = 0; i < 2000 && !*name; i++) {
+        Tcl_DoOneEvent(TCL_ALL_EVENTS | TCL_DONT_WAIT);
+        Tcl_Sleep(1);
+    }
+}
+
+}  // namespace
+
+// The kernel ends while the shell waits in a call on the command channel
+// (the second connection): the exit answers that call, so the shell's
+// wait ends before the kernel is gone.
+TEST(TarokExit, AbortsTheShellsCallOnTheCommandChannel)
+{
+    EXPECT_EXIT(
+        {
+            Tcl_Interp *kernel = Tcl_CreateInterp();
+            exit_shell = Tcl_CreateInterp();
+            tvr_RPC_Init(kernel, "simulator");
+            tvr_RPC_Init(exit_shell, "U/I");
+            fe_link_register(kernel);
+            kernel_interp = kernel;
+            Tcl_Eval(kernel, "lindex [tvr_MakeRPCServer 0 SetTAROKClient SetTAROKClient] 1");
+            std::string connect = std::string("tvr_MakeRPCClient localhost ") + Tcl_GetStringResult(kernel);
+            Tcl_Eval(exit_shell, connect.c_str());
+            exit_first = Tcl_GetStringResult(exit_shell);
+            pump_until(&gui_channel_name);
+            Tcl_Eval(exit_shell, connect.c_str());
+            exit_second = Tcl_GetStringResult(exit_shell);
+            pump_until(&cmd_channel_name);
+            if (!gui_channel_name || !cmd_channel_name)
+                _exit(97);
+            client_channel = strdup(gui_channel_name);
+            Tcl_CreateObjCommand(
+                kernel, "die",
+                [](ClientData, Tcl_Interp *, int, Tcl_Obj *const[]) {
+                    kernel_exit(18);
+                    return TCL_OK;
+                },
+                nullptr, nullptr);
+            // Run before the kernel ends: what the shell's calls see.
+            cb_list_add(&cb_quit, [](void *, void *) {
+                for (int i = 0; i < 2000 && tvr_RPCBlocked(exit_shell, exit_second.c_str()); i++) {
+                    Tcl_DoOneEvent(TCL_ALL_EVENTS | TCL_DONT_WAIT);
+                    Tcl_Sleep(1);
+                }
+                fprintf(stderr, "first %d second %d\n", tvr_RPCBlocked(exit_shell, exit_first.c_str()),
+                        tvr_RPCBlocked(exit_shell, exit_second.c_str()));
+            }, nullptr);
+            tvr_RPC(exit_shell, exit_second.c_str(), "die", TCL_ALL_EVENTS);
+            _exit(96);
+        },
+        testing::ExitedWithCode(18), "exiting with code 18\nfirst 0 second 0\n");
+}
+
+// At the end of an asynchronous run the kernel program's run control asks
+// the shell, over the command channel, for what the shell must do: an
+// interrupt on a foreign halt, then kernel_sync and update_from_run as
+// requests answered through DoFeCmdDone, and FlushEvents twice.
+TEST(TarokLink, RunCompletionMessagesReachTheShell)
+{
+    EXPECT_EXIT(
+        {
+            startup_options.link_kind = LINK_SOCKETS;
+            tarok_tcl_init();
+            exit_shell = Tcl_CreateInterp();
+            tvr_RPC_Init(exit_shell, "U/I");
+            Tcl_Eval(kernel_interp, "lindex [tvr_MakeRPCServer 0 SetTAROKClient SetTAROKClient] 1");
+            std::string connect = std::string("tvr_MakeRPCClient localhost ") + Tcl_GetStringResult(kernel_interp);
+            Tcl_Eval(exit_shell, connect.c_str());
+            pump_until(&gui_channel_name);
+            Tcl_Eval(exit_shell, connect.c_str());
+            pump_until(&cmd_channel_name);
+            if (!gui_channel_name || !cmd_channel_name)
+                _exit(97);
+            Tcl_Eval(exit_shell, "proc kernel_sync {} { lappend ::seen kernel_sync; return {} }\n"
+                                 "proc update_from_run {} { lappend ::seen update_from_run; return {} }\n"
+                                 "proc FlushEvents {args} { lappend ::seen FlushEvents }\n"
+                                 "proc SetCmdInterrupt {} { lappend ::seen SetCmdInterrupt }");
+            last_async_status = RUN_FOREIGN_HALT;
+            run_complete();
+            const char *seen = Tcl_GetVar(exit_shell, "seen", TCL_GLOBAL_ONLY);
+            fprintf(stderr, "seen: %s\n", seen ? seen : "");
+            _exit(0);
+        },
+        testing::ExitedWithCode(0), "seen: SetCmdInterrupt kernel_sync update_from_run FlushEvents FlushEvents\n");
 }
 
 namespace {
