@@ -212,6 +212,12 @@ TEST(KernelBridge, OwnErrorsWithoutAKernel)
     Tcl_ResetResult(interp);
     EXPECT_EQ(gui_kernel_async(interp, "list {"), TCL_ERROR);
     EXPECT_STREQ(Tcl_GetStringResult(interp), "Badly formed Tcl command: list {");
+    // A request that cannot be sent fails at once and leaves no entry.
+    Tcl_ResetResult(interp);
+    EXPECT_EQ(gui_kernel_async(interp, "list x"), TCL_ERROR);
+    EXPECT_STREQ(Tcl_GetStringResult(interp), "can not find channel named \"nochan\"");
+    for (int n = 0; n < 100; n++)
+        EXPECT_EQ(fe_cmd_find(n), nullptr);
     Tcl_CmdInfo info;
     EXPECT_TRUE(Tcl_GetCommandInfo(interp, "AsyncCmdDone", &info));
     EXPECT_TRUE(Tcl_GetCommandInfo(interp, "AsyncCmdError", &info));
