@@ -82,7 +82,7 @@ std::string run_case(const BridgeCase &c, const char *kind)
     // A late answer must not find a dead frame: the sanitizer build sees
     // writes into returned-from frames with this option.
     std::string command = "cd " + dir.str() + " && TAVREL_TCL=" + dir.str() +
-                          " ASAN_OPTIONS=detect_stack_use_after_return=1 timeout -k 5 90 " LINK_PEER " " +
+                          " ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_stack_use_after_return=1 timeout -k 5 90 " LINK_PEER " " +
                           dir.str() + "/kernel.tcl " + kind + " " PALWIN_EXE " " + dir.str() + " </dev/null 2>&1";
     FILE *p = popen(command.c_str(), "r");
     std::string kernel_out;
