@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <itcl.h>
+
 #include "platform/signal_handlers.h"
 #include "shared/text/time_commands.h"
 #include "tkgui/palwin/gui_options.h"
@@ -135,6 +137,12 @@ int gui_app_init(Tcl_Interp *interp)
         Tcl_CreateObjTrace(interp, atoi(depth), 0, command_trace, nullptr, nullptr);
         command_trace_file = fopen("tvrCmdTrace", "w");
     }
+    // The class system's script library: ITCL_LIBRARY when given, else
+    // the installed one (the Tcl library may have been moved).
+    if (!getenv("ITCL_LIBRARY"))
+        Tcl_SetVar2(interp, "env", "ITCL_LIBRARY", ITCL_SCRIPT_DIR, TCL_GLOBAL_ONLY);
+    if (Itcl_Init(interp) != TCL_OK)
+        return TCL_ERROR;
     char mode_text[8];
     snprintf(mode_text, sizeof mode_text, "%2d", gui_mode_word);
     Tcl_SetVar2(interp, "tarokPriv", "batch_mode", mode_text, TCL_GLOBAL_ONLY);

@@ -279,4 +279,42 @@ TEST(PalwinProgram, ForwardersAndCommandTrace)
     EXPECT_EQ(trace.find("force force"), std::string::npos) << trace;   // deeper than depth 1
 }
 
+// [incr Tcl] is loaded into the main interpreter (not the user one), also
+// when TCL_LIBRARY names a Tcl library elsewhere; a wrong ITCL_LIBRARY
+// then fails the start.
+TEST(PalwinProgram, IncrTclClassesInTheMainInterpreter)
+{
+    TempDir dir("palwin_itcl");
+    ASSERT_TRUE(dir.made());
+    spit(dir.path / "start.tcl",
+         "itcl::class Counter {\n"
+         "    variable n 0\n"
+         "    method bump {} {incr n}\n"
+         "}\n"
+         "Counter c\n"
+         "c bump\n"
+         "puts \"[package present Itcl] [c bump] [UserEval {info commands itcl::class}]\"\n");
+    std::string env = "cd " + dir.str() + " && TAVREL_TCL=" + dir.str();
+    Tcl_Interp *plain = Tcl_CreateInterp();
+    ASSERT_EQ(Tcl_Init(plain), TCL_OK);
+    std::string tcl_library = Tcl_GetVar(plain, "tcl_library", TCL_GLOBAL_ONLY);
+    Tcl_DeleteInterp(plain);
+    // A Tcl library elsewhere hides the installed class library from its
+    // own search.
+    fs::create_directories(dir.path / "lib");
+    fs::create_directory_symlink(tcl_library, dir.path / "lib" / "tcl8.6");
+    std::string moved = " TCL_LIBRARY=" + dir.str() + "/lib/tcl8.6";
+    for (std::string more : {std::string(""), moved, moved + " ITCL_LIBRARY=/nowhere"}) {
+        std::string out;
+        int status = run_palwin("start.tcl -c </dev/null", env + more, &out);
+        if (more.find("nowhere") != std::string::npos) {
+            EXPECT_EQ(status, 1) << out;
+            EXPECT_NE(out.find("Can't find a usable itcl.tcl"), std::string::npos) << out;
+        } else {
+            EXPECT_EQ(status, 0) << more << out;
+            EXPECT_EQ(out, "3.4 2 \n") << more;
+        }
+    }
+}
+
 } // namespace

@@ -82,7 +82,7 @@ std::string run_case(const BridgeCase &c, const char *kind)
     // A late answer must not find a dead frame: the sanitizer build sees
     // writes into returned-from frames with this option.
     std::string command = "cd " + dir.str() + " && TAVREL_TCL=" + dir.str() +
-                          " ASAN_OPTIONS=detect_stack_use_after_return=1 timeout -k 5 90 " LINK_PEER " " +
+                          " ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_stack_use_after_return=1 timeout -k 5 90 " LINK_PEER " " +
                           dir.str() + "/kernel.tcl " + kind + " " PALWIN_EXE " " + dir.str() + " </dev/null 2>&1";
     FILE *p = popen(command.c_str(), "r");
     std::string kernel_out;
@@ -212,6 +212,12 @@ TEST(KernelBridge, OwnErrorsWithoutAKernel)
     Tcl_ResetResult(interp);
     EXPECT_EQ(gui_kernel_async(interp, "list {"), TCL_ERROR);
     EXPECT_STREQ(Tcl_GetStringResult(interp), "Badly formed Tcl command: list {");
+    // A request that cannot be sent fails at once and leaves no entry.
+    Tcl_ResetResult(interp);
+    EXPECT_EQ(gui_kernel_async(interp, "list x"), TCL_ERROR);
+    EXPECT_STREQ(Tcl_GetStringResult(interp), "can not find channel named \"nochan\"");
+    for (int n = 0; n < 100; n++)
+        EXPECT_EQ(fe_cmd_find(n), nullptr);
     Tcl_CmdInfo info;
     EXPECT_TRUE(Tcl_GetCommandInfo(interp, "AsyncCmdDone", &info));
     EXPECT_TRUE(Tcl_GetCommandInfo(interp, "AsyncCmdError", &info));
