@@ -206,7 +206,7 @@ static void run_line(loop_state *st)
     }
     Tcl_DStringFree(&st->pending);
     kernel_service();
-    if (!st->ended && !quit_requested)
+    if (!st->ended && !quit_requested && !quit_state)
         Tcl_CreateFileHandler(st->fd, TCL_READABLE, input_ready, st);
     show_prompt(st);
 }
@@ -225,11 +225,22 @@ static void input_ready(ClientData data, int)
             run_line(st);
         return;
     }
-    for (ssize_t i = 0; i < n && !quit_requested; i++) {
+    for (ssize_t i = 0; i < n && !quit_requested && !quit_state; i++) {
         Tcl_DStringAppend(&st->pending, buf + i, 1);
         if (buf[i] == '\n')
             run_line(st);
     }
+}
+
+// A shell that reads the console itself sets the global ShellConsole to
+// 1: the end of the kernel's own input then ends nothing, and the loop
+// runs until the shell quits the kernel or its link is lost.
+static int shell_holds_console()
+{
+    if (!client_channel)
+        return 0;
+    const char *flag = Tcl_GetVar(kernel_interp, "ShellConsole", TCL_GLOBAL_ONLY);
+    return flag && strcmp(flag, "1") == 0;
 }
 
 int kernel_interactive_loop(FILE *input, int prompt)
@@ -243,7 +254,7 @@ int kernel_interactive_loop(FILE *input, int prompt)
     Tcl_SetVar(kernel_interp, "tcl_interactive", prompt ? "1" : "0", TCL_GLOBAL_ONLY);
     show_prompt(&st);
     Tcl_CreateFileHandler(st.fd, TCL_READABLE, input_ready, &st);
-    while (!st.ended && !quit_requested) {
+    while (!quit_requested && !quit_state && !(st.ended && !shell_holds_console())) {
         command_error_count = 0;
         Tcl_DoOneEvent(TCL_ALL_EVENTS);
     }

@@ -29,7 +29,7 @@ check {tvr_tarok_break} {error: No design loaded.}
 # name was replaced by the command; a name no command has reaches unknown.
 check {set ::init_script_ran} 1
 check {tarokVersion} {2000.11}
-check {tvr_examine count} {error: kernelUnknownError}
+check {tvr_describe count} {error: kernelUnknownError}
 
 LoadDesign work.counter
 
