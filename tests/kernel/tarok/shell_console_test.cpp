@@ -105,6 +105,39 @@ TEST_P(ShellConsole, ShowsErrorsAndStillQuits)
     EXPECT_NE(res.out.find("invalid command name \"nosuchcommand\""), std::string::npos) << res.out;
 }
 
+// A transcript that outgrows its limit is started anew by the kernel
+// between tvr_CloseTransFile and tvr_ReopenTransFile: standard output still
+// shows every report once, in order.
+TEST_P(ShellConsole, KeepsEveryLineAcrossTranscriptPurges)
+{
+    // Long library names make the loading lines long enough for a 200 ns
+    // run to pass the limit of 1 KiB.
+    std::string longer(120, 'l');
+    std::filesystem::create_directory_symlink(dir.path / "lib", dir.path / longer);
+    tvrtest::spit(dir.path / "sorvan.ini", "[library]\nstd = " + longer + "/std\nwork = " + longer + "/work\n");
+    tvrtest::spit(dir.path / "run.do", "run 200 ns\nquit -f\n");
+    RunSpec run;
+    run.args = {"-c", "-do", "run.do", "work.counter"};
+    run.env["DEBUG_PALWIN_EXE"] = PALWIN_EXE;
+    run.env["TAVREL_TCL"] = TVR_BUILD_TCL;
+    run.env["TVR_IPC_TYPE"] = GetParam();
+    run.env["TVR_TF_LIMIT"] = "1";
+    run.watchdog_seconds = 60;
+    Result res = run_tarok(dir, run);
+    EXPECT_FALSE(res.timed_out);
+    EXPECT_EQ(res.code, 0) << res.err << res.out;
+    std::string expected;
+    for (int i = 1; i <= 20; i++)
+        expected += "** Note: count=" + std::to_string(i) + "\n";
+    std::string reports;
+    for (const std::string &line : lines_of(res.out))
+        if (line.rfind("** Note: ", 0) == 0)
+            reports += line + "\n";
+    EXPECT_EQ(reports, expected) << res.out;
+    // The limit was passed: the kernel's file holds only the last part.
+    EXPECT_LT(res.transcript.size(), 1024u) << res.transcript;
+}
+
 INSTANTIATE_TEST_SUITE_P(Links, ShellConsole, testing::Values("sockets", "sharedmem"));
 
 }  // namespace
