@@ -9,6 +9,7 @@
 #include "shared/text/time_commands.h"
 #include "tkgui/palwin/gui_options.h"
 #include "tkgui/palwin/gui_start.h"
+#include "tkgui/palwin/kernel_bridge.h"
 #include "tkgui/palwin/macro_engine.h"
 #include "tkgui/shm_channel.h"
 #include "tkgui/tclrpc.h"
@@ -148,6 +149,7 @@ int gui_app_init(Tcl_Interp *interp)
         exit(1);
     }
 
+    gui_kernel_bridge_register(interp, gui_user_interp);
     macro_engine_register(interp, gui_user_interp);
     register_time_commands(interp);
 
