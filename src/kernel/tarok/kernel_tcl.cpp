@@ -232,9 +232,10 @@ static void input_ready(ClientData data, int)
     }
 }
 
-// A shell that reads the console itself sets the global ShellConsole to
-// 1: the end of the kernel's own input then ends nothing, and the loop
-// runs until the shell quits the kernel or its link is lost.
+// A shell that holds the console sets the global ShellConsole to 1: the
+// kernel then reads nothing of its standard input (the input is the
+// shell's), and the loop runs until the shell quits the kernel or its
+// link is lost.
 static int shell_holds_console()
 {
     if (!client_channel)
@@ -252,9 +253,14 @@ int kernel_interactive_loop(FILE *input, int prompt)
     Tcl_DStringInit(&st.pending);
     quit_requested = 0;
     Tcl_SetVar(kernel_interp, "tcl_interactive", prompt ? "1" : "0", TCL_GLOBAL_ONLY);
-    show_prompt(&st);
-    Tcl_CreateFileHandler(st.fd, TCL_READABLE, input_ready, &st);
-    while (!quit_requested && !quit_state && !(st.ended && !shell_holds_console())) {
+    // The shell tells during the start-up handshake, before this loop,
+    // whether it holds the console; the kernel then leaves the input to it.
+    int console = shell_holds_console();
+    if (!console) {
+        show_prompt(&st);
+        Tcl_CreateFileHandler(st.fd, TCL_READABLE, input_ready, &st);
+    }
+    while (!quit_requested && !quit_state && !(st.ended && !console)) {
         command_error_count = 0;
         Tcl_DoOneEvent(TCL_ALL_EVENTS);
     }

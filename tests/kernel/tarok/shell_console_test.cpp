@@ -53,12 +53,12 @@ struct ShellConsole : testing::TestWithParam<const char *> {
         tvrtest::spit(dir.path / "sorvan.ini", "[library]\nstd = lib/std\nwork = lib/work\n");
     }
 
-    Result run_console(const std::string &macro, std::vector<std::string> args)
+    Result run_console(const std::string &macro, std::vector<std::string> args, std::string input = "")
     {
         tvrtest::spit(dir.path / "run.do", macro);
         RunSpec run;
         run.args = std::move(args);
-        run.input = "";
+        run.input = std::move(input);
         run.env["DEBUG_PALWIN_EXE"] = PALWIN_EXE;
         run.env["TAVREL_TCL"] = TVR_BUILD_TCL;
         run.env["TVR_IPC_TYPE"] = GetParam();
@@ -95,10 +95,13 @@ TEST_P(ShellConsole, RunsTheStartupMacroAndShowsTheTranscriptAndTheCount)
 }
 
 // A design that cannot be loaded and a macro command that fails: both are
-// shown on standard output, and the kernel still ends normally.
+// shown on standard output, and the kernel still ends normally. The
+// standard input is the shell's: the kernel runs nothing of it.
 TEST_P(ShellConsole, ShowsErrorsAndStillQuits)
 {
-    Result res = run_console("nosuchcommand\nquit -f\n", {"-c", "-do", "run.do", "work.nosuchunit"});
+    Result res = run_console("nosuchcommand\nquit -f\n", {"-c", "-do", "run.do", "work.nosuchunit"},
+                             "puts kernel-read-this\n");
+    EXPECT_EQ(res.out.find("kernel-read-this"), std::string::npos) << res.out;
     EXPECT_FALSE(res.timed_out);
     EXPECT_EQ(res.code, 0) << res.err << res.out;
     EXPECT_NE(res.out.find("Error loading design"), std::string::npos) << res.out;
