@@ -69,8 +69,9 @@ struct ShellConsole : testing::TestWithParam<const char *> {
 
 TEST_P(ShellConsole, RunsTheStartupMacroAndShowsTheTranscriptAndTheCount)
 {
+    // Options and their values among the words are no design units.
     Result res = run_console("run 100 ns\nexamine /counter/count\nquit -f\n",
-                             {"-c", "-do", "run.do", "work.counter"});
+                             {"-c", "-lib", "work", "-do", "run.do", "+nowarnTFMPC", "work.counter"});
     EXPECT_FALSE(res.timed_out);
     EXPECT_EQ(res.code, 0) << res.err << res.out;
 
