@@ -2,10 +2,13 @@
 
 #include <cstring>
 
+#include "kernel/commands/examine.h"
 #include "kernel/commands/kernel_interp.h"
 #include "kernel/commands/process_queries.h"
+#include "kernel/commands/quit_command.h"
 #include "kernel/commands/run_control.h"
 #include "kernel/commands/simtime.h"
+#include "kernel/commands/startup_queries.h"
 #include "kernel/commands/time_args.h"
 #include "kernel/commands/transcript_output.h"
 #include "kernel/commands/type_list.h"
@@ -34,10 +37,10 @@ kernel_command kernel_commands[] = {
     {"SetEnvironment", CF_INSPECTION, nullptr, nullptr, REG_TCL_INIT},
     {"tvr_tb", CF_INSPECTION, nullptr, nullptr, REG_TCL_INIT},
     {"tvr_find", CF_INSPECTION, nullptr, nullptr, REG_TCL_INIT},
-    {"tvr_examine", CF_INSPECTION, nullptr, nullptr, REG_TCL_INIT},
+    {"tvr_examine", CF_INSPECTION, tvr_examine_cmd, nullptr, REG_TCL_INIT},
     {"tvr_describe", CF_INSPECTION, nullptr, nullptr, REG_TCL_INIT},
     {"tvr_change", CF_INSPECTION, nullptr, nullptr, REG_TCL_INIT},
-    {"tvr_quit", CF_INSPECTION, nullptr, nullptr, REG_TCL_INIT},
+    {"tvr_quit", CF_INSPECTION, tvr_quit_cmd, nullptr, REG_TCL_INIT},
     {"exit", CF_INSPECTION, nullptr, nullptr, REG_TCL_INIT},
     {"restart", CF_INSPECTION, nullptr, nullptr, REG_TCL_INIT},
     {"tvr_where", CF_INSPECTION, nullptr, nullptr, REG_TCL_INIT},
@@ -45,7 +48,7 @@ kernel_command kernel_commands[] = {
     {"restore", CF_INSPECTION, nullptr, nullptr, REG_TCL_INIT},
     {"GetSourceInfo", CF_INSPECTION, nullptr, nullptr, REG_TCL_INIT},
     {"GetSourceMtime", CF_INSPECTION, nullptr, nullptr, REG_TCL_INIT},
-    {"tvr_GetStartupCmd", CF_SETTINGS, nullptr, nullptr, REG_TCL_INIT},
+    {"tvr_GetStartupCmd", CF_SETTINGS, tvr_GetStartupCmd_cmd, nullptr, REG_TCL_INIT},
     {"tvr_when", CF_SETTINGS, nullptr, nullptr, REG_TCL_INIT},
     {"tvr_nowhen", CF_SETTINGS, nullptr, nullptr, REG_TCL_INIT},
     {"GetPrimaryDesignUnits", CF_SETTINGS, nullptr, nullptr, REG_TCL_INIT},
@@ -111,8 +114,8 @@ kernel_command kernel_commands[] = {
     {"GetEnvINI", CF_SETTINGS, nullptr, nullptr, REG_TCL_INIT},
     {"CleanupLibinfo", CF_SETTINGS, nullptr, nullptr, REG_TCL_INIT},
     {"CleanupLibdir", CF_SETTINGS, nullptr, nullptr, REG_TCL_INIT},
-    {"TarokArgs", CF_SETTINGS, nullptr, nullptr, REG_TCL_INIT},
-    {"GetErrorCode", CF_SETTINGS, nullptr, nullptr, REG_TCL_INIT},
+    {"TarokArgs", CF_SETTINGS, TarokArgs_cmd, nullptr, REG_TCL_INIT},
+    {"GetErrorCode", CF_SETTINGS, GetErrorCode_cmd, nullptr, REG_TCL_INIT},
     {"GetStdOutFileNm", CF_TRANSCRIPT, GetStdOutFileNm_cmd, nullptr, REG_TCL_INIT},
     {"SetTAROKClient", CF_SHELL_MESSAGES, nullptr, nullptr, REG_TCL_INIT},
     {"GetTAROKClient", CF_SHELL_MESSAGES, nullptr, nullptr, REG_TCL_INIT},

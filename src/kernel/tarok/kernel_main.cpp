@@ -5,6 +5,7 @@
 #include <tcl.h>
 #include <unistd.h>
 
+#include "kernel/commands/quit_command.h"
 #include "kernel/core/assert_msg.h"
 #include "kernel/core/fail_guard.h"
 #include "kernel/core/qv_actions.h"
@@ -305,7 +306,9 @@ extern "C" int tvr_main(int argc, char **argv)
         run_error_word = 0;
         result = 0;
     }
-    return kernel_exit_code ? kernel_exit_code : result;
+    if (kernel_exit_code)
+        return kernel_exit_code;
+    return kernel_error_code ? kernel_error_code : result;
 }
 
 int program_entry(int argc, char **argv)

@@ -228,7 +228,7 @@ static void run_line(loop_state *st)
     }
     Tcl_DStringFree(&st->pending);
     kernel_service();
-    if (!st->ended && !quit_requested)
+    if (!st->ended && !quit_requested && !quit_state)
         Tcl_CreateFileHandler(st->fd, TCL_READABLE, input_ready, st);
     show_prompt(st);
 }
@@ -247,11 +247,23 @@ static void input_ready(ClientData data, int)
             run_line(st);
         return;
     }
-    for (ssize_t i = 0; i < n && !quit_requested; i++) {
+    for (ssize_t i = 0; i < n && !quit_requested && !quit_state; i++) {
         Tcl_DStringAppend(&st->pending, buf + i, 1);
         if (buf[i] == '\n')
             run_line(st);
     }
+}
+
+// A shell that holds the console sets the global ShellConsole to 1: the
+// kernel then reads nothing of its standard input (the input is the
+// shell's), and the loop runs until the shell quits the kernel or its
+// link is lost.
+static int shell_holds_console()
+{
+    if (!client_channel)
+        return 0;
+    const char *flag = Tcl_GetVar(kernel_interp, "ShellConsole", TCL_GLOBAL_ONLY);
+    return flag && strcmp(flag, "1") == 0;
 }
 
 int kernel_interactive_loop(FILE *input, int prompt)
@@ -263,9 +275,14 @@ int kernel_interactive_loop(FILE *input, int prompt)
     Tcl_DStringInit(&st.pending);
     quit_requested = 0;
     Tcl_SetVar(kernel_interp, "tcl_interactive", prompt ? "1" : "0", TCL_GLOBAL_ONLY);
-    show_prompt(&st);
-    Tcl_CreateFileHandler(st.fd, TCL_READABLE, input_ready, &st);
-    while (!st.ended && !quit_requested) {
+    // The shell tells during the start-up handshake, before this loop,
+    // whether it holds the console; the kernel then leaves the input to it.
+    int console = shell_holds_console();
+    if (!console) {
+        show_prompt(&st);
+        Tcl_CreateFileHandler(st.fd, TCL_READABLE, input_ready, &st);
+    }
+    while (!quit_requested && !quit_state && !(st.ended && !console)) {
         command_error_count = 0;
         Tcl_DoOneEvent(TCL_ALL_EVENTS);
     }

@@ -1,0 +1,139 @@
+// The least form of examine: a name is a path of regions ending in a
+// signal or a Verilog value object, from the root when it begins with the
+// path separator, else from the current environment.
+#include "kernel/commands/examine.h"
+
+#include <cstring>
+#include <string>
+
+#include "kernel/commands/process_queries.h"
+#include "kernel/commands/value_text.h"
+#include "kernel/core/signal_rec.h"
+#include "kernel/load/hier/hier.h"
+#include "kernel/util/kernel_utility.h"
+
+int lookup_quiet = 0;
+
+// The radix options and their codes; a radix of 0 is the DefaultRadix
+// setting.
+struct examine_radix {
+    const char *option;
+    int         radix;
+};
+static constexpr examine_radix examine_radixes[] = {
+    {"-binary", 2},    {"-octal", 8},   {"-decimal", 10},     {"-signed", 10},
+    {"-unsigned", 110}, {"-hexadecimal", 16}, {"-ascii", 100},
+};
+
+// An option word matches a name it abbreviates (at least two characters).
+static int option_matches(const char *word, const char *name)
+{
+    size_t n = strlen(word);
+    return n >= 2 && strncmp(word, name, n) == 0;
+}
+
+// The node a name leads to, or null.
+static hier_rec *examine_lookup(const char *name)
+{
+    char separator = path_separator_text[0];
+    hier_rec *scope = current_environment ? current_environment : hier_first_child(root_region);
+    const char *p = name;
+    if (*p == separator) {
+        scope = root_region;
+        while (*p == separator)
+            p++;
+    }
+    hier_rec *node = scope;
+    while (*p && node) {
+        const char *end = strchr(p, separator);
+        std::string part = end ? std::string(p, end) : std::string(p);
+        node = hier_find(part.c_str(), node, 0);
+        if (!end)
+            break;
+        p = end + 1;
+    }
+    return node && node != scope ? node : nullptr;
+}
+
+// The value text of a node: a VHDL signal's effective value, a Verilog
+// object's value; "??" when the node has no value.
+static const char *node_value_text(hier_rec *node, int radix)
+{
+    if (signal_rec *s = static_cast<signal_rec *>(hier_signal_of(node)))
+        return s->value && s->type ? format_value_text(s->value, s->type, radix, 0) : "??";
+    if (void *value = QvValOf(node))
+        if (type_desc *type = QvTdOf(node))
+            return format_value_text(value, type, radix, 0);
+    return "??";
+}
+
+int tvr_examine_cmd(ClientData, Tcl_Interp *interp, int argc, const char **argv)
+{
+    if (!root_region) {
+        Tcl_SetResult(interp, const_cast<char *>("No design loaded!"), TCL_STATIC);
+        return TCL_ERROR;
+    }
+    int radix = 0;
+    int with_names = 0;
+    int failed = 0;
+    Tcl_Obj *values = Tcl_NewListObj(0, nullptr);
+    Tcl_IncrRefCount(values);
+    Tcl_ResetResult(interp);
+    Tcl_DString errors;
+    Tcl_DStringInit(&errors);
+    for (int i = 1; i < argc; i++) {
+        const char *word = argv[i];
+        if (word[0] == '-' && word[1]) {
+            int known = 0;
+            for (const examine_radix &r : examine_radixes)
+                if (option_matches(word, r.option)) {
+                    radix = r.radix;
+                    known = 1;
+                    break;
+                }
+            if (!known && option_matches(word, "-name"))
+                with_names = known = 1;
+            else if (!known && option_matches(word, "-value"))
+                with_names = 0, known = 1;
+            else if (!known && option_matches(word, "-quiet"))
+                lookup_quiet = known = 1;
+            else if (!known && option_matches(word, "-kernel"))
+                known = 1;
+            if (!known) {
+                Tcl_DStringFree(&errors);
+                Tcl_DecrRefCount(values);
+                lookup_quiet = 0;
+                Tcl_AppendResult(interp, "Unknown option: ", word + 1, nullptr);
+                return TCL_ERROR;
+            }
+            continue;
+        }
+        hier_rec *node = examine_lookup(word);
+        if (!node || !hier_is_value_node(node)) {
+            if (Tcl_DStringLength(&errors))
+                Tcl_DStringAppend(&errors, "\n", 1);
+            Tcl_DStringAppend(&errors, "Item '", -1);
+            Tcl_DStringAppend(&errors, word, -1);
+            Tcl_DStringAppend(&errors, "' not found", -1);
+            failed = 1;
+            continue;
+        }
+        Tcl_Obj *value = Tcl_NewStringObj(node_value_text(node, radix), -1);
+        if (with_names) {
+            Tcl_Obj *pair[2] = {Tcl_NewStringObj(hier_full_path(node, nullptr, 0), -1), value};
+            Tcl_ListObjAppendElement(nullptr, values, Tcl_NewListObj(2, pair));
+        } else {
+            Tcl_ListObjAppendElement(nullptr, values, value);
+        }
+    }
+    lookup_quiet = 0;
+    if (failed) {
+        Tcl_DStringResult(interp, &errors);
+        Tcl_DecrRefCount(values);
+        return TCL_ERROR;
+    }
+    Tcl_DStringFree(&errors);
+    Tcl_SetObjResult(interp, values);
+    Tcl_DecrRefCount(values);
+    return TCL_OK;
+}

@@ -1,0 +1,39 @@
+# The start-up queries, examine and quit over the counter design, in the
+# kernel program's interpreter (started as
+# "tarok -c -do {echo hi} work.counter"). Prints "failures: " and the
+# list of the checks that went wrong, having quit with code 3.
+proc check {script expected} {
+    set rc [catch {uplevel #0 $script} result]
+    if {$rc} { set result "error: $result" }
+    if {$result ne $expected} {
+        lappend ::failures "$script: got {$result}, expected {$expected}"
+    }
+}
+set failures {}
+
+check {TarokArgs} {-c -do {echo hi} work.counter}
+check {tvr_GetStartupCmd} {echo hi}
+check {tvr_examine count} {error: No design loaded!}
+check {GetErrorCode} 0
+
+LoadDesign work.counter
+check {tvr_examine /counter/count} 0
+tvr_run 100 ns
+# Names from the root and from the current environment; the radix and the
+# form options hold for the names after them.
+check {tvr_examine /counter/count count} {10 10}
+check {tvr_examine -name count -value count} {{/counter/count 10} 10}
+check {tvr_examine count -hex count -bin count} {10 A 00000000000000000000000000001010}
+check {tvr_examine /counter/clk} 0
+# A name that matches nothing fails the command: no values are returned,
+# every missing name is listed.
+check {tvr_examine count nosuch /counter/nothing} "error: Item 'nosuch' not found\nItem '/counter/nothing' not found"
+check {tvr_examine -bogus count} {error: Unknown option: bogus}
+
+# Quitting: an option error stays in the result and the quit still
+# happens; the code becomes the kernel's error code and exit status.
+check {tvr_quit -bogus} {Unknown option: bogus}
+check {tvr_quit -force -code 3} {}
+check {GetErrorCode} 3
+
+puts "failures: $failures"
