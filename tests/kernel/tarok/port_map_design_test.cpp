@@ -1,0 +1,95 @@
+// The kernel program on a two-level design: port_map/port_map.s
+// instantiates twin_inner through instantiate after posting its port map
+// (std_logic, bit_vector(7 downto 0) and integer ports of each mode, an
+// unconstrained port, a conversion function on each side). Run collapsed
+// and with -nocollapse, its reports equal GHDL's run of the VHDL twin
+// (port_map/gold.txt, written by tests/regress/ghdl_golden.sh).
+#include "tarok_run.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <sstream>
+#include <vector>
+
+using namespace tarokrun;
+
+namespace {
+
+const std::string DESIGN = TVR_SOURCE_DIR "/tests/kernel/tarok/port_map";
+
+std::string normalised_reports(const std::string &transcript_path)
+{
+    std::string command = "sh " TVR_SOURCE_DIR "/tests/regress/reports.sh < '" + transcript_path + "'";
+    std::string out;
+    if (FILE *p = popen(command.c_str(), "r")) {
+        char buf[512];
+        size_t n;
+        while ((n = fread(buf, 1, sizeof buf, p)) > 0)
+            out.append(buf, n);
+        pclose(p);
+    }
+    return out;
+}
+
+// The reports of one time step may come in any order between two
+// simulators (processes of one delta run in no fixed order): the lines are
+// compared ordered by time, then by text.
+std::vector<std::string> by_time(const std::string &text)
+{
+    std::vector<std::pair<double, std::string>> rows;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        rows.emplace_back(atof(line.c_str()), line);
+    std::stable_sort(rows.begin(), rows.end());
+    std::vector<std::string> lines;
+    for (auto &r : rows)
+        lines.push_back(r.second);
+    return lines;
+}
+
+struct PortMapDesign : testing::TestWithParam<bool> {
+    tvrtest::TempDir dir{"portmapdesign"};
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.made());
+        std::string lib = dir.str() + "/lib";
+        std::vector<std::pair<std::string, std::string>> units = {
+            {lib + "/std", TVR_SOURCE_DIR "/tests/kit/units/std_standard.s"},
+            {lib + "/work", DESIGN + "/twin_types.s"},
+            {lib + "/work", DESIGN + "/twin_inner.s"},
+            {lib + "/work", DESIGN + "/port_map.s"},
+        };
+        for (auto &[library, unit] : units) {
+            std::string command = std::string(PSMASM) + " --lib '" + library + "' '" + unit + "'";
+            ASSERT_EQ(system(command.c_str()), 0) << command;
+        }
+        tvrtest::spit(dir.path / "sorvan.ini", "[library]\nstd = lib/std\nwork = lib/work\n");
+    }
+};
+
+TEST_P(PortMapDesign, ReportsEqualGhdlsRunOfTheTwin)
+{
+    RunSpec run;
+    run.args = {"-c"};
+    if (GetParam())
+        run.args.push_back("-nocollapse");
+    run.input = "LoadDesign work.port_map\n"
+                "tvr_run 20 ns\n"
+                "quit\n";
+    run.watchdog_seconds = 60;
+    Result res = run_tarok(dir, run);
+    EXPECT_FALSE(res.timed_out);
+    EXPECT_EQ(res.code, 0) << res.err << res.out;
+    std::string gold = tvrtest::slurp(DESIGN + "/gold.txt");
+    ASSERT_FALSE(gold.empty());
+    EXPECT_EQ(by_time(normalised_reports((dir.path / "transcript.txt").string())), by_time(gold))
+        << res.transcript;
+}
+
+INSTANTIATE_TEST_SUITE_P(Collapse, PortMapDesign, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool> &i) {
+                             return std::string(i.param ? "nocollapse" : "collapsed");
+                         });
+
+}  // namespace
