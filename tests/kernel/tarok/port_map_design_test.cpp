@@ -3,7 +3,10 @@
 // (std_logic, bit_vector(7 downto 0) and integer ports of each mode, an
 // unconstrained port, a conversion function on each side). Run collapsed
 // and with -nocollapse, its reports equal GHDL's run of the VHDL twin
-// (port_map/gold.txt, written by tests/regress/ghdl_golden.sh).
+// (port_map/gold.txt, written by tests/regress/ghdl_golden.sh). The
+// failure twins (port_map/fail_*) fail where GHDL's fail: the same reports
+// before, then a fatal report at the same time for the same value
+// (port_map/fail_gold.txt, written by port_map/fail_golden.sh).
 #include "tarok_run.h"
 
 #include <algorithm>
@@ -47,24 +50,29 @@ std::vector<std::string> by_time(const std::string &text)
     return lines;
 }
 
+// The kit's library of the design's units.
+void assemble_design(const tvrtest::TempDir &dir)
+{
+    std::string lib = dir.str() + "/lib";
+    std::vector<std::pair<std::string, std::string>> units = {
+        {lib + "/std", TVR_SOURCE_DIR "/tests/kit/units/std_standard.s"},
+    };
+    for (const char *u : {"twin_types", "twin_inner", "port_map", "fail_index", "fail_range"})
+        units.push_back({lib + "/work", DESIGN + "/" + u + ".s"});
+    for (auto &[library, unit] : units) {
+        std::string command = std::string(PSMASM) + " --lib '" + library + "' '" + unit + "'";
+        ASSERT_EQ(system(command.c_str()), 0) << command;
+    }
+    tvrtest::spit(dir.path / "sorvan.ini", "[library]\nstd = lib/std\nwork = lib/work\n");
+}
+
 struct PortMapDesign : testing::TestWithParam<bool> {
     tvrtest::TempDir dir{"portmapdesign"};
 
     void SetUp() override
     {
         ASSERT_TRUE(dir.made());
-        std::string lib = dir.str() + "/lib";
-        std::vector<std::pair<std::string, std::string>> units = {
-            {lib + "/std", TVR_SOURCE_DIR "/tests/kit/units/std_standard.s"},
-            {lib + "/work", DESIGN + "/twin_types.s"},
-            {lib + "/work", DESIGN + "/twin_inner.s"},
-            {lib + "/work", DESIGN + "/port_map.s"},
-        };
-        for (auto &[library, unit] : units) {
-            std::string command = std::string(PSMASM) + " --lib '" + library + "' '" + unit + "'";
-            ASSERT_EQ(system(command.c_str()), 0) << command;
-        }
-        tvrtest::spit(dir.path / "sorvan.ini", "[library]\nstd = lib/std\nwork = lib/work\n");
+        assemble_design(dir);
     }
 };
 
@@ -91,5 +99,58 @@ INSTANTIATE_TEST_SUITE_P(Collapse, PortMapDesign, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool> &i) {
                              return std::string(i.param ? "nocollapse" : "collapsed");
                          });
+
+struct FailureTwin {
+    const char *top;
+    const char *value_text;   // what the fatal report must say of the value
+};
+
+class PortMapFailure : public testing::TestWithParam<FailureTwin> {
+protected:
+    tvrtest::TempDir dir{"portmapfailure"};
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.made());
+        assemble_design(dir);
+    }
+};
+
+TEST_P(PortMapFailure, FailsWhereGhdlFails)
+{
+    const FailureTwin &twin = GetParam();
+    RunSpec run;
+    run.args = {"-c"};
+    run.input = std::string("LoadDesign work.") + twin.top + "\ntvr_run 20 ns\nquit\n";
+    run.watchdog_seconds = 60;
+    Result res = run_tarok(dir, run);
+    EXPECT_FALSE(res.timed_out);
+    // GHDL's lines of this twin: its reports, then "<time> error <text>".
+    std::vector<std::string> ghdl;
+    std::istringstream gold(tvrtest::slurp(DESIGN + "/fail_gold.txt"));
+    std::string prefix = std::string(twin.top) + " ";
+    for (std::string line; std::getline(gold, line);)
+        if (line.compare(0, prefix.size(), prefix) == 0)
+            ghdl.push_back(line.substr(prefix.size()));
+    ASSERT_GE(ghdl.size(), 2u);
+    std::vector<std::string> got;
+    std::istringstream in(normalised_reports((dir.path / "transcript.txt").string()));
+    for (std::string line; std::getline(in, line);)
+        got.push_back(line);
+    ASSERT_EQ(got.size(), ghdl.size()) << res.transcript;
+    for (size_t i = 0; i + 1 < ghdl.size(); i++)
+        EXPECT_EQ(got[i], ghdl[i]);
+    // The failure: a fatal report at GHDL's time, naming the value, and the
+    // run ends there.
+    const std::string &failure = ghdl.back();
+    std::string time = failure.substr(0, failure.find(" error "));
+    EXPECT_EQ(got.back().substr(0, time.size() + 7), time + " fatal ") << res.transcript;
+    EXPECT_NE(got.back().find(twin.value_text), std::string::npos) << got.back();
+    EXPECT_NE(res.transcript.find("Fatal error at"), std::string::npos) << res.transcript;
+}
+
+INSTANTIATE_TEST_SUITE_P(Twins, PortMapFailure,
+                         testing::Values(FailureTwin{"fail_index", "Value 8 is out of range 0 to 7"},
+                                         FailureTwin{"fail_range", "Value 9 for small is out of range 0 to 7"}),
+                         [](const testing::TestParamInfo<FailureTwin> &i) { return std::string(i.param.top); });
 
 }  // namespace

@@ -577,9 +577,91 @@ def port_map_top():
     return lines + u.lines()
 
 
+def failure_twin(entity, line_of_check, comment, check):
+    """A top with an integer signal stepped to 3 at 2 ns and to a value
+    out of range at 5 ns, read by a process that checks it (check emits
+    the code from the value in t1) and reports what it read."""
+    u = Unit()
+    lines = ["; Written by make_port_map.py: do not edit by hand.",
+             "; Architecture tb of %s (%s.vhd): %s" % (entity, entity, comment)]
+    header(lines, "A %s tb" % entity, 3011)
+    s = Sig("n", "int", 0, 5)
+    e = u.emit
+    e("L3:")
+    e("        SIM_ENTRY")
+    e("        C_PARAM #20")
+    e("        C_PARAM #0")
+    e("        C_PARAM #0")
+    e("        C_CALL @init_arch, t0/l")
+    create_signal(u, s, [0], 0)
+    init_process(u, 20, 16, "stimulus", 8, False)
+    create_driver(u, s, 0, 0)
+    init_process(u, 100, 16, "reader", 14, False)
+    e("        RETURN")
+
+    def stimulus():
+        e("        LINE #10")
+        drive_scalar(u, s, "m4[edi+0]", "#3", "2ns")
+        drive_scalar(u, s, "m4[edi+0]", "#%d" % check["bad"], "5ns", "#1", "0ns")
+
+    once(u, 20, "stimulus", stimulus)
+    table = u.table("report texts", check["texts"])
+    e("")
+    e("; reader")
+    e("L100:")
+    e("        SIM_ENTRY")
+    e("L102:")
+    e("        LINE #16")
+    sensitize(u, s)
+    e("        WAIT L101")
+    e("L101:")
+    e("        SIM_REENTRY")
+    e("        C_CALL_PROC @tarok_clear_triggers")
+    e("        LINE #%d" % line_of_check)
+    e("        LOADVAL4 t1, " + s.val)
+    for c in check["code"](u):
+        e("        " + c)
+    e("        INT_SHIFT_LEFT t40, t2/l, #2")
+    e("        LOADINDX_4 t41, %s, t40/l" % table)
+    e("        C_PARAM #0                       ; Note")
+    e("        C_PARAM t41/l")
+    e("        C_CALL_PROC @assert_msg")
+    e("        JUMP L102")
+    e("        RETURN")
+    return lines + u.lines()
+
+
+def fail_index():
+    # v(n) of v : bit_vector(7 downto 0) := x"0F", inside the report:
+    # the index is checked against 0 to 7, the bit is at byte 7 - n.
+    return failure_twin("fail_index", 17, "v(n) with n out of the index range", {
+        "bad": 8,
+        "texts": ["v(i)='0'", "v(i)='1'"],
+        "code": lambda u: ["BOUNDS_CHECK t1, #0, #7",
+                           "SUB t3, #7, t1/l",
+                           "LOADINDX_1 t2, %s, t3/l" % u.data("the value of v", [("bytes", [0, 0, 0, 0, 1, 1, 1, 1])])],
+    })
+
+
+def fail_range():
+    # small := n, with small : integer range 0 to 7.
+    return failure_twin("fail_range", 17, "a variable of range 0 to 7 assigned 9", {
+        "bad": 9,
+        "texts": ["small=%d" % i for i in range(8)],
+        "code": lambda u: ["C_PARAM t1",
+                           "C_PARAM #0",
+                           "C_PARAM #7",
+                           "C_PARAM #1                       ; ascending",
+                           "C_PARAM " + u.text("small"),
+                           "C_CALL_PROC @check_bounds",
+                           "ADD t2, t1/l, #0"],
+    })
+
+
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(__file__))
-    for name, make in (("twin_types.s", twin_types), ("twin_inner.s", twin_inner), ("port_map.s", port_map_top)):
+    for name, make in (("twin_types.s", twin_types), ("twin_inner.s", twin_inner), ("port_map.s", port_map_top),
+                       ("fail_index.s", fail_index), ("fail_range.s", fail_range)):
         with open(os.path.join(out, name), "w") as f:
             f.write("\n".join(make()) + "\n")
 
