@@ -764,6 +764,40 @@ TEST_F(ElabDriver, WalksOnDeepHierarchiesDoNotRecurse)
     kit_reset();
 }
 
+// A port collapsed onto an actual that has its own node holds a port
+// alias in its node; the set-up at time zero takes the actual through its
+// own node and leaves the alias alone (it is no signal record).
+TEST_F(ElabDriver, SignalSetUpSkipsPortAliases)
+{
+    kit_reset();
+    init_scheduler();
+    signal_rec *s = kit_byte_signal(kit_bit_type(), 0, 1);
+    hier_rec *root = hier_new_root("/", nullptr);
+    hier_rec *top = hier_new_architecture("top", nullptr);
+    hier_rec *inst = hier_new_architecture("inst", nullptr);
+    hier_link_child(root, top, 0);
+    hier_link_child(top, inst, 0);
+    hier_rec *actual = signal_node("sa", s);
+    hier_link_child(top, actual, 0);
+    // Only the alias's own bytes: anything read past them is a fault.
+    std::vector<uint8_t> bytes(sizeof(port_alias));
+    port_alias *alias = reinterpret_cast<port_alias *>(bytes.data());
+    hier_rec *port = signal_node("a", nullptr);
+    alias->port_mode = 1;
+    alias->alias_flag = 1;
+    alias->node = port;
+    alias->actual = s;
+    port->first_child = alias;
+    hier_link_child(inst, port, 0);
+    init_region_signals(root);
+    EXPECT_NE(s->update_link, nullptr);   // queued for its initial update
+    EXPECT_EQ(alias->port_mode, 1);
+    EXPECT_EQ(alias->alias_flag, 1);
+    EXPECT_EQ(alias->node, port);
+    EXPECT_EQ(alias->actual, s);
+    kit_reset();
+}
+
 // After elaboration the root lists its top regions in command-line order,
 // then the packages.
 TEST_F(ElabDriver, FinishWalkPutsPackagesAfterTheTops)
