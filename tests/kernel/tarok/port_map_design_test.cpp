@@ -6,7 +6,8 @@
 // (port_map/gold.txt, written by tests/regress/ghdl_golden.sh). The
 // failure twins (port_map/fail_*) fail where GHDL's fail: the same reports
 // before, then a fatal report at the same time for the same value
-// (port_map/fail_gold.txt, written by port_map/fail_golden.sh).
+// (port_map/fail_gold.txt, written by port_map/fail_golden.sh); where GHDL
+// refuses to elaborate, so does the kernel.
 #include "tarok_run.h"
 
 #include <algorithm>
@@ -57,7 +58,8 @@ void assemble_design(const tvrtest::TempDir &dir)
     std::vector<std::pair<std::string, std::string>> units = {
         {lib + "/std", TVR_SOURCE_DIR "/tests/kit/units/std_standard.s"},
     };
-    for (const char *u : {"twin_types", "twin_inner", "port_map", "fail_index", "fail_range"})
+    for (const char *u : {"twin_types", "twin_inner", "port_map", "fail_index", "fail_range", "fail_port",
+                          "range_inner"})
         units.push_back({lib + "/work", DESIGN + "/" + u + ".s"});
     for (auto &[library, unit] : units) {
         std::string command = std::string(PSMASM) + " --lib '" + library + "' '" + unit + "'";
@@ -152,5 +154,40 @@ INSTANTIATE_TEST_SUITE_P(Twins, PortMapFailure,
                          testing::Values(FailureTwin{"fail_index", "Value 8 is out of range 0 to 7"},
                                          FailureTwin{"fail_range", "Value 9 for small is out of range 0 to 7"}),
                          [](const testing::TestParamInfo<FailureTwin> &i) { return std::string(i.param.top); });
+
+// An actual of range 4 to 7 on a port of range 0 to 3, which GHDL refuses
+// to elaborate. Collapsed, the port's range meets the actual's on the one
+// record and the load fails; with -nocollapse the port has its own record,
+// and its value 4 is reported once at the end of elaboration, naming the
+// port's signal, without stopping the run.
+TEST_F(PortMapFailure, PortRangeOfTheActualOutsideTheFormals)
+{
+    std::string gold = tvrtest::slurp(DESIGN + "/fail_gold.txt");
+    ASSERT_NE(gold.find("fail_port load error "), std::string::npos) << gold;
+    ASSERT_NE(gold.find("port \"n\""), std::string::npos) << gold;
+    for (bool nocollapse : {false, true}) {
+        SCOPED_TRACE(nocollapse ? "nocollapse" : "collapsed");
+        RunSpec run;
+        run.args = {"-c"};
+        if (nocollapse)
+            run.args.push_back("-nocollapse");
+        run.input = "LoadDesign work.fail_port\nquit\n";
+        run.watchdog_seconds = 60;
+        Result res = run_tarok(dir, run);
+        EXPECT_FALSE(res.timed_out);
+        std::string reports = normalised_reports((dir.path / "transcript.txt").string());
+        if (!nocollapse) {
+            EXPECT_EQ(reports, "0 ns fatal Range of actual does not intersect with range of formal port n\n")
+                << res.transcript;
+            EXPECT_NE(res.transcript.find("while elaborating region: /fail_port/inst"), std::string::npos)
+                << res.transcript;
+            EXPECT_NE(res.transcript.find("# Error loading design"), std::string::npos) << res.transcript;
+        } else {
+            EXPECT_EQ(reports, "0 ns fatal Value 4 for n is out of range 0 to 3\n") << res.transcript;
+            EXPECT_NE(res.transcript.find("Signal: /fail_port/inst/n"), std::string::npos) << res.transcript;
+            EXPECT_EQ(res.transcript.find("# Error loading design"), std::string::npos) << res.transcript;
+        }
+    }
+}
 
 }  // namespace

@@ -658,10 +658,79 @@ def fail_range():
     })
 
 
+def port_range_check(u, s, name, left, right, line):
+    u.emit("        LINE #%d" % line)
+    u.emit("        C_PARAM " + s.rec)
+    u.emit("        C_PARAM " + u.text(name))
+    u.emit("        C_PARAM #%d" % left)
+    u.emit("        C_PARAM #1                       ; ascending")
+    u.emit("        C_PARAM #%d" % right)
+    u.emit("        C_CALL_PROC @port_range_check")
+
+
+def range_inner():
+    """The instantiated unit of fail_port: n : in integer range 0 to 3."""
+    u = Unit()
+    lines = ["; Written by make_port_map.py: do not edit by hand.",
+             "; Architecture rtl of range_inner (fail_port.vhd): an integer port of",
+             "; range 0 to 3 and a process that reports its value."]
+    header(lines, "A range_inner rtl", 3013)
+    s = Sig("n", "int", 0, 2)
+    e = u.emit
+    e("L3:")
+    e("        SIM_ENTRY")
+    e("        C_PARAM #20")
+    e("        C_PARAM #0")
+    e("        C_PARAM #0")
+    e("        C_CALL @init_arch, t0/l")
+    create_signal(u, s, [0], 1)
+    port_range_check(u, s, "n", 0, 3, 2)
+    init_process(u, 100, 16, "line__7", 7, False)
+    e("        RETURN")
+    reporter(u, 100, s, "n", 7)
+    return lines + u.lines()
+
+
+def fail_port():
+    """A top whose actual, of range 4 to 7, meets the port's 0 to 3."""
+    u = Unit()
+    lines = ["; Written by make_port_map.py: do not edit by hand.",
+             "; Architecture tb of fail_port (fail_port.vhd): the actual of range 4",
+             "; to 7 of a port of range 0 to 3."]
+    header(lines, "A fail_port tb", 3015)
+    s = Sig("sn", "int", 0, 14)
+    inst = u.data("descriptor of the instance inst", [INSTANCE_KIND, 0, 16, u.text("inst"), 0, 0, 0])
+    e = u.emit
+    e("L3:")
+    e("        SIM_ENTRY")
+    e("        C_PARAM #20")
+    e("        C_PARAM #0")
+    e("        C_PARAM #0")
+    e("        C_CALL @init_arch, t0/l")
+    create_signal(u, s, [4], 0)
+    port_range_check(u, s, "sn", 4, 7, 14)
+    e("        LINE #16")
+    e("        C_PARAM " + u.text("n"))
+    e("        C_PARAM " + T_INT)
+    e("        C_PARAM #0")
+    e("        C_PARAM " + s.rec)
+    e("        C_PARAM #0")
+    e("        C_PARAM #0")
+    e("        C_CALL @post_scalar_item, t1/l")
+    e("        C_PARAM " + inst)
+    e("        C_PARAM " + u.text("work"))
+    e("        C_PARAM " + u.text("range_inner"))
+    e("        C_PARAM " + u.text("rtl"))
+    e("        C_CALL_PROC @instantiate")
+    e("        RETURN")
+    return lines + u.lines()
+
+
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(__file__))
     for name, make in (("twin_types.s", twin_types), ("twin_inner.s", twin_inner), ("port_map.s", port_map_top),
-                       ("fail_index.s", fail_index), ("fail_range.s", fail_range)):
+                       ("fail_index.s", fail_index), ("fail_range.s", fail_range), ("fail_port.s", fail_port),
+                       ("range_inner.s", range_inner)):
         with open(os.path.join(out, name), "w") as f:
             f.write("\n".join(make()) + "\n")
 
