@@ -2,7 +2,7 @@
 // the kernel's LoadDesign and restart commands: a design of processes run
 // and restarted, the error paths, the defparam iteration and the Verilog
 // precision, a self-instantiating unit, the no-debug walks and deep
-// hierarchies.
+// hierarchies, and the port records of the port-map design.
 #include "kernel/commands/command_table.h"
 #include "kernel/load/elab/elab_driver.h"
 #include "kernel/load/elab/elab_builtins.h"
