@@ -74,10 +74,9 @@ static void stack_reverse_from(scope_stack *s, int from)
 // The signal set-up at time zero.
 
 // The node of a port collapsed onto an actual that has a node of its own
-// holds a port alias, not a signal: its alias byte is set where a signal
-// keeps its update mode, which is still the normal one (0) at the end of
-// elaboration, and it names the actual where a signal keeps its update
-// link, which is null until the first update.
+// holds a port alias, not a signal: its alias byte (1) lies where a signal
+// keeps its update mode, which is never 1, and it points back to the node
+// and names its actual.
 static int is_port_alias(const hier_rec *node)
 {
     const port_alias *a = static_cast<const port_alias *>(node->first_child);
