@@ -5,6 +5,7 @@
 
 #include "kernel/core/kernel_run.h"
 #include "kernel/core/signal_rec.h"
+#include "kernel/load/elab/signal_create.h"
 #include "kernel/load/hier/hier.h"
 #include "kernel/load/libmap/lib_mapping.h"
 #include "kernel/load/srcmap/du_rec.h"
@@ -74,6 +75,16 @@ static void stack_reverse_from(scope_stack *s, int from)
 // ---------------------------------------------------------------------------
 // The signal set-up at time zero.
 
+// The node of a port collapsed onto an actual that has a node of its own
+// holds a port alias, not a signal: its alias byte (1) lies where a signal
+// keeps its update mode, which is never 1, and it points back to the node
+// and names its actual.
+static int is_port_alias(const hier_rec *node)
+{
+    const port_alias *a = static_cast<const port_alias *>(node->first_child);
+    return a->alias_flag == 1 && a->node == node && a->actual;
+}
+
 static void init_child_signal(hier_rec *child)
 {
     switch (hier_node_kind(child)) {
@@ -81,7 +92,8 @@ static void init_child_signal(hier_rec *child)
         elab_hooks.queue_initial_updates_of(child);
         break;
     case accSignal:
-        if (child->first_child)
+        // An alias's actual is set up through its own node.
+        if (child->first_child && !is_port_alias(child))
             init_signal_net(static_cast<signal_rec *>(child->first_child));
         break;
     default:

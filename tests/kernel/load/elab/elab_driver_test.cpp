@@ -2,7 +2,7 @@
 // the kernel's LoadDesign and restart commands: a design of processes run
 // and restarted, the error paths, the defparam iteration and the Verilog
 // precision, a self-instantiating unit, the no-debug walks and deep
-// hierarchies.
+// hierarchies, and the port records of the port-map design.
 #include "kernel/commands/command_table.h"
 #include "kernel/load/elab/elab_driver.h"
 #include "kernel/load/elab/elab_builtins.h"
@@ -16,6 +16,7 @@
 #include "kernel/core/process.h"
 #include "kernel/core/qv_actions.h"
 #include "kernel/core/ssa_process.h"
+#include "kernel/core/signal_update.h"
 #include "kernel/core/time_wheel.h"
 #include "kernel/core/wheel_state.h"
 #include "kernel/load/arith/type_desc_builtins.h"
@@ -861,6 +862,88 @@ TEST_F(ElabDriver, WalksOnDeepHierarchiesDoNotRecurse)
     ASSERT_NE(elab_signal_list, nullptr);
     EXPECT_EQ(elab_signal_list->first_child, s);
     elab_lists_reset();
+    kit_reset();
+}
+
+// The port-map design of tests/kernel/tarok/port_map, loaded from its
+// compiled units: collapsed, the in port's node names the actual's record
+// (through an alias, the actual having its own node); with -nocollapse it
+// has its own record, joined to the actual by a connection record, and the
+// out port's record points up to its actual. A port with a conversion has
+// its own record in both modes.
+TEST_F(ElabDriver, PortMapDesignCollapsesOrConnectsItsPorts)
+{
+    std::string standard = tvrtest::slurp(TVR_SOURCE_DIR "/tests/kit/units/std_standard.s");
+    size_t at = standard.find(".library lib/std");
+    ASSERT_NE(at, std::string::npos);
+    standard.replace(at, 16, ".library " + tmp.str() + "/std");
+    put(standard);
+    for (const char *unit : {"twin_types", "twin_inner", "port_map"})
+        put(tvrtest::slurp(std::string(TVR_SOURCE_DIR "/tests/kernel/tarok/port_map/") + unit + ".s"));
+    for (int nocollapse : {0, 1}) {
+        SCOPED_TRACE(nocollapse);
+        ASSERT_EQ(tcl("CloseDesign"), TCL_OK) << output;
+        elab_options.nocollapse = nocollapse;
+        ASSERT_EQ(tcl("LoadDesign work.port_map"), TCL_OK) << output;
+        hier_rec *top = hier_find("port_map", root_region, 0);
+        ASSERT_NE(top, nullptr);
+        hier_rec *inst = hier_find("inst", top, 0);
+        ASSERT_NE(inst, nullptr);
+        auto signal_of = [](hier_rec *scope, const char *name) {
+            hier_rec *n = hier_find(name, scope, 0);
+            return n ? static_cast<signal_rec *>(hier_signal_of(n)) : nullptr;
+        };
+        signal_rec *sa = signal_of(top, "sa"), *a = signal_of(inst, "a");
+        signal_rec *sy = signal_of(top, "sy"), *y = signal_of(inst, "y");
+        signal_rec *sci = signal_of(top, "sci"), *ci = signal_of(inst, "ci");
+        for (signal_rec *s : {sa, a, sy, y, sci, ci})
+            ASSERT_NE(s, nullptr);
+        if (!nocollapse) {
+            const port_alias *alias = reinterpret_cast<const port_alias *>(a);
+            EXPECT_EQ(alias->alias_flag, 1);
+            EXPECT_EQ(alias->actual, sa);
+        } else {
+            EXPECT_NE(a, sa);
+            ASSERT_NE(sa->connections, nullptr);
+            EXPECT_EQ(static_cast<signal_connection *>(sa->connections)->other, a);
+            EXPECT_EQ(y->upward, sy);
+        }
+        EXPECT_NE(ci, sci);
+    }
+    elab_options.nocollapse = 0;
+}
+
+// A port collapsed onto an actual that has its own node holds a port
+// alias in its node; the set-up at time zero takes the actual through its
+// own node and leaves the alias alone (it is no signal record).
+TEST_F(ElabDriver, SignalSetUpSkipsPortAliases)
+{
+    kit_reset();
+    init_scheduler();
+    signal_rec *s = kit_byte_signal(kit_bit_type(), 0, 1);
+    hier_rec *root = hier_new_root("/", nullptr);
+    hier_rec *top = hier_new_architecture("top", nullptr);
+    hier_rec *inst = hier_new_architecture("inst", nullptr);
+    hier_link_child(root, top, 0);
+    hier_link_child(top, inst, 0);
+    hier_rec *actual = signal_node("sa", s);
+    hier_link_child(top, actual, 0);
+    // Only the alias's own bytes: anything read past them is a fault.
+    std::vector<uint8_t> bytes(sizeof(port_alias));
+    port_alias *alias = reinterpret_cast<port_alias *>(bytes.data());
+    hier_rec *port = signal_node("a", nullptr);
+    alias->port_mode = 1;
+    alias->alias_flag = 1;
+    alias->node = port;
+    alias->actual = s;
+    port->first_child = alias;
+    hier_link_child(inst, port, 0);
+    init_region_signals(root);
+    EXPECT_NE(s->update_link, nullptr);   // queued for its initial update
+    EXPECT_EQ(alias->port_mode, 1);
+    EXPECT_EQ(alias->alias_flag, 1);
+    EXPECT_EQ(alias->node, port);
+    EXPECT_EQ(alias->actual, s);
     kit_reset();
 }
 

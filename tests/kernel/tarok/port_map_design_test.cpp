@@ -1,0 +1,193 @@
+// The kernel program on a two-level design: port_map/port_map.s
+// instantiates twin_inner through instantiate after posting its port map
+// (std_logic, bit_vector(7 downto 0) and integer ports of each mode, an
+// unconstrained port, a conversion function on each side). Run collapsed
+// and with -nocollapse, its reports equal GHDL's run of the VHDL twin
+// (port_map/gold.txt, written by tests/regress/ghdl_golden.sh). The
+// failure twins (port_map/fail_*) fail where GHDL's fail: the same reports
+// before, then a fatal report at the same time for the same value
+// (port_map/fail_gold.txt, written by port_map/fail_golden.sh); where GHDL
+// refuses to elaborate, so does the kernel.
+#include "tarok_run.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <sstream>
+#include <vector>
+
+using namespace tarokrun;
+
+namespace {
+
+const std::string DESIGN = TVR_SOURCE_DIR "/tests/kernel/tarok/port_map";
+
+std::string normalised_reports(const std::string &transcript_path)
+{
+    std::string command = "sh " TVR_SOURCE_DIR "/tests/regress/reports.sh < '" + transcript_path + "'";
+    std::string out;
+    if (FILE *p = popen(command.c_str(), "r")) {
+        char buf[512];
+        size_t n;
+        while ((n = fread(buf, 1, sizeof buf, p)) > 0)
+            out.append(buf, n);
+        pclose(p);
+    }
+    return out;
+}
+
+// The reports of one time step may come in any order between two
+// simulators (processes of one delta run in no fixed order): the lines are
+// compared ordered by time, then by text.
+std::vector<std::string> by_time(const std::string &text)
+{
+    std::vector<std::pair<double, std::string>> rows;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        rows.emplace_back(atof(line.c_str()), line);
+    std::stable_sort(rows.begin(), rows.end());
+    std::vector<std::string> lines;
+    for (auto &r : rows)
+        lines.push_back(r.second);
+    return lines;
+}
+
+// The kit's library of the design's units.
+void assemble_design(const tvrtest::TempDir &dir)
+{
+    std::string lib = dir.str() + "/lib";
+    std::vector<std::pair<std::string, std::string>> units = {
+        {lib + "/std", TVR_SOURCE_DIR "/tests/kit/units/std_standard.s"},
+    };
+    for (const char *u : {"twin_types", "twin_inner", "port_map", "fail_index", "fail_range", "fail_port",
+                          "range_inner"})
+        units.push_back({lib + "/work", DESIGN + "/" + u + ".s"});
+    for (auto &[library, unit] : units) {
+        std::string command = std::string(PSMASM) + " --lib '" + library + "' '" + unit + "'";
+        ASSERT_EQ(system(command.c_str()), 0) << command;
+    }
+    tvrtest::spit(dir.path / "sorvan.ini", "[library]\nstd = lib/std\nwork = lib/work\n");
+}
+
+struct PortMapDesign : testing::TestWithParam<bool> {
+    tvrtest::TempDir dir{"portmapdesign"};
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.made());
+        assemble_design(dir);
+    }
+};
+
+TEST_P(PortMapDesign, ReportsEqualGhdlsRunOfTheTwin)
+{
+    RunSpec run;
+    run.args = {"-c"};
+    if (GetParam())
+        run.args.push_back("-nocollapse");
+    run.input = "LoadDesign work.port_map\n"
+                "tvr_run 20 ns\n"
+                "quit\n";
+    run.watchdog_seconds = 60;
+    Result res = run_tarok(dir, run);
+    EXPECT_FALSE(res.timed_out);
+    EXPECT_EQ(res.code, 0) << res.err << res.out;
+    std::string gold = tvrtest::slurp(DESIGN + "/gold.txt");
+    ASSERT_FALSE(gold.empty());
+    EXPECT_EQ(by_time(normalised_reports((dir.path / "transcript.txt").string())), by_time(gold))
+        << res.transcript;
+}
+
+INSTANTIATE_TEST_SUITE_P(Collapse, PortMapDesign, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool> &i) {
+                             return std::string(i.param ? "nocollapse" : "collapsed");
+                         });
+
+struct FailureTwin {
+    const char *top;
+    const char *value_text;   // what the fatal report must say of the value
+};
+
+class PortMapFailure : public testing::TestWithParam<FailureTwin> {
+protected:
+    tvrtest::TempDir dir{"portmapfailure"};
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.made());
+        assemble_design(dir);
+    }
+};
+
+TEST_P(PortMapFailure, FailsWhereGhdlFails)
+{
+    const FailureTwin &twin = GetParam();
+    RunSpec run;
+    run.args = {"-c"};
+    run.input = std::string("LoadDesign work.") + twin.top + "\ntvr_run 20 ns\nquit\n";
+    run.watchdog_seconds = 60;
+    Result res = run_tarok(dir, run);
+    EXPECT_FALSE(res.timed_out);
+    // GHDL's lines of this twin: its reports, then "<time> error <text>".
+    std::vector<std::string> ghdl;
+    std::istringstream gold(tvrtest::slurp(DESIGN + "/fail_gold.txt"));
+    std::string prefix = std::string(twin.top) + " ";
+    for (std::string line; std::getline(gold, line);)
+        if (line.compare(0, prefix.size(), prefix) == 0)
+            ghdl.push_back(line.substr(prefix.size()));
+    ASSERT_GE(ghdl.size(), 2u);
+    std::vector<std::string> got;
+    std::istringstream in(normalised_reports((dir.path / "transcript.txt").string()));
+    for (std::string line; std::getline(in, line);)
+        got.push_back(line);
+    ASSERT_EQ(got.size(), ghdl.size()) << res.transcript;
+    for (size_t i = 0; i + 1 < ghdl.size(); i++)
+        EXPECT_EQ(got[i], ghdl[i]);
+    // The failure: a fatal report at GHDL's time, naming the value, and the
+    // run ends there.
+    const std::string &failure = ghdl.back();
+    std::string time = failure.substr(0, failure.find(" error "));
+    EXPECT_EQ(got.back().substr(0, time.size() + 7), time + " fatal ") << res.transcript;
+    EXPECT_NE(got.back().find(twin.value_text), std::string::npos) << got.back();
+    EXPECT_NE(res.transcript.find("Fatal error at"), std::string::npos) << res.transcript;
+}
+
+INSTANTIATE_TEST_SUITE_P(Twins, PortMapFailure,
+                         testing::Values(FailureTwin{"fail_index", "Value 8 is out of range 0 to 7"},
+                                         FailureTwin{"fail_range", "Value 9 for small is out of range 0 to 7"}),
+                         [](const testing::TestParamInfo<FailureTwin> &i) { return std::string(i.param.top); });
+
+// An actual of range 4 to 7 on a port of range 0 to 3, which GHDL refuses
+// to elaborate. Collapsed, the port's range meets the actual's on the one
+// record and the load fails; with -nocollapse the port has its own record,
+// and its value 4 is reported once at the end of elaboration, naming the
+// port's signal, without stopping the run.
+TEST_F(PortMapFailure, PortRangeOfTheActualOutsideTheFormals)
+{
+    std::string gold = tvrtest::slurp(DESIGN + "/fail_gold.txt");
+    ASSERT_NE(gold.find("fail_port load error "), std::string::npos) << gold;
+    ASSERT_NE(gold.find("port \"n\""), std::string::npos) << gold;
+    for (bool nocollapse : {false, true}) {
+        SCOPED_TRACE(nocollapse ? "nocollapse" : "collapsed");
+        RunSpec run;
+        run.args = {"-c"};
+        if (nocollapse)
+            run.args.push_back("-nocollapse");
+        run.input = "LoadDesign work.fail_port\nquit\n";
+        run.watchdog_seconds = 60;
+        Result res = run_tarok(dir, run);
+        EXPECT_FALSE(res.timed_out);
+        std::string reports = normalised_reports((dir.path / "transcript.txt").string());
+        if (!nocollapse) {
+            EXPECT_EQ(reports, "0 ns fatal Range of actual does not intersect with range of formal port n\n")
+                << res.transcript;
+            EXPECT_NE(res.transcript.find("while elaborating region: /fail_port/inst"), std::string::npos)
+                << res.transcript;
+            EXPECT_NE(res.transcript.find("# Error loading design"), std::string::npos) << res.transcript;
+        } else {
+            EXPECT_EQ(reports, "0 ns fatal Value 4 for n is out of range 0 to 3\n") << res.transcript;
+            EXPECT_NE(res.transcript.find("Signal: /fail_port/inst/n"), std::string::npos) << res.transcript;
+            EXPECT_EQ(res.transcript.find("# Error loading design"), std::string::npos) << res.transcript;
+        }
+    }
+}
+
+}  // namespace
