@@ -27,10 +27,22 @@ int pending_port_entry_count(void)
     return n;
 }
 
+// The intermediate copies of resolved composites made for the ports of the
+// region being elaborated (see connect_port_nets).
+struct resolved_copy {
+    signal_rec *composite;
+    signal_rec *copy;
+    resolved_copy *next;
+};
+static hier_rec *copies_region = nullptr;
+static resolved_copy *region_copies = nullptr;
+
 void port_map_reset(void)
 {
     pending_port_entries = nullptr;
     free_port_entries = nullptr;
+    copies_region = nullptr;
+    region_copies = nullptr;
 }
 
 static port_map_entry *new_entry(const char *formal, type_desc *formal_type, uint32_t word)
@@ -148,10 +160,21 @@ static void *formal_resolution(const type_desc *t, uint32_t flags)
 // A scalar leaf: an in port always shares; out and inout ports when the
 // resolution functions agree, or the formal has none and the actual's is
 // the 1164 one.
+// The resolved composite an element signal belongs to, or null.
+static signal_rec *resolved_composite_of(const signal_rec *s)
+{
+    signal_rec *p = s->parent;
+    return (s->flags & FLAG_ELEMENT_OF_PARENT) && p && (p->flags & FLAG_SPLIT_PARENT) ? p : nullptr;
+}
+
 static int leaf_collapses(void *formal_res, const signal_rec *actual, void *actual_res, int mode)
 {
     if (mode == PORT_IN)
         return 1;
+    // A formal that drives an element of a resolved composite is one
+    // source of the composite, not a driver of the element.
+    if (actual && resolved_composite_of(actual))
+        return 0;
     if (formal_res == actual_res)
         return 1;
     void *r1164 = signal_create_state.brf_1164;
@@ -350,8 +373,59 @@ void check_multiple_drivers(signal_rec *s)
     load_failed++;
 }
 
+// The copy of a resolved composite through which the ports of the current
+// region drive its elements, made on first use: its elements lie over its
+// value and driving value at the places of the composite's, each driven
+// from below by the formals connected to it; queued, it updates its
+// elements first and then stands as one whole source of the composite.
+static signal_rec *resolved_copy_of(signal_rec *r)
+{
+    if (copies_region != current_region) {
+        copies_region = current_region;
+        region_copies = nullptr;
+    }
+    for (resolved_copy *c = region_copies; c; c = c->next)
+        if (c->composite == r)
+            return c->copy;
+    signal_create_state_t &st = signal_create_state;
+    signal_rec *saved_parent = st.building_parent;
+    hier_rec *saved_node = st.building_node;
+    st.building_parent = nullptr;
+    st.building_node = (hier_rec *)r->hier_node;
+    signal_rec *m = new_signal(nullptr, nullptr, nullptr, nullptr, r->type, r->image_type, 0);
+    init_signal_value(m, r->driving_value);
+    m->flags |= FLAG_QUEUE_ELEMENTS_BEFORE | FLAG_PORT_ACTUAL;
+    int count = r->image_type->size / 4;
+    m->elements = (signal_rec **)core_nofree_alloc((size_t)(count > 0 ? count : 1) * sizeof(signal_rec *));
+    for (int i = 0; i < count; i++) {
+        signal_rec *re = r->elements[i];
+        if (!re)
+            continue;
+        size_t offset = (size_t)((uint8_t *)re->value - (uint8_t *)r->value);
+        signal_rec *me = new_signal(nullptr, (uint8_t *)m->value + offset,
+                                    (uint8_t *)m->last_value + offset, nullptr, re->type,
+                                    re->image_type, 0);
+        me->driving_value = (uint8_t *)m->driving_value + offset;
+        me->parent = m;
+        me->flags |= FLAG_ELEMENT_OF_PARENT | FLAG_PORT_ACTUAL;
+        m->elements[i] = me;
+    }
+    st.building_parent = saved_parent;
+    st.building_node = saved_node;
+    connect_port_nets(m, r, nullptr);
+    resolved_copy *c = (resolved_copy *)ui_alloc(sizeof(resolved_copy));
+    c->composite = r;
+    c->copy = m;
+    c->next = region_copies;
+    region_copies = c;
+    return m;
+}
+
 void connect_port_nets(signal_rec *formal, signal_rec *actual, void *conversion)
 {
+    signal_rec *resolved = resolved_composite_of(actual);
+    if (resolved)
+        actual = resolved_copy_of(resolved)->elements[find_child_signal(resolved, actual) / 4];
     check_multiple_drivers(actual);
     signal_connection *c = new_connection(formal, conversion);
     c->next = (signal_connection *)actual->port_sources;

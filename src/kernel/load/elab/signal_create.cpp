@@ -101,10 +101,17 @@ signal_rec *new_signal(hier_desc *desc, void *value, void *last, const void *ini
     s->type = type;
     s->value = value ? value : value_buffer(type);
     s->driving_value_type = type;
-    s->driving_value = value_buffer(type);
+    // An element of a resolved composite keeps its driving value at its
+    // place in the composite's driving value, where the composite's update
+    // leaves the resolved value.
+    signal_rec *resolved = st.building_parent;
+    ptrdiff_t offset = resolved && value ? (uint8_t *)value - (uint8_t *)resolved->value : -1;
+    int aliased = resolved && (resolved->flags & FLAG_SPLIT_PARENT) && offset >= 0 &&
+                  offset + (ptrdiff_t)n <= (ptrdiff_t)resolved->type->size;
+    s->driving_value = aliased ? (uint8_t *)resolved->driving_value + offset : value_buffer(type);
     s->last_value_type = type;
     s->last_value = last ? last : value_buffer(type);
-    st.signal_bytes += (uint32_t)(n > 0 ? n : 1) * (1u + !value + !last);
+    st.signal_bytes += (uint32_t)(n > 0 ? n : 1) * ((uint32_t)!aliased + !value + !last);
     s->image_type = (type_desc *)layout;
     s->port_mode = (uint8_t)st.port_mode;
     s->flags = signal_kept_flags(flags);

@@ -1118,4 +1118,113 @@ TEST_F(SignalCreateTest, ResolvingSignalIsNamed)
     report_hooks_reset();
 }
 
+// ------------------------------------------------------ resolved composites
+
+// The resolution of a composite of bits: each bit the or of all
+// contributions.
+void or_resolve(const type_desc *argument, const void *values, uint8_t *result)
+{
+    const type_desc *e = td_element(argument);
+    int32_t n = e->size, count = n ? argument->size / n : 0;
+    memset(result, 0, (size_t)n);
+    for (int32_t c = 0; c < count; c++)
+        for (int32_t j = 0; j < n; j++)
+            result[j] |= ((const uint8_t *)values)[c * n + j];
+}
+struct drive_step {
+    driver_rec *driver;
+    uint8_t value;
+};
+void drive_step_value(void *argument)
+{
+    drive_step *d = (drive_step *)argument;
+    tarok_drive_char(d->driver, d->value, 0, 0, 0, 0, 0);
+}
+
+// A process that drives a resolved composite as a whole is one source of
+// it; out ports on its elements are others. Each region's out ports drive
+// the elements of one copy of the composite, which joins the composite as
+// one source; the resolved value reaches the composite's elements and the
+// formals reading them.
+TEST_F(SignalCreateTest, OutPortsOnElementsOfAResolvedComposite)
+{
+    signal_update_hooks.call_value_function = call_kit_function;
+    type_desc *bit = (type_desc *)kit_bit_type();
+    type_desc *t = bit_vector(0, 1);
+    t->resolution = (int32_t)(uintptr_t)&or_resolve;
+    signal_rec *r = create_signal(signal_desc("r"), nullptr, t, 0, FLAG_USE_BRF);
+    ASSERT_NE(r, nullptr);
+    // The top's process drives r as a whole; its element drivers keep
+    // their values in its whole driver.
+    driver_rec *top_drivers[2] = {nullptr, nullptr};
+    create_element_drivers(top_drivers, r->image_type, r->elements, t, nullptr);
+    ASSERT_EQ(signal_driver_count(r), 1);
+    driver_rec *whole = (driver_rec *)r->drivers;
+    EXPECT_EQ(top_drivers[0]->driving_value, whole->driving_value);
+    EXPECT_EQ(top_drivers[1]->driving_value, (uint8_t *)whole->driving_value + 1);
+    EXPECT_EQ(r->elements[1]->driving_value, (uint8_t *)r->driving_value + 1);
+
+    // Region u: out ports on r(1) and r(0) share one copy of r.
+    post_scalar_item("q", bit, 0, r->elements[1], nullptr, nullptr);
+    post_scalar_item("q0", bit, 0, r->elements[0], nullptr, nullptr);
+    enter_instance("u");
+    signal_rec *q = create_signal(signal_desc("q"), nullptr, bit, PORT_OUT, 0);
+    signal_rec *q0 = create_signal(signal_desc("q0"), nullptr, bit, PORT_OUT, 0);
+    hier_pop_region();
+    ASSERT_NE(q, nullptr);
+    ASSERT_NE(q0, nullptr);
+    EXPECT_NE(q, r->elements[1]);
+    ASSERT_NE(q->upward, nullptr);
+    signal_rec *copy = q->upward->parent;
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy, r);
+    EXPECT_EQ(copy->elements[1], q->upward);
+    EXPECT_EQ(copy->elements[0], q0->upward);
+    EXPECT_EQ(copy->upward, r);
+    EXPECT_EQ(((signal_connection *)r->port_sources)->other, copy);
+    EXPECT_EQ(r->elements[1]->port_sources, nullptr);
+    // Region v: an out port on r(1) gets a copy of its own, and an in port
+    // reads r(1) through a connection.
+    post_scalar_item("w", bit, 0, r->elements[1], nullptr, nullptr);
+    post_scalar_item("i", bit, 0, r->elements[1], nullptr, nullptr);
+    enter_instance("v");
+    signal_rec *w = create_signal(signal_desc("w"), nullptr, bit, PORT_OUT, 0);
+    signal_rec *i = create_signal(signal_desc("i"), nullptr, bit, PORT_IN, FLAG_DONT_COLLAPSE);
+    hier_pop_region();
+    ASSERT_NE(w, nullptr);
+    ASSERT_NE(i, nullptr);
+    EXPECT_NE(w->upward->parent, copy);
+    EXPECT_EQ(w->upward->parent->upward, r);
+    EXPECT_EQ(load_failed, 0);
+
+    driver_rec *dq = nullptr, *dw = nullptr;
+    new_signal_driver(&dq, q, bit, nullptr, nullptr, 1);
+    new_signal_driver(&dw, w, bit, nullptr, nullptr, 1);
+    static drive_step steps[] = {{nullptr, 1}, {nullptr, 0}, {nullptr, 1}, {nullptr, 1}, {nullptr, 0}};
+    steps[0].driver = dq;             // 5: q := 1
+    steps[1].driver = dq;             // 8: q := 0
+    steps[2].driver = top_drivers[1]; // 10: the top's r(1) := 1
+    steps[3].driver = dw;             // 12: w := 1, r(1) stays 1
+    steps[4].driver = top_drivers[1]; // 14: the top's r(1) := 0, w still drives 1
+    const int64_t at[] = {5, 8, 10, 12, 14};
+    for (int k = 0; k < 5; k++)
+        kit_at(at[k], drive_step_value, &steps[k]);
+    std::vector<kit_event> *r1 = kit_watch(r->elements[1]);
+    std::vector<kit_event> *r0 = kit_watch(r->elements[0]);
+    std::vector<kit_event> *reader = kit_watch(i);
+    static signal_rec *element;
+    static uint8_t last_at_5;
+    element = r->elements[1];
+    kit_at(6, [](void *) { last_at_5 = *(uint8_t *)element->last_value; }, nullptr);
+    kit_finish();
+    signal_update_hooks.call_value_function = call_kit_function;
+    EXPECT_EQ(kit_run_until(20), 0u);
+    const std::vector<std::pair<int64_t, std::string>> want = {{5, "1"}, {8, "0"}, {10, "1"}};
+    EXPECT_EQ(kit_times(*r1), want);
+    EXPECT_EQ(kit_times(*reader), want);
+    EXPECT_TRUE(r0->empty());
+    EXPECT_EQ(bits_of(r), "01");
+    EXPECT_EQ(last_at_5, 0);
+}
+
 }   // namespace
