@@ -250,15 +250,21 @@ static void split_drivers(signal_rec *s)
 
 // What watched the whole signal (its trigger chains, the ports it feeds)
 // now follows its elements: a process sensitive to every element fires the
-// signal's own triggers and connections when any of them changes.
+// signal's own triggers and connections when any of them changes. When
+// something observes the signal's transactions (its activity chain, or
+// ports below it while the signal is not marked as observed by events
+// only), the process wakes on every transaction of an element, so that a
+// transaction that changes no value still reaches them.
 static void split_triggers(signal_rec *s)
 {
-    if (s->event_chain == automata->trigger_sentinel &&
-        s->activity_chain == automata->trigger_sentinel && !s->connections)
+    int activity = s->activity_chain != automata->trigger_sentinel;
+    if (s->event_chain == automata->trigger_sentinel && !activity && !s->connections)
         return;
+    if (s->connections && !(s->flags & FLAG_IGNORE_ACTIVITY))
+        activity = 1;
     process_rec *p = new_process("composite", (void (*)(void *))composite_signal_triggers, s, 0);
     set_process_priority(p, 1);
-    sensitize_process_composite(p, s->elements, s->image_type, 0);
+    sensitize_process_composite(p, s->elements, s->image_type, activity);
 }
 
 void granulate_signal(signal_rec *s)

@@ -451,6 +451,39 @@ TEST_F(SignalCreateTest, GranulatedSignalStillWakesItsReaders)
     EXPECT_EQ(kit_times(*events), want);
 }
 
+// A transaction on one element of a split signal that changes no value
+// still reaches what watches the whole signal's transactions: a process
+// waiting on its activity and its 'TRANSACTION signal.
+void keep_zero(void *driver) { tarok_drive_char((driver_rec *)driver, 0, 0, 0, 0, 0, 0); }
+
+TEST_F(SignalCreateTest, GranulatedSignalKeepsItsTransactionWatchers)
+{
+    uint8_t init[4] = {0, 0, 1, 0};
+    signal_value_record v = {nullptr, init};
+    signal_rec *s = create_signal(signal_desc("w"), &v, bit_vector(0, 3), 0, FLAG_IS_ATOMIC);
+    signal_rec *transaction =
+        create_signal(signal_desc("t"), nullptr, (type_desc *)kit_bit_type(), 0, 0);
+    std::vector<kit_event> *active = kit_watch(s, 1);
+    create_transaction_signal(transaction, &s, nullptr);
+    std::vector<kit_event> *toggles = kit_watch(transaction);
+    std::vector<kit_event> *events = kit_watch(s);
+    granulate(s);
+    driver_rec *d = nullptr;
+    new_signal_driver(&d, s->elements[1], s->elements[1]->type, nullptr, nullptr, 1);
+    kit_at(2, keep_zero, d);
+    kit_at(4, set_to_one, d);
+    for (signal_rec *x : {s->elements[0], s->elements[1], s->elements[2], s->elements[3], transaction}) {
+        mark_signal_net(x);
+        choose_signal_update_action(x);
+    }
+    kit_finish();
+    EXPECT_EQ(kit_run_until(5), 0u);
+    const std::vector<std::pair<int64_t, std::string>> both = {{2, "0010"}, {4, "0110"}};
+    EXPECT_EQ(kit_times(*active), both);
+    EXPECT_EQ(kit_times(*toggles), (std::vector<std::pair<int64_t, std::string>>{{2, "1"}, {4, "0"}}));
+    EXPECT_EQ(kit_times(*events), (std::vector<std::pair<int64_t, std::string>>{{4, "0110"}}));
+}
+
 // ------------------------------------------------------ ports
 
 // Collapsing as a table: which ports share the actual's record.
