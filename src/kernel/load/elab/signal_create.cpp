@@ -494,9 +494,11 @@ extern "C" signal_rec *create_signal(hier_desc *desc, signal_value_record *value
             return nullptr;
         }
     }
-    if (e && e->association && type->kind == TD_ARRAY && !e->formal_conversion &&
-        !e->actual_conversion) {
-        const type_desc *at = entry_actual_type(e);
+    if (e && type->kind == TD_ARRAY && !e->formal_conversion && !e->actual_conversion) {
+        // A value is copied over the port's whole size: its length must
+        // agree as an actual signal's does.
+        const type_desc *at = e->association ? entry_actual_type(e)
+                                             : (const type_desc *)(uintptr_t)e->value_word1;
         if (at && td_length(at) != td_length(type)) {
             release_port_entry(e);
             elab_error = 1;

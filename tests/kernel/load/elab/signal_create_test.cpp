@@ -710,6 +710,14 @@ TEST_F(SignalCreateTest, PortErrors)
     EXPECT_EQ(guarded_create(&c), FAIL_FATAL);
     EXPECT_NE(take_messages().find("Port size does not match actual size for port /top/u/r."),
               std::string::npos);
+    // A value of another length.
+    elab_error = 0;
+    static uint8_t eight[8] = {};
+    post_value_array("v", bit_vector(3, 0), 0, bit_vector(7, 0), eight);
+    c = {signal_desc("v"), nullptr, bit_vector(3, 0), PORT_IN, 0, nullptr};
+    EXPECT_EQ(guarded_create(&c), FAIL_FATAL);
+    EXPECT_NE(take_messages().find("Port size does not match actual size for port /top/u/v."),
+              std::string::npos);
     // After an error the elaboration makes nothing more.
     EXPECT_EQ(create_signal(signal_desc("x"), nullptr, (type_desc *)kit_bit_type(), 0, 0), nullptr);
     EXPECT_EQ(pending_port_entry_count(), 0);
