@@ -459,6 +459,66 @@ static void connect_composite_elements(signal_rec **formal, signal_rec **actual,
             connect_formal_actual(formal[i], actual[i], nullptr, mode);
 }
 
+// Takes the connection record whose other signal is other, without a
+// conversion, out of a list; 1 when there was one.
+static int take_plain_connection(void **list, const signal_rec *other)
+{
+    for (signal_connection **c = (signal_connection **)list; *c; c = &(*c)->next) {
+        if ((*c)->kind == CONNECTION_VHDL_PORT && (*c)->other == other && !(*c)->conversion) {
+            *c = (*c)->next;
+            return 1;
+        }
+    }
+    return 0;
+}
+
+// Joins the elements of a formal to those of its actual in place of the
+// whole connection between them, splitting the other side too.
+static void connect_split(signal_rec *formal, signal_rec *actual, int mode)
+{
+    if (!formal->elements)
+        granulate_signal(formal);
+    if (!actual->elements)
+        granulate_signal(actual);
+    if (!formal->elements || !actual->elements)
+        return;
+    connect_composite_elements(formal->elements, actual->elements, formal->image_type->size / 4,
+                               mode);
+}
+
+void split_port_connections(signal_rec *s)
+{
+    int count = s->image_type ? s->image_type->size / 4 : 0;
+    // s as the formal of an actual joined to it as a whole.
+    signal_rec *a = s->upward;
+    if (a && a->image_type && a->image_type->size / 4 == count &&
+        take_plain_connection(&a->port_sources, s)) {
+        int mode = PORT_OUT | (take_plain_connection(&a->connections, s) ? PORT_IN : 0);
+        s->upward = nullptr;
+        connect_split(s, a, mode);
+    }
+    for (signal_connection *c = (signal_connection *)s->connections; c;) {
+        signal_connection *next = c->next;
+        signal_rec *f = c->other;
+        if (c->kind == CONNECTION_VHDL_PORT && !c->conversion && f->upward != s && f->image_type &&
+            f->image_type->size / 4 == count && take_plain_connection(&s->connections, f))
+            connect_split(f, s, PORT_IN);
+        c = next;
+    }
+    // s as the actual of formals joined to it as a whole.
+    for (signal_connection *c = (signal_connection *)s->port_sources; c;) {
+        signal_connection *next = c->next;
+        signal_rec *f = c->other;
+        if (c->kind == CONNECTION_VHDL_PORT && !c->conversion && f->upward == s && f->image_type &&
+            f->image_type->size / 4 == count && take_plain_connection(&s->port_sources, f)) {
+            int mode = PORT_OUT | (take_plain_connection(&s->connections, f) ? PORT_IN : 0);
+            f->upward = nullptr;
+            connect_split(f, s, mode);
+        }
+        c = next;
+    }
+}
+
 // The intermediate composite of an in port with a conversion over an
 // actual split into elements: the actual's elements feed its elements,
 // and a process sensitive to all of them fires the composite's triggers,

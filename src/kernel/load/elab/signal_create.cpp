@@ -275,8 +275,17 @@ void granulate_signal(signal_rec *s)
     make_elements_of(s, s->flags);
     if (find_trigger(s->event_chain, ACT_qvktATOMIC_ARCHIVE))
         signal_create_hooks.log_add_signal(s);
-    split_triggers(s);
+    if (s->port_mode == PORT_IN) {
+        // An in port follows its actual, which it cannot reach: its value
+        // arrives whole and its elements take their parts from it, each
+        // with an event when its own part changes; its own triggers fire
+        // with the whole value as before.
+        s->flags |= FLAG_UPDATE_ELEMENTS;
+    } else {
+        split_triggers(s);
+    }
     split_drivers(s);
+    split_port_connections(s);
     if (s->update_link) {
         // Queued as a whole: its elements are updated in its place.
         queue_signal_elements(s, (signal_head **)&s->update_link);

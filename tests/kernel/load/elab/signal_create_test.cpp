@@ -1268,4 +1268,77 @@ TEST_F(SignalCreateTest, OutPortsOnElementsOfAResolvedComposite)
     EXPECT_EQ(last_at_5, 0);
 }
 
+// Whole composites joined by a connection (with -nocollapse) and split
+// afterwards: the values still cross, element by element.
+void drive_whole_0110(void *driver)
+{
+    static const uint8_t v[4] = {0, 1, 1, 0};
+    drive_atomic_signal((driver_rec *)driver, ((driver_rec *)driver)->type, v);
+}
+
+TEST_F(SignalCreateTest, SplittingAWholeConnectionKeepsItsValues)
+{
+    signal_create_state.nocollapse = 1;
+    // An out formal split in its instance drives its actual.
+    signal_rec *a = create_signal(signal_desc("a"), nullptr, bit_vector(0, 3), 0, FLAG_IS_ATOMIC);
+    post_scalar_item("f", bit_vector(0, 3), 0, a, nullptr, nullptr);
+    enter_instance("u");
+    signal_rec *f = create_signal(signal_desc("f"), nullptr, bit_vector(0, 3), PORT_OUT, FLAG_IS_ATOMIC);
+    hier_pop_region();
+    ASSERT_EQ(f->upward, a);
+    granulate(f);
+    ASSERT_NE(a->elements, nullptr);
+    EXPECT_EQ(f->upward, nullptr);
+    EXPECT_EQ(a->port_sources, nullptr);
+    EXPECT_EQ(f->elements[1]->upward, a->elements[1]);
+    driver_rec *d = nullptr;
+    new_signal_driver(&d, f->elements[1], f->elements[1]->type, nullptr, nullptr, 1);
+    kit_at(2, set_to_one, d);
+    std::vector<kit_event> *on_a = kit_watch(a->elements[1]);
+
+    // An in formal whose actual is split reads its elements.
+    signal_rec *b = create_signal(signal_desc("b"), nullptr, bit_vector(0, 3), 0, FLAG_IS_ATOMIC);
+    post_scalar_item("g", bit_vector(0, 3), 0, b, nullptr, nullptr);
+    enter_instance("v");
+    signal_rec *g = create_signal(signal_desc("g"), nullptr, bit_vector(0, 3), PORT_IN, FLAG_IS_ATOMIC);
+    hier_pop_region();
+    granulate(b);
+    ASSERT_NE(g->elements, nullptr);
+    EXPECT_EQ(b->connections, nullptr);
+    driver_rec *db = nullptr;
+    new_signal_driver(&db, b->elements[1], b->elements[1]->type, nullptr, nullptr, 1);
+    kit_at(3, set_to_one, db);
+    std::vector<kit_event> *on_g = kit_watch(g->elements[1]);
+
+    // An in formal split in its instance, its actual driven as a whole.
+    signal_rec *c = create_signal(signal_desc("c"), nullptr, bit_vector(0, 3), 0, FLAG_IS_ATOMIC);
+    driver_rec *dc = nullptr;
+    create_atomic_driver(&dc, c, c->type, nullptr, 1);
+    post_scalar_item("h", bit_vector(0, 3), 0, c, nullptr, nullptr);
+    enter_instance("w");
+    signal_rec *h = create_signal(signal_desc("h"), nullptr, bit_vector(0, 3), PORT_IN, FLAG_IS_ATOMIC);
+    hier_pop_region();
+    granulate(h);
+    kit_at(4, drive_whole_0110, dc);
+    std::vector<kit_event> *on_h1 = kit_watch(h->elements[1]);
+    std::vector<kit_event> *on_h3 = kit_watch(h->elements[3]);
+
+    for (signal_rec *x : {a, b, c})
+        for (int i = 0; i < 4; i++)
+            if (x->elements)
+                choose_signal_update_action(x->elements[i]);
+    choose_signal_update_action(c);
+    kit_finish();
+    EXPECT_EQ(kit_run_until(5), 0u);
+    const std::vector<std::pair<int64_t, std::string>> at2 = {{2, "1"}}, at3 = {{3, "1"}},
+                                                       at4 = {{4, "1"}};
+    EXPECT_EQ(kit_times(*on_a), at2);
+    EXPECT_EQ(bits_of(a), "0100");
+    EXPECT_EQ(kit_times(*on_g), at3);
+    EXPECT_EQ(bits_of(g), "0100");
+    EXPECT_EQ(kit_times(*on_h1), at4);
+    EXPECT_TRUE(on_h3->empty());
+    EXPECT_EQ(bits_of(h), "0110");
+}
+
 }   // namespace
