@@ -203,6 +203,10 @@ static void make_elements_of(signal_rec *s, uint32_t flags)
     const type_desc *layout = s->image_type;
     s->elements = (signal_rec **)core_nofree_alloc((size_t)(layout->size > 0 ? layout->size : 4));
     uint32_t element_flags = flags & ~(FLAG_IS_ATOMIC | FLAG_HIDDEN_SIGNAL);
+    // The composite's resolution decides its elements' values: resolution
+    // functions of the element type take no part.
+    if (s->flags & FLAG_SPLIT_PARENT)
+        element_flags &= ~(FLAG_USE_BRF | (uint32_t)FLAG_BRF_1164);
     make_element_signals(s->type, layout, (uint8_t *)s->value, (uint8_t *)s->last_value,
                          s->elements, element_flags);
     st.building_composite = saved_composite;

@@ -364,6 +364,18 @@ TEST_F(SignalCreateTest, ResolvedCompositeParentsItsElements)
     create_element_drivers(more, s->image_type, s->elements, t, nullptr);
     EXPECT_EQ(load_failed, 0);
     EXPECT_EQ(signal_driver_count(s), 2);
+    // The resolution of a resolved element type takes no part.
+    static type_desc resolved_bit = *kit_bit_type();
+    resolved_bit.resolution = 0x77;
+    type_desc *tr = bit_vector(0, 1);
+    tr->element = &resolved_bit;
+    tr->resolution = 0x99;
+    signal_rec *sr = create_signal(signal_desc("rr"), nullptr, tr, 0, FLAG_USE_BRF | (uint32_t)FLAG_BRF_1164);
+    EXPECT_EQ(sr->resolution_function, (void *)0x99);
+    for (int i = 0; i < 2; i++) {
+        EXPECT_EQ(sr->elements[i]->resolution_function, nullptr) << i;
+        EXPECT_FALSE(sr->elements[i]->flags & FLAG_BRF_1164) << i;
+    }
 }
 
 // Driving one element of an atomic array from a process granulates it:
