@@ -249,6 +249,9 @@ static void split_drivers(signal_rec *s)
         for (int i = 0; i < n; i++)
             if (base[i])
                 base[i]->owner = d->owner;
+        // A resolved composite has a composite driver again for the process.
+        if ((s->flags & FLAG_SPLIT_PARENT) && s->drivers)
+            ((driver_rec *)s->drivers)->owner = d->owner;
     }
 }
 
@@ -276,6 +279,10 @@ void granulate_signal(signal_rec *s)
     if (s->elements || !is_composite(s->type))
         return;
     s->flags &= (uint16_t)~FLAG_IS_ATOMIC;
+    // A resolved composite kept whole until now becomes the parent of its
+    // elements, as when it is made split.
+    if (s->resolution_function)
+        s->flags |= FLAG_RESOLVED_COMPOSITE;
     make_elements_of(s, s->flags);
     if (find_trigger(s->event_chain, ACT_qvktATOMIC_ARCHIVE))
         signal_create_hooks.log_add_signal(s);

@@ -376,6 +376,20 @@ TEST_F(SignalCreateTest, ResolvedCompositeParentsItsElements)
         EXPECT_EQ(sr->elements[i]->resolution_function, nullptr) << i;
         EXPECT_FALSE(sr->elements[i]->flags & FLAG_BRF_1164) << i;
     }
+    // Kept whole and split later, with a driver: the same records, and the
+    // driver becomes a composite driver over element drivers.
+    signal_rec *sa = create_signal(signal_desc("ra"), nullptr, t, 0, FLAG_USE_BRF | FLAG_IS_ATOMIC);
+    EXPECT_EQ(sa->elements, nullptr);
+    driver_rec *whole = nullptr;
+    create_atomic_driver(&whole, sa, t, nullptr, 1);
+    granulate(sa);
+    EXPECT_EQ(sa->flags & FLAG_RESOLVED_COMPOSITE, FLAG_RESOLVED_COMPOSITE);
+    ASSERT_NE(sa->elements, nullptr);
+    EXPECT_EQ(sa->elements[1]->parent, sa);
+    ASSERT_EQ(signal_driver_count(sa), 1);
+    EXPECT_EQ(whole->element_drivers[1]->driving_value,
+              (uint8_t *)((driver_rec *)sa->drivers)->driving_value + 1);
+    EXPECT_EQ(load_failed, 0);
 }
 
 // Driving one element of an atomic array from a process granulates it:
