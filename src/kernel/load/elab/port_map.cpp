@@ -459,6 +459,37 @@ static void connect_composite_elements(signal_rec **formal, signal_rec **actual,
             connect_formal_actual(formal[i], actual[i], nullptr, mode);
 }
 
+// A formal split into elements and joined to its actual as a whole
+// (through a conversion function). Driving (mode bit 2): the actual reads
+// the formal's whole driving value, so the elements keep theirs inside it
+// and queueing one queues the formal after them, which then queues the
+// actual. Reading (mode bit 1): the whole value arrives in the formal,
+// whose elements take their parts from it; an inout formal's elements then
+// compute only their driving values.
+static void follow_whole_connection(signal_rec *s, int mode)
+{
+    if (!s->elements || (s->flags & FLAG_SPLIT_PARENT))
+        return;
+    if (mode & PORT_IN)
+        s->flags |= FLAG_UPDATE_ELEMENTS;
+    if (!(mode & PORT_OUT))
+        return;
+    int count = s->image_type ? s->image_type->size / 4 : 0;
+    for (int i = 0; i < count; i++) {
+        signal_rec *e = s->elements[i];
+        if (!e || (e->flags & FLAG_ELEMENT_OF_PARENT))
+            continue;
+        uint8_t *place = (uint8_t *)s->driving_value + ((uint8_t *)e->value - (uint8_t *)s->value);
+        memcpy(place, e->driving_value, (size_t)(e->type->size > 0 ? e->type->size : 0));
+        e->driving_value = place;
+        e->parent = s;
+        e->flags |= FLAG_ELEMENT_OF_PARENT;
+        if (mode & PORT_IN)
+            e->flags |= FLAG_PORT_ACTUAL;
+    }
+    s->flags |= FLAG_QUEUE_ELEMENTS_BEFORE | FLAG_PORT_ACTUAL;
+}
+
 // Takes the connection record whose other signal is other, without a
 // conversion, out of a list; 1 when there was one.
 static int take_plain_connection(void **list, const signal_rec *other)
@@ -496,6 +527,9 @@ void split_port_connections(signal_rec *s)
         int mode = PORT_OUT | (take_plain_connection(&a->connections, s) ? PORT_IN : 0);
         s->upward = nullptr;
         connect_split(s, a, mode);
+    } else if (a) {
+        // Joined through a conversion: the whole value crosses.
+        follow_whole_connection(s, s->port_mode & PORT_OUT);
     }
     for (signal_connection *c = (signal_connection *)s->connections; c;) {
         signal_connection *next = c->next;
@@ -624,6 +658,7 @@ void connect_port_elements(port_map_entry *e, signal_rec *formal, int mode)
         }
         if (mode == PORT_INOUT)
             formal->flags |= FLAG_PORT_ACTUAL;
+        follow_whole_connection(formal, mode);
         return;
     }
     signal_rec *actual = a;
@@ -635,6 +670,7 @@ void connect_port_elements(port_map_entry *e, signal_rec *formal, int mode)
         add_port_connection(formal, actual, e->actual_conversion);
     if (mode == PORT_INOUT)
         formal->flags |= FLAG_PORT_ACTUAL;
+    follow_whole_connection(formal, mode);
 }
 
 // ------------------------------------------------------ driver bases

@@ -527,7 +527,10 @@ extern "C" signal_rec *create_signal(hier_desc *desc, signal_value_record *value
             return nullptr;
         }
     }
-    // 5. Creation.
+    // 5. Creation. An array port that may not stay whole does not keep
+    // the flag.
+    if (type->kind == TD_ARRAY && !atomic)
+        flags &= ~(uint32_t)FLAG_IS_ATOMIC;
     int saved_mode = st.port_mode;
     st.port_mode = mode;
     signal_rec *s;

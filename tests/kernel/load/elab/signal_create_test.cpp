@@ -1367,4 +1367,53 @@ TEST_F(SignalCreateTest, SplittingAWholeConnectionKeepsItsValues)
     EXPECT_EQ(bits_of(h), "0110");
 }
 
+// A composite formal joined through a conversion is split (it is not kept
+// whole) but the conversion takes the whole value: a change of one element
+// of an out formal reaches the actual through the conversion, and a change
+// of an in formal's actual gives events to the elements whose part changed.
+void drive_six(void *driver) { tarok_drive_int32((driver_rec *)driver, 6, 0, 0, 0, 0, 0); }
+
+TEST_F(SignalCreateTest, ConversionsOfSplitFormalsTakeTheWholeValue)
+{
+    signal_update_hooks.call_value_function = call_kit_function;
+    type_desc *INT = (type_desc *)kit_integer_type();
+    signal_rec *n = create_signal(signal_desc("n"), nullptr, INT, 0, 0);
+    signal_rec *m = create_signal(signal_desc("m"), nullptr, INT, 0, 0);
+    post_scalar_item("k", bit_vector(0, 3), 0, n, (void *)&count_ones, nullptr);
+    post_scalar_item("j", bit_vector(0, 3), 0, m, nullptr, (void *)&to_bits);
+    enter_instance("u");
+    signal_rec *k = create_signal(signal_desc("k"), nullptr, bit_vector(0, 3), PORT_OUT, FLAG_IS_ATOMIC);
+    signal_rec *j = create_signal(signal_desc("j"), nullptr, bit_vector(0, 3), PORT_IN, FLAG_IS_ATOMIC);
+    hier_pop_region();
+    ASSERT_NE(k, nullptr);
+    ASSERT_NE(j, nullptr);
+    ASSERT_NE(k->elements, nullptr);
+    EXPECT_FALSE(k->flags & FLAG_IS_ATOMIC);
+    driver_rec *d1 = nullptr, *d3 = nullptr, *dm = nullptr;
+    new_signal_driver(&d1, k->elements[1], k->elements[1]->type, nullptr, nullptr, 1);
+    new_signal_driver(&d3, k->elements[3], k->elements[3]->type, nullptr, nullptr, 1);
+    new_signal_driver(&dm, m, INT, nullptr, nullptr, 1);
+    EXPECT_EQ(load_failed, 0);
+    kit_at(2, set_to_one, d1);
+    kit_at(4, set_to_one, d3);
+    kit_at(3, drive_six, dm);
+    std::vector<kit_event> *on_n = kit_watch(n);
+    std::vector<kit_event> *on_k1 = kit_watch(k->elements[1]);
+    std::vector<std::vector<kit_event> *> on_j;
+    for (int i = 0; i < 4; i++)
+        on_j.push_back(kit_watch(j->elements[i]));
+    kit_finish();
+    signal_update_hooks.call_value_function = call_kit_function;
+    EXPECT_EQ(kit_run_until(5), 0u);
+    EXPECT_EQ(kit_times(*on_n), (std::vector<std::pair<int64_t, std::string>>{{2, "1"}, {4, "2"}}));
+    EXPECT_EQ(kit_times(*on_k1), (std::vector<std::pair<int64_t, std::string>>{{2, "1"}}));
+    EXPECT_EQ(bits_of(k), "0101");
+    // 6 is 0110: elements 1 and 2 change.
+    EXPECT_EQ(bits_of(j), "0110");
+    EXPECT_TRUE(on_j[0]->empty());
+    EXPECT_EQ(kit_times(*on_j[1]), (std::vector<std::pair<int64_t, std::string>>{{3, "1"}}));
+    EXPECT_EQ(kit_times(*on_j[2]), (std::vector<std::pair<int64_t, std::string>>{{3, "1"}}));
+    EXPECT_TRUE(on_j[3]->empty());
+}
+
 }   // namespace
