@@ -1416,4 +1416,33 @@ TEST_F(SignalCreateTest, ConversionsOfSplitFormalsTakeTheWholeValue)
     EXPECT_TRUE(on_j[3]->empty());
 }
 
+// An inout formal through conversions both ways: its elements' driving
+// values leave as one whole value, and its effective value comes back from
+// the actual (here the count of ones, 1, read back as 0001).
+TEST_F(SignalCreateTest, InoutConversionsOfASplitFormal)
+{
+    signal_update_hooks.call_value_function = call_kit_function;
+    type_desc *INT = (type_desc *)kit_integer_type();
+    signal_rec *p = create_signal(signal_desc("p"), nullptr, INT, 0, 0);
+    post_scalar_item("io", bit_vector(0, 3), 0, p, (void *)&count_ones, (void *)&to_bits);
+    enter_instance("u");
+    signal_rec *io = create_signal(signal_desc("io"), nullptr, bit_vector(0, 3), PORT_INOUT, 0);
+    hier_pop_region();
+    ASSERT_NE(io, nullptr);
+    ASSERT_NE(io->elements, nullptr);
+    driver_rec *d1 = nullptr;
+    new_signal_driver(&d1, io->elements[1], io->elements[1]->type, nullptr, nullptr, 1);
+    kit_at(2, set_to_one, d1);
+    std::vector<kit_event> *on_p = kit_watch(p);
+    std::vector<kit_event> *on_1 = kit_watch(io->elements[1]);
+    std::vector<kit_event> *on_3 = kit_watch(io->elements[3]);
+    kit_finish();
+    signal_update_hooks.call_value_function = call_kit_function;
+    EXPECT_EQ(kit_run_until(5), 0u);
+    EXPECT_EQ(kit_times(*on_p), (std::vector<std::pair<int64_t, std::string>>{{2, "1"}}));
+    EXPECT_TRUE(on_1->empty());
+    EXPECT_EQ(kit_times(*on_3), (std::vector<std::pair<int64_t, std::string>>{{2, "1"}}));
+    EXPECT_EQ(bits_of(io), "0001");
+}
+
 }   // namespace
