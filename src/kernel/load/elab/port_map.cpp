@@ -515,6 +515,12 @@ static void connect_split(signal_rec *formal, signal_rec *actual, int mode)
         return;
     connect_composite_elements(formal->elements, actual->elements, formal->image_type->size / 4,
                                mode);
+    // An in port split while its value still came whole now gets it by
+    // elements: what watches it as a whole follows them.
+    if ((mode & PORT_IN) && (formal->flags & FLAG_UPDATE_ELEMENTS)) {
+        formal->flags &= (uint16_t)~FLAG_UPDATE_ELEMENTS;
+        split_signal_triggers(formal);
+    }
 }
 
 void split_port_connections(signal_rec *s)

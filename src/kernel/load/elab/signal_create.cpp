@@ -262,7 +262,7 @@ static void split_drivers(signal_rec *s)
 // ports below it while the signal is not marked as observed by events
 // only), the process wakes on every transaction of an element, so that a
 // transaction that changes no value still reaches them.
-static void split_triggers(signal_rec *s)
+void split_signal_triggers(signal_rec *s)
 {
     int activity = s->activity_chain != automata->trigger_sentinel;
     if (s->event_chain == automata->trigger_sentinel && !activity && !s->connections)
@@ -293,7 +293,7 @@ void granulate_signal(signal_rec *s)
         // with the whole value as before.
         s->flags |= FLAG_UPDATE_ELEMENTS;
     } else {
-        split_triggers(s);
+        split_signal_triggers(s);
     }
     split_drivers(s);
     split_port_connections(s);

@@ -169,6 +169,8 @@ static_assert(sizeof(port_alias) == 12);
 
 // The element signals of a composite over its own value buffers.
 void granulate_signal(signal_rec *signal);
+// What watches a composite that is split follows its elements.
+void split_signal_triggers(signal_rec *signal);
 extern "C" void granulate(signal_rec *signal);
 // The byte position of element in the composite's table; 0 with a report
 // when it is not there.

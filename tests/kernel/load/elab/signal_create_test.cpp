@@ -1328,6 +1328,7 @@ TEST_F(SignalCreateTest, SplittingAWholeConnectionKeepsItsValues)
     enter_instance("v");
     signal_rec *g = create_signal(signal_desc("g"), nullptr, bit_vector(0, 3), PORT_IN, FLAG_IS_ATOMIC);
     hier_pop_region();
+    std::vector<kit_event> *on_whole_g = kit_watch(g);
     granulate(b);
     ASSERT_NE(g->elements, nullptr);
     EXPECT_EQ(b->connections, nullptr);
@@ -1361,6 +1362,7 @@ TEST_F(SignalCreateTest, SplittingAWholeConnectionKeepsItsValues)
     EXPECT_EQ(kit_times(*on_a), at2);
     EXPECT_EQ(bits_of(a), "0100");
     EXPECT_EQ(kit_times(*on_g), at3);
+    EXPECT_EQ(kit_times(*on_whole_g), (std::vector<std::pair<int64_t, std::string>>{{3, "0100"}}));
     EXPECT_EQ(bits_of(g), "0100");
     EXPECT_EQ(kit_times(*on_h1), at4);
     EXPECT_TRUE(on_h3->empty());
