@@ -563,7 +563,8 @@ void split_port_connections(signal_rec *s)
 // actual split into elements: the actual's elements feed its elements,
 // and a process sensitive to all of them fires the composite's triggers,
 // so that the conversion runs again on any change.
-static signal_rec *create_actual_signal(signal_rec **actual_elements, const type_desc *actual_type)
+static signal_rec *create_actual_signal(signal_rec **actual_elements, const type_desc *actual_type,
+                                        int activity)
 {
     signal_create_state_t &st = signal_create_state;
     hier_rec *saved_node = st.building_node;
@@ -591,7 +592,7 @@ static signal_rec *create_actual_signal(signal_rec **actual_elements, const type
     init_signal_value(m, m->value);
     process_rec *p = new_process("composite", (void (*)(void *))composite_signal_triggers, m, 0);
     set_process_priority(p, 1);
-    sensitize_process_composite(p, table, m->image_type, 0);
+    sensitize_process_composite(p, table, m->image_type, activity);
     return m;
 }
 
@@ -658,7 +659,9 @@ void connect_port_elements(port_map_entry *e, signal_rec *formal, int mode)
             connect_port_nets(formal, out, e->formal_conversion);
         }
         if (mode & PORT_IN) {
-            signal_rec *in = create_actual_signal(table, at);
+            // The formal's transactions may be observed: the process then
+            // wakes on every transaction of an element.
+            signal_rec *in = create_actual_signal(table, at, !(formal->flags & FLAG_IGNORE_ACTIVITY));
             in->hier_node = formal->hier_node;
             add_port_connection(formal, in, e->actual_conversion);
         }

@@ -1025,6 +1025,30 @@ TEST_F(SignalCreateTest, ConversionOverSplitActualFollowsEveryElement)
     EXPECT_EQ(kit_times(*events), want);
 }
 
+// The same with transactions: one that changes no element still makes the
+// formal active when its transactions are observed.
+void set_element_zero(void *driver) { tarok_drive_char((driver_rec *)driver, 0, 0, 0, 0, 0, 0); }
+
+TEST_F(SignalCreateTest, ConversionOverSplitActualPassesTransactions)
+{
+    signal_update_hooks.call_value_function = call_kit_function;
+    signal_rec *actual = create_signal(signal_desc("bus"), nullptr, bit_vector(0, 3), 0, 0);
+    driver_rec *d2 = nullptr;
+    new_signal_driver(&d2, actual->elements[2], actual->elements[2]->type, nullptr, nullptr, 1);
+    post_scalar_item("k", (type_desc *)kit_integer_type(), 0, actual, nullptr, (void *)&count_ones);
+    enter_instance("u");
+    signal_rec *k = create_signal(signal_desc("k"), nullptr, (type_desc *)kit_integer_type(),
+                                  PORT_IN, 0);
+    ASSERT_NE(k, nullptr);
+    std::vector<kit_event> *active = kit_watch(k, 1);
+    kit_at(3, set_element_zero, d2);
+    kit_at(4, set_element, d2);
+    kit_finish();
+    signal_update_hooks.call_value_function = call_kit_function;
+    EXPECT_EQ(kit_run_until(10), 0u);
+    EXPECT_EQ(kit_times(*active), (std::vector<std::pair<int64_t, std::string>>{{3, "0"}, {4, "1"}}));
+}
+
 // An out port with a conversion onto an actual split into elements: the
 // formal's value, converted, reaches every element of the actual.
 void to_bits(const type_desc *, const void *argument, uint8_t *result)
