@@ -421,7 +421,8 @@ static void byte_update(signal_rec *s)
     if (!equal) {
         // An element of a resolved composite finds its new value already
         // in its driving-value buffer: the value before is the old value.
-        *(uint8_t *)s->last_value = from_resolved_parent(s) ? *value : *(const uint8_t *)s->driving_value;
+        *(uint8_t *)s->last_value =
+            from_resolved_parent(s) ? *value : *(const uint8_t *)s->driving_value;
         *value = r;
     }
     *(uint8_t *)s->driving_value = r;

@@ -761,7 +761,8 @@ driver_rec *new_signal_driver(driver_rec **base, signal_rec *s, const type_desc 
         driver_rec *whole = nullptr;
         if (p->elements && p->elements[0] == s)
             whole = make_driver(p, p->type, p->driving_value, nullptr);
-        else if (p->drivers && ((driver_rec *)p->drivers)->owner == (proc_desc ? proc_desc->process : nullptr))
+        else if (p->drivers &&
+                 ((driver_rec *)p->drivers)->owner == (proc_desc ? proc_desc->process : nullptr))
             whole = (driver_rec *)p->drivers;
         if (whole && offset >= 0 && offset + type->size <= p->type->size)
             slot = (uint8_t *)whole->driving_value + offset;

@@ -396,7 +396,8 @@ static signal_rec *resolved_copy_of(signal_rec *r)
     init_signal_value(m, r->driving_value);
     m->flags |= FLAG_QUEUE_ELEMENTS_BEFORE | FLAG_PORT_ACTUAL;
     int count = r->image_type->size / 4;
-    m->elements = (signal_rec **)core_nofree_alloc((size_t)(count > 0 ? count : 1) * sizeof(signal_rec *));
+    m->elements =
+        (signal_rec **)core_nofree_alloc((size_t)(count > 0 ? count : 1) * sizeof(signal_rec *));
     for (int i = 0; i < count; i++) {
         signal_rec *re = r->elements[i];
         if (!re)
@@ -661,7 +662,8 @@ void connect_port_elements(port_map_entry *e, signal_rec *formal, int mode)
         if (mode & PORT_IN) {
             // The formal's transactions may be observed: the process then
             // wakes on every transaction of an element.
-            signal_rec *in = create_actual_signal(table, at, !(formal->flags & FLAG_IGNORE_ACTIVITY));
+            signal_rec *in =
+                create_actual_signal(table, at, !(formal->flags & FLAG_IGNORE_ACTIVITY));
             in->hier_node = formal->hier_node;
             add_port_connection(formal, in, e->actual_conversion);
         }
