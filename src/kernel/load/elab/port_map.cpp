@@ -536,7 +536,7 @@ void split_port_connections(signal_rec *s)
         connect_split(s, a, mode);
     } else if (a) {
         // Joined through a conversion: the whole value crosses.
-        follow_whole_connection(s, s->port_mode & PORT_OUT);
+        follow_whole_connection(s, s->port_mode & PORT_INOUT);
     }
     for (signal_connection *c = (signal_connection *)s->connections; c;) {
         signal_connection *next = c->next;
