@@ -345,6 +345,14 @@ static driver_rec *walk_next(contribution_walk *w)
     return nullptr;
 }
 
+// An element whose composite is resolved: the composite's update has
+// written the element's part of the resolved value into the element's
+// driving-value buffer.
+static int from_resolved_parent(const signal_rec *s)
+{
+    return s->parent && (s->parent->flags & FLAG_SPLIT_PARENT);
+}
+
 static int is_array_or_record(const type_desc *t) { return t->kind == TD_ARRAY || t->kind == TD_RECORD; }
 
 static void byte_update(signal_rec *s)
@@ -391,7 +399,7 @@ static void byte_update(signal_rec *s)
                 pop_heap();
             }
         }
-    } else if (s->parent && (s->parent->flags & FLAG_SPLIT_PARENT)) {
+    } else if (from_resolved_parent(s)) {
         r = *(const uint8_t *)s->driving_value;
     } else if (s->drivers) {
         r = *(const uint8_t *)((driver_rec *)s->drivers)->driving_value;
@@ -411,7 +419,10 @@ static void byte_update(signal_rec *s)
     uint8_t *value = (uint8_t *)s->value;
     int equal = r == *value;
     if (!equal) {
-        *(uint8_t *)s->last_value = *(const uint8_t *)s->driving_value;
+        // An element of a resolved composite finds its new value already
+        // in its driving-value buffer: the value before is the old value.
+        *(uint8_t *)s->last_value =
+            from_resolved_parent(s) ? *value : *(const uint8_t *)s->driving_value;
         *value = r;
     }
     *(uint8_t *)s->driving_value = r;
@@ -452,7 +463,7 @@ static void general_update(signal_rec *s)
             signal_update_hooks.call_value_function(s->resolution_function, &result, &arg, ws,
                                                     nullptr);
         }
-    } else if (s->parent && (s->parent->flags & FLAG_SPLIT_PARENT)) {
+    } else if (from_resolved_parent(s)) {
         // the driving-value buffer stands
     } else if (s->drivers) {
         driver_rec *d = (driver_rec *)s->drivers;
@@ -478,7 +489,7 @@ static void general_update(signal_rec *s)
     } else {
         int equal = memcmp(s->value, result.value, (size_t)rn) == 0;
         if (!equal) {
-            memcpy(s->last_value, s->driving_value, (size_t)n);
+            memcpy(s->last_value, from_resolved_parent(s) ? s->value : s->driving_value, (size_t)n);
             if (result.value != s->driving_value)
                 memmove(s->driving_value, result.value, (size_t)rn);
             memmove(s->value, result.value, (size_t)rn);

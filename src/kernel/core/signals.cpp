@@ -748,14 +748,30 @@ driver_rec *new_signal_driver(driver_rec **base, signal_rec *s, const type_desc 
         return *base;
     if (check)
         driver_create_hooks.check_multiple_drivers(s);
+    // The first element of a resolved composite carries the composite's
+    // drivers too: the update resolves the composite over them. The
+    // element drivers of one process keep their driving values inside the
+    // composite driver's block, so that the composite driver always holds
+    // the whole value the process drives.
+    signal_rec *p = s->parent;
+    if (!(s->flags & FLAG_ELEMENT_OF_PARENT) || !p || !(p->flags & FLAG_SPLIT_PARENT))
+        p = nullptr;
+    if (p && !slot) {
+        ptrdiff_t offset = (const uint8_t *)s->value - (const uint8_t *)p->value;
+        driver_rec *whole = nullptr;
+        if (p->elements && p->elements[0] == s)
+            whole = make_driver(p, p->type, p->driving_value, nullptr);
+        else if (p->drivers &&
+                 ((driver_rec *)p->drivers)->owner == (proc_desc ? proc_desc->process : nullptr))
+            whole = (driver_rec *)p->drivers;
+        if (whole && offset >= 0 && offset + type->size <= p->type->size)
+            slot = (uint8_t *)whole->driving_value + offset;
+    } else if (p && p->elements && p->elements[0] == s) {
+        make_driver(p, p->type, p->driving_value, nullptr);
+    }
     driver_rec *d = make_driver(s, type, initial ? initial : s->driving_value, slot);
     if (base)
         *base = d;
-    // The first element of a resolved composite carries the composite's
-    // drivers too: the update resolves the composite over them.
-    signal_rec *p = s->parent;
-    if (p && (p->flags & FLAG_SPLIT_PARENT) && p->elements && p->elements[0] == s)
-        make_driver(p, p->type, p->driving_value, nullptr);
     if (signals_initialised) {
         choose_signal_update_action(s);
         if (p && (p->flags & FLAG_SPLIT_PARENT))

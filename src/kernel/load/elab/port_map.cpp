@@ -27,10 +27,22 @@ int pending_port_entry_count(void)
     return n;
 }
 
+// The intermediate copies of resolved composites made for the ports of the
+// region being elaborated (see connect_port_nets).
+struct resolved_copy {
+    signal_rec *composite;
+    signal_rec *copy;
+    resolved_copy *next;
+};
+static hier_rec *copies_region = nullptr;
+static resolved_copy *region_copies = nullptr;
+
 void port_map_reset(void)
 {
     pending_port_entries = nullptr;
     free_port_entries = nullptr;
+    copies_region = nullptr;
+    region_copies = nullptr;
 }
 
 static port_map_entry *new_entry(const char *formal, type_desc *formal_type, uint32_t word)
@@ -148,10 +160,21 @@ static void *formal_resolution(const type_desc *t, uint32_t flags)
 // A scalar leaf: an in port always shares; out and inout ports when the
 // resolution functions agree, or the formal has none and the actual's is
 // the 1164 one.
+// The resolved composite an element signal belongs to, or null.
+static signal_rec *resolved_composite_of(const signal_rec *s)
+{
+    signal_rec *p = s->parent;
+    return (s->flags & FLAG_ELEMENT_OF_PARENT) && p && (p->flags & FLAG_SPLIT_PARENT) ? p : nullptr;
+}
+
 static int leaf_collapses(void *formal_res, const signal_rec *actual, void *actual_res, int mode)
 {
     if (mode == PORT_IN)
         return 1;
+    // A formal that drives an element of a resolved composite is one
+    // source of the composite, not a driver of the element.
+    if (actual && resolved_composite_of(actual))
+        return 0;
     if (formal_res == actual_res)
         return 1;
     void *r1164 = signal_create_state.brf_1164;
@@ -350,8 +373,60 @@ void check_multiple_drivers(signal_rec *s)
     load_failed++;
 }
 
+// The copy of a resolved composite through which the ports of the current
+// region drive its elements, made on first use: its elements lie over its
+// value and driving value at the places of the composite's, each driven
+// from below by the formals connected to it; queued, it updates its
+// elements first and then stands as one whole source of the composite.
+static signal_rec *resolved_copy_of(signal_rec *r)
+{
+    if (copies_region != current_region) {
+        copies_region = current_region;
+        region_copies = nullptr;
+    }
+    for (resolved_copy *c = region_copies; c; c = c->next)
+        if (c->composite == r)
+            return c->copy;
+    signal_create_state_t &st = signal_create_state;
+    signal_rec *saved_parent = st.building_parent;
+    hier_rec *saved_node = st.building_node;
+    st.building_parent = nullptr;
+    st.building_node = (hier_rec *)r->hier_node;
+    signal_rec *m = new_signal(nullptr, nullptr, nullptr, nullptr, r->type, r->image_type, 0);
+    init_signal_value(m, r->driving_value);
+    m->flags |= FLAG_QUEUE_ELEMENTS_BEFORE | FLAG_PORT_ACTUAL;
+    int count = r->image_type->size / 4;
+    m->elements =
+        (signal_rec **)core_nofree_alloc((size_t)(count > 0 ? count : 1) * sizeof(signal_rec *));
+    for (int i = 0; i < count; i++) {
+        signal_rec *re = r->elements[i];
+        if (!re)
+            continue;
+        size_t offset = (size_t)((uint8_t *)re->value - (uint8_t *)r->value);
+        signal_rec *me = new_signal(nullptr, (uint8_t *)m->value + offset,
+                                    (uint8_t *)m->last_value + offset, nullptr, re->type,
+                                    re->image_type, 0);
+        me->driving_value = (uint8_t *)m->driving_value + offset;
+        me->parent = m;
+        me->flags |= FLAG_ELEMENT_OF_PARENT | FLAG_PORT_ACTUAL;
+        m->elements[i] = me;
+    }
+    st.building_parent = saved_parent;
+    st.building_node = saved_node;
+    connect_port_nets(m, r, nullptr);
+    resolved_copy *c = (resolved_copy *)ui_alloc(sizeof(resolved_copy));
+    c->composite = r;
+    c->copy = m;
+    c->next = region_copies;
+    region_copies = c;
+    return m;
+}
+
 void connect_port_nets(signal_rec *formal, signal_rec *actual, void *conversion)
 {
+    signal_rec *resolved = resolved_composite_of(actual);
+    if (resolved)
+        actual = resolved_copy_of(resolved)->elements[find_child_signal(resolved, actual) / 4];
     check_multiple_drivers(actual);
     signal_connection *c = new_connection(formal, conversion);
     c->next = (signal_connection *)actual->port_sources;
@@ -385,11 +460,112 @@ static void connect_composite_elements(signal_rec **formal, signal_rec **actual,
             connect_formal_actual(formal[i], actual[i], nullptr, mode);
 }
 
+// A formal split into elements and joined to its actual as a whole
+// (through a conversion function). Driving (mode bit 2): the actual reads
+// the formal's whole driving value, so the elements keep theirs inside it
+// and queueing one queues the formal after them, which then queues the
+// actual. Reading (mode bit 1): the whole value arrives in the formal,
+// whose elements take their parts from it; an inout formal's elements then
+// compute only their driving values.
+static void follow_whole_connection(signal_rec *s, int mode)
+{
+    if (!s->elements || (s->flags & FLAG_SPLIT_PARENT))
+        return;
+    if (mode & PORT_IN)
+        s->flags |= FLAG_UPDATE_ELEMENTS;
+    if (!(mode & PORT_OUT))
+        return;
+    int count = s->image_type ? s->image_type->size / 4 : 0;
+    for (int i = 0; i < count; i++) {
+        signal_rec *e = s->elements[i];
+        if (!e || (e->flags & FLAG_ELEMENT_OF_PARENT))
+            continue;
+        uint8_t *place = (uint8_t *)s->driving_value + ((uint8_t *)e->value - (uint8_t *)s->value);
+        memcpy(place, e->driving_value, (size_t)(e->type->size > 0 ? e->type->size : 0));
+        e->driving_value = place;
+        e->parent = s;
+        e->flags |= FLAG_ELEMENT_OF_PARENT;
+        if (mode & PORT_IN)
+            e->flags |= FLAG_PORT_ACTUAL;
+    }
+    s->flags |= FLAG_QUEUE_ELEMENTS_BEFORE | FLAG_PORT_ACTUAL;
+}
+
+// Takes the connection record whose other signal is other, without a
+// conversion, out of a list; 1 when there was one.
+static int take_plain_connection(void **list, const signal_rec *other)
+{
+    for (signal_connection **c = (signal_connection **)list; *c; c = &(*c)->next) {
+        if ((*c)->kind == CONNECTION_VHDL_PORT && (*c)->other == other && !(*c)->conversion) {
+            *c = (*c)->next;
+            return 1;
+        }
+    }
+    return 0;
+}
+
+// Joins the elements of a formal to those of its actual in place of the
+// whole connection between them, splitting the other side too.
+static void connect_split(signal_rec *formal, signal_rec *actual, int mode)
+{
+    if (!formal->elements)
+        granulate_signal(formal);
+    if (!actual->elements)
+        granulate_signal(actual);
+    if (!formal->elements || !actual->elements)
+        return;
+    connect_composite_elements(formal->elements, actual->elements, formal->image_type->size / 4,
+                               mode);
+    // An in port split while its value still came whole now gets it by
+    // elements: what watches it as a whole follows them.
+    if ((mode & PORT_IN) && (formal->flags & FLAG_UPDATE_ELEMENTS)) {
+        formal->flags &= (uint16_t)~FLAG_UPDATE_ELEMENTS;
+        split_signal_triggers(formal);
+    }
+}
+
+void split_port_connections(signal_rec *s)
+{
+    int count = s->image_type ? s->image_type->size / 4 : 0;
+    // s as the formal of an actual joined to it as a whole.
+    signal_rec *a = s->upward;
+    if (a && a->image_type && a->image_type->size / 4 == count &&
+        take_plain_connection(&a->port_sources, s)) {
+        int mode = PORT_OUT | (take_plain_connection(&a->connections, s) ? PORT_IN : 0);
+        s->upward = nullptr;
+        connect_split(s, a, mode);
+    } else if (a) {
+        // Joined through a conversion: the whole value crosses.
+        follow_whole_connection(s, s->port_mode & PORT_INOUT);
+    }
+    for (signal_connection *c = (signal_connection *)s->connections; c;) {
+        signal_connection *next = c->next;
+        signal_rec *f = c->other;
+        if (c->kind == CONNECTION_VHDL_PORT && !c->conversion && f->upward != s && f->image_type &&
+            f->image_type->size / 4 == count && take_plain_connection(&s->connections, f))
+            connect_split(f, s, PORT_IN);
+        c = next;
+    }
+    // s as the actual of formals joined to it as a whole.
+    for (signal_connection *c = (signal_connection *)s->port_sources; c;) {
+        signal_connection *next = c->next;
+        signal_rec *f = c->other;
+        if (c->kind == CONNECTION_VHDL_PORT && !c->conversion && f->upward == s && f->image_type &&
+            f->image_type->size / 4 == count && take_plain_connection(&s->port_sources, f)) {
+            int mode = PORT_OUT | (take_plain_connection(&s->connections, f) ? PORT_IN : 0);
+            f->upward = nullptr;
+            connect_split(f, s, mode);
+        }
+        c = next;
+    }
+}
+
 // The intermediate composite of an in port with a conversion over an
 // actual split into elements: the actual's elements feed its elements,
 // and a process sensitive to all of them fires the composite's triggers,
 // so that the conversion runs again on any change.
-static signal_rec *create_actual_signal(signal_rec **actual_elements, const type_desc *actual_type)
+static signal_rec *create_actual_signal(signal_rec **actual_elements, const type_desc *actual_type,
+                                        int activity)
 {
     signal_create_state_t &st = signal_create_state;
     hier_rec *saved_node = st.building_node;
@@ -417,7 +593,7 @@ static signal_rec *create_actual_signal(signal_rec **actual_elements, const type
     init_signal_value(m, m->value);
     process_rec *p = new_process("composite", (void (*)(void *))composite_signal_triggers, m, 0);
     set_process_priority(p, 1);
-    sensitize_process_composite(p, table, m->image_type, 0);
+    sensitize_process_composite(p, table, m->image_type, activity);
     return m;
 }
 
@@ -484,12 +660,16 @@ void connect_port_elements(port_map_entry *e, signal_rec *formal, int mode)
             connect_port_nets(formal, out, e->formal_conversion);
         }
         if (mode & PORT_IN) {
-            signal_rec *in = create_actual_signal(table, at);
+            // The formal's transactions may be observed: the process then
+            // wakes on every transaction of an element.
+            signal_rec *in =
+                create_actual_signal(table, at, !(formal->flags & FLAG_IGNORE_ACTIVITY));
             in->hier_node = formal->hier_node;
             add_port_connection(formal, in, e->actual_conversion);
         }
         if (mode == PORT_INOUT)
             formal->flags |= FLAG_PORT_ACTUAL;
+        follow_whole_connection(formal, mode);
         return;
     }
     signal_rec *actual = a;
@@ -501,6 +681,7 @@ void connect_port_elements(port_map_entry *e, signal_rec *formal, int mode)
         add_port_connection(formal, actual, e->actual_conversion);
     if (mode == PORT_INOUT)
         formal->flags |= FLAG_PORT_ACTUAL;
+    follow_whole_connection(formal, mode);
 }
 
 // ------------------------------------------------------ driver bases

@@ -101,10 +101,17 @@ signal_rec *new_signal(hier_desc *desc, void *value, void *last, const void *ini
     s->type = type;
     s->value = value ? value : value_buffer(type);
     s->driving_value_type = type;
-    s->driving_value = value_buffer(type);
+    // An element of a resolved composite keeps its driving value at its
+    // place in the composite's driving value, where the composite's update
+    // leaves the resolved value.
+    signal_rec *resolved = st.building_parent;
+    ptrdiff_t offset = resolved && value ? (uint8_t *)value - (uint8_t *)resolved->value : -1;
+    int aliased = resolved && (resolved->flags & FLAG_SPLIT_PARENT) && offset >= 0 &&
+                  offset + (ptrdiff_t)n <= (ptrdiff_t)resolved->type->size;
+    s->driving_value = aliased ? (uint8_t *)resolved->driving_value + offset : value_buffer(type);
     s->last_value_type = type;
     s->last_value = last ? last : value_buffer(type);
-    st.signal_bytes += (uint32_t)(n > 0 ? n : 1) * (1u + !value + !last);
+    st.signal_bytes += (uint32_t)(n > 0 ? n : 1) * ((uint32_t)!aliased + !value + !last);
     s->image_type = (type_desc *)layout;
     s->port_mode = (uint8_t)st.port_mode;
     s->flags = signal_kept_flags(flags);
@@ -196,6 +203,10 @@ static void make_elements_of(signal_rec *s, uint32_t flags)
     const type_desc *layout = s->image_type;
     s->elements = (signal_rec **)core_nofree_alloc((size_t)(layout->size > 0 ? layout->size : 4));
     uint32_t element_flags = flags & ~(FLAG_IS_ATOMIC | FLAG_HIDDEN_SIGNAL);
+    // The composite's resolution decides its elements' values: resolution
+    // functions of the element type take no part.
+    if (s->flags & FLAG_SPLIT_PARENT)
+        element_flags &= ~(FLAG_USE_BRF | (uint32_t)FLAG_BRF_1164);
     make_element_signals(s->type, layout, (uint8_t *)s->value, (uint8_t *)s->last_value,
                          s->elements, element_flags);
     st.building_composite = saved_composite;
@@ -238,20 +249,29 @@ static void split_drivers(signal_rec *s)
         for (int i = 0; i < n; i++)
             if (base[i])
                 base[i]->owner = d->owner;
+        // A resolved composite has a composite driver again for the process.
+        if ((s->flags & FLAG_SPLIT_PARENT) && s->drivers)
+            ((driver_rec *)s->drivers)->owner = d->owner;
     }
 }
 
 // What watched the whole signal (its trigger chains, the ports it feeds)
 // now follows its elements: a process sensitive to every element fires the
-// signal's own triggers and connections when any of them changes.
-static void split_triggers(signal_rec *s)
+// signal's own triggers and connections when any of them changes. When
+// something observes the signal's transactions (its activity chain, or
+// ports below it while the signal is not marked as observed by events
+// only), the process wakes on every transaction of an element, so that a
+// transaction that changes no value still reaches them.
+void split_signal_triggers(signal_rec *s)
 {
-    if (s->event_chain == automata->trigger_sentinel &&
-        s->activity_chain == automata->trigger_sentinel && !s->connections)
+    int activity = s->activity_chain != automata->trigger_sentinel;
+    if (s->event_chain == automata->trigger_sentinel && !activity && !s->connections)
         return;
+    if (s->connections && !(s->flags & FLAG_IGNORE_ACTIVITY))
+        activity = 1;
     process_rec *p = new_process("composite", (void (*)(void *))composite_signal_triggers, s, 0);
     set_process_priority(p, 1);
-    sensitize_process_composite(p, s->elements, s->image_type, 0);
+    sensitize_process_composite(p, s->elements, s->image_type, activity);
 }
 
 void granulate_signal(signal_rec *s)
@@ -259,11 +279,24 @@ void granulate_signal(signal_rec *s)
     if (s->elements || !is_composite(s->type))
         return;
     s->flags &= (uint16_t)~FLAG_IS_ATOMIC;
+    // A resolved composite kept whole until now becomes the parent of its
+    // elements, as when it is made split.
+    if (s->resolution_function)
+        s->flags |= FLAG_RESOLVED_COMPOSITE;
     make_elements_of(s, s->flags);
     if (find_trigger(s->event_chain, ACT_qvktATOMIC_ARCHIVE))
         signal_create_hooks.log_add_signal(s);
-    split_triggers(s);
+    if (s->port_mode == PORT_IN) {
+        // An in port follows its actual, which it cannot reach: its value
+        // arrives whole and its elements take their parts from it, each
+        // with an event when its own part changes; its own triggers fire
+        // with the whole value as before.
+        s->flags |= FLAG_UPDATE_ELEMENTS;
+    } else {
+        split_signal_triggers(s);
+    }
     split_drivers(s);
+    split_port_connections(s);
     if (s->update_link) {
         // Queued as a whole: its elements are updated in its place.
         queue_signal_elements(s, (signal_head **)&s->update_link);
@@ -481,9 +514,11 @@ extern "C" signal_rec *create_signal(hier_desc *desc, signal_value_record *value
             return nullptr;
         }
     }
-    if (e && e->association && type->kind == TD_ARRAY && !e->formal_conversion &&
-        !e->actual_conversion) {
-        const type_desc *at = entry_actual_type(e);
+    if (e && type->kind == TD_ARRAY && !e->formal_conversion && !e->actual_conversion) {
+        // A value is copied over the port's whole size: its length must
+        // agree as an actual signal's does.
+        const type_desc *at = e->association ? entry_actual_type(e)
+                                             : (const type_desc *)(uintptr_t)e->value_word1;
         if (at && td_length(at) != td_length(type)) {
             release_port_entry(e);
             elab_error = 1;
@@ -492,7 +527,10 @@ extern "C" signal_rec *create_signal(hier_desc *desc, signal_value_record *value
             return nullptr;
         }
     }
-    // 5. Creation.
+    // 5. Creation. An array port that may not stay whole does not keep
+    // the flag.
+    if (type->kind == TD_ARRAY && !atomic)
+        flags &= ~(uint32_t)FLAG_IS_ATOMIC;
     int saved_mode = st.port_mode;
     st.port_mode = mode;
     signal_rec *s;

@@ -150,6 +150,9 @@ void connect_formal_actual(signal_rec *formal, signal_rec *actual, void *convers
 void add_port_connection(signal_rec *formal, signal_rec *actual, void *conversion);
 void connect_port_nets(signal_rec *formal, signal_rec *actual, void *conversion);
 void check_multiple_drivers(signal_rec *signal);
+// A composite that is being split: the formals and actuals joined to it as
+// wholes without a conversion are split too and joined element by element.
+void split_port_connections(signal_rec *signal);
 
 // A collapsed port whose actual already has a node: the port's node
 // points to this record instead of a signal.
@@ -166,6 +169,8 @@ static_assert(sizeof(port_alias) == 12);
 
 // The element signals of a composite over its own value buffers.
 void granulate_signal(signal_rec *signal);
+// What watches a composite that is split follows its elements.
+void split_signal_triggers(signal_rec *signal);
 extern "C" void granulate(signal_rec *signal);
 // The byte position of element in the composite's table; 0 with a report
 // when it is not there.

@@ -364,6 +364,32 @@ TEST_F(SignalCreateTest, ResolvedCompositeParentsItsElements)
     create_element_drivers(more, s->image_type, s->elements, t, nullptr);
     EXPECT_EQ(load_failed, 0);
     EXPECT_EQ(signal_driver_count(s), 2);
+    // The resolution of a resolved element type takes no part.
+    static type_desc resolved_bit = *kit_bit_type();
+    resolved_bit.resolution = 0x77;
+    type_desc *tr = bit_vector(0, 1);
+    tr->element = &resolved_bit;
+    tr->resolution = 0x99;
+    signal_rec *sr = create_signal(signal_desc("rr"), nullptr, tr, 0, FLAG_USE_BRF | (uint32_t)FLAG_BRF_1164);
+    EXPECT_EQ(sr->resolution_function, (void *)0x99);
+    for (int i = 0; i < 2; i++) {
+        EXPECT_EQ(sr->elements[i]->resolution_function, nullptr) << i;
+        EXPECT_FALSE(sr->elements[i]->flags & FLAG_BRF_1164) << i;
+    }
+    // Kept whole and split later, with a driver: the same records, and the
+    // driver becomes a composite driver over element drivers.
+    signal_rec *sa = create_signal(signal_desc("ra"), nullptr, t, 0, FLAG_USE_BRF | FLAG_IS_ATOMIC);
+    EXPECT_EQ(sa->elements, nullptr);
+    driver_rec *whole = nullptr;
+    create_atomic_driver(&whole, sa, t, nullptr, 1);
+    granulate(sa);
+    EXPECT_EQ(sa->flags & FLAG_RESOLVED_COMPOSITE, FLAG_RESOLVED_COMPOSITE);
+    ASSERT_NE(sa->elements, nullptr);
+    EXPECT_EQ(sa->elements[1]->parent, sa);
+    ASSERT_EQ(signal_driver_count(sa), 1);
+    EXPECT_EQ(whole->element_drivers[1]->driving_value,
+              (uint8_t *)((driver_rec *)sa->drivers)->driving_value + 1);
+    EXPECT_EQ(load_failed, 0);
 }
 
 // Driving one element of an atomic array from a process granulates it:
@@ -449,6 +475,39 @@ TEST_F(SignalCreateTest, GranulatedSignalStillWakesItsReaders)
     EXPECT_EQ(kit_run_until(5), 0u);
     std::vector<std::pair<int64_t, std::string>> want = {{2, "0110"}};
     EXPECT_EQ(kit_times(*events), want);
+}
+
+// A transaction on one element of a split signal that changes no value
+// still reaches what watches the whole signal's transactions: a process
+// waiting on its activity and its 'TRANSACTION signal.
+void keep_zero(void *driver) { tarok_drive_char((driver_rec *)driver, 0, 0, 0, 0, 0, 0); }
+
+TEST_F(SignalCreateTest, GranulatedSignalKeepsItsTransactionWatchers)
+{
+    uint8_t init[4] = {0, 0, 1, 0};
+    signal_value_record v = {nullptr, init};
+    signal_rec *s = create_signal(signal_desc("w"), &v, bit_vector(0, 3), 0, FLAG_IS_ATOMIC);
+    signal_rec *transaction =
+        create_signal(signal_desc("t"), nullptr, (type_desc *)kit_bit_type(), 0, 0);
+    std::vector<kit_event> *active = kit_watch(s, 1);
+    create_transaction_signal(transaction, &s, nullptr);
+    std::vector<kit_event> *toggles = kit_watch(transaction);
+    std::vector<kit_event> *events = kit_watch(s);
+    granulate(s);
+    driver_rec *d = nullptr;
+    new_signal_driver(&d, s->elements[1], s->elements[1]->type, nullptr, nullptr, 1);
+    kit_at(2, keep_zero, d);
+    kit_at(4, set_to_one, d);
+    for (signal_rec *x : {s->elements[0], s->elements[1], s->elements[2], s->elements[3], transaction}) {
+        mark_signal_net(x);
+        choose_signal_update_action(x);
+    }
+    kit_finish();
+    EXPECT_EQ(kit_run_until(5), 0u);
+    const std::vector<std::pair<int64_t, std::string>> both = {{2, "0010"}, {4, "0110"}};
+    EXPECT_EQ(kit_times(*active), both);
+    EXPECT_EQ(kit_times(*toggles), (std::vector<std::pair<int64_t, std::string>>{{2, "1"}, {4, "0"}}));
+    EXPECT_EQ(kit_times(*events), (std::vector<std::pair<int64_t, std::string>>{{4, "0110"}}));
 }
 
 // ------------------------------------------------------ ports
@@ -676,6 +735,14 @@ TEST_F(SignalCreateTest, PortErrors)
     c = {signal_desc("r"), nullptr, bit_vector(3, 0), PORT_IN, 0, nullptr};
     EXPECT_EQ(guarded_create(&c), FAIL_FATAL);
     EXPECT_NE(take_messages().find("Port size does not match actual size for port /top/u/r."),
+              std::string::npos);
+    // A value of another length.
+    elab_error = 0;
+    static uint8_t eight[8] = {};
+    post_value_array("v", bit_vector(3, 0), 0, bit_vector(7, 0), eight);
+    c = {signal_desc("v"), nullptr, bit_vector(3, 0), PORT_IN, 0, nullptr};
+    EXPECT_EQ(guarded_create(&c), FAIL_FATAL);
+    EXPECT_NE(take_messages().find("Port size does not match actual size for port /top/u/v."),
               std::string::npos);
     // After an error the elaboration makes nothing more.
     EXPECT_EQ(create_signal(signal_desc("x"), nullptr, (type_desc *)kit_bit_type(), 0, 0), nullptr);
@@ -958,6 +1025,30 @@ TEST_F(SignalCreateTest, ConversionOverSplitActualFollowsEveryElement)
     EXPECT_EQ(kit_times(*events), want);
 }
 
+// The same with transactions: one that changes no element still makes the
+// formal active when its transactions are observed.
+void set_element_zero(void *driver) { tarok_drive_char((driver_rec *)driver, 0, 0, 0, 0, 0, 0); }
+
+TEST_F(SignalCreateTest, ConversionOverSplitActualPassesTransactions)
+{
+    signal_update_hooks.call_value_function = call_kit_function;
+    signal_rec *actual = create_signal(signal_desc("bus"), nullptr, bit_vector(0, 3), 0, 0);
+    driver_rec *d2 = nullptr;
+    new_signal_driver(&d2, actual->elements[2], actual->elements[2]->type, nullptr, nullptr, 1);
+    post_scalar_item("k", (type_desc *)kit_integer_type(), 0, actual, nullptr, (void *)&count_ones);
+    enter_instance("u");
+    signal_rec *k = create_signal(signal_desc("k"), nullptr, (type_desc *)kit_integer_type(),
+                                  PORT_IN, 0);
+    ASSERT_NE(k, nullptr);
+    std::vector<kit_event> *active = kit_watch(k, 1);
+    kit_at(3, set_element_zero, d2);
+    kit_at(4, set_element, d2);
+    kit_finish();
+    signal_update_hooks.call_value_function = call_kit_function;
+    EXPECT_EQ(kit_run_until(10), 0u);
+    EXPECT_EQ(kit_times(*active), (std::vector<std::pair<int64_t, std::string>>{{3, "0"}, {4, "1"}}));
+}
+
 // An out port with a conversion onto an actual split into elements: the
 // formal's value, converted, reaches every element of the actual.
 void to_bits(const type_desc *, const void *argument, uint8_t *result)
@@ -1116,6 +1207,268 @@ TEST_F(SignalCreateTest, ResolvingSignalIsNamed)
     EXPECT_NE(take_messages().find("  Signal: /top/conv"), std::string::npos);
     resolving_signal = nullptr;
     report_hooks_reset();
+}
+
+// ------------------------------------------------------ resolved composites
+
+// The resolution of a composite of bits: each bit the or of all
+// contributions.
+void or_resolve(const type_desc *argument, const void *values, uint8_t *result)
+{
+    const type_desc *e = td_element(argument);
+    int32_t n = e->size, count = n ? argument->size / n : 0;
+    memset(result, 0, (size_t)n);
+    for (int32_t c = 0; c < count; c++)
+        for (int32_t j = 0; j < n; j++)
+            result[j] |= ((const uint8_t *)values)[c * n + j];
+}
+struct drive_step {
+    driver_rec *driver;
+    uint8_t value;
+};
+void drive_step_value(void *argument)
+{
+    drive_step *d = (drive_step *)argument;
+    tarok_drive_char(d->driver, d->value, 0, 0, 0, 0, 0);
+}
+
+// A process that drives a resolved composite as a whole is one source of
+// it; out ports on its elements are others. Each region's out ports drive
+// the elements of one copy of the composite, which joins the composite as
+// one source; the resolved value reaches the composite's elements and the
+// formals reading them.
+TEST_F(SignalCreateTest, OutPortsOnElementsOfAResolvedComposite)
+{
+    signal_update_hooks.call_value_function = call_kit_function;
+    type_desc *bit = (type_desc *)kit_bit_type();
+    type_desc *t = bit_vector(0, 1);
+    t->resolution = (int32_t)(uintptr_t)&or_resolve;
+    signal_rec *r = create_signal(signal_desc("r"), nullptr, t, 0, FLAG_USE_BRF);
+    ASSERT_NE(r, nullptr);
+    // The top's process drives r as a whole; its element drivers keep
+    // their values in its whole driver.
+    driver_rec *top_drivers[2] = {nullptr, nullptr};
+    create_element_drivers(top_drivers, r->image_type, r->elements, t, nullptr);
+    ASSERT_EQ(signal_driver_count(r), 1);
+    driver_rec *whole = (driver_rec *)r->drivers;
+    EXPECT_EQ(top_drivers[0]->driving_value, whole->driving_value);
+    EXPECT_EQ(top_drivers[1]->driving_value, (uint8_t *)whole->driving_value + 1);
+    EXPECT_EQ(r->elements[1]->driving_value, (uint8_t *)r->driving_value + 1);
+
+    // Region u: out ports on r(1) and r(0) share one copy of r.
+    post_scalar_item("q", bit, 0, r->elements[1], nullptr, nullptr);
+    post_scalar_item("q0", bit, 0, r->elements[0], nullptr, nullptr);
+    enter_instance("u");
+    signal_rec *q = create_signal(signal_desc("q"), nullptr, bit, PORT_OUT, 0);
+    signal_rec *q0 = create_signal(signal_desc("q0"), nullptr, bit, PORT_OUT, 0);
+    hier_pop_region();
+    ASSERT_NE(q, nullptr);
+    ASSERT_NE(q0, nullptr);
+    EXPECT_NE(q, r->elements[1]);
+    ASSERT_NE(q->upward, nullptr);
+    signal_rec *copy = q->upward->parent;
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy, r);
+    EXPECT_EQ(copy->elements[1], q->upward);
+    EXPECT_EQ(copy->elements[0], q0->upward);
+    EXPECT_EQ(copy->upward, r);
+    EXPECT_EQ(((signal_connection *)r->port_sources)->other, copy);
+    EXPECT_EQ(r->elements[1]->port_sources, nullptr);
+    // Region v: an out port on r(1) gets a copy of its own, and an in port
+    // reads r(1) through a connection.
+    post_scalar_item("w", bit, 0, r->elements[1], nullptr, nullptr);
+    post_scalar_item("i", bit, 0, r->elements[1], nullptr, nullptr);
+    enter_instance("v");
+    signal_rec *w = create_signal(signal_desc("w"), nullptr, bit, PORT_OUT, 0);
+    signal_rec *i = create_signal(signal_desc("i"), nullptr, bit, PORT_IN, FLAG_DONT_COLLAPSE);
+    hier_pop_region();
+    ASSERT_NE(w, nullptr);
+    ASSERT_NE(i, nullptr);
+    EXPECT_NE(w->upward->parent, copy);
+    EXPECT_EQ(w->upward->parent->upward, r);
+    EXPECT_EQ(load_failed, 0);
+
+    driver_rec *dq = nullptr, *dw = nullptr;
+    new_signal_driver(&dq, q, bit, nullptr, nullptr, 1);
+    new_signal_driver(&dw, w, bit, nullptr, nullptr, 1);
+    static drive_step steps[] = {{nullptr, 1}, {nullptr, 0}, {nullptr, 1}, {nullptr, 1}, {nullptr, 0}};
+    steps[0].driver = dq;             // 5: q := 1
+    steps[1].driver = dq;             // 8: q := 0
+    steps[2].driver = top_drivers[1]; // 10: the top's r(1) := 1
+    steps[3].driver = dw;             // 12: w := 1, r(1) stays 1
+    steps[4].driver = top_drivers[1]; // 14: the top's r(1) := 0, w still drives 1
+    const int64_t at[] = {5, 8, 10, 12, 14};
+    for (int k = 0; k < 5; k++)
+        kit_at(at[k], drive_step_value, &steps[k]);
+    std::vector<kit_event> *r1 = kit_watch(r->elements[1]);
+    std::vector<kit_event> *r0 = kit_watch(r->elements[0]);
+    std::vector<kit_event> *reader = kit_watch(i);
+    static signal_rec *element;
+    static uint8_t last_at_5;
+    element = r->elements[1];
+    kit_at(6, [](void *) { last_at_5 = *(uint8_t *)element->last_value; }, nullptr);
+    kit_finish();
+    signal_update_hooks.call_value_function = call_kit_function;
+    EXPECT_EQ(kit_run_until(20), 0u);
+    const std::vector<std::pair<int64_t, std::string>> want = {{5, "1"}, {8, "0"}, {10, "1"}};
+    EXPECT_EQ(kit_times(*r1), want);
+    EXPECT_EQ(kit_times(*reader), want);
+    EXPECT_TRUE(r0->empty());
+    EXPECT_EQ(bits_of(r), "01");
+    EXPECT_EQ(last_at_5, 0);
+}
+
+// Whole composites joined by a connection (with -nocollapse) and split
+// afterwards: the values still cross, element by element.
+void drive_whole_0110(void *driver)
+{
+    static const uint8_t v[4] = {0, 1, 1, 0};
+    drive_atomic_signal((driver_rec *)driver, ((driver_rec *)driver)->type, v);
+}
+
+TEST_F(SignalCreateTest, SplittingAWholeConnectionKeepsItsValues)
+{
+    signal_create_state.nocollapse = 1;
+    // An out formal split in its instance drives its actual.
+    signal_rec *a = create_signal(signal_desc("a"), nullptr, bit_vector(0, 3), 0, FLAG_IS_ATOMIC);
+    post_scalar_item("f", bit_vector(0, 3), 0, a, nullptr, nullptr);
+    enter_instance("u");
+    signal_rec *f = create_signal(signal_desc("f"), nullptr, bit_vector(0, 3), PORT_OUT, FLAG_IS_ATOMIC);
+    hier_pop_region();
+    ASSERT_EQ(f->upward, a);
+    granulate(f);
+    ASSERT_NE(a->elements, nullptr);
+    EXPECT_EQ(f->upward, nullptr);
+    EXPECT_EQ(a->port_sources, nullptr);
+    EXPECT_EQ(f->elements[1]->upward, a->elements[1]);
+    driver_rec *d = nullptr;
+    new_signal_driver(&d, f->elements[1], f->elements[1]->type, nullptr, nullptr, 1);
+    kit_at(2, set_to_one, d);
+    std::vector<kit_event> *on_a = kit_watch(a->elements[1]);
+
+    // An in formal whose actual is split reads its elements.
+    signal_rec *b = create_signal(signal_desc("b"), nullptr, bit_vector(0, 3), 0, FLAG_IS_ATOMIC);
+    post_scalar_item("g", bit_vector(0, 3), 0, b, nullptr, nullptr);
+    enter_instance("v");
+    signal_rec *g = create_signal(signal_desc("g"), nullptr, bit_vector(0, 3), PORT_IN, FLAG_IS_ATOMIC);
+    hier_pop_region();
+    std::vector<kit_event> *on_whole_g = kit_watch(g);
+    granulate(b);
+    ASSERT_NE(g->elements, nullptr);
+    EXPECT_EQ(b->connections, nullptr);
+    driver_rec *db = nullptr;
+    new_signal_driver(&db, b->elements[1], b->elements[1]->type, nullptr, nullptr, 1);
+    kit_at(3, set_to_one, db);
+    std::vector<kit_event> *on_g = kit_watch(g->elements[1]);
+
+    // An in formal split in its instance, its actual driven as a whole.
+    signal_rec *c = create_signal(signal_desc("c"), nullptr, bit_vector(0, 3), 0, FLAG_IS_ATOMIC);
+    driver_rec *dc = nullptr;
+    create_atomic_driver(&dc, c, c->type, nullptr, 1);
+    post_scalar_item("h", bit_vector(0, 3), 0, c, nullptr, nullptr);
+    enter_instance("w");
+    signal_rec *h = create_signal(signal_desc("h"), nullptr, bit_vector(0, 3), PORT_IN, FLAG_IS_ATOMIC);
+    hier_pop_region();
+    granulate(h);
+    kit_at(4, drive_whole_0110, dc);
+    std::vector<kit_event> *on_h1 = kit_watch(h->elements[1]);
+    std::vector<kit_event> *on_h3 = kit_watch(h->elements[3]);
+
+    for (signal_rec *x : {a, b, c})
+        for (int i = 0; i < 4; i++)
+            if (x->elements)
+                choose_signal_update_action(x->elements[i]);
+    choose_signal_update_action(c);
+    kit_finish();
+    EXPECT_EQ(kit_run_until(5), 0u);
+    const std::vector<std::pair<int64_t, std::string>> at2 = {{2, "1"}}, at3 = {{3, "1"}},
+                                                       at4 = {{4, "1"}};
+    EXPECT_EQ(kit_times(*on_a), at2);
+    EXPECT_EQ(bits_of(a), "0100");
+    EXPECT_EQ(kit_times(*on_g), at3);
+    EXPECT_EQ(kit_times(*on_whole_g), (std::vector<std::pair<int64_t, std::string>>{{3, "0100"}}));
+    EXPECT_EQ(bits_of(g), "0100");
+    EXPECT_EQ(kit_times(*on_h1), at4);
+    EXPECT_TRUE(on_h3->empty());
+    EXPECT_EQ(bits_of(h), "0110");
+}
+
+// A composite formal joined through a conversion is split (it is not kept
+// whole) but the conversion takes the whole value: a change of one element
+// of an out formal reaches the actual through the conversion, and a change
+// of an in formal's actual gives events to the elements whose part changed.
+void drive_six(void *driver) { tarok_drive_int32((driver_rec *)driver, 6, 0, 0, 0, 0, 0); }
+
+TEST_F(SignalCreateTest, ConversionsOfSplitFormalsTakeTheWholeValue)
+{
+    signal_update_hooks.call_value_function = call_kit_function;
+    type_desc *INT = (type_desc *)kit_integer_type();
+    signal_rec *n = create_signal(signal_desc("n"), nullptr, INT, 0, 0);
+    signal_rec *m = create_signal(signal_desc("m"), nullptr, INT, 0, 0);
+    post_scalar_item("k", bit_vector(0, 3), 0, n, (void *)&count_ones, nullptr);
+    post_scalar_item("j", bit_vector(0, 3), 0, m, nullptr, (void *)&to_bits);
+    enter_instance("u");
+    signal_rec *k = create_signal(signal_desc("k"), nullptr, bit_vector(0, 3), PORT_OUT, FLAG_IS_ATOMIC);
+    signal_rec *j = create_signal(signal_desc("j"), nullptr, bit_vector(0, 3), PORT_IN, FLAG_IS_ATOMIC);
+    hier_pop_region();
+    ASSERT_NE(k, nullptr);
+    ASSERT_NE(j, nullptr);
+    ASSERT_NE(k->elements, nullptr);
+    EXPECT_FALSE(k->flags & FLAG_IS_ATOMIC);
+    driver_rec *d1 = nullptr, *d3 = nullptr, *dm = nullptr;
+    new_signal_driver(&d1, k->elements[1], k->elements[1]->type, nullptr, nullptr, 1);
+    new_signal_driver(&d3, k->elements[3], k->elements[3]->type, nullptr, nullptr, 1);
+    new_signal_driver(&dm, m, INT, nullptr, nullptr, 1);
+    EXPECT_EQ(load_failed, 0);
+    kit_at(2, set_to_one, d1);
+    kit_at(4, set_to_one, d3);
+    kit_at(3, drive_six, dm);
+    std::vector<kit_event> *on_n = kit_watch(n);
+    std::vector<kit_event> *on_k1 = kit_watch(k->elements[1]);
+    std::vector<std::vector<kit_event> *> on_j;
+    for (int i = 0; i < 4; i++)
+        on_j.push_back(kit_watch(j->elements[i]));
+    kit_finish();
+    signal_update_hooks.call_value_function = call_kit_function;
+    EXPECT_EQ(kit_run_until(5), 0u);
+    EXPECT_EQ(kit_times(*on_n), (std::vector<std::pair<int64_t, std::string>>{{2, "1"}, {4, "2"}}));
+    EXPECT_EQ(kit_times(*on_k1), (std::vector<std::pair<int64_t, std::string>>{{2, "1"}}));
+    EXPECT_EQ(bits_of(k), "0101");
+    // 6 is 0110: elements 1 and 2 change.
+    EXPECT_EQ(bits_of(j), "0110");
+    EXPECT_TRUE(on_j[0]->empty());
+    EXPECT_EQ(kit_times(*on_j[1]), (std::vector<std::pair<int64_t, std::string>>{{3, "1"}}));
+    EXPECT_EQ(kit_times(*on_j[2]), (std::vector<std::pair<int64_t, std::string>>{{3, "1"}}));
+    EXPECT_TRUE(on_j[3]->empty());
+}
+
+// An inout formal through conversions both ways: its elements' driving
+// values leave as one whole value, and its effective value comes back from
+// the actual (here the count of ones, 1, read back as 0001).
+TEST_F(SignalCreateTest, InoutConversionsOfASplitFormal)
+{
+    signal_update_hooks.call_value_function = call_kit_function;
+    type_desc *INT = (type_desc *)kit_integer_type();
+    signal_rec *p = create_signal(signal_desc("p"), nullptr, INT, 0, 0);
+    post_scalar_item("io", bit_vector(0, 3), 0, p, (void *)&count_ones, (void *)&to_bits);
+    enter_instance("u");
+    signal_rec *io = create_signal(signal_desc("io"), nullptr, bit_vector(0, 3), PORT_INOUT, 0);
+    hier_pop_region();
+    ASSERT_NE(io, nullptr);
+    ASSERT_NE(io->elements, nullptr);
+    driver_rec *d1 = nullptr;
+    new_signal_driver(&d1, io->elements[1], io->elements[1]->type, nullptr, nullptr, 1);
+    kit_at(2, set_to_one, d1);
+    std::vector<kit_event> *on_p = kit_watch(p);
+    std::vector<kit_event> *on_1 = kit_watch(io->elements[1]);
+    std::vector<kit_event> *on_3 = kit_watch(io->elements[3]);
+    kit_finish();
+    signal_update_hooks.call_value_function = call_kit_function;
+    EXPECT_EQ(kit_run_until(5), 0u);
+    EXPECT_EQ(kit_times(*on_p), (std::vector<std::pair<int64_t, std::string>>{{2, "1"}}));
+    EXPECT_TRUE(on_1->empty());
+    EXPECT_EQ(kit_times(*on_3), (std::vector<std::pair<int64_t, std::string>>{{2, "1"}}));
+    EXPECT_EQ(bits_of(io), "0001");
 }
 
 }   // namespace
