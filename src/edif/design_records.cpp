@@ -7,13 +7,14 @@
 #include <string.h>
 
 // Records live until the program ends, so they come from a bump arena.
+// They hold words and pointers only, so a pointer's size aligns them.
 static char    *rec_next;
 static unsigned rec_left;
 static void    *rec_chunks;   // chain of every chunk, through its first word
 
 void *rec_alloc(unsigned size, int line)
 {
-    size = (size + 7) & ~7u;
+    size = (size + (unsigned)(sizeof(void *) - 1)) & ~(unsigned)(sizeof(void *) - 1);
     if (size > rec_left) {
         unsigned chunk = (size > (1u << 20) ? size : (1u << 20)) + 8;
         char *c = (char *)calloc(1, chunk);

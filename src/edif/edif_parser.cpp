@@ -49,7 +49,7 @@ static void expect_kw(int kw)
 static ne_rec *p_identifier()
 {
     if (peek() != TOK_IDENTIFIER) syntax_error();
-    ne_rec *r = ne_make_text(ne_copy_text(lv.text));
+    ne_rec *r = ne_make_text(ne_copy_text_n(lv.text, lv.length));
     take();
     return r;
 }
@@ -67,7 +67,7 @@ static int is_string(int t) { return t == TOK_DQ_STRING || t == TOK_SQ_STRING; }
 static ne_rec *p_string()
 {
     if (!is_string(peek())) syntax_error();
-    ne_rec *r = ne_make_text(ne_copy_text(lv.text));
+    ne_rec *r = ne_make_text(ne_copy_text_n(lv.text, lv.length));
     take();
     return r;
 }

@@ -32,6 +32,13 @@ static size_t      in_pos;
 static char       *tok_buf;
 static size_t      tok_cap;
 static const char *tok_text = "";   // the last token's text: tok_buf or a constant
+// Keywords and integers are not copied when they are read: the last
+// token's place in the input is kept instead, and its text is put together
+// only when it is asked for (an error message, an identifier under -ns).
+static const char *tok_start;   // the token's first character, null when tok_text holds it
+static size_t      tok_len;
+static size_t      tok_kw;      // a keyword token: where its keyword starts, upper-cased when made
+static int         tok_is_kw;
 static int         line_no = 1;
 static int         skip_depth;
 
@@ -81,10 +88,10 @@ void scan_begin(const char *text, size_t length)
     line_no = 1;
     skip_depth = 0;
     tok_text = "";
+    tok_start = nullptr;
 }
 
 int scan_line() { return line_no; }
-const char *scan_token_text() { return tok_text; }
 
 static char *tok_set(const char *p, size_t n)
 {
@@ -102,7 +109,28 @@ static char *tok_set(const char *p, size_t n)
     memcpy(tok_buf, p, n);
     tok_buf[n] = 0;
     tok_text = tok_buf;
+    tok_start = nullptr;
     return tok_buf;
+}
+
+// The last token is at start, n characters, its text made when asked for.
+static inline void tok_mark(const char *start, size_t n)
+{
+    tok_start = start;
+    tok_len = n;
+    tok_is_kw = 0;
+}
+
+const char *scan_token_text()
+{
+    if (tok_start) {
+        int kw = tok_is_kw;
+        size_t at = tok_kw;
+        char *t = tok_set(tok_start, tok_len);
+        if (kw)
+            for (char *q = t + at; *q; q++) *q = (char)tables.upper[(unsigned char)*q];
+    }
+    return tok_text;
 }
 
 static int count_line_ends(const char *from, const char *to)
@@ -166,6 +194,22 @@ static int keyword_code_hashed(const char *s, size_t n, unsigned h)
 
 static int keyword_code(const char *s, size_t n) { return keyword_code_hashed(s, n, keyword_hash(s, n)); }
 
+// The keyword of n characters at s, in any case, whose upper-case
+// keyword_hash is h, or 0.
+static inline int keyword_code_folded(const char *s, size_t n, unsigned h)
+{
+    const keyword_index &k = keywords();
+    for (h &= KEYWORD_SLOTS - 1; k.slot[h]; h = (h + 1) & (KEYWORD_SLOTS - 1)) {
+        int i = k.slot[h] - 1;
+        if (k.length[i] != n) continue;
+        const char *name = edif_keyword_names[i];
+        size_t j = 0;
+        while (j < n && name[j] == (char)tables.upper[(unsigned char)s[j]]) j++;
+        if (j == n) return TOK_KEYWORD_BASE + i;
+    }
+    return 0;
+}
+
 int edif_keyword_code(const char *s) { return keyword_code(s, strlen(s)); }
 
 int scan_next(scan_value *v)
@@ -181,6 +225,7 @@ int scan_next(scan_value *v)
         if (p >= end) {
             in_pos = in_len;
             tok_text = "";
+            tok_start = nullptr;
             return TOK_END;
         }
         const char *start = p;
@@ -191,6 +236,7 @@ int scan_next(scan_value *v)
             if (skip_depth > 0) { skip_depth--; continue; }
             in_pos = (size_t)(p - in_text);
             tok_text = ")";
+            tok_start = nullptr;
             return TOK_CLOSE;
         }
         if (c == '(') {
@@ -202,21 +248,26 @@ int scan_next(scan_value *v)
                 if (ks != p + 1) line_no += count_line_ends(p + 1, ks);
                 p = q;
                 if (skip_depth > 0) { skip_depth++; continue; }
-                char *text = tok_set(start, (size_t)(q - start));
-                char *kw = text + (ks - start);
                 size_t n = (size_t)(q - ks);
-                // Upper case and the hash of the keyword lookup in one pass.
+                // The hash of the upper-cased keyword, read in place.
                 unsigned h = KEYWORD_HASH_START;
-                for (size_t i = 0; i < n; i++) {
-                    unsigned char u = tables.upper[(unsigned char)kw[i]];
-                    kw[i] = (char)u;
-                    h = keyword_hash_step(h, u);
+                for (size_t i = 0; i < n; i++) h = keyword_hash_step(h, tables.upper[(unsigned char)ks[i]]);
+                int code = keyword_code_folded(ks, n, h);
+                if (code) {
+                    in_pos = (size_t)(p - in_text);
+                    tok_mark(start, (size_t)(q - start));
+                    tok_kw = (size_t)(ks - start);
+                    tok_is_kw = 1;
+                    v->text = nullptr;
+                    return code;
                 }
-                in_pos = (size_t)(p - in_text);
-                int code = keyword_code_hashed(kw, n, h);
-                if (code) { v->text = kw; return code; }
                 if (scan_skip_switch) { skip_depth = 1; continue; }
-                v->text = kw;
+                in_pos = (size_t)(p - in_text);
+                tok_mark(start, (size_t)(q - start));
+                tok_kw = (size_t)(ks - start);
+                tok_is_kw = 1;
+                v->text = scan_token_text() + (ks - start);
+                v->length = n;
                 return TOK_IDENTIFIER;
             }
             // An opening parenthesis without a name matches no rule.
@@ -252,6 +303,7 @@ int scan_next(scan_value *v)
             if (skip_depth > 0) continue;
             in_pos = (size_t)(p - in_text);
             v->text = tok_set(start, (size_t)(q - start)) + 1;
+            v->length = (size_t)(q - start) - 1;
             return c == '"' ? TOK_DQ_STRING : TOK_SQ_STRING;
         }
         if (k & CC_START) {
@@ -261,6 +313,7 @@ int scan_next(scan_value *v)
             if (skip_depth > 0) continue;
             in_pos = (size_t)(p - in_text);
             v->text = tok_set(start, (size_t)(q - start));
+            v->length = (size_t)(q - start);
             return TOK_IDENTIFIER;
         }
         if ((k & CC_DIGIT) || (c == '-' && p + 1 < end && (cls(p + 1) & CC_DIGIT))) {
@@ -280,7 +333,8 @@ int scan_next(scan_value *v)
             if (over) val = c == '-' ? -2147483647LL - 1 : 2147483647LL;
             v->integer = (int32_t)val;
             v->overflow = over;
-            v->text = tok_set(start, (size_t)(q - start));
+            tok_mark(start, (size_t)(q - start));
+            v->text = over ? scan_token_text() : nullptr;
             return TOK_INTEGER;
         }
         // Characters outside every rule are echoed and otherwise ignored.

@@ -37,7 +37,9 @@ extern const char *const edif_keyword_names[EDIF_KEYWORD_COUNT];
 struct scan_value {
     int32_t     integer;   // integer token: its value (clamped when out of range)
     int         overflow;  // integer token: 1 when the text is outside 32 bits
-    const char *text;      // identifier, string or keyword: valid until the next token
+    const char *text;      // identifier, string, or integer beyond 32 bits: its text, valid
+                           // until the next token; null for a keyword or another integer
+    size_t      length;    // identifier or string: the length of its text
 };
 
 // Global switch: 1 drops unknown forms silently (the default), 0 hands

@@ -1,31 +1,55 @@
 #include "edif/edif_tree.h"
 #include "edif/pelto_program.h"
 
+#include <stdint.h>
 #include <stdlib.h>
 #include <string.h>
 
 // Tree records are never freed while the program runs, so they come from a
-// bump arena in large chunks.
+// bump arena in large chunks. Records are aligned to a word and texts are
+// packed byte by byte: most records are one to three words and most texts
+// are short, so rounding either up would add a large share to the tree.
 static char  *arena_next;
 static size_t arena_left;
 static void  *arena_chunks;   // chain of every chunk, through its first word
 
+constexpr size_t ARENA_CHUNK = 1u << 20;
+constexpr size_t ARENA_HEAD = 8;   // the chain word, padded so records stay aligned
+
+static void arena_new_chunk(size_t n, size_t requested, int line)
+{
+    size_t chunk = (n > ARENA_CHUNK ? n : ARENA_CHUNK) + ARENA_HEAD;
+    char *c = (char *)calloc(1, chunk);
+    if (!c) {
+        pelto_log(LOG_FIRST, "ne out of memory line %d size %d\n", line, (int)requested);
+        exit(1);
+    }
+    *(void **)c = arena_chunks;
+    arena_chunks = c;
+    arena_next = c + ARENA_HEAD;
+    arena_left = chunk - ARENA_HEAD;
+}
+
+// n bytes at a word boundary.
 static void *arena_alloc(size_t requested, int line)
 {
-    size_t n = (requested + 7) & ~(size_t)7;
-    if (n > arena_left) {
-        size_t chunk = (n > (1u << 20) ? n : (1u << 20)) + 8;
-        char *c = (char *)calloc(1, chunk);
-        if (!c) {
-            pelto_log(LOG_FIRST, "ne out of memory line %d size %d\n", line, (int)requested);
-            exit(1);
-        }
-        *(void **)c = arena_chunks;
-        arena_chunks = c;
-        arena_next = c + 8;
-        arena_left = chunk - 8;
+    size_t n = (requested + (sizeof(ne_word) - 1)) & ~(sizeof(ne_word) - 1);
+    size_t pad = (size_t)(-(uintptr_t)arena_next & (sizeof(ne_word) - 1));
+    if (n + pad > arena_left) {
+        arena_new_chunk(n, requested, line);
+        pad = 0;
     }
-    void *r = arena_next;
+    void *r = arena_next + pad;
+    arena_next += n + pad;
+    arena_left -= n + pad;
+    return r;
+}
+
+// n bytes for a text, without alignment.
+static char *arena_text(size_t n, int line)
+{
+    if (n > arena_left) arena_new_chunk(n, n, line);
+    char *r = arena_next;
     arena_next += n;
     arena_left -= n;
     return r;
@@ -93,8 +117,16 @@ ne_rec *ne_prepend(ne_rec *element, ne_rec *list)
 char *ne_copy_text(const char *text)
 {
     size_t n = strlen(text) + 1;
-    char *d = (char *)arena_alloc(n, __LINE__);
+    char *d = arena_text(n, __LINE__);
     memcpy(d, text, n);
+    return d;
+}
+
+char *ne_copy_text_n(const char *text, size_t length)
+{
+    char *d = arena_text(length + 1, __LINE__);
+    memcpy(d, text, length);
+    d[length] = 0;
     return d;
 }
 

@@ -3,6 +3,7 @@
 // records (pointer, kind, next) carry the node kind where a position or a
 // list may hold several constructs. Lists run in reverse text order.
 #pragma once
+#include <stddef.h>
 #include <stdint.h>
 
 union ne_word {
@@ -49,6 +50,7 @@ ne_rec *ne_make_integer(int32_t value, const char *text_if_overflow);
 ne_rec *ne_make_text(const char *text);
 ne_rec *ne_make_mark();
 char   *ne_copy_text(const char *text);
+char   *ne_copy_text_n(const char *text, size_t length);   // length without the ending zero
 
 void    ne_set_root(ne_rec *edif);
 ne_rec *ne_root();
