@@ -14,7 +14,7 @@ static scan_value lv;
 
 static int peek()
 {
-    if (la == -2) la = scan_next(&lv);
+    if (la == -2) la = scan_next_in_place(&lv);
     return la;
 }
 static void take() { la = -2; }
@@ -172,7 +172,7 @@ static ne_rec *p_typed_value()
 static ne_rec *p_checked(const char *what, const char *const *allowed)
 {
     if (peek() != TOK_IDENTIFIER) syntax_error();
-    char *text = ne_copy_text(lv.text);
+    char *text = ne_copy_text_n(lv.text, lv.length);
     take();
     expect_close();
     for (char *q = text; *q; q++)

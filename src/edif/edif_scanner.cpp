@@ -5,7 +5,8 @@
 #include <stdlib.h>
 #include <string.h>
 
-const char *const edif_keyword_names[EDIF_KEYWORD_COUNT] = {
+// Known while compiling, so that the keyword index below is made then too.
+constexpr const char *const edif_keyword_names[EDIF_KEYWORD_COUNT] = {
     "ARRAY", "AUTHOR", "BOOLEAN", "CELL", "CELLREF", "CELLTYPE", "COMMENT",
     "CONTENTS", "DATAORIGIN", "DESIGN", "DESIGNATOR", "DIRECTION", "E", "EDIF",
     "EDIFLEVEL", "EDIFVERSION", "EXTERNAL", "FALSE", "GLOBALPORTREF", "INSTANCE",
@@ -140,85 +141,83 @@ static int count_line_ends(const char *from, const char *to)
     return n;
 }
 
-// The keyword table as an open-addressed hash of the upper-case names; a
-// name is in the table at most once, so the first match is the only one.
-constexpr int KEYWORD_SLOTS = 256;
-
-constexpr unsigned KEYWORD_HASH_START = 2166136261u;
-
-static inline unsigned keyword_hash_step(unsigned h, unsigned char c) { return (h ^ c) * 16777619u; }
-
-static unsigned keyword_hash(const char *s, size_t n)
-{
-    unsigned h = KEYWORD_HASH_START;
-    for (size_t i = 0; i < n; i++) h = keyword_hash_step(h, (unsigned char)s[i]);
-    return h;
-}
+// The keyword table by first letter and length: every keyword is upper-case
+// letters only, and no first letter and length are shared by more than
+// KEYWORD_PER_KEY keywords, so a name is compared with at most that many.
+constexpr int KEYWORD_MAX_LENGTH = 16;
+constexpr int KEYWORD_PER_KEY = 4;
 
 struct keyword_index {
-    unsigned char slot[KEYWORD_SLOTS];   // keyword number + 1, 0 for an empty slot
-    unsigned char length[EDIF_KEYWORD_COUNT];
+    unsigned char at[26][KEYWORD_MAX_LENGTH + 1][KEYWORD_PER_KEY];   // keyword number + 1, 0 ends
 };
 
-static const keyword_index &keywords()
+static constexpr keyword_index make_keyword_index()
 {
-    static keyword_index index;
-    static bool made;
-    if (!made) {
-        for (int i = 0; i < EDIF_KEYWORD_COUNT; i++) {
-            size_t n = strlen(edif_keyword_names[i]);
-            index.length[i] = (unsigned char)n;
-            unsigned h = keyword_hash(edif_keyword_names[i], n) & (KEYWORD_SLOTS - 1);
-            while (index.slot[h]) h = (h + 1) & (KEYWORD_SLOTS - 1);
-            index.slot[h] = (unsigned char)(i + 1);
-        }
-        made = true;
+    keyword_index k{};
+    for (int i = 0; i < EDIF_KEYWORD_COUNT; i++) {
+        const char *name = edif_keyword_names[i];
+        int n = 0;
+        while (name[n]) n++;
+        unsigned char *slot = k.at[name[0] - 'A'][n];
+        int j = 0;
+        while (slot[j]) j++;
+        slot[j] = (unsigned char)(i + 1);
     }
-    return index;
+    return k;
 }
 
-// The keyword of n characters at s whose keyword_hash is h, or 0.
-static int keyword_code_hashed(const char *s, size_t n, unsigned h)
+static constexpr keyword_index keyword_table = make_keyword_index();
+
+// The n characters at s, a name (letters, digits, "_"), are the upper-case
+// letters of name in any case. Clearing bit 5 turns a lower-case letter
+// into its upper-case one and no digit or "_" into a letter.
+static inline int same_folded(const char *s, const char *name, size_t n)
 {
-    const keyword_index &k = keywords();
-    for (h &= KEYWORD_SLOTS - 1; k.slot[h]; h = (h + 1) & (KEYWORD_SLOTS - 1)) {
-        int i = k.slot[h] - 1;
-        if (k.length[i] != n) continue;
-        const char *name = edif_keyword_names[i];
-        size_t j = 0;
-        while (j < n && name[j] == s[j]) j++;
-        if (j == n) return TOK_KEYWORD_BASE + i;
+    size_t j = 0;
+    for (; j + 4 <= n; j += 4) {
+        uint32_t a, b;
+        memcpy(&a, s + j, 4);
+        memcpy(&b, name + j, 4);
+        if ((a & 0xDFDFDFDFu) != b) return 0;
+    }
+    for (; j < n; j++)
+        if (((unsigned char)s[j] & 0xDF) != (unsigned char)name[j]) return 0;
+    return 1;
+}
+
+// The keyword of the n name characters at s, in any case, or 0.
+static inline int keyword_code_folded(const char *s, size_t n)
+{
+    unsigned first = ((unsigned char)s[0] & 0xDF) - 'A';
+    if (first >= 26 || n > (size_t)KEYWORD_MAX_LENGTH) return 0;
+    const unsigned char *slot = keyword_table.at[first][n];
+    for (int j = 0; j < KEYWORD_PER_KEY && slot[j]; j++) {
+        int i = slot[j] - 1;
+        if (same_folded(s, edif_keyword_names[i], n)) return TOK_KEYWORD_BASE + i;
     }
     return 0;
 }
 
-static int keyword_code(const char *s, size_t n) { return keyword_code_hashed(s, n, keyword_hash(s, n)); }
-
-// The keyword of n characters at s, in any case, whose upper-case
-// keyword_hash is h, or 0.
-static inline int keyword_code_folded(const char *s, size_t n, unsigned h)
+int edif_keyword_code(const char *s)
 {
-    const keyword_index &k = keywords();
-    for (h &= KEYWORD_SLOTS - 1; k.slot[h]; h = (h + 1) & (KEYWORD_SLOTS - 1)) {
-        int i = k.slot[h] - 1;
-        if (k.length[i] != n) continue;
-        const char *name = edif_keyword_names[i];
-        size_t j = 0;
-        while (j < n && name[j] == (char)tables.upper[(unsigned char)s[j]]) j++;
-        if (j == n) return TOK_KEYWORD_BASE + i;
-    }
-    return 0;
+    size_t n = strlen(s);
+    for (size_t j = 0; j < n; j++)
+        if (s[j] < 'A' || s[j] > 'Z') return 0;
+    return n ? keyword_code_folded(s, n) : 0;
 }
 
-int edif_keyword_code(const char *s) { return keyword_code(s, strlen(s)); }
-
-int scan_next(scan_value *v)
+// COPY: identifier and string texts are copied and ended by a zero;
+// otherwise they are left in the input and their lengths tell where they end.
+template <bool COPY> static inline int scan_token(scan_value *v)
 {
     const char *const end = in_text + in_len;
     const char *p = in_text + in_pos;
     for (;;) {
-        // White space first: it stands between almost all tokens.
-        while (p < end && (cls(p) & CC_WS)) {
+        // White space first: it stands between almost all tokens, and
+        // most of it is runs of blanks.
+        for (;;) {
+            while (p < end && *p == ' ') p++;
+            if (p >= end || !(cls(p) & CC_WS)) break;
             line_no += *p == '\n';
             p++;
         }
@@ -249,10 +248,7 @@ int scan_next(scan_value *v)
                 p = q;
                 if (skip_depth > 0) { skip_depth++; continue; }
                 size_t n = (size_t)(q - ks);
-                // The hash of the upper-cased keyword, read in place.
-                unsigned h = KEYWORD_HASH_START;
-                for (size_t i = 0; i < n; i++) h = keyword_hash_step(h, tables.upper[(unsigned char)ks[i]]);
-                int code = keyword_code_folded(ks, n, h);
+                int code = keyword_code_folded(ks, n);
                 if (code) {
                     in_pos = (size_t)(p - in_text);
                     tok_mark(start, (size_t)(q - start));
@@ -302,7 +298,12 @@ int scan_next(scan_value *v)
             p = q + 1;
             if (skip_depth > 0) continue;
             in_pos = (size_t)(p - in_text);
-            v->text = tok_set(start, (size_t)(q - start)) + 1;
+            if (COPY) {
+                v->text = tok_set(start, (size_t)(q - start)) + 1;
+            } else {
+                tok_mark(start, (size_t)(q - start));
+                v->text = start + 1;
+            }
             v->length = (size_t)(q - start) - 1;
             return c == '"' ? TOK_DQ_STRING : TOK_SQ_STRING;
         }
@@ -312,7 +313,12 @@ int scan_next(scan_value *v)
             p = q;
             if (skip_depth > 0) continue;
             in_pos = (size_t)(p - in_text);
-            v->text = tok_set(start, (size_t)(q - start));
+            if (COPY) {
+                v->text = tok_set(start, (size_t)(q - start));
+            } else {
+                tok_mark(start, (size_t)(q - start));
+                v->text = start;
+            }
             v->length = (size_t)(q - start);
             return TOK_IDENTIFIER;
         }
@@ -342,3 +348,6 @@ int scan_next(scan_value *v)
         p++;
     }
 }
+
+int scan_next(scan_value *v) { return scan_token<true>(v); }
+int scan_next_in_place(scan_value *v) { return scan_token<false>(v); }

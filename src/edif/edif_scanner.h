@@ -48,6 +48,9 @@ extern int scan_skip_switch;
 
 void        scan_begin(const char *text, size_t length);   // the whole file
 int         scan_next(scan_value *v);
+// As scan_next, but an identifier's or string's text is left in the input:
+// v->text points at it there, without an ending zero, and v->length ends it.
+int         scan_next_in_place(scan_value *v);
 const char *scan_token_text();   // text of the last token, as error messages print it
 int         scan_line();
 int         edif_keyword_code(const char *upper);   // 0 when not a keyword
