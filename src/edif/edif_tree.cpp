@@ -5,18 +5,23 @@
 #include <stdlib.h>
 #include <string.h>
 
-// Tree records are never freed while the program runs, so they come from a
-// bump arena in large chunks. Records are aligned to a word and texts are
-// packed byte by byte: most records are one to three words and most texts
-// are short, so rounding either up would add a large share to the tree.
-static char  *arena_next;
-static size_t arena_left;
-static void  *arena_chunks;   // chain of every chunk, through its first word
+// Tree records are never freed while the program runs, so they come from
+// bump arenas in large chunks: one for records, whose sizes are whole
+// words, and one for texts, packed byte by byte. Most records are one to
+// three words and most texts are short, so rounding either up would add a
+// large share to the tree.
+struct arena {
+    char  *next;
+    size_t left;
+    void  *chunks;   // chain of every chunk, through its first word
+};
+
+static arena records, texts;
 
 constexpr size_t ARENA_CHUNK = 1u << 20;
 constexpr size_t ARENA_HEAD = 8;   // the chain word, padded so records stay aligned
 
-static void arena_new_chunk(size_t n, size_t requested, int line)
+static void arena_new_chunk(arena *a, size_t n, size_t requested, int line)
 {
     size_t chunk = (n > ARENA_CHUNK ? n : ARENA_CHUNK) + ARENA_HEAD;
     char *c = (char *)calloc(1, chunk);
@@ -24,40 +29,28 @@ static void arena_new_chunk(size_t n, size_t requested, int line)
         pelto_log(LOG_FIRST, "ne out of memory line %d size %d\n", line, (int)requested);
         exit(1);
     }
-    *(void **)c = arena_chunks;
-    arena_chunks = c;
-    arena_next = c + ARENA_HEAD;
-    arena_left = chunk - ARENA_HEAD;
+    *(void **)c = a->chunks;
+    a->chunks = c;
+    a->next = c + ARENA_HEAD;
+    a->left = chunk - ARENA_HEAD;
 }
 
-// n bytes at a word boundary.
-static void *arena_alloc(size_t requested, int line)
+static inline char *arena_take(arena *a, size_t n, int line)
 {
-    size_t n = (requested + (sizeof(ne_word) - 1)) & ~(sizeof(ne_word) - 1);
-    size_t pad = (size_t)(-(uintptr_t)arena_next & (sizeof(ne_word) - 1));
-    if (n + pad > arena_left) {
-        arena_new_chunk(n, requested, line);
-        pad = 0;
-    }
-    void *r = arena_next + pad;
-    arena_next += n + pad;
-    arena_left -= n + pad;
+    if (n > a->left) arena_new_chunk(a, n, n, line);
+    char *r = a->next;
+    a->next += n;
+    a->left -= n;
     return r;
 }
 
 // n bytes for a text, without alignment.
-static char *arena_text(size_t n, int line)
-{
-    if (n > arena_left) arena_new_chunk(n, n, line);
-    char *r = arena_next;
-    arena_next += n;
-    arena_left -= n;
-    return r;
-}
+static char *arena_text(size_t n, int line) { return arena_take(&texts, n, line); }
 
 ne_rec *ne_record(int words, int line)
 {
-    return (ne_rec *)arena_alloc((size_t)words * sizeof(ne_word), line);
+    // A chunk's records start at a word boundary and all are whole words.
+    return (ne_rec *)arena_take(&records, (size_t)words * sizeof(ne_word), line);
 }
 
 ne_rec *ne_make1(int line, void *a)
