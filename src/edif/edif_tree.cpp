@@ -17,9 +17,11 @@ struct arena {
 };
 
 static arena records, texts;
+static ne_rec *tree_root;
 
 constexpr size_t ARENA_CHUNK = 1u << 20;
-constexpr size_t ARENA_HEAD = 8;   // the chain word, padded so records stay aligned
+// The chain word and the chunk's size, padded so records stay aligned.
+constexpr size_t ARENA_HEAD = (2 * sizeof(void *) + 7) & ~(size_t)7;
 
 static void arena_new_chunk(arena *a, size_t n, size_t requested, int line)
 {
@@ -30,6 +32,7 @@ static void arena_new_chunk(arena *a, size_t n, size_t requested, int line)
         exit(1);
     }
     *(void **)c = a->chunks;
+    *(size_t *)(c + sizeof(void *)) = chunk;
     a->chunks = c;
     a->next = c + ARENA_HEAD;
     a->left = chunk - ARENA_HEAD;
@@ -46,6 +49,17 @@ static inline char *arena_take(arena *a, size_t n, int line)
 
 // n bytes for a text, without alignment.
 static char *arena_text(size_t n, int line) { return arena_take(&texts, n, line); }
+
+void ne_release_records(void (*take)(void *chunk, size_t size))
+{
+    for (char *c = (char *)records.chunks; c;) {
+        char *next = *(char **)c;
+        take(c, *(size_t *)(c + sizeof(void *)));
+        c = next;
+    }
+    records = arena{};
+    tree_root = nullptr;
+}
 
 ne_rec *ne_record(int words, int line)
 {
@@ -145,6 +159,5 @@ ne_rec *ne_make_mark()
     return r;
 }
 
-static ne_rec *tree_root;
 void ne_set_root(ne_rec *edif) { tree_root = edif; }
 ne_rec *ne_root() { return tree_root; }

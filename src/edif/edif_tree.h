@@ -54,6 +54,10 @@ char   *ne_copy_text_n(const char *text, size_t length);   // length without the
 
 void    ne_set_root(ne_rec *edif);
 ne_rec *ne_root();
+// Once the tree has been read, its records (not its texts, which the
+// design records keep) are handed to take, chunk by chunk, and the tree
+// is gone.
+void    ne_release_records(void (*take)(void *chunk, size_t size));
 
 // Accessors for the common carrier fields.
 inline ne_rec *ne_ptr(ne_rec *r, int f) { return r ? (ne_rec *)r[f].p : nullptr; }
