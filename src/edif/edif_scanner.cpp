@@ -27,9 +27,8 @@ int scan_skip_switch = 1;
 // Scanner state: the input (up to its end or its first zero byte), the
 // read position, the token text (grown as needed) and the skip mode of an
 // unknown form.
-static const char *in_text;
-static size_t      in_len;
-static size_t      in_pos;
+static const char *in_cur;   // the read position
+static const char *in_end;
 static char       *tok_buf;
 static size_t      tok_cap;
 static const char *tok_text = "";   // the last token's text: tok_buf or a constant
@@ -83,9 +82,8 @@ void scan_begin(const char *text, size_t length)
 {
     // A zero byte ends the input like the end of the file.
     const void *zero = length ? memchr(text, 0, length) : nullptr;
-    in_text = text;
-    in_len = zero ? (size_t)((const char *)zero - text) : length;
-    in_pos = 0;
+    in_cur = text;
+    in_end = zero ? (const char *)zero : text + length;
     line_no = 1;
     skip_depth = 0;
     tok_text = "";
@@ -210,8 +208,8 @@ int edif_keyword_code(const char *s)
 // otherwise they are left in the input and their lengths tell where they end.
 template <bool COPY> static inline int scan_token(scan_value *v)
 {
-    const char *const end = in_text + in_len;
-    const char *p = in_text + in_pos;
+    const char *const end = in_end;
+    const char *p = in_cur;
     for (;;) {
         // White space first: it stands between almost all tokens, and
         // most of it is runs of blanks.
@@ -222,7 +220,7 @@ template <bool COPY> static inline int scan_token(scan_value *v)
             p++;
         }
         if (p >= end) {
-            in_pos = in_len;
+            in_cur = end;
             tok_text = "";
             tok_start = nullptr;
             return TOK_END;
@@ -233,7 +231,7 @@ template <bool COPY> static inline int scan_token(scan_value *v)
         if (c == ')') {
             p++;
             if (skip_depth > 0) { skip_depth--; continue; }
-            in_pos = (size_t)(p - in_text);
+            in_cur = p;
             tok_text = ")";
             tok_start = nullptr;
             return TOK_CLOSE;
@@ -250,7 +248,7 @@ template <bool COPY> static inline int scan_token(scan_value *v)
                 size_t n = (size_t)(q - ks);
                 int code = keyword_code_folded(ks, n);
                 if (code) {
-                    in_pos = (size_t)(p - in_text);
+                    in_cur = p;
                     tok_mark(start, (size_t)(q - start));
                     tok_kw = (size_t)(ks - start);
                     tok_is_kw = 1;
@@ -258,7 +256,7 @@ template <bool COPY> static inline int scan_token(scan_value *v)
                     return code;
                 }
                 if (scan_skip_switch) { skip_depth = 1; continue; }
-                in_pos = (size_t)(p - in_text);
+                in_cur = p;
                 tok_mark(start, (size_t)(q - start));
                 tok_kw = (size_t)(ks - start);
                 tok_is_kw = 1;
@@ -290,14 +288,14 @@ template <bool COPY> static inline int scan_token(scan_value *v)
                 // The string never closes: report it at the line where it starts.
                 size_t n = (size_t)(q - p);
                 if (n > 64) n = 64;
-                in_pos = (size_t)(p - in_text);
+                in_cur = p;
                 v->text = tok_set(p, n);
                 return TOK_UNTERMINATED;
             }
             line_no += count_line_ends(p, q);
             p = q + 1;
             if (skip_depth > 0) continue;
-            in_pos = (size_t)(p - in_text);
+            in_cur = p;
             if (COPY) {
                 v->text = tok_set(start, (size_t)(q - start)) + 1;
             } else {
@@ -312,7 +310,7 @@ template <bool COPY> static inline int scan_token(scan_value *v)
             while (q < end && (cls(q) & CC_NAME)) q++;
             p = q;
             if (skip_depth > 0) continue;
-            in_pos = (size_t)(p - in_text);
+            in_cur = p;
             if (COPY) {
                 v->text = tok_set(start, (size_t)(q - start));
             } else {
@@ -333,7 +331,7 @@ template <bool COPY> static inline int scan_token(scan_value *v)
             }
             p = q;
             if (skip_depth > 0) continue;
-            in_pos = (size_t)(p - in_text);
+            in_cur = p;
             if (c == '-') val = -val;
             if (val > 2147483647LL || val < -2147483648LL) over = 1;
             if (over) val = c == '-' ? -2147483647LL - 1 : 2147483647LL;
