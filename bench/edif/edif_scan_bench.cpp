@@ -65,12 +65,13 @@ static long tokenize(const std::string &t)
     return tokens;
 }
 
+// The scanner as the converter's parser calls it: texts left in the input.
 static long scan_all(const std::string &t)
 {
     long tokens = 0;
     scan_begin(t.data(), t.size());
     scan_value v;
-    while (scan_next(&v) > 0) tokens++;
+    while (scan_next_in_place(&v) > 0) tokens++;
     return tokens;
 }
 

@@ -7,16 +7,44 @@
 #include <string.h>
 
 // Records live until the program ends, so they come from a bump arena.
+// They hold words and pointers only, so a pointer's size aligns them.
 static char    *rec_next;
 static unsigned rec_left;
 static void    *rec_chunks;   // chain of every chunk, through its first word
 
+// Memory given to the arena for later chunks (such as the parse tree's
+// records once the design is built), each with its chain word and size
+// in front; it is cleared when it is taken.
+struct spare_chunk {
+    spare_chunk *next;
+    size_t       size;
+};
+static spare_chunk *rec_spare;
+
+void rec_add_chunk(void *chunk, size_t size)
+{
+    if (!chunk || size < sizeof(spare_chunk) + 64) return;
+    spare_chunk *c = (spare_chunk *)chunk;
+    c->next = rec_spare;
+    c->size = size;
+    rec_spare = c;
+}
+
 void *rec_alloc(unsigned size, int line)
 {
-    size = (size + 7) & ~7u;
+    size = (size + (unsigned)(sizeof(void *) - 1)) & ~(unsigned)(sizeof(void *) - 1);
     if (size > rec_left) {
-        unsigned chunk = (size > (1u << 20) ? size : (1u << 20)) + 8;
-        char *c = (char *)calloc(1, chunk);
+        char *c = nullptr;
+        size_t chunk = 0;
+        if (rec_spare && rec_spare->size >= (size_t)size + 8) {
+            chunk = rec_spare->size;
+            c = (char *)rec_spare;
+            rec_spare = rec_spare->next;
+            memset(c, 0, chunk);
+        } else {
+            chunk = (size_t)(size > (1u << 20) ? size : (1u << 20)) + 8;
+            c = (char *)calloc(1, chunk);
+        }
         if (!c) {
             pelto_log(LOG_FIRST, "Error: out of memory file %s line %d\n", __FILE__, line);
             exit(1);
@@ -24,7 +52,7 @@ void *rec_alloc(unsigned size, int line)
         *(void **)c = rec_chunks;
         rec_chunks = c;
         rec_next = c + 8;
-        rec_left = chunk - 8;
+        rec_left = (unsigned)(chunk - 8);
     }
     void *r = rec_next;
     rec_next += size;

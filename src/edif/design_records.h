@@ -3,6 +3,7 @@
 // writers. The display name of a record is its rename when present, else
 // its EDIF name.
 #pragma once
+#include <stddef.h>
 #include <stdint.h>
 
 struct Hash_Table;
@@ -160,6 +161,8 @@ inline const char *display_name(const char *name, const char *rename) { return r
 
 // Zero-filled records; exit with code 1 on allocation failure.
 void *rec_alloc(unsigned size, int line);
+// Hands memory of size bytes to the record arena for its later chunks.
+void  rec_add_chunk(void *chunk, size_t size);
 #define REC_NEW(T) ((T *)rec_alloc(sizeof(T), __LINE__))
 
 // Bus range of a rename: base name (allocated), msb, lsb and the bracket

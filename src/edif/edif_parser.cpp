@@ -14,7 +14,7 @@ static scan_value lv;
 
 static int peek()
 {
-    if (la == -2) la = scan_next(&lv);
+    if (la == -2) la = scan_next_in_place(&lv);
     return la;
 }
 static void take() { la = -2; }
@@ -49,7 +49,7 @@ static void expect_kw(int kw)
 static ne_rec *p_identifier()
 {
     if (peek() != TOK_IDENTIFIER) syntax_error();
-    ne_rec *r = ne_make_text(ne_copy_text(lv.text));
+    ne_rec *r = ne_make_text(ne_copy_text_n(lv.text, lv.length));
     take();
     return r;
 }
@@ -67,7 +67,7 @@ static int is_string(int t) { return t == TOK_DQ_STRING || t == TOK_SQ_STRING; }
 static ne_rec *p_string()
 {
     if (!is_string(peek())) syntax_error();
-    ne_rec *r = ne_make_text(ne_copy_text(lv.text));
+    ne_rec *r = ne_make_text(ne_copy_text_n(lv.text, lv.length));
     take();
     return r;
 }
@@ -172,7 +172,7 @@ static ne_rec *p_typed_value()
 static ne_rec *p_checked(const char *what, const char *const *allowed)
 {
     if (peek() != TOK_IDENTIFIER) syntax_error();
-    char *text = ne_copy_text(lv.text);
+    char *text = ne_copy_text_n(lv.text, lv.length);
     take();
     expect_close();
     for (char *q = text; *q; q++)

@@ -5,7 +5,8 @@
 #include <stdlib.h>
 #include <string.h>
 
-const char *const edif_keyword_names[EDIF_KEYWORD_COUNT] = {
+// Known while compiling, so that the keyword index below is made then too.
+constexpr const char *const edif_keyword_names[EDIF_KEYWORD_COUNT] = {
     "ARRAY", "AUTHOR", "BOOLEAN", "CELL", "CELLREF", "CELLTYPE", "COMMENT",
     "CONTENTS", "DATAORIGIN", "DESIGN", "DESIGNATOR", "DIRECTION", "E", "EDIF",
     "EDIFLEVEL", "EDIFVERSION", "EXTERNAL", "FALSE", "GLOBALPORTREF", "INSTANCE",
@@ -26,12 +27,18 @@ int scan_skip_switch = 1;
 // Scanner state: the input (up to its end or its first zero byte), the
 // read position, the token text (grown as needed) and the skip mode of an
 // unknown form.
-static const char *in_text;
-static size_t      in_len;
-static size_t      in_pos;
+static const char *in_cur;   // the read position
+static const char *in_end;
 static char       *tok_buf;
 static size_t      tok_cap;
 static const char *tok_text = "";   // the last token's text: tok_buf or a constant
+// Keywords and integers are not copied when they are read: the last
+// token's place in the input is kept instead, and its text is put together
+// only when it is asked for (an error message, an identifier under -ns).
+static const char *tok_start;   // the token's first character, null when tok_text holds it
+static size_t      tok_len;
+static size_t      tok_kw;      // a keyword token: where its keyword starts, upper-cased when made
+static int         tok_is_kw;
 static int         line_no = 1;
 static int         skip_depth;
 
@@ -75,16 +82,15 @@ void scan_begin(const char *text, size_t length)
 {
     // A zero byte ends the input like the end of the file.
     const void *zero = length ? memchr(text, 0, length) : nullptr;
-    in_text = text;
-    in_len = zero ? (size_t)((const char *)zero - text) : length;
-    in_pos = 0;
+    in_cur = text;
+    in_end = zero ? (const char *)zero : text + length;
     line_no = 1;
     skip_depth = 0;
     tok_text = "";
+    tok_start = nullptr;
 }
 
 int scan_line() { return line_no; }
-const char *scan_token_text() { return tok_text; }
 
 static char *tok_set(const char *p, size_t n)
 {
@@ -102,7 +108,28 @@ static char *tok_set(const char *p, size_t n)
     memcpy(tok_buf, p, n);
     tok_buf[n] = 0;
     tok_text = tok_buf;
+    tok_start = nullptr;
     return tok_buf;
+}
+
+// The last token is at start, n characters, its text made when asked for.
+static inline void tok_mark(const char *start, size_t n)
+{
+    tok_start = start;
+    tok_len = n;
+    tok_is_kw = 0;
+}
+
+const char *scan_token_text()
+{
+    if (tok_start) {
+        int kw = tok_is_kw;
+        size_t at = tok_kw;
+        char *t = tok_set(tok_start, tok_len);
+        if (kw)
+            for (char *q = t + at; *q; q++) *q = (char)tables.upper[(unsigned char)*q];
+    }
+    return tok_text;
 }
 
 static int count_line_ends(const char *from, const char *to)
@@ -112,75 +139,90 @@ static int count_line_ends(const char *from, const char *to)
     return n;
 }
 
-// The keyword table as an open-addressed hash of the upper-case names; a
-// name is in the table at most once, so the first match is the only one.
-constexpr int KEYWORD_SLOTS = 256;
-
-constexpr unsigned KEYWORD_HASH_START = 2166136261u;
-
-static inline unsigned keyword_hash_step(unsigned h, unsigned char c) { return (h ^ c) * 16777619u; }
-
-static unsigned keyword_hash(const char *s, size_t n)
-{
-    unsigned h = KEYWORD_HASH_START;
-    for (size_t i = 0; i < n; i++) h = keyword_hash_step(h, (unsigned char)s[i]);
-    return h;
-}
+// The keyword table by first letter and length: every keyword is upper-case
+// letters only, and no first letter and length are shared by more than
+// KEYWORD_PER_KEY keywords, so a name is compared with at most that many.
+constexpr int KEYWORD_MAX_LENGTH = 16;
+constexpr int KEYWORD_PER_KEY = 4;
 
 struct keyword_index {
-    unsigned char slot[KEYWORD_SLOTS];   // keyword number + 1, 0 for an empty slot
-    unsigned char length[EDIF_KEYWORD_COUNT];
+    unsigned char at[26][KEYWORD_MAX_LENGTH + 1][KEYWORD_PER_KEY];   // keyword number + 1, 0 ends
 };
 
-static const keyword_index &keywords()
+static constexpr keyword_index make_keyword_index()
 {
-    static keyword_index index;
-    static bool made;
-    if (!made) {
-        for (int i = 0; i < EDIF_KEYWORD_COUNT; i++) {
-            size_t n = strlen(edif_keyword_names[i]);
-            index.length[i] = (unsigned char)n;
-            unsigned h = keyword_hash(edif_keyword_names[i], n) & (KEYWORD_SLOTS - 1);
-            while (index.slot[h]) h = (h + 1) & (KEYWORD_SLOTS - 1);
-            index.slot[h] = (unsigned char)(i + 1);
-        }
-        made = true;
+    keyword_index k{};
+    for (int i = 0; i < EDIF_KEYWORD_COUNT; i++) {
+        const char *name = edif_keyword_names[i];
+        int n = 0;
+        while (name[n]) n++;
+        unsigned char *slot = k.at[name[0] - 'A'][n];
+        int j = 0;
+        while (slot[j]) j++;
+        slot[j] = (unsigned char)(i + 1);
     }
-    return index;
+    return k;
 }
 
-// The keyword of n characters at s whose keyword_hash is h, or 0.
-static int keyword_code_hashed(const char *s, size_t n, unsigned h)
+static constexpr keyword_index keyword_table = make_keyword_index();
+
+// The n characters at s, a name (letters, digits, "_"), are the upper-case
+// letters of name in any case. Clearing bit 5 turns a lower-case letter
+// into its upper-case one and no digit or "_" into a letter.
+static inline int same_folded(const char *s, const char *name, size_t n)
 {
-    const keyword_index &k = keywords();
-    for (h &= KEYWORD_SLOTS - 1; k.slot[h]; h = (h + 1) & (KEYWORD_SLOTS - 1)) {
-        int i = k.slot[h] - 1;
-        if (k.length[i] != n) continue;
-        const char *name = edif_keyword_names[i];
-        size_t j = 0;
-        while (j < n && name[j] == s[j]) j++;
-        if (j == n) return TOK_KEYWORD_BASE + i;
+    size_t j = 0;
+    for (; j + 4 <= n; j += 4) {
+        uint32_t a, b;
+        memcpy(&a, s + j, 4);
+        memcpy(&b, name + j, 4);
+        if ((a & 0xDFDFDFDFu) != b) return 0;
+    }
+    for (; j < n; j++)
+        if (((unsigned char)s[j] & 0xDF) != (unsigned char)name[j]) return 0;
+    return 1;
+}
+
+// The keyword of the n name characters at s, in any case, or 0.
+static inline int keyword_code_folded(const char *s, size_t n)
+{
+    unsigned first = ((unsigned char)s[0] & 0xDF) - 'A';
+    if (first >= 26 || n > (size_t)KEYWORD_MAX_LENGTH) return 0;
+    const unsigned char *slot = keyword_table.at[first][n];
+    for (int j = 0; j < KEYWORD_PER_KEY && slot[j]; j++) {
+        int i = slot[j] - 1;
+        if (same_folded(s, edif_keyword_names[i], n)) return TOK_KEYWORD_BASE + i;
     }
     return 0;
 }
 
-static int keyword_code(const char *s, size_t n) { return keyword_code_hashed(s, n, keyword_hash(s, n)); }
-
-int edif_keyword_code(const char *s) { return keyword_code(s, strlen(s)); }
-
-int scan_next(scan_value *v)
+int edif_keyword_code(const char *s)
 {
-    const char *const end = in_text + in_len;
-    const char *p = in_text + in_pos;
+    size_t n = strlen(s);
+    for (size_t j = 0; j < n; j++)
+        if (s[j] < 'A' || s[j] > 'Z') return 0;
+    return n ? keyword_code_folded(s, n) : 0;
+}
+
+// COPY: identifier and string texts are copied and ended by a zero;
+// otherwise they are left in the input and their lengths tell where they end.
+template <bool COPY> static inline int scan_token(scan_value *v)
+{
+    const char *const end = in_end;
+    const char *p = in_cur;
     for (;;) {
-        // White space first: it stands between almost all tokens.
-        while (p < end && (cls(p) & CC_WS)) {
+        // White space first: it stands between almost all tokens, and
+        // most of it is runs of blanks.
+        for (;;) {
+            while (p < end && *p == ' ') p++;
+            if (p >= end || !(cls(p) & CC_WS)) break;
             line_no += *p == '\n';
             p++;
         }
         if (p >= end) {
-            in_pos = in_len;
+            in_cur = end;
             tok_text = "";
+            tok_start = nullptr;
             return TOK_END;
         }
         const char *start = p;
@@ -189,8 +231,9 @@ int scan_next(scan_value *v)
         if (c == ')') {
             p++;
             if (skip_depth > 0) { skip_depth--; continue; }
-            in_pos = (size_t)(p - in_text);
+            in_cur = p;
             tok_text = ")";
+            tok_start = nullptr;
             return TOK_CLOSE;
         }
         if (c == '(') {
@@ -202,21 +245,23 @@ int scan_next(scan_value *v)
                 if (ks != p + 1) line_no += count_line_ends(p + 1, ks);
                 p = q;
                 if (skip_depth > 0) { skip_depth++; continue; }
-                char *text = tok_set(start, (size_t)(q - start));
-                char *kw = text + (ks - start);
                 size_t n = (size_t)(q - ks);
-                // Upper case and the hash of the keyword lookup in one pass.
-                unsigned h = KEYWORD_HASH_START;
-                for (size_t i = 0; i < n; i++) {
-                    unsigned char u = tables.upper[(unsigned char)kw[i]];
-                    kw[i] = (char)u;
-                    h = keyword_hash_step(h, u);
+                int code = keyword_code_folded(ks, n);
+                if (code) {
+                    in_cur = p;
+                    tok_mark(start, (size_t)(q - start));
+                    tok_kw = (size_t)(ks - start);
+                    tok_is_kw = 1;
+                    v->text = nullptr;
+                    return code;
                 }
-                in_pos = (size_t)(p - in_text);
-                int code = keyword_code_hashed(kw, n, h);
-                if (code) { v->text = kw; return code; }
                 if (scan_skip_switch) { skip_depth = 1; continue; }
-                v->text = kw;
+                in_cur = p;
+                tok_mark(start, (size_t)(q - start));
+                tok_kw = (size_t)(ks - start);
+                tok_is_kw = 1;
+                v->text = scan_token_text() + (ks - start);
+                v->length = n;
                 return TOK_IDENTIFIER;
             }
             // An opening parenthesis without a name matches no rule.
@@ -243,15 +288,21 @@ int scan_next(scan_value *v)
                 // The string never closes: report it at the line where it starts.
                 size_t n = (size_t)(q - p);
                 if (n > 64) n = 64;
-                in_pos = (size_t)(p - in_text);
+                in_cur = p;
                 v->text = tok_set(p, n);
                 return TOK_UNTERMINATED;
             }
             line_no += count_line_ends(p, q);
             p = q + 1;
             if (skip_depth > 0) continue;
-            in_pos = (size_t)(p - in_text);
-            v->text = tok_set(start, (size_t)(q - start)) + 1;
+            in_cur = p;
+            if (COPY) {
+                v->text = tok_set(start, (size_t)(q - start)) + 1;
+            } else {
+                tok_mark(start, (size_t)(q - start));
+                v->text = start + 1;
+            }
+            v->length = (size_t)(q - start) - 1;
             return c == '"' ? TOK_DQ_STRING : TOK_SQ_STRING;
         }
         if (k & CC_START) {
@@ -259,8 +310,14 @@ int scan_next(scan_value *v)
             while (q < end && (cls(q) & CC_NAME)) q++;
             p = q;
             if (skip_depth > 0) continue;
-            in_pos = (size_t)(p - in_text);
-            v->text = tok_set(start, (size_t)(q - start));
+            in_cur = p;
+            if (COPY) {
+                v->text = tok_set(start, (size_t)(q - start));
+            } else {
+                tok_mark(start, (size_t)(q - start));
+                v->text = start;
+            }
+            v->length = (size_t)(q - start);
             return TOK_IDENTIFIER;
         }
         if ((k & CC_DIGIT) || (c == '-' && p + 1 < end && (cls(p + 1) & CC_DIGIT))) {
@@ -274,13 +331,14 @@ int scan_next(scan_value *v)
             }
             p = q;
             if (skip_depth > 0) continue;
-            in_pos = (size_t)(p - in_text);
+            in_cur = p;
             if (c == '-') val = -val;
             if (val > 2147483647LL || val < -2147483648LL) over = 1;
             if (over) val = c == '-' ? -2147483647LL - 1 : 2147483647LL;
             v->integer = (int32_t)val;
             v->overflow = over;
-            v->text = tok_set(start, (size_t)(q - start));
+            tok_mark(start, (size_t)(q - start));
+            v->text = over ? scan_token_text() : nullptr;
             return TOK_INTEGER;
         }
         // Characters outside every rule are echoed and otherwise ignored.
@@ -288,3 +346,6 @@ int scan_next(scan_value *v)
         p++;
     }
 }
+
+int scan_next(scan_value *v) { return scan_token<true>(v); }
+int scan_next_in_place(scan_value *v) { return scan_token<false>(v); }

@@ -37,7 +37,9 @@ extern const char *const edif_keyword_names[EDIF_KEYWORD_COUNT];
 struct scan_value {
     int32_t     integer;   // integer token: its value (clamped when out of range)
     int         overflow;  // integer token: 1 when the text is outside 32 bits
-    const char *text;      // identifier, string or keyword: valid until the next token
+    const char *text;      // identifier, string, or integer beyond 32 bits: its text, valid
+                           // until the next token; null for a keyword or another integer
+    size_t      length;    // identifier or string: the length of its text
 };
 
 // Global switch: 1 drops unknown forms silently (the default), 0 hands
@@ -46,6 +48,9 @@ extern int scan_skip_switch;
 
 void        scan_begin(const char *text, size_t length);   // the whole file
 int         scan_next(scan_value *v);
+// As scan_next, but an identifier's or string's text is left in the input:
+// v->text points at it there, without an ending zero, and v->length ends it.
+int         scan_next_in_place(scan_value *v);
 const char *scan_token_text();   // text of the last token, as error messages print it
 int         scan_line();
 int         edif_keyword_code(const char *upper);   // 0 when not a keyword

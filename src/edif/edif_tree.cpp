@@ -1,39 +1,70 @@
 #include "edif/edif_tree.h"
 #include "edif/pelto_program.h"
 
+#include <stdint.h>
 #include <stdlib.h>
 #include <string.h>
 
-// Tree records are never freed while the program runs, so they come from a
-// bump arena in large chunks.
-static char  *arena_next;
-static size_t arena_left;
-static void  *arena_chunks;   // chain of every chunk, through its first word
+// Tree records are never freed while the program runs, so they come from
+// bump arenas in large chunks: one for records, whose sizes are whole
+// words, and one for texts, packed byte by byte. Most records are one to
+// three words and most texts are short, so rounding either up would add a
+// large share to the tree.
+struct arena {
+    char  *next;
+    size_t left;
+    void  *chunks;   // chain of every chunk, through its first word
+};
 
-static void *arena_alloc(size_t requested, int line)
+static arena records, texts;
+static ne_rec *tree_root;
+
+constexpr size_t ARENA_CHUNK = 1u << 20;
+// The chain word and the chunk's size, padded so records stay aligned.
+constexpr size_t ARENA_HEAD = (2 * sizeof(void *) + 7) & ~(size_t)7;
+
+static void arena_new_chunk(arena *a, size_t n, size_t requested, int line)
 {
-    size_t n = (requested + 7) & ~(size_t)7;
-    if (n > arena_left) {
-        size_t chunk = (n > (1u << 20) ? n : (1u << 20)) + 8;
-        char *c = (char *)calloc(1, chunk);
-        if (!c) {
-            pelto_log(LOG_FIRST, "ne out of memory line %d size %d\n", line, (int)requested);
-            exit(1);
-        }
-        *(void **)c = arena_chunks;
-        arena_chunks = c;
-        arena_next = c + 8;
-        arena_left = chunk - 8;
+    size_t chunk = (n > ARENA_CHUNK ? n : ARENA_CHUNK) + ARENA_HEAD;
+    char *c = (char *)calloc(1, chunk);
+    if (!c) {
+        pelto_log(LOG_FIRST, "ne out of memory line %d size %d\n", line, (int)requested);
+        exit(1);
     }
-    void *r = arena_next;
-    arena_next += n;
-    arena_left -= n;
+    *(void **)c = a->chunks;
+    *(size_t *)(c + sizeof(void *)) = chunk;
+    a->chunks = c;
+    a->next = c + ARENA_HEAD;
+    a->left = chunk - ARENA_HEAD;
+}
+
+static inline char *arena_take(arena *a, size_t n, int line)
+{
+    if (n > a->left) arena_new_chunk(a, n, n, line);
+    char *r = a->next;
+    a->next += n;
+    a->left -= n;
     return r;
+}
+
+// n bytes for a text, without alignment.
+static char *arena_text(size_t n, int line) { return arena_take(&texts, n, line); }
+
+void ne_release_records(void (*take)(void *chunk, size_t size))
+{
+    for (char *c = (char *)records.chunks; c;) {
+        char *next = *(char **)c;
+        take(c, *(size_t *)(c + sizeof(void *)));
+        c = next;
+    }
+    records = arena{};
+    tree_root = nullptr;
 }
 
 ne_rec *ne_record(int words, int line)
 {
-    return (ne_rec *)arena_alloc((size_t)words * sizeof(ne_word), line);
+    // A chunk's records start at a word boundary and all are whole words.
+    return (ne_rec *)arena_take(&records, (size_t)words * sizeof(ne_word), line);
 }
 
 ne_rec *ne_make1(int line, void *a)
@@ -93,8 +124,16 @@ ne_rec *ne_prepend(ne_rec *element, ne_rec *list)
 char *ne_copy_text(const char *text)
 {
     size_t n = strlen(text) + 1;
-    char *d = (char *)arena_alloc(n, __LINE__);
+    char *d = arena_text(n, __LINE__);
     memcpy(d, text, n);
+    return d;
+}
+
+char *ne_copy_text_n(const char *text, size_t length)
+{
+    char *d = arena_text(length + 1, __LINE__);
+    memcpy(d, text, length);
+    d[length] = 0;
     return d;
 }
 
@@ -120,6 +159,5 @@ ne_rec *ne_make_mark()
     return r;
 }
 
-static ne_rec *tree_root;
 void ne_set_root(ne_rec *edif) { tree_root = edif; }
 ne_rec *ne_root() { return tree_root; }

@@ -3,6 +3,7 @@
 // records (pointer, kind, next) carry the node kind where a position or a
 // list may hold several constructs. Lists run in reverse text order.
 #pragma once
+#include <stddef.h>
 #include <stdint.h>
 
 union ne_word {
@@ -49,9 +50,14 @@ ne_rec *ne_make_integer(int32_t value, const char *text_if_overflow);
 ne_rec *ne_make_text(const char *text);
 ne_rec *ne_make_mark();
 char   *ne_copy_text(const char *text);
+char   *ne_copy_text_n(const char *text, size_t length);   // length without the ending zero
 
 void    ne_set_root(ne_rec *edif);
 ne_rec *ne_root();
+// Once the tree has been read, its records (not its texts, which the
+// design records keep) are handed to take, chunk by chunk, and the tree
+// is gone.
+void    ne_release_records(void (*take)(void *chunk, size_t size));
 
 // Accessors for the common carrier fields.
 inline ne_rec *ne_ptr(ne_rec *r, int f) { return r ? (ne_rec *)r[f].p : nullptr; }

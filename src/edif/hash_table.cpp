@@ -39,6 +39,32 @@ int Hash_BinsFor(int entries)
     return n;
 }
 
+// A fresh entry: a deleted one, or the next of the newest block; blocks
+// double in size up to a bound.
+static Hash_Entry *entry_new(Hash_Table *t)
+{
+    Hash_Entry *e = t->spare;
+    if (e) {
+        t->spare = e->next;
+        return e;
+    }
+    if (!t->block_left) {
+        int n = t->block_entries ? t->block_entries * 2 : 8;
+        if (n > 4096) n = 4096;
+        // The chain word is padded to an entry's alignment.
+        size_t head = (sizeof(void *) + alignof(Hash_Entry) - 1) & ~(alignof(Hash_Entry) - 1);
+        char *b = (char *)malloc(head + (size_t)n * sizeof(Hash_Entry));
+        if (!b) return nullptr;
+        *(void **)b = t->blocks;
+        t->blocks = b;
+        t->block_next = (Hash_Entry *)(b + head);
+        t->block_left = n;
+        t->block_entries = n;
+    }
+    t->block_left--;
+    return t->block_next++;
+}
+
 static int bin_index(Hash_Table *t, const char *key, const char *who)
 {
     int i = t->hash(key, t->bins);
@@ -70,7 +96,7 @@ int Hash_Put(Hash_Table *t, const char *key, void *value, Hash_Entry **existing)
         if (existing) *existing = found;
         return 0;
     }
-    Hash_Entry *e = (Hash_Entry *)malloc(sizeof *e);
+    Hash_Entry *e = entry_new(t);
     if (!e) return 0;
     e->key = key;
     e->value = value;
@@ -131,7 +157,8 @@ void Hash_DeleteEntry(Hash_Table *t, const char *key, hash_free_fn key_free, has
             }
             if (key_free) key_free((void *)e->key);
             if (value_free) value_free(e->value);
-            free(e);
+            e->next = t->spare;
+            t->spare = e;
             return;
         }
         prev = e;
@@ -151,9 +178,13 @@ void Hash_Destroy(Hash_Table *t, hash_free_fn key_free, hash_free_fn value_free)
             Hash_Entry *n = e->next;
             if (key_free) key_free((void *)e->key);
             if (value_free) value_free(e->value);
-            free(e);
             e = n;
         }
+    }
+    for (void *b = t->blocks; b;) {
+        void *next = *(void **)b;
+        free(b);
+        b = next;
     }
     free(t->bin);
     free(t);

@@ -23,6 +23,13 @@ struct Hash_Table {
     Hash_Entry    **bin;
     hash_fn         hash;
     hash_compare_fn compare;
+    // Entries come from blocks of the table's own, so a table of many
+    // names needs few allocations; deleted entries wait for reuse.
+    void           *blocks;        // chain of every block, through its first word
+    Hash_Entry     *block_next;    // the next unused entry of the newest block
+    int             block_left;
+    int             block_entries; // entries of the newest block
+    Hash_Entry     *spare;         // deleted entries, chained through next
 };
 
 int         Hash_Default(const char *key, int bins);

@@ -3,6 +3,7 @@
 #include "edif/hash_table.h"
 #include "edif/record_lookup.h"
 
+#include <stdint.h>
 #include <stdlib.h>
 #include <string.h>
 
@@ -62,11 +63,13 @@ static void make_copies(instance_rec *in)
     int n = cell_port_count(c);
     in->ports = nullptr;
     if (n) {
-        port_rec *blk = (port_rec *)calloc((size_t)n, sizeof(port_rec));
-        if (!blk) {
+        // Every field is set from the cell's port, so the block comes from
+        // the record arena, which ends the run itself when memory runs out.
+        if ((size_t)n > (size_t)UINT32_MAX / sizeof(port_rec)) {
             pelto_log(LOG_FIRST, "Error: out of memory file %s line %d\n", __FILE__, __LINE__);
             exit(1);
         }
+        port_rec *blk = (port_rec *)rec_alloc((unsigned)((size_t)n * sizeof(port_rec)), __LINE__);
         for (int k = 0; k < n; k++) {
             blk[k] = *c->port_vec[k];
             blk[k].instance_copy = 1;

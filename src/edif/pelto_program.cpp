@@ -479,6 +479,9 @@ int pelto_main(int argc, char **argv)
         fclose(f);
         edif_parse(text, len);
         design_lists lists = walk_file(ne_root());
+        // The design records hold the tree's texts but none of its records,
+        // whose memory serves the link pass and the writers instead.
+        ne_release_records(rec_add_chunk);
         scan_skip_switch = 1;
         result = convert_file(lists);
         free(text);

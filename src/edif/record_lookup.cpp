@@ -20,13 +20,24 @@ library_rec *find_library(const char *name, library_rec *libraries)
 
 // The name indexes hash every character of a name: synthesised names are
 // long and often differ only in their front part, which the default hash
-// of the tables shifts out after seven characters.
+// of the tables shifts out after seven characters. The characters are
+// dealt to two chains in turn, so that each multiplication waits for the
+// one before it only every second character.
 static int hash_whole_name(const char *key, int bins)
 {
-    unsigned h = 2166136261u;
-    if (key)
-        for (const unsigned char *p = (const unsigned char *)key; *p; p++)
-            h = (h ^ *p) * 16777619u;
+    uint32_t h1 = 2166136261u, h2 = 0x9E3779B9u;
+    if (key) {
+        const unsigned char *p = (const unsigned char *)key;
+        for (;;) {
+            if (!p[0]) break;
+            h1 = (h1 ^ p[0]) * 16777619u;
+            if (!p[1]) break;
+            h2 = (h2 ^ p[1]) * 16777619u;
+            p += 2;
+        }
+    }
+    uint32_t h = (h1 ^ (h2 >> 7) ^ (h2 << 13)) * 0x85EBCA6Bu;
+    h ^= h >> 16;
     return (int)(h % (unsigned)bins);
 }
 

@@ -162,6 +162,11 @@ TEST(EdifParser, SyntaxErrorsNameTokenAndLine)
         {"parameterAssign with two parts", in_cell("(port a)",
             "(instance u (viewRef V) (parameterAssign W (integer 1)))"), "(INTEGER", 1},
         {"array without size", in_cell("(port (array a))"), ")", 1},
+        {"integer out of place", wrap("\n-12"), "-12", 2},
+        {"string out of place", wrap("\"s t\""), "\"s t", 1},
+        {"keywords in mixed case, then extra", wrap("(Library L (edifLevel 0) (technology (numberDefinition))"
+                                                  " (cell C (cellType GENERIC) (view V (viewType NETLIST) (interface"
+                                                  " (port a (DirectioN inpuT))))))") + " x", "x", 1},
     };
     for (const syntax_case &c : cases) {
         pelto_run r = run_pelto({{"t.edf", c.text}}, {"t.edf"});

@@ -92,6 +92,31 @@ TEST(EdifScanner, LinesAndTokenText)
     EXPECT_EQ(scan_line(), 5);
 }
 
+// The parser's form: texts stay in the input and their lengths end them;
+// the token text of an error message is the same as when texts are copied.
+TEST(EdifScanner, TextsInPlace)
+{
+    std::string text = "(Cell abc \"d e\" 'f\\'' -7 99999999999 (portREF";
+    struct { int code; const char *text; const char *token; } want[] = {
+        {K_CELL, nullptr, "(CELL"}, {TOK_IDENTIFIER, "abc", "abc"}, {TOK_DQ_STRING, "d e", "\"d e"},
+        {TOK_SQ_STRING, "f\\'", "'f\\'"}, {TOK_INTEGER, nullptr, "-7"},
+        {TOK_INTEGER, "99999999999", "99999999999"}, {K_PORTREF, nullptr, "(PORTREF"}, {TOK_END, nullptr, ""},
+    };
+    scan_begin(text.data(), text.size());
+    for (auto &w : want) {
+        scan_value v{};
+        ASSERT_EQ(scan_next_in_place(&v), w.code) << w.token;
+        if (w.code == TOK_IDENTIFIER || w.code == TOK_DQ_STRING || w.code == TOK_SQ_STRING) {
+            EXPECT_EQ(std::string(v.text, v.length), w.text);
+            EXPECT_GE(v.text, text.data());
+            EXPECT_LT(v.text, text.data() + text.size());
+        } else if (w.text) {
+            EXPECT_STREQ(v.text, w.text);
+        }
+        EXPECT_STREQ(scan_token_text(), w.token);
+    }
+}
+
 TEST(EdifScanner, LongTokensAndUnterminatedStrings)
 {
     std::string big(100000, 'n');
