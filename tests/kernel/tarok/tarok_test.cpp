@@ -126,6 +126,39 @@ TEST_F(TarokTest, SharedMemoryLink)
     }
 }
 
+// Over Shm a shell that ends as soon as it has answered the kernel's
+// close, or while the kernel waits for that answer, is no trouble: the
+// kernel ends with its own code and says nothing of its peer.
+TEST_F(TarokTest, ShellEndingAtTheCloseOverShm)
+{
+    struct {
+        const char *name;
+        const char *script;   // the shell's, when tarokQuit is set
+        bool answers;
+    } cases[] = {
+        {"ends after its answer", "trace add variable tarokQuit write {apply {args {after 0 {exit 0}}}}", true},
+        {"ends with a code after its answer", "trace add variable tarokQuit write {apply {args {after 0 {exit 5}}}}",
+         true},
+        {"ends without answering", "trace remove variable tarokQuit write quit_seen\n"
+                                   "trace add variable tarokQuit write {apply {args {exit 0}}}",
+         false},
+        {"ends with a code without answering", "trace remove variable tarokQuit write quit_seen\n"
+                                               "trace add variable tarokQuit write {apply {args {exit 5}}}",
+         false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        RunSpec run;
+        run.unset.push_back("TVR_IPC_TYPE");
+        run.env["STANDIN_SCRIPT"] = c.script;
+        Result res = run_tarok(dir, run);
+        EXPECT_FALSE(res.timed_out);
+        EXPECT_EQ(res.code, 0) << res.err;
+        EXPECT_FALSE(has(res.err, "Trouble with peer processes")) << res.err;
+        EXPECT_EQ(has(res.record, "got tarokQuit"), c.answers) << res.record;
+    }
+}
+
 TEST_F(TarokTest, ShellExecutableFallbacks)
 {
     namespace fs = std::filesystem;
