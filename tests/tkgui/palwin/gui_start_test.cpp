@@ -226,6 +226,19 @@ TEST(PalwinProgram, ConsoleStartAndBatchCommand)
         {script + " -c -p 1 </dev/null", "", 1, "ambiguous option \"-p\"\n"},
         {script + " -c < start.tcl", "error boom", 1, ""},
         {script + " -c -port", "", 1, "\"-port\" option requires an additional argument\n"},
+        {script + " -c -h", "", 1,
+         "Command-specific options:\n"
+         " -geometry: Initial geometry for window\n"
+         " -display:  Display to use\n"
+         " -name:     Name to use for application\n"
+         " -sync:     Use synchronous mode for display server\n"
+         " -file:     File from which to read commands\n"
+         " -port:     Server port ID\n"
+         " -pipe:     Server port ID\n"
+         " -bg:       Process background events\n"
+         " -l:        Write simulation log to file\n"
+         "Generic options for all commands:\n"
+         " -help:     Print summary of command-line options and abort\n"},
         {script + " -gui -c </dev/null", "", 0, "mode=< 1> gui=1 port=0 argv=-gui -c\nuser=11\n"},
         {script + " -c -gui </dev/null", "", 1, "palwin: GUI mode is not available in this build; use -c\n"},
     };
