@@ -292,6 +292,36 @@ TEST(PalwinProgram, ForwardersAndCommandTrace)
     EXPECT_EQ(trace.find("force force"), std::string::npos) << trace;   // deeper than depth 1
 }
 
+// Both interpreters take Tcl's library from TCL_LIBRARY when that names a
+// directory holding it, else keep the library this Tcl was built with (the
+// kernel names its own script library's directory there).
+TEST(PalwinProgram, TclLibraryFromTheEnvironmentOrTclsOwn)
+{
+    TempDir dir("palwin_tcllib");
+    ASSERT_TRUE(dir.made());
+    spit(dir.path / "start.tcl", "puts \"[info library]|[UserEval {info library}]\"\n");
+    Tcl_Interp *plain = Tcl_CreateInterp();
+    ASSERT_EQ(Tcl_Init(plain), TCL_OK);
+    std::string own = Tcl_GetVar(plain, "tcl_library", TCL_GLOBAL_ONLY);
+    Tcl_DeleteInterp(plain);
+    fs::create_directories(dir.path / "lib");
+    fs::create_directories(dir.path / "tcl8.0");
+    fs::create_directory_symlink(own, dir.path / "lib" / "tcl8.6");
+    std::string env = "cd " + dir.str() + " && TAVREL_TCL=" + dir.str();
+    struct row {
+        std::string more, library;
+    } rows[] = {
+        {"", own},
+        {" TCL_LIBRARY=" + dir.str() + "/tcl8.0", own},
+        {" TCL_LIBRARY=" + dir.str() + "/lib/tcl8.6", dir.str() + "/lib/tcl8.6"},
+    };
+    for (const row &r : rows) {
+        std::string out;
+        EXPECT_EQ(run_palwin("start.tcl -c </dev/null", env + r.more, &out), 0) << r.more << out;
+        EXPECT_EQ(out, r.library + "|" + r.library + "\n") << r.more;
+    }
+}
+
 // [incr Tcl] is loaded into the main interpreter (not the user one), also
 // when TCL_LIBRARY names a Tcl library elsewhere; a wrong ITCL_LIBRARY
 // then fails the start.
