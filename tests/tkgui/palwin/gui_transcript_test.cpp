@@ -74,6 +74,21 @@ TEST(TranscriptChannels, BothInterpretersReachTheScriptProcedures)
     Tcl_DeleteInterp(main);
 }
 
+// An answer longer than the channel's buffer comes back whole, as one
+// line, and the next read asks again.
+TEST(TranscriptChannels, LongAnswerIsOneWholeLine)
+{
+    Tcl_FindExecutable(nullptr);
+    gui_create_transcript_channels();
+    Tcl_Interp *main = Tcl_CreateInterp();
+    ASSERT_EQ(gui_register_transcript_commands(main), TCL_OK);
+    eval(main, "set n 0; proc AskForStdin {p} {incr ::n; string repeat $::n 9000}");
+    EXPECT_EQ(eval(main, "gets stdin"), std::string(9000, '1'));
+    EXPECT_EQ(eval(main, "gets stdin"), std::string(9000, '2'));
+    EXPECT_EQ(eval(main, "set n"), "2");
+    Tcl_DeleteInterp(main);
+}
+
 TEST(TranscriptChannels, CommandArguments)
 {
     Tcl_Interp *main = Tcl_CreateInterp();
