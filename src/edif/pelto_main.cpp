@@ -5,7 +5,9 @@
 #include "edif/pelto_program.h"
 
 // The vector lives as long as the process, like the one the system passes.
-char **pelto_argument_vector;
+// Nothing else reads this pointer; it is kept, so that the optimiser across
+// files does not drop it and leak checks still see the vector.
+__attribute__((used)) char **pelto_argument_vector;
 
 int main(int argc, char **argv)
 {
