@@ -220,6 +220,7 @@ TEST(PalwinProgram, ConsoleStartAndBatchCommand)
         {script + " -c </dev/null", "puts done", 0, "mode=< 1> gui=0 port=0 argv=-c\nuser=11\ndone\n"},
         {script + " -c -po 4711 -l sim.log < start.tcl", "", 0,
          "mode=< 3> gui=0 port=1 argv=-c -po 4711 -l sim.log\nport=4711\nlog=sim.log\nuser=11\n"},
+        {script + " < start.tcl", "", 0, "mode=< 2> gui=0 port=0 argv=\nuser=11\n"},
         {script + " -c -i -close_stdin < start.tcl", "", 0,
          "mode=< 1> gui=0 port=0 argv=-c -i -close_stdin\nuser=11\n"},
         {script + " -i < start.tcl", "", 1, "palwin: GUI mode is not available in this build; use -c\n"},
@@ -320,6 +321,26 @@ TEST(PalwinProgram, TclLibraryFromTheEnvironmentOrTclsOwn)
         EXPECT_EQ(run_palwin("start.tcl -c </dev/null", env + r.more, &out), 0) << r.more << out;
         EXPECT_EQ(out, r.library + "|" + r.library + "\n") << r.more;
     }
+}
+
+// Ctrl-C: the signal gives sigIntCmd the command's result and code, and the
+// running macro asks macroDialog between lines; its answer 1 stops it.
+TEST(PalwinProgram, InterruptStopsTheMacroThroughMacroDialog)
+{
+    TempDir dir("palwin_sigint");
+    ASSERT_TRUE(dir.made());
+    spit(dir.path / "start.tcl",
+         "proc tvr_message {t} {puts -nonewline $t}\n"
+         "proc macroDialog {t} {puts -nonewline \"dialog:$t\"; set ::tarokPriv(macroHalt) 1}\n"
+         "proc onsig {result code} {puts \"sigint <$result> $code\"; return $result}\n"
+         "set sigIntCmd onsig\n"
+         "do m.do\n"
+         "puts after\n");
+    spit(dir.path / "m.do", "tvr_message before\\n\nset x [exec kill -INT [pid]]\ntvr_message {not reached}\n");
+    std::string out;
+    std::string env = "cd " + dir.str() + " && TAVREL_TCL=" + dir.str();
+    EXPECT_EQ(run_palwin("start.tcl -c </dev/null", env, &out), 0);
+    EXPECT_EQ(out, "before\nsigint <> 0\ndialog:Control-C interrupt\nafter\n");
 }
 
 // [incr Tcl] is loaded into the main interpreter (not the user one), also
