@@ -323,6 +323,32 @@ TEST(PalwinProgram, TclLibraryFromTheEnvironmentOrTclsOwn)
     }
 }
 
+// Closing standard input keeps descriptor 0 taken: a file opened later is
+// not what standard input reads.
+TEST(PalwinProgram, ClosedStandardInputReadsNothing)
+{
+    TempDir dir("palwin_closein");
+    ASSERT_TRUE(dir.made());
+    spit(dir.path / "start.tcl",
+         "set f [open data.txt]\n"
+         "puts \"[gets stdin line] <$line>\"\n");
+    spit(dir.path / "data.txt", "file line\n");
+    spit(dir.path / "in.txt", "typed line\n");
+    std::string env = "cd " + dir.str() + " && TAVREL_TCL=" + dir.str();
+    struct row {
+        const char *args, *expected;
+    } rows[] = {
+        {"start.tcl -c < in.txt", "10 <typed line>\n"},
+        {"start.tcl -c -close_stdin < in.txt", "-1 <>\n"},
+        {"start.tcl -closestdin -c < in.txt", "-1 <>\n"},
+    };
+    for (const row &r : rows) {
+        std::string out;
+        EXPECT_EQ(run_palwin(r.args, env, &out), 0) << r.args;
+        EXPECT_EQ(out, r.expected) << r.args;
+    }
+}
+
 // Ctrl-C: the signal gives sigIntCmd the command's result and code, and the
 // running macro asks macroDialog between lines; its answer 1 stops it.
 TEST(PalwinProgram, InterruptStopsTheMacroThroughMacroDialog)
