@@ -103,12 +103,12 @@ static void ctrl_c_signal(int)
         Tcl_AsyncMark(ctrl_c_handler);
 }
 
+// Tcl's library: the directory TCL_LIBRARY names when it holds this Tcl's
+// library, else the library Tcl was built with. Tcl's own search tries
+// them in that order when tcl_library is not fixed beforehand; fixing it
+// to TCL_LIBRARY would fail the start for a directory of another Tcl.
 static int init_interp(Tcl_Interp *interp)
 {
-    if (const char *lib = getenv("TCL_LIBRARY")) {
-        Tcl_SetVar(interp, "tcl_library", lib, TCL_GLOBAL_ONLY);
-        Tcl_SetVar(interp, "tclDefaultLibrary", lib, TCL_GLOBAL_ONLY);
-    }
     if (const char *pkg = getenv("TAVREL_TCL"))
         Tcl_SetVar(interp, "tcl_pkgPath", pkg, TCL_GLOBAL_ONLY);
     return Tcl_Init(interp);

@@ -1,30 +1,15 @@
 #include "tkgui/palwin/gui_messages.h"
 
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <string>
 #include <unistd.h>
 
-#include <cstring>
+#include "tkgui/palwin/gui_start.h"
 
-// Runs "proc text" as a built list, so braces and backslashes in the text
-// stay text; without the procedure (or when it fails) the text goes to
-// the descriptor, so nothing is lost before the windows exist.
-static void show(Tcl_Interp *interp, const char *proc, const char *text, int fd)
+static void write_descriptor(int fd, const char *text, size_t left)
 {
-    if (interp) {
-        Tcl_InterpState saved = Tcl_SaveInterpState(interp, TCL_OK);
-        Tcl_Obj *list = Tcl_NewListObj(0, nullptr);
-        Tcl_IncrRefCount(list);
-        Tcl_ListObjAppendElement(nullptr, list, Tcl_NewStringObj(proc, -1));
-        Tcl_ListObjAppendElement(nullptr, list, Tcl_NewStringObj(text, -1));
-        bool shown = false;
-        Tcl_CmdInfo info;
-        if (Tcl_GetCommandInfo(interp, proc, &info))
-            shown = Tcl_EvalObjEx(interp, list, TCL_EVAL_GLOBAL) == TCL_OK;
-        Tcl_DecrRefCount(list);
-        Tcl_RestoreInterpState(interp, saved);
-        if (shown)
-            return;
-    }
-    size_t left = strlen(text);
     while (left > 0) {
         ssize_t n = write(fd, text, left);
         if (n <= 0)
@@ -34,12 +19,55 @@ static void show(Tcl_Interp *interp, const char *proc, const char *text, int fd)
     }
 }
 
-void gui_print_message(Tcl_Interp *main_interp, const char *text)
+// Evaluates {proc text} globally in the main interpreter, keeping its
+// result; on failure the text goes to descriptor fd.
+static int show(const char *proc, const char *text, size_t length, int fd)
 {
-    show(main_interp, "tvr_message", text, 1);
+    int status = TCL_ERROR;
+    if (Tcl_Interp *interp = gui_main_interp) {
+        Tcl_InterpState saved = Tcl_SaveInterpState(interp, TCL_OK);
+        Tcl_Obj *words[2] = {Tcl_NewStringObj(proc, -1), Tcl_NewStringObj(text, (int)length)};
+        Tcl_Obj *list = Tcl_NewListObj(2, words);
+        Tcl_IncrRefCount(list);
+        status = Tcl_EvalObjEx(interp, list, TCL_EVAL_GLOBAL);
+        Tcl_DecrRefCount(list);
+        Tcl_RestoreInterpState(interp, saved);
+    }
+    if (status != TCL_OK)
+        write_descriptor(fd, text, length);
+    return status;
 }
 
-void gui_print_error_message(Tcl_Interp *main_interp, const char *text)
+int gui_print_message(const char *fmt, ...)
 {
-    show(main_interp, "tvr_error_message", text, 2);
+    // The whole text is shown, however long (no fixed buffer).
+    va_list ap, again;
+    va_start(ap, fmt);
+    va_copy(again, ap);
+    char small[512];
+    int n = vsnprintf(small, sizeof small, fmt, ap);
+    va_end(ap);
+    if (n < 0) {
+        va_end(again);
+        return 0;
+    }
+    if ((size_t)n < sizeof small) {
+        show("tvr_message", small, (size_t)n, 1);
+    } else {
+        std::string text((size_t)n + 1, '\0');
+        vsnprintf(text.data(), text.size(), fmt, again);
+        show("tvr_message", text.data(), (size_t)n, 1);
+    }
+    va_end(again);
+    return 0;
+}
+
+int gui_transcript_line(const char *text)
+{
+    return show("tvr_message", text, strlen(text), 1);
+}
+
+int gui_transcript_error_line(const char *text)
+{
+    return show("tvr_error_message", text, strlen(text), 2);
 }

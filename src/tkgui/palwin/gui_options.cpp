@@ -42,13 +42,18 @@ static int parse_table(Tcl_Interp *interp, int argc, char **argv, const gui_opti
             match = &o;
         }
         if (!match && !strncmp("-help", word, length)) {
+            // The keys and their texts in two columns, the generic -help last.
+            size_t width = 5;
+            for (int k = 0; k < count; k++)
+                width = strlen(table[k].key) > width ? strlen(table[k].key) : width;
+            auto line = [width](std::string *text, const char *key, const char *help) {
+                *text += std::string("\n ") + key + ":" + std::string(width + 1 - strlen(key), ' ') + help;
+            };
             std::string text = "Command-specific options:";
-            for (int k = 0; k < count; k++) {
-                std::string key = table[k].key;
-                key.resize(key.size() < 20 ? 20 : key.size(), ' ');
-                text += "\n " + key + table[k].help;
-            }
-            text += "\n -help               Print summary of command-line options and abort";
+            for (int k = 0; k < count; k++)
+                line(&text, table[k].key, table[k].help);
+            text += "\nGeneric options for all commands:";
+            line(&text, "-help", "Print summary of command-line options and abort");
             Tcl_SetObjResult(interp, Tcl_NewStringObj(text.c_str(), -1));
             return TCL_ERROR;
         }

@@ -96,8 +96,11 @@ int gui_read_mode_word(int argc, char **argv, int stdin_is_char_device, int *fla
     for (int i = 1; i < argc; i++) {
         const char *w = argv[i];
         if (!strcmp(w, "-closestdin") || !strcmp(w, "-close_stdin")) {
-            if (close_stdin)
-                fclose(stdin);
+            // Standard input is let go, but descriptor 0 stays taken (by
+            // the null device): a file or socket opened later must not
+            // become what standard input reads.
+            if (close_stdin && !freopen("/dev/null", "r", stdin))
+                close(0);
         } else if (!strcmp(w, "-c")) {
             mode |= GUI_MODE_CONSOLE;
         } else if (!strcmp(w, "-i")) {

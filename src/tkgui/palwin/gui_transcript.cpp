@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <unistd.h>
 
 static transcript_rec *transcript = nullptr;
@@ -59,9 +60,23 @@ static int transcript_output(ClientData data, const char *buf, int count, int *e
     return write_descriptor(code == TCL_STDERR ? 2 : 1, buf, count, error_code);
 }
 
+// The part of an answer that did not fit the channel's buffer; the next
+// reads take it before anything is asked again.
+static std::string answer_rest;
+
+static int take_answer_rest(char *buf, int size)
+{
+    int n = (int)answer_rest.size() < size ? (int)answer_rest.size() : size;
+    memcpy(buf, answer_rest.data(), (size_t)n);
+    answer_rest.erase(0, (size_t)n);
+    return n;
+}
+
 static int transcript_input(ClientData, char *buf, int size, int *error_code)
 {
     *error_code = 0;
+    if (!answer_rest.empty())
+        return take_answer_rest(buf, size);
     Tcl_Interp *interp = transcript_interp();
     if (!interp) {
         for (;;) {
@@ -88,12 +103,9 @@ static int transcript_input(ClientData, char *buf, int size, int *error_code)
     } else {
         int length = 0;
         const char *answer = Tcl_GetStringFromObj(Tcl_GetObjResult(interp), &length);
-        result = length < size ? length : size;
-        memcpy(buf, answer, (size_t)result);
-        if (length + 1 <= size) {
-            buf[length] = '\n';
-            result = length + 1;
-        }
+        answer_rest.assign(answer, (size_t)length);
+        answer_rest += '\n';
+        result = take_answer_rest(buf, size);
     }
     Tcl_RestoreInterpState(interp, saved);
     return result;

@@ -162,9 +162,9 @@ static int judge_result(Tcl_Interp *interp, int code, int *abort_count)
                 Tcl_ResetResult(interp);
                 code = TCL_OK;
             } else if (result != "0") {
-                gui_print_error_message(main_interp, "ERROR: ");
-                gui_print_error_message(main_interp, result.c_str());
-                gui_print_error_message(main_interp, "\n");
+                gui_transcript_error_line("ERROR: ");
+                gui_transcript_error_line(result.c_str());
+                gui_transcript_error_line("\n");
             }
         } else if (code == TCL_OK &&
                    !(macro_current && macro_current->transcript_mode == MACRO_TRANSCRIPT_QUIETLY)) {
@@ -175,10 +175,10 @@ static int judge_result(Tcl_Interp *interp, int code, int *abort_count)
             if (result[0] == '{' && Tcl_ListObjGetElements(nullptr, obj, &count, &elements) == TCL_OK) {
                 for (int i = 0; i < count; i++) {
                     std::string line = std::string(Tcl_GetString(elements[i])) + "\n";
-                    gui_print_message(main_interp, line.c_str());
+                    gui_transcript_line(line.c_str());
                 }
             } else {
-                gui_print_message(main_interp, (result + "\n").c_str());
+                gui_transcript_line((result + "\n").c_str());
             }
             Tcl_DecrRefCount(obj);
         }
@@ -240,7 +240,7 @@ static void run_macro(macro_rec *m)
             break;
         m->line++;
         if (m->transcript_mode == MACRO_TRANSCRIPT_ON)
-            gui_print_message(main_interp, line.c_str());
+            gui_transcript_line(line.c_str());
         Tcl_DStringAppend(&m->command, line.c_str(), (int)line.size());
         if (!Tcl_CommandComplete(Tcl_DStringValue(&m->command)))
             continue;
@@ -256,29 +256,24 @@ static void run_macro(macro_rec *m)
         if (code == TCL_OK)
             continue;
 
-        char where[64];
-        snprintf(where, sizeof where, " line %d\n", m->line);
         std::string handler;
         std::string default_action = get_main_var("OnErrorDefaultAction");
         if (*m->onerror) {
             handler = m->onerror;
-            gui_print_message(main_interp, (std::string("Executing ONERROR command at macro ") + m->path + where).c_str());
+            gui_print_message("Executing ONERROR command at macro %s line %d\n", m->path, m->line);
         } else if (!default_action.empty()) {
             handler = default_action;
-            gui_print_message(main_interp,
-                              (std::string("Executing global ONERROR command at macro ") + m->path + where).c_str());
+            gui_print_message("Executing global ONERROR command at macro %s line %d\n", m->path, m->line);
         } else {
             handler = "abort all";
-            gui_print_message(main_interp, (std::string("Error in macro ") + m->path + where).c_str());
+            gui_print_message("Error in macro %s line %d\n", m->path, m->line);
             const char *info = Tcl_GetVar(user_interp, "errorInfo", TCL_GLOBAL_ONLY);
             if (info && *info)
-                gui_print_message(main_interp, (std::string(info) + "\n").c_str());
+                gui_print_message("%s\n", info);
         }
         if (evaluate_command(main_interp, handler.c_str(), &abort_count) != TCL_OK) {
-            std::string message = std::string("Error executing ONERROR command: ") +
-                                  Tcl_GetStringResult(main_interp) + "\n";
-            gui_print_message(main_interp, message.c_str());
-            gui_print_message(main_interp, "Aborting macro.\n");
+            gui_print_message("Error executing ONERROR command: %s\n", Tcl_GetStringResult(main_interp));
+            gui_print_message("Aborting macro.\n");
             abort_count = 50;
         }
         if (abort_count) {
@@ -291,7 +286,7 @@ static void run_macro(macro_rec *m)
     if (Tcl_DStringLength(&m->command) > 0 && !Tcl_CommandComplete(Tcl_DStringValue(&m->command))) {
         char text[64];
         snprintf(text, sizeof text, " with incomplete command at line %d\n", remembered_line + 1);
-        gui_print_error_message(main_interp, (std::string("ERROR: <EOF> reached in ") + m->path + text).c_str());
+        gui_transcript_error_line((std::string("ERROR: <EOF> reached in ") + m->path + text).c_str());
         m->abort_count = -2;
     }
 }

@@ -220,12 +220,26 @@ TEST(PalwinProgram, ConsoleStartAndBatchCommand)
         {script + " -c </dev/null", "puts done", 0, "mode=< 1> gui=0 port=0 argv=-c\nuser=11\ndone\n"},
         {script + " -c -po 4711 -l sim.log < start.tcl", "", 0,
          "mode=< 3> gui=0 port=1 argv=-c -po 4711 -l sim.log\nport=4711\nlog=sim.log\nuser=11\n"},
+        {script + " < start.tcl", "", 0, "mode=< 2> gui=0 port=0 argv=\nuser=11\n"},
         {script + " -c -i -close_stdin < start.tcl", "", 0,
          "mode=< 1> gui=0 port=0 argv=-c -i -close_stdin\nuser=11\n"},
         {script + " -i < start.tcl", "", 1, "palwin: GUI mode is not available in this build; use -c\n"},
         {script + " -c -p 1 </dev/null", "", 1, "ambiguous option \"-p\"\n"},
         {script + " -c < start.tcl", "error boom", 1, ""},
         {script + " -c -port", "", 1, "\"-port\" option requires an additional argument\n"},
+        {script + " -c -h", "", 1,
+         "Command-specific options:\n"
+         " -geometry: Initial geometry for window\n"
+         " -display:  Display to use\n"
+         " -name:     Name to use for application\n"
+         " -sync:     Use synchronous mode for display server\n"
+         " -file:     File from which to read commands\n"
+         " -port:     Server port ID\n"
+         " -pipe:     Server port ID\n"
+         " -bg:       Process background events\n"
+         " -l:        Write simulation log to file\n"
+         "Generic options for all commands:\n"
+         " -help:     Print summary of command-line options and abort\n"},
         {script + " -gui -c </dev/null", "", 0, "mode=< 1> gui=1 port=0 argv=-gui -c\nuser=11\n"},
         {script + " -c -gui </dev/null", "", 1, "palwin: GUI mode is not available in this build; use -c\n"},
     };
@@ -277,6 +291,82 @@ TEST(PalwinProgram, ForwardersAndCommandTrace)
     std::string trace = tvrtest::slurp(dir.path / "tvrCmdTrace");
     EXPECT_NE(trace.find("do do m.do a b\n"), std::string::npos) << trace;
     EXPECT_EQ(trace.find("force force"), std::string::npos) << trace;   // deeper than depth 1
+}
+
+// Both interpreters take Tcl's library from TCL_LIBRARY when that names a
+// directory holding it, else keep the library this Tcl was built with (the
+// kernel names its own script library's directory there).
+TEST(PalwinProgram, TclLibraryFromTheEnvironmentOrTclsOwn)
+{
+    TempDir dir("palwin_tcllib");
+    ASSERT_TRUE(dir.made());
+    spit(dir.path / "start.tcl", "puts \"[info library]|[UserEval {info library}]\"\n");
+    Tcl_Interp *plain = Tcl_CreateInterp();
+    ASSERT_EQ(Tcl_Init(plain), TCL_OK);
+    std::string own = Tcl_GetVar(plain, "tcl_library", TCL_GLOBAL_ONLY);
+    Tcl_DeleteInterp(plain);
+    fs::create_directories(dir.path / "lib");
+    fs::create_directories(dir.path / "tcl8.0");
+    fs::create_directory_symlink(own, dir.path / "lib" / "tcl8.6");
+    std::string env = "cd " + dir.str() + " && TAVREL_TCL=" + dir.str();
+    struct row {
+        std::string more, library;
+    } rows[] = {
+        {"", own},
+        {" TCL_LIBRARY=" + dir.str() + "/tcl8.0", own},
+        {" TCL_LIBRARY=" + dir.str() + "/lib/tcl8.6", dir.str() + "/lib/tcl8.6"},
+    };
+    for (const row &r : rows) {
+        std::string out;
+        EXPECT_EQ(run_palwin("start.tcl -c </dev/null", env + r.more, &out), 0) << r.more << out;
+        EXPECT_EQ(out, r.library + "|" + r.library + "\n") << r.more;
+    }
+}
+
+// Closing standard input keeps descriptor 0 taken: a file opened later is
+// not what standard input reads.
+TEST(PalwinProgram, ClosedStandardInputReadsNothing)
+{
+    TempDir dir("palwin_closein");
+    ASSERT_TRUE(dir.made());
+    spit(dir.path / "start.tcl",
+         "set f [open data.txt]\n"
+         "puts \"[gets stdin line] <$line>\"\n");
+    spit(dir.path / "data.txt", "file line\n");
+    spit(dir.path / "in.txt", "typed line\n");
+    std::string env = "cd " + dir.str() + " && TAVREL_TCL=" + dir.str();
+    struct row {
+        const char *args, *expected;
+    } rows[] = {
+        {"start.tcl -c < in.txt", "10 <typed line>\n"},
+        {"start.tcl -c -close_stdin < in.txt", "-1 <>\n"},
+        {"start.tcl -closestdin -c < in.txt", "-1 <>\n"},
+    };
+    for (const row &r : rows) {
+        std::string out;
+        EXPECT_EQ(run_palwin(r.args, env, &out), 0) << r.args;
+        EXPECT_EQ(out, r.expected) << r.args;
+    }
+}
+
+// Ctrl-C: the signal gives sigIntCmd the command's result and code, and the
+// running macro asks macroDialog between lines; its answer 1 stops it.
+TEST(PalwinProgram, InterruptStopsTheMacroThroughMacroDialog)
+{
+    TempDir dir("palwin_sigint");
+    ASSERT_TRUE(dir.made());
+    spit(dir.path / "start.tcl",
+         "proc tvr_message {t} {puts -nonewline $t}\n"
+         "proc macroDialog {t} {puts -nonewline \"dialog:$t\"; set ::tarokPriv(macroHalt) 1}\n"
+         "proc onsig {result code} {puts \"sigint <$result> $code\"; return $result}\n"
+         "set sigIntCmd onsig\n"
+         "do m.do\n"
+         "puts after\n");
+    spit(dir.path / "m.do", "tvr_message before\\n\nset x [exec kill -INT [pid]]\ntvr_message {not reached}\n");
+    std::string out;
+    std::string env = "cd " + dir.str() + " && TAVREL_TCL=" + dir.str();
+    EXPECT_EQ(run_palwin("start.tcl -c </dev/null", env, &out), 0);
+    EXPECT_EQ(out, "before\nsigint <> 0\ndialog:Control-C interrupt\nafter\n");
 }
 
 // [incr Tcl] is loaded into the main interpreter (not the user one), also

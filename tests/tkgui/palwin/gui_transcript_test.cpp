@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "tkgui/palwin/gui_messages.h"
+#include "tkgui/palwin/gui_start.h"
 #include "tkgui/palwin/gui_transcript.h"
 
 namespace {
@@ -72,6 +74,21 @@ TEST(TranscriptChannels, BothInterpretersReachTheScriptProcedures)
     Tcl_DeleteInterp(main);
 }
 
+// An answer longer than the channel's buffer comes back whole, as one
+// line, and the next read asks again.
+TEST(TranscriptChannels, LongAnswerIsOneWholeLine)
+{
+    Tcl_FindExecutable(nullptr);
+    gui_create_transcript_channels();
+    Tcl_Interp *main = Tcl_CreateInterp();
+    ASSERT_EQ(gui_register_transcript_commands(main), TCL_OK);
+    eval(main, "set n 0; proc AskForStdin {p} {incr ::n; string repeat $::n 9000}");
+    EXPECT_EQ(eval(main, "gets stdin"), std::string(9000, '1'));
+    EXPECT_EQ(eval(main, "gets stdin"), std::string(9000, '2'));
+    EXPECT_EQ(eval(main, "set n"), "2");
+    Tcl_DeleteInterp(main);
+}
+
 TEST(TranscriptChannels, CommandArguments)
 {
     Tcl_Interp *main = Tcl_CreateInterp();
@@ -97,6 +114,40 @@ TEST(TranscriptChannels, CommandArguments)
         EXPECT_EQ(Tcl_Eval(main, r.script), r.code) << r.script;
         EXPECT_STREQ(Tcl_GetStringResult(main), r.result) << r.script;
     }
+    Tcl_DeleteInterp(main);
+}
+
+// The shell's own lines reach the procedures byte for byte, whatever
+// braces or brackets they hold; the caller's result stays; without the
+// procedure (or when it fails) the line goes to the descriptor.
+TEST(TranscriptLines, ReachTheProceduresOrTheDescriptors)
+{
+    Tcl_Interp *main = Tcl_CreateInterp();
+    gui_main_interp = main;
+    eval(main, script_procs);
+    const std::string tricky = "a {b \\ [exit 3] $c \"d }\n";
+    const std::string long_text(12000, 'x');
+    Tcl_SetObjResult(main, Tcl_NewStringObj("kept", -1));
+    EXPECT_EQ(gui_transcript_line(tricky.c_str()), TCL_OK);
+    EXPECT_EQ(gui_transcript_error_line("}{"), TCL_OK);
+    EXPECT_EQ(gui_print_message("%s at %d: %s|", "Executing {x", 7, tricky.c_str()), 0);
+    EXPECT_EQ(gui_print_message("%s", long_text.c_str()), 0);
+    EXPECT_STREQ(Tcl_GetStringResult(main), "kept");
+    EXPECT_EQ(std::string(Tcl_GetVar(main, "out", TCL_GLOBAL_ONLY)),
+              tricky + "Executing {x at 7: " + tricky + "|" + long_text);
+    EXPECT_STREQ(Tcl_GetVar(main, "err", TCL_GLOBAL_ONLY), "}{");
+
+    eval(main, "proc tvr_message {t} {error broken}; rename tvr_error_message {}");
+    Tcl_SetObjResult(main, Tcl_NewStringObj("kept", -1));
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(gui_transcript_line("to out\n"), TCL_ERROR);
+    EXPECT_EQ(gui_print_message("%d {\n", 5), 0);
+    EXPECT_EQ(gui_transcript_error_line("to err\n"), TCL_ERROR);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "to out\n5 {\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "to err\n");
+    EXPECT_STREQ(Tcl_GetStringResult(main), "kept");
+    gui_main_interp = nullptr;
     Tcl_DeleteInterp(main);
 }
 

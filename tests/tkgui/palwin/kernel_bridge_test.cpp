@@ -187,6 +187,19 @@ TEST(KernelBridge, CasesAgainstThePeerKernel)
          "show {tarok_kernel list the late answer comes in here}\n"
          "show {UserEval {kcmd after}}\n",
          "0 <>\n0 <1>\n0 <the late answer comes in here>\n0 <k:<after>>\n"},
+        {"a macro's lines reach the kernel through the user interpreter's forwarders",
+         "proc kfail {} {error {kernel says {no}}}\n",
+         "proc run {args} {tarok_kernel kcmd {*}$args}\n"
+         "proc step {} {tarok_kernel kfail}\n"
+         "proc tvr_message {t} {puts -nonewline \"msg:$t\"}\n"
+         "proc tvr_error_message {t} {puts -nonewline \"err:$t\"}\n"
+         "set f [open m.do w]\n"
+         "puts -nonewline $f {onerror {tvr_message \"handled [status line]\\n\"}\n"
+         "run $1 $2\nstep\nrun $argc\n}\n"
+         "close $f\n"
+         "show {do m.do 100 {n s} extra}\n",
+         "msg:k:<100><n s>\nerr:ERROR: err:kernel says {no}err:\n"
+         "msg:Executing ONERROR command at macro ./m.do line 3\nmsg:handled 3\nmsg:k:<3>\n0 <>\n"},
     };
     for (const char *kind : {"tcp", "share"}) {
         for (const BridgeCase &c : cases)
