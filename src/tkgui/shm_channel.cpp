@@ -9,6 +9,8 @@
 #include "platform/shm_area.h"
 
 void (*shm_exit_routine)(int code) = Tcl_Exit;
+static int peer_end_unexpected(void) { return 0; }
+int (*shm_peer_end_expected)(void) = peer_end_unexpected;
 
 namespace {
 
@@ -144,6 +146,8 @@ int ExitEvent(Tcl_Event *ev, int)
     rec->peer_exit_code = e->code ? e->code : -1;
     if (rec->interp)
         Tcl_UnregisterChannel(rec->interp, rec->chan);
+    if (shm_peer_end_expected())
+        return 1;
     fprintf(stderr, "Trouble with peer processes (%d), exiting.\n", e->code);
     fflush(stderr);
     shm_exit_routine(e->code);

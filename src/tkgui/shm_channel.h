@@ -48,6 +48,10 @@ void shm_open_peer_channel(Tcl_Interp *interp, const char *channel_name, unsigne
 
 // The orderly exit that the peer's end leads to (the kernel sets its own).
 extern void (*shm_exit_routine)(int code);
+// 1 while this side is closing its link, when the peer may end at any
+// moment: its end then only drops the channel, and this process ends
+// itself with its own code. Never, unless the program sets its own.
+extern int (*shm_peer_end_expected)(void);
 
 // 1 when a Shm channel's read half holds unread bytes (0 for others).
 int shm_channel_has_input(Tcl_Channel chan);

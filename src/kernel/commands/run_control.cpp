@@ -88,6 +88,7 @@ void run_hooks_reset(void)
     run_hooks.bp_remove_all = bp_nothing_to_arm;
     run_hooks.run_report_break = report_break_empty_list;
     run_hooks.current_location = location_unknown;
+    run_hooks.last_location = location_unknown;
     run_hooks.log_flush = log_flush;
     run_hooks.gui_send_command = no_shell_channel;
     run_hooks.gui_notify = no_shell_channel;
@@ -325,6 +326,8 @@ int run_drive(char *buffer)
                 int vhdl = 0;
                 if (status == RUN_STEP)
                     run_hooks.current_location(&file, &line, &vhdl);
+                else
+                    run_hooks.last_location(&file, &line, &vhdl);
                 record_stop_position(file, line, vhdl);
                 result = 0;
             } else {

@@ -90,6 +90,10 @@ struct run_hooks_t {
     // Refreshes the current location of the execution point: its source
     // file (empty for none), line and VHDL flag.
     void (*current_location)(const char **file, long *line, int *vhdl);
+    // The current location as last found (by the last refresh, or by the
+    // dispatcher when a single step stopped in another process), without
+    // looking it up again.
+    void (*last_location)(const char **file, long *line, int *vhdl);
     // The waveform log's end-of-data marker.
     void (*log_flush)(void);
     // Messages to the shell: a command to run, a notification, a request

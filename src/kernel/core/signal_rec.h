@@ -55,7 +55,8 @@ struct signal_rec {
     trigger_rec *activity_chain;
     void *reading_processes;        // cells (process, next)
     uint8_t logged;                 // an archive trigger was taken for the log
-    uint8_t pad[3];
+    uint8_t elements_resolved;      // a composite whose element signals take their types' resolution
+    uint8_t pad[2];
     void *connections;
     void *resolution_function;
     type_desc *driving_value_type;  // value_desc pair: the driving value

@@ -68,11 +68,18 @@ static void foreign_trace_start_not_built(const char *)
     routine_not_built("foreign_trace_start");
 }
 
+// While the kernel closes its link the shell may end at any moment.
+static int link_is_closing()
+{
+    return link_closing;
+}
+
 // The shared-memory channel type; the peer's end leads to the kernel's
-// orderly exit.
+// orderly exit, unless the kernel is closing the link.
 static int pipe_channel_init_shm(Tcl_Interp *interp, const char *name)
 {
     shm_exit_routine = kernel_exit;
+    shm_peer_end_expected = link_is_closing;
     return shm_init(interp, name);
 }
 

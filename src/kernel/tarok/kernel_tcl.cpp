@@ -22,6 +22,7 @@
 #include "kernel/load/elab/elab_driver.h"
 #include "kernel/util/callback_lists.h"
 #include "kernel/util/kernel_utility.h"
+#include "kernel/vhdl/user_file.h"
 #include "tkgui/tclrpc.h"
 
 // Puts NAME=value into the environment (a copy the environment keeps).
@@ -142,6 +143,23 @@ static void run_send_notify(const char *command)
     gui_send_notify(command);
 }
 
+// VHDL reads of standard input ask a linked shell for the line
+// (AskForStdin on the command channel); without that channel the reader
+// the file code started with (the console) reads it. A failed request is
+// the end of the input: the shell's error text is no line typed by the
+// user.
+static const char *(*console_ask_for_stdin)(const char *prompt);
+static char shell_stdin_line[65536];
+
+static const char *shell_ask_for_stdin(const char *prompt)
+{
+    if (!cmd_channel_name)
+        return console_ask_for_stdin(prompt);
+    if (gui_ask_for_stdin(shell_stdin_line, sizeof shell_stdin_line, prompt) != 0)
+        return nullptr;
+    return shell_stdin_line;
+}
+
 static int StartLoadMsgCmd(ClientData, Tcl_Interp *, int, Tcl_Obj *const[])
 {
     start_load_ack();
@@ -172,6 +190,10 @@ static void register_program_commands(Tcl_Interp *interp)
     run_hooks.gui_send_command = run_send_command;
     run_hooks.gui_request = run_send_request;
     run_hooks.gui_notify = run_send_notify;
+    if (vhdl_io_hooks.gui_ask_for_stdin != shell_ask_for_stdin) {
+        console_ask_for_stdin = vhdl_io_hooks.gui_ask_for_stdin;
+        vhdl_io_hooks.gui_ask_for_stdin = shell_ask_for_stdin;
+    }
     Tcl_CreateObjCommand(interp, "tvr_StartLoadMsg", StartLoadMsgCmd, nullptr, nullptr);
     Tcl_CreateObjCommand(interp, "tvr_LoadCompleteMsg", LoadCompleteMsgCmd, nullptr, nullptr);
 }

@@ -28,6 +28,15 @@ void execution_point_location(const char **file, long *line, int *vhdl)
     *vhdl = srcmap_last.vhdl;
 }
 
+// The location last found (srcmap_last), as a lookup or the single-step
+// stop in another process left it.
+void last_execution_point_location(const char **file, long *line, int *vhdl)
+{
+    *file = srcmap_last.file;
+    *line = srcmap_last.line;
+    *vhdl = srcmap_last.vhdl;
+}
+
 const char *running_process_scope_name(void)
 {
     // The queue link is set exactly while the process is in a run list; the
@@ -47,6 +56,7 @@ const char *elaboration_region_name(void)
 void report_context_bind(void)
 {
     run_hooks.current_location = execution_point_location;
+    run_hooks.last_location = last_execution_point_location;
     report_hooks.process_scope_name = running_process_scope_name;
     report_hooks.elab_region_name = elaboration_region_name;
 }

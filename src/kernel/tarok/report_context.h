@@ -7,6 +7,9 @@
 // point: the current process's code address, or, while a design loads,
 // the point in elaboration code at which a fatal report ended the load.
 void execution_point_location(const char **file, long *line, int *vhdl);
+// The same as the last lookup, or the single step into another process,
+// left it, without looking it up again.
+void last_execution_point_location(const char **file, long *line, int *vhdl);
 
 // The full name of the running process's scope, while the current process
 // is linked in a run list and has a region; else null.
@@ -15,6 +18,6 @@ const char *running_process_scope_name(void);
 // else null.
 const char *elaboration_region_name(void);
 
-// Points run control's location hook and the report routine's name hooks
+// Points run control's location hooks and the report routine's name hooks
 // at the routines above.
 void report_context_bind(void);

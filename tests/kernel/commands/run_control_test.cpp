@@ -260,23 +260,55 @@ TEST_F(RunStatusTest, IterationLimitNamesTruncatedDelays)
     delays_truncated = 0;
 }
 
-// A step in step mode ends with result 0 and no message; with breakpoints
-// and a process stopped in its code, the first step runs disarmed and the
+int location_lookups;
+
+// A step in step mode ends with result 0 and no message and records the
+// stop position: a statement step (3) where the execution point is looked
+// up now, a step into another process (9) or the end of a step over (12)
+// at the current location as it was last found. With breakpoints and a
+// process stopped in its code, the first step runs disarmed and the
 // statuses 3, 9 and 12 re-arm and go on.
 TEST_F(RunStatusTest, StepsAndTheReArmLoop)
 {
     char buffer[RUN_MESSAGE_SIZE];
-    for (uint32_t status : {3u, 9u, 12u}) {
-        script = {status};
+    run_hooks.current_location = [](const char **file, long *line, int *vhdl) {
+        location_lookups++;
+        *file = "now.vhd";
+        *line = 5;
+        *vhdl = 1;
+    };
+    run_hooks.last_location = [](const char **file, long *line, int *vhdl) {
+        *file = "last dir/p.v";
+        *line = 9;
+        *vhdl = 0;
+    };
+    struct {
+        uint32_t status;
+        const char *position;
+        int lookups;
+    } steps[] = {
+        {3, "now.vhd 5 1 {}", 1},
+        {9, "{last dir/p.v} 9 0 {}", 0},
+        {12, "{last dir/p.v} 9 0 {}", 0},
+    };
+    for (const auto &c : steps) {
+        script = {c.status};
         script_at = 0;
         step_mode = 1;
-        resumes = starts = 0;
-        EXPECT_EQ(run_drive(buffer), 0) << status;
-        EXPECT_STREQ(buffer, "") << status;
+        resumes = starts = location_lookups = 0;
+        record_stop_position(nullptr, 0, 0);
+        EXPECT_EQ(run_drive(buffer), 0) << c.status;
+        EXPECT_STREQ(buffer, "") << c.status;
+        EXPECT_STREQ(stop_position_text(), c.position) << c.status;
+        EXPECT_EQ(location_lookups, c.lookups) << c.status;
         EXPECT_EQ(resumes, 1);
         EXPECT_EQ(starts, 0);
         EXPECT_EQ(step_mode, 0);
     }
+    run_hooks_reset();
+    run_hooks.kernel_run = scripted_run;
+    run_hooks.bp_insert_all = [] { inserts++; };
+    run_hooks.bp_remove_all = [] { removes++; };
     run_hooks.bp_count = [] { return 1; };
     process_rec stopped = {};
     stopped.name = "p";

@@ -5,12 +5,14 @@
 // and with -nocollapse, its reports equal GHDL's run of the VHDL twin
 // (port_map/gold.txt, written by tests/regress/ghdl_golden.sh). The
 // failure twins (port_map/fail_*) fail where GHDL's fail: the same reports
-// before, then a fatal report at the same time for the same value
-// (port_map/fail_gold.txt, written by port_map/fail_golden.sh); where GHDL
-// refuses to elaborate, so does the kernel.
+// before, then a fatal report at the same time for the same value, in the
+// same file and line (port_map/fail_gold.txt, written by
+// port_map/fail_golden.sh); where GHDL refuses to elaborate, so does the
+// kernel.
 #include "tarok_run.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <sstream>
 #include <vector>
@@ -147,7 +149,17 @@ TEST_P(PortMapFailure, FailsWhereGhdlFails)
     std::string time = failure.substr(0, failure.find(" error "));
     EXPECT_EQ(got.back().substr(0, time.size() + 7), time + " fatal ") << res.transcript;
     EXPECT_NE(got.back().find(twin.value_text), std::string::npos) << got.back();
-    EXPECT_NE(res.transcript.find("Fatal error at"), std::string::npos) << res.transcript;
+    // The same statement: GHDL's text ends "at <file>:<line>", the kernel's
+    // fatal line names the file and line of the statement that failed.
+    size_t at = failure.rfind(" at ");
+    ASSERT_NE(at, std::string::npos) << failure;
+    std::string place = failure.substr(at + 4);
+    size_t colon = place.rfind(':');
+    ASSERT_NE(colon, std::string::npos) << failure;
+    std::string fatal_line = "Fatal error at " + place.substr(0, colon) + " line " + place.substr(colon + 1);
+    size_t found = res.transcript.find(fatal_line);
+    ASSERT_NE(found, std::string::npos) << fatal_line << res.transcript;
+    EXPECT_FALSE(isdigit((unsigned char)res.transcript[found + fatal_line.size()])) << res.transcript;
 }
 
 INSTANTIATE_TEST_SUITE_P(Twins, PortMapFailure,

@@ -126,6 +126,39 @@ TEST_F(TarokTest, SharedMemoryLink)
     }
 }
 
+// Over Shm a shell that ends as soon as it has answered the kernel's
+// close, or while the kernel waits for that answer, is no trouble: the
+// kernel ends with its own code and says nothing of its peer.
+TEST_F(TarokTest, ShellEndingAtTheCloseOverShm)
+{
+    struct {
+        const char *name;
+        const char *script;   // the shell's, when tarokQuit is set
+        bool answers;
+    } cases[] = {
+        {"ends after its answer", "trace add variable tarokQuit write {apply {args {after 0 {exit 0}}}}", true},
+        {"ends with a code after its answer", "trace add variable tarokQuit write {apply {args {after 0 {exit 5}}}}",
+         true},
+        {"ends without answering", "trace remove variable tarokQuit write quit_seen\n"
+                                   "trace add variable tarokQuit write {apply {args {exit 0}}}",
+         false},
+        {"ends with a code without answering", "trace remove variable tarokQuit write quit_seen\n"
+                                               "trace add variable tarokQuit write {apply {args {exit 5}}}",
+         false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        RunSpec run;
+        run.unset.push_back("TVR_IPC_TYPE");
+        run.env["STANDIN_SCRIPT"] = c.script;
+        Result res = run_tarok(dir, run);
+        EXPECT_FALSE(res.timed_out);
+        EXPECT_EQ(res.code, 0) << res.err;
+        EXPECT_FALSE(has(res.err, "Trouble with peer processes")) << res.err;
+        EXPECT_EQ(has(res.record, "got tarokQuit"), c.answers) << res.record;
+    }
+}
+
 TEST_F(TarokTest, ShellExecutableFallbacks)
 {
     namespace fs = std::filesystem;
@@ -473,6 +506,83 @@ TEST(TarokLink, RunCompletionMessagesReachTheShell)
             _exit(0);
         },
         testing::ExitedWithCode(0), "seen: SetCmdInterrupt kernel_sync update_from_run FlushEvents FlushEvents\n");
+}
+
+namespace {
+
+const char *console_line(const char *prompt)
+{
+    fprintf(stderr, "console asked with [%s]\n", prompt);
+    return "from the console";
+}
+
+struct stdin_case {
+    const char *prompt;
+    const char *answer;   // the shell's; FAIL makes its AskForStdin fail
+    const char *read;     // what the reader gets; null for the end of input
+};
+
+constexpr stdin_case stdin_cases[] = {
+    {">>", "{hello world}", "hello world"},
+    {"Name? ", "a {b} c\\", "a {b} c\\"},
+    {"{", "{x} {y}", "x} {y"},
+    {"two words", "{}", ""},
+    {">>", "FAIL", nullptr},
+};
+
+// The kernel program's reader of standard input, before and after the
+// shell's command channel exists; mismatches are printed.
+void stdin_through_the_shell()
+{
+    vhdl_io_hooks.gui_ask_for_stdin = console_line;
+    startup_options.link_kind = LINK_SOCKETS;
+    tarok_tcl_init();
+    exit_shell = Tcl_CreateInterp();
+    tvr_RPC_Init(exit_shell, "U/I");
+    Tcl_Eval(kernel_interp, "lindex [tvr_MakeRPCServer 0 SetTAROKClient SetTAROKClient] 1");
+    std::string connect = std::string("tvr_MakeRPCClient localhost ") + Tcl_GetStringResult(kernel_interp);
+    Tcl_Eval(exit_shell, connect.c_str());
+    pump_until(&gui_channel_name);
+    const char *early = vhdl_io_hooks.gui_ask_for_stdin(">>");
+    fprintf(stderr, "before the command channel: [%s]\n", early ? early : "(end)");
+    Tcl_Eval(exit_shell, connect.c_str());
+    pump_until(&cmd_channel_name);
+    if (!gui_channel_name || !cmd_channel_name)
+        _exit(97);
+    Tcl_Eval(exit_shell, "proc AskForStdin {prompt} {\n"
+                         "    set ::prompt $prompt\n"
+                         "    if {$::answer eq {FAIL}} { error {no input window} }\n"
+                         "    return $::answer\n"
+                         "}");
+    for (const stdin_case &c : stdin_cases) {
+        Tcl_SetVar(exit_shell, "answer", c.answer, TCL_GLOBAL_ONLY);
+        Tcl_SetVar(exit_shell, "prompt", "(not asked)", TCL_GLOBAL_ONLY);
+        const char *got = vhdl_io_hooks.gui_ask_for_stdin(c.prompt);
+        const char *asked = Tcl_GetVar(exit_shell, "prompt", TCL_GLOBAL_ONLY);
+        if (strcmp(asked, c.prompt) != 0 || (got == nullptr) != (c.read == nullptr) ||
+            (got && strcmp(got, c.read) != 0))
+            fprintf(stderr, "prompt [%s] answer [%s]: asked with [%s], read [%s]\n", c.prompt, c.answer,
+                    asked, got ? got : "(end)");
+    }
+    std::string longer(70000, 'q');
+    Tcl_SetVar(exit_shell, "answer", longer.c_str(), TCL_GLOBAL_ONLY);
+    const char *got = vhdl_io_hooks.gui_ask_for_stdin(">>");
+    fprintf(stderr, "long answer read as %zu bytes\n", got ? strlen(got) : (size_t)0);
+    _exit(0);
+}
+
+}  // namespace
+
+// A VHDL read of standard input asks the shell for the line over the
+// command channel once that channel exists; before, the console reader
+// reads it. The shell gets the prompt as one word and its answer loses
+// one pair of enclosing braces; a failed request is the end of the input,
+// not a line; an answer longer than the line buffer is cut to it.
+TEST(TarokLink, VhdlStdinReadsAskTheShell)
+{
+    EXPECT_EXIT(stdin_through_the_shell(), testing::ExitedWithCode(0),
+                "console asked with \\[>>\\]\nbefore the command channel: \\[from the console\\]\n"
+                "long answer read as 65535 bytes\n$");
 }
 
 namespace {

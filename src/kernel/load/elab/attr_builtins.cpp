@@ -343,20 +343,26 @@ static int intersect(T *left, T *right, int32_t direction, T new_left, T new_rig
     return 1;
 }
 
+// The 32-bit value of an integer-like signal: a one-byte value is
+// sign-extended, except an enumeration's, whose positions (CHARACTER's run
+// to 255) are never negative.
+static int32_t signal_value32(const signal_rec *s)
+{
+    int32_t v;
+    if (s->type->size == 1)
+        v = s->type->kind == TD_ENUM ? *(const uint8_t *)s->value : *(const int8_t *)s->value;
+    else
+        memcpy(&v, s->value, 4);
+    return v;
+}
+
 // 1 when the signal's current value lies in the record's range.
 static int value_in_range(const port_range_check_rec *r, range_class c)
 {
     const signal_rec *s = r->signal;
-    const type_desc *td = s->type;
     switch (c) {
-    case RANGE_INT: {
-        int32_t v;
-        if (td->size == 1)
-            v = *(const int8_t *)s->value;
-        else
-            memcpy(&v, s->value, 4);
-        return in_range_32(v, r->left.w.lo, r->right.w.lo, r->direction);
-    }
+    case RANGE_INT:
+        return in_range_32(signal_value32(s), r->left.w.lo, r->right.w.lo, r->direction);
     case RANGE_REAL: {
         double v;
         memcpy(&v, s->value, 8);
@@ -463,12 +469,7 @@ void run_signal_range_check(port_range_check_rec *r)
     in_foreign_code = 1;
     const signal_rec *s = r->signal;
     if (c == RANGE_INT) {
-        int32_t v;
-        if (s->type->size == 1)
-            v = *(const int8_t *)s->value;
-        else
-            memcpy(&v, s->value, 4);
-        check_bounds(v, r->left.w.lo, r->right.w.lo, r->direction, r->port_name);
+        check_bounds(signal_value32(s), r->left.w.lo, r->right.w.lo, r->direction, r->port_name);
     } else if (c == RANGE_REAL) {
         double v;
         memcpy(&v, s->value, 8);

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "kernel/core/process_rec.h"
+#include "kernel/load/codefile/code_file.h"
 #include "kernel/load/hier/hier.h"
 #include "kernel/load/srcmap/du_rec.h"
 #include "kernel/load/srcmap/srcmap.h"
@@ -99,5 +100,6 @@ du_rec *step_locate_process(process_rec *process)
     const char *file = du_source_file_name(unit, n->file);
     snprintf(srcmap_last.file, sizeof srcmap_last.file, "%s", file ? file : "");
     srcmap_last.line = (int)n->line;
+    srcmap_last.vhdl = !unit_kind_is_verilog(unit->kind);
     return unit;
 }

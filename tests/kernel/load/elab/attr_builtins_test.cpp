@@ -290,6 +290,19 @@ TEST_F(PortRangeTest, OtherKindsAndWidths)
     sig.value = &b;
     port_range_check(&sig, "b", -4, 1, 3);
     EXPECT_EQ(pending_range_checks, nullptr);
+    // A one-byte enumeration value is a position: CHARACTER's run to 255.
+    type_desc character = scalar(0, 255, 1, TD_ENUM, 1);
+    uint8_t c = 200;
+    signal_rec cs;
+    memset(&cs, 0, sizeof cs);
+    cs.type = &character;
+    cs.value = &c;
+    port_range_check(&cs, "c", 0, 1, 255);
+    EXPECT_EQ(pending_range_checks, nullptr);
+    port_range_check(&cs, "c", 97, 1, 122);   // 'a' to 'z'
+    ASSERT_NE(pending_range_checks, nullptr);
+    run_pending_range_checks();
+    EXPECT_EQ(report_text(), "Value 200 for c is out of range 97 to 122");
 
     // Time ranges on 64-bit values.
     type_desc t = scalar64(0, INT64_MAX, 1);

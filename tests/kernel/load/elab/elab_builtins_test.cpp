@@ -183,13 +183,16 @@ TEST_F(ElabRun, ProcessesAreListedByRegionAndLocatedInTheirUnitsSources)
     ASSERT_NE(region_add_process(&b, 30, 0), nullptr);
     EXPECT_EQ(region_find_process(&a)->line, 12u);
     EXPECT_EQ(region_find_process(&c), nullptr);
+    srcmap_last.vhdl = 0;
     EXPECT_EQ(step_locate_process(&a), &top_unit);
     EXPECT_STREQ(srcmap_last.file, "/src/other.vhd");
     EXPECT_EQ(srcmap_last.line, 12);
+    EXPECT_EQ(srcmap_last.vhdl, 1);
 
     // A process of a Verilog primitive's instance is listed in the
     // primitive's unit, which its region's descriptor keeps.
     du_rec prim{};
+    prim.kind = 'v';
     const char *prim_files[] = {"/src/prim.v"};
     prim.attr_files = prim_files;
     prim.attr_file_count = 1;
@@ -206,6 +209,7 @@ TEST_F(ElabRun, ProcessesAreListedByRegionAndLocatedInTheirUnitsSources)
     EXPECT_EQ(step_locate_process(&g), &prim);
     EXPECT_STREQ(srcmap_last.file, "/src/prim.v");
     EXPECT_EQ(srcmap_last.line, 4);
+    EXPECT_EQ(srcmap_last.vhdl, 0);
     du_lines_release(&top_unit);
     du_lines_release(&prim);
     top_unit.attr_files = nullptr;

@@ -122,8 +122,23 @@ int nodef_code(du_rec *)
     return 1;
 }
 
+// A component instance whose binding nothing posted: the code instantiates
+// only what Required_configuration gives.
+hier_desc unbound_desc;
+int unbound_code(du_rec *)
+{
+    if (Required_configuration("c"))
+        reports["BOUND"] = "yes";
+    hier_desc_init(&unbound_desc, accArchitecture, accArchitecture, "c1", nullptr);
+    int config;
+    Post_component_configuration("d", &config);
+    if (Required_configuration("d"))
+        instantiate(&unbound_desc, "work", "ent", "arch");
+    return 1;
+}
+
 std::map<std::string, int (*)(du_rec *)> c_code = {
-    {"nodef", nodef_code}, {"e", e_code}, {"ent", ent_code}, {"bindtop", bind_top_code}, {"mid", mid_code}, {"leaf", leaf_code}};
+    {"unbound", unbound_code}, {"nodef", nodef_code}, {"e", e_code}, {"ent", ent_code}, {"bindtop", bind_top_code}, {"mid", mid_code}, {"leaf", leaf_code}};
 
 int run_unit(du_rec *u)
 {
@@ -307,6 +322,26 @@ TEST_F(NamesElab, OverrideErrorsThroughTheLoad)
         else
             EXPECT_EQ(output, "");
     }
+}
+
+// An unbound component warns, leaves its instance out, and the load goes
+// on; a bound one is instantiated.
+TEST_F(NamesElab, UnboundComponentWarnsAndStaysEmpty)
+{
+    put_entity("", "unbound", "rtl");
+    put_entity("", "ent", "arch");
+    command_line({});
+    ASSERT_EQ(tcl("LoadDesign work.unbound"), TCL_OK) << output;
+    EXPECT_EQ(reports.count("BOUND"), 0u);
+    EXPECT_NE(output.find("** Warning: Component c is not bound."), std::string::npos) << output;
+    EXPECT_EQ(output.find("Component d is not bound."), std::string::npos) << output;
+    hier_rec *top = hier_first_child(root_region);
+    ASSERT_NE(top, nullptr);
+    EXPECT_STREQ(top->desc->name, "unbound");
+    hier_rec *child = hier_first_child(top);
+    ASSERT_NE(child, nullptr);   // the bound instance c1
+    EXPECT_STREQ(child->desc->name, "c1");
+    EXPECT_EQ(reports["W"], "1");
 }
 
 TEST_F(NamesElab, BindingLibraryStandsForWork)

@@ -424,6 +424,46 @@ TEST_F(SignalCreateTest, GranulateSplitsAtomicArrayAndItsDrivers)
     EXPECT_EQ(s->elements, table);
 }
 
+// Elements made when a signal kept whole is split take the resolution
+// that elements made at creation would have had: two sources on one
+// element of a std_logic vector are resolved, not refused.
+TEST_F(SignalCreateTest, GranulatedElementsKeepTheirResolution)
+{
+    static type_desc sl = *kit_std_logic_type();
+    sl.resolution = 0x1234;
+    static type_desc v = *kit_std_logic_vector(4);
+    v.element = &sl;
+    const struct {
+        const char *name;
+        uint32_t flags;
+        void *resolution;
+        uint16_t element_flags;
+    } cases[] = {
+        {"brf_1164", FLAG_USE_BRF | (uint32_t)FLAG_BRF_1164, (void *)0x1234, FLAG_BRF_1164},
+        {"brf", FLAG_USE_BRF, (void *)0x1234, 0},
+        {"none", 0, nullptr, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        signal_rec *made_split = create_signal(signal_desc("s"), nullptr, &v, 0, c.flags);
+        signal_rec *kept = create_signal(signal_desc("k"), nullptr, &v, 0, c.flags | FLAG_IS_ATOMIC);
+        granulate(kept);
+        ASSERT_NE(kept->elements, nullptr);
+        for (int i = 0; i < 4; i++) {
+            EXPECT_EQ(made_split->elements[i]->resolution_function, c.resolution) << i;
+            EXPECT_EQ(kept->elements[i]->resolution_function, c.resolution) << i;
+            EXPECT_EQ(kept->elements[i]->flags & 0xff, c.element_flags) << i;
+        }
+        if (c.resolution) {
+            driver_rec *d1 = nullptr, *d2 = nullptr;
+            new_signal_driver(&d1, kept->elements[2], &sl, nullptr, nullptr, 1);
+            tarok_create_scalar_driver(&d2, kept->elements[2], &sl, 0);
+            EXPECT_EQ(signal_driver_count(kept->elements[2]), 2);
+            EXPECT_EQ(load_failed, 0);
+        }
+    }
+}
+
 // A signal logged as a whole gives its new elements to the log when it is
 // split; while the log's side is missing, that fails visibly.
 signal_rec *logged_split;

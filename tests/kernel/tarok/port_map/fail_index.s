@@ -2,9 +2,9 @@
 ; Architecture tb of fail_index (fail_index.vhd): v(n) with n out of the index range
 .unit A fail_index tb
 .pattr V 3010
-.pattr F port_map.vhd
+.pattr F fail_index.vhd
 .attr V 3011
-.attr F port_map.vhd
+.attr F fail_index.vhd
 .attr D std standard 77
 .attr DP std standard 77
 .attr M1 std standard

@@ -3,9 +3,9 @@
 ; to 7 of a port of range 0 to 3.
 .unit A fail_port tb
 .pattr V 3014
-.pattr F port_map.vhd
+.pattr F fail_port.vhd
 .attr V 3015
-.attr F port_map.vhd
+.attr F fail_port.vhd
 .attr D std standard 77
 .attr DP std standard 77
 .attr M1 std standard

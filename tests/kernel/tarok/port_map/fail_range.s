@@ -2,9 +2,9 @@
 ; Architecture tb of fail_range (fail_range.vhd): a variable of range 0 to 7 assigned 9
 .unit A fail_range tb
 .pattr V 3010
-.pattr F port_map.vhd
+.pattr F fail_range.vhd
 .attr V 3011
-.attr F port_map.vhd
+.attr F fail_range.vhd
 .attr D std standard 77
 .attr DP std standard 77
 .attr M1 std standard

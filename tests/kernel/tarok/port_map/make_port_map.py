@@ -30,13 +30,13 @@ def quoted(text):
     return '"' + text.replace("\\", "\\\\").replace('"', '\\"') + '"'
 
 
-def header(lines, unit, version, uses_types=True):
+def header(lines, unit, version, uses_types=True, source="port_map.vhd"):
     lines.append(".unit " + unit)
     if unit.startswith("A "):
         lines.append(".pattr V %d" % (version - 1))
-        lines.append(".pattr F port_map.vhd")
+        lines.append(".pattr F " + source)
     lines.append(".attr V %d" % version)
-    lines.append(".attr F port_map.vhd")
+    lines.append(".attr F " + source)
     lines.append(".attr D std standard 77")
     lines.append(".attr DP std standard 77")
     lines.append(".attr M1 std standard")
@@ -584,7 +584,7 @@ def failure_twin(entity, line_of_check, comment, check):
     u = Unit()
     lines = ["; Written by make_port_map.py: do not edit by hand.",
              "; Architecture tb of %s (%s.vhd): %s" % (entity, entity, comment)]
-    header(lines, "A %s tb" % entity, 3011)
+    header(lines, "A %s tb" % entity, 3011, source=entity + ".vhd")
     s = Sig("n", "int", 0, 5)
     e = u.emit
     e("L3:")
@@ -674,7 +674,7 @@ def range_inner():
     lines = ["; Written by make_port_map.py: do not edit by hand.",
              "; Architecture rtl of range_inner (fail_port.vhd): an integer port of",
              "; range 0 to 3 and a process that reports its value."]
-    header(lines, "A range_inner rtl", 3013)
+    header(lines, "A range_inner rtl", 3013, source="fail_port.vhd")
     s = Sig("n", "int", 0, 2)
     e = u.emit
     e("L3:")
@@ -697,7 +697,7 @@ def fail_port():
     lines = ["; Written by make_port_map.py: do not edit by hand.",
              "; Architecture tb of fail_port (fail_port.vhd): the actual of range 4",
              "; to 7 of a port of range 0 to 3."]
-    header(lines, "A fail_port tb", 3015)
+    header(lines, "A fail_port tb", 3015, source="fail_port.vhd")
     s = Sig("sn", "int", 0, 14)
     inst = u.data("descriptor of the instance inst", [INSTANCE_KIND, 0, 16, u.text("inst"), 0, 0, 0])
     e = u.emit

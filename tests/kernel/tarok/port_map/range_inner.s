@@ -3,9 +3,9 @@
 ; range 0 to 3 and a process that reports its value.
 .unit A range_inner rtl
 .pattr V 3012
-.pattr F port_map.vhd
+.pattr F fail_port.vhd
 .attr V 3013
-.attr F port_map.vhd
+.attr F fail_port.vhd
 .attr D std standard 77
 .attr DP std standard 77
 .attr M1 std standard
