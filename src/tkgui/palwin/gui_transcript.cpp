@@ -234,13 +234,29 @@ static int transinterp_command(ClientData data, Tcl_Interp *interp, int objc, Tc
     return code;
 }
 
-// The record stays for .transinterp; without .trans the channels use
-// the descriptors again.
+// The record goes with the last of its two commands (deleting the
+// interpreter deletes both); the channels then use the descriptors.
+static void transcript_release(transcript_rec *rec)
+{
+    if (--rec->commands > 0)
+        return;
+    if (transcript == rec)
+        transcript = nullptr;
+    free(rec);
+}
+
+// Without .trans the channels use the descriptors again.
 static void transcript_deleted(ClientData data)
 {
     transcript_rec *rec = (transcript_rec *)data;
     Tcl_Free(rec->prompt);
     rec->prompt = nullptr;
+    transcript_release(rec);
+}
+
+static void transinterp_deleted(ClientData data)
+{
+    transcript_release((transcript_rec *)data);
 }
 
 int gui_register_transcript_commands(Tcl_Interp *interp)
@@ -252,8 +268,9 @@ int gui_register_transcript_commands(Tcl_Interp *interp)
     rec->eval_interp = interp;
     rec->prompt = Tcl_Alloc(8);
     strcpy(rec->prompt, "stdin> ");
+    rec->commands = 2;
     transcript = rec;
     Tcl_CreateObjCommand(interp, ".trans", trans_command, rec, transcript_deleted);
-    Tcl_CreateObjCommand(interp, ".transinterp", transinterp_command, rec, nullptr);
+    Tcl_CreateObjCommand(interp, ".transinterp", transinterp_command, rec, transinterp_deleted);
     return TCL_OK;
 }

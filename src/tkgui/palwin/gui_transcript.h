@@ -11,6 +11,7 @@ struct transcript_rec {
     Tcl_Interp *interp;         // transcript work (the main interpreter)
     Tcl_Interp *eval_interp;    // .transinterp's interpreter
     char       *prompt;         // owned; "stdin> " at first
+    int         commands;       // .trans and .transinterp still holding it
 };
 
 void gui_create_transcript_channels();

@@ -82,6 +82,14 @@ TEST(GuiStart, ModeWordTable)
     }
 }
 
+// A Tcl panic ends the shell with its message on standard error.
+TEST(GuiStart, PanicWritesTheMessageAndExits)
+{
+    Tcl_SetPanicProc(gui_panic);
+    EXPECT_EXIT(Tcl_Panic("bad %s %d", "state", 7), testing::ExitedWithCode(1),
+                "^Fatal Error in Wish: bad state 7\n$");
+}
+
 TEST(GuiStart, InstallRootFromPathOrSearch)
 {
     TempDir dir("palwin_root");

@@ -86,7 +86,14 @@ TEST(TranscriptChannels, LongAnswerIsOneWholeLine)
     EXPECT_EQ(eval(main, "gets stdin"), std::string(9000, '1'));
     EXPECT_EQ(eval(main, "gets stdin"), std::string(9000, '2'));
     EXPECT_EQ(eval(main, "set n"), "2");
+    // With the interpreter the transcript goes; the descriptors serve.
     Tcl_DeleteInterp(main);
+    gui_create_transcript_channels();
+    Tcl_Interp *next = Tcl_CreateInterp();
+    testing::internal::CaptureStdout();
+    eval(next, "puts after");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "after\n");
+    Tcl_DeleteInterp(next);
 }
 
 TEST(TranscriptChannels, CommandArguments)
