@@ -6,11 +6,9 @@
 # Analyses every .vhd file of the folder, runs the top to the stop time and
 # writes DESIGN_DIR/gold.txt; with --check, compares with the stored file
 # instead. Exit 77 when ghdl is missing.
-set -eu
-check=0
-if [ "${1:-}" = "--check" ]; then check=1; shift; fi
-design=$(cd "$1" && pwd); shift
 here=$(cd "$(dirname "$0")" && pwd)
+. "$here/ghdl_common.sh"
+design=$(cd "$1" && pwd); shift
 top=$(basename "$design"); stop=""
 for f in "$@"; do
     case "$f" in
@@ -18,22 +16,11 @@ for f in "$@"; do
     stop=*) stop="${f#stop=}" ;;
     esac
 done
-if ! command -v ghdl >/dev/null 2>&1; then
-    echo "ghdl is not installed"
-    exit 77
-fi
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work"
+ghdl_begin
 ghdl -a "$design"/*.vhd
 ghdl --elab-run "$top" ${stop:+--stop-time=$stop} > run.txt 2>&1 || true
 sh "$here/reports.sh" < run.txt > gold.txt
 if [ ! -s gold.txt ]; then
     echo "GHDL made no reports:"; cat run.txt; exit 1
 fi
-if [ "$check" = 1 ]; then
-    diff -u "$design/gold.txt" gold.txt
-    echo "GHDL's reports equal gold.txt"
-else
-    cp gold.txt "$design/gold.txt"
-fi
+ghdl_end gold.txt "$design/gold.txt" "GHDL's reports equal gold.txt"

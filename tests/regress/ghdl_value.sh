@@ -6,18 +6,10 @@
 # and writes the last value of SIGNAL (a top-level integer or bit signal)
 # into GOLDEN; with --check, compares with the stored file instead. Exit 77
 # when ghdl is missing.
-set -eu
-check=0
-if [ "${1:-}" = "--check" ]; then check=1; shift; fi
+. "$(dirname "$0")/ghdl_common.sh"
 design=$(cd "$1" && pwd); top=$2; signal=$3; stop=$4
 golden=$(cd "$(dirname "$5")" && pwd)/$(basename "$5")
-if ! command -v ghdl >/dev/null 2>&1; then
-    echo "ghdl is not installed"
-    exit 77
-fi
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work"
+ghdl_begin
 ghdl -a "$design"/*.vhd
 ghdl --elab-run "$top" --stop-time="$stop" --vcd=run.vcd > run.txt 2>&1 || true
 awk -v name="$signal" '
@@ -31,9 +23,4 @@ body && id != "" && $0 ~ /^b[01]+ / && $2 == id {
 body && id != "" && $0 ~ /^[01]/ && substr($0, 2) == id { value = substr($0, 1, 1) }
 END { if (value == "") exit 1; print value }
 ' run.vcd > value.txt || { echo "no value of $signal in GHDL's dump:"; cat run.txt; exit 1; }
-if [ "$check" = 1 ]; then
-    diff -u "$golden" value.txt
-    echo "GHDL's $signal at $stop equals $(cat value.txt)"
-else
-    cp value.txt "$golden"
-fi
+ghdl_end value.txt "$golden" "GHDL's $signal at $stop equals $(cat value.txt)"

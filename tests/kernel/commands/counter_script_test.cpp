@@ -1,6 +1,7 @@
 // The run commands in the kernel program's interpreter over the counter
 // design of tests/regress: the script scripts/counter_run.tcl checks each
 // command's answer and prints the checks that failed.
+#include "kernel/tarok/kit_design.h"
 #include "kernel/tarok/tarok_run.h"
 
 using namespace tarokrun;
@@ -11,14 +12,8 @@ TEST(CounterScript, RunCommandsOverTheCounterDesign)
 {
     tvrtest::TempDir dir{"counterscript"};
     ASSERT_TRUE(dir.made());
-    std::string lib = dir.str() + "/lib";
-    std::string std_unit = TVR_SOURCE_DIR "/tests/kit/units/std_standard.s";
-    std::string counter = TVR_SOURCE_DIR "/tests/regress/counter/counter.s";
-    for (auto [library, unit] : {std::pair{lib + "/std", std_unit}, {lib + "/work", counter}}) {
-        std::string command = std::string(PSMASM) + " --lib '" + library + "' '" + unit + "'";
-        ASSERT_EQ(system(command.c_str()), 0) << command;
-    }
-    tvrtest::spit(dir.path / "sorvan.ini", "[library]\nstd = lib/std\nwork = lib/work\n");
+    assemble_counter(dir);
+    ASSERT_FALSE(HasFatalFailure());
     // The initialisation script runs before the kernel's commands exist.
     tvrtest::spit(dir.path / "init.tcl",
                   "proc tarokVersion {} { return mine }\nproc simtime {} { return mine }\nset ::init_script_ran 1\n");

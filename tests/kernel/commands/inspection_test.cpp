@@ -1,6 +1,7 @@
 // The start-up queries, examine and quit in the kernel program's
 // interpreter over the counter design: scripts/inspection.tcl checks each
 // answer; quitting ends the command loop with the code given.
+#include "kernel/tarok/kit_design.h"
 #include "kernel/tarok/tarok_run.h"
 
 using namespace tarokrun;
@@ -13,19 +14,12 @@ struct Inspection : testing::Test {
     void SetUp() override
     {
         ASSERT_TRUE(dir.made());
-        std::string lib = dir.str() + "/lib";
-        std::string std_unit = TVR_SOURCE_DIR "/tests/kit/units/std_standard.s";
-        std::string counter = TVR_SOURCE_DIR "/tests/regress/counter/counter.s";
-        for (auto [library, unit] : {std::pair{lib + "/std", std_unit}, {lib + "/work", counter}}) {
-            std::string command = std::string(PSMASM) + " --lib '" + library + "' '" + unit + "'";
-            ASSERT_EQ(system(command.c_str()), 0) << command;
-        }
+        assemble_counter(dir);
     }
 };
 
 TEST_F(Inspection, QueriesExamineAndQuit)
 {
-    tvrtest::spit(dir.path / "sorvan.ini", "[library]\nstd = lib/std\nwork = lib/work\n");
     RunSpec run;
     run.args = {"-c", "-do", "echo hi", "work.counter"};
     run.input = "source " TVR_SOURCE_DIR "/tests/kernel/commands/scripts/inspection.tcl\nputs after-quit\n";
@@ -40,8 +34,7 @@ TEST_F(Inspection, QueriesExamineAndQuit)
 // Without -do the start-up command is the initialisation file's Startup.
 TEST_F(Inspection, StartupCommandFromTheInitialisationFile)
 {
-    tvrtest::spit(dir.path / "sorvan.ini",
-                  "[library]\nstd = lib/std\nwork = lib/work\n[tarok]\nStartup = do startup.do\n");
+    tvrtest::spit(dir.path / "sorvan.ini", std::string(KIT_SORVAN_INI) + "[tarok]\nStartup = do startup.do\n");
     RunSpec run;
     run.args = {"-c"};
     run.input = "puts \"<[tvr_GetStartupCmd]> <[TarokArgs]>\"\n";

@@ -2,28 +2,12 @@
 // loaded through sorvan.ini's library mapping, run for 100 ns, restarted
 // and run again. Its reports equal GHDL's (the design's gold.txt) both
 // times, and the restart reads no code file again.
+#include "kit_design.h"
 #include "tarok_run.h"
-
-#include <cstdio>
-#include <sstream>
 
 using namespace tarokrun;
 
 namespace {
-
-std::string normalised_reports(const std::string &transcript_path)
-{
-    std::string command = "sh " TVR_SOURCE_DIR "/tests/regress/reports.sh < '" + transcript_path + "'";
-    std::string out;
-    if (FILE *p = popen(command.c_str(), "r")) {
-        char buf[512];
-        size_t n;
-        while ((n = fread(buf, 1, sizeof buf, p)) > 0)
-            out.append(buf, n);
-        pclose(p);
-    }
-    return out;
-}
 
 int count_of(const std::string &text, const std::string &part)
 {
@@ -39,14 +23,7 @@ struct FirstDesign : testing::Test {
     void SetUp() override
     {
         ASSERT_TRUE(dir.made());
-        std::string lib = dir.str() + "/lib";
-        std::string std_unit = TVR_SOURCE_DIR "/tests/kit/units/std_standard.s";
-        std::string counter = TVR_SOURCE_DIR "/tests/regress/counter/counter.s";
-        for (auto [library, unit] : {std::pair{lib + "/std", std_unit}, {lib + "/work", counter}}) {
-            std::string command = std::string(PSMASM) + " --lib '" + library + "' '" + unit + "'";
-            ASSERT_EQ(system(command.c_str()), 0) << command;
-        }
-        tvrtest::spit(dir.path / "sorvan.ini", "[library]\nstd = lib/std\nwork = lib/work\n");
+        assemble_counter(dir);
     }
 };
 

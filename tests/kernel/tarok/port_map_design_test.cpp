@@ -9,6 +9,7 @@
 // same file and line (port_map/fail_gold.txt, written by
 // port_map/fail_golden.sh); where GHDL refuses to elaborate, so does the
 // kernel.
+#include "kit_design.h"
 #include "tarok_run.h"
 
 #include <algorithm>
@@ -22,20 +23,6 @@ using namespace tarokrun;
 namespace {
 
 const std::string DESIGN = TVR_SOURCE_DIR "/tests/kernel/tarok/port_map";
-
-std::string normalised_reports(const std::string &transcript_path)
-{
-    std::string command = "sh " TVR_SOURCE_DIR "/tests/regress/reports.sh < '" + transcript_path + "'";
-    std::string out;
-    if (FILE *p = popen(command.c_str(), "r")) {
-        char buf[512];
-        size_t n;
-        while ((n = fread(buf, 1, sizeof buf, p)) > 0)
-            out.append(buf, n);
-        pclose(p);
-    }
-    return out;
-}
 
 // The reports of one time step may come in any order between two
 // simulators (processes of one delta run in no fixed order): the lines are
@@ -63,11 +50,8 @@ void assemble_design(const tvrtest::TempDir &dir)
     for (const char *u : {"twin_types", "twin_inner", "port_map", "fail_index", "fail_range", "fail_port",
                           "range_inner"})
         units.push_back({lib + "/work", DESIGN + "/" + u + ".s"});
-    for (auto &[library, unit] : units) {
-        std::string command = std::string(PSMASM) + " --lib '" + library + "' '" + unit + "'";
-        ASSERT_EQ(system(command.c_str()), 0) << command;
-    }
-    tvrtest::spit(dir.path / "sorvan.ini", "[library]\nstd = lib/std\nwork = lib/work\n");
+    assemble_units(units);
+    tvrtest::spit(dir.path / "sorvan.ini", KIT_SORVAN_INI);
 }
 
 struct PortMapDesign : testing::TestWithParam<bool> {

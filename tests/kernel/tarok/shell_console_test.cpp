@@ -5,28 +5,14 @@
 // the count, quit -f) and copies the kernel's transcript to standard
 // output. The count equals GHDL's at 100 ns (count_100ns.txt, made by
 // tests/regress/ghdl_value.sh) and the reports equal GHDL's (gold.txt).
+#include "kit_design.h"
 #include "tarok_run.h"
 
-#include <cstdio>
 #include <sstream>
 
 using namespace tarokrun;
 
 namespace {
-
-std::string reports_of(const std::string &path)
-{
-    std::string command = "sh " TVR_SOURCE_DIR "/tests/regress/reports.sh < '" + path + "'";
-    std::string out;
-    if (FILE *p = popen(command.c_str(), "r")) {
-        char buf[512];
-        size_t n;
-        while ((n = fread(buf, 1, sizeof buf, p)) > 0)
-            out.append(buf, n);
-        pclose(p);
-    }
-    return out;
-}
 
 std::vector<std::string> lines_of(const std::string &text)
 {
@@ -43,17 +29,10 @@ struct ShellConsole : testing::TestWithParam<const char *> {
     void SetUp() override
     {
         ASSERT_TRUE(dir.made());
-        std::string lib = dir.str() + "/lib";
-        std::string std_unit = TVR_SOURCE_DIR "/tests/kit/units/std_standard.s";
-        std::string counter = TVR_SOURCE_DIR "/tests/regress/counter/counter.s";
-        for (auto [library, unit] : {std::pair{lib + "/std", std_unit}, {lib + "/work", counter}}) {
-            std::string command = std::string(PSMASM) + " --lib '" + library + "' '" + unit + "'";
-            ASSERT_EQ(system(command.c_str()), 0) << command;
-        }
-        tvrtest::spit(dir.path / "sorvan.ini", "[library]\nstd = lib/std\nwork = lib/work\n");
+        assemble_counter(dir);
     }
 
-    Result run_console(const std::string &macro, std::vector<std::string> args, std::string input = "")
+    RunSpec console_run(const std::string &macro, std::vector<std::string> args, std::string input = "")
     {
         tvrtest::spit(dir.path / "run.do", macro);
         RunSpec run;
@@ -63,50 +42,87 @@ struct ShellConsole : testing::TestWithParam<const char *> {
         run.env["TAVREL_TCL"] = TVR_BUILD_TCL;
         run.env["TVR_IPC_TYPE"] = GetParam();
         run.watchdog_seconds = 60;
-        return run_tarok(dir, run);
+        return run;
+    }
+
+    Result run_console(const std::string &macro, std::vector<std::string> args, std::string input = "")
+    {
+        return run_tarok(dir, console_run(macro, std::move(args), std::move(input)));
     }
 };
 
 TEST_P(ShellConsole, RunsTheStartupMacroAndShowsTheTranscriptAndTheCount)
 {
-    // Options and their values among the words are no design units.
-    Result res = run_console("run 100 ns\nexamine /counter/count\nquit -f\n",
-                             {"-c", "-lib", "work", "-do", "run.do", "+nowarnTFMPC", "work.counter"});
+    // As from a command line: no STDOUT, so the kernel's transcript is a
+    // temporary file, which is gone at the end. Options and their values
+    // among the words are no design units.
+    RunSpec run = console_run("run 100 ns\nexamine /counter/count\ntranscript quietly\nexamine /counter/count\nquit -f\n",
+                              {"-c", "-lib", "work", "-do", "run.do", "+nowarnTFMPC", "work.counter"});
+    std::filesystem::path tmp = dir.path / "tmp";
+    std::filesystem::create_directory(tmp);
+    run.unset.push_back("STDOUT");
+    run.env["TMPDIR"] = tmp.string();
+    Result res = run_tarok(dir, run);
     EXPECT_FALSE(res.timed_out);
     EXPECT_EQ(res.code, 0) << res.err << res.out;
+    EXPECT_TRUE(std::filesystem::is_empty(tmp)) << res.out;
 
     std::string count = tvrtest::slurp(TVR_SOURCE_DIR "/tests/regress/counter/count_100ns.txt");
     ASSERT_FALSE(count.empty());
     count.pop_back();
-    // The reports of the run, then the count, the kernel's last lines after.
+    // The reports of the run, then the count once (a quiet macro shows no
+    // results), the kernel's last lines after.
     std::string gold = tvrtest::slurp(TVR_SOURCE_DIR "/tests/regress/counter/gold.txt");
     tvrtest::spit(dir.path / "out.txt", res.out);
-    EXPECT_EQ(reports_of((dir.path / "out.txt").string()), gold) << res.out;
+    EXPECT_EQ(normalised_reports((dir.path / "out.txt").string()), gold) << res.out;
     std::vector<std::string> lines = lines_of(res.out);
-    size_t last_report = 0, count_line = 0;
+    size_t last_report = 0, count_line = 0, counts = 0;
     for (size_t i = 0; i < lines.size(); i++) {
         if (lines[i].rfind("** Note: count=", 0) == 0)
             last_report = i;
         if (lines[i] == count)
-            count_line = i;
+            count_line = i, counts++;
     }
     EXPECT_GT(count_line, last_report) << res.out;
+    EXPECT_EQ(counts, 1u) << res.out;
     EXPECT_NE(res.out.find("# Loading "), std::string::npos) << res.out;
+    EXPECT_EQ(res.out.find("ERROR"), std::string::npos) << res.out;
     EXPECT_EQ(res.err, "") << res.out;
 }
 
-// A design that cannot be loaded and a macro command that fails: both are
-// shown on standard output, and the kernel still ends normally. The
-// standard input is the shell's: the kernel runs nothing of it.
+// A design that cannot be loaded, a macro command that fails, a start-up
+// macro that cannot be opened: each is shown on standard output, and the
+// kernel still ends normally (with the code that quit gives). The standard
+// input is the shell's: the kernel runs nothing of it.
 TEST_P(ShellConsole, ShowsErrorsAndStillQuits)
 {
-    Result res = run_console("nosuchcommand\nquit -f\n", {"-c", "-do", "run.do", "work.nosuchunit"},
-                             "puts kernel-read-this\n");
-    EXPECT_EQ(res.out.find("kernel-read-this"), std::string::npos) << res.out;
-    EXPECT_FALSE(res.timed_out);
-    EXPECT_EQ(res.code, 0) << res.err << res.out;
-    EXPECT_NE(res.out.find("Error loading design"), std::string::npos) << res.out;
-    EXPECT_NE(res.out.find("invalid command name \"nosuchcommand\""), std::string::npos) << res.out;
+    struct Case {
+        const char *macro;
+        std::vector<std::string> args;
+        int code;
+        std::vector<std::string> shown;
+    };
+    const Case cases[] = {
+        {"nosuchcommand\nquit -f\n",
+         {"-c", "-do", "run.do", "work.nosuchunit"},
+         0,
+         {"Error loading design", "ERROR: invalid command name \"nosuchcommand\"", "Error in macro ./run.do line 1"}},
+        {"", {"-c", "-do", "do nosuch.do", "work.counter"}, 0, {"# Cannot open macro file: nosuch.do\n"}},
+        {"onerror {quit -f -code 3}\nexamine /counter/nothing\nquit -f\n",
+         {"-c", "-do", "run.do", "work.counter"},
+         3,
+         {"ERROR: Item '/counter/nothing' not found\n", "Executing ONERROR command at macro ./run.do line 2\n"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.args[2] + ": " + c.macro);
+        Result res = run_console(c.macro, c.args, "puts kernel-read-this\n");
+        EXPECT_FALSE(res.timed_out);
+        EXPECT_EQ(res.code, c.code) << res.err << res.out;
+        EXPECT_EQ(res.out.find("kernel-read-this"), std::string::npos) << res.out;
+        for (const std::string &text : c.shown)
+            EXPECT_NE(res.out.find(text), std::string::npos) << text << "\n" << res.out;
+        EXPECT_EQ(res.err.find("Trouble"), std::string::npos) << res.err;
+    }
 }
 
 // A transcript that outgrows its limit is started anew by the kernel
@@ -119,14 +135,8 @@ TEST_P(ShellConsole, KeepsEveryLineAcrossTranscriptPurges)
     std::string longer(120, 'l');
     std::filesystem::create_directory_symlink(dir.path / "lib", dir.path / longer);
     tvrtest::spit(dir.path / "sorvan.ini", "[library]\nstd = " + longer + "/std\nwork = " + longer + "/work\n");
-    tvrtest::spit(dir.path / "run.do", "run 200 ns\nquit -f\n");
-    RunSpec run;
-    run.args = {"-c", "-do", "run.do", "work.counter"};
-    run.env["DEBUG_PALWIN_EXE"] = PALWIN_EXE;
-    run.env["TAVREL_TCL"] = TVR_BUILD_TCL;
-    run.env["TVR_IPC_TYPE"] = GetParam();
+    RunSpec run = console_run("run 200 ns\nquit -f\n", {"-c", "-do", "run.do", "work.counter"});
     run.env["TVR_TF_LIMIT"] = "1";
-    run.watchdog_seconds = 60;
     Result res = run_tarok(dir, run);
     EXPECT_FALSE(res.timed_out);
     EXPECT_EQ(res.code, 0) << res.err << res.out;

@@ -5,18 +5,10 @@
 # data/ghdl_wait_times.txt (lines "<process> <time in ns>", up to 200 ns);
 # with --check, writes into a temporary file and compares with the stored
 # one instead (exit 77 when ghdl is missing).
-set -eu
 here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../../../regress/ghdl_common.sh"
 out="$here/../data/ghdl_wait_times.txt"
-check=0
-if [ "${1:-}" = "--check" ]; then check=1; fi
-if ! command -v ghdl >/dev/null 2>&1; then
-  echo "ghdl is not installed"
-  exit 77
-fi
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work"
+ghdl_begin
 cat > w.vhd <<'VHDL'
 entity w is end;
 architecture a of w is
@@ -58,9 +50,4 @@ ghdl -a w.vhd
 ghdl --elab-run w --stop-time=200ns 2>&1 |
   sed -n 's/.*:@\([0-9]*\)ns:(report note): \(.*\)$/\2 \1/p' |
   awk '$2 < 200' > times.txt
-if [ "$check" = 1 ]; then
-  diff -u "$out" times.txt
-  echo "ghdl wait times match"
-else
-  cp times.txt "$out"
-fi
+ghdl_end times.txt "$out" "ghdl wait times match"

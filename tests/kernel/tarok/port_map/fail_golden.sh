@@ -7,17 +7,9 @@
 #   fail_golden.sh [--check]
 # Writes fail_gold.txt beside the script; with --check, compares with it.
 # Exit 77 when ghdl is missing.
-set -eu
 here=$(cd "$(dirname "$0")" && pwd)
-check=0
-if [ "${1:-}" = "--check" ]; then check=1; fi
-if ! command -v ghdl >/dev/null 2>&1; then
-    echo "ghdl is not installed"
-    exit 77
-fi
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work"
+. "$here/../../../regress/ghdl_common.sh"
+ghdl_begin
 : > gold.txt
 for f in "$here"/fail_*.vhd; do
     top=$(basename "$f" .vhd)
@@ -33,9 +25,4 @@ for f in "$here"/fail_*.vhd; do
             print top " " t " error " text; exit
         }' run.txt >> gold.txt
 done
-if [ "$check" = 1 ]; then
-    diff -u "$here/fail_gold.txt" gold.txt
-    echo "GHDL's failures equal fail_gold.txt"
-else
-    cp gold.txt "$here/fail_gold.txt"
-fi
+ghdl_end gold.txt "$here/fail_gold.txt" "GHDL's failures equal fail_gold.txt"
