@@ -3,6 +3,7 @@
 #include "kernel/tarok/design_commands.h"
 
 #include "kernel/commands/command_table.h"
+#include "kernel/commands/quit_command.h"
 
 #include "kernel/commands/run_control.h"
 #include "kernel/core/assert_msg.h"
@@ -82,8 +83,12 @@ static int reset_kernel(int full)
     return ok;
 }
 
+// A failed load or restart leaves error code 2 unless a code was set
+// already, so a batch run whose design did not load does not end with 0.
 static int load_failed_result(Tcl_Interp *interp)
 {
+    if (!kernel_error_code)
+        kernel_error_code = 2;
     Tcl_SetObjResult(interp, Tcl_NewStringObj("Error loading design", -1));
     return TCL_ERROR;
 }

@@ -15,6 +15,9 @@ check {TarokArgs} {-c -do {echo hi} work.counter}
 check {tvr_GetStartupCmd} {echo hi}
 check {tvr_examine count} {error: No design loaded!}
 check {GetErrorCode} 0
+# A design that does not load leaves error code 2.
+check {LoadDesign work.nosuchunit} {error: Error loading design}
+check {GetErrorCode} 2
 
 LoadDesign work.counter
 check {tvr_examine /counter/count} 0
