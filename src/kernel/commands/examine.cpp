@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "kernel/commands/kernel_interp.h"
 #include "kernel/commands/process_queries.h"
 #include "kernel/commands/value_text.h"
 #include "kernel/core/signal_rec.h"
@@ -14,23 +15,9 @@
 
 int lookup_quiet = 0;
 
-// The radix options and their codes; a radix of 0 is the DefaultRadix
-// setting.
-struct examine_radix {
-    const char *option;
-    int         radix;
-};
-static constexpr examine_radix examine_radixes[] = {
-    {"-binary", 2},    {"-octal", 8},   {"-decimal", 10},     {"-signed", 10},
-    {"-unsigned", 110}, {"-hexadecimal", 16}, {"-ascii", 100},
-};
-
-// An option word matches a name it abbreviates (at least two characters).
-static int option_matches(const char *word, const char *name)
-{
-    size_t n = strlen(word);
-    return n >= 2 && strncmp(word, name, n) == 0;
-}
+// The radix codes of the radix options, in the order of the option names
+// below; a radix of 0 is the DefaultRadix setting.
+static constexpr int examine_radixes[] = {2, 8, 10, 10, 110, 16, 100};
 
 // The node a name leads to, or null.
 static hier_rec *examine_lookup(const char *name)
@@ -83,29 +70,23 @@ int tvr_examine_cmd(ClientData, Tcl_Interp *interp, int argc, const char **argv)
     Tcl_DStringInit(&errors);
     for (int i = 1; i < argc; i++) {
         const char *word = argv[i];
-        if (word[0] == '-' && word[1]) {
-            int known = 0;
-            for (const examine_radix &r : examine_radixes)
-                if (option_matches(word, r.option)) {
-                    radix = r.radix;
-                    known = 1;
-                    break;
-                }
-            if (!known && option_matches(word, "-name"))
-                with_names = known = 1;
-            else if (!known && option_matches(word, "-value"))
-                with_names = 0, known = 1;
-            else if (!known && option_matches(word, "-quiet"))
-                lookup_quiet = known = 1;
-            else if (!known && option_matches(word, "-kernel"))
-                known = 1;
-            if (!known) {
-                Tcl_DStringFree(&errors);
-                Tcl_DecrRefCount(values);
-                lookup_quiet = 0;
-                Tcl_AppendResult(interp, "Unknown option: ", word + 1, nullptr);
-                return TCL_ERROR;
-            }
+        int option = tcl_get_option(interp, word, "binary", "octal", "decimal", "signed", "unsigned",
+                                    "hexadecimal", "ascii", "name", "value", "quiet", "kernel", nullptr);
+        if (option < 0) {
+            Tcl_DStringFree(&errors);
+            Tcl_DecrRefCount(values);
+            lookup_quiet = 0;
+            return TCL_ERROR;
+        }
+        if (option > 0) {
+            if (option <= 7)
+                radix = examine_radixes[option - 1];
+            else if (option == 8)
+                with_names = 1;
+            else if (option == 9)
+                with_names = 0;
+            else if (option == 10)
+                lookup_quiet = 1;
             continue;
         }
         hier_rec *node = examine_lookup(word);

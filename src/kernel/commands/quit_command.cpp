@@ -1,8 +1,8 @@
 #include "kernel/commands/quit_command.h"
 
 #include <cstdio>
-#include <cstring>
 
+#include "kernel/commands/kernel_interp.h"
 #include "kernel/commands/run_control.h"
 
 int kernel_error_code = 0;
@@ -12,10 +12,12 @@ static int quit_body(ClientData, Tcl_Interp *interp, int argc, const char **argv
     Tcl_ResetResult(interp);
     for (int i = 1; i < argc; i++) {
         const char *word = argv[i];
-        size_t n = strlen(word);
-        if (n >= 2 && strncmp(word, "-force", n) == 0)
+        int option = tcl_get_option(interp, word, "force", "code", nullptr);
+        if (option < 0)
+            break;
+        if (option == 1)
             continue;
-        if (n >= 2 && strncmp(word, "-code", n) == 0) {
+        if (option == 2) {
             int code = 0;
             if (i + 1 >= argc) {
                 Tcl_SetResult(interp, const_cast<char *>("Missing argument for -code"), TCL_STATIC);
@@ -26,7 +28,7 @@ static int quit_body(ClientData, Tcl_Interp *interp, int argc, const char **argv
             kernel_error_code = code;
             continue;
         }
-        Tcl_AppendResult(interp, "Unknown option: ", word[0] == '-' ? word + 1 : word, nullptr);
+        Tcl_AppendResult(interp, "Unknown option: ", word, nullptr);
         break;
     }
     set_quit_state(1);

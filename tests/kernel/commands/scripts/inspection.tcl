@@ -32,6 +32,9 @@ check {tvr_examine /counter/clk} 0
 # every missing name is listed.
 check {tvr_examine count nosuch /counter/nothing} "error: Item 'nosuch' not found\nItem '/counter/nothing' not found"
 check {tvr_examine -bogus count} {error: Unknown option: bogus}
+# Options are the kernel's: prefixes in any letter case.
+check {tvr_examine -HEX count -S count} {A 10}
+check {tvr_examine - count} {error: Expected option after '-'}
 
 # Quitting: an option error stays in the result and the quit still
 # happens; the code becomes the kernel's error code and exit status.
