@@ -1,4 +1,5 @@
 #include "edif/design_builder.h"
+#include "edif/edif_parser.h"
 #include "edif/edif_scanner.h"
 #include "edif/pelto_program.h"
 #include "edif/support.h"
@@ -649,21 +650,44 @@ static void visit_cell(ne_rec *c)
     pop();
 }
 
-static void visit_library(ne_rec *l, int external)
+// A library is walked in three steps, so that its cells can be walked as
+// they are read: its name, each cell, its end.
+static library_rec *open_library;
+static int          open_library_external;
+
+static void library_begin(ne_rec *name, int external)
 {
     push(K_LIBRARY);
     library_rec *r = REC_NEW(library_rec);
     cur_library = r;
-    visit_namedef(ne_ptr(ne_ptr(l, 0), 0));
-    FOR_TEXT_ORDER(ne_ptr(l, 3), el) {
-        if (ne_kind(el) == NK_CELL) visit_cell(ne_ptr(el, EL_PTR));
-        cur_library = r;
-    }
-    r->external = external;
+    open_library = r;
+    open_library_external = external;
+    visit_namedef(ne_ptr(name, 0));
+}
+
+static void library_cell(ne_rec *c)
+{
+    visit_cell(c);
+    cur_library = open_library;
+}
+
+static void library_end()
+{
+    library_rec *r = open_library;
+    r->external = open_library_external;
     library_rec **tail = &result_libraries;
     while (*tail) tail = &(*tail)->next;
     *tail = r;
+    open_library = nullptr;
     pop();
+}
+
+static void visit_library(ne_rec *l, int external)
+{
+    library_begin(ne_ptr(l, 0), external);
+    FOR_TEXT_ORDER(ne_ptr(l, 3), el)
+        if (ne_kind(el) == NK_CELL) library_cell(ne_ptr(el, EL_PTR));
+    library_end();
 }
 
 static void visit_design(ne_rec *d)
@@ -680,7 +704,7 @@ static void visit_design(ne_rec *d)
     pop();
 }
 
-design_lists walk_file(ne_rec *root)
+static void walk_begin()
 {
     result_designs = nullptr;
     result_libraries = nullptr;
@@ -688,7 +712,13 @@ design_lists walk_file(ne_rec *root)
     cur_port = nullptr; cur_bundle = nullptr; cur_port_instance = nullptr; cur_net = nullptr;
     cur_net_bundle = nullptr; cur_property = nullptr; cur_array = nullptr; cur_member = nullptr;
     cur_joined = nullptr; cur_port_ref = nullptr;
+    open_library = nullptr;
     while (ctx) pop();
+}
+
+design_lists walk_file(ne_rec *root)
+{
+    walk_begin();
     if (root) {
         push(K_EDIF);
         FOR_TEXT_ORDER(ne_ptr(root, 4), el) {
@@ -702,5 +732,18 @@ design_lists walk_file(ne_rec *root)
         }
         pop();
     }
+    return design_lists{result_designs, result_libraries};
+}
+
+static void design_form(ne_rec *d) { visit_design(d); }
+
+static const edif_form_sink walk_sink = {library_begin, library_cell, library_end, design_form};
+
+design_lists walk_file_forms(const char *text, size_t length)
+{
+    walk_begin();
+    push(K_EDIF);
+    edif_parse_forms(text, length, &walk_sink);
+    pop();
     return design_lists{result_designs, result_libraries};
 }

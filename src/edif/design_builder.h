@@ -2,6 +2,8 @@
 // stack of keyword codes tells the name, rename, integer and string
 // visitors which current record they store into.
 #pragma once
+#include <stddef.h>
+
 #include "edif/design_records.h"
 #include "edif/edif_tree.h"
 
@@ -11,3 +13,6 @@ struct design_lists {
 };
 
 design_lists walk_file(ne_rec *root);
+// Reads one file's text and builds its design records as each cell and
+// design is read, without the tree of the whole file.
+design_lists walk_file_forms(const char *text, size_t length);

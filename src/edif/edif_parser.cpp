@@ -11,6 +11,8 @@
 // form's record is built before the token after its ")" is read.
 static int        la = -2;
 static scan_value lv;
+// Set while a file is read form by form.
+static const edif_form_sink *sink;
 
 static int peek()
 {
@@ -392,6 +394,25 @@ static int form_depth;
 
 static ne_rec *p_form_body(int kw);
 
+// The items of a library read form by form: each cell goes to the sink as
+// soon as it is closed, and then its tree is dropped. Answers a mark for
+// the library's place in the list of the file.
+static ne_rec *p_library_forms(ne_rec *name, int external)
+{
+    sink->library_begin(name, external);
+    for (;;) {
+        int t = peek();
+        if (t == TOK_CLOSE) { take(); break; }
+        if (t != K_COMMENT && t != K_CELL && t != K_STATUS) syntax_error();
+        take();
+        ne_rec *item = p_form(t);
+        if (t == K_CELL) sink->cell(item);
+        ne_reset_records();
+    }
+    sink->library_end();
+    return ne_make_mark();
+}
+
 static ne_rec *p_form(int kw)
 {
     if (++form_depth > MAX_FORM_DEPTH) syntax_error();
@@ -430,6 +451,7 @@ static ne_rec *p_form_body(int kw)
         ne_rec *name = ne_make1(__LINE__, p_namedef());
         ne_rec *lvl = p_required(K_EDIFLEVEL);
         ne_rec *tech = p_required(K_TECHNOLOGY);
+        if (sink) return p_library_forms(name, kw == K_EXTERNAL);
         return ne_make4(__LINE__, name, lvl, tech, p_items(L_LIBRARY));
     }
     case K_TECHNOLOGY: {
@@ -629,9 +651,48 @@ int edif_parse(const char *text, size_t length)
     scan_begin(text, length);
     la = -2;
     form_depth = 0;
+    sink = nullptr;
     expect_kw(K_EDIF);
     ne_rec *root = p_form(K_EDIF);
     if (peek() != TOK_END) syntax_error();
     ne_set_root(root);
+    return 0;
+}
+
+// The items of the file read form by form (designs go to the sink; a
+// library hands over its own forms).
+static ne_rec *p_file_forms()
+{
+    for (;;) {
+        int t = peek();
+        if (t == TOK_CLOSE) { take(); break; }
+        if (t != K_COMMENT && t != K_DESIGN && t != K_LIBRARY && t != K_EXTERNAL && t != K_STATUS)
+            syntax_error();
+        take();
+        ne_rec *item = p_form(t);
+        if (t == K_DESIGN) sink->design(item);
+        ne_reset_records();
+    }
+    return ne_make_mark();
+}
+
+int edif_parse_forms(const char *text, size_t length, const edif_form_sink *forms)
+{
+    scan_begin(text, length);
+    la = -2;
+    form_depth = 0;
+    sink = forms;
+    expect_kw(K_EDIF);
+    // The head of the edif form as its rule reads it, then its items.
+    if (++form_depth > MAX_FORM_DEPTH) syntax_error();
+    p_namedef();
+    p_required(K_EDIFVERSION);
+    p_required(K_EDIFLEVEL);
+    p_required(K_KEYWORDMAP);
+    p_file_forms();
+    form_depth--;
+    if (peek() != TOK_END) syntax_error();
+    sink = nullptr;
+    ne_reset_records();
     return 0;
 }

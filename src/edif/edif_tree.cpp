@@ -13,7 +13,8 @@
 struct arena {
     char  *next;
     size_t left;
-    void  *chunks;   // chain of every chunk, through its first word
+    void  *chunks;   // chain of every chunk in use, through its first word
+    void  *spare;    // chunks given back by ne_reset_records, for reuse
 };
 
 static arena records, texts;
@@ -23,10 +24,21 @@ constexpr size_t ARENA_CHUNK = 1u << 20;
 // The chain word and the chunk's size, padded so records stay aligned.
 constexpr size_t ARENA_HEAD = (2 * sizeof(void *) + 7) & ~(size_t)7;
 
+static size_t chunk_size(void *c) { return *(size_t *)((char *)c + sizeof(void *)); }
+
 static void arena_new_chunk(arena *a, size_t n, size_t requested, int line)
 {
     size_t chunk = (n > ARENA_CHUNK ? n : ARENA_CHUNK) + ARENA_HEAD;
-    char *c = (char *)calloc(1, chunk);
+    char *c = nullptr;
+    // A spare chunk is taken when it is large enough; its memory is
+    // already mapped and most likely still in the cache.
+    if (a->spare && chunk_size(a->spare) >= chunk) {
+        c = (char *)a->spare;
+        a->spare = *(void **)c;
+        chunk = chunk_size(c);
+    } else {
+        c = (char *)malloc(chunk);
+    }
     if (!c) {
         pelto_log(LOG_FIRST, "ne out of memory line %d size %d\n", line, (int)requested);
         exit(1);
@@ -50,15 +62,29 @@ static inline char *arena_take(arena *a, size_t n, int line)
 // n bytes for a text, without alignment.
 static char *arena_text(size_t n, int line) { return arena_take(&texts, n, line); }
 
-void ne_release_records(void (*take)(void *chunk, size_t size))
+void ne_reset_records()
 {
     for (char *c = (char *)records.chunks; c;) {
         char *next = *(char **)c;
-        take(c, *(size_t *)(c + sizeof(void *)));
+        *(void **)c = records.spare;
+        records.spare = c;
+        c = next;
+    }
+    records.chunks = nullptr;
+    records.next = nullptr;
+    records.left = 0;
+    tree_root = nullptr;
+}
+
+void ne_release_records(void (*take)(void *chunk, size_t size))
+{
+    ne_reset_records();
+    for (char *c = (char *)records.spare; c;) {
+        char *next = *(char **)c;
+        take(c, chunk_size(c));
         c = next;
     }
     records = arena{};
-    tree_root = nullptr;
 }
 
 ne_rec *ne_record(int words, int line)

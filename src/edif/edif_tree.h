@@ -37,7 +37,7 @@ enum { EL_PTR = 0, EL_KIND = 1, EL_NEXT = 2 };
 // Integer leaves hold the value and, for a text beyond 32 bits, the text.
 enum { INT_VALUE = 0, INT_TEXT = 1 };
 
-ne_rec *ne_record(int words, int line);    // zero-filled; exits on failure
+ne_rec *ne_record(int words, int line);    // not cleared; exits on failure
 ne_rec *ne_make1(int line, void *a);
 ne_rec *ne_make2(int line, void *a, void *b);
 ne_rec *ne_make3(int line, void *a, void *b, void *c);
@@ -54,9 +54,11 @@ char   *ne_copy_text_n(const char *text, size_t length);   // length without the
 
 void    ne_set_root(ne_rec *edif);
 ne_rec *ne_root();
-// Once the tree has been read, its records (not its texts, which the
-// design records keep) are handed to take, chunk by chunk, and the tree
-// is gone.
+// The tree's records are dropped (not its texts, which the design records
+// keep) and their memory serves the records of the next forms read.
+void    ne_reset_records();
+// Once the file has been read, the memory of the tree's records is handed
+// to take, chunk by chunk, and the tree is gone.
 void    ne_release_records(void (*take)(void *chunk, size_t size));
 
 // Accessors for the common carrier fields.

@@ -477,8 +477,7 @@ int pelto_main(int argc, char **argv)
         size_t len;
         char *text = read_whole(f, &len);
         fclose(f);
-        edif_parse(text, len);
-        design_lists lists = walk_file(ne_root());
+        design_lists lists = walk_file_forms(text, len);
         // The design records hold the tree's texts but none of its records,
         // whose memory serves the link pass and the writers instead.
         ne_release_records(rec_add_chunk);
