@@ -739,7 +739,7 @@ static void design_form(ne_rec *d) { visit_design(d); }
 
 static const edif_form_sink walk_sink = {library_begin, library_cell, library_end, design_form};
 
-design_lists walk_file_forms(const char *text, size_t length)
+design_lists walk_file_forms(char *text, size_t length)
 {
     walk_begin();
     push(K_EDIF);

@@ -15,4 +15,4 @@ struct design_lists {
 design_lists walk_file(ne_rec *root);
 // Reads one file's text and builds its design records as each cell and
 // design is read, without the tree of the whole file.
-design_lists walk_file_forms(const char *text, size_t length);
+design_lists walk_file_forms(char *text, size_t length);

@@ -48,10 +48,18 @@ static void expect_kw(int kw)
 
 // ---- leaves ---------------------------------------------------------------
 
+// The zero-ended text of the identifier or string just read: ended in the
+// input where the scanner can, else copied.
+static const char *token_text()
+{
+    const char *t = scan_end_in_place(&lv);
+    return t ? t : ne_copy_text_n(lv.text, lv.length);
+}
+
 static ne_rec *p_identifier()
 {
     if (peek() != TOK_IDENTIFIER) syntax_error();
-    ne_rec *r = ne_make_text(ne_copy_text_n(lv.text, lv.length));
+    ne_rec *r = ne_make_text(token_text());
     take();
     return r;
 }
@@ -69,7 +77,7 @@ static int is_string(int t) { return t == TOK_DQ_STRING || t == TOK_SQ_STRING; }
 static ne_rec *p_string()
 {
     if (!is_string(peek())) syntax_error();
-    ne_rec *r = ne_make_text(ne_copy_text_n(lv.text, lv.length));
+    ne_rec *r = ne_make_text(token_text());
     take();
     return r;
 }
@@ -676,9 +684,9 @@ static ne_rec *p_file_forms()
     return ne_make_mark();
 }
 
-int edif_parse_forms(const char *text, size_t length, const edif_form_sink *forms)
+int edif_parse_forms(char *text, size_t length, const edif_form_sink *forms)
 {
-    scan_begin(text, length);
+    scan_begin_writable(text, length);
     la = -2;
     form_depth = 0;
     sink = forms;

@@ -13,12 +13,14 @@ int edif_parse(const char *text, size_t length);
 // Reading a file form by form: each library's name is handed over once it
 // is read, then each of its cells whole, then its end; designs whole. Only
 // the tree of the form being read is kept, so memory follows the largest
-// cell rather than the file. No tree root is set.
+// cell rather than the file. No tree root is set. The texts of names and
+// strings are ended in place where they can be, so text is written and
+// must stay while the design records are used.
 struct edif_form_sink {
     void (*library_begin)(ne_rec *name, int external);   // name: the nameDef's wrapper
     void (*cell)(ne_rec *cell);
     void (*library_end)();
     void (*design)(ne_rec *design);
 };
-int edif_parse_forms(const char *text, size_t length, const edif_form_sink *sink);
+int edif_parse_forms(char *text, size_t length, const edif_form_sink *sink);
 

@@ -39,12 +39,24 @@ static const char *tok_start;   // the token's first character, null when tok_te
 static size_t      tok_len;
 static size_t      tok_kw;      // a keyword token: where its keyword starts, upper-cased when made
 static int         tok_is_kw;
-static int         line_no = 1;
 static int         skip_depth;
+// Line numbers are wanted only for messages, so they are counted when
+// asked for: the line ends before the read position, plus those that an
+// in-place text end has overwritten.
+static const char *in_base;
+static int         lines_overwritten;
+// Texts ended in place: set when the input may be written, and then the
+// place just after the last identifier's or string's text, else null.
+static char       *in_writable_base;
+static const char *tok_after;
+// The read position holds a zero written over a closing parenthesis.
+static int         close_overwritten;
+
+static int count_line_ends(const char *from, const char *to);
 
 // Character classes, one table lookup per character.
 enum : unsigned char {
-    CC_WS     = 1,    // space, tab, carriage return, line feed
+    CC_WS     = 1,    // space, tab, carriage return, line feed; a text's end written in place
     CC_LETTER = 2,
     CC_DIGIT  = 4,
     CC_UNDER  = 8,    // "_"
@@ -63,7 +75,9 @@ static constexpr char_tables make_tables()
     char_tables t{};
     for (int c = 0; c < 256; c++) {
         unsigned char k = 0;
-        if (c == ' ' || c == '\t' || c == '\r' || c == '\n') k = CC_WS;
+        // A zero byte in the file ends the input, so the scanner meets only
+        // the zeros that end texts in place, which stand for white space.
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == 0) k = CC_WS;
         if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) k = CC_LETTER;
         if (c >= '0' && c <= '9') k = CC_DIGIT;
         if (c == '_') k = CC_UNDER;
@@ -84,13 +98,43 @@ void scan_begin(const char *text, size_t length)
     const void *zero = length ? memchr(text, 0, length) : nullptr;
     in_cur = text;
     in_end = zero ? (const char *)zero : text + length;
-    line_no = 1;
+    in_base = text;
+    lines_overwritten = 0;
+    in_writable_base = nullptr;
+    tok_after = nullptr;
+    close_overwritten = 0;
     skip_depth = 0;
     tok_text = "";
     tok_start = nullptr;
 }
 
-int scan_line() { return line_no; }
+void scan_begin_writable(char *text, size_t length)
+{
+    scan_begin(text, length);
+    in_writable_base = text;
+}
+
+int scan_line() { return 1 + count_line_ends(in_base, in_cur) + lines_overwritten; }
+
+const char *scan_end_in_place(const scan_value *v)
+{
+    const char *after = tok_after;
+    if (!in_writable_base || !after || after != v->text + v->length || after >= in_end) return nullptr;
+    char *w = in_writable_base + (after - in_writable_base);
+    if (*w == '"' || *w == '\'') {
+        // The closing quote of a string, already behind the read position.
+    } else if (cls(w) & CC_WS) {
+        lines_overwritten += *w == '\n';
+    } else if (*w == ')') {
+        // The next token is this parenthesis; the scanner remembers it.
+        close_overwritten = 1;
+    } else {
+        return nullptr;
+    }
+    *w = 0;
+    tok_after = nullptr;
+    return v->text;
+}
 
 static char *tok_set(const char *p, size_t n)
 {
@@ -210,15 +254,18 @@ template <bool COPY> static inline int scan_token(scan_value *v)
 {
     const char *const end = in_end;
     const char *p = in_cur;
+    if (close_overwritten) {
+        // Texts are ended in place only while no form is skipped.
+        close_overwritten = 0;
+        in_cur = p + 1;
+        tok_text = ")";
+        tok_start = nullptr;
+        return TOK_CLOSE;
+    }
     for (;;) {
         // White space first: it stands between almost all tokens, and
         // most of it is runs of blanks.
-        for (;;) {
-            while (p < end && *p == ' ') p++;
-            if (p >= end || !(cls(p) & CC_WS)) break;
-            line_no += *p == '\n';
-            p++;
-        }
+        while (p < end && (cls(p) & CC_WS)) p++;
         if (p >= end) {
             in_cur = end;
             tok_text = "";
@@ -242,7 +289,6 @@ template <bool COPY> static inline int scan_token(scan_value *v)
             if (q < end && (cls(q) & CC_START)) {
                 const char *ks = q++;
                 while (q < end && (cls(q) & CC_NAME)) q++;
-                if (ks != p + 1) line_no += count_line_ends(p + 1, ks);
                 p = q;
                 if (skip_depth > 0) { skip_depth++; continue; }
                 size_t n = (size_t)(q - ks);
@@ -262,6 +308,7 @@ template <bool COPY> static inline int scan_token(scan_value *v)
                 tok_is_kw = 1;
                 v->text = scan_token_text() + (ks - start);
                 v->length = n;
+                tok_after = nullptr;
                 return TOK_IDENTIFIER;
             }
             // An opening parenthesis without a name matches no rule.
@@ -292,7 +339,6 @@ template <bool COPY> static inline int scan_token(scan_value *v)
                 v->text = tok_set(p, n);
                 return TOK_UNTERMINATED;
             }
-            line_no += count_line_ends(p, q);
             p = q + 1;
             if (skip_depth > 0) continue;
             in_cur = p;
@@ -303,6 +349,7 @@ template <bool COPY> static inline int scan_token(scan_value *v)
                 v->text = start + 1;
             }
             v->length = (size_t)(q - start) - 1;
+            tok_after = COPY ? nullptr : q;
             return c == '"' ? TOK_DQ_STRING : TOK_SQ_STRING;
         }
         if (k & CC_START) {
@@ -318,6 +365,7 @@ template <bool COPY> static inline int scan_token(scan_value *v)
                 v->text = start;
             }
             v->length = (size_t)(q - start);
+            tok_after = COPY ? nullptr : q;
             return TOK_IDENTIFIER;
         }
         if ((k & CC_DIGIT) || (c == '-' && p + 1 < end && (cls(p + 1) & CC_DIGIT))) {

@@ -51,6 +51,13 @@ int         scan_next(scan_value *v);
 // As scan_next, but an identifier's or string's text is left in the input:
 // v->text points at it there, without an ending zero, and v->length ends it.
 int         scan_next_in_place(scan_value *v);
+// As scan_begin, for an input that may be written: see scan_end_in_place.
+void        scan_begin_writable(char *text, size_t length);
+// Ends the text of the identifier or string just read by scan_next_in_place
+// with a zero written in the input, over the closing quote or the white
+// space after it, and answers the text; null when the input is not
+// writable or another character follows (the caller copies the text then).
+const char *scan_end_in_place(const scan_value *v);
 const char *scan_token_text();   // text of the last token, as error messages print it
 int         scan_line();
 int         edif_keyword_code(const char *upper);   // 0 when not a keyword
