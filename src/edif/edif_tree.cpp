@@ -5,19 +5,17 @@
 #include <stdlib.h>
 #include <string.h>
 
-// Tree records are never freed while the program runs, so they come from
-// bump arenas in large chunks: one for records, whose sizes are whole
-// words, and one for texts, packed byte by byte. Most records are one to
-// three words and most texts are short, so rounding either up would add a
-// large share to the tree.
-struct arena {
-    char  *next;
-    size_t left;
-    void  *chunks;   // chain of every chunk in use, through its first word
-    void  *spare;    // chunks given back by ne_reset_records, for reuse
-};
+// Tree records and texts come from bump arenas in large chunks: one for
+// records, whose sizes are whole words, and one for texts, packed byte by
+// byte. Most records are one to three words and most texts are short, so
+// rounding either up would add a large share to the tree. Records are
+// dropped all at once, after each form that is walked as it is read;
+// texts stay, since the design records keep them.
+typedef ne_arena arena;
 
-static arena records, texts;
+ne_arena ne_records;
+static arena &records = ne_records;
+static arena texts;
 static ne_rec *tree_root;
 
 constexpr size_t ARENA_CHUNK = 1u << 20;
@@ -87,64 +85,10 @@ void ne_release_records(void (*take)(void *chunk, size_t size))
     records = arena{};
 }
 
-ne_rec *ne_record(int words, int line)
+ne_rec *ne_record_new_chunk(int words, int line)
 {
     // A chunk's records start at a word boundary and all are whole words.
     return (ne_rec *)arena_take(&records, (size_t)words * sizeof(ne_word), line);
-}
-
-ne_rec *ne_make1(int line, void *a)
-{
-    ne_rec *r = ne_record(1, line);
-    r[0].p = a;
-    return r;
-}
-ne_rec *ne_make2(int line, void *a, void *b)
-{
-    ne_rec *r = ne_record(2, line);
-    r[0].p = a; r[1].p = b;
-    return r;
-}
-ne_rec *ne_make3(int line, void *a, void *b, void *c)
-{
-    ne_rec *r = ne_record(3, line);
-    r[0].p = a; r[1].p = b; r[2].p = c;
-    return r;
-}
-ne_rec *ne_make4(int line, void *a, void *b, void *c, void *d)
-{
-    ne_rec *r = ne_record(4, line);
-    r[0].p = a; r[1].p = b; r[2].p = c; r[3].p = d;
-    return r;
-}
-ne_rec *ne_make5(int line, void *a, void *b, void *c, void *d, void *e)
-{
-    ne_rec *r = ne_record(5, line);
-    r[0].p = a; r[1].p = b; r[2].p = c; r[3].p = d; r[4].p = e;
-    return r;
-}
-
-ne_rec *ne_make_choice(void *rec, int kind)
-{
-    ne_rec *r = ne_record(2, __LINE__);
-    r[CH_PTR].p = rec;
-    r[CH_KIND].i = kind;
-    return r;
-}
-
-ne_rec *ne_make_element(void *rec, int kind)
-{
-    ne_rec *r = ne_record(3, __LINE__);
-    r[EL_PTR].p = rec;
-    r[EL_KIND].i = kind;
-    r[EL_NEXT].p = nullptr;
-    return r;
-}
-
-ne_rec *ne_prepend(ne_rec *element, ne_rec *list)
-{
-    element[EL_NEXT].p = list;
-    return element;
 }
 
 char *ne_copy_text(const char *text)
@@ -168,20 +112,6 @@ ne_rec *ne_make_integer(int32_t value, const char *text_if_overflow)
     ne_rec *r = ne_record(2, __LINE__);
     r[INT_VALUE].i = value;
     r[INT_TEXT].s = text_if_overflow ? ne_copy_text(text_if_overflow) : nullptr;
-    return r;
-}
-
-ne_rec *ne_make_text(const char *text)
-{
-    ne_rec *r = ne_record(1, __LINE__);
-    r[0].s = text;
-    return r;
-}
-
-ne_rec *ne_make_mark()
-{
-    ne_rec *r = ne_record(1, __LINE__);
-    r[0].i = 1;
     return r;
 }
 

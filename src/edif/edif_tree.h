@@ -37,18 +37,89 @@ enum { EL_PTR = 0, EL_KIND = 1, EL_NEXT = 2 };
 // Integer leaves hold the value and, for a text beyond 32 bits, the text.
 enum { INT_VALUE = 0, INT_TEXT = 1 };
 
-ne_rec *ne_record(int words, int line);    // not cleared; exits on failure
-ne_rec *ne_make1(int line, void *a);
-ne_rec *ne_make2(int line, void *a, void *b);
-ne_rec *ne_make3(int line, void *a, void *b, void *c);
-ne_rec *ne_make4(int line, void *a, void *b, void *c, void *d);
-ne_rec *ne_make5(int line, void *a, void *b, void *c, void *d, void *e);
-ne_rec *ne_make_choice(void *rec, int kind);
-ne_rec *ne_make_element(void *rec, int kind);
-ne_rec *ne_prepend(ne_rec *element, ne_rec *list);
+// The records' bump arena; records are taken in line, a new chunk out of line.
+struct ne_arena {
+    char  *next;
+    size_t left;
+    void  *chunks;   // chain of every chunk in use, through its first word
+    void  *spare;    // chunks given back by ne_reset_records, for reuse
+};
+extern ne_arena ne_records;
+ne_rec *ne_record_new_chunk(int words, int line);
+
+// Not cleared; exits on failure.
+inline ne_rec *ne_record(int words, int line)
+{
+    size_t n = (size_t)words * sizeof(ne_word);
+    if (n > ne_records.left) return ne_record_new_chunk(words, line);
+    ne_rec *r = (ne_rec *)ne_records.next;
+    ne_records.next += n;
+    ne_records.left -= n;
+    return r;
+}
+inline ne_rec *ne_make1(int line, void *a)
+{
+    ne_rec *r = ne_record(1, line);
+    r[0].p = a;
+    return r;
+}
+inline ne_rec *ne_make2(int line, void *a, void *b)
+{
+    ne_rec *r = ne_record(2, line);
+    r[0].p = a; r[1].p = b;
+    return r;
+}
+inline ne_rec *ne_make3(int line, void *a, void *b, void *c)
+{
+    ne_rec *r = ne_record(3, line);
+    r[0].p = a; r[1].p = b; r[2].p = c;
+    return r;
+}
+inline ne_rec *ne_make4(int line, void *a, void *b, void *c, void *d)
+{
+    ne_rec *r = ne_record(4, line);
+    r[0].p = a; r[1].p = b; r[2].p = c; r[3].p = d;
+    return r;
+}
+inline ne_rec *ne_make5(int line, void *a, void *b, void *c, void *d, void *e)
+{
+    ne_rec *r = ne_record(5, line);
+    r[0].p = a; r[1].p = b; r[2].p = c; r[3].p = d; r[4].p = e;
+    return r;
+}
+inline ne_rec *ne_make_choice(void *rec, int kind)
+{
+    ne_rec *r = ne_record(2, __LINE__);
+    r[CH_PTR].p = rec;
+    r[CH_KIND].i = kind;
+    return r;
+}
+inline ne_rec *ne_make_element(void *rec, int kind)
+{
+    ne_rec *r = ne_record(3, __LINE__);
+    r[EL_PTR].p = rec;
+    r[EL_KIND].i = kind;
+    r[EL_NEXT].p = nullptr;
+    return r;
+}
+inline ne_rec *ne_prepend(ne_rec *element, ne_rec *list)
+{
+    element[EL_NEXT].p = list;
+    return element;
+}
+inline ne_rec *ne_make_text(const char *text)
+{
+    ne_rec *r = ne_record(1, __LINE__);
+    r[0].s = text;
+    return r;
+}
+inline ne_rec *ne_make_mark()
+{
+    ne_rec *r = ne_record(1, __LINE__);
+    r[0].i = 1;
+    return r;
+}
 ne_rec *ne_make_integer(int32_t value, const char *text_if_overflow);
-ne_rec *ne_make_text(const char *text);
-ne_rec *ne_make_mark();
 char   *ne_copy_text(const char *text);
 char   *ne_copy_text_n(const char *text, size_t length);   // length without the ending zero
 
