@@ -14,5 +14,6 @@ struct design_lists {
 
 design_lists walk_file(ne_rec *root);
 // Reads one file's text and builds its design records as each cell and
-// design is read, without the tree of the whole file.
+// design is read, without the tree of the whole file. The records keep
+// texts in text, which is written as edif_parse_forms says.
 design_lists walk_file_forms(char *text, size_t length);

@@ -3,6 +3,7 @@
 #include "edif/edif_tree.h"
 #include "edif/pelto_program.h"
 
+#include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -208,7 +209,7 @@ static const char *const view_types[] = {"GRAPHIC", "SCHEMATIC", "NETLIST", null
 // ---- item lists -------------------------------------------------------------
 
 // Node kind of each form keyword that can stand in a list or choice.
-static int kind_of_keyword(int kw)
+static constexpr int kind_of_keyword_case(int kw)
 {
     switch (kw) {
     case K_ARRAY: return NK_ARRAY;           case K_AUTHOR: return NK_AUTHOR;
@@ -240,6 +241,16 @@ static int kind_of_keyword(int kw)
     default: return 0;
     }
 }
+
+static constexpr struct keyword_kinds {
+    unsigned char kind[EDIF_KEYWORD_COUNT];
+    constexpr keyword_kinds() : kind{}
+    {
+        for (int i = 0; i < EDIF_KEYWORD_COUNT; i++) kind[i] = (unsigned char)kind_of_keyword_case(K_ARRAY + i);
+    }
+} keyword_kind_table;
+
+static inline int kind_of_keyword(int kw) { return keyword_kind_table.kind[kw - K_ARRAY]; }
 
 // Bare values that a list may hold beside forms.
 enum value_item {
@@ -291,9 +302,27 @@ static ne_rec *p_value_item(int value, int t, int *kind)
     }
 }
 
+// The form keywords a list may hold, one bit per keyword.
+struct form_set {
+    uint32_t bits[(EDIF_KEYWORD_COUNT + 31) / 32];
+};
+
+static constexpr form_set make_form_set(const int *forms)
+{
+    form_set f{};
+    for (; *forms; forms++) f.bits[(*forms - K_ARRAY) / 32] |= 1u << ((*forms - K_ARRAY) % 32);
+    return f;
+}
+
+static inline int in_form_set(const form_set &f, int t)
+{
+    unsigned i = (unsigned)(t - K_ARRAY);
+    return i < (unsigned)EDIF_KEYWORD_COUNT && (f.bits[i / 32] >> (i % 32) & 1);
+}
+
 // Items in any order and number up to the closing parenthesis, which is
 // consumed. Each completed item is put at the front of the list.
-static ne_rec *p_items(const int *forms, int value = V_NONE)
+static ne_rec *p_items(const form_set &forms, int value = V_NONE)
 {
     ne_rec *list = nullptr;
     for (;;) {
@@ -301,11 +330,7 @@ static ne_rec *p_items(const int *forms, int value = V_NONE)
         if (t == TOK_CLOSE) { take(); return list; }
         ne_rec *item = nullptr;
         int kind = 0;
-        int is_form = 0;
-        if (t >= K_ARRAY && t <= K_LAST)
-            for (const int *f = forms; *f; f++)
-                if (*f == t) { is_form = 1; break; }
-        if (is_form) {
+        if (in_form_set(forms, t)) {
             take();
             item = p_form(t);
             kind = kind_of_keyword(t);
@@ -317,38 +342,68 @@ static ne_rec *p_items(const int *forms, int value = V_NONE)
     }
 }
 
-static const int L_NONE[] = {0};
-static const int L_EDIF[] = {K_COMMENT, K_DESIGN, K_LIBRARY, K_EXTERNAL, K_STATUS, 0};
-static const int L_COMMENT[] = {K_COMMENT, 0};
-static const int L_LIBRARY[] = {K_COMMENT, K_CELL, K_STATUS, 0};
-static const int L_NUMDEF[] = {K_COMMENT, K_SCALE, 0};
-static const int L_DESIGN[] = {K_COMMENT, K_PROPERTY, K_STATUS, 0};
-static const int L_CELL[] = {K_COMMENT, K_PROPERTY, K_VIEW, K_STATUS, 0};
-static const int L_VIEW[] = {K_PROPERTY, K_COMMENT, K_CONTENTS, K_STATUS, 0};
-static const int L_INTERFACE[] = {K_COMMENT, K_PROPERTY, K_DESIGNATOR, K_WEAKJOINED,
+static constexpr int L_NONE_KW[] = {0};
+static constexpr form_set L_NONE = make_form_set(L_NONE_KW);
+static constexpr int L_EDIF_KW[] = {K_COMMENT, K_DESIGN, K_LIBRARY, K_EXTERNAL, K_STATUS, 0};
+static constexpr form_set L_EDIF = make_form_set(L_EDIF_KW);
+static constexpr int L_COMMENT_KW[] = {K_COMMENT, 0};
+static constexpr form_set L_COMMENT = make_form_set(L_COMMENT_KW);
+static constexpr int L_LIBRARY_KW[] = {K_COMMENT, K_CELL, K_STATUS, 0};
+static constexpr form_set L_LIBRARY = make_form_set(L_LIBRARY_KW);
+static constexpr int L_NUMDEF_KW[] = {K_COMMENT, K_SCALE, 0};
+static constexpr form_set L_NUMDEF = make_form_set(L_NUMDEF_KW);
+static constexpr int L_DESIGN_KW[] = {K_COMMENT, K_PROPERTY, K_STATUS, 0};
+static constexpr form_set L_DESIGN = make_form_set(L_DESIGN_KW);
+static constexpr int L_CELL_KW[] = {K_COMMENT, K_PROPERTY, K_VIEW, K_STATUS, 0};
+static constexpr form_set L_CELL = make_form_set(L_CELL_KW);
+static constexpr int L_VIEW_KW[] = {K_PROPERTY, K_COMMENT, K_CONTENTS, K_STATUS, 0};
+static constexpr form_set L_VIEW = make_form_set(L_VIEW_KW);
+static constexpr int L_INTERFACE_KW[] = {K_COMMENT, K_PROPERTY, K_DESIGNATOR, K_WEAKJOINED,
     K_MUSTJOIN, K_JOINED, K_PARAMETER, K_PORTBUNDLE, K_PORT, 0};
-static const int L_PORT[] = {K_COMMENT, K_PROPERTY, K_DESIGNATOR, K_UNUSED, K_DIRECTION, 0};
-static const int L_BUNDLE[] = {K_COMMENT, K_PROPERTY, 0};
-static const int L_PORTS[] = {K_PORT, 0};
-static const int L_CONTENTS[] = {K_COMMENT, K_NETBUNDLE, K_NET, K_INSTANCE, 0};
-static const int L_INSTANCE[] = {K_COMMENT, K_PROPERTY, K_DESIGNATOR, K_PORTINSTANCE,
+static constexpr form_set L_INTERFACE = make_form_set(L_INTERFACE_KW);
+static constexpr int L_PORT_KW[] = {K_COMMENT, K_PROPERTY, K_DESIGNATOR, K_UNUSED, K_DIRECTION, 0};
+static constexpr form_set L_PORT = make_form_set(L_PORT_KW);
+static constexpr int L_BUNDLE_KW[] = {K_COMMENT, K_PROPERTY, 0};
+static constexpr form_set L_BUNDLE = make_form_set(L_BUNDLE_KW);
+static constexpr int L_PORTS_KW[] = {K_PORT, 0};
+static constexpr form_set L_PORTS = make_form_set(L_PORTS_KW);
+static constexpr int L_CONTENTS_KW[] = {K_COMMENT, K_NETBUNDLE, K_NET, K_INSTANCE, 0};
+static constexpr form_set L_CONTENTS = make_form_set(L_CONTENTS_KW);
+static constexpr int L_INSTANCE_KW[] = {K_COMMENT, K_PROPERTY, K_DESIGNATOR, K_PORTINSTANCE,
     K_PARAMETERASSIGN, 0};
-static const int L_VIEWLIST[] = {K_VIEWLIST, K_VIEWREF, 0};
-static const int L_PORTINST[] = {K_COMMENT, K_PROPERTY, K_DESIGNATOR, K_UNUSED, 0};
-static const int L_NET[] = {K_COMMENT, K_PROPERTY, K_INSTANCE, K_NET, 0};
-static const int L_NETS[] = {K_NET, 0};
-static const int L_JOINED[] = {K_GLOBALPORTREF, K_PORTLIST, K_PORTREF, 0};
-static const int L_WEAK[] = {K_JOINED, K_PORTLIST, K_PORTREF, 0};
-static const int L_MUST[] = {K_JOINED, K_WEAKJOINED, K_PORTLIST, K_PORTREF, 0};
-static const int L_PORTLIST[] = {K_PORTREF, 0};
-static const int L_PROPERTY[] = {K_COMMENT, K_PROPERTY, K_UNIT, K_OWNER, 0};
-static const int L_BOOLEAN[] = {K_BOOLEAN, 0};
-static const int L_INTEGER[] = {K_INTEGER, 0};
-static const int L_NUMBER[] = {K_NUMBER, 0};
-static const int L_STRING[] = {K_STRING, 0};
-static const int L_MINOMAX[] = {K_MINOMAX, 0};
-static const int L_STATUS[] = {K_COMMENT, K_WRITTEN, 0};
-static const int L_WRITTEN[] = {K_COMMENT, K_PROPERTY, K_DATAORIGIN, K_PROGRAM, K_AUTHOR, 0};
+static constexpr form_set L_INSTANCE = make_form_set(L_INSTANCE_KW);
+static constexpr int L_VIEWLIST_KW[] = {K_VIEWLIST, K_VIEWREF, 0};
+static constexpr form_set L_VIEWLIST = make_form_set(L_VIEWLIST_KW);
+static constexpr int L_PORTINST_KW[] = {K_COMMENT, K_PROPERTY, K_DESIGNATOR, K_UNUSED, 0};
+static constexpr form_set L_PORTINST = make_form_set(L_PORTINST_KW);
+static constexpr int L_NET_KW[] = {K_COMMENT, K_PROPERTY, K_INSTANCE, K_NET, 0};
+static constexpr form_set L_NET = make_form_set(L_NET_KW);
+static constexpr int L_NETS_KW[] = {K_NET, 0};
+static constexpr form_set L_NETS = make_form_set(L_NETS_KW);
+static constexpr int L_JOINED_KW[] = {K_GLOBALPORTREF, K_PORTLIST, K_PORTREF, 0};
+static constexpr form_set L_JOINED = make_form_set(L_JOINED_KW);
+static constexpr int L_WEAK_KW[] = {K_JOINED, K_PORTLIST, K_PORTREF, 0};
+static constexpr form_set L_WEAK = make_form_set(L_WEAK_KW);
+static constexpr int L_MUST_KW[] = {K_JOINED, K_WEAKJOINED, K_PORTLIST, K_PORTREF, 0};
+static constexpr form_set L_MUST = make_form_set(L_MUST_KW);
+static constexpr int L_PORTLIST_KW[] = {K_PORTREF, 0};
+static constexpr form_set L_PORTLIST = make_form_set(L_PORTLIST_KW);
+static constexpr int L_PROPERTY_KW[] = {K_COMMENT, K_PROPERTY, K_UNIT, K_OWNER, 0};
+static constexpr form_set L_PROPERTY = make_form_set(L_PROPERTY_KW);
+static constexpr int L_BOOLEAN_KW[] = {K_BOOLEAN, 0};
+static constexpr form_set L_BOOLEAN = make_form_set(L_BOOLEAN_KW);
+static constexpr int L_INTEGER_KW[] = {K_INTEGER, 0};
+static constexpr form_set L_INTEGER = make_form_set(L_INTEGER_KW);
+static constexpr int L_NUMBER_KW[] = {K_NUMBER, 0};
+static constexpr form_set L_NUMBER = make_form_set(L_NUMBER_KW);
+static constexpr int L_STRING_KW[] = {K_STRING, 0};
+static constexpr form_set L_STRING = make_form_set(L_STRING_KW);
+static constexpr int L_MINOMAX_KW[] = {K_MINOMAX, 0};
+static constexpr form_set L_MINOMAX = make_form_set(L_MINOMAX_KW);
+static constexpr int L_STATUS_KW[] = {K_COMMENT, K_WRITTEN, 0};
+static constexpr form_set L_STATUS = make_form_set(L_STATUS_KW);
+static constexpr int L_WRITTEN_KW[] = {K_COMMENT, K_PROPERTY, K_DATAORIGIN, K_PROGRAM, K_AUTHOR, 0};
+static constexpr form_set L_WRITTEN = make_form_set(L_WRITTEN_KW);
 
 static ne_rec *p_required(int kw)
 {

@@ -1,6 +1,7 @@
 #include "edif/edif_scanner.h"
 #include "edif/pelto_program.h"
 
+#include <emmintrin.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -51,6 +52,9 @@ static char       *in_writable_base;
 static const char *tok_after;
 // The read position holds a zero written over a closing parenthesis.
 static int         close_overwritten;
+// The input's end is followed by a zero byte that may be read: the first
+// zero of the text, or the one the writable input has after its length.
+static int         end_readable;
 
 static int count_line_ends(const char *from, const char *to);
 
@@ -98,6 +102,7 @@ void scan_begin(const char *text, size_t length)
     const void *zero = length ? memchr(text, 0, length) : nullptr;
     in_cur = text;
     in_end = zero ? (const char *)zero : text + length;
+    end_readable = zero != nullptr;
     in_base = text;
     lines_overwritten = 0;
     in_writable_base = nullptr;
@@ -112,6 +117,7 @@ void scan_begin_writable(char *text, size_t length)
 {
     scan_begin(text, length);
     in_writable_base = text;
+    end_readable = 1;
 }
 
 int scan_line() { return 1 + count_line_ends(in_base, in_cur) + lines_overwritten; }
@@ -248,6 +254,38 @@ int edif_keyword_code(const char *s)
     return n ? keyword_code_folded(s, n) : 0;
 }
 
+// Name runs then need no bound check, since a zero is no name character.
+
+static inline const char *skip_name(const char *q, const char *end)
+{
+    if (end_readable) {
+        while (cls(q) & CC_NAME) q++;
+        return q;
+    }
+    while (q < end && (cls(q) & CC_NAME)) q++;
+    return q;
+}
+
+// White space up to the next token. A line end is mostly followed by the
+// next line's indentation, whose blanks are passed 16 at a time.
+static inline const char *skip_white(const char *p, const char *end)
+{
+    while (p < end && (cls(p) & CC_WS)) {
+        p++;
+        if (p[-1] != '\n') continue;
+        while (end - p >= 16) {
+            __m128i v = _mm_loadu_si128((const __m128i *)p);
+            unsigned blanks = (unsigned)_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(' ')));
+            if (blanks != 0xFFFFu) {
+                p += __builtin_ctz(~blanks);
+                break;
+            }
+            p += 16;
+        }
+    }
+    return p;
+}
+
 // COPY: identifier and string texts are copied and ended by a zero;
 // otherwise they are left in the input and their lengths tell where they end.
 template <bool COPY> static inline int scan_token(scan_value *v)
@@ -265,7 +303,7 @@ template <bool COPY> static inline int scan_token(scan_value *v)
     for (;;) {
         // White space first: it stands between almost all tokens, and
         // most of it is runs of blanks.
-        while (p < end && (cls(p) & CC_WS)) p++;
+        p = skip_white(p, end);
         if (p >= end) {
             in_cur = end;
             tok_text = "";
@@ -288,7 +326,7 @@ template <bool COPY> static inline int scan_token(scan_value *v)
             while (q < end && (cls(q) & CC_WS)) q++;
             if (q < end && (cls(q) & CC_START)) {
                 const char *ks = q++;
-                while (q < end && (cls(q) & CC_NAME)) q++;
+                q = skip_name(q, end);
                 p = q;
                 if (skip_depth > 0) { skip_depth++; continue; }
                 size_t n = (size_t)(q - ks);
@@ -354,7 +392,7 @@ template <bool COPY> static inline int scan_token(scan_value *v)
         }
         if (k & CC_START) {
             const char *q = p + 1;
-            while (q < end && (cls(q) & CC_NAME)) q++;
+            q = skip_name(q, end);
             p = q;
             if (skip_depth > 0) continue;
             in_cur = p;

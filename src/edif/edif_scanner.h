@@ -51,7 +51,8 @@ int         scan_next(scan_value *v);
 // As scan_next, but an identifier's or string's text is left in the input:
 // v->text points at it there, without an ending zero, and v->length ends it.
 int         scan_next_in_place(scan_value *v);
-// As scan_begin, for an input that may be written: see scan_end_in_place.
+// As scan_begin, for an input that may be written (see scan_end_in_place)
+// and is followed by a zero byte at text[length].
 void        scan_begin_writable(char *text, size_t length);
 // Ends the text of the identifier or string just read by scan_next_in_place
 // with a zero written in the input, over the closing quote or the white
