@@ -53,8 +53,7 @@ static void expect_kw(int kw)
 // input where the scanner can, else copied.
 static const char *token_text()
 {
-    const char *t = scan_end_in_place(&lv);
-    return t ? t : ne_copy_text_n(lv.text, lv.length);
+    return lv.ended ? lv.text : ne_copy_text_n(lv.text, lv.length);
 }
 
 static ne_rec *p_identifier()

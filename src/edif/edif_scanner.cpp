@@ -46,12 +46,12 @@ static int         skip_depth;
 // in-place text end has overwritten.
 static const char *in_base;
 static int         lines_overwritten;
-// Texts ended in place: set when the input may be written, and then the
-// place just after the last identifier's or string's text, else null.
+// Set when the input may be written: texts are then ended in place.
 static char       *in_writable_base;
-static const char *tok_after;
-// The read position holds a zero written over a closing parenthesis.
+// The read position holds a zero written over a closing parenthesis, or
+// over a line end (which the read position has not passed yet).
 static int         close_overwritten;
+static const char *line_end_overwritten;
 // The input's end is followed by a zero byte that may be read: the first
 // zero of the text, or the one the writable input has after its length.
 static int         end_readable;
@@ -106,8 +106,8 @@ void scan_begin(const char *text, size_t length)
     in_base = text;
     lines_overwritten = 0;
     in_writable_base = nullptr;
-    tok_after = nullptr;
     close_overwritten = 0;
+    line_end_overwritten = nullptr;
     skip_depth = 0;
     tok_text = "";
     tok_start = nullptr;
@@ -120,26 +120,42 @@ void scan_begin_writable(char *text, size_t length)
     end_readable = 1;
 }
 
-int scan_line() { return 1 + count_line_ends(in_base, in_cur) + lines_overwritten; }
-
-const char *scan_end_in_place(const scan_value *v)
+int scan_line()
 {
-    const char *after = tok_after;
-    if (!in_writable_base || !after || after != v->text + v->length || after >= in_end) return nullptr;
-    char *w = in_writable_base + (after - in_writable_base);
-    if (*w == '"' || *w == '\'') {
-        // The closing quote of a string, already behind the read position.
-    } else if (cls(w) & CC_WS) {
-        lines_overwritten += *w == '\n';
-    } else if (*w == ')') {
+    int overwritten = lines_overwritten;
+    if (line_end_overwritten && line_end_overwritten >= in_cur) overwritten--;
+    return 1 + count_line_ends(in_base, in_cur) + overwritten;
+}
+
+// Ends a string's text with a zero over its closing quote at q, which is
+// already behind the read position.
+static inline int end_string_in_place(const char *q)
+{
+    in_writable_base[q - in_writable_base] = 0;
+    return 1;
+}
+
+// Ends the identifier before q with a zero in the input, over the white
+// space or the closing parenthesis at q; answers 1 when it did or when a
+// zero is there already.
+static inline int end_name_in_place(const char *q)
+{
+    char *w = in_writable_base + (q - in_writable_base);
+    char c = *w;
+    if (c == 0) return 1;
+    if (cls(w) & CC_WS) {
+        if (c == '\n') {
+            lines_overwritten++;
+            line_end_overwritten = q;
+        }
+    } else if (c == ')') {
         // The next token is this parenthesis; the scanner remembers it.
         close_overwritten = 1;
     } else {
-        return nullptr;
+        return 0;
     }
     *w = 0;
-    tok_after = nullptr;
-    return v->text;
+    return 1;
 }
 
 static char *tok_set(const char *p, size_t n)
@@ -346,7 +362,7 @@ template <bool COPY> static inline int scan_token(scan_value *v)
                 tok_is_kw = 1;
                 v->text = scan_token_text() + (ks - start);
                 v->length = n;
-                tok_after = nullptr;
+                v->ended = 0;
                 return TOK_IDENTIFIER;
             }
             // An opening parenthesis without a name matches no rule.
@@ -387,7 +403,7 @@ template <bool COPY> static inline int scan_token(scan_value *v)
                 v->text = start + 1;
             }
             v->length = (size_t)(q - start) - 1;
-            tok_after = COPY ? nullptr : q;
+            v->ended = !COPY && in_writable_base && end_string_in_place(q);
             return c == '"' ? TOK_DQ_STRING : TOK_SQ_STRING;
         }
         if (k & CC_START) {
@@ -403,7 +419,7 @@ template <bool COPY> static inline int scan_token(scan_value *v)
                 v->text = start;
             }
             v->length = (size_t)(q - start);
-            tok_after = COPY ? nullptr : q;
+            v->ended = !COPY && in_writable_base && end_name_in_place(q);
             return TOK_IDENTIFIER;
         }
         if ((k & CC_DIGIT) || (c == '-' && p + 1 < end && (cls(p + 1) & CC_DIGIT))) {

@@ -40,6 +40,8 @@ struct scan_value {
     const char *text;      // identifier, string, or integer beyond 32 bits: its text, valid
                            // until the next token; null for a keyword or another integer
     size_t      length;    // identifier or string: the length of its text
+    int         ended;     // identifier or string: 1 when its text is ended by a zero in
+                           // a writable input, where it stays
 };
 
 // Global switch: 1 drops unknown forms silently (the default), 0 hands
@@ -51,14 +53,12 @@ int         scan_next(scan_value *v);
 // As scan_next, but an identifier's or string's text is left in the input:
 // v->text points at it there, without an ending zero, and v->length ends it.
 int         scan_next_in_place(scan_value *v);
-// As scan_begin, for an input that may be written (see scan_end_in_place)
-// and is followed by a zero byte at text[length].
+// As scan_begin, for an input that may be written and is followed by a
+// zero byte at text[length]: scan_next_in_place then ends the text of an
+// identifier or string with a zero written over the closing quote, the
+// white space or the closing parenthesis after it (which is still read as
+// a token) and sets ended; after another character, ended stays 0.
 void        scan_begin_writable(char *text, size_t length);
-// Ends the text of the identifier or string just read by scan_next_in_place
-// with a zero written in the input, over the closing quote or the white
-// space after it, and answers the text; null when the input is not
-// writable or another character follows (the caller copies the text then).
-const char *scan_end_in_place(const scan_value *v);
 const char *scan_token_text();   // text of the last token, as error messages print it
 int         scan_line();
 int         edif_keyword_code(const char *upper);   // 0 when not a keyword

@@ -164,6 +164,9 @@ TEST(EdifParser, SyntaxErrorsNameTokenAndLine)
         {"array without size", in_cell("(port (array a))"), ")", 1},
         {"integer out of place", wrap("\n-12"), "-12", 2},
         {"string out of place", wrap("\"s t\""), "\"s t", 1},
+        {"a name that ends its line", in_cell("(port a)", "(net n (joined (portRef a) b\n))"), "b", 1},
+        {"after names and strings that end lines", in_cell("(port a)",
+            "(net n\n(joined\n(portRef a\n)\n(portRef\n\"s\")))"), "\"s", 6},
         {"keywords in mixed case, then extra", wrap("(Library L (edifLevel 0) (technology (numberDefinition))"
                                                   " (cell C (cellType GENERIC) (view V (viewType NETLIST) (interface"
                                                   " (port a (DirectioN inpuT))))))") + " x", "x", 1},

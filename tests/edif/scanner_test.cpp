@@ -117,6 +117,37 @@ TEST(EdifScanner, TextsInPlace)
     }
 }
 
+// A writable input: names and strings are ended by zeros written over what
+// follows them, which still reads as before (a closing parenthesis stays a
+// token, a line end still counts); other characters leave the text unended.
+TEST(EdifScanner, TextsEndedInWritableInput)
+{
+    std::string text = "(cell a)b\n\"s t\"(x y\"q\" z\n";
+    struct { int code; const char *text; int ended; int line; } want[] = {
+        {K_CELL, nullptr, 0, 1}, {TOK_IDENTIFIER, "a", 1, 1}, {TOK_CLOSE, nullptr, 0, 1},
+        {TOK_IDENTIFIER, "b", 1, 1}, {TOK_DQ_STRING, "s t", 1, 2},
+        // "(x" is an unknown form, handed over as its upper-cased keyword
+        // with -ns: its text is the scanner's own.
+        {TOK_IDENTIFIER, "X", 0, 2}, {TOK_IDENTIFIER, "y", 0, 2}, {TOK_DQ_STRING, "q", 1, 2},
+        {TOK_IDENTIFIER, "z", 1, 2}, {TOK_END, nullptr, 0, 3},
+    };
+    scan_skip_switch = 0;
+    scan_begin_writable(&text[0], text.size());
+    for (auto &w : want) {
+        scan_value v{};
+        ASSERT_EQ(scan_next_in_place(&v), w.code) << w.text;
+        if (w.text) {
+            EXPECT_EQ(std::string(v.text, v.length), w.text);
+            EXPECT_EQ(v.ended, w.ended) << w.text;
+            if (w.ended) {
+                EXPECT_STREQ(v.text, w.text);
+            }
+        }
+        EXPECT_EQ(scan_line(), w.line) << w.text;
+    }
+    scan_skip_switch = 1;
+}
+
 TEST(EdifScanner, LongTokensAndUnterminatedStrings)
 {
     std::string big(100000, 'n');
