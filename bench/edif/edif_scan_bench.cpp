@@ -3,7 +3,9 @@
 // prints the times, the ratio of each to the baseline and the scanner's
 // share of the conversion. Times are processor times (user and system) of
 // this process or of the converter's, so that other work on the machine
-// weighs less; the best of three runs counts.
+// weighs less. The three are run in turn, seven rounds, and the best run
+// of each counts, so that a busy spell of the machine slows all three
+// alike or none.
 //
 //   bench_edif_scan [NETLIST.edf.gz]
 #include "edif/edif_scanner.h"
@@ -75,17 +77,15 @@ static long scan_all(const std::string &t)
     return tokens;
 }
 
-template <class F> static double best_of_three(F f)
+template <class F> static void run_timed(double *best, F f)
 {
-    double best = 1e30;
-    for (int i = 0; i < 3; i++) {
-        double t0 = now();
-        f();
-        double t = now() - t0;
-        if (t < best) best = t;
-    }
-    return best;
+    double t0 = now();
+    f();
+    double t = now() - t0;
+    if (t < *best) *best = t;
 }
+
+constexpr int ROUNDS = 7;
 
 int main(int argc, char **argv)
 {
@@ -100,14 +100,17 @@ int main(int argc, char **argv)
     if (system(("gzip -dc '" + gz + "' > '" + edf + "'").c_str()) != 0) return 1;
 
     long base_tokens = 0, scan_tokens = 0;
-    double base = best_of_three([&] { base_tokens = tokenize(read_file(edf)); });
-    double scan = best_of_three([&] { scan_tokens = scan_all(read_file(edf)); });
     std::string cmd = "cd '" + dir + "' && '" PELTO_EXE "' in.edf -f -of out.net > /dev/null 2>&1";
-    int status = 0;
-    double whole = best_of_three([&] { status = system(cmd.c_str()); });
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        fprintf(stderr, "pelto failed on %s\n", gz.c_str());
-        return 1;
+    double base = 1e30, scan = 1e30, whole = 1e30;
+    for (int round = 0; round < ROUNDS; round++) {
+        run_timed(&base, [&] { base_tokens = tokenize(read_file(edf)); });
+        run_timed(&scan, [&] { scan_tokens = scan_all(read_file(edf)); });
+        int status = 0;
+        run_timed(&whole, [&] { status = system(cmd.c_str()); });
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            fprintf(stderr, "pelto failed on %s\n", gz.c_str());
+            return 1;
+        }
     }
     double mb = (double)read_file(edf).size() / 1e6;
     printf("netlist %s: %.1f MB\n", gz.c_str(), mb);

@@ -10,24 +10,15 @@
 
 // ---- context stack and current records ----------------------------------------
 
-// One entry per form being walked, so an array that grows as forms nest
-// holds it; an empty stack reads as 0.
-static int *ctx;
-static int  ctx_depth, ctx_cap;
-
-static void push(int code)
+static int_stack *ctx;
+static void push(int code) { ctx = stack_push(ctx, code); }
+static int  pop()
 {
-    if (ctx_depth == ctx_cap) {
-        int cap = ctx_cap ? ctx_cap * 2 : 64;
-        int *c = (int *)realloc(ctx, (size_t)cap * sizeof *c);
-        if (!c) { pelto_log(LOG_FIRST, "Error: out of memory file %s line %d\n", __FILE__, __LINE__); exit(1); }
-        ctx = c;
-        ctx_cap = cap;
-    }
-    ctx[ctx_depth++] = code;
+    int v = ctx ? ctx->value : 0;
+    ctx = stack_pop(ctx);
+    return v;
 }
-static int pop() { return ctx_depth ? ctx[--ctx_depth] : 0; }
-static int top() { return ctx_depth ? ctx[ctx_depth - 1] : 0; }
+static int top() { return ctx ? ctx->value : 0; }
 
 static design_rec        *cur_design;
 static library_rec       *cur_library;
@@ -722,7 +713,7 @@ static void walk_begin()
     cur_net_bundle = nullptr; cur_property = nullptr; cur_array = nullptr; cur_member = nullptr;
     cur_joined = nullptr; cur_port_ref = nullptr;
     open_library = nullptr;
-    ctx_depth = 0;
+    while (ctx) pop();
 }
 
 design_lists walk_file(ne_rec *root)

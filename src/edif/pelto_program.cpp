@@ -75,12 +75,11 @@ static void write_end_marker()
 // ---- message pump and page-stop writer ------------------------------------------------
 
 void (*pelto_pump_hook)();
-static int pump_countdown = 1000;
+int pelto_pump_countdown = 1000;
 
-void pelto_pump()
+void pelto_pump_now()
 {
-    if (--pump_countdown > 0) return;
-    pump_countdown = 1000;
+    pelto_pump_countdown = 1000;
     if (pelto_pump_hook) pelto_pump_hook();
 }
 

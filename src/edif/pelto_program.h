@@ -33,7 +33,13 @@ void pelto_flush_logs();
 
 // Message pump: a countdown of 1000 calls; on a console system there is no
 // message queue, so the hook does nothing unless one is installed.
-void pelto_pump();
+extern int pelto_pump_countdown;
+void pelto_pump_now();
+inline void pelto_pump()
+{
+    if (--pelto_pump_countdown > 0) return;
+    pelto_pump_now();
+}
 extern void (*pelto_pump_hook)();
 
 // Page-stop writer for the banner and the usage texts.

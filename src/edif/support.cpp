@@ -36,17 +36,11 @@ void msg_internal(const char *fmt, ...)
     exit(255);
 }
 
-// Popped nodes wait here for the next push: the design walk pushes and
-// pops a context for every form it visits.
-static int_stack *spare_nodes;
+int_stack *stack_spare_nodes;
 
-int_stack *stack_push(int_stack *top, int value)
+int_stack *stack_push_new(int_stack *top, int value)
 {
-    int_stack *n = spare_nodes;
-    if (n)
-        spare_nodes = n->below;
-    else
-        n = (int_stack *)malloc(sizeof *n);
+    int_stack *n = (int_stack *)malloc(sizeof *n);
     if (!n) {
         pelto_log(LOG_FIRST, "Out of memory in file: %s at line: %d \n", __FILE__, __LINE__);
         exit(1);
@@ -54,15 +48,6 @@ int_stack *stack_push(int_stack *top, int value)
     n->value = value;
     n->below = top;
     return n;
-}
-
-int_stack *stack_pop(int_stack *top)
-{
-    if (!top) return nullptr;
-    int_stack *below = top->below;
-    top->below = spare_nodes;
-    spare_nodes = top;
-    return below;
 }
 
 Element *element_new(void *data)

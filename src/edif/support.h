@@ -17,8 +17,28 @@ struct int_stack {
     int        value;
     int_stack *below;
 };
-int_stack *stack_push(int_stack *top, int value);
-int_stack *stack_pop(int_stack *top);    // releases the top node, answers the one below
+// Popped nodes wait on a spare chain for the next push, so pushes and pops
+// in a walk allocate nothing once the stack has been as deep before.
+extern int_stack *stack_spare_nodes;
+int_stack *stack_push_new(int_stack *top, int value);
+inline int_stack *stack_push(int_stack *top, int value)
+{
+    int_stack *n = stack_spare_nodes;
+    if (!n) return stack_push_new(top, value);
+    stack_spare_nodes = n->below;
+    n->value = value;
+    n->below = top;
+    return n;
+}
+// Releases the top node and answers the one below.
+inline int_stack *stack_pop(int_stack *top)
+{
+    if (!top) return nullptr;
+    int_stack *below = top->below;
+    top->below = stack_spare_nodes;
+    stack_spare_nodes = top;
+    return below;
+}
 
 // Doubly linked lists of untyped data.
 struct Element {
