@@ -15,7 +15,8 @@ int edif_parse(const char *text, size_t length);
 // the tree of the form being read is kept, so memory follows the largest
 // cell rather than the file. No tree root is set. The texts of names and
 // strings are ended in place where they can be, so text is written and
-// must stay while the design records are used; text[length] must be a zero.
+// must stay while the design records are used; text[length] and the fifteen
+// bytes after it must be zeros.
 struct edif_form_sink {
     void (*library_begin)(ne_rec *name, int external);   // name: the nameDef's wrapper
     void (*cell)(ne_rec *cell);

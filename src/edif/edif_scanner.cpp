@@ -55,6 +55,9 @@ static const char *line_end_overwritten;
 // The input's end is followed by a zero byte that may be read: the first
 // zero of the text, or the one the writable input has after its length.
 static int         end_readable;
+// Sixteen bytes from any place up to the input's end may be read: the
+// writable input is followed by sixteen zero bytes.
+static int         wide_readable;
 
 static int count_line_ends(const char *from, const char *to);
 
@@ -103,6 +106,7 @@ void scan_begin(const char *text, size_t length)
     in_cur = text;
     in_end = zero ? (const char *)zero : text + length;
     end_readable = zero != nullptr;
+    wide_readable = 0;
     in_base = text;
     lines_overwritten = 0;
     in_writable_base = nullptr;
@@ -118,6 +122,7 @@ void scan_begin_writable(char *text, size_t length)
     scan_begin(text, length);
     in_writable_base = text;
     end_readable = 1;
+    wide_readable = 1;
 }
 
 int scan_line()
@@ -249,15 +254,44 @@ static inline int same_folded(const char *s, const char *name, size_t n)
     return 1;
 }
 
-// The keyword of the n name characters at s, in any case, or 0.
-static inline int keyword_code_folded(const char *s, size_t n)
+// The keywords again, each in sixteen bytes padded with zeros, to be
+// compared sixteen characters at a time.
+struct keyword_blocks {
+    alignas(16) char name[EDIF_KEYWORD_COUNT][KEYWORD_MAX_LENGTH];
+};
+
+static constexpr keyword_blocks make_keyword_blocks()
+{
+    keyword_blocks b{};
+    for (int i = 0; i < EDIF_KEYWORD_COUNT; i++)
+        for (int j = 0; edif_keyword_names[i][j]; j++) b.name[i][j] = edif_keyword_names[i][j];
+    return b;
+}
+
+static constexpr keyword_blocks keyword_block = make_keyword_blocks();
+static_assert(KEYWORD_MAX_LENGTH == 16, "one block per keyword");
+
+// As same_folded, for sixteen readable bytes at s and n of at most 16.
+static inline int same_folded_wide(const char *s, int keyword, size_t n)
+{
+    __m128i a = _mm_and_si128(_mm_loadu_si128((const __m128i *)s), _mm_set1_epi8((char)0xDF));
+    __m128i b = _mm_load_si128((const __m128i *)keyword_block.name[keyword]);
+    unsigned equal = (unsigned)_mm_movemask_epi8(_mm_cmpeq_epi8(a, b));
+    unsigned want = (1u << n) - 1;
+    return (equal & want) == want;
+}
+
+// The keyword of the n name characters at s, in any case, or 0. WIDE:
+// sixteen bytes at s may be read.
+template <bool WIDE> static inline int keyword_code_folded(const char *s, size_t n)
 {
     unsigned first = ((unsigned char)s[0] & 0xDF) - 'A';
     if (first >= 26 || n > (size_t)KEYWORD_MAX_LENGTH) return 0;
     const unsigned char *slot = keyword_table.at[first][n];
     for (int j = 0; j < KEYWORD_PER_KEY && slot[j]; j++) {
         int i = slot[j] - 1;
-        if (same_folded(s, edif_keyword_names[i], n)) return TOK_KEYWORD_BASE + i;
+        if (WIDE ? same_folded_wide(s, i, n) : same_folded(s, edif_keyword_names[i], n))
+            return TOK_KEYWORD_BASE + i;
     }
     return 0;
 }
@@ -267,13 +301,36 @@ int edif_keyword_code(const char *s)
     size_t n = strlen(s);
     for (size_t j = 0; j < n; j++)
         if (s[j] < 'A' || s[j] > 'Z') return 0;
-    return n ? keyword_code_folded(s, n) : 0;
+    return n ? keyword_code_folded<false>(s, n) : 0;
 }
 
-// Name runs then need no bound check, since a zero is no name character.
+// Name characters (letters, digits, "_") at q, sixteen at a time: a bit per
+// byte. A letter is one with bit 5 set in a to z; the unsigned ranges are
+// tested as signed ones moved to start at -128.
+static inline unsigned name_bits_wide(const char *q)
+{
+    __m128i c = _mm_loadu_si128((const __m128i *)q);
+    __m128i lower = _mm_or_si128(c, _mm_set1_epi8(0x20));
+    __m128i letter = _mm_cmpgt_epi8(_mm_set1_epi8((char)(-128 + 26)),
+                                    _mm_add_epi8(lower, _mm_set1_epi8((char)(0x80 - 'a'))));
+    __m128i digit = _mm_cmpgt_epi8(_mm_set1_epi8((char)(-128 + 10)),
+                                   _mm_add_epi8(c, _mm_set1_epi8((char)(0x80 - '0'))));
+    __m128i under = _mm_cmpeq_epi8(c, _mm_set1_epi8('_'));
+    return (unsigned)_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(letter, digit), under));
+}
 
+// The end of the name run at q. Where a zero follows the input, the run
+// needs no bound check, since a zero is no name character; where sixteen
+// bytes may be read, it is passed sixteen characters at a time.
 static inline const char *skip_name(const char *q, const char *end)
 {
+    if (wide_readable) {
+        for (;;) {
+            unsigned bits = name_bits_wide(q);
+            if (bits != 0xFFFFu) return q + __builtin_ctz(~bits);
+            q += 16;
+        }
+    }
     if (end_readable) {
         while (cls(q) & CC_NAME) q++;
         return q;
@@ -346,7 +403,7 @@ template <bool COPY> static inline int scan_token(scan_value *v)
                 p = q;
                 if (skip_depth > 0) { skip_depth++; continue; }
                 size_t n = (size_t)(q - ks);
-                int code = keyword_code_folded(ks, n);
+                int code = wide_readable ? keyword_code_folded<true>(ks, n) : keyword_code_folded<false>(ks, n);
                 if (code) {
                     in_cur = p;
                     tok_mark(start, (size_t)(q - start));

@@ -53,8 +53,8 @@ int         scan_next(scan_value *v);
 // As scan_next, but an identifier's or string's text is left in the input:
 // v->text points at it there, without an ending zero, and v->length ends it.
 int         scan_next_in_place(scan_value *v);
-// As scan_begin, for an input that may be written and is followed by a
-// zero byte at text[length]: scan_next_in_place then ends the text of an
+// As scan_begin, for an input that may be written and is followed by
+// sixteen zero bytes from text[length]: scan_next_in_place then ends the text of an
 // identifier or string with a zero written over the closing quote, the
 // white space or the closing parenthesis after it (which is still read as
 // a token) and sets ended; after another character, ended stays 0.

@@ -291,22 +291,24 @@ static int convert_file(design_lists lists)
     return 0;
 }
 
+// The whole file, followed by sixteen zero bytes that the reader may read.
 static char *read_whole(FILE *f, size_t *len)
 {
+    constexpr size_t PAD = 16;
     size_t cap = 1 << 16, n = 0;
     char *b = (char *)malloc(cap);
     for (;;) {
         if (!b) { pelto_log(LOG_FIRST, "Out of memory in file %s at line %d\n", __FILE__, __LINE__); exit(1); }
-        size_t got = fread(b + n, 1, cap - n - 1, f);
+        size_t got = fread(b + n, 1, cap - n - PAD, f);
         n += got;
-        if (n + 1 < cap) {
+        if (n + PAD < cap) {
             if (got == 0 || feof(f)) break;
             continue;
         }
         cap *= 2;
         b = (char *)realloc(b, cap);
     }
-    b[n] = 0;
+    memset(b + n, 0, PAD);
     *len = n;
     return b;
 }

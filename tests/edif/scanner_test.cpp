@@ -132,7 +132,9 @@ TEST(EdifScanner, TextsEndedInWritableInput)
         {TOK_IDENTIFIER, "z", 1, 2}, {TOK_END, nullptr, 0, 3},
     };
     scan_skip_switch = 0;
-    scan_begin_writable(&text[0], text.size());
+    size_t length = text.size();
+    text.append(16, '\0');
+    scan_begin_writable(&text[0], length);
     for (auto &w : want) {
         scan_value v{};
         ASSERT_EQ(scan_next_in_place(&v), w.code) << w.text;
@@ -146,6 +148,61 @@ TEST(EdifScanner, TextsEndedInWritableInput)
         EXPECT_EQ(scan_line(), w.line) << w.text;
     }
     scan_skip_switch = 1;
+}
+
+// Names and keywords read sixteen characters at a time end where they end
+// when read one by one: every byte value after a name, names and keywords
+// of every length up to and past sixteen, and a name at the input's end.
+TEST(EdifScanner, WideReadsMatchCharacterClasses)
+{
+    for (int b = 1; b < 256; b++) {
+        int is_name = (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || (b >= '0' && b <= '9') || b == '_';
+        std::string text = std::string("ab") + (char)b + "cd";
+        size_t length = text.size();
+        text.append(16, '\0');
+        scan_begin_writable(&text[0], length);
+        scan_value v{};
+        ASSERT_EQ(scan_next_in_place(&v), TOK_IDENTIFIER) << b;
+        EXPECT_EQ(v.length, is_name ? 5u : 2u) << b;
+    }
+    for (size_t n = 1; n <= 40; n++) {
+        std::string name(n, 'q');
+        std::string text = "(PortRef " + name + ")(" + name;
+        size_t length = text.size();
+        text.append(16, '\0');
+        scan_begin_writable(&text[0], length);
+        scan_value v{};
+        EXPECT_EQ(scan_next_in_place(&v), K_PORTREF);
+        ASSERT_EQ(scan_next_in_place(&v), TOK_IDENTIFIER) << n;
+        EXPECT_STREQ(v.text, name.c_str());
+        EXPECT_EQ(scan_next_in_place(&v), TOK_CLOSE);
+        scan_skip_switch = 0;
+        EXPECT_EQ(scan_next_in_place(&v), TOK_IDENTIFIER) << n;
+        EXPECT_EQ(v.length, n) << n;
+        scan_skip_switch = 1;
+        EXPECT_EQ(scan_next_in_place(&v), TOK_END);
+    }
+    // Each keyword in lower case is found; one more or one fewer letter is
+    // some other keyword or none.
+    for (int i = 0; i < EDIF_KEYWORD_COUNT; i++) {
+        std::string kw = edif_keyword_names[i];
+        for (char &c : kw) c = (char)(c | 0x20);
+        struct { std::string name; int is_it; } rows[] = {{kw, 1}, {kw + "x", 0}, {kw.substr(0, kw.size() - 1), 0}};
+        for (auto &r : rows) {
+            if (r.name.empty()) continue;
+            std::string text = "(" + r.name + ")";
+            size_t length = text.size();
+            text.append(16, '\0');
+            scan_begin_writable(&text[0], length);
+            scan_value v{};
+            int got = scan_next_in_place(&v);
+            if (r.is_it) {
+                EXPECT_EQ(got, TOK_KEYWORD_BASE + i) << text;
+            } else {
+                EXPECT_NE(got, TOK_KEYWORD_BASE + i) << text;
+            }
+        }
+    }
 }
 
 TEST(EdifScanner, LongTokensAndUnterminatedStrings)
