@@ -8,17 +8,21 @@
 #include <stdlib.h>
 #include <string.h>
 
+// The walk's small steps (the context stack, the choices between a name and
+// its alternatives) run for almost every token, so they are taken in line.
+#define WALK_INLINE static inline __attribute__((always_inline))
+
 // ---- context stack and current records ----------------------------------------
 
 static int_stack *ctx;
-static void push(int code) { ctx = stack_push(ctx, code); }
-static int  pop()
+WALK_INLINE void push(int code) { ctx = stack_push(ctx, code); }
+WALK_INLINE int pop()
 {
     int v = ctx ? ctx->value : 0;
     ctx = stack_pop(ctx);
     return v;
 }
-static int top() { return ctx ? ctx->value : 0; }
+WALK_INLINE int top() { return ctx ? ctx->value : 0; }
 
 static design_rec        *cur_design;
 static library_rec       *cur_library;
@@ -72,7 +76,7 @@ static void release(elem_vec *r)
 
 #define FOR_HEAD_ORDER(list, el) for (ne_rec *el = list; el; el = ne_ptr(el, EL_NEXT))
 
-static port_ref_rec *new_port_ref(const char *port_name)
+WALK_INLINE port_ref_rec *new_port_ref(const char *port_name)
 {
     port_ref_rec *r = REC_NEW(port_ref_rec);
     r->port_name = port_name;
@@ -160,10 +164,10 @@ static void name_visitor(const char *s)
     }
 }
 
-static void visit_name_form(ne_rec *name) { name_visitor(ne_ptr(name, 0)[0].s); }
+WALK_INLINE void visit_name_form(ne_rec *name) { name_visitor(ne_ptr(name, 0)[0].s); }
 
 // identifier 16 or name 31
-static void visit_ident_or_name(ne_rec *choice)
+WALK_INLINE void visit_ident_or_name(ne_rec *choice)
 {
     if (ne_kind(choice) == NK_IDENTIFIER) name_visitor(ne_ptr(choice, CH_PTR)[0].s);
     else if (ne_kind(choice) == NK_NAME) visit_name_form(ne_ptr(choice, CH_PTR));
@@ -228,20 +232,20 @@ static void string_visitor(const char *s)
 }
 
 // nameDef: identifier, name or rename
-static void visit_namedef(ne_rec *nd)
+WALK_INLINE void visit_namedef(ne_rec *nd)
 {
     ne_rec *ch = ne_ptr(nd, 0);
     if (ne_kind(ch) == NK_RENAME) rename_visitor(ne_ptr(ch, CH_PTR));
     else visit_ident_or_name(ch);
 }
 
-static void visit_nameref(ne_rec *nr) { visit_ident_or_name(ne_ptr(nr, 0)); }
+WALK_INLINE void visit_nameref(ne_rec *nr) { visit_ident_or_name(ne_ptr(nr, 0)); }
 
 static void visit_member(ne_rec *m);
 static void visit_array(ne_rec *a);
 
 // wrapper of a choice of nameDef 29 or array 1
-static void visit_def_or_array(ne_rec *w)
+WALK_INLINE void visit_def_or_array(ne_rec *w)
 {
     ne_rec *ch = ne_ptr(w, 0);
     if (ne_kind(ch) == NK_ARRAY) visit_array(ne_ptr(ch, CH_PTR));
@@ -249,7 +253,7 @@ static void visit_def_or_array(ne_rec *w)
 }
 
 // wrapper of a choice of nameRef 30 or member 24
-static void visit_ref_or_member(ne_rec *w)
+WALK_INLINE void visit_ref_or_member(ne_rec *w)
 {
     ne_rec *ch = ne_ptr(w, 0);
     if (ne_kind(ch) == NK_MEMBER) visit_member(ne_ptr(ch, CH_PTR));
