@@ -52,14 +52,19 @@ struct elem_vec {
 
 static elem_vec *gather(elem_vec *r, ne_rec *list)
 {
-    r->v = nullptr;
+    // Short lists are gathered in one pass; a longer one is counted on
+    // from the ninth element and then copied into a vector of its size.
+    r->v = r->small;
     r->n = 0;
-    int n = 0;
-    for (ne_rec *e = list; e; e = ne_ptr(e, EL_NEXT)) n++;
-    if (!n) return r;
-    r->v = n <= 8 ? r->small : (ne_rec **)malloc((size_t)n * sizeof *r->v);
+    ne_rec *e = list;
+    for (; e && r->n < 8; e = ne_ptr(e, EL_NEXT)) r->small[r->n++] = e;
+    if (!e) return r;
+    int n = r->n;
+    for (ne_rec *x = e; x; x = ne_ptr(x, EL_NEXT)) n++;
+    r->v = (ne_rec **)malloc((size_t)n * sizeof *r->v);
     if (!r->v) { pelto_log(LOG_FIRST, "Error: out of memory file %s line %d\n", __FILE__, __LINE__); exit(1); }
-    for (ne_rec *e = list; e; e = ne_ptr(e, EL_NEXT)) r->v[r->n++] = e;
+    memcpy(r->v, r->small, sizeof r->small);
+    for (; e; e = ne_ptr(e, EL_NEXT)) r->v[r->n++] = e;
     return r;
 }
 
