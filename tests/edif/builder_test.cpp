@@ -6,12 +6,90 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <string>
+
 namespace {
 
+const char *txt(const char *s) { return s ? s : "-"; }
+
+std::string dump_props(property_rec *list)
+{
+    std::string r;
+    for (property_rec *p = list; p; p = p->next)
+        r += std::string(" prop ") + txt(p->name) + "/" + txt(p->rename) + "=" + txt(p->value) + ":" +
+             std::to_string(p->type);
+    return r;
+}
+
+std::string dump_member(member_rec *m) { return m ? "[" + std::to_string(m->index) + "]" : ""; }
+
+std::string dump_ports(port_rec *list)
+{
+    std::string r;
+    for (port_rec *p = list; p; p = p->next)
+        r += std::string("\n  port ") + txt(p->name) + "/" + txt(p->rename) + " " + txt(p->direction) + " " +
+             std::to_string(p->array ? p->array->size : 0) + "@" + std::to_string(p->position) +
+             dump_props(p->properties);
+    return r;
+}
+
+// Every record of a file and every field the walk sets, in list order.
+std::string dump(design_lists d)
+{
+    std::string r;
+    for (design_rec *x = d.designs; x; x = x->next)
+        r += std::string("design ") + txt(x->name) + " " + txt(x->cell_name) + " " + txt(x->library_name) +
+             dump_props(x->properties) + "\n";
+    for (library_rec *l = d.libraries; l; l = l->next) {
+        r += std::string("library ") + txt(l->name) + "/" + txt(l->rename) + " " + std::to_string(l->external) +
+             " " + std::to_string(l->cell_count) + "\n";
+        for (cell_rec *c = l->cells; c; c = c->next) {
+            r += std::string(" cell ") + txt(c->name) + "/" + txt(c->rename) + " " + txt(c->cell_type) +
+                 dump_props(c->properties) + dump_ports(c->ports);
+            for (port_bundle_rec *b = c->port_bundles; b; b = b->next)
+                r += std::string("\n  bundle ") + txt(b->name) + "/" + txt(b->rename) + dump_ports(b->ports);
+            for (instance_rec *i = c->instances; i; i = i->next) {
+                r += std::string("\n  instance ") + txt(i->name) + "/" + txt(i->rename) + " " + txt(i->cell_name) +
+                     " " + txt(i->library_name) + " " + std::to_string(i->array ? i->array->size : 0) + "@" +
+                     std::to_string(i->position) + dump_props(i->properties);
+                for (port_instance_rec *pi = i->port_instances; pi; pi = pi->next)
+                    r += std::string(" pin ") + txt(pi->name) + dump_member(pi->member) + dump_props(pi->properties);
+            }
+            auto nets = [&](net_rec *list) {
+                for (net_rec *n = list; n; n = n->next) {
+                    r += std::string("\n  net ") + txt(n->name) + "/" + txt(n->rename) + " " +
+                         std::to_string(n->array ? n->array->size : 0) + "@" + std::to_string(n->position) +
+                         dump_props(n->properties);
+                    for (port_ref_rec *j = n->joined; j; j = j->next)
+                        r += std::string(" ref ") + txt(j->port_name) + dump_member(j->port_member) + "@" +
+                             txt(j->instance_name) + dump_member(j->instance_member) + "<" + txt(j->bundle_name);
+                }
+            };
+            nets(c->nets);
+            for (net_bundle_rec *b = c->net_bundles; b; b = b->next) {
+                r += std::string("\n  net bundle ") + txt(b->name) + "/" + txt(b->rename);
+                nets(b->nets);
+            }
+            r += "\n";
+        }
+    }
+    return r;
+}
+
+// The file is read both ways the builder offers: its whole tree walked at
+// once, and form by form as pelto reads it (from a writable copy followed
+// by zeros, kept while the records are used); both must give the same
+// records, and the form-by-form ones are what the tests look at.
 design_lists build(const std::string &text)
 {
     edif_parse(text.data(), text.size());
-    return walk_file(ne_root());
+    design_lists whole = walk_file(ne_root());
+    static std::deque<std::string> kept;
+    kept.push_back(text + std::string(16, '\0'));
+    design_lists forms = walk_file_forms(&kept.back()[0], text.size());
+    EXPECT_EQ(dump(forms), dump(whole));
+    return forms;
 }
 
 std::string lib(const std::string &cells, const std::string &name = "L")
@@ -85,6 +163,25 @@ TEST(DesignBuilder, ListOrders)
     EXPECT_EQ(prop_names(c->instances->properties), "P2=b,P1=a");
     // Interface properties in text order, then the cell's own in reverse.
     EXPECT_EQ(prop_names(c->properties), "C2=4,C1=3,I1=1,I2=2");
+}
+
+// Libraries, externals and designs in any order among comments and status
+// forms at the file's level, and comments between a library's cells.
+TEST(DesignBuilder, FileLevelFormsInTextOrder)
+{
+    std::string ext = "(external X (edifLevel 0) (technology (numberDefinition)) " + cell("P", "(port p)") + ")";
+    design_lists d = build(edif(ext + " (comment \"c\") " +
+                                lib(cell("C", "(port a)") + " (comment \"between\") " + cell("D", "(port b)")) +
+                                " (status (written (timeStamp 1 2 3 4 5 6) (program \"p\")))"
+                                " (design d (cellRef C (libraryRef L))) " + lib(cell("E", ""), "L3") +
+                                " (design d2 (cellRef E (libraryRef L3)))"));
+    EXPECT_EQ(names(d.libraries), "X,L,L3");
+    EXPECT_EQ(d.libraries->external, 1);
+    EXPECT_EQ(d.libraries->next->external, 0);
+    EXPECT_EQ(names(d.libraries->next->cells), "C,D");
+    EXPECT_EQ(d.libraries->next->cell_count, 2);
+    EXPECT_STREQ(d.designs->name, "d2");
+    EXPECT_STREQ(d.designs->next->cell_name, "C");
 }
 
 TEST(DesignBuilder, PropertyValues)
