@@ -1,5 +1,6 @@
 // The EDIF scanner on arbitrary text, with and without the switch that
-// drops unknown forms: every token up to the end.
+// drops unknown forms: every token up to the end, read from a copy and
+// again as the converter reads, from a writable input followed by zeros.
 #include "fuzz_input.h"
 #include "edif/edif_scanner.h"
 
@@ -16,6 +17,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (t == TOK_END || t == TOK_UNTERMINATED)
             break;
         scan_token_text();
+    }
+    std::string buf = text + std::string(16, '\0');
+    scan_begin_writable(&buf[0], text.size());
+    for (size_t i = 0; i <= text.size() + 1; i++) {
+        int t = scan_next_in_place(&v);
+        if (t == TOK_END || t == TOK_UNTERMINATED)
+            break;
+        scan_token_text();
+        scan_line();
     }
     scan_skip_switch = 1;
     return 0;

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 #include <string.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 // Token stream of a text as "code:value" words.
@@ -203,6 +206,56 @@ TEST(EdifScanner, WideReadsMatchCharacterClasses)
             }
         }
     }
+}
+
+// The converter's way of reading (texts ended in a writable input, wide
+// reads) gives the same tokens, texts and line numbers as reading a copy
+// with copied texts, on many random texts of EDIF's characters, with and
+// without the skip switch.
+TEST(EdifScanner, WritableInputReadsAsACopy)
+{
+    static const char alphabet[] = "(((()))) \n\n\t\r\"\"''\\aZ_09-&.%cell portRef rename (edif ";
+    unsigned seed = 12345;
+    auto next = [&] { seed = seed * 1103515245u + 12345u; return (seed >> 16) & 0x7FFF; };
+    // Characters outside every rule are echoed: kept off the test's output.
+    testing::internal::CaptureStdout();
+    for (int round = 0; round < 3000; round++) {
+        std::string text;
+        int n = next() % 120;
+        for (int i = 0; i < n; i++) text += alphabet[next() % (sizeof alphabet - 1)];
+        // Now and then a zero byte, which ends the input.
+        if (!text.empty() && next() % 8 == 0) text[next() % text.size()] = '\0';
+        for (int skip = 0; skip < 2; skip++) {
+            scan_skip_switch = skip;
+            std::vector<std::string> copied;
+            scan_begin(text.data(), text.size());
+            scan_value v{};
+            for (int i = 0; i < 400; i++) {
+                int t = scan_next(&v);
+                std::string w = std::to_string(t) + "@" + std::to_string(scan_line()) + ":" + scan_token_text();
+                if (t == TOK_IDENTIFIER || t == TOK_DQ_STRING || t == TOK_SQ_STRING) w += "=" + std::string(v.text);
+                copied.push_back(w);
+                if (t <= 0) break;
+            }
+            std::string buf = text + std::string(16, '\0');
+            scan_begin_writable(&buf[0], text.size());
+            for (size_t i = 0; i < copied.size(); i++) {
+                scan_value u{};
+                int t = scan_next_in_place(&u);
+                std::string w = std::to_string(t) + "@" + std::to_string(scan_line()) + ":" + scan_token_text();
+                if (t == TOK_IDENTIFIER || t == TOK_DQ_STRING || t == TOK_SQ_STRING) {
+                    w += "=" + std::string(u.text, u.length);
+                    if (u.ended) {
+                        EXPECT_EQ(strlen(u.text), u.length);
+                    }
+                }
+                EXPECT_EQ(w, copied[i]) << "round " << round << " token " << i << " skip " << skip;
+            }
+        }
+    }
+    std::string echoed = testing::internal::GetCapturedStdout();
+    EXPECT_FALSE(echoed.empty());
+    scan_skip_switch = 1;
 }
 
 TEST(EdifScanner, LongTokensAndUnterminatedStrings)
