@@ -124,7 +124,6 @@ struct net_rec {
     property_rec *properties;
     cell_rec     *cell;
     port_ref_rec *joined;
-    int           written;
     net_rec      *next;
     int           seq;     // position in its own list, for the netlist writer
     net_walk     *walk;    // the writer's state of that list

@@ -7,13 +7,12 @@
 #include <string.h>
 
 // Per-list state of the net walk. Walking from a net writes every net from
-// it to the end of its list, so after any walk all nets from the lowest
-// start so far onwards are written: a walk only has to write the nets
-// between its start and that low mark, which keeps the walk linear.
+// it to the end of its list, so after any walk the nets from the lowest
+// start so far onwards are written, and no others: a walk only has to write
+// the nets between its start and that low mark, which keeps the walk linear,
+// and the nets below the mark are the ones still to write.
 struct net_walk {
-    net_rec **nets;
-    int       count;
-    int       low;
+    int low;
 };
 
 static FILE       *out;
@@ -23,12 +22,7 @@ static int         cur_dialect;
 void clear_written_marks(library_rec *libraries)
 {
     for (library_rec *l = libraries; l; l = l->next)
-        for (cell_rec *c = l->cells; c; c = c->next) {
-            c->written = 0;
-            for (net_rec *n = c->nets; n; n = n->next) n->written = 0;
-            for (net_bundle_rec *b = c->net_bundles; b; b = b->next)
-                for (net_rec *n = b->nets; n; n = n->next) n->written = 0;
-        }
+        for (cell_rec *c = l->cells; c; c = c->next) c->written = 0;
 }
 
 static void upcase(char *s)
@@ -75,18 +69,16 @@ static void out_flush()
 
 static inline void put(const char *text)
 {
-    // The fill count is kept in a local: a store into the buffer could
-    // otherwise be taken to change it.
-    size_t used = out_used;
-    for (const char *p = text; *p; p++) {
-        if (used == sizeof out_buf) {
-            out_used = used;
-            out_flush();
-            used = 0;
+    size_t n = strlen(text);
+    if (n > sizeof out_buf - out_used) {
+        out_flush();
+        if (n > sizeof out_buf) {
+            fwrite(text, 1, n, out);
+            return;
         }
-        out_buf[used++] = *p;
     }
-    out_used = used;
+    memcpy(out_buf + out_used, text, n);
+    out_used += n;
 }
 
 static void write_heading_and_ports(cell_rec *c)
@@ -153,7 +145,6 @@ static void write_instances(cell_rec *c)
 
 static void write_net(net_rec *n)
 {
-    n->written = 1;
     put("'");
     put(dn(n->name, n->rename));
     put("' (");
@@ -180,32 +171,30 @@ static void write_net(net_rec *n)
     put(")\n");
 }
 
-static net_walk *make_walk(net_rec *list)
+// Numbers the nets of a list in list order and starts its walk.
+static void start_walk(net_walk *w, net_rec *list)
 {
-    net_walk *w = (net_walk *)calloc(1, sizeof *w);
-    int n = 0;
-    for (net_rec *x = list; x; x = x->next) n++;
-    if (w) w->nets = (net_rec **)calloc((size_t)n + 1, sizeof(net_rec *));
-    if (!w || !w->nets) {
-        pelto_log(LOG_FIRST, "Error: out of memory file %s line %d\n", __FILE__, __LINE__);
-        exit(1);
-    }
-    w->count = n;
-    w->low = n;
     int k = 0;
     for (net_rec *x = list; x; x = x->next, k++) {
-        w->nets[k] = x;
         x->seq = k;
         x->walk = w;
     }
-    return w;
+    w->low = k;
 }
 
-static void free_walk(net_walk *w, net_rec *list)
+// Writes the nets from n up to the low mark of n's list.
+static void walk_from(net_rec *n)
 {
-    for (net_rec *x = list; x; x = x->next) x->walk = nullptr;
-    free(w->nets);
-    free(w);
+    net_walk *w = n->walk;
+    if (n->seq >= w->low) return;
+    for (net_rec *x = n; x && x->seq < w->low; x = x->next) write_net(x);
+    w->low = n->seq;
+}
+
+// The nets of a list that no walk has written, in list order.
+static void write_rest(net_rec *list)
+{
+    if (list) walk_from(list);
 }
 
 static void write_nets(cell_rec *c)
@@ -213,39 +202,30 @@ static void write_nets(cell_rec *c)
     put("   Nets (\n");
     int nb = 0;
     for (net_bundle_rec *b = c->net_bundles; b; b = b->next) nb++;
-    net_walk *cw = make_walk(c->nets);
-    net_walk **bw = (net_walk **)calloc((size_t)nb + 1, sizeof(net_walk *));
-    if (!bw) {
+    net_walk *walks = (net_walk *)calloc((size_t)nb + 1, sizeof(net_walk));
+    if (!walks) {
         pelto_log(LOG_FIRST, "Error: out of memory file %s line %d\n", __FILE__, __LINE__);
         exit(1);
     }
-    int k = 0;
-    for (net_bundle_rec *b = c->net_bundles; b; b = b->next) bw[k++] = make_walk(b->nets);
+    start_walk(&walks[0], c->nets);
+    int k = 1;
+    for (net_bundle_rec *b = c->net_bundles; b; b = b->next) start_walk(&walks[k++], b->nets);
 
     // Nets in the order in which the walk over the instance ports meets them.
+    // Every net of this cell is in one of the lists just numbered.
     for (instance_rec *in = c->instances; in; in = in->next) {
         pelto_pump();
         for (port_rec *p = in->ports; p; p = p->next) {
             net_rec *n = p->net;
-            if (!n || !n->walk || n->cell != c) continue;
-            net_walk *w = n->walk;
-            for (int i = n->seq; i < w->low; i++)
-                if (!w->nets[i]->written) write_net(w->nets[i]);
-            if (n->seq < w->low) w->low = n->seq;
+            if (!n || n->cell != c || !n->walk) continue;
+            walk_from(n);
         }
     }
     // Nets that no instance port leads to (such as a net joined only to the
     // cell's own ports) are written too, in list order.
-    for (int i = 0; i < cw->count; i++)
-        if (!cw->nets[i]->written) write_net(cw->nets[i]);
-    for (int j = 0; j < nb; j++)
-        for (int i = 0; i < bw[j]->count; i++)
-            if (!bw[j]->nets[i]->written) write_net(bw[j]->nets[i]);
-
-    free_walk(cw, c->nets);
-    k = 0;
-    for (net_bundle_rec *b = c->net_bundles; b; b = b->next) free_walk(bw[k++], b->nets);
-    free(bw);
+    write_rest(c->nets);
+    for (net_bundle_rec *b = c->net_bundles; b; b = b->next) write_rest(b->nets);
+    free(walks);
     put("\n)\n\n");
 }
 
