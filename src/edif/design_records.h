@@ -7,6 +7,7 @@
 #include <stdint.h>
 
 struct Hash_Table;
+struct name_index;
 struct cell_rec;
 struct instance_rec;
 struct net_rec;
@@ -45,7 +46,7 @@ struct library_rec {
     int          external;
     library_rec *next;
     cell_rec    *last_cell;    // for appending
-    Hash_Table  *cell_index;   // EDIF name -> first cell, built on first lookup
+    name_index  *cell_index;   // EDIF name -> first cell, built on first lookup
     int          cell_count;
 };
 
@@ -90,8 +91,8 @@ struct cell_rec {
     property_rec    *properties;
     int              written;
     cell_rec        *next;
-    Hash_Table      *instance_index;   // EDIF name -> first instance
-    Hash_Table      *port_index;       // EDIF name -> position of the first port + 1
+    name_index      *instance_index;   // EDIF name -> first instance
+    name_index      *port_index;       // EDIF name -> position of the first port + 1
     port_rec       **port_vec;         // the ports by position
     int              port_count;
     int              instance_count;

@@ -83,7 +83,8 @@ static void make_copies(instance_rec *in)
 
 static void link_instances(cell_rec *cell, library_rec *current, library_rec *libraries)
 {
-    for (instance_rec *in = cell->instances; in; in = in->next) {
+    int count = 0;
+    for (instance_rec *in = cell->instances; in; in = in->next, count++) {
         pelto_pump();
         in->owner = cell;
         if (in->library_name) {
@@ -134,6 +135,7 @@ static void link_instances(cell_rec *cell, library_rec *current, library_rec *li
         }
         make_copies(in);
     }
+    cell->instance_count = count;   // sizes the cell's instance index
 }
 
 static const member_rec *ref_index(port_ref_rec *r)
