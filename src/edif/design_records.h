@@ -115,7 +115,13 @@ struct instance_rec {
     instance_rec      *next;
 };
 
-struct net_walk;
+// The netlist writer's walk over one list of nets (a cell's nets or a net
+// bundle's): the link pass numbers the nets of the list in list order and
+// counts them; the writer keeps its low mark here.
+struct net_walk {
+    int count;
+    int low;
+};
 
 struct net_rec {
     const char   *name;
@@ -138,6 +144,9 @@ struct net_bundle_rec {
     net_bundle_rec *next;
 };
 
+// port_name and instance_name hold the EDIF names as read; once the link
+// pass has resolved the reference they hold the names the netlist shows
+// (the renames of the port and instance found, where they have one).
 struct port_ref_rec {
     port_rec        *port;
     const char      *port_name;

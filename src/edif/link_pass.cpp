@@ -209,12 +209,26 @@ static void port_bad_index(port_ref_rec *r, net_rec *n, cell_rec *cell)
     bad_input(14);
 }
 
+// Once a reference is resolved, its names become the ones the netlist
+// shows: the renames of its port and instance where they have one. The
+// writer then reads them from the reference alone.
+static inline void take_shown_names(port_ref_rec *r)
+{
+    if (r->port && r->port->rename) r->port_name = r->port->rename;
+    if (r->instance && r->instance->rename) r->instance_name = r->instance->rename;
+}
+
 static void resolve_nets(net_rec *list, cell_rec *cell)
 {
     spread_net_arrays(list, cell);
+    // The writer's walk over the list: the nets numbered in list order.
+    net_walk *w = list ? REC_NEW(net_walk) : nullptr;
+    int seq = 0;
     for (net_rec *n = list; n; n = n->next) {
         pelto_pump();
         n->cell = cell;
+        n->seq = seq++;
+        n->walk = w;
         for (port_ref_rec *r = n->joined; r; r = r->next) {
             int st;
             if (r->instance_name) {
@@ -232,7 +246,10 @@ static void resolve_nets(net_rec *list, cell_rec *cell)
                     bad_input(15);
                 }
                 r->instance = in;
-                if (!r->port_name) continue;
+                if (!r->port_name) {
+                    take_shown_names(r);
+                    continue;
+                }
                 port_rec *p;
                 if (r->bundle_name) {
                     port_bundle_rec *b = find_port_bundle(r->bundle_name, in->port_bundles);
@@ -266,8 +283,10 @@ static void resolve_nets(net_rec *list, cell_rec *cell)
                 if (st == LOOKUP_BAD_INDEX) port_bad_index(r, n, cell);
                 r->port = p;
             }
+            take_shown_names(r);
         }
     }
+    if (w) w->count = seq;
 }
 
 [[noreturn]] static void out_of_memory(int line)

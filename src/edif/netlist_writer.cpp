@@ -6,14 +6,11 @@
 #include <stdlib.h>
 #include <string.h>
 
-// Per-list state of the net walk. Walking from a net writes every net from
-// it to the end of its list, so after any walk the nets from the lowest
-// start so far onwards are written, and no others: a walk only has to write
-// the nets between its start and that low mark, which keeps the walk linear,
-// and the nets below the mark are the ones still to write.
-struct net_walk {
-    int low;
-};
+// The net walk over a list: walking from a net writes every net from it to
+// the end of its list, so after any walk the nets from the lowest start so
+// far onwards are written, and no others: a walk only has to write the nets
+// between its start and that low mark, which keeps the walk linear, and the
+// nets below the mark are the ones still to write.
 
 static FILE       *out;
 static const char *top_name;
@@ -150,9 +147,10 @@ static void write_net(net_rec *n)
     put("' (");
     int count = 0;
     for (port_ref_rec *r = n->joined; r; r = r->next) {
-        const char *pn = r->port && r->port->rename ? r->port->rename : r->port_name;
+        // The link pass has put the shown names into the reference.
+        const char *pn = r->port_name;
         if (r->instance_name) {
-            const char *in = r->instance && r->instance->rename ? r->instance->rename : r->instance_name;
+            const char *in = r->instance_name;
             put("('");
             put(pn ? pn : "");
             put("' '");
@@ -171,15 +169,10 @@ static void write_net(net_rec *n)
     put(")\n");
 }
 
-// Numbers the nets of a list in list order and starts its walk.
-static void start_walk(net_walk *w, net_rec *list)
+// Starts the walk of a list, whose nets the link pass has numbered.
+static void start_walk(net_rec *list)
 {
-    int k = 0;
-    for (net_rec *x = list; x; x = x->next, k++) {
-        x->seq = k;
-        x->walk = w;
-    }
-    w->low = k;
+    if (list) list->walk->low = list->walk->count;
 }
 
 // Writes the nets from n up to the low mark of n's list.
@@ -200,19 +193,11 @@ static void write_rest(net_rec *list)
 static void write_nets(cell_rec *c)
 {
     put("   Nets (\n");
-    int nb = 0;
-    for (net_bundle_rec *b = c->net_bundles; b; b = b->next) nb++;
-    net_walk *walks = (net_walk *)calloc((size_t)nb + 1, sizeof(net_walk));
-    if (!walks) {
-        pelto_log(LOG_FIRST, "Error: out of memory file %s line %d\n", __FILE__, __LINE__);
-        exit(1);
-    }
-    start_walk(&walks[0], c->nets);
-    int k = 1;
-    for (net_bundle_rec *b = c->net_bundles; b; b = b->next) start_walk(&walks[k++], b->nets);
+    start_walk(c->nets);
+    for (net_bundle_rec *b = c->net_bundles; b; b = b->next) start_walk(b->nets);
 
     // Nets in the order in which the walk over the instance ports meets them.
-    // Every net of this cell is in one of the lists just numbered.
+    // Every net of this cell is in one of the lists just started.
     for (instance_rec *in = c->instances; in; in = in->next) {
         pelto_pump();
         for (port_rec *p = in->ports; p; p = p->next) {
@@ -225,7 +210,6 @@ static void write_nets(cell_rec *c)
     // cell's own ports) are written too, in list order.
     write_rest(c->nets);
     for (net_bundle_rec *b = c->net_bundles; b; b = b->next) write_rest(b->nets);
-    free(walks);
     put("\n)\n\n");
 }
 
