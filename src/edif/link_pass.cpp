@@ -212,9 +212,12 @@ static void port_bad_index(port_ref_rec *r, net_rec *n, cell_rec *cell)
 // Once a reference is resolved, its names become the ones the netlist
 // shows: the renames of its port and instance where they have one. The
 // writer then reads them from the reference alone.
-static inline void take_shown_names(port_ref_rec *r)
+// The port whose rename is shown is passed apart: for a port copy of an
+// instance it is the cell's own port, whose record is read far more often
+// than the copy.
+static inline void take_shown_names(port_ref_rec *r, port_rec *shown)
 {
-    if (r->port && r->port->rename) r->port_name = r->port->rename;
+    if (shown && shown->rename) r->port_name = shown->rename;
     if (r->instance && r->instance->rename) r->instance_name = r->instance->rename;
 }
 
@@ -247,10 +250,10 @@ static void resolve_nets(net_rec *list, cell_rec *cell)
                 }
                 r->instance = in;
                 if (!r->port_name) {
-                    take_shown_names(r);
+                    take_shown_names(r, r->port);
                     continue;
                 }
-                port_rec *p;
+                port_rec *p, *shown;
                 if (r->bundle_name) {
                     port_bundle_rec *b = find_port_bundle(r->bundle_name, in->port_bundles);
                     if (!b) {
@@ -271,19 +274,23 @@ static void resolve_nets(net_rec *list, cell_rec *cell)
                                   nz(cell->name));
                         bad_input(14);
                     }
+                    shown = p;
                 } else {
                     p = find_port(r->port_name, r->port_member, in->cell, in, &st);
                     if (st == LOOKUP_BAD_INDEX) port_bad_index(r, n, cell);
                     if (!p) port_not_found(r, n, cell);
+                    shown = in->cell->port_vec[p - in->ports];
                 }
                 r->port = p;
                 p->net = n;
+                take_shown_names(r, shown);
+                continue;
             } else if (!r->port && r->port_name) {
                 port_rec *p = find_port(r->port_name, r->port_member, cell, nullptr, &st);
                 if (st == LOOKUP_BAD_INDEX) port_bad_index(r, n, cell);
                 r->port = p;
             }
-            take_shown_names(r);
+            take_shown_names(r, r->port);
         }
     }
     if (w) w->count = seq;

@@ -233,33 +233,53 @@ int cell_port_count(cell_rec *cell)
     return cell->port_count;
 }
 
+// The position in the cell's port vector of the element at the index of m
+// in the array of the port at position k, or -1. The elements of an array
+// port follow each other in the cell's port order, so the one at an index
+// is usually found by counting in the port vector; the walk along the list
+// decides otherwise.
+static int port_element(cell_rec *cell, int k, const member_rec *m, int *status)
+{
+    port_rec *r = cell->port_vec[k];
+    *status = LOOKUP_FOUND;
+    if (!m) return k;
+    int idx = m->index;
+    if (!r->array || idx < 0 || (long long)r->position + idx >= r->array->size) {
+        *status = LOOKUP_BAD_INDEX;
+        return -1;
+    }
+    if ((long long)k + idx < cell->port_count) {
+        port_rec *e = cell->port_vec[k + idx];
+        if (e->array == r->array && (long long)e->position == (long long)r->position + idx) return k + idx;
+    }
+    port_rec *e = r;
+    for (int i = 0; i < idx; i++) {
+        port_rec *n = e->next;
+        if (!n || n->array != r->array || n->position != e->position + 1) {
+            *status = LOOKUP_BAD_INDEX;
+            return -1;
+        }
+        e = n;
+    }
+    return k + idx;
+}
+
 port_rec *find_port(const char *name, const member_rec *m, cell_rec *cell, instance_rec *instance,
                     int *status)
 {
     *status = LOOKUP_NONE;
     if (!name || !cell) return nullptr;
-    cell_port_count(cell);
-    // An instance's port copies carry the names of the cell's ports.
+    if (!cell->port_index) cell_port_count(cell);
+    // The name and the place in the array are read from the cell's own
+    // ports, which the port copies of its instances repeat in the same
+    // order; an instance's copy is touched only once it is found.
     port_rec **vec = cell->port_vec;
-    port_rec *copies = instance ? instance->ports : nullptr;
-    intptr_t k = (intptr_t)index_find(cell->port_index, name, [vec, copies](void *v) {
-        intptr_t at = (intptr_t)v - 1;
-        return copies ? copies[at].name : vec[at]->name;
-    });
+    intptr_t k = (intptr_t)index_find(cell->port_index, name,
+                                      [vec](void *v) { return vec[(intptr_t)v - 1]->name; });
     if (!k) return nullptr;
-    port_rec *r = instance ? &instance->ports[k - 1] : cell->port_vec[k - 1];
-    // The elements of an array port follow each other in the cell's port
-    // order, so the one at an index is usually found by counting in the
-    // port vector; the walk along the list decides otherwise.
-    if (m && r->array && m->index > 0 && (long long)(k - 1) + m->index < cell->port_count) {
-        port_rec *e = instance ? &instance->ports[k - 1 + m->index] : cell->port_vec[k - 1 + m->index];
-        if (e->array == r->array && (long long)e->position == (long long)r->position + m->index &&
-            (long long)r->position + m->index < r->array->size) {
-            *status = LOOKUP_FOUND;
-            return e;
-        }
-    }
-    return element_at(r, m, status);
+    int at = port_element(cell, (int)(k - 1), m, status);
+    if (at < 0) return nullptr;
+    return instance ? &instance->ports[at] : cell->port_vec[at];
 }
 
 port_rec *find_port_in_list(const char *name, const member_rec *m, port_rec *list, int *status)
