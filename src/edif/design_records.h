@@ -168,8 +168,25 @@ struct port_instance_rec {
 
 inline const char *display_name(const char *name, const char *rename) { return rename ? rename : name; }
 
+// The record arena's current chunk, which rec_alloc takes from in line;
+// a fresh chunk is taken out of line.
+struct rec_arena {
+    char    *next;
+    unsigned left;
+};
+extern rec_arena rec_records;
+void *rec_alloc_new_chunk(unsigned size, int line);
+
 // Zero-filled records; exit with code 1 on allocation failure.
-void *rec_alloc(unsigned size, int line);
+inline void *rec_alloc(unsigned size, int line)
+{
+    size = (size + (unsigned)(sizeof(void *) - 1)) & ~(unsigned)(sizeof(void *) - 1);
+    if (size > rec_records.left) return rec_alloc_new_chunk(size, line);
+    void *r = rec_records.next;
+    rec_records.next += size;
+    rec_records.left -= size;
+    return r;
+}
 // Hands memory of size bytes to the record arena for its later chunks.
 void  rec_add_chunk(void *chunk, size_t size);
 #define REC_NEW(T) ((T *)rec_alloc(sizeof(T), __LINE__))

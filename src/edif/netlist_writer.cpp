@@ -78,6 +78,19 @@ static inline void put(const char *text)
     out_used += n;
 }
 
+// The netlist's tag of a port direction: "I", "O", "IO", or "ND" for none.
+static const char *direction_tag(const char *d)
+{
+    if (!d) return "ND";
+    if (d[0] == 'I') {
+        if (strcmp(d, "INPUT") == 0) return "I";
+        if (strcmp(d, "INOUT") == 0) return "IO";
+    } else if (d[0] == 'O' && strcmp(d, "OUTPUT") == 0) {
+        return "O";
+    }
+    return "ND";
+}
+
 static void write_heading_and_ports(cell_rec *c)
 {
     const char *cname = dn(c->name, c->rename);
@@ -96,11 +109,7 @@ static void write_heading_and_ports(cell_rec *c)
     put("' (\n");
     put("   Ports (\n");
     for (port_rec *p = c->ports; p; p = p->next) {
-        const char *d = port_direction(p, cur_dialect);
-        const char *tag = "ND";
-        if (d && strcmp(d, "INPUT") == 0) tag = "I";
-        else if (d && strcmp(d, "OUTPUT") == 0) tag = "O";
-        else if (d && strcmp(d, "INOUT") == 0) tag = "IO";
+        const char *tag = direction_tag(port_direction(p, cur_dialect));
         put("       ");
         put(tag);
         put(" '");
