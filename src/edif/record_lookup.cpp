@@ -43,7 +43,8 @@ struct name_index {
 static inline uint32_t rotl32(uint32_t x, int r) { return (x << r) | (x >> (32 - r)); }
 
 // Every character of a name counts: synthesised names are long and often
-// differ only in their front part. The name is taken four bytes at a time.
+// differ only in their front part. The name is taken four bytes at a time,
+// each word folded in with one multiplication, and the sum mixed at the end.
 static uint32_t name_hash(const char *key, size_t len)
 {
     const unsigned char *p = (const unsigned char *)key;
@@ -52,23 +53,13 @@ static uint32_t name_hash(const char *key, size_t len)
     for (; n >= 4; n -= 4, p += 4) {
         uint32_t k;
         memcpy(&k, p, 4);
-        k *= 0xCC9E2D51u;
-        k = rotl32(k, 15);
-        k *= 0x1B873593u;
-        h ^= k;
-        h = rotl32(h, 13);
-        h = h * 5 + 0xE6546B64u;
+        h = (rotl32(h, 5) ^ k) * 0x27220A95u;
     }
     uint32_t k = 0;
     switch (n) {
     case 3: k ^= (uint32_t)p[2] << 16; [[fallthrough]];
     case 2: k ^= (uint32_t)p[1] << 8; [[fallthrough]];
-    case 1:
-        k ^= p[0];
-        k *= 0xCC9E2D51u;
-        k = rotl32(k, 15);
-        k *= 0x1B873593u;
-        h ^= k;
+    case 1: k ^= p[0]; h = (rotl32(h, 5) ^ k) * 0x27220A95u;
     }
     h ^= h >> 16;
     h *= 0x85EBCA6Bu;
