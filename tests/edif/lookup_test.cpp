@@ -10,6 +10,15 @@
 
 namespace {
 
+// Records live until the converter ends, and so do the indexes built for
+// them: the tests' records are kept to the end as well.
+template <class T> T *kept()
+{
+    static std::vector<T *> *all = new std::vector<T *>;   // never destroyed
+    all->push_back(new T{});
+    return all->back();
+}
+
 // Names that share long front or back parts and differ in one character,
 // of every length from 0 to 40, so that each tail length of the hash is met.
 std::vector<std::string> sample_names(int count)
@@ -38,7 +47,7 @@ const char *const misses[] = {
 struct instance_fixture {
     std::vector<std::string>  names;
     std::vector<instance_rec> recs;
-    cell_rec                  cell{};
+    cell_rec                 &cell = *kept<cell_rec>();
 
     // Each name twice, the second copy later in the list.
     instance_fixture(int count, int sized)
@@ -85,7 +94,7 @@ TEST(Lookup, PortsOfCellAndInstanceCopies)
         ports[i].position = (int)i;
         ports[i].next = i + 1 < ports.size() ? &ports[i + 1] : nullptr;
     }
-    cell_rec cell{};
+    cell_rec &cell = *kept<cell_rec>();
     cell.ports = &ports[0];
     ASSERT_EQ(cell_port_count(&cell), (int)ports.size());
 
@@ -109,7 +118,7 @@ TEST(Lookup, CellsOfALibraryFirstOfEachName)
 {
     const char *names[] = {"AND2", "and2", "AND2", "OR2", "AND2_X1", "AND"};
     cell_rec cells[6] = {};
-    library_rec lib{};
+    library_rec &lib = *kept<library_rec>();
     for (int i = 0; i < 6; i++) {
         cells[i].name = names[i];
         cells[i].next = i + 1 < 6 ? &cells[i + 1] : nullptr;
