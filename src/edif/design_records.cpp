@@ -8,9 +8,8 @@
 
 // Records live until the program ends, so they come from a bump arena.
 // They hold words and pointers only, so a pointer's size aligns them.
-static char    *rec_next;
-static unsigned rec_left;
-static void    *rec_chunks;   // chain of every chunk, through its first word
+rec_arena    rec_records;
+static void *rec_chunks;   // chain of every chunk, through its first word
 
 // Memory given to the arena for later chunks (such as the parse tree's
 // records once the design is built), each with its chain word and size
@@ -30,34 +29,30 @@ void rec_add_chunk(void *chunk, size_t size)
     rec_spare = c;
 }
 
-void *rec_alloc(unsigned size, int line)
+// A record of size bytes (already rounded) from a fresh chunk, which then
+// serves the records after it.
+void *rec_alloc_new_chunk(unsigned size, int line)
 {
-    size = (size + (unsigned)(sizeof(void *) - 1)) & ~(unsigned)(sizeof(void *) - 1);
-    if (size > rec_left) {
-        char *c = nullptr;
-        size_t chunk = 0;
-        if (rec_spare && rec_spare->size >= (size_t)size + 8) {
-            chunk = rec_spare->size;
-            c = (char *)rec_spare;
-            rec_spare = rec_spare->next;
-            memset(c, 0, chunk);
-        } else {
-            chunk = (size_t)(size > (1u << 20) ? size : (1u << 20)) + 8;
-            c = (char *)calloc(1, chunk);
-        }
-        if (!c) {
-            pelto_log(LOG_FIRST, "Error: out of memory file %s line %d\n", __FILE__, line);
-            exit(1);
-        }
-        *(void **)c = rec_chunks;
-        rec_chunks = c;
-        rec_next = c + 8;
-        rec_left = (unsigned)(chunk - 8);
+    char *c = nullptr;
+    size_t chunk = 0;
+    if (rec_spare && rec_spare->size >= (size_t)size + 8) {
+        chunk = rec_spare->size;
+        c = (char *)rec_spare;
+        rec_spare = rec_spare->next;
+        memset(c, 0, chunk);
+    } else {
+        chunk = (size_t)(size > (1u << 20) ? size : (1u << 20)) + 8;
+        c = (char *)calloc(1, chunk);
     }
-    void *r = rec_next;
-    rec_next += size;
-    rec_left -= size;
-    return r;
+    if (!c) {
+        pelto_log(LOG_FIRST, "Error: out of memory file %s line %d\n", __FILE__, line);
+        exit(1);
+    }
+    *(void **)c = rec_chunks;
+    rec_chunks = c;
+    rec_records.next = c + 8 + size;
+    rec_records.left = (unsigned)(chunk - 8 - size);
+    return c + 8;
 }
 
 static void *block_alloc(size_t count, size_t size, int line)
@@ -178,6 +173,25 @@ static int range_from_last_group(const char *text)
     return last && is_range_group(last, &a, &b, &cb);
 }
 
+// An element index in decimal. Indexes lie within 32 bits apart from the
+// sign (a range bound within 31 bits, counted on by less than the array
+// size), so the digits come from 32-bit divisions.
+static char *put_index(char *q, long long index)
+{
+    unsigned long long m = index < 0 ? 0ull - (unsigned long long)index : (unsigned long long)index;
+    if (m > 0xFFFFFFFFull) return put_decimal(q, index);
+    if (index < 0) *q++ = '-';
+    unsigned u = (unsigned)m;
+    char digits[10];
+    int n = 0;
+    do {
+        digits[n++] = (char)('0' + u % 10);
+        u /= 10;
+    } while (u);
+    while (n) *q++ = digits[--n];
+    return q;
+}
+
 // Arrays larger than this cannot come from a real netlist and would only
 // exhaust memory.
 constexpr int MAX_ARRAY_SIZE = 1 << 24;
@@ -226,7 +240,7 @@ static T *expand(T *r, const char *kind)
         memcpy(nm, b, blen);
         char *q = nm + blen;
         *q++ = open;
-        q = put_decimal(q, index);
+        q = put_index(q, index);
         *q++ = close;
         *q = 0;
         e->rename = nm;

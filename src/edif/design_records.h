@@ -7,6 +7,7 @@
 #include <stdint.h>
 
 struct Hash_Table;
+struct name_index;
 struct cell_rec;
 struct instance_rec;
 struct net_rec;
@@ -45,7 +46,7 @@ struct library_rec {
     int          external;
     library_rec *next;
     cell_rec    *last_cell;    // for appending
-    Hash_Table  *cell_index;   // EDIF name -> first cell, built on first lookup
+    name_index  *cell_index;   // EDIF name -> first cell, built on first lookup
     int          cell_count;
 };
 
@@ -90,8 +91,8 @@ struct cell_rec {
     property_rec    *properties;
     int              written;
     cell_rec        *next;
-    Hash_Table      *instance_index;   // EDIF name -> first instance
-    Hash_Table      *port_index;       // EDIF name -> position of the first port + 1
+    name_index      *instance_index;   // EDIF name -> first instance
+    name_index      *port_index;       // EDIF name -> position of the first port + 1
     port_rec       **port_vec;         // the ports by position
     int              port_count;
     int              instance_count;
@@ -114,7 +115,13 @@ struct instance_rec {
     instance_rec      *next;
 };
 
-struct net_walk;
+// The netlist writer's walk over one list of nets (a cell's nets or a net
+// bundle's): the link pass numbers the nets of the list in list order and
+// counts them; the writer keeps its low mark here.
+struct net_walk {
+    int count;
+    int low;
+};
 
 struct net_rec {
     const char   *name;
@@ -124,7 +131,6 @@ struct net_rec {
     property_rec *properties;
     cell_rec     *cell;
     port_ref_rec *joined;
-    int           written;
     net_rec      *next;
     int           seq;     // position in its own list, for the netlist writer
     net_walk     *walk;    // the writer's state of that list
@@ -138,11 +144,13 @@ struct net_bundle_rec {
     net_bundle_rec *next;
 };
 
+// port_name and instance_name hold the EDIF names as read; once the link
+// pass has resolved the reference they hold the names the netlist shows
+// (the renames of the port and instance found, where they have one).
 struct port_ref_rec {
     port_rec        *port;
     const char      *port_name;
     member_rec      *port_member;
-    port_bundle_rec *port_bundle;
     const char      *bundle_name;
     instance_rec    *instance;
     const char      *instance_name;
@@ -159,8 +167,25 @@ struct port_instance_rec {
 
 inline const char *display_name(const char *name, const char *rename) { return rename ? rename : name; }
 
+// The record arena's current chunk, which rec_alloc takes from in line;
+// a fresh chunk is taken out of line.
+struct rec_arena {
+    char    *next;
+    unsigned left;
+};
+extern rec_arena rec_records;
+void *rec_alloc_new_chunk(unsigned size, int line);
+
 // Zero-filled records; exit with code 1 on allocation failure.
-void *rec_alloc(unsigned size, int line);
+inline void *rec_alloc(unsigned size, int line)
+{
+    size = (size + (unsigned)(sizeof(void *) - 1)) & ~(unsigned)(sizeof(void *) - 1);
+    if (size > rec_records.left) return rec_alloc_new_chunk(size, line);
+    void *r = rec_records.next;
+    rec_records.next += size;
+    rec_records.left -= size;
+    return r;
+}
 // Hands memory of size bytes to the record arena for its later chunks.
 void  rec_add_chunk(void *chunk, size_t size);
 #define REC_NEW(T) ((T *)rec_alloc(sizeof(T), __LINE__))

@@ -83,7 +83,8 @@ static void make_copies(instance_rec *in)
 
 static void link_instances(cell_rec *cell, library_rec *current, library_rec *libraries)
 {
-    for (instance_rec *in = cell->instances; in; in = in->next) {
+    int count = 0;
+    for (instance_rec *in = cell->instances; in; in = in->next, count++) {
         pelto_pump();
         in->owner = cell;
         if (in->library_name) {
@@ -134,6 +135,7 @@ static void link_instances(cell_rec *cell, library_rec *current, library_rec *li
         }
         make_copies(in);
     }
+    cell->instance_count = count;   // sizes the cell's instance index
 }
 
 static const member_rec *ref_index(port_ref_rec *r)
@@ -207,12 +209,29 @@ static void port_bad_index(port_ref_rec *r, net_rec *n, cell_rec *cell)
     bad_input(14);
 }
 
+// Once a reference is resolved, its names become the ones the netlist
+// shows: the renames of its port and instance where they have one. The
+// writer then reads them from the reference alone.
+// The port whose rename is shown is passed apart: for a port copy of an
+// instance it is the cell's own port, whose record is read far more often
+// than the copy.
+static inline void take_shown_names(port_ref_rec *r, port_rec *shown)
+{
+    if (shown && shown->rename) r->port_name = shown->rename;
+    if (r->instance && r->instance->rename) r->instance_name = r->instance->rename;
+}
+
 static void resolve_nets(net_rec *list, cell_rec *cell)
 {
     spread_net_arrays(list, cell);
+    // The writer's walk over the list: the nets numbered in list order.
+    net_walk *w = list ? REC_NEW(net_walk) : nullptr;
+    int seq = 0;
     for (net_rec *n = list; n; n = n->next) {
         pelto_pump();
         n->cell = cell;
+        n->seq = seq++;
+        n->walk = w;
         for (port_ref_rec *r = n->joined; r; r = r->next) {
             int st;
             if (r->instance_name) {
@@ -230,8 +249,11 @@ static void resolve_nets(net_rec *list, cell_rec *cell)
                     bad_input(15);
                 }
                 r->instance = in;
-                if (!r->port_name) continue;
-                port_rec *p;
+                if (!r->port_name) {
+                    take_shown_names(r, r->port);
+                    continue;
+                }
+                port_rec *p, *shown;
                 if (r->bundle_name) {
                     port_bundle_rec *b = find_port_bundle(r->bundle_name, in->port_bundles);
                     if (!b) {
@@ -241,7 +263,6 @@ static void resolve_nets(net_rec *list, cell_rec *cell)
                                   nz(cell->name));
                         bad_input(14);
                     }
-                    r->port_bundle = b;
                     p = find_port_in_list(r->port_name, r->port_member, b->ports, &st);
                     if (st == LOOKUP_BAD_INDEX) port_bad_index(r, n, cell);
                     if (!p) {
@@ -252,20 +273,26 @@ static void resolve_nets(net_rec *list, cell_rec *cell)
                                   nz(cell->name));
                         bad_input(14);
                     }
+                    shown = p;
                 } else {
                     p = find_port(r->port_name, r->port_member, in->cell, in, &st);
                     if (st == LOOKUP_BAD_INDEX) port_bad_index(r, n, cell);
                     if (!p) port_not_found(r, n, cell);
+                    shown = in->cell->port_vec[p - in->ports];
                 }
                 r->port = p;
                 p->net = n;
+                take_shown_names(r, shown);
+                continue;
             } else if (!r->port && r->port_name) {
                 port_rec *p = find_port(r->port_name, r->port_member, cell, nullptr, &st);
                 if (st == LOOKUP_BAD_INDEX) port_bad_index(r, n, cell);
                 r->port = p;
             }
+            take_shown_names(r, r->port);
         }
     }
+    if (w) w->count = seq;
 }
 
 [[noreturn]] static void out_of_memory(int line)

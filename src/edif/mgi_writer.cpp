@@ -22,29 +22,27 @@ static const char *dn(const char *name, const char *rename)
     exit(1);
 }
 
-static char *upper_copy(const char *s)
-{
-    char *c = str_dup(s ? s : "");
-    if (!c) out_of_memory(__LINE__);
-    for (char *q = c; *q; q++)
-        if (*q >= 'a' && *q <= 'z') *q = (char)(*q - 'a' + 'A');
-    return c;
-}
+static inline char upper_ascii(char c) { return c >= 'a' && c <= 'z' ? (char)(c - 'a' + 'A') : c; }
 
+// name, upper-cased, starts with prefix (compared as given).
 static int has_prefix(const char *name, const char *prefix)
 {
-    char *u = upper_copy(name);
-    int r = strncmp(u, prefix, strlen(prefix)) == 0;
-    free(u);
-    return r;
+    if (!name) name = "";
+    for (; *prefix; prefix++, name++)
+        if (upper_ascii(*name) != *prefix) return 0;
+    return 1;
 }
 
+// name, upper-cased, holds key (compared as given).
 static int has_key(const char *name, const char *key)
 {
-    char *u = upper_copy(name);
-    int r = strstr(u, key) != nullptr;
-    free(u);
-    return r;
+    if (!name) name = "";
+    for (const char *s = name;; s++) {
+        const char *a = s, *k = key;
+        while (*k && upper_ascii(*a) == *k) a++, k++;
+        if (!*k) return 1;
+        if (!*s) return 0;
+    }
 }
 
 int is_component_property(property_rec *p)

@@ -6,15 +6,11 @@
 #include <stdlib.h>
 #include <string.h>
 
-// Per-list state of the net walk. Walking from a net writes every net from
-// it to the end of its list, so after any walk all nets from the lowest
-// start so far onwards are written: a walk only has to write the nets
-// between its start and that low mark, which keeps the walk linear.
-struct net_walk {
-    net_rec **nets;
-    int       count;
-    int       low;
-};
+// The net walk over a list: walking from a net writes every net from it to
+// the end of its list, so after any walk the nets from the lowest start so
+// far onwards are written, and no others: a walk only has to write the nets
+// between its start and that low mark, which keeps the walk linear, and the
+// nets below the mark are the ones still to write.
 
 static FILE       *out;
 static const char *top_name;
@@ -23,12 +19,7 @@ static int         cur_dialect;
 void clear_written_marks(library_rec *libraries)
 {
     for (library_rec *l = libraries; l; l = l->next)
-        for (cell_rec *c = l->cells; c; c = c->next) {
-            c->written = 0;
-            for (net_rec *n = c->nets; n; n = n->next) n->written = 0;
-            for (net_bundle_rec *b = c->net_bundles; b; b = b->next)
-                for (net_rec *n = b->nets; n; n = n->next) n->written = 0;
-        }
+        for (cell_rec *c = l->cells; c; c = c->next) c->written = 0;
 }
 
 static void upcase(char *s)
@@ -75,18 +66,29 @@ static void out_flush()
 
 static inline void put(const char *text)
 {
-    // The fill count is kept in a local: a store into the buffer could
-    // otherwise be taken to change it.
-    size_t used = out_used;
-    for (const char *p = text; *p; p++) {
-        if (used == sizeof out_buf) {
-            out_used = used;
-            out_flush();
-            used = 0;
+    size_t n = strlen(text);
+    if (n > sizeof out_buf - out_used) {
+        out_flush();
+        if (n > sizeof out_buf) {
+            fwrite(text, 1, n, out);
+            return;
         }
-        out_buf[used++] = *p;
     }
-    out_used = used;
+    memcpy(out_buf + out_used, text, n);
+    out_used += n;
+}
+
+// The netlist's tag of a port direction: "I", "O", "IO", or "ND" for none.
+static const char *direction_tag(const char *d)
+{
+    if (!d) return "ND";
+    if (d[0] == 'I') {
+        if (strcmp(d, "INPUT") == 0) return "I";
+        if (strcmp(d, "INOUT") == 0) return "IO";
+    } else if (d[0] == 'O' && strcmp(d, "OUTPUT") == 0) {
+        return "O";
+    }
+    return "ND";
 }
 
 static void write_heading_and_ports(cell_rec *c)
@@ -107,11 +109,7 @@ static void write_heading_and_ports(cell_rec *c)
     put("' (\n");
     put("   Ports (\n");
     for (port_rec *p = c->ports; p; p = p->next) {
-        const char *d = port_direction(p, cur_dialect);
-        const char *tag = "ND";
-        if (d && strcmp(d, "INPUT") == 0) tag = "I";
-        else if (d && strcmp(d, "OUTPUT") == 0) tag = "O";
-        else if (d && strcmp(d, "INOUT") == 0) tag = "IO";
+        const char *tag = direction_tag(port_direction(p, cur_dialect));
         put("       ");
         put(tag);
         put(" '");
@@ -153,15 +151,15 @@ static void write_instances(cell_rec *c)
 
 static void write_net(net_rec *n)
 {
-    n->written = 1;
     put("'");
     put(dn(n->name, n->rename));
     put("' (");
     int count = 0;
     for (port_ref_rec *r = n->joined; r; r = r->next) {
-        const char *pn = r->port && r->port->rename ? r->port->rename : r->port_name;
+        // The link pass has put the shown names into the reference.
+        const char *pn = r->port_name;
         if (r->instance_name) {
-            const char *in = r->instance && r->instance->rename ? r->instance->rename : r->instance_name;
+            const char *in = r->instance_name;
             put("('");
             put(pn ? pn : "");
             put("' '");
@@ -180,72 +178,47 @@ static void write_net(net_rec *n)
     put(")\n");
 }
 
-static net_walk *make_walk(net_rec *list)
+// Starts the walk of a list, whose nets the link pass has numbered.
+static void start_walk(net_rec *list)
 {
-    net_walk *w = (net_walk *)calloc(1, sizeof *w);
-    int n = 0;
-    for (net_rec *x = list; x; x = x->next) n++;
-    if (w) w->nets = (net_rec **)calloc((size_t)n + 1, sizeof(net_rec *));
-    if (!w || !w->nets) {
-        pelto_log(LOG_FIRST, "Error: out of memory file %s line %d\n", __FILE__, __LINE__);
-        exit(1);
-    }
-    w->count = n;
-    w->low = n;
-    int k = 0;
-    for (net_rec *x = list; x; x = x->next, k++) {
-        w->nets[k] = x;
-        x->seq = k;
-        x->walk = w;
-    }
-    return w;
+    if (list) list->walk->low = list->walk->count;
 }
 
-static void free_walk(net_walk *w, net_rec *list)
+// Writes the nets from n up to the low mark of n's list.
+static void walk_from(net_rec *n)
 {
-    for (net_rec *x = list; x; x = x->next) x->walk = nullptr;
-    free(w->nets);
-    free(w);
+    net_walk *w = n->walk;
+    if (n->seq >= w->low) return;
+    for (net_rec *x = n; x && x->seq < w->low; x = x->next) write_net(x);
+    w->low = n->seq;
+}
+
+// The nets of a list that no walk has written, in list order.
+static void write_rest(net_rec *list)
+{
+    if (list) walk_from(list);
 }
 
 static void write_nets(cell_rec *c)
 {
     put("   Nets (\n");
-    int nb = 0;
-    for (net_bundle_rec *b = c->net_bundles; b; b = b->next) nb++;
-    net_walk *cw = make_walk(c->nets);
-    net_walk **bw = (net_walk **)calloc((size_t)nb + 1, sizeof(net_walk *));
-    if (!bw) {
-        pelto_log(LOG_FIRST, "Error: out of memory file %s line %d\n", __FILE__, __LINE__);
-        exit(1);
-    }
-    int k = 0;
-    for (net_bundle_rec *b = c->net_bundles; b; b = b->next) bw[k++] = make_walk(b->nets);
+    start_walk(c->nets);
+    for (net_bundle_rec *b = c->net_bundles; b; b = b->next) start_walk(b->nets);
 
     // Nets in the order in which the walk over the instance ports meets them.
+    // Every net of this cell is in one of the lists just started.
     for (instance_rec *in = c->instances; in; in = in->next) {
         pelto_pump();
         for (port_rec *p = in->ports; p; p = p->next) {
             net_rec *n = p->net;
-            if (!n || !n->walk || n->cell != c) continue;
-            net_walk *w = n->walk;
-            for (int i = n->seq; i < w->low; i++)
-                if (!w->nets[i]->written) write_net(w->nets[i]);
-            if (n->seq < w->low) w->low = n->seq;
+            if (!n || n->cell != c || !n->walk) continue;
+            walk_from(n);
         }
     }
     // Nets that no instance port leads to (such as a net joined only to the
     // cell's own ports) are written too, in list order.
-    for (int i = 0; i < cw->count; i++)
-        if (!cw->nets[i]->written) write_net(cw->nets[i]);
-    for (int j = 0; j < nb; j++)
-        for (int i = 0; i < bw[j]->count; i++)
-            if (!bw[j]->nets[i]->written) write_net(bw[j]->nets[i]);
-
-    free_walk(cw, c->nets);
-    k = 0;
-    for (net_bundle_rec *b = c->net_bundles; b; b = b->next) free_walk(bw[k++], b->nets);
-    free(bw);
+    write_rest(c->nets);
+    for (net_bundle_rec *b = c->net_bundles; b; b = b->next) write_rest(b->nets);
     put("\n)\n\n");
 }
 
