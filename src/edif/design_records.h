@@ -151,6 +151,7 @@ struct port_ref_rec {
     port_rec        *port;
     const char      *port_name;
     member_rec      *port_member;
+    port_bundle_rec *port_bundle;
     const char      *bundle_name;
     instance_rec    *instance;
     const char      *instance_name;

@@ -263,6 +263,7 @@ static void resolve_nets(net_rec *list, cell_rec *cell)
                                   nz(cell->name));
                         bad_input(14);
                     }
+                    r->port_bundle = b;
                     p = find_port_in_list(r->port_name, r->port_member, b->ports, &st);
                     if (st == LOOKUP_BAD_INDEX) port_bad_index(r, n, cell);
                     if (!p) {
