@@ -131,6 +131,7 @@ struct net_rec {
     property_rec *properties;
     cell_rec     *cell;
     port_ref_rec *joined;
+    int           written;   // 1 once the netlist writer has written the net
     net_rec      *next;
     int           seq;     // position in its own list, for the netlist writer
     net_walk     *walk;    // the writer's state of that list

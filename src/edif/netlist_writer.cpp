@@ -151,6 +151,9 @@ static void write_instances(cell_rec *c)
 
 static void write_net(net_rec *n)
 {
+    // The walk's low marks decide what is written; the mark on the net
+    // tells the rest of the program that it has been.
+    n->written = 1;
     put("'");
     put(dn(n->name, n->rename));
     put("' (");
