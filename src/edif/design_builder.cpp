@@ -748,11 +748,19 @@ static void design_form(ne_rec *d) { visit_design(d); }
 
 static const edif_form_sink walk_sink = {library_begin, library_cell, library_end, design_form};
 
+// The walk's messages (an array name that gives no range) are kept back
+// until the whole file has been read, so a file with a syntax error shows
+// only the syntax error, as when the walk followed the parse. A fatal error
+// of the walk (an array of an impossible size, memory exhausted) still ends
+// the run where the walk meets it, before the rest of the file is read: a
+// syntax error after that place is then not reported.
 design_lists walk_file_forms(char *text, size_t length)
 {
     walk_begin();
     push(K_EDIF);
+    pelto_log_hold();
     edif_parse_forms(text, length, &walk_sink);
+    pelto_log_release();
     pop();
     return design_lists{result_designs, result_libraries};
 }

@@ -24,6 +24,8 @@ static void take() { la = -2; }
 
 [[noreturn]] static void syntax_error()
 {
+    // The file is not converted, so what its walk reported so far is not shown.
+    pelto_log_drop();
     pelto_log(LOG_FIRST, "\nERROR (token=\"%s\") at line %d in file: %s\n", scan_token_text(),
               scan_line(), pelto_current_file ? pelto_current_file : "");
     pelto_log(LOG_FIRST, "Syntax error found in input file\n");

@@ -43,8 +43,11 @@ static int         tok_is_kw;
 static int         skip_depth;
 // Line numbers are wanted only for messages, so they are counted when
 // asked for: the line ends before the read position, plus those that an
-// in-place text end has overwritten.
+// in-place text end has overwritten. The count so far is kept, so that
+// each message counts only the text read since the one before.
 static const char *in_base;
+static const char *lines_counted_to;
+static int         lines_counted;
 static int         lines_overwritten;
 // Set when the input may be written: texts are then ended in place.
 static char       *in_writable_base;
@@ -108,6 +111,8 @@ void scan_begin(const char *text, size_t length)
     end_readable = zero != nullptr;
     wide_readable = 0;
     in_base = text;
+    lines_counted_to = text;
+    lines_counted = 0;
     lines_overwritten = 0;
     in_writable_base = nullptr;
     close_overwritten = 0;
@@ -129,7 +134,16 @@ int scan_line()
 {
     int overwritten = lines_overwritten;
     if (line_end_overwritten && line_end_overwritten >= in_cur) overwritten--;
-    return 1 + count_line_ends(in_base, in_cur) + overwritten;
+    // The read position only moves on, and a line end is overwritten only
+    // at or after it, so the text counted already stays as it was counted.
+    if (in_cur >= lines_counted_to) {
+        lines_counted += count_line_ends(lines_counted_to, in_cur);
+        lines_counted_to = in_cur;
+    } else {
+        lines_counted = count_line_ends(in_base, in_cur);
+        lines_counted_to = in_cur;
+    }
+    return 1 + lines_counted + overwritten;
 }
 
 // Ends a string's text with a zero over its closing quote at q, which is

@@ -33,6 +33,58 @@ static FILE  *second_log;
 static char  *msg_buf;
 static size_t msg_cap;
 
+// Messages kept back: each is its target as one byte, then its zero-ended text.
+static int    log_holding;
+static char  *held;
+static size_t held_len;
+static size_t held_cap;
+
+static void write_message(int where, const char *text)
+{
+    if ((where & LOG_FIRST) && first_log) fputs(text, first_log);
+    if ((where & LOG_SECOND) && second_log) fputs(text, second_log);
+}
+
+static int hold_message(int where, const char *text)
+{
+    size_t n = strlen(text) + 2;
+    if (held_len + n > held_cap) {
+        size_t cap = held_cap ? held_cap : 1024;
+        while (cap < held_len + n) cap *= 2;
+        char *b = (char *)realloc(held, cap);
+        if (!b) return 0;
+        held = b;
+        held_cap = cap;
+    }
+    held[held_len] = (char)where;
+    memcpy(held + held_len + 1, text, n - 1);
+    held_len += n;
+    return 1;
+}
+
+void pelto_log_hold()
+{
+    log_holding = 1;
+    held_len = 0;
+}
+
+void pelto_log_release()
+{
+    log_holding = 0;
+    for (size_t at = 0; at < held_len;) {
+        const char *text = held + at + 1;
+        write_message(held[at], text);
+        at += strlen(text) + 2;
+    }
+    held_len = 0;
+}
+
+void pelto_log_drop()
+{
+    log_holding = 0;
+    held_len = 0;
+}
+
 void pelto_log(int where, const char *fmt, ...)
 {
     va_list ap;
@@ -52,8 +104,9 @@ void pelto_log(int where, const char *fmt, ...)
         vsnprintf(msg_buf, msg_cap, fmt, ap2);
     }
     va_end(ap2);
-    if ((where & LOG_FIRST) && first_log) fputs(msg_buf, first_log);
-    if ((where & LOG_SECOND) && second_log) fputs(msg_buf, second_log);
+    // A message that cannot be kept is written at once rather than lost.
+    if (log_holding && hold_message(where, msg_buf)) return;
+    write_message(where, msg_buf);
 }
 
 void pelto_flush_logs()
@@ -64,6 +117,7 @@ void pelto_flush_logs()
 
 static void write_end_marker()
 {
+    pelto_log_release();
     pelto_flush_logs();
     FILE *f = fopen("ckstdio.end", "w");
     if (f) {

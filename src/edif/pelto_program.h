@@ -30,6 +30,14 @@ extern const char *pelto_current_file;
 // Formats one message once and writes it to the chosen logs.
 void pelto_log(int where, const char *fmt, ...) __attribute__((format(printf, 2, 3)));
 void pelto_flush_logs();
+// While a file is read and walked form by form, what the walk reports is
+// kept back and written once the whole file has been read without a syntax
+// error, in the order it was reported, as when the walk followed the whole
+// parse. An exit while messages are kept writes them first, so a fatal
+// report is never lost.
+void pelto_log_hold();
+void pelto_log_release();   // writes what was kept and stops keeping
+void pelto_log_drop();      // forgets what was kept and stops keeping
 
 // Message pump: a countdown of 1000 calls; on a console system there is no
 // message queue, so the hook does nothing unless one is installed.

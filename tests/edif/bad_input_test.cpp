@@ -130,3 +130,41 @@ TEST(BadInput, RealNetlistsConvert)
 }
 
 } // namespace
+
+// The converter walks each cell as soon as it is read. What the walk reports
+// appears only once the whole file has been read: after a later syntax error
+// only that error shows. A fatal report of the walk is written, in order
+// after the reports before it, when it ends the run.
+TEST(BadInput, WalkReportsWaitForTheWholeFile)
+{
+    const std::string no_range = "(port (array (rename b \"bus\") 2) (direction INPUT))";
+    const std::string warning = "Failed to extract_bus_info for port from bus, using edif name b.\n";
+    const std::string syntax = "Syntax error found in input file\n";
+    const std::string fatal = "Error: array z has the size 0, outside 1 to 16777216\nBad EDIF input file!\n";
+    std::string ok = edif_top(no_range, "(instance u1 (viewRef v (cellRef INV)))");
+    std::string late_error = ok.substr(0, ok.rfind(')')) + " 12)\n";
+    // Interface items are walked last first.
+    std::string then_fatal = edif_top("(port (array z 0)) " + no_range, "(instance u1 (viewRef v (cellRef INV)))");
+    std::string fatal_then_error = then_fatal.substr(0, then_fatal.rfind(')')) + " 12)\n";
+    struct row {
+        const char *name;
+        std::string text;
+        int code;
+        std::string after_reading;   // what follows the reading line in the first log
+        bool in_second_log;
+    } rows[] = {
+        {"warning, good file", ok, 0, warning, false},
+        {"warning, syntax error later", late_error, 1, "\nERROR (token=\"12\")", false},
+        {"warning, then a fatal array", then_fatal, 1, warning + fatal, true},
+        {"fatal array, syntax error later", fatal_then_error, 1, warning + fatal, true},
+    };
+    for (const row &c : rows) {
+        pelto_run r = run_pelto({{"t.edf", c.text}}, {"t.edf", "-f"});
+        EXPECT_EQ(r.code, c.code) << c.name;
+        const std::string reading = "Reading EDIF netlist file t.edf ...\n";
+        EXPECT_TRUE(has(r.out, reading + c.after_reading)) << c.name << "\n" << r.out;
+        EXPECT_EQ(has(r.out, syntax), c.code == 1 && !c.in_second_log) << c.name;
+        EXPECT_EQ(has(r.log, fatal), c.in_second_log) << c.name << "\n" << r.log;
+        EXPECT_EQ(r.end, "end\n") << c.name;
+    }
+}

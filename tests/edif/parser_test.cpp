@@ -138,6 +138,23 @@ TEST(EdifParser, CheckedValuesAreReportedAndKept)
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
+// As pelto reads a file (in place, lines counted when a message asks):
+// every report of a checked value names its own line, also after names
+// whose line ends were overwritten and when the reports follow each other.
+TEST(EdifParser, CheckedValueLinesAsPeltoReadsThem)
+{
+    std::string ports;
+    std::string want;
+    for (int i = 0; i < 6; i++) {
+        // Line 2 + 2i: a port named at a line's end; line 3 + 2i: its direction.
+        ports += "\n(port p" + std::to_string(i) + "\n(direction " + (i % 2 ? "in" : "out") + "))";
+        want += std::string("Error: Invalid value for Direction\nat line ") + std::to_string(3 + 2 * i) +
+                " in file t.edf\n";
+    }
+    pelto_run r = run_pelto({{"t.edf", in_cell(ports)}}, {"t.edf", "-f"});
+    EXPECT_EQ(r.stderr_text, want);
+}
+
 struct syntax_case {
     const char *name;
     std::string text;
