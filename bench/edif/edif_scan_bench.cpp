@@ -3,9 +3,10 @@
 // prints the times, the ratio of each to the baseline and the scanner's
 // share of the conversion. Times are processor times (user and system) of
 // this process or of the converter's, so that other work on the machine
-// weighs less. The three are run in turn, seven rounds, and the best run
-// of each counts, so that a busy spell of the machine slows all three
-// alike or none.
+// weighs less. The three are run in turn, eleven rounds: the best run of
+// each is printed, and since a busy spell of the machine slows what runs
+// during it, each round's conversion is also set against the baseline of
+// the same round, and the median of those ratios is printed.
 //
 //   bench_edif_scan [NETLIST.edf.gz]
 #include "edif/edif_scanner.h"
@@ -19,6 +20,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <string>
 
 static double seconds(const timeval &t) { return (double)t.tv_sec + (double)t.tv_usec * 1e-6; }
@@ -77,15 +79,16 @@ static long scan_all(const std::string &t)
     return tokens;
 }
 
-template <class F> static void run_timed(double *best, F f)
+template <class F> static double run_timed(double *best, F f)
 {
     double t0 = now();
     f();
     double t = now() - t0;
     if (t < *best) *best = t;
+    return t;
 }
 
-constexpr int ROUNDS = 7;
+constexpr int ROUNDS = 11;
 
 int main(int argc, char **argv)
 {
@@ -102,11 +105,13 @@ int main(int argc, char **argv)
     long base_tokens = 0, scan_tokens = 0;
     std::string cmd = "cd '" + dir + "' && '" PELTO_EXE "' in.edf -f -of out.net > /dev/null 2>&1";
     double base = 1e30, scan = 1e30, whole = 1e30;
+    double ratio[ROUNDS];
     for (int round = 0; round < ROUNDS; round++) {
-        run_timed(&base, [&] { base_tokens = tokenize(read_file(edf)); });
+        double b = run_timed(&base, [&] { base_tokens = tokenize(read_file(edf)); });
         run_timed(&scan, [&] { scan_tokens = scan_all(read_file(edf)); });
         int status = 0;
-        run_timed(&whole, [&] { status = system(cmd.c_str()); });
+        double w = run_timed(&whole, [&] { status = system(cmd.c_str()); });
+        ratio[round] = b > 0 ? w / b : 0;
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
             fprintf(stderr, "pelto failed on %s\n", gz.c_str());
             return 1;
@@ -119,6 +124,9 @@ int main(int argc, char **argv)
     printf("%-28s %9.3f %9.1f %8.2f   (%ld tokens)\n", "read and scan", scan, mb / scan, scan / base, scan_tokens);
     printf("%-28s %9.3f %9.1f %8.2f\n", "whole conversion", whole, mb / whole, whole / base);
     printf("scanner share of the conversion: %.0f%%\n", 100.0 * scan / whole);
+    std::sort(ratio, ratio + ROUNDS);
+    printf("conversion to baseline, round by round: median %.2f (lowest %.2f, highest %.2f, %d rounds)\n",
+           ratio[ROUNDS / 2], ratio[0], ratio[ROUNDS - 1], ROUNDS);
     unlink(edf.c_str());
     system(("rm -rf '" + dir + "'").c_str());
     return 0;
