@@ -173,25 +173,6 @@ static int range_from_last_group(const char *text)
     return last && is_range_group(last, &a, &b, &cb);
 }
 
-// An element index in decimal. Indexes lie within 32 bits apart from the
-// sign (a range bound within 31 bits, counted on by less than the array
-// size), so the digits come from 32-bit divisions.
-static char *put_index(char *q, long long index)
-{
-    unsigned long long m = index < 0 ? 0ull - (unsigned long long)index : (unsigned long long)index;
-    if (m > 0xFFFFFFFFull) return put_decimal(q, index);
-    if (index < 0) *q++ = '-';
-    unsigned u = (unsigned)m;
-    char digits[10];
-    int n = 0;
-    do {
-        digits[n++] = (char)('0' + u % 10);
-        u /= 10;
-    } while (u);
-    while (n) *q++ = digits[--n];
-    return q;
-}
-
 // Arrays larger than this cannot come from a real netlist and would only
 // exhaust memory.
 constexpr int MAX_ARRAY_SIZE = 1 << 24;
@@ -240,7 +221,7 @@ static T *expand(T *r, const char *kind)
         memcpy(nm, b, blen);
         char *q = nm + blen;
         *q++ = open;
-        q = put_index(q, index);
+        q = put_decimal(q, index);
         *q++ = close;
         *q = 0;
         e->rename = nm;

@@ -205,10 +205,20 @@ char *put_decimal(char *out, long long v)
     unsigned long long u = v < 0 ? 0ull - (unsigned long long)v : (unsigned long long)v;
     char digits[20];
     int n = 0;
-    do {
-        digits[n++] = (char)('0' + u % 10);
-        u /= 10;
-    } while (u);
+    if (u <= 0xFFFFFFFFull) {
+        // Most values (element indexes, integer properties) fit in 32 bits,
+        // whose divisions are much cheaper on this machine.
+        unsigned w = (unsigned)u;
+        do {
+            digits[n++] = (char)('0' + w % 10);
+            w /= 10;
+        } while (w);
+    } else {
+        do {
+            digits[n++] = (char)('0' + u % 10);
+            u /= 10;
+        } while (u);
+    }
     if (v < 0) *out++ = '-';
     while (n) *out++ = digits[--n];
     return out;
