@@ -290,6 +290,36 @@ void note_peer_exit(int code)
     peer_exit_code = code;
 }
 
+// A kernel interpreter linked over port ("0": TCP, "share": shared memory)
+// to the test peer running script, waiting up to wait_ms for its command
+// channel; the peer's process id in *pid.
+void start_linked_peer(const char *port, const std::string &script, int wait_ms, Tcl_Interp **kernel_out, int *pid)
+{
+    fe_link_hooks_reset();
+    Tcl_Interp *kernel = Tcl_CreateInterp();
+    *kernel_out = kernel;
+    tvr_RPC_Init(kernel, "simulator");
+    shm_init(kernel, "tarok");
+    fe_link_register(kernel);
+    Tcl_Eval(kernel, "SetTAROKClient");
+    std::string make = std::string("set l [tvr_MakeRPCServer ") + port + " SetTAROKClient SetTAROKClient]";
+    ASSERT_EQ(Tcl_Eval(kernel, make.c_str()), TCL_OK) << Tcl_GetStringResult(kernel);
+    int shared = strcmp(port, "share") == 0;
+    std::string start = std::string("set pid [exec ") + LINK_PEER + " " + script +
+                        (shared ? " share [lindex $l 1]" : " localhost [lindex $l 1]") + " &]";
+    ASSERT_EQ(Tcl_Eval(kernel, start.c_str()), TCL_OK) << Tcl_GetStringResult(kernel);
+    *pid = atoi(Tcl_GetVar(kernel, "pid", TCL_GLOBAL_ONLY));
+    if (shared) {
+        Tcl_Eval(kernel, "lindex $l 0");
+        shm_open_peer_channel(kernel, Tcl_GetStringResult(kernel), (unsigned)*pid);
+    }
+    for (int i = 0; i < wait_ms && !cmd_channel_name; i++) {
+        Tcl_DoOneEvent(TCL_ALL_EVENTS | TCL_DONT_WAIT);
+        Tcl_Sleep(1);
+    }
+    ASSERT_NE(cmd_channel_name, nullptr);
+}
+
 }  // namespace
 
 // The shell is a process of its own that dies while a request waits for
@@ -311,28 +341,10 @@ TEST(FeLinkPeerKilled, AWaitingRequestEndsWithClientChannelClosed)
         SCOPED_TRACE(port);
         int quit = 0;
         fe_quit_state_word = &quit;
-        fe_link_hooks_reset();
-        Tcl_Interp *kernel = Tcl_CreateInterp();
-        tvr_RPC_Init(kernel, "simulator");
-        shm_init(kernel, "tarok");
-        fe_link_register(kernel);
-        Tcl_Eval(kernel, "SetTAROKClient");
-        std::string make = std::string("set l [tvr_MakeRPCServer ") + port + " SetTAROKClient SetTAROKClient]";
-        ASSERT_EQ(Tcl_Eval(kernel, make.c_str()), TCL_OK) << Tcl_GetStringResult(kernel);
+        Tcl_Interp *kernel = nullptr;
+        int pid = 0;
+        ASSERT_NO_FATAL_FAILURE(start_linked_peer(port, script, 4000, &kernel, &pid));
         int shared = strcmp(port, "share") == 0;
-        std::string start = std::string("set pid [exec ") + LINK_PEER + " " + script +
-                            (shared ? " share [lindex $l 1]" : " localhost [lindex $l 1]") + " &]";
-        ASSERT_EQ(Tcl_Eval(kernel, start.c_str()), TCL_OK) << Tcl_GetStringResult(kernel);
-        int pid = atoi(Tcl_GetVar(kernel, "pid", TCL_GLOBAL_ONLY));
-        if (shared) {
-            Tcl_Eval(kernel, "lindex $l 0");
-            shm_open_peer_channel(kernel, Tcl_GetStringResult(kernel), (unsigned)pid);
-        }
-        for (int i = 0; i < 4000 && !cmd_channel_name; i++) {
-            Tcl_DoOneEvent(TCL_ALL_EVENTS | TCL_DONT_WAIT);
-            Tcl_Sleep(1);
-        }
-        ASSERT_NE(cmd_channel_name, nullptr);
         testing::internal::CaptureStderr();
         EXPECT_EQ(DoFeCmd("die"), 1);
         EXPECT_STREQ(Tcl_GetStringResult(kernel), "Client channel closed !");
@@ -393,28 +405,9 @@ TEST(FeLinkPeerShell, RequestsNestingAndQuitOverTcpAndShm)
         SCOPED_TRACE(port);
         peer_quit_state = 0;
         fe_quit_state_word = &peer_quit_state;
-        fe_link_hooks_reset();
-        Tcl_Interp *kernel = Tcl_CreateInterp();
-        tvr_RPC_Init(kernel, "simulator");
-        shm_init(kernel, "tarok");
-        fe_link_register(kernel);
-        Tcl_Eval(kernel, "SetTAROKClient");
-        std::string make = std::string("set l [tvr_MakeRPCServer ") + port + " SetTAROKClient SetTAROKClient]";
-        ASSERT_EQ(Tcl_Eval(kernel, make.c_str()), TCL_OK) << Tcl_GetStringResult(kernel);
-        int shared = strcmp(port, "share") == 0;
-        std::string start = std::string("set pid [exec ") + LINK_PEER + " " + script +
-                            (shared ? " share [lindex $l 1]" : " localhost [lindex $l 1]") + " &]";
-        ASSERT_EQ(Tcl_Eval(kernel, start.c_str()), TCL_OK) << Tcl_GetStringResult(kernel);
-        int pid = atoi(Tcl_GetVar(kernel, "pid", TCL_GLOBAL_ONLY));
-        if (shared) {
-            Tcl_Eval(kernel, "lindex $l 0");
-            shm_open_peer_channel(kernel, Tcl_GetStringResult(kernel), (unsigned)pid);
-        }
-        for (int i = 0; i < 10000 && !cmd_channel_name; i++) {
-            Tcl_DoOneEvent(TCL_ALL_EVENTS | TCL_DONT_WAIT);
-            Tcl_Sleep(1);
-        }
-        ASSERT_NE(cmd_channel_name, nullptr);
+        Tcl_Interp *kernel = nullptr;
+        int pid = 0;
+        ASSERT_NO_FATAL_FAILURE(start_linked_peer(port, script, 10000, &kernel, &pid));
         auto result = [kernel] { return std::string(Tcl_GetStringResult(kernel)); };
 
         // Requests and their answers; an unbalanced text is not sent.
