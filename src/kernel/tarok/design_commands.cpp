@@ -1,6 +1,7 @@
 // The kernel's design commands: LoadDesign, CloseDesign and restart, and the
 // binding of the elaboration driver and the loader into the kernel program.
 #include "kernel/tarok/design_commands.h"
+#include "kernel/foreign/fli_internal.h"
 
 #include "kernel/commands/command_table.h"
 #include "kernel/commands/quit_command.h"
@@ -258,6 +259,7 @@ void design_commands_bind(void)
 {
     kernel_builtins_bind();
     elab_bind();
+    fli_bind();
     elab_hooks.elab_run_unit_code = elab_run_unit_code;
     elab_builtin_hooks.hier_hide_nodebug = hier_hide_nodebug;
     elab_builtin_hooks.serve_events = serve_pending_events;

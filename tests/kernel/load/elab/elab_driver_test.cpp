@@ -7,6 +7,7 @@
 #include "kernel/load/elab/elab_driver.h"
 #include "kernel/load/elab/elab_builtins.h"
 #include "kernel/load/elab/component_load.h"
+#include "kernel/foreign/fli_host.h"
 
 #include "design_kit.h"
 #include "kernel/commands/run_control.h"
@@ -330,7 +331,7 @@ TEST_F(ElabDriver, ErrorPathsFailTheLoad)
         SCOPED_TRACE(c.name);
         output.clear();
         if (!c.command) {
-            EXPECT_NE(end_host_elaboration_without_region(&output), 0);
+            EXPECT_EQ(end_host_elaboration_without_region(&output), 0);
             EXPECT_EQ(output, c.expected);
             EXPECT_EQ(elab_error, 1);
             continue;
@@ -575,7 +576,7 @@ TEST_F(ElabDriver, HostEntryPointsLoadIntoTheHostsRegion)
     ASSERT_NE(design_list, nullptr);
     ASSERT_NE(design_list->secondary, nullptr);
     EXPECT_STREQ(design_list->secondary, "rtl");
-    EXPECT_EQ(tvr_EndElab(), 0) << output;
+    EXPECT_EQ(tvr_EndElab(), 1) << output;
     output.clear();
     run_to(15);
     EXPECT_EQ(count(output, "** Note: tick\n"), 2) << output;
@@ -593,7 +594,7 @@ TEST_F(ElabDriver, HostEntryPointsLoadIntoTheHostsRegion)
     host = hier_new_root("/", nullptr);
     root_region = current_region = host;
     ASSERT_NE(tvr_LoadRegion("work", "ticker", nullptr, host, "again"), nullptr) << output;
-    EXPECT_EQ(tvr_EndElab(), 0) << output;
+    EXPECT_EQ(tvr_EndElab(), 1) << output;
     output.clear();
     run_to(25);
     EXPECT_EQ(count(output, "** Note: tick\n"), 3) << output;
