@@ -3,7 +3,10 @@
 // process list of a region.
 #include "kernel/foreign/fli_internal.h"
 
+#include "kernel/core/assert_msg.h"
+#include "kernel/core/kernel_run.h"
 #include "kernel/core/process.h"
+#include "kernel/core/qv_actions.h"
 #include "kernel/core/signal_rec.h"
 #include "kernel/core/signal_update.h"
 #include "kernel/core/time_wheel.h"
@@ -47,7 +50,17 @@ static process_rec *create(const char *name, void (*function)(void *), void *par
         transcript_printf("ERROR: Symbol name %s already in use\n", name);
         return nullptr;
     }
-    return create_foreign_process(name, function, parameter, priority);
+    process_rec *p = create_foreign_process(name, function, parameter, priority);
+    // Made while the design loads but after the initial run list was
+    // handed to the first cycle (the -foreign objects come after the
+    // signals are set up): the process joins that cycle's head, so it
+    // still has its initial run.
+    if (p && loading_flag && signals_initialised && initial_run_list == p) {
+        initial_run_list = p->next;
+        p->next = current_process;
+        current_process = p;
+    }
+    return p;
 }
 
 extern "C" process_rec *tvr_CreateProcess(const char *name, void (*function)(void *), void *parameter)

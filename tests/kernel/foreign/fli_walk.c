@@ -1,0 +1,93 @@
+/* A foreign object that walks the design it is loaded into: it prints its
+ * four arguments, makes regions and processes of its own, and from its
+ * first process run walks the whole hierarchy with each region's
+ * processes. Built against tvr.h alone. */
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include "tvr.h"
+
+typedef struct {
+    tvrProcessIdT self;
+    int period;
+    int runs;
+} ticker_t;
+
+static ticker_t ticker;
+static ticker_t replaced;
+static int walked;
+
+static const char *text(const char *s) { return s ? s : "(null)"; }
+
+static void walk(tvrRegionIdT r, int depth)
+{
+    for (; r; r = tvr_NextRegion(r)) {
+        char *full = tvr_GetRegionFullName(r);
+        tvr_PrintFormatted("walk %*s%s kind=%d name=%s lib=%s primary=%s secondary=%s source=%s\n", depth * 2, "",
+                           text(full), tvr_GetRegionKind(r), text(tvr_GetRegionName(r)),
+                           text(tvr_GetLibraryName(r)), text(tvr_GetPrimaryName(r)),
+                           text(tvr_GetSecondaryName(r)), text(tvr_GetRegionSourceName(r)));
+        for (tvrProcessIdT p = tvr_FirstProcess(r); p; p = tvr_NextProcess())
+            tvr_PrintFormatted("walk %*s  process %s/%s\n", depth * 2, "", text(full), text(tvr_GetProcessName(p)));
+        tvr_TarokFree(full);
+        walk(tvr_FirstLowerRegion(r), depth + 1);
+    }
+}
+
+static void tick(void *param)
+{
+    ticker_t *t = (ticker_t *)param;
+    t->runs++;
+    tvr_PrintFormatted("%s at %d+%d delta %d\n", text(tvr_GetProcessName(t->self)), tvr_Now(), tvr_NowUpper(),
+                       tvr_Delta());
+    if (!walked) {
+        walked = 1;
+        walk(tvr_GetTopRegion(), 0);
+        /* The calling region of a process is its own region. */
+        char *calling = tvr_GetRegionFullName(tvr_GetCallingRegion());
+        tvr_PrintFormatted("calling region %s\n", text(calling));
+        tvr_TarokFree(calling);
+    }
+    if (t->period)
+        tvr_ScheduleWakeup(t->self, t->period);
+}
+
+static void print_list(const char *what, tvrInterfaceListT *l)
+{
+    int n = 0;
+    for (; l; l = l->nxt)
+        tvr_PrintFormatted("%s %s mode=%d\n", what, text(l->name), l->port_mode), n++;
+    tvr_PrintFormatted("%s count %d\n", what, n);
+}
+
+void walk_init(tvrRegionIdT region, char *param, tvrInterfaceListT *generics, tvrInterfaceListT *ports)
+{
+    char *full = tvr_GetRegionFullName(region);
+    tvr_PrintFormatted("walk_init region=%s param=[%s] first=%d restore=%d cold=%d\n", text(full), text(param),
+                       tvr_IsFirstInit(), tvr_IsRestore(), tvr_IsColdRestore());
+    tvr_TarokFree(full);
+    print_list("generic", generics);
+    print_list("port", ports);
+    if (param && strstr(param, "keep"))
+        tvr_KeepLoaded();
+
+    /* Regions of its own: under the region, mixed case made lower; and one
+     * with no parent, linked under the root after the design. */
+    tvrRegionIdT mine = tvr_CreateRegion(region, "Fli_Region");
+    tvr_CreateRegion(mine, "inner");
+    tvrRegionIdT loose = tvr_CreateRegion(NULL, "Loose");
+    char *lf = tvr_GetRegionFullName(loose);
+    tvr_PrintFormatted("loose %s kind=%d lib=%s top=%s higher=%p\n", text(lf), tvr_GetRegionKind(loose),
+                       text(tvr_GetLibraryName(loose)), text(tvr_GetRegionName(tvr_GetTopRegion())),
+                       (void *)tvr_HigherRegion(tvr_GetTopRegion()));
+    tvr_TarokFree(lf);
+
+    ticker.period = 7;
+    ticker.self = tvr_CreateProcess("ticker", tick, &ticker);
+    replaced.self = tvr_CreateProcessWithPriority("replaced", tick, &replaced, 1);
+    /* The second wake-up replaces the first. */
+    tvr_ScheduleWakeup(replaced.self, 5);
+    tvr_ScheduleWakeup(replaced.self, 3);
+    tvr_CreateProcess("ticker", tick, &ticker);
+}
