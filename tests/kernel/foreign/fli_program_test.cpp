@@ -1,0 +1,210 @@
+// The foreign interface through the kernel program, as a user meets it:
+// user objects built with the C compiler against tvr.h alone (no link
+// step), loaded by "tarok -c -do run.do -foreign ..." into the counter
+// design, with what they print compared line by line.
+#include "kernel/tarok/kit_design.h"
+#include "kernel/tarok/tarok_run.h"
+
+#include <fstream>
+#include <sstream>
+
+using namespace tarokrun;
+
+namespace {
+
+// The lines the foreign code and the kernel's loader print, without the
+// design's own reports.
+std::string foreign_lines(const std::string &text)
+{
+    std::istringstream in(text);
+    std::string line, out;
+    while (std::getline(in, line)) {
+        if (line.find("** Note: count=") != std::string::npos || line.find("   Time: ") == 0 ||
+            line.find("  Instance: ") == 0 || line.find("# ** Note: count=") == 0 ||
+            line.find("#    Time: ") == 0 || line.find("#   Instance: ") == 0 || line.find("std.standard") != std::string::npos ||
+            line.find("counter(rtl)") != std::string::npos)
+            continue;
+        out += line + "\n";
+    }
+    return out;
+}
+
+int count_of(const std::string &text, const std::string &part)
+{
+    int n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        n++;
+    return n;
+}
+
+struct ForeignProgram : testing::Test {
+    tvrtest::TempDir dir{"fliprog"};
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.made());
+        assemble_counter(dir);
+    }
+
+    // gcc -m32 -fPIC -shared as a user builds an object: C, all warnings,
+    // against the interface's header only.
+    std::string build(const std::string &source, const std::string &object, const std::string &extra = "",
+                      const std::string &into = "")
+    {
+        std::filesystem::path out = into.empty() ? dir.path / object : std::filesystem::path(into) / object;
+        std::string command = "gcc -m32 -std=gnu17 -Wall -Werror -O2 -msse2 -fPIC -shared -I" TVR_SOURCE_DIR
+                              "/src/kernel/foreign/include " + extra + " -o '" + out.string() +
+                              "' " TVR_SOURCE_DIR "/tests/kernel/foreign/" + source;
+        EXPECT_EQ(system(command.c_str()), 0) << command;
+        return out.string();
+    }
+
+    Result run(std::vector<std::string> args, const std::string &macro,
+               std::map<std::string, std::string> env = {})
+    {
+        tvrtest::spit(dir.path / "run.do", macro);
+        RunSpec spec;
+        spec.args = {"-c"};
+        spec.args.insert(spec.args.end(), args.begin(), args.end());
+        spec.args.insert(spec.args.end(), {"-do", "run.do", "work.counter"});
+        spec.unset.push_back("STDOUT");
+        // The search's variables come from the case alone.
+        for (const char *v : {"GRV_WD", "GRV_HOME", "LD_LIBRARY_PATH"})
+            if (!env.count(v))
+                spec.unset.push_back(v);
+        spec.env = std::move(env);
+        spec.env["DEBUG_PALWIN_EXE"] = PALWIN_EXE;
+        spec.env["TAVREL_TCL"] = TVR_BUILD_TCL;
+        spec.watchdog_seconds = 60;
+        Result r = run_tarok(dir, spec);
+        EXPECT_FALSE(r.timed_out);
+        return r;
+    }
+};
+
+std::string gold(const char *name)
+{
+    return tvrtest::slurp(std::string(TVR_SOURCE_DIR "/tests/kernel/foreign/") + name);
+}
+
+// The walk of the design from the first process run, the foreign regions
+// and processes, wake-ups re-armed every 7 ns and one replaced, across a
+// restart: the library is loaded again and the routine sees the restart.
+TEST_F(ForeignProgram, WalkRestartAndWakeups)
+{
+    build("fli_walk.c", "fli_walk.so");
+    Result r = run({"-foreign", "walk_init fli_walk.so; mode=full"}, "run 50 ns\nrestart\nrun 50 ns\nquit -f\n");
+    EXPECT_EQ(r.code, 0) << r.err << r.out;
+    EXPECT_EQ(foreign_lines(r.out), gold("walk_gold.txt")) << r.out;
+    EXPECT_EQ(count_of(r.out, "# Loading ./fli_walk.so\n"), 2) << r.out;
+
+    // Kept loaded: one load for both elaborations.
+    Result kept = run({"-foreign", "walk_init fli_walk.so; keep"}, "run 10 ns\nrestart\nrun 10 ns\nquit -f\n");
+    EXPECT_EQ(kept.code, 0) << kept.err << kept.out;
+    EXPECT_EQ(count_of(kept.out, "# Loading ./fli_walk.so\n"), 1) << kept.out;
+    EXPECT_EQ(count_of(kept.out, "first=1 "), 1) << kept.out;
+    EXPECT_EQ(count_of(kept.out, "first=0 "), 1) << kept.out;
+}
+
+// Every call into user code is made on a 16-byte aligned stack: a process
+// body built -O2 -msse2 keeps doubles in aligned stack slots.
+TEST_F(ForeignProgram, SseProcessBodyRuns)
+{
+    build("fli_sse.c", "fli_sse.so");
+    Result r = run({"-foreign", "sse_init fli_sse.so"}, "run 40 ns\nquit -f\n");
+    EXPECT_EQ(r.code, 0) << r.err << r.out;
+    EXPECT_EQ(foreign_lines(r.out), "# Loading ./fli_sse.so\n"
+                                     "sse init 11.000 aligned 1\n"
+                                     "sse run 1 sum 33.000 aligned 1\n"
+                                     "sse run 2 sum 104.000 aligned 1\n"
+                                     "sse run 3 sum 229.000 aligned 1\n")
+        << r.out;
+}
+
+// Null handles, process and region edge cases, messages and memory.
+TEST_F(ForeignProgram, EdgeCasesAndNullHandleLines)
+{
+    build("fli_cases.c", "fli_cases.so");
+    Result r = run({"-foreign", "cases_init fli_cases.so"}, "run 1 ns\nquit -f\n");
+    EXPECT_EQ(r.code, 0) << r.err << r.out;
+    EXPECT_EQ(foreign_lines(r.out), gold("cases_gold.txt")) << r.out;
+}
+
+// The attribute's forms, through tvr_LoadForeign, and two libraries
+// exporting one routine name.
+TEST_F(ForeignProgram, AttributeTexts)
+{
+    build("fli_attr.c", "fli_attr.so");
+    build("fli_dup.c", "fli_dup_a.so", "-DDUP_NAME='\"a\"'");
+    build("fli_dup.c", "fli_dup_b.so", "-DDUP_NAME='\"b\"'");
+    Result r = run({"-foreign", "driver_init fli_attr.so"}, "quit -f\n",
+                   {{"FLI_INIT", "attr_init"}, {"FLI_PARAM", "from env"}, {"FLI_DIR", "."}});
+    EXPECT_EQ(r.code, 0) << r.err << r.out;
+    EXPECT_EQ(foreign_lines(r.out), gold("attr_gold.txt")) << r.out;
+}
+
+// Where an object file is looked for: the first readable candidate of
+// GRV_WD (else "./"), the name as given, LD_LIBRARY_PATH's entries split
+// at ';', GRV_HOME/lib; found nowhere, the name as given.
+TEST_F(ForeignProgram, FileSearch)
+{
+    namespace fs = std::filesystem;
+    for (const char *sub : {"wd", "ldp1", "ldp2", "home/lib", "here"})
+        fs::create_directories(dir.path / sub);
+    std::string d = dir.str();
+    struct Case {
+        const char *name;
+        const char *attribute;
+        std::vector<const char *> placed;    // folders holding fli_attr.so
+        std::map<std::string, std::string> env;
+        const char *loaded;                  // the "# Loading" path
+    } cases[] = {
+        {"current directory first", "attr_init fli_attr.so", {".", "ldp1"}, {{"LD_LIBRARY_PATH", d + "/ldp1"}},
+         "./fli_attr.so"},
+        {"GRV_WD in place of the current directory", "attr_init fli_attr.so", {".", "wd"}, {{"GRV_WD", d + "/wd//"}},
+         "/wd/fli_attr.so"},
+        {"GRV_WD set: no ./ first, the name as given next", "attr_init fli_attr.so", {".", "ldp2"},
+         {{"GRV_WD", d + "/wd"}, {"LD_LIBRARY_PATH", d + "/ldp1;" + d + "/ldp2/"}}, "fli_attr.so"},
+        {"GRV_WD set, found on LD_LIBRARY_PATH", "attr_init fli_attr.so", {"ldp2"},
+         {{"GRV_WD", d + "/wd"}, {"LD_LIBRARY_PATH", d + "/ldp1;" + d + "/ldp2/"}}, "/ldp2/fli_attr.so"},
+        {"a relative name is tried below ./ first", "attr_init here/fli_attr.so", {"here"}, {}, "./here/fli_attr.so"},
+        {"a name beginning with '.' as given", "attr_init ./here/fli_attr.so", {"here"}, {}, "./here/fli_attr.so"},
+        {"LD_LIBRARY_PATH split at ';'", "attr_init fli_attr.so", {"ldp2"},
+         {{"LD_LIBRARY_PATH", d + "/ldp1;" + d + "/ldp2"}}, "/ldp2/fli_attr.so"},
+        {"GRV_HOME/lib", "attr_init fli_attr.so", {"home/lib"}, {{"GRV_HOME", d + "/home/"}},
+         "/home/lib/fli_attr.so"},
+    };
+    std::string built = build("fli_attr.c", "fli_attr.so", "", (dir.path / "here").string());
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char *sub : {".", "wd", "ldp1", "ldp2", "home/lib"})
+            fs::remove(dir.path / sub / "fli_attr.so");
+        for (const char *sub : c.placed)
+            if (std::string(sub) != "here")
+                fs::copy_file(built, dir.path / sub / "fli_attr.so", fs::copy_options::overwrite_existing);
+        Result r = run({"-foreign", c.attribute}, "quit -f\n", c.env);
+        std::string loaded = c.loaded[0] == '/' ? d + c.loaded : c.loaded;
+        EXPECT_EQ(count_of(r.out, "# Loading " + loaded + "\n"), 1) << r.out;
+        EXPECT_EQ(count_of(r.out, "attr_init region=/counter param=[] "), 1) << r.out;
+    }
+    // Found nowhere: loaded as given, which fails.
+    fs::remove(dir.path / "fli_attr.so");
+    Result r = run({"-foreign", "attr_init nowhere.so"}, "quit -f\n");
+    EXPECT_EQ(count_of(r.out, "# Loading nowhere.so\n"), 1) << r.out;
+    EXPECT_EQ(count_of(r.out, "ERROR: Failed to load FLI object file \"nowhere.so\"\n"), 1) << r.out;
+}
+
+// The shim beside the program got the whole table once.
+TEST_F(ForeignProgram, ShimReceivesTheTable)
+{
+    build("fli_shim.c", "fli_shim.so");
+    std::string shim = std::filesystem::path(TAROK_EXE).parent_path().string() + "/tvrpli.so";
+    Result r = run({"-foreign", "shim_init fli_shim.so; " + shim}, "quit -f\n");
+    EXPECT_EQ(r.code, 0) << r.err << r.out;
+    EXPECT_EQ(count_of(r.out, "shim table 693 pairs, first tvr_AddCommand, last Tcl_VarEval, tvr_GetTopRegion bound 1\n"),
+              1)
+        << r.out;
+    EXPECT_EQ(count_of(r.out, "Foreign Module Load"), 0) << r.out;
+}
+
+}  // namespace
