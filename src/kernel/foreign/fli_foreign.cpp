@@ -106,8 +106,11 @@ static void sim_status_hook(void *first, void *second)
 }
 
 // Context change: each callback gets its parameter and the new region.
+// The elaboration tells the context once its hierarchy is in its final
+// order: the regions made with no parent meanwhile join the root then.
 static void environment_hook(void *region, void *)
 {
+    fli_link_pending_regions();
     for (fli_cb_node *n = fli_cb_lists[FLI_CB_ENV]; n; n = n->next)
         fli_call_out4((void *)n->function, n->parameter, region, nullptr, nullptr);
 }

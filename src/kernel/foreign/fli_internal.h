@@ -103,6 +103,8 @@ void fli_call_out4(void *function, void *a, void *b, void *c, void *d);
 
 // The process iteration cursor and the host's generic overrides.
 void fli_regions_reset(void);
+// Links the regions made with no parent during elaboration under the root.
+void fli_link_pending_regions(void);
 void fli_processes_reset(void);
 
 // Binds the interface into the kernel: the loader's and the elaboration

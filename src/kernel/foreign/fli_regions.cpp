@@ -6,6 +6,7 @@
 #include "kernel/commands/region_path.h"
 #include "kernel/core/process.h"
 #include "kernel/load/elab/elab_builtins.h"
+#include "kernel/load/elab/elab_driver.h"
 #include "kernel/load/hier/hier.h"
 #include "kernel/load/srcmap/du_rec.h"
 #include "kernel/load/srcmap/srcmap.h"
@@ -53,6 +54,37 @@ static du_rec *foreign_unit(void)
     return u;
 }
 
+// Regions made with no parent while the design elaborated, newest first.
+static hier_rec *pending_root_regions;
+
+// Links a region at the end of the root's children, so the first
+// top-level region stays what it was.
+static void append_to_root(hier_rec *region)
+{
+    hier_rec *root = region->parent;
+    hier_rec **tail = reinterpret_cast<hier_rec **>(&root->first_child);
+    while (*tail)
+        tail = &(*tail)->next_sibling;
+    *tail = region;
+    region->next_sibling = nullptr;
+    root->child_array = nullptr;
+}
+
+void fli_link_pending_regions(void)
+{
+    hier_rec *list = nullptr;
+    while (hier_rec *r = pending_root_regions) {
+        pending_root_regions = r->next_sibling;
+        r->next_sibling = list;
+        list = r;
+    }
+    while (hier_rec *r = list) {
+        list = r->next_sibling;
+        if (r->parent == root_region)
+            append_to_root(r);
+    }
+}
+
 extern "C" hier_rec *tvr_CreateRegion(hier_rec *parent, const char *name)
 {
     du_rec *unit = parent ? hier_du_of(parent) : nullptr;
@@ -81,12 +113,14 @@ extern "C" hier_rec *tvr_CreateRegion(hier_rec *parent, const char *name)
     hier_rec *region = hier_new_foreign_region(copy, unit);
     if (append_under_root && copy) {
         region->parent = parent;
-        hier_rec **tail = reinterpret_cast<hier_rec **>(&parent->first_child);
-        while (*tail)
-            tail = &(*tail)->next_sibling;
-        *tail = region;
-        region->next_sibling = nullptr;
-        parent->child_array = nullptr;
+        if (elaborating) {
+            // The end of elaboration reorders the root's children; the
+            // region joins them once the design is loaded.
+            region->next_sibling = pending_root_regions;
+            pending_root_regions = region;
+        } else {
+            append_to_root(region);
+        }
     } else {
         hier_link_child(parent, region, 0);
     }
@@ -247,4 +281,4 @@ extern "C" fli_iface_node *tvr_GetGenericList(hier_rec *region)
     return walk.list;
 }
 
-void fli_regions_reset(void) {}
+void fli_regions_reset(void) { pending_root_regions = nullptr; }

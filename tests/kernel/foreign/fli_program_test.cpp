@@ -22,7 +22,7 @@ std::string foreign_lines(const std::string &text)
         if (line.find("** Note: count=") != std::string::npos || line.find("   Time: ") == 0 ||
             line.find("  Instance: ") == 0 || line.find("# ** Note: count=") == 0 ||
             line.find("#    Time: ") == 0 || line.find("#   Instance: ") == 0 || line.find("std.standard") != std::string::npos ||
-            line.find("counter(rtl)") != std::string::npos)
+            line.find("counter(rtl)") != std::string::npos || line.find("fwalk(foreign)") != std::string::npos)
             continue;
         out += line + "\n";
     }
@@ -104,6 +104,27 @@ TEST_F(ForeignProgram, WalkRestartAndWakeups)
     EXPECT_EQ(count_of(kept.out, "# Loading ./fli_walk.so\n"), 1) << kept.out;
     EXPECT_EQ(count_of(kept.out, "first=1 "), 1) << kept.out;
     EXPECT_EQ(count_of(kept.out, "first=0 "), 1) << kept.out;
+}
+
+// An architecture whose body is C code: its generics (integer, real, time,
+// enumeration) and ports (in, out, inout) reach the routine in order; a
+// process woken by the port's events and one by every transaction on it;
+// a region made with no parent joins the root after the design.
+TEST_F(ForeignProgram, ForeignArchitectureListsAndSensitivity)
+{
+    assemble_units({{dir.str() + "/lib/work", TVR_SOURCE_DIR "/tests/kernel/foreign/design/fwalk.s"}});
+    build("fli_walk.c", "fli_walk.so");
+    tvrtest::spit(dir.path / "run.do", "run 30 ns\nrestart\nrun 10 ns\nquit -f\n");
+    RunSpec spec;
+    spec.args = {"-c", "-do", "run.do", "work.fwalk"};
+    spec.env["DEBUG_PALWIN_EXE"] = PALWIN_EXE;
+    spec.env["TAVREL_TCL"] = TVR_BUILD_TCL;
+    spec.unset.push_back("STDOUT");
+    spec.watchdog_seconds = 60;
+    Result r = run_tarok(dir, spec);
+    EXPECT_FALSE(r.timed_out);
+    EXPECT_EQ(r.code, 0) << r.err << r.out;
+    EXPECT_EQ(foreign_lines(r.out), gold("fwalk_gold.txt")) << r.out;
 }
 
 // Every call into user code is made on a 16-byte aligned stack: a process

@@ -53,11 +53,39 @@ static void tick(void *param)
         tvr_ScheduleWakeup(t->self, t->period);
 }
 
+static ticker_t on_event;
+static ticker_t on_active;
+
+/* Generic values by the generic's name: the design's kinds. */
+static void print_value(tvrInterfaceListT *l)
+{
+    if (!l->name)
+        return;
+    if (!strcmp(l->name, "ratio"))
+        tvr_PrintFormatted("  value %.3f\n", l->u.generic_value_real);
+    else if (!strcmp(l->name, "period"))
+        tvr_PrintFormatted("  value %u+%d\n", l->u.generic_value_time.lo, l->u.generic_value_time.hi);
+    else
+        tvr_PrintFormatted("  value %d\n", l->u.generic_value);
+}
+
 static void print_list(const char *what, tvrInterfaceListT *l)
 {
     int n = 0;
-    for (; l; l = l->nxt)
-        tvr_PrintFormatted("%s %s mode=%d\n", what, text(l->name), l->port_mode), n++;
+    for (; l; l = l->nxt) {
+        tvr_PrintFormatted("%s %s mode=%d type=%s\n", what, text(l->name), l->port_mode, l->type ? "set" : "none");
+        if (!strcmp(what, "generic"))
+            print_value(l);
+        else if (!strcmp(l->name, "clk")) {
+            /* One process woken by the port's events, one by every
+             * transaction on it. */
+            on_event.self = tvr_CreateProcess("on_event", tick, &on_event);
+            tvr_Sensitize(on_event.self, l->u.port, TVR_EVENT);
+            on_active.self = tvr_CreateProcess("on_active", tick, &on_active);
+            tvr_Sensitize(on_active.self, l->u.port, TVR_ACTIVE);
+        }
+        n++;
+    }
     tvr_PrintFormatted("%s count %d\n", what, n);
 }
 
