@@ -127,6 +127,37 @@ TEST_F(ForeignProgram, ForeignArchitectureListsAndSensitivity)
     EXPECT_EQ(foreign_lines(r.out), gold("fwalk_gold.txt")) << r.out;
 }
 
+// A foreign subprogram: the unit's "f1 sub_add fli_sub.so" line loads the
+// object with the unit, and compiled code calls the routine through
+// @foreign#1 with cdecl arguments. An attribute naming no file is Fatal.
+TEST_F(ForeignProgram, ForeignSubprogram)
+{
+    assemble_units({{dir.str() + "/lib/work", TVR_SOURCE_DIR "/tests/kernel/foreign/design/fsub.s"},
+                    {dir.str() + "/lib/work", TVR_SOURCE_DIR "/tests/kernel/foreign/design/fsubbad.s"}});
+    build("fli_sub.c", "fli_sub.so");
+    for (const char *top : {"work.fsub", "work.fsubbad"}) {
+        tvrtest::spit(dir.path / "run.do", "run 30 ns\nquit -f\n");
+        RunSpec spec;
+        spec.args = {"-c", "-do", "run.do", top};
+        spec.env["DEBUG_PALWIN_EXE"] = PALWIN_EXE;
+        spec.env["TAVREL_TCL"] = TVR_BUILD_TCL;
+        spec.unset.push_back("STDOUT");
+        spec.watchdog_seconds = 60;
+        Result r = run_tarok(dir, spec);
+        EXPECT_FALSE(r.timed_out);
+        if (std::string(top) == "work.fsub") {
+            EXPECT_EQ(r.code, 0) << r.err << r.out;
+            EXPECT_EQ(count_of(r.out, "# Loading ./fli_sub.so\nsub_add(3, 4) = 7 at 0\nsub_add(30, 40) = 70 at 10\n"), 1)
+                << r.out;
+        } else {
+            EXPECT_EQ(count_of(r.out, "** Fatal: Bad or missing file specification in foreign attribute: \"sub_add\"\n"),
+                      1)
+                << r.out;
+            EXPECT_EQ(count_of(r.out, "# Error loading design"), 1) << r.out;
+        }
+    }
+}
+
 // Every call into user code is made on a 16-byte aligned stack: a process
 // body built -O2 -msse2 keeps doubles in aligned stack slots.
 TEST_F(ForeignProgram, SseProcessBodyRuns)
