@@ -18,8 +18,9 @@
 
 static int no_design_given(void) { return 0; }
 static int nothing_to_wait_for(void) { return 1; }
+static int nothing_to_wait_for_load(int) { return 1; }
 static void no_load_error(void) {}
-fli_host_hooks_t fli_host_hooks = {no_design_given, nothing_to_wait_for, nothing_to_wait_for, no_load_error};
+fli_host_hooks_t fli_host_hooks = {no_design_given, nothing_to_wait_for, nothing_to_wait_for_load, no_load_error};
 
 // The generic assignments of tvr_SetGenerics: the caller's strings,
 // null-terminated, in the foreign pool.
@@ -109,7 +110,7 @@ extern "C" int tvr_EndElab(void)
     }
     overrides_free();
     int failed = end_elaboration();
-    int ready = fli_host_hooks.wait_gui_ready();
+    int ready = fli_host_hooks.wait_gui_ready(failed);
     return !failed && ready ? 1 : 0;
 }
 

@@ -7,7 +7,8 @@
 struct fli_host_hooks_t {
     int (*design_given)(void);
     int (*wait_start_load)(void);
-    int (*wait_gui_ready)(void);
+    // Told whether the elaboration failed.
+    int (*wait_gui_ready)(int elab_failed);
     void (*set_load_error)(void);
 };
 extern fli_host_hooks_t fli_host_hooks;

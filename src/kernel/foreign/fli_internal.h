@@ -107,6 +107,10 @@ void fli_regions_reset(void);
 void fli_link_pending_regions(void);
 void fli_processes_reset(void);
 
+// What tvr_ShutDown closes of the kernel program (the shell's link and
+// the transcript); nothing outside the program.
+extern void (*fli_close_program_outputs)(void);
+
 // Binds the interface into the kernel: the loader's and the elaboration
 // driver's hooks, the built-in slots and the restart step.
 void fli_bind(void);

@@ -45,7 +45,8 @@ ${_pairs}    {nullptr, nullptr, 0},
 static_assert(${_count} == FLI_SYMBOL_COUNT, \"the list holds every pair\");
 ")
 file(WRITE ${EXPORTS}.tmp "{\n${_exports}  tvr_LoadRegion;\n  tvr_SetGenerics;\n  tvr_BeginElab;\n  tvr_EndElab;\n  tvr_main;\n  acc_error_flag;\n};\n")
-foreach(_out ${TABLE} ${EXPORTS})
+file(WRITE ${VERSION}.tmp "{\n  global:\n${_exports}    tvr_LoadRegion;\n    tvr_SetGenerics;\n    tvr_BeginElab;\n    tvr_EndElab;\n    tvr_main;\n    acc_error_flag;\n  local: *;\n};\n")
+foreach(_out ${TABLE} ${EXPORTS} ${VERSION})
   execute_process(COMMAND ${CMAKE_COMMAND} -E copy_if_different ${_out}.tmp ${_out})
   file(REMOVE ${_out}.tmp)
 endforeach()

@@ -1,11 +1,13 @@
 // The kernel's design commands: LoadDesign, CloseDesign and restart, and the
 // binding of the elaboration driver and the loader into the kernel program.
 #include "kernel/tarok/design_commands.h"
+#include "kernel/foreign/fli_host.h"
 #include "kernel/foreign/fli_internal.h"
 
 #include "kernel/commands/command_table.h"
 #include "kernel/commands/quit_command.h"
 
+#include "kernel/commands/kernel_interp.h"
 #include "kernel/commands/run_control.h"
 #include "kernel/core/assert_msg.h"
 #include "kernel/core/kernel_run.h"
@@ -22,6 +24,7 @@
 #include "kernel/tarok/report_context.h"
 #include "kernel/util/callback_lists.h"
 #include "kernel/util/kernel_utility.h"
+#include "tkgui/tclrpc.h"
 #include "kernel/vhdl/user_file.h"
 
 #include <cstdio>
@@ -114,8 +117,11 @@ static int start_elaboration(Tcl_Interp *interp)
     load_abort_flag = 0;
     instantiation_depth_reset();
     design_loaded_once = 1;
+    // What the start-up handshake of a cosimulation answers.
+    load_status = 1;
     if (!elaborate_design(path_separator_text))
         return load_failed_result(interp);
+    load_status = 0;
     return TCL_OK;
 }
 
@@ -255,11 +261,39 @@ static void close_design_at_exit(void)
         reset_kernel(1);
 }
 
+// A cosimulation host's elaboration: refused when the command line named
+// a design; the shell's start-load and ready answers are waited for, and
+// a closed link ends the waits as failures.
+static int host_design_given(void) { return startup_options.design_named; }
+static int host_wait_start_load(void)
+{
+    wait_start_load();
+    return !link_broken && client_channel;
+}
+static int host_wait_gui_ready(int elab_failed)
+{
+    // The host's elaboration is the design load the shell waits for.
+    load_status = elab_failed;
+    cb_list_add(&cb_load_done, load_complete_ack, nullptr);
+    int failed = wait_gui_ready(0);
+    return !failed && !link_broken && client_channel;
+}
+static void host_load_error(void) { load_failed = 1; }
+static void host_close_outputs(void)
+{
+    if (client_channel && !link_broken)
+        tvr_RDO(kernel_interp, client_channel, "UIQuit wait", nullptr, nullptr);
+    close_gui_link();
+    close_transcript_file();
+}
+
 void design_commands_bind(void)
 {
     kernel_builtins_bind();
     elab_bind();
     fli_bind();
+    fli_host_hooks = {host_design_given, host_wait_start_load, host_wait_gui_ready, host_load_error};
+    fli_close_program_outputs = host_close_outputs;
     elab_hooks.elab_run_unit_code = elab_run_unit_code;
     elab_builtin_hooks.hier_hide_nodebug = hier_hide_nodebug;
     elab_builtin_hooks.serve_events = serve_pending_events;

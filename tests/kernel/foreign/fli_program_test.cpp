@@ -259,4 +259,45 @@ TEST_F(ForeignProgram, ShimReceivesTheTable)
     EXPECT_EQ(count_of(r.out, "Foreign Module Load"), 0) << r.out;
 }
 
+// A cosimulation host linked with libtarok.so (the same code as the
+// program): tvr_main with -cosim, its own elaboration answering 1, the
+// symbol-in-use error, a walk and the shutdown; with a design named on the
+// command line both elaboration calls are refused; the obsolete component
+// load warns.
+TEST_F(ForeignProgram, CosimulationHost)
+{
+    std::string lib = std::filesystem::path(TAROK_SHARED).parent_path().string();
+    std::string host = (dir.path / "host").string();
+    std::string command = "gcc -m32 -std=gnu17 -Wall -Werror -I" TVR_SOURCE_DIR "/src/kernel/foreign/include -o '" +
+                          host + "' " TVR_SOURCE_DIR "/tests/kernel/foreign/fli_host_main.c -L'" + lib +
+                          "' -ltarok -Wl,-rpath,'" + lib + "'";
+    ASSERT_EQ(system(command.c_str()), 0) << command;
+    auto run_host = [&](const std::string &words) {
+        std::string line = "cd '" + dir.str() + "' && env -u STDOUT DEBUG_PALWIN_EXE='" PALWIN_EXE
+                           "' TAVREL_TCL='" TVR_BUILD_TCL "' TAVREL='" + dir.str() + "' timeout 60 ./host " + words +
+                           " < /dev/null 2>&1";
+        std::string out;
+        if (FILE *p = popen(line.c_str(), "r")) {
+            char buf[512];
+            size_t n;
+            while ((n = fread(buf, 1, sizeof buf, p)) > 0)
+                out.append(buf, n);
+            EXPECT_EQ(pclose(p), 0) << out;
+        }
+        return out;
+    };
+    EXPECT_EQ(foreign_lines(run_host("-c -cosim")), gold("host_gold.txt"));
+    std::string refused = run_host("-c -cosim work.counter");
+    EXPECT_EQ(count_of(refused, "host tvr_main 0\n"), 1) << refused;
+    EXPECT_EQ(count_of(refused, "ERROR: Cannot use tvr_BeginElab() when a design is specified with tarok.\nhost begin 1\n"), 1)
+        << refused;
+    EXPECT_EQ(count_of(refused, "ERROR: Cannot use tvr_EndElab() when a design is specified with tarok.\nhost end 0\n"), 1)
+        << refused;
+    std::string component = run_host("component -c -cosim");
+    EXPECT_EQ(count_of(component, "# WARNING: tvr_LoadComponent() is OBSOLETE and will be removed in the next major "
+                                  "revision.\n"), 1)
+        << component;
+    EXPECT_EQ(count_of(component, "host component loaded\n"), 1) << component;
+}
+
 }  // namespace
