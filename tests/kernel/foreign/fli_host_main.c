@@ -3,6 +3,7 @@
  * loads of one name, a region of its own), walks it and shuts the kernel
  * down. Without -cosim words it tries the obsolete component load. */
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 
 #include "tvr.h"
@@ -48,6 +49,14 @@ int main(int argc, char **argv)
     int end = tvr_EndElab();
     tvr_PrintFormatted("host end %d\n", end);
     walk(tvr_GetTopRegion(), 0);
+    /* The shim beside libtarok.so has the table once the interface is in
+     * use. */
+    const char *shim = getenv("HOST_SHIM");
+    if (shim) {
+        static char text[4200];
+        snprintf(text, sizeof text, "shim_init fli_shim.so; %s", shim);
+        tvr_LoadForeign(text);
+    }
     tvr_ShutDown();
     printf("host done\n");
     return 0;

@@ -272,8 +272,9 @@ TEST_F(ForeignProgram, CosimulationHost)
                           host + "' " TVR_SOURCE_DIR "/tests/kernel/foreign/fli_host_main.c -L'" + lib +
                           "' -ltarok -Wl,-rpath,'" + lib + "'";
     ASSERT_EQ(system(command.c_str()), 0) << command;
+    build("fli_shim.c", "fli_shim.so");
     auto run_host = [&](const std::string &words) {
-        std::string line = "cd '" + dir.str() + "' && env -u STDOUT DEBUG_PALWIN_EXE='" PALWIN_EXE
+        std::string line = "cd '" + dir.str() + "' && env -u STDOUT HOST_SHIM='" + lib + "/tvrpli.so' DEBUG_PALWIN_EXE='" PALWIN_EXE
                            "' TAVREL_TCL='" TVR_BUILD_TCL "' TAVREL='" + dir.str() + "' timeout 60 ./host " + words +
                            " < /dev/null 2>&1";
         std::string out;
@@ -286,7 +287,16 @@ TEST_F(ForeignProgram, CosimulationHost)
         }
         return out;
     };
-    EXPECT_EQ(foreign_lines(run_host("-c -cosim")), gold("host_gold.txt"));
+    // The loader's lines reach standard output on their own, the rest
+    // through the console's copy of the transcript: compared apart.
+    std::string hosted = foreign_lines(run_host("-c -cosim"));
+    EXPECT_EQ(count_of(hosted, "# Loading ./fli_shim.so\n"), 1) << hosted;
+    std::string rest;
+    std::istringstream in(hosted);
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("# Loading", 0) != 0)
+            rest += line + "\n";
+    EXPECT_EQ(rest, gold("host_gold.txt"));
     std::string refused = run_host("-c -cosim work.counter");
     EXPECT_EQ(count_of(refused, "host tvr_main 0\n"), 1) << refused;
     EXPECT_EQ(count_of(refused, "ERROR: Cannot use tvr_BeginElab() when a design is specified with tarok.\nhost begin 1\n"), 1)
