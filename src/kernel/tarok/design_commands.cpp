@@ -267,6 +267,9 @@ static void close_design_at_exit(void)
 static int host_design_given(void) { return startup_options.design_named; }
 static int host_wait_start_load(void)
 {
+    // A kernel that never had a shell has no answers to wait for.
+    if (!client_channel && !link_broken)
+        return 1;
     wait_start_load();
     return !link_broken && client_channel;
 }
@@ -274,6 +277,8 @@ static int host_wait_gui_ready(int elab_failed)
 {
     // The host's elaboration is the design load the shell waits for.
     load_status = elab_failed;
+    if (!client_channel && !link_broken)
+        return 1;
     cb_list_add(&cb_load_done, load_complete_ack, nullptr);
     int failed = wait_gui_ready(0);
     return !failed && !link_broken && client_channel;

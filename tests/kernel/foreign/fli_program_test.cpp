@@ -125,6 +125,23 @@ TEST_F(ForeignProgram, ForeignArchitectureListsAndSensitivity)
     EXPECT_FALSE(r.timed_out);
     EXPECT_EQ(r.code, 0) << r.err << r.out;
     EXPECT_EQ(foreign_lines(r.out), gold("fwalk_gold.txt")) << r.out;
+
+    // Up to the restart, the walk's paths and the processes' runs equal
+    // GHDL's run of the VHDL twin (twin_gold.txt, made by twin_golden.sh).
+    std::string lines = foreign_lines(r.out);
+    size_t second = lines.find("# Loading ./fli_walk.so", 1);
+    tvrtest::spit(dir.path / "first.txt", lines.substr(0, second));
+    std::string command = "sh " TVR_SOURCE_DIR "/tests/kernel/foreign/twin_normalise.sh fli < '" +
+                          (dir.path / "first.txt").string() + "'";
+    std::string normalised;
+    if (FILE *p = popen(command.c_str(), "r")) {
+        char buf[512];
+        size_t n;
+        while ((n = fread(buf, 1, sizeof buf, p)) > 0)
+            normalised.append(buf, n);
+        pclose(p);
+    }
+    EXPECT_EQ(normalised, gold("twin_gold.txt")) << lines;
 }
 
 // A foreign subprogram: the unit's "f1 sub_add fli_sub.so" line loads the

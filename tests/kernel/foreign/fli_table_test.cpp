@@ -2,10 +2,13 @@
 // its end, one entry per name, and the stubs of routines not built yet.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <set>
 #include <string>
 
 #include "kernel/foreign/fli_table.h"
+// The user header compiles as C++ too (its layout checks run here).
+#include "kernel/foreign/include/tvr.h"
 
 TEST(FliTable, GroupsCountsAndEnd)
 {
@@ -50,4 +53,18 @@ TEST(FliTable, RoutinesNotBuiltReportTheirName)
     reinterpret_cast<void (*)(void)>(stub->routine)();
     std::string out = testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr();
     EXPECT_NE(out.find("tvr_FindSignal: routine not built"), std::string::npos) << out;
+}
+
+// The time pair of the user header: low word first.
+TEST(FliTable, UserHeaderTimeIsLowWordFirst)
+{
+    tvrTime64T t;
+    TVR_TIME64_ASGN(t, -1, 5u);
+    unsigned char bytes[8];
+    memcpy(bytes, &t, 8);
+    EXPECT_EQ(bytes[0], 5);
+    EXPECT_EQ(bytes[4], 0xff);
+    EXPECT_EQ(TVR_TIME64_HI(t), -1);
+    EXPECT_EQ(TVR_TIME64_LO(t), 5u);
+    EXPECT_EQ(sizeof(tvrInterfaceListT), 32u);
 }
