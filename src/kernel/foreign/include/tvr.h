@@ -166,6 +166,163 @@ void *tvr_Malloc(unsigned long size);
 void  tvr_Free(void *block);
 void *tvr_Realloc(void *block, unsigned long size);
 
+/* ---- Signals and ports ---------------------------------------------- */
+tvrSignalIdT  tvr_CreateSignal(char *name, tvrRegionIdT region, tvrTypeIdT type);
+tvrSignalIdT  tvr_FirstSignal(tvrRegionIdT region);
+tvrSignalIdT  tvr_NextSignal(void);
+tvrSignalIdT  tvr_FindSignal(char *name);
+char         *tvr_GetSignalName(tvrSignalIdT signal);                 /* kernel's */
+char         *tvr_GetSignalNameIndirect(tvrSignalIdT signal, char *buffer, int length);
+tvrRegionIdT  tvr_GetSignalRegion(tvrSignalIdT signal);
+int           tvr_GetSignalMode(tvrSignalIdT signal);
+tvrTypeIdT    tvr_GetSignalType(tvrSignalIdT signal);
+/* A null buffer gives a fresh array (tvr_TarokFree). */
+tvrSignalIdT *tvr_GetSignalSubelements(tvrSignalIdT signal, tvrSignalIdT *buffer);
+tvrSignalIdT  tvr_GetParentSignal(tvrSignalIdT signal);
+char         *tvr_SignalImage(tvrSignalIdT signal);                   /* kernel's */
+long          tvr_GetSignalValue(tvrSignalIdT signal);
+/* A null buffer gives a fresh block (tvr_TarokFree). */
+void         *tvr_GetArraySignalValue(tvrSignalIdT signal, void *buffer);
+long          tvr_GetDrivingValue(tvrSignalIdT signal);
+void          tvr_SetSignalValue(tvrSignalIdT signal, long value);
+void          tvr_SetInputValue(tvrSignalIdT signal, long value);
+int           tvr_ForceSignal(tvrSignalIdT signal, char *value, long delay, int force_type, long cancel_period,
+                              long repeat_period);
+int           tvr_ReleaseSignal(tvrSignalIdT signal);
+tvrSignalIdT  tvr_FindPort(tvrInterfaceListT *ports, char *name);
+void          tvr_PortIsConnected(tvrSignalIdT signal);
+void          tvr_AddIOActiveCB(tvrSignalIdT signal, tvrVoidFuncPtrT func, void *param);
+void          tvr_ConnectVerilogPort(void *verilog_port, tvrSignalIdT signal);
+/* Null-terminated fresh arrays (tvr_TarokFree). */
+tvrSignalIdT *tvr_GetDrivingPorts(tvrSignalIdT signal);
+tvrSignalIdT *tvr_GetReadingPorts(tvrSignalIdT signal);
+tvrSignalIdT *tvr_GetDrivingSignals(char *path);
+char         *tvr_GetDriverValues(tvrSignalIdT signal, unsigned int *count);   /* fresh */
+char        **tvr_GetDriverNames(tvrSignalIdT signal, unsigned int *count);    /* fresh */
+long          tvr_GetDrivenValue(tvrSignalIdT signal);
+
+/* ---- Drivers -------------------------------------------------------- */
+tvrDriverIdT  tvr_CreateDriver(tvrSignalIdT signal);
+tvrDriverIdT  tvr_FindDriver(tvrSignalIdT signal);
+/* A null buffer gives a fresh array (tvr_TarokFree). */
+tvrDriverIdT *tvr_GetDriverSubelements(tvrDriverIdT driver, tvrDriverIdT *buffer);
+void          tvr_ScheduleDriver(tvrDriverIdT driver, long value, long delay, int mode);
+void          tvr_SetDriverOwner(tvrDriverIdT driver, tvrProcessIdT process);
+
+/* ---- Variables, types and value text -------------------------------- */
+tvrVariableIdT  tvr_FindVar(char *name);
+tvrVariableIdT  tvr_FirstVar(tvrProcessIdT process);
+tvrVariableIdT  tvr_NextVar(void);
+char           *tvr_GetVarName(tvrVariableIdT variable);              /* kernel's */
+long            tvr_GetVarValue(tvrVariableIdT variable);
+void           *tvr_GetArrayVarValue(tvrVariableIdT variable, void *buffer);
+void           *tvr_GetVarAddr(char *name);
+tvrVariableIdT *tvr_GetVarSubelements(tvrVariableIdT variable, tvrVariableIdT *buffer);
+tvrTypeIdT      tvr_GetVarType(tvrVariableIdT variable);
+char           *tvr_GetVarImage(char *name);                          /* kernel's */
+char           *tvr_GetVarImageById(tvrVariableIdT variable);         /* kernel's */
+char           *tvr_Image1(tvrVariableIdT variable);                  /* kernel's */
+void            tvr_SetVarValue(tvrVariableIdT variable, long value);
+int             tvr_GetTypeKind(tvrTypeIdT type);
+int             tvr_TickLength(tvrTypeIdT type);
+int             tvr_TickLeft(tvrTypeIdT type);
+int             tvr_TickRight(tvrTypeIdT type);
+int             tvr_TickHigh(tvrTypeIdT type);
+int             tvr_TickLow(tvrTypeIdT type);
+int             tvr_TickDir(tvrTypeIdT type);
+tvrTypeIdT      tvr_GetArrayElementType(tvrTypeIdT type);
+tvrTypeIdT      tvr_ElementType(tvrTypeIdT type);
+char          **tvr_GetEnumValues(tvrTypeIdT type);                   /* kernel's */
+void           *tvr_GetPhysicalData(tvrTypeIdT type);
+tvrTypeIdT      tvr_CreateScalarType(int left, int right);
+tvrTypeIdT      tvr_CreateRealType(void);
+tvrTypeIdT      tvr_CreateEnumType(int size, int count, char **literals);
+tvrTypeIdT      tvr_CreateArrayType(int left, int right, tvrTypeIdT element);
+char           *tvr_Image(void *value, tvrTypeIdT type);              /* kernel's */
+int             tvr_ScanValue(void *destination, tvrTypeIdT type, char *text);
+
+/* ---- Time and run control ------------------------------------------- */
+/* A null pointer gives a fresh 8-byte block (tvr_TarokFree). */
+tvrTime64T *tvr_NowIndirect(tvrTime64T *time);
+int         tvr_GetNextEventTime(tvrTime64T *time);
+int         tvr_GetNextNextEventTime(tvrTime64T *time);
+void        tvr_GetRunStopTime(tvrTime64T *time);
+int         tvr_GetResolutionLimit(void);
+char       *tvr_Resolution(void);                                     /* kernel's */
+void        tvr_SetResolution(char *resolution);
+void        tvr_RunPrepare(void);
+int         tvr_Run(tvrTime64T *end);
+int         tvr_RunUntil(tvrTime64T *time);
+int         tvr_RunAll(void);
+int         tvr_Step(int a, int b);
+void        tvr_RunComplete(void);
+int         tvr_ParseTarokArgs(int argc, char **argv);
+void        tvr_Initialize(void);
+tvrComponentIdT tvr_SetComponent(tvrComponentIdT component);
+/* 64-bit times come back as one 64-bit integer (low word first). */
+long long   tvr_EvalComponent(void);
+long long   tvr_SetNowDouble(double time);
+
+/* ---- Checkpoints (inside save and restore callbacks) ---------------- */
+void  tvr_SaveChar(int value);
+void  tvr_SaveShort(int value);
+void  tvr_SaveLong(long value);
+void  tvr_SaveString(char *text);
+void  tvr_SaveBlock(char *address, int length);
+int   tvr_RestoreChar(void);
+int   tvr_RestoreShort(void);
+long  tvr_RestoreLong(void);
+char *tvr_RestoreString(void);
+void  tvr_RestoreBlock(char *address);
+char *tvr_GetCheckpointFilename(void);                                /* kernel's */
+char *tvr_GetProductVersion(void);                                    /* kernel's */
+
+/* ---- Callbacks ------------------------------------------------------ */
+void tvr_AddRestartCB(tvrVoidFuncPtrT func, void *param);
+void tvr_AddRestoreDoneCB(tvrVoidFuncPtrT func, void *param);
+void tvr_AddLoadDoneCB(tvrVoidFuncPtrT func, void *param);
+void tvr_AddQuitCB(tvrVoidFuncPtrT func, void *param);
+void tvr_AddSimStatusCB(void (*func)(void *param, int running), void *param);
+void tvr_AddEnvCB(void (*func)(void *param, void *region), void *param);
+void tvr_AddSaveCB(tvrVoidFuncPtrT func, void *param);
+void tvr_AddRestoreCB(tvrVoidFuncPtrT func, void *param);
+void tvr_RemoveRestartCB(tvrVoidFuncPtrT func, void *param);
+void tvr_RemoveRestoreDoneCB(tvrVoidFuncPtrT func, void *param);
+void tvr_RemoveLoadDoneCB(tvrVoidFuncPtrT func, void *param);
+void tvr_RemoveQuitCB(tvrVoidFuncPtrT func, void *param);
+void tvr_RemoveSimStatusCB(void (*func)(void *param, int running), void *param);
+void tvr_RemoveEnvCB(void (*func)(void *param, void *region), void *param);
+void tvr_RemoveSaveCB(tvrVoidFuncPtrT func, void *param);
+void tvr_RemoveRestoreCB(tvrVoidFuncPtrT func, void *param);
+void tvr_AddInputReadyCB(int fd, tvrVoidFuncPtrT func, void *param);
+void tvr_AddOutputReadyCB(int fd, tvrVoidFuncPtrT func, void *param);
+void tvr_AddSocketInputReadyCB(int socket, tvrVoidFuncPtrT func, void *param);
+void tvr_AddSocketOutputReadyCB(int socket, tvrVoidFuncPtrT func, void *param);
+
+/* ---- Commands, messages, project file ------------------------------- */
+void  tvr_Command(char *command);
+int   tvr_Cmd(char *command);
+void *tvr_Interp(void);
+void  tvr_AddCommand(char *name, void (*func)(void *command_text));
+void  tvr_AddTclCommand(char *name, void *command_proc, void *client_data, void *delete_proc);
+void  tvr_SetCmdIntercepts(char *name, void *before, void *after);
+char *tvr_FindProjectEntry(char *section, char *key, int expand);   /* fresh */
+void  tvr_WriteProjectEntry(char *key, char *value);
+int   tvr_AskStdin(char *buffer, char *prompt);
+void  tvr_Break(void);
+void  tvr_BreakSilent(void);
+void  tvr_FatalError(void);
+void  tvr_Quit(void);
+
+/* ---- Call trace ----------------------------------------------------- */
+int   tvr_TraceOn(int level, char *tag);
+void  tvr_TraceOff(void);
+void  tvr_TraceSuspend(void);
+void  tvr_TraceActivate(void);
+void  tvr_TraceSkipID(int count);
+int   tvr_GetTraceLevel(void);
+void *tvr_lkup(char *name);
+
 #ifdef __cplusplus
 }
 #endif
