@@ -17,6 +17,7 @@
 #include "shared/base/pools.h"
 #include "shared/base/type_desc.h"
 #include "shared/text/command_scanner.h"
+#include "platform/program_path.h"
 #include "kernel/core/assert_msg.h"
 #include "kernel/core/signal_rec.h"
 
@@ -209,7 +210,7 @@ int fli_find_object_file(const char *name, char *found, size_t size)
     if (const char *path = getenv("LD_LIBRARY_PATH")) {
         const char *p = path;
         while (*p) {
-            const char *end = strchr(p, ';');
+            const char *end = strchr(p, PLAT_PATH_LIST_SEPARATOR);
             size_t len = end ? (size_t)(end - p) : strlen(p);
             if (len >= sizeof dir)
                 return -1;

@@ -214,7 +214,7 @@ TEST_F(ForeignProgram, AttributeTexts)
 
 // Where an object file is looked for: the first readable candidate of
 // GRV_WD (else "./"), the name as given, LD_LIBRARY_PATH's entries split
-// at ';', GRV_HOME/lib; found nowhere, the name as given.
+// at the system's ':', GRV_HOME/lib; found nowhere, the name as given.
 TEST_F(ForeignProgram, FileSearch)
 {
     namespace fs = std::filesystem;
@@ -233,13 +233,13 @@ TEST_F(ForeignProgram, FileSearch)
         {"GRV_WD in place of the current directory", "attr_init fli_attr.so", {".", "wd"}, {{"GRV_WD", d + "/wd//"}},
          "/wd/fli_attr.so"},
         {"GRV_WD set: no ./ first, the name as given next", "attr_init fli_attr.so", {".", "ldp2"},
-         {{"GRV_WD", d + "/wd"}, {"LD_LIBRARY_PATH", d + "/ldp1;" + d + "/ldp2/"}}, "fli_attr.so"},
+         {{"GRV_WD", d + "/wd"}, {"LD_LIBRARY_PATH", d + "/ldp1:" + d + "/ldp2/"}}, "fli_attr.so"},
         {"GRV_WD set, found on LD_LIBRARY_PATH", "attr_init fli_attr.so", {"ldp2"},
-         {{"GRV_WD", d + "/wd"}, {"LD_LIBRARY_PATH", d + "/ldp1;" + d + "/ldp2/"}}, "/ldp2/fli_attr.so"},
+         {{"GRV_WD", d + "/wd"}, {"LD_LIBRARY_PATH", d + "/ldp1:" + d + "/ldp2/"}}, "/ldp2/fli_attr.so"},
         {"a relative name is tried below ./ first", "attr_init here/fli_attr.so", {"here"}, {}, "./here/fli_attr.so"},
         {"a name beginning with '.' as given", "attr_init ./here/fli_attr.so", {"here"}, {}, "./here/fli_attr.so"},
-        {"LD_LIBRARY_PATH split at ';'", "attr_init fli_attr.so", {"ldp2"},
-         {{"LD_LIBRARY_PATH", d + "/ldp1;" + d + "/ldp2"}}, "/ldp2/fli_attr.so"},
+        {"LD_LIBRARY_PATH split at ':'", "attr_init fli_attr.so", {"ldp2"},
+         {{"LD_LIBRARY_PATH", d + "/ldp1:" + d + "/ldp2"}}, "/ldp2/fli_attr.so"},
         {"GRV_HOME/lib", "attr_init fli_attr.so", {"home/lib"}, {{"GRV_HOME", d + "/home/"}},
          "/home/lib/fli_attr.so"},
     };
