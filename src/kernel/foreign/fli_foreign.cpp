@@ -318,10 +318,12 @@ void *fli_load_foreign_object(const char *attribute)
     }
     dl_mark_foreign_arch();
     void *routine = dl_find_symbol(s.routine);
-    if (!routine)
+    if (!routine) {
         transcript_printf("ERROR: Failed to find foreign initialization function '%s' in FLI object file \"%s\"\n",
                           s.routine, found);
-    return routine;
+        return nullptr;
+    }
+    return fli_aligned_entry(routine);
 }
 
 // ------------------------------------------------ foreign architectures

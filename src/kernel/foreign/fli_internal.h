@@ -100,6 +100,9 @@ void fli_null_arg(const char *what, const char *routine);
 // Calls into user code, on a stack aligned to 16 bytes.
 void fli_call_out1(void (*function)(void *), void *argument);
 void fli_call_out4(void *function, void *a, void *b, void *c, void *d);
+// An entry for compiled code that calls the routine on an aligned stack
+// (up to 16 argument words); the routine itself when no stub can be made.
+void *fli_aligned_entry(void *routine);
 
 // The process iteration cursor and the host's generic overrides.
 void fli_regions_reset(void);

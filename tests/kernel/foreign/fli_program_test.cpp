@@ -146,7 +146,8 @@ TEST_F(ForeignProgram, ForeignArchitectureListsAndSensitivity)
 
 // A foreign subprogram: the unit's "f1 sub_add fli_sub.so" line loads the
 // object with the unit, and compiled code calls the routine through
-// @foreign#1 with cdecl arguments. An attribute naming no file is Fatal.
+// @foreign#1 with cdecl arguments, on an aligned stack. An attribute
+// naming no file is Fatal.
 TEST_F(ForeignProgram, ForeignSubprogram)
 {
     assemble_units({{dir.str() + "/lib/work", TVR_SOURCE_DIR "/tests/kernel/foreign/design/fsub.s"},
@@ -164,7 +165,7 @@ TEST_F(ForeignProgram, ForeignSubprogram)
         EXPECT_FALSE(r.timed_out);
         if (std::string(top) == "work.fsub") {
             EXPECT_EQ(r.code, 0) << r.err << r.out;
-            EXPECT_EQ(count_of(r.out, "# Loading ./fli_sub.so\nsub_add(3, 4) = 7 at 0\nsub_add(30, 40) = 70 at 10\n"), 1)
+            EXPECT_EQ(count_of(r.out, "# Loading ./fli_sub.so\nsub_add(3, 4) = 7 at 0 aligned 1\nsub_add(30, 40) = 70 at 10 aligned 1\n"), 1)
                 << r.out;
         } else {
             EXPECT_EQ(count_of(r.out, "** Fatal: Bad or missing file specification in foreign attribute: \"sub_add\"\n"),
