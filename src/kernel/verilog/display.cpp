@@ -495,15 +495,16 @@ int systf_printtimescale(int, int reason, int)
     if (count > 1)
         return systf_arg_error(nullptr);
     const char *name = "";
-    int unit = 1, precision = 1;
+    int unit = SYSTF_TIMESCALE_NOT_SET, precision = SYSTF_TIMESCALE_NOT_SET;
     if (!systf_args.module_timescale(count, &name, &unit, &precision))
         return systf_arg_error("argument is not a module instance");
     if (reason != REASON_CALLTF)
         return 0;
+    // What the module does not set is the simulator's precision.
     int sim = systf_args.sim_precision();
-    if (unit > 0)
+    if (unit == SYSTF_TIMESCALE_NOT_SET)
         unit = sim;
-    if (precision > 0)
+    if (precision == SYSTF_TIMESCALE_NOT_SET)
         precision = sim;
     text_clear();
     text_printf("Time scale of (%s) is  %s /  %s\n", name, unit_name(unit), unit_name(precision));

@@ -289,10 +289,30 @@ TEST_F(Systf, PrinttimescaleOfModulesAndRefusals)
 {
     fake::run("$printtimescale", {});
     fake::run("$printtimescale", {"M:top.u1:-6:-9"});
-    fake::run("$printtimescale", {"M:top.u2:1:1"});
     EXPECT_EQ(fake::W.transcript, "Time scale of (t) is  1ns /  1ps\n"
-                                  "Time scale of (top.u1) is  1us /  1ns\n"
-                                  "Time scale of (top.u2) is  1ps /  1ps\n");
+                                  "Time scale of (top.u1) is  1us /  1ns\n");
+    // Every unit from 100 s down to 1 fs, as the unit and as the precision;
+    // what a module leaves unset ("-") is the simulator's precision, 1 ps
+    // here, and no real unit reads as unset.
+    const struct {
+        int exponent;
+        const char *name;
+    } units[] = {
+        {2, "100s"},   {1, "10s"},    {0, "1s"},     {-1, "100ms"}, {-2, "10ms"}, {-3, "1ms"},
+        {-4, "100us"}, {-5, "10us"},  {-6, "1us"},   {-7, "100ns"}, {-8, "10ns"}, {-9, "1ns"},
+        {-10, "100ps"}, {-11, "10ps"}, {-12, "1ps"}, {-13, "100fs"}, {-14, "10fs"}, {-15, "1fs"},
+    };
+    for (const auto &u : units) {
+        const std::string e = std::to_string(u.exponent), n = u.name;
+        fake::W.transcript.clear();
+        fake::run("$printtimescale", {"M:m:" + e + ":" + e});
+        fake::run("$printtimescale", {"M:m:" + e + ":-"});
+        fake::run("$printtimescale", {"M:m:-:" + e});
+        EXPECT_EQ(fake::W.transcript, "Time scale of (m) is  " + n + " /  " + n + "\n" +
+                                          "Time scale of (m) is  " + n + " /  1ps\n" +
+                                          "Time scale of (m) is  1ps /  " + n + "\n")
+            << u.exponent;
+    }
     EXPECT_TRUE(fake::W.errors.empty());
     fake::W.transcript.clear();
     fake::checktf(fake::make("$printtimescale", {"u8:00000001"}));
