@@ -210,6 +210,57 @@ TEST_F(Systf, RunTimeRefusalsPrintNothing)
     }
 }
 
+// The real directives take a width up to 40 and a precision up to 15;
+// past either (however many digits are given) the directive is refused as
+// an argument error, both when the task is checked and when it runs, and
+// nothing is printed. Within the bounds the real is printed as the C
+// library prints the same format.
+TEST_F(Systf, RealDirectivesAreBoundedInWidthAndPrecision)
+{
+    struct row {
+        const char *directive;
+        bool refused;
+    } rows[] = {
+        {"%.900000000f", true},
+        {"%900000000e", true},
+        {"%99999999999999999999999g", true},
+        {"%.99999999999999999999999G", true},
+        {"%41f", true},
+        {"%-41.2e", true},
+        {"%.16g", true},
+        {"%10.16E", true},
+        {"%40f", false},
+        {"%-40.15e", false},
+        {"%.15g", false},
+        {"%040.3F", false},
+        {"%00000000000000000000000000000000000000000000000000000000000000000012.4f", false},
+        {"%10.3f", false},
+        {"%-10.2e", false},
+        {"%g", false},
+    };
+    const double value = -1234.56789012345678;
+    for (const row &r : rows) {
+        fake::reset();
+        fake::inst *i = fake::make("$display", {std::string("s:<") + r.directive + ">", "r:-1234.56789012345678"});
+        fake::checktf(i);
+        fake::call(i);
+        if (r.refused) {
+            EXPECT_EQ(fake::W.transcript, "") << r.directive;
+            ASSERT_EQ(fake::W.errors.size(), 2u) << r.directive;
+            EXPECT_EQ(fake::W.errors[0], "t.v(5): $display has invalid arguments");
+            EXPECT_EQ(fake::W.errors[1], "t.v(5): $display has invalid arguments");
+            continue;
+        }
+        EXPECT_TRUE(fake::W.errors.empty()) << r.directive;
+        // The C library's text of the same directive with its letter in
+        // lower or upper case as given (leading zeros of the width are
+        // flags to it, as to the directive).
+        char want[128];
+        snprintf(want, sizeof want, (std::string("<") + r.directive + ">\n").c_str(), value);
+        EXPECT_EQ(fake::W.transcript, want) << r.directive;
+    }
+}
+
 TEST_F(Systf, NoArgumentTasksRefuseArguments)
 {
     for (const char *task : {"$monitoron", "$monitoroff", "$time", "$stime", "$realtime"}) {
