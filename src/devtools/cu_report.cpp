@@ -37,6 +37,8 @@ constexpr const char *level_names[] = {
 // summary on a standard output that fails too, the closing of the run's
 // files) is not reported again.
 bool write_failure_reported = false;
+// Set once a fatal message has put the summary on the screen.
+bool summary_on_screen = false;
 
 // A write, or the flush of a close, failed: the reason goes to the
 // standard error stream once, the summary to the standard output unless
@@ -54,7 +56,7 @@ bool write_failure_reported = false;
     if (failed && failed != stdout && failed != stderr)
         fclose(failed);
     fprintf(stderr, "%s: %s\n", MSG_g060, strerror(err ? err : EIO));
-    if (failed != stdout)
+    if (failed != stdout && !summary_on_screen)
         cu_print_summary(stdout, 1);
     if (cu_rep.list_file) {
         fclose(cu_rep.list_file);
@@ -306,6 +308,7 @@ int cu_report(int level, const char *function, const char *message, int also_log
     if (level != FATAL)
         return 1;
     cu_print_summary(stdout, 1);
+    summary_on_screen = true;
     if (cu_rep.list_file) {
         cu_print_summary(cu_rep.list_file, 1);
         cu_close_lstfile();
