@@ -120,11 +120,12 @@ static directive parse_directive(const char *p)
 }
 
 // The real directives (e, f, g) are printed with their own width and
-// precision, held to the bounds of the time directive's field width and
-// precision; past them the directive is an argument error, so that no
-// format can grow the text without end.
+// precision: the width is held to the time directive's field width, the
+// precision to the digits that tell every double apart (17); past them the
+// directive is an argument error, so that no format can grow the text
+// without end.
 constexpr int REAL_WIDTH_MAX = 40;
-constexpr int REAL_PRECISION_MAX = 15;
+constexpr int REAL_PRECISION_MAX = 17;
 
 static bool real_directive_out_of_bounds(const directive &d)
 {
