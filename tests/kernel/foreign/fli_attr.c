@@ -48,6 +48,14 @@ void driver_init(tvrRegionIdT region, char *param, tvrInterfaceListT *generics, 
     big[n] = 0;
     tvr_PrintFormatted("case 8193 characters\n");
     tvr_LoadForeign(big);
+    /* A file name that fits the copy, but not the found path's buffer once
+     * a search folder (LD_LIBRARY_PATH, set long by the test) is put in
+     * front of it. */
+    strcpy(big, "attr_init ");
+    memset(big + strlen(big), 'n', 8150);
+    strcpy(big + 10 + 8150, ".so");
+    tvr_PrintFormatted("case found path longer than its buffer\n");
+    tvr_LoadForeign(big);
     free(big);
     (void)param;
 }

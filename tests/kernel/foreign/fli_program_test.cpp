@@ -208,7 +208,8 @@ TEST_F(ForeignProgram, AttributeTexts)
     build("fli_dup.c", "fli_dup_a.so", "-DDUP_NAME='\"a\"'");
     build("fli_dup.c", "fli_dup_b.so", "-DDUP_NAME='\"b\"'");
     Result r = run({"-foreign", "driver_init fli_attr.so"}, "quit -f\n",
-                   {{"FLI_INIT", "attr_init"}, {"FLI_PARAM", "from env"}, {"FLI_DIR", "."}});
+                   {{"FLI_INIT", "attr_init"}, {"FLI_PARAM", "from env"}, {"FLI_DIR", "."},
+                    {"LD_LIBRARY_PATH", "/" + std::string(200, 'l')}});
     EXPECT_EQ(r.code, 0) << r.err << r.out;
     EXPECT_EQ(foreign_lines(r.out), gold("attr_gold.txt")) << r.out;
 }
