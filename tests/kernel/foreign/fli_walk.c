@@ -14,8 +14,11 @@ typedef struct {
     int runs;
 } ticker_t;
 
-static ticker_t ticker;
-static ticker_t replaced;
+/* Each instance of the architecture has its own processes. */
+typedef struct {
+    ticker_t ticker, replaced, on_event, on_active;
+} instance_t;
+
 static int walked;
 
 static const char *text(const char *s) { return s ? s : "(null)"; }
@@ -39,8 +42,10 @@ static void tick(void *param)
 {
     ticker_t *t = (ticker_t *)param;
     t->runs++;
-    tvr_PrintFormatted("%s at %d+%d delta %d\n", text(tvr_GetProcessName(t->self)), tvr_Now(), tvr_NowUpper(),
-                       tvr_Delta());
+    char *region = tvr_GetRegionFullName(tvr_GetCallingRegion());
+    tvr_PrintFormatted("%s/%s at %d+%d delta %d\n", text(region), text(tvr_GetProcessName(t->self)), tvr_Now(),
+                       tvr_NowUpper(), tvr_Delta());
+    tvr_TarokFree(region);
     if (!walked) {
         walked = 1;
         walk(tvr_GetTopRegion(), 0);
@@ -53,8 +58,6 @@ static void tick(void *param)
         tvr_ScheduleWakeup(t->self, t->period);
 }
 
-static ticker_t on_event;
-static ticker_t on_active;
 
 /* Generic values by the generic's name: the design's kinds. */
 static void print_value(tvrInterfaceListT *l)
@@ -69,7 +72,7 @@ static void print_value(tvrInterfaceListT *l)
         tvr_PrintFormatted("  value %d\n", l->u.generic_value);
 }
 
-static void print_list(const char *what, tvrInterfaceListT *l)
+static void print_list(const char *what, tvrInterfaceListT *l, instance_t *in)
 {
     int n = 0;
     for (; l; l = l->nxt) {
@@ -79,10 +82,10 @@ static void print_list(const char *what, tvrInterfaceListT *l)
         else if (!strcmp(l->name, "clk")) {
             /* One process woken by the port's events, one by every
              * transaction on it. */
-            on_event.self = tvr_CreateProcess("on_event", tick, &on_event);
-            tvr_Sensitize(on_event.self, l->u.port, TVR_EVENT);
-            on_active.self = tvr_CreateProcess("on_active", tick, &on_active);
-            tvr_Sensitize(on_active.self, l->u.port, TVR_ACTIVE);
+            in->on_event.self = tvr_CreateProcess("on_event", tick, &in->on_event);
+            tvr_Sensitize(in->on_event.self, l->u.port, TVR_EVENT);
+            in->on_active.self = tvr_CreateProcess("on_active", tick, &in->on_active);
+            tvr_Sensitize(in->on_active.self, l->u.port, TVR_ACTIVE);
         }
         n++;
     }
@@ -95,8 +98,9 @@ void walk_init(tvrRegionIdT region, char *param, tvrInterfaceListT *generics, tv
     tvr_PrintFormatted("walk_init region=%s param=[%s] first=%d restore=%d cold=%d\n", text(full), text(param),
                        tvr_IsFirstInit(), tvr_IsRestore(), tvr_IsColdRestore());
     tvr_TarokFree(full);
-    print_list("generic", generics);
-    print_list("port", ports);
+    instance_t *in = tvr_Malloc(sizeof *in);
+    print_list("generic", generics, in);
+    print_list("port", ports, in);
     if (param && strstr(param, "keep"))
         tvr_KeepLoaded();
 
@@ -111,11 +115,11 @@ void walk_init(tvrRegionIdT region, char *param, tvrInterfaceListT *generics, tv
                        (void *)tvr_HigherRegion(tvr_GetTopRegion()));
     tvr_TarokFree(lf);
 
-    ticker.period = 7;
-    ticker.self = tvr_CreateProcess("ticker", tick, &ticker);
-    replaced.self = tvr_CreateProcessWithPriority("replaced", tick, &replaced, 1);
+    in->ticker.period = 7;
+    in->ticker.self = tvr_CreateProcess("ticker", tick, &in->ticker);
+    in->replaced.self = tvr_CreateProcessWithPriority("replaced", tick, &in->replaced, 1);
     /* The second wake-up replaces the first. */
-    tvr_ScheduleWakeup(replaced.self, 5);
-    tvr_ScheduleWakeup(replaced.self, 3);
-    tvr_CreateProcess("ticker", tick, &ticker);
+    tvr_ScheduleWakeup(in->replaced.self, 5);
+    tvr_ScheduleWakeup(in->replaced.self, 3);
+    tvr_CreateProcess("ticker", tick, &in->ticker);
 }

@@ -15,13 +15,15 @@ if [ "$mode" = ghdl ]; then
     awk '/\[entity\]$/ { top = $1; print "/" top }
          /\[process\]$/ { sub(/^[ |`+-]*/, ""); print "/" top "/" $1 }' "$out" | sort
     echo "--"
-    # "fwalk.vhd:20:5:@7ns:(report note): ticker"
-    sed -n 's/^[^@]*@\([0-9]*\)\(ms\|ns\|fs\|ps\|us\):(report note): \(.*\)$/\1 \3/p' "$out" | sort -s -k1,1n -k2
+    # "fwalk.vhd:20:5:@7ns:(report note): :fwalk:ticker:", the process's
+    # path name: ":" separators become "/", "(N)" of a generate "__N".
+    sed -n 's/^[^@]*@\([0-9]*\)\(ms\|ns\|fs\|ps\|us\):(report note): \(.*\)$/\1 \3/p' "$out" |
+        sed 's/(\([0-9]*\))/__\1/g; s/:$//; s/:/\//g' | sort -s -k1,1n -k2
 else
     # "walk /fwalk kind=1010 ...", "walk   process /fwalk/stim"
     awk '$1 == "walk" && $2 == "process" { print $3 }
          $1 == "walk" && $3 ~ /^kind=/ && $3 != "kind=1090" && $3 != "kind=1040" { print $2 }' "$out" | sort
     echo "--"
-    # "on_event at 5+0 delta 0"
-    sed -n 's/^\([a-z_]*\) at \([0-9]*\)+0 delta [0-9]*$/\2 \1/p' "$out" | sort -s -k1,1n -k2
+    # "/fwalk/on_event at 5+0 delta 0"
+    sed -n 's/^\(\/[^ ]*\) at \([0-9]*\)+0 delta [0-9]*$/\2 \1/p' "$out" | sort -s -k1,1n -k2
 fi

@@ -1,6 +1,6 @@
 -- The VHDL twin of the foreign architecture fwalk (design/fwalk.s with
 -- fli_walk.c): the C code's processes written as VHDL processes of the
--- same labels, each reporting when it runs.
+-- same labels, each reporting its path name when it runs.
 entity fwalk is
 end entity;
 
@@ -17,27 +17,27 @@ begin
 
   ticker : process
   begin
-    report "ticker";
+    report ticker'path_name;
     wait for 7 ns;
   end process;
 
   replaced : process
   begin
-    report "replaced";
+    report replaced'path_name;
     wait for 3 ns;
-    report "replaced";
+    report replaced'path_name;
     wait;
   end process;
 
   on_event : process
   begin
-    report "on_event";
+    report on_event'path_name;
     wait on clk;
   end process;
 
   on_active : process
   begin
-    report "on_active";
+    report on_active'path_name;
     wait on clk'transaction;
   end process;
 end architecture;
