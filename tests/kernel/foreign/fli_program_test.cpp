@@ -29,6 +29,24 @@ std::string foreign_lines(const std::string &text)
     return out;
 }
 
+// The walk's paths and the process runs in the form GHDL's twin is
+// compared in (twin_normalise.sh).
+std::string twin_form(const tvrtest::TempDir &dir, const std::string &lines)
+{
+    tvrtest::spit(dir.path / "twin_in.txt", lines);
+    std::string command = "sh " TVR_SOURCE_DIR "/tests/kernel/foreign/twin_normalise.sh fli < '" +
+                          (dir.path / "twin_in.txt").string() + "'";
+    std::string normalised;
+    if (FILE *p = popen(command.c_str(), "r")) {
+        char buf[512];
+        size_t n;
+        while ((n = fread(buf, 1, sizeof buf, p)) > 0)
+            normalised.append(buf, n);
+        pclose(p);
+    }
+    return normalised;
+}
+
 int count_of(const std::string &text, const std::string &part)
 {
     int n = 0;
@@ -130,18 +148,42 @@ TEST_F(ForeignProgram, ForeignArchitectureListsAndSensitivity)
     // GHDL's run of the VHDL twin (twin_gold.txt, made by twin_golden.sh).
     std::string lines = foreign_lines(r.out);
     size_t second = lines.find("# Loading ./fli_walk.so", 1);
-    tvrtest::spit(dir.path / "first.txt", lines.substr(0, second));
-    std::string command = "sh " TVR_SOURCE_DIR "/tests/kernel/foreign/twin_normalise.sh fli < '" +
-                          (dir.path / "first.txt").string() + "'";
-    std::string normalised;
-    if (FILE *p = popen(command.c_str(), "r")) {
-        char buf[512];
-        size_t n;
-        while ((n = fread(buf, 1, sizeof buf, p)) > 0)
-            normalised.append(buf, n);
-        pclose(p);
-    }
-    EXPECT_EQ(normalised, gold("twin_gold.txt")) << lines;
+    EXPECT_EQ(twin_form(dir, lines.substr(0, second)), gold("twin_gold.txt")) << lines;
+}
+
+// A hierarchy: a top with a block holding a VHDL instance, a for-generate
+// and instances of an entity whose architecture is foreign. From the first
+// process run the C code walks it all; its regions and processes, and the
+// runs of the C processes of every instance, equal GHDL's run of the VHDL
+// twin (hier/fli_top.vhd, hier/twin_gold.txt).
+TEST_F(ForeignProgram, HierarchyWalkEqualsTheTwin)
+{
+    std::string work = dir.str() + "/lib/work";
+    assemble_units({{work, TVR_SOURCE_DIR "/tests/kernel/foreign/hier/leaf.s"},
+                    {work, TVR_SOURCE_DIR "/tests/kernel/foreign/hier/fwalki.s"},
+                    {work, TVR_SOURCE_DIR "/tests/kernel/foreign/hier/fli_top.s"}});
+    build("fli_walk.c", "fli_walk.so");
+    tvrtest::spit(dir.path / "run.do", "run 30 ns\nquit -f\n");
+    RunSpec spec;
+    spec.args = {"-c", "-do", "run.do", "work.fli_top"};
+    spec.env["DEBUG_PALWIN_EXE"] = PALWIN_EXE;
+    spec.env["TAVREL_TCL"] = TVR_BUILD_TCL;
+    spec.unset.push_back("STDOUT");
+    spec.watchdog_seconds = 60;
+    Result r = run_tarok(dir, spec);
+    EXPECT_FALSE(r.timed_out);
+    EXPECT_EQ(r.code, 0) << r.err << r.out;
+    std::string lines = foreign_lines(r.out);
+    EXPECT_EQ(twin_form(dir, lines), gold("hier/twin_gold.txt")) << lines;
+    // One load of the object for the three instances, each called with its
+    // own region and lists; the regions made with no parent follow the
+    // design under the root.
+    EXPECT_EQ(count_of(lines, "# Loading ./fli_walk.so\n"), 1) << lines;
+    for (const char *region : {"/fli_top/u_f0", "/fli_top/gen__0/u_f", "/fli_top/gen__1/u_f"})
+        EXPECT_EQ(count_of(lines, std::string("walk_init region=") + region + " param=[mode=full]"), 1) << region;
+    EXPECT_EQ(count_of(lines, "port clk mode=1 type=set\n"), 3) << lines;
+    EXPECT_EQ(count_of(lines, "walk /loose kind=1090"), 3) << lines;
+    EXPECT_LT(lines.find("walk /standard"), lines.find("walk /loose")) << lines;
 }
 
 // A foreign subprogram: the unit's "f1 sub_add fli_sub.so" line loads the
