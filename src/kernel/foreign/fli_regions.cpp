@@ -5,6 +5,8 @@
 
 #include "kernel/commands/region_path.h"
 #include "kernel/core/process.h"
+#include "kernel/core/signal_rec.h"
+#include "kernel/core/signal_update.h"
 #include "kernel/load/elab/elab_builtins.h"
 #include "kernel/load/elab/elab_driver.h"
 #include "kernel/load/hier/hier.h"
@@ -127,10 +129,15 @@ extern "C" hier_rec *tvr_CreateRegion(hier_rec *parent, const char *name)
     return region;
 }
 
+// The region of the code that called: the running process's, else that of
+// the signal whose resolution or conversion runs, else the current one.
 extern "C" hier_rec *tvr_GetCallingRegion(void)
 {
     if (proc_desc && proc_desc->process && proc_desc->process->region)
         return static_cast<hier_rec *>(proc_desc->process->region);
+    if (resolving_signal && resolving_signal->hier_node)
+        if (hier_rec *owner = static_cast<hier_rec *>(resolving_signal->hier_node)->parent)
+            return owner;
     return current_region;
 }
 
