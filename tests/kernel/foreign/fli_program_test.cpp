@@ -329,8 +329,15 @@ TEST_F(ForeignProgram, CosimulationHost)
 {
     std::string lib = std::filesystem::path(TAROK_SHARED).parent_path().string();
     std::string host = (dir.path / "host").string();
-    std::string command = "gcc -m32 -std=gnu17 -Wall -Werror -I" TVR_SOURCE_DIR "/src/kernel/foreign/include -o '" +
-                          host + "' " TVR_SOURCE_DIR "/tests/kernel/foreign/fli_host_main.c -L'" + lib +
+#ifdef TVR_SANITIZE
+    // A sanitized kernel wants its runtime first: the host is built with it.
+    const char *sanitize = " -fsanitize=address,undefined";
+#else
+    const char *sanitize = "";
+#endif
+    std::string command = std::string("gcc -m32 -std=gnu17 -Wall -Werror") + sanitize + " -I" TVR_SOURCE_DIR
+                          "/src/kernel/foreign/include -o '" + host + "' " TVR_SOURCE_DIR
+                          "/tests/kernel/foreign/fli_host_main.c -L'" + lib +
                           "' -ltarok -Wl,-rpath,'" + lib + "'";
     ASSERT_EQ(system(command.c_str()), 0) << command;
     build("fli_shim.c", "fli_shim.so");
