@@ -323,7 +323,13 @@ static void cg_temp_result(const icode_record &op, int lo, int hi)
 
 // ---------------------------------------------------------------- operands
 
-static int32_t frame_offset_adjust(int32_t offset) { return offset < 0 ? offset - 20 : offset + 8; }
+// Locals lie below the 20 bytes the prologue keeps, arguments above the
+// saved frame pointer and return address; 32-bit wrapping, as the
+// machine's addresses (a file may give any offset).
+static int32_t frame_offset_adjust(int32_t offset)
+{
+    return (int32_t)((uint32_t)offset + (offset < 0 ? (uint32_t)-20 : 8u));
+}
 
 static int const_check(uint32_t offset, uint32_t bytes)
 {
