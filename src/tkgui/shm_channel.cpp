@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include "platform/shm_area.h"
+#include "tkgui/link_token.h"
+#include "tkgui/tclrpc.h"
 
 void (*shm_exit_routine)(int code) = Tcl_Exit;
 static int peer_end_unexpected(void) { return 0; }
@@ -23,6 +25,9 @@ enum {
 };
 
 struct shm_server_rec;
+
+// The longest accept line taken: "client<pid>-<n> <token>" fits well.
+enum { SHM_ACCEPT_LINE_MAX = 128 };
 
 struct shm_channel_rec {
     char            *name;            // "Shm%ld" of the mapping's descriptor
@@ -59,6 +64,11 @@ struct shm_server_rec {
     shm_server_rec  *next;
     char            *token;
     int              accepted;
+    // The accept line that has come so far; a part of a line waits a
+    // bounded time for its end.
+    char             line[SHM_ACCEPT_LINE_MAX];
+    int              line_have;
+    Tcl_TimerToken   line_timer;
 };
 
 shm_channel_rec *shm_watch_list = nullptr;
@@ -212,6 +222,16 @@ void list_remove(shm_channel_rec **head, shm_channel_rec *rec, int watch_list)
         }
 }
 
+void server_rec_free(char *data)
+{
+    shm_server_rec *s = reinterpret_cast<shm_server_rec *>(data);
+    ckfree(s->name);
+    ckfree(s->token);
+    ckfree(data);
+}
+
+// The server's channel is closing: its record leaves the list and is
+// freed once the accept routine no longer holds it.
 void server_free(shm_server_rec *s)
 {
     for (shm_server_rec **p = &shm_server_list; *p; p = &(*p)->next)
@@ -219,9 +239,11 @@ void server_free(shm_server_rec *s)
             *p = s->next;
             break;
         }
-    ckfree(s->name);
-    ckfree(s->token);
-    ckfree(reinterpret_cast<char *>(s));
+    if (s->line_timer)
+        Tcl_DeleteTimerHandler(s->line_timer);
+    s->line_timer = nullptr;
+    s->chan = nullptr;
+    Tcl_EventuallyFree(s, server_rec_free);
 }
 
 int shm_close_proc(ClientData data, Tcl_Interp *)
@@ -485,65 +507,116 @@ int ShmCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[])
     return TCL_OK;
 }
 
+void refuse_request()
+{
+    fprintf(stderr, "SHM(%s): refused client request\n", prefix_text());
+}
+
+// One accept line (length bytes, without its newline):
+// "client<pid>-<n> <token>", only from the started peer, only with the
+// server's token. The client's mapping is opened and handed to the accept
+// routine.
+void take_accept_line(shm_server_rec *s, const char *line, int length)
+{
+    char text[SHM_ACCEPT_LINE_MAX + 1];
+    memcpy(text, line, length);
+    text[length] = 0;
+    char map[64];
+    unsigned pid = 0, number = 0;
+    char tail[2] = "";
+    int ok = 0;
+    shm_channel_rec *srec = record_of_channel(s->chan);
+    const char *blank = (const char *)memchr(text, ' ', length);
+    if (blank && blank - text < (int)sizeof map) {
+        memcpy(map, text, blank - text);
+        map[blank - text] = 0;
+        char check[64];
+        if (sscanf(map, "client%u-%u%1s", &pid, &number, tail) == 2) {
+            snprintf(check, sizeof check, "client%u-%u", pid, number);
+            const char *shown = blank + 1;
+            int token_ok = rpc_token_equal(shown, (size_t)(text + length - shown), s->token);
+            ok = strcmp(check, map) == 0 && srec && srec->peer_pid && pid == srec->peer_pid && token_ok &&
+                 s->accepted < 2;
+        }
+    }
+    if (!ok) {
+        refuse_request();
+        return;
+    }
+    Tcl_Channel chan = shm_channel_open(nullptr, map, "open", "duplex");
+    if (!chan) {
+        if (s->interp)
+            Tcl_AppendResult(s->interp, "Trouble making client connect", nullptr);
+        return;
+    }
+    shm_channel_rec *crec = record_of_channel(chan);
+    // Both sides hold the client's mapping now.
+    plat_shm_unlink(map);
+    crec->peer_pid = srec->peer_pid;
+    s->accepted++;
+    if (s->accepted >= 2 && srec->map_name) {
+        // The shell's two connections are made: no one else may come.
+        plat_shm_unlink(srec->map_name);
+        ckfree(srec->map_name);
+        srec->map_name = nullptr;
+    }
+    s->accept(s->data, chan, map, 0);
+}
+
+// A part of an accept line whose end has not come in time is dropped, so
+// that it cannot spoil the next client's line for good.
+void accept_line_wait_over(ClientData data)
+{
+    shm_server_rec *s = static_cast<shm_server_rec *>(data);
+    s->line_timer = nullptr;
+    if (!s->line_have)
+        return;
+    fprintf(stderr, "SHM(%s): refused client request: no end of line within %d ms\n", prefix_text(),
+            rpc_token_wait_ms);
+    s->line_have = 0;
+}
+
 // The server's readable handler: one accept line per client.
 void shm_server_accept(ClientData data, int)
 {
     shm_server_rec *s = static_cast<shm_server_rec *>(data);
-    for (;;) {
-        Tcl_Obj *line = Tcl_NewObj();
-        Tcl_IncrRefCount(line);
-        int got = Tcl_GetsObj(s->chan, line);
-        if (got < 0) {
-            if (!Tcl_InputBlocked(s->chan) && s->interp)
-                Tcl_AppendResult(s->interp, "Server Request read error!", nullptr);
-            Tcl_DecrRefCount(line);
-            return;
+    Tcl_Preserve(s);
+    while (s->chan) {
+        int room = (int)sizeof s->line - s->line_have;
+        int n = Tcl_Read(s->chan, s->line + s->line_have, room);
+        if (n < 0 && !Tcl_InputBlocked(s->chan) && s->interp)
+            Tcl_AppendResult(s->interp, "Server Request read error!", nullptr);
+        if (n <= 0)
+            break;
+        s->line_have += n;
+        // Every whole line, in order; the accept routine may close the
+        // server.
+        while (s->chan) {
+            char *end = static_cast<char *>(memchr(s->line, '\n', s->line_have));
+            if (!end)
+                break;
+            int length = (int)(end - s->line);
+            char line[SHM_ACCEPT_LINE_MAX];
+            memcpy(line, s->line, length);
+            memmove(s->line, end + 1, s->line_have - length - 1);
+            s->line_have -= length + 1;
+            take_accept_line(s, line, length);
         }
-        // "client<pid>-<n> <token>": only the started peer's mappings,
-        // only with the server's token.
-        const char *text = Tcl_GetString(line);
-        char map[64];
-        unsigned pid = 0, number = 0;
-        char tail[2] = "";
-        int ok = 0;
-        const char *blank = strchr(text, ' ');
-        if (blank && blank - text < (int)sizeof map) {
-            memcpy(map, text, blank - text);
-            map[blank - text] = 0;
-            char check[64];
-            if (sscanf(map, "client%u-%u%1s", &pid, &number, tail) == 2) {
-                snprintf(check, sizeof check, "client%u-%u", pid, number);
-                shm_channel_rec *srec = record_of_channel(s->chan);
-                ok = strcmp(check, map) == 0 && srec && srec->peer_pid && pid == srec->peer_pid &&
-                     s->token && strcmp(blank + 1, s->token) == 0 && s->accepted < 2;
-            }
+        if (s->line_have == (int)sizeof s->line) {
+            // Longer than any accept line: refused whole.
+            refuse_request();
+            s->line_have = 0;
         }
-        if (!ok) {
-            fprintf(stderr, "SHM(%s): refused client request\n", prefix_text());
-            Tcl_DecrRefCount(line);
-            continue;
-        }
-        Tcl_Channel chan = shm_channel_open(nullptr, map, "open", "duplex");
-        Tcl_DecrRefCount(line);
-        if (!chan) {
-            if (s->interp)
-                Tcl_AppendResult(s->interp, "Trouble making client connect", nullptr);
-            continue;
-        }
-        shm_channel_rec *srec = record_of_channel(s->chan);
-        shm_channel_rec *crec = record_of_channel(chan);
-        // Both sides hold the client's mapping now.
-        plat_shm_unlink(map);
-        crec->peer_pid = srec->peer_pid;
-        s->accepted++;
-        if (s->accepted >= 2 && srec->map_name) {
-            // The shell's two connections are made: no one else may come.
-            plat_shm_unlink(srec->map_name);
-            ckfree(srec->map_name);
-            srec->map_name = nullptr;
-        }
-        s->accept(s->data, chan, map, 0);
     }
+    if (s->chan) {
+        if (s->line_have && !s->line_timer)
+            s->line_timer = Tcl_CreateTimerHandler(rpc_token_wait_ms, accept_line_wait_over, s);
+        else if (!s->line_have && s->line_timer) {
+            Tcl_DeleteTimerHandler(s->line_timer);
+            s->line_timer = nullptr;
+        }
+    }
+    Tcl_Release(s);
 }
 
 }  // namespace
