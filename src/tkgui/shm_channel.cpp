@@ -8,7 +8,6 @@
 
 #include "platform/shm_area.h"
 #include "tkgui/link_token.h"
-#include "tkgui/tclrpc.h"
 
 void (*shm_exit_routine)(int code) = Tcl_Exit;
 static int peer_end_unexpected(void) { return 0; }
@@ -64,11 +63,6 @@ struct shm_server_rec {
     shm_server_rec  *next;
     char            *token;
     int              accepted;
-    // The accept line that has come so far; a part of a line waits a
-    // bounded time for its end.
-    char             line[SHM_ACCEPT_LINE_MAX];
-    int              line_have;
-    Tcl_TimerToken   line_timer;
 };
 
 shm_channel_rec *shm_watch_list = nullptr;
@@ -239,9 +233,6 @@ void server_free(shm_server_rec *s)
             *p = s->next;
             break;
         }
-    if (s->line_timer)
-        Tcl_DeleteTimerHandler(s->line_timer);
-    s->line_timer = nullptr;
     s->chan = nullptr;
     Tcl_EventuallyFree(s, server_rec_free);
 }
@@ -563,57 +554,51 @@ void take_accept_line(shm_server_rec *s, const char *line, int length)
     s->accept(s->data, chan, map, 0);
 }
 
-// A part of an accept line whose end has not come in time is dropped, so
-// that it cannot spoil the next client's line for good.
-void accept_line_wait_over(ClientData data)
-{
-    shm_server_rec *s = static_cast<shm_server_rec *>(data);
-    s->line_timer = nullptr;
-    if (!s->line_have)
-        return;
-    fprintf(stderr, "SHM(%s): refused client request: no end of line within %d ms\n", prefix_text(),
-            rpc_token_wait_ms);
-    s->line_have = 0;
-}
-
-// The server's readable handler: one accept line per client.
+// The server's readable handler. A client writes its accept line in one
+// transfer, so the server takes the half's transfers whole, one at a
+// time: each holds whole lines, and what follows the last newline (a
+// stray writer's part of a line, or more than any accept line) is refused
+// with its transfer. Nothing waits for the rest of a line, and nothing of
+// one transfer can spoil the next client's line.
 void shm_server_accept(ClientData data, int)
 {
     shm_server_rec *s = static_cast<shm_server_rec *>(data);
     Tcl_Preserve(s);
     while (s->chan) {
-        int room = (int)sizeof s->line - s->line_have;
-        int n = Tcl_Read(s->chan, s->line + s->line_have, room);
-        if (n < 0 && !Tcl_InputBlocked(s->chan) && s->interp)
-            Tcl_AppendResult(s->interp, "Server Request read error!", nullptr);
-        if (n <= 0)
+        shm_channel_rec *srec = record_of_channel(s->chan);
+        if (!srec)
             break;
-        s->line_have += n;
-        // Every whole line, in order; the accept routine may close the
-        // server.
-        while (s->chan) {
-            char *end = static_cast<char *>(memchr(s->line, '\n', s->line_have));
-            if (!end)
+        if (!(srec->state & SHM_WATCH_PEER))
+            shm_start_peer_watch(srec);
+        uint32_t count = count_load(srec->read_half);
+        if (count == 0)
+            break;
+        char text[SHM_DATA_BYTES];
+        uint32_t offset = srec->read_cursor;
+        int whole = count <= SHM_DATA_BYTES - offset;
+        if (whole)
+            memcpy(text, srec->read_half->data + offset, count);
+        srec->read_cursor = 0;
+        count_store(srec->read_half, 0);
+        srec->state &= ~SHM_READY_READ;
+        notify_peer(srec);
+        if (!whole) {
+            fprintf(stderr, "SHM(%s): channel %s broken: count %u\n", prefix_text(), srec->name, (unsigned)count);
+            continue;
+        }
+        int at = 0;
+        while (s->chan && at < (int)count) {
+            char *end = static_cast<char *>(memchr(text + at, '\n', count - at));
+            if (!end) {
+                refuse_request();
                 break;
-            int length = (int)(end - s->line);
-            char line[SHM_ACCEPT_LINE_MAX];
-            memcpy(line, s->line, length);
-            memmove(s->line, end + 1, s->line_have - length - 1);
-            s->line_have -= length + 1;
-            take_accept_line(s, line, length);
-        }
-        if (s->line_have == (int)sizeof s->line) {
-            // Longer than any accept line: refused whole.
-            refuse_request();
-            s->line_have = 0;
-        }
-    }
-    if (s->chan) {
-        if (s->line_have && !s->line_timer)
-            s->line_timer = Tcl_CreateTimerHandler(rpc_token_wait_ms, accept_line_wait_over, s);
-        else if (!s->line_have && s->line_timer) {
-            Tcl_DeleteTimerHandler(s->line_timer);
-            s->line_timer = nullptr;
+            }
+            int length = (int)(end - (text + at));
+            if (length > SHM_ACCEPT_LINE_MAX)
+                refuse_request();
+            else
+                take_accept_line(s, text + at, length);
+            at += length + 1;
         }
     }
     Tcl_Release(s);
