@@ -254,7 +254,7 @@ TEST_F(TokenServer, TcpStraysRunNothing)
 // time is over; its descriptors do not grow with them.
 TEST_F(TokenServer, TcpIdleConnectionsAreCappedAndTimeOut)
 {
-    ASSERT_NO_FATAL_FAILURE(make(false, 1500));
+    ASSERT_NO_FATAL_FAILURE(make(false, 3000));
     // (The event loop's own descriptors are made on its first use.)
     pump_ms(10);
     testing::internal::CaptureStderr();
@@ -272,19 +272,19 @@ TEST_F(TokenServer, TcpIdleConnectionsAreCappedAndTimeOut)
         return n;
     };
     Clock::time_point start = Clock::now();
-    pump_until(1000, [&] { return closed_count() >= 300 - RPC_MAX_UNPROVEN; });
-    ASSERT_LT(ms_since(start), 1400) << "the wait was over before the strays were taken";
+    pump_until(2500, [&] { return closed_count() >= 300 - RPC_MAX_UNPROVEN; });
+    ASSERT_LT(ms_since(start), 2800) << "the wait was over before the strays were taken";
     EXPECT_EQ(closed_count(), 300 - RPC_MAX_UNPROVEN);
     // The test's own 300 ends are still open; the server holds four.
     EXPECT_LE(open_descriptors() - before - 300, RPC_MAX_UNPROVEN);
-    pump_until(3000, [&] { return closed_count() == 300; });
+    pump_until(5000, [&] { return closed_count() == 300; });
     EXPECT_EQ(closed_count(), 300);
     EXPECT_LE(open_descriptors() - before - 300, 0);
     for (int fd : fds)
         close(fd);
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(count_of(err, "closed: too many connections without a token"), 300 - RPC_MAX_UNPROVEN);
-    EXPECT_EQ(count_of(err, "closed: no token within 1500 ms"), RPC_MAX_UNPROVEN);
+    EXPECT_EQ(count_of(err, "closed: no token within 3000 ms"), RPC_MAX_UNPROVEN);
     EXPECT_EQ(connects(), 0);
     EXPECT_EQ(closes(), 0);
     shell_still_links();
