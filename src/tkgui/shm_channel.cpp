@@ -564,7 +564,9 @@ void shm_server_accept(ClientData data, int)
 {
     shm_server_rec *s = static_cast<shm_server_rec *>(data);
     Tcl_Preserve(s);
-    while (s->chan) {
+    // A bounded number per call: a writer that never stops cannot keep
+    // the event loop here (the rest makes the channel readable again).
+    for (int round = 0; round < 64 && s->chan; round++) {
         shm_channel_rec *srec = record_of_channel(s->chan);
         if (!srec)
             break;
