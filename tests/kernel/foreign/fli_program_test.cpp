@@ -125,7 +125,8 @@ TEST_F(ForeignProgram, WalkRestartAndWakeups)
 }
 
 // An architecture whose body is C code: its generics (integer, real, time,
-// enumeration) and ports (in, out, inout) reach the routine in order; a
+// enumeration) and ports (in, out, inout) reach the routine in order, and
+// the walk reads the same generics back through the unit's debug code; a
 // process woken by the port's events and one by every transaction on it;
 // a region made with no parent joins the root after the design.
 TEST_F(ForeignProgram, ForeignArchitectureListsAndSensitivity)

@@ -23,6 +23,8 @@ static int walked;
 
 static const char *text(const char *s) { return s ? s : "(null)"; }
 
+static void print_value(tvrInterfaceListT *l);
+
 static void walk(tvrRegionIdT r, int depth)
 {
     for (; r; r = tvr_NextRegion(r)) {
@@ -31,6 +33,15 @@ static void walk(tvrRegionIdT r, int depth)
                            text(full), tvr_GetRegionKind(r), text(tvr_GetRegionName(r)),
                            text(tvr_GetLibraryName(r)), text(tvr_GetPrimaryName(r)),
                            text(tvr_GetSecondaryName(r)), text(tvr_GetRegionSourceName(r)));
+        /* The generics as the region's debug code reports them. */
+        tvrInterfaceListT *g = tvr_GetGenericList(r);
+        while (g) {
+            tvrInterfaceListT *next = g->nxt;
+            tvr_PrintFormatted("walk %*s  generic %s\n", depth * 2, "", text(g->name));
+            print_value(g);
+            tvr_Free(g);
+            g = next;
+        }
         for (tvrProcessIdT p = tvr_FirstProcess(r); p; p = tvr_NextProcess())
             tvr_PrintFormatted("walk %*s  process %s/%s\n", depth * 2, "", text(full), text(tvr_GetProcessName(p)));
         tvr_TarokFree(full);

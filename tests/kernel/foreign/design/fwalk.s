@@ -74,13 +74,16 @@ STATIC_LABEL L107
 STATIC_LABEL L108
 .asciz "walk_init fli_walk.so; mode=full"
 
+STATIC_LABEL L109
+.asciz "fwalk"
+
 ; Elaboration. The region's data: [esi+0] clk, [esi+4] the address of its
 ; value, [esi+8] q, [esi+12] io.
 L3:
         SIM_ENTRY
         C_PARAM #16
         C_PARAM #0
-        C_PARAM #0
+        C_PARAM L9
         C_CALL @init_arch, t0/l
         LINE #3
         C_PARAM L120
@@ -197,4 +200,36 @@ L24:
 L25:
         C_CALL_PROC @tarok_clear_timeout
         JUMP L22
+        RETURN
+
+; Debug code: the architecture's generics (kind 1120) with their values.
+L9:
+        SIM_ENTRY
+        C_PARAM L3
+        C_PARAM L3
+        C_PARAM #1010
+        C_PARAM L109
+        C_CALL @start_region, t1
+        BEQ t1/l, #0, L91
+        C_PARAM #1120
+        C_PARAM @unit1#4
+        C_PARAM L113
+        C_PARAM L104
+        C_CALL @debug_object, t2/l
+        C_PARAM #1120
+        C_PARAM @unit1#5
+        C_PARAM L114
+        C_PARAM L105
+        C_CALL @debug_object, t3/l
+        C_PARAM #1120
+        C_PARAM @unit1#6
+        C_PARAM L115
+        C_PARAM L106
+        C_CALL @debug_object, t4/l
+        C_PARAM #1120
+        C_PARAM @unit1#1
+        C_PARAM L116
+        C_PARAM L107
+        C_CALL @debug_object, t5/l
+L91:
         RETURN
