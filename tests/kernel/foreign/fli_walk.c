@@ -77,7 +77,10 @@ static void print_value(tvrInterfaceListT *l)
         return;
     if (!strcmp(l->name, "ratio"))
         tvr_PrintFormatted("  value %.3f\n", l->u.generic_value_real);
-    else if (!strcmp(l->name, "period"))
+    else if (!strcmp(l->name, "vec")) {
+        const unsigned char *d = l->u.generic_array_value;
+        tvr_PrintFormatted("  value %d%d%d%d\n", d[0], d[1], d[2], d[3]);
+    } else if (!strcmp(l->name, "period"))
         tvr_PrintFormatted("  value %u+%d\n", l->u.generic_value_time.lo, l->u.generic_value_time.hi);
     else
         tvr_PrintFormatted("  value %d\n", l->u.generic_value);

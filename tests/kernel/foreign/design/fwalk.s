@@ -1,8 +1,9 @@
 ; Architecture foreign of entity fwalk: what a compiler makes of an
 ; architecture whose body is C code. The elaboration code creates the
 ; ports (clk in, q out, io inout), posts them and the generics (width
-; INTEGER 8, ratio REAL 2.5, period TIME 7 ns, flag BOOLEAN true), then
-; calls elab_foreign_arch with the foreign attribute's text. A stimulus
+; INTEGER 8, ratio REAL 2.5, period TIME 7 ns, flag BOOLEAN true, vec
+; an array of 4 bytes "1011"), then calls elab_foreign_arch with the
+; foreign attribute's text; its debug code reports the generics again. A stimulus
 ; process stands in for the actual that drives clk from outside: every
 ; 5 ns it assigns clk, in turn its inverse (an event) and its own value
 ; (a transaction without an event).
@@ -30,6 +31,13 @@ STATIC_LABEL L115             ; period, 7 ns
 .word 7 0
 STATIC_LABEL L116             ; flag
 .word 1
+STATIC_LABEL L140             ; vec's type: an ascending array 0 to 3 of 4 bytes
+.word 65537 4 0 0 3 0 0 0 0 0 0 0
+STATIC_LABEL L141             ; vec's data, bytes 1 0 1 1
+.word 16842753
+STATIC_LABEL L142             ; vec's value: its {type, data} pair
+STATIC_DATA L140
+STATIC_DATA L141
 STATIC_LABEL L130             ; clk: declared type, initial value
 .word 0
 STATIC_DATA L110
@@ -73,6 +81,8 @@ STATIC_LABEL L107
 .asciz "flag"
 STATIC_LABEL L108
 .asciz "walk_init fli_walk.so; mode=full"
+STATIC_LABEL L118
+.asciz "vec"
 
 STATIC_LABEL L109
 .asciz "fwalk"
@@ -140,6 +150,10 @@ L3:
         C_PARAM L107
         C_PARAM @unit1#1                 ; BOOLEAN
         C_PARAM L116
+        C_CALL_PROC @post_foreign_generic
+        C_PARAM L118
+        C_PARAM L140
+        C_PARAM L142
         C_CALL_PROC @post_foreign_generic
         C_PARAM m4[esi+0]
         C_PARAM L100
