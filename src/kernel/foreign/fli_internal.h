@@ -110,8 +110,10 @@ void fli_regions_reset(void);
 void fli_link_pending_regions(void);
 void fli_processes_reset(void);
 
-// What tvr_ShutDown closes of the kernel program (the shell's link and
-// the transcript); nothing outside the program.
+// What tvr_ShutDown tells the kernel program's shell ("UIQuit wait", the
+// transcript written out first) and closes of the program (the shell's
+// link and the transcript); nothing outside the program.
+extern void (*fli_tell_shell_quit)(void);
 extern void (*fli_close_program_outputs)(void);
 
 // Binds the interface into the kernel: the loader's and the elaboration

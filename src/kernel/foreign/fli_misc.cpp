@@ -50,14 +50,17 @@ extern "C" void *tvr_Malloc(unsigned long size) { return fli_alloc(size); }
 extern "C" void tvr_Free(void *block) { fli_free(block); }
 extern "C" void *tvr_Realloc(void *block, unsigned long size) { return fli_realloc(block, size); }
 
-// What ending a hosted run asks of the kernel program: closing the shell's
-// link and the transcript (absent outside the program: nothing is open).
+// What ending a hosted run asks of the kernel program: telling the shell
+// that the kernel quits, then closing the shell's link and the transcript
+// (absent outside the program: nothing is open).
 static void nothing_to_close(void) {}
+void (*fli_tell_shell_quit)(void) = nothing_to_close;
 void (*fli_close_program_outputs)(void) = nothing_to_close;
 
 extern "C" void tvr_ShutDown(void)
 {
     cb_list_call(&cb_quit);
+    fli_tell_shell_quit();
     kernel_reset_for_restart(1);
     fli_close_program_outputs();
 }

@@ -19,6 +19,7 @@
 #include "kernel/load/foreign/dl_libs.h"
 #include "kernel/load/hier/hier.h"
 #include "kernel/load/startup/options.h"
+#include "kernel/load/startup/transcript.h"
 #include "kernel/load/units/du_load.h"
 #include "kernel/tarok/kernel_main.h"
 #include "kernel/tarok/report_context.h"
@@ -284,10 +285,16 @@ static int host_wait_gui_ready(int elab_failed)
     return !failed && !link_broken && client_channel;
 }
 static void host_load_error(void) { load_failed = 1; }
-static void host_close_outputs(void)
+// The shell copies the transcript when it is told the kernel quits: what
+// the host wrote is in the file before.
+static void host_tell_shell_quit(void)
 {
+    transcript_flush();
     if (client_channel && !link_broken)
         tvr_RDO(kernel_interp, client_channel, "UIQuit wait", nullptr, nullptr);
+}
+static void host_close_outputs(void)
+{
     close_gui_link();
     close_transcript_file();
 }
@@ -298,6 +305,7 @@ void design_commands_bind(void)
     elab_bind();
     fli_bind();
     fli_host_hooks = {host_design_given, host_wait_start_load, host_wait_gui_ready, host_load_error};
+    fli_tell_shell_quit = host_tell_shell_quit;
     fli_close_program_outputs = host_close_outputs;
     elab_hooks.elab_run_unit_code = elab_run_unit_code;
     elab_builtin_hooks.hier_hide_nodebug = hier_hide_nodebug;
