@@ -9,11 +9,16 @@
 # simulator in this build, the design is skipped (exit 77). With flag
 # reports the transcript keeps only the run's reports (reports.sh). With
 # TVR_REGRESS_BLESS=1 the transcript becomes the design's gold.txt, except
-# for a design whose gold.txt is GHDL's (flag ghdl).
+# for a design whose gold.txt is GHDL's (flag ghdl). With flag tarok the
+# design runs as a user runs it: its C sources are built into shared
+# objects beside the library (gcc -m32 -fPIC -shared against the foreign
+# interface's header, TVR_FLI_INCLUDE), and the kernel program TVR_TAROK
+# runs "tarok -c -do run.do work.TOP" with the folder's run.do and the shell
+# TVR_PALWIN; the transcript is what it writes.
 set -u
 asm="$1"; dump="$2"; sim="$3"; design="$4"; work="$5"; shift 5
 here=$(cd "$(dirname "$0")" && pwd)
-mode=run; gold=0; fail=0; stop=""; top=""; reports=0; ghdl=0
+mode=run; gold=0; fail=0; stop=""; top=""; reports=0; ghdl=0; tarok=0
 for f in "$@"; do
     case "$f" in
     dump) mode=dump ;;
@@ -23,10 +28,15 @@ for f in "$@"; do
     top=*) top="${f#top=}" ;;
     reports) reports=1 ;;
     ghdl) ghdl=1 ;;
+    tarok) tarok=1 ;;
     *) echo "unknown flag '$f'"; exit 2 ;;
     esac
 done
-if [ "$mode" = run ] && [ -z "$sim" ]; then
+if [ "$tarok" = 1 ] && [ -z "${TVR_TAROK:-}" ]; then
+    echo "no kernel program in this build"
+    exit 77
+fi
+if [ "$mode" = run ] && [ "$tarok" = 0 ] && [ -z "$sim" ]; then
     echo "no simulator in this build"
     exit 77
 fi
@@ -67,9 +77,23 @@ else
     if [ -n "${TVR_KIT_UNITS:-}" ] && ! "$asm" --lib lib/std "$TVR_KIT_UNITS/std_standard.s" >> "$transcript" 2>&1; then
         echo "cannot assemble std_standard.s"; cat "$transcript"; exit 1
     fi
-    # The simulator driver is called with the library, the top unit and the
-    # stop time.
-    "$sim" lib/work "${top:-$(basename "$design")}" $stop > run.txt 2>&1 || status=$?
+    if [ "$tarok" = 1 ]; then
+        for c in "$design"/*.c; do
+            [ -e "$c" ] || continue
+            if ! gcc -m32 -std=gnu17 -Wall -Werror -O2 -fPIC -shared -I"$TVR_FLI_INCLUDE" \
+                    -o "$(basename "$c" .c).so" "$c" >> "$transcript" 2>&1; then
+                echo "cannot build $c"; cat "$transcript"; exit 1
+            fi
+        done
+        printf '[library]\nstd = lib/std\nwork = lib/work\n' > sorvan.ini
+        env -u STDOUT DEBUG_PALWIN_EXE="$TVR_PALWIN" TAVREL_TCL="$TVR_TCL_DIR" TAVREL="$work" \
+            "$TVR_TAROK" -c -do "$design/run.do" "work.${top:-$(basename "$design")}" \
+            < /dev/null > run.txt 2>&1 || status=$?
+    else
+        # The simulator driver is called with the library, the top unit and
+        # the stop time.
+        "$sim" lib/work "${top:-$(basename "$design")}" $stop > run.txt 2>&1 || status=$?
+    fi
     if [ "$reports" = 1 ]; then
         sh "$here/reports.sh" < run.txt >> "$transcript"
     else

@@ -110,7 +110,7 @@ std::string gold(const char *name)
 // restart: the library is loaded again and the routine sees the restart.
 TEST_F(ForeignProgram, WalkRestartAndWakeups)
 {
-    build("fli_walk.c", "fli_walk.so");
+    build("../../regress/fli_walk/fli_walk.c", "fli_walk.so");
     Result r = run({"-foreign", "walk_init fli_walk.so; mode=full"}, "run 50 ns\nrestart\nrun 50 ns\nquit -f\n");
     EXPECT_EQ(r.code, 0) << r.err << r.out;
     EXPECT_EQ(foreign_lines(r.out), gold("walk_gold.txt")) << r.out;
@@ -132,7 +132,7 @@ TEST_F(ForeignProgram, WalkRestartAndWakeups)
 TEST_F(ForeignProgram, ForeignArchitectureListsAndSensitivity)
 {
     assemble_units({{dir.str() + "/lib/work", TVR_SOURCE_DIR "/tests/kernel/foreign/design/fwalk.s"}});
-    build("fli_walk.c", "fli_walk.so");
+    build("../../regress/fli_walk/fli_walk.c", "fli_walk.so");
     tvrtest::spit(dir.path / "run.do", "run 30 ns\nrestart\nrun 10 ns\nquit -f\n");
     RunSpec spec;
     spec.args = {"-c", "-do", "run.do", "work.fwalk"};
@@ -156,14 +156,14 @@ TEST_F(ForeignProgram, ForeignArchitectureListsAndSensitivity)
 // and instances of an entity whose architecture is foreign. From the first
 // process run the C code walks it all; its regions and processes, and the
 // runs of the C processes of every instance, equal GHDL's run of the VHDL
-// twin (hier/fli_top.vhd, hier/twin_gold.txt).
+// twin (tests/regress/fli_walk: fli_top.vhd, twin_gold.txt).
 TEST_F(ForeignProgram, HierarchyWalkEqualsTheTwin)
 {
     std::string work = dir.str() + "/lib/work";
-    assemble_units({{work, TVR_SOURCE_DIR "/tests/kernel/foreign/hier/leaf.s"},
-                    {work, TVR_SOURCE_DIR "/tests/kernel/foreign/hier/fwalki.s"},
-                    {work, TVR_SOURCE_DIR "/tests/kernel/foreign/hier/fli_top.s"}});
-    build("fli_walk.c", "fli_walk.so");
+    assemble_units({{work, TVR_SOURCE_DIR "/tests/regress/fli_walk/leaf.s"},
+                    {work, TVR_SOURCE_DIR "/tests/regress/fli_walk/fwalki.s"},
+                    {work, TVR_SOURCE_DIR "/tests/regress/fli_walk/fli_top.s"}});
+    build("../../regress/fli_walk/fli_walk.c", "fli_walk.so");
     tvrtest::spit(dir.path / "run.do", "run 30 ns\nquit -f\n");
     RunSpec spec;
     spec.args = {"-c", "-do", "run.do", "work.fli_top"};
@@ -175,7 +175,7 @@ TEST_F(ForeignProgram, HierarchyWalkEqualsTheTwin)
     EXPECT_FALSE(r.timed_out);
     EXPECT_EQ(r.code, 0) << r.err << r.out;
     std::string lines = foreign_lines(r.out);
-    EXPECT_EQ(twin_form(dir, lines), gold("hier/twin_gold.txt")) << lines;
+    EXPECT_EQ(twin_form(dir, lines), gold("../../regress/fli_walk/twin_gold.txt")) << lines;
     // One load of the object for the three instances, each called with its
     // own region and lists; the regions made with no parent follow the
     // design under the root.
