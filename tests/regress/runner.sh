@@ -10,10 +10,17 @@
 # reports the transcript keeps only the run's reports (reports.sh). With
 # TVR_REGRESS_BLESS=1 the transcript becomes the design's gold.txt, except
 # for a design whose gold.txt is GHDL's (flag ghdl).
+# With flag vhdl the design is its .vhd files (in name order): the test
+# kit's VHDL front end (tests/kit/vhdl/vhdl_kit.py) translates them into
+# lib/work, and the kernel program runs the top from a macro
+# ("tarok -c -do run.do work.TOP", run to stop=T, then quit -f) with the
+# shell in the folder TVR_PALWIN and its scripts TVR_TCL; TVR_TAROK empty:
+# skipped (77).
+# The units written go to units/ of the working folder.
 set -u
 asm="$1"; dump="$2"; sim="$3"; design="$4"; work="$5"; shift 5
 here=$(cd "$(dirname "$0")" && pwd)
-mode=run; gold=0; fail=0; stop=""; top=""; reports=0; ghdl=0
+mode=run; vhdl=0; gold=0; fail=0; stop=""; top=""; reports=0; ghdl=0
 for f in "$@"; do
     case "$f" in
     dump) mode=dump ;;
@@ -23,10 +30,11 @@ for f in "$@"; do
     top=*) top="${f#top=}" ;;
     reports) reports=1 ;;
     ghdl) ghdl=1 ;;
+    vhdl) vhdl=1 ;;
     *) echo "unknown flag '$f'"; exit 2 ;;
     esac
 done
-if [ "$mode" = run ] && [ -z "$sim" ]; then
+if [ "$mode" = run ] && [ -z "$sim" ] && ! printf '%s\n' "$@" | grep -qx vhdl; then
     echo "no simulator in this build"
     exit 77
 fi
@@ -35,8 +43,19 @@ cd "$work" || exit 2
 transcript="$work/transcript.txt"
 : > "$transcript"
 
-units=$(ls "$design"/*.s 2>/dev/null | sort)
-if [ -z "$units" ]; then echo "no units in $design"; exit 2; fi
+if [ "$vhdl" = 1 ]; then
+    if [ -z "${TVR_TAROK:-}" ]; then echo "no kernel program in this build"; exit 77; fi
+    if ! command -v ghdl >/dev/null 2>&1; then echo "ghdl is not installed (it parses the VHDL)"; exit 77; fi
+    sources=$(ls "$design"/*.vhd | sort)
+    if ! python3 "$here/../kit/vhdl/vhdl_kit.py" --psmasm "$asm" --lib lib/work --keep units $sources \
+            >> "$transcript" 2>&1; then
+        echo "cannot translate $design"; cat "$transcript"; exit 1
+    fi
+    units=""
+else
+    units=$(ls "$design"/*.s 2>/dev/null | sort)
+    if [ -z "$units" ]; then echo "no units in $design"; exit 2; fi
+fi
 for u in $units; do
     if ! "$asm" --lib lib/work "$u" >> "$transcript" 2>&1; then
         echo "cannot assemble $u"; cat "$transcript"; exit 1
@@ -67,9 +86,17 @@ else
     if [ -n "${TVR_KIT_UNITS:-}" ] && ! "$asm" --lib lib/std "$TVR_KIT_UNITS/std_standard.s" >> "$transcript" 2>&1; then
         echo "cannot assemble std_standard.s"; cat "$transcript"; exit 1
     fi
-    # The simulator driver is called with the library, the top unit and the
-    # stop time.
-    "$sim" lib/work "${top:-$(basename "$design")}" $stop > run.txt 2>&1 || status=$?
+    if [ "$vhdl" = 1 ]; then
+        printf '[library]\nstd = lib/std\nwork = lib/work\n' > sorvan.ini
+        { if [ -n "$stop" ]; then echo "run $stop"; else echo "run -all"; fi; echo "quit -f"; } > run.do
+        env -u SORVAN -u DEBUG_PALWIN_EXE -u STDOUT TAVREL_EXE="$TVR_PALWIN" TAVREL_TCL="$TVR_TCL" \
+            TAVREL="$work" "$TVR_TAROK" -c -do run.do "work.${top:-$(basename "$design")}" \
+            < /dev/null > run.txt 2>&1 || status=$?
+    else
+        # The simulator driver is called with the library, the top unit and
+        # the stop time.
+        "$sim" lib/work "${top:-$(basename "$design")}" $stop > run.txt 2>&1 || status=$?
+    fi
     if [ "$reports" = 1 ]; then
         sh "$here/reports.sh" < run.txt >> "$transcript"
     else

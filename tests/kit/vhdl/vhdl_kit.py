@@ -1,0 +1,1265 @@
+#!/usr/bin/env python3
+# The test kit's VHDL front end: reads GHDL's analysed design tree of VHDL
+# source files (ghdl --file-to-xml) and writes each design unit in the
+# kit's text form, then assembles the units with psmasm into a design
+# library. GHDL only parses and analyses here.
+#   vhdl_kit.py --psmasm PSMASM --lib DIR [--keep DIR] [--std=93|08] FILE.vhd...
+# A construct outside the kit's subset is refused with
+# "<file>:<line>: not supported by the test kit: <construct>" and exit
+# status 1; a syntax or analysis error shows GHDL's own message (status 1).
+# In both cases, and when an assembly fails, the library is left as it was:
+# the units are assembled into a copy that replaces the library only when
+# every unit went in.
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import xml.etree.ElementTree as ET
+import zlib
+
+STD_VERSION = "77"
+
+
+class Refusal(Exception):
+    def __init__(self, node, construct):
+        Exception.__init__(self, construct)
+        self.node = node
+        self.construct = construct
+
+
+def refuse(node, construct):
+    raise Refusal(node, construct)
+
+
+def quoted(text):
+    out = []
+    for ch in text:
+        if ch in '"\\':
+            out.append("\\" + ch)
+        elif ord(ch) < 32 or ord(ch) > 126:
+            out.append("\\x%02x" % ord(ch))
+        else:
+            out.append(ch)
+    return '"' + "".join(out) + '"'
+
+
+# ---------------------------------------------------------------- the tree
+
+class Tree:
+    """GHDL's XML tree with its references resolved by id."""
+
+    def __init__(self, root):
+        self.root = root
+        self.by_id = {}
+        for el in root.iter():
+            i = el.get("id")
+            if i is not None:
+                self.by_id[i] = el
+
+    def deref(self, el):
+        if el is None:
+            return None
+        r = el.get("ref")
+        if r is not None:
+            return self.by_id.get(r)
+        return el
+
+    def field(self, node, name):
+        return self.deref(node.find(name))
+
+    def chain(self, node, name):
+        c = node.find(name)
+        if c is None:
+            return []
+        return [self.deref(e) for e in c.findall("el")]
+
+
+def kind(node):
+    return node.get("kind") if node is not None else None
+
+
+def line(node):
+    return int(node.get("line", "0"))
+
+
+# ---------------------------------------------------------------- types
+
+class Type:
+    """A scalar type as the code sees it: size 1 (enumerations), 4
+    (integers) or 8 (TIME); the descriptor operand; the literal names of an
+    enumeration."""
+
+    def __init__(self, tkind, size, td, literals=None, name=""):
+        self.tkind, self.size, self.td, self.literals, self.name = tkind, size, td, literals, name
+
+
+STD_TYPES = {  # name in std.standard: (kind, size, export)
+    "boolean": ("enum", 1, 1), "bit": ("enum", 1, 2), "character": ("enum", 1, 3),
+    "integer": ("int", 4, 4), "real": ("real", 8, 5), "time": ("time", 8, 6),
+}
+TIME_UNITS = [("fs", 1), ("ps", 10 ** 3), ("ns", 10 ** 6), ("us", 10 ** 9), ("ms", 10 ** 12),
+              ("sec", 10 ** 15), ("min", 60 * 10 ** 15), ("hr", 3600 * 10 ** 15)]
+TIME_OF_UNIT = dict(TIME_UNITS)
+SEVERITY = {"note": 0, "warning": 1, "error": 2, "failure": 3}
+
+
+def time_operand(fs):
+    """A time literal operand for fs femtoseconds: the largest unit that
+    divides it with a quotient of 32 bits."""
+    for name, mult in reversed(TIME_UNITS):
+        if fs % mult == 0 and -2 ** 31 <= fs // mult < 2 ** 31:
+            return "%d%s" % (fs // mult, name)
+    raise OverflowError(fs)
+
+
+# ---------------------------------------------------------------- values
+
+class Val:
+    """An operand: an immediate (static value), a temporary or memory."""
+
+    def __init__(self, op, static=None, temp=False):
+        self.op, self.static, self.temp = op, static, temp
+
+    def use(self):
+        if self.static is not None:
+            return "#%d" % self.static
+        return self.op + "/l" if self.temp else self.op
+
+
+def imm(v):
+    return Val(None, static=v)
+
+
+class Str:
+    """A string value: its descriptor and data, each an operand."""
+
+    def __init__(self, td, data):
+        self.td, self.data = td, data
+
+
+# ---------------------------------------------------------------- units
+
+class Unit:
+    """Labels, data and code of one unit; words laid down before texts."""
+
+    def __init__(self, tree, top_file):
+        self.tree = tree
+        self.file = top_file
+        self.words = []
+        self.texts = []
+        self.code = []
+        self.init = []        # elaboration code: descriptor set-up
+        self.label = 1000
+        self.code_label = 10
+        self.text_labels = {}
+        self.temp = 0
+
+    def new_label(self):
+        self.label += 1
+        return "L%d" % self.label
+
+    def new_code_label(self):
+        self.code_label += 1
+        if self.code_label >= 1000:
+            refuse(None, "a unit of more than 990 code labels")
+        return "L%d" % self.code_label
+
+    def new_temp(self):
+        self.temp += 1
+        return "t%d" % self.temp
+
+    def text(self, s):
+        if s not in self.text_labels:
+            lab = self.new_label()
+            self.text_labels[s] = lab
+            self.texts.append("STATIC_LABEL %s" % lab)
+            self.texts.append(".asciz " + quoted(s))
+        return self.text_labels[s]
+
+    def data(self, comment, items):
+        lab = self.new_label()
+        self.words.append("STATIC_LABEL %s        ; %s" % (lab, comment))
+        for it in items:
+            if isinstance(it, bytes):
+                b = list(it)
+                while len(b) % 4:
+                    b.append(0)
+                for i in range(0, len(b), 4):
+                    w = b[i] | b[i + 1] << 8 | b[i + 2] << 16 | b[i + 3] << 24
+                    self.words.append(".word %d" % (w - (1 << 32) if w >= 1 << 31 else w))
+            elif isinstance(it, int):
+                self.words.append(".word %d" % it)
+            else:
+                self.words.append("STATIC_DATA " + it)
+        return lab
+
+    def e(self, s):
+        self.code.append("        " + s)
+
+    def place(self, label):
+        self.code.append(label + ":")
+
+
+# ---------------------------------------------------------------- translator
+
+class Region:
+    """Storage of the objects of an architecture or a process."""
+
+    def __init__(self):
+        self.size = 0
+
+    def alloc(self, n):
+        at = (self.size + 3) & ~3
+        self.size = at + n
+        return at
+
+
+class Obj:
+    def __init__(self, okind, typ, where, name):
+        self.okind, self.typ, self.where, self.name = okind, typ, where, name
+
+
+class Translator:
+    def __init__(self, tree):
+        self.t = tree
+        self.types = {}        # id of a base type definition -> Type
+        self.objs = {}         # id of a declaration -> Obj
+        self.string_tds = {}
+
+    # ---- types
+    def base(self, t):
+        t = self.t.deref(t)
+        while t is not None and kind(t) in ("integer_subtype_definition", "enumeration_subtype_definition",
+                                            "physical_subtype_definition", "floating_subtype_definition"):
+            p = self.t.field(t, "parent_type")
+            if p is None:
+                break
+            t = p
+        return t
+
+    def type_of(self, node):
+        t = self.t.field(node, "type")
+        if t is None:
+            refuse(node, "an expression without a type")
+        return self.scalar_type(t, node)
+
+    def type_name(self, b):
+        d = self.t.field(b, "type_declarator")
+        return d.get("identifier") if d is not None else ""
+
+    def in_standard(self, b):
+        return b.get("file") == "*std_standard*"
+
+    def scalar_type(self, t, at):
+        b = self.base(t)
+        key = b.get("id")
+        if key in self.types:
+            return self.types[key]
+        k = kind(b)
+        name = self.type_name(b)
+        if self.in_standard(b) and name == "real":
+            refuse(at, "floating-point types")
+        if self.in_standard(b) and name in STD_TYPES:
+            tk, size, export = STD_TYPES[name]
+            lits = None
+            if tk == "enum":
+                lits = [l.get("identifier") for l in self.t.chain(b, "enumeration_literal_list")]
+            typ = Type(tk, size, "@unit1#%d" % export, lits, name)
+        elif k == "integer_type_definition" and self.in_standard(b):
+            typ = Type("int", 4, "@unit1#4", None, "integer")       # universal_integer
+        elif k == "enumeration_type_definition":
+            lits = [l.get("identifier") for l in self.t.chain(b, "enumeration_literal_list")]
+            if len(lits) > 256:
+                refuse(at, "an enumeration of more than 256 literals")
+            typ = Type("enum", 1, self.enum_desc(b, name, lits), lits, name)
+        elif k in ("array_type_definition", "array_subtype_definition"):
+            refuse(at, "array types")
+        elif k == "record_type_definition":
+            refuse(at, "record types")
+        elif k == "floating_type_definition":
+            refuse(at, "floating-point types")
+        elif k == "physical_type_definition":
+            refuse(at, "physical types other than TIME")
+        elif k == "integer_type_definition":
+            refuse(at, "integer types other than INTEGER")
+        else:
+            refuse(at, "the type " + (k or "?"))
+        self.types[key] = typ
+        return typ
+
+    def enum_desc(self, b, name, lits):
+        u = self.u
+        texts = []
+        for l in lits:
+            texts.append(u.text(l if l.startswith("'") else l.upper()))
+        table = u.data("literal table of " + name, [len(lits)] + texts)
+        desc = u.data("type descriptor of " + name, [bytes(48)])
+        u.init.append("LINE #%d" % line(b))
+        for p in (desc, "#0", "#1", "#0", "#%d" % (len(lits) - 1), "#1", table, "#0"):
+            u.init.append("C_PARAM " + p)
+        u.init.append("C_CALL @init_enum_desc, %s/l" % u.new_temp())
+        return desc
+
+    def string_td(self, n):
+        """A descriptor of STRING(1 to n), set up by the elaboration code."""
+        if n not in self.string_tds:
+            u = self.u
+            desc = u.data("type descriptor of STRING(1 to %d)" % n, [bytes(48)])
+            for p in (desc, "#0", "#1", "#%d" % n, "#1", "@unit1#3"):
+                u.init.append("C_PARAM " + p)
+            u.init.append("C_CALL_PROC @init_array_desc")
+            self.string_tds[n] = desc
+        return self.string_tds[n]
+
+    # ---- static values
+    def static(self, e):
+        """The value of a static scalar expression (fs for TIME), or None."""
+        k = kind(e)
+        if k == "integer_literal":
+            return int(e.get("value"))
+        if k in ("physical_int_literal", "physical_fp_literal"):
+            u = self.t.field(e, "unit_name")
+            unit = self.t.field(u, "named_entity").get("identifier")
+            if unit not in TIME_OF_UNIT:
+                refuse(e, "physical units other than those of TIME")
+            if k == "physical_fp_literal":
+                return int(round(float(e.get("fp_value")) * TIME_OF_UNIT[unit]))
+            return int(e.get("value")) * TIME_OF_UNIT[unit]
+        if k == "character_literal" or (k == "simple_name" and
+                                        kind(self.t.field(e, "named_entity")) == "enumeration_literal"):
+            lit = self.t.field(e, "named_entity")
+            if kind(lit) == "enumeration_literal":
+                return int(lit.get("enum_pos"))
+        if k == "simple_name":
+            d = self.t.field(e, "named_entity")
+            if kind(d) == "constant_declaration":
+                dv = self.t.field(d, "default_value")
+                if dv is not None:
+                    return self.static(dv)
+            return None
+        if k == "parenthesis_expression":
+            return self.static(self.t.field(e, "expression"))
+        impl = self.t.field(e, "implementation")
+        if impl is not None and impl.get("implicit_definition", "NONE") != "NONE":
+            op = impl.get("implicit_definition")[len("IIR_PREDEFINED_"):]
+            l = self.t.field(e, "left")
+            r = self.t.field(e, "right")
+            o = self.t.field(e, "operand")
+            if o is not None:
+                v = self.static(o)
+                if v is None:
+                    return None
+                return fold1(op, v)
+            if l is not None and r is not None:
+                a = self.static(l)
+                b = self.static(r)
+                if a is None or b is None:
+                    return None
+                return fold2(op, a, b)
+        return None
+
+    # ---- units
+    def version(self, text):
+        return str(zlib.crc32(text.encode()) % 1000000)
+
+    def header(self, unit_line, pver, ver, file):
+        h = [unit_line]
+        if pver is not None:
+            h.append(".pattr V " + pver)
+            h.append(".pattr F " + file)
+        h += [".attr V " + ver, ".attr F " + file, ".attr D std standard " + STD_VERSION,
+              ".attr DP std standard " + STD_VERSION, ".attr M1 std standard", ""]
+        return h
+
+    def architecture(self, unit, src):
+        t = self.t
+        arch = t.field(unit, "library_unit")
+        ent = t.field(t.field(arch, "entity_name"), "named_entity")
+        ename, aname = ent.get("identifier"), arch.get("identifier")
+        if t.chain(ent, "generic_chain"):
+            refuse(t.chain(ent, "generic_chain")[0], "generics")
+        if t.chain(ent, "port_chain"):
+            refuse(t.chain(ent, "port_chain")[0], "ports")
+        for s in t.chain(ent, "concurrent_statement_chain"):
+            refuse(s, "statements in an entity")
+        self.u = u = Unit(t, arch.get("file"))
+        self.region = Region()
+        self.elab = []
+        for d in t.chain(ent, "declaration_chain") + t.chain(arch, "declaration_chain"):
+            self.arch_decl(d)
+        for s in t.chain(arch, "concurrent_statement_chain"):
+            self.concurrent(s)
+        # Elaboration: the region's data, descriptors, signals, processes.
+        code_body = u.code
+        u.code = []
+        u.place("L3")
+        u.e("SIM_ENTRY")
+        u.e("C_PARAM #%d" % max(self.region.size, 4))
+        u.e("C_PARAM #0")
+        u.e("C_PARAM #0")
+        u.e("C_CALL @init_arch, %s/l" % u.new_temp())
+        for s in u.init:
+            u.e(s)
+        for s in self.elab:
+            u.e(s)
+        u.e("RETURN")
+        u.code += code_body
+        ver = self.version(src + ename + aname)
+        lines = ["; Architecture %s of entity %s, written by vhdl_kit.py from %s." % (aname, ename, u.file)]
+        lines += self.header(".unit A %s %s" % (ename, aname), self.version(src + ename), ver, u.file)
+        return "%s_%s.s" % (ename, aname), lines + u.words + [""] + u.texts + [""] + u.code
+
+    # ---- declarations of an architecture
+    def arch_decl(self, d):
+        k = kind(d)
+        u = self.u
+        if k == "type_declaration":
+            self.scalar_type(self.t.field(d, "type_definition"), d)
+        elif k == "subtype_declaration":
+            self.scalar_type(self.t.field(d, "subtype_indication") or self.t.field(d, "type"), d)
+        elif k == "signal_declaration":
+            typ = self.type_of(d)
+            dv = self.t.field(d, "default_value")
+            init = self.static(dv) if dv is not None else self.left_of(d)
+            if init is None:
+                refuse(dv, "a signal's initial value that is not static")
+            where = self.region.alloc(8)
+            name = d.get("identifier")
+            desc = u.data("object descriptor of " + name, [1100, 0, line(d), u.text(name), 0, 0, 0])
+            value = u.data("initial value of " + name, [self.value_bytes(typ, init)])
+            record = u.data("value record of " + name, [0, value])
+            tmp = u.new_temp()
+            tv = u.new_temp()
+            self.elab += ["LINE #%d" % line(d), "C_PARAM " + desc, "C_PARAM " + record, "C_PARAM " + typ.td,
+                          "C_PARAM #0", "C_PARAM #0", "C_CALL @create_signal, " + tmp,
+                          "STORE4 m4[esi+%d], %s" % (where, tmp),
+                          "LOADINDX_4 %s, %s/l, #28" % (tv, tmp),
+                          "STORE4 m4[esi+%d], %s/l" % (where + 4, tv)]
+            self.objs[d.get("id")] = Obj("signal", typ, where, name)
+            self.objs[d.get("id")].init = init
+        elif k == "constant_declaration":
+            typ = self.type_of(d)
+            v = self.static(self.t.field(d, "default_value"))
+            if v is None:
+                refuse(d, "a constant whose value is not static")
+            self.objs[d.get("id")] = Obj("constant", typ, v, d.get("identifier"))
+        elif k in ("function_declaration", "procedure_declaration", "function_body", "procedure_body"):
+            refuse(d, "subprograms")
+        elif k == "attribute_declaration" or k == "attribute_specification":
+            refuse(d, "user attributes")
+        else:
+            refuse(d, "the declaration " + k.replace("_", " "))
+
+    def left_of(self, d):
+        """The default initial value: the leftmost value of the subtype."""
+        t = self.t.field(d, "type")
+        typ = self.scalar_type(t, d)
+        rc = self.t.field(t, "range_constraint")
+        if rc is not None and kind(rc) == "range_expression":
+            v = self.static(self.t.field(rc, "left_limit"))
+            if v is not None:
+                return v
+        if typ.tkind == "enum":
+            return 0
+        if typ.tkind == "int":
+            return -2 ** 31
+        if typ.tkind == "time":
+            return -2 ** 63
+        return None
+
+    def value_bytes(self, typ, v):
+        if typ.size == 1:
+            return bytes([v & 0xff])
+        if typ.size == 4:
+            return (v & 0xffffffff).to_bytes(4, "little")
+        return (v & 0xffffffffffffffff).to_bytes(8, "little")
+
+    # ---- concurrent statements
+    def concurrent(self, s):
+        k = kind(s)
+        if k in ("process_statement", "sensitized_process_statement"):
+            self.process(s, s.get("label") or "line__%d" % line(s), self.t.chain(s, "sequential_statement_chain"),
+                         self.t.chain(s, "sensitivity_list") if k == "sensitized_process_statement" else None,
+                         self.t.chain(s, "declaration_chain"))
+        elif k in ("concurrent_simple_signal_assignment", "concurrent_conditional_signal_assignment",
+                   "concurrent_selected_signal_assignment"):
+            reads = []
+            self.reads_of(s, reads)
+            self.process(s, s.get("label") or "line__%d" % line(s), [s], reads, [])
+        elif k == "concurrent_assertion_statement":
+            reads = []
+            self.reads_of(s, reads)
+            self.process(s, s.get("label") or "line__%d" % line(s), [s], reads, [])
+        else:
+            refuse(s, (k or "?").replace("_", " "))
+
+    def reads_of(self, n, out):
+        """The signals an expression tree reads (sensitivity of a
+        concurrent statement)."""
+        for c in n:
+            if c.tag in ("target", "parent", "type", "base_name", "implementation", "named_entity"):
+                continue
+            el = c if c.get("ref") is None else None
+            if el is None:
+                continue
+            if kind(el) == "simple_name":
+                d = self.t.field(el, "named_entity")
+                if d is not None and kind(d) == "signal_declaration" and d not in out:
+                    out.append(d)
+            self.reads_of(el, out)
+
+    def process(self, s, name, stmts, sens, decls):
+        u = self.u
+        self.frame = Region()
+        self.drivers = {}
+        self.pending_drivers = []
+        self.loops = []
+        self.proc_elab = []
+        for d in decls:
+            self.proc_decl(d)
+        entry = u.new_code_label()
+        top = u.new_code_label()
+        body_start = len(u.code)
+        u.place(entry)
+        u.e("SIM_ENTRY")
+        u.place(top)
+        for st in stmts:
+            self.stmt(st)
+        if sens is not None:
+            w = u.new_code_label()
+            u.e("WAIT " + w)
+            u.place(w)
+            u.e("SIM_REENTRY")
+        u.e("JUMP " + top)
+        u.e("RETURN")
+        # The process's elaboration: its frame, variables, drivers, triggers.
+        el = self.elab
+        el.append("LINE #%d" % line(s))
+        el += ["C_PARAM " + entry, "C_PARAM #%d" % max(self.frame.size, 4), "C_PARAM " + u.text(name),
+               "C_PARAM #2", "C_PARAM #%d" % (1 if sens is not None else 0),
+               "C_PARAM #%d" % (1 if s.get("postponed_flag") == "true" else 0),
+               "C_CALL @init_process, %s/l" % u.new_temp()]
+        el += self.proc_elab
+        for sig, at in self.pending_drivers:
+            o = self.objs[sig.get("id")]
+            el += ["C_PARAM &[edi+%d]" % at, "C_PARAM m4[esi+%d]" % o.where, "C_PARAM " + o.typ.td,
+                   "C_PARAM #%d" % o.init, "C_CALL_PROC @tarok_create_scalar_driver"]
+        if sens is not None:
+            for n in sens:
+                d = self.signal_of(n)
+                o = self.objs[d.get("id")]
+                el += ["C_PARAM m4[esi+%d]" % o.where, "C_PARAM " + o.typ.td, "C_CALL_PROC @trigger_process"]
+        self.u.code = u.code
+
+    def proc_decl(self, d):
+        k = kind(d)
+        if k == "variable_declaration":
+            typ = self.type_of(d)
+            if typ.size == 8:
+                refuse(d, "variables of 64-bit types")
+            dv = self.t.field(d, "default_value")
+            at = self.frame.alloc(typ.size if typ.size == 4 else 4)
+            self.objs[d.get("id")] = Obj("variable", typ, at, d.get("identifier"))
+            if dv is not None:
+                v = self.static(dv)
+                if v is None:
+                    refuse(dv, "a variable's initial value that is not static")
+            else:
+                v = self.left_of(d)
+            self.proc_elab.append("STORE%d m%d[edi+%d], #%d" % (typ.size, typ.size, at, v))
+        elif k == "constant_declaration":
+            typ = self.type_of(d)
+            v = self.static(self.t.field(d, "default_value"))
+            if v is None:
+                refuse(d, "a constant whose value is not static")
+            self.objs[d.get("id")] = Obj("constant", typ, v, d.get("identifier"))
+        elif k in ("type_declaration", "subtype_declaration"):
+            self.arch_decl(d)
+        else:
+            refuse(d, "the declaration " + k.replace("_", " ") + " in a process")
+
+    def signal_of(self, n):
+        d = self.t.field(n, "named_entity")
+        if kind(d) != "signal_declaration" or kind(n) != "simple_name":
+            refuse(n, "a signal name other than a simple name")
+        return d
+
+    def driver_of(self, target):
+        d = self.signal_of(target)
+        key = d.get("id")
+        if key not in self.drivers:
+            at = self.frame.alloc(4)
+            self.drivers[key] = at
+            self.pending_drivers.append((d, at))
+        return "m4[edi+%d]" % self.drivers[key]
+
+    # ---- sequential statements
+    def stmt(self, s):
+        u = self.u
+        k = kind(s)
+        u.e("LINE #%d" % line(s))
+        if k == "wait_statement":
+            self.wait(s)
+        elif k in ("simple_signal_assignment_statement", "concurrent_simple_signal_assignment"):
+            self.signal_assign(s, self.t.field(s, "target"), self.t.chain(s, "waveform_chain"))
+        elif k == "concurrent_conditional_signal_assignment" or k == "conditional_signal_assignment_statement":
+            end = u.new_code_label()
+            for cw in self.t.chain(s, "conditional_waveform_chain"):
+                cond = self.t.field(cw, "condition")
+                nxt = u.new_code_label()
+                if cond is not None:
+                    self.jump_unless(cond, nxt)
+                self.signal_assign(s, self.t.field(s, "target"), self.t.chain(cw, "waveform_chain"))
+                u.e("JUMP " + end)
+                u.place(nxt)
+            u.place(end)
+        elif k == "concurrent_selected_signal_assignment" or k == "selected_waveform_assignment_statement":
+            target = self.t.field(s, "target")
+            self.case(s, self.t.field(s, "expression"), self.t.chain(s, "selected_waveform_chain"),
+                      lambda ch: self.signal_assign(s, target, self.t.chain(ch, "associated_chain")))
+        elif k == "variable_assignment_statement":
+            target = self.t.field(s, "target")
+            d = self.t.field(target, "named_entity")
+            if kind(target) != "simple_name" or kind(d) != "variable_declaration":
+                refuse(target, "a variable target other than a simple name")
+            o = self.objs[d.get("id")]
+            v = self.expr(self.t.field(s, "expression"))
+            v = self.check_range(v, self.t.field(d, "type"), s, d.get("identifier"))
+            u.e("STORE%d m%d[edi+%d], %s" % (o.typ.size, o.typ.size, o.where, v.use()))
+        elif k == "if_statement":
+            end = u.new_code_label()
+            clause = s
+            while clause is not None:
+                cond = self.t.field(clause, "condition")
+                nxt = u.new_code_label()
+                if cond is not None:
+                    self.jump_unless(cond, nxt)
+                for st in self.t.chain(clause, "sequential_statement_chain"):
+                    self.stmt(st)
+                u.e("JUMP " + end)
+                u.place(nxt)
+                clause = self.t.field(clause, "else_clause")
+            u.place(end)
+        elif k == "case_statement":
+            self.case(s, self.t.field(s, "expression"), self.t.chain(s, "case_statement_alternative_chain"),
+                      lambda ch: [self.stmt(st) for st in self.t.chain(ch, "associated_chain")])
+        elif k == "for_loop_statement":
+            self.for_loop(s)
+        elif k == "while_loop_statement":
+            top, end, nxt = u.new_code_label(), u.new_code_label(), u.new_code_label()
+            u.place(top)
+            cond = self.t.field(s, "condition")
+            if cond is not None:
+                self.jump_unless(cond, end)
+            self.loops.append((s, nxt, end))
+            for st in self.t.chain(s, "sequential_statement_chain"):
+                self.stmt(st)
+            self.loops.pop()
+            u.place(nxt)
+            u.e("JUMP " + top)
+            u.place(end)
+        elif k in ("next_statement", "exit_statement"):
+            loop = self.t.field(s, "loop_label")
+            target = self.loops[-1]
+            if loop is not None:
+                ld = self.t.field(loop, "named_entity")
+                target = [l for l in self.loops if l[0] is ld][0]
+            dest = target[1] if k == "next_statement" else target[2]
+            cond = self.t.field(s, "condition")
+            if cond is not None:
+                skip = u.new_code_label()
+                self.jump_unless(cond, skip)
+                u.e("JUMP " + dest)
+                u.place(skip)
+            else:
+                u.e("JUMP " + dest)
+        elif k == "null_statement":
+            pass
+        elif k in ("report_statement", "assertion_statement", "concurrent_assertion_statement"):
+            self.report(s)
+        else:
+            refuse(s, (k or "?").replace("_", " "))
+
+    def check_range(self, v, t, at, name):
+        """A value assigned to an object of an integer subtype with a range
+        narrower than its type's is checked."""
+        t = self.t.deref(t)
+        if kind(t) != "integer_subtype_definition":
+            return v
+        rc = self.t.field(t, "range_constraint")
+        if kind(rc) != "range_expression":
+            return v
+        lo, hi = self.static(self.t.field(rc, "left_limit")), self.static(self.t.field(rc, "right_limit"))
+        if lo is None or hi is None or (lo == -2 ** 31 and hi == 2 ** 31 - 1):
+            return v
+        asc = rc.get("direction") == "to"
+        if v.static is not None:
+            if (asc and lo <= v.static <= hi) or (not asc and hi <= v.static <= lo):
+                return v
+        u = self.u
+        tv = self.into_temp(v)
+        u.e("C_PARAM " + tv)
+        u.e("C_PARAM #%d" % lo)
+        u.e("C_PARAM #%d" % hi)
+        u.e("C_PARAM #%d" % (1 if asc else -1))
+        u.e("C_PARAM " + u.text(name))
+        u.e("C_CALL_PROC @check_bounds")
+        return Val(tv, temp=True)
+
+    def into_temp(self, v):
+        u = self.u
+        t = u.new_temp()
+        u.e("ADD %s, %s, #0" % (t, v.use()))
+        return t
+
+    def for_loop(self, s):
+        u = self.u
+        p = self.t.field(s, "parameter_specification")
+        rng = self.t.field(self.t.field(p, "type"), "range_constraint")
+        if kind(rng) != "range_expression":
+            refuse(s, "a loop range other than a range expression")
+        at = self.frame.alloc(4)
+        hi_at = self.frame.alloc(4)
+        typ = self.type_of(p)
+        self.objs[p.get("id")] = Obj("variable", typ, at, p.get("identifier"))
+        asc = rng.get("direction") == "to"
+        left = self.expr(self.t.field(rng, "left_limit"))
+        u.e("STORE%d m%d[edi+%d], %s" % (typ.size, typ.size, at, left.use()))
+        right = self.expr(self.t.field(rng, "right_limit"))
+        u.e("STORE4 m4[edi+%d], %s" % (hi_at, right.use()))
+        top, end, nxt = u.new_code_label(), u.new_code_label(), u.new_code_label()
+        m = "m%d[edi+%d]" % (typ.size, at)
+        u.e("%s %s, m4[edi+%d], %s" % ("BGT" if asc else "BLT", m, hi_at, end))
+        u.place(top)
+        self.loops.append((s, nxt, end))
+        for st in self.t.chain(s, "sequential_statement_chain"):
+            self.stmt(st)
+        self.loops.pop()
+        u.place(nxt)
+        u.e("BEQ %s, m4[edi+%d], %s" % (m, hi_at, end))
+        t = u.new_temp()
+        u.e("ADD %s, %s, #%d" % (t, m, 1 if asc else -1))
+        u.e("STORE%d %s, %s/l" % (typ.size, m, t))
+        u.e("JUMP " + top)
+        u.place(end)
+
+    def case(self, s, sel, alts, body):
+        u = self.u
+        v = self.expr(sel)
+        at = self.frame.alloc(4)
+        u.e("STORE4 m4[edi+%d], %s" % (at, v.use()))
+        m = "m4[edi+%d]" % at
+        end = u.new_code_label()
+        groups = []   # (choices, label, alternative)
+        cur = None
+        for ch in alts:
+            if cur is None or ch.get("same_alternative_flag") != "true":
+                cur = ([], u.new_code_label(), ch)
+                groups.append(cur)
+            cur[0].append(ch)
+        default = end
+        for choices, lab, alt in groups:
+            for ch in choices:
+                k = kind(ch)
+                if k == "choice_by_others":
+                    default = lab
+                elif k == "choice_by_expression":
+                    c = self.static(self.t.field(ch, "choice_expression"))
+                    if c is None:
+                        refuse(ch, "a case choice that is not static")
+                    u.e("BEQ %s, #%d, %s" % (m, c, lab))
+                elif k == "choice_by_range":
+                    r = self.t.field(ch, "choice_range")
+                    if kind(r) != "range_expression":
+                        refuse(ch, "a choice range other than a range expression")
+                    a, b = self.static(self.t.field(r, "left_limit")), self.static(self.t.field(r, "right_limit"))
+                    if r.get("direction") == "downto":
+                        a, b = b, a
+                    skip = u.new_code_label()
+                    u.e("BLT %s, #%d, %s" % (m, a, skip))
+                    u.e("BLEQ %s, #%d, %s" % (m, b, lab))
+                    u.place(skip)
+                else:
+                    refuse(ch, "the case choice " + k.replace("_", " "))
+        u.e("JUMP " + default)
+        for choices, lab, alt in groups:
+            u.place(lab)
+            body(alt)
+            u.e("JUMP " + end)
+        u.place(end)
+
+    def signal_assign(self, s, target, waves):
+        u = self.u
+        if kind(target) != "simple_name":
+            refuse(target, "a signal target other than a simple name")
+        d = self.signal_of(target)
+        o = self.objs[d.get("id")]
+        drv = self.driver_of(target)
+        mech = s.get("delay_mechanism", "inertial")
+        rej = self.t.field(s, "reject_time_expression")
+        reject = None
+        if rej is not None:
+            reject = self.static(rej)
+            if reject is None:
+                refuse(rej, "a reject time that is not static")
+        slot = {1: "char", 4: "int32"}.get(o.typ.size)
+        if slot is None:
+            refuse(target, "signals of 64-bit types")
+        for i, w in enumerate(waves):
+            val = self.t.field(w, "we_value")
+            if kind(val) == "null_literal":
+                refuse(w, "null waveform elements")
+            v = self.expr(val)
+            tm = self.t.field(w, "time")
+            delay = 0
+            if tm is not None:
+                delay = self.static(tm)
+                if delay is None:
+                    refuse(tm, "a delay that is not static")
+            if i == 0 and mech == "inertial" and delay == 0 and reject is None:
+                u.e("C_PARAM " + drv)
+                u.e("C_PARAM " + v.use())
+                u.e("C_CALL_PROC @drive_%s_zero_delay" % slot)
+                continue
+            transport = mech == "transport" or i > 0
+            r = 0 if transport else (reject if reject is not None else delay)
+            u.e("C_PARAM " + drv)
+            u.e("C_PARAM " + v.use())
+            u.e("C_PARAM " + time_operand(delay))
+            u.e("C_PARAM #%d" % (1 if transport else 0))
+            u.e("C_PARAM " + time_operand(r))
+            u.e("C_CALL_PROC @tarok_drive_%s" % slot)
+
+    def wait(self, s):
+        u = self.u
+        sens = [self.signal_of(n) for n in self.t.chain(s, "sensitivity_list")]
+        cond = self.t.field(s, "condition_clause")
+        tmo = self.t.field(s, "timeout_clause")
+        if cond is not None and not sens:
+            reads = []
+            self.reads_of_expr(cond, reads)
+            sens = reads
+        fs = None
+        if tmo is not None:
+            fs = self.static(tmo)
+            if fs is None:
+                refuse(tmo, "a timeout that is not static")
+        if fs is not None:
+            u.e("C_PARAM " + time_operand(fs))
+            u.e("C_CALL_PROC @tarok_set_timeout")
+        arm, re, done = u.new_code_label(), u.new_code_label(), u.new_code_label()
+        u.place(arm)
+        for d in sens:
+            o = self.objs[d.get("id")]
+            u.e("C_PARAM m4[esi+%d]" % o.where)
+            u.e("C_PARAM " + o.typ.td)
+            u.e("C_CALL_PROC @trigger_process")
+        u.e("WAIT " + re)
+        u.place(re)
+        u.e("SIM_REENTRY")
+        if sens:
+            u.e("C_CALL_PROC @tarok_clear_triggers")
+        if fs is not None:
+            t = u.new_temp()
+            u.e("C_CALL @tarok_test_timeout, " + t)
+            u.e("BNEQ %s/l, #0, %s" % (t, done))
+            if not sens:
+                u.e("WAIT " + re)
+        if not sens and fs is None:
+            u.e("JUMP " + arm)       # wait; suspends for ever
+        if cond is not None:
+            self.jump_unless(cond, arm)
+        u.place(done)
+        if fs is not None:
+            u.e("C_CALL_PROC @tarok_clear_timeout")
+
+    def reads_of_expr(self, e, out):
+        if kind(e) == "simple_name":
+            d = self.t.field(e, "named_entity")
+            if kind(d) == "signal_declaration" and d not in out:
+                out.append(d)
+        self.reads_of(e, out)
+
+    def report(self, s):
+        u = self.u
+        k = kind(s)
+        skip = None
+        if k != "report_statement":
+            skip = u.new_code_label()
+            cond = self.t.field(s, "assertion_condition")
+            self.jump_if(cond, skip)
+        sev = self.t.field(s, "severity_expression")
+        sv = 0 if k == "report_statement" else 2
+        if sev is not None:
+            sv = self.static(sev)
+            if sv is None:
+                refuse(sev, "a severity that is not static")
+        msg = self.t.field(s, "report_expression")
+        if msg is None:
+            text = "L%s" % u.text("Assertion violation.")[1:]
+            u.e("C_PARAM #%d" % sv)
+            u.e("C_PARAM " + text)
+        else:
+            st = self.string(msg)
+            # A zero byte after the text.
+            t = u.new_temp()
+            u.e("C_PARAM " + st.td)
+            u.e("C_PARAM " + st.data)
+            u.e("C_PARAM #0")
+            u.e("C_CALL @concat_array_elem, %s/w" % t)
+            d = u.new_temp()
+            u.e("HIWORD %s, %s/lw" % (d, t))
+            u.e("C_PARAM #%d" % sv)
+            u.e("C_PARAM %s/l" % d)
+        u.e("C_CALL_PROC @assert_msg")
+        if skip:
+            u.place(skip)
+
+    # ---- strings
+    def string(self, e):
+        u = self.u
+        k = kind(e)
+        if k == "string_literal8":
+            text = e.find("string8_id").get("content")
+            td = self.string_td(len(text))
+            return Str(td, u.text(text))
+        if k == "image_attribute":
+            prefix_t = self.scalar_type(self.t.field(e, "type") and self.t.field(self.t.field(e, "prefix"), "type"),
+                                        e)
+            v = self.expr(self.t.field(e, "parameter"))
+            if prefix_t.size == 8:
+                refuse(e, "'IMAGE of 64-bit values")
+            t = u.new_temp()
+            u.e("C_PARAM " + prefix_t.td)
+            u.e("C_PARAM " + v.use())
+            u.e("C_PARAM #0")
+            u.e("C_CALL @value_to_image, %s/w" % t)
+            return self.split(t)
+        if k == "concatenation_operator":
+            impl = self.t.field(e, "implementation").get("implicit_definition")
+            l, r = self.t.field(e, "left"), self.t.field(e, "right")
+            t = u.new_temp()
+            if impl == "IIR_PREDEFINED_ARRAY_ARRAY_CONCAT":
+                a = self.string(l)
+                b = self.string(r)
+                self.keep_pair(a)
+                u.e("C_PARAM " + a.td)
+                u.e("C_PARAM " + a.data)
+                u.e("C_PARAM " + b.td)
+                u.e("C_PARAM " + b.data)
+                u.e("C_CALL @concat_array_array, %s/w" % t)
+            elif impl == "IIR_PREDEFINED_ARRAY_ELEMENT_CONCAT":
+                a = self.string(l)
+                self.keep_pair(a)
+                v = self.expr(r)
+                u.e("C_PARAM " + a.td)
+                u.e("C_PARAM " + a.data)
+                u.e("C_PARAM " + v.use())
+                u.e("C_CALL @concat_array_elem, %s/w" % t)
+            elif impl == "IIR_PREDEFINED_ELEMENT_ARRAY_CONCAT":
+                v = self.expr(l)
+                vt = self.into_temp(v) if v.static is None else None
+                b = self.string(r)
+                u.e("C_PARAM " + (vt + "/l" if vt else v.use()))
+                u.e("C_PARAM " + b.td)
+                u.e("C_PARAM " + b.data)
+                u.e("C_CALL @concat_elem_array, %s/w" % t)
+            else:
+                refuse(e, "this concatenation")
+            return self.split(t)
+        if k == "parenthesis_expression":
+            return self.string(self.t.field(e, "expression"))
+        refuse(e, (k or "?").replace("_", " ") + " as a string")
+
+    def keep_pair(self, p):
+        """Temporaries of a pair live across the calls of the other operand;
+        they are kept in frame words instead."""
+        u = self.u
+        for attr in ("td", "data"):
+            op = getattr(p, attr)
+            if op.endswith("/l"):
+                at = self.frame.alloc(4)
+                u.e("STORE4 m4[edi+%d], %s" % (at, op))
+                setattr(p, attr, "m4[edi+%d]" % at)
+
+    def split(self, t):
+        u = self.u
+        a, b = u.new_temp(), u.new_temp()
+        u.e("LOWORD %s, %s/w" % (a, t))
+        u.e("HIWORD %s, %s/lw" % (b, t))
+        return Str(a + "/l", b + "/l")
+
+    # ---- scalar expressions
+    def jump_unless(self, cond, label):
+        self.branch(cond, label, False)
+
+    def jump_if(self, cond, label):
+        self.branch(cond, label, True)
+
+    REL = {"EQUALITY": ("BEQ", "BNEQ"), "INEQUALITY": ("BNEQ", "BEQ"), "LESS": ("BLT", "BGEQ"),
+           "LESS_EQUAL": ("BLEQ", "BGT"), "GREATER": ("BGT", "BLEQ"), "GREATER_EQUAL": ("BGEQ", "BLT")}
+
+    def branch(self, cond, label, when):
+        u = self.u
+        impl = self.t.field(cond, "implementation")
+        op = impl.get("implicit_definition", "NONE") if impl is not None else "NONE"
+        rel = None
+        for prefix in ("IIR_PREDEFINED_INTEGER_", "IIR_PREDEFINED_ENUM_"):
+            if op.startswith(prefix) and op[len(prefix):] in self.REL:
+                rel = self.REL[op[len(prefix):]]
+        if rel is not None:
+            a = self.expr(self.t.field(cond, "left"))
+            b = self.expr(self.t.field(cond, "right"))
+            if a.static is not None and b.static is not None:
+                if bool(fold2(op[len("IIR_PREDEFINED_"):], a.static, b.static)) == when:
+                    u.e("JUMP " + label)
+                return
+            if a.static is not None:
+                a = Val(self.into_temp(a), temp=True)
+            u.e("%s %s, %s, %s" % (rel[0] if when else rel[1], a.use(), b.use(), label))
+            return
+        v = self.expr(cond)
+        if v.static is not None:
+            if bool(v.static) == when:
+                u.e("JUMP " + label)
+            return
+        u.e("%s %s, #0, %s" % ("BNEQ" if when else "BEQ", v.use(), label))
+
+    def expr(self, e):
+        s = self.static(e)
+        if s is not None:
+            typ = self.t.field(e, "type")
+            if typ is not None and self.scalar_type(typ, e).size == 8:
+                refuse(e, "64-bit values in expressions")
+            return imm(s)
+        u = self.u
+        k = kind(e)
+        if k == "simple_name":
+            d = self.t.field(e, "named_entity")
+            o = self.objs.get(d.get("id")) if d is not None else None
+            if o is None:
+                refuse(e, "the name " + e.get("identifier", "?"))
+            t = u.new_temp()
+            if o.typ.size == 8:
+                refuse(e, "64-bit values in expressions")
+            if o.okind == "signal":
+                u.e("LOADVAL%d %s, m4[esi+%d]" % (o.typ.size, t, o.where + 4))
+            elif o.okind == "variable":
+                u.e("ADD %s, m%d[edi+%d], #0" % (t, o.typ.size, o.where))
+            else:
+                return imm(o.where)
+            return Val(t, temp=True)
+        if k == "parenthesis_expression":
+            return self.expr(self.t.field(e, "expression"))
+        if k == "qualified_expression":
+            return self.expr(self.t.field(e, "expression"))
+        impl = self.t.field(e, "implementation")
+        if impl is not None and impl.get("implicit_definition", "NONE") != "NONE":
+            op = impl.get("implicit_definition")[len("IIR_PREDEFINED_"):]
+            o = self.t.field(e, "operand")
+            if o is not None:
+                return self.unary(e, op, self.expr(o))
+            return self.binary(e, op, self.t.field(e, "left"), self.t.field(e, "right"))
+        if k == "event_attribute":
+            refuse(e, "'EVENT")
+        if k == "function_call":
+            refuse(e, "function calls")
+        refuse(e, (k or "?").replace("_", " "))
+
+    def unary(self, e, op, v):
+        u = self.u
+        t = u.new_temp()
+        if op in ("BIT_NOT", "BOOLEAN_NOT"):
+            u.e("XOR %s, %s, #1" % (t, v.use()))
+        elif op == "INTEGER_NEGATION":
+            u.e("NEG %s, %s" % (t, v.use()))
+        elif op == "INTEGER_ABSOLUTE":
+            u.e("ABS %s, %s" % (t, v.use()))
+        elif op == "INTEGER_IDENTITY":
+            return v
+        else:
+            refuse(e, "the operator " + op.lower())
+        return Val(t, temp=True)
+
+    ARITH = {"INTEGER_PLUS": "ADD", "INTEGER_MINUS": "SUB", "BIT_AND": "AND", "BOOLEAN_AND": "AND",
+             "BIT_OR": "OR", "BOOLEAN_OR": "OR", "BIT_XOR": "XOR", "BOOLEAN_XOR": "XOR"}
+    CALLS = {"INTEGER_MUL": "tarok_mult", "INTEGER_DIV": "tarok_div", "INTEGER_MOD": "tarok_mod",
+             "INTEGER_REM": "tarok_rem", "INTEGER_EXP": "tarok_exp"}
+    CMP = {"EQUALITY": "EQ", "INEQUALITY": "NEQ", "LESS": "LT", "LESS_EQUAL": "LEQ", "GREATER": "GT",
+           "GREATER_EQUAL": "GEQ"}
+
+    def binary(self, e, op, l, r):
+        u = self.u
+        a = self.expr(l)
+        if a.temp and not kind(r) in ("integer_literal", "character_literal"):
+            # The left operand waits in a temporary while the right one is
+            # computed; a call on the right side would not keep it.
+            pass
+        b = self.expr(r)
+        t = u.new_temp()
+        if op in self.CALLS:
+            u.e("C_PARAM " + a.use())
+            u.e("C_PARAM " + b.use())
+            u.e("C_CALL @%s, %s" % (self.CALLS[op], t))
+            return Val(t, temp=True)
+        if a.static is not None:
+            a = Val(self.into_temp(a), temp=True)
+        if op in self.ARITH:
+            u.e("%s %s, %s, %s" % (self.ARITH[op], t, a.use(), b.use()))
+            return Val(t, temp=True)
+        if op in ("BIT_NAND", "BOOLEAN_NAND", "BIT_NOR", "BOOLEAN_NOR", "BIT_XNOR", "BOOLEAN_XNOR"):
+            base = {"NAND": "AND", "NOR": "OR", "XNOR": "XOR"}[op.split("_")[1]]
+            u.e("%s %s, %s, %s" % (base, t, a.use(), b.use()))
+            t2 = u.new_temp()
+            u.e("XOR %s, %s/l, #1" % (t2, t))
+            return Val(t2, temp=True)
+        for prefix in ("INTEGER_", "ENUM_"):
+            if op.startswith(prefix) and op[len(prefix):] in self.CMP:
+                u.e("%s %s, %s, %s" % (self.CMP[op[len(prefix):]], t, a.use(), b.use()))
+                return Val(t, temp=True)
+        refuse(e, "the operator " + op.lower().replace("_", " "))
+
+
+def fold1(op, v):
+    if op in ("BIT_NOT", "BOOLEAN_NOT"):
+        return 1 - v
+    if op in ("INTEGER_NEGATION", "PHYSICAL_NEGATION"):
+        return -v
+    if op in ("INTEGER_IDENTITY", "PHYSICAL_IDENTITY"):
+        return v
+    if op in ("INTEGER_ABSOLUTE", "PHYSICAL_ABSOLUTE"):
+        return abs(v)
+    return None
+
+
+def vhdl_div(a, b):
+    q = abs(a) // abs(b)
+    return q if (a >= 0) == (b >= 0) else -q
+
+
+def fold2(op, a, b):
+    kind_, _, rest = op.partition("_")
+    if op in ("INTEGER_PLUS", "PHYSICAL_PLUS"):
+        return a + b
+    if op in ("INTEGER_MINUS", "PHYSICAL_MINUS"):
+        return a - b
+    if op in ("INTEGER_MUL", "PHYSICAL_INTEGER_MUL", "INTEGER_PHYSICAL_MUL"):
+        return a * b
+    if op in ("INTEGER_DIV", "PHYSICAL_INTEGER_DIV", "PHYSICAL_PHYSICAL_DIV"):
+        return vhdl_div(a, b) if b else None
+    if op == "INTEGER_MOD":
+        return a - b * (a // b) if b else None
+    if op == "INTEGER_REM":
+        return a - b * vhdl_div(a, b) if b else None
+    if op == "INTEGER_EXP":
+        return a ** b if b >= 0 else None
+    if op.endswith("_AND"):
+        return a & b
+    if op.endswith("_OR") and not op.endswith("_XOR") and not op.endswith("_NOR"):
+        return a | b
+    if op.endswith("_XOR") and not op.endswith("_XNOR"):
+        return a ^ b
+    for suffix, f in (("_EQUALITY", lambda: a == b), ("_INEQUALITY", lambda: a != b),
+                      ("_LESS_EQUAL", lambda: a <= b), ("_GREATER_EQUAL", lambda: a >= b),
+                      ("_LESS", lambda: a < b), ("_GREATER", lambda: a > b)):
+        if op.endswith(suffix) and not op.startswith("ARRAY"):
+            return int(f())
+    return None
+
+
+# ---------------------------------------------------------------- driver
+
+def translate(tree, files, src_text):
+    out = []
+    root = tree.root
+    wanted = {os.path.basename(f) for f in files}
+    for lib in root.findall("el"):
+        for df in tree.chain(lib, "design_file_chain"):
+            if os.path.basename(df.get("design_file_filename", "")) not in wanted:
+                continue
+            units = tree.chain(df, "first_design_unit")
+            for du in units:
+                lu = tree.field(du, "library_unit")
+                for cl in tree.chain(du, "context_items"):
+                    if kind(cl) == "use_clause" or kind(cl) == "library_clause":
+                        if kind(cl) == "library_clause" and cl.get("identifier") in ("std", "work"):
+                            continue
+                        refuse(cl, "libraries other than std and work")
+                k = kind(lu)
+                if k == "entity_declaration":
+                    continue
+                if k == "architecture_body":
+                    out.append(Translator(tree).architecture(du, src_text))
+                else:
+                    refuse(lu, (k or "?").replace("_", " "))
+    return out
+
+
+def main(argv):
+    psmasm = lib = keep = None
+    std = "93c"
+    files = []
+    i = 0
+    while i < len(argv):
+        a = argv[i]
+        if a == "--psmasm":
+            psmasm = os.path.abspath(argv[i + 1])
+            i += 1
+        elif a == "--lib":
+            lib = argv[i + 1]
+            i += 1
+        elif a == "--keep":
+            keep = argv[i + 1]
+            i += 1
+        elif a.startswith("--std="):
+            std = a[len("--std="):]
+        else:
+            files.append(a)
+        i += 1
+    if not files or not lib or not psmasm:
+        sys.stderr.write("usage: vhdl_kit.py --psmasm PSMASM --lib DIR [--keep DIR] [--std=93c|08] FILE.vhd...\n")
+        return 2
+    work = tempfile.mkdtemp(prefix="vhdl_kit.")
+    try:
+        p = subprocess.run(["ghdl", "--file-to-xml", "--std=" + std, "--workdir=" + work] + files,
+                           stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        # GHDL reports a source error on standard error and writes no tree
+        # (its exit status stays 0).
+        if p.returncode != 0 or not p.stdout.strip():
+            sys.stderr.write(p.stderr.decode(errors="replace"))
+            return 1
+        tree = Tree(ET.fromstring(p.stdout))
+        src = "".join(open(f, errors="replace").read() for f in files)
+        try:
+            units = translate(tree, files, src)
+        except Refusal as r:
+            n = r.node
+            where = "%s:%d" % (n.get("file"), line(n)) if n is not None else files[0] + ":0"
+            sys.stderr.write("%s: not supported by the test kit: %s\n" % (where, r.construct))
+            return 1
+        sdir = keep or os.path.join(work, "units")
+        os.makedirs(sdir, exist_ok=True)
+        stage = os.path.join(work, "lib")
+        if os.path.isdir(lib):
+            shutil.copytree(lib, stage)
+        for name, lines in units:
+            path = os.path.join(sdir, name)
+            with open(path, "w") as f:
+                f.write("\n".join(lines) + "\n")
+            a = subprocess.run([psmasm, "--lib", stage, path], stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+            if a.returncode != 0:
+                sys.stderr.write(a.stdout.decode(errors="replace"))
+                sys.stderr.write("%s: the unit written from it does not assemble\n" % files[0])
+                return 1
+        if os.path.isdir(lib):
+            shutil.rmtree(lib)
+        os.makedirs(os.path.dirname(os.path.abspath(lib)), exist_ok=True)
+        shutil.move(stage, lib)
+        return 0
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
