@@ -34,6 +34,10 @@ for f in "$@"; do
     *) echo "unknown flag '$f'"; exit 2 ;;
     esac
 done
+# Report lines with those of each time step in sorted order.
+by_step() {
+    awk '{ t = $1 " " $2; if (t != last) { n++; last = t } printf "%08d %s\n", n, $0 }' | sort | cut -c10-
+}
 if [ "$mode" = run ] && [ -z "$sim" ] && ! printf '%s\n' "$@" | grep -qx vhdl; then
     echo "no simulator in this build"
     exit 77
@@ -114,8 +118,16 @@ if [ "$gold" = 1 ]; then
         cp "$transcript" "$design/gold.txt"
         echo "gold.txt written"
     elif ! diff -u "$design/gold.txt" "$transcript"; then
-        echo "transcript differs from $design/gold.txt"
-        exit 1
+        # GHDL and the kernel may run the processes of one delta in another
+        # order: against GHDL's reports, the lines of one time step are
+        # compared as sets.
+        if [ "$ghdl" = 1 ] && [ "$reports" = 1 ] &&
+           [ "$(by_step < "$design/gold.txt")" = "$(by_step < "$transcript")" ]; then
+            echo "equal as sets of reports per time step"
+        else
+            echo "transcript differs from $design/gold.txt"
+            exit 1
+        fi
     fi
 fi
 echo ok

@@ -52,10 +52,14 @@ class Tree:
     def __init__(self, root):
         self.root = root
         self.by_id = {}
+        self.lists = {}
         for el in root.iter():
             i = el.get("id")
             if i is not None:
                 self.by_id[i] = el
+            for a in ("flist-id", "list-id"):
+                if el.get(a) is not None:
+                    self.lists[el.get(a)] = el
 
     def deref(self, el):
         if el is None:
@@ -72,6 +76,9 @@ class Tree:
         c = node.find(name)
         if c is None:
             return []
+        for a in ("flist-ref", "list-ref"):
+            if c.get(a) is not None:
+                c = self.lists[c.get(a)]
         return [self.deref(e) for e in c.findall("el")]
 
 
@@ -414,6 +421,8 @@ class Translator:
     def arch_decl(self, d):
         k = kind(d)
         u = self.u
+        if d.get("implicit_definition", "NONE") != "NONE":
+            return      # the operations a type declaration brings
         if k == "type_declaration":
             self.scalar_type(self.t.field(d, "type_definition"), d)
         elif k == "subtype_declaration":
@@ -554,6 +563,8 @@ class Translator:
 
     def proc_decl(self, d):
         k = kind(d)
+        if d.get("implicit_definition", "NONE") != "NONE":
+            return
         if k == "variable_declaration":
             typ = self.type_of(d)
             if typ.size == 8:
@@ -917,11 +928,47 @@ class Translator:
             u.place(skip)
 
     # ---- strings
+    def static_string(self, e):
+        k = kind(e)
+        if k == "string_literal8":
+            return e.find("string8_id").get("content")
+        if k == "simple_aggregate":
+            # A value GHDL folded: its text is that of the expression it
+            # came from.
+            origin = self.t.field(e, "literal_origin")
+            return self.static_string(origin) if origin is not None else None
+        if k == "parenthesis_expression":
+            return self.static_string(self.t.field(e, "expression"))
+        if k == "concatenation_operator":
+            impl = self.t.field(e, "implementation").get("implicit_definition")
+            l, r = self.t.field(e, "left"), self.t.field(e, "right")
+            parts = []
+            for side, whole in ((l, impl.startswith("IIR_PREDEFINED_ARRAY_")),
+                                (r, impl.endswith("ARRAY_CONCAT"))):
+                if whole:
+                    parts.append(self.static_string(side))
+                else:
+                    v = self.static(side)
+                    parts.append(None if v is None else chr(v))
+            return None if None in parts else "".join(parts)
+        if k == "image_attribute":
+            v = self.static(self.t.field(e, "parameter"))
+            if v is None:
+                return None
+            typ = self.scalar_type(self.t.field(self.t.field(e, "prefix"), "type"), e)
+            if typ.tkind == "enum":
+                lit = typ.literals[v]
+                return lit if lit.startswith("'") else lit.lower()
+            if typ.tkind == "int":
+                return str(v)
+            return None
+        return None
+
     def string(self, e):
         u = self.u
         k = kind(e)
-        if k == "string_literal8":
-            text = e.find("string8_id").get("content")
+        text = self.static_string(e)
+        if text is not None:
             td = self.string_td(len(text))
             return Str(td, u.text(text))
         if k == "image_attribute":
