@@ -556,7 +556,7 @@ class Translator:
                    "C_PARAM #%d" % o.init, "C_CALL_PROC @tarok_create_scalar_driver"]
         if sens is not None:
             for n in sens:
-                d = self.signal_of(n)
+                d = n if kind(n) == "signal_declaration" else self.signal_of(n)
                 o = self.objs[d.get("id")]
                 el += ["C_PARAM m4[esi+%d]" % o.where, "C_PARAM " + o.typ.td, "C_CALL_PROC @trigger_process"]
         self.u.code = u.code
