@@ -4,7 +4,8 @@
 #   ghdl_golden.sh [--check] DESIGN_DIR FLAG...
 # The flags are the design's line of designs.list (top=U, stop=T are used).
 # Analyses every .vhd file of the folder, runs the top to the stop time and
-# writes DESIGN_DIR/gold.txt; with --check, compares with the stored file
+# writes DESIGN_DIR/gold.txt, ended by failure_line.sh's line when a
+# run-time error stopped the run; with --check, compares with the stored file
 # instead. Exit 77 when ghdl is missing.
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/ghdl_common.sh"
@@ -20,6 +21,7 @@ ghdl_begin
 ghdl -a "$design"/*.vhd
 ghdl --elab-run "$top" ${stop:+--stop-time=$stop} > run.txt 2>&1 || true
 sh "$here/reports.sh" < run.txt > gold.txt
+sh "$here/failure_line.sh" < run.txt >> gold.txt
 if [ ! -s gold.txt ]; then
     echo "GHDL made no reports:"; cat run.txt; exit 1
 fi

@@ -16,7 +16,9 @@
 # ("tarok -c -do run.do work.TOP", run to stop=T, then quit -f) with the
 # shell in the folder TVR_PALWIN and its scripts TVR_TCL; TVR_TAROK empty:
 # skipped (77).
-# The units written go to units/ of the working folder.
+# The units written go to units/ of the working folder. The transcript of
+# such a design ends with failure_line.sh's line when a run-time error
+# stopped it.
 set -u
 asm="$1"; dump="$2"; sim="$3"; design="$4"; work="$5"; shift 5
 here=$(cd "$(dirname "$0")" && pwd)
@@ -101,7 +103,12 @@ else
         # the stop time.
         "$sim" lib/work "${top:-$(basename "$design")}" $stop > run.txt 2>&1 || status=$?
     fi
-    if [ "$reports" = 1 ]; then
+    if [ "$reports" = 1 ] && [ "$vhdl" = 1 ]; then
+        # Against GHDL's run: a run-time error is its source line, without
+        # the kernel's fatal report, whose text GHDL does not share.
+        sh "$here/reports.sh" < run.txt | grep -v '^[0-9]* [nf]s fatal ' >> "$transcript"
+        sh "$here/failure_line.sh" < run.txt >> "$transcript"
+    elif [ "$reports" = 1 ]; then
         sh "$here/reports.sh" < run.txt >> "$transcript"
     else
         cat run.txt >> "$transcript"

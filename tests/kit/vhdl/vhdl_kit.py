@@ -320,9 +320,35 @@ class Translator:
         return self.string_tds[n]
 
     # ---- static values
+    def type_bounds(self, t, at):
+        """(left, right, ascending) of a scalar subtype."""
+        t = self.t.deref(t)
+        rc = self.t.field(t, "range_constraint")
+        if rc is not None and kind(rc) == "range_expression":
+            l, r = self.static(self.t.field(rc, "left_limit")), self.static(self.t.field(rc, "right_limit"))
+            if l is not None and r is not None:
+                return l, r, rc.get("direction") == "to"
+        typ = self.scalar_type(t, at)
+        if typ.tkind == "enum":
+            return 0, len(typ.literals) - 1, True
+        if typ.tkind == "int":
+            return -2 ** 31, 2 ** 31 - 1, True
+        refuse(at, "the bounds of this type")
+
     def static(self, e):
         """The value of a static scalar expression (fs for TIME), or None."""
         k = kind(e)
+        if k == "enumeration_literal":
+            return int(e.get("enum_pos"))
+        if k in ("left_type_attribute", "right_type_attribute", "high_type_attribute", "low_type_attribute"):
+            l, r, asc = self.type_bounds(self.t.field(self.t.field(e, "prefix"), "type"), e)
+            lo, hi = (l, r) if asc else (r, l)
+            return {"left": l, "right": r, "high": hi, "low": lo}[k.split("_")[0]]
+        if k in ("pos_attribute", "val_attribute"):
+            return self.static(self.t.field(e, "parameter"))
+        if k in ("succ_attribute", "pred_attribute"):
+            v = self.static(self.t.field(e, "parameter"))
+            return None if v is None else v + (1 if k == "succ_attribute" else -1)
         if k == "integer_literal":
             return int(e.get("value"))
         if k in ("physical_int_literal", "physical_fp_literal"):
@@ -692,19 +718,22 @@ class Translator:
         else:
             refuse(s, (k or "?").replace("_", " "))
 
-    def check_range(self, v, t, at, name):
+    def check_range(self, v, t, at, name, always=False):
         """A value assigned to an object of an integer subtype with a range
-        narrower than its type's is checked."""
+        narrower than its type's is checked (always: any scalar subtype)."""
         t = self.t.deref(t)
-        if kind(t) != "integer_subtype_definition":
-            return v
-        rc = self.t.field(t, "range_constraint")
-        if kind(rc) != "range_expression":
-            return v
-        lo, hi = self.static(self.t.field(rc, "left_limit")), self.static(self.t.field(rc, "right_limit"))
+        if always:
+            lo, hi, asc = self.type_bounds(t, at)
+        else:
+            if kind(t) != "integer_subtype_definition":
+                return v
+            rc = self.t.field(t, "range_constraint")
+            if kind(rc) != "range_expression":
+                return v
+            lo, hi = self.static(self.t.field(rc, "left_limit")), self.static(self.t.field(rc, "right_limit"))
+            asc = rc.get("direction") == "to"
         if lo is None or hi is None or (lo == -2 ** 31 and hi == 2 ** 31 - 1):
             return v
-        asc = rc.get("direction") == "to"
         if v.static is not None:
             if (asc and lo <= v.static <= hi) or (not asc and hi <= v.static <= lo):
                 return v
@@ -1108,6 +1137,20 @@ class Translator:
             if o is not None:
                 return self.unary(e, op, self.expr(o))
             return self.binary(e, op, self.t.field(e, "left"), self.t.field(e, "right"))
+        if k in ("pos_attribute", "val_attribute"):
+            v = self.expr(self.t.field(e, "parameter"))
+            if k == "val_attribute":
+                return self.check_range(v, self.t.field(self.t.field(e, "prefix"), "type"), e, "'VAL", True)
+            return v
+        if k in ("succ_attribute", "pred_attribute", "leftof_attribute", "rightof_attribute"):
+            pt = self.t.field(self.t.field(e, "prefix"), "type")
+            l, r, asc = self.type_bounds(pt, e)
+            up = k in ("succ_attribute", "rightof_attribute") if asc or k in ("succ_attribute", "pred_attribute") \
+                else k == "leftof_attribute"
+            v = self.expr(self.t.field(e, "parameter"))
+            t = u.new_temp()
+            u.e("ADD %s, %s, #%d" % (t, v.use(), 1 if up else -1))
+            return self.check_range(Val(t, temp=True), pt, e, "'" + k.split("_")[0].upper(), True)
         if k == "event_attribute":
             refuse(e, "'EVENT")
         if k == "function_call":
