@@ -32,7 +32,8 @@ CASES = [
     ("record type", "  type r is record a : integer; end record;\n  signal s : r;\nbegin\nend;", 9,
      "record types"),
     ("block", "begin\n  b: block begin end block;\nend;", 10, "block statement"),
-    ("function", "  function f return integer is begin return 1; end;\nbegin\nend;", 9, "subprograms"),
+    ("signal parameter", "  signal b : bit;\n  function f(signal s : bit) return bit is begin return s; end;\n"
+     "begin\n  process begin b <= f(b); wait; end process;\nend;", 10, "a function parameter of class signal"),
     ("dynamic timeout", "begin\n  process\n    variable d : integer := 1;\n  begin\n"
      "    wait for d * 1 ns;\n  end process;\nend;", 13, "a timeout that is not static"),
     ("dynamic delay", "  signal s : integer := 0;\nbegin\n  process\n    variable d : integer := 1;\n  begin\n"

@@ -211,20 +211,35 @@ class Unit:
 # ---------------------------------------------------------------- translator
 
 class Region:
-    """Storage of the objects of an architecture or a process."""
+    """Storage of the objects of an architecture or a process (base edi,
+    offsets upward), or the locals of a subprogram (base fp, offsets
+    downward from -4)."""
 
-    def __init__(self):
+    def __init__(self, base="edi"):
         self.size = 0
+        self.base = base
 
     def alloc(self, n):
+        if self.base == "fp":
+            self.size = (self.size + n + 3) & ~3
+            return -self.size
         at = (self.size + 3) & ~3
         self.size = at + n
         return at
 
+    def m(self, size, at):
+        return "m%d[%s%+d]" % (size, self.base, at)
+
+    def addr(self, at):
+        return "&[%s%+d]" % (self.base, at)
+
 
 class Obj:
-    def __init__(self, okind, typ, where, name):
-        self.okind, self.typ, self.where, self.name = okind, typ, where, name
+    def __init__(self, okind, typ, where, name, frame=None):
+        self.okind, self.typ, self.where, self.name, self.frame = okind, typ, where, name, frame
+
+    def mem(self):
+        return self.frame.m(self.typ.size, self.where)
 
 
 class Translator:
@@ -233,6 +248,11 @@ class Translator:
         self.types = {}        # id of a base type definition -> Type
         self.objs = {}         # id of a declaration -> Obj
         self.string_tds = {}
+        self.alias = {}        # formal of an expanded procedure -> actual
+        self.subprograms = []  # (declaration, end label) being translated
+        self.inline_depth = 0
+        self.routines = {}     # function declaration id -> label
+        self.pending = []      # functions still to translate
 
     # ---- types
     def base(self, t):
@@ -365,7 +385,10 @@ class Translator:
             if kind(lit) == "enumeration_literal":
                 return int(lit.get("enum_pos"))
         if k == "simple_name":
-            d = self.t.field(e, "named_entity")
+            d = self.named(e)
+            o = self.objs.get(d.get("id")) if d is not None else None
+            if o is not None and o.okind == "constant":
+                return o.where
             if kind(d) == "constant_declaration":
                 dv = self.t.field(d, "default_value")
                 if dv is not None:
@@ -374,7 +397,7 @@ class Translator:
         if k == "parenthesis_expression":
             return self.static(self.t.field(e, "expression"))
         impl = self.t.field(e, "implementation")
-        if impl is not None and impl.get("implicit_definition", "NONE") != "NONE":
+        if impl is not None and impl.get("implicit_definition", "IIR_PREDEFINED_NONE") != "IIR_PREDEFINED_NONE":
             op = impl.get("implicit_definition")[len("IIR_PREDEFINED_"):]
             l = self.t.field(e, "left")
             r = self.t.field(e, "right")
@@ -423,6 +446,8 @@ class Translator:
             self.arch_decl(d)
         for s in t.chain(arch, "concurrent_statement_chain"):
             self.concurrent(s)
+        while self.pending:
+            self.function_body(*self.pending.pop(0))
         # Elaboration: the region's data, descriptors, signals, processes.
         code_body = u.code
         u.code = []
@@ -447,7 +472,7 @@ class Translator:
     def arch_decl(self, d):
         k = kind(d)
         u = self.u
-        if d.get("implicit_definition", "NONE") != "NONE":
+        if d.get("implicit_definition", "IIR_PREDEFINED_NONE") != "IIR_PREDEFINED_NONE":
             return      # the operations a type declaration brings
         if k == "type_declaration":
             self.scalar_type(self.t.field(d, "type_definition"), d)
@@ -480,7 +505,7 @@ class Translator:
                 refuse(d, "a constant whose value is not static")
             self.objs[d.get("id")] = Obj("constant", typ, v, d.get("identifier"))
         elif k in ("function_declaration", "procedure_declaration", "function_body", "procedure_body"):
-            refuse(d, "subprograms")
+            pass        # translated where they are called
         elif k == "attribute_declaration" or k == "attribute_specification":
             refuse(d, "user attributes")
         else:
@@ -549,6 +574,8 @@ class Translator:
         self.frame = Region()
         self.drivers = {}
         self.pending_drivers = []
+        self.zero_sites = []
+        self.delayed_inertial = set()
         self.loops = []
         self.proc_elab = []
         for d in decls:
@@ -568,6 +595,10 @@ class Translator:
             u.e("SIM_REENTRY")
         u.e("JUMP " + top)
         u.e("RETURN")
+        for at, drv, slot in reversed(self.zero_sites):
+            if drv in self.delayed_inertial:
+                u.code[at:at + 1] = ["        C_PARAM 0fs", "        C_PARAM #0", "        C_PARAM 0fs",
+                                     "        C_CALL_PROC @tarok_drive_%s" % slot]
         # The process's elaboration: its frame, variables, drivers, triggers.
         el = self.elab
         el.append("LINE #%d" % line(s))
@@ -589,7 +620,7 @@ class Translator:
 
     def proc_decl(self, d):
         k = kind(d)
-        if d.get("implicit_definition", "NONE") != "NONE":
+        if d.get("implicit_definition", "IIR_PREDEFINED_NONE") != "IIR_PREDEFINED_NONE":
             return
         if k == "variable_declaration":
             typ = self.type_of(d)
@@ -597,14 +628,22 @@ class Translator:
                 refuse(d, "variables of 64-bit types")
             dv = self.t.field(d, "default_value")
             at = self.frame.alloc(typ.size if typ.size == 4 else 4)
-            self.objs[d.get("id")] = Obj("variable", typ, at, d.get("identifier"))
+            self.objs[d.get("id")] = Obj("variable", typ, at, d.get("identifier"), self.frame)
             if dv is not None:
                 v = self.static(dv)
+                if v is None and (self.frame.base == "fp" or self.inline_depth):
+                    # A subprogram's variable takes its value on each call.
+                    val = self.expr(dv)
+                    self.u.e("STORE%d %s, %s" % (typ.size, self.frame.m(typ.size, at), val.use()))
+                    return
                 if v is None:
                     refuse(dv, "a variable's initial value that is not static")
             else:
                 v = self.left_of(d)
-            self.proc_elab.append("STORE%d m%d[edi+%d], #%d" % (typ.size, typ.size, at, v))
+            if self.frame.base == "fp" or self.inline_depth:
+                self.u.e("STORE%d %s, #%d" % (typ.size, self.frame.m(typ.size, at), v))
+                return
+            self.proc_elab.append("STORE%d %s, #%d" % (typ.size, self.frame.m(typ.size, at), v))
         elif k == "constant_declaration":
             typ = self.type_of(d)
             v = self.static(self.t.field(d, "default_value"))
@@ -613,11 +652,21 @@ class Translator:
             self.objs[d.get("id")] = Obj("constant", typ, v, d.get("identifier"))
         elif k in ("type_declaration", "subtype_declaration"):
             self.arch_decl(d)
+        elif k in ("function_declaration", "procedure_declaration", "function_body", "procedure_body"):
+            pass        # translated where they are called
         else:
             refuse(d, "the declaration " + k.replace("_", " ") + " in a process")
 
-    def signal_of(self, n):
+    def named(self, n):
+        """The declaration a name stands for, through the formals of the
+        procedures being expanded."""
         d = self.t.field(n, "named_entity")
+        while d is not None and d.get("id") in self.alias:
+            d = self.alias[d.get("id")]
+        return d
+
+    def signal_of(self, n):
+        d = self.named(n)
         if kind(d) != "signal_declaration" or kind(n) != "simple_name":
             refuse(n, "a signal name other than a simple name")
         return d
@@ -629,6 +678,8 @@ class Translator:
             at = self.frame.alloc(4)
             self.drivers[key] = at
             self.pending_drivers.append((d, at))
+        if self.frame.base != "edi":
+            refuse(target, "a signal assignment in a function")
         return "m4[edi+%d]" % self.drivers[key]
 
     # ---- sequential statements
@@ -657,13 +708,14 @@ class Translator:
                       lambda ch: self.signal_assign(s, target, self.t.chain(ch, "associated_chain")))
         elif k == "variable_assignment_statement":
             target = self.t.field(s, "target")
-            d = self.t.field(target, "named_entity")
-            if kind(target) != "simple_name" or kind(d) != "variable_declaration":
+            d = self.named(target)
+            if kind(target) != "simple_name" or kind(d) not in ("variable_declaration",
+                                                                  "interface_variable_declaration"):
                 refuse(target, "a variable target other than a simple name")
             o = self.objs[d.get("id")]
             v = self.expr(self.t.field(s, "expression"))
             v = self.check_range(v, self.t.field(d, "type"), s, d.get("identifier"))
-            u.e("STORE%d m%d[edi+%d], %s" % (o.typ.size, o.typ.size, o.where, v.use()))
+            u.e("STORE%d %s, %s" % (o.typ.size, o.mem(), v.use()))
         elif k == "if_statement":
             end = u.new_code_label()
             clause = s
@@ -715,6 +767,16 @@ class Translator:
             pass
         elif k in ("report_statement", "assertion_statement", "concurrent_assertion_statement"):
             self.report(s)
+        elif k == "procedure_call_statement":
+            self.procedure_call(s, self.t.field(s, "procedure_call"))
+        elif k == "return_statement":
+            if not self.subprograms:
+                refuse(s, "return outside a subprogram")
+            ret = self.t.field(s, "expression")
+            if ret is not None:
+                v = self.expr(ret)
+                u.e("RETURN_VALUE " + v.use())
+            u.e("JUMP " + self.subprograms[-1][1])
         else:
             refuse(s, (k or "?").replace("_", " "))
 
@@ -759,25 +821,34 @@ class Translator:
         rng = self.t.field(self.t.field(p, "type"), "range_constraint")
         if kind(rng) != "range_expression":
             refuse(s, "a loop range other than a range expression")
-        at = self.frame.alloc(4)
-        hi_at = self.frame.alloc(4)
+        f = self.frame
+        at = f.alloc(4)
+        hi_at = f.alloc(4)
         typ = self.type_of(p)
-        self.objs[p.get("id")] = Obj("variable", typ, at, p.get("identifier"))
+        self.objs[p.get("id")] = Obj("variable", typ, at, p.get("identifier"), f)
         asc = rng.get("direction") == "to"
         left = self.expr(self.t.field(rng, "left_limit"))
-        u.e("STORE%d m%d[edi+%d], %s" % (typ.size, typ.size, at, left.use()))
+        u.e("STORE%d %s, %s" % (typ.size, f.m(typ.size, at), left.use()))
         right = self.expr(self.t.field(rng, "right_limit"))
-        u.e("STORE4 m4[edi+%d], %s" % (hi_at, right.use()))
+        u.e("STORE4 %s, %s" % (f.m(4, hi_at), right.use()))
         top, end, nxt = u.new_code_label(), u.new_code_label(), u.new_code_label()
-        m = "m%d[edi+%d]" % (typ.size, at)
-        u.e("%s %s, m4[edi+%d], %s" % ("BGT" if asc else "BLT", m, hi_at, end))
+        m = f.m(typ.size, at)
+        hi = f.m(4, hi_at)
+        if typ.size == 1:
+            t = u.new_temp()
+            u.e("ADD %s, %s, #0" % (t, m))
+            u.e("%s %s/l, %s, %s" % ("BGT" if asc else "BLT", t, hi, end))
+        else:
+            u.e("%s %s, %s, %s" % ("BGT" if asc else "BLT", m, hi, end))
         u.place(top)
         self.loops.append((s, nxt, end))
         for st in self.t.chain(s, "sequential_statement_chain"):
             self.stmt(st)
         self.loops.pop()
         u.place(nxt)
-        u.e("BEQ %s, m4[edi+%d], %s" % (m, hi_at, end))
+        t = u.new_temp()
+        u.e("ADD %s, %s, #0" % (t, m))
+        u.e("BEQ %s/l, %s, %s" % (t, hi, end))
         t = u.new_temp()
         u.e("ADD %s, %s, #%d" % (t, m, 1 if asc else -1))
         u.e("STORE%d %s, %s/l" % (typ.size, m, t))
@@ -788,8 +859,8 @@ class Translator:
         u = self.u
         v = self.expr(sel)
         at = self.frame.alloc(4)
-        u.e("STORE4 m4[edi+%d], %s" % (at, v.use()))
-        m = "m4[edi+%d]" % at
+        m = self.frame.m(4, at)
+        u.e("STORE4 %s, %s" % (m, v.use()))
         end = u.new_code_label()
         groups = []   # (choices, label, alternative)
         cur = None
@@ -858,11 +929,19 @@ class Translator:
                 if delay is None:
                     refuse(tm, "a delay that is not static")
             if i == 0 and mech == "inertial" and delay == 0 and reject is None:
+                # The zero-delay routine replaces the driver's value at
+                # once; where the process also makes a delayed inertial
+                # assignment to the signal, which must be able to remove
+                # this transaction, the general routine is written instead
+                # (see process()).
                 u.e("C_PARAM " + drv)
                 u.e("C_PARAM " + v.use())
+                self.zero_sites.append((len(u.code), drv, slot))
                 u.e("C_CALL_PROC @drive_%s_zero_delay" % slot)
                 continue
             transport = mech == "transport" or i > 0
+            if not transport:
+                self.delayed_inertial.add(drv)
             r = 0 if transport else (reject if reject is not None else delay)
             u.e("C_PARAM " + drv)
             u.e("C_PARAM " + v.use())
@@ -955,6 +1034,140 @@ class Translator:
         u.e("C_CALL_PROC @assert_msg")
         if skip:
             u.place(skip)
+
+    # ---- subprograms
+    def body_of(self, decl, at):
+        b = self.t.field(decl, "subprogram_body")
+        if b is None:
+            refuse(at, "a subprogram without a body (foreign or from a library)")
+        return b
+
+    def associate(self, call, decl):
+        """The actual (or default) of each formal, in the formals' order."""
+        formals = self.t.chain(decl, "interface_declaration_chain")
+        actuals = [None] * len(formals)
+        pos = 0
+        for a in self.t.chain(call, "parameter_association_chain"):
+            f = self.t.field(a, "formal")
+            if f is not None:
+                fd = self.t.field(f, "named_entity")
+                i = [x.get("id") for x in formals].index(fd.get("id")) if fd in formals else None
+                if i is None:
+                    refuse(a, "an association with a part of a formal")
+            else:
+                i = pos
+            pos += 1
+            if kind(a) == "association_element_open":
+                continue
+            if kind(a) != "association_element_by_expression":
+                refuse(a, (kind(a) or "?").replace("_", " "))
+            actuals[i] = self.t.field(a, "actual")
+        for i, f in enumerate(formals):
+            if actuals[i] is None:
+                actuals[i] = self.t.field(f, "default_value")
+                if actuals[i] is None:
+                    refuse(call, "a call without a value for " + f.get("identifier"))
+        return formals, actuals
+
+    def function_call(self, e):
+        u = self.u
+        decl = self.t.field(e, "implementation")
+        if decl.get("implicit_definition", "IIR_PREDEFINED_NONE") != "IIR_PREDEFINED_NONE":
+            refuse(e, "the predefined function " + decl.get("identifier"))
+        formals, actuals = self.associate(e, decl)
+        vals = []
+        for f, a in zip(formals, actuals):
+            typ = self.scalar_type(self.t.field(f, "type"), f)
+            if typ.size == 8:
+                refuse(f, "64-bit parameters")
+            vals.append(self.expr(a))
+        key = decl.get("id")
+        if key not in self.routines:
+            self.routines[key] = u.new_code_label()
+            self.pending.append((decl, self.routines[key]))
+        for v in vals:
+            u.e("VHDL_PARAM " + v.use())
+        t = u.new_temp()
+        u.e("VHDL_CALL %s, %s" % (self.routines[key], t))
+        return Val(t, temp=True)
+
+    def function_body(self, decl, label):
+        """A function as a routine: its arguments at fp+0 on, one word each,
+        its locals below fp; the static link and frame stay the caller's, so
+        the function reads the signals of the architecture."""
+        u = self.u
+        body = self.body_of(decl, decl)
+        saved = (self.frame, self.loops, self.subprograms, self.inline_depth)
+        self.frame = Region("fp")
+        self.loops = []
+        self.inline_depth = 0
+        args = Region("fp")
+        for i, f in enumerate(self.t.chain(decl, "interface_declaration_chain")):
+            if kind(f) not in ("interface_constant_declaration", "interface_variable_declaration"):
+                refuse(f, "a function parameter of class " + kind(f)[len("interface_"):-len("_declaration")])
+            typ = self.scalar_type(self.t.field(f, "type"), f)
+            self.objs[f.get("id")] = Obj("variable", typ, 4 * i, f.get("identifier"), args)
+        exit_label = u.new_code_label()
+        self.subprograms = [(decl, exit_label)]
+        u.code.append("")
+        u.code.append("; function %s" % decl.get("identifier"))
+        u.place(label)
+        enter = len(u.code)
+        u.e("ENTER_FUNC _, #1, #0")
+        u.e("LINE #%d" % line(body))
+        for d in self.t.chain(body, "declaration_chain"):
+            self.proc_decl(d)
+        for st in self.t.chain(body, "sequential_statement_chain"):
+            self.stmt(st)
+        u.place(exit_label)
+        u.e("EXIT_FUNC #0")
+        u.code[enter] = "        ENTER_FUNC _, #1, #%d" % self.frame.size
+        self.frame, self.loops, self.subprograms, self.inline_depth = saved
+
+    def procedure_call(self, s, call):
+        """A procedure is expanded where it is called: its signal and
+        variable formals of mode out and inout name the actuals, the others
+        take the actuals' values in words of the caller's frame."""
+        u = self.u
+        decl = self.t.field(call, "implementation")
+        if decl.get("implicit_definition", "IIR_PREDEFINED_NONE") != "IIR_PREDEFINED_NONE":
+            refuse(s, "the predefined procedure " + decl.get("identifier"))
+        if any(p[0] is decl for p in self.subprograms):
+            refuse(s, "a recursive procedure")
+        body = self.body_of(decl, s)
+        formals, actuals = self.associate(call, decl)
+        for f, a in zip(formals, actuals):
+            k = kind(f)
+            mode = f.get("mode", "in")
+            if k == "interface_signal_declaration" or (k == "interface_variable_declaration" and mode != "in"):
+                if kind(a) != "simple_name":
+                    refuse(a, "an actual other than a simple name for " + f.get("identifier"))
+                self.alias[f.get("id")] = self.named(a)
+            elif k == "interface_constant_declaration" and self.static(a) is not None:
+                typ = self.scalar_type(self.t.field(f, "type"), f)
+                self.objs[f.get("id")] = Obj("constant", typ, self.static(a), f.get("identifier"))
+            elif k in ("interface_constant_declaration", "interface_variable_declaration"):
+                typ = self.scalar_type(self.t.field(f, "type"), f)
+                if typ.size == 8:
+                    refuse(f, "64-bit parameters")
+                v = self.expr(a)
+                at = self.frame.alloc(4)
+                u.e("STORE%d %s, %s" % (typ.size, self.frame.m(typ.size, at), v.use()))
+                self.objs[f.get("id")] = Obj("variable", typ, at, f.get("identifier"), self.frame)
+            else:
+                refuse(f, "a procedure parameter of class " + k[len("interface_"):-len("_declaration")])
+        end = u.new_code_label()
+        self.subprograms.append((decl, end))
+        self.inline_depth += 1
+        for d in self.t.chain(body, "declaration_chain"):
+            self.proc_decl(d)
+        for st in self.t.chain(body, "sequential_statement_chain"):
+            self.stmt(st)
+        self.inline_depth -= 1
+        self.subprograms.pop()
+        u.place(end)
+        for f in formals:
+            self.alias.pop(f.get("id"), None)
 
     # ---- strings
     def static_string(self, e):
@@ -1056,8 +1269,8 @@ class Translator:
             op = getattr(p, attr)
             if op.endswith("/l"):
                 at = self.frame.alloc(4)
-                u.e("STORE4 m4[edi+%d], %s" % (at, op))
-                setattr(p, attr, "m4[edi+%d]" % at)
+                u.e("STORE4 %s, %s" % (self.frame.m(4, at), op))
+                setattr(p, attr, self.frame.m(4, at))
 
     def split(self, t):
         u = self.u
@@ -1079,7 +1292,7 @@ class Translator:
     def branch(self, cond, label, when):
         u = self.u
         impl = self.t.field(cond, "implementation")
-        op = impl.get("implicit_definition", "NONE") if impl is not None else "NONE"
+        op = impl.get("implicit_definition", "IIR_PREDEFINED_NONE") if impl is not None else "IIR_PREDEFINED_NONE"
         rel = None
         for prefix in ("IIR_PREDEFINED_INTEGER_", "IIR_PREDEFINED_ENUM_"):
             if op.startswith(prefix) and op[len(prefix):] in self.REL:
@@ -1112,7 +1325,7 @@ class Translator:
         u = self.u
         k = kind(e)
         if k == "simple_name":
-            d = self.t.field(e, "named_entity")
+            d = self.named(e)
             o = self.objs.get(d.get("id")) if d is not None else None
             if o is None:
                 refuse(e, "the name " + e.get("identifier", "?"))
@@ -1122,7 +1335,7 @@ class Translator:
             if o.okind == "signal":
                 u.e("LOADVAL%d %s, m4[esi+%d]" % (o.typ.size, t, o.where + 4))
             elif o.okind == "variable":
-                u.e("ADD %s, m%d[edi+%d], #0" % (t, o.typ.size, o.where))
+                u.e("ADD %s, %s, #0" % (t, o.mem()))
             else:
                 return imm(o.where)
             return Val(t, temp=True)
@@ -1131,7 +1344,7 @@ class Translator:
         if k == "qualified_expression":
             return self.expr(self.t.field(e, "expression"))
         impl = self.t.field(e, "implementation")
-        if impl is not None and impl.get("implicit_definition", "NONE") != "NONE":
+        if impl is not None and impl.get("implicit_definition", "IIR_PREDEFINED_NONE") != "IIR_PREDEFINED_NONE":
             op = impl.get("implicit_definition")[len("IIR_PREDEFINED_"):]
             o = self.t.field(e, "operand")
             if o is not None:
@@ -1154,7 +1367,7 @@ class Translator:
         if k == "event_attribute":
             refuse(e, "'EVENT")
         if k == "function_call":
-            refuse(e, "function calls")
+            return self.function_call(e)
         refuse(e, (k or "?").replace("_", " "))
 
     def unary(self, e, op, v):
@@ -1272,12 +1485,24 @@ def translate(tree, files, src_text):
             for du in units:
                 lu = tree.field(du, "library_unit")
                 for cl in tree.chain(du, "context_items"):
-                    if kind(cl) == "use_clause" or kind(cl) == "library_clause":
-                        if kind(cl) == "library_clause" and cl.get("identifier") in ("std", "work"):
-                            continue
-                        refuse(cl, "libraries other than std and work")
+                    if kind(cl) == "library_clause":
+                        if cl.get("identifier") not in ("std", "work"):
+                            refuse(cl, "the library " + cl.get("identifier"))
+                    elif kind(cl) == "use_clause":
+                        n = tree.field(cl, "selected_name")
+                        while n is not None and n.find("prefix") is not None:
+                            n = tree.field(n, "prefix")
+                        if n is None or n.get("identifier") not in ("std", "work"):
+                            refuse(cl, "the library " + (n.get("identifier") if n is not None else "?"))
                 k = kind(lu)
                 if k == "entity_declaration":
+                    continue
+                if k in ("package_declaration", "package_body"):
+                    # Its declarations are compiled into the units that use
+                    # them.
+                    for d in tree.chain(lu, "declaration_chain"):
+                        if kind(d) == "signal_declaration":
+                            refuse(d, "signals in packages")
                     continue
                 if k == "architecture_body":
                     out.append(Translator(tree).architecture(du, src_text))
