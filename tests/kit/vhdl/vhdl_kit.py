@@ -101,6 +101,7 @@ class Type:
         self.tkind, self.size, self.td, self.literals, self.name = tkind, size, td, literals, name
 
 
+SIGNALS = ("signal_declaration", "interface_signal_declaration")
 STD_TYPES = {  # name in std.standard: (kind, size, export)
     "boolean": ("enum", 1, 1), "bit": ("enum", 1, 2), "character": ("enum", 1, 3),
     "integer": ("int", 4, 4), "real": ("real", 8, 5), "time": ("time", 8, 6),
@@ -433,19 +434,19 @@ class Translator:
         arch = t.field(unit, "library_unit")
         ent = t.field(t.field(arch, "entity_name"), "named_entity")
         ename, aname = ent.get("identifier"), arch.get("identifier")
-        if t.chain(ent, "generic_chain"):
-            refuse(t.chain(ent, "generic_chain")[0], "generics")
-        if t.chain(ent, "port_chain"):
-            refuse(t.chain(ent, "port_chain")[0], "ports")
         for s in t.chain(ent, "concurrent_statement_chain"):
             refuse(s, "statements in an entity")
         self.u = u = Unit(t, arch.get("file"))
         self.region = Region()
         self.elab = []
+        self.level = 0
+        for g in t.chain(ent, "generic_chain"):
+            self.generic(g)
+        for p in t.chain(ent, "port_chain"):
+            self.signal_decl(p, {"in": 1, "out": 2, "inout": 3, "buffer": 2}.get(p.get("mode"), 0))
         for d in t.chain(ent, "declaration_chain") + t.chain(arch, "declaration_chain"):
             self.arch_decl(d)
-        for s in t.chain(arch, "concurrent_statement_chain"):
-            self.concurrent(s)
+        self.statements(t.chain(arch, "concurrent_statement_chain"))
         while self.pending:
             self.function_body(*self.pending.pop(0))
         # Elaboration: the region's data, descriptors, signals, processes.
@@ -460,7 +461,11 @@ class Translator:
         for s in u.init:
             u.e(s)
         for s in self.elab:
-            u.e(s)
+            s = s.strip()
+            if s.endswith(":"):
+                u.place(s[:-1])
+            else:
+                u.e(s)
         u.e("RETURN")
         u.code += code_body
         ver = self.version(src + ename + aname)
@@ -479,25 +484,7 @@ class Translator:
         elif k == "subtype_declaration":
             self.scalar_type(self.t.field(d, "subtype_indication") or self.t.field(d, "type"), d)
         elif k == "signal_declaration":
-            typ = self.type_of(d)
-            dv = self.t.field(d, "default_value")
-            init = self.static(dv) if dv is not None else self.left_of(d)
-            if init is None:
-                refuse(dv, "a signal's initial value that is not static")
-            where = self.region.alloc(8)
-            name = d.get("identifier")
-            desc = u.data("object descriptor of " + name, [1100, 0, line(d), u.text(name), 0, 0, 0])
-            value = u.data("initial value of " + name, [self.value_bytes(typ, init)])
-            record = u.data("value record of " + name, [0, value])
-            tmp = u.new_temp()
-            tv = u.new_temp()
-            self.elab += ["LINE #%d" % line(d), "C_PARAM " + desc, "C_PARAM " + record, "C_PARAM " + typ.td,
-                          "C_PARAM #0", "C_PARAM #0", "C_CALL @create_signal, " + tmp,
-                          "STORE4 m4[esi+%d], %s" % (where, tmp),
-                          "LOADINDX_4 %s, %s/l, #28" % (tv, tmp),
-                          "STORE4 m4[esi+%d], %s/l" % (where + 4, tv)]
-            self.objs[d.get("id")] = Obj("signal", typ, where, name)
-            self.objs[d.get("id")].init = init
+            self.signal_decl(d, 0)
         elif k == "constant_declaration":
             typ = self.type_of(d)
             v = self.static(self.t.field(d, "default_value"))
@@ -506,10 +493,235 @@ class Translator:
             self.objs[d.get("id")] = Obj("constant", typ, v, d.get("identifier"))
         elif k in ("function_declaration", "procedure_declaration", "function_body", "procedure_body"):
             pass        # translated where they are called
+        elif k == "component_declaration":
+            pass
         elif k == "attribute_declaration" or k == "attribute_specification":
             refuse(d, "user attributes")
         else:
             refuse(d, "the declaration " + k.replace("_", " "))
+
+    def signal_decl(self, d, mode):
+        """A signal or port: its record and the address of its value in two
+        words of the region's data."""
+        u = self.u
+        typ = self.type_of(d)
+        dv = self.t.field(d, "default_value")
+        init = self.static(dv) if dv is not None else self.left_of(d)
+        if init is None:
+            refuse(dv, "a signal's initial value that is not static")
+        where = self.region.alloc(8)
+        name = d.get("identifier")
+        desc = u.data("object descriptor of " + name, [1100, 0, line(d), u.text(name), 0, 0, 0])
+        value = u.data("initial value of " + name, [self.value_bytes(typ, init)])
+        record = u.data("value record of " + name, [0, value])
+        tmp = u.new_temp()
+        tv = u.new_temp()
+        self.elab += ["LINE #%d" % line(d), "C_PARAM " + desc, "C_PARAM " + record, "C_PARAM " + typ.td,
+                      "C_PARAM #%d" % mode, "C_PARAM #0", "C_CALL @create_signal, " + tmp,
+                      "STORE4 m4[esi+%d], %s" % (where, tmp),
+                      "LOADINDX_4 %s, %s/l, #28" % (tv, tmp),
+                      "STORE4 m4[esi+%d], %s/l" % (where + 4, tv)]
+        self.objs[d.get("id")] = Obj("signal", typ, where, name)
+        self.objs[d.get("id")].init = init
+
+    def generic(self, g):
+        """A generic: its value in a word (a byte for enumerations) of the
+        region's data, given by the instantiating code or its default."""
+        u = self.u
+        typ = self.type_of(g)
+        if typ.size == 8:
+            refuse(g, "generics of 64-bit types")
+        at = self.region.alloc(4)
+        dv = self.t.field(g, "default_value")
+        self.elab.append("LINE #%d" % line(g))
+        if dv is not None:
+            v = self.static(dv)
+            if v is None:
+                refuse(dv, "a generic's default that is not static")
+            self.elab.append("STORE%d m%d[esi+%d], #%d" % (typ.size, typ.size, at, v))
+        self.elab += ["C_PARAM " + u.text(g.get("identifier")), "C_PARAM " + typ.td,
+                      "C_PARAM &[esi+%d]" % at, "C_PARAM #%d" % (1 if dv is not None else 0),
+                      "C_CALL_PROC @generic_lookup"]
+        self.objs[g.get("id")] = Obj("variable", typ, at, g.get("identifier"), Region("esi"))
+
+    def statements(self, stmts):
+        """Concurrent statements: processes and instances in order, then the
+        generate statements, whose regions take a copy of this region's
+        data (see generate())."""
+        later = []
+        for s in stmts:
+            if kind(s) in ("for_generate_statement", "if_generate_statement"):
+                later.append(s)
+            else:
+                self.concurrent(s)
+        for s in later:
+            self.generate(s)
+
+    def generate(self, s):
+        """A generate statement is expanded at translation time, its
+        parameter a constant in each copy. Each copy is a region of its own
+        (for_generate, if_generate) whose data area (made by init_arch, which
+        makes it the static link) begins with a copy of the enclosing data:
+        the processes inside read the enclosing signals at the same offsets
+        as the enclosing code does."""
+        u = self.u
+        label = s.get("label")
+        k = kind(s)
+        if k == "if_generate_statement":
+            # A condition on generics is tested by the elaboration code.
+            end = u.new_code_label()
+            clause = s
+            while clause is not None:
+                cond = self.t.field(clause, "condition")
+                nxt = u.new_code_label()
+                v = self.static(cond) if cond is not None else 1
+                if v is None:
+                    saved = u.code
+                    u.code = self.elab
+                    self.jump_unless(cond, nxt)
+                    u.code = saved
+                if v != 0:
+                    desc = u.data("descriptor of the generate " + label,
+                                  [1030 | (1030 << 16), 0, line(s), u.text(label), 0, 0, 0])
+                    self.region_copy(lambda size: ["C_PARAM " + desc, "C_PARAM #%d" % (self.level + 1),
+                                                   "C_PARAM #0", "C_CALL @if_generate, %s/l" % u.new_temp()],
+                                     self.t.field(clause, "generate_statement_body"))
+                    self.elab.append("JUMP " + end)
+                self.elab.append(nxt + ":")
+                if v is not None and v != 0:
+                    break
+                clause = self.t.field(clause, "generate_else_clause")
+            self.elab.append(end + ":")
+            return
+        p = self.t.field(s, "parameter_specification")
+        rng = self.t.field(self.t.field(p, "type"), "range_constraint")
+        if kind(rng) != "range_expression":
+            refuse(s, "a generate range other than a range expression")
+        l, r = self.static(self.t.field(rng, "left_limit")), self.static(self.t.field(rng, "right_limit"))
+        if l is None or r is None:
+            refuse(s, "a generate range that is not static")
+        values = range(l, r + 1) if rng.get("direction") == "to" else range(l, r - 1, -1)
+        typ = self.type_of(p)
+        for i in values:
+            self.objs[p.get("id")] = Obj("constant", typ, i, p.get("identifier"))
+            self.region_copy(lambda size, i=i: ["C_PARAM " + u.text(label), "C_PARAM #%d" % i,
+                                                "C_PARAM #%d" % (self.level + 1), "C_PARAM #0",
+                                                "C_PARAM #%d" % line(s),
+                                                "C_CALL @for_generate, %s/l" % u.new_temp()],
+                             self.t.field(s, "generate_statement_body"))
+
+    def region_copy(self, opener, body):
+        u = self.u
+        outer = self.region
+        inner = Region()
+        inner.size = outer.size
+        src = u.new_temp()
+        self.elab.append("ADD %s, &[esi+0], #0" % src)
+        self.elab += opener(0)
+        mark = len(self.elab)
+        self.elab.append(None)       # init_arch, once the area's size is known
+        words = (outer.size + 3) // 4
+        for k in range(words):
+            t = u.new_temp()
+            last = "/l" if k == words - 1 else ""
+            self.elab.append("LOADINDX_4 %s, %s%s, #%d" % (t, src, last, 4 * k))
+            self.elab.append("STORE4 m4[esi+%d], %s/l" % (4 * k, t))
+        self.region = inner
+        self.level += 1
+        for d in self.t.chain(body, "declaration_chain"):
+            self.arch_decl(d)
+        self.statements(self.t.chain(body, "concurrent_statement_chain"))
+        self.level -= 1
+        self.region = outer
+        self.elab[mark:mark + 1] = ["C_PARAM #%d" % max(inner.size, 4), "C_PARAM #0", "C_PARAM #0",
+                                    "C_CALL @init_arch, %s/l" % u.new_temp()]
+        self.elab.append("C_CALL_PROC @block_close")
+        # The code after this goes on with the inner area as its static
+        # link: it begins with a copy of the outer one.
+        self.region.size = max(self.region.size, 0)
+
+    def instance(self, s):
+        """A component or entity instance: the instantiating code posts its
+        generics and port map, then calls instantiate."""
+        u = self.u
+        label = s.get("label")
+        iu = self.t.field(s, "instantiated_unit")
+        if kind(iu) == "entity_aspect_entity":
+            ent = self.t.field(self.t.field(iu, "entity_name"), "named_entity")
+            an = self.t.field(iu, "architecture")
+            arch = an.get("identifier") if an is not None else self.last_architecture(ent, s)
+        elif kind(iu) == "simple_name" and kind(self.t.field(iu, "named_entity")) == "component_declaration":
+            comp = self.t.field(iu, "named_entity")
+            ent = self.entity_named(comp.get("identifier"), s)
+            arch = self.last_architecture(ent, s)
+        else:
+            refuse(s, "an instance of " + (kind(iu) or "?").replace("_", " "))
+        ename = ent.get("identifier")
+        egen = {g.get("identifier"): g for g in self.t.chain(ent, "generic_chain")}
+        eport = {p.get("identifier"): p for p in self.t.chain(ent, "port_chain")}
+        self.elab.append("LINE #%d" % line(s))
+        for a in self.t.chain(s, "generic_map_aspect_chain"):
+            if kind(a) == "association_element_open":
+                continue
+            name = self.formal_name(a)
+            g = egen.get(name)
+            if g is None:
+                refuse(a, "a generic the entity does not have")
+            v = self.static(self.t.field(a, "actual"))
+            if v is None:
+                refuse(a, "a generic value that is not static")
+            typ = self.type_of(g)
+            self.elab += ["C_PARAM " + u.text(name), "C_PARAM " + typ.td, "C_PARAM #%d" % v,
+                          "C_CALL_PROC @post_generic"]
+        for a in self.t.chain(s, "port_map_aspect_chain"):
+            if kind(a) == "association_element_open":
+                continue
+            name = self.formal_name(a)
+            p = eport.get(name)
+            if p is None:
+                refuse(a, "a port the entity does not have")
+            if kind(a) not in ("association_element_by_expression", "association_element_by_name"):
+                refuse(a, (kind(a) or "?").replace("_", " "))
+            typ = self.type_of(p)
+            actual = self.t.field(a, "actual")
+            v = self.static(actual)
+            if v is not None:
+                self.elab += ["C_PARAM " + u.text(name), "C_PARAM " + typ.td, "C_PARAM #0", "C_PARAM #%d" % v,
+                              "C_CALL %s, %s/l" % ("@post_value_32", u.new_temp())]
+                continue
+            if kind(actual) != "simple_name" or kind(self.named(actual)) not in ("signal_declaration",
+                                                                                 "interface_signal_declaration"):
+                refuse(actual, "a port actual other than a signal name or a static value")
+            o = self.objs[self.named(actual).get("id")]
+            self.elab += ["C_PARAM " + u.text(name), "C_PARAM " + typ.td, "C_PARAM #0",
+                          "C_PARAM m4[esi+%d]" % o.where, "C_PARAM #0", "C_PARAM #0",
+                          "C_CALL @post_scalar_item, %s/l" % u.new_temp()]
+        desc = u.data("descriptor of the instance " + label, [1010 | (1010 << 16), 0, line(s), u.text(label), 0, 0, 0])
+        self.elab += ["C_PARAM " + desc, "C_PARAM " + u.text("work"), "C_PARAM " + u.text(ename),
+                      "C_PARAM " + u.text(arch), "C_CALL_PROC @instantiate"]
+
+    def formal_name(self, a):
+        f = self.t.field(a, "formal")
+        if f is None or kind(f) != "simple_name":
+            refuse(a, "an association without a formal name or with a part of a formal")
+        return f.get("identifier")
+
+    def entity_named(self, name, at):
+        for el in self.t.by_id.values():
+            if kind(el) == "entity_declaration" and el.get("identifier") == name and not el.get("file", "").startswith("*"):
+                return el
+        refuse(at, "a component without an entity of its name")
+
+    def last_architecture(self, ent, at):
+        found = None
+        for el in self.t.root.iter("library_unit"):
+            if kind(el) == "architecture_body":
+                en = self.t.field(self.t.field(el, "entity_name"), "named_entity")
+                if en is ent:
+                    found = el.get("identifier")
+        if found is None:
+            refuse(at, "an entity without an architecture")
+        return found
 
     def left_of(self, d):
         """The default initial value: the leftmost value of the subtype."""
@@ -547,6 +759,8 @@ class Translator:
             reads = []
             self.reads_of(s, reads)
             self.process(s, s.get("label") or "line__%d" % line(s), [s], reads, [])
+        elif k == "component_instantiation_statement":
+            self.instance(s)
         elif k == "concurrent_assertion_statement":
             reads = []
             self.reads_of(s, reads)
@@ -565,7 +779,7 @@ class Translator:
                 continue
             if kind(el) == "simple_name":
                 d = self.t.field(el, "named_entity")
-                if d is not None and kind(d) == "signal_declaration" and d not in out:
+                if d is not None and kind(d) in SIGNALS and d not in out:
                     out.append(d)
             self.reads_of(el, out)
 
@@ -613,7 +827,7 @@ class Translator:
                    "C_PARAM #%d" % o.init, "C_CALL_PROC @tarok_create_scalar_driver"]
         if sens is not None:
             for n in sens:
-                d = n if kind(n) == "signal_declaration" else self.signal_of(n)
+                d = n if kind(n) in SIGNALS else self.signal_of(n)
                 o = self.objs[d.get("id")]
                 el += ["C_PARAM m4[esi+%d]" % o.where, "C_PARAM " + o.typ.td, "C_CALL_PROC @trigger_process"]
         self.u.code = u.code
@@ -667,7 +881,7 @@ class Translator:
 
     def signal_of(self, n):
         d = self.named(n)
-        if kind(d) != "signal_declaration" or kind(n) != "simple_name":
+        if kind(d) not in SIGNALS or kind(n) != "simple_name":
             refuse(n, "a signal name other than a simple name")
         return d
 
@@ -996,7 +1210,7 @@ class Translator:
     def reads_of_expr(self, e, out):
         if kind(e) == "simple_name":
             d = self.t.field(e, "named_entity")
-            if kind(d) == "signal_declaration" and d not in out:
+            if kind(d) in SIGNALS and d not in out:
                 out.append(d)
         self.reads_of(e, out)
 
@@ -1059,7 +1273,7 @@ class Translator:
             pos += 1
             if kind(a) == "association_element_open":
                 continue
-            if kind(a) != "association_element_by_expression":
+            if kind(a) not in ("association_element_by_expression", "association_element_by_name"):
                 refuse(a, (kind(a) or "?").replace("_", " "))
             actuals[i] = self.t.field(a, "actual")
         for i, f in enumerate(formals):
@@ -1501,7 +1715,7 @@ def translate(tree, files, src_text):
                     # Its declarations are compiled into the units that use
                     # them.
                     for d in tree.chain(lu, "declaration_chain"):
-                        if kind(d) == "signal_declaration":
+                        if kind(d) in SIGNALS:
                             refuse(d, "signals in packages")
                     continue
                 if k == "architecture_body":
