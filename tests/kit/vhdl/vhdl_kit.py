@@ -437,6 +437,13 @@ class Translator:
         for s in t.chain(ent, "concurrent_statement_chain"):
             refuse(s, "statements in an entity")
         self.u = u = Unit(t, arch.get("file"))
+        self.last_read = set()
+        for el in list(arch.iter()) + list(ent.iter()):
+            if kind(el) in ("last_value_attribute", "last_event_attribute"):
+                pre = t.field(el, "prefix")
+                d = t.field(pre, "named_entity") if pre is not None else None
+                if d is not None:
+                    self.last_read.add(d.get("id"))
         self.region = Region()
         self.elab = []
         self.level = 0
@@ -516,8 +523,10 @@ class Translator:
         record = u.data("value record of " + name, [0, value])
         tmp = u.new_temp()
         tv = u.new_temp()
+        # 'LAST_VALUE and 'LAST_EVENT of the signal are read somewhere.
+        flags = 0x18 if d.get("id") in self.last_read else 0
         self.elab += ["LINE #%d" % line(d), "C_PARAM " + desc, "C_PARAM " + record, "C_PARAM " + typ.td,
-                      "C_PARAM #%d" % mode, "C_PARAM #0", "C_CALL @create_signal, " + tmp,
+                      "C_PARAM #%d" % mode, "C_PARAM #%d" % flags, "C_CALL @create_signal, " + tmp,
                       "STORE4 m4[esi+%d], %s" % (where, tmp),
                       "LOADINDX_4 %s, %s/l, #28" % (tv, tmp),
                       "STORE4 m4[esi+%d], %s/l" % (where + 4, tv)]
@@ -654,16 +663,21 @@ class Translator:
             comp = self.t.field(iu, "named_entity")
             ent = self.entity_named(comp.get("identifier"), s)
             arch = self.last_architecture(ent, s)
+            gorder = [g.get("identifier") for g in self.t.chain(comp, "generic_chain")]
+            porder = [p.get("identifier") for p in self.t.chain(comp, "port_chain")]
         else:
             refuse(s, "an instance of " + (kind(iu) or "?").replace("_", " "))
         ename = ent.get("identifier")
+        if kind(iu) == "entity_aspect_entity":
+            gorder = [g.get("identifier") for g in self.t.chain(ent, "generic_chain")]
+            porder = [p.get("identifier") for p in self.t.chain(ent, "port_chain")]
         egen = {g.get("identifier"): g for g in self.t.chain(ent, "generic_chain")}
         eport = {p.get("identifier"): p for p in self.t.chain(ent, "port_chain")}
         self.elab.append("LINE #%d" % line(s))
-        for a in self.t.chain(s, "generic_map_aspect_chain"):
+        for pos, a in enumerate(self.t.chain(s, "generic_map_aspect_chain")):
             if kind(a) == "association_element_open":
                 continue
-            name = self.formal_name(a)
+            name = self.formal_name(a, gorder, pos)
             g = egen.get(name)
             if g is None:
                 refuse(a, "a generic the entity does not have")
@@ -673,10 +687,10 @@ class Translator:
             typ = self.type_of(g)
             self.elab += ["C_PARAM " + u.text(name), "C_PARAM " + typ.td, "C_PARAM #%d" % v,
                           "C_CALL_PROC @post_generic"]
-        for a in self.t.chain(s, "port_map_aspect_chain"):
+        for pos, a in enumerate(self.t.chain(s, "port_map_aspect_chain")):
             if kind(a) == "association_element_open":
                 continue
-            name = self.formal_name(a)
+            name = self.formal_name(a, porder, pos)
             p = eport.get(name)
             if p is None:
                 refuse(a, "a port the entity does not have")
@@ -700,8 +714,10 @@ class Translator:
         self.elab += ["C_PARAM " + desc, "C_PARAM " + u.text("work"), "C_PARAM " + u.text(ename),
                       "C_PARAM " + u.text(arch), "C_CALL_PROC @instantiate"]
 
-    def formal_name(self, a):
+    def formal_name(self, a, order, pos):
         f = self.t.field(a, "formal")
+        if f is None and pos < len(order):
+            return order[pos]
         if f is None or kind(f) != "simple_name":
             refuse(a, "an association without a formal name or with a part of a formal")
         return f.get("identifier")
@@ -1578,8 +1594,13 @@ class Translator:
             t = u.new_temp()
             u.e("ADD %s, %s, #%d" % (t, v.use(), 1 if up else -1))
             return self.check_range(Val(t, temp=True), pt, e, "'" + k.split("_")[0].upper(), True)
-        if k == "event_attribute":
-            refuse(e, "'EVENT")
+        if k in ("event_attribute", "active_attribute", "last_value_attribute"):
+            pre = self.t.field(e, "prefix")
+            o = self.objs[self.signal_of(pre).get("id")]
+            t = u.new_temp()
+            u.e("C_PARAM m4[esi+%d]" % o.where)
+            u.e("C_CALL @tick_%s, %s" % (k[:-len("_attribute")], t))
+            return Val(t, temp=True)
         if k == "function_call":
             return self.function_call(e)
         refuse(e, (k or "?").replace("_", " "))
