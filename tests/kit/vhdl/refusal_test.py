@@ -28,7 +28,10 @@ end architecture;
 #  line of the construct counted from 1 in the whole file, construct)
 CASES = [
     ("real signal", "  signal r : real := 0.0;\nbegin\nend;", 9, "floating-point types"),
-    ("array signal", "  signal v : bit_vector(3 downto 0);\nbegin\nend;", 9, "array types"),
+    ("array of arrays", "  type m is array (0 to 3) of bit_vector(1 downto 0);\n  signal s : m;\nbegin\nend;", 9,
+     "arrays of composite elements"),
+    ("unconstrained", "  signal b : bit;\n  function f(v : bit_vector) return bit is begin return v(v'left); end;\n"
+     "begin\n  process begin b <= f(\"01\"); wait; end process;\nend;", 10, "unconstrained array types"),
     ("record type", "  type r is record a : integer; end record;\n  signal s : r;\nbegin\nend;", 9,
      "record types"),
     ("block", "begin\n  b: block begin end block;\nend;", 10, "block statement"),

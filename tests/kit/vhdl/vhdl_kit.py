@@ -92,6 +92,32 @@ def line(node):
 
 # ---------------------------------------------------------------- types
 
+class ArrType:
+    """A constrained one-dimensional array of scalars: its bounds, element
+    type and descriptor (set up by the elaboration code)."""
+
+    tkind = "array"
+
+    def __init__(self, elem, left, right, asc, td, name=""):
+        self.elem, self.left, self.right, self.asc, self.td, self.name = elem, left, right, asc, td, name
+        self.length = max(0, (right - left + 1) if asc else (left - right + 1))
+        self.size = self.length * elem.size
+        self.literals = None
+
+    def offset(self, i):
+        return (i - self.left) if self.asc else (self.left - i)
+
+    def indices(self):
+        return range(self.left, self.right + 1) if self.asc else range(self.left, self.right - 1, -1)
+
+
+class AVal:
+    """An array value: the address of its data (an operand) and its type."""
+
+    def __init__(self, addr, typ):
+        self.addr, self.typ = addr, typ
+
+
 class Type:
     """A scalar type as the code sees it: size 1 (enumerations), 4
     (integers) or 8 (TIME); the descriptor operand; the literal names of an
@@ -279,7 +305,46 @@ class Translator:
     def in_standard(self, b):
         return b.get("file") == "*std_standard*"
 
+    def array_type(self, t, at):
+        t = self.t.deref(t)
+        key = t.get("id")
+        if key in self.types:
+            return self.types[key]
+        if kind(t) == "array_type_definition":
+            refuse(at, "unconstrained array types")
+        el = self.t.field(t, "element_subtype")
+        if el is None:
+            el = self.t.field(self.t.field(t, "parent_type"), "element_subtype")
+        if kind(self.t.deref(el)) in ("array_subtype_definition", "array_type_definition", "record_type_definition",
+                                      "record_subtype_definition"):
+            refuse(at, "arrays of composite elements")
+        elem = self.scalar_type(el, at)
+        if elem.size == 8:
+            refuse(at, "arrays of 64-bit elements")
+        idx = self.t.chain(t, "index_constraint_list")
+        if len(idx) != 1:
+            refuse(at, "arrays of more than one dimension" if idx else "an array subtype without bounds")
+        rng = idx[0]
+        if kind(rng) != "range_expression":
+            rng = self.t.field(rng, "range_constraint")
+        if kind(rng) != "range_expression":
+            refuse(at, "an index range other than a range expression")
+        l, r = self.static(self.t.field(rng, "left_limit")), self.static(self.t.field(rng, "right_limit"))
+        if l is None or r is None:
+            refuse(at, "array bounds that are not static")
+        asc = rng.get("direction") == "to"
+        u = self.u
+        desc = u.data("type descriptor of an array %d %s %d" % (l, "to" if asc else "downto", r), [bytes(48)])
+        for p in (desc, "#0", "#%d" % l, "#%d" % r, "#%d" % (1 if asc else -1), elem.td):
+            u.init.append("C_PARAM " + p)
+        u.init.append("C_CALL_PROC @init_array_desc")
+        typ = ArrType(elem, l, r, asc, desc)
+        self.types[key] = typ
+        return typ
+
     def scalar_type(self, t, at):
+        if kind(self.t.deref(t)) in ("array_subtype_definition", "array_type_definition"):
+            return self.array_type(t, at)
         b = self.base(t)
         key = b.get("id")
         if key in self.types:
@@ -301,8 +366,6 @@ class Translator:
             if len(lits) > 256:
                 refuse(at, "an enumeration of more than 256 literals")
             typ = Type("enum", 1, self.enum_desc(b, name, lits), lits, name)
-        elif k in ("array_type_definition", "array_subtype_definition"):
-            refuse(at, "array types")
         elif k == "record_type_definition":
             refuse(at, "record types")
         elif k == "floating_type_definition":
@@ -356,6 +419,30 @@ class Translator:
             return -2 ** 31, 2 ** 31 - 1, True
         refuse(at, "the bounds of this type")
 
+    def prefix_array(self, e):
+        pre = self.t.field(e, "prefix")
+        t = self.t.field(pre, "type")
+        if t is None:
+            d = self.t.field(pre, "named_entity")
+            t = self.t.field(d, "type") if d is not None else None
+        typ = self.scalar_type(t, e)
+        if typ.tkind != "array":
+            refuse(e, "an array attribute of a scalar")
+        return typ
+
+    def loop_range(self, rng, at):
+        """(left operand, right operand, ascending) of a loop range."""
+        k = kind(rng)
+        if k in ("range_array_attribute", "reverse_range_array_attribute"):
+            typ = self.prefix_array(rng)
+            l, r, asc = typ.left, typ.right, typ.asc
+            if k.startswith("reverse"):
+                l, r, asc = r, l, not asc
+            return imm(l), imm(r), asc
+        if k != "range_expression":
+            refuse(at, "a loop range other than a range expression")
+        return None
+
     def static(self, e):
         """The value of a static scalar expression (fs for TIME), or None."""
         k = kind(e)
@@ -367,6 +454,12 @@ class Translator:
             return {"left": l, "right": r, "high": hi, "low": lo}[k.split("_")[0]]
         if k in ("pos_attribute", "val_attribute"):
             return self.static(self.t.field(e, "parameter"))
+        if k in ("length_array_attribute", "left_array_attribute", "right_array_attribute",
+                 "high_array_attribute", "low_array_attribute", "ascending_array_attribute"):
+            typ = self.prefix_array(e)
+            lo, hi = (typ.left, typ.right) if typ.asc else (typ.right, typ.left)
+            return {"length": typ.length, "left": typ.left, "right": typ.right, "high": hi, "low": lo,
+                    "ascending": int(typ.asc)}[k.split("_")[0]]
         if k in ("succ_attribute", "pred_attribute"):
             v = self.static(self.t.field(e, "parameter"))
             return None if v is None else v + (1 if k == "succ_attribute" else -1)
@@ -486,6 +579,8 @@ class Translator:
         u = self.u
         if d.get("implicit_definition", "IIR_PREDEFINED_NONE") != "IIR_PREDEFINED_NONE":
             return      # the operations a type declaration brings
+        if k == "anonymous_type_declaration":
+            return      # the base of a constrained array type: its subtype follows
         if k == "type_declaration":
             self.scalar_type(self.t.field(d, "type_definition"), d)
         elif k == "subtype_declaration":
@@ -493,11 +588,7 @@ class Translator:
         elif k == "signal_declaration":
             self.signal_decl(d, 0)
         elif k == "constant_declaration":
-            typ = self.type_of(d)
-            v = self.static(self.t.field(d, "default_value"))
-            if v is None:
-                refuse(d, "a constant whose value is not static")
-            self.objs[d.get("id")] = Obj("constant", typ, v, d.get("identifier"))
+            self.constant_decl(d)
         elif k in ("function_declaration", "procedure_declaration", "function_body", "procedure_body"):
             pass        # translated where they are called
         elif k == "component_declaration":
@@ -513,6 +604,9 @@ class Translator:
         u = self.u
         typ = self.type_of(d)
         dv = self.t.field(d, "default_value")
+        if typ.tkind == "array":
+            self.array_signal_decl(d, mode, typ, dv)
+            return
         init = self.static(dv) if dv is not None else self.left_of(d)
         if init is None:
             refuse(dv, "a signal's initial value that is not static")
@@ -532,6 +626,209 @@ class Translator:
                       "STORE4 m4[esi+%d], %s/l" % (where + 4, tv)]
         self.objs[d.get("id")] = Obj("signal", typ, where, name)
         self.objs[d.get("id")].init = init
+
+    def array_signal_decl(self, d, mode, typ, dv):
+        """An array signal: five words of the region's data, its record, the
+        address of its value, its element table, its layout and its value
+        type (the record's words 7, 9, 8 and 6)."""
+        u = self.u
+        init = self.static_array(dv, typ) if dv is not None else [self.elem_left(typ)] * typ.length
+        if init is None:
+            refuse(dv, "a signal's initial value that is not static")
+        where = self.region.alloc(20)
+        name = d.get("identifier")
+        desc = u.data("object descriptor of " + name, [1100, 0, line(d), u.text(name), 0, 0, 0])
+        value = self.array_data(typ, init, "initial value of " + name)
+        record = u.data("value record of " + name, [0, value])
+        flags = 0x18 if d.get("id") in self.last_read else 0
+        tmp = u.new_temp()
+        self.elab += ["LINE #%d" % line(d), "C_PARAM " + desc, "C_PARAM " + record, "C_PARAM " + typ.td,
+                      "C_PARAM #%d" % mode, "C_PARAM #%d" % flags, "C_CALL @create_signal, " + tmp,
+                      "STORE4 m4[esi+%d], %s" % (where, tmp)]
+        for k, off in ((1, 28), (2, 36), (3, 32), (4, 24)):
+            tv = u.new_temp()
+            last = "/l" if k == 4 else ""
+            self.elab += ["LOADINDX_4 %s, %s%s, #%d" % (tv, tmp, last, off),
+                          "STORE4 m4[esi+%d], %s/l" % (where + 4 * k, tv)]
+        o = self.objs[d.get("id")] = Obj("signal", typ, where, name)
+        o.init = value
+
+    def constant_decl(self, d):
+        typ = self.type_of(d)
+        dv = self.t.field(d, "default_value")
+        if typ.tkind == "array":
+            vals = self.static_array(dv, typ) if dv is not None else None
+            if vals is None:
+                refuse(d, "a constant whose value is not static")
+            o = Obj("aconst", typ, self.array_data(typ, vals, "constant " + d.get("identifier")), d.get("identifier"))
+            o.values = vals
+            self.objs[d.get("id")] = o
+            return
+        v = self.static(dv)
+        if v is None:
+            refuse(d, "a constant whose value is not static")
+        self.objs[d.get("id")] = Obj("constant", typ, v, d.get("identifier"))
+
+    def elem_left(self, typ):
+        e = typ.elem
+        return 0 if e.tkind == "enum" else -2 ** 31
+
+    def array_data(self, typ, values, comment):
+        u = self.u
+        if typ.elem.size == 1:
+            return u.data(comment, [bytes(v & 0xff for v in values)] if values else [0])
+        return u.data(comment, list(values) if values else [0])
+
+    def static_array(self, e, typ):
+        """The element values of a static array expression of typ, or None."""
+        k = kind(e)
+        if k == "string_literal8":
+            text = e.find("string8_id").get("content")
+            lits = typ.elem.literals or []
+            out = []
+            for ch in text:
+                if "'%s'" % ch not in lits:
+                    return None
+                out.append(lits.index("'%s'" % ch))
+            return out if len(out) == typ.length else None
+        if k == "simple_aggregate":
+            origin = self.t.field(e, "literal_origin")
+            return self.static_array(origin, typ) if origin is not None else None
+        if k == "parenthesis_expression" or k == "qualified_expression":
+            return self.static_array(self.t.field(e, "expression"), typ)
+        if k == "simple_name":
+            d = self.named(e)
+            o = self.objs.get(d.get("id")) if d is not None else None
+            if o is not None and o.okind == "aconst":
+                return o.values
+            return None
+        if k == "aggregate":
+            out = [None] * typ.length
+            pos = 0
+            others = None
+            for a in self.t.chain(e, "association_choices_chain"):
+                v = self.static(self.t.field(a, "associated_expr"))
+                if v is None:
+                    return None
+                ck = kind(a)
+                if ck == "choice_by_none":
+                    if pos >= typ.length:
+                        return None
+                    out[pos] = v
+                    pos += 1
+                elif ck == "choice_by_others":
+                    others = v
+                elif ck == "choice_by_expression":
+                    i = self.static(self.t.field(a, "choice_expression"))
+                    if i is None:
+                        return None
+                    out[typ.offset(i)] = v
+                elif ck == "choice_by_range":
+                    r = self.t.field(a, "choice_range")
+                    l, h = self.static(self.t.field(r, "left_limit")), self.static(self.t.field(r, "right_limit"))
+                    if l is None or h is None:
+                        return None
+                    for i in (range(l, h + 1) if r.get("direction") == "to" else range(h, l + 1)):
+                        out[typ.offset(i)] = v
+                else:
+                    return None
+            for i, v in enumerate(out):
+                if v is None:
+                    if others is None:
+                        return None
+                    out[i] = others
+            return out
+        return None
+
+    def aexpr(self, e, typ=None):
+        """An array expression: its data address as an operand."""
+        u = self.u
+        if typ is None:
+            try:
+                typ = self.type_of(e)
+            except Refusal:
+                typ = None      # an operator's unconstrained result: its operands' bounds
+        if typ is not None and typ.tkind != "array":
+            refuse(e, "a scalar where an array is expected")
+        vals = self.static_array(e, typ) if typ is not None else None
+        if vals is not None:
+            return AVal(self.array_data(typ, vals, "an array value"), typ)
+        k = kind(e)
+        if k in ("parenthesis_expression", "qualified_expression"):
+            return self.aexpr(self.t.field(e, "expression"), typ)
+        if k == "simple_name":
+            d = self.named(e)
+            o = self.objs.get(d.get("id")) if d is not None else None
+            if o is None:
+                refuse(e, "the name " + e.get("identifier", "?"))
+            if o.okind == "signal":
+                return AVal("m4[esi+%d]" % (o.where + 4), o.typ)
+            if o.okind == "variable":
+                return AVal(o.frame.addr(o.where), o.typ)
+            if o.okind == "aconst":
+                return AVal(o.where, o.typ)
+        impl = self.t.field(e, "implementation")
+        op = impl.get("implicit_definition", "")[len("IIR_PREDEFINED_"):] if impl is not None else ""
+        if op in ("TF_ARRAY_AND", "TF_ARRAY_OR", "TF_ARRAY_XOR", "TF_ARRAY_NAND", "TF_ARRAY_NOR", "TF_ARRAY_XNOR"):
+            a = self.aexpr(self.t.field(e, "left"))
+            self.keep_aval(a)
+            b = self.aexpr(self.t.field(e, "right"))
+            t = u.new_temp()
+            for p in (a.typ.td, a.addr, b.typ.td, b.addr):
+                u.e("C_PARAM " + p)
+            u.e("C_CALL @array_%s, %s/w" % (op.split("_")[-1].lower(), t))
+            d = u.new_temp()
+            u.e("HIWORD %s, %s/lw" % (d, t))
+            return AVal(d + "/l", a.typ)
+        if op == "TF_ARRAY_NOT":
+            a = self.aexpr(self.t.field(e, "operand"))
+            t = u.new_temp()
+            u.e("C_PARAM " + a.typ.td)
+            u.e("C_PARAM " + a.addr)
+            u.e("C_CALL @array_not, %s/w" % t)
+            d = u.new_temp()
+            u.e("HIWORD %s, %s/lw" % (d, t))
+            return AVal(d + "/l", a.typ)
+        refuse(e, (k or "?").replace("_", " ") + " as an array value")
+
+    def keep_aval(self, a):
+        """An array address in a temporary, kept in a frame word while the
+        other operand is computed."""
+        if a.addr.endswith("/l"):
+            at = self.frame.alloc(4)
+            self.u.e("STORE4 %s, %s" % (self.frame.m(4, at), a.addr))
+            a.addr = self.frame.m(4, at)
+
+    def element(self, e):
+        """An indexed name: (base address operand, byte offset Val, element
+        type, the prefix's object)."""
+        u = self.u
+        pre = self.t.field(e, "prefix")
+        idx = self.t.chain(e, "index_list")
+        if len(idx) != 1:
+            refuse(e, "an index of more than one dimension")
+        a = self.aexpr(pre)
+        typ = a.typ
+        i = self.static(idx[0])
+        if i is not None:
+            off = typ.offset(i)
+            if off < 0 or off >= typ.length:
+                refuse(e, "an index outside the bounds")
+            return a, imm(off * typ.elem.size), typ
+        v = self.expr(idx[0])
+        t = u.new_temp()
+        if typ.asc:
+            u.e("SUB %s, %s, #%d" % (t, v.use(), typ.left))
+        else:
+            t0 = u.new_temp()
+            u.e("ADD %s, #%d, #0" % (t0, typ.left) if False else "SUB %s, %s, #%d" % (t0, v.use(), typ.left))
+            u.e("NEG %s, %s/l" % (t, t0))
+        u.e("BOUNDS_CHECK %s, #0, #%d" % (t, typ.length - 1))
+        if typ.elem.size == 4:
+            t2 = u.new_temp()
+            u.e("INT_SHIFT_LEFT %s, %s/l, #2" % (t2, t))
+            t = t2
+        return a, Val(t, temp=True), typ
 
     def generic(self, g):
         """A generic: its value in a word (a byte for enumerations) of the
@@ -839,14 +1136,26 @@ class Translator:
         el += self.proc_elab
         for sig, at in self.pending_drivers:
             o = self.objs[sig.get("id")]
+            if o.typ.tkind == "array":
+                w = o.where
+                el += ["C_PARAM #0", "C_PARAM &[edi+%d]" % at, "C_PARAM m4[esi+%d]" % (w + 12),
+                       "C_PARAM m4[esi+%d]" % (w + 8), "C_PARAM m4[esi+%d]" % (w + 16), "C_PARAM #0",
+                       "C_PARAM " + o.init, "C_CALL_PROC @tarok_create_array_driver"]
+                continue
             el += ["C_PARAM &[edi+%d]" % at, "C_PARAM m4[esi+%d]" % o.where, "C_PARAM " + o.typ.td,
                    "C_PARAM #%d" % o.init, "C_CALL_PROC @tarok_create_scalar_driver"]
         if sens is not None:
             for n in sens:
                 d = n if kind(n) in SIGNALS else self.signal_of(n)
-                o = self.objs[d.get("id")]
-                el += ["C_PARAM m4[esi+%d]" % o.where, "C_PARAM " + o.typ.td, "C_CALL_PROC @trigger_process"]
+                el += self.sensitize(self.objs[d.get("id")])
         self.u.code = u.code
+
+    def sensitize(self, o):
+        if o.typ.tkind == "array":
+            w = o.where
+            return ["C_PARAM m4[esi+%d]" % (w + 8), "C_PARAM m4[esi+%d]" % (w + 4), "C_PARAM m4[esi+%d]" % (w + 16),
+                    "C_CALL_PROC @array_trigger_process"]
+        return ["C_PARAM m4[esi+%d]" % o.where, "C_PARAM " + o.typ.td, "C_CALL_PROC @trigger_process"]
 
     def proc_decl(self, d):
         k = kind(d)
@@ -854,9 +1163,25 @@ class Translator:
             return
         if k == "variable_declaration":
             typ = self.type_of(d)
+            dv = self.t.field(d, "default_value")
+            if typ.tkind == "array":
+                at = self.frame.alloc(typ.size)
+                self.objs[d.get("id")] = Obj("variable", typ, at, d.get("identifier"), self.frame)
+                vals = self.static_array(dv, typ) if dv is not None else [self.elem_left(typ)] * typ.length
+                if vals is None:
+                    src = self.aexpr(dv, typ).addr
+                else:
+                    src = self.array_data(typ, vals, "initial value of " + d.get("identifier"))
+                code = ["C_PARAM " + self.frame.addr(at), "C_PARAM " + src, "C_PARAM #%d" % typ.size,
+                        "C_CALL_PROC @memcpy"]
+                if self.frame.base == "fp" or self.inline_depth or vals is None:
+                    for c in code:
+                        self.u.e(c)
+                else:
+                    self.proc_elab += code
+                return
             if typ.size == 8:
                 refuse(d, "variables of 64-bit types")
-            dv = self.t.field(d, "default_value")
             at = self.frame.alloc(typ.size if typ.size == 4 else 4)
             self.objs[d.get("id")] = Obj("variable", typ, at, d.get("identifier"), self.frame)
             if dv is not None:
@@ -875,11 +1200,7 @@ class Translator:
                 return
             self.proc_elab.append("STORE%d %s, #%d" % (typ.size, self.frame.m(typ.size, at), v))
         elif k == "constant_declaration":
-            typ = self.type_of(d)
-            v = self.static(self.t.field(d, "default_value"))
-            if v is None:
-                refuse(d, "a constant whose value is not static")
-            self.objs[d.get("id")] = Obj("constant", typ, v, d.get("identifier"))
+            self.constant_decl(d)
         elif k in ("type_declaration", "subtype_declaration"):
             self.arch_decl(d)
         elif k in ("function_declaration", "procedure_declaration", "function_body", "procedure_body"):
@@ -905,7 +1226,8 @@ class Translator:
         d = self.signal_of(target)
         key = d.get("id")
         if key not in self.drivers:
-            at = self.frame.alloc(4)
+            o = self.objs[key]
+            at = self.frame.alloc(4 * (o.typ.length if o.typ.tkind == "array" else 1))
             self.drivers[key] = at
             self.pending_drivers.append((d, at))
         if self.frame.base != "edi":
@@ -938,12 +1260,34 @@ class Translator:
                       lambda ch: self.signal_assign(s, target, self.t.chain(ch, "associated_chain")))
         elif k == "variable_assignment_statement":
             target = self.t.field(s, "target")
+            src = self.t.field(s, "expression")
+            if kind(target) == "indexed_name":
+                a, off, typ = self.element(target)
+                v = self.expr(src)
+                if off.static is not None and a.addr.startswith("&["):
+                    base = self.t.field(target, "prefix")
+                    o = self.objs[self.named(base).get("id")]
+                    u.e("STORE%d %s, %s" % (typ.elem.size, o.frame.m(typ.elem.size, o.where + off.static), v.use()))
+                else:
+                    t = u.new_temp()
+                    u.e("ADD %s, %s, %s" % (t, a.addr, off.use()))
+                    u.e("STORE%d %s/l, %s" % (typ.elem.size, t, v.use()))
+                return
             d = self.named(target)
             if kind(target) != "simple_name" or kind(d) not in ("variable_declaration",
                                                                   "interface_variable_declaration"):
-                refuse(target, "a variable target other than a simple name")
+                refuse(target, "a variable target other than a simple name or an element")
             o = self.objs[d.get("id")]
-            v = self.expr(self.t.field(s, "expression"))
+            if o.typ.tkind == "array":
+                a = self.aexpr(src)
+                if a.typ.length != o.typ.length:
+                    refuse(s, "an array assignment of another length")
+                u.e("C_PARAM " + o.frame.addr(o.where))
+                u.e("C_PARAM " + a.addr)
+                u.e("C_PARAM #%d" % o.typ.size)
+                u.e("C_CALL_PROC @memcpy")
+                return
+            v = self.expr(src)
             v = self.check_range(v, self.t.field(d, "type"), s, d.get("identifier"))
             u.e("STORE%d %s, %s" % (o.typ.size, o.mem(), v.use()))
         elif k == "if_statement":
@@ -1049,17 +1393,20 @@ class Translator:
         u = self.u
         p = self.t.field(s, "parameter_specification")
         rng = self.t.field(self.t.field(p, "type"), "range_constraint")
-        if kind(rng) != "range_expression":
-            refuse(s, "a loop range other than a range expression")
+        fixed = self.loop_range(rng, s)
         f = self.frame
         at = f.alloc(4)
         hi_at = f.alloc(4)
         typ = self.type_of(p)
         self.objs[p.get("id")] = Obj("variable", typ, at, p.get("identifier"), f)
-        asc = rng.get("direction") == "to"
-        left = self.expr(self.t.field(rng, "left_limit"))
+        if fixed:
+            left, right, asc = fixed
+        else:
+            asc = rng.get("direction") == "to"
+            left = self.expr(self.t.field(rng, "left_limit"))
         u.e("STORE%d %s, %s" % (typ.size, f.m(typ.size, at), left.use()))
-        right = self.expr(self.t.field(rng, "right_limit"))
+        if not fixed:
+            right = self.expr(self.t.field(rng, "right_limit"))
         u.e("STORE4 %s, %s" % (f.m(4, hi_at), right.use()))
         top, end, nxt = u.new_code_label(), u.new_code_label(), u.new_code_label()
         m = f.m(typ.size, at)
@@ -1132,11 +1479,39 @@ class Translator:
 
     def signal_assign(self, s, target, waves):
         u = self.u
+        element = None
+        if kind(target) == "indexed_name":
+            element = target
+            target = self.t.field(target, "prefix")
         if kind(target) != "simple_name":
-            refuse(target, "a signal target other than a simple name")
+            refuse(target, "a signal target other than a simple name or an element")
         d = self.signal_of(target)
         o = self.objs[d.get("id")]
         drv = self.driver_of(target)
+        at = self.drivers[d.get("id")]
+        typ = o.typ
+        if typ.tkind == "array" and element is None:
+            self.array_assign(s, o, at, waves)
+            return
+        if element is not None:
+            # The element's own driver among the process's drivers of the
+            # array.
+            a, off, typ = self.element(element)
+            typ = typ.elem
+            if off.static is not None:
+                drv = "m4[edi+%d]" % (at + 4 * (off.static // typ.size))
+            else:
+                k = off
+                if typ.size == 1:
+                    t = u.new_temp()
+                    u.e("INT_SHIFT_LEFT %s, %s, #2" % (t, off.use()))
+                    k = Val(t, temp=True)
+                t = u.new_temp()
+                u.e("LOADINDX_4 %s, &[edi+%d], %s" % (t, at, k.use()))
+                slot_ = self.frame.alloc(4)
+                u.e("STORE4 m4[edi+%d], %s/l" % (slot_, t))
+                drv = "m4[edi+%d]" % slot_
+        o = Obj("signal", typ, o.where, o.name)
         mech = s.get("delay_mechanism", "inertial")
         rej = self.t.field(s, "reject_time_expression")
         reject = None
@@ -1180,6 +1555,29 @@ class Translator:
             u.e("C_PARAM " + time_operand(r))
             u.e("C_CALL_PROC @tarok_drive_%s" % slot)
 
+    def array_assign(self, s, o, at, waves):
+        u = self.u
+        mech = s.get("delay_mechanism", "inertial")
+        rej = self.t.field(s, "reject_time_expression")
+        reject = self.static(rej) if rej is not None else None
+        if rej is not None and reject is None:
+            refuse(rej, "a reject time that is not static")
+        w = o.where
+        for i, wf in enumerate(waves):
+            a = self.aexpr(self.t.field(wf, "we_value"), None)
+            if a.typ.length != o.typ.length:
+                refuse(wf, "an array assignment of another length")
+            tm = self.t.field(wf, "time")
+            delay = self.static(tm) if tm is not None else 0
+            if delay is None:
+                refuse(tm, "a delay that is not static")
+            transport = mech == "transport" or i > 0
+            r = 0 if transport else (reject if reject is not None else delay)
+            for p in ("m4[esi+%d]" % (w + 12), "&[edi+%d]" % at, o.typ.td, a.addr, time_operand(delay),
+                      "#%d" % (1 if transport else 0), "#0", time_operand(r)):
+                u.e("C_PARAM " + p)
+            u.e("C_CALL_PROC @tarok_drive_array")
+
     def wait(self, s):
         u = self.u
         sens = [self.signal_of(n) for n in self.t.chain(s, "sensitivity_list")]
@@ -1200,10 +1598,8 @@ class Translator:
         arm, re, done = u.new_code_label(), u.new_code_label(), u.new_code_label()
         u.place(arm)
         for d in sens:
-            o = self.objs[d.get("id")]
-            u.e("C_PARAM m4[esi+%d]" % o.where)
-            u.e("C_PARAM " + o.typ.td)
-            u.e("C_CALL_PROC @trigger_process")
+            for line_ in self.sensitize(self.objs[d.get("id")]):
+                u.e(line_)
         u.e("WAIT " + re)
         u.place(re)
         u.e("SIM_REENTRY")
@@ -1489,6 +1885,9 @@ class Translator:
             return self.split(t)
         if k == "parenthesis_expression":
             return self.string(self.t.field(e, "expression"))
+        if k == "simple_name":
+            a = self.aexpr(e)
+            return Str(a.typ.td, a.addr)
         refuse(e, (k or "?").replace("_", " ") + " as a string")
 
     def keep_pair(self, p):
@@ -1569,6 +1968,11 @@ class Translator:
             else:
                 return imm(o.where)
             return Val(t, temp=True)
+        if k == "indexed_name":
+            a, off, typ = self.element(e)
+            t = u.new_temp()
+            u.e("LOADINDX_%d %s, %s, %s" % (typ.elem.size, t, a.addr, off.use()))
+            return Val(t, temp=True)
         if k == "parenthesis_expression":
             return self.expr(self.t.field(e, "expression"))
         if k == "qualified_expression":
@@ -1576,6 +1980,15 @@ class Translator:
         impl = self.t.field(e, "implementation")
         if impl is not None and impl.get("implicit_definition", "IIR_PREDEFINED_NONE") != "IIR_PREDEFINED_NONE":
             op = impl.get("implicit_definition")[len("IIR_PREDEFINED_"):]
+            if op in ("ARRAY_EQUALITY", "ARRAY_INEQUALITY"):
+                a = self.aexpr(self.t.field(e, "left"))
+                self.keep_aval(a)
+                b = self.aexpr(self.t.field(e, "right"))
+                t = u.new_temp()
+                for p in (a.typ.td, a.addr, b.typ.td, b.addr):
+                    u.e("C_PARAM " + p)
+                u.e("C_CALL @array_%s, %s" % ("equal" if op == "ARRAY_EQUALITY" else "not_equal", t))
+                return Val(t, temp=True)
             o = self.t.field(e, "operand")
             if o is not None:
                 return self.unary(e, op, self.expr(o))
