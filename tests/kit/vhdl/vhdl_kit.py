@@ -1201,7 +1201,7 @@ class Translator:
             self.proc_elab.append("STORE%d %s, #%d" % (typ.size, self.frame.m(typ.size, at), v))
         elif k == "constant_declaration":
             self.constant_decl(d)
-        elif k in ("type_declaration", "subtype_declaration"):
+        elif k in ("type_declaration", "subtype_declaration", "anonymous_type_declaration"):
             self.arch_decl(d)
         elif k in ("function_declaration", "procedure_declaration", "function_body", "procedure_body"):
             pass        # translated where they are called
