@@ -345,6 +345,9 @@ class Translator:
     def scalar_type(self, t, at):
         if kind(self.t.deref(t)) in ("array_subtype_definition", "array_type_definition"):
             return self.array_type(t, at)
+        td = self.t.deref(t)
+        if td is not None and kind(td) == "enumeration_subtype_definition" and td.get("resolved_flag") == "true":
+            return self.resolved_type(td, at)
         b = self.base(t)
         key = b.get("id")
         if key in self.types:
@@ -376,6 +379,33 @@ class Translator:
             refuse(at, "integer types other than INTEGER")
         else:
             refuse(at, "the type " + (k or "?"))
+        self.types[key] = typ
+        return typ
+
+    def resolved_type(self, t, at):
+        """A resolved subtype of an enumeration: std_logic, resolved by the
+        kernel's std_logic_1164 table (flags 0x10002 of its signals). Its
+        descriptor names a resolution function the kernel does not call."""
+        base = self.scalar_type(self.base(t), at)
+        if base.name != "std_ulogic":
+            refuse(at, "resolution functions other than that of std_logic_1164")
+        key = "resolved:" + base.td
+        if key in self.types:
+            return self.types[key]
+        u = self.u
+        if not hasattr(self, "resolver"):
+            self.resolver = u.new_code_label()
+            u.code += ["", "; The resolution function std_logic's descriptor names; resolved",
+                       "; signals are resolved by the kernel's own table.", self.resolver + ":",
+                       "        ENTER_FUNC _, #1, #0", "        RETURN_VALUE #1", "        EXIT_FUNC #0"]
+        texts = [u.text(l) for l in base.literals]
+        table = u.data("literal table of std_logic", [len(texts)] + texts)
+        desc = u.data("type descriptor of std_logic", [bytes(48)])
+        for p in (desc, self.resolver, "#1", "#0", "#%d" % (len(texts) - 1), "#1", table, "#0"):
+            u.init.append("C_PARAM " + p)
+        u.init.append("C_CALL @init_enum_desc, %s/l" % u.new_temp())
+        typ = Type("enum", 1, desc, base.literals, "std_logic")
+        typ.resolved = True
         self.types[key] = typ
         return typ
 
@@ -493,6 +523,8 @@ class Translator:
         impl = self.t.field(e, "implementation")
         if impl is not None and impl.get("implicit_definition", "IIR_PREDEFINED_NONE") != "IIR_PREDEFINED_NONE":
             op = impl.get("implicit_definition")[len("IIR_PREDEFINED_"):]
+            if op.startswith("IEEE_") or kind(e) == "function_call":
+                return None
             l = self.t.field(e, "left")
             r = self.t.field(e, "right")
             o = self.t.field(e, "operand")
@@ -537,6 +569,14 @@ class Translator:
                 d = t.field(pre, "named_entity") if pre is not None else None
                 if d is not None:
                     self.last_read.add(d.get("id"))
+            if kind(el) == "function_call":
+                f = t.field(el, "implementation")
+                if f is not None and f.get("identifier") in ("rising_edge", "falling_edge"):
+                    for a in t.chain(el, "parameter_association_chain"):
+                        ac = t.field(a, "actual")
+                        d = t.field(ac, "named_entity") if ac is not None else None
+                        if d is not None:
+                            self.last_read.add(d.get("id"))
         self.region = Region()
         self.elab = []
         self.level = 0
@@ -619,6 +659,8 @@ class Translator:
         tv = u.new_temp()
         # 'LAST_VALUE and 'LAST_EVENT of the signal are read somewhere.
         flags = 0x18 if d.get("id") in self.last_read else 0
+        if getattr(typ, "resolved", False):
+            flags |= 0x10002
         self.elab += ["LINE #%d" % line(d), "C_PARAM " + desc, "C_PARAM " + record, "C_PARAM " + typ.td,
                       "C_PARAM #%d" % mode, "C_PARAM #%d" % flags, "C_CALL @create_signal, " + tmp,
                       "STORE4 m4[esi+%d], %s" % (where, tmp),
@@ -641,6 +683,8 @@ class Translator:
         value = self.array_data(typ, init, "initial value of " + name)
         record = u.data("value record of " + name, [0, value])
         flags = 0x18 if d.get("id") in self.last_read else 0
+        if getattr(typ.elem, "resolved", False):
+            flags |= 0x10002
         tmp = u.new_temp()
         self.elab += ["LINE #%d" % line(d), "C_PARAM " + desc, "C_PARAM " + record, "C_PARAM " + typ.td,
                       "C_PARAM #%d" % mode, "C_PARAM #%d" % flags, "C_CALL @create_signal, " + tmp,
@@ -780,6 +824,8 @@ class Translator:
             d = u.new_temp()
             u.e("HIWORD %s, %s/lw" % (d, t))
             return AVal(d + "/l", a.typ)
+        if impl is not None and self.is_ieee(impl) and (op == "NONE" or op.startswith("IEEE_")):
+            return self.ieee_vector(e, impl, self.call_args(e))
         if op == "TF_ARRAY_NOT":
             a = self.aexpr(self.t.field(e, "operand"))
             t = u.new_temp()
@@ -1695,11 +1741,146 @@ class Translator:
                     refuse(call, "a call without a value for " + f.get("identifier"))
         return formals, actuals
 
+    def is_ieee(self, decl):
+        return "/ieee/" in decl.get("file", "")
+
+    def std_logic_table(self, name):
+        """A std_logic_1164 truth table in the constant area: 81 bytes for
+        the operators of two operands (row: left operand), 9 for the others."""
+        if not hasattr(self, "sl_tables"):
+            self.sl_tables = {}
+        if name not in self.sl_tables:
+            x01 = [1, 1, 2, 3, 1, 1, 2, 3, 1]
+            def and_(a, b):
+                a, b = x01[a], x01[b]
+                return 2 if 2 in (a, b) else (3 if a == b == 3 else 1)
+            def or_(a, b):
+                a, b = x01[a], x01[b]
+                return 3 if 3 in (a, b) else (2 if a == b == 2 else 1)
+            def xor_(a, b):
+                a, b = x01[a], x01[b]
+                return 1 if 1 in (a, b) else (3 if a != b else 2)
+            def not_(a):
+                return {2: 3, 3: 2}.get(x01[a], 1)
+            def u_first(f):
+                # 'U' wins over everything but the dominating values.
+                def g(a, b):
+                    r = f(a, b)
+                    if r == 1 and (a == 0 or b == 0):
+                        return 0
+                    return r
+                return g
+            two = {"and": u_first(and_), "or": u_first(or_), "xor": u_first(xor_)}
+            if name in two:
+                vals = [two[name](a, b) for a in range(9) for b in range(9)]
+            elif name in ("nand", "nor", "xnor"):
+                base = two[name[1:] if name != "xnor" else "xor"]
+                vals = [(lambda r: r if r < 2 else 5 - r)(base(a, b)) for a in range(9) for b in range(9)]
+            elif name == "not":
+                vals = [0 if a == 0 else not_(a) for a in range(9)]
+            elif name == "x01":
+                vals = x01
+            elif name == "is_one":
+                vals = [1 if v == 3 else 0 for v in x01]
+            elif name == "is_zero":
+                vals = [1 if v == 2 else 0 for v in x01]
+            elif name == "to_bit":
+                vals = [1 if v == 3 else 0 for v in x01]
+            self.sl_tables[name] = self.u.data("std_logic_1164 table " + name, [bytes(vals)])
+        return self.sl_tables[name]
+
+    def ieee_call(self, e, decl, args):
+        """The functions of std_logic_1164 on scalars and vectors."""
+        u = self.u
+        name = decl.get("identifier")
+        if name in ("rising_edge", "falling_edge"):
+            o = self.objs[self.signal_of(args[0]).get("id")]
+            ev, now_, last = u.new_temp(), u.new_temp(), u.new_temp()
+            u.e("C_PARAM m4[esi+%d]" % o.where)
+            u.e("C_CALL @tick_event, %s" % ev)
+            u.e("LOADVAL1 %s, m4[esi+%d]" % (now_, o.where + 4))
+            u.e("C_PARAM m4[esi+%d]" % o.where)
+            u.e("C_CALL @tick_last_value, %s" % last)
+            a, b = u.new_temp(), u.new_temp()
+            one, zero = ("is_one", "is_zero") if name == "rising_edge" else ("is_zero", "is_one")
+            u.e("LOADINDX_1 %s, %s, %s/l" % (a, self.std_logic_table(one), now_))
+            u.e("LOADINDX_1 %s, %s, %s/l" % (b, self.std_logic_table(zero), last))
+            c, d = u.new_temp(), u.new_temp()
+            u.e("AND %s, %s/l, %s/l" % (c, a, b))
+            u.e("AND %s, %s/l, %s/l" % (d, c, ev))
+            return Val(d, temp=True)
+        if name in ("and", "or", "nand", "nor", "xor", "xnor") and len(args) == 2:
+            a = self.expr(args[0])
+            b = self.expr(args[1])
+            t, i, t2 = u.new_temp(), u.new_temp(), u.new_temp()
+            if a.static is not None:
+                a = Val(self.into_temp(a), temp=True)
+            # The row of the left operand: 9 * a + b.
+            u.e("INT_SHIFT_LEFT %s, %s, #3" % (t, a.op))
+            u.e("ADD %s, %s/l, %s" % (t2, t, a.use()))
+            u.e("ADD %s, %s/l, %s" % (i, t2, b.use()))
+            r = u.new_temp()
+            u.e("LOADINDX_1 %s, %s, %s/l" % (r, self.std_logic_table(name), i))
+            return Val(r, temp=True)
+        if name in ("not", "to_x01", "to_bit") and len(args) >= 1:
+            a = self.expr(args[0])
+            if a.static is not None:
+                a = Val(self.into_temp(a), temp=True)
+            r = u.new_temp()
+            table = {"not": "not", "to_x01": "x01", "to_bit": "to_bit"}[name]
+            u.e("LOADINDX_1 %s, %s, %s" % (r, self.std_logic_table(table), a.use()))
+            return Val(r, temp=True)
+        if name in ("to_stdulogic",):
+            a = self.expr(args[0])
+            t = u.new_temp()
+            u.e("ADD %s, %s, #2" % (t, a.use()))
+            return Val(t, temp=True)
+        refuse(e, "the std_logic_1164 function " + name)
+
+    def ieee_vector(self, e, decl, args):
+        u = self.u
+        name = decl.get("identifier")
+        if name in ("and", "or", "nand", "nor", "xor", "xnor") and len(args) == 2:
+            a = self.aexpr(args[0])
+            self.keep_aval(a)
+            b = self.aexpr(args[1])
+            t = u.new_temp()
+            for p in (a.typ.td, a.addr, b.typ.td, b.addr):
+                u.e("C_PARAM " + p)
+            u.e("C_CALL @array_%s_1164, %s/w" % (name, t))
+            d = u.new_temp()
+            u.e("HIWORD %s, %s/lw" % (d, t))
+            return AVal(d + "/l", a.typ)
+        if name == "not" and len(args) == 1:
+            a = self.aexpr(args[0])
+            t = u.new_temp()
+            u.e("C_PARAM " + a.typ.td)
+            u.e("C_PARAM " + a.addr)
+            u.e("C_CALL @array_not_1164, %s/w" % t)
+            d = u.new_temp()
+            u.e("HIWORD %s, %s/lw" % (d, t))
+            return AVal(d + "/l", a.typ)
+        refuse(e, "the std_logic_1164 function " + name + " on vectors")
+
+    def call_args(self, e):
+        if kind(e) == "function_call":
+            decl = self.t.field(e, "implementation")
+            formals, actuals = self.associate(e, decl)
+            return actuals
+        o = self.t.field(e, "operand")
+        if o is not None:
+            return [o]
+        return [self.t.field(e, "left"), self.t.field(e, "right")]
+
     def function_call(self, e):
         u = self.u
         decl = self.t.field(e, "implementation")
+        if self.is_ieee(decl):
+            return self.ieee_call(e, decl, self.call_args(e))
         if decl.get("implicit_definition", "IIR_PREDEFINED_NONE") != "IIR_PREDEFINED_NONE":
             refuse(e, "the predefined function " + decl.get("identifier"))
+        if kind(e) != "function_call":
+            refuse(e, "user-defined operators")
         formals, actuals = self.associate(e, decl)
         vals = []
         for f, a in zip(formals, actuals):
@@ -1980,6 +2161,8 @@ class Translator:
         impl = self.t.field(e, "implementation")
         if impl is not None and impl.get("implicit_definition", "IIR_PREDEFINED_NONE") != "IIR_PREDEFINED_NONE":
             op = impl.get("implicit_definition")[len("IIR_PREDEFINED_"):]
+            if op.startswith("IEEE_"):
+                return self.ieee_call(e, impl, self.call_args(e))
             if op in ("ARRAY_EQUALITY", "ARRAY_INEQUALITY"):
                 a = self.aexpr(self.t.field(e, "left"))
                 self.keep_aval(a)
@@ -2014,7 +2197,7 @@ class Translator:
             u.e("C_PARAM m4[esi+%d]" % o.where)
             u.e("C_CALL @tick_%s, %s" % (k[:-len("_attribute")], t))
             return Val(t, temp=True)
-        if k == "function_call":
+        if k == "function_call" or impl is not None:
             return self.function_call(e)
         refuse(e, (k or "?").replace("_", " "))
 
@@ -2134,14 +2317,18 @@ def translate(tree, files, src_text):
                 lu = tree.field(du, "library_unit")
                 for cl in tree.chain(du, "context_items"):
                     if kind(cl) == "library_clause":
-                        if cl.get("identifier") not in ("std", "work"):
+                        if cl.get("identifier") not in ("std", "work", "ieee"):
                             refuse(cl, "the library " + cl.get("identifier"))
                     elif kind(cl) == "use_clause":
                         n = tree.field(cl, "selected_name")
+                        names = []
                         while n is not None and n.find("prefix") is not None:
                             n = tree.field(n, "prefix")
-                        if n is None or n.get("identifier") not in ("std", "work"):
-                            refuse(cl, "the library " + (n.get("identifier") if n is not None else "?"))
+                            names.insert(0, n.get("identifier"))
+                        if not names or names[0] not in ("std", "work", "ieee"):
+                            refuse(cl, "the library " + (names[0] if names else "?"))
+                        if names[0] == "ieee" and names[1:2] != ["std_logic_1164"]:
+                            refuse(cl, "the package ieee." + ".".join(names[1:]))
                 k = kind(lu)
                 if k == "entity_declaration":
                     continue
