@@ -18,11 +18,12 @@
 # skipped (77).
 # The units written go to units/ of the working folder. The transcript of
 # such a design ends with failure_line.sh's line when a run-time error
-# stopped it.
+# stopped it. With flag lines the transcript keeps the design's textio
+# output lines beside the reports (reports.sh --lines).
 set -u
 asm="$1"; dump="$2"; sim="$3"; design="$4"; work="$5"; shift 5
 here=$(cd "$(dirname "$0")" && pwd)
-mode=run; vhdl=0; gold=0; fail=0; stop=""; top=""; reports=0; ghdl=0
+mode=run; vhdl=0; lines=""; gold=0; fail=0; stop=""; top=""; reports=0; ghdl=0
 for f in "$@"; do
     case "$f" in
     dump) mode=dump ;;
@@ -33,6 +34,7 @@ for f in "$@"; do
     reports) reports=1 ;;
     ghdl) ghdl=1 ;;
     vhdl) vhdl=1 ;;
+    lines) lines=--lines ;;
     *) echo "unknown flag '$f'"; exit 2 ;;
     esac
 done
@@ -58,6 +60,8 @@ if [ "$vhdl" = 1 ]; then
         echo "cannot translate $design"; cat "$transcript"; exit 1
     fi
     units=""
+    # The design's data files (read with textio) beside the run.
+    for f in "$design"/*.dat; do [ -e "$f" ] && cp "$f" .; done
 else
     units=$(ls "$design"/*.s 2>/dev/null | sort)
     if [ -z "$units" ]; then echo "no units in $design"; exit 2; fi
@@ -106,7 +110,7 @@ else
     if [ "$reports" = 1 ] && [ "$vhdl" = 1 ]; then
         # Against GHDL's run: a run-time error is its source line, without
         # the kernel's fatal report, whose text GHDL does not share.
-        sh "$here/reports.sh" < run.txt | grep -v '^[0-9]* [nf]s fatal ' >> "$transcript"
+        sh "$here/reports.sh" $lines < run.txt | grep -v '^[0-9]* [nf]s fatal ' >> "$transcript"
         sh "$here/failure_line.sh" < run.txt >> "$transcript"
     elif [ "$reports" = 1 ]; then
         sh "$here/reports.sh" < run.txt >> "$transcript"

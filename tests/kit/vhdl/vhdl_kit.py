@@ -354,6 +354,10 @@ class Translator:
             return self.types[key]
         k = kind(b)
         name = self.type_name(b)
+        if k == "access_type_definition" and name == "line" and "textio" in b.get("file", ""):
+            typ = Type("line", 4, "#0", None, "line")
+            self.types[key] = typ
+            return typ
         if self.in_standard(b) and name == "real":
             refuse(at, "floating-point types")
         if self.in_standard(b) and name in STD_TYPES:
@@ -577,7 +581,7 @@ class Translator:
                         d = t.field(ac, "named_entity") if ac is not None else None
                         if d is not None:
                             self.last_read.add(d.get("id"))
-        self.region = Region()
+        self.region = Region("esi")
         self.elab = []
         self.level = 0
         for g in t.chain(ent, "generic_chain"):
@@ -633,6 +637,8 @@ class Translator:
             pass        # translated where they are called
         elif k == "component_declaration":
             pass
+        elif k == "file_declaration":
+            self.file_decl(d, self.region, self.elab)
         elif k == "attribute_declaration" or k == "attribute_specification":
             refuse(d, "user attributes")
         else:
@@ -965,7 +971,7 @@ class Translator:
     def region_copy(self, opener, body):
         u = self.u
         outer = self.region
-        inner = Region()
+        inner = Region("esi")
         inner.size = outer.size
         src = u.new_temp()
         self.elab.append("ADD %s, &[esi+0], #0" % src)
@@ -1097,6 +1103,8 @@ class Translator:
             return -2 ** 31
         if typ.tkind == "time":
             return -2 ** 63
+        if typ.tkind == "line":
+            return 0
         return None
 
     def value_bytes(self, typ, v):
@@ -1251,6 +1259,10 @@ class Translator:
             self.arch_decl(d)
         elif k in ("function_declaration", "procedure_declaration", "function_body", "procedure_body"):
             pass        # translated where they are called
+        elif k == "file_declaration":
+            if self.frame.base != "edi" or self.inline_depth:
+                refuse(d, "files in subprograms")
+            self.file_decl(d, self.frame, self.proc_elab)
         else:
             refuse(d, "the declaration " + k.replace("_", " ") + " in a process")
 
@@ -1937,6 +1949,9 @@ class Translator:
         take the actuals' values in words of the caller's frame."""
         u = self.u
         decl = self.t.field(call, "implementation")
+        if "/std/" in decl.get("file", "") and "textio" in decl.get("file", ""):
+            self.textio_call(s, call, decl)
+            return
         if decl.get("implicit_definition", "IIR_PREDEFINED_NONE") != "IIR_PREDEFINED_NONE":
             refuse(s, "the predefined procedure " + decl.get("identifier"))
         if any(p[0] is decl for p in self.subprograms):
@@ -1976,6 +1991,110 @@ class Translator:
         for f in formals:
             self.alias.pop(f.get("id"), None)
 
+    # ---- files and textio
+    TEXTIO_TYPES = {"bit": 1, "bit_vector": 2, "boolean": 3, "character": 4, "integer": 5, "real": 6,
+                    "string": 7, "time": 8}
+
+    def file_decl(self, d, frame, code):
+        """A file object: a word holding its file record, made and opened by
+        code (the elaboration's or the process's)."""
+        u = self.u
+        at = frame.alloc(4)
+        self.objs[d.get("id")] = Obj("file", None, at, d.get("identifier"), frame)
+        code += ["C_PARAM " + frame.addr(at), "C_CALL_PROC @vhdl_file_create_desc"]
+        name = self.t.field(d, "file_logical_name")
+        if name is None:
+            return
+        text = self.static_string(name)
+        if text is None:
+            refuse(name, "a file name that is not static")
+        mode = self.t.field(d, "file_open_kind_expression")
+        kindv = self.static(mode) if mode is not None else 0
+        code += ["C_PARAM " + frame.m(4, at), "C_PARAM " + self.string_td(1), "C_PARAM " + self.string_td(len(text)),
+                 "C_PARAM " + u.text(text), "C_PARAM #%d" % kindv, "C_PARAM #0", "C_CALL_PROC @vhdl_file_open"]
+
+    def file_of(self, e):
+        d = self.named(e)
+        if kind(e) != "simple_name" or kind(d) != "file_declaration":
+            refuse(e, "a file other than a file name")
+        key = d.get("id")
+        if key not in self.objs:
+            if "textio" not in d.get("file", ""):
+                refuse(e, "the file " + d.get("identifier"))
+            # OUTPUT and INPUT of std.textio: this region's own records of
+            # the STD_OUTPUT and STD_INPUT channels.
+            at = self.region.alloc(4)
+            name = {"output": "STD_OUTPUT", "input": "STD_INPUT"}.get(d.get("identifier"))
+            if name is None:
+                refuse(e, "the file " + d.get("identifier"))
+            u = self.u
+            self.elab += ["C_PARAM &[esi+%d]" % at, "C_CALL_PROC @vhdl_file_create_desc",
+                          "C_PARAM m4[esi+%d]" % at, "C_PARAM " + self.string_td(1),
+                          "C_PARAM " + self.string_td(len(name)), "C_PARAM " + u.text(name),
+                          "C_PARAM #%d" % (1 if name == "STD_OUTPUT" else 0), "C_PARAM #0",
+                          "C_CALL_PROC @vhdl_file_open"]
+            self.objs[key] = Obj("file", None, at, d.get("identifier"), Region("esi"))
+        o = self.objs[key]
+        return o.frame.m(4, o.where)
+
+    def var_address(self, e, what):
+        d = self.named(e)
+        o = self.objs.get(d.get("id")) if d is not None else None
+        if kind(e) != "simple_name" or o is None or o.okind != "variable":
+            refuse(e, what + " other than a variable name")
+        return o.frame.addr(o.where), o
+
+    def textio_call(self, s, call, decl):
+        u = self.u
+        name = decl.get("identifier")
+        formals, actuals = self.associate(call, decl)
+        if name in ("writeline", "readline"):
+            f = self.file_of(actuals[0])
+            line_at, _ = self.var_address(actuals[1], "a LINE")
+            u.e("C_PARAM " + f)
+            u.e("C_PARAM " + line_at)
+            u.e("C_CALL_PROC @textio_%s" % name)
+            return
+        if name not in ("write", "read"):
+            refuse(s, "the textio procedure " + name)
+        line_at, _ = self.var_address(actuals[0], "a LINE")
+        vt = self.t.field(formals[1], "type")
+        tname = self.type_name(self.base(vt)) if kind(self.t.deref(vt)) != "array_type_definition" \
+            else self.type_name(self.t.deref(vt))
+        code = self.TEXTIO_TYPES.get(tname)
+        if code is None or tname in ("real", "time"):
+            refuse(s, "textio %s of %s values" % (name, tname))
+        if name == "write":
+            side = self.expr(actuals[2])
+            field = self.expr(actuals[3])
+            if code in (2, 7):
+                a = self.string(actuals[1]) if code == 7 else None
+                if a is None:
+                    av = self.aexpr(actuals[1])
+                    a = Str(av.typ.td, av.addr)
+                for p in ("#%d" % code, line_at, a.td, a.data, side.use(), field.use()):
+                    u.e("C_PARAM " + p)
+                u.e("C_CALL_PROC @textio_write_array")
+            else:
+                v = self.expr(actuals[1])
+                for p in ("#%d" % code, line_at, v.use(), side.use(), field.use()):
+                    u.e("C_PARAM " + p)
+                u.e("C_CALL_PROC @textio_write")
+            return
+        # read (L, VALUE [, GOOD])
+        addr, o = self.var_address(actuals[1], "a READ target")
+        good = "#0"
+        if len(actuals) > 2:
+            good, _ = self.var_address(actuals[2], "a GOOD flag")
+        if code in (2, 7):
+            for p in ("#%d" % code, "#%d" % (1 if len(actuals) > 2 else 0), line_at, o.typ.td, addr, good):
+                u.e("C_PARAM " + p)
+            u.e("C_CALL_PROC @textio_read_array")
+        else:
+            for p in ("#%d" % code, "#%d" % (1 if len(actuals) > 2 else 0), line_at, addr, good):
+                u.e("C_PARAM " + p)
+            u.e("C_CALL_PROC @textio_read")
+
     # ---- strings
     def static_string(self, e):
         k = kind(e)
@@ -1986,7 +2105,7 @@ class Translator:
             # came from.
             origin = self.t.field(e, "literal_origin")
             return self.static_string(origin) if origin is not None else None
-        if k == "parenthesis_expression":
+        if k in ("parenthesis_expression", "qualified_expression"):
             return self.static_string(self.t.field(e, "expression"))
         if k == "concatenation_operator":
             impl = self.t.field(e, "implementation").get("implicit_definition")
@@ -2064,7 +2183,7 @@ class Translator:
             else:
                 refuse(e, "this concatenation")
             return self.split(t)
-        if k == "parenthesis_expression":
+        if k in ("parenthesis_expression", "qualified_expression"):
             return self.string(self.t.field(e, "expression"))
         if k == "simple_name":
             a = self.aexpr(e)
@@ -2163,6 +2282,12 @@ class Translator:
             op = impl.get("implicit_definition")[len("IIR_PREDEFINED_"):]
             if op.startswith("IEEE_"):
                 return self.ieee_call(e, impl, self.call_args(e))
+            if op == "ENDFILE":
+                f = self.file_of(self.call_args(e)[0])
+                t = u.new_temp()
+                u.e("C_PARAM " + f)
+                u.e("C_CALL @vhdl_file_end, " + t)
+                return Val(t, temp=True)
             if op in ("ARRAY_EQUALITY", "ARRAY_INEQUALITY"):
                 a = self.aexpr(self.t.field(e, "left"))
                 self.keep_aval(a)

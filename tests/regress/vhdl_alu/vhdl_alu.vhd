@@ -1,0 +1,81 @@
+-- An ALU and its self-checking testbench: the vectors (operation, two
+-- operands, the expected result and flag) are read with textio from
+-- alu_vectors.dat, applied one by one, checked, and each result is
+-- written to OUTPUT with WRITELINE, the flags as a bit_vector.
+entity alu is
+  port (op : in integer; a, b : in integer; y : out integer; flags : out bit_vector(1 downto 0));
+end entity;
+
+architecture rtl of alu is
+begin
+  process (op, a, b)
+    variable r : integer;
+  begin
+    case op is
+      when 0 => r := a + b;
+      when 1 => r := a - b;
+      when 2 => r := a * b;
+      when 3 => r := a / b;
+      when 4 => r := a mod b;
+      when 5 =>
+        if a > b then r := a; else r := b; end if;
+      when others => r := 0;
+    end case;
+    y <= r;
+    if r = 0 then flags(0) <= '1'; else flags(0) <= '0'; end if;
+    if r < 0 then flags(1) <= '1'; else flags(1) <= '0'; end if;
+  end process;
+end architecture;
+
+use std.textio.all;
+
+entity vhdl_alu is
+end entity;
+
+architecture tb of vhdl_alu is
+  signal op, a, b, y : integer := 0;
+  signal flags : bit_vector(1 downto 0);
+begin
+  dut: entity work.alu port map (op, a, b, y, flags);
+
+  test: process
+    file vectors : text open read_mode is "alu_vectors.dat";
+    variable l, o : line;
+    variable v_op, v_a, v_b, v_y : integer;
+    variable v_flags : bit_vector(1 downto 0);
+    variable good : boolean;
+    variable count, errors : natural := 0;
+  begin
+    while not endfile(vectors) loop
+      readline(vectors, l);
+      read(l, v_op, good);
+      next when not good;                 -- a comment line
+      read(l, v_a);
+      read(l, v_b);
+      read(l, v_y);
+      read(l, v_flags);
+      op <= v_op;
+      a <= v_a;
+      b <= v_b;
+      wait for 1 ns;
+      count := count + 1;
+      write(o, string'("vector "));
+      write(o, count, right, 3);
+      write(o, string'(": op="));
+      write(o, v_op);
+      write(o, string'(" y="));
+      write(o, y, left, 6);
+      write(o, string'("flags="));
+      write(o, flags);
+      if y /= v_y or flags /= v_flags then
+        errors := errors + 1;
+        write(o, string'(" MISMATCH"));
+      end if;
+      writeline(output, o);
+      assert y = v_y report "vector " & integer'image(count) & ": y=" & integer'image(y)
+        & " expected " & integer'image(v_y) severity error;
+    end loop;
+    report integer'image(count) & " vectors, " & integer'image(errors) & " errors";
+    wait;
+  end process;
+end architecture;
