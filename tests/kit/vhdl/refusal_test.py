@@ -37,10 +37,10 @@ CASES = [
     ("block", "begin\n  b: block begin end block;\nend;", 10, "block statement"),
     ("signal parameter", "  signal b : bit;\n  function f(signal s : bit) return bit is begin return s; end;\n"
      "begin\n  process begin b <= f(b); wait; end process;\nend;", 10, "a function parameter of class signal"),
-    ("dynamic timeout", "begin\n  process\n    variable d : integer := 1;\n  begin\n"
-     "    wait for d * 1 ns;\n  end process;\nend;", 13, "a timeout that is not static"),
-    ("dynamic delay", "  signal s : integer := 0;\nbegin\n  process\n    variable d : integer := 1;\n  begin\n"
-     "    s <= 1 after d * 1 ns;\n    wait;\n  end process;\nend;", 14, "a delay that is not static"),
+    ("access type", "  type p is access integer;\nbegin\n  process variable v : p; begin wait; end process;\nend;", 9,
+     "access types"),
+    ("physical type", "  type dist is range 0 to 1000 units mm; m = 1000 mm; end units;\n  signal d : dist;\nbegin\nend;",
+     9, "physical types other than TIME"),
 ]
 
 

@@ -152,13 +152,20 @@ def time_operand(fs):
 class Val:
     """An operand: an immediate (static value), a temporary or memory."""
 
-    def __init__(self, op, static=None, temp=False):
-        self.op, self.static, self.temp = op, static, temp
+    def __init__(self, op, static=None, temp=False, wide=False):
+        self.op, self.static, self.temp, self.wide = op, static, temp, wide
 
     def use(self):
         if self.static is not None:
+            if self.wide:
+                try:
+                    return time_operand(self.static)
+                except OverflowError:
+                    refuse(None, "a time beyond the range of a time literal")
             return "#%d" % self.static
-        return self.op + "/l" if self.temp else self.op
+        if self.temp:
+            return self.op + ("/lw" if self.wide else "/l")
+        return self.op
 
 
 def imm(v):
@@ -375,6 +382,8 @@ class Translator:
             typ = Type("enum", 1, self.enum_desc(b, name, lits), lits, name)
         elif k == "record_type_definition":
             refuse(at, "record types")
+        elif k == "access_type_definition":
+            refuse(at, "access types")
         elif k == "floating_type_definition":
             refuse(at, "floating-point types")
         elif k == "physical_type_definition":
@@ -887,16 +896,20 @@ class Translator:
         region's data, given by the instantiating code or its default."""
         u = self.u
         typ = self.type_of(g)
-        if typ.size == 8:
-            refuse(g, "generics of 64-bit types")
-        at = self.region.alloc(4)
+        if typ.size == 8 and typ.tkind != "time":
+            refuse(g, "generics of 64-bit types other than TIME")
+        at = self.region.alloc(typ.size if typ.size == 8 else 4)
         dv = self.t.field(g, "default_value")
         self.elab.append("LINE #%d" % line(g))
         if dv is not None:
             v = self.static(dv)
             if v is None:
                 refuse(dv, "a generic's default that is not static")
-            self.elab.append("STORE%d m%d[esi+%d], #%d" % (typ.size, typ.size, at, v))
+            if typ.size == 8:
+                lo, hi = split64(v)
+                self.elab += ["STORE4 m4[esi+%d], #%d" % (at, lo), "STORE4 m4[esi+%d], #%d" % (at + 4, hi)]
+            else:
+                self.elab.append("STORE%d m%d[esi+%d], #%d" % (typ.size, typ.size, at, v))
         self.elab += ["C_PARAM " + u.text(g.get("identifier")), "C_PARAM " + typ.td,
                       "C_PARAM &[esi+%d]" % at, "C_PARAM #%d" % (1 if dv is not None else 0),
                       "C_CALL_PROC @generic_lookup"]
@@ -1034,6 +1047,11 @@ class Translator:
             if v is None:
                 refuse(a, "a generic value that is not static")
             typ = self.type_of(g)
+            if typ.size == 8:
+                lo, hi = split64(v)
+                self.elab += ["C_PARAM " + u.text(name), "C_PARAM " + typ.td, "C_PARAM #%d" % lo,
+                              "C_PARAM #%d" % hi, "C_CALL_PROC @post_generic_64"]
+                continue
             self.elab += ["C_PARAM " + u.text(name), "C_PARAM " + typ.td, "C_PARAM #%d" % v,
                           "C_CALL_PROC @post_generic"]
         for pos, a in enumerate(self.t.chain(s, "port_map_aspect_chain")):
@@ -1196,6 +1214,11 @@ class Translator:
                        "C_PARAM m4[esi+%d]" % (w + 8), "C_PARAM m4[esi+%d]" % (w + 16), "C_PARAM #0",
                        "C_PARAM " + o.init, "C_CALL_PROC @tarok_create_array_driver"]
                 continue
+            if o.typ.size == 8:
+                lo, hi = split64(o.init)
+                el += ["C_PARAM &[edi+%d]" % at, "C_PARAM m4[esi+%d]" % o.where, "C_PARAM " + o.typ.td,
+                       "C_PARAM #%d" % lo, "C_PARAM #%d" % hi, "C_CALL_PROC @tarok_create_int64_driver"]
+                continue
             el += ["C_PARAM &[edi+%d]" % at, "C_PARAM m4[esi+%d]" % o.where, "C_PARAM " + o.typ.td,
                    "C_PARAM #%d" % o.init, "C_CALL_PROC @tarok_create_scalar_driver"]
         if sens is not None:
@@ -1234,8 +1257,25 @@ class Translator:
                 else:
                     self.proc_elab += code
                 return
+            if typ.size == 8 and typ.tkind != "time":
+                refuse(d, "variables of 64-bit types other than TIME")
             if typ.size == 8:
-                refuse(d, "variables of 64-bit types")
+                at = self.frame.alloc(8)
+                self.objs[d.get("id")] = Obj("variable", typ, at, d.get("identifier"), self.frame)
+                sv = self.static(dv) if dv is not None else -2 ** 63
+                if sv is None:
+                    v = self.expr(dv)
+                    self.u.e("STORE8 %s, %s" % (self.frame.m(8, at), v.use()))
+                    return
+                lo, hi = sv & 0xffffffff, (sv >> 32) & 0xffffffff
+                code = ["STORE4 %s, #%d" % (self.frame.m(4, at), lo - (1 << 32) if lo >= 1 << 31 else lo),
+                        "STORE4 %s, #%d" % (self.frame.m(4, at + 4), hi - (1 << 32) if hi >= 1 << 31 else hi)]
+                if self.frame.base == "fp" or self.inline_depth:
+                    for c in code:
+                        self.u.e(c)
+                else:
+                    self.proc_elab += code
+                return
             at = self.frame.alloc(typ.size if typ.size == 4 else 4)
             self.objs[d.get("id")] = Obj("variable", typ, at, d.get("identifier"), self.frame)
             if dv is not None:
@@ -1347,6 +1387,8 @@ class Translator:
                 return
             v = self.expr(src)
             v = self.check_range(v, self.t.field(d, "type"), s, d.get("identifier"))
+            if o.typ.size == 8 and v.static is not None:
+                v = Val(self.into_temp(v), temp=True, wide=True)
             u.e("STORE%d %s, %s" % (o.typ.size, o.mem(), v.use()))
         elif k == "if_statement":
             end = u.new_code_label()
@@ -1444,6 +1486,9 @@ class Translator:
     def into_temp(self, v):
         u = self.u
         t = u.new_temp()
+        if v.wide:
+            u.e("ASSIGN4 %s/w, %s" % (t, v.use()))
+            return t
         u.e("ADD %s, %s, #0" % (t, v.use()))
         return t
 
@@ -1577,20 +1622,25 @@ class Translator:
             reject = self.static(rej)
             if reject is None:
                 refuse(rej, "a reject time that is not static")
-        slot = {1: "char", 4: "int32"}.get(o.typ.size)
-        if slot is None:
-            refuse(target, "signals of 64-bit types")
+        slot = {1: "char", 4: "int32", 8: "int64"}.get(o.typ.size)
         for i, w in enumerate(waves):
             val = self.t.field(w, "we_value")
             if kind(val) == "null_literal":
                 refuse(w, "null waveform elements")
             v = self.expr(val)
+            if o.typ.size == 8 and v.static is not None:
+                v = Val(self.into_temp(v), temp=True, wide=True)
             tm = self.t.field(w, "time")
             delay = 0
             if tm is not None:
                 delay = self.static(tm)
                 if delay is None:
-                    refuse(tm, "a delay that is not static")
+                    # A computed delay, kept in a frame word pair: it is
+                    # also the reject limit.
+                    dv = self.expr(tm)
+                    at = self.frame.alloc(8)
+                    u.e("STORE8 %s, %s" % (self.frame.m(8, at), dv.use()))
+                    delay = self.frame.m(8, at)
             if i == 0 and mech == "inertial" and delay == 0 and reject is None:
                 # The zero-delay routine replaces the driver's value at
                 # once; where the process also makes a delayed inertial
@@ -1608,9 +1658,9 @@ class Translator:
             r = 0 if transport else (reject if reject is not None else delay)
             u.e("C_PARAM " + drv)
             u.e("C_PARAM " + v.use())
-            u.e("C_PARAM " + time_operand(delay))
+            u.e("C_PARAM " + (delay if isinstance(delay, str) else time_operand(delay)))
             u.e("C_PARAM #%d" % (1 if transport else 0))
-            u.e("C_PARAM " + time_operand(r))
+            u.e("C_PARAM " + (r if isinstance(r, str) else time_operand(r)))
             u.e("C_CALL_PROC @tarok_drive_%s" % slot)
 
     def array_assign(self, s, o, at, waves):
@@ -1648,10 +1698,9 @@ class Translator:
         fs = None
         if tmo is not None:
             fs = self.static(tmo)
-            if fs is None:
-                refuse(tmo, "a timeout that is not static")
-        if fs is not None:
-            u.e("C_PARAM " + time_operand(fs))
+            v = self.expr(tmo) if fs is None else Val(None, static=fs, wide=True)
+            fs = v
+            u.e("C_PARAM " + v.use())
             u.e("C_CALL_PROC @tarok_set_timeout")
         arm, re, done = u.new_code_label(), u.new_code_label(), u.new_code_label()
         u.place(arm)
@@ -2143,12 +2192,13 @@ class Translator:
             prefix_t = self.scalar_type(self.t.field(e, "type") and self.t.field(self.t.field(e, "prefix"), "type"),
                                         e)
             v = self.expr(self.t.field(e, "parameter"))
-            if prefix_t.size == 8:
-                refuse(e, "'IMAGE of 64-bit values")
+            if prefix_t.size == 8 and v.static is not None:
+                v = Val(self.into_temp(v), temp=True, wide=True)
             t = u.new_temp()
             u.e("C_PARAM " + prefix_t.td)
             u.e("C_PARAM " + v.use())
-            u.e("C_PARAM #0")
+            if prefix_t.size != 8:
+                u.e("C_PARAM #0")
             u.e("C_CALL @value_to_image, %s/w" % t)
             return self.split(t)
         if k == "concatenation_operator":
@@ -2249,7 +2299,9 @@ class Translator:
         if s is not None:
             typ = self.t.field(e, "type")
             if typ is not None and self.scalar_type(typ, e).size == 8:
-                refuse(e, "64-bit values in expressions")
+                if self.scalar_type(typ, e).tkind != "time":
+                    refuse(e, "64-bit values other than TIME")
+                return Val(None, static=s, wide=True)
             return imm(s)
         u = self.u
         k = kind(e)
@@ -2260,7 +2312,13 @@ class Translator:
                 refuse(e, "the name " + e.get("identifier", "?"))
             t = u.new_temp()
             if o.typ.size == 8:
-                refuse(e, "64-bit values in expressions")
+                if o.typ.tkind != "time":
+                    refuse(e, "64-bit values other than TIME")
+                if o.okind == "signal":
+                    u.e("LOADVAL8 %s/w, m4[esi+%d]" % (t, o.where + 4))
+                else:
+                    u.e("ASSIGN4 %s/w, %s" % (t, o.mem()))
+                return Val(t, temp=True, wide=True)
             if o.okind == "signal":
                 u.e("LOADVAL%d %s, m4[esi+%d]" % (o.typ.size, t, o.where + 4))
             elif o.okind == "variable":
@@ -2282,6 +2340,12 @@ class Translator:
             op = impl.get("implicit_definition")[len("IIR_PREDEFINED_"):]
             if op.startswith("IEEE_"):
                 return self.ieee_call(e, impl, self.call_args(e))
+            if op == "NOW_FUNCTION":
+                t = u.new_temp()
+                u.e("ASSIGN4 %s/w, m8@&now" % t)
+                return Val(t, temp=True, wide=True)
+            if op.startswith("PHYSICAL_") or op == "INTEGER_PHYSICAL_MUL":
+                return self.physical(e, op)
             if op == "ENDFILE":
                 f = self.file_of(self.call_args(e)[0])
                 t = u.new_temp()
@@ -2325,6 +2389,43 @@ class Translator:
         if k == "function_call" or impl is not None:
             return self.function_call(e)
         refuse(e, (k or "?").replace("_", " "))
+
+    def physical(self, e, op):
+        """TIME arithmetic on 64-bit values."""
+        u = self.u
+        o = self.t.field(e, "operand")
+        if o is not None:
+            v = self.expr(o)
+            if op == "PHYSICAL_IDENTITY":
+                return v
+            if op != "PHYSICAL_NEGATION":
+                refuse(e, "the operator " + op.lower())
+            t = u.new_temp()
+            u.e("NEG %s/w, %s" % (t, v.use()))
+            return Val(t, temp=True, wide=True)
+        a = self.expr(self.t.field(e, "left"))
+        b = self.expr(self.t.field(e, "right"))
+        t = u.new_temp()
+        if op in ("PHYSICAL_PLUS", "PHYSICAL_MINUS"):
+            if a.static is not None:
+                a = Val(self.into_temp(a), temp=True, wide=True)
+            u.e("%s %s/w, %s, %s" % ("ADD" if op == "PHYSICAL_PLUS" else "SUB", t, a.use(), b.use()))
+            return Val(t, temp=True, wide=True)
+        calls = {"PHYSICAL_INTEGER_MUL": ("tarok_mult64_32", True), "INTEGER_PHYSICAL_MUL": ("tarok_mult32_64", True),
+                 "PHYSICAL_INTEGER_DIV": ("tarok_div64_32", True), "PHYSICAL_PHYSICAL_DIV": ("tarok_div64_return_32", False)}
+        if op in calls:
+            name, wide = calls[op]
+            u.e("C_PARAM " + a.use())
+            u.e("C_PARAM " + b.use())
+            u.e("C_CALL @%s, %s%s" % (name, t, "/w" if wide else ""))
+            return Val(t, temp=True, wide=wide)
+        for suffix, cmp in self.CMP.items():
+            if op == "PHYSICAL_" + suffix:
+                if a.static is not None:
+                    a = Val(self.into_temp(a), temp=True, wide=True)
+                u.e("%s %s, %s, %s" % (cmp, t, a.use(), b.use()))
+                return Val(t, temp=True)
+        refuse(e, "the operator " + op.lower().replace("_", " "))
 
     def unary(self, e, op, v):
         u = self.u
@@ -2378,6 +2479,13 @@ class Translator:
                 u.e("%s %s, %s, %s" % (self.CMP[op[len(prefix):]], t, a.use(), b.use()))
                 return Val(t, temp=True)
         refuse(e, "the operator " + op.lower().replace("_", " "))
+
+
+def split64(v):
+    """The low and high words of a 64-bit value, each as a signed 32-bit
+    number."""
+    lo, hi = v & 0xffffffff, (v >> 32) & 0xffffffff
+    return (lo - (1 << 32) if lo >= 1 << 31 else lo), (hi - (1 << 32) if hi >= 1 << 31 else hi)
 
 
 def fold1(op, v):
