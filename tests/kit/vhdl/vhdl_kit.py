@@ -815,6 +815,11 @@ class Translator:
         k = kind(e)
         if k in ("parenthesis_expression", "qualified_expression"):
             return self.aexpr(self.t.field(e, "expression"), typ)
+        if k == "type_conversion":
+            # Between closely related arrays of the same elements: the same
+            # data, seen with the operand's bounds.
+            a = self.aexpr(self.t.field(e, "expression"))
+            return a
         if k == "simple_name":
             d = self.named(e)
             o = self.objs.get(d.get("id")) if d is not None else None
@@ -839,7 +844,7 @@ class Translator:
             d = u.new_temp()
             u.e("HIWORD %s, %s/lw" % (d, t))
             return AVal(d + "/l", a.typ)
-        if impl is not None and self.is_ieee(impl) and (op == "NONE" or op.startswith("IEEE_")):
+        if impl is not None and self.is_ieee(impl):
             return self.ieee_vector(e, impl, self.call_args(e))
         if op == "TF_ARRAY_NOT":
             a = self.aexpr(self.t.field(e, "operand"))
@@ -1850,10 +1855,117 @@ class Translator:
             self.sl_tables[name] = self.u.data("std_logic_1164 table " + name, [bytes(vals)])
         return self.sl_tables[name]
 
+    NUMERIC_OPS = {"+": "plus", "-": "minus", "*": "mult", "/": "div", "rem": "rem", "mod": "mod",
+                   ">": "gt", "<": "lt", "<=": "lte", ">=": "gte", "=": "eq", "/=": "neq"}
+
+    def numeric_letters(self, decl):
+        """The letters of the numeric built-in's name for a function's
+        formals: u UNSIGNED, s SIGNED, n NATURAL, i INTEGER."""
+        out = []
+        for f in self.t.chain(decl, "interface_declaration_chain"):
+            ty = self.t.deref(self.t.field(f, "type"))
+            d = self.t.field(ty, "type_declarator")
+            name = d.get("identifier") if d is not None else ""
+            if kind(ty) in ("array_type_definition", "array_subtype_definition"):
+                name = self.type_name(ty) or self.type_name(self.t.field(ty, "parent_type") or ty)
+            letter = {"unsigned": "u", "signed": "s", "natural": "n", "integer": "i"}.get(name)
+            if letter is None:
+                return None
+            out.append(letter)
+        return "".join(out)
+
+    def numeric_call(self, e, decl, args):
+        """numeric_std and numeric_bit through their built-ins: arrays as
+        {descriptor, data}, scalars as words. Returns a Val or an AVal."""
+        u = self.u
+        name = decl.get("identifier").lower()
+        letters = self.numeric_letters(decl)
+        bit = "numeric_bit" in decl.get("file", "")
+        if letters is None:
+            refuse(e, "the numeric function " + name)
+        ops = []
+        lengths = []
+        elem = None
+        for a, l in zip(args, letters):
+            if l in "us":
+                av = self.aexpr(a)
+                self.keep_aval(av)
+                ops += [av.typ.td, av.addr]
+                lengths.append(av.typ.length)
+                elem = av.typ.elem
+            else:
+                v = self.expr(a)
+                if v.temp:
+                    at = self.frame.alloc(4)
+                    u.e("STORE4 %s, %s" % (self.frame.m(4, at), v.use()))
+                    v = Val(self.frame.m(4, at))
+                ops.append(v.use())
+                lengths.append(v.static)
+        t = u.new_temp()
+        if name in self.NUMERIC_OPS:
+            op = self.NUMERIC_OPS[name]
+            if op in ("gt", "lt", "lte", "gte", "eq", "neq"):
+                for p in ops:
+                    u.e("C_PARAM " + p)
+                u.e("C_CALL @numstd_%s_%s, %s" % (op, letters, t))
+                return Val(t, temp=True)
+            result = letters + ("u" if "u" in letters else "s")
+            arrays = [n for n, l in zip(lengths, letters) if l in "us"]
+            if op == "mult":
+                length = sum(arrays) if len(arrays) == 2 else 2 * arrays[0]
+            elif op in ("plus", "minus"):
+                length = max(arrays)
+            elif op == "mod":
+                length = lengths[1] if letters[1] in "us" else arrays[0]
+            else:
+                length = lengths[0] if letters[0] in "us" else arrays[0]
+            slot = "numstd_%s_%s" % (op, result)
+        elif name == "to_integer":
+            for p in ops:
+                u.e("C_PARAM " + p)
+            u.e("C_CALL @numstd_conv_integer_%s, %s" % ("un" if letters == "u" else "si", t))
+            return Val(t, temp=True)
+        elif name in ("to_unsigned", "to_signed"):
+            length = lengths[1]
+            if length is None:
+                refuse(e, "a size that is not static")
+            slot = ("numbit" if bit else "numstd") + ("_conv_unsigned_nu" if name == "to_unsigned" else "_conv_signed_is")
+            elem = self.scalar_type(self.t.field(self.t.deref(self.t.field(decl, "return_type")), "element_subtype"), e)
+        elif name == "resize":
+            length = lengths[1]
+            if length is None:
+                refuse(e, "a size that is not static")
+            slot = "numstd_resize_%s" % ("unu" if letters[0] == "u" else "sns")
+        else:
+            refuse(e, "the numeric function " + name)
+        for p in ops:
+            u.e("C_PARAM " + p)
+        u.e("C_CALL @%s, %s/w" % (slot, t))
+        d = u.new_temp()
+        u.e("HIWORD %s, %s/lw" % (d, t))
+        return AVal(d + "/l", self.result_array(elem, length))
+
+    def result_array(self, elem, length):
+        """The (length - 1 downto 0) array of elem that numeric results have."""
+        key = ("result", elem.td, length)
+        if key not in self.types:
+            u = self.u
+            desc = u.data("type descriptor of a result of %d elements" % length, [bytes(48)])
+            for p in (desc, "#0", "#%d" % (length - 1), "#0", "#-1", elem.td):
+                u.init.append("C_PARAM " + p)
+            u.init.append("C_CALL_PROC @init_array_desc")
+            self.types[key] = ArrType(elem, length - 1, 0, False, desc)
+        return self.types[key]
+
     def ieee_call(self, e, decl, args):
         """The functions of std_logic_1164 on scalars and vectors."""
         u = self.u
         name = decl.get("identifier")
+        if "numeric_" in decl.get("file", ""):
+            v = self.numeric_call(e, decl, args)
+            if isinstance(v, AVal):
+                refuse(e, "an array where a scalar is expected")
+            return v
         if name in ("rising_edge", "falling_edge"):
             o = self.objs[self.signal_of(args[0]).get("id")]
             ev, now_, last = u.new_temp(), u.new_temp(), u.new_temp()
@@ -1901,6 +2013,11 @@ class Translator:
     def ieee_vector(self, e, decl, args):
         u = self.u
         name = decl.get("identifier")
+        if "numeric_" in decl.get("file", ""):
+            v = self.numeric_call(e, decl, args)
+            if not isinstance(v, AVal):
+                refuse(e, "a scalar where an array is expected")
+            return v
         if name in ("and", "or", "nand", "nor", "xor", "xnor") and len(args) == 2:
             a = self.aexpr(args[0])
             self.keep_aval(a)
@@ -2333,6 +2450,12 @@ class Translator:
             return Val(t, temp=True)
         if k == "parenthesis_expression":
             return self.expr(self.t.field(e, "expression"))
+        if k == "type_conversion":
+            rt = self.type_of(e)
+            v = self.expr(self.t.field(e, "expression"))
+            if rt.tkind != "int":
+                refuse(e, "a type conversion to " + (rt.name or rt.tkind))
+            return v
         if k == "qualified_expression":
             return self.expr(self.t.field(e, "expression"))
         impl = self.t.field(e, "implementation")
@@ -2560,7 +2683,7 @@ def translate(tree, files, src_text):
                             names.insert(0, n.get("identifier"))
                         if not names or names[0] not in ("std", "work", "ieee"):
                             refuse(cl, "the library " + (names[0] if names else "?"))
-                        if names[0] == "ieee" and names[1:2] != ["std_logic_1164"]:
+                        if names[0] == "ieee" and names[1] not in ("std_logic_1164", "numeric_std", "numeric_bit"):
                             refuse(cl, "the package ieee." + ".".join(names[1:]))
                 k = kind(lu)
                 if k == "entity_declaration":
