@@ -32,8 +32,8 @@ CASES = [
      "arrays of composite elements"),
     ("unconstrained", "  signal b : bit;\n  function f(v : bit_vector) return bit is begin return v(v'left); end;\n"
      "begin\n  process begin b <= f(\"01\"); wait; end process;\nend;", 10, "unconstrained array types"),
-    ("record type", "  type r is record a : integer; end record;\n  signal s : r;\nbegin\nend;", 9,
-     "record types"),
+    ("record of records", "  type r is record a : integer; end record;\n"
+     "  type rr is record x : r; end record;\n  signal s : rr;\nbegin\nend;", 10, "records of records"),
     ("block", "begin\n  b: block begin end block;\nend;", 10, "block statement"),
     ("signal parameter", "  signal b : bit;\n  function f(signal s : bit) return bit is begin return s; end;\n"
      "begin\n  process begin b <= f(b); wait; end process;\nend;", 10, "a function parameter of class signal"),

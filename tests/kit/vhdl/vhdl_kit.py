@@ -111,6 +111,30 @@ class ArrType:
         return range(self.left, self.right + 1) if self.asc else range(self.left, self.right - 1, -1)
 
 
+class RecType:
+    """A record of scalar and array fields laid out as the kernel lays
+    records out (each field at a multiple of its alignment: 4 for fields of
+    4 bytes or more and their arrays, else 1)."""
+
+    tkind = "record"
+    literals = None
+    elem = None
+
+    def __init__(self, fields, td, name):
+        self.td, self.name = td, name
+        self.fields = []          # (name, type, offset, first scalar ordinal)
+        off, align, ordinal = 0, 1, 0
+        for fname, ftyp in fields:
+            a = 4 if (ftyp.elem.size if ftyp.tkind == "array" else ftyp.size) >= 4 else 1
+            align = max(align, a)
+            off = (off + a - 1) // a * a
+            self.fields.append((fname, ftyp, off, ordinal))
+            off += ftyp.size
+            ordinal += ftyp.length if ftyp.tkind == "array" else 1
+        self.size = (off + align - 1) // align * align
+        self.length = ordinal     # scalar elements
+
+
 class AVal:
     """An array value: the address of its data (an operand) and its type."""
 
@@ -381,7 +405,7 @@ class Translator:
                 refuse(at, "an enumeration of more than 256 literals")
             typ = Type("enum", 1, self.enum_desc(b, name, lits), lits, name)
         elif k == "record_type_definition":
-            refuse(at, "record types")
+            typ = self.record_type(b, name, at)
         elif k == "access_type_definition":
             refuse(at, "access types")
         elif k == "floating_type_definition":
@@ -394,6 +418,99 @@ class Translator:
             refuse(at, "the type " + (k or "?"))
         self.types[key] = typ
         return typ
+
+    def record_type(self, b, name, at):
+        u = self.u
+        fields = []
+        for el in self.t.chain(b, "elements_declaration_list"):
+            ft = self.scalar_type(self.t.field(el, "type"), el)
+            if ft.tkind == "record" or (ft.tkind == "array" and ft.elem.tkind != "enum" and ft.elem.size != 4):
+                refuse(el, "records of records")
+            if ft.size == 8:
+                refuse(el, "records with 64-bit fields")
+            fields.append((el.get("identifier"), ft))
+        desc = u.data("type descriptor of record " + name, [bytes(48)])
+        u.init.append("C_PARAM " + desc)
+        u.init.append("C_PARAM #0")
+        u.init.append("C_PARAM #%d" % len(fields))
+        for fname, ft in fields:
+            u.init.append("C_PARAM " + ft.td)
+            u.init.append("C_PARAM " + u.text(fname))
+        u.init.append("C_CALL @init_record_desc, %s/l" % u.new_temp())
+        return RecType(fields, desc, name)
+
+    def field_of(self, e):
+        """A selected element: (the record's address operand, the field)."""
+        pre = self.t.field(e, "prefix")
+        a = self.aexpr(pre)
+        name = self.t.field(e, "named_entity").get("identifier")
+        for f in a.typ.fields:
+            if f[0] == name:
+                return a, f
+        refuse(e, "the field " + name)
+
+    def record_bytes(self, typ, e):
+        """The bytes of a static record value, or None."""
+        k = kind(e)
+        if k in ("parenthesis_expression", "qualified_expression"):
+            return self.record_bytes(typ, self.t.field(e, "expression"))
+        if k == "simple_name":
+            d = self.named(e)
+            o = self.objs.get(d.get("id")) if d is not None else None
+            return getattr(o, "bytes", None) if o is not None else None
+        if k != "aggregate":
+            return None
+        values = [None] * len(typ.fields)
+        pos = 0
+        others = None
+        for a in self.t.chain(e, "association_choices_chain"):
+            ck = kind(a)
+            if ck == "choice_by_none":
+                i = pos
+                pos += 1
+            elif ck == "choice_by_name":
+                n = self.t.field(a, "choice_name")
+                n = self.t.field(n, "named_entity") if kind(n) == "simple_name" else n
+                i = [f[0] for f in typ.fields].index(n.get("identifier"))
+            elif ck == "choice_by_others":
+                i = None
+            else:
+                return None
+            ex = self.t.field(a, "associated_expr")
+            if i is None:
+                others = ex
+            else:
+                values[i] = ex
+        out = bytearray(typ.size)
+        for i, (fname, ft, off, _) in enumerate(typ.fields):
+            ex = values[i] if values[i] is not None else others
+            if ex is None:
+                return None
+            if ft.tkind == "array":
+                vals = self.static_array(ex, ft)
+                if vals is None:
+                    return None
+                for j, v in enumerate(vals):
+                    out[off + j * ft.elem.size: off + (j + 1) * ft.elem.size] = \
+                        (v & (0xff if ft.elem.size == 1 else 0xffffffff)).to_bytes(ft.elem.size, "little")
+            else:
+                v = self.static(ex)
+                if v is None:
+                    return None
+                out[off:off + ft.size] = self.value_bytes(ft, v)
+        return bytes(out)
+
+    def record_default(self, typ):
+        out = bytearray(typ.size)
+        for fname, ft, off, _ in typ.fields:
+            if ft.tkind == "array":
+                v = self.elem_left(ft)
+                for j in range(ft.length):
+                    out[off + j * ft.elem.size: off + (j + 1) * ft.elem.size] = \
+                        (v & (0xff if ft.elem.size == 1 else 0xffffffff)).to_bytes(ft.elem.size, "little")
+            else:
+                out[off:off + ft.size] = self.value_bytes(ft, 0 if ft.tkind == "enum" else -2 ** 31)
+        return bytes(out)
 
     def resolved_type(self, t, at):
         """A resolved subtype of an enumeration: std_logic, resolved by the
@@ -659,7 +776,7 @@ class Translator:
         u = self.u
         typ = self.type_of(d)
         dv = self.t.field(d, "default_value")
-        if typ.tkind == "array":
+        if typ.tkind in ("array", "record"):
             self.array_signal_decl(d, mode, typ, dv)
             return
         init = self.static(dv) if dv is not None else self.left_of(d)
@@ -689,16 +806,24 @@ class Translator:
         address of its value, its element table, its layout and its value
         type (the record's words 7, 9, 8 and 6)."""
         u = self.u
-        init = self.static_array(dv, typ) if dv is not None else [self.elem_left(typ)] * typ.length
-        if init is None:
-            refuse(dv, "a signal's initial value that is not static")
+        if typ.tkind == "record":
+            data = self.record_bytes(typ, dv) if dv is not None else self.record_default(typ)
+            if data is None:
+                refuse(dv, "a signal's initial value that is not static")
+        else:
+            init = self.static_array(dv, typ) if dv is not None else [self.elem_left(typ)] * typ.length
+            if init is None:
+                refuse(dv, "a signal's initial value that is not static")
         where = self.region.alloc(20)
         name = d.get("identifier")
         desc = u.data("object descriptor of " + name, [1100, 0, line(d), u.text(name), 0, 0, 0])
-        value = self.array_data(typ, init, "initial value of " + name)
+        if typ.tkind == "record":
+            value = u.data("initial value of " + name, [data])
+        else:
+            value = self.array_data(typ, init, "initial value of " + name)
         record = u.data("value record of " + name, [0, value])
         flags = 0x18 if d.get("id") in self.last_read else 0
-        if getattr(typ.elem, "resolved", False):
+        if typ.elem is not None and getattr(typ.elem, "resolved", False):
             flags |= 0x10002
         tmp = u.new_temp()
         self.elab += ["LINE #%d" % line(d), "C_PARAM " + desc, "C_PARAM " + record, "C_PARAM " + typ.td,
@@ -715,6 +840,14 @@ class Translator:
     def constant_decl(self, d):
         typ = self.type_of(d)
         dv = self.t.field(d, "default_value")
+        if typ.tkind == "record":
+            data = self.record_bytes(typ, dv) if dv is not None else None
+            if data is None:
+                refuse(d, "a constant whose value is not static")
+            o = Obj("aconst", typ, self.u.data("constant " + d.get("identifier"), [data]), d.get("identifier"))
+            o.bytes = data
+            self.objs[d.get("id")] = o
+            return
         if typ.tkind == "array":
             vals = self.static_array(dv, typ) if dv is not None else None
             if vals is None:
@@ -807,9 +940,13 @@ class Translator:
                 typ = self.type_of(e)
             except Refusal:
                 typ = None      # an operator's unconstrained result: its operands' bounds
-        if typ is not None and typ.tkind != "array":
+        if typ is not None and typ.tkind not in ("array", "record"):
             refuse(e, "a scalar where an array is expected")
-        vals = self.static_array(e, typ) if typ is not None else None
+        if typ is not None and typ.tkind == "record":
+            data = self.record_bytes(typ, e)
+            if data is not None:
+                return AVal(self.u.data("a record value", [data]), typ)
+        vals = self.static_array(e, typ) if typ is not None and typ.tkind == "array" else None
         if vals is not None:
             return AVal(self.array_data(typ, vals, "an array value"), typ)
         k = kind(e)
@@ -820,6 +957,11 @@ class Translator:
             # data, seen with the operand's bounds.
             a = self.aexpr(self.t.field(e, "expression"))
             return a
+        if k == "selected_element":
+            a, (fname, ft, off, _) = self.field_of(e)
+            t = u.new_temp()
+            u.e("ADD %s, %s, #%d" % (t, a.addr, off))
+            return AVal(t + "/l", ft)
         if k == "simple_name":
             d = self.named(e)
             o = self.objs.get(d.get("id")) if d is not None else None
@@ -1213,6 +1355,11 @@ class Translator:
         el += self.proc_elab
         for sig, at in self.pending_drivers:
             o = self.objs[sig.get("id")]
+            if o.typ.tkind == "record":
+                w = o.where
+                el += ["C_PARAM &[edi+%d]" % at, "C_PARAM m4[esi+%d]" % (w + 8), "C_PARAM m4[esi+%d]" % (w + 16),
+                       "C_PARAM " + o.init, "C_CALL_PROC @tarok_create_record_driver"]
+                continue
             if o.typ.tkind == "array":
                 w = o.where
                 el += ["C_PARAM #0", "C_PARAM &[edi+%d]" % at, "C_PARAM m4[esi+%d]" % (w + 12),
@@ -1233,7 +1380,7 @@ class Translator:
         self.u.code = u.code
 
     def sensitize(self, o):
-        if o.typ.tkind == "array":
+        if o.typ.tkind in ("array", "record"):
             w = o.where
             return ["C_PARAM m4[esi+%d]" % (w + 8), "C_PARAM m4[esi+%d]" % (w + 4), "C_PARAM m4[esi+%d]" % (w + 16),
                     "C_CALL_PROC @array_trigger_process"]
@@ -1246,11 +1393,19 @@ class Translator:
         if k == "variable_declaration":
             typ = self.type_of(d)
             dv = self.t.field(d, "default_value")
-            if typ.tkind == "array":
+            if typ.tkind in ("array", "record"):
                 at = self.frame.alloc(typ.size)
                 self.objs[d.get("id")] = Obj("variable", typ, at, d.get("identifier"), self.frame)
-                vals = self.static_array(dv, typ) if dv is not None else [self.elem_left(typ)] * typ.length
-                if vals is None:
+                if typ.tkind == "record":
+                    data = self.record_bytes(typ, dv) if dv is not None else self.record_default(typ)
+                    vals = None if data is None else [0]
+                    src = self.aexpr(dv, typ).addr if data is None else \
+                        self.u.data("initial value of " + d.get("identifier"), [data])
+                else:
+                    vals = self.static_array(dv, typ) if dv is not None else [self.elem_left(typ)] * typ.length
+                if typ.tkind == "record":
+                    pass
+                elif vals is None:
                     src = self.aexpr(dv, typ).addr
                 else:
                     src = self.array_data(typ, vals, "initial value of " + d.get("identifier"))
@@ -1330,7 +1485,7 @@ class Translator:
         key = d.get("id")
         if key not in self.drivers:
             o = self.objs[key]
-            at = self.frame.alloc(4 * (o.typ.length if o.typ.tkind == "array" else 1))
+            at = self.frame.alloc(4 * (o.typ.length if o.typ.tkind in ("array", "record") else 1))
             self.drivers[key] = at
             self.pending_drivers.append((d, at))
         if self.frame.base != "edi":
@@ -1376,13 +1531,29 @@ class Translator:
                     u.e("ADD %s, %s, %s" % (t, a.addr, off.use()))
                     u.e("STORE%d %s/l, %s" % (typ.elem.size, t, v.use()))
                 return
+            if kind(target) == "selected_element":
+                pre = self.t.field(target, "prefix")
+                o = self.objs.get(self.named(pre).get("id")) if kind(pre) == "simple_name" else None
+                if o is None or o.okind != "variable":
+                    refuse(target, "a field target other than a field of a variable")
+                a, (fname, ft, off, _) = self.field_of(target)
+                if ft.tkind in ("array", "record"):
+                    b = self.aexpr(src, ft)
+                    u.e("C_PARAM " + o.frame.addr(o.where + off))
+                    u.e("C_PARAM " + b.addr)
+                    u.e("C_PARAM #%d" % ft.size)
+                    u.e("C_CALL_PROC @memcpy")
+                    return
+                v = self.expr(src)
+                u.e("STORE%d %s, %s" % (ft.size, o.frame.m(ft.size, o.where + off), v.use()))
+                return
             d = self.named(target)
             if kind(target) != "simple_name" or kind(d) not in ("variable_declaration",
                                                                   "interface_variable_declaration"):
                 refuse(target, "a variable target other than a simple name or an element")
             o = self.objs[d.get("id")]
-            if o.typ.tkind == "array":
-                a = self.aexpr(src)
+            if o.typ.tkind in ("array", "record"):
+                a = self.aexpr(src, o.typ if o.typ.tkind == "record" else None)
                 if a.typ.length != o.typ.length:
                     refuse(s, "an array assignment of another length")
                 u.e("C_PARAM " + o.frame.addr(o.where))
@@ -1588,8 +1759,12 @@ class Translator:
     def signal_assign(self, s, target, waves):
         u = self.u
         element = None
+        field = None
         if kind(target) == "indexed_name":
             element = target
+            target = self.t.field(target, "prefix")
+        elif kind(target) == "selected_element":
+            field = target
             target = self.t.field(target, "prefix")
         if kind(target) != "simple_name":
             refuse(target, "a signal target other than a simple name or an element")
@@ -1598,6 +1773,15 @@ class Translator:
         drv = self.driver_of(target)
         at = self.drivers[d.get("id")]
         typ = o.typ
+        if typ.tkind == "record" and field is None:
+            self.record_assign(s, o, at, waves)
+            return
+        if field is not None:
+            a, (fname, ft, off, ordinal) = self.field_of(field)
+            if ft.tkind not in ("enum", "int"):
+                refuse(field, "an assignment to a composite field of a signal")
+            drv = "m4[edi+%d]" % (at + 4 * ordinal)
+            typ = ft
         if typ.tkind == "array" and element is None:
             self.array_assign(s, o, at, waves)
             return
@@ -1667,6 +1851,22 @@ class Translator:
             u.e("C_PARAM #%d" % (1 if transport else 0))
             u.e("C_PARAM " + (r if isinstance(r, str) else time_operand(r)))
             u.e("C_CALL_PROC @tarok_drive_%s" % slot)
+
+    def record_assign(self, s, o, at, waves):
+        u = self.u
+        mech = s.get("delay_mechanism", "inertial")
+        w = o.where
+        for i, wf in enumerate(waves):
+            a = self.aexpr(self.t.field(wf, "we_value"), o.typ)
+            tm = self.t.field(wf, "time")
+            delay = self.static(tm) if tm is not None else 0
+            if delay is None:
+                refuse(tm, "a delay that is not static")
+            transport = mech == "transport" or i > 0
+            for p in ("&[edi+%d]" % at, a.addr, time_operand(delay), "#%d" % (1 if transport else 0),
+                      "m4[esi+%d]" % (w + 16), time_operand(0 if transport else delay)):
+                u.e("C_PARAM " + p)
+            u.e("C_CALL_PROC @tarok_drive_record")
 
     def array_assign(self, s, o, at, waves):
         u = self.u
@@ -2447,6 +2647,13 @@ class Translator:
             a, off, typ = self.element(e)
             t = u.new_temp()
             u.e("LOADINDX_%d %s, %s, %s" % (typ.elem.size, t, a.addr, off.use()))
+            return Val(t, temp=True)
+        if k == "selected_element":
+            a, (fname, ft, off, _) = self.field_of(e)
+            if ft.tkind != "enum" and ft.tkind != "int":
+                refuse(e, "a field of this type in an expression")
+            t = u.new_temp()
+            u.e("LOADINDX_%d %s, %s, #%d" % (ft.size, t, a.addr, off))
             return Val(t, temp=True)
         if k == "parenthesis_expression":
             return self.expr(self.t.field(e, "expression"))
