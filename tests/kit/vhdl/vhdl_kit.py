@@ -751,6 +751,8 @@ class Translator:
             return      # the operations a type declaration brings
         if k == "anonymous_type_declaration":
             return      # the base of a constrained array type: its subtype follows
+        if k == "object_alias_declaration":
+            return      # names are followed where they are used (named(), unalias())
         if k == "type_declaration":
             self.scalar_type(self.t.field(d, "type_definition"), d)
         elif k == "subtype_declaration":
@@ -935,6 +937,7 @@ class Translator:
     def aexpr(self, e, typ=None):
         """An array expression: its data address as an operand."""
         u = self.u
+        e = self.unalias(e)
         if typ is None:
             try:
                 typ = self.type_of(e)
@@ -1310,10 +1313,21 @@ class Translator:
             if el is None:
                 continue
             if kind(el) == "simple_name":
-                d = self.t.field(el, "named_entity")
-                if d is not None and kind(d) in SIGNALS and d not in out:
-                    out.append(d)
+                self.reads_of_name(el, out)
             self.reads_of(el, out)
+
+    def reads_of_name(self, el, out):
+        d = self.t.field(el, "named_entity")
+        if kind(d) == "object_alias_declaration":
+            name = self.t.field(d, "name")
+            while name is not None and kind(name) != "simple_name":
+                name = self.t.field(name, "prefix")
+            if name is not None:
+                self.reads_of_name(name, out)
+            return
+        d = self.named(el)
+        if d is not None and kind(d) in SIGNALS and d not in out:
+            out.append(d)
 
     def process(self, s, name, stmts, sens, decls):
         u = self.u
@@ -1375,9 +1389,28 @@ class Translator:
                    "C_PARAM #%d" % o.init, "C_CALL_PROC @tarok_create_scalar_driver"]
         if sens is not None:
             for n in sens:
-                d = n if kind(n) in SIGNALS else self.signal_of(n)
-                el += self.sensitize(self.objs[d.get("id")])
+                el += self.sensitize_name(n)
         self.u.code = u.code
+
+    def sensitize_name(self, n):
+        """The trigger calls for a signal of a sensitivity list: a whole
+        signal, or an element of an array signal by a static index."""
+        if kind(n) in SIGNALS:
+            return self.sensitize(self.objs[n.get("id")])
+        if kind(n) == "object_alias_declaration":
+            n = self.t.field(n, "name")
+        n = self.unalias(n)
+        if kind(n) == "indexed_name":
+            pre = self.t.field(n, "prefix")
+            o = self.objs[self.signal_of(pre).get("id")]
+            idx = self.t.chain(n, "index_list")
+            i = self.static(idx[0]) if len(idx) == 1 else None
+            if o.typ.tkind != "array" or i is None:
+                refuse(n, "a sensitivity to an element by a computed index")
+            t = self.u.new_temp()
+            return ["LOADINDX_4 %s, m4[esi+%d], #%d" % (t, o.where + 8, 4 * o.typ.offset(i)),
+                    "C_PARAM %s/l" % t, "C_PARAM " + o.typ.elem.td, "C_CALL_PROC @trigger_process"]
+        return self.sensitize(self.objs[self.signal_of(n).get("id")])
 
     def sensitize(self, o):
         if o.typ.tkind in ("array", "record"):
@@ -1455,7 +1488,8 @@ class Translator:
             self.proc_elab.append("STORE%d %s, #%d" % (typ.size, self.frame.m(typ.size, at), v))
         elif k == "constant_declaration":
             self.constant_decl(d)
-        elif k in ("type_declaration", "subtype_declaration", "anonymous_type_declaration"):
+        elif k in ("type_declaration", "subtype_declaration", "anonymous_type_declaration",
+                   "object_alias_declaration"):
             self.arch_decl(d)
         elif k in ("function_declaration", "procedure_declaration", "function_body", "procedure_body"):
             pass        # translated where they are called
@@ -1470,9 +1504,23 @@ class Translator:
         """The declaration a name stands for, through the formals of the
         procedures being expanded."""
         d = self.t.field(n, "named_entity")
-        while d is not None and d.get("id") in self.alias:
-            d = self.alias[d.get("id")]
+        while d is not None:
+            if d.get("id") in self.alias:
+                d = self.alias[d.get("id")]
+            elif kind(d) == "object_alias_declaration" and kind(self.t.field(d, "name")) == "simple_name":
+                d = self.t.field(self.t.field(d, "name"), "named_entity")
+            else:
+                break
         return d
+
+    def unalias(self, e):
+        """The name an alias of a part of an object stands for."""
+        while e is not None and kind(e) == "simple_name":
+            d = self.t.field(e, "named_entity")
+            if kind(d) != "object_alias_declaration":
+                break
+            e = self.t.field(d, "name")
+        return e
 
     def signal_of(self, n):
         d = self.named(n)
@@ -1517,7 +1565,7 @@ class Translator:
             self.case(s, self.t.field(s, "expression"), self.t.chain(s, "selected_waveform_chain"),
                       lambda ch: self.signal_assign(s, target, self.t.chain(ch, "associated_chain")))
         elif k == "variable_assignment_statement":
-            target = self.t.field(s, "target")
+            target = self.unalias(self.t.field(s, "target"))
             src = self.t.field(s, "expression")
             if kind(target) == "indexed_name":
                 a, off, typ = self.element(target)
@@ -1758,6 +1806,7 @@ class Translator:
 
     def signal_assign(self, s, target, waves):
         u = self.u
+        target = self.unalias(target)
         element = None
         field = None
         if kind(target) == "indexed_name":
@@ -1893,7 +1942,7 @@ class Translator:
 
     def wait(self, s):
         u = self.u
-        sens = [self.signal_of(n) for n in self.t.chain(s, "sensitivity_list")]
+        sens = list(self.t.chain(s, "sensitivity_list"))
         cond = self.t.field(s, "condition_clause")
         tmo = self.t.field(s, "timeout_clause")
         if cond is not None and not sens:
@@ -1910,7 +1959,7 @@ class Translator:
         arm, re, done = u.new_code_label(), u.new_code_label(), u.new_code_label()
         u.place(arm)
         for d in sens:
-            for line_ in self.sensitize(self.objs[d.get("id")]):
+            for line_ in self.sensitize_name(d):
                 u.e(line_)
         u.e("WAIT " + re)
         u.place(re)
@@ -1933,9 +1982,7 @@ class Translator:
 
     def reads_of_expr(self, e, out):
         if kind(e) == "simple_name":
-            d = self.t.field(e, "named_entity")
-            if kind(d) in SIGNALS and d not in out:
-                out.append(d)
+            self.reads_of_name(e, out)
         self.reads_of(e, out)
 
     def report(self, s):
@@ -2612,6 +2659,7 @@ class Translator:
         u.e("%s %s, #0, %s" % ("BNEQ" if when else "BEQ", v.use(), label))
 
     def expr(self, e):
+        e = self.unalias(e)
         s = self.static(e)
         if s is not None:
             typ = self.t.field(e, "type")
