@@ -27,7 +27,7 @@ end architecture;
 # (name, architecture body lines after "architecture a of t is",
 #  line of the construct counted from 1 in the whole file, construct)
 CASES = [
-    ("real signal", "  signal r : real := 0.0;\nbegin\nend;", 9, "floating-point types"),
+    ("shared variable", "  shared variable n : integer := 0;\nbegin\nend;", 9, "shared variables"),
     ("array of arrays", "  type m is array (0 to 3) of bit_vector(1 downto 0);\n  signal s : m;\nbegin\nend;", 9,
      "arrays of composite elements"),
     ("unconstrained", "  signal b : bit;\n  function f(v : bit_vector) return bit is begin return v(v'left); end;\n"

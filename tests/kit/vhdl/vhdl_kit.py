@@ -12,6 +12,7 @@
 # every unit went in.
 import os
 import shutil
+import struct
 import subprocess
 import sys
 import tempfile
@@ -389,8 +390,6 @@ class Translator:
             typ = Type("line", 4, "#0", None, "line")
             self.types[key] = typ
             return typ
-        if self.in_standard(b) and name == "real":
-            refuse(at, "floating-point types")
         if self.in_standard(b) and name in STD_TYPES:
             tk, size, export = STD_TYPES[name]
             lits = None
@@ -399,6 +398,8 @@ class Translator:
             typ = Type(tk, size, "@unit1#%d" % export, lits, name)
         elif k == "integer_type_definition" and self.in_standard(b):
             typ = Type("int", 4, "@unit1#4", None, "integer")       # universal_integer
+        elif k == "floating_type_definition" and self.in_standard(b):
+            typ = Type("real", 8, "@unit1#5", None, "real")         # universal_real
         elif k == "enumeration_type_definition":
             lits = [l.get("identifier") for l in self.t.chain(b, "enumeration_literal_list")]
             if len(lits) > 256:
@@ -625,6 +626,8 @@ class Translator:
             return None if v is None else v + (1 if k == "succ_attribute" else -1)
         if k == "integer_literal":
             return int(e.get("value"))
+        if k == "floating_point_literal":
+            return float(e.get("fp_value"))
         if k in ("physical_int_literal", "physical_fp_literal"):
             u = self.t.field(e, "unit_name")
             unit = self.t.field(u, "named_entity").get("identifier")
@@ -767,6 +770,8 @@ class Translator:
             pass
         elif k == "file_declaration":
             self.file_decl(d, self.region, self.elab)
+        elif k == "variable_declaration":
+            refuse(d, "shared variables")
         elif k == "attribute_declaration" or k == "attribute_specification":
             refuse(d, "user attributes")
         else:
@@ -1273,9 +1278,13 @@ class Translator:
             return -2 ** 63
         if typ.tkind == "line":
             return 0
+        if typ.tkind == "real":
+            return -1.7976931348623157e308
         return None
 
     def value_bytes(self, typ, v):
+        if typ.tkind == "real":
+            return struct.pack("<d", float(v))
         if typ.size == 1:
             return bytes([v & 0xff])
         if typ.size == 4:
@@ -1450,19 +1459,18 @@ class Translator:
                 else:
                     self.proc_elab += code
                 return
-            if typ.size == 8 and typ.tkind != "time":
-                refuse(d, "variables of 64-bit types other than TIME")
+            if typ.size == 8 and typ.tkind not in ("time", "real"):
+                refuse(d, "variables of 64-bit types other than TIME and REAL")
             if typ.size == 8:
                 at = self.frame.alloc(8)
                 self.objs[d.get("id")] = Obj("variable", typ, at, d.get("identifier"), self.frame)
-                sv = self.static(dv) if dv is not None else -2 ** 63
+                sv = self.static(dv) if dv is not None else (-2 ** 63 if typ.tkind == "time" else -1.7976931348623157e308)
                 if sv is None:
                     v = self.expr(dv)
                     self.u.e("STORE8 %s, %s" % (self.frame.m(8, at), v.use()))
                     return
-                lo, hi = sv & 0xffffffff, (sv >> 32) & 0xffffffff
-                code = ["STORE4 %s, #%d" % (self.frame.m(4, at), lo - (1 << 32) if lo >= 1 << 31 else lo),
-                        "STORE4 %s, #%d" % (self.frame.m(4, at + 4), hi - (1 << 32) if hi >= 1 << 31 else hi)]
+                lo, hi = split64(sv)
+                code = ["STORE4 %s, #%d" % (self.frame.m(4, at), lo), "STORE4 %s, #%d" % (self.frame.m(4, at + 4), hi)]
                 if self.frame.base == "fp" or self.inline_depth:
                     for c in code:
                         self.u.e(c)
@@ -2204,10 +2212,37 @@ class Translator:
             self.types[key] = ArrType(elem, length - 1, 0, False, desc)
         return self.types[key]
 
+    MATH_REAL = ("ceil", "floor", "round", "trunc", "sign", "sqrt", "cbrt", "exp", "log", "log2", "log10",
+                 "sin", "cos", "tan", "arcsin", "arccos", "arctan", "sinh", "cosh", "tanh")
+
+    def math_call(self, e, decl, args):
+        """math_real through the mathr_* built-ins: REAL arguments as
+        doubles, REAL results as their bits."""
+        u = self.u
+        name = decl.get("identifier").lower()
+        names = {"arcsin": "asin", "arccos": "acos", "arctan": "atan", "**": "starstar"}
+        slot = names.get(name, name)
+        if name not in self.MATH_REAL + ("realmax", "realmin", "mod", "**") or len(args) > 2:
+            refuse(e, "the math_real function " + name)
+        if name == "**" and self.type_of(args[1]).tkind != "real":
+            refuse(e, "the math_real function ** of an integer exponent")
+        vals = []
+        for a in args:
+            v = self.expr(a)
+            self.keep_val(v)
+            vals.append(v)
+        for v in vals:
+            u.e("C_PARAM " + v.use())
+        t = u.new_temp()
+        u.e("C_CALL @mathr_%s, %s/w" % (slot, t))
+        return Val(t, temp=True, wide=True)
+
     def ieee_call(self, e, decl, args):
         """The functions of std_logic_1164 on scalars and vectors."""
         u = self.u
         name = decl.get("identifier")
+        if "math_real" in decl.get("file", ""):
+            return self.math_call(e, decl, args)
         if "numeric_" in decl.get("file", ""):
             v = self.numeric_call(e, decl, args)
             if isinstance(v, AVal):
@@ -2664,9 +2699,14 @@ class Translator:
         if s is not None:
             typ = self.t.field(e, "type")
             if typ is not None and self.scalar_type(typ, e).size == 8:
-                if self.scalar_type(typ, e).tkind != "time":
-                    refuse(e, "64-bit values other than TIME")
+                st = self.scalar_type(typ, e)
+                if st.tkind == "real":
+                    return self.real_const(s)
+                if st.tkind != "time":
+                    refuse(e, "64-bit values other than TIME and REAL")
                 return Val(None, static=s, wide=True)
+            if isinstance(s, float):
+                return self.real_const(s)
             return imm(s)
         u = self.u
         k = kind(e)
@@ -2677,8 +2717,8 @@ class Translator:
                 refuse(e, "the name " + e.get("identifier", "?"))
             t = u.new_temp()
             if o.typ.size == 8:
-                if o.typ.tkind != "time":
-                    refuse(e, "64-bit values other than TIME")
+                if o.typ.tkind not in ("time", "real"):
+                    refuse(e, "64-bit values other than TIME and REAL")
                 if o.okind == "signal":
                     u.e("LOADVAL8 %s/w, m4[esi+%d]" % (t, o.where + 4))
                 else:
@@ -2707,8 +2747,20 @@ class Translator:
             return self.expr(self.t.field(e, "expression"))
         if k == "type_conversion":
             rt = self.type_of(e)
-            v = self.expr(self.t.field(e, "expression"))
-            if rt.tkind != "int":
+            src = self.t.field(e, "expression")
+            st = self.type_of(src)
+            v = self.expr(src)
+            if rt.tkind == "int" and st.tkind == "real":
+                t = u.new_temp()
+                u.e("C_PARAM " + v.use())
+                u.e("C_CALL @tarok_real_to_int, " + t)
+                return Val(t, temp=True)
+            if rt.tkind == "real" and st.tkind == "int":
+                t = u.new_temp()
+                u.e("C_PARAM " + v.use())
+                u.e("C_CALL @tarok_int_to_real, %s/w" % t)
+                return Val(t, temp=True, wide=True)
+            if rt.tkind != st.tkind or rt.tkind not in ("int", "real"):
                 refuse(e, "a type conversion to " + (rt.name or rt.tkind))
             return v
         if k == "qualified_expression":
@@ -2724,6 +2776,8 @@ class Translator:
                 return Val(t, temp=True, wide=True)
             if op.startswith("PHYSICAL_") or op == "INTEGER_PHYSICAL_MUL":
                 return self.physical(e, op)
+            if op.startswith("FLOATING_"):
+                return self.floating(e, op)
             if op == "ENDFILE":
                 f = self.file_of(self.call_args(e)[0])
                 t = u.new_temp()
@@ -2767,6 +2821,62 @@ class Translator:
         if k == "function_call" or impl is not None:
             return self.function_call(e)
         refuse(e, (k or "?").replace("_", " "))
+
+    def real_const(self, v):
+        """A REAL constant: its bits in the constant area, loaded as a 64-bit
+        temporary."""
+        u = self.u
+        lo, hi = split64(float(v))
+        lab = u.data("the REAL %r" % float(v), [lo, hi])
+        t = u.new_temp()
+        u.e("LOADINDX_8 %s/w, %s, #0" % (t, lab))
+        return Val(t, temp=True, wide=True)
+
+    REAL_CALLS = {"FLOATING_PLUS": "tarok_fadd", "FLOATING_MINUS": "tarok_fsub", "FLOATING_MUL": "tarok_fmult",
+                  "FLOATING_DIV": "tarok_fdiv"}
+    REAL_CMP = {"FLOATING_LESS": "tarok_flt", "FLOATING_LESS_EQUAL": "tarok_fleq", "FLOATING_GREATER": "tarok_fgt",
+                "FLOATING_GREATER_EQUAL": "tarok_fgeq", "FLOATING_EQUALITY": "tarok_feq",
+                "FLOATING_INEQUALITY": "tarok_fneq"}
+
+    def floating(self, e, op):
+        """REAL arithmetic through the floating-point built-ins: a REAL is a
+        double pushed as two words, a REAL result its bits in EDX:EAX."""
+        u = self.u
+        o = self.t.field(e, "operand")
+        t = u.new_temp()
+        if o is not None:
+            v = self.expr(o)
+            if op == "FLOATING_IDENTITY":
+                return v
+            slot = {"FLOATING_NEGATION": "tarok_fneg", "FLOATING_ABSOLUTE": "tarok_fabs"}.get(op)
+            if slot is None:
+                refuse(e, "the operator " + op.lower())
+            u.e("C_PARAM " + v.use())
+            u.e("C_CALL @%s, %s/w" % (slot, t))
+            return Val(t, temp=True, wide=True)
+        a = self.expr(self.t.field(e, "left"))
+        self.keep_val(a)
+        b = self.expr(self.t.field(e, "right"))
+        u.e("C_PARAM " + a.use())
+        u.e("C_PARAM " + b.use())
+        if op in self.REAL_CALLS:
+            u.e("C_CALL @%s, %s/w" % (self.REAL_CALLS[op], t))
+            return Val(t, temp=True, wide=True)
+        if op == "FLOATING_EXP":
+            u.e("C_CALL @tarok_fexp, %s/w" % t)
+            return Val(t, temp=True, wide=True)
+        if op in self.REAL_CMP:
+            u.e("C_CALL @%s, %s" % (self.REAL_CMP[op], t))
+            return Val(t, temp=True)
+        refuse(e, "the operator " + op.lower().replace("_", " "))
+
+    def keep_val(self, v):
+        """A value in a temporary kept in frame words while the other
+        operand is computed (it may call a built-in)."""
+        if v.temp:
+            at = self.frame.alloc(8 if v.wide else 4)
+            self.u.e("STORE%d %s, %s" % (8 if v.wide else 4, self.frame.m(8 if v.wide else 4, at), v.use()))
+            v.op, v.temp = self.frame.m(8 if v.wide else 4, at), False
 
     def physical(self, e, op):
         """TIME arithmetic on 64-bit values."""
@@ -2859,14 +2969,26 @@ class Translator:
         refuse(e, "the operator " + op.lower().replace("_", " "))
 
 
+def real_bits(v):
+    return struct.unpack("<q", struct.pack("<d", float(v)))[0]
+
+
 def split64(v):
-    """The low and high words of a 64-bit value, each as a signed 32-bit
-    number."""
+    """The low and high words of a 64-bit value (a REAL as its bits), each
+    as a signed 32-bit number."""
+    if isinstance(v, float):
+        v = real_bits(v)
     lo, hi = v & 0xffffffff, (v >> 32) & 0xffffffff
     return (lo - (1 << 32) if lo >= 1 << 31 else lo), (hi - (1 << 32) if hi >= 1 << 31 else hi)
 
 
 def fold1(op, v):
+    if op == "FLOATING_NEGATION":
+        return -v
+    if op == "FLOATING_IDENTITY":
+        return v
+    if op == "FLOATING_ABSOLUTE":
+        return abs(v)
     if op in ("BIT_NOT", "BOOLEAN_NOT"):
         return 1 - v
     if op in ("INTEGER_NEGATION", "PHYSICAL_NEGATION"):
@@ -2884,6 +3006,19 @@ def vhdl_div(a, b):
 
 
 def fold2(op, a, b):
+    if op.startswith("FLOATING_") or op.startswith("UNIVERSAL_"):
+        f = {"FLOATING_PLUS": lambda: a + b, "FLOATING_MINUS": lambda: a - b, "FLOATING_MUL": lambda: a * b,
+             "FLOATING_DIV": lambda: a / b if b else None, "UNIVERSAL_R_I_MUL": lambda: a * b,
+             "UNIVERSAL_I_R_MUL": lambda: a * b, "UNIVERSAL_R_I_DIV": lambda: a / b if b else None,
+             "FLOATING_EXP": lambda: a ** b}.get(op)
+        if f is not None:
+            return float(f())
+        for suffix, g in (("_EQUALITY", lambda: a == b), ("_INEQUALITY", lambda: a != b),
+                          ("_LESS_EQUAL", lambda: a <= b), ("_GREATER_EQUAL", lambda: a >= b),
+                          ("_LESS", lambda: a < b), ("_GREATER", lambda: a > b)):
+            if op.endswith(suffix):
+                return int(g())
+        return None
     kind_, _, rest = op.partition("_")
     if op in ("INTEGER_PLUS", "PHYSICAL_PLUS"):
         return a + b
@@ -2938,7 +3073,8 @@ def translate(tree, files, src_text):
                             names.insert(0, n.get("identifier"))
                         if not names or names[0] not in ("std", "work", "ieee"):
                             refuse(cl, "the library " + (names[0] if names else "?"))
-                        if names[0] == "ieee" and names[1] not in ("std_logic_1164", "numeric_std", "numeric_bit"):
+                        if names[0] == "ieee" and names[1] not in ("std_logic_1164", "numeric_std", "numeric_bit",
+                                                                    "math_real"):
                             refuse(cl, "the package ieee." + ".".join(names[1:]))
                 k = kind(lu)
                 if k == "entity_declaration":
