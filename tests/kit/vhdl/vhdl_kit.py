@@ -1769,7 +1769,24 @@ class Translator:
 
     def case(self, s, sel, alts, body):
         u = self.u
-        v = self.expr(sel)
+        packed = None
+        try:
+            st = self.type_of(sel)
+        except Refusal:
+            st = None
+        if st is not None and st.tkind == "array":
+            # A selector of up to four one-byte elements is compared as the
+            # word its bytes make, the first element in the low byte.
+            if st.elem.size != 1 or st.length > 4:
+                refuse(sel, "a case on an array other than of up to four enumeration elements")
+            a = self.aexpr(sel)
+            t, t2 = u.new_temp(), u.new_temp()
+            u.e("LOADINDX_4 %s, %s, #0" % (t, a.addr))
+            u.e("AND %s, %s/l, #%d" % (t2, t, (1 << (8 * st.length)) - 1 if st.length < 4 else -1))
+            v = Val(t2, temp=True)
+            packed = st
+        else:
+            v = self.expr(sel)
         at = self.frame.alloc(4)
         m = self.frame.m(4, at)
         u.e("STORE4 %s, %s" % (m, v.use()))
@@ -1788,7 +1805,12 @@ class Translator:
                 if k == "choice_by_others":
                     default = lab
                 elif k == "choice_by_expression":
-                    c = self.static(self.t.field(ch, "choice_expression"))
+                    ce = self.t.field(ch, "choice_expression")
+                    if packed is not None:
+                        vals = self.static_array(ce, packed)
+                        c = None if vals is None else sum(b << (8 * k) for k, b in enumerate(vals))
+                    else:
+                        c = self.static(ce)
                     if c is None:
                         refuse(ch, "a case choice that is not static")
                     u.e("BEQ %s, #%d, %s" % (m, c, lab))

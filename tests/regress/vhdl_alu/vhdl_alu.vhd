@@ -24,6 +24,7 @@ begin
     y <= r;
     if r = 0 then flags(0) <= '1'; else flags(0) <= '0'; end if;
     if r < 0 then flags(1) <= '1'; else flags(1) <= '0'; end if;
+
   end process;
 end architecture;
 
@@ -37,6 +38,17 @@ architecture tb of vhdl_alu is
   signal flags : bit_vector(1 downto 0);
 begin
   dut: entity work.alu port map (op, a, b, y, flags);
+
+  -- The flags decoded with a case on the vector.
+  decode: process (flags)
+  begin
+    case flags is
+      when "00" => report "positive";
+      when "01" => report "zero";
+      when "10" => report "negative";
+      when others => report "both?";
+    end case;
+  end process;
 
   test: process
     file vectors : text open read_mode is "alu_vectors.dat";
