@@ -582,6 +582,11 @@ class Translator:
 
     def prefix_array(self, e):
         pre = self.t.field(e, "prefix")
+        if kind(pre) == "simple_name":
+            d = self.named(pre)
+            o = self.objs.get(d.get("id")) if d is not None else None
+            if o is not None and getattr(o.typ, "tkind", "") == "array":
+                return o.typ
         t = self.t.field(pre, "type")
         if t is None:
             d = self.t.field(pre, "named_entity")
@@ -979,7 +984,7 @@ class Translator:
                 return AVal("m4[esi+%d]" % (o.where + 4), o.typ)
             if o.okind == "variable":
                 return AVal(o.frame.addr(o.where), o.typ)
-            if o.okind == "aconst":
+            if o.okind in ("aconst", "aref"):
                 return AVal(o.where, o.typ)
         impl = self.t.field(e, "implementation")
         op = impl.get("implicit_definition", "")[len("IIR_PREDEFINED_"):] if impl is not None else ""
@@ -1679,10 +1684,15 @@ class Translator:
             if not self.subprograms:
                 refuse(s, "return outside a subprogram")
             ret = self.t.field(s, "expression")
+            top = self.subprograms[-1]
             if ret is not None:
                 v = self.expr(ret)
-                u.e("RETURN_VALUE " + v.use())
-            u.e("JUMP " + self.subprograms[-1][1])
+                if len(top) > 2:
+                    # An expanded function: the result goes to its frame word.
+                    u.e("STORE%d %s, %s" % (top[3], top[2], v.use()))
+                else:
+                    u.e("RETURN_VALUE " + v.use())
+            u.e("JUMP " + top[1])
         else:
             refuse(s, (k or "?").replace("_", " "))
 
@@ -2364,6 +2374,8 @@ class Translator:
         if kind(e) != "function_call":
             refuse(e, "user-defined operators")
         formals, actuals = self.associate(e, decl)
+        if any(kind(self.t.deref(self.t.field(f, "type"))) == "array_type_definition" for f in formals):
+            return self.expand_function(e, decl, formals, actuals)
         vals = []
         for f, a in zip(formals, actuals):
             typ = self.scalar_type(self.t.field(f, "type"), f)
@@ -2378,6 +2390,54 @@ class Translator:
             u.e("VHDL_PARAM " + v.use())
         t = u.new_temp()
         u.e("VHDL_CALL %s, %s" % (self.routines[key], t))
+        return Val(t, temp=True)
+
+    def expand_function(self, e, decl, formals, actuals):
+        """A function with a parameter of an unconstrained array type is
+        expanded where it is called, the formal taking the actual's bounds:
+        its result goes to a word of the caller's frame."""
+        u = self.u
+        if any(p[0] is decl for p in self.subprograms):
+            refuse(e, "a recursive function of an unconstrained array parameter")
+        body = self.body_of(decl, e)
+        rtyp = self.scalar_type(self.t.field(decl, "return_type"), e)
+        if rtyp.tkind in ("array", "record"):
+            refuse(e, "a function returning a composite value")
+        for f, a in zip(formals, actuals):
+            ft = self.t.deref(self.t.field(f, "type"))
+            if kind(ft) == "array_type_definition":
+                av = self.aexpr(a)
+                at = self.frame.alloc(4)
+                u.e("ADD %s, %s, #0" % (self.frame.m(4, at), av.addr) if False else
+                    "STORE4 %s, %s" % (self.frame.m(4, at), av.addr))
+                self.objs[f.get("id")] = Obj("aref", av.typ, self.frame.m(4, at), f.get("identifier"))
+                continue
+            typ = self.scalar_type(self.t.field(f, "type"), f)
+            sv = self.static(a)
+            if sv is not None and kind(f) == "interface_constant_declaration" and typ.size != 8:
+                self.objs[f.get("id")] = Obj("constant", typ, sv, f.get("identifier"))
+                continue
+            v = self.expr(a)
+            at = self.frame.alloc(8 if typ.size == 8 else 4)
+            u.e("STORE%d %s, %s" % (typ.size if typ.size != 1 else 1, self.frame.m(typ.size, at), v.use()))
+            self.objs[f.get("id")] = Obj("variable", typ, at, f.get("identifier"), self.frame)
+        size = 8 if rtyp.size == 8 else 4
+        res = self.frame.alloc(size)
+        end = u.new_code_label()
+        self.subprograms.append((decl, end, self.frame.m(rtyp.size, res), rtyp.size))
+        self.inline_depth += 1
+        for d in self.t.chain(body, "declaration_chain"):
+            self.proc_decl(d)
+        for st in self.t.chain(body, "sequential_statement_chain"):
+            self.stmt(st)
+        self.inline_depth -= 1
+        self.subprograms.pop()
+        u.place(end)
+        t = u.new_temp()
+        if rtyp.size == 8:
+            u.e("ASSIGN4 %s/w, %s" % (t, self.frame.m(8, res)))
+            return Val(t, temp=True, wide=True)
+        u.e("ADD %s, %s, #0" % (t, self.frame.m(rtyp.size, res)))
         return Val(t, temp=True)
 
     def function_body(self, decl, label):
@@ -2435,6 +2495,12 @@ class Translator:
                 if kind(a) != "simple_name":
                     refuse(a, "an actual other than a simple name for " + f.get("identifier"))
                 self.alias[f.get("id")] = self.named(a)
+            elif k in ("interface_constant_declaration", "interface_variable_declaration") and \
+                    kind(self.t.deref(self.t.field(f, "type"))) in ("array_type_definition", "array_subtype_definition"):
+                av = self.aexpr(a)
+                at = self.frame.alloc(4)
+                u.e("STORE4 %s, %s" % (self.frame.m(4, at), av.addr))
+                self.objs[f.get("id")] = Obj("aref", av.typ, self.frame.m(4, at), f.get("identifier"))
             elif k == "interface_constant_declaration" and self.static(a) is not None:
                 typ = self.scalar_type(self.t.field(f, "type"), f)
                 self.objs[f.get("id")] = Obj("constant", typ, self.static(a), f.get("identifier"))
