@@ -30,8 +30,9 @@ CASES = [
     ("shared variable", "  shared variable n : integer := 0;\nbegin\nend;", 9, "shared variables"),
     ("array of arrays", "  type m is array (0 to 3) of bit_vector(1 downto 0);\n  signal s : m;\nbegin\nend;", 9,
      "arrays of composite elements"),
-    ("unconstrained", "  signal b : bit;\n  function f(v : bit_vector) return bit is begin return v(v'left); end;\n"
-     "begin\n  process begin b <= f(\"01\"); wait; end process;\nend;", 10, "unconstrained array types"),
+    ("array result", "  signal v : bit_vector(1 downto 0);\n"
+     "  function f(n : integer) return bit_vector is begin return \"01\"; end;\n"
+     "begin\n  process begin v <= f(1); wait; end process;\nend;", 12, "function call as an array value"),
     ("record of records", "  type r is record a : integer; end record;\n"
      "  type rr is record x : r; end record;\n  signal s : rr;\nbegin\nend;", 10, "records of records"),
     ("block", "begin\n  b: block begin end block;\nend;", 10, "block statement"),
