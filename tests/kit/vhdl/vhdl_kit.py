@@ -975,6 +975,11 @@ class Translator:
             t = u.new_temp()
             u.e("ADD %s, %s, #%d" % (t, a.addr, off))
             return AVal(t + "/l", ft)
+        if k == "slice_name":
+            a, first, styp = self.slice(e)
+            t = u.new_temp()
+            u.e("ADD %s, %s, #%d" % (t, a.addr, first * styp.elem.size))
+            return AVal(t + "/l", styp)
         if k == "simple_name":
             d = self.named(e)
             o = self.objs.get(d.get("id")) if d is not None else None
@@ -1011,6 +1016,36 @@ class Translator:
             u.e("HIWORD %s, %s/lw" % (d, t))
             return AVal(d + "/l", a.typ)
         refuse(e, (k or "?").replace("_", " ") + " as an array value")
+
+    def slice(self, e):
+        """A slice by static bounds: (the prefix's value, the offset of its
+        first element, the slice's type)."""
+        a = self.aexpr(self.t.field(e, "prefix"))
+        r = self.t.field(e, "suffix")
+        if kind(r) != "range_expression":
+            refuse(e, "a slice by a range other than a range expression")
+        l, h = self.static(self.t.field(r, "left_limit")), self.static(self.t.field(r, "right_limit"))
+        if l is None or h is None:
+            refuse(e, "a slice with bounds that are not static")
+        asc = r.get("direction") == "to"
+        if asc != a.typ.asc:
+            refuse(e, "a slice against the direction of its prefix")
+        styp = self.result_array_bounds(a.typ.elem, l, h, asc)
+        first = a.typ.offset(l)
+        if styp.length and (first < 0 or a.typ.offset(h) >= a.typ.length or a.typ.offset(h) < 0):
+            refuse(e, "a slice outside the bounds")
+        return a, first, styp
+
+    def result_array_bounds(self, elem, l, r, asc):
+        key = ("bounds", elem.td, l, r, asc)
+        if key not in self.types:
+            u = self.u
+            desc = u.data("type descriptor of a slice %d %s %d" % (l, "to" if asc else "downto", r), [bytes(48)])
+            for p in (desc, "#0", "#%d" % l, "#%d" % r, "#%d" % (1 if asc else -1), elem.td):
+                u.init.append("C_PARAM " + p)
+            u.init.append("C_CALL_PROC @init_array_desc")
+            self.types[key] = ArrType(elem, l, r, asc, desc)
+        return self.types[key]
 
     def keep_aval(self, a):
         """An array address in a temporary, kept in a frame word while the
@@ -1592,6 +1627,20 @@ class Translator:
                     u.e("ADD %s, %s, %s" % (t, a.addr, off.use()))
                     u.e("STORE%d %s/l, %s" % (typ.elem.size, t, v.use()))
                 return
+            if kind(target) == "slice_name":
+                pre = self.t.field(target, "prefix")
+                o = self.objs.get(self.named(pre).get("id")) if kind(pre) == "simple_name" else None
+                if o is None or o.okind != "variable":
+                    refuse(target, "a slice target other than a slice of a variable")
+                a, first, styp = self.slice(target)
+                b = self.aexpr(src, styp)
+                if b.typ.length != styp.length:
+                    refuse(s, "an array assignment of another length")
+                u.e("C_PARAM " + o.frame.addr(o.where + first * styp.elem.size))
+                u.e("C_PARAM " + b.addr)
+                u.e("C_PARAM #%d" % styp.size)
+                u.e("C_CALL_PROC @memcpy")
+                return
             if kind(target) == "selected_element":
                 pre = self.t.field(target, "prefix")
                 o = self.objs.get(self.named(pre).get("id")) if kind(pre) == "simple_name" else None
@@ -1849,6 +1898,9 @@ class Translator:
         target = self.unalias(target)
         element = None
         field = None
+        if kind(target) == "slice_name":
+            self.slice_assign(s, target, waves)
+            return
         if kind(target) == "indexed_name":
             element = target
             target = self.t.field(target, "prefix")
@@ -1940,6 +1992,35 @@ class Translator:
             u.e("C_PARAM #%d" % (1 if transport else 0))
             u.e("C_PARAM " + (r if isinstance(r, str) else time_operand(r)))
             u.e("C_CALL_PROC @tarok_drive_%s" % slot)
+
+    def slice_assign(self, s, target, waves):
+        """A slice of an array signal: each element of the value drives its
+        element's driver."""
+        u = self.u
+        pre = self.t.field(target, "prefix")
+        d = self.signal_of(pre)
+        self.driver_of(pre)
+        at = self.drivers[d.get("id")]
+        a, first, styp = self.slice(target)
+        mech = s.get("delay_mechanism", "inertial")
+        slot = {1: "char", 4: "int32"}[styp.elem.size]
+        for i, wf in enumerate(waves):
+            v = self.aexpr(self.t.field(wf, "we_value"), styp)
+            if v.typ.length != styp.length:
+                refuse(wf, "an array assignment of another length")
+            self.keep_aval(v)
+            tm = self.t.field(wf, "time")
+            delay = self.static(tm) if tm is not None else 0
+            if delay is None:
+                refuse(tm, "a delay that is not static")
+            transport = mech == "transport" or i > 0
+            for k in range(styp.length):
+                t = u.new_temp()
+                u.e("LOADINDX_%d %s, %s, #%d" % (styp.elem.size, t, v.addr, k * styp.elem.size))
+                for p in ("m4[edi+%d]" % (at + 4 * (first + k)), t + "/l", time_operand(delay),
+                          "#%d" % (1 if transport else 0), time_operand(0 if transport else delay)):
+                    u.e("C_PARAM " + p)
+                u.e("C_CALL_PROC @tarok_drive_%s" % slot)
 
     def record_assign(self, s, o, at, waves):
         u = self.u
@@ -2722,7 +2803,7 @@ class Translator:
             return self.split(t)
         if k in ("parenthesis_expression", "qualified_expression"):
             return self.string(self.t.field(e, "expression"))
-        if k == "simple_name":
+        if k in ("simple_name", "slice_name"):
             a = self.aexpr(e)
             return Str(a.typ.td, a.addr)
         refuse(e, (k or "?").replace("_", " ") + " as a string")

@@ -2,7 +2,8 @@
 -- constants; literals, bit-string literals and aggregates; elements read
 -- and written with static and computed indexes; whole assignments to
 -- variables and signals; 'RANGE, 'REVERSE_RANGE, 'LENGTH, 'LEFT, 'HIGH;
--- equality and the logical operators; a string variable in a report;
+-- slices of variables and signals; equality and the logical operators; a
+-- string variable and a slice of it in a report;
 -- processes sensitive to an array signal.
 entity vhdl_arrays is
 end entity;
@@ -43,6 +44,10 @@ begin
     report "m(3)=" & integer'image(m(3)) & " m(7)=" & integer'image(m(7)) & " w(7)=" & bit'image(w(7));
     name(1) := 'j';
     report "name " & name;
+    w := x"00";
+    w(5 downto 2) := v(3 downto 0);
+    report "slice: " & bit'image(w(5)) & bit'image(w(4)) & bit'image(w(3)) & bit'image(w(2))
+      & " " & name(2 to 4);
     bus_a <= pattern;
     wait for 1 ns;
     for i in 0 to 7 loop
@@ -56,6 +61,9 @@ begin
     bus_b(idx - 5) <= '0';
     wait for 1 ns;
     bus_a <= x"FF", x"00" after 3 ns;
+    wait for 5 ns;
+    bus_a(7 downto 4) <= "1001";
+    bus_b(1 to 2) <= bus_a(3 downto 2) after 1 ns;
     wait;
   end process;
 
