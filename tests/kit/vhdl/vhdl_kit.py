@@ -2560,8 +2560,25 @@ class Translator:
         take the actuals' values in words of the caller's frame."""
         u = self.u
         decl = self.t.field(call, "implementation")
-        if "/std/" in decl.get("file", "") and "textio" in decl.get("file", ""):
+        implicit = decl.get("implicit_definition", "")
+        if "/std/" in decl.get("file", "") and "textio" in decl.get("file", "") and \
+                implicit not in ("IIR_PREDEFINED_FILE_OPEN", "IIR_PREDEFINED_FILE_CLOSE"):
             self.textio_call(s, call, decl)
+            return
+        if implicit in ("IIR_PREDEFINED_FILE_OPEN", "IIR_PREDEFINED_FILE_CLOSE"):
+            formals, actuals = self.associate(call, decl)
+            f = self.file_of(actuals[0])
+            if implicit.endswith("CLOSE"):
+                u.e("C_PARAM " + f)
+                u.e("C_CALL_PROC @vhdl_file_close")
+                return
+            text = self.static_string(actuals[1])
+            if text is None:
+                refuse(actuals[1], "a file name that is not static")
+            mode = self.static(actuals[2]) if len(actuals) > 2 else 0
+            for p in (f, self.string_td(1), self.string_td(len(text)), u.text(text), "#%d" % mode, "#0"):
+                u.e("C_PARAM " + p)
+            u.e("C_CALL_PROC @vhdl_file_open")
             return
         if decl.get("implicit_definition", "IIR_PREDEFINED_NONE") != "IIR_PREDEFINED_NONE":
             refuse(s, "the predefined procedure " + decl.get("identifier"))

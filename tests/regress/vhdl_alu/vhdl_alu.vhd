@@ -1,7 +1,8 @@
 -- An ALU and its self-checking testbench: the vectors (operation, two
 -- operands, the expected result and flag) are read with textio from
 -- alu_vectors.dat, applied one by one, checked, and each result is
--- written to OUTPUT with WRITELINE, the flags as a bit_vector.
+-- written to OUTPUT with WRITELINE, the flags as a bit_vector; a second
+-- process writes a file and reads it back.
 entity alu is
   port (op : in integer; a, b : in integer; y : out integer; flags : out bit_vector(1 downto 0));
 end entity;
@@ -88,6 +89,30 @@ begin
         & " expected " & integer'image(v_y) severity error;
     end loop;
     report integer'image(count) & " vectors, " & integer'image(errors) & " errors";
+    wait;
+  end process;
+
+  -- A results file written with WRITELINE, closed, opened again for
+  -- reading and read back.
+  results: process
+    file log : text;
+    variable l : line;
+    variable n : integer;
+  begin
+    file_open(log, "alu_results.out", write_mode);
+    for i in 1 to 3 loop
+      write(l, i * 11);
+      write(l, string'(" result"));
+      writeline(log, l);
+    end loop;
+    file_close(log);
+    file_open(log, "alu_results.out", read_mode);
+    while not endfile(log) loop
+      readline(log, l);
+      read(l, n);
+      report "read back " & integer'image(n);
+    end loop;
+    file_close(log);
     wait;
   end process;
 end architecture;
