@@ -1077,7 +1077,7 @@ class Translator:
             u.e("SUB %s, %s, #%d" % (t, v.use(), typ.left))
         else:
             t0 = u.new_temp()
-            u.e("ADD %s, #%d, #0" % (t0, typ.left) if False else "SUB %s, %s, #%d" % (t0, v.use(), typ.left))
+            u.e("SUB %s, %s, #%d" % (t0, v.use(), typ.left))
             u.e("NEG %s, %s/l" % (t, t0))
         u.e("BOUNDS_CHECK %s, #0, #%d" % (t, typ.length - 1))
         if typ.elem.size == 4:
@@ -1204,7 +1204,6 @@ class Translator:
         self.elab.append("C_CALL_PROC @block_close")
         # The code after this goes on with the inner area as its static
         # link: it begins with a copy of the outer one.
-        self.region.size = max(self.region.size, 0)
 
     def instance(self, s):
         """A component or entity instance: the instantiating code posts its
@@ -1478,6 +1477,12 @@ class Translator:
             if typ.tkind in ("array", "record"):
                 at = self.frame.alloc(typ.size)
                 self.objs[d.get("id")] = Obj("variable", typ, at, d.get("identifier"), self.frame)
+                # The initial value: static data, or an expression computed
+                # where the variable is made (vals None), in a subprogram.
+                in_code = self.frame.base == "fp" or self.inline_depth
+                if dv is not None and not in_code and (self.record_bytes(typ, dv) is None if typ.tkind == "record"
+                                                       else self.static_array(dv, typ) is None):
+                    refuse(dv, "a variable's initial value that is not static")
                 if typ.tkind == "record":
                     data = self.record_bytes(typ, dv) if dv is not None else self.record_default(typ)
                     vals = None if data is None else [0]
@@ -1485,12 +1490,10 @@ class Translator:
                         self.u.data("initial value of " + d.get("identifier"), [data])
                 else:
                     vals = self.static_array(dv, typ) if dv is not None else [self.elem_left(typ)] * typ.length
-                if typ.tkind == "record":
-                    pass
-                elif vals is None:
-                    src = self.aexpr(dv, typ).addr
-                else:
-                    src = self.array_data(typ, vals, "initial value of " + d.get("identifier"))
+                    if vals is None:
+                        src = self.aexpr(dv, typ).addr
+                    else:
+                        src = self.array_data(typ, vals, "initial value of " + d.get("identifier"))
                 code = ["C_PARAM " + self.frame.addr(at), "C_PARAM " + src, "C_PARAM #%d" % typ.size,
                         "C_CALL_PROC @memcpy"]
                 if self.frame.base == "fp" or self.inline_depth or vals is None:
@@ -1506,6 +1509,8 @@ class Translator:
                 self.objs[d.get("id")] = Obj("variable", typ, at, d.get("identifier"), self.frame)
                 sv = self.static(dv) if dv is not None else (-2 ** 63 if typ.tkind == "time" else -1.7976931348623157e308)
                 if sv is None:
+                    if self.frame.base != "fp" and not self.inline_depth:
+                        refuse(dv, "a variable's initial value that is not static")
                     v = self.expr(dv)
                     self.u.e("STORE8 %s, %s" % (self.frame.m(8, at), v.use()))
                     return
@@ -2489,8 +2494,7 @@ class Translator:
             if kind(ft) == "array_type_definition":
                 av = self.aexpr(a)
                 at = self.frame.alloc(4)
-                u.e("ADD %s, %s, #0" % (self.frame.m(4, at), av.addr) if False else
-                    "STORE4 %s, %s" % (self.frame.m(4, at), av.addr))
+                u.e("STORE4 %s, %s" % (self.frame.m(4, at), av.addr))
                 self.objs[f.get("id")] = Obj("aref", av.typ, self.frame.m(4, at), f.get("identifier"))
                 continue
             typ = self.scalar_type(self.t.field(f, "type"), f)
@@ -3126,10 +3130,6 @@ class Translator:
     def binary(self, e, op, l, r):
         u = self.u
         a = self.expr(l)
-        if a.temp and not kind(r) in ("integer_literal", "character_literal"):
-            # The left operand waits in a temporary while the right one is
-            # computed; a call on the right side would not keep it.
-            pass
         b = self.expr(r)
         t = u.new_temp()
         if op in self.CALLS:
