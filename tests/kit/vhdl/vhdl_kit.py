@@ -1532,7 +1532,14 @@ class Translator:
                     self.u.e("STORE%d %s, %s" % (typ.size, self.frame.m(typ.size, at), val.use()))
                     return
                 if v is None:
-                    refuse(dv, "a variable's initial value that is not static")
+                    # A process's variable: computed by the elaboration code
+                    # once the process's frame is made.
+                    saved = self.u.code
+                    self.u.code = self.proc_elab
+                    val = self.expr(dv)
+                    self.u.e("STORE%d %s, %s" % (typ.size, self.frame.m(typ.size, at), val.use()))
+                    self.u.code = saved
+                    return
             else:
                 v = self.left_of(d)
             if self.frame.base == "fp" or self.inline_depth:

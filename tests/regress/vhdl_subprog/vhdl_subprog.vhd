@@ -98,6 +98,7 @@ begin
 
   checks: process
     variable lo, hi, v : integer := 0;
+    variable start : integer := fact(4) + base;     -- computed once
     procedure twice is
     begin
       bump(v, v);
@@ -110,7 +111,7 @@ begin
     bump(v);
     bump(v, by => 10);
     twice;
-    report "v=" & integer'image(v);
+    report "v=" & integer'image(v) & " start=" & integer'image(start);
     report "pkg " & integer'image(scaled(6)) & " " & level'image(level_of(5)) & " "
       & level'image(level_of(50)) & " " & level'image(level_of(scaled(base * 3)));
     wait for 25 ns;
