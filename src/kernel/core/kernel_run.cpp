@@ -90,31 +90,6 @@ void init_signal_net(signal_rec *signal)
     }
 }
 
-// A process that the initialisation run woke onto a list that run never
-// reaches (a postponed process goes to the list of the end of the time
-// step) would stay queued there while the first run starts with its
-// initial execution: linked on two lists at once, which corrupts both. It
-// is taken off: its initial execution is its run at time zero.
-static void unqueue_initial_processes(void)
-{
-    process_rec *sentinel = automata->normal_sentinel;
-    for (int n = 2; n < PROCESS_LIST_COUNT; n++) {
-        process_rec **link = &process_lists[n];
-        while (*link && *link != sentinel) {
-            process_rec *p = *link;
-            int initial = 0;
-            for (process_rec *q = initial_run_list; q && !initial; q = q->next)
-                initial = q == p;
-            if (initial) {
-                *link = p->next;
-                p->next = nullptr;
-            } else {
-                link = &p->next;
-            }
-        }
-    }
-}
-
 void init_signal_nets(void)
 {
     now.hi = (int32_t)0x80000000;
@@ -139,16 +114,23 @@ void init_signal_nets(void)
         p = next;
     }
 
+    // While the initialisation run goes, the initialisation run list ends
+    // in the normal sentinel: its last process then counts as queued like
+    // the others, so that the run's updates wake none of them (the last
+    // one ran twice at time zero, and a postponed one stayed on the list of
+    // the end of the time step as well, linked on two lists).
+    process_rec *tail = initial_run_list;
+    while (tail && tail->next)
+        tail = tail->next;
+    if (tail)
+        tail->next = sentinel;
+
     dispatcher_started = 0;
     qv_actions(nullptr, 0, nullptr);
-    unqueue_initial_processes();
     kernel_init_hooks.run_pending_range_checks();
     // The first run starts with every process's initial execution; the
     // list then goes on with the normal list (its sentinel ends the cycle).
     if (initial_run_list) {
-        process_rec *tail = initial_run_list;
-        while (tail->next)
-            tail = tail->next;
         tail->next = process_lists[0];
         current_process = initial_run_list;
     } else {
