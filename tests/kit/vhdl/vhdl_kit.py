@@ -3008,6 +3008,23 @@ class Translator:
             t = u.new_temp()
             u.e("ADD %s, %s, #%d" % (t, v.use(), 1 if up else -1))
             return self.check_range(Val(t, temp=True), pt, e, "'" + k.split("_")[0].upper(), True)
+        if k in ("last_event_attribute", "last_active_attribute"):
+            pre = self.t.field(e, "prefix")
+            o = self.objs[self.signal_of(pre).get("id")]
+            t = u.new_temp()
+            u.e("C_PARAM m4[esi+%d]" % o.where)
+            u.e("C_CALL @tick_%s, %s/w" % (k[:-len("_attribute")], t))
+            return Val(t, temp=True, wide=True)
+        if k == "value_attribute":
+            typ = self.scalar_type(self.t.field(self.t.field(e, "prefix"), "type"), e)
+            if typ.size == 8:
+                refuse(e, "'VALUE of 64-bit types")
+            st = self.string(self.t.field(e, "parameter"))
+            t = u.new_temp()
+            for p in (typ.td, st.td, st.data):
+                u.e("C_PARAM " + p)
+            u.e("C_CALL @image_to_value_32, " + t)
+            return Val(t, temp=True)
         if k in ("event_attribute", "active_attribute", "last_value_attribute"):
             pre = self.t.field(e, "prefix")
             o = self.objs[self.signal_of(pre).get("id")]

@@ -1,5 +1,6 @@
 -- TIME values: NOW, time variables, signals and generics, arithmetic with
--- integers, computed waits and delays, comparisons and TIME'IMAGE.
+-- integers, computed waits and delays, comparisons, TIME'IMAGE and
+-- 'LAST_EVENT; 'VALUE of integers, booleans and characters.
 entity ticker is
   generic (period : time := 10 ns; count : positive := 3);
   port (tick : out bit := '0');
@@ -31,7 +32,15 @@ begin
 
   watch: process (t1, t2)
   begin
-    report "t1=" & bit'image(t1) & " t2=" & bit'image(t2) & " at " & time'image(now);
+    report "t1=" & bit'image(t1) & " t2=" & bit'image(t2) & " at " & time'image(now)
+      & " t1 changed " & time'image(t1'last_event) & " ago";
+  end process;
+
+  values: process
+  begin
+    report "value " & integer'image(integer'value("  -42 ")) & " " & boolean'image(boolean'value("TRUE"))
+      & " " & integer'image(character'pos(character'value("'A'")));
+    wait;
   end process;
 
   compute: process
