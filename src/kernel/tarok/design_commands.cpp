@@ -4,6 +4,9 @@
 
 #include "kernel/commands/command_table.h"
 #include "kernel/commands/quit_command.h"
+#include "kernel/commands/rising_edge.h"
+#include "kernel/commands/settings.h"
+#include "kernel/commands/value_parse.h"
 
 #include "kernel/commands/run_control.h"
 #include "kernel/core/assert_msg.h"
@@ -12,6 +15,7 @@
 #include "kernel/load/codegen/kernel_builtins.h"
 #include "kernel/load/elab/elab_builtins.h"
 #include "kernel/load/elab/elab_driver.h"
+#include "kernel/load/elab/generics.h"
 #include "kernel/load/elab/instantiate.h"
 #include "kernel/load/foreign/dl_libs.h"
 #include "kernel/load/hier/hier.h"
@@ -113,6 +117,7 @@ static int start_elaboration(Tcl_Interp *interp)
     load_abort_flag = 0;
     instantiation_depth_reset();
     design_loaded_once = 1;
+    settings_before_load();
     if (!elaborate_design(path_separator_text))
         return load_failed_result(interp);
     return TCL_OK;
@@ -273,6 +278,8 @@ void design_commands_bind(void)
     report_context_bind();
     restart_resets[RR_VHDL_FILES].reset = vhdl_file_close_all_step;
     du_quiet = startup_options.quiet;
+    generic_hooks.kernel_parse_value = kernel_parse_value_quiet;
+    rising_edge_bind();
 }
 
 void design_commands_register(void)
