@@ -2,7 +2,9 @@
 
 #include <cstring>
 
+#include "kernel/commands/environment.h"
 #include "kernel/commands/examine.h"
+#include "kernel/commands/find_command.h"
 #include "kernel/commands/kernel_interp.h"
 #include "kernel/commands/process_queries.h"
 #include "kernel/commands/quit_command.h"
@@ -34,17 +36,17 @@ kernel_command kernel_commands[] = {
     {"tvr_continue", CF_RUN_CONTROL, tvr_continue_cmd, nullptr, REG_TCL_INIT},
     {"tvr_step", CF_RUN_CONTROL, tvr_step_cmd, nullptr, REG_TCL_INIT},
     {"simtime", CF_INSPECTION, simtime_cmd, nullptr, REG_TCL_INIT},
-    {"GetEnvironment", CF_INSPECTION, nullptr, nullptr, REG_TCL_INIT},
-    {"SetEnvironment", CF_INSPECTION, nullptr, nullptr, REG_TCL_INIT},
+    {"GetEnvironment", CF_INSPECTION, GetEnvironment_cmd, nullptr, REG_TCL_INIT},
+    {"SetEnvironment", CF_INSPECTION, SetEnvironment_cmd, nullptr, REG_TCL_INIT},
     {"tvr_tb", CF_INSPECTION, nullptr, nullptr, REG_TCL_INIT},
-    {"tvr_find", CF_INSPECTION, nullptr, nullptr, REG_TCL_INIT},
+    {"tvr_find", CF_INSPECTION, tvr_find_cmd, nullptr, REG_TCL_INIT},
     {"tvr_examine", CF_INSPECTION, tvr_examine_cmd, nullptr, REG_TCL_INIT},
-    {"tvr_describe", CF_INSPECTION, nullptr, nullptr, REG_TCL_INIT},
-    {"tvr_change", CF_INSPECTION, nullptr, nullptr, REG_TCL_INIT},
+    {"tvr_describe", CF_INSPECTION, tvr_describe_cmd, nullptr, REG_TCL_INIT},
+    {"tvr_change", CF_INSPECTION, tvr_change_cmd, nullptr, REG_TCL_INIT},
     {"tvr_quit", CF_INSPECTION, tvr_quit_cmd, nullptr, REG_TCL_INIT},
-    {"exit", CF_INSPECTION, nullptr, nullptr, REG_TCL_INIT},
+    {"exit", CF_INSPECTION, exit_cmd, nullptr, REG_TCL_INIT},
     {"restart", CF_INSPECTION, nullptr, nullptr, REG_TCL_INIT},
-    {"tvr_where", CF_INSPECTION, nullptr, nullptr, REG_TCL_INIT},
+    {"tvr_where", CF_INSPECTION, tvr_where_cmd, nullptr, REG_TCL_INIT},
     {"checkpoint", CF_INSPECTION, nullptr, nullptr, REG_TCL_INIT},
     {"restore", CF_INSPECTION, nullptr, nullptr, REG_TCL_INIT},
     {"GetSourceInfo", CF_INSPECTION, nullptr, nullptr, REG_TCL_INIT},

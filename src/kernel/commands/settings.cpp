@@ -350,7 +350,9 @@ int GetDelta_cmd(ClientData, Tcl_Interp *interp, int, const char **)
 
 int GetTarokStopTime_cmd(ClientData, Tcl_Interp *interp, int, const char **)
 {
-    Tcl_SetObjResult(interp, Tcl_ObjPrintf("%lld", (long long)stop_time));
+    char text[32];
+    snprintf(text, sizeof text, "%lld", (long long)stop_time);
+    Tcl_SetResult(interp, text, TCL_VOLATILE);
     return TCL_OK;
 }
 

@@ -30,7 +30,7 @@ check {tvr_tarok_break} {error: No design loaded.}
 check {set ::init_script_ran} 1
 check {tarokVersion} {2000.11}
 check {simtime} {{0 ns} {0       } 0 0}
-check {tvr_describe count} {error: kernelUnknownError}
+check {tvr_show} {error: kernelUnknownError}
 
 LoadDesign work.counter
 

@@ -29,8 +29,10 @@ check {tvr_examine -name count -value count} {{/counter/count 10} 10}
 check {tvr_examine count -hex count -bin count} {10 A 00000000000000000000000000001010}
 check {tvr_examine /counter/clk} 0
 # A name that matches nothing fails the command: no values are returned,
-# every missing name is listed.
-check {tvr_examine count nosuch /counter/nothing} "error: Item 'nosuch' not found\nItem '/counter/nothing' not found"
+# every missing name is listed after the lookup's message; -quiet keeps
+# only the list.
+check {tvr_examine count nosuch /counter/nothing} "error: No objects found matching nosuch.\nItem 'nosuch' not found\nNo objects found matching nothing.\nItem '/counter/nothing' not found"
+check {tvr_examine -quiet count nosuch /counter/nothing} "error: Item 'nosuch' not found\nItem '/counter/nothing' not found"
 check {tvr_examine -bogus count} {error: Unknown option: bogus}
 # Options are the kernel's: prefixes in any letter case.
 check {tvr_examine -HEX count -S count} {A 10}
