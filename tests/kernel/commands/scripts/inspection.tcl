@@ -38,6 +38,28 @@ check {tvr_examine -bogus count} {error: Unknown option: bogus}
 check {tvr_examine -HEX count -S count} {A 10}
 check {tvr_examine - count} {error: Expected option after '-'}
 
+# Globs, find with its filters, describe and change over the design.
+check {tvr_examine -name c*} {{/counter/clk 0} {/counter/count 10}}
+check {tvr_find *} {/counter/clk /counter/count}
+check {tvr_find -recursive -internal c*} {/counter/clk /counter/count}
+check {tvr_find -ports *} {}
+check {tvr_find -in -out *} {}
+check {tvr_find nosuch} {}
+check {string trim [tvr_describe count]} {Scalar (-2147483648 to 2147483647)}
+check {tvr_describe nosuch} {error: Object nosuch not found}
+check {tvr_change count 3} {error: Use force command to change signals.}
+check {tvr_change nosuch 3} {error: Object nosuch not found.}
+check {tvr_change count} {error: Too many arguments.  Usage: tvr_change <variable_name> <value>}
+# The environment: a path that names nothing changes nothing.
+check {GetEnvironment} /counter
+check {SetEnvironment /nowhere} {}
+check {GetEnvironment} /counter
+check {SetEnvironment /counter} {}
+check {GetEnvironment} /counter
+check {SetEnvironment} {}
+check {regexp {^ Current directory is: .*\n Project is: .*sorvan.ini\n$} [tvr_where]} 1
+check {exit 3} {}
+
 # Quitting: an option error stays in the result and the quit still
 # happens; the code becomes the kernel's error code and exit status.
 check {tvr_quit -bogus} {Unknown option: bogus}
