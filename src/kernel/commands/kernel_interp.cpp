@@ -27,12 +27,6 @@ int eval_echo_flag = 1;
 
 // ------------------------------------------------------------ hooks
 
-void kernel_debug_command(const char *)
-{
-    // The debug commands (memstats, dumpevents, ...) come with the
-    // inspection command set; until then every text is ignored.
-}
-
 static void load_break_not_built(void)
 {
     // NOT-BUILT: the design loader's break flag; the kernel program sets it.

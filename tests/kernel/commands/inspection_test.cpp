@@ -44,3 +44,47 @@ TEST_F(Inspection, StartupCommandFromTheInitialisationFile)
 }
 
 }  // namespace
+
+namespace {
+
+// The debug subcommands of tvr_kcmd on the counter design with its clock
+// events scheduled: the wheel dumps reach the transcript, dumpaddr reports
+// on standard error, and other texts do nothing.
+TEST_F(Inspection, KernelDebugSubcommands)
+{
+    RunSpec run;
+    run.args = {"-c"};
+    run.input = "LoadDesign work.counter\ntvr_run 12 ns\n"
+                "puts \"<[tvr_kcmd dumpevents +3 ns]>\"\n"
+                "puts mark1\n"
+                "tvr_kcmd dumpevents 15 ns\n"
+                "puts mark2\n"
+                "tvr_kcmd dumpevents 1 ns\n"
+                "tvr_kcmd dumpevents -4 ns\n"
+                "puts mark3\n"
+                "tvr_kcmd dumpwheel\n"
+                "puts mark4\n"
+                "tvr_kcmd evstats\n"
+                "tvr_kcmd dumplongdelays\n"
+                "tvr_kcmd memstats\n"
+                "tvr_kcmd dumpaddr 0\n"
+                "tvr_kcmd dumpaddr ff\n"
+                "puts \"<[tvr_kcmd nosuch words]> <[tvr_kcmd memstatsx]> <[tvr_kcmd profverbose]>\"\n"
+                "puts done\n";
+    Result res = run_tarok(dir, run);
+    EXPECT_EQ(res.code, 0) << res.err;
+    EXPECT_NE(res.err.find("address 0 not found\naddress ff not found\n"), std::string::npos) << res.err;
+    const std::string &t = res.transcript;
+    size_t m1 = t.find("mark1\n"), m2 = t.find("mark2\n"), m3 = t.find("mark3\n"), m4 = t.find("mark4\n");
+    ASSERT_NE(m1, std::string::npos) << t;
+    ASSERT_NE(m4, std::string::npos) << t;
+    EXPECT_NE(t.find("<>"), std::string::npos) << t;
+    // The slot of 15 ns holds the clock's next event; a time before now and
+    // a negative time print nothing.
+    EXPECT_GT(m2 - m1, 6u) << t;
+    EXPECT_EQ(m3 - m2, 6u) << t;
+    EXPECT_GT(m4 - m3, 6u) << t;
+    EXPECT_NE(t.find("<> <> <>\ndone\n"), std::string::npos) << t;
+}
+
+}  // namespace
