@@ -8,6 +8,7 @@
 #include "kernel/commands/kernel_interp.h"
 #include "kernel/commands/process_queries.h"
 #include "kernel/commands/quit_command.h"
+#include "kernel/commands/restart_replay.h"
 #include "kernel/commands/run_control.h"
 #include "kernel/commands/settings.h"
 #include "kernel/commands/simtime.h"
@@ -47,8 +48,8 @@ kernel_command kernel_commands[] = {
     {"exit", CF_INSPECTION, exit_cmd, nullptr, REG_TCL_INIT},
     {"restart", CF_INSPECTION, nullptr, nullptr, REG_TCL_INIT},
     {"tvr_where", CF_INSPECTION, tvr_where_cmd, nullptr, REG_TCL_INIT},
-    {"checkpoint", CF_INSPECTION, nullptr, nullptr, REG_TCL_INIT},
-    {"restore", CF_INSPECTION, nullptr, nullptr, REG_TCL_INIT},
+    {"checkpoint", CF_INSPECTION, checkpoint_cmd, nullptr, REG_TCL_INIT},
+    {"restore", CF_INSPECTION, restore_cmd, nullptr, REG_TCL_INIT},
     {"GetSourceInfo", CF_INSPECTION, nullptr, nullptr, REG_TCL_INIT},
     {"GetSourceMtime", CF_INSPECTION, nullptr, nullptr, REG_TCL_INIT},
     {"tvr_GetStartupCmd", CF_SETTINGS, tvr_GetStartupCmd_cmd, nullptr, REG_TCL_INIT},
