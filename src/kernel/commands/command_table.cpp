@@ -10,6 +10,7 @@
 #include "kernel/commands/quit_command.h"
 #include "kernel/commands/restart_replay.h"
 #include "kernel/commands/run_control.h"
+#include "kernel/commands/scan_objects.h"
 #include "kernel/commands/settings.h"
 #include "kernel/commands/simtime.h"
 #include "kernel/commands/startup_queries.h"
@@ -148,10 +149,10 @@ kernel_command kernel_commands[] = {
     {"GetSimFileCheckpoints", CF_VALUE_LOGGING, nullptr, nullptr, REG_TCL_INIT},
     {"GetType", CF_VALUE_LOGGING, GetType_cmd, nullptr, REG_TCL_INIT},
     {"tvr_dumplog", CF_VALUE_LOGGING, nullptr, nullptr, REG_TCL_INIT},
-    {"ScanObjStart", CF_OBJECT_LOOKUP, nullptr, nullptr, REG_TCL_INIT},
-    {"ScanObjs", CF_OBJECT_LOOKUP, nullptr, nullptr, REG_TCL_INIT},
-    {"ScanObjByIdx", CF_OBJECT_LOOKUP, nullptr, nullptr, REG_TCL_INIT},
-    {"EstimateScanObjWidth", CF_OBJECT_LOOKUP, nullptr, nullptr, REG_TCL_INIT},
+    {"ScanObjStart", CF_OBJECT_LOOKUP, ScanObjStart_cmd, nullptr, REG_TCL_INIT},
+    {"ScanObjs", CF_OBJECT_LOOKUP, ScanObjs_cmd, nullptr, REG_TCL_INIT},
+    {"ScanObjByIdx", CF_OBJECT_LOOKUP, ScanObjByIdx_cmd, nullptr, REG_TCL_INIT},
+    {"EstimateScanObjWidth", CF_OBJECT_LOOKUP, EstimateScanObjWidth_cmd, nullptr, REG_TCL_INIT},
     {"tvr_show", CF_BROWSING, nullptr, nullptr, REG_TCL_INIT},
     {"SetCurrentContext", CF_BROWSING, nullptr, nullptr, REG_TCL_INIT},
     {"ContextDu", CF_BROWSING, nullptr, nullptr, REG_TCL_INIT},

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "kernel/commands/object_lookup.h"
+#include "shared/text/object_id.h"
 #include "kernel/core/signal_rec.h"
 #include "kernel/util/kernel_utility.h"
 #include "shared/base/pools.h"
@@ -335,6 +336,70 @@ TEST_F(Lookup, AChangedPathSeparatorAndTheMatchList)
     EXPECT_EQ(parse_radix_option("-radix", "octal", &used), 8);
     EXPECT_EQ(used, 1);
     EXPECT_EQ(parse_radix_option("-x", nullptr, &used), -1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Lookup, ShellScansCountListDescribeAndEstimate)
+{
+    char id[OBJECT_ID_SIZE];
+    std::string context = PtrToId(arch, 'C', id);
+    int rc;
+    EXPECT_EQ(eval("ScanObjStart", &rc), "Wrong # of args. Usage: ScanObjStart <contextId> [options] <obj_name>");
+    EXPECT_EQ(eval("ScanObjStart C0 vec", &rc), "Bad context specified!");
+    EXPECT_EQ(rc, TCL_ERROR);
+    EXPECT_EQ(eval("ScanObjStart " + context + " -bogus vec", &rc),
+              "ScanObjStart: Unknown switch -bogus.  Valid switches are: -In, -Out, -INOut, -INTernal, -Ports, "
+              "-Recursive.");
+    EXPECT_EQ(eval("ScanObjStart " + context + " -radix nosuch vec", &rc),
+              "ScanObjStart: Unknown switch nosuch.  Valid switches are: -In, -Out, -INOut, -INTernal, -Ports, "
+              "-Recursive.");
+    EXPECT_EQ(eval("ScanObjStart " + context + " p*"), "2");
+    EXPECT_EQ(eval("ScanObjStart " + context + " -r vec"), "2");
+    EXPECT_EQ(eval("ScanObjStart " + context + " -in -hex *"), "1");
+    // The context was current for the search only.
+    EXPECT_EQ(current_environment, arch);
+
+    // Entries: {{name  } kind position}.
+    EXPECT_EQ(eval("ScanObjs " + context + " p*"), "{{/top/pout  } 1100 3} {{/top/pin  } 1100 4}");
+    EXPECT_EQ(eval("ScanObjs " + context + " {vec(3 downto 2)}"), "{{{/top/vec(3 downto 2)}  } 1100 10}");
+
+    // The description of a match: eleven elements.
+    EXPECT_EQ(eval("ScanObjStart " + context + " k"), "1");
+    Tcl_Obj *d = Tcl_NewStringObj(eval("ScanObjByIdx 0").c_str(), -1);
+    Tcl_IncrRefCount(d);
+    int n = 0;
+    Tcl_Obj **e = nullptr;
+    ASSERT_EQ(Tcl_ListObjGetElements(nullptr, d, &n, &e), TCL_OK);
+    ASSERT_EQ(n, 11);
+    hier_rec *k = hier_find("k", arch, 0);
+    EXPECT_STREQ(Tcl_GetString(e[0]), "/top/k");
+    EXPECT_STREQ(Tcl_GetString(e[1]), "600");
+    EXPECT_EQ(std::string(Tcl_GetString(e[2])), PtrToId(k, 'S', id));
+    EXPECT_STREQ(Tcl_GetString(e[3]), "4294967295");
+    EXPECT_STREQ(Tcl_GetString(e[4]), "1");
+    EXPECT_EQ(std::string(Tcl_GetString(e[6])), std::to_string((unsigned long)(uintptr_t)small));
+    EXPECT_STREQ(Tcl_GetString(e[7]), "4 4 0 7");
+    EXPECT_EQ(std::string(Tcl_GetString(e[9])), std::to_string((unsigned long)(uintptr_t)k->first_child));
+    EXPECT_STREQ(Tcl_GetString(e[10]), "4294967295");
+    Tcl_DecrRefCount(d);
+    EXPECT_EQ(eval("ScanObjByIdx 1", &rc), "ScanObjByIdx: Object 1 not found.");
+    EXPECT_EQ(eval("ScanObjStart " + context + " m*"), "1");
+    // -logonly leaves out array variables only; a signal stays.
+    EXPECT_EQ(eval("ScanObjByIdx -logonly 0").substr(0, 13), "/top/m2 1100 ");
+    EXPECT_EQ(eval("ScanObjByIdx a b c", &rc), "Wrong # of args. Usage: ScanObjByIdx [-logonly] <index>");
+
+    // Widths: the longer of the text and the type's estimate.
+    EXPECT_EQ(eval("EstimateScanObjWidth k"), "1");
+    EXPECT_EQ(eval("EstimateScanObjWidth -hex vec"), "2");
+    EXPECT_EQ(eval("EstimateScanObjWidth vec"), "8");
+    // Ten digits and the sign of the integer's bounds.
+    EXPECT_EQ(eval("EstimateScanObjWidth wide"), "11");
+    // Character literals estimate 1 each.
+    EXPECT_EQ(eval("EstimateScanObjWidth p*"), "2");
+    EXPECT_EQ(eval("EstimateScanObjWidth nosuch"), "0");
 }
 
 }  // namespace

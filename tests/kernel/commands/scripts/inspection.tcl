@@ -60,6 +60,14 @@ check {SetEnvironment} {}
 check {regexp {^ Current directory is: .*\n Project is: .*sorvan.ini\n$} [tvr_where]} 1
 check {exit 3} {}
 
+# The shell's scans in a context.
+set ctx [tvr_SetActiveProcess [GetAnyProcess]]
+check {ScanObjStart $ctx c*} 2
+check {ScanObjs $ctx c*} {{{/counter/clk  } 1100 0} {{/counter/count  } 1100 1}}
+check {lrange [ScanObjByIdx 1] 0 1} {/counter/count 1100}
+check {EstimateScanObjWidth -hex count} 8
+check {GetNow} {0 100 1}
+
 # Quitting: an option error stays in the result and the quit still
 # happens; the code becomes the kernel's error code and exit status.
 check {tvr_quit -bogus} {Unknown option: bogus}
