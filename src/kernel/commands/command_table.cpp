@@ -13,6 +13,7 @@
 #include "kernel/commands/scan_objects.h"
 #include "kernel/commands/settings.h"
 #include "kernel/commands/simtime.h"
+#include "kernel/commands/source_queries.h"
 #include "kernel/commands/startup_queries.h"
 #include "kernel/commands/time_args.h"
 #include "kernel/commands/transcript_output.h"
@@ -40,7 +41,7 @@ kernel_command kernel_commands[] = {
     {"simtime", CF_INSPECTION, simtime_cmd, nullptr, REG_TCL_INIT},
     {"GetEnvironment", CF_INSPECTION, GetEnvironment_cmd, nullptr, REG_TCL_INIT},
     {"SetEnvironment", CF_INSPECTION, SetEnvironment_cmd, nullptr, REG_TCL_INIT},
-    {"tvr_tb", CF_INSPECTION, nullptr, nullptr, REG_TCL_INIT},
+    {"tvr_tb", CF_INSPECTION, tvr_tb_cmd, nullptr, REG_TCL_INIT},
     {"tvr_find", CF_INSPECTION, tvr_find_cmd, nullptr, REG_TCL_INIT},
     {"tvr_examine", CF_INSPECTION, tvr_examine_cmd, nullptr, REG_TCL_INIT},
     {"tvr_describe", CF_INSPECTION, tvr_describe_cmd, nullptr, REG_TCL_INIT},
@@ -51,8 +52,8 @@ kernel_command kernel_commands[] = {
     {"tvr_where", CF_INSPECTION, tvr_where_cmd, nullptr, REG_TCL_INIT},
     {"checkpoint", CF_INSPECTION, checkpoint_cmd, nullptr, REG_TCL_INIT},
     {"restore", CF_INSPECTION, restore_cmd, nullptr, REG_TCL_INIT},
-    {"GetSourceInfo", CF_INSPECTION, nullptr, nullptr, REG_TCL_INIT},
-    {"GetSourceMtime", CF_INSPECTION, nullptr, nullptr, REG_TCL_INIT},
+    {"GetSourceInfo", CF_INSPECTION, GetSourceInfo_cmd, nullptr, REG_TCL_INIT},
+    {"GetSourceMtime", CF_INSPECTION, GetSourceMtime_cmd, nullptr, REG_TCL_INIT},
     {"tvr_GetStartupCmd", CF_SETTINGS, tvr_GetStartupCmd_cmd, nullptr, REG_TCL_INIT},
     {"tvr_when", CF_SETTINGS, nullptr, nullptr, REG_TCL_INIT},
     {"tvr_nowhen", CF_SETTINGS, nullptr, nullptr, REG_TCL_INIT},

@@ -68,6 +68,15 @@ check {lrange [ScanObjByIdx 1] 0 1} {/counter/count 1100}
 check {EstimateScanObjWidth -hex count} 8
 check {GetNow} {0 100 1}
 
+# Source positions and the traceback.
+# The active process waits in its code: its traceback names its line.
+check {regexp {^counter.vhd 23 } [tvr_tb]} 1
+check {GetSourceInfo [GetAnyProcess]} {counter.vhd 23 1 {}}
+# Between runs no code is executing and no stop was recorded.
+check {GetSourceInfo} {{} 0 0 {}}
+check {GetSourceMtime counter.vhd} {error: wrong # args: should be "GetSourceMtime file line"}
+check {GetSourceMtime counter.vhd 10} {}
+
 # Quitting: an option error stays in the result and the quit still
 # happens; the code becomes the kernel's error code and exit status.
 check {tvr_quit -bogus} {Unknown option: bogus}
