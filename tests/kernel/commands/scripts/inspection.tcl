@@ -70,7 +70,7 @@ check {GetNow} {0 100 1}
 
 # Source positions and the traceback.
 # The active process waits in its code: its traceback names its line.
-check {regexp {^counter.vhd 23 } [tvr_tb]} 1
+check {regexp {^ counter.vhd 23 \[address [0-9a-f]+\]} [tvr_tb]} 1
 check {GetSourceInfo [GetAnyProcess]} {counter.vhd 23 1 {}}
 # Between runs no code is executing and no stop was recorded.
 check {GetSourceInfo} {{} 0 0 {}}
