@@ -18,6 +18,7 @@
 #include "kernel/commands/time_args.h"
 #include "kernel/commands/transcript_output.h"
 #include "kernel/commands/type_list.h"
+#include "kernel/commands/when_command.h"
 
 // Shared handlers: cont and tvr_run, GetRadix and tvr_GetRadix,
 // SetTAROKQuiet and tvr_SetTAROKQuiet, unknown and tvr_unknown.
@@ -55,8 +56,8 @@ kernel_command kernel_commands[] = {
     {"GetSourceInfo", CF_INSPECTION, GetSourceInfo_cmd, nullptr, REG_TCL_INIT},
     {"GetSourceMtime", CF_INSPECTION, GetSourceMtime_cmd, nullptr, REG_TCL_INIT},
     {"tvr_GetStartupCmd", CF_SETTINGS, tvr_GetStartupCmd_cmd, nullptr, REG_TCL_INIT},
-    {"tvr_when", CF_SETTINGS, nullptr, nullptr, REG_TCL_INIT},
-    {"tvr_nowhen", CF_SETTINGS, nullptr, nullptr, REG_TCL_INIT},
+    {"tvr_when", CF_SETTINGS, tvr_when_cmd, nullptr, REG_TCL_INIT},
+    {"tvr_nowhen", CF_SETTINGS, tvr_nowhen_cmd, nullptr, REG_TCL_INIT},
     {"GetPrimaryDesignUnits", CF_SETTINGS, nullptr, nullptr, REG_TCL_INIT},
     {"GetSecondaryDesignUnits", CF_SETTINGS, nullptr, nullptr, REG_TCL_INIT},
     {"GetLibrarySourceFiles", CF_SETTINGS, nullptr, nullptr, REG_TCL_INIT},
