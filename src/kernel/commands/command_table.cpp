@@ -6,6 +6,7 @@
 #include "kernel/commands/examine.h"
 #include "kernel/commands/find_command.h"
 #include "kernel/commands/kernel_interp.h"
+#include "kernel/commands/load_messages.h"
 #include "kernel/commands/process_queries.h"
 #include "kernel/commands/quit_command.h"
 #include "kernel/commands/restart_replay.h"
@@ -63,11 +64,11 @@ kernel_command kernel_commands[] = {
     {"GetLibrarySourceFiles", CF_SETTINGS, nullptr, nullptr, REG_TCL_INIT},
     {"LoadDesign", CF_SETTINGS, nullptr, nullptr, REG_TCL_INIT},
     {"CloseDesign", CF_SETTINGS, nullptr, nullptr, REG_TCL_INIT},
-    {"tvr_LoadCompleteMsg", CF_SETTINGS, nullptr, nullptr, REG_TCL_INIT},
-    {"tvr_RestoreCompleteMsg", CF_SETTINGS, nullptr, nullptr, REG_TCL_INIT},
+    {"tvr_LoadCompleteMsg", CF_SETTINGS, tvr_LoadCompleteMsg_cmd, nullptr, REG_TCL_INIT},
+    {"tvr_RestoreCompleteMsg", CF_SETTINGS, tvr_RestoreCompleteMsg_cmd, nullptr, REG_TCL_INIT},
     {"tvr_StartLoadMsg", CF_SETTINGS, nullptr, nullptr, REG_TCL_INIT},
-    {"tvr_ViewLogfile", CF_SETTINGS, nullptr, nullptr, REG_TCL_INIT},
-    {"tvr_FindFile", CF_SETTINGS, nullptr, nullptr, REG_TCL_INIT},
+    {"tvr_ViewLogfile", CF_SETTINGS, tvr_ViewLogfile_cmd, nullptr, REG_TCL_INIT},
+    {"tvr_FindFile", CF_SETTINGS, tvr_FindFile_cmd, nullptr, REG_TCL_INIT},
     {"GetNow", CF_SETTINGS, GetNow_cmd, nullptr, REG_TCL_INIT},
     {"GetDelta", CF_SETTINGS, GetDelta_cmd, nullptr, REG_TCL_INIT},
     {"GetTarokStopTime", CF_SETTINGS, GetTarokStopTime_cmd, nullptr, REG_TCL_INIT},

@@ -14,6 +14,7 @@ set failures {}
 check {TarokArgs} {-c -do {echo hi} work.counter}
 check {tvr_GetStartupCmd} {echo hi}
 check {tvr_examine count} {error: No design loaded!}
+check {tvr_FindFile counter.vhd} {error: No design loaded!}
 check {GetErrorCode} 0
 # A design that does not load leaves error code 2.
 check {LoadDesign work.nosuchunit} {error: Error loading design}
@@ -76,6 +77,14 @@ check {GetSourceInfo [GetAnyProcess]} {counter.vhd 23 1 {}}
 check {GetSourceInfo} {{} 0 0 {}}
 check {GetSourceMtime counter.vhd} {error: wrong # args: should be "GetSourceMtime file line"}
 check {GetSourceMtime counter.vhd 10} {}
+
+# Load messages and the design's source files.
+check {tvr_LoadCompleteMsg} {}
+check {tvr_RestoreCompleteMsg} {}
+check {tvr_ViewLogfile} {}
+check {file tail [tvr_FindFile counter.vhd]} counter.vhd
+check {tvr_FindFile nosuch.vhd} {}
+check {tvr_FindFile} {error: usage: FindFile <filename>}
 
 # Quitting: an option error stays in the result and the quit still
 # happens; the code becomes the kernel's error code and exit status.
