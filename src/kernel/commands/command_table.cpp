@@ -6,6 +6,7 @@
 #include "kernel/commands/examine.h"
 #include "kernel/commands/find_command.h"
 #include "kernel/commands/kernel_interp.h"
+#include "kernel/commands/library_browse.h"
 #include "kernel/commands/load_messages.h"
 #include "kernel/commands/process_queries.h"
 #include "kernel/commands/quit_command.h"
@@ -59,9 +60,9 @@ kernel_command kernel_commands[] = {
     {"tvr_GetStartupCmd", CF_SETTINGS, tvr_GetStartupCmd_cmd, nullptr, REG_TCL_INIT},
     {"tvr_when", CF_SETTINGS, tvr_when_cmd, nullptr, REG_TCL_INIT},
     {"tvr_nowhen", CF_SETTINGS, tvr_nowhen_cmd, nullptr, REG_TCL_INIT},
-    {"GetPrimaryDesignUnits", CF_SETTINGS, nullptr, nullptr, REG_TCL_INIT},
-    {"GetSecondaryDesignUnits", CF_SETTINGS, nullptr, nullptr, REG_TCL_INIT},
-    {"GetLibrarySourceFiles", CF_SETTINGS, nullptr, nullptr, REG_TCL_INIT},
+    {"GetPrimaryDesignUnits", CF_SETTINGS, GetPrimaryDesignUnits_cmd, nullptr, REG_TCL_INIT},
+    {"GetSecondaryDesignUnits", CF_SETTINGS, GetSecondaryDesignUnits_cmd, nullptr, REG_TCL_INIT},
+    {"GetLibrarySourceFiles", CF_SETTINGS, GetLibrarySourceFiles_cmd, nullptr, REG_TCL_INIT},
     {"LoadDesign", CF_SETTINGS, nullptr, nullptr, REG_TCL_INIT},
     {"CloseDesign", CF_SETTINGS, nullptr, nullptr, REG_TCL_INIT},
     {"tvr_LoadCompleteMsg", CF_SETTINGS, tvr_LoadCompleteMsg_cmd, nullptr, REG_TCL_INIT},
