@@ -24,6 +24,19 @@
 #include "shared/text/radix.h"
 #include "shared/text/tcl_helpers.h"
 
+// NOT-BUILT: the Verilog register assignment, which comes with the
+// Verilog run time.
+static int vl_reg_assign_not_built(Tcl_Interp *interp, hier_rec *, value_ref, const void *)
+{
+    Tcl_SetResult(interp, const_cast<char *>("change: the Verilog register assignment (vl_reg_asgn) is not built"),
+                  TCL_STATIC);
+    return 0;
+}
+
+static const change_hooks_t change_defaults = {vl_reg_assign_not_built};
+change_hooks_t change_hooks = change_defaults;
+void change_hooks_reset(void) { change_hooks = change_defaults; }
+
 process_rec *active_process_save(void)
 {
     return static_cast<process_rec *>(process_change_hooks.argument);
@@ -334,12 +347,13 @@ int change_variable(Tcl_Interp *interp, hier_rec *object, value_ref target, cons
     }
     if (target.type->kind == TD_ARRAY)
         array_assign(target.type, target.address, target.type, block);
-    else if (object && (target.type->kind == TD_REG || target.type->kind == TD_REG_SIGNED) &&
-             (hier_node_kind(object) == accRegister || hier_node_kind(object) == accIntegerVar ||
-              hier_node_kind(object) == accTimeVar)) {
-        // The Verilog register assignment tells the register's fan-out;
-        // without the Verilog run time the bytes are written in place.
-        memcpy(target.address, block, (size_t)vreg_byte_size(td_width(target.type)));
+    else if (object && (hier_node_kind(object) == accRegister || hier_node_kind(object) == accIntegerVar ||
+                        hier_node_kind(object) == accTimeVar)) {
+        // The Verilog register assignment tells the register's fan-out.
+        if (!change_hooks.vl_reg_assign(interp, object, target, block)) {
+            mem_free(block);
+            return TCL_ERROR;
+        }
     } else
         memcpy(target.address, block, (size_t)target.type->size);
     mem_free(block);

@@ -21,6 +21,16 @@ int tvr_change_cmd(ClientData, Tcl_Interp *interp, int argc, const char **argv);
 // message in the interpreter's result.
 int change_variable(Tcl_Interp *interp, hier_rec *object, value_ref target, const char *text);
 
+// What change asks of the Verilog run time: a register, integer or time
+// variable takes a new value through the register assignment, so that its
+// fan-out sees it; 1, or 0 with the message in the result. Default (until
+// the Verilog run time exists): 0 with a message naming the routine.
+struct change_hooks_t {
+    int (*vl_reg_assign)(Tcl_Interp *interp, hier_rec *object, value_ref target, const void *value);
+};
+extern change_hooks_t change_hooks;
+void change_hooks_reset(void);
+
 // The active process (the argument of process_change_hooks) before a
 // command, and putting it back.
 process_rec *active_process_save(void);

@@ -13,6 +13,7 @@
 #include "kernel/commands/transcript_output.h"
 #include "kernel/core/process_rec.h"
 #include "kernel/core/signal_rec.h"
+#include "kernel/load/arith/type_desc_builtins.h"
 #include "kernel/load/elab/elab_builtins.h"
 #include "kernel/load/hier/hier.h"
 #include "kernel/util/kernel_utility.h"
@@ -734,15 +735,73 @@ int obj_apply_selections(const char **cursor, value_ref *v)
     return 1;
 }
 
+// A bit or part select of a vector net: the net's bit table holds one
+// 8-byte entry per bit, the first for the net's right bound; the selection
+// starts at the entry of its right bound and has a net type of its own.
 int obj_select_signal_slice(const char **cursor, value_ref *v)
 {
-    // A bit or part select of a vector net takes its bits from the net's
-    // bit table, which the Verilog elaboration builds.
-    (void)cursor;
-    (void)v;
-    lookup_error("\nError: bit and part selects of nets are not available");
-    command_error_count++;
-    return 0;
+    const char *start = *cursor;
+    const char *q = start + 1;   // behind '('
+    int32_t first = 0, second = 0;
+    if (!index_number(&q, &first)) {
+        command_error_count++;
+        return 0;
+    }
+    const type_desc *net = v->type;
+    int32_t nl = td_left(net), nr = td_right(net);
+    int net_dir = nl >= nr ? -1 : 1;
+    const char *peek = q;
+    const char *word = cmd_scan_token(&peek, 0);
+    int direction = net_dir;
+    second = first;
+    if (word && strcmp(word, ")") != 0) {
+        std::string dir = word;
+        if (strcasecmp(dir.c_str(), "to") == 0)
+            direction = 1;
+        else if (strcasecmp(dir.c_str(), "downto") == 0)
+            direction = -1;
+        else if (dir == ":")
+            direction = 0;
+        else {
+            lookup_error("\nError: \"%s\" is not a valid slice direction", message_word(dir.c_str()).c_str());
+            command_error_count++;
+            return 0;
+        }
+        q = peek;
+        if (!index_number(&q, &second)) {
+            command_error_count++;
+            return 0;
+        }
+        if (direction == 0)
+            direction = second < first ? -1 : 1;
+        if (direction != net_dir && first != second) {
+            if (!lookup_quiet)
+                lookup_error("\nWarning: reversing slice direction");
+            int32_t swap = first;
+            first = second;
+            second = swap;
+        }
+        peek = q;
+        word = cmd_scan_token(&peek, 0);
+    }
+    type_desc range = *net;
+    range.direction = (int16_t)net_dir;
+    if (!index_valid(&range, first) || !index_valid(&range, second))
+        return 0;
+    if (!word || strcmp(word, ")") != 0) {
+        lookup_error("\nError: expected ')'");
+        command_error_count++;
+        return 0;
+    }
+    q = peek;
+    int32_t entry = second > nr ? second - nr : nr - second;
+    type_desc *t = static_cast<type_desc *>(mem_zalloc(sizeof(type_desc)));
+    vl_init_type(t, TD_NET, first, second);
+    if (v->address)
+        v->address = static_cast<uint8_t *>(v->address) + 8 * entry;
+    v->type = t;
+    *cursor = q;
+    return 1;
 }
 
 // ------------------------------------------------------------ matchers

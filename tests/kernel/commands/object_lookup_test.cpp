@@ -7,7 +7,10 @@
 #include <cstring>
 #include <vector>
 
+#include "kernel/commands/examine.h"
 #include "kernel/commands/object_lookup.h"
+#include "kernel/load/arith/type_desc_builtins.h"
+#include "shared/vreg/vreg.h"
 #include "shared/text/object_id.h"
 #include "kernel/core/signal_rec.h"
 #include "kernel/util/kernel_utility.h"
@@ -400,6 +403,80 @@ TEST_F(Lookup, ShellScansCountListDescribeAndEstimate)
     // Character literals estimate 1 each.
     EXPECT_EQ(eval("EstimateScanObjWidth p*"), "2");
     EXPECT_EQ(eval("EstimateScanObjWidth nosuch"), "0");
+}
+
+}  // namespace
+
+namespace {
+
+// Bit and part selects of a Verilog vector net over its bit table (one
+// 8-byte entry per bit, the first for the right bound), and a register
+// changed through the register assignment.
+TEST_F(Lookup, VerilogNetSelectsAndRegisterChange)
+{
+    type_desc *net_t = zeroed<type_desc>();
+    vl_init_type(net_t, TD_NET, 7, 0);
+    td_set_vector_flag(net_t, 1);
+    hier_rec *bus = node(arch, accNet, "bus");
+    bus->data = net_t;
+    uint8_t *table = static_cast<uint8_t *>(ui_alloc(64));
+    bus->first_child = table;
+
+    struct Case {
+        const char *text;
+        int left, right;   // of the selection's type
+        int entry;         // of its first bit-table entry
+        const char *message;
+    } cases[] = {
+        {"bus(3)", 3, 3, 3, ""},
+        {"bus(5 downto 2)", 5, 2, 2, ""},
+        {"bus(6:1)", 6, 1, 1, ""},
+        {"bus(2 to 5)", 5, 2, 2, "Warning: reversing slice direction"},
+        {"bus(8)", 0, 0, -1, "Error: Index 8 is out of range 7 downto 0."},
+        {"bus(3", 0, 0, -1, "Error: expected ')'"},
+    };
+    for (const Case &c : cases) {
+        Tcl_ResetResult(kernel_interp);
+        const char *cursor = c.text;
+        ASSERT_EQ(obj_find_matches(&cursor, 0, 0), 1) << c.text;
+        ASSERT_EQ(obj_next_match(), bus);
+        value_ref v{};
+        const char *name = nullptr;
+        hier_rec *m = obj_match_signal_value(&cursor, &v, &name);
+        EXPECT_EQ(std::string(Tcl_GetStringResult(kernel_interp)), c.message) << c.text;
+        if (c.entry < 0) {
+            EXPECT_EQ(m, nullptr) << c.text;
+            continue;
+        }
+        ASSERT_EQ(m, bus) << c.text;
+        EXPECT_EQ(v.type->kind, TD_NET);
+        EXPECT_EQ(td_left(v.type), c.left) << c.text;
+        EXPECT_EQ(td_right(v.type), c.right) << c.text;
+        EXPECT_EQ(v.address, table + 8 * c.entry) << c.text;
+        EXPECT_EQ(std::string(name), std::string("/top/") + c.text);
+        obj_match_list_free();
+    }
+    int rc;
+    EXPECT_EQ(eval("tvr_change bus 1", &rc), "Use force command to change net variables.");
+
+    type_desc *reg_t = zeroed<type_desc>();
+    vl_init_type(reg_t, TD_REG, 7, 0);
+    hier_rec *r = node(arch, accRegister, "r");
+    r->data = reg_t;
+    r->first_child = ui_alloc(8);
+    memset(r->first_child, 0, 8);
+    EXPECT_EQ(eval("tvr_change r 8'h5A", &rc), "change: the Verilog register assignment (vl_reg_asgn) is not built");
+    EXPECT_EQ(rc, TCL_ERROR);
+    static uint32_t assigned;
+    change_hooks.vl_reg_assign = [](Tcl_Interp *, hier_rec *, value_ref target, const void *value) {
+        assigned = static_cast<const vreg *>(value)->val;
+        memcpy(target.address, value, 8);
+        return 1;
+    };
+    EXPECT_EQ(eval("tvr_change r 8'h5A", &rc), "");
+    EXPECT_EQ(rc, TCL_OK);
+    EXPECT_EQ(assigned, 0x5Au);
+    change_hooks_reset();
 }
 
 }  // namespace
