@@ -6,6 +6,11 @@
 restart_options_t restart_options = {0, 0, 0, 0};
 
 static void no_commands(Tcl_DString *) {}
+static void nothing_to_reset(void) {}
+
+static const design_reset_hooks_t design_reset_defaults = {nothing_to_reset, nothing_to_reset};
+design_reset_hooks_t design_reset_hooks = design_reset_defaults;
+void design_reset_hooks_reset(void) { design_reset_hooks = design_reset_defaults; }
 
 static const restart_replay_hooks_t replay_defaults = {no_commands, no_commands};
 restart_replay_hooks_t restart_replay_hooks = replay_defaults;

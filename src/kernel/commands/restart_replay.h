@@ -23,6 +23,17 @@ struct restart_replay_hooks_t {
 extern restart_replay_hooks_t restart_replay_hooks;
 void restart_replay_hooks_reset(void);
 
+// What loading and closing a design reset beside the kernel: the
+// breakpoint numbers start again from 0, and closing turns the profiler
+// off. Default (until breakpoints and the profiler exist): there is
+// nothing of theirs to reset.
+struct design_reset_hooks_t {
+    void (*bp_id_counter_reset)(void);
+    void (*profiler_off)(void);
+};
+extern design_reset_hooks_t design_reset_hooks;
+void design_reset_hooks_reset(void);
+
 // The replay script: breakpoints and when clauses (unless the restart
 // drops them), then "SetEnvironment <path>\n" of the current environment.
 void restart_replay_script(Tcl_DString *script, int keep_breakpoints);

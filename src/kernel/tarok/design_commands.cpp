@@ -157,10 +157,13 @@ int LoadDesignCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[
             return TCL_ERROR;
         }
     }
-    if (design_loaded_once || root_region)
+    if (design_loaded_once || root_region || fatal_stop) {
         reset_kernel(1);
-    else
+        design_reset_hooks.bp_id_counter_reset();
+        fatal_stop = 0;
+    } else {
         dl_unload_unkept();
+    }
     design_list_clear();
     du_quiet = quiet;
     load_failed = 0;
@@ -177,10 +180,12 @@ int CloseDesignCmd(ClientData, Tcl_Interp *interp, int, Tcl_Obj *const[])
     if (refused_while_loading(interp, "CloseDesign"))
         return TCL_ERROR;
     reset_kernel(1);
+    design_reset_hooks.bp_id_counter_reset();
     fatal_stop = 0;
     design_list_clear();
     load_failed = -1000;
     design_loaded_once = 0;
+    design_reset_hooks.profiler_off();
     return TCL_OK;
 }
 
