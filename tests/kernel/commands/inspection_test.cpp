@@ -88,3 +88,47 @@ TEST_F(Inspection, KernelDebugSubcommands)
 }
 
 }  // namespace
+
+namespace {
+
+// The shell's queries over the link, as the shell sends them, over TCP
+// and over shared memory: the time, the settings and an object scan (the
+// scans over a loaded design are in scripts/inspection.tcl).
+TEST_F(Inspection, QueriesThroughTheLink)
+{
+    for (bool shm : {false, true}) {
+        SCOPED_TRACE(shm ? "shared memory" : "sockets");
+        RunSpec run;
+        run.args = {"work.counter"};
+        if (shm)
+            run.unset.push_back("TVR_IPC_TYPE");
+        run.env["STANDIN_SCRIPT"] =
+            "proc TarokKernelReady {args} { note TarokKernelReady {*}$args; after 100 tryprobe }\n"
+            "proc tryprobe {} { if {[catch probe m]} { note probe-error $m } }\n"
+            "proc probe {} {\n"
+            "  if {![info exists ::tarokPriv(cmdChannel)]} { after 50 tryprobe; return }\n"
+            "  set ::chan $::tarokPriv(cmdChannel)\n"
+            "  note now=[tvr_RPC $::chan GetNow]\n"
+            "  tvr_RPC $::chan SetRadix hex\n"
+            "  note radix=[tvr_RPC $::chan GetRadix]\n"
+            "  note limit=[catch {tvr_RPC $::chan SetIterationLimit abc} m]\n"
+            "  note iteration=[tvr_RPC $::chan GetIterationLimit]\n"
+            "  note scan=[catch {tvr_RPC $::chan ScanObjStart C0 c*} m]$m\n"
+            "  note width=[tvr_RPC $::chan EstimateScanObjWidth]\n"
+            "  tvr_RDO $::chan set ::asked 1\n"
+            "}\n";
+        // The kernel's own input waits, serving the link, until the shell
+        // has asked its questions.
+        run.input = "vwait ::asked\n";
+        run.watchdog_seconds = 20;
+        Result res = run_tarok(dir, run);
+        EXPECT_FALSE(res.timed_out);
+        // The values as the shell's notes write them (a word with blanks in
+        // braces).
+        for (const char *text : {"got {now=0 0 0}\n", "got radix=hexadecimal\n", "got limit=1\n",
+                                 "got iteration=100\n", "got {scan=1Bad context specified!}\n", "got width=0\n"})
+            EXPECT_NE(res.record.find(text), std::string::npos) << text << "\n" << res.record << res.err;
+    }
+}
+
+}  // namespace
