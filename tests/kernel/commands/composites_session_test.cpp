@@ -60,3 +60,38 @@ TEST(CompositesSession, ExaminedValuesEqualTheTwinsReports)
 }
 
 }  // namespace
+
+namespace {
+
+// Examining between runs changes nothing of the run: the rising design
+// run in ten steps with examines and finds of its signals between them
+// reports what its VHDL twin reports under GHDL.
+TEST(RisingSession, ExaminingBetweenRunsLeavesTheReportsEqual)
+{
+    tvrtest::TempDir dir{"risingsession"};
+    ASSERT_TRUE(dir.made());
+    std::string lib = dir.str() + "/lib";
+    assemble_units({{lib + "/std", TVR_SOURCE_DIR "/tests/kit/units/std_standard.s"},
+                    {lib + "/work", TVR_SOURCE_DIR "/tests/regress/rising/rising.s"}});
+    ASSERT_FALSE(HasFatalFailure());
+    tvrtest::spit(dir.path / "sorvan.ini", KIT_SORVAN_INI);
+    RunSpec run;
+    run.args = {"-c"};
+    run.input = "LoadDesign work.rising\n"
+                "for {set i 0} {$i < 10} {incr i} {\n"
+                "  lappend seen [tvr_examine clk q -name *] [tvr_find *]\n"
+                "  tvr_run 10 ns\n"
+                "}\n"
+                "puts \"last: [tvr_examine clk q]\"\n"
+                "quit\n";
+    run.watchdog_seconds = 60;
+    Result res = run_tarok(dir, run);
+    EXPECT_EQ(res.code, 0) << res.err;
+    std::string gold = tvrtest::slurp(TVR_SOURCE_DIR "/tests/regress/rising/gold.txt");
+    ASSERT_FALSE(gold.empty());
+    EXPECT_EQ(normalised_reports((dir.path / "transcript.txt").string()), gold) << res.transcript;
+    // At 100 ns the clock is '1' again and the register holds '1'.
+    EXPECT_NE(res.transcript.find("last: 1 1\n"), std::string::npos) << res.transcript;
+}
+
+}  // namespace

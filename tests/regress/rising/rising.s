@@ -162,7 +162,7 @@ L3:
         C_PARAM &[edi+0]
         C_PARAM m4[esi+0]
         C_PARAM L10
-        C_PARAM #0
+        C_PARAM #2                       ; the driver starts at '0'
         C_CALL_PROC @tarok_create_scalar_driver
         LINE #29
         C_PARAM L40
@@ -178,7 +178,7 @@ L3:
         C_PARAM &[edi+0]
         C_PARAM m4[esi+8]
         C_PARAM L10
-        C_PARAM #0
+        C_PARAM #2
         C_CALL_PROC @tarok_create_scalar_driver
         LINE #36
         C_PARAM L60
