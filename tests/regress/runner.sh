@@ -9,11 +9,16 @@
 # simulator in this build, the design is skipped (exit 77). With flag
 # reports the transcript keeps only the run's reports (reports.sh). With
 # TVR_REGRESS_BLESS=1 the transcript becomes the design's gold.txt, except
-# for a design whose gold.txt is GHDL's (flag ghdl).
+# for a design whose gold.txt is GHDL's (flag ghdl). With do=FILE the design
+# runs as a session of the kernel program instead: "tarok -c -do FILE" with
+# the console shell (TVR_TAROK, TVR_PALWIN and TVR_TCL name the programs
+# and the shell's scripts; the session is skipped, exit 77, without them),
+# FILE a macro of the design's folder, the top unit named on the command
+# line; its standard output is the transcript.
 set -u
 asm="$1"; dump="$2"; sim="$3"; design="$4"; work="$5"; shift 5
 here=$(cd "$(dirname "$0")" && pwd)
-mode=run; gold=0; fail=0; stop=""; top=""; reports=0; ghdl=0
+mode=run; gold=0; fail=0; stop=""; top=""; reports=0; ghdl=0; macro=""
 for f in "$@"; do
     case "$f" in
     dump) mode=dump ;;
@@ -23,11 +28,16 @@ for f in "$@"; do
     top=*) top="${f#top=}" ;;
     reports) reports=1 ;;
     ghdl) ghdl=1 ;;
+    do=*) macro="${f#do=}" ;;
     *) echo "unknown flag '$f'"; exit 2 ;;
     esac
 done
-if [ "$mode" = run ] && [ -z "$sim" ]; then
+if [ "$mode" = run ] && [ -z "$macro" ] && [ -z "$sim" ]; then
     echo "no simulator in this build"
+    exit 77
+fi
+if [ -n "$macro" ] && { [ -z "${TVR_TAROK:-}" ] || [ -z "${TVR_PALWIN:-}" ]; }; then
+    echo "no kernel program or shell in this build"
     exit 77
 fi
 rm -rf "$work"; mkdir -p "$work" || exit 2
@@ -67,9 +77,19 @@ else
     if [ -n "${TVR_KIT_UNITS:-}" ] && ! "$asm" --lib lib/std "$TVR_KIT_UNITS/std_standard.s" >> "$transcript" 2>&1; then
         echo "cannot assemble std_standard.s"; cat "$transcript"; exit 1
     fi
-    # The simulator driver is called with the library, the top unit and the
-    # stop time.
-    "$sim" lib/work "${top:-$(basename "$design")}" $stop > run.txt 2>&1 || status=$?
+    if [ -n "$macro" ]; then
+        # A session: the kernel program with its console shell runs the
+        # macro over the design.
+        printf '[library]\nstd = lib/std\nwork = lib/work\n' > sorvan.ini
+        cp "$design/$macro" "$macro"
+        env -u SORVAN -u TAVREL_EXE STDOUT="$work/session_transcript.txt" TAVREL="$work" \
+            DEBUG_PALWIN_EXE="$TVR_PALWIN" TAVREL_TCL="${TVR_TCL:-}" TVR_IPC_TYPE=sockets \
+            "$TVR_TAROK" -c -do "$macro" "work.${top:-$(basename "$design")}" < /dev/null > run.txt 2>&1 || status=$?
+    else
+        # The simulator driver is called with the library, the top unit and
+        # the stop time.
+        "$sim" lib/work "${top:-$(basename "$design")}" $stop > run.txt 2>&1 || status=$?
+    fi
     if [ "$reports" = 1 ]; then
         sh "$here/reports.sh" < run.txt >> "$transcript"
     else
