@@ -2,7 +2,8 @@
 ; signals of composite types with their initial values, for the kernel's
 ; examine of elements, slices and fields: a std_logic_vector(7 downto 0),
 ; a (0 to 3) vector, a record, an array of records, an array of arrays,
-; an integer subtype and an enumeration.
+; an integer subtype and an enumeration; and a process with an integer
+; variable, which the unit's debug code reports.
 .unit A composites rtl
 .pattr V 1001
 .pattr F composites.vhd
@@ -135,6 +136,10 @@ STATIC_LABEL L175
 .asciz "small"
 STATIC_LABEL L176
 .asciz "colour"
+STATIC_LABEL L192
+.asciz "worker"
+STATIC_LABEL L193
+.asciz "n"
 STATIC_LABEL L190
 .asciz "f"
 STATIC_LABEL L191
@@ -170,7 +175,7 @@ L3:
         SIM_ENTRY
         C_PARAM #56
         C_PARAM #0
-        C_PARAM #0
+        C_PARAM L9                       ; the debug code
         C_CALL @init_arch, t0/l
         LINE #8
         C_PARAM L10
@@ -297,4 +302,45 @@ L3:
         C_PARAM #0
         C_CALL @create_signal, t2
         STORE4 m4[esi+48], t2
+        LINE #52
+        C_PARAM L40
+        C_PARAM #32
+        C_PARAM L192
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t5/l
         RETURN
+
+; worker: a process with a variable n := 7 in word 1 of its frame; it
+; waits for ever.
+L40:
+        SIM_ENTRY
+        LINE #53
+        STORE4 m4[edi+4], #7
+L41:
+        WAIT L42
+L42:
+        SIM_REENTRY
+        JUMP L41
+L49:
+        RETURN
+
+; The debug code: the variables of the worker process while it stands in
+; its code.
+L9:
+        SIM_ENTRY
+        C_PARAM L40
+        C_PARAM L49
+        C_PARAM #1070
+        C_PARAM L192
+        C_CALL @start_region, t1
+        BNEQ t1/l, #1, L8
+        C_PARAM #1110
+        C_PARAM @unit1#4
+        C_PARAM &[edi+4]
+        C_PARAM L193
+        C_CALL @debug_object, t2
+L8:
+        RETURN
+

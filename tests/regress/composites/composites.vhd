@@ -46,4 +46,17 @@ begin
     report "colour=" & colour_t'image(colour);
     wait;
   end process;
+
+  -- A process variable, which the kernel's session examines and then
+  -- changes to 9 at 10 ns; here the process assigns that value then.
+  worker: process
+    variable n : integer := 7;
+  begin
+    wait for 10 ns;
+    report "worker/n=" & integer'image(n);
+    n := 9;
+    wait for 10 ns;
+    report "worker/n=" & integer'image(n);
+    wait;
+  end process;
 end architecture;

@@ -1,17 +1,25 @@
-# Examines the composites design at 10 ns: every name of the design's gold
-# file (its VHDL twin's reports under GHDL) is examined and printed as a
-# report line, "10 ns note <name>=<value>", for the test to compare.
+# Examines the composites design: every name of the design's gold file
+# (its VHDL twin's reports under GHDL) is examined at the time of its
+# report and printed as a report line, "<time> note <name>=<value>", for
+# the test to compare. At 10 ns, after the examines, the worker process's
+# variable is changed to 9, as the twin's process assigns it then.
 LoadDesign work.composites
-tvr_run 10 ns
 set gold [open $::env(COMPOSITES_GOLD)]
-foreach line [split [read $gold] \n] {
-    if {![regexp {^10 ns note ([^=]+)=} $line -> name]} continue
-    if {[catch {tvr_examine $name} value]} {
-        set value "error: $value"
-    }
-    puts "examined: 10 ns note $name=$value"
-}
+set lines [split [read $gold] \n]
 close $gold
-# The design's regions and its objects through find and describe.
+foreach time {10 20} {
+    tvr_run 10 ns
+    foreach line $lines {
+        if {![regexp "^$time ns note (\[^=\]+)=" $line -> name]} continue
+        if {[catch {tvr_examine $name} value]} {
+            set value "error: $value"
+        }
+        puts "examined: $time ns note $name=$value"
+    }
+    if {$time == 10} {
+        puts "change: [tvr_change worker/n 9]"
+    }
+}
+# The design's objects through find and describe.
 puts "find: [tvr_find *]"
 puts "describe: [string map {\n |} [tvr_describe r]]"
