@@ -136,6 +136,17 @@ STATIC_LABEL L175
 .asciz "small"
 STATIC_LABEL L176
 .asciz "colour"
+STATIC_LABEL L117             ; \odd Name\
+.word 3
+STATIC_LABEL L137
+.word 0
+STATIC_DATA L117
+STATIC_LABEL L157
+.word 1100 0 24
+STATIC_DATA L177
+.word 0 0 0
+STATIC_LABEL L177
+.asciz "\\odd Name\\"
 STATIC_LABEL L192
 .asciz "worker"
 STATIC_LABEL L193
@@ -173,7 +184,7 @@ STATIC_LABEL L312
 ; signal's record at [esi+8k].
 L3:
         SIM_ENTRY
-        C_PARAM #56
+        C_PARAM #64
         C_PARAM #0
         C_PARAM L9                       ; the debug code
         C_CALL @init_arch, t0/l
@@ -302,7 +313,15 @@ L3:
         C_PARAM #0
         C_CALL @create_signal, t2
         STORE4 m4[esi+48], t2
-        LINE #52
+        LINE #24
+        C_PARAM L157
+        C_PARAM L137
+        C_PARAM @unit1#4
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @create_signal, t2
+        STORE4 m4[esi+56], t2
+        LINE #53
         C_PARAM L40
         C_PARAM #32
         C_PARAM L192

@@ -21,6 +21,7 @@ architecture rtl of composites is
   signal m      : matrix_t := ((1, 2, 3), (4, 5, 6));
   signal small  : small_t := 5;
   signal colour : colour_t := green;
+  signal \odd Name\ : integer := 3;
 begin
   -- What the kernel's examine shows of the same names at 10 ns.
   reporter: process
@@ -44,6 +45,7 @@ begin
     report "m(1)(2)=" & integer'image(m(1)(2));
     report "small=" & integer'image(small);
     report "colour=" & colour_t'image(colour);
+    report "\odd Name\=" & integer'image(\odd Name\);
     wait;
   end process;
 

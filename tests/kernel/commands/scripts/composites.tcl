@@ -21,5 +21,5 @@ foreach time {10 20} {
     }
 }
 # The design's objects through find and describe.
-puts "find: [tvr_find *]"
+puts "find: [join [tvr_find *] |]"
 puts "describe: [string map {\n |} [tvr_describe r]]"
