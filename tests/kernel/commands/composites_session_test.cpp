@@ -1,6 +1,7 @@
 // The kernel program's examine over the composites design of tests/regress:
 // elements, slices, record fields, fields of array elements, elements of
-// an array of arrays, an extended identifier and a process variable at
+// an array of arrays, an extended identifier, the signals of two generate
+// instances and a process variable at
 // 10 ns, and the variable at 20 ns after a change, equal what the design's
 // VHDL twin reports under GHDL (gold.txt beside it, made by ghdl_golden.sh), the quotes of
 // character literals dropped on both sides.
@@ -53,6 +54,8 @@ TEST(CompositesSession, ExaminedValuesEqualTheTwinsReports)
     EXPECT_NE(res.transcript.find("find: /composites/v8|/composites/up|/composites/r|/composites/ra|"
                                   "/composites/m|/composites/small|/composites/colour|/composites/\\odd Name\\\n"),
               std::string::npos)
+        << res.transcript;
+    EXPECT_NE(res.transcript.find("recursive: /composites/g__0/s /composites/g__1/s\n"), std::string::npos)
         << res.transcript;
     EXPECT_NE(res.transcript.find("describe:   Record|    field f =>|      Scalar (-2147483648 to 2147483647)|"
                                   "    field g =>|      Enum: ('0','1')|\n"),

@@ -2,8 +2,9 @@
 ; signals of composite types with their initial values, for the kernel's
 ; examine of elements, slices and fields: a std_logic_vector(7 downto 0),
 ; a (0 to 3) vector, a record, an array of records, an array of arrays,
-; an integer subtype and an enumeration; and a process with an integer
-; variable, which the unit's debug code reports.
+; an integer subtype, an enumeration, an extended identifier and a
+; for-generate of two instances with a signal each; and a process with an
+; integer variable, which the unit's debug code reports.
 .unit A composites rtl
 .pattr V 1001
 .pattr F composites.vhd
@@ -147,6 +148,24 @@ STATIC_DATA L177
 .word 0 0 0
 STATIC_LABEL L177
 .asciz "\\odd Name\\"
+STATIC_LABEL L118             ; s of g__0 and of g__1
+.word 1
+STATIC_LABEL L119
+.word 11
+STATIC_LABEL L138
+.word 0
+STATIC_DATA L118
+STATIC_LABEL L139
+.word 0
+STATIC_DATA L119
+STATIC_LABEL L158
+.word 1100 0 55
+STATIC_DATA L178
+.word 0 0 0
+STATIC_LABEL L178
+.asciz "s"
+STATIC_LABEL L179
+.asciz "g"
 STATIC_LABEL L192
 .asciz "worker"
 STATIC_LABEL L193
@@ -321,7 +340,37 @@ L3:
         C_PARAM #0
         C_CALL @create_signal, t2
         STORE4 m4[esi+56], t2
-        LINE #53
+        LINE #54
+        C_PARAM L179
+        C_PARAM #0
+        C_PARAM #-1                      ; no data area of its own
+        C_PARAM #0
+        C_PARAM #54
+        C_CALL @for_generate, t3
+        LINE #55
+        C_PARAM L158
+        C_PARAM L138
+        C_PARAM @unit1#4
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @create_signal, t2
+        C_CALL_PROC @block_close
+        LINE #54
+        C_PARAM L179
+        C_PARAM #1
+        C_PARAM #-1                      ; no data area of its own
+        C_PARAM #0
+        C_PARAM #54
+        C_CALL @for_generate, t3
+        LINE #55
+        C_PARAM L158
+        C_PARAM L139
+        C_PARAM @unit1#4
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @create_signal, t2
+        C_CALL_PROC @block_close
+        LINE #67
         C_PARAM L40
         C_PARAM #32
         C_PARAM L192

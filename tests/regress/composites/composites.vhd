@@ -49,6 +49,19 @@ begin
     wait;
   end process;
 
+  -- Two instances of a generate, each with a signal of its own, which the
+  -- kernel names g__0 and g__1.
+  g: for i in 0 to 1 generate
+    signal s : integer := i * 10 + 1;
+  begin
+    process
+    begin
+      wait for 10 ns;
+      report "g__" & integer'image(i) & "/s=" & integer'image(s);
+      wait;
+    end process;
+  end generate;
+
   -- A process variable, which the kernel's session examines and then
   -- changes to 9 at 10 ns; here the process assigns that value then.
   worker: process

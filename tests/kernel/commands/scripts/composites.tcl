@@ -23,3 +23,4 @@ foreach time {10 20} {
 # The design's objects through find and describe.
 puts "find: [join [tvr_find *] |]"
 puts "describe: [string map {\n |} [tvr_describe r]]"
+puts "recursive: [tvr_find -recursive s]"
