@@ -1,10 +1,10 @@
 // The kernel program's examine over the composites design of tests/regress:
 // elements, slices, record fields, fields of array elements, elements of
 // an array of arrays, an extended identifier, the signals of two generate
-// instances and a process variable at
-// 10 ns, and the variable at 20 ns after a change, equal what the design's
-// VHDL twin reports under GHDL (gold.txt beside it, made by ghdl_golden.sh), the quotes of
-// character literals dropped on both sides.
+// instances and a process variable at 10 ns, and the variable at 20 ns
+// after a change, equal what the design's VHDL twin reports under GHDL
+// (gold.txt beside it, made by ghdl_golden.sh), the quotes of character
+// literals dropped on both sides.
 #include "kernel/tarok/kit_design.h"
 #include "kernel/tarok/tarok_run.h"
 
