@@ -170,6 +170,8 @@ STATIC_LABEL L192
 .asciz "worker"
 STATIC_LABEL L193
 .asciz "n"
+STATIC_LABEL L194
+.asciz "rv"
 STATIC_LABEL L190
 .asciz "f"
 STATIC_LABEL L191
@@ -380,12 +382,14 @@ L3:
         C_CALL @init_process, t5/l
         RETURN
 
-; worker: a process with a variable n := 7 in word 1 of its frame; it
-; waits for ever.
+; worker: a process with a variable n := 7 in word 1 of its frame and a
+; record variable rv := (5, '1') in words 2 and 3; it waits for ever.
 L40:
         SIM_ENTRY
         LINE #53
         STORE4 m4[edi+4], #7
+        STORE4 m4[edi+8], #5             ; rv: f = 5, g = '1'
+        STORE4 m4[edi+12], #1
 L41:
         WAIT L42
 L42:
@@ -409,6 +413,11 @@ L9:
         C_PARAM &[edi+4]
         C_PARAM L193
         C_CALL @debug_object, t2
+        C_PARAM #1110
+        C_PARAM L13
+        C_PARAM &[edi+8]
+        C_PARAM L194
+        C_CALL @debug_object, t3
 L8:
         RETURN
 

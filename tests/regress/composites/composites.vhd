@@ -66,9 +66,12 @@ begin
   -- changes to 9 at 10 ns; here the process assigns that value then.
   worker: process
     variable n : integer := 7;
+    variable rv : rec_t := (5, '1');
   begin
     wait for 10 ns;
     report "worker/n=" & integer'image(n);
+    report "worker/rv.f=" & integer'image(rv.f);
+    report "worker/rv.g=" & bit'image(rv.g);
     n := 9;
     wait for 10 ns;
     report "worker/n=" & integer'image(n);
