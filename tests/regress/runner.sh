@@ -15,7 +15,9 @@
 # lib/work, and the kernel program runs the top from a macro
 # ("tarok -c -do run.do work.TOP", run to stop=T, then quit -f) with the
 # shell in the folder TVR_PALWIN and its scripts TVR_TCL; TVR_TAROK empty:
-# skipped (77).
+# skipped (77). With do=FILE the design (its units) runs as a session of
+# the kernel program in the same way, FILE a macro of the design's folder,
+# the top unit named on the command line.
 # The units written go to units/ of the working folder. The transcript of
 # such a design ends with failure_line.sh's line when a run-time error
 # stopped it. With flag lines the transcript keeps the design's textio
@@ -28,7 +30,7 @@
 set -u
 asm="$1"; dump="$2"; sim="$3"; design="$4"; work="$5"; shift 5
 here=$(cd "$(dirname "$0")" && pwd)
-mode=run; vhdl=0; lines=""; gold=0; fail=0; stop=""; top=""; reports=0; ghdl=0; tarok=0
+mode=run; vhdl=0; lines=""; gold=0; fail=0; stop=""; top=""; reports=0; ghdl=0; tarok=0; macro=""
 for f in "$@"; do
     case "$f" in
     dump) mode=dump ;;
@@ -41,6 +43,7 @@ for f in "$@"; do
     vhdl) vhdl=1 ;;
     tarok) tarok=1 ;;
     lines) lines=--lines ;;
+    do=*) macro="${f#do=}" ;;
     *) echo "unknown flag '$f'"; exit 2 ;;
     esac
 done
@@ -52,8 +55,12 @@ if [ "$tarok" = 1 ] && [ -z "${TVR_TAROK:-}" ]; then
     echo "no kernel program in this build"
     exit 77
 fi
-if [ "$mode" = run ] && [ -z "$sim" ] && ! printf '%s\n' "$@" | grep -qx 'vhdl\|tarok'; then
+if [ "$mode" = run ] && [ -z "$sim" ] && [ -z "$macro" ] && ! printf '%s\n' "$@" | grep -qx 'vhdl\|tarok'; then
     echo "no simulator in this build"
+    exit 77
+fi
+if [ -n "$macro" ] && { [ -z "${TVR_TAROK:-}" ] || [ -z "${TVR_PALWIN:-}" ]; }; then
+    echo "no kernel program or shell in this build"
     exit 77
 fi
 rm -rf "$work"; mkdir -p "$work" || exit 2
@@ -124,6 +131,14 @@ else
         { if [ -n "$stop" ]; then echo "run $stop"; else echo "run -all"; fi; echo "quit -f"; } > run.do
         env -u SORVAN -u DEBUG_PALWIN_EXE -u STDOUT TAVREL_EXE="$TVR_PALWIN" TAVREL_TCL="$TVR_TCL" \
             TAVREL="$work" "$TVR_TAROK" -c -do run.do "work.${top:-$(basename "$design")}" \
+            < /dev/null > run.txt 2>&1 || status=$?
+    elif [ -n "$macro" ]; then
+        # A session: the kernel program with its console shell runs the
+        # design's macro over its units.
+        printf '[library]\nstd = lib/std\nwork = lib/work\n' > sorvan.ini
+        cp "$design/$macro" "$macro"
+        env -u SORVAN -u DEBUG_PALWIN_EXE -u STDOUT TAVREL_EXE="$TVR_PALWIN" TAVREL_TCL="$TVR_TCL" \
+            TAVREL="$work" "$TVR_TAROK" -c -do "$macro" "work.${top:-$(basename "$design")}" \
             < /dev/null > run.txt 2>&1 || status=$?
     else
         # The simulator driver is called with the library, the top unit and

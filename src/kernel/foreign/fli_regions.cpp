@@ -3,7 +3,7 @@
 // a region.
 #include "kernel/foreign/fli_internal.h"
 
-#include "kernel/commands/region_path.h"
+#include "kernel/commands/object_lookup.h"
 #include "kernel/core/process.h"
 #include "kernel/core/signal_rec.h"
 #include "kernel/core/signal_update.h"

@@ -6,6 +6,10 @@
 
 #include "kernel/commands/command_table.h"
 #include "kernel/commands/quit_command.h"
+#include "kernel/commands/restart_replay.h"
+#include "kernel/commands/rising_edge.h"
+#include "kernel/commands/settings.h"
+#include "kernel/commands/value_parse.h"
 
 #include "kernel/commands/kernel_interp.h"
 #include "kernel/commands/run_control.h"
@@ -15,6 +19,7 @@
 #include "kernel/load/codegen/kernel_builtins.h"
 #include "kernel/load/elab/elab_builtins.h"
 #include "kernel/load/elab/elab_driver.h"
+#include "kernel/load/elab/generics.h"
 #include "kernel/load/elab/instantiate.h"
 #include "kernel/load/foreign/dl_libs.h"
 #include "kernel/load/hier/hier.h"
@@ -74,8 +79,8 @@ int parse_design_unit(const char *word, design_unit_name *out)
 
 static int design_loaded_once;
 
-// The restart clean-up of a load, a restart or a close, between the
-// restart callback lists.
+// The restart clean-up of a load, a restart or a close: restart_hooks,
+// then the reset. reload_hooks follow once a design is loaded again.
 static int reset_kernel(int full)
 {
     cb_list_call(&cb_restart);
@@ -84,7 +89,6 @@ static int reset_kernel(int full)
         hier_reset();
         dl_unload_unkept();
     }
-    cb_list_call(&cb_restart_done);
     return ok;
 }
 
@@ -117,12 +121,16 @@ static int start_elaboration(Tcl_Interp *interp)
     du_load_abort = 0;
     load_abort_flag = 0;
     instantiation_depth_reset();
+    int loaded_before = design_loaded_once;
     design_loaded_once = 1;
+    settings_before_load();
     // What the start-up handshake of a cosimulation answers.
     load_status = 1;
     if (!elaborate_design(path_separator_text))
         return load_failed_result(interp);
     load_status = 0;
+    if (loaded_before)
+        cb_list_call(&cb_restart_done);
     return TCL_OK;
 }
 
@@ -157,10 +165,13 @@ int LoadDesignCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[
             return TCL_ERROR;
         }
     }
-    if (design_loaded_once || root_region)
+    if (design_loaded_once || root_region || fatal_stop) {
         reset_kernel(1);
-    else
+        design_reset_hooks.bp_id_counter_reset();
+        fatal_stop = 0;
+    } else {
         dl_unload_unkept();
+    }
     design_list_clear();
     du_quiet = quiet;
     load_failed = 0;
@@ -177,10 +188,12 @@ int CloseDesignCmd(ClientData, Tcl_Interp *interp, int, Tcl_Obj *const[])
     if (refused_while_loading(interp, "CloseDesign"))
         return TCL_ERROR;
     reset_kernel(1);
+    design_reset_hooks.bp_id_counter_reset();
     fatal_stop = 0;
     design_list_clear();
     load_failed = -1000;
     design_loaded_once = 0;
+    design_reset_hooks.profiler_off();
     return TCL_OK;
 }
 
@@ -189,26 +202,64 @@ int restart_simulation(Tcl_Interp *interp)
     if (refused_while_loading(interp, "restart"))
         return TCL_ERROR;
     if (!design_list) {
-        Tcl_SetObjResult(interp, Tcl_NewStringObj("No design loaded", -1));
+        Tcl_SetObjResult(interp, Tcl_NewStringObj("No Design!", -1));
         return TCL_ERROR;
     }
+    fatal_stop = 0;
+    // The breakpoints, the when clauses and the environment come back
+    // after the design is loaded again.
+    Tcl_DString replay;
+    Tcl_DStringInit(&replay);
+    restart_replay_script(&replay, restart_options.keep_breakpoints);
     // Units whose code did not change are taken back without reading their
     // code files again.
-    fatal_stop = 0;
     if (!reset_kernel(0)) {
         // The clean-up was cut short: the kernel is not empty enough to
         // load into, and no run may go on.
         fatal_stop = 1;
         load_failed = 1;
-        return load_failed_result(interp);
+        Tcl_DStringFree(&replay);
+        if (!kernel_error_code)
+            kernel_error_code = 2;
+        Tcl_ResetResult(interp);
+        return TCL_ERROR;
     }
     load_failed = 0;
-    return start_elaboration(interp);
+    if (start_elaboration(interp) != TCL_OK) {
+        Tcl_DStringFree(&replay);
+        Tcl_ResetResult(interp);
+        return TCL_ERROR;
+    }
+    if (Tcl_Eval(interp, Tcl_DStringValue(&replay)) != TCL_OK) {
+        fprintf(stderr, "restart: %s\n", Tcl_GetStringResult(interp));
+        fflush(stderr);
+    }
+    Tcl_DStringFree(&replay);
+    Tcl_ResetResult(interp);
+    return TCL_OK;
 }
 
-int RestartCmd(ClientData, Tcl_Interp *interp, int, Tcl_Obj *const[])
+// restart [-force] [-nolist] [-nobreakpoint] [-nowave] [-nolog]: every
+// restart sets the four flags; an unknown option is passed over.
+static int restart_body(ClientData, Tcl_Interp *interp, int argc, const char **argv)
 {
+    restart_options = {1, 1, 1, 1};
+    for (int i = 1; i < argc; i++) {
+        if (strcmp(argv[i], "-nolist") == 0)
+            restart_options.keep_list = 0;
+        else if (strcmp(argv[i], "-nobreakpoint") == 0)
+            restart_options.keep_breakpoints = 0;
+        else if (strcmp(argv[i], "-nowave") == 0)
+            restart_options.keep_wave = 0;
+        else if (strcmp(argv[i], "-nolog") == 0)
+            restart_options.keep_log = 0;
+    }
     return restart_simulation(interp);
+}
+
+int RestartCmd(ClientData data, Tcl_Interp *interp, int argc, const char **argv)
+{
+    return run_intercepted(&restart_intercepts, restart_body, data, interp, argc, argv);
 }
 
 // ---- Binding ----
@@ -322,6 +373,8 @@ void design_commands_bind(void)
     report_context_bind();
     restart_resets[RR_VHDL_FILES].reset = vhdl_file_close_all_step;
     du_quiet = startup_options.quiet;
+    generic_hooks.kernel_parse_value = kernel_parse_value_quiet;
+    rising_edge_bind();
 }
 
 void design_commands_register(void)
@@ -329,5 +382,5 @@ void design_commands_register(void)
     design_commands_bind();
     kernel_command_enable_obj("LoadDesign", LoadDesignCmd);
     kernel_command_enable_obj("CloseDesign", CloseDesignCmd);
-    kernel_command_enable_obj("restart", RestartCmd);
+    kernel_command_enable("restart", RestartCmd);
 }

@@ -520,7 +520,9 @@ TEST_F(ElabDriver, RestartAndCloseClearTheFatalStop)
     EXPECT_EQ(tcl("restart"), TCL_ERROR);
     restart_resets[RR_TOGGLE] = kept;
     EXPECT_NE(output.find("FATAL ERROR while cleaning up for restart\n"), std::string::npos) << output;
-    EXPECT_NE(output.find("[Error loading design]"), std::string::npos) << output;
+    // A restart that cannot load the design again fails with an empty
+    // result.
+    EXPECT_NE(output.find("[]"), std::string::npos) << output;
     EXPECT_EQ(signals_initialised, 0) << "nothing loaded after the cut clean-up";
     EXPECT_EQ(fatal_stop, 1);
     EXPECT_EQ(loading_flag, 0);
