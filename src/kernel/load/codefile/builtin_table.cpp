@@ -137,6 +137,26 @@ VHDL_LIB(mathc_csqrt_c)
 VHDL_LIB(mathc_csqrt_p)
 VHDL_LIB(mathc_clog_c)
 VHDL_LIB(mathc_clog_p)
+VHDL_LIB(VitalAND)
+VHDL_LIB(VitalNAND)
+VHDL_LIB(VitalOR)
+VHDL_LIB(VitalNOR)
+VHDL_LIB(VitalXOR)
+VHDL_LIB(VitalXNOR)
+VHDL_LIB(VitalMUX2)
+VHDL_LIB(VitalMUX)
+VHDL_LIB(VitalDECODER2)
+VHDL_LIB(VitalDECODER)
+VHDL_LIB(VitalResolve_95)
+VHDL_LIB(VitalCalcDelay2)
+VHDL_LIB(VitalCalcDelay3)
+VHDL_LIB(VitalExtendToFillDelay)
+VHDL_LIB(VitalExtendToFillDelayType)
+VHDL_LIB(VitalExtendToFillDelayType01)
+VHDL_LIB(VitalTruthTable_scalar)
+VHDL_LIB(VitalTruthTable_vector)
+VHDL_LIB(VitalStateTable_scalar)
+VHDL_LIB(VitalStateTable_vector)
 #undef VHDL_LIB
 }
 
@@ -400,27 +420,27 @@ const builtin_slot builtin_table[BUILTIN_COUNT] = {
     /*  249 */ { "VitalReportViolation", nullptr, 0x00, BF_VHDL_LIBRARY },
     /*  250 */ { "VitalPeriodCheck", nullptr, 0xFF, BF_VHDL_LIBRARY },
     /*  251 */ { "VitalPropagateWireDelay_init", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /*  252 */ { "VitalCalcDelay2", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /*  253 */ { "VitalCalcDelay3", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /*  254 */ { "VitalExtendToFillDelay", nullptr, 0x00, BF_VHDL_LIBRARY },
+    /*  252 */ { "VitalCalcDelay2", FN(VitalCalcDelay2), 0x00, BF_VHDL_LIBRARY },
+    /*  253 */ { "VitalCalcDelay3", FN(VitalCalcDelay3), 0x00, BF_VHDL_LIBRARY },
+    /*  254 */ { "VitalExtendToFillDelay", FN(VitalExtendToFillDelay), 0x00, BF_VHDL_LIBRARY },
     /*  255 */ { "VitalGlitch_vector", nullptr, 0xFF, BF_VHDL_LIBRARY },
     /*  256 */ { "VitalGlitch_scalar", nullptr, 0xFF, BF_VHDL_LIBRARY },
     /*  257 */ { "VitalPropagatePathDelay", nullptr, 0xFF, BF_VHDL_LIBRARY },
-    /*  258 */ { "VitalAND", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /*  259 */ { "VitalOR", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /*  260 */ { "VitalXOR", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /*  261 */ { "VitalNAND", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /*  262 */ { "VitalNOR", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /*  263 */ { "VitalXNOR", nullptr, 0x00, BF_VHDL_LIBRARY },
+    /*  258 */ { "VitalAND", FN(VitalAND), 0x00, BF_VHDL_LIBRARY },
+    /*  259 */ { "VitalOR", FN(VitalOR), 0x00, BF_VHDL_LIBRARY },
+    /*  260 */ { "VitalXOR", FN(VitalXOR), 0x00, BF_VHDL_LIBRARY },
+    /*  261 */ { "VitalNAND", FN(VitalNAND), 0x00, BF_VHDL_LIBRARY },
+    /*  262 */ { "VitalNOR", FN(VitalNOR), 0x00, BF_VHDL_LIBRARY },
+    /*  263 */ { "VitalXNOR", FN(VitalXNOR), 0x00, BF_VHDL_LIBRARY },
     /*  264 */ { "vital_gateN_init", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /*  265 */ { "VitalMUX", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /*  266 */ { "VitalMUX2", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /*  267 */ { "VitalDECODER", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /*  268 */ { "VitalDECODER2", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /*  269 */ { "VitalTruthTable_scalar", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /*  270 */ { "VitalTruthTable_vector", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /*  271 */ { "VitalStateTable_scalar", nullptr, 0xFF, BF_VHDL_LIBRARY },
-    /*  272 */ { "VitalStateTable_vector", nullptr, 0xFF, BF_VHDL_LIBRARY },
+    /*  265 */ { "VitalMUX", FN(VitalMUX), 0x00, BF_VHDL_LIBRARY },
+    /*  266 */ { "VitalMUX2", FN(VitalMUX2), 0x00, BF_VHDL_LIBRARY },
+    /*  267 */ { "VitalDECODER", FN(VitalDECODER), 0x00, BF_VHDL_LIBRARY },
+    /*  268 */ { "VitalDECODER2", FN(VitalDECODER2), 0x00, BF_VHDL_LIBRARY },
+    /*  269 */ { "VitalTruthTable_scalar", FN(VitalTruthTable_scalar), 0x00, BF_VHDL_LIBRARY },
+    /*  270 */ { "VitalTruthTable_vector", FN(VitalTruthTable_vector), 0x00, BF_VHDL_LIBRARY },
+    /*  271 */ { "VitalStateTable_scalar", FN(VitalStateTable_scalar), 0xFF, BF_VHDL_LIBRARY },
+    /*  272 */ { "VitalStateTable_vector", FN(VitalStateTable_vector), 0xFF, BF_VHDL_LIBRARY },
     /*  273 */ { "process_reads", nullptr, 0x00, BF_ATTR_CHECKS },
     /*  274 */ { "initVitalConstantPath", nullptr, 0x00, BF_VHDL_LIBRARY },
     /*  275 */ { "initVitalEventPath", nullptr, 0x00, BF_VHDL_LIBRARY },
@@ -435,8 +455,8 @@ const builtin_slot builtin_table[BUILTIN_COUNT] = {
     /*  284 */ { "array_srl_1164", nullptr, 0x00, BF_COMPOSITES },
     /*  285 */ { "VitalStateTable_scalar_init", nullptr, 0x00, BF_VHDL_LIBRARY },
     /*  286 */ { "VitalStateTable_vector_init", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /*  287 */ { "VitalExtendToFillDelayType", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /*  288 */ { "VitalExtendToFillDelayType01", nullptr, 0x00, BF_VHDL_LIBRARY },
+    /*  287 */ { "VitalExtendToFillDelayType", FN(VitalExtendToFillDelayType), 0x00, BF_VHDL_LIBRARY },
+    /*  288 */ { "VitalExtendToFillDelayType01", FN(VitalExtendToFillDelayType01), 0x00, BF_VHDL_LIBRARY },
     /*  289 */ { "VitalPathDelay", nullptr, 0xFF, BF_VHDL_LIBRARY },
     /*  290 */ { "VitalPathDelay01", nullptr, 0xFF, BF_VHDL_LIBRARY },
     /*  291 */ { "VitalPathDelay01Z", nullptr, 0xFF, BF_VHDL_LIBRARY },
@@ -447,7 +467,7 @@ const builtin_slot builtin_table[BUILTIN_COUNT] = {
     /*  296 */ { "VitalSetupHoldCheckArray_95", nullptr, 0xFF, BF_VHDL_LIBRARY },
     /*  297 */ { "VitalRecoveryRemovalCheck_95", nullptr, 0xFF, BF_VHDL_LIBRARY },
     /*  298 */ { "VitalPeriodPulseCheck_95", nullptr, 0xFF, BF_VHDL_LIBRARY },
-    /*  299 */ { "VitalResolve_95", nullptr, 0x00, BF_VHDL_LIBRARY },
+    /*  299 */ { "VitalResolve_95", FN(VitalResolve_95), 0x00, BF_VHDL_LIBRARY },
     /*  300 */ { "VitalInitNegconstraintGenerics", nullptr, 0x00, BF_GENERICS },
     /*  301 */ { "VitalProcessNegconstraintGenerics", nullptr, 0x00, BF_GENERICS },
     /*  302 */ { "VitalWireDelay_init", nullptr, 0x00, BF_VHDL_LIBRARY },
