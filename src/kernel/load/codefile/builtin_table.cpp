@@ -157,6 +157,8 @@ VHDL_LIB(VitalTruthTable_scalar)
 VHDL_LIB(VitalTruthTable_vector)
 VHDL_LIB(VitalStateTable_scalar)
 VHDL_LIB(VitalStateTable_vector)
+VHDL_LIB(VitalStateTable_scalar_init)
+VHDL_LIB(VitalStateTable_vector_init)
 #undef VHDL_LIB
 }
 
@@ -453,8 +455,8 @@ const builtin_slot builtin_table[BUILTIN_COUNT] = {
     /*  282 */ { "array_xnor_1164", nullptr, 0x00, BF_COMPOSITES },
     /*  283 */ { "array_sll_1164", nullptr, 0x00, BF_COMPOSITES },
     /*  284 */ { "array_srl_1164", nullptr, 0x00, BF_COMPOSITES },
-    /*  285 */ { "VitalStateTable_scalar_init", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /*  286 */ { "VitalStateTable_vector_init", nullptr, 0x00, BF_VHDL_LIBRARY },
+    /*  285 */ { "VitalStateTable_scalar_init", FN(VitalStateTable_scalar_init), 0x00, BF_VHDL_LIBRARY },
+    /*  286 */ { "VitalStateTable_vector_init", FN(VitalStateTable_vector_init), 0x00, BF_VHDL_LIBRARY },
     /*  287 */ { "VitalExtendToFillDelayType", FN(VitalExtendToFillDelayType), 0x00, BF_VHDL_LIBRARY },
     /*  288 */ { "VitalExtendToFillDelayType01", FN(VitalExtendToFillDelayType01), 0x00, BF_VHDL_LIBRARY },
     /*  289 */ { "VitalPathDelay", nullptr, 0xFF, BF_VHDL_LIBRARY },
