@@ -159,6 +159,15 @@ VHDL_LIB(VitalStateTable_scalar)
 VHDL_LIB(VitalStateTable_vector)
 VHDL_LIB(VitalStateTable_scalar_init)
 VHDL_LIB(VitalStateTable_vector_init)
+VHDL_LIB(VitalTimingCheck_scalar)
+VHDL_LIB(VitalTimingCheck_vector)
+VHDL_LIB(VitalSetupHoldCheck)
+VHDL_LIB(VitalReportViolation)
+VHDL_LIB(VitalPeriodCheck)
+VHDL_LIB(VitalSetupHoldCheck_95)
+VHDL_LIB(VitalSetupHoldCheckArray_95)
+VHDL_LIB(VitalRecoveryRemovalCheck_95)
+VHDL_LIB(VitalPeriodPulseCheck_95)
 #undef VHDL_LIB
 }
 
@@ -416,11 +425,11 @@ const builtin_slot builtin_table[BUILTIN_COUNT] = {
     /*  243 */ { "vital_gate2_init", nullptr, 0x00, BF_VHDL_LIBRARY },
     /*  244 */ { "vital_gate3_init", nullptr, 0x00, BF_VHDL_LIBRARY },
     /*  245 */ { "vital_gate4_init", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /*  246 */ { "VitalTimingCheck_vector", nullptr, 0xFF, BF_VHDL_LIBRARY },
-    /*  247 */ { "VitalTimingCheck_scalar", nullptr, 0xFF, BF_VHDL_LIBRARY },
-    /*  248 */ { "VitalSetupHoldCheck", nullptr, 0xFF, BF_VHDL_LIBRARY },
-    /*  249 */ { "VitalReportViolation", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /*  250 */ { "VitalPeriodCheck", nullptr, 0xFF, BF_VHDL_LIBRARY },
+    /*  246 */ { "VitalTimingCheck_vector", FN(VitalTimingCheck_vector), 0xFF, BF_VHDL_LIBRARY },
+    /*  247 */ { "VitalTimingCheck_scalar", FN(VitalTimingCheck_scalar), 0xFF, BF_VHDL_LIBRARY },
+    /*  248 */ { "VitalSetupHoldCheck", FN(VitalSetupHoldCheck), 0xFF, BF_VHDL_LIBRARY },
+    /*  249 */ { "VitalReportViolation", FN(VitalReportViolation), 0x00, BF_VHDL_LIBRARY },
+    /*  250 */ { "VitalPeriodCheck", FN(VitalPeriodCheck), 0xFF, BF_VHDL_LIBRARY },
     /*  251 */ { "VitalPropagateWireDelay_init", nullptr, 0x00, BF_VHDL_LIBRARY },
     /*  252 */ { "VitalCalcDelay2", FN(VitalCalcDelay2), 0x00, BF_VHDL_LIBRARY },
     /*  253 */ { "VitalCalcDelay3", FN(VitalCalcDelay3), 0x00, BF_VHDL_LIBRARY },
@@ -465,10 +474,10 @@ const builtin_slot builtin_table[BUILTIN_COUNT] = {
     /*  292 */ { "VitalSignalDelay_init", nullptr, 0x00, BF_VHDL_LIBRARY },
     /*  293 */ { "initVitalFuncPath", nullptr, 0x00, BF_VHDL_LIBRARY },
     /*  294 */ { "initVitalExprPath", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /*  295 */ { "VitalSetupHoldCheck_95", nullptr, 0xFF, BF_VHDL_LIBRARY },
-    /*  296 */ { "VitalSetupHoldCheckArray_95", nullptr, 0xFF, BF_VHDL_LIBRARY },
-    /*  297 */ { "VitalRecoveryRemovalCheck_95", nullptr, 0xFF, BF_VHDL_LIBRARY },
-    /*  298 */ { "VitalPeriodPulseCheck_95", nullptr, 0xFF, BF_VHDL_LIBRARY },
+    /*  295 */ { "VitalSetupHoldCheck_95", FN(VitalSetupHoldCheck_95), 0xFF, BF_VHDL_LIBRARY },
+    /*  296 */ { "VitalSetupHoldCheckArray_95", FN(VitalSetupHoldCheckArray_95), 0xFF, BF_VHDL_LIBRARY },
+    /*  297 */ { "VitalRecoveryRemovalCheck_95", FN(VitalRecoveryRemovalCheck_95), 0xFF, BF_VHDL_LIBRARY },
+    /*  298 */ { "VitalPeriodPulseCheck_95", FN(VitalPeriodPulseCheck_95), 0xFF, BF_VHDL_LIBRARY },
     /*  299 */ { "VitalResolve_95", FN(VitalResolve_95), 0x00, BF_VHDL_LIBRARY },
     /*  300 */ { "VitalInitNegconstraintGenerics", nullptr, 0x00, BF_GENERICS },
     /*  301 */ { "VitalProcessNegconstraintGenerics", nullptr, 0x00, BF_GENERICS },
