@@ -168,6 +168,16 @@ VHDL_LIB(VitalSetupHoldCheck_95)
 VHDL_LIB(VitalSetupHoldCheckArray_95)
 VHDL_LIB(VitalRecoveryRemovalCheck_95)
 VHDL_LIB(VitalPeriodPulseCheck_95)
+VHDL_LIB(VitalGlitch_scalar)
+VHDL_LIB(VitalGlitch_vector)
+VHDL_LIB(VitalPropagatePathDelay)
+VHDL_LIB(VitalPathDelay)
+VHDL_LIB(VitalPathDelay01)
+VHDL_LIB(VitalPathDelay01Z)
+VHDL_LIB(VitalPropagateWireDelay_init)
+VHDL_LIB(VitalWireDelay_init)
+VHDL_LIB(VitalSignalDelay_init)
+VHDL_LIB(VitalWireDelay01Z_init)
 #undef VHDL_LIB
 }
 
@@ -430,13 +440,13 @@ const builtin_slot builtin_table[BUILTIN_COUNT] = {
     /*  248 */ { "VitalSetupHoldCheck", FN(VitalSetupHoldCheck), 0xFF, BF_VHDL_LIBRARY },
     /*  249 */ { "VitalReportViolation", FN(VitalReportViolation), 0x00, BF_VHDL_LIBRARY },
     /*  250 */ { "VitalPeriodCheck", FN(VitalPeriodCheck), 0xFF, BF_VHDL_LIBRARY },
-    /*  251 */ { "VitalPropagateWireDelay_init", nullptr, 0x00, BF_VHDL_LIBRARY },
+    /*  251 */ { "VitalPropagateWireDelay_init", FN(VitalPropagateWireDelay_init), 0x00, BF_VHDL_LIBRARY },
     /*  252 */ { "VitalCalcDelay2", FN(VitalCalcDelay2), 0x00, BF_VHDL_LIBRARY },
     /*  253 */ { "VitalCalcDelay3", FN(VitalCalcDelay3), 0x00, BF_VHDL_LIBRARY },
     /*  254 */ { "VitalExtendToFillDelay", FN(VitalExtendToFillDelay), 0x00, BF_VHDL_LIBRARY },
-    /*  255 */ { "VitalGlitch_vector", nullptr, 0xFF, BF_VHDL_LIBRARY },
-    /*  256 */ { "VitalGlitch_scalar", nullptr, 0xFF, BF_VHDL_LIBRARY },
-    /*  257 */ { "VitalPropagatePathDelay", nullptr, 0xFF, BF_VHDL_LIBRARY },
+    /*  255 */ { "VitalGlitch_vector", FN(VitalGlitch_vector), 0xFF, BF_VHDL_LIBRARY },
+    /*  256 */ { "VitalGlitch_scalar", FN(VitalGlitch_scalar), 0xFF, BF_VHDL_LIBRARY },
+    /*  257 */ { "VitalPropagatePathDelay", FN(VitalPropagatePathDelay), 0xFF, BF_VHDL_LIBRARY },
     /*  258 */ { "VitalAND", FN(VitalAND), 0x00, BF_VHDL_LIBRARY },
     /*  259 */ { "VitalOR", FN(VitalOR), 0x00, BF_VHDL_LIBRARY },
     /*  260 */ { "VitalXOR", FN(VitalXOR), 0x00, BF_VHDL_LIBRARY },
@@ -468,10 +478,10 @@ const builtin_slot builtin_table[BUILTIN_COUNT] = {
     /*  286 */ { "VitalStateTable_vector_init", FN(VitalStateTable_vector_init), 0x00, BF_VHDL_LIBRARY },
     /*  287 */ { "VitalExtendToFillDelayType", FN(VitalExtendToFillDelayType), 0x00, BF_VHDL_LIBRARY },
     /*  288 */ { "VitalExtendToFillDelayType01", FN(VitalExtendToFillDelayType01), 0x00, BF_VHDL_LIBRARY },
-    /*  289 */ { "VitalPathDelay", nullptr, 0xFF, BF_VHDL_LIBRARY },
-    /*  290 */ { "VitalPathDelay01", nullptr, 0xFF, BF_VHDL_LIBRARY },
-    /*  291 */ { "VitalPathDelay01Z", nullptr, 0xFF, BF_VHDL_LIBRARY },
-    /*  292 */ { "VitalSignalDelay_init", nullptr, 0x00, BF_VHDL_LIBRARY },
+    /*  289 */ { "VitalPathDelay", FN(VitalPathDelay), 0xFF, BF_VHDL_LIBRARY },
+    /*  290 */ { "VitalPathDelay01", FN(VitalPathDelay01), 0xFF, BF_VHDL_LIBRARY },
+    /*  291 */ { "VitalPathDelay01Z", FN(VitalPathDelay01Z), 0xFF, BF_VHDL_LIBRARY },
+    /*  292 */ { "VitalSignalDelay_init", FN(VitalSignalDelay_init), 0x00, BF_VHDL_LIBRARY },
     /*  293 */ { "initVitalFuncPath", nullptr, 0x00, BF_VHDL_LIBRARY },
     /*  294 */ { "initVitalExprPath", nullptr, 0x00, BF_VHDL_LIBRARY },
     /*  295 */ { "VitalSetupHoldCheck_95", FN(VitalSetupHoldCheck_95), 0xFF, BF_VHDL_LIBRARY },
@@ -481,8 +491,8 @@ const builtin_slot builtin_table[BUILTIN_COUNT] = {
     /*  299 */ { "VitalResolve_95", FN(VitalResolve_95), 0x00, BF_VHDL_LIBRARY },
     /*  300 */ { "VitalInitNegconstraintGenerics", nullptr, 0x00, BF_GENERICS },
     /*  301 */ { "VitalProcessNegconstraintGenerics", nullptr, 0x00, BF_GENERICS },
-    /*  302 */ { "VitalWireDelay_init", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /*  303 */ { "VitalWireDelay01Z_init", nullptr, 0x00, BF_VHDL_LIBRARY },
+    /*  302 */ { "VitalWireDelay_init", FN(VitalWireDelay_init), 0x00, BF_VHDL_LIBRARY },
+    /*  303 */ { "VitalWireDelay01Z_init", FN(VitalWireDelay01Z_init), 0x00, BF_VHDL_LIBRARY },
     /*  304 */ { "int64_check_bounds", nullptr, 0x00, BF_ATTR_CHECKS },
     /*  305 */ { "copy_record", nullptr, 0x00, BF_COMPOSITE_BUILTINS },
     /*  306 */ { "tarok_feq", nullptr, 0x00, BF_ARITH_TYPES },
