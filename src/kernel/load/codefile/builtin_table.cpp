@@ -178,6 +178,17 @@ VHDL_LIB(VitalPropagateWireDelay_init)
 VHDL_LIB(VitalWireDelay_init)
 VHDL_LIB(VitalSignalDelay_init)
 VHDL_LIB(VitalWireDelay01Z_init)
+VHDL_LIB(VITAL_BUFIF0)
+VHDL_LIB(VITAL_BUFIF1)
+VHDL_LIB(VITAL_INVIF0)
+VHDL_LIB(VITAL_INVIF1)
+VHDL_LIB(VitalIdent_init)
+VHDL_LIB(vital_gate1_init)
+VHDL_LIB(vital_gate2_init)
+VHDL_LIB(vital_gate3_init)
+VHDL_LIB(vital_gate4_init)
+VHDL_LIB(vital_gateN_init)
+VHDL_LIB(vital_tristate_init)
 #undef VHDL_LIB
 }
 
@@ -425,16 +436,16 @@ const builtin_slot builtin_table[BUILTIN_COUNT] = {
     /*  233 */ { "STDLOGIC_TO_UX01", nullptr, 0x00, BF_DATA },
     /*  234 */ { "STDLOGIC_TO_UX01Z", nullptr, 0x00, BF_DATA },
     /*  235 */ { "STDLOGIC_XNOR", nullptr, 0x00, BF_DATA },
-    /*  236 */ { "VITAL_BUFIF0", nullptr, 0x00, BF_DATA },
-    /*  237 */ { "VITAL_BUFIF1", nullptr, 0x00, BF_DATA },
-    /*  238 */ { "VITAL_INVIF0", nullptr, 0x00, BF_DATA },
-    /*  239 */ { "VITAL_INVIF1", nullptr, 0x00, BF_DATA },
-    /*  240 */ { "VitalIdent_init", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /*  241 */ { "vital_tristate_init", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /*  242 */ { "vital_gate1_init", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /*  243 */ { "vital_gate2_init", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /*  244 */ { "vital_gate3_init", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /*  245 */ { "vital_gate4_init", nullptr, 0x00, BF_VHDL_LIBRARY },
+    /*  236 */ { "VITAL_BUFIF0", FN(VITAL_BUFIF0), 0x00, BF_DATA },
+    /*  237 */ { "VITAL_BUFIF1", FN(VITAL_BUFIF1), 0x00, BF_DATA },
+    /*  238 */ { "VITAL_INVIF0", FN(VITAL_INVIF0), 0x00, BF_DATA },
+    /*  239 */ { "VITAL_INVIF1", FN(VITAL_INVIF1), 0x00, BF_DATA },
+    /*  240 */ { "VitalIdent_init", FN(VitalIdent_init), 0x00, BF_VHDL_LIBRARY },
+    /*  241 */ { "vital_tristate_init", FN(vital_tristate_init), 0x00, BF_VHDL_LIBRARY },
+    /*  242 */ { "vital_gate1_init", FN(vital_gate1_init), 0x00, BF_VHDL_LIBRARY },
+    /*  243 */ { "vital_gate2_init", FN(vital_gate2_init), 0x00, BF_VHDL_LIBRARY },
+    /*  244 */ { "vital_gate3_init", FN(vital_gate3_init), 0x00, BF_VHDL_LIBRARY },
+    /*  245 */ { "vital_gate4_init", FN(vital_gate4_init), 0x00, BF_VHDL_LIBRARY },
     /*  246 */ { "VitalTimingCheck_vector", FN(VitalTimingCheck_vector), 0xFF, BF_VHDL_LIBRARY },
     /*  247 */ { "VitalTimingCheck_scalar", FN(VitalTimingCheck_scalar), 0xFF, BF_VHDL_LIBRARY },
     /*  248 */ { "VitalSetupHoldCheck", FN(VitalSetupHoldCheck), 0xFF, BF_VHDL_LIBRARY },
@@ -453,7 +464,7 @@ const builtin_slot builtin_table[BUILTIN_COUNT] = {
     /*  261 */ { "VitalNAND", FN(VitalNAND), 0x00, BF_VHDL_LIBRARY },
     /*  262 */ { "VitalNOR", FN(VitalNOR), 0x00, BF_VHDL_LIBRARY },
     /*  263 */ { "VitalXNOR", FN(VitalXNOR), 0x00, BF_VHDL_LIBRARY },
-    /*  264 */ { "vital_gateN_init", nullptr, 0x00, BF_VHDL_LIBRARY },
+    /*  264 */ { "vital_gateN_init", FN(vital_gateN_init), 0x00, BF_VHDL_LIBRARY },
     /*  265 */ { "VitalMUX", FN(VitalMUX), 0x00, BF_VHDL_LIBRARY },
     /*  266 */ { "VitalMUX2", FN(VitalMUX2), 0x00, BF_VHDL_LIBRARY },
     /*  267 */ { "VitalDECODER", FN(VitalDECODER), 0x00, BF_VHDL_LIBRARY },
