@@ -6,6 +6,7 @@
 #include "kit_design.h"
 #include "tarok_run.h"
 
+#include <algorithm>
 #include <map>
 #include <sstream>
 
@@ -87,6 +88,128 @@ TEST_F(VitalDesign, RestartRunsTheSameAgain)
     EXPECT_FALSE(res.timed_out);
     EXPECT_EQ(res.code, 0) << res.err << res.out;
     EXPECT_EQ(normalised_reports((dir.path / "transcript.txt").string()), gold + gold) << res.transcript;
+}
+
+
+// The timing-check design (tests/regress/vital_checks): checks of both
+// families and a glitch on a path delay, under the command line's
+// switches. The expected reports are written from the rules; reports of
+// one time step are compared as a set (the order of processes within a
+// delta is the kernel's own).
+struct VitalChecks : testing::Test {
+    tvrtest::TempDir dir{"vitalchecks"};
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.made());
+        std::string lib = dir.str() + "/lib";
+        assemble_units({{lib + "/std", TVR_SOURCE_DIR "/tests/kit/units/std_standard.s"},
+                        {lib + "/work", TVR_SOURCE_DIR "/tests/regress/vital_checks/twin_types.s"},
+                        {lib + "/work", TVR_SOURCE_DIR "/tests/regress/vital_checks/vital_checks.s"}});
+        tvrtest::spit(dir.path / "sorvan.ini", KIT_SORVAN_INI);
+    }
+
+    // "<time> <severity>: <text>" per report, whole texts, sorted within
+    // each time.
+    static std::vector<std::string> reports_of(const std::string &transcript)
+    {
+        std::vector<std::pair<long, std::string>> r;
+        std::istringstream in(transcript);
+        std::string line, text, severity;
+        bool open = false;
+        while (std::getline(in, line)) {
+            if (line.rfind("** ", 0) == 0) {
+                size_t colon = line.find(": ");
+                severity = line.substr(3, colon - 3);
+                text = line.substr(colon + 2);
+                open = true;
+            } else if (open && line.rfind("   Time: ", 0) == 0) {
+                r.push_back({std::stol(line.substr(9)), severity + ": " + text});
+                open = false;
+            } else if (open) {
+                text += "\n" + line;
+            }
+        }
+        std::stable_sort(r.begin(), r.end(), [](auto &a, auto &b) { return a.first < b.first; });
+        std::vector<std::string> out;
+        for (size_t i = 0; i < r.size();) {
+            size_t j = i;
+            std::vector<std::string> same;
+            for (; j < r.size() && r[j].first == r[i].first; j++)
+                same.push_back(std::to_string(r[j].first) + " " + r[j].second);
+            std::sort(same.begin(), same.end());
+            out.insert(out.end(), same.begin(), same.end());
+            i = j;
+        }
+        return out;
+    }
+};
+
+std::string violation(const char *header, const char *what, const char *test, int expected, int observed, int at,
+                      const char *ref = "clk")
+{
+    return std::string(header) + what + " VIOLATION ON " + test + (*ref ? std::string(" WITH RESPECT TO ") + ref : "") +
+           ";\n  Expected := " + std::to_string(expected) + " ns; Observed := " + std::to_string(observed) +
+           " ns; At : " + std::to_string(at) + " ns";
+}
+
+TEST_F(VitalChecks, ViolationsAndGlitchesUnderEachSwitch)
+{
+    const std::string E = "Error: ", W = "Warning: ", N = "Note: ";
+    // (time, text, groups): t timing checks of the VITAL-95 family, f the
+    // package's own family, g the glitch text, x the X of the glitch.
+    struct rep {
+        int time;
+        std::string text;
+        char group;
+    };
+    const std::vector<rep> all = {
+        {8, N + "q=0", ' '},
+        {10, E + violation("sh95:", " SETUP High", "d", 3, 1, 10), 't'},
+        {10, E + violation("tc:", " SETUP HI", "d", 3, 1, 10), 'f'},
+        {21, E + violation("sh95:", " HOLD  Low", "d", 2, 1, 21), 't'},
+        {21, E + violation("tc:", " HOLD  HI", "d", 2, 1, 21), 'f'},
+        {30, E + violation("rr95:", " RECOVERY High", "rst", 2, 1, 30), 't'},
+        {33, E + violation("pp95:", " PULSE WIDTH High", "clk", 4, 3, 33, ""), 't'},
+        {33, E + violation("pp95:", " PERIOD  Low", "clk", 10, 8, 33, ""), 't'},
+        {38, E + violation("pp95:", " PERIOD High", "clk", 10, 8, 38, ""), 't'},
+        {39, E + violation("rr95:", " REMOVAL High", "rst", 3, 1, 39), 't'},
+        {52, W + "VitalGlitch: GLITCH Detected on port q ; Preempted Future Value := 1 @ 56 ns; Newly Scheduled "
+                 "Value := 0 @ 60 ns;",
+         'g'},
+        {56, N + "q=X", 'x'},
+        {60, N + "q=0", 'x'},
+    };
+    struct {
+        std::vector<std::string> args;
+        std::string dropped;   // the groups the switch takes away
+    } runs[] = {
+        {{}, ""},
+        {{"+notimingchecks"}, "tf"},
+        {{"+no_tchk_msg"}, "t"},
+        {{"+no_notifier"}, ""},
+        {{"+no_glitch_msg"}, "g"},
+        {{"-noglitch"}, "gx"},
+    };
+    for (auto &r : runs) {
+        SCOPED_TRACE(r.args.empty() ? "no switch" : r.args[0]);
+        RunSpec run;
+        run.args = {"-c"};
+        run.args.insert(run.args.end(), r.args.begin(), r.args.end());
+        run.input = "LoadDesign work.vital_checks\ntvr_run 70 ns\nquit\n";
+        run.watchdog_seconds = 60;
+        Result res = run_tarok(dir, run);
+        EXPECT_FALSE(res.timed_out);
+        EXPECT_EQ(res.code, 0) << res.err << res.out;
+        std::vector<std::pair<long, std::string>> want;
+        for (auto &a : all)
+            if (r.dropped.find(a.group) == std::string::npos)
+                want.push_back({a.time, a.text});
+        std::string expected_text;
+        for (auto &w : want)
+            expected_text += "** " + w.second + "\n   Time: " + std::to_string(w.first) + " ns  Iteration: 0\n";
+        EXPECT_EQ(reports_of(res.transcript), reports_of(expected_text)) << res.transcript;
+    }
 }
 
 }  // namespace

@@ -329,4 +329,77 @@ TEST_F(VitalTiming, RecoveryRemoval95)
     EXPECT_EQ(violations, "10 21 ");
 }
 
+
+// The vector check: elements that changed together are named "(...)"
+// once; one element alone by its index in the array's direction.
+TEST_F(VitalTiming, TimingCheckVectorNamesElements)
+{
+    signal_rec *clk = sig(VL_0), *a0 = sig(VL_0), *a1 = sig(VL_0);
+    driver_rec *dclk = kit_driver(clk), *d0 = kit_driver(a0), *d1 = kit_driver(a1);
+    at(9, d0, VL_1);
+    at(9, d1, VL_1);
+    at(10, dclk, VL_1);
+    at(15, dclk, VL_0);
+    at(19, d1, VL_0);
+    at(20, dclk, VL_1);
+    signal_rec *tests[2] = {a0, a1};
+    type_desc td{};
+    init_array_desc(&td, 0, 3, 2, -1, SL);   // (3 downto 2)
+    vital_tc_data *data = nullptr;
+    int64_t last_change[2] = {0, 0};
+    uint8_t last_value[2] = {VL_0, VL_0};
+    uint8_t violation = 0;
+    text_arg an("a"), cn("clk"), h("hdr");
+    check = [&] {
+        VitalTimingCheck_vector(1, &td, tests, &an.td, an.s.data(), clk, &cn.td, cn.s.data(), 3, 3, 0, 0, 1,
+                                tick_event(clk) && *(uint8_t *)clk->value == VL_1, &h.td, h.s.data(), &data,
+                                last_change, last_value, &violation, 0, 0);
+        note(violation);
+    };
+    run({clk, a0, a1}, 30);
+    EXPECT_EQ(reports(),
+              "hdr SETUP HI VIOLATION ON a(...) WITH RESPECT TO clk;\n  Expected := 3 ns; Observed := 1 ns; At : 10 ns\n"
+              "hdr SETUP LO VIOLATION ON a(2) WITH RESPECT TO clk;\n  Expected := 3 ns; Observed := 1 ns; At : 20 ns\n");
+    EXPECT_EQ(violations, "10 20 ");
+    EXPECT_EQ(last_change[1], 19);
+}
+
+// Negative hold limits move the setup window: a change 1 ns before the
+// edge is reported with the observed time plus |min(HL, HH)|; one 2 ns
+// before is not.
+TEST_F(VitalTiming, TimingCheckNegativeHold)
+{
+    struct {
+        int64_t change;
+        const char *reports;
+    } rows[] = {
+        {9, "hdr SETUP HI VIOLATION ON d WITH RESPECT TO clk;\n  Expected := 3 ns; Observed := 2 ns; At : 10 ns\n"},
+        {8, ""},
+    };
+    for (auto &r : rows) {
+        TearDown();
+        SetUp();
+        violations.clear();
+        signal_rec *clk = sig(VL_0), *d = sig(VL_0);
+        driver_rec *dclk = kit_driver(clk), *dd = kit_driver(d);
+        at(r.change, dd, VL_1);
+        at(10, dclk, VL_1);
+        vital_tc_data *data = nullptr;
+        uint8_t violation = 0;
+        text_arg dn("d"), cn("clk"), h("hdr");
+        check = [&] {
+            VitalTimingCheck_scalar(1, d, &dn.td, dn.s.data(), clk, &cn.td, cn.s.data(), 3, 3, -1, -1, 1,
+                                    tick_event(clk) && *(uint8_t *)clk->value == VL_1, &h.td, h.s.data(), &data,
+                                    &violation);
+            note(violation);
+        };
+        run({clk, d}, 20);
+        EXPECT_EQ(reports(), r.reports) << r.change;
+        if (*r.reports) {
+            ASSERT_NE(data, nullptr);
+            EXPECT_EQ(data->negative_hold[0], 1);
+        }
+    }
+}
+
 }  // namespace
