@@ -35,10 +35,11 @@ INPUTS = [  # name, line, transport waveform (time ns, value)
 # Tables: inputs, then the state, then the output.
 DFF = ["-X-X", "0/-0", "1/-1", "-\\-S", "-B-S"]           # D CLK | Q | Q
 LATCH = ["-X-X", "01-0", "11-1", "-0-S"]                  # D EN | Q | Q
+DECODER = ["-000", "0101", "1110", "--XX"]                # D EN | Y(1) Y(0)
 
 OUTPUTS = [  # name, line, initial
     ("q_dff", 20, "0"), ("q_latch", 21, "0"), ("w_fix", 22, "U"), ("w_tab", 23, "U"), ("w_sig", 24, "U"),
-    ("w_prop", 25, "U"),
+    ("w_prop", 25, "U"), ("y1", 26, "U"), ("y0", 27, "U"),
 ]
 
 
@@ -134,6 +135,14 @@ def vital_seq():
     e("        C_PARAM -2ns                     ; a negative constraint: 2 ns more")
     e("        C_PARAM 1ns")
     e("        C_CALL_PROC @VitalPropagateWireDelay_init")
+    # The decoder: a process over d and en calling VitalTruthTable; frame
+    # words 0 and 1 its drivers, bytes 8 and 9 DataIn.
+    dec_td, dec_data = table("decoder", DECODER)
+    pm.init_process(u, 30, 16, "decoder", 26, True)
+    pm.sensitize(u, sig["d"])
+    pm.sensitize(u, sig["en"])
+    pm.create_driver(u, sig["y1"], 0, SL["U"])
+    pm.create_driver(u, sig["y0"], 4, SL["U"])
     pm.init_process(u, 40, 16, "reporter", 60, False)
     e("        RETURN")
 
@@ -144,6 +153,30 @@ def vital_seq():
                 pm.drive_scalar(u, sig[n], "m4[edi+%d]" % (4 * i), "#%d" % SL[v], "%dns" % t, "#1", "0ns")
 
     pm.once(u, 20, "stimulus: the inputs' transport waveforms", stimulus)
+
+    def decoder():
+        e("        LINE #26")
+        e("        LOADVAL1 t1, " + sig["d"].val)
+        e("        STORE1 m1[edi+8], t1/l")
+        e("        LOADVAL1 t2, " + sig["en"].val)
+        e("        STORE1 m1[edi+9], t2/l")
+        e("        C_PARAM " + dec_td)
+        e("        C_PARAM " + dec_data)
+        e("        C_PARAM " + in2)
+        e("        C_PARAM &[edi+8]")
+        e("        C_PARAM #0")
+        e("        C_CALL @VitalTruthTable_vector, t3/w")
+        e("        HIWORD t4, t3/lw")
+        e("        LOADINDX_1 t5, t4, #0             ; y(1)")
+        e("        LOADINDX_1 t6, t4/l, #1           ; y(0)")
+        e("        C_PARAM m4[edi+0]")
+        e("        C_PARAM t5/l")
+        e("        C_CALL_PROC @drive_char_zero_delay")
+        e("        C_PARAM m4[edi+4]")
+        e("        C_PARAM t6/l")
+        e("        C_CALL_PROC @drive_char_zero_delay")
+
+    pm.concurrent(u, 30, "decoder: (y1, y0) <= VitalTruthTable(decoder, (d, en))", decoder)
     outs = [n for n, _, _ in OUTPUTS]
     tables = {n: u.table("report texts of " + n, ["%s=%s" % (n, c) for c in pm.STD]) for n in outs}
     e("")
@@ -196,6 +229,8 @@ def twin():
           "  w_tab <= transport w_in after 4 ns when w_in = '1' else w_in after 1 ns;",
           "  w_sig <= transport w_in after 2 ns;",
           "  w_prop <= transport w_in after 3 ns;",
+          "  y1 <= d and en;",
+          "  y0 <= not d and en;",
           "  reporter: process",
           "  begin",
           "    wait on %s;" % ", ".join(outs)]

@@ -196,7 +196,33 @@ STATIC_LABEL L1043        ; initial value of w_prop
 STATIC_LABEL L1044        ; value record of w_prop
 .word 0
 STATIC_DATA L1043
-STATIC_LABEL L1046        ; row descriptor of dff
+STATIC_LABEL L1046        ; object descriptor of y1
+.word 1100
+.word 0
+.word 26
+STATIC_DATA L1045
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1047        ; initial value of y1
+.word 0
+STATIC_LABEL L1048        ; value record of y1
+.word 0
+STATIC_DATA L1047
+STATIC_LABEL L1050        ; object descriptor of y0
+.word 1100
+.word 0
+.word 27
+STATIC_DATA L1049
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1051        ; initial value of y0
+.word 0
+STATIC_LABEL L1052        ; value record of y0
+.word 0
+STATIC_DATA L1051
+STATIC_LABEL L1054        ; row descriptor of dff
 .word 65537
 .word 4
 .word 0
@@ -209,7 +235,7 @@ STATIC_LABEL L1046        ; row descriptor of dff
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1047        ; table descriptor of dff
+STATIC_LABEL L1055        ; table descriptor of dff
 .word 65537
 .word 20
 .word 0
@@ -221,14 +247,14 @@ STATIC_LABEL L1047        ; table descriptor of dff
 .word 0
 .word 0
 .word 0
-STATIC_DATA L1046
-STATIC_LABEL L1048        ; table dff
+STATIC_DATA L1054
+STATIC_LABEL L1056        ; table dff
 .word 269684755
 .word 286457873
 .word 303235090
 .word 370344211
 .word 370349075
-STATIC_LABEL L1050        ; row descriptor of latch
+STATIC_LABEL L1058        ; row descriptor of latch
 .word 65537
 .word 4
 .word 0
@@ -241,7 +267,7 @@ STATIC_LABEL L1050        ; row descriptor of latch
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1051        ; table descriptor of latch
+STATIC_LABEL L1059        ; table descriptor of latch
 .word 65537
 .word 16
 .word 0
@@ -253,35 +279,54 @@ STATIC_LABEL L1051        ; table descriptor of latch
 .word 0
 .word 0
 .word 0
-STATIC_DATA L1050
-STATIC_LABEL L1052        ; table latch
+STATIC_DATA L1058
+STATIC_LABEL L1060        ; table latch
 .word 269684755
 .word 286462481
 .word 303239698
 .word 370348307
-STATIC_LABEL L1054        ; wire delays (tr01 4, tr10 1)
+STATIC_LABEL L1062        ; wire delays (tr01 4, tr10 1)
 .word 4
 .word 0
 .word 1
 .word 0
-STATIC_LABEL L1055        ; propagated delays (1, 1)
+STATIC_LABEL L1063        ; propagated delays (1, 1)
 .word 1
 .word 0
 .word 1
 .word 0
-STATIC_LABEL L1066        ; report texts of q_dff
-STATIC_DATA L1057
-STATIC_DATA L1058
-STATIC_DATA L1059
-STATIC_DATA L1060
-STATIC_DATA L1061
-STATIC_DATA L1062
-STATIC_DATA L1063
+STATIC_LABEL L1064        ; row descriptor of decoder
+.word 65537
+.word 4
+.word 0
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 0
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1065        ; table descriptor of decoder
+.word 65537
+.word 16
+.word 0
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 0
+.word 0
+.word 0
 STATIC_DATA L1064
-STATIC_DATA L1065
-STATIC_LABEL L1076        ; report texts of q_latch
-STATIC_DATA L1067
-STATIC_DATA L1068
+STATIC_LABEL L1066        ; table decoder
+.word 286331155
+.word 303108625
+.word 286396946
+.word 269488915
+STATIC_LABEL L1078        ; report texts of q_dff
 STATIC_DATA L1069
 STATIC_DATA L1070
 STATIC_DATA L1071
@@ -289,9 +334,9 @@ STATIC_DATA L1072
 STATIC_DATA L1073
 STATIC_DATA L1074
 STATIC_DATA L1075
-STATIC_LABEL L1086        ; report texts of w_fix
+STATIC_DATA L1076
 STATIC_DATA L1077
-STATIC_DATA L1078
+STATIC_LABEL L1088        ; report texts of q_latch
 STATIC_DATA L1079
 STATIC_DATA L1080
 STATIC_DATA L1081
@@ -299,9 +344,9 @@ STATIC_DATA L1082
 STATIC_DATA L1083
 STATIC_DATA L1084
 STATIC_DATA L1085
-STATIC_LABEL L1096        ; report texts of w_tab
+STATIC_DATA L1086
 STATIC_DATA L1087
-STATIC_DATA L1088
+STATIC_LABEL L1098        ; report texts of w_fix
 STATIC_DATA L1089
 STATIC_DATA L1090
 STATIC_DATA L1091
@@ -309,9 +354,9 @@ STATIC_DATA L1092
 STATIC_DATA L1093
 STATIC_DATA L1094
 STATIC_DATA L1095
-STATIC_LABEL L1106        ; report texts of w_sig
+STATIC_DATA L1096
 STATIC_DATA L1097
-STATIC_DATA L1098
+STATIC_LABEL L1108        ; report texts of w_tab
 STATIC_DATA L1099
 STATIC_DATA L1100
 STATIC_DATA L1101
@@ -319,9 +364,9 @@ STATIC_DATA L1102
 STATIC_DATA L1103
 STATIC_DATA L1104
 STATIC_DATA L1105
-STATIC_LABEL L1116        ; report texts of w_prop
+STATIC_DATA L1106
 STATIC_DATA L1107
-STATIC_DATA L1108
+STATIC_LABEL L1118        ; report texts of w_sig
 STATIC_DATA L1109
 STATIC_DATA L1110
 STATIC_DATA L1111
@@ -329,6 +374,38 @@ STATIC_DATA L1112
 STATIC_DATA L1113
 STATIC_DATA L1114
 STATIC_DATA L1115
+STATIC_DATA L1116
+STATIC_DATA L1117
+STATIC_LABEL L1128        ; report texts of w_prop
+STATIC_DATA L1119
+STATIC_DATA L1120
+STATIC_DATA L1121
+STATIC_DATA L1122
+STATIC_DATA L1123
+STATIC_DATA L1124
+STATIC_DATA L1125
+STATIC_DATA L1126
+STATIC_DATA L1127
+STATIC_LABEL L1138        ; report texts of y1
+STATIC_DATA L1129
+STATIC_DATA L1130
+STATIC_DATA L1131
+STATIC_DATA L1132
+STATIC_DATA L1133
+STATIC_DATA L1134
+STATIC_DATA L1135
+STATIC_DATA L1136
+STATIC_DATA L1137
+STATIC_LABEL L1148        ; report texts of y0
+STATIC_DATA L1139
+STATIC_DATA L1140
+STATIC_DATA L1141
+STATIC_DATA L1142
+STATIC_DATA L1143
+STATIC_DATA L1144
+STATIC_DATA L1145
+STATIC_DATA L1146
+STATIC_DATA L1147
 
 STATIC_LABEL L1005
 .asciz "d"
@@ -351,126 +428,168 @@ STATIC_LABEL L1037
 STATIC_LABEL L1041
 .asciz "w_prop"
 STATIC_LABEL L1045
-.asciz "stimulus"
+.asciz "y1"
 STATIC_LABEL L1049
-.asciz "dff"
+.asciz "y0"
 STATIC_LABEL L1053
-.asciz "latch"
-STATIC_LABEL L1056
-.asciz "reporter"
+.asciz "stimulus"
 STATIC_LABEL L1057
-.asciz "q_dff=U"
-STATIC_LABEL L1058
-.asciz "q_dff=X"
-STATIC_LABEL L1059
-.asciz "q_dff=0"
-STATIC_LABEL L1060
-.asciz "q_dff=1"
+.asciz "dff"
 STATIC_LABEL L1061
-.asciz "q_dff=Z"
-STATIC_LABEL L1062
-.asciz "q_dff=W"
-STATIC_LABEL L1063
-.asciz "q_dff=L"
-STATIC_LABEL L1064
-.asciz "q_dff=H"
-STATIC_LABEL L1065
-.asciz "q_dff=-"
+.asciz "latch"
 STATIC_LABEL L1067
-.asciz "q_latch=U"
+.asciz "decoder"
 STATIC_LABEL L1068
-.asciz "q_latch=X"
+.asciz "reporter"
 STATIC_LABEL L1069
-.asciz "q_latch=0"
+.asciz "q_dff=U"
 STATIC_LABEL L1070
-.asciz "q_latch=1"
+.asciz "q_dff=X"
 STATIC_LABEL L1071
-.asciz "q_latch=Z"
+.asciz "q_dff=0"
 STATIC_LABEL L1072
-.asciz "q_latch=W"
+.asciz "q_dff=1"
 STATIC_LABEL L1073
-.asciz "q_latch=L"
+.asciz "q_dff=Z"
 STATIC_LABEL L1074
-.asciz "q_latch=H"
+.asciz "q_dff=W"
 STATIC_LABEL L1075
-.asciz "q_latch=-"
+.asciz "q_dff=L"
+STATIC_LABEL L1076
+.asciz "q_dff=H"
 STATIC_LABEL L1077
-.asciz "w_fix=U"
-STATIC_LABEL L1078
-.asciz "w_fix=X"
+.asciz "q_dff=-"
 STATIC_LABEL L1079
-.asciz "w_fix=0"
+.asciz "q_latch=U"
 STATIC_LABEL L1080
-.asciz "w_fix=1"
+.asciz "q_latch=X"
 STATIC_LABEL L1081
-.asciz "w_fix=Z"
+.asciz "q_latch=0"
 STATIC_LABEL L1082
-.asciz "w_fix=W"
+.asciz "q_latch=1"
 STATIC_LABEL L1083
-.asciz "w_fix=L"
+.asciz "q_latch=Z"
 STATIC_LABEL L1084
-.asciz "w_fix=H"
+.asciz "q_latch=W"
 STATIC_LABEL L1085
-.asciz "w_fix=-"
+.asciz "q_latch=L"
+STATIC_LABEL L1086
+.asciz "q_latch=H"
 STATIC_LABEL L1087
-.asciz "w_tab=U"
-STATIC_LABEL L1088
-.asciz "w_tab=X"
+.asciz "q_latch=-"
 STATIC_LABEL L1089
-.asciz "w_tab=0"
+.asciz "w_fix=U"
 STATIC_LABEL L1090
-.asciz "w_tab=1"
+.asciz "w_fix=X"
 STATIC_LABEL L1091
-.asciz "w_tab=Z"
+.asciz "w_fix=0"
 STATIC_LABEL L1092
-.asciz "w_tab=W"
+.asciz "w_fix=1"
 STATIC_LABEL L1093
-.asciz "w_tab=L"
+.asciz "w_fix=Z"
 STATIC_LABEL L1094
-.asciz "w_tab=H"
+.asciz "w_fix=W"
 STATIC_LABEL L1095
-.asciz "w_tab=-"
+.asciz "w_fix=L"
+STATIC_LABEL L1096
+.asciz "w_fix=H"
 STATIC_LABEL L1097
-.asciz "w_sig=U"
-STATIC_LABEL L1098
-.asciz "w_sig=X"
+.asciz "w_fix=-"
 STATIC_LABEL L1099
-.asciz "w_sig=0"
+.asciz "w_tab=U"
 STATIC_LABEL L1100
-.asciz "w_sig=1"
+.asciz "w_tab=X"
 STATIC_LABEL L1101
-.asciz "w_sig=Z"
+.asciz "w_tab=0"
 STATIC_LABEL L1102
-.asciz "w_sig=W"
+.asciz "w_tab=1"
 STATIC_LABEL L1103
-.asciz "w_sig=L"
+.asciz "w_tab=Z"
 STATIC_LABEL L1104
-.asciz "w_sig=H"
+.asciz "w_tab=W"
 STATIC_LABEL L1105
-.asciz "w_sig=-"
+.asciz "w_tab=L"
+STATIC_LABEL L1106
+.asciz "w_tab=H"
 STATIC_LABEL L1107
-.asciz "w_prop=U"
-STATIC_LABEL L1108
-.asciz "w_prop=X"
+.asciz "w_tab=-"
 STATIC_LABEL L1109
-.asciz "w_prop=0"
+.asciz "w_sig=U"
 STATIC_LABEL L1110
-.asciz "w_prop=1"
+.asciz "w_sig=X"
 STATIC_LABEL L1111
-.asciz "w_prop=Z"
+.asciz "w_sig=0"
 STATIC_LABEL L1112
-.asciz "w_prop=W"
+.asciz "w_sig=1"
 STATIC_LABEL L1113
-.asciz "w_prop=L"
+.asciz "w_sig=Z"
 STATIC_LABEL L1114
-.asciz "w_prop=H"
+.asciz "w_sig=W"
 STATIC_LABEL L1115
+.asciz "w_sig=L"
+STATIC_LABEL L1116
+.asciz "w_sig=H"
+STATIC_LABEL L1117
+.asciz "w_sig=-"
+STATIC_LABEL L1119
+.asciz "w_prop=U"
+STATIC_LABEL L1120
+.asciz "w_prop=X"
+STATIC_LABEL L1121
+.asciz "w_prop=0"
+STATIC_LABEL L1122
+.asciz "w_prop=1"
+STATIC_LABEL L1123
+.asciz "w_prop=Z"
+STATIC_LABEL L1124
+.asciz "w_prop=W"
+STATIC_LABEL L1125
+.asciz "w_prop=L"
+STATIC_LABEL L1126
+.asciz "w_prop=H"
+STATIC_LABEL L1127
 .asciz "w_prop=-"
+STATIC_LABEL L1129
+.asciz "y1=U"
+STATIC_LABEL L1130
+.asciz "y1=X"
+STATIC_LABEL L1131
+.asciz "y1=0"
+STATIC_LABEL L1132
+.asciz "y1=1"
+STATIC_LABEL L1133
+.asciz "y1=Z"
+STATIC_LABEL L1134
+.asciz "y1=W"
+STATIC_LABEL L1135
+.asciz "y1=L"
+STATIC_LABEL L1136
+.asciz "y1=H"
+STATIC_LABEL L1137
+.asciz "y1=-"
+STATIC_LABEL L1139
+.asciz "y0=U"
+STATIC_LABEL L1140
+.asciz "y0=X"
+STATIC_LABEL L1141
+.asciz "y0=0"
+STATIC_LABEL L1142
+.asciz "y0=1"
+STATIC_LABEL L1143
+.asciz "y0=Z"
+STATIC_LABEL L1144
+.asciz "y0=W"
+STATIC_LABEL L1145
+.asciz "y0=L"
+STATIC_LABEL L1146
+.asciz "y0=H"
+STATIC_LABEL L1147
+.asciz "y0=-"
 
 ; Elaboration. Each signal has five words of the region's data (pm.Sig).
 L3:
         SIM_ENTRY
-        C_PARAM #216
+        C_PARAM #256
         C_PARAM #0
         C_PARAM #0
         C_CALL @init_arch, t0/l
@@ -634,10 +753,42 @@ L3:
         STORE4 m4[esi+192], t4/l
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+196], t5/l
+        LINE #26
+        C_PARAM L1046
+        C_PARAM L1048
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+200], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+204], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+208], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+212], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+216], t5/l
+        LINE #27
+        C_PARAM L1050
+        C_PARAM L1052
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+220], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+224], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+228], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+232], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+236], t5/l
         LINE #14
         C_PARAM L20
         C_PARAM #32
-        C_PARAM L1045
+        C_PARAM L1053
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -664,27 +815,27 @@ L3:
         C_CALL_PROC @tarok_create_scalar_driver
         LINE #20
         ADD t10, m4[esi+0], #0
-        STORE4 m4[esi+200], t10/l
+        STORE4 m4[esi+240], t10/l
         ADD t11, m4[esi+20], #0
-        STORE4 m4[esi+204], t11/l
-        C_PARAM L1049
+        STORE4 m4[esi+244], t11/l
+        C_PARAM L1057
         C_PARAM m4[esi+80]
-        C_PARAM L1047
-        C_PARAM L1048
+        C_PARAM L1055
+        C_PARAM L1056
         C_PARAM L1004
-        C_PARAM &[esi+200]
+        C_PARAM &[esi+240]
         C_CALL_PROC @VitalStateTable_scalar_init
         LINE #21
         ADD t10, m4[esi+0], #0
-        STORE4 m4[esi+200], t10/l
+        STORE4 m4[esi+240], t10/l
         ADD t11, m4[esi+40], #0
-        STORE4 m4[esi+204], t11/l
-        C_PARAM L1053
+        STORE4 m4[esi+244], t11/l
+        C_PARAM L1061
         C_PARAM m4[esi+100]
-        C_PARAM L1051
-        C_PARAM L1052
+        C_PARAM L1059
+        C_PARAM L1060
         C_PARAM L1004
-        C_PARAM &[esi+200]
+        C_PARAM &[esi+240]
         C_CALL_PROC @VitalStateTable_scalar_init
         LINE #22
         C_PARAM #0
@@ -697,7 +848,7 @@ L3:
         C_PARAM m4[esi+140]
         C_PARAM m4[esi+60]
         C_PARAM L1003
-        C_PARAM L1054
+        C_PARAM L1062
         C_CALL_PROC @VitalWireDelay01Z_init
         LINE #24
         C_PARAM #0
@@ -710,14 +861,38 @@ L3:
         C_PARAM m4[esi+180]
         C_PARAM m4[esi+60]
         C_PARAM L1003
-        C_PARAM L1055
+        C_PARAM L1063
         C_PARAM -2ns                     ; a negative constraint: 2 ns more
         C_PARAM 1ns
         C_CALL_PROC @VitalPropagateWireDelay_init
+        LINE #26
+        C_PARAM L30
+        C_PARAM #16
+        C_PARAM L1067
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        C_PARAM m4[esi+0]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM m4[esi+40]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM &[edi+0]
+        C_PARAM m4[esi+200]
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_CALL_PROC @tarok_create_scalar_driver
+        C_PARAM &[edi+4]
+        C_PARAM m4[esi+220]
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_CALL_PROC @tarok_create_scalar_driver
         LINE #60
         C_PARAM L40
         C_PARAM #16
-        C_PARAM L1056
+        C_PARAM L1068
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -906,6 +1081,36 @@ L22:
         JUMP L21
         RETURN
 
+; decoder: (y1, y0) <= VitalTruthTable(decoder, (d, en))
+L30:
+        SIM_ENTRY
+L32:
+        LINE #26
+        LOADVAL1 t1, m4[esi+4]
+        STORE1 m1[edi+8], t1/l
+        LOADVAL1 t2, m4[esi+44]
+        STORE1 m1[edi+9], t2/l
+        C_PARAM L1065
+        C_PARAM L1066
+        C_PARAM L1004
+        C_PARAM &[edi+8]
+        C_PARAM #0
+        C_CALL @VitalTruthTable_vector, t3/w
+        HIWORD t4, t3/lw
+        LOADINDX_1 t5, t4, #0             ; y(1)
+        LOADINDX_1 t6, t4/l, #1           ; y(0)
+        C_PARAM m4[edi+0]
+        C_PARAM t5/l
+        C_CALL_PROC @drive_char_zero_delay
+        C_PARAM m4[edi+4]
+        C_PARAM t6/l
+        C_CALL_PROC @drive_char_zero_delay
+        WAIT L31
+L31:
+        SIM_REENTRY
+        JUMP L32
+        RETURN
+
 ; reporter: wait on the outputs; report each output that has an event
 L40:
         SIM_ENTRY
@@ -929,6 +1134,12 @@ L42:
         C_PARAM m4[esi+180]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
+        C_PARAM m4[esi+200]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM m4[esi+220]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
         WAIT L41
 L41:
         SIM_REENTRY
@@ -939,7 +1150,7 @@ L41:
         LOADVAL1 t2, m4[esi+84]
         BOUNDS_CHECK t2, #0, #8
         INT_SHIFT_LEFT t3, t2/l, #2
-        LOADINDX_4 t4, L1066, t3/l
+        LOADINDX_4 t4, L1078, t3/l
         C_PARAM #0                       ; Note
         C_PARAM t4/l
         C_CALL_PROC @assert_msg
@@ -950,7 +1161,7 @@ L100:
         LOADVAL1 t2, m4[esi+104]
         BOUNDS_CHECK t2, #0, #8
         INT_SHIFT_LEFT t3, t2/l, #2
-        LOADINDX_4 t4, L1076, t3/l
+        LOADINDX_4 t4, L1088, t3/l
         C_PARAM #0                       ; Note
         C_PARAM t4/l
         C_CALL_PROC @assert_msg
@@ -961,7 +1172,7 @@ L101:
         LOADVAL1 t2, m4[esi+124]
         BOUNDS_CHECK t2, #0, #8
         INT_SHIFT_LEFT t3, t2/l, #2
-        LOADINDX_4 t4, L1086, t3/l
+        LOADINDX_4 t4, L1098, t3/l
         C_PARAM #0                       ; Note
         C_PARAM t4/l
         C_CALL_PROC @assert_msg
@@ -972,7 +1183,7 @@ L102:
         LOADVAL1 t2, m4[esi+144]
         BOUNDS_CHECK t2, #0, #8
         INT_SHIFT_LEFT t3, t2/l, #2
-        LOADINDX_4 t4, L1096, t3/l
+        LOADINDX_4 t4, L1108, t3/l
         C_PARAM #0                       ; Note
         C_PARAM t4/l
         C_CALL_PROC @assert_msg
@@ -983,7 +1194,7 @@ L103:
         LOADVAL1 t2, m4[esi+164]
         BOUNDS_CHECK t2, #0, #8
         INT_SHIFT_LEFT t3, t2/l, #2
-        LOADINDX_4 t4, L1106, t3/l
+        LOADINDX_4 t4, L1118, t3/l
         C_PARAM #0                       ; Note
         C_PARAM t4/l
         C_CALL_PROC @assert_msg
@@ -994,10 +1205,32 @@ L104:
         LOADVAL1 t2, m4[esi+184]
         BOUNDS_CHECK t2, #0, #8
         INT_SHIFT_LEFT t3, t2/l, #2
-        LOADINDX_4 t4, L1116, t3/l
+        LOADINDX_4 t4, L1128, t3/l
         C_PARAM #0                       ; Note
         C_PARAM t4/l
         C_CALL_PROC @assert_msg
 L105:
+        C_PARAM m4[esi+200]
+        C_CALL @tick_event, t1
+        BEQ t1/l, #0, L106
+        LOADVAL1 t2, m4[esi+204]
+        BOUNDS_CHECK t2, #0, #8
+        INT_SHIFT_LEFT t3, t2/l, #2
+        LOADINDX_4 t4, L1138, t3/l
+        C_PARAM #0                       ; Note
+        C_PARAM t4/l
+        C_CALL_PROC @assert_msg
+L106:
+        C_PARAM m4[esi+220]
+        C_CALL @tick_event, t1
+        BEQ t1/l, #0, L107
+        LOADVAL1 t2, m4[esi+224]
+        BOUNDS_CHECK t2, #0, #8
+        INT_SHIFT_LEFT t3, t2/l, #2
+        LOADINDX_4 t4, L1148, t3/l
+        C_PARAM #0                       ; Note
+        C_PARAM t4/l
+        C_CALL_PROC @assert_msg
+L107:
         JUMP L42
         RETURN
