@@ -212,4 +212,64 @@ TEST_F(VitalChecks, ViolationsAndGlitchesUnderEachSwitch)
     }
 }
 
+
+// The negative-constraint cell (tests/regress/vital_negc): its generics
+// from the command line, the pass run by the elaboration bracket, the
+// results examined through their INTEGER signals (ns).
+TEST(VitalNegconstraintCell, ComputesItsGenerics)
+{
+    tvrtest::TempDir dir{"vitalnegc"};
+    ASSERT_TRUE(dir.made());
+    std::string lib = dir.str() + "/lib";
+    assemble_units({{lib + "/std", TVR_SOURCE_DIR "/tests/kit/units/std_standard.s"},
+                    {lib + "/work", TVR_SOURCE_DIR "/tests/regress/vital_negc/vital_negc.s"}});
+    tvrtest::spit(dir.path / "sorvan.ini", KIT_SORVAN_INI);
+    const char *shown[] = {"ticd_clk", "tisd_d_clk", "thold_d_clk", "tsetup_e_clk", "tpd_d_q", "tpd_clk_q"};
+    std::string macro = "run 1 ns\n";
+    for (const char *n : shown)
+        macro += std::string("examine /vital_negc/s_") + n + "\n";
+    macro += "quit -f\n";
+    tvrtest::spit(dir.path / "run.do", macro);
+    struct {
+        std::vector<std::string> generics;
+        const char *values;     // ticd tisd thold tsetup tpd_D_Q tpd_CLK_Q
+        const char *message;
+    } rows[] = {
+        // A negative setup of E gives the clock delay, the negative hold of
+        // D its signal delay; the hold ends at -1 - 2 + 3.
+        {{"-gtsetup_E_CLK=-2 ns", "-gthold_D_CLK=-1 ns", "-gticd_CLK=0 ns", "-gtisd_D_CLK=0 ns", "-gtpd_D_Q=10 ns",
+          "-gtpd_CLK_Q=10 ns"},
+         "2 3 0 0 7 8", nullptr},
+        // No negative setup: no clock delay.
+        {{"-gtsetup_E_CLK=1 ns", "-gthold_D_CLK=-1 ns", "-gticd_CLK=5 ns", "-gtisd_D_CLK=0 ns", "-gtpd_D_Q=10 ns",
+          "-gtpd_CLK_Q=10 ns"},
+         "0 1 0 1 9 10", nullptr},
+        // The clock delay keeps its default: recorded without a value, it
+        // cannot be written.
+        {{"-gtsetup_E_CLK=-2 ns", "-gthold_D_CLK=1 ns", "-gtisd_D_CLK=0 ns", "-gtpd_D_Q=10 ns", "-gtpd_CLK_Q=10 ns"},
+         "0 0 1 -2 10 10", "Cannot access generic\nGeneric ticd_CLK not declared in model, or of wrong type\n"},
+    };
+    for (auto &r : rows) {
+        RunSpec run;
+        run.args = {"-c", "-do", "run.do"};
+        run.args.insert(run.args.end(), r.generics.begin(), r.generics.end());
+        run.args.push_back("work.vital_negc");
+        run.env["DEBUG_PALWIN_EXE"] = PALWIN_EXE;
+        run.env["TAVREL_TCL"] = TVR_BUILD_TCL;
+        run.watchdog_seconds = 60;
+        Result res = run_tarok(dir, run);
+        EXPECT_FALSE(res.timed_out);
+        EXPECT_EQ(res.code, 0) << res.err << res.out;
+        std::string values;
+        std::istringstream in(res.out);
+        for (std::string line; std::getline(in, line);)
+            if (!line.empty() && line.find_first_not_of("-0123456789") == std::string::npos)
+                values += (values.empty() ? "" : " ") + line;
+        EXPECT_EQ(values, r.values) << res.out;
+        if (r.message) {
+            EXPECT_NE(res.out.find(r.message), std::string::npos) << res.out;
+        }
+    }
+}
+
 }  // namespace
