@@ -11,6 +11,7 @@
 #include "kernel/vhdl/vital_common.h"
 #include "kernel/vhdl/vital_functions.h"
 #include "kernel/vhdl/vital_gates.h"
+#include "kernel/vhdl/vital_functions.h"
 
 namespace {
 
@@ -241,6 +242,34 @@ TEST_F(VitalGates, ZeroDelayTablesAreRebuiltAfterRestart)
     void **again = vital_zero_delay_table(VG_AND);
     EXPECT_NE(again, t);
     EXPECT_EQ(again[index], action_address(ACT_qvpVitalGateDRIVE0));
+}
+
+
+// VitalResolve drives the resolution fold of its data with zero delay; an
+// empty array gives Z.
+TEST_F(VitalGates, ResolveDrivesTheResolutionFold)
+{
+    struct {
+        const char *data;
+        char expected;
+    } rows[] = {{"", 'Z'}, {"1", '1'}, {"ZL", 'L'}, {"LH", 'W'}, {"0H1", 'X'}, {"ZZZ", 'Z'}, {"U1", 'U'}};
+    for (auto &r : rows) {
+        TearDown();
+        SetUp();
+        signal_rec *q = sig(VL_X);
+        driver_rec *dq = kit_driver(q);
+        kit_finish();
+        type_desc td{};
+        int32_t n = (int32_t)strlen(r.data);
+        init_array_desc(&td, 0, 0, n - 1, 1, SL);
+        std::vector<uint8_t> bytes;
+        for (int32_t i = 0; i < n; i++)
+            bytes.push_back((uint8_t)(strchr(vital_value_letters, r.data[i]) - vital_value_letters));
+        bytes.push_back(0);
+        VitalResolve_95(dq, &td, bytes.data());
+        ASSERT_EQ(kit_run_until(1), 0u);
+        EXPECT_EQ(vital_value_letters[*(uint8_t *)q->value], r.expected) << r.data;
+    }
 }
 
 }  // namespace
