@@ -43,7 +43,8 @@ inline arr delays(const std::vector<int64_t> &ns)
     arr a;
     init_array_desc(&a.td, 0, 0, (int32_t)ns.size() - 1, 1, &vital_time_td);
     a.bytes.resize(8 * ns.size() + 8);
-    memcpy(a.bytes.data(), ns.data(), 8 * ns.size());
+    if (!ns.empty())
+        memcpy(a.bytes.data(), ns.data(), 8 * ns.size());
     return a;
 }
 
