@@ -235,13 +235,7 @@ static void path_delay(driver_rec *out, vital_glitch_data *gd, const type_desc *
             if (vital_switches.glitch_messages && msg_on && g <= t) {
                 vtext m;
                 vtext_init(&m);
-                vtext_add(&m, "VitalGlitch: GLITCH Detected on port ");
-                vtext_add_string(&m, n_td, n);
-                vtext_addf(&m, " ; Preempted Future Value := %c @ ", vital_value_letters[gd->sched_value]);
-                vtext_add_time(&m, g);
-                vtext_addf(&m, "; Newly Scheduled Value := %c @ ", vital_value_letters[value]);
-                vtext_add_time(&m, t);
-                vtext_add(&m, ";");
+                vital_glitch_text(&m, "VitalGlitch", n_td, n, -1, gd->sched_value, g, value, t);
                 vital_report(severity, m.p);
                 vtext_done(&m);
             }
