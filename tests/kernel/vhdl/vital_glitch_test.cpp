@@ -153,6 +153,13 @@ TEST_F(VitalGlitch, VectorFormChecksLengthsFirst)
     EXPECT_EQ(pending(), "3:1");
     EXPECT_EQ(gd[1].sched_time, 4);
     EXPECT_EQ(warnings(), "");
+    // A glitch on element 1 names it by its index.
+    uint8_t back[2] = {VL_1, VL_0};
+    int64_t later[2] = {3, 9};
+    VitalGlitch_vector(1, &two, drivers, &name.td, name.s.data(), &two, back, &gtd, gd, &times2, later, 1, &times2,
+                       offsets);
+    EXPECT_EQ(warnings(), "VitalGlitchOnEvent: GLITCH Detected on port q(1); Preempted Future Value := 1 @ 4 ns; "
+                          "Newly Scheduled Value := 0 @ 9 ns;\n");
 }
 
 TEST_F(VitalGlitch, PropagatePathDelaySelectsTheLatestInputChange)
