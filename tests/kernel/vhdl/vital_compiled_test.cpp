@@ -245,4 +245,37 @@ TEST_F(VitalCompiled, ConcurrentStateTableFlipFlop)
     EXPECT_EQ(take_messages(), "");
 }
 
+
+// The vector form: two outputs, the first also the one state. A rising
+// clock with state 0 gives (1, 0), with state 1 gives (0, 1); anything
+// else keeps both.
+TEST_F(VitalCompiled, ConcurrentStateTableVector)
+{
+    const type_desc *SL = kit_std_logic_type();
+    signal_rec *clk = kit_byte_signal(SL, FLAG_IGNORE_ACTIVITY, VL_0);
+    signal_rec *q0 = kit_byte_signal(SL, FLAG_IGNORE_ACTIVITY, VL_0), *q1 = kit_byte_signal(SL, FLAG_IGNORE_ACTIVITY, VL_0);
+    driver_rec *dclk = kit_driver(clk);
+    std::vector<uint8_t> table = symbols("/010" "/101" "--SS");
+    type_desc row{}, td{}, in{}, out{};
+    init_array_desc(&row, 0, 0, 3, 1, SL);
+    init_array_desc(&td, 0, 0, 2, 1, &row);
+    init_array_desc(&in, 0, 0, 0, 1, SL);
+    init_array_desc(&out, 0, 0, 1, 1, SL);
+    signal_rec *inputs[1] = {clk}, *outputs[2] = {q0, q1};
+    VitalStateTable_vector_init("reg", &out, outputs, &td, table.data(), &in, inputs, 1);
+    std::vector<kit_event> *e0 = kit_watch(q0), *e1 = kit_watch(q1);
+    const std::pair<int64_t, uint8_t> steps[] = {{10, VL_1}, {20, VL_0}, {30, VL_1}};
+    for (auto &s : steps) {
+        step *st = (step *)core_nofree_alloc(sizeof(step));
+        *st = {dclk, s.second};
+        kit_at(s.first, drive_step, st);
+    }
+    kit_finish();
+    ASSERT_EQ(kit_run_until(40), 0u);
+    using ev = std::vector<std::pair<int64_t, std::string>>;
+    EXPECT_EQ(kit_times(*e0), (ev{{10, "1"}, {30, "0"}}));
+    EXPECT_EQ(kit_times(*e1), (ev{{30, "1"}}));
+    EXPECT_EQ(take_messages(), "");
+}
+
 }  // namespace
