@@ -20,6 +20,7 @@
 #include "kernel/core/triggers.h"
 #include "kernel/core/time_wheel.h"
 #include "kernel/core/wheel_state.h"
+#include "kernel/core/vl_net_actions.h"
 #include "shared/base/messages.h"
 
 uint8_t action_table_first_call = 0;
@@ -423,17 +424,10 @@ L_zero_action_is_undefined:   // 0
     UNBUILT(qvktVclDriver)
     // Verilog non-blocking assignment wake-up: action 194
     UNBUILT(qvkeVlWakeupNBA)
-    // Verilog driver events and gate output events: actions 195 to 199
-    UNBUILT(qvkeVlPrim)
-    UNBUILT(qvkeVlScalarDriver)
-    UNBUILT(qvkeVlVectorDriver)
-    UNBUILT(qvkeVlAtomicDriver)
-    UNBUILT(qvkeVlMIPD)
+#include "kernel/core/actions/195_vl_driver_events.inc"
     // The path pulse event: action 200
     UNBUILT(qvkeVlPathPulse)
-    // Verilog charge decay and net delay events: actions 201 to 202
-    UNBUILT(qvkeCHARGEDECAY)
-    UNBUILT(qvkeNETDELAY)
+#include "kernel/core/actions/201_vl_net_events.inc"
     // Verilog behavioural thread processes: actions 203 to 205
     UNBUILT(qvpNativeVerilog)
     UNBUILT(qvpNativeVerilogSpecial)
@@ -525,18 +519,7 @@ L_zero_action_is_undefined:   // 0
     UNBUILT(qvpVlVectorContasgnNoDelay)
     UNBUILT(qvpVlAtomicContasgn)
     UNBUILT(qvpVlAtomicContasgnNoDelay)
-    // Verilog net update, resolution and force actions: actions 288 to 298
-    UNBUILT(qvksVlInit)
-    UNBUILT(qvksVlUpdateNet)
-    UNBUILT(qvksVlUpdateAtomic)
-    UNBUILT(qvksVlResolveAtomic)
-    UNBUILT(qvksVlResolveWire)
-    UNBUILT(qvksVlResolveNet)
-    UNBUILT(qvksVlResolveDefault)
-    UNBUILT(qvksVlResolveDeferred)
-    UNBUILT(qvksVlTempForce)
-    UNBUILT(qvksVlTempForceDone)
-    UNBUILT(qvksVlFreezeForce)
+#include "kernel/core/actions/288_vl_net_update.inc"
 L_qvLASTACTION:   // 299
     // End of a time step.
     if (!delta_uncounted)

@@ -182,6 +182,9 @@ void vl_net_select_update(vl_net_rec *net);
 void vl_force_update(vl_net_rec *net);
 void vl_resolve_wire(vl_net_rec *net);
 void vl_resolve_net(vl_net_rec *net);
+// The resolved byte of the wire and net forms, not stored.
+vl_strength vl_resolve_wire_byte(vl_net_rec *net);
+vl_strength vl_resolve_net_byte(vl_net_rec *net);
 void vl_resolve_default(vl_net_rec *net);
 void vl_resolve_deferred(vl_net_rec *net);
 // Whole nets: 64 when the packed value changed, else 0.

@@ -9,6 +9,8 @@
 #include "kernel/verilog/vl_net.h"
 #include "kernel/verilog/vl_truth_tables.h"
 #include "kernel/verilog/vl_vhdl_link.h"
+#include "kernel/verilog/vl_driver.h"
+#include "kernel/core/vl_net_actions.h"
 
 // The signal code reaches a net as a signal_rec: it reads and writes the
 // update link and action, follows the upward link (the net's VHDL signal)
@@ -22,6 +24,64 @@ static_assert(offsetof(vl_net_rec, flags2) == offsetof(signal_rec, flags) + 1);
 // (little endian): none of its bits may read as an element-queueing bit.
 static_assert((((unsigned)(VL_NET_JOINED_VHDL | VL_NET_INITIALISED) << 8) &
                (FLAG_QUEUE_ELEMENTS_BEFORE | FLAG_QUEUE_ELEMENTS_AFTER | FLAG_ELEMENT_OF_PARENT)) == 0);
+
+// The dispatcher's views of the net and driver records.
+static_assert(offsetof(vl_net_rec, driven) == offsetof(vl_knet, driven));
+static_assert(offsetof(vl_net_rec, update_link) == offsetof(vl_knet, update_link));
+static_assert(offsetof(vl_net_rec, update_action) == offsetof(vl_knet, update_action));
+static_assert(offsetof(vl_net_rec, vhdl_driven) == offsetof(vl_knet, upward));
+static_assert(offsetof(vl_net_rec, fanout) == offsetof(vl_knet, fanout));
+static_assert(offsetof(vl_net_rec, drivers) == offsetof(vl_knet, drivers));
+static_assert(sizeof(vl_net_rec) == sizeof(vl_knet));
+static_assert(offsetof(vl_driver_rec, flags) == offsetof(vl_kdriver, flags));
+static_assert(offsetof(vl_driver_rec, current) == offsetof(vl_kdriver, current));
+static_assert(offsetof(vl_driver_rec, pending) == offsetof(vl_kdriver, pending));
+static_assert(offsetof(vl_driver_rec, pending_event) == offsetof(vl_kdriver, pending_event));
+static_assert(offsetof(vl_vector_driver, count) == offsetof(vl_kvector_driver, count));
+static_assert(offsetof(vl_vector_driver, source) + offsetof(vl_driver_source, pending_event) ==
+              offsetof(vl_kvector_driver, pending_event));
+static_assert(offsetof(vl_vector_driver, bits) == offsetof(vl_kvector_driver, bits));
+static_assert(sizeof(vl_vector_bit) == sizeof(vl_kvector_bit));
+static_assert(offsetof(vl_vector_bit, net) == offsetof(vl_kvector_bit, net));
+static_assert(offsetof(vl_vector_bit, pending) == offsetof(vl_kvector_bit, pending));
+static_assert(offsetof(vl_whole_net_rec, update_link) == offsetof(vl_kwhole_net, update_link));
+static_assert(offsetof(vl_whole_net_rec, width) == offsetof(vl_kwhole_net, width));
+static_assert(offsetof(vl_whole_net_rec, value) == offsetof(vl_kwhole_net, value));
+static_assert(offsetof(vl_whole_net_rec, fanout) == offsetof(vl_kwhole_net, fanout));
+static_assert(offsetof(vl_whole_net_rec, drivers) == offsetof(vl_kwhole_net, drivers));
+static_assert(offsetof(vl_whole_driver_rec, net) == offsetof(vl_kwhole_driver, net));
+static_assert(offsetof(vl_whole_driver_rec, current) == offsetof(vl_kwhole_driver, current));
+static_assert(offsetof(vl_whole_driver_rec, pending) == offsetof(vl_kwhole_driver, pending));
+static_assert(offsetof(vl_whole_driver_rec, pending_event) == offsetof(vl_kwhole_driver, pending_event));
+
+static void k_initial_resolve(vl_knet *n) { vl_net_initial_resolve((vl_net_rec *)n); }
+static void k_resolve_default(vl_knet *n) { vl_resolve_default((vl_net_rec *)n); }
+static void k_resolve_deferred(vl_knet *n) { vl_resolve_deferred((vl_net_rec *)n); }
+static void k_force_update(vl_knet *n) { vl_force_update((vl_net_rec *)n); }
+static void k_select_update(vl_knet *n) { vl_net_select_update((vl_net_rec *)n); }
+static uint8_t k_resolve_wire(vl_knet *n) { return vl_resolve_wire_byte((vl_net_rec *)n); }
+static uint8_t k_resolve_net(vl_knet *n) { return vl_resolve_net_byte((vl_net_rec *)n); }
+static uint32_t k_resolve_atomic(vl_kwhole_net *n) { return vl_resolve_atomic((vl_whole_net_rec *)n); }
+static void k_charge_decay(vl_knet *n) { vl_charge_decay_event((vl_net_rec *)n); }
+static void k_net_delay(vl_knet *n) { vl_net_delay_event((vl_net_rec *)n); }
+static void k_queue_signal(vl_knet *n) { vl_net_hooks.queue_signal_update((signal_rec *)n); }
+
+// Binds the dispatcher's net bodies and the drivers' scheduling hooks.
+void vl_net_bind_actions(void)
+{
+    vl_net_action_hooks.initial_resolve = k_initial_resolve;
+    vl_net_action_hooks.resolve_default = k_resolve_default;
+    vl_net_action_hooks.resolve_deferred = k_resolve_deferred;
+    vl_net_action_hooks.force_update = k_force_update;
+    vl_net_action_hooks.select_update = k_select_update;
+    vl_net_action_hooks.resolve_wire = k_resolve_wire;
+    vl_net_action_hooks.resolve_net = k_resolve_net;
+    vl_net_action_hooks.resolve_atomic = k_resolve_atomic;
+    vl_net_action_hooks.charge_decay_event = k_charge_decay;
+    vl_net_action_hooks.net_delay_event = k_net_delay;
+    vl_net_action_hooks.queue_signal_update = k_queue_signal;
+    vl_driver_bind();
+}
 
 static void net_select_update(signal_rec *net) { vl_net_select_update((vl_net_rec *)net); }
 static void net_force_update(signal_rec *net) { vl_force_update((vl_net_rec *)net); }
@@ -52,4 +112,5 @@ void vl_net_bind_kernel(void)
     signal_update_hooks.vl_net_value_for_reader = vl_net_value_for_reader;
     signal_update_hooks.vl_vhdl_to_verilog_update = vl_vhdl_to_verilog_update;
     kernel_init_hooks.move_deferred_signals = vl_move_deferred_nets;
+    vl_net_bind_actions();
 }

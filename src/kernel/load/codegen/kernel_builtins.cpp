@@ -35,6 +35,12 @@
 #include "kernel/load/codegen/codegen.h"
 #include "kernel/load/srcmap/srcmap.h"
 #include "kernel/verilog/vl_net_bind.h"
+#include "kernel/verilog/vl_delay.h"
+#include "kernel/verilog/vl_net.h"
+#include "kernel/verilog/vl_restart.h"
+#include "kernel/load/startup/options.h"
+#include "kernel/verilog/systf_args.h"
+#include "kernel/load/elab/elab_driver.h"
 #include "shared/base/messages.h"
 
 extern "C" uint64_t double_to_time(double value, int32_t unit);
@@ -324,6 +330,16 @@ static const slot_binding kernel_slots[] = {
     BIND("Post_component_configuration", Post_component_configuration),
     BIND("Find_configuration", Find_configuration),
     BIND("Required_configuration", Required_configuration),
+    // Verilog delays and timescales.
+    BIND("vl_set_timescale", vl_set_timescale),
+    BIND("vl_scale_delay", vl_scale_delay),
+    BIND("vl_get_mintypmax", vl_get_mintypmax),
+    BIND("vl_create_unit_delay", vl_create_unit_delay),
+    BIND("vl_create_driver_delay", vl_create_driver_delay),
+    BIND("vl_create_spath_delay", vl_create_spath_delay),
+    BIND("vl_create_var_delay", vl_create_var_delay),
+    BIND("vl_set_delay", vl_set_delay),
+    BIND("vl_expand_delay", vl_expand_delay),
 };
 #undef BIND
 
@@ -379,6 +395,39 @@ static void stop_at_caller_statement()
         queue_stop_process(RUN_STOP_REQUESTED);
 }
 
+// The module whose delays are converted: that of the current scope (the
+// region being elaborated, or the running process's region).
+static vl_timescale *current_module_timescale(const char **name, uint32_t *elab_count)
+{
+    static_assert(sizeof(((du_rec *)nullptr)->timescale) == sizeof(vl_timescale));
+    du_rec *u = hier_du_of(current_region);
+    if (!u) {
+        *name = "";
+        *elab_count = 0;
+        return nullptr;
+    }
+    *name = u->primary_name ? u->primary_name : "";
+    *elab_count = u->elab_count;
+    return reinterpret_cast<vl_timescale *>(&u->timescale);
+}
+static void delay_elab_error(const char *text) { vl_elab_error("%s", text); }
+static void delay_warning(const char *text) { vl_elab_warning("%s", text); }
+
+static void bind_verilog_routines()
+{
+    vl_net_bind_kernel();
+    vl_delay_hooks.current_module = current_module_timescale;
+    vl_delay_hooks.elab_error = delay_elab_error;
+    vl_delay_hooks.warning = delay_warning;
+    vl_time_convert_hook = vl_time_convert;
+    elab_hooks.vl_time_precision = vl_time_precision;
+    restart_resets[RR_VL_RESTART].reset = vl_restart_reset;
+    // The command line's choices for the Verilog run time.
+    vl_delay_selector = timing_options.delay_selection;
+    vl_warn_tscale = timing_options.warn_tscale;
+    vl_warn_decay = timing_options.warn_decay;
+}
+
 static void bind_runtime_routines()
 {
     report_hooks.plant_step_patch = stop_at_caller_statement;
@@ -415,7 +464,7 @@ static void bind_runtime_routines()
 int kernel_builtins_bind()
 {
     bind_runtime_routines();
-    vl_net_bind_kernel();
+    bind_verilog_routines();
     int n = 0;
     for (const slot_binding &b : kernel_slots) {
         int slot = builtin_lookup(b.name);

@@ -1,0 +1,113 @@
+// What the dispatcher's Verilog driver, net-delay and net-update actions
+// read of the Verilog run time's records, and the bodies they call. The
+// records belong to the Verilog run time, which checks these views against
+// its own layouts; the bodies are bound by it (each default reports the
+// routine as not built).
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+#include "kernel/core/process_rec.h"
+#include "kernel/core/time_wheel.h"
+#include "shared/vreg/vl_strength.h"
+
+struct vl_kdriver;
+
+// A net bit.
+struct vl_knet {
+    uint8_t value;
+    uint8_t driven;              // the second value byte
+    uint8_t flags;
+    uint8_t flags2;
+    void *owner;
+    vl_knet *update_link;
+    void *update_action;
+    void *upward;                // non-null: queued through queue_signal_update
+    trigger_rec *fanout;
+    vl_kdriver *drivers;         // the single driver of a plain net first
+    void *ext;
+};
+static_assert(offsetof(vl_knet, update_link) == offsetof(signal_head, update_link));
+static_assert(offsetof(vl_knet, update_action) == offsetof(signal_head, update_action));
+static_assert(sizeof(vl_knet) == 32);
+
+// A scalar driver or gate output driver (the source words follow a scalar
+// driver's first five fields; a vector bit has its header there).
+struct vl_kdriver {
+    vl_knet *net;
+    vl_kdriver *next;
+    uint8_t flags;               // bit 0 a vector bit; bit 3 never the direct path
+    uint8_t current;
+    uint8_t pending;
+    uint8_t pad;
+    void *owner;
+    QvEvent *pending_event;
+    uint8_t drive[4];
+};
+static_assert(sizeof(vl_kdriver) == 24);
+
+// A vector driver: its bits after the header.
+struct vl_kvector_bit {
+    vl_knet *net;
+    vl_kdriver *next;
+    uint8_t flags;
+    uint8_t current;
+    uint8_t pending;
+    uint8_t pad;
+    void *header;
+};
+struct vl_kvector_driver {
+    uint32_t count;
+    void *owner;
+    QvEvent *pending_event;
+    uint8_t drive[4];
+    uint32_t linked;
+    vl_kvector_bit bits[1];
+};
+
+// A whole net and its driver.
+struct vl_kwhole_net {
+    uint8_t port_mode;
+    uint8_t update_mode;
+    uint16_t flags;
+    void *owner;
+    vl_kwhole_net *update_link;
+    void *update_action;
+    uint32_t width;
+    uint32_t *value;             // word pairs
+    trigger_rec *fanout;
+    struct vl_kwhole_driver *drivers;
+};
+struct vl_kwhole_driver {
+    void *owner;
+    vl_kwhole_driver *next;
+    vl_kwhole_net *net;
+    uint32_t *current;
+    uint32_t *pending;
+    QvEvent *pending_event;
+};
+
+struct vl_net_action_hooks_t {
+    void (*initial_resolve)(vl_knet *net);
+    void (*resolve_default)(vl_knet *net);
+    void (*resolve_deferred)(vl_knet *net);
+    void (*force_update)(vl_knet *net);
+    void (*select_update)(vl_knet *net);
+    // The resolved byte, not stored.
+    uint8_t (*resolve_wire)(vl_knet *net);
+    uint8_t (*resolve_net)(vl_knet *net);
+    // 64 when the whole net's value changed, else 0.
+    uint32_t (*resolve_atomic)(vl_kwhole_net *net);
+    void (*charge_decay_event)(vl_knet *net);
+    void (*net_delay_event)(vl_knet *net);
+    // The signal code's queueing of a net with a signal above it.
+    void (*queue_signal_update)(vl_knet *net);
+};
+extern vl_net_action_hooks_t vl_net_action_hooks;
+void vl_net_action_hooks_reset(void);
+
+
+// A net for its update phase: through the signal code with a signal above
+// it, else at the head of the update list; a queued net is left alone.
+void vl_knet_queue(vl_knet *net);
+void vl_kwhole_net_queue(vl_kwhole_net *net);
