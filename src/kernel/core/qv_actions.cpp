@@ -364,15 +364,15 @@ L_zero_action_is_undefined:   // 0
     // Verilog process triggers and edge groups: actions 138 to 148
     UNBUILT(qvktVlPosEdgeGroup)
     UNBUILT(qvktVlNegEdgeGroup)
-    UNBUILT(qvktCacheNet)
+#include "kernel/core/actions/140_vl_cache_net.inc"
     UNBUILT(qvktVlTrigs)
     UNBUILT(qvktVlTrigsHzrd)
-    UNBUILT(qvktVlProcAppend)
+#include "kernel/core/actions/143_vl_proc_append.inc"
     UNBUILT(qvktVlProcPriorityInsert)
     UNBUILT(qvktVlProcInsert)
     UNBUILT(qvktVlProcPriorityEdgeInsert)
     UNBUILT(qvktVlProcEdgeInsert)
-    UNBUILT(qvktVlFanoutSentinel)
+#include "kernel/core/actions/148_vl_fanout_sentinel.inc"
     // Gate, MIPD and UDP triggers: actions 149 to 162
     UNBUILT(qvktVlPrim0)
     UNBUILT(qvktVlPrim1)
@@ -512,13 +512,7 @@ L_zero_action_is_undefined:   // 0
     UNBUILT(qvpVlWidthTC)
     UNBUILT(qvpVlWidthLTC)
     UNBUILT(qvpVlPeriodCheck)
-    // Verilog continuous-assignment processes: actions 282 to 287
-    UNBUILT(qvpVlScalarContasgn)
-    UNBUILT(qvpVlScalarContasgnNoDelay)
-    UNBUILT(qvpVlVectorContasgn)
-    UNBUILT(qvpVlVectorContasgnNoDelay)
-    UNBUILT(qvpVlAtomicContasgn)
-    UNBUILT(qvpVlAtomicContasgnNoDelay)
+#include "kernel/core/actions/282_vl_contasgn.inc"
 #include "kernel/core/actions/288_vl_net_update.inc"
 L_qvLASTACTION:   // 299
     // End of a time step.

@@ -87,6 +87,14 @@ struct vl_kwhole_driver {
     QvEvent *pending_event;
 };
 
+// The packed-cache trigger of a vector net's bit: it writes the bit's new
+// value bits into the cache word pair.
+struct vl_kcache_trigger {
+    trigger_rec head;
+    uint32_t *word;              // aval word; the bval word follows
+    uint32_t keep_mask;          // every bit but this one
+};
+
 struct vl_net_action_hooks_t {
     void (*initial_resolve)(vl_knet *net);
     void (*resolve_default)(vl_knet *net);
@@ -102,12 +110,35 @@ struct vl_net_action_hooks_t {
     void (*net_delay_event)(vl_knet *net);
     // The signal code's queueing of a net with a signal above it.
     void (*queue_signal_update)(vl_knet *net);
+    // Continuous assignments: the drivers' routines.
+    void (*schedule_output)(vl_kdriver *driver, uint8_t b, uint32_t delay_lo, int32_t delay_hi);
+    void (*drive_vector)(vl_kvector_driver *driver, const uint32_t *value, const void *delay);
+    void (*drive_atomic)(vl_kwhole_driver *driver, const uint32_t *value, const void *delay);
+    void (*drive_atomic_no_delay)(vl_kwhole_driver *driver, const uint32_t *value);
 };
 extern vl_net_action_hooks_t vl_net_action_hooks;
 void vl_net_action_hooks_reset(void);
 
 
+// A continuous assignment's record (its process's argument): the current
+// right-hand-side value (word pairs), the delay record (four 64-bit delays
+// after an 8-byte head, by the new value 0, 1, z, x) or null, and its
+// driver: scalar, vector or whole-net by the process's action.
+struct vl_kcontasgn {
+    const uint32_t *rhs;
+    const void *delay;
+    void *driver;
+};
+inline tvrTime64T vl_kdelay_for(const void *delay, unsigned value)
+{
+    if (!delay)
+        return tvrTime64T{0, 0};
+    return ((const tvrTime64T *)((const uint8_t *)delay + 8))[value & 3u];
+}
+
 // A net for its update phase: through the signal code with a signal above
 // it, else at the head of the update list; a queued net is left alone.
 void vl_knet_queue(vl_knet *net);
+// The same at the append point of the list.
+void vl_knet_queue_tail(vl_knet *net);
 void vl_kwhole_net_queue(vl_kwhole_net *net);

@@ -10,6 +10,7 @@
 #include "kernel/verilog/vl_truth_tables.h"
 #include "kernel/verilog/vl_vhdl_link.h"
 #include "kernel/verilog/vl_driver.h"
+#include "kernel/verilog/vl_contasgn.h"
 #include "kernel/core/vl_net_actions.h"
 
 // The signal code reaches a net as a signal_rec: it reads and writes the
@@ -50,6 +51,13 @@ static_assert(offsetof(vl_whole_net_rec, value) == offsetof(vl_kwhole_net, value
 static_assert(offsetof(vl_whole_net_rec, fanout) == offsetof(vl_kwhole_net, fanout));
 static_assert(offsetof(vl_whole_net_rec, drivers) == offsetof(vl_kwhole_net, drivers));
 static_assert(offsetof(vl_whole_driver_rec, net) == offsetof(vl_kwhole_driver, net));
+static_assert(offsetof(vl_driver_rec, drive) == offsetof(vl_kdriver, drive));
+static_assert(offsetof(vl_vector_driver, source) + offsetof(vl_driver_source, drive) ==
+              offsetof(vl_kvector_driver, drive));
+static_assert(offsetof(vl_contasgn_rec, rhs) == offsetof(vl_kcontasgn, rhs));
+static_assert(offsetof(vl_contasgn_rec, delay) == offsetof(vl_kcontasgn, delay));
+static_assert(offsetof(vl_contasgn_rec, driver) == offsetof(vl_kcontasgn, driver));
+static_assert(offsetof(vl_delay_rec, slot) == 8);
 static_assert(offsetof(vl_whole_driver_rec, current) == offsetof(vl_kwhole_driver, current));
 static_assert(offsetof(vl_whole_driver_rec, pending) == offsetof(vl_kwhole_driver, pending));
 static_assert(offsetof(vl_whole_driver_rec, pending_event) == offsetof(vl_kwhole_driver, pending_event));
@@ -64,6 +72,22 @@ static uint8_t k_resolve_net(vl_knet *n) { return vl_resolve_net_byte((vl_net_re
 static uint32_t k_resolve_atomic(vl_kwhole_net *n) { return vl_resolve_atomic((vl_whole_net_rec *)n); }
 static void k_charge_decay(vl_knet *n) { vl_charge_decay_event((vl_net_rec *)n); }
 static void k_net_delay(vl_knet *n) { vl_net_delay_event((vl_net_rec *)n); }
+static void k_schedule_output(vl_kdriver *d, uint8_t b, uint32_t lo, int32_t hi)
+{
+    vl_schedule_output((vl_driver_rec *)d, b, lo, hi);
+}
+static void k_drive_vector(vl_kvector_driver *d, const uint32_t *v, const void *delay)
+{
+    vl_drive_vector((vl_vector_driver *)d, (const vreg *)v, (const vl_delay_rec *)delay);
+}
+static void k_drive_atomic(vl_kwhole_driver *d, const uint32_t *v, const void *delay)
+{
+    vl_drive_atomic((vl_whole_driver_rec *)d, (const vreg *)v, (const vl_delay_rec *)delay);
+}
+static void k_drive_atomic_nd(vl_kwhole_driver *d, const uint32_t *v)
+{
+    vl_drive_atomic_no_delay((vl_whole_driver_rec *)d, (const vreg *)v);
+}
 static void k_queue_signal(vl_knet *n) { vl_net_hooks.queue_signal_update((signal_rec *)n); }
 
 // Binds the dispatcher's net bodies and the drivers' scheduling hooks.
@@ -80,6 +104,10 @@ void vl_net_bind_actions(void)
     vl_net_action_hooks.charge_decay_event = k_charge_decay;
     vl_net_action_hooks.net_delay_event = k_net_delay;
     vl_net_action_hooks.queue_signal_update = k_queue_signal;
+    vl_net_action_hooks.schedule_output = k_schedule_output;
+    vl_net_action_hooks.drive_vector = k_drive_vector;
+    vl_net_action_hooks.drive_atomic = k_drive_atomic;
+    vl_net_action_hooks.drive_atomic_no_delay = k_drive_atomic_nd;
     vl_driver_bind();
 }
 

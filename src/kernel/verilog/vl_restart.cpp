@@ -4,12 +4,24 @@
 #include "kernel/verilog/systf_restart.h"
 #include "kernel/verilog/vl_delay.h"
 #include "kernel/verilog/vl_net.h"
+#include "kernel/verilog/vl_contasgn.h"
+#include "kernel/verilog/vl_driver.h"
+#include "kernel/verilog/vl_net_object.h"
 
 static void precision_step(int) { vl_delay_precision_reset(); }
-static void counters_step(int) { vl_net_restart_reset(); }
+static void counters_step(int)
+{
+    vl_net_restart_reset();
+    vl_net_object_restart_reset();
+    vl_driver_restart_reset();
+}
 static void delay_tree_step(int) { vl_delay_tree_reset(); }
 static void systf_step(int) { systf_restart_reset(); }
-static void primitive_counters_step(int) { vl_net_values_restart_reset(); }
+static void primitive_counters_step(int)
+{
+    vl_net_values_restart_reset();
+    vl_contasgn_restart_reset();
+}
 
 // The steps whose owners are not built yet stay named and empty: hazard
 // records, threads, connection nodes, PLI task instances, the VCD writer,

@@ -20,6 +20,8 @@
 #include "kernel/core/wheel_state.h"
 #include "kernel/verilog/vl_delay.h"
 #include "kernel/verilog/vl_driver.h"
+#include "kernel/verilog/vl_contasgn.h"
+#include "kernel/verilog/vl_net_object.h"
 #include "kernel/verilog/vl_net.h"
 #include "kernel/verilog/vl_net_bind.h"
 #include "shared/base/type_desc.h"
@@ -90,6 +92,7 @@ protected:
         vl_schedule_hooks_reset();
         vl_net_hooks_reset();
         vl_delay_hooks_reset();
+        vl_net_object_hooks_reset();
         monitor_hooks_reset();
         for (auto *t : triggers)
             delete t;
@@ -442,6 +445,132 @@ TEST_F(DriverTest, UnboundNetBodiesAreReportedByName)
     schedule_event_delay(e, 1, 0);
     EXPECT_EQ(run_until(2), (uint32_t)RUN_FATAL);
     EXPECT_NE(messages.find("vl_net_delay_event: routine not built"), std::string::npos) << messages;
+}
+
+}   // namespace
+
+namespace {
+
+// Continuous assignments: from a constant, scalar and vector, with and
+// without delay; from a net whose changes wake the assignment; onto a whole
+// net.
+class ContasgnTest : public DriverTest {
+protected:
+    void wake(process_rec *p)
+    {
+        p->next = process_lists[0];
+        process_lists[0] = p;
+    }
+    vl_net_object *object(const char *name, int width, std::vector<vl_net_rec *> *bits = nullptr, uint8_t whole = 0)
+    {
+        decls.push_back(new vl_net_decl{VL_ACC_NET | ((uint32_t)VL_NET_WIRE << 16), 1, name, 0, 0, whole, 0});
+        types.push_back(new type_desc{});
+        type_desc *t = types.back();
+        t->kind = TD_NET;
+        t->direction = -1;
+        t->left.w.lo = t->high.w.lo = width - 1;
+        td_set_width(t, width);
+        objects.push_back(new vl_net_object{});
+        vl_net_object *o = objects.back();
+        vl_init_net(nullptr, o, decls.back(), t, nullptr, 1);
+        if (bits && !whole)
+            for (int i = 0; i < width; i++) {
+                vl_net_rec *n = vl_net_slots(o)[i].net;
+                n->fanout = nullptr;
+                trigger_rec *tr = new trigger_rec{automata->trigger_sentinel, action_address(ACT_qvktVcdBit), n};
+                triggers.push_back(tr);
+                n->fanout = tr;
+                n->update_action = action_address(ACT_qvksVlUpdateNet);
+                bits->push_back(n);
+            }
+        return o;
+    }
+    void TearDown() override
+    {
+        DriverTest::TearDown();
+        for (auto *d : decls)
+            delete d;
+        for (auto *t : types)
+            delete t;
+        for (auto *o : objects)
+            delete o;
+        decls.clear();
+        types.clear();
+        objects.clear();
+    }
+    std::vector<vl_net_decl *> decls;
+    std::vector<type_desc *> types;
+    std::vector<vl_net_object *> objects;
+};
+
+void no_link(void *, vl_net_object *, int) {}
+
+TEST_F(ContasgnTest, ConstantsNetsAndWholeNets)
+{
+    vl_net_object_hooks.link_object = no_link;
+    // assign #3 s = 1'b1; assign v = 4'b10z1;
+    std::vector<vl_net_rec *> s, v, a, y;
+    vl_net_object *os = object("s", 1, &s);
+    vl_net_object *ov = object("v", 4, &v);
+    process_rec *ps = vl_create_contasgn_fast(0, vl_net_slots(os), os->type, nullptr, "a1", 6, 6, delay({3}), 0);
+    process_rec *pv = vl_create_contasgn_fast(0, vl_net_slots(ov), ov->type, nullptr, "a2", 5, 5, nullptr, 0);
+    EXPECT_STREQ(ps->name, "#ASSIGN#CONST");
+    vl_contasgn_rec *rs = (vl_contasgn_rec *)ps->argument, *rv = (vl_contasgn_rec *)pv->argument;
+    rs->constant[0] = 1, rs->constant[1] = 0;
+    rv->constant[0] = 0b1001, rv->constant[1] = 0b0010;
+    EXPECT_EQ(s[0]->value, VL_STRENGTH_STX);   // linking made the targets x
+    seen_list.clear();
+    wake(ps);
+    wake(pv);
+    EXPECT_EQ(run_until(1), 0u);
+    EXPECT_EQ(v[0]->value, VL_STRENGTH_PU1);
+    EXPECT_EQ(v[1]->value, VL_STRENGTH_HIZ);
+    EXPECT_EQ(v[2]->value, VL_STRENGTH_PU0);
+    EXPECT_EQ(v[3]->value, VL_STRENGTH_PU1);
+    EXPECT_EQ(s[0]->value, VL_STRENGTH_STX);
+    EXPECT_EQ(run_until(3), 0u);
+    EXPECT_EQ(s[0]->value, VL_STRENGTH_ST1);
+
+    // assign y = a; with a 2-bit net: a change of a wakes the assignment
+    // through its bits' triggers and its packed cache.
+    vl_net_object *oa = object("a", 2, &a);
+    vl_net_object *oy = object("y", 2, &y);
+    process_rec *py = vl_create_contasgn_fast(0, vl_net_slots(oy), oy->type, oa, "y_asgn", 6, 6, nullptr, 0);
+    EXPECT_STREQ(py->name, "y_asgn");
+    ASSERT_NE(oa->packed, nullptr);
+    vl_driver_rec da{};
+    da.net = a[1];
+    da.current = VL_STRENGTH_ST1;
+    a[1]->drivers = &da;
+    vl_driver_rec da0{};
+    da0.net = a[0];
+    da0.current = VL_STRENGTH_ST0;
+    a[0]->drivers = &da0;
+    vl_net_queue(a[0]);
+    vl_net_queue(a[1]);
+    EXPECT_EQ(run_until(5), 0u);
+    EXPECT_EQ(y[0]->value, VL_STRENGTH_ST0);
+    EXPECT_EQ(y[1]->value, VL_STRENGTH_ST1);
+    da.current = VL_STRENGTH_HIZ;
+    vl_net_queue(a[1]);
+    EXPECT_EQ(run_until(7), 0u);
+    EXPECT_EQ(y[1]->value, VL_STRENGTH_HIZ);
+
+    // A whole net driven from a constant, after a delay.
+    vl_net_object *ow = object("w", 33, nullptr, 1);
+    vl_net_object *ow_target = ow;
+    (void)ow_target;
+    process_rec *pw = vl_create_contasgn_fast(1, &ow->bits, ow->type, nullptr, "w", 6, 6, delay({2}), 0);
+    vl_contasgn_rec *rw = (vl_contasgn_rec *)pw->argument;
+    rw->constant[0] = 5, rw->constant[1] = 0, rw->constant[2] = 1, rw->constant[3] = 0;
+    wake(pw);
+    EXPECT_EQ(run_until(8), 0u);
+    EXPECT_EQ(ow->packed[0], ~0u & 0u);   // still z: value word 0
+    EXPECT_EQ(run_until(12), 0u);
+    EXPECT_EQ(ow->packed[0], 5u);
+    EXPECT_EQ(ow->packed[2], 1u);
+    EXPECT_EQ(ow->packed[3], 0u);
+    EXPECT_EQ(vl_contasgn_stats.scalar, 1u);
 }
 
 }   // namespace

@@ -37,6 +37,11 @@
 #include "kernel/verilog/vl_net_bind.h"
 #include "kernel/verilog/vl_delay.h"
 #include "kernel/verilog/vl_net.h"
+#include "kernel/verilog/vl_driver.h"
+#include "kernel/verilog/vl_net_object.h"
+#include "kernel/verilog/vl_contasgn.h"
+#include "kernel/load/arith/type_desc_builtins.h"
+#include "kernel/verilog/vl_prim_hooks.h"
 #include "kernel/verilog/vl_restart.h"
 #include "kernel/load/startup/options.h"
 #include "kernel/verilog/systf_args.h"
@@ -340,6 +345,31 @@ static const slot_binding kernel_slots[] = {
     BIND("vl_create_var_delay", vl_create_var_delay),
     BIND("vl_set_delay", vl_set_delay),
     BIND("vl_expand_delay", vl_expand_delay),
+    // Verilog drivers.
+    BIND("vl_create_scalar_driver", vl_create_scalar_driver),
+    BIND("vl_create_vector_driver", vl_create_vector_driver),
+    BIND("vl_init_vector_driver", vl_init_vector_driver),
+    BIND("vl_create_atomic_driver", vl_create_atomic_driver),
+    BIND("vl_drive_scalar", vl_drive_scalar),
+    BIND("vl_drive_scalar_no_delay", vl_drive_scalar_no_delay),
+    BIND("vl_drive_vector", vl_drive_vector),
+    BIND("vl_drive_vector_no_delay", vl_drive_vector_no_delay),
+    BIND("vl_drive_atomic", vl_drive_atomic),
+    BIND("vl_drive_atomic_no_delay", vl_drive_atomic_no_delay),
+    // Verilog nets.
+    BIND("vl_init_net", vl_init_net),
+    BIND("vl_net_sel", vl_net_sel),
+    BIND("vl_net_bitsel", vl_net_bitsel),
+    BIND("vl_net_bitsel_alias", vl_net_bitsel_alias),
+    BIND("vl_net_partsel", vl_net_partsel),
+    BIND("vl_net_partsel_alias", vl_net_partsel_alias),
+    BIND("vl_net_lval_bitsel", vl_net_lval_bitsel),
+    BIND("vl_net_lval_bitsel_alias", vl_net_lval_bitsel_alias),
+    BIND("vl_is_net", vl_is_net),
+    BIND("vl_cache_net", vl_cache_net),
+    BIND("vl_net_to_reg", vl_net_to_reg),
+    {"vl_net_to_1bit_reg", const_cast<vreg *>(vl_net_to_1bit_reg)},
+    BIND("vl_create_contasgn_fast", vl_create_contasgn_fast),
 };
 #undef BIND
 
@@ -410,11 +440,30 @@ static vl_timescale *current_module_timescale(const char **name, uint32_t *elab_
     *elab_count = u->elab_count;
     return reinterpret_cast<vl_timescale *>(&u->timescale);
 }
+// Verilog messages name the source file of the current unit by its index.
+static const char *unit_file_name(int file_index)
+{
+    du_rec *u = hier_du_of(current_region);
+    const char *name = u ? du_source_file_name(u, (uint32_t)file_index) : nullptr;
+    return name ? name : "";
+}
+static void net_runtime_error(const char *text) { vl_runtime_error_hook(text); }
+
 static void delay_elab_error(const char *text) { vl_elab_error("%s", text); }
 static void delay_warning(const char *text) { vl_elab_warning("%s", text); }
 
+// A gate output after its delay record's delay for the byte's value.
+static void gate_output_after_delay(vl_driver_rec *driver, vl_strength b, void *delay)
+{
+    tvrTime64T d = vl_delay_for_value(static_cast<const vl_delay_rec *>(delay), vl_value_of(b));
+    vl_schedule_output(driver, b, d.lo, d.hi);
+}
+
 static void bind_verilog_routines()
 {
+    vl_prim_hooks.schedule_output = gate_output_after_delay;
+    vl_net_object_hooks.file_name = unit_file_name;
+    vl_net_object_hooks.runtime_error = net_runtime_error;
     vl_net_bind_kernel();
     vl_delay_hooks.current_module = current_module_timescale;
     vl_delay_hooks.elab_error = delay_elab_error;
