@@ -12,6 +12,7 @@
 #include "kernel/core/signal_rec.h"
 #include "kernel/load/hier/hier.h"
 #include "kernel/util/kernel_utility.h"
+#include "shared/base/type_desc.h"
 
 int lookup_quiet = 0;
 
@@ -42,10 +43,31 @@ static hier_rec *examine_lookup(const char *name)
     return node && node != scope ? node : nullptr;
 }
 
+// A Verilog net kept bit by bit: its value word is the bit array, two words
+// per bit from the right-hand bit, the first the bit's record, whose first
+// byte is the bit's value and strength. The bytes in bit order are the
+// value the text of a net reads.
+static const char *net_bits_text(hier_rec *node, type_desc *type, int radix)
+{
+    struct bit_slot {
+        const uint8_t *net;
+        const void *object;
+    };
+    const bit_slot *slots = static_cast<const bit_slot *>(QvValOf(node));
+    int32_t width = td_width(type) > 0 ? td_width(type) : 1;
+    std::string bytes((size_t)width, '\x02');
+    for (int32_t i = 0; i < width; i++)
+        if (slots[i].net)
+            bytes[(size_t)i] = (char)slots[i].net[0];
+    return format_value_text(bytes.data(), type, radix, 0);
+}
+
 // The value text of a node: a VHDL signal's effective value, a Verilog
 // object's value; "??" when the node has no value.
 static const char *node_value_text(hier_rec *node, int radix)
 {
+    if (hier_node_kind(node) == 25 && QvValOf(node) && QvTdOf(node) && QvTdOf(node)->kind == TD_NET)
+        return net_bits_text(node, QvTdOf(node), radix);
     if (signal_rec *s = static_cast<signal_rec *>(hier_signal_of(node)))
         return s->value && s->type ? format_value_text(s->value, s->type, radix, 0) : "??";
     if (void *value = QvValOf(node))

@@ -127,9 +127,20 @@ static vl_net_rec *new_bit(vl_net_object *o, vl_net_slot *slot, unsigned full_ty
     return n;
 }
 
+// The type of a net declared without one: a scalar net.
+static type_desc scalar_net_type = [] {
+    type_desc t{};
+    t.kind = TD_NET;
+    t.direction = -1;
+    td_set_width(&t, 1);
+    return t;
+}();
+
 void vl_init_net(void *scope, vl_net_object *object, vl_net_decl *decl, const type_desc *type,
                  vl_delay_rec *delay, int link)
 {
+    if (!type)
+        type = &scalar_net_type;
     object->decl = decl;
     object->scope = scope;
     object->type = type;

@@ -40,6 +40,7 @@
 #include "kernel/verilog/vl_driver.h"
 #include "kernel/verilog/vl_net_object.h"
 #include "kernel/verilog/vl_contasgn.h"
+#include "kernel/load/elab/vl_elab_phases.h"
 #include "kernel/load/arith/type_desc_builtins.h"
 #include "kernel/verilog/vl_prim_hooks.h"
 #include "kernel/verilog/vl_restart.h"
@@ -370,6 +371,7 @@ static const slot_binding kernel_slots[] = {
     BIND("vl_net_to_reg", vl_net_to_reg),
     {"vl_net_to_1bit_reg", const_cast<vreg *>(vl_net_to_1bit_reg)},
     BIND("vl_create_contasgn_fast", vl_create_contasgn_fast),
+    BIND("vl_init_phase", vl_init_phase),
 };
 #undef BIND
 
@@ -471,6 +473,7 @@ static void bind_verilog_routines()
     vl_time_convert_hook = vl_time_convert;
     elab_hooks.vl_time_precision = vl_time_precision;
     restart_resets[RR_VL_RESTART].reset = vl_restart_reset;
+    vl_elab_phases_bind();
     // The command line's choices for the Verilog run time.
     vl_delay_selector = timing_options.delay_selection;
     vl_warn_tscale = timing_options.warn_tscale;
