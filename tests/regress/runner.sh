@@ -9,11 +9,15 @@
 # simulator in this build, the design is skipped (exit 77). With flag
 # reports the transcript keeps only the run's reports (reports.sh). With
 # TVR_REGRESS_BLESS=1 the transcript becomes the design's gold.txt, except
-# for a design whose gold.txt is GHDL's (flag ghdl).
+# for a design whose gold.txt is GHDL's (flag ghdl) or Icarus Verilog's
+# (flag icarus). A design with flag icarus is run by the kernel program
+# itself, "tarok -c -do run.do work.TOP" with the shell's console (the
+# programs named by TVR_TAROK, TVR_PALWIN and TVR_TCL), and its transcript
+# is the lines of the run that begin with a time (what run.do shows).
 set -u
 asm="$1"; dump="$2"; sim="$3"; design="$4"; work="$5"; shift 5
 here=$(cd "$(dirname "$0")" && pwd)
-mode=run; gold=0; fail=0; stop=""; top=""; reports=0; ghdl=0
+mode=run; gold=0; fail=0; stop=""; top=""; reports=0; ghdl=0; icarus=0
 for f in "$@"; do
     case "$f" in
     dump) mode=dump ;;
@@ -23,11 +27,16 @@ for f in "$@"; do
     top=*) top="${f#top=}" ;;
     reports) reports=1 ;;
     ghdl) ghdl=1 ;;
+    icarus) icarus=1; mode=tarok ;;
     *) echo "unknown flag '$f'"; exit 2 ;;
     esac
 done
 if [ "$mode" = run ] && [ -z "$sim" ]; then
     echo "no simulator in this build"
+    exit 77
+fi
+if [ "$mode" = tarok ] && [ ! -x "${TVR_TAROK:-}" -o ! -x "${TVR_PALWIN:-}" ]; then
+    echo "no kernel program or shell in this build"
     exit 77
 fi
 rm -rf "$work"; mkdir -p "$work" || exit 2
@@ -63,6 +72,12 @@ if [ "$mode" = dump ]; then
         "$asm" -o unit.again.psm unit.dump.s >> "$transcript" 2>&1 || status=$?
         cmp "$file" unit.again.psm >> "$transcript" 2>&1 || status=$?
     done
+elif [ "$mode" = tarok ]; then
+    printf '[library]\nwork = lib/work\n' > sorvan.ini
+    cp "$design/run.do" run.do
+    env -u SORVAN -u DEBUG_PALWIN_EXE -u STDOUT TAVREL_EXE="$(dirname "$TVR_PALWIN")" TAVREL_TCL="$TVR_TCL" TAVREL="$work" \
+        "$TVR_TAROK" -c -do run.do "work.${top:-$(basename "$design")}" < /dev/null > run.txt 2>&1 || status=$?
+    grep -E '^[0-9]+ ' run.txt >> "$transcript" || true
 else
     if [ -n "${TVR_KIT_UNITS:-}" ] && ! "$asm" --lib lib/std "$TVR_KIT_UNITS/std_standard.s" >> "$transcript" 2>&1; then
         echo "cannot assemble std_standard.s"; cat "$transcript"; exit 1
@@ -82,6 +97,9 @@ if [ "$fail" = 0 ] && [ "$status" != 0 ]; then echo "failed with status $status"
 if [ "$gold" = 1 ]; then
     if [ "${TVR_REGRESS_BLESS:-0}" = 1 ] && [ "$ghdl" = 1 ]; then
         echo "gold.txt of this design is GHDL's: ghdl_golden.sh writes it"
+        exit 1
+    elif [ "${TVR_REGRESS_BLESS:-0}" = 1 ] && [ "$icarus" = 1 ]; then
+        echo "gold.txt of this design is Icarus Verilog's: icarus_golden.sh writes it"
         exit 1
     elif [ "${TVR_REGRESS_BLESS:-0}" = 1 ]; then
         cp "$transcript" "$design/gold.txt"

@@ -8,6 +8,7 @@
 #include "kernel/load/elab/elab_driver.h"
 #include "kernel/load/hier/hier.h"
 #include "kernel/load/srcmap/du_rec.h"
+#include "kernel/verilog/vl_driver.h"
 #include "kernel/verilog/vl_net_object.h"
 
 int32_t vl_init_phase = 0;
@@ -88,8 +89,15 @@ vl_net_object *vl_net_node_object(const hier_rec *node)
 void vl_queue_initial_updates_of(hier_rec *node)
 {
     vl_net_object *o = vl_net_node_object(node);
-    if (!o || (o->decl && o->decl->whole) || !o->bits)
+    if (!o || !o->bits)
         return;
+    // A whole net takes its drivers' value (all x until they drive) in the
+    // first update.
+    if (o->decl && o->decl->whole) {
+        if (vl_net_whole(o)->drivers)
+            vl_whole_net_queue(vl_net_whole(o));
+        return;
+    }
     vl_net_slot *slots = vl_net_slots(o);
     for (uint32_t i = 0; i < vl_net_width(o); i++) {
         vl_net_rec *n = slots[i].net;
