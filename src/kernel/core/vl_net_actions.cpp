@@ -31,13 +31,14 @@ static void nb_queue_signal(vl_knet *) { routine_not_built("queue_signal_update"
 static void nb_schedule_output(vl_kdriver *, uint8_t, uint32_t, int32_t) { routine_not_built("vl_schedule_output"); }
 static void nb_drive_vector(vl_kvector_driver *, const uint32_t *, const void *) { routine_not_built("vl_drive_vector"); }
 static void nb_drive_atomic(vl_kwhole_driver *, const uint32_t *, const void *) { routine_not_built("vl_drive_atomic"); }
+static void nb_gate_eval(unsigned, void *) { routine_not_built("vl_gate_eval"); }
 static void nb_drive_atomic_nd(vl_kwhole_driver *, const uint32_t *) { routine_not_built("vl_drive_atomic_no_delay"); }
 
 static const vl_net_action_hooks_t defaults = {
     nb_initial_resolve, nb_resolve_default, nb_resolve_deferred, nb_force_update,
     nb_select_update,   nb_resolve_wire,    nb_resolve_net,      nb_resolve_atomic,
     nb_charge_decay,    nb_net_delay,       nb_queue_signal,    nb_schedule_output,
-    nb_drive_vector,    nb_drive_atomic,    nb_drive_atomic_nd,
+    nb_drive_vector,    nb_drive_atomic,    nb_drive_atomic_nd, nb_gate_eval,
 };
 vl_net_action_hooks_t vl_net_action_hooks = defaults;
 void vl_net_action_hooks_reset(void) { vl_net_action_hooks = defaults; }

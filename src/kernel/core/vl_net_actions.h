@@ -95,6 +95,22 @@ struct vl_kcache_trigger {
     uint32_t keep_mask;          // every bit but this one
 };
 
+// A gate: its definition, its delay record (four 64-bit delays after an
+// 8-byte head) or null, its terminals, its process and its output driver,
+// whose four drive bytes are the output bytes for 0, 1, z and x.
+struct vl_kgate {
+    const void *def;
+    const void *delay;
+    void *terminals;
+    process_rec *process;
+    vl_kdriver driver;
+};
+// The output value bits of a gate process's action pointer.
+inline void vl_kgate_set_output(process_rec *p, unsigned v)
+{
+    p->action = (void **)(((uintptr_t)p->action & ~(uintptr_t)0xC) | ((uintptr_t)(v & 3u) << 2));
+}
+
 struct vl_net_action_hooks_t {
     void (*initial_resolve)(vl_knet *net);
     void (*resolve_default)(vl_knet *net);
@@ -115,6 +131,9 @@ struct vl_net_action_hooks_t {
     void (*drive_vector)(vl_kvector_driver *driver, const uint32_t *value, const void *delay);
     void (*drive_atomic)(vl_kwhole_driver *driver, const uint32_t *value, const void *delay);
     void (*drive_atomic_no_delay)(vl_kwhole_driver *driver, const uint32_t *value);
+    // A gate that evaluates itself: the body of its kind (vl_gate_kind)
+    // with the gate record its process's region word holds.
+    void (*gate_eval)(unsigned kind, void *gate);
 };
 extern vl_net_action_hooks_t vl_net_action_hooks;
 void vl_net_action_hooks_reset(void);

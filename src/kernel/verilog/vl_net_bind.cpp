@@ -11,6 +11,7 @@
 #include "kernel/verilog/vl_vhdl_link.h"
 #include "kernel/verilog/vl_driver.h"
 #include "kernel/verilog/vl_contasgn.h"
+#include "kernel/verilog/vl_gate.h"
 #include "kernel/core/vl_net_actions.h"
 
 // The signal code reaches a net as a signal_rec: it reads and writes the
@@ -88,6 +89,10 @@ static void k_drive_atomic_nd(vl_kwhole_driver *d, const uint32_t *v)
 {
     vl_drive_atomic_no_delay((vl_whole_driver_rec *)d, (const vreg *)v);
 }
+static void k_gate_eval(unsigned kind, void *gate) { vl_gate_evaluate(kind, (vl_gate_rec *)gate); }
+static_assert(offsetof(vl_gate_rec, delay) == offsetof(vl_kgate, delay));
+static_assert(offsetof(vl_gate_rec, process) == offsetof(vl_kgate, process));
+static_assert(offsetof(vl_gate_rec, drivers) == offsetof(vl_kgate, driver));
 static void k_queue_signal(vl_knet *n) { vl_net_hooks.queue_signal_update((signal_rec *)n); }
 
 // Binds the dispatcher's net bodies and the drivers' scheduling hooks.
@@ -108,6 +113,7 @@ void vl_net_bind_actions(void)
     vl_net_action_hooks.drive_vector = k_drive_vector;
     vl_net_action_hooks.drive_atomic = k_drive_atomic;
     vl_net_action_hooks.drive_atomic_no_delay = k_drive_atomic_nd;
+    vl_net_action_hooks.gate_eval = k_gate_eval;
     vl_driver_bind();
 }
 

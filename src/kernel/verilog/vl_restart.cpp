@@ -5,6 +5,8 @@
 #include "kernel/verilog/vl_delay.h"
 #include "kernel/verilog/vl_net.h"
 #include "kernel/verilog/vl_contasgn.h"
+#include "kernel/verilog/vl_gate.h"
+#include "kernel/verilog/vl_gate_tables.h"
 #include "kernel/verilog/vl_driver.h"
 #include "kernel/verilog/vl_net_object.h"
 
@@ -21,6 +23,9 @@ static void primitive_counters_step(int)
 {
     vl_net_values_restart_reset();
     vl_contasgn_restart_reset();
+    vl_gate_restart_reset();
+    // The tables' records go with the pools a restart releases.
+    vl_gate_tables_reset();
 }
 
 // The steps whose owners are not built yet stay named and empty: hazard

@@ -40,6 +40,7 @@
 #include "kernel/verilog/vl_driver.h"
 #include "kernel/verilog/vl_net_object.h"
 #include "kernel/verilog/vl_contasgn.h"
+#include "kernel/verilog/vl_gate.h"
 #include "kernel/load/elab/vl_elab_phases.h"
 #include "kernel/load/arith/type_desc_builtins.h"
 #include "kernel/verilog/vl_prim_hooks.h"
@@ -371,6 +372,8 @@ static const slot_binding kernel_slots[] = {
     BIND("vl_net_to_reg", vl_net_to_reg),
     {"vl_net_to_1bit_reg", const_cast<vreg *>(vl_net_to_1bit_reg)},
     BIND("vl_create_contasgn_fast", vl_create_contasgn_fast),
+    BIND("vl_create_primitive", vl_create_primitive),
+    BIND("vl_create_contasgn_prim", vl_create_contasgn_prim),
     BIND("vl_init_phase", vl_init_phase),
 };
 #undef BIND

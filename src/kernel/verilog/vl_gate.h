@@ -1,0 +1,46 @@
+// Gate primitives and continuous assignments evaluated as gates: the gate
+// definition and record, their creation with drivers, tables and input
+// triggers, and the per-kind evaluation of gates that evaluate themselves.
+#pragma once
+#include <cstdint>
+
+#include "kernel/core/process_rec.h"
+#include "kernel/verilog/vl_delay.h"
+#include "kernel/verilog/vl_net.h"
+
+// The definition: type word (210 primitive, the full type 144..198 in the
+// high half), source line, name, input count, terminal count.
+struct vl_gate_def {
+    uint32_t type_word;
+    uint32_t line;
+    const char *name;
+    uint32_t input_count;
+    uint32_t terminal_count;
+};
+
+struct vl_gate_rec {
+    vl_gate_def *def;
+    vl_delay_rec *delay;
+    vl_net_rec ***terminals;     // net bit slots: outputs first, then inputs
+    process_rec *process;
+    vl_driver_rec drivers[1];    // one per output
+};
+
+// The gate kind (vl_gate_kind) of a full type; 0 outside 144..198.
+unsigned vl_gate_kind_of(unsigned full_type, unsigned outputs);
+
+// Built-in routines: the terminal slots follow as further arguments.
+vl_gate_rec *vl_create_primitive(void *region, vl_gate_def *def, vl_delay_rec *delay, int strength0, int strength1,
+                                 int switch_flag, ...);
+vl_gate_rec *vl_create_contasgn_prim(vl_gate_def *def, int strength0, int strength1, vl_delay_rec *delay,
+                                     const char *expression, vl_net_rec **output, ...);
+
+// The body of a gate that evaluates itself: its output bytes from its
+// inputs' bytes, driven with the gate's delay.
+void vl_gate_evaluate(unsigned kind, vl_gate_rec *gate);
+
+struct vl_gate_counters {
+    uint32_t primitives, switches, table_gates, assignment_gates;
+};
+extern vl_gate_counters vl_gate_stats;
+void vl_gate_restart_reset(void);
