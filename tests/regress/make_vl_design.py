@@ -9,8 +9,10 @@ The description has one statement a line ('//' starts a comment):
 
     timescale 1ns 100ps          unit and precision
     wire NAME [WIDTH]            a net of that width (1 when left out)
+    net TYPE NAME [WIDTH]        a net of another type (wand wor tri triand
+                                 trior tri0 tri1 trireg supply0 supply1)
     whole NAME WIDTH             a net kept as one packed value
-    assign [#D] [(S0,S1)] NAME = CONST | NET
+    assign [#D[,D[,D]]] [(S0,S1)] NAME = CONST | NET
                                  a continuous assignment; CONST is a
                                  sized binary literal (4'b10z1)
     gate KIND [#D[,D[,D]]] [(S0,S1)] OUT IN...
@@ -20,11 +22,13 @@ The description has one statement a line ('//' starts a comment):
                                  pulldown)
     show T...                    the times at which every net is shown
 
-Strengths are names (supply strong pull weak highz). The twin prints one
+Strengths are names (supply strong pull weak highz). A delay is a number
+(1.5 in the module's unit) or min:typ:max. The twin prints one
 $strobe line per time, "<time> name=value ...", scalars with %v and
 vectors with %b; run.do shows the same line from the kernel's examine at
 each time, then again after a restart.
 """
+import struct
 import sys
 
 GATE_TYPES = {
@@ -34,7 +38,8 @@ GATE_TYPES = {
 }
 STRENGTHS = {'highz': 0, 'weak': 3, 'pull': 5, 'strong': 6, 'supply': 7}
 UNITS = {'fs': 0, 'ps': 3, 'ns': 6, 'us': 9, 'ms': 12, 's': 15}
-WIRE = 25 | (260 << 16)
+NET_TYPES = {'wire': 260, 'wand': 261, 'wor': 262, 'tri': 263, 'triand': 264, 'trior': 265, 'tri0': 266,
+             'tri1': 267, 'trireg': 268, 'supply0': 269, 'supply1': 270}
 
 
 def unit_index(text):
@@ -66,6 +71,7 @@ class Design:
     def __init__(self):
         self.timescale = None
         self.nets = []          # (name, width, whole)
+        self.types = {}         # name: net type
         self.items = []         # ('assign'|'gate', ...)
         self.times = []
         self.lines = []         # the twin's statements
@@ -89,12 +95,16 @@ def read(path):
         elif words[0] in ('wire', 'whole'):
             width = int(words[2]) if len(words) > 2 else 1
             d.nets.append((words[1], width, words[0] == 'whole'))
+        elif words[0] == 'net':
+            width = int(words[3]) if len(words) > 3 else 1
+            d.nets.append((words[2], width, False))
+            d.types[words[2]] = words[1]
         elif words[0] == 'assign':
             rest = words[1:]
             delay = None
             strengths = None
             if rest[0].startswith('#'):
-                delay = [float(rest[0][1:])]
+                delay = rest[0][1:].split(',')
                 rest = rest[1:]
             if rest[0].startswith('('):
                 strengths = parse_strengths(rest[0])
@@ -107,7 +117,7 @@ def read(path):
             delay = None
             strengths = None
             if rest and rest[0].startswith('#'):
-                delay = [float(v) for v in rest[0][1:].split(',')]
+                delay = rest[0][1:].split(',')
                 rest = rest[1:]
             if rest and rest[0].startswith('('):
                 strengths = parse_strengths(rest[0])
@@ -127,20 +137,20 @@ def write_twin(d, out):
         w('`timescale %s/%s\n' % d.timescale)
     w('module top;\n')
     for name, width, _ in d.nets:
-        w('  wire %s%s;\n' % ('[%d:0] ' % (width - 1) if width > 1 else '', name))
+        w('  %s %s%s;\n' % (d.types.get(name, 'wire'), '[%d:0] ' % (width - 1) if width > 1 else '', name))
     n = 0
     for item in d.items:
         if item[0] == 'assign':
             _, target, source, delay, strengths = item
             w('  assign %s%s%s = %s;\n' % ('%s ' % strengths[2] if strengths else '',
-                                           '#%g ' % delay[0] if delay else '', target, source))
+                                           '#(%s) ' % ', '.join(delay) if delay else '', target, source))
         else:
             _, kind, terms, delay, strengths = item
             spec = ''
             if strengths:
                 spec += ' ' + strengths[2]
             if delay:
-                spec += ' #(%s)' % ', '.join('%g' % v for v in delay)
+                spec += ' #(%s)' % ', '.join(delay)
             w('  %s%s g%d (%s);\n' % (kind, spec, n, ', '.join(terms)))
             n += 1
     fmt = ' '.join('%s=%s' % (name, '%v' if width == 1 else '%b') for name, width, _ in d.nets)
@@ -148,7 +158,7 @@ def write_twin(d, out):
     w('  initial begin\n')
     last = 0
     for t in d.times:
-        w('    #%d $strobe("%%0t %s", $time, %s);\n' % (t - last, fmt, args))
+        w('    #%d $strobe("%%0d %s", $time, %s);\n' % (t - last, fmt, args))
         last = t
     w('  end\nendmodule\n')
 
@@ -157,8 +167,10 @@ def write_macro(d, out):
     shown = ' '.join('%s=[examine %s]' % (name, name) for name, _, _ in d.nets)
     lines = []
     last = 0
+    # Run lengths in the module's time unit (a unit of 1).
+    unit = ' ' + d.timescale[0].lstrip('1') if d.timescale else ''
     for t in d.times:
-        lines.append('run %d' % (t - last))
+        lines.append('run %d%s' % (t - last, unit))
         lines.append('puts "%d %s"' % (t, shown))
         last = t
     out.write('\n'.join(lines + ['restart'] + lines + ['quit -f']) + '\n')
@@ -174,11 +186,13 @@ def write_unit(d, out):
     for i, (name, width, whole) in enumerate(d.nets):
         w('STATIC_LABEL L%d\n.asciz "%s"\n' % (1000 + i, name))
     for i, (name, width, whole) in enumerate(d.nets):
+        word = 25 | (NET_TYPES[d.types.get(name, 'wire')] << 16)
         w('STATIC_LABEL L%d\n.word %d %d\nSTATIC_DATA L%d\n.word %d\n' %
-          (1100 + i, WIRE, i + 1, 1000 + i, 65536 if whole else 0))
+          (1100 + i, word, i + 1, 1000 + i, 65536 if whole else 0))
         w('STATIC_LABEL L%d\nSTATIC_DATA fill:48\n' % (1200 + i))   # the net's type
         w('STATIC_LABEL L%d\nSTATIC_DATA fill:48\n' % (1300 + i))   # a register of its width
     w('STATIC_LABEL L1400\nSTATIC_DATA fill:48\n')                # 32-bit register
+    w('STATIC_LABEL L1401\nSTATIC_DATA fill:48\n')                # real
     consts = []
     delays = []
     defs = []
@@ -193,26 +207,38 @@ def write_unit(d, out):
         else:
             c('        C_CALL_PROC @%s' % routine)
 
+    def delay_value(text):
+        label = 1600 + len(delays)
+        delays.append((label, float(text)))
+        return 'L%d' % label
+
     def delay_record(values, temp):
-        labels = []
-        for v in values:
-            label = 1600 + len(delays)
-            delays.append((label, int(v)))
-            labels.append(label)
         params = ['#%d' % len(values)]
-        for label in labels:
-            params += ['L%d' % label, 'L1400']
+        picks = []
+        for v in values:
+            if ':' in v:
+                # min:typ:max: the value the selector picks.
+                lo, typ, hi = (delay_value(x) for x in v.split(':'))
+                pick = 't%d' % (100 + len(picks) + 10 * temp)
+                call('vl_get_mintypmax', lo, typ, hi, result=pick)
+                picks.append(pick)
+                params += [pick + '/l', 'L1401']
+            else:
+                params += [delay_value(v), 'L1401']
         call('vl_create_driver_delay', *params, result='t%d' % temp)
         return 't%d/l' % temp
 
     temp = 1
+    phase0 = []
     if d.timescale:
-        call('vl_set_timescale', '#%d' % unit_index(d.timescale[0]), '#%d' % unit_index(d.timescale[1]),
-             '#0', '#0', '#0')
+        phase0.append('        C_PARAM #%d\n        C_PARAM #%d\n        C_PARAM #0\n        C_PARAM #0\n'
+                      '        C_PARAM #0\n        C_CALL_PROC @vl_set_timescale' %
+                      (unit_index(d.timescale[0]), unit_index(d.timescale[1])))
     for i, (name, width, whole) in enumerate(d.nets):
         call('vl_init_type', 'L%d' % (1200 + i), '#16' if whole else '#11', '#%d' % (width - 1), '#0')
         call('vl_init_type', 'L%d' % (1300 + i), '#10', '#%d' % (width - 1), '#0')
     call('vl_init_type', 'L1400', '#10', '#31', '#0')
+    call('vl_init_type', 'L1401', '#15', '#0', '#0')
     for i, (name, width, whole) in enumerate(d.nets):
         call('vl_init_net', '#0', '&[esi+%d]' % (24 * i), 'L%d' % (1100 + i),
              '#0' if width == 1 and not whole else 'L%d' % (1200 + i), '#0', '#1')
@@ -262,7 +288,8 @@ def write_unit(d, out):
             words += [(aval >> (32 * k)) & 0xFFFFFFFF, (bval >> (32 * k)) & 0xFFFFFFFF]
         w('.word %s\n' % ' '.join(str(x) for x in words))
     for label, value in delays:
-        w('STATIC_LABEL L%d\n.word %d 0\n' % (label, value))
+        bits = struct.unpack('<II', struct.pack('<d', value))
+        w('STATIC_LABEL L%d\nSTATIC_DOUBLE #%d, #%d\n' % (label, bits[0], bits[1]))
     for label, full, kind, inputs, terms, n in defs:
         w('STATIC_LABEL L%d\n' % (label + 100))
         w('.asciz "g%d"\n' % n)
@@ -271,7 +298,11 @@ def write_unit(d, out):
           (label, 210 | (full << 16), n + 1, label + 100, inputs, terms))
     w('\nL3:\n        SIM_ENTRY\n')
     w('        C_PARAM #%d\n        C_PARAM #0\n        C_PARAM #0\n        C_CALL @init_arch, t0/l\n' % data)
-    w('        BNEQ m4@vl_init_phase, #0, L9\n')
+    # Phase 0 sets the timescale; phase 2, once the design's resolution is
+    # the modules' precision, makes the nets, delays, assignments and gates.
+    w('        BNEQ m4@vl_init_phase, #0, L8\n')
+    w(''.join(p + '\n' for p in phase0))
+    w('        RETURN\nL8:\n        BNEQ m4@vl_init_phase, #2, L9\n')
     w('\n'.join(code) + '\n')
     w('L9:\n        RETURN\n')
 

@@ -13,11 +13,12 @@
 # (flag icarus). A design with flag icarus is run by the kernel program
 # itself, "tarok -c -do run.do work.TOP" with the shell's console (the
 # programs named by TVR_TAROK, TVR_PALWIN and TVR_TCL), and its transcript
-# is the lines of the run that begin with a time (what run.do shows).
+# is the lines of the run that begin with a time (what run.do shows);
+# delays=min (typ, max) adds +mindelays (+typdelays, +maxdelays).
 set -u
 asm="$1"; dump="$2"; sim="$3"; design="$4"; work="$5"; shift 5
 here=$(cd "$(dirname "$0")" && pwd)
-mode=run; gold=0; fail=0; stop=""; top=""; reports=0; ghdl=0; icarus=0
+mode=run; gold=0; fail=0; stop=""; top=""; reports=0; ghdl=0; icarus=0; delays=
 for f in "$@"; do
     case "$f" in
     dump) mode=dump ;;
@@ -28,6 +29,7 @@ for f in "$@"; do
     reports) reports=1 ;;
     ghdl) ghdl=1 ;;
     icarus) icarus=1; mode=tarok ;;
+    delays=*) delays="+${f#delays=}delays" ;;
     *) echo "unknown flag '$f'"; exit 2 ;;
     esac
 done
@@ -76,7 +78,7 @@ elif [ "$mode" = tarok ]; then
     printf '[library]\nwork = lib/work\n' > sorvan.ini
     cp "$design/run.do" run.do
     env -u SORVAN -u DEBUG_PALWIN_EXE -u STDOUT TAVREL_EXE="$(dirname "$TVR_PALWIN")" TAVREL_TCL="$TVR_TCL" TAVREL="$work" \
-        "$TVR_TAROK" -c -do run.do "work.${top:-$(basename "$design")}" < /dev/null > run.txt 2>&1 || status=$?
+        "$TVR_TAROK" -c $delays -do run.do "work.${top:-$(basename "$design")}" < /dev/null > run.txt 2>&1 || status=$?
     grep -E '^[0-9]+ ' run.txt >> "$transcript" || true
 else
     if [ -n "${TVR_KIT_UNITS:-}" ] && ! "$asm" --lib lib/std "$TVR_KIT_UNITS/std_standard.s" >> "$transcript" 2>&1; then

@@ -8,6 +8,7 @@
 #include "kernel/core/qv_actions.h"
 #include "kernel/core/signal_update.h"
 #include "kernel/core/wheel_state.h"
+#include "kernel/verilog/vl_net_object.h"
 #include "shared/vreg/vreg.h"
 
 vl_driver_counters vl_driver_stats;
@@ -79,6 +80,14 @@ void vl_link_driver(vl_net_rec **slot, vl_driver_rec *driver)
     driver->current = driver->pending = vl_driver_source_of(driver)->drive[3];
     driver->next = net->drivers;
     net->drivers = driver;
+    // A second driver: the net resolves by its type (that of the object
+    // whose slot the net's record belongs to).
+    if (driver->next) {
+        const vl_net_slot *owner = (const vl_net_slot *)net->owner;
+        unsigned type = owner && owner->object && owner->object->decl ? vl_decl_full_type(owner->object->decl)
+                                                                      : (unsigned)VL_NET_WIRE;
+        vl_net_choose_resolution(net, type);
+    }
 }
 
 // ---------------------------------------------------------------- creating

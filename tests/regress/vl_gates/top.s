@@ -186,24 +186,26 @@ STATIC_LABEL L1317
 STATIC_DATA fill:48
 STATIC_LABEL L1400
 STATIC_DATA fill:48
+STATIC_LABEL L1401
+STATIC_DATA fill:48
 STATIC_LABEL L1500
 .word 1 0
 STATIC_LABEL L1501
 .word 0 0
 STATIC_LABEL L1600
-.word 2 0
+STATIC_DOUBLE #0, #1073741824
 STATIC_LABEL L1601
-.word 1 0
+STATIC_DOUBLE #0, #1072693248
 STATIC_LABEL L1602
-.word 3 0
+STATIC_DOUBLE #0, #1074266112
 STATIC_LABEL L1603
-.word 4 0
+STATIC_DOUBLE #0, #1074790400
 STATIC_LABEL L1604
-.word 2 0
+STATIC_DOUBLE #0, #1073741824
 STATIC_LABEL L1605
-.word 3 0
+STATIC_DOUBLE #0, #1074266112
 STATIC_LABEL L1606
-.word 5 0
+STATIC_DOUBLE #0, #1075052544
 STATIC_LABEL L1800
 .asciz "g0"
 STATIC_LABEL L1801
@@ -301,13 +303,16 @@ L3:
         C_PARAM #0
         C_PARAM #0
         C_CALL @init_arch, t0/l
-        BNEQ m4@vl_init_phase, #0, L9
+        BNEQ m4@vl_init_phase, #0, L8
         C_PARAM #6
         C_PARAM #6
         C_PARAM #0
         C_PARAM #0
         C_PARAM #0
         C_CALL_PROC @vl_set_timescale
+        RETURN
+L8:
+        BNEQ m4@vl_init_phase, #2, L9
         C_PARAM L1200
         C_PARAM #11
         C_PARAM #0
@@ -493,6 +498,11 @@ L3:
         C_PARAM #31
         C_PARAM #0
         C_CALL_PROC @vl_init_type
+        C_PARAM L1401
+        C_PARAM #15
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
         C_PARAM #0
         C_PARAM &[esi+0]
         C_PARAM L1100
@@ -664,7 +674,7 @@ L3:
         C_CALL_PROC @vl_create_primitive
         C_PARAM #1
         C_PARAM L1600
-        C_PARAM L1400
+        C_PARAM L1401
         C_CALL @vl_create_driver_delay, t10
         C_PARAM #0
         C_PARAM L1701
@@ -692,9 +702,9 @@ L3:
         C_CALL_PROC @vl_create_primitive
         C_PARAM #2
         C_PARAM L1601
-        C_PARAM L1400
+        C_PARAM L1401
         C_PARAM L1602
-        C_PARAM L1400
+        C_PARAM L1401
         C_CALL @vl_create_driver_delay, t12
         C_PARAM #0
         C_PARAM L1703
@@ -728,7 +738,7 @@ L3:
         C_CALL_PROC @vl_create_primitive
         C_PARAM #1
         C_PARAM L1603
-        C_PARAM L1400
+        C_PARAM L1401
         C_CALL @vl_create_driver_delay, t15
         C_PARAM #0
         C_PARAM L1706
@@ -752,11 +762,11 @@ L3:
         C_CALL_PROC @vl_create_primitive
         C_PARAM #3
         C_PARAM L1604
-        C_PARAM L1400
+        C_PARAM L1401
         C_PARAM L1605
-        C_PARAM L1400
+        C_PARAM L1401
         C_PARAM L1606
-        C_PARAM L1400
+        C_PARAM L1401
         C_CALL @vl_create_driver_delay, t17
         C_PARAM #0
         C_PARAM L1708

@@ -37,10 +37,10 @@ module top;
   pmos g13 (pm, one, one);
   cmos g14 (cm, zero, one, zero);
   initial begin
-    #1 $strobe("%0t one=%v zero=%v un=%v n1=%v a1=%v o1=%v x1=%v xn=%v nd=%v nr=%v b1=%v bz=%v nf=%v pu=%v pd=%v nm=%v pm=%v cm=%v", $time, one, zero, un, n1, a1, o1, x1, xn, nd, nr, b1, bz, nf, pu, pd, nm, pm, cm);
-    #1 $strobe("%0t one=%v zero=%v un=%v n1=%v a1=%v o1=%v x1=%v xn=%v nd=%v nr=%v b1=%v bz=%v nf=%v pu=%v pd=%v nm=%v pm=%v cm=%v", $time, one, zero, un, n1, a1, o1, x1, xn, nd, nr, b1, bz, nf, pu, pd, nm, pm, cm);
-    #1 $strobe("%0t one=%v zero=%v un=%v n1=%v a1=%v o1=%v x1=%v xn=%v nd=%v nr=%v b1=%v bz=%v nf=%v pu=%v pd=%v nm=%v pm=%v cm=%v", $time, one, zero, un, n1, a1, o1, x1, xn, nd, nr, b1, bz, nf, pu, pd, nm, pm, cm);
-    #1 $strobe("%0t one=%v zero=%v un=%v n1=%v a1=%v o1=%v x1=%v xn=%v nd=%v nr=%v b1=%v bz=%v nf=%v pu=%v pd=%v nm=%v pm=%v cm=%v", $time, one, zero, un, n1, a1, o1, x1, xn, nd, nr, b1, bz, nf, pu, pd, nm, pm, cm);
-    #2 $strobe("%0t one=%v zero=%v un=%v n1=%v a1=%v o1=%v x1=%v xn=%v nd=%v nr=%v b1=%v bz=%v nf=%v pu=%v pd=%v nm=%v pm=%v cm=%v", $time, one, zero, un, n1, a1, o1, x1, xn, nd, nr, b1, bz, nf, pu, pd, nm, pm, cm);
+    #1 $strobe("%0d one=%v zero=%v un=%v n1=%v a1=%v o1=%v x1=%v xn=%v nd=%v nr=%v b1=%v bz=%v nf=%v pu=%v pd=%v nm=%v pm=%v cm=%v", $time, one, zero, un, n1, a1, o1, x1, xn, nd, nr, b1, bz, nf, pu, pd, nm, pm, cm);
+    #1 $strobe("%0d one=%v zero=%v un=%v n1=%v a1=%v o1=%v x1=%v xn=%v nd=%v nr=%v b1=%v bz=%v nf=%v pu=%v pd=%v nm=%v pm=%v cm=%v", $time, one, zero, un, n1, a1, o1, x1, xn, nd, nr, b1, bz, nf, pu, pd, nm, pm, cm);
+    #1 $strobe("%0d one=%v zero=%v un=%v n1=%v a1=%v o1=%v x1=%v xn=%v nd=%v nr=%v b1=%v bz=%v nf=%v pu=%v pd=%v nm=%v pm=%v cm=%v", $time, one, zero, un, n1, a1, o1, x1, xn, nd, nr, b1, bz, nf, pu, pd, nm, pm, cm);
+    #1 $strobe("%0d one=%v zero=%v un=%v n1=%v a1=%v o1=%v x1=%v xn=%v nd=%v nr=%v b1=%v bz=%v nf=%v pu=%v pd=%v nm=%v pm=%v cm=%v", $time, one, zero, un, n1, a1, o1, x1, xn, nd, nr, b1, bz, nf, pu, pd, nm, pm, cm);
+    #2 $strobe("%0d one=%v zero=%v un=%v n1=%v a1=%v o1=%v x1=%v xn=%v nd=%v nr=%v b1=%v bz=%v nf=%v pu=%v pd=%v nm=%v pm=%v cm=%v", $time, one, zero, un, n1, a1, o1, x1, xn, nd, nr, b1, bz, nf, pu, pd, nm, pm, cm);
   end
 endmodule
