@@ -19,7 +19,9 @@ The description has one statement a line ('//' starts a comment):
                                  a gate primitive (and nand nor or xor
                                  xnor buf not bufif0 bufif1 notif0 notif1
                                  nmos pmos cmos rnmos rpmos rcmos pullup
-                                 pulldown)
+                                 pulldown, and the switches tran rtran
+                                 tranif0 tranif1 rtranif0 rtranif1 with
+                                 their two sides first)
     show T...                    the times at which every net is shown
 
 Strengths are names (supply strong pull weak highz). A delay is a number
@@ -35,7 +37,9 @@ GATE_TYPES = {
     'and': 144, 'nand': 146, 'nor': 148, 'or': 150, 'xor': 152, 'xnor': 154, 'buf': 156, 'not': 158,
     'bufif0': 160, 'bufif1': 162, 'notif0': 164, 'notif1': 166, 'nmos': 168, 'pmos': 170, 'cmos': 172,
     'rnmos': 174, 'rpmos': 176, 'rcmos': 178, 'pullup': 192, 'pulldown': 194,
+    'rtran': 180, 'rtranif0': 182, 'rtranif1': 184, 'tran': 186, 'tranif0': 188, 'tranif1': 190,
 }
+SWITCHES = ('rtran', 'rtranif0', 'rtranif1', 'tran', 'tranif0', 'tranif1')
 STRENGTHS = {'highz': 0, 'weak': 3, 'pull': 5, 'strong': 6, 'supply': 7}
 UNITS = {'fs': 0, 'ps': 3, 'ns': 6, 'us': 9, 'ms': 12, 's': 15}
 NET_TYPES = {'wire': 260, 'wand': 261, 'wor': 262, 'tri': 263, 'triand': 264, 'trior': 265, 'tri0': 266,
@@ -272,7 +276,7 @@ def write_unit(d, out):
             _, kind, terms, delay, strengths = item
             s0, s1 = (strengths[0], strengths[1]) if strengths else (
                 (5, 5) if kind in ('pullup', 'pulldown') else (6, 6))
-            outputs = 1
+            outputs = 2 if kind in SWITCHES else 1
             inputs = len(terms) - outputs
             label = 1700 + gate_no
             defs.append((label, GATE_TYPES[kind], kind, inputs, len(terms), gate_no))
@@ -280,7 +284,8 @@ def write_unit(d, out):
             dl = delay_record(delay, temp) if delay else '#0'
             temp += 1
             slots = ['m4[esi+%d]' % (24 * d.net(t)[0] + 16) for t in terms]
-            call('vl_create_primitive', '#0', 'L%d' % label, dl, '#%d' % s0, '#%d' % s1, '#0', *slots)
+            call('vl_create_primitive', '#0', 'L%d' % label, dl, '#%d' % s0, '#%d' % s1,
+                 '#%d' % (kind in SWITCHES), *slots)
     for label, aval, bval, width in consts:
         w('STATIC_LABEL L%d\n' % label)
         words = []

@@ -14,6 +14,8 @@
 #include "kernel/verilog/vl_gate_eval.h"
 #include "kernel/verilog/vl_gate_tables.h"
 #include "kernel/verilog/vl_prim_hooks.h"
+#include "kernel/verilog/vl_net_object.h"
+#include <cstdio>
 
 vl_gate_counters vl_gate_stats;
 
@@ -75,6 +77,7 @@ static void add_trigger(vl_net_rec *net, int action, process_rec *p)
 static vl_gate_rec *new_gate(vl_gate_def *def, vl_delay_rec *delay, unsigned outputs, unsigned terminals)
 {
     size_t bytes = offsetof(vl_gate_rec, drivers) + (outputs ? outputs : 1) * sizeof(vl_driver_rec);
+    static_assert(sizeof(vl_switch_rec) <= sizeof(vl_driver_rec));
     vl_gate_rec *g = (vl_gate_rec *)core_nofree_alloc(bytes);
     g->def = def;
     g->delay = delay;
@@ -135,7 +138,7 @@ vl_gate_rec *vl_create_primitive(void *region, vl_gate_def *def, vl_delay_rec *d
     va_end(ap);
     if (switch_flag) {
         vl_gate_stats.switches++;
-        vl_switch_rec *sw = (vl_switch_rec *)core_nofree_alloc(sizeof(vl_switch_rec));
+        vl_switch_rec *sw = vl_gate_switch(g);
         sw->full_type = def->type_word >> 16;
         sw->kind = (uint8_t)kind;
         sw->control = sw->new_control = 3;
@@ -188,8 +191,16 @@ void vl_gate_evaluate(unsigned kind, vl_gate_rec *gate)
 {
     vl_gate_body_fn body = vl_gate_body(kind);
     if (!body) {
-        // The bidirectional switches: their control changed.
-        routine_not_built("vl_switch_evaluate");
+        // A bidirectional switch: its control (always on for tran and
+        // rtran) from its control terminal; a new control takes effect and
+        // both sides are resolved again as one network.
+        vl_switch_rec *sw = vl_gate_switch(gate);
+        unsigned control_input = VL_V1;
+        if (gate->def->terminal_count > 2 && gate->terminals[2] && *gate->terminals[2])
+            control_input = vl_value_of((*gate->terminals[2])->value);
+        sw->new_control = (uint8_t)vl_switch_control(sw->kind, control_input);
+        if (sw->new_control != sw->control)
+            vl_switch_woken(sw);
         return;
     }
     unsigned terminals = gate->def->terminal_count, inputs = gate->def->input_count;
@@ -204,6 +215,58 @@ void vl_gate_evaluate(unsigned kind, vl_gate_rec *gate)
         vl_driver_rec *d = &gate->drivers[o];
         vl_strength b = body(in, n, d->drive);
         vl_gate_output_delayed(d, b, gate->delay);
+    }
+}
+
+// ---------------------------------------------------------------- switches
+
+int vl_warn_tran = 1;
+
+void vl_net_describe(vl_net_rec *net, const char **file, long *line, const char **path)
+{
+    static char text[512];
+    const vl_net_slot *slot = (const vl_net_slot *)net->owner;
+    const vl_net_object *o = slot ? slot->object : nullptr;
+    *file = vl_net_object_hooks.file_name(0);
+    *line = o && o->decl ? (long)o->decl->line : 0;
+    char suffix[24];
+    suffix[0] = 0;
+    if (o)
+        vl_net_bit_suffix(o, (uint32_t)(slot - vl_net_slots((vl_net_object *)o)), suffix, sizeof suffix);
+    snprintf(text, sizeof text, "%s%s", o && o->decl && o->decl->name ? o->decl->name : "", suffix);
+    *path = text;
+}
+
+static int joined_to_vhdl(const vl_net_rec *net)
+{
+    const vl_net_ext *e = net->ext;
+    return net->vhdl_driven || (e && (e->vhdl_drivers || e->vhdl_readers || e->joined));
+}
+
+void vl_attach_switch(vl_switch_rec *sw, vl_net_rec *net)
+{
+    vl_net_ext *e = vl_net_extension(net);
+    vl_switch_cell *c = (vl_switch_cell *)core_nofree_alloc(sizeof(vl_switch_cell));
+    c->sw = sw;
+    c->next = e->switches;
+    e->switches = c;
+    // Initialised again: a net in a switch network resolves by its type.
+    const vl_net_slot *slot = (const vl_net_slot *)net->owner;
+    unsigned type = slot && slot->object && slot->object->decl ? vl_decl_full_type(slot->object->decl)
+                                                               : (unsigned)VL_NET_WIRE;
+    vl_net_choose_resolution(net, type);
+    if (net->update_action != action_address(ACT_qvksVlInit) && !net->update_link)
+        vl_net_select_update(net);
+    if (vl_warn_tran && joined_to_vhdl(net)) {
+        const char *file, *path;
+        long line;
+        vl_net_hooks.describe(net, &file, &line, &path);
+        char text[700];
+        snprintf(text, sizeof text,
+                 "%s(%ld): [TRAN] - Verilog net '%s' with bidirectional tran primitives may not function "
+                 "correctly when connected to a VHDL signal.",
+                 file, line, path);
+        vl_delay_hooks.warning(text);
     }
 }
 

@@ -39,6 +39,15 @@ vl_gate_rec *vl_create_contasgn_prim(vl_gate_def *def, int strength0, int streng
 // inputs' bytes, driven with the gate's delay.
 void vl_gate_evaluate(unsigned kind, vl_gate_rec *gate);
 
+// Switches: attaching one to a net (its switch list, its resolution, the
+// tran warning), and the warning switch (+nowarnTRAN clears it).
+void vl_attach_switch(vl_switch_rec *sw, vl_net_rec *net);
+extern int vl_warn_tran;
+// The source file, line and name (with its "[%d]" bit suffix) of a net bit.
+void vl_net_describe(vl_net_rec *net, const char **file, long *line, const char **path);
+// The switch record of a switch gate (in the place of a gate's drivers).
+inline vl_switch_rec *vl_gate_switch(vl_gate_rec *g) { return (vl_switch_rec *)(void *)g->drivers; }
+
 struct vl_gate_counters {
     uint32_t primitives, switches, table_gates, assignment_gates;
 };

@@ -12,6 +12,7 @@
 #include "kernel/verilog/vl_driver.h"
 #include "kernel/verilog/vl_contasgn.h"
 #include "kernel/verilog/vl_gate.h"
+#include "kernel/verilog/vl_prim_hooks.h"
 #include "kernel/core/vl_net_actions.h"
 
 // The signal code reaches a net as a signal_rec: it reads and writes the
@@ -114,6 +115,8 @@ void vl_net_bind_actions(void)
     vl_net_action_hooks.drive_atomic = k_drive_atomic;
     vl_net_action_hooks.drive_atomic_no_delay = k_drive_atomic_nd;
     vl_net_action_hooks.gate_eval = k_gate_eval;
+    vl_prim_hooks.attach_switch = vl_attach_switch;
+    vl_net_hooks.describe = vl_net_describe;
     vl_driver_bind();
 }
 

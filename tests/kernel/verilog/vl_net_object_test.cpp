@@ -298,3 +298,48 @@ TEST_F(NetObjectTest, InsertedNetIsAPlainWireBehindTheObject)
 }
 
 }   // namespace
+
+#include "kernel/verilog/vl_gate.h"
+
+namespace {
+
+std::string warnings;
+void on_warning(const char *text) { warnings += std::string(text) + "\n"; }
+
+// A switch on a net joined to VHDL warns [TRAN] naming the bit, unless the
+// warning is off; the net resolves by its type from then on.
+TEST_F(NetObjectTest, SwitchOnANetJoinedToVhdlWarnsTran)
+{
+    vl_delay_hooks.warning = on_warning;
+    vl_net_hooks.describe = vl_net_describe;
+    type_desc t = range(3, 0);
+    vl_net_decl d = decl("bus", VL_NET_WOR);
+    vl_net_object o{};
+    vl_init_net(nullptr, &o, &d, &t, nullptr, 1);
+    vl_switch_rec sw{};
+    struct {
+        bool vhdl, warn;
+        const char *want;
+    } rows[] = {
+        {false, true, ""},
+        {true, true, "top.v(3): [TRAN] - Verilog net 'bus[2]' with bidirectional tran primitives may not function "
+                     "correctly when connected to a VHDL signal.\n"},
+        {true, false, ""},
+    };
+    for (auto &r : rows) {
+        warnings.clear();
+        vl_net_rec *n = vl_net_slots(&o)[2].net;
+        n->vhdl_driven = r.vhdl ? (signal_rec *)&o : nullptr;
+        vl_warn_tran = r.warn;
+        vl_attach_switch(&sw, n);
+        EXPECT_EQ(warnings, r.want);
+        ASSERT_NE(n->ext, nullptr);
+        EXPECT_EQ(n->ext->switches->sw, &sw);
+        EXPECT_EQ(n->ext->resolve, vl_resolve_function_for(VL_NET_WOR));
+        n->vhdl_driven = nullptr;
+    }
+    vl_warn_tran = 1;
+    vl_delay_hooks_reset();
+}
+
+}   // namespace

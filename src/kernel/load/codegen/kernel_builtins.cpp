@@ -481,6 +481,7 @@ static void bind_verilog_routines()
     vl_delay_selector = timing_options.delay_selection;
     vl_warn_tscale = timing_options.warn_tscale;
     vl_warn_decay = timing_options.warn_decay;
+    vl_warn_tran = timing_options.warn_tran;
 }
 
 static void bind_runtime_routines()
