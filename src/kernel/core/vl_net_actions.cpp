@@ -45,7 +45,7 @@ void vl_net_action_hooks_reset(void) { vl_net_action_hooks = defaults; }
 
 void vl_knet_queue(vl_knet *net)
 {
-    if (net->update_link)
+    if (net->update_link || (net->flags2 & VL_KNET_PORT_LIST))
         return;
     if (net->upward) {
         vl_net_action_hooks.queue_signal_update(net);
@@ -59,7 +59,7 @@ void vl_knet_queue(vl_knet *net)
 
 void vl_knet_queue_tail(vl_knet *net)
 {
-    if (net->update_link)
+    if (net->update_link || (net->flags2 & VL_KNET_PORT_LIST))
         return;
     if (net->upward) {
         vl_net_action_hooks.queue_signal_update(net);

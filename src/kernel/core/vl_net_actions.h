@@ -30,6 +30,9 @@ struct vl_knet {
 static_assert(offsetof(vl_knet, update_link) == offsetof(signal_head, update_link));
 static_assert(offsetof(vl_knet, update_action) == offsetof(signal_head, update_action));
 static_assert(sizeof(vl_knet) == 32);
+// A bit of vl_knet::flags2: while elaborating the update-action word holds
+// port references; such a net is never queued.
+constexpr uint8_t VL_KNET_PORT_LIST = 0x04;
 
 // A scalar driver or gate output driver (the source words follow a scalar
 // driver's first five fields; a vector bit has its header there).

@@ -178,7 +178,8 @@ void vl_net_choose_resolution(vl_net_rec *net, unsigned net_type)
 
 void vl_net_queue(vl_net_rec *net)
 {
-    if (net->update_link)
+    // A net whose word holds port references is never queued.
+    if (net->update_link || (net->flags2 & VL_NET_PORT_LIST))
         return;
     if (net->vhdl_driven) {
         vl_net_hooks.queue_signal_update((signal_rec *)net);
@@ -191,7 +192,7 @@ void vl_net_queue(vl_net_rec *net)
 
 void vl_net_queue_head(vl_net_rec *net)
 {
-    if (net->update_link)
+    if (net->update_link || (net->flags2 & VL_NET_PORT_LIST))
         return;
     if (net->vhdl_driven) {
         vl_net_hooks.queue_signal_update((signal_rec *)net);

@@ -24,6 +24,7 @@ enum : uint8_t {
 // Bits of vl_net_rec::flags2.
 enum : uint8_t {
     VL_NET_JOINED_VHDL = 0x02,
+    VL_NET_PORT_LIST = 0x04,     // while elaborating: the update-action word holds port references
     VL_NET_INITIALISED = 0x08,
 };
 

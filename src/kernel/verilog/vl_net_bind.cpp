@@ -25,7 +25,8 @@ static_assert(offsetof(vl_net_rec, flags) == offsetof(signal_rec, flags));
 static_assert(offsetof(vl_net_rec, flags2) == offsetof(signal_rec, flags) + 1);
 // The net's second flag byte is the high byte of the signal's flags word
 // (little endian): none of its bits may read as an element-queueing bit.
-static_assert((((unsigned)(VL_NET_JOINED_VHDL | VL_NET_INITIALISED) << 8) &
+static_assert(VL_NET_PORT_LIST == VL_KNET_PORT_LIST);
+static_assert((((unsigned)(VL_NET_JOINED_VHDL | VL_NET_INITIALISED | VL_NET_PORT_LIST) << 8) &
                (FLAG_QUEUE_ELEMENTS_BEFORE | FLAG_QUEUE_ELEMENTS_AFTER | FLAG_ELEMENT_OF_PARENT)) == 0);
 
 // The dispatcher's views of the net and driver records.

@@ -7,6 +7,7 @@
 #include "kernel/verilog/vl_contasgn.h"
 #include "kernel/verilog/vl_gate.h"
 #include "kernel/verilog/vl_gate_tables.h"
+#include "kernel/verilog/vl_ports.h"
 #include "kernel/verilog/vl_driver.h"
 #include "kernel/verilog/vl_net_object.h"
 
@@ -18,6 +19,7 @@ static void counters_step(int)
     vl_driver_restart_reset();
 }
 static void delay_tree_step(int) { vl_delay_tree_reset(); }
+static void connection_nodes_step(int) { vl_ports_restart_reset(); }
 static void systf_step(int) { systf_restart_reset(); }
 static void primitive_counters_step(int)
 {
@@ -37,7 +39,7 @@ static const vl_restart_step default_steps[VL_RESTART_STEP_COUNT] = {
     {"hazard records", nullptr},
     {"threads", nullptr},
     {"delay records", delay_tree_step},
-    {"connection nodes", nullptr},
+    {"connection nodes", connection_nodes_step},
     {"PLI task instances", nullptr},
     {"system tasks", systf_step},
     {"VCD writer", nullptr},

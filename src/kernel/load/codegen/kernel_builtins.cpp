@@ -41,6 +41,7 @@
 #include "kernel/verilog/vl_net_object.h"
 #include "kernel/verilog/vl_contasgn.h"
 #include "kernel/verilog/vl_gate.h"
+#include "kernel/verilog/vl_ports.h"
 #include "kernel/load/elab/vl_elab_phases.h"
 #include "kernel/load/arith/type_desc_builtins.h"
 #include "kernel/verilog/vl_prim_hooks.h"
@@ -373,6 +374,12 @@ static const slot_binding kernel_slots[] = {
     {"vl_net_to_1bit_reg", const_cast<vreg *>(vl_net_to_1bit_reg)},
     BIND("vl_create_contasgn_fast", vl_create_contasgn_fast),
     BIND("vl_create_primitive", vl_create_primitive),
+    BIND("vl_create_conn", vl_create_conn),
+    BIND("vl_set_hiconn", vl_set_hiconn),
+    BIND("vl_create_ports", vl_create_ports),
+    BIND("vl_init_port", vl_init_port),
+    BIND("vl_set_loconn", vl_set_loconn),
+    BIND("vl_connect_module", vl_connect_module),
     BIND("vl_create_contasgn_prim", vl_create_contasgn_prim),
     BIND("vl_init_phase", vl_init_phase),
 };
@@ -454,6 +461,18 @@ static const char *unit_file_name(int file_index)
 }
 static void net_runtime_error(const char *text) { vl_runtime_error_hook(text); }
 
+// Ports are connected in the scope the elaboration code runs in; messages
+// name the instance's source file and line.
+static void *port_scope(void) { return current_region; }
+static void instance_location(const char **file, long *line)
+{
+    *file = current_region ? hier_source_file(current_region) : "";
+    if (!*file)
+        *file = "";
+    *line = current_region && current_region->desc ? (long)current_region->desc->line : 0;
+}
+static void ports_reset(hier_rec *) { vl_instance_ports_reset(); }
+
 static void delay_elab_error(const char *text) { vl_elab_error("%s", text); }
 static void delay_warning(const char *text) { vl_elab_warning("%s", text); }
 
@@ -477,6 +496,14 @@ static void bind_verilog_routines()
     elab_hooks.vl_time_precision = vl_time_precision;
     restart_resets[RR_VL_RESTART].reset = vl_restart_reset;
     vl_elab_phases_bind();
+    vl_port_hooks.current_scope = port_scope;
+    vl_port_hooks.instance_location = instance_location;
+    vl_port_hooks.fatal = net_runtime_error;
+    vl_port_hooks.error = delay_elab_error;
+    vl_port_hooks.warning = delay_warning;
+    elab_hooks.vl_instance_ports_reset = ports_reset;
+    vl_warn_tfmpc = timing_options.warn_tfmpc;
+    vl_warn_pcdpc = timing_options.warn_pcdpc;
     // The command line's choices for the Verilog run time.
     vl_delay_selector = timing_options.delay_selection;
     vl_warn_tscale = timing_options.warn_tscale;

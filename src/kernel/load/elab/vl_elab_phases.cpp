@@ -103,7 +103,7 @@ void vl_queue_initial_updates_of(hier_rec *node)
         vl_net_rec *n = slots[i].net;
         // A bit that drives a VHDL signal is reached through the signal; a
         // bit joined to one without a connection above waits for it.
-        if (!n || n->vhdl_driven || ((n->flags2 & VL_NET_JOINED_VHDL) && !n->vhdl_driven))
+        if (!n || n->vhdl_driven || (n->flags2 & (VL_NET_JOINED_VHDL | VL_NET_PORT_LIST)))
             continue;
         if (!n->update_link)
             queue_signal_update((signal_rec *)n);
