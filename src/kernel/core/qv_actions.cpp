@@ -375,8 +375,7 @@ L_zero_action_is_undefined:   // 0
 #include "kernel/core/actions/148_vl_fanout_sentinel.inc"
 #include "kernel/core/actions/149_vl_gate_triggers.inc"
     UNBUILT(qvktVlMIPD1Pass)
-    UNBUILT(qvktVlUDPComb)
-    UNBUILT(qvktVlUDPSeq)
+#include "kernel/core/actions/156_vl_udp_triggers.inc"
     UNBUILT(qvktVlUDPSeqEdge)
     UNBUILT(qvktVlUDPSeqNotifier)
     UNBUILT(qvktVlUDPSeqTable)

@@ -32,6 +32,16 @@ static void nb_schedule_output(vl_kdriver *, uint8_t, uint32_t, int32_t) { routi
 static void nb_drive_vector(vl_kvector_driver *, const uint32_t *, const void *) { routine_not_built("vl_drive_vector"); }
 static void nb_drive_atomic(vl_kwhole_driver *, const uint32_t *, const void *) { routine_not_built("vl_drive_atomic"); }
 static void nb_gate_eval(unsigned, void *) { routine_not_built("vl_gate_eval"); }
+static unsigned nb_udp_eval(vl_kudp *, int)
+{
+    routine_not_built("udp_eval");
+    return 3;
+}
+
+const uint8_t udp_edge_symbol_table[0x21] = {
+    0, 4, 5, 0, 6, 0, 0, 0, 7, 0, 0, 0, 0, 0, 0, 0, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 9,
+};
+process_rec *profiled_item;
 static void nb_drive_atomic_nd(vl_kwhole_driver *, const uint32_t *) { routine_not_built("vl_drive_atomic_no_delay"); }
 
 static const vl_net_action_hooks_t defaults = {
@@ -39,6 +49,7 @@ static const vl_net_action_hooks_t defaults = {
     nb_select_update,   nb_resolve_wire,    nb_resolve_net,      nb_resolve_atomic,
     nb_charge_decay,    nb_net_delay,       nb_queue_signal,    nb_schedule_output,
     nb_drive_vector,    nb_drive_atomic,    nb_drive_atomic_nd, nb_gate_eval,
+    nb_udp_eval,
 };
 vl_net_action_hooks_t vl_net_action_hooks = defaults;
 void vl_net_action_hooks_reset(void) { vl_net_action_hooks = defaults; }

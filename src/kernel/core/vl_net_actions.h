@@ -114,6 +114,35 @@ inline void vl_kgate_set_output(process_rec *p, unsigned v)
     p->action = (void **)(((uintptr_t)p->action & ~(uintptr_t)0xC) | ((uintptr_t)(v & 3u) << 2));
 }
 
+// A user-defined primitive instance: definition, delay record, terminals,
+// its process (whose action pointer keeps the result in its input-0 bits),
+// its output driver, then its value bytes (0 the state, 1.. the inputs).
+struct vl_kudp {
+    const void *def;
+    const void *delay;
+    void *terminals;
+    process_rec *process;
+    vl_kdriver driver;
+    uint8_t values[1];
+};
+// The input trigger of a UDP that is not table-evaluated: the edge mask of
+// the changes that evaluate it, the shift and clear mask of the table
+// kinds, the input's value byte and the instance.
+struct vl_kudp_trigger {
+    trigger_rec *next;
+    void *action;
+    uint8_t edge_mask;
+    uint8_t shift;
+    uint16_t clear_mask;
+    uint8_t *input;
+    vl_kudp *udp;
+};
+// The input symbol of a single edge code (0x01 0->1 gives 4 ... 0x20 x->0
+// gives 9); levels 0 to 3 stand for themselves.
+extern const uint8_t udp_edge_symbol_table[0x21];
+// The UDP item a UDP trigger serves while it runs, for the profiler.
+extern process_rec *profiled_item;
+
 struct vl_net_action_hooks_t {
     void (*initial_resolve)(vl_knet *net);
     void (*resolve_default)(vl_knet *net);
@@ -137,6 +166,9 @@ struct vl_net_action_hooks_t {
     // A gate that evaluates itself: the body of its kind (vl_gate_kind)
     // with the gate record its process's region word holds.
     void (*gate_eval)(unsigned kind, void *gate);
+    // A UDP's output (0, 1, x) from its value bytes, combinational or
+    // sequential.
+    unsigned (*udp_eval)(vl_kudp *udp, int sequential);
 };
 extern vl_net_action_hooks_t vl_net_action_hooks;
 void vl_net_action_hooks_reset(void);

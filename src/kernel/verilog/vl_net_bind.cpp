@@ -13,6 +13,7 @@
 #include "kernel/verilog/vl_contasgn.h"
 #include "kernel/verilog/vl_gate.h"
 #include "kernel/verilog/vl_prim_hooks.h"
+#include "kernel/verilog/vl_udp_create.h"
 #include "kernel/core/vl_net_actions.h"
 
 // The signal code reaches a net as a signal_rec: it reads and writes the
@@ -95,6 +96,10 @@ static void k_gate_eval(unsigned kind, void *gate) { vl_gate_evaluate(kind, (vl_
 static_assert(offsetof(vl_gate_rec, delay) == offsetof(vl_kgate, delay));
 static_assert(offsetof(vl_gate_rec, process) == offsetof(vl_kgate, process));
 static_assert(offsetof(vl_gate_rec, drivers) == offsetof(vl_kgate, driver));
+static unsigned k_udp_eval(vl_kudp *u, int sequential)
+{
+    return sequential ? udp_eval_seq((udp_inst_rec *)u) : udp_eval_comb((udp_inst_rec *)u);
+}
 static void k_queue_signal(vl_knet *n) { vl_net_hooks.queue_signal_update((signal_rec *)n); }
 
 // Binds the dispatcher's net bodies and the drivers' scheduling hooks.
@@ -117,6 +122,9 @@ void vl_net_bind_actions(void)
     vl_net_action_hooks.drive_atomic_no_delay = k_drive_atomic_nd;
     vl_net_action_hooks.gate_eval = k_gate_eval;
     vl_prim_hooks.attach_switch = vl_attach_switch;
+    vl_prim_hooks.udp_set_delays = udp_set_delays;
+    vl_prim_hooks.connect_udp_terminals = vl_connect_udp_terminals;
+    vl_net_action_hooks.udp_eval = k_udp_eval;
     vl_net_hooks.describe = vl_net_describe;
     vl_driver_bind();
 }

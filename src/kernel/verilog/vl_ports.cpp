@@ -128,7 +128,7 @@ void vl_set_hiconn(vl_net_slot *bits, const type_desc *type)
         append_piece(vl_current_conns.last, new_piece(bits, type));
 }
 
-static void free_list(void)
+void vl_connect_module_free_list(void)
 {
     for (vl_conn_node *n = vl_current_conns.first; n;) {
         vl_conn_node *next = n->next;
@@ -443,7 +443,7 @@ void vl_connect_module(int unconnected, int named_ports)
     uint32_t ports = m ? m->count : 0;
     if ((uint32_t)vl_current_conns.count > ports) {
         report(vl_port_hooks.fatal, "Too many port connections.%s", "");
-        free_list();
+        vl_connect_module_free_list();
         return;
     }
     if ((uint32_t)vl_current_conns.count < ports && vl_warn_tfmpc) {
@@ -489,7 +489,7 @@ void vl_connect_module(int unconnected, int named_ports)
             unconnected_drive(p, unconnected);
     }
     core_free(connected);
-    free_list();
+    vl_connect_module_free_list();
 }
 
 void vl_ports_restart_reset(void)

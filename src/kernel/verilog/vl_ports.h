@@ -94,6 +94,9 @@ void vl_set_loconn(vl_net_slot *bits, const type_desc *type);
 // VHDL connection.
 void vl_connect_module(int unconnected_drive, int named_ports);
 
+// The connection list back on the free list.
+void vl_connect_module_free_list(void);
+
 // Net types 260..270: whether the outer net's record survives the merge,
 // and whether the two types conflict.
 int vl_port_outer_dominates(unsigned inner_type, unsigned outer_type);

@@ -8,6 +8,7 @@
 #include "kernel/verilog/vl_gate.h"
 #include "kernel/verilog/vl_gate_tables.h"
 #include "kernel/verilog/vl_ports.h"
+#include "kernel/verilog/vl_udp_create.h"
 #include "kernel/verilog/vl_driver.h"
 #include "kernel/verilog/vl_net_object.h"
 
@@ -26,6 +27,7 @@ static void primitive_counters_step(int)
     vl_net_values_restart_reset();
     vl_contasgn_restart_reset();
     vl_gate_restart_reset();
+    vl_udp_restart_reset();
     // The tables' records go with the pools a restart releases.
     vl_gate_tables_reset();
 }

@@ -42,6 +42,7 @@
 #include "kernel/verilog/vl_contasgn.h"
 #include "kernel/verilog/vl_gate.h"
 #include "kernel/verilog/vl_ports.h"
+#include "kernel/verilog/vl_udp_create.h"
 #include "kernel/load/elab/vl_elab_phases.h"
 #include "kernel/load/arith/type_desc_builtins.h"
 #include "kernel/verilog/vl_prim_hooks.h"
@@ -374,6 +375,7 @@ static const slot_binding kernel_slots[] = {
     {"vl_net_to_1bit_reg", const_cast<vreg *>(vl_net_to_1bit_reg)},
     BIND("vl_create_contasgn_fast", vl_create_contasgn_fast),
     BIND("vl_create_primitive", vl_create_primitive),
+    BIND("vl_create_udp", vl_create_udp),
     BIND("vl_create_conn", vl_create_conn),
     BIND("vl_set_hiconn", vl_set_hiconn),
     BIND("vl_create_ports", vl_create_ports),
