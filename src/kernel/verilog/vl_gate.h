@@ -48,6 +48,10 @@ void vl_net_describe(vl_net_rec *net, const char **file, long *line, const char 
 // The switch record of a switch gate (in the place of a gate's drivers).
 inline vl_switch_rec *vl_gate_switch(vl_gate_rec *g) { return (vl_switch_rec *)(void *)g->drivers; }
 
+// Clears the switch-network visit marks of every net reachable from the
+// net through switches (before a walk over its drivers).
+void vl_clear_switch_marks(vl_net_rec *net);
+
 struct vl_gate_counters {
     uint32_t primitives, switches, table_gates, assignment_gates;
 };

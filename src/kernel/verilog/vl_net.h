@@ -16,6 +16,7 @@ struct vl_driver_rec;
 // Bits of vl_net_rec::flags.
 enum : uint8_t {
     VL_NET_VISITED = 0x01,       // visit mark of the switch-network resolution
+    VL_NET_WALKED = 0x40,        // mark of the walk that clears the visit marks
     VL_NET_NO_CHAIN = 0x04,      // no trigger chain at initialisation: no no-change walk
     VL_NET_DECAYS = 0x08,        // trireg with a charge decay time
     VL_NET_DECAYED = 0x10,       // its charge has decayed

@@ -343,3 +343,43 @@ TEST_F(NetObjectTest, SwitchOnANetJoinedToVhdlWarnsTran)
 }
 
 }   // namespace
+
+namespace {
+
+// The visit marks of a whole switch network go, whichever net the walk
+// starts from, also around a loop of switches.
+TEST(SwitchMarks, ClearedThroughTheNetwork)
+{
+    vl_net_rec n[5] = {};
+    vl_net_ext e[5] = {};
+    vl_switch_rec sw[5] = {};
+    vl_switch_cell cells[10] = {};
+    for (int i = 0; i < 5; i++)
+        n[i].ext = &e[i];
+    // A ring 0-1-2-3-0 and a spur 3-4.
+    int pairs[5][2] = {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {3, 4}};
+    for (int k = 0; k < 5; k++) {
+        sw[k].nets[0] = &n[pairs[k][0]];
+        sw[k].nets[1] = &n[pairs[k][1]];
+        for (int side = 0; side < 2; side++) {
+            vl_switch_cell *c = &cells[2 * k + side];
+            vl_net_ext *x = &e[pairs[k][side]];
+            c->sw = &sw[k];
+            c->next = x->switches;
+            x->switches = c;
+        }
+    }
+    vl_net_rec lone{};
+    for (int start : {0, 4, 2, 1}) {
+        // Mixed marks: an unmarked net between marked ones too.
+        for (int i = 0; i < 5; i++)
+            n[i].flags = start == 1 && i == 2 ? 0 : VL_NET_VISITED;
+        lone.flags = VL_NET_VISITED;
+        vl_clear_switch_marks(&n[start]);
+        for (int i = 0; i < 5; i++)
+            EXPECT_EQ(n[i].flags, 0) << start << " " << i;
+        EXPECT_EQ(lone.flags, VL_NET_VISITED);
+    }
+}
+
+}   // namespace
