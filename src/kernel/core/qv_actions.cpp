@@ -376,11 +376,6 @@ L_zero_action_is_undefined:   // 0
 #include "kernel/core/actions/149_vl_gate_triggers.inc"
     UNBUILT(qvktVlMIPD1Pass)
 #include "kernel/core/actions/156_vl_udp_triggers.inc"
-    UNBUILT(qvktVlUDPSeqEdge)
-    UNBUILT(qvktVlUDPSeqNotifier)
-    UNBUILT(qvktVlUDPSeqTable)
-    UNBUILT(qvktVlUDPSeqEdgeTable)
-    UNBUILT(qvktVlUDPSeqLevelTable)
     // Verilog timing-check triggers: actions 163 to 176
     UNBUILT(qvktVlSetupHoldStart)
     UNBUILT(qvktVlSetupHoldCheck)

@@ -18,6 +18,7 @@
 #include "kernel/verilog/vl_net_bind.h"
 #include "kernel/verilog/vl_prim_hooks.h"
 #include "kernel/verilog/vl_udp_create.h"
+#include "kernel/core/process.h"
 #include "kit/udp_encode.h"
 
 namespace {
@@ -253,6 +254,111 @@ TEST_F(UdpCreate, DelaysByModeAndConnectionErrors)
         EXPECT_EQ(vl_current_conns.first, nullptr);   // freed in every case
         EXPECT_EQ(i->driver.net, nullptr);
     }
+}
+
+}   // namespace
+
+namespace {
+
+// Triggers 158 to 162 on hand-made records and tables: no creator makes
+// them yet. Each row runs one trigger with a change (code, new level) and
+// checks the UDP's output bits, whether it was woken, its state byte, the
+// recorded input and the packed word.
+class UdpTableTriggers : public UdpCreate {
+protected:
+    vl_kudp *udp = nullptr;
+    process_rec *item = nullptr;
+    void make_udp(unsigned out)
+    {
+        udp = make<vl_kudp>(8);
+        EvalActTable *t = new_eval_act_table(64 * 4, "UdpTriggerTest", 0);
+        for (int i = 0; i < 64; i++)
+            t->table[i] = action_address(ACT_qvpNullACTION);
+        item = make_process(t->table, nullptr, nullptr);
+        item->action = t->table + (out << 2);
+        udp->process = item;
+    }
+    unsigned out() const { return (unsigned)(((uintptr_t)item->action >> 4) & 3u); }
+    void fire(vl_kudp_trigger *t, uint32_t code, uint8_t level)
+    {
+        t->next = automata->trigger_sentinel;
+        t->udp = udp;
+        qv_actions((trigger_rec *)t, code, &level);
+    }
+};
+
+TEST_F(UdpTableTriggers, EdgeNotifierAndTableKinds)
+{
+    vl_net_action_hooks.udp_eval = [](vl_kudp *u, int) -> unsigned { return u->values[1] == 4 ? 1u : 0u; };
+    // 158: an edge in the mask evaluates (edge symbol 4 for 0->1), then the
+    // input reads x; a change outside the mask leaves everything.
+    make_udp(0);
+    vl_kudp_trigger e{};
+    e.action = action_address(ACT_qvktVlUDPSeqEdge);
+    e.edge_mask = 0x01;
+    e.input = &udp->values[1];
+    udp->values[1] = 0;
+    fire(&e, 0x02, 0);
+    EXPECT_EQ(udp->values[1], 0);
+    EXPECT_EQ(item->next, nullptr);
+    fire(&e, 0x01, 1);
+    EXPECT_EQ(out(), 1u);
+    EXPECT_EQ(udp->values[0], 1);
+    EXPECT_EQ(udp->values[1], 3);
+    EXPECT_NE(item->next, nullptr);
+    EXPECT_EQ(profiled_item, nullptr);
+
+    // 159: the map byte at state + offset gives the next output by the
+    // current one; a map that keeps it queues nothing.
+    make_udp(1);
+    vl_kudp_trigger n{};
+    n.action = action_address(ACT_qvktVlUDPSeqNotifier);
+    n.input = (uint8_t *)(uintptr_t)3;   // offset from the state byte
+    udp->values[3] = 0x04;               // output 1 keeps 1
+    fire(&n, 0x01, 1);
+    EXPECT_EQ(out(), 1u);
+    EXPECT_EQ(item->next, nullptr);
+    udp->values[3] = 0x03 << 2;          // output 1 goes to x
+    fire(&n, 0x01, 1);
+    EXPECT_EQ(out(), 3u);
+    EXPECT_NE(item->next, nullptr);
+
+    // 160 to 162: the packed word's field of the input (shift 2, clear mask
+    // ~0xC) and the transition table's byte at the index with the edge.
+    static uint8_t table[64];
+    for (auto &b : table)
+        b = 0;
+    table[0x01 | (4u << 2)] = 0x01 << 0;   // from output 0: 1
+    make_udp(0);
+    *(uint32_t *)(void *)udp->values = 0xFFFF0001u;   // bits above 16 are cleared
+    vl_kudp_trigger s{};
+    s.action = action_address(ACT_qvktVlUDPSeqTable);
+    s.edge_mask = 0x01;
+    s.shift = 2;
+    s.clear_mask = (uint16_t)~0xCu;
+    s.input = table;
+    fire(&s, 0x01, 1);
+    EXPECT_EQ(out(), 1u);
+    EXPECT_EQ(*(uint32_t *)(void *)udp->values, 0x1u | (1u << 2));
+    // Outside the mask: the level only.
+    fire(&s, 0x02, 0);
+    EXPECT_EQ(out(), 1u);
+    EXPECT_EQ(*(uint32_t *)(void *)udp->values, 0x1u);
+    // 161: after an edge in its mask the field reads x; outside it, untouched.
+    s.action = action_address(ACT_qvktVlUDPSeqEdgeTable);
+    fire(&s, 0x02, 0);
+    EXPECT_EQ(*(uint32_t *)(void *)udp->values, 0x1u);
+    fire(&s, 0x01, 1);
+    EXPECT_EQ(*(uint32_t *)(void *)udp->values, 0x1u | (3u << 2));
+    // 162: the level, no lookup.
+    s.action = action_address(ACT_qvktVlUDPSeqLevelTable);
+    make_udp(2);
+    *(uint32_t *)(void *)udp->values = 0;
+    fire(&s, 0x01, 1);
+    EXPECT_EQ(*(uint32_t *)(void *)udp->values, 1u << 2);
+    EXPECT_EQ(out(), 2u);
+    EXPECT_EQ(item->next, nullptr);
+    vl_net_action_hooks_reset();
 }
 
 }   // namespace
