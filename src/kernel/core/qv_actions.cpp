@@ -374,7 +374,7 @@ L_zero_action_is_undefined:   // 0
     UNBUILT(qvktVlProcEdgeInsert)
 #include "kernel/core/actions/148_vl_fanout_sentinel.inc"
 #include "kernel/core/actions/149_vl_gate_triggers.inc"
-    UNBUILT(qvktVlMIPD1Pass)
+#include "kernel/core/actions/155_vl_mipd_trigger.inc"
 #include "kernel/core/actions/156_vl_udp_triggers.inc"
     // Verilog timing-check triggers: actions 163 to 176
     UNBUILT(qvktVlSetupHoldStart)

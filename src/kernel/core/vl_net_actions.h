@@ -114,6 +114,15 @@ inline void vl_kgate_set_output(process_rec *p, unsigned v)
     p->action = (void **)(((uintptr_t)p->action & ~(uintptr_t)0xC) | ((uintptr_t)(v & 3u) << 2));
 }
 
+// A module input port delay: a gate of one input whose output driver is
+// followed by its own event (action qvkeVlMIPD, object the driver) and its
+// input trigger.
+struct vl_kmipd {
+    vl_kgate gate;
+    QvEvent event;
+    trigger_rec *input_trigger;
+};
+
 // A user-defined primitive instance: definition, delay record, terminals,
 // its process (whose action pointer keeps the result in its input-0 bits),
 // its output driver, then its value bytes (0 the state, 1.. the inputs).

@@ -270,6 +270,93 @@ void vl_attach_switch(vl_switch_rec *sw, vl_net_rec *net)
     }
 }
 
+// ---------------------------------------------------------------- port delays
+
+static int one_pass_delays(const vl_delay_rec *d)
+{
+    if (!d)
+        return 0;
+    for (int v = 0; v < 4; v++) {
+        tvrTime64T t = d->slot[v];
+        if (t.hi != 0 || t.lo < 1 || t.lo > 4095)
+            return 0;
+    }
+    return 1;
+}
+
+vl_mipd_rec *vl_create_mipd(vl_net_rec **port_net, vl_net_rec **input_net, unsigned full_type)
+{
+    vl_gate_def *def = (vl_gate_def *)core_nofree_alloc(sizeof(vl_gate_def));
+    def->type_word = 210u | ((uint32_t)full_type << 16);
+    def->name = "MIPD";
+    def->input_count = 1;
+    def->terminal_count = 2;
+    vl_mipd_rec *m = (vl_mipd_rec *)core_nofree_alloc(sizeof(vl_mipd_rec));
+    vl_gate_rec *g = &m->gate;
+    g->def = def;
+    double zero[3] = {0, 0, 0};
+    g->delay = vl_delay_create(0, 0, 3, zero);
+    vl_expand_delay(g->delay);
+    g->terminals = (vl_net_rec ***)core_nofree_alloc(2 * sizeof(void *));
+    g->terminals[0] = port_net;
+    g->terminals[1] = input_net;
+    gate_process(g, def->name, vl_default_gate_table() + VL_GK_PORT_DELAY);
+    vl_driver_rec *d = &g->drivers[0];
+    d->owner = g->process;
+    vl_drive_bytes(6, 6, d->drive);
+    if (port_net && *port_net)
+        vl_link_driver(port_net, d);
+    m->event.action = action_address(ACT_qvkeVlMIPD);
+    m->event.object = d;
+    if (input_net && *input_net) {
+        vl_net_rec *n = *input_net;
+        add_trigger(n, one_pass_delays(g->delay) ? ACT_qvktVlMIPD1Pass : ACT_qvktVlPrim, g->process);
+        m->input_trigger = n->fanout;
+    }
+    vl_gate_stats.port_delays++;
+    return m;
+}
+
+void vl_mipd_view_of(void *record, vl_mipd_view *view)
+{
+    vl_mipd_rec *m = (vl_mipd_rec *)record;
+    vl_gate_rec *g = &m->gate;
+    vl_driver_rec *d = &g->drivers[0];
+    vl_net_rec *in = g->terminals[1] ? *g->terminals[1] : nullptr;
+    view->source_value = in ? in->value : (uint8_t)VL_STRENGTH_HIZ;
+    // Entry (value & 3) + 1: the record's head stands in entry 0.
+    view->delays = g->delay ? (const tvrTime64T *)(const void *)g->delay : nullptr;
+    view->current_output = &d->current;
+    view->pending_output = &d->pending;
+    view->pending_event = (QvEvent **)&d->pending_event;
+    view->embedded_event = &m->event;
+}
+
+void vl_prim_refresh_inputs(void *gate)
+{
+    vl_gate_rec *g = (vl_gate_rec *)gate;
+    unsigned terminals = g->def->terminal_count, inputs = g->def->input_count;
+    unsigned outputs = terminals > inputs ? terminals - inputs : 0;
+    unsigned kind = vl_gate_kind_of(g->def->type_word >> 16, outputs);
+    if (kind == VL_GK_PORT_DELAY) {
+        vl_mipd_rec *m = (vl_mipd_rec *)gate;
+        if (m->input_trigger)
+            m->input_trigger->action =
+                action_address(one_pass_delays(g->delay) ? ACT_qvktVlMIPD1Pass : ACT_qvktVlPrim);
+        return;
+    }
+    const EvalActTable *t = vl_gate_table_of(g->process->action);
+    if (!t || g->process->action == vl_default_gate_table() + kind)
+        return;
+    process_rec *p = g->process;
+    for (unsigned i = 0; i < inputs && i < 5; i++) {
+        vl_net_rec **slot = g->terminals[outputs + i];
+        unsigned v = slot && *slot ? vl_value_of((*slot)->value) : (unsigned)VL_VX;
+        uintptr_t shift = 4 + 2 * i;
+        p->action = (void **)(((uintptr_t)p->action & ~((uintptr_t)3 << shift)) | ((uintptr_t)v << shift));
+    }
+}
+
 void vl_clear_switch_marks(vl_net_rec *net)
 {
     // Every reachable net is collected once (the walk's own mark, whatever

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "kernel/core/process_rec.h"
+#include "kernel/core/time_wheel.h"
 #include "kernel/verilog/vl_delay.h"
 #include "kernel/verilog/vl_net.h"
 
@@ -48,12 +49,27 @@ void vl_net_describe(vl_net_rec *net, const char **file, long *line, const char 
 // The switch record of a switch gate (in the place of a gate's drivers).
 inline vl_switch_rec *vl_gate_switch(vl_gate_rec *g) { return (vl_switch_rec *)(void *)g->drivers; }
 
+// Module input port delays: a one-input gate named "MIPD" driving the
+// port's net from the input net with strengths (6, 6), its delays in a
+// private record the annotators change (all four zero at creation).
+struct vl_mipd_rec {
+    vl_gate_rec gate;            // one output driver
+    QvEvent event;
+    trigger_rec *input_trigger;
+};
+vl_mipd_rec *vl_create_mipd(vl_net_rec **port_net, vl_net_rec **input_net, unsigned full_type);
+// What the scheduler reads of a port delay.
+void vl_mipd_view_of(void *record, vl_mipd_view *view);
+// After a gate's delays or connections changed: the state pointer takes
+// the inputs' values again, and a port delay's input trigger its kind.
+void vl_prim_refresh_inputs(void *gate);
+
 // Clears the switch-network visit marks of every net reachable from the
 // net through switches (before a walk over its drivers).
 void vl_clear_switch_marks(vl_net_rec *net);
 
 struct vl_gate_counters {
-    uint32_t primitives, switches, table_gates, assignment_gates;
+    uint32_t primitives, switches, table_gates, assignment_gates, port_delays;
 };
 extern vl_gate_counters vl_gate_stats;
 void vl_gate_restart_reset(void);

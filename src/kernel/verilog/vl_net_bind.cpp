@@ -14,6 +14,7 @@
 #include "kernel/verilog/vl_gate.h"
 #include "kernel/verilog/vl_prim_hooks.h"
 #include "kernel/verilog/vl_udp_create.h"
+#include "kernel/core/core_alloc.h"
 #include "kernel/core/vl_net_actions.h"
 
 // The signal code reaches a net as a signal_rec: it reads and writes the
@@ -96,6 +97,15 @@ static void k_gate_eval(unsigned kind, void *gate) { vl_gate_evaluate(kind, (vl_
 static_assert(offsetof(vl_gate_rec, delay) == offsetof(vl_kgate, delay));
 static_assert(offsetof(vl_gate_rec, process) == offsetof(vl_kgate, process));
 static_assert(offsetof(vl_gate_rec, drivers) == offsetof(vl_kgate, driver));
+static void *create_mipd(vl_net_rec *port_net, vl_net_rec *input_net, unsigned full_type)
+{
+    vl_net_rec **ports = (vl_net_rec **)core_nofree_alloc(2 * sizeof(void *));
+    ports[0] = port_net;
+    ports[1] = input_net;
+    return vl_create_mipd(&ports[0], &ports[1], full_type);
+}
+static_assert(offsetof(vl_mipd_rec, event) == offsetof(vl_kmipd, event));
+static_assert(offsetof(vl_mipd_rec, input_trigger) == offsetof(vl_kmipd, input_trigger));
 static unsigned k_udp_eval(vl_kudp *u, int sequential)
 {
     return sequential ? udp_eval_seq((udp_inst_rec *)u) : udp_eval_comb((udp_inst_rec *)u);
@@ -122,6 +132,9 @@ void vl_net_bind_actions(void)
     vl_net_action_hooks.drive_atomic_no_delay = k_drive_atomic_nd;
     vl_net_action_hooks.gate_eval = k_gate_eval;
     vl_prim_hooks.attach_switch = vl_attach_switch;
+    vl_prim_hooks.create_mipd = create_mipd;
+    vl_prim_hooks.prim_refresh_inputs = vl_prim_refresh_inputs;
+    vl_mipd_view_hook = vl_mipd_view_of;
     vl_prim_hooks.udp_set_delays = udp_set_delays;
     vl_prim_hooks.connect_udp_terminals = vl_connect_udp_terminals;
     vl_net_action_hooks.udp_eval = k_udp_eval;

@@ -574,3 +574,58 @@ TEST_F(ContasgnTest, ConstantsNetsAndWholeNets)
 }
 
 }   // namespace
+
+#include "kernel/verilog/vl_gate.h"
+
+namespace {
+
+// Module input port delays: the one-pass trigger puts the input's value on
+// the wheel in the port delay's own event; a value still in flight goes
+// through the port delay's process and its inertial rule.
+TEST_F(DriverTest, PortDelaysInOnePassAndThroughTheirProcess)
+{
+    struct {
+        const char *what;
+        uint32_t delay;
+        std::vector<std::pair<int64_t, vl_strength>> inputs;   // time, byte
+        std::vector<std::pair<int64_t, uint8_t>> port;         // what the port net's chain sees
+    } rows[] = {
+        {"one pass", 5, {{1, VL_STRENGTH_ST1}}, {{6, VL_STRENGTH_ST1}}},
+        {"4095 ticks ahead", 4095, {{1, VL_STRENGTH_ST1}}, {{4096, VL_STRENGTH_ST1}}},
+        {"a pulse shorter than the delay", 5, {{1, VL_STRENGTH_ST1}, {3, VL_STRENGTH_ST0}}, {}},
+        {"zero delays through the process", 0, {{1, VL_STRENGTH_ST1}}, {{1, VL_STRENGTH_ST1}}},
+    };
+    for (auto &r : rows) {
+        TearDown();
+        SetUp();
+        vl_net_rec *port = net(VL_STRENGTH_ST0), *in = net(VL_STRENGTH_ST0);
+        in->fanout = nullptr;
+        vl_driver_rec *d = vl_create_scalar_driver(nullptr, 6, 6, nullptr);
+        d->net = in;
+        d->current = VL_STRENGTH_ST0;
+        in->drivers = d;
+        vl_net_rec *ps = port, *is = in;
+        vl_mipd_rec *m = vl_create_mipd(&ps, &is, 196);
+        port->value = port->driven = VL_STRENGTH_ST0;
+        m->gate.drivers[0].current = VL_STRENGTH_ST0;
+        seen_list.clear();
+        for (auto &s : m->gate.delay->slot)
+            s = mk64(r.delay);
+        vl_prim_refresh_inputs(&m->gate);
+        EXPECT_EQ(m->input_trigger->action,
+                  action_address(r.delay ? ACT_qvktVlMIPD1Pass : ACT_qvktVlPrim)) << r.what;
+        for (auto &i : r.inputs) {
+            ASSERT_EQ(run_until(i.first - 1), 0u) << r.what << messages;
+            d->current = i.second;
+            vl_net_queue(in);
+        }
+        EXPECT_EQ(run_until(5000), 0u) << r.what << messages;
+        std::vector<std::pair<int64_t, uint8_t>> got;
+        for (auto &s : seen_list)
+            if (s.net == port)
+                got.push_back({s.time, s.value});
+        EXPECT_EQ(got, r.port) << r.what;
+    }
+}
+
+}   // namespace
