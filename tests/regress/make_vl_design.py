@@ -12,6 +12,8 @@ The description has one statement a line ('//' starts a comment):
     net TYPE NAME [WIDTH]        a net of another type (wand wor tri triand
                                  trior tri0 tri1 trireg supply0 supply1)
     whole NAME WIDTH             a net kept as one packed value
+    port DIR NAME                a port of the module on a declared net
+                                 (DIR input, output or inout)
     assign [#D[,D[,D]]] [(S0,S1)] NAME = CONST | NET
                                  a continuous assignment; CONST is a
                                  sized binary literal (4'b10z1)
@@ -78,6 +80,7 @@ class Design:
         self.types = {}         # name: net type
         self.items = []         # ('assign'|'gate', ...)
         self.times = []
+        self.ports = []         # (direction, name)
         self.lines = []         # the twin's statements
 
     def net(self, name):
@@ -127,6 +130,8 @@ def read(path):
                 strengths = parse_strengths(rest[0])
                 rest = rest[1:]
             d.items.append(('gate', kind, rest, delay, strengths))
+        elif words[0] == 'port':
+            d.ports.append((words[1], words[2]))
         elif words[0] == 'show':
             d.times = [int(t) for t in words[1:]]
         else:
@@ -139,7 +144,13 @@ def write_twin(d, out):
     w('// Twin of top.s, written by make_vl_design.py.\n')
     if d.timescale:
         w('`timescale %s/%s\n' % d.timescale)
-    w('module top;\n')
+    if d.ports:
+        w('module top(%s);\n' % ', '.join(name for _, name in d.ports))
+        for direction, name in d.ports:
+            width = d.net(name)[1][1]
+            w('  %s %s%s;\n' % (direction, '[%d:0] ' % (width - 1) if width > 1 else '', name))
+    else:
+        w('module top;\n')
     for name, width, _ in d.nets:
         w('  %s %s%s;\n' % (d.types.get(name, 'wire'), '[%d:0] ' % (width - 1) if width > 1 else '', name))
     n = 0
@@ -246,6 +257,12 @@ def write_unit(d, out):
     for i, (name, width, whole) in enumerate(d.nets):
         call('vl_init_net', '#0', '&[esi+%d]' % (24 * i), 'L%d' % (1100 + i),
              '#0' if width == 1 and not whole else 'L%d' % (1200 + i), '#0', '#1')
+    if d.ports:
+        call('vl_create_ports', '#%d' % len(d.ports))
+        for k, (direction, name) in enumerate(d.ports):
+            i, (_, width, _) = d.net(name)
+            call('vl_init_port', '#%d' % k, 'L%d' % (1800 + k), '&[esi+%d]' % (24 * i),
+                 '#0' if width == 1 else 'L%d' % (1200 + i))
     gate_no = 0
     for item in d.items:
         if item[0] == 'assign':
@@ -295,6 +312,11 @@ def write_unit(d, out):
     for label, value in delays:
         bits = struct.unpack('<II', struct.pack('<d', value))
         w('STATIC_LABEL L%d\nSTATIC_DOUBLE #%d, #%d\n' % (label, bits[0], bits[1]))
+    directions = {'input': 402, 'output': 404, 'inout': 406}
+    for k, (direction, name) in enumerate(d.ports):
+        i, (_, width, _) = d.net(name)
+        w('STATIC_LABEL L%d\n.word %d %d %d\nSTATIC_DATA L%d\n' %
+          (1800 + k, 35 | ((256 if width > 1 else 0) << 16), directions[direction], i + 1, 1000 + i))
     for label, full, kind, inputs, terms, n in defs:
         w('STATIC_LABEL L%d\n' % (label + 100))
         w('.asciz "g%d"\n' % n)

@@ -352,6 +352,16 @@ TEST_F(DriverTest, NetUpdateActionsRunTheChainOnChangesOnly)
     EXPECT_EQ(run_until(4), 0u);
     EXPECT_EQ(f->update_action, action_address(ACT_qvksVlUpdateNet));
     EXPECT_EQ(f->value, VL_STRENGTH_ST0);
+
+    // A freeze force keeps its action: every update applies the force.
+    f->update_action = action_address(ACT_qvksVlFreezeForce);
+    f->driven = VL_STRENGTH_PU1;
+    for (int t = 5; t < 7; t++) {
+        vl_net_queue(f);
+        EXPECT_EQ(run_until(t), 0u);
+        EXPECT_EQ(f->value, VL_STRENGTH_PU1);
+        EXPECT_EQ(f->update_action, action_address(ACT_qvksVlFreezeForce));
+    }
 }
 
 TEST_F(DriverTest, NetDelayOfFiveHidesAThreeTickPulse)
