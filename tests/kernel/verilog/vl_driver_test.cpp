@@ -639,3 +639,44 @@ TEST_F(DriverTest, PortDelaysInOnePassAndThroughTheirProcess)
 }
 
 }   // namespace
+
+namespace {
+
+void quiet_link(void *, vl_net_object *, int) {}
+
+// A trireg keeps its charge when its driver lets go, and after its decay
+// time (the third delay) the charge decays to x through the charge-decay
+// event, with the [DECAY] warning; a driver taking over again ends it.
+TEST_F(DriverTest, TriregChargeDecaysThroughItsEvent)
+{
+    vl_net_object_hooks.link_object = quiet_link;
+    vl_net_hooks.describe = [](vl_net_rec *, const char **f, long *l, const char **p) {
+        *f = "top.v";
+        *l = 7;
+        *p = "t";
+    };
+    vl_net_decl d{VL_ACC_NET | ((uint32_t)VL_NET_TRIREG << 16), 7, "t", 2, 0, 0, 0};
+    vl_net_object o{};
+    vl_init_net(nullptr, &o, &d, nullptr, delay({1, 1, 10}), 1);
+    vl_net_rec *n = vl_net_slots(&o)[0].net;
+    trigger_rec obs{automata->trigger_sentinel, action_address(ACT_qvktVcdBit), n};
+    n->fanout = &obs;
+    vl_driver_rec *drv = vl_create_scalar_driver(&vl_net_slots(&o)[0].net, 6, 6, nullptr);
+    n->update_action = action_address(ACT_qvksVlResolveDefault);
+    vreg one = value(1), z = value(2);
+    vl_drive_scalar_no_delay(drv, &one);
+    EXPECT_EQ(run_until(1), 0u);
+    EXPECT_EQ(n->value, VL_STRENGTH_ST1);
+    vl_drive_scalar_no_delay(drv, &z);
+    EXPECT_EQ(run_until(3), 0u);
+    EXPECT_EQ(n->value, vl_make_strength(VL_V1, VL_MEDIUM, VL_MEDIUM));   // the charge
+    messages.clear();
+    EXPECT_EQ(run_until(20), 0u);
+    EXPECT_EQ(vl_value_of(n->value), (unsigned)VL_VX);
+    EXPECT_NE(messages.find("top.v(7): [DECAY] - Charge on node t has decayed."), std::string::npos) << messages;
+    vl_drive_scalar_no_delay(drv, &one);
+    EXPECT_EQ(run_until(21), 0u);
+    EXPECT_EQ(n->value, VL_STRENGTH_ST1);
+}
+
+}   // namespace
