@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <functional>
 #include <vector>
 
 #include "kernel/core/action_table.h"
@@ -380,6 +381,54 @@ TEST(SwitchMarks, ClearedThroughTheNetwork)
             EXPECT_EQ(n[i].flags, 0) << start << " " << i;
         EXPECT_EQ(lone.flags, VL_NET_VISITED);
     }
+}
+
+}   // namespace
+
+#include "kernel/verilog/vl_udp_create.h"
+
+namespace {
+
+// Every entry point of this code that waits for another part of the kernel
+// says so by name when reached unbound.
+TEST(NotBuilt, EntryPointsReportTheirNames)
+{
+    vl_delay_hooks_reset();
+    vl_net_object_hooks_reset();
+    vl_port_hooks_reset();
+    vl_udp_hooks_reset();
+    vl_net_action_hooks_reset();
+    messages.clear();
+    core_message_sink = capture;
+    const char *name;
+    uint32_t count;
+    struct {
+        const char *routine;
+        std::function<void()> call;
+    } rows[] = {
+        {"vl_current_module_timescale", [&] { vl_delay_hooks.current_module(&name, &count); }},
+        {"vl_link_net_object", [] { vl_net_object_hooks.link_object(nullptr, nullptr, 1); }},
+        {"vl_variable_as_net", [] { vl_net_object_hooks.variable_as_net(nullptr, 1, 0); }},
+        {"vl_memory_word_wire", [] { vl_net_object_hooks.memory_word_wire(nullptr, 3, 1, 0); }},
+        {"vl_port_scope", [] { vl_port_hooks.current_scope(); }},
+        {"vl_connect_port_to_vhdl", [] { vl_port_hooks.connect_to_vhdl(nullptr); }},
+        {"vl_udp_current_instance", [] { vl_udp_hooks.current_instance(); }},
+        {"vl_gate_eval", [] { vl_net_action_hooks.gate_eval(0, nullptr); }},
+        {"udp_eval", [] { vl_net_action_hooks.udp_eval(nullptr, 0); }},
+        {"vl_schedule_output", [] { vl_net_action_hooks.schedule_output(nullptr, 0, 0, 0); }},
+        {"vl_drive_vector", [] { vl_net_action_hooks.drive_vector(nullptr, nullptr, nullptr); }},
+        {"vl_drive_atomic", [] { vl_net_action_hooks.drive_atomic(nullptr, nullptr, nullptr); }},
+        {"vl_drive_atomic_no_delay", [] { vl_net_action_hooks.drive_atomic_no_delay(nullptr, nullptr); }},
+        {"vl_charge_decay_event", [] { vl_net_action_hooks.charge_decay_event(nullptr); }},
+        {"queue_signal_update", [] { vl_net_action_hooks.queue_signal_update(nullptr); }},
+    };
+    for (auto &r : rows) {
+        messages.clear();
+        r.call();
+        EXPECT_NE(messages.find(std::string(r.routine) + ": routine not built"), std::string::npos)
+            << r.routine << ": " << messages;
+    }
+    core_message_sink = nullptr;
 }
 
 }   // namespace
