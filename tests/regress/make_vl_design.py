@@ -197,9 +197,11 @@ def write_unit(d, out):
     w('; objects in the region\'s data, six words each, in declaration order.\n')
     w('.unit v top\n.attr V 2001\n.attr F top.v\n\n')
     data = 24 * len(d.nets)
-    # Names, declarations and type descriptors.
+    # The word-sized records first, the texts at the end, so that every word
+    # stays aligned to 4 bytes.
+    texts = []
     for i, (name, width, whole) in enumerate(d.nets):
-        w('STATIC_LABEL L%d\n.asciz "%s"\n' % (1000 + i, name))
+        texts.append('STATIC_LABEL L%d\n.asciz "%s"\n' % (1000 + i, name))
     for i, (name, width, whole) in enumerate(d.nets):
         word = 25 | (NET_TYPES[d.types.get(name, 'wire')] << 16)
         w('STATIC_LABEL L%d\n.word %d %d\nSTATIC_DATA L%d\n.word %d\n' %
@@ -318,11 +320,11 @@ def write_unit(d, out):
         w('STATIC_LABEL L%d\n.word %d %d %d\nSTATIC_DATA L%d\n' %
           (1800 + k, 35 | ((256 if width > 1 else 0) << 16), directions[direction], i + 1, 1000 + i))
     for label, full, kind, inputs, terms, n in defs:
-        w('STATIC_LABEL L%d\n' % (label + 100))
-        w('.asciz "g%d"\n' % n)
+        texts.append('STATIC_LABEL L%d\n.asciz "g%d"\n' % (label + 100, n))
     for label, full, kind, inputs, terms, n in defs:
         w('STATIC_LABEL L%d\n.word %d %d\nSTATIC_DATA L%d\n.word %d %d\n' %
           (label, 210 | (full << 16), n + 1, label + 100, inputs, terms))
+    w(''.join(texts))
     w('\nL3:\n        SIM_ENTRY\n')
     w('        C_PARAM #%d\n        C_PARAM #0\n        C_PARAM #0\n        C_CALL @init_arch, t0/l\n' % data)
     # Phase 0 sets the timescale; phase 2, once the design's resolution is

@@ -8,20 +8,6 @@
 ; The region's data: the net objects of a [esi+0], b [esi+24], v
 ; [esi+48], c [esi+72] and big [esi+96], six words each (declaration,
 ; scope, packed value, type, bit array or whole-net record, delay record).
-STATIC_LABEL L100
-.asciz "a"
-STATIC_LABEL L101
-.asciz "b"
-STATIC_LABEL L102
-.asciz "v"
-STATIC_LABEL L103
-.asciz "#ASSIGN#b"
-STATIC_LABEL L104
-.asciz "c"
-STATIC_LABEL L105
-.asciz "#ASSIGN#c"
-STATIC_LABEL L106
-.asciz "big"
 ; Declarations: type word (25, full type 260 wire), line, name, four bytes.
 STATIC_LABEL L110
 .word 17039385 5
@@ -71,6 +57,22 @@ STATIC_LABEL L142
 .word 2 0
 STATIC_LABEL L143
 .word 4 0
+
+; The names, after the word-sized records so that those stay aligned.
+STATIC_LABEL L100
+.asciz "a"
+STATIC_LABEL L101
+.asciz "b"
+STATIC_LABEL L102
+.asciz "v"
+STATIC_LABEL L103
+.asciz "#ASSIGN#b"
+STATIC_LABEL L104
+.asciz "c"
+STATIC_LABEL L105
+.asciz "#ASSIGN#c"
+STATIC_LABEL L106
+.asciz "big"
 
 L3:
         SIM_ENTRY
