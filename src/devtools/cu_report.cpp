@@ -13,6 +13,7 @@
 #include <string.h>
 #include <locale.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <string>
 
@@ -31,6 +32,85 @@ constexpr const char *level_names[] = {
 };
 
 [[noreturn]] void end_run() { exit(cu_rep.exit_status); }
+
+// Set once a failed write is being reported: what fails after it (the
+// summary on a standard output that fails too, the closing of the run's
+// files) is not reported again.
+bool write_failure_reported = false;
+// Set once a fatal message has put the summary on the screen.
+bool summary_on_screen = false;
+
+// A write, or the flush of a close, failed: the reason goes to the
+// standard error stream once, the summary to the standard output unless
+// that is what failed, the run's files are closed and the run ends with the
+// fatal bit. `failed` is the stream that failed when it is still open.
+// From the exit handler the process ends without running the handlers
+// again.
+[[noreturn]] void end_on_failed_write(FILE *failed, int err, bool at_exit)
+{
+    write_failure_reported = true;
+    if (failed && failed == cu_rep.list_file)
+        cu_rep.list_file = nullptr;
+    if (failed && failed == cu_rep.design_log)
+        cu_rep.design_log = nullptr;
+    if (failed && failed != stdout && failed != stderr)
+        fclose(failed);
+    fprintf(stderr, "%s: %s\n", MSG_g060, strerror(err ? err : EIO));
+    if (failed != stdout && !summary_on_screen)
+        cu_print_summary(stdout, 1);
+    if (cu_rep.list_file) {
+        fclose(cu_rep.list_file);
+        cu_rep.list_file = nullptr;
+    }
+    if (cu_rep.design_log) {
+        fclose(cu_rep.design_log);
+        cu_rep.design_log = nullptr;
+    }
+    cu_rep.exit_status |= CU_EXIT_FATAL;
+    if (!at_exit)
+        end_run();
+    fflush(stdout);
+    fflush(stderr);
+    _exit(cu_rep.exit_status);
+}
+
+// Closes a stream the run has written; a close whose last data could not
+// be written ends the run as a failed write does.
+void close_written(FILE *f)
+{
+    errno = 0;
+    if (fclose(f) != 0 && !write_failure_reported)
+        end_on_failed_write(nullptr, errno, false);
+}
+
+// At the end of the process the files still open are closed and the
+// standard output is flushed, each checked, before the C library would do
+// it unchecked: output that only fails then still ends the run with the
+// fatal bit.
+void check_output_at_exit()
+{
+    if (write_failure_reported)
+        return;
+    for (FILE **cell : {&cu_rep.list_file, &cu_rep.design_log}) {
+        if (FILE *f = *cell) {
+            *cell = nullptr;
+            errno = 0;
+            if (fclose(f) != 0)
+                end_on_failed_write(nullptr, errno, true);
+        }
+    }
+    errno = 0;
+    if (fflush(stdout) != 0 || ferror(stdout))
+        end_on_failed_write(stdout, errno, true);
+}
+
+void watch_output_at_exit()
+{
+    static bool registered = false;
+    if (!registered)
+        atexit(check_output_at_exit);
+    registered = true;
+}
 
 // Opens the design log when it is not open; true when this call opened it.
 bool open_log_if_needed(int fatal_count)
@@ -57,31 +137,25 @@ void cu_close_logfile()
     if (cu_rep.design_log) {
         FILE *f = cu_rep.design_log;
         cu_rep.design_log = nullptr;
-        fclose(f);
+        close_written(f);
+    }
+}
+
+void cu_close_lstfile()
+{
+    if (cu_rep.list_file) {
+        FILE *f = cu_rep.list_file;
+        cu_rep.list_file = nullptr;
+        close_written(f);
     }
 }
 
 // Checked output: a failed write ends the run.
 static void check_stream(FILE *stream)
 {
-    if (!ferror(stream))
+    if (!ferror(stream) || write_failure_reported)
         return;
-    int err = errno;
-    if (stream == cu_rep.list_file)
-        cu_rep.list_file = nullptr;
-    if (stream == cu_rep.design_log)
-        cu_rep.design_log = nullptr;
-    if (stream != stdout && stream != stderr)
-        fclose(stream);
-    fprintf(stderr, "%s: %s\n", MSG_g060, strerror(err ? err : EIO));
-    cu_print_summary(stdout, 1);
-    if (cu_rep.list_file) {
-        fclose(cu_rep.list_file);
-        cu_rep.list_file = nullptr;
-    }
-    cu_close_logfile();
-    cu_rep.exit_status |= CU_EXIT_FATAL;
-    end_run();
+    end_on_failed_write(stream, errno, false);
 }
 
 int cu_sprintf(char *out, size_t size, const char *format, ...)
@@ -220,8 +294,7 @@ int cu_report(int level, const char *function, const char *message, int also_log
     if (cu_rep.list_file) {
         cu_wrap_message(cu_rep.list_file, level, message, function);
         if (++cu_rep.list_messages > 10) {
-            fclose(cu_rep.list_file);
-            cu_rep.list_file = nullptr;
+            cu_close_lstfile();
             cu_append_lstfile();
             cu_rep.list_messages = 0;
         }
@@ -235,10 +308,10 @@ int cu_report(int level, const char *function, const char *message, int also_log
     if (level != FATAL)
         return 1;
     cu_print_summary(stdout, 1);
+    summary_on_screen = true;
     if (cu_rep.list_file) {
         cu_print_summary(cu_rep.list_file, 1);
-        fclose(cu_rep.list_file);
-        cu_rep.list_file = nullptr;
+        cu_close_lstfile();
     }
     open_log_if_needed(2);
     cu_print_summary(cu_rep.design_log, 1);
@@ -327,6 +400,7 @@ const char *cu_command_line_text(int argc, char **argv)
 
 void cu_print_banner(const char *program_name, const char *version, const char *id)
 {
+    watch_output_at_exit();
     cu_fprintf(stdout, "\n%s Version %s\n", program_name, version);
     cu_fprintf(stdout, "%s %s\n", cu_legal_notice, cu_rights_text);
     ap_free(cu_rep.program_name);
@@ -432,8 +506,12 @@ void cu_copy_log_header(FILE *log, const long *offsets, long first_kept)
     while (fgets(buffer, sizeof buffer, log))
         cu_fputs(buffer, out);
     fclose(log);
-    if (fclose(out) != 0)
-        cu_report(FATAL, "cu_copy_log_header", MSG_g060, 1);
+    errno = 0;
+    if (fclose(out) != 0) {
+        int err = errno;
+        remove(tmp);
+        end_on_failed_write(nullptr, err, false);
+    }
     cu_move_file(tmp, path);
 }
 
@@ -476,6 +554,7 @@ void cu_start_program(int argc, char **argv, const char *design_name, const char
 {
     if (argc <= 1)
         return;
+    watch_output_at_exit();
     cu_set_ini_defaults();
     cu_set_cfg_defaults();
     cu_set_install_dirs(argv);
@@ -541,9 +620,6 @@ void cu_end_program(const char *program_name)
     char done[512];
     cu_sprintf(done, sizeof done, "Completed %s on: %s\n\n", program_name, cu_date_text());
     cu_report(NOTE, "", done, 1);
-    if (cu_rep.list_file) {
-        fclose(cu_rep.list_file);
-        cu_rep.list_file = nullptr;
-    }
+    cu_close_lstfile();
     cu_close_logfile();
 }

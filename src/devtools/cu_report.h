@@ -71,6 +71,8 @@ void cu_end_program(const char *program_name);
 
 void cu_open_logfile(int fatal_count);
 void cu_close_logfile();
+// Closes the list file when it is open; a failed close ends the run.
+void cu_close_lstfile();
 void cu_get_logfile();
 void cu_copy_logfile();
 void cu_copy_log_header(FILE *log, const long *offsets, long first_kept);

@@ -199,6 +199,24 @@ TEST(Report, FailedWriteEndsWithG060)
     EXPECT_NE(c.out.find("Abnormal program completion"), std::string::npos);
 }
 
+// A list file whose data fails only when a fatal message closes it: the
+// failed write is reported once and the screen shows one summary, the
+// fatal message's.
+TEST(Report, FatalWhoseListFileFailsAtItsCloseSummarisesOnce)
+{
+    design_dir d;
+    dttest::child_result c = in_child([&] {
+        d.open(false);
+        cu_rep.list_file = fopen("/dev/full", "w");
+        cu_report(FATAL, "f", "the end", 1);
+    });
+    EXPECT_EQ(c.status, CU_EXIT_FATAL);
+    EXPECT_EQ(count_of(c.err, "[g060]"), 1) << c.err;
+    EXPECT_EQ(count_of(c.out, "SUMMARY:"), 1) << c.out;
+    EXPECT_NE(c.out.find("FATAL ERROR: the end"), std::string::npos);
+    EXPECT_NE(d.log().find("the end"), std::string::npos);
+}
+
 TEST(DesignLog, CreationHeaderOnce)
 {
     design_dir d;

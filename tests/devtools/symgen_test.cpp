@@ -35,11 +35,19 @@ struct symgen_env {
     std::string lst() const { return slurp(project + "SYMGEN.lst"); }
 
     // Runs symgen with the given arguments; env holds NAME=VALUE settings.
-    dttest::child_result run(std::vector<std::string> args, std::vector<std::string> env = {}) const
+    // With full_stdout its standard output is a device that is always full.
+    dttest::child_result run(std::vector<std::string> args, std::vector<std::string> env = {},
+                             bool full_stdout = false) const
     {
         return dttest::in_child([&] {
             if (chdir(run_dir.c_str()) != 0)
                 exit(98);
+            if (full_stdout) {
+                int fd = open("/dev/full", O_WRONLY);
+                if (fd < 0 || dup2(fd, 1) < 0)
+                    exit(96);
+                close(fd);
+            }
             for (auto &e : env)
                 putenv(e.data());
             std::string argv0 = root + "bin/symgen";
@@ -231,4 +239,44 @@ TEST(Symgen, UnreadableLibraryIsNeverReplaced)
     EXPECT_EQ(c.status, 132);
     EXPECT_TRUE(has(c.out, "Failed to open library  mylib.olb Error code: ")) << c.out;
     EXPECT_EQ(e.lib(), "not a library\n");
+}
+
+// Output that cannot be written ends the run with one [g060] report and the
+// fatal bit, wherever it fails: the screen (when it is flushed at the end,
+// or in the middle of a long fatal message, whose summary would fail
+// again), the design log or the list file on a full device, whose data only
+// fails when the file is closed.
+TEST(Symgen, OutputThatCannotBeWrittenEndsTheRunOnce)
+{
+    const std::string long_name(5000, 'p');
+    struct {
+        const char *what;
+        bool full_stdout;
+        const char *full_file;   // in the project directory
+        std::string part_file;
+    } rows[] = {
+        {"screen, flushed at the end", true, nullptr, "part.def"},
+        {"screen, in a long message", true, nullptr, long_name},
+        {"design log", false, "and2.log", "part.def"},
+        {"list file", false, "SYMGEN.lst", "part.def"},
+    };
+    for (auto &r : rows) {
+        symgen_env e;
+        spit(e.run_dir + "part.def", AND2_DEF);
+        if (r.full_file) {
+            ASSERT_EQ(symlink("/dev/full", (e.project + r.full_file).c_str()), 0) << r.what;
+        }
+        dttest::child_result c = e.run({"-l", "mylib", "-c", r.part_file}, {}, r.full_stdout);
+        EXPECT_EQ(c.status, 132) << r.what;
+        size_t first = c.err.find("[g060]");
+        EXPECT_NE(first, std::string::npos) << r.what;
+        EXPECT_EQ(c.err.find("[g060]", first + 1), std::string::npos) << r.what;
+        EXPECT_NE(c.err.find("FATAL ERROR: Cannot write to file due to [g060]: No space left on device\n"),
+                  std::string::npos)
+            << r.what << "\n" << c.err.substr(0, 200);
+        if (!r.full_stdout) {
+            EXPECT_TRUE(has(c.out, "Number of Fatal Errors: 1")) << r.what << c.out;
+            EXPECT_TRUE(has(c.out, "Abnormal program completion")) << r.what;
+        }
+    }
 }

@@ -224,7 +224,7 @@ static int array_if_pending(const driver_rec *d)
 {
     if (!d->element_drivers)
         return d->current->next != nullptr;
-    int32_t count = td_length(d->element_image);
+    int32_t count = d->element_image->size / (int32_t)sizeof(driver_rec *);
     for (int32_t i = 0; i < count; i++)
         if (d->element_drivers[i]->current->next)
             return 1;

@@ -598,29 +598,46 @@ void tarok_drive_record_null_zero(driver_rec **drivers, const type_desc *value_t
     drive_composite_null_zero_delay(drivers, find_signal_td(value_type), value_type);
 }
 
+// Writes one element driver at once: unless it elides the value it
+// already has, its current element takes the value now and its signal is
+// queued; pending transactions stay.
+static void drive_element_now(driver_rec *e, const void *value)
+{
+    int32_t n = e->type->size;
+    waveform *cur = e->current;
+    if (e->elide && !(cur->flags & WF_NULL) && memcmp(cur->value, value, (size_t)n) == 0)
+        return;
+    cur->time = now;
+    cur->flags = 0;
+    memcpy(cur->value, value, (size_t)n);
+    memcpy(e->driving_value, value, (size_t)n);
+    queue_driver_signal(e->signal);
+}
+
+static void element_now_leaf(driver_rec *e, const void *value, const type_desc *, void *)
+{
+    drive_element_now(e, value);
+}
+
 // One element driver per scalar element of the atomic driver's image; each
-// takes its own element of the value, stepping by the element's size.
+// takes its own element of the value. A one-dimensional array of scalars
+// has its values and its driver cells side by side; a nested array or a
+// record (whose members may have gaps between them in the value) is walked
+// by the driver's type, as its element drivers were made.
 static void drive_elements(driver_rec *d, const void *value)
 {
     const type_desc *image = d->element_image;
-    int32_t count = td_length(image);
-    // The image holds one pointer cell per element signal, so the value is
-    // stepped by each element driver's own size.
+    const type_desc *ie = image->kind == TD_ARRAY ? (const type_desc *)image->element : nullptr;
+    if (!ie || ie->kind == TD_ARRAY || ie->kind == TD_RECORD) {
+        walk_composite(d->element_drivers, value, image, d->type, element_now_leaf, nullptr);
+        return;
+    }
+    int32_t count = image->size / (int32_t)sizeof(driver_rec *);
     const uint8_t *v = (const uint8_t *)value;
-    size_t offset = 0;
     for (int32_t i = 0; i < count; i++) {
         driver_rec *e = d->element_drivers[i];
-        int32_t n = e->type->size;
-        const uint8_t *ev = v + offset;
-        offset += (size_t)n;
-        waveform *cur = e->current;
-        if (e->elide && !(cur->flags & WF_NULL) && memcmp(cur->value, ev, (size_t)n) == 0)
-            continue;
-        cur->time = now;
-        cur->flags = 0;
-        memcpy(cur->value, ev, (size_t)n);
-        memcpy(e->driving_value, ev, (size_t)n);
-        queue_driver_signal(e->signal);
+        drive_element_now(e, v);
+        v += e->type->size;
     }
 }
 
@@ -859,10 +876,12 @@ void create_atomic_driver(driver_rec **cell, signal_rec *s, const type_desc *typ
         return;
     // Only the element signals carry drivers: the atomic driver reaches
     // them through its driver base.
+    // The image holds one driver cell per scalar element, however the
+    // elements nest.
     const type_desc *image = s->image_type;
-    int32_t count = td_length(image);
     d->element_image = (type_desc *)image;
-    d->element_drivers = (driver_rec **)core_nofree_alloc((size_t)count * sizeof(driver_rec *));
+    d->element_drivers = (driver_rec **)core_nofree_alloc(
+        (size_t)(image->size > 0 ? image->size : (int32_t)sizeof(driver_rec *)));
     create_element_drivers(d->element_drivers, image, s->elements, type, d->driving_value);
     s->drivers = nullptr;
 }

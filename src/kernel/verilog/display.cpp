@@ -85,26 +85,51 @@ struct directive {
     int  length;        // characters from the "%" through the letter
     int  letter;        // 0 when the string ends first
     int  zero_width;    // the first digit is "0"
+    int  width;         // -1 when not given; a huge one stays above every bound
+    int  precision;     // -1 when not given
 };
+
+// A number of digits as a value, held at a ceiling above every bound so
+// that a long run of digits cannot overflow it.
+static int digits_value(const char **q)
+{
+    int v = 0;
+    for (; isdigit((unsigned char)**q); (*q)++)
+        if (v < 1000000)
+            v = v * 10 + (**q - '0');
+    return v;
+}
 
 static directive parse_directive(const char *p)
 {
-    directive d = {1, 0, 0};
+    directive d = {1, 0, 0, -1, -1};
     const char *q = p + 1;
     if (*q == '-')
         q++;
     if (*q == '0')
         d.zero_width = 1;
-    while (isdigit((unsigned char)*q))
-        q++;
+    if (isdigit((unsigned char)*q))
+        d.width = digits_value(&q);
     if (*q == '.') {
         q++;
-        while (isdigit((unsigned char)*q))
-            q++;
+        d.precision = digits_value(&q);
     }
     d.letter = (unsigned char)*q;
     d.length = (int)(q - p) + (*q ? 1 : 0);
     return d;
+}
+
+// The real directives (e, f, g) are printed with their own width and
+// precision: the width is held to the time directive's field width, the
+// precision to the digits that tell every double apart (17); past them the
+// directive is an argument error, so that no format can grow the text
+// without end.
+constexpr int REAL_WIDTH_MAX = 40;
+constexpr int REAL_PRECISION_MAX = 17;
+
+static bool real_directive_out_of_bounds(const directive &d)
+{
+    return d.width > REAL_WIDTH_MAX || d.precision > REAL_PRECISION_MAX;
 }
 
 // Shortens radix text for a zero-width directive: leading blanks go, a run
@@ -171,7 +196,8 @@ static void expand_format(const char *fmt, int *index, int count)
             p += d.length;
             continue;
         }
-        if (!strchr("bBoOdDhHxXcCeEfFgGsStTvV", letter) || letter == 0) {
+        if (!strchr("bBoOdDhHxXcCeEfFgGsStTvV", letter) || letter == 0 ||
+            (strchr("eEfFgG", letter) && real_directive_out_of_bounds(d))) {
             systf_arg_error(nullptr);
             display_state.failed = 1;
             return;
@@ -205,11 +231,16 @@ static void expand_format(const char *fmt, int *index, int count)
             break;
         }
         case 'e': case 'E': case 'f': case 'F': case 'g': case 'G': {
-            char form[64];
-            int len = d.length < (int)sizeof form - 1 ? d.length : (int)sizeof form - 1;
-            memcpy(form, p - d.length, (size_t)len);
-            form[len] = '\0';
-            form[len - 1] = (char)letter;
+            // The directive itself as a printf format, written again from
+            // its parts (leading zeros of the width do not count).
+            char form[32];
+            int k = snprintf(form, sizeof form, "%%%s%s", p[1 - d.length] == '-' ? "-" : "",
+                             d.zero_width ? "0" : "");
+            if (d.width >= 0)
+                k += snprintf(form + k, sizeof form - (size_t)k, "%d", d.width);
+            if (d.precision >= 0)
+                k += snprintf(form + k, sizeof form - (size_t)k, ".%d", d.precision);
+            snprintf(form + k, sizeof form - (size_t)k, "%c", letter);
             text_printf(form, systf_args.arg_real(n));
             display_state.changed |= take_pvc(n, PVC_VALUE);
             break;
@@ -301,7 +332,8 @@ int display_check_args(int first)
             int letter = tolower(d.letter);
             if (letter == '%' || letter == 'm')
                 continue;
-            if (!letter || !strchr("bcdhosxefgtv", letter))
+            if (!letter || !strchr("bcdhosxefgtv", letter) ||
+                (strchr("efg", letter) && real_directive_out_of_bounds(d)))
                 return systf_arg_error(nullptr);
             int a = ++n;
             int t = a <= count ? systf_args.arg_type(a) : TF_NULLPARAM;
@@ -495,15 +527,16 @@ int systf_printtimescale(int, int reason, int)
     if (count > 1)
         return systf_arg_error(nullptr);
     const char *name = "";
-    int unit = 1, precision = 1;
+    int unit = SYSTF_TIMESCALE_NOT_SET, precision = SYSTF_TIMESCALE_NOT_SET;
     if (!systf_args.module_timescale(count, &name, &unit, &precision))
         return systf_arg_error("argument is not a module instance");
     if (reason != REASON_CALLTF)
         return 0;
+    // What the module does not set is the simulator's precision.
     int sim = systf_args.sim_precision();
-    if (unit > 0)
+    if (unit == SYSTF_TIMESCALE_NOT_SET)
         unit = sim;
-    if (precision > 0)
+    if (precision == SYSTF_TIMESCALE_NOT_SET)
         precision = sim;
     text_clear();
     text_printf("Time scale of (%s) is  %s /  %s\n", name, unit_name(unit), unit_name(precision));

@@ -60,6 +60,10 @@ enum systf_message_level {
     TF_MSG_ERROR = 3,
 };
 
+// The time unit or precision of a module that has none set; apart from
+// every real exponent (-15 .. 2).
+enum { SYSTF_TIMESCALE_NOT_SET = -1000 };
+
 // A memory argument as its node information gives it.
 struct systf_memory_info {
     void            *storage;     // words in byte planes, the word at the first bound first
@@ -105,7 +109,8 @@ struct systf_arg_source {
     // Full name of the scope that contains the call.
     const char *(*scope_name)(void);
     // Module instance of argument n (0: the call's own module): 1 with its
-    // name, time unit and precision exponents (unit 1 when not set), else 0.
+    // name, time unit and precision exponents (each SYSTF_TIMESCALE_NOT_SET
+    // when not set), else 0.
     int (*module_timescale)(int n, const char **name, int *unit, int *precision);
     // Exponent of the call's module time unit and of the simulator's
     // precision (-15 .. 2).

@@ -343,6 +343,50 @@ TEST_F(SpecialProcessTest, ArrayConditionalDrivesTheElementsOfASplitTarget)
     EXPECT_EQ(kit_times(*e1), (times{{0, "0"}, {8, "1"}, {20, "0"}}));
 }
 
+// v <= "00" & "01" after 3 when c = '1' else "00" & "00", v a 2 x 2
+// std_logic array split into four element signals: the delayed value
+// differs from the current one only in the last element, so only that
+// element's driver has a transaction waiting when c falls again. The
+// undelayed branch sees it (the drivers are counted by scalar element, not
+// by row) and replaces it, so the last element never takes the then value.
+TEST_F(SpecialProcessTest, ArrayConditionalSeesAPendingLastElementOfATwoDimensionalTarget)
+{
+    const type_desc *E = kit_std_logic_type();
+    const type_desc *row = kit_std_logic_vector(2);
+    static type_desc grid = {};
+    grid.kind = TD_ARRAY;
+    grid.direction = 1;
+    grid.right.w.lo = 1;
+    grid.high.w.lo = 1;
+    grid.element = (void *)row;
+    grid.size = 4;
+    static const uint8_t zeros[4] = {STD_0, STD_0, STD_0, STD_0},
+                         last_one[4] = {STD_0, STD_0, STD_0, STD_1};
+    signal_rec *c = sl(STD_0);
+    signal_rec *v = kit_signal(&grid, FLAG_IGNORE_ACTIVITY, zeros);
+    signal_rec **el = (signal_rec **)core_nofree_alloc(4 * sizeof(signal_rec *));
+    for (int i = 0; i < 4; i++)
+        el[i] = kit_byte_signal(E, FLAG_IGNORE_ACTIVITY, STD_0);
+    v->elements = el;
+    v->image_type = (type_desc *)find_signal_td(&grid);
+    driver_rec *dc = kit_driver(c);
+    process_rec *p = init_atomic_char_if_else_process(
+        1, "v", c, CHAR_ARRAY_THEN_DELAY | CHAR_ARRAY_CONSTANT | CHAR_ARRAY_INITIAL, v, &grid, zeros,
+        0u, 0u, 0u, 3u, 0, (uint32_t)STD_1, &grid, last_one, &grid, zeros);
+    ASSERT_NE(p, nullptr);
+    driver_rec *d = ((char_array_if_rec *)p->argument)->driver;
+    ASSERT_NE(d->element_drivers, nullptr);
+    for (int i = 0; i < 4; i++)
+        EXPECT_EQ(d->element_drivers[i]->signal, el[i]) << i;
+    std::vector<kit_event> *e3 = kit_watch(el[3]);
+    at(5, dc, STD_1);
+    at(6, dc, STD_0);
+    kit_finish();
+    EXPECT_EQ(kit_run_until(20), 0u);
+    EXPECT_EQ(kit_times(*e3), times{});
+    EXPECT_EQ(*(const uint8_t *)el[3]->value, STD_0);
+}
+
 struct array_step {
     driver_rec *driver;
     const uint8_t *value;

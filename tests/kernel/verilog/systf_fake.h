@@ -6,7 +6,8 @@
 // Argument codes: s:<text> a string literal, u<w>:<bits> and i<w>:<bits>
 // unsigned and signed regs, r:<real>, e an empty argument,
 // n:<value>:<level 0>:<level 1> a scalar net, M:<name>:<unit>:<precision>
-// a module instance, @<signal> a register that reads a shared signal.
+// a module instance (unit and precision exponents, "-" for one not set),
+// @<signal> a register that reads a shared signal.
 #pragma once
 
 #include <cstdlib>
@@ -36,7 +37,7 @@ struct arg {
     int value_code = 0, s0 = 0, s1 = 0;
     int signal = -1;
     bool is_module = false;
-    int unit = 1, precision = 1;
+    int unit = SYSTF_TIMESCALE_NOT_SET, precision = SYSTF_TIMESCALE_NOT_SET;
     bool is_memory = false;
     systf_memory_info mem{};
 };
@@ -117,7 +118,10 @@ inline arg parse_arg(const std::string &code)
         a.is_module = true;
         size_t p = code.find(':', 2);
         a.text = code.substr(2, p - 2);
-        sscanf(code.c_str() + p, ":%d:%d", &a.unit, &a.precision);
+        size_t q = code.find(':', p + 1);
+        std::string u = code.substr(p + 1, q - p - 1), pr = code.substr(q + 1);
+        a.unit = u == "-" ? SYSTF_TIMESCALE_NOT_SET : atoi(u.c_str());
+        a.precision = pr == "-" ? SYSTF_TIMESCALE_NOT_SET : atoi(pr.c_str());
         return a;
     }
     if (code[0] == '@') {

@@ -210,6 +210,59 @@ TEST_F(Systf, RunTimeRefusalsPrintNothing)
     }
 }
 
+// The real directives take a width up to 40 and a precision up to 15;
+// past either (however many digits are given) the directive is refused as
+// an argument error, both when the task is checked and when it runs, and
+// nothing is printed. Within the bounds the real is printed as the C
+// library prints the same format.
+TEST_F(Systf, RealDirectivesAreBoundedInWidthAndPrecision)
+{
+    struct row {
+        const char *directive;
+        bool refused;
+    } rows[] = {
+        {"%.900000000f", true},
+        {"%900000000e", true},
+        {"%99999999999999999999999g", true},
+        {"%.99999999999999999999999G", true},
+        {"%41f", true},
+        {"%-41.2e", true},
+        {"%.18g", true},
+        {"%10.18E", true},
+        {"%40f", false},
+        {"%-40.15e", false},
+        {"%.15g", false},
+        {"%.17g", false},
+        {"%-40.17e", false},
+        {"%040.3F", false},
+        {"%00000000000000000000000000000000000000000000000000000000000000000012.4f", false},
+        {"%10.3f", false},
+        {"%-10.2e", false},
+        {"%g", false},
+    };
+    const double value = -1234.56789012345678;
+    for (const row &r : rows) {
+        fake::reset();
+        fake::inst *i = fake::make("$display", {std::string("s:<") + r.directive + ">", "r:-1234.56789012345678"});
+        fake::checktf(i);
+        fake::call(i);
+        if (r.refused) {
+            EXPECT_EQ(fake::W.transcript, "") << r.directive;
+            ASSERT_EQ(fake::W.errors.size(), 2u) << r.directive;
+            EXPECT_EQ(fake::W.errors[0], "t.v(5): $display has invalid arguments");
+            EXPECT_EQ(fake::W.errors[1], "t.v(5): $display has invalid arguments");
+            continue;
+        }
+        EXPECT_TRUE(fake::W.errors.empty()) << r.directive;
+        // The C library's text of the same directive with its letter in
+        // lower or upper case as given (leading zeros of the width are
+        // flags to it, as to the directive).
+        char want[128];
+        snprintf(want, sizeof want, (std::string("<") + r.directive + ">\n").c_str(), value);
+        EXPECT_EQ(fake::W.transcript, want) << r.directive;
+    }
+}
+
 TEST_F(Systf, NoArgumentTasksRefuseArguments)
 {
     for (const char *task : {"$monitoron", "$monitoroff", "$time", "$stime", "$realtime"}) {
@@ -289,10 +342,30 @@ TEST_F(Systf, PrinttimescaleOfModulesAndRefusals)
 {
     fake::run("$printtimescale", {});
     fake::run("$printtimescale", {"M:top.u1:-6:-9"});
-    fake::run("$printtimescale", {"M:top.u2:1:1"});
     EXPECT_EQ(fake::W.transcript, "Time scale of (t) is  1ns /  1ps\n"
-                                  "Time scale of (top.u1) is  1us /  1ns\n"
-                                  "Time scale of (top.u2) is  1ps /  1ps\n");
+                                  "Time scale of (top.u1) is  1us /  1ns\n");
+    // Every unit from 100 s down to 1 fs, as the unit and as the precision;
+    // what a module leaves unset ("-") is the simulator's precision, 1 ps
+    // here, and no real unit reads as unset.
+    const struct {
+        int exponent;
+        const char *name;
+    } units[] = {
+        {2, "100s"},   {1, "10s"},    {0, "1s"},     {-1, "100ms"}, {-2, "10ms"}, {-3, "1ms"},
+        {-4, "100us"}, {-5, "10us"},  {-6, "1us"},   {-7, "100ns"}, {-8, "10ns"}, {-9, "1ns"},
+        {-10, "100ps"}, {-11, "10ps"}, {-12, "1ps"}, {-13, "100fs"}, {-14, "10fs"}, {-15, "1fs"},
+    };
+    for (const auto &u : units) {
+        const std::string e = std::to_string(u.exponent), n = u.name;
+        fake::W.transcript.clear();
+        fake::run("$printtimescale", {"M:m:" + e + ":" + e});
+        fake::run("$printtimescale", {"M:m:" + e + ":-"});
+        fake::run("$printtimescale", {"M:m:-:" + e});
+        EXPECT_EQ(fake::W.transcript, "Time scale of (m) is  " + n + " /  " + n + "\n" +
+                                          "Time scale of (m) is  " + n + " /  1ps\n" +
+                                          "Time scale of (m) is  1ps /  " + n + "\n")
+            << u.exponent;
+    }
     EXPECT_TRUE(fake::W.errors.empty());
     fake::W.transcript.clear();
     fake::checktf(fake::make("$printtimescale", {"u8:00000001"}));

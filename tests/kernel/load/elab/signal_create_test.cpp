@@ -497,6 +497,134 @@ TEST_F(SignalCreateTest, GranulatingALoggedSignalTellsTheLog)
 // the split signal changes; the other elements keep their values.
 void set_to_one(void *driver) { tarok_drive_char((driver_rec *)driver, 1, 0, 0, 0, 0, 0); }
 
+// Types of the nested cases: an array 0 to n-1 of an element type, and a
+// record of a std_logic and an integer, with three bytes between them in
+// the value.
+type_desc *array_of(const type_desc *element, int32_t n)
+{
+    type_desc *t = (type_desc *)ui_alloc(sizeof(type_desc));
+    memset(t, 0, sizeof *t);
+    t->kind = TD_ARRAY;
+    t->direction = 1;
+    t->right.w.lo = n - 1;
+    t->high.w.lo = n - 1;
+    t->element = (void *)element;
+    t->size = n * element->size;
+    return t;
+}
+type_desc *logic_and_integer()
+{
+    td_member *m = (td_member *)ui_alloc(2 * sizeof(td_member));
+    m[0] = {"b", 0, (type_desc *)kit_std_logic_type()};
+    m[1] = {"i", 4, (type_desc *)kit_integer_type()};
+    type_desc *t = (type_desc *)ui_alloc(sizeof(type_desc));
+    memset(t, 0, sizeof *t);
+    t->kind = TD_RECORD;
+    t->right.w.lo = 2;
+    t->element = m;
+    t->size = 8;
+    return t;
+}
+
+// What the element signals of s hold, leaf after leaf.
+std::vector<uint8_t> element_bytes(const signal_rec *s)
+{
+    std::vector<uint8_t> out;
+    for (int i = 0; i < s->image_type->size / 4; i++) {
+        const signal_rec *e = s->elements[i];
+        out.insert(out.end(), (const uint8_t *)e->value, (const uint8_t *)e->value + e->type->size);
+    }
+    return out;
+}
+
+struct nested_run {
+    signal_rec *signal;
+    driver_rec *driver;
+    const uint8_t *whole, *parts, *last;   // composite values, and the last leaf's value
+    std::vector<std::vector<uint8_t>> seen;
+};
+
+// An atomic driver on a signal whose elements nest (an array of arrays,
+// an array of records) has one element driver per scalar element, not per
+// outer element: the whole value reaches every element from its own place
+// in the value (over the gaps of a record), and so do an element-wise
+// assignment and an assignment of one element through its own driver.
+TEST_F(SignalCreateTest, AtomicDriverOverNestedElementsDrivesEveryLeaf)
+{
+    static const uint8_t grid_whole[6] = {STD_1, STD_0, STD_Z, STD_H, STD_L, STD_X};
+    static const uint8_t grid_parts[6] = {STD_0, STD_1, STD_W, STD_0, STD_1, STD_Z};
+    static const uint8_t grid_last[1] = {STD_H};
+    // Two records: b at 0, i at 4; the bytes between them are gaps.
+    static const uint8_t rec_whole[16] = {STD_1, 0x55, 0x55, 0x55, 7, 0, 0, 0,
+                                          STD_Z, 0x55, 0x55, 0x55, 0x10, 0x20, 0x30, 0x40};
+    static const uint8_t rec_parts[16] = {STD_0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF,
+                                          STD_H, 0, 0, 0, 9, 0, 0, 0};
+    static const uint8_t rec_last[4] = {1, 2, 3, 4};
+    const struct {
+        const char *what;
+        type_desc *(*type)();
+        int leaves;
+        const uint8_t *whole, *parts, *last;
+        std::vector<uint8_t> want_whole, want_parts, want_last;
+    } cases[] = {
+        {"2 x 3 std_logic", [] { return array_of(kit_std_logic_vector(3), 2); }, 6, grid_whole, grid_parts, grid_last,
+         {STD_1, STD_0, STD_Z, STD_H, STD_L, STD_X},
+         {STD_0, STD_1, STD_W, STD_0, STD_1, STD_Z},
+         {STD_0, STD_1, STD_W, STD_0, STD_1, STD_H}},
+        {"array of two records", [] { return array_of(logic_and_integer(), 2); }, 4, rec_whole, rec_parts, rec_last,
+         {STD_1, 7, 0, 0, 0, STD_Z, 0x10, 0x20, 0x30, 0x40},
+         {STD_0, 0xFF, 0xFF, 0xFF, 0xFF, STD_H, 9, 0, 0, 0},
+         {STD_0, 0xFF, 0xFF, 0xFF, 0xFF, STD_H, 1, 2, 3, 4}},
+    };
+    bool first = true;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!first) {
+            // Each case runs from time 0 in a fresh kernel.
+            TearDown();
+            SetUp();
+        }
+        first = false;
+        type_desc *type = c.type();
+        signal_rec *s = create_signal(signal_desc("n"), nullptr, type, 0, 0);
+        ASSERT_NE(s->elements, nullptr);
+        ASSERT_EQ(s->image_type->size / 4, c.leaves);
+        driver_rec *d = nullptr;
+        create_atomic_driver(&d, s, type, nullptr, 1);
+        ASSERT_NE(d->element_drivers, nullptr);
+        EXPECT_EQ(s->drivers, nullptr);
+        for (int i = 0; i < c.leaves; i++) {
+            ASSERT_NE(d->element_drivers[i], nullptr) << i;
+            EXPECT_EQ(d->element_drivers[i]->signal, s->elements[i]) << i;
+            EXPECT_EQ(signal_driver_count(s->elements[i]), 1) << i;
+            choose_signal_update_action(s->elements[i]);
+        }
+        static nested_run run;
+        run = {s, d, c.whole, c.parts, c.last, {}};
+        kit_at(1, [](void *) { drive_atomic_signal(run.driver, run.signal->type, run.whole); }, nullptr);
+        kit_at(2, [](void *) {
+            run.seen.push_back(element_bytes(run.signal));
+            driver_rec *d = run.driver;
+            tarok_drive_array(d->element_image, d->element_drivers, run.signal->type, run.parts, 1, 0,
+                              DRIVE_TRANSPORT, 0, 0, 0);
+        }, nullptr);
+        kit_at(4, [](void *) {
+            run.seen.push_back(element_bytes(run.signal));
+            driver_rec *d = run.driver;
+            drive_sized_value(d->element_drivers[run.signal->image_type->size / 4 - 1], run.last, 0,
+                              DRIVE_INERTIAL, 0);
+        }, nullptr);
+        kit_at(6, [](void *) { run.seen.push_back(element_bytes(run.signal)); }, nullptr);
+        kit_finish();
+        EXPECT_EQ(kit_run_until(7), 0u);
+        ASSERT_EQ(run.seen.size(), 3u);
+        EXPECT_EQ(run.seen[0], c.want_whole);
+        EXPECT_EQ(run.seen[1], c.want_parts);
+        EXPECT_EQ(run.seen[2], c.want_last);
+        EXPECT_EQ(load_failed, 0);
+    }
+}
+
 TEST_F(SignalCreateTest, GranulatedSignalStillWakesItsReaders)
 {
     uint8_t init[4] = {0, 0, 1, 0};
