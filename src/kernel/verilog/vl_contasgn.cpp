@@ -6,6 +6,7 @@
 #include "kernel/core/action_table.h"
 #include "kernel/core/core_alloc.h"
 #include "kernel/core/eval_act_tables.h"
+#include "kernel/core/fail_guard.h"
 #include "kernel/core/process.h"
 #include "kernel/core/time_wheel.h"
 #include "kernel/core/wheel_state.h"
@@ -73,7 +74,12 @@ process_rec *vl_create_contasgn_fast(int whole, void *target, const type_desc *t
         r->rhs = r->constant;
         return p;
     }
-    if (src->decl && src->decl->whole) {
+    if (!src->decl || (src->decl->type_word & 0xFFFFu) != VL_ACC_NET) {
+        // NOT-BUILT: a variable's chain as the source (the threads' part).
+        routine_not_built("vl_contasgn_variable_source");
+        return p;
+    }
+    if (src->decl->whole) {
         vl_whole_net_rec *w = vl_net_whole(src);
         r->rhs = src->packed;
         // The whole net's chain starts at the sentinel trigger.

@@ -13,11 +13,11 @@
 
 vl_driver_counters vl_driver_stats;
 
-vl_driver_source *vl_driver_source_of(vl_driver_rec *driver)
+vl_driver_source_rec *vl_driver_source(vl_driver_rec *driver)
 {
     if (driver->flags & VL_DRIVER_VECTOR_BIT)
         return &((vl_vector_bit *)driver)->header->source;
-    return (vl_driver_source *)&driver->owner;
+    return (vl_driver_source_rec *)&driver->owner;
 }
 
 static uint32_t type_width(const type_desc *type)
@@ -55,8 +55,8 @@ static vl_net_rec *split_net(vl_net_rec *net, vl_driver_rec *flagged, vl_driver_
     trigger_rec **input = (trigger_rec **)(flagged + 1);
     mid->fanout = *input;
     *input = nullptr;
-    vl_driver_source *fs = vl_driver_source_of(flagged);
-    vl_driver_source *is = vl_driver_source_of(incoming);
+    vl_driver_source_rec *fs = vl_driver_source(flagged);
+    vl_driver_source_rec *is = vl_driver_source(incoming);
     fs->owner = is->owner;
     memcpy(fs->drive, is->drive, sizeof fs->drive);
     flagged->current = flagged->pending = fs->drive[3];
@@ -77,7 +77,7 @@ void vl_link_driver(vl_net_rec **slot, vl_driver_rec *driver)
         start_at_x(net);
     else
         net->driven = VL_STRENGTH_STX;
-    driver->current = driver->pending = vl_driver_source_of(driver)->drive[3];
+    driver->current = driver->pending = vl_driver_source(driver)->drive[3];
     driver->next = net->drivers;
     net->drivers = driver;
     // A second driver: the net resolves by its type (that of the object
@@ -171,7 +171,7 @@ static inline unsigned bit_index(const vreg *v, uint32_t i)
 
 void vl_schedule_output(vl_driver_rec *driver, vl_strength b, uint32_t delay_lo, int32_t delay_hi)
 {
-    vl_driver_source *s = vl_driver_source_of(driver);
+    vl_driver_source_rec *s = vl_driver_source(driver);
     if (s->pending_event) {
         tvrTime64T at;
         event_time(s->pending_event, &at);
@@ -199,7 +199,7 @@ static void queue_bit(vl_net_rec *net)
 
 void vl_drive_scalar_no_delay(vl_driver_rec *driver, const vreg *value)
 {
-    vl_strength b = vl_driver_source_of(driver)->drive[bit_index(value, 0)];
+    vl_strength b = vl_driver_source(driver)->drive[bit_index(value, 0)];
     if (b == driver->current)
         return;
     driver->current = b;
@@ -209,7 +209,7 @@ void vl_drive_scalar_no_delay(vl_driver_rec *driver, const vreg *value)
 void vl_drive_scalar(vl_driver_rec *driver, const vreg *value, const vl_delay_rec *delay)
 {
     unsigned i = bit_index(value, 0);
-    vl_strength b = vl_driver_source_of(driver)->drive[i];
+    vl_strength b = vl_driver_source(driver)->drive[i];
     tvrTime64T d = vl_delay_for_value(delay, i);
     vl_schedule_output(driver, b, d.lo, d.hi);
 }
@@ -397,7 +397,7 @@ static void store_scalar(void *driver, uint8_t value, QvEvent *event)
     vl_driver_rec *d = (vl_driver_rec *)driver;
     d->pending = value;
     event->pending_value = value;
-    vl_driver_source_of(d)->pending_event = event;
+    vl_driver_source(d)->pending_event = event;
 }
 
 static void store_event(void *driver, QvEvent *event)

@@ -21,12 +21,12 @@ enum : uint8_t {
 
 // Owner, pending event and drive bytes: the scalar driver's own, or the
 // header's for the bits of a vector driver.
-struct vl_driver_source {
+struct vl_driver_source_rec {
     void *owner;
     QvEvent *pending_event;
     vl_strength drive[4];
 };
-static_assert(sizeof(vl_driver_source) == 12);
+static_assert(sizeof(vl_driver_source_rec) == 12);
 static_assert(offsetof(vl_driver_rec, owner) == 12);
 
 struct vl_vector_driver;
@@ -44,12 +44,12 @@ static_assert(sizeof(vl_vector_bit) == 16);
 
 struct vl_vector_driver {
     uint32_t count;
-    vl_driver_source source;
+    vl_driver_source_rec source;
     uint32_t linked;             // bits linked so far by vl_init_vector_driver
     vl_vector_bit bits[1];       // count of them
 };
 
-vl_driver_source *vl_driver_source_of(vl_driver_rec *driver);
+vl_driver_source_rec *vl_driver_source(vl_driver_rec *driver);
 
 // Linking a driver (or a vector bit) to a net bit: splitting, StX start,
 // head of the net's driver list.

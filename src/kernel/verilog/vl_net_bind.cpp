@@ -44,7 +44,7 @@ static_assert(offsetof(vl_driver_rec, current) == offsetof(vl_kdriver, current))
 static_assert(offsetof(vl_driver_rec, pending) == offsetof(vl_kdriver, pending));
 static_assert(offsetof(vl_driver_rec, pending_event) == offsetof(vl_kdriver, pending_event));
 static_assert(offsetof(vl_vector_driver, count) == offsetof(vl_kvector_driver, count));
-static_assert(offsetof(vl_vector_driver, source) + offsetof(vl_driver_source, pending_event) ==
+static_assert(offsetof(vl_vector_driver, source) + offsetof(vl_driver_source_rec, pending_event) ==
               offsetof(vl_kvector_driver, pending_event));
 static_assert(offsetof(vl_vector_driver, bits) == offsetof(vl_kvector_driver, bits));
 static_assert(sizeof(vl_vector_bit) == sizeof(vl_kvector_bit));
@@ -57,7 +57,7 @@ static_assert(offsetof(vl_whole_net_rec, fanout) == offsetof(vl_kwhole_net, fano
 static_assert(offsetof(vl_whole_net_rec, drivers) == offsetof(vl_kwhole_net, drivers));
 static_assert(offsetof(vl_whole_driver_rec, net) == offsetof(vl_kwhole_driver, net));
 static_assert(offsetof(vl_driver_rec, drive) == offsetof(vl_kdriver, drive));
-static_assert(offsetof(vl_vector_driver, source) + offsetof(vl_driver_source, drive) ==
+static_assert(offsetof(vl_vector_driver, source) + offsetof(vl_driver_source_rec, drive) ==
               offsetof(vl_kvector_driver, drive));
 static_assert(offsetof(vl_contasgn_rec, rhs) == offsetof(vl_kcontasgn, rhs));
 static_assert(offsetof(vl_contasgn_rec, delay) == offsetof(vl_kcontasgn, delay));

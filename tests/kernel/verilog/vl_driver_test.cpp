@@ -399,7 +399,7 @@ TEST_F(DriverTest, LinkingDriversStartsTheNetAtX)
     EXPECT_EQ(n->drivers, d2);
     EXPECT_EQ(d2->next, d1);
     EXPECT_EQ(d2->drive[1], vl_make_strength(1, 3, 3));
-    EXPECT_EQ(vl_driver_source_of(d2)->drive[0], vl_make_strength(0, 3, 3));
+    EXPECT_EQ(vl_driver_source(d2)->drive[0], vl_make_strength(0, 3, 3));
     // A net whose first driver is flagged for splitting: the new driver goes
     // to an intermediate net carrying the flagged owner's input trigger.
     struct owner_rec {

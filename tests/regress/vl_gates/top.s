@@ -148,6 +148,14 @@ STATIC_LABEL L1217
 STATIC_DATA fill:48
 STATIC_LABEL L1317
 STATIC_DATA fill:48
+STATIC_LABEL L1118
+.word 17039385 19
+STATIC_DATA L1018
+.word 0
+STATIC_LABEL L1218
+STATIC_DATA fill:48
+STATIC_LABEL L1318
+STATIC_DATA fill:48
 STATIC_LABEL L1400
 STATIC_DATA fill:48
 STATIC_LABEL L1401
@@ -230,6 +238,10 @@ STATIC_LABEL L1714
 .word 11272402 15
 STATIC_DATA L1814
 .word 3 4
+STATIC_LABEL L1715
+.word 10748114 16
+STATIC_DATA L1815
+.word 2 3
 STATIC_LABEL L1000
 .asciz "one"
 STATIC_LABEL L1001
@@ -266,6 +278,8 @@ STATIC_LABEL L1016
 .asciz "pm"
 STATIC_LABEL L1017
 .asciz "cm"
+STATIC_LABEL L1018
+.asciz "n0"
 STATIC_LABEL L1800
 .asciz "g0"
 STATIC_LABEL L1801
@@ -296,10 +310,12 @@ STATIC_LABEL L1813
 .asciz "g13"
 STATIC_LABEL L1814
 .asciz "g14"
+STATIC_LABEL L1815
+.asciz "g15"
 
 L3:
         SIM_ENTRY
-        C_PARAM #432
+        C_PARAM #456
         C_PARAM #0
         C_PARAM #0
         C_CALL @init_arch, t0/l
@@ -493,6 +509,16 @@ L8:
         C_PARAM #0
         C_PARAM #0
         C_CALL_PROC @vl_init_type
+        C_PARAM L1218
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1318
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
         C_PARAM L1400
         C_PARAM #10
         C_PARAM #31
@@ -625,6 +651,13 @@ L8:
         C_PARAM #0
         C_PARAM &[esi+408]
         C_PARAM L1117
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM &[esi+432]
+        C_PARAM L1118
         C_PARAM #0
         C_PARAM #0
         C_PARAM #1
@@ -833,6 +866,16 @@ L8:
         C_PARAM m4[esi+424]
         C_PARAM m4[esi+40]
         C_PARAM m4[esi+16]
+        C_PARAM m4[esi+40]
+        C_CALL_PROC @vl_create_primitive
+        C_PARAM #0
+        C_PARAM L1715
+        C_PARAM #0
+        C_PARAM #6
+        C_PARAM #6
+        C_PARAM #0
+        C_PARAM m4[esi+448]
+        C_PARAM m4[esi+40]
         C_PARAM m4[esi+40]
         C_CALL_PROC @vl_create_primitive
 L9:

@@ -19,6 +19,7 @@ module top;
   wire nm;
   wire pm;
   wire cm;
+  wire n0;
   assign one = 1'b1;
   assign zero = 1'b0;
   not g0 (n1, one);
@@ -36,11 +37,12 @@ module top;
   nmos g12 (nm, one, one);
   pmos g13 (pm, one, one);
   cmos g14 (cm, zero, one, zero);
+  notif0 g15 (n0, zero, zero);
   initial begin
-    #1 $strobe("%0d one=%v zero=%v un=%v n1=%v a1=%v o1=%v x1=%v xn=%v nd=%v nr=%v b1=%v bz=%v nf=%v pu=%v pd=%v nm=%v pm=%v cm=%v", $time, one, zero, un, n1, a1, o1, x1, xn, nd, nr, b1, bz, nf, pu, pd, nm, pm, cm);
-    #1 $strobe("%0d one=%v zero=%v un=%v n1=%v a1=%v o1=%v x1=%v xn=%v nd=%v nr=%v b1=%v bz=%v nf=%v pu=%v pd=%v nm=%v pm=%v cm=%v", $time, one, zero, un, n1, a1, o1, x1, xn, nd, nr, b1, bz, nf, pu, pd, nm, pm, cm);
-    #1 $strobe("%0d one=%v zero=%v un=%v n1=%v a1=%v o1=%v x1=%v xn=%v nd=%v nr=%v b1=%v bz=%v nf=%v pu=%v pd=%v nm=%v pm=%v cm=%v", $time, one, zero, un, n1, a1, o1, x1, xn, nd, nr, b1, bz, nf, pu, pd, nm, pm, cm);
-    #1 $strobe("%0d one=%v zero=%v un=%v n1=%v a1=%v o1=%v x1=%v xn=%v nd=%v nr=%v b1=%v bz=%v nf=%v pu=%v pd=%v nm=%v pm=%v cm=%v", $time, one, zero, un, n1, a1, o1, x1, xn, nd, nr, b1, bz, nf, pu, pd, nm, pm, cm);
-    #2 $strobe("%0d one=%v zero=%v un=%v n1=%v a1=%v o1=%v x1=%v xn=%v nd=%v nr=%v b1=%v bz=%v nf=%v pu=%v pd=%v nm=%v pm=%v cm=%v", $time, one, zero, un, n1, a1, o1, x1, xn, nd, nr, b1, bz, nf, pu, pd, nm, pm, cm);
+    #1 $strobe("%0d one=%v zero=%v un=%v n1=%v a1=%v o1=%v x1=%v xn=%v nd=%v nr=%v b1=%v bz=%v nf=%v pu=%v pd=%v nm=%v pm=%v cm=%v n0=%v", $time, one, zero, un, n1, a1, o1, x1, xn, nd, nr, b1, bz, nf, pu, pd, nm, pm, cm, n0);
+    #1 $strobe("%0d one=%v zero=%v un=%v n1=%v a1=%v o1=%v x1=%v xn=%v nd=%v nr=%v b1=%v bz=%v nf=%v pu=%v pd=%v nm=%v pm=%v cm=%v n0=%v", $time, one, zero, un, n1, a1, o1, x1, xn, nd, nr, b1, bz, nf, pu, pd, nm, pm, cm, n0);
+    #1 $strobe("%0d one=%v zero=%v un=%v n1=%v a1=%v o1=%v x1=%v xn=%v nd=%v nr=%v b1=%v bz=%v nf=%v pu=%v pd=%v nm=%v pm=%v cm=%v n0=%v", $time, one, zero, un, n1, a1, o1, x1, xn, nd, nr, b1, bz, nf, pu, pd, nm, pm, cm, n0);
+    #1 $strobe("%0d one=%v zero=%v un=%v n1=%v a1=%v o1=%v x1=%v xn=%v nd=%v nr=%v b1=%v bz=%v nf=%v pu=%v pd=%v nm=%v pm=%v cm=%v n0=%v", $time, one, zero, un, n1, a1, o1, x1, xn, nd, nr, b1, bz, nf, pu, pd, nm, pm, cm, n0);
+    #2 $strobe("%0d one=%v zero=%v un=%v n1=%v a1=%v o1=%v x1=%v xn=%v nd=%v nr=%v b1=%v bz=%v nf=%v pu=%v pd=%v nm=%v pm=%v cm=%v n0=%v", $time, one, zero, un, n1, a1, o1, x1, xn, nd, nr, b1, bz, nf, pu, pd, nm, pm, cm, n0);
   end
 endmodule

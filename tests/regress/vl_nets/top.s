@@ -116,6 +116,14 @@ STATIC_LABEL L1213
 STATIC_DATA fill:48
 STATIC_LABEL L1313
 STATIC_DATA fill:48
+STATIC_LABEL L1114
+.word 17235993 15
+STATIC_DATA L1014
+.word 0
+STATIC_LABEL L1214
+STATIC_DATA fill:48
+STATIC_LABEL L1314
+STATIC_DATA fill:48
 STATIC_LABEL L1400
 STATIC_DATA fill:48
 STATIC_LABEL L1401
@@ -154,10 +162,12 @@ STATIC_LABEL L1012
 .asciz "wp"
 STATIC_LABEL L1013
 .asciz "d15"
+STATIC_LABEL L1014
+.asciz "t"
 
 L3:
         SIM_ENTRY
-        C_PARAM #336
+        C_PARAM #360
         C_PARAM #0
         C_PARAM #0
         C_CALL @init_arch, t0/l
@@ -311,6 +321,16 @@ L8:
         C_PARAM #0
         C_PARAM #0
         C_CALL_PROC @vl_init_type
+        C_PARAM L1214
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1314
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
         C_PARAM L1400
         C_PARAM #10
         C_PARAM #31
@@ -415,6 +435,13 @@ L8:
         C_PARAM #0
         C_PARAM &[esi+312]
         C_PARAM L1113
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM &[esi+336]
+        C_PARAM L1114
         C_PARAM #0
         C_PARAM #0
         C_PARAM #1
@@ -635,6 +662,26 @@ L8:
         C_PARAM #6
         C_PARAM #6
         C_PARAM t26/l
+        C_PARAM #2
+        C_CALL_PROC @vl_create_contasgn_fast
+        C_PARAM #0
+        C_PARAM m4[esi+352]
+        C_PARAM #0
+        C_PARAM &[esi+0]
+        C_PARAM L1014
+        C_PARAM #6
+        C_PARAM #6
+        C_PARAM #0
+        C_PARAM #2
+        C_CALL_PROC @vl_create_contasgn_fast
+        C_PARAM #0
+        C_PARAM m4[esi+352]
+        C_PARAM #0
+        C_PARAM &[esi+24]
+        C_PARAM L1014
+        C_PARAM #3
+        C_PARAM #3
+        C_PARAM #0
         C_PARAM #2
         C_CALL_PROC @vl_create_contasgn_fast
 L9:

@@ -15,6 +15,7 @@ module top;
   wire ws;
   wire wp;
   wire d15;
+  tri t;
   assign one = 1'b1;
   assign zero = 1'b0;
   assign w01 = one;
@@ -35,9 +36,11 @@ module top;
   assign (pull0,pull1) wp = zero;
   assign (strong0,strong1) wp = one;
   assign #(1.5) d15 = one;
+  assign t = one;
+  assign (weak0,weak1) t = zero;
   initial begin
-    #1 $strobe("%0d one=%v zero=%v w01=%v wa=%v wo=%v t0=%v t1=%v s0=%v s1=%v ta=%v to=%v ws=%v wp=%v d15=%v", $time, one, zero, w01, wa, wo, t0, t1, s0, s1, ta, to, ws, wp, d15);
-    #1 $strobe("%0d one=%v zero=%v w01=%v wa=%v wo=%v t0=%v t1=%v s0=%v s1=%v ta=%v to=%v ws=%v wp=%v d15=%v", $time, one, zero, w01, wa, wo, t0, t1, s0, s1, ta, to, ws, wp, d15);
-    #1 $strobe("%0d one=%v zero=%v w01=%v wa=%v wo=%v t0=%v t1=%v s0=%v s1=%v ta=%v to=%v ws=%v wp=%v d15=%v", $time, one, zero, w01, wa, wo, t0, t1, s0, s1, ta, to, ws, wp, d15);
+    #1 $strobe("%0d one=%v zero=%v w01=%v wa=%v wo=%v t0=%v t1=%v s0=%v s1=%v ta=%v to=%v ws=%v wp=%v d15=%v t=%v", $time, one, zero, w01, wa, wo, t0, t1, s0, s1, ta, to, ws, wp, d15, t);
+    #1 $strobe("%0d one=%v zero=%v w01=%v wa=%v wo=%v t0=%v t1=%v s0=%v s1=%v ta=%v to=%v ws=%v wp=%v d15=%v t=%v", $time, one, zero, w01, wa, wo, t0, t1, s0, s1, ta, to, ws, wp, d15, t);
+    #1 $strobe("%0d one=%v zero=%v w01=%v wa=%v wo=%v t0=%v t1=%v s0=%v s1=%v ta=%v to=%v ws=%v wp=%v d15=%v t=%v", $time, one, zero, w01, wa, wo, t0, t1, s0, s1, ta, to, ws, wp, d15, t);
   end
 endmodule
