@@ -10,15 +10,26 @@
 # reports the transcript keeps only the run's reports (reports.sh). With
 # TVR_REGRESS_BLESS=1 the transcript becomes the design's gold.txt, except
 # for a design whose gold.txt is GHDL's (flag ghdl) or Icarus Verilog's
-# (flag icarus). A design with flag icarus is run by the kernel program
-# itself, "tarok -c -do run.do work.TOP" with the shell's console (the
-# programs named by TVR_TAROK, TVR_PALWIN and TVR_TCL), and its transcript
-# is the lines of the run that begin with a time (what run.do shows);
-# delays=min (typ, max) adds +mindelays (+typdelays, +maxdelays).
+# (flag icarus).
+# With flag vhdl the design is its .vhd files (in name order): the test
+# kit's VHDL front end (tests/kit/vhdl/vhdl_kit.py) translates them into
+# lib/work, and the kernel program runs the top from a macro
+# ("tarok -c -do run.do work.TOP", run to stop=T, then quit -f) with the
+# shell in the folder TVR_PALWIN and its scripts TVR_TCL; TVR_TAROK empty:
+# skipped (77).
+# The units written go to units/ of the working folder. The transcript of
+# such a design ends with failure_line.sh's line when a run-time error
+# stopped it. With flag lines the transcript keeps the design's textio
+# output lines beside the reports (reports.sh --lines).
+# A design with flag icarus is run by the kernel program itself, "tarok -c
+# -do run.do work.TOP" with the design's own run.do and the same shell, and
+# its transcript is the lines of the run that begin with a time (what
+# run.do shows); delays=min (typ, max) adds +mindelays (+typdelays,
+# +maxdelays).
 set -u
 asm="$1"; dump="$2"; sim="$3"; design="$4"; work="$5"; shift 5
 here=$(cd "$(dirname "$0")" && pwd)
-mode=run; gold=0; fail=0; stop=""; top=""; reports=0; ghdl=0; icarus=0; delays=
+mode=run; vhdl=0; lines=""; gold=0; fail=0; stop=""; top=""; reports=0; ghdl=0; icarus=0; delays=""
 for f in "$@"; do
     case "$f" in
     dump) mode=dump ;;
@@ -30,14 +41,20 @@ for f in "$@"; do
     ghdl) ghdl=1 ;;
     icarus) icarus=1; mode=tarok ;;
     delays=*) delays="+${f#delays=}delays" ;;
+    vhdl) vhdl=1 ;;
+    lines) lines=--lines ;;
     *) echo "unknown flag '$f'"; exit 2 ;;
     esac
 done
-if [ "$mode" = run ] && [ -z "$sim" ]; then
+# Report lines with those of each time step in sorted order.
+by_step() {
+    awk '{ t = $1 " " $2; if (t != last) { n++; last = t } printf "%08d %s\n", n, $0 }' | sort | cut -c10-
+}
+if [ "$mode" = run ] && [ -z "$sim" ] && ! printf '%s\n' "$@" | grep -qx vhdl; then
     echo "no simulator in this build"
     exit 77
 fi
-if [ "$mode" = tarok ] && [ ! -x "${TVR_TAROK:-}" -o ! -x "${TVR_PALWIN:-}" ]; then
+if [ "$mode" = tarok ] && [ ! -x "${TVR_TAROK:-}" -o ! -d "${TVR_PALWIN:-}" ]; then
     echo "no kernel program or shell in this build"
     exit 77
 fi
@@ -46,8 +63,21 @@ cd "$work" || exit 2
 transcript="$work/transcript.txt"
 : > "$transcript"
 
-units=$(ls "$design"/*.s 2>/dev/null | sort)
-if [ -z "$units" ]; then echo "no units in $design"; exit 2; fi
+if [ "$vhdl" = 1 ]; then
+    if [ -z "${TVR_TAROK:-}" ]; then echo "no kernel program in this build"; exit 77; fi
+    if ! command -v ghdl >/dev/null 2>&1; then echo "ghdl is not installed (it parses the VHDL)"; exit 77; fi
+    sources=$(ls "$design"/*.vhd | sort)
+    if ! python3 "$here/../kit/vhdl/vhdl_kit.py" --psmasm "$asm" --lib lib/work --keep units $sources \
+            >> "$transcript" 2>&1; then
+        echo "cannot translate $design"; cat "$transcript"; exit 1
+    fi
+    units=""
+    # The design's data files (read with textio) beside the run.
+    for f in "$design"/*.dat; do [ -e "$f" ] && cp "$f" .; done
+else
+    units=$(ls "$design"/*.s 2>/dev/null | sort)
+    if [ -z "$units" ]; then echo "no units in $design"; exit 2; fi
+fi
 for u in $units; do
     if ! "$asm" --lib lib/work "$u" >> "$transcript" 2>&1; then
         echo "cannot assemble $u"; cat "$transcript"; exit 1
@@ -77,17 +107,31 @@ if [ "$mode" = dump ]; then
 elif [ "$mode" = tarok ]; then
     printf '[library]\nwork = lib/work\n' > sorvan.ini
     cp "$design/run.do" run.do
-    env -u SORVAN -u DEBUG_PALWIN_EXE -u STDOUT TAVREL_EXE="$(dirname "$TVR_PALWIN")" TAVREL_TCL="$TVR_TCL" TAVREL="$work" \
+    env -u SORVAN -u DEBUG_PALWIN_EXE -u STDOUT TAVREL_EXE="$TVR_PALWIN" TAVREL_TCL="$TVR_TCL" TAVREL="$work" \
         "$TVR_TAROK" -c $delays -do run.do "work.${top:-$(basename "$design")}" < /dev/null > run.txt 2>&1 || status=$?
     grep -E '^[0-9]+ ' run.txt >> "$transcript" || true
 else
     if [ -n "${TVR_KIT_UNITS:-}" ] && ! "$asm" --lib lib/std "$TVR_KIT_UNITS/std_standard.s" >> "$transcript" 2>&1; then
         echo "cannot assemble std_standard.s"; cat "$transcript"; exit 1
     fi
-    # The simulator driver is called with the library, the top unit and the
-    # stop time.
-    "$sim" lib/work "${top:-$(basename "$design")}" $stop > run.txt 2>&1 || status=$?
-    if [ "$reports" = 1 ]; then
+    if [ "$vhdl" = 1 ]; then
+        # GHDL's resolution: femtoseconds.
+        printf '[library]\nstd = lib/std\nwork = lib/work\n[tarok]\nResolution = fs\n' > sorvan.ini
+        { if [ -n "$stop" ]; then echo "run $stop"; else echo "run -all"; fi; echo "quit -f"; } > run.do
+        env -u SORVAN -u DEBUG_PALWIN_EXE -u STDOUT TAVREL_EXE="$TVR_PALWIN" TAVREL_TCL="$TVR_TCL" \
+            TAVREL="$work" "$TVR_TAROK" -c -do run.do "work.${top:-$(basename "$design")}" \
+            < /dev/null > run.txt 2>&1 || status=$?
+    else
+        # The simulator driver is called with the library, the top unit and
+        # the stop time.
+        "$sim" lib/work "${top:-$(basename "$design")}" $stop > run.txt 2>&1 || status=$?
+    fi
+    if [ "$reports" = 1 ] && [ "$vhdl" = 1 ]; then
+        # Against GHDL's run: a run-time error is its source line, without
+        # the kernel's fatal report, whose text GHDL does not share.
+        sh "$here/reports.sh" $lines < run.txt | grep -v '^[0-9]* [nf]s fatal ' >> "$transcript"
+        sh "$here/failure_line.sh" < run.txt >> "$transcript"
+    elif [ "$reports" = 1 ]; then
         sh "$here/reports.sh" < run.txt >> "$transcript"
     else
         cat run.txt >> "$transcript"
@@ -107,8 +151,16 @@ if [ "$gold" = 1 ]; then
         cp "$transcript" "$design/gold.txt"
         echo "gold.txt written"
     elif ! diff -u "$design/gold.txt" "$transcript"; then
-        echo "transcript differs from $design/gold.txt"
-        exit 1
+        # GHDL and the kernel may run the processes of one delta in another
+        # order: against GHDL's reports, the lines of one time step are
+        # compared as sets.
+        if [ "$ghdl" = 1 ] && [ "$reports" = 1 ] &&
+           [ "$(by_step < "$design/gold.txt")" = "$(by_step < "$transcript")" ]; then
+            echo "equal as sets of reports per time step"
+        else
+            echo "transcript differs from $design/gold.txt"
+            exit 1
+        fi
     fi
 fi
 echo ok
