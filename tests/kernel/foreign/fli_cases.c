@@ -77,6 +77,28 @@ void cases_init(tvrRegionIdT region, char *param, tvrInterfaceListT *generics, t
     tvrRegionIdT mine = tvr_CreateRegion(region, "MiXed");
     print_region("created", mine);
     print_region("find mixed", tvr_FindRegion("/counter/mixed"));
+    /* An absolute path missed at the root is looked for under the top; a
+     * relative path may end with a separator; a process ends the region
+     * path as a signal does. */
+    tvrRegionIdT deep = tvr_CreateRegion(mine, "deep");
+    print_region("find /mixed", tvr_FindRegion("/mixed"));
+    print_region("find counter/mixed/", tvr_FindRegion("counter/mixed/"));
+    print_region("find mixed/deep", tvr_FindRegion("mixed/deep"));
+    print_region("find /counter/mixed/deep", tvr_FindRegion("/counter/mixed/deep"));
+    print_region("find /counter/p", tvr_FindRegion("/counter/p"));
+    path = "/counter/p";
+    s = tvr_ScanRegion(&path);
+    print_region("scan /counter/p", s);
+    tvr_PrintFormatted("left [%s]\n", path);
+    path = "counter/mixed/deep/x";
+    s = tvr_ScanRegion(&path);
+    print_region("scan counter/mixed/deep/x", s);
+    tvr_PrintFormatted("left [%s]\n", path);
+    path = "/";
+    s = tvr_ScanRegion(&path);
+    print_region("scan /", s);
+    tvr_PrintFormatted("left [%s]\n", path);
+    (void)deep;
     tvr_ChangeRegionName(mine, "Renamed");
     tvr_PrintFormatted("renamed %s kind %d\n", text(tvr_GetRegionName(mine)), tvr_GetRegionKind(mine));
     print_region("calling", tvr_GetCallingRegion());
