@@ -135,8 +135,11 @@ extern "C" hier_rec *tvr_GetCallingRegion(void)
 {
     if (proc_desc && proc_desc->process && proc_desc->process->region)
         return static_cast<hier_rec *>(proc_desc->process->region);
-    if (resolving_signal && resolving_signal->hier_node)
-        if (hier_rec *owner = static_cast<hier_rec *>(resolving_signal->hier_node)->parent)
+    // A conversion marks the signal it runs for; a resolution function runs
+    // inside the general update of its signal.
+    signal_rec *updating = resolving_signal ? resolving_signal : gen_update_signal;
+    if (updating && updating->hier_node)
+        if (hier_rec *owner = static_cast<hier_rec *>(updating->hier_node)->parent)
             return owner;
     return current_region;
 }

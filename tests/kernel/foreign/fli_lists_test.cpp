@@ -8,6 +8,9 @@
 #include <string>
 
 #include "kernel/core/fail_guard.h"
+#include "kernel/core/process.h"
+#include "kernel/core/process_rec.h"
+#include "kernel/core/signal_update.h"
 #include "kernel/core/signal_rec.h"
 #include "kernel/foreign/fli_host.h"
 #include "kernel/foreign/fli_internal.h"
@@ -179,3 +182,52 @@ TEST(FliLists, RestoreElaboratesForeignArchitecturesAgain)
 }
 
 }  // namespace
+
+extern "C" hier_rec *tvr_GetCallingRegion(void);
+
+// The calling region: the running process's region first, then the region
+// declaring the signal whose conversion or resolution runs, else the
+// current region.
+TEST(FliLists, CallingRegionOfProcessUpdateAndElaboration)
+{
+    hier_rec *root = hier_new_root("/", nullptr);
+    hier_rec *top = hier_new_architecture("top", nullptr);
+    hier_rec *inner = hier_new_block("inner", nullptr);
+    hier_rec *other = hier_new_block("other", nullptr);
+    hier_rec *sig_node = hier_new_block("s", nullptr);   // only its parent is read
+    hier_link_child(root, top, 0);
+    hier_link_child(top, inner, 0);
+    hier_link_child(top, other, 0);
+    hier_link_child(inner, sig_node, 0);
+    root_region = root;
+    current_region = top;
+    signal_rec s{};
+    s.hier_node = sig_node;
+    process_rec process{};
+    process.region = other;
+    QvProcState state{};
+    state.process = &process;
+
+    struct Case {
+        const char *what;
+        QvProcState *running;
+        signal_rec *resolving, *updating;
+        hier_rec *expected;
+    } cases[] = {
+        {"elaboration", nullptr, nullptr, nullptr, top},
+        {"conversion", nullptr, &s, nullptr, inner},
+        {"resolution in the general update", nullptr, nullptr, &s, inner},
+        {"process over an update", &state, &s, &s, other},
+    };
+    for (const Case &c : cases) {
+        proc_desc = c.running;
+        resolving_signal = c.resolving;
+        gen_update_signal = c.updating;
+        EXPECT_EQ(tvr_GetCallingRegion(), c.expected) << c.what;
+    }
+    proc_desc = nullptr;
+    resolving_signal = nullptr;
+    gen_update_signal = nullptr;
+    current_region = nullptr;
+    root_region = nullptr;
+}
