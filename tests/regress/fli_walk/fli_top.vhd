@@ -14,7 +14,7 @@ begin
 end architecture;
 
 entity fwalki is
-  generic (width : integer := 8; flag : boolean := true);
+  generic (width : integer := 8; flag : boolean := true; ratio : real := 2.5; period : time := 7 ns);
   port (clk : in bit);
 end entity;
 

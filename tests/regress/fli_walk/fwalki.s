@@ -1,6 +1,6 @@
 ; Architecture foreign of entity fwalki (fli_top.vhd): an in port clk and
-; the generics width INTEGER 8 and flag BOOLEAN true, posted for the
-; foreign architecture's routine.
+; the generics width INTEGER 8, flag BOOLEAN true, ratio REAL 2.5 and
+; period TIME 7 ns, posted for the foreign architecture's routine.
 .unit A fwalki foreign
 .pattr V 3401
 .pattr F fli_top.vhd
@@ -16,6 +16,10 @@ STATIC_LABEL L113             ; width
 .word 8
 STATIC_LABEL L116             ; flag
 .word 1
+STATIC_LABEL L117             ; ratio: 2.5 as a double, low word first
+.word 0 1074003968
+STATIC_LABEL L118             ; period: 7 ns in fs, low word first
+.word 7000000 0
 STATIC_LABEL L130
 .word 0
 STATIC_DATA L110
@@ -29,6 +33,10 @@ STATIC_LABEL L104
 .asciz "width"
 STATIC_LABEL L107
 .asciz "flag"
+STATIC_LABEL L105
+.asciz "ratio"
+STATIC_LABEL L106
+.asciz "period"
 STATIC_LABEL L108
 .asciz "walk_init fli_walk.so; mode=full"
 
@@ -53,6 +61,14 @@ L3:
         C_PARAM L107
         C_PARAM @unit1#1
         C_PARAM L116
+        C_CALL_PROC @post_foreign_generic
+        C_PARAM L105
+        C_PARAM @unit1#5
+        C_PARAM L117
+        C_CALL_PROC @post_foreign_generic
+        C_PARAM L106
+        C_PARAM @unit1#6
+        C_PARAM L118
         C_CALL_PROC @post_foreign_generic
         C_PARAM m4[esi+0]
         C_PARAM L100
