@@ -15,7 +15,7 @@ end architecture;
 
 entity fwalki is
   generic (width : integer := 8; flag : boolean := true; ratio : real := 2.5; period : time := 7 ns);
-  port (clk : in bit);
+  port (clk : in bit; q : out bit; io : inout bit);
 end entity;
 
 architecture twin of fwalki is

@@ -1,4 +1,5 @@
-; Architecture foreign of entity fwalki (fli_top.vhd): an in port clk and
+; Architecture foreign of entity fwalki (fli_top.vhd): an in port clk, an
+; out port q and an inout port io (both left open by the instances), and
 ; the generics width INTEGER 8, flag BOOLEAN true, ratio REAL 2.5 and
 ; period TIME 7 ns, posted for the foreign architecture's routine.
 .unit A fwalki foreign
@@ -27,8 +28,20 @@ STATIC_LABEL L120             ; port clk
 .word 1100 0 15
 STATIC_DATA L100
 .word 0 0 0
+STATIC_LABEL L121             ; port q
+.word 1100 0 15
+STATIC_DATA L101
+.word 0 0 0
+STATIC_LABEL L122             ; port io
+.word 1100 0 15
+STATIC_DATA L102
+.word 0 0 0
 STATIC_LABEL L100
 .asciz "clk"
+STATIC_LABEL L101
+.asciz "q"
+STATIC_LABEL L102
+.asciz "io"
 STATIC_LABEL L104
 .asciz "width"
 STATIC_LABEL L107
@@ -42,7 +55,7 @@ STATIC_LABEL L108
 
 L3:
         SIM_ENTRY
-        C_PARAM #8
+        C_PARAM #16
         C_PARAM #0
         C_PARAM #0
         C_CALL @init_arch, t0/l
@@ -54,6 +67,20 @@ L3:
         C_PARAM #0
         C_CALL @create_signal, t1
         STORE4 m4[esi+0], t1
+        C_PARAM L121
+        C_PARAM L130
+        C_PARAM @unit1#2
+        C_PARAM #2                       ; out
+        C_PARAM #0
+        C_CALL @create_signal, t3
+        STORE4 m4[esi+4], t3
+        C_PARAM L122
+        C_PARAM L130
+        C_PARAM @unit1#2
+        C_PARAM #3                       ; inout
+        C_PARAM #0
+        C_CALL @create_signal, t4
+        STORE4 m4[esi+8], t4
         C_PARAM L104
         C_PARAM @unit1#4
         C_PARAM L113
@@ -74,6 +101,14 @@ L3:
         C_PARAM L100
         C_PARAM #1
         C_CALL @post_foreign_port, t2
+        C_PARAM m4[esi+4]
+        C_PARAM L101
+        C_PARAM #2
+        C_CALL @post_foreign_port, t5
+        C_PARAM m4[esi+8]
+        C_PARAM L102
+        C_PARAM #3
+        C_CALL @post_foreign_port, t6
         C_PARAM L108
         C_CALL_PROC @elab_foreign_arch
         RETURN
