@@ -14,7 +14,8 @@ begin
 end architecture;
 
 entity fwalki is
-  generic (width : integer := 8; flag : boolean := true; ratio : real := 2.5; period : time := 7 ns);
+  generic (width : integer := 8; flag : boolean := true; ratio : real := 2.5; period : time := 7 ns;
+           vec : bit_vector(0 to 3) := "1010");
   port (clk : in bit; q : out bit; io : inout bit);
 end entity;
 

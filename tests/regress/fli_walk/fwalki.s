@@ -1,7 +1,8 @@
 ; Architecture foreign of entity fwalki (fli_top.vhd): an in port clk, an
 ; out port q and an inout port io (both left open by the instances), and
 ; the generics width INTEGER 8, flag BOOLEAN true, ratio REAL 2.5 and
-; period TIME 7 ns, posted for the foreign architecture's routine.
+; period TIME 7 ns, and vec, a BIT array (0 to 3) "1010", posted for the
+; foreign architecture's routine.
 .unit A fwalki foreign
 .pattr V 3401
 .pattr F fli_top.vhd
@@ -21,6 +22,13 @@ STATIC_LABEL L117             ; ratio: 2.5 as a double, low word first
 .word 0 1074003968
 STATIC_LABEL L118             ; period: 7 ns in fs, low word first
 .word 7000000 0
+STATIC_LABEL L140             ; vec's type: array (0 to 3) of BIT
+STATIC_DATA fill:48
+STATIC_LABEL L141             ; vec's elements 1, 0, 1, 0
+.word 65537
+STATIC_LABEL L119             ; vec: its type and its data
+STATIC_DATA L140
+STATIC_DATA L141
 STATIC_LABEL L130
 .word 0
 STATIC_DATA L110
@@ -42,6 +50,8 @@ STATIC_LABEL L101
 .asciz "q"
 STATIC_LABEL L102
 .asciz "io"
+STATIC_LABEL L103
+.asciz "vec"
 STATIC_LABEL L104
 .asciz "width"
 STATIC_LABEL L107
@@ -96,6 +106,17 @@ L3:
         C_PARAM L106
         C_PARAM @unit1#6
         C_PARAM L118
+        C_CALL_PROC @post_foreign_generic
+        C_PARAM L140
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #3
+        C_PARAM #1                       ; ascending
+        C_PARAM @unit1#2
+        C_CALL_PROC @init_array_desc
+        C_PARAM L103
+        C_PARAM L140
+        C_PARAM L119
         C_CALL_PROC @post_foreign_generic
         C_PARAM m4[esi+0]
         C_PARAM L100
