@@ -148,8 +148,8 @@ int wlfiDecodeEventsToTime(WlfiPack *st, WlfSource *s, int64_t time, int32_t del
             return 0;
         }
         int op = *p;
-        if (op < 24) {
-            int shape = op % 12, nb = number_bytes[shape / 4], pl = payload_bytes[shape % 4];
+        if (op < WLF_OP_NOLOG) {
+            int shape = op % WLF_SHAPE_COUNT, nb = number_bytes[shape / 4], pl = payload_bytes[shape % 4];
             if (p + 1 + nb + pl > lim) {
                 c->cur = p;
                 wlfiPackFault(st, f, c->parcel->nread < WLF_PARCEL_BYTES ? 4 : 27);
@@ -166,7 +166,7 @@ int wlfiDecodeEventsToTime(WlfiPack *st, WlfSource *s, int64_t time, int32_t del
             continue;
         }
         switch (op) {
-        case 24: {
+        case WLF_OP_NOLOG: {
             if (p + 5 > lim) {
                 c->cur = p;
                 wlfiPackFault(st, f, c->parcel->nread < WLF_PARCEL_BYTES ? 4 : 27);
@@ -178,7 +178,7 @@ int wlfiDecodeEventsToTime(WlfiPack *st, WlfSource *s, int64_t time, int32_t del
             p += 5;
             continue;
         }
-        case 25:
+        case WLF_OP_SKIP:
             c->cur = p + 1;
             if (!wlfiCursorLoadParcel(c)) {
                 if (c->parcel) {
@@ -193,16 +193,16 @@ int wlfiDecodeEventsToTime(WlfiPack *st, WlfSource *s, int64_t time, int32_t del
             p = c->cur;
             lim = limit_of(c);
             continue;
-        case 26:
+        case WLF_OP_END:
             c->cur = p;
             // A view log's parcel that is short was cut: the stream's end
             // is not in the file.
             if (c->parcel->nread < WLF_PARCEL_BYTES)
                 wlfiPackFault(st, f, 4);
             return 0;
-        case 27:
-        case 28: {
-            int n = op == 27 ? 2 : 9;
+        case WLF_OP_STEP:
+        case WLF_OP_TIME: {
+            int n = op == WLF_OP_STEP ? 2 : 9;
             if (p + n > lim) {
                 c->cur = p;
                 wlfiPackFault(st, f, c->parcel->nread < WLF_PARCEL_BYTES ? 4 : 27);
@@ -220,15 +220,15 @@ int wlfiDecodeEventsToTime(WlfiPack *st, WlfSource *s, int64_t time, int32_t del
             }
             continue;
         }
-        case 29:
-        case 30: {
-            int n = op == 29 ? 2 : 5;
+        case WLF_OP_DELTA8:
+        case WLF_OP_DELTA32: {
+            int n = op == WLF_OP_DELTA8 ? 2 : 5;
             if (p + n > lim) {
                 c->cur = p;
                 wlfiPackFault(st, f, c->parcel->nread < WLF_PARCEL_BYTES ? 4 : 27);
                 return 0;
             }
-            s->delta = op == 29 ? p[1] : (int32_t)get_be(p + 1, 4);
+            s->delta = op == WLF_OP_DELTA8 ? p[1] : (int32_t)get_be(p + 1, 4);
             p += n;
             if (s->time == time && s->delta >= delta) {
                 c->cur = p;
@@ -304,8 +304,8 @@ int wlfiDecodeEvents(WlfPack *pack, int (*time_hook)(WlfPack *, int64_t, int32_t
                 goto top;
             }
             int op = *p;
-            if (op < 24) {
-                int shape = op % 12, nb = number_bytes[shape / 4], pl = payload_bytes[shape % 4];
+            if (op < WLF_OP_NOLOG) {
+                int shape = op % WLF_SHAPE_COUNT, nb = number_bytes[shape / 4], pl = payload_bytes[shape % 4];
                 if (p + 1 + nb + pl > lim) {
                     c->cur = p;
                     wlfiPackFault(st, f, c->parcel->nread < WLF_PARCEL_BYTES ? 4 : 27);
@@ -319,7 +319,7 @@ int wlfiDecodeEvents(WlfPack *pack, int (*time_hook)(WlfPack *, int64_t, int32_t
                 if (a == 0 || a >= slots || !heads[a])
                     continue;
                 WlfTriggerHead *th = heads[a];
-                if (op < 12) {
+                if (op < WLF_OP_START) {
                     for (WlfTrigger *t = th->first; t; t = t->next) {
                         store(t->dest, val, pl);
                         if (t->cb)
@@ -338,7 +338,7 @@ int wlfiDecodeEvents(WlfPack *pack, int (*time_hook)(WlfPack *, int64_t, int32_t
                 continue;
             }
             switch (op) {
-            case 24: {
+            case WLF_OP_NOLOG: {
                 if (p + 5 > lim) {
                     c->cur = p;
                     wlfiPackFault(st, f, c->parcel->nread < WLF_PARCEL_BYTES ? 4 : 27);
@@ -360,7 +360,7 @@ int wlfiDecodeEvents(WlfPack *pack, int (*time_hook)(WlfPack *, int64_t, int32_t
                 }
                 continue;
             }
-            case 25:
+            case WLF_OP_SKIP:
                 c->cur = p + 1;
                 if (!wlfiCursorLoadParcel(c) && !c->parcel) {
                     wlfiPackFault(st, f, cursor_fault(c));
@@ -371,7 +371,7 @@ int wlfiDecodeEvents(WlfPack *pack, int (*time_hook)(WlfPack *, int64_t, int32_t
                 p = c->cur;
                 lim = limit_of(c);
                 continue;
-            case 26:
+            case WLF_OP_END:
                 c->cur = p;
                 if (c->parcel->nread < WLF_PARCEL_BYTES) {
                     // A cut parcel: its readable records are delivered, the
@@ -383,9 +383,9 @@ int wlfiDecodeEvents(WlfPack *pack, int (*time_hook)(WlfPack *, int64_t, int32_t
                 }
                 reinsert(st, s);
                 goto top;
-            case 27:
-            case 28: {
-                int n = op == 27 ? 2 : 9;
+            case WLF_OP_STEP:
+            case WLF_OP_TIME: {
+                int n = op == WLF_OP_STEP ? 2 : 9;
                 if (p + n > lim) {
                     c->cur = p;
                     wlfiPackFault(st, f, c->parcel->nread < WLF_PARCEL_BYTES ? 4 : 27);
@@ -416,9 +416,9 @@ int wlfiDecodeEvents(WlfPack *pack, int (*time_hook)(WlfPack *, int64_t, int32_t
                 st->delta = 0;
                 continue;
             }
-            case 29:
-            case 30: {
-                int n = op == 29 ? 2 : 5;
+            case WLF_OP_DELTA8:
+            case WLF_OP_DELTA32: {
+                int n = op == WLF_OP_DELTA8 ? 2 : 5;
                 if (p + n > lim) {
                     c->cur = p;
                     wlfiPackFault(st, f, c->parcel->nread < WLF_PARCEL_BYTES ? 4 : 27);
@@ -426,7 +426,7 @@ int wlfiDecodeEvents(WlfPack *pack, int (*time_hook)(WlfPack *, int64_t, int32_t
                     reinsert(st, s);
                     goto top;
                 }
-                s->delta = op == 29 ? p[1] : (int32_t)get_be(p + 1, 4);
+                s->delta = op == WLF_OP_DELTA8 ? p[1] : (int32_t)get_be(p + 1, 4);
                 p += n;
                 if (delta_hook) {
                     WlfSource *nx = s->next;

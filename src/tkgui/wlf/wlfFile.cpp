@@ -271,8 +271,8 @@ unsigned char *wlfiCursorLoadParcel(WlfReadCursor *c)
     c->cur = e->bytes + start;
     c->end = e->bytes + WLF_PARCEL_DATA;
     if (e->nread == WLF_PARCEL_BYTES) {
-        uint32_t stream = be32(e->bytes + WLF_PARCEL_DATA);
-        uint64_t cont = (uint64_t)be32(e->bytes + 8184) << 32 | be32(e->bytes + 8188);
+        uint32_t stream = be32(e->bytes + WLF_TRAILER_STREAM);
+        uint64_t cont = (uint64_t)be32(e->bytes + WLF_TRAILER_CONT_HI) << 32 | be32(e->bytes + WLF_TRAILER_CONT_LO);
         e->stream_tag = stream;
         c->stream = stream;
         c->next_offset = cont == 0 ? STREAM_ENDED : (int64_t)cont;
@@ -347,7 +347,7 @@ uint64_t wlfiCursorRead64(WlfReadCursor *c)
 char *wlfiCursorReadString(WlfReadCursor *c, void *(*allocator)(size_t))
 {
     uint32_t len = wlfiCursorRead8(c);
-    if (len == 255)
+    if (len == WLF_LONG_STRING)
         len = wlfiCursorRead32(c);
     if (c->error)
         return nullptr;
@@ -491,7 +491,7 @@ static int read_header(WlfFile *f, WlfReadCursor *c)
     if (c->error)
         return wlfiCursorReport(c);
     uint32_t m0 = wlfiCursorRead8(c), m1 = wlfiCursorRead8(c);
-    if (m0 != 0x10 || m1 != 0x76)
+    if (m0 != WLF_MAGIC_0 || m1 != WLF_MAGIC_1)
         return wlfiError(4, "wlfiFileOpen: Bad magic number in  %s", f->filename);
     f->version = (int)wlfiCursorRead16(c);
     f->producer = f->version > 10 ? (int)wlfiCursorRead16(c) : 0;

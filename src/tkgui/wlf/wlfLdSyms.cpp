@@ -526,18 +526,18 @@ int load_records(WlfSymbol *region, WlfSymbol *process, int depth)
         switch (tag) {
         case 3: case 4: case 5: case 6: case 7: case 17: case 18: case 19: case 20: case 21:
         case 22: rc = load_type_record(tag); break;
-        case 8: {
+        case WLF_TAG_REGION: {
             WlfSymbol *child = nullptr;
             rc = load_region(region, depth + 1, &child);
             break;
         }
-        case 9: return 0;
-        case 10: rc = load_signal(region); break;
-        case 16: rc = load_alias(region); break;
-        case 23: rc = load_verilog_net(region); break;
-        case 24: rc = load_verilog_reg(region); break;
-        case 25: rc = load_named_event(region); break;
-        case 26: rc = load_variable(process); break;
+        case WLF_TAG_END_REGION: return 0;
+        case WLF_TAG_SIGNAL: rc = load_signal(region); break;
+        case WLF_TAG_ALIAS: rc = load_alias(region); break;
+        case WLF_TAG_VL_NET: rc = load_verilog_net(region); break;
+        case WLF_TAG_VL_VALUE: rc = load_verilog_reg(region); break;
+        case WLF_TAG_VL_EVENT: rc = load_named_event(region); break;
+        case WLF_TAG_VARIABLE: rc = load_variable(process); break;
         default: break;   // a record of one byte
         }
         if (rc || failed())
@@ -612,7 +612,7 @@ int wlfLdSyms(void *cursor)
     int tag = (int)wlfiCursorRead8(c);
     if (c->error)
         return wlfiCursorReport(c);
-    if (tag != 8)
+    if (tag != WLF_TAG_REGION)
         return wlfiError(3, "WLF file %s is corrupt.\nCannot read symbol information: bad region name",
                          f->filename);
     Load load{};

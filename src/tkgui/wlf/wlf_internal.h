@@ -2,6 +2,7 @@
 // parcel cache and read cursor, checkpoints, the error state, the hook
 // record and the internal-assertion check.
 #pragma once
+#include "shared/base/wlf_file_format.h"
 #include "shared/vreg/wlf_value_services.h"
 #include "tkgui/wlf/wlf.h"
 
@@ -49,9 +50,9 @@ struct WlfFile {
     int loaded_type_cap;
 };
 
-constexpr int WLF_PARCEL_BYTES = 8192;
-constexpr int WLF_PARCEL_DATA = 8180;
-constexpr int64_t WLF_PARCEL_LOW_MASK = 0x1fff;
+constexpr int WLF_PARCEL_BYTES = (int)WLF_PARCEL_SIZE;
+constexpr int WLF_PARCEL_DATA = (int)WLF_DATA_SIZE;
+constexpr int64_t WLF_PARCEL_LOW_MASK = WLF_PARCEL_MASK;
 
 struct WlfParcel {
     WlfParcel *hash_next;

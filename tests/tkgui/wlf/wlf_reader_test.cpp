@@ -119,10 +119,16 @@ struct ReaderTest : ::testing::Test {
             log_archive_counter = number;
         return i;
     }
+    // The closed log; with WLF_SEED_DIR set, small logs are also kept there
+    // as seeds of the reader's fuzz harness.
     std::string close_and_read()
     {
         log_close_at_quit();
-        return slurp(path);
+        std::string f = slurp(path);
+        static int seeds;
+        if (const char *d = getenv("WLF_SEED_DIR"); d && f.size() < 200000)
+            spit(std::string(d) + "/log" + std::to_string(seeds++) + ".wlf", f);
+        return f;
     }
     std::string write_copy(const std::string &bytes, const char *name = "copy.wlf")
     {
