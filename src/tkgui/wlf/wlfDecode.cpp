@@ -102,10 +102,18 @@ static inline uint32_t get_be(const unsigned char *p, int n)
     return v;
 }
 
-static inline void store(unsigned char *dest, const unsigned char *p, int payload)
+// A payload wider than the piece it is for is a corrupt record: nothing is
+// written outside the value buffer, and the read reports it.
+static inline void store(WlfiPack *st, WlfFile *f, const WlfTrigger *t, const unsigned char *p,
+                         int payload)
 {
-    if (!dest)
+    unsigned char *dest = t->dest;
+    if (!dest || payload == 0)
         return;
+    if (payload > t->width) {
+        wlfiPackFault(st, f, 27);
+        return;
+    }
     if (payload == 1) {
         dest[0] = p[0];
     } else if (payload == 4) {
@@ -160,7 +168,7 @@ int wlfiDecodeEventsToTime(WlfiPack *st, WlfSource *s, int64_t time, int32_t del
                 WlfTriggerHead *h = f->trigger_heads[a];
                 h->flags |= 1;
                 for (WlfTrigger *t = h->first; t; t = t->next)
-                    store(t->dest, p + 1 + nb, pl);
+                    store(st, f, t, p + 1 + nb, pl);
             }
             p += 1 + nb + pl;
             continue;
@@ -321,14 +329,14 @@ int wlfiDecodeEvents(WlfPack *pack, int (*time_hook)(WlfPack *, int64_t, int32_t
                 WlfTriggerHead *th = heads[a];
                 if (op < WLF_OP_START) {
                     for (WlfTrigger *t = th->first; t; t = t->next) {
-                        store(t->dest, val, pl);
+                        store(st, f, t, val, pl);
                         if (t->cb)
                             t->cb(t->data, WLF_EVENT);
                     }
                 } else {
                     th->flags |= 1;
                     for (WlfTrigger *t = th->first; t; t = t->next) {
-                        store(t->dest, val, pl);
+                        store(st, f, t, val, pl);
                         if (t->pending)
                             --*t->pending;
                         if (t->cb)

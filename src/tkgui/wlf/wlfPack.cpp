@@ -304,7 +304,7 @@ static WlfSource *file_source(WlfPack *pack, WlfFile *file, int *rc)
 }
 
 static int add_trigger(WlfPack *pack, WlfFile *file, uint32_t archive, int (*cb)(void *, int),
-                       void *data, unsigned char *dest, int *pending)
+                       void *data, unsigned char *dest, int width, int *pending)
 {
     if (archive < 1 || archive >= (uint32_t)file->trigger_slots)
         return wlfiError(11, "wlfiAddSignalEventCallback: illegal archiveNum: %d", (int)archive);
@@ -333,6 +333,7 @@ static int add_trigger(WlfPack *pack, WlfFile *file, uint32_t archive, int (*cb)
     t->cb = cb;
     t->data = data;
     t->dest = dest;
+    t->width = dest ? width : 0;
     t->pending = pending;
     *link = t;
     leave(saved);
@@ -360,7 +361,7 @@ static void piece(Walk *w, int offset, int bytes)
     unsigned char *dest = nullptr;
     if (w->value->buf && offset >= 0 && offset + bytes <= w->value->size)
         dest = w->value->buf + offset;
-    w->rc = add_trigger(w->pack, vd->file, a, w->cb, w->data, dest, &w->value->pending);
+    w->rc = add_trigger(w->pack, vd->file, a, w->cb, w->data, dest, bytes, &w->value->pending);
 }
 
 static void walk_type(Walk *w, const type_desc *t, int offset)

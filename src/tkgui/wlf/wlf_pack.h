@@ -10,6 +10,7 @@ struct WlfTrigger {
     int (*cb)(void *data, int reason);
     void *data;
     unsigned char *dest;
+    int width;               // bytes at dest: a payload must fit them
     int *pending;            // the value's count of pieces whose logging is not active
 };
 

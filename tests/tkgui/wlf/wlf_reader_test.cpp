@@ -66,6 +66,8 @@ void clear_end_values(std::vector<wlfdump::Change> *v)
             c.value = 0;
 }
 
+int rec_cb_noop(void *, int) { return 0; }
+
 struct ReaderTest : ::testing::Test {
     tvrtest::TempDir dir{"wlfread"};
     Hierarchy h;
@@ -350,6 +352,80 @@ TEST_F(ReaderTest, LongNamesAndGroupsAcrossHeaderParcels)
     }
 }
 
+// Every kind of record the writer makes, read back as a tree: element and
+// field children, an alias sharing its signal's numbers, a process with its
+// variable, Verilog nets with bit children, registers, reals and times with
+// their own kinds, a named event; then a registration that meets an
+// unlogged net bit gives that error, not the fatal number.
+TEST_F(ReaderTest, TreeOfEveryKindOfRecord)
+{
+    type_desc *esl = t.std_logic(), *ein = t.integer();
+    type_desc *rec = t.record({{"a", esl}, {"b", ein}});
+    Hierarchy hh;
+    reset_all(&hh);
+    hh.root = hh.region(nullptr, LOG_KIND_ROOT, "");
+    Node *tp = hh.region(hh.root, LOG_KIND_ARCHITECTURE, "top");
+    tp->du = {"work", "top", "rtl"};
+    Node *clk = hh.signal(tp, "clk", 1, sl, 1);
+    hh.signal(tp, "bus", 2, t.array(esl, 3, 0), 2);
+    hh.signal(tp, "recs", 10, t.array(rec, 0, 1));
+    hh.alias(tp, "clk_alias", clk);
+    Proc *p1 = hh.process(tp, "p1");
+    hh.vars.push_back({p1, "v", in, 20});
+    Node *v = hh.region(hh.root, LOG_KIND_VL_MODULE, "vl");
+    v->du = {"work", "vl", nullptr};
+    Node *n4 = hh.vl(v, LOG_KIND_VL_NET, "n4", 0, t.vector(TD_NET, 3, 0));
+    n4->bits = {30, 0, 29, 28};   // entry 0: the right bound's bit
+    hh.vl(v, 30, "r40", 33, t.vector(TD_REG, 39, 0));
+    hh.vl(v, 30, "rv", 35, t.real());
+    hh.vl(v, 30, "tv", 36, t.time());
+    hh.vl(v, LOG_KIND_VL_EVENT, "ev", 37, nullptr);
+    log_archive_counter = 37;
+    path = dir.str() + "/tree.wlf";
+    log_open_options.wav = path.c_str();
+    log_open();
+    std::string f = close_and_read();
+    ASSERT_TRUE(wlfcheck::check_closed(f).ok);
+    WlfFileId fp = wlfFileOpen(path.c_str(), "tree");
+    ASSERT_NE(fp, nullptr) << wlfErrorMsg();
+    EXPECT_EQ(wlfdump::tree(fp->top_region),
+              "1000 \n"
+              "  1010 top\n"
+              "    1070 p1\n"
+              "      1110 v archives=20\n"
+              "    1100 clk archives=1\n"
+              "    1100 bus archives=2,3,4,5\n"
+              "      1100 (3) archives=2\n"
+              "      1100 (2) archives=3\n"
+              "      1100 (1) archives=4\n"
+              "      1100 (0) archives=5\n"
+              "    1100 recs archives=10,11,12,13\n"
+              "      1100 (0) archives=10,11\n"
+              "        1100 .a archives=10\n"
+              "        1100 .b archives=11\n"
+              "      1100 (1) archives=12,13\n"
+              "        1100 .a archives=12\n"
+              "        1100 .b archives=13\n"
+              "    1100 clk_alias archives=1\n"
+              "  20 vl\n"
+              "    25 n4 archives=28,29,0,30\n"
+              "      216 [3] archives=28\n"
+              "      216 [2] archives=29\n"
+              "      216 [1] archives=0\n"
+              "      216 [0] archives=30\n"
+              "    30 r40 archives=33,34\n"
+              "    282 rv archives=35\n"
+              "    283 tv archives=36\n"
+              "    280 ev archives=37\n");
+    WlfSymbol *net = fp->top_region->first_child->next->first_child;
+    ASSERT_STREQ(net->name, "n4");
+    WlfPackId pack = wlfPackCreate();
+    EXPECT_EQ(wlfAddSignalEventCB(pack, net, nullptr, 0, rec_cb_noop, nullptr), 11);
+    EXPECT_STREQ(wlfErrorMsg(), "wlfiAddSignalEventCallback: illegal archiveNum: 0");
+    wlfPackDestroy(pack);
+    wlfFileClose(fp);
+}
+
 // ---------------------------------------------- random logs, read back
 
 struct RandomCase {
@@ -599,6 +675,8 @@ TEST_F(ReaderTest, CorruptionTable)
          std::string("\x19") + std::string(8134, '\0') + std::string("\0\0\0\x01\0\0\0\0\0\0\x20\x00", 12),
          false, 3, "bad continuation offset"},
         {"opcode 31", data + 45, "\x1f", false, 27, "bad value record"},
+        // The integer's 4-byte change aimed at the std_logic: wider than its piece.
+        {"payload wider than the piece", data + 27, std::string("\0\x01", 2), false, 27, "bad value record"},
         // An archive number without a watcher (255 of 300) is skipped.
         {"unwatched archive", data + 22, "\xff", false, 0, ""},
         // Zero records up to a 4-byte record at 8177 that would end at 8180.
