@@ -375,3 +375,60 @@ const char *wlfCallbackReasonToString(int reason)
     default: return "WLF_UNKNOWN";
     }
 }
+
+// ------------------------------------------------------------- searches
+
+static int search(int kind, WlfSearchArgs a) { return wlf_hooks.search(kind, &a); }
+
+int wlfSearchForSignalEvent(WlfPackId pack, WlfSymbolId sym, WlfValueId value, WlfTime64 start,
+                            int start_delta, int count, int flags, WlfTime64 *time, int *delta,
+                            int *found)
+{
+    if (!sym)
+        return wlfiError(3, "wlfSearchForSignalEvent: missing symbolId");
+    return search(WLF_SEARCH_EVENT, {pack, sym, value, nullptr, nullptr, start, start_delta, count,
+                                     flags, time, delta, found});
+}
+
+int wlfSearchForSignalValue(WlfPackId pack, WlfSymbolId sym, WlfValueId value,
+                            const char *valueExprString, WlfTime64 start, int start_delta,
+                            int count, int flags, WlfTime64 *time, int *delta, int *found)
+{
+    if (!sym)
+        return wlfiError(3, "wlfSearchForSignalValue: missing symbolId");
+    if (!valueExprString)
+        return wlfiError(3, "wlfSearchForSignalValue: missing valueExprString");
+    return search(WLF_SEARCH_VALUE, {pack, sym, value, valueExprString, nullptr, start, start_delta,
+                                     count, flags, time, delta, found});
+}
+
+int wlfSearchForCondition(WlfPackId pack, const char *exprString, WlfTime64 start, int start_delta,
+                          int count, int flags, WlfTime64 *time, int *delta, int *found)
+{
+    if (!exprString)
+        return wlfiError(3, "wlfSearchForCondition: missing exprString");
+    return search(WLF_SEARCH_CONDITION, {pack, nullptr, nullptr, exprString, nullptr, start,
+                                         start_delta, count, flags, time, delta, found});
+}
+
+int wlfSearchForGroupEvents(WlfPackId pack, void *symbolList, WlfTime64 start, int start_delta,
+                            int count, int flags, WlfTime64 *time, int *delta, int *found)
+{
+    if (!symbolList)
+        return wlfiError(3, "wlfSearchForGroupEvents: missing symbolListId");
+    return search(WLF_SEARCH_GROUP, {pack, nullptr, nullptr, nullptr, symbolList, start,
+                                     start_delta, count, flags, time, delta, found});
+}
+
+// ------------------------------------------------------------ iterators
+
+WlfIterator *wlfiIteratorAlloc() { return (WlfIterator *)wlfiAlloc(sizeof(WlfIterator)); }
+
+int wlfiIteratorFree(WlfIterator *it)
+{
+    if (!it)
+        return 0;
+    wlfiFree(it->symbols);
+    wlfiFree(it);
+    return 0;
+}

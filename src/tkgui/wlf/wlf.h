@@ -88,6 +88,19 @@ char *wlfValueToString(WlfValueId value, int radix, int max_length);
 char *wlfTime64ToString(char *buf, uint32_t time_lo, int32_t time_hi);
 const char *wlfCallbackReasonToString(int reason);
 
+/* Searches over time; the search itself is reached through the library's
+ * search routine. */
+int wlfSearchForSignalEvent(WlfPackId pack, WlfSymbolId sym, WlfValueId value, WlfTime64 start,
+                            int start_delta, int count, int flags, WlfTime64 *time, int *delta,
+                            int *found);
+int wlfSearchForSignalValue(WlfPackId pack, WlfSymbolId sym, WlfValueId value,
+                            const char *valueExprString, WlfTime64 start, int start_delta,
+                            int count, int flags, WlfTime64 *time, int *delta, int *found);
+int wlfSearchForCondition(WlfPackId pack, const char *exprString, WlfTime64 start, int start_delta,
+                          int count, int flags, WlfTime64 *time, int *delta, int *found);
+int wlfSearchForGroupEvents(WlfPackId pack, void *symbolList, WlfTime64 start, int start_delta,
+                            int count, int flags, WlfTime64 *time, int *delta, int *found);
+
 const char *wlfErrorMsg(void);
 int wlfErrorNum(void);
 int wlfErrorInfo(int *errorNum, char *errorMsg);

@@ -100,6 +100,34 @@ void wlfiClearError();
             wlfiAssertFail(source, __LINE__, text);                \
     } while (0)
 
+// The arguments of a search, as the forwarders hand them on.
+enum { WLF_SEARCH_EVENT = 1, WLF_SEARCH_VALUE = 2, WLF_SEARCH_CONDITION = 3, WLF_SEARCH_GROUP = 4 };
+struct WlfSearchArgs {
+    WlfPackId pack;
+    WlfSymbolId sym;
+    WlfValueId value;
+    const char *text;      // value text or expression
+    void *symbol_list;
+    WlfTime64 start;
+    int start_delta;
+    int count;
+    int flags;
+    WlfTime64 *time;
+    int *delta;
+    int *found;
+};
+
+// A symbol iterator record: the symbols collected and the next position.
+struct WlfIterator {
+    WlfSymbol **symbols;
+    int count;
+    int position;
+};
+WlfIterator *wlfiIteratorAlloc();
+int wlfiIteratorFree(WlfIterator *it);
+int wlfiSymFileHasMode(WlfSymbolId sym, int mode);
+int wlfuRadixFromApi(int radix);
+
 // ------------------------------------------------------------------ hooks
 
 // Replaceable entries of the library. The shell sets fatal (its own exit

@@ -202,7 +202,19 @@ TEST_F(ReaderTest, FrameMessagesAndCodes)
     run({"pack reset", 3, "wlfPackReset: NULL argument: packId"}, wlfPackReset(nullptr));
     run({"read none", 3, "wlfReadDataOverRange: NULL argument: packId"},
         wlfReadDataOverRange(nullptr, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr));
-    (void)n;
+    WlfTime64 st = 0;
+    int sd = 0, found = 0;
+    run({"search no symbol", 3, "wlfSearchForSignalEvent: missing symbolId"},
+        wlfSearchForSignalEvent(nullptr, nullptr, nullptr, 0, 0, 1, 0, &st, &sd, &found));
+    run({"search no text", 3, "wlfSearchForSignalValue: missing valueExprString"},
+        wlfSearchForSignalValue(nullptr, (WlfSymbolId)&n, nullptr, nullptr, 0, 0, 1, 0, &st, &sd, &found));
+    run({"condition no text", 3, "wlfSearchForCondition: missing exprString"},
+        wlfSearchForCondition(nullptr, nullptr, 0, 0, 1, 0, &st, &sd, &found));
+    run({"group no list", 3, "wlfSearchForGroupEvents: missing symbolListId"},
+        wlfSearchForGroupEvents(nullptr, nullptr, 0, 0, 1, 0, &st, &sd, &found));
+    // The search itself is not built: a visible error, and the process goes on.
+    run({"search", 15, "wlfiSearch: routine not built"},
+        wlfSearchForCondition(nullptr, "/top/a", 0, 0, 1, 0, &st, &sd, &found));
 
     // Virtual mode: one dataset, a second under the same name is refused.
     WlfFileId v = wlfFileOpenByMode(nullptr, "virtuals", 2);
