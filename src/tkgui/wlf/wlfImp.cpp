@@ -217,7 +217,7 @@ int wlfiDecodeEventsToTime(WlfiPack *st, WlfSource *s, int64_t time, int32_t del
                 return 0;
             }
             if (op == 27)
-                s->time += p[1];
+                s->time = (int64_t)((uint64_t)s->time + p[1]);   // carries, and wraps past the top
             else
                 s->time = (int64_t)((uint64_t)get_be(p + 1, 4) << 32 | get_be(p + 5, 4));
             s->delta = 0;
@@ -402,7 +402,7 @@ int wlfiDecodeEvents(WlfPack *pack, int (*time_hook)(WlfPack *, int64_t, int32_t
                     goto top;
                 }
                 if (op == 27)
-                    s->time += p[1];
+                    s->time = (int64_t)((uint64_t)s->time + p[1]);   // carries, and wraps past the top
                 else
                     s->time = (int64_t)((uint64_t)get_be(p + 1, 4) << 32 | get_be(p + 5, 4));
                 s->delta = 0;

@@ -154,20 +154,24 @@ static WlfSymbol *resolve(WlfSymbol *sym)
 
 static int is_virtual_kind(int kind) { return kind >= 2000 && kind <= 2004; }
 
-static WlfValue *create_value(WlfSymbol *sym)
+// A value record for a symbol; with a pack, record and buffer come from the
+// pack's pool and go with it (a registration without a value record).
+static WlfValue *create_value(WlfSymbol *sym, WlfPack *pack = nullptr)
 {
     sym = resolve(sym);
     if (!sym || !ObjIsValue(sym) || is_virtual_kind(sym->kind))
         return nullptr;
     if (sym->file && sym->file->mode == WLF_MODE_SIM)
         return nullptr;
-    WlfValue *v = (WlfValue *)wlfiAlloc(sizeof(WlfValue));
+    WlfValue *v = pack ? (WlfValue *)pack_zalloc(pack, sizeof(WlfValue))
+                       : (WlfValue *)wlfiAlloc(sizeof(WlfValue));
     v->sym = sym;
     v->vd = sym->vd;
     v->size = sym->vd ? wlfTypeValueSize(sym->vd->type) : 0;
     if (v->size > 0)
-        v->buf = (unsigned char *)wlfiAlloc((size_t)v->size);
-    v->owns_buffer = 1;
+        v->buf = pack ? (unsigned char *)pack_zalloc(pack, (size_t)v->size)
+                      : (unsigned char *)wlfiAlloc((size_t)v->size);
+    v->owns_buffer = pack ? 0 : 1;
     v->pending = sym->vd ? sym->vd->archive_count : 1;
     return v;
 }
@@ -411,7 +415,7 @@ static int register_signal(WlfPack *pack, WlfSymbol *sym, WlfValue *value, int r
     if (sym->file && sym->file->mode == WLF_MODE_SIM)
         return wlfErrorNum();
     if (!value) {
-        value = create_value(sym);
+        value = create_value(sym, pack);
         if (!value)
             return wlfErrorNum();
     } else {
@@ -518,7 +522,7 @@ int wlf64AddWakeupCB(WlfPackId pack, uint32_t time_lo, int32_t time_hi, int rela
     WlfiPack *st = pack->state;
     int64_t t = (int64_t)((uint64_t)(uint32_t)time_hi << 32 | time_lo);
     if (relative == 1)
-        t += st->time;
+        t = (int64_t)((uint64_t)t + (uint64_t)st->time);
     for (WlfSource *s = st->sources; s; s = s->next)
         if (s->kind == WLF_SRC_WAKEUP && s->time == t) {
             WlfCallback *c = (WlfCallback *)s->wake_data;
