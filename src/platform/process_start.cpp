@@ -42,6 +42,24 @@ int plat_process_wait(int pid, int *status)
     }
 }
 
+int plat_process_wait_for(int pid, int *status, int ms)
+{
+    for (int waited = 0;; waited += 10) {
+        int raw = 0;
+        pid_t got = waitpid(pid, &raw, WNOHANG);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got != 0) {
+            if (got > 0 && status)
+                *status = exit_code_of(raw);
+            return (int)got;
+        }
+        if (waited >= ms)
+            return 0;
+        usleep(10000);
+    }
+}
+
 int plat_process_ended(int pid)
 {
     int raw = 0;

@@ -10,6 +10,9 @@ int plat_process_start(const char *path, char *const argv[], int *error);
 // 0, or -1 on another failure. *status gets the exit code (128 + signal for
 // a signal) when not null.
 int plat_process_wait(int pid, int *status);
+// As plat_process_wait, giving up after ms milliseconds: 0 then, with the
+// process still running and not reaped.
+int plat_process_wait_for(int pid, int *status, int ms);
 // 1 when pid has ended (it is reaped then), 0 while it runs.
 int plat_process_ended(int pid);
 // The calling process's id.

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "platform/shm_area.h"
+#include "tkgui/link_token.h"
 
 void (*shm_exit_routine)(int code) = Tcl_Exit;
 static int peer_end_unexpected(void) { return 0; }
@@ -23,6 +24,9 @@ enum {
 };
 
 struct shm_server_rec;
+
+// The longest accept line taken: "client<pid>-<n> <token>" fits well.
+enum { SHM_ACCEPT_LINE_MAX = 128 };
 
 struct shm_channel_rec {
     char            *name;            // "Shm%ld" of the mapping's descriptor
@@ -212,6 +216,16 @@ void list_remove(shm_channel_rec **head, shm_channel_rec *rec, int watch_list)
         }
 }
 
+void server_rec_free(char *data)
+{
+    shm_server_rec *s = reinterpret_cast<shm_server_rec *>(data);
+    ckfree(s->name);
+    ckfree(s->token);
+    ckfree(data);
+}
+
+// The server's channel is closing: its record leaves the list and is
+// freed once the accept routine no longer holds it.
 void server_free(shm_server_rec *s)
 {
     for (shm_server_rec **p = &shm_server_list; *p; p = &(*p)->next)
@@ -219,9 +233,8 @@ void server_free(shm_server_rec *s)
             *p = s->next;
             break;
         }
-    ckfree(s->name);
-    ckfree(s->token);
-    ckfree(reinterpret_cast<char *>(s));
+    s->chan = nullptr;
+    Tcl_EventuallyFree(s, server_rec_free);
 }
 
 int shm_close_proc(ClientData data, Tcl_Interp *)
@@ -485,65 +498,112 @@ int ShmCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[])
     return TCL_OK;
 }
 
-// The server's readable handler: one accept line per client.
+void refuse_request()
+{
+    fprintf(stderr, "SHM(%s): refused client request\n", prefix_text());
+}
+
+// One accept line (length bytes, without its newline):
+// "client<pid>-<n> <token>", only from the started peer, only with the
+// server's token. The client's mapping is opened and handed to the accept
+// routine.
+void take_accept_line(shm_server_rec *s, const char *line, int length)
+{
+    char text[SHM_ACCEPT_LINE_MAX + 1];
+    memcpy(text, line, length);
+    text[length] = 0;
+    char map[64];
+    unsigned pid = 0, number = 0;
+    char tail[2] = "";
+    int ok = 0;
+    shm_channel_rec *srec = record_of_channel(s->chan);
+    const char *blank = (const char *)memchr(text, ' ', length);
+    if (blank && blank - text < (int)sizeof map) {
+        memcpy(map, text, blank - text);
+        map[blank - text] = 0;
+        char check[64];
+        if (sscanf(map, "client%u-%u%1s", &pid, &number, tail) == 2) {
+            snprintf(check, sizeof check, "client%u-%u", pid, number);
+            const char *shown = blank + 1;
+            int token_ok = rpc_token_equal(shown, (size_t)(text + length - shown), s->token);
+            ok = strcmp(check, map) == 0 && srec && srec->peer_pid && pid == srec->peer_pid && token_ok &&
+                 s->accepted < 2;
+        }
+    }
+    if (!ok) {
+        refuse_request();
+        return;
+    }
+    Tcl_Channel chan = shm_channel_open(nullptr, map, "open", "duplex");
+    if (!chan) {
+        if (s->interp)
+            Tcl_AppendResult(s->interp, "Trouble making client connect", nullptr);
+        return;
+    }
+    shm_channel_rec *crec = record_of_channel(chan);
+    // Both sides hold the client's mapping now.
+    plat_shm_unlink(map);
+    crec->peer_pid = srec->peer_pid;
+    s->accepted++;
+    if (s->accepted >= 2 && srec->map_name) {
+        // The shell's two connections are made: no one else may come.
+        plat_shm_unlink(srec->map_name);
+        ckfree(srec->map_name);
+        srec->map_name = nullptr;
+    }
+    s->accept(s->data, chan, map, 0);
+}
+
+// The server's readable handler. A client writes its accept line in one
+// transfer, so the server takes the half's transfers whole, one at a
+// time: each holds whole lines, and what follows the last newline (a
+// stray writer's part of a line, or more than any accept line) is refused
+// with its transfer. Nothing waits for the rest of a line, and nothing of
+// one transfer can spoil the next client's line.
 void shm_server_accept(ClientData data, int)
 {
     shm_server_rec *s = static_cast<shm_server_rec *>(data);
-    for (;;) {
-        Tcl_Obj *line = Tcl_NewObj();
-        Tcl_IncrRefCount(line);
-        int got = Tcl_GetsObj(s->chan, line);
-        if (got < 0) {
-            if (!Tcl_InputBlocked(s->chan) && s->interp)
-                Tcl_AppendResult(s->interp, "Server Request read error!", nullptr);
-            Tcl_DecrRefCount(line);
-            return;
-        }
-        // "client<pid>-<n> <token>": only the started peer's mappings,
-        // only with the server's token.
-        const char *text = Tcl_GetString(line);
-        char map[64];
-        unsigned pid = 0, number = 0;
-        char tail[2] = "";
-        int ok = 0;
-        const char *blank = strchr(text, ' ');
-        if (blank && blank - text < (int)sizeof map) {
-            memcpy(map, text, blank - text);
-            map[blank - text] = 0;
-            char check[64];
-            if (sscanf(map, "client%u-%u%1s", &pid, &number, tail) == 2) {
-                snprintf(check, sizeof check, "client%u-%u", pid, number);
-                shm_channel_rec *srec = record_of_channel(s->chan);
-                ok = strcmp(check, map) == 0 && srec && srec->peer_pid && pid == srec->peer_pid &&
-                     s->token && strcmp(blank + 1, s->token) == 0 && s->accepted < 2;
-            }
-        }
-        if (!ok) {
-            fprintf(stderr, "SHM(%s): refused client request\n", prefix_text());
-            Tcl_DecrRefCount(line);
-            continue;
-        }
-        Tcl_Channel chan = shm_channel_open(nullptr, map, "open", "duplex");
-        Tcl_DecrRefCount(line);
-        if (!chan) {
-            if (s->interp)
-                Tcl_AppendResult(s->interp, "Trouble making client connect", nullptr);
-            continue;
-        }
+    Tcl_Preserve(s);
+    // A bounded number per call: a writer that never stops cannot keep
+    // the event loop here (the rest makes the channel readable again).
+    for (int round = 0; round < 64 && s->chan; round++) {
         shm_channel_rec *srec = record_of_channel(s->chan);
-        shm_channel_rec *crec = record_of_channel(chan);
-        // Both sides hold the client's mapping now.
-        plat_shm_unlink(map);
-        crec->peer_pid = srec->peer_pid;
-        s->accepted++;
-        if (s->accepted >= 2 && srec->map_name) {
-            // The shell's two connections are made: no one else may come.
-            plat_shm_unlink(srec->map_name);
-            ckfree(srec->map_name);
-            srec->map_name = nullptr;
+        if (!srec)
+            break;
+        if (!(srec->state & SHM_WATCH_PEER))
+            shm_start_peer_watch(srec);
+        uint32_t count = count_load(srec->read_half);
+        if (count == 0)
+            break;
+        char text[SHM_DATA_BYTES];
+        uint32_t offset = srec->read_cursor;
+        int whole = count <= SHM_DATA_BYTES - offset;
+        if (whole)
+            memcpy(text, srec->read_half->data + offset, count);
+        srec->read_cursor = 0;
+        count_store(srec->read_half, 0);
+        srec->state &= ~SHM_READY_READ;
+        notify_peer(srec);
+        if (!whole) {
+            fprintf(stderr, "SHM(%s): channel %s broken: count %u\n", prefix_text(), srec->name, (unsigned)count);
+            continue;
         }
-        s->accept(s->data, chan, map, 0);
+        int at = 0;
+        while (s->chan && at < (int)count) {
+            char *end = static_cast<char *>(memchr(text + at, '\n', count - at));
+            if (!end) {
+                refuse_request();
+                break;
+            }
+            int length = (int)(end - (text + at));
+            if (length > SHM_ACCEPT_LINE_MAX)
+                refuse_request();
+            else
+                take_accept_line(s, text + at, length);
+            at += length + 1;
+        }
     }
+    Tcl_Release(s);
 }
 
 }  // namespace

@@ -8,9 +8,11 @@
 #include <unistd.h>
 
 #include "platform/random_bytes.h"
+#include "tkgui/link_token.h"
 #include "tkgui/tclrpc_internal.h"
 
 int   rpc_debug_flags = 0;
+int   rpc_token_wait_ms = 5000;
 FILE *rpc_trace_file = nullptr;
 static int rpc_own_error_count = 0;
 int  *rpc_error_count_word = &rpc_own_error_count;
@@ -108,10 +110,33 @@ static void reply_list_free(rpc_reply_rec *r)
     }
 }
 
+// A connection leaves its server's list of those that have not shown the
+// token (it has shown it, or it is going), and its timer stops.
+static void unproven_forget(rpc_channel_rec *rec)
+{
+    if (rec->token_timer) {
+        Tcl_DeleteTimerHandler(rec->token_timer);
+        rec->token_timer = nullptr;
+    }
+    rpc_channel_rec *server = rec->server;
+    if (!server)
+        return;
+    int n = server->unproven_count;
+    for (int i = 0; i < n; i++) {
+        if (server->unproven[i] != rec)
+            continue;
+        for (int j = i + 1; j < n; j++)
+            server->unproven[j - 1] = server->unproven[j];
+        server->unproven[--server->unproven_count] = nullptr;
+        return;
+    }
+}
+
 // Frees a record once nobody holds it (Tcl_EventuallyFree's free routine).
 static void rpc_record_free(char *data)
 {
     rpc_channel_rec *rec = reinterpret_cast<rpc_channel_rec *>(data);
+    unproven_forget(rec);
     reply_list_free(rec->replies);
     reply_list_free(rec->free_replies);
     Tcl_DStringFree(&rec->pending_error_info);
@@ -260,6 +285,7 @@ static int rpc_send(rpc_channel_rec *rec, char tag, int status, const char *payl
 void rpc_channel_close(rpc_channel_rec *rec)
 {
     RPC_TRACE("rpc_channel_close");
+    unproven_forget(rec);
     if (rec->closing)
         return;
     rec->closing = 1;
@@ -580,7 +606,7 @@ static int check_token(rpc_channel_rec *rec)
     }
     rec->in_have = 0;
     rpc_channel_rec *server = rec->server;
-    int good = server && memcmp(rec->in_buf, server->token, RPC_TOKEN_CHARS) == 0 &&
+    int good = server && rpc_token_equal(rec->in_buf, RPC_TOKEN_CHARS, server->token) &&
                rec->in_buf[RPC_TOKEN_CHARS] == '\n';
     if (good && server->accepted >= RPC_MAX_CONNECTIONS)
         good = 0;
@@ -589,8 +615,6 @@ static int check_token(rpc_channel_rec *rec)
         rpc_channel_drop(rec);
         return -1;
     }
-    server->accepted++;
-    rec->authenticated = 1;
     rpc_connection_accepted(rec);
     return rec->closing ? -1 : 1;
 }
@@ -894,9 +918,18 @@ int tvr_RPCRecvIt(Tcl_Interp *interp, const char *channel)
 
 // ---- Making links ----
 
+// The connection has shown the token: from now on it is the server's. It
+// gets its name in the table and the server's close procedure, counts as
+// one of the server's connections, and the connect procedure runs for it.
 void rpc_connection_accepted(rpc_channel_rec *rec)
 {
     rpc_channel_rec *server = rec->server;
+    unproven_forget(rec);
+    rec->authenticated = 1;
+    server->accepted++;
+    free(rec->close_proc);
+    rec->close_proc = copy_or_null(server->close_proc);
+    rpc_store_record(rec);
     // The server record refers to its newest connection.
     server->input = server->output = rec->input;
     if (server->connect_proc) {
@@ -906,6 +939,16 @@ void rpc_connection_accepted(rpc_channel_rec *rec)
         Tcl_EvalObjEx(rec->interp, script, TCL_EVAL_GLOBAL);
         Tcl_DecrRefCount(script);
     }
+}
+
+// A connection that has not shown the token in time is closed.
+static void token_wait_over(ClientData data)
+{
+    rpc_channel_rec *rec = static_cast<rpc_channel_rec *>(data);
+    rec->token_timer = nullptr;
+    fprintf(stderr, "RPC(%s): connection %s closed: no token within %d ms\n", rpc_process_name_text(), rec->name,
+            rpc_token_wait_ms);
+    rpc_channel_drop(rec);
 }
 
 void tvr_MakeConnection(ClientData data, Tcl_Channel channel, char *peer, int)
@@ -926,18 +969,59 @@ void tvr_MakeConnection(ClientData data, Tcl_Channel channel, char *peer, int)
     const char *name = Tcl_GetChannelName(channel);
     rpc_channel_rec *rec = rpc_record_new(interp, name);
     rec->input = rec->output = channel;
-    rec->close_proc = copy_or_null(server->close_proc);
     rec->server = server;
     Tcl_Preserve(server);
-    rpc_store_record(rec);
     rpc_watch_channel(rec);
-    // The connect procedure runs once the connection has shown the token.
     if (server->shm_accepted) {
         // The Shm server checked the token in the accept line.
-        server->accepted++;
-        rec->authenticated = 1;
         rpc_connection_accepted(rec);
+        return;
     }
+    // Until it shows the token the connection is nobody's: it has no
+    // close procedure and no name in the table, and it waits a bounded
+    // time among a bounded number of its kind. The oldest one makes room.
+    if (server->unproven_count == RPC_MAX_UNPROVEN) {
+        rpc_channel_rec *oldest = server->unproven[0];
+        fprintf(stderr, "RPC(%s): connection %s closed: too many connections without a token\n",
+                rpc_process_name_text(), oldest->name);
+        rpc_channel_drop(oldest);
+    }
+    server->unproven[server->unproven_count++] = rec;
+    rec->token_timer = Tcl_CreateTimerHandler(rpc_token_wait_ms, token_wait_over, rec);
+}
+
+void rpc_drop_links(Tcl_Interp *interp)
+{
+    if (!rpc_table_made)
+        return;
+    // Collected first: dropping changes the table.
+    int count = 0, room = 8;
+    rpc_channel_rec **links = static_cast<rpc_channel_rec **>(malloc(room * sizeof *links));
+    Tcl_HashSearch search;
+    for (Tcl_HashEntry *e = Tcl_FirstHashEntry(&rpc_channel_table, &search); e && links;
+         e = Tcl_NextHashEntry(&search)) {
+        rpc_channel_rec *rec = static_cast<rpc_channel_rec *>(Tcl_GetHashValue(e));
+        if (rec->interp != interp || !rec->server || !rec->input)
+            continue;
+        if (count == room) {
+            rpc_channel_rec **grown = static_cast<rpc_channel_rec **>(realloc(links, 2 * room * sizeof *links));
+            if (!grown)
+                break;
+            links = grown;
+            room *= 2;
+        }
+        Tcl_Preserve(rec);
+        links[count++] = rec;
+    }
+    for (int i = 0; i < count; i++) {
+        rpc_channel_rec *rec = links[i];
+        free(rec->close_proc);
+        rec->close_proc = nullptr;
+        if (!rec->freed)
+            rpc_channel_drop(rec);
+        Tcl_Release(rec);
+    }
+    free(links);
 }
 
 int rpc_server_begin(rpc_channel_rec *rec)

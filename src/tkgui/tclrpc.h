@@ -14,8 +14,13 @@
 // token: 32 lowercase hexadecimal digits and a newline, made per server
 // from the system's random source and handed to the programs the server's
 // process starts through the environment variable TVR_RPC_TOKEN. Nothing
-// is evaluated before it; a server accepts two connections (the shell's
-// two) and refuses any later one.
+// is evaluated before it, and a connection is the server's (its connect
+// and close procedures run for it, it counts as one of the server's two)
+// only once it has shown the token. A server holds at most
+// RPC_MAX_UNPROVEN connections that have not shown it yet (a further one
+// closes the oldest of them) and closes one that has not shown it within
+// rpc_token_wait_ms. A server accepts two connections (the shell's two)
+// and refuses any later one.
 #pragma once
 #include <cstdio>
 #include <tcl.h>
@@ -26,6 +31,10 @@
 enum { RPC_TOKEN_CHARS = 32 };
 // Connections a server accepts: the shell's command and request channels.
 enum { RPC_MAX_CONNECTIONS = 2 };
+// Connections a server holds at a time that have not shown the token.
+enum { RPC_MAX_UNPROVEN = 4 };
+// Milliseconds a connection has to show the token (5 seconds).
+extern int rpc_token_wait_ms;
 // The largest body the eight-digit length can frame.
 enum { RPC_MAX_BODY = 99999999 };
 
@@ -49,6 +58,11 @@ int tvr_RPCBlocked(Tcl_Interp *interp, const char *channel);
 int tvr_RPCRecvIt(Tcl_Interp *interp, const char *channel);
 // Accept routine of a listening server (also called by the Shm server).
 void tvr_MakeConnection(ClientData server_record, Tcl_Channel channel, char *peer, int port);
+
+// Gives up every link connection of interp that has shown its token (not
+// the servers): no close procedure runs, and each peer sees the end of its
+// connection. For an exit that cannot tell the peer in order.
+void rpc_drop_links(Tcl_Interp *interp);
 
 // Formats one message into out (a Tcl_DString the caller owns). -1 (and
 // out empty) when the body would not fit the eight-digit length.

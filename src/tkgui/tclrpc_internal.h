@@ -53,6 +53,11 @@ struct rpc_channel_rec {
     rpc_channel_rec *server;            // accepted connections: their server
     Tcl_TimerToken   poll_timer;
     char             token[RPC_TOKEN_CHARS + 1];   // server: what connections present
+    // Connections that have not shown the token yet: the server's, oldest
+    // first; each has a timer that closes it when the wait is over.
+    rpc_channel_rec *unproven[RPC_MAX_UNPROVEN];
+    int              unproven_count;
+    Tcl_TimerToken   token_timer;
 };
 
 void rpc_trace(const char *file, int line, const char *routine);

@@ -122,6 +122,10 @@ void kernel_exit(int code)
         tvr_RDO(kernel_interp, client_channel, "UIQuit wait", nullptr, nullptr);
     if (code != 18)
         close_gui_link();
+    // Without the closing exchange the shell may still wait on its
+    // connections: they end now, so that it sees the kernel go.
+    if ((code == 18 || link_broken) && kernel_interp)
+        rpc_drop_links(kernel_interp);
     close_transcript_file();
     wait_children();
     exit(code);
@@ -156,10 +160,15 @@ void close_gui_link()
     Tcl_Eval(kernel_interp, "SetTAROKClient");
 }
 
+// The shell ends soon after its link does; one that does not (it waits
+// for something of the kernel's that will never come) is left to end by
+// itself once the kernel has gone.
+enum { SHELL_END_WAIT_MS = 5000 };
+
 void wait_children()
 {
     if (shell_pid > 0) {
-        plat_process_wait(shell_pid, nullptr);
+        plat_process_wait_for(shell_pid, nullptr, SHELL_END_WAIT_MS);
         shell_pid = 0;
     }
 }

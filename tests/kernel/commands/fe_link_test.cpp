@@ -13,8 +13,13 @@
 #include "tkgui/shm_channel.h"
 #include "tkgui/tclrpc.h"
 
+#include <arpa/inet.h>
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -292,8 +297,11 @@ void note_peer_exit(int code)
 
 // A kernel interpreter linked over port ("0": TCP, "share": shared memory)
 // to the test peer running script, waiting up to wait_ms for its command
-// channel; the peer's process id in *pid.
-void start_linked_peer(const char *port, const std::string &script, int wait_ms, Tcl_Interp **kernel_out, int *pid)
+// channel; the peer's process id in *pid. before_peer, when given, runs
+// with the server's address words once the server exists, before the
+// peer starts.
+void start_linked_peer(const char *port, const std::string &script, int wait_ms, Tcl_Interp **kernel_out, int *pid,
+                       const std::function<void(const std::string &address)> &before_peer = nullptr)
 {
     fe_link_hooks_reset();
     Tcl_Interp *kernel = Tcl_CreateInterp();
@@ -305,6 +313,8 @@ void start_linked_peer(const char *port, const std::string &script, int wait_ms,
     std::string make = std::string("set l [tvr_MakeRPCServer ") + port + " SetTAROKClient SetTAROKClient]";
     ASSERT_EQ(Tcl_Eval(kernel, make.c_str()), TCL_OK) << Tcl_GetStringResult(kernel);
     int shared = strcmp(port, "share") == 0;
+    if (before_peer)
+        before_peer(Tcl_GetVar(kernel, "l", TCL_GLOBAL_ONLY));
     std::string start = std::string("set pid [exec ") + LINK_PEER + " " + script +
                         (shared ? " share [lindex $l 1]" : " localhost [lindex $l 1]") + " &]";
     ASSERT_EQ(Tcl_Eval(kernel, start.c_str()), TCL_OK) << Tcl_GetStringResult(kernel);
@@ -486,5 +496,140 @@ TEST(FeLinkPeerShell, RequestsNestingAndQuitOverTcpAndShm)
     }
     fclose(transcript_stream);
     transcript_stream = saved_transcript;
+    shm_exit_routine = saved_exit;
+}
+
+namespace {
+
+int stray_connect(int port)
+{
+    int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons((uint16_t)port);
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (fd >= 0 && connect(fd, reinterpret_cast<sockaddr *>(&a), sizeof a) != 0) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// The kernel has closed the stray's connection.
+bool stray_closed(int fd)
+{
+    pollfd p{fd, POLLIN, 0};
+    char c;
+    return poll(&p, 1, 0) > 0 && recv(fd, &c, 1, MSG_DONTWAIT) == 0;
+}
+
+int shell_lost = 0;
+void note_clients_changed()
+{
+    if (!gui_channel_name || !cmd_channel_name)
+        shell_lost++;
+}
+
+}  // namespace
+
+// Strays reach the kernel's server before the shell has made its two
+// connections: over TCP one that shows a wrong token, one that hangs up
+// and one that sends nothing; over Shm a transfer with a bad accept line
+// and a part of a line. None of them runs SetTAROKClient, takes one of the
+// shell's two places or spoils the shell's accept line: the shell links,
+// keeps both channels once the strays are gone, and answers.
+TEST(FeLinkStrays, StraysBeforeTheShellLeaveItsChannels)
+{
+    std::string script = testing::TempDir() + "fe_stray_shell.tcl";
+    FILE *f = fopen(script.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    fputs(peer_shell_script, f);
+    fclose(f);
+    void (*saved_exit)(int) = shm_exit_routine;
+    shm_exit_routine = note_peer_exit;
+    int saved_wait = rpc_token_wait_ms;
+    // Long enough for the strays to be still waiting when the shell has
+    // linked.
+    rpc_token_wait_ms = 2000;
+    for (const char *port : {"0", "share"}) {
+        SCOPED_TRACE(port);
+        int quit = 0;
+        fe_quit_state_word = &quit;
+        int shared = strcmp(port, "share") == 0;
+        std::vector<int> strays;
+        Tcl_Interp *stray_interp = nullptr;
+        auto before_peer = [&](const std::string &address) {
+            std::string second = address.substr(address.find(' ') + 1);
+            if (!shared) {
+                for (int i = 0; i < 3; i++)
+                    strays.push_back(stray_connect(atoi(second.c_str())));
+                return;
+            }
+            stray_interp = Tcl_CreateInterp();
+            shm_init(stray_interp, "tarok");
+            Tcl_SetVar(stray_interp, "bytes",
+                       ("client" + std::to_string(getpid()) + "-0 " + std::string(32, '0') + "\nclient1-1 ").c_str(),
+                       TCL_GLOBAL_ONLY);
+            std::string write = "set s [Shm " + second + " open duplex]\n"
+                                "fconfigure $s -translation binary -blocking 0\n"
+                                "puts -nonewline $s $bytes; flush $s; close $s";
+            EXPECT_EQ(Tcl_Eval(stray_interp, write.c_str()), TCL_OK) << Tcl_GetStringResult(stray_interp);
+        };
+        testing::internal::CaptureStderr();
+        Tcl_Interp *kernel = nullptr;
+        int pid = 0;
+        ASSERT_NO_FATAL_FAILURE(start_linked_peer(port, script, 10000, &kernel, &pid, before_peer));
+        std::string gui = gui_channel_name, cmd = cmd_channel_name;
+        shell_lost = 0;
+        fe_link_hooks.clients_changed = note_clients_changed;
+        if (!shared) {
+            ASSERT_EQ(strays.size(), 3u);
+            ASSERT_GE(strays[0], 0);
+            ASSERT_GE(strays[1], 0);
+            ASSERT_GE(strays[2], 0);
+            std::string wrong(32, '0');
+            wrong += "\n";
+            ASSERT_EQ(send(strays[0], wrong.data(), wrong.size(), 0), (ssize_t)wrong.size());
+            close(strays[1]);
+            for (int i = 0; i < 5000 && !(stray_closed(strays[0]) && stray_closed(strays[2])); i++) {
+                Tcl_DoOneEvent(TCL_ALL_EVENTS | TCL_DONT_WAIT);
+                Tcl_Sleep(1);
+            }
+            EXPECT_TRUE(stray_closed(strays[0]));
+            EXPECT_TRUE(stray_closed(strays[2]));
+            close(strays[0]);
+            close(strays[2]);
+        }
+        for (int i = 0; i < 100; i++) {
+            Tcl_DoOneEvent(TCL_ALL_EVENTS | TCL_DONT_WAIT);
+            Tcl_Sleep(1);
+        }
+        std::string err = testing::internal::GetCapturedStderr();
+        if (shared) {
+            EXPECT_NE(err.find("SHM(tarok): refused client request\nSHM(tarok): refused client request\n"),
+                      std::string::npos) << err;
+        } else {
+            EXPECT_NE(err.find("refused: bad token"), std::string::npos) << err;
+            EXPECT_NE(err.find("closed before its token"), std::string::npos) << err;
+            EXPECT_NE(err.find("closed: no token within 2000 ms"), std::string::npos) << err;
+        }
+        EXPECT_EQ(shell_lost, 0);
+        ASSERT_NE(gui_channel_name, nullptr);
+        ASSERT_NE(cmd_channel_name, nullptr);
+        EXPECT_EQ(gui, gui_channel_name);
+        EXPECT_EQ(cmd, cmd_channel_name);
+        EXPECT_EQ(DoFeCmd("echo still linked"), 0);
+        EXPECT_STREQ(Tcl_GetStringResult(kernel), "still linked");
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(DoFeCmd("hangup"), 1);
+        testing::internal::GetCapturedStderr();
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 3) << status;
+        if (stray_interp)
+            Tcl_DeleteInterp(stray_interp);
+        Tcl_DeleteInterp(kernel);
+    }
+    rpc_token_wait_ms = saved_wait;
     shm_exit_routine = saved_exit;
 }

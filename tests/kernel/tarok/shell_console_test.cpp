@@ -8,7 +8,15 @@
 #include "kit_design.h"
 #include "tarok_run.h"
 
+#include <arpa/inet.h>
+#include <cstring>
+#include <netinet/in.h>
+#include <set>
 #include <sstream>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "tkgui/shm_channel.h"
 
 using namespace tarokrun;
 
@@ -151,6 +159,90 @@ TEST_P(ShellConsole, KeepsEveryLineAcrossTranscriptPurges)
     EXPECT_EQ(reports, expected) << res.out;
     // The limit was passed: the kernel's file holds only the last part.
     EXPECT_LT(res.transcript.size(), 1024u) << res.transcript;
+}
+
+// The TCP port pid listens on, once it does (bounded wait); 0 if never.
+int listening_port(int pid)
+{
+    for (int round = 0; round < 2000; round++) {
+        std::set<std::string> sockets;
+        std::error_code ec;
+        std::string fds = "/proc/" + std::to_string(pid) + "/fd";
+        for (auto it = std::filesystem::directory_iterator(fds, ec);
+             !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+            std::string target = std::filesystem::read_symlink(it->path(), ec).string();
+            if (!ec && target.rfind("socket:[", 0) == 0)
+                sockets.insert(target.substr(8, target.size() - 9));
+        }
+        std::vector<std::string> rows = lines_of(tvrtest::slurp("/proc/" + std::to_string(pid) + "/net/tcp"));
+        for (size_t i = 1; i < rows.size(); i++) {
+            std::istringstream words(rows[i]);
+            std::vector<std::string> w;
+            for (std::string x; words >> x;)
+                w.push_back(x);
+            if (w.size() > 9 && w[3] == "0A" && sockets.count(w[9]))
+                return (int)std::stoul(w[1].substr(w[1].find(':') + 1), nullptr, 16);
+        }
+        usleep(1000);
+    }
+    return 0;
+}
+
+// A local program connects to the kernel's link as soon as it can, shows
+// no token and hangs up two seconds later (over Shm: writes a wrong accept
+// line and a part of one into the kernel's server mapping). The run goes
+// on as if it had not been there (both runs, the count between them) and
+// ends with the macro's quit.
+TEST_P(ShellConsole, AStrayClientLeavesTheRunAlone)
+{
+    // The macro outlasts the stray, so the kernel sees it go.
+    RunSpec run = console_run("run 100 ns\nexamine /counter/count\nafter 3000\nrun 100 ns\nquit -f\n",
+                              {"-c", "-do", "run.do", "work.counter"});
+    std::string notes;
+    bool shared = strcmp(GetParam(), "sharedmem") == 0;
+    run.while_running = [&](int pid) {
+        if (!shared) {
+            int port = listening_port(pid);
+            int fd = port ? socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0) : -1;
+            sockaddr_in a{};
+            a.sin_family = AF_INET;
+            a.sin_port = htons((uint16_t)port);
+            a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            if (fd < 0 || connect(fd, reinterpret_cast<sockaddr *>(&a), sizeof a) != 0)
+                notes += "no connection ";
+            usleep(2000000);
+            if (fd >= 0)
+                close(fd);
+            return;
+        }
+        Tcl_Interp *interp = Tcl_CreateInterp();
+        shm_init(interp, "stray");
+        Tcl_SetVar(interp, "bytes", "client1-0 00000000000000000000000000000000\nclient1-1 01", TCL_GLOBAL_ONLY);
+        std::string open = "set s [Shm share" + std::to_string(pid) + " open duplex]";
+        int opened = TCL_ERROR;
+        for (int i = 0; i < 2000 && (opened = Tcl_Eval(interp, open.c_str())) != TCL_OK; i++)
+            usleep(1000);
+        if (opened != TCL_OK ||
+            Tcl_Eval(interp, "fconfigure $s -translation binary -blocking 0; puts -nonewline $s $bytes; flush $s") !=
+                TCL_OK)
+            notes += std::string("stray: ") + Tcl_GetStringResult(interp);
+        for (int i = 0; i < 200; i++) {
+            while (Tcl_DoOneEvent(TCL_ALL_EVENTS | TCL_DONT_WAIT)) {
+            }
+            usleep(10000);
+        }
+        Tcl_DeleteInterp(interp);
+    };
+    Result res = run_tarok(dir, run);
+    EXPECT_EQ(notes, "");
+    EXPECT_FALSE(res.timed_out);
+    EXPECT_EQ(res.code, 0) << res.err << res.out;
+    EXPECT_EQ(res.err.find("Trouble"), std::string::npos) << res.err;
+    std::string count = tvrtest::slurp(TVR_SOURCE_DIR "/tests/regress/counter/count_100ns.txt");
+    ASSERT_FALSE(count.empty());
+    count.pop_back();
+    EXPECT_NE(res.out.find(count + "\n"), std::string::npos) << res.out;
+    EXPECT_NE(res.out.find("** Note: count=20\n"), std::string::npos) << res.out;
 }
 
 INSTANTIATE_TEST_SUITE_P(Links, ShellConsole, testing::Values("sockets", "sharedmem"));

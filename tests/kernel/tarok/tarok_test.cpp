@@ -3,10 +3,16 @@
 // the transcript limit, the assertion file, and the Tcl start-up.
 #include "tarok_run.h"
 
+#include <arpa/inet.h>
+#include <chrono>
+#include <netinet/in.h>
+#include <poll.h>
 #include <sstream>
+#include <sys/socket.h>
 #include <thread>
 
 #include "kernel/tarok/kernel_main.h"
+#include "tkgui/shm_channel.h"
 #include "tkgui/tclrpc.h"
 #include "kernel/commands/kernel_interp.h"
 #include "kernel/commands/fe_link.h"
@@ -159,6 +165,221 @@ TEST_F(TarokTest, ShellEndingAtTheCloseOverShm)
     }
 }
 
+namespace {
+
+int kernel_descriptors(int pid)
+{
+    int n = 0;
+    std::error_code ec;
+    for (auto it = std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/fd", ec);
+         !ec && it != std::filesystem::directory_iterator(); it.increment(ec))
+        n++;
+    return n;
+}
+
+int stray_socket(int port)
+{
+    int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons((uint16_t)port);
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (fd >= 0 && connect(fd, reinterpret_cast<sockaddr *>(&a), sizeof a) != 0) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+bool closed_by_kernel(int fd)
+{
+    pollfd p{fd, POLLIN, 0};
+    char c;
+    return poll(&p, 1, 0) > 0 && recv(fd, &c, 1, MSG_DONTWAIT) == 0;
+}
+
+// The word after option in the stand-in's record of its arguments, once
+// the record has it (bounded wait).
+std::string shell_option(const std::string &record, const char *option)
+{
+    for (int i = 0; i < 500; i++) {
+        std::vector<std::string> all = lines(tvrtest::slurp(record));
+        for (size_t k = 0; k + 1 < all.size(); k++)
+            if (all[k] == option)
+                return all[k + 1];
+        usleep(10000);
+    }
+    return "";
+}
+
+// Strays of the TCP link, while the shell has only its first connection:
+// one without a token that hangs up after a second, one with a wrong
+// token, one that sends nothing, then 300 idle ones. The kernel closes
+// each and holds no more than a few descriptors for them.
+void tcp_strays(int kernel, int port, std::string *notes)
+{
+    int before = kernel_descriptors(kernel);
+    int quiet = stray_socket(port), wrong = stray_socket(port), silent = stray_socket(port);
+    if (quiet < 0 || wrong < 0 || silent < 0) {
+        *notes += "no connection ";
+        return;
+    }
+    std::string token(32, '0');
+    token += "\n";
+    if (send(wrong, token.data(), token.size(), 0) != (ssize_t)token.size())
+        *notes += "send failed ";
+    usleep(1000000);
+    close(quiet);
+    std::vector<int> idle;
+    for (int i = 0; i < 300; i++)
+        idle.push_back(stray_socket(port));
+    usleep(500000);
+    int held = kernel_descriptors(kernel) - before;
+    if (held > RPC_MAX_UNPROVEN + 1)
+        *notes += "kernel holds " + std::to_string(held) + " descriptors ";
+    // The silent one and the last idle ones are closed when their time
+    // is over.
+    for (int i = 0; i < 800 && !(closed_by_kernel(silent) && closed_by_kernel(idle.back())); i++)
+        usleep(10000);
+    int left = 0;
+    for (int fd : idle) {
+        left += !closed_by_kernel(fd);
+        close(fd);
+    }
+    if (left)
+        *notes += std::to_string(left) + " idle left open ";
+    if (!closed_by_kernel(wrong) || !closed_by_kernel(silent))
+        *notes += "stray left open ";
+    close(wrong);
+    close(silent);
+}
+
+// Strays of the Shm link: transfers with a wrong token, a line without
+// one and a part of a line, written into the kernel's server mapping.
+void shm_strays(const std::string &server, std::string *notes)
+{
+    Tcl_Interp *interp = Tcl_CreateInterp();
+    shm_init(interp, "stray");
+    const char *const lines[] = {"client1-0 00000000000000000000000000000000\n", "client1-1\n", "client1-2 0123"};
+    for (const char *line : lines) {
+        Tcl_SetVar(interp, "line", line, TCL_GLOBAL_ONLY);
+        std::string script = "set s [Shm " + server + " open duplex]\n"
+                             "fconfigure $s -translation binary -blocking 0\n"
+                             "puts -nonewline $s $line; flush $s";
+        if (Tcl_Eval(interp, script.c_str()) != TCL_OK) {
+            *notes += std::string("stray: ") + Tcl_GetStringResult(interp) + " ";
+            break;
+        }
+        for (int i = 0; i < 200; i++) {
+            while (Tcl_DoOneEvent(TCL_ALL_EVENTS | TCL_DONT_WAIT)) {
+            }
+            Tcl_Eval(interp, "chan pending output $s");
+            if (atoi(Tcl_GetStringResult(interp)) == 0)
+                break;
+            usleep(5000);
+        }
+        usleep(200000);
+        Tcl_Eval(interp, "close $s");
+    }
+    Tcl_DeleteInterp(interp);
+}
+
+}  // namespace
+
+// Local programs that connect to the kernel's link without its token, in
+// the window where the shell has made only its first connection (the
+// stand-in holds the handshake until they are done): the kernel goes on,
+// the shell makes its second connection and the session ends with the
+// quit exchange and code 0, over both links.
+TEST_F(TarokTest, StraysWithoutTheTokenLeaveTheSessionAlone)
+{
+    std::string done = (dir.path / "strays_done").string();
+    std::string record = (dir.path / "record.txt").string();
+    for (const char *kind : {"sockets", "sharedmem"}) {
+        SCOPED_TRACE(kind);
+        std::filesystem::remove(done);
+        RunSpec run;
+        run.env["TVR_IPC_TYPE"] = kind;
+        run.env["STRAYS_DONE"] = done;
+        run.env["STANDIN_SCRIPT"] = "rename TarokKernelReady ready_noted\n"
+                                    "proc TarokKernelReady {args} {\n"
+                                    "    ready_noted {*}$args\n"
+                                    "    while {![file exists $::env(STRAYS_DONE)]} {\n"
+                                    "        after 20 {set ::tick 1}; vwait ::tick\n"
+                                    "    }\n"
+                                    "}";
+        run.watchdog_seconds = 40;
+        std::string notes;
+        bool shared = strcmp(kind, "sharedmem") == 0;
+        run.while_running = [&](int pid) {
+            if (shared) {
+                std::string server = shell_option(record, "-pipe");
+                if (server.empty())
+                    notes += "no -pipe ";
+                else
+                    shm_strays(server, &notes);
+            } else {
+                std::string port = shell_option(record, "-port");
+                if (port.empty())
+                    notes += "no -port ";
+                else
+                    tcp_strays(pid, atoi(port.c_str()), &notes);
+            }
+            tvrtest::spit(done, "");
+        };
+        Result res = run_tarok(dir, run);
+        EXPECT_EQ(notes, "");
+        EXPECT_FALSE(res.timed_out);
+        EXPECT_EQ(res.code, 0) << res.err;
+        EXPECT_FALSE(has(res.err, "Trouble with U/I")) << res.err;
+        EXPECT_TRUE(has(res.record, "got cmdChannel")) << res.record;
+        EXPECT_TRUE(has(res.record, "got tarokQuit")) << res.record;
+        if (shared) {
+            EXPECT_TRUE(has(res.err, "SHM(tarok): refused client request\n")) << res.err;
+        } else {
+            EXPECT_TRUE(has(res.err, "closed before its token")) << res.err;
+            EXPECT_TRUE(has(res.err, "refused: bad token")) << res.err;
+            EXPECT_TRUE(has(res.err, "closed: no token within 5000 ms")) << res.err;
+            EXPECT_TRUE(has(res.err, "closed: too many connections without a token")) << res.err;
+        }
+    }
+}
+
+// The shell closes its second connection and stays: the kernel takes the
+// link as broken and exits with 18. It closes the first connection too,
+// so a shell that ends with it is waited for; one that does not end is
+// waited for only a bounded time.
+TEST_F(TarokTest, ExitOfABrokenLinkWaitsForALiveShellOnlySoLong)
+{
+    const char *const drop_second =
+        "trace add variable tarokPriv write {apply {{n i op} {\n"
+        "    if {$i eq {cmdChannel}} { after 100 {close $::tarokPriv(cmdChannel)} }\n"
+        "}}}\n";
+    struct {
+        const char *name;
+        std::string script;
+        long least_ms, most_ms;
+    } cases[] = {
+        {"ends with its first connection", drop_second, 0, 4000},
+        {"stays after both", std::string(drop_second) + "proc closed {} {}", 4500, 12000},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        RunSpec run;
+        run.env["STANDIN_SCRIPT"] = c.script;
+        run.input = "vwait forever\n";
+        auto start = std::chrono::steady_clock::now();
+        Result res = run_tarok(dir, run);
+        long ms = (long)std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
+                      .count();
+        EXPECT_FALSE(res.timed_out);
+        EXPECT_EQ(res.code, 18) << res.err;
+        EXPECT_TRUE(has(res.err, "Trouble with U/I.  tarok is exiting with code 18\n")) << res.err;
+        EXPECT_GE(ms, c.least_ms);
+        EXPECT_LE(ms, c.most_ms);
+    }
+}
+
 TEST_F(TarokTest, ShellExecutableFallbacks)
 {
     namespace fs = std::filesystem;
@@ -193,7 +414,16 @@ TEST_F(TarokTest, ShellThatEndsOrNeverConnects)
     c.env["DEBUG_PALWIN_EXE"] = (dir.path / "no-such-shell").string();
     res = run_tarok(dir, c);
     EXPECT_EQ(res.code, ENOENT);
-    EXPECT_TRUE(has(res.err, "start_front_end: CreateProcess error: 2\n")) << res.err;
+    EXPECT_TRUE(has(res.err, "start_front_end: CreateProcess error: 2\nstart_front_end: cannot start the shell " +
+                                 (dir.path / "no-such-shell").string() + ": No such file or directory\n"))
+        << res.err;
+    // A folder where the program should be: the system refuses to run it.
+    c.env["DEBUG_PALWIN_EXE"] = dir.path.string();
+    res = run_tarok(dir, c);
+    EXPECT_EQ(res.code, EACCES);
+    EXPECT_TRUE(has(res.err, "start_front_end: CreateProcess error: 13\nstart_front_end: cannot start the shell " +
+                                 dir.path.string() + ": Permission denied\n"))
+        << res.err;
 
     RunSpec b;
     b.env["STANDIN_MODE"] = "never";
