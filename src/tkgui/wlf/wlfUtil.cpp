@@ -679,6 +679,12 @@ static int position(WlfPack *pack, int64_t time, int32_t delta, int instant)
 
 static int read_error(WlfiPack *st)
 {
+    // The writer writes whole parcels only: a file that ends inside one was
+    // cut, even where the part cut off is nothing the log refers to. What
+    // the file holds is delivered; the read then says it is not whole.
+    for (WlfSource *s = st->sources; s && !st->error; s = s->next)
+        if (s->kind == WLF_SRC_FILE && s->file->file_size % WLF_PARCEL_BYTES != 0)
+            wlfiPackFault(st, s->file, 4);
     if (!st->error)
         return 0;
     const char *name = st->error_file && st->error_file->filename ? st->error_file->filename : "";

@@ -656,6 +656,99 @@ TEST_F(ReaderTest, CutCopiesGiveAMessage)
     }
 }
 
+// A log whose limits dropped segments, cut around every parcel boundary:
+// where the independent checker finds the copy whole (only parcels nothing
+// refers to were cut off) the reader reads it whole with the same changes;
+// everywhere else the reader gives a message.
+TEST_F(ReaderTest, CutsOfALogWithDroppedSegmentsAgreeWithTheChecker)
+{
+    log_open_options.wavtlim = "2000";
+    parcels_per_segment = 4;
+    std::vector<size_t> its;
+    for (uint32_t n = 1; n <= 40; n++)
+        its.push_back(item(n, n % 3 ? 1 : 4));
+    log_open();
+    for (size_t i : its)
+        log_item(i, 1, WLF_OP_START);
+    std::mt19937 rng(7);
+    for (int i = 0; i < 100000; i++) {
+        if (i % 7 == 0)
+            set_time((uint64_t)i, 0);
+        log_item(its[rng() % its.size()], rng() % 9, WLF_OP_CHANGE);
+    }
+    std::string f = close_and_read();
+    ASSERT_TRUE(wlfcheck::check_closed(f).ok);
+    WlfFileId fp = wlfFileOpen(path.c_str(), "whole");
+    ASSERT_NE(fp, nullptr) << wlfErrorMsg();
+    std::vector<wlfdump::Change> whole;
+    ASSERT_EQ(wlfdump::replay(fp, &whole), 0) << wlfErrorMsg();
+    std::string tree = wlfdump::tree(fp->top_region);
+    wlfFileClose(fp);
+    int whole_cuts = 0;
+    for (size_t b = 8192; b <= f.size(); b += 8192)
+        for (size_t cut : {b - 1, b, b + 1, b + 4000}) {
+            if (cut >= f.size())
+                continue;
+            std::string part = f.substr(0, cut);
+            bool ok = wlfcheck::check_closed(part).ok;
+            std::string p = write_copy(part);
+            WlfFileId c = wlfFileOpen(p.c_str(), "cut");
+            int rc = c ? 0 : wlfErrorNum();
+            std::vector<wlfdump::Change> got;
+            if (c)
+                rc = wlfdump::replay(c, &got);
+            if (ok) {
+                whole_cuts++;
+                EXPECT_EQ(rc, 0) << "cut at " << cut << ": " << wlfErrorMsg();
+                EXPECT_TRUE(got == whole) << "cut at " << cut;
+                EXPECT_EQ(wlfdump::tree(c->top_region), tree);
+            } else {
+                EXPECT_NE(rc, 0) << "cut at " << cut << " read as whole";
+                EXPECT_STRNE(wlfErrorMsg(), "");
+            }
+            if (c)
+                wlfFileClose(c);
+        }
+    EXPECT_GT(whole_cuts, 0) << "no cut removed only unreferenced parcels";
+}
+
+// The checkpoint list: entries that repeat or go back are dropped; a search
+// gives the newest entry strictly before the instant, or the oldest.
+TEST(ReaderCheckpoints, AddAndFind)
+{
+    WlfFile f{};
+    EXPECT_EQ(wlfiFileFindCheckpoint(&f, 5, 0), 8);
+    EXPECT_STREQ(wlfErrorMsg(), "wlfiFileFindCheckpoint: WLF file has no data logged");
+    struct In {
+        int64_t t;
+        int32_t d;
+    };
+    for (In e : {In{0, 0}, In{10, 0}, In{10, 2}, In{10, 2}, In{5, 0}, In{20, 0}})
+        ASSERT_EQ(wlfiFileAddCheckpoint(&f, e.t, e.d, (uint32_t)(e.t + e.d), 8192 * (e.t + 1)), 0);
+    int n = 0;
+    for (WlfCheckpt *c = f.newest_checkpt; c; c = c->older)
+        n++;
+    EXPECT_EQ(n, 4);
+    struct Row {
+        int64_t t;
+        int32_t d;
+        int64_t want_t;
+        int32_t want_d;
+    };
+    for (Row r : {Row{-5, 0, 0, 0}, Row{0, 0, 0, 0}, Row{10, 0, 0, 0}, Row{10, 1, 10, 0},
+                  Row{10, 2, 10, 0}, Row{10, 3, 10, 2}, Row{15, 0, 10, 2}, Row{99, 0, 20, 0},
+                  Row{1, 0, 0, 0}}) {
+        ASSERT_EQ(wlfiFileFindCheckpoint(&f, r.t, r.d), 0);
+        EXPECT_EQ(f.current_checkpt->time, r.want_t) << r.t << "." << r.d;
+        EXPECT_EQ(f.current_checkpt->delta, r.want_d) << r.t << "." << r.d;
+    }
+    for (WlfCheckpt *c = f.newest_checkpt; c;) {
+        WlfCheckpt *o = c->older;
+        wlfiFree(c);
+        c = o;
+    }
+}
+
 // Damage at known places: each gives its code and message.
 TEST_F(ReaderTest, CorruptionTable)
 {
