@@ -601,6 +601,20 @@ TEST_F(ReaderTest, CacheReadsEachDataParcelOnce)
     EXPECT_LE(wlfiOsReadCount - before, parcels);
     EXPECT_GE(wlfiParcelCacheCount(), 1024);
     wlfPackDestroy(pack);
+    // Packs that each hold a different parcel after an instant read: with
+    // every entry held, a further miss grows the cache past its limit.
+    EXPECT_EQ(wlfiParcelCacheCount(), 1024);
+    std::vector<WlfPackId> holders;
+    for (size_t k = 0; k < parcels - 20; k++) {
+        WlfPackId hp = wlfPackCreate();
+        wlfAddSignalEventCB(hp, leaves[0], nullptr, 3, nullptr, nullptr);
+        uint32_t at = (uint32_t)(800000.0 * (double)k / (double)parcels);
+        ASSERT_EQ(wlfReadDataAtInstant(hp, at, 0, 0), 0) << k;
+        holders.push_back(hp);
+    }
+    EXPECT_GT(wlfiParcelCacheCount(), 1024);
+    for (WlfPackId hp : holders)
+        wlfPackDestroy(hp);
     wlfFileClose(fp);
     // Reopened, every parcel is read again.
     fp = wlfFileOpen(path.c_str(), "c");
