@@ -311,6 +311,8 @@ int wlfFileEndTime(WlfFileId file, WlfTime64 *wlf_time)
         return wlfiError(3, "wlfFileEndTime: NULL argument: fileId");
     if (!wlf_time)
         return wlfiError(3, "wlfFileEndTime: NULL argument: wlf_time");
+    if (wlf_hooks.non_view_file_flag(file))
+        wlf_hooks.end_of_log_refresh(file);
     return wlfiFileEndTime(file, wlf_time);
 }
 

@@ -617,6 +617,8 @@ int wlfFileEndDelta(WlfFileId file, int *delta)
 {
     WLF_CHECK(IMP, file != nullptr, "fp!=NULL");
     WLF_CHECK(IMP, delta != nullptr, "delta!=NULL");
+    if (wlf_hooks.non_view_file_flag(file))
+        wlf_hooks.end_of_log_refresh(file);
     *delta = file->end_delta;
     return 0;
 }

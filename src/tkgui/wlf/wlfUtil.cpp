@@ -310,6 +310,13 @@ static WlfSource *file_source(WlfPack *pack, WlfFile *file, int *rc)
 static int add_trigger(WlfPack *pack, WlfFile *file, uint32_t archive, int (*cb)(void *, int),
                        void *data, unsigned char *dest, int width, int *pending)
 {
+    // A live log's archive numbers grow while it runs: its array is brought
+    // up to date first.
+    if (file->mode == WLF_MODE_SIM && (archive >= (uint32_t)file->trigger_slots || file->num_sigs < 0)) {
+        int r = wlf_hooks.reallocate(file);
+        if (r)
+            return r;
+    }
     if (archive < 1 || archive >= (uint32_t)file->trigger_slots)
         return wlfiError(11, "wlfiAddSignalEventCallback: illegal archiveNum: %d", (int)archive);
     int rc = 0;
@@ -630,9 +637,24 @@ static int before(int64_t t1, int32_t d1, int64_t t2, int32_t d2)
     return t1 < t2 || (t1 == t2 && d1 < d2);
 }
 
+// A read of a pack on a live log whose archive count is stale asks for it
+// first; the end of a live log is refreshed before its sources move.
+static void refresh_live_files(WlfPack *pack)
+{
+    for (WlfSource *s = pack->state->sources; s; s = s->next)
+        if (s->kind == WLF_SRC_FILE && s->file->mode == WLF_MODE_SIM && s->file->num_sigs < 0) {
+            wlf_hooks.pack_refresh_sim_files(pack);
+            break;
+        }
+}
+
 static int position(WlfPack *pack, int64_t time, int32_t delta, int instant)
 {
     WlfiPack *st = pack->state;
+    refresh_live_files(pack);
+    for (WlfSource *s = st->sources; s; s = s->next)
+        if (s->kind == WLF_SRC_FILE && wlf_hooks.non_view_file_flag(s->file))
+            wlf_hooks.end_of_log_refresh(s->file);
     int32_t pos = delta, cmp = delta;
     if (instant) {
         pos = delta == WLF_DELTA_ALL ? WLF_DELTA_ALL : delta + 1;

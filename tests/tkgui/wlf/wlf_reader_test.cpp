@@ -235,6 +235,41 @@ TEST_F(ReaderTest, FrameMessagesAndCodes)
     EXPECT_STREQ(wlfTime64ToString(tb, 0, 1), "4294967296");
 }
 
+// The library's hooks: the shell's fatal handler gets the number and the
+// message; a live log's end is refreshed before its end instant is read.
+int fatal_number;
+std::string fatal_text;
+int refreshes;
+TEST_F(ReaderTest, HooksAreCalledWhereTheLibraryNeedsThem)
+{
+    wlf_hooks.fatal = [](int n, const char *m) {
+        fatal_number = n;
+        fatal_text = m;
+    };
+    EXPECT_EQ(wlfiError(1, "No design is loaded"), 1);
+    EXPECT_EQ(fatal_number, 1);
+    EXPECT_EQ(fatal_text, "No design is loaded");
+    worked_example();
+    WlfFileId fp = wlfFileOpen(path.c_str(), "live");
+    ASSERT_NE(fp, nullptr);
+    WlfTime64 t;
+    int d;
+    refreshes = 0;
+    ASSERT_EQ(wlfFileEndTime(fp, &t), 0);
+    EXPECT_EQ(refreshes, 0) << "a view log is left as it is";
+    wlf_hooks.non_view_file_flag = [](WlfFile *) { return 1; };
+    wlf_hooks.end_of_log_refresh = [](WlfFile *f) {
+        refreshes++;
+        f->end_time = 400;
+        return 0;
+    };
+    ASSERT_EQ(wlfFileEndTime(fp, &t), 0);
+    EXPECT_EQ(t, 400);
+    ASSERT_EQ(wlfFileEndDelta(fp, &d), 0);
+    EXPECT_EQ(refreshes, 2);
+    wlf_hooks_reset();
+}
+
 TEST_F(ReaderTest, ErrorTextIsBoundedByItsBuffer)
 {
     std::string name(20000, 'n');
