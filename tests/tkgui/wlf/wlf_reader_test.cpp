@@ -896,6 +896,18 @@ TEST_F(ReaderTest, SymbolSectionDamage)
         EXPECT_EQ(wlfErrorNum(), 3);
         EXPECT_EQ(wlfErrorMsg(), "WLF file " + p + " is corrupt.\nCannot read symbol information: " + r.message);
     }
+    // An unknown tag byte where the first signal's tag stood: a record of
+    // one byte, so the signal's bytes are read as more of them and the
+    // loader goes on at the next record; the open succeeds without it.
+    {
+        std::string g = f;
+        g[sig] = 0x0f;
+        std::string p = write_copy(g);
+        WlfFileId fp = wlfFileOpen(p.c_str(), "c");
+        ASSERT_NE(fp, nullptr) << wlfErrorMsg();
+        EXPECT_EQ(wlfdump::tree(fp->top_region), "1000 \n  1010 top\n    1100 s300 archives=300\n  20 vl\n");
+        wlfFileClose(fp);
+    }
     // Regions nested beyond the limit: a section of 1000 opening tags.
     std::string g = f.substr(0, 60);
     for (int i = 0; i < 1000; i++)
