@@ -10,6 +10,7 @@
 #include "platform/signal_handlers.h"
 #include "shared/text/time_commands.h"
 #include "tkgui/palwin/gui_options.h"
+#include "tkgui/palwin/gui_sim_commands.h"
 #include "tkgui/palwin/gui_start.h"
 #include "tkgui/palwin/kernel_bridge.h"
 #include "tkgui/palwin/macro_engine.h"
@@ -159,6 +160,7 @@ int gui_app_init(Tcl_Interp *interp)
 
     gui_kernel_bridge_register(interp, gui_user_interp);
     macro_engine_register(interp, gui_user_interp);
+    gui_sim_commands_register(interp, gui_user_interp);
     register_time_commands(interp);
 
     if (!gui_ini_env_name)
