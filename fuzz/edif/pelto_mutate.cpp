@@ -6,6 +6,9 @@
 // a file written outside the run directory; its input is kept.
 //
 //   pelto_mutate PROGRAM SECONDS FINDINGS-DIR SEED...
+//
+// With SECONDS 0 each seed runs once as it is. The run directory is made
+// under TMPDIR (else /tmp) and removed at the end.
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -178,6 +181,7 @@ int main(int argc, char **argv)
     std::string program = absolute;
     free(absolute);
     double seconds = atof(argv[2]);
+    bool seeds_only = seconds <= 0;
     std::string findings = argv[3];
     std::vector<std::string> seeds;
     for (int i = 4; i < argc; i++) {
@@ -190,8 +194,9 @@ int main(int argc, char **argv)
         return 2;
     }
     rng_state ^= (unsigned long long)time(nullptr) * 2654435761ull;
-    char work_template[] = "/tmp/pelto_mutate_XXXXXX";
-    char *work = mkdtemp(work_template);
+    const char *tmp = getenv("TMPDIR");
+    std::string work_template = std::string(tmp && *tmp ? tmp : "/tmp") + "/pelto_mutate_XXXXXX";
+    char *work = mkdtemp(work_template.data());
     if (!work) {
         perror("mkdtemp");
         return 2;
@@ -206,13 +211,15 @@ int main(int argc, char **argv)
     for (;;) {
         clock_gettime(CLOCK_MONOTONIC, &now);
         double elapsed = (double)(now.tv_sec - start.tv_sec) + (double)(now.tv_nsec - start.tv_nsec) / 1e9;
-        if (elapsed >= seconds && cases > 0) {
+        // SECONDS 0: each seed once, as it is (the seeds' own check).
+        if (seeds_only ? cases == (long)seeds.size() : elapsed >= seconds && cases > 0) {
             printf("%-20s %8ld cases in %5.1f s: %8.1f cases/s, %ld findings\n", "pelto", cases, elapsed,
                    (double)cases / elapsed, found);
             break;
         }
-        std::string input = seeds[next_random() % seeds.size()];
-        mutate(input, seeds);
+        std::string input = seeds_only ? seeds[cases] : seeds[next_random() % seeds.size()];
+        if (!seeds_only)
+            mutate(input, seeds);
         {
             std::ofstream f(run_dir + "/in.edf", std::ios::binary);
             f << input;

@@ -44,7 +44,7 @@ quit
 TCL
 kernel="tarok"
 env -u SORVAN DEBUG_PALWIN_EXE="$build/tests/kernel/tarok/standin_shell" TVR_IPC_TYPE=sockets \
-    STDOUT="$work/kernel.txt" TAVREL="$work" "$build/src/kernel/tarok/tarok" -c < commands.tcl > tarok.out 2>&1 || true
+    STDOUT="$work/kernel.txt" TAVREL="$work" "$build/bin/tarok" -c < commands.tcl > tarok.out 2>&1 || true
 if [ ! -f kernel.txt ] || grep -q 'invalid command name "LoadDesign"' kernel.txt; then
     kernel="the kernel driven directly"
     REGRESS_TIMING=1 "$sim" lib/work counters "$stop" > kernel.txt 2> kernel.err

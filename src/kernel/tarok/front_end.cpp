@@ -108,7 +108,10 @@ void start_front_end()
     int error = 0;
     int pid = plat_process_start(exe.c_str(), argv.data(), &error);
     if (pid < 0) {
+        // The code alone does not tell a new user what went wrong: the
+        // second line names the program and the system's reason.
         fprintf(stderr, "start_front_end: CreateProcess error: %d\n", error);
+        fprintf(stderr, "start_front_end: cannot start the shell %s: %s\n", exe.c_str(), plat_error_text(error));
         exit(error);
     }
     if (pid < 1) {

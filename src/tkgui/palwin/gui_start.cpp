@@ -90,9 +90,9 @@ int gui_set_library_variables()
     return 0;
 }
 
-int gui_read_mode_word(int argc, char **argv, int stdin_is_char_device, int *flag_gui, int close_stdin)
+int gui_read_mode_word(int argc, char **argv, int stdin_is_terminal, int *flag_gui, int close_stdin)
 {
-    int mode = stdin_is_char_device ? 0 : GUI_MODE_NO_TERMINAL;
+    int mode = stdin_is_terminal ? 0 : GUI_MODE_NO_TERMINAL;
     for (int i = 1; i < argc; i++) {
         const char *w = argv[i];
         if (!strcmp(w, "-closestdin") || !strcmp(w, "-close_stdin")) {
@@ -160,9 +160,9 @@ int gui_main(int argc, char **argv)
     gui_set_install_root(argv[0]);
     if (gui_set_library_variables())
         return 1;
-    struct stat st;
-    int stdin_is_char_device = fstat(0, &st) == 0 && S_ISCHR(st.st_mode);
-    gui_mode_word = gui_read_mode_word(argc, argv, stdin_is_char_device, &gui_flag, 1);
+    // A terminal, not any character device: input from the null device
+    // is not typed by anyone, so it is batch input as a file is.
+    gui_mode_word = gui_read_mode_word(argc, argv, isatty(0), &gui_flag, 1);
     if (gui_flag)
         gui_create_transcript_channels();
     if (gui_mode_word == 0) {

@@ -32,10 +32,10 @@ void gui_set_install_root(const char *program_path);
 // TCL_LIBRARY is unset. 0, or 1 after "Cannot find Tcl library.".
 int gui_set_library_variables();
 // Computes the mode word from argv[1..] and whether standard input is a
-// character device; sets *flag_gui when "-gui" is seen. Closes standard
+// terminal; sets *flag_gui when "-gui" is seen. Closes standard
 // input for "-closestdin" or the kernel's "-close_stdin" only when
 // close_stdin is nonzero.
-int gui_read_mode_word(int argc, char **argv, int stdin_is_char_device, int *flag_gui, int close_stdin);
+int gui_read_mode_word(int argc, char **argv, int stdin_is_terminal, int *flag_gui, int close_stdin);
 // Searches the usual places for a configuration file; 1 when found with
 // its path in buf and its place code in *place, else 0 with name in buf.
 int gui_find_config_file(const char *name, char *buf, int size, const char *subdir, int *place);

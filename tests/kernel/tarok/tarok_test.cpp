@@ -414,7 +414,16 @@ TEST_F(TarokTest, ShellThatEndsOrNeverConnects)
     c.env["DEBUG_PALWIN_EXE"] = (dir.path / "no-such-shell").string();
     res = run_tarok(dir, c);
     EXPECT_EQ(res.code, ENOENT);
-    EXPECT_TRUE(has(res.err, "start_front_end: CreateProcess error: 2\n")) << res.err;
+    EXPECT_TRUE(has(res.err, "start_front_end: CreateProcess error: 2\nstart_front_end: cannot start the shell " +
+                                 (dir.path / "no-such-shell").string() + ": No such file or directory\n"))
+        << res.err;
+    // A folder where the program should be: the system refuses to run it.
+    c.env["DEBUG_PALWIN_EXE"] = dir.path.string();
+    res = run_tarok(dir, c);
+    EXPECT_EQ(res.code, EACCES);
+    EXPECT_TRUE(has(res.err, "start_front_end: CreateProcess error: 13\nstart_front_end: cannot start the shell " +
+                                 dir.path.string() + ": Permission denied\n"))
+        << res.err;
 
     RunSpec b;
     b.env["STANDIN_MODE"] = "never";

@@ -55,7 +55,7 @@ TEST(GuiStart, ModeWordTable)
 {
     struct row {
         std::vector<const char *> words;
-        int char_device;
+        int terminal;
         int mode;
         int gui;
     } rows[] = {
@@ -76,7 +76,7 @@ TEST(GuiStart, ModeWordTable)
         std::vector<char *> argv;
         for (const char *w : r.words)
             argv.push_back((char *)w);
-        EXPECT_EQ(gui_read_mode_word((int)argv.size(), argv.data(), r.char_device, &gui, 0), r.mode)
+        EXPECT_EQ(gui_read_mode_word((int)argv.size(), argv.data(), r.terminal, &gui, 0), r.mode)
             << r.words.size() << " words, last " << r.words.back();
         EXPECT_EQ(gui, r.gui) << r.words.back();
     }
@@ -225,7 +225,7 @@ TEST(PalwinProgram, ConsoleStartAndBatchCommand)
         int status;
         std::string expected;
     } rows[] = {
-        {script + " -c </dev/null", "puts done", 0, "mode=< 1> gui=0 port=0 argv=-c\nuser=11\ndone\n"},
+        {script + " -c </dev/null", "puts done", 0, "mode=< 3> gui=0 port=0 argv=-c\nuser=11\ndone\n"},
         {script + " -c -po 4711 -l sim.log < start.tcl", "", 0,
          "mode=< 3> gui=0 port=1 argv=-c -po 4711 -l sim.log\nport=4711\nlog=sim.log\nuser=11\n"},
         {script + " < start.tcl", "", 0, "mode=< 2> gui=0 port=0 argv=\nuser=11\n"},

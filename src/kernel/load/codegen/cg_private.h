@@ -53,6 +53,14 @@ struct cg_opnd {
 cg_opnd od_reg(int r);
 cg_opnd od_imm(int32_t v);
 cg_opnd od_mem(int base, int32_t disp);
+// The memory operand by bytes further on (the high word of a pair, a slot
+// past pushed words). The displacement wraps as the machine's 32-bit
+// addresses do: a file may give any displacement.
+inline cg_opnd od_offset(cg_opnd m, int32_t by)
+{
+    m.disp = (int32_t)((uint32_t)m.disp + (uint32_t)by);
+    return m;
+}
 
 // ---- Emission state ----
 struct cg_emit_state {

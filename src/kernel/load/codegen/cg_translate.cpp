@@ -323,7 +323,13 @@ static void cg_temp_result(const icode_record &op, int lo, int hi)
 
 // ---------------------------------------------------------------- operands
 
-static int32_t frame_offset_adjust(int32_t offset) { return offset < 0 ? offset - 20 : offset + 8; }
+// Locals lie below the 20 bytes the prologue keeps, arguments above the
+// saved frame pointer and return address; 32-bit wrapping, as the
+// machine's addresses (a file may give any offset).
+static int32_t frame_offset_adjust(int32_t offset)
+{
+    return (int32_t)((uint32_t)offset + (offset < 0 ? (uint32_t)-20 : 8u));
+}
 
 static int const_check(uint32_t offset, uint32_t bytes)
 {
@@ -396,8 +402,7 @@ static void cg_operand_load(const icode_record &op, cg_opnd *lo, cg_opnd *hi)
         break;
     case OPK_MEM8:
         l = memory_location(op, 8);
-        h = l;
-        h.disp += 4;
+        h = od_offset(l, 4);
         break;
     case OPK_ADDRESS:
         switch (op.base) {
@@ -480,8 +485,7 @@ static void cg_operand_load(const icode_record &op, cg_opnd *lo, cg_opnd *hi)
         r = uplevel_frame(op);
         l = od_mem(r, uplevel_disp(op));
         if (op.kind == OPK_REGION8 || op.kind == OPK_SUBPROG8) {
-            h = l;
-            h.disp += 4;
+            h = od_offset(l, 4);
         }
         break;
     case OPK_LABEL_ADDR:
@@ -582,9 +586,7 @@ static void cg_store_operand(const icode_record &dest, const icode_record &value
     cg_opnd dst = cg_operand_address(dest, (uint32_t)bytes);
     store_word(dst, lo, bytes);
     if (bytes == 8) {
-        cg_opnd d2 = dst;
-        d2.disp += 4;
-        store_word(d2, hi, 4);
+        store_word(od_offset(dst, 4), hi, 4);
     }
 }
 
@@ -600,10 +602,8 @@ static void set_result(const icode_record &dest, int lo, int hi)
         return;
     cg_opnd dst = cg_operand_address(dest, hi >= 0 ? 8 : 4);
     x86_emit_rm_reg(X_MOV, dst, lo);
-    if (hi >= 0) {
-        dst.disp += 4;
-        x86_emit_rm_reg(X_MOV, dst, hi);
-    }
+    if (hi >= 0)
+        x86_emit_rm_reg(X_MOV, od_offset(dst, 4), hi);
 }
 
 // ---------------------------------------------------------------- time literals
@@ -1139,7 +1139,7 @@ static void translate_bounds_check(const icode_record &o0, const icode_record &o
         for (auto &a : args) {
             if (a.type == OD_REG) x86_push_reg(a.reg);
             else if (a.type == OD_IMM) x86_push_imm(a.imm);
-            else { cg_opnd m = a; if (m.base == R_ESP) m.disp += adj; x86_push_rm(m); }
+            else x86_push_rm(a.base == R_ESP ? od_offset(a, adj) : a);
             adj += 4;
         }
         call_routine(reinterpret_cast<void *>(cg_routines.range_error_long), "range_error_long");
