@@ -9,6 +9,7 @@
 
 #include "platform/signal_handlers.h"
 #include "shared/text/time_commands.h"
+#include "tkgui/palwin/gui_control_vars.h"
 #include "tkgui/palwin/gui_options.h"
 #include "tkgui/palwin/gui_sim_commands.h"
 #include "tkgui/palwin/gui_start.h"
@@ -180,6 +181,7 @@ int gui_app_init(Tcl_Interp *interp)
         gui_add_forwarder(gui_user_interp, names[i]);
     if (getenv("DEBUGULVA"))
         gui_add_forwarder(gui_user_interp, "InternalTclProDebugger");
+    gui_control_vars_register(interp, gui_user_interp);
 
     Tcl_SetVar(interp, "tcl_rcFileName", "~/.tarokrc", TCL_GLOBAL_ONLY);
     if (!ctrl_c_handler)

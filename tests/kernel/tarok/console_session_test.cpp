@@ -256,6 +256,42 @@ TEST_P(ConsoleSession, QuitAndExitGiveTheirCode)
         check(s);
 }
 
+// Control variables through their mirrors in the user interpreter, and the
+// examine array: each refusal is the macro's error; a kernel setting whose
+// getter the kernel does not answer fails to read instead of reading as
+// an error text.
+TEST_P(ConsoleSession, ControlVariablesCheckTheirValues)
+{
+    std::string count = count_100ns();
+    ASSERT_FALSE(count.empty());
+    const Session sessions[] = {
+        {"break on assertion", {{"a.do", "set BreakOnAssertion 5\n"}}, {"-c", "-do", "a.do", "work.counter"}, 1,
+         {"ERROR: can't set \"BreakOnAssertion\": BreakOnAssertion must be 0 through 4\n"}, {}, {}},
+        {"read-only", {{"a.do", "set MacroNestingLevel 2\n"}}, {"-c", "-do", "a.do", "work.counter"}, 1,
+         {"ERROR: can't set \"MacroNestingLevel\": Variable MacroNestingLevel is Read-Only\n"}, {}, {}},
+        {"default radix", {{"a.do", "set DefaultRadix foo\n"}}, {"-c", "-do", "a.do", "work.counter"}, 1,
+         {"ERROR: can't set \"DefaultRadix\": DefaultRadix must be symbolix, binary, octal, hexadecimal, decimal or ascii\n"},
+         {}, {}},
+        {"bool", {{"a.do", "set IgnoreNote 2\n"}}, {"-c", "-do", "a.do", "work.counter"}, 1,
+         {"ERROR: can't set \"IgnoreNote\": IgnoreNote must be 0 or 1\n"}, {}, {}},
+        {"unit", {{"a.do", "set UserTimeUnit parsec\n"}}, {"-c", "-do", "a.do", "work.counter"}, 1,
+         {"ERROR: can't set \"UserTimeUnit\": Invalid UserTimeUnit value: parsec\n"}, {}, {}},
+        {"kernel get", {{"a.do", "echo $RunLength\n"}}, {"-c", "-do", "a.do", "work.counter"}, 1,
+         {"ERROR: can't read \"RunLength\": Error reading variable from kernel\n"}, {}, {}},
+        {"nesting and examine",
+         {{"a.do", "echo level $MacroNestingLevel\ndo b.do\nrun 100 ns\necho value $examine(/counter/count)\n"
+                   "echo none \"$examine(/counter/nosuch)\"\necho $resolution\n"},
+          {"b.do", "echo level $MacroNestingLevel\n"}},
+         {"-c", "-do", "a.do", "work.counter"}, 0,
+         {"level 1\nlevel 2\n", "value " + count + "\n", "none \n", "1ns\n"}, {}, {"ERROR"}},
+        {"examine read-only", {{"a.do", "set examine(/counter/count) 3\n"}}, {"-c", "-do", "a.do", "work.counter"}, 1,
+         {"ERROR: can't set \"examine(/counter/count)\": array examine(/counter/count) is Read-Only, use change command.\n"},
+         {}, {}},
+    };
+    for (const Session &s : sessions)
+        check(s);
+}
+
 // Every command the user interpreter forwards reaches a command of the
 // main interpreter: none answers "invalid command name". The names that
 // end or stop the session or the macro are run by the other rows.
