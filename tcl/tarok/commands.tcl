@@ -320,17 +320,6 @@ proc batch_mode {args} {
 
 # ---- Objects and the design, through the kernel ----
 
-# The values of kernel objects: the kernel's examine with the words as
-# typed; -name adds each item's path. A macro shows the result as any
-# command's result (and quietly does not).
-proc examine {args} {
-    return [KernelCall tvr_examine {*}$args]
-}
-
-proc exa {args} {
-    examine {*}$args
-}
-
 # Forwards name to the kernel command kernel with the words as typed.
 proc KernelForward {name kernel} {
     proc $name {args} [format {return [KernelCall %s {*}$args]} [list $kernel]]
@@ -338,7 +327,7 @@ proc KernelForward {name kernel} {
 
 foreach {name kernel} {
     describe tvr_describe change tvr_change find tvr_find drivers tvr_drivers
-    log tvr_log nolog tvr_nolog force tvr_force noforce tvr_noforce
+    log tvr_log nolog tvr_nolog
     when tvr_when nowhen tvr_nowhen bp tvr_bp bd tvr_bd enablebp tvr_enablebp
     disablebp tvr_disablebp tb tvr_tb where tvr_where tarok_break tvr_tarok_break
     vcd tvr_vcd tarokVersion tarokVersion tarokDate tarokDate tarokId tarokId
@@ -514,7 +503,6 @@ foreach {name reason} {
     dataset "no datasets in console mode"
     openlog "no datasets in console mode"
     closelog "no datasets in console mode"
-    searchlog "no datasets in console mode"
     virtual "no virtual signals in console mode"
     corra "the compilers are not run from the console"
     lokat "the compilers are not run from the console"

@@ -10,6 +10,7 @@
 #include "platform/signal_handlers.h"
 #include "shared/text/time_commands.h"
 #include "tkgui/palwin/gui_control_vars.h"
+#include "tkgui/palwin/gui_object_commands.h"
 #include "tkgui/palwin/gui_options.h"
 #include "tkgui/palwin/gui_sim_commands.h"
 #include "tkgui/palwin/gui_start.h"
@@ -162,6 +163,7 @@ int gui_app_init(Tcl_Interp *interp)
     gui_kernel_bridge_register(interp, gui_user_interp);
     macro_engine_register(interp, gui_user_interp);
     gui_sim_commands_register(interp, gui_user_interp);
+    gui_object_commands_register(interp);
     register_time_commands(interp);
 
     if (!gui_ini_env_name)
