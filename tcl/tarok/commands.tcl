@@ -359,15 +359,6 @@ proc cd {{dir ~}} {
     return
 }
 
-# The default radix of the values the kernel shows.
-proc radix {args} {
-    if {[llength $args] == 0} {
-        return "The default radix is [KernelCall GetRadix]."
-    }
-    KernelCall SetRadix [string range [lindex $args 0] [string equal [string index [lindex $args 0] 0] -] end]
-    return
-}
-
 # ---- The console's own commands ----
 
 proc echo {args} {

@@ -535,6 +535,31 @@ static int set_cmd_interrupt_cmd(ClientData, Tcl_Interp *, int, Tcl_Obj *const[]
     return TCL_OK;
 }
 
+// ---- The default radix ----
+
+static int radix_cmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[])
+{
+    if (objc < 2) {
+        Tcl_SetObjResult(interp, Tcl_ObjPrintf("The default radix is %s.", radix_name(gui_default_radix)));
+        return TCL_OK;
+    }
+    const char *word = Tcl_GetString(objv[1]);
+    if (*word == '-')
+        word++;
+    int code = radix_from_name(word);
+    if (code < 0 || code == RADIX_DEFAULT) {
+        Tcl_SetResult(interp, const_cast<char *>("error: bad radix specified."), TCL_STATIC);
+        return TCL_ERROR;
+    }
+    gui_default_radix = code;
+    // The DefaultRadix trace tells the kernel and triggers the run queue.
+    Tcl_Obj *script = Tcl_ObjPrintf("set DefaultRadix %s", radix_name(code));
+    Tcl_IncrRefCount(script);
+    int status = Tcl_EvalObjEx(interp, script, TCL_EVAL_GLOBAL);
+    Tcl_DecrRefCount(script);
+    return status;
+}
+
 // ---- Commands over the dataset layer ----
 
 static int current_context_du_cmd(ClientData, Tcl_Interp *interp, int, Tcl_Obj *const[])
@@ -633,6 +658,7 @@ void gui_sim_commands_register(Tcl_Interp *main_interp, Tcl_Interp *user_interp)
         {"RealToTime", real_to_time_cmd},
         {"int64ToStr", int64_to_str_cmd},
         {"int64ToReal", int64_to_real_cmd},
+        {"radix", radix_cmd},
     };
     for (const entry &e : main_commands)
         Tcl_CreateObjCommand(main_interp, e.name, e.proc, nullptr, nullptr);

@@ -285,15 +285,15 @@ TEST(PalwinProgram, ForwardersAndCommandTrace)
          "proc force {args} {return \"forced $args\"}\n"
          "proc tvr_message {t} {puts -nonewline \"msg:$t\"; flush stdout}\n"
          "do m.do a b\n");
-    spit(dir.path / "m.do", "force -freeze {x y}\ninfo commands tree\nexamine\n");
+    spit(dir.path / "m.do", "force -freeze {x y}\ninfo commands tree\nview\n");
     std::string out;
     std::string env = "cd " + dir.str() + " && TCL_CMD_TRACE=1 TAVREL_TCL=" + dir.str();
     int status = run_palwin("start.tcl -c </dev/null", env, &out);
     EXPECT_EQ(status, 0);
     // Without tvr_error_message the error lines reach standard error.
-    EXPECT_EQ(out, "msg:forced -freeze {x y}\nERROR: invalid command name \"examine\"\n"
+    EXPECT_EQ(out, "msg:forced -freeze {x y}\nERROR: invalid command name \"view\"\n"
                    "msg:Error in macro ./m.do line 3\n"
-                   "msg:invalid command name \"examine\"\n    while executing\n\"examine\"\n"
+                   "msg:invalid command name \"view\"\n    while executing\n\"view\"\n"
                    "ERROR: invalid command name \"abort\"\n"
                    "msg:Error executing ONERROR command: invalid command name \"abort\"\nmsg:Aborting macro.\n");
     std::string trace = tvrtest::slurp(dir.path / "tvrCmdTrace");

@@ -293,6 +293,8 @@ TEST(ShellCommands, AgainstThePeerKernel)
          "show {set DefaultRadix hex; list $tq [tarok_kernel set ::radix] $DefaultRadix}\n"
          "show {set ForceTranslateTable(LOGIC_1) {1 high}; tarok_kernel set ::ft}\n"
          "show {SyncForceTranslateTable; llength [tarok_kernel set ::ft]}\n"
+         "show {radix -oct; list [radix] [tarok_kernel set ::radix]}\n"
+         "show {radix default}\n"
          "show {checkpoint -f cp.dat}\n"
          "show {tarok_kernel set ::cp}\n",
          "0 <100>\n"
@@ -307,6 +309,8 @@ TEST(ShellCommands, AgainstThePeerKernel)
          "0 <RunQ hexadecimal hexadecimal>\n"
          "0 <1 {1 high}>\n"
          "0 <18>\n"
+         "0 <{The default radix is octal.} octal>\n"
+         "1 <error: bad radix specified.>\n"
          "0 <>\n"
          "0 <<-f><cp.dat>>\n"},
     };
