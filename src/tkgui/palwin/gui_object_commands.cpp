@@ -34,13 +34,13 @@ static int no_virtual_match(Tcl_Interp *, const char *)
 }
 // NOT-BUILT: virtual signals, the live dataset's logging and the log
 // reader's searches answer these.
-static int force_virtual_not_built(Tcl_Interp *interp, const gui_force_request *, int, Tcl_Obj *const[])
+static int virtual_values_not_built(Tcl_Interp *interp, const char *, const char *, Tcl_Obj **)
 {
-    return not_built(interp, "gui_force_virtual");
+    return not_built(interp, "gui_virtual_force_values");
 }
-static int noforce_virtual_not_built(Tcl_Interp *interp, const char *)
+static int virtual_elements_not_built(Tcl_Interp *interp, const char *, Tcl_Obj **)
 {
-    return not_built(interp, "gui_noforce_virtual");
+    return not_built(interp, "gui_virtual_elements");
 }
 static int examine_not_built(Tcl_Interp *interp, const gui_examine_request *, int, Tcl_Obj *const[])
 {
@@ -63,7 +63,7 @@ gui_object_hooks_rec gui_object_hooks;
 
 void gui_object_hooks_reset()
 {
-    gui_object_hooks = {item_is_kernels,  no_virtual_match, force_virtual_not_built, noforce_virtual_not_built,
+    gui_object_hooks = {item_is_kernels,  no_virtual_match, virtual_values_not_built, virtual_elements_not_built,
                         examine_not_built, find_not_built,  log_not_built,           search_not_built};
 }
 
@@ -132,6 +132,110 @@ static const char force_usage[] =
     "Usage: force [[-freeze|-fixed]|[-drive|-wired]|[-deposit|-charged]] [-repeat <period>] [-cancel <time>] "
     "<itemName> <value> [<time>] [, <value> <time>]*";
 
+// The value and time pairs after a virtual signal's name: "v [t]" pairs
+// separated by a comma word (or a comma ending a word); no time is 0.
+static int force_pairs(Tcl_Interp *interp, const std::vector<std::string> &rest, size_t at,
+                       std::vector<std::pair<std::string, std::string>> *pairs)
+{
+    size_t i = at;
+    for (;;) {
+        if (i >= rest.size()) {
+            Tcl_SetResult(interp, const_cast<char *>("Missing force value"), TCL_STATIC);
+            return TCL_ERROR;
+        }
+        std::string value = rest[i++];
+        bool comma = false;
+        if (value.size() > 1 && value.back() == ',') {
+            value.pop_back();
+            comma = true;
+        }
+        std::string time = "0";
+        if (!comma && i < rest.size() && rest[i] != ",") {
+            time = rest[i++];
+            if (time.size() > 1 && time.back() == ',') {
+                time.pop_back();
+                comma = true;
+            }
+        }
+        pairs->push_back({value, time});
+        if (!comma) {
+            if (i >= rest.size())
+                return TCL_OK;
+            if (rest[i] != ",") {
+                Tcl_SetResult(interp, const_cast<char *>("Expected ',' separator between value-time pairs"), TCL_STATIC);
+                return TCL_ERROR;
+            }
+            i++;
+        }
+    }
+}
+
+// Forces each element of a virtual signal in turn; the first refusal
+// stops and is the command's error (the elements before stay forced).
+static int force_virtual(Tcl_Interp *interp, const gui_force_request &request, const std::vector<std::string> &rest,
+                         size_t at)
+{
+    std::vector<std::pair<std::string, std::string>> pairs;
+    if (force_pairs(interp, rest, at, &pairs) != TCL_OK)
+        return TCL_ERROR;
+    std::vector<Tcl_Obj *> converted;
+    int status = TCL_OK;
+    int elements = -1;
+    for (auto &[value, time] : pairs) {
+        Tcl_Obj *list = nullptr;
+        Tcl_ResetResult(interp);
+        int count = 0;
+        if (gui_object_hooks.virtual_values(interp, request.item.c_str(), value.c_str(), &list) != TCL_OK ||
+            Tcl_ListObjLength(nullptr, list, &count) != TCL_OK || (elements >= 0 && count != elements)) {
+            if (!*Tcl_GetStringResult(interp))
+                Tcl_AppendResult(interp, "Invalid force value: ", value.c_str(), nullptr);
+            if (list) {
+                Tcl_IncrRefCount(list);
+                Tcl_DecrRefCount(list);
+            }
+            status = TCL_ERROR;
+            break;
+        }
+        Tcl_IncrRefCount(list);
+        converted.push_back(list);
+        elements = count;
+    }
+    static const char *const kind_words[] = {"", "-deposit ", "-drive ", "-freeze "};
+    for (int e = 0; status == TCL_OK && e < elements; e++) {
+        std::string text = std::string("tvr_force ") + kind_words[request.kind];
+        if (!request.repeat.empty()) {
+            Tcl_Obj *period = Tcl_NewListObj(0, nullptr);
+            Tcl_ListObjAppendElement(nullptr, period, Tcl_NewStringObj(request.repeat.c_str(), -1));
+            Tcl_IncrRefCount(period);
+            text += std::string("-repeat ") + Tcl_GetString(period) + " ";
+            Tcl_DecrRefCount(period);
+        }
+        if (!request.cancel.empty())
+            text += "-cancel " + request.cancel + " ";
+        for (size_t p = 0; p < converted.size(); p++) {
+            Tcl_Obj *element = nullptr, *path = nullptr, *value = nullptr;
+            Tcl_ListObjIndex(nullptr, converted[p], e, &element);
+            if (element) {
+                Tcl_ListObjIndex(nullptr, element, 0, &path);
+                Tcl_ListObjIndex(nullptr, element, 1, &value);
+            }
+            if (!path || !value) {
+                Tcl_SetResult(interp, const_cast<char *>("Invalid virtual element: <noname>"), TCL_STATIC);
+                status = TCL_ERROR;
+                break;
+            }
+            if (p == 0)
+                text += Tcl_GetString(path);
+            text += std::string(p ? ", " : " ") + Tcl_GetString(value) + " " + pairs[p].second;
+        }
+        if (status == TCL_OK)
+            status = gui_kernel_call(interp, text.c_str());
+    }
+    for (Tcl_Obj *list : converted)
+        Tcl_DecrRefCount(list);
+    return status;
+}
+
 static int force_cmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[])
 {
     std::vector<std::string> typed;
@@ -196,17 +300,8 @@ static int force_cmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const ob
         return TCL_ERROR;
     if (kind == GUI_ITEM_KERNEL)
         return send_words(interp, "tvr_force", typed);
-    if (kind == GUI_ITEM_VIRTUAL) {
-        std::vector<Tcl_Obj *> values;
-        for (size_t i = value_at; i < rest.size(); i++)
-            values.push_back(Tcl_NewStringObj(rest[i].c_str(), -1));
-        for (Tcl_Obj *v : values)
-            Tcl_IncrRefCount(v);
-        int status = gui_object_hooks.force_virtual(interp, &request, (int)values.size(), values.data());
-        for (Tcl_Obj *v : values)
-            Tcl_DecrRefCount(v);
-        return status;
-    }
+    if (kind == GUI_ITEM_VIRTUAL)
+        return force_virtual(interp, request, rest, value_at);
     Tcl_ResetResult(interp);
     Tcl_AppendResult(interp, "Cannot force item: ", item.c_str(), nullptr);
     return TCL_ERROR;
@@ -227,8 +322,20 @@ static int noforce_cmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const 
             if (send_words(interp, "tvr_noforce", {name}) != TCL_OK)
                 return TCL_ERROR;
         }
-        if (matches > 0 && gui_object_hooks.noforce_virtual(interp, name.c_str()) != TCL_OK)
-            return TCL_ERROR;
+        if (matches > 0) {
+            Tcl_Obj *elements = nullptr;
+            if (gui_object_hooks.virtual_elements(interp, name.c_str(), &elements) != TCL_OK)
+                return TCL_ERROR;
+            Tcl_IncrRefCount(elements);
+            int count = 0;
+            Tcl_Obj **paths = nullptr;
+            int status = Tcl_ListObjGetElements(interp, elements, &count, &paths);
+            for (int e = 0; status == TCL_OK && e < count; e++)
+                status = send_words(interp, "tvr_noforce", {Tcl_GetString(paths[e])});
+            Tcl_DecrRefCount(elements);
+            if (status != TCL_OK)
+                return TCL_ERROR;
+        }
     }
     return TCL_OK;
 }

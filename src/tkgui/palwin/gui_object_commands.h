@@ -50,8 +50,13 @@ struct gui_object_hooks_rec {
     int (*item_kind)(Tcl_Interp *interp, const char *name);
     // The number of virtual objects the name matches.
     int (*virtual_matches)(Tcl_Interp *interp, const char *name);
-    int (*force_virtual)(Tcl_Interp *interp, const gui_force_request *request, int count, Tcl_Obj *const values[]);
-    int (*noforce_virtual)(Tcl_Interp *interp, const char *name);
+    // The value converted to the virtual signal's type, split over its
+    // elements: a new list of {element-path element-value} in *elements
+    // (values in the default radix); an error leaves its message.
+    int (*virtual_values)(Tcl_Interp *interp, const char *item, const char *value, Tcl_Obj **elements);
+    // The full paths of the elements of every virtual signal the name
+    // matches, as a new list in *elements.
+    int (*virtual_elements)(Tcl_Interp *interp, const char *name, Tcl_Obj **elements);
     int (*examine)(Tcl_Interp *interp, const gui_examine_request *request, int count, Tcl_Obj *const patterns[]);
     int (*find)(Tcl_Interp *interp, int recursive, int selection, int count, Tcl_Obj *const patterns[]);
     int (*log)(Tcl_Interp *interp, int nolog, int flags, int selection, Tcl_Obj *patterns);

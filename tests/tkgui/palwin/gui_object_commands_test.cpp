@@ -21,13 +21,13 @@ int fake_kind(Tcl_Interp *interp, const char *name)
     return !strcmp(name, "/top/region") ? GUI_ITEM_OTHER : GUI_ITEM_VIRTUAL;
 }
 
-int fake_force(Tcl_Interp *, const gui_force_request *r, int count, Tcl_Obj *const values[])
+// The item's kind is recorded; a virtual item's values then fail to
+// convert, which ends the command before anything is sent.
+int fake_force_values(Tcl_Interp *interp, const char *item, const char *value, Tcl_Obj **)
 {
-    seen += "force " + std::to_string(r->kind) + " <" + r->repeat + "> <" + r->cancel + "> <" + r->item + ">";
-    for (int i = 0; i < count; i++)
-        seen += std::string(" ") + Tcl_GetString(values[i]);
-    seen += ";";
-    return TCL_OK;
+    seen += std::string("values ") + item + " " + value + ";";
+    Tcl_SetResult(interp, const_cast<char *>("no conversion"), TCL_STATIC);
+    return TCL_ERROR;
 }
 
 int fake_find(Tcl_Interp *interp, int recursive, int selection, int count, Tcl_Obj *const patterns[])
@@ -64,13 +64,13 @@ TEST(GuiObjectCommands, ThroughAFakeDatasetLayer)
     gui_object_commands_register(interp);
     Tcl_Eval(interp, "proc getHelpString {name} {return \"Usage: $name ...\"}");
     gui_object_hooks.item_kind = fake_kind;
-    gui_object_hooks.force_virtual = fake_force;
+    gui_object_hooks.virtual_values = fake_force_values;
     gui_object_hooks.find = fake_find;
     gui_object_hooks.log = fake_log;
     gui_object_hooks.search = fake_search;
     const Row rows[] = {
-        {"force -dep -r 10 ns /top/v(7 downto 0) 1010 5, 0 20", "ok: "},
-        {"force -fixed -cancel @30 ns {\\esc \\  } 1", "ok: "},
+        {"force -dep -r 10 ns /top/v(7 downto 0) 1010 5, 0 20", "error: no conversion"},
+        {"force -fixed -cancel @30 ns {\\esc \\  } 1", "error: no conversion"},
         {"force /top/none 1", "error: Item not found: /top/none"},
         {"force /top/region 1", "error: Cannot force item: /top/region"},
         {"tvr_gui_find -r -in -bogus /top/* s", "ok: /top/* s"},
@@ -91,11 +91,68 @@ TEST(GuiObjectCommands, ThroughAFakeDatasetLayer)
         EXPECT_EQ(std::string(code == TCL_OK ? "ok: " : "error: ") + Tcl_GetStringResult(interp), row.answer)
             << row.script;
     }
-    EXPECT_EQ(seen, "kind /top/v(7 downto 0);force 1 <10 ns> <> </top/v(7 downto 0)> 1010 5, 0 20;"
-                    "kind \\esc \\;force 3 <> <@30 ns> <\\esc \\> 1;"
+    EXPECT_EQ(seen, "kind /top/v(7 downto 0);values /top/v(7 downto 0) 1010;"
+                    "kind \\esc \\;values \\esc \\ 1;"
                     "kind /top/none;kind /top/region;"
                     "find 1 1 2;log 0 1 7 /top/*;log 1 14 15 x;"
                     "search 2 2 <10 ns> 0 1;search 0 1 <0> 1 1;");
+    Tcl_DeleteInterp(interp);
+    gui_object_hooks_reset();
+}
+
+}  // namespace
+
+#include "tkgui/tclrpc.h"
+
+namespace {
+
+// The shell's link to a kernel in this very interpreter: the server's
+// procedures answer the commands the shell sends.
+int fake_values(Tcl_Interp *interp, const char *item, const char *value, Tcl_Obj **elements)
+{
+    if (!strcmp(value, "bad"))
+        return TCL_ERROR;
+    std::string v = value;
+    std::string list = std::string("{") + item + "/a " + v.substr(0, 1) + "} {" + item + "/b " + v.substr(1, 1) + "}";
+    *elements = Tcl_NewStringObj(list.c_str(), -1);
+    (void)interp;
+    return TCL_OK;
+}
+
+TEST(GuiObjectCommands, VirtualForceSendsEachElementAndStopsAtTheFirstRefusal)
+{
+    Tcl_Interp *interp = Tcl_CreateInterp();
+    ASSERT_EQ(tvr_RPC_Init(interp, "test"), TCL_OK);
+    gui_object_hooks_reset();
+    gui_object_commands_register(interp);
+    gui_object_hooks.item_kind = [](Tcl_Interp *, const char *) { return (int)GUI_ITEM_VIRTUAL; };
+    gui_object_hooks.virtual_values = fake_values;
+    const char *setup = R"TCL(
+        set sent {}
+        proc tvr_force {args} {
+            lappend ::sent $args
+            if {[string match */v2/b* $args]} {error "Cannot force /v2/b"}
+            return
+        }
+        set l [tvr_MakeRPCServer 0 {} {}]
+        set tarokPriv(Server) [tvr_MakeRPCClient localhost [lindex $l 1]]
+    )TCL";
+    ASSERT_EQ(Tcl_Eval(interp, setup), TCL_OK) << Tcl_GetStringResult(interp);
+    const Row rows[] = {
+        {"force -drive -repeat 10 ns -cancel 50 /v1 10 5, 01", "ok: "},
+        {"force /v2 11", "error: Cannot force /v2/b"},
+        {"force /v3 bad", "error: Invalid force value: bad"},
+        {"force -freeze /v3 10,", "error: Missing force value"},
+        {"force /v3 10 5 6", "error: Expected ',' separator between value-time pairs"},
+        {"force /v3 10 5 ,", "error: Missing force value"},
+        {"set sent", "ok: {-drive -repeat {10 ns} -cancel 50 /v1/a 1 5, 0 0} {-drive -repeat {10 ns} -cancel 50 /v1/b 0 5, 1 0} "
+                     "{/v2/a 1 0} {/v2/b 1 0}"},
+    };
+    for (const Row &row : rows) {
+        int code = Tcl_Eval(interp, row.script);
+        EXPECT_EQ(std::string(code == TCL_OK ? "ok: " : "error: ") + Tcl_GetStringResult(interp), row.answer)
+            << row.script;
+    }
     Tcl_DeleteInterp(interp);
     gui_object_hooks_reset();
 }
