@@ -42,7 +42,8 @@ static int virtual_elements_not_built(Tcl_Interp *interp, const char *, Tcl_Obj 
 {
     return not_built(interp, "gui_virtual_elements");
 }
-static int examine_not_built(Tcl_Interp *interp, const gui_examine_request *, int, Tcl_Obj *const[])
+static int examine_not_built(Tcl_Interp *interp, const gui_examine_request *, int, Tcl_Obj *const[],
+                             std::vector<gui_examined> *, std::string *)
 {
     return not_built(interp, "gui_examine_dataset");
 }
@@ -54,7 +55,8 @@ static int log_not_built(Tcl_Interp *interp, int, int, int, Tcl_Obj *)
 {
     return not_built(interp, "gui_log_objects");
 }
-static int search_not_built(Tcl_Interp *interp, const gui_search_request *, int, Tcl_Obj *const[])
+static int search_not_built(Tcl_Interp *interp, const gui_search_request *, int, Tcl_Obj *const[],
+                            gui_search_result *)
 {
     return not_built(interp, "gui_search_log");
 }
@@ -340,6 +342,37 @@ static int noforce_cmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const 
     return TCL_OK;
 }
 
+// The shell's own evaluation: one element per object, its value or
+// "No Data", with its path first when names were asked for; or the
+// expression's value.
+static int examine_in_dataset(Tcl_Interp *interp, const gui_examine_request &request, std::vector<Tcl_Obj *> &patterns)
+{
+    std::vector<gui_examined> objects;
+    std::string expr_value;
+    if (gui_object_hooks.examine(interp, &request, (int)patterns.size(), patterns.data(), &objects, &expr_value) !=
+        TCL_OK)
+        return TCL_ERROR;
+    if (request.has_expr) {
+        if (*Tcl_GetStringResult(interp))
+            Tcl_AppendResult(interp, "\n", nullptr);
+        Tcl_AppendResult(interp, expr_value.c_str(), nullptr);
+        return TCL_OK;
+    }
+    Tcl_Obj *list = Tcl_NewListObj(0, nullptr);
+    for (const gui_examined &o : objects) {
+        Tcl_Obj *value = Tcl_NewStringObj(o.has_value ? o.value.c_str() : "No Data", -1);
+        if (request.names) {
+            Tcl_Obj *pair = Tcl_NewListObj(0, nullptr);
+            Tcl_ListObjAppendElement(nullptr, pair, Tcl_NewStringObj(o.path.c_str(), -1));
+            Tcl_ListObjAppendElement(nullptr, pair, value);
+            value = pair;
+        }
+        Tcl_ListObjAppendElement(nullptr, list, value);
+    }
+    Tcl_SetObjResult(interp, list);
+    return TCL_OK;
+}
+
 static int examine_cmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[])
 {
     if (objc < 2) {
@@ -461,7 +494,9 @@ static int examine_cmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const 
         Tcl_Obj *kernel_error = Tcl_GetObjResult(interp);
         Tcl_IncrRefCount(kernel_error);
         Tcl_ResetResult(interp);
-        int status = gui_object_hooks.examine(interp, &request, (int)patterns.size(), patterns.data());
+        if (request.selection == 0)
+            request.selection = GUI_SELECT_ALL;
+        int status = examine_in_dataset(interp, request, patterns);
         if (status != TCL_OK && strstr(Tcl_GetStringResult(interp), "routine not built"))
             Tcl_SetObjResult(interp, kernel_error);
         Tcl_DecrRefCount(kernel_error);
@@ -473,7 +508,7 @@ static int examine_cmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const 
     }
     if (request.selection == 0)
         request.selection = GUI_SELECT_ALL;
-    return gui_object_hooks.examine(interp, &request, (int)patterns.size(), patterns.data());
+    return examine_in_dataset(interp, request, patterns);
 }
 
 static int gui_find_cmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[])
@@ -644,7 +679,22 @@ static int searchlog_cmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *cons
         Tcl_AppendResult(interp, "Missing Signal name or list or pattern.\n", nullptr);
         return TCL_ERROR;
     }
-    return gui_object_hooks.search(interp, &request, objc - i, objv + i);
+    gui_search_result found{};
+    if (gui_object_hooks.search(interp, &request, objc - i, objv + i, &found) != TCL_OK) {
+        if (!*Tcl_GetStringResult(interp))
+            Tcl_AppendResult(interp, "Error encountered in search", nullptr);
+        return TCL_ERROR;
+    }
+    if (!found.found) {
+        Tcl_SetResult(interp, const_cast<char *>("{{} 0}"), TCL_STATIC);
+        return TCL_OK;
+    }
+    const char *time = time_to_string(found.time, TIME_FMT_LARGEST_UNIT);
+    if (request.flags & GUI_SEARCH_DELTAS)
+        Tcl_SetObjResult(interp, Tcl_ObjPrintf("{{%s} %d %d}", time, found.delta, found.matches));
+    else
+        Tcl_SetObjResult(interp, Tcl_ObjPrintf("{{%s} %d}", time, found.matches));
+    return TCL_OK;
 }
 
 void gui_object_commands_register(Tcl_Interp *main_interp)

@@ -2,6 +2,9 @@
 // guiLog, guiNolog, searchlog) and the dataset layer's hooks they reach.
 #pragma once
 #include <string>
+#include <vector>
+
+#include "shared/text/time_values.h"
 #include <tcl.h>
 
 enum { GUI_ITEM_ERROR = -1, GUI_ITEM_KERNEL = 0, GUI_ITEM_VIRTUAL = 1, GUI_ITEM_OTHER = 2 };
@@ -44,6 +47,21 @@ struct gui_search_request {
     std::string start;
 };
 
+// What a search of the log found.
+struct gui_search_result {
+    int        found;
+    tvrTime64T time;
+    int        delta;
+    int        matches;
+};
+
+// One object examined in a dataset.
+struct gui_examined {
+    std::string path;
+    int         has_value;
+    std::string value;
+};
+
 struct gui_object_hooks_rec {
     // The kind of the item the name matches in the current dataset, or
     // GUI_ITEM_ERROR with the message in interp.
@@ -57,10 +75,14 @@ struct gui_object_hooks_rec {
     // The full paths of the elements of every virtual signal the name
     // matches, as a new list in *elements.
     int (*virtual_elements)(Tcl_Interp *interp, const char *name, Tcl_Obj **elements);
-    int (*examine)(Tcl_Interp *interp, const gui_examine_request *request, int count, Tcl_Obj *const patterns[]);
+    // Appends the matching objects with their values at the request's time;
+    // an expression's value goes into *expr_value.
+    int (*examine)(Tcl_Interp *interp, const gui_examine_request *request, int count, Tcl_Obj *const patterns[],
+                   std::vector<gui_examined> *objects, std::string *expr_value);
     int (*find)(Tcl_Interp *interp, int recursive, int selection, int count, Tcl_Obj *const patterns[]);
     int (*log)(Tcl_Interp *interp, int nolog, int flags, int selection, Tcl_Obj *patterns);
-    int (*search)(Tcl_Interp *interp, const gui_search_request *request, int count, Tcl_Obj *const patterns[]);
+    int (*search)(Tcl_Interp *interp, const gui_search_request *request, int count, Tcl_Obj *const patterns[],
+                  gui_search_result *result);
 };
 extern gui_object_hooks_rec gui_object_hooks;
 void gui_object_hooks_reset();

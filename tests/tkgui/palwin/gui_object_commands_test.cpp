@@ -44,11 +44,27 @@ int fake_log(Tcl_Interp *, int nolog, int flags, int selection, Tcl_Obj *pattern
     return TCL_OK;
 }
 
-int fake_search(Tcl_Interp *interp, const gui_search_request *r, int count, Tcl_Obj *const[])
+// Finds at 10 us, delta 2, unless the start is "0" (nothing) or "9" (a
+// failure without a message).
+int fake_search(Tcl_Interp *, const gui_search_request *r, int count, Tcl_Obj *const[], gui_search_result *found)
 {
     seen += "search " + std::to_string(r->flags) + " " + std::to_string(r->count) + " <" + r->start + "> " +
             std::to_string(r->has_expr) + " " + std::to_string(count) + ";";
-    Tcl_SetResult(interp, const_cast<char *>("{{10 ns} 1}"), TCL_STATIC);
+    if (r->start == "9")
+        return TCL_ERROR;
+    if (r->start != "0")
+        *found = {1, time64_make(10000), 2, 1};
+    return TCL_OK;
+}
+
+// Two objects, the second without data; an expression reads 1.
+int fake_examine(Tcl_Interp *, const gui_examine_request *r, int count, Tcl_Obj *const[], std::vector<gui_examined> *objects,
+                 std::string *expr_value)
+{
+    seen += "examine " + std::to_string(r->radix) + " <" + r->time + "> " + std::to_string(count) + ";";
+    objects->push_back({"/top/a", 1, "5"});
+    objects->push_back({"/top/b", 0, ""});
+    *expr_value = "1";
     return TCL_OK;
 }
 
@@ -68,7 +84,11 @@ TEST(GuiObjectCommands, ThroughAFakeDatasetLayer)
     gui_object_hooks.find = fake_find;
     gui_object_hooks.log = fake_log;
     gui_object_hooks.search = fake_search;
+    gui_object_hooks.examine = fake_examine;
     const Row rows[] = {
+        {"examine -time 10 ns -hex /top/*", "ok: 5 {No Data}"},
+        {"examine -gui -name /top/*", "ok: {/top/a 5} {/top/b {No Data}}"},
+        {"examine -expr {a == 5}", "ok: 1"},
         {"force -dep -r 10 ns /top/v(7 downto 0) 1010 5, 0 20", "error: no conversion"},
         {"force -fixed -cancel @30 ns {\\esc \\  } 1", "error: no conversion"},
         {"force /top/none 1", "error: Item not found: /top/none"},
@@ -78,8 +98,10 @@ TEST(GuiObjectCommands, ThroughAFakeDatasetLayer)
         {"guiNolog -res -a -h x", "ok: "},
         {"guiLog -bogus x", "error: Unrecognized switch: -bogus\nUsage: log ..."},
         {"guiNolog", "error: nolog: wrong number of args.\nUsage: nolog ..."},
-        {"searchlog -rising -falling -count 2 {10 ns} /top/s", "ok: {{10 ns} 1}"},
-        {"searchlog -expr {s == 1} 0 /top/s", "ok: {{10 ns} 1}"},
+        {"searchlog -rising -falling -count 2 {10 ns} /top/s", "ok: {{10 us} 1}"},
+        {"searchlog -deltas -expr {s == 1} 5 /top/s", "ok: {{10 us} 2 1}"},
+        {"searchlog 0 /top/s", "ok: {{} 0}"},
+        {"searchlog 9 /top/s", "error: Error encountered in search"},
         {"searchlog -bogus -count x 0 s", "error: Unrecognized option: \"-bogus\" ignored.\nMissing count value.\n"},
         {"searchlog -value", "error: searchlog: wrong number of args.\nUsage: searchlog ..."},
         {"searchlog -value 1 later s", "error: Missing or invalid start time.\n"},
@@ -91,11 +113,11 @@ TEST(GuiObjectCommands, ThroughAFakeDatasetLayer)
         EXPECT_EQ(std::string(code == TCL_OK ? "ok: " : "error: ") + Tcl_GetStringResult(interp), row.answer)
             << row.script;
     }
-    EXPECT_EQ(seen, "kind /top/v(7 downto 0);values /top/v(7 downto 0) 1010;"
+    EXPECT_EQ(seen, "examine 16 <10 ns> 1;examine 1 <> 1;examine 1 <> 0;kind /top/v(7 downto 0);values /top/v(7 downto 0) 1010;"
                     "kind \\esc \\;values \\esc \\ 1;"
                     "kind /top/none;kind /top/region;"
                     "find 1 1 2;log 0 1 7 /top/*;log 1 14 15 x;"
-                    "search 2 2 <10 ns> 0 1;search 0 1 <0> 1 1;");
+                    "search 2 2 <10 ns> 0 1;search 8 1 <5> 1 1;search 0 1 <0> 0 1;search 0 1 <9> 0 1;");
     Tcl_DeleteInterp(interp);
     gui_object_hooks_reset();
 }
