@@ -292,9 +292,24 @@ TEST_P(ConsoleSession, ControlVariablesCheckTheirValues)
         check(s);
 }
 
+// Commands whose kernel side is not built yet reach the kernel and show
+// its failure: the session fails, and no command is missing in the shell.
+TEST_P(ConsoleSession, KernelCommandsNotBuiltFailTheSession)
+{
+    for (const char *command : {"describe /counter/count", "change /counter/count 3", "find signals *", "env /counter",
+                                "radix hex", "drivers /counter/count", "when {/counter/count == 3} {echo x}",
+                                "bp counter.vhd 10", "log /counter/count", "nolog /counter/count",
+                                "force /counter/count 3", "noforce /counter/count", "set RunLength 50"}) {
+        Session s{command, {{"a.do", std::string(command) + "\necho after\n"}}, {"-c", "-do", "a.do", "work.counter"}, 1,
+                  {"ERROR: ", "Error in macro ./a.do line 1\n"}, {}, {"invalid command name", "after\n"}};
+        check(s);
+    }
+}
+
 // Every command the user interpreter forwards reaches a command of the
-// main interpreter: none answers "invalid command name". The names that
-// end or stop the session or the macro are run by the other rows.
+// main interpreter: none answers "invalid command name". The six that end
+// or stop the session or the macro (quit, exit, abort, do, run, restart)
+// are run by the other rows.
 TEST_P(ConsoleSession, EveryForwardedNameIsACommand)
 {
     static const char *const names[] = {
@@ -311,7 +326,9 @@ TEST_P(ConsoleSession, EveryForwardedNameIsACommand)
         "vsource", "when", "where", "write", "addTime", "subTime", "mulTime", "divTime", "intToTime",
         "RealToTime", "eqTime", "neqTime", "ltTime", "gtTime", "lteTime", "gteTime", "scaleTime",
         "tarokDate", "tarokVersion", "tarokId", "ULVA_Convert::do", "ULVA_Convert::dofile",
+        "cd .", "pause", "step", "tarok_break",
     };
+    static_assert(sizeof names / sizeof names[0] == 100, "the forwarded names but the six other rows run");
     std::string macro;
     for (const char *name : names)
         macro += std::string("if {[catch {") + name + "} m] && [string match {invalid command name*} $m]} {echo MISSING " +
