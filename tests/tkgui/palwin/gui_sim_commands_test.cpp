@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "kernel/load/libmap/ini_file.h"
 #include "support/temp_dir.h"
 #include "tkgui/palwin/gui_sim_commands.h"
 
@@ -106,6 +107,25 @@ TEST(GuiSimCommands, TimeAnd64BitConversions)
                       {"RealToTime -2.5", "ok: -3 ns"},
                       {"RealToTime", "error: Usage: RealToTime <real_number_string>"},
                   });
+}
+
+TEST(GuiSimCommands, InitialisationFileValues)
+{
+    Interp t;
+    tvrtest::TempDir dir{"guiini"};
+    ASSERT_TRUE(dir.made());
+    std::string ini = (dir.path / "sorvan.ini").string();
+    tvrtest::spit(ini, "[library]\nLimit = 3\n[tarok]\nLimit = 16#1F#\nScale = 2.5\n");
+    ASSERT_EQ(ini_file_set(ini.c_str()), 1);
+    check_rows(t, {
+                      {"GetIniInt Limit 7", "ok: 31"},
+                      {"GetIniInt Missing 7", "ok: 7"},
+                      {"GetIniReal Scale 1", "ok: 2.5"},
+                      {"GetIniReal Missing 0.25", "ok: 0.25"},
+                      {"GetIniInt Limit", "error: Usage: GetIniInt <var_name> <default_value>"},
+                      {"GetIniReal", "error: Usage: GetIniReal <var_name> <default_value>"},
+                  });
+    ini_file_forget();
 }
 
 // The argument helpers with a small command of their own.
