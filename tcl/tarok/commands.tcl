@@ -337,12 +337,12 @@ foreach {name kernel} {
     }
 }
 
-# The current environment: shown without a path, set with one.
+# The current environment: with a path it changes first; the answer is
+# the environment then.
 proc env {args} {
-    if {[llength $args] == 0} {
-        return [KernelCall GetEnvironment]
+    if {[llength $args]} {
+        KernelCall SetEnvironment [lindex $args end]
     }
-    KernelCall SetEnvironment {*}$args
     return [KernelCall GetEnvironment]
 }
 

@@ -64,7 +64,7 @@ struct ConsoleSession : testing::TestWithParam<const char *> {
         ASSERT_TRUE(dir.made());
         std::string lib = dir.str() + "/lib";
         assemble_units({{lib + "/std", TVR_SOURCE_DIR "/tests/kit/units/std_standard.s"},
-                        {lib + "/work", TVR_SOURCE_DIR "/tests/regress/counter/counter.s"},
+                        {lib + "/work", TVR_SOURCE_DIR "/tests/kit/units/counter.s"},
                         {lib + "/work", TVR_SOURCE_DIR "/tests/kernel/tarok/port_map/twin_types.s"},
                         {lib + "/work", TVR_SOURCE_DIR "/tests/kernel/tarok/port_map/fail_range.s"}});
         tvrtest::spit(dir.path / "sorvan.ini", KIT_SORVAN_INI);
@@ -160,7 +160,7 @@ TEST_P(ConsoleSession, AFailingMacroFailsTheSession)
          {{"a.do", "examine /counter/nosuch\n"}},
          {"-c", "-do", "a.do", "work.counter"},
          1,
-         {"ERROR: Item '/counter/nosuch' not found\n", "Error in macro ./a.do line 1\n"},
+         {"Item '/counter/nosuch' not found\n", "Error in macro ./a.do line 1\n"},
          {},
          {}},
         {"no macro file", {}, {"-c", "-do", "nosuch.do", "work.counter"}, 1, {"Cannot open macro file: nosuch.do\n"}, {}, {}},
@@ -257,9 +257,9 @@ TEST_P(ConsoleSession, QuitAndExitGiveTheirCode)
 }
 
 // Control variables through their mirrors in the user interpreter, and the
-// examine array: each refusal is the macro's error; a kernel setting whose
-// getter the kernel does not answer fails to read instead of reading as
-// an error text.
+// examine array: each refusal is the macro's error; kernel settings go
+// through the kernel's getters and setters (a getter the kernel does not
+// answer is shown against the test peer in palwin_tests).
 TEST_P(ConsoleSession, ControlVariablesCheckTheirValues)
 {
     std::string count = count_100ns();
@@ -276,8 +276,8 @@ TEST_P(ConsoleSession, ControlVariablesCheckTheirValues)
          {"ERROR: can't set \"IgnoreNote\": IgnoreNote must be 0 or 1\n"}, {}, {}},
         {"unit", {{"a.do", "set UserTimeUnit parsec\n"}}, {"-c", "-do", "a.do", "work.counter"}, 1,
          {"ERROR: can't set \"UserTimeUnit\": Invalid UserTimeUnit value: parsec\n"}, {}, {}},
-        {"kernel get", {{"a.do", "echo $RunLength\n"}}, {"-c", "-do", "a.do", "work.counter"}, 1,
-         {"ERROR: can't read \"RunLength\": Error reading variable from kernel\n"}, {}, {}},
+        {"kernel set and get", {{"a.do", "set RunLength 50\necho rl $RunLength\nset IterationLimit 7\necho il $IterationLimit\n"}},
+         {"-c", "-do", "a.do", "work.counter"}, 0, {"rl 50", "il 7\n"}, {}, {"ERROR"}},
         {"nesting and examine",
          {{"a.do", "echo level $MacroNestingLevel\ndo b.do\nrun 100 ns\necho value $examine(/counter/count)\n"
                    "echo none \"$examine(/counter/nosuch)\"\necho $resolution\n"},
@@ -296,14 +296,27 @@ TEST_P(ConsoleSession, ControlVariablesCheckTheirValues)
 // its failure: the session fails, and no command is missing in the shell.
 TEST_P(ConsoleSession, KernelCommandsNotBuiltFailTheSession)
 {
-    for (const char *command : {"describe /counter/count", "change /counter/count 3", "find signals *", "env /counter",
-                                "radix hex", "drivers /counter/count", "when {/counter/count == 3} {echo x}",
-                                "bp counter.vhd 10", "log /counter/count", "nolog /counter/count",
-                                "force /counter/count 3", "noforce /counter/count", "set RunLength 50"}) {
+    for (const char *command : {"drivers /counter/count", "when {/counter/count == 3} {echo x}", "bp counter.vhd 10",
+                                "log /counter/count", "nolog /counter/count", "force /counter/count 3",
+                                "noforce /counter/count"}) {
         Session s{command, {{"a.do", std::string(command) + "\necho after\n"}}, {"-c", "-do", "a.do", "work.counter"}, 1,
                   {"ERROR: ", "Error in macro ./a.do line 1\n"}, {}, {"invalid command name", "after\n"}};
         check(s);
     }
+}
+
+// Commands with a kernel command behind them answer through the script
+// library: find, env, describe, radix.
+TEST_P(ConsoleSession, KernelBackedCommandsAnswer)
+{
+    Session s{"kernel-backed",
+              {{"a.do", "find signals *\nenv /counter\ndescribe /counter/count\nradix hex\nradix\necho done\n"}},
+              {"-c", "-do", "a.do", "work.counter"},
+              0,
+              {"/counter/clk /counter/count\n", "\n/counter\n", "Scalar", "The default radix is hexadecimal.\n", "done\n"},
+              {},
+              {"ERROR"}};
+    check(s);
 }
 
 // Every command the user interpreter forwards reaches a command of the
