@@ -5,7 +5,13 @@
 # the kernel's assertion reports ("** Note: text" followed by a line
 # "   Time: 5 ns  Iteration: ...") and GHDL's ("file:line:col:@5ns:(report
 # note): text"; assertion reports likewise).
-exec awk '
+#   reports.sh [--lines]
+# With --lines the design's own output lines (textio's WRITELINE to OUTPUT)
+# are kept too, in place, as "| <text>": every other line but the kernel's
+# "# " lines and GHDL's program messages.
+lines=0
+if [ "${1:-}" = "--lines" ]; then lines=1; fi
+exec awk -v lines="$lines" '
 function fs_of(number, unit,    m) {
     m["fs"] = 1; m["ps"] = 1e3; m["ns"] = 1e6; m["us"] = 1e9; m["ms"] = 1e12
     m["sec"] = 1e15; m["min"] = 60e15; m["hr"] = 3600e15
@@ -37,5 +43,7 @@ match($0, /:@[0-9.]+[a-z]+:\((report|assertion) [a-z]+\): /) {
     sev = part[2]
     sub(/^\((report|assertion) /, "", sev); sub(/\)$/, "", sev)
     print show(fs_of(number + 0, unit)) " " sev " " text
+    next
 }
+lines && !/^# / && !/^\/[^ ]*ghdl[^ ]*:/ && !/^[^ ]*ghdl[^ ]*:(info|error|warning)/ { print "| " $0 }
 '

@@ -10,10 +10,27 @@
 # reports the transcript keeps only the run's reports (reports.sh). With
 # TVR_REGRESS_BLESS=1 the transcript becomes the design's gold.txt, except
 # for a design whose gold.txt is GHDL's (flag ghdl).
+# With flag vhdl the design is its .vhd files (in name order): the test
+# kit's VHDL front end (tests/kit/vhdl/vhdl_kit.py) translates them into
+# lib/work, and the kernel program runs the top from a macro
+# ("tarok -c -do run.do work.TOP", run to stop=T, then quit -f) with the
+# shell in the folder TVR_PALWIN and its scripts TVR_TCL; TVR_TAROK empty:
+# skipped (77). With do=FILE the design (its units) runs as a session of
+# the kernel program in the same way, FILE a macro of the design's folder,
+# the top unit named on the command line.
+# The units written go to units/ of the working folder. The transcript of
+# such a design ends with failure_line.sh's line when a run-time error
+# stopped it. With flag lines the transcript keeps the design's textio
+# output lines beside the reports (reports.sh --lines).
+# With flag tarok the design's units run as a user runs them: its C sources
+# are built into shared objects beside the library (gcc -m32 -fPIC -shared
+# against the foreign interface's header, TVR_FLI_INCLUDE), and the kernel
+# program runs "tarok -c -do run.do work.TOP" with the folder's run.do; the
+# transcript is what it writes.
 set -u
 asm="$1"; dump="$2"; sim="$3"; design="$4"; work="$5"; shift 5
 here=$(cd "$(dirname "$0")" && pwd)
-mode=run; gold=0; fail=0; stop=""; top=""; reports=0; ghdl=0
+mode=run; vhdl=0; lines=""; gold=0; fail=0; stop=""; top=""; reports=0; ghdl=0; tarok=0; macro=""
 for f in "$@"; do
     case "$f" in
     dump) mode=dump ;;
@@ -23,11 +40,27 @@ for f in "$@"; do
     top=*) top="${f#top=}" ;;
     reports) reports=1 ;;
     ghdl) ghdl=1 ;;
+    vhdl) vhdl=1 ;;
+    tarok) tarok=1 ;;
+    lines) lines=--lines ;;
+    do=*) macro="${f#do=}" ;;
     *) echo "unknown flag '$f'"; exit 2 ;;
     esac
 done
-if [ "$mode" = run ] && [ -z "$sim" ]; then
+# Report lines with those of each time step in sorted order.
+by_step() {
+    awk '{ t = $1 " " $2; if (t != last) { n++; last = t } printf "%08d %s\n", n, $0 }' | sort | cut -c10-
+}
+if [ "$tarok" = 1 ] && [ -z "${TVR_TAROK:-}" ]; then
+    echo "no kernel program in this build"
+    exit 77
+fi
+if [ "$mode" = run ] && [ -z "$sim" ] && [ -z "$macro" ] && ! printf '%s\n' "$@" | grep -qx 'vhdl\|tarok'; then
     echo "no simulator in this build"
+    exit 77
+fi
+if [ -n "$macro" ] && { [ -z "${TVR_TAROK:-}" ] || [ -z "${TVR_PALWIN:-}" ]; }; then
+    echo "no kernel program or shell in this build"
     exit 77
 fi
 rm -rf "$work"; mkdir -p "$work" || exit 2
@@ -35,8 +68,21 @@ cd "$work" || exit 2
 transcript="$work/transcript.txt"
 : > "$transcript"
 
-units=$(ls "$design"/*.s 2>/dev/null | sort)
-if [ -z "$units" ]; then echo "no units in $design"; exit 2; fi
+if [ "$vhdl" = 1 ]; then
+    if [ -z "${TVR_TAROK:-}" ]; then echo "no kernel program in this build"; exit 77; fi
+    if ! command -v ghdl >/dev/null 2>&1; then echo "ghdl is not installed (it parses the VHDL)"; exit 77; fi
+    sources=$(ls "$design"/*.vhd | sort)
+    if ! python3 "$here/../kit/vhdl/vhdl_kit.py" --psmasm "$asm" --lib lib/work --keep units $sources \
+            >> "$transcript" 2>&1; then
+        echo "cannot translate $design"; cat "$transcript"; exit 1
+    fi
+    units=""
+    # The design's data files (read with textio) beside the run.
+    for f in "$design"/*.dat; do [ -e "$f" ] && cp "$f" .; done
+else
+    units=$(ls "$design"/*.s 2>/dev/null | sort)
+    if [ -z "$units" ]; then echo "no units in $design"; exit 2; fi
+fi
 for u in $units; do
     if ! "$asm" --lib lib/work "$u" >> "$transcript" 2>&1; then
         echo "cannot assemble $u"; cat "$transcript"; exit 1
@@ -67,10 +113,44 @@ else
     if [ -n "${TVR_KIT_UNITS:-}" ] && ! "$asm" --lib lib/std "$TVR_KIT_UNITS/std_standard.s" >> "$transcript" 2>&1; then
         echo "cannot assemble std_standard.s"; cat "$transcript"; exit 1
     fi
-    # The simulator driver is called with the library, the top unit and the
-    # stop time.
-    "$sim" lib/work "${top:-$(basename "$design")}" $stop > run.txt 2>&1 || status=$?
-    if [ "$reports" = 1 ]; then
+    if [ "$tarok" = 1 ]; then
+        for c in "$design"/*.c; do
+            [ -e "$c" ] || continue
+            if ! gcc -m32 -std=gnu17 -Wall -Werror -O2 -fPIC -shared -I"$TVR_FLI_INCLUDE" \
+                    -o "$(basename "$c" .c).so" "$c" >> "$transcript" 2>&1; then
+                echo "cannot build $c"; cat "$transcript"; exit 1
+            fi
+        done
+        printf '[library]\nstd = lib/std\nwork = lib/work\n' > sorvan.ini
+        env -u SORVAN -u DEBUG_PALWIN_EXE -u STDOUT TAVREL_EXE="$TVR_PALWIN" TAVREL_TCL="$TVR_TCL" \
+            TAVREL="$work" "$TVR_TAROK" -c -do "$design/run.do" "work.${top:-$(basename "$design")}" \
+            < /dev/null > run.txt 2>&1 || status=$?
+    elif [ "$vhdl" = 1 ]; then
+        # GHDL's resolution: femtoseconds.
+        printf '[library]\nstd = lib/std\nwork = lib/work\n[tarok]\nResolution = fs\n' > sorvan.ini
+        { if [ -n "$stop" ]; then echo "run $stop"; else echo "run -all"; fi; echo "quit -f"; } > run.do
+        env -u SORVAN -u DEBUG_PALWIN_EXE -u STDOUT TAVREL_EXE="$TVR_PALWIN" TAVREL_TCL="$TVR_TCL" \
+            TAVREL="$work" "$TVR_TAROK" -c -do run.do "work.${top:-$(basename "$design")}" \
+            < /dev/null > run.txt 2>&1 || status=$?
+    elif [ -n "$macro" ]; then
+        # A session: the kernel program with its console shell runs the
+        # design's macro over its units.
+        printf '[library]\nstd = lib/std\nwork = lib/work\n' > sorvan.ini
+        cp "$design/$macro" "$macro"
+        env -u SORVAN -u DEBUG_PALWIN_EXE -u STDOUT TAVREL_EXE="$TVR_PALWIN" TAVREL_TCL="$TVR_TCL" \
+            TAVREL="$work" "$TVR_TAROK" -c -do "$macro" "work.${top:-$(basename "$design")}" \
+            < /dev/null > run.txt 2>&1 || status=$?
+    else
+        # The simulator driver is called with the library, the top unit and
+        # the stop time.
+        "$sim" lib/work "${top:-$(basename "$design")}" $stop > run.txt 2>&1 || status=$?
+    fi
+    if [ "$reports" = 1 ] && [ "$vhdl" = 1 ]; then
+        # Against GHDL's run: a run-time error is its source line, without
+        # the kernel's fatal report, whose text GHDL does not share.
+        sh "$here/reports.sh" $lines < run.txt | grep -v '^[0-9]* [nf]s fatal ' >> "$transcript"
+        sh "$here/failure_line.sh" < run.txt >> "$transcript"
+    elif [ "$reports" = 1 ]; then
         sh "$here/reports.sh" < run.txt >> "$transcript"
     else
         cat run.txt >> "$transcript"
@@ -87,8 +167,16 @@ if [ "$gold" = 1 ]; then
         cp "$transcript" "$design/gold.txt"
         echo "gold.txt written"
     elif ! diff -u "$design/gold.txt" "$transcript"; then
-        echo "transcript differs from $design/gold.txt"
-        exit 1
+        # GHDL and the kernel may run the processes of one delta in another
+        # order: against GHDL's reports, the lines of one time step are
+        # compared as sets.
+        if [ "$ghdl" = 1 ] && [ "$reports" = 1 ] &&
+           [ "$(by_step < "$design/gold.txt")" = "$(by_step < "$transcript")" ]; then
+            echo "equal as sets of reports per time step"
+        else
+            echo "transcript differs from $design/gold.txt"
+            exit 1
+        fi
     fi
 fi
 echo ok

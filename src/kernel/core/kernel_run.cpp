@@ -114,15 +114,23 @@ void init_signal_nets(void)
         p = next;
     }
 
+    // While the initialisation run goes, the initialisation run list ends
+    // in the normal sentinel: its last process then counts as queued like
+    // the others, so that the run's updates wake none of them (the last
+    // one ran twice at time zero, and a postponed one stayed on the list of
+    // the end of the time step as well, linked on two lists).
+    process_rec *tail = initial_run_list;
+    while (tail && tail->next)
+        tail = tail->next;
+    if (tail)
+        tail->next = sentinel;
+
     dispatcher_started = 0;
     qv_actions(nullptr, 0, nullptr);
     kernel_init_hooks.run_pending_range_checks();
     // The first run starts with every process's initial execution; the
     // list then goes on with the normal list (its sentinel ends the cycle).
     if (initial_run_list) {
-        process_rec *tail = initial_run_list;
-        while (tail->next)
-            tail = tail->next;
         tail->next = process_lists[0];
         current_process = initial_run_list;
     } else {

@@ -33,7 +33,7 @@ esac
 mkdir "$work/run"
 cd "$work/run"
 "$psmasm" --lib lib/std "$src/tests/kit/units/std_standard.s" >/dev/null
-"$psmasm" --lib lib/work "$src/tests/regress/counter/counter.s" >/dev/null
+"$psmasm" --lib lib/work "$src/tests/kit/units/counter.s" >/dev/null
 printf '[library]\nstd = lib/std\nwork = lib/work\n' > sorvan.ini
 
 set +e

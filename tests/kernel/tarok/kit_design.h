@@ -32,7 +32,7 @@ inline void assemble_counter(const tvrtest::TempDir &dir)
 {
     std::string lib = dir.str() + "/lib";
     assemble_units({{lib + "/std", TVR_SOURCE_DIR "/tests/kit/units/std_standard.s"},
-                    {lib + "/work", TVR_SOURCE_DIR "/tests/regress/counter/counter.s"}});
+                    {lib + "/work", TVR_SOURCE_DIR "/tests/kit/units/counter.s"}});
     tvrtest::spit(dir.path / "sorvan.ini", KIT_SORVAN_INI);
 }
 

@@ -1,4 +1,4 @@
-; Architecture rtl of entity counter (counter.vhd beside this file): a clock
+; Architecture rtl of entity counter (tests/regress/counter/counter.vhd): a clock
 ; of 10 ns, a counter of its rising edges and a process that reports every
 ; new count.
 .unit A counter rtl

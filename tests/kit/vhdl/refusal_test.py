@@ -1,0 +1,113 @@
+#!/usr/bin/env python3
+# The VHDL front end's refusals: a construct outside the kit's subset gives
+# "<file>:<line>: not supported by the test kit: <construct>" and exit
+# status 1, a syntax error GHDL's own message, and in every failing case
+# the library is left exactly as it was (a unit already in it stays, none
+# of the file's other units goes in).
+#   refusal_test.py PSMASM
+# Exit 77 when ghdl is missing.
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+KIT = os.path.join(HERE, "vhdl_kit.py")
+
+# A good unit first, so that a refusal later in the file must not leave it
+# behind; then the architecture with the refused construct.
+GOOD = """entity good is
+end entity;
+architecture a of good is
+begin
+end architecture;
+"""
+
+# (name, architecture body lines after "architecture a of t is",
+#  line of the construct counted from 1 in the whole file, construct)
+CASES = [
+    ("shared variable", "  shared variable n : integer := 0;\nbegin\nend;", 9, "shared variables"),
+    ("array of arrays", "  type m is array (0 to 3) of bit_vector(1 downto 0);\n  signal s : m;\nbegin\nend;", 9,
+     "arrays of composite elements"),
+    ("array result", "  signal v : bit_vector(1 downto 0);\n"
+     "  function f(n : integer) return bit_vector is begin return \"01\"; end;\n"
+     "begin\n  process begin v <= f(1); wait; end process;\nend;", 12, "function call as an array value"),
+    ("record of records", "  type r is record a : integer; end record;\n"
+     "  type rr is record x : r; end record;\n  signal s : rr;\nbegin\nend;", 10, "records of records"),
+    ("block", "begin\n  b: block begin end block;\nend;", 10, "block statement"),
+    ("signal parameter", "  signal b : bit;\n  function f(signal s : bit) return bit is begin return s; end;\n"
+     "begin\n  process begin b <= f(b); wait; end process;\nend;", 10, "a function parameter of class signal"),
+    ("access type", "  type p is access integer;\nbegin\n  process variable v : p; begin wait; end process;\nend;", 9,
+     "access types"),
+    ("physical type", "  type dist is range 0 to 1000 units mm; m = 1000 mm; end units;\n  signal d : dist;\nbegin\nend;",
+     9, "physical types other than TIME"),
+]
+
+
+def run(psmasm, files, lib):
+    p = subprocess.run([sys.executable, KIT, "--psmasm", psmasm, "--lib", lib] + files,
+                       stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+    return p.returncode, p.stderr.decode()
+
+
+def snapshot(lib):
+    out = {}
+    for dirpath, _, names in os.walk(lib):
+        for n in names:
+            path = os.path.join(dirpath, n)
+            out[os.path.relpath(path, lib)] = open(path, "rb").read()
+    return out
+
+
+def main():
+    psmasm = os.path.abspath(sys.argv[1])
+    if shutil.which("ghdl") is None:
+        print("ghdl is not installed")
+        return 77
+    failures = 0
+    work = tempfile.mkdtemp()
+    try:
+        os.chdir(work)
+        # A library that already holds a unit.
+        with open("keep.vhd", "w") as f:
+            f.write(GOOD.replace("good", "kept"))
+        code, err = run(psmasm, ["keep.vhd"], "lib")
+        if code != 0:
+            print("cannot write the first library:", err)
+            return 1
+        before = snapshot("lib")
+        for name, body, at, construct in CASES:
+            with open("t.vhd", "w") as f:
+                f.write(GOOD + "entity t is\nend entity;\narchitecture a of t is\n" + body + "\n")
+            code, err = run(psmasm, ["t.vhd"], "lib")
+            want = "t.vhd:%d: not supported by the test kit: %s\n" % (at, construct)
+            if code != 1 or err != want:
+                print("%s: exit %d, message %r, wanted %r" % (name, code, err, want))
+                failures += 1
+            if snapshot("lib") != before:
+                print("%s: the library changed" % name)
+                failures += 1
+        # A syntax error: GHDL's message, which names the file and line.
+        with open("bad.vhd", "w") as f:
+            f.write(GOOD + "entity bad is\nend entity;\narchitecture a of bad is\nbegin\n  x <= ;\nend;\n")
+        code, err = run(psmasm, ["bad.vhd"], "lib")
+        if code != 1 or not err.startswith("bad.vhd:10:8: primary expression expected") or "not supported" in err:
+            print("syntax error: exit %d, message %r" % (code, err))
+            failures += 1
+        if snapshot("lib") != before:
+            print("syntax error: the library changed")
+            failures += 1
+        # A new library is not made at all when the translation fails.
+        code, err = run(psmasm, ["bad.vhd"], "fresh")
+        if os.path.exists("fresh"):
+            print("a failing translation left the library fresh behind")
+            failures += 1
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+    print("ok" if failures == 0 else "%d failures" % failures)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,3372 @@
+#!/usr/bin/env python3
+# The test kit's VHDL front end: reads GHDL's analysed design tree of VHDL
+# source files (ghdl --file-to-xml) and writes each design unit in the
+# kit's text form, then assembles the units with psmasm into a design
+# library. GHDL only parses and analyses here.
+#   vhdl_kit.py --psmasm PSMASM --lib DIR [--keep DIR] [--std=93|08] FILE.vhd...
+# A construct outside the kit's subset is refused with
+# "<file>:<line>: not supported by the test kit: <construct>" and exit
+# status 1; a syntax or analysis error shows GHDL's own message (status 1).
+# In both cases, and when an assembly fails, the library is left as it was:
+# the units are assembled into a copy that replaces the library only when
+# every unit went in.
+import os
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import xml.etree.ElementTree as ET
+import zlib
+
+STD_VERSION = "77"
+
+
+class Refusal(Exception):
+    def __init__(self, node, construct):
+        Exception.__init__(self, construct)
+        self.node = node
+        self.construct = construct
+
+
+def refuse(node, construct):
+    raise Refusal(node, construct)
+
+
+def quoted(text):
+    out = []
+    for ch in text:
+        if ch in '"\\':
+            out.append("\\" + ch)
+        elif ord(ch) < 32 or ord(ch) > 126:
+            out.append("\\x%02x" % ord(ch))
+        else:
+            out.append(ch)
+    return '"' + "".join(out) + '"'
+
+
+# ---------------------------------------------------------------- the tree
+
+class Tree:
+    """GHDL's XML tree with its references resolved by id."""
+
+    def __init__(self, root):
+        self.root = root
+        self.by_id = {}
+        self.lists = {}
+        for el in root.iter():
+            i = el.get("id")
+            if i is not None:
+                self.by_id[i] = el
+            for a in ("flist-id", "list-id"):
+                if el.get(a) is not None:
+                    self.lists[el.get(a)] = el
+
+    def deref(self, el):
+        if el is None:
+            return None
+        r = el.get("ref")
+        if r is not None:
+            return self.by_id.get(r)
+        return el
+
+    def field(self, node, name):
+        return self.deref(node.find(name))
+
+    def chain(self, node, name):
+        c = node.find(name)
+        if c is None:
+            return []
+        for a in ("flist-ref", "list-ref"):
+            if c.get(a) is not None:
+                c = self.lists[c.get(a)]
+        return [self.deref(e) for e in c.findall("el")]
+
+
+def kind(node):
+    return node.get("kind") if node is not None else None
+
+
+def line(node):
+    return int(node.get("line", "0"))
+
+
+# ---------------------------------------------------------------- types
+
+class ArrType:
+    """A constrained one-dimensional array of scalars: its bounds, element
+    type and descriptor (set up by the elaboration code)."""
+
+    tkind = "array"
+
+    def __init__(self, elem, left, right, asc, td, name=""):
+        self.elem, self.left, self.right, self.asc, self.td, self.name = elem, left, right, asc, td, name
+        self.length = max(0, (right - left + 1) if asc else (left - right + 1))
+        self.size = self.length * elem.size
+        self.literals = None
+
+    def offset(self, i):
+        return (i - self.left) if self.asc else (self.left - i)
+
+    def indices(self):
+        return range(self.left, self.right + 1) if self.asc else range(self.left, self.right - 1, -1)
+
+
+class RecType:
+    """A record of scalar and array fields laid out as the kernel lays
+    records out (each field at a multiple of its alignment: 4 for fields of
+    4 bytes or more and their arrays, else 1)."""
+
+    tkind = "record"
+    literals = None
+    elem = None
+
+    def __init__(self, fields, td, name):
+        self.td, self.name = td, name
+        self.fields = []          # (name, type, offset, first scalar ordinal)
+        off, align, ordinal = 0, 1, 0
+        for fname, ftyp in fields:
+            a = 4 if (ftyp.elem.size if ftyp.tkind == "array" else ftyp.size) >= 4 else 1
+            align = max(align, a)
+            off = (off + a - 1) // a * a
+            self.fields.append((fname, ftyp, off, ordinal))
+            off += ftyp.size
+            ordinal += ftyp.length if ftyp.tkind == "array" else 1
+        self.size = (off + align - 1) // align * align
+        self.length = ordinal     # scalar elements
+
+
+class AVal:
+    """An array value: the address of its data (an operand) and its type."""
+
+    def __init__(self, addr, typ):
+        self.addr, self.typ = addr, typ
+
+
+class Type:
+    """A scalar type as the code sees it: size 1 (enumerations), 4
+    (integers) or 8 (TIME); the descriptor operand; the literal names of an
+    enumeration."""
+
+    def __init__(self, tkind, size, td, literals=None, name=""):
+        self.tkind, self.size, self.td, self.literals, self.name = tkind, size, td, literals, name
+
+
+SIGNALS = ("signal_declaration", "interface_signal_declaration")
+STD_TYPES = {  # name in std.standard: (kind, size, export)
+    "boolean": ("enum", 1, 1), "bit": ("enum", 1, 2), "character": ("enum", 1, 3),
+    "integer": ("int", 4, 4), "real": ("real", 8, 5), "time": ("time", 8, 6),
+}
+TIME_UNITS = [("fs", 1), ("ps", 10 ** 3), ("ns", 10 ** 6), ("us", 10 ** 9), ("ms", 10 ** 12),
+              ("sec", 10 ** 15), ("min", 60 * 10 ** 15), ("hr", 3600 * 10 ** 15)]
+TIME_OF_UNIT = dict(TIME_UNITS)
+SEVERITY = {"note": 0, "warning": 1, "error": 2, "failure": 3}
+
+
+def time_operand(fs):
+    """A time literal operand for fs femtoseconds: the largest unit that
+    divides it with a quotient of 32 bits."""
+    for name, mult in reversed(TIME_UNITS):
+        if fs % mult == 0 and -2 ** 31 <= fs // mult < 2 ** 31:
+            return "%d%s" % (fs // mult, name)
+    raise OverflowError(fs)
+
+
+# ---------------------------------------------------------------- values
+
+class Val:
+    """An operand: an immediate (static value), a temporary or memory."""
+
+    def __init__(self, op, static=None, temp=False, wide=False):
+        self.op, self.static, self.temp, self.wide = op, static, temp, wide
+
+    def use(self):
+        if self.static is not None:
+            if self.wide:
+                try:
+                    return time_operand(self.static)
+                except OverflowError:
+                    refuse(None, "a time beyond the range of a time literal")
+            return "#%d" % self.static
+        if self.temp:
+            return self.op + ("/lw" if self.wide else "/l")
+        return self.op
+
+
+def imm(v):
+    return Val(None, static=v)
+
+
+class Str:
+    """A string value: its descriptor and data, each an operand."""
+
+    def __init__(self, td, data):
+        self.td, self.data = td, data
+
+
+# ---------------------------------------------------------------- units
+
+class Unit:
+    """Labels, data and code of one unit; words laid down before texts."""
+
+    def __init__(self, tree, top_file):
+        self.tree = tree
+        self.file = top_file
+        self.words = []
+        self.texts = []
+        self.code = []
+        self.init = []        # elaboration code: descriptor set-up
+        self.label = 1000
+        self.code_label = 10
+        self.text_labels = {}
+        self.temp = 0
+
+    def new_label(self):
+        self.label += 1
+        return "L%d" % self.label
+
+    def new_code_label(self):
+        self.code_label += 1
+        if self.code_label >= 1000:
+            refuse(None, "a unit of more than 990 code labels")
+        return "L%d" % self.code_label
+
+    def new_temp(self):
+        self.temp += 1
+        return "t%d" % self.temp
+
+    def text(self, s):
+        if s not in self.text_labels:
+            lab = self.new_label()
+            self.text_labels[s] = lab
+            self.texts.append("STATIC_LABEL %s" % lab)
+            self.texts.append(".asciz " + quoted(s))
+        return self.text_labels[s]
+
+    def data(self, comment, items):
+        lab = self.new_label()
+        self.words.append("STATIC_LABEL %s        ; %s" % (lab, comment))
+        for it in items:
+            if isinstance(it, bytes):
+                b = list(it)
+                while len(b) % 4:
+                    b.append(0)
+                for i in range(0, len(b), 4):
+                    w = b[i] | b[i + 1] << 8 | b[i + 2] << 16 | b[i + 3] << 24
+                    self.words.append(".word %d" % (w - (1 << 32) if w >= 1 << 31 else w))
+            elif isinstance(it, int):
+                self.words.append(".word %d" % it)
+            else:
+                self.words.append("STATIC_DATA " + it)
+        return lab
+
+    def e(self, s):
+        self.code.append("        " + s)
+
+    def place(self, label):
+        self.code.append(label + ":")
+
+
+# ---------------------------------------------------------------- translator
+
+class Region:
+    """Storage of the objects of an architecture or a process (base edi,
+    offsets upward), or the locals of a subprogram (base fp, offsets
+    downward from -4)."""
+
+    def __init__(self, base="edi"):
+        self.size = 0
+        self.base = base
+
+    def alloc(self, n):
+        if self.base == "fp":
+            self.size = (self.size + n + 3) & ~3
+            return -self.size
+        at = (self.size + 3) & ~3
+        self.size = at + n
+        return at
+
+    def m(self, size, at):
+        return "m%d[%s%+d]" % (size, self.base, at)
+
+    def addr(self, at):
+        return "&[%s%+d]" % (self.base, at)
+
+
+class Obj:
+    def __init__(self, okind, typ, where, name, frame=None):
+        self.okind, self.typ, self.where, self.name, self.frame = okind, typ, where, name, frame
+
+    def mem(self):
+        return self.frame.m(self.typ.size, self.where)
+
+
+class Translator:
+    def __init__(self, tree):
+        self.t = tree
+        self.types = {}        # id of a base type definition -> Type
+        self.objs = {}         # id of a declaration -> Obj
+        self.string_tds = {}
+        self.alias = {}        # formal of an expanded procedure -> actual
+        self.subprograms = []  # (declaration, end label) being translated
+        self.inline_depth = 0
+        self.routines = {}     # function declaration id -> label
+        self.pending = []      # functions still to translate
+
+    # ---- types
+    def base(self, t):
+        t = self.t.deref(t)
+        while t is not None and kind(t) in ("integer_subtype_definition", "enumeration_subtype_definition",
+                                            "physical_subtype_definition", "floating_subtype_definition"):
+            p = self.t.field(t, "parent_type")
+            if p is None:
+                break
+            t = p
+        return t
+
+    def type_of(self, node):
+        t = self.t.field(node, "type")
+        if t is None:
+            refuse(node, "an expression without a type")
+        return self.scalar_type(t, node)
+
+    def type_name(self, b):
+        d = self.t.field(b, "type_declarator")
+        return d.get("identifier") if d is not None else ""
+
+    def in_standard(self, b):
+        return b.get("file") == "*std_standard*"
+
+    def array_type(self, t, at):
+        t = self.t.deref(t)
+        key = t.get("id")
+        if key in self.types:
+            return self.types[key]
+        if kind(t) == "array_type_definition":
+            refuse(at, "unconstrained array types")
+        el = self.t.field(t, "element_subtype")
+        if el is None:
+            el = self.t.field(self.t.field(t, "parent_type"), "element_subtype")
+        if kind(self.t.deref(el)) in ("array_subtype_definition", "array_type_definition", "record_type_definition",
+                                      "record_subtype_definition"):
+            refuse(at, "arrays of composite elements")
+        elem = self.scalar_type(el, at)
+        if elem.size == 8:
+            refuse(at, "arrays of 64-bit elements")
+        idx = self.t.chain(t, "index_constraint_list")
+        if len(idx) != 1:
+            refuse(at, "arrays of more than one dimension" if idx else "an array subtype without bounds")
+        rng = idx[0]
+        if kind(rng) != "range_expression":
+            rng = self.t.field(rng, "range_constraint")
+        if kind(rng) != "range_expression":
+            refuse(at, "an index range other than a range expression")
+        l, r = self.static(self.t.field(rng, "left_limit")), self.static(self.t.field(rng, "right_limit"))
+        if l is None or r is None:
+            refuse(at, "array bounds that are not static")
+        asc = rng.get("direction") == "to"
+        u = self.u
+        desc = u.data("type descriptor of an array %d %s %d" % (l, "to" if asc else "downto", r), [bytes(48)])
+        for p in (desc, "#0", "#%d" % l, "#%d" % r, "#%d" % (1 if asc else -1), elem.td):
+            u.init.append("C_PARAM " + p)
+        u.init.append("C_CALL_PROC @init_array_desc")
+        typ = ArrType(elem, l, r, asc, desc)
+        self.types[key] = typ
+        return typ
+
+    def scalar_type(self, t, at):
+        if kind(self.t.deref(t)) in ("array_subtype_definition", "array_type_definition"):
+            return self.array_type(t, at)
+        td = self.t.deref(t)
+        if td is not None and kind(td) == "enumeration_subtype_definition" and td.get("resolved_flag") == "true":
+            return self.resolved_type(td, at)
+        b = self.base(t)
+        key = b.get("id")
+        if key in self.types:
+            return self.types[key]
+        k = kind(b)
+        name = self.type_name(b)
+        if k == "access_type_definition" and name == "line" and "textio" in b.get("file", ""):
+            typ = Type("line", 4, "#0", None, "line")
+            self.types[key] = typ
+            return typ
+        if self.in_standard(b) and name in STD_TYPES:
+            tk, size, export = STD_TYPES[name]
+            lits = None
+            if tk == "enum":
+                lits = [l.get("identifier") for l in self.t.chain(b, "enumeration_literal_list")]
+            typ = Type(tk, size, "@unit1#%d" % export, lits, name)
+        elif k == "integer_type_definition" and self.in_standard(b):
+            typ = Type("int", 4, "@unit1#4", None, "integer")       # universal_integer
+        elif k == "floating_type_definition" and self.in_standard(b):
+            typ = Type("real", 8, "@unit1#5", None, "real")         # universal_real
+        elif k == "enumeration_type_definition":
+            lits = [l.get("identifier") for l in self.t.chain(b, "enumeration_literal_list")]
+            if len(lits) > 256:
+                refuse(at, "an enumeration of more than 256 literals")
+            typ = Type("enum", 1, self.enum_desc(b, name, lits), lits, name)
+        elif k == "record_type_definition":
+            typ = self.record_type(b, name, at)
+        elif k == "access_type_definition":
+            refuse(at, "access types")
+        elif k == "floating_type_definition":
+            refuse(at, "floating-point types")
+        elif k == "physical_type_definition":
+            refuse(at, "physical types other than TIME")
+        elif k == "integer_type_definition":
+            refuse(at, "integer types other than INTEGER")
+        else:
+            refuse(at, "the type " + (k or "?"))
+        self.types[key] = typ
+        return typ
+
+    def record_type(self, b, name, at):
+        u = self.u
+        fields = []
+        for el in self.t.chain(b, "elements_declaration_list"):
+            ft = self.scalar_type(self.t.field(el, "type"), el)
+            if ft.tkind == "record" or (ft.tkind == "array" and ft.elem.tkind != "enum" and ft.elem.size != 4):
+                refuse(el, "records of records")
+            if ft.size == 8:
+                refuse(el, "records with 64-bit fields")
+            fields.append((el.get("identifier"), ft))
+        desc = u.data("type descriptor of record " + name, [bytes(48)])
+        u.init.append("C_PARAM " + desc)
+        u.init.append("C_PARAM #0")
+        u.init.append("C_PARAM #%d" % len(fields))
+        for fname, ft in fields:
+            u.init.append("C_PARAM " + ft.td)
+            u.init.append("C_PARAM " + u.text(fname))
+        u.init.append("C_CALL @init_record_desc, %s/l" % u.new_temp())
+        return RecType(fields, desc, name)
+
+    def field_of(self, e):
+        """A selected element: (the record's address operand, the field)."""
+        pre = self.t.field(e, "prefix")
+        a = self.aexpr(pre)
+        name = self.t.field(e, "named_entity").get("identifier")
+        for f in a.typ.fields:
+            if f[0] == name:
+                return a, f
+        refuse(e, "the field " + name)
+
+    def record_bytes(self, typ, e):
+        """The bytes of a static record value, or None."""
+        k = kind(e)
+        if k in ("parenthesis_expression", "qualified_expression"):
+            return self.record_bytes(typ, self.t.field(e, "expression"))
+        if k == "simple_name":
+            d = self.named(e)
+            o = self.objs.get(d.get("id")) if d is not None else None
+            return getattr(o, "bytes", None) if o is not None else None
+        if k != "aggregate":
+            return None
+        values = [None] * len(typ.fields)
+        pos = 0
+        others = None
+        for a in self.t.chain(e, "association_choices_chain"):
+            ck = kind(a)
+            if ck == "choice_by_none":
+                i = pos
+                pos += 1
+            elif ck == "choice_by_name":
+                n = self.t.field(a, "choice_name")
+                n = self.t.field(n, "named_entity") if kind(n) == "simple_name" else n
+                i = [f[0] for f in typ.fields].index(n.get("identifier"))
+            elif ck == "choice_by_others":
+                i = None
+            else:
+                return None
+            ex = self.t.field(a, "associated_expr")
+            if i is None:
+                others = ex
+            else:
+                values[i] = ex
+        out = bytearray(typ.size)
+        for i, (fname, ft, off, _) in enumerate(typ.fields):
+            ex = values[i] if values[i] is not None else others
+            if ex is None:
+                return None
+            if ft.tkind == "array":
+                vals = self.static_array(ex, ft)
+                if vals is None:
+                    return None
+                for j, v in enumerate(vals):
+                    out[off + j * ft.elem.size: off + (j + 1) * ft.elem.size] = \
+                        (v & (0xff if ft.elem.size == 1 else 0xffffffff)).to_bytes(ft.elem.size, "little")
+            else:
+                v = self.static(ex)
+                if v is None:
+                    return None
+                out[off:off + ft.size] = self.value_bytes(ft, v)
+        return bytes(out)
+
+    def record_default(self, typ):
+        out = bytearray(typ.size)
+        for fname, ft, off, _ in typ.fields:
+            if ft.tkind == "array":
+                v = self.elem_left(ft)
+                for j in range(ft.length):
+                    out[off + j * ft.elem.size: off + (j + 1) * ft.elem.size] = \
+                        (v & (0xff if ft.elem.size == 1 else 0xffffffff)).to_bytes(ft.elem.size, "little")
+            else:
+                out[off:off + ft.size] = self.value_bytes(ft, 0 if ft.tkind == "enum" else -2 ** 31)
+        return bytes(out)
+
+    def resolved_type(self, t, at):
+        """A resolved subtype of an enumeration: std_logic, resolved by the
+        kernel's std_logic_1164 table (flags 0x10002 of its signals). Its
+        descriptor names a resolution function the kernel does not call."""
+        base = self.scalar_type(self.base(t), at)
+        if base.name != "std_ulogic":
+            refuse(at, "resolution functions other than that of std_logic_1164")
+        key = "resolved:" + base.td
+        if key in self.types:
+            return self.types[key]
+        u = self.u
+        if not hasattr(self, "resolver"):
+            self.resolver = u.new_code_label()
+            u.code += ["", "; The resolution function std_logic's descriptor names; resolved",
+                       "; signals are resolved by the kernel's own table.", self.resolver + ":",
+                       "        ENTER_FUNC _, #1, #0", "        RETURN_VALUE #1", "        EXIT_FUNC #0"]
+        texts = [u.text(l) for l in base.literals]
+        table = u.data("literal table of std_logic", [len(texts)] + texts)
+        desc = u.data("type descriptor of std_logic", [bytes(48)])
+        for p in (desc, self.resolver, "#1", "#0", "#%d" % (len(texts) - 1), "#1", table, "#0"):
+            u.init.append("C_PARAM " + p)
+        u.init.append("C_CALL @init_enum_desc, %s/l" % u.new_temp())
+        typ = Type("enum", 1, desc, base.literals, "std_logic")
+        typ.resolved = True
+        self.types[key] = typ
+        return typ
+
+    def enum_desc(self, b, name, lits):
+        u = self.u
+        texts = []
+        for l in lits:
+            texts.append(u.text(l if l.startswith("'") else l.upper()))
+        table = u.data("literal table of " + name, [len(lits)] + texts)
+        desc = u.data("type descriptor of " + name, [bytes(48)])
+        u.init.append("LINE #%d" % line(b))
+        for p in (desc, "#0", "#1", "#0", "#%d" % (len(lits) - 1), "#1", table, "#0"):
+            u.init.append("C_PARAM " + p)
+        u.init.append("C_CALL @init_enum_desc, %s/l" % u.new_temp())
+        return desc
+
+    def string_td(self, n):
+        """A descriptor of STRING(1 to n), set up by the elaboration code."""
+        if n not in self.string_tds:
+            u = self.u
+            desc = u.data("type descriptor of STRING(1 to %d)" % n, [bytes(48)])
+            for p in (desc, "#0", "#1", "#%d" % n, "#1", "@unit1#3"):
+                u.init.append("C_PARAM " + p)
+            u.init.append("C_CALL_PROC @init_array_desc")
+            self.string_tds[n] = desc
+        return self.string_tds[n]
+
+    # ---- static values
+    def type_bounds(self, t, at):
+        """(left, right, ascending) of a scalar subtype."""
+        t = self.t.deref(t)
+        rc = self.t.field(t, "range_constraint")
+        if rc is not None and kind(rc) == "range_expression":
+            l, r = self.static(self.t.field(rc, "left_limit")), self.static(self.t.field(rc, "right_limit"))
+            if l is not None and r is not None:
+                return l, r, rc.get("direction") == "to"
+        typ = self.scalar_type(t, at)
+        if typ.tkind == "enum":
+            return 0, len(typ.literals) - 1, True
+        if typ.tkind == "int":
+            return -2 ** 31, 2 ** 31 - 1, True
+        refuse(at, "the bounds of this type")
+
+    def prefix_array(self, e):
+        pre = self.t.field(e, "prefix")
+        if kind(pre) == "simple_name":
+            d = self.named(pre)
+            o = self.objs.get(d.get("id")) if d is not None else None
+            if o is not None and getattr(o.typ, "tkind", "") == "array":
+                return o.typ
+        t = self.t.field(pre, "type")
+        if t is None:
+            d = self.t.field(pre, "named_entity")
+            t = self.t.field(d, "type") if d is not None else None
+        typ = self.scalar_type(t, e)
+        if typ.tkind != "array":
+            refuse(e, "an array attribute of a scalar")
+        return typ
+
+    def loop_range(self, rng, at):
+        """(left operand, right operand, ascending) of a loop range."""
+        k = kind(rng)
+        if k in ("range_array_attribute", "reverse_range_array_attribute"):
+            typ = self.prefix_array(rng)
+            l, r, asc = typ.left, typ.right, typ.asc
+            if k.startswith("reverse"):
+                l, r, asc = r, l, not asc
+            return imm(l), imm(r), asc
+        if k != "range_expression":
+            refuse(at, "a loop range other than a range expression")
+        return None
+
+    def static(self, e):
+        """The value of a static scalar expression (fs for TIME), or None."""
+        k = kind(e)
+        if k == "enumeration_literal":
+            return int(e.get("enum_pos"))
+        if k in ("left_type_attribute", "right_type_attribute", "high_type_attribute", "low_type_attribute"):
+            l, r, asc = self.type_bounds(self.t.field(self.t.field(e, "prefix"), "type"), e)
+            lo, hi = (l, r) if asc else (r, l)
+            return {"left": l, "right": r, "high": hi, "low": lo}[k.split("_")[0]]
+        if k in ("pos_attribute", "val_attribute"):
+            return self.static(self.t.field(e, "parameter"))
+        if k in ("length_array_attribute", "left_array_attribute", "right_array_attribute",
+                 "high_array_attribute", "low_array_attribute", "ascending_array_attribute"):
+            typ = self.prefix_array(e)
+            lo, hi = (typ.left, typ.right) if typ.asc else (typ.right, typ.left)
+            return {"length": typ.length, "left": typ.left, "right": typ.right, "high": hi, "low": lo,
+                    "ascending": int(typ.asc)}[k.split("_")[0]]
+        if k in ("succ_attribute", "pred_attribute"):
+            v = self.static(self.t.field(e, "parameter"))
+            return None if v is None else v + (1 if k == "succ_attribute" else -1)
+        if k == "integer_literal":
+            return int(e.get("value"))
+        if k == "floating_point_literal":
+            return float(e.get("fp_value"))
+        if k in ("physical_int_literal", "physical_fp_literal"):
+            u = self.t.field(e, "unit_name")
+            unit = self.t.field(u, "named_entity").get("identifier")
+            if unit not in TIME_OF_UNIT:
+                refuse(e, "physical units other than those of TIME")
+            if k == "physical_fp_literal":
+                return int(round(float(e.get("fp_value")) * TIME_OF_UNIT[unit]))
+            return int(e.get("value")) * TIME_OF_UNIT[unit]
+        if k == "character_literal" or (k == "simple_name" and
+                                        kind(self.t.field(e, "named_entity")) == "enumeration_literal"):
+            lit = self.t.field(e, "named_entity")
+            if kind(lit) == "enumeration_literal":
+                return int(lit.get("enum_pos"))
+        if k == "simple_name":
+            d = self.named(e)
+            o = self.objs.get(d.get("id")) if d is not None else None
+            if o is not None and o.okind == "constant":
+                return o.where
+            if kind(d) == "constant_declaration":
+                dv = self.t.field(d, "default_value")
+                if dv is not None:
+                    return self.static(dv)
+            return None
+        if k == "parenthesis_expression":
+            return self.static(self.t.field(e, "expression"))
+        impl = self.t.field(e, "implementation")
+        if impl is not None and impl.get("implicit_definition", "IIR_PREDEFINED_NONE") != "IIR_PREDEFINED_NONE":
+            op = impl.get("implicit_definition")[len("IIR_PREDEFINED_"):]
+            if op.startswith("IEEE_") or kind(e) == "function_call":
+                return None
+            l = self.t.field(e, "left")
+            r = self.t.field(e, "right")
+            o = self.t.field(e, "operand")
+            if o is not None:
+                v = self.static(o)
+                if v is None:
+                    return None
+                return fold1(op, v)
+            if l is not None and r is not None:
+                a = self.static(l)
+                b = self.static(r)
+                if a is None or b is None:
+                    return None
+                return fold2(op, a, b)
+        return None
+
+    # ---- units
+    def version(self, text):
+        return str(zlib.crc32(text.encode()) % 1000000)
+
+    def header(self, unit_line, pver, ver, file):
+        h = [unit_line]
+        if pver is not None:
+            h.append(".pattr V " + pver)
+            h.append(".pattr F " + file)
+        h += [".attr V " + ver, ".attr F " + file, ".attr D std standard " + STD_VERSION,
+              ".attr DP std standard " + STD_VERSION, ".attr M1 std standard", ""]
+        return h
+
+    def architecture(self, unit, src):
+        t = self.t
+        arch = t.field(unit, "library_unit")
+        ent = t.field(t.field(arch, "entity_name"), "named_entity")
+        ename, aname = ent.get("identifier"), arch.get("identifier")
+        for s in t.chain(ent, "concurrent_statement_chain"):
+            refuse(s, "statements in an entity")
+        self.u = u = Unit(t, arch.get("file"))
+        self.last_read = set()
+        for el in list(arch.iter()) + list(ent.iter()):
+            if kind(el) in ("last_value_attribute", "last_event_attribute"):
+                pre = t.field(el, "prefix")
+                d = t.field(pre, "named_entity") if pre is not None else None
+                if d is not None:
+                    self.last_read.add(d.get("id"))
+            if kind(el) == "function_call":
+                f = t.field(el, "implementation")
+                if f is not None and f.get("identifier") in ("rising_edge", "falling_edge"):
+                    for a in t.chain(el, "parameter_association_chain"):
+                        ac = t.field(a, "actual")
+                        d = t.field(ac, "named_entity") if ac is not None else None
+                        if d is not None:
+                            self.last_read.add(d.get("id"))
+        self.region = Region("esi")
+        self.elab = []
+        self.level = 0
+        for g in t.chain(ent, "generic_chain"):
+            self.generic(g)
+        for p in t.chain(ent, "port_chain"):
+            self.signal_decl(p, {"in": 1, "out": 2, "inout": 3, "buffer": 2}.get(p.get("mode"), 0))
+        for d in t.chain(ent, "declaration_chain") + t.chain(arch, "declaration_chain"):
+            self.arch_decl(d)
+        self.statements(t.chain(arch, "concurrent_statement_chain"))
+        while self.pending:
+            self.function_body(*self.pending.pop(0))
+        # Elaboration: the region's data, descriptors, signals, processes.
+        code_body = u.code
+        u.code = []
+        u.place("L3")
+        u.e("SIM_ENTRY")
+        u.e("C_PARAM #%d" % max(self.region.size, 4))
+        u.e("C_PARAM #0")
+        u.e("C_PARAM #0")
+        u.e("C_CALL @init_arch, %s/l" % u.new_temp())
+        for s in u.init:
+            u.e(s)
+        for s in self.elab:
+            s = s.strip()
+            if s.endswith(":"):
+                u.place(s[:-1])
+            else:
+                u.e(s)
+        u.e("RETURN")
+        u.code += code_body
+        ver = self.version(src + ename + aname)
+        lines = ["; Architecture %s of entity %s, written by vhdl_kit.py from %s." % (aname, ename, u.file)]
+        lines += self.header(".unit A %s %s" % (ename, aname), self.version(src + ename), ver, u.file)
+        return "%s_%s.s" % (ename, aname), lines + u.words + [""] + u.texts + [""] + u.code
+
+    # ---- declarations of an architecture
+    def arch_decl(self, d):
+        k = kind(d)
+        u = self.u
+        if d.get("implicit_definition", "IIR_PREDEFINED_NONE") != "IIR_PREDEFINED_NONE":
+            return      # the operations a type declaration brings
+        if k == "anonymous_type_declaration":
+            return      # the base of a constrained array type: its subtype follows
+        if k == "object_alias_declaration":
+            return      # names are followed where they are used (named(), unalias())
+        if k == "type_declaration":
+            self.scalar_type(self.t.field(d, "type_definition"), d)
+        elif k == "subtype_declaration":
+            self.scalar_type(self.t.field(d, "subtype_indication") or self.t.field(d, "type"), d)
+        elif k == "signal_declaration":
+            self.signal_decl(d, 0)
+        elif k == "constant_declaration":
+            self.constant_decl(d)
+        elif k in ("function_declaration", "procedure_declaration", "function_body", "procedure_body"):
+            pass        # translated where they are called
+        elif k == "component_declaration":
+            pass
+        elif k == "file_declaration":
+            self.file_decl(d, self.region, self.elab)
+        elif k == "variable_declaration":
+            refuse(d, "shared variables")
+        elif k == "attribute_declaration" or k == "attribute_specification":
+            refuse(d, "user attributes")
+        else:
+            refuse(d, "the declaration " + k.replace("_", " "))
+
+    def signal_decl(self, d, mode):
+        """A signal or port: its record and the address of its value in two
+        words of the region's data."""
+        u = self.u
+        typ = self.type_of(d)
+        dv = self.t.field(d, "default_value")
+        if typ.tkind in ("array", "record"):
+            self.array_signal_decl(d, mode, typ, dv)
+            return
+        init = self.static(dv) if dv is not None else self.left_of(d)
+        if init is None:
+            refuse(dv, "a signal's initial value that is not static")
+        where = self.region.alloc(8)
+        name = d.get("identifier")
+        desc = u.data("object descriptor of " + name, [1100, 0, line(d), u.text(name), 0, 0, 0])
+        value = u.data("initial value of " + name, [self.value_bytes(typ, init)])
+        record = u.data("value record of " + name, [0, value])
+        tmp = u.new_temp()
+        tv = u.new_temp()
+        # 'LAST_VALUE and 'LAST_EVENT of the signal are read somewhere.
+        flags = 0x18 if d.get("id") in self.last_read else 0
+        if getattr(typ, "resolved", False):
+            flags |= 0x10002
+        self.elab += ["LINE #%d" % line(d), "C_PARAM " + desc, "C_PARAM " + record, "C_PARAM " + typ.td,
+                      "C_PARAM #%d" % mode, "C_PARAM #%d" % flags, "C_CALL @create_signal, " + tmp,
+                      "STORE4 m4[esi+%d], %s" % (where, tmp),
+                      "LOADINDX_4 %s, %s/l, #28" % (tv, tmp),
+                      "STORE4 m4[esi+%d], %s/l" % (where + 4, tv)]
+        self.objs[d.get("id")] = Obj("signal", typ, where, name)
+        self.objs[d.get("id")].init = init
+
+    def array_signal_decl(self, d, mode, typ, dv):
+        """An array signal: five words of the region's data, its record, the
+        address of its value, its element table, its layout and its value
+        type (the record's words 7, 9, 8 and 6)."""
+        u = self.u
+        if typ.tkind == "record":
+            data = self.record_bytes(typ, dv) if dv is not None else self.record_default(typ)
+            if data is None:
+                refuse(dv, "a signal's initial value that is not static")
+        else:
+            init = self.static_array(dv, typ) if dv is not None else [self.elem_left(typ)] * typ.length
+            if init is None:
+                refuse(dv, "a signal's initial value that is not static")
+        where = self.region.alloc(20)
+        name = d.get("identifier")
+        desc = u.data("object descriptor of " + name, [1100, 0, line(d), u.text(name), 0, 0, 0])
+        if typ.tkind == "record":
+            value = u.data("initial value of " + name, [data])
+        else:
+            value = self.array_data(typ, init, "initial value of " + name)
+        record = u.data("value record of " + name, [0, value])
+        flags = 0x18 if d.get("id") in self.last_read else 0
+        if typ.elem is not None and getattr(typ.elem, "resolved", False):
+            flags |= 0x10002
+        tmp = u.new_temp()
+        self.elab += ["LINE #%d" % line(d), "C_PARAM " + desc, "C_PARAM " + record, "C_PARAM " + typ.td,
+                      "C_PARAM #%d" % mode, "C_PARAM #%d" % flags, "C_CALL @create_signal, " + tmp,
+                      "STORE4 m4[esi+%d], %s" % (where, tmp)]
+        for k, off in ((1, 28), (2, 36), (3, 32), (4, 24)):
+            tv = u.new_temp()
+            last = "/l" if k == 4 else ""
+            self.elab += ["LOADINDX_4 %s, %s%s, #%d" % (tv, tmp, last, off),
+                          "STORE4 m4[esi+%d], %s/l" % (where + 4 * k, tv)]
+        o = self.objs[d.get("id")] = Obj("signal", typ, where, name)
+        o.init = value
+
+    def constant_decl(self, d):
+        typ = self.type_of(d)
+        dv = self.t.field(d, "default_value")
+        if typ.tkind == "record":
+            data = self.record_bytes(typ, dv) if dv is not None else None
+            if data is None:
+                refuse(d, "a constant whose value is not static")
+            o = Obj("aconst", typ, self.u.data("constant " + d.get("identifier"), [data]), d.get("identifier"))
+            o.bytes = data
+            self.objs[d.get("id")] = o
+            return
+        if typ.tkind == "array":
+            vals = self.static_array(dv, typ) if dv is not None else None
+            if vals is None:
+                refuse(d, "a constant whose value is not static")
+            o = Obj("aconst", typ, self.array_data(typ, vals, "constant " + d.get("identifier")), d.get("identifier"))
+            o.values = vals
+            self.objs[d.get("id")] = o
+            return
+        v = self.static(dv)
+        if v is None:
+            refuse(d, "a constant whose value is not static")
+        self.objs[d.get("id")] = Obj("constant", typ, v, d.get("identifier"))
+
+    def elem_left(self, typ):
+        e = typ.elem
+        return 0 if e.tkind == "enum" else -2 ** 31
+
+    def array_data(self, typ, values, comment):
+        u = self.u
+        if typ.elem.size == 1:
+            return u.data(comment, [bytes(v & 0xff for v in values)] if values else [0])
+        return u.data(comment, list(values) if values else [0])
+
+    def static_array(self, e, typ):
+        """The element values of a static array expression of typ, or None."""
+        k = kind(e)
+        if k == "string_literal8":
+            text = e.find("string8_id").get("content")
+            lits = typ.elem.literals or []
+            out = []
+            for ch in text:
+                if "'%s'" % ch not in lits:
+                    return None
+                out.append(lits.index("'%s'" % ch))
+            return out if len(out) == typ.length else None
+        if k == "simple_aggregate":
+            origin = self.t.field(e, "literal_origin")
+            return self.static_array(origin, typ) if origin is not None else None
+        if k == "parenthesis_expression" or k == "qualified_expression":
+            return self.static_array(self.t.field(e, "expression"), typ)
+        if k == "simple_name":
+            d = self.named(e)
+            o = self.objs.get(d.get("id")) if d is not None else None
+            if o is not None and o.okind == "aconst":
+                return o.values
+            return None
+        if k == "aggregate":
+            out = [None] * typ.length
+            pos = 0
+            others = None
+            for a in self.t.chain(e, "association_choices_chain"):
+                v = self.static(self.t.field(a, "associated_expr"))
+                if v is None:
+                    return None
+                ck = kind(a)
+                if ck == "choice_by_none":
+                    if pos >= typ.length:
+                        return None
+                    out[pos] = v
+                    pos += 1
+                elif ck == "choice_by_others":
+                    others = v
+                elif ck == "choice_by_expression":
+                    i = self.static(self.t.field(a, "choice_expression"))
+                    if i is None:
+                        return None
+                    out[typ.offset(i)] = v
+                elif ck == "choice_by_range":
+                    r = self.t.field(a, "choice_range")
+                    l, h = self.static(self.t.field(r, "left_limit")), self.static(self.t.field(r, "right_limit"))
+                    if l is None or h is None:
+                        return None
+                    for i in (range(l, h + 1) if r.get("direction") == "to" else range(h, l + 1)):
+                        out[typ.offset(i)] = v
+                else:
+                    return None
+            for i, v in enumerate(out):
+                if v is None:
+                    if others is None:
+                        return None
+                    out[i] = others
+            return out
+        return None
+
+    def aexpr(self, e, typ=None):
+        """An array expression: its data address as an operand."""
+        u = self.u
+        e = self.unalias(e)
+        if typ is None:
+            try:
+                typ = self.type_of(e)
+            except Refusal:
+                typ = None      # an operator's unconstrained result: its operands' bounds
+        if typ is not None and typ.tkind not in ("array", "record"):
+            refuse(e, "a scalar where an array is expected")
+        if typ is not None and typ.tkind == "record":
+            data = self.record_bytes(typ, e)
+            if data is not None:
+                return AVal(self.u.data("a record value", [data]), typ)
+        vals = self.static_array(e, typ) if typ is not None and typ.tkind == "array" else None
+        if vals is not None:
+            return AVal(self.array_data(typ, vals, "an array value"), typ)
+        k = kind(e)
+        if k in ("parenthesis_expression", "qualified_expression"):
+            return self.aexpr(self.t.field(e, "expression"), typ)
+        if k == "type_conversion":
+            # Between closely related arrays of the same elements: the same
+            # data, seen with the operand's bounds.
+            a = self.aexpr(self.t.field(e, "expression"))
+            return a
+        if k == "selected_element":
+            a, (fname, ft, off, _) = self.field_of(e)
+            t = u.new_temp()
+            u.e("ADD %s, %s, #%d" % (t, a.addr, off))
+            return AVal(t + "/l", ft)
+        if k == "slice_name":
+            a, first, styp = self.slice(e)
+            t = u.new_temp()
+            u.e("ADD %s, %s, #%d" % (t, a.addr, first * styp.elem.size))
+            return AVal(t + "/l", styp)
+        if k == "simple_name":
+            d = self.named(e)
+            o = self.objs.get(d.get("id")) if d is not None else None
+            if o is None:
+                refuse(e, "the name " + e.get("identifier", "?"))
+            if o.okind == "signal":
+                return AVal("m4[esi+%d]" % (o.where + 4), o.typ)
+            if o.okind == "variable":
+                return AVal(o.frame.addr(o.where), o.typ)
+            if o.okind in ("aconst", "aref"):
+                return AVal(o.where, o.typ)
+        impl = self.t.field(e, "implementation")
+        op = impl.get("implicit_definition", "")[len("IIR_PREDEFINED_"):] if impl is not None else ""
+        if op in ("TF_ARRAY_AND", "TF_ARRAY_OR", "TF_ARRAY_XOR", "TF_ARRAY_NAND", "TF_ARRAY_NOR", "TF_ARRAY_XNOR"):
+            a = self.aexpr(self.t.field(e, "left"))
+            self.keep_aval(a)
+            b = self.aexpr(self.t.field(e, "right"))
+            t = u.new_temp()
+            for p in (a.typ.td, a.addr, b.typ.td, b.addr):
+                u.e("C_PARAM " + p)
+            u.e("C_CALL @array_%s, %s/w" % (op.split("_")[-1].lower(), t))
+            d = u.new_temp()
+            u.e("HIWORD %s, %s/lw" % (d, t))
+            return AVal(d + "/l", a.typ)
+        if impl is not None and self.is_ieee(impl):
+            return self.ieee_vector(e, impl, self.call_args(e))
+        if op == "TF_ARRAY_NOT":
+            a = self.aexpr(self.t.field(e, "operand"))
+            t = u.new_temp()
+            u.e("C_PARAM " + a.typ.td)
+            u.e("C_PARAM " + a.addr)
+            u.e("C_CALL @array_not, %s/w" % t)
+            d = u.new_temp()
+            u.e("HIWORD %s, %s/lw" % (d, t))
+            return AVal(d + "/l", a.typ)
+        refuse(e, (k or "?").replace("_", " ") + " as an array value")
+
+    def slice(self, e):
+        """A slice by static bounds: (the prefix's value, the offset of its
+        first element, the slice's type)."""
+        a = self.aexpr(self.t.field(e, "prefix"))
+        r = self.t.field(e, "suffix")
+        if kind(r) != "range_expression":
+            refuse(e, "a slice by a range other than a range expression")
+        l, h = self.static(self.t.field(r, "left_limit")), self.static(self.t.field(r, "right_limit"))
+        if l is None or h is None:
+            refuse(e, "a slice with bounds that are not static")
+        asc = r.get("direction") == "to"
+        if asc != a.typ.asc:
+            refuse(e, "a slice against the direction of its prefix")
+        styp = self.result_array_bounds(a.typ.elem, l, h, asc)
+        first = a.typ.offset(l)
+        if styp.length and (first < 0 or a.typ.offset(h) >= a.typ.length or a.typ.offset(h) < 0):
+            refuse(e, "a slice outside the bounds")
+        return a, first, styp
+
+    def result_array_bounds(self, elem, l, r, asc):
+        key = ("bounds", elem.td, l, r, asc)
+        if key not in self.types:
+            u = self.u
+            desc = u.data("type descriptor of a slice %d %s %d" % (l, "to" if asc else "downto", r), [bytes(48)])
+            for p in (desc, "#0", "#%d" % l, "#%d" % r, "#%d" % (1 if asc else -1), elem.td):
+                u.init.append("C_PARAM " + p)
+            u.init.append("C_CALL_PROC @init_array_desc")
+            self.types[key] = ArrType(elem, l, r, asc, desc)
+        return self.types[key]
+
+    def keep_aval(self, a):
+        """An array address in a temporary, kept in a frame word while the
+        other operand is computed."""
+        if a.addr.endswith("/l"):
+            at = self.frame.alloc(4)
+            self.u.e("STORE4 %s, %s" % (self.frame.m(4, at), a.addr))
+            a.addr = self.frame.m(4, at)
+
+    def element(self, e):
+        """An indexed name: (base address operand, byte offset Val, element
+        type, the prefix's object)."""
+        u = self.u
+        pre = self.t.field(e, "prefix")
+        idx = self.t.chain(e, "index_list")
+        if len(idx) != 1:
+            refuse(e, "an index of more than one dimension")
+        a = self.aexpr(pre)
+        typ = a.typ
+        i = self.static(idx[0])
+        if i is not None:
+            off = typ.offset(i)
+            if off < 0 or off >= typ.length:
+                refuse(e, "an index outside the bounds")
+            return a, imm(off * typ.elem.size), typ
+        v = self.expr(idx[0])
+        t = u.new_temp()
+        if typ.asc:
+            u.e("SUB %s, %s, #%d" % (t, v.use(), typ.left))
+        else:
+            t0 = u.new_temp()
+            u.e("SUB %s, %s, #%d" % (t0, v.use(), typ.left))
+            u.e("NEG %s, %s/l" % (t, t0))
+        u.e("BOUNDS_CHECK %s, #0, #%d" % (t, typ.length - 1))
+        if typ.elem.size == 4:
+            t2 = u.new_temp()
+            u.e("INT_SHIFT_LEFT %s, %s/l, #2" % (t2, t))
+            t = t2
+        return a, Val(t, temp=True), typ
+
+    def generic(self, g):
+        """A generic: its value in a word (a byte for enumerations) of the
+        region's data, given by the instantiating code or its default."""
+        u = self.u
+        typ = self.type_of(g)
+        if typ.size == 8 and typ.tkind != "time":
+            refuse(g, "generics of 64-bit types other than TIME")
+        at = self.region.alloc(typ.size if typ.size == 8 else 4)
+        dv = self.t.field(g, "default_value")
+        self.elab.append("LINE #%d" % line(g))
+        if dv is not None:
+            v = self.static(dv)
+            if v is None:
+                refuse(dv, "a generic's default that is not static")
+            if typ.size == 8:
+                lo, hi = split64(v)
+                self.elab += ["STORE4 m4[esi+%d], #%d" % (at, lo), "STORE4 m4[esi+%d], #%d" % (at + 4, hi)]
+            else:
+                self.elab.append("STORE%d m%d[esi+%d], #%d" % (typ.size, typ.size, at, v))
+        self.elab += ["C_PARAM " + u.text(g.get("identifier")), "C_PARAM " + typ.td,
+                      "C_PARAM &[esi+%d]" % at, "C_PARAM #%d" % (1 if dv is not None else 0),
+                      "C_CALL_PROC @generic_lookup"]
+        self.objs[g.get("id")] = Obj("variable", typ, at, g.get("identifier"), Region("esi"))
+
+    def statements(self, stmts):
+        """Concurrent statements: processes and instances in order, then the
+        generate statements, whose regions take a copy of this region's
+        data (see generate())."""
+        later = []
+        for s in stmts:
+            if kind(s) in ("for_generate_statement", "if_generate_statement"):
+                later.append(s)
+            else:
+                self.concurrent(s)
+        for s in later:
+            self.generate(s)
+
+    def generate(self, s):
+        """A generate statement is expanded at translation time, its
+        parameter a constant in each copy. Each copy is a region of its own
+        (for_generate, if_generate) whose data area (made by init_arch, which
+        makes it the static link) begins with a copy of the enclosing data:
+        the processes inside read the enclosing signals at the same offsets
+        as the enclosing code does."""
+        u = self.u
+        label = s.get("label")
+        k = kind(s)
+        if k == "if_generate_statement":
+            # A condition on generics is tested by the elaboration code.
+            end = u.new_code_label()
+            clause = s
+            while clause is not None:
+                cond = self.t.field(clause, "condition")
+                nxt = u.new_code_label()
+                v = self.static(cond) if cond is not None else 1
+                if v is None:
+                    saved = u.code
+                    u.code = self.elab
+                    self.jump_unless(cond, nxt)
+                    u.code = saved
+                if v != 0:
+                    desc = u.data("descriptor of the generate " + label,
+                                  [1030 | (1030 << 16), 0, line(s), u.text(label), 0, 0, 0])
+                    self.region_copy(lambda size: ["C_PARAM " + desc, "C_PARAM #%d" % (self.level + 1),
+                                                   "C_PARAM #0", "C_CALL @if_generate, %s/l" % u.new_temp()],
+                                     self.t.field(clause, "generate_statement_body"))
+                    self.elab.append("JUMP " + end)
+                self.elab.append(nxt + ":")
+                if v is not None and v != 0:
+                    break
+                clause = self.t.field(clause, "generate_else_clause")
+            self.elab.append(end + ":")
+            return
+        p = self.t.field(s, "parameter_specification")
+        rng = self.t.field(self.t.field(p, "type"), "range_constraint")
+        if kind(rng) != "range_expression":
+            refuse(s, "a generate range other than a range expression")
+        l, r = self.static(self.t.field(rng, "left_limit")), self.static(self.t.field(rng, "right_limit"))
+        if l is None or r is None:
+            refuse(s, "a generate range that is not static")
+        values = range(l, r + 1) if rng.get("direction") == "to" else range(l, r - 1, -1)
+        typ = self.type_of(p)
+        for i in values:
+            self.objs[p.get("id")] = Obj("constant", typ, i, p.get("identifier"))
+            self.region_copy(lambda size, i=i: ["C_PARAM " + u.text(label), "C_PARAM #%d" % i,
+                                                "C_PARAM #%d" % (self.level + 1), "C_PARAM #0",
+                                                "C_PARAM #%d" % line(s),
+                                                "C_CALL @for_generate, %s/l" % u.new_temp()],
+                             self.t.field(s, "generate_statement_body"))
+
+    def region_copy(self, opener, body):
+        u = self.u
+        outer = self.region
+        inner = Region("esi")
+        inner.size = outer.size
+        src = u.new_temp()
+        self.elab.append("ADD %s, &[esi+0], #0" % src)
+        self.elab += opener(0)
+        mark = len(self.elab)
+        self.elab.append(None)       # init_arch, once the area's size is known
+        words = (outer.size + 3) // 4
+        for k in range(words):
+            t = u.new_temp()
+            last = "/l" if k == words - 1 else ""
+            self.elab.append("LOADINDX_4 %s, %s%s, #%d" % (t, src, last, 4 * k))
+            self.elab.append("STORE4 m4[esi+%d], %s/l" % (4 * k, t))
+        self.region = inner
+        self.level += 1
+        for d in self.t.chain(body, "declaration_chain"):
+            self.arch_decl(d)
+        self.statements(self.t.chain(body, "concurrent_statement_chain"))
+        self.level -= 1
+        self.region = outer
+        self.elab[mark:mark + 1] = ["C_PARAM #%d" % max(inner.size, 4), "C_PARAM #0", "C_PARAM #0",
+                                    "C_CALL @init_arch, %s/l" % u.new_temp()]
+        self.elab.append("C_CALL_PROC @block_close")
+        # The code after this goes on with the inner area as its static
+        # link: it begins with a copy of the outer one.
+
+    def instance(self, s):
+        """A component or entity instance: the instantiating code posts its
+        generics and port map, then calls instantiate."""
+        u = self.u
+        label = s.get("label")
+        iu = self.t.field(s, "instantiated_unit")
+        if kind(iu) == "entity_aspect_entity":
+            ent = self.t.field(self.t.field(iu, "entity_name"), "named_entity")
+            an = self.t.field(iu, "architecture")
+            arch = an.get("identifier") if an is not None else self.last_architecture(ent, s)
+        elif kind(iu) == "simple_name" and kind(self.t.field(iu, "named_entity")) == "component_declaration":
+            comp = self.t.field(iu, "named_entity")
+            ent = self.entity_named(comp.get("identifier"), s)
+            arch = self.last_architecture(ent, s)
+            gorder = [g.get("identifier") for g in self.t.chain(comp, "generic_chain")]
+            porder = [p.get("identifier") for p in self.t.chain(comp, "port_chain")]
+        else:
+            refuse(s, "an instance of " + (kind(iu) or "?").replace("_", " "))
+        ename = ent.get("identifier")
+        if kind(iu) == "entity_aspect_entity":
+            gorder = [g.get("identifier") for g in self.t.chain(ent, "generic_chain")]
+            porder = [p.get("identifier") for p in self.t.chain(ent, "port_chain")]
+        egen = {g.get("identifier"): g for g in self.t.chain(ent, "generic_chain")}
+        eport = {p.get("identifier"): p for p in self.t.chain(ent, "port_chain")}
+        self.elab.append("LINE #%d" % line(s))
+        for pos, a in enumerate(self.t.chain(s, "generic_map_aspect_chain")):
+            if kind(a) == "association_element_open":
+                continue
+            name = self.formal_name(a, gorder, pos)
+            g = egen.get(name)
+            if g is None:
+                refuse(a, "a generic the entity does not have")
+            v = self.static(self.t.field(a, "actual"))
+            if v is None:
+                refuse(a, "a generic value that is not static")
+            typ = self.type_of(g)
+            if typ.size == 8:
+                lo, hi = split64(v)
+                self.elab += ["C_PARAM " + u.text(name), "C_PARAM " + typ.td, "C_PARAM #%d" % lo,
+                              "C_PARAM #%d" % hi, "C_CALL_PROC @post_generic_64"]
+                continue
+            self.elab += ["C_PARAM " + u.text(name), "C_PARAM " + typ.td, "C_PARAM #%d" % v,
+                          "C_CALL_PROC @post_generic"]
+        for pos, a in enumerate(self.t.chain(s, "port_map_aspect_chain")):
+            if kind(a) == "association_element_open":
+                continue
+            name = self.formal_name(a, porder, pos)
+            p = eport.get(name)
+            if p is None:
+                refuse(a, "a port the entity does not have")
+            if kind(a) not in ("association_element_by_expression", "association_element_by_name"):
+                refuse(a, (kind(a) or "?").replace("_", " "))
+            typ = self.type_of(p)
+            actual = self.t.field(a, "actual")
+            v = self.static(actual)
+            if v is not None:
+                self.elab += ["C_PARAM " + u.text(name), "C_PARAM " + typ.td, "C_PARAM #0", "C_PARAM #%d" % v,
+                              "C_CALL %s, %s/l" % ("@post_value_32", u.new_temp())]
+                continue
+            if kind(actual) != "simple_name" or kind(self.named(actual)) not in ("signal_declaration",
+                                                                                 "interface_signal_declaration"):
+                refuse(actual, "a port actual other than a signal name or a static value")
+            o = self.objs[self.named(actual).get("id")]
+            self.elab += ["C_PARAM " + u.text(name), "C_PARAM " + typ.td, "C_PARAM #0",
+                          "C_PARAM m4[esi+%d]" % o.where, "C_PARAM #0", "C_PARAM #0",
+                          "C_CALL @post_scalar_item, %s/l" % u.new_temp()]
+        desc = u.data("descriptor of the instance " + label, [1010 | (1010 << 16), 0, line(s), u.text(label), 0, 0, 0])
+        self.elab += ["C_PARAM " + desc, "C_PARAM " + u.text("work"), "C_PARAM " + u.text(ename),
+                      "C_PARAM " + u.text(arch), "C_CALL_PROC @instantiate"]
+
+    def formal_name(self, a, order, pos):
+        f = self.t.field(a, "formal")
+        if f is None and pos < len(order):
+            return order[pos]
+        if f is None or kind(f) != "simple_name":
+            refuse(a, "an association without a formal name or with a part of a formal")
+        return f.get("identifier")
+
+    def entity_named(self, name, at):
+        for el in self.t.by_id.values():
+            if kind(el) == "entity_declaration" and el.get("identifier") == name and not el.get("file", "").startswith("*"):
+                return el
+        refuse(at, "a component without an entity of its name")
+
+    def last_architecture(self, ent, at):
+        found = None
+        for el in self.t.root.iter("library_unit"):
+            if kind(el) == "architecture_body":
+                en = self.t.field(self.t.field(el, "entity_name"), "named_entity")
+                if en is ent:
+                    found = el.get("identifier")
+        if found is None:
+            refuse(at, "an entity without an architecture")
+        return found
+
+    def left_of(self, d):
+        """The default initial value: the leftmost value of the subtype."""
+        t = self.t.field(d, "type")
+        typ = self.scalar_type(t, d)
+        rc = self.t.field(t, "range_constraint")
+        if rc is not None and kind(rc) == "range_expression":
+            v = self.static(self.t.field(rc, "left_limit"))
+            if v is not None:
+                return v
+        if typ.tkind == "enum":
+            return 0
+        if typ.tkind == "int":
+            return -2 ** 31
+        if typ.tkind == "time":
+            return -2 ** 63
+        if typ.tkind == "line":
+            return 0
+        if typ.tkind == "real":
+            return -1.7976931348623157e308
+        return None
+
+    def value_bytes(self, typ, v):
+        if typ.tkind == "real":
+            return struct.pack("<d", float(v))
+        if typ.size == 1:
+            return bytes([v & 0xff])
+        if typ.size == 4:
+            return (v & 0xffffffff).to_bytes(4, "little")
+        return (v & 0xffffffffffffffff).to_bytes(8, "little")
+
+    # ---- concurrent statements
+    def concurrent(self, s):
+        k = kind(s)
+        if k in ("process_statement", "sensitized_process_statement"):
+            self.process(s, s.get("label") or "line__%d" % line(s), self.t.chain(s, "sequential_statement_chain"),
+                         self.t.chain(s, "sensitivity_list") if k == "sensitized_process_statement" else None,
+                         self.t.chain(s, "declaration_chain"))
+        elif k in ("concurrent_simple_signal_assignment", "concurrent_conditional_signal_assignment",
+                   "concurrent_selected_signal_assignment"):
+            reads = []
+            self.reads_of(s, reads)
+            self.process(s, s.get("label") or "line__%d" % line(s), [s], reads, [])
+        elif k == "component_instantiation_statement":
+            self.instance(s)
+        elif k == "concurrent_assertion_statement":
+            reads = []
+            self.reads_of(s, reads)
+            self.process(s, s.get("label") or "line__%d" % line(s), [s], reads, [])
+        else:
+            refuse(s, (k or "?").replace("_", " "))
+
+    def reads_of(self, n, out):
+        """The signals an expression tree reads (sensitivity of a
+        concurrent statement)."""
+        for c in n:
+            if c.tag in ("target", "parent", "type", "base_name", "implementation", "named_entity"):
+                continue
+            el = c if c.get("ref") is None else None
+            if el is None:
+                continue
+            if kind(el) == "simple_name":
+                self.reads_of_name(el, out)
+            self.reads_of(el, out)
+
+    def reads_of_name(self, el, out):
+        d = self.t.field(el, "named_entity")
+        if kind(d) == "object_alias_declaration":
+            name = self.t.field(d, "name")
+            while name is not None and kind(name) != "simple_name":
+                name = self.t.field(name, "prefix")
+            if name is not None:
+                self.reads_of_name(name, out)
+            return
+        d = self.named(el)
+        if d is not None and kind(d) in SIGNALS and d not in out:
+            out.append(d)
+
+    def process(self, s, name, stmts, sens, decls):
+        u = self.u
+        self.frame = Region()
+        self.drivers = {}
+        self.pending_drivers = []
+        self.zero_sites = []
+        self.delayed_inertial = set()
+        self.loops = []
+        self.proc_elab = []
+        for d in decls:
+            self.proc_decl(d)
+        entry = u.new_code_label()
+        top = u.new_code_label()
+        body_start = len(u.code)
+        u.place(entry)
+        u.e("SIM_ENTRY")
+        u.place(top)
+        for st in stmts:
+            self.stmt(st)
+        if sens is not None:
+            w = u.new_code_label()
+            u.e("WAIT " + w)
+            u.place(w)
+            u.e("SIM_REENTRY")
+        u.e("JUMP " + top)
+        u.e("RETURN")
+        for at, drv, slot in reversed(self.zero_sites):
+            if drv in self.delayed_inertial:
+                u.code[at:at + 1] = ["        C_PARAM 0fs", "        C_PARAM #0", "        C_PARAM 0fs",
+                                     "        C_CALL_PROC @tarok_drive_%s" % slot]
+        # The process's elaboration: its frame, variables, drivers, triggers.
+        el = self.elab
+        el.append("LINE #%d" % line(s))
+        el += ["C_PARAM " + entry, "C_PARAM #%d" % max(self.frame.size, 4), "C_PARAM " + u.text(name),
+               "C_PARAM #2", "C_PARAM #%d" % (1 if sens is not None else 0),
+               "C_PARAM #%d" % (1 if s.get("postponed_flag") == "true" else 0),
+               "C_CALL @init_process, %s/l" % u.new_temp()]
+        el += self.proc_elab
+        for sig, at in self.pending_drivers:
+            o = self.objs[sig.get("id")]
+            if o.typ.tkind == "record":
+                w = o.where
+                el += ["C_PARAM &[edi+%d]" % at, "C_PARAM m4[esi+%d]" % (w + 8), "C_PARAM m4[esi+%d]" % (w + 16),
+                       "C_PARAM " + o.init, "C_CALL_PROC @tarok_create_record_driver"]
+                continue
+            if o.typ.tkind == "array":
+                w = o.where
+                el += ["C_PARAM #0", "C_PARAM &[edi+%d]" % at, "C_PARAM m4[esi+%d]" % (w + 12),
+                       "C_PARAM m4[esi+%d]" % (w + 8), "C_PARAM m4[esi+%d]" % (w + 16), "C_PARAM #0",
+                       "C_PARAM " + o.init, "C_CALL_PROC @tarok_create_array_driver"]
+                continue
+            if o.typ.size == 8:
+                lo, hi = split64(o.init)
+                el += ["C_PARAM &[edi+%d]" % at, "C_PARAM m4[esi+%d]" % o.where, "C_PARAM " + o.typ.td,
+                       "C_PARAM #%d" % lo, "C_PARAM #%d" % hi, "C_CALL_PROC @tarok_create_int64_driver"]
+                continue
+            el += ["C_PARAM &[edi+%d]" % at, "C_PARAM m4[esi+%d]" % o.where, "C_PARAM " + o.typ.td,
+                   "C_PARAM #%d" % o.init, "C_CALL_PROC @tarok_create_scalar_driver"]
+        if sens is not None:
+            for n in sens:
+                el += self.sensitize_name(n)
+        self.u.code = u.code
+
+    def sensitize_name(self, n):
+        """The trigger calls for a signal of a sensitivity list: a whole
+        signal, or an element of an array signal by a static index."""
+        if kind(n) in SIGNALS:
+            return self.sensitize(self.objs[n.get("id")])
+        if kind(n) == "object_alias_declaration":
+            n = self.t.field(n, "name")
+        n = self.unalias(n)
+        if kind(n) == "indexed_name":
+            pre = self.t.field(n, "prefix")
+            o = self.objs[self.signal_of(pre).get("id")]
+            idx = self.t.chain(n, "index_list")
+            i = self.static(idx[0]) if len(idx) == 1 else None
+            if o.typ.tkind != "array" or i is None:
+                refuse(n, "a sensitivity to an element by a computed index")
+            t = self.u.new_temp()
+            return ["LOADINDX_4 %s, m4[esi+%d], #%d" % (t, o.where + 8, 4 * o.typ.offset(i)),
+                    "C_PARAM %s/l" % t, "C_PARAM " + o.typ.elem.td, "C_CALL_PROC @trigger_process"]
+        return self.sensitize(self.objs[self.signal_of(n).get("id")])
+
+    def sensitize(self, o):
+        if o.typ.tkind in ("array", "record"):
+            w = o.where
+            return ["C_PARAM m4[esi+%d]" % (w + 8), "C_PARAM m4[esi+%d]" % (w + 4), "C_PARAM m4[esi+%d]" % (w + 16),
+                    "C_CALL_PROC @array_trigger_process"]
+        return ["C_PARAM m4[esi+%d]" % o.where, "C_PARAM " + o.typ.td, "C_CALL_PROC @trigger_process"]
+
+    def proc_decl(self, d):
+        k = kind(d)
+        if d.get("implicit_definition", "IIR_PREDEFINED_NONE") != "IIR_PREDEFINED_NONE":
+            return
+        if k == "variable_declaration":
+            typ = self.type_of(d)
+            dv = self.t.field(d, "default_value")
+            if typ.tkind in ("array", "record"):
+                at = self.frame.alloc(typ.size)
+                self.objs[d.get("id")] = Obj("variable", typ, at, d.get("identifier"), self.frame)
+                # The initial value: static data, or an expression computed
+                # where the variable is made (vals None), in a subprogram.
+                in_code = self.frame.base == "fp" or self.inline_depth
+                if dv is not None and not in_code and (self.record_bytes(typ, dv) is None if typ.tkind == "record"
+                                                       else self.static_array(dv, typ) is None):
+                    refuse(dv, "a variable's initial value that is not static")
+                if typ.tkind == "record":
+                    data = self.record_bytes(typ, dv) if dv is not None else self.record_default(typ)
+                    vals = None if data is None else [0]
+                    src = self.aexpr(dv, typ).addr if data is None else \
+                        self.u.data("initial value of " + d.get("identifier"), [data])
+                else:
+                    vals = self.static_array(dv, typ) if dv is not None else [self.elem_left(typ)] * typ.length
+                    if vals is None:
+                        src = self.aexpr(dv, typ).addr
+                    else:
+                        src = self.array_data(typ, vals, "initial value of " + d.get("identifier"))
+                code = ["C_PARAM " + self.frame.addr(at), "C_PARAM " + src, "C_PARAM #%d" % typ.size,
+                        "C_CALL_PROC @memcpy"]
+                if self.frame.base == "fp" or self.inline_depth or vals is None:
+                    for c in code:
+                        self.u.e(c)
+                else:
+                    self.proc_elab += code
+                return
+            if typ.size == 8 and typ.tkind not in ("time", "real"):
+                refuse(d, "variables of 64-bit types other than TIME and REAL")
+            if typ.size == 8:
+                at = self.frame.alloc(8)
+                self.objs[d.get("id")] = Obj("variable", typ, at, d.get("identifier"), self.frame)
+                sv = self.static(dv) if dv is not None else (-2 ** 63 if typ.tkind == "time" else -1.7976931348623157e308)
+                if sv is None:
+                    if self.frame.base != "fp" and not self.inline_depth:
+                        refuse(dv, "a variable's initial value that is not static")
+                    v = self.expr(dv)
+                    self.u.e("STORE8 %s, %s" % (self.frame.m(8, at), v.use()))
+                    return
+                lo, hi = split64(sv)
+                code = ["STORE4 %s, #%d" % (self.frame.m(4, at), lo), "STORE4 %s, #%d" % (self.frame.m(4, at + 4), hi)]
+                if self.frame.base == "fp" or self.inline_depth:
+                    for c in code:
+                        self.u.e(c)
+                else:
+                    self.proc_elab += code
+                return
+            at = self.frame.alloc(typ.size if typ.size == 4 else 4)
+            self.objs[d.get("id")] = Obj("variable", typ, at, d.get("identifier"), self.frame)
+            if dv is not None:
+                v = self.static(dv)
+                if v is None and (self.frame.base == "fp" or self.inline_depth):
+                    # A subprogram's variable takes its value on each call.
+                    val = self.expr(dv)
+                    self.u.e("STORE%d %s, %s" % (typ.size, self.frame.m(typ.size, at), val.use()))
+                    return
+                if v is None:
+                    # A process's variable: computed by the elaboration code
+                    # once the process's frame is made.
+                    saved = self.u.code
+                    self.u.code = self.proc_elab
+                    val = self.expr(dv)
+                    self.u.e("STORE%d %s, %s" % (typ.size, self.frame.m(typ.size, at), val.use()))
+                    self.u.code = saved
+                    return
+            else:
+                v = self.left_of(d)
+            if self.frame.base == "fp" or self.inline_depth:
+                self.u.e("STORE%d %s, #%d" % (typ.size, self.frame.m(typ.size, at), v))
+                return
+            self.proc_elab.append("STORE%d %s, #%d" % (typ.size, self.frame.m(typ.size, at), v))
+        elif k == "constant_declaration":
+            self.constant_decl(d)
+        elif k in ("type_declaration", "subtype_declaration", "anonymous_type_declaration",
+                   "object_alias_declaration"):
+            self.arch_decl(d)
+        elif k in ("function_declaration", "procedure_declaration", "function_body", "procedure_body"):
+            pass        # translated where they are called
+        elif k == "file_declaration":
+            if self.frame.base != "edi" or self.inline_depth:
+                refuse(d, "files in subprograms")
+            self.file_decl(d, self.frame, self.proc_elab)
+        else:
+            refuse(d, "the declaration " + k.replace("_", " ") + " in a process")
+
+    def named(self, n):
+        """The declaration a name stands for, through the formals of the
+        procedures being expanded."""
+        d = self.t.field(n, "named_entity")
+        while d is not None:
+            if d.get("id") in self.alias:
+                d = self.alias[d.get("id")]
+            elif kind(d) == "object_alias_declaration" and kind(self.t.field(d, "name")) == "simple_name":
+                d = self.t.field(self.t.field(d, "name"), "named_entity")
+            else:
+                break
+        return d
+
+    def unalias(self, e):
+        """The name an alias of a part of an object stands for."""
+        while e is not None and kind(e) == "simple_name":
+            d = self.t.field(e, "named_entity")
+            if kind(d) != "object_alias_declaration":
+                break
+            e = self.t.field(d, "name")
+        return e
+
+    def signal_of(self, n):
+        d = self.named(n)
+        if kind(d) not in SIGNALS or kind(n) != "simple_name":
+            refuse(n, "a signal name other than a simple name")
+        return d
+
+    def driver_of(self, target):
+        d = self.signal_of(target)
+        key = d.get("id")
+        if key not in self.drivers:
+            o = self.objs[key]
+            at = self.frame.alloc(4 * (o.typ.length if o.typ.tkind in ("array", "record") else 1))
+            self.drivers[key] = at
+            self.pending_drivers.append((d, at))
+        if self.frame.base != "edi":
+            refuse(target, "a signal assignment in a function")
+        return "m4[edi+%d]" % self.drivers[key]
+
+    # ---- sequential statements
+    def stmt(self, s):
+        u = self.u
+        k = kind(s)
+        u.e("LINE #%d" % line(s))
+        if k == "wait_statement":
+            self.wait(s)
+        elif k in ("simple_signal_assignment_statement", "concurrent_simple_signal_assignment"):
+            self.signal_assign(s, self.t.field(s, "target"), self.t.chain(s, "waveform_chain"))
+        elif k == "concurrent_conditional_signal_assignment" or k == "conditional_signal_assignment_statement":
+            end = u.new_code_label()
+            for cw in self.t.chain(s, "conditional_waveform_chain"):
+                cond = self.t.field(cw, "condition")
+                nxt = u.new_code_label()
+                if cond is not None:
+                    self.jump_unless(cond, nxt)
+                self.signal_assign(s, self.t.field(s, "target"), self.t.chain(cw, "waveform_chain"))
+                u.e("JUMP " + end)
+                u.place(nxt)
+            u.place(end)
+        elif k == "concurrent_selected_signal_assignment" or k == "selected_waveform_assignment_statement":
+            target = self.t.field(s, "target")
+            self.case(s, self.t.field(s, "expression"), self.t.chain(s, "selected_waveform_chain"),
+                      lambda ch: self.signal_assign(s, target, self.t.chain(ch, "associated_chain")))
+        elif k == "variable_assignment_statement":
+            target = self.unalias(self.t.field(s, "target"))
+            src = self.t.field(s, "expression")
+            if kind(target) == "indexed_name":
+                a, off, typ = self.element(target)
+                v = self.expr(src)
+                if off.static is not None and a.addr.startswith("&["):
+                    base = self.t.field(target, "prefix")
+                    o = self.objs[self.named(base).get("id")]
+                    u.e("STORE%d %s, %s" % (typ.elem.size, o.frame.m(typ.elem.size, o.where + off.static), v.use()))
+                else:
+                    t = u.new_temp()
+                    u.e("ADD %s, %s, %s" % (t, a.addr, off.use()))
+                    u.e("STORE%d %s/l, %s" % (typ.elem.size, t, v.use()))
+                return
+            if kind(target) == "slice_name":
+                pre = self.t.field(target, "prefix")
+                o = self.objs.get(self.named(pre).get("id")) if kind(pre) == "simple_name" else None
+                if o is None or o.okind != "variable":
+                    refuse(target, "a slice target other than a slice of a variable")
+                a, first, styp = self.slice(target)
+                b = self.aexpr(src, styp)
+                if b.typ.length != styp.length:
+                    refuse(s, "an array assignment of another length")
+                u.e("C_PARAM " + o.frame.addr(o.where + first * styp.elem.size))
+                u.e("C_PARAM " + b.addr)
+                u.e("C_PARAM #%d" % styp.size)
+                u.e("C_CALL_PROC @memcpy")
+                return
+            if kind(target) == "selected_element":
+                pre = self.t.field(target, "prefix")
+                o = self.objs.get(self.named(pre).get("id")) if kind(pre) == "simple_name" else None
+                if o is None or o.okind != "variable":
+                    refuse(target, "a field target other than a field of a variable")
+                a, (fname, ft, off, _) = self.field_of(target)
+                if ft.tkind in ("array", "record"):
+                    b = self.aexpr(src, ft)
+                    u.e("C_PARAM " + o.frame.addr(o.where + off))
+                    u.e("C_PARAM " + b.addr)
+                    u.e("C_PARAM #%d" % ft.size)
+                    u.e("C_CALL_PROC @memcpy")
+                    return
+                v = self.expr(src)
+                u.e("STORE%d %s, %s" % (ft.size, o.frame.m(ft.size, o.where + off), v.use()))
+                return
+            d = self.named(target)
+            if kind(target) != "simple_name" or kind(d) not in ("variable_declaration",
+                                                                  "interface_variable_declaration"):
+                refuse(target, "a variable target other than a simple name or an element")
+            o = self.objs[d.get("id")]
+            if o.typ.tkind in ("array", "record"):
+                a = self.aexpr(src, o.typ if o.typ.tkind == "record" else None)
+                if a.typ.length != o.typ.length:
+                    refuse(s, "an array assignment of another length")
+                u.e("C_PARAM " + o.frame.addr(o.where))
+                u.e("C_PARAM " + a.addr)
+                u.e("C_PARAM #%d" % o.typ.size)
+                u.e("C_CALL_PROC @memcpy")
+                return
+            v = self.expr(src)
+            v = self.check_range(v, self.t.field(d, "type"), s, d.get("identifier"))
+            if o.typ.size == 8 and v.static is not None:
+                v = Val(self.into_temp(v), temp=True, wide=True)
+            u.e("STORE%d %s, %s" % (o.typ.size, o.mem(), v.use()))
+        elif k == "if_statement":
+            end = u.new_code_label()
+            clause = s
+            while clause is not None:
+                cond = self.t.field(clause, "condition")
+                nxt = u.new_code_label()
+                if cond is not None:
+                    self.jump_unless(cond, nxt)
+                for st in self.t.chain(clause, "sequential_statement_chain"):
+                    self.stmt(st)
+                u.e("JUMP " + end)
+                u.place(nxt)
+                clause = self.t.field(clause, "else_clause")
+            u.place(end)
+        elif k == "case_statement":
+            self.case(s, self.t.field(s, "expression"), self.t.chain(s, "case_statement_alternative_chain"),
+                      lambda ch: [self.stmt(st) for st in self.t.chain(ch, "associated_chain")])
+        elif k == "for_loop_statement":
+            self.for_loop(s)
+        elif k == "while_loop_statement":
+            top, end, nxt = u.new_code_label(), u.new_code_label(), u.new_code_label()
+            u.place(top)
+            cond = self.t.field(s, "condition")
+            if cond is not None:
+                self.jump_unless(cond, end)
+            self.loops.append((s, nxt, end))
+            for st in self.t.chain(s, "sequential_statement_chain"):
+                self.stmt(st)
+            self.loops.pop()
+            u.place(nxt)
+            u.e("JUMP " + top)
+            u.place(end)
+        elif k in ("next_statement", "exit_statement"):
+            loop = self.t.field(s, "loop_label")
+            target = self.loops[-1]
+            if loop is not None:
+                ld = self.t.field(loop, "named_entity")
+                target = [l for l in self.loops if l[0] is ld][0]
+            dest = target[1] if k == "next_statement" else target[2]
+            cond = self.t.field(s, "condition")
+            if cond is not None:
+                skip = u.new_code_label()
+                self.jump_unless(cond, skip)
+                u.e("JUMP " + dest)
+                u.place(skip)
+            else:
+                u.e("JUMP " + dest)
+        elif k == "null_statement":
+            pass
+        elif k in ("report_statement", "assertion_statement", "concurrent_assertion_statement"):
+            self.report(s)
+        elif k == "procedure_call_statement":
+            self.procedure_call(s, self.t.field(s, "procedure_call"))
+        elif k == "return_statement":
+            if not self.subprograms:
+                refuse(s, "return outside a subprogram")
+            ret = self.t.field(s, "expression")
+            top = self.subprograms[-1]
+            if ret is not None:
+                v = self.expr(ret)
+                if len(top) > 2:
+                    # An expanded function: the result goes to its frame word.
+                    u.e("STORE%d %s, %s" % (top[3], top[2], v.use()))
+                else:
+                    u.e("RETURN_VALUE " + v.use())
+            u.e("JUMP " + top[1])
+        else:
+            refuse(s, (k or "?").replace("_", " "))
+
+    def check_range(self, v, t, at, name, always=False):
+        """A value assigned to an object of an integer subtype with a range
+        narrower than its type's is checked (always: any scalar subtype)."""
+        t = self.t.deref(t)
+        if always:
+            lo, hi, asc = self.type_bounds(t, at)
+        else:
+            if kind(t) != "integer_subtype_definition":
+                return v
+            rc = self.t.field(t, "range_constraint")
+            if kind(rc) != "range_expression":
+                return v
+            lo, hi = self.static(self.t.field(rc, "left_limit")), self.static(self.t.field(rc, "right_limit"))
+            asc = rc.get("direction") == "to"
+        if lo is None or hi is None or (lo == -2 ** 31 and hi == 2 ** 31 - 1):
+            return v
+        if v.static is not None:
+            if (asc and lo <= v.static <= hi) or (not asc and hi <= v.static <= lo):
+                return v
+        u = self.u
+        tv = self.into_temp(v)
+        u.e("C_PARAM " + tv)
+        u.e("C_PARAM #%d" % lo)
+        u.e("C_PARAM #%d" % hi)
+        u.e("C_PARAM #%d" % (1 if asc else -1))
+        u.e("C_PARAM " + u.text(name))
+        u.e("C_CALL_PROC @check_bounds")
+        return Val(tv, temp=True)
+
+    def into_temp(self, v):
+        u = self.u
+        t = u.new_temp()
+        if v.wide:
+            u.e("ASSIGN4 %s/w, %s" % (t, v.use()))
+            return t
+        u.e("ADD %s, %s, #0" % (t, v.use()))
+        return t
+
+    def for_loop(self, s):
+        u = self.u
+        p = self.t.field(s, "parameter_specification")
+        rng = self.t.field(self.t.field(p, "type"), "range_constraint")
+        fixed = self.loop_range(rng, s)
+        f = self.frame
+        at = f.alloc(4)
+        hi_at = f.alloc(4)
+        typ = self.type_of(p)
+        self.objs[p.get("id")] = Obj("variable", typ, at, p.get("identifier"), f)
+        if fixed:
+            left, right, asc = fixed
+        else:
+            asc = rng.get("direction") == "to"
+            left = self.expr(self.t.field(rng, "left_limit"))
+        u.e("STORE%d %s, %s" % (typ.size, f.m(typ.size, at), left.use()))
+        if not fixed:
+            right = self.expr(self.t.field(rng, "right_limit"))
+        u.e("STORE4 %s, %s" % (f.m(4, hi_at), right.use()))
+        top, end, nxt = u.new_code_label(), u.new_code_label(), u.new_code_label()
+        m = f.m(typ.size, at)
+        hi = f.m(4, hi_at)
+        if typ.size == 1:
+            t = u.new_temp()
+            u.e("ADD %s, %s, #0" % (t, m))
+            u.e("%s %s/l, %s, %s" % ("BGT" if asc else "BLT", t, hi, end))
+        else:
+            u.e("%s %s, %s, %s" % ("BGT" if asc else "BLT", m, hi, end))
+        u.place(top)
+        self.loops.append((s, nxt, end))
+        for st in self.t.chain(s, "sequential_statement_chain"):
+            self.stmt(st)
+        self.loops.pop()
+        u.place(nxt)
+        t = u.new_temp()
+        u.e("ADD %s, %s, #0" % (t, m))
+        u.e("BEQ %s/l, %s, %s" % (t, hi, end))
+        t = u.new_temp()
+        u.e("ADD %s, %s, #%d" % (t, m, 1 if asc else -1))
+        u.e("STORE%d %s, %s/l" % (typ.size, m, t))
+        u.e("JUMP " + top)
+        u.place(end)
+
+    def case(self, s, sel, alts, body):
+        u = self.u
+        packed = None
+        try:
+            st = self.type_of(sel)
+        except Refusal:
+            st = None
+        if st is not None and st.tkind == "array":
+            # A selector of up to four one-byte elements is compared as the
+            # word its bytes make, the first element in the low byte.
+            if st.elem.size != 1 or st.length > 4:
+                refuse(sel, "a case on an array other than of up to four enumeration elements")
+            a = self.aexpr(sel)
+            t, t2 = u.new_temp(), u.new_temp()
+            u.e("LOADINDX_4 %s, %s, #0" % (t, a.addr))
+            u.e("AND %s, %s/l, #%d" % (t2, t, (1 << (8 * st.length)) - 1 if st.length < 4 else -1))
+            v = Val(t2, temp=True)
+            packed = st
+        else:
+            v = self.expr(sel)
+        at = self.frame.alloc(4)
+        m = self.frame.m(4, at)
+        u.e("STORE4 %s, %s" % (m, v.use()))
+        end = u.new_code_label()
+        groups = []   # (choices, label, alternative)
+        cur = None
+        for ch in alts:
+            if cur is None or ch.get("same_alternative_flag") != "true":
+                cur = ([], u.new_code_label(), ch)
+                groups.append(cur)
+            cur[0].append(ch)
+        default = end
+        for choices, lab, alt in groups:
+            for ch in choices:
+                k = kind(ch)
+                if k == "choice_by_others":
+                    default = lab
+                elif k == "choice_by_expression":
+                    ce = self.t.field(ch, "choice_expression")
+                    if packed is not None:
+                        vals = self.static_array(ce, packed)
+                        c = None if vals is None else sum(b << (8 * k) for k, b in enumerate(vals))
+                    else:
+                        c = self.static(ce)
+                    if c is None:
+                        refuse(ch, "a case choice that is not static")
+                    u.e("BEQ %s, #%d, %s" % (m, c, lab))
+                elif k == "choice_by_range":
+                    r = self.t.field(ch, "choice_range")
+                    if kind(r) != "range_expression":
+                        refuse(ch, "a choice range other than a range expression")
+                    a, b = self.static(self.t.field(r, "left_limit")), self.static(self.t.field(r, "right_limit"))
+                    if r.get("direction") == "downto":
+                        a, b = b, a
+                    skip = u.new_code_label()
+                    u.e("BLT %s, #%d, %s" % (m, a, skip))
+                    u.e("BLEQ %s, #%d, %s" % (m, b, lab))
+                    u.place(skip)
+                else:
+                    refuse(ch, "the case choice " + k.replace("_", " "))
+        u.e("JUMP " + default)
+        for choices, lab, alt in groups:
+            u.place(lab)
+            body(alt)
+            u.e("JUMP " + end)
+        u.place(end)
+
+    def signal_assign(self, s, target, waves):
+        u = self.u
+        target = self.unalias(target)
+        element = None
+        field = None
+        if kind(target) == "slice_name":
+            self.slice_assign(s, target, waves)
+            return
+        if kind(target) == "indexed_name":
+            element = target
+            target = self.t.field(target, "prefix")
+        elif kind(target) == "selected_element":
+            field = target
+            target = self.t.field(target, "prefix")
+        if kind(target) != "simple_name":
+            refuse(target, "a signal target other than a simple name or an element")
+        d = self.signal_of(target)
+        o = self.objs[d.get("id")]
+        drv = self.driver_of(target)
+        at = self.drivers[d.get("id")]
+        typ = o.typ
+        if typ.tkind == "record" and field is None:
+            self.record_assign(s, o, at, waves)
+            return
+        if field is not None:
+            a, (fname, ft, off, ordinal) = self.field_of(field)
+            if ft.tkind not in ("enum", "int"):
+                refuse(field, "an assignment to a composite field of a signal")
+            drv = "m4[edi+%d]" % (at + 4 * ordinal)
+            typ = ft
+        if typ.tkind == "array" and element is None:
+            self.array_assign(s, o, at, waves)
+            return
+        if element is not None:
+            # The element's own driver among the process's drivers of the
+            # array.
+            a, off, typ = self.element(element)
+            typ = typ.elem
+            if off.static is not None:
+                drv = "m4[edi+%d]" % (at + 4 * (off.static // typ.size))
+            else:
+                k = off
+                if typ.size == 1:
+                    t = u.new_temp()
+                    u.e("INT_SHIFT_LEFT %s, %s, #2" % (t, off.use()))
+                    k = Val(t, temp=True)
+                t = u.new_temp()
+                u.e("LOADINDX_4 %s, &[edi+%d], %s" % (t, at, k.use()))
+                slot_ = self.frame.alloc(4)
+                u.e("STORE4 m4[edi+%d], %s/l" % (slot_, t))
+                drv = "m4[edi+%d]" % slot_
+        o = Obj("signal", typ, o.where, o.name)
+        mech = s.get("delay_mechanism", "inertial")
+        rej = self.t.field(s, "reject_time_expression")
+        reject = None
+        if rej is not None:
+            reject = self.static(rej)
+            if reject is None:
+                refuse(rej, "a reject time that is not static")
+        slot = {1: "char", 4: "int32", 8: "int64"}.get(o.typ.size)
+        for i, w in enumerate(waves):
+            val = self.t.field(w, "we_value")
+            if kind(val) == "null_literal":
+                refuse(w, "null waveform elements")
+            v = self.expr(val)
+            if o.typ.size == 8 and v.static is not None:
+                v = Val(self.into_temp(v), temp=True, wide=True)
+            tm = self.t.field(w, "time")
+            delay = 0
+            if tm is not None:
+                delay = self.static(tm)
+                if delay is None:
+                    # A computed delay, kept in a frame word pair: it is
+                    # also the reject limit.
+                    dv = self.expr(tm)
+                    at = self.frame.alloc(8)
+                    u.e("STORE8 %s, %s" % (self.frame.m(8, at), dv.use()))
+                    delay = self.frame.m(8, at)
+            if i == 0 and mech == "inertial" and delay == 0 and reject is None:
+                # The zero-delay routine replaces the driver's value at
+                # once; where the process also makes a delayed inertial
+                # assignment to the signal, which must be able to remove
+                # this transaction, the general routine is written instead
+                # (see process()).
+                u.e("C_PARAM " + drv)
+                u.e("C_PARAM " + v.use())
+                self.zero_sites.append((len(u.code), drv, slot))
+                u.e("C_CALL_PROC @drive_%s_zero_delay" % slot)
+                continue
+            transport = mech == "transport" or i > 0
+            if not transport:
+                self.delayed_inertial.add(drv)
+            r = 0 if transport else (reject if reject is not None else delay)
+            u.e("C_PARAM " + drv)
+            u.e("C_PARAM " + v.use())
+            u.e("C_PARAM " + (delay if isinstance(delay, str) else time_operand(delay)))
+            u.e("C_PARAM #%d" % (1 if transport else 0))
+            u.e("C_PARAM " + (r if isinstance(r, str) else time_operand(r)))
+            u.e("C_CALL_PROC @tarok_drive_%s" % slot)
+
+    def slice_assign(self, s, target, waves):
+        """A slice of an array signal: each element of the value drives its
+        element's driver."""
+        u = self.u
+        pre = self.t.field(target, "prefix")
+        d = self.signal_of(pre)
+        self.driver_of(pre)
+        at = self.drivers[d.get("id")]
+        a, first, styp = self.slice(target)
+        mech = s.get("delay_mechanism", "inertial")
+        slot = {1: "char", 4: "int32"}[styp.elem.size]
+        for i, wf in enumerate(waves):
+            v = self.aexpr(self.t.field(wf, "we_value"), styp)
+            if v.typ.length != styp.length:
+                refuse(wf, "an array assignment of another length")
+            self.keep_aval(v)
+            tm = self.t.field(wf, "time")
+            delay = self.static(tm) if tm is not None else 0
+            if delay is None:
+                refuse(tm, "a delay that is not static")
+            transport = mech == "transport" or i > 0
+            for k in range(styp.length):
+                t = u.new_temp()
+                u.e("LOADINDX_%d %s, %s, #%d" % (styp.elem.size, t, v.addr, k * styp.elem.size))
+                for p in ("m4[edi+%d]" % (at + 4 * (first + k)), t + "/l", time_operand(delay),
+                          "#%d" % (1 if transport else 0), time_operand(0 if transport else delay)):
+                    u.e("C_PARAM " + p)
+                u.e("C_CALL_PROC @tarok_drive_%s" % slot)
+
+    def record_assign(self, s, o, at, waves):
+        u = self.u
+        mech = s.get("delay_mechanism", "inertial")
+        w = o.where
+        for i, wf in enumerate(waves):
+            a = self.aexpr(self.t.field(wf, "we_value"), o.typ)
+            tm = self.t.field(wf, "time")
+            delay = self.static(tm) if tm is not None else 0
+            if delay is None:
+                refuse(tm, "a delay that is not static")
+            transport = mech == "transport" or i > 0
+            for p in ("&[edi+%d]" % at, a.addr, time_operand(delay), "#%d" % (1 if transport else 0),
+                      "m4[esi+%d]" % (w + 16), time_operand(0 if transport else delay)):
+                u.e("C_PARAM " + p)
+            u.e("C_CALL_PROC @tarok_drive_record")
+
+    def array_assign(self, s, o, at, waves):
+        u = self.u
+        mech = s.get("delay_mechanism", "inertial")
+        rej = self.t.field(s, "reject_time_expression")
+        reject = self.static(rej) if rej is not None else None
+        if rej is not None and reject is None:
+            refuse(rej, "a reject time that is not static")
+        w = o.where
+        for i, wf in enumerate(waves):
+            a = self.aexpr(self.t.field(wf, "we_value"), None)
+            if a.typ.length != o.typ.length:
+                refuse(wf, "an array assignment of another length")
+            tm = self.t.field(wf, "time")
+            delay = self.static(tm) if tm is not None else 0
+            if delay is None:
+                refuse(tm, "a delay that is not static")
+            transport = mech == "transport" or i > 0
+            r = 0 if transport else (reject if reject is not None else delay)
+            for p in ("m4[esi+%d]" % (w + 12), "&[edi+%d]" % at, o.typ.td, a.addr, time_operand(delay),
+                      "#%d" % (1 if transport else 0), "#0", time_operand(r)):
+                u.e("C_PARAM " + p)
+            u.e("C_CALL_PROC @tarok_drive_array")
+
+    def wait(self, s):
+        u = self.u
+        sens = list(self.t.chain(s, "sensitivity_list"))
+        cond = self.t.field(s, "condition_clause")
+        tmo = self.t.field(s, "timeout_clause")
+        if cond is not None and not sens:
+            reads = []
+            self.reads_of_expr(cond, reads)
+            sens = reads
+        fs = None
+        if tmo is not None:
+            fs = self.static(tmo)
+            v = self.expr(tmo) if fs is None else Val(None, static=fs, wide=True)
+            fs = v
+            u.e("C_PARAM " + v.use())
+            u.e("C_CALL_PROC @tarok_set_timeout")
+        arm, re, done = u.new_code_label(), u.new_code_label(), u.new_code_label()
+        u.place(arm)
+        for d in sens:
+            for line_ in self.sensitize_name(d):
+                u.e(line_)
+        u.e("WAIT " + re)
+        u.place(re)
+        u.e("SIM_REENTRY")
+        if sens:
+            u.e("C_CALL_PROC @tarok_clear_triggers")
+        if fs is not None:
+            t = u.new_temp()
+            u.e("C_CALL @tarok_test_timeout, " + t)
+            u.e("BNEQ %s/l, #0, %s" % (t, done))
+            if not sens:
+                u.e("WAIT " + re)
+        if not sens and fs is None:
+            u.e("JUMP " + arm)       # wait; suspends for ever
+        if cond is not None:
+            self.jump_unless(cond, arm)
+        u.place(done)
+        if fs is not None:
+            u.e("C_CALL_PROC @tarok_clear_timeout")
+
+    def reads_of_expr(self, e, out):
+        if kind(e) == "simple_name":
+            self.reads_of_name(e, out)
+        self.reads_of(e, out)
+
+    def report(self, s):
+        u = self.u
+        k = kind(s)
+        skip = None
+        if k != "report_statement":
+            skip = u.new_code_label()
+            cond = self.t.field(s, "assertion_condition")
+            self.jump_if(cond, skip)
+        sev = self.t.field(s, "severity_expression")
+        sv = 0 if k == "report_statement" else 2
+        if sev is not None:
+            sv = self.static(sev)
+            if sv is None:
+                refuse(sev, "a severity that is not static")
+        msg = self.t.field(s, "report_expression")
+        if msg is None:
+            text = "L%s" % u.text("Assertion violation.")[1:]
+            u.e("C_PARAM #%d" % sv)
+            u.e("C_PARAM " + text)
+        else:
+            st = self.string(msg)
+            # A zero byte after the text.
+            t = u.new_temp()
+            u.e("C_PARAM " + st.td)
+            u.e("C_PARAM " + st.data)
+            u.e("C_PARAM #0")
+            u.e("C_CALL @concat_array_elem, %s/w" % t)
+            d = u.new_temp()
+            u.e("HIWORD %s, %s/lw" % (d, t))
+            u.e("C_PARAM #%d" % sv)
+            u.e("C_PARAM %s/l" % d)
+        u.e("C_CALL_PROC @assert_msg")
+        if skip:
+            u.place(skip)
+
+    # ---- subprograms
+    def body_of(self, decl, at):
+        b = self.t.field(decl, "subprogram_body")
+        if b is None:
+            refuse(at, "a subprogram without a body (foreign or from a library)")
+        return b
+
+    def associate(self, call, decl):
+        """The actual (or default) of each formal, in the formals' order."""
+        formals = self.t.chain(decl, "interface_declaration_chain")
+        actuals = [None] * len(formals)
+        pos = 0
+        for a in self.t.chain(call, "parameter_association_chain"):
+            f = self.t.field(a, "formal")
+            if f is not None:
+                fd = self.t.field(f, "named_entity")
+                i = [x.get("id") for x in formals].index(fd.get("id")) if fd in formals else None
+                if i is None:
+                    refuse(a, "an association with a part of a formal")
+            else:
+                i = pos
+            pos += 1
+            if kind(a) == "association_element_open":
+                continue
+            if kind(a) not in ("association_element_by_expression", "association_element_by_name"):
+                refuse(a, (kind(a) or "?").replace("_", " "))
+            actuals[i] = self.t.field(a, "actual")
+        for i, f in enumerate(formals):
+            if actuals[i] is None:
+                actuals[i] = self.t.field(f, "default_value")
+                if actuals[i] is None:
+                    refuse(call, "a call without a value for " + f.get("identifier"))
+        return formals, actuals
+
+    def is_ieee(self, decl):
+        return "/ieee/" in decl.get("file", "")
+
+    def std_logic_table(self, name):
+        """A std_logic_1164 truth table in the constant area: 81 bytes for
+        the operators of two operands (row: left operand), 9 for the others."""
+        if not hasattr(self, "sl_tables"):
+            self.sl_tables = {}
+        if name not in self.sl_tables:
+            x01 = [1, 1, 2, 3, 1, 1, 2, 3, 1]
+            def and_(a, b):
+                a, b = x01[a], x01[b]
+                return 2 if 2 in (a, b) else (3 if a == b == 3 else 1)
+            def or_(a, b):
+                a, b = x01[a], x01[b]
+                return 3 if 3 in (a, b) else (2 if a == b == 2 else 1)
+            def xor_(a, b):
+                a, b = x01[a], x01[b]
+                return 1 if 1 in (a, b) else (3 if a != b else 2)
+            def not_(a):
+                return {2: 3, 3: 2}.get(x01[a], 1)
+            def u_first(f):
+                # 'U' wins over everything but the dominating values.
+                def g(a, b):
+                    r = f(a, b)
+                    if r == 1 and (a == 0 or b == 0):
+                        return 0
+                    return r
+                return g
+            two = {"and": u_first(and_), "or": u_first(or_), "xor": u_first(xor_)}
+            if name in two:
+                vals = [two[name](a, b) for a in range(9) for b in range(9)]
+            elif name in ("nand", "nor", "xnor"):
+                base = two[name[1:] if name != "xnor" else "xor"]
+                vals = [(lambda r: r if r < 2 else 5 - r)(base(a, b)) for a in range(9) for b in range(9)]
+            elif name == "not":
+                vals = [0 if a == 0 else not_(a) for a in range(9)]
+            elif name == "x01":
+                vals = x01
+            elif name == "is_one":
+                vals = [1 if v == 3 else 0 for v in x01]
+            elif name == "is_zero":
+                vals = [1 if v == 2 else 0 for v in x01]
+            elif name == "to_bit":
+                vals = [1 if v == 3 else 0 for v in x01]
+            self.sl_tables[name] = self.u.data("std_logic_1164 table " + name, [bytes(vals)])
+        return self.sl_tables[name]
+
+    NUMERIC_OPS = {"+": "plus", "-": "minus", "*": "mult", "/": "div", "rem": "rem", "mod": "mod",
+                   ">": "gt", "<": "lt", "<=": "lte", ">=": "gte", "=": "eq", "/=": "neq"}
+
+    def numeric_letters(self, decl):
+        """The letters of the numeric built-in's name for a function's
+        formals: u UNSIGNED, s SIGNED, n NATURAL, i INTEGER."""
+        out = []
+        for f in self.t.chain(decl, "interface_declaration_chain"):
+            ty = self.t.deref(self.t.field(f, "type"))
+            d = self.t.field(ty, "type_declarator")
+            name = d.get("identifier") if d is not None else ""
+            if kind(ty) in ("array_type_definition", "array_subtype_definition"):
+                name = self.type_name(ty) or self.type_name(self.t.field(ty, "parent_type") or ty)
+            letter = {"unsigned": "u", "signed": "s", "natural": "n", "integer": "i"}.get(name)
+            if letter is None:
+                return None
+            out.append(letter)
+        return "".join(out)
+
+    def numeric_call(self, e, decl, args):
+        """numeric_std and numeric_bit through their built-ins: arrays as
+        {descriptor, data}, scalars as words. Returns a Val or an AVal."""
+        u = self.u
+        name = decl.get("identifier").lower()
+        letters = self.numeric_letters(decl)
+        bit = "numeric_bit" in decl.get("file", "")
+        if letters is None:
+            refuse(e, "the numeric function " + name)
+        ops = []
+        lengths = []
+        elem = None
+        for a, l in zip(args, letters):
+            if l in "us":
+                av = self.aexpr(a)
+                self.keep_aval(av)
+                ops += [av.typ.td, av.addr]
+                lengths.append(av.typ.length)
+                elem = av.typ.elem
+            else:
+                v = self.expr(a)
+                if v.temp:
+                    at = self.frame.alloc(4)
+                    u.e("STORE4 %s, %s" % (self.frame.m(4, at), v.use()))
+                    v = Val(self.frame.m(4, at))
+                ops.append(v.use())
+                lengths.append(v.static)
+        t = u.new_temp()
+        if name in self.NUMERIC_OPS:
+            op = self.NUMERIC_OPS[name]
+            if op in ("gt", "lt", "lte", "gte", "eq", "neq"):
+                for p in ops:
+                    u.e("C_PARAM " + p)
+                u.e("C_CALL @numstd_%s_%s, %s" % (op, letters, t))
+                return Val(t, temp=True)
+            result = letters + ("u" if "u" in letters else "s")
+            arrays = [n for n, l in zip(lengths, letters) if l in "us"]
+            if op == "mult":
+                length = sum(arrays) if len(arrays) == 2 else 2 * arrays[0]
+            elif op in ("plus", "minus"):
+                length = max(arrays)
+            elif op == "mod":
+                length = lengths[1] if letters[1] in "us" else arrays[0]
+            else:
+                length = lengths[0] if letters[0] in "us" else arrays[0]
+            slot = "numstd_%s_%s" % (op, result)
+        elif name == "to_integer":
+            for p in ops:
+                u.e("C_PARAM " + p)
+            u.e("C_CALL @numstd_conv_integer_%s, %s" % ("un" if letters == "u" else "si", t))
+            return Val(t, temp=True)
+        elif name in ("to_unsigned", "to_signed"):
+            length = lengths[1]
+            if length is None:
+                refuse(e, "a size that is not static")
+            slot = ("numbit" if bit else "numstd") + ("_conv_unsigned_nu" if name == "to_unsigned" else "_conv_signed_is")
+            elem = self.scalar_type(self.t.field(self.t.deref(self.t.field(decl, "return_type")), "element_subtype"), e)
+        elif name == "resize":
+            length = lengths[1]
+            if length is None:
+                refuse(e, "a size that is not static")
+            slot = "numstd_resize_%s" % ("unu" if letters[0] == "u" else "sns")
+        else:
+            refuse(e, "the numeric function " + name)
+        for p in ops:
+            u.e("C_PARAM " + p)
+        u.e("C_CALL @%s, %s/w" % (slot, t))
+        d = u.new_temp()
+        u.e("HIWORD %s, %s/lw" % (d, t))
+        return AVal(d + "/l", self.result_array(elem, length))
+
+    def result_array(self, elem, length):
+        """The (length - 1 downto 0) array of elem that numeric results have."""
+        key = ("result", elem.td, length)
+        if key not in self.types:
+            u = self.u
+            desc = u.data("type descriptor of a result of %d elements" % length, [bytes(48)])
+            for p in (desc, "#0", "#%d" % (length - 1), "#0", "#-1", elem.td):
+                u.init.append("C_PARAM " + p)
+            u.init.append("C_CALL_PROC @init_array_desc")
+            self.types[key] = ArrType(elem, length - 1, 0, False, desc)
+        return self.types[key]
+
+    MATH_REAL = ("ceil", "floor", "round", "trunc", "sign", "sqrt", "cbrt", "exp", "log", "log2", "log10",
+                 "sin", "cos", "tan", "arcsin", "arccos", "arctan", "sinh", "cosh", "tanh")
+
+    def math_call(self, e, decl, args):
+        """math_real through the mathr_* built-ins: REAL arguments as
+        doubles, REAL results as their bits."""
+        u = self.u
+        name = decl.get("identifier").lower()
+        names = {"arcsin": "asin", "arccos": "acos", "arctan": "atan", "**": "starstar"}
+        slot = names.get(name, name)
+        if name not in self.MATH_REAL + ("realmax", "realmin", "mod", "**") or len(args) > 2:
+            refuse(e, "the math_real function " + name)
+        if name == "**" and self.type_of(args[1]).tkind != "real":
+            refuse(e, "the math_real function ** of an integer exponent")
+        vals = []
+        for a in args:
+            v = self.expr(a)
+            self.keep_val(v)
+            vals.append(v)
+        for v in vals:
+            u.e("C_PARAM " + v.use())
+        t = u.new_temp()
+        u.e("C_CALL @mathr_%s, %s/w" % (slot, t))
+        return Val(t, temp=True, wide=True)
+
+    def ieee_call(self, e, decl, args):
+        """The functions of std_logic_1164 on scalars and vectors."""
+        u = self.u
+        name = decl.get("identifier")
+        if "math_real" in decl.get("file", ""):
+            return self.math_call(e, decl, args)
+        if "numeric_" in decl.get("file", ""):
+            v = self.numeric_call(e, decl, args)
+            if isinstance(v, AVal):
+                refuse(e, "an array where a scalar is expected")
+            return v
+        if name in ("rising_edge", "falling_edge"):
+            o = self.objs[self.signal_of(args[0]).get("id")]
+            ev, now_, last = u.new_temp(), u.new_temp(), u.new_temp()
+            u.e("C_PARAM m4[esi+%d]" % o.where)
+            u.e("C_CALL @tick_event, %s" % ev)
+            u.e("LOADVAL1 %s, m4[esi+%d]" % (now_, o.where + 4))
+            u.e("C_PARAM m4[esi+%d]" % o.where)
+            u.e("C_CALL @tick_last_value, %s" % last)
+            a, b = u.new_temp(), u.new_temp()
+            one, zero = ("is_one", "is_zero") if name == "rising_edge" else ("is_zero", "is_one")
+            u.e("LOADINDX_1 %s, %s, %s/l" % (a, self.std_logic_table(one), now_))
+            u.e("LOADINDX_1 %s, %s, %s/l" % (b, self.std_logic_table(zero), last))
+            c, d = u.new_temp(), u.new_temp()
+            u.e("AND %s, %s/l, %s/l" % (c, a, b))
+            u.e("AND %s, %s/l, %s/l" % (d, c, ev))
+            return Val(d, temp=True)
+        if name in ("and", "or", "nand", "nor", "xor", "xnor") and len(args) == 2:
+            a = self.expr(args[0])
+            b = self.expr(args[1])
+            t, i, t2 = u.new_temp(), u.new_temp(), u.new_temp()
+            if a.static is not None:
+                a = Val(self.into_temp(a), temp=True)
+            # The row of the left operand: 9 * a + b.
+            u.e("INT_SHIFT_LEFT %s, %s, #3" % (t, a.op))
+            u.e("ADD %s, %s/l, %s" % (t2, t, a.use()))
+            u.e("ADD %s, %s/l, %s" % (i, t2, b.use()))
+            r = u.new_temp()
+            u.e("LOADINDX_1 %s, %s, %s/l" % (r, self.std_logic_table(name), i))
+            return Val(r, temp=True)
+        if name in ("not", "to_x01", "to_bit") and len(args) >= 1:
+            a = self.expr(args[0])
+            if a.static is not None:
+                a = Val(self.into_temp(a), temp=True)
+            r = u.new_temp()
+            table = {"not": "not", "to_x01": "x01", "to_bit": "to_bit"}[name]
+            u.e("LOADINDX_1 %s, %s, %s" % (r, self.std_logic_table(table), a.use()))
+            return Val(r, temp=True)
+        if name in ("to_stdulogic",):
+            a = self.expr(args[0])
+            t = u.new_temp()
+            u.e("ADD %s, %s, #2" % (t, a.use()))
+            return Val(t, temp=True)
+        refuse(e, "the std_logic_1164 function " + name)
+
+    def ieee_vector(self, e, decl, args):
+        u = self.u
+        name = decl.get("identifier")
+        if "numeric_" in decl.get("file", ""):
+            v = self.numeric_call(e, decl, args)
+            if not isinstance(v, AVal):
+                refuse(e, "a scalar where an array is expected")
+            return v
+        if name in ("and", "or", "nand", "nor", "xor", "xnor") and len(args) == 2:
+            a = self.aexpr(args[0])
+            self.keep_aval(a)
+            b = self.aexpr(args[1])
+            t = u.new_temp()
+            for p in (a.typ.td, a.addr, b.typ.td, b.addr):
+                u.e("C_PARAM " + p)
+            u.e("C_CALL @array_%s_1164, %s/w" % (name, t))
+            d = u.new_temp()
+            u.e("HIWORD %s, %s/lw" % (d, t))
+            return AVal(d + "/l", a.typ)
+        if name == "not" and len(args) == 1:
+            a = self.aexpr(args[0])
+            t = u.new_temp()
+            u.e("C_PARAM " + a.typ.td)
+            u.e("C_PARAM " + a.addr)
+            u.e("C_CALL @array_not_1164, %s/w" % t)
+            d = u.new_temp()
+            u.e("HIWORD %s, %s/lw" % (d, t))
+            return AVal(d + "/l", a.typ)
+        refuse(e, "the std_logic_1164 function " + name + " on vectors")
+
+    def call_args(self, e):
+        if kind(e) == "function_call":
+            decl = self.t.field(e, "implementation")
+            formals, actuals = self.associate(e, decl)
+            return actuals
+        o = self.t.field(e, "operand")
+        if o is not None:
+            return [o]
+        return [self.t.field(e, "left"), self.t.field(e, "right")]
+
+    def function_call(self, e):
+        u = self.u
+        decl = self.t.field(e, "implementation")
+        if self.is_ieee(decl):
+            return self.ieee_call(e, decl, self.call_args(e))
+        if decl.get("implicit_definition", "IIR_PREDEFINED_NONE") != "IIR_PREDEFINED_NONE":
+            refuse(e, "the predefined function " + decl.get("identifier"))
+        if kind(e) != "function_call":
+            refuse(e, "user-defined operators")
+        formals, actuals = self.associate(e, decl)
+        if any(kind(self.t.deref(self.t.field(f, "type"))) == "array_type_definition" for f in formals):
+            return self.expand_function(e, decl, formals, actuals)
+        vals = []
+        for f, a in zip(formals, actuals):
+            typ = self.scalar_type(self.t.field(f, "type"), f)
+            if typ.size == 8:
+                refuse(f, "64-bit parameters")
+            vals.append(self.expr(a))
+        key = decl.get("id")
+        if key not in self.routines:
+            self.routines[key] = u.new_code_label()
+            self.pending.append((decl, self.routines[key]))
+        for v in vals:
+            u.e("VHDL_PARAM " + v.use())
+        t = u.new_temp()
+        u.e("VHDL_CALL %s, %s" % (self.routines[key], t))
+        return Val(t, temp=True)
+
+    def expand_function(self, e, decl, formals, actuals):
+        """A function with a parameter of an unconstrained array type is
+        expanded where it is called, the formal taking the actual's bounds:
+        its result goes to a word of the caller's frame."""
+        u = self.u
+        if any(p[0] is decl for p in self.subprograms):
+            refuse(e, "a recursive function of an unconstrained array parameter")
+        body = self.body_of(decl, e)
+        rtyp = self.scalar_type(self.t.field(decl, "return_type"), e)
+        if rtyp.tkind in ("array", "record"):
+            refuse(e, "a function returning a composite value")
+        for f, a in zip(formals, actuals):
+            ft = self.t.deref(self.t.field(f, "type"))
+            if kind(ft) == "array_type_definition":
+                av = self.aexpr(a)
+                at = self.frame.alloc(4)
+                u.e("STORE4 %s, %s" % (self.frame.m(4, at), av.addr))
+                self.objs[f.get("id")] = Obj("aref", av.typ, self.frame.m(4, at), f.get("identifier"))
+                continue
+            typ = self.scalar_type(self.t.field(f, "type"), f)
+            sv = self.static(a)
+            if sv is not None and kind(f) == "interface_constant_declaration" and typ.size != 8:
+                self.objs[f.get("id")] = Obj("constant", typ, sv, f.get("identifier"))
+                continue
+            v = self.expr(a)
+            at = self.frame.alloc(8 if typ.size == 8 else 4)
+            u.e("STORE%d %s, %s" % (typ.size if typ.size != 1 else 1, self.frame.m(typ.size, at), v.use()))
+            self.objs[f.get("id")] = Obj("variable", typ, at, f.get("identifier"), self.frame)
+        size = 8 if rtyp.size == 8 else 4
+        res = self.frame.alloc(size)
+        end = u.new_code_label()
+        self.subprograms.append((decl, end, self.frame.m(rtyp.size, res), rtyp.size))
+        self.inline_depth += 1
+        for d in self.t.chain(body, "declaration_chain"):
+            self.proc_decl(d)
+        for st in self.t.chain(body, "sequential_statement_chain"):
+            self.stmt(st)
+        self.inline_depth -= 1
+        self.subprograms.pop()
+        u.place(end)
+        t = u.new_temp()
+        if rtyp.size == 8:
+            u.e("ASSIGN4 %s/w, %s" % (t, self.frame.m(8, res)))
+            return Val(t, temp=True, wide=True)
+        u.e("ADD %s, %s, #0" % (t, self.frame.m(rtyp.size, res)))
+        return Val(t, temp=True)
+
+    def function_body(self, decl, label):
+        """A function as a routine: its arguments at fp+0 on, one word each,
+        its locals below fp; the static link and frame stay the caller's, so
+        the function reads the signals of the architecture."""
+        u = self.u
+        body = self.body_of(decl, decl)
+        saved = (self.frame, self.loops, self.subprograms, self.inline_depth)
+        self.frame = Region("fp")
+        self.loops = []
+        self.inline_depth = 0
+        args = Region("fp")
+        for i, f in enumerate(self.t.chain(decl, "interface_declaration_chain")):
+            if kind(f) not in ("interface_constant_declaration", "interface_variable_declaration"):
+                refuse(f, "a function parameter of class " + kind(f)[len("interface_"):-len("_declaration")])
+            typ = self.scalar_type(self.t.field(f, "type"), f)
+            self.objs[f.get("id")] = Obj("variable", typ, 4 * i, f.get("identifier"), args)
+        exit_label = u.new_code_label()
+        self.subprograms = [(decl, exit_label)]
+        u.code.append("")
+        u.code.append("; function %s" % decl.get("identifier"))
+        u.place(label)
+        enter = len(u.code)
+        u.e("ENTER_FUNC _, #1, #0")
+        u.e("LINE #%d" % line(body))
+        for d in self.t.chain(body, "declaration_chain"):
+            self.proc_decl(d)
+        for st in self.t.chain(body, "sequential_statement_chain"):
+            self.stmt(st)
+        u.place(exit_label)
+        u.e("EXIT_FUNC #0")
+        u.code[enter] = "        ENTER_FUNC _, #1, #%d" % self.frame.size
+        self.frame, self.loops, self.subprograms, self.inline_depth = saved
+
+    def procedure_call(self, s, call):
+        """A procedure is expanded where it is called: its signal and
+        variable formals of mode out and inout name the actuals, the others
+        take the actuals' values in words of the caller's frame."""
+        u = self.u
+        decl = self.t.field(call, "implementation")
+        implicit = decl.get("implicit_definition", "")
+        if "/std/" in decl.get("file", "") and "textio" in decl.get("file", "") and \
+                implicit not in ("IIR_PREDEFINED_FILE_OPEN", "IIR_PREDEFINED_FILE_CLOSE"):
+            self.textio_call(s, call, decl)
+            return
+        if implicit in ("IIR_PREDEFINED_FILE_OPEN", "IIR_PREDEFINED_FILE_CLOSE"):
+            formals, actuals = self.associate(call, decl)
+            f = self.file_of(actuals[0])
+            if implicit.endswith("CLOSE"):
+                u.e("C_PARAM " + f)
+                u.e("C_CALL_PROC @vhdl_file_close")
+                return
+            text = self.static_string(actuals[1])
+            if text is None:
+                refuse(actuals[1], "a file name that is not static")
+            mode = self.static(actuals[2]) if len(actuals) > 2 else 0
+            for p in (f, self.string_td(1), self.string_td(len(text)), u.text(text), "#%d" % mode, "#0"):
+                u.e("C_PARAM " + p)
+            u.e("C_CALL_PROC @vhdl_file_open")
+            return
+        if decl.get("implicit_definition", "IIR_PREDEFINED_NONE") != "IIR_PREDEFINED_NONE":
+            refuse(s, "the predefined procedure " + decl.get("identifier"))
+        if any(p[0] is decl for p in self.subprograms):
+            refuse(s, "a recursive procedure")
+        body = self.body_of(decl, s)
+        formals, actuals = self.associate(call, decl)
+        for f, a in zip(formals, actuals):
+            k = kind(f)
+            mode = f.get("mode", "in")
+            if k == "interface_signal_declaration" or (k == "interface_variable_declaration" and mode != "in"):
+                if kind(a) != "simple_name":
+                    refuse(a, "an actual other than a simple name for " + f.get("identifier"))
+                self.alias[f.get("id")] = self.named(a)
+            elif k in ("interface_constant_declaration", "interface_variable_declaration") and \
+                    kind(self.t.deref(self.t.field(f, "type"))) in ("array_type_definition", "array_subtype_definition"):
+                av = self.aexpr(a)
+                at = self.frame.alloc(4)
+                u.e("STORE4 %s, %s" % (self.frame.m(4, at), av.addr))
+                self.objs[f.get("id")] = Obj("aref", av.typ, self.frame.m(4, at), f.get("identifier"))
+            elif k == "interface_constant_declaration" and self.static(a) is not None:
+                typ = self.scalar_type(self.t.field(f, "type"), f)
+                self.objs[f.get("id")] = Obj("constant", typ, self.static(a), f.get("identifier"))
+            elif k in ("interface_constant_declaration", "interface_variable_declaration"):
+                typ = self.scalar_type(self.t.field(f, "type"), f)
+                if typ.size == 8:
+                    refuse(f, "64-bit parameters")
+                v = self.expr(a)
+                at = self.frame.alloc(4)
+                u.e("STORE%d %s, %s" % (typ.size, self.frame.m(typ.size, at), v.use()))
+                self.objs[f.get("id")] = Obj("variable", typ, at, f.get("identifier"), self.frame)
+            else:
+                refuse(f, "a procedure parameter of class " + k[len("interface_"):-len("_declaration")])
+        end = u.new_code_label()
+        self.subprograms.append((decl, end))
+        self.inline_depth += 1
+        for d in self.t.chain(body, "declaration_chain"):
+            self.proc_decl(d)
+        for st in self.t.chain(body, "sequential_statement_chain"):
+            self.stmt(st)
+        self.inline_depth -= 1
+        self.subprograms.pop()
+        u.place(end)
+        for f in formals:
+            self.alias.pop(f.get("id"), None)
+
+    # ---- files and textio
+    TEXTIO_TYPES = {"bit": 1, "bit_vector": 2, "boolean": 3, "character": 4, "integer": 5, "real": 6,
+                    "string": 7, "time": 8}
+
+    def file_decl(self, d, frame, code):
+        """A file object: a word holding its file record, made and opened by
+        code (the elaboration's or the process's)."""
+        u = self.u
+        at = frame.alloc(4)
+        self.objs[d.get("id")] = Obj("file", None, at, d.get("identifier"), frame)
+        code += ["C_PARAM " + frame.addr(at), "C_CALL_PROC @vhdl_file_create_desc"]
+        name = self.t.field(d, "file_logical_name")
+        if name is None:
+            return
+        text = self.static_string(name)
+        if text is None:
+            refuse(name, "a file name that is not static")
+        mode = self.t.field(d, "file_open_kind_expression")
+        kindv = self.static(mode) if mode is not None else 0
+        code += ["C_PARAM " + frame.m(4, at), "C_PARAM " + self.string_td(1), "C_PARAM " + self.string_td(len(text)),
+                 "C_PARAM " + u.text(text), "C_PARAM #%d" % kindv, "C_PARAM #0", "C_CALL_PROC @vhdl_file_open"]
+
+    def file_of(self, e):
+        d = self.named(e)
+        if kind(e) != "simple_name" or kind(d) != "file_declaration":
+            refuse(e, "a file other than a file name")
+        key = d.get("id")
+        if key not in self.objs:
+            if "textio" not in d.get("file", ""):
+                refuse(e, "the file " + d.get("identifier"))
+            # OUTPUT and INPUT of std.textio: this region's own records of
+            # the STD_OUTPUT and STD_INPUT channels.
+            at = self.region.alloc(4)
+            name = {"output": "STD_OUTPUT", "input": "STD_INPUT"}.get(d.get("identifier"))
+            if name is None:
+                refuse(e, "the file " + d.get("identifier"))
+            u = self.u
+            self.elab += ["C_PARAM &[esi+%d]" % at, "C_CALL_PROC @vhdl_file_create_desc",
+                          "C_PARAM m4[esi+%d]" % at, "C_PARAM " + self.string_td(1),
+                          "C_PARAM " + self.string_td(len(name)), "C_PARAM " + u.text(name),
+                          "C_PARAM #%d" % (1 if name == "STD_OUTPUT" else 0), "C_PARAM #0",
+                          "C_CALL_PROC @vhdl_file_open"]
+            self.objs[key] = Obj("file", None, at, d.get("identifier"), Region("esi"))
+        o = self.objs[key]
+        return o.frame.m(4, o.where)
+
+    def var_address(self, e, what):
+        d = self.named(e)
+        o = self.objs.get(d.get("id")) if d is not None else None
+        if kind(e) != "simple_name" or o is None or o.okind != "variable":
+            refuse(e, what + " other than a variable name")
+        return o.frame.addr(o.where), o
+
+    def textio_call(self, s, call, decl):
+        u = self.u
+        name = decl.get("identifier")
+        formals, actuals = self.associate(call, decl)
+        if name in ("writeline", "readline"):
+            f = self.file_of(actuals[0])
+            line_at, _ = self.var_address(actuals[1], "a LINE")
+            u.e("C_PARAM " + f)
+            u.e("C_PARAM " + line_at)
+            u.e("C_CALL_PROC @textio_%s" % name)
+            return
+        if name not in ("write", "read"):
+            refuse(s, "the textio procedure " + name)
+        line_at, _ = self.var_address(actuals[0], "a LINE")
+        vt = self.t.field(formals[1], "type")
+        tname = self.type_name(self.base(vt)) if kind(self.t.deref(vt)) != "array_type_definition" \
+            else self.type_name(self.t.deref(vt))
+        code = self.TEXTIO_TYPES.get(tname)
+        if code is None or tname in ("real", "time"):
+            refuse(s, "textio %s of %s values" % (name, tname))
+        if name == "write":
+            side = self.expr(actuals[2])
+            field = self.expr(actuals[3])
+            if code in (2, 7):
+                a = self.string(actuals[1]) if code == 7 else None
+                if a is None:
+                    av = self.aexpr(actuals[1])
+                    a = Str(av.typ.td, av.addr)
+                for p in ("#%d" % code, line_at, a.td, a.data, side.use(), field.use()):
+                    u.e("C_PARAM " + p)
+                u.e("C_CALL_PROC @textio_write_array")
+            else:
+                v = self.expr(actuals[1])
+                for p in ("#%d" % code, line_at, v.use(), side.use(), field.use()):
+                    u.e("C_PARAM " + p)
+                u.e("C_CALL_PROC @textio_write")
+            return
+        # read (L, VALUE [, GOOD])
+        addr, o = self.var_address(actuals[1], "a READ target")
+        good = "#0"
+        if len(actuals) > 2:
+            good, _ = self.var_address(actuals[2], "a GOOD flag")
+        if code in (2, 7):
+            for p in ("#%d" % code, "#%d" % (1 if len(actuals) > 2 else 0), line_at, o.typ.td, addr, good):
+                u.e("C_PARAM " + p)
+            u.e("C_CALL_PROC @textio_read_array")
+        else:
+            for p in ("#%d" % code, "#%d" % (1 if len(actuals) > 2 else 0), line_at, addr, good):
+                u.e("C_PARAM " + p)
+            u.e("C_CALL_PROC @textio_read")
+
+    # ---- strings
+    def static_string(self, e):
+        k = kind(e)
+        if k == "string_literal8":
+            return e.find("string8_id").get("content")
+        if k == "simple_aggregate":
+            # A value GHDL folded: its text is that of the expression it
+            # came from.
+            origin = self.t.field(e, "literal_origin")
+            return self.static_string(origin) if origin is not None else None
+        if k in ("parenthesis_expression", "qualified_expression"):
+            return self.static_string(self.t.field(e, "expression"))
+        if k == "concatenation_operator":
+            impl = self.t.field(e, "implementation").get("implicit_definition")
+            l, r = self.t.field(e, "left"), self.t.field(e, "right")
+            parts = []
+            for side, whole in ((l, impl.startswith("IIR_PREDEFINED_ARRAY_")),
+                                (r, impl.endswith("ARRAY_CONCAT"))):
+                if whole:
+                    parts.append(self.static_string(side))
+                else:
+                    v = self.static(side)
+                    parts.append(None if v is None else chr(v))
+            return None if None in parts else "".join(parts)
+        if k == "image_attribute":
+            v = self.static(self.t.field(e, "parameter"))
+            if v is None:
+                return None
+            typ = self.scalar_type(self.t.field(self.t.field(e, "prefix"), "type"), e)
+            if typ.tkind == "enum":
+                lit = typ.literals[v]
+                return lit if lit.startswith("'") else lit.lower()
+            if typ.tkind == "int":
+                return str(v)
+            return None
+        return None
+
+    def string(self, e):
+        u = self.u
+        k = kind(e)
+        text = self.static_string(e)
+        if text is not None:
+            td = self.string_td(len(text))
+            return Str(td, u.text(text))
+        if k == "image_attribute":
+            prefix_t = self.scalar_type(self.t.field(e, "type") and self.t.field(self.t.field(e, "prefix"), "type"),
+                                        e)
+            v = self.expr(self.t.field(e, "parameter"))
+            if prefix_t.size == 8 and v.static is not None:
+                v = Val(self.into_temp(v), temp=True, wide=True)
+            t = u.new_temp()
+            u.e("C_PARAM " + prefix_t.td)
+            u.e("C_PARAM " + v.use())
+            if prefix_t.size != 8:
+                u.e("C_PARAM #0")
+            u.e("C_CALL @value_to_image, %s/w" % t)
+            return self.split(t)
+        if k == "concatenation_operator":
+            impl = self.t.field(e, "implementation").get("implicit_definition")
+            l, r = self.t.field(e, "left"), self.t.field(e, "right")
+            t = u.new_temp()
+            if impl == "IIR_PREDEFINED_ARRAY_ARRAY_CONCAT":
+                a = self.string(l)
+                b = self.string(r)
+                self.keep_pair(a)
+                u.e("C_PARAM " + a.td)
+                u.e("C_PARAM " + a.data)
+                u.e("C_PARAM " + b.td)
+                u.e("C_PARAM " + b.data)
+                u.e("C_CALL @concat_array_array, %s/w" % t)
+            elif impl == "IIR_PREDEFINED_ARRAY_ELEMENT_CONCAT":
+                a = self.string(l)
+                self.keep_pair(a)
+                v = self.expr(r)
+                u.e("C_PARAM " + a.td)
+                u.e("C_PARAM " + a.data)
+                u.e("C_PARAM " + v.use())
+                u.e("C_CALL @concat_array_elem, %s/w" % t)
+            elif impl == "IIR_PREDEFINED_ELEMENT_ARRAY_CONCAT":
+                v = self.expr(l)
+                vt = self.into_temp(v) if v.static is None else None
+                b = self.string(r)
+                u.e("C_PARAM " + (vt + "/l" if vt else v.use()))
+                u.e("C_PARAM " + b.td)
+                u.e("C_PARAM " + b.data)
+                u.e("C_CALL @concat_elem_array, %s/w" % t)
+            else:
+                refuse(e, "this concatenation")
+            return self.split(t)
+        if k in ("parenthesis_expression", "qualified_expression"):
+            return self.string(self.t.field(e, "expression"))
+        if k in ("simple_name", "slice_name"):
+            a = self.aexpr(e)
+            return Str(a.typ.td, a.addr)
+        refuse(e, (k or "?").replace("_", " ") + " as a string")
+
+    def keep_pair(self, p):
+        """Temporaries of a pair live across the calls of the other operand;
+        they are kept in frame words instead."""
+        u = self.u
+        for attr in ("td", "data"):
+            op = getattr(p, attr)
+            if op.endswith("/l"):
+                at = self.frame.alloc(4)
+                u.e("STORE4 %s, %s" % (self.frame.m(4, at), op))
+                setattr(p, attr, self.frame.m(4, at))
+
+    def split(self, t):
+        u = self.u
+        a, b = u.new_temp(), u.new_temp()
+        u.e("LOWORD %s, %s/w" % (a, t))
+        u.e("HIWORD %s, %s/lw" % (b, t))
+        return Str(a + "/l", b + "/l")
+
+    # ---- scalar expressions
+    def jump_unless(self, cond, label):
+        self.branch(cond, label, False)
+
+    def jump_if(self, cond, label):
+        self.branch(cond, label, True)
+
+    REL = {"EQUALITY": ("BEQ", "BNEQ"), "INEQUALITY": ("BNEQ", "BEQ"), "LESS": ("BLT", "BGEQ"),
+           "LESS_EQUAL": ("BLEQ", "BGT"), "GREATER": ("BGT", "BLEQ"), "GREATER_EQUAL": ("BGEQ", "BLT")}
+
+    def branch(self, cond, label, when):
+        u = self.u
+        impl = self.t.field(cond, "implementation")
+        op = impl.get("implicit_definition", "IIR_PREDEFINED_NONE") if impl is not None else "IIR_PREDEFINED_NONE"
+        rel = None
+        for prefix in ("IIR_PREDEFINED_INTEGER_", "IIR_PREDEFINED_ENUM_"):
+            if op.startswith(prefix) and op[len(prefix):] in self.REL:
+                rel = self.REL[op[len(prefix):]]
+        if rel is not None:
+            a = self.expr(self.t.field(cond, "left"))
+            b = self.expr(self.t.field(cond, "right"))
+            if a.static is not None and b.static is not None:
+                if bool(fold2(op[len("IIR_PREDEFINED_"):], a.static, b.static)) == when:
+                    u.e("JUMP " + label)
+                return
+            if a.static is not None:
+                a = Val(self.into_temp(a), temp=True)
+            u.e("%s %s, %s, %s" % (rel[0] if when else rel[1], a.use(), b.use(), label))
+            return
+        v = self.expr(cond)
+        if v.static is not None:
+            if bool(v.static) == when:
+                u.e("JUMP " + label)
+            return
+        u.e("%s %s, #0, %s" % ("BNEQ" if when else "BEQ", v.use(), label))
+
+    def expr(self, e):
+        e = self.unalias(e)
+        s = self.static(e)
+        if s is not None:
+            typ = self.t.field(e, "type")
+            if typ is not None and self.scalar_type(typ, e).size == 8:
+                st = self.scalar_type(typ, e)
+                if st.tkind == "real":
+                    return self.real_const(s)
+                if st.tkind != "time":
+                    refuse(e, "64-bit values other than TIME and REAL")
+                return Val(None, static=s, wide=True)
+            if isinstance(s, float):
+                return self.real_const(s)
+            return imm(s)
+        u = self.u
+        k = kind(e)
+        if k == "simple_name":
+            d = self.named(e)
+            o = self.objs.get(d.get("id")) if d is not None else None
+            if o is None:
+                refuse(e, "the name " + e.get("identifier", "?"))
+            t = u.new_temp()
+            if o.typ.size == 8:
+                if o.typ.tkind not in ("time", "real"):
+                    refuse(e, "64-bit values other than TIME and REAL")
+                if o.okind == "signal":
+                    u.e("LOADVAL8 %s/w, m4[esi+%d]" % (t, o.where + 4))
+                else:
+                    u.e("ASSIGN4 %s/w, %s" % (t, o.mem()))
+                return Val(t, temp=True, wide=True)
+            if o.okind == "signal":
+                u.e("LOADVAL%d %s, m4[esi+%d]" % (o.typ.size, t, o.where + 4))
+            elif o.okind == "variable":
+                u.e("ADD %s, %s, #0" % (t, o.mem()))
+            else:
+                return imm(o.where)
+            return Val(t, temp=True)
+        if k == "indexed_name":
+            a, off, typ = self.element(e)
+            t = u.new_temp()
+            u.e("LOADINDX_%d %s, %s, %s" % (typ.elem.size, t, a.addr, off.use()))
+            return Val(t, temp=True)
+        if k == "selected_element":
+            a, (fname, ft, off, _) = self.field_of(e)
+            if ft.tkind != "enum" and ft.tkind != "int":
+                refuse(e, "a field of this type in an expression")
+            t = u.new_temp()
+            u.e("LOADINDX_%d %s, %s, #%d" % (ft.size, t, a.addr, off))
+            return Val(t, temp=True)
+        if k == "parenthesis_expression":
+            return self.expr(self.t.field(e, "expression"))
+        if k == "type_conversion":
+            rt = self.type_of(e)
+            src = self.t.field(e, "expression")
+            st = self.type_of(src)
+            v = self.expr(src)
+            if rt.tkind == "int" and st.tkind == "real":
+                t = u.new_temp()
+                u.e("C_PARAM " + v.use())
+                u.e("C_CALL @tarok_real_to_int, " + t)
+                return Val(t, temp=True)
+            if rt.tkind == "real" and st.tkind == "int":
+                t = u.new_temp()
+                u.e("C_PARAM " + v.use())
+                u.e("C_CALL @tarok_int_to_real, %s/w" % t)
+                return Val(t, temp=True, wide=True)
+            if rt.tkind != st.tkind or rt.tkind not in ("int", "real"):
+                refuse(e, "a type conversion to " + (rt.name or rt.tkind))
+            return v
+        if k == "qualified_expression":
+            return self.expr(self.t.field(e, "expression"))
+        impl = self.t.field(e, "implementation")
+        if impl is not None and impl.get("implicit_definition", "IIR_PREDEFINED_NONE") != "IIR_PREDEFINED_NONE":
+            op = impl.get("implicit_definition")[len("IIR_PREDEFINED_"):]
+            if op.startswith("IEEE_"):
+                return self.ieee_call(e, impl, self.call_args(e))
+            if op == "NOW_FUNCTION":
+                t = u.new_temp()
+                u.e("ASSIGN4 %s/w, m8@&now" % t)
+                return Val(t, temp=True, wide=True)
+            if op.startswith("PHYSICAL_") or op == "INTEGER_PHYSICAL_MUL":
+                return self.physical(e, op)
+            if op.startswith("FLOATING_"):
+                return self.floating(e, op)
+            if op == "ENDFILE":
+                f = self.file_of(self.call_args(e)[0])
+                t = u.new_temp()
+                u.e("C_PARAM " + f)
+                u.e("C_CALL @vhdl_file_end, " + t)
+                return Val(t, temp=True)
+            if op in ("ARRAY_EQUALITY", "ARRAY_INEQUALITY"):
+                a = self.aexpr(self.t.field(e, "left"))
+                self.keep_aval(a)
+                b = self.aexpr(self.t.field(e, "right"))
+                t = u.new_temp()
+                for p in (a.typ.td, a.addr, b.typ.td, b.addr):
+                    u.e("C_PARAM " + p)
+                u.e("C_CALL @array_%s, %s" % ("equal" if op == "ARRAY_EQUALITY" else "not_equal", t))
+                return Val(t, temp=True)
+            o = self.t.field(e, "operand")
+            if o is not None:
+                return self.unary(e, op, self.expr(o))
+            return self.binary(e, op, self.t.field(e, "left"), self.t.field(e, "right"))
+        if k in ("pos_attribute", "val_attribute"):
+            v = self.expr(self.t.field(e, "parameter"))
+            if k == "val_attribute":
+                return self.check_range(v, self.t.field(self.t.field(e, "prefix"), "type"), e, "'VAL", True)
+            return v
+        if k in ("succ_attribute", "pred_attribute", "leftof_attribute", "rightof_attribute"):
+            pt = self.t.field(self.t.field(e, "prefix"), "type")
+            l, r, asc = self.type_bounds(pt, e)
+            up = k in ("succ_attribute", "rightof_attribute") if asc or k in ("succ_attribute", "pred_attribute") \
+                else k == "leftof_attribute"
+            v = self.expr(self.t.field(e, "parameter"))
+            t = u.new_temp()
+            u.e("ADD %s, %s, #%d" % (t, v.use(), 1 if up else -1))
+            return self.check_range(Val(t, temp=True), pt, e, "'" + k.split("_")[0].upper(), True)
+        if k in ("last_event_attribute", "last_active_attribute"):
+            pre = self.t.field(e, "prefix")
+            o = self.objs[self.signal_of(pre).get("id")]
+            t = u.new_temp()
+            u.e("C_PARAM m4[esi+%d]" % o.where)
+            u.e("C_CALL @tick_%s, %s/w" % (k[:-len("_attribute")], t))
+            return Val(t, temp=True, wide=True)
+        if k == "value_attribute":
+            typ = self.scalar_type(self.t.field(self.t.field(e, "prefix"), "type"), e)
+            if typ.size == 8:
+                refuse(e, "'VALUE of 64-bit types")
+            st = self.string(self.t.field(e, "parameter"))
+            t = u.new_temp()
+            for p in (typ.td, st.td, st.data):
+                u.e("C_PARAM " + p)
+            u.e("C_CALL @image_to_value_32, " + t)
+            return Val(t, temp=True)
+        if k in ("event_attribute", "active_attribute", "last_value_attribute"):
+            pre = self.t.field(e, "prefix")
+            o = self.objs[self.signal_of(pre).get("id")]
+            t = u.new_temp()
+            u.e("C_PARAM m4[esi+%d]" % o.where)
+            u.e("C_CALL @tick_%s, %s" % (k[:-len("_attribute")], t))
+            return Val(t, temp=True)
+        if k == "function_call" or impl is not None:
+            return self.function_call(e)
+        refuse(e, (k or "?").replace("_", " "))
+
+    def real_const(self, v):
+        """A REAL constant: its bits in the constant area, loaded as a 64-bit
+        temporary."""
+        u = self.u
+        lo, hi = split64(float(v))
+        lab = u.data("the REAL %r" % float(v), [lo, hi])
+        t = u.new_temp()
+        u.e("LOADINDX_8 %s/w, %s, #0" % (t, lab))
+        return Val(t, temp=True, wide=True)
+
+    REAL_CALLS = {"FLOATING_PLUS": "tarok_fadd", "FLOATING_MINUS": "tarok_fsub", "FLOATING_MUL": "tarok_fmult",
+                  "FLOATING_DIV": "tarok_fdiv"}
+    REAL_CMP = {"FLOATING_LESS": "tarok_flt", "FLOATING_LESS_EQUAL": "tarok_fleq", "FLOATING_GREATER": "tarok_fgt",
+                "FLOATING_GREATER_EQUAL": "tarok_fgeq", "FLOATING_EQUALITY": "tarok_feq",
+                "FLOATING_INEQUALITY": "tarok_fneq"}
+
+    def floating(self, e, op):
+        """REAL arithmetic through the floating-point built-ins: a REAL is a
+        double pushed as two words, a REAL result its bits in EDX:EAX."""
+        u = self.u
+        o = self.t.field(e, "operand")
+        t = u.new_temp()
+        if o is not None:
+            v = self.expr(o)
+            if op == "FLOATING_IDENTITY":
+                return v
+            slot = {"FLOATING_NEGATION": "tarok_fneg", "FLOATING_ABSOLUTE": "tarok_fabs"}.get(op)
+            if slot is None:
+                refuse(e, "the operator " + op.lower())
+            u.e("C_PARAM " + v.use())
+            u.e("C_CALL @%s, %s/w" % (slot, t))
+            return Val(t, temp=True, wide=True)
+        a = self.expr(self.t.field(e, "left"))
+        self.keep_val(a)
+        b = self.expr(self.t.field(e, "right"))
+        u.e("C_PARAM " + a.use())
+        u.e("C_PARAM " + b.use())
+        if op in self.REAL_CALLS:
+            u.e("C_CALL @%s, %s/w" % (self.REAL_CALLS[op], t))
+            return Val(t, temp=True, wide=True)
+        if op == "FLOATING_EXP":
+            u.e("C_CALL @tarok_fexp, %s/w" % t)
+            return Val(t, temp=True, wide=True)
+        if op in self.REAL_CMP:
+            u.e("C_CALL @%s, %s" % (self.REAL_CMP[op], t))
+            return Val(t, temp=True)
+        refuse(e, "the operator " + op.lower().replace("_", " "))
+
+    def keep_val(self, v):
+        """A value in a temporary kept in frame words while the other
+        operand is computed (it may call a built-in)."""
+        if v.temp:
+            at = self.frame.alloc(8 if v.wide else 4)
+            self.u.e("STORE%d %s, %s" % (8 if v.wide else 4, self.frame.m(8 if v.wide else 4, at), v.use()))
+            v.op, v.temp = self.frame.m(8 if v.wide else 4, at), False
+
+    def physical(self, e, op):
+        """TIME arithmetic on 64-bit values."""
+        u = self.u
+        o = self.t.field(e, "operand")
+        if o is not None:
+            v = self.expr(o)
+            if op == "PHYSICAL_IDENTITY":
+                return v
+            if op != "PHYSICAL_NEGATION":
+                refuse(e, "the operator " + op.lower())
+            t = u.new_temp()
+            u.e("NEG %s/w, %s" % (t, v.use()))
+            return Val(t, temp=True, wide=True)
+        a = self.expr(self.t.field(e, "left"))
+        b = self.expr(self.t.field(e, "right"))
+        t = u.new_temp()
+        if op in ("PHYSICAL_PLUS", "PHYSICAL_MINUS"):
+            if a.static is not None:
+                a = Val(self.into_temp(a), temp=True, wide=True)
+            u.e("%s %s/w, %s, %s" % ("ADD" if op == "PHYSICAL_PLUS" else "SUB", t, a.use(), b.use()))
+            return Val(t, temp=True, wide=True)
+        calls = {"PHYSICAL_INTEGER_MUL": ("tarok_mult64_32", True), "INTEGER_PHYSICAL_MUL": ("tarok_mult32_64", True),
+                 "PHYSICAL_INTEGER_DIV": ("tarok_div64_32", True), "PHYSICAL_PHYSICAL_DIV": ("tarok_div64_return_32", False)}
+        if op in calls:
+            name, wide = calls[op]
+            u.e("C_PARAM " + a.use())
+            u.e("C_PARAM " + b.use())
+            u.e("C_CALL @%s, %s%s" % (name, t, "/w" if wide else ""))
+            return Val(t, temp=True, wide=wide)
+        for suffix, cmp in self.CMP.items():
+            if op == "PHYSICAL_" + suffix:
+                if a.static is not None:
+                    a = Val(self.into_temp(a), temp=True, wide=True)
+                u.e("%s %s, %s, %s" % (cmp, t, a.use(), b.use()))
+                return Val(t, temp=True)
+        refuse(e, "the operator " + op.lower().replace("_", " "))
+
+    def unary(self, e, op, v):
+        u = self.u
+        t = u.new_temp()
+        if op in ("BIT_NOT", "BOOLEAN_NOT"):
+            u.e("XOR %s, %s, #1" % (t, v.use()))
+        elif op == "INTEGER_NEGATION":
+            u.e("NEG %s, %s" % (t, v.use()))
+        elif op == "INTEGER_ABSOLUTE":
+            u.e("ABS %s, %s" % (t, v.use()))
+        elif op == "INTEGER_IDENTITY":
+            return v
+        else:
+            refuse(e, "the operator " + op.lower())
+        return Val(t, temp=True)
+
+    ARITH = {"INTEGER_PLUS": "ADD", "INTEGER_MINUS": "SUB", "BIT_AND": "AND", "BOOLEAN_AND": "AND",
+             "BIT_OR": "OR", "BOOLEAN_OR": "OR", "BIT_XOR": "XOR", "BOOLEAN_XOR": "XOR"}
+    CALLS = {"INTEGER_MUL": "tarok_mult", "INTEGER_DIV": "tarok_div", "INTEGER_MOD": "tarok_mod",
+             "INTEGER_REM": "tarok_rem", "INTEGER_EXP": "tarok_exp"}
+    CMP = {"EQUALITY": "EQ", "INEQUALITY": "NEQ", "LESS": "LT", "LESS_EQUAL": "LEQ", "GREATER": "GT",
+           "GREATER_EQUAL": "GEQ"}
+
+    def binary(self, e, op, l, r):
+        u = self.u
+        a = self.expr(l)
+        b = self.expr(r)
+        t = u.new_temp()
+        if op in self.CALLS:
+            u.e("C_PARAM " + a.use())
+            u.e("C_PARAM " + b.use())
+            u.e("C_CALL @%s, %s" % (self.CALLS[op], t))
+            return Val(t, temp=True)
+        if a.static is not None:
+            a = Val(self.into_temp(a), temp=True)
+        if op in self.ARITH:
+            u.e("%s %s, %s, %s" % (self.ARITH[op], t, a.use(), b.use()))
+            return Val(t, temp=True)
+        if op in ("BIT_NAND", "BOOLEAN_NAND", "BIT_NOR", "BOOLEAN_NOR", "BIT_XNOR", "BOOLEAN_XNOR"):
+            base = {"NAND": "AND", "NOR": "OR", "XNOR": "XOR"}[op.split("_")[1]]
+            u.e("%s %s, %s, %s" % (base, t, a.use(), b.use()))
+            t2 = u.new_temp()
+            u.e("XOR %s, %s/l, #1" % (t2, t))
+            return Val(t2, temp=True)
+        for prefix in ("INTEGER_", "ENUM_"):
+            if op.startswith(prefix) and op[len(prefix):] in self.CMP:
+                u.e("%s %s, %s, %s" % (self.CMP[op[len(prefix):]], t, a.use(), b.use()))
+                return Val(t, temp=True)
+        refuse(e, "the operator " + op.lower().replace("_", " "))
+
+
+def real_bits(v):
+    return struct.unpack("<q", struct.pack("<d", float(v)))[0]
+
+
+def split64(v):
+    """The low and high words of a 64-bit value (a REAL as its bits), each
+    as a signed 32-bit number."""
+    if isinstance(v, float):
+        v = real_bits(v)
+    lo, hi = v & 0xffffffff, (v >> 32) & 0xffffffff
+    return (lo - (1 << 32) if lo >= 1 << 31 else lo), (hi - (1 << 32) if hi >= 1 << 31 else hi)
+
+
+def fold1(op, v):
+    if op == "FLOATING_NEGATION":
+        return -v
+    if op == "FLOATING_IDENTITY":
+        return v
+    if op == "FLOATING_ABSOLUTE":
+        return abs(v)
+    if op in ("BIT_NOT", "BOOLEAN_NOT"):
+        return 1 - v
+    if op in ("INTEGER_NEGATION", "PHYSICAL_NEGATION"):
+        return -v
+    if op in ("INTEGER_IDENTITY", "PHYSICAL_IDENTITY"):
+        return v
+    if op in ("INTEGER_ABSOLUTE", "PHYSICAL_ABSOLUTE"):
+        return abs(v)
+    return None
+
+
+def vhdl_div(a, b):
+    q = abs(a) // abs(b)
+    return q if (a >= 0) == (b >= 0) else -q
+
+
+def fold2(op, a, b):
+    if op.startswith("FLOATING_") or op.startswith("UNIVERSAL_"):
+        f = {"FLOATING_PLUS": lambda: a + b, "FLOATING_MINUS": lambda: a - b, "FLOATING_MUL": lambda: a * b,
+             "FLOATING_DIV": lambda: a / b if b else None, "UNIVERSAL_R_I_MUL": lambda: a * b,
+             "UNIVERSAL_I_R_MUL": lambda: a * b, "UNIVERSAL_R_I_DIV": lambda: a / b if b else None,
+             "FLOATING_EXP": lambda: a ** b}.get(op)
+        if f is not None:
+            return float(f())
+        for suffix, g in (("_EQUALITY", lambda: a == b), ("_INEQUALITY", lambda: a != b),
+                          ("_LESS_EQUAL", lambda: a <= b), ("_GREATER_EQUAL", lambda: a >= b),
+                          ("_LESS", lambda: a < b), ("_GREATER", lambda: a > b)):
+            if op.endswith(suffix):
+                return int(g())
+        return None
+    kind_, _, rest = op.partition("_")
+    if op in ("INTEGER_PLUS", "PHYSICAL_PLUS"):
+        return a + b
+    if op in ("INTEGER_MINUS", "PHYSICAL_MINUS"):
+        return a - b
+    if op in ("INTEGER_MUL", "PHYSICAL_INTEGER_MUL", "INTEGER_PHYSICAL_MUL"):
+        return a * b
+    if op in ("INTEGER_DIV", "PHYSICAL_INTEGER_DIV", "PHYSICAL_PHYSICAL_DIV"):
+        return vhdl_div(a, b) if b else None
+    if op == "INTEGER_MOD":
+        return a - b * (a // b) if b else None
+    if op == "INTEGER_REM":
+        return a - b * vhdl_div(a, b) if b else None
+    if op == "INTEGER_EXP":
+        return a ** b if b >= 0 else None
+    if op.endswith("_AND"):
+        return a & b
+    if op.endswith("_OR") and not op.endswith("_XOR") and not op.endswith("_NOR"):
+        return a | b
+    if op.endswith("_XOR") and not op.endswith("_XNOR"):
+        return a ^ b
+    for suffix, f in (("_EQUALITY", lambda: a == b), ("_INEQUALITY", lambda: a != b),
+                      ("_LESS_EQUAL", lambda: a <= b), ("_GREATER_EQUAL", lambda: a >= b),
+                      ("_LESS", lambda: a < b), ("_GREATER", lambda: a > b)):
+        if op.endswith(suffix) and not op.startswith("ARRAY"):
+            return int(f())
+    return None
+
+
+# ---------------------------------------------------------------- driver
+
+def translate(tree, files, src_text):
+    out = []
+    root = tree.root
+    wanted = {os.path.basename(f) for f in files}
+    for lib in root.findall("el"):
+        for df in tree.chain(lib, "design_file_chain"):
+            if os.path.basename(df.get("design_file_filename", "")) not in wanted:
+                continue
+            units = tree.chain(df, "first_design_unit")
+            for du in units:
+                lu = tree.field(du, "library_unit")
+                for cl in tree.chain(du, "context_items"):
+                    if kind(cl) == "library_clause":
+                        if cl.get("identifier") not in ("std", "work", "ieee"):
+                            refuse(cl, "the library " + cl.get("identifier"))
+                    elif kind(cl) == "use_clause":
+                        n = tree.field(cl, "selected_name")
+                        names = []
+                        while n is not None and n.find("prefix") is not None:
+                            n = tree.field(n, "prefix")
+                            names.insert(0, n.get("identifier"))
+                        if not names or names[0] not in ("std", "work", "ieee"):
+                            refuse(cl, "the library " + (names[0] if names else "?"))
+                        if names[0] == "ieee" and names[1] not in ("std_logic_1164", "numeric_std", "numeric_bit",
+                                                                    "math_real"):
+                            refuse(cl, "the package ieee." + ".".join(names[1:]))
+                k = kind(lu)
+                if k == "entity_declaration":
+                    continue
+                if k in ("package_declaration", "package_body"):
+                    # Its declarations are compiled into the units that use
+                    # them.
+                    for d in tree.chain(lu, "declaration_chain"):
+                        if kind(d) in SIGNALS:
+                            refuse(d, "signals in packages")
+                    continue
+                if k == "architecture_body":
+                    out.append(Translator(tree).architecture(du, src_text))
+                else:
+                    refuse(lu, (k or "?").replace("_", " "))
+    return out
+
+
+def main(argv):
+    psmasm = lib = keep = None
+    std = "93c"
+    files = []
+    i = 0
+    while i < len(argv):
+        a = argv[i]
+        if a == "--psmasm":
+            psmasm = os.path.abspath(argv[i + 1])
+            i += 1
+        elif a == "--lib":
+            lib = argv[i + 1]
+            i += 1
+        elif a == "--keep":
+            keep = argv[i + 1]
+            i += 1
+        elif a.startswith("--std="):
+            std = a[len("--std="):]
+        else:
+            files.append(a)
+        i += 1
+    if not files or not lib or not psmasm:
+        sys.stderr.write("usage: vhdl_kit.py --psmasm PSMASM --lib DIR [--keep DIR] [--std=93c|08] FILE.vhd...\n")
+        return 2
+    work = tempfile.mkdtemp(prefix="vhdl_kit.")
+    try:
+        p = subprocess.run(["ghdl", "--file-to-xml", "--std=" + std, "--workdir=" + work] + files,
+                           stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        # GHDL reports a source error on standard error and writes no tree
+        # (its exit status stays 0).
+        if p.returncode != 0 or not p.stdout.strip():
+            sys.stderr.write(p.stderr.decode(errors="replace"))
+            return 1
+        tree = Tree(ET.fromstring(p.stdout))
+        src = "".join(open(f, errors="replace").read() for f in files)
+        try:
+            units = translate(tree, files, src)
+        except Refusal as r:
+            n = r.node
+            where = "%s:%d" % (n.get("file"), line(n)) if n is not None else files[0] + ":0"
+            sys.stderr.write("%s: not supported by the test kit: %s\n" % (where, r.construct))
+            return 1
+        sdir = keep or os.path.join(work, "units")
+        os.makedirs(sdir, exist_ok=True)
+        stage = os.path.join(work, "lib")
+        if os.path.isdir(lib):
+            shutil.copytree(lib, stage)
+        for name, lines in units:
+            path = os.path.join(sdir, name)
+            with open(path, "w") as f:
+                f.write("\n".join(lines) + "\n")
+            a = subprocess.run([psmasm, "--lib", stage, path], stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+            if a.returncode != 0:
+                sys.stderr.write(a.stdout.decode(errors="replace"))
+                sys.stderr.write("%s: the unit written from it does not assemble\n" % files[0])
+                return 1
+        if os.path.isdir(lib):
+            shutil.rmtree(lib)
+        os.makedirs(os.path.dirname(os.path.abspath(lib)), exist_ok=True)
+        shutil.move(stage, lib)
+        return 0
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
