@@ -9,7 +9,8 @@
 # simulator in this build, the design is skipped (exit 77). With flag
 # reports the transcript keeps only the run's reports (reports.sh). With
 # TVR_REGRESS_BLESS=1 the transcript becomes the design's gold.txt, except
-# for a design whose gold.txt is GHDL's (flag ghdl).
+# for a design whose gold.txt is GHDL's (flag ghdl) or Icarus Verilog's
+# (flag icarus).
 # With flag vhdl the design is its .vhd files (in name order): the test
 # kit's VHDL front end (tests/kit/vhdl/vhdl_kit.py) translates them into
 # lib/work, and the kernel program runs the top from a macro
@@ -27,10 +28,15 @@
 # against the foreign interface's header, TVR_FLI_INCLUDE), and the kernel
 # program runs "tarok -c -do run.do work.TOP" with the folder's run.do; the
 # transcript is what it writes.
+# A design with flag icarus is run by the kernel program itself, "tarok -c
+# -do run.do work.TOP" with the design's own run.do and the same shell, and
+# its transcript is the lines of the run that begin with a time (what
+# run.do shows); delays=min (typ, max) adds +mindelays (+typdelays,
+# +maxdelays).
 set -u
 asm="$1"; dump="$2"; sim="$3"; design="$4"; work="$5"; shift 5
 here=$(cd "$(dirname "$0")" && pwd)
-mode=run; vhdl=0; lines=""; gold=0; fail=0; stop=""; top=""; reports=0; ghdl=0; tarok=0; macro=""
+mode=run; vhdl=0; lines=""; gold=0; fail=0; stop=""; top=""; reports=0; ghdl=0; tarok=0; macro=""; icarus=0; delays=""
 for f in "$@"; do
     case "$f" in
     dump) mode=dump ;;
@@ -40,6 +46,8 @@ for f in "$@"; do
     top=*) top="${f#top=}" ;;
     reports) reports=1 ;;
     ghdl) ghdl=1 ;;
+    icarus) icarus=1; mode=tarok ;;
+    delays=*) delays="+${f#delays=}delays" ;;
     vhdl) vhdl=1 ;;
     tarok) tarok=1 ;;
     lines) lines=--lines ;;
@@ -57,6 +65,10 @@ if [ "$tarok" = 1 ] && [ -z "${TVR_TAROK:-}" ]; then
 fi
 if [ "$mode" = run ] && [ -z "$sim" ] && [ -z "$macro" ] && ! printf '%s\n' "$@" | grep -qx 'vhdl\|tarok'; then
     echo "no simulator in this build"
+    exit 77
+fi
+if [ "$mode" = tarok ] && [ ! -x "${TVR_TAROK:-}" -o ! -d "${TVR_PALWIN:-}" ]; then
+    echo "no kernel program or shell in this build"
     exit 77
 fi
 if [ -n "$macro" ] && { [ -z "${TVR_TAROK:-}" ] || [ -z "${TVR_PALWIN:-}" ]; }; then
@@ -109,6 +121,12 @@ if [ "$mode" = dump ]; then
         "$asm" -o unit.again.psm unit.dump.s >> "$transcript" 2>&1 || status=$?
         cmp "$file" unit.again.psm >> "$transcript" 2>&1 || status=$?
     done
+elif [ "$mode" = tarok ]; then
+    printf '[library]\nwork = lib/work\n' > sorvan.ini
+    cp "$design/run.do" run.do
+    env -u SORVAN -u DEBUG_PALWIN_EXE -u STDOUT TAVREL_EXE="$TVR_PALWIN" TAVREL_TCL="$TVR_TCL" TAVREL="$work" \
+        "$TVR_TAROK" -c $delays -do run.do "work.${top:-$(basename "$design")}" < /dev/null > run.txt 2>&1 || status=$?
+    grep -E '^[0-9]+ ' run.txt >> "$transcript" || true
 else
     if [ -n "${TVR_KIT_UNITS:-}" ] && ! "$asm" --lib lib/std "$TVR_KIT_UNITS/std_standard.s" >> "$transcript" 2>&1; then
         echo "cannot assemble std_standard.s"; cat "$transcript"; exit 1
@@ -162,6 +180,9 @@ if [ "$fail" = 0 ] && [ "$status" != 0 ]; then echo "failed with status $status"
 if [ "$gold" = 1 ]; then
     if [ "${TVR_REGRESS_BLESS:-0}" = 1 ] && [ "$ghdl" = 1 ]; then
         echo "gold.txt of this design is GHDL's: ghdl_golden.sh writes it"
+        exit 1
+    elif [ "${TVR_REGRESS_BLESS:-0}" = 1 ] && [ "$icarus" = 1 ]; then
+        echo "gold.txt of this design is Icarus Verilog's: icarus_golden.sh writes it"
         exit 1
     elif [ "${TVR_REGRESS_BLESS:-0}" = 1 ]; then
         cp "$transcript" "$design/gold.txt"

@@ -19,6 +19,7 @@
 #include "kernel/load/hier/hier.h"
 #include "kernel/util/kernel_utility.h"
 #include "shared/base/pools.h"
+#include "shared/base/type_desc.h"
 #include "shared/text/command_scanner.h"
 #include "shared/text/number_text64.h"
 #include "shared/text/radix.h"
@@ -112,6 +113,25 @@ static int match_value(hier_rec *node, const char **cursor, found_value *out)
     return 1;
 }
 
+// A Verilog net kept bit by bit: its value word is the bit array, two words
+// per bit from the right-hand bit, the first the bit's record, whose first
+// byte is the bit's value and strength. The bytes in bit order are the
+// value the text of a net reads.
+static const char *net_bits_text(hier_rec *node, type_desc *type, int radix)
+{
+    struct bit_slot {
+        const uint8_t *net;
+        const void *object;
+    };
+    const bit_slot *slots = static_cast<const bit_slot *>(QvValOf(node));
+    int32_t width = td_width(type) > 0 ? td_width(type) : 1;
+    std::string bytes((size_t)width, '\x02');
+    for (int32_t i = 0; i < width; i++)
+        if (slots[i].net)
+            bytes[(size_t)i] = (char)slots[i].net[0];
+    return format_value_text(bytes.data(), type, radix, 0);
+}
+
 static const char *value_text_of(const value_ref &v, int radix)
 {
     if (!v.type || !v.address)
@@ -121,7 +141,12 @@ static const char *value_text_of(const value_ref &v, int radix)
 
 static void append_value(Tcl_Obj *values, const found_value &f, int radix, int with_names)
 {
-    Tcl_Obj *value = Tcl_NewStringObj(value_text_of(f.value, radix), -1);
+    // A whole Verilog net kept bit by bit reads its value from its bits.
+    const char *text = f.object && hier_node_kind(f.object) == accNet && f.value.type &&
+                               f.value.type->kind == TD_NET && f.value.address == QvValOf(f.object)
+                           ? net_bits_text(f.object, f.value.type, radix)
+                           : value_text_of(f.value, radix);
+    Tcl_Obj *value = Tcl_NewStringObj(text, -1);
     if (with_names) {
         Tcl_Obj *pair[2] = {Tcl_NewStringObj(f.name.c_str(), -1), value};
         Tcl_ListObjAppendElement(nullptr, values, Tcl_NewListObj(2, pair));

@@ -32,6 +32,12 @@
 #include "kernel/util/kernel_utility.h"
 #include "tkgui/tclrpc.h"
 #include "kernel/vhdl/user_file.h"
+#include "kernel/core/eval_act_tables.h"
+#include "kernel/core/signals.h"
+#include "kernel/load/elab/generics.h"
+#include "kernel/vhdl/vital_common.h"
+#include "kernel/vhdl/vital_gates.h"
+#include "kernel/vhdl/vital_negconstraint.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -350,6 +356,20 @@ static void host_close_outputs(void)
     close_transcript_file();
 }
 
+// The VITAL run time: its switches from the command line, its restart
+// step and the negative-constraint pass of the generics.
+static void vital_bind(void)
+{
+    vital_switches.timing_checks = !timing_options.notimingchecks;
+    vital_switches.tchk_messages = timing_options.tchk_msg;
+    vital_switches.notifier = timing_options.notifier;
+    vital_switches.glitch_messages = timing_options.glitch_msg && vhdl_options.glitch_messages;
+    vital_glitch_generation = vhdl_options.glitch_generation;
+    vital_gate_state_reset_hook = vital_gate_state_reset;
+    generic_hooks.vital_negconstraint_process = vital_negconstraint_process;
+    generic_hooks.vital_negconstraint_free = vital_negconstraint_free;
+}
+
 void design_commands_bind(void)
 {
     kernel_builtins_bind();
@@ -372,6 +392,7 @@ void design_commands_bind(void)
     process_hooks.region_link_process = region_link_process;
     report_context_bind();
     restart_resets[RR_VHDL_FILES].reset = vhdl_file_close_all_step;
+    vital_bind();
     du_quiet = startup_options.quiet;
     generic_hooks.kernel_parse_value = kernel_parse_value_quiet;
     rising_edge_bind();
