@@ -122,30 +122,6 @@ STATIC_DATA L310
 STATIC_DATA L311
 STATIC_DATA L312
 
-STATIC_LABEL L117             ; \odd Name\
-.word 3
-STATIC_LABEL L137
-.word 0
-STATIC_DATA L117
-STATIC_LABEL L157
-.word 1100 0 24
-STATIC_DATA L177
-.word 0 0 0
-STATIC_LABEL L118             ; s of g__0 and of g__1
-.word 1
-STATIC_LABEL L119
-.word 11
-STATIC_LABEL L138
-.word 0
-STATIC_DATA L118
-STATIC_LABEL L139
-.word 0
-STATIC_DATA L119
-STATIC_LABEL L158
-.word 1100 0 55
-STATIC_DATA L178
-.word 0 0 0
-
 ; Names.
 STATIC_LABEL L170
 .asciz "v8"
@@ -161,8 +137,34 @@ STATIC_LABEL L175
 .asciz "small"
 STATIC_LABEL L176
 .asciz "colour"
+.asciz ""                      ; two bytes more: the words below
+.asciz ""                      ; start on a word boundary
+STATIC_LABEL L117             ; \odd Name\
+.word 3
+STATIC_LABEL L137
+.word 0
+STATIC_DATA L117
+STATIC_LABEL L157
+.word 1100 0 24
+STATIC_DATA L177
+.word 0 0 0
 STATIC_LABEL L177
 .asciz "\\odd Name\\"
+.asciz ""                      ; the words below on a word boundary
+STATIC_LABEL L118             ; s of g__0 and of g__1
+.word 1
+STATIC_LABEL L119
+.word 11
+STATIC_LABEL L138
+.word 0
+STATIC_DATA L118
+STATIC_LABEL L139
+.word 0
+STATIC_DATA L119
+STATIC_LABEL L158
+.word 1100 0 55
+STATIC_DATA L178
+.word 0 0 0
 STATIC_LABEL L178
 .asciz "s"
 STATIC_LABEL L179
