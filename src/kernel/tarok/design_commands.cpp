@@ -212,22 +212,63 @@ static void put_back_process_start_state(const process_start_state &kept)
     s.do_command = kept.do_command;
 }
 
-// Argument files are expanded and the options parsed as on the kernel's
-// command line; the words left name the units. 0 and *units filled (the
-// caller frees it), or the failing step's status.
+// The kernel's own command line (its words after the program name), taken
+// at the first load: its options hold for every load.
+static char **command_line_words;
+static int command_line_count = -1;
+static int command_line_quiet;
+
+static void take_command_line(void)
+{
+    if (command_line_count >= 0)
+        return;
+    command_line_count = saved_argv && saved_argc > 1 ? saved_argc - 1 : 0;
+    command_line_words = static_cast<char **>(calloc((size_t)command_line_count + 1, sizeof(char *)));
+    for (int i = 0; i < command_line_count; i++)
+        command_line_words[i] = strdup(saved_argv[i + 1]);
+    command_line_quiet = startup_options.quiet;
+}
+
+static int option_word(const char *word)
+{
+    return word[0] == '-' || word[0] == '+';
+}
+
+// A load's words are parsed after the command line's options, as one
+// command line: argument files are expanded, the options parsed and the
+// load's words left name the units (the command line's own units do not
+// count). When neither holds an option, the options in force stay and only
+// -quiet goes back to the command line's. 0 and *units filled (the caller
+// frees it), or the failing step's status.
 static int load_words(int objc, Tcl_Obj *const objv[], design_unit_name **units, int *unit_count)
 {
     *units = nullptr;
     *unit_count = 0;
-    int argc = objc;
-    char **own = static_cast<char **>(calloc((size_t)objc + 1, sizeof(char *)));
-    own[0] = strdup("LoadDesign");
+    take_command_line();
+    int any_option = 0;
+    for (int i = 0; i < command_line_count; i++)
+        any_option |= option_word(command_line_words[i]);
     for (int i = 1; i < objc; i++)
-        own[i] = strdup(Tcl_GetString(objv[i]));
+        any_option |= option_word(Tcl_GetString(objv[i]));
+    int base = any_option ? command_line_count : 0;
+    int argc = objc + base;
+    char **own = static_cast<char **>(calloc((size_t)argc + 1, sizeof(char *)));
+    own[0] = strdup("LoadDesign");
+    for (int i = 0; i < base; i++)
+        own[1 + i] = strdup(command_line_words[i]);
+    for (int i = 1; i < objc; i++)
+        own[base + i] = strdup(Tcl_GetString(objv[i]));
+    const int total = argc;
+    if (!any_option)
+        startup_options.quiet = command_line_quiet;
+    // The parse rewrites the vector in place: the copies are freed from a
+    // list of their own.
+    char **copies = static_cast<char **>(calloc((size_t)total + 1, sizeof(char *)));
+    memcpy(copies, own, sizeof(char *) * (size_t)total);
     char **argv = own;
-    int rc = scan_arg_files(&argc, &argv);
+    int rc = any_option ? scan_arg_files(&argc, &argv) : 0;
     const char *title_word = nullptr;
-    if (!rc) {
+    if (!rc && any_option) {
         // The -title text stays among the kept words; it names no unit.
         for (int i = 1; i + 1 < argc; i++)
             if (strcmp(argv[i], "-title") == 0)
@@ -257,7 +298,10 @@ static int load_words(int objc, Tcl_Obj *const objv[], design_unit_name **units,
     if (!rc) {
         *units = static_cast<design_unit_name *>(calloc((size_t)argc, sizeof(design_unit_name)));
         for (int i = 1; i < argc && !rc; i++) {
-            if (argv[i] == title_word)
+            int from_command_line = 0;
+            for (int k = 1; k <= base; k++)
+                from_command_line |= argv[i] == copies[k];
+            if (argv[i] == title_word || from_command_line)
                 continue;
             if (!parse_design_unit(argv[i], &(*units)[*unit_count])) {
                 transcript_printf("LoadDesign: design unit name too long: %s\n", argv[i]);
@@ -271,8 +315,9 @@ static int load_words(int objc, Tcl_Obj *const objv[], design_unit_name **units,
             rc = 1;
         }
     }
-    for (int i = 0; i < objc; i++)
-        free(own[i]);
+    for (int i = 0; i < total; i++)
+        free(copies[i]);
+    free(copies);
     free(own);
     if (rc) {
         free(*units);

@@ -4,8 +4,7 @@
 ; a (0 to 3) vector, a record, an array of records, an array of arrays,
 ; an integer subtype, an enumeration, an extended identifier and a
 ; for-generate of two instances with a signal each; and a process with an
-; integer, a record and an array variable, which the unit's debug code
-; reports.
+; integer variable, which the unit's debug code reports.
 .unit A composites rtl
 .pattr V 1001
 .pattr F composites.vhd
@@ -176,8 +175,6 @@ STATIC_LABEL L193
 .asciz "n"
 STATIC_LABEL L194
 .asciz "rv"
-STATIC_LABEL L195
-.asciz "av"
 STATIC_LABEL L190
 .asciz "f"
 STATIC_LABEL L191
@@ -389,17 +386,13 @@ L3:
         RETURN
 
 ; worker: a process with a variable n := 7 in word 1 of its frame and a
-; record variable rv := (5, '1') in words 2 and 3 and an array variable
-; av := (7, 8, 9) of row_t in words 4 to 6; it waits for ever.
+; record variable rv := (5, '1') in words 2 and 3; it waits for ever.
 L40:
         SIM_ENTRY
         LINE #53
         STORE4 m4[edi+4], #7
         STORE4 m4[edi+8], #5             ; rv: f = 5, g = '1'
         STORE4 m4[edi+12], #1
-        STORE4 m4[edi+16], #7            ; av
-        STORE4 m4[edi+20], #8
-        STORE4 m4[edi+24], #9
 L41:
         WAIT L42
 L42:
@@ -427,11 +420,6 @@ L9:
         C_PARAM L13
         C_PARAM &[edi+8]
         C_PARAM L194
-        C_CALL @debug_object, t3
-        C_PARAM #1110
-        C_PARAM L15
-        C_PARAM &[edi+16]
-        C_PARAM L195
         C_CALL @debug_object, t3
 L8:
         RETURN

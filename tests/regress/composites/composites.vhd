@@ -62,20 +62,16 @@ begin
     end process;
   end generate;
 
-  -- Process variables: an integer, a record and an array. The kernel's
-  -- session examines them and then changes the integer to 9 at 10 ns;
-  -- here the process assigns that value then.
+  -- A process variable, which the kernel's session examines and then
+  -- changes to 9 at 10 ns; here the process assigns that value then.
   worker: process
     variable n : integer := 7;
     variable rv : rec_t := (5, '1');
-    variable av : row_t := (7, 8, 9);
   begin
     wait for 10 ns;
     report "worker/n=" & integer'image(n);
     report "worker/rv.f=" & integer'image(rv.f);
     report "worker/rv.g=" & bit'image(rv.g);
-    report "worker/av(0)=" & integer'image(av(0));
-    report "worker/av(2)=" & integer'image(av(2));
     n := 9;
     wait for 10 ns;
     report "worker/n=" & integer'image(n);

@@ -500,7 +500,8 @@ TEST_F(ElabDriver, QuietHoldsForOneLoad)
 }
 
 // A load takes the kernel's command-line words: argument files, options
-// and units. A word the options refuse closes what was loaded.
+// and units, after the options of the kernel's own command line. A word
+// the options refuse closes what was loaded.
 TEST_F(ElabDriver, LoadDesignTakesTheCommandLinesWords)
 {
     put(ticker);
@@ -529,7 +530,7 @@ TEST_F(ElabDriver, LoadDesignTakesTheCommandLinesWords)
     } refused[] = {
         {"LoadDesign -bogus work.ticker", "TAROK: unknown option: -bogus\n"},
         {"LoadDesign -quiet", "LoadDesign: no design unit named\n"},
-        {"LoadDesign -f /nonexistent/load.f work.ticker", "Usage: LoadDesign"},
+        {"LoadDesign -f /nonexistent/load.f work.ticker", "Error: Couldn't open -f file: /nonexistent/load.f"},
         {"LoadDesign -t 3ns work.ticker", "Error: invalid resolution limit (-t 3ns)\n"},
     };
     for (const auto &r : refused) {
@@ -1035,9 +1036,10 @@ TEST_F(ElabDriver, SignalCreationTakesItsSwitchesAtEachLoad)
         // Closed first, so that the load is a first one, without a reset.
         ASSERT_EQ(tcl("CloseDesign"), TCL_OK) << output;
         ASSERT_EQ(root_region, nullptr);
+        elab_options.nocollapse = on;
+        elab_options.noatomic = on;
         seen_nocollapse = seen_noatomic = -1;
-        ASSERT_EQ(tcl(on ? "LoadDesign -nocollapse -noatomic work.sw" : "LoadDesign work.sw"), TCL_OK)
-            << output;
+        ASSERT_EQ(tcl("LoadDesign work.sw"), TCL_OK) << output;
         EXPECT_EQ(seen_nocollapse, on);
         EXPECT_EQ(seen_noatomic, on);
     }
