@@ -22,7 +22,25 @@ use ieee.std_logic_1164.all;
 package p is
   type mode_t is (idle, busy);
   subtype nib is std_logic_vector(3 downto 0);
+  function flip(m : mode_t) return mode_t;
+  -- Not translatable (an access type, met after its code began) and
+  -- called by nobody: the unit leaves it out and stays whole.
+  function later(n : integer) return integer;
 end package;
+package body p is
+  function flip(m : mode_t) return mode_t is
+  begin
+    if m = idle then
+      return busy;
+    end if;
+    return idle;
+  end function;
+  function later(n : integer) return integer is
+    type ptr is access integer;
+  begin
+    return n;
+  end function;
+end package body;
 """
 
 USER = """library ieee;
@@ -38,7 +56,7 @@ begin
   process
     variable l : line;
   begin
-    write(l, mode_t'image(m));
+    write(l, mode_t'image(flip(m)));
     writeline(output, l);
     wait;
   end process;
@@ -135,6 +153,13 @@ def main():
         keys = [a.split()[0][1:] for a in arch if a.startswith("M") and a.endswith(" work p")]
         if not keys or "@unit%s#" % keys[0] not in arch_text:
             failures.append("the architecture names no export of package p")
+        # The package's function is a routine of the package, called at its
+        # export; the one left out has no code in it.
+        if "; function flip" not in pkg_text or "; function flip" in arch_text or \
+                (keys and "VHDL_CALL @unit%s#" % keys[0] not in arch_text):
+            failures.append("flip is not called at the package's export")
+        if "later" in pkg_text:
+            failures.append("the untranslatable function left code in the package")
 
         # A refused unit: none of the three libraries changes, and libraries
         # that did not exist are not made.

@@ -310,6 +310,16 @@ class Packages:
     def __init__(self):
         self.versions = {}
         self.exports = {}
+        self.functions = {}    # id of a function declaration -> home
+
+
+def state_of(obj):
+    """A copy of an object's attributes, their lists, dicts and sets copied
+    one level deep, to put back when a translation is given up."""
+    out = {}
+    for k, v in obj.__dict__.items():
+        out[k] = type(v)(v) if isinstance(v, (list, dict, set)) else v
+    return out
 
 
 class Translator:
@@ -796,8 +806,37 @@ class Translator:
                 # array, a file type) gets no export; a unit that uses it
                 # refuses it as it would a type of its own.
                 pass
+        # The functions of scalar parameters are routines of the unit; one
+        # the front end cannot translate is left to its callers, which
+        # refuse it as before.
+        self.frame = Region("fp")
+        self.loops = []
+        self.last_read = set()
+        functions = []
+        for d in t.chain(pkg_node, "declaration_chain"):
+            if kind(d) != "function_declaration" or self.is_ieee(d) or t.field(d, "subprogram_body") is None:
+                continue
+            formals = t.chain(d, "interface_declaration_chain")
+            if any(kind(t.deref(t.field(f, "type"))) == "array_type_definition" for f in formals):
+                continue
+            saved = (state_of(self), state_of(u))
+            try:
+                rt = self.scalar_type(t.field(d, "return_type"), d)
+                if rt.tkind in ("array", "record") or rt.size == 8:
+                    refuse(d, "a composite result")
+                label = self.routines.get(d.get("id")) or u.new_code_label()
+                self.routines[d.get("id")] = label
+                self.pending.append((d, label))
+                while self.pending:
+                    self.function_body(*self.pending.pop(0))
+                functions.append((d, label))
+            except Refusal:
+                # Back to the unit as it stood before this function.
+                self.__dict__, u.__dict__ = saved[0], saved[1]
+                self.u = u
         # Every descriptor of the unit's own is exported, the anonymous ones
-        # (elements, fields) too, so users can name all of a type's parts.
+        # (elements, fields) too, so users can name all of a type's parts;
+        # then the functions.
         table = []
         seen = set()
 
@@ -815,6 +854,9 @@ class Translator:
             export(typ)
             if isinstance(key, str) and hasattr(typ, "home") and typ.home[:2] == (lib, name):
                 self.packages.exports[key] = typ
+        for d, label in functions:
+            table.append(label)
+            self.packages.functions[d.get("id")] = (lib, name, len(table))
         exports = u.data("the export table", [len(table)] + table)
         u.code, code_body = [], u.code
         u.place("L3")
@@ -2621,13 +2663,19 @@ class Translator:
                 refuse(f, "64-bit parameters")
             vals.append(self.expr(a))
         key = decl.get("id")
-        if key not in self.routines:
-            self.routines[key] = u.new_code_label()
-            self.pending.append((decl, self.routines[key]))
+        home = self.packages.functions.get(key)
+        if home is not None and home[:2] != self.pkg_self:
+            # A function of a package unit: called at its export.
+            target = "@unit%d#%d" % (self.pkg_key(home[0], home[1]), home[2])
+        else:
+            if key not in self.routines:
+                self.routines[key] = u.new_code_label()
+                self.pending.append((decl, self.routines[key]))
+            target = self.routines[key]
         for v in vals:
             u.e("VHDL_PARAM " + v.use())
         t = u.new_temp()
-        u.e("VHDL_CALL %s, %s" % (self.routines[key], t))
+        u.e("VHDL_CALL %s, %s" % (target, t))
         return Val(t, temp=True)
 
     def expand_function(self, e, decl, formals, actuals):
