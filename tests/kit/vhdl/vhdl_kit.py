@@ -966,6 +966,12 @@ class Translator:
             refuse(d, "shared variables")
         elif k == "attribute_declaration" or k == "attribute_specification":
             refuse(d, "user attributes")
+        elif k == "signal_attribute_declaration":
+            # GHDL declares the implicit signals of 'STABLE, 'QUIET, 'DELAYED
+            # and 'TRANSACTION in the region.
+            at = self.t.field(d, "signal_attribute_chain")
+            name = kind(at).replace("_attribute", "").upper() if at is not None else "?"
+            refuse(d, "the signal attribute '" + name)
         else:
             refuse(d, "the declaration " + k.replace("_", " "))
 
