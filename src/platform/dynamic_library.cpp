@@ -39,4 +39,19 @@ void plat_dl_close(void *handle)
         dlclose(handle);
 }
 
+int plat_dl_folder_of(const void *address, char *buf, int size)
+{
+    Dl_info info{};
+    if (!dladdr(address, &info) || !info.dli_fname || size <= 0)
+        return 0;
+    int n = snprintf(buf, (size_t)size, "%s", info.dli_fname);
+    if (n < 0 || n >= size)
+        return 0;
+    char *slash = strrchr(buf, '/');
+    if (!slash)
+        return 0;
+    *slash = 0;
+    return 1;
+}
+
 const char *plat_last_error_text() { return strerror(errno); }

@@ -13,5 +13,8 @@ void *plat_dl_open(const char *path, plat_dl_error *err);
 // The address the library exports under the name, or null.
 void *plat_dl_symbol(void *handle, const char *name);
 void  plat_dl_close(void *handle);
+// The folder of the loaded file (program or library) that holds the
+// address, into buf; 0 when none is known.
+int   plat_dl_folder_of(const void *address, char *buf, int size);
 // The system's text for the last failed call (errno).
 const char *plat_last_error_text();

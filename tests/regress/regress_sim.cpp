@@ -16,6 +16,7 @@
 #include <string>
 #include <ctime>
 
+#include "kernel/commands/rising_edge.h"
 #include "kernel/core/assert_msg.h"
 #include "kernel/core/core_alloc.h"
 #include "kernel/core/eval_act_tables.h"
@@ -147,6 +148,7 @@ int main(int argc, char **argv)
     std::string work = full;
     std::string std_dir = work.substr(0, work.find_last_of('/') + 1) + "std";
     kernel_builtins_bind();
+    rising_edge_bind();
     du_quiet = getenv("REGRESS_LOADING") ? 0 : 1;
     if (!lib_open_at("work", work.c_str()) || !lib_open_at("std", std_dir.c_str()))
         return 1;

@@ -9,21 +9,34 @@
 # simulator in this build, the design is skipped (exit 77). With flag
 # reports the transcript keeps only the run's reports (reports.sh). With
 # TVR_REGRESS_BLESS=1 the transcript becomes the design's gold.txt, except
-# for a design whose gold.txt is GHDL's (flag ghdl).
+# for a design whose gold.txt is GHDL's (flag ghdl) or Icarus Verilog's
+# (flag icarus).
 # With flag vhdl the design is its .vhd files (in name order): the test
 # kit's VHDL front end (tests/kit/vhdl/vhdl_kit.py) translates them into
 # lib/work, and the kernel program runs the top from a macro
 # ("tarok -c -do run.do work.TOP", run to stop=T, then quit -f) with the
 # shell in the folder TVR_PALWIN and its scripts TVR_TCL; TVR_TAROK empty:
-# skipped (77).
+# skipped (77). With do=FILE the design (its units) runs as a session of
+# the kernel program in the same way, FILE a macro of the design's folder,
+# the top unit named on the command line.
 # The units written go to units/ of the working folder. The transcript of
 # such a design ends with failure_line.sh's line when a run-time error
 # stopped it. With flag lines the transcript keeps the design's textio
 # output lines beside the reports (reports.sh --lines).
+# With flag tarok the design's units run as a user runs them: its C sources
+# are built into shared objects beside the library (gcc -m32 -fPIC -shared
+# against the foreign interface's header, TVR_FLI_INCLUDE), and the kernel
+# program runs "tarok -c -do run.do work.TOP" with the folder's run.do; the
+# transcript is what it writes.
+# A design with flag icarus is run by the kernel program itself, "tarok -c
+# -do run.do work.TOP" with the design's own run.do and the same shell, and
+# its transcript is the lines of the run that begin with a time (what
+# run.do shows); delays=min (typ, max) adds +mindelays (+typdelays,
+# +maxdelays).
 set -u
 asm="$1"; dump="$2"; sim="$3"; design="$4"; work="$5"; shift 5
 here=$(cd "$(dirname "$0")" && pwd)
-mode=run; vhdl=0; lines=""; gold=0; fail=0; stop=""; top=""; reports=0; ghdl=0
+mode=run; vhdl=0; lines=""; gold=0; fail=0; stop=""; top=""; reports=0; ghdl=0; tarok=0; macro=""; icarus=0; delays=""
 for f in "$@"; do
     case "$f" in
     dump) mode=dump ;;
@@ -33,8 +46,12 @@ for f in "$@"; do
     top=*) top="${f#top=}" ;;
     reports) reports=1 ;;
     ghdl) ghdl=1 ;;
+    icarus) icarus=1; mode=tarok ;;
+    delays=*) delays="+${f#delays=}delays" ;;
     vhdl) vhdl=1 ;;
+    tarok) tarok=1 ;;
     lines) lines=--lines ;;
+    do=*) macro="${f#do=}" ;;
     *) echo "unknown flag '$f'"; exit 2 ;;
     esac
 done
@@ -42,8 +59,20 @@ done
 by_step() {
     awk '{ t = $1 " " $2; if (t != last) { n++; last = t } printf "%08d %s\n", n, $0 }' | sort | cut -c10-
 }
-if [ "$mode" = run ] && [ -z "$sim" ] && ! printf '%s\n' "$@" | grep -qx vhdl; then
+if [ "$tarok" = 1 ] && [ -z "${TVR_TAROK:-}" ]; then
+    echo "no kernel program in this build"
+    exit 77
+fi
+if [ "$mode" = run ] && [ -z "$sim" ] && [ -z "$macro" ] && ! printf '%s\n' "$@" | grep -qx 'vhdl\|tarok'; then
     echo "no simulator in this build"
+    exit 77
+fi
+if [ "$mode" = tarok ] && [ ! -x "${TVR_TAROK:-}" -o ! -d "${TVR_PALWIN:-}" ]; then
+    echo "no kernel program or shell in this build"
+    exit 77
+fi
+if [ -n "$macro" ] && { [ -z "${TVR_TAROK:-}" ] || [ -z "${TVR_PALWIN:-}" ]; }; then
+    echo "no kernel program or shell in this build"
     exit 77
 fi
 rm -rf "$work"; mkdir -p "$work" || exit 2
@@ -92,16 +121,42 @@ if [ "$mode" = dump ]; then
         "$asm" -o unit.again.psm unit.dump.s >> "$transcript" 2>&1 || status=$?
         cmp "$file" unit.again.psm >> "$transcript" 2>&1 || status=$?
     done
+elif [ "$mode" = tarok ]; then
+    printf '[library]\nwork = lib/work\n' > sorvan.ini
+    cp "$design/run.do" run.do
+    env -u SORVAN -u DEBUG_PALWIN_EXE -u STDOUT TAVREL_EXE="$TVR_PALWIN" TAVREL_TCL="$TVR_TCL" TAVREL="$work" \
+        "$TVR_TAROK" -c $delays -do run.do "work.${top:-$(basename "$design")}" < /dev/null > run.txt 2>&1 || status=$?
+    grep -E '^[0-9]+ ' run.txt >> "$transcript" || true
 else
     if [ -n "${TVR_KIT_UNITS:-}" ] && ! "$asm" --lib lib/std "$TVR_KIT_UNITS/std_standard.s" >> "$transcript" 2>&1; then
         echo "cannot assemble std_standard.s"; cat "$transcript"; exit 1
     fi
-    if [ "$vhdl" = 1 ]; then
+    if [ "$tarok" = 1 ]; then
+        for c in "$design"/*.c; do
+            [ -e "$c" ] || continue
+            if ! gcc -m32 -std=gnu17 -Wall -Werror -O2 -fPIC -shared -I"$TVR_FLI_INCLUDE" \
+                    -o "$(basename "$c" .c).so" "$c" >> "$transcript" 2>&1; then
+                echo "cannot build $c"; cat "$transcript"; exit 1
+            fi
+        done
+        printf '[library]\nstd = lib/std\nwork = lib/work\n' > sorvan.ini
+        env -u SORVAN -u DEBUG_PALWIN_EXE -u STDOUT TAVREL_EXE="$TVR_PALWIN" TAVREL_TCL="$TVR_TCL" \
+            TAVREL="$work" "$TVR_TAROK" -c -do "$design/run.do" "work.${top:-$(basename "$design")}" \
+            < /dev/null > run.txt 2>&1 || status=$?
+    elif [ "$vhdl" = 1 ]; then
         # GHDL's resolution: femtoseconds.
         printf '[library]\nstd = lib/std\nieee = lib/ieee\nwork = lib/work\n[tarok]\nResolution = fs\n' > sorvan.ini
         { if [ -n "$stop" ]; then echo "run $stop"; else echo "run -all"; fi; echo "quit -f"; } > run.do
         env -u SORVAN -u DEBUG_PALWIN_EXE -u STDOUT TAVREL_EXE="$TVR_PALWIN" TAVREL_TCL="$TVR_TCL" \
             TAVREL="$work" "$TVR_TAROK" -c -do run.do "work.${top:-$(basename "$design")}" \
+            < /dev/null > run.txt 2>&1 || status=$?
+    elif [ -n "$macro" ]; then
+        # A session: the kernel program with its console shell runs the
+        # design's macro over its units.
+        printf '[library]\nstd = lib/std\nwork = lib/work\n' > sorvan.ini
+        cp "$design/$macro" "$macro"
+        env -u SORVAN -u DEBUG_PALWIN_EXE -u STDOUT TAVREL_EXE="$TVR_PALWIN" TAVREL_TCL="$TVR_TCL" \
+            TAVREL="$work" "$TVR_TAROK" -c -do "$macro" "work.${top:-$(basename "$design")}" \
             < /dev/null > run.txt 2>&1 || status=$?
     else
         # The simulator driver is called with the library, the top unit and
@@ -125,6 +180,9 @@ if [ "$fail" = 0 ] && [ "$status" != 0 ]; then echo "failed with status $status"
 if [ "$gold" = 1 ]; then
     if [ "${TVR_REGRESS_BLESS:-0}" = 1 ] && [ "$ghdl" = 1 ]; then
         echo "gold.txt of this design is GHDL's: ghdl_golden.sh writes it"
+        exit 1
+    elif [ "${TVR_REGRESS_BLESS:-0}" = 1 ] && [ "$icarus" = 1 ]; then
+        echo "gold.txt of this design is Icarus Verilog's: icarus_golden.sh writes it"
         exit 1
     elif [ "${TVR_REGRESS_BLESS:-0}" = 1 ]; then
         cp "$transcript" "$design/gold.txt"

@@ -12,6 +12,7 @@
 #include "kernel/commands/kernel_hook_lists.h"
 #include "kernel/commands/process_queries.h"
 #include "kernel/commands/run_control.h"
+#include "kernel/commands/settings.h"
 #include "kernel/commands/transcript_output.h"
 #include "kernel/core/assert_msg.h"
 #include "kernel/core/fail_guard.h"
@@ -25,12 +26,6 @@ const char *kernel_argv0 = "tarok";
 int eval_echo_flag = 1;
 
 // ------------------------------------------------------------ hooks
-
-void kernel_debug_command(const char *)
-{
-    // The debug commands (memstats, dumpevents, ...) come with the
-    // inspection command set; until then every text is ignored.
-}
 
 static void load_break_not_built(void)
 {
@@ -283,6 +278,7 @@ Tcl_Interp *kernel_tcl_init(const char *init_file)
         Tcl_ResetResult(interp);
     }
     register_kernel_commands(interp);
+    settings_bind();
     cb_list_add(&env_change_hooks, store_environment, nullptr);
     cb_list_add(&restart_hooks, forget_ended_design, nullptr);
     process_hooks.run_command_active = run_command_in_progress;

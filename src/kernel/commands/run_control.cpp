@@ -218,6 +218,11 @@ void record_stop_position(const char *file, long line, int vhdl)
     Tcl_DStringEndSublist(&stop_position);
 }
 
+const char *stop_position_file_name(void)
+{
+    return stop_position_file;
+}
+
 const char *stop_position_text(void)
 {
     return stop_position_ready ? Tcl_DStringValue(&stop_position) : "";

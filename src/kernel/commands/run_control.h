@@ -52,6 +52,8 @@ void run_report_fatal(char *buffer);
 // the lines of the file's breakpoints.
 void record_stop_position(const char *file, long line, int vhdl);
 const char *stop_position_text(void);
+// The file of the last recorded stop position, or null.
+const char *stop_position_file_name(void);
 
 // Asynchronous runs (foreign interface).
 void run_prepare(void);

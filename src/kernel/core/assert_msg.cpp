@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "kernel/core/core_message.h"
@@ -186,7 +187,13 @@ static void build_location(char *buf, const char *prefix, const char *name)
     }
 }
 
-void assert_msg(int severity, const char *text)
+static void assert_msg_in(int severity, const char *text, int whole);
+
+void assert_msg(int severity, const char *text) { assert_msg_in(severity, text, 0); }
+
+void assert_msg_whole(int severity, const char *text) { assert_msg_in(severity, text, 1); }
+
+static void assert_msg_in(int severity, const char *text, int whole)
 {
     if (!report_hooks.process_running() && value_format_guard)
         fail_guard_raise(FAIL_FORMAT_ABANDONED);
@@ -222,9 +229,15 @@ void assert_msg(int severity, const char *text)
     const char *time_text = time_to_string(t, TIME_FMT_LARGEST_UNIT);
 
     char message[ASSERT_MESSAGE_SIZE];
-    expand_assertion_format(message, sizeof message, format, sev_text, text, time_text,
-                            delta_count, location);
-    report_hooks.write_assert(message, (int)strlen(message));
+    // A report asked for whole gets a buffer of its own when the text
+    // would not fit the message buffer.
+    size_t need = whole ? strlen(text) + strlen(format) + strlen(time_text) + strlen(location) + 64 : 0;
+    char *out = need > sizeof message ? (char *)malloc(need) : message;
+    int out_size = out == message ? (int)sizeof message : (int)need;
+    expand_assertion_format(out, out_size, format, sev_text, text, time_text, delta_count, location);
+    report_hooks.write_assert(out, (int)strlen(out));
+    if (out != message)
+        free(out);
 
     if (severity == SEV_FATAL && !range_check_active) {
         if (loading_flag) {

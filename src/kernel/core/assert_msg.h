@@ -68,6 +68,9 @@ void report_hooks_reset(void);
 // "Assertion violation.". Returns unless the report stops the running
 // process or abandons an elaboration or a value formatting.
 void assert_msg(int severity, const char *text);
+// The same for a text that is reported whole however long it is (the
+// message buffer grows to hold it).
+void assert_msg_whole(int severity, const char *text);
 
 // Expands the assertion format into out (out_size bytes, always
 // terminated). Returns out.

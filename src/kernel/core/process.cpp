@@ -57,11 +57,13 @@ static void trace_return_not_built(void *) { routine_not_built("fli_trace_callba
 // Without run control no run command is in progress.
 static int no_run_command(void) { return 0; }
 
+static void plain_foreign_call(void (*function)(void *), void *parameter) { function(parameter); }
+
 static const process_hooks_t process_hooks_defaults = {
     no_region, region_link_not_built, no_static_link, no_uplevel_frames, no_uplevel_table,
     call_code, run_native_vhdl_process_body, bp_insert_all_not_built,
     no_foreign_trace, trace_enter_not_built, trace_return_not_built, no_run_command,
-    bp_remove_all_not_built, region_add_process_not_built,
+    bp_remove_all_not_built, region_add_process_not_built, plain_foreign_call,
 };
 process_hooks_t process_hooks = process_hooks_defaults;
 
@@ -311,7 +313,7 @@ extern "C" uint32_t run_foreign_process(void)
     int trace = process_hooks.foreign_trace_on();
     if (trace)
         process_hooks.fli_trace_callback_enter((void *)f->function);
-    f->function(f->parameter);
+    process_hooks.foreign_call(f->function, f->parameter);
     if (trace)
         process_hooks.fli_trace_callback_return((void *)f->function);
     return foreign_call_status;

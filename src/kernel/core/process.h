@@ -71,6 +71,9 @@ struct process_hooks_t {
     // Records the source line and file number of a process made by a
     // creation built-in in its unit's list of process locations.
     struct process_location *(*region_add_process)(process_rec *process, uint32_t line, uint32_t file);
+    // Calls a foreign process's function with its parameter (the foreign
+    // interface calls on an aligned stack; default: a plain call).
+    void (*foreign_call)(void (*function)(void *), void *parameter);
 };
 extern process_hooks_t process_hooks;
 // The creation built-ins' record of their process's source line (file 0 of

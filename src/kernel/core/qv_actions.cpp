@@ -20,6 +20,7 @@
 #include "kernel/core/triggers.h"
 #include "kernel/core/time_wheel.h"
 #include "kernel/core/wheel_state.h"
+#include "kernel/core/vl_net_actions.h"
 #include "shared/base/messages.h"
 
 uint8_t action_table_first_call = 0;
@@ -363,30 +364,18 @@ L_zero_action_is_undefined:   // 0
     // Verilog process triggers and edge groups: actions 138 to 148
     UNBUILT(qvktVlPosEdgeGroup)
     UNBUILT(qvktVlNegEdgeGroup)
-    UNBUILT(qvktCacheNet)
+#include "kernel/core/actions/140_vl_cache_net.inc"
     UNBUILT(qvktVlTrigs)
     UNBUILT(qvktVlTrigsHzrd)
-    UNBUILT(qvktVlProcAppend)
+#include "kernel/core/actions/143_vl_proc_append.inc"
     UNBUILT(qvktVlProcPriorityInsert)
     UNBUILT(qvktVlProcInsert)
     UNBUILT(qvktVlProcPriorityEdgeInsert)
     UNBUILT(qvktVlProcEdgeInsert)
-    UNBUILT(qvktVlFanoutSentinel)
-    // Gate, MIPD and UDP triggers: actions 149 to 162
-    UNBUILT(qvktVlPrim0)
-    UNBUILT(qvktVlPrim1)
-    UNBUILT(qvktVlPrim2)
-    UNBUILT(qvktVlPrim3)
-    UNBUILT(qvktVlPrim4)
-    UNBUILT(qvktVlPrim)
-    UNBUILT(qvktVlMIPD1Pass)
-    UNBUILT(qvktVlUDPComb)
-    UNBUILT(qvktVlUDPSeq)
-    UNBUILT(qvktVlUDPSeqEdge)
-    UNBUILT(qvktVlUDPSeqNotifier)
-    UNBUILT(qvktVlUDPSeqTable)
-    UNBUILT(qvktVlUDPSeqEdgeTable)
-    UNBUILT(qvktVlUDPSeqLevelTable)
+#include "kernel/core/actions/148_vl_fanout_sentinel.inc"
+#include "kernel/core/actions/149_vl_gate_triggers.inc"
+#include "kernel/core/actions/155_vl_mipd_trigger.inc"
+#include "kernel/core/actions/156_vl_udp_triggers.inc"
     // Verilog timing-check triggers: actions 163 to 176
     UNBUILT(qvktVlSetupHoldStart)
     UNBUILT(qvktVlSetupHoldCheck)
@@ -423,17 +412,10 @@ L_zero_action_is_undefined:   // 0
     UNBUILT(qvktVclDriver)
     // Verilog non-blocking assignment wake-up: action 194
     UNBUILT(qvkeVlWakeupNBA)
-    // Verilog driver events and gate output events: actions 195 to 199
-    UNBUILT(qvkeVlPrim)
-    UNBUILT(qvkeVlScalarDriver)
-    UNBUILT(qvkeVlVectorDriver)
-    UNBUILT(qvkeVlAtomicDriver)
-    UNBUILT(qvkeVlMIPD)
+#include "kernel/core/actions/195_vl_driver_events.inc"
     // The path pulse event: action 200
     UNBUILT(qvkeVlPathPulse)
-    // Verilog charge decay and net delay events: actions 201 to 202
-    UNBUILT(qvkeCHARGEDECAY)
-    UNBUILT(qvkeNETDELAY)
+#include "kernel/core/actions/201_vl_net_events.inc"
     // Verilog behavioural thread processes: actions 203 to 205
     UNBUILT(qvpNativeVerilog)
     UNBUILT(qvpNativeVerilogSpecial)
@@ -446,49 +428,8 @@ L_zero_action_is_undefined:   // 0
     UNBUILT(qvpVlIndexNBA)
     UNBUILT(qvpVlSliceNBA)
     UNBUILT(qvpVlVariableNBA)
-    // Verilog gate drive and fan-out actions: actions 213 to 219
-    UNBUILT(qvpVlDrive0)
-    UNBUILT(qvpVlDrive1)
-    UNBUILT(qvpVlDriveX)
-    UNBUILT(qvpVlDriveZ)
-    UNBUILT(qvpVlFanout0)
-    UNBUILT(qvpVlFanout1)
-    UNBUILT(qvpVlFanoutX)
-    // Verilog gate processes: actions 220 to 253
-    UNBUILT(qvpVlFanoutZ)
-    UNBUILT(qvpVl0)
-    UNBUILT(qvpVl1)
-    UNBUILT(qvpVlX)
-    UNBUILT(qvpVlZ)
-    UNBUILT(qvpVlAnd)
-    UNBUILT(qvpVlNand)
-    UNBUILT(qvpVlNor)
-    UNBUILT(qvpVlOr)
-    UNBUILT(qvpVlXor)
-    UNBUILT(qvpVlXnor)
-    UNBUILT(qvpVlBufif0)
-    UNBUILT(qvpVlBufif1)
-    UNBUILT(qvpVlNotif0)
-    UNBUILT(qvpVlNotif1)
-    UNBUILT(qvpVlNmos)
-    UNBUILT(qvpVlPmos)
-    UNBUILT(qvpVlCmos)
-    UNBUILT(qvpVlRnmos)
-    UNBUILT(qvpVlRpmos)
-    UNBUILT(qvpVlRcmos)
-    UNBUILT(qvpVlPullup)
-    UNBUILT(qvpVlPulldown)
-    UNBUILT(qvpVlRtran)
-    UNBUILT(qvpVlTran)
-    UNBUILT(qvpVlRtranif0)
-    UNBUILT(qvpVlRtranif1)
-    UNBUILT(qvpVlTranif0)
-    UNBUILT(qvpVlTranif1)
-    UNBUILT(qvpVlMIPD)
-    UNBUILT(qvpVlBufN)
-    UNBUILT(qvpVlBuf)
-    UNBUILT(qvpVlNotN)
-    UNBUILT(qvpVlNot)
+#include "kernel/core/actions/213_vl_gate_outputs.inc"
+#include "kernel/core/actions/220_vl_gate_processes.inc"
     // Verilog timing-check processes: actions 254 to 281
     UNBUILT(qvpVlNochangeCheck)
     UNBUILT(qvpVlTchkStartCond)
@@ -518,25 +459,8 @@ L_zero_action_is_undefined:   // 0
     UNBUILT(qvpVlWidthTC)
     UNBUILT(qvpVlWidthLTC)
     UNBUILT(qvpVlPeriodCheck)
-    // Verilog continuous-assignment processes: actions 282 to 287
-    UNBUILT(qvpVlScalarContasgn)
-    UNBUILT(qvpVlScalarContasgnNoDelay)
-    UNBUILT(qvpVlVectorContasgn)
-    UNBUILT(qvpVlVectorContasgnNoDelay)
-    UNBUILT(qvpVlAtomicContasgn)
-    UNBUILT(qvpVlAtomicContasgnNoDelay)
-    // Verilog net update, resolution and force actions: actions 288 to 298
-    UNBUILT(qvksVlInit)
-    UNBUILT(qvksVlUpdateNet)
-    UNBUILT(qvksVlUpdateAtomic)
-    UNBUILT(qvksVlResolveAtomic)
-    UNBUILT(qvksVlResolveWire)
-    UNBUILT(qvksVlResolveNet)
-    UNBUILT(qvksVlResolveDefault)
-    UNBUILT(qvksVlResolveDeferred)
-    UNBUILT(qvksVlTempForce)
-    UNBUILT(qvksVlTempForceDone)
-    UNBUILT(qvksVlFreezeForce)
+#include "kernel/core/actions/282_vl_contasgn.inc"
+#include "kernel/core/actions/288_vl_net_update.inc"
 L_qvLASTACTION:   // 299
     // End of a time step.
     if (!delta_uncounted)

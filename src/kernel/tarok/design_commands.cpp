@@ -1,10 +1,17 @@
 // The kernel's design commands: LoadDesign, CloseDesign and restart, and the
 // binding of the elaboration driver and the loader into the kernel program.
 #include "kernel/tarok/design_commands.h"
+#include "kernel/foreign/fli_host.h"
+#include "kernel/foreign/fli_internal.h"
 
 #include "kernel/commands/command_table.h"
 #include "kernel/commands/quit_command.h"
+#include "kernel/commands/restart_replay.h"
+#include "kernel/commands/rising_edge.h"
+#include "kernel/commands/settings.h"
+#include "kernel/commands/value_parse.h"
 
+#include "kernel/commands/kernel_interp.h"
 #include "kernel/commands/run_control.h"
 #include "kernel/core/assert_msg.h"
 #include "kernel/core/kernel_run.h"
@@ -12,16 +19,25 @@
 #include "kernel/load/codegen/kernel_builtins.h"
 #include "kernel/load/elab/elab_builtins.h"
 #include "kernel/load/elab/elab_driver.h"
+#include "kernel/load/elab/generics.h"
 #include "kernel/load/elab/instantiate.h"
 #include "kernel/load/foreign/dl_libs.h"
 #include "kernel/load/hier/hier.h"
 #include "kernel/load/startup/options.h"
+#include "kernel/load/startup/transcript.h"
 #include "kernel/load/units/du_load.h"
 #include "kernel/tarok/kernel_main.h"
 #include "kernel/tarok/report_context.h"
 #include "kernel/util/callback_lists.h"
 #include "kernel/util/kernel_utility.h"
+#include "tkgui/tclrpc.h"
 #include "kernel/vhdl/user_file.h"
+#include "kernel/core/eval_act_tables.h"
+#include "kernel/core/signals.h"
+#include "kernel/load/elab/generics.h"
+#include "kernel/vhdl/vital_common.h"
+#include "kernel/vhdl/vital_gates.h"
+#include "kernel/vhdl/vital_negconstraint.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -69,8 +85,8 @@ int parse_design_unit(const char *word, design_unit_name *out)
 
 static int design_loaded_once;
 
-// The restart clean-up of a load, a restart or a close, between the
-// restart callback lists.
+// The restart clean-up of a load, a restart or a close: restart_hooks,
+// then the reset. reload_hooks follow once a design is loaded again.
 static int reset_kernel(int full)
 {
     cb_list_call(&cb_restart);
@@ -79,7 +95,6 @@ static int reset_kernel(int full)
         hier_reset();
         dl_unload_unkept();
     }
-    cb_list_call(&cb_restart_done);
     return ok;
 }
 
@@ -112,9 +127,16 @@ static int start_elaboration(Tcl_Interp *interp)
     du_load_abort = 0;
     load_abort_flag = 0;
     instantiation_depth_reset();
+    int loaded_before = design_loaded_once;
     design_loaded_once = 1;
+    settings_before_load();
+    // What the start-up handshake of a cosimulation answers.
+    load_status = 1;
     if (!elaborate_design(path_separator_text))
         return load_failed_result(interp);
+    load_status = 0;
+    if (loaded_before)
+        cb_list_call(&cb_restart_done);
     return TCL_OK;
 }
 
@@ -149,10 +171,13 @@ int LoadDesignCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[
             return TCL_ERROR;
         }
     }
-    if (design_loaded_once || root_region)
+    if (design_loaded_once || root_region || fatal_stop) {
         reset_kernel(1);
-    else
+        design_reset_hooks.bp_id_counter_reset();
+        fatal_stop = 0;
+    } else {
         dl_unload_unkept();
+    }
     design_list_clear();
     du_quiet = quiet;
     load_failed = 0;
@@ -169,10 +194,12 @@ int CloseDesignCmd(ClientData, Tcl_Interp *interp, int, Tcl_Obj *const[])
     if (refused_while_loading(interp, "CloseDesign"))
         return TCL_ERROR;
     reset_kernel(1);
+    design_reset_hooks.bp_id_counter_reset();
     fatal_stop = 0;
     design_list_clear();
     load_failed = -1000;
     design_loaded_once = 0;
+    design_reset_hooks.profiler_off();
     return TCL_OK;
 }
 
@@ -181,26 +208,64 @@ int restart_simulation(Tcl_Interp *interp)
     if (refused_while_loading(interp, "restart"))
         return TCL_ERROR;
     if (!design_list) {
-        Tcl_SetObjResult(interp, Tcl_NewStringObj("No design loaded", -1));
+        Tcl_SetObjResult(interp, Tcl_NewStringObj("No Design!", -1));
         return TCL_ERROR;
     }
+    fatal_stop = 0;
+    // The breakpoints, the when clauses and the environment come back
+    // after the design is loaded again.
+    Tcl_DString replay;
+    Tcl_DStringInit(&replay);
+    restart_replay_script(&replay, restart_options.keep_breakpoints);
     // Units whose code did not change are taken back without reading their
     // code files again.
-    fatal_stop = 0;
     if (!reset_kernel(0)) {
         // The clean-up was cut short: the kernel is not empty enough to
         // load into, and no run may go on.
         fatal_stop = 1;
         load_failed = 1;
-        return load_failed_result(interp);
+        Tcl_DStringFree(&replay);
+        if (!kernel_error_code)
+            kernel_error_code = 2;
+        Tcl_ResetResult(interp);
+        return TCL_ERROR;
     }
     load_failed = 0;
-    return start_elaboration(interp);
+    if (start_elaboration(interp) != TCL_OK) {
+        Tcl_DStringFree(&replay);
+        Tcl_ResetResult(interp);
+        return TCL_ERROR;
+    }
+    if (Tcl_Eval(interp, Tcl_DStringValue(&replay)) != TCL_OK) {
+        fprintf(stderr, "restart: %s\n", Tcl_GetStringResult(interp));
+        fflush(stderr);
+    }
+    Tcl_DStringFree(&replay);
+    Tcl_ResetResult(interp);
+    return TCL_OK;
 }
 
-int RestartCmd(ClientData, Tcl_Interp *interp, int, Tcl_Obj *const[])
+// restart [-force] [-nolist] [-nobreakpoint] [-nowave] [-nolog]: every
+// restart sets the four flags; an unknown option is passed over.
+static int restart_body(ClientData, Tcl_Interp *interp, int argc, const char **argv)
 {
+    restart_options = {1, 1, 1, 1};
+    for (int i = 1; i < argc; i++) {
+        if (strcmp(argv[i], "-nolist") == 0)
+            restart_options.keep_list = 0;
+        else if (strcmp(argv[i], "-nobreakpoint") == 0)
+            restart_options.keep_breakpoints = 0;
+        else if (strcmp(argv[i], "-nowave") == 0)
+            restart_options.keep_wave = 0;
+        else if (strcmp(argv[i], "-nolog") == 0)
+            restart_options.keep_log = 0;
+    }
     return restart_simulation(interp);
+}
+
+int RestartCmd(ClientData data, Tcl_Interp *interp, int argc, const char **argv)
+{
+    return run_intercepted(&restart_intercepts, restart_body, data, interp, argc, argv);
 }
 
 // ---- Binding ----
@@ -254,10 +319,65 @@ static void close_design_at_exit(void)
         reset_kernel(1);
 }
 
+// A cosimulation host's elaboration: refused when the command line named
+// a design; the shell's start-load and ready answers are waited for, and
+// a closed link ends the waits as failures.
+static int host_design_given(void) { return startup_options.design_named; }
+static int host_wait_start_load(void)
+{
+    // A kernel that never had a shell has no answers to wait for.
+    if (!client_channel && !link_broken)
+        return 1;
+    wait_start_load();
+    return !link_broken && client_channel;
+}
+static int host_wait_gui_ready(int elab_failed)
+{
+    // The host's elaboration is the design load the shell waits for.
+    load_status = elab_failed;
+    if (!client_channel && !link_broken)
+        return 1;
+    cb_list_add(&cb_load_done, load_complete_ack, nullptr);
+    int failed = wait_gui_ready(0);
+    return !failed && !link_broken && client_channel;
+}
+static void host_load_error(void) { load_failed = 1; }
+// The shell copies the transcript when it is told the kernel quits: what
+// the host wrote is in the file before.
+static void host_tell_shell_quit(void)
+{
+    transcript_flush();
+    if (client_channel && !link_broken)
+        tvr_RDO(kernel_interp, client_channel, "UIQuit wait", nullptr, nullptr);
+}
+static void host_close_outputs(void)
+{
+    close_gui_link();
+    close_transcript_file();
+}
+
+// The VITAL run time: its switches from the command line, its restart
+// step and the negative-constraint pass of the generics.
+static void vital_bind(void)
+{
+    vital_switches.timing_checks = !timing_options.notimingchecks;
+    vital_switches.tchk_messages = timing_options.tchk_msg;
+    vital_switches.notifier = timing_options.notifier;
+    vital_switches.glitch_messages = timing_options.glitch_msg && vhdl_options.glitch_messages;
+    vital_glitch_generation = vhdl_options.glitch_generation;
+    vital_gate_state_reset_hook = vital_gate_state_reset;
+    generic_hooks.vital_negconstraint_process = vital_negconstraint_process;
+    generic_hooks.vital_negconstraint_free = vital_negconstraint_free;
+}
+
 void design_commands_bind(void)
 {
     kernel_builtins_bind();
     elab_bind();
+    fli_bind();
+    fli_host_hooks = {host_design_given, host_wait_start_load, host_wait_gui_ready, host_load_error};
+    fli_tell_shell_quit = host_tell_shell_quit;
+    fli_close_program_outputs = host_close_outputs;
     elab_hooks.elab_run_unit_code = elab_run_unit_code;
     elab_builtin_hooks.hier_hide_nodebug = hier_hide_nodebug;
     elab_builtin_hooks.serve_events = serve_pending_events;
@@ -272,7 +392,10 @@ void design_commands_bind(void)
     process_hooks.region_link_process = region_link_process;
     report_context_bind();
     restart_resets[RR_VHDL_FILES].reset = vhdl_file_close_all_step;
+    vital_bind();
     du_quiet = startup_options.quiet;
+    generic_hooks.kernel_parse_value = kernel_parse_value_quiet;
+    rising_edge_bind();
 }
 
 void design_commands_register(void)
@@ -280,5 +403,5 @@ void design_commands_register(void)
     design_commands_bind();
     kernel_command_enable_obj("LoadDesign", LoadDesignCmd);
     kernel_command_enable_obj("CloseDesign", CloseDesignCmd);
-    kernel_command_enable_obj("restart", RestartCmd);
+    kernel_command_enable("restart", RestartCmd);
 }

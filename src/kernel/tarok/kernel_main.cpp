@@ -27,7 +27,6 @@ int   load_abort_flag = 0;
 int   kernel_exit_code = 0;
 int   kernel_debug = 0;
 // Checkpoint compression (CheckpointCompressMode), read by the checkpoint writer.
-int   checkpoint_compress_mode = 1;
 
 // ---- Neighbours ----
 

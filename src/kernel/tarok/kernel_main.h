@@ -2,6 +2,7 @@
 // shell and its link, the transcript and assertion files, the service
 // routine, the signal handlers and the orderly exit.
 #pragma once
+#include "kernel/commands/settings.h"
 #include <cstdint>
 #include <cstdio>
 
@@ -109,4 +110,6 @@ struct startup_hooks_t {
 };
 extern startup_hooks_t startup_hooks;
 void startup_hooks_reset();
-extern int   checkpoint_compress_mode;
+// The CheckpointCompressMode setting, which GetCompressMode and
+// SetCompressMode read and change.
+inline int  &checkpoint_compress_mode = checkpoint_compress_setting;

@@ -166,12 +166,6 @@ static int StartLoadMsgCmd(ClientData, Tcl_Interp *, int, Tcl_Obj *const[])
     return TCL_OK;
 }
 
-static int LoadCompleteMsgCmd(ClientData, Tcl_Interp *, int, Tcl_Obj *const[])
-{
-    cb_list_call(&cb_load_done);
-    return TCL_OK;
-}
-
 // The start-up layer's commands: argument files, the end of the command
 // loop, the link's connect procedure and the load handshake.
 static void register_program_commands(Tcl_Interp *interp)
@@ -195,7 +189,6 @@ static void register_program_commands(Tcl_Interp *interp)
         vhdl_io_hooks.gui_ask_for_stdin = shell_ask_for_stdin;
     }
     Tcl_CreateObjCommand(interp, "tvr_StartLoadMsg", StartLoadMsgCmd, nullptr, nullptr);
-    Tcl_CreateObjCommand(interp, "tvr_LoadCompleteMsg", LoadCompleteMsgCmd, nullptr, nullptr);
 }
 
 // ---- The command loop ----

@@ -178,7 +178,8 @@ void vl_net_choose_resolution(vl_net_rec *net, unsigned net_type)
 
 void vl_net_queue(vl_net_rec *net)
 {
-    if (net->update_link)
+    // A net whose word holds port references is never queued.
+    if (net->update_link || (net->flags2 & VL_NET_PORT_LIST))
         return;
     if (net->vhdl_driven) {
         vl_net_hooks.queue_signal_update((signal_rec *)net);
@@ -191,7 +192,7 @@ void vl_net_queue(vl_net_rec *net)
 
 void vl_net_queue_head(vl_net_rec *net)
 {
-    if (net->update_link)
+    if (net->update_link || (net->flags2 & VL_NET_PORT_LIST))
         return;
     if (net->vhdl_driven) {
         vl_net_hooks.queue_signal_update((signal_rec *)net);
@@ -257,7 +258,7 @@ static void fold_drivers(const vl_net_rec *net, vl_levels *l)
         vl_fold_byte(l, d->current);
 }
 
-void vl_resolve_wire(vl_net_rec *net)
+vl_strength vl_resolve_wire_byte(vl_net_rec *net)
 {
     vl_net_stats.resolutions++;
     const vl_driver_rec *only = nullptr;
@@ -267,27 +268,27 @@ void vl_resolve_wire(vl_net_rec *net)
             only = d;
             live++;
         }
-    vl_strength r;
-    if (live == 0) {
-        r = VL_STRENGTH_HIZ;
-    } else if (live == 1) {
-        r = only->current;
-    } else {
-        vl_levels l = {0, 0, 0, 0};
-        fold_drivers(net, &l);
-        r = vl_resolve_standard(&l);
-    }
-    store_and_propagate(net, r);
+    if (live == 0)
+        return VL_STRENGTH_HIZ;
+    if (live == 1)
+        return only->current;
+    vl_levels l = {0, 0, 0, 0};
+    fold_drivers(net, &l);
+    return vl_resolve_standard(&l);
 }
 
-void vl_resolve_net(vl_net_rec *net)
+void vl_resolve_wire(vl_net_rec *net) { store_and_propagate(net, vl_resolve_wire_byte(net)); }
+
+vl_strength vl_resolve_net_byte(vl_net_rec *net)
 {
     vl_net_stats.resolutions++;
     vl_levels l = {0, 0, 0, 0};
     fold_drivers(net, &l);
     vl_resolve_fn fn = net->ext && net->ext->resolve ? net->ext->resolve : vl_resolve_fn_standard;
-    store_and_propagate(net, fn(net, l.max0, l.max1, l.lo0, l.lo1));
+    return fn(net, l.max0, l.max1, l.lo0, l.lo1);
 }
+
+void vl_resolve_net(vl_net_rec *net) { store_and_propagate(net, vl_resolve_net_byte(net)); }
 
 static vl_strength joined_value(const vl_net_rec *net)
 {

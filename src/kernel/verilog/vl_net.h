@@ -16,6 +16,7 @@ struct vl_driver_rec;
 // Bits of vl_net_rec::flags.
 enum : uint8_t {
     VL_NET_VISITED = 0x01,       // visit mark of the switch-network resolution
+    VL_NET_WALKED = 0x40,        // mark of the walk that clears the visit marks
     VL_NET_NO_CHAIN = 0x04,      // no trigger chain at initialisation: no no-change walk
     VL_NET_DECAYS = 0x08,        // trireg with a charge decay time
     VL_NET_DECAYED = 0x10,       // its charge has decayed
@@ -24,6 +25,7 @@ enum : uint8_t {
 // Bits of vl_net_rec::flags2.
 enum : uint8_t {
     VL_NET_JOINED_VHDL = 0x02,
+    VL_NET_PORT_LIST = 0x04,     // while elaborating: the update-action word holds port references
     VL_NET_INITIALISED = 0x08,
 };
 
@@ -182,6 +184,9 @@ void vl_net_select_update(vl_net_rec *net);
 void vl_force_update(vl_net_rec *net);
 void vl_resolve_wire(vl_net_rec *net);
 void vl_resolve_net(vl_net_rec *net);
+// The resolved byte of the wire and net forms, not stored.
+vl_strength vl_resolve_wire_byte(vl_net_rec *net);
+vl_strength vl_resolve_net_byte(vl_net_rec *net);
 void vl_resolve_default(vl_net_rec *net);
 void vl_resolve_deferred(vl_net_rec *net);
 // Whole nets: 64 when the packed value changed, else 0.

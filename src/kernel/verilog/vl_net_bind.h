@@ -8,3 +8,6 @@
 // Sets vl_net_hooks, signal_update_hooks and lookup_table_hooks entries whose
 // bodies exist; the rest keep their defaults. Called by the kernel's link.
 void vl_net_bind_kernel(void);
+// The dispatcher's net bodies (vl_net_action_hooks) and the drivers'
+// scheduling hooks only; part of vl_net_bind_kernel.
+void vl_net_bind_actions(void);

@@ -21,20 +21,33 @@
 int value_text_quiet = 0;
 
 // Writes one message line to standard error (unless quiet) and counts it.
-static void value_error(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
-static void value_error(const char *fmt, ...)
+static void stderr_report(const char *text, int)
 {
-    if (value_text_quiet) {
-        scan_error_count++;
-        return;
+    if (!value_text_quiet) {
+        fputs(text, stderr);
+        fputc('\n', stderr);
+        fflush(stderr);
     }
+    scan_error_count++;
+}
+
+static void list_logic_positions(const type_desc *elem, unsigned char pos[4]);
+
+static const value_text_hook_set value_text_defaults = {stderr_report, list_logic_positions};
+value_text_hook_set value_text_hooks = value_text_defaults;
+void value_text_hooks_reset() { value_text_hooks = value_text_defaults; }
+
+// One message; counted marks the errors a caller counts as its command's
+// (the digit messages are not).
+static void value_error(int counted, const char *fmt, ...) __attribute__((format(printf, 2, 3)));
+static void value_error(int counted, const char *fmt, ...)
+{
+    char text[2048];
     va_list ap;
     va_start(ap, fmt);
-    vfprintf(stderr, fmt, ap);
+    vsnprintf(text, sizeof text, fmt, ap);
     va_end(ap);
-    fputc('\n', stderr);
-    fflush(stderr);
-    scan_error_count++;
+    value_text_hooks.report(text, counted);
 }
 
 // Base of unprefixed vector digits: the default radix's, or 2.
@@ -60,22 +73,22 @@ static int check_digits(const char *digits, int base)
         case 2:
             if (ch == '0' || ch == '1' || unknown)
                 continue;
-            value_error("Error: invalid binary digit: %c", ch);
+            value_error(0, "Error: invalid binary digit: %c", ch);
             return 0;
         case 8:
             if ((ch >= '0' && ch <= '7') || unknown)
                 continue;
-            value_error("Error: invalid octal digit: %c", ch);
+            value_error(0, "Error: invalid octal digit: %c", ch);
             return 0;
         case 16:
             if (isxdigit((unsigned char)ch) || unknown)
                 continue;
-            value_error("Error: invalid hexadecimal digit: %c", ch);
+            value_error(0, "Error: invalid hexadecimal digit: %c", ch);
             return 0;
         default:
             if (ch >= '0' && ch <= '9')
                 continue;
-            value_error("Error: invalid decimal digit: %c", ch);
+            value_error(0, "Error: invalid decimal digit: %c", ch);
             return 0;
         }
     }
@@ -115,7 +128,7 @@ vreg *parse_verilog_literal(const char *token, int default_width, int default_ba
         uint64_t b = 0;
         scan_digits_base64(token, &b, 10);
         if (b != 2 && b != 8 && b != 10 && b != 16) {
-            value_error("Error: invalid radix for based number: %ld", (long)b);
+            value_error(1, "Error: invalid radix for based number: %ld", (long)b);
             mem_free(digits);
             return nullptr;
         }
@@ -130,7 +143,7 @@ vreg *parse_verilog_literal(const char *token, int default_width, int default_ba
             uint64_t size = 0;
             scan_digits_base64(token, &size, 10);
             if (size == 0) {
-                value_error("Error: invalid sized constant");
+                value_error(1, "Error: invalid sized constant");
                 mem_free(digits);
                 return nullptr;
             }
@@ -141,7 +154,7 @@ vreg *parse_verilog_literal(const char *token, int default_width, int default_ba
         case 'd': case 'D': base = 10; break;
         case 'h': case 'H': base = 16; break;
         default:
-            value_error("Error: invalid radix for based number: %ld", (long)default_base);
+            value_error(1, "Error: invalid radix for based number: %ld", (long)default_base);
             mem_free(digits);
             return nullptr;
         }
@@ -237,7 +250,7 @@ int net_value_from_text(const char *token, vreg *dst, const type_desc *type)
         return 1;
     }
     if (is_other_strength(token)) {
-        value_error("Error: only St1, St0, StX, and HiZ are supported for wires ");
+        value_error(1, "Error: only St1, St0, StX, and HiZ are supported for wires ");
         return 0;
     }
     return vl_reg_from_text(token, dst, type);
@@ -272,7 +285,7 @@ int access_value_from_text(const char *token, void *dst)
         *(void **)dst = nullptr;
         return 1;
     }
-    value_error("Only NULL is allowed for access types.");
+    value_error(1, "Only NULL is allowed for access types.");
     return 0;
 }
 
@@ -313,27 +326,20 @@ int enum_value_from_text(const char *token, void *dst, const type_desc *type)
     for (size_t i = 0; i < len; i++)
         lower[i] = (char)tolower((unsigned char)token[i]);
     int ok = scan_enum_literal(type, lower, dst);
+    if (!ok)
+        value_error(1, "\"%s\" is not a legal value for this signal", lower);
     mem_free(lower);
-    if (ok)
-        return 1;
-    value_error("\"%s\" is not a legal value for this signal", token);
-    return 0;
+    return ok;
 }
 
 // ---------------------------------------------------------------------------
 // Arrays of character enumerations
 
-int array_value_from_text(const char *token, void *dst, const type_desc *type, int quoted)
+// The positions of the literals of the logic values 0, 1, Z and X: the
+// first literal spelt as one of the value's names.
+static void list_logic_positions(const type_desc *elem, unsigned char pos[4])
 {
-    int64_t count = type->size == 0 ? 0 : (int64_t)td_high(type) - td_low(type) + 1;
-    const type_desc *elem = td_element(type);
-    if (!elem || elem->kind != TD_ENUM || elem->size != 1) {
-        value_error("Error: can only use arrays of character enum");
-        return 0;
-    }
-    // Positions of the literals of the logic values 0, 1, Z and X.
     static const int logic_index[4] = {2, 3, 4, 1};
-    unsigned char pos[4] = {0, 0, 0, 0};
     const char *const *names = td_literals(elem);
     for (int k = 0; k < 4; k++) {
         const char *const *spellings = wlfLogicLiteralName(logic_index[k]);
@@ -344,6 +350,18 @@ int array_value_from_text(const char *token, void *dst, const type_desc *type, i
             }
         }
     }
+}
+
+int array_value_from_text(const char *token, void *dst, const type_desc *type, int quoted)
+{
+    int64_t count = type->size == 0 ? 0 : (int64_t)td_high(type) - td_low(type) + 1;
+    const type_desc *elem = td_element(type);
+    if (!elem || elem->kind != TD_ENUM || elem->size != 1) {
+        value_error(1, "Error: can only use arrays of character enum");
+        return 0;
+    }
+    unsigned char pos[4] = {0, 0, 0, 0};
+    value_text_hooks.logic_positions(elem, pos);
     unsigned char *out = (unsigned char *)dst;
     int errors_before = scan_error_count;
     if (!quoted && count > 0 && count <= INT32_MAX) {
@@ -362,7 +380,7 @@ int array_value_from_text(const char *token, void *dst, const type_desc *type, i
         return 0;
     size_t len = strlen(token);
     if ((int64_t)len != count) {
-        value_error("Error: value length (%d) /= array length (%d)", (int)len, (int)count);
+        value_error(1, "Error: value length (%d) /= array length (%d)", (int)len, (int)count);
         return 0;
     }
     for (size_t i = 0; i < len; i++) {
@@ -409,7 +427,7 @@ void *parse_value_text(const char **cursor, const type_desc *type)
     const char *p = *cursor;
     const char *token = cmd_scan_token(&p, 1);
     if (!token) {
-        value_error("Error: expected value");
+        value_error(0, "Error: expected value");
         scan_error_count += saved;
         return nullptr;
     }
@@ -429,7 +447,7 @@ void *parse_value_text(const char **cursor, const type_desc *type)
         ok = array_value_from_text(token, block, type, quoted);
         break;
     case TD_RECORD:
-        value_error("Error: can't specify record values");
+        value_error(1, "Error: can't specify record values");
         break;
     case TD_ENUM:
         ok = enum_value_from_text(token, block, type);

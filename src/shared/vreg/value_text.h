@@ -3,8 +3,9 @@
 // access values and character arrays, and Verilog vectors, nets and memory
 // words written as Verilog or VHDL numeric literals.
 //
-// Every problem is written to standard error as one line and counted in
-// scan_error_count; the reader then answers no value.
+// Every problem is reported as one line (value_text_hooks.report: by
+// default on standard error, counted in scan_error_count); the reader then
+// answers no value.
 #pragma once
 #include "shared/base/type_desc.h"
 #include "shared/vreg/vreg.h"
@@ -12,6 +13,21 @@
 // Set while a caller that reports failures in its own words reads: the
 // messages are only counted.
 extern int value_text_quiet;
+
+// Where the reader's messages go, and how an array of a character
+// enumeration finds the literals of the logic values.
+struct value_text_hook_set {
+    // One message (without its line feed); counted is 0 for the digit
+    // messages and "Error: expected value". Default: a line on standard
+    // error (unless value_text_quiet), counted in scan_error_count.
+    void (*report)(const char *text, int counted);
+    // pos[0..3]: the positions that stand for 0, 1, Z and X among the
+    // element type's literals (left 0 when none does). Default: the first
+    // literal spelt as the value's name.
+    void (*logic_positions)(const type_desc *elem, unsigned char pos[4]);
+};
+extern value_text_hook_set value_text_hooks;
+void value_text_hooks_reset();
 
 // A new value block of the type read from *text (the text pointer moves past
 // the value), or null. For TD_NET the block holds one byte per bit (see

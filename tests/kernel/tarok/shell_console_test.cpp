@@ -120,7 +120,7 @@ TEST_P(ShellConsole, ShowsErrorsAndStillQuits)
         {"onerror {quit -f -code 3}\nexamine /counter/nothing\nquit -f\n",
          {"-c", "-do", "run.do", "work.counter"},
          3,
-         {"ERROR: Item '/counter/nothing' not found\n", "Executing ONERROR command at macro ./run.do line 2\n"}},
+         {"ERROR: No objects found matching nothing.\nItem '/counter/nothing' not found\n", "Executing ONERROR command at macro ./run.do line 2\n"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.args[2] + ": " + c.macro);
@@ -159,6 +159,33 @@ TEST_P(ShellConsole, KeepsEveryLineAcrossTranscriptPurges)
     EXPECT_EQ(reports, expected) << res.out;
     // The limit was passed: the kernel's file holds only the last part.
     EXPECT_LT(res.transcript.size(), 1024u) << res.transcript;
+}
+
+// The console forms of the kernel's inspection commands in a macro: find,
+// describe, change, environment and env, tb, where and restart -f, which
+// takes the design back to time 0 (20 ns later the count is 2) and the
+// macro on behind it.
+TEST_P(ShellConsole, InspectionCommandsInAMacro)
+{
+    Result res = run_console("run 30 ns\n"
+                             "puts find=[find -r c*]\n"
+                             "puts describe=[string trim [describe /counter/count]]\n"
+                             "puts change=[catch {change /counter/count 5} m]$m\n"
+                             "puts env=[env]\n"
+                             "puts environment=[environment /counter]\n"
+                             "puts where=[regexp {Current directory is} [where]]\n"
+                             "puts tb=[catch tb m]\n"
+                             "restart -f\n"
+                             "run 20 ns\n"
+                             "examine /counter/count\n"
+                             "quit -f\n",
+                             {"-c", "-do", "run.do", "work.counter"});
+    EXPECT_FALSE(res.timed_out);
+    EXPECT_EQ(res.code, 0) << res.err << res.out;
+    for (const char *text : {"find=/counter/clk /counter/count\n", "describe=Scalar (-2147483648 to 2147483647)\n",
+                             "change=1Use force command to change signals.\n", "env=/counter\n",
+                             "environment=/counter\n", "where=1\n", "\n2\n"})
+        EXPECT_NE(res.out.find(text), std::string::npos) << text << "\n" << res.out;
 }
 
 // The TCP port pid listens on, once it does (bounded wait); 0 if never.

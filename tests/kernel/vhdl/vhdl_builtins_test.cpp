@@ -7,6 +7,9 @@
 #include <vector>
 #include "kernel/vhdl/math_complex.h"
 #include "kernel/vhdl/textio_stdlogic.h"
+#include "kernel/vhdl/vital_delays.h"
+#include "kernel/vhdl/vital_functions.h"
+#include "kernel/vhdl/vital_tables.h"
 
 TEST(VhdlBuiltins, SlotsHoldTheRoutines)
 {
@@ -41,6 +44,11 @@ TEST(VhdlBuiltins, SlotsHoldTheRoutines)
         ROW(mathc_cmult_cc), ROW(mathc_cmult_rc), ROW(mathc_cmult_cr), ROW(mathc_cmult_pp),
         ROW(mathc_cmult_rp), ROW(mathc_cmult_pr), ROW(mathc_cdiv_cc), ROW(mathc_cdiv_rc),
         ROW(mathc_cdiv_cr), ROW(mathc_cdiv_pp), ROW(mathc_cdiv_rp), ROW(mathc_cdiv_pr),
+        ROW(VitalAND), ROW(VitalNAND), ROW(VitalOR), ROW(VitalNOR), ROW(VitalXOR), ROW(VitalXNOR),
+        ROW(VitalMUX2), ROW(VitalMUX), ROW(VitalDECODER2), ROW(VitalDECODER), ROW(VitalCalcDelay2),
+        ROW(VitalCalcDelay3), ROW(VitalExtendToFillDelay), ROW(VitalExtendToFillDelayType),
+        ROW(VitalExtendToFillDelayType01), ROW(VitalTruthTable_scalar), ROW(VitalTruthTable_vector),
+        ROW(VitalStateTable_scalar), ROW(VitalStateTable_vector),
 #undef ROW
     };
     for (const auto &r : rows) {

@@ -137,6 +137,58 @@ VHDL_LIB(mathc_csqrt_c)
 VHDL_LIB(mathc_csqrt_p)
 VHDL_LIB(mathc_clog_c)
 VHDL_LIB(mathc_clog_p)
+VHDL_LIB(VitalAND)
+VHDL_LIB(VitalNAND)
+VHDL_LIB(VitalOR)
+VHDL_LIB(VitalNOR)
+VHDL_LIB(VitalXOR)
+VHDL_LIB(VitalXNOR)
+VHDL_LIB(VitalMUX2)
+VHDL_LIB(VitalMUX)
+VHDL_LIB(VitalDECODER2)
+VHDL_LIB(VitalDECODER)
+VHDL_LIB(VitalResolve_95)
+VHDL_LIB(VitalCalcDelay2)
+VHDL_LIB(VitalCalcDelay3)
+VHDL_LIB(VitalExtendToFillDelay)
+VHDL_LIB(VitalExtendToFillDelayType)
+VHDL_LIB(VitalExtendToFillDelayType01)
+VHDL_LIB(VitalTruthTable_scalar)
+VHDL_LIB(VitalTruthTable_vector)
+VHDL_LIB(VitalStateTable_scalar)
+VHDL_LIB(VitalStateTable_vector)
+VHDL_LIB(VitalStateTable_scalar_init)
+VHDL_LIB(VitalStateTable_vector_init)
+VHDL_LIB(VitalTimingCheck_scalar)
+VHDL_LIB(VitalTimingCheck_vector)
+VHDL_LIB(VitalSetupHoldCheck)
+VHDL_LIB(VitalReportViolation)
+VHDL_LIB(VitalPeriodCheck)
+VHDL_LIB(VitalSetupHoldCheck_95)
+VHDL_LIB(VitalSetupHoldCheckArray_95)
+VHDL_LIB(VitalRecoveryRemovalCheck_95)
+VHDL_LIB(VitalPeriodPulseCheck_95)
+VHDL_LIB(VitalGlitch_scalar)
+VHDL_LIB(VitalGlitch_vector)
+VHDL_LIB(VitalPropagatePathDelay)
+VHDL_LIB(VitalPathDelay)
+VHDL_LIB(VitalPathDelay01)
+VHDL_LIB(VitalPathDelay01Z)
+VHDL_LIB(VitalPropagateWireDelay_init)
+VHDL_LIB(VitalWireDelay_init)
+VHDL_LIB(VitalSignalDelay_init)
+VHDL_LIB(VitalWireDelay01Z_init)
+VHDL_LIB(VITAL_BUFIF0)
+VHDL_LIB(VITAL_BUFIF1)
+VHDL_LIB(VITAL_INVIF0)
+VHDL_LIB(VITAL_INVIF1)
+VHDL_LIB(VitalIdent_init)
+VHDL_LIB(vital_gate1_init)
+VHDL_LIB(vital_gate2_init)
+VHDL_LIB(vital_gate3_init)
+VHDL_LIB(vital_gate4_init)
+VHDL_LIB(vital_gateN_init)
+VHDL_LIB(vital_tristate_init)
 #undef VHDL_LIB
 }
 
@@ -384,43 +436,43 @@ const builtin_slot builtin_table[BUILTIN_COUNT] = {
     /*  233 */ { "STDLOGIC_TO_UX01", nullptr, 0x00, BF_DATA },
     /*  234 */ { "STDLOGIC_TO_UX01Z", nullptr, 0x00, BF_DATA },
     /*  235 */ { "STDLOGIC_XNOR", nullptr, 0x00, BF_DATA },
-    /*  236 */ { "VITAL_BUFIF0", nullptr, 0x00, BF_DATA },
-    /*  237 */ { "VITAL_BUFIF1", nullptr, 0x00, BF_DATA },
-    /*  238 */ { "VITAL_INVIF0", nullptr, 0x00, BF_DATA },
-    /*  239 */ { "VITAL_INVIF1", nullptr, 0x00, BF_DATA },
-    /*  240 */ { "VitalIdent_init", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /*  241 */ { "vital_tristate_init", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /*  242 */ { "vital_gate1_init", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /*  243 */ { "vital_gate2_init", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /*  244 */ { "vital_gate3_init", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /*  245 */ { "vital_gate4_init", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /*  246 */ { "VitalTimingCheck_vector", nullptr, 0xFF, BF_VHDL_LIBRARY },
-    /*  247 */ { "VitalTimingCheck_scalar", nullptr, 0xFF, BF_VHDL_LIBRARY },
-    /*  248 */ { "VitalSetupHoldCheck", nullptr, 0xFF, BF_VHDL_LIBRARY },
-    /*  249 */ { "VitalReportViolation", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /*  250 */ { "VitalPeriodCheck", nullptr, 0xFF, BF_VHDL_LIBRARY },
-    /*  251 */ { "VitalPropagateWireDelay_init", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /*  252 */ { "VitalCalcDelay2", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /*  253 */ { "VitalCalcDelay3", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /*  254 */ { "VitalExtendToFillDelay", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /*  255 */ { "VitalGlitch_vector", nullptr, 0xFF, BF_VHDL_LIBRARY },
-    /*  256 */ { "VitalGlitch_scalar", nullptr, 0xFF, BF_VHDL_LIBRARY },
-    /*  257 */ { "VitalPropagatePathDelay", nullptr, 0xFF, BF_VHDL_LIBRARY },
-    /*  258 */ { "VitalAND", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /*  259 */ { "VitalOR", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /*  260 */ { "VitalXOR", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /*  261 */ { "VitalNAND", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /*  262 */ { "VitalNOR", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /*  263 */ { "VitalXNOR", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /*  264 */ { "vital_gateN_init", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /*  265 */ { "VitalMUX", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /*  266 */ { "VitalMUX2", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /*  267 */ { "VitalDECODER", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /*  268 */ { "VitalDECODER2", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /*  269 */ { "VitalTruthTable_scalar", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /*  270 */ { "VitalTruthTable_vector", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /*  271 */ { "VitalStateTable_scalar", nullptr, 0xFF, BF_VHDL_LIBRARY },
-    /*  272 */ { "VitalStateTable_vector", nullptr, 0xFF, BF_VHDL_LIBRARY },
+    /*  236 */ { "VITAL_BUFIF0", FN(VITAL_BUFIF0), 0x00, BF_DATA },
+    /*  237 */ { "VITAL_BUFIF1", FN(VITAL_BUFIF1), 0x00, BF_DATA },
+    /*  238 */ { "VITAL_INVIF0", FN(VITAL_INVIF0), 0x00, BF_DATA },
+    /*  239 */ { "VITAL_INVIF1", FN(VITAL_INVIF1), 0x00, BF_DATA },
+    /*  240 */ { "VitalIdent_init", FN(VitalIdent_init), 0x00, BF_VHDL_LIBRARY },
+    /*  241 */ { "vital_tristate_init", FN(vital_tristate_init), 0x00, BF_VHDL_LIBRARY },
+    /*  242 */ { "vital_gate1_init", FN(vital_gate1_init), 0x00, BF_VHDL_LIBRARY },
+    /*  243 */ { "vital_gate2_init", FN(vital_gate2_init), 0x00, BF_VHDL_LIBRARY },
+    /*  244 */ { "vital_gate3_init", FN(vital_gate3_init), 0x00, BF_VHDL_LIBRARY },
+    /*  245 */ { "vital_gate4_init", FN(vital_gate4_init), 0x00, BF_VHDL_LIBRARY },
+    /*  246 */ { "VitalTimingCheck_vector", FN(VitalTimingCheck_vector), 0xFF, BF_VHDL_LIBRARY },
+    /*  247 */ { "VitalTimingCheck_scalar", FN(VitalTimingCheck_scalar), 0xFF, BF_VHDL_LIBRARY },
+    /*  248 */ { "VitalSetupHoldCheck", FN(VitalSetupHoldCheck), 0xFF, BF_VHDL_LIBRARY },
+    /*  249 */ { "VitalReportViolation", FN(VitalReportViolation), 0x00, BF_VHDL_LIBRARY },
+    /*  250 */ { "VitalPeriodCheck", FN(VitalPeriodCheck), 0xFF, BF_VHDL_LIBRARY },
+    /*  251 */ { "VitalPropagateWireDelay_init", FN(VitalPropagateWireDelay_init), 0x00, BF_VHDL_LIBRARY },
+    /*  252 */ { "VitalCalcDelay2", FN(VitalCalcDelay2), 0x00, BF_VHDL_LIBRARY },
+    /*  253 */ { "VitalCalcDelay3", FN(VitalCalcDelay3), 0x00, BF_VHDL_LIBRARY },
+    /*  254 */ { "VitalExtendToFillDelay", FN(VitalExtendToFillDelay), 0x00, BF_VHDL_LIBRARY },
+    /*  255 */ { "VitalGlitch_vector", FN(VitalGlitch_vector), 0xFF, BF_VHDL_LIBRARY },
+    /*  256 */ { "VitalGlitch_scalar", FN(VitalGlitch_scalar), 0xFF, BF_VHDL_LIBRARY },
+    /*  257 */ { "VitalPropagatePathDelay", FN(VitalPropagatePathDelay), 0xFF, BF_VHDL_LIBRARY },
+    /*  258 */ { "VitalAND", FN(VitalAND), 0x00, BF_VHDL_LIBRARY },
+    /*  259 */ { "VitalOR", FN(VitalOR), 0x00, BF_VHDL_LIBRARY },
+    /*  260 */ { "VitalXOR", FN(VitalXOR), 0x00, BF_VHDL_LIBRARY },
+    /*  261 */ { "VitalNAND", FN(VitalNAND), 0x00, BF_VHDL_LIBRARY },
+    /*  262 */ { "VitalNOR", FN(VitalNOR), 0x00, BF_VHDL_LIBRARY },
+    /*  263 */ { "VitalXNOR", FN(VitalXNOR), 0x00, BF_VHDL_LIBRARY },
+    /*  264 */ { "vital_gateN_init", FN(vital_gateN_init), 0x00, BF_VHDL_LIBRARY },
+    /*  265 */ { "VitalMUX", FN(VitalMUX), 0x00, BF_VHDL_LIBRARY },
+    /*  266 */ { "VitalMUX2", FN(VitalMUX2), 0x00, BF_VHDL_LIBRARY },
+    /*  267 */ { "VitalDECODER", FN(VitalDECODER), 0x00, BF_VHDL_LIBRARY },
+    /*  268 */ { "VitalDECODER2", FN(VitalDECODER2), 0x00, BF_VHDL_LIBRARY },
+    /*  269 */ { "VitalTruthTable_scalar", FN(VitalTruthTable_scalar), 0x00, BF_VHDL_LIBRARY },
+    /*  270 */ { "VitalTruthTable_vector", FN(VitalTruthTable_vector), 0x00, BF_VHDL_LIBRARY },
+    /*  271 */ { "VitalStateTable_scalar", FN(VitalStateTable_scalar), 0xFF, BF_VHDL_LIBRARY },
+    /*  272 */ { "VitalStateTable_vector", FN(VitalStateTable_vector), 0xFF, BF_VHDL_LIBRARY },
     /*  273 */ { "process_reads", nullptr, 0x00, BF_ATTR_CHECKS },
     /*  274 */ { "initVitalConstantPath", nullptr, 0x00, BF_VHDL_LIBRARY },
     /*  275 */ { "initVitalEventPath", nullptr, 0x00, BF_VHDL_LIBRARY },
@@ -433,25 +485,25 @@ const builtin_slot builtin_table[BUILTIN_COUNT] = {
     /*  282 */ { "array_xnor_1164", nullptr, 0x00, BF_COMPOSITES },
     /*  283 */ { "array_sll_1164", nullptr, 0x00, BF_COMPOSITES },
     /*  284 */ { "array_srl_1164", nullptr, 0x00, BF_COMPOSITES },
-    /*  285 */ { "VitalStateTable_scalar_init", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /*  286 */ { "VitalStateTable_vector_init", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /*  287 */ { "VitalExtendToFillDelayType", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /*  288 */ { "VitalExtendToFillDelayType01", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /*  289 */ { "VitalPathDelay", nullptr, 0xFF, BF_VHDL_LIBRARY },
-    /*  290 */ { "VitalPathDelay01", nullptr, 0xFF, BF_VHDL_LIBRARY },
-    /*  291 */ { "VitalPathDelay01Z", nullptr, 0xFF, BF_VHDL_LIBRARY },
-    /*  292 */ { "VitalSignalDelay_init", nullptr, 0x00, BF_VHDL_LIBRARY },
+    /*  285 */ { "VitalStateTable_scalar_init", FN(VitalStateTable_scalar_init), 0x00, BF_VHDL_LIBRARY },
+    /*  286 */ { "VitalStateTable_vector_init", FN(VitalStateTable_vector_init), 0x00, BF_VHDL_LIBRARY },
+    /*  287 */ { "VitalExtendToFillDelayType", FN(VitalExtendToFillDelayType), 0x00, BF_VHDL_LIBRARY },
+    /*  288 */ { "VitalExtendToFillDelayType01", FN(VitalExtendToFillDelayType01), 0x00, BF_VHDL_LIBRARY },
+    /*  289 */ { "VitalPathDelay", FN(VitalPathDelay), 0xFF, BF_VHDL_LIBRARY },
+    /*  290 */ { "VitalPathDelay01", FN(VitalPathDelay01), 0xFF, BF_VHDL_LIBRARY },
+    /*  291 */ { "VitalPathDelay01Z", FN(VitalPathDelay01Z), 0xFF, BF_VHDL_LIBRARY },
+    /*  292 */ { "VitalSignalDelay_init", FN(VitalSignalDelay_init), 0x00, BF_VHDL_LIBRARY },
     /*  293 */ { "initVitalFuncPath", nullptr, 0x00, BF_VHDL_LIBRARY },
     /*  294 */ { "initVitalExprPath", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /*  295 */ { "VitalSetupHoldCheck_95", nullptr, 0xFF, BF_VHDL_LIBRARY },
-    /*  296 */ { "VitalSetupHoldCheckArray_95", nullptr, 0xFF, BF_VHDL_LIBRARY },
-    /*  297 */ { "VitalRecoveryRemovalCheck_95", nullptr, 0xFF, BF_VHDL_LIBRARY },
-    /*  298 */ { "VitalPeriodPulseCheck_95", nullptr, 0xFF, BF_VHDL_LIBRARY },
-    /*  299 */ { "VitalResolve_95", nullptr, 0x00, BF_VHDL_LIBRARY },
+    /*  295 */ { "VitalSetupHoldCheck_95", FN(VitalSetupHoldCheck_95), 0xFF, BF_VHDL_LIBRARY },
+    /*  296 */ { "VitalSetupHoldCheckArray_95", FN(VitalSetupHoldCheckArray_95), 0xFF, BF_VHDL_LIBRARY },
+    /*  297 */ { "VitalRecoveryRemovalCheck_95", FN(VitalRecoveryRemovalCheck_95), 0xFF, BF_VHDL_LIBRARY },
+    /*  298 */ { "VitalPeriodPulseCheck_95", FN(VitalPeriodPulseCheck_95), 0xFF, BF_VHDL_LIBRARY },
+    /*  299 */ { "VitalResolve_95", FN(VitalResolve_95), 0x00, BF_VHDL_LIBRARY },
     /*  300 */ { "VitalInitNegconstraintGenerics", nullptr, 0x00, BF_GENERICS },
     /*  301 */ { "VitalProcessNegconstraintGenerics", nullptr, 0x00, BF_GENERICS },
-    /*  302 */ { "VitalWireDelay_init", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /*  303 */ { "VitalWireDelay01Z_init", nullptr, 0x00, BF_VHDL_LIBRARY },
+    /*  302 */ { "VitalWireDelay_init", FN(VitalWireDelay_init), 0x00, BF_VHDL_LIBRARY },
+    /*  303 */ { "VitalWireDelay01Z_init", FN(VitalWireDelay01Z_init), 0x00, BF_VHDL_LIBRARY },
     /*  304 */ { "int64_check_bounds", nullptr, 0x00, BF_ATTR_CHECKS },
     /*  305 */ { "copy_record", nullptr, 0x00, BF_COMPOSITE_BUILTINS },
     /*  306 */ { "tarok_feq", nullptr, 0x00, BF_ARITH_TYPES },

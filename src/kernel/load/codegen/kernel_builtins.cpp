@@ -35,6 +35,21 @@
 #include "kernel/load/codegen/codegen.h"
 #include "kernel/load/srcmap/srcmap.h"
 #include "kernel/verilog/vl_net_bind.h"
+#include "kernel/verilog/vl_delay.h"
+#include "kernel/verilog/vl_net.h"
+#include "kernel/verilog/vl_driver.h"
+#include "kernel/verilog/vl_net_object.h"
+#include "kernel/verilog/vl_contasgn.h"
+#include "kernel/verilog/vl_gate.h"
+#include "kernel/verilog/vl_ports.h"
+#include "kernel/verilog/vl_udp_create.h"
+#include "kernel/load/elab/vl_elab_phases.h"
+#include "kernel/load/arith/type_desc_builtins.h"
+#include "kernel/verilog/vl_prim_hooks.h"
+#include "kernel/verilog/vl_restart.h"
+#include "kernel/load/startup/options.h"
+#include "kernel/verilog/systf_args.h"
+#include "kernel/load/elab/elab_driver.h"
 #include "shared/base/messages.h"
 
 extern "C" uint64_t double_to_time(double value, int32_t unit);
@@ -324,6 +339,51 @@ static const slot_binding kernel_slots[] = {
     BIND("Post_component_configuration", Post_component_configuration),
     BIND("Find_configuration", Find_configuration),
     BIND("Required_configuration", Required_configuration),
+    // Verilog delays and timescales.
+    BIND("vl_set_timescale", vl_set_timescale),
+    BIND("vl_scale_delay", vl_scale_delay),
+    BIND("vl_get_mintypmax", vl_get_mintypmax),
+    BIND("vl_create_unit_delay", vl_create_unit_delay),
+    BIND("vl_create_driver_delay", vl_create_driver_delay),
+    BIND("vl_create_spath_delay", vl_create_spath_delay),
+    BIND("vl_create_var_delay", vl_create_var_delay),
+    BIND("vl_set_delay", vl_set_delay),
+    BIND("vl_expand_delay", vl_expand_delay),
+    // Verilog drivers.
+    BIND("vl_create_scalar_driver", vl_create_scalar_driver),
+    BIND("vl_create_vector_driver", vl_create_vector_driver),
+    BIND("vl_init_vector_driver", vl_init_vector_driver),
+    BIND("vl_create_atomic_driver", vl_create_atomic_driver),
+    BIND("vl_drive_scalar", vl_drive_scalar),
+    BIND("vl_drive_scalar_no_delay", vl_drive_scalar_no_delay),
+    BIND("vl_drive_vector", vl_drive_vector),
+    BIND("vl_drive_vector_no_delay", vl_drive_vector_no_delay),
+    BIND("vl_drive_atomic", vl_drive_atomic),
+    BIND("vl_drive_atomic_no_delay", vl_drive_atomic_no_delay),
+    // Verilog nets.
+    BIND("vl_init_net", vl_init_net),
+    BIND("vl_net_sel", vl_net_sel),
+    BIND("vl_net_bitsel", vl_net_bitsel),
+    BIND("vl_net_bitsel_alias", vl_net_bitsel_alias),
+    BIND("vl_net_partsel", vl_net_partsel),
+    BIND("vl_net_partsel_alias", vl_net_partsel_alias),
+    BIND("vl_net_lval_bitsel", vl_net_lval_bitsel),
+    BIND("vl_net_lval_bitsel_alias", vl_net_lval_bitsel_alias),
+    BIND("vl_is_net", vl_is_net),
+    BIND("vl_cache_net", vl_cache_net),
+    BIND("vl_net_to_reg", vl_net_to_reg),
+    {"vl_net_to_1bit_reg", const_cast<vreg *>(vl_net_to_1bit_reg)},
+    BIND("vl_create_contasgn_fast", vl_create_contasgn_fast),
+    BIND("vl_create_primitive", vl_create_primitive),
+    BIND("vl_create_udp", vl_create_udp),
+    BIND("vl_create_conn", vl_create_conn),
+    BIND("vl_set_hiconn", vl_set_hiconn),
+    BIND("vl_create_ports", vl_create_ports),
+    BIND("vl_init_port", vl_init_port),
+    BIND("vl_set_loconn", vl_set_loconn),
+    BIND("vl_connect_module", vl_connect_module),
+    BIND("vl_create_contasgn_prim", vl_create_contasgn_prim),
+    BIND("vl_init_phase", vl_init_phase),
 };
 #undef BIND
 
@@ -379,6 +439,80 @@ static void stop_at_caller_statement()
         queue_stop_process(RUN_STOP_REQUESTED);
 }
 
+// The module whose delays are converted: that of the current scope (the
+// region being elaborated, or the running process's region).
+static vl_timescale *current_module_timescale(const char **name, uint32_t *elab_count)
+{
+    static_assert(sizeof(((du_rec *)nullptr)->timescale) == sizeof(vl_timescale));
+    du_rec *u = hier_du_of(current_region);
+    if (!u) {
+        *name = "";
+        *elab_count = 0;
+        return nullptr;
+    }
+    *name = u->primary_name ? u->primary_name : "";
+    *elab_count = u->elab_count;
+    return reinterpret_cast<vl_timescale *>(&u->timescale);
+}
+// Verilog messages name the source file of the current unit by its index.
+static const char *unit_file_name(int file_index)
+{
+    du_rec *u = hier_du_of(current_region);
+    const char *name = u ? du_source_file_name(u, (uint32_t)file_index) : nullptr;
+    return name ? name : "";
+}
+static void net_runtime_error(const char *text) { vl_runtime_error_hook(text); }
+
+// Ports are connected in the scope the elaboration code runs in; messages
+// name the instance's source file and line.
+static void *port_scope(void) { return current_region; }
+static void instance_location(const char **file, long *line)
+{
+    *file = current_region ? hier_source_file(current_region) : "";
+    if (!*file)
+        *file = "";
+    *line = current_region && current_region->desc ? (long)current_region->desc->line : 0;
+}
+static void ports_reset(hier_rec *) { vl_instance_ports_reset(); }
+
+static void delay_elab_error(const char *text) { vl_elab_error("%s", text); }
+static void delay_warning(const char *text) { vl_elab_warning("%s", text); }
+
+// A gate output after its delay record's delay for the byte's value.
+static void gate_output_after_delay(vl_driver_rec *driver, vl_strength b, void *delay)
+{
+    tvrTime64T d = vl_delay_for_value(static_cast<const vl_delay_rec *>(delay), vl_value_of(b));
+    vl_schedule_output(driver, b, d.lo, d.hi);
+}
+
+static void bind_verilog_routines()
+{
+    vl_prim_hooks.schedule_output = gate_output_after_delay;
+    vl_net_object_hooks.file_name = unit_file_name;
+    vl_net_object_hooks.runtime_error = net_runtime_error;
+    vl_net_bind_kernel();
+    vl_delay_hooks.current_module = current_module_timescale;
+    vl_delay_hooks.elab_error = delay_elab_error;
+    vl_delay_hooks.warning = delay_warning;
+    vl_time_convert_hook = vl_time_convert;
+    elab_hooks.vl_time_precision = vl_time_precision;
+    restart_resets[RR_VL_RESTART].reset = vl_restart_reset;
+    vl_elab_phases_bind();
+    vl_port_hooks.current_scope = port_scope;
+    vl_port_hooks.instance_location = instance_location;
+    vl_port_hooks.fatal = net_runtime_error;
+    vl_port_hooks.error = delay_elab_error;
+    vl_port_hooks.warning = delay_warning;
+    elab_hooks.vl_instance_ports_reset = ports_reset;
+    vl_warn_tfmpc = timing_options.warn_tfmpc;
+    vl_warn_pcdpc = timing_options.warn_pcdpc;
+    // The command line's choices for the Verilog run time.
+    vl_delay_selector = timing_options.delay_selection;
+    vl_warn_tscale = timing_options.warn_tscale;
+    vl_warn_decay = timing_options.warn_decay;
+    vl_warn_tran = timing_options.warn_tran;
+}
+
 static void bind_runtime_routines()
 {
     report_hooks.plant_step_patch = stop_at_caller_statement;
@@ -415,7 +549,7 @@ static void bind_runtime_routines()
 int kernel_builtins_bind()
 {
     bind_runtime_routines();
-    vl_net_bind_kernel();
+    bind_verilog_routines();
     int n = 0;
     for (const slot_binding &b : kernel_slots) {
         int slot = builtin_lookup(b.name);

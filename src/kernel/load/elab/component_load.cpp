@@ -39,20 +39,3 @@ hier_rec *load_region_core(const char *library, const char *primary, const char 
     root_region = kept_root;
     return result;
 }
-
-extern "C" int tvr_BeginElab(void)
-{
-    begin_elaboration();
-    return 0;
-}
-
-extern "C" int tvr_EndElab(void)
-{
-    return end_elaboration();
-}
-
-extern "C" void *tvr_LoadRegion(const char *library, const char *primary, const char *secondary, void *parent,
-                                const char *name)
-{
-    return load_region_core(library, primary, secondary, static_cast<hier_rec *>(parent), name);
-}

@@ -16,13 +16,3 @@ tvrComponentIdT load_component_core(const char *library, const char *primary, co
 // as instance_name; the new region, or null.
 hier_rec *load_region_core(const char *library, const char *primary, const char *secondary, hier_rec *region,
                            const char *instance_name);
-
-// The least form of the foreign host's entry points: begin and end an
-// elaboration the host drives, and load a unit into one of its regions.
-extern "C" {
-int tvr_BeginElab(void);
-// 0 on success; non-zero (after its message) without any region.
-int tvr_EndElab(void);
-void *tvr_LoadRegion(const char *library, const char *primary, const char *secondary, void *parent,
-                     const char *name);
-}

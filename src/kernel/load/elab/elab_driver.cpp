@@ -73,10 +73,12 @@ static int time_precision_not_built(void)
 }
 // No Verilog timing checks: no delayed nets to recompute.
 static void no_timing_checks(void) {}
-static void ports_reset_not_built(hier_rec *)
+static void ports_reset_not_built(hier_rec *port)
 {
-    // NOT-BUILT: vl_instance_ports_reset (reached only with a Verilog port)
-    routine_not_built("vl_instance_ports_reset");
+    // NOT-BUILT: vl_instance_ports_reset (reached only with a Verilog port;
+    // the failure path's call without a port has nothing to dissolve)
+    if (port)
+        routine_not_built("vl_instance_ports_reset");
 }
 static void net_updates_not_built(hier_rec *)
 {
@@ -517,6 +519,10 @@ int elaborate_design(const char *root_name)
     // The two-word form asks the libraries; the names stay as given.
     design_list_two_word_form(design_list_kind);
     int status = fail_guard_try(elaborate_design_body, const_cast<char *>(root_name));
+    // Port references of merged Verilog nets go on every way out, a failed
+    // load too, so that no net's update-action word keeps a list.
+    if (status != ELAB_DONE)
+        elab_hooks.vl_instance_ports_reset(nullptr);
     if (status == ELAB_DONE) {
         codegen_reset();
         loading_flag = 0;

@@ -96,4 +96,16 @@ struct du_rec {
     const char  *body_position;     // 'l' text or null
     du_source_file *files;          // resolved names, filled on first use
     uint32_t     file_count;
+
+    // A Verilog module's timescale as its elaboration code sets it: unit and
+    // precision indices (negative: none), delay mode, a byte kept for the
+    // module, the gate tables' drive flag, and whether it has been set.
+    struct {
+        int16_t  unit;
+        int16_t  precision;
+        uint8_t  delay_mode;
+        uint8_t  pass_through;
+        uint8_t  drive_flag;
+        uint8_t  set;
+    } timescale;
 };

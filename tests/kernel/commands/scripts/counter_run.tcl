@@ -30,7 +30,7 @@ check {tvr_tarok_break} {error: No design loaded.}
 check {set ::init_script_ran} 1
 check {tarokVersion} {2000.11}
 check {simtime} {{0 ns} {0       } 0 0}
-check {tvr_describe count} {error: kernelUnknownError}
+check {tvr_show} {error: kernelUnknownError}
 
 LoadDesign work.counter
 
@@ -83,5 +83,30 @@ check {GetAnyProcess} {}
 LoadDesign work.counter
 check {tvr_run 10 ns} {0 {} {}}
 check {GetActiveProcessCount} 0
+
+# A restart loads the design again at time 0 and replays the environment;
+# its options are taken, an unknown one passed over; a macro that
+# restarts goes on behind the restart.
+check {tvr_run 25 ns} {0 {} {}}
+SetEnvironment /counter
+check {restart -force -nowave -bogus} {}
+check {simtime} {{0 ns} {0       } /counter 0}
+check {tvr_run 20 ns} {0 {} {}}
+check {last_count} count=2
+set macro [file join [pwd] restart_macro.do]
+set f [open $macro w]
+puts $f "tvr_run 15 ns\nrestart -nobreakpoint\nset ::after_restart \[simtime\]"
+close $f
+check {source $macro} "{0 ns} {0       } /counter 0"
+file delete $macro
+# Checkpoints: without the writer and reader the commands fail with
+# their messages.
+check {checkpoint cp.dat} {error: checkpoint: the checkpoint writer (ckpt_write) is not built}
+check {checkpoint} {error: checkpoint: the checkpoint writer (ckpt_write) is not built}
+check {restore} {error: }
+check {restore cp.dat} {error: restore: the checkpoint reader (ckpt_restore) is not built}
+check {file exists cp.dat} 0
+CloseDesign
+check {restart} {error: No Design!}
 
 puts "failures: $failures"

@@ -6,7 +6,7 @@ command -v ghdl >/dev/null 2>&1 || { echo "ghdl not installed"; exit 77; }
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 status=0
-for gen in "$here/textio_golden.sh" "$here/math_golden.sh"; do
+for gen in "$here/textio_golden.sh" "$here/math_golden.sh" "$here/logic_golden.sh"; do
     sh "$gen" "$out" >/dev/null 2>&1 || { echo "$(basename "$gen") failed"; status=1; }
 done
 for f in "$out"/*; do

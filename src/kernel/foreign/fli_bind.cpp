@@ -1,0 +1,40 @@
+// Binds the foreign interface into the kernel.
+#include "kernel/foreign/fli_internal.h"
+
+#include "kernel/core/kernel_run.h"
+#include "kernel/core/process.h"
+#include "kernel/load/codefile/builtin_table.h"
+#include "kernel/load/elab/elab_driver.h"
+#include "kernel/load/units/du_load.h"
+#include "shared/base/messages.h"
+
+static void *load_foreign_entry(const char *entry_text)
+{
+    return fli_load_foreign_object(entry_text);
+}
+
+static void foreign_arch_entry(const char *attribute)
+{
+    elab_foreign_arch(attribute);
+}
+
+static void bind_slot(const char *name, void *address)
+{
+    int slot = builtin_lookup(name);
+    if (slot < 0) {
+        rt_report(SEV_FATAL, "TAROK Internal Error: no built-in slot %s\n", name);
+        return;
+    }
+    builtin_bind(slot, address);
+}
+
+void fli_bind(void)
+{
+    du_hooks.load_foreign = load_foreign_entry;
+    elab_hooks.elab_foreign_arch = foreign_arch_entry;
+    bind_slot("elab_foreign_arch", (void *)elab_foreign_arch);
+    bind_slot("post_foreign_port", (void *)post_foreign_port);
+    bind_slot("post_foreign_generic", (void *)post_foreign_generic);
+    restart_resets[RR_FLI_LISTS].reset = fli_reset_lists;
+    process_hooks.foreign_call = fli_call_out1;
+}

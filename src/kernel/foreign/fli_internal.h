@@ -1,0 +1,121 @@
+// What the foreign interface's files share: the foreign pool, the state of
+// the first-use set-up and of foreign objects, the interface nodes, the
+// FLI's own callback lists, the null-handle line and the call-outs into
+// user code.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+struct hier_rec;
+struct signal_rec;
+struct type_desc;
+struct process_rec;
+struct du_rec;
+
+// One node of a generic or port list, as user code reads it (tvr.h).
+struct fli_iface_node {
+    const char *name;
+    type_desc *type;
+    int32_t port_mode;
+    int32_t reserved;
+    union {
+        int32_t integer;
+        double real;
+        struct { uint32_t lo; int32_t hi; } time;
+        void *array_data;
+        signal_rec *port;
+    } value;
+    fli_iface_node *next;
+    int32_t tail;               // the node's last word, 0
+};
+static_assert(sizeof(fli_iface_node) == 32);
+static_assert(offsetof(fli_iface_node, type) == 4);
+static_assert(offsetof(fli_iface_node, port_mode) == 8);
+static_assert(offsetof(fli_iface_node, value) == 16);
+static_assert(offsetof(fli_iface_node, next) == 24);
+
+// One foreign architecture elaborated outside a restore (20 bytes from the
+// kernel's free pool).
+struct fli_foreign_arch_rec {
+    char *attribute;
+    hier_rec *region;
+    fli_iface_node *generics;
+    fli_iface_node *ports;
+    fli_foreign_arch_rec *next;
+};
+static_assert(sizeof(fli_foreign_arch_rec) == 20);
+
+// The working copies of an attribute text and of a found path.
+constexpr size_t FLI_TEXT_SIZE = 8192;
+
+// Zero-filled blocks of the "foreign pool" (made on first use).
+void *fli_alloc(size_t size);
+void fli_free(void *block);
+void *fli_realloc(void *block, size_t size);
+
+extern int fli_initialised;
+extern int fli_restart_count;
+extern int fli_foreign_arch_seen;
+extern int fli_missing_save_cb;
+// Set by tvr_AddSaveCB; cleared before each initialisation routine runs.
+extern int fli_save_cb_added;
+// The restore's foreign phase sets these around fli_reload_foreign_archs.
+extern int fli_restore_in_progress;
+extern int fli_cold_restore;
+extern fli_foreign_arch_rec *fli_foreign_archs;
+
+// The FLI's own callback lists, called by the hooks on the kernel's lists;
+// the routines that add to them come with the callbacks.
+struct fli_cb_node {
+    void (*function)(void *parameter);
+    void *parameter;
+    fli_cb_node *next;
+};
+enum fli_cb_list_id {
+    FLI_CB_LOAD_DONE, FLI_CB_QUIT, FLI_CB_SIM_STATUS, FLI_CB_ENV,
+    FLI_CB_SAVE, FLI_CB_RESTORE, FLI_CB_RESTART, FLI_CB_RESTORE_DONE,
+    FLI_CB_LIST_COUNT
+};
+extern fli_cb_node *fli_cb_lists[FLI_CB_LIST_COUNT];
+void fli_cb_list_empty(int list);
+
+void fli_init_once(void);
+// 1 with an existing readable file's path in found, 0 with the name as
+// given, -1 when a candidate does not fit (found holds nothing of use).
+int fli_find_object_file(const char *name, char *found, size_t size);
+void *fli_load_foreign_object(const char *attribute);
+int fli_reload_foreign_archs(void);
+void fli_reset_lists(int full);
+extern "C" {
+void elab_foreign_arch(const char *attribute);
+fli_iface_node *post_foreign_port(signal_rec *signal, const char *name, int mode);
+void post_foreign_generic(const char *name, type_desc *type, void *value);
+}
+// Appends a generic node to a list (the elaboration's or a private one).
+void fli_post_generic_to(fli_iface_node **list, const char *name, type_desc *type, void *value);
+
+// "ERROR: NULL <what> passed to <routine>()\n".
+void fli_null_arg(const char *what, const char *routine);
+
+// Calls into user code, on a stack aligned to 16 bytes.
+void fli_call_out1(void (*function)(void *), void *argument);
+void fli_call_out4(void *function, void *a, void *b, void *c, void *d);
+// An entry for compiled code that calls the routine on an aligned stack
+// (up to 16 argument words); the routine itself when no stub can be made.
+void *fli_aligned_entry(void *routine);
+
+// The process iteration cursor and the host's generic overrides.
+void fli_regions_reset(void);
+// Links the regions made with no parent during elaboration under the root.
+void fli_link_pending_regions(void);
+void fli_processes_reset(void);
+
+// What tvr_ShutDown tells the kernel program's shell ("UIQuit wait", the
+// transcript written out first) and closes of the program (the shell's
+// link and the transcript); nothing outside the program.
+extern void (*fli_tell_shell_quit)(void);
+extern void (*fli_close_program_outputs)(void);
+
+// Binds the interface into the kernel: the loader's and the elaboration
+// driver's hooks, the built-in slots and the restart step.
+void fli_bind(void);

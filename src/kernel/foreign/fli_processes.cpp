@@ -1,0 +1,185 @@
+// Foreign processes: kernel processes whose body is a user routine, their
+// priorities, re-binding after a restore, sensitivity, wake-ups and the
+// process list of a region.
+#include "kernel/foreign/fli_internal.h"
+
+#include "kernel/core/assert_msg.h"
+#include "kernel/core/kernel_run.h"
+#include "kernel/core/process.h"
+#include "kernel/core/qv_actions.h"
+#include "kernel/core/signal_rec.h"
+#include "kernel/core/signal_update.h"
+#include "kernel/core/time_wheel.h"
+#include "kernel/core/triggers.h"
+#include "kernel/load/elab/elab_driver.h"
+#include "kernel/load/hier/hier.h"
+#include "kernel/load/startup/transcript.h"
+#include "kernel/load/elab/signal_create.h"
+#include "shared/base/type_desc.h"
+
+#include <cstring>
+
+static void *process_cursor_region;
+static void *process_cursor;
+
+static int name_in_use(const char *name)
+{
+    if (!name || !current_region)
+        return 0;
+    if (hier_find(name, current_region, 0))
+        return 1;
+    void *cursor = nullptr;
+    while (process_rec *p = region_next_process(current_region, &cursor))
+        if (p->name && strcmp(p->name, name) == 0)
+            return 1;
+    return 0;
+}
+
+static process_rec *create(const char *name, void (*function)(void *), void *parameter, int priority,
+                           const char *routine)
+{
+    if (!function) {
+        fli_null_arg("function pointer", routine);
+        return nullptr;
+    }
+    if (priority < 0 || priority > 4) {
+        transcript_printf("ERROR: Invalid priority passed to tvr_CreateProcessWithPriority()\n");
+        return nullptr;
+    }
+    if (name_in_use(name)) {
+        transcript_printf("ERROR: Symbol name %s already in use\n", name);
+        return nullptr;
+    }
+    process_rec *p = create_foreign_process(name, function, parameter, priority);
+    // Made while the design loads but after the initial run list was
+    // handed to the first cycle (the -foreign objects come after the
+    // signals are set up): the process joins that cycle's head, so it
+    // still has its initial run.
+    if (p && loading_flag && signals_initialised && initial_run_list == p) {
+        initial_run_list = p->next;
+        p->next = current_process;
+        current_process = p;
+    }
+    return p;
+}
+
+extern "C" process_rec *tvr_CreateProcess(const char *name, void (*function)(void *), void *parameter)
+{
+    return create(name, function, parameter, 0, "tvr_CreateProcess");
+}
+
+extern "C" process_rec *tvr_CreateProcessWithPriority(const char *name, void (*function)(void *), void *parameter,
+                                                      int priority)
+{
+    return create(name, function, parameter, priority, "tvr_CreateProcessWithPriority");
+}
+
+extern "C" void tvr_RestoreProcess(process_rec *process, const char *name, void (*function)(void *),
+                                   void *parameter)
+{
+    if (!process) {
+        fli_null_arg("process ID", "tvr_RestoreProcess");
+        return;
+    }
+    if (!function) {
+        fli_null_arg("function pointer", "tvr_RestoreProcess");
+        return;
+    }
+    // The name must be the process's own, exactly.
+    int same = process->name && name ? strcmp(process->name, name) == 0 : process->name == name;
+    if (!same || !restore_foreign_process(process, name, function, parameter))
+        transcript_printf("ERROR: tvr_RestoreProcess() failed\n");
+}
+
+extern "C" process_rec *tvr_FirstProcess(hier_rec *region)
+{
+    process_cursor_region = nullptr;
+    process_cursor = nullptr;
+    if (!region) {
+        fli_null_arg("region ID", "tvr_FirstProcess");
+        return nullptr;
+    }
+    process_cursor_region = region;
+    process_rec *p = region_next_process(region, &process_cursor);
+    if (!p)
+        process_cursor_region = nullptr;
+    return p;
+}
+
+extern "C" process_rec *tvr_NextProcess(void)
+{
+    if (!process_cursor_region)
+        return nullptr;
+    process_rec *p = region_next_process(process_cursor_region, &process_cursor);
+    if (!p)
+        process_cursor_region = nullptr;
+    return p;
+}
+
+extern "C" const char *tvr_GetProcessName(process_rec *process)
+{
+    return process ? process->name : nullptr;
+}
+
+// A port collapsed onto an actual that has a node of its own stands for
+// that actual.
+static signal_rec *unalias(signal_rec *signal)
+{
+    const port_alias *a = reinterpret_cast<const port_alias *>(signal);
+    if (a->alias_flag == 1 && a->node && a->node->first_child == signal) {
+        if (!a->actual)
+            transcript_printf("ERROR: NULL signal pointer encountered in foreign language interface\n");
+        return a->actual;
+    }
+    return signal;
+}
+
+extern "C" void tvr_Sensitize(process_rec *process, signal_rec *signal, int mode)
+{
+    if (!process) {
+        fli_null_arg("process ID", "tvr_Sensitize");
+        return;
+    }
+    if (!signal) {
+        fli_null_arg("signal ID", "tvr_Sensitize");
+        return;
+    }
+    signal = unalias(signal);
+    if (!signal)
+        return;
+    int activity = mode == 0;
+    int kind = signal->type ? (int)signal->type->kind : (int)TD_SCALAR;
+    int composite = (kind == TD_RECORD || (kind == TD_ARRAY && !(signal->flags & FLAG_IS_ATOMIC))) && signal->elements;
+    if (composite)
+        sensitize_process_composite(process, signal->elements, signal->image_type, activity);
+    else
+        sensitize_process(process, signal, activity);
+    if (activity)
+        signal_reselect_update(signal);
+    else
+        choose_signal_update_action(signal);
+}
+
+extern "C" void tvr_Desensitize(process_rec *process)
+{
+    if (!process) {
+        fli_null_arg("process ID", "tvr_Desensitize");
+        return;
+    }
+    clear_process_triggers(process);
+}
+
+extern "C" void tvr_ScheduleWakeup(process_rec *process, int delay)
+{
+    if (!process) {
+        fli_null_arg("process ID", "tvr_ScheduleWakeup");
+        return;
+    }
+    schedule_wakeup(process, (uint32_t)delay, 0);
+}
+
+void fli_processes_reset(void)
+{
+    process_cursor_region = nullptr;
+    process_cursor = nullptr;
+}

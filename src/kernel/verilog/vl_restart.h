@@ -1,0 +1,14 @@
+// The restart reset of the Verilog run time: its steps in their order.
+#pragma once
+
+struct vl_restart_step {
+    const char *name;
+    void (*reset)(int full);     // null: nothing of that kind is built yet
+};
+constexpr int VL_RESTART_STEP_COUNT = 12;
+extern vl_restart_step vl_restart_steps[VL_RESTART_STEP_COUNT];
+// Binds the steps whose owners this library holds.
+void vl_restart_steps_default(void);
+
+// Runs every step in order (full: the design is closed).
+void vl_restart_reset(int full);

@@ -1,0 +1,101 @@
+// The kernel program's examine over the composites design of tests/regress:
+// elements, slices, record fields, fields of array elements, elements of
+// an array of arrays, an extended identifier, the signals of two generate
+// instances and a process variable at 10 ns, and the variable at 20 ns
+// after a change, equal what the design's VHDL twin reports under GHDL
+// (gold.txt beside it, made by ghdl_golden.sh), the quotes of character
+// literals dropped on both sides.
+#include "kernel/tarok/kit_design.h"
+#include "kernel/tarok/tarok_run.h"
+
+#include <sstream>
+
+using namespace tarokrun;
+
+namespace {
+
+std::string unquoted(std::string s)
+{
+    std::string out;
+    for (char c : s)
+        if (c != '\'')
+            out += c;
+    return out;
+}
+
+TEST(CompositesSession, ExaminedValuesEqualTheTwinsReports)
+{
+    tvrtest::TempDir dir{"composites"};
+    ASSERT_TRUE(dir.made());
+    std::string lib = dir.str() + "/lib";
+    assemble_units({{lib + "/std", TVR_SOURCE_DIR "/tests/kit/units/std_standard.s"},
+                    {lib + "/work", TVR_SOURCE_DIR "/tests/regress/composites/composites.s"}});
+    ASSERT_FALSE(HasFatalFailure());
+    tvrtest::spit(dir.path / "sorvan.ini", KIT_SORVAN_INI);
+    const std::string gold_path = TVR_SOURCE_DIR "/tests/regress/composites/gold.txt";
+    RunSpec run;
+    run.args = {"-c"};
+    run.env["COMPOSITES_GOLD"] = gold_path;
+    run.input = "source " TVR_SOURCE_DIR "/tests/kernel/commands/scripts/composites.tcl\nquit\n";
+    run.watchdog_seconds = 60;
+    Result res = run_tarok(dir, run);
+    EXPECT_EQ(res.code, 0) << res.err;
+
+    std::string expected, shown;
+    std::istringstream gold(tvrtest::slurp(gold_path));
+    for (std::string line; std::getline(gold, line);)
+        expected += unquoted(line) + "\n";
+    std::istringstream transcript(res.transcript);
+    for (std::string line; std::getline(transcript, line);)
+        if (line.rfind("examined: ", 0) == 0)
+            shown += unquoted(line.substr(10)) + "\n";
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(shown, expected);
+    EXPECT_NE(res.transcript.find("find: /composites/v8|/composites/up|/composites/r|/composites/ra|"
+                                  "/composites/m|/composites/small|/composites/colour|/composites/\\odd Name\\\n"),
+              std::string::npos)
+        << res.transcript;
+    EXPECT_NE(res.transcript.find("recursive: /composites/g__0/s /composites/g__1/s\n"), std::string::npos)
+        << res.transcript;
+    EXPECT_NE(res.transcript.find("describe:   Record|    field f =>|      Scalar (-2147483648 to 2147483647)|"
+                                  "    field g =>|      Enum: ('0','1')|\n"),
+              std::string::npos)
+        << res.transcript;
+}
+
+}  // namespace
+
+namespace {
+
+// Examining between runs changes nothing of the run: the rising design
+// run in ten steps with examines and finds of its signals between them
+// reports what its VHDL twin reports under GHDL.
+TEST(RisingSession, ExaminingBetweenRunsLeavesTheReportsEqual)
+{
+    tvrtest::TempDir dir{"risingsession"};
+    ASSERT_TRUE(dir.made());
+    std::string lib = dir.str() + "/lib";
+    assemble_units({{lib + "/std", TVR_SOURCE_DIR "/tests/kit/units/std_standard.s"},
+                    {lib + "/work", TVR_SOURCE_DIR "/tests/regress/rising/rising.s"}});
+    ASSERT_FALSE(HasFatalFailure());
+    tvrtest::spit(dir.path / "sorvan.ini", KIT_SORVAN_INI);
+    RunSpec run;
+    run.args = {"-c"};
+    run.input = "LoadDesign work.rising\n"
+                "for {set i 0} {$i < 10} {incr i} {\n"
+                "  lappend seen [tvr_examine clk q -name *] [tvr_find *]\n"
+                "  tvr_run 10 ns\n"
+                "}\n"
+                "puts \"last: [tvr_examine clk q]\"\n"
+                "quit\n";
+    run.watchdog_seconds = 60;
+    Result res = run_tarok(dir, run);
+    EXPECT_EQ(res.code, 0) << res.err;
+    std::string gold = tvrtest::slurp(TVR_SOURCE_DIR "/tests/regress/rising/gold.txt");
+    ASSERT_FALSE(gold.empty());
+    EXPECT_EQ(normalised_reports((dir.path / "transcript.txt").string()), gold) << res.transcript;
+    // At 100 ns the clock is '1' again and the register holds '1'.
+    EXPECT_NE(res.transcript.find("last: 1 1\n"), std::string::npos) << res.transcript;
+}
+
+}  // namespace

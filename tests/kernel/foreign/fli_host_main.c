@@ -1,0 +1,63 @@
+/* A cosimulation host linked with libtarok.so: it starts the kernel with
+ * the words it is given, elaborates the design itself (generics, two
+ * loads of one name, a region of its own), walks it and shuts the kernel
+ * down. Without -cosim words it tries the obsolete component load. */
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include "tvr.h"
+
+int tvr_main(int argc, char **argv);
+
+static void walk(tvrRegionIdT r, int depth)
+{
+    for (; r; r = tvr_NextRegion(r)) {
+        char *full = tvr_GetRegionFullName(r);
+        tvr_PrintFormatted("host walk %*s%s kind=%d\n", depth * 2, "", full, tvr_GetRegionKind(r));
+        tvr_TarokFree(full);
+        walk(tvr_FirstLowerRegion(r), depth + 1);
+    }
+}
+
+int main(int argc, char **argv)
+{
+    char *words[16];
+    int n = 0;
+    words[n++] = "tarok";
+    int component = argc > 1 && !strcmp(argv[1], "component");
+    for (int i = 1 + component; i < argc && n < 15; i++)
+        words[n++] = argv[i];
+    words[n] = NULL;
+    int started = tvr_main(n, words);
+    tvr_PrintFormatted("host tvr_main %d\n", started);
+    if (component) {
+        tvrComponentIdT c = tvr_LoadComponent("work", "counter", NULL, "");
+        tvr_PrintFormatted("host component %s\n", c ? "loaded" : "none");
+        tvr_ShutDown();
+        return 0;
+    }
+    int begin = tvr_BeginElab();
+    tvr_PrintFormatted("host begin %d\n", begin);
+    tvrRegionIdT host = tvr_CreateRegion(NULL, "Host");
+    char *generics[] = {"nosuch=1"};
+    tvr_SetGenerics(1, generics);
+    tvrRegionIdT u1 = tvr_LoadRegion("work", "counter", NULL, host, "u1");
+    tvr_PrintFormatted("host load u1 %s\n", u1 ? "made" : "none");
+    tvrRegionIdT again = tvr_LoadRegion("work", "counter", NULL, host, "u1");
+    tvr_PrintFormatted("host load u1 again %s\n", again ? "made" : "none");
+    int end = tvr_EndElab();
+    tvr_PrintFormatted("host end %d\n", end);
+    walk(tvr_GetTopRegion(), 0);
+    /* The shim beside libtarok.so has the table once the interface is in
+     * use. */
+    const char *shim = getenv("HOST_SHIM");
+    if (shim) {
+        static char text[4200];
+        snprintf(text, sizeof text, "shim_init fli_shim.so; %s", shim);
+        tvr_LoadForeign(text);
+    }
+    tvr_ShutDown();
+    printf("host done\n");
+    return 0;
+}

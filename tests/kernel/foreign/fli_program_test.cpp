@@ -1,0 +1,382 @@
+// The foreign interface through the kernel program, as a user meets it:
+// user objects built with the C compiler against tvr.h alone (no link
+// step), loaded by "tarok -c -do run.do -foreign ..." into the counter
+// design, with what they print compared line by line.
+#include "kernel/tarok/kit_design.h"
+#include "kernel/tarok/tarok_run.h"
+
+#include <fstream>
+#include <sstream>
+
+using namespace tarokrun;
+
+namespace {
+
+// The lines the foreign code and the kernel's loader print, without the
+// design's own reports.
+std::string foreign_lines(const std::string &text)
+{
+    std::istringstream in(text);
+    std::string line, out;
+    while (std::getline(in, line)) {
+        if (line.find("** Note: count=") != std::string::npos || line.find("   Time: ") == 0 ||
+            line.find("  Instance: ") == 0 || line.find("# ** Note: count=") == 0 ||
+            line.find("#    Time: ") == 0 || line.find("#   Instance: ") == 0 || line.find("std.standard") != std::string::npos ||
+            line.find("counter(rtl)") != std::string::npos || line.find("fwalk(foreign)") != std::string::npos)
+            continue;
+        out += line + "\n";
+    }
+    return out;
+}
+
+// The walk's paths and the process runs in the form GHDL's twin is
+// compared in (twin_normalise.sh).
+std::string twin_form(const tvrtest::TempDir &dir, const std::string &lines)
+{
+    tvrtest::spit(dir.path / "twin_in.txt", lines);
+    std::string command = "sh " TVR_SOURCE_DIR "/tests/kernel/foreign/twin_normalise.sh fli < '" +
+                          (dir.path / "twin_in.txt").string() + "'";
+    std::string normalised;
+    if (FILE *p = popen(command.c_str(), "r")) {
+        char buf[512];
+        size_t n;
+        while ((n = fread(buf, 1, sizeof buf, p)) > 0)
+            normalised.append(buf, n);
+        pclose(p);
+    }
+    return normalised;
+}
+
+int count_of(const std::string &text, const std::string &part)
+{
+    int n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        n++;
+    return n;
+}
+
+struct ForeignProgram : testing::Test {
+    tvrtest::TempDir dir{"fliprog"};
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.made());
+        assemble_counter(dir);
+    }
+
+    // gcc -m32 -fPIC -shared as a user builds an object: C, all warnings,
+    // against the interface's header only.
+    std::string build(const std::string &source, const std::string &object, const std::string &extra = "",
+                      const std::string &into = "")
+    {
+        std::filesystem::path out = into.empty() ? dir.path / object : std::filesystem::path(into) / object;
+        std::string command = "gcc -m32 -std=gnu17 -Wall -Werror -O2 -msse2 -fPIC -shared -I" TVR_SOURCE_DIR
+                              "/src/kernel/foreign/include " + extra + " -o '" + out.string() +
+                              "' " TVR_SOURCE_DIR "/tests/kernel/foreign/" + source;
+        EXPECT_EQ(system(command.c_str()), 0) << command;
+        return out.string();
+    }
+
+    Result run(std::vector<std::string> args, const std::string &macro,
+               std::map<std::string, std::string> env = {})
+    {
+        tvrtest::spit(dir.path / "run.do", macro);
+        RunSpec spec;
+        spec.args = {"-c"};
+        spec.args.insert(spec.args.end(), args.begin(), args.end());
+        spec.args.insert(spec.args.end(), {"-do", "run.do", "work.counter"});
+        spec.unset.push_back("STDOUT");
+        // The search's variables come from the case alone.
+        for (const char *v : {"GRV_WD", "GRV_HOME", "LD_LIBRARY_PATH"})
+            if (!env.count(v))
+                spec.unset.push_back(v);
+        spec.env = std::move(env);
+        spec.env["DEBUG_PALWIN_EXE"] = PALWIN_EXE;
+        spec.env["TAVREL_TCL"] = TVR_BUILD_TCL;
+        spec.watchdog_seconds = 60;
+        Result r = run_tarok(dir, spec);
+        EXPECT_FALSE(r.timed_out);
+        return r;
+    }
+};
+
+std::string gold(const char *name)
+{
+    return tvrtest::slurp(std::string(TVR_SOURCE_DIR "/tests/kernel/foreign/") + name);
+}
+
+// The walk of the design from the first process run, the foreign regions
+// and processes, wake-ups re-armed every 7 ns and one replaced, across a
+// restart: the library is loaded again and the routine sees the restart.
+TEST_F(ForeignProgram, WalkRestartAndWakeups)
+{
+    build("../../regress/fli_walk/fli_walk.c", "fli_walk.so");
+    Result r = run({"-foreign", "walk_init fli_walk.so; mode=full"}, "run 50 ns\nrestart\nrun 50 ns\nquit -f\n");
+    EXPECT_EQ(r.code, 0) << r.err << r.out;
+    EXPECT_EQ(foreign_lines(r.out), gold("walk_gold.txt")) << r.out;
+    EXPECT_EQ(count_of(r.out, "# Loading ./fli_walk.so\n"), 2) << r.out;
+
+    // Kept loaded: one load for both elaborations.
+    Result kept = run({"-foreign", "walk_init fli_walk.so; keep"}, "run 10 ns\nrestart\nrun 10 ns\nquit -f\n");
+    EXPECT_EQ(kept.code, 0) << kept.err << kept.out;
+    EXPECT_EQ(count_of(kept.out, "# Loading ./fli_walk.so\n"), 1) << kept.out;
+    EXPECT_EQ(count_of(kept.out, "first=1 "), 1) << kept.out;
+    EXPECT_EQ(count_of(kept.out, "first=0 "), 1) << kept.out;
+}
+
+// An architecture whose body is C code: its generics (integer, real, time,
+// enumeration) and ports (in, out, inout) reach the routine in order, and
+// the walk reads the same generics back through the unit's debug code; a
+// process woken by the port's events and one by every transaction on it;
+// a region made with no parent joins the root after the design.
+TEST_F(ForeignProgram, ForeignArchitectureListsAndSensitivity)
+{
+    assemble_units({{dir.str() + "/lib/work", TVR_SOURCE_DIR "/tests/kernel/foreign/design/fwalk.s"}});
+    build("../../regress/fli_walk/fli_walk.c", "fli_walk.so");
+    tvrtest::spit(dir.path / "run.do", "run 30 ns\nrestart\nrun 10 ns\nquit -f\n");
+    RunSpec spec;
+    spec.args = {"-c", "-do", "run.do", "work.fwalk"};
+    spec.env["DEBUG_PALWIN_EXE"] = PALWIN_EXE;
+    spec.env["TAVREL_TCL"] = TVR_BUILD_TCL;
+    spec.unset.push_back("STDOUT");
+    spec.watchdog_seconds = 60;
+    Result r = run_tarok(dir, spec);
+    EXPECT_FALSE(r.timed_out);
+    EXPECT_EQ(r.code, 0) << r.err << r.out;
+    EXPECT_EQ(foreign_lines(r.out), gold("fwalk_gold.txt")) << r.out;
+
+    // Up to the restart, the walk's paths and the processes' runs equal
+    // GHDL's run of the VHDL twin (twin_gold.txt, made by twin_golden.sh).
+    std::string lines = foreign_lines(r.out);
+    size_t second = lines.find("# Loading ./fli_walk.so", 1);
+    EXPECT_EQ(twin_form(dir, lines.substr(0, second)), gold("twin_gold.txt")) << lines;
+}
+
+// A hierarchy: a top with a block holding a VHDL instance, a for-generate
+// and instances of an entity whose architecture is foreign. From the first
+// process run the C code walks it all; its regions and processes, and the
+// runs of the C processes of every instance, equal GHDL's run of the VHDL
+// twin (tests/regress/fli_walk: fli_top.vhd, twin_gold.txt).
+TEST_F(ForeignProgram, HierarchyWalkEqualsTheTwin)
+{
+    std::string work = dir.str() + "/lib/work";
+    assemble_units({{work, TVR_SOURCE_DIR "/tests/regress/fli_walk/leaf.s"},
+                    {work, TVR_SOURCE_DIR "/tests/regress/fli_walk/fwalki.s"},
+                    {work, TVR_SOURCE_DIR "/tests/regress/fli_walk/fli_top.s"}});
+    build("../../regress/fli_walk/fli_walk.c", "fli_walk.so");
+    tvrtest::spit(dir.path / "run.do", "run 30 ns\nquit -f\n");
+    RunSpec spec;
+    spec.args = {"-c", "-do", "run.do", "work.fli_top"};
+    spec.env["DEBUG_PALWIN_EXE"] = PALWIN_EXE;
+    spec.env["TAVREL_TCL"] = TVR_BUILD_TCL;
+    spec.unset.push_back("STDOUT");
+    spec.watchdog_seconds = 60;
+    Result r = run_tarok(dir, spec);
+    EXPECT_FALSE(r.timed_out);
+    EXPECT_EQ(r.code, 0) << r.err << r.out;
+    std::string lines = foreign_lines(r.out);
+    EXPECT_EQ(twin_form(dir, lines), gold("../../regress/fli_walk/twin_gold.txt")) << lines;
+    // One load of the object for the three instances, each called with its
+    // own region and lists; the regions made with no parent follow the
+    // design under the root.
+    EXPECT_EQ(count_of(lines, "# Loading ./fli_walk.so\n"), 1) << lines;
+    for (const char *region : {"/fli_top/u_f0", "/fli_top/gen__0/u_f", "/fli_top/gen__1/u_f"})
+        EXPECT_EQ(count_of(lines, std::string("walk_init region=") + region + " param=[mode=full]"), 1) << region;
+    EXPECT_EQ(count_of(lines, "port clk mode=1 type=set\n"), 3) << lines;
+    EXPECT_EQ(count_of(lines, "walk /loose kind=1090"), 3) << lines;
+    EXPECT_LT(lines.find("walk /standard"), lines.find("walk /loose")) << lines;
+}
+
+// A foreign subprogram: the unit's "f1 sub_add fli_sub.so" line loads the
+// object with the unit, and compiled code calls the routine through
+// @foreign#1 with cdecl arguments, on an aligned stack. An attribute
+// naming no file is Fatal.
+TEST_F(ForeignProgram, ForeignSubprogram)
+{
+    assemble_units({{dir.str() + "/lib/work", TVR_SOURCE_DIR "/tests/kernel/foreign/design/fsub.s"},
+                    {dir.str() + "/lib/work", TVR_SOURCE_DIR "/tests/kernel/foreign/design/fsubbad.s"}});
+    build("fli_sub.c", "fli_sub.so");
+    for (const char *top : {"work.fsub", "work.fsubbad"}) {
+        tvrtest::spit(dir.path / "run.do", "run 30 ns\nquit -f\n");
+        RunSpec spec;
+        spec.args = {"-c", "-do", "run.do", top};
+        spec.env["DEBUG_PALWIN_EXE"] = PALWIN_EXE;
+        spec.env["TAVREL_TCL"] = TVR_BUILD_TCL;
+        spec.unset.push_back("STDOUT");
+        spec.watchdog_seconds = 60;
+        Result r = run_tarok(dir, spec);
+        EXPECT_FALSE(r.timed_out);
+        if (std::string(top) == "work.fsub") {
+            EXPECT_EQ(r.code, 0) << r.err << r.out;
+            EXPECT_EQ(count_of(r.out, "# Loading ./fli_sub.so\nsub_add(3, 4) = 7 at 0 aligned 1\nsub_add(30, 40) = 70 at 10 aligned 1\n"), 1)
+                << r.out;
+        } else {
+            EXPECT_EQ(count_of(r.out, "** Fatal: Bad or missing file specification in foreign attribute: \"sub_add\"\n"),
+                      1)
+                << r.out;
+            EXPECT_EQ(count_of(r.out, "# Error loading design"), 1) << r.out;
+        }
+    }
+}
+
+// Every call into user code is made on a 16-byte aligned stack: a process
+// body built -O2 -msse2 keeps doubles in aligned stack slots.
+TEST_F(ForeignProgram, SseProcessBodyRuns)
+{
+    build("fli_sse.c", "fli_sse.so");
+    Result r = run({"-foreign", "sse_init fli_sse.so"}, "run 40 ns\nquit -f\n");
+    EXPECT_EQ(r.code, 0) << r.err << r.out;
+    EXPECT_EQ(foreign_lines(r.out), "# Loading ./fli_sse.so\n"
+                                     "sse init 11.000 aligned 1\n"
+                                     "sse run 1 sum 33.000 aligned 1\n"
+                                     "sse run 2 sum 104.000 aligned 1\n"
+                                     "sse run 3 sum 229.000 aligned 1\n")
+        << r.out;
+}
+
+// Null handles, process and region edge cases, messages and memory.
+TEST_F(ForeignProgram, EdgeCasesAndNullHandleLines)
+{
+    build("fli_cases.c", "fli_cases.so");
+    Result r = run({"-foreign", "cases_init fli_cases.so"}, "run 1 ns\nquit -f\n");
+    EXPECT_EQ(r.code, 0) << r.err << r.out;
+    EXPECT_EQ(foreign_lines(r.out), gold("cases_gold.txt")) << r.out;
+}
+
+// The attribute's forms, through tvr_LoadForeign, and two libraries
+// exporting one routine name.
+TEST_F(ForeignProgram, AttributeTexts)
+{
+    build("fli_attr.c", "fli_attr.so");
+    build("fli_dup.c", "fli_dup_a.so", "-DDUP_NAME='\"a\"'");
+    build("fli_dup.c", "fli_dup_b.so", "-DDUP_NAME='\"b\"'");
+    Result r = run({"-foreign", "driver_init fli_attr.so"}, "quit -f\n",
+                   {{"FLI_INIT", "attr_init"}, {"FLI_PARAM", "from env"}, {"FLI_DIR", "."},
+                    {"LD_LIBRARY_PATH", "/" + std::string(200, 'l')}});
+    EXPECT_EQ(r.code, 0) << r.err << r.out;
+    EXPECT_EQ(foreign_lines(r.out), gold("attr_gold.txt")) << r.out;
+}
+
+// Where an object file is looked for: the first readable candidate of
+// GRV_WD (else "./"), the name as given, LD_LIBRARY_PATH's entries split
+// at the system's ':', GRV_HOME/lib; found nowhere, the name as given.
+TEST_F(ForeignProgram, FileSearch)
+{
+    namespace fs = std::filesystem;
+    for (const char *sub : {"wd", "ldp1", "ldp2", "home/lib", "here"})
+        fs::create_directories(dir.path / sub);
+    std::string d = dir.str();
+    struct Case {
+        const char *name;
+        const char *attribute;
+        std::vector<const char *> placed;    // folders holding fli_attr.so
+        std::map<std::string, std::string> env;
+        const char *loaded;                  // the "# Loading" path
+    } cases[] = {
+        {"current directory first", "attr_init fli_attr.so", {".", "ldp1"}, {{"LD_LIBRARY_PATH", d + "/ldp1"}},
+         "./fli_attr.so"},
+        {"GRV_WD in place of the current directory", "attr_init fli_attr.so", {".", "wd"}, {{"GRV_WD", d + "/wd//"}},
+         "/wd/fli_attr.so"},
+        {"GRV_WD set: no ./ first, the name as given next", "attr_init fli_attr.so", {".", "ldp2"},
+         {{"GRV_WD", d + "/wd"}, {"LD_LIBRARY_PATH", d + "/ldp1:" + d + "/ldp2/"}}, "fli_attr.so"},
+        {"GRV_WD set, found on LD_LIBRARY_PATH", "attr_init fli_attr.so", {"ldp2"},
+         {{"GRV_WD", d + "/wd"}, {"LD_LIBRARY_PATH", d + "/ldp1:" + d + "/ldp2/"}}, "/ldp2/fli_attr.so"},
+        {"a relative name is tried below ./ first", "attr_init here/fli_attr.so", {"here"}, {}, "./here/fli_attr.so"},
+        {"a name beginning with '.' as given", "attr_init ./here/fli_attr.so", {"here"}, {}, "./here/fli_attr.so"},
+        {"LD_LIBRARY_PATH split at ':'", "attr_init fli_attr.so", {"ldp2"},
+         {{"LD_LIBRARY_PATH", d + "/ldp1:" + d + "/ldp2"}}, "/ldp2/fli_attr.so"},
+        {"GRV_HOME/lib", "attr_init fli_attr.so", {"home/lib"}, {{"GRV_HOME", d + "/home/"}},
+         "/home/lib/fli_attr.so"},
+    };
+    std::string built = build("fli_attr.c", "fli_attr.so", "", (dir.path / "here").string());
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char *sub : {".", "wd", "ldp1", "ldp2", "home/lib"})
+            fs::remove(dir.path / sub / "fli_attr.so");
+        for (const char *sub : c.placed)
+            if (std::string(sub) != "here")
+                fs::copy_file(built, dir.path / sub / "fli_attr.so", fs::copy_options::overwrite_existing);
+        Result r = run({"-foreign", c.attribute}, "quit -f\n", c.env);
+        std::string loaded = c.loaded[0] == '/' ? d + c.loaded : c.loaded;
+        EXPECT_EQ(count_of(r.out, "# Loading " + loaded + "\n"), 1) << r.out;
+        EXPECT_EQ(count_of(r.out, "attr_init region=/counter param=[] "), 1) << r.out;
+    }
+    // Found nowhere: loaded as given, which fails.
+    fs::remove(dir.path / "fli_attr.so");
+    Result r = run({"-foreign", "attr_init nowhere.so"}, "quit -f\n");
+    EXPECT_EQ(count_of(r.out, "# Loading nowhere.so\n"), 1) << r.out;
+    EXPECT_EQ(count_of(r.out, "ERROR: Failed to load FLI object file \"nowhere.so\"\n"), 1) << r.out;
+}
+
+// The shim beside the program got the whole table once.
+TEST_F(ForeignProgram, ShimReceivesTheTable)
+{
+    build("fli_shim.c", "fli_shim.so");
+    std::string shim = std::filesystem::path(TAROK_EXE).parent_path().string() + "/tvrpli.so";
+    Result r = run({"-foreign", "shim_init fli_shim.so; " + shim}, "quit -f\n");
+    EXPECT_EQ(r.code, 0) << r.err << r.out;
+    EXPECT_EQ(count_of(r.out, "shim table 693 pairs, first tvr_AddCommand, last Tcl_VarEval, tvr_GetTopRegion bound 1\n"),
+              1)
+        << r.out;
+    EXPECT_EQ(count_of(r.out, "Foreign Module Load"), 0) << r.out;
+}
+
+// A cosimulation host linked with libtarok.so (the same code as the
+// program): tvr_main with -cosim, its own elaboration answering 1, the
+// symbol-in-use error, a walk and the shutdown; with a design named on the
+// command line both elaboration calls are refused; the obsolete component
+// load warns.
+TEST_F(ForeignProgram, CosimulationHost)
+{
+    std::string lib = std::filesystem::path(TAROK_SHARED).parent_path().string();
+    std::string host = (dir.path / "host").string();
+#ifdef TVR_SANITIZE
+    // A sanitized kernel wants its runtime first: the host is built with it.
+    const char *sanitize = " -fsanitize=address,undefined";
+#else
+    const char *sanitize = "";
+#endif
+    std::string command = std::string("gcc -m32 -std=gnu17 -Wall -Werror") + sanitize + " -I" TVR_SOURCE_DIR
+                          "/src/kernel/foreign/include -o '" + host + "' " TVR_SOURCE_DIR
+                          "/tests/kernel/foreign/fli_host_main.c -L'" + lib +
+                          "' -ltarok -Wl,-rpath,'" + lib + "'";
+    ASSERT_EQ(system(command.c_str()), 0) << command;
+    build("fli_shim.c", "fli_shim.so");
+    auto run_host = [&](const std::string &words) {
+        std::string line = "cd '" + dir.str() + "' && env -u STDOUT HOST_SHIM='" + lib + "/tvrpli.so' DEBUG_PALWIN_EXE='" PALWIN_EXE
+                           "' TAVREL_TCL='" TVR_BUILD_TCL "' TAVREL='" + dir.str() + "' timeout 60 ./host " + words +
+                           " < /dev/null 2>&1";
+        std::string out;
+        if (FILE *p = popen(line.c_str(), "r")) {
+            char buf[512];
+            size_t n;
+            while ((n = fread(buf, 1, sizeof buf, p)) > 0)
+                out.append(buf, n);
+            EXPECT_EQ(pclose(p), 0) << out;
+        }
+        return out;
+    };
+    // The loader's lines reach standard output on their own, the rest
+    // through the console's copy of the transcript: compared apart.
+    std::string hosted = foreign_lines(run_host("-c -cosim"));
+    EXPECT_EQ(count_of(hosted, "# Loading ./fli_shim.so\n"), 1) << hosted;
+    std::string rest;
+    std::istringstream in(hosted);
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("# Loading", 0) != 0)
+            rest += line + "\n";
+    EXPECT_EQ(rest, gold("host_gold.txt"));
+    std::string refused = run_host("-c -cosim work.counter");
+    EXPECT_EQ(count_of(refused, "host tvr_main 0\n"), 1) << refused;
+    EXPECT_EQ(count_of(refused, "ERROR: Cannot use tvr_BeginElab() when a design is specified with tarok.\nhost begin 1\n"), 1)
+        << refused;
+    EXPECT_EQ(count_of(refused, "ERROR: Cannot use tvr_EndElab() when a design is specified with tarok.\nhost end 0\n"), 1)
+        << refused;
+    std::string component = run_host("component -c -cosim");
+    EXPECT_EQ(count_of(component, "# WARNING: tvr_LoadComponent() is OBSOLETE and will be removed in the next major "
+                                  "revision.\n"), 1)
+        << component;
+    EXPECT_EQ(count_of(component, "host component loaded\n"), 1) << component;
+}
+
+}  // namespace

@@ -1,0 +1,2 @@
+run 30 ns
+quit -f

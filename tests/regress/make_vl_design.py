@@ -1,0 +1,353 @@
+#!/usr/bin/env python3
+"""Writes a one-module Verilog regression design from a gate-level
+description: the module's unit in the test kit's text form (top.s), its
+Verilog twin (top.v) and the macro that shows its values (run.do).
+
+    make_vl_design.py DESCRIPTION DESIGN_DIR
+
+The description has one statement a line ('//' starts a comment):
+
+    timescale 1ns 100ps          unit and precision
+    wire NAME [WIDTH]            a net of that width (1 when left out)
+    net TYPE NAME [WIDTH]        a net of another type (wand wor tri triand
+                                 trior tri0 tri1 trireg supply0 supply1)
+    whole NAME WIDTH             a net kept as one packed value
+    port DIR NAME                a port of the module on a declared net
+                                 (DIR input, output or inout)
+    assign [#D[,D[,D]]] [(S0,S1)] NAME = CONST | NET
+                                 a continuous assignment; CONST is a
+                                 sized binary literal (4'b10z1)
+    gate KIND [#D[,D[,D]]] [(S0,S1)] OUT IN...
+                                 a gate primitive (and nand nor or xor
+                                 xnor buf not bufif0 bufif1 notif0 notif1
+                                 nmos pmos cmos rnmos rpmos rcmos pullup
+                                 pulldown, and the switches tran rtran
+                                 tranif0 tranif1 rtranif0 rtranif1 with
+                                 their two sides first)
+    show T...                    the times at which every net is shown
+
+Strengths are names (supply strong pull weak highz). A delay is a number
+(1.5 in the module's unit) or min:typ:max. The twin prints one
+$strobe line per time, "<time> name=value ...", scalars with %v and
+vectors with %b; run.do shows the same line from the kernel's examine at
+each time, then again after a restart.
+"""
+import struct
+import sys
+
+GATE_TYPES = {
+    'and': 144, 'nand': 146, 'nor': 148, 'or': 150, 'xor': 152, 'xnor': 154, 'buf': 156, 'not': 158,
+    'bufif0': 160, 'bufif1': 162, 'notif0': 164, 'notif1': 166, 'nmos': 168, 'pmos': 170, 'cmos': 172,
+    'rnmos': 174, 'rpmos': 176, 'rcmos': 178, 'pullup': 192, 'pulldown': 194,
+    'rtran': 180, 'rtranif0': 182, 'rtranif1': 184, 'tran': 186, 'tranif0': 188, 'tranif1': 190,
+}
+SWITCHES = ('rtran', 'rtranif0', 'rtranif1', 'tran', 'tranif0', 'tranif1')
+STRENGTHS = {'highz': 0, 'weak': 3, 'pull': 5, 'strong': 6, 'supply': 7}
+UNITS = {'fs': 0, 'ps': 3, 'ns': 6, 'us': 9, 'ms': 12, 's': 15}
+NET_TYPES = {'wire': 260, 'wand': 261, 'wor': 262, 'tri': 263, 'triand': 264, 'trior': 265, 'tri0': 266,
+             'tri1': 267, 'trireg': 268, 'supply0': 269, 'supply1': 270}
+
+
+def unit_index(text):
+    for suffix in sorted(UNITS, key=len, reverse=True):
+        if text.endswith(suffix):
+            number = text[:-len(suffix)]
+            return UNITS[suffix] + {'1': 0, '10': 1, '100': 2}[number]
+    raise SystemExit('bad time unit ' + text)
+
+
+def parse_strengths(word):
+    inner = word.strip('()').split(',')
+    s0, s1 = (w.strip() for w in inner)
+    return STRENGTHS[s0[:-1]], STRENGTHS[s1[:-1]], word
+
+
+def parse_const(text):
+    width, digits = text.split("'b")
+    width = int(width)
+    aval = bval = 0
+    for i, c in enumerate(reversed(digits)):
+        a, b = {'0': (0, 0), '1': (1, 0), 'z': (0, 1), 'x': (1, 1)}[c]
+        aval |= a << i
+        bval |= b << i
+    return width, aval, bval
+
+
+class Design:
+    def __init__(self):
+        self.timescale = None
+        self.nets = []          # (name, width, whole)
+        self.types = {}         # name: net type
+        self.items = []         # ('assign'|'gate', ...)
+        self.times = []
+        self.ports = []         # (direction, name)
+        self.lines = []         # the twin's statements
+
+    def net(self, name):
+        for i, n in enumerate(self.nets):
+            if n[0] == name:
+                return i, n
+        raise SystemExit('unknown net ' + name)
+
+
+def read(path):
+    d = Design()
+    for raw in open(path):
+        line = raw.split('//')[0].strip()
+        if not line:
+            continue
+        words = line.split()
+        if words[0] == 'timescale':
+            d.timescale = (words[1], words[2])
+        elif words[0] in ('wire', 'whole'):
+            width = int(words[2]) if len(words) > 2 else 1
+            d.nets.append((words[1], width, words[0] == 'whole'))
+        elif words[0] == 'net':
+            width = int(words[3]) if len(words) > 3 else 1
+            d.nets.append((words[2], width, False))
+            d.types[words[2]] = words[1]
+        elif words[0] == 'assign':
+            rest = words[1:]
+            delay = None
+            strengths = None
+            if rest[0].startswith('#'):
+                delay = rest[0][1:].split(',')
+                rest = rest[1:]
+            if rest[0].startswith('('):
+                strengths = parse_strengths(rest[0])
+                rest = rest[1:]
+            target, _, source = rest[0], rest[1], rest[2]
+            d.items.append(('assign', target, source, delay, strengths))
+        elif words[0] == 'gate':
+            kind = words[1]
+            rest = words[2:]
+            delay = None
+            strengths = None
+            if rest and rest[0].startswith('#'):
+                delay = rest[0][1:].split(',')
+                rest = rest[1:]
+            if rest and rest[0].startswith('('):
+                strengths = parse_strengths(rest[0])
+                rest = rest[1:]
+            d.items.append(('gate', kind, rest, delay, strengths))
+        elif words[0] == 'port':
+            d.ports.append((words[1], words[2]))
+        elif words[0] == 'show':
+            d.times = [int(t) for t in words[1:]]
+        else:
+            raise SystemExit('unknown statement: ' + line)
+    return d
+
+
+def write_twin(d, out):
+    w = out.write
+    w('// Twin of top.s, written by make_vl_design.py.\n')
+    if d.timescale:
+        w('`timescale %s/%s\n' % d.timescale)
+    if d.ports:
+        w('module top(%s);\n' % ', '.join(name for _, name in d.ports))
+        for direction, name in d.ports:
+            width = d.net(name)[1][1]
+            w('  %s %s%s;\n' % (direction, '[%d:0] ' % (width - 1) if width > 1 else '', name))
+    else:
+        w('module top;\n')
+    for name, width, _ in d.nets:
+        w('  %s %s%s;\n' % (d.types.get(name, 'wire'), '[%d:0] ' % (width - 1) if width > 1 else '', name))
+    n = 0
+    for item in d.items:
+        if item[0] == 'assign':
+            _, target, source, delay, strengths = item
+            w('  assign %s%s%s = %s;\n' % ('%s ' % strengths[2] if strengths else '',
+                                           '#(%s) ' % ', '.join(delay) if delay else '', target, source))
+        else:
+            _, kind, terms, delay, strengths = item
+            spec = ''
+            if strengths:
+                spec += ' ' + strengths[2]
+            if delay:
+                spec += ' #(%s)' % ', '.join(delay)
+            w('  %s%s g%d (%s);\n' % (kind, spec, n, ', '.join(terms)))
+            n += 1
+    fmt = ' '.join('%s=%s' % (name, '%v' if width == 1 else '%b') for name, width, _ in d.nets)
+    args = ', '.join(name for name, _, _ in d.nets)
+    w('  initial begin\n')
+    last = 0
+    for t in d.times:
+        w('    #%d $strobe("%%0d %s", $time, %s);\n' % (t - last, fmt, args))
+        last = t
+    w('  end\nendmodule\n')
+
+
+def write_macro(d, out):
+    shown = ' '.join('%s=[examine %s]' % (name, name) for name, _, _ in d.nets)
+    lines = []
+    last = 0
+    # Run lengths in the module's time unit (a unit of 1).
+    unit = ' ' + d.timescale[0].lstrip('1') if d.timescale else ''
+    for t in d.times:
+        lines.append('run %d%s' % (t - last, unit))
+        lines.append('puts "%d %s"' % (t, shown))
+        last = t
+    out.write('\n'.join(lines + ['restart'] + lines + ['quit -f']) + '\n')
+
+
+def write_unit(d, out):
+    w = out.write
+    w('; Module top, written by make_vl_design.py (top.v is its twin): its net\n')
+    w('; objects in the region\'s data, six words each, in declaration order.\n')
+    w('.unit v top\n.attr V 2001\n.attr F top.v\n\n')
+    data = 24 * len(d.nets)
+    # The word-sized records first, the texts at the end, so that every word
+    # stays aligned to 4 bytes.
+    texts = []
+    for i, (name, width, whole) in enumerate(d.nets):
+        texts.append('STATIC_LABEL L%d\n.asciz "%s"\n' % (1000 + i, name))
+    for i, (name, width, whole) in enumerate(d.nets):
+        word = 25 | (NET_TYPES[d.types.get(name, 'wire')] << 16)
+        w('STATIC_LABEL L%d\n.word %d %d\nSTATIC_DATA L%d\n.word %d\n' %
+          (1100 + i, word, i + 1, 1000 + i, 65536 if whole else 0))
+        w('STATIC_LABEL L%d\nSTATIC_DATA fill:48\n' % (1200 + i))   # the net's type
+        w('STATIC_LABEL L%d\nSTATIC_DATA fill:48\n' % (1300 + i))   # a register of its width
+    w('STATIC_LABEL L1400\nSTATIC_DATA fill:48\n')                # 32-bit register
+    w('STATIC_LABEL L1401\nSTATIC_DATA fill:48\n')                # real
+    consts = []
+    delays = []
+    defs = []
+    code = []
+    c = code.append
+
+    def call(routine, *params, result=None):
+        for p in params:
+            c('        C_PARAM %s' % p)
+        if result:
+            c('        C_CALL @%s, %s' % (routine, result))
+        else:
+            c('        C_CALL_PROC @%s' % routine)
+
+    def delay_value(text):
+        label = 1600 + len(delays)
+        delays.append((label, float(text)))
+        return 'L%d' % label
+
+    def delay_record(values, temp):
+        params = ['#%d' % len(values)]
+        picks = []
+        for v in values:
+            if ':' in v:
+                # min:typ:max: the value the selector picks.
+                lo, typ, hi = (delay_value(x) for x in v.split(':'))
+                pick = 't%d' % (100 + len(picks) + 10 * temp)
+                call('vl_get_mintypmax', lo, typ, hi, result=pick)
+                picks.append(pick)
+                params += [pick + '/l', 'L1401']
+            else:
+                params += [delay_value(v), 'L1401']
+        call('vl_create_driver_delay', *params, result='t%d' % temp)
+        return 't%d/l' % temp
+
+    temp = 1
+    phase0 = []
+    if d.timescale:
+        phase0.append('        C_PARAM #%d\n        C_PARAM #%d\n        C_PARAM #0\n        C_PARAM #0\n'
+                      '        C_PARAM #0\n        C_CALL_PROC @vl_set_timescale' %
+                      (unit_index(d.timescale[0]), unit_index(d.timescale[1])))
+    for i, (name, width, whole) in enumerate(d.nets):
+        call('vl_init_type', 'L%d' % (1200 + i), '#16' if whole else '#11', '#%d' % (width - 1), '#0')
+        call('vl_init_type', 'L%d' % (1300 + i), '#10', '#%d' % (width - 1), '#0')
+    call('vl_init_type', 'L1400', '#10', '#31', '#0')
+    call('vl_init_type', 'L1401', '#15', '#0', '#0')
+    for i, (name, width, whole) in enumerate(d.nets):
+        call('vl_init_net', '#0', '&[esi+%d]' % (24 * i), 'L%d' % (1100 + i),
+             '#0' if width == 1 and not whole else 'L%d' % (1200 + i), '#0', '#1')
+    if d.ports:
+        call('vl_create_ports', '#%d' % len(d.ports))
+        for k, (direction, name) in enumerate(d.ports):
+            i, (_, width, _) = d.net(name)
+            call('vl_init_port', '#%d' % k, 'L%d' % (1800 + k), '&[esi+%d]' % (24 * i),
+                 '#0' if width == 1 else 'L%d' % (1200 + i))
+    gate_no = 0
+    for item in d.items:
+        if item[0] == 'assign':
+            _, target, source, delay, strengths = item
+            ti, (tname, twidth, twhole) = d.net(target)
+            s0, s1 = (strengths[0], strengths[1]) if strengths else (6, 6)
+            dl = delay_record(delay, temp) if delay else '#0'
+            temp += 1
+            tgt = '&[esi+%d]' % (24 * ti + 16) if twhole else 'm4[esi+%d]' % (24 * ti + 16)
+            ttype = '#0' if twidth == 1 and not twhole else 'L%d' % (1200 + ti)
+            if "'" in source:
+                width, aval, bval = parse_const(source)
+                label = 1500 + len(consts)
+                consts.append((label, aval, bval, width))
+                res = 't%d' % temp
+                call('vl_create_contasgn_fast', '#%d' % twhole, tgt, ttype, '#0', '#0', '#%d' % s0, '#%d' % s1,
+                     dl, '#2', result=res)
+                c('        LOADINDX_4 t%d, %s/l, #20' % (temp + 1, res))
+                c('        LOADINDX_4 t%d, t%d/l, #12' % (temp + 2, temp + 1))
+                call('vl_reg_asgn_fast', 't%d/l' % (temp + 2), 'L%d' % (1300 + ti), 'L%d' % label,
+                     'L%d' % (1300 + ti))
+                temp += 3
+            else:
+                si, _ = d.net(source)
+                call('vl_create_contasgn_fast', '#%d' % twhole, tgt, ttype, '&[esi+%d]' % (24 * si), 'L%d' % (1000 + ti),
+                     '#%d' % s0, '#%d' % s1, dl, '#2')
+        else:
+            _, kind, terms, delay, strengths = item
+            s0, s1 = (strengths[0], strengths[1]) if strengths else (
+                (5, 5) if kind in ('pullup', 'pulldown') else (6, 6))
+            outputs = 2 if kind in SWITCHES else 1
+            inputs = len(terms) - outputs
+            label = 1700 + gate_no
+            defs.append((label, GATE_TYPES[kind], kind, inputs, len(terms), gate_no))
+            gate_no += 1
+            dl = delay_record(delay, temp) if delay else '#0'
+            temp += 1
+            slots = ['m4[esi+%d]' % (24 * d.net(t)[0] + 16) for t in terms]
+            call('vl_create_primitive', '#0', 'L%d' % label, dl, '#%d' % s0, '#%d' % s1,
+                 '#%d' % (kind in SWITCHES), *slots)
+    for label, aval, bval, width in consts:
+        w('STATIC_LABEL L%d\n' % label)
+        words = []
+        for k in range((width + 31) // 32):
+            words += [(aval >> (32 * k)) & 0xFFFFFFFF, (bval >> (32 * k)) & 0xFFFFFFFF]
+        w('.word %s\n' % ' '.join(str(x) for x in words))
+    for label, value in delays:
+        bits = struct.unpack('<II', struct.pack('<d', value))
+        w('STATIC_LABEL L%d\nSTATIC_DOUBLE #%d, #%d\n' % (label, bits[0], bits[1]))
+    directions = {'input': 402, 'output': 404, 'inout': 406}
+    for k, (direction, name) in enumerate(d.ports):
+        i, (_, width, _) = d.net(name)
+        w('STATIC_LABEL L%d\n.word %d %d %d\nSTATIC_DATA L%d\n' %
+          (1800 + k, 35 | ((256 if width > 1 else 0) << 16), directions[direction], i + 1, 1000 + i))
+    for label, full, kind, inputs, terms, n in defs:
+        texts.append('STATIC_LABEL L%d\n.asciz "g%d"\n' % (label + 100, n))
+    for label, full, kind, inputs, terms, n in defs:
+        w('STATIC_LABEL L%d\n.word %d %d\nSTATIC_DATA L%d\n.word %d %d\n' %
+          (label, 210 | (full << 16), n + 1, label + 100, inputs, terms))
+    w(''.join(texts))
+    w('\nL3:\n        SIM_ENTRY\n')
+    w('        C_PARAM #%d\n        C_PARAM #0\n        C_PARAM #0\n        C_CALL @init_arch, t0/l\n' % data)
+    # Phase 0 sets the timescale; phase 2, once the design's resolution is
+    # the modules' precision, makes the nets, delays, assignments and gates.
+    w('        BNEQ m4@vl_init_phase, #0, L8\n')
+    w(''.join(p + '\n' for p in phase0))
+    w('        RETURN\nL8:\n        BNEQ m4@vl_init_phase, #2, L9\n')
+    w('\n'.join(code) + '\n')
+    w('L9:\n        RETURN\n')
+
+
+def main():
+    if len(sys.argv) != 3:
+        raise SystemExit(__doc__)
+    d = read(sys.argv[1])
+    folder = sys.argv[2]
+    with open(folder + '/top.v', 'w') as f:
+        write_twin(d, f)
+    with open(folder + '/top.s', 'w') as f:
+        write_unit(d, f)
+    with open(folder + '/run.do', 'w') as f:
+        write_macro(d, f)
+
+
+if __name__ == '__main__':
+    main()

@@ -1,0 +1,229 @@
+#!/usr/bin/env python3
+# Writes the units of the VITAL timing-check design in the test kit's text
+# form:
+#   twin_types.s      package twin_types (std_logic), as the port-map
+#                     design's generator writes it
+#   vital_checks.s    architecture tb of vital_checks: transport-driven
+#                     inputs; processes calling VitalSetupHoldCheck_95,
+#                     VitalRecoveryRemovalCheck_95, VitalPeriodPulseCheck_95
+#                     and the package's own VitalTimingCheck_scalar on
+#                     every event of their signals; an output q driven by
+#                     VitalPathDelay01 from g, whose short pulse is a
+#                     glitch; a reporter of q
+# What VITAL decides itself has no plain twin: the expected reports are
+# written from the rules (tests/kernel/tarok/vital_design_test.cpp).
+#   make_vital_checks.py [DIRECTORY]   (default: the script's directory)
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "kernel", "tarok", "port_map"))
+import make_port_map as pm  # noqa: E402
+
+SL = pm.SL_CODE
+
+INPUTS = [  # name, line, initial, transport waveform (time ns, value)
+    ("clk", 10, "0", [(10, "1"), (15, "0"), (20, "1"), (25, "0"), (30, "1"), (33, "0"), (38, "1"), (45, "0")]),
+    ("d", 11, "0", [(9, "1"), (21, "0")]),
+    ("rst", 12, "0", [(29, "1"), (35, "0"), (39, "1")]),
+    ("g", 13, "0", [(50, "1"), (52, "0")]),
+]
+OUTPUTS = [("q", 14)]
+
+
+def time_words(ns):
+    return [ns & 0xFFFFFFFF, (ns >> 32) & 0xFFFFFFFF]
+
+
+def vital_checks():
+    u = pm.Unit()
+    lines = ["; Written by make_vital_checks.py: do not edit by hand.",
+             "; Architecture tb of vital_checks: VITAL timing checks of both",
+             "; families and a path delay with a glitch."]
+    pm.header(lines, "A vital_checks tb", 4201, source="vital_checks.vhd")
+    names = [n for n, _, _, _ in INPUTS] + [n for n, _ in OUTPUTS]
+    lines_of = {n: line for n, line, _, _ in INPUTS}
+    lines_of.update(dict(OUTPUTS))
+    sig = {n: pm.Sig(n, "sl", 20 * i, lines_of[n]) for i, n in enumerate(names)}
+    enum = u.data("character element", [0x00010003, 1, 0, 0, 255, 0, 255, 0, 0, 0, 0, 0])
+    time = u.data("time element", [0x00010009, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0])
+    d2 = u.data("VitalDelayType01 descriptor", [0x00010001, 16, 0, 0, 1, 0, 1, 0, 0, 0, 0, time])
+    rec32 = u.data("VitalPathType01 element", [0x00010002, 32, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0])
+    paths_td = u.data("descriptor of one path", [0x00010001, 32, 0, 0, 0, 0, 0, 0, 0, 0, 0, rec32])
+    strings = {}
+
+    def string(text):
+        if text not in strings:
+            n = len(text)
+            td = u.data("STRING descriptor of \"%s\"" % text, [0x00010001, n, 1, 0, n, 0, n, 0, 1, 0, 0, enum])
+            strings[text] = (td, u.text(text))
+        return strings[text]
+
+    e = u.emit
+    e("; Elaboration. Each signal has five words of the region's data (pm.Sig).")
+    e("L3:")
+    e("        SIM_ENTRY")
+    e("        C_PARAM #%d" % (20 * len(names)))
+    e("        C_PARAM #0")
+    e("        C_PARAM #0")
+    e("        C_CALL @init_arch, t0/l")
+    initial = {n: v for n, _, v, _ in INPUTS}
+    initial["q"] = "U"
+    for n in names:
+        pm.create_signal(u, sig[n], [("bytes", [SL[initial[n]]])], 0)
+    pm.init_process(u, 20, 16 + 4 * len(INPUTS), "stimulus", 15, False)
+    for i, (n, _, v, _) in enumerate(INPUTS):
+        pm.create_driver(u, sig[n], 4 * i, SL[v])
+    # The checking processes: frame word 0 the violation byte, from 4 the
+    # timing or period data (64 bytes of room).
+    checks = [(40, "setup_hold", ["d", "clk"], 30), (50, "recovery_removal", ["rst", "clk"], 31),
+              (60, "period_pulse", ["clk"], 32), (70, "timing_check", ["d", "clk"], 33)]
+    for label, pname, sens, line in checks:
+        pm.init_process(u, label, 80, pname, line, True)
+        for s in sens:
+            pm.sensitize(u, sig[s])
+    # The path delay: frame word 0 its driver, 4 the glitch data (20
+    # bytes), 24 the path record (32 bytes), 56 the default delays.
+    pm.init_process(u, 80, 96, "path_delay", 34, True)
+    pm.sensitize(u, sig["g"])
+    pm.create_driver(u, sig["q"], 0, SL["U"])
+    pm.init_process(u, 90, 16, "reporter", 60, False)
+    e("        RETURN")
+
+    def stimulus():
+        for i, (n, line, _, wave) in enumerate(INPUTS):
+            e("        LINE #%d" % line)
+            for t, v in wave:
+                pm.drive_scalar(u, sig[n], "m4[edi+%d]" % (4 * i), "#%d" % SL[v], "%dns" % t, "#1", "0ns")
+
+    pm.once(u, 20, "stimulus: the inputs' transport waveforms", stimulus)
+
+    def params_string(text):
+        td, chars = string(text)
+        e("        C_PARAM " + td)
+        e("        C_PARAM " + chars)
+
+    def setup_hold():
+        e("        LINE #30")
+        e("        C_PARAM &[edi+0]")
+        e("        C_PARAM &[edi+4]")
+        e("        C_PARAM " + sig["d"].rec)
+        params_string("d")
+        e("        C_PARAM 0ns")
+        e("        C_PARAM " + sig["clk"].rec)
+        params_string("clk")
+        e("        C_PARAM 0ns")
+        for limit in ("3ns", "3ns", "2ns", "2ns"):      # SetupHigh, SetupLow, HoldHigh, HoldLow
+            e("        C_PARAM " + limit)
+        e("        C_PARAM #1                       ; CheckEnabled")
+        e("        C_PARAM #0                       ; '/'")
+        params_string("sh95:")
+        e("        C_PARAM #1")
+        e("        C_PARAM #1")
+        e("        C_PARAM #2                       ; error")
+        e("        C_CALL_PROC @VitalSetupHoldCheck_95")
+
+    def recovery_removal():
+        e("        LINE #31")
+        e("        C_PARAM &[edi+0]")
+        e("        C_PARAM &[edi+4]")
+        e("        C_PARAM " + sig["rst"].rec)
+        params_string("rst")
+        e("        C_PARAM 0ns")
+        e("        C_PARAM " + sig["clk"].rec)
+        params_string("clk")
+        e("        C_PARAM 0ns")
+        e("        C_PARAM 2ns                      ; Recovery")
+        e("        C_PARAM 3ns                      ; Removal")
+        e("        C_PARAM #1                       ; ActiveLow")
+        e("        C_PARAM #1")
+        e("        C_PARAM #0")
+        params_string("rr95:")
+        e("        C_PARAM #1")
+        e("        C_PARAM #1")
+        e("        C_PARAM #2")
+        e("        C_CALL_PROC @VitalRecoveryRemovalCheck_95")
+
+    def period_pulse():
+        e("        LINE #32")
+        e("        C_PARAM &[edi+0]")
+        e("        C_PARAM &[edi+4]")
+        e("        C_PARAM " + sig["clk"].rec)
+        params_string("clk")
+        e("        C_PARAM 0ns")
+        e("        C_PARAM 10ns                     ; Period")
+        e("        C_PARAM 4ns                      ; PulseWidthHigh")
+        e("        C_PARAM 4ns                      ; PulseWidthLow")
+        e("        C_PARAM #1")
+        params_string("pp95:")
+        e("        C_PARAM #1")
+        e("        C_PARAM #1")
+        e("        C_PARAM #2")
+        e("        C_CALL_PROC @VitalPeriodPulseCheck_95")
+
+    def timing_check():
+        e("        LINE #33")
+        # The reference-edge gate: clk has an event and is '1'.
+        e("        C_PARAM " + sig["clk"].rec)
+        e("        C_CALL @tick_event, t1")
+        e("        LOADVAL1 t2, " + sig["clk"].val)
+        e("        EQ t3, t2/l, #%d" % SL["1"])
+        e("        AND t4, t1/l, t3/l")
+        e("        C_PARAM #1")
+        e("        C_PARAM " + sig["d"].rec)
+        params_string("d")
+        e("        C_PARAM " + sig["clk"].rec)
+        params_string("clk")
+        for limit in ("3ns", "3ns", "2ns", "2ns"):
+            e("        C_PARAM " + limit)
+        e("        C_PARAM #1")
+        e("        C_PARAM t4/l")
+        params_string("tc:")
+        e("        C_PARAM &[edi+4]")
+        e("        C_PARAM &[edi+0]")
+        e("        C_CALL @VitalTimingCheck_scalar, t5")
+
+    def path_delay():
+        e("        LINE #34")
+        # InputChangeTime := g'LAST_EVENT; PathCondition := TRUE; the
+        # path's delays (6, 8) and the default delays (6, 8).
+        e("        C_PARAM " + sig["g"].rec)
+        e("        C_CALL @tick_last_event, t1/w")
+        e("        STORE8 m8[edi+24], t1/lw")
+        e("        LOADVAL1 t2, " + sig["g"].val)
+        e("        EQ t3, t2, t2")
+        e("        STORE1 m1[edi+32], t3/l")
+        for k, ns in enumerate((6, 8)):
+            e("        STORE8 m8[edi+%d], %dns" % (40 + 8 * k, ns))
+            e("        STORE8 m8[edi+%d], %dns" % (56 + 8 * k, ns))
+        e("        C_PARAM m4[edi+0]")
+        e("        C_PARAM &[edi+4]")
+        params_string("q")
+        e("        C_PARAM t2/l")
+        e("        C_PARAM " + paths_td)
+        e("        C_PARAM &[edi+24]")
+        e("        C_PARAM " + d2)
+        e("        C_PARAM &[edi+56]")
+        e("        C_PARAM #0                       ; OnEvent")
+        e("        C_PARAM #1                       ; XOn")
+        e("        C_PARAM #1                       ; MsgOn")
+        e("        C_PARAM #1                       ; warning")
+        e("        C_PARAM #0")
+        e("        C_CALL_PROC @VitalPathDelay01")
+
+    for (label, pname, sens, line), body in zip(checks, (setup_hold, recovery_removal, period_pulse, timing_check)):
+        pm.concurrent(u, label, pname, body)
+    pm.concurrent(u, 80, "path_delay: q from g through VitalPathDelay01", path_delay)
+    pm.reporter(u, 90, sig["q"], "q", 60)
+    return lines + u.lines()
+
+
+def main():
+    out = sys.argv[1] if len(sys.argv) > 1 else HERE
+    for name, make in (("twin_types.s", pm.twin_types), ("vital_checks.s", vital_checks)):
+        with open(os.path.join(out, name), "w") as f:
+            f.write("\n".join(make()) + "\n")
+
+
+if __name__ == "__main__":
+    main()

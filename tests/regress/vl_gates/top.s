@@ -1,0 +1,882 @@
+; Module top, written by make_vl_design.py (top.v is its twin): its net
+; objects in the region's data, six words each, in declaration order.
+.unit v top
+.attr V 2001
+.attr F top.v
+
+STATIC_LABEL L1100
+.word 17039385 1
+STATIC_DATA L1000
+.word 0
+STATIC_LABEL L1200
+STATIC_DATA fill:48
+STATIC_LABEL L1300
+STATIC_DATA fill:48
+STATIC_LABEL L1101
+.word 17039385 2
+STATIC_DATA L1001
+.word 0
+STATIC_LABEL L1201
+STATIC_DATA fill:48
+STATIC_LABEL L1301
+STATIC_DATA fill:48
+STATIC_LABEL L1102
+.word 17039385 3
+STATIC_DATA L1002
+.word 0
+STATIC_LABEL L1202
+STATIC_DATA fill:48
+STATIC_LABEL L1302
+STATIC_DATA fill:48
+STATIC_LABEL L1103
+.word 17039385 4
+STATIC_DATA L1003
+.word 0
+STATIC_LABEL L1203
+STATIC_DATA fill:48
+STATIC_LABEL L1303
+STATIC_DATA fill:48
+STATIC_LABEL L1104
+.word 17039385 5
+STATIC_DATA L1004
+.word 0
+STATIC_LABEL L1204
+STATIC_DATA fill:48
+STATIC_LABEL L1304
+STATIC_DATA fill:48
+STATIC_LABEL L1105
+.word 17039385 6
+STATIC_DATA L1005
+.word 0
+STATIC_LABEL L1205
+STATIC_DATA fill:48
+STATIC_LABEL L1305
+STATIC_DATA fill:48
+STATIC_LABEL L1106
+.word 17039385 7
+STATIC_DATA L1006
+.word 0
+STATIC_LABEL L1206
+STATIC_DATA fill:48
+STATIC_LABEL L1306
+STATIC_DATA fill:48
+STATIC_LABEL L1107
+.word 17039385 8
+STATIC_DATA L1007
+.word 0
+STATIC_LABEL L1207
+STATIC_DATA fill:48
+STATIC_LABEL L1307
+STATIC_DATA fill:48
+STATIC_LABEL L1108
+.word 17039385 9
+STATIC_DATA L1008
+.word 0
+STATIC_LABEL L1208
+STATIC_DATA fill:48
+STATIC_LABEL L1308
+STATIC_DATA fill:48
+STATIC_LABEL L1109
+.word 17039385 10
+STATIC_DATA L1009
+.word 0
+STATIC_LABEL L1209
+STATIC_DATA fill:48
+STATIC_LABEL L1309
+STATIC_DATA fill:48
+STATIC_LABEL L1110
+.word 17039385 11
+STATIC_DATA L1010
+.word 0
+STATIC_LABEL L1210
+STATIC_DATA fill:48
+STATIC_LABEL L1310
+STATIC_DATA fill:48
+STATIC_LABEL L1111
+.word 17039385 12
+STATIC_DATA L1011
+.word 0
+STATIC_LABEL L1211
+STATIC_DATA fill:48
+STATIC_LABEL L1311
+STATIC_DATA fill:48
+STATIC_LABEL L1112
+.word 17039385 13
+STATIC_DATA L1012
+.word 0
+STATIC_LABEL L1212
+STATIC_DATA fill:48
+STATIC_LABEL L1312
+STATIC_DATA fill:48
+STATIC_LABEL L1113
+.word 17039385 14
+STATIC_DATA L1013
+.word 0
+STATIC_LABEL L1213
+STATIC_DATA fill:48
+STATIC_LABEL L1313
+STATIC_DATA fill:48
+STATIC_LABEL L1114
+.word 17039385 15
+STATIC_DATA L1014
+.word 0
+STATIC_LABEL L1214
+STATIC_DATA fill:48
+STATIC_LABEL L1314
+STATIC_DATA fill:48
+STATIC_LABEL L1115
+.word 17039385 16
+STATIC_DATA L1015
+.word 0
+STATIC_LABEL L1215
+STATIC_DATA fill:48
+STATIC_LABEL L1315
+STATIC_DATA fill:48
+STATIC_LABEL L1116
+.word 17039385 17
+STATIC_DATA L1016
+.word 0
+STATIC_LABEL L1216
+STATIC_DATA fill:48
+STATIC_LABEL L1316
+STATIC_DATA fill:48
+STATIC_LABEL L1117
+.word 17039385 18
+STATIC_DATA L1017
+.word 0
+STATIC_LABEL L1217
+STATIC_DATA fill:48
+STATIC_LABEL L1317
+STATIC_DATA fill:48
+STATIC_LABEL L1118
+.word 17039385 19
+STATIC_DATA L1018
+.word 0
+STATIC_LABEL L1218
+STATIC_DATA fill:48
+STATIC_LABEL L1318
+STATIC_DATA fill:48
+STATIC_LABEL L1400
+STATIC_DATA fill:48
+STATIC_LABEL L1401
+STATIC_DATA fill:48
+STATIC_LABEL L1500
+.word 1 0
+STATIC_LABEL L1501
+.word 0 0
+STATIC_LABEL L1600
+STATIC_DOUBLE #0, #1073741824
+STATIC_LABEL L1601
+STATIC_DOUBLE #0, #1072693248
+STATIC_LABEL L1602
+STATIC_DOUBLE #0, #1074266112
+STATIC_LABEL L1603
+STATIC_DOUBLE #0, #1074790400
+STATIC_LABEL L1604
+STATIC_DOUBLE #0, #1073741824
+STATIC_LABEL L1605
+STATIC_DOUBLE #0, #1074266112
+STATIC_LABEL L1606
+STATIC_DOUBLE #0, #1075052544
+STATIC_LABEL L1700
+.word 10354898 1
+STATIC_DATA L1800
+.word 1 2
+STATIC_LABEL L1701
+.word 9437394 2
+STATIC_DATA L1801
+.word 3 4
+STATIC_LABEL L1702
+.word 9830610 3
+STATIC_DATA L1802
+.word 5 6
+STATIC_LABEL L1703
+.word 9961682 4
+STATIC_DATA L1803
+.word 2 3
+STATIC_LABEL L1704
+.word 10092754 5
+STATIC_DATA L1804
+.word 2 3
+STATIC_LABEL L1705
+.word 9568466 6
+STATIC_DATA L1805
+.word 2 3
+STATIC_LABEL L1706
+.word 9699538 7
+STATIC_DATA L1806
+.word 2 3
+STATIC_LABEL L1707
+.word 10617042 8
+STATIC_DATA L1807
+.word 2 3
+STATIC_LABEL L1708
+.word 10485970 9
+STATIC_DATA L1808
+.word 2 3
+STATIC_LABEL L1709
+.word 10879186 10
+STATIC_DATA L1809
+.word 2 3
+STATIC_LABEL L1710
+.word 12583122 11
+STATIC_DATA L1810
+.word 0 1
+STATIC_LABEL L1711
+.word 12714194 12
+STATIC_DATA L1811
+.word 0 1
+STATIC_LABEL L1712
+.word 11010258 13
+STATIC_DATA L1812
+.word 2 3
+STATIC_LABEL L1713
+.word 11141330 14
+STATIC_DATA L1813
+.word 2 3
+STATIC_LABEL L1714
+.word 11272402 15
+STATIC_DATA L1814
+.word 3 4
+STATIC_LABEL L1715
+.word 10748114 16
+STATIC_DATA L1815
+.word 2 3
+STATIC_LABEL L1000
+.asciz "one"
+STATIC_LABEL L1001
+.asciz "zero"
+STATIC_LABEL L1002
+.asciz "un"
+STATIC_LABEL L1003
+.asciz "n1"
+STATIC_LABEL L1004
+.asciz "a1"
+STATIC_LABEL L1005
+.asciz "o1"
+STATIC_LABEL L1006
+.asciz "x1"
+STATIC_LABEL L1007
+.asciz "xn"
+STATIC_LABEL L1008
+.asciz "nd"
+STATIC_LABEL L1009
+.asciz "nr"
+STATIC_LABEL L1010
+.asciz "b1"
+STATIC_LABEL L1011
+.asciz "bz"
+STATIC_LABEL L1012
+.asciz "nf"
+STATIC_LABEL L1013
+.asciz "pu"
+STATIC_LABEL L1014
+.asciz "pd"
+STATIC_LABEL L1015
+.asciz "nm"
+STATIC_LABEL L1016
+.asciz "pm"
+STATIC_LABEL L1017
+.asciz "cm"
+STATIC_LABEL L1018
+.asciz "n0"
+STATIC_LABEL L1800
+.asciz "g0"
+STATIC_LABEL L1801
+.asciz "g1"
+STATIC_LABEL L1802
+.asciz "g2"
+STATIC_LABEL L1803
+.asciz "g3"
+STATIC_LABEL L1804
+.asciz "g4"
+STATIC_LABEL L1805
+.asciz "g5"
+STATIC_LABEL L1806
+.asciz "g6"
+STATIC_LABEL L1807
+.asciz "g7"
+STATIC_LABEL L1808
+.asciz "g8"
+STATIC_LABEL L1809
+.asciz "g9"
+STATIC_LABEL L1810
+.asciz "g10"
+STATIC_LABEL L1811
+.asciz "g11"
+STATIC_LABEL L1812
+.asciz "g12"
+STATIC_LABEL L1813
+.asciz "g13"
+STATIC_LABEL L1814
+.asciz "g14"
+STATIC_LABEL L1815
+.asciz "g15"
+
+L3:
+        SIM_ENTRY
+        C_PARAM #456
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_arch, t0/l
+        BNEQ m4@vl_init_phase, #0, L8
+        C_PARAM #6
+        C_PARAM #6
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_set_timescale
+        RETURN
+L8:
+        BNEQ m4@vl_init_phase, #2, L9
+        C_PARAM L1200
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1300
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1201
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1301
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1202
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1302
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1203
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1303
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1204
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1304
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1205
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1305
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1206
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1306
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1207
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1307
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1208
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1308
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1209
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1309
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1210
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1310
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1211
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1311
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1212
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1312
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1213
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1313
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1214
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1314
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1215
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1315
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1216
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1316
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1217
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1317
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1218
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1318
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1400
+        C_PARAM #10
+        C_PARAM #31
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1401
+        C_PARAM #15
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM #0
+        C_PARAM &[esi+0]
+        C_PARAM L1100
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM &[esi+24]
+        C_PARAM L1101
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM &[esi+48]
+        C_PARAM L1102
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM &[esi+72]
+        C_PARAM L1103
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM &[esi+96]
+        C_PARAM L1104
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM &[esi+120]
+        C_PARAM L1105
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM &[esi+144]
+        C_PARAM L1106
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM &[esi+168]
+        C_PARAM L1107
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM &[esi+192]
+        C_PARAM L1108
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM &[esi+216]
+        C_PARAM L1109
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM &[esi+240]
+        C_PARAM L1110
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM &[esi+264]
+        C_PARAM L1111
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM &[esi+288]
+        C_PARAM L1112
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM &[esi+312]
+        C_PARAM L1113
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM &[esi+336]
+        C_PARAM L1114
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM &[esi+360]
+        C_PARAM L1115
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM &[esi+384]
+        C_PARAM L1116
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM &[esi+408]
+        C_PARAM L1117
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM &[esi+432]
+        C_PARAM L1118
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM m4[esi+16]
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #6
+        C_PARAM #6
+        C_PARAM #0
+        C_PARAM #2
+        C_CALL @vl_create_contasgn_fast, t2
+        LOADINDX_4 t3, t2/l, #20
+        LOADINDX_4 t4, t3/l, #12
+        C_PARAM t4/l
+        C_PARAM L1300
+        C_PARAM L1500
+        C_PARAM L1300
+        C_CALL_PROC @vl_reg_asgn_fast
+        C_PARAM #0
+        C_PARAM m4[esi+40]
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #6
+        C_PARAM #6
+        C_PARAM #0
+        C_PARAM #2
+        C_CALL @vl_create_contasgn_fast, t6
+        LOADINDX_4 t7, t6/l, #20
+        LOADINDX_4 t8, t7/l, #12
+        C_PARAM t8/l
+        C_PARAM L1301
+        C_PARAM L1501
+        C_PARAM L1301
+        C_CALL_PROC @vl_reg_asgn_fast
+        C_PARAM #0
+        C_PARAM L1700
+        C_PARAM #0
+        C_PARAM #6
+        C_PARAM #6
+        C_PARAM #0
+        C_PARAM m4[esi+88]
+        C_PARAM m4[esi+16]
+        C_CALL_PROC @vl_create_primitive
+        C_PARAM #1
+        C_PARAM L1600
+        C_PARAM L1401
+        C_CALL @vl_create_driver_delay, t10
+        C_PARAM #0
+        C_PARAM L1701
+        C_PARAM t10/l
+        C_PARAM #6
+        C_PARAM #6
+        C_PARAM #0
+        C_PARAM m4[esi+112]
+        C_PARAM m4[esi+16]
+        C_PARAM m4[esi+16]
+        C_PARAM m4[esi+40]
+        C_CALL_PROC @vl_create_primitive
+        C_PARAM #0
+        C_PARAM L1702
+        C_PARAM #0
+        C_PARAM #6
+        C_PARAM #6
+        C_PARAM #0
+        C_PARAM m4[esi+136]
+        C_PARAM m4[esi+40]
+        C_PARAM m4[esi+16]
+        C_PARAM m4[esi+40]
+        C_PARAM m4[esi+40]
+        C_PARAM m4[esi+40]
+        C_CALL_PROC @vl_create_primitive
+        C_PARAM #2
+        C_PARAM L1601
+        C_PARAM L1401
+        C_PARAM L1602
+        C_PARAM L1401
+        C_CALL @vl_create_driver_delay, t12
+        C_PARAM #0
+        C_PARAM L1703
+        C_PARAM t12/l
+        C_PARAM #6
+        C_PARAM #6
+        C_PARAM #0
+        C_PARAM m4[esi+160]
+        C_PARAM m4[esi+16]
+        C_PARAM m4[esi+16]
+        C_CALL_PROC @vl_create_primitive
+        C_PARAM #0
+        C_PARAM L1704
+        C_PARAM #0
+        C_PARAM #6
+        C_PARAM #6
+        C_PARAM #0
+        C_PARAM m4[esi+184]
+        C_PARAM m4[esi+16]
+        C_PARAM m4[esi+64]
+        C_CALL_PROC @vl_create_primitive
+        C_PARAM #0
+        C_PARAM L1705
+        C_PARAM #0
+        C_PARAM #3
+        C_PARAM #3
+        C_PARAM #0
+        C_PARAM m4[esi+208]
+        C_PARAM m4[esi+16]
+        C_PARAM m4[esi+16]
+        C_CALL_PROC @vl_create_primitive
+        C_PARAM #1
+        C_PARAM L1603
+        C_PARAM L1401
+        C_CALL @vl_create_driver_delay, t15
+        C_PARAM #0
+        C_PARAM L1706
+        C_PARAM t15/l
+        C_PARAM #6
+        C_PARAM #6
+        C_PARAM #0
+        C_PARAM m4[esi+232]
+        C_PARAM m4[esi+40]
+        C_PARAM m4[esi+40]
+        C_CALL_PROC @vl_create_primitive
+        C_PARAM #0
+        C_PARAM L1707
+        C_PARAM #0
+        C_PARAM #6
+        C_PARAM #6
+        C_PARAM #0
+        C_PARAM m4[esi+256]
+        C_PARAM m4[esi+16]
+        C_PARAM m4[esi+16]
+        C_CALL_PROC @vl_create_primitive
+        C_PARAM #3
+        C_PARAM L1604
+        C_PARAM L1401
+        C_PARAM L1605
+        C_PARAM L1401
+        C_PARAM L1606
+        C_PARAM L1401
+        C_CALL @vl_create_driver_delay, t17
+        C_PARAM #0
+        C_PARAM L1708
+        C_PARAM t17/l
+        C_PARAM #6
+        C_PARAM #6
+        C_PARAM #0
+        C_PARAM m4[esi+280]
+        C_PARAM m4[esi+16]
+        C_PARAM m4[esi+16]
+        C_CALL_PROC @vl_create_primitive
+        C_PARAM #0
+        C_PARAM L1709
+        C_PARAM #0
+        C_PARAM #6
+        C_PARAM #6
+        C_PARAM #0
+        C_PARAM m4[esi+304]
+        C_PARAM m4[esi+40]
+        C_PARAM m4[esi+16]
+        C_CALL_PROC @vl_create_primitive
+        C_PARAM #0
+        C_PARAM L1710
+        C_PARAM #0
+        C_PARAM #5
+        C_PARAM #5
+        C_PARAM #0
+        C_PARAM m4[esi+328]
+        C_CALL_PROC @vl_create_primitive
+        C_PARAM #0
+        C_PARAM L1711
+        C_PARAM #0
+        C_PARAM #5
+        C_PARAM #5
+        C_PARAM #0
+        C_PARAM m4[esi+352]
+        C_CALL_PROC @vl_create_primitive
+        C_PARAM #0
+        C_PARAM L1712
+        C_PARAM #0
+        C_PARAM #6
+        C_PARAM #6
+        C_PARAM #0
+        C_PARAM m4[esi+376]
+        C_PARAM m4[esi+16]
+        C_PARAM m4[esi+16]
+        C_CALL_PROC @vl_create_primitive
+        C_PARAM #0
+        C_PARAM L1713
+        C_PARAM #0
+        C_PARAM #6
+        C_PARAM #6
+        C_PARAM #0
+        C_PARAM m4[esi+400]
+        C_PARAM m4[esi+16]
+        C_PARAM m4[esi+16]
+        C_CALL_PROC @vl_create_primitive
+        C_PARAM #0
+        C_PARAM L1714
+        C_PARAM #0
+        C_PARAM #6
+        C_PARAM #6
+        C_PARAM #0
+        C_PARAM m4[esi+424]
+        C_PARAM m4[esi+40]
+        C_PARAM m4[esi+16]
+        C_PARAM m4[esi+40]
+        C_CALL_PROC @vl_create_primitive
+        C_PARAM #0
+        C_PARAM L1715
+        C_PARAM #0
+        C_PARAM #6
+        C_PARAM #6
+        C_PARAM #0
+        C_PARAM m4[esi+448]
+        C_PARAM m4[esi+40]
+        C_PARAM m4[esi+40]
+        C_CALL_PROC @vl_create_primitive
+L9:
+        RETURN
