@@ -145,7 +145,7 @@ else
             < /dev/null > run.txt 2>&1 || status=$?
     elif [ "$vhdl" = 1 ]; then
         # GHDL's resolution: femtoseconds.
-        printf '[library]\nstd = lib/std\nwork = lib/work\n[tarok]\nResolution = fs\n' > sorvan.ini
+        printf '[library]\nstd = lib/std\nieee = lib/ieee\nwork = lib/work\n[tarok]\nResolution = fs\n' > sorvan.ini
         { if [ -n "$stop" ]; then echo "run $stop"; else echo "run -all"; fi; echo "quit -f"; } > run.do
         env -u SORVAN -u DEBUG_PALWIN_EXE -u STDOUT TAVREL_EXE="$TVR_PALWIN" TAVREL_TCL="$TVR_TCL" \
             TAVREL="$work" "$TVR_TAROK" -c -do run.do "work.${top:-$(basename "$design")}" \
