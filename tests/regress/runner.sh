@@ -21,7 +21,8 @@
 # the top unit named on the command line. With args=FILE the kernel
 # program gets the options of the design's FILE (one a line, such as
 # +notimingchecks or "-gtpd_D_Q=10 ns") before -do. With variant=V (a
-# line "DESIGN.V" of designs.list) the gold transcript is gold.V.txt.
+# line "DESIGN.V" of designs.list) the gold transcript is gold.V.txt, or
+# gold.txt when the folder has none.
 # The units written go to units/ of the working folder. The transcript of
 # such a design ends with failure_line.sh's line when a run-time error
 # stopped it. With flag lines the transcript keeps the design's textio
@@ -61,6 +62,7 @@ for f in "$@"; do
     esac
 done
 gold_file="$design/gold${variant:+.$variant}.txt"
+[ -n "$variant" ] && [ ! -e "$gold_file" ] && [ "${TVR_REGRESS_BLESS:-0}" != 1 ] && gold_file="$design/gold.txt"
 # The kernel program's options from the args file, one a line.
 set --
 if [ -n "$args" ]; then
