@@ -19,7 +19,8 @@
 # skipped (77). With do=FILE the design (its units) runs as a session of
 # the kernel program in the same way, FILE a macro of the design's folder,
 # the top unit named on the command line.
-# The units written go to units/ of the working folder. The transcript of
+# The folder's "*.s" units (modules of another language) are assembled
+# beside them. The units written go to units/ of the working folder. The transcript of
 # such a design ends with failure_line.sh's line when a run-time error
 # stopped it. With flag lines the transcript keeps the design's textio
 # output lines beside the reports (reports.sh --lines).
@@ -88,7 +89,8 @@ if [ "$vhdl" = 1 ]; then
             >> "$transcript" 2>&1; then
         echo "cannot translate $design"; cat "$transcript"; exit 1
     fi
-    units=""
+    # Units of another language (Verilog modules the VHDL instantiates).
+    units=$(ls "$design"/*.s 2>/dev/null | sort)
     # The design's data files (read with textio) beside the run.
     for f in "$design"/*.dat; do [ -e "$f" ] && cp "$f" .; done
 else
@@ -170,6 +172,10 @@ else
         sh "$here/failure_line.sh" < run.txt >> "$transcript"
     elif [ "$reports" = 1 ]; then
         sh "$here/reports.sh" < run.txt >> "$transcript"
+    elif [ "$vhdl" = 1 ]; then
+        # The sources were named by their full paths: the transcript names
+        # them by the design's folder alone.
+        sed "s|$design/||g" run.txt >> "$transcript"
     else
         cat run.txt >> "$transcript"
     fi
