@@ -352,7 +352,10 @@ static void host_tell_shell_quit(void)
 }
 static void host_close_outputs(void)
 {
+    // As at the kernel's own end: the shell copies the transcript before it
+    // ends, so the file goes only once the shell has.
     close_gui_link();
+    wait_children();
     close_transcript_file();
 }
 

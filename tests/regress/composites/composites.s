@@ -137,6 +137,8 @@ STATIC_LABEL L175
 .asciz "small"
 STATIC_LABEL L176
 .asciz "colour"
+.asciz ""                      ; two bytes more: the words below
+.asciz ""                      ; start on a word boundary
 STATIC_LABEL L117             ; \odd Name\
 .word 3
 STATIC_LABEL L137
@@ -148,6 +150,7 @@ STATIC_DATA L177
 .word 0 0 0
 STATIC_LABEL L177
 .asciz "\\odd Name\\"
+.asciz ""                      ; the words below on a word boundary
 STATIC_LABEL L118             ; s of g__0 and of g__1
 .word 1
 STATIC_LABEL L119

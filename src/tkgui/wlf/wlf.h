@@ -1,0 +1,148 @@
+/* The waveform log library's C interface: opening logs, their header
+ * values, the error state, the symbol tree loaded from a log, packs that
+ * replay a log's value changes through callbacks.
+ *
+ * 64-bit times cross the interface as (low word, high word) pairs, except
+ * where a function fills a 64-bit out value. Results are 0 or an error
+ * number, or a handle (none on failure). */
+#ifndef WLF_H
+#define WLF_H
+#include <stdint.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+typedef struct WlfFile *WlfFileId;
+typedef struct WlfSymbol *WlfSymbolId;
+typedef struct WlfPack *WlfPackId;
+typedef struct WlfValue *WlfValueId;
+typedef int64_t WlfTime64;
+
+typedef struct WlfFileInfo {
+    uint32_t end_time_lo;
+    int32_t end_time_hi;
+    uint32_t end_delta;
+    int32_t num_sigs;
+    int32_t resolution;
+    char lib_version[16];
+    char file_version[16];
+    int32_t producer;
+} WlfFileInfo;
+
+/* Callback reasons. */
+enum {
+    WLF_STARTLOG = 1,
+    WLF_ENDLOG = 2,
+    WLF_EVENT = 4,
+    WLF_WAKEUP = 8,
+    WLF_STARTINSTANT = 16,
+    WLF_NOTIFYINSTANT = 32,
+    WLF_ENDINSTANT = 64
+};
+
+/* Log modes. */
+enum { WLF_MODE_VIEW = 1, WLF_MODE_VIRTUAL = 2, WLF_MODE_SIM = 3 };
+
+extern WlfFileId wlfFileList;
+extern int wlfNumOpenFiles;
+extern char *wlfErrorMessage;
+extern char wlfFileDivider[4];
+
+int wlfInit(void);
+int wlfCleanup(void);
+void wlfExit(int code);
+
+WlfFileId wlfFileOpen(const char *filename, const char *logical_name);
+WlfFileId wlfFileOpenByMode(const char *filename, const char *logical_name, int mode);
+int wlfFileClose(WlfFileId file);
+
+int wlfFileGetMode(WlfFileId file);
+int wlfFileIsViewMode(WlfFileId file);
+int wlfFileIsVirtualMode(WlfFileId file);
+int wlfFileIsSimMode(WlfFileId file);
+WlfFileId wlfSymGetFile(WlfSymbolId sym);
+int wlfSymGetFileMode(WlfSymbolId sym);
+int wlfSymIsViewMode(WlfSymbolId sym);
+int wlfSymIsVirtualMode(WlfSymbolId sym);
+int wlfSymIsSimMode(WlfSymbolId sym);
+int wlfSymIsSymbolSelect(WlfSymbolId sym, uint32_t mask);
+int wlfSymIsModeSelect(WlfSymbolId sym, uint32_t mask);
+int wlfFileInfo(WlfFileId file, WlfFileInfo *buf);
+const char *wlfFileGetName(WlfFileId file);
+const char *wlfFileGetLogicalName(WlfFileId file);
+const char *wlfFileSetLogicalName(WlfFileId file, const char *name);
+WlfFileId wlfFileFind(const char *logical_name);
+int wlfFileGetOpenCount(void);
+int wlfFileEndTime(WlfFileId file, WlfTime64 *wlf_time);
+const char *wlfFileGetDivider(void);
+const char *wlfFileSetDivider(const char *divider);
+int wlfFileNumSigs(WlfFileId file, int *num);
+int wlfFileNumTypes(WlfFileId file, int *num);
+int wlfFileResolution(WlfFileId file, int *resolution);
+int wlfFileEndDelta(WlfFileId file, int *delta);
+
+int wlfValueCopy(void);
+int wlfValueCompare(void);
+char *wlfValueToString(WlfValueId value, int radix, int max_length);
+char *wlfTime64ToString(char *buf, uint32_t time_lo, int32_t time_hi);
+const char *wlfCallbackReasonToString(int reason);
+
+/* Searches over time; the search itself is reached through the library's
+ * search routine. */
+int wlfSearchForSignalEvent(WlfPackId pack, WlfSymbolId sym, WlfValueId value, WlfTime64 start,
+                            int start_delta, int count, int flags, WlfTime64 *time, int *delta,
+                            int *found);
+int wlfSearchForSignalValue(WlfPackId pack, WlfSymbolId sym, WlfValueId value,
+                            const char *valueExprString, WlfTime64 start, int start_delta,
+                            int count, int flags, WlfTime64 *time, int *delta, int *found);
+int wlfSearchForCondition(WlfPackId pack, const char *exprString, WlfTime64 start, int start_delta,
+                          int count, int flags, WlfTime64 *time, int *delta, int *found);
+int wlfSearchForGroupEvents(WlfPackId pack, void *symbolList, WlfTime64 start, int start_delta,
+                            int count, int flags, WlfTime64 *time, int *delta, int *found);
+
+const char *wlfErrorMsg(void);
+int wlfErrorNum(void);
+int wlfErrorInfo(int *errorNum, char *errorMsg);
+
+int wlfLdSyms(void *cursor);
+
+/* Packs and reads. */
+typedef int (*WlfSignalEventCB)(void *data, int reason);
+typedef int (*WlfTimeCB)(void *data, uint32_t time_lo, int32_t time_hi, int delta);
+
+WlfPackId wlfPackCreate(void);
+int wlfPackDestroy(WlfPackId pack);
+int wlfPackReset(WlfPackId pack);
+WlfValueId wlfValueCreate(WlfSymbolId sym);
+int wlfValueDestroy(WlfValueId value);
+/* request: 0 every change at once, 1 once per delta, 2 once per time
+ * step, 3 no callback (the value buffer is only kept current). */
+int wlfAddSignalEventCB(WlfPackId pack, WlfSymbolId sym, WlfValueId value, int request,
+                        WlfSignalEventCB cb, void *data);
+int wlfAppendSignalEventCB(WlfPackId pack, WlfSymbolId sym, WlfValueId value, int request,
+                           WlfSignalEventCB cb, void *data, void **cbPtr);
+/* The value buffer of a value record and its size in bytes. */
+void *wlfValueBuffer(WlfValueId value);
+int wlfAddWakeupCB(WlfPackId pack, uint32_t time_lo, int32_t time_hi, int relative,
+                   WlfTimeCB cb, void *data);
+int wlf64AddWakeupCB(WlfPackId pack, uint32_t time_lo, int32_t time_hi, int relative,
+                     WlfTimeCB cb, void *data);
+int wlfAddTimeDeltaCB(WlfPackId pack, WlfTimeCB time_cb, WlfTimeCB delta_cb, void *data);
+int wlfReadDataOverRange(WlfPackId pack, uint32_t start_lo, int32_t start_hi, int start_delta,
+                         uint32_t end_lo, int32_t end_hi, int end_delta, WlfTimeCB time_cb,
+                         WlfTimeCB delta_cb, void *data);
+int wlf64ReadDataOverRange(WlfPackId pack, uint32_t start_lo, int32_t start_hi,
+                           int start_delta, uint32_t end_lo, int32_t end_hi, int end_delta,
+                           WlfTimeCB time_cb, WlfTimeCB delta_cb, void *data);
+int wlfReadDataAtInstant(WlfPackId pack, uint32_t time_lo, int32_t time_hi, int delta);
+int wlf64ReadDataAtInstant(WlfPackId pack, uint32_t time_lo, int32_t time_hi, int delta);
+int wlfPackTime(WlfPackId pack, WlfTime64 *wlf_time);
+int wlfPackDelta(WlfPackId pack, int *delta_p);
+int wlfPackEndTime(WlfPackId pack, WlfTime64 *wlf_time);
+int wlfPackEndDelta(WlfPackId pack, int *delta);
+
+#ifdef __cplusplus
+}
+#endif
+#endif

@@ -1,0 +1,471 @@
+// The symbol record: allocation, the child lists, destruction of a tree,
+// value descriptors, and the constructors the symbol loader calls.
+#include "shared/base/pools.h"
+#include "tkgui/wlf/wlf_symbol.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#define SRC "src/tkgui/wlf/wlfSymbol"
+
+// ------------------------------------------------------------------ types
+
+uint32_t wlfTypeArchiveCount(const type_desc *td)
+{
+    if (!td)
+        return 1;
+    switch (td->kind) {
+    case TD_ARRAY: {
+        if (td->size == 0)
+            return 0;
+        uint32_t n = (uint32_t)(td_high(td) - td_low(td)) + 1;
+        return n * wlfTypeArchiveCount(td_element(td));
+    }
+    case TD_RECORD: {
+        uint32_t n = 0;
+        const td_member *m = td_members(td);
+        for (int i = 0; i < td_member_count(td); i++)
+            n += wlfTypeArchiveCount(m[i].type);
+        return n;
+    }
+    case TD_REG:
+    case TD_REG_SIGNED:
+    case TD_ATOMIC_NET: return (uint32_t)(td_width(td) + 31) / 32;
+    case TD_NET: return (uint32_t)td_width(td);
+    case TD_MEMELEM:
+    case TD_MEMELEM_SIGNED: return (uint32_t)td->size;
+    default: return 1;
+    }
+}
+
+int wlfTypeValueSize(const type_desc *td) { return td ? td->size : 0; }
+
+static int is_composite(const type_desc *td)
+{
+    return td && (td->kind == TD_ARRAY || td->kind == TD_RECORD);
+}
+
+// ------------------------------------------------------ value descriptors
+
+WlfValueDesc *wlfValueDescAlloc()
+{
+    WlfValueDesc *vd = (WlfValueDesc *)wlfiAlloc(sizeof(WlfValueDesc));
+    vd->refs = 1;
+    return vd;
+}
+
+void wlfValueDescRelease(WlfValueDesc *vd)
+{
+    if (!vd || --vd->refs > 0)
+        return;
+    wlfiFree(vd->archives);
+    wlfiFree(vd);
+}
+
+static void set_archives(WlfValueDesc *vd, const uint32_t **cursor, uint32_t n)
+{
+    vd->archive_count = (int)n;
+    wlfiFree(vd->archives);
+    vd->archives = nullptr;
+    if (!cursor || n == 0)
+        return;
+    vd->archives = (uint32_t *)wlfiAlloc(sizeof(uint32_t) * n);
+    memcpy(vd->archives, *cursor, sizeof(uint32_t) * n);
+}
+
+// ------------------------------------------------------------ the record
+
+WlfSymbol *ObjAlloc(uint16_t cls)
+{
+    switch (cls) {
+    case classLink: case classContext: case classProcess: case classNamedEvent:
+    case classScalarSignal: case classCompoundSignal: case classVirtualSignal:
+    case classVirtualExpr: case classScalarVariable: case classCompoundVariable: break;
+    default: return nullptr;
+    }
+    WlfSymbol *s = (WlfSymbol *)wlfiAlloc(sizeof(WlfSymbol));
+    s->cls = cls;
+    return s;
+}
+
+int ObjIsValue(const WlfSymbol *sym) { return sym && (sym->cls & WLF_VALUE_CLASSES); }
+
+WlfFile *ObjGetFile(WlfSymbol *sym) { return sym ? sym->file : nullptr; }
+
+void ObjAppendChild(WlfSymbol *parent, WlfSymbol *child)
+{
+    child->parent = parent;
+    child->next = nullptr;
+    WlfSymbol **first = &parent->first_child, **last = &parent->last_child;
+    if (child->cls == classProcess && parent->cls == classContext) {
+        first = &parent->first_process;
+        last = &parent->last_process;
+    }
+    if (*last)
+        (*last)->next = child;
+    else
+        *first = child;
+    *last = child;
+}
+
+// Processes of a context are kept in their own list; other children go to
+// the end of the child list.
+void ObjInsertChild(WlfSymbol *parent, WlfSymbol *child) { ObjAppendChild(parent, child); }
+
+static void destroy_list(WlfSymbol *s)
+{
+    while (s) {
+        WlfSymbol *n = s->next;
+        wlfDestroySymbolId(s);
+        s = n;
+    }
+}
+
+// A symbol with everything below it: children, processes (and their
+// variables), element children, its design-unit record and its share of
+// the value descriptor.
+void wlfDestroySymbolId(WlfSymbol *sym)
+{
+    if (!sym)
+        return;
+    destroy_list(sym->first_child);
+    destroy_list(sym->first_process);
+    if (sym->du) {
+        wlfiFree(sym->du->first);
+        wlfiFree(sym->du->primary);
+        wlfiFree(sym->du->secondary);
+        wlfiFree(sym->du);
+    }
+    wlfValueDescRelease(sym->vd);
+    free(sym->name);   // names are plain heap strings
+    wlfiFree(sym);
+}
+
+void wlfDestroySymbolTree(WlfSymbol *top) { wlfDestroySymbolId(top); }
+
+// ---------------------------------------------------------- constructors
+
+static uint32_t port_mode_bits(int code)
+{
+    switch (code) {
+    case 1: return 1;
+    case 2: return 2;
+    case 3: return 4;
+    default: return 8;
+    }
+}
+
+static char *copy_name(const char *name)
+{
+    if (!name)
+        return nullptr;
+    size_t n = strlen(name);
+    // An extended identifier loses blanks behind its closing backslash.
+    if (name[0] == '\\')
+        while (n > 1 && (name[n - 1] == ' ' || name[n - 1] == '\t'))
+            n--;
+    char *p = (char *)malloc(n + 1);
+    memcpy(p, name, n);
+    p[n] = 0;
+    return p;
+}
+
+static WlfSymbol *obj_create(WlfFile *file, const char *name, int kind, int direction,
+                             uint16_t cls)
+{
+    WlfSymbol *s = ObjAlloc(cls);
+    if (!s)
+        return nullptr;
+    s->kind = (int16_t)kind;
+    s->name = copy_name(name);
+    s->file = file;
+    if (cls & WLF_VALUE_CLASSES) {
+        if (cls != classScalarVariable && cls != classCompoundVariable)
+            s->flags = port_mode_bits(direction) << 24;
+        s->vd = wlfValueDescAlloc();
+        s->vd->file = file;
+    }
+    return s;
+}
+
+WlfSymbol *ObjCreateRoot(WlfFile *file, const char *name)
+{
+    return obj_create(file, name, kindRoot, 0, classContext);
+}
+
+static char *heap_copy(const char *s)
+{
+    if (!s)
+        return nullptr;
+    size_t n = strlen(s) + 1;
+    char *p = (char *)wlfiAlloc(n);
+    memcpy(p, s, n);
+    return p;
+}
+
+WlfSymbol *ObjCreateContext(WlfFile *file, const char *name, int kind, const char *first,
+                            const char *primary, const char *secondary)
+{
+    WlfSymbol *s = obj_create(file, name, kind, 0, classContext);
+    if (kind == kindArchitecture || kind == kindModule) {
+        s->du = (WlfDesignUnit *)wlfiAlloc(sizeof(WlfDesignUnit));
+        s->du->first = heap_copy(first);
+        s->du->primary = heap_copy(primary);
+        s->du->secondary = kind == kindArchitecture ? heap_copy(secondary) : nullptr;
+    }
+    return s;
+}
+
+WlfSymbol *ObjCreateProcess(WlfFile *file, const char *name, void *kernel_ref)
+{
+    WlfSymbol *s = obj_create(file, name, kindProcess, 0, classProcess);
+    s->kernel_ref = kernel_ref ? kernel_ref : s;
+    s->status = 3;
+    return s;
+}
+
+static int verilog_scope_near(const WlfSymbol *s)
+{
+    for (; s; s = s->parent)
+        if (s->cls == classContext)
+            return s->kind == kindModule || s->kind == kindTask || s->kind == kindFunction ||
+                   s->kind == kindStatement;
+    return 0;
+}
+
+WlfSymbol *ObjCreateVhdlSignal(const char *name, int direction, const uint32_t **archives,
+                               WlfFile *file, type_desc *type, int *offset,
+                               WlfSignalTable *table)
+{
+    WlfSymbol *s = obj_create(file, name, kindSignal, direction,
+                              is_composite(type) ? classCompoundSignal : classScalarSignal);
+    WlfValueDesc *vd = s->vd;
+    vd->type = type;
+    uint32_t n = wlfTypeArchiveCount(type);
+    set_archives(vd, archives, n);
+    if (offset)
+        vd->offset = *offset;
+    vd->radix = 1;
+    if (s->cls == classScalarSignal && table && vd->archives) {
+        uint32_t first = vd->archives[0];
+        WLF_CHECK(SRC, first < table->size, "orig_archive_number < item_array_size");
+        table->slots[first] = s;
+    }
+    return s;
+}
+
+// Children of arrays, records and nets; the cursors move past the value.
+void ObjBuildSubelements(WlfSymbol *sym, const uint32_t **archives, WlfFile *file,
+                              int *offset, WlfSignalTable *table)
+{
+    type_desc *t = sym->vd ? sym->vd->type : nullptr;
+    if (!t)
+        return;
+    char name[64];
+    int mode = (int)(sym->flags >> 24);
+    int code = mode == 1 ? 1 : mode == 2 ? 2 : mode == 4 ? 3 : 0;
+    if (t->kind == TD_ARRAY) {
+        if (t->size == 0)
+            return;
+        int step = t->direction < 0 ? -1 : 1;
+        int verilog = verilog_scope_near(sym);
+        for (int i = td_left(t);; i += step) {
+            snprintf(name, sizeof name, verilog ? "[%d]" : "(%d)", i);
+            WlfSymbol *c = ObjCreateVhdlSignal(name, code, archives, file,
+                                               (type_desc *)td_element(t), offset, table);
+            c->flags |= WLF_FLAG_ELEMENT;
+            ObjAppendChild(sym, c);
+            ObjBuildSubelements(c, archives, file, offset, table);
+            if (i == td_right(t))
+                break;
+        }
+        return;
+    }
+    if (t->kind == TD_RECORD) {
+        const td_member *m = td_members(t);
+        for (int i = 0; i < td_member_count(t); i++) {
+            snprintf(name, sizeof name, ".%s", m[i].name ? m[i].name : "");
+            WlfSymbol *c = ObjCreateVhdlSignal(name, code, archives, file, m[i].type, offset, table);
+            c->flags |= WLF_FLAG_ELEMENT;
+            ObjAppendChild(sym, c);
+            ObjBuildSubelements(c, archives, file, offset, table);
+        }
+        return;
+    }
+    uint32_t n = wlfTypeArchiveCount(t);
+    if (archives && *archives)
+        *archives += n;
+    if (offset)
+        *offset += t->size;
+}
+
+WlfSymbol *ObjCreateSignalAlias(WlfFile *file, const char *name, int direction,
+                                WlfSymbol *target, type_desc *type)
+{
+    WlfSymbol *s = obj_create(file, name, kindSignal, direction,
+                              is_composite(type) ? classCompoundSignal : classScalarSignal);
+    WLF_CHECK(SRC, s->vd != nullptr, "vd != NULL");
+    s->flags |= WLF_FLAG_ALIAS;
+    s->alias_target = target;
+    if (target && target->vd) {
+        wlfValueDescRelease(s->vd);
+        s->vd = target->vd;
+        s->vd->refs++;
+        s->flags |= WLF_FLAG_RESOLVED;
+    } else {
+        s->vd->type = type;
+        s->vd->archive_count = (int)wlfTypeArchiveCount(type);
+    }
+    return s;
+}
+
+void ObjRebindArchives(WlfSymbol *sym, uint32_t first, WlfSignalTable *table)
+{
+    WlfValueDesc *vd = sym->vd;
+    uint32_t n = wlfTypeArchiveCount(vd->type);
+    wlfiFree(vd->archives);
+    vd->archives = nullptr;
+    vd->archive_count = (int)n;
+    if (n) {
+        vd->archives = (uint32_t *)wlfiAlloc(sizeof(uint32_t) * n);
+        for (uint32_t i = 0; i < n; i++)
+            vd->archives[i] = first + i;
+    }
+    vd->flags = 0;
+    sym->alias_target = nullptr;
+    if (sym->cls == classScalarSignal && table) {
+        WLF_CHECK(SRC, first < table->size, "signum < item_array_size");
+        table->slots[first] = sym;
+    }
+    const uint32_t *cur = vd->archives;
+    ObjBuildSubelements(sym, &cur, sym->file, nullptr, table);
+}
+
+WlfSymbol *ObjCreateVariable(WlfFile *file, const char *name, const uint32_t **archives,
+                             type_desc *type)
+{
+    if (!type)
+        return nullptr;
+    WlfSymbol *s = obj_create(file, name, kindVariable, 0,
+                              is_composite(type) ? classCompoundVariable : classScalarVariable);
+    s->vd->type = type;
+    const uint32_t *start = archives ? *archives : nullptr;
+    set_archives(s->vd, archives, wlfTypeArchiveCount(type));
+    const uint32_t *cur = start;
+    ObjBuildSubelements(s, start ? &cur : nullptr, file, nullptr, nullptr);
+    return s;
+}
+
+WlfSymbol *ObjCreateVerilogNet(WlfFile *file, const char *name, const uint32_t **archives,
+                               type_desc *type)
+{
+    int wide = type && td_width(type) > 1;
+    WlfSymbol *s = obj_create(file, name, kindNet, 0, wide ? classCompoundSignal : classScalarSignal);
+    s->vd->type = type;
+    uint32_t n = wlfTypeArchiveCount(type);
+    set_archives(s->vd, archives, n);
+    if (wide && s->vd->archives) {
+        int step = type->direction < 0 ? -1 : 1;
+        char bit[32];
+        uint32_t k = 0;
+        for (int i = td_left(type); k < n; i += step, k++) {
+            snprintf(bit, sizeof bit, "[%d]", i);
+            WlfSymbol *c = obj_create(file, bit, kindNetBit, 0, classScalarSignal);
+            c->vd->archive_count = 1;
+            c->vd->archives = (uint32_t *)wlfiAlloc(sizeof(uint32_t));
+            c->vd->archives[0] = s->vd->archives[k];
+            ObjAppendChild(s, c);
+        }
+    }
+    if (archives && *archives)
+        *archives += n;
+    return s;
+}
+
+WlfSymbol *ObjCreateVerilogReg(WlfFile *file, const char *name, const uint32_t **archives,
+                               int kind, type_desc *type)
+{
+    if (!file || !archives || !type)
+        return nullptr;
+    int compound = type->kind == TD_ARRAY || td_width(type) > 1;
+    WlfSymbol *s = obj_create(file, name, kind, 0, compound ? classCompoundSignal : classScalarSignal);
+    s->vd->type = type;
+    s->vd->radix = 0;
+    uint32_t n = wlfTypeArchiveCount(type);
+    set_archives(s->vd, archives, n);
+    *archives += n;
+    return s;
+}
+
+WlfSymbol *ObjCreateNamedEvent(WlfFile *file, const char *name, uint32_t archive)
+{
+    WlfSymbol *s = obj_create(file, name, kindNamedEvent, 0, classNamedEvent);
+    s->vd->archive_count = 1;
+    s->vd->archives = (uint32_t *)wlfiAlloc(sizeof(uint32_t));
+    s->vd->archives[0] = archive;
+    return s;
+}
+
+WlfSymbol *wlfiDefaultTopScope(WlfSymbol *top)
+{
+    if (!top)
+        return nullptr;
+    auto design = [](const WlfSymbol *s) {
+        return s->kind == kindModule || s->kind == kindArchitecture || s->kind == kindForeign;
+    };
+    if (design(top))
+        return top;
+    for (WlfSymbol *c = top->first_child; c; c = c->next)
+        if (design(c))
+            return c;
+    return top;
+}
+
+// ------------------------------------------------------- kinds and bits
+
+uint32_t wlfKindToSelMask(int kind)
+{
+    switch ((int16_t)kind) {
+    case 1000: return 0x1;
+    case 1010: return 0x2;
+    case 1020: return 0x4;
+    case 1030: return 0x8;
+    case 1040: return 0x10;
+    case 1090: return 0x20;
+    case 1070: return 0x40;
+    case 1100: return 0x100;
+    case 1110: case 1080: return 0x200;
+    case 600: return 0x400;
+    case 1120: return 0x800;
+    case 1130: return 0x1000;
+    case 20: return 0x8000;
+    case 210: return 0x10000;
+    case 504: return 0x20000;
+    case 506: return 0x40000;
+    case 508: return 0x80000;
+    case 2003: return 0x100000;
+    case 25: case 35: case 216: case 260: case 261: case 262: return 0x200000;
+    case 220: return 0x400000;
+    case 30: case 302: return 0x800000;
+    case 281: return 0x1000000;
+    case 283: return 0x2000000;
+    case 282: return 0x4000000;
+    case 222: return 0x8000000;
+    case 38: return 0x10000000;
+    case 280: return 0x20000000;
+    case 2001: return 0x40000000;
+    case 2000: case 2002: case 2004: return 0x80000000;
+    default: return 0;
+    }
+}
+
+int wlfKindHasValue(int kind)
+{
+    switch ((int16_t)kind) {
+    case 25: case 30: case 38: case 216: case 220: case 222: case 280: case 281: case 282:
+    case 283: case 600: case 1100: case 1110: case 1120: case 1130: case 2000: case 2001:
+    case 2002: case 2004: return 1;
+    default: return 0;
+    }
+}

@@ -1,0 +1,57 @@
+// The library's hook record and its defaults.
+#include "tkgui/wlf/wlf_internal.h"
+
+#include <cerrno>
+#include <unistd.h>
+
+// Sim-mode steps: this library opens only view and virtual logs, so the
+// defaults leave a file as it is.
+static int leave_file(WlfFile *) { return 0; }
+static int leave_pack(void *) { return 0; }
+
+// NOT-BUILT: the virtual signals on packs, the searches over time and the
+// value texts. Each records error 15 and gives the failure result; none of
+// them ends the process.
+static WlfValueId not_built_virtual_result(WlfPackId, WlfSymbolId)
+{
+    wlfiError(15, "wlfCreateVirtualResultValueId: routine not built");
+    return nullptr;
+}
+static int not_built_append_virtual(WlfPackId, WlfSymbolId, int, void *, void *)
+{
+    return wlfiError(15, "wlfAppendVirtualExpr: routine not built");
+}
+static int not_built_register_virtual(WlfPackId, WlfSymbolId, int, void *, void *)
+{
+    return wlfiError(15, "wlfRegisterVirtualExpr: routine not built");
+}
+static int not_built_search(int, void *) { return wlfiError(15, "wlfiSearch: routine not built"); }
+static char *not_built_value_text(WlfValueId, int, int)
+{
+    wlfiError(15, "wlfValueFormatText: routine not built");
+    return nullptr;
+}
+
+constexpr wlf_hook_record hook_defaults{
+    wlfiFatalDefault,         leave_file,                 leave_file,
+    leave_pack,               leave_file,                 not_built_virtual_result,
+    not_built_append_virtual, not_built_register_virtual, not_built_search,
+    not_built_value_text,
+};
+
+wlf_hook_record wlf_hooks = hook_defaults;
+
+void wlf_hooks_reset() { wlf_hooks = hook_defaults; }
+
+long wlfiOsReadDefault(int fd, void *buf, size_t n, int64_t offset)
+{
+    for (;;) {
+        ssize_t r = pread64(fd, buf, n, (off64_t)offset);
+        if (r < 0 && errno == EINTR)
+            continue;
+        return (long)r;
+    }
+}
+
+long (*wlfiOsRead)(int fd, void *buf, size_t n, int64_t offset) = wlfiOsReadDefault;
+unsigned long wlfiOsReadCount = 0;

@@ -1,0 +1,202 @@
+// The library's internal records and routines: the open-file record, the
+// parcel cache and read cursor, checkpoints, the error state, the hook
+// record and the internal-assertion check.
+#pragma once
+#include "shared/base/wlf_file_format.h"
+#include "shared/vreg/wlf_value_services.h"
+#include "tkgui/wlf/wlf.h"
+
+#include <cstddef>
+#include <cstdint>
+
+struct WlfSymbol;
+struct WlfTriggerHead;
+
+// One entry of a file's checkpoint list, ascending in (time, delta).
+struct WlfCheckpt {
+    int64_t offset;
+    int64_t time;
+    int32_t delta;
+    uint32_t stream;
+    WlfCheckpt *older;
+    WlfCheckpt *newer;
+};
+
+struct WlfFile {
+    char *filename;
+    char *logical_name;
+    int fd;                       // -1 when none
+    int mode;
+    int num_types;
+    int trigger_slots;            // num_sigs + 1
+    int num_sigs;
+    WlfTriggerHead **trigger_heads;
+    WlfCheckpt *current_checkpt;
+    WlfCheckpt *newest_checkpt;
+    int pack_refs;
+    int close_pending;
+    int resolution;
+    int version;
+    int producer;
+    int64_t end_time;
+    int32_t end_delta;
+    WlfSymbol *top_region;
+    WlfSymbol *current_context;
+    WlfFile *next;
+    int64_t file_size;            // bytes of the file at open: bounds every offset and count
+    // The type descriptors the loader made, released with the file.
+    struct type_desc **loaded_types;
+    int loaded_type_count;
+    int loaded_type_cap;
+};
+
+constexpr int WLF_PARCEL_BYTES = (int)WLF_PARCEL_SIZE;
+constexpr int WLF_PARCEL_DATA = (int)WLF_DATA_SIZE;
+constexpr int64_t WLF_PARCEL_LOW_MASK = WLF_PARCEL_MASK;
+
+struct WlfParcel {
+    WlfParcel *hash_next;
+    WlfParcel **hash_back;        // the link that points at this entry, null when not hashed
+    WlfParcel *ring_next;         // towards the least recently used
+    WlfParcel *ring_prev;         // towards the most recently used
+    WlfFile *file;
+    int refs;
+    int64_t offset;
+    uint32_t stream_tag;
+    int nread;
+    unsigned char bytes[WLF_PARCEL_BYTES];
+};
+
+struct WlfReadCursor {
+    unsigned char *cur;
+    unsigned char *end;           // data byte 8180 of the held parcel
+    WlfParcel *parcel;
+    int64_t next_offset;
+    uint32_t stream;
+    WlfFile *file;
+    // Reading the header stream: the number of parcels this cursor may
+    // still load (bounds a continuation cycle) and the first failure met
+    // (0, 3 corrupt, 4 cut); once set every further field reads as 0.
+    int64_t loads_left;
+    int error;
+    const char *what;             // what was wrong, for the message
+};
+
+// ---------------------------------------------------------------- errors
+
+constexpr int WLF_ERROR_BUFFER = 10000;
+int wlfiError(int number, const char *format, ...) __attribute__((format(printf, 2, 3)));
+void wlfiClearError();
+[[noreturn]] void wlfiAssertFail(const char *source, int line, const char *text);
+#define WLF_ASSERT(source, cond)                                   \
+    do {                                                           \
+        if (!(cond))                                               \
+            wlfiAssertFail(source, __LINE__, #cond);               \
+    } while (0)
+// The same with the text the message shows.
+#define WLF_CHECK(source, cond, text)                              \
+    do {                                                           \
+        if (!(cond))                                               \
+            wlfiAssertFail(source, __LINE__, text);                \
+    } while (0)
+
+// The arguments of a search, as the forwarders hand them on.
+enum { WLF_SEARCH_EVENT = 1, WLF_SEARCH_VALUE = 2, WLF_SEARCH_CONDITION = 3, WLF_SEARCH_GROUP = 4 };
+struct WlfSearchArgs {
+    WlfPackId pack;
+    WlfSymbolId sym;
+    WlfValueId value;
+    const char *text;      // value text or expression
+    void *symbol_list;
+    WlfTime64 start;
+    int start_delta;
+    int count;
+    int flags;
+    WlfTime64 *time;
+    int *delta;
+    int *found;
+};
+
+// A symbol iterator record: the symbols collected and the next position.
+struct WlfIterator {
+    WlfSymbol **symbols;
+    int count;
+    int position;
+};
+WlfIterator *wlfiIteratorAlloc();
+int wlfiIteratorFree(WlfIterator *it);
+int wlfiSymFileHasMode(WlfSymbolId sym, int mode);
+int wlfuRadixFromApi(int radix);
+
+// ------------------------------------------------------------------ hooks
+
+// Replaceable entries of the library. The shell sets fatal (its own exit
+// through the shell) and the sim-mode steps; the others are the library's
+// routines that later work builds.
+struct wlf_hook_record {
+    void (*fatal)(int number, const char *message);
+    int (*reallocate)(WlfFile *file);
+    int (*end_of_log_refresh)(WlfFile *file);
+    int (*pack_refresh_sim_files)(void *pack);
+    int (*non_view_file_flag)(WlfFile *file);
+    WlfValueId (*create_virtual_result_value_id)(WlfPackId pack, WlfSymbolId sym);
+    int (*append_virtual_expr)(WlfPackId pack, WlfSymbolId sym, int request, void *cb, void *data);
+    int (*register_virtual_expr)(WlfPackId pack, WlfSymbolId sym, int request, void *cb, void *data);
+    int (*search)(int kind, void *args);
+    char *(*value_format_text)(WlfValueId value, int radix, int max_length);
+};
+extern wlf_hook_record wlf_hooks;
+void wlf_hooks_reset();
+// The default fatal handler: the message on standard output, then exit.
+void wlfiFatalDefault(int number, const char *message);
+
+// The one read of the file's bytes: pread at a 64-bit offset. Tests
+// replace it to count reads and to fail them.
+extern long (*wlfiOsRead)(int fd, void *buf, size_t n, int64_t offset);
+long wlfiOsReadDefault(int fd, void *buf, size_t n, int64_t offset);
+extern unsigned long wlfiOsReadCount;
+
+// ----------------------------------------------------------------- memory
+
+// wlfiAlloc (zeroed, from the shared allocator) comes from the value services.
+void wlfiFree(void *block);
+
+// ------------------------------------------------------------ file reading
+
+extern int wlfiResolution;      // of the open logs, -1 when none recorded
+
+int wlfiFileOpen(const char *filename, WlfFile **out);
+void wlfiFileFree(WlfFile *file);
+int wlfiFileIsOpen(WlfFile *file);
+int wlfiFileHasMode(WlfFile *file, int mode);
+int wlfiCountNonVirtualFiles();
+int wlfiFileEndTime(WlfFile *file, int64_t *time);
+
+unsigned char *wlfiCursorSeek(WlfReadCursor *c, int64_t offset, uint32_t stream);
+unsigned char *wlfiCursorLoadParcel(WlfReadCursor *c);
+void wlfiCursorRelease(WlfReadCursor *c);
+// Field reads of the header stream (the group rule): big-endian, 0 once
+// the cursor has failed.
+uint32_t wlfiCursorRead8(WlfReadCursor *c);
+uint32_t wlfiCursorRead16(WlfReadCursor *c);
+uint32_t wlfiCursorRead32(WlfReadCursor *c);
+uint64_t wlfiCursorRead64(WlfReadCursor *c);
+char *wlfiCursorReadString(WlfReadCursor *c, void *(*allocator)(size_t));
+// Records the cursor's failure, once: 3 corrupt (what tells), 4 cut.
+void wlfiCursorFail(WlfReadCursor *c, int code, const char *what);
+// The open's message for a failed header-stream cursor.
+int wlfiCursorReport(WlfReadCursor *c);
+
+int wlfiFileAddCheckpoint(WlfFile *file, int64_t time, int32_t delta, uint32_t stream,
+                          int64_t offset);
+int wlfiFileFindCheckpoint(WlfFile *file, int64_t time, int32_t delta);
+
+void wlfiParcelCacheClear();
+// Cache figures for tests: entries allocated, and the limit.
+int wlfiParcelCacheCount();
+constexpr int WLF_CACHE_BUCKETS = 4096;
+constexpr int WLF_CACHE_LIMIT = 1024;
+constexpr int WLF_CACHE_BLOCK = 128;
+
+// Free the symbol tree of a file (the symbol module).
+void wlfDestroySymbolTree(WlfSymbol *top);

@@ -1,0 +1,138 @@
+// Symbols of a log: the symbol record with its class tails, the value
+// descriptor, type descriptors as the loader makes them, the tree
+// operations and the constructors the symbol loader calls.
+#pragma once
+#include "shared/base/type_desc.h"
+#include "tkgui/wlf/wlf_internal.h"
+
+#include <cstdint>
+
+// A log's type descriptor: the shared layout first, so a WlfTypeDesc is
+// read wherever a type_desc is.
+struct WlfTypeDesc {
+    type_desc td;
+};
+static_assert(offsetof(WlfTypeDesc, td) == 0);
+
+// The kinds of a log's types are the shared kind codes: the loader makes
+// TD_FLOAT for a real type record and TD_TIME for a time type record.
+
+// Archive numbers a value of the type spans (one per scalar piece; register
+// kinds one per started 32 bits, nets one per bit, memory elements one per
+// byte; the sum over elements and fields).
+uint32_t wlfTypeArchiveCount(const type_desc *td);
+// Bytes of a value buffer of the type.
+int wlfTypeValueSize(const type_desc *td);
+
+// The value part of a value symbol, reference counted and possibly shared
+// by an alias.
+struct WlfValueDesc {
+    type_desc *type;
+    int archive_count;
+    uint32_t *archives;    // owned list of archive_count numbers
+    WlfFile *file;
+    int radix;
+    int offset;            // byte offset in the top-level value
+    int refs;
+    uint32_t flags;
+};
+WlfValueDesc *wlfValueDescAlloc();
+void wlfValueDescRelease(WlfValueDesc *vd);
+
+enum WlfClass : uint16_t {
+    classUnknown = 0, classLink = 1, classContext = 2, classProcess = 4, classNamedEvent = 8,
+    classScalarSignal = 16, classCompoundSignal = 32, classVirtualSignal = 64,
+    classVirtualExpr = 128, classScalarVariable = 256, classCompoundVariable = 512,
+};
+constexpr uint16_t WLF_VALUE_CLASSES = 0x3F8;
+constexpr uint16_t WLF_COMPOUND_CLASSES = 0x2E0;
+
+enum WlfKind : int16_t {
+    kindModule = 20, kindNet = 25, kindRegister = 30, kindNamedEvent = 280, kindIntegerVar = 281,
+    kindRealVar = 282, kindTimeVar = 283, kindTask = 504, kindFunction = 506,
+    kindStatement = 508, kindNetBit = 216, kindRoot = 1000, kindArchitecture = 1010,
+    kindBlock = 1020, kindGenerate = 1030, kindPackage = 1040, kindProcess = 1070,
+    kindForeign = 1090, kindSignal = 1100, kindVariable = 1110,
+};
+
+// Flag bits.
+constexpr uint32_t WLF_FLAG_ALIAS = 0x100;
+constexpr uint32_t WLF_FLAG_ELEMENT = 0x400;
+constexpr uint32_t WLF_FLAG_RESOLVED = 0x1000;
+
+struct WlfDesignUnit {
+    char *first;
+    char *primary;
+    char *secondary;
+};
+
+// One record for every class; the fields a class does not use stay 0.
+struct WlfSymbol {
+    uint16_t cls;
+    int16_t kind;
+    uint32_t flags;        // bits 24-31: port mode
+    int32_t aux;
+    char *name;
+    WlfSymbol *parent;
+    WlfSymbol *next;
+    WlfFile *file;
+    // contexts, processes, compound values: children
+    WlfSymbol *first_child;
+    WlfSymbol *last_child;
+    // contexts: processes
+    WlfSymbol *first_process;
+    WlfSymbol *last_process;
+    WlfDesignUnit *du;
+    void *kernel_ref;
+    int status;
+    // value classes
+    WlfValueDesc *vd;
+    WlfSymbol *alias_target;
+    // an alias left for resolution after the section: its signal and type numbers
+    uint32_t pending_signal;
+    uint32_t pending_type;
+    WlfSymbol *pending_next;
+};
+
+WlfSymbol *ObjAlloc(uint16_t cls);
+void ObjAppendChild(WlfSymbol *parent, WlfSymbol *child);
+void ObjInsertChild(WlfSymbol *parent, WlfSymbol *child);
+void wlfDestroySymbolId(WlfSymbol *sym);
+WlfFile *ObjGetFile(WlfSymbol *sym);
+int ObjIsValue(const WlfSymbol *sym);
+
+// Constructors used by the loader. signal_table, when given, has
+// table_size slots indexed by archive number.
+struct WlfSignalTable {
+    WlfSymbol **slots;
+    uint32_t size;
+};
+WlfSymbol *ObjCreateRoot(WlfFile *file, const char *name);
+WlfSymbol *ObjCreateContext(WlfFile *file, const char *name, int kind, const char *first,
+                            const char *primary, const char *secondary);
+WlfSymbol *ObjCreateProcess(WlfFile *file, const char *name, void *kernel_ref);
+WlfSymbol *ObjCreateVhdlSignal(const char *name, int direction, const uint32_t **archives,
+                               WlfFile *file, type_desc *type, int *offset,
+                               WlfSignalTable *table);
+WlfSymbol *ObjCreateSignalAlias(WlfFile *file, const char *name, int direction,
+                                WlfSymbol *target, type_desc *type);
+WlfSymbol *ObjCreateVariable(WlfFile *file, const char *name, const uint32_t **archives,
+                             type_desc *type);
+WlfSymbol *ObjCreateVerilogNet(WlfFile *file, const char *name, const uint32_t **archives,
+                               type_desc *type);
+WlfSymbol *ObjCreateVerilogReg(WlfFile *file, const char *name, const uint32_t **archives,
+                               int kind, type_desc *type);
+WlfSymbol *ObjCreateNamedEvent(WlfFile *file, const char *name, uint32_t archive);
+// Element and field children of arrays and records (appended to sym, which
+// must already be in its parent); the cursors move past the value.
+void ObjBuildSubelements(WlfSymbol *sym, const uint32_t **archives, WlfFile *file, int *offset,
+                         WlfSignalTable *table);
+void ObjRebindArchives(WlfSymbol *sym, uint32_t first, WlfSignalTable *table);
+
+// The context lookups start from: the region itself when it is a module,
+// architecture or foreign region, else its first child of such a kind,
+// else the region.
+WlfSymbol *wlfiDefaultTopScope(WlfSymbol *top);
+
+uint32_t wlfKindToSelMask(int kind);
+int wlfKindHasValue(int kind);
