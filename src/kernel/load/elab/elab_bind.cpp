@@ -24,11 +24,12 @@ static const char *current_region_path(void)
     return path ? path : "";
 }
 
-// A Verilog instance being connected sits under a VHDL region.
+// A Verilog instance being connected sits under a VHDL region (a top
+// module sits under the root, and is connected to nothing).
 static int instance_under_vhdl(void)
 {
     hier_rec *parent = current_region ? hier_parent(current_region) : nullptr;
-    return parent && hier_is_vhdl_region(parent);
+    return parent && parent != root_region && hier_is_vhdl_region(parent);
 }
 
 // The loader's package elaboration: 0 on success.
