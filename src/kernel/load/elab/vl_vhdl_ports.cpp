@@ -264,9 +264,9 @@ static type_desc *constrained_to(const type_desc *t, uint32_t width)
     *c = *t;
     const type_desc *e = td_element(t);
     c->direction = -1;
-    c->left = c->right = td_bound{};
-    c->left.w.lo = (int32_t)width - 1;
-    c->right.w.lo = 0;
+    c->left = c->right = c->high = c->low = td_bound{};
+    c->left.w.lo = c->high.w.lo = (int32_t)width - 1;
+    c->right.w.lo = c->low.w.lo = 0;
     c->size = (int32_t)width * (e && e->size > 0 ? e->size : 1);
     return c;
 }

@@ -383,6 +383,7 @@ TEST_F(VhdlPortTest, EntityPortsFromVerilogConnections)
     EXPECT_EQ(u->type->size, 3);
     EXPECT_EQ(td_left(u->type), 2);
     EXPECT_EQ(td_right(u->type), 0);
+    EXPECT_EQ(signal_element_count(u), 3);
     // A port without a connection is an ordinary signal of its mode.
     EXPECT_EQ(v->port_mode, PORT_IN);
     vl_report_unmatched_ports(0);
