@@ -503,6 +503,14 @@ void refuse_request()
     fprintf(stderr, "SHM(%s): refused client request\n", prefix_text());
 }
 
+// A transfer that holds no whole accept line is told to the server's
+// interpreter as a failed read.
+void read_error(shm_server_rec *s)
+{
+    if (s->interp)
+        Tcl_AppendResult(s->interp, "Server Request read error!", nullptr);
+}
+
 // One accept line (length bytes, without its newline):
 // "client<pid>-<n> <token>", only from the started peer, only with the
 // server's token. The client's mapping is opened and handed to the accept
@@ -586,13 +594,16 @@ void shm_server_accept(ClientData data, int)
         notify_peer(srec);
         if (!whole) {
             fprintf(stderr, "SHM(%s): channel %s broken: count %u\n", prefix_text(), srec->name, (unsigned)count);
+            read_error(s);
             continue;
         }
         int at = 0;
         while (s->chan && at < (int)count) {
             char *end = static_cast<char *>(memchr(text + at, '\n', count - at));
             if (!end) {
+                // No whole line: the rest of the transfer is refused.
                 refuse_request();
+                read_error(s);
                 break;
             }
             int length = (int)(end - (text + at));

@@ -310,17 +310,19 @@ TEST_F(TokenServer, ShmStraysRunNothing)
         const char *name;
         std::string bytes;
         int refusals;
+        bool part_of_a_line;   // the server's interpreter is told of a failed read
     } rows[] = {
-        {"a part of a line", "client" + pid + "-9 " + token.substr(0, 10), 1},
-        {"a line too long", "client" + pid + "-9 " + token + std::string(200, ' ') + "\n", 1},
-        {"two bad lines and a part", bad + "client" + pid + "-9\n" + "client" + pid, 3},
-        {"300 bad lines", many, 300},
+        {"a part of a line", "client" + pid + "-9 " + token.substr(0, 10), 1, true},
+        {"a line too long", "client" + pid + "-9 " + token + std::string(200, ' ') + "\n", 1, false},
+        {"two bad lines and a part", bad + "client" + pid + "-9\n" + "client" + pid, 3, true},
+        {"300 bad lines", many, 300, false},
     };
     Tcl_Interp *stray = Tcl_CreateInterp();
     shm_init(stray, "U/I");
     for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
         testing::internal::CaptureStderr();
+        Tcl_ResetResult(server);
         Tcl_SetVar(stray, "bytes", r.bytes.c_str(), TCL_GLOBAL_ONLY);
         std::string script = "set s [Shm " + shm_name() + " open duplex]\n"
                              "fconfigure $s -translation binary -blocking 0 -buffering full -buffersize 4096\n"
@@ -334,6 +336,7 @@ TEST_F(TokenServer, ShmStraysRunNothing)
         Tcl_Eval(stray, "close $s");
         std::string err = testing::internal::GetCapturedStderr();
         EXPECT_EQ(count_of(err, "SHM(U/I): refused client request\n"), r.refusals) << err.substr(0, 400);
+        EXPECT_EQ(std::string(Tcl_GetStringResult(server)), r.part_of_a_line ? "Server Request read error!" : "");
         EXPECT_EQ(connects(), 0);
         EXPECT_EQ(closes(), 0);
     }

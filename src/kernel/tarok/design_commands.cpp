@@ -23,6 +23,9 @@
 #include "kernel/load/elab/instantiate.h"
 #include "kernel/load/foreign/dl_libs.h"
 #include "kernel/load/hier/hier.h"
+#include "kernel/load/startup/arg_files.h"
+#include "shared/base/pools.h"
+#include "shared/text/time_values.h"
 #include "kernel/load/startup/options.h"
 #include "kernel/load/startup/transcript.h"
 #include "kernel/load/units/du_load.h"
@@ -45,33 +48,52 @@
 #include <string>
 #include <tcl.h>
 
-// One design-unit word: lib.primary(secondary), primary(secondary) in the
-// work library, or a path whose last component holds "library.primary".
+// One design-unit word: [library.]primary[(secondary)], the library
+// defaulting to the work library; a word with a path before its last '.'
+// takes that path as the library. A word of any other shape is the name of
+// a primary unit of the work library as it stands. 0 only for a word too
+// long for the name fields.
+static int plain_name(const std::string &text)
+{
+    return !text.empty() && text.find_first_of(".()/") == std::string::npos;
+}
+
 int parse_design_unit(const char *word, design_unit_name *out)
 {
     out->library[0] = out->primary[0] = out->secondary[0] = 0;
     out->has_secondary = 0;
     std::string w = word;
-    std::string secondary;
-    size_t open = w.find('(');
-    if (open != std::string::npos) {
-        size_t close = w.find(')', open);
-        if (close == std::string::npos || close != w.size() - 1 || close == open + 1)
-            return 0;
-        secondary = w.substr(open + 1, close - open - 1);
-        w.resize(open);
-    }
-    size_t slash = w.rfind('/');
+    std::string work = startup_options.work_library ? startup_options.work_library : "work";
+    std::string library = work, primary = w, secondary;
     size_t dot = w.rfind('.');
-    std::string library, primary;
-    if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) {
-        library = w.substr(0, dot);
-        primary = w.substr(dot + 1);
-    } else {
-        if (slash != std::string::npos)
-            return 0;
-        library = startup_options.work_library ? startup_options.work_library : "work";
-        primary = w;
+    size_t slash = w.rfind('/');
+    std::string unit = w;
+    std::string lib_part;
+    int has_library = 0;
+    if (dot != std::string::npos && slash != std::string::npos && slash < dot) {
+        lib_part = w.substr(0, dot);
+        unit = w.substr(dot + 1);
+        has_library = 1;
+    } else if (dot != std::string::npos) {
+        lib_part = w.substr(0, dot);
+        unit = w.substr(dot + 1);
+        has_library = plain_name(lib_part);
+        if (!has_library)
+            unit = w;
+    }
+    std::string unit_primary = unit, unit_secondary;
+    size_t open = unit.find('(');
+    if (open != std::string::npos && unit.back() == ')') {
+        unit_primary = unit.substr(0, open);
+        unit_secondary = unit.substr(open + 1, unit.size() - open - 2);
+    }
+    int fits = (has_library || unit == w) && plain_name(unit_primary) &&
+               (open == std::string::npos || (unit.back() == ')' && plain_name(unit_secondary)));
+    if (fits) {
+        if (has_library)
+            library = lib_part;
+        primary = unit_primary;
+        secondary = unit_secondary;
     }
     if (library.empty() || primary.empty() || library.size() >= sizeof out->library ||
         primary.size() >= sizeof out->primary || secondary.size() >= sizeof out->secondary)
@@ -140,36 +162,181 @@ static int start_elaboration(Tcl_Interp *interp)
     return TCL_OK;
 }
 
+// How the kernel itself was started (its shell, link, transcript and
+// start-up command) stays as it is when a load parses its words again.
+struct process_start_state {
+    char ui_mode;
+    int batch_mode, gui, interactive, cosim, slave, keepstdout, close_stdin;
+    int installcolormap, design_named, mpf, restore, link_kind, lmc, malloc_block_size;
+    char *shell_log, *title, *assert_file, *do_command;
+};
+
+static process_start_state take_process_start_state(void)
+{
+    startup_options_t &s = startup_options;
+    process_start_state kept = {s.ui_mode, s.batch_mode, s.gui, s.interactive, s.cosim,
+                                s.slave, s.keepstdout, s.close_stdin, s.installcolormap,
+                                s.design_named, s.mpf, s.restore, s.link_kind, s.lmc, s.malloc_block_size,
+                                s.shell_log, s.title, s.assert_file, s.do_command};
+    // The parse frees what the slots hold: the texts in use are taken out.
+    s.shell_log = s.title = s.assert_file = s.do_command = nullptr;
+    return kept;
+}
+
+static void put_back_process_start_state(const process_start_state &kept)
+{
+    startup_options_t &s = startup_options;
+    free(s.shell_log);
+    free(s.title);
+    free(s.assert_file);
+    if (s.do_command)
+        mem_free(s.do_command);
+    s.ui_mode = kept.ui_mode;
+    s.batch_mode = kept.batch_mode;
+    s.gui = kept.gui;
+    s.interactive = kept.interactive;
+    s.cosim = kept.cosim;
+    s.slave = kept.slave;
+    s.keepstdout = kept.keepstdout;
+    s.close_stdin = kept.close_stdin;
+    s.installcolormap = kept.installcolormap;
+    s.design_named = kept.design_named;
+    s.mpf = kept.mpf;
+    s.restore = kept.restore;
+    s.link_kind = kept.link_kind;
+    s.lmc = kept.lmc;
+    s.malloc_block_size = kept.malloc_block_size;
+    s.shell_log = kept.shell_log;
+    s.title = kept.title;
+    s.assert_file = kept.assert_file;
+    s.do_command = kept.do_command;
+}
+
+// The kernel's own command line (its words after the program name), taken
+// at the first load: its options hold for every load.
+static char **command_line_words;
+static int command_line_count = -1;
+static int command_line_quiet;
+
+static void take_command_line(void)
+{
+    if (command_line_count >= 0)
+        return;
+    command_line_count = saved_argv && saved_argc > 1 ? saved_argc - 1 : 0;
+    command_line_words = static_cast<char **>(calloc((size_t)command_line_count + 1, sizeof(char *)));
+    for (int i = 0; i < command_line_count; i++)
+        command_line_words[i] = strdup(saved_argv[i + 1]);
+    command_line_quiet = startup_options.quiet;
+}
+
+static int option_word(const char *word)
+{
+    return word[0] == '-' || word[0] == '+';
+}
+
+// A load's words are parsed after the command line's options, as one
+// command line: argument files are expanded, the options parsed and the
+// load's words left name the units (the command line's own units do not
+// count). When neither holds an option, the options in force stay and only
+// -quiet goes back to the command line's. 0 and *units filled (the caller
+// frees it), or the failing step's status.
+static int load_words(int objc, Tcl_Obj *const objv[], design_unit_name **units, int *unit_count)
+{
+    *units = nullptr;
+    *unit_count = 0;
+    take_command_line();
+    int any_option = 0;
+    for (int i = 0; i < command_line_count; i++)
+        any_option |= option_word(command_line_words[i]);
+    for (int i = 1; i < objc; i++)
+        any_option |= option_word(Tcl_GetString(objv[i]));
+    int base = any_option ? command_line_count : 0;
+    int argc = objc + base;
+    char **own = static_cast<char **>(calloc((size_t)argc + 1, sizeof(char *)));
+    own[0] = strdup("LoadDesign");
+    for (int i = 0; i < base; i++)
+        own[1 + i] = strdup(command_line_words[i]);
+    for (int i = 1; i < objc; i++)
+        own[base + i] = strdup(Tcl_GetString(objv[i]));
+    const int total = argc;
+    if (!any_option)
+        startup_options.quiet = command_line_quiet;
+    // The parse rewrites the vector in place: the copies are freed from a
+    // list of their own.
+    char **copies = static_cast<char **>(calloc((size_t)total + 1, sizeof(char *)));
+    memcpy(copies, own, sizeof(char *) * (size_t)total);
+    char **argv = own;
+    int rc = any_option ? scan_arg_files(&argc, &argv) : 0;
+    const char *title_word = nullptr;
+    if (!rc && any_option) {
+        // The -title text stays among the kept words; it names no unit.
+        for (int i = 1; i + 1 < argc; i++)
+            if (strcmp(argv[i], "-title") == 0)
+                title_word = argv[i + 1];
+        process_start_state kept = take_process_start_state();
+        // The parse starts from the initialisation file's resolution; without
+        // -t the load keeps the one set before it (SetResolution).
+        int given_resolution = 0;
+        for (int i = 1; i < argc; i++)
+            if (strcmp(argv[i], "-t") == 0)
+                given_resolution = 1;
+        int resolution = time_resolution, was_default = default_resolution;
+        int explicit_resolution = resolution_explicit;
+        loading_flag = 1;
+        rc = parse_options(&argc, &argv);
+        loading_flag = 0;
+        if (!given_resolution) {
+            time_set_resolution(resolution);
+            default_resolution = was_default;
+            resolution_explicit = explicit_resolution;
+        }
+        if (!rc)
+            rc = report_unknown_options(argc, argv);
+        collect_library_options();
+        put_back_process_start_state(kept);
+    }
+    if (!rc) {
+        *units = static_cast<design_unit_name *>(calloc((size_t)argc, sizeof(design_unit_name)));
+        for (int i = 1; i < argc && !rc; i++) {
+            int from_command_line = 0;
+            for (int k = 1; k <= base; k++)
+                from_command_line |= argv[i] == copies[k];
+            if (argv[i] == title_word || from_command_line)
+                continue;
+            if (!parse_design_unit(argv[i], &(*units)[*unit_count])) {
+                transcript_printf("LoadDesign: design unit name too long: %s\n", argv[i]);
+                rc = 1;
+                break;
+            }
+            (*unit_count)++;
+        }
+        if (!rc && !*unit_count) {
+            transcript_printf("LoadDesign: no design unit named\n");
+            rc = 1;
+        }
+    }
+    for (int i = 0; i < total; i++)
+        free(copies[i]);
+    free(copies);
+    free(own);
+    if (rc) {
+        free(*units);
+        *units = nullptr;
+    }
+    return rc;
+}
+
+static void close_design(void);
+
 int LoadDesignCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[])
 {
     if (refused_while_loading(interp, "LoadDesign"))
         return TCL_ERROR;
-    int first = 1;
-    // Each load takes its own options; -quiet holds for that load only.
-    int quiet = startup_options.quiet;
-    while (first < objc && Tcl_GetString(objv[first])[0] == '-') {
-        const char *option = Tcl_GetString(objv[first]);
-        if (strcmp(option, "-quiet") != 0) {
-            Tcl_SetObjResult(interp, Tcl_ObjPrintf("LoadDesign: unknown option \"%s\"", option));
-            return TCL_ERROR;
-        }
-        quiet = 1;
-        first++;
-    }
-    if (first >= objc) {
-        Tcl_SetObjResult(interp, Tcl_NewStringObj("LoadDesign: no design unit named", -1));
-        return TCL_ERROR;
-    }
-    // Every word is checked before anything is reset.
-    design_unit_name *names =
-        static_cast<design_unit_name *>(malloc(sizeof(design_unit_name) * (size_t)(objc - first)));
-    for (int i = first; i < objc; i++) {
-        if (!parse_design_unit(Tcl_GetString(objv[i]), &names[i - first])) {
-            Tcl_SetObjResult(interp, Tcl_ObjPrintf("LoadDesign: bad design unit name \"%s\"",
-                                                   Tcl_GetString(objv[i])));
-            free(names);
-            return TCL_ERROR;
-        }
+    design_unit_name *names = nullptr;
+    int count = 0;
+    if (load_words(objc, objv, &names, &count)) {
+        close_design();
+        return load_failed_result(interp);
     }
     if (design_loaded_once || root_region || fatal_stop) {
         reset_kernel(1);
@@ -179,20 +346,18 @@ int LoadDesignCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[
         dl_unload_unkept();
     }
     design_list_clear();
-    du_quiet = quiet;
+    du_quiet = startup_options.quiet;
     load_failed = 0;
-    for (int i = objc - 1; i >= first; i--) {
-        design_unit_name *n = &names[i - first];
+    for (int i = count - 1; i >= 0; i--) {
+        design_unit_name *n = &names[i];
         design_list_add(n->library, n->primary, n->has_secondary ? n->secondary : nullptr);
     }
     free(names);
     return start_elaboration(interp);
 }
 
-int CloseDesignCmd(ClientData, Tcl_Interp *interp, int, Tcl_Obj *const[])
+static void close_design(void)
 {
-    if (refused_while_loading(interp, "CloseDesign"))
-        return TCL_ERROR;
     reset_kernel(1);
     design_reset_hooks.bp_id_counter_reset();
     fatal_stop = 0;
@@ -200,6 +365,13 @@ int CloseDesignCmd(ClientData, Tcl_Interp *interp, int, Tcl_Obj *const[])
     load_failed = -1000;
     design_loaded_once = 0;
     design_reset_hooks.profiler_off();
+}
+
+int CloseDesignCmd(ClientData, Tcl_Interp *interp, int, Tcl_Obj *const[])
+{
+    if (refused_while_loading(interp, "CloseDesign"))
+        return TCL_ERROR;
+    close_design();
     return TCL_OK;
 }
 

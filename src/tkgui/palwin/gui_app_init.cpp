@@ -9,7 +9,10 @@
 
 #include "platform/signal_handlers.h"
 #include "shared/text/time_commands.h"
+#include "tkgui/palwin/gui_control_vars.h"
+#include "tkgui/palwin/gui_object_commands.h"
 #include "tkgui/palwin/gui_options.h"
+#include "tkgui/palwin/gui_sim_commands.h"
 #include "tkgui/palwin/gui_start.h"
 #include "tkgui/palwin/kernel_bridge.h"
 #include "tkgui/palwin/macro_engine.h"
@@ -159,6 +162,8 @@ int gui_app_init(Tcl_Interp *interp)
 
     gui_kernel_bridge_register(interp, gui_user_interp);
     macro_engine_register(interp, gui_user_interp);
+    gui_sim_commands_register(interp, gui_user_interp);
+    gui_object_commands_register(interp);
     register_time_commands(interp);
 
     if (!gui_ini_env_name)
@@ -178,6 +183,7 @@ int gui_app_init(Tcl_Interp *interp)
         gui_add_forwarder(gui_user_interp, names[i]);
     if (getenv("DEBUGULVA"))
         gui_add_forwarder(gui_user_interp, "InternalTclProDebugger");
+    gui_control_vars_register(interp, gui_user_interp);
 
     Tcl_SetVar(interp, "tcl_rcFileName", "~/.tarokrc", TCL_GLOBAL_ONLY);
     if (!ctrl_c_handler)

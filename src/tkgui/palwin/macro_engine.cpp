@@ -46,6 +46,12 @@ static int take_macro_halt()
     return halt;
 }
 
+// A macro stopped because of an error: the session's outcome reads it.
+static void mark_failed()
+{
+    set_priv("macroFailed", "1");
+}
+
 static bool is_plain_file(const std::string &path)
 {
     struct stat st;
@@ -266,6 +272,7 @@ static void run_macro(macro_rec *m)
             gui_print_message("Executing global ONERROR command at macro %s line %d\n", m->path, m->line);
         } else {
             handler = "abort all";
+            mark_failed();
             gui_print_message("Error in macro %s line %d\n", m->path, m->line);
             const char *info = Tcl_GetVar(user_interp, "errorInfo", TCL_GLOBAL_ONLY);
             if (info && *info)
@@ -274,6 +281,7 @@ static void run_macro(macro_rec *m)
         if (evaluate_command(main_interp, handler.c_str(), &abort_count) != TCL_OK) {
             gui_print_message("Error executing ONERROR command: %s\n", Tcl_GetStringResult(main_interp));
             gui_print_message("Aborting macro.\n");
+            mark_failed();
             abort_count = 50;
         }
         if (abort_count) {
@@ -288,6 +296,7 @@ static void run_macro(macro_rec *m)
         snprintf(text, sizeof text, " with incomplete command at line %d\n", remembered_line + 1);
         gui_transcript_error_line((std::string("ERROR: <EOF> reached in ") + m->path + text).c_str());
         m->abort_count = -2;
+        mark_failed();
     }
 }
 
@@ -300,6 +309,9 @@ static int macro_break_async(ClientData, Tcl_Interp *interp, int code)
     Tcl_SetObjResult(interp, Tcl_NewStringObj("Macro Break", -1));
     return TCL_ERROR;
 }
+
+static void run_macro_file(Tcl_Interp *interp, FILE *file, const char *path, int param_count,
+                           Tcl_Obj *const params[]);
 
 static int do_command(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[])
 {
@@ -328,10 +340,18 @@ static int do_command(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const o
         Tcl_SetObjResult(interp, Tcl_ObjPrintf("Cannot open macro file: %s", name));
         return TCL_ERROR;
     }
+    run_macro_file(interp, file, Tcl_DStringValue(&resolved), objc - 2, objv + 2);
+    Tcl_DStringFree(&resolved);
+    return TCL_OK;
+}
+
+// Runs the open file as a macro named path with the given parameters;
+// the nesting level was raised by the caller and is lowered here.
+static void run_macro_file(Tcl_Interp *interp, FILE *file, const char *path, int param_count, Tcl_Obj *const params[])
+{
     macro_rec *m = (macro_rec *)calloc(1, sizeof(macro_rec));
     m->file = file;
-    m->path = copy_text(Tcl_DStringValue(&resolved));
-    Tcl_DStringFree(&resolved);
+    m->path = copy_text(path);
     m->onbreak = copy_text(macro_current ? macro_current->onbreak : "");
     m->onerror = copy_text(macro_current ? macro_current->onerror : "");
     m->transcript_mode = macro_current ? macro_transcript_mode : MACRO_TRANSCRIPT_OFF;
@@ -344,10 +364,10 @@ static int do_command(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const o
     else
         set_priv("macroStatus", "running");
     macro_current = m;
-    m->param_count = objc - 2;
+    m->param_count = param_count;
     m->params = (char **)calloc((size_t)(m->param_count + 1), sizeof(char *));
     for (int i = 0; i < m->param_count; i++)
-        m->params[i] = copy_text(Tcl_GetString(objv[i + 2]));
+        m->params[i] = copy_text(Tcl_GetString(params[i]));
     set_positional(m);
 
     run_macro(m);
@@ -375,6 +395,38 @@ static int do_command(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const o
     free(m);
     Tcl_ResetResult(main_interp);
     Tcl_ResetResult(interp);
+}
+
+// macroText name text: runs the text as a macro named name, as "do" runs
+// a file (the start-up command given as text, shown under its own words).
+static int macro_text_command(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[])
+{
+    if (objc != 3) {
+        Tcl_SetObjResult(interp, Tcl_NewStringObj("Usage: macroText name text", -1));
+        return TCL_ERROR;
+    }
+    if (!macro_break_handler)
+        macro_break_handler = Tcl_AsyncCreate(macro_break_async, nullptr);
+    int length = 0;
+    const char *text = Tcl_GetStringFromObj(objv[2], &length);
+    std::string body(text, (size_t)length);
+    if (body.empty() || body.back() != '\n')
+        body += '\n';
+    FILE *file = fmemopen(body.data(), body.size(), "r");
+    if (!file) {
+        Tcl_SetObjResult(interp, Tcl_ObjPrintf("Cannot open macro text: %s", Tcl_GetString(objv[1])));
+        return TCL_ERROR;
+    }
+    macro_depth++;
+    macro_command_interrupt = 0;
+    if (macro_depth > MACRO_NESTING_LIMIT) {
+        fclose(file);
+        macro_depth--;
+        Tcl_SetObjResult(interp, Tcl_ObjPrintf("Macro nesting level exceeds limit of %d (infinite recursion?)",
+                                               MACRO_NESTING_LIMIT));
+        return TCL_ERROR;
+    }
+    run_macro_file(interp, file, Tcl_GetString(objv[1]), 0, nullptr);
     return TCL_OK;
 }
 
@@ -514,4 +566,5 @@ void macro_engine_register(Tcl_Interp *main, Tcl_Interp *user)
     Tcl_CreateObjCommand(main, "macroMark", macro_mark_command, nullptr, nullptr);
     Tcl_CreateObjCommand(main, "transcript", transcript_command, nullptr, nullptr);
     Tcl_CreateObjCommand(main, "status", status_command, nullptr, nullptr);
+    Tcl_CreateObjCommand(main, "macroText", macro_text_command, nullptr, nullptr);
 }

@@ -98,4 +98,34 @@ TEST(RisingSession, ExaminingBetweenRunsLeavesTheReportsEqual)
     EXPECT_NE(res.transcript.find("last: 1 1\n"), std::string::npos) << res.transcript;
 }
 
+// The kernel program's LoadDesign takes options and argument files: -quiet
+// from a file leaves the loading lines out, an unknown option refuses the
+// load with error code 2 and the design closed.
+TEST(LoadDesignSession, TheLoadTakesOptionsAndArgumentFiles)
+{
+    tvrtest::TempDir dir{"loadwords"};
+    ASSERT_TRUE(dir.made());
+    std::string lib = dir.str() + "/lib";
+    assemble_units({{lib + "/std", TVR_SOURCE_DIR "/tests/kit/units/std_standard.s"},
+                    {lib + "/work", TVR_SOURCE_DIR "/tests/regress/rising/rising.s"}});
+    ASSERT_FALSE(HasFatalFailure());
+    tvrtest::spit(dir.path / "sorvan.ini", KIT_SORVAN_INI);
+    tvrtest::spit(dir.path / "load.f", "-quiet\nwork.rising\n");
+    RunSpec run;
+    run.args = {"-c"};
+    run.input = "LoadDesign -f " + (dir.path / "load.f").string() +
+                "\n"
+                "puts \"loaded: [tvr_find clk]\"\n"
+                "if {[catch {LoadDesign -bogus work.rising} m]} {puts \"refused: $m\"}\n"
+                "puts \"code: [GetErrorCode] find: [tvr_find clk]\"\n"
+                "quit\n";
+    run.watchdog_seconds = 60;
+    Result res = run_tarok(dir, run);
+    EXPECT_NE(res.transcript.find("loaded: /rising/clk\n"), std::string::npos) << res.transcript;
+    EXPECT_EQ(res.transcript.find("# Loading"), std::string::npos) << res.transcript;
+    EXPECT_NE(res.transcript.find("TAROK: unknown option: -bogus\n"), std::string::npos) << res.transcript;
+    EXPECT_NE(res.transcript.find("refused: Error loading design\n"), std::string::npos) << res.transcript;
+    EXPECT_NE(res.transcript.find("code: 2 find: \n"), std::string::npos) << res.transcript;
+}
+
 }  // namespace

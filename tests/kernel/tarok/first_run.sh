@@ -23,7 +23,7 @@ install)
   cmake --install "$build" --prefix "$work/prefix" >/dev/null
   tarok=$work/prefix/bin/tarok
   # The installed tree stands on its own: nothing of it points back.
-  for f in bin/tarok bin/palwin tcl/tarok/tarok.op_ tcl/tcl8.0/init.tcl; do
+  for f in bin/tarok bin/palwin tcl/tarok/tarok.op_ tcl/tarok/commands.tcl tcl/tcl8.0/init.tcl; do
     [ -f "$work/prefix/$f" ] || { echo "not installed: $f"; exit 1; }
   done
   ;;

@@ -100,8 +100,8 @@ TEST_P(ShellConsole, RunsTheStartupMacroAndShowsTheTranscriptAndTheCount)
 
 // A design that cannot be loaded, a macro command that fails, a start-up
 // macro that cannot be opened: each is shown on standard output, and the
-// kernel still ends normally, with the code that quit gives, or 2 when the
-// design did not load. The standard
+// kernel still ends normally, with the code that quit gives, 2 when the
+// design did not load, else 1 for the start-up macro that failed. The standard
 // input is the shell's: the kernel runs nothing of it.
 TEST_P(ShellConsole, ShowsErrorsAndStillQuits)
 {
@@ -116,7 +116,7 @@ TEST_P(ShellConsole, ShowsErrorsAndStillQuits)
          {"-c", "-do", "run.do", "work.nosuchunit"},
          2,
          {"Error loading design", "ERROR: invalid command name \"nosuchcommand\"", "Error in macro ./run.do line 1"}},
-        {"", {"-c", "-do", "do nosuch.do", "work.counter"}, 0, {"# Cannot open macro file: nosuch.do\n"}},
+        {"", {"-c", "-do", "do nosuch.do", "work.counter"}, 1, {"# Cannot open macro file: nosuch.do\n"}},
         {"onerror {quit -f -code 3}\nexamine /counter/nothing\nquit -f\n",
          {"-c", "-do", "run.do", "work.counter"},
          3,

@@ -210,7 +210,7 @@ TEST_F(Systf, RunTimeRefusalsPrintNothing)
     }
 }
 
-// The real directives take a width up to 40 and a precision up to 15;
+// The real directives take a width up to 40 and a precision up to 17;
 // past either (however many digits are given) the directive is refused as
 // an argument error, both when the task is checked and when it runs, and
 // nothing is printed. Within the bounds the real is printed as the C

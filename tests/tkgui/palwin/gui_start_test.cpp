@@ -2,8 +2,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 #include "support/temp_dir.h"
@@ -220,12 +222,20 @@ TEST(PalwinProgram, ConsoleStartAndBatchCommand)
     std::string env = "cd " + dir.str() + " && TAVREL_TCL=" + dir.str();
     std::string script = (dir.path / "start.tcl").string();
     std::string out;
+    // A terminal on standard input (the pseudo-terminal's own end stays
+    // open for the runs): unlike the null device, it is typed at.
+    int pty = posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(pty, 0);
+    ASSERT_EQ(grantpt(pty), 0);
+    ASSERT_EQ(unlockpt(pty), 0);
+    const std::string terminal = ptsname(pty);
     struct row {
         std::string args, batch;
         int status;
         std::string expected;
     } rows[] = {
         {script + " -c </dev/null", "puts done", 0, "mode=< 3> gui=0 port=0 argv=-c\nuser=11\ndone\n"},
+        {script + " -c <" + terminal, "puts done", 0, "mode=< 1> gui=0 port=0 argv=-c\nuser=11\ndone\n"},
         {script + " -c -po 4711 -l sim.log < start.tcl", "", 0,
          "mode=< 3> gui=0 port=1 argv=-c -po 4711 -l sim.log\nport=4711\nlog=sim.log\nuser=11\n"},
         {script + " < start.tcl", "", 0, "mode=< 2> gui=0 port=0 argv=\nuser=11\n"},
@@ -259,6 +269,7 @@ TEST(PalwinProgram, ConsoleStartAndBatchCommand)
         else
             EXPECT_EQ(out, r.expected) << r.args;
     }
+    close(pty);
 }
 
 TEST(PalwinProgram, ConsoleLoopReadsStandardInput)
@@ -285,15 +296,15 @@ TEST(PalwinProgram, ForwardersAndCommandTrace)
          "proc force {args} {return \"forced $args\"}\n"
          "proc tvr_message {t} {puts -nonewline \"msg:$t\"; flush stdout}\n"
          "do m.do a b\n");
-    spit(dir.path / "m.do", "force -freeze {x y}\ninfo commands tree\nexamine\n");
+    spit(dir.path / "m.do", "force -freeze {x y}\ninfo commands tree\nview\n");
     std::string out;
     std::string env = "cd " + dir.str() + " && TCL_CMD_TRACE=1 TAVREL_TCL=" + dir.str();
     int status = run_palwin("start.tcl -c </dev/null", env, &out);
     EXPECT_EQ(status, 0);
     // Without tvr_error_message the error lines reach standard error.
-    EXPECT_EQ(out, "msg:forced -freeze {x y}\nERROR: invalid command name \"examine\"\n"
+    EXPECT_EQ(out, "msg:forced -freeze {x y}\nERROR: invalid command name \"view\"\n"
                    "msg:Error in macro ./m.do line 3\n"
-                   "msg:invalid command name \"examine\"\n    while executing\n\"examine\"\n"
+                   "msg:invalid command name \"view\"\n    while executing\n\"view\"\n"
                    "ERROR: invalid command name \"abort\"\n"
                    "msg:Error executing ONERROR command: invalid command name \"abort\"\nmsg:Aborting macro.\n");
     std::string trace = tvrtest::slurp(dir.path / "tvrCmdTrace");

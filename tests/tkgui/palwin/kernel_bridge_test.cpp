@@ -207,6 +207,119 @@ TEST(KernelBridge, CasesAgainstThePeerKernel)
     }
 }
 
+// The shell's object commands, control variables and checkpoint against
+// the peer kernel: the exact words sent and the answers shown.
+TEST(ShellCommands, AgainstThePeerKernel)
+{
+    const std::string kernel =
+        "proc tvr_force {args} {words {*}$args}\n"
+        "proc tvr_noforce {args} {lappend ::noforced [words {*}$args]; return}\n"
+        "proc tvr_examine {args} {if {[lindex $args end] eq {bad}} {error {Item 'bad' not found}}; words {*}$args}\n"
+        "proc checkpoint {args} {set ::cp [words {*}$args]; return saved}\n"
+        "proc GetRunLength {} {return 100}\n"
+        "proc SetRunLength {v} {set ::rl $v}\n"
+        "proc GetSeverityBreakpoint {} {return 3}\n"
+        "proc SetSeverityBreakpoint {v} {set ::sb $v}\n"
+        "proc SetDefaultForceKind {v} {error {unknown kind}}\n"
+        "proc SetRadix {v} {set ::radix $v}\n"
+        "proc SetForceTranslateTable {args} {set ::ft $args; return}\n";
+    const BridgeCase cases[] = {
+        {"force sends the words as typed once its options read",
+         kernel,
+         "show {force -r 10 ns -cancel +5 ns /top/s 1 0, 0 {5 ns}}\n"
+         "show {force -fr /top/v(7 downto 0) 1010 @20}\n"
+         "show {force -deposit -5 /top/n -5}\n"
+         "show {force -r ns /top/s 1}\n"
+         "show {force -cancel @x /top/s 1}\n"
+         "show {force -x /top/s 1}\n"
+         "show {force /top/s}\n"
+         "show {force -freeze 1}\n"
+         "show {noforce /top/s {/top/*}}\n"
+         "show {tarok_kernel set ::noforced}\n"
+         "show {noforce}\n",
+         "0 <<-r><10><ns><-cancel><+5><ns></top/s><1><0,><0><5 ns>>\n"
+         "0 <<-fr></top/v(7><downto><0)><1010><@20>>\n"
+         "0 <<-deposit><-5></top/n><-5>>\n"
+         "1 <Expected time after -repeat>\n"
+         "1 <Expected time after -cancel>\n"
+         "1 <Bad force option: -x>\n"
+         "1 <Incorrect number of arguments.\nUsage: force [[-freeze|-fixed]|[-drive|-wired]|[-deposit|-charged]] "
+         "[-repeat <period>] [-cancel <time>] <itemName> <value> [<time>] [, <value> <time>]*>\n"
+         "1 <Expected signal or net name>\n"
+         "0 <>\n"
+         "0 <</top/s> </top/*>>\n"
+         "1 <Incorrect number of arguments.\nUsage: noforce <itemName> [<itemName> ...]>\n"},
+        {"examine asks the kernel first; its errors stand while the datasets are not built",
+         kernel,
+         "proc getHelpString {name} {return \"Usage: $name <item>\"}\n"
+         "show {examine -name /top/s}\n"
+         "show {exa -h /top/s}\n"
+         "show {examine bad}\n"
+         "show {examine -kernel bad}\n"
+         "show {examine -time 10 ns /top/s}\n"
+         "show {examine -time 10 ns}\n"
+         "show {examine -time x /top/s}\n"
+         "show {examine -time -5 /top/s}\n"
+         "show {examine -delta}\n"
+         "show {examine -delta x /top/s}\n"
+         "show {examine -zz /top/s}\n"
+         "show {examine}\n"
+         "show {UserEval {set examine(/top/s)}}\n",
+         "0 <<-name></top/s>>\n"
+         "0 <<-h></top/s>>\n"
+         "1 <Item 'bad' not found>\n"
+         "1 <Item 'bad' not found>\n"
+         "1 <gui_examine_dataset: routine not built>\n"
+         "1 <Missing pattern argument>\n"
+         "1 <Bad time argument>\n"
+         "1 <Bad time argument>\n"
+         "1 <Missing delta value argument>\n"
+         "1 <\nexpected number. Found x>\n"
+         "1 <unknown option: zz>\n"
+         "1 <examine: wrong number of args.\nUsage: examine <item>>\n"
+         "0 <</top/s>>\n"},
+        {"control variables read and set through the kernel's getters and setters",
+         kernel,
+         "proc TriggerQueue {q} {set ::tq $q}\n"
+         "show {set RunLength}\n"
+         "show {set RunLength 250; tarok_kernel set ::rl}\n"
+         "show {set RunLengthStr}\n"
+         "show {UserEval {set BreakOnAssertion}}\n"
+         "show {UserEval {set BreakOnAssertion 9}}\n"
+         "show {UserEval {set BreakOnAssertion 2}; tarok_kernel set ::sb}\n"
+         "show {set IterationLimit}\n"
+         "show {set DefaultForceKind sticky}\n"
+         "show {set DefaultRadix -hex}\n"
+         "show {set DefaultRadix hex; list $tq [tarok_kernel set ::radix] $DefaultRadix}\n"
+         "show {set ForceTranslateTable(LOGIC_1) {1 high}; tarok_kernel set ::ft}\n"
+         "show {SyncForceTranslateTable; llength [tarok_kernel set ::ft]}\n"
+         "show {radix -oct; list [radix] [tarok_kernel set ::radix]}\n"
+         "show {radix default}\n"
+         "show {checkpoint -f cp.dat}\n"
+         "show {tarok_kernel set ::cp}\n",
+         "0 <100>\n"
+         "0 <250>\n"
+         "0 <100 ns>\n"
+         "0 <3>\n"
+         "1 <can't set \"BreakOnAssertion\": BreakOnAssertion must be 0 through 4>\n"
+         "0 <2>\n"
+         "1 <can't read \"IterationLimit\": Error reading variable from kernel>\n"
+         "1 <can't set \"DefaultForceKind\": Use \"freeze\", \"drive\", \"deposit\" or \"default\">\n"
+         "1 <can't set \"DefaultRadix\": DefaultRadix must be symbolix, binary, octal, hexadecimal, decimal or ascii>\n"
+         "0 <RunQ hexadecimal hexadecimal>\n"
+         "0 <1 {1 high}>\n"
+         "0 <18>\n"
+         "0 <{The default radix is octal.} octal>\n"
+         "1 <error: bad radix specified.>\n"
+         "0 <>\n"
+         "0 <<-f><cp.dat>>\n"},
+    };
+    for (const char *kind : {"tcp", "share"}) {
+        for (const BridgeCase &c : cases)
+            EXPECT_EQ(run_case(c, kind), c.expected) << kind << ": " << c.name;
+    }
+}
+
 // The checks that need no kernel: the call's own errors, before anything
 // is sent.
 TEST(KernelBridge, OwnErrorsWithoutAKernel)

@@ -4,6 +4,7 @@
 // precision, a self-instantiating unit, the no-debug walks and deep
 // hierarchies, and the port records of the port-map design.
 #include "kernel/commands/command_table.h"
+#include "kernel/commands/quit_command.h"
 #include "kernel/load/elab/elab_driver.h"
 #include "kernel/load/elab/elab_builtins.h"
 #include "kernel/load/elab/component_load.h"
@@ -498,6 +499,55 @@ TEST_F(ElabDriver, QuietHoldsForOneLoad)
     EXPECT_NE(output.find("# Loading"), std::string::npos) << output;
 }
 
+// A load takes the kernel's command-line words: argument files, options
+// and units, after the options of the kernel's own command line. A word
+// the options refuse closes what was loaded.
+TEST_F(ElabDriver, LoadDesignTakesTheCommandLinesWords)
+{
+    put(ticker);
+    std::string args = tmp.str() + "/load.f";
+    FILE *f = fopen(args.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    fputs("-quiet // the loading lines are left out\n-title \"a title\"\nwork.ticker(rtl)\n", f);
+    fclose(f);
+    output.clear();
+    ASSERT_EQ(tcl(("LoadDesign -f " + args).c_str()), TCL_OK) << output;
+    EXPECT_EQ(output.find("# Loading"), std::string::npos) << output;
+    ASSERT_NE(hier_find("ticker", root_region, 0), nullptr);
+    // The kernel's own start-up state is not the load's.
+    EXPECT_EQ(startup_options.title, nullptr);
+
+    const int ns = resolution_lookup("1ns"), ps = resolution_lookup("1ps");
+    ASSERT_EQ(tcl("LoadDesign -t 1ps work.ticker"), TCL_OK) << output;
+    EXPECT_EQ(time_resolution, ps);
+    ASSERT_EQ(tcl("LoadDesign work.ticker"), TCL_OK) << output;
+    EXPECT_EQ(time_resolution, ps);
+    ASSERT_EQ(tcl("LoadDesign -t 1ns work.ticker"), TCL_OK) << output;
+    EXPECT_EQ(time_resolution, ns);
+
+    const struct {
+        const char *command, *expected;
+    } refused[] = {
+        {"LoadDesign -bogus work.ticker", "TAROK: unknown option: -bogus\n"},
+        {"LoadDesign -quiet", "LoadDesign: no design unit named\n"},
+        {"LoadDesign -f /nonexistent/load.f work.ticker", "Error: Couldn't open -f file: /nonexistent/load.f"},
+        {"LoadDesign -t 3ns work.ticker", "Error: invalid resolution limit (-t 3ns)\n"},
+    };
+    for (const auto &r : refused) {
+        SCOPED_TRACE(r.command);
+        ASSERT_EQ(tcl("LoadDesign work.ticker"), TCL_OK) << output;
+        output.clear();
+        kernel_error_code = 0;
+        EXPECT_EQ(tcl(r.command), TCL_ERROR);
+        EXPECT_NE(output.find(r.expected), std::string::npos) << output;
+        EXPECT_NE(output.find("[Error loading design]"), std::string::npos) << output;
+        EXPECT_EQ(root_region, nullptr);
+        EXPECT_EQ(kernel_error_code, 2);
+        EXPECT_EQ(loading_flag, 0);
+    }
+    EXPECT_EQ(time_resolution, ns);
+}
+
 // A restart or a close lets runs go on after a fatal stop; a restart whose
 // clean-up a fatal report cuts short loads nothing and keeps the stop.
 void fatal_in_clean_up(int) { rt_report(SEV_FATAL, "clean-up went wrong"); }
@@ -886,8 +936,9 @@ TEST_F(ElabDriver, PortMapDesignCollapsesOrConnectsItsPorts)
     for (int nocollapse : {0, 1}) {
         SCOPED_TRACE(nocollapse);
         ASSERT_EQ(tcl("CloseDesign"), TCL_OK) << output;
-        elab_options.nocollapse = nocollapse;
-        ASSERT_EQ(tcl("LoadDesign work.port_map"), TCL_OK) << output;
+        ASSERT_EQ(tcl(nocollapse ? "LoadDesign -nocollapse work.port_map" : "LoadDesign work.port_map"),
+                  TCL_OK)
+            << output;
         hier_rec *top = hier_find("port_map", root_region, 0);
         ASSERT_NE(top, nullptr);
         hier_rec *inst = hier_find("inst", top, 0);
@@ -913,7 +964,6 @@ TEST_F(ElabDriver, PortMapDesignCollapsesOrConnectsItsPorts)
         }
         EXPECT_NE(ci, sci);
     }
-    elab_options.nocollapse = 0;
 }
 
 // A port collapsed onto an actual that has its own node holds a port
@@ -997,6 +1047,7 @@ TEST_F(ElabDriver, SignalCreationTakesItsSwitchesAtEachLoad)
 
 TEST_F(ElabDriver, DesignUnitWords)
 {
+    const std::string long_word(300, 'p');
     struct {
         const char *word;
         int ok;
@@ -1006,10 +1057,15 @@ TEST_F(ElabDriver, DesignUnitWords)
         {"mylib.top(rtl)", 1, "mylib", "top", "rtl"},
         {"counter", 1, "work", "counter", ""},
         {"../libs/gates.and2", 1, "../libs/gates", "and2", ""},
-        {"work.top(", 0, "", "", ""},
-        {"work.top()", 0, "", "", ""},
-        {"a/b", 0, "", "", ""},
-        {".x", 0, "", "", ""},
+        {"/abs/dir/lib.top(a)", 1, "/abs/dir/lib", "top", "a"},
+        // Words of any other shape are unit names as they stand.
+        {"work.top(", 1, "work", "work.top(", ""},
+        {"work.top()", 1, "work", "work.top()", ""},
+        {"a/b", 1, "work", "a/b", ""},
+        {".x", 1, "work", ".x", ""},
+        {"a.b.c", 1, "work", "a.b.c", ""},
+        {"top(x)y", 1, "work", "top(x)y", ""},
+        {long_word.c_str(), 0, "", "", ""},
     };
     for (const auto &r : rows) {
         SCOPED_TRACE(r.word);
