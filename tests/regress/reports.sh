@@ -4,7 +4,9 @@
 # number of ns, else in fs, the severity in lower case. Two forms are read:
 # the kernel's assertion reports ("** Note: text" followed by a line
 # "   Time: 5 ns  Iteration: ...") and GHDL's ("file:line:col:@5ns:(report
-# note): text"; assertion reports likewise).
+# note): text"; assertion reports likewise). A kernel report whose text
+# spans several lines (the lines before its "Time:" line) stays one line,
+# its line breaks written "\n".
 #   reports.sh [--lines]
 # With --lines the design's own output lines (textio's WRITELINE to OUTPUT)
 # are kept too, in place, as "| <text>": every other line but the kernel's
@@ -31,6 +33,11 @@ function show(t) {
 pending && /^   Time: / {
     pending = 0
     print show(fs_of($2 + 0, $3)) " " sev " " text
+    next
+}
+# A further line of the text of the report.
+pending && !/^# / {
+    text = text "\\n" $0
     next
 }
 { pending = 0 }

@@ -18,7 +18,11 @@
 # shell in the folder TVR_PALWIN and its scripts TVR_TCL; TVR_TAROK empty:
 # skipped (77). With do=FILE the design (its units) runs as a session of
 # the kernel program in the same way, FILE a macro of the design's folder,
-# the top unit named on the command line.
+# the top unit named on the command line. With args=FILE the kernel
+# program gets the options of the design's FILE (one a line, such as
+# +notimingchecks or "-gtpd_D_Q=10 ns") before -do. With variant=V (a
+# line "DESIGN.V" of designs.list) the gold transcript is gold.V.txt, or
+# gold.txt when the folder has none.
 # The folder's "*.s" units (modules of another language) are assembled
 # beside them. The units written go to units/ of the working folder. The transcript of
 # such a design ends with failure_line.sh's line when a run-time error
@@ -37,7 +41,7 @@
 set -u
 asm="$1"; dump="$2"; sim="$3"; design="$4"; work="$5"; shift 5
 here=$(cd "$(dirname "$0")" && pwd)
-mode=run; vhdl=0; lines=""; gold=0; fail=0; stop=""; top=""; reports=0; ghdl=0; tarok=0; macro=""; icarus=0; delays=""
+mode=run; args=""; variant=""; vhdl=0; lines=""; gold=0; fail=0; stop=""; top=""; reports=0; ghdl=0; tarok=0; macro=""; icarus=0; delays=""
 for f in "$@"; do
     case "$f" in
     dump) mode=dump ;;
@@ -53,9 +57,20 @@ for f in "$@"; do
     tarok) tarok=1 ;;
     lines) lines=--lines ;;
     do=*) macro="${f#do=}" ;;
+    args=*) args="${f#args=}" ;;
+    variant=*) variant="${f#variant=}" ;;
     *) echo "unknown flag '$f'"; exit 2 ;;
     esac
 done
+gold_file="$design/gold${variant:+.$variant}.txt"
+[ -n "$variant" ] && [ ! -e "$gold_file" ] && [ "${TVR_REGRESS_BLESS:-0}" != 1 ] && gold_file="$design/gold.txt"
+# The kernel program's options from the args file, one a line.
+set --
+if [ -n "$args" ]; then
+    while IFS= read -r a || [ -n "$a" ]; do
+        [ -n "$a" ] && set -- "$@" "$a"
+    done < "$design/$args"
+fi
 # Report lines with those of each time step in sorted order.
 by_step() {
     awk '{ t = $1 " " $2; if (t != last) { n++; last = t } printf "%08d %s\n", n, $0 }' | sort | cut -c10-
@@ -64,7 +79,7 @@ if [ "$tarok" = 1 ] && [ -z "${TVR_TAROK:-}" ]; then
     echo "no kernel program in this build"
     exit 77
 fi
-if [ "$mode" = run ] && [ -z "$sim" ] && [ -z "$macro" ] && ! printf '%s\n' "$@" | grep -qx 'vhdl\|tarok'; then
+if [ "$mode" = run ] && [ -z "$sim" ] && [ -z "$macro" ] && [ "$vhdl" = 0 ] && [ "$tarok" = 0 ]; then
     echo "no simulator in this build"
     exit 77
 fi
@@ -147,7 +162,7 @@ else
             < /dev/null > run.txt 2>&1 || status=$?
     elif [ "$vhdl" = 1 ]; then
         # GHDL's resolution: femtoseconds.
-        printf '[library]\nstd = lib/std\nwork = lib/work\n[tarok]\nResolution = fs\n' > sorvan.ini
+        printf '[library]\nstd = lib/std\nieee = lib/ieee\nwork = lib/work\n[tarok]\nResolution = fs\n' > sorvan.ini
         { if [ -n "$stop" ]; then echo "run $stop"; else echo "run -all"; fi; echo "quit -f"; } > run.do
         env -u SORVAN -u DEBUG_PALWIN_EXE -u STDOUT TAVREL_EXE="$TVR_PALWIN" TAVREL_TCL="$TVR_TCL" \
             TAVREL="$work" "$TVR_TAROK" -c -do run.do "work.${top:-$(basename "$design")}" \
@@ -158,7 +173,7 @@ else
         printf '[library]\nstd = lib/std\nwork = lib/work\n' > sorvan.ini
         cp "$design/$macro" "$macro"
         env -u SORVAN -u DEBUG_PALWIN_EXE -u STDOUT TAVREL_EXE="$TVR_PALWIN" TAVREL_TCL="$TVR_TCL" \
-            TAVREL="$work" "$TVR_TAROK" -c -do "$macro" "work.${top:-$(basename "$design")}" \
+            TAVREL="$work" "$TVR_TAROK" -c "$@" -do "$macro" "work.${top:-$(basename "$design")}" \
             < /dev/null > run.txt 2>&1 || status=$?
     else
         # The simulator driver is called with the library, the top unit and
@@ -191,17 +206,17 @@ if [ "$gold" = 1 ]; then
         echo "gold.txt of this design is Icarus Verilog's: icarus_golden.sh writes it"
         exit 1
     elif [ "${TVR_REGRESS_BLESS:-0}" = 1 ]; then
-        cp "$transcript" "$design/gold.txt"
+        cp "$transcript" "$gold_file"
         echo "gold.txt written"
-    elif ! diff -u "$design/gold.txt" "$transcript"; then
-        # GHDL and the kernel may run the processes of one delta in another
-        # order: against GHDL's reports, the lines of one time step are
+    elif ! diff -u "$gold_file" "$transcript"; then
+        # The order of the processes of one delta is the kernel's own (GHDL
+        # may run them in another): the reports of one time step are
         # compared as sets.
-        if [ "$ghdl" = 1 ] && [ "$reports" = 1 ] &&
-           [ "$(by_step < "$design/gold.txt")" = "$(by_step < "$transcript")" ]; then
+        if [ "$reports" = 1 ] &&
+           [ "$(by_step < "$gold_file")" = "$(by_step < "$transcript")" ]; then
             echo "equal as sets of reports per time step"
         else
-            echo "transcript differs from $design/gold.txt"
+            echo "transcript differs from $gold_file"
             exit 1
         fi
     fi

@@ -9,6 +9,7 @@
 #include "kernel/commands/restart_replay.h"
 #include "kernel/commands/rising_edge.h"
 #include "kernel/commands/settings.h"
+#include "kernel/commands/transcript_output.h"
 #include "kernel/commands/value_parse.h"
 
 #include "kernel/commands/kernel_interp.h"
@@ -519,8 +520,22 @@ static void host_load_error(void) { load_failed = 1; }
 static void host_tell_shell_quit(void)
 {
     transcript_flush();
-    if (client_channel && !link_broken)
-        tvr_RDO(kernel_interp, client_channel, "UIQuit wait", nullptr, nullptr);
+    if (!client_channel || link_broken)
+        return;
+    // A host may end before the shell's handshake is over, while the
+    // shell has not yet asked for the transcript's name: it is told the
+    // name first (and answers), so that its copy holds the host's lines.
+    if (transcript_name) {
+        // The name as one list element, quoted for the script.
+        Tcl_Obj *name = Tcl_NewStringObj(transcript_name, -1);
+        Tcl_Obj *word = Tcl_NewListObj(1, &name);
+        Tcl_IncrRefCount(word);
+        std::string command = std::string("if {$tarokPriv(transcriptFile) eq {}} {set tarokPriv(transcriptFile) ") +
+                              Tcl_GetString(word) + "}";
+        Tcl_DecrRefCount(word);
+        tvr_RPC(kernel_interp, client_channel, command.c_str(), TCL_ALL_EVENTS);
+    }
+    tvr_RDO(kernel_interp, client_channel, "UIQuit wait", nullptr, nullptr);
 }
 static void host_close_outputs(void)
 {

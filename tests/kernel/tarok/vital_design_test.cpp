@@ -92,7 +92,7 @@ TEST_F(VitalDesign, RestartRunsTheSameAgain)
 
 
 // The timing-check design (tests/regress/vital_checks): checks of both
-// families and a glitch on a path delay, under the command line's
+// families and a glitch on a path delay in each glitch mode, under the command line's
 // switches. The expected reports are written from the rules; reports of
 // one time step are compared as a set (the order of processes within a
 // delta is the kernel's own).
@@ -179,6 +179,19 @@ TEST_F(VitalChecks, ViolationsAndGlitchesUnderEachSwitch)
          'g'},
         {56, N + "q=X", 'x'},
         {60, N + "q=0", 'x'},
+        // The same path in the other modes: OnDetect (q1) puts the X at
+        // once, VitalInertial (q2) drops the pulse without a text,
+        // VitalTransport (q3) keeps it.
+        {8, N + "q1=0", ' '},
+        {8, N + "q2=0", ' '},
+        {8, N + "q3=0", ' '},
+        {52, W + "VitalGlitch: GLITCH Detected on port q1 ; Preempted Future Value := 1 @ 56 ns; Newly Scheduled "
+                 "Value := 0 @ 60 ns;",
+         'g'},
+        {52, N + "q1=X", 'x'},
+        {60, N + "q1=0", 'x'},
+        {56, N + "q3=1", ' '},
+        {60, N + "q3=0", ' '},
     };
     struct {
         std::vector<std::string> args;

@@ -246,6 +246,47 @@ TEST_F(VitalCompiled, ConcurrentStateTableFlipFlop)
 }
 
 
+// 'S' in the concurrent form keeps the present output through To_X01Z, as
+// the variable forms do: a present U or W becomes X, L and H become 0 and 1,
+// Z stays. One row, "--S": every clock change keeps Q.
+TEST_F(VitalCompiled, ConcurrentStateTableKeepsThroughToX01Z)
+{
+    const type_desc *SL = kit_std_logic_type();
+    const struct {
+        uint8_t present;
+        const char *kept;
+    } rows[] = {{VL_U, "X"}, {VL_W, "X"}, {VL_H, "1"}, {VL_L, "0"}, {VL_Z, "Z"}};
+    for (auto &r : rows) {
+        SCOPED_TRACE(r.kept);
+        if (&r != rows) {   // a fresh kernel per row
+            TearDown();
+            SetUp();
+        }
+        signal_rec *clk = kit_byte_signal(SL, FLAG_IGNORE_ACTIVITY, VL_0);
+        signal_rec *q = kit_byte_signal(SL, FLAG_IGNORE_ACTIVITY, r.present);
+        driver_rec *dclk = kit_driver(clk);
+        std::vector<uint8_t> table = symbols("--S");
+        type_desc row{}, td{}, in{};
+        init_array_desc(&row, 0, 0, 2, 1, SL);
+        init_array_desc(&td, 0, 0, 0, 1, &row);
+        init_array_desc(&in, 0, 0, 0, 1, SL);
+        signal_rec *inputs[1] = {clk};
+        VitalStateTable_scalar_init("keep", q, &td, table.data(), &in, inputs);
+        std::vector<kit_event> *events = kit_watch(q);
+        step *st = (step *)core_nofree_alloc(sizeof(step));
+        *st = {dclk, VL_1};
+        kit_at(10, drive_step, st);
+        kit_finish();
+        ASSERT_EQ(kit_run_until(20), 0u);
+        // Z is already its own To_X01Z: no change at all.
+        std::vector<std::pair<int64_t, std::string>> expected;
+        if (r.present != VL_Z)
+            expected.push_back({0, r.kept});
+        EXPECT_EQ(kit_times(*events), expected);
+        EXPECT_EQ(take_messages(), "");
+    }
+}
+
 // The vector form: two outputs, the first also the one state. A rising
 // clock with state 0 gives (1, 0), with state 1 gives (0, 1); anything
 // else keeps both.

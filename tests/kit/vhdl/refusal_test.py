@@ -42,6 +42,13 @@ CASES = [
      "access types"),
     ("physical type", "  type dist is range 0 to 1000 units mm; m = 1000 mm; end units;\n  signal d : dist;\nbegin\nend;",
      9, "physical types other than TIME"),
+    ("two dimensions", "  type m is array (0 to 1, 0 to 1) of bit;\n  signal s : m;\nbegin\nend;", 9,
+     "arrays of more than one dimension"),
+    ("computed slice", "  signal v : bit_vector(3 downto 0);\nbegin\n  process\n    variable i : integer := 1;\n"
+     "    variable w : bit_vector(1 downto 0);\n  begin\n    w := v(i downto i - 1);\n    wait;\n  end process;\nend;",
+     15, "a slice with bounds that are not static"),
+    ("implicit signal", "  signal b : bit;\n  signal c : boolean;\nbegin\n  c <= b'stable(2 ns);\nend;", 12,
+     "the signal attribute 'STABLE"),
 ]
 
 

@@ -10,6 +10,7 @@
 # In both cases, and when an assembly fails, the library is left as it was:
 # the units are assembled into a copy that replaces the library only when
 # every unit went in.
+import copy
 import os
 import shutil
 import struct
@@ -301,9 +302,32 @@ class Obj:
         return self.frame.m(self.typ.size, self.where)
 
 
+class Packages:
+    """The package units of one run: per package (library, name) its
+    version, and per type key of the tree the exported Type, whose `home`
+    is (library, package, export)."""
+
+    def __init__(self):
+        self.versions = {}
+        self.exports = {}
+        self.functions = {}    # id of a function declaration -> home
+
+
+def state_of(obj):
+    """A copy of an object's attributes, their lists, dicts and sets copied
+    one level deep, to put back when a translation is given up."""
+    out = {}
+    for k, v in obj.__dict__.items():
+        out[k] = type(v)(v) if isinstance(v, (list, dict, set)) else v
+    return out
+
+
 class Translator:
-    def __init__(self, tree):
+    def __init__(self, tree, packages=None):
         self.t = tree
+        self.packages = packages or Packages()
+        self.pkg_self = None   # (library, name) of the package being written
+        self.pkg_keys = {}     # (library, package) -> key of its M line
         self.types = {}        # id of a base type definition -> Type
         self.objs = {}         # id of a declaration -> Obj
         self.string_tds = {}
@@ -337,10 +361,64 @@ class Translator:
     def in_standard(self, b):
         return b.get("file") == "*std_standard*"
 
+    def imported(self, key):
+        """The Type of a key that another package unit exports, its
+        descriptors named as that unit's exports, or None."""
+        typ = self.packages.exports.get(key)
+        if typ is None or typ.home[:2] == self.pkg_self:
+            return None
+        memo = {}
+
+        def remap(x):
+            if id(x) in memo:
+                return memo[id(x)]
+            c = copy.copy(x)
+            memo[id(x)] = c
+            home = getattr(x, "home", None)
+            if home is not None and home[:2] != self.pkg_self:
+                c.td = "@unit%d#%d" % (self.pkg_key(home[0], home[1]), home[2])
+            if getattr(x, "elem", None) is not None:
+                c.elem = remap(x.elem)
+            if getattr(x, "fields", None) is not None:
+                c.fields = [(f[0], remap(f[1])) + tuple(f[2:]) for f in x.fields]
+            return c
+        typ = remap(typ)
+        self.types[key] = typ
+        return typ
+
+    def use_packages(self, du):
+        """The packages of the unit's use clauses that this run writes: the
+        unit depends on each and has it loaded before it."""
+        for cl in self.t.chain(du, "context_items"):
+            if kind(cl) != "use_clause":
+                continue
+            n = self.t.field(cl, "selected_name")
+            names = []
+            while n is not None and n.find("prefix") is not None:
+                n = self.t.field(n, "prefix")
+                names.insert(0, n.get("identifier"))
+            if len(names) >= 2 and tuple(names[:2]) in self.packages.versions:
+                self.pkg_key(names[0], names[1])
+        for dep in self.t.chain(du, "dependence_list"):
+            lu = self.t.field(dep, "library_unit") if kind(dep) == "design_unit" else None
+            if lu is None or kind(lu) != "package_declaration":
+                continue
+            df = self.t.field(dep, "design_file")
+            lib = self.t.field(df, "library") if df is not None else None
+            if lib is not None and (lib.get("identifier"), lu.get("identifier")) in self.packages.versions:
+                self.pkg_key(lib.get("identifier"), lu.get("identifier"))
+
+    def pkg_key(self, lib, pkg):
+        if (lib, pkg) not in self.pkg_keys:
+            self.pkg_keys[(lib, pkg)] = len(self.pkg_keys) + 2
+        return self.pkg_keys[(lib, pkg)]
+
     def array_type(self, t, at):
         t = self.t.deref(t)
         key = t.get("id")
         if key in self.types:
+            return self.types[key]
+        if self.imported(key) is not None:
             return self.types[key]
         if kind(t) == "array_type_definition":
             refuse(at, "unconstrained array types")
@@ -383,6 +461,8 @@ class Translator:
         b = self.base(t)
         key = b.get("id")
         if key in self.types:
+            return self.types[key]
+        if self.imported(key) is not None:
             return self.types[key]
         k = kind(b)
         name = self.type_name(b)
@@ -520,8 +600,10 @@ class Translator:
         base = self.scalar_type(self.base(t), at)
         if base.name != "std_ulogic":
             refuse(at, "resolution functions other than that of std_logic_1164")
-        key = "resolved:" + base.td
+        key = "resolved:" + t.get("id")
         if key in self.types:
+            return self.types[key]
+        if self.imported(key) is not None:
             return self.types[key]
         u = self.u
         if not hasattr(self, "resolver"):
@@ -689,8 +771,110 @@ class Translator:
             h.append(".pattr V " + pver)
             h.append(".pattr F " + file)
         h += [".attr V " + ver, ".attr F " + file, ".attr D std standard " + STD_VERSION,
-              ".attr DP std standard " + STD_VERSION, ".attr M1 std standard", ""]
-        return h
+              ".attr DP std standard " + STD_VERSION, ".attr M1 std standard"]
+        # The packages whose descriptors the unit names, loaded before it.
+        for (lib, pkg), key in sorted(self.pkg_keys.items(), key=lambda kv: kv[1]):
+            pv = self.packages.versions[(lib, pkg)]
+            h += [".attr D %s %s %s" % (lib, pkg, pv), ".attr DP %s %s %s" % (lib, pkg, pv),
+                  ".attr M%d %s %s" % (key, lib, pkg)]
+        return h + [""]
+
+    def package(self, lib, du, pkg_node, ver):
+        """A package unit: its elaboration code sets up the descriptors of
+        the package's types in its constant area and exports them, so the
+        units that use the package name them as its exports."""
+        t = self.t
+        name = pkg_node.get("identifier")
+        self.pkg_self = (lib, name)
+        self.u = u = Unit(t, pkg_node.get("file"))
+        self.region = Region("esi")
+        self.use_packages(du)
+        for d in t.chain(pkg_node, "declaration_chain"):
+            k = kind(d)
+            if d.get("implicit_definition", "IIR_PREDEFINED_NONE") != "IIR_PREDEFINED_NONE":
+                continue
+            if k in SIGNALS:
+                refuse(d, "signals in packages")
+            if k not in ("type_declaration", "subtype_declaration"):
+                continue
+            node = t.field(d, "type_definition") if k == "type_declaration" else \
+                (t.field(d, "subtype_indication") or t.field(d, "type"))
+            try:
+                self.scalar_type(node, d)
+            except Refusal:
+                # A type the front end cannot describe (an unconstrained
+                # array, a file type) gets no export; a unit that uses it
+                # refuses it as it would a type of its own.
+                pass
+        # The functions of scalar parameters are routines of the unit; one
+        # the front end cannot translate is left to its callers, which
+        # refuse it as before.
+        self.frame = Region("fp")
+        self.loops = []
+        self.last_read = set()
+        functions = []
+        for d in t.chain(pkg_node, "declaration_chain"):
+            if kind(d) != "function_declaration" or self.is_ieee(d) or t.field(d, "subprogram_body") is None:
+                continue
+            formals = t.chain(d, "interface_declaration_chain")
+            if any(kind(t.deref(t.field(f, "type"))) == "array_type_definition" for f in formals):
+                continue
+            saved = (state_of(self), state_of(u))
+            try:
+                rt = self.scalar_type(t.field(d, "return_type"), d)
+                if rt.tkind in ("array", "record") or rt.size == 8:
+                    refuse(d, "a composite result")
+                label = self.routines.get(d.get("id")) or u.new_code_label()
+                self.routines[d.get("id")] = label
+                self.pending.append((d, label))
+                while self.pending:
+                    self.function_body(*self.pending.pop(0))
+                functions.append((d, label))
+            except Refusal:
+                # Back to the unit as it stood before this function.
+                self.__dict__, u.__dict__ = saved[0], saved[1]
+                self.u = u
+        # Every descriptor of the unit's own is exported, the anonymous ones
+        # (elements, fields) too, so users can name all of a type's parts;
+        # then the functions.
+        table = []
+        seen = set()
+
+        def export(x):
+            if x is None or id(x) in seen:
+                return
+            seen.add(id(x))
+            if isinstance(x.td, str) and x.td.startswith("L") and not hasattr(x, "home"):
+                table.append(x.td)
+                x.home = (lib, name, len(table))
+            export(getattr(x, "elem", None))
+            for f in getattr(x, "fields", None) or []:
+                export(f[1])
+        for key, typ in list(self.types.items()):
+            export(typ)
+            if isinstance(key, str) and hasattr(typ, "home") and typ.home[:2] == (lib, name):
+                self.packages.exports[key] = typ
+        for d, label in functions:
+            table.append(label)
+            self.packages.functions[d.get("id")] = (lib, name, len(table))
+        exports = u.data("the export table", [len(table)] + table)
+        u.code, code_body = [], u.code
+        u.place("L3")
+        u.e("SIM_ENTRY")
+        u.e("C_PARAM #0")
+        u.e("C_PARAM #0")
+        u.e("C_PARAM #0")
+        u.e("C_CALL @init_arch, %s/l" % u.new_temp())
+        for s in u.init:
+            u.e(s)
+        u.e("C_PARAM " + exports)
+        u.e("C_CALL_PROC @set_export_table")
+        u.e("RETURN")
+        u.code += code_body
+        self.packages.versions[(lib, name)] = ver
+        lines = ["; Package %s of library %s, written by vhdl_kit.py from %s." % (name, lib, u.file)]
+        lines += self.header(".unit P " + name, None, ver, u.file)
+        return lib, "%s_%s.s" % (lib, name), lines + u.words + [""] + u.texts + [""] + u.code
 
     def architecture(self, unit, src):
         t = self.t
@@ -716,6 +900,9 @@ class Translator:
                         if d is not None:
                             self.last_read.add(d.get("id"))
         self.region = Region("esi")
+        self.use_packages(unit)
+        if t.field(ent, "parent") is not None:
+            self.use_packages(t.field(ent, "parent"))     # the entity's use clauses
         self.elab = []
         self.level = 0
         for g in t.chain(ent, "generic_chain"):
@@ -779,6 +966,12 @@ class Translator:
             refuse(d, "shared variables")
         elif k == "attribute_declaration" or k == "attribute_specification":
             refuse(d, "user attributes")
+        elif k == "signal_attribute_declaration":
+            # GHDL declares the implicit signals of 'STABLE, 'QUIET, 'DELAYED
+            # and 'TRANSACTION in the region.
+            at = self.t.field(d, "signal_attribute_chain")
+            name = kind(at).replace("_attribute", "").upper() if at is not None else "?"
+            refuse(d, "the signal attribute '" + name)
         else:
             refuse(d, "the declaration " + k.replace("_", " "))
 
@@ -2484,13 +2677,19 @@ class Translator:
                 refuse(f, "64-bit parameters")
             vals.append(self.expr(a))
         key = decl.get("id")
-        if key not in self.routines:
-            self.routines[key] = u.new_code_label()
-            self.pending.append((decl, self.routines[key]))
+        home = self.packages.functions.get(key)
+        if home is not None and home[:2] != self.pkg_self:
+            # A function of a package unit: called at its export.
+            target = "@unit%d#%d" % (self.pkg_key(home[0], home[1]), home[2])
+        else:
+            if key not in self.routines:
+                self.routines[key] = u.new_code_label()
+                self.pending.append((decl, self.routines[key]))
+            target = self.routines[key]
         for v in vals:
             u.e("VHDL_PARAM " + v.use())
         t = u.new_temp()
-        u.e("VHDL_CALL %s, %s" % (self.routines[key], t))
+        u.e("VHDL_CALL %s, %s" % (target, t))
         return Val(t, temp=True)
 
     def expand_function(self, e, decl, formals, actuals):
@@ -3268,10 +3467,57 @@ def fold2(op, a, b):
 
 # ---------------------------------------------------------------- driver
 
+# The packages of the kit libraries std and ieee that the front end writes
+# as units when a design uses them (std.standard is the kit's own unit).
+SYSTEM_PACKAGES = {"std": ("textio",), "ieee": ("std_logic_1164", "numeric_std", "numeric_bit", "math_real")}
+
+
+def package_version(node, name):
+    try:
+        text = open(node.get("file"), errors="replace").read()
+    except OSError:
+        text = node.get("file", "")
+    return str(zlib.crc32((text + name).encode()) % 1000000)
+
+
 def translate(tree, files, src_text):
+    """The units of the files: (library, file name, lines) each, the
+    packages first (those of std and ieee the design uses, then the files'
+    own), in the order the tree has them, so a package's users follow it."""
     out = []
     root = tree.root
     wanted = {os.path.basename(f) for f in files}
+    packages = Packages()
+    system = {}
+    for lib in root.findall("el"):
+        lname = lib.get("identifier")
+        if lname not in SYSTEM_PACKAGES:
+            continue
+        for df in tree.chain(lib, "design_file_chain"):
+            for du in tree.chain(df, "first_design_unit"):
+                lu = tree.field(du, "library_unit")
+                # (A package GHDL did not load has no file.)
+                if kind(lu) == "package_declaration" and lu.get("identifier") in SYSTEM_PACKAGES[lname] \
+                        and lu.get("file") is not None:
+                    system[(lname, lu.get("identifier"))] = (du, lu)
+
+    def write(key, path):
+        # The packages a package uses are written before it.
+        if key not in system or key in packages.versions or key in path:
+            return
+        du, lu = system[key]
+        for cl in tree.chain(du, "context_items"):
+            n = tree.field(cl, "selected_name") if kind(cl) == "use_clause" else None
+            names = []
+            while n is not None and n.find("prefix") is not None:
+                n = tree.field(n, "prefix")
+                names.insert(0, n.get("identifier"))
+            if len(names) >= 2:
+                write(tuple(names[:2]), path + [key])
+        out.append(Translator(tree, packages).package(key[0], du, lu, package_version(lu, key[1])))
+    for key in sorted(system):
+        write(key, [])
+    own, arches = [], []
     for lib in root.findall("el"):
         for df in tree.chain(lib, "design_file_chain"):
             if os.path.basename(df.get("design_file_filename", "")) not in wanted:
@@ -3297,22 +3543,32 @@ def translate(tree, files, src_text):
                 k = kind(lu)
                 if k == "entity_declaration":
                     continue
-                if k in ("package_declaration", "package_body"):
-                    # Its declarations are compiled into the units that use
+                if k == "package_body":
+                    # Its subprograms are compiled into the units that call
                     # them.
                     for d in tree.chain(lu, "declaration_chain"):
                         if kind(d) in SIGNALS:
                             refuse(d, "signals in packages")
                     continue
-                if k == "architecture_body":
-                    out.append(Translator(tree).architecture(du, src_text))
+                if k == "package_declaration":
+                    system[("work", lu.get("identifier"))] = (du, lu)
+                    own.append(("work", lu.get("identifier")))
+                elif k == "architecture_body":
+                    arches.append(du)
                 else:
                     refuse(lu, (k or "?").replace("_", " "))
+    # The files' packages before the architectures that use them (the tree
+    # holds the files last analysed first).
+    for key in own:
+        write(key, [])
+    for du in arches:
+        out.append(("work",) + Translator(tree, packages).architecture(du, src_text))
     return out
 
 
 def main(argv):
     psmasm = lib = keep = None
+    libs = {}
     std = "93c"
     files = []
     i = 0
@@ -3324,6 +3580,9 @@ def main(argv):
         elif a == "--lib":
             lib = argv[i + 1]
             i += 1
+        elif a in ("--lib-std", "--lib-ieee"):
+            libs[a[len("--lib-"):]] = argv[i + 1]
+            i += 1
         elif a == "--keep":
             keep = argv[i + 1]
             i += 1
@@ -3333,7 +3592,8 @@ def main(argv):
             files.append(a)
         i += 1
     if not files or not lib or not psmasm:
-        sys.stderr.write("usage: vhdl_kit.py --psmasm PSMASM --lib DIR [--keep DIR] [--std=93c|08] FILE.vhd...\n")
+        sys.stderr.write("usage: vhdl_kit.py --psmasm PSMASM --lib DIR [--lib-std DIR] [--lib-ieee DIR] [--keep DIR]"
+                         " [--std=93c|08] FILE.vhd...\n")
         return 2
     work = tempfile.mkdtemp(prefix="vhdl_kit.")
     try:
@@ -3355,22 +3615,38 @@ def main(argv):
             return 1
         sdir = keep or os.path.join(work, "units")
         os.makedirs(sdir, exist_ok=True)
-        stage = os.path.join(work, "lib")
-        if os.path.isdir(lib):
-            shutil.copytree(lib, stage)
-        for name, lines in units:
+        # The libraries std and ieee default to folders beside work.
+        dirs = {"work": lib}
+        for name in ("std", "ieee"):
+            dirs[name] = libs.get(name) or os.path.join(os.path.dirname(os.path.abspath(lib)), name)
+        # Each library written is assembled into a copy that replaces it
+        # only when every unit of every library went in.
+        stages = {}
+        for lname, name, lines in units:
+            if lname not in stages:
+                stages[lname] = os.path.join(work, "lib." + lname)
+                if os.path.isdir(dirs[lname]):
+                    shutil.copytree(dirs[lname], stages[lname])
             path = os.path.join(sdir, name)
             with open(path, "w") as f:
                 f.write("\n".join(lines) + "\n")
-            a = subprocess.run([psmasm, "--lib", stage, path], stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+            a = subprocess.run([psmasm, "--lib", stages[lname], path], stdout=subprocess.PIPE,
+                               stderr=subprocess.STDOUT)
             if a.returncode != 0:
                 sys.stderr.write(a.stdout.decode(errors="replace"))
                 sys.stderr.write("%s: the unit written from it does not assemble\n" % files[0])
                 return 1
-        if os.path.isdir(lib):
-            shutil.rmtree(lib)
-        os.makedirs(os.path.dirname(os.path.abspath(lib)), exist_ok=True)
-        shutil.move(stage, lib)
+        if "work" not in stages:
+            stages["work"] = os.path.join(work, "lib.work")
+            if os.path.isdir(lib):
+                shutil.copytree(lib, stages["work"])
+            else:
+                os.makedirs(stages["work"])
+        for lname, stage in stages.items():
+            if os.path.isdir(dirs[lname]):
+                shutil.rmtree(dirs[lname])
+            os.makedirs(os.path.dirname(os.path.abspath(dirs[lname])), exist_ok=True)
+            shutil.move(stage, dirs[lname])
         return 0
     finally:
         shutil.rmtree(work, ignore_errors=True)

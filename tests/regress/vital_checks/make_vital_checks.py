@@ -9,7 +9,9 @@
 #                     and the package's own VitalTimingCheck_scalar on
 #                     every event of their signals; an output q driven by
 #                     VitalPathDelay01 from g, whose short pulse is a
-#                     glitch; a reporter of q
+#                     glitch; q1, q2, q3 the same path in the modes
+#                     OnDetect, VitalInertial and VitalTransport; a
+#                     reporter of each output
 # What VITAL decides itself has no plain twin: the expected reports are
 # written from the rules (tests/kernel/tarok/vital_design_test.cpp).
 #   make_vital_checks.py [DIRECTORY]   (default: the script's directory)
@@ -28,11 +30,19 @@ INPUTS = [  # name, line, initial, transport waveform (time ns, value)
     ("rst", 12, "0", [(29, "1"), (35, "0"), (39, "1")]),
     ("g", 13, "0", [(50, "1"), (52, "0")]),
 ]
-OUTPUTS = [("q", 14)]
+OUTPUTS = [("q", 14), ("q1", 15), ("q2", 16), ("q3", 17)]
+# The path delay processes: output, glitch mode (OnEvent, OnDetect,
+# VitalInertial, VitalTransport), code label; each output's reporter at
+# label + 50 (q's at 90).
+PATHS = [("q", 0, 80), ("q1", 1, 100), ("q2", 2, 110), ("q3", 3, 120)]
 
 
 def time_words(ns):
     return [ns & 0xFFFFFFFF, (ns >> 32) & 0xFFFFFFFF]
+
+
+def reporter_label(label):
+    return 90 if label == 80 else label + 50
 
 
 def vital_checks():
@@ -68,7 +78,8 @@ def vital_checks():
     e("        C_PARAM #0")
     e("        C_CALL @init_arch, t0/l")
     initial = {n: v for n, _, v, _ in INPUTS}
-    initial["q"] = "U"
+    for n, _ in OUTPUTS:
+        initial[n] = "U"
     for n in names:
         pm.create_signal(u, sig[n], [("bytes", [SL[initial[n]]])], 0)
     pm.init_process(u, 20, 16 + 4 * len(INPUTS), "stimulus", 15, False)
@@ -84,10 +95,12 @@ def vital_checks():
             pm.sensitize(u, sig[s])
     # The path delay: frame word 0 its driver, 4 the glitch data (20
     # bytes), 24 the path record (32 bytes), 56 the default delays.
-    pm.init_process(u, 80, 96, "path_delay", 34, True)
-    pm.sensitize(u, sig["g"])
-    pm.create_driver(u, sig["q"], 0, SL["U"])
-    pm.init_process(u, 90, 16, "reporter", 60, False)
+    for out, _, label in PATHS:
+        pm.init_process(u, label, 96, "path_delay" if out == "q" else "path_delay_" + out, 34, True)
+        pm.sensitize(u, sig["g"])
+        pm.create_driver(u, sig[out], 0, SL["U"])
+    for out, _, label in PATHS:
+        pm.init_process(u, reporter_label(label), 16, "reporter" if out == "q" else "reporter_" + out, 60, False)
     e("        RETURN")
 
     def stimulus():
@@ -183,7 +196,7 @@ def vital_checks():
         e("        C_PARAM &[edi+0]")
         e("        C_CALL @VitalTimingCheck_scalar, t5")
 
-    def path_delay():
+    def path_delay(out, mode):
         e("        LINE #34")
         # InputChangeTime := g'LAST_EVENT; PathCondition := TRUE; the
         # path's delays (6, 8) and the default delays (6, 8).
@@ -198,13 +211,13 @@ def vital_checks():
             e("        STORE8 m8[edi+%d], %dns" % (56 + 8 * k, ns))
         e("        C_PARAM m4[edi+0]")
         e("        C_PARAM &[edi+4]")
-        params_string("q")
+        params_string(out)
         e("        C_PARAM t2/l")
         e("        C_PARAM " + paths_td)
         e("        C_PARAM &[edi+24]")
         e("        C_PARAM " + d2)
         e("        C_PARAM &[edi+56]")
-        e("        C_PARAM #0                       ; OnEvent")
+        e("        C_PARAM #%d                       ; glitch mode" % mode)
         e("        C_PARAM #1                       ; XOn")
         e("        C_PARAM #1                       ; MsgOn")
         e("        C_PARAM #1                       ; warning")
@@ -213,8 +226,11 @@ def vital_checks():
 
     for (label, pname, sens, line), body in zip(checks, (setup_hold, recovery_removal, period_pulse, timing_check)):
         pm.concurrent(u, label, pname, body)
-    pm.concurrent(u, 80, "path_delay: q from g through VitalPathDelay01", path_delay)
-    pm.reporter(u, 90, sig["q"], "q", 60)
+    for out, mode, label in PATHS:
+        pm.concurrent(u, label, "path_delay: %s from g through VitalPathDelay01, mode %d" % (out, mode),
+                      lambda out=out, mode=mode: path_delay(out, mode))
+    for out, _, label in PATHS:
+        pm.reporter(u, reporter_label(label), sig[out], out, 60)
     return lines + u.lines()
 
 
