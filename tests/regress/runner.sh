@@ -23,7 +23,8 @@
 # +notimingchecks or "-gtpd_D_Q=10 ns") before -do. With variant=V (a
 # line "DESIGN.V" of designs.list) the gold transcript is gold.V.txt, or
 # gold.txt when the folder has none.
-# The units written go to units/ of the working folder. The transcript of
+# The folder's "*.s" units (modules of another language) are assembled
+# beside them. The units written go to units/ of the working folder. The transcript of
 # such a design ends with failure_line.sh's line when a run-time error
 # stopped it. With flag lines the transcript keeps the design's textio
 # output lines beside the reports (reports.sh --lines).
@@ -103,7 +104,8 @@ if [ "$vhdl" = 1 ]; then
             >> "$transcript" 2>&1; then
         echo "cannot translate $design"; cat "$transcript"; exit 1
     fi
-    units=""
+    # Units of another language (Verilog modules the VHDL instantiates).
+    units=$(ls "$design"/*.s 2>/dev/null | sort)
     # The design's data files (read with textio) beside the run.
     for f in "$design"/*.dat; do [ -e "$f" ] && cp "$f" .; done
 else
@@ -185,6 +187,10 @@ else
         sh "$here/failure_line.sh" < run.txt >> "$transcript"
     elif [ "$reports" = 1 ]; then
         sh "$here/reports.sh" < run.txt >> "$transcript"
+    elif [ "$vhdl" = 1 ]; then
+        # The sources were named by their full paths: the transcript names
+        # them by the design's folder alone.
+        sed "s|$design/||g" run.txt >> "$transcript"
     else
         cat run.txt >> "$transcript"
     fi

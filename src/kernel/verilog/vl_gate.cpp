@@ -243,6 +243,21 @@ static int joined_to_vhdl(const vl_net_rec *net)
     return net->vhdl_driven || (e && (e->vhdl_drivers || e->vhdl_readers || e->joined));
 }
 
+void vl_check_tran_vhdl(vl_net_rec *net)
+{
+    if (!vl_warn_tran || !net->ext || !net->ext->switches || !joined_to_vhdl(net))
+        return;
+    const char *file, *path;
+    long line;
+    vl_net_hooks.describe(net, &file, &line, &path);
+    char text[700];
+    snprintf(text, sizeof text,
+             "%s(%ld): [TRAN] - Verilog net '%s' with bidirectional tran primitives may not function "
+             "correctly when connected to a VHDL signal.",
+             file, line, path);
+    vl_delay_hooks.warning(text);
+}
+
 void vl_attach_switch(vl_switch_rec *sw, vl_net_rec *net)
 {
     vl_net_ext *e = vl_net_extension(net);
@@ -257,17 +272,7 @@ void vl_attach_switch(vl_switch_rec *sw, vl_net_rec *net)
     vl_net_choose_resolution(net, type);
     if (net->update_action != action_address(ACT_qvksVlInit) && !net->update_link)
         vl_net_select_update(net);
-    if (vl_warn_tran && joined_to_vhdl(net)) {
-        const char *file, *path;
-        long line;
-        vl_net_hooks.describe(net, &file, &line, &path);
-        char text[700];
-        snprintf(text, sizeof text,
-                 "%s(%ld): [TRAN] - Verilog net '%s' with bidirectional tran primitives may not function "
-                 "correctly when connected to a VHDL signal.",
-                 file, line, path);
-        vl_delay_hooks.warning(text);
-    }
+    vl_check_tran_vhdl(net);
 }
 
 // ---------------------------------------------------------------- port delays

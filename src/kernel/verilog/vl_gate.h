@@ -43,6 +43,8 @@ void vl_gate_evaluate(unsigned kind, vl_gate_rec *gate);
 // Switches: attaching one to a net (its switch list, its resolution, the
 // tran warning), and the warning switch (+nowarnTRAN clears it).
 void vl_attach_switch(vl_switch_rec *sw, vl_net_rec *net);
+// A net with switches that meets a VHDL signal: the [TRAN] warning.
+void vl_check_tran_vhdl(vl_net_rec *net);
 extern int vl_warn_tran;
 // The source file, line and name (with its "[%d]" bit suffix) of a net bit.
 void vl_net_describe(vl_net_rec *net, const char **file, long *line, const char **path);

@@ -41,9 +41,12 @@ static void no_location(const char **file, long *line)
 static void plain_fatal(const char *text) { rt_report(SEV_FATAL, "%s\n", text); }
 static void plain_error(const char *text) { rt_report(SEV_ERROR, "%s\n", text); }
 static void plain_warning(const char *text) { rt_report(SEV_WARNING, "%s\n", text); }
-// NOT-BUILT: the VHDL side of port connections.
+// Without the elaboration's answer every instance is under a Verilog
+// module; the VHDL connection is bound by the elaboration code.
+static int parent_is_verilog(void) { return 0; }
 static void nb_vhdl(vl_module_ports *) { routine_not_built("vl_connect_port_to_vhdl"); }
-static const vl_port_hooks_t defaults = {nb_scope, no_location, plain_fatal, plain_error, plain_warning, nb_vhdl};
+static const vl_port_hooks_t defaults = {nb_scope,     no_location,       plain_fatal, plain_error,
+                                         plain_warning, parent_is_verilog, nb_vhdl};
 vl_port_hooks_t vl_port_hooks = defaults;
 void vl_port_hooks_reset(void) { vl_port_hooks = defaults; }
 
@@ -57,7 +60,7 @@ const char *ordinal_text(int n)
     return buffer;
 }
 
-static void report(void (*sink)(const char *), const char *format, const char *word)
+void vl_port_message(void (*sink)(const char *), const char *format, const char *word)
 {
     const char *file;
     long line;
@@ -287,7 +290,7 @@ void vl_merge_nets(vl_net_rec *s, vl_net_rec *o, int port_number)
     s->fanout = a && b ? merge_trigger_chains(a, b) : a ? a : b;
     if (s->vhdl_driven && o->vhdl_driven) {
         const char *text = "VHDL signals shorted together through Verilog ports is unsupportable (%s port).";
-        report(vl_port_hooks.warning, text, ordinal_text(port_number));
+        vl_port_message(vl_port_hooks.warning, text, ordinal_text(port_number));
     } else if (!s->vhdl_driven) {
         s->vhdl_driven = o->vhdl_driven;
     }
@@ -325,7 +328,7 @@ void vl_merge_nets(vl_net_rec *s, vl_net_rec *o, int port_number)
             if (se->joined) {
                 const char *text =
                     "VHDL signals shorted together through Verilog ports is unsupportable (%s port).";
-                report(vl_port_hooks.warning, text, ordinal_text(port_number));
+                vl_port_message(vl_port_hooks.warning, text, ordinal_text(port_number));
             } else {
                 se->joined = oe->joined;
                 se->joined_kind = oe->joined_kind;
@@ -397,10 +400,10 @@ static void connect_port(vl_port_rec *port, vl_conn_node *node)
     const char *nth = ordinal_text(node->number + 1);
     uint32_t dir = port->decl ? port->decl->direction : VL_PORT_INPUT;
     if (!node->target && dir != VL_PORT_INPUT)
-        report(vl_port_hooks.error, "Illegal output port connection (%s connection).", nth);
+        vl_port_message(vl_port_hooks.error, "Illegal output port connection (%s connection).", nth);
     uint32_t cw = conn_width(node);
     if (cw != port->width && vl_warn_pcdpc)
-        report(vl_port_hooks.warning, "[PCDPC] - Port size does not match connection size (%s connection).", nth);
+        vl_port_message(vl_port_hooks.warning, "[PCDPC] - Port size does not match connection size (%s connection).", nth);
     uint32_t i = 0;
     for (vl_conn_piece *p = node->pieces; p && i < port->width; p = p->next)
         for (uint32_t k = 0; k < width_of(p->type) && i < port->width; k++, i++) {
@@ -410,7 +413,7 @@ static void connect_port(vl_port_rec *port, vl_conn_node *node)
                 continue;
             unsigned it = net_type_of(*bit->inner), ot = net_type_of(*bit->outer);
             if (*bit->inner && *bit->outer && vl_port_types_conflict(it, ot))
-                report(vl_port_hooks.warning, "Port type is incompatible with connection (%s connection).", nth);
+                vl_port_message(vl_port_hooks.warning, "Port type is incompatible with connection (%s connection).", nth);
             merge_bit(bit, it, ot, node->number + 1);
         }
 }
@@ -441,8 +444,16 @@ void vl_connect_module(int unconnected, int named_ports)
 {
     vl_module_ports *m = ports_of(vl_port_hooks.current_scope(), 0);
     uint32_t ports = m ? m->count : 0;
+    if (vl_port_hooks.parent_is_vhdl()) {
+        if (!named_ports)
+            vl_port_hooks.error("Cannot instantiate module with unnamed ports from VHDL.");
+        else if (m)
+            vl_port_hooks.connect_to_vhdl(m);
+        vl_connect_module_free_list();
+        return;
+    }
     if ((uint32_t)vl_current_conns.count > ports) {
-        report(vl_port_hooks.fatal, "Too many port connections.%s", "");
+        vl_port_message(vl_port_hooks.fatal, "Too many port connections.%s", "");
         vl_connect_module_free_list();
         return;
     }
@@ -451,11 +462,11 @@ void vl_connect_module(int unconnected, int named_ports)
         for (uint32_t i = 0; i < ports; i++)
             any_width |= m->ports[i] && m->ports[i]->width;
         if (any_width)
-            report(vl_port_hooks.warning, "[TFMPC] - Too few port connections.%s", "");
+            vl_port_message(vl_port_hooks.warning, "[TFMPC] - Too few port connections.%s", "");
     }
     uint8_t *connected = (uint8_t *)core_free_alloc(ports ? ports : 1);
     if (vl_current_conns.named && !named_ports) {
-        report(vl_port_hooks.fatal, "Module with unnamed port(s) may not be connected by name%s", "");
+        vl_port_message(vl_port_hooks.fatal, "Module with unnamed port(s) may not be connected by name%s", "");
     } else if (vl_current_conns.named) {
         for (vl_conn_node *n = vl_current_conns.first; n; n = n->next) {
             uint32_t i = 0;
@@ -466,7 +477,7 @@ void vl_connect_module(int unconnected, int named_ports)
                 char word[300];
                 snprintf(word, sizeof word, "%s' not found in module (%s", n->port_name ? n->port_name : "",
                          ordinal_text(n->number + 1));
-                report(vl_port_hooks.error, "Port '%s connection).", word);
+                vl_port_message(vl_port_hooks.error, "Port '%s connection).", word);
                 continue;
             }
             connect_port(m->ports[i], n);

@@ -22,6 +22,7 @@ struct vl_conn_node {
     int target;                  // the connection can be driven
     vl_conn_piece *pieces;
     int number;                  // 0 for the first connection
+    int used;                    // taken by a port of a VHDL entity
     vl_conn_node *next;
 };
 
@@ -76,6 +77,8 @@ struct vl_port_hooks_t {
     void (*fatal)(const char *text);
     void (*error)(const char *text);
     void (*warning)(const char *text);
+    // Whether the instance being connected has a VHDL region as parent.
+    int (*parent_is_vhdl)(void);
     // An instance whose parent is a VHDL region: its ports to their VHDL
     // actuals (the VHDL connection's part).
     void (*connect_to_vhdl)(vl_module_ports *ports);
@@ -90,8 +93,8 @@ void vl_set_hiconn(vl_net_slot *bits, const type_desc *type);
 void vl_create_ports(int count);
 vl_port_rec *vl_init_port(int slot, vl_port_decl *decl, vl_net_object *inner, const type_desc *type);
 void vl_set_loconn(vl_net_slot *bits, const type_desc *type);
-// unconnected_drive -1 none, 0 pull0, 1 pull1; parent_is_vhdl selects the
-// VHDL connection.
+// unconnected_drive -1 none, 0 pull0, 1 pull1; an instance under a VHDL
+// region goes to the VHDL connection instead.
 void vl_connect_module(int unconnected_drive, int named_ports);
 
 // The connection list back on the free list.
@@ -111,6 +114,10 @@ void vl_merge_nets(vl_net_rec *s, vl_net_rec *o, int port_number);
 void vl_instance_ports_reset(void);
 // 1 while the net's update-action word holds a reference list.
 int vl_net_holds_port_list(const vl_net_rec *net);
+
+// A message of the connection code: the instance's "file(line): " before
+// the format, whose one %s takes word.
+void vl_port_message(void (*sink)(const char *), const char *format, const char *word);
 
 // "1st", "2nd", "3rd", "4th", "11th", "21st", ... (a static buffer).
 const char *ordinal_text(int n);

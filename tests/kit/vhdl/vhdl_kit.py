@@ -1410,8 +1410,14 @@ class Translator:
             arch = an.get("identifier") if an is not None else self.last_architecture(ent, s)
         elif kind(iu) == "simple_name" and kind(self.t.field(iu, "named_entity")) == "component_declaration":
             comp = self.t.field(iu, "named_entity")
-            ent = self.entity_named(comp.get("identifier"), s)
-            arch = self.last_architecture(ent, s)
+            ent = self.entity_named(comp.get("identifier"), s, other_language=True)
+            if ent is None:
+                # A unit of the library in another language (a Verilog
+                # module): the component gives the generics and ports, and
+                # no architecture is named.
+                ent, arch = comp, ""
+            else:
+                arch = self.last_architecture(ent, s)
             gorder = [g.get("identifier") for g in self.t.chain(comp, "generic_chain")]
             porder = [p.get("identifier") for p in self.t.chain(comp, "port_chain")]
         else:
@@ -1476,10 +1482,12 @@ class Translator:
             refuse(a, "an association without a formal name or with a part of a formal")
         return f.get("identifier")
 
-    def entity_named(self, name, at):
+    def entity_named(self, name, at, other_language=False):
         for el in self.t.by_id.values():
             if kind(el) == "entity_declaration" and el.get("identifier") == name and not el.get("file", "").startswith("*"):
                 return el
+        if other_language:
+            return None
         refuse(at, "a component without an entity of its name")
 
     def last_architecture(self, ent, at):

@@ -8,6 +8,7 @@
 #include "kernel/load/codegen/codegen.h"
 #include "kernel/load/elab/instantiate.h"
 #include "kernel/load/elab/signal_create.h"
+#include "kernel/load/elab/vl_vhdl_ports.h"
 #include "kernel/load/hier/hier.h"
 #include "kernel/load/libmap/lib_mapping.h"
 #include "kernel/load/srcmap/du_rec.h"
@@ -21,6 +22,14 @@ static const char *current_region_path(void)
 {
     const char *path = current_region ? hier_full_path(current_region, nullptr, 0) : nullptr;
     return path ? path : "";
+}
+
+// A Verilog instance being connected sits under a VHDL region (a top
+// module sits under the root, and is connected to nothing).
+static int instance_under_vhdl(void)
+{
+    hier_rec *parent = current_region ? hier_parent(current_region) : nullptr;
+    return parent && parent != root_region && hier_is_vhdl_region(parent);
 }
 
 // The loader's package elaboration: 0 on success.
@@ -79,6 +88,9 @@ void elab_bind(void)
     component_region_hooks.set = component_regions_set;
     kernel_reset_hooks.creation_tables_reset = creation_tables_reset;
     signal_create_hooks.elab_signal_list_push = elab_signal_list_push;
+    signal_create_hooks.vl_create_vhdl_port_signal = vl_create_vhdl_port_signal;
+    vl_port_hooks.parent_is_vhdl = instance_under_vhdl;
+    vl_port_hooks.connect_to_vhdl = vl_connect_ports_from_vhdl;
     restart_resets[RR_CODEGEN].reset = codegen_reset_step;
     restart_resets[RR_DEP_LIST].reset = dep_list_clear_step;
     restart_resets[RR_LIBMAP].reset = libmap_clear_step;
