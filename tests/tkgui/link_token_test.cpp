@@ -2,6 +2,7 @@
 // connect and a close procedure over TCP and Shm: nothing runs for them,
 // they take none of the server's two places, only a few wait at a time and
 // none waits long; a token is equal only as a whole.
+#include "support/loopback_client.h"
 #include "tkgui/link_token.h"
 #include "tkgui/shm_channel.h"
 #include "tkgui/tclrpc.h"
@@ -41,41 +42,6 @@ template <typename F> void pump_until(int ms, F done)
 void pump_ms(int ms)
 {
     pump_until(ms, [] { return false; });
-}
-
-int open_descriptors()
-{
-    int n = 0;
-    if (DIR *d = opendir("/proc/self/fd")) {
-        while (readdir(d))
-            n++;
-        closedir(d);
-    }
-    return n;
-}
-
-int connect_to(int port)
-{
-    int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_port = htons((uint16_t)port);
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (fd >= 0 && connect(fd, reinterpret_cast<sockaddr *>(&a), sizeof a) != 0) {
-        close(fd);
-        return -1;
-    }
-    return fd;
-}
-
-// The server has closed the connection: its end of file has come.
-bool closed_by_server(int fd)
-{
-    pollfd p{fd, POLLIN, 0};
-    if (poll(&p, 1, 0) <= 0)
-        return false;
-    char c;
-    return recv(fd, &c, 1, MSG_DONTWAIT) == 0;
 }
 
 int count_of(const std::string &text, const std::string &part)
@@ -225,7 +191,7 @@ TEST_F(TokenServer, TcpStraysRunNothing)
     for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
         testing::internal::CaptureStderr();
-        int fd = connect_to(port());
+        int fd = tvrtest::loopback_connect(port());
         ASSERT_GE(fd, 0);
         ASSERT_EQ(send(fd, r.bytes.data(), r.bytes.size(), 0), (ssize_t)r.bytes.size());
         Clock::time_point start = Clock::now();
@@ -233,8 +199,8 @@ TEST_F(TokenServer, TcpStraysRunNothing)
             close(fd);
             pump_ms(100);
         } else {
-            pump_until(3000, [fd] { return closed_by_server(fd); });
-            EXPECT_TRUE(closed_by_server(fd));
+            pump_until(3000, [fd] { return tvrtest::closed_by_peer(fd); });
+            EXPECT_TRUE(tvrtest::closed_by_peer(fd));
             close(fd);
             if (strstr(r.err, "no token")) {
                 EXPECT_GE(ms_since(start), 350);
@@ -258,17 +224,17 @@ TEST_F(TokenServer, TcpIdleConnectionsAreCappedAndTimeOut)
     // (The event loop's own descriptors are made on its first use.)
     pump_ms(10);
     testing::internal::CaptureStderr();
-    int before = open_descriptors();
+    int before = tvrtest::open_descriptors();
     std::vector<int> fds;
     for (int i = 0; i < 300; i++) {
-        int fd = connect_to(port());
+        int fd = tvrtest::loopback_connect(port());
         ASSERT_GE(fd, 0) << i;
         fds.push_back(fd);
     }
     auto closed_count = [&fds] {
         int n = 0;
         for (int fd : fds)
-            n += closed_by_server(fd);
+            n += tvrtest::closed_by_peer(fd);
         return n;
     };
     Clock::time_point start = Clock::now();
@@ -276,10 +242,10 @@ TEST_F(TokenServer, TcpIdleConnectionsAreCappedAndTimeOut)
     ASSERT_LT(ms_since(start), 2800) << "the wait was over before the strays were taken";
     EXPECT_EQ(closed_count(), 300 - RPC_MAX_UNPROVEN);
     // The test's own 300 ends are still open; the server holds four.
-    EXPECT_LE(open_descriptors() - before - 300, RPC_MAX_UNPROVEN);
+    EXPECT_LE(tvrtest::open_descriptors() - before - 300, RPC_MAX_UNPROVEN);
     pump_until(5000, [&] { return closed_count() == 300; });
     EXPECT_EQ(closed_count(), 300);
-    EXPECT_LE(open_descriptors() - before - 300, 0);
+    EXPECT_LE(tvrtest::open_descriptors() - before - 300, 0);
     for (int fd : fds)
         close(fd);
     std::string err = testing::internal::GetCapturedStderr();

@@ -2,6 +2,7 @@
 // same process over the loopback TCP link: the channel names, requests
 // and their answers, nesting, quit and close during a wait, the senders'
 // texts, and the fault decision table.
+#include "support/loopback_client.h"
 #include "kernel/commands/fe_link.h"
 
 #include <gtest/gtest.h>
@@ -501,28 +502,6 @@ TEST(FeLinkPeerShell, RequestsNestingAndQuitOverTcpAndShm)
 
 namespace {
 
-int stray_connect(int port)
-{
-    int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_port = htons((uint16_t)port);
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (fd >= 0 && connect(fd, reinterpret_cast<sockaddr *>(&a), sizeof a) != 0) {
-        close(fd);
-        return -1;
-    }
-    return fd;
-}
-
-// The kernel has closed the stray's connection.
-bool stray_closed(int fd)
-{
-    pollfd p{fd, POLLIN, 0};
-    char c;
-    return poll(&p, 1, 0) > 0 && recv(fd, &c, 1, MSG_DONTWAIT) == 0;
-}
-
 int shell_lost = 0;
 void note_clients_changed()
 {
@@ -562,7 +541,7 @@ TEST(FeLinkStrays, StraysBeforeTheShellLeaveItsChannels)
             std::string second = address.substr(address.find(' ') + 1);
             if (!shared) {
                 for (int i = 0; i < 3; i++)
-                    strays.push_back(stray_connect(atoi(second.c_str())));
+                    strays.push_back(tvrtest::loopback_connect(atoi(second.c_str())));
                 return;
             }
             stray_interp = Tcl_CreateInterp();
@@ -591,12 +570,12 @@ TEST(FeLinkStrays, StraysBeforeTheShellLeaveItsChannels)
             wrong += "\n";
             ASSERT_EQ(send(strays[0], wrong.data(), wrong.size(), 0), (ssize_t)wrong.size());
             close(strays[1]);
-            for (int i = 0; i < 5000 && !(stray_closed(strays[0]) && stray_closed(strays[2])); i++) {
+            for (int i = 0; i < 5000 && !(tvrtest::closed_by_peer(strays[0]) && tvrtest::closed_by_peer(strays[2])); i++) {
                 Tcl_DoOneEvent(TCL_ALL_EVENTS | TCL_DONT_WAIT);
                 Tcl_Sleep(1);
             }
-            EXPECT_TRUE(stray_closed(strays[0]));
-            EXPECT_TRUE(stray_closed(strays[2]));
+            EXPECT_TRUE(tvrtest::closed_by_peer(strays[0]));
+            EXPECT_TRUE(tvrtest::closed_by_peer(strays[2]));
             close(strays[0]);
             close(strays[2]);
         }

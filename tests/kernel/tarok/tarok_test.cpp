@@ -1,6 +1,7 @@
 // The kernel program end to end: the argument vector and modes it gives the
 // shell, the link's handshake and quit exchange, the exits and their codes,
 // the transcript limit, the assertion file, and the Tcl start-up.
+#include "support/loopback_client.h"
 #include "tarok_run.h"
 
 #include <arpa/inet.h>
@@ -167,37 +168,6 @@ TEST_F(TarokTest, ShellEndingAtTheCloseOverShm)
 
 namespace {
 
-int kernel_descriptors(int pid)
-{
-    int n = 0;
-    std::error_code ec;
-    for (auto it = std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/fd", ec);
-         !ec && it != std::filesystem::directory_iterator(); it.increment(ec))
-        n++;
-    return n;
-}
-
-int stray_socket(int port)
-{
-    int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_port = htons((uint16_t)port);
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (fd >= 0 && connect(fd, reinterpret_cast<sockaddr *>(&a), sizeof a) != 0) {
-        close(fd);
-        return -1;
-    }
-    return fd;
-}
-
-bool closed_by_kernel(int fd)
-{
-    pollfd p{fd, POLLIN, 0};
-    char c;
-    return poll(&p, 1, 0) > 0 && recv(fd, &c, 1, MSG_DONTWAIT) == 0;
-}
-
 // The word after option in the stand-in's record of its arguments, once
 // the record has it (bounded wait).
 std::string shell_option(const std::string &record, const char *option)
@@ -218,8 +188,8 @@ std::string shell_option(const std::string &record, const char *option)
 // each and holds no more than a few descriptors for them.
 void tcp_strays(int kernel, int port, std::string *notes)
 {
-    int before = kernel_descriptors(kernel);
-    int quiet = stray_socket(port), wrong = stray_socket(port), silent = stray_socket(port);
+    int before = tvrtest::open_descriptors(kernel);
+    int quiet = tvrtest::loopback_connect(port), wrong = tvrtest::loopback_connect(port), silent = tvrtest::loopback_connect(port);
     if (quiet < 0 || wrong < 0 || silent < 0) {
         *notes += "no connection ";
         return;
@@ -232,23 +202,23 @@ void tcp_strays(int kernel, int port, std::string *notes)
     close(quiet);
     std::vector<int> idle;
     for (int i = 0; i < 300; i++)
-        idle.push_back(stray_socket(port));
+        idle.push_back(tvrtest::loopback_connect(port));
     usleep(500000);
-    int held = kernel_descriptors(kernel) - before;
+    int held = tvrtest::open_descriptors(kernel) - before;
     if (held > RPC_MAX_UNPROVEN + 1)
         *notes += "kernel holds " + std::to_string(held) + " descriptors ";
     // The silent one and the last idle ones are closed when their time
     // is over.
-    for (int i = 0; i < 800 && !(closed_by_kernel(silent) && closed_by_kernel(idle.back())); i++)
+    for (int i = 0; i < 800 && !(tvrtest::closed_by_peer(silent) && tvrtest::closed_by_peer(idle.back())); i++)
         usleep(10000);
     int left = 0;
     for (int fd : idle) {
-        left += !closed_by_kernel(fd);
+        left += !tvrtest::closed_by_peer(fd);
         close(fd);
     }
     if (left)
         *notes += std::to_string(left) + " idle left open ";
-    if (!closed_by_kernel(wrong) || !closed_by_kernel(silent))
+    if (!tvrtest::closed_by_peer(wrong) || !tvrtest::closed_by_peer(silent))
         *notes += "stray left open ";
     close(wrong);
     close(silent);
