@@ -81,20 +81,20 @@ struct ForeignProgram : testing::Test {
                std::map<std::string, std::string> env = {})
     {
         tvrtest::spit(dir.path / "run.do", macro);
-        RunSpec spec;
-        spec.args = {"-c"};
-        spec.args.insert(spec.args.end(), args.begin(), args.end());
-        spec.args.insert(spec.args.end(), {"-do", "run.do", "work.counter"});
-        spec.unset.push_back("STDOUT");
+        RunSpec job;
+        job.args = {"-c"};
+        job.args.insert(job.args.end(), args.begin(), args.end());
+        job.args.insert(job.args.end(), {"-do", "run.do", "work.counter"});
+        job.unset.push_back("STDOUT");
         // The search's variables come from the case alone.
         for (const char *v : {"GRV_WD", "GRV_HOME", "LD_LIBRARY_PATH"})
             if (!env.count(v))
-                spec.unset.push_back(v);
-        spec.env = std::move(env);
-        spec.env["DEBUG_PALWIN_EXE"] = PALWIN_EXE;
-        spec.env["TAVREL_TCL"] = TVR_BUILD_TCL;
-        spec.watchdog_seconds = 60;
-        Result r = run_tarok(dir, spec);
+                job.unset.push_back(v);
+        job.env = std::move(env);
+        job.env["DEBUG_PALWIN_EXE"] = PALWIN_EXE;
+        job.env["TAVREL_TCL"] = TVR_BUILD_TCL;
+        job.watchdog_seconds = 60;
+        Result r = run_tarok(dir, job);
         EXPECT_FALSE(r.timed_out);
         return r;
     }
@@ -134,13 +134,13 @@ TEST_F(ForeignProgram, ForeignArchitectureListsAndSensitivity)
     assemble_units({{dir.str() + "/lib/work", TVR_SOURCE_DIR "/tests/kernel/foreign/design/fwalk.s"}});
     build("../../regress/fli_walk/fli_walk.c", "fli_walk.so");
     tvrtest::spit(dir.path / "run.do", "run 30 ns\nrestart\nrun 10 ns\nquit -f\n");
-    RunSpec spec;
-    spec.args = {"-c", "-do", "run.do", "work.fwalk"};
-    spec.env["DEBUG_PALWIN_EXE"] = PALWIN_EXE;
-    spec.env["TAVREL_TCL"] = TVR_BUILD_TCL;
-    spec.unset.push_back("STDOUT");
-    spec.watchdog_seconds = 60;
-    Result r = run_tarok(dir, spec);
+    RunSpec job;
+    job.args = {"-c", "-do", "run.do", "work.fwalk"};
+    job.env["DEBUG_PALWIN_EXE"] = PALWIN_EXE;
+    job.env["TAVREL_TCL"] = TVR_BUILD_TCL;
+    job.unset.push_back("STDOUT");
+    job.watchdog_seconds = 60;
+    Result r = run_tarok(dir, job);
     EXPECT_FALSE(r.timed_out);
     EXPECT_EQ(r.code, 0) << r.err << r.out;
     EXPECT_EQ(foreign_lines(r.out), gold("fwalk_gold.txt")) << r.out;
@@ -165,13 +165,13 @@ TEST_F(ForeignProgram, HierarchyWalkEqualsTheTwin)
                     {work, TVR_SOURCE_DIR "/tests/regress/fli_walk/fli_top.s"}});
     build("../../regress/fli_walk/fli_walk.c", "fli_walk.so");
     tvrtest::spit(dir.path / "run.do", "run 30 ns\nquit -f\n");
-    RunSpec spec;
-    spec.args = {"-c", "-do", "run.do", "work.fli_top"};
-    spec.env["DEBUG_PALWIN_EXE"] = PALWIN_EXE;
-    spec.env["TAVREL_TCL"] = TVR_BUILD_TCL;
-    spec.unset.push_back("STDOUT");
-    spec.watchdog_seconds = 60;
-    Result r = run_tarok(dir, spec);
+    RunSpec job;
+    job.args = {"-c", "-do", "run.do", "work.fli_top"};
+    job.env["DEBUG_PALWIN_EXE"] = PALWIN_EXE;
+    job.env["TAVREL_TCL"] = TVR_BUILD_TCL;
+    job.unset.push_back("STDOUT");
+    job.watchdog_seconds = 60;
+    Result r = run_tarok(dir, job);
     EXPECT_FALSE(r.timed_out);
     EXPECT_EQ(r.code, 0) << r.err << r.out;
     std::string lines = foreign_lines(r.out);
@@ -198,13 +198,13 @@ TEST_F(ForeignProgram, ForeignSubprogram)
     build("fli_sub.c", "fli_sub.so");
     for (const char *top : {"work.fsub", "work.fsubbad"}) {
         tvrtest::spit(dir.path / "run.do", "run 30 ns\nquit -f\n");
-        RunSpec spec;
-        spec.args = {"-c", "-do", "run.do", top};
-        spec.env["DEBUG_PALWIN_EXE"] = PALWIN_EXE;
-        spec.env["TAVREL_TCL"] = TVR_BUILD_TCL;
-        spec.unset.push_back("STDOUT");
-        spec.watchdog_seconds = 60;
-        Result r = run_tarok(dir, spec);
+        RunSpec job;
+        job.args = {"-c", "-do", "run.do", top};
+        job.env["DEBUG_PALWIN_EXE"] = PALWIN_EXE;
+        job.env["TAVREL_TCL"] = TVR_BUILD_TCL;
+        job.unset.push_back("STDOUT");
+        job.watchdog_seconds = 60;
+        Result r = run_tarok(dir, job);
         EXPECT_FALSE(r.timed_out);
         if (std::string(top) == "work.fsub") {
             EXPECT_EQ(r.code, 0) << r.err << r.out;

@@ -74,13 +74,13 @@ struct ConsoleSession : testing::TestWithParam<const char *> {
     {
         for (auto &[name, text] : s.files)
             tvrtest::spit(dir.path / name, text);
-        RunSpec spec;
-        spec.args = s.args;
-        spec.env["DEBUG_PALWIN_EXE"] = PALWIN_EXE;
-        spec.env["TAVREL_TCL"] = TVR_BUILD_TCL;
-        spec.env["TVR_IPC_TYPE"] = GetParam();
-        spec.watchdog_seconds = 60;
-        return run_tarok(dir, spec);
+        RunSpec job;
+        job.args = s.args;
+        job.env["DEBUG_PALWIN_EXE"] = PALWIN_EXE;
+        job.env["TAVREL_TCL"] = TVR_BUILD_TCL;
+        job.env["TVR_IPC_TYPE"] = GetParam();
+        job.watchdog_seconds = 60;
+        return run_tarok(dir, job);
     }
 
     void check(const Session &s)
