@@ -161,12 +161,12 @@ def write_twin(d, out):
                                            '#(%s) ' % ', '.join(delay) if delay else '', target, source))
         else:
             _, kind, terms, delay, strengths = item
-            spec = ''
+            options = ''
             if strengths:
-                spec += ' ' + strengths[2]
+                options += ' ' + strengths[2]
             if delay:
-                spec += ' #(%s)' % ', '.join(delay)
-            w('  %s%s g%d (%s);\n' % (kind, spec, n, ', '.join(terms)))
+                options += ' #(%s)' % ', '.join(delay)
+            w('  %s%s g%d (%s);\n' % (kind, options, n, ', '.join(terms)))
             n += 1
     fmt = ' '.join('%s=%s' % (name, '%v' if width == 1 else '%b') for name, width, _ in d.nets)
     args = ', '.join(name for name, _, _ in d.nets)
