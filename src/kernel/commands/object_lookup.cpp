@@ -15,6 +15,7 @@
 #include "kernel/core/signal_rec.h"
 #include "kernel/load/arith/type_desc_builtins.h"
 #include "kernel/load/elab/elab_builtins.h"
+#include "kernel/load/elab/signal_create.h"
 #include "kernel/load/hier/hier.h"
 #include "kernel/util/kernel_utility.h"
 #include "shared/base/pools.h"
@@ -26,6 +27,9 @@
 
 match_list_t match_list = {nullptr, 0, nullptr, nullptr};
 int lookup_quiet = 0;
+// Set while a selection already checked on a value is applied to the
+// signal structure beside it: its messages and counts are the value's.
+static int selection_twin = 0;
 
 // A pattern or word longer than this is cut in messages.
 constexpr size_t MESSAGE_WORD_LIMIT = 1950;
@@ -34,6 +38,8 @@ constexpr size_t MESSAGE_WORD_LIMIT = 1950;
 
 void lookup_error(const char *fmt, ...)
 {
+    if (selection_twin)
+        return;
     va_list ap;
     va_start(ap, fmt);
     int n = vsnprintf(nullptr, 0, fmt, ap);
@@ -615,8 +621,23 @@ static int index_number(const char **p, int32_t *out)
     return 1;
 }
 
-// One index list "(" ... ")" at *p; 1 with the selections applied.
-static int apply_index_list(const char **p, value_ref *v)
+// A selection step applied to the signal structure beside the value,
+// which has the same shape; nothing it does is reported or counted.
+template <typename Step> static void twin_step(value_ref *twin, Step step)
+{
+    if (!twin)
+        return;
+    int count = command_error_count;
+    selection_twin = 1;
+    if (!step(twin))
+        *twin = value_ref{nullptr, nullptr};
+    selection_twin = 0;
+    command_error_count = count;
+}
+
+// One index list "(" ... ")" at *p; 1 with the selections applied (to the
+// twin too when there is one).
+static int apply_index_list(const char **p, value_ref *v, value_ref *twin)
 {
     const char *q = *p + 1;   // behind '('
     for (;;) {
@@ -630,6 +651,7 @@ static int apply_index_list(const char **p, value_ref *v)
         if (word && (strcmp(word, ",") == 0 || strcmp(word, ")") == 0)) {
             if (!obj_select_index(v, first))
                 return 0;
+            twin_step(twin, [&](value_ref *t) { return obj_select_index(t, first); });
         } else if (word) {
             std::string dir = word;
             int direction = 0;
@@ -654,6 +676,7 @@ static int apply_index_list(const char **p, value_ref *v)
                 direction = second < first ? -1 : 1;
             if (!obj_apply_slice(v, first, second, direction))
                 return 0;
+            twin_step(twin, [&](value_ref *t) { return obj_apply_slice(t, first, second, direction); });
             peek = q;
             word = cmd_scan_token(&peek, 0);
         } else {
@@ -679,6 +702,11 @@ static int apply_index_list(const char **p, value_ref *v)
 
 int obj_apply_selections(const char **cursor, value_ref *v)
 {
+    return obj_apply_selections_twin(cursor, v, nullptr);
+}
+
+int obj_apply_selections_twin(const char **cursor, value_ref *v, value_ref *twin)
+{
     const char *p = *cursor;
     while (*p == '(' || *p == '.') {
         if (v->type && v->type->kind == TD_ACCESS) {
@@ -703,7 +731,7 @@ int obj_apply_selections(const char **cursor, value_ref *v)
         if (*p == '(') {
             if (!v->type || v->type->kind != TD_ARRAY)
                 break;
-            if (!apply_index_list(&p, v)) {
+            if (!apply_index_list(&p, v, twin)) {
                 *cursor = start;
                 return 0;
             }
@@ -722,6 +750,7 @@ int obj_apply_selections(const char **cursor, value_ref *v)
                 *cursor = start;
                 return 0;
             }
+            twin_step(twin, [&](value_ref *t) { return obj_select_member(t, field.c_str()); });
             // The scanner skipped the blanks behind the field name.
             p = p + 1;
             while (*p == ' ' || *p == '\t')
@@ -848,23 +877,48 @@ static hier_rec *cursor_object(void)
     return match_list.cursor ? match_list.cursor->object : nullptr;
 }
 
+// The signal a VHDL signal node stands for: its own, or the actual of a
+// port collapsed onto it (an alias record: its alias byte, where a signal
+// keeps its update mode, is 1 and it points back to the node).
+static signal_rec *node_signal(hier_rec *node)
+{
+    const port_alias *a = static_cast<const port_alias *>(hier_signal_of(node));
+    if (a && a->alias_flag == 1 && a->node == node && a->actual)
+        return a->actual;
+    return static_cast<signal_rec *>(hier_signal_of(node));
+}
+
+// The cell the structure of a signal without an element table points at.
+static signal_rec *whole_signal_cell;
+
 hier_rec *obj_match_process_value(const char **cursor, value_ref *structure_out, value_ref *value_out,
                                   signal_rec **signal_out, const char **name_out)
 {
     hier_rec *node = cursor_object();
     if (!node || hier_node_kind(node) != accSignal)
         return nullptr;
-    signal_rec *s = static_cast<signal_rec *>(hier_signal_of(node));
+    signal_rec *s = node_signal(node);
     if (!s)
         return nullptr;
-    value_ref value = {s->type, s->value};
     const char *start = *cursor, *p = start;
-    if (!obj_apply_selections(&p, &value)) {
+    // An element of a composite kept whole needs element signals of its
+    // own: the composite is split first.
+    if (*p == '(' && (s->flags & FLAG_IS_ATOMIC) && !s->elements)
+        granulate(s);
+    value_ref value = {s->type, s->value};
+    value_ref structure;
+    if (s->elements) {
+        structure = value_ref{s->image_type, static_cast<void *>(s->elements)};
+    } else {
+        whole_signal_cell = s;
+        structure = value_ref{s->image_type ? s->image_type : s->type, static_cast<void *>(&whole_signal_cell)};
+    }
+    if (!obj_apply_selections_twin(&p, &value, s->elements ? &structure : nullptr)) {
         *cursor = p;
         return nullptr;
     }
     if (structure_out)
-        *structure_out = value_ref{s->type, s->elements ? static_cast<void *>(s->elements) : static_cast<void *>(&s)};
+        *structure_out = structure;
     if (value_out)
         *value_out = value;
     if (signal_out)

@@ -83,6 +83,9 @@ hier_rec *obj_match_array_variable(const char **cursor, value_ref *value_out, co
 // Selections while the text continues with '(' or '.': 1, or 0 with the
 // message reported and *cursor where the failing part began.
 int obj_apply_selections(const char **cursor, value_ref *value);
+// The same, each step also applied to twin (the signal structure beside a
+// signal's value) without messages of its own.
+int obj_apply_selections_twin(const char **cursor, value_ref *value, value_ref *twin);
 int obj_select_index(value_ref *value, int32_t index);
 int obj_apply_slice(value_ref *value, int32_t left, int32_t right, int direction);
 int obj_select_member(value_ref *value, const char *field);
