@@ -1,10 +1,11 @@
-// The kernel program's examine over the composites design of tests/regress:
-// elements, slices, record fields, fields of array elements, elements of
-// an array of arrays, an extended identifier, the signals of two generate
-// instances and a process variable at 10 ns, and the variable at 20 ns
-// after a change, equal what the design's VHDL twin reports under GHDL
-// (gold.txt beside it, made by ghdl_golden.sh), the quotes of character
-// literals dropped on both sides.
+// The kernel program's examine over the composites design of tests/regress,
+// in a console session (tarok -c -do with the shell): elements, slices,
+// record fields, fields of array elements, elements of an array of arrays,
+// an extended identifier, the signals of two generate instances, process
+// variables (an integer, a record's fields, an array's elements) at 10 ns,
+// and the integer at 20 ns after a change, equal what the design's VHDL
+// twin reports under GHDL (gold.txt beside it, made by ghdl_golden.sh), the
+// quotes of character literals dropped on both sides.
 #include "kernel/tarok/kit_design.h"
 #include "kernel/tarok/tarok_run.h"
 
@@ -34,33 +35,36 @@ TEST(CompositesSession, ExaminedValuesEqualTheTwinsReports)
     tvrtest::spit(dir.path / "sorvan.ini", KIT_SORVAN_INI);
     const std::string gold_path = TVR_SOURCE_DIR "/tests/regress/composites/gold.txt";
     RunSpec run;
-    run.args = {"-c"};
+    run.args = {"-c", "-do", TVR_SOURCE_DIR "/tests/kernel/commands/scripts/composites.do", "work.composites"};
     run.env["COMPOSITES_GOLD"] = gold_path;
-    run.input = "source " TVR_SOURCE_DIR "/tests/kernel/commands/scripts/composites.tcl\nquit\n";
+    run.env["DEBUG_PALWIN_EXE"] = PALWIN_EXE;
+    run.env["TAVREL_TCL"] = TVR_BUILD_TCL;
     run.watchdog_seconds = 60;
     Result res = run_tarok(dir, run);
-    EXPECT_EQ(res.code, 0) << res.err;
+    EXPECT_EQ(res.code, 0) << res.err << res.out;
 
     std::string expected, shown;
     std::istringstream gold(tvrtest::slurp(gold_path));
     for (std::string line; std::getline(gold, line);)
         expected += unquoted(line) + "\n";
-    std::istringstream transcript(res.transcript);
-    for (std::string line; std::getline(transcript, line);)
+    std::istringstream out(res.out);
+    for (std::string line; std::getline(out, line);)
         if (line.rfind("examined: ", 0) == 0)
             shown += unquoted(line.substr(10)) + "\n";
     ASSERT_FALSE(expected.empty());
     EXPECT_EQ(shown, expected);
-    EXPECT_NE(res.transcript.find("find: /composites/v8|/composites/up|/composites/r|/composites/ra|"
-                                  "/composites/m|/composites/small|/composites/colour|/composites/\\odd Name\\\n"),
+    EXPECT_NE(res.out.find("find: /composites/v8|/composites/up|/composites/r|/composites/ra|"
+                           "/composites/m|/composites/small|/composites/colour|/composites/\\odd Name\\\n"),
               std::string::npos)
-        << res.transcript;
-    EXPECT_NE(res.transcript.find("recursive: /composites/g__0/s /composites/g__1/s\n"), std::string::npos)
-        << res.transcript;
-    EXPECT_NE(res.transcript.find("describe:   Record|    field f =>|      Scalar (-2147483648 to 2147483647)|"
-                                  "    field g =>|      Enum: ('0','1')|\n"),
+        << res.out;
+    EXPECT_NE(res.out.find("recursive: /composites/g__0/s /composites/g__1/s\n"), std::string::npos) << res.out;
+    EXPECT_NE(res.out.find("describe:   Record|    field f =>|      Scalar (-2147483648 to 2147483647)|"
+                           "    field g =>|      Enum: ('0','1')|\n"),
               std::string::npos)
-        << res.transcript;
+        << res.out;
+    EXPECT_NE(res.out.find("block: [] 1 10\n"),
+              std::string::npos)
+        << res.out;
 }
 
 }  // namespace

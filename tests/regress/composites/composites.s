@@ -3,8 +3,9 @@
 ; examine of elements, slices and fields: a std_logic_vector(7 downto 0),
 ; a (0 to 3) vector, a record, an array of records, an array of arrays,
 ; an integer subtype, an enumeration, an extended identifier and a
-; for-generate of two instances with a signal each; and a process with an
-; integer variable, which the unit's debug code reports.
+; for-generate of two instances with a signal each; a block without a
+; name holding a signal; and a process with integer, record and array
+; variables, which the unit's debug code reports.
 .unit A composites rtl
 .pattr V 1001
 .pattr F composites.vhd
@@ -169,6 +170,22 @@ STATIC_LABEL L178
 .asciz "s"
 STATIC_LABEL L179
 .asciz "g"
+STATIC_LABEL L140             ; bs of the unnamed block
+.word 77
+STATIC_LABEL L141
+.word 0
+STATIC_DATA L140
+STATIC_LABEL L159             ; the block: no name
+.word 67503110 0 60 0 0 0 0   ; kind and full type 1030
+STATIC_LABEL L160
+.word 1100 0 61
+STATIC_DATA L180
+.word 0 0 0
+STATIC_LABEL L180
+.asciz "bs"
+STATIC_LABEL L195
+.asciz "av"
+.asciz ""                      ; the words below on a word boundary
 STATIC_LABEL L192
 .asciz "worker"
 STATIC_LABEL L193
@@ -375,9 +392,20 @@ L3:
         C_PARAM #0
         C_CALL @create_signal, t2
         C_CALL_PROC @block_close
+        LINE #60
+        C_PARAM L159
+        C_CALL_PROC @block_open
+        LINE #61
+        C_PARAM L160
+        C_PARAM L141
+        C_PARAM @unit1#4
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @create_signal, t2
+        C_CALL_PROC @block_close
         LINE #67
         C_PARAM L40
-        C_PARAM #32
+        C_PARAM #48
         C_PARAM L192
         C_PARAM #2
         C_PARAM #0
@@ -385,14 +413,21 @@ L3:
         C_CALL @init_process, t5/l
         RETURN
 
-; worker: a process with a variable n := 7 in word 1 of its frame and a
-; record variable rv := (5, '1') in words 2 and 3; it waits for ever.
+; worker: a process with a variable n := 7 in word 1 of its frame, a
+; record variable rv := (5, '1') in words 2 and 3 and an array variable
+; av := (7, 8, 9) of row_t: its {type, data} pair in words 4 and 5, its
+; data in words 6 to 8; it waits for ever.
 L40:
         SIM_ENTRY
         LINE #53
         STORE4 m4[edi+4], #7
         STORE4 m4[edi+8], #5             ; rv: f = 5, g = '1'
         STORE4 m4[edi+12], #1
+        STORE4 m4[edi+16], L15           ; av: the pair, then the data
+        STORE4 m4[edi+20], &[edi+24]
+        STORE4 m4[edi+24], #7
+        STORE4 m4[edi+28], #8
+        STORE4 m4[edi+32], #9
 L41:
         WAIT L42
 L42:
@@ -421,6 +456,11 @@ L9:
         C_PARAM &[edi+8]
         C_PARAM L194
         C_CALL @debug_object, t3
+        C_PARAM #1110
+        C_PARAM L15
+        C_PARAM &[edi+16]
+        C_PARAM L195
+        C_CALL @debug_object, t4
 L8:
         RETURN
 

@@ -62,13 +62,23 @@ begin
     end process;
   end generate;
 
+  -- A block; the kernel's unit leaves its label out (an unnamed block,
+  -- which is no child of its region), so no search finds its signal.
+  anon: block
+    signal bs : integer := 77;
+  begin
+  end block;
+
   -- A process variable, which the kernel's session examines and then
   -- changes to 9 at 10 ns; here the process assigns that value then.
   worker: process
     variable n : integer := 7;
     variable rv : rec_t := (5, '1');
+    variable av : row_t := (7, 8, 9);
   begin
     wait for 10 ns;
+    report "worker/av(0)=" & integer'image(av(0));
+    report "worker/av(2)=" & integer'image(av(2));
     report "worker/n=" & integer'image(n);
     report "worker/rv.f=" & integer'image(rv.f);
     report "worker/rv.g=" & bit'image(rv.g);
