@@ -479,4 +479,164 @@ TEST_F(Lookup, VerilogNetSelectsAndRegisterChange)
     change_hooks_reset();
 }
 
+// Every message of the inspection, settings, lookup and value-reading
+// commands in one table, each as the command's result with the error
+// count it leaves (reset before each command, as the command loop does).
+// The rows run in order: a radix row changes how the next ones read.
+TEST_F(Lookup, EveryMessageWithItsErrorCount)
+{
+    // Variables of the kinds the value readers refuse texts for.
+    auto variable = [&](const char *name, type_desc *type) {
+        hier_rec *n = node(arch, accConstant, name);
+        n->data = type;
+        n->first_child = ui_alloc(type->size ? (size_t)type->size : 1);
+        memset(n->first_child, 0, (size_t)type->size);
+    };
+    type_desc *access = scalar(TD_ACCESS, 4, 0, 0, 0);
+    access->element = integer;
+    variable("lv", logic);
+    variable("v4", array(3, 0, -1, logic));
+    variable("ints", array(0, 3, 1, integer));
+    variable("rc", rec_t);
+    variable("acc", access);
+    node(arch, 280, "ev");
+    type_desc *net_t = zeroed<type_desc>();
+    vl_init_type(net_t, TD_NET, 7, 0);
+    hier_rec *bus = node(arch, accNet, "bus");
+    bus->data = net_t;
+    bus->first_child = ui_alloc(64);
+
+    struct Row {
+        const char *command;
+        const char *result;   // the interpreter's result
+        int status;           // TCL_OK or TCL_ERROR
+        int errors;           // command_error_count afterwards
+    } rows[] = {
+        // Object lookup and selections.
+        {"tvr_examine nosuch", "No objects found matching nosuch.\nItem 'nosuch' not found", TCL_ERROR, 0},
+        {"tvr_examine up(5)", "Error: Index 5 is out of range 0 to 3.\nItem 'up(5)' not found", TCL_ERROR, 1},
+        {"tvr_examine nul(1)",
+         "Error: Index 1 is out of range 3 to 0 (this range is a NULL range).\nItem 'nul(1)' not found", TCL_ERROR,
+         1},
+        {"tvr_examine {up(1, 2)}", "Error: Indexed object is not an array.\nItem 'up(1, 2)' not found", TCL_ERROR, 1},
+        {"tvr_examine {up(1, 0 to 1)}", "Error: Sliced object is not an array.\nItem 'up(1, 0 to 1)' not found",
+         TCL_ERROR, 1},
+        // A null slice is applied (and counted): it has no value to show.
+        {"tvr_examine {up(2 to 1)}", "??", TCL_OK, 1},
+        {"tvr_examine {up(2 downto 1)}", "11", TCL_OK, 0},
+        {"tvr_examine {up(1 sideways 2)}",
+         "Error: \"sideways\" is not a valid slice direction\nItem 'up(1 sideways 2)' not found", TCL_ERROR, 1},
+        {"tvr_examine {up(1}", "Error: expected ')'\nItem 'up(1' not found", TCL_ERROR, 1},
+        {"tvr_examine up(a)", "Item 'up(a)' not found", TCL_ERROR, 1},
+        {"tvr_examine rec.h", "Error: no field named h\nItem 'rec.h' not found", TCL_ERROR, 1},
+        {"tvr_examine rec.", "Item 'rec.' not found", TCL_ERROR, 0},
+        {"tvr_examine acc.f", "Access value is null.\nItem 'acc.f' not found", TCL_ERROR, 1},
+        {"tvr_examine -quiet up(5)", "Item 'up(5)' not found", TCL_ERROR, 1},
+        {"ScanObjStart", "Wrong # of args. Usage: ScanObjStart <contextId> [options] <obj_name>", TCL_ERROR, 0},
+        {"ScanObjStart nocontext up", "Bad context specified!", TCL_ERROR, 0},
+        {"ScanObjStart -bogus",
+         "ScanObjStart: Unknown switch -bogus.  Valid switches are: -In, -Out, -INOut, -INTernal, -Ports, "
+         "-Recursive.",
+         TCL_ERROR, 0},
+        {"ScanObjByIdx", "Wrong # of args. Usage: ScanObjByIdx [-logonly] <index>", TCL_ERROR, 0},
+        {"ScanObjByIdx 99", "ScanObjByIdx: Object 99 not found.", TCL_ERROR, 0},
+        // Describe and change.
+        {"tvr_describe", "Too many arguments.  Usage: tvr_describe <variable_name>", TCL_ERROR, 0},
+        {"tvr_describe nosuch", "Object nosuch not found", TCL_ERROR, 0},
+        {"tvr_change k", "Too many arguments.  Usage: tvr_change <variable_name> <value>", TCL_ERROR, 0},
+        {"tvr_change vec 1", "Use force command to change signals.", TCL_ERROR, 0},
+        {"tvr_change bus 1", "Use force command to change net variables.", TCL_ERROR, 0},
+        {"tvr_change ev 1", "Cannot change event variables.", TCL_ERROR, 0},
+        {"tvr_change nosuch 1", "Object nosuch not found.", TCL_ERROR, 0},
+        {"tvr_change k 100", "Value 100 is out of range 0 to 7.", TCL_ERROR, 0},
+        {"tvr_change wide 16#1FFFFFFFF#", "Value 16#1FFFFFFFF# does not fit in 4 bytes.", TCL_ERROR, 0},
+        {"tvr_change wide abc", "Bad value: abc", TCL_ERROR, 0},
+        // The value readers, through change.
+        {"tvr_change wide {}", "Error: expected value", TCL_ERROR, 0},
+        {"tvr_change lv purple", "\"purple\" is not a legal value for this signal", TCL_ERROR, 1},
+        {"tvr_change v4 {\"10\"}", "Error: value length (2) /= array length (4)", TCL_ERROR, 1},
+        {"tvr_change v4 0'b1", "Error: invalid sized constant", TCL_ERROR, 1},
+        {"tvr_change v4 4'q1", "Error: invalid radix for based number: 0", TCL_ERROR, 1},
+        {"tvr_change v4 3#12#", "Error: invalid radix for based number: 3", TCL_ERROR, 1},
+        {"tvr_change ints 1", "Error: can only use arrays of character enum", TCL_ERROR, 1},
+        {"tvr_change rc 1", "Error: can't specify record values", TCL_ERROR, 1},
+        {"tvr_change acc 0", "Only NULL is allowed for access types.", TCL_ERROR, 1},
+        {"tvr_change acc null", "", TCL_OK, 0},
+        {"SetRadix binary", "", TCL_OK, 0},
+        {"tvr_change v4 1090", "Error: invalid binary digit: 9\n\"'9'\" is not a legal value for this signal",
+         TCL_ERROR, 1},
+        {"SetRadix octal", "", TCL_OK, 0},
+        {"tvr_change v4 8", "Error: invalid octal digit: 8\nError: value length (1) /= array length (4)", TCL_ERROR,
+         1},
+        {"SetRadix hex", "", TCL_OK, 0},
+        {"tvr_change v4 g", "Error: invalid hexadecimal digit: g\nError: value length (1) /= array length (4)",
+         TCL_ERROR, 1},
+        {"SetRadix decimal", "", TCL_OK, 0},
+        {"tvr_change v4 a", "Error: invalid decimal digit: a\nError: value length (1) /= array length (4)",
+         TCL_ERROR, 1},
+        {"SetRadix symbolic", "", TCL_OK, 0},
+        // Inspection commands.
+        {"tvr_tb", "No active process\n", TCL_ERROR, 0},
+        {"GetSourceMtime a", "wrong # args: should be \"GetSourceMtime file line\"", TCL_ERROR, 0},
+        {"restore", "", TCL_ERROR, 0},
+        {"restore {}", "", TCL_ERROR, 0},
+        // Settings.
+        {"SetIterationLimit", "Missing argument", TCL_ERROR, 0},
+        {"SetIterationLimit abc", "expected integer but got \"abc\"", TCL_ERROR, 0},
+        {"SetDefaultForceKind", "Missing argument", TCL_ERROR, 0},
+        {"SetDefaultForceKind bogus", "Use \"freeze\", \"drive\", \"deposit\" or \"default\"", TCL_ERROR, 0},
+        {"SetRadix", "Missing argument", TCL_ERROR, 0},
+        {"SetRadix default", "", TCL_OK, 0},
+        {"SetUserTimeUnit", "Expected 1 argument", TCL_ERROR, 0},
+        {"SetUserTimeUnit parsec", "Bad value", TCL_ERROR, 0},
+        {"SetRunLength", "Missing argument", TCL_ERROR, 0},
+        {"SetRunLength -5", "Bad time value", TCL_ERROR, 0},
+        {"SetResolution", "Missing argument", TCL_ERROR, 0},
+        {"SetResolution 3ns", "Invalid resolution limit", TCL_ERROR, 0},
+        {"SetPathSeparator", "Missing argument", TCL_ERROR, 0},
+        {"SetPathSeparator ab", "PathSeparator must be a single character", TCL_ERROR, 0},
+        {"SetTrace", "Missing argument", TCL_ERROR, 0},
+        {"tvr_FindFile", "usage: FindFile <filename>", TCL_ERROR, 0},
+        {"GetPrimaryDesignUnits", "No library name", TCL_ERROR, 0},
+        {"GetPrimaryDesignUnits -arch", "No library name", TCL_ERROR, 0},
+        {"GetPrimaryDesignUnits /no/such/lib", "Library /no/such/lib not found", TCL_ERROR, 0},
+        {"GetSecondaryDesignUnits lib", "Insufficient arguments. Expecting library entity.", TCL_ERROR, 0},
+        {"GetSecondaryDesignUnits /no/such/lib e", "Library /no/such/lib not found", TCL_ERROR, 0},
+        {"GetLibrarySourceFiles /no/such/lib", "Library /no/such/lib not found", TCL_ERROR, 0},
+        {"tvr_when -x a b", "bad option.  Usage:  when ?-label label? expr ?command_body?", TCL_ERROR, 0},
+    };
+    for (const Row &r : rows) {
+        command_error_count = 0;
+        int rc;
+        EXPECT_EQ(eval(r.command, &rc), r.result) << r.command;
+        EXPECT_EQ(rc, r.status) << r.command;
+        EXPECT_EQ(command_error_count, r.errors) << r.command;
+    }
+    // The scanner's messages go to the transcript.
+    std::string shown = transcript();
+    EXPECT_NE(shown.find("Error: expected number. Found a.\n"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("Error: expected field name\n"), std::string::npos) << shown;
+
+    // Without a design.
+    root_region = nullptr;
+    current_environment = nullptr;
+    Row none[] = {
+        {"tvr_examine up", "No design loaded!", TCL_ERROR, 0},
+        // find answers its list, here empty, in place of the lookup's text.
+        {"tvr_find up", "", TCL_OK, 0},
+        {"tvr_tb", "Error:  No Design!", TCL_ERROR, 0},
+        {"GetSourceInfo", "Error:  No Design!", TCL_ERROR, 0},
+        {"GetSourceMtime f 1", "Error:  No Design!", TCL_ERROR, 0},
+        {"tvr_FindFile f", "No design loaded!", TCL_ERROR, 0},
+        {"tvr_when a", "No design loaded.  Cannot construct when command.", TCL_ERROR, 0},
+    };
+    for (const Row &r : none) {
+        command_error_count = 0;
+        int rc;
+        EXPECT_EQ(eval(r.command, &rc), r.result) << r.command;
+        EXPECT_EQ(rc, r.status) << r.command;
+        EXPECT_EQ(command_error_count, r.errors) << r.command;
+    }
+}
+
 }  // namespace
