@@ -62,6 +62,10 @@ TEST(CompositesSession, ExaminedValuesEqualTheTwinsReports)
                            "    field g =>|      Enum: ('0','1')|\n"),
               std::string::npos)
         << res.out;
+    for (const char *line : {"glob: {/composites/v8 10100101} {/composites/up 0110}\n",
+                             "radix: A5 101 51 42\n", "filters: 10 [] [] [] []\n",
+                             "env: /composites/g__1 11 1\n", "env: /composites 5\n"})
+        EXPECT_NE(res.out.find(line), std::string::npos) << line << res.out;
     EXPECT_NE(res.out.find("block: [] 1 10\n"),
               std::string::npos)
         << res.out;

@@ -25,4 +25,13 @@ puts "find: [join [find *] |]"
 puts "describe: [string map {\n |} [describe r]]"
 puts "recursive: [find -recursive s]"
 puts "block: \[[find -recursive bs]\] [catch {examine bs} m] [llength [find -recursive *]]"
+# Globs, radixes, the port filters (the design has no ports), and names
+# relative to a changed environment.
+puts "glob: [examine -name {?8} u*]"
+puts "radix: [examine -hex v8] [examine -binary small] [examine -octal {v8(7 downto 2)}] [examine -decimal r.f]"
+puts "filters: [llength [find -internal *]] \[[find -in *]\] \[[find -out *]\] \[[find -inout *]\] \[[find -ports *]\]"
+env g__1
+puts "env: [env] [examine s] [examine /composites/g__0/s]"
+environment /composites
+puts "env: [env] [examine small]"
 quit -f
