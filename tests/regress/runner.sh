@@ -59,6 +59,7 @@ for f in "$@"; do
     do=*) macro="${f#do=}" ;;
     args=*) args="${f#args=}" ;;
     variant=*) variant="${f#variant=}" ;;
+    twin=*|std=*) ;;
     *) echo "unknown flag '$f'"; exit 2 ;;
     esac
 done
@@ -163,7 +164,12 @@ else
     elif [ "$vhdl" = 1 ]; then
         # GHDL's resolution: femtoseconds.
         printf '[library]\nstd = lib/std\nieee = lib/ieee\nwork = lib/work\n[tarok]\nResolution = fs\n' > sorvan.ini
-        { if [ -n "$stop" ]; then echo "run $stop"; else echo "run -all"; fi; echo "quit -f"; } > run.do
+        # A session macro of the folder, or the run to the stop time.
+        if [ -n "$macro" ]; then
+            cp "$design/$macro" run.do
+        else
+            { if [ -n "$stop" ]; then echo "run $stop"; else echo "run -all"; fi; echo "quit -f"; } > run.do
+        fi
         env -u SORVAN -u DEBUG_PALWIN_EXE -u STDOUT TAVREL_EXE="$TVR_PALWIN" TAVREL_TCL="$TVR_TCL" \
             TAVREL="$work" "$TVR_TAROK" -c -do run.do "work.${top:-$(basename "$design")}" \
             < /dev/null > run.txt 2>&1 || status=$?

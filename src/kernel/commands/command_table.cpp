@@ -5,6 +5,7 @@
 #include "kernel/commands/environment.h"
 #include "kernel/commands/examine.h"
 #include "kernel/commands/find_command.h"
+#include "kernel/commands/force.h"
 #include "kernel/commands/kernel_interp.h"
 #include "kernel/commands/library_browse.h"
 #include "kernel/commands/load_messages.h"
@@ -198,8 +199,8 @@ kernel_command kernel_commands[] = {
     {"GetDataflowObjFullName", CF_DATAFLOW, nullptr, nullptr, REG_TCL_INIT},
     {"GetDataflowProcessID", CF_DATAFLOW, nullptr, nullptr, REG_TCL_INIT},
     {"GetDataflowSignalID", CF_DATAFLOW, nullptr, nullptr, REG_TCL_INIT},
-    {"tvr_force", CF_FORCE, nullptr, nullptr, REG_TCL_INIT},
-    {"tvr_noforce", CF_FORCE, nullptr, nullptr, REG_TCL_INIT},
+    {"tvr_force", CF_FORCE, tvr_force_cmd, nullptr, REG_TCL_INIT},
+    {"tvr_noforce", CF_FORCE, tvr_noforce_cmd, nullptr, REG_TCL_INIT},
     {"profile", CF_PROFILER, nullptr, nullptr, REG_TCL_INIT},
     {"profile_data", CF_PROFILER, nullptr, nullptr, REG_TCL_INIT},
     {"profile_sample_cnt", CF_PROFILER, nullptr, nullptr, REG_TCL_INIT},

@@ -301,7 +301,7 @@ static int64_t stored_integer(const void *block, int32_t size)
 
 // A scalar value outside its subtype, or too large for the type's bytes,
 // would stay in the variable unchecked by the compiled code: refused.
-static int check_scalar_range(Tcl_Interp *interp, const type_desc *type, const char *text, const void *block)
+int check_scalar_range(Tcl_Interp *interp, const type_desc *type, const char *text, const void *block)
 {
     if (type->kind != TD_INTEGER && type->kind != TD_SCALAR && type->kind != TD_PHYS && type->kind != TD_ENUM)
         return 1;

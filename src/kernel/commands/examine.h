@@ -35,3 +35,8 @@ void change_hooks_reset(void);
 // command, and putting it back.
 process_rec *active_process_save(void);
 void active_process_restore(process_rec *previous);
+
+// 1 when a parsed scalar lies in its subtype and fits the type's bytes;
+// else 0 with "Value %s is out of range %s." or "Value %s does not fit in
+// %d bytes." as the result. Other kinds pass.
+int check_scalar_range(Tcl_Interp *interp, const type_desc *type, const char *text, const void *block);
