@@ -463,12 +463,14 @@ int force_command(Tcl_Interp *interp, int argc, const char **argv)
 int noforce_command(Tcl_Interp *interp, int argc, const char **argv)
 {
     Tcl_ResetResult(interp);
+    std::string messages;
     for (int i = 1; i < argc; i++) {
         const char *cursor = argv[i];
         int count = obj_find_matches(&cursor, 0, 0);
+        // The lookup's own message gives way to the command's.
+        Tcl_ResetResult(interp);
         if (count == 0) {
-            Tcl_ResetResult(interp);
-            force_error(interp, std::string(argv[i]) + " not found.");
+            messages += (messages.empty() ? "" : "\n") + std::string(argv[i]) + " not found.";
             command_error_count++;
             continue;
         }
@@ -484,12 +486,17 @@ int noforce_command(Tcl_Interp *interp, int argc, const char **argv)
             if (!obj_match_process_value(&c, &structure, &value, &signal, &name))
                 continue;
             std::string match_name = name ? name : "";
+            // Elements are walked when the signal has them; one kept whole
+            // is released as one.
             signal_rec *cell = signal;
-            value_ref part = signal->elements ? structure : value_ref{structure.type, &cell};
-            force_release(&part, value.type);
-            driver_rec *first = static_cast<driver_rec *>(signal->drivers);
-            if (first && is_force_process(first->owner))
-                signal->drivers = first->next;
+            if (signal->elements) {
+                force_release(&structure, value.type);
+                driver_rec *first = static_cast<driver_rec *>(signal->drivers);
+                if (first && is_force_process(first->owner))
+                    signal->drivers = first->next;
+            } else {
+                release_element(nullptr, &cell, nullptr, nullptr, nullptr);
+            }
             for (force_rec **p = &force_list; *p;) {
                 if (strcasecmp((*p)->name, match_name.c_str()) == 0) {
                     force_rec *gone = *p;
@@ -502,6 +509,7 @@ int noforce_command(Tcl_Interp *interp, int argc, const char **argv)
         }
         obj_match_list_free();
     }
+    Tcl_SetResult(interp, const_cast<char *>(messages.c_str()), TCL_VOLATILE);
     return command_error_count ? TCL_ERROR : TCL_OK;
 }
 

@@ -168,7 +168,7 @@ TEST_F(InterpTest, CommandTable)
             EXPECT_STRNE(kernel_commands[i].name, kernel_commands[j].name);
     const char *on[] = {"tvr_run", "cont", "tvr_continue", "tvr_step", "tvr_kcmd", "GetType",
                         "SetForceTranslateTable", "GetStdOutFileNm", "GetActiveProcessCount",
-                        "tvr_SetActiveProcess", "tarokVersionString"};
+                        "tvr_SetActiveProcess", "tarokVersionString", "tvr_force"};
     for (const char *name : on) {
         Tcl_CmdInfo info;
         EXPECT_TRUE(Tcl_GetCommandInfo(kernel_interp, name, &info)) << name;
@@ -177,7 +177,7 @@ TEST_F(InterpTest, CommandTable)
     Tcl_GetCommandInfo(kernel_interp, "tvr_run", &run);
     Tcl_GetCommandInfo(kernel_interp, "cont", &cont);
     EXPECT_EQ(run.proc, cont.proc);
-    for (const char *name : {"tvr_show", "tvr_bp", "tvr_force", "profile"}) {
+    for (const char *name : {"tvr_show", "coverage", "profile"}) {
         Tcl_CmdInfo info;
         EXPECT_FALSE(Tcl_GetCommandInfo(kernel_interp, name, &info)) << name;
         EXPECT_EQ(kernel_command_find(name)->proc, nullptr) << name;

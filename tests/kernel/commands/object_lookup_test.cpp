@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "kernel/commands/examine.h"
+#include "kernel/commands/force.h"
 #include "kernel/commands/object_lookup.h"
 #include "kernel/load/arith/type_desc_builtins.h"
 #include "shared/vreg/vreg.h"
@@ -637,6 +638,82 @@ TEST_F(Lookup, EveryMessageWithItsErrorCount)
         EXPECT_EQ(rc, r.status) << r.command;
         EXPECT_EQ(command_error_count, r.errors) << r.command;
     }
+}
+
+// The kernel's force messages that the console's own checks leave to it,
+// with their counts, and the intercepts of force and noforce.
+TEST_F(Lookup, ForceMessagesCountsAndIntercepts)
+{
+    hier_rec *k_net = node(arch, accNet, "bus");
+    type_desc *net_t = zeroed<type_desc>();
+    vl_init_type(net_t, TD_NET, 7, 0);
+    k_net->data = net_t;
+    signals[6]->upward = signals[7];   // pin: an in port with its actual
+    struct Row {
+        const char *command;
+        const char *result;
+        int errors;
+    } rows[] = {
+        {"tvr_force", "Expected signal or net name", 1},
+        {"tvr_force up", "Missing force value", 1},
+        {"tvr_force up 1010 ,", "Missing force value", 1},
+        {"tvr_force rec 1", "can't force an entire record", 1},
+        {"tvr_force m2 1", "can only force a one-dimensional array of character enum", 1},
+        {"tvr_force pin 1", "can't force an associated input port", 1},
+        {"tvr_force k 1", "Cannot force item: k", 1},
+        {"tvr_force -x up 1", "Unknown option: x\nBad force option: -x", 1},
+        {"tvr_force {up(1)} 7", "\"7\" is not a legal value for this signal\nInvalid force value: 7", 2},
+        {"tvr_noforce nosuch other", "nosuch not found.\nother not found.", 2},
+    };
+    for (const Row &r : rows) {
+        command_error_count = 0;
+        int rc;
+        EXPECT_EQ(eval(r.command, &rc), r.result) << r.command;
+        EXPECT_EQ(rc, TCL_ERROR) << r.command;
+        EXPECT_EQ(command_error_count, r.errors) << r.command;
+    }
+
+    // Before hook: 2 skips the force with ok, 1 fails it; an after hook's
+    // result replaces the command's when it returns non-zero.
+    static int before_status, after_status, after_calls;
+    before_status = 2;
+    force_set_intercepts(
+        [](ClientData, Tcl_Interp *interp, int, const char **) {
+            Tcl_SetResult(interp, const_cast<char *>("before"), TCL_STATIC);
+            return before_status;
+        },
+        [](ClientData, Tcl_Interp *interp, int, const char **) {
+            after_calls++;
+            Tcl_SetResult(interp, const_cast<char *>("after"), TCL_STATIC);
+            return after_status;
+        });
+    int rc;
+    EXPECT_EQ(eval("tvr_force rec 1", &rc), "before");
+    EXPECT_EQ(rc, TCL_OK);
+    before_status = 1;
+    EXPECT_EQ(eval("tvr_force up 0110", &rc), "before");
+    EXPECT_EQ(rc, 1);
+    before_status = 0;
+    // A failing force never reaches the after hook.
+    eval("tvr_force rec 1", &rc);
+    EXPECT_EQ(rc, TCL_ERROR);
+    EXPECT_EQ(after_calls, 0);
+    force_set_intercepts(nullptr, nullptr);
+    noforce_set_intercepts(nullptr, [](ClientData, Tcl_Interp *interp, int, const char **) {
+        after_calls++;
+        Tcl_SetResult(interp, const_cast<char *>("after"), TCL_STATIC);
+        return after_status;
+    });
+    after_status = 0;
+    command_error_count = 0;
+    EXPECT_EQ(eval("tvr_noforce up", &rc), "");
+    EXPECT_EQ(rc, TCL_OK);
+    EXPECT_EQ(after_calls, 1);
+    after_status = TCL_ERROR;
+    EXPECT_EQ(eval("tvr_noforce up", &rc), "after");
+    EXPECT_EQ(rc, TCL_ERROR);
+    noforce_set_intercepts(nullptr, nullptr);
+    force_free_all(nullptr, nullptr);
 }
 
 }  // namespace
