@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "kernel/commands/drivers.h"
 #include "kernel/commands/environment.h"
 #include "kernel/commands/examine.h"
 #include "kernel/commands/find_command.h"
@@ -132,7 +133,7 @@ kernel_command kernel_commands[] = {
     {"DoFeCmdDone", CF_SHELL_MESSAGES, nullptr, nullptr, REG_FIRST_REQUEST},
     {"DoFeCmdError", CF_SHELL_MESSAGES, nullptr, nullptr, REG_FIRST_REQUEST},
     {"SetForceTranslateTable", CF_TIME_ARGUMENTS, SetForceTranslateTable_cmd, nullptr, REG_TCL_INIT},
-    {"tvr_drivers", CF_DRIVERS, nullptr, nullptr, REG_TCL_INIT},
+    {"tvr_drivers", CF_DRIVERS, tvr_drivers_cmd, nullptr, REG_TCL_INIT},
     {"tvr_bp", CF_BREAKPOINTS, nullptr, nullptr, REG_TCL_INIT},
     {"tvr_bd", CF_BREAKPOINTS, nullptr, nullptr, REG_TCL_INIT},
     {"tvr_enablebp", CF_BREAKPOINTS, nullptr, nullptr, REG_TCL_INIT},

@@ -1068,7 +1068,8 @@ const char *signal_index_suffix(const signal_rec *signal, char *buffer)
     const signal_rec *parent = signal ? signal->parent : nullptr;
     if (!parent || !parent->type || parent->type->kind != TD_ARRAY || !parent->elements)
         return buffer;
-    int32_t count = parent->type->size / 4;
+    // One cell per scalar element in the parent's structure.
+    int32_t count = (parent->image_type ? parent->image_type->size : parent->type->size) / 4;
     if (parent->elements[0] && parent->elements[0]->type && parent->elements[0]->type->kind == TD_ARRAY)
         count = 1;
     for (int32_t k = 0; k < count; k++)

@@ -63,9 +63,13 @@ TEST(CompositesSession, ExaminedValuesEqualTheTwinsReports)
               std::string::npos)
         << res.out;
     for (const char *line : {"glob: {/composites/v8 10100101} {/composites/up 0110}\n",
-                             "radix: A5 101 51 42\n", "filters: 10 [] [] [] []\n",
+                             "radix: A5 00000000000000000000000000000101 51 42\n", "filters: 8 [] [] [] []\n",
                              "env: /composites/g__1 11 1\n", "env: /composites 5\n"})
         EXPECT_NE(res.out.find(line), std::string::npos) << line << res.out;
+    EXPECT_NE(res.out.find("drivers: < 11 : Signal /composites/ra(1)\n 1 : Signal /composites/ra(1)\n> 1 "
+                           "/composites/worker/n is not a Signal, Net or Port\n"),
+              std::string::npos)
+        << res.out;
     EXPECT_NE(res.out.find("block: [] 1 10\n"),
               std::string::npos)
         << res.out;

@@ -88,6 +88,65 @@ INSTANTIATE_TEST_SUITE_P(Collapse, PortMapDesign, testing::Values(false, true),
                              return std::string(i.param ? "nocollapse" : "collapsed");
                          });
 
+struct PortMapDesignDrivers : testing::Test {
+    tvrtest::TempDir dir{"portmapdrivers"};
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.made());
+        assemble_design(dir);
+    }
+};
+
+// drivers over the two levels, ports kept apart (-nocollapse): an inner in
+// port leads to its top-level actual, whose tree shows the stimulus's
+// driver with its pending transactions and the port below it; the inout
+// bus shows both sides' drivers; a vector port is listed element by
+// element. Reviewed against port_map.vhd at 1 ns.
+TEST_F(PortMapDesignDrivers, FollowPortsToTheTopLevel)
+{
+    RunSpec run;
+    run.args = {"-c", "-nocollapse"};
+    run.input = "LoadDesign work.port_map\n"
+                "tvr_run 1 ns\n"
+                "puts \"<[tvr_drivers /port_map/inst/a]>\"\n"
+                "puts \"<[tvr_drivers /port_map/sb]>\"\n"
+                "puts \"<[tvr_drivers {/port_map/inst/w(7 downto 6)}]>\"\n"
+                "quit\n";
+    run.watchdog_seconds = 60;
+    Result res = run_tarok(dir, run);
+    EXPECT_EQ(res.code, 0) << res.err << res.out;
+    EXPECT_NE(res.transcript.find("<Signal /port_map/inst/a connects to top level /port_map/sa\n"
+                                  " 0 : Signal /port_map/sa\n"
+                                  "   0 : Driver /port_map/stimulus\n"
+                                  "       1 at 2 ns\n"
+                                  "       0 at 5 ns\n"
+                                  "   0: Port /port_map/inst/a\n"
+                                  ">"),
+              std::string::npos)
+        << res.transcript;
+    EXPECT_NE(res.transcript.find("< Z : Signal /port_map/sb\n"
+                                  "   Z : Driver /port_map/stimulus\n"
+                                  "       1 at 8 ns\n"
+                                  "   Z: Port /port_map/inst/b\n"
+                                  "     Z : Driver /port_map/inst/drive_b\n"
+                                  "         0 at 3 ns\n"
+                                  "         Z at 6 ns\n"
+                                  ">"),
+              std::string::npos)
+        << res.transcript;
+    EXPECT_NE(res.transcript.find("<Signal /port_map/inst/w(7 downto 6)(7) connects to top level /port_map/sw(7)\n"
+                                  " 1 : Signal /port_map/sw(7)\n"
+                                  "   1: Port /port_map/inst/w(7)\n"
+                                  "     1 : Driver /port_map/inst/line__66\n"
+                                  "Signal /port_map/inst/w(7 downto 6)(6) connects to top level /port_map/sw(6)\n"
+                                  " 1 : Signal /port_map/sw(6)\n"
+                                  "   1: Port /port_map/inst/w(6)\n"
+                                  "     1 : Driver /port_map/inst/line__66\n"
+                                  ">"),
+              std::string::npos)
+        << res.transcript;
+}
+
 struct FailureTwin {
     const char *top;
     const char *value_text;   // what the fatal report must say of the value

@@ -34,4 +34,7 @@ env g__1
 puts "env: [env] [examine s] [examine /composites/g__0/s]"
 environment /composites
 puts "env: [env] [examine small]"
+# drivers of an element of a record array (its fields, undriven), and of
+# a process variable, which is refused.
+puts "drivers: <[drivers {ra(1)}]> [catch {drivers /composites/worker/n} m] $m"
 quit -f
