@@ -1,6 +1,7 @@
 #include "kernel/commands/restart_replay.h"
 
 #include "kernel/commands/process_queries.h"
+#include "kernel/commands/when.h"
 #include "kernel/load/hier/hier.h"
 
 restart_options_t restart_options = {0, 0, 0, 0};
@@ -12,7 +13,7 @@ static const design_reset_hooks_t design_reset_defaults = {nothing_to_reset, not
 design_reset_hooks_t design_reset_hooks = design_reset_defaults;
 void design_reset_hooks_reset(void) { design_reset_hooks = design_reset_defaults; }
 
-static const restart_replay_hooks_t replay_defaults = {no_commands, no_commands};
+static const restart_replay_hooks_t replay_defaults = {no_commands, when_list_commands};
 restart_replay_hooks_t restart_replay_hooks = replay_defaults;
 void restart_replay_hooks_reset(void) { restart_replay_hooks = replay_defaults; }
 

@@ -3,22 +3,10 @@
 #include <cstring>
 #include <string>
 
+#include "kernel/commands/when.h"
 #include "kernel/load/hier/hier.h"
 
-// NOT-BUILT: the when clauses (their conditions and the process that
-// watches them).
-static int when_define_not_built(Tcl_Interp *interp, const char *, int, const char **)
-{
-    Tcl_SetResult(interp, const_cast<char *>("when: the when clauses (when_define) are not built"), TCL_STATIC);
-    return TCL_ERROR;
-}
-static int when_delete_not_built(Tcl_Interp *interp, int, const char **)
-{
-    Tcl_SetResult(interp, const_cast<char *>("nowhen: the when clauses (when_delete) are not built"), TCL_STATIC);
-    return TCL_ERROR;
-}
-
-static const when_hooks_t when_defaults = {when_define_not_built, when_delete_not_built};
+static const when_hooks_t when_defaults = {when_define, when_delete};
 when_hooks_t when_hooks = when_defaults;
 void when_hooks_reset(void) { when_hooks = when_defaults; }
 

@@ -134,8 +134,14 @@ static int load_failed_result(Tcl_Interp *interp)
 // Elaboration code serves the link's events, so a design command can
 // arrive while a load runs; resetting the kernel under it would pull the
 // design out from under the running code.
+// The same holds while a run is active (a when body, or a shell request
+// served inside the run): the dispatcher still holds the design's records.
 static int refused_while_loading(Tcl_Interp *interp, const char *command)
 {
+    if (run_active) {
+        Tcl_SetObjResult(interp, Tcl_ObjPrintf("%s: not allowed while a run is active", command));
+        return 1;
+    }
     if (!loading_flag)
         return 0;
     Tcl_SetObjResult(interp, Tcl_ObjPrintf("%s: a design is being loaded", command));
@@ -422,6 +428,8 @@ int restart_simulation(Tcl_Interp *interp)
 // restart sets the four flags; an unknown option is passed over.
 static int restart_body(ClientData, Tcl_Interp *interp, int argc, const char **argv)
 {
+    if (refused_while_loading(interp, "restart"))
+        return TCL_ERROR;
     restart_options = {1, 1, 1, 1};
     for (int i = 1; i < argc; i++) {
         if (strcmp(argv[i], "-nolist") == 0)

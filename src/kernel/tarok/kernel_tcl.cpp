@@ -18,6 +18,7 @@
 #include "kernel/commands/fe_link.h"
 #include "kernel/commands/run_control.h"
 #include "kernel/commands/simtime.h"
+#include "kernel/commands/when.h"
 #include "kernel/core/kernel_run.h"
 #include "kernel/load/elab/elab_driver.h"
 #include "kernel/util/callback_lists.h"
@@ -143,6 +144,19 @@ static void run_send_notify(const char *command)
     gui_send_notify(command);
 }
 
+// A when body runs in the shell's user interpreter; its error text is the
+// link's answer left in the kernel interpreter's result.
+static int when_user_eval(const char *body, const char **error)
+{
+    static std::string text;
+    int status = gui_user_eval(body);
+    if (status != 0) {
+        text = Tcl_GetStringResult(kernel_interp);
+        *error = text.c_str();
+    }
+    return status;
+}
+
 // VHDL reads of standard input ask a linked shell for the line
 // (AskForStdin on the command channel); without that channel the reader
 // the file code started with (the console) reads it. A failed request is
@@ -184,6 +198,8 @@ static void register_program_commands(Tcl_Interp *interp)
     run_hooks.gui_send_command = run_send_command;
     run_hooks.gui_request = run_send_request;
     run_hooks.gui_notify = run_send_notify;
+    when_shell_hooks.notify = run_send_notify;
+    when_shell_hooks.user_eval = when_user_eval;
     if (vhdl_io_hooks.gui_ask_for_stdin != shell_ask_for_stdin) {
         console_ask_for_stdin = vhdl_io_hooks.gui_ask_for_stdin;
         vhdl_io_hooks.gui_ask_for_stdin = shell_ask_for_stdin;

@@ -31,8 +31,9 @@ TEST_F(When, OptionsAndLabels)
     EXPECT_EQ(eval("tvr_when {a == 1} {stop}", &rc), "No design loaded.  Cannot construct when command.");
     EXPECT_EQ(rc, TCL_ERROR);
     // Without a design the listing form still reaches the clauses.
-    EXPECT_EQ(eval("tvr_when", &rc), "when: the when clauses (when_define) are not built");
-    EXPECT_EQ(eval("tvr_nowhen x", &rc), "nowhen: the when clauses (when_delete) are not built");
+    EXPECT_EQ(eval("tvr_when", &rc), "");
+    EXPECT_EQ(rc, TCL_OK);
+    EXPECT_EQ(eval("tvr_nowhen x", &rc), "ERROR: No WHEN matches 'x'");
     EXPECT_EQ(rc, TCL_ERROR);
 
     root_region = hier_new_root("top", nullptr);

@@ -1,0 +1,15 @@
+# When clauses over the forces design; each body shows its firing as a
+# report at the time it runs, for the comparison with the VHDL twin's
+# wait until processes.
+proc fired {text} {
+    echo "** Note: $text"
+    echo "   Time: $::now  Iteration: 0  Instance: /forces"
+}
+when {n = 3} {fired "n=3"}
+when {n >= 5} {fired "n>=5"}
+when {u = 1 and n > 1} {fired "u=1 and n>1"}
+when {u = 1 or n = 2 and n > 3} {fired "left to right"}
+when {$now = 27 ns} {fired "now=27 ns"}
+when {bus_line} {fired "bus event"}
+run 58 ns
+quit -f
