@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "kernel/commands/breakpoints.h"
 #include "kernel/commands/drivers.h"
 #include "kernel/commands/environment.h"
 #include "kernel/commands/examine.h"
@@ -134,10 +135,10 @@ kernel_command kernel_commands[] = {
     {"DoFeCmdError", CF_SHELL_MESSAGES, nullptr, nullptr, REG_FIRST_REQUEST},
     {"SetForceTranslateTable", CF_TIME_ARGUMENTS, SetForceTranslateTable_cmd, nullptr, REG_TCL_INIT},
     {"tvr_drivers", CF_DRIVERS, tvr_drivers_cmd, nullptr, REG_TCL_INIT},
-    {"tvr_bp", CF_BREAKPOINTS, nullptr, nullptr, REG_TCL_INIT},
-    {"tvr_bd", CF_BREAKPOINTS, nullptr, nullptr, REG_TCL_INIT},
-    {"tvr_enablebp", CF_BREAKPOINTS, nullptr, nullptr, REG_TCL_INIT},
-    {"tvr_disablebp", CF_BREAKPOINTS, nullptr, nullptr, REG_TCL_INIT},
+    {"tvr_bp", CF_BREAKPOINTS, tvr_bp_cmd, nullptr, REG_TCL_INIT},
+    {"tvr_bd", CF_BREAKPOINTS, tvr_bd_cmd, nullptr, REG_TCL_INIT},
+    {"tvr_enablebp", CF_BREAKPOINTS, tvr_enablebp_cmd, nullptr, REG_TCL_INIT},
+    {"tvr_disablebp", CF_BREAKPOINTS, tvr_disablebp_cmd, nullptr, REG_TCL_INIT},
     {"tvr_MakeRPCServer", CF_RPC_LINK, nullptr, nullptr, REG_LINK},
     {"tvr_MakeRPCClient", CF_RPC_LINK, nullptr, nullptr, REG_LINK},
     {"tvr_RPC", CF_RPC_LINK, nullptr, nullptr, REG_LINK},

@@ -8,6 +8,8 @@
 #include <string>
 #include <unistd.h>
 
+#include "kernel/commands/breakpoints.h"
+
 #include "kernel/commands/command_table.h"
 #include "kernel/commands/kernel_hook_lists.h"
 #include "kernel/commands/process_queries.h"
@@ -283,5 +285,6 @@ Tcl_Interp *kernel_tcl_init(const char *init_file)
     cb_list_add(&restart_hooks, forget_ended_design, nullptr);
     process_hooks.run_command_active = run_command_in_progress;
     process_hooks.bp_insert_all = arm_breakpoints;
+    breakpoints_bind();
     return interp;
 }

@@ -304,6 +304,16 @@ int run_drive(char *buffer)
         int again = 0;
         switch (status) {
         case RUN_OK:
+            // The first step ended with no statement reached (its process
+            // waited): the breakpoints are armed and the run goes on; a run
+            // at its end comes back at once.
+            if (rearm_pending) {
+                rearm_pending = 0;
+                step_mode = step_over;
+                run_hooks.bp_insert_all();
+                again = 1;
+                break;
+            }
             cb_list_call_arg(&run_stop_hooks, nullptr);
             record_position_no_file();
             result = 0;

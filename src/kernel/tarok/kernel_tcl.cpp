@@ -15,6 +15,7 @@
 #include "kernel/load/startup/arg_files.h"
 #include "kernel/load/startup/options.h"
 #include "kernel/load/startup/transcript.h"
+#include "kernel/commands/breakpoints.h"
 #include "kernel/commands/fe_link.h"
 #include "kernel/commands/run_control.h"
 #include "kernel/commands/simtime.h"
@@ -199,6 +200,8 @@ static void register_program_commands(Tcl_Interp *interp)
     run_hooks.gui_request = run_send_request;
     run_hooks.gui_notify = run_send_notify;
     when_shell_hooks.notify = run_send_notify;
+    // After the built-ins' binding: the breakpoints own the patches.
+    breakpoints_bind();
     when_shell_hooks.user_eval = when_user_eval;
     if (vhdl_io_hooks.gui_ask_for_stdin != shell_ask_for_stdin) {
         console_ask_for_stdin = vhdl_io_hooks.gui_ask_for_stdin;

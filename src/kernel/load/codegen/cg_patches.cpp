@@ -59,6 +59,27 @@ static void code_patch_restore(code_patch *p)
     memcpy(p->address, p->saved, 5);
 }
 
+const uint8_t *code_patch_saved(const uint8_t *address)
+{
+    for (code_patch *p = patches; p; p = p->next)
+        if (p->address == address)
+            return p->saved;
+    return nullptr;
+}
+
+void code_patch_remove(uint8_t *address)
+{
+    for (code_patch **p = &patches; *p; p = &(*p)->next)
+        if ((*p)->address == address) {
+            code_patch *gone = *p;
+            *p = gone->next;
+            code_patch_restore(gone);
+            mem_free(gone);
+            patch_count--;
+            return;
+        }
+}
+
 void code_patches_undo()
 {
     while (code_patch *p = patches) {

@@ -115,6 +115,10 @@ code_patch *code_patch_step(uint8_t *address);
 code_patch *code_patch_stop(uint8_t *address);
 // Restores every patch, byte for byte, and frees the list.
 void code_patches_undo();
+// The code's own bytes that the patch at the address saved, or null when
+// none is planted there; and the restoring of that one patch.
+const uint8_t *code_patch_saved(const uint8_t *address);
+void code_patch_remove(uint8_t *address);
 // From a kernel routine called by generated code: plants a stop patch after
 // the argument pop that follows the first return address on the call chain
 // that lies in generated code, sets the service flag and clears the pending

@@ -183,8 +183,21 @@ void srcmap_index_all()
     // Names already resolved are kept, so units loaded since the last
     // call are the only ones that add anything.
     for (du_rec *u = du_list_first(); u; u = u->next)
-        for (uint32_t i = 0; i < unit_file_count(u); i++)
-            du_source_file_name(u, i);
+        for (uint32_t i = 0; i < unit_file_count(u); i++) {
+            // A name resolved before the hash was last emptied (a restart
+            // keeps the unit's table) goes into the hash again.
+            int known = u->files && i < u->file_count && u->files[i].name;
+            const char *name = du_source_file_name(u, i);
+            if (known && name) {
+                const char *base = path_basename(name);
+                const srcmap_entry *e = find_entry(base, srcmap_elf_hash(base), 0);
+                int listed = 0;
+                for (const srcmap_use *use = e ? e->uses : nullptr; use && !listed; use = use->next)
+                    listed = use->unit == u && use->file_index == i;
+                if (!listed)
+                    srcmap_file_add(name, u, i);
+            }
+        }
 }
 
 // ---------------------------------------------------------------- address to line
