@@ -1,7 +1,9 @@
 #include "kernel/commands/source_queries.h"
 
 #include <cstdio>
+#include <cstring>
 
+#include "kernel/commands/breakpoints.h"
 #include "kernel/commands/examine.h"
 #include "kernel/commands/object_lookup.h"
 #include "kernel/commands/process_queries.h"
@@ -63,8 +65,13 @@ int GetSourceInfo_cmd(ClientData, Tcl_Interp *interp, int argc, const char **arg
     snprintf(number, sizeof number, "%ld", line);
     Tcl_DStringAppendElement(&record, number);
     Tcl_DStringAppendElement(&record, vhdl ? "1" : "0");
-    // The lines of the file's breakpoints: none until breakpoints exist.
+    // The lines of the breakpoints of this file (its name compared exactly).
     Tcl_DStringStartSublist(&record);
+    for (bp_rec *r = bp_list; r; r = r->next)
+        if (file && r->file && strcmp(r->file, file) == 0) {
+            snprintf(number, sizeof number, "%d", (int)r->line);
+            Tcl_DStringAppendElement(&record, number);
+        }
     Tcl_DStringEndSublist(&record);
     Tcl_DStringResult(interp, &record);
     return TCL_OK;

@@ -296,11 +296,21 @@ TEST_P(ConsoleSession, ControlVariablesCheckTheirValues)
 // its failure: the session fails, and no command is missing in the shell.
 TEST_P(ConsoleSession, KernelCommandsNotBuiltFailTheSession)
 {
-    for (const char *command : {"drivers /counter/count", "when {/counter/count == 3} {echo x}", "bp counter.vhd 10",
-                                "log /counter/count", "nolog /counter/count", "force /counter/count 3",
-                                "noforce /counter/count"}) {
+    for (const char *command : {"log /counter/count", "nolog /counter/count"}) {
         Session s{command, {{"a.do", std::string(command) + "\necho after\n"}}, {"-c", "-do", "a.do", "work.counter"}, 1,
                   {"ERROR: ", "Error in macro ./a.do line 1\n"}, {}, {"invalid command name", "after\n"}};
+        check(s);
+    }
+}
+
+// drivers, when, bp, force and noforce reach their kernel commands and
+// the macro goes on.
+TEST_P(ConsoleSession, DriversWhenBreakpointsAndForcesAnswer)
+{
+    for (const char *command : {"drivers /counter/count", "when {/counter/count == 3} {echo x}",
+                                "bp -nocomplain counter.vhd 10", "force /counter/count 3", "noforce /counter/count"}) {
+        Session s{command, {{"a.do", std::string(command) + "\necho after\n"}}, {"-c", "-do", "a.do", "work.counter"}, 0,
+                  {"after\n"}, {}, {"ERROR", "invalid command name"}};
         check(s);
     }
 }

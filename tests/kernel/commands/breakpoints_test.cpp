@@ -1,0 +1,111 @@
+// Breakpoint records without a design's code: the listing, the source
+// record's breakpoint lines, deletion by id and by file and line (base
+// names), and enabling and disabling, each with its messages. The code
+// locations are bytes of a buffer that no run arms.
+#include "commands_fixture.h"
+
+#include <cstring>
+
+#include "kernel/commands/breakpoints.h"
+#include "shared/base/pools.h"
+
+namespace {
+
+uint8_t code_bytes[64];
+
+struct Breakpoints : CommandsTest {
+    void SetUp() override
+    {
+        CommandsTest::SetUp();
+        breakpoints_bind();
+        root_region = hier_new_root("", nullptr);
+        current_environment = hier_new_architecture("top", nullptr);
+        hier_link_child(root_region, current_environment, 0);
+        add(3, "/x/top.vhd", 12, 0, "echo {a b}");
+        add(4, "/x/top.vhd", 20, 8, nullptr);
+        add(5, "/y/other.vhd", 7, 16, nullptr);
+    }
+    void TearDown() override
+    {
+        bp_free_all();
+        bp_global_enable = 1;
+        CommandsTest::TearDown();
+    }
+    static char *text(const char *s)
+    {
+        if (!s)
+            return nullptr;
+        char *p = static_cast<char *>(mem_zalloc(strlen(s) + 1));
+        strcpy(p, s);
+        return p;
+    }
+    void add(int id, const char *file, int line, int offset, const char *command)
+    {
+        bp_rec *r = static_cast<bp_rec *>(mem_zalloc(sizeof(bp_rec)));
+        r->id = id;
+        r->flags = BP_ENABLED;
+        r->code = code_bytes + offset;
+        r->file = text(file);
+        r->line = line;
+        r->command = text(command);
+        r->next = bp_list;
+        bp_list = r;
+    }
+};
+
+TEST_F(Breakpoints, ListingSourceLinesDeletionAndEnabling)
+{
+    int rc;
+    EXPECT_EQ(eval("tvr_bp"), "{Id 5 File /y/other.vhd line 7 Status Enabled}\n"
+                              "{Id 4 File /x/top.vhd line 20 Status Enabled}\n"
+                              "{Id 3 File /x/top.vhd line 12 Status Enabled Command {echo {a b}}}\n");
+    EXPECT_EQ(eval("tvr_bp -query /x/top.vhd"), "20 1 12 1");
+    EXPECT_EQ(eval("tvr_bp -query {}"), "");
+    EXPECT_EQ(eval("tvr_bp one", &rc), "wrong # args: should be \"tvr_bp file line\"");
+    EXPECT_EQ(rc, TCL_ERROR);
+    run_hooks.current_location = [](const char **file, long *line, int *vhdl) {
+        *file = "/x/top.vhd";
+        *line = 12;
+        *vhdl = 1;
+    };
+    EXPECT_EQ(eval("GetSourceInfo"), "/x/top.vhd 12 1 {20 12}");
+
+    // Disabling: the global flag without arguments, else each record.
+    EXPECT_EQ(eval("tvr_disablebp"), "0");
+    EXPECT_EQ(bp_global_enable, 0);
+    EXPECT_EQ(eval("tvr_enablebp"), "0");
+    EXPECT_EQ(bp_global_enable, 1);
+    EXPECT_EQ(eval("tvr_disablebp 4"), "1");
+    EXPECT_EQ(eval("tvr_bp -query /x/top.vhd"), "20 0 12 1");
+    EXPECT_EQ(eval("tvr_enablebp -all"), "3");
+    EXPECT_EQ(eval("tvr_disablebp 9", &rc), "Breakpoint 9 not found.");
+    EXPECT_EQ(rc, TCL_ERROR);
+    EXPECT_EQ(eval("tvr_disablebp x", &rc), "Id x invalid, must be a positive integer.");
+
+    // Deletion: ids, file and line by the base name, a line that is no
+    // number skipped with its message.
+    struct Case {
+        const char *command;
+        const char *result;
+        int status;
+    } cases[] = {
+        {"tvr_bd", "wrong # args: should be \"bd [file line]|[id] ...\"", TCL_ERROR},
+        {"tvr_bd 0", "Id 0 invalid, must be a positive integer.", TCL_ERROR},
+        {"tvr_bd 99", "No breakpoint id 99", TCL_ERROR},
+        {"tvr_bd top.vhd x", "No breakpoint at: top.vhd line x", TCL_OK},
+        {"tvr_bd top.vhd 13", "No breakpoint at: top.vhd line 13", TCL_ERROR},
+        {"tvr_bd /elsewhere/top.vhd 20", "", TCL_OK},
+        {"tvr_bd 3", "", TCL_OK},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(eval(c.command, &rc), c.result) << c.command;
+        EXPECT_EQ(rc, c.status) << c.command;
+    }
+    EXPECT_EQ(eval("tvr_bp"), "{Id 5 File /y/other.vhd line 7 Status Enabled}\n");
+    EXPECT_EQ(eval("tvr_bd -all 5"), "");
+    EXPECT_EQ(bp_count(), 0);
+    current_environment = nullptr;
+    EXPECT_EQ(eval("tvr_bp", &rc), "Error:  No Design!");
+}
+
+}  // namespace
