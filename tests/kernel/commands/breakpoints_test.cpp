@@ -108,4 +108,34 @@ TEST_F(Breakpoints, ListingSourceLinesDeletionAndEnabling)
     EXPECT_EQ(eval("tvr_bp", &rc), "Error:  No Design!");
 }
 
+// Arming plants a patch over each enabled record's code; a record
+// disabled or deleted while armed has its patch taken out first, and
+// disarming after the run leaves every byte as it was.
+TEST_F(Breakpoints, PatchesComeOutBeforeTheirRecordsChange)
+{
+    uint8_t original[64];
+    for (int i = 0; i < 64; i++)
+        code_bytes[i] = original[i] = (uint8_t)(0x40 + i);
+    bp_insert_all();
+    for (int offset : {0, 8, 16})
+        EXPECT_EQ(code_bytes[offset], 0xE8) << offset;
+    for (bp_rec *r = bp_list; r; r = r->next)
+        EXPECT_TRUE(r->flags & BP_ARMED) << r->id;
+    // Disabled while armed: its own bytes are back at once.
+    EXPECT_EQ(eval("tvr_disablebp 4"), "1");
+    EXPECT_EQ(memcmp(code_bytes + 8, original + 8, 5), 0);
+    EXPECT_FALSE(bp_find_by_id(4)->flags & BP_ARMED);
+    // Deleted while armed: the same before the record goes.
+    EXPECT_EQ(eval("tvr_bd 3"), "");
+    EXPECT_EQ(memcmp(code_bytes, original, 5), 0);
+    EXPECT_EQ(code_bytes[16], 0xE8);
+    // Arming again plants only what is enabled and not yet planted.
+    bp_insert_all();
+    EXPECT_EQ(memcmp(code_bytes + 8, original + 8, 5), 0);
+    bp_remove_all();
+    EXPECT_EQ(memcmp(code_bytes, original, sizeof original), 0);
+    for (bp_rec *r = bp_list; r; r = r->next)
+        EXPECT_FALSE(r->flags & BP_ARMED) << r->id;
+}
+
 }  // namespace
