@@ -11,5 +11,9 @@ when {u = 1 and n > 1} {fired "u=1 and n>1"}
 when {u = 1 or n = 2 and n > 3} {fired "left to right"}
 when {$now = 27 ns} {fired "now=27 ns"}
 when {bus_line} {fired "bus event"}
-run 58 ns
+run 10 ns
+# Defined at 10 ns: a relative time counts from then, an absolute one not.
+when {$now = 10 ns} {fired "now=10 ns later"}
+when {$now = @35 ns} {fired "now=@35 ns"}
+run 48 ns
 quit -f
