@@ -300,7 +300,9 @@ static node_view view_node(match_node *n, int logonly)
             m = obj_match_variable_value(&cursor, &v.value, &name, logonly);
         v.passed = m != nullptr;
         v.name = name ? name : "";
-        v.shown = kind == accSignal ? value_ref{structure.type, structure.address} : v.value;
+        // A signal shows its (selected) value's type over its signal
+        // structure's cells.
+        v.shown = kind == accSignal ? value_ref{v.value.type, structure.address} : v.value;
         v.kind = kind;
         v.position = n->child_position;
     }
