@@ -160,6 +160,9 @@ int when_eval(const when_expr *e)
 {
     if (!e)
         return 0;
+    // A term with nothing to read (a type without a value) never holds.
+    if (e->op != WHEN_AND && e->op != WHEN_OR && (!e->address || !e->compare))
+        return 0;
     switch (e->op) {
     case WHEN_AND:
         return when_eval(e->left) && when_eval(e->right);
