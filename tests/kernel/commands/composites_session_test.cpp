@@ -70,6 +70,9 @@ TEST(CompositesSession, ExaminedValuesEqualTheTwinsReports)
                            "/composites/worker/n is not a Signal, Net or Port\n"),
               std::string::npos)
         << res.out;
+    EXPECT_NE(res.out.find("force: 1 Value 9 is out of range 0 to 7. | 1 can't force an entire record\n"),
+              std::string::npos)
+        << res.out;
     EXPECT_NE(res.out.find("block: [] 1 10\n"),
               std::string::npos)
         << res.out;

@@ -37,4 +37,7 @@ puts "env: [env] [examine small]"
 # drivers of an element of a record array (its fields, undriven), and of
 # a process variable, which is refused.
 puts "drivers: <[drivers {ra(1)}]> [catch {drivers /composites/worker/n} m] $m"
+# A forced value outside the signal's subtype is refused as change refuses
+# it; an entire record cannot be forced.
+puts "force: [catch {force small 9} m] $m | [catch {force r 1} m] $m"
 quit -f
