@@ -11,6 +11,7 @@
 #include "kernel/verilog/vl_udp_create.h"
 #include "kernel/verilog/vl_driver.h"
 #include "kernel/verilog/vl_net_object.h"
+#include "kernel/core/vl_thread.h"
 
 static void precision_step(int) { vl_delay_precision_reset(); }
 static void counters_step(int)
@@ -20,6 +21,7 @@ static void counters_step(int)
     vl_driver_restart_reset();
 }
 static void delay_tree_step(int) { vl_delay_tree_reset(); }
+static void threads_step(int) { vl_thread_reset(); }
 static void connection_nodes_step(int) { vl_ports_restart_reset(); }
 static void systf_step(int) { systf_restart_reset(); }
 static void primitive_counters_step(int)
@@ -33,13 +35,13 @@ static void primitive_counters_step(int)
 }
 
 // The steps whose owners are not built yet stay named and empty: hazard
-// records, threads, connection nodes, PLI task instances, the VCD writer,
+// records, PLI task instances, the VCD writer,
 // timing checks and the instance counter are filled in by their owners.
 static const vl_restart_step default_steps[VL_RESTART_STEP_COUNT] = {
     {"design precision", precision_step},
     {"statistics counters", counters_step},
     {"hazard records", nullptr},
-    {"threads", nullptr},
+    {"threads", threads_step},
     {"delay records", delay_tree_step},
     {"connection nodes", connection_nodes_step},
     {"PLI task instances", nullptr},

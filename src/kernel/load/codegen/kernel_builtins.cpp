@@ -550,7 +550,7 @@ int kernel_builtins_bind()
 {
     bind_runtime_routines();
     bind_verilog_routines();
-    int n = 0;
+    int n = vl_thread_builtins_bind();
     for (const slot_binding &b : kernel_slots) {
         int slot = builtin_lookup(b.name);
         if (slot < 0) {

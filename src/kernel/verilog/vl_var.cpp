@@ -1,0 +1,358 @@
+#include "kernel/verilog/vl_var.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "kernel/core/core_alloc.h"
+#include "kernel/core/fail_guard.h"
+#include "kernel/core/process.h"
+#include "kernel/core/qv_actions.h"
+#include "kernel/core/vl_thread.h"
+#include "kernel/verilog/vl_net.h"
+#include "shared/base/messages.h"
+#include "shared/vreg/vl_strength.h"
+
+// NOT-BUILT: linking a variable into its scope (elaboration binds it).
+static void link_not_built(int, vl_var_object *) { routine_not_built("vl_init_var: linking into the scope"); }
+static const vl_var_hooks_t vl_var_hooks_defaults = {link_not_built};
+vl_var_hooks_t vl_var_hooks = vl_var_hooks_defaults;
+void vl_var_hooks_reset(void) { vl_var_hooks = vl_var_hooks_defaults; }
+
+static int32_t width_of(const type_desc *t) { return t ? td_width(t) : 1; }
+
+vl_var_aux_rec *vl_var_aux(vl_var_object *object)
+{
+    if (!object->aux)
+        object->aux = (vl_var_aux_rec *)core_free_alloc(sizeof(vl_var_aux_rec));
+    return object->aux;
+}
+
+// ------------------------------------------------------------ objects
+
+void vl_init_value(vreg *storage, const type_desc *type)
+{
+    if (!storage)
+        return;
+    if (type && type->kind == TD_REAL) {
+        double zero = 0.0;
+        memcpy(storage, &zero, sizeof zero);
+        return;
+    }
+    int32_t w = width_of(type);
+    int32_t pairs = (w + 31) / 32;
+    for (int32_t i = 0; i < pairs; i++) {
+        int32_t bits = w - 32 * i;
+        uint32_t m = bits >= 32 ? 0xFFFFFFFFu : vl_mask[bits];
+        storage[i].val = m;
+        storage[i].unk = m;
+    }
+}
+
+void vl_init_var(int slot, vl_var_object *object, vl_var_decl *decl, const type_desc *type, vreg *storage)
+{
+    object->decl = decl;
+    object->storage = storage;
+    object->type = type;
+    object->aux = nullptr;
+    if (storage)
+        vl_init_value(storage, type);
+    vl_var_hooks.link_object(slot, object);
+}
+
+// -------------------------------------------------------- assignments
+
+static void fire(vl_var_aux_rec *aux, int code)
+{
+    if (code && aux && aux->chain)
+        qv_actions(aux->chain, (uint32_t)code, nullptr);
+}
+
+static int bit0(const vreg *v) { return (int)(((v->unk & 1u) << 1) | (v->val & 1u)); }
+
+int vl_reg_asgn(vreg *target, const type_desc *target_type, const vreg *value, const type_desc *value_type,
+                vl_var_aux_rec *aux)
+{
+    if (aux && aux->force)
+        return 0;
+    int scalar = target_type && target_type->kind != TD_REAL && width_of(target_type) == 1;
+    int old = bit0(target);
+    int code = vl_reg_asgn_convert(target, target_type, value, value_type);
+    // A one-bit target hands the chain its transition code alone; a vector
+    // the code of bit 0 with 64 for the change.
+    if (scalar)
+        code = (code & 64) ? vl_edge_table[bit0(target) * 4 + old] : 0;
+    else if (!(code & 64))
+        code = 0;
+    fire(aux, code);
+    return code;
+}
+
+int vl_reg_scalarasgn(vreg *target, const vreg *value, vl_var_aux_rec *aux)
+{
+    if (aux && aux->force)
+        return 0;
+    int old = bit0(target);
+    int now = bit0(value);
+    int code = vl_edge_table[now * 4 + old];
+    target->val = (target->val & ~1u) | (value->val & 1u);
+    target->unk = (target->unk & ~1u) | (value->unk & 1u);
+    fire(aux, code);
+    return code;
+}
+
+// Stores bit v (0, 1, z, x as 0..3) at the offset; 1 when it changed.
+static int put_bit(vreg *target, int32_t off, int v)
+{
+    uint32_t m = 1u << (off & 31);
+    vreg *p = &target[off >> 5];
+    uint32_t a = (v & 1) ? m : 0, u = (v & 2) ? m : 0;
+    if ((p->val & m) == a && (p->unk & m) == u)
+        return 0;
+    p->val = (p->val & ~m) | a;
+    p->unk = (p->unk & ~m) | u;
+    return 1;
+}
+static int get_bit(const vreg *v, int32_t off)
+{
+    return (int)((((v[off >> 5].unk >> (off & 31)) & 1u) << 1) | ((v[off >> 5].val >> (off & 31)) & 1u));
+}
+
+int vl_reg_bitasgn(vreg *target, const type_desc *target_type, const vreg *value, const vreg *index,
+                   vl_var_aux_rec *aux)
+{
+    if (aux && aux->force)
+        return 0;
+    int32_t off = 0;
+    if (!vl_reg_index_offset(&off, index, target_type) || off < 0 || off >= width_of(target_type))
+        return 0;
+    int old = get_bit(target, off);
+    if (!put_bit(target, off, bit0(value)))
+        return 0;
+    int code = 64;
+    if (off == 0)
+        code |= vl_edge_table[bit0(value) * 4 + old];
+    fire(aux, code);
+    return code;
+}
+
+int vl_reg_partasgn(vreg *target, const type_desc *target_type, const vreg *value, const type_desc *value_type,
+                    const type_desc *part, vl_var_aux_rec *aux)
+{
+    if (aux && aux->force)
+        return 0;
+    int32_t w = width_of(target_type);
+    int32_t pw = width_of(part);
+    // The part's lowest bit as an offset into the target.
+    int32_t lo_index = target_type->direction == -1 ? td_low(part) : td_high(part);
+    int64_t first = target_type->direction == -1 ? (int64_t)lo_index - td_right(target_type)
+                                                 : (int64_t)td_right(target_type) - lo_index;
+    vreg src[64];
+    vreg *s = src;
+    if (value_type && value_type->kind == TD_REAL) {
+        if (pw > 64 * 32)
+            return 0;
+        vl_reg_from_real(src, pw, *(const double *)value);
+    } else {
+        s = const_cast<vreg *>(value);
+    }
+    int32_t sw = value_type && value_type->kind != TD_REAL ? width_of(value_type) : pw;
+    if (first + pw <= 0)
+        return 0;   // wholly below bit 0
+    int old0 = bit0(target);
+    int changed = 0;
+    int covers0 = 0;
+    for (int32_t k = 0; k < pw; k++) {
+        int64_t off = first + k;
+        // Bits below bit 0 and beyond the width are dropped.
+        if (off < 0 || off >= w)
+            continue;
+        if (off == 0)
+            covers0 = 1;
+        int v = k < sw ? get_bit(s, k) : 0;
+        changed |= put_bit(target, (int32_t)off, v);
+    }
+    if (!changed)
+        return 0;
+    int code = 64;
+    if (covers0)
+        code |= vl_edge_table[bit0(target) * 4 + old0];
+    fire(aux, code);
+    return code;
+}
+
+// --------------------------------------------------------------- waits
+
+void vl_queue_var(vl_var_object *object, uint32_t edge)
+{
+    vl_thread *t = current_vl_thread;
+    if (!t)
+        return;
+    vl_sensitize_thread(t->process, &vl_var_aux(object)->chain, edge);
+}
+
+void vl_dequeue_var_events(vl_var_object *object, uint32_t code)
+{
+    if (object->aux)
+        fire(object->aux, (int)code);
+}
+
+static void wait_on_bit(vl_net_slot *slot, uint32_t edge)
+{
+    vl_thread *t = current_vl_thread;
+    if (!t || !slot || !slot->net)
+        return;
+    vl_sensitize_thread(t->process, &slot->net->fanout, edge);
+}
+
+// An edge waits on the least significant bit only.
+static int is_edge(uint32_t edge) { return edge == 13 || edge == 50; }
+
+void vl_queue_scalar_net(vl_net_object *object, uint32_t edge) { wait_on_bit(vl_net_slots(object), edge); }
+
+void vl_queue_net(vl_net_object *object, uint32_t edge)
+{
+    if (object->decl && object->decl->whole) {
+        vl_queue_atomic_net(object, edge);
+        return;
+    }
+    uint32_t n = is_edge(edge) ? 1 : vl_net_width(object);
+    for (uint32_t i = 0; i < n; i++)
+        wait_on_bit(&vl_net_slots(object)[i], edge);
+}
+
+void vl_queue_atomic_net(vl_net_object *object, uint32_t edge)
+{
+    vl_thread *t = current_vl_thread;
+    if (!t)
+        return;
+    vl_sensitize_thread(t->process, &vl_net_whole(object)->fanout, edge);
+}
+
+void vl_queue_net_index(vl_net_object *object, const vreg *index, uint32_t edge)
+{
+    int32_t off = 0;
+    if (!vl_reg_index_offset(&off, index, object->type) || off < 0 || (uint32_t)off >= vl_net_width(object))
+        return;
+    wait_on_bit(&vl_net_slots(object)[off], edge);
+}
+
+// -------------------------------------------------------------- forces
+
+static void runtime_error(const char *format, const char *word, const vl_var_object *object)
+{
+    char text[600];
+    snprintf(text, sizeof text, format, word, object && object->decl && object->decl->name ? object->decl->name : "");
+    vl_net_object_hooks.runtime_error(text);
+}
+
+static int is_variable(const vl_var_object *o)
+{
+    uint32_t k = vl_var_acc(o);
+    return k == VL_ACC_REG || k == VL_ACC_INTEGER || k == VL_ACC_REAL || k == VL_ACC_TIME;
+}
+
+static vl_force_layer *new_layer(vl_force_layer *below, vl_force_rec *record)
+{
+    vl_force_layer *l = (vl_force_layer *)core_free_alloc(sizeof *l);
+    l->below = below;
+    l->record = record;
+    return l;
+}
+
+static void release_record(vl_force_rec *record)
+{
+    if (!record || --record->use_count > 0)
+        return;
+    if (vl_thread *t = vl_thread_of(record->process))
+        vl_kill_thread_tree(t);
+    record->process = nullptr;
+}
+
+void vl_start_force(vl_var_object *object, vl_force_rec *record, int force)
+{
+    if (!is_variable(object)) {
+        runtime_error("Invalid target for %s: '%s'.", force ? "force" : "procedural continuous assignment", object);
+        return;
+    }
+    vl_var_aux_rec *aux = vl_var_aux(object);
+    vl_force_layer *top = (vl_force_layer *)aux->force;
+    record->use_count++;
+    record->kind = force ? 1u : 0u;
+    if (force) {
+        if (top && top->record && top->record->kind == 1) {
+            if (top->record != record)
+                release_record(top->record);
+            top->record = record;
+        } else {
+            aux->force = new_layer(top, record);
+        }
+        return;
+    }
+    // An assign lies below a force, or on top without one.
+    vl_force_layer **at = (vl_force_layer **)&aux->force;
+    if (*at && (*at)->record && (*at)->record->kind == 1)
+        at = &(*at)->below;
+    if (*at) {
+        if ((*at)->record != record)
+            release_record((*at)->record);
+        (*at)->record = record;
+    } else {
+        *at = new_layer(nullptr, record);
+    }
+}
+
+void vl_force(vl_var_object *object, const vreg *value, const type_desc *value_type, vl_force_rec *record)
+{
+    if (!is_variable(object)) {
+        runtime_error("Invalid target for %s: '%s'.", "assignment", object);
+        return;
+    }
+    vl_var_aux_rec *aux = vl_var_aux(object);
+    vl_force_layer *top = (vl_force_layer *)aux->force;
+    if (!top || top->record != record)
+        return;
+    // The layer's own value goes in past the force test of the assignment.
+    aux->force = nullptr;
+    vl_reg_asgn(object->storage, object->type, value, value_type, aux);
+    aux->force = top;
+}
+
+void vl_release(vl_var_object *object, int release)
+{
+    if (!is_variable(object)) {
+        runtime_error("Invalid target for %s: '%s'.", release ? "release" : "deassign", object);
+        return;
+    }
+    vl_var_aux_rec *aux = vl_var_aux(object);
+    vl_force_layer **at = (vl_force_layer **)&aux->force;
+    if (release) {
+        vl_force_layer *top = *at;
+        if (!top || !top->record || top->record->kind != 1)
+            return;
+        *at = top->below;
+        release_record(top->record);
+        core_free(top);
+        // The assign below takes the variable again.
+        if (vl_force_layer *assign = *at)
+            if (vl_thread *t = vl_thread_of(assign->record->process)) {
+                t->resume = assign->record->code;
+                vl_schedule_thread(t);
+            }
+        return;
+    }
+    if (*at && (*at)->record && (*at)->record->kind == 1)
+        at = &(*at)->below;
+    vl_force_layer *assign = *at;
+    if (!assign)
+        return;
+    *at = assign->below;
+    release_record(assign->record);
+    core_free(assign);
+}
+
+void vl_var_bind(void)
+{
+    vl_nba_hooks.reg_asgn = vl_reg_asgn;
+    vl_nba_hooks.reg_bitasgn = vl_reg_bitasgn;
+    vl_nba_hooks.reg_partasgn = vl_reg_partasgn;
+}
