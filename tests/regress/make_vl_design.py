@@ -294,7 +294,8 @@ class Behaviour:
         self.data = data
         self.records = []       # constant-area records (word aligned)
         self.texts = []         # texts, laid down last
-        self.elab = []          # phase-2 calls
+        self.first = []         # phase-2 calls before the nets' (the registers)
+        self.elab = []          # phase-2 calls after them
         self.code = []          # the threads' routine
         self.later = []         # code of fork children and force threads
         self.label = 99
@@ -318,8 +319,8 @@ class Behaviour:
             self.texts.append('STATIC_LABEL %s\n.asciz "%s"\n' % (names, name))
             self.records.append('STATIC_LABEL %s\n.word %d 0 0\nSTATIC_DATA %s\n.word 0 0 0\n' % (decl, 30, names))
             self.records.append('STATIC_LABEL %s\nSTATIC_DATA fill:48\n' % rtype)
-            self.elab.append(call('vl_init_type', rtype, '#10', '#%d' % (width - 1), '#0'))
-            self.elab.append(call('vl_init_var', '#0', '&[esi+%d]' % obj, decl, rtype, '&[esi+%d]' % storage))
+            self.first.append(call('vl_init_type', rtype, '#10', '#%d' % (width - 1), '#0'))
+            self.first.append(call('vl_init_var', '#0', '&[esi+%d]' % obj, decl, rtype, '&[esi+%d]' % storage))
 
     def rtype(self, j):
         return self.reg_labels[j][2]
@@ -634,6 +635,7 @@ def write_unit(d, out):
         phase0.append('        C_PARAM #%d\n        C_PARAM #%d\n        C_PARAM #0\n        C_PARAM #0\n'
                       '        C_PARAM #0\n        C_CALL_PROC @vl_set_timescale' %
                       (unit_index(d.timescale[0]), unit_index(d.timescale[1])))
+    code += beh.first
     for i, (name, width, whole) in enumerate(d.nets):
         call('vl_init_type', 'L%d' % (1200 + i), '#16' if whole else '#11', '#%d' % (width - 1), '#0')
         call('vl_init_type', 'L%d' % (1300 + i), '#10', '#%d' % (width - 1), '#0')
@@ -670,6 +672,11 @@ def write_unit(d, out):
                 call('vl_reg_asgn_fast', 't%d/l' % (temp + 2), 'L%d' % (1300 + ti), 'L%d' % label,
                      'L%d' % (1300 + ti))
                 temp += 3
+            elif source in beh.regs:
+                # A register as the source: its chain wakes the assignment.
+                j, _, obj, _ = beh.regs[source]
+                call('vl_create_contasgn_fast', '#%d' % twhole, tgt, ttype, '&[esi+%d]' % obj, beh.reg_labels[j][0],
+                     '#%d' % s0, '#%d' % s1, dl, '#2')
             else:
                 si, _ = d.net(source)
                 call('vl_create_contasgn_fast', '#%d' % twhole, tgt, ttype, '&[esi+%d]' % (24 * si), 'L%d' % (1000 + ti),

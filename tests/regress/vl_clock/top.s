@@ -61,16 +61,6 @@ L3:
         RETURN
 L8:
         BNEQ m4@vl_init_phase, #2, L9
-        C_PARAM L1400
-        C_PARAM #10
-        C_PARAM #31
-        C_PARAM #0
-        C_CALL_PROC @vl_init_type
-        C_PARAM L1401
-        C_PARAM #15
-        C_PARAM #0
-        C_PARAM #0
-        C_CALL_PROC @vl_init_type
         C_PARAM L102
         C_PARAM #10
         C_PARAM #0
@@ -104,6 +94,16 @@ L8:
         C_PARAM L108
         C_PARAM &[esi+380]
         C_CALL_PROC @vl_init_var
+        C_PARAM L1400
+        C_PARAM #10
+        C_PARAM #31
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1401
+        C_PARAM #15
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
         C_PARAM #0
         C_PARAM L109
         C_CALL @vl_create_initial, t201
