@@ -718,10 +718,13 @@ def write_unit(d, out):
     w(''.join(texts))
     w(''.join(beh.texts))
     w('\nL3:\n        SIM_ENTRY\n')
-    w('        C_PARAM #%d\n        C_PARAM #0\n        C_PARAM #0\n        C_CALL @init_arch, t0/l\n' % data)
-    # Phase 0 sets the timescale; phase 2, once the design's resolution is
-    # the modules' precision, makes the nets, delays, assignments and gates.
+    # Phase 0 lays down the region's data and sets the timescale; phase 2,
+    # once the design's resolution is the modules' precision, makes the
+    # nets, delays, assignments, gates, registers and threads in that data
+    # (the code of every phase runs with the region's data as its static
+    # link).
     w('        BNEQ m4@vl_init_phase, #0, L8\n')
+    w('        C_PARAM #%d\n        C_PARAM #0\n        C_PARAM #0\n        C_CALL @init_arch, t0/l\n' % data)
     w(''.join(p + '\n' for p in phase0))
     w('        RETURN\nL8:\n        BNEQ m4@vl_init_phase, #2, L9\n')
     w('\n'.join(code + beh.elab) + '\n')
