@@ -1,0 +1,195 @@
+// Verilog variables: the change codes of the register assignments, the
+// force layers of force and assign, and the messages of wrong targets.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "kernel/core/core_message.h"
+#include "kernel/core/eval_act_tables.h"
+#include "kernel/core/process.h"
+#include "kernel/core/qv_actions.h"
+#include "kernel/core/time_wheel.h"
+#include "kernel/core/vl_thread.h"
+#include "kernel/core/wheel_state.h"
+#include "kernel/verilog/vl_var.h"
+
+namespace {
+
+std::string errors;
+void record_error(const char *text) { errors += std::string(text) + "\n"; }
+
+type_desc reg_type(int32_t left, int32_t right)
+{
+    type_desc t{};
+    t.kind = TD_REG;
+    t.direction = left >= right ? -1 : 1;
+    int32_t w = (left > right ? left - right : right - left) + 1;
+    t.size = 8 * ((w + 31) / 32);
+    t.left.w.lo = left;
+    t.right.w.lo = right;
+    t.high.w.lo = left > right ? left : right;
+    t.low.w.lo = left > right ? right : left;
+    t.high.w.hi = w;
+    t.low.w.hi = w > 1;
+    return t;
+}
+
+class VlVarTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        scheduler_reset();
+        dispatcher_reset();
+        reset_eval_act_tables();
+        init_scheduler();
+        vl_thread_reset();
+        vl_var_hooks.link_object = [](int, vl_var_object *) {};
+        vl_net_object_hooks.runtime_error = record_error;
+        errors.clear();
+    }
+    void TearDown() override
+    {
+        vl_var_hooks_reset();
+        vl_net_object_hooks_reset();
+    }
+    // A process woken by any change of the variable, to see the chain run.
+    process_rec *watch(vl_var_aux_rec *aux)
+    {
+        process_rec *p = new_process(nullptr, never_called, nullptr, 0);
+        vl_sensitize_thread(p, &aux->chain, 0xFF);
+        return p;
+    }
+};
+
+vreg bits(uint32_t val, uint32_t unk = 0) { return vreg{val, unk}; }
+
+// Every register assignment returns the code it handed the chain: bit 0's
+// transition code, with 64 for any change of a vector.
+TEST_F(VlVarTest, RegisterAssignmentsReturnTheirChangeCodes)
+{
+    struct asgn_case {
+        const char *what;
+        int32_t width;
+        vreg old_value, value;
+        int code;
+    };
+    const asgn_case whole[] = {
+        {"scalar 0 to 1", 1, bits(0), bits(1), 0x01},   {"scalar 1 to 0", 1, bits(1), bits(0), 0x02},
+        {"scalar 0 to x", 1, bits(0), bits(1, 1), 0x04}, {"scalar z to x", 1, bits(0, 1), bits(1, 1), 0x40},
+        {"scalar same", 1, bits(1), bits(1), 0},         {"vector bit 0 up", 4, bits(0), bits(1), 0x41},
+        {"vector bit 2", 4, bits(0), bits(4), 0x40},     {"vector same", 4, bits(5), bits(5), 0},
+        {"vector bit 0 x to 1", 4, bits(1, 1), bits(1), 0x48},
+    };
+    for (const asgn_case &c : whole) {
+        type_desc t = reg_type(c.width - 1, 0);
+        vreg target = c.old_value;
+        vl_var_aux_rec aux{};
+        process_rec *p = watch(&aux);
+        EXPECT_EQ(vl_reg_asgn(&target, &t, &c.value, &t, &aux), c.code) << c.what;
+        EXPECT_EQ(p->next != nullptr, c.code != 0) << c.what;
+        EXPECT_EQ(target.val, c.value.val) << c.what;
+    }
+
+    type_desc v4 = reg_type(3, 0);
+    type_desc idx = reg_type(31, 0);
+    struct bit_case {
+        const char *what;
+        vreg index, value;
+        int code;
+        uint32_t after;
+    };
+    const bit_case bit_cases[] = {
+        {"bit 0 up", bits(0), bits(1), 65, 0x1}, {"bit 3 up", bits(3), bits(1), 64, 0x8},
+        {"x index", bits(1, 1), bits(1), 0, 0}, {"out of range", bits(4), bits(1), 0, 0},
+        {"same", bits(2), bits(0), 0, 0},
+    };
+    for (const bit_case &c : bit_cases) {
+        vreg target = bits(0);
+        vl_var_aux_rec aux{};
+        EXPECT_EQ(vl_reg_bitasgn(&target, &v4, &c.value, &c.index, &aux), c.code) << c.what;
+        EXPECT_EQ(target.val, c.after) << c.what;
+    }
+    (void)idx;
+
+    vreg s = bits(0);
+    vl_var_aux_rec aux{};
+    vreg one = bits(1);
+    EXPECT_EQ(vl_reg_scalarasgn(&s, &one, &aux), 0x01);
+    EXPECT_EQ(vl_reg_scalarasgn(&s, &one, &aux), 0);
+}
+
+// A part partly below bit 0 writes only the bits inside the target; one
+// wholly below writes nothing; bits beyond the width are dropped.
+TEST_F(VlVarTest, PartAssignmentStaysInsideItsTarget)
+{
+    type_desc v4 = reg_type(3, 0);
+    struct part_case {
+        const char *what;
+        int32_t left, right;
+        uint32_t value;
+        int code;
+        uint32_t after;
+    };
+    const part_case cases[] = {
+        {"inside", 2, 1, 0x3, 0x40, 0x6},          {"covers bit 0", 1, 0, 0x1, 0x41, 0x1},
+        {"partly below", 1, -2, 0xF, 0x41, 0x3},   {"wholly below", -1, -4, 0xF, 0, 0},
+        {"partly beyond", 5, 2, 0xF, 0x40, 0xC},
+    };
+    for (const part_case &c : cases) {
+        // The target with canary words on both sides.
+        vreg area[3] = {bits(0xAAAAAAAA, 0x55555555), bits(0), bits(0xAAAAAAAA, 0x55555555)};
+        type_desc part = reg_type(c.left, c.right);
+        vreg value = bits(c.value);
+        vl_var_aux_rec aux{};
+        EXPECT_EQ(vl_reg_partasgn(&area[1], &v4, &value, &part, &part, &aux), c.code) << c.what;
+        EXPECT_EQ(area[1].val, c.after) << c.what;
+        EXPECT_EQ(area[0].val, 0xAAAAAAAAu) << c.what;
+        EXPECT_EQ(area[0].unk, 0x55555555u) << c.what;
+        EXPECT_EQ(area[2].val, 0xAAAAAAAAu) << c.what;
+    }
+}
+
+// Force over assign: assignments are ignored while a layer is on; a release
+// keeps the forced value; a wrong target is a fatal message naming it.
+TEST_F(VlVarTest, ForceLayersAndWrongTargets)
+{
+    type_desc v4 = reg_type(3, 0);
+    vreg storage = bits(0);
+    vl_var_decl decl{VL_ACC_REG, 0, 1, "r", nullptr, 0, 0};
+    vl_var_object r{};
+    vl_init_var(0, &r, &decl, &v4, &storage);
+    EXPECT_EQ(storage.val, 0xFu);   // all x at the start
+    EXPECT_EQ(storage.unk, 0xFu);
+    vl_force_rec assign_rec{}, force_rec{};
+    vl_start_force(&r, &assign_rec, 0);
+    vreg five = bits(5), six = bits(6), nine = bits(9);
+    vl_force(&r, &five, &v4, &assign_rec);
+    EXPECT_EQ(storage.val, 5u);
+    EXPECT_EQ(vl_reg_asgn(&storage, &v4, &nine, &v4, r.aux), 0);
+    vl_start_force(&r, &force_rec, 1);
+    vl_force(&r, &six, &v4, &force_rec);
+    vl_force(&r, &five, &v4, &assign_rec);   // the assign below waits
+    EXPECT_EQ(storage.val, 6u);
+    vl_release(&r, 1);
+    EXPECT_EQ(storage.val, 6u);              // kept until the assign comes back
+    EXPECT_NE(r.aux->force, nullptr);        // the assign layer is still there
+    vl_release(&r, 0);
+    EXPECT_EQ(r.aux->force, nullptr);
+    EXPECT_EQ(vl_reg_asgn(&storage, &v4, &nine, &v4, r.aux), 0x41);
+
+    vl_var_decl event_decl{VL_ACC_EVENT, 0, 1, "ev", nullptr, 0, 0};
+    vl_var_object ev{};
+    ev.decl = &event_decl;
+    vl_start_force(&ev, &force_rec, 1);
+    vl_start_force(&ev, &assign_rec, 0);
+    vl_force(&ev, &five, &v4, &force_rec);
+    vl_release(&ev, 1);
+    vl_release(&ev, 0);
+    EXPECT_EQ(errors, "Invalid target for force: 'ev'.\n"
+                      "Invalid target for procedural continuous assignment: 'ev'.\n"
+                      "Invalid target for assignment: 'ev'.\n"
+                      "Invalid target for release: 'ev'.\n"
+                      "Invalid target for deassign: 'ev'.\n");
+}
+
+}   // namespace
