@@ -36,6 +36,8 @@ Behaviour (the twin takes these lines as they are, with ';' added):
                                  body (without waits) on each change of SIG
                                  (EDGE posedge, negedge or none)
     task NAME ... endtask        a task, called with 'call NAME'
+    hazards                      the threads tell the hazard detection
+                                 (-hazards) what they read and write
 
 Statements of a body, one a line: '#D', '#D STATEMENT', '@(EDGE SIG)',
 'NAME = EXPR', 'NAME <= EXPR', 'NAME <= #D EXPR', 'force NAME = EXPR',
@@ -103,6 +105,7 @@ class Design:
         self.regs = []          # (name, width)
         self.threads = []       # (kind, name, edge, signal, body)
         self.tasks = {}         # name: body
+        self.hazards = False    # the threads tell the hazard detection their accesses
 
     def net(self, name):
         for i, n in enumerate(self.nets):
@@ -144,6 +147,9 @@ def read(path):
                 edge, signal = (inner[0], inner[1]) if len(inner) == 2 else ('any', inner[0])
                 rest = line[line.index(')') + 1:].split()
             d.threads.append((words[0], rest[0] if rest else None, edge, signal, read_body(raw_lines, 'end')))
+            continue
+        if words[0] == 'hazards':
+            d.hazards = True
             continue
         if words[0] == 'task':
             d.tasks[words[1]] = read_body(raw_lines, 'endtask')
@@ -378,6 +384,8 @@ class Behaviour:
         dst = '&[esi+%d]' % (self.scratch + 64 * slot)
         if text in self.regs:
             j, rw, obj, storage = self.regs[text]
+            if self.d.hazards:
+                out.append(call('hzrd_add_reader', '&[esi+%d]' % obj))
             if rw == width:
                 return '&[esi+%d]' % storage, self.rtype(j)
             out.append(call('vl_reg_asgn_fast', dst, self.type_of_width(width), '&[esi+%d]' % storage,
@@ -458,6 +466,8 @@ class Behaviour:
         j, width, obj, storage = self.regs[target]
         if words[1] == '=':
             p, t = self.expr(out, ' '.join(words[2:]), width)
+            if self.d.hazards:
+                out.append(call('hzrd_add_writer', '&[esi+%d]' % obj))
             out.append(call('vl_reg_asgn', '&[esi+%d]' % storage, self.rtype(j), p, t,
                             'm4[esi+%d]' % (obj + 20), result=self.new_temp()))
             return

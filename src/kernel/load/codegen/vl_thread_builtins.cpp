@@ -15,6 +15,8 @@
 #include "kernel/load/codegen/codegen.h"
 #include "kernel/load/hier/hier.h"
 #include "kernel/verilog/vl_var.h"
+#include "kernel/verilog/vl_hazard.h"
+#include "kernel/load/startup/options.h"
 #include "shared/base/messages.h"
 
 // A variable object is linked into the hierarchy as it is.
@@ -71,6 +73,9 @@ static void *unit_return_entry(void *scope)
     return nullptr;
 }
 
+// Hazard reports name processes as the commands do.
+static void hazard_process_name(process_rec *p, char *buffer, int size) { dispatch_hooks.process_full_name(p, buffer, size); }
+
 static void link_variable(int slot, vl_var_object *object)
 {
     hier_link_child(current_region, reinterpret_cast<hier_rec *>(object), slot);
@@ -82,6 +87,9 @@ static void sched_reset(int)
 {
     vl_sched_reset();
     return_entry_count = 0;
+    // The dispatcher's reset switched the hazard check off.
+    if (timing_options.hazards)
+        vl_hazard_enable();
 }
 
 #define BIND(name, f) { name, reinterpret_cast<void *>(&f) }
@@ -134,6 +142,8 @@ static const struct {
     BIND("vl_start_force", vl_start_force),
     BIND("vl_force", vl_force),
     BIND("vl_release", vl_release),
+    BIND("hzrd_add_reader", hzrd_add_reader),
+    BIND("hzrd_add_writer", hzrd_add_writer),
     BIND("vl_scalar_net_td", scalar_net_td),
     BIND("vl_scalar_reg_td", scalar_reg_td),
     BIND("vl_integer_td", integer_td),
@@ -151,6 +161,9 @@ int vl_thread_builtins_bind(void)
     cg_routines.vl_pop_return = vl_pop_return;
     cg_routines.vl_push_return = reinterpret_cast<void (*)()>(vl_push_return);
     restart_resets[RR_VL_SCHED].reset = sched_reset;
+    hzrd_process_name = hazard_process_name;
+    if (timing_options.hazards)
+        vl_hazard_enable();
     int n = 0;
     for (const auto &b : vl_thread_slots) {
         int slot = builtin_lookup(b.name);
