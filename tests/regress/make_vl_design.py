@@ -337,7 +337,10 @@ class Behaviour:
         return at
 
     def new_label(self):
+        # Labels 1000 to 1999 are the nets', gates' and ports' records.
         self.label += 1
+        if self.label == 1000:
+            self.label = 2000
         return 'L%d' % self.label
 
     def new_temp(self):
@@ -469,7 +472,7 @@ class Behaviour:
             if self.d.hazards:
                 out.append(call('hzrd_add_writer', '&[esi+%d]' % obj))
             out.append(call('vl_reg_asgn', '&[esi+%d]' % storage, self.rtype(j), p, t,
-                            'm4[esi+%d]' % (obj + 20), result=self.new_temp()))
+                            'm4[esi+%d]' % (obj + 20), result=self.new_temp() + '/l'))
             return
         assert words[1] == '<=', text
         rest = words[2:]
@@ -539,7 +542,7 @@ class Behaviour:
             else:
                 for child in item[1]:
                     label = self.new_label()
-                    out.append(call('vl_init_thread', '#0', label, result=self.new_temp()))
+                    out.append(call('vl_init_thread', '#0', label, result=self.new_temp() + '/l'))
                     code = ['%s:\n        SIM_ENTRY' % label]
                     self.statement(code, child[1])
                     code.append(call('vl_end_thread'))
@@ -557,18 +560,18 @@ class Behaviour:
             top = self.new_label()
             self.code.append('%s:\n        SIM_ENTRY\n%s:' % (label, top))
             if kind == 'initial':
-                self.elab.append(call('vl_create_initial', pname, label, result=self.new_temp()))
+                self.elab.append(call('vl_create_initial', pname, label, result=self.new_temp() + '/l'))
                 self.body(self.code, body)
                 self.code.append(call('vl_end_thread'))
                 self.code.append('        WAIT')
             elif signal:
-                self.elab.append(call('vl_create_always', pname, label, '#1', result=self.new_temp()))
+                self.elab.append(call('vl_create_always', pname, label, '#1', result=self.new_temp() + '/l'))
                 self.sensitize(self.elab, signal, EDGES[edge])
                 self.elab.append(call('vl_pop_sensitized_thread'))
                 self.body(self.code, body)
                 self.code.append('        WAIT %s' % label)
             else:
-                self.elab.append(call('vl_create_always', pname, label, '#0', result=self.new_temp()))
+                self.elab.append(call('vl_create_always', pname, label, '#0', result=self.new_temp() + '/l'))
                 self.body(self.code, body)
                 self.code.append('        JUMP %s' % top)
         if self.rtn:

@@ -106,7 +106,7 @@ L8:
         C_CALL_PROC @vl_init_type
         C_PARAM #0
         C_PARAM L109
-        C_CALL @vl_create_initial, t201
+        C_CALL @vl_create_initial, t201/l
         C_PARAM L113
         C_PARAM #10
         C_PARAM #0
@@ -120,11 +120,11 @@ L8:
         C_PARAM #0
         C_PARAM L116
         C_PARAM #0
-        C_CALL @vl_create_always, t204
+        C_CALL @vl_create_always, t204/l
         C_PARAM #0
         C_PARAM L120
         C_PARAM #0
-        C_CALL @vl_create_always, t206
+        C_CALL @vl_create_always, t206/l
         C_PARAM &[esi+388]
         C_PARAM &[esi+300]
         C_PARAM &[esi+336]
@@ -133,7 +133,7 @@ L8:
         C_PARAM L128
         C_PARAM L127
         C_PARAM #1
-        C_CALL @vl_create_always, t207
+        C_CALL @vl_create_always, t207/l
         C_PARAM &[esi+256]
         C_PARAM #13
         C_CALL_PROC @vl_queue_var
@@ -155,13 +155,13 @@ L111:
         C_PARAM L112
         C_PARAM L113
         C_PARAM m4[esi+276]
-        C_CALL @vl_reg_asgn, t202
+        C_CALL @vl_reg_asgn, t202/l
         C_PARAM &[esi+336]
         C_PARAM L105
         C_PARAM L114
         C_PARAM L115
         C_PARAM m4[esi+320]
-        C_CALL @vl_reg_asgn, t203
+        C_CALL @vl_reg_asgn, t203/l
         C_CALL_PROC @vl_end_thread
         WAIT
 L116:
@@ -183,7 +183,7 @@ L119:
         C_PARAM &[esi+128]
         C_PARAM L113
         C_PARAM m4[esi+276]
-        C_CALL @vl_reg_asgn, t205
+        C_CALL @vl_reg_asgn, t205/l
         JUMP L118
 L120:
         SIM_ENTRY

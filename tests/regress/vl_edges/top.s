@@ -324,7 +324,7 @@ L8:
         C_CALL_PROC @vl_create_contasgn_fast
         C_PARAM #0
         C_PARAM L130
-        C_CALL @vl_create_initial, t201
+        C_CALL @vl_create_initial, t201/l
         C_PARAM L134
         C_PARAM #10
         C_PARAM #0
@@ -338,7 +338,7 @@ L8:
         C_PARAM #0
         C_PARAM L165
         C_PARAM #0
-        C_CALL @vl_create_always, t221
+        C_CALL @vl_create_always, t221/l
         C_PARAM &[esi+720]
         C_PARAM &[esi+368]
         C_PARAM &[esi+404]
@@ -347,7 +347,7 @@ L8:
         C_PARAM #0
         C_PARAM L171
         C_PARAM #0
-        C_CALL @vl_create_always, t222
+        C_CALL @vl_create_always, t222/l
         C_PARAM &[esi+760]
         C_PARAM &[esi+412]
         C_PARAM &[esi+448]
@@ -356,7 +356,7 @@ L8:
         C_PARAM #0
         C_PARAM L177
         C_PARAM #0
-        C_CALL @vl_create_always, t223
+        C_CALL @vl_create_always, t223/l
         C_PARAM &[esi+800]
         C_PARAM &[esi+456]
         C_PARAM &[esi+492]
@@ -365,7 +365,7 @@ L8:
         C_PARAM L184
         C_PARAM L183
         C_PARAM #1
-        C_CALL @vl_create_always, t224
+        C_CALL @vl_create_always, t224/l
         C_PARAM &[esi+0]
         C_PARAM #13
         C_CALL_PROC @vl_queue_scalar_net
@@ -378,7 +378,7 @@ L8:
         C_PARAM L189
         C_PARAM L188
         C_PARAM #1
-        C_CALL @vl_create_always, t225
+        C_CALL @vl_create_always, t225/l
         C_PARAM &[esi+0]
         C_PARAM #13
         C_CALL_PROC @vl_queue_scalar_net
@@ -391,7 +391,7 @@ L8:
         C_PARAM L194
         C_PARAM L193
         C_PARAM #1
-        C_CALL @vl_create_always, t226
+        C_CALL @vl_create_always, t226/l
         C_PARAM &[esi+0]
         C_PARAM #13
         C_CALL_PROC @vl_queue_scalar_net
@@ -403,7 +403,7 @@ L8:
         C_CALL_PROC @vl_init_static_nba
         C_PARAM #0
         C_PARAM L198
-        C_CALL @vl_create_initial, t227
+        C_CALL @vl_create_initial, t227/l
         C_PARAM &[esi+960]
         C_PARAM &[esi+632]
         C_PARAM &[esi+668]
@@ -446,49 +446,49 @@ L132:
         C_PARAM L133
         C_PARAM L134
         C_PARAM m4[esi+388]
-        C_CALL @vl_reg_asgn, t202
+        C_CALL @vl_reg_asgn, t202/l
         C_PARAM &[esi+448]
         C_PARAM L111
         C_PARAM L135
         C_PARAM L134
         C_PARAM m4[esi+432]
-        C_CALL @vl_reg_asgn, t203
+        C_CALL @vl_reg_asgn, t203/l
         C_PARAM &[esi+492]
         C_PARAM L114
         C_PARAM L136
         C_PARAM L134
         C_PARAM m4[esi+476]
-        C_CALL @vl_reg_asgn, t204
+        C_CALL @vl_reg_asgn, t204/l
         C_PARAM &[esi+536]
         C_PARAM L117
         C_PARAM L137
         C_PARAM L134
         C_PARAM m4[esi+520]
-        C_CALL @vl_reg_asgn, t205
+        C_CALL @vl_reg_asgn, t205/l
         C_PARAM &[esi+580]
         C_PARAM L120
         C_PARAM L138
         C_PARAM L134
         C_PARAM m4[esi+564]
-        C_CALL @vl_reg_asgn, t206
+        C_CALL @vl_reg_asgn, t206/l
         C_PARAM &[esi+624]
         C_PARAM L123
         C_PARAM L139
         C_PARAM L134
         C_PARAM m4[esi+608]
-        C_CALL @vl_reg_asgn, t207
+        C_CALL @vl_reg_asgn, t207/l
         C_PARAM &[esi+316]
         C_PARAM L102
         C_PARAM L140
         C_PARAM L134
         C_PARAM m4[esi+300]
-        C_CALL @vl_reg_asgn, t208
+        C_CALL @vl_reg_asgn, t208/l
         C_PARAM &[esi+360]
         C_PARAM L105
         C_PARAM L141
         C_PARAM L142
         C_PARAM m4[esi+344]
-        C_CALL @vl_reg_asgn, t209
+        C_CALL @vl_reg_asgn, t209/l
         C_PARAM #1
         C_PARAM #0
         C_PARAM L143
@@ -501,7 +501,7 @@ L143:
         C_PARAM L144
         C_PARAM L134
         C_PARAM m4[esi+300]
-        C_CALL @vl_reg_asgn, t210
+        C_CALL @vl_reg_asgn, t210/l
         C_PARAM #1
         C_PARAM #0
         C_PARAM L145
@@ -514,7 +514,7 @@ L145:
         C_PARAM L146
         C_PARAM L134
         C_PARAM m4[esi+300]
-        C_CALL @vl_reg_asgn, t211
+        C_CALL @vl_reg_asgn, t211/l
         C_PARAM #1
         C_PARAM #0
         C_PARAM L147
@@ -527,7 +527,7 @@ L147:
         C_PARAM L148
         C_PARAM L134
         C_PARAM m4[esi+300]
-        C_CALL @vl_reg_asgn, t212
+        C_CALL @vl_reg_asgn, t212/l
         C_PARAM #1
         C_PARAM #0
         C_PARAM L149
@@ -540,7 +540,7 @@ L149:
         C_PARAM L150
         C_PARAM L134
         C_PARAM m4[esi+300]
-        C_CALL @vl_reg_asgn, t213
+        C_CALL @vl_reg_asgn, t213/l
         C_PARAM #1
         C_PARAM #0
         C_PARAM L151
@@ -553,7 +553,7 @@ L151:
         C_PARAM L152
         C_PARAM L134
         C_PARAM m4[esi+300]
-        C_CALL @vl_reg_asgn, t214
+        C_CALL @vl_reg_asgn, t214/l
         C_PARAM #1
         C_PARAM #0
         C_PARAM L153
@@ -566,7 +566,7 @@ L153:
         C_PARAM L154
         C_PARAM L142
         C_PARAM m4[esi+344]
-        C_CALL @vl_reg_asgn, t215
+        C_CALL @vl_reg_asgn, t215/l
         C_PARAM #1
         C_PARAM #0
         C_PARAM L155
@@ -579,7 +579,7 @@ L155:
         C_PARAM L156
         C_PARAM L142
         C_PARAM m4[esi+344]
-        C_CALL @vl_reg_asgn, t216
+        C_CALL @vl_reg_asgn, t216/l
         C_PARAM #1
         C_PARAM #0
         C_PARAM L157
@@ -592,7 +592,7 @@ L157:
         C_PARAM L158
         C_PARAM L142
         C_PARAM m4[esi+344]
-        C_CALL @vl_reg_asgn, t217
+        C_CALL @vl_reg_asgn, t217/l
         C_PARAM #1
         C_PARAM #0
         C_PARAM L159
@@ -605,7 +605,7 @@ L159:
         C_PARAM L160
         C_PARAM L142
         C_PARAM m4[esi+344]
-        C_CALL @vl_reg_asgn, t218
+        C_CALL @vl_reg_asgn, t218/l
         C_PARAM #1
         C_PARAM #0
         C_PARAM L161
@@ -618,7 +618,7 @@ L161:
         C_PARAM L162
         C_PARAM L142
         C_PARAM m4[esi+344]
-        C_CALL @vl_reg_asgn, t219
+        C_CALL @vl_reg_asgn, t219/l
         C_PARAM #1
         C_PARAM #0
         C_PARAM L163
@@ -631,7 +631,7 @@ L163:
         C_PARAM L164
         C_PARAM L142
         C_PARAM m4[esi+344]
-        C_CALL @vl_reg_asgn, t220
+        C_CALL @vl_reg_asgn, t220/l
         C_CALL_PROC @vl_end_thread
         WAIT
 L165:

@@ -129,7 +129,7 @@ L8:
         C_CALL_PROC @vl_init_type
         C_PARAM L113
         C_PARAM L112
-        C_CALL @vl_create_initial, t201
+        C_CALL @vl_create_initial, t201/l
         C_PARAM L116
         C_PARAM #10
         C_PARAM #0
@@ -138,19 +138,19 @@ L8:
         C_PARAM L119
         C_PARAM L118
         C_PARAM #0
-        C_CALL @vl_create_always, t204
+        C_CALL @vl_create_always, t204/l
         C_PARAM L123
         C_PARAM L122
         C_PARAM #0
-        C_CALL @vl_create_always, t206
+        C_CALL @vl_create_always, t206/l
         C_PARAM L127
         C_PARAM L126
         C_PARAM #0
-        C_CALL @vl_create_always, t208
+        C_CALL @vl_create_always, t208/l
         C_PARAM L131
         C_PARAM L130
         C_PARAM #0
-        C_CALL @vl_create_always, t210
+        C_CALL @vl_create_always, t210/l
 L9:
         RETURN
 
@@ -165,7 +165,7 @@ L114:
         C_PARAM L115
         C_PARAM L116
         C_PARAM m4[esi+276]
-        C_CALL @vl_reg_asgn, t202
+        C_CALL @vl_reg_asgn, t202/l
         C_PARAM &[esi+300]
         C_CALL_PROC @hzrd_add_writer
         C_PARAM &[esi+336]
@@ -173,7 +173,7 @@ L114:
         C_PARAM L117
         C_PARAM L116
         C_PARAM m4[esi+320]
-        C_CALL @vl_reg_asgn, t203
+        C_CALL @vl_reg_asgn, t203/l
         C_CALL_PROC @vl_end_thread
         WAIT
 L118:
@@ -199,7 +199,7 @@ L121:
         C_PARAM &[esi+128]
         C_PARAM L116
         C_PARAM m4[esi+276]
-        C_CALL @vl_reg_asgn, t205
+        C_CALL @vl_reg_asgn, t205/l
         JUMP L120
 L122:
         SIM_ENTRY
@@ -220,7 +220,7 @@ L125:
         C_PARAM &[esi+292]
         C_PARAM L102
         C_PARAM m4[esi+364]
-        C_CALL @vl_reg_asgn, t207
+        C_CALL @vl_reg_asgn, t207/l
         JUMP L124
 L126:
         SIM_ENTRY
@@ -241,7 +241,7 @@ L129:
         C_PARAM &[esi+336]
         C_PARAM L105
         C_PARAM m4[esi+408]
-        C_CALL @vl_reg_asgn, t209
+        C_CALL @vl_reg_asgn, t209/l
         JUMP L128
 L130:
         SIM_ENTRY
@@ -266,6 +266,6 @@ L133:
         C_PARAM &[esi+128]
         C_PARAM L116
         C_PARAM m4[esi+320]
-        C_CALL @vl_reg_asgn, t211
+        C_CALL @vl_reg_asgn, t211/l
         JUMP L132
         RETURN

@@ -249,7 +249,7 @@ L8:
         C_CALL_PROC @vl_init_type
         C_PARAM #0
         C_PARAM L124
-        C_CALL @vl_create_initial, t201
+        C_CALL @vl_create_initial, t201/l
         C_PARAM L128
         C_PARAM #10
         C_PARAM #3
@@ -262,10 +262,10 @@ L8:
         C_CALL_PROC @vl_init_type
         C_PARAM #0
         C_PARAM L166
-        C_CALL @vl_create_initial, t226
+        C_CALL @vl_create_initial, t226/l
         C_PARAM #0
         C_PARAM L172
-        C_CALL @vl_create_initial, t228
+        C_CALL @vl_create_initial, t228/l
         C_PARAM L146
         C_CALL_PROC @vl_set_rtnEntry
 L9:
@@ -280,34 +280,34 @@ L126:
         C_PARAM L127
         C_PARAM L128
         C_PARAM m4[esi+276]
-        C_CALL @vl_reg_asgn, t202
+        C_CALL @vl_reg_asgn, t202/l
         C_PARAM &[esi+336]
         C_PARAM L105
         C_PARAM L129
         C_PARAM L128
         C_PARAM m4[esi+320]
-        C_CALL @vl_reg_asgn, t203
+        C_CALL @vl_reg_asgn, t203/l
         C_PARAM &[esi+380]
         C_PARAM L108
         C_PARAM L130
         C_PARAM L128
         C_PARAM m4[esi+364]
-        C_CALL @vl_reg_asgn, t204
+        C_CALL @vl_reg_asgn, t204/l
         C_PARAM &[esi+424]
         C_PARAM L111
         C_PARAM L131
         C_PARAM L132
         C_PARAM m4[esi+408]
-        C_CALL @vl_reg_asgn, t205
+        C_CALL @vl_reg_asgn, t205/l
         C_PARAM #0
         C_PARAM L133
-        C_CALL @vl_init_thread, t206
+        C_CALL @vl_init_thread, t206/l
         C_PARAM #0
         C_PARAM L136
-        C_CALL @vl_init_thread, t208
+        C_CALL @vl_init_thread, t208/l
         C_PARAM #0
         C_PARAM L139
-        C_CALL @vl_init_thread, t210
+        C_CALL @vl_init_thread, t210/l
         WAIT L142
 L142:
         SIM_REENTRY
@@ -316,13 +316,13 @@ L142:
         C_PARAM L143
         C_PARAM L132
         C_PARAM m4[esi+408]
-        C_CALL @vl_reg_asgn, t212
+        C_CALL @vl_reg_asgn, t212/l
         C_PARAM &[esi+468]
         C_PARAM L114
         C_PARAM L144
         C_PARAM L128
         C_PARAM m4[esi+452]
-        C_CALL @vl_reg_asgn, t213
+        C_CALL @vl_reg_asgn, t213/l
         C_PARAM &[esi+608]
         C_PARAM L145
         C_CALL_PROC @vl_push_return
@@ -336,7 +336,7 @@ L142:
         C_PARAM &[esi+128]
         C_PARAM L128
         C_PARAM m4[esi+452]
-        C_CALL @vl_reg_asgn, t214
+        C_CALL @vl_reg_asgn, t214/l
         C_PARAM #2
         C_PARAM #0
         C_PARAM L148
@@ -354,7 +354,7 @@ L148:
         C_PARAM &[esi+128]
         C_PARAM L128
         C_PARAM m4[esi+452]
-        C_CALL @vl_reg_asgn, t215
+        C_CALL @vl_reg_asgn, t215/l
         C_PARAM &[esi+608]
         C_PARAM L150
         C_CALL @vl_disable_threads, t216
@@ -368,7 +368,7 @@ L150:
         C_PARAM L152
         C_PARAM L128
         C_PARAM m4[esi+452]
-        C_CALL @vl_reg_asgn, t217
+        C_CALL @vl_reg_asgn, t217/l
         VL_RETURN
 L145:
         C_PARAM &[esi+512]
@@ -376,7 +376,7 @@ L145:
         C_PARAM L153
         C_PARAM L128
         C_PARAM m4[esi+496]
-        C_CALL @vl_reg_asgn, t218
+        C_CALL @vl_reg_asgn, t218/l
         C_PARAM &[esi+612]
         C_PARAM L154
         C_CALL_PROC @vl_push_return
@@ -397,13 +397,13 @@ L155:
         C_PARAM &[esi+128]
         C_PARAM L128
         C_PARAM m4[esi+496]
-        C_CALL @vl_reg_asgn, t219
+        C_CALL @vl_reg_asgn, t219/l
         C_PARAM &[esi+512]
         C_PARAM L117
         C_PARAM L157
         C_PARAM L128
         C_PARAM m4[esi+496]
-        C_CALL @vl_reg_asgn, t220
+        C_CALL @vl_reg_asgn, t220/l
         VL_RETURN
 L154:
         C_PARAM &[esi+128]
@@ -416,7 +416,7 @@ L154:
         C_PARAM &[esi+128]
         C_PARAM L128
         C_PARAM m4[esi+496]
-        C_CALL @vl_reg_asgn, t221
+        C_CALL @vl_reg_asgn, t221/l
         C_PARAM &[esi+616]
         C_PARAM L159
         C_CALL_PROC @vl_push_return
@@ -432,7 +432,7 @@ L160:
         C_PARAM L161
         C_PARAM L128
         C_PARAM m4[esi+276]
-        C_CALL @vl_reg_asgn, t222
+        C_CALL @vl_reg_asgn, t222/l
         C_PARAM &[esi+616]
         C_PARAM L162
         C_CALL @vl_disable_threads, t223
@@ -446,7 +446,7 @@ L162:
         C_PARAM L164
         C_PARAM L128
         C_PARAM m4[esi+276]
-        C_CALL @vl_reg_asgn, t224
+        C_CALL @vl_reg_asgn, t224/l
         VL_RETURN
 L159:
         C_PARAM &[esi+336]
@@ -454,7 +454,7 @@ L159:
         C_PARAM L165
         C_PARAM L128
         C_PARAM m4[esi+320]
-        C_CALL @vl_reg_asgn, t225
+        C_CALL @vl_reg_asgn, t225/l
         C_CALL_PROC @vl_end_thread
         WAIT
 L166:
@@ -485,13 +485,13 @@ L174:
         C_PARAM L175
         C_PARAM L128
         C_PARAM m4[esi+584]
-        C_CALL @vl_reg_asgn, t229
+        C_CALL @vl_reg_asgn, t229/l
         C_PARAM &[esi+556]
         C_PARAM L120
         C_PARAM L176
         C_PARAM L128
         C_PARAM m4[esi+540]
-        C_CALL @vl_reg_asgn, t230
+        C_CALL @vl_reg_asgn, t230/l
         C_PARAM #20
         C_PARAM #0
         C_PARAM L177
@@ -520,7 +520,7 @@ L181:
         C_PARAM L182
         C_PARAM L128
         C_PARAM m4[esi+584]
-        C_CALL @vl_reg_asgn, t231
+        C_CALL @vl_reg_asgn, t231/l
         C_PARAM #1
         C_PARAM #0
         C_PARAM L183
@@ -533,7 +533,7 @@ L183:
         C_PARAM L184
         C_PARAM L128
         C_PARAM m4[esi+540]
-        C_CALL @vl_reg_asgn, t232
+        C_CALL @vl_reg_asgn, t232/l
         C_PARAM #1
         C_PARAM #0
         C_PARAM L185
@@ -556,7 +556,7 @@ L186:
         C_PARAM L187
         C_PARAM L128
         C_PARAM m4[esi+540]
-        C_CALL @vl_reg_asgn, t233
+        C_CALL @vl_reg_asgn, t233/l
         C_PARAM #1
         C_PARAM #0
         C_PARAM L188
@@ -611,7 +611,7 @@ L198:
         C_PARAM L199
         C_PARAM L128
         C_PARAM m4[esi+584]
-        C_CALL @vl_reg_asgn, t234
+        C_CALL @vl_reg_asgn, t234/l
         C_PARAM #1
         C_PARAM #0
         C_PARAM L200
@@ -634,7 +634,7 @@ L201:
         C_PARAM L202
         C_PARAM L128
         C_PARAM m4[esi+540]
-        C_CALL @vl_reg_asgn, t235
+        C_CALL @vl_reg_asgn, t235/l
         C_PARAM #1
         C_PARAM #0
         C_PARAM L203
@@ -647,7 +647,7 @@ L203:
         C_PARAM L204
         C_PARAM L128
         C_PARAM m4[esi+584]
-        C_CALL @vl_reg_asgn, t236
+        C_CALL @vl_reg_asgn, t236/l
         C_CALL_PROC @vl_end_thread
         WAIT
 L133:
@@ -664,7 +664,7 @@ L134:
         C_PARAM L135
         C_PARAM L128
         C_PARAM m4[esi+276]
-        C_CALL @vl_reg_asgn, t207
+        C_CALL @vl_reg_asgn, t207/l
         C_CALL_PROC @vl_end_thread
         WAIT
 L136:
@@ -681,7 +681,7 @@ L137:
         C_PARAM L138
         C_PARAM L128
         C_PARAM m4[esi+320]
-        C_CALL @vl_reg_asgn, t209
+        C_CALL @vl_reg_asgn, t209/l
         C_CALL_PROC @vl_end_thread
         WAIT
 L139:
@@ -698,7 +698,7 @@ L140:
         C_PARAM L141
         C_PARAM L128
         C_PARAM m4[esi+364]
-        C_CALL @vl_reg_asgn, t211
+        C_CALL @vl_reg_asgn, t211/l
         C_CALL_PROC @vl_end_thread
         WAIT
 L178:

@@ -574,7 +574,7 @@ L8:
         C_CALL_PROC @vl_create_primitive
         C_PARAM #0
         C_PARAM L109
-        C_CALL @vl_create_initial, t201
+        C_CALL @vl_create_initial, t201/l
         C_PARAM L113
         C_PARAM #10
         C_PARAM #0
@@ -592,19 +592,19 @@ L111:
         C_PARAM L112
         C_PARAM L113
         C_PARAM m4[esi+516]
-        C_CALL @vl_reg_asgn, t202
+        C_CALL @vl_reg_asgn, t202/l
         C_PARAM &[esi+576]
         C_PARAM L105
         C_PARAM L114
         C_PARAM L113
         C_PARAM m4[esi+560]
-        C_CALL @vl_reg_asgn, t203
+        C_CALL @vl_reg_asgn, t203/l
         C_PARAM &[esi+620]
         C_PARAM L108
         C_PARAM L115
         C_PARAM L113
         C_PARAM m4[esi+604]
-        C_CALL @vl_reg_asgn, t204
+        C_CALL @vl_reg_asgn, t204/l
         C_PARAM #10
         C_PARAM #0
         C_PARAM L116
@@ -617,7 +617,7 @@ L116:
         C_PARAM L117
         C_PARAM L113
         C_PARAM m4[esi+516]
-        C_CALL @vl_reg_asgn, t205
+        C_CALL @vl_reg_asgn, t205/l
         C_PARAM #1
         C_PARAM #0
         C_PARAM L118
@@ -630,7 +630,7 @@ L118:
         C_PARAM L119
         C_PARAM L113
         C_PARAM m4[esi+516]
-        C_CALL @vl_reg_asgn, t206
+        C_CALL @vl_reg_asgn, t206/l
         C_PARAM #10
         C_PARAM #0
         C_PARAM L120
@@ -643,7 +643,7 @@ L120:
         C_PARAM L121
         C_PARAM L113
         C_PARAM m4[esi+516]
-        C_CALL @vl_reg_asgn, t207
+        C_CALL @vl_reg_asgn, t207/l
         C_PARAM #5
         C_PARAM #0
         C_PARAM L122
@@ -656,7 +656,7 @@ L122:
         C_PARAM L123
         C_PARAM L113
         C_PARAM m4[esi+604]
-        C_CALL @vl_reg_asgn, t208
+        C_CALL @vl_reg_asgn, t208/l
         C_PARAM #2
         C_PARAM #0
         C_PARAM L124
@@ -669,7 +669,7 @@ L124:
         C_PARAM L125
         C_PARAM L113
         C_PARAM m4[esi+516]
-        C_CALL @vl_reg_asgn, t209
+        C_CALL @vl_reg_asgn, t209/l
         C_PARAM #3
         C_PARAM #0
         C_PARAM L126
@@ -682,7 +682,7 @@ L126:
         C_PARAM L127
         C_PARAM L113
         C_PARAM m4[esi+604]
-        C_CALL @vl_reg_asgn, t210
+        C_CALL @vl_reg_asgn, t210/l
         C_PARAM #3
         C_PARAM #0
         C_PARAM L128
@@ -695,7 +695,7 @@ L128:
         C_PARAM L129
         C_PARAM L113
         C_PARAM m4[esi+604]
-        C_CALL @vl_reg_asgn, t211
+        C_CALL @vl_reg_asgn, t211/l
         C_PARAM #2
         C_PARAM #0
         C_PARAM L130
@@ -708,7 +708,7 @@ L130:
         C_PARAM L131
         C_PARAM L113
         C_PARAM m4[esi+604]
-        C_CALL @vl_reg_asgn, t212
+        C_CALL @vl_reg_asgn, t212/l
         C_PARAM #4
         C_PARAM #0
         C_PARAM L132
@@ -721,7 +721,7 @@ L132:
         C_PARAM L133
         C_PARAM L113
         C_PARAM m4[esi+516]
-        C_CALL @vl_reg_asgn, t213
+        C_CALL @vl_reg_asgn, t213/l
         C_PARAM #2
         C_PARAM #0
         C_PARAM L134
@@ -734,7 +734,7 @@ L134:
         C_PARAM L135
         C_PARAM L113
         C_PARAM m4[esi+516]
-        C_CALL @vl_reg_asgn, t214
+        C_CALL @vl_reg_asgn, t214/l
         C_PARAM #4
         C_PARAM #0
         C_PARAM L136
@@ -747,7 +747,7 @@ L136:
         C_PARAM L137
         C_PARAM L113
         C_PARAM m4[esi+560]
-        C_CALL @vl_reg_asgn, t215
+        C_CALL @vl_reg_asgn, t215/l
         C_CALL_PROC @vl_end_thread
         WAIT
         RETURN
