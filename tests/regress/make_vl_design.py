@@ -451,7 +451,7 @@ class Behaviour:
             self.force(out, words[1], ' '.join(words[3:]), words[0] == 'force')
             return
         if words[0] in ('release', 'deassign'):
-            j, width, obj, storage = self.regs[words[1]]
+            obj = self.regs[words[1]][2] if words[1] in self.regs else 24 * self.net(words[1])[0]
             out.append(call('vl_release', '&[esi+%d]' % obj, '#%d' % (words[0] == 'release')))
             return
         if words[0] == 'call':
@@ -516,7 +516,11 @@ class Behaviour:
         out.append('        VL_RETURN\n%s:' % end)
 
     def force(self, out, target, text, force):
-        j, width, obj, storage = self.regs[target]
+        if target in self.regs:
+            j, width, obj, storage = self.regs[target]
+        else:
+            i, width = self.net(target)
+            obj = 24 * i
         rec = self.take(20)
         first = self.new_label()
         loop = self.new_label()

@@ -268,8 +268,81 @@ static void release_record(vl_force_rec *record)
     record->process = nullptr;
 }
 
+// Nets: every bit takes the force record; the resolved byte of a forced
+// bit is the force value, strong in both strengths.
+static int is_net(const void *object)
+{
+    const uint32_t *decl = object ? *(const uint32_t *const *)object : nullptr;
+    return decl && (decl[0] & 0xFFFF) == VL_ACC_NET;
+}
+
+static void net_bit_settle(vl_net_rec *net)
+{
+    vl_net_select_update(net);
+    vl_resolve_default(net);
+    if (net->vhdl_driven && !net->vhdl_driven->update_link)
+        vl_net_hooks.queue_signal_update(net->vhdl_driven);
+}
+
+static void start_net_force(vl_net_object *o, vl_force_rec *record)
+{
+    if (o->decl && o->decl->whole)
+        return;
+    vl_net_slot *bits = vl_net_slots(o);
+    for (uint32_t i = 0; i < vl_net_width(o); i++) {
+        if (!bits[i].net)
+            continue;
+        vl_net_ext *e = vl_net_extension(bits[i].net);
+        if (e->force && e->force != record)
+            release_record((vl_force_rec *)e->force);
+        if (e->force != record)
+            record->use_count++;
+        e->force = record;
+    }
+    record->kind = 1;
+}
+
+static void force_net(vl_net_object *o, const vreg *value, const type_desc *value_type, vl_force_rec *record)
+{
+    vreg v[2] = {};
+    const vreg *src = value;
+    if (value_type && value_type->kind == TD_REAL) {
+        vl_reg_from_real(v, 64, *(const double *)value);
+        src = v;
+    }
+    int32_t sw = value_type && value_type->kind != TD_REAL ? td_width(value_type) : 64;
+    vl_net_slot *bits = vl_net_slots(o);
+    for (uint32_t i = 0; i < vl_net_width(o); i++) {
+        vl_net_rec *n = bits[i].net;
+        if (!n || !n->ext || n->ext->force != record)
+            continue;
+        int b = (int)i < sw ? get_bit(src, (int32_t)i) : 0;
+        // A forced z has no strength (as a z driver has).
+        n->ext->resolved = b == 2 ? (vl_strength)VL_STRENGTH_HIZ : (vl_strength)(b | 0xD8);
+        net_bit_settle(n);
+    }
+}
+
+static void release_net(vl_net_object *o)
+{
+    vl_net_slot *bits = vl_net_slots(o);
+    for (uint32_t i = 0; i < vl_net_width(o); i++) {
+        vl_net_rec *n = bits[i].net;
+        if (!n || !n->ext || !n->ext->force)
+            continue;
+        vl_force_rec *r = (vl_force_rec *)n->ext->force;
+        n->ext->force = nullptr;
+        release_record(r);
+        net_bit_settle(n);
+    }
+}
+
 void vl_start_force(vl_var_object *object, vl_force_rec *record, int force)
 {
+    if (force && is_net(object)) {
+        start_net_force((vl_net_object *)object, record);
+        return;
+    }
     if (!is_variable(object)) {
         runtime_error("Invalid target for %s: '%s'.", force ? "force" : "procedural continuous assignment", object);
         return;
@@ -303,6 +376,10 @@ void vl_start_force(vl_var_object *object, vl_force_rec *record, int force)
 
 void vl_force(vl_var_object *object, const vreg *value, const type_desc *value_type, vl_force_rec *record)
 {
+    if (is_net(object)) {
+        force_net((vl_net_object *)object, value, value_type, record);
+        return;
+    }
     if (!is_variable(object)) {
         runtime_error("Invalid target for %s: '%s'.", "assignment", object);
         return;
@@ -319,6 +396,10 @@ void vl_force(vl_var_object *object, const vreg *value, const type_desc *value_t
 
 void vl_release(vl_var_object *object, int release)
 {
+    if (release && is_net(object)) {
+        release_net((vl_net_object *)object);
+        return;
+    }
     if (!is_variable(object)) {
         runtime_error("Invalid target for %s: '%s'.", release ? "release" : "deassign", object);
         return;
