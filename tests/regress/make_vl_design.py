@@ -25,6 +25,7 @@ The description has one statement a line ('//' starts a comment):
                                  tranif0 tranif1 rtranif0 rtranif1 with
                                  their two sides first)
     show T...                    the times at which every net is shown
+    shown NAME...                show only these nets and registers
 
 Behaviour (the twin takes these lines as they are, with ';' added):
 
@@ -106,6 +107,7 @@ class Design:
         self.threads = []       # (kind, name, edge, signal, body)
         self.tasks = {}         # name: body
         self.hazards = False    # the threads tell the hazard detection their accesses
+        self.shown = None       # the names shown, or None for all
 
     def net(self, name):
         for i, n in enumerate(self.nets):
@@ -147,6 +149,9 @@ def read(path):
                 edge, signal = (inner[0], inner[1]) if len(inner) == 2 else ('any', inner[0])
                 rest = line[line.index(')') + 1:].split()
             d.threads.append((words[0], rest[0] if rest else None, edge, signal, read_body(raw_lines, 'end')))
+            continue
+        if words[0] == 'shown':
+            d.shown = words[1:]
             continue
         if words[0] == 'hazards':
             d.hazards = True
@@ -238,9 +243,11 @@ def write_twin(d, out):
         w('  %s%s begin%s\n' % (kind, control, ' : ' + name if name else ''))
         write_twin_body(w, body, '    ')
         w('  end\n')
-    fmt = ' '.join('%s=%s' % (name, '%v' if width == 1 else '%b') for name, width, _ in d.nets)
-    fmt = ' '.join([fmt] * bool(fmt) + ['%s=%%b' % name for name, _ in d.regs])
-    args = ', '.join([name for name, _, _ in d.nets] + [name for name, _ in d.regs])
+    nets = [n for n in d.nets if d.shown is None or n[0] in d.shown]
+    regs = [r for r in d.regs if d.shown is None or r[0] in d.shown]
+    fmt = ' '.join('%s=%s' % (name, '%v' if width == 1 else '%b') for name, width, _ in nets)
+    fmt = ' '.join([fmt] * bool(fmt) + ['%s=%%b' % name for name, _ in regs])
+    args = ', '.join([name for name, _, _ in nets] + [name for name, _ in regs])
     w('  initial begin\n')
     last = 0
     for t in d.times:
@@ -273,8 +280,8 @@ def write_twin_body(w, body, indent):
 
 
 def write_macro(d, out):
-    shown = ' '.join(['%s=[examine %s]' % (name, name) for name, _, _ in d.nets] +
-                     ['%s=[examine %s]' % (name, name) for name, _ in d.regs])
+    shown = ' '.join(['%s=[examine %s]' % (name, name) for name, _, _ in d.nets if d.shown is None or name in d.shown] +
+                     ['%s=[examine %s]' % (name, name) for name, _ in d.regs if d.shown is None or name in d.shown])
     lines = []
     last = 0
     # Run lengths in the module's time unit (a unit of 1).

@@ -29,7 +29,8 @@ lines += ['reg q%d' % i for i in range(flops)]
 lines += ['initial', '  d = 1\'b0', 'end', 'always @(posedge clk) toggle', '  d <= ~d', 'end']
 for i in range(flops):
     lines += ['always @(posedge clk) ff%d' % i, '  q%d <= d' % i, 'end']
-lines += ['show %d' % end]
+# Every thousandth flip-flop and the last one are shown.
+lines += ['show %d' % end, 'shown clk d ' + ' '.join('q%d' % i for i in sorted(set(list(range(0, flops, 1000)) + [flops - 1])))]
 write('flops', lines)
 
 lines = ['timescale 1ns 1ns']

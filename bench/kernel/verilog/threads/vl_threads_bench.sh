@@ -10,7 +10,7 @@ set -eu
 build=$(cd "$1" && pwd)
 flops=${2:-100000}
 counters=${3:-100}
-cycles=${4:-10000}
+cycles=${4:-100}
 here=$(cd "$(dirname "$0")" && pwd)
 src=$(cd "$here/../../../.." && pwd)
 for tool in iverilog vvp python3; do
