@@ -437,3 +437,224 @@ void vl_var_bind(void)
     vl_nba_hooks.reg_bitasgn = vl_reg_bitasgn;
     vl_nba_hooks.reg_partasgn = vl_reg_partasgn;
 }
+
+// ------------------------------------------------------- generic access
+
+static uint32_t acc_of(const void *object)
+{
+    const uint32_t *decl = object ? *(const uint32_t *const *)object : nullptr;
+    return decl ? (decl[0] & 0xFFFF) : 0;
+}
+static const char *name_of(const void *object)
+{
+    if (!object)
+        return "";
+    if (is_net(object)) {
+        const vl_net_object *o = (const vl_net_object *)object;
+        return o->decl && o->decl->name ? o->decl->name : "";
+    }
+    const vl_var_object *v = (const vl_var_object *)object;
+    return v->decl && v->decl->name ? v->decl->name : "";
+}
+static void object_error(const char *format, const void *object)
+{
+    char text[600];
+    snprintf(text, sizeof text, format, name_of(object));
+    vl_net_object_hooks.runtime_error(text);
+}
+static int is_parameter(uint32_t k) { return k == 220 || k == 222; }
+static int value_kind(uint32_t k)
+{
+    return k == VL_ACC_REG || k == VL_ACC_INTEGER || k == VL_ACC_REAL || k == VL_ACC_TIME || is_parameter(k);
+}
+
+void vl_obj_ref(vreg *dst, const type_desc *dst_type, void *object)
+{
+    uint32_t k = acc_of(object);
+    if (k == VL_ACC_NET) {
+        vl_net_object *o = (vl_net_object *)object;
+        vl_net_to_reg(dst, dst_type, vl_net_slots(o), o->type, o);
+        return;
+    }
+    if (!value_kind(k)) {
+        object_error("Invalid variable expression: '%s'.", object);
+        return;
+    }
+    vl_var_object *v = (vl_var_object *)object;
+    vl_reg_asgn_fast(dst, dst_type, v->storage, v->type);
+}
+
+static int indexable(uint32_t k, const void *object)
+{
+    if (k == VL_ACC_NET || k == VL_ACC_REG || k == VL_ACC_INTEGER || k == VL_ACC_TIME)
+        return 1;
+    return is_parameter(k) && ((const vl_var_object *)object)->type->kind != TD_REAL;
+}
+
+void vl_obj_index_ref(vreg *dst, const type_desc *dst_type, void *object, const vreg *index)
+{
+    uint32_t k = acc_of(object);
+    if (!indexable(k, object)) {
+        object_error("Invalid index expression: '%s'.", object);
+        return;
+    }
+    if (k == VL_ACC_NET) {
+        vl_net_object *o = (vl_net_object *)object;
+        uint64_t bits = vl_net_bitsel(o, index);
+        vreg b = {(uint32_t)bits, (uint32_t)(bits >> 32)};
+        type_desc one{};
+        one.kind = TD_REG;
+        one.size = 8;
+        one.high.w.hi = 1;
+        vl_reg_asgn_fast(dst, dst_type, &b, &one);
+        return;
+    }
+    vl_var_object *v = (vl_var_object *)object;
+    vl_reg_bitsel(dst, dst_type, v->storage, v->type, index);
+}
+
+void vl_obj_slice_ref(vreg *dst, const type_desc *dst_type, void *object, const type_desc *part)
+{
+    uint32_t k = acc_of(object);
+    if (!indexable(k, object)) {
+        object_error("Invalid part select expression: '%s'.", object);
+        return;
+    }
+    if (k == VL_ACC_NET) {
+        vl_net_object *o = (vl_net_object *)object;
+        vreg whole[64];
+        type_desc t = *o->type;
+        t.kind = TD_REG;
+        if (td_width(&t) > 64 * 32)
+            return;
+        vl_net_to_reg(whole, &t, vl_net_slots(o), o->type, o);
+        vl_reg_partsel(dst, dst_type, whole, &t, part);
+        return;
+    }
+    vl_var_object *v = (vl_var_object *)object;
+    vl_reg_partsel(dst, dst_type, v->storage, v->type, part);
+}
+
+static int assignable(uint32_t k) { return k == VL_ACC_REG || k == VL_ACC_INTEGER || k == VL_ACC_REAL || k == VL_ACC_TIME; }
+
+int vl_obj_asgn(void *object, const vreg *value, const type_desc *value_type)
+{
+    if (!assignable(acc_of(object))) {
+        object_error("Invalid target for assignment: '%s'.", object);
+        return 0;
+    }
+    vl_var_object *v = (vl_var_object *)object;
+    return vl_reg_asgn(v->storage, v->type, value, value_type, v->aux);
+}
+
+int vl_obj_index_asgn(void *object, const vreg *index, const vreg *value, const type_desc *value_type)
+{
+    uint32_t k = acc_of(object);
+    if (!assignable(k) || k == VL_ACC_REAL) {
+        object_error("Invalid target for assignment: '%s'.", object);
+        return 0;
+    }
+    (void)value_type;
+    vl_var_object *v = (vl_var_object *)object;
+    return vl_reg_bitasgn(v->storage, v->type, value, index, v->aux);
+}
+
+int vl_obj_slice_asgn(void *object, const type_desc *part, const vreg *value, const type_desc *value_type)
+{
+    uint32_t k = acc_of(object);
+    if (!assignable(k) || k == VL_ACC_REAL) {
+        object_error("Invalid target for assignment: '%s'.", object);
+        return 0;
+    }
+    vl_var_object *v = (vl_var_object *)object;
+    return vl_reg_partasgn(v->storage, v->type, value, value_type, part, v->aux);
+}
+
+void vl_queue_obj(void *object, uint32_t edge)
+{
+    uint32_t k = acc_of(object);
+    if (k == VL_ACC_NET) {
+        vl_queue_net((vl_net_object *)object, edge);
+        return;
+    }
+    if (value_kind(k) || k == VL_ACC_MEMORY || k == VL_ACC_EVENT)
+        vl_queue_var((vl_var_object *)object, edge);
+}
+
+// ------------------------------------------------------------ bounds
+
+static void located_error(const char *format, const void *object, int line, int file_index)
+{
+    char text[900];
+    const char *file = vl_net_object_hooks.file_name(file_index);
+    snprintf(text, sizeof text, format, file ? file : "", line, name_of(object));
+    vl_net_object_hooks.runtime_error(text);
+}
+
+static const type_desc *type_of_object(const void *object)
+{
+    return is_net(object) ? ((const vl_net_object *)object)->type : ((const vl_var_object *)object)->type;
+}
+
+void vl_slice_check(void *object, const type_desc *part, int line, int file_index)
+{
+    const type_desc *t = type_of_object(object);
+    if (!t || !part)
+        return;
+    int declared_down = td_left(t) >= td_right(t);
+    int part_down = td_left(part) >= td_right(part);
+    int single = td_left(t) == td_right(t) || td_left(part) == td_right(part);
+    if (declared_down != part_down && !single)
+        located_error("%s(%d): Bounds of part-select into '%s' is reversed", object, line, file_index);
+    if (!is_net(object))
+        return;
+    if (td_high(part) > td_high(t) || td_high(part) < td_low(t))
+        located_error("%s(%d): MSB of part-select into '%s' is out of bounds", object, line, file_index);
+    if (td_low(part) < td_low(t) || td_low(part) > td_high(t))
+        located_error("%s(%d): LSB of part-select into '%s' is out of bounds", object, line, file_index);
+}
+
+int vl_index_check(void *object, const vreg *index, int line, int file_index)
+{
+    const type_desc *t = type_of_object(object);
+    int32_t off = 0;
+    int ok = t && vl_reg_index_offset(&off, index, t);
+    if (!ok && is_net(object))
+        located_error("%s(%d): bit-select into '%s' is out of bounds", object, line, file_index);
+    return ok;
+}
+
+// ------------------------------------------------------------- names
+
+int vl_name_compare(const char *a, const char *b)
+{
+    size_t la = strlen(a), lb = strlen(b);
+    if (a[0] == '\\' && b[0] != '\\' && la >= 2) {
+        int c = strncmp(a + 1, b, la - 2);
+        return c ? c : (lb == la - 2 ? 0 : -1);
+    }
+    if (b[0] == '\\' && a[0] != '\\' && lb >= 2) {
+        int c = strncmp(a, b + 1, lb - 2);
+        return c ? c : (la == lb - 2 ? 0 : 1);
+    }
+    return strcmp(a, b);
+}
+
+int64_t vl_vector_to_int64(const vreg *v, const type_desc *type)
+{
+    int32_t w = type ? td_width(type) : 32;
+    uint64_t lo = v[0].val & ~v[0].unk;
+    uint64_t hi = w > 32 ? (v[1].val & ~v[1].unk) : 0;
+    uint64_t x = lo | (hi << 32);
+    int is_signed = type && (type->kind == TD_REG_SIGNED || type->kind == TD_MEMELEM_SIGNED);
+    if (is_signed && w > 0 && w <= 64 && (w % 32) != 0) {
+        uint64_t top = 1ull << (w - 1);
+        if (x & top) {
+            // Extended to the end of the 32-bit word that holds the top bit.
+            int end = w > 32 ? 64 : 32;
+            for (int b = w; b < end; b++)
+                x |= 1ull << b;
+        }
+    }
+    return (int64_t)x;
+}

@@ -97,3 +97,23 @@ void vl_release(vl_var_object *object, int release);
 
 // Binds the register assignments into the non-blocking assignments.
 void vl_var_bind(void);
+
+// Generic access of objects known only at run time; a wrong kind is a
+// fatal run-time error naming the object.
+void vl_obj_ref(vreg *dst, const type_desc *dst_type, void *object);
+void vl_obj_index_ref(vreg *dst, const type_desc *dst_type, void *object, const vreg *index);
+void vl_obj_slice_ref(vreg *dst, const type_desc *dst_type, void *object, const type_desc *part);
+int vl_obj_asgn(void *object, const vreg *value, const type_desc *value_type);
+int vl_obj_index_asgn(void *object, const vreg *index, const vreg *value, const type_desc *value_type);
+int vl_obj_slice_asgn(void *object, const type_desc *part, const vreg *value, const type_desc *value_type);
+void vl_queue_obj(void *object, uint32_t edge);
+
+// Bounds checks of selects: messages with the source file and line.
+void vl_slice_check(void *object, const type_desc *part, int line, int file_index);
+int vl_index_check(void *object, const vreg *index, int line, int file_index);
+
+// Names: an extended identifier (with its backslash) against a plain one
+// compares without its backslashes; negative, 0 or positive.
+int vl_name_compare(const char *a, const char *b);
+// The low 64 bits of a vector, x and z read as 0, signed kinds extended.
+int64_t vl_vector_to_int64(const vreg *v, const type_desc *type);

@@ -193,3 +193,107 @@ TEST_F(VlVarTest, ForceLayersAndWrongTargets)
 }
 
 }   // namespace
+
+namespace {
+
+// Generic access takes the kinds it may and names the object in the fatal
+// message of any other; bounds checks name file, line and object.
+TEST_F(VlVarTest, GenericAccessAndBoundsMessages)
+{
+    vl_net_object_hooks.file_name = [](int) { return "top.v"; };
+    type_desc v4 = reg_type(3, 0);
+    vreg storage = bits(0x5);
+    vl_var_decl rdecl{VL_ACC_REG, 0, 1, "r", nullptr, 0, 0};
+    vl_var_object r{};
+    vl_init_var(0, &r, &rdecl, &v4, &storage);
+    storage = bits(0x5);
+    vl_var_decl edecl{VL_ACC_EVENT, 0, 1, "ev", nullptr, 0, 0};
+    vl_var_object ev{};
+    ev.decl = &edecl;
+    ev.type = &v4;
+    vl_var_decl rldecl{VL_ACC_REAL, 0, 1, "rl", nullptr, 0, 0};
+    vl_var_object rl{};
+    rl.decl = &rldecl;
+    rl.type = &v4;
+
+    vreg out[2] = {};
+    vl_obj_ref(out, &v4, &r);
+    EXPECT_EQ(out[0].val, 5u);
+    vreg two = bits(2);
+    vl_obj_index_ref(out, &v4, &r, &two);
+    EXPECT_EQ(out[0].val, 1u);
+    type_desc part = reg_type(2, 1);
+    vl_obj_slice_ref(out, &v4, &r, &part);
+    EXPECT_EQ(out[0].val, 2u);
+    vreg nine = bits(9);
+    EXPECT_EQ(vl_obj_asgn(&r, &nine, &v4), 0x40);
+    vreg one = bits(1);
+    EXPECT_EQ(vl_obj_index_asgn(&r, &two, &one, &v4), 64);
+    EXPECT_EQ(storage.val, 0xDu);
+    EXPECT_EQ(errors, "");
+
+    struct refusal {
+        void (*call)(vl_var_object *);
+        const char *text;
+    };
+    static vreg scratch[2];
+    static type_desc t4 = reg_type(3, 0);
+    const refusal cases[] = {
+        {[](vl_var_object *o) { vl_obj_ref(scratch, &t4, o); }, "Invalid variable expression: 'ev'.\n"},
+        {[](vl_var_object *o) { vl_obj_index_ref(scratch, &t4, o, scratch); }, "Invalid index expression: 'ev'.\n"},
+        {[](vl_var_object *o) { vl_obj_slice_ref(scratch, &t4, o, &t4); }, "Invalid part select expression: 'ev'.\n"},
+        {[](vl_var_object *o) { vl_obj_asgn(o, scratch, &t4); }, "Invalid target for assignment: 'ev'.\n"},
+        {[](vl_var_object *o) { vl_obj_index_asgn(o, scratch, scratch, &t4); }, "Invalid target for assignment: 'ev'.\n"},
+        {[](vl_var_object *o) { vl_obj_slice_asgn(o, &t4, scratch, &t4); }, "Invalid target for assignment: 'ev'.\n"},
+    };
+    for (const refusal &c : cases) {
+        errors.clear();
+        c.call(&ev);
+        EXPECT_EQ(errors, c.text);
+    }
+    // A real takes a whole assignment but no select.
+    errors.clear();
+    vl_obj_index_asgn(&rl, scratch, scratch, &t4);
+    EXPECT_EQ(errors, "Invalid target for assignment: 'rl'.\n");
+
+    // A reversed part select is an error even on a register; its range is
+    // checked only on nets.
+    errors.clear();
+    type_desc reversed = reg_type(1, 2);
+    vl_slice_check(&r, &reversed, 7, 0);
+    type_desc beyond = reg_type(6, 5);
+    vl_slice_check(&r, &beyond, 8, 0);
+    EXPECT_EQ(errors, "top.v(7): Bounds of part-select into 'r' is reversed\n");
+    vreg x = bits(1, 1);
+    EXPECT_EQ(vl_index_check(&r, &x, 9, 0), 0);
+    EXPECT_EQ(vl_index_check(&r, &two, 9, 0), 1);
+    EXPECT_EQ(errors, "top.v(7): Bounds of part-select into 'r' is reversed\n");   // registers: no message
+}
+
+TEST_F(VlVarTest, NamesAndSixtyFourBitValues)
+{
+    struct name_case {
+        const char *a, *b;
+        int sign;
+    };
+    for (const name_case &c : {name_case{"\\bus\\", "bus", 0}, name_case{"bus", "\\bus\\", 0},
+                               name_case{"\\bus\\", "\\bus\\", 0}, name_case{"\\bus\\", "bux", -1},
+                               name_case{"abc", "abd", -1}, name_case{"\\ab\\", "abc", -1}}) {
+        int r = vl_name_compare(c.a, c.b);
+        EXPECT_EQ(r < 0 ? -1 : r > 0 ? 1 : 0, c.sign) << c.a << " " << c.b;
+    }
+    type_desc s8 = reg_type(7, 0);
+    s8.kind = TD_REG_SIGNED;
+    vreg ones = bits(0xFF);
+    EXPECT_EQ((uint64_t)vl_vector_to_int64(&ones, &s8), 0xFFFFFFFFull);
+    type_desc u8 = reg_type(7, 0);
+    EXPECT_EQ(vl_vector_to_int64(&ones, &u8), 0xFF);
+    vreg xs = bits(0xFF, 0x0F);
+    EXPECT_EQ(vl_vector_to_int64(&xs, &u8), 0xF0);
+    type_desc s40 = reg_type(39, 0);
+    s40.kind = TD_REG_SIGNED;
+    vreg wide[2] = {bits(0), bits(0x80)};
+    EXPECT_EQ((uint64_t)vl_vector_to_int64(wide, &s40), 0xFFFFFF8000000000ull);
+}
+
+}   // namespace
