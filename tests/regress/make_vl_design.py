@@ -108,6 +108,8 @@ class Design:
         self.tasks = {}         # name: body
         self.hazards = False    # the threads tell the hazard detection their accesses
         self.shown = None       # the names shown, or None for all
+        self.lines_of = {}      # a body item: its line in the twin
+        self.twin_line = 0
 
     def net(self, name):
         for i, n in enumerate(self.nets):
@@ -202,7 +204,10 @@ def read(path):
 
 
 def write_twin(d, out):
-    w = out.write
+    def w(text):
+        out.write(text)
+        d.twin_line += text.count('\n')
+    d.twin_line = 0
     w('// Twin of top.s, written by make_vl_design.py.\n')
     if d.timescale:
         w('`timescale %s/%s\n' % d.timescale)
@@ -234,14 +239,14 @@ def write_twin(d, out):
         w('  reg %s%s;\n' % ('[%d:0] ' % (width - 1) if width > 1 else '', name))
     for name, body in d.tasks.items():
         w('  task %s;\n    begin\n' % name)
-        write_twin_body(w, body, '      ')
+        write_twin_body(w, body, '      ', d)
         w('    end\n  endtask\n')
     for kind, name, edge, signal, body in d.threads:
         control = ''
         if signal:
             control = ' @(%s%s)' % ('' if edge == 'any' else edge + ' ', signal)
         w('  %s%s begin%s\n' % (kind, control, ' : ' + name if name else ''))
-        write_twin_body(w, body, '    ')
+        write_twin_body(w, body, '    ', d)
         w('  end\n')
     nets = [n for n in d.nets if d.shown is None or n[0] in d.shown]
     regs = [r for r in d.regs if d.shown is None or r[0] in d.shown]
@@ -265,17 +270,19 @@ def twin_statement(text):
     return text + ';'
 
 
-def write_twin_body(w, body, indent):
+def write_twin_body(w, body, indent, d=None):
     for item in body:
+        if d is not None:
+            d.lines_of[id(item)] = d.twin_line + 1
         if item[0] == 'stmt':
             w(indent + twin_statement(item[1]) + '\n')
         elif item[0] == 'block':
             w(indent + 'begin : %s\n' % item[1])
-            write_twin_body(w, item[2], indent + '  ')
+            write_twin_body(w, item[2], indent + '  ', d)
             w(indent + 'end\n')
         else:
             w(indent + 'fork\n')
-            write_twin_body(w, item[1], indent + '  ')
+            write_twin_body(w, item[1], indent + '  ', d)
             w(indent + 'join\n')
 
 
@@ -546,6 +553,9 @@ class Behaviour:
 
     def body(self, out, body):
         for item in body:
+            line = self.d.lines_of.get(id(item))
+            if line:
+                out.append('        LINE #%d' % line)
             if item[0] == 'stmt':
                 self.statement(out, item[1])
             elif item[0] == 'block':
@@ -555,6 +565,8 @@ class Behaviour:
                     label = self.new_label()
                     out.append(call('vl_init_thread', '#0', label, result=self.new_temp() + '/l'))
                     code = ['%s:\n        SIM_ENTRY' % label]
+                    if self.d.lines_of.get(id(child)):
+                        code.append('        LINE #%d' % self.d.lines_of[id(child)])
                     self.statement(code, child[1])
                     code.append(call('vl_end_thread'))
                     code.append('        WAIT')

@@ -42,9 +42,12 @@ static int scope_is_task(void *scope)
 }
 static vl_return_rec **activation_of(void *scope) { return scope ? (vl_return_rec **)((void **)scope + 9) : nullptr; }
 static int no_step_check(vl_thread *, void *) { return 0; }
+// Without regions nothing was linked.
+static void no_region_unlink(process_rec *) {}
 
 static const vl_thread_hooks_t vl_thread_hooks_defaults = {
     return_entry_not_built, no_hazard_trigger, task_code_of, scope_is_task, activation_of, no_step_check,
+    no_region_unlink,
 };
 vl_thread_hooks_t vl_thread_hooks = vl_thread_hooks_defaults;
 void vl_thread_hooks_reset(void) { vl_thread_hooks = vl_thread_hooks_defaults; }
@@ -440,6 +443,10 @@ uint32_t vl_free_thread(void *thread)
 {
     vl_thread *t = (vl_thread *)thread;
     process_rec *p = t->process;
+    if (p && p->name && p->region) {
+        vl_thread_hooks.region_unlink_process(p);
+        p->name = nullptr;
+    }
     if (p && (p->flags & VL_THREAD_FIXED_SENSITIVITY)) {
         p->action = get_func_param_process_table();
         p->entry = noop_entry;

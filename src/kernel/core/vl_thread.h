@@ -95,6 +95,8 @@ struct vl_thread_hooks_t {
     vl_return_rec **(*activation_head)(void *scope);
     // Single stepping: 1 when the thread at pc must stop before it runs.
     int (*step_check)(vl_thread *thread, void *pc);
+    // Takes a named process out of its region's list (a thread that ends).
+    void (*region_unlink_process)(process_rec *process);
 };
 extern vl_thread_hooks_t vl_thread_hooks;
 void vl_thread_hooks_reset(void);

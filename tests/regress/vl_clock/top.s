@@ -42,6 +42,12 @@ STATIC_LABEL L103
 .asciz "cnt"
 STATIC_LABEL L106
 .asciz "q"
+STATIC_LABEL L110
+.asciz "init"
+STATIC_LABEL L117
+.asciz "clock"
+STATIC_LABEL L121
+.asciz "counter"
 STATIC_LABEL L128
 .asciz "mirror"
 
@@ -104,7 +110,7 @@ L8:
         C_PARAM #0
         C_PARAM #0
         C_CALL_PROC @vl_init_type
-        C_PARAM #0
+        C_PARAM L110
         C_PARAM L109
         C_CALL @vl_create_initial, t201/l
         C_PARAM L113
@@ -117,11 +123,11 @@ L8:
         C_PARAM #3
         C_PARAM #0
         C_CALL_PROC @vl_init_type
-        C_PARAM #0
+        C_PARAM L117
         C_PARAM L116
         C_PARAM #0
         C_CALL @vl_create_always, t204/l
-        C_PARAM #0
+        C_PARAM L121
         C_PARAM L120
         C_PARAM #0
         C_CALL @vl_create_always, t206/l
@@ -150,12 +156,14 @@ L9:
 L109:
         SIM_ENTRY
 L111:
+        LINE #8
         C_PARAM &[esi+292]
         C_PARAM L102
         C_PARAM L112
         C_PARAM L113
         C_PARAM m4[esi+276]
         C_CALL @vl_reg_asgn, t202/l
+        LINE #9
         C_PARAM &[esi+336]
         C_PARAM L105
         C_PARAM L114
@@ -167,6 +175,7 @@ L111:
 L116:
         SIM_ENTRY
 L118:
+        LINE #12
         C_PARAM #5
         C_PARAM #0
         C_PARAM L119
@@ -188,6 +197,7 @@ L119:
 L120:
         SIM_ENTRY
 L122:
+        LINE #15
         C_PARAM &[esi+256]
         C_PARAM #13
         C_CALL_PROC @vl_queue_var
@@ -195,6 +205,7 @@ L122:
 L123:
         SIM_REENTRY
         C_CALL_PROC @vl_clear_triggers
+        LINE #16
         C_PARAM &[esi+128]
         C_PARAM L115
         C_PARAM &[esi+336]
@@ -219,6 +230,7 @@ L126:
 L127:
         SIM_ENTRY
 L129:
+        LINE #19
         BNEQ m1[esi+438], #0, L130
         C_PARAM &[esi+428]
         C_PARAM &[esi+336]

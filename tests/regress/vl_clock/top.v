@@ -4,14 +4,14 @@ module top;
   reg clk;
   reg [3:0] cnt;
   reg [3:0] q;
-  initial begin
+  initial begin : init
     clk = 1'b0;
     cnt = 4'b0000;
   end
-  always begin
+  always begin : clock
     #5 clk = ~clk;
   end
-  always begin
+  always begin : counter
     @(posedge clk);
     cnt <= cnt + 4'b0001;
   end

@@ -441,54 +441,63 @@ L9:
 L130:
         SIM_ENTRY
 L132:
+        LINE #17
         C_PARAM &[esi+404]
         C_PARAM L108
         C_PARAM L133
         C_PARAM L134
         C_PARAM m4[esi+388]
         C_CALL @vl_reg_asgn, t202/l
+        LINE #18
         C_PARAM &[esi+448]
         C_PARAM L111
         C_PARAM L135
         C_PARAM L134
         C_PARAM m4[esi+432]
         C_CALL @vl_reg_asgn, t203/l
+        LINE #19
         C_PARAM &[esi+492]
         C_PARAM L114
         C_PARAM L136
         C_PARAM L134
         C_PARAM m4[esi+476]
         C_CALL @vl_reg_asgn, t204/l
+        LINE #20
         C_PARAM &[esi+536]
         C_PARAM L117
         C_PARAM L137
         C_PARAM L134
         C_PARAM m4[esi+520]
         C_CALL @vl_reg_asgn, t205/l
+        LINE #21
         C_PARAM &[esi+580]
         C_PARAM L120
         C_PARAM L138
         C_PARAM L134
         C_PARAM m4[esi+564]
         C_CALL @vl_reg_asgn, t206/l
+        LINE #22
         C_PARAM &[esi+624]
         C_PARAM L123
         C_PARAM L139
         C_PARAM L134
         C_PARAM m4[esi+608]
         C_CALL @vl_reg_asgn, t207/l
+        LINE #23
         C_PARAM &[esi+316]
         C_PARAM L102
         C_PARAM L140
         C_PARAM L134
         C_PARAM m4[esi+300]
         C_CALL @vl_reg_asgn, t208/l
+        LINE #24
         C_PARAM &[esi+360]
         C_PARAM L105
         C_PARAM L141
         C_PARAM L142
         C_PARAM m4[esi+344]
         C_CALL @vl_reg_asgn, t209/l
+        LINE #25
         C_PARAM #1
         C_PARAM #0
         C_PARAM L143
@@ -502,6 +511,7 @@ L143:
         C_PARAM L134
         C_PARAM m4[esi+300]
         C_CALL @vl_reg_asgn, t210/l
+        LINE #26
         C_PARAM #1
         C_PARAM #0
         C_PARAM L145
@@ -515,6 +525,7 @@ L145:
         C_PARAM L134
         C_PARAM m4[esi+300]
         C_CALL @vl_reg_asgn, t211/l
+        LINE #27
         C_PARAM #1
         C_PARAM #0
         C_PARAM L147
@@ -528,6 +539,7 @@ L147:
         C_PARAM L134
         C_PARAM m4[esi+300]
         C_CALL @vl_reg_asgn, t212/l
+        LINE #28
         C_PARAM #1
         C_PARAM #0
         C_PARAM L149
@@ -541,6 +553,7 @@ L149:
         C_PARAM L134
         C_PARAM m4[esi+300]
         C_CALL @vl_reg_asgn, t213/l
+        LINE #29
         C_PARAM #1
         C_PARAM #0
         C_PARAM L151
@@ -554,6 +567,7 @@ L151:
         C_PARAM L134
         C_PARAM m4[esi+300]
         C_CALL @vl_reg_asgn, t214/l
+        LINE #30
         C_PARAM #1
         C_PARAM #0
         C_PARAM L153
@@ -567,6 +581,7 @@ L153:
         C_PARAM L142
         C_PARAM m4[esi+344]
         C_CALL @vl_reg_asgn, t215/l
+        LINE #31
         C_PARAM #1
         C_PARAM #0
         C_PARAM L155
@@ -580,6 +595,7 @@ L155:
         C_PARAM L142
         C_PARAM m4[esi+344]
         C_CALL @vl_reg_asgn, t216/l
+        LINE #32
         C_PARAM #1
         C_PARAM #0
         C_PARAM L157
@@ -593,6 +609,7 @@ L157:
         C_PARAM L142
         C_PARAM m4[esi+344]
         C_CALL @vl_reg_asgn, t217/l
+        LINE #33
         C_PARAM #1
         C_PARAM #0
         C_PARAM L159
@@ -606,6 +623,7 @@ L159:
         C_PARAM L142
         C_PARAM m4[esi+344]
         C_CALL @vl_reg_asgn, t218/l
+        LINE #34
         C_PARAM #1
         C_PARAM #0
         C_PARAM L161
@@ -619,6 +637,7 @@ L161:
         C_PARAM L142
         C_PARAM m4[esi+344]
         C_CALL @vl_reg_asgn, t219/l
+        LINE #35
         C_PARAM #1
         C_PARAM #0
         C_PARAM L163
@@ -637,6 +656,7 @@ L163:
 L165:
         SIM_ENTRY
 L167:
+        LINE #38
         C_PARAM &[esi+280]
         C_PARAM #13
         C_CALL_PROC @vl_queue_var
@@ -644,6 +664,7 @@ L167:
 L168:
         SIM_REENTRY
         C_CALL_PROC @vl_clear_triggers
+        LINE #39
         C_PARAM &[esi+152]
         C_PARAM L134
         C_PARAM &[esi+404]
@@ -667,6 +688,7 @@ L170:
 L171:
         SIM_ENTRY
 L173:
+        LINE #42
         C_PARAM &[esi+280]
         C_PARAM #50
         C_CALL_PROC @vl_queue_var
@@ -674,6 +696,7 @@ L173:
 L174:
         SIM_REENTRY
         C_CALL_PROC @vl_clear_triggers
+        LINE #43
         C_PARAM &[esi+152]
         C_PARAM L134
         C_PARAM &[esi+448]
@@ -697,6 +720,7 @@ L176:
 L177:
         SIM_ENTRY
 L179:
+        LINE #46
         C_PARAM &[esi+324]
         C_PARAM #13
         C_CALL_PROC @vl_queue_var
@@ -704,6 +728,7 @@ L179:
 L180:
         SIM_REENTRY
         C_CALL_PROC @vl_clear_triggers
+        LINE #47
         C_PARAM &[esi+152]
         C_PARAM L134
         C_PARAM &[esi+492]
@@ -727,6 +752,7 @@ L182:
 L183:
         SIM_ENTRY
 L185:
+        LINE #50
         C_PARAM &[esi+152]
         C_PARAM L134
         C_PARAM &[esi+536]
@@ -750,6 +776,7 @@ L187:
 L188:
         SIM_ENTRY
 L190:
+        LINE #53
         C_PARAM &[esi+152]
         C_PARAM L134
         C_PARAM &[esi+580]
@@ -773,6 +800,7 @@ L192:
 L193:
         SIM_ENTRY
 L195:
+        LINE #56
         C_PARAM &[esi+152]
         C_PARAM L134
         C_PARAM &[esi+624]
@@ -796,6 +824,7 @@ L197:
 L198:
         SIM_ENTRY
 L200:
+        LINE #59
         BNEQ m1[esi+970], #0, L202
         C_PARAM &[esi+960]
         C_PARAM L201
@@ -815,6 +844,7 @@ L202:
         C_PARAM #0
         C_CALL_PROC @vl_delay_nba
 L203:
+        LINE #60
         BNEQ m1[esi+1010], #0, L205
         C_PARAM &[esi+1000]
         C_PARAM L204
@@ -834,6 +864,7 @@ L205:
         C_PARAM #0
         C_CALL_PROC @vl_delay_nba
 L206:
+        LINE #61
         C_PARAM #5
         C_PARAM #0
         C_PARAM L207
@@ -860,6 +891,7 @@ L209:
         C_PARAM #0
         C_CALL_PROC @vl_delay_nba
 L210:
+        LINE #62
         BNEQ m1[esi+1090], #0, L212
         C_PARAM &[esi+1080]
         C_PARAM L211
@@ -879,6 +911,7 @@ L212:
         C_PARAM #0
         C_CALL_PROC @vl_delay_nba
 L213:
+        LINE #63
         BNEQ m1[esi+1130], #0, L215
         C_PARAM &[esi+1120]
         C_PARAM L214
@@ -898,6 +931,7 @@ L215:
         C_PARAM #0
         C_CALL_PROC @vl_delay_nba
 L216:
+        LINE #64
         C_PARAM #1
         C_PARAM #0
         C_PARAM L217

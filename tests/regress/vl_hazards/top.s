@@ -158,6 +158,7 @@ L9:
 L112:
         SIM_ENTRY
 L114:
+        LINE #9
         C_PARAM &[esi+256]
         C_CALL_PROC @hzrd_add_writer
         C_PARAM &[esi+292]
@@ -166,6 +167,7 @@ L114:
         C_PARAM L116
         C_PARAM m4[esi+276]
         C_CALL @vl_reg_asgn, t202/l
+        LINE #10
         C_PARAM &[esi+300]
         C_CALL_PROC @hzrd_add_writer
         C_PARAM &[esi+336]
@@ -179,6 +181,7 @@ L114:
 L118:
         SIM_ENTRY
 L120:
+        LINE #13
         C_PARAM #10
         C_PARAM #0
         C_PARAM L121
@@ -204,6 +207,7 @@ L121:
 L122:
         SIM_ENTRY
 L124:
+        LINE #16
         C_PARAM #10
         C_PARAM #0
         C_PARAM L125
@@ -225,6 +229,7 @@ L125:
 L126:
         SIM_ENTRY
 L128:
+        LINE #19
         C_PARAM &[esi+300]
         C_PARAM #255
         C_CALL_PROC @vl_queue_var
@@ -232,6 +237,7 @@ L128:
 L129:
         SIM_REENTRY
         C_CALL_PROC @vl_clear_triggers
+        LINE #20
         C_PARAM &[esi+300]
         C_CALL_PROC @hzrd_add_reader
         C_PARAM &[esi+388]
@@ -246,6 +252,7 @@ L129:
 L130:
         SIM_ENTRY
 L132:
+        LINE #23
         C_PARAM #10
         C_PARAM #0
         C_PARAM L133

@@ -250,24 +250,28 @@ L9:
 L109:
         SIM_ENTRY
 L111:
+        LINE #14
         C_PARAM &[esi+364]
         C_PARAM L102
         C_PARAM L112
         C_PARAM L113
         C_PARAM m4[esi+348]
         C_CALL @vl_reg_asgn, t202/l
+        LINE #15
         C_PARAM &[esi+408]
         C_PARAM L105
         C_PARAM L114
         C_PARAM L115
         C_PARAM m4[esi+392]
         C_CALL @vl_reg_asgn, t203/l
+        LINE #16
         C_PARAM &[esi+452]
         C_PARAM L108
         C_PARAM L116
         C_PARAM L115
         C_PARAM m4[esi+436]
         C_CALL @vl_reg_asgn, t204/l
+        LINE #17
         C_PARAM #5
         C_PARAM #0
         C_PARAM L117
@@ -284,6 +288,7 @@ L117:
         C_PARAM L118
         C_PARAM L120
         C_CALL_PROC @vl_run_force
+        LINE #18
         C_PARAM #2
         C_PARAM #0
         C_PARAM L122
@@ -297,6 +302,7 @@ L122:
         C_PARAM L113
         C_PARAM m4[esi+348]
         C_CALL @vl_reg_asgn, t205/l
+        LINE #19
         C_PARAM #1
         C_PARAM #0
         C_PARAM L124
@@ -310,6 +316,7 @@ L124:
         C_PARAM L113
         C_PARAM m4[esi+348]
         C_CALL @vl_reg_asgn, t206/l
+        LINE #20
         C_PARAM #2
         C_PARAM #0
         C_PARAM L126
@@ -320,6 +327,7 @@ L126:
         C_PARAM &[esi+0]
         C_PARAM #1
         C_CALL_PROC @vl_release
+        LINE #21
         C_PARAM #2
         C_PARAM #0
         C_PARAM L127
@@ -336,6 +344,7 @@ L127:
         C_PARAM L128
         C_PARAM L130
         C_CALL_PROC @vl_run_force
+        LINE #22
         C_PARAM #2
         C_PARAM #0
         C_PARAM L131
@@ -349,6 +358,7 @@ L131:
         C_PARAM L115
         C_PARAM m4[esi+436]
         C_CALL @vl_reg_asgn, t207/l
+        LINE #23
         C_PARAM #1
         C_PARAM #0
         C_PARAM L133
@@ -362,6 +372,7 @@ L133:
         C_PARAM L115
         C_PARAM m4[esi+392]
         C_CALL @vl_reg_asgn, t208/l
+        LINE #24
         C_PARAM #2
         C_PARAM #0
         C_PARAM L135
@@ -372,6 +383,7 @@ L135:
         C_PARAM &[esi+48]
         C_PARAM #1
         C_CALL_PROC @vl_release
+        LINE #25
         C_PARAM #2
         C_PARAM #0
         C_PARAM L136
@@ -388,6 +400,7 @@ L136:
         C_PARAM L137
         C_PARAM L139
         C_CALL_PROC @vl_run_force
+        LINE #26
         C_PARAM #2
         C_PARAM #0
         C_PARAM L141

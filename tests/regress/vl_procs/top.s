@@ -275,30 +275,35 @@ L9:
 L124:
         SIM_ENTRY
 L126:
+        LINE #27
         C_PARAM &[esi+292]
         C_PARAM L102
         C_PARAM L127
         C_PARAM L128
         C_PARAM m4[esi+276]
         C_CALL @vl_reg_asgn, t202/l
+        LINE #28
         C_PARAM &[esi+336]
         C_PARAM L105
         C_PARAM L129
         C_PARAM L128
         C_PARAM m4[esi+320]
         C_CALL @vl_reg_asgn, t203/l
+        LINE #29
         C_PARAM &[esi+380]
         C_PARAM L108
         C_PARAM L130
         C_PARAM L128
         C_PARAM m4[esi+364]
         C_CALL @vl_reg_asgn, t204/l
+        LINE #30
         C_PARAM &[esi+424]
         C_PARAM L111
         C_PARAM L131
         C_PARAM L132
         C_PARAM m4[esi+408]
         C_CALL @vl_reg_asgn, t205/l
+        LINE #31
         C_PARAM #0
         C_PARAM L133
         C_CALL @vl_init_thread, t206/l
@@ -311,21 +316,25 @@ L126:
         WAIT L142
 L142:
         SIM_REENTRY
+        LINE #36
         C_PARAM &[esi+424]
         C_PARAM L111
         C_PARAM L143
         C_PARAM L132
         C_PARAM m4[esi+408]
         C_CALL @vl_reg_asgn, t212/l
+        LINE #37
         C_PARAM &[esi+468]
         C_PARAM L114
         C_PARAM L144
         C_PARAM L128
         C_PARAM m4[esi+452]
         C_CALL @vl_reg_asgn, t213/l
+        LINE #38
         C_PARAM &[esi+608]
         C_PARAM L145
         C_CALL_PROC @vl_push_return
+        LINE #14
         C_PARAM &[esi+128]
         C_PARAM L128
         C_PARAM &[esi+468]
@@ -337,6 +346,7 @@ L142:
         C_PARAM L128
         C_PARAM m4[esi+452]
         C_CALL @vl_reg_asgn, t214/l
+        LINE #15
         C_PARAM #2
         C_PARAM #0
         C_PARAM L148
@@ -355,6 +365,7 @@ L148:
         C_PARAM L128
         C_PARAM m4[esi+452]
         C_CALL @vl_reg_asgn, t215/l
+        LINE #16
         C_PARAM &[esi+608]
         C_PARAM L150
         C_CALL @vl_disable_threads, t216
@@ -363,6 +374,7 @@ L148:
 L151:
         VL_RETURN
 L150:
+        LINE #17
         C_PARAM &[esi+468]
         C_PARAM L114
         C_PARAM L152
@@ -371,15 +383,18 @@ L150:
         C_CALL @vl_reg_asgn, t217/l
         VL_RETURN
 L145:
+        LINE #39
         C_PARAM &[esi+512]
         C_PARAM L117
         C_PARAM L153
         C_PARAM L128
         C_PARAM m4[esi+496]
         C_CALL @vl_reg_asgn, t218/l
+        LINE #40
         C_PARAM &[esi+612]
         C_PARAM L154
         C_CALL_PROC @vl_push_return
+        LINE #22
         C_PARAM #10
         C_PARAM #0
         C_PARAM L155
@@ -398,6 +413,7 @@ L155:
         C_PARAM L128
         C_PARAM m4[esi+496]
         C_CALL @vl_reg_asgn, t219/l
+        LINE #23
         C_PARAM &[esi+512]
         C_PARAM L117
         C_PARAM L157
@@ -406,6 +422,7 @@ L155:
         C_CALL @vl_reg_asgn, t220/l
         VL_RETURN
 L154:
+        LINE #41
         C_PARAM &[esi+128]
         C_PARAM L128
         C_PARAM &[esi+512]
@@ -417,9 +434,11 @@ L154:
         C_PARAM L128
         C_PARAM m4[esi+496]
         C_CALL @vl_reg_asgn, t221/l
+        LINE #42
         C_PARAM &[esi+616]
         C_PARAM L159
         C_CALL_PROC @vl_push_return
+        LINE #43
         C_PARAM #3
         C_PARAM #0
         C_PARAM L160
@@ -433,6 +452,7 @@ L160:
         C_PARAM L128
         C_PARAM m4[esi+276]
         C_CALL @vl_reg_asgn, t222/l
+        LINE #44
         C_PARAM &[esi+616]
         C_PARAM L162
         C_CALL @vl_disable_threads, t223
@@ -441,6 +461,7 @@ L160:
 L163:
         VL_RETURN
 L162:
+        LINE #45
         C_PARAM &[esi+292]
         C_PARAM L102
         C_PARAM L164
@@ -449,6 +470,7 @@ L162:
         C_CALL @vl_reg_asgn, t224/l
         VL_RETURN
 L159:
+        LINE #47
         C_PARAM &[esi+336]
         C_PARAM L105
         C_PARAM L165
@@ -460,6 +482,7 @@ L159:
 L166:
         SIM_ENTRY
 L168:
+        LINE #50
         C_PARAM #10
         C_PARAM #0
         C_PARAM L169
@@ -480,18 +503,21 @@ L170:
 L172:
         SIM_ENTRY
 L174:
+        LINE #53
         C_PARAM &[esi+600]
         C_PARAM L123
         C_PARAM L175
         C_PARAM L128
         C_PARAM m4[esi+584]
         C_CALL @vl_reg_asgn, t229/l
+        LINE #54
         C_PARAM &[esi+556]
         C_PARAM L120
         C_PARAM L176
         C_PARAM L128
         C_PARAM m4[esi+540]
         C_CALL @vl_reg_asgn, t230/l
+        LINE #55
         C_PARAM #20
         C_PARAM #0
         C_PARAM L177
@@ -508,6 +534,7 @@ L177:
         C_PARAM L178
         C_PARAM L180
         C_CALL_PROC @vl_run_force
+        LINE #56
         C_PARAM #1
         C_PARAM #0
         C_PARAM L181
@@ -521,6 +548,7 @@ L181:
         C_PARAM L128
         C_PARAM m4[esi+584]
         C_CALL @vl_reg_asgn, t231/l
+        LINE #57
         C_PARAM #1
         C_PARAM #0
         C_PARAM L183
@@ -534,6 +562,7 @@ L183:
         C_PARAM L128
         C_PARAM m4[esi+540]
         C_CALL @vl_reg_asgn, t232/l
+        LINE #58
         C_PARAM #1
         C_PARAM #0
         C_PARAM L185
@@ -544,6 +573,7 @@ L185:
         C_PARAM &[esi+520]
         C_PARAM #1
         C_CALL_PROC @vl_release
+        LINE #59
         C_PARAM #1
         C_PARAM #0
         C_PARAM L186
@@ -557,6 +587,7 @@ L186:
         C_PARAM L128
         C_PARAM m4[esi+540]
         C_CALL @vl_reg_asgn, t233/l
+        LINE #60
         C_PARAM #1
         C_PARAM #0
         C_PARAM L188
@@ -573,6 +604,7 @@ L188:
         C_PARAM L189
         C_PARAM L191
         C_CALL_PROC @vl_run_force
+        LINE #61
         C_PARAM #1
         C_PARAM #0
         C_PARAM L192
@@ -589,6 +621,7 @@ L192:
         C_PARAM L193
         C_PARAM L195
         C_CALL_PROC @vl_run_force
+        LINE #62
         C_PARAM #1
         C_PARAM #0
         C_PARAM L197
@@ -599,6 +632,7 @@ L197:
         C_PARAM &[esi+520]
         C_PARAM #1
         C_CALL_PROC @vl_release
+        LINE #63
         C_PARAM #1
         C_PARAM #0
         C_PARAM L198
@@ -612,6 +646,7 @@ L198:
         C_PARAM L128
         C_PARAM m4[esi+584]
         C_CALL @vl_reg_asgn, t234/l
+        LINE #64
         C_PARAM #1
         C_PARAM #0
         C_PARAM L200
@@ -622,6 +657,7 @@ L200:
         C_PARAM &[esi+520]
         C_PARAM #0
         C_CALL_PROC @vl_release
+        LINE #65
         C_PARAM #1
         C_PARAM #0
         C_PARAM L201
@@ -635,6 +671,7 @@ L201:
         C_PARAM L128
         C_PARAM m4[esi+540]
         C_CALL @vl_reg_asgn, t235/l
+        LINE #66
         C_PARAM #1
         C_PARAM #0
         C_PARAM L203
@@ -652,6 +689,7 @@ L203:
         WAIT
 L133:
         SIM_ENTRY
+        LINE #32
         C_PARAM #3
         C_PARAM #0
         C_PARAM L134
@@ -669,6 +707,7 @@ L134:
         WAIT
 L136:
         SIM_ENTRY
+        LINE #33
         C_PARAM #5
         C_PARAM #0
         C_PARAM L137
@@ -686,6 +725,7 @@ L137:
         WAIT
 L139:
         SIM_ENTRY
+        LINE #34
         C_PARAM #1
         C_PARAM #0
         C_PARAM L140

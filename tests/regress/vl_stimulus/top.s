@@ -587,24 +587,28 @@ L9:
 L109:
         SIM_ENTRY
 L111:
+        LINE #30
         C_PARAM &[esi+532]
         C_PARAM L102
         C_PARAM L112
         C_PARAM L113
         C_PARAM m4[esi+516]
         C_CALL @vl_reg_asgn, t202/l
+        LINE #31
         C_PARAM &[esi+576]
         C_PARAM L105
         C_PARAM L114
         C_PARAM L113
         C_PARAM m4[esi+560]
         C_CALL @vl_reg_asgn, t203/l
+        LINE #32
         C_PARAM &[esi+620]
         C_PARAM L108
         C_PARAM L115
         C_PARAM L113
         C_PARAM m4[esi+604]
         C_CALL @vl_reg_asgn, t204/l
+        LINE #33
         C_PARAM #10
         C_PARAM #0
         C_PARAM L116
@@ -618,6 +622,7 @@ L116:
         C_PARAM L113
         C_PARAM m4[esi+516]
         C_CALL @vl_reg_asgn, t205/l
+        LINE #34
         C_PARAM #1
         C_PARAM #0
         C_PARAM L118
@@ -631,6 +636,7 @@ L118:
         C_PARAM L113
         C_PARAM m4[esi+516]
         C_CALL @vl_reg_asgn, t206/l
+        LINE #35
         C_PARAM #10
         C_PARAM #0
         C_PARAM L120
@@ -644,6 +650,7 @@ L120:
         C_PARAM L113
         C_PARAM m4[esi+516]
         C_CALL @vl_reg_asgn, t207/l
+        LINE #36
         C_PARAM #5
         C_PARAM #0
         C_PARAM L122
@@ -657,6 +664,7 @@ L122:
         C_PARAM L113
         C_PARAM m4[esi+604]
         C_CALL @vl_reg_asgn, t208/l
+        LINE #37
         C_PARAM #2
         C_PARAM #0
         C_PARAM L124
@@ -670,6 +678,7 @@ L124:
         C_PARAM L113
         C_PARAM m4[esi+516]
         C_CALL @vl_reg_asgn, t209/l
+        LINE #38
         C_PARAM #3
         C_PARAM #0
         C_PARAM L126
@@ -683,6 +692,7 @@ L126:
         C_PARAM L113
         C_PARAM m4[esi+604]
         C_CALL @vl_reg_asgn, t210/l
+        LINE #39
         C_PARAM #3
         C_PARAM #0
         C_PARAM L128
@@ -696,6 +706,7 @@ L128:
         C_PARAM L113
         C_PARAM m4[esi+604]
         C_CALL @vl_reg_asgn, t211/l
+        LINE #40
         C_PARAM #2
         C_PARAM #0
         C_PARAM L130
@@ -709,6 +720,7 @@ L130:
         C_PARAM L113
         C_PARAM m4[esi+604]
         C_CALL @vl_reg_asgn, t212/l
+        LINE #41
         C_PARAM #4
         C_PARAM #0
         C_PARAM L132
@@ -722,6 +734,7 @@ L132:
         C_PARAM L113
         C_PARAM m4[esi+516]
         C_CALL @vl_reg_asgn, t213/l
+        LINE #42
         C_PARAM #2
         C_PARAM #0
         C_PARAM L134
@@ -735,6 +748,7 @@ L134:
         C_PARAM L113
         C_PARAM m4[esi+516]
         C_CALL @vl_reg_asgn, t214/l
+        LINE #43
         C_PARAM #4
         C_PARAM #0
         C_PARAM L136

@@ -14,6 +14,7 @@
 #include "kernel/load/codefile/builtin_table.h"
 #include "kernel/load/codegen/codegen.h"
 #include "kernel/load/hier/hier.h"
+#include "kernel/load/elab/process_location.h"
 #include "kernel/verilog/vl_var.h"
 #include "kernel/verilog/vl_hazard.h"
 #include "kernel/load/startup/options.h"
@@ -167,6 +168,7 @@ int vl_thread_builtins_bind(void)
     vl_var_bind();
     vl_var_hooks.link_object = link_variable;
     vl_thread_hooks.return_entry = unit_return_entry;
+    vl_thread_hooks.region_unlink_process = region_unlink_process;
     cg_routines.vl_pop_return = vl_pop_return;
     cg_routines.vl_push_return = reinterpret_cast<void (*)()>(vl_push_return);
     restart_resets[RR_VL_SCHED].reset = sched_reset;
