@@ -18,6 +18,10 @@ foreach e [lrange [GetProcessesInContext $context 0 0] 3 end] {
     set p [lindex $e 1]
     puts "thread [GetProcessName $p] [lrange [GetSourceInfo $p] 0 1]"
 }
+# Single steps run the threads through their step runner.
+tvr_step
+tvr_step
+puts "stepped [lindex [GetNow] 1]"
 quit
 TCL
 env -u SORVAN DEBUG_PALWIN_EXE="$shell" TVR_IPC_TYPE=sockets STDOUT="$work/kernel.txt" TAVREL="$work" \
@@ -28,5 +32,7 @@ thread clock top.v $(line '#5 clk = ~clk;')
 thread counter top.v $(line '@(posedge clk);')
 thread mirror top.v $(line 'q <= cnt;')
 EXP
+echo "stepped 15" >> expected.txt
 grep '^thread ' kernel.txt | sort > got.txt || true
+grep '^stepped ' kernel.txt >> got.txt || true
 diff -u expected.txt got.txt || { cat kernel.txt; exit 1; }
