@@ -316,6 +316,7 @@ class Behaviour:
         self.texts = []         # texts, laid down last
         self.first = []         # phase-2 calls before the nets' (the registers)
         self.elab = []          # phase-2 calls after them
+        self.scopes = []        # phase-2 calls opening the tasks' and blocks' scopes
         self.code = []          # the threads' routine
         self.later = []         # code of fork children and force threads
         self.label = 99
@@ -516,8 +517,22 @@ class Behaviour:
         out.append('%s:' % end)
 
     def activation(self, name):
+        # A task or named block is a scope of ten words in the region's data
+        # (a hierarchy node and the head of its activation circle), opened in
+        # phase 2 and left at once.
         if name not in self.activations:
-            self.activations[name] = self.take(4)
+            scope = self.take(40)
+            names, decl = self.new_label(), self.new_label()
+            # A task (504), or a named block: a statement scope (508) of full type 560.
+            kind = 504 | (504 << 16) if name in self.d.tasks else 508 | (560 << 16)
+            self.texts.append('STATIC_LABEL %s\n.asciz "%s"\n' % (names, name))
+            self.records.append('STATIC_LABEL %s\n.word %d 0 0\nSTATIC_DATA %s\n.word 0 0 0\n' % (decl, kind, names))
+            if name in self.d.tasks:
+                self.scopes.append(call('vl_task_open', '#0', '#0', '&[esi+%d]' % scope, decl, '#0'))
+            else:
+                self.scopes.append(call('vl_block_open', '#0', '#0', '&[esi+%d]' % scope, decl))
+            self.scopes.append(call('vl_scope_exit'))
+            self.activations[name] = scope + 36
         return self.activations[name]
 
     def block(self, out, name, body):
@@ -597,6 +612,7 @@ class Behaviour:
                 self.elab.append(call('vl_create_always', pname, label, '#0', result=self.new_temp() + '/l'))
                 self.body(self.code, body)
                 self.code.append('        JUMP %s' % top)
+        self.elab = self.scopes + self.elab
         if self.rtn:
             self.elab.append(call('vl_set_rtnEntry', self.rtn))
             self.later.append('%s:\n        SIM_ENTRY\n        VL_RETURN' % self.rtn)

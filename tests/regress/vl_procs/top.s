@@ -78,43 +78,55 @@ STATIC_LABEL L143
 .word 1 0
 STATIC_LABEL L144
 .word 0 0
-STATIC_LABEL L147
-.word 1 0
+STATIC_LABEL L146
+.word 33030648 0 0
+STATIC_DATA L145
+.word 0 0 0
 STATIC_LABEL L149
 .word 1 0
-STATIC_LABEL L152
-.word 15 0
-STATIC_LABEL L153
-.word 0 0
-STATIC_LABEL L156
+STATIC_LABEL L151
 .word 1 0
+STATIC_LABEL L154
+.word 15 0
+STATIC_LABEL L155
+.word 0 0
 STATIC_LABEL L157
-.word 15 0
-STATIC_LABEL L158
-.word 4 0
-STATIC_LABEL L161
-.word 8 0
-STATIC_LABEL L164
-.word 15 0
-STATIC_LABEL L165
-.word 9 0
-STATIC_LABEL L175
-.word 5 0
-STATIC_LABEL L176
-.word 0 0
-STATIC_LABEL L182
-.word 6 0
-STATIC_LABEL L184
-.word 0 0
-STATIC_LABEL L187
+.word 33030648 0 0
+STATIC_DATA L156
+.word 0 0 0
+STATIC_LABEL L160
 .word 1 0
-STATIC_LABEL L196
+STATIC_LABEL L161
 .word 15 0
-STATIC_LABEL L199
-.word 7 0
+STATIC_LABEL L162
+.word 4 0
+STATIC_LABEL L164
+.word 36700668 0 0
+STATIC_DATA L163
+.word 0 0 0
+STATIC_LABEL L167
+.word 8 0
+STATIC_LABEL L170
+.word 15 0
+STATIC_LABEL L171
+.word 9 0
+STATIC_LABEL L181
+.word 5 0
+STATIC_LABEL L182
+.word 0 0
+STATIC_LABEL L188
+.word 6 0
+STATIC_LABEL L190
+.word 0 0
+STATIC_LABEL L193
+.word 1 0
 STATIC_LABEL L202
+.word 15 0
+STATIC_LABEL L205
+.word 7 0
+STATIC_LABEL L208
 .word 2 0
-STATIC_LABEL L204
+STATIC_LABEL L210
 .word 0 0
 STATIC_LABEL L100
 .asciz "a"
@@ -132,11 +144,17 @@ STATIC_LABEL L118
 .asciz "f"
 STATIC_LABEL L121
 .asciz "src"
+STATIC_LABEL L145
+.asciz "count"
+STATIC_LABEL L156
+.asciz "slow"
+STATIC_LABEL L163
+.asciz "blk"
 
 L3:
         SIM_ENTRY
         BNEQ m4@vl_init_phase, #0, L8
-        C_PARAM #680
+        C_PARAM #788
         C_PARAM #0
         C_PARAM #0
         C_CALL @init_arch, t0/l
@@ -248,6 +266,26 @@ L8:
         C_PARAM #0
         C_CALL_PROC @vl_init_type
         C_PARAM #0
+        C_PARAM #0
+        C_PARAM &[esi+608]
+        C_PARAM L146
+        C_PARAM #0
+        C_CALL_PROC @vl_task_open
+        C_CALL_PROC @vl_scope_exit
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM &[esi+648]
+        C_PARAM L157
+        C_PARAM #0
+        C_CALL_PROC @vl_task_open
+        C_CALL_PROC @vl_scope_exit
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM &[esi+688]
+        C_PARAM L164
+        C_CALL_PROC @vl_block_open
+        C_CALL_PROC @vl_scope_exit
+        C_PARAM #0
         C_PARAM L124
         C_CALL @vl_create_initial, t201/l
         C_PARAM L128
@@ -261,12 +299,12 @@ L8:
         C_PARAM #0
         C_CALL_PROC @vl_init_type
         C_PARAM #0
-        C_PARAM L166
+        C_PARAM L172
         C_CALL @vl_create_initial, t226/l
         C_PARAM #0
-        C_PARAM L172
+        C_PARAM L178
         C_CALL @vl_create_initial, t228/l
-        C_PARAM L146
+        C_PARAM L148
         C_CALL_PROC @vl_set_rtnEntry
 L9:
         RETURN
@@ -331,29 +369,10 @@ L142:
         C_PARAM m4[esi+452]
         C_CALL @vl_reg_asgn, t213/l
         LINE #38
-        C_PARAM &[esi+608]
-        C_PARAM L145
+        C_PARAM &[esi+644]
+        C_PARAM L147
         C_CALL_PROC @vl_push_return
         LINE #14
-        C_PARAM &[esi+128]
-        C_PARAM L128
-        C_PARAM &[esi+468]
-        C_PARAM L147
-        C_CALL_PROC @vl_reg_add
-        C_PARAM &[esi+468]
-        C_PARAM L114
-        C_PARAM &[esi+128]
-        C_PARAM L128
-        C_PARAM m4[esi+452]
-        C_CALL @vl_reg_asgn, t214/l
-        LINE #15
-        C_PARAM #2
-        C_PARAM #0
-        C_PARAM L148
-        C_CALL_PROC @vl_delay_thread
-        WAIT L148
-L148:
-        SIM_REENTRY
         C_PARAM &[esi+128]
         C_PARAM L128
         C_PARAM &[esi+468]
@@ -364,48 +383,67 @@ L148:
         C_PARAM &[esi+128]
         C_PARAM L128
         C_PARAM m4[esi+452]
+        C_CALL @vl_reg_asgn, t214/l
+        LINE #15
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM L150
+        C_CALL_PROC @vl_delay_thread
+        WAIT L150
+L150:
+        SIM_REENTRY
+        C_PARAM &[esi+128]
+        C_PARAM L128
+        C_PARAM &[esi+468]
+        C_PARAM L151
+        C_CALL_PROC @vl_reg_add
+        C_PARAM &[esi+468]
+        C_PARAM L114
+        C_PARAM &[esi+128]
+        C_PARAM L128
+        C_PARAM m4[esi+452]
         C_CALL @vl_reg_asgn, t215/l
         LINE #16
-        C_PARAM &[esi+608]
-        C_PARAM L150
+        C_PARAM &[esi+644]
+        C_PARAM L152
         C_CALL @vl_disable_threads, t216
-        BNEQ t216/l, #0, L151
+        BNEQ t216/l, #0, L153
         WAIT
-L151:
+L153:
         VL_RETURN
-L150:
+L152:
         LINE #17
         C_PARAM &[esi+468]
         C_PARAM L114
-        C_PARAM L152
+        C_PARAM L154
         C_PARAM L128
         C_PARAM m4[esi+452]
         C_CALL @vl_reg_asgn, t217/l
         VL_RETURN
-L145:
+L147:
         LINE #39
         C_PARAM &[esi+512]
         C_PARAM L117
-        C_PARAM L153
+        C_PARAM L155
         C_PARAM L128
         C_PARAM m4[esi+496]
         C_CALL @vl_reg_asgn, t218/l
         LINE #40
-        C_PARAM &[esi+612]
-        C_PARAM L154
+        C_PARAM &[esi+684]
+        C_PARAM L158
         C_CALL_PROC @vl_push_return
         LINE #22
         C_PARAM #10
         C_PARAM #0
-        C_PARAM L155
+        C_PARAM L159
         C_CALL_PROC @vl_delay_thread
-        WAIT L155
-L155:
+        WAIT L159
+L159:
         SIM_REENTRY
         C_PARAM &[esi+128]
         C_PARAM L128
         C_PARAM &[esi+512]
-        C_PARAM L156
+        C_PARAM L160
         C_CALL_PROC @vl_reg_add
         C_PARAM &[esi+512]
         C_PARAM L117
@@ -416,17 +454,17 @@ L155:
         LINE #23
         C_PARAM &[esi+512]
         C_PARAM L117
-        C_PARAM L157
+        C_PARAM L161
         C_PARAM L128
         C_PARAM m4[esi+496]
         C_CALL @vl_reg_asgn, t220/l
         VL_RETURN
-L154:
+L158:
         LINE #41
         C_PARAM &[esi+128]
         C_PARAM L128
         C_PARAM &[esi+512]
-        C_PARAM L158
+        C_PARAM L162
         C_CALL_PROC @vl_reg_add
         C_PARAM &[esi+512]
         C_PARAM L117
@@ -435,140 +473,140 @@ L154:
         C_PARAM m4[esi+496]
         C_CALL @vl_reg_asgn, t221/l
         LINE #42
-        C_PARAM &[esi+616]
-        C_PARAM L159
+        C_PARAM &[esi+724]
+        C_PARAM L165
         C_CALL_PROC @vl_push_return
         LINE #43
         C_PARAM #3
         C_PARAM #0
-        C_PARAM L160
+        C_PARAM L166
         C_CALL_PROC @vl_delay_thread
-        WAIT L160
-L160:
+        WAIT L166
+L166:
         SIM_REENTRY
         C_PARAM &[esi+292]
         C_PARAM L102
-        C_PARAM L161
+        C_PARAM L167
         C_PARAM L128
         C_PARAM m4[esi+276]
         C_CALL @vl_reg_asgn, t222/l
         LINE #44
-        C_PARAM &[esi+616]
-        C_PARAM L162
+        C_PARAM &[esi+724]
+        C_PARAM L168
         C_CALL @vl_disable_threads, t223
-        BNEQ t223/l, #0, L163
+        BNEQ t223/l, #0, L169
         WAIT
-L163:
+L169:
         VL_RETURN
-L162:
+L168:
         LINE #45
         C_PARAM &[esi+292]
         C_PARAM L102
-        C_PARAM L164
+        C_PARAM L170
         C_PARAM L128
         C_PARAM m4[esi+276]
         C_CALL @vl_reg_asgn, t224/l
         VL_RETURN
-L159:
+L165:
         LINE #47
         C_PARAM &[esi+336]
         C_PARAM L105
-        C_PARAM L165
+        C_PARAM L171
         C_PARAM L128
         C_PARAM m4[esi+320]
         C_CALL @vl_reg_asgn, t225/l
         C_CALL_PROC @vl_end_thread
         WAIT
-L166:
-        SIM_ENTRY
-L168:
-        LINE #50
-        C_PARAM #10
-        C_PARAM #0
-        C_PARAM L169
-        C_CALL_PROC @vl_delay_thread
-        WAIT L169
-L169:
-        SIM_REENTRY
-        C_PARAM &[esi+612]
-        C_PARAM L170
-        C_CALL @vl_disable_threads, t227
-        BNEQ t227/l, #0, L171
-        WAIT
-L171:
-        VL_RETURN
-L170:
-        C_CALL_PROC @vl_end_thread
-        WAIT
 L172:
         SIM_ENTRY
 L174:
+        LINE #50
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM L175
+        C_CALL_PROC @vl_delay_thread
+        WAIT L175
+L175:
+        SIM_REENTRY
+        C_PARAM &[esi+684]
+        C_PARAM L176
+        C_CALL @vl_disable_threads, t227
+        BNEQ t227/l, #0, L177
+        WAIT
+L177:
+        VL_RETURN
+L176:
+        C_CALL_PROC @vl_end_thread
+        WAIT
+L178:
+        SIM_ENTRY
+L180:
         LINE #53
         C_PARAM &[esi+600]
         C_PARAM L123
-        C_PARAM L175
+        C_PARAM L181
         C_PARAM L128
         C_PARAM m4[esi+584]
         C_CALL @vl_reg_asgn, t229/l
         LINE #54
         C_PARAM &[esi+556]
         C_PARAM L120
-        C_PARAM L176
+        C_PARAM L182
         C_PARAM L128
         C_PARAM m4[esi+540]
         C_CALL @vl_reg_asgn, t230/l
         LINE #55
         C_PARAM #20
         C_PARAM #0
-        C_PARAM L177
+        C_PARAM L183
         C_CALL_PROC @vl_delay_thread
-        WAIT L177
-L177:
+        WAIT L183
+L183:
         SIM_REENTRY
         C_PARAM &[esi+520]
-        C_PARAM &[esi+620]
+        C_PARAM &[esi+728]
         C_PARAM #1
         C_CALL_PROC @vl_start_force
         C_PARAM #0
-        C_PARAM &[esi+620]
-        C_PARAM L178
-        C_PARAM L180
+        C_PARAM &[esi+728]
+        C_PARAM L184
+        C_PARAM L186
         C_CALL_PROC @vl_run_force
         LINE #56
         C_PARAM #1
         C_PARAM #0
-        C_PARAM L181
+        C_PARAM L187
         C_CALL_PROC @vl_delay_thread
-        WAIT L181
-L181:
+        WAIT L187
+L187:
         SIM_REENTRY
         C_PARAM &[esi+600]
         C_PARAM L123
-        C_PARAM L182
+        C_PARAM L188
         C_PARAM L128
         C_PARAM m4[esi+584]
         C_CALL @vl_reg_asgn, t231/l
         LINE #57
         C_PARAM #1
         C_PARAM #0
-        C_PARAM L183
+        C_PARAM L189
         C_CALL_PROC @vl_delay_thread
-        WAIT L183
-L183:
+        WAIT L189
+L189:
         SIM_REENTRY
         C_PARAM &[esi+556]
         C_PARAM L120
-        C_PARAM L184
+        C_PARAM L190
         C_PARAM L128
         C_PARAM m4[esi+540]
         C_CALL @vl_reg_asgn, t232/l
         LINE #58
         C_PARAM #1
         C_PARAM #0
-        C_PARAM L185
+        C_PARAM L191
         C_CALL_PROC @vl_delay_thread
-        WAIT L185
-L185:
+        WAIT L191
+L191:
         SIM_REENTRY
         C_PARAM &[esi+520]
         C_PARAM #1
@@ -576,63 +614,35 @@ L185:
         LINE #59
         C_PARAM #1
         C_PARAM #0
-        C_PARAM L186
+        C_PARAM L192
         C_CALL_PROC @vl_delay_thread
-        WAIT L186
-L186:
+        WAIT L192
+L192:
         SIM_REENTRY
         C_PARAM &[esi+556]
         C_PARAM L120
-        C_PARAM L187
+        C_PARAM L193
         C_PARAM L128
         C_PARAM m4[esi+540]
         C_CALL @vl_reg_asgn, t233/l
         LINE #60
         C_PARAM #1
         C_PARAM #0
-        C_PARAM L188
+        C_PARAM L194
         C_CALL_PROC @vl_delay_thread
-        WAIT L188
-L188:
+        WAIT L194
+L194:
         SIM_REENTRY
         C_PARAM &[esi+520]
-        C_PARAM &[esi+640]
+        C_PARAM &[esi+748]
         C_PARAM #0
         C_CALL_PROC @vl_start_force
         C_PARAM #0
-        C_PARAM &[esi+640]
-        C_PARAM L189
-        C_PARAM L191
+        C_PARAM &[esi+748]
+        C_PARAM L195
+        C_PARAM L197
         C_CALL_PROC @vl_run_force
         LINE #61
-        C_PARAM #1
-        C_PARAM #0
-        C_PARAM L192
-        C_CALL_PROC @vl_delay_thread
-        WAIT L192
-L192:
-        SIM_REENTRY
-        C_PARAM &[esi+520]
-        C_PARAM &[esi+660]
-        C_PARAM #1
-        C_CALL_PROC @vl_start_force
-        C_PARAM #0
-        C_PARAM &[esi+660]
-        C_PARAM L193
-        C_PARAM L195
-        C_CALL_PROC @vl_run_force
-        LINE #62
-        C_PARAM #1
-        C_PARAM #0
-        C_PARAM L197
-        C_CALL_PROC @vl_delay_thread
-        WAIT L197
-L197:
-        SIM_REENTRY
-        C_PARAM &[esi+520]
-        C_PARAM #1
-        C_CALL_PROC @vl_release
-        LINE #63
         C_PARAM #1
         C_PARAM #0
         C_PARAM L198
@@ -640,38 +650,16 @@ L197:
         WAIT L198
 L198:
         SIM_REENTRY
-        C_PARAM &[esi+600]
-        C_PARAM L123
-        C_PARAM L199
-        C_PARAM L128
-        C_PARAM m4[esi+584]
-        C_CALL @vl_reg_asgn, t234/l
-        LINE #64
-        C_PARAM #1
-        C_PARAM #0
-        C_PARAM L200
-        C_CALL_PROC @vl_delay_thread
-        WAIT L200
-L200:
-        SIM_REENTRY
         C_PARAM &[esi+520]
-        C_PARAM #0
-        C_CALL_PROC @vl_release
-        LINE #65
+        C_PARAM &[esi+768]
         C_PARAM #1
+        C_CALL_PROC @vl_start_force
         C_PARAM #0
+        C_PARAM &[esi+768]
+        C_PARAM L199
         C_PARAM L201
-        C_CALL_PROC @vl_delay_thread
-        WAIT L201
-L201:
-        SIM_REENTRY
-        C_PARAM &[esi+556]
-        C_PARAM L120
-        C_PARAM L202
-        C_PARAM L128
-        C_PARAM m4[esi+540]
-        C_CALL @vl_reg_asgn, t235/l
-        LINE #66
+        C_CALL_PROC @vl_run_force
+        LINE #62
         C_PARAM #1
         C_PARAM #0
         C_PARAM L203
@@ -679,9 +667,59 @@ L201:
         WAIT L203
 L203:
         SIM_REENTRY
+        C_PARAM &[esi+520]
+        C_PARAM #1
+        C_CALL_PROC @vl_release
+        LINE #63
+        C_PARAM #1
+        C_PARAM #0
+        C_PARAM L204
+        C_CALL_PROC @vl_delay_thread
+        WAIT L204
+L204:
+        SIM_REENTRY
         C_PARAM &[esi+600]
         C_PARAM L123
-        C_PARAM L204
+        C_PARAM L205
+        C_PARAM L128
+        C_PARAM m4[esi+584]
+        C_CALL @vl_reg_asgn, t234/l
+        LINE #64
+        C_PARAM #1
+        C_PARAM #0
+        C_PARAM L206
+        C_CALL_PROC @vl_delay_thread
+        WAIT L206
+L206:
+        SIM_REENTRY
+        C_PARAM &[esi+520]
+        C_PARAM #0
+        C_CALL_PROC @vl_release
+        LINE #65
+        C_PARAM #1
+        C_PARAM #0
+        C_PARAM L207
+        C_CALL_PROC @vl_delay_thread
+        WAIT L207
+L207:
+        SIM_REENTRY
+        C_PARAM &[esi+556]
+        C_PARAM L120
+        C_PARAM L208
+        C_PARAM L128
+        C_PARAM m4[esi+540]
+        C_CALL @vl_reg_asgn, t235/l
+        LINE #66
+        C_PARAM #1
+        C_PARAM #0
+        C_PARAM L209
+        C_CALL_PROC @vl_delay_thread
+        WAIT L209
+L209:
+        SIM_REENTRY
+        C_PARAM &[esi+600]
+        C_PARAM L123
+        C_PARAM L210
         C_PARAM L128
         C_PARAM m4[esi+584]
         C_CALL @vl_reg_asgn, t236/l
@@ -741,52 +779,52 @@ L140:
         C_CALL @vl_reg_asgn, t211/l
         C_CALL_PROC @vl_end_thread
         WAIT
-L178:
+L184:
         SIM_ENTRY
-L179:
+L185:
         C_PARAM &[esi+520]
         C_PARAM &[esi+600]
         C_PARAM L123
-        C_PARAM &[esi+620]
+        C_PARAM &[esi+728]
         C_CALL_PROC @vl_force
         C_PARAM &[esi+564]
         C_PARAM #255
         C_CALL_PROC @vl_queue_var
-        WAIT L180
-L180:
+        WAIT L186
+L186:
         SIM_REENTRY
         C_CALL_PROC @vl_clear_triggers
-        JUMP L179
-L189:
-        SIM_ENTRY
-L190:
-        C_PARAM &[esi+520]
-        C_PARAM &[esi+600]
-        C_PARAM L123
-        C_PARAM &[esi+640]
-        C_CALL_PROC @vl_force
-        C_PARAM &[esi+564]
-        C_PARAM #255
-        C_CALL_PROC @vl_queue_var
-        WAIT L191
-L191:
-        SIM_REENTRY
-        C_CALL_PROC @vl_clear_triggers
-        JUMP L190
-L193:
-        SIM_ENTRY
-L194:
-        C_PARAM &[esi+520]
-        C_PARAM L196
-        C_PARAM L128
-        C_PARAM &[esi+660]
-        C_CALL_PROC @vl_force
-        WAIT L195
+        JUMP L185
 L195:
+        SIM_ENTRY
+L196:
+        C_PARAM &[esi+520]
+        C_PARAM &[esi+600]
+        C_PARAM L123
+        C_PARAM &[esi+748]
+        C_CALL_PROC @vl_force
+        C_PARAM &[esi+564]
+        C_PARAM #255
+        C_CALL_PROC @vl_queue_var
+        WAIT L197
+L197:
         SIM_REENTRY
         C_CALL_PROC @vl_clear_triggers
-        JUMP L194
-L146:
+        JUMP L196
+L199:
+        SIM_ENTRY
+L200:
+        C_PARAM &[esi+520]
+        C_PARAM L202
+        C_PARAM L128
+        C_PARAM &[esi+768]
+        C_CALL_PROC @vl_force
+        WAIT L201
+L201:
+        SIM_REENTRY
+        C_CALL_PROC @vl_clear_triggers
+        JUMP L200
+L148:
         SIM_ENTRY
         VL_RETURN
         RETURN

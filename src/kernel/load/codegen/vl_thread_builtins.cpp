@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "kernel/core/core_alloc.h"
 #include "kernel/core/kernel_run.h"
 #include "kernel/core/qv_actions.h"
 #include "kernel/core/time_wheel.h"
@@ -77,6 +78,66 @@ static void *unit_return_entry(void *scope)
 // Hazard reports name processes as the commands do.
 static void hazard_process_name(process_rec *p, char *buffer, int size) { dispatch_hooks.process_full_name(p, buffer, size); }
 
+// Scopes of named blocks, tasks and functions: the scope records its
+// declaration (which records the current design unit) and the instance's
+// data, gets its child slots and becomes the current region at its slot.
+struct scope_counters {
+    uint32_t blocks, tasks, functions;
+};
+static scope_counters scope_stats;
+
+static void open_scope(int slot, int child_count, hier_rec *scope, hier_desc *decl)
+{
+    scope->desc = decl;
+    decl->unit = hier_du_of(current_region);
+    scope->data = current_region ? current_region->data : nullptr;
+    scope->processes = nullptr;
+    if (child_count > 0) {
+        scope->child_array = (hier_rec **)core_nofree_alloc((size_t)child_count * sizeof(hier_rec *));
+        decl->child_count = child_count;
+    }
+    hier_push_region(scope, slot);
+}
+
+static void block_open(int slot, int child_count, hier_rec *scope, hier_desc *decl)
+{
+    scope_stats.blocks++;
+    open_scope(slot, child_count, scope, decl);
+}
+
+// A task's descriptor keeps its code in its seventh word; its node has one
+// word more, the head of its activation circle.
+static void task_open(int slot, int child_count, hier_rec *scope, hier_desc *decl, void *entry)
+{
+    scope_stats.tasks++;
+    decl->inlined = (int32_t)(intptr_t)entry;
+    ((void **)scope)[9] = nullptr;
+    open_scope(slot, child_count, scope, decl);
+}
+
+static void function_open(int slot, int child_count, hier_rec *scope, hier_desc *decl, void *result, void *storage)
+{
+    scope_stats.functions++;
+    (void)result;
+    (void)storage;
+    ((void **)scope)[9] = nullptr;
+    open_scope(slot, child_count, scope, decl);
+}
+
+static void scope_enter(hier_rec *scope) { current_region = scope; }
+static void scope_exit(void)
+{
+    if (current_region)
+        current_region = current_region->parent;
+}
+
+// A cell: the current scope's full type becomes 228.
+static void set_celldefine(int flag)
+{
+    if (flag && current_region && current_region->desc)
+        current_region->desc->kind_type = (current_region->desc->kind_type & 0xFFFFu) | (228u << 16);
+}
+
 static void link_variable(int slot, vl_var_object *object)
 {
     hier_link_child(current_region, reinterpret_cast<hier_rec *>(object), slot);
@@ -88,6 +149,7 @@ static void sched_reset(int)
 {
     vl_sched_reset();
     return_entry_count = 0;
+    scope_stats = scope_counters{};
     // The dispatcher's reset switched the hazard check off.
     if (timing_options.hazards)
         vl_hazard_enable();
@@ -143,6 +205,12 @@ static const struct {
     BIND("vl_start_force", vl_start_force),
     BIND("vl_force", vl_force),
     BIND("vl_release", vl_release),
+    BIND("vl_block_open", block_open),
+    BIND("vl_task_open", task_open),
+    BIND("vl_function_open", function_open),
+    BIND("vl_scope_enter", scope_enter),
+    BIND("vl_scope_exit", scope_exit),
+    BIND("vl_set_celldefine", set_celldefine),
     BIND("vl_obj_ref", vl_obj_ref),
     BIND("vl_obj_index_ref", vl_obj_index_ref),
     BIND("vl_obj_slice_ref", vl_obj_slice_ref),
