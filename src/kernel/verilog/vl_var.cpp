@@ -658,3 +658,37 @@ int64_t vl_vector_to_int64(const vreg *v, const type_desc *type)
     }
     return (int64_t)x;
 }
+
+// ------------------------------------------------------ net select waits
+
+void vl_queue_net_index_alias(vl_net_slot *bits, const type_desc *declared, const vreg *index, uint32_t edge)
+{
+    int32_t off = 0;
+    if (!bits || !vl_reg_index_offset(&off, index, declared) || off < 0 || off >= td_width(declared))
+        return;
+    wait_on_bit(&bits[off], edge);
+}
+
+void vl_queue_net_slice_alias(vl_net_slot *bits, const type_desc *range, const type_desc *declared, uint32_t edge)
+{
+    if (!bits || !range || !declared)
+        return;
+    int32_t w = td_width(declared);
+    // The range's bits as slots of the declared net, clipped to its width.
+    int64_t lo_index = declared->direction == -1 ? td_low(range) : td_high(range);
+    int64_t first = declared->direction == -1 ? lo_index - td_right(declared) : td_right(declared) - lo_index;
+    int32_t n = td_width(range);
+    for (int32_t k = 0; k < n; k++) {
+        int64_t s = first + k;
+        if (s < 0 || s >= w)
+            continue;
+        wait_on_bit(&bits[s], edge);
+        if (is_edge(edge))
+            return;
+    }
+}
+
+void vl_queue_net_slice(vl_net_object *object, const type_desc *range, uint32_t edge)
+{
+    vl_queue_net_slice_alias(vl_net_slots(object), range, object->type, edge);
+}

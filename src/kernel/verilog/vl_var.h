@@ -117,3 +117,9 @@ int vl_index_check(void *object, const vreg *index, int line, int file_index);
 int vl_name_compare(const char *a, const char *b);
 // The low 64 bits of a vector, x and z read as 0, signed kinds extended.
 int64_t vl_vector_to_int64(const vreg *v, const type_desc *type);
+
+// Waits on an indexed bit or a range of a net given by its bit array and
+// declared type; an edge waits on the range's first bit only.
+void vl_queue_net_index_alias(vl_net_slot *bits, const type_desc *declared, const vreg *index, uint32_t edge);
+void vl_queue_net_slice(vl_net_object *object, const type_desc *range, uint32_t edge);
+void vl_queue_net_slice_alias(vl_net_slot *bits, const type_desc *range, const type_desc *declared, uint32_t edge);

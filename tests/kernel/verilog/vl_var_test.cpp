@@ -297,3 +297,47 @@ TEST_F(VlVarTest, NamesAndSixtyFourBitValues)
 }
 
 }   // namespace
+
+namespace {
+
+// A thread's waits on nets: an edge waits on the least significant bit
+// only, any change on every bit; an index or range outside the net waits
+// on nothing of it.
+TEST_F(VlVarTest, NetWaitsTakeTheirBits)
+{
+    static void *scope[10];
+    vl_net_decl decl{VL_ACC_NET, 1, "n", 0, 0, 0, 0};
+    type_desc t = reg_type(3, 0);
+    t.kind = TD_NET;
+    struct wait_case {
+        const char *what;
+        void (*wait)(vl_net_object *);
+        bool waits[4];
+    };
+    const wait_case cases[] = {
+        {"posedge", [](vl_net_object *o) { vl_queue_net(o, 13); }, {true, false, false, false}},
+        {"negedge", [](vl_net_object *o) { vl_queue_net(o, 50); }, {true, false, false, false}},
+        {"any", [](vl_net_object *o) { vl_queue_net(o, 255); }, {true, true, true, true}},
+        {"index 2", [](vl_net_object *o) { vreg i = bits(2); vl_queue_net_index(o, &i, 255); }, {false, false, true, false}},
+        {"index x", [](vl_net_object *o) { vreg i = bits(0, 1); vl_queue_net_index(o, &i, 255); }, {false, false, false, false}},
+        {"index 9", [](vl_net_object *o) { vreg i = bits(9); vl_queue_net_index(o, &i, 255); }, {false, false, false, false}},
+        {"slice 5:2", [](vl_net_object *o) { type_desc r = reg_type(5, 2); vl_queue_net_slice(o, &r, 255); }, {false, false, true, true}},
+        {"slice 2:1 edge", [](vl_net_object *o) { type_desc r = reg_type(2, 1); vl_queue_net_slice(o, &r, 13); }, {false, true, false, false}},
+    };
+    for (const wait_case &c : cases) {
+        vl_net_rec nets[4] = {};
+        vl_net_slot slots[4];
+        for (int i = 0; i < 4; i++)
+            slots[i] = vl_net_slot{&nets[i], nullptr};
+        vl_net_object o{&decl, nullptr, nullptr, &t, slots, nullptr};
+        vl_thread *th = vl_thread_alloc(nullptr, nullptr, scope);
+        current_vl_thread = th;
+        c.wait(&o);
+        current_vl_thread = nullptr;
+        for (int i = 0; i < 4; i++)
+            EXPECT_EQ(nets[i].fanout != nullptr, c.waits[i]) << c.what << " bit " << i;
+        clear_process_triggers(th->process);
+    }
+}
+
+}   // namespace
