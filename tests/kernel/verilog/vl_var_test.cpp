@@ -341,3 +341,69 @@ TEST_F(VlVarTest, NetWaitsTakeTheirBits)
 }
 
 }   // namespace
+
+#include "kernel/verilog/vl_hazard.h"
+
+namespace {
+
+std::string reported;
+void capture(const char *text) { reported += text; }
+
+// The accesses of one step: another thread's earlier access is a hazard
+// unless it woke the current thread (directly or through others); a report
+// of very long names is cut at its 512 bytes; the step's end forgets all.
+TEST_F(VlVarTest, HazardsOfOneStep)
+{
+    static void *scope[10];
+    core_message_sink = capture;
+    reported.clear();
+    vl_hazard_enable();
+    type_desc v1 = reg_type(0, 0);
+    vreg storage{};
+    vl_var_decl decl{VL_ACC_REG, 0, 1, "r", nullptr, 0, 0};
+    vl_var_object r{};
+    vl_init_var(0, &r, &decl, &v1, &storage);
+    std::string long_name(700, 'w');
+    vl_thread *a = vl_thread_alloc("writer", nullptr, scope);
+    vl_thread *b = vl_thread_alloc("reader", nullptr, scope);
+    vl_thread *c = vl_thread_alloc("woken", nullptr, scope);
+    vl_thread *d = vl_thread_alloc(long_name.c_str(), nullptr, scope);
+    auto as = [](vl_thread *t) { current_vl_thread = t; };
+
+    as(a);
+    hzrd_add_writer(&r);
+    hzrd_trigger(c);   // a wakes c
+    as(c);
+    hzrd_add_reader(&r);
+    EXPECT_EQ(reported, "");
+    as(b);
+    hzrd_add_reader(&r);
+    EXPECT_NE(reported.find("Write/Read hazard detected on r:\n\twriter followed by\n\treader"), std::string::npos)
+        << reported;
+    reported.clear();
+    hzrd_reset();
+    as(b);
+    hzrd_add_reader(&r);
+    as(a);
+    hzrd_add_writer(&r);
+    EXPECT_NE(reported.find("Read/Write hazard detected on r:\n\treader followed by\n\twriter"), std::string::npos)
+        << reported;
+    reported.clear();
+    hzrd_reset();
+    as(d);
+    hzrd_add_writer(&r);
+    as(a);
+    hzrd_add_writer(&r);
+    EXPECT_NE(reported.find("Write/Write hazard detected on r:\n\twwww"), std::string::npos) << reported;
+    size_t start = reported.find("Write/Write");
+    size_t end = reported.find('\n', reported.find("\t", start) + 1);
+    // The text ends before the second name: cut at its bound.
+    EXPECT_EQ(reported.find("followed by"), std::string::npos);
+    EXPECT_LE(end == std::string::npos ? reported.size() - start : end - start, 511u);
+    current_vl_thread = nullptr;
+    hzrd_reset();
+    hazard_check_active = 0;
+    core_message_sink = nullptr;
+}
+
+}   // namespace
