@@ -89,7 +89,15 @@ static int is_net_object(void *object)
 static const char *object_name(void *object)
 {
     vl_net_object *o = (vl_net_object *)object;
-    return o && o->decl && o->decl->name ? o->decl->name : "";
+    if (!o || !o->decl)
+        return "";
+    // Other objects (variables, parameters) carry a hierarchy descriptor,
+    // whose name is its fourth word.
+    if ((o->decl->type_word & 0xFFFFu) != VL_ACC_NET) {
+        const char *name = ((const char *const *)o->decl)[3];
+        return name ? name : "";
+    }
+    return o->decl->name ? o->decl->name : "";
 }
 
 static void fatal(int line, int file_index, const char *format, const char *name)

@@ -9,6 +9,7 @@
 #include "kernel/core/qv_actions.h"
 #include "kernel/core/vl_thread.h"
 #include "kernel/verilog/vl_net.h"
+#include "kernel/verilog/vl_contasgn.h"
 #include "shared/base/messages.h"
 #include "shared/vreg/vl_strength.h"
 
@@ -431,8 +432,31 @@ void vl_release(vl_var_object *object, int release)
     core_free(assign);
 }
 
+// A variable used where a net is needed: a new implicit wire of its width,
+// driven from the variable by a continuous assignment of strength (6, 6).
+static vl_net_slot *variable_as_net(void *object, int, int)
+{
+    vl_var_object *v = (vl_var_object *)object;
+    vl_net_object *o = (vl_net_object *)core_nofree_alloc(sizeof(vl_net_object));
+    vl_net_decl *d = (vl_net_decl *)core_nofree_alloc(sizeof(vl_net_decl));
+    d->type_word = VL_ACC_NET | ((uint32_t)VL_NET_WIRE << 16);
+    d->line = v->decl ? v->decl->line : 0;
+    d->name = v->decl ? v->decl->name : nullptr;
+    type_desc *t = nullptr;
+    int32_t width = v->type ? td_width(v->type) : 1;
+    if (width > 1) {
+        t = (type_desc *)core_nofree_alloc(sizeof(type_desc));
+        *t = *v->type;
+        t->kind = TD_NET;
+    }
+    vl_init_net(v->parent, o, d, t, nullptr, 0);
+    vl_create_contasgn_fast(0, o->bits, t, v, d->name, 6, 6, nullptr, 2);
+    return vl_net_slots(o);
+}
+
 void vl_var_bind(void)
 {
+    vl_net_object_hooks.variable_as_net = variable_as_net;
     vl_nba_hooks.reg_asgn = vl_reg_asgn;
     vl_nba_hooks.reg_bitasgn = vl_reg_bitasgn;
     vl_nba_hooks.reg_partasgn = vl_reg_partasgn;

@@ -407,3 +407,38 @@ TEST_F(VlVarTest, HazardsOfOneStep)
 }
 
 }   // namespace
+
+namespace {
+
+// A register where a net is needed becomes an implicit wire of its width,
+// driven from the register by a continuous assignment.
+TEST_F(VlVarTest, RegisterAsNetIsAnImplicitWire)
+{
+    vl_var_bind();
+    vl_net_object_hooks.link_object = [](void *, vl_net_object *, int) {};
+    type_desc v4 = reg_type(3, 0);
+    vreg storage{};
+    vl_var_decl decl{VL_ACC_REG, 0, 1, "r", nullptr, 0, 0};
+    vl_var_object r{};
+    vl_init_var(0, &r, &decl, &v4, &storage);
+    uint32_t processes = initial_process_count;
+    vl_net_slot *bits = vl_net_sel(&r, 3, 0);
+    ASSERT_NE(bits, nullptr);
+    vl_net_object *wire = bits[0].object;
+    ASSERT_NE(wire, nullptr);
+    EXPECT_EQ(vl_net_width(wire), 4u);
+    EXPECT_STREQ(wire->decl->name, "r");
+    for (int i = 0; i < 4; i++)
+        EXPECT_NE(bits[i].net, nullptr);
+    EXPECT_EQ(initial_process_count, processes + 1);   // the assignment runs at time zero
+    ASSERT_NE(r.aux, nullptr);
+    EXPECT_NE(r.aux->chain, nullptr);                  // and on every change of r
+    vl_var_decl event_decl{VL_ACC_EVENT, 0, 1, "ev", nullptr, 0, 0};
+    vl_var_object ev{};
+    ev.decl = &event_decl;
+    EXPECT_EQ(vl_net_sel(&ev, 4, 0), nullptr);
+    EXPECT_NE(errors.find("Variable may not be converted to a net: ev"), std::string::npos) << errors;
+    vl_nba_hooks_reset();
+}
+
+}   // namespace
