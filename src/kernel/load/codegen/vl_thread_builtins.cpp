@@ -8,6 +8,7 @@
 #include "kernel/core/core_alloc.h"
 #include "kernel/core/kernel_run.h"
 #include "kernel/core/qv_actions.h"
+#include "kernel/core/temp_heap.h"
 #include "kernel/core/time_wheel.h"
 #include "kernel/core/vl_nba.h"
 #include "kernel/core/vl_thread.h"
@@ -138,6 +139,16 @@ static void set_celldefine(int flag)
         current_region->desc->kind_type = (current_region->desc->kind_type & 0xFFFFu) | (228u << 16);
 }
 
+// A temporary of the type's size one frame level deeper than the current:
+// it outlives the calling expression's level and goes with the next pop.
+static void *reg_alloc(const type_desc *type)
+{
+    temp_heap_depth++;
+    void *p = temp_heap_alloc(type && type->size > 0 ? (uint32_t)type->size : 8u);
+    temp_heap_depth--;
+    return p;
+}
+
 static void link_variable(int slot, vl_var_object *object)
 {
     hier_link_child(current_region, reinterpret_cast<hier_rec *>(object), slot);
@@ -208,6 +219,7 @@ static const struct {
     BIND("vl_start_force", vl_start_force),
     BIND("vl_force", vl_force),
     BIND("vl_release", vl_release),
+    BIND("vl_reg_alloc", reg_alloc),
     BIND("vl_block_open", block_open),
     BIND("vl_task_open", task_open),
     BIND("vl_function_open", function_open),
