@@ -30,10 +30,39 @@ vl_var_aux_rec *vl_var_aux(vl_var_object *object)
 
 // ------------------------------------------------------------ objects
 
+// A memory's words are all x: every byte of both planes set, the top byte
+// of each plane masked to the element's width.
+static void init_memory(unsigned char *storage, const type_desc *type)
+{
+    const type_desc *elem = (const type_desc *)type->element;
+    if (!elem || elem->size <= 0)
+        return;
+    int64_t words = (int64_t)(td_high(type) - td_low(type)) + 1;
+    int32_t half = elem->size / 2;
+    int32_t w = td_width(elem);
+    int32_t bytes = (w + 7) / 8;
+    unsigned char top = (unsigned char)(w % 8 ? (1u << (w % 8)) - 1u : 0xFFu);
+    for (int64_t i = 0; i < words; i++) {
+        unsigned char *word = storage + i * elem->size;
+        memset(word, 0, (size_t)elem->size);
+        for (int plane = 0; plane < 2; plane++) {
+            unsigned char *p = word + plane * half;
+            int32_t n = bytes < half ? bytes : half;
+            memset(p, 0xFF, (size_t)n);
+            if (n == bytes && n > 0)
+                p[n - 1] = top;
+        }
+    }
+}
+
 void vl_init_value(vreg *storage, const type_desc *type)
 {
     if (!storage)
         return;
+    if (type && type->kind == TD_ARRAY) {
+        init_memory((unsigned char *)storage, type);
+        return;
+    }
     if (type && type->kind == TD_REAL) {
         double zero = 0.0;
         memcpy(storage, &zero, sizeof zero);
@@ -179,6 +208,24 @@ int vl_reg_partasgn(vreg *target, const type_desc *target_type, const vreg *valu
         code |= vl_edge_table[bit0(target) * 4 + old0];
     fire(aux, code);
     return code;
+}
+
+int vl_reg_memasgn(void *memory, const type_desc *memory_type, const vreg *value, const type_desc *value_type,
+                   const vreg *index, vl_var_aux_rec *aux)
+{
+    if (aux && aux->force)
+        return 0;
+    const type_desc *elem = (const type_desc *)memory_type->element;
+    if (!elem || index[0].unk)
+        return 0;
+    int32_t i = (int32_t)index[0].val;
+    if (i < td_low(memory_type) || i > td_high(memory_type))
+        return 0;
+    int64_t off = memory_type->direction == 1 ? (int64_t)i - td_left(memory_type) : (int64_t)td_left(memory_type) - i;
+    if (!vl_reg_store_bytes((char *)memory + off * elem->size, elem, value, value_type))
+        return 0;
+    fire(aux, 64);
+    return 64;
 }
 
 // --------------------------------------------------------------- waits

@@ -74,6 +74,9 @@ int vl_reg_bitasgn(vreg *target, const type_desc *target_type, const vreg *value
                    vl_var_aux_rec *aux);
 int vl_reg_partasgn(vreg *target, const type_desc *target_type, const vreg *value, const type_desc *value_type,
                     const type_desc *part, vl_var_aux_rec *aux);
+// A word of a memory (byte planes); index x, z or out of range: nothing.
+int vl_reg_memasgn(void *memory, const type_desc *memory_type, const vreg *value, const type_desc *value_type,
+                   const vreg *index, vl_var_aux_rec *aux);
 void vl_queue_var(vl_var_object *object, uint32_t edge);
 void vl_dequeue_var_events(vl_var_object *object, uint32_t code);
 

@@ -442,3 +442,44 @@ TEST_F(VlVarTest, RegisterAsNetIsAnImplicitWire)
 }
 
 }   // namespace
+
+namespace {
+
+// A memory starts all x in both planes, masked to the word width; a word
+// store changes one word and fires 64; a bad index stores nothing.
+TEST_F(VlVarTest, MemoryWordsStartXAndStoreByIndex)
+{
+    type_desc word{};
+    word.kind = TD_MEMELEM;
+    word.size = 2;   // one byte a plane
+    word.high.w.hi = 5;
+    type_desc mem{};
+    mem.kind = TD_ARRAY;
+    mem.direction = 1;
+    mem.left.w.lo = 0;
+    mem.right.w.lo = 3;
+    mem.high.w.lo = 3;
+    mem.low.w.lo = 0;
+    mem.element = &word;
+    unsigned char storage[8];
+    memset(storage, 0xAA, sizeof storage);
+    vl_init_value((vreg *)storage, &mem);
+    for (int i = 0; i < 8; i++)
+        EXPECT_EQ(storage[i], 0x1F) << i;
+    type_desc v5 = reg_type(4, 0);
+    vl_var_aux_rec aux{};
+    struct mem_case {
+        vreg index;
+        int code;
+    };
+    vreg value = bits(0x15);
+    for (const mem_case &c : {mem_case{bits(2), 64}, mem_case{bits(2), 0}, mem_case{bits(1, 1), 0},
+                              mem_case{bits(4), 0}}) {
+        EXPECT_EQ(vl_reg_memasgn(storage, &mem, &value, &v5, &c.index, &aux), c.code);
+    }
+    EXPECT_EQ(storage[4], 0x15);   // word 2: value plane
+    EXPECT_EQ(storage[5], 0x00);   // its x/z plane
+    EXPECT_EQ(storage[2], 0x1F);   // word 1 untouched
+}
+
+}   // namespace

@@ -207,6 +207,7 @@ static const struct {
     BIND("vl_reg_scalarasgn", vl_reg_scalarasgn),
     BIND("vl_reg_bitasgn", vl_reg_bitasgn),
     BIND("vl_reg_partasgn", vl_reg_partasgn),
+    BIND("vl_reg_memasgn", vl_reg_memasgn),
     BIND("vl_queue_var", vl_queue_var),
     BIND("vl_dequeue_var_events", vl_dequeue_var_events),
     BIND("vl_queue_scalar_net", vl_queue_scalar_net),
