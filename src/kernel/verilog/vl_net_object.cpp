@@ -254,7 +254,8 @@ vl_net_slot *vl_net_lval_bitsel_alias(vl_net_slot *bits, const vreg *index, cons
 vl_net_slot *vl_net_lval_bitsel(void *object, const vreg *index, int line, int file_index)
 {
     if (!is_net_object(object)) {
-        const type_desc *t = object ? ((vl_net_object *)object)->type : nullptr;
+        // A variable is a hierarchy node: its type is the node's fifth word.
+        const type_desc *t = object ? ((const type_desc *const *)object)[4] : nullptr;
         if (t && t->kind == TD_ARRAY) {
             int32_t i = 0;
             index_value(index, &i);

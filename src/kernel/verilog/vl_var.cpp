@@ -10,6 +10,7 @@
 #include "kernel/core/vl_thread.h"
 #include "kernel/verilog/vl_net.h"
 #include "kernel/verilog/vl_contasgn.h"
+#include "kernel/verilog/vl_driver.h"
 #include "shared/base/messages.h"
 #include "shared/vreg/vl_strength.h"
 
@@ -501,8 +502,84 @@ static vl_net_slot *variable_as_net(void *object, int, int)
     return vl_net_slots(o);
 }
 
+// A memory word used as a net target: a new implicit wire of the word's
+// width, "#IMPLICIT-WIRE(memory[index])", driven with strength (6, 6) by a
+// process that copies the word whenever the memory changes (and once at
+// time zero).
+struct word_wire {
+    vl_var_object *memory;
+    vreg index;
+    vl_net_object *wire;
+    void *driver;                // scalar or vector driver
+    const type_desc *word_type;  // a register type of the word's width
+};
+
+static void copy_word(void *argument)
+{
+    word_wire *w = (word_wire *)argument;
+    vreg value[64];
+    if (td_width(w->word_type) > 64 * 32)
+        return;
+    vl_reg_memsel(value, w->word_type, w->memory->storage, w->memory->type, &w->index);
+    if (vl_net_width(w->wire) == 1)
+        vl_drive_scalar_no_delay((vl_driver_rec *)w->driver, value);
+    else
+        vl_drive_vector_no_delay((vl_vector_driver *)w->driver, value);
+}
+
+static vl_net_slot *memory_word_wire(void *object, int index, int line, int file_index)
+{
+    vl_var_object *m = (vl_var_object *)object;
+    const type_desc *elem = m->type ? (const type_desc *)m->type->element : nullptr;
+    if (!elem || index < td_low(m->type) || index > td_high(m->type)) {
+        char text[600];
+        const char *file = vl_net_object_hooks.file_name(file_index);
+        snprintf(text, sizeof text, "%s(%d): bit-select into '%s' is out of bounds", file ? file : "", line,
+                 m->decl && m->decl->name ? m->decl->name : "");
+        vl_net_object_hooks.runtime_error(text);
+        return nullptr;
+    }
+    word_wire *w = (word_wire *)core_nofree_alloc(sizeof(word_wire));
+    w->memory = m;
+    w->index = vreg{(uint32_t)index, 0};
+    int32_t width = td_width(elem);
+    type_desc *reg = (type_desc *)core_nofree_alloc(sizeof(type_desc));
+    *reg = *elem;
+    reg->kind = TD_REG;
+    reg->size = 8 * ((width + 31) / 32);
+    w->word_type = reg;
+    type_desc *net_type = nullptr;
+    if (width > 1) {
+        net_type = (type_desc *)core_nofree_alloc(sizeof(type_desc));
+        *net_type = *reg;
+        net_type->kind = TD_NET;
+    }
+    char name[600];
+    snprintf(name, sizeof name, "#IMPLICIT-WIRE(%s[%d])", m->decl && m->decl->name ? m->decl->name : "", index);
+    char *kept = (char *)core_nofree_alloc(strlen(name) + 1);
+    memcpy(kept, name, strlen(name) + 1);
+    vl_net_decl *d = (vl_net_decl *)core_nofree_alloc(sizeof(vl_net_decl));
+    d->type_word = VL_ACC_NET | ((uint32_t)VL_NET_WIRE << 16);
+    d->line = (uint32_t)line;
+    d->name = kept;
+    vl_net_object *o = (vl_net_object *)core_nofree_alloc(sizeof(vl_net_object));
+    vl_init_net(m->parent, o, d, net_type, nullptr, 0);
+    w->wire = o;
+    process_rec *p = vl_create_process(m->parent, nullptr, copy_word, w, 1);
+    p->flags |= VL_THREAD_FIXED_SENSITIVITY;
+    if (width == 1) {
+        w->driver = vl_create_scalar_driver(&vl_net_slots(o)[0].net, 6, 6, p);
+    } else {
+        w->driver = vl_create_vector_driver(net_type, 6, 6, p);
+        vl_init_vector_driver((vl_net_rec ***)o->bits, net_type);
+    }
+    vl_sensitize_thread(p, &vl_var_aux(m)->chain, 0xFF);
+    return vl_net_slots(o);
+}
+
 void vl_var_bind(void)
 {
+    vl_net_object_hooks.memory_word_wire = memory_word_wire;
     vl_net_object_hooks.variable_as_net = variable_as_net;
     vl_nba_hooks.reg_asgn = vl_reg_asgn;
     vl_nba_hooks.reg_bitasgn = vl_reg_bitasgn;

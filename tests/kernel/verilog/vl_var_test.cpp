@@ -483,3 +483,48 @@ TEST_F(VlVarTest, MemoryWordsStartXAndStoreByIndex)
 }
 
 }   // namespace
+
+namespace {
+
+// A memory word as a net target: an implicit wire named after the word,
+// driven by a process that copies the word, run at time zero and on every
+// change of the memory; an index outside the memory is refused.
+TEST_F(VlVarTest, MemoryWordBecomesAnImplicitWire)
+{
+    vl_var_bind();
+    vl_net_object_hooks.link_object = [](void *, vl_net_object *, int) {};
+    vl_net_object_hooks.file_name = [](int) { return "top.v"; };
+    type_desc word{};
+    word.kind = TD_MEMELEM;
+    word.size = 2;
+    word.direction = -1;
+    word.left.w.lo = 2;
+    word.high.w.lo = 2;
+    word.high.w.hi = 3;
+    word.low.w.hi = 1;
+    type_desc memt{};
+    memt.kind = TD_ARRAY;
+    memt.direction = 1;
+    memt.right.w.lo = 3;
+    memt.high.w.lo = 3;
+    memt.element = &word;
+    unsigned char storage[8];
+    vl_var_decl decl{VL_ACC_MEMORY, 0, 1, "mem", nullptr, 0, 0};
+    vl_var_object m{};
+    vl_init_var(0, &m, &decl, &memt, (vreg *)storage);
+    vreg three = bits(3);
+    uint32_t processes = initial_process_count;
+    vl_net_slot *bits3 = vl_net_lval_bitsel(&m, &three, 5, 0);
+    ASSERT_NE(bits3, nullptr);
+    EXPECT_STREQ(bits3[0].object->decl->name, "#IMPLICIT-WIRE(mem[3])");
+    EXPECT_EQ(vl_net_width(bits3[0].object), 3u);
+    EXPECT_EQ(initial_process_count, processes + 1);
+    ASSERT_NE(m.aux, nullptr);
+    EXPECT_NE(m.aux->chain, nullptr);
+    vreg nine = bits(9);
+    EXPECT_EQ(vl_net_lval_bitsel(&m, &nine, 6, 0), nullptr);
+    EXPECT_EQ(errors, "top.v(6): bit-select into 'mem' is out of bounds\n");
+    vl_nba_hooks_reset();
+}
+
+}   // namespace
