@@ -7,7 +7,7 @@ build="$1"; work="$2"; psmasm="$3"
 here=$(cd "$(dirname "$0")" && pwd)
 rm -rf "$work"; mkdir -p "$work"
 cmake --install "$build" --prefix "$work/prefix" > "$work/install.txt"
-for tool in lissen cambrel; do
+for tool in lissen cambrel sorvan; do
     if [ ! -x "$work/prefix/bin/$tool" ]; then echo "$tool is not installed in bin/"; exit 1; fi
 done
 python3 "$here/lissen_test.py" "$work/prefix/bin/lissen" "$psmasm" "$here/../kit/units" "$work/lissen" \
