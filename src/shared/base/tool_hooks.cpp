@@ -53,12 +53,15 @@ static void default_scan_error(const char *fmt, va_list ap)
 
 static void default_superblock_added() {}
 
-const tool_hook_rec tool_hooks_default = {
+// Constant-initialised, so that code running before main finds the
+// hooks in place.
+static constexpr tool_hook_rec DEFAULT_HOOKS = {
     default_get_env,  default_put_env,    default_print_message,   default_report_error,
     default_exit,     default_scan_error, default_superblock_added,
 };
 
-tool_hook_rec tool_hooks = tool_hooks_default;
+constinit const tool_hook_rec tool_hooks_default = DEFAULT_HOOKS;
+constinit tool_hook_rec tool_hooks = DEFAULT_HOOKS;
 
 void hook_print_message(const char *fmt, ...)
 {

@@ -1,5 +1,5 @@
 .unit U prim
 .attr I 1995
-.attr O "V;C;4;2"
+.attr O "V;L;4;2"
 L3:
         RETURN
