@@ -62,6 +62,14 @@ for args, want in [
 ]:
     check("tessaly %s" % " ".join(args), run(args), want)
 
+# A 1 ps copy of the log (the resolution byte of its header, as the
+# reader's own tests make one): its timestep is 1e-12.
+data = bytearray(open(os.path.join(WORK, "log0.wlf"), "rb").read())
+data[7] = 3
+open(os.path.join(WORK, "ps.wlf"), "wb").write(data)
+check("tessaly on a 1 ps log", run(["ps.wlf"]),
+      ('# loading logfile_data in file ps.wlf\n# Resolution = 3\nP timestep "1e-12"\n', GAP, 6))
+
 out = os.path.join(WORK, "out.txt")
 check("tessaly -o", run(["-o", out, "log0.wlf"]), ("", GAP, 6))
 check("tessaly -o: the header in the file", open(out).read(), HEADER)
