@@ -127,6 +127,7 @@ void cambrel_copy(FILE *in, FILE *out, cambrel_port_type type)
 int cambrel_main(int argc, char **argv)
 {
     tool_install_hooks();
+    tool_hooks_errors_to_stderr();
     set_install_root(argv[0]);
 
     cambrel_port_type type = CAMBREL_STD_LOGIC;

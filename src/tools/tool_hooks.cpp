@@ -78,3 +78,9 @@ void tool_install_hooks()
     tool_hooks.scan_error = to_stderr;
     tool_hooks.superblock_added = tool_nop_hook;
 }
+
+void tool_hooks_errors_to_stderr()
+{
+    tool_hooks.print_message = to_stderr;
+    tool_hooks.report_error = to_stderr;
+}

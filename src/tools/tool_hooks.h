@@ -13,3 +13,6 @@ void tool_nop_hook();
 
 // Makes the hooks above the shared code's hook record.
 void tool_install_hooks();
+// The component generator writes its declaration on standard output: the
+// shared code's messages and errors go to standard error there.
+void tool_hooks_errors_to_stderr();

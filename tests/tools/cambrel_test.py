@@ -138,7 +138,7 @@ for args, want in [
     (["ent"], ("", "ERROR: Design unit is not a Verilog module: ent.\n", 1)),
     (["nosuch"], ("", "ERROR: Verilog module is not in the library: nosuch.\n", 1)),
     (["nofile"], ("", "ERROR: Failed to open 'lib/work/nofile/_primary.vhd' for reading.\n", 1)),
-    (["-lib", "nolib", "shifter"], ("ERROR: Could not open library nolib at nolib: No such file or directory\n", "", 1)),
+    (["-lib", "nolib", "shifter"], ("", "ERROR: Could not open library nolib at nolib: No such file or directory\n", 1)),
 ]:
     check("cambrel %s" % " ".join(args), run(args, WORK), want)
 
