@@ -172,6 +172,33 @@ static bool asks_for_usage(const char *word)
     return strncmp("-help", word, n) == 0 || strncmp("-usage", word, n) == 0;
 }
 
+// Maps the library, reads it and lists it (or its one primary unit).
+static int list_library(const char *name, const char *primary, bool long_form, bool secondaries)
+{
+    const char *dir = lib_map_path(name);
+    if (!dir)
+        return 1;
+    if (strcmp(dir, "-") == 0) {
+        tool_report_error("ERROR: No initialization file in use: cannot map library %s\n", name);
+        return 1;
+    }
+    lib_dir *lib = lib_find_or_read(dir);
+    if (!lib)
+        return 1;
+    if (primary) {
+        lib_unit *u = lib_find_unit(lib, primary, nullptr);
+        if (!u) {
+            tool_report_error("Design unit not found: %s\n", primary);
+            return 1;
+        }
+        list_primary(u, long_form, true);
+        return 0;
+    }
+    for (const lib_unit *p = lib->first; p; p = p->next)
+        list_primary(p, long_form, secondaries);
+    return 0;
+}
+
 int lissen_main(int argc, char **argv)
 {
     tool_install_hooks();
@@ -210,30 +237,7 @@ int lissen_main(int argc, char **argv)
     if (!name)
         tool_exit(1);
     memcpy(name, lib_word, len + 1);
-    if (expand_env_vars(name, size) != 0)
-        return 1;
-
-    const char *dir = lib_map_path(name);
-    if (!dir)
-        return 1;
-    if (strcmp(dir, "-") == 0) {
-        tool_report_error("ERROR: No initialization file in use: cannot map library %s\n", name);
-        return 1;
-    }
-    lib_dir *lib = lib_find_or_read(dir);
-    if (!lib)
-        return 1;
-
-    if (primary) {
-        lib_unit *u = lib_find_unit(lib, primary, nullptr);
-        if (!u) {
-            tool_report_error("Design unit not found: %s\n", primary);
-            return 1;
-        }
-        list_primary(u, long_form, true);
-        return 0;
-    }
-    for (const lib_unit *p = lib->first; p; p = p->next)
-        list_primary(p, long_form, secondaries);
-    return 0;
+    int rc = expand_env_vars(name, size) != 0 ? 1 : list_library(name, primary, long_form, secondaries);
+    free(name);
+    return rc;
 }

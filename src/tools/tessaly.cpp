@@ -239,12 +239,18 @@ int tessaly_main(int argc, char **argv)
     }
     WlfPackId pack = wlfPackCreate();
     int resolution = 0;
-    if (!pack || wlfFileResolution(log, &resolution) != 0)
+    if (!pack || wlfFileResolution(log, &resolution) != 0) {
+        if (pack)
+            wlfPackDestroy(pack);
+        wlfFileClose(log);
         return 1;
+    }
     fprintf(out, "# loading logfile_data in file %s\n", wlfFileGetName(log));
     fprintf(out, "# Resolution = %d\n", resolution);
     fprintf(out, "P timestep \"1e%d\"\n", resolution - 15);
     int rc = tessaly_walk(log, pack, &opt, resolution, out);
+    wlfPackDestroy(pack);
+    wlfFileClose(log);
     if (fflush(out) != 0)
         rc = 1;
     if (out != stdout)

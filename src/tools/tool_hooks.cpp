@@ -5,21 +5,21 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 const char *tool_getenv(const char *name)
 {
     return getenv(name);
 }
 
-// putenv keeps the text it is given: the copy lives as long as the process.
+// "NAME=value"; the environment keeps its own copy.
 int tool_putenv(const char *assignment)
 {
-    if (!strchr(assignment, '=') || assignment[0] == '=')
+    const char *eq = strchr(assignment, '=');
+    if (!eq || eq == assignment)
         return -1;
-    char *copy = strdup(assignment);
-    if (!copy)
-        return -1;
-    return putenv(copy);
+    std::string name(assignment, (size_t)(eq - assignment));
+    return setenv(name.c_str(), eq + 1, 1);
 }
 
 static void to_stdout(const char *fmt, va_list ap)

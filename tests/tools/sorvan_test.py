@@ -122,6 +122,9 @@ def launch(args, script="", show=None, reader=None, delay="0", kernel=None, sorv
                DEBUG_TAROK_EXE=kernel if kernel is not None else FAKE)
     if kernel == "":
         del env["DEBUG_TAROK_EXE"]
+    # In the sanitizer build: the font library's caches, which Tk never
+    # gives back, are not the launcher's leaks.
+    env["LSAN_OPTIONS"] = "suppressions=" + SUPPRESSIONS + ":print_suppressions=0"
     start = time.monotonic()
     # The output goes to a file: the kernel inherits it and outlives the
     # launcher.
@@ -155,6 +158,9 @@ def splash_ticks(run):
 shutil.rmtree(WORK, ignore_errors=True)
 os.makedirs(WORK)
 FAKE = os.path.join(WORK, "fake_kernel.sh")
+SUPPRESSIONS = os.path.join(WORK, "lsan.supp")
+with open(SUPPRESSIONS, "w") as f:
+    f.write("leak:libfontconfig.so\n")
 READER = os.path.join(WORK, "fake reader.sh")
 for path, text in ((FAKE, FAKE_KERNEL), (READER, FAKE_READER)):
     with open(path, "w") as f:

@@ -70,7 +70,7 @@ TEST_F(ToolHooks, EnvironmentThroughTheHooks)
     ASSERT_EQ(hook_set_env("TOOL_HOOKS_TEST", "a=b c"), 0);
     EXPECT_STREQ(tool_hooks.get_env("TOOL_HOOKS_TEST"), "a=b c");
     EXPECT_STREQ(getenv("TOOL_HOOKS_TEST"), "a=b c");
-    // The tool's putenv keeps its own copy of the text.
+    // The environment keeps its own copy of the text.
     char text[] = "TOOL_HOOKS_TEST=first";
     ASSERT_EQ(tool_putenv(text), 0);
     text[16] = 'X';
