@@ -266,6 +266,19 @@ if os.path.exists(TAROK):
     r = launch(["-help"], show=0, kernel="", sorvan=SORVAN)
     check("real kernel: started", "Usage: tarok" in r["stdout"], True)
     check("real kernel: the launcher ends", (r["rc"], splash_ticks(r)), (0, TICKS(4)))
+    # Without arguments the kernel starts its shell itself (here a stand-in
+    # named by DEBUG_PALWIN_EXE that records its arguments and ends).
+    shell = os.path.join(WORK, "fake_shell.sh")
+    with open(shell, "w") as f:
+        f.write('#!/bin/sh\nfor a in "$@"; do printf \'[%s]\\n\' "$a"; done > "$SHELL_ARGS"\nexit 1\n')
+    os.chmod(shell, 0o755)
+    os.environ["DEBUG_PALWIN_EXE"] = shell
+    os.environ["SHELL_ARGS"] = os.path.join(WORK, "shell_args.txt")
+    r = launch([], show=0, kernel="", sorvan=SORVAN)
+    del os.environ["DEBUG_PALWIN_EXE"]
+    shell_args = (read(os.environ["SHELL_ARGS"]) or "").splitlines()
+    check("real kernel: its shell started in GUI mode", shell_args[1:2], ["[-gui]"])
+    check("real kernel: the launcher ends on its own", (r["rc"], splash_ticks(r)), (0, TICKS(4)))
 
 if failures:
     print("\n".join(failures))
