@@ -528,3 +528,42 @@ TEST_F(VlVarTest, MemoryWordBecomesAnImplicitWire)
 }
 
 }   // namespace
+
+namespace {
+
+// On a net the part-select's ends and an index are checked too.
+TEST_F(VlVarTest, NetSelectBoundsMessages)
+{
+    vl_net_object_hooks.file_name = [](int) { return "top.v"; };
+    vl_net_decl decl{VL_ACC_NET, 1, "bus", 0, 0, 0, 0};
+    type_desc t = reg_type(7, 0);
+    t.kind = TD_NET;
+    vl_net_object bus{&decl, nullptr, nullptr, &t, nullptr, nullptr};
+    struct bounds_case {
+        int32_t left, right;
+        const char *text;
+    };
+    const bounds_case cases[] = {
+        {5, 2, ""},
+        {9, 2, "top.v(3): MSB of part-select into 'bus' is out of bounds\n"},
+        {5, -1, "top.v(3): LSB of part-select into 'bus' is out of bounds\n"},
+        {2, 5, "top.v(3): Bounds of part-select into 'bus' is reversed\n"},
+        {12, 10, "top.v(3): MSB of part-select into 'bus' is out of bounds\n"
+                 "top.v(3): LSB of part-select into 'bus' is out of bounds\n"},
+    };
+    for (const bounds_case &c : cases) {
+        errors.clear();
+        type_desc part = reg_type(c.left, c.right);
+        vl_slice_check(&bus, &part, 3, 0);
+        EXPECT_EQ(errors, c.text) << c.left << ":" << c.right;
+    }
+    errors.clear();
+    vreg in = bits(7), out = bits(8), x = bits(0, 1);
+    EXPECT_EQ(vl_index_check(&bus, &in, 4, 0), 1);
+    EXPECT_EQ(vl_index_check(&bus, &out, 4, 0), 0);
+    EXPECT_EQ(vl_index_check(&bus, &x, 5, 0), 0);
+    EXPECT_EQ(errors, "top.v(4): bit-select into 'bus' is out of bounds\n"
+                      "top.v(5): bit-select into 'bus' is out of bounds\n");
+}
+
+}   // namespace
