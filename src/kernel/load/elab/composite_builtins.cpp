@@ -762,8 +762,18 @@ static hier_rec *open_region(hier_desc *descriptor)
     return node;
 }
 
-void block_open(hier_desc *descriptor) { open_region(descriptor); }
-void config_block_open(hier_desc *descriptor) { open_region(descriptor); }
+// A block makes no data area of its own: its objects lie in the enclosing
+// region's, so the processes made inside take that area as their static
+// link (an init_arch after the opening still gives the block its own).
+static void open_block(hier_desc *descriptor)
+{
+    void *enclosing = current_region ? current_region->data : nullptr;
+    hier_rec *node = open_region(descriptor);
+    node->data = enclosing;
+}
+
+void block_open(hier_desc *descriptor) { open_block(descriptor); }
+void config_block_open(hier_desc *descriptor) { open_block(descriptor); }
 
 void block_close(void)
 {
