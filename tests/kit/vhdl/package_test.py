@@ -68,7 +68,7 @@ use ieee.numeric_std.all;
 entity bad is
 end entity;
 architecture a of bad is
-  shared variable n : integer := 0;
+  attribute n : integer;
 begin
 end architecture;
 """
@@ -165,7 +165,7 @@ def main():
         # that did not exist are not made.
         before = snapshot("lib")
         code, err = run(psmasm, ["a_p.vhd", "bad.vhd"], "lib/work")
-        if code != 1 or "not supported by the test kit: shared variables" not in err:
+        if code != 1 or "not supported by the test kit: user attributes" not in err:
             failures.append("refusal: exit %d, %r" % (code, err))
         if snapshot("lib") != before:
             failures.append("a refused translation changed the libraries")

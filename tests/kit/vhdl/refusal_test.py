@@ -27,17 +27,25 @@ end architecture;
 # (name, architecture body lines after "architecture a of t is",
 #  line of the construct counted from 1 in the whole file, construct)
 CASES = [
-    ("shared variable", "  shared variable n : integer := 0;\nbegin\nend;", 9, "shared variables"),
+    ("user attribute", "  attribute n : integer;\nbegin\nend;", 9, "user attributes"),
+    ("shared variable in a generate", "  shared variable n : integer := 0;\nbegin\n  g: for i in 0 to 1 generate\n"
+     "    process begin n := n + i; wait; end process;\n  end generate;\nend;", 12,
+     "a shared variable used in a generate statement"),
     ("array of arrays", "  type m is array (0 to 3) of bit_vector(1 downto 0);\n  signal s : m;\nbegin\nend;", 9,
      "arrays of composite elements"),
-    ("array result", "  signal v : bit_vector(1 downto 0);\n"
-     "  function f(n : integer) return bit_vector is begin return \"01\"; end;\n"
-     "begin\n  process begin v <= f(1); wait; end process;\nend;", 12, "function call as an array value"),
+    ("array results of two lengths", "  signal v : bit_vector(1 downto 0);\n"
+     "  function f(n : integer) return bit_vector is\n  begin\n    if n = 0 then return \"01\"; end if;\n"
+     "    return \"011\";\n  end;\n"
+     "begin\n  process begin v <= f(1); wait; end process;\nend;", 13,
+     "a function whose returns give arrays of different lengths"),
     ("record of records", "  type r is record a : integer; end record;\n"
      "  type rr is record x : r; end record;\n  signal s : rr;\nbegin\nend;", 10, "records of records"),
-    ("block", "begin\n  b: block begin end block;\nend;", 10, "block statement"),
-    ("signal parameter", "  signal b : bit;\n  function f(signal s : bit) return bit is begin return s; end;\n"
-     "begin\n  process begin b <= f(b); wait; end process;\nend;", 10, "a function parameter of class signal"),
+    ("guarded block", "  signal b : bit;\nbegin\n  g: block (b = '1') begin end block;\nend;", 11, "guarded blocks"),
+    ("recursion of an expanded function", "  signal b : bit;\n"
+     "  function f(signal s : bit; n : integer) return integer is\n  begin\n"
+     "    if n = 0 then return 0; end if;\n    return f(s, n - 1);\n  end;\n"
+     "begin\n  process begin report integer'image(f(b, 2)); wait; end process;\nend;", 13,
+     "a recursive function expanded where it is called"),
     ("access type", "  type p is access integer;\nbegin\n  process variable v : p; begin wait; end process;\nend;", 9,
      "access types"),
     ("physical type", "  type dist is range 0 to 1000 units mm; m = 1000 mm; end units;\n  signal d : dist;\nbegin\nend;",
@@ -47,8 +55,6 @@ CASES = [
     ("computed slice", "  signal v : bit_vector(3 downto 0);\nbegin\n  process\n    variable i : integer := 1;\n"
      "    variable w : bit_vector(1 downto 0);\n  begin\n    w := v(i downto i - 1);\n    wait;\n  end process;\nend;",
      15, "a slice with bounds that are not static"),
-    ("implicit signal", "  signal b : bit;\n  signal c : boolean;\nbegin\n  c <= b'stable(2 ns);\nend;", 12,
-     "the signal attribute 'STABLE"),
 ]
 
 

@@ -154,6 +154,9 @@ class Type:
 
 
 SIGNALS = ("signal_declaration", "interface_signal_declaration")
+# The implicit signals of the signal attributes: kind of node, the kernel's
+# kind word for tarok_sig_attr (0: 'DELAYED, made by tarok_sig_delayed).
+SIGNAL_ATTRS = {"stable_attribute": 2, "quiet_attribute": 1, "transaction_attribute": 4, "delayed_attribute": 0}
 STD_TYPES = {  # name in std.standard: (kind, size, export)
     "boolean": ("enum", 1, 1), "bit": ("enum", 1, 2), "character": ("enum", 1, 3),
     "integer": ("int", 4, 4), "real": ("real", 8, 5), "time": ("time", 8, 6),
@@ -336,6 +339,7 @@ class Translator:
         self.inline_depth = 0
         self.routines = {}     # function declaration id -> label
         self.pending = []      # functions still to translate
+        self.shared = set()    # ids of the shared variables
 
     # ---- types
     def base(self, t):
@@ -963,17 +967,52 @@ class Translator:
         elif k == "file_declaration":
             self.file_decl(d, self.region, self.elab)
         elif k == "variable_declaration":
-            refuse(d, "shared variables")
+            self.shared_variable(d)
         elif k == "attribute_declaration" or k == "attribute_specification":
             refuse(d, "user attributes")
         elif k == "signal_attribute_declaration":
             # GHDL declares the implicit signals of 'STABLE, 'QUIET, 'DELAYED
-            # and 'TRANSACTION in the region.
+            # and 'TRANSACTION in the region, one per use.
             at = self.t.field(d, "signal_attribute_chain")
-            name = kind(at).replace("_attribute", "").upper() if at is not None else "?"
-            refuse(d, "the signal attribute '" + name)
+            while at is not None:
+                self.implicit_signal(at)
+                at = self.t.field(at, "attr_chain")
         else:
             refuse(d, "the declaration " + k.replace("_", " "))
+
+    def shared_variable(self, d):
+        """A shared variable: its value in the region's data, set by the
+        elaboration code, read and written by the processes and functions
+        through the static link as a variable of their own."""
+        u = self.u
+        typ = self.type_of(d)
+        dv = self.t.field(d, "default_value")
+        name = d.get("identifier")
+        if typ.tkind in ("array", "record"):
+            at = self.region.alloc(typ.size)
+            if typ.tkind == "record":
+                data = self.record_bytes(typ, dv) if dv is not None else self.record_default(typ)
+                src = u.data("initial value of " + name, [data]) if data is not None else None
+            else:
+                vals = self.static_array(dv, typ) if dv is not None else [self.elem_left(typ)] * typ.length
+                src = self.array_data(typ, vals, "initial value of " + name) if vals is not None else None
+            if src is None:
+                refuse(dv, "a shared variable's initial value that is not static")
+            self.elab += ["C_PARAM &[esi+%d]" % at, "C_PARAM " + src, "C_PARAM #%d" % typ.size,
+                          "C_CALL_PROC @memcpy"]
+        else:
+            v = self.static(dv) if dv is not None else self.left_of(d)
+            if v is None:
+                refuse(dv, "a shared variable's initial value that is not static")
+            if typ.size == 8:
+                at = self.region.alloc(8)
+                lo, hi = split64(v)
+                self.elab += ["STORE4 m4[esi+%d], #%d" % (at, lo), "STORE4 m4[esi+%d], #%d" % (at + 4, hi)]
+            else:
+                at = self.region.alloc(4)
+                self.elab.append("STORE%d m%d[esi+%d], #%d" % (typ.size, typ.size, at, v))
+        self.objs[d.get("id")] = Obj("variable", typ, at, name, Region("esi"))
+        self.shared.add(d.get("id"))
 
     def signal_decl(self, d, mode):
         """A signal or port: its record and the address of its value in two
@@ -1005,6 +1044,84 @@ class Translator:
                       "STORE4 m4[esi+%d], %s/l" % (where + 4, tv)]
         self.objs[d.get("id")] = Obj("signal", typ, where, name)
         self.objs[d.get("id")].init = init
+
+    def implicit_signal(self, a):
+        """The implicit signal of a signal attribute: a hidden signal of the
+        region (flag 0x100), BOOLEAN for 'STABLE and 'QUIET, BIT for
+        'TRANSACTION, the prefix's type for 'DELAYED, that the kernel's
+        process for the attribute drives from the prefix."""
+        u = self.u
+        k = kind(a)
+        pre = self.t.field(a, "prefix")
+        po = self.objs.get(self.signal_of(pre).get("id"))
+        if po is None:
+            refuse(a, "a signal attribute of this prefix")
+        p = self.t.field(a, "parameter")
+        fs = 0 if p is None else self.static(p)
+        if fs is None:
+            refuse(a, "a signal attribute with a time that is not static")
+        lo, hi = split64(fs)
+        name = "%s'%s" % (po.name, k[:-len("_attribute")])
+        desc = u.data("object descriptor of " + name, [1100, 0, line(a), u.text(name), 0, 0, 0])
+        composite = po.typ.tkind in ("array", "record")
+        if k == "delayed_attribute":
+            typ = po.typ
+            init = po.init if not composite else None
+        else:
+            typ = self.scalar_type(self.t.field(a, "type"), a)
+            init = 1 if k != "transaction_attribute" else 0
+        tmp = u.new_temp()
+        if k == "delayed_attribute" and composite:
+            where = self.region.alloc(20)
+            record = u.data("value record of " + name, [0, po.init])
+            self.elab += ["LINE #%d" % line(a), "C_PARAM " + desc, "C_PARAM " + record, "C_PARAM " + typ.td,
+                          "C_PARAM #0", "C_PARAM #%d" % (0x100 | (0x10002 if getattr(typ.elem, "resolved", False)
+                                                                   else 0)),
+                          "C_CALL @create_signal, " + tmp, "STORE4 m4[esi+%d], %s" % (where, tmp)]
+            for n, off in ((1, 28), (2, 36), (3, 32), (4, 24)):
+                tv = u.new_temp()
+                self.elab += ["LOADINDX_4 %s, %s%s, #%d" % (tv, tmp, "/l" if n == 4 else "", off),
+                              "STORE4 m4[esi+%d], %s/l" % (where + 4 * n, tv)]
+            o = self.objs[a.get("id")] = Obj("signal", typ, where, name)
+            o.init = po.init
+            pw = po.where
+            if typ.tkind == "record":
+                self.elab += ["C_PARAM m4[esi+%d]" % (pw + 16), "C_PARAM m4[esi+%d]" % (where + 8),
+                              "C_PARAM m4[esi+%d]" % (pw + 8), "C_PARAM #%d" % lo, "C_PARAM #%d" % hi,
+                              "C_CALL_PROC @tarok_sig_delayed_record"]
+            else:
+                self.elab += ["C_PARAM #0", "C_PARAM #0", "C_PARAM m4[esi+%d]" % (where + 8),
+                              "C_PARAM m4[esi+%d]" % (pw + 12), "C_PARAM m4[esi+%d]" % (pw + 8),
+                              "C_PARAM #%d" % lo, "C_PARAM #%d" % hi, "C_CALL_PROC @tarok_sig_delayed_array"]
+            return
+        where = self.region.alloc(8)
+        value = u.data("initial value of " + name, [self.value_bytes(typ, init)])
+        record = u.data("value record of " + name, [0, value])
+        flags = 0x100 | (0x10002 if getattr(typ, "resolved", False) else 0)
+        tv = u.new_temp()
+        self.elab += ["LINE #%d" % line(a), "C_PARAM " + desc, "C_PARAM " + record, "C_PARAM " + typ.td,
+                      "C_PARAM #0", "C_PARAM #%d" % flags, "C_CALL @create_signal, " + tmp,
+                      "STORE4 m4[esi+%d], %s" % (where, tmp),
+                      "LOADINDX_4 %s, %s/l, #28" % (tv, tmp),
+                      "STORE4 m4[esi+%d], %s/l" % (where + 4, tv)]
+        o = self.objs[a.get("id")] = Obj("signal", typ, where, name)
+        o.init = init
+        pw = po.where
+        if k == "delayed_attribute":
+            self.elab += ["C_PARAM #0", "C_PARAM m4[esi+%d]" % where, "C_PARAM m4[esi+%d]" % pw,
+                          "C_PARAM #%d" % lo, "C_PARAM #%d" % hi, "C_CALL_PROC @tarok_sig_delayed"]
+        elif po.typ.tkind == "record":
+            self.elab += ["C_PARAM m4[esi+%d]" % (pw + 16), "C_PARAM m4[esi+%d]" % where,
+                          "C_PARAM m4[esi+%d]" % (pw + 8), "C_PARAM #%d" % lo, "C_PARAM #%d" % hi,
+                          "C_PARAM #%d" % SIGNAL_ATTRS[k], "C_CALL_PROC @tarok_sig_attr_record"]
+        elif composite:
+            self.elab += ["C_PARAM #0", "C_PARAM m4[esi+%d]" % where, "C_PARAM m4[esi+%d]" % (pw + 12),
+                          "C_PARAM m4[esi+%d]" % (pw + 8), "C_PARAM #%d" % lo, "C_PARAM #%d" % hi,
+                          "C_PARAM #%d" % SIGNAL_ATTRS[k], "C_CALL_PROC @tarok_sig_attr_array"]
+        else:
+            self.elab += ["C_PARAM #0", "C_PARAM m4[esi+%d]" % where, "C_PARAM m4[esi+%d]" % pw,
+                          "C_PARAM #%d" % lo, "C_PARAM #%d" % hi,
+                          "C_PARAM #%d" % SIGNAL_ATTRS[k], "C_CALL_PROC @tarok_sig_attr"]
 
     def array_signal_decl(self, d, mode, typ, dv):
         """An array signal: five words of the region's data, its record, the
@@ -1173,8 +1290,8 @@ class Translator:
             t = u.new_temp()
             u.e("ADD %s, %s, #%d" % (t, a.addr, first * styp.elem.size))
             return AVal(t + "/l", styp)
-        if k == "simple_name":
-            d = self.named(e)
+        if k == "simple_name" or k in SIGNAL_ATTRS:
+            d = self.named(e) if k == "simple_name" else e
             o = self.objs.get(d.get("id")) if d is not None else None
             if o is None:
                 refuse(e, "the name " + e.get("identifier", "?"))
@@ -1199,6 +1316,11 @@ class Translator:
             return AVal(d + "/l", a.typ)
         if impl is not None and self.is_ieee(impl):
             return self.ieee_vector(e, impl, self.call_args(e))
+        if k == "function_call" and impl.get("implicit_definition", "IIR_PREDEFINED_NONE") == "IIR_PREDEFINED_NONE":
+            formals, actuals = self.associate(e, impl)
+            return self.expand_function(e, impl, formals, actuals, "array")
+        if op in ("ARRAY_ARRAY_CONCAT", "ARRAY_ELEMENT_CONCAT", "ELEMENT_ARRAY_CONCAT", "ELEMENT_ELEMENT_CONCAT"):
+            return self.concat(e, op)
         if op == "TF_ARRAY_NOT":
             a = self.aexpr(self.t.field(e, "operand"))
             t = u.new_temp()
@@ -1209,6 +1331,77 @@ class Translator:
             u.e("HIWORD %s, %s/lw" % (d, t))
             return AVal(d + "/l", a.typ)
         refuse(e, (k or "?").replace("_", " ") + " as an array value")
+
+    def index_origin(self, e):
+        """(left, ascending) of the index subtype of an array expression's
+        type: where the result of a concatenation begins."""
+        t = self.t.field(e, "type")
+        while t is not None and kind(t) == "array_subtype_definition":
+            p = self.t.field(t, "parent_type")
+            if p is None:
+                break
+            t = p
+        idx = self.t.chain(t, "index_subtype_list") if t is not None else []
+        if len(idx) != 1:
+            refuse(e, "a concatenation of arrays of more than one dimension")
+        l, r, asc = self.type_bounds(self.t.field(idx[0], "type") or idx[0], e)
+        return l, asc
+
+    def concat(self, e, op):
+        """A concatenation as an array value: the concat_* built-ins make the
+        result; its bounds begin at the left bound of the index subtype, in
+        its direction."""
+        u = self.u
+        l, r = self.t.field(e, "left"), self.t.field(e, "right")
+        t = u.new_temp()
+        if op == "ARRAY_ARRAY_CONCAT":
+            a = self.aexpr(l)
+            self.keep_aval(a)
+            b = self.aexpr(r)
+            elem, n = a.typ.elem, a.typ.length + b.typ.length
+            for p in (a.typ.td, a.addr, b.typ.td, b.addr):
+                u.e("C_PARAM " + p)
+            u.e("C_CALL @concat_array_array, %s/w" % t)
+        elif op == "ARRAY_ELEMENT_CONCAT":
+            a = self.aexpr(l)
+            self.keep_aval(a)
+            v = self.expr(r)
+            elem, n = a.typ.elem, a.typ.length + 1
+            for p in (a.typ.td, a.addr, v.use()):
+                u.e("C_PARAM " + p)
+            u.e("C_CALL @concat_array_elem, %s/w" % t)
+        elif op == "ELEMENT_ARRAY_CONCAT":
+            v = self.expr(l)
+            vt = self.into_temp(v) if v.static is None else None
+            if vt is not None:
+                at = self.frame.alloc(4)
+                u.e("STORE4 %s, %s/l" % (self.frame.m(4, at), vt))
+                vop = self.frame.m(4, at)
+            else:
+                vop = v.use()
+            b = self.aexpr(r)
+            elem, n = b.typ.elem, b.typ.length + 1
+            for p in (vop, b.typ.td, b.addr):
+                u.e("C_PARAM " + p)
+            u.e("C_CALL @concat_elem_array, %s/w" % t)
+        else:
+            elem = self.type_of(l)
+            n = 2
+        if elem.size == 8:
+            refuse(e, "a concatenation of 64-bit elements")
+        left, asc = self.index_origin(e)
+        rtyp = self.result_array_bounds(elem, left, left + n - 1 if asc else left - n + 1, asc)
+        if op == "ELEMENT_ELEMENT_CONCAT":
+            a = self.expr(l)
+            at = self.frame.alloc(4)
+            u.e("STORE4 %s, %s" % (self.frame.m(4, at), a.use()))
+            b = self.expr(r)
+            for p in (self.frame.m(4, at), b.use(), rtyp.td):
+                u.e("C_PARAM " + p)
+            u.e("C_CALL @concat_elems, %s/w" % t)
+        d = u.new_temp()
+        u.e("HIWORD %s, %s/lw" % (d, t))
+        return AVal(d + "/l", rtyp)
 
     def slice(self, e):
         """A slice by static bounds: (the prefix's value, the offset of its
@@ -1369,8 +1562,61 @@ class Translator:
                                                 "C_CALL @for_generate, %s/l" % u.new_temp()],
                              self.t.field(s, "generate_statement_body"))
 
+    def block(self, s):
+        """A block is a region of its own (block_open ... block_close) whose
+        objects live in the enclosing region's data, so its processes keep
+        the enclosing static link. Its generics are the constants of its
+        generic map; its ports name the signals of its port map (an open
+        port is a signal of the block)."""
+        u = self.u
+        label = s.get("label")
+        if self.t.field(s, "guard_decl") is not None:
+            refuse(s, "guarded blocks")
+        desc = u.data("descriptor of the block " + label, [1020 | (1020 << 16), 0, line(s), u.text(label), 0, 0, 0])
+        self.elab += ["LINE #%d" % line(s), "C_PARAM " + desc, "C_CALL_PROC @block_open"]
+        hdr = self.t.field(s, "block_header")
+        if hdr is not None:
+            gens = self.t.chain(hdr, "generic_chain")
+            ports = self.t.chain(hdr, "port_chain")
+            gmap = {}
+            for i, a in enumerate(self.t.chain(hdr, "generic_map_aspect_chain")):
+                gmap[self.formal_name(a, [g.get("identifier") for g in gens], i)] = a
+            pmap = {}
+            for i, a in enumerate(self.t.chain(hdr, "port_map_aspect_chain")):
+                pmap[self.formal_name(a, [p.get("identifier") for p in ports], i)] = a
+            for g in gens:
+                a = gmap.get(g.get("identifier"))
+                ex = self.t.field(a, "actual") if a is not None and kind(a) != "association_element_open" else None
+                if ex is None:
+                    ex = self.t.field(g, "default_value")
+                v = self.static(ex) if ex is not None else None
+                if v is None:
+                    refuse(g, "a block generic whose value is not static")
+                self.objs[g.get("id")] = Obj("constant", self.type_of(g), v, g.get("identifier"))
+            for p in ports:
+                a = pmap.get(p.get("identifier"))
+                if a is None or kind(a) == "association_element_open":
+                    self.signal_decl(p, 0)
+                    continue
+                ac = self.t.field(a, "actual")
+                if kind(a) != "association_element_by_name" and kind(a) != "association_element_by_expression":
+                    refuse(a, "a block port association of this kind")
+                if kind(ac) != "simple_name" or kind(self.named(ac)) not in SIGNALS:
+                    refuse(a, "a block port associated with other than a signal")
+                self.alias[p.get("id")] = self.named(ac)
+        for d in self.t.chain(s, "declaration_chain"):
+            self.arch_decl(d)
+        self.statements(self.t.chain(s, "concurrent_statement_chain"))
+        self.elab.append("C_CALL_PROC @block_close")
+
     def region_copy(self, opener, body):
         u = self.u
+        # The copy's data begins with a copy of the enclosing data, so a
+        # shared variable written inside would not be shared.
+        for el in body.iter():
+            for c in el:
+                if c.tag == "named_entity" and c.get("ref") in self.shared:
+                    refuse(el, "a shared variable used in a generate statement")
         outer = self.region
         inner = Region("esi")
         inner.size = outer.size
@@ -1549,6 +1795,8 @@ class Translator:
             reads = []
             self.reads_of(s, reads)
             self.process(s, s.get("label") or "line__%d" % line(s), [s], reads, [])
+        elif k == "block_statement":
+            self.block(s)
         else:
             refuse(s, (k or "?").replace("_", " "))
 
@@ -1560,6 +1808,10 @@ class Translator:
                 continue
             el = c if c.get("ref") is None else None
             if el is None:
+                continue
+            if kind(el) in SIGNAL_ATTRS:
+                if el not in out:
+                    out.append(el)
                 continue
             if kind(el) == "simple_name":
                 self.reads_of_name(el, out)
@@ -1644,7 +1896,9 @@ class Translator:
     def sensitize_name(self, n):
         """The trigger calls for a signal of a sensitivity list: a whole
         signal, or an element of an array signal by a static index."""
-        if kind(n) in SIGNALS:
+        while n is not None and n.get("id") in self.alias:
+            n = self.alias[n.get("id")]
+        if kind(n) in SIGNALS or kind(n) in SIGNAL_ATTRS:
             return self.sensitize(self.objs[n.get("id")])
         if kind(n) == "object_alias_declaration":
             n = self.t.field(n, "name")
@@ -1750,7 +2004,7 @@ class Translator:
         elif k == "constant_declaration":
             self.constant_decl(d)
         elif k in ("type_declaration", "subtype_declaration", "anonymous_type_declaration",
-                   "object_alias_declaration"):
+                   "object_alias_declaration", "signal_attribute_declaration"):
             self.arch_decl(d)
         elif k in ("function_declaration", "procedure_declaration", "function_body", "procedure_body"):
             pass        # translated where they are called
@@ -1947,7 +2201,24 @@ class Translator:
                 refuse(s, "return outside a subprogram")
             ret = self.t.field(s, "expression")
             top = self.subprograms[-1]
-            if ret is not None:
+            if ret is not None and len(top) > 2 and top[3] == "string":
+                st = self.string(ret)
+                self.keep_pair(st)
+                u.e("STORE4 %s, %s" % (self.frame.m(4, top[2]), st.td))
+                u.e("STORE4 %s, %s" % (self.frame.m(4, top[2] + 4), st.data))
+            elif ret is not None and len(top) > 2 and top[3] == "array":
+                h = top[2]
+                a = self.aexpr(ret, h["declared"])
+                if h["typ"] is None:
+                    # A constrained result type gives the bounds.
+                    h["typ"] = h["declared"] or a.typ
+                    h["at"] = self.frame.alloc(h["typ"].size)
+                elif a.typ.size != h["typ"].size or a.typ.length != h["typ"].length:
+                    refuse(s, "a function whose returns give arrays of different lengths")
+                for p in (self.frame.addr(h["at"]), a.addr, "#%d" % a.typ.size):
+                    u.e("C_PARAM " + p)
+                u.e("C_CALL_PROC @memcpy")
+            elif ret is not None:
                 v = self.expr(ret)
                 if len(top) > 2:
                     # An expanded function: the result goes to its frame word.
@@ -2315,6 +2586,9 @@ class Translator:
             u.e("C_CALL_PROC @tarok_clear_timeout")
 
     def reads_of_expr(self, e, out):
+        if kind(e) in SIGNAL_ATTRS:
+            out.append(e)
+            return
         if kind(e) == "simple_name":
             self.reads_of_name(e, out)
         self.reads_of(e, out)
@@ -2668,7 +2942,8 @@ class Translator:
         if kind(e) != "function_call":
             refuse(e, "user-defined operators")
         formals, actuals = self.associate(e, decl)
-        if any(kind(self.t.deref(self.t.field(f, "type"))) == "array_type_definition" for f in formals):
+        if any(kind(self.t.deref(self.t.field(f, "type"))) == "array_type_definition" or
+               kind(f) == "interface_signal_declaration" for f in formals):
             return self.expand_function(e, decl, formals, actuals)
         vals = []
         for f, a in zip(formals, actuals):
@@ -2692,20 +2967,32 @@ class Translator:
         u.e("VHDL_CALL %s, %s" % (target, t))
         return Val(t, temp=True)
 
-    def expand_function(self, e, decl, formals, actuals):
-        """A function with a parameter of an unconstrained array type is
-        expanded where it is called, the formal taking the actual's bounds:
-        its result goes to a word of the caller's frame."""
+    def expand_function(self, e, decl, formals, actuals, result="scalar"):
+        """A function with a parameter of an unconstrained array type, a
+        signal parameter or a composite result is expanded where it is
+        called, an array formal taking the actual's bounds and a signal
+        formal naming the actual. A scalar result goes to a word of the
+        caller's frame; a string result (result "string") to two words, its
+        descriptor and data; an array or record result (result "array") is
+        copied into frame bytes by each return, its bounds those of the
+        returned value (every return of one call must give the same
+        length)."""
         u = self.u
         if any(p[0] is decl for p in self.subprograms):
-            refuse(e, "a recursive function of an unconstrained array parameter")
+            refuse(e, "a recursive function expanded where it is called")
         body = self.body_of(decl, e)
-        rtyp = self.scalar_type(self.t.field(decl, "return_type"), e)
-        if rtyp.tkind in ("array", "record"):
-            refuse(e, "a function returning a composite value")
+        rnode = self.t.deref(self.t.field(decl, "return_type"))
+        rtyp = None if kind(rnode) == "array_type_definition" else self.scalar_type(rnode, e)
+        if result == "scalar" and (rtyp is None or rtyp.tkind in ("array", "record")):
+            refuse(e, "function call as a scalar value")
         for f, a in zip(formals, actuals):
             ft = self.t.deref(self.t.field(f, "type"))
-            if kind(ft) == "array_type_definition":
+            if kind(f) == "interface_signal_declaration":
+                if kind(a) != "simple_name" or kind(self.named(a)) not in SIGNALS:
+                    refuse(a, "a signal actual other than a signal name")
+                self.alias[f.get("id")] = self.named(a)
+                continue
+            if kind(ft) in ("array_type_definition", "array_subtype_definition", "record_type_definition"):
                 av = self.aexpr(a)
                 at = self.frame.alloc(4)
                 u.e("STORE4 %s, %s" % (self.frame.m(4, at), av.addr))
@@ -2720,10 +3007,17 @@ class Translator:
             at = self.frame.alloc(8 if typ.size == 8 else 4)
             u.e("STORE%d %s, %s" % (typ.size if typ.size != 1 else 1, self.frame.m(typ.size, at), v.use()))
             self.objs[f.get("id")] = Obj("variable", typ, at, f.get("identifier"), self.frame)
-        size = 8 if rtyp.size == 8 else 4
-        res = self.frame.alloc(size)
         end = u.new_code_label()
-        self.subprograms.append((decl, end, self.frame.m(rtyp.size, res), rtyp.size))
+        if result == "string":
+            res = self.frame.alloc(8)
+            self.subprograms.append((decl, end, res, "string"))
+        elif result == "array":
+            holder = {"typ": None, "at": None, "declared": rtyp}
+            self.subprograms.append((decl, end, holder, "array"))
+        else:
+            size = 8 if rtyp.size == 8 else 4
+            res = self.frame.alloc(size)
+            self.subprograms.append((decl, end, self.frame.m(rtyp.size, res), rtyp.size))
         self.inline_depth += 1
         for d in self.t.chain(body, "declaration_chain"):
             self.proc_decl(d)
@@ -2732,6 +3026,12 @@ class Translator:
         self.inline_depth -= 1
         self.subprograms.pop()
         u.place(end)
+        if result == "string":
+            return Str(self.frame.m(4, res), self.frame.m(4, res + 4))
+        if result == "array":
+            if holder["typ"] is None:
+                refuse(e, "a function without a return statement")
+            return AVal(self.frame.addr(holder["at"]), holder["typ"])
         t = u.new_temp()
         if rtyp.size == 8:
             u.e("ASSIGN4 %s/w, %s" % (t, self.frame.m(8, res)))
@@ -3041,6 +3341,11 @@ class Translator:
         if k in ("simple_name", "slice_name"):
             a = self.aexpr(e)
             return Str(a.typ.td, a.addr)
+        impl = self.t.field(e, "implementation")
+        if k == "function_call" and impl.get("implicit_definition", "IIR_PREDEFINED_NONE") == "IIR_PREDEFINED_NONE" \
+                and not self.is_ieee(impl):
+            formals, actuals = self.associate(e, impl)
+            return self.expand_function(e, impl, formals, actuals, "string")
         refuse(e, (k or "?").replace("_", " ") + " as a string")
 
     def keep_pair(self, p):
@@ -3114,8 +3419,8 @@ class Translator:
             return imm(s)
         u = self.u
         k = kind(e)
-        if k == "simple_name":
-            d = self.named(e)
+        if k == "simple_name" or k in SIGNAL_ATTRS:
+            d = self.named(e) if k == "simple_name" else e
             o = self.objs.get(d.get("id")) if d is not None else None
             if o is None:
                 refuse(e, "the name " + e.get("identifier", "?"))
