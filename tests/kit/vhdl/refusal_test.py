@@ -48,8 +48,8 @@ CASES = [
      "a recursive function expanded where it is called"),
     ("access type", "  type p is access integer;\nbegin\n  process variable v : p; begin wait; end process;\nend;", 9,
      "access types"),
-    ("physical type", "  type dist is range 0 to 1000 units mm; m = 1000 mm; end units;\n  signal d : dist;\nbegin\nend;",
-     9, "physical types other than TIME"),
+    ("physical type of 64 bits", "  type dist is range 0 to 1e12 units mm; m = 1000 mm; end units;\n"
+     "  signal d : dist;\nbegin\nend;", 9, "physical types of more than 32 bits"),
     ("two dimensions", "  type m is array (0 to 1, 0 to 1) of bit;\n  signal s : m;\nbegin\nend;", 9,
      "arrays of more than one dimension"),
     ("computed slice", "  signal v : bit_vector(3 downto 0);\nbegin\n  process\n    variable i : integer := 1;\n"

@@ -496,12 +496,46 @@ class Translator:
         elif k == "floating_type_definition":
             refuse(at, "floating-point types")
         elif k == "physical_type_definition":
-            refuse(at, "physical types other than TIME")
+            typ = self.physical_type(b, name, at)
         elif k == "integer_type_definition":
             refuse(at, "integer types other than INTEGER")
         else:
             refuse(at, "the type " + (k or "?"))
         self.types[key] = typ
+        return typ
+
+    def physical_type(self, b, name, at):
+        """A physical type of the design: 32-bit values in its primary unit,
+        its descriptor (init_physical_desc) naming each unit and its value
+        in primary units, the primary unit first."""
+        u = self.u
+        decl = self.t.field(b, "type_declarator")
+        sub = self.t.field(decl, "subtype_definition") if decl is not None else None
+        rc = self.t.field(sub, "range_constraint") if sub is not None else None
+        if rc is None or kind(rc) != "range_expression":
+            refuse(at, "a physical type without a range")
+        l, r = self.static(self.t.field(rc, "left_limit")), self.static(self.t.field(rc, "right_limit"))
+        if l is None or r is None:
+            refuse(at, "a physical type whose range is not static")
+        asc = rc.get("direction") == "to"
+        units = []
+        for ud in self.t.chain(b, "unit_chain"):
+            v = self.static(self.t.field(ud, "physical_literal"))
+            if v is None:
+                refuse(ud, "a physical unit whose value is not static")
+            units.append((ud.get("identifier"), v))
+        if any(not -2 ** 31 <= x < 2 ** 31 for x in [l, r] + [v for _, v in units]):
+            refuse(at, "physical types of more than 32 bits")
+        desc = u.data("type descriptor of " + name, [bytes(48)])
+        u.init.append("LINE #%d" % line(b))
+        params = [desc, "#0", "#4", "#%d" % l, "#%d" % r, "#%d" % (1 if asc else -1), "#%d" % len(units)]
+        for uname, v in units:
+            params += [u.text(uname), "#%d" % v]
+        for p in params:
+            u.init.append("C_PARAM " + p)
+        u.init.append("C_CALL @init_physical_desc, %s/l" % u.new_temp())
+        typ = Type("phys", 4, desc, None, name)
+        typ.bounds = (l, r, asc)
         return typ
 
     def record_type(self, b, name, at):
@@ -664,6 +698,8 @@ class Translator:
             return 0, len(typ.literals) - 1, True
         if typ.tkind == "int":
             return -2 ** 31, 2 ** 31 - 1, True
+        if typ.tkind == "phys":
+            return typ.bounds
         refuse(at, "the bounds of this type")
 
     def prefix_array(self, e):
@@ -721,12 +757,19 @@ class Translator:
             return float(e.get("fp_value"))
         if k in ("physical_int_literal", "physical_fp_literal"):
             u = self.t.field(e, "unit_name")
-            unit = self.t.field(u, "named_entity").get("identifier")
-            if unit not in TIME_OF_UNIT:
-                refuse(e, "physical units other than those of TIME")
+            ud = self.t.field(u, "named_entity")
+            unit = ud.get("identifier")
+            if self.in_standard(ud):
+                mult = TIME_OF_UNIT[unit]
+            else:
+                # A unit of a physical type of the design: its value in
+                # primary units.
+                mult = self.static(self.t.field(ud, "physical_literal"))
+                if mult is None:
+                    refuse(e, "a physical unit whose value is not static")
             if k == "physical_fp_literal":
-                return int(round(float(e.get("fp_value")) * TIME_OF_UNIT[unit]))
-            return int(e.get("value")) * TIME_OF_UNIT[unit]
+                return int(round(float(e.get("fp_value")) * mult))
+            return int(e.get("value")) * mult
         if k == "character_literal" or (k == "simple_name" and
                                         kind(self.t.field(e, "named_entity")) == "enumeration_literal"):
             lit = self.t.field(e, "named_entity")
@@ -1760,6 +1803,8 @@ class Translator:
             return 0
         if typ.tkind == "int":
             return -2 ** 31
+        if typ.tkind == "phys":
+            return typ.bounds[0]
         if typ.tkind == "time":
             return -2 ** 63
         if typ.tkind == "line":
@@ -3604,9 +3649,22 @@ class Translator:
             self.u.e("STORE%d %s, %s" % (8 if v.wide else 4, self.frame.m(8 if v.wide else 4, at), v.use()))
             v.op, v.temp = self.frame.m(8 if v.wide else 4, at), False
 
+    PHYS32 = {"PHYSICAL_PLUS": "INTEGER_PLUS", "PHYSICAL_MINUS": "INTEGER_MINUS",
+              "PHYSICAL_INTEGER_MUL": "INTEGER_MUL", "INTEGER_PHYSICAL_MUL": "INTEGER_MUL",
+              "PHYSICAL_INTEGER_DIV": "INTEGER_DIV", "PHYSICAL_PHYSICAL_DIV": "INTEGER_DIV",
+              "PHYSICAL_NEGATION": "INTEGER_NEGATION", "PHYSICAL_IDENTITY": "INTEGER_IDENTITY",
+              "PHYSICAL_ABSOLUTE": "INTEGER_ABSOLUTE"}
+
     def physical(self, e, op):
-        """TIME arithmetic on 64-bit values."""
+        """TIME arithmetic on 64-bit values; that of the 32-bit physical
+        types of the design is integer arithmetic."""
         u = self.u
+        operands = [self.t.field(e, n) for n in ("operand", "left", "right")]
+        if any(x is not None and self.type_of(x).tkind == "phys" for x in operands):
+            iop = self.PHYS32.get(op) or ("INTEGER_" + op[len("PHYSICAL_"):])
+            if operands[0] is not None:
+                return self.unary(e, iop, self.expr(operands[0]))
+            return self.binary(e, iop, operands[1], operands[2])
         o = self.t.field(e, "operand")
         if o is not None:
             v = self.expr(o)
