@@ -3660,7 +3660,8 @@ class Translator:
         types of the design is integer arithmetic."""
         u = self.u
         operands = [self.t.field(e, n) for n in ("operand", "left", "right")]
-        if any(x is not None and self.type_of(x).tkind == "phys" for x in operands):
+        if any(x is not None and self.t.field(x, "type") is not None and self.type_of(x).tkind == "phys"
+               for x in operands):
             iop = self.PHYS32.get(op) or ("INTEGER_" + op[len("PHYSICAL_"):])
             if operands[0] is not None:
                 return self.unary(e, iop, self.expr(operands[0]))
