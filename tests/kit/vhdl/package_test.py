@@ -63,6 +63,19 @@ begin
 end architecture;
 """
 
+BODY = """package q is
+  constant size : integer;
+  function half(n : integer) return integer;
+end package;
+package body q is
+  constant size : integer := 4;
+  function half(n : integer) return integer is
+  begin
+    return n / 2;
+  end function;
+end package body;
+"""
+
 REFUSED = """library ieee;
 use ieee.numeric_std.all;
 entity bad is
@@ -160,6 +173,21 @@ def main():
             failures.append("flip is not called at the package's export")
         if "later" in pkg_text:
             failures.append("the untranslatable function left code in the package")
+
+        # A package with a body: the package unit says it needs one and the
+        # body unit under it holds the subprograms; the ieee packages, whose
+        # bodies the built-ins carry, need none.
+        with open("c_body.vhd", "w") as f:
+            f.write(BODY)
+        code, err = run(psmasm, ["c_body.vhd"], "lib/work", keep="units")
+        work_lib = entries("lib/work")
+        if code != 0:
+            failures.append("cannot translate a package body: " + err)
+        elif "b" not in work_lib.get("Pq", []) or "Bbody" not in work_lib or \
+                not os.path.isfile("lib/work/q/body.psm") or "; function half" not in open("units/work_q_body.s").read():
+            failures.append("package q has no body unit: %r" % work_lib)
+        if "b" in (pkgs[("ieee", "std_logic_1164")] or []) or "Bbody" in libs["ieee"]:
+            failures.append("std_logic_1164 has a body unit")
 
         # A refused unit: none of the three libraries changes, and libraries
         # that did not exist are not made.

@@ -55,6 +55,7 @@ class Tree:
         self.root = root
         self.by_id = {}
         self.lists = {}
+        self.deferred = {}    # id of a deferred constant -> its full declaration in the package body
         for el in root.iter():
             i = el.get("id")
             if i is not None:
@@ -782,6 +783,9 @@ class Translator:
                 return o.where
             if kind(d) == "constant_declaration":
                 dv = self.t.field(d, "default_value")
+                if dv is None and d.get("id") in self.t.deferred:
+                    # A deferred constant: its value is in the package body.
+                    dv = self.t.field(self.t.deferred[d.get("id")], "default_value")
                 if dv is not None:
                     return self.static(dv)
             return None
@@ -826,7 +830,7 @@ class Translator:
                   ".attr M%d %s %s" % (key, lib, pkg)]
         return h + [""]
 
-    def package(self, lib, du, pkg_node, ver):
+    def package(self, lib, du, pkg_node, ver, body=None):
         """A package unit: its elaboration code sets up the descriptors of
         the package's types in its constant area and exports them, so the
         units that use the package name them as its exports."""
@@ -921,7 +925,18 @@ class Translator:
         self.packages.versions[(lib, name)] = ver
         lines = ["; Package %s of library %s, written by vhdl_kit.py from %s." % (name, lib, u.file)]
         lines += self.header(".unit P " + name, None, ver, u.file)
-        return lib, "%s_%s.s" % (lib, name), lines + u.words + [""] + u.texts + [""] + u.code
+        if body is None:
+            return [(lib, "%s_%s.s" % (lib, name), lines + u.words + [""] + u.texts + [""] + u.code)]
+        # A package with a body: the package unit says it needs one ("b")
+        # and is what a header-only load reads; the body unit, which the
+        # loader reads in its place, holds the whole code (descriptors,
+        # subprograms, the export table).
+        lines.insert(2, ".attr b")
+        bfile = body.get("file")
+        blines = ["; Package body %s of library %s, written by vhdl_kit.py from %s." % (name, lib, bfile)]
+        blines += self.header(".unit B %s body" % name, None, package_version(body, name + " body"), bfile)
+        code = u.words + [""] + u.texts + [""] + u.code
+        return [(lib, "%s_%s.s" % (lib, name), lines + code), (lib, "%s_%s_body.s" % (lib, name), blines + code)]
 
     def architecture(self, unit, src):
         t = self.t
@@ -3865,6 +3880,8 @@ def translate(tree, files, src_text):
                         and lu.get("file") is not None:
                     system[(lname, lu.get("identifier"))] = (du, lu)
 
+    bodies = {}    # id of a package declaration of the files -> its body
+
     def write(key, path):
         # The packages a package uses are written before it.
         if key not in system or key in packages.versions or key in path:
@@ -3878,7 +3895,8 @@ def translate(tree, files, src_text):
                 names.insert(0, n.get("identifier"))
             if len(names) >= 2:
                 write(tuple(names[:2]), path + [key])
-        out.append(Translator(tree, packages).package(key[0], du, lu, package_version(lu, key[1])))
+        out.extend(Translator(tree, packages).package(key[0], du, lu, package_version(lu, key[1]),
+                                                      bodies.get(lu.get("id"))))
     for key in sorted(system):
         write(key, [])
     own, arches = [], []
@@ -3908,11 +3926,23 @@ def translate(tree, files, src_text):
                 if k == "entity_declaration":
                     continue
                 if k == "package_body":
-                    # Its subprograms are compiled into the units that call
-                    # them.
+                    # Written as the body unit of its package; its deferred
+                    # constants take their values from here.
                     for d in tree.chain(lu, "declaration_chain"):
                         if kind(d) in SIGNALS:
                             refuse(d, "signals in packages")
+                        if kind(d) == "variable_declaration":
+                            refuse(d, "shared variables in packages")
+                        dd = tree.field(d, "deferred_declaration") if kind(d) == "constant_declaration" else None
+                        if dd is not None:
+                            tree.deferred[dd.get("id")] = d
+                    pkg = tree.field(lu, "package")
+                    if pkg is None:
+                        pkg = tree.field(tree.field(lu, "package_name"), "named_entity") \
+                            if lu.find("package_name") is not None else None
+                    if pkg is None:
+                        refuse(lu, "a package body whose package is not found")
+                    bodies[pkg.get("id")] = lu
                     continue
                 if k == "package_declaration":
                     system[("work", lu.get("identifier"))] = (du, lu)
