@@ -53,8 +53,8 @@ CASES = [
     ("two dimensions", "  type m is array (0 to 1, 0 to 1) of bit;\n  signal s : m;\nbegin\nend;", 9,
      "arrays of more than one dimension"),
     ("computed slice", "  signal v : bit_vector(3 downto 0);\nbegin\n  process\n    variable i : integer := 1;\n"
-     "    variable w : bit_vector(1 downto 0);\n  begin\n    w := v(i downto i - 1);\n    wait;\n  end process;\nend;",
-     15, "a slice with bounds that are not static"),
+     "    variable w : bit_vector(1 downto 0);\n  begin\n    w := v(i downto 0);\n    wait;\n  end process;\nend;",
+     15, "a slice whose length is not static"),
 ]
 
 

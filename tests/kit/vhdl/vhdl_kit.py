@@ -1346,7 +1346,10 @@ class Translator:
         if k == "slice_name":
             a, first, styp = self.slice(e)
             t = u.new_temp()
-            u.e("ADD %s, %s, #%d" % (t, a.addr, first * styp.elem.size))
+            if isinstance(first, Val):
+                u.e("ADD %s, %s, %s" % (t, a.addr, self.byte_offset(first, styp.elem.size)))
+            else:
+                u.e("ADD %s, %s, #%d" % (t, a.addr, first * styp.elem.size))
             return AVal(t + "/l", styp)
         if k == "simple_name" or k in SIGNAL_ATTRS:
             d = self.named(e) if k == "simple_name" else e
@@ -1468,17 +1471,85 @@ class Translator:
         r = self.t.field(e, "suffix")
         if kind(r) != "range_expression":
             refuse(e, "a slice by a range other than a range expression")
-        l, h = self.static(self.t.field(r, "left_limit")), self.static(self.t.field(r, "right_limit"))
-        if l is None or h is None:
-            refuse(e, "a slice with bounds that are not static")
+        ln, hn = self.t.field(r, "left_limit"), self.t.field(r, "right_limit")
+        l, h = self.static(ln), self.static(hn)
         asc = r.get("direction") == "to"
         if asc != a.typ.asc:
             refuse(e, "a slice against the direction of its prefix")
+        if l is None or h is None:
+            return self.computed_slice(e, a, ln, hn, asc)
         styp = self.result_array_bounds(a.typ.elem, l, h, asc)
         first = a.typ.offset(l)
         if styp.length and (first < 0 or a.typ.offset(h) >= a.typ.length or a.typ.offset(h) < 0):
             refuse(e, "a slice outside the bounds")
         return a, first, styp
+
+    def linear(self, e):
+        """An integer expression as (constant, {declaration id: factor}),
+        or None: sums, differences and static multiples of names."""
+        v = self.static(e)
+        if v is not None:
+            return (v, {}) if isinstance(v, int) else None
+        k = kind(e)
+        if k == "parenthesis_expression":
+            return self.linear(self.t.field(e, "expression"))
+        if k == "simple_name":
+            d = self.named(e)
+            return (0, {d.get("id"): 1}) if d is not None else None
+        impl = self.t.field(e, "implementation")
+        op = impl.get("implicit_definition", "") if impl is not None else ""
+        if op in ("IIR_PREDEFINED_INTEGER_PLUS", "IIR_PREDEFINED_INTEGER_MINUS", "IIR_PREDEFINED_INTEGER_MUL"):
+            a, b = self.linear(self.t.field(e, "left")), self.linear(self.t.field(e, "right"))
+            if a is None or b is None:
+                return None
+            if op.endswith("MUL"):
+                if a[1] and b[1]:
+                    return None
+                (f, _), (c, terms) = (a, b) if not a[1] else (b, a)
+                return c * f, {n: x * f for n, x in terms.items()}
+            sign = 1 if op.endswith("PLUS") else -1
+            terms = dict(a[1])
+            for n, x in b[1].items():
+                terms[n] = terms.get(n, 0) + sign * x
+            return a[0] + sign * b[0], {n: x for n, x in terms.items() if x}
+        if k == "integer_literal":
+            return int(e.get("value")), {}
+        return None
+
+    def computed_slice(self, e, a, ln, hn, asc):
+        """A slice whose bounds are computed but whose length is static (the
+        two bounds differ by a constant): the offset of its first element is
+        computed and checked, kept in a frame word; the slice is seen with
+        the bounds (n-1 downto 0) or (0 to n-1)."""
+        u = self.u
+        la, ha = self.linear(ln), self.linear(hn)
+        if la is None or ha is None or la[1] != ha[1]:
+            refuse(e, "a slice whose length is not static")
+        n = (ha[0] - la[0] + 1) if asc else (la[0] - ha[0] + 1)
+        if n <= 0 or n > a.typ.length:
+            refuse(e, "a slice with computed bounds that is null or longer than its prefix")
+        self.keep_aval(a)
+        v = self.expr(ln)
+        t = u.new_temp()
+        if asc:
+            u.e("SUB %s, %s, #%d" % (t, v.use(), a.typ.left))
+        else:
+            t0 = u.new_temp()
+            u.e("SUB %s, %s, #%d" % (t0, v.use(), a.typ.left))
+            u.e("NEG %s, %s/l" % (t, t0))
+        u.e("BOUNDS_CHECK %s, #0, #%d" % (t, a.typ.length - n))
+        at = self.frame.alloc(4)
+        u.e("STORE4 %s, %s/l" % (self.frame.m(4, at), t))
+        styp = self.result_array_bounds(a.typ.elem, 0 if asc else n - 1, n - 1 if asc else 0, asc)
+        return a, Val(self.frame.m(4, at)), styp
+
+    def byte_offset(self, first, size):
+        """A computed element offset (a Val) as a byte offset operand."""
+        if size == 1:
+            return first.use()
+        t = self.u.new_temp()
+        self.u.e("INT_SHIFT_LEFT %s, %s, #2" % (t, first.use()))
+        return t + "/l"
 
     def result_array_bounds(self, elem, l, r, asc):
         key = ("bounds", elem.td, l, r, asc)
@@ -2163,7 +2234,13 @@ class Translator:
                 b = self.aexpr(src, styp)
                 if b.typ.length != styp.length:
                     refuse(s, "an array assignment of another length")
-                u.e("C_PARAM " + o.frame.addr(o.where + first * styp.elem.size))
+                if isinstance(first, Val):
+                    self.keep_aval(b)
+                    t = u.new_temp()
+                    u.e("ADD %s, %s, %s" % (t, o.frame.addr(o.where), self.byte_offset(first, styp.elem.size)))
+                    u.e("C_PARAM %s/l" % t)
+                else:
+                    u.e("C_PARAM " + o.frame.addr(o.where + first * styp.elem.size))
                 u.e("C_PARAM " + b.addr)
                 u.e("C_PARAM #%d" % styp.size)
                 u.e("C_CALL_PROC @memcpy")
@@ -2559,9 +2636,19 @@ class Translator:
                 refuse(tm, "a delay that is not static")
             transport = mech == "transport" or i > 0
             for k in range(styp.length):
+                if isinstance(first, Val):
+                    # The element's driver: the frame word at the computed
+                    # offset.
+                    d4, dk, drv = u.new_temp(), u.new_temp(), u.new_temp()
+                    u.e("INT_SHIFT_LEFT %s, %s, #2" % (d4, first.use()))
+                    u.e("ADD %s, %s/l, #%d" % (dk, d4, at + 4 * k))
+                    u.e("LOADINDX_4 %s, &[edi+0], %s/l" % (drv, dk))
+                    driver = drv + "/l"
+                else:
+                    driver = "m4[edi+%d]" % (at + 4 * (first + k))
                 t = u.new_temp()
                 u.e("LOADINDX_%d %s, %s, #%d" % (styp.elem.size, t, v.addr, k * styp.elem.size))
-                for p in ("m4[edi+%d]" % (at + 4 * (first + k)), t + "/l", time_operand(delay),
+                for p in (driver, t + "/l", time_operand(delay),
                           "#%d" % (1 if transport else 0), time_operand(0 if transport else delay)):
                     u.e("C_PARAM " + p)
                 u.e("C_CALL_PROC @tarok_drive_%s" % slot)
