@@ -341,6 +341,7 @@ class Translator:
         self.routines = {}     # function declaration id -> label
         self.pending = []      # functions still to translate
         self.shared = set()    # ids of the shared variables
+        self.bindings = {}     # instance label -> component configuration (a configuration being written)
 
     # ---- types
     def base(self, t):
@@ -938,7 +939,27 @@ class Translator:
         code = u.words + [""] + u.texts + [""] + u.code
         return [(lib, "%s_%s.s" % (lib, name), lines + code), (lib, "%s_%s_body.s" % (lib, name), blines + code)]
 
-    def architecture(self, unit, src):
+    def configuration(self, cfg_unit, arch_unit, src):
+        """A configuration of an architecture: a configuration unit whose
+        code is the architecture's, its component instances bound as the
+        configuration says (the kernel runs a top-level configuration's
+        code in the region of the entity it names)."""
+        t = self.t
+        cfg = t.field(cfg_unit, "library_unit")
+        bc = t.field(cfg, "block_configuration")
+        for item in t.chain(bc, "configuration_item_chain"):
+            if kind(item) != "component_configuration":
+                refuse(item, "a block configuration of a generate statement or block")
+            for n in t.chain(item, "instantiation_list"):
+                inst = t.field(n, "named_entity") if kind(n) == "simple_name" else n
+                if inst is None or inst.get("label") is None:
+                    refuse(item, "an instantiation list of this kind")
+                self.bindings[inst.get("label")] = item
+        name = cfg.get("identifier")
+        self.use_packages(cfg_unit)
+        return self.architecture(arch_unit, src, (name, cfg))
+
+    def architecture(self, unit, src, config=None):
         t = self.t
         arch = t.field(unit, "library_unit")
         ent = t.field(t.field(arch, "entity_name"), "named_entity")
@@ -995,6 +1016,14 @@ class Translator:
                 u.e(s)
         u.e("RETURN")
         u.code += code_body
+        if config is not None:
+            cname = config[0]
+            lines = ["; Configuration %s of architecture %s of entity %s, written by vhdl_kit.py from %s."
+                     % (cname, aname, ename, config[1].get("file"))]
+            lines += self.header(".unit C " + cname, None, self.version(src + cname + ename + aname),
+                                 config[1].get("file"))
+            lines[2:2] = [".attr e " + ename, ".attr a " + aname]
+            return "cfg_%s.s" % cname, lines + u.words + [""] + u.texts + [""] + u.code
         ver = self.version(src + ename + aname)
         lines = ["; Architecture %s of entity %s, written by vhdl_kit.py from %s." % (aname, ename, u.file)]
         lines += self.header(".unit A %s %s" % (ename, aname), self.version(src + ename), ver, u.file)
@@ -1797,17 +1826,36 @@ class Translator:
             porder = [p.get("identifier") for p in self.t.chain(comp, "port_chain")]
         else:
             refuse(s, "an instance of " + (kind(iu) or "?").replace("_", " "))
-        ename = ent.get("identifier")
         if kind(iu) == "entity_aspect_entity":
             gorder = [g.get("identifier") for g in self.t.chain(ent, "generic_chain")]
             porder = [p.get("identifier") for p in self.t.chain(ent, "port_chain")]
+        # The associations as (formal name, association).
+        gassoc = [(self.formal_name(a, gorder, pos), a) for pos, a in
+                  enumerate(self.t.chain(s, "generic_map_aspect_chain")) if kind(a) != "association_element_open"]
+        passoc = [(self.formal_name(a, porder, pos), a) for pos, a in
+                  enumerate(self.t.chain(s, "port_map_aspect_chain")) if kind(a) != "association_element_open"]
+        cc = self.bindings.get(label) if self.level == 0 else None
+        if cc is not None and kind(iu) == "simple_name":
+            # Bound by the configuration: its entity and architecture, the
+            # binding's maps composed with the instance's.
+            bi = self.t.field(cc, "binding_indication")
+            ea = self.t.field(bi, "entity_aspect") if bi is not None else None
+            if ea is None or kind(ea) == "entity_aspect_open":
+                return      # left unbound
+            if kind(ea) != "entity_aspect_entity":
+                refuse(cc, "a binding to " + kind(ea)[len("entity_aspect_"):].replace("_", " "))
+            if self.t.field(cc, "block_configuration") is not None:
+                refuse(cc, "a configuration of the instances inside a component")
+            ent = self.t.field(self.t.field(ea, "entity_name"), "named_entity")
+            an = self.t.field(ea, "architecture")
+            arch = an.get("identifier") if an is not None else self.last_architecture(ent, s)
+            gassoc = self.compose(bi, "generic_map_aspect_chain", ent, "generic_chain", dict(gassoc))
+            passoc = self.compose(bi, "port_map_aspect_chain", ent, "port_chain", dict(passoc))
+        ename = ent.get("identifier")
         egen = {g.get("identifier"): g for g in self.t.chain(ent, "generic_chain")}
         eport = {p.get("identifier"): p for p in self.t.chain(ent, "port_chain")}
         self.elab.append("LINE #%d" % line(s))
-        for pos, a in enumerate(self.t.chain(s, "generic_map_aspect_chain")):
-            if kind(a) == "association_element_open":
-                continue
-            name = self.formal_name(a, gorder, pos)
+        for name, a in gassoc:
             g = egen.get(name)
             if g is None:
                 refuse(a, "a generic the entity does not have")
@@ -1822,10 +1870,7 @@ class Translator:
                 continue
             self.elab += ["C_PARAM " + u.text(name), "C_PARAM " + typ.td, "C_PARAM #%d" % v,
                           "C_CALL_PROC @post_generic"]
-        for pos, a in enumerate(self.t.chain(s, "port_map_aspect_chain")):
-            if kind(a) == "association_element_open":
-                continue
-            name = self.formal_name(a, porder, pos)
+        for name, a in passoc:
             p = eport.get(name)
             if p is None:
                 refuse(a, "a port the entity does not have")
@@ -1848,6 +1893,33 @@ class Translator:
         desc = u.data("descriptor of the instance " + label, [1010 | (1010 << 16), 0, line(s), u.text(label), 0, 0, 0])
         self.elab += ["C_PARAM " + desc, "C_PARAM " + u.text("work"), "C_PARAM " + u.text(ename),
                       "C_PARAM " + u.text(arch), "C_CALL_PROC @instantiate"]
+
+    def compose(self, bi, chain, ent, decls, inner):
+        """The associations of a configuration's binding (entity formal <=
+        component generic or port, or a value) composed with the instance's
+        (component formal <= actual): (entity formal name, association)."""
+        order = [d.get("identifier") for d in self.t.chain(ent, decls)]
+        out = []
+        for pos, a in enumerate(self.t.chain(bi, chain)):
+            if kind(a) == "association_element_open":
+                continue
+            name = self.formal_name(a, order, pos)
+            act = self.t.field(a, "actual")
+            d = self.t.field(act, "named_entity") if kind(act) == "simple_name" else None
+            if d is not None and kind(self.t.field(d, "parent")) == "component_declaration":
+                got = inner.get(d.get("identifier"))
+                if got is None:
+                    dv = self.t.field(d, "default_value")
+                    if dv is None:
+                        continue          # open: the entity's default
+                    got = copy.copy(a)    # the component's default value
+                    got.remove(got.find("actual")) if got.find("actual") is not None else None
+                    el = ET.SubElement(got, "actual")
+                    el.set("ref", dv.get("id"))
+                out.append((name, got))
+            else:
+                out.append((name, a))
+        return out
 
     def formal_name(self, a, order, pos):
         f = self.t.field(a, "formal")
@@ -3986,7 +4058,7 @@ def translate(tree, files, src_text):
                                                       bodies.get(lu.get("id"))))
     for key in sorted(system):
         write(key, [])
-    own, arches = [], []
+    own, arches, configs = [], [], []
     for lib in root.findall("el"):
         for df in tree.chain(lib, "design_file_chain"):
             if os.path.basename(df.get("design_file_filename", "")) not in wanted:
@@ -4036,6 +4108,8 @@ def translate(tree, files, src_text):
                     own.append(("work", lu.get("identifier")))
                 elif k == "architecture_body":
                     arches.append(du)
+                elif k == "configuration_declaration":
+                    configs.append(du)
                 else:
                     refuse(lu, (k or "?").replace("_", " "))
     # The files' packages before the architectures that use them (the tree
@@ -4044,6 +4118,14 @@ def translate(tree, files, src_text):
         write(key, [])
     for du in arches:
         out.append(("work",) + Translator(tree, packages).architecture(du, src_text))
+    for du in configs:
+        cfg = tree.field(du, "library_unit")
+        bc = tree.field(cfg, "block_configuration")
+        arch = tree.field(tree.field(bc, "block_specification"), "named_entity") if bc is not None else None
+        adu = tree.field(arch, "parent") if arch is not None else None
+        if adu is None or kind(adu) != "design_unit":
+            refuse(cfg, "a configuration whose architecture is not found")
+        out.append(("work",) + Translator(tree, packages).configuration(du, adu, src_text))
     return out
 
 

@@ -1,0 +1,73 @@
+-- A configuration chooses the architectures of component instances: one
+-- instance by its label, the others by "others", a component left to its
+-- default binding, and an instance bound to an entity of another name
+-- with a generic and port map of its own.
+entity stage is
+  generic (gain : integer := 1);
+  port (a : in integer; y : out integer);
+end entity;
+
+architecture plain of stage is
+begin
+  y <= a * gain;
+end architecture;
+
+architecture offset of stage is
+begin
+  y <= a * gain + 100;
+end architecture;
+
+entity negate is
+  port (x : in integer; z : out integer);
+end entity;
+
+architecture rtl of negate is
+begin
+  z <= -x;
+end architecture;
+
+entity vhdl_config is
+end entity;
+
+architecture test of vhdl_config is
+  component stage
+    generic (gain : integer := 1);
+    port (a : in integer; y : out integer);
+  end component;
+  component flip
+    port (a : in integer; y : out integer);
+  end component;
+  signal n, y1, y2, y3, y4 : integer := 0;
+begin
+  u1 : stage generic map (gain => 2) port map (a => n, y => y1);
+  u2 : stage generic map (gain => 3) port map (a => n, y => y2);
+  u3 : stage port map (a => n, y => y3);
+  u4 : flip port map (a => n, y => y4);
+
+  process
+  begin
+    n <= 5;
+    wait for 1 ns;
+    report "y1=" & integer'image(y1) & " y2=" & integer'image(y2) & " y3=" & integer'image(y3)
+      & " y4=" & integer'image(y4);
+    n <= 7;
+    wait for 1 ns;
+    report "y1=" & integer'image(y1) & " y2=" & integer'image(y2) & " y3=" & integer'image(y3)
+      & " y4=" & integer'image(y4);
+    wait;
+  end process;
+end architecture;
+
+configuration cfg of vhdl_config is
+  for test
+    for u1 : stage
+      use entity work.stage(offset);
+    end for;
+    for others : stage
+      use entity work.stage(plain);
+    end for;
+    for u4 : flip
+      use entity work.negate(rtl) port map (x => a, z => y);
+    end for;
+  end for;
+end configuration;
