@@ -38,8 +38,8 @@ CASES = [
      "    return \"011\";\n  end;\n"
      "begin\n  process begin v <= f(1); wait; end process;\nend;", 13,
      "a function whose returns give arrays of different lengths"),
-    ("record of records", "  type r is record a : integer; end record;\n"
-     "  type rr is record x : r; end record;\n  signal s : rr;\nbegin\nend;", 10, "records of records"),
+    ("array of times", "  type ta is array (0 to 1) of time;\n  signal s : ta;\nbegin\nend;", 9,
+     "arrays of 64-bit elements"),
     ("guarded block", "  signal b : bit;\nbegin\n  g: block (b = '1') begin end block;\nend;", 11, "guarded blocks"),
     ("recursion of an expanded function", "  signal b : bit;\n"
      "  function f(signal s : bit; n : integer) return integer is\n  begin\n"

@@ -128,14 +128,26 @@ class RecType:
         self.fields = []          # (name, type, offset, first scalar ordinal)
         off, align, ordinal = 0, 1, 0
         for fname, ftyp in fields:
-            a = 4 if (ftyp.elem.size if ftyp.tkind == "array" else ftyp.size) >= 4 else 1
+            a = alignment(ftyp)
             align = max(align, a)
             off = (off + a - 1) // a * a
             self.fields.append((fname, ftyp, off, ordinal))
             off += ftyp.size
-            ordinal += ftyp.length if ftyp.tkind == "array" else 1
+            ordinal += ftyp.length if ftyp.tkind in ("array", "record") else 1
         self.size = (off + align - 1) // align * align
         self.length = ordinal     # scalar elements
+        self.align = align
+
+
+def alignment(t):
+    """A value's alignment in records, as the kernel lays them out: that
+    of an array's elements, the largest of a record's fields, 4 for
+    scalars of 4 bytes or more, else 1."""
+    if t.tkind == "array":
+        return alignment(t.elem)
+    if t.tkind == "record":
+        return t.align
+    return 4 if t.size >= 4 else 1
 
 
 class AVal:
@@ -545,9 +557,9 @@ class Translator:
         fields = []
         for el in self.t.chain(b, "elements_declaration_list"):
             ft = self.scalar_type(self.t.field(el, "type"), el)
-            if ft.tkind == "record" or (ft.tkind == "array" and ft.elem.tkind != "enum" and ft.elem.size != 4):
-                refuse(el, "records of records")
-            if ft.size == 8:
+            if ft.tkind == "array" and ft.elem.tkind != "enum" and ft.elem.size != 4:
+                refuse(el, "records with array fields of this element type")
+            if ft.size == 8 and ft.tkind not in ("record", "array"):
                 refuse(el, "records with 64-bit fields")
             fields.append((el.get("identifier"), ft))
         desc = u.data("type descriptor of record " + name, [bytes(48)])
@@ -607,7 +619,12 @@ class Translator:
             ex = values[i] if values[i] is not None else others
             if ex is None:
                 return None
-            if ft.tkind == "array":
+            if ft.tkind == "record":
+                sub = self.record_bytes(ft, ex)
+                if sub is None:
+                    return None
+                out[off:off + ft.size] = sub
+            elif ft.tkind == "array":
                 vals = self.static_array(ex, ft)
                 if vals is None:
                     return None
@@ -624,7 +641,9 @@ class Translator:
     def record_default(self, typ):
         out = bytearray(typ.size)
         for fname, ft, off, _ in typ.fields:
-            if ft.tkind == "array":
+            if ft.tkind == "record":
+                out[off:off + ft.size] = self.record_default(ft)
+            elif ft.tkind == "array":
                 v = self.elem_left(ft)
                 for j in range(ft.length):
                     out[off + j * ft.elem.size: off + (j + 1) * ft.elem.size] = \
@@ -2319,10 +2338,14 @@ class Translator:
                 return
             if kind(target) == "selected_element":
                 pre = self.t.field(target, "prefix")
+                a, (fname, ft, off, _) = self.field_of(target)
+                # A field of a field: the offsets along the path.
+                while kind(pre) == "selected_element":
+                    off += self.field_of(pre)[1][2]
+                    pre = self.t.field(pre, "prefix")
                 o = self.objs.get(self.named(pre).get("id")) if kind(pre) == "simple_name" else None
                 if o is None or o.okind != "variable":
                     refuse(target, "a field target other than a field of a variable")
-                a, (fname, ft, off, _) = self.field_of(target)
                 if ft.tkind in ("array", "record"):
                     b = self.aexpr(src, ft)
                     u.e("C_PARAM " + o.frame.addr(o.where + off))
@@ -2600,6 +2623,8 @@ class Translator:
         elif kind(target) == "selected_element":
             field = target
             target = self.t.field(target, "prefix")
+            while kind(target) == "selected_element":
+                target = self.t.field(target, "prefix")
         if kind(target) != "simple_name":
             refuse(target, "a signal target other than a simple name or an element")
         d = self.signal_of(target)
@@ -2612,8 +2637,17 @@ class Translator:
             return
         if field is not None:
             a, (fname, ft, off, ordinal) = self.field_of(field)
-            if ft.tkind not in ("enum", "int"):
-                refuse(field, "an assignment to a composite field of a signal")
+            # The scalar ordinal of the field in the whole record: the sum
+            # along the path of selections.
+            pre = self.t.field(field, "prefix")
+            while kind(pre) == "selected_element":
+                ordinal += self.field_of(pre)[1][3]
+                pre = self.t.field(pre, "prefix")
+            if ft.tkind == "record":
+                self.record_assign(s, o, at + 4 * ordinal, waves, ft)
+                return
+            if ft.tkind not in ("enum", "int", "phys"):
+                refuse(field, "an assignment to an array field of a signal")
             drv = "m4[edi+%d]" % (at + 4 * ordinal)
             typ = ft
         if typ.tkind == "array" and element is None:
@@ -2725,19 +2759,21 @@ class Translator:
                     u.e("C_PARAM " + p)
                 u.e("C_CALL_PROC @tarok_drive_%s" % slot)
 
-    def record_assign(self, s, o, at, waves):
+    def record_assign(self, s, o, at, waves, typ=None):
+        """A whole record, or a record field of a record signal (typ, its
+        drivers from the frame word at): tarok_drive_record."""
         u = self.u
         mech = s.get("delay_mechanism", "inertial")
         w = o.where
         for i, wf in enumerate(waves):
-            a = self.aexpr(self.t.field(wf, "we_value"), o.typ)
+            a = self.aexpr(self.t.field(wf, "we_value"), typ or o.typ)
             tm = self.t.field(wf, "time")
             delay = self.static(tm) if tm is not None else 0
             if delay is None:
                 refuse(tm, "a delay that is not static")
             transport = mech == "transport" or i > 0
             for p in ("&[edi+%d]" % at, a.addr, time_operand(delay), "#%d" % (1 if transport else 0),
-                      "m4[esi+%d]" % (w + 16), time_operand(0 if transport else delay)):
+                      "m4[esi+%d]" % (w + 16) if typ is None else typ.td, time_operand(0 if transport else delay)):
                 u.e("C_PARAM " + p)
             u.e("C_CALL_PROC @tarok_drive_record")
 
@@ -3161,7 +3197,8 @@ class Translator:
         if kind(e) != "function_call":
             refuse(e, "user-defined operators")
         formals, actuals = self.associate(e, decl)
-        if any(kind(self.t.deref(self.t.field(f, "type"))) == "array_type_definition" or
+        if any(kind(self.t.deref(self.t.field(f, "type"))) in ("array_type_definition", "array_subtype_definition",
+                                                               "record_type_definition") or
                kind(f) == "interface_signal_declaration" for f in formals):
             return self.expand_function(e, decl, formals, actuals)
         vals = []
@@ -3711,6 +3748,15 @@ class Translator:
                 t = u.new_temp()
                 u.e("C_PARAM " + f)
                 u.e("C_CALL @vhdl_file_end, " + t)
+                return Val(t, temp=True)
+            if op in ("RECORD_EQUALITY", "RECORD_INEQUALITY"):
+                a = self.aexpr(self.t.field(e, "left"))
+                self.keep_aval(a)
+                b = self.aexpr(self.t.field(e, "right"))
+                t = u.new_temp()
+                for p in (a.addr, b.addr, a.typ.td):
+                    u.e("C_PARAM " + p)
+                u.e("C_CALL @record_%s, %s" % ("equal" if op == "RECORD_EQUALITY" else "not_equal", t))
                 return Val(t, temp=True)
             if op in ("ARRAY_EQUALITY", "ARRAY_INEQUALITY"):
                 a = self.aexpr(self.t.field(e, "left"))
