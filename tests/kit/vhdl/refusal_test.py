@@ -31,8 +31,10 @@ CASES = [
     ("shared variable in a generate", "  shared variable n : integer := 0;\nbegin\n  g: for i in 0 to 1 generate\n"
      "    process begin n := n + i; wait; end process;\n  end generate;\nend;", 12,
      "a shared variable used in a generate statement"),
-    ("array of arrays", "  type m is array (0 to 3) of bit_vector(1 downto 0);\n  signal s : m;\nbegin\nend;", 9,
-     "arrays of composite elements"),
+    ("element of a signal array of records", "  type r is record a : integer; end record;\n"
+     "  type ra is array (0 to 1) of r;\n  signal s : ra;\nbegin\n"
+     "  process begin s(0) <= (a => 1); wait; end process;\nend;", 13,
+     "an assignment to an element of a signal of an array of records"),
     ("array results of two lengths", "  signal v : bit_vector(1 downto 0);\n"
      "  function f(n : integer) return bit_vector is\n  begin\n    if n = 0 then return \"01\"; end if;\n"
      "    return \"011\";\n  end;\n"
@@ -50,8 +52,6 @@ CASES = [
      "access types"),
     ("physical type of 64 bits", "  type dist is range 0 to 1e12 units mm; m = 1000 mm; end units;\n"
      "  signal d : dist;\nbegin\nend;", 9, "physical types of more than 32 bits"),
-    ("two dimensions", "  type m is array (0 to 1, 0 to 1) of bit;\n  signal s : m;\nbegin\nend;", 9,
-     "arrays of more than one dimension"),
     ("computed slice", "  signal v : bit_vector(3 downto 0);\nbegin\n  process\n    variable i : integer := 1;\n"
      "    variable w : bit_vector(1 downto 0);\n  begin\n    w := v(i downto 0);\n    wait;\n  end process;\nend;",
      15, "a slice whose length is not static"),

@@ -110,6 +110,19 @@ class ArrType:
     def offset(self, i):
         return (i - self.left) if self.asc else (self.left - i)
 
+    @property
+    def leaves(self):
+        """Scalar elements: those of the elements for composite ones."""
+        return self.length * leaves(self.elem)
+
+    @property
+    def leaf(self):
+        """The scalar type of the innermost elements, None for records."""
+        e = self.elem
+        while e.tkind == "array":
+            e = e.elem
+        return None if e.tkind == "record" else e
+
     def indices(self):
         return range(self.left, self.right + 1) if self.asc else range(self.left, self.right - 1, -1)
 
@@ -137,6 +150,14 @@ class RecType:
         self.size = (off + align - 1) // align * align
         self.length = ordinal     # scalar elements
         self.align = align
+
+
+def leaves(t):
+    if t.tkind == "array":
+        return t.leaves
+    if t.tkind == "record":
+        return t.length
+    return 1
 
 
 def alignment(t):
@@ -443,30 +464,35 @@ class Translator:
         el = self.t.field(t, "element_subtype")
         if el is None:
             el = self.t.field(self.t.field(t, "parent_type"), "element_subtype")
-        if kind(self.t.deref(el)) in ("array_subtype_definition", "array_type_definition", "record_type_definition",
-                                      "record_subtype_definition"):
-            refuse(at, "arrays of composite elements")
+        if kind(self.t.deref(el)) == "array_type_definition":
+            refuse(at, "arrays of unconstrained arrays")
         elem = self.scalar_type(el, at)
-        if elem.size == 8:
+        if elem.size == 8 and elem.tkind not in ("array", "record"):
             refuse(at, "arrays of 64-bit elements")
         idx = self.t.chain(t, "index_constraint_list")
-        if len(idx) != 1:
-            refuse(at, "arrays of more than one dimension" if idx else "an array subtype without bounds")
-        rng = idx[0]
-        if kind(rng) != "range_expression":
-            rng = self.t.field(rng, "range_constraint")
-        if kind(rng) != "range_expression":
-            refuse(at, "an index range other than a range expression")
-        l, r = self.static(self.t.field(rng, "left_limit")), self.static(self.t.field(rng, "right_limit"))
-        if l is None or r is None:
-            refuse(at, "array bounds that are not static")
-        asc = rng.get("direction") == "to"
+        if not idx:
+            refuse(at, "an array subtype without bounds")
+        # An array of several dimensions is an array of arrays, the last
+        # dimension innermost (row after row).
+        bounds = []
+        for rng in idx:
+            if kind(rng) != "range_expression":
+                rng = self.t.field(rng, "range_constraint")
+            if kind(rng) != "range_expression":
+                refuse(at, "an index range other than a range expression")
+            l, r = self.static(self.t.field(rng, "left_limit")), self.static(self.t.field(rng, "right_limit"))
+            if l is None or r is None:
+                refuse(at, "array bounds that are not static")
+            bounds.append((l, r, rng.get("direction") == "to"))
         u = self.u
-        desc = u.data("type descriptor of an array %d %s %d" % (l, "to" if asc else "downto", r), [bytes(48)])
-        for p in (desc, "#0", "#%d" % l, "#%d" % r, "#%d" % (1 if asc else -1), elem.td):
-            u.init.append("C_PARAM " + p)
-        u.init.append("C_CALL_PROC @init_array_desc")
-        typ = ArrType(elem, l, r, asc, desc)
+        typ = elem
+        for l, r, asc in reversed(bounds):
+            desc = u.data("type descriptor of an array %d %s %d" % (l, "to" if asc else "downto", r), [bytes(48)])
+            for p in (desc, "#0", "#%d" % l, "#%d" % r, "#%d" % (1 if asc else -1), typ.td):
+                u.init.append("C_PARAM " + p)
+            u.init.append("C_CALL_PROC @init_array_desc")
+            typ = ArrType(typ, l, r, asc, desc)
+        typ.dims = len(bounds)
         self.types[key] = typ
         return typ
 
@@ -724,6 +750,18 @@ class Translator:
         refuse(at, "the bounds of this type")
 
     def prefix_array(self, e):
+        """The array type of an array attribute's prefix, at the dimension
+        the attribute names (its parameter, 1 when none)."""
+        typ = self.prefix_array1(e)
+        p = self.t.field(e, "parameter")
+        dim = self.static(p) if p is not None else 1
+        if dim is None or dim < 1 or dim > getattr(typ, "dims", 1):
+            refuse(e, "an array attribute of this dimension")
+        for _ in range(dim - 1):
+            typ = typ.elem
+        return typ
+
+    def prefix_array1(self, e):
         pre = self.t.field(e, "prefix")
         if kind(pre) == "simple_name":
             d = self.named(pre)
@@ -1100,7 +1138,7 @@ class Translator:
                 data = self.record_bytes(typ, dv) if dv is not None else self.record_default(typ)
                 src = u.data("initial value of " + name, [data]) if data is not None else None
             else:
-                vals = self.static_array(dv, typ) if dv is not None else [self.elem_left(typ)] * typ.length
+                vals = self.static_array(dv, typ) if dv is not None else self.default_values(typ)
                 src = self.array_data(typ, vals, "initial value of " + name) if vals is not None else None
             if src is None:
                 refuse(dv, "a shared variable's initial value that is not static")
@@ -1239,7 +1277,7 @@ class Translator:
             if data is None:
                 refuse(dv, "a signal's initial value that is not static")
         else:
-            init = self.static_array(dv, typ) if dv is not None else [self.elem_left(typ)] * typ.length
+            init = self.static_array(dv, typ) if dv is not None else self.default_values(typ)
             if init is None:
                 refuse(dv, "a signal's initial value that is not static")
         where = self.region.alloc(20)
@@ -1294,15 +1332,41 @@ class Translator:
         return 0 if e.tkind == "enum" else -2 ** 31
 
     def array_data(self, typ, values, comment):
+        """Constant-area data of an array: its scalar values flat in index
+        order (the bytes of each element for arrays of records)."""
         u = self.u
-        if typ.elem.size == 1:
+        if typ.leaf is None:
+            return u.data(comment, [b"".join(values)] if values else [0])
+        if typ.leaf.size == 1:
             return u.data(comment, [bytes(v & 0xff for v in values)] if values else [0])
         return u.data(comment, list(values) if values else [0])
+
+    def default_values(self, typ):
+        """The values array_data takes for an array's default: the leftmost
+        value of each scalar, a record's default bytes per element."""
+        if typ.leaf is None:
+            e, n = typ.elem, typ.length
+            while e.tkind == "array":
+                n *= e.length
+                e = e.elem
+            return [self.record_default(e)] * n
+        return [0 if typ.leaf.tkind == "enum" else -2 ** 31] * typ.leaves
+
+    def static_element(self, ex, etyp):
+        """A static element of an array aggregate: a scalar, the flat values
+        of an array, a record's bytes; None when not static."""
+        if etyp.tkind == "array":
+            return self.static_array(ex, etyp)
+        if etyp.tkind == "record":
+            return self.record_bytes(etyp, ex)
+        return self.static(ex)
 
     def static_array(self, e, typ):
         """The element values of a static array expression of typ, or None."""
         k = kind(e)
         if k == "string_literal8":
+            if typ.elem.tkind in ("array", "record"):
+                return None
             text = e.find("string8_id").get("content")
             lits = typ.elem.literals or []
             out = []
@@ -1327,7 +1391,7 @@ class Translator:
             pos = 0
             others = None
             for a in self.t.chain(e, "association_choices_chain"):
-                v = self.static(self.t.field(a, "associated_expr"))
+                v = self.static_element(self.t.field(a, "associated_expr"), typ.elem)
                 if v is None:
                     return None
                 ck = kind(a)
@@ -1357,6 +1421,8 @@ class Translator:
                     if others is None:
                         return None
                     out[i] = others
+            if typ.elem.tkind == "array":
+                return [x for v in out for x in v]
             return out
         return None
 
@@ -1391,6 +1457,13 @@ class Translator:
             t = u.new_temp()
             u.e("ADD %s, %s, #%d" % (t, a.addr, off))
             return AVal(t + "/l", ft)
+        if k == "indexed_name":
+            a, off, atyp = self.element(e)
+            if atyp.elem.tkind not in ("array", "record"):
+                refuse(e, "a scalar element where an array is expected")
+            t = u.new_temp()
+            u.e("ADD %s, %s, %s" % (t, a.addr, off.use()))
+            return AVal(t + "/l", atyp.elem)
         if k == "slice_name":
             a, first, styp = self.slice(e)
             t = u.new_temp()
@@ -1624,30 +1697,60 @@ class Translator:
         u = self.u
         pre = self.t.field(e, "prefix")
         idx = self.t.chain(e, "index_list")
-        if len(idx) != 1:
-            refuse(e, "an index of more than one dimension")
         a = self.aexpr(pre)
         typ = a.typ
-        i = self.static(idx[0])
-        if i is not None:
-            off = typ.offset(i)
-            if off < 0 or off >= typ.length:
-                refuse(e, "an index outside the bounds")
-            return a, imm(off * typ.elem.size), typ
-        v = self.expr(idx[0])
-        t = u.new_temp()
-        if typ.asc:
-            u.e("SUB %s, %s, #%d" % (t, v.use(), typ.left))
-        else:
-            t0 = u.new_temp()
-            u.e("SUB %s, %s, #%d" % (t0, v.use(), typ.left))
-            u.e("NEG %s, %s/l" % (t, t0))
-        u.e("BOUNDS_CHECK %s, #0, #%d" % (t, typ.length - 1))
-        if typ.elem.size == 4:
-            t2 = u.new_temp()
-            u.e("INT_SHIFT_LEFT %s, %s/l, #2" % (t2, t))
-            t = t2
-        return a, Val(t, temp=True), typ
+        if len(idx) > getattr(typ, "dims", 1):
+            refuse(e, "more indexes than the array has dimensions")
+        if len(idx) > 1 or typ.elem.tkind in ("array", "record"):
+            self.keep_aval(a)
+        static_off, dyn = 0, None
+        for n, ix in enumerate(idx):
+            if n:
+                typ = typ.elem
+            i = self.static(ix)
+            if i is not None:
+                off = typ.offset(i)
+                if off < 0 or off >= typ.length:
+                    refuse(e, "an index outside the bounds")
+                static_off += off * typ.elem.size
+                continue
+            v = self.expr(ix)
+            t = u.new_temp()
+            if typ.asc:
+                u.e("SUB %s, %s, #%d" % (t, v.use(), typ.left))
+            else:
+                t0 = u.new_temp()
+                u.e("SUB %s, %s, #%d" % (t0, v.use(), typ.left))
+                u.e("NEG %s, %s/l" % (t, t0))
+            u.e("BOUNDS_CHECK %s, #0, #%d" % (t, typ.length - 1))
+            size = typ.elem.size
+            if size != 1:
+                t2 = u.new_temp()
+                if size & (size - 1) == 0:
+                    u.e("INT_SHIFT_LEFT %s, %s/l, #%d" % (t2, t, size.bit_length() - 1))
+                else:
+                    u.e("C_PARAM %s/l" % t)
+                    u.e("C_PARAM #%d" % size)
+                    u.e("C_CALL @tarok_mult, %s" % t2)
+                t = t2
+            if dyn is not None:
+                t3 = u.new_temp()
+                u.e("ADD %s, %s, %s/l" % (t3, dyn, t))
+                t = t3
+            if len(idx) > 1 and n < len(idx) - 1:
+                # Kept in a frame word while the next index is computed.
+                at = self.frame.alloc(4)
+                u.e("STORE4 %s, %s/l" % (self.frame.m(4, at), t))
+                dyn = self.frame.m(4, at)
+            else:
+                dyn = t + "/l"
+        if dyn is None:
+            return a, imm(static_off), typ
+        if static_off:
+            t = u.new_temp()
+            u.e("ADD %s, %s, #%d" % (t, dyn, static_off))
+            dyn = t + "/l"
+        return a, Val(dyn[:-2] if dyn.endswith("/l") else dyn, temp=dyn.endswith("/l")), typ
 
     def generic(self, g):
         """A generic: its value in a word (a byte for enumerations) of the
@@ -2166,7 +2269,7 @@ class Translator:
                     src = self.aexpr(dv, typ).addr if data is None else \
                         self.u.data("initial value of " + d.get("identifier"), [data])
                 else:
-                    vals = self.static_array(dv, typ) if dv is not None else [self.elem_left(typ)] * typ.length
+                    vals = self.static_array(dv, typ) if dv is not None else self.default_values(typ)
                     if vals is None:
                         src = self.aexpr(dv, typ).addr
                     else:
@@ -2270,7 +2373,7 @@ class Translator:
         key = d.get("id")
         if key not in self.drivers:
             o = self.objs[key]
-            at = self.frame.alloc(4 * (o.typ.length if o.typ.tkind in ("array", "record") else 1))
+            at = self.frame.alloc(4 * leaves(o.typ))
             self.drivers[key] = at
             self.pending_drivers.append((d, at))
         if self.frame.base != "edi":
@@ -2306,6 +2409,19 @@ class Translator:
             src = self.t.field(s, "expression")
             if kind(target) == "indexed_name":
                 a, off, typ = self.element(target)
+                if typ.elem.tkind in ("array", "record"):
+                    # A composite element: copied from the value.
+                    t = u.new_temp()
+                    u.e("ADD %s, %s, %s" % (t, a.addr, off.use()))
+                    at = self.frame.alloc(4)
+                    u.e("STORE4 %s, %s/l" % (self.frame.m(4, at), t))
+                    b = self.aexpr(src, typ.elem)
+                    if b.typ.size != typ.elem.size:
+                        refuse(s, "an array assignment of another length")
+                    for p in (self.frame.m(4, at), b.addr, "#%d" % typ.elem.size):
+                        u.e("C_PARAM " + p)
+                    u.e("C_CALL_PROC @memcpy")
+                    return
                 v = self.expr(src)
                 if off.static is not None and a.addr.startswith("&["):
                     base = self.t.field(target, "prefix")
@@ -2340,9 +2456,35 @@ class Translator:
                 pre = self.t.field(target, "prefix")
                 a, (fname, ft, off, _) = self.field_of(target)
                 # A field of a field: the offsets along the path.
+                rec = a
                 while kind(pre) == "selected_element":
                     off += self.field_of(pre)[1][2]
                     pre = self.t.field(pre, "prefix")
+                if kind(pre) == "indexed_name":
+                    # A field of an array element: stored through the
+                    # element's address.
+                    base = pre
+                    while kind(base) in ("indexed_name", "selected_element"):
+                        base = self.t.field(base, "prefix")
+                    o = self.objs.get(self.named(base).get("id")) if kind(base) == "simple_name" else None
+                    if o is None or o.okind != "variable":
+                        refuse(target, "a field target other than a field of a variable")
+                    self.keep_aval(rec)
+                    fo = self.field_of(target)[1][2]
+                    if ft.tkind in ("array", "record"):
+                        b = self.aexpr(src, ft)
+                        self.keep_aval(b)
+                        t = u.new_temp()
+                        u.e("ADD %s, %s, #%d" % (t, rec.addr, fo))
+                        for p in (t + "/l", b.addr, "#%d" % ft.size):
+                            u.e("C_PARAM " + p)
+                        u.e("C_CALL_PROC @memcpy")
+                        return
+                    v = self.expr(src)
+                    t = u.new_temp()
+                    u.e("ADD %s, %s, #%d" % (t, rec.addr, fo))
+                    u.e("STORE%d %s/l, %s" % (ft.size, t, v.use()))
+                    return
                 o = self.objs.get(self.named(pre).get("id")) if kind(pre) == "simple_name" else None
                 if o is None or o.okind != "variable":
                     refuse(target, "a field target other than a field of a variable")
@@ -2620,6 +2762,8 @@ class Translator:
         if kind(target) == "indexed_name":
             element = target
             target = self.t.field(target, "prefix")
+            while kind(target) == "indexed_name":
+                target = self.t.field(target, "prefix")
         elif kind(target) == "selected_element":
             field = target
             target = self.t.field(target, "prefix")
@@ -2658,6 +2802,20 @@ class Translator:
             # array.
             a, off, typ = self.element(element)
             typ = typ.elem
+            leaf = o.typ.leaf
+            if leaf is None:
+                refuse(element, "an assignment to an element of a signal of an array of records")
+            base = "m4[esi+%d]" % (o.where + 4)
+            if off.static is None or a.addr != base:
+                # The element's offset from the signal's first element.
+                t = u.new_temp()
+                u.e("ADD %s, %s, %s" % (t, a.addr, off.use()))
+                t2 = u.new_temp()
+                u.e("SUB %s, %s/l, %s" % (t2, t, base))
+                off = Val(t2, temp=True)
+            if typ.tkind in ("array", "record"):
+                self.element_assign(s, at, off, leaf, typ, waves)
+                return
             if off.static is not None:
                 drv = "m4[edi+%d]" % (at + 4 * (off.static // typ.size))
             else:
@@ -2756,6 +2914,40 @@ class Translator:
                 u.e("LOADINDX_%d %s, %s, #%d" % (styp.elem.size, t, v.addr, k * styp.elem.size))
                 for p in (driver, t + "/l", time_operand(delay),
                           "#%d" % (1 if transport else 0), time_operand(0 if transport else delay)):
+                    u.e("C_PARAM " + p)
+                u.e("C_CALL_PROC @tarok_drive_%s" % slot)
+
+    def element_assign(self, s, at, off, leaf, etyp, waves):
+        """A composite element of an array signal (a row of an array of
+        arrays): each scalar of the value drives its own element driver,
+        the first at the element's byte offset off."""
+        u = self.u
+        at_off = self.frame.alloc(4)
+        t = u.new_temp()
+        if leaf.size == 1:
+            u.e("INT_SHIFT_LEFT %s, %s, #2" % (t, off.use()))
+        else:
+            u.e("ADD %s, %s, #0" % (t, off.use()))
+        u.e("STORE4 %s, %s/l" % (self.frame.m(4, at_off), t))
+        mech = s.get("delay_mechanism", "inertial")
+        slot = {1: "char", 4: "int32"}[leaf.size]
+        for i, wf in enumerate(waves):
+            v = self.aexpr(self.t.field(wf, "we_value"), etyp)
+            if v.typ.size != etyp.size:
+                refuse(wf, "an array assignment of another length")
+            self.keep_aval(v)
+            tm = self.t.field(wf, "time")
+            delay = self.static(tm) if tm is not None else 0
+            if delay is None:
+                refuse(tm, "a delay that is not static")
+            transport = mech == "transport" or i > 0
+            for k in range(leaves(etyp)):
+                dk, drv, t = u.new_temp(), u.new_temp(), u.new_temp()
+                u.e("ADD %s, %s, #%d" % (dk, self.frame.m(4, at_off), at + 4 * k))
+                u.e("LOADINDX_4 %s, &[edi+0], %s/l" % (drv, dk))
+                u.e("LOADINDX_%d %s, %s, #%d" % (leaf.size, t, v.addr, k * leaf.size))
+                for p in (drv + "/l", t + "/l", time_operand(delay), "#%d" % (1 if transport else 0),
+                          time_operand(0 if transport else delay)):
                     u.e("C_PARAM " + p)
                 u.e("C_CALL_PROC @tarok_drive_%s" % slot)
 
