@@ -23,7 +23,7 @@ package p is
   type mode_t is (idle, busy);
   subtype nib is std_logic_vector(3 downto 0);
   function flip(m : mode_t) return mode_t;
-  -- Not translatable (an access type, met after its code began) and
+  -- Not translatable (an attribute, met after its code began) and
   -- called by nobody: the unit leaves it out and stays whole.
   function later(n : integer) return integer;
 end package;
@@ -36,7 +36,7 @@ package body p is
     return idle;
   end function;
   function later(n : integer) return integer is
-    type ptr is access integer;
+    attribute a : integer;
   begin
     return n;
   end function;

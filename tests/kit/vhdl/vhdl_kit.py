@@ -500,6 +500,9 @@ class Translator:
         if kind(self.t.deref(t)) in ("array_subtype_definition", "array_type_definition"):
             return self.array_type(t, at)
         td = self.t.deref(t)
+        if kind(td) == "incomplete_type_definition":
+            # type T; the full declaration follows.
+            return self.scalar_type(self.t.field(td, "complete_type_definition"), at)
         if td is not None and kind(td) == "enumeration_subtype_definition" and td.get("resolved_flag") == "true":
             return self.resolved_type(td, at)
         b = self.base(t)
@@ -532,7 +535,14 @@ class Translator:
         elif k == "record_type_definition":
             typ = self.record_type(b, name, at)
         elif k == "access_type_definition":
-            refuse(at, "access types")
+            # A pointer word, 0 for null; the designated type is found when
+            # first needed (it may be the record being described).
+            desc = self.u.data("type descriptor of " + name, [bytes(48)])
+            for p_ in (desc, "#0", "#0", "#0", "#0"):
+                self.u.init.append("C_PARAM " + p_)
+            self.u.init.append("C_CALL @init_access_desc, %s/l" % self.u.new_temp())
+            typ = Type("access", 4, desc, None, name)
+            typ.designated_node = self.t.field(b, "designated_type")
         elif k == "floating_type_definition":
             refuse(at, "floating-point types")
         elif k == "physical_type_definition":
@@ -543,6 +553,60 @@ class Translator:
             refuse(at, "the type " + (k or "?"))
         self.types[key] = typ
         return typ
+
+    def designated(self, typ, at):
+        """The designated type of an access type."""
+        if typ.tkind != "access":
+            refuse(at, "a dereference of a value that is not an access value")
+        if not hasattr(typ, "designated"):
+            d = self.t.deref(typ.designated_node)
+            if kind(d) == "incomplete_type_definition":
+                d = self.t.field(d, "complete_type_definition")
+            typ.designated = self.scalar_type(d, at)
+            if typ.designated.tkind == "array":
+                refuse(at, "access types to arrays")
+        return typ.designated
+
+    def allocator(self, e):
+        """new T or new T'(value): tarok_allocate (a record's value by its
+        address), tarok_allocate_64 for 64-bit scalars."""
+        u = self.u
+        acc = self.type_of(e)
+        typ = self.designated(acc, e)
+        t = u.new_temp()
+        if kind(e) == "allocator_by_subtype":
+            if typ.size == 8 and typ.tkind not in ("record",):
+                for p in (typ.td, "#0", "#0", "#0"):
+                    u.e("C_PARAM " + p)
+                u.e("C_CALL @tarok_allocate_64, " + t)
+            else:
+                u.e("C_PARAM " + typ.td)
+                u.e("C_PARAM #0")
+                u.e("C_CALL @tarok_allocate, " + t)
+            return Val(t, temp=True)
+        ex = self.t.field(e, "expression")
+        if typ.tkind == "record":
+            a = self.aexpr(ex, typ)
+            for p in (typ.td, "#1", a.addr):
+                u.e("C_PARAM " + p)
+            u.e("C_CALL @tarok_allocate, " + t)
+            return Val(t, temp=True)
+        v = self.expr(ex)
+        if typ.size == 8:
+            if v.static is not None:
+                lo, hi = split64(v.static)
+                parts = ["#%d" % lo, "#%d" % hi]
+            else:
+                st = self.split(v.op)
+                parts = [st.td, st.data]
+            for p in [typ.td, "#1"] + parts:
+                u.e("C_PARAM " + p)
+            u.e("C_CALL @tarok_allocate_64, " + t)
+            return Val(t, temp=True)
+        for p in (typ.td, "#1", v.use()):
+            u.e("C_PARAM " + p)
+        u.e("C_CALL @tarok_allocate, " + t)
+        return Val(t, temp=True)
 
     def physical_type(self, b, name, at):
         """A physical type of the design: 32-bit values in its primary unit,
@@ -664,6 +728,58 @@ class Translator:
                 out[off:off + ft.size] = self.value_bytes(ft, v)
         return bytes(out)
 
+    def record_aggregate(self, e, typ):
+        """A record aggregate whose values are computed: each field's value
+        kept in frame words, then record_aggregate_init in field order."""
+        u = self.u
+        names = [f[0] for f in typ.fields]
+        values = [None] * len(names)
+        pos = 0
+        others = None
+        for a in self.t.chain(e, "association_choices_chain"):
+            ck = kind(a)
+            ex = self.t.field(a, "associated_expr")
+            if ck == "choice_by_none":
+                values[pos] = ex
+                pos += 1
+            elif ck == "choice_by_name":
+                n = self.t.field(a, "choice_name")
+                n = self.t.field(n, "named_entity") if kind(n) == "simple_name" else n
+                values[names.index(n.get("identifier"))] = ex
+            elif ck == "choice_by_others":
+                others = ex
+            else:
+                refuse(a, "a record aggregate choice of this kind")
+        words = []
+        for (fname, ft, off, _), ex in zip(typ.fields, values):
+            ex = ex if ex is not None else others
+            if ex is None:
+                refuse(e, "a record aggregate without a value for " + fname)
+            if ft.tkind == "array":
+                a = self.aexpr(ex, ft)
+                self.keep_aval(a)
+                words += [ft.td, a.addr]
+            elif ft.tkind == "record":
+                a = self.aexpr(ex, ft)
+                self.keep_aval(a)
+                words.append(a.addr)
+            else:
+                v = self.expr(ex)
+                at = self.frame.alloc(8 if ft.size == 8 else 4)
+                if ft.size == 8:
+                    if v.static is not None:
+                        v = Val(self.into_temp(v), temp=True, wide=True)
+                    u.e("STORE8 %s, %s" % (self.frame.m(8, at), v.use()))
+                    words += [self.frame.m(4, at), self.frame.m(4, at + 4)]
+                else:
+                    u.e("STORE4 %s, %s" % (self.frame.m(4, at), v.use()))
+                    words.append(self.frame.m(4, at))
+        t = u.new_temp()
+        for p in [typ.td, "#0", "#%d" % len(typ.fields)] + words:
+            u.e("C_PARAM " + p)
+        u.e("C_CALL @record_aggregate_init, " + t)
+        return AVal(t + "/l", typ)
+
     def record_default(self, typ):
         out = bytearray(typ.size)
         for fname, ft, off, _ in typ.fields:
@@ -675,7 +791,7 @@ class Translator:
                     out[off + j * ft.elem.size: off + (j + 1) * ft.elem.size] = \
                         (v & (0xff if ft.elem.size == 1 else 0xffffffff)).to_bytes(ft.elem.size, "little")
             else:
-                out[off:off + ft.size] = self.value_bytes(ft, 0 if ft.tkind == "enum" else -2 ** 31)
+                out[off:off + ft.size] = self.value_bytes(ft, 0 if ft.tkind in ("enum", "access") else -2 ** 31)
         return bytes(out)
 
     def resolved_type(self, t, at):
@@ -812,6 +928,8 @@ class Translator:
             return None if v is None else v + (1 if k == "succ_attribute" else -1)
         if k == "integer_literal":
             return int(e.get("value"))
+        if k == "null_literal":
+            return 0
         if k == "floating_point_literal":
             return float(e.get("fp_value"))
         if k in ("physical_int_literal", "physical_fp_literal"):
@@ -1097,6 +1215,8 @@ class Translator:
         if k == "object_alias_declaration":
             return      # names are followed where they are used (named(), unalias())
         if k == "type_declaration":
+            if kind(self.t.field(d, "type_definition")) == "incomplete_type_definition":
+                return      # described with its full declaration
             self.scalar_type(self.t.field(d, "type_definition"), d)
         elif k == "subtype_declaration":
             self.scalar_type(self.t.field(d, "subtype_indication") or self.t.field(d, "type"), d)
@@ -1441,6 +1561,8 @@ class Translator:
             data = self.record_bytes(typ, e)
             if data is not None:
                 return AVal(self.u.data("a record value", [data]), typ)
+            if kind(e) == "aggregate":
+                return self.record_aggregate(e, typ)
         vals = self.static_array(e, typ) if typ is not None and typ.tkind == "array" else None
         if vals is not None:
             return AVal(self.array_data(typ, vals, "an array value"), typ)
@@ -1457,6 +1579,13 @@ class Translator:
             t = u.new_temp()
             u.e("ADD %s, %s, #%d" % (t, a.addr, off))
             return AVal(t + "/l", ft)
+        if k in ("dereference", "implicit_dereference"):
+            pre = self.t.field(e, "prefix")
+            dt = self.designated(self.type_of(pre), e)
+            p = self.expr(pre)
+            t = u.new_temp()
+            u.e("ADD %s, %s, #0" % (t, p.use()))
+            return AVal(t + "/l", dt)
         if k == "indexed_name":
             a, off, atyp = self.element(e)
             if atyp.elem.tkind not in ("array", "record"):
@@ -2087,7 +2216,7 @@ class Translator:
             return typ.bounds[0]
         if typ.tkind == "time":
             return -2 ** 63
-        if typ.tkind == "line":
+        if typ.tkind in ("line", "access"):
             return 0
         if typ.tkind == "real":
             return -1.7976931348623157e308
@@ -2452,6 +2581,25 @@ class Translator:
                 u.e("C_PARAM #%d" % styp.size)
                 u.e("C_CALL_PROC @memcpy")
                 return
+            if kind(target) == "dereference":
+                pre = self.t.field(target, "prefix")
+                dt = self.designated(self.type_of(pre), target)
+                p = self.expr(pre)
+                at = self.frame.alloc(4)
+                u.e("STORE4 %s, %s" % (self.frame.m(4, at), p.use()))
+                if dt.tkind == "record":
+                    b = self.aexpr(src, dt)
+                    for p_ in (self.frame.m(4, at), b.addr, "#%d" % dt.size):
+                        u.e("C_PARAM " + p_)
+                    u.e("C_CALL_PROC @memcpy")
+                    return
+                v = self.expr(src)
+                if dt.size == 8 and v.static is not None:
+                    v = Val(self.into_temp(v), temp=True, wide=True)
+                t = u.new_temp()
+                u.e("ADD %s, %s, #0" % (t, self.frame.m(4, at)))
+                u.e("STORE%d %s/l, %s" % (dt.size, t, v.use()))
+                return
             if kind(target) == "selected_element":
                 pre = self.t.field(target, "prefix")
                 a, (fname, ft, off, _) = self.field_of(target)
@@ -2460,14 +2608,15 @@ class Translator:
                 while kind(pre) == "selected_element":
                     off += self.field_of(pre)[1][2]
                     pre = self.t.field(pre, "prefix")
-                if kind(pre) == "indexed_name":
-                    # A field of an array element: stored through the
-                    # element's address.
+                if kind(pre) in ("indexed_name", "implicit_dereference", "dereference"):
+                    # A field of an array element or of a designated record:
+                    # stored through its address.
                     base = pre
                     while kind(base) in ("indexed_name", "selected_element"):
                         base = self.t.field(base, "prefix")
                     o = self.objs.get(self.named(base).get("id")) if kind(base) == "simple_name" else None
-                    if o is None or o.okind != "variable":
+                    if kind(base) not in ("implicit_dereference", "dereference") and \
+                            (o is None or o.okind != "variable"):
                         refuse(target, "a field target other than a field of a variable")
                     self.keep_aval(rec)
                     fo = self.field_of(target)[1][2]
@@ -3531,6 +3680,18 @@ class Translator:
                 implicit not in ("IIR_PREDEFINED_FILE_OPEN", "IIR_PREDEFINED_FILE_CLOSE"):
             self.textio_call(s, call, decl)
             return
+        if implicit == "IIR_PREDEFINED_DEALLOCATE":
+            # The designated object is given back and the pointer is null.
+            formals, actuals = self.associate(call, decl)
+            p = actuals[0]
+            d = self.named(p) if kind(p) == "simple_name" else None
+            o = self.objs.get(d.get("id")) if d is not None else None
+            if o is None or o.okind != "variable":
+                refuse(p, "a deallocation of other than a variable")
+            u.e("C_PARAM " + o.mem())
+            u.e("C_CALL_PROC @sim_free")
+            u.e("STORE4 %s, #0" % o.mem())
+            return
         if implicit in ("IIR_PREDEFINED_FILE_OPEN", "IIR_PREDEFINED_FILE_CLOSE"):
             formals, actuals = self.associate(call, decl)
             f = self.file_of(actuals[0])
@@ -3893,9 +4054,23 @@ class Translator:
             t = u.new_temp()
             u.e("LOADINDX_%d %s, %s, %s" % (typ.elem.size, t, a.addr, off.use()))
             return Val(t, temp=True)
+        if k in ("allocator_by_expression", "allocator_by_subtype"):
+            return self.allocator(e)
+        if k in ("dereference", "implicit_dereference"):
+            pre = self.t.field(e, "prefix")
+            typ = self.designated(self.type_of(pre), e)
+            if typ.tkind == "record":
+                refuse(e, "a record where a scalar is expected")
+            p = self.expr(pre)
+            t = u.new_temp()
+            if typ.size == 8:
+                u.e("LOADINDX_8 %s/w, %s, #0" % (t, p.use()))
+                return Val(t, temp=True, wide=True)
+            u.e("LOADINDX_%d %s, %s, #0" % (typ.size, t, p.use()))
+            return Val(t, temp=True)
         if k == "selected_element":
             a, (fname, ft, off, _) = self.field_of(e)
-            if ft.tkind != "enum" and ft.tkind != "int":
+            if ft.tkind not in ("enum", "int", "phys", "access"):
                 refuse(e, "a field of this type in an expression")
             t = u.new_temp()
             u.e("LOADINDX_%d %s, %s, #%d" % (ft.size, t, a.addr, off))
@@ -4155,7 +4330,7 @@ class Translator:
             t2 = u.new_temp()
             u.e("XOR %s, %s/l, #1" % (t2, t))
             return Val(t2, temp=True)
-        for prefix in ("INTEGER_", "ENUM_"):
+        for prefix in ("INTEGER_", "ENUM_", "ACCESS_"):
             if op.startswith(prefix) and op[len(prefix):] in self.CMP:
                 u.e("%s %s, %s, %s" % (self.CMP[op[len(prefix):]], t, a.use(), b.use()))
                 return Val(t, temp=True)
