@@ -1022,7 +1022,11 @@ class Translator:
                 continue
             if k in SIGNALS:
                 refuse(d, "signals in packages")
+            if k == "variable_declaration":
+                refuse(d, "shared variables in packages")
             if k not in ("type_declaration", "subtype_declaration"):
+                continue
+            if k == "type_declaration" and kind(t.field(d, "type_definition")) == "incomplete_type_definition":
                 continue
             node = t.field(d, "type_definition") if k == "type_declaration" else \
                 (t.field(d, "subtype_indication") or t.field(d, "type"))
