@@ -2167,10 +2167,13 @@ class Translator:
                     dv = self.t.field(d, "default_value")
                     if dv is None:
                         continue          # open: the entity's default
-                    got = copy.copy(a)    # the component's default value
-                    got.remove(got.find("actual")) if got.find("actual") is not None else None
-                    el = ET.SubElement(got, "actual")
-                    el.set("ref", dv.get("id"))
+                    # The component's default value, as the actual of a
+                    # copy of the binding's association.
+                    got = copy.copy(a)
+                    old = got.find("actual")
+                    if old is not None:
+                        got.remove(old)
+                    ET.SubElement(got, "actual").set("ref", dv.get("id"))
                 out.append((name, got))
             else:
                 out.append((name, a))

@@ -18,6 +18,7 @@ begin
     wait for 2 ns; v(2) <= '1';
     wait for 5 ns; a <= '0';
     wait for 1 ns; v <= "1111";
+    wait for 20 ns; n <= 5;          -- a transaction 'TRANSACTION shows
     wait;
   end process;
 
