@@ -2090,11 +2090,15 @@ class Translator:
         passoc = [(self.formal_name(a, porder, pos), a) for pos, a in
                   enumerate(self.t.chain(s, "port_map_aspect_chain")) if kind(a) != "association_element_open"]
         cc = self.bindings.get(label) if self.level == 0 else None
+        if cc is not None and self.t.field(cc, "binding_indication") is None:
+            if self.t.field(cc, "block_configuration") is not None:
+                refuse(cc, "a configuration of the instances inside a component")
+            cc = None       # no binding indication: the default binding
         if cc is not None and kind(iu) == "simple_name":
             # Bound by the configuration: its entity and architecture, the
             # binding's maps composed with the instance's.
             bi = self.t.field(cc, "binding_indication")
-            ea = self.t.field(bi, "entity_aspect") if bi is not None else None
+            ea = self.t.field(bi, "entity_aspect")
             if ea is None or kind(ea) == "entity_aspect_open":
                 return      # left unbound
             if kind(ea) != "entity_aspect_entity":
@@ -2106,6 +2110,15 @@ class Translator:
             arch = an.get("identifier") if an is not None else self.last_architecture(ent, s)
             gassoc = self.compose(bi, "generic_map_aspect_chain", ent, "generic_chain", dict(gassoc))
             passoc = self.compose(bi, "port_map_aspect_chain", ent, "port_chain", dict(passoc))
+        if cc is None and kind(iu) == "simple_name" and ent is not comp:
+            # The default binding associates each generic of the entity with
+            # the component's generic of its name: one the instance leaves
+            # out takes the component's default.
+            given = {n for n, _ in gassoc}
+            for g in self.t.chain(comp, "generic_chain"):
+                dv = self.t.field(g, "default_value")
+                if g.get("identifier") not in given and dv is not None:
+                    gassoc.append((g.get("identifier"), self.default_association(g, dv)))
         ename = ent.get("identifier")
         egen = {g.get("identifier"): g for g in self.t.chain(ent, "generic_chain")}
         eport = {p.get("identifier"): p for p in self.t.chain(ent, "port_chain")}
@@ -2149,6 +2162,14 @@ class Translator:
         self.elab += ["C_PARAM " + desc, "C_PARAM " + u.text("work"), "C_PARAM " + u.text(ename),
                       "C_PARAM " + u.text(arch), "C_CALL_PROC @instantiate"]
 
+    def default_association(self, at, dv):
+        """An association whose actual is a default value (an element made
+        for the translation, with the file and line of at)."""
+        a = ET.Element("el", {"kind": "association_element_by_expression", "file": at.get("file", ""),
+                              "line": at.get("line", "0")})
+        ET.SubElement(a, "actual").set("ref", dv.get("id"))
+        return a
+
     def compose(self, bi, chain, ent, decls, inner):
         """The associations of a configuration's binding (entity formal <=
         component generic or port, or a value) composed with the instance's
@@ -2167,13 +2188,7 @@ class Translator:
                     dv = self.t.field(d, "default_value")
                     if dv is None:
                         continue          # open: the entity's default
-                    # The component's default value, as the actual of a
-                    # copy of the binding's association.
-                    got = copy.copy(a)
-                    old = got.find("actual")
-                    if old is not None:
-                        got.remove(old)
-                    ET.SubElement(got, "actual").set("ref", dv.get("id"))
+                    got = self.default_association(a, dv)
                 out.append((name, got))
             else:
                 out.append((name, a))

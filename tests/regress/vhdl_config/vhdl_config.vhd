@@ -1,7 +1,8 @@
 -- A configuration chooses the architectures of component instances: one
--- instance by its label, the others by "others", a component left to its
--- default binding, and an instance bound to an entity of another name
--- with a generic and port map of its own.
+-- instance by its label, the others by "others" (one of them taking the
+-- component's default generic), and an instance bound to an entity of
+-- another name with a port map of its own; one component is left to its
+-- default binding.
 entity stage is
   generic (gain : integer := 1);
   port (a : in integer; y : out integer);
@@ -18,12 +19,13 @@ begin
 end architecture;
 
 entity negate is
+  generic (bias : integer := 0);
   port (x : in integer; z : out integer);
 end entity;
 
 architecture rtl of negate is
 begin
-  z <= -x;
+  z <= bias - x;
 end architecture;
 
 entity vhdl_config is
@@ -31,29 +33,36 @@ end entity;
 
 architecture test of vhdl_config is
   component stage
-    generic (gain : integer := 1);
+    generic (gain : integer := 4);      -- u3 takes this default, not the entity's
     port (a : in integer; y : out integer);
   end component;
   component flip
     port (a : in integer; y : out integer);
   end component;
-  signal n, y1, y2, y3, y4 : integer := 0;
+  -- Bound by default (the configuration leaves it out): the entity's
+  -- generic takes the component's default.
+  component negate
+    generic (bias : integer := 50);
+    port (x : in integer; z : out integer);
+  end component;
+  signal n, y1, y2, y3, y4, y5 : integer := 0;
 begin
   u1 : stage generic map (gain => 2) port map (a => n, y => y1);
   u2 : stage generic map (gain => 3) port map (a => n, y => y2);
   u3 : stage port map (a => n, y => y3);
   u4 : flip port map (a => n, y => y4);
+  u5 : negate port map (x => n, z => y5);
 
   process
   begin
     n <= 5;
     wait for 1 ns;
     report "y1=" & integer'image(y1) & " y2=" & integer'image(y2) & " y3=" & integer'image(y3)
-      & " y4=" & integer'image(y4);
+      & " y4=" & integer'image(y4) & " y5=" & integer'image(y5);
     n <= 7;
     wait for 1 ns;
     report "y1=" & integer'image(y1) & " y2=" & integer'image(y2) & " y3=" & integer'image(y3)
-      & " y4=" & integer'image(y4);
+      & " y4=" & integer'image(y4) & " y5=" & integer'image(y5);
     wait;
   end process;
 end architecture;
