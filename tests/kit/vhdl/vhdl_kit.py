@@ -375,6 +375,7 @@ class Translator:
         self.pending = []      # functions still to translate
         self.shared = set()    # ids of the shared variables
         self.bindings = {}     # instance label -> component configuration (a configuration being written)
+        self.extra_units = []  # architecture units a configuration's nested bindings need
 
     # ---- types
     def base(self, t):
@@ -1125,7 +1126,17 @@ class Translator:
         code in the region of the entity it names)."""
         t = self.t
         cfg = t.field(cfg_unit, "library_unit")
-        bc = t.field(cfg, "block_configuration")
+        self.take_bindings(t.field(cfg, "block_configuration"))
+        name = cfg.get("identifier")
+        self.cfg_name = name
+        self.src = src
+        self.use_packages(cfg_unit)
+        return self.architecture(arch_unit, src, (name, cfg))
+
+    def take_bindings(self, bc):
+        """The component configurations of a block configuration, by the
+        labels of the instances they bind."""
+        t = self.t
         for item in t.chain(bc, "configuration_item_chain"):
             if kind(item) != "component_configuration":
                 refuse(item, "a block configuration of a generate statement or block")
@@ -1134,11 +1145,31 @@ class Translator:
                 if inst is None or inst.get("label") is None:
                     refuse(item, "an instantiation list of this kind")
                 self.bindings[inst.get("label")] = item
-        name = cfg.get("identifier")
-        self.use_packages(cfg_unit)
-        return self.architecture(arch_unit, src, (name, cfg))
 
-    def architecture(self, unit, src, config=None):
+    def configured_architecture(self, cc, ent, arch, at):
+        """The architecture a component configuration binds, with the
+        instances inside it configured by its own block configuration: a
+        second architecture unit of the entity, named after the
+        architecture, the configuration and the instance's label, written
+        with the units of this run."""
+        t = self.t
+        adu = None
+        for el in t.root.iter("library_unit"):
+            if kind(el) == "architecture_body" and el.get("identifier") == arch and \
+                    t.field(t.field(el, "entity_name"), "named_entity") is ent:
+                adu = t.field(el, "parent")
+        if adu is None or not hasattr(self, "cfg_name"):
+            refuse(at, "a configuration of the instances inside a component")
+        variant = "%s__%s_%s" % (arch, self.cfg_name, at.get("label"))
+        sub = Translator(t, self.packages)
+        sub.cfg_name = variant
+        sub.src = self.src
+        sub.take_bindings(t.field(cc, "block_configuration"))
+        name, lines = sub.architecture(adu, self.src, variant=variant)
+        self.extra_units += [("work", name, lines)] + sub.extra_units
+        return variant
+
+    def architecture(self, unit, src, config=None, variant=None):
         t = self.t
         arch = t.field(unit, "library_unit")
         ent = t.field(t.field(arch, "entity_name"), "named_entity")
@@ -1203,6 +1234,8 @@ class Translator:
                                  config[1].get("file"))
             lines[2:2] = [".attr e " + ename, ".attr a " + aname]
             return "cfg_%s.s" % cname, lines + u.words + [""] + u.texts + [""] + u.code
+        if variant is not None:
+            aname = variant
         ver = self.version(src + ename + aname)
         lines = ["; Architecture %s of entity %s, written by vhdl_kit.py from %s." % (aname, ename, u.file)]
         lines += self.header(".unit A %s %s" % (ename, aname), self.version(src + ename), ver, u.file)
@@ -2092,7 +2125,7 @@ class Translator:
         cc = self.bindings.get(label) if self.level == 0 else None
         if cc is not None and self.t.field(cc, "binding_indication") is None:
             if self.t.field(cc, "block_configuration") is not None:
-                refuse(cc, "a configuration of the instances inside a component")
+                refuse(cc, "a configuration of the instances inside a component bound by default")
             cc = None       # no binding indication: the default binding
         if cc is not None and kind(iu) == "simple_name":
             # Bound by the configuration: its entity and architecture, the
@@ -2103,11 +2136,11 @@ class Translator:
                 return      # left unbound
             if kind(ea) != "entity_aspect_entity":
                 refuse(cc, "a binding to " + kind(ea)[len("entity_aspect_"):].replace("_", " "))
-            if self.t.field(cc, "block_configuration") is not None:
-                refuse(cc, "a configuration of the instances inside a component")
             ent = self.t.field(self.t.field(ea, "entity_name"), "named_entity")
             an = self.t.field(ea, "architecture")
             arch = an.get("identifier") if an is not None else self.last_architecture(ent, s)
+            if self.t.field(cc, "block_configuration") is not None:
+                arch = self.configured_architecture(cc, ent, arch, s)
             gassoc = self.compose(bi, "generic_map_aspect_chain", ent, "generic_chain", dict(gassoc))
             passoc = self.compose(bi, "port_map_aspect_chain", ent, "port_chain", dict(passoc))
         if cc is None and kind(iu) == "simple_name" and ent is not comp:
@@ -4560,7 +4593,9 @@ def translate(tree, files, src_text):
         adu = tree.field(arch, "parent") if arch is not None else None
         if adu is None or kind(adu) != "design_unit":
             refuse(cfg, "a configuration whose architecture is not found")
-        out.append(("work",) + Translator(tree, packages).configuration(du, adu, src_text))
+        tr = Translator(tree, packages)
+        out.append(("work",) + tr.configuration(du, adu, src_text))
+        out.extend(tr.extra_units)
     return out
 
 

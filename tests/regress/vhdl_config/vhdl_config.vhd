@@ -2,7 +2,7 @@
 -- instance by its label, the others by "others" (one of them taking the
 -- component's default generic), and an instance bound to an entity of
 -- another name with a port map of its own; one component is left to its
--- default binding.
+-- default binding, and one binds the instance inside its entity.
 entity stage is
   generic (gain : integer := 1);
   port (a : in integer; y : out integer);
@@ -28,6 +28,20 @@ begin
   z <= bias - x;
 end architecture;
 
+-- An entity whose own component instance a nested configuration binds.
+entity pair is
+  port (a : in integer; y : out integer);
+end entity;
+
+architecture rtl of pair is
+  component stage
+    generic (gain : integer := 1);
+    port (a : in integer; y : out integer);
+  end component;
+begin
+  inner : stage generic map (gain => 10) port map (a => a, y => y);
+end architecture;
+
 entity vhdl_config is
 end entity;
 
@@ -45,24 +59,30 @@ architecture test of vhdl_config is
     generic (bias : integer := 50);
     port (x : in integer; z : out integer);
   end component;
-  signal n, y1, y2, y3, y4, y5 : integer := 0;
+  component pair
+    port (a : in integer; y : out integer);
+  end component;
+  signal n, y1, y2, y3, y4, y5, y6 : integer := 0;
 begin
   u1 : stage generic map (gain => 2) port map (a => n, y => y1);
   u2 : stage generic map (gain => 3) port map (a => n, y => y2);
   u3 : stage port map (a => n, y => y3);
   u4 : flip port map (a => n, y => y4);
   u5 : negate port map (x => n, z => y5);
+  u6 : pair port map (a => n, y => y6);
 
   process
   begin
     n <= 5;
     wait for 1 ns;
     report "y1=" & integer'image(y1) & " y2=" & integer'image(y2) & " y3=" & integer'image(y3)
-      & " y4=" & integer'image(y4) & " y5=" & integer'image(y5);
+      & " y4=" & integer'image(y4) & " y5=" & integer'image(y5)
+      & " y6=" & integer'image(y6);
     n <= 7;
     wait for 1 ns;
     report "y1=" & integer'image(y1) & " y2=" & integer'image(y2) & " y3=" & integer'image(y3)
-      & " y4=" & integer'image(y4) & " y5=" & integer'image(y5);
+      & " y4=" & integer'image(y4) & " y5=" & integer'image(y5)
+      & " y6=" & integer'image(y6);
     wait;
   end process;
 end architecture;
@@ -77,6 +97,14 @@ configuration cfg of vhdl_config is
     end for;
     for u4 : flip
       use entity work.negate(rtl) port map (x => a, z => y);
+    end for;
+    for u6 : pair
+      use entity work.pair(rtl);
+      for rtl
+        for inner : stage
+          use entity work.stage(plain);
+        end for;
+      end for;
     end for;
   end for;
 end configuration;
