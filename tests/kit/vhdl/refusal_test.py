@@ -48,9 +48,9 @@ CASES = [
      "    if n = 0 then return 0; end if;\n    return f(s, n - 1);\n  end;\n"
      "begin\n  process begin report integer'image(f(b, 2)); wait; end process;\nend;", 13,
      "a recursive function expanded where it is called"),
-    ("access to an array", "  subtype b2 is bit_vector(1 downto 0);\n  type p is access b2;\nbegin\n"
-     "  process variable v : p; begin v := new b2'(\"01\"); wait; end process;\nend;", 12,
-     "access types to arrays"),
+    ("access to an unconstrained array", "  type p is access bit_vector;\nbegin\n"
+     "  process variable v : p; begin v := new bit_vector'(\"01\"); wait; end process;\nend;", 11,
+     "access types to unconstrained arrays"),
     ("physical type of 64 bits", "  type dist is range 0 to 1e12 units mm; m = 1000 mm; end units;\n"
      "  signal d : dist;\nbegin\nend;", 9, "physical types of more than 32 bits"),
     ("computed slice", "  signal v : bit_vector(3 downto 0);\nbegin\n  process\n    variable i : integer := 1;\n"

@@ -563,9 +563,9 @@ class Translator:
             d = self.t.deref(typ.designated_node)
             if kind(d) == "incomplete_type_definition":
                 d = self.t.field(d, "complete_type_definition")
+            if kind(self.t.deref(d)) == "array_type_definition":
+                refuse(at, "access types to unconstrained arrays")
             typ.designated = self.scalar_type(d, at)
-            if typ.designated.tkind == "array":
-                refuse(at, "access types to arrays")
         return typ.designated
 
     def allocator(self, e):
@@ -575,6 +575,25 @@ class Translator:
         acc = self.type_of(e)
         typ = self.designated(acc, e)
         t = u.new_temp()
+        if typ.tkind == "array":
+            # The block, then its value: the default or the given one.
+            if kind(e) == "allocator_by_subtype":
+                src = self.array_data(typ, self.default_values(typ), "default value of a new array")
+            else:
+                a = self.aexpr(self.t.field(e, "expression"), typ)
+                if a.typ.size != typ.size:
+                    refuse(e, "an allocator of a value of another length")
+                self.keep_aval(a)
+                src = a.addr
+            u.e("C_PARAM " + typ.td)
+            u.e("C_PARAM #0")
+            u.e("C_CALL @tarok_allocate, " + t)
+            at = self.frame.alloc(4)
+            u.e("STORE4 %s, %s/l" % (self.frame.m(4, at), t))
+            for p in (self.frame.m(4, at), src, "#%d" % typ.size):
+                u.e("C_PARAM " + p)
+            u.e("C_CALL_PROC @memcpy")
+            return Val(self.frame.m(4, at))
         if kind(e) == "allocator_by_subtype":
             if typ.size == 8 and typ.tkind not in ("record",):
                 for p in (typ.td, "#0", "#0", "#0"):
@@ -2642,8 +2661,10 @@ class Translator:
                 p = self.expr(pre)
                 at = self.frame.alloc(4)
                 u.e("STORE4 %s, %s" % (self.frame.m(4, at), p.use()))
-                if dt.tkind == "record":
+                if dt.tkind in ("record", "array"):
                     b = self.aexpr(src, dt)
+                    if b.typ.size != dt.size:
+                        refuse(s, "an array assignment of another length")
                     for p_ in (self.frame.m(4, at), b.addr, "#%d" % dt.size):
                         u.e("C_PARAM " + p_)
                     u.e("C_CALL_PROC @memcpy")
@@ -4114,8 +4135,8 @@ class Translator:
         if k in ("dereference", "implicit_dereference"):
             pre = self.t.field(e, "prefix")
             typ = self.designated(self.type_of(pre), e)
-            if typ.tkind == "record":
-                refuse(e, "a record where a scalar is expected")
+            if typ.tkind in ("record", "array"):
+                refuse(e, "a composite value where a scalar is expected")
             p = self.expr(pre)
             t = u.new_temp()
             if typ.size == 8:
