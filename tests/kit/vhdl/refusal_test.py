@@ -56,9 +56,9 @@ CASES = [
     ("computed slice", "  signal v : bit_vector(3 downto 0);\nbegin\n  process\n    variable i : integer := 1;\n"
      "    variable w : bit_vector(1 downto 0);\n  begin\n    w := v(i downto 0);\n    wait;\n  end process;\nend;",
      15, "a slice whose length is not static"),
-    ("configuration of a generate", "  component good end component;\nbegin\n  g: for i in 0 to 1 generate\n"
-     "    u: good;\n  end generate;\nend;\nconfiguration k of t is\n  for a\n    for g\n    end for;\n"
-     "  end for;\nend;", 17, "a block configuration of a generate statement or block"),
+    ("configuration of one generate copy", "  component good end component;\nbegin\n"
+     "  g: for i in 0 to 1 generate\n    u: good;\n  end generate;\nend;\nconfiguration k of t is\n  for a\n"
+     "    for g(0)\n    end for;\n  end for;\nend;", 17, "a block configuration of some copies of a generate statement"),
 ]
 
 

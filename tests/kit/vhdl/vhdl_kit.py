@@ -375,6 +375,7 @@ class Translator:
         self.pending = []      # functions still to translate
         self.shared = set()    # ids of the shared variables
         self.bindings = {}     # instance label -> component configuration (a configuration being written)
+        self.block_bindings = {}   # label of a block or generate -> its block configuration
         self.extra_units = []  # architecture units a configuration's nested bindings need
 
     # ---- types
@@ -1156,9 +1157,20 @@ class Translator:
         """The component configurations of a block configuration, by the
         labels of the instances they bind."""
         t = self.t
+        self.bindings, self.block_bindings = {}, {}
         for item in t.chain(bc, "configuration_item_chain"):
+            if kind(item) == "block_configuration":
+                # Of a block or generate statement: its bindings apply inside.
+                spec = t.field(item, "block_specification")
+                st = t.field(spec, "named_entity") if kind(spec) == "simple_name" else None
+                if kind(st) == "generate_statement_body":
+                    st = t.field(spec, "base_name")
+                if st is None or st.get("label") is None:
+                    refuse(item, "a block configuration of some copies of a generate statement")
+                self.block_bindings[st.get("label")] = item
+                continue
             if kind(item) != "component_configuration":
-                refuse(item, "a block configuration of a generate statement or block")
+                refuse(item, "a configuration item of this kind")
             for n in t.chain(item, "instantiation_list"):
                 inst = t.field(n, "named_entity") if kind(n) == "simple_name" else n
                 if inst is None or inst.get("label") is None:
@@ -1974,7 +1986,24 @@ class Translator:
         for s in later:
             self.generate(s)
 
+    def configured_scope(self, s, body):
+        """body() with the bindings of the block configuration of the block
+        or generate statement s (none when the configuration has none)."""
+        saved = (self.bindings, self.block_bindings)
+        bc = self.block_bindings.get(s.get("label"))
+        if bc is not None:
+            self.take_bindings(bc)
+        else:
+            self.bindings, self.block_bindings = {}, {}
+        try:
+            body()
+        finally:
+            self.bindings, self.block_bindings = saved
+
     def generate(self, s):
+        self.configured_scope(s, lambda: self.generate1(s))
+
+    def generate1(self, s):
         """A generate statement is expanded at translation time, its
         parameter a constant in each copy. Each copy is a region of its own
         (for_generate, if_generate) whose data area (made by init_arch, which
@@ -2071,7 +2100,7 @@ class Translator:
                 self.alias[p.get("id")] = self.named(ac)
         for d in self.t.chain(s, "declaration_chain"):
             self.arch_decl(d)
-        self.statements(self.t.chain(s, "concurrent_statement_chain"))
+        self.configured_scope(s, lambda: self.statements(self.t.chain(s, "concurrent_statement_chain")))
         self.elab.append("C_CALL_PROC @block_close")
 
     def region_copy(self, opener, body):
@@ -2141,7 +2170,7 @@ class Translator:
                   enumerate(self.t.chain(s, "generic_map_aspect_chain")) if kind(a) != "association_element_open"]
         passoc = [(self.formal_name(a, porder, pos), a) for pos, a in
                   enumerate(self.t.chain(s, "port_map_aspect_chain")) if kind(a) != "association_element_open"]
-        cc = self.bindings.get(label) if self.level == 0 else None
+        cc = self.bindings.get(label)
         if cc is not None and self.t.field(cc, "binding_indication") is None:
             if self.t.field(cc, "block_configuration") is not None:
                 refuse(cc, "a configuration of the instances inside a component bound by default")

@@ -2,7 +2,9 @@
 -- instance by its label, the others by "others" (one of them taking the
 -- component's default generic), and an instance bound to an entity of
 -- another name with a port map of its own; one component is left to its
--- default binding, and one binds the instance inside its entity.
+-- default binding, and one binds the instance inside its entity; the
+-- block configurations of a generate statement and of a block bind the
+-- instances inside them.
 entity stage is
   generic (gain : integer := 1);
   port (a : in integer; y : out integer);
@@ -62,7 +64,7 @@ architecture test of vhdl_config is
   component pair
     port (a : in integer; y : out integer);
   end component;
-  signal n, y1, y2, y3, y4, y5, y6 : integer := 0;
+  signal n, y1, y2, y3, y4, y5, y6, yg, yb : integer := 0;
 begin
   u1 : stage generic map (gain => 2) port map (a => n, y => y1);
   u2 : stage generic map (gain => 3) port map (a => n, y => y2);
@@ -70,6 +72,13 @@ begin
   u4 : flip port map (a => n, y => y4);
   u5 : negate port map (x => n, z => y5);
   u6 : pair port map (a => n, y => y6);
+  gen : if true generate
+    ug : stage generic map (gain => 5) port map (a => n, y => yg);
+  end generate;
+  blk : block
+  begin
+    ub : stage port map (a => n, y => yb);
+  end block;
 
   process
   begin
@@ -77,12 +86,12 @@ begin
     wait for 1 ns;
     report "y1=" & integer'image(y1) & " y2=" & integer'image(y2) & " y3=" & integer'image(y3)
       & " y4=" & integer'image(y4) & " y5=" & integer'image(y5)
-      & " y6=" & integer'image(y6);
+      & " y6=" & integer'image(y6) & " yg=" & integer'image(yg) & " yb=" & integer'image(yb);
     n <= 7;
     wait for 1 ns;
     report "y1=" & integer'image(y1) & " y2=" & integer'image(y2) & " y3=" & integer'image(y3)
       & " y4=" & integer'image(y4) & " y5=" & integer'image(y5)
-      & " y6=" & integer'image(y6);
+      & " y6=" & integer'image(y6) & " yg=" & integer'image(yg) & " yb=" & integer'image(yb);
     wait;
   end process;
 end architecture;
@@ -104,6 +113,16 @@ configuration cfg of vhdl_config is
         for inner : stage
           use entity work.stage(plain);
         end for;
+      end for;
+    end for;
+    for gen
+      for ug : stage
+        use entity work.stage(plain);
+      end for;
+    end for;
+    for blk
+      for ub : stage
+        use entity work.stage(plain) generic map (gain => 9);
       end for;
     end for;
   end for;
