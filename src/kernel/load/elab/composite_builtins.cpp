@@ -748,8 +748,11 @@ static void set_generate_area(int32_t level, int32_t size, hier_rec *region)
     void *area = size > 0 ? core_nofree_alloc(static_cast<size_t>(size)) : nullptr;
     generate_data_areas[level] = area;
     elab_context.nesting = level;
+    // A generate without an area of its own keeps its objects in the
+    // enclosing region's, as a block does: its processes take that area
+    // as their static link.
     if (region)
-        region->data = area;
+        region->data = area ? area : region->parent ? region->parent->data : nullptr;
 }
 
 static hier_rec *open_region(hier_desc *descriptor)

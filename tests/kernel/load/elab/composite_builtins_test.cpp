@@ -461,6 +461,8 @@ TEST_F(RegionTest, PathAndInstanceNames)
     hier_desc_init(&gd, accGenerate, accGenerate, "ig", nullptr);
     EXPECT_EQ(if_generate(&gd, 1, 0), &config);
     EXPECT_EQ(generate_data_areas[1], nullptr);
+    // Without an area of its own the generate keeps the enclosing one.
+    EXPECT_EQ(current_region->data, &enclosing_area);
     block_close();
     EXPECT_EQ(take_messages(), "");
 }
