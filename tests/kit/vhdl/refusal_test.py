@@ -28,9 +28,6 @@ end architecture;
 #  line of the construct counted from 1 in the whole file, construct)
 CASES = [
     ("user attribute", "  attribute n : integer;\nbegin\nend;", 9, "user attributes"),
-    ("shared variable in a generate", "  shared variable n : integer := 0;\nbegin\n  g: for i in 0 to 1 generate\n"
-     "    process begin n := n + i; wait; end process;\n  end generate;\nend;", 12,
-     "a shared variable used in a generate statement"),
     ("element of a signal array of records", "  type r is record a : integer; end record;\n"
      "  type ra is array (0 to 1) of r;\n  signal s : ra;\nbegin\n"
      "  process begin s(0) <= (a => 1); wait; end process;\nend;", 13,

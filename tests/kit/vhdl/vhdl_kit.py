@@ -373,7 +373,6 @@ class Translator:
         self.inline_depth = 0
         self.routines = {}     # function declaration id -> label
         self.pending = []      # functions still to translate
-        self.shared = set()    # ids of the shared variables
         self.bindings = {}     # instance label -> component configuration (a configuration being written)
         self.block_bindings = {}   # label of a block or generate -> its block configuration
         self.extra_units = []  # architecture units a configuration's nested bindings need
@@ -1344,7 +1343,6 @@ class Translator:
                 at = self.region.alloc(4)
                 self.elab.append("STORE%d m%d[esi+%d], #%d" % (typ.size, typ.size, at, v))
         self.objs[d.get("id")] = Obj("variable", typ, at, name, Region("esi"))
-        self.shared.add(d.get("id"))
 
     def signal_decl(self, d, mode):
         """A signal or port: its record and the address of its value in two
@@ -1974,9 +1972,8 @@ class Translator:
         self.objs[g.get("id")] = Obj("variable", typ, at, g.get("identifier"), Region("esi"))
 
     def statements(self, stmts):
-        """Concurrent statements: processes and instances in order, then the
-        generate statements, whose regions take a copy of this region's
-        data (see generate())."""
+        """Concurrent statements: processes, instances and blocks in order,
+        then the generate statements."""
         later = []
         for s in stmts:
             if kind(s) in ("for_generate_statement", "if_generate_statement"):
@@ -2006,10 +2003,8 @@ class Translator:
     def generate1(self, s):
         """A generate statement is expanded at translation time, its
         parameter a constant in each copy. Each copy is a region of its own
-        (for_generate, if_generate) whose data area (made by init_arch, which
-        makes it the static link) begins with a copy of the enclosing data:
-        the processes inside read the enclosing signals at the same offsets
-        as the enclosing code does."""
+        (for_generate, if_generate) whose objects lie in the enclosing
+        region's data (see region_copy())."""
         u = self.u
         label = s.get("label")
         k = kind(s)
@@ -2104,39 +2099,17 @@ class Translator:
         self.elab.append("C_CALL_PROC @block_close")
 
     def region_copy(self, opener, body):
-        u = self.u
-        # The copy's data begins with a copy of the enclosing data, so a
-        # shared variable written inside would not be shared.
-        for el in body.iter():
-            for c in el:
-                if c.tag == "named_entity" and c.get("ref") in self.shared:
-                    refuse(el, "a shared variable used in a generate statement")
-        outer = self.region
-        inner = Region("esi")
-        inner.size = outer.size
-        src = u.new_temp()
-        self.elab.append("ADD %s, &[esi+0], #0" % src)
+        """A generate copy: a region of its own (opened with a data size of
+        0, so the kernel gives it the enclosing region's area) whose objects
+        take further words of the enclosing region's data, so its processes
+        keep the enclosing static link."""
         self.elab += opener(0)
-        mark = len(self.elab)
-        self.elab.append(None)       # init_arch, once the area's size is known
-        words = (outer.size + 3) // 4
-        for k in range(words):
-            t = u.new_temp()
-            last = "/l" if k == words - 1 else ""
-            self.elab.append("LOADINDX_4 %s, %s%s, #%d" % (t, src, last, 4 * k))
-            self.elab.append("STORE4 m4[esi+%d], %s/l" % (4 * k, t))
-        self.region = inner
         self.level += 1
         for d in self.t.chain(body, "declaration_chain"):
             self.arch_decl(d)
         self.statements(self.t.chain(body, "concurrent_statement_chain"))
         self.level -= 1
-        self.region = outer
-        self.elab[mark:mark + 1] = ["C_PARAM #%d" % max(inner.size, 4), "C_PARAM #0", "C_PARAM #0",
-                                    "C_CALL @init_arch, %s/l" % u.new_temp()]
         self.elab.append("C_CALL_PROC @block_close")
-        # The code after this goes on with the inner area as its static
-        # link: it begins with a copy of the outer one.
 
     def instance(self, s):
         """A component or entity instance: the instantiating code posts its

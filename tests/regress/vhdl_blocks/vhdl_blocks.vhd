@@ -1,6 +1,7 @@
 -- Blocks (nested, with declarations, generics and ports mapped to the
 -- enclosing signals or left open) and shared variables (scalar, TIME and
--- array) written by several processes and read by a function.
+-- array) written by several processes, in blocks and generate copies, and
+-- read by a function.
 entity vhdl_blocks is
 end entity;
 
@@ -47,6 +48,19 @@ begin
       end process;
     end block;
   end block;
+
+  -- Generate copies share the variables too.
+  copies : for i in 1 to 2 generate
+    signal mine : integer := i;
+  begin
+    process
+    begin
+      wait for 10 ns * i;
+      hits := hits + 1000 * mine;
+      report "copy " & integer'image(i) & " hits=" & integer'image(hits);
+      wait;
+    end process;
+  end generate;
 
   other : block
   begin
