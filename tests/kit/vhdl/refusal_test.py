@@ -28,10 +28,10 @@ end architecture;
 #  line of the construct counted from 1 in the whole file, construct)
 CASES = [
     ("user attribute", "  attribute n : integer;\nbegin\nend;", 9, "user attributes"),
-    ("element of a signal array of records", "  type r is record a : integer; end record;\n"
-     "  type ra is array (0 to 1) of r;\n  signal s : ra;\nbegin\n"
-     "  process begin s(0) <= (a => 1); wait; end process;\nend;", 13,
-     "an assignment to an element of a signal of an array of records"),
+    ("element of a two-dimensional signal of records", "  type r is record a : integer; end record;\n"
+     "  type ra is array (0 to 1, 0 to 1) of r;\n  signal s : ra;\nbegin\n"
+     "  process begin s(0, 1) <= (a => 1); wait; end process;\nend;", 13,
+     "an element of a signal of this type"),
     ("array results of two lengths", "  signal v : bit_vector(1 downto 0);\n"
      "  function f(n : integer) return bit_vector is\n  begin\n    if n = 0 then return \"01\"; end if;\n"
      "    return \"011\";\n  end;\n"

@@ -152,6 +152,16 @@ class RecType:
         self.align = align
 
 
+def leaf_layout(t):
+    """(byte offset, size) of each scalar of a value, in driver order."""
+    if t.tkind == "array":
+        inner = leaf_layout(t.elem)
+        return [(i * t.elem.size + o, z) for i in range(t.length) for o, z in inner]
+    if t.tkind == "record":
+        return [(off + o, z) for _, ft, off, _ in t.fields for o, z in leaf_layout(ft)]
+    return [(0, t.size)]
+
+
 def leaves(t):
     if t.tkind == "array":
         return t.leaves
@@ -2996,6 +3006,9 @@ class Translator:
             target = self.t.field(target, "prefix")
             while kind(target) == "selected_element":
                 target = self.t.field(target, "prefix")
+            if kind(target) == "indexed_name":
+                self.record_element_assign(s, field, target, waves)
+                return
         if kind(target) != "simple_name":
             refuse(target, "a signal target other than a simple name or an element")
         d = self.signal_of(target)
@@ -3027,11 +3040,12 @@ class Translator:
         if element is not None:
             # The element's own driver among the process's drivers of the
             # array.
+            if o.typ.leaf is None:
+                self.record_element_assign(s, None, element, waves)
+                return
             a, off, typ = self.element(element)
             typ = typ.elem
             leaf = o.typ.leaf
-            if leaf is None:
-                refuse(element, "an assignment to an element of a signal of an array of records")
             base = "m4[esi+%d]" % (o.where + 4)
             if off.static is None or a.addr != base:
                 # The element's offset from the signal's first element.
@@ -3143,6 +3157,98 @@ class Translator:
                           "#%d" % (1 if transport else 0), time_operand(0 if transport else delay)):
                     u.e("C_PARAM " + p)
                 u.e("C_CALL_PROC @tarok_drive_%s" % slot)
+
+    def record_element_assign(self, s, field, element, waves):
+        """An element of a signal that is an array of records, or a field of
+        one (field, the selected name, else None): the element's drivers
+        begin at its index times the record's scalars, the field's at its
+        ordinal after them; each scalar of a whole element drives its own."""
+        u = self.u
+        pre = self.t.field(element, "prefix")
+        if kind(pre) != "simple_name":
+            refuse(element, "an element of an element of a signal of records")
+        d = self.signal_of(pre)
+        o = self.objs[d.get("id")]
+        self.driver_of(pre)
+        at = self.drivers[d.get("id")]
+        idx = self.t.chain(element, "index_list")
+        if o.typ.tkind != "array" or o.typ.elem.tkind != "record" or len(idx) != 1:
+            refuse(element, "an element of a signal of this type")
+        rec = o.typ.elem
+        i = self.static(idx[0])
+        if i is not None:
+            k = o.typ.offset(i)
+            if k < 0 or k >= o.typ.length:
+                refuse(element, "an index outside the bounds")
+            first = imm(4 * k * rec.length)
+        else:
+            v = self.expr(idx[0])
+            t = u.new_temp()
+            if o.typ.asc:
+                u.e("SUB %s, %s, #%d" % (t, v.use(), o.typ.left))
+            else:
+                t0 = u.new_temp()
+                u.e("SUB %s, %s, #%d" % (t0, v.use(), o.typ.left))
+                u.e("NEG %s, %s/l" % (t, t0))
+            u.e("BOUNDS_CHECK %s, #0, #%d" % (t, o.typ.length - 1))
+            t2 = u.new_temp()
+            u.e("C_PARAM %s/l" % t)
+            u.e("C_PARAM #%d" % (4 * rec.length))
+            u.e("C_CALL @tarok_mult, %s" % t2)
+            w = self.frame.alloc(4)
+            u.e("STORE4 %s, %s/l" % (self.frame.m(4, w), t2))
+            first = Val(self.frame.m(4, w))
+        etyp, ordinal = rec, 0
+        if field is not None:
+            path = []
+            f = field
+            while kind(f) == "selected_element":
+                path.insert(0, self.t.field(f, "named_entity").get("identifier"))
+                f = self.t.field(f, "prefix")
+            for name in path:
+                fl = [x for x in etyp.fields if x[0] == name]
+                if not fl:
+                    refuse(field, "the field " + name)
+                ordinal += fl[0][3]
+                etyp = fl[0][1]
+        layout = leaf_layout(etyp)
+        mech = s.get("delay_mechanism", "inertial")
+        for n, wf in enumerate(waves):
+            val = self.t.field(wf, "we_value")
+            if etyp.tkind in ("array", "record"):
+                v = self.aexpr(val, etyp)
+                self.keep_aval(v)
+            else:
+                sv = self.expr(val)
+                w = self.frame.alloc(4)
+                u.e("STORE4 %s, %s" % (self.frame.m(4, w), sv.use()))
+                v = None
+            tm = self.t.field(wf, "time")
+            delay = self.static(tm) if tm is not None else 0
+            if delay is None:
+                refuse(tm, "a delay that is not static")
+            transport = mech == "transport" or n > 0
+            for j, (boff, size) in enumerate(layout):
+                if size not in (1, 4):
+                    refuse(wf, "a record element with 64-bit fields")
+                word = at + 4 * (ordinal + j)
+                if first.static is not None:
+                    drv = "m4[edi+%d]" % (word + first.static)
+                else:
+                    dk, dt = u.new_temp(), u.new_temp()
+                    u.e("ADD %s, %s, #%d" % (dk, first.use(), word))
+                    u.e("LOADINDX_4 %s, &[edi+0], %s/l" % (dt, dk))
+                    drv = dt + "/l"
+                if v is not None:
+                    t = u.new_temp()
+                    u.e("LOADINDX_%d %s, %s, #%d" % (size, t, v.addr, boff))
+                    value = t + "/l"
+                else:
+                    value = self.frame.m(4, w)
+                for p in (drv, value, time_operand(delay), "#%d" % (1 if transport else 0),
+                          time_operand(0 if transport else delay)):
+                    u.e("C_PARAM " + p)
+                u.e("C_CALL_PROC @tarok_drive_%s" % {1: "char", 4: "int32"}[size])
 
     def element_assign(self, s, at, off, leaf, etyp, waves):
         """A composite element of an array signal (a row of an array of

@@ -1,7 +1,8 @@
 -- Arrays of more than one dimension and arrays of composite elements: a
 -- two-dimensional constant and signal, an array of bit_vector rows, an
 -- array of records; elements read and written by static and computed
--- indexes, whole rows copied and driven, the attributes of each dimension.
+-- indexes, whole rows copied and driven, elements and fields of a signal
+-- of records driven, the attributes of each dimension.
 entity vhdl_matrix is
 end entity;
 
@@ -16,6 +17,7 @@ architecture test of vhdl_matrix is
   constant magic : grid := ((2, 7, 6), (9, 5, 1), (4, 3, 8));
   signal mem : rows := (others => x"00");
   signal board : grid := (others => (others => 0));
+  signal cs : cells := ((1, 'a'), (2, 'b'), (3, 'c'));
 
   function sum_row(g : grid; r : integer) return integer is
     variable n : integer := 0;
@@ -74,6 +76,12 @@ begin
     mem(total mod 4)(5) <= '1';
     wait for 1 ns;
     report "mem(0) ones=" & integer'image(ones(mem(0))) & " mem(3)(5)=" & bit'image(mem(3)(5));
+    cs(2) <= (20, 'y');
+    cs(total mod 3 + 1).mark <= 'w';
+    cs(3).id <= 33 after 1 ns;
+    wait for 2 ns;
+    report "cs: " & integer'image(cs(1).id) & cs(1).mark & integer'image(cs(2).id) & cs(2).mark
+      & integer'image(cs(3).id) & cs(3).mark;
     wait;
   end process;
 end architecture;
