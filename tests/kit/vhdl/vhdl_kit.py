@@ -1078,7 +1078,10 @@ class Translator:
             if kind(d) != "function_declaration" or self.is_ieee(d) or t.field(d, "subprogram_body") is None:
                 continue
             formals = t.chain(d, "interface_declaration_chain")
-            if any(kind(t.deref(t.field(f, "type"))) == "array_type_definition" for f in formals):
+            # Those its callers expand where they call them stay out.
+            if any(kind(t.deref(t.field(f, "type"))) in ("array_type_definition", "array_subtype_definition",
+                                                         "record_type_definition") or
+                   kind(f) == "interface_signal_declaration" for f in formals):
                 continue
             saved = (state_of(self), state_of(u))
             try:
