@@ -29,6 +29,12 @@ begin
     report "delayed a=" & bit'image(a'delayed(2 ns)) & " late=" & bit'image(late);
   end process;
 
+  -- 'DELAYED without a time: one delta later.
+  watch_delta : process (a, a'delayed)
+  begin
+    report "a=" & bit'image(a) & " a'delayed=" & bit'image(a'delayed);
+  end process;
+
   watch_stable : process
   begin
     wait until a'stable(2 ns);
