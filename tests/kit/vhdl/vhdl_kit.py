@@ -197,7 +197,7 @@ class Type:
         self.tkind, self.size, self.td, self.literals, self.name = tkind, size, td, literals, name
 
 
-SIGNALS = ("signal_declaration", "interface_signal_declaration")
+SIGNALS = ("signal_declaration", "interface_signal_declaration", "guard_signal_declaration")
 # The implicit signals of the signal attributes: kind of node, the kernel's
 # kind word for tarok_sig_attr (0: 'DELAYED, made by tarok_sig_delayed).
 SIGNAL_ATTRS = {"stable_attribute": 2, "quiet_attribute": 1, "transaction_attribute": 4, "delayed_attribute": 0}
@@ -2072,10 +2072,9 @@ class Translator:
         port is a signal of the block)."""
         u = self.u
         label = s.get("label")
-        if self.t.field(s, "guard_decl") is not None:
-            refuse(s, "guarded blocks")
         desc = u.data("descriptor of the block " + label, [1020 | (1020 << 16), 0, line(s), u.text(label), 0, 0, 0])
         self.elab += ["LINE #%d" % line(s), "C_PARAM " + desc, "C_CALL_PROC @block_open"]
+        guard = self.t.field(s, "guard_decl")
         hdr = self.t.field(s, "block_header")
         if hdr is not None:
             gens = self.t.chain(hdr, "generic_chain")
@@ -2108,8 +2107,42 @@ class Translator:
                 self.alias[p.get("id")] = self.named(ac)
         for d in self.t.chain(s, "declaration_chain"):
             self.arch_decl(d)
+        if guard is not None:
+            self.guard_signal(guard)
         self.configured_scope(s, lambda: self.statements(self.t.chain(s, "concurrent_statement_chain")))
         self.elab.append("C_CALL_PROC @block_close")
+
+    def guard_signal(self, g):
+        """The GUARD signal of a guarded block: a BOOLEAN signal of the block
+        (initially FALSE) that a process named "guard" drives with the guard
+        expression's value at once. The guarded assignments inside are processes that GHDL's
+        tree already gives as "if GUARD then" statements."""
+        self.signal_decl(g, 0)
+        st = ET.Element("el", {"kind": "simple_signal_assignment_statement", "file": g.get("file", ""),
+                               "line": g.get("line", "0"), "delay_mechanism": "inertial"})
+        target = ET.SubElement(st, "target", {"kind": "simple_name", "identifier": g.get("identifier")})
+        ET.SubElement(target, "named_entity").set("ref", g.get("id"))
+        wf = ET.SubElement(ET.SubElement(st, "waveform_chain"), "el", {"kind": "waveform_element"})
+        ET.SubElement(wf, "we_value").set("ref", self.t.field(g, "guard_expression").get("id"))
+        # As GHDL's GUARD: computed in the cycle its signals change, before
+        # the processes of that cycle (an immediate process), and only when
+        # the signals the expression names change, the prefixes of its
+        # implicit signals standing for them; so a guard of "not
+        # clk'stable" stays TRUE until clk changes again. In that cycle
+        # 'STABLE and 'QUIET without a time are read as "not 'EVENT" and
+        # "not 'ACTIVE" of the prefix (the implicit signals are updated
+        # after the immediate processes).
+        sens = []
+        for n in self.t.chain(g, "guard_sensitivity_list"):
+            if kind(n) in SIGNAL_ATTRS:
+                n = self.signal_of(self.t.field(n, "prefix"))
+            if n not in sens:
+                sens.append(n)
+        self.in_guard = True
+        try:
+            self.process(g, "guard", [st], sens, [], immediate=True)
+        finally:
+            self.in_guard = False
 
     def region_copy(self, opener, body):
         """A generate copy: a region of its own (opened with a data size of
@@ -2373,7 +2406,7 @@ class Translator:
         if d is not None and kind(d) in SIGNALS and d not in out:
             out.append(d)
 
-    def process(self, s, name, stmts, sens, decls):
+    def process(self, s, name, stmts, sens, decls, immediate=False):
         u = self.u
         self.frame = Region()
         self.drivers = {}
@@ -2410,6 +2443,8 @@ class Translator:
                "C_PARAM #2", "C_PARAM #%d" % (1 if sens is not None else 0),
                "C_PARAM #%d" % (1 if s.get("postponed_flag") == "true" else 0),
                "C_CALL @init_process, %s/l" % u.new_temp()]
+        if immediate:
+            el.append("C_CALL_PROC @immediate_process")
         el += self.proc_elab
         for sig, at in self.pending_drivers:
             o = self.objs[sig.get("id")]
@@ -4215,7 +4250,16 @@ class Translator:
             return imm(s)
         u = self.u
         k = kind(e)
-        if k == "simple_name" or k in SIGNAL_ATTRS:
+        if k in ("stable_attribute", "quiet_attribute") and getattr(self, "in_guard", False) and \
+                (self.t.field(e, "parameter") is None or self.static(self.t.field(e, "parameter")) == 0):
+            o = self.objs[self.signal_of(self.t.field(e, "prefix")).get("id")]
+            t, t2 = u.new_temp(), u.new_temp()
+            u.e("C_PARAM m4[esi+%d]" % o.where)
+            u.e("C_CALL @tick_%s, %s" % ("event" if k == "stable_attribute" else "active", t))
+            u.e("XOR %s, %s/l, #1" % (t2, t))
+            return Val(t2, temp=True)
+        if k == "simple_name" or k in SIGNAL_ATTRS or k == "guard_signal_declaration":
+            # (GHDL's guarded assignments name the GUARD declaration itself.)
             d = self.named(e) if k == "simple_name" else e
             o = self.objs.get(d.get("id")) if d is not None else None
             if o is None:
