@@ -37,8 +37,6 @@ CASES = [
      "    return \"011\";\n  end;\n"
      "begin\n  process begin v <= f(1); wait; end process;\nend;", 13,
      "a function whose returns give arrays of different lengths"),
-    ("array of times", "  type ta is array (0 to 1) of time;\n  signal s : ta;\nbegin\nend;", 9,
-     "arrays of 64-bit elements"),
     ("recursion of an expanded function", "  signal b : bit;\n"
      "  function f(signal s : bit; n : integer) return integer is\n  begin\n"
      "    if n = 0 then return 0; end if;\n    return f(s, n - 1);\n  end;\n"

@@ -478,7 +478,7 @@ class Translator:
         if kind(self.t.deref(el)) == "array_type_definition":
             refuse(at, "arrays of unconstrained arrays")
         elem = self.scalar_type(el, at)
-        if elem.size == 8 and elem.tkind not in ("array", "record"):
+        if elem.size == 8 and elem.tkind not in ("array", "record", "time", "real"):
             refuse(at, "arrays of 64-bit elements")
         idx = self.t.chain(t, "index_constraint_list")
         if not idx:
@@ -1538,6 +1538,8 @@ class Translator:
             return u.data(comment, [b"".join(values)] if values else [0])
         if typ.leaf.size == 1:
             return u.data(comment, [bytes(v & 0xff for v in values)] if values else [0])
+        if typ.leaf.size == 8:
+            return u.data(comment, [b"".join(self.value_bytes(typ.leaf, v) for v in values)] if values else [0])
         return u.data(comment, list(values) if values else [0])
 
     def default_values(self, typ):
@@ -1549,7 +1551,8 @@ class Translator:
                 n *= e.length
                 e = e.elem
             return [self.record_default(e)] * n
-        return [0 if typ.leaf.tkind == "enum" else -2 ** 31] * typ.leaves
+        left = {"enum": 0, "time": -2 ** 63, "real": -1.7976931348623157e308}.get(typ.leaf.tkind, -2 ** 31)
+        return [left] * typ.leaves
 
     def static_element(self, ex, etyp):
         """A static element of an array aggregate: a scalar, the flat values
@@ -2662,6 +2665,19 @@ class Translator:
             src = self.t.field(s, "expression")
             if kind(target) == "indexed_name":
                 a, off, typ = self.element(target)
+                if typ.elem.size == 8 and typ.elem.tkind in ("time", "real"):
+                    self.keep_aval(a)
+                    if off.temp:
+                        w = self.frame.alloc(4)
+                        u.e("STORE4 %s, %s" % (self.frame.m(4, w), off.use()))
+                        off = Val(self.frame.m(4, w))
+                    v = self.expr(src)
+                    if v.static is not None:
+                        v = Val(self.into_temp(v), temp=True, wide=True)
+                    t = u.new_temp()
+                    u.e("ADD %s, %s, %s" % (t, a.addr, off.use()))
+                    u.e("STORE8 %s/l, %s" % (t, v.use()))
+                    return
                 if typ.elem.tkind in ("array", "record"):
                     # A composite element: copied from the value.
                     t = u.new_temp()
@@ -3102,6 +3118,10 @@ class Translator:
                 if typ.size == 1:
                     t = u.new_temp()
                     u.e("INT_SHIFT_LEFT %s, %s, #2" % (t, off.use()))
+                    k = Val(t, temp=True)
+                elif typ.size == 8:
+                    t = u.new_temp()
+                    u.e("INT_SHIFT_RIGHT %s, %s, #1" % (t, off.use()))
                     k = Val(t, temp=True)
                 t = u.new_temp()
                 u.e("LOADINDX_4 %s, &[edi+%d], %s" % (t, at, k.use()))
@@ -4283,6 +4303,13 @@ class Translator:
         if k == "indexed_name":
             a, off, typ = self.element(e)
             t = u.new_temp()
+            if typ.elem.size == 8:
+                # The address first: base, index and the result pair would
+                # take every register.
+                ad = u.new_temp()
+                u.e("ADD %s, %s, %s" % (ad, a.addr, off.use()))
+                u.e("LOADINDX_8 %s/w, %s/l, #0" % (t, ad))
+                return Val(t, temp=True, wide=True)
             u.e("LOADINDX_%d %s, %s, %s" % (typ.elem.size, t, a.addr, off.use()))
             return Val(t, temp=True)
         if k in ("allocator_by_expression", "allocator_by_subtype"):
