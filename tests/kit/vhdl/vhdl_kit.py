@@ -679,7 +679,7 @@ class Translator:
             ft = self.scalar_type(self.t.field(el, "type"), el)
             if ft.tkind == "array" and ft.elem.tkind != "enum" and ft.elem.size != 4:
                 refuse(el, "records with array fields of this element type")
-            if ft.size == 8 and ft.tkind not in ("record", "array"):
+            if ft.size == 8 and ft.tkind not in ("record", "array", "time", "real"):
                 refuse(el, "records with 64-bit fields")
             fields.append((el.get("identifier"), ft))
         desc = u.data("type descriptor of record " + name, [bytes(48)])
@@ -821,7 +821,9 @@ class Translator:
                     out[off + j * ft.elem.size: off + (j + 1) * ft.elem.size] = \
                         (v & (0xff if ft.elem.size == 1 else 0xffffffff)).to_bytes(ft.elem.size, "little")
             else:
-                out[off:off + ft.size] = self.value_bytes(ft, 0 if ft.tkind in ("enum", "access") else -2 ** 31)
+                left = {"enum": 0, "access": 0, "time": -2 ** 63, "real": -1.7976931348623157e308}.get(ft.tkind,
+                                                                                                    -2 ** 31)
+                out[off:off + ft.size] = self.value_bytes(ft, left)
         return bytes(out)
 
     def resolved_type(self, t, at):
@@ -2774,6 +2776,8 @@ class Translator:
                     v = self.expr(src)
                     t = u.new_temp()
                     u.e("ADD %s, %s, #%d" % (t, rec.addr, fo))
+                    if ft.size == 8 and v.static is not None:
+                        v = Val(self.into_temp(v), temp=True, wide=True)
                     u.e("STORE%d %s/l, %s" % (ft.size, t, v.use()))
                     return
                 o = self.objs.get(self.named(pre).get("id")) if kind(pre) == "simple_name" else None
@@ -2787,6 +2791,8 @@ class Translator:
                     u.e("C_CALL_PROC @memcpy")
                     return
                 v = self.expr(src)
+                if ft.size == 8 and v.static is not None:
+                    v = Val(self.into_temp(v), temp=True, wide=True)
                 u.e("STORE%d %s, %s" % (ft.size, o.frame.m(ft.size, o.where + off), v.use()))
                 return
             d = self.named(target)
@@ -3084,7 +3090,7 @@ class Translator:
             if ft.tkind == "record":
                 self.record_assign(s, o, at + 4 * ordinal, waves, ft)
                 return
-            if ft.tkind not in ("enum", "int", "phys"):
+            if ft.tkind not in ("enum", "int", "phys", "time", "real"):
                 refuse(field, "an assignment to an array field of a signal")
             drv = "m4[edi+%d]" % (at + 4 * ordinal)
             typ = ft
@@ -4328,9 +4334,14 @@ class Translator:
             return Val(t, temp=True)
         if k == "selected_element":
             a, (fname, ft, off, _) = self.field_of(e)
-            if ft.tkind not in ("enum", "int", "phys", "access"):
+            if ft.tkind not in ("enum", "int", "phys", "access", "time", "real"):
                 refuse(e, "a field of this type in an expression")
             t = u.new_temp()
+            if ft.size == 8:
+                ad = u.new_temp()
+                u.e("ADD %s, %s, #%d" % (ad, a.addr, off))
+                u.e("LOADINDX_8 %s/w, %s/l, #0" % (t, ad))
+                return Val(t, temp=True, wide=True)
             u.e("LOADINDX_%d %s, %s, #%d" % (ft.size, t, a.addr, off))
             return Val(t, temp=True)
         if k == "parenthesis_expression":

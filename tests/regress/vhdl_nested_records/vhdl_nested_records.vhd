@@ -1,7 +1,7 @@
 -- Records of records: a signal and a variable of a record with record,
 -- array and scalar fields; the nested fields read, a leaf field and a whole
 -- inner record of the signal assigned, aggregates nested two deep, a
--- function of the record, equality.
+-- function of the record, equality; a record of TIME and REAL fields.
 entity vhdl_nested_records is
 end entity;
 
@@ -16,6 +16,12 @@ architecture test of vhdl_nested_records is
     lit : boolean;
   end record;
   signal b : box := (tag => 'a', low => (1, 2), high => (x => 10, y => 20), bits => "0101", lit => false);
+  type event_t is record
+    id : integer;
+    at_time : time;
+    weight : real;
+  end record;
+  signal ev : event_t := (1, 2 ns, 0.5);
 
   function area(v : box) return integer is
   begin
@@ -50,6 +56,13 @@ begin
     b <= v;
     wait for 1 ns;
     report "b=v " & boolean'image(b = v) & " low=" & image(b.low) & " high=" & image(b.high);
+    ev.at_time <= ev.at_time + 3 ns;
+    ev.weight <= ev.weight * 4.0;
+    wait for 1 ns;
+    report "ev " & integer'image(ev.id) & " " & time'image(ev.at_time) & " " & integer'image(integer(ev.weight));
+    ev <= (id => 7, at_time => now, weight => 2.5);
+    wait for 1 ns;
+    report "ev " & integer'image(ev.id) & " " & time'image(ev.at_time) & " " & integer'image(integer(ev.weight * 2.0));
     wait;
   end process;
 end architecture;
