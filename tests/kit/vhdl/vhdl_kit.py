@@ -3284,8 +3284,14 @@ class Translator:
                 self.keep_aval(v)
             else:
                 sv = self.expr(val)
-                w = self.frame.alloc(4)
-                u.e("STORE4 %s, %s" % (self.frame.m(4, w), sv.use()))
+                if etyp.size == 8:
+                    if sv.static is not None:
+                        sv = Val(self.into_temp(sv), temp=True, wide=True)
+                    w = self.frame.alloc(8)
+                    u.e("STORE8 %s, %s" % (self.frame.m(8, w), sv.use()))
+                else:
+                    w = self.frame.alloc(4)
+                    u.e("STORE4 %s, %s" % (self.frame.m(4, w), sv.use()))
                 v = None
             tm = self.t.field(wf, "time")
             delay = self.static(tm) if tm is not None else 0
@@ -3293,8 +3299,6 @@ class Translator:
                 refuse(tm, "a delay that is not static")
             transport = mech == "transport" or n > 0
             for j, (boff, size) in enumerate(layout):
-                if size not in (1, 4):
-                    refuse(wf, "a record element with 64-bit fields")
                 word = at + 4 * (ordinal + j)
                 if first.static is not None:
                     drv = "m4[edi+%d]" % (word + first.static)
@@ -3303,16 +3307,24 @@ class Translator:
                     u.e("ADD %s, %s, #%d" % (dk, first.use(), word))
                     u.e("LOADINDX_4 %s, &[edi+0], %s/l" % (dt, dk))
                     drv = dt + "/l"
-                if v is not None:
+                if v is not None and size == 8:
+                    # A 64-bit scalar as its two words.
+                    lo, hi = u.new_temp(), u.new_temp()
+                    u.e("LOADINDX_4 %s, %s, #%d" % (lo, v.addr, boff))
+                    u.e("LOADINDX_4 %s, %s, #%d" % (hi, v.addr, boff + 4))
+                    value = [lo + "/l", hi + "/l"]
+                elif v is not None:
                     t = u.new_temp()
                     u.e("LOADINDX_%d %s, %s, #%d" % (size, t, v.addr, boff))
-                    value = t + "/l"
+                    value = [t + "/l"]
+                elif size == 8:
+                    value = [self.frame.m(4, w), self.frame.m(4, w + 4)]
                 else:
-                    value = self.frame.m(4, w)
-                for p in (drv, value, time_operand(delay), "#%d" % (1 if transport else 0),
-                          time_operand(0 if transport else delay)):
+                    value = [self.frame.m(4, w)]
+                for p in [drv] + value + [time_operand(delay), "#%d" % (1 if transport else 0),
+                                          time_operand(0 if transport else delay)]:
                     u.e("C_PARAM " + p)
-                u.e("C_CALL_PROC @tarok_drive_%s" % {1: "char", 4: "int32"}[size])
+                u.e("C_CALL_PROC @tarok_drive_%s" % {1: "char", 4: "int32", 8: "int64"}[size])
 
     def element_assign(self, s, at, off, leaf, etyp, waves):
         """A composite element of an array signal (a row of an array of

@@ -14,10 +14,16 @@ architecture test of vhdl_matrix is
     mark : character;
   end record;
   type cells is array (1 to 3) of cell;
+  type timed is record
+    id : integer;
+    at_time : time;
+  end record;
+  type timeds is array (0 to 1) of timed;
   constant magic : grid := ((2, 7, 6), (9, 5, 1), (4, 3, 8));
   signal mem : rows := (others => x"00");
   signal board : grid := (others => (others => 0));
   signal cs : cells := ((1, 'a'), (2, 'b'), (3, 'c'));
+  signal ts : timeds := ((1, 1 ns), (2, 2 ns));
 
   function sum_row(g : grid; r : integer) return integer is
     variable n : integer := 0;
@@ -82,6 +88,11 @@ begin
     wait for 2 ns;
     report "cs: " & integer'image(cs(1).id) & cs(1).mark & integer'image(cs(2).id) & cs(2).mark
       & integer'image(cs(3).id) & cs(3).mark;
+    ts(1) <= (20, now);
+    ts(total mod 2).at_time <= 7 ns;
+    wait for 1 ns;
+    report "ts: " & integer'image(ts(0).id) & " " & time'image(ts(0).at_time) & " " & integer'image(ts(1).id)
+      & " " & time'image(ts(1).at_time);
     wait;
   end process;
 end architecture;
