@@ -1850,6 +1850,50 @@ class Translator:
             return int(e.get("value")), {}
         return None
 
+    def slice_length_static(self, e):
+        """Whether a slice has static bounds or bounds that differ by a
+        constant."""
+        r = self.t.field(e, "suffix")
+        if kind(r) != "range_expression":
+            return True
+        ln, hn = self.t.field(r, "left_limit"), self.t.field(r, "right_limit")
+        if self.static(ln) is not None and self.static(hn) is not None:
+            return True
+        la, ha = self.linear(ln), self.linear(hn)
+        return la is not None and ha is not None and la[1] == ha[1]
+
+    def dynamic_slice(self, e):
+        """A slice whose length is computed: slice_array makes its
+        {descriptor, data} pair (a descriptor of the slice's own bounds,
+        checked against the prefix's), kept in two frame words."""
+        u = self.u
+        a = self.aexpr(self.t.field(e, "prefix"))
+        self.keep_aval(a)
+        r = self.t.field(e, "suffix")
+        asc = r.get("direction") == "to"
+        ops = []
+        for n in ("left_limit", "right_limit"):
+            v = self.expr(self.t.field(r, n))
+            w = self.frame.alloc(4)
+            u.e("STORE4 %s, %s" % (self.frame.m(4, w), v.use()))
+            ops.append(self.frame.m(4, w))
+        t = u.new_temp()
+        for p in (a.typ.td, a.addr, ops[0], ops[1], "#%d" % (1 if asc else -1)):
+            u.e("C_PARAM " + p)
+        u.e("C_CALL @slice_array, %s/w" % t)
+        st = self.split(t)
+        self.keep_pair(st)
+        return st
+
+    def pair_of(self, e):
+        """An array value as a {descriptor, data} pair of operands, kept in
+        frame words: a slice of computed length, or any array value."""
+        if kind(e) == "slice_name" and not self.slice_length_static(e):
+            return self.dynamic_slice(e)
+        a = self.aexpr(e)
+        self.keep_aval(a)
+        return Str(a.typ.td, a.addr)
+
     def computed_slice(self, e, a, ln, hn, asc):
         """A slice whose bounds are computed but whose length is static (the
         two bounds differ by a constant): the offset of its first element is
@@ -2708,6 +2752,15 @@ class Translator:
                 o = self.objs.get(self.named(pre).get("id")) if kind(pre) == "simple_name" else None
                 if o is None or o.okind != "variable":
                     refuse(target, "a slice target other than a slice of a variable")
+                if not self.slice_length_static(target) or \
+                        (kind(src) == "slice_name" and not self.slice_length_static(src)):
+                    # Lengths known at run time: array_assign checks them.
+                    dst = self.pair_of(target)
+                    b = self.pair_of(src)
+                    for p in (dst.td, dst.data, b.td, b.data):
+                        u.e("C_PARAM " + p)
+                    u.e("C_CALL_PROC @array_assign")
+                    return
                 a, first, styp = self.slice(target)
                 b = self.aexpr(src, styp)
                 if b.typ.length != styp.length:
@@ -4207,6 +4260,8 @@ class Translator:
             return self.split(t)
         if k in ("parenthesis_expression", "qualified_expression"):
             return self.string(self.t.field(e, "expression"))
+        if k == "slice_name" and not self.slice_length_static(e):
+            return self.dynamic_slice(e)
         if k in ("simple_name", "slice_name"):
             a = self.aexpr(e)
             return Str(a.typ.td, a.addr)
@@ -4407,11 +4462,10 @@ class Translator:
                 u.e("C_CALL @record_%s, %s" % ("equal" if op == "RECORD_EQUALITY" else "not_equal", t))
                 return Val(t, temp=True)
             if op in ("ARRAY_EQUALITY", "ARRAY_INEQUALITY"):
-                a = self.aexpr(self.t.field(e, "left"))
-                self.keep_aval(a)
-                b = self.aexpr(self.t.field(e, "right"))
+                a = self.pair_of(self.t.field(e, "left"))
+                b = self.pair_of(self.t.field(e, "right"))
                 t = u.new_temp()
-                for p in (a.typ.td, a.addr, b.typ.td, b.addr):
+                for p in (a.td, a.data, b.td, b.data):
                     u.e("C_PARAM " + p)
                 u.e("C_CALL @array_%s, %s" % ("equal" if op == "ARRAY_EQUALITY" else "not_equal", t))
                 return Val(t, temp=True)

@@ -1,6 +1,8 @@
 -- Slices whose bounds are computed at run time (a loop parameter, a
 -- variable, a signal) and whose length is static: read, passed to a
--- function, assigned to a variable's slice and to a signal's slice.
+-- function, assigned to a variable's slice and to a signal's slice; and
+-- slices whose length is computed: reported, compared, assigned to a
+-- variable's slice.
 entity vhdl_slices is
 end entity;
 
@@ -35,6 +37,14 @@ begin
     report "buf(7)=" & bit'image(buf(7)) & " buf(5)=" & bit'image(buf(5)) & " buf(3)=" & bit'image(buf(3))
       & " buf(2)=" & bit'image(buf(2)) & " ones=" & integer'image(count(buf));
     report "text=" & text(k to k + 2) & " " & text(k + 3 to k + 5);
+    -- Slices whose length changes: reported, compared and assigned.
+    for i in 0 to 3 loop
+      buf := (others => '0');
+      buf(i + 2 downto 0) := word(i + 6 downto 4);
+      report "prefix " & text(1 to i + 1) & " low=" & integer'image(count(buf))
+        & " same=" & boolean'image(buf(i + 2 downto 0) = word(i + 6 downto 4))
+        & " other=" & boolean'image(text(1 to i) = "abc");
+    end loop;
     lanes(pos + 1 downto pos) <= "11";
     wait for 1 ns;
     report "lanes ones=" & integer'image(count(lanes)) & " lanes(3)=" & bit'image(lanes(3))
