@@ -59,9 +59,8 @@ extern int fli_foreign_arch_seen;
 extern int fli_missing_save_cb;
 // Set by tvr_AddSaveCB; cleared before each initialisation routine runs.
 extern int fli_save_cb_added;
-// The restore's foreign phase sets these around fli_reload_foreign_archs.
-extern int fli_restore_in_progress;
-extern int fli_cold_restore;
+// 1 while a restore (warm or cold) is in progress.
+int fli_in_restore(void);
 extern fli_foreign_arch_rec *fli_foreign_archs;
 
 // The FLI's own callback lists, called by the hooks on the kernel's lists;
