@@ -528,4 +528,6 @@ void fli_reset_lists(int)
     posted_ports = nullptr;
     fli_regions_reset();
     fli_processes_reset();
+    fli_signals_reset();
+    fli_drivers_reset();
 }

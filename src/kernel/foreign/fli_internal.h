@@ -93,6 +93,15 @@ void post_foreign_generic(const char *name, type_desc *type, void *value);
 // Appends a generic node to a list (the elaboration's or a private one).
 void fli_post_generic_to(fli_iface_node **list, const char *name, type_desc *type, void *value);
 
+// The signal an alias handle stands for (the handle itself when it is
+// none); null, after the null-signal-pointer line, when that is null.
+signal_rec *fli_unalias(signal_rec *signal);
+
+// The length of a type as the tick routines count it, and the number of
+// scalar elements of its values (the entries of an element table).
+int fli_tick_length(const type_desc *type);
+int fli_scalar_count(const type_desc *type);
+
 // "ERROR: NULL <what> passed to <routine>()\n".
 void fli_null_arg(const char *what, const char *routine);
 
@@ -108,6 +117,8 @@ void fli_regions_reset(void);
 // Links the regions made with no parent during elaboration under the root.
 void fli_link_pending_regions(void);
 void fli_processes_reset(void);
+void fli_signals_reset(void);
+void fli_drivers_reset(void);
 
 // What tvr_ShutDown tells the kernel program's shell ("UIQuit wait", the
 // transcript written out first) and closes of the program (the shell's

@@ -905,13 +905,33 @@ class Translator:
             self.use_packages(t.field(ent, "parent"))     # the entity's use clauses
         self.elab = []
         self.level = 0
+        foreign = self.foreign_text(arch)
         for g in t.chain(ent, "generic_chain"):
             self.generic(g)
+        modes = {"in": 1, "out": 2, "inout": 3, "buffer": 2}
         for p in t.chain(ent, "port_chain"):
-            self.signal_decl(p, {"in": 1, "out": 2, "inout": 3, "buffer": 2}.get(p.get("mode"), 0))
+            self.signal_decl(p, modes.get(p.get("mode"), 0))
         for d in t.chain(ent, "declaration_chain") + t.chain(arch, "declaration_chain"):
             self.arch_decl(d)
-        self.statements(t.chain(arch, "concurrent_statement_chain"))
+        if foreign is not None:
+            # A foreign architecture: its generics and ports posted for the
+            # foreign routine, then the routine's elaboration.
+            for s in t.chain(arch, "concurrent_statement_chain"):
+                refuse(s, "statements in a foreign architecture")
+            for g in t.chain(ent, "generic_chain"):
+                o = self.objs[g.get("id")]
+                if o.typ.tkind in ("array", "record"):
+                    refuse(g, "a composite generic of a foreign architecture")
+                self.elab += ["C_PARAM " + u.text(g.get("identifier")), "C_PARAM " + o.typ.td,
+                              "C_PARAM &[esi+%d]" % o.where, "C_CALL_PROC @post_foreign_generic"]
+            for p in t.chain(ent, "port_chain"):
+                o = self.objs[p.get("id")]
+                self.elab += ["C_PARAM m4[esi+%d]" % o.where, "C_PARAM " + u.text(p.get("identifier")),
+                              "C_PARAM #%d" % modes.get(p.get("mode"), 0),
+                              "C_CALL @post_foreign_port, %s" % u.new_temp()]
+            self.elab += ["C_PARAM " + u.text(foreign), "C_CALL_PROC @elab_foreign_arch"]
+        else:
+            self.statements(t.chain(arch, "concurrent_statement_chain"))
         while self.pending:
             self.function_body(*self.pending.pop(0))
         # Elaboration: the region's data, descriptors, signals, processes.
@@ -939,6 +959,22 @@ class Translator:
         return "%s_%s.s" % (ename, aname), lines + u.words + [""] + u.texts + [""] + u.code
 
     # ---- declarations of an architecture
+    def foreign_text(self, arch):
+        """The text of the kit's attribute kit_foreign on the architecture
+        (GHDL analyses no FOREIGN architecture), or None."""
+        for d in self.t.chain(arch, "declaration_chain"):
+            if kind(d) != "attribute_specification" or d.get("entity_class") != "architecture":
+                continue
+            des = self.t.field(d, "attribute_designator")
+            if des is None or des.get("identifier") != "kit_foreign":
+                continue
+            e = self.t.field(d, "expression")
+            sid = e.find("string8_id") if e is not None else None
+            if sid is None:
+                refuse(d, "a kit_foreign attribute that is not a string literal")
+            return sid.get("content")
+        return None
+
     def arch_decl(self, d):
         k = kind(d)
         u = self.u
@@ -964,6 +1000,11 @@ class Translator:
             self.file_decl(d, self.region, self.elab)
         elif k == "variable_declaration":
             refuse(d, "shared variables")
+        elif k == "attribute_declaration" and d.get("identifier") == "kit_foreign":
+            pass
+        elif k == "attribute_specification" and d.get("entity_class") == "architecture" and \
+                self.foreign_text(self.t.field(d, "parent") or d) is not None:
+            pass        # the foreign architecture's text (architecture())
         elif k == "attribute_declaration" or k == "attribute_specification":
             refuse(d, "user attributes")
         elif k == "signal_attribute_declaration":
