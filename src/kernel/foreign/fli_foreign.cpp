@@ -530,4 +530,5 @@ void fli_reset_lists(int)
     fli_processes_reset();
     fli_signals_reset();
     fli_drivers_reset();
+    fli_vars_reset();
 }

@@ -119,12 +119,20 @@ void fli_link_pending_regions(void);
 void fli_processes_reset(void);
 void fli_signals_reset(void);
 void fli_drivers_reset(void);
+void fli_vars_reset(void);
 
 // What tvr_ShutDown tells the kernel program's shell ("UIQuit wait", the
 // transcript written out first) and closes of the program (the shell's
 // link and the transcript); nothing outside the program.
 extern void (*fli_tell_shell_quit)(void);
 extern void (*fli_close_program_outputs)(void);
+
+// What the interface asks of the Verilog run time: a VHDL signal joined to
+// a Verilog module port. Default: a fatal report naming the routine.
+struct fli_verilog_hooks_t {
+    void (*connect_port_to_vhdl)(void *port, signal_rec *signal);
+};
+extern fli_verilog_hooks_t fli_verilog_hooks;
 
 // Binds the interface into the kernel: the loader's and the elaboration
 // driver's hooks, the built-in slots and the restart step.
