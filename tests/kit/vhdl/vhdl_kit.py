@@ -905,6 +905,7 @@ class Translator:
             self.use_packages(t.field(ent, "parent"))     # the entity's use clauses
         self.elab = []
         self.level = 0
+        self.debug_scopes = []
         foreign = self.foreign_text(arch)
         for g in t.chain(ent, "generic_chain"):
             self.generic(g)
@@ -937,11 +938,12 @@ class Translator:
         # Elaboration: the region's data, descriptors, signals, processes.
         code_body = u.code
         u.code = []
+        debug = self.debug_code() if any(sc[3] for sc in self.debug_scopes) else None
         u.place("L3")
         u.e("SIM_ENTRY")
         u.e("C_PARAM #%d" % max(self.region.size, 4))
         u.e("C_PARAM #0")
-        u.e("C_PARAM #0")
+        u.e("C_PARAM %s" % (debug or "#0"))
         u.e("C_CALL @init_arch, %s/l" % u.new_temp())
         for s in u.init:
             u.e(s)
@@ -953,10 +955,44 @@ class Translator:
                 u.e(s)
         u.e("RETURN")
         u.code += code_body
+        if debug:
+            u.code += [""] + self.debug_routine
         ver = self.version(src + ename + aname)
         lines = ["; Architecture %s of entity %s, written by vhdl_kit.py from %s." % (aname, ename, u.file)]
         lines += self.header(".unit A %s %s" % (ename, aname), self.version(src + ename), ver, u.file)
         return "%s_%s.s" % (ename, aname), lines + u.words + [""] + u.texts + [""] + u.code
+
+    def debug_code(self):
+        """The debug code: for each process, its code range, then its
+        variables and constants (foreign code and the object lookup read
+        them); its label."""
+        u = self.u
+        saved = u.code
+        u.code = []
+        label = u.new_code_label()
+        u.place(label)
+        u.e("SIM_ENTRY")
+        for entry, end, name, objects in self.debug_scopes:
+            if not objects:
+                continue
+            skip = u.new_code_label()
+            t = u.new_temp()
+            for p in (entry, end, "#1070", u.text(name)):
+                u.e("C_PARAM " + p)
+            u.e("C_CALL @start_region, " + t)
+            u.e("BNEQ %s/l, #1, %s" % (t, skip))
+            for k, td, at, oname, data in objects:
+                if data is not None:
+                    u.e("STORE4 m4[edi+%d], %s" % (at, td))
+                    u.e("STORE4 m4[edi+%d], &[edi+%d]" % (at + 4, data))
+                for p in ("#%d" % k, td, "&[edi+%d]" % at, u.text(oname)):
+                    u.e("C_PARAM " + p)
+                u.e("C_CALL @debug_object, " + u.new_temp())
+            u.place(skip)
+        u.e("RETURN")
+        self.debug_routine = u.code
+        u.code = saved
+        return label
 
     # ---- declarations of an architecture
     def foreign_text(self, arch):
@@ -1630,6 +1666,13 @@ class Translator:
         self.proc_elab = []
         for d in decls:
             self.proc_decl(d)
+        # The process's variables and constants, as its debug code reports
+        # them: (kind, type, frame offset, name).
+        shown = []
+        for d in decls:
+            o = self.objs.get(d.get("id"))
+            if o is not None and o.frame is self.frame and kind(d) in ("variable_declaration", "constant_declaration"):
+                shown.append((1110 if kind(d) == "variable_declaration" else 600, o, d.get("identifier")))
         entry = u.new_code_label()
         top = u.new_code_label()
         body_start = len(u.code)
@@ -1644,7 +1687,18 @@ class Translator:
             u.place(w)
             u.e("SIM_REENTRY")
         u.e("JUMP " + top)
+        end = u.new_code_label()
+        u.place(end)
         u.e("RETURN")
+        scope = (entry, end, name, [])
+        for k, o, oname in shown:
+            if o.typ.tkind == "array":
+                # An array is reported by its {type, data} pair.
+                pair = self.frame.alloc(8)
+                scope[3].append((k, o.typ.td, pair, oname, o.where))
+            else:
+                scope[3].append((k, o.typ.td, o.where, oname, None))
+        self.debug_scopes.append(scope)
         for at, drv, slot in reversed(self.zero_sites):
             if drv in self.delayed_inertial:
                 u.code[at:at + 1] = ["        C_PARAM 0fs", "        C_PARAM #0", "        C_PARAM 0fs",
