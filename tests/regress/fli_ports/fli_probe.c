@@ -14,6 +14,8 @@ static const char *text(const char *s) { return s ? s : "(null)"; }
 #define NS 1000000L
 
 static tvrSignalIdT bus_p, bus_top, made_int, made_vec;
+static tvrRegionIdT made;
+static tvrTypeIdT small;
 static tvrDriverIdT bus_d;
 static tvrProcessIdT self;
 static int step;
@@ -112,6 +114,9 @@ static void run(void *param)
         tvr_PrintFormatted("release %d\n", tvr_ReleaseSignal(bus_top));
         tvrSignalIdT *driving = tvr_GetDrivingSignals("/ptop/bus_s");
         tvr_PrintFormatted("driving signals %s\n", driving ? "found" : "none");
+        /* Made while the simulation runs: the shell is told and answers. */
+        tvrSignalIdT late = tvr_CreateSignal("late", made, small);
+        tvr_PrintFormatted("late signal %s = %s\n", tvr_GetSignalName(late), tvr_SignalImage(late));
     }
 }
 
@@ -223,8 +228,8 @@ void probe_init(tvrRegionIdT region, char *param, tvrInterfaceListT *generics, t
     tvr_PrintFormatted("driver found on the port: %s\n", tvr_FindDriver(bus_p) ? "yes" : "no");
 
     /* Signals of its own types in a region of its own. */
-    tvrRegionIdT made = tvr_CreateRegion(region, "made");
-    tvrTypeIdT small = tvr_CreateScalarType(0, 9);
+    made = tvr_CreateRegion(region, "made");
+    small = tvr_CreateScalarType(0, 9);
     char *abc[] = {"A", "B", "C"};
     tvrTypeIdT letters = tvr_CreateEnumType(1, 3, abc);
     tvrTypeIdT row = tvr_CreateArrayType(0, 3, letters);
