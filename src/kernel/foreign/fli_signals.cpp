@@ -417,8 +417,10 @@ extern "C" signal_rec **tvr_GetSignalSubelements(signal_rec *signal, signal_rec 
 static int put(char *buffer, int length, int *at, const char *text)
 {
     while (*text) {
-        if (*at >= length - 1)
+        if (*at >= length - 1) {
+            buffer[*at] = 0;
             return 0;
+        }
         buffer[(*at)++] = *text++;
     }
     buffer[*at] = 0;
