@@ -29,7 +29,7 @@ static void edge(void *param)
         /* A pulse shorter than its delay: the second inertial transaction
          * removes the first, the transport ones are both kept. */
         tvr_ScheduleDriver(m->q_in_d, 1, 3 * NS, TVR_INERTIAL);
-        tvr_ScheduleDriver(m->q_in_d, 0, 4 * NS, TVR_INERTIAL);
+        tvr_ScheduleDriver(m->q_in_d, 0, 4 * NS, 2);   /* any mode but 1 is inertial */
         tvr_ScheduleDriver(m->q_tr_d, 1, 3 * NS, TVR_TRANSPORT);
         tvr_ScheduleDriver(m->q_tr_d, 0, 4 * NS, TVR_TRANSPORT);
     }

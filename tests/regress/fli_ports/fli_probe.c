@@ -245,6 +245,25 @@ void probe_init(tvrRegionIdT region, char *param, tvrInterfaceListT *generics, t
     char longer[64];
     tvr_PrintFormatted("indirect names: %s, %s\n", tvr_GetSignalNameIndirect(rows[2], longer, sizeof longer),
                        tvr_GetSignalNameIndirect(rows[2], name, sizeof name));
+    /* A record with an array field: one handle per field, the array
+     * field a signal of its own whose parent is the record. */
+    tvrSignalIdT rec = tvr_FindSignal("/ptop/rec_s");
+    tvrSignalIdT fields[2], bits[2];
+    tvr_GetSignalSubelements(rec, fields);
+    tvr_GetSignalSubelements(fields[1], bits);
+    tvr_PrintFormatted("record fields %s and %s (parent is the record %d, kind %d), ",
+                       tvr_GetSignalNameIndirect(fields[0], longer, sizeof longer),
+                       tvr_GetSignalNameIndirect(fields[1], longer + 32, 32), tvr_GetParentSignal(fields[1]) == rec,
+                       tvr_GetTypeKind(tvr_GetSignalType(fields[1])));
+    tvr_PrintFormatted("%s = %ld\n", tvr_GetSignalNameIndirect(bits[0], longer, sizeof longer),
+                       tvr_GetSignalValue(bits[0]));
+    tvrSignalIdT again[2];
+    tvr_GetSignalSubelements(rec, again);
+    tvr_PrintFormatted("the same field handles twice %d\n", again[1] == fields[1]);
+    /* A record deposit changes nothing and says nothing. */
+    tvr_SetSignalValue(rec, 0);
+    tvr_PrintFormatted("record after a deposit %s\n", tvr_SignalImage(rec));
+    tvr_PrintFormatted("sub-elements of a scalar driver: %s\n", tvr_GetDriverSubelements(bus_d, NULL) ? "some" : "none");
     types_and_text(tvr_GetSignalType(bus_p));
     null_handles();
 }

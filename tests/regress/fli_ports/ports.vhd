@@ -52,6 +52,11 @@ entity ptop is
 end entity;
 
 architecture rtl of ptop is
+  type rec_t is record
+    f : integer;
+    v : bit_vector(0 to 1);
+  end record;
+  signal rec_s : rec_t := (f => 3, v => "10");
   signal s : std_logic := '1';
   signal bus_s : std_logic := 'Z';
 begin
