@@ -13,6 +13,7 @@
 #include "kernel/commands/drivers_collect.h"
 #include "kernel/commands/kernel_interp.h"
 #include "kernel/commands/value_text.h"
+#include "kernel/core/fail_guard.h"
 #include "kernel/core/process_rec.h"
 #include "kernel/core/signal_rec.h"
 #include "kernel/core/signal_update.h"
@@ -323,6 +324,32 @@ TEST(FliSignals, TimeSignalValue)
     int64_t copy = 0;
     tvr_GetArraySignalValue(&f.s, &copy);
     EXPECT_EQ(copy, value);
+}
+
+}  // namespace
+
+extern "C" void tvr_ConnectVerilogPort(void *, signal_rec *);
+
+namespace {
+
+int connect_a_port(void *signal)
+{
+    static int port_handle;
+    tvr_ConnectVerilogPort(&port_handle, static_cast<signal_rec *>(signal));
+    return 0;
+}
+
+// Joining a Verilog port waits for the Verilog elaboration: a fatal
+// report that names the routine.
+TEST(FliSignals, VerilogPortConnectionIsNotBuiltVisibly)
+{
+    SignalFixture f("s");
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    int status = fail_guard_try(connect_a_port, &f.s);
+    std::string out = testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr();
+    EXPECT_NE(status, 0);
+    EXPECT_NE(out.find("vl_connect_port_to_vhdl: routine not built"), std::string::npos) << out;
 }
 
 }  // namespace
