@@ -72,7 +72,10 @@ static void variables(void)
                        text(tvr_GetVarImageById(count)));
     tvr_PrintFormatted(", %s = %s", text(tvr_GetVarName(vec)), text(tvr_Image1(vec)));
     tvr_PrintFormatted(" by path %s\n", text(tvr_GetVarImage("/ptop/counter/vec")));
-    tvr_SetVarValue(count, tvr_GetVarValue(count) + 10);
+    tvr_SetVarValue(count, tvr_GetVarValue(count) + 5);
+    int *address = tvr_GetVarAddr("/ptop/counter/count");
+    if (address)
+        *address += 5;
     tvrVariableIdT elements[4], again[4];
     tvr_GetVarSubelements(vec, elements);
     tvr_GetVarSubelements(vec, again);
@@ -98,6 +101,9 @@ static void run(void *param)
         tvr_ScheduleWakeup(self, 7 * NS);
     } else if (step == 2) {
         show_drivers("7 ns");
+        tvr_PrintFormatted("driving value %ld\n", tvr_GetDrivingValue(bus_top));
+        /* From now on the probe's own process owns its driver. */
+        tvr_SetDriverOwner(bus_d, self);
         variables();
         tvr_ScheduleDriver(bus_d, 2, 5 * NS, TVR_INERTIAL);   /* '0' from 12 ns */
         tvr_SetSignalValue(made_int, 7);
@@ -178,6 +184,14 @@ static void types_and_text(tvrTypeIdT logic)
     tvr_PrintFormatted("scalar 7 downto 0: length %d dir %d; 10 to 20: length %d dir %d low %d high %d\n",
                        tvr_TickLength(down), tvr_TickDir(down), tvr_TickLength(up), tvr_TickDir(up),
                        tvr_TickLow(up), tvr_TickHigh(up));
+    tvrTypeIdT made_row = tvr_GetSignalType(made_vec);
+    tvrSignalIdT *cells = tvr_GetSignalSubelements(made_vec, NULL);
+    tvr_PrintFormatted("row type: left %d right %d, element type the letters %d %d, no physical units %d\n",
+                       tvr_TickLeft(made_row), tvr_TickRight(made_row),
+                       tvr_GetArrayElementType(made_row) == tvr_GetSignalType(cells[0]),
+                       tvr_ElementType(made_row) == tvr_GetArrayElementType(made_row),
+                       tvr_GetPhysicalData(made_row) == NULL);
+    tvr_TarokFree(cells);
     char **lits = tvr_GetEnumValues(logic);
     tvr_PrintFormatted("std_logic: kind %d, %d literals, first %s last %s\n", tvr_GetTypeKind(logic),
                        tvr_TickLength(logic), lits[0], lits[8]);
