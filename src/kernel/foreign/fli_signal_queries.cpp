@@ -266,7 +266,11 @@ static void push_name(const char *name)
 {
     if (driver_names_count + 1 >= driver_names_capacity) {
         unsigned capacity = driver_names_capacity ? driver_names_capacity * 2 : 16;
-        driver_names = static_cast<char **>(mem_realloc(driver_names, sizeof(char *) * capacity));
+        auto **grown = static_cast<char **>(heap_calloc(sizeof(char *) * capacity));
+        if (driver_names)
+            memcpy(grown, driver_names, sizeof(char *) * driver_names_count);
+        heap_free(driver_names);
+        driver_names = grown;
         driver_names_capacity = capacity;
     }
     driver_names[driver_names_count++] = heap_strdup(name);
