@@ -219,7 +219,13 @@ static void types_and_text(tvrTypeIdT logic)
 void probe_init(tvrRegionIdT region, char *param, tvrInterfaceListT *generics, tvrInterfaceListT *ports)
 {
     (void)param;
-    (void)generics;
+    /* The instance's generics: its own values, or the defaults. */
+    for (tvrInterfaceListT *g = generics; g; g = g->nxt) {
+        if (tvr_GetTypeKind(g->type) == TVR_TYPE_TIME)
+            tvr_PrintFormatted("generic %s = %s\n", g->name, tvr_Image(&g->u.generic_value_time, (tvrTypeIdT)9));
+        else
+            tvr_PrintFormatted("generic %s = %d (kind %d)\n", g->name, g->u.generic_value, tvr_GetTypeKind(g->type));
+    }
     bus_p = tvr_FindPort(ports, "BUS_P");
     tvr_FindPort(ports, "nothing");
     char *full = tvr_GetRegionFullName(region);

@@ -36,6 +36,7 @@ library ieee;
 use ieee.std_logic_1164.all;
 
 entity probe is
+  generic (tag : integer := 0; flag : boolean := false; period : time := 1 ns);
   port (bus_p : inout std_logic := 'Z');
 end entity;
 
@@ -61,7 +62,7 @@ architecture rtl of ptop is
   signal bus_s : std_logic := 'Z';
 begin
   u_mid : entity work.mid port map (a => s, y => bus_s);
-  u_probe : entity work.probe port map (bus_p => bus_s);
+  u_probe : entity work.probe generic map (tag => 7, period => 3 ns) port map (bus_p => bus_s);
 
   tbdrv : process
   begin
