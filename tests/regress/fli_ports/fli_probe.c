@@ -287,3 +287,15 @@ void probe_init(tvrRegionIdT region, char *param, tvrInterfaceListT *generics, t
     types_and_text(tvr_GetSignalType(bus_p));
     null_handles();
 }
+
+/* A second foreign architecture: two drivers in its region share one
+ * owner process, which is not the first region's. */
+void probe2_init(tvrRegionIdT region, char *param, tvrInterfaceListT *generics, tvrInterfaceListT *ports)
+{
+    (void)param;
+    (void)generics;
+    tvr_CreateDriver(tvr_FindPort(ports, "a"));
+    tvr_CreateDriver(tvr_FindPort(ports, "b"));
+    for (tvrProcessIdT p = tvr_FirstProcess(region); p; p = tvr_NextProcess())
+        tvr_PrintFormatted("probe2 process %s\n", tvr_GetProcessName(p));
+}

@@ -49,6 +49,19 @@ end architecture;
 library ieee;
 use ieee.std_logic_1164.all;
 
+entity probe2 is
+  port (a : inout std_logic := 'Z'; b : inout std_logic := 'Z');
+end entity;
+
+architecture foreign of probe2 is
+  attribute kit_foreign : string;
+  attribute kit_foreign of foreign : architecture is "probe2_init fli_probe.so";
+begin
+end architecture;
+
+library ieee;
+use ieee.std_logic_1164.all;
+
 entity ptop is
 end entity;
 
@@ -63,6 +76,7 @@ architecture rtl of ptop is
 begin
   u_mid : entity work.mid port map (a => s, y => bus_s);
   u_probe : entity work.probe generic map (tag => 7, period => 3 ns) port map (bus_p => bus_s);
+  u_probe2 : entity work.probe2 port map (a => bus_s, b => s);
 
   tbdrv : process
   begin
