@@ -158,9 +158,14 @@ else
                 echo "cannot build $c"; cat "$transcript"; exit 1
             fi
         done
-        printf '[library]\nstd = lib/std\nwork = lib/work\n' > sorvan.ini
+        if [ "$vhdl" = 1 ]; then
+            # A VHDL design: its ieee library and GHDL's resolution.
+            printf '[library]\nstd = lib/std\nieee = lib/ieee\nwork = lib/work\n[tarok]\nResolution = fs\n' > sorvan.ini
+        else
+            printf '[library]\nstd = lib/std\nwork = lib/work\n' > sorvan.ini
+        fi
         env -u SORVAN -u DEBUG_PALWIN_EXE -u STDOUT TAVREL_EXE="$TVR_PALWIN" TAVREL_TCL="$TVR_TCL" \
-            TAVREL="$work" "$TVR_TAROK" -c -do "$design/run.do" "work.${top:-$(basename "$design")}" \
+            TAVREL="$work" "$TVR_TAROK" -c "$@" -do "$design/${macro:-run.do}" "work.${top:-$(basename "$design")}" \
             < /dev/null > run.txt 2>&1 || status=$?
     elif [ "$vhdl" = 1 ]; then
         # GHDL's resolution: femtoseconds.
