@@ -39,10 +39,15 @@
 # its transcript is the lines of the run that begin with a time (what
 # run.do shows); delays=min (typ, max) adds +mindelays (+typdelays,
 # +maxdelays).
+# With flag session a VHDL design (flag vhdl) runs as a console session
+# that runs to the stop time, restarts with "restart -f" and runs to it
+# again: its transcript is the gold one twice. With ipc=KIND the kernel
+# program and its shell talk over that link (TVR_IPC_TYPE: sockets, or the
+# shared memory by default).
 set -u
 asm="$1"; dump="$2"; sim="$3"; design="$4"; work="$5"; shift 5
 here=$(cd "$(dirname "$0")" && pwd)
-mode=run; args=""; std=""; variant=""; vhdl=0; lines=""; gold=0; fail=0; stop=""; top=""; reports=0; ghdl=0; tarok=0; macro=""; icarus=0; delays=""
+mode=run; args=""; std=""; variant=""; vhdl=0; lines=""; gold=0; fail=0; stop=""; top=""; reports=0; ghdl=0; tarok=0; macro=""; icarus=0; delays=""; session=0; ipc=""
 for f in "$@"; do
     case "$f" in
     dump) mode=dump ;;
@@ -60,12 +65,18 @@ for f in "$@"; do
     do=*) macro="${f#do=}" ;;
     args=*) args="${f#args=}" ;;
     variant=*) variant="${f#variant=}" ;;
+    session) session=1 ;;
+    ipc=*) ipc="${f#ipc=}" ;;
     std=*) std="--std=${f#std=}" ;;
     *) echo "unknown flag '$f'"; exit 2 ;;
     esac
 done
 gold_file="$design/gold${variant:+.$variant}.txt"
 [ -n "$variant" ] && [ ! -e "$gold_file" ] && [ "${TVR_REGRESS_BLESS:-0}" != 1 ] && gold_file="$design/gold.txt"
+if [ -n "$ipc" ]; then TVR_IPC_TYPE="$ipc"; export TVR_IPC_TYPE; fi
+if [ "$session" = 1 ] && { [ "$vhdl" = 0 ] || [ -z "$stop" ]; }; then
+    echo "flag session needs flags vhdl and stop=T"; exit 2
+fi
 # The kernel program's options from the args file, one a line.
 set --
 if [ -n "$args" ]; then
@@ -170,7 +181,11 @@ else
     elif [ "$vhdl" = 1 ]; then
         # GHDL's resolution: femtoseconds.
         printf '[library]\nstd = lib/std\nieee = lib/ieee\nwork = lib/work\n[tarok]\nResolution = fs\n' > sorvan.ini
-        { if [ -n "$stop" ]; then echo "run $stop"; else echo "run -all"; fi; echo "quit -f"; } > run.do
+        if [ "$session" = 1 ]; then
+            printf 'run %s\nrestart -f\nrun %s\nquit -f\n' "$stop" "$stop" > run.do
+        else
+            { if [ -n "$stop" ]; then echo "run $stop"; else echo "run -all"; fi; echo "quit -f"; } > run.do
+        fi
         env -u SORVAN -u DEBUG_PALWIN_EXE -u STDOUT TAVREL_EXE="$TVR_PALWIN" TAVREL_TCL="$TVR_TCL" \
             TAVREL="$work" "$TVR_TAROK" -c -do run.do "work.${top:-$(basename "$design")}" \
             < /dev/null > run.txt 2>&1 || status=$?
@@ -205,8 +220,16 @@ fi
 
 if [ "$fail" = 1 ] && [ "$status" = 0 ]; then echo "the design was to fail but did not"; exit 1; fi
 if [ "$fail" = 0 ] && [ "$status" != 0 ]; then echo "failed with status $status"; cat "$transcript"; cat run.txt 2>/dev/null; exit 1; fi
+if [ "$gold" = 1 ] && [ "$session" = 1 ]; then
+    # The session ran the design twice: the gold transcript twice.
+    cat "$gold_file" "$gold_file" > "$work/gold.session.txt"
+    gold_file="$work/gold.session.txt"
+fi
 if [ "$gold" = 1 ]; then
-    if [ "${TVR_REGRESS_BLESS:-0}" = 1 ] && [ "$ghdl" = 1 ]; then
+    if [ "${TVR_REGRESS_BLESS:-0}" = 1 ] && [ "$session" = 1 ]; then
+        echo "a session's gold is its design's gold.txt twice"
+        exit 1
+    elif [ "${TVR_REGRESS_BLESS:-0}" = 1 ] && [ "$ghdl" = 1 ]; then
         echo "gold.txt of this design is GHDL's: ghdl_golden.sh writes it"
         exit 1
     elif [ "${TVR_REGRESS_BLESS:-0}" = 1 ] && [ "$icarus" = 1 ]; then
