@@ -22,7 +22,8 @@
 # program gets the options of the design's FILE (one a line, such as
 # +notimingchecks or "-gtpd_D_Q=10 ns") before -do. With variant=V (a
 # line "DESIGN.V" of designs.list) the gold transcript is gold.V.txt, or
-# gold.txt when the folder has none.
+# gold.txt when the folder has none. With std=NN the front end analyses
+# the sources under that VHDL standard.
 # The folder's "*.s" units (modules of another language) are assembled
 # beside them. The units written go to units/ of the working folder. The transcript of
 # such a design ends with failure_line.sh's line when a run-time error
@@ -38,10 +39,15 @@
 # its transcript is the lines of the run that begin with a time (what
 # run.do shows); delays=min (typ, max) adds +mindelays (+typdelays,
 # +maxdelays).
+# With flag session a VHDL design (flag vhdl) runs as a console session
+# that runs to the stop time, restarts with "restart -f" and runs to it
+# again: its transcript is the gold one twice. With ipc=KIND the kernel
+# program and its shell talk over that link (TVR_IPC_TYPE: sockets, or the
+# shared memory by default).
 set -u
 asm="$1"; dump="$2"; sim="$3"; design="$4"; work="$5"; shift 5
 here=$(cd "$(dirname "$0")" && pwd)
-mode=run; args=""; variant=""; vhdl=0; lines=""; gold=0; fail=0; stop=""; top=""; reports=0; ghdl=0; tarok=0; macro=""; icarus=0; delays=""
+mode=run; args=""; std=""; variant=""; vhdl=0; lines=""; gold=0; fail=0; stop=""; top=""; reports=0; ghdl=0; tarok=0; macro=""; icarus=0; delays=""; session=0; ipc=""
 for f in "$@"; do
     case "$f" in
     dump) mode=dump ;;
@@ -59,12 +65,19 @@ for f in "$@"; do
     do=*) macro="${f#do=}" ;;
     args=*) args="${f#args=}" ;;
     variant=*) variant="${f#variant=}" ;;
-    twin=*|std=*) ;;
+    session) session=1 ;;
+    ipc=*) ipc="${f#ipc=}" ;;
+    std=*) std="--std=${f#std=}" ;;
+    model=*) ;;
     *) echo "unknown flag '$f'"; exit 2 ;;
     esac
 done
 gold_file="$design/gold${variant:+.$variant}.txt"
 [ -n "$variant" ] && [ ! -e "$gold_file" ] && [ "${TVR_REGRESS_BLESS:-0}" != 1 ] && gold_file="$design/gold.txt"
+if [ -n "$ipc" ]; then TVR_IPC_TYPE="$ipc"; export TVR_IPC_TYPE; fi
+if [ "$session" = 1 ] && { [ "$vhdl" = 0 ] || [ -z "$stop" ]; }; then
+    echo "flag session needs flags vhdl and stop=T"; exit 2
+fi
 # The kernel program's options from the args file, one a line.
 set --
 if [ -n "$args" ]; then
@@ -101,7 +114,7 @@ if [ "$vhdl" = 1 ]; then
     if [ -z "${TVR_TAROK:-}" ]; then echo "no kernel program in this build"; exit 77; fi
     if ! command -v ghdl >/dev/null 2>&1; then echo "ghdl is not installed (it parses the VHDL)"; exit 77; fi
     sources=$(ls "$design"/*.vhd | sort)
-    if ! python3 "$here/../kit/vhdl/vhdl_kit.py" --psmasm "$asm" --lib lib/work --keep units $sources \
+    if ! python3 "$here/../kit/vhdl/vhdl_kit.py" --psmasm "$asm" --lib lib/work --keep units $std $sources \
             >> "$transcript" 2>&1; then
         echo "cannot translate $design"; cat "$transcript"; exit 1
     fi
@@ -157,16 +170,24 @@ else
                 echo "cannot build $c"; cat "$transcript"; exit 1
             fi
         done
-        printf '[library]\nstd = lib/std\nwork = lib/work\n' > sorvan.ini
+        if [ "$vhdl" = 1 ]; then
+            # A VHDL design: its ieee library and GHDL's resolution.
+            printf '[library]\nstd = lib/std\nieee = lib/ieee\nwork = lib/work\n[tarok]\nResolution = fs\n' > sorvan.ini
+        else
+            printf '[library]\nstd = lib/std\nwork = lib/work\n' > sorvan.ini
+        fi
         env -u SORVAN -u DEBUG_PALWIN_EXE -u STDOUT TAVREL_EXE="$TVR_PALWIN" TAVREL_TCL="$TVR_TCL" \
-            TAVREL="$work" "$TVR_TAROK" -c -do "$design/run.do" "work.${top:-$(basename "$design")}" \
+            TAVREL="$work" "$TVR_TAROK" -c "$@" -do "$design/${macro:-run.do}" "work.${top:-$(basename "$design")}" \
             < /dev/null > run.txt 2>&1 || status=$?
     elif [ "$vhdl" = 1 ]; then
         # GHDL's resolution: femtoseconds.
         printf '[library]\nstd = lib/std\nieee = lib/ieee\nwork = lib/work\n[tarok]\nResolution = fs\n' > sorvan.ini
-        # A session macro of the folder, or the run to the stop time.
+        # A session macro of the folder, a run, restart and run again, or
+        # the run to the stop time.
         if [ -n "$macro" ]; then
             cp "$design/$macro" run.do
+        elif [ "$session" = 1 ]; then
+            printf 'run %s\nrestart -f\nrun %s\nquit -f\n' "$stop" "$stop" > run.do
         else
             { if [ -n "$stop" ]; then echo "run $stop"; else echo "run -all"; fi; echo "quit -f"; } > run.do
         fi
@@ -204,8 +225,16 @@ fi
 
 if [ "$fail" = 1 ] && [ "$status" = 0 ]; then echo "the design was to fail but did not"; exit 1; fi
 if [ "$fail" = 0 ] && [ "$status" != 0 ]; then echo "failed with status $status"; cat "$transcript"; cat run.txt 2>/dev/null; exit 1; fi
+if [ "$gold" = 1 ] && [ "$session" = 1 ]; then
+    # The session ran the design twice: the gold transcript twice.
+    cat "$gold_file" "$gold_file" > "$work/gold.session.txt"
+    gold_file="$work/gold.session.txt"
+fi
 if [ "$gold" = 1 ]; then
-    if [ "${TVR_REGRESS_BLESS:-0}" = 1 ] && [ "$ghdl" = 1 ]; then
+    if [ "${TVR_REGRESS_BLESS:-0}" = 1 ] && [ "$session" = 1 ]; then
+        echo "a session's gold is its design's gold.txt twice"
+        exit 1
+    elif [ "${TVR_REGRESS_BLESS:-0}" = 1 ] && [ "$ghdl" = 1 ]; then
         echo "gold.txt of this design is GHDL's: ghdl_golden.sh writes it"
         exit 1
     elif [ "${TVR_REGRESS_BLESS:-0}" = 1 ] && [ "$icarus" = 1 ]; then
