@@ -41,7 +41,7 @@
 set -u
 asm="$1"; dump="$2"; sim="$3"; design="$4"; work="$5"; shift 5
 here=$(cd "$(dirname "$0")" && pwd)
-mode=run; args=""; variant=""; vhdl=0; lines=""; gold=0; fail=0; stop=""; top=""; reports=0; ghdl=0; tarok=0; macro=""; icarus=0; delays=""
+mode=run; args=""; variant=""; wlf=0; vhdl=0; lines=""; gold=0; fail=0; stop=""; top=""; reports=0; ghdl=0; tarok=0; macro=""; icarus=0; delays=""
 for f in "$@"; do
     case "$f" in
     dump) mode=dump ;;
@@ -54,6 +54,7 @@ for f in "$@"; do
     icarus) icarus=1; mode=tarok ;;
     delays=*) delays="+${f#delays=}delays" ;;
     vhdl) vhdl=1 ;;
+    wlf) wlf=1 ;;
     tarok) tarok=1 ;;
     lines) lines=--lines ;;
     do=*) macro="${f#do=}" ;;
@@ -163,9 +164,12 @@ else
     elif [ "$vhdl" = 1 ]; then
         # GHDL's resolution: femtoseconds.
         printf '[library]\nstd = lib/std\nieee = lib/ieee\nwork = lib/work\n[tarok]\nResolution = fs\n' > sorvan.ini
-        { if [ -n "$stop" ]; then echo "run $stop"; else echo "run -all"; fi; echo "quit -f"; } > run.do
+        { if [ "$wlf" = 1 ]; then
+              if [ -e "$design/log.do" ]; then cat "$design/log.do"; else echo "log -r /*"; fi
+          fi
+          if [ -n "$stop" ]; then echo "run $stop"; else echo "run -all"; fi; echo "quit -f"; } > run.do
         env -u SORVAN -u DEBUG_PALWIN_EXE -u STDOUT TAVREL_EXE="$TVR_PALWIN" TAVREL_TCL="$TVR_TCL" \
-            TAVREL="$work" "$TVR_TAROK" -c -do run.do "work.${top:-$(basename "$design")}" \
+            TAVREL="$work" "$TVR_TAROK" -c "$@" -do run.do "work.${top:-$(basename "$design")}" \
             < /dev/null > run.txt 2>&1 || status=$?
     elif [ -n "$macro" ]; then
         # A session: the kernel program with its console shell runs the
@@ -193,6 +197,34 @@ else
         sed "s|$design/||g" run.txt >> "$transcript"
     else
         cat run.txt >> "$transcript"
+    fi
+fi
+
+# The waveform log the run wrote (tarok.wlf unless the options name another
+# with -wav): read whole by the independent checker, its changes in the
+# form of wlf_vcd.py equal to wlf.gold, which GHDL's VCD of the twin made
+# (ghdl_wlf_golden.sh); the log library's reading equals the checker's.
+if [ "$wlf" = 1 ] && [ "$status" = 0 ]; then
+    if [ -z "${TVR_WLFCHECKDUMP:-}" ]; then echo "no log reader in this build"; exit 77; fi
+    log=tarok.wlf
+    prev=""
+    for a in "$@"; do
+        if [ "$prev" = -wav ] || [ "$prev" = -wave ]; then log="$a"; fi
+        prev="$a"
+    done
+    if ! "$TVR_WLFCHECKDUMP" "$log" > wlf.dump; then echo "the checker refuses $log"; exit 1; fi
+    python3 "$here/wlf_vcd.py" wlf wlf.dump > wlf.txt || exit 1
+    if [ "${TVR_REGRESS_BLESS:-0}" = 1 ]; then
+        echo "wlf.gold of this design is GHDL's: ghdl_wlf_golden.sh writes it"; exit 1
+    fi
+    if ! diff -u "$design/wlf.gold" wlf.txt; then echo "the log's values differ from wlf.gold"; exit 1; fi
+    if [ -n "${TVR_WLFDUMP:-}" ]; then
+        "$TVR_WLFCHECKDUMP" --archives "$log" > checker.archives || exit 1
+        if ! "$TVR_WLFDUMP" "$log" > reader.txt; then echo "the log library cannot read $log"; exit 1; fi
+        sed -n '/^archive /,$p' reader.txt > reader.archives
+        if ! diff -u checker.archives reader.archives; then
+            echo "the log library reads other values than the checker"; exit 1
+        fi
     fi
 fi
 

@@ -6,8 +6,9 @@
 //
 // NAME is the piece's path (array elements as "(i)", record fields as
 // ".f"), TIME in resolution ticks, VALUE an enumeration literal without
-// quotes, an integer in decimal, a real with 17 digits, or "-nolog-" when
-// logging of the piece stops. Exit status 1 when the checker refuses the
+// quotes, an integer in decimal, a real with 17 digits (and a point or an exponent), or "-nolog-" when
+// logging of the piece stops. With --archives, each archive number's
+// records in the form of the log library's dump program. Exit status 1 when the checker refuses the
 // file (its message on standard error).
 #include "wlf_checker.h"
 
@@ -128,6 +129,9 @@ std::string value_text(const PieceName &p, uint64_t v)
         double d;
         memcpy(&d, &v, 8);
         snprintf(b, sizeof b, "%.17g", d);
+        // A real always shows it is one.
+        if (!strpbrk(b, ".eEni"))
+            strcat(b, ".0");
         return b;
     }
     if (t.kind == "scalar") {
@@ -142,12 +146,38 @@ std::string value_text(const PieceName &p, uint64_t v)
 
 }  // namespace
 
+// Each archive number's records as the log library's dump prints them:
+// its start, changes and stops, then the end of the log with its last value.
+static void print_archives(const wlfcheck::Result &r)
+{
+    std::map<uint32_t, std::vector<const wlfcheck::Event *>> by_archive;
+    for (const wlfcheck::Event &e : r.events)
+        by_archive[e.archive].push_back(&e);
+    for (auto &kv : by_archive) {
+        printf("archive %u\n", kv.first);
+        uint64_t last = 0;
+        for (const wlfcheck::Event *e : kv.second) {
+            const char *reason = e->kind == wlfcheck::EV_START ? "WLF_STARTLOG"
+                                 : e->kind == wlfcheck::EV_NOLOG ? "WLF_ENDLOG"
+                                                                 : "WLF_EVENT";
+            uint64_t value = e->kind == wlfcheck::EV_NOLOG ? last : e->value;
+            printf("  %" PRIu64 " %u %" PRIu64 " %s\n", e->time, e->delta, value, reason);
+            last = value;
+        }
+        if (kv.second.back()->kind != wlfcheck::EV_NOLOG)
+            printf("  %" PRIu64 " %u %" PRIu64 " WLF_ENDLOG\n", r.end_time, r.end_delta, last);
+    }
+}
+
 int main(int argc, char **argv)
 {
-    if (argc != 2) {
-        fprintf(stderr, "usage: wlfcheckdump FILE\n");
+    bool archives = argc == 3 && strcmp(argv[1], "--archives") == 0;
+    if (argc != 2 && !archives) {
+        fprintf(stderr, "usage: wlfcheckdump [--archives] FILE\n");
         return 2;
     }
+    if (archives)
+        argv++;
     std::ifstream in(argv[1], std::ios::binary);
     if (!in) {
         fprintf(stderr, "wlfcheckdump: cannot open %s\n", argv[1]);
@@ -158,6 +188,10 @@ int main(int argc, char **argv)
     if (!r.ok) {
         fprintf(stderr, "wlfcheckdump: %s\n", r.error.c_str());
         return 1;
+    }
+    if (archives) {
+        print_archives(r);
+        return 0;
     }
     printf("# resolution %d end %" PRIu64 " %u types %u archives %u segments %zu\n", r.resolution, r.end_time,
            r.end_delta, r.type_count, r.archive_count, r.entries.size());
