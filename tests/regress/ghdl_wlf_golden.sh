@@ -2,13 +2,16 @@
 # GHDL's VCD of a regression design's VHDL twin, in the form of wlf_vcd.py,
 # as the design's wlf.gold: what the kernel's waveform log of the same run
 # must hold.
-#   ghdl_wlf_golden.sh [--check] DESIGN_DIR FLAG...
+#   ghdl_wlf_golden.sh [--check] [--out FILE] DESIGN_DIR FLAG...
 # The flags are the design's line of designs.list (top=U, stop=T and the
 # VHDL standard std=NN are used); the folder's "mirrors" file names the
 # objects the VCD leaves out by the signals that show them. With --check,
-# compares with the stored file instead. Exit 77 when ghdl is missing.
+# compares with the stored file instead; with --out, writes FILE in place
+# of the folder's wlf.gold. Exit 77 when ghdl is missing.
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/ghdl_common.sh"
+out=""
+if [ "${1:-}" = "--out" ]; then out="$2"; shift 2; fi
 design=$(cd "$1" && pwd); shift
 top=$(basename "$design"); stop=""; std=""
 for f in "$@"; do
@@ -28,4 +31,4 @@ python3 "$here/wlf_vcd.py" vcd twin.vcd $mirrors > wlf.gold
 if [ ! -s wlf.gold ]; then
     echo "GHDL's VCD holds no values:"; cat run.txt; exit 1
 fi
-ghdl_end wlf.gold "$design/wlf.gold" "GHDL's VCD equals wlf.gold"
+ghdl_end wlf.gold "${out:-$design/wlf.gold}" "GHDL's VCD equals wlf.gold"

@@ -55,6 +55,7 @@ for f in "$@"; do
     delays=*) delays="+${f#delays=}delays" ;;
     vhdl) vhdl=1 ;;
     wlf) wlf=1 ;;
+    wlf=*) wlf="${f#wlf=}" ;;
     tarok) tarok=1 ;;
     lines) lines=--lines ;;
     do=*) macro="${f#do=}" ;;
@@ -164,7 +165,7 @@ else
     elif [ "$vhdl" = 1 ]; then
         # GHDL's resolution: femtoseconds.
         printf '[library]\nstd = lib/std\nieee = lib/ieee\nwork = lib/work\n[tarok]\nResolution = fs\n' > sorvan.ini
-        { if [ "$wlf" = 1 ]; then
+        { if [ "$wlf" != 0 ]; then
               if [ -e "$design/log.do" ]; then cat "$design/log.do"; else echo "log -r /*"; fi
           fi
           if [ -n "$stop" ]; then echo "run $stop"; else echo "run -all"; fi; echo "quit -f"; } > run.do
@@ -204,7 +205,7 @@ fi
 # with -wav): read whole by the independent checker, its changes in the
 # form of wlf_vcd.py equal to wlf.gold, which GHDL's VCD of the twin made
 # (ghdl_wlf_golden.sh); the log library's reading equals the checker's.
-if [ "$wlf" = 1 ] && [ "$status" = 0 ]; then
+if [ "$wlf" != 0 ] && [ "$status" = 0 ]; then
     if [ -z "${TVR_WLFCHECKDUMP:-}" ]; then echo "no log reader in this build"; exit 77; fi
     log=tarok.wlf
     prev=""
@@ -217,7 +218,23 @@ if [ "$wlf" = 1 ] && [ "$status" = 0 ]; then
     if [ "${TVR_REGRESS_BLESS:-0}" = 1 ]; then
         echo "wlf.gold of this design is GHDL's: ghdl_wlf_golden.sh writes it"; exit 1
     fi
-    if ! diff -u "$design/wlf.gold" wlf.txt; then echo "the log's values differ from wlf.gold"; exit 1; fi
+    if [ "$wlf" = 1 ]; then
+        if ! diff -u "$design/wlf.gold" wlf.txt; then echo "the log's values differ from wlf.gold"; exit 1; fi
+    else
+        # A long run: its gold is made now from GHDL's VCD; the log crossed
+        # segments (segments) or dropped its oldest ones under a limit
+        # (dropped), and holds the gold's values from its first time on.
+        set -- $(sed -n 's/^# .* segments \([0-9]*\) first \([0-9]*\) crossed \([0-9]*\)$/\1 \2 \3/p' wlf.dump)
+        if [ "$wlf" = segments ] && [ "${3:-0}" -lt 1 ]; then echo "the log crossed no segment"; exit 1; fi
+        if [ "$wlf" = dropped ] && [ "${2:-1}" -le 1 ]; then echo "the log dropped no segment"; exit 1; fi
+        sh "$here/ghdl_wlf_golden.sh" --out "$work/ghdl.gold" "$design" ${top:+top=$top} ${stop:+stop=$stop} > ghdl.txt 2>&1
+        rc=$?
+        if [ "$rc" = 77 ]; then echo "ghdl is not installed"; exit 77; fi
+        if [ "$rc" != 0 ]; then cat ghdl.txt; exit 1; fi
+        if ! python3 "$here/wlf_vcd.py" within "$work/ghdl.gold" wlf.txt; then
+            echo "the log's values differ from GHDL's"; exit 1
+        fi
+    fi
     if [ -n "${TVR_WLFDUMP:-}" ]; then
         "$TVR_WLFCHECKDUMP" --archives "$log" > checker.archives || exit 1
         if ! "$TVR_WLFDUMP" "$log" > reader.txt; then echo "the log library cannot read $log"; exit 1; fi

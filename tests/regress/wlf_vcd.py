@@ -4,6 +4,9 @@ can be compared line by line.
 
   wlf_vcd.py vcd FILE.vcd [MIRRORS]   the form of GHDL's --vcd output
   wlf_vcd.py wlf DUMP [MIRRORS]       the form of wlfcheckdump's output
+  wlf_vcd.py within GOLD FORM         a log that kept only its newest
+                                      segments: from the log's first time
+                                      on, FORM holds GOLD's values
 
 The form has one line "NAME TIME VALUE" per name and time step at which
 the name's value changed, names in sorted order, times ascending: a time
@@ -18,6 +21,7 @@ shows them, one a line: "WLFNAME VCDNAME [LITERAL ...]". In the VCD's form
 the values of VCDNAME are copied under WLFNAME, an integer taken as the
 position among the literals when they are given.
 """
+import bisect
 import re
 import sys
 
@@ -154,7 +158,46 @@ def wlf_form(path):
     return collapse(events)
 
 
+def read_form(path):
+    out = {}
+    for ln in open(path):
+        name, time, value = ln.split()
+        out.setdefault(name, []).append((int(time), value))
+    return out
+
+
+def value_at(lines, time):
+    k = bisect.bisect_right(lines, (time, "\uffff")) - 1
+    return lines[k][1] if k >= 0 else None
+
+
+def within(gold_path, form_path):
+    """Every line of the log's form holds the gold's value at its time, and
+    every change of the gold behind the log's first time is in the form."""
+    gold, form = read_form(gold_path), read_form(form_path)
+    if set(gold) != set(form):
+        sys.stderr.write("names differ: %s\n" % sorted(set(gold) ^ set(form)))
+        return 1
+    start = min(lines[0][0] for lines in form.values())
+    bad = 0
+    for name in sorted(gold):
+        for t, v in form[name]:
+            if value_at(gold[name], t) != v:
+                sys.stderr.write("%s at %d: log %s, gold %s\n" % (name, t, v, value_at(gold[name], t)))
+                bad += 1
+        kept = set(form[name])
+        for t, v in gold[name]:
+            if t > start and (t, v) not in kept:
+                sys.stderr.write("%s at %d: gold %s not in the log\n" % (name, t, v))
+                bad += 1
+        if bad > 20:
+            break
+    return 1 if bad else 0
+
+
 def main():
+    if len(sys.argv) == 4 and sys.argv[1] == "within":
+        return within(sys.argv[2], sys.argv[3])
     if len(sys.argv) < 3 or sys.argv[1] not in ("vcd", "wlf"):
         sys.stderr.write(__doc__)
         return 2

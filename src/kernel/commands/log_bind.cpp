@@ -112,14 +112,31 @@ uint32_t scan_variable_archive(const void *process, const type_desc *type, const
 
 }  // namespace
 
-void log_commands_bind(int (*send_notify)(const char *), void (*kernel_exit)(int), const char *wav,
-                       const char *wavtlim, const char *wavslim)
+static char *const *wav_slot, *const *wavtlim_slot, *const *wavslim_slot;
+
+static const char *slot_text(char *const *slot, const char *absent)
+{
+    return slot && *slot && **slot ? *slot : absent;
+}
+
+void log_refresh_open_options(void)
+{
+    if (wav_slot || wavtlim_slot || wavslim_slot)
+        log_open_options = {slot_text(wav_slot, "tarok.wlf"), slot_text(wavtlim_slot, ""),
+                            slot_text(wavslim_slot, "")};
+}
+
+void log_commands_bind(int (*send_notify)(const char *), void (*kernel_exit)(int), char *const *wav,
+                       char *const *wavtlim, char *const *wavslim)
 {
     log_hierarchy = &design_hierarchy;
     log_hooks.log_write_start_block = log_write_start_block;
     log_hooks.gui_send_notify = send_notify;
     log_hooks.kernel_exit = kernel_exit;
-    log_open_options = {wav && *wav ? wav : "tarok.wlf", wavtlim ? wavtlim : "", wavslim ? wavslim : ""};
+    wav_slot = wav;
+    wavtlim_slot = wavtlim;
+    wavslim_slot = wavslim;
+    log_refresh_open_options();
     signal_update_hooks.log_value_change = log_value_change;
     dispatch_hooks.log_check_variables = log_check_variables;
     signal_create_hooks.log_add_signal = log_add_signal;

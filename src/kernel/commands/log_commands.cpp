@@ -29,6 +29,8 @@ log_item *logged_items;
 logged_variable *logged_variables;
 uint8_t *log_item_flags;
 uint32_t log_item_flags_size;
+// The entry of every number that has one, sized with the flags.
+static log_item **items_by_number;
 uint32_t log_start_block_bytes;
 int log_nolog_running;
 
@@ -46,11 +48,17 @@ void log_item_map_grow(uint32_t number)
         return;
     uint32_t size = number + 1024;
     uint8_t *grown = (uint8_t *)mem_zalloc(size);
+    log_item **by_number = (log_item **)mem_zalloc(size * sizeof(log_item *));
     if (log_item_flags) {
         memcpy(grown, log_item_flags, log_item_flags_size);
         mem_free(log_item_flags);
     }
+    if (items_by_number) {
+        memcpy(by_number, items_by_number, log_item_flags_size * sizeof(log_item *));
+        mem_free(items_by_number);
+    }
     log_item_flags = grown;
+    items_by_number = by_number;
     log_item_flags_size = size;
 }
 
@@ -74,8 +82,29 @@ void log_list_add(uint32_t number, int shape, const void *value)
     item->next = logged_items;
     logged_items = item;
     log_item_set_flag(number, log_nolog_running);
+    items_by_number[number] = item;
+    log_item_remember(number, shape, value);
     log_start_block_bytes += (uint32_t)log_record_size(shape);
     parcels_per_segment = (log_start_block_bytes / WLF_PARCEL_SIZE + 1) * 11;
+}
+
+log_item *log_item_of(uint32_t number)
+{
+    return number < log_item_flags_size ? items_by_number[number] : nullptr;
+}
+
+void log_item_remember(uint32_t number, int shape, const void *value)
+{
+    log_item *item = log_item_of(number);
+    if (!item || shape < 0 || shape >= WLF_SHAPE_COUNT)
+        return;
+    memcpy(item->last, value, (size_t)wlf_shape_payload_bytes(shape));
+}
+
+void log_items_forget(void)
+{
+    if (items_by_number)
+        memset(items_by_number, 0, log_item_flags_size * sizeof(log_item *));
 }
 
 // -------------------------------------------------------- archive records
@@ -491,6 +520,7 @@ static int log_one_match(Tcl_Interp *interp, hier_rec *node, const char **cursor
 
 static int log_command(Tcl_Interp *interp, int argc, const char **argv)
 {
+    log_refresh_open_options();
     log_open();
     int recursive = 0, mode_bits = 0, howmany = 0, all = 0, reset = 0;
     std::string *words = new std::string[(size_t)(argc > 0 ? argc : 1)];

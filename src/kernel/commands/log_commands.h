@@ -25,6 +25,7 @@ struct log_item {
     uint32_t number;
     const void *value;
     uint8_t shape;
+    uint8_t last[8];        // the payload last written for it
 };
 
 // One logged process variable with the copy of its value last logged.
@@ -54,6 +55,12 @@ int log_item_flag(uint32_t number);
 // A piece starts logging: its entry, its share of the start block and of
 // parcels_per_segment; its flag byte is log_nolog_running.
 void log_list_add(uint32_t number, int shape, const void *value);
+// The entry of a number, null when it has none.
+log_item *log_item_of(uint32_t number);
+// The payload bytes of the shape at value, as the entry's last value.
+void log_item_remember(uint32_t number, int shape, const void *value);
+// Every number loses its entry (the restart reset).
+void log_items_forget(void);
 
 // The archive records of the kernel core, as the log reads and writes them.
 struct log_archive_rec {     // qvktARCHIVE, qvktARCHIVE_NET
@@ -106,6 +113,10 @@ int tvr_nolog_cmd(ClientData, Tcl_Interp *interp, int argc, const char **argv);
 // Binds the log writer's neighbours in the kernel program: the hierarchy
 // access of the symbol section, the start block, the shell notice, the
 // orderly exit, the core's value-change, variable and split hooks and the
-// restart reset, and the open options from the command line.
-void log_commands_bind(int (*send_notify)(const char *), void (*kernel_exit)(int), const char *wav,
-                       const char *wavtlim, const char *wavslim);
+// restart reset, and the command line's option slots of the file name and
+// the limits (read each time the log commands run, since the option texts
+// may be replaced).
+void log_commands_bind(int (*send_notify)(const char *), void (*kernel_exit)(int), char *const *wav,
+                       char *const *wavtlim, char *const *wavslim);
+// The open options from the bound slots.
+void log_refresh_open_options(void);

@@ -38,6 +38,16 @@ static int piece_guarded(uint32_t number)
     return log_nolog_running || log_item_flag(number);
 }
 
+// One record, its payload kept as the piece's last value: a segment's
+// block of start records carries the values as logged so far, so that a
+// segment that begins while a change is written (the value already in
+// memory, its record not yet in the log) does not show it early.
+static void put_record(uint32_t number, int shape, const void *value, int base)
+{
+    log_encode_value(number, shape, value, base);
+    log_item_remember(number, shape, value);
+}
+
 void log_value_change(uint32_t number, int32_t shape, const void *value, const type_desc *type)
 {
     if (piece_guarded(number))
@@ -45,7 +55,7 @@ void log_value_change(uint32_t number, int32_t shape, const void *value, const t
     log_flush_time();
     const uint8_t *v = (const uint8_t *)value;
     if (!type || type->size == 0) {
-        log_encode_value(number, shape, value, 0);
+        put_record(number, shape, value, 0);
         return;
     }
     switch (type->kind) {
@@ -53,12 +63,12 @@ void log_value_change(uint32_t number, int32_t shape, const void *value, const t
     case TD_REG_SIGNED:
     case TD_ATOMIC_NET:
         for (int i = 0; i < chunk_count(type); i++)
-            log_encode_value(number + (uint32_t)i, shape, v + 8 * i, 0);
+            put_record(number + (uint32_t)i, shape, v + 8 * i, 0);
         return;
     case TD_MEMELEM:
     case TD_MEMELEM_SIGNED:
         for (int32_t i = 0; i < type->size; i++)
-            log_encode_value(number + (uint32_t)i, shape, v + i, 0);
+            put_record(number + (uint32_t)i, shape, v + i, 0);
         return;
     case TD_ARRAY: {
         // An atomic array: {current value, saved copy}.
@@ -73,12 +83,12 @@ void log_value_change(uint32_t number, int32_t shape, const void *value, const t
                 continue;
             memcpy(saved + at, current + at, (size_t)esize);
             for (int32_t b = 0; b < esize; b++)
-                log_encode_value(number + (uint32_t)(at + (size_t)b), shape, current + at + b, 0);
+                put_record(number + (uint32_t)(at + (size_t)b), shape, current + at + b, 0);
         }
         return;
     }
     default:
-        log_encode_value(number, shape, value, 0);
+        put_record(number, shape, value, 0);
     }
 }
 
@@ -89,7 +99,7 @@ void log_write_initial_value(uint32_t number, int shape, const void *value, cons
     log_flush_time();
     const uint8_t *v = (const uint8_t *)value;
     if (!type || type->size == 0) {
-        log_encode_value(number, shape, value, WLF_OP_START);
+        put_record(number, shape, value, WLF_OP_START);
         return;
     }
     switch (type->kind) {
@@ -99,15 +109,15 @@ void log_write_initial_value(uint32_t number, int shape, const void *value, cons
     case TD_REG_SIGNED:
     case TD_ATOMIC_NET:
         for (int i = 0; i < chunk_count(type); i++)
-            log_encode_value(number + (uint32_t)i, shape, v + 8 * i, WLF_OP_START);
+            put_record(number + (uint32_t)i, shape, v + 8 * i, WLF_OP_START);
         return;
     case TD_MEMELEM:
     case TD_MEMELEM_SIGNED:
         for (int32_t i = 0; i < type->size; i++)
-            log_encode_value(number + (uint32_t)i, shape, v + i, WLF_OP_START);
+            put_record(number + (uint32_t)i, shape, v + i, WLF_OP_START);
         return;
     default:
-        log_encode_value(number, shape, value, WLF_OP_START);
+        put_record(number, shape, value, WLF_OP_START);
     }
 }
 
@@ -115,7 +125,7 @@ void log_write_start_block(LogFile *)
 {
     for (log_item *it = logged_items; it; it = it->next)
         if (!log_item_flag(it->number))
-            log_encode_value(it->number, it->shape, it->value, WLF_OP_START);
+            log_encode_value(it->number, it->shape, it->last, WLF_OP_START);
 }
 
 void log_write_nolog_record(uint32_t number)
@@ -199,6 +209,7 @@ void log_reset(void)
     parcels_per_segment = 0;
     log_types_reset();
     log_archive_counter = 0;
+    log_items_forget();
     logged_items = nullptr;
     logged_variables = nullptr;
     variable_logging_active = 0;

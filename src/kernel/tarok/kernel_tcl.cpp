@@ -192,8 +192,8 @@ static void register_program_commands(Tcl_Interp *interp)
     Tcl_CreateObjCommand(interp, "tvr_StartLoadMsg", StartLoadMsgCmd, nullptr, nullptr);
     // The waveform log: its file and limits from the command line, the
     // shell's segment notices and the orderly exit when no file opens.
-    log_commands_bind(gui_send_notify, kernel_exit, log_options.wav_name, log_options.time_limit,
-                      log_options.size_limit);
+    log_commands_bind(gui_send_notify, kernel_exit, &log_options.wav_name, &log_options.time_limit,
+                      &log_options.size_limit);
 }
 
 // ---- The command loop ----

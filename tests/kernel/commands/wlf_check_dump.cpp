@@ -193,8 +193,9 @@ int main(int argc, char **argv)
         print_archives(r);
         return 0;
     }
-    printf("# resolution %d end %" PRIu64 " %u types %u archives %u segments %zu\n", r.resolution, r.end_time,
-           r.end_delta, r.type_count, r.archive_count, r.entries.size());
+    printf("# resolution %d end %" PRIu64 " %u types %u archives %u segments %zu first %u crossed %u\n",
+           r.resolution, r.end_time, r.end_delta, r.type_count, r.archive_count, r.entries.size(),
+           r.entries.empty() ? 0 : r.entries[0].segment, r.segments_crossed);
     fputs(r.symbols.c_str(), stdout);
     printf("# changes\n");
     read_symbols(r.symbols);
