@@ -274,7 +274,10 @@ void log_vhdl_signal(signal_rec *s, const type_desc *structure, void *slots)
             if (archive_of(top)->number == 0)
                 log_register_signal_items(top);
         }
-        own->number = fa->number;
+        // A signal matched whole takes its first element's number; one
+        // numbered with its topmost signal keeps its own.
+        if (own->number == 0)
+            own->number = fa->number;
     }
     if (s->elements)
         td_walk_signals(structure, slots, register_element_visit, nullptr);

@@ -6,6 +6,7 @@
 #include "kernel/commands/log_symbols.h"
 #include "kernel/commands/object_lookup.h"
 #include "kernel/commands/process_queries.h"
+#include "kernel/commands/type_walk.h"
 #include "kernel/commands/writelog.h"
 #include "kernel/core/composite.h"
 #include "kernel/core/qv_actions.h"
@@ -291,14 +292,27 @@ int GetSimFileCheckpoints_cmd(ClientData, Tcl_Interp *interp, int, const char **
 
 // ------------------------------------------------------------- tvr_dumplog
 
+static int signal_state(const signal_rec *s);
+
+static int element_state_visit(const type_desc *, void *slot, void *user)
+{
+    int *state = (int *)user;
+    int e = signal_state(*(signal_rec **)slot);
+    if (e == 1 || (e == 2 && *state == 0))
+        *state = e;
+    return *state != 1;
+}
+
 // 0 not logged, 1 logged, 2 under nolog.
 static int signal_state(const signal_rec *s)
 {
     if (!s)
         return 0;
     if (s->elements) {
-        signal_rec *first = td_first_element_signal(s->image_type, s->elements);
-        return first && first != s ? signal_state(first) : 0;
+        // A composite counts as logged while one of its elements is.
+        int state = 0;
+        td_walk_signals(s->image_type, s->elements, element_state_visit, &state);
+        return state;
     }
     const log_archive_rec *a = log_signal_archive(s);
     if (a && a->number && a->shape != LOG_SHAPE_UNSTARTED)

@@ -1,0 +1,134 @@
+// The log and nolog commands in the kernel program's interpreter over the
+// composites design (scripts/logging.tcl), and the log the session leaves,
+// read by the independent checker: archive numbers, start, change and
+// nolog records, the queries and the logged-object tree.
+#include "kernel/tarok/kit_design.h"
+#include "kernel/tarok/tarok_run.h"
+#include "wlf_checker.h"
+
+#include <map>
+#include <sstream>
+
+using namespace tarokrun;
+
+namespace {
+
+struct LoggingSession : testing::Test {
+    tvrtest::TempDir dir{"logging"};
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.made());
+        std::string lib = dir.str() + "/lib";
+        assemble_units({{lib + "/std", TVR_SOURCE_DIR "/tests/kit/units/std_standard.s"},
+                        {lib + "/work", TVR_SOURCE_DIR "/tests/regress/composites/composites.s"}});
+        ASSERT_FALSE(HasFatalFailure());
+        tvrtest::spit(dir.path / "sorvan.ini", KIT_SORVAN_INI);
+    }
+
+    Result run(const std::string &script, std::vector<std::string> args = {"-c"})
+    {
+        RunSpec r;
+        r.args = args;
+        r.input = script + "quit\n";
+        r.watchdog_seconds = 60;
+        return run_tarok(dir, r);
+    }
+};
+
+// "label: <result>" lines of the transcript.
+std::map<std::string, std::string> shown(const std::string &transcript)
+{
+    std::map<std::string, std::string> out;
+    std::istringstream in(transcript);
+    for (std::string line; std::getline(in, line);) {
+        size_t colon = line.find(": <");
+        if (colon != std::string::npos && line.back() == '>')
+            out[line.substr(0, colon)] = line.substr(colon + 3, line.size() - colon - 4);
+    }
+    return out;
+}
+
+// The records of one archive number, as "time kind value" texts.
+std::vector<std::string> records_of(const wlfcheck::Result &r, uint32_t archive)
+{
+    static const char *kinds[] = {"change", "start", "nolog"};
+    std::vector<std::string> out;
+    for (const wlfcheck::Event &e : r.events)
+        if (e.archive == archive)
+            out.push_back(std::to_string(e.time) + "ns " + kinds[e.kind] + " " +
+                          std::to_string(e.value));
+    return out;
+}
+
+using V = std::vector<std::string>;
+
+TEST_F(LoggingSession, NumbersRecordsAndQueries)
+{
+    Result res = run("source " TVR_SOURCE_DIR "/tests/kernel/commands/scripts/logging.tcl\n");
+    ASSERT_EQ(res.code, 0) << res.err << res.transcript;
+    auto s = shown(res.transcript);
+
+    // Before any log: no file name.
+    EXPECT_EQ(s["name"], "");
+    // -howmany with one object answers the count and a blank.
+    EXPECT_EQ(s["howmany"], "1 ");
+    // A scalar takes one number; one element of a never-logged array
+    // numbers all eight of the whole signal (2 to 9, v8(3) the fifth from
+    // its left bound 7); logging the scalar again takes none.
+    EXPECT_EQ(s["count1"], "1");
+    EXPECT_EQ(s["count2"], "9");
+    EXPECT_EQ(s["again"], "1 ");
+    // A field of an element of an array of records numbers the whole
+    // array (6 pieces: 10 to 15, ra(1).g the fourth).
+    EXPECT_EQ(s["count3"], "15");
+    // Variables: n and the two fields of rv.
+    EXPECT_EQ(s["variables"], "2 ");
+    EXPECT_EQ(s["count4"], "18");
+    EXPECT_EQ(s["missing"], "error: No objects found matching nosuch.");
+    EXPECT_EQ(s["file"], "tarok.wlf");
+    // The tree: objects logged by name; a region all of whose objects
+    // are logged shows "*" unless -full.
+    EXPECT_EQ(s["dump"], "/ {} {composites {v8 ra small}}");
+    EXPECT_EQ(s["dumpfull"], "/ {} {composites {v8 ra small}}");
+    EXPECT_EQ(s["all"], "8 ");   // the six pieces and the two variables
+    EXPECT_EQ(s["reset"], "6 ");
+    // One segment, the first parcel at 8192, begun at time 0.
+    EXPECT_EQ(s["checkpoints"], "{1 0 8192 0 0 0}");
+    // Everything: the rest of the design's signals (up 4, r 2, m 6,
+    // colour, the extended name and the two generate signals) take new
+    // numbers; those numbered with a whole signal keep theirs.
+    EXPECT_EQ(s["count5"], "34");
+    EXPECT_EQ(s["dumpall"], "/ {} {composites * {worker {rv n}} {g__0 *} {g__1 *}}");
+    EXPECT_EQ(s["dumpallfull"], "/ {} {composites {v8 up r ra m small colour \\\\odd\\ Name\\\\} "
+                                "{worker {rv n}} {g__0 s} {g__1 s}}");
+
+    wlfcheck::Result r = wlfcheck::check_closed(tvrtest::slurp(dir.path / "tarok.wlf"));
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.archive_count, 34u);
+    EXPECT_NE(r.symbols.find("signal small first=1 count=1"), std::string::npos) << r.symbols;
+    EXPECT_NE(r.symbols.find("signal v8 first=2 count=8"), std::string::npos) << r.symbols;
+    EXPECT_NE(r.symbols.find("signal ra first=10 count=6"), std::string::npos) << r.symbols;
+    EXPECT_NE(r.symbols.find("variable n first=16 count=1"), std::string::npos) << r.symbols;
+    EXPECT_NE(r.symbols.find("variable rv first=17 count=2"), std::string::npos) << r.symbols;
+
+    // small: started once (the second log wrote nothing), stopped and
+    // resumed at 10 ns with its value, stopped by -all and resumed by
+    // -reset at 20 ns, one record each.
+    EXPECT_EQ(records_of(r, 1), (V{"0ns start 5", "10ns nolog 0", "10ns start 5", "20ns nolog 0", "20ns start 5"}));
+    // Only the element named started: v8(3) is '0' (position 2); the
+    // other elements start with the whole design at the end.
+    EXPECT_EQ(records_of(r, 6), (V{"0ns start 2", "20ns nolog 0", "20ns start 2"}));
+    EXPECT_EQ(records_of(r, 2), (V{"20ns start 3"}));
+    EXPECT_EQ(records_of(r, 9), (V{"20ns start 3"}));
+    EXPECT_EQ(records_of(r, 13), (V{"0ns start 1", "20ns nolog 0", "20ns start 1"}));
+    // n: 0 in its frame until the process first runs and sets it to 7,
+    // then 9 from the change between the runs, each a change record when
+    // processes ran; rv did not change and wrote nothing but its start,
+    // its stop and its resumption.
+    EXPECT_EQ(records_of(r, 16), (V{"0ns start 0", "0ns change 7", "10ns change 9", "20ns nolog 0", "20ns start 9"}));
+    EXPECT_EQ(records_of(r, 17), (V{"0ns start 5", "20ns nolog 0", "20ns start 5"}));
+    EXPECT_EQ(records_of(r, 18), (V{"0ns start 1", "20ns nolog 0", "20ns start 1"}));
+}
+
+}  // namespace
