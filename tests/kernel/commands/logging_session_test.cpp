@@ -124,11 +124,11 @@ TEST_F(LoggingSession, NumbersRecordsAndQueries)
     EXPECT_EQ(records_of(r, 13), (V{"0ns start 1", "20ns nolog 0", "20ns start 1"}));
     // n: 0 in its frame until the process first runs and sets it to 7,
     // then 9 from the change between the runs, each a change record when
-    // processes ran; rv did not change and wrote nothing but its start,
-    // its stop and its resumption.
+    // processes ran. Of rv only the field changed between the runs writes
+    // a record then.
     EXPECT_EQ(records_of(r, 16), (V{"0ns start 0", "0ns change 7", "10ns change 9", "20ns nolog 0", "20ns start 9"}));
-    EXPECT_EQ(records_of(r, 17), (V{"0ns start 5", "20ns nolog 0", "20ns start 5"}));
-    EXPECT_EQ(records_of(r, 18), (V{"0ns start 1", "20ns nolog 0", "20ns start 1"}));
+    EXPECT_EQ(records_of(r, 17), (V{"0ns start 0", "0ns change 5", "10ns change 6", "20ns nolog 0", "20ns start 6"}));
+    EXPECT_EQ(records_of(r, 18), (V{"0ns start 0", "0ns change 1", "20ns nolog 0", "20ns start 1"}));
 }
 
 }  // namespace

@@ -26,6 +26,7 @@ tvr_run 10 ns
 show nolog {tvr_nolog small}
 show relog {tvr_log small}
 show change {tvr_change worker/n 9}
+show field {tvr_change worker/rv.f 6}
 tvr_run 10 ns
 show all {tvr_nolog -howmany -all}
 show reset {tvr_nolog -howmany -reset}
