@@ -132,3 +132,79 @@ TEST_F(LoggingSession, NumbersRecordsAndQueries)
 }
 
 }  // namespace
+
+namespace {
+
+// Restart closes the log whole; the next log is a new file numbered from 1.
+TEST_F(LoggingSession, RestartClosesTheLogAndTheNextOneStartsAfresh)
+{
+    Result res = run("LoadDesign work.composites\n"
+                     "tvr_log -r /*\n"
+                     "tvr_run 10 ns\n"
+                     "restart -force\n"
+                     "file copy -force tarok.wlf first.wlf\n"
+                     "puts \"after: <[GetLogFileName]> <[GetItemArchiveNumber]>\"\n"
+                     "tvr_log small\n"
+                     "puts \"again: <[GetItemArchiveNumber]>\"\n"
+                     "tvr_run 5 ns\n");
+    ASSERT_EQ(res.code, 0) << res.err << res.transcript;
+    EXPECT_NE(res.transcript.find("after: <> <0>\n"), std::string::npos) << res.transcript;
+    EXPECT_NE(res.transcript.find("again: <1>\n"), std::string::npos) << res.transcript;
+    wlfcheck::Result first = wlfcheck::check_closed(tvrtest::slurp(dir.path / "first.wlf"));
+    ASSERT_TRUE(first.ok) << first.error;
+    EXPECT_EQ(first.end_time, 10u);
+    EXPECT_GT(first.archive_count, 20u);
+    wlfcheck::Result second = wlfcheck::check_closed(tvrtest::slurp(dir.path / "tarok.wlf"));
+    ASSERT_TRUE(second.ok) << second.error;
+    EXPECT_EQ(second.archive_count, 1u);
+    EXPECT_EQ(records_of(second, 1), (V{"0ns start 5"}));
+    EXPECT_NE(second.symbols.find("signal small first=1 count=1"), std::string::npos) << second.symbols;
+}
+
+// A -wav name in a missing folder: the log is a temporary file of the
+// current folder, with a warning.
+TEST_F(LoggingSession, UnopenableNameTakesATemporaryFile)
+{
+    Result res = run("LoadDesign work.composites\n"
+                     "tvr_log small\n"
+                     "puts \"name: <[GetLogFileName]>\"\n",
+                     {"-c", "-wav", "nosuch/x.wlf"});
+    ASSERT_EQ(res.code, 0) << res.err << res.transcript;
+    size_t at = res.transcript.find("name: <tarokw");
+    ASSERT_NE(at, std::string::npos) << res.transcript;
+    std::string name = res.transcript.substr(at + 7, res.transcript.find('>', at) - at - 7);
+    EXPECT_NE(res.transcript.find("WARNING: Could not open log file nosuch/x.wlf, using " + name + " instead.\n"),
+              std::string::npos)
+        << res.transcript;
+    wlfcheck::Result r = wlfcheck::check_closed(tvrtest::slurp(dir.path / name));
+    EXPECT_TRUE(r.ok) << r.error;
+}
+
+// When no file opens at all, the kernel ends through its orderly exit with
+// code 1 and the message; the transcript keeps what came before.
+TEST_F(LoggingSession, NoFileOpensAndTheKernelExitsWithOne)
+{
+    RunSpec r;
+    r.args = {"-c", "-wav", "nosuch/x.wlf"};
+    r.env["TMPDIR"] = dir.str() + "/none";
+    r.input = "LoadDesign work.composites\n"
+              "puts before\n"
+              "file mkdir gone\n"
+              "cd gone\n"
+              "file delete [pwd]\n"
+              "tvr_log small\n"
+              "puts after\n";
+    Result res = run_tarok(dir, r);
+    EXPECT_EQ(res.code, 1) << res.err << res.transcript;
+    EXPECT_FALSE(res.timed_out);
+    EXPECT_NE(res.transcript.find("before\n"), std::string::npos) << res.transcript;
+    EXPECT_NE(res.transcript.find("nosuch/x.wlf: No such file or directory\n"
+                                  "Error: Failed to open wlf-file for writing\n"),
+              std::string::npos)
+        << res.transcript;
+    EXPECT_EQ(res.transcript.find("after\n"), std::string::npos) << res.transcript;
+    EXPECT_NE(res.err.find("exiting with code 1"), std::string::npos) << res.err;
+    EXPECT_NE(res.record.find("got UIQuit"), std::string::npos) << res.record;
+}
+
+}  // namespace
