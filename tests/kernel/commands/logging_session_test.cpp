@@ -208,3 +208,144 @@ TEST_F(LoggingSession, NoFileOpensAndTheKernelExitsWithOne)
 }
 
 }  // namespace
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+// The regression counter (tests/regress/counter), translated by the test
+// kit's VHDL front end: it runs as long as it is asked to.
+struct CounterLog : testing::Test {
+    tvrtest::TempDir dir{"counterlog"};
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.made());
+        if (system("command -v ghdl >/dev/null 2>&1 && command -v python3 >/dev/null 2>&1") != 0)
+            GTEST_SKIP() << "ghdl (which parses the VHDL) or python3 is not installed";
+        std::string cmd = "cd '" + dir.str() + "' && python3 " TVR_SOURCE_DIR "/tests/kit/vhdl/vhdl_kit.py --psmasm " PSMASM
+                          " --lib lib/work --keep units " TVR_SOURCE_DIR "/tests/regress/counter/counter.vhd"
+                          " > kit.txt 2>&1";
+        ASSERT_EQ(system(cmd.c_str()), 0) << tvrtest::slurp(dir.path / "kit.txt");
+        assemble_units({{dir.str() + "/lib/std", TVR_SOURCE_DIR "/tests/kit/units/std_standard.s"}});
+        ASSERT_FALSE(HasFatalFailure());
+        // The counter's reports would fill the transcript.
+        tvrtest::spit(dir.path / "sorvan.ini", "[library]\nstd = lib/std\nieee = lib/ieee\nwork = lib/work\n"
+                                               "[tarok]\nResolution = fs\nIgnoreNote = 1\n");
+    }
+};
+
+// The entries of the shell's segment notices, segment 1 first (it has
+// none: it begins at the log's first data parcel); the notices' first
+// remaining segment drops the older ones.
+std::vector<std::string> announced(const std::string &record)
+{
+    std::vector<std::string> entries = {"1 0 8192 0 0 0"};
+    std::istringstream in(record);
+    for (std::string line; std::getline(in, line);) {
+        const std::string head = "got wlf_CreateSimFileCheckpoint ";
+        if (line.rfind(head, 0) != 0)
+            continue;
+        unsigned first = 0;
+        sscanf(line.c_str() + head.size(), "%u", &first);
+        size_t open = line.find('{');
+        entries.push_back(line.substr(open + 1, line.size() - open - 2));
+        if (first)
+            while (!entries.empty() && (unsigned)std::stoul(entries.front()) < first)
+                entries.erase(entries.begin());
+    }
+    return entries;
+}
+
+std::vector<std::string> listed(const std::string &tcl_list)
+{
+    std::vector<std::string> out;
+    size_t at = 0;
+    while ((at = tcl_list.find('{', at)) != std::string::npos) {
+        size_t end = tcl_list.find('}', at);
+        out.push_back(tcl_list.substr(at + 1, end - at - 1));
+        at = end;
+    }
+    return out;
+}
+
+// A run over many segments under a size limit: the segment query equals
+// the notices the shell received, dropped segments left out; a copy taken
+// after the run, while the log is open, reads through the announced
+// segments up to the run's end; the closed log reads whole.
+TEST_F(CounterLog, SegmentQueriesEqualTheShellsNotices)
+{
+    RunSpec r;
+    r.args = {"-c", "-wavslim", "1"};
+    r.input = "LoadDesign work.counter\n"
+              "tvr_log -r /*\n"
+              "tvr_run 600 us\n"
+              "file copy -force tarok.wlf live.wlf\n"
+              "puts \"checkpoints: <[GetSimFileCheckpoints]>\"\n"
+              "quit\n";
+    r.watchdog_seconds = 120;
+    Result res = run_tarok(dir, r);
+    ASSERT_EQ(res.code, 0) << res.err << res.transcript;
+    size_t at = res.transcript.find("checkpoints: <");
+    ASSERT_NE(at, std::string::npos) << res.transcript;
+    std::string answer = res.transcript.substr(at + 14, res.transcript.find(">\n", at) - at - 14);
+    std::vector<std::string> expected = announced(res.record);
+    ASSERT_GT(expected.size(), 2u) << res.record << res.transcript;
+    EXPECT_NE(expected.front().rfind("1 ", 0), 0u) << "no segment was dropped";
+    EXPECT_EQ(listed(answer), expected);
+
+    std::vector<wlfcheck::Entry> entries;
+    for (const std::string &e : expected) {
+        unsigned seg, hi, lo, thi, tlo, delta;
+        sscanf(e.c_str(), "%u %u %u %u %u %u", &seg, &hi, &lo, &thi, &tlo, &delta);
+        entries.push_back({(uint64_t)hi << 32 | lo, seg, (uint64_t)thi << 32 | tlo, delta});
+    }
+    wlfcheck::Result live = wlfcheck::check_live(tvrtest::slurp(dir.path / "live.wlf"), entries);
+    ASSERT_TRUE(live.ok) << live.error;
+    ASSERT_FALSE(live.events.empty());
+    EXPECT_EQ(live.events.back().time, 600000000000u);   // in fs
+
+    wlfcheck::Result closed = wlfcheck::check_closed(tvrtest::slurp(dir.path / "tarok.wlf"));
+    ASSERT_TRUE(closed.ok) << closed.error;
+    EXPECT_EQ(closed.entries.size(), expected.size());
+    EXPECT_GT(closed.segments_crossed, 0u);
+}
+
+// A log that passes the file size limit: the kernel says so once, writes
+// no more and no header, and the session goes on.
+TEST_F(CounterLog, FileTooLargeLeavesTheRunGoing)
+{
+    RunSpec r;
+    r.args = {"-c"};
+    r.input = "LoadDesign work.counter\n"
+              "tvr_log -r /*\n"
+              "tvr_run 100 us\n"
+              "puts \"still here at [GetNow]\"\n"
+              "quit\n";
+    r.watchdog_seconds = 60;
+    struct sigaction ignore = {}, old = {};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGXFSZ, &ignore, &old);
+    rlimit limit = {}, saved = {};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    limit.rlim_cur = 64 * 1024;
+    limit.rlim_max = saved.rlim_max;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    Result res = run_tarok(dir, r);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    sigaction(SIGXFSZ, &old, nullptr);
+    EXPECT_EQ(res.code, 0) << res.err << res.transcript;
+    const std::string message = "ERROR (27) EFBIG when writing log file tarok.wlf.\n"
+                                "This file is now corrupt. No further attempts will be made to write to it.\n";
+    size_t at = res.transcript.find(message);
+    ASSERT_NE(at, std::string::npos) << res.transcript;
+    EXPECT_EQ(res.transcript.find(message, at + 1), std::string::npos);
+    EXPECT_NE(res.transcript.find("still here at"), std::string::npos) << res.transcript;
+    std::string bytes = tvrtest::slurp(dir.path / "tarok.wlf");
+    EXPECT_LE(bytes.size(), 64u * 1024);
+    EXPECT_NE(bytes.substr(0, 2), "\x10\x76");
+    EXPECT_FALSE(wlfcheck::check_closed(bytes).ok);
+}
+
+}  // namespace
