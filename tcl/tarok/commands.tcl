@@ -254,19 +254,6 @@ proc run {args} {
     RunAnswer [KernelCall tvr_run {*}$args]
 }
 
-# What the waveform log records, straight to the kernel; a shell of its own
-# commands for them keeps its own.
-if {[info commands log] eq ""} {
-    proc log {args} {
-        KernelCall tvr_log {*}$args
-    }
-}
-if {[info commands nolog] eq ""} {
-    proc nolog {args} {
-        KernelCall tvr_nolog {*}$args
-    }
-}
-
 # Continues the run after a breakpoint inside a macro.
 proc real_run {args} {
     RunAnswer [KernelCall tvr_continue]
