@@ -29,8 +29,7 @@ log_item *logged_items;
 logged_variable *logged_variables;
 uint8_t *log_item_flags;
 uint32_t log_item_flags_size;
-// The entry of every number that has one, sized with the flags.
-static log_item **items_by_number;
+log_item **log_items_by_number;
 uint32_t log_start_block_bytes;
 int log_nolog_running;
 
@@ -53,12 +52,12 @@ void log_item_map_grow(uint32_t number)
         memcpy(grown, log_item_flags, log_item_flags_size);
         mem_free(log_item_flags);
     }
-    if (items_by_number) {
-        memcpy(by_number, items_by_number, log_item_flags_size * sizeof(log_item *));
-        mem_free(items_by_number);
+    if (log_items_by_number) {
+        memcpy(by_number, log_items_by_number, log_item_flags_size * sizeof(log_item *));
+        mem_free(log_items_by_number);
     }
     log_item_flags = grown;
-    items_by_number = by_number;
+    log_items_by_number = by_number;
     log_item_flags_size = size;
 }
 
@@ -66,11 +65,6 @@ void log_item_set_flag(uint32_t number, int value)
 {
     log_item_map_grow(number);
     log_item_flags[number] = (uint8_t)value;
-}
-
-int log_item_flag(uint32_t number)
-{
-    return number < log_item_flags_size ? log_item_flags[number] : 0;
 }
 
 void log_list_add(uint32_t number, int shape, const void *value)
@@ -82,7 +76,7 @@ void log_list_add(uint32_t number, int shape, const void *value)
     item->next = logged_items;
     logged_items = item;
     log_item_set_flag(number, log_nolog_running);
-    items_by_number[number] = item;
+    log_items_by_number[number] = item;
     log_item_remember(number, shape, value);
     log_start_block_bytes += (uint32_t)log_record_size(shape);
     parcels_per_segment = (log_start_block_bytes / WLF_PARCEL_SIZE + 1) * 11;
@@ -90,7 +84,7 @@ void log_list_add(uint32_t number, int shape, const void *value)
 
 log_item *log_item_of(uint32_t number)
 {
-    return number < log_item_flags_size ? items_by_number[number] : nullptr;
+    return number < log_item_flags_size ? log_items_by_number[number] : nullptr;
 }
 
 void log_item_remember(uint32_t number, int shape, const void *value)
@@ -103,8 +97,8 @@ void log_item_remember(uint32_t number, int shape, const void *value)
 
 void log_items_forget(void)
 {
-    if (items_by_number)
-        memset(items_by_number, 0, log_item_flags_size * sizeof(log_item *));
+    if (log_items_by_number)
+        memset(log_items_by_number, 0, log_item_flags_size * sizeof(log_item *));
 }
 
 // -------------------------------------------------------- archive records

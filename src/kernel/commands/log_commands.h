@@ -42,6 +42,7 @@ struct logged_variable {
 extern log_item *logged_items;            // newest first
 extern logged_variable *logged_variables; // newest first
 extern uint8_t *log_item_flags;           // a byte per number: 1 under nolog
+extern log_item **log_items_by_number;    // the entry of a number, sized with the flags
 extern uint32_t log_item_flags_size;
 extern uint32_t log_start_block_bytes;
 extern int log_nolog_running;             // set while tvr_nolog runs
@@ -51,7 +52,10 @@ uint32_t log_alloc_item_numbers(uint32_t n);
 // Keeps the flag map at least one byte above the number.
 void log_item_map_grow(uint32_t number);
 void log_item_set_flag(uint32_t number, int value);
-int log_item_flag(uint32_t number);
+inline int log_item_flag(uint32_t number)
+{
+    return number < log_item_flags_size ? log_item_flags[number] : 0;
+}
 // A piece starts logging: its entry, its share of the start block and of
 // parcels_per_segment; its flag byte is log_nolog_running.
 void log_list_add(uint32_t number, int shape, const void *value);

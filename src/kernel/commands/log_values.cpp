@@ -42,18 +42,73 @@ static int piece_guarded(uint32_t number)
 // One record, its payload kept as the piece's last value: a segment's
 // block of start records carries the values as logged so far, so that a
 // segment that begins while a change is written (the value already in
-// memory, its record not yet in the log) does not show it early.
+// memory, its record not yet in the log) does not show it early. Composed
+// here in place, as it is the path of every logged change.
+static const uint8_t shape_record_size[WLF_SHAPE_COUNT] = {2, 3, 6, 10, 3, 4, 7, 11, 5, 6, 9, 13};
+
 static void put_record(uint32_t number, int shape, const void *value, int base)
 {
-    log_encode_value(number, shape, value, base);
-    log_item_remember(number, shape, value);
+    LogFile *log = log_file;
+    if (!log || (unsigned)shape >= (unsigned)WLF_SHAPE_COUNT)
+        return;
+    uint8_t *p = log_room(log, shape_record_size[shape]);
+    *p++ = (uint8_t)(base + shape);
+    switch (shape >> 2) {
+    case 0:
+        *p++ = (uint8_t)number;
+        break;
+    case 1:
+        wlf_put_u16(p, number);
+        p += 2;
+        break;
+    default:
+        wlf_put_u32(p, number);
+        p += 4;
+        break;
+    }
+    log_item *item = number < log_item_flags_size ? log_items_by_number[number] : nullptr;
+    switch (shape & 3) {
+    case 1:
+        *p++ = *(const uint8_t *)value;
+        if (item)
+            item->last[0] = *(const uint8_t *)value;
+        break;
+    case 2: {
+        uint32_t w;
+        memcpy(&w, value, 4);
+        wlf_put_u32(p, w);
+        p += 4;
+        if (item)
+            memcpy(item->last, &w, 4);
+        break;
+    }
+    case 3: {
+        uint64_t q;
+        memcpy(&q, value, 8);
+        wlf_put_u64(p, q);
+        p += 8;
+        if (item)
+            memcpy(item->last, &q, 8);
+        break;
+    }
+    default:
+        break;
+    }
+    log->cursor = p;
+}
+
+// The time records only when time or delta moved.
+static inline void flush_time(void)
+{
+    if (now.lo != log_last_time.lo || now.hi != log_last_time.hi || delta_count != log_last_delta)
+        log_flush_time();
 }
 
 void log_value_change(uint32_t number, int32_t shape, const void *value, const type_desc *type)
 {
     if (piece_guarded(number))
         return;
-    log_flush_time();
+    flush_time();
     const uint8_t *v = (const uint8_t *)value;
     if (!type || type->size == 0) {
         put_record(number, shape, value, 0);
@@ -97,7 +152,7 @@ void log_write_initial_value(uint32_t number, int shape, const void *value, cons
 {
     if (piece_guarded(number))
         return;
-    log_flush_time();
+    flush_time();
     const uint8_t *v = (const uint8_t *)value;
     if (!type || type->size == 0) {
         put_record(number, shape, value, WLF_OP_START);
