@@ -38,6 +38,13 @@
 # its transcript is the lines of the run that begin with a time (what
 # run.do shows); delays=min (typ, max) adds +mindelays (+typdelays,
 # +maxdelays).
+# With flag wlf (and vhdl) the macro logs before the run (log.V.do, log.do
+# or "log -r /*"); the log (tarok.wlf, or the -wav name of args=) is read
+# by the checker's dump TVR_WLFCHECKDUMP, put in the form of wlf_vcd.py
+# and compared with wlf.gold; the log library's dump TVR_WLFDUMP must read
+# the same records. wlf=segments and wlf=dropped compare with GHDL's VCD
+# made at the test (ghdl_wlf_golden.sh --out) from the log's first time on,
+# and ask that the log crossed segments or dropped its first ones.
 set -u
 asm="$1"; dump="$2"; sim="$3"; design="$4"; work="$5"; shift 5
 here=$(cd "$(dirname "$0")" && pwd)
@@ -166,7 +173,9 @@ else
         # GHDL's resolution: femtoseconds.
         printf '[library]\nstd = lib/std\nieee = lib/ieee\nwork = lib/work\n[tarok]\nResolution = fs\n' > sorvan.ini
         { if [ "$wlf" != 0 ]; then
-              if [ -e "$design/log.do" ]; then cat "$design/log.do"; else echo "log -r /*"; fi
+              if [ -n "$variant" ] && [ -e "$design/log.$variant.do" ]; then cat "$design/log.$variant.do"
+              elif [ -e "$design/log.do" ]; then cat "$design/log.do"
+              else echo "log -r /*"; fi
           fi
           if [ -n "$stop" ]; then echo "run $stop"; else echo "run -all"; fi; echo "quit -f"; } > run.do
         env -u SORVAN -u DEBUG_PALWIN_EXE -u STDOUT TAVREL_EXE="$TVR_PALWIN" TAVREL_TCL="$TVR_TCL" \
