@@ -458,7 +458,7 @@ static int log_one_match(Tcl_Interp *interp, hier_rec *node, const char **cursor
             snprintf(line, sizeof line, "Cannot log variable %s, process %s is currently executing a subprogram",
                      name ? name : "", process_full_name(p));
             add_message(messages, line);
-            return 1;
+            return 0;
         }
         log_variable(p, name, v.type, v.address);
         return 1;
