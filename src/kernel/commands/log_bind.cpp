@@ -62,9 +62,14 @@ const log_hierarchy_access design_hierarchy = {
     [](const void *n) -> int { return hier_is_scope(node_of(n)); },
     [](const void *n) -> int { return hier_has_value(node_of(n)); },
     [](const void *n) -> const void * { return hier_signal_of(node_of(n)); },
+    // A collapsed port names its actual; a composite whose elements
+    // another signal numbered is an alias over its own first number.
     [](const void *s) -> const void * {
         const port_alias *a = as_port_alias(s);
-        return a ? a->actual : nullptr;
+        if (a)
+            return a->actual;
+        const log_archive_rec *own = log_signal_archive(static_cast<const signal_rec *>(s));
+        return own && own->shape == LOG_SHAPE_BORROWED ? s : nullptr;
     },
     signal_archive_number,
     [](const void *s) -> const type_desc * { return static_cast<const signal_rec *>(s)->type; },

@@ -261,6 +261,8 @@ void log_vhdl_signal(signal_rec *s, const type_desc *structure, void *slots)
     log_archive_rec *own = archive_of(s);
     if (own->number == 0) {
         log_archive_rec *fa = archive_of(first);
+        if (fa->number != 0 && first != s)
+            own->shape = LOG_SHAPE_BORROWED;
         if (fa->number == 0) {
             signal_rec *top = s;
             while ((top->flags & FLAG_ELEMENT_OF_PARENT) && top->parent)

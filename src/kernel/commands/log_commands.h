@@ -18,6 +18,10 @@ struct trigger_rec;
 
 // Shape of an archive trigger whose piece is numbered but not started.
 constexpr int LOG_SHAPE_UNSTARTED = 31;
+// Shape of a composite's own record whose element signals another
+// signal numbered (a port joined element by element to its actual): the
+// symbol section writes it as an alias over those numbers.
+constexpr int LOG_SHAPE_BORROWED = 30;
 
 // One piece being logged: its number, where its value lives, its shape.
 struct log_item {

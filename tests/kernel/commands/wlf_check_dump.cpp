@@ -5,7 +5,7 @@
 //   NAME TIME DELTA VALUE
 //
 // NAME is the piece's path (array elements as "(i)", record fields as
-// ".f"), TIME in resolution ticks, VALUE an enumeration literal without
+// ".f"; a piece with aliases has a line under each name), TIME in resolution ticks, VALUE an enumeration literal without
 // quotes, an integer in decimal, a real with 17 digits (and a point or an exponent), or "-nolog-" when
 // logging of the piece stops. With --archives, each archive number's
 // records in the form of the log library's dump program. Exit status 1 when the checker refuses the
@@ -37,7 +37,8 @@ struct PieceName {
 };
 
 std::map<uint32_t, TypeText> types;
-std::map<uint32_t, PieceName> pieces;
+// The names of each number: an object's own, and its aliases'.
+std::map<uint32_t, std::vector<PieceName>> pieces;
 
 uint32_t field_number(const std::string &word, const char *key)
 {
@@ -62,7 +63,7 @@ void name_pieces(const std::string &name, uint32_t type, uint32_t *next)
             name_pieces(name + "." + f.first, f.second, next);
         return;
     }
-    pieces[(*next)++] = PieceName{name, &t};
+    pieces[(*next)++].push_back(PieceName{name, &t});
 }
 
 void read_symbols(const std::string &text)
@@ -102,7 +103,7 @@ void read_symbols(const std::string &text)
                 }
             }
             types[(uint32_t)std::stoul(w[1])] = t;
-        } else if (w[0] == "signal" || w[0] == "variable") {
+        } else if (w[0] == "signal" || w[0] == "variable" || w[0] == "alias") {
             uint32_t first = 0, type = 0;
             for (auto &s : w) {
                 first = first ? first : field_number(s, "first=");
@@ -201,11 +202,14 @@ int main(int argc, char **argv)
     read_symbols(r.symbols);
     for (const wlfcheck::Event &e : r.events) {
         auto it = pieces.find(e.archive);
-        std::string name = it == pieces.end() ? "#" + std::to_string(e.archive) : it->second.name;
-        std::string value = e.kind == wlfcheck::EV_NOLOG ? "-nolog-"
-                            : it == pieces.end()           ? std::to_string(e.value)
-                                                           : value_text(it->second, e.value);
-        printf("%s %" PRIu64 " %u %s\n", name.c_str(), e.time, e.delta, value.c_str());
+        if (it == pieces.end()) {
+            printf("#%u %" PRIu64 " %u %s\n", e.archive, e.time, e.delta,
+                   e.kind == wlfcheck::EV_NOLOG ? "-nolog-" : std::to_string(e.value).c_str());
+            continue;
+        }
+        for (const PieceName &p : it->second)
+            printf("%s %" PRIu64 " %u %s\n", p.name.c_str(), e.time, e.delta,
+                   e.kind == wlfcheck::EV_NOLOG ? "-nolog-" : value_text(p, e.value).c_str());
     }
     return 0;
 }
