@@ -79,10 +79,10 @@ const log_hierarchy_access design_hierarchy = {
         return mode <= 3 ? mode : 0;
     },
     [](const void *n) -> const type_desc * { return QvTdOf(node_of(n)); },
-    // Verilog objects are not numbered yet: none is written.
-    [](const void *) -> int { return 1; },
+    // Of the Verilog objects only nets kept bit by bit are numbered yet.
+    [](const void *n) -> int { return log_vl_net_is_whole(node_of(n)); },
     [](const void *) -> uint32_t { return 0; },
-    [](const void *, int) -> uint32_t { return 0; },
+    [](const void *n, int i) -> uint32_t { return log_vl_net_bit_archive(node_of(n), i); },
     [](const void *region) -> const void * {
         process_cursor = nullptr;
         return region_next_process(const_cast<void *>(region), &process_cursor);
@@ -106,6 +106,12 @@ uint32_t scan_signal_archive(const void *signal)
 {
     const port_alias *a = as_port_alias(signal);
     uint32_t n = signal ? signal_archive_number(a ? a->actual : signal) : 0;
+    return n ? n : 0xFFFFFFFFu;
+}
+
+uint32_t scan_net_bit_archive(const void *node, int bit)
+{
+    uint32_t n = log_vl_net_bit_archive(node_of(node), bit);
     return n ? n : 0xFFFFFFFFu;
 }
 
@@ -148,4 +154,5 @@ void log_commands_bind(int (*send_notify)(const char *), void (*kernel_exit)(int
     kernel_reset_hooks.log_reset = log_reset;
     scan_archive_hooks.signal_archive = scan_signal_archive;
     scan_archive_hooks.variable_archive = scan_variable_archive;
+    scan_archive_hooks.net_bit_archive = scan_net_bit_archive;
 }

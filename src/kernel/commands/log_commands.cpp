@@ -16,7 +16,11 @@
 #include "kernel/core/process_frames.h"
 #include "kernel/core/signal_rec.h"
 #include "kernel/core/triggers.h"
+#include "kernel/commands/log_symbols.h"
+#include "kernel/core/vl_net_actions.h"
+#include "kernel/load/elab/vl_elab_phases.h"
 #include "kernel/load/hier/hier.h"
+#include "kernel/verilog/vl_net_object.h"
 #include "shared/base/pools.h"
 #include "shared/base/type_desc.h"
 #include "shared/text/tcl_helpers.h"
@@ -417,10 +421,74 @@ static int vl_not_built(hier_rec *node, const char *what)
     return 0;
 }
 
-// NOT-BUILT: the numbering of Verilog nets, values and memories waits for
-// the Verilog objects of the elaboration; each refuses with a message.
+int log_vl_net_is_whole(const hier_rec *node)
+{
+    const vl_net_object *o = vl_net_node_object(node);
+    return !o || (o->decl && o->decl->whole);
+}
+
+// A net kept bit by bit: each bit's record gets a qvktARCHIVE_NET trigger
+// of its own in its fanout chain, one number and a one-byte payload (the
+// bit's strength-coded value).
+static int vl_net_bits(hier_rec *node)
+{
+    vl_net_object *o = vl_net_node_object(node);
+    if (!o || (o->decl && o->decl->whole) || !o->bits)
+        return vl_not_built(node, "net");
+    uint32_t width = vl_net_width(o);
+    vl_net_slot *slots = vl_net_slots(o);
+    for (uint32_t i = 0; i < width; i++) {
+        vl_knet *n = (vl_knet *)slots[i].net;
+        if (!n)
+            continue;
+        log_archive_rec *a = (log_archive_rec *)net_bit_archive_trigger(n->fanout);
+        if (!a) {
+            a = (log_archive_rec *)get_trigger_of_kind(&n->fanout, ACT_qvktARCHIVE_NET, ARCHIVE_TRIGGER_SIZE);
+            a->shape = LOG_SHAPE_UNSTARTED;
+            a->number = 0;
+        }
+        if (a->number == 0) {
+            log_open();
+            a->number = log_alloc_item_numbers(1);
+            a->shape = log_item_shape(a->number, 1);
+            start_piece(a->number, a->shape, &n->value, nullptr);
+        } else {
+            stop_or_resume(a->number, a->shape, &n->value, nullptr);
+        }
+    }
+    return 1;
+}
+
+uint32_t log_vl_net_bit_archive(const hier_rec *node, int index)
+{
+    vl_net_object *o = vl_net_node_object(node);
+    if (!o || (o->decl && o->decl->whole) || !o->bits || index < 0 || (uint32_t)index >= vl_net_width(o))
+        return 0;
+    vl_knet *n = (vl_knet *)vl_net_slots(o)[index].net;
+    const log_archive_rec *a = n ? (const log_archive_rec *)net_bit_archive_trigger(n->fanout) : nullptr;
+    return a ? a->number : 0;
+}
+
+int log_vl_net_state(const hier_rec *node)
+{
+    vl_net_object *o = vl_net_node_object(node);
+    if (!o || (o->decl && o->decl->whole) || !o->bits)
+        return 0;
+    int state = 0;
+    for (uint32_t i = 0, w = vl_net_width(o); i < w && state != 1; i++) {
+        uint32_t n = log_vl_net_bit_archive(node, (int)i);
+        if (n)
+            state = log_item_flag(n) ? 2 : 1;
+    }
+    return state;
+}
+
+// NOT-BUILT: a net kept whole, registers and other value objects, and
+// memories are numbered through their auxiliary records (the
+// qvktARCHIVE_VREG trigger), which the Verilog value objects do not have
+// yet; each refuses with a message.
 log_vl_hooks_t log_vl_hooks = {
-    [](hier_rec *n) { return vl_not_built(n, "net"); },
+    vl_net_bits,
     [](hier_rec *n) { return vl_not_built(n, "net"); },
     [](hier_rec *n) { return vl_not_built(n, "object"); },
     [](hier_rec *n) { return vl_not_built(n, "memory"); },
@@ -493,8 +561,7 @@ static int log_one_match(Tcl_Interp *interp, hier_rec *node, const char **cursor
         value_ref v = {nullptr, nullptr};
         if (!obj_match_signal_value(cursor, &v, nullptr))
             return 0;
-        ok = td_vector_flag(v.type) || (v.type && v.type->kind == TD_NET) ? log_vl_hooks.log_vl_net_bits(node)
-                                                                         : log_vl_hooks.log_vl_atomic_net(node);
+        ok = log_vl_net_is_whole(node) ? log_vl_hooks.log_vl_atomic_net(node) : log_vl_hooks.log_vl_net_bits(node);
     } else if (kind == 38) {
         value_ref v = {nullptr, nullptr};
         if (!obj_match_array_variable(cursor, &v, nullptr, 0)) {

@@ -113,6 +113,13 @@ struct log_vl_hooks_t {
     int (*log_vl_memory)(hier_rec *node);
 };
 extern log_vl_hooks_t log_vl_hooks;
+// A Verilog net node kept as one packed value (or not a net object).
+int log_vl_net_is_whole(const hier_rec *node);
+// The number of bit index (0: the right bound's) of a net kept bit by bit,
+// 0 when it has none.
+uint32_t log_vl_net_bit_archive(const hier_rec *node, int index);
+// 0 not logged, 1 a bit logged, 2 its bits under nolog.
+int log_vl_net_state(const hier_rec *node);
 
 // Tcl commands.
 int tvr_log_cmd(ClientData, Tcl_Interp *interp, int argc, const char **argv);

@@ -393,10 +393,12 @@ static bool dumplog_region(hier_rec *region, int full, Tcl_DString *ds, bool wra
     Tcl_DStringInit(&objects);
     int total = 0, shown = 0;
     for (hier_rec *c = hier_first_child(region); c; c = c->next_sibling) {
-        if (hier_node_kind(c) != accSignal)
+        int kind = hier_node_kind(c);
+        if (kind != accSignal && kind != accNet && kind != 280 && !hier_has_value(c))
             continue;
         total++;
-        if (signal_state(obj_node_signal(c)) == 1) {
+        int state = kind == accSignal ? signal_state(obj_node_signal(c)) : kind == accNet ? log_vl_net_state(c) : 0;
+        if (state == 1) {
             Tcl_DStringAppendElement(&objects, shown_name(c->desc ? c->desc->name : nullptr).c_str());
             shown++;
         }

@@ -349,3 +349,45 @@ TEST_F(CounterLog, FileTooLargeLeavesTheRunGoing)
 }
 
 }  // namespace
+
+namespace {
+
+// The Verilog nets of the regression design vl_nets, each kept bit by
+// bit: one number per bit, its strength-coded byte as a one-byte payload;
+// the log reads whole with a net record per net.
+TEST(VerilogNetLog, NetBitsTakeANumberEach)
+{
+    tvrtest::TempDir dir{"vlnetlog"};
+    ASSERT_TRUE(dir.made());
+    assemble_units({{dir.str() + "/lib/work", TVR_SOURCE_DIR "/tests/regress/vl_nets/top.s"}});
+    ASSERT_FALSE(HasFatalFailure());
+    tvrtest::spit(dir.path / "sorvan.ini", "[library]\nwork = lib/work\n");
+    RunSpec r;
+    r.args = {"-c"};
+    r.input = "LoadDesign work.top\n"
+              "puts \"logged: <[tvr_log -howmany -r /*]>\"\n"
+              "puts \"again: <[tvr_log -howmany one]> <[GetItemArchiveNumber]>\"\n"
+              "puts \"tree: <[tvr_dumplog]>\"\n"
+              "tvr_run 3 ns\n"
+              "quit\n";
+    Result res = run_tarok(dir, r);
+    ASSERT_EQ(res.code, 0) << res.err << res.transcript;
+    EXPECT_NE(res.transcript.find("logged: <15 >\n"), std::string::npos) << res.transcript;
+    EXPECT_NE(res.transcript.find("again: <1 > <15>\n"), std::string::npos) << res.transcript;
+    EXPECT_NE(res.transcript.find("tree: </ {} {top *}>\n"), std::string::npos) << res.transcript;
+    wlfcheck::Result w = wlfcheck::check_closed(tvrtest::slurp(dir.path / "tarok.wlf"));
+    ASSERT_TRUE(w.ok) << w.error;
+    EXPECT_EQ(w.archive_count, 15u);
+    EXPECT_NE(w.symbols.find("net one type=1 bits=1\n"), std::string::npos) << w.symbols;
+    EXPECT_NE(w.symbols.find("net t type=1 bits=15\n"), std::string::npos) << w.symbols;
+    // Every net starts at 0 and some change in the run.
+    size_t starts = 0, changes = 0;
+    for (const wlfcheck::Event &e : w.events) {
+        starts += e.kind == wlfcheck::EV_START;
+        changes += e.kind == wlfcheck::EV_CHANGE;
+    }
+    EXPECT_EQ(starts, 15u);
+    EXPECT_GT(changes, 0u);
+}
+
+}  // namespace
