@@ -391,3 +391,28 @@ TEST(VerilogNetLog, NetBitsTakeANumberEach)
 }
 
 }  // namespace
+
+namespace {
+
+// With -howmany and a message, the count stands in braces before it: the
+// vl_assign design's net kept whole is not logged yet and says so, while
+// its nets kept bit by bit are counted.
+TEST(VerilogNetLog, CountInBracesBeforeAMessage)
+{
+    tvrtest::TempDir dir{"vlassignlog"};
+    ASSERT_TRUE(dir.made());
+    assemble_units({{dir.str() + "/lib/work", TVR_SOURCE_DIR "/tests/regress/vl_assign/top.s"}});
+    ASSERT_FALSE(HasFatalFailure());
+    tvrtest::spit(dir.path / "sorvan.ini", "[library]\nwork = lib/work\n");
+    RunSpec r;
+    r.args = {"-c"};
+    r.input = "LoadDesign work.top\n"
+              "puts \"logged: <[tvr_log -howmany -r /*]>\"\n"
+              "quit\n";
+    Result res = run_tarok(dir, r);
+    ASSERT_EQ(res.code, 0) << res.err << res.transcript;
+    EXPECT_NE(res.transcript.find("logged: <{4} Cannot log net /top/big: not built>\n"), std::string::npos)
+        << res.transcript;
+}
+
+}  // namespace
