@@ -22,7 +22,8 @@
 # program gets the options of the design's FILE (one a line, such as
 # +notimingchecks or "-gtpd_D_Q=10 ns") before -do. With variant=V (a
 # line "DESIGN.V" of designs.list) the gold transcript is gold.V.txt, or
-# gold.txt when the folder has none.
+# gold.txt when the folder has none. With std=NN the front end analyses
+# the sources under that VHDL standard.
 # The folder's "*.s" units (modules of another language) are assembled
 # beside them. The units written go to units/ of the working folder. The transcript of
 # such a design ends with failure_line.sh's line when a run-time error
@@ -48,7 +49,7 @@
 set -u
 asm="$1"; dump="$2"; sim="$3"; design="$4"; work="$5"; shift 5
 here=$(cd "$(dirname "$0")" && pwd)
-mode=run; args=""; variant=""; wlf=0; vhdl=0; lines=""; gold=0; fail=0; stop=""; top=""; reports=0; ghdl=0; tarok=0; macro=""; icarus=0; delays=""
+mode=run; args=""; std=""; variant=""; wlf=0; vhdl=0; lines=""; gold=0; fail=0; stop=""; top=""; reports=0; ghdl=0; tarok=0; macro=""; icarus=0; delays=""
 for f in "$@"; do
     case "$f" in
     dump) mode=dump ;;
@@ -68,6 +69,7 @@ for f in "$@"; do
     do=*) macro="${f#do=}" ;;
     args=*) args="${f#args=}" ;;
     variant=*) variant="${f#variant=}" ;;
+    std=*) std="--std=${f#std=}" ;;
     *) echo "unknown flag '$f'"; exit 2 ;;
     esac
 done
@@ -109,7 +111,7 @@ if [ "$vhdl" = 1 ]; then
     if [ -z "${TVR_TAROK:-}" ]; then echo "no kernel program in this build"; exit 77; fi
     if ! command -v ghdl >/dev/null 2>&1; then echo "ghdl is not installed (it parses the VHDL)"; exit 77; fi
     sources=$(ls "$design"/*.vhd | sort)
-    if ! python3 "$here/../kit/vhdl/vhdl_kit.py" --psmasm "$asm" --lib lib/work --keep units $sources \
+    if ! python3 "$here/../kit/vhdl/vhdl_kit.py" --psmasm "$asm" --lib lib/work --keep units $std $sources \
             >> "$transcript" 2>&1; then
         echo "cannot translate $design"; cat "$transcript"; exit 1
     fi
@@ -236,7 +238,8 @@ if [ "$wlf" != 0 ] && [ "$status" = 0 ]; then
         set -- $(sed -n 's/^# .* segments \([0-9]*\) first \([0-9]*\) crossed \([0-9]*\)$/\1 \2 \3/p' wlf.dump)
         if [ "$wlf" = segments ] && [ "${3:-0}" -lt 1 ]; then echo "the log crossed no segment"; exit 1; fi
         if [ "$wlf" = dropped ] && [ "${2:-1}" -le 1 ]; then echo "the log dropped no segment"; exit 1; fi
-        sh "$here/ghdl_wlf_golden.sh" --out "$work/ghdl.gold" "$design" ${top:+top=$top} ${stop:+stop=$stop} > ghdl.txt 2>&1
+        sh "$here/ghdl_wlf_golden.sh" --out "$work/ghdl.gold" "$design" ${top:+top=$top} ${stop:+stop=$stop} \
+            ${std:+std=${std#--std=}} > ghdl.txt 2>&1
         rc=$?
         if [ "$rc" = 77 ]; then echo "ghdl is not installed"; exit 77; fi
         if [ "$rc" != 0 ]; then cat ghdl.txt; exit 1; fi
