@@ -22,7 +22,10 @@
 # program gets the options of the design's FILE (one a line, such as
 # +notimingchecks or "-gtpd_D_Q=10 ns") before -do. With variant=V (a
 # line "DESIGN.V" of designs.list) the gold transcript is gold.V.txt, or
-# gold.txt when the folder has none.
+# gold.txt when the folder has none. With flag restart the macro restarts
+# the design once and runs it again the same way: the transcript must be
+# the gold transcript twice (and blessing keeps one half, refusing halves
+# that differ).
 # The folder's "*.s" units (modules of another language) are assembled
 # beside them. The units written go to units/ of the working folder. The transcript of
 # such a design ends with failure_line.sh's line when a run-time error
@@ -41,7 +44,7 @@
 set -u
 asm="$1"; dump="$2"; sim="$3"; design="$4"; work="$5"; shift 5
 here=$(cd "$(dirname "$0")" && pwd)
-mode=run; args=""; variant=""; vhdl=0; lines=""; gold=0; fail=0; stop=""; top=""; reports=0; ghdl=0; tarok=0; macro=""; icarus=0; delays=""
+mode=run; args=""; variant=""; restart=0; vhdl=0; lines=""; gold=0; fail=0; stop=""; top=""; reports=0; ghdl=0; tarok=0; macro=""; icarus=0; delays=""
 for f in "$@"; do
     case "$f" in
     dump) mode=dump ;;
@@ -59,6 +62,7 @@ for f in "$@"; do
     do=*) macro="${f#do=}" ;;
     args=*) args="${f#args=}" ;;
     variant=*) variant="${f#variant=}" ;;
+    restart) restart=1 ;;
     *) echo "unknown flag '$f'"; exit 2 ;;
     esac
 done
@@ -198,6 +202,22 @@ fi
 
 if [ "$fail" = 1 ] && [ "$status" = 0 ]; then echo "the design was to fail but did not"; exit 1; fi
 if [ "$fail" = 0 ] && [ "$status" != 0 ]; then echo "failed with status $status"; cat "$transcript"; cat run.txt 2>/dev/null; exit 1; fi
+# A restarted run: the gold transcript twice.
+expected="$gold_file"
+if [ "$restart" = 1 ] && [ "$gold" = 1 ]; then
+    if [ "${TVR_REGRESS_BLESS:-0}" = 1 ]; then
+        n=$(wc -l < "$transcript")
+        head -n $((n / 2)) "$transcript" > first.txt
+        tail -n +$((n / 2 + 1)) "$transcript" > second.txt
+        if [ $((n % 2)) != 0 ] || ! cmp -s first.txt second.txt; then
+            echo "the run after the restart differs from the first"; diff -u first.txt second.txt; exit 1
+        fi
+        cp first.txt "$transcript"
+    else
+        cat "$gold_file" "$gold_file" > gold.twice.txt
+        expected="$work/gold.twice.txt"
+    fi
+fi
 if [ "$gold" = 1 ]; then
     if [ "${TVR_REGRESS_BLESS:-0}" = 1 ] && [ "$ghdl" = 1 ]; then
         echo "gold.txt of this design is GHDL's: ghdl_golden.sh writes it"
@@ -208,12 +228,12 @@ if [ "$gold" = 1 ]; then
     elif [ "${TVR_REGRESS_BLESS:-0}" = 1 ]; then
         cp "$transcript" "$gold_file"
         echo "gold.txt written"
-    elif ! diff -u "$gold_file" "$transcript"; then
+    elif ! diff -u "$expected" "$transcript"; then
         # The order of the processes of one delta is the kernel's own (GHDL
         # may run them in another): the reports of one time step are
         # compared as sets.
         if [ "$reports" = 1 ] &&
-           [ "$(by_step < "$gold_file")" = "$(by_step < "$transcript")" ]; then
+           [ "$(by_step < "$expected")" = "$(by_step < "$transcript")" ]; then
             echo "equal as sets of reports per time step"
         else
             echo "transcript differs from $gold_file"

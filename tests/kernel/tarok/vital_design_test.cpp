@@ -157,7 +157,8 @@ TEST_F(VitalChecks, ViolationsAndGlitchesUnderEachSwitch)
 {
     const std::string E = "Error: ", W = "Warning: ", N = "Note: ";
     // (time, text, groups): t timing checks of the VITAL-95 family, f the
-    // package's own family, g the glitch text, x the X of the glitch.
+    // package's own family, g the glitch text, x the X of the glitch, n
+    // the notifier's X (the setup/hold check's violation on nv).
     struct rep {
         int time;
         std::string text;
@@ -174,6 +175,20 @@ TEST_F(VitalChecks, ViolationsAndGlitchesUnderEachSwitch)
         {33, E + violation("pp95:", " PERIOD  Low", "clk", 10, 8, 33, ""), 't'},
         {38, E + violation("pp95:", " PERIOD High", "clk", 10, 8, 38, ""), 't'},
         {39, E + violation("rr95:", " REMOVAL High", "rst", 3, 1, 39), 't'},
+        // The array check: both elements changed together, then a(0)
+        // alone.
+        {20, E + violation("ah95:", " SETUP High", "a(...)", 3, 1, 20), 't'},
+        {30, E + violation("ah95:", " SETUP  Low", "a(0)", 3, 1, 30), 't'},
+        // Hold limits of -1 ns: the change 1 ns before the edge is
+        // observed 2 ns before it.
+        {10, E + violation("tn:", " SETUP HI", "d", 3, 2, 10), 'f'},
+        {10, N + "nv=X", 'n'},
+        {15, N + "nv=0", 'n'},
+        {21, N + "nv=X", 'n'},
+        {25, N + "nv=0", 'n'},
+        // A negative rise delay schedules nothing, under every switch.
+        {8, N + "qn=0", ' '},
+        {50, W + "VitalGlitch: Negative delay. New output value not scheduled. Output signal is: qn", ' '},
         {52, W + "VitalGlitch: GLITCH Detected on port q ; Preempted Future Value := 1 @ 56 ns; Newly Scheduled "
                  "Value := 0 @ 60 ns;",
          'g'},
@@ -198,9 +213,9 @@ TEST_F(VitalChecks, ViolationsAndGlitchesUnderEachSwitch)
         std::string dropped;   // the groups the switch takes away
     } runs[] = {
         {{}, ""},
-        {{"+notimingchecks"}, "tf"},
+        {{"+notimingchecks"}, "tfn"},
         {{"+no_tchk_msg"}, "t"},
-        {{"+no_notifier"}, ""},
+        {{"+no_notifier"}, "n"},
         {{"+no_glitch_msg"}, "g"},
         {{"-noglitch"}, "gx"},
     };
