@@ -177,6 +177,9 @@ VHDL_LIB(VitalPathDelay01Z)
 VHDL_LIB(VitalPropagateWireDelay_init)
 VHDL_LIB(VitalWireDelay_init)
 VHDL_LIB(VitalSignalDelay_init)
+VHDL_LIB(initVitalWireDelay)
+VHDL_LIB(initVitalSignalDelay)
+VHDL_LIB(initVitalWireDelay01Z)
 VHDL_LIB(VitalWireDelay01Z_init)
 VHDL_LIB(VITAL_BUFIF0)
 VHDL_LIB(VITAL_BUFIF1)
@@ -520,9 +523,9 @@ const builtin_slot builtin_table[BUILTIN_COUNT] = {
     /*  317 */ { "initVitalFunction", nullptr, 0x00, BF_VHDL_LIBRARY },
     /*  318 */ { "initVitalAssignment", nullptr, 0x00, BF_VHDL_LIBRARY },
     /*  319 */ { "initVitalPathDelay", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /*  320 */ { "initVitalWireDelay", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /*  321 */ { "initVitalSignalDelay", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /*  322 */ { "initVitalWireDelay01Z", nullptr, 0x00, BF_VHDL_LIBRARY },
+    /*  320 */ { "initVitalWireDelay", FN(initVitalWireDelay), 0x00, BF_VHDL_LIBRARY },
+    /*  321 */ { "initVitalSignalDelay", FN(initVitalSignalDelay), 0x00, BF_VHDL_LIBRARY },
+    /*  322 */ { "initVitalWireDelay01Z", FN(initVitalWireDelay01Z), 0x00, BF_VHDL_LIBRARY },
     /*  323 */ { "initVitalTable", nullptr, 0x00, BF_VHDL_LIBRARY },
     /*  324 */ { "init_vital_sig", nullptr, 0x00, BF_VHDL_LIBRARY },
     /*  325 */ { "initVitalDone", nullptr, 0x00, BF_VHDL_LIBRARY },
