@@ -38,9 +38,10 @@ extern "C" void initVitalWireDelay01Z(void *context, void *region, signal_rec *i
 // The wire process and the transport queue's next transaction.
 void vital_wire_process(vital_wire_rec *wire);
 void vital_transport_next(vital_wire_rec *wire);
-// Transport cells taken from the free list and not yet given back (the
-// allocation counter of the tests).
+// Transport cells taken from the free list and not yet given back, and
+// cells allocated since the last restart (100 at a time).
 int32_t vital_transport_cells_in_use(void);
+int32_t vital_transport_cells_made(void);
 
 // Binds the run time's bodies into the kernel's hooks and the restart
 // step into the restart list.

@@ -18,7 +18,7 @@ vital_accel_settings_t vital_accel_settings;
 
 // One free list for the whole kernel, refilled 100 cells at a time.
 static vital_transport_cell *cell_free;
-static int32_t cells_in_use;
+static int32_t cells_in_use, cells_made;
 
 static vital_transport_cell *cell_take(void)
 {
@@ -28,6 +28,7 @@ static vital_transport_cell *cell_take(void)
             block[i].next = cell_free;
             cell_free = &block[i];
         }
+        cells_made += 100;
     }
     vital_transport_cell *c = cell_free;
     cell_free = c->next;
@@ -48,6 +49,7 @@ static void cells_give(vital_transport_cell *c)
 }
 
 int32_t vital_transport_cells_in_use(void) { return cells_in_use; }
+int32_t vital_transport_cells_made(void) { return cells_made; }
 
 // ------------------------------------------------- the wire's run time
 
@@ -216,7 +218,7 @@ extern "C" void initVitalWireDelay01Z(void *, void *, signal_rec *input, signal_
 void vital_transport_reset(int)
 {
     cell_free = nullptr;
-    cells_in_use = 0;
+    cells_in_use = cells_made = 0;
     vital_accel_delay_reset();
 }
 
