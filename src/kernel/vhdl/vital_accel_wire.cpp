@@ -8,6 +8,7 @@
 #include "kernel/core/wheel_state.h"
 #include "kernel/load/hier/hier.h"
 #include "kernel/vhdl/vital_accel.h"
+#include "kernel/vhdl/vital_accel_cell.h"
 #include "kernel/vhdl/vital_accel_delay.h"
 #include "kernel/vhdl/vital_common.h"
 #include "shared/base/pools.h"
@@ -220,6 +221,7 @@ void vital_transport_reset(int)
     cell_free = nullptr;
     cells_in_use = cells_made = 0;
     vital_accel_delay_reset();
+    vital_cells_reset();
 }
 
 void vital_accel_bind(void)
@@ -227,4 +229,5 @@ void vital_accel_bind(void)
     vital_hooks.vital_wire_process = vital_wire_process;
     vital_hooks.vital_transport_next = vital_transport_next;
     restart_resets[RR_VITAL_TRANSPORT].reset = vital_transport_reset;
+    vital_cells_bind();
 }

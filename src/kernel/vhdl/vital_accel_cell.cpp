@@ -1,0 +1,479 @@
+// The accelerated cells' set-up (initVitalProcess to initVitalDone), their
+// inputs and initial values, the choice of the evaluation form, and the
+// process kinds the kernel's cell actions run.
+#include <cstdarg>
+#include <cstring>
+
+#include "kernel/core/core_alloc.h"
+#include "kernel/core/eval_act_tables.h"
+#include "kernel/core/process.h"
+#include "kernel/core/qv_actions.h"
+#include "kernel/core/triggers.h"
+#include "kernel/core/vhdl_triggers.h"
+#include "kernel/util/kernel_alloc.h"
+#include "kernel/core/action_table.h"
+#include "kernel/vhdl/vital_accel.h"
+#include "kernel/vhdl/vital_accel_cell.h"
+#include "kernel/vhdl/vital_accel_delay.h"
+#include "kernel/vhdl/vital_common.h"
+#include "kernel/load/startup/options.h"
+#include "shared/base/messages.h"
+#include "shared/base/pools.h"
+
+vital_setup_state vital_setup;
+static vital_cell_kind *kinds;   // the global list
+
+static void *zalloc(size_t n)
+{
+    void *p = core_nofree_alloc(n ? n : 1);
+    memset(p, 0, n ? n : 1);
+    return p;
+}
+
+vital_cell_rec *vital_setup_cell(const char *builtin)
+{
+    if (!vital_setup.cell)
+        rt_report(SEV_FATAL, "%s: no VITAL cell is being set up", builtin);
+    return vital_setup.cell;
+}
+
+int vital_position_ok(const char *builtin, int32_t position)
+{
+    vital_cell_rec *cell = vital_setup_cell(builtin);
+    if (!cell)
+        return 0;
+    if (position < 0 || position >= cell->value_count) {
+        rt_report(SEV_FATAL, "%s: buffer position %ld is outside the cell's %ld value slots", builtin,
+                  (long)position, (long)cell->value_count);
+        return 0;
+    }
+    return 1;
+}
+
+vital_function_entry *vital_next_function(const char *builtin)
+{
+    vital_cell_rec *cell = vital_setup_cell(builtin);
+    if (!cell)
+        return nullptr;
+    if (vital_setup.function_index <= 0) {
+        rt_report(SEV_FATAL, "%s: more functions than the cell's %ld", builtin,
+                  (long)cell->kind->function_count);
+        return nullptr;
+    }
+    return &cell->kind->functions[--vital_setup.function_index];
+}
+
+// ------------------------------------------------------ instances
+
+static void never_run(void *) { rt_report(SEV_FATAL, "%s", "An accelerated VITAL cell's routine was run"); }
+
+extern "C" void initVitalProcess(void *, void *, vital_cell_kind **slot, int32_t output_slots, int32_t input_slots,
+                                 int32_t previous_slots, int32_t kept, int32_t value_slots, int32_t output_count,
+                                 int32_t function_count, int32_t check_count, int32_t checks_flag,
+                                 int32_t superopt)
+{
+    vital_accel_tables_build();
+    vital_cell_kind *k = *slot;
+    if (!k) {
+        k = (vital_cell_kind *)zalloc(sizeof *k);
+        k->function_count = (uint16_t)function_count;
+        k->output_count = (uint16_t)output_count;
+        k->check_count = (uint16_t)check_count;
+        k->form = VITAL_FORM_CODE;
+        k->value_slots = (uint8_t)value_slots;
+        k->output_slots = (uint8_t)output_slots;
+        k->input_slots = (uint8_t)input_slots;
+        k->kept = (uint8_t)kept;
+        k->functions = (vital_function_entry *)zalloc(sizeof(vital_function_entry) * (size_t)function_count);
+        k->next = kinds;
+        kinds = k;
+        k->slot = slot;
+        *slot = k;
+        vital_setup.building = 1;
+    } else {
+        vital_setup.building = 0;
+    }
+    vital_setup.kind = k;
+    vital_setup.superopt = superopt;
+    vital_setup.checks_on = checks_flag && vital_switches.timing_checks;
+    vital_setup.function_index = function_count;
+    vital_setup.check_index = check_count;
+    vital_setup.output_index = output_count;
+    vital_setup.output = nullptr;
+    vital_setup.state_count = 0;
+    vital_setup.waking_count = vital_setup.passive_count = 0;
+    vital_cell_rec *cell = (vital_cell_rec *)zalloc(sizeof *cell);
+    cell->kind = k;
+    cell->value_count = value_slots + previous_slots;
+    cell->args.values = (uint8_t *)zalloc((size_t)cell->value_count);
+    cell->output_count = (uint8_t)output_count;
+    cell->outputs = (vital_output_rec *)zalloc(sizeof(vital_output_rec) * (size_t)output_count);
+    cell->check_slots = (void **)zalloc(sizeof(void *) * (size_t)check_count);
+    process_rec *p = new_process("VitalProcess", never_run, cell, 1);
+    p->action = get_fast_vital_scalar_mt_table();
+    cell->process = p;
+    vital_setup.cell = cell;
+}
+
+static void list_add(vital_state_trigger ***list, int *count, int *room, vital_state_trigger *t)
+{
+    if (*count == *room) {
+        int n = *room ? 2 * *room : 10;
+        vital_state_trigger **grown = (vital_state_trigger **)free_pool_alloc(sizeof(void *) * (size_t)n);
+        if (*count)
+            memcpy(grown, *list, sizeof(void *) * (size_t)*count);
+        *list = grown;
+        *room = n;
+    }
+    (*list)[(*count)++] = t;
+}
+
+static void add_input(vital_cell_rec *cell, int32_t position, signal_rec *s, int32_t passive)
+{
+    vital_state_trigger *t =
+        (vital_state_trigger *)insert_trigger(&s->event_chain, sizeof(vital_state_trigger), nullptr);
+    t->head.data = cell->process;
+    cell->args.values[position] = vital_code(*(const uint8_t *)s->value);
+    if (passive) {
+        t->head.action = action_address(ACT_qvktVitalByteUpdate);
+        t->code = (uint32_t)position << 8;
+        list_add(&vital_setup.passive, &vital_setup.passive_count, &vital_setup.passive_room, t);
+    } else {
+        t->head.action = action_address(ACT_qvktVITAL_STATE_VECTOR);
+        t->code = (uint32_t)position;
+        list_add(&vital_setup.waking, &vital_setup.waking_count, &vital_setup.waking_room, t);
+    }
+}
+
+extern "C" void init_vital_sig(int32_t position, signal_rec *s, int32_t passive)
+{
+    vital_cell_rec *cell = vital_setup_cell("init_vital_sig");
+    if (!cell || !s || !vital_position_ok("init_vital_sig", position))
+        return;
+    add_input(cell, position, s, passive);
+}
+
+extern "C" void init_vital_vector_sig(const type_desc *td, signal_rec **signals, int32_t passive, ...)
+{
+    vital_cell_rec *cell = vital_setup_cell("init_vital_vector_sig");
+    if (!cell)
+        return;
+    int32_t n = vital_length(td);
+    va_list ap;
+    va_start(ap, passive);
+    for (int32_t i = 0; i < n; i++) {
+        int32_t position = va_arg(ap, int32_t);
+        if (position < 0 || !signals[i])
+            continue;
+        if (vital_position_ok("init_vital_vector_sig", position))
+            add_input(cell, position, signals[i], passive);
+    }
+    va_end(ap);
+}
+
+extern "C" void init_vital_scalar_node(int32_t position, uint32_t value)
+{
+    vital_cell_rec *cell = vital_setup_cell("init_vital_scalar_node");
+    if (!cell || !vital_position_ok("init_vital_scalar_node", position))
+        return;
+    if (cell->args.values[position] != VL_0)
+        cell->args.values[position] = vital_code(value);
+}
+
+extern "C" void init_vital_vector_node(const type_desc *td, const uint8_t *values, ...)
+{
+    int32_t n = vital_length(td);
+    va_list ap;
+    va_start(ap, values);
+    for (int32_t i = 0; i < n; i++) {
+        int32_t position = va_arg(ap, int32_t);
+        if (position >= 0)
+            init_vital_scalar_node(position, values[i]);
+    }
+    va_end(ap);
+}
+
+extern "C" void initVitalStateNode(int32_t position)
+{
+    if (!vital_position_ok("initVitalStateNode", position))
+        return;
+    if (vital_setup.state_count < 31)
+        vital_setup.states[vital_setup.state_count] = (uint8_t)position;
+    vital_setup.state_count++;
+}
+
+extern "C" void initVitalConstTables(int32_t n, ...)
+{
+    vital_cell_rec *cell = vital_setup_cell("initVitalConstTables");
+    if (!cell || n < 0)
+        return;
+    cell->const_count = n;
+    cell->const_tables = (const uint8_t **)zalloc(sizeof(void *) * (size_t)n);
+    va_list ap;
+    va_start(ap, n);
+    for (int32_t i = 0; i < n; i++)
+        cell->const_tables[i] = va_arg(ap, const uint8_t *);
+    va_end(ap);
+}
+
+// ------------------------------------------------------ functions
+
+// Reads n positions into a new operand block after the count word; every
+// position is checked against the buffer.
+static vital_operands *read_operands(const char *builtin, int32_t count, int32_t n, va_list *ap)
+{
+    vital_operands *o = (vital_operands *)zalloc(sizeof(int32_t) + (size_t)(n > 0 ? n : 1));
+    o->count = count;
+    for (int32_t i = 0; i < n; i++) {
+        int32_t p = va_arg(*ap, int32_t);
+        if (!vital_position_ok(builtin, p))
+            return nullptr;
+        o->pos[i] = (uint8_t)p;
+    }
+    return o;
+}
+
+extern "C" void initVitalAssignment(int32_t n, ...)
+{
+    vital_function_entry *f = vital_next_function("initVitalAssignment");
+    if (!f)
+        return;
+    va_list ap;
+    va_start(ap, n);
+    if (vital_setup.building) {
+        vital_operands *o = read_operands("initVitalAssignment", n, 2 * n, &ap);
+        if (o) {
+            f->run = vital_copy_fn;
+            f->block = o;
+        }
+    }
+    va_end(ap);
+}
+
+namespace {
+struct mapped_block {
+    vital_fn inner;
+    const vital_operands *operands;
+    int32_t first_output, outputs;
+    int32_t map_length;
+    uint8_t map[16];
+};
+}  // namespace
+
+static void mapped_fn(const void *block, vital_cell_rec *cell)
+{
+    const mapped_block *m = (const mapped_block *)block;
+    m->inner(m->operands, cell);
+    uint8_t *v = cell->args.values;
+    for (int32_t i = 0; i < m->outputs; i++) {
+        uint8_t &slot = v[m->operands->pos[m->first_output + i]];
+        if (slot < m->map_length)
+            slot = m->map[slot];
+    }
+}
+
+extern "C" void initVitalFunction(int32_t op, int32_t map_flag, int32_t outputs, int32_t inputs, ...)
+{
+    vital_function_entry *f = vital_next_function("initVitalFunction");
+    if (!f)
+        return;
+    if (op < 0 || op >= VITAL_OPERATION_COUNT) {
+        rt_report(SEV_FATAL, "initVitalFunction: operation %ld is not one of the 45", (long)op);
+        return;
+    }
+    if (op == 42 || op == 28)
+        vital_setup.superopt = 0;
+    va_list ap;
+    va_start(ap, inputs);
+    vital_operands *o = read_operands("initVitalFunction", inputs, inputs + outputs, &ap);
+    const type_desc *map_td = map_flag ? va_arg(ap, const type_desc *) : nullptr;
+    const uint8_t *map = map_flag ? va_arg(ap, const uint8_t *) : nullptr;
+    va_end(ap);
+    if (!o || !vital_setup.building)
+        return;
+    int32_t n = map ? vital_length(map_td) : 0;
+    int identity = 1;
+    for (int32_t i = 0; i < n; i++)
+        if (map[i] != i)
+            identity = 0;
+    if (identity) {
+        f->run = vital_operations[op];
+        f->block = o;
+        return;
+    }
+    mapped_block *m = (mapped_block *)zalloc(sizeof *m);
+    m->inner = vital_operations[op];
+    m->operands = o;
+    m->first_output = inputs;
+    m->outputs = outputs;
+    m->map_length = n < 16 ? n : 16;
+    memcpy(m->map, map, (size_t)m->map_length);
+    f->run = mapped_fn;
+    f->block = m;
+}
+
+// The expression positions (operations 0, 20, 21) against the buffer.
+static int expression_ok(const char *builtin, const uint8_t *code)
+{
+    for (const uint8_t *p = code;;) {
+        switch (*p++) {
+        case 0: case 20:
+            if (!vital_position_ok(builtin, *p))
+                return 0;
+            if (p[-1] == 20)
+                return 1;
+            p++;
+            break;
+        case 1: p++; break;
+        case 21: {
+            int k = *p++;
+            for (int i = 0; i < k; i++)
+                if (!vital_position_ok(builtin, p[i]))
+                    return 0;
+            return 1;
+        }
+        case 2: case 3: case 4: case 5: case 6: case 7: case 8: case 9: case 10: case 11: case 12: case 13:
+        case 14: case 15: case 16: case 17: case 18: case 19:
+            break;
+        default: return 1;
+        }
+    }
+}
+
+namespace {
+struct expr_block {
+    const uint8_t *code;
+};
+}  // namespace
+
+static void expr_fn(const void *block, vital_cell_rec *cell)
+{
+    vital_eval_expr(((const expr_block *)block)->code, cell->args.values, cell->const_tables, cell->const_count);
+}
+
+extern "C" void initVitalBCAssignment(const uint8_t *code, uint32_t, uint32_t)
+{
+    vital_function_entry *f = vital_next_function("initVitalBCAssignment");
+    if (!f || !code || !expression_ok("initVitalBCAssignment", code) || !vital_setup.building)
+        return;
+    expr_block *b = (expr_block *)zalloc(sizeof *b);
+    b->code = code;
+    f->run = expr_fn;
+    f->block = b;
+}
+
+int vital_expression_ok(const char *builtin, const uint8_t *code) { return !code || expression_ok(builtin, code); }
+
+// ------------------------------------------------------ the forms
+
+static void run_functions(vital_cell_rec *cell)
+{
+    vital_cell_kind *k = cell->kind;
+    for (int i = 0; i < k->function_count; i++)
+        if (k->functions[i].run)
+            k->functions[i].run(k->functions[i].block, cell);
+}
+
+static void build_table(vital_cell_rec *cell)
+{
+    vital_cell_kind *k = cell->kind;
+    int inputs = k->input_slots, outputs = k->output_slots;
+    uint32_t entries = 1u << (2 * inputs);
+    k->table = (uint8_t *)zalloc(entries);
+    uint8_t *v = cell->args.values;
+    uint8_t saved[256];
+    memcpy(saved, v, (size_t)(cell->value_count < 256 ? cell->value_count : 256));
+    for (uint32_t n = 0; n < entries; n++) {
+        for (int i = 0; i < inputs; i++)
+            v[outputs + i] = (uint8_t)((n >> (2 * i)) & 3);
+        run_functions(cell);
+        k->table[n] = outputs == 1 ? v[0] : (uint8_t)(v[0] + 16 * v[1]);
+    }
+    memcpy(v, saved, (size_t)(cell->value_count < 256 ? cell->value_count : 256));
+}
+
+extern "C" void initVitalDone(void)
+{
+    vital_cell_rec *cell = vital_setup_cell("initVitalDone");
+    if (!cell)
+        return;
+    vital_cell_kind *k = cell->kind;
+    if (vital_setup.building && vital_setup.superopt) {
+        k->state_count = (uint8_t)vital_setup.state_count;
+        int outputs = k->output_slots, inputs = k->input_slots;
+        if ((outputs == 1 || outputs == 2) && inputs >= 1 && inputs <= 6 && k->function_count > 0 &&
+            vital_setup.state_count == 0 && k->check_count == 0)
+            k->form = outputs == 1 ? VITAL_FORM_TAB1 : VITAL_FORM_TAB2;
+        if (k->form != VITAL_FORM_CODE)
+            build_table(cell);
+    }
+    switch (k->form) {
+    case VITAL_FORM_TAB1:
+    case VITAL_FORM_TAB2:
+        cell->process->action = k->form == VITAL_FORM_TAB1 ? get_fast_vital_scalar_mt_tab1_table()
+                                                           : get_fast_vital_scalar_mt_tab2_table();
+        for (int i = 0; i < vital_setup.waking_count; i++) {
+            vital_state_trigger *t = vital_setup.waking[i];
+            uint32_t position = t->code & 0xFF;
+            uint32_t bit = 2 * (position - k->output_slots);
+            t->head.action = action_address(ACT_qvktVITAL_STATE_VECTOR_TABLE);
+            t->code = position << 8 | bit;
+            uint32_t q = std_logic_class(cell->args.values[position]);
+            cell->args.input_classes = (cell->args.input_classes & ~(3u << bit)) | q << bit;
+        }
+        break;
+    default:
+        for (int i = 0; i < vital_setup.waking_count; i++)
+            vital_setup.waking[i]->code = (vital_setup.waking[i]->code & 0xFF) << 8;
+        break;
+    }
+    vital_setup.cell = nullptr;
+    vital_setup.kind = nullptr;
+}
+
+// ------------------------------------------------------ process kinds
+
+static void mt_run(void *a)
+{
+    vital_cell_rec *cell = (vital_cell_rec *)a;
+    run_functions(cell);
+    vital_outputs_run(cell);
+}
+
+static void mt_tab1_run(void *a)
+{
+    vital_cell_rec *cell = (vital_cell_rec *)a;
+    cell->args.values[0] = cell->kind->table[cell->args.input_classes];
+    vital_outputs_run(cell);
+}
+
+static void mt_tab2_run(void *a)
+{
+    vital_cell_rec *cell = (vital_cell_rec *)a;
+    uint8_t e = cell->kind->table[cell->args.input_classes];
+    cell->args.values[0] = e & 15;
+    cell->args.values[1] = (uint8_t)(e >> 4);
+    vital_outputs_run(cell);
+}
+
+static void mt_cache_not_built(void *)
+{
+    rt_report(SEV_FATAL, "%s", "vital_mt_cache_run is not built");
+}
+
+void vital_cells_reset(void)
+{
+    for (vital_cell_kind *k = kinds; k; k = k->next)
+        if (k->slot)
+            *k->slot = nullptr;
+    kinds = nullptr;
+    memset(&vital_setup, 0, sizeof vital_setup);
+}
+
+void vital_cells_bind(void)
+{
+    vital_mt_hooks.mt_run = mt_run;
+    vital_mt_hooks.mt_tab1_run = mt_tab1_run;
+    vital_mt_hooks.mt_tab2_run = mt_tab2_run;
+    vital_mt_hooks.mt_cache_run = mt_cache_not_built;
+}
