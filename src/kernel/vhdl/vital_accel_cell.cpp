@@ -101,6 +101,7 @@ extern "C" void initVitalProcess(void *, void *, vital_cell_kind **slot, int32_t
     vital_setup.output_index = output_count;
     vital_setup.output = nullptr;
     vital_setup.state_count = 0;
+    vital_setup.check_count = 0;
     vital_setup.waking_count = vital_setup.passive_count = 0;
     vital_cell_rec *cell = (vital_cell_rec *)zalloc(sizeof *cell);
     cell->kind = k;
@@ -436,6 +437,8 @@ extern "C" void initVitalDone(void)
 static void mt_run(void *a)
 {
     vital_cell_rec *cell = (vital_cell_rec *)a;
+    if (cell->active_checks)
+        vital_checks_run(cell);
     run_functions(cell);
     vital_outputs_run(cell);
 }
@@ -476,4 +479,5 @@ void vital_cells_bind(void)
     vital_mt_hooks.mt_tab1_run = mt_tab1_run;
     vital_mt_hooks.mt_tab2_run = mt_tab2_run;
     vital_mt_hooks.mt_cache_run = mt_cache_not_built;
+    vital_checks_bind();
 }

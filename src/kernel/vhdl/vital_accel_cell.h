@@ -41,8 +41,15 @@ struct vital_cell_kind {
     uint8_t kept;               // the compiler's word, not read
     uint8_t *table;             // forms 2 and 3: 4^inputs bytes
     vital_function_entry *functions;
+    struct vital_check_pair *checks;   // check_count pairs, made by the first check's set-up
     vital_cell_kind *next;      // the global list
     vital_cell_kind **slot;     // the compiled unit's slot, cleared at restart
+};
+
+// One timing check of the descriptor: its routine and descriptor.
+struct vital_check_pair {
+    void *run;
+    const void *desc;
 };
 
 // An output (the kernel's qvkeVitalPD reads its first three words).
@@ -110,6 +117,7 @@ struct vital_setup_state {
     vital_output_rec *output;   // the output whose paths are being set up
     int state_count;
     uint8_t states[31];
+    int check_count;            // checks registered
     // Waking and passive input triggers.
     vital_state_trigger **waking;
     int waking_count, waking_room;
@@ -142,5 +150,9 @@ void vital_outputs_run(vital_cell_rec *cell);
 void vital_cells_reset(void);
 // Binds the four process kinds into vital_mt_hooks.
 void vital_cells_bind(void);
+// The timing checks' step of a run, and the binding of their trigger
+// bodies into vital_hooks.
+void vital_checks_run(vital_cell_rec *cell);
+void vital_checks_bind(void);
 // Checks the positions an expression reads or writes (a null one is fine).
 int vital_expression_ok(const char *builtin, const uint8_t *code);

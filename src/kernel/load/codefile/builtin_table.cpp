@@ -195,6 +195,9 @@ VHDL_LIB(init_vital_vector_sig)
 VHDL_LIB(initVitalConstTables)
 VHDL_LIB(initVitalBCAssignment)
 VHDL_LIB(initVitalStateNode)
+VHDL_LIB(initVitalSetupHoldCheck)
+VHDL_LIB(initVitalPeriodPulseCheck)
+VHDL_LIB(initVitalRecoveryRemovalCheck)
 VHDL_LIB(initVitalWireDelay)
 VHDL_LIB(initVitalSignalDelay)
 VHDL_LIB(initVitalWireDelay01Z)
@@ -536,8 +539,8 @@ const builtin_slot builtin_table[BUILTIN_COUNT] = {
     /*  312 */ { "array_shift", nullptr, 0x00, BF_COMPOSITES },
     /*  313 */ { "STDLOGIC_ISX", nullptr, 0x00, BF_DATA },
     /*  314 */ { "stdlogic_rising_edge", nullptr, 0x00, BF_COMMANDS },
-    /*  315 */ { "initVitalSetupHoldCheck", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /*  316 */ { "initVitalPeriodPulseCheck", nullptr, 0x00, BF_VHDL_LIBRARY },
+    /*  315 */ { "initVitalSetupHoldCheck", FN(initVitalSetupHoldCheck), 0x00, BF_VHDL_LIBRARY },
+    /*  316 */ { "initVitalPeriodPulseCheck", FN(initVitalPeriodPulseCheck), 0x00, BF_VHDL_LIBRARY },
     /*  317 */ { "initVitalFunction", FN(initVitalFunction), 0x00, BF_VHDL_LIBRARY },
     /*  318 */ { "initVitalAssignment", FN(initVitalAssignment), 0x00, BF_VHDL_LIBRARY },
     /*  319 */ { "initVitalPathDelay", FN(initVitalPathDelay), 0x00, BF_VHDL_LIBRARY },
@@ -669,7 +672,7 @@ const builtin_slot builtin_table[BUILTIN_COUNT] = {
     /*  445 */ { "dummy_fn", RETIRED, 0x00, BF_RETIRED },
     /*  446 */ { "dummy_fn", RETIRED, 0x00, BF_RETIRED },
     /*  447 */ { "dummy_fn", RETIRED, 0x00, BF_RETIRED },
-    /*  448 */ { "initVitalRecoveryRemovalCheck", nullptr, 0x00, BF_VHDL_LIBRARY },
+    /*  448 */ { "initVitalRecoveryRemovalCheck", FN(initVitalRecoveryRemovalCheck), 0x00, BF_VHDL_LIBRARY },
     /*  449 */ { "init_vital_vector_sig", FN(init_vital_vector_sig), 0x00, BF_VHDL_LIBRARY },
     /*  450 */ { "initVitalMixedAssignment", nullptr, 0x00, BF_VHDL_LIBRARY },
     /*  451 */ { "initVitalConstTables", FN(initVitalConstTables), 0x00, BF_VHDL_LIBRARY },
