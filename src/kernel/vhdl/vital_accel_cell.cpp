@@ -375,6 +375,15 @@ static void run_functions(vital_cell_rec *cell)
             k->functions[i].run(k->functions[i].block, cell);
 }
 
+static void set_planes(vital_cell_rec *cell, uint32_t bit, uint8_t value)
+{
+    if (bit > 31)
+        return;
+    uint32_t q = std_logic_class(value);
+    cell->args.class_high = (cell->args.class_high & ~(1u << bit)) | (q >> 1) << bit;
+    cell->args.class_low = (cell->args.class_low & ~(1u << bit)) | (q & 1) << bit;
+}
+
 static void build_table(vital_cell_rec *cell)
 {
     vital_cell_kind *k = cell->kind;
@@ -405,8 +414,14 @@ extern "C" void initVitalDone(void)
         if ((outputs == 1 || outputs == 2) && inputs >= 1 && inputs <= 6 && k->function_count > 0 &&
             vital_setup.state_count == 0 && k->check_count == 0)
             k->form = outputs == 1 ? VITAL_FORM_TAB1 : VITAL_FORM_TAB2;
-        if (k->form != VITAL_FORM_CODE)
+        if (k->form != VITAL_FORM_CODE) {
             build_table(cell);
+        } else if (outputs >= 1 && vital_setup.state_count + 2 * outputs <= 32 && inputs >= 1 &&
+                   vital_setup.check_count + vital_setup.state_count + inputs < 32 && k->function_count > 0 &&
+                   vital_setup.state_count >= 1) {
+            k->cache = vital_cache_create(outputs, inputs, vital_setup.states, vital_setup.state_count);
+            k->form = VITAL_FORM_CACHE;
+        }
     }
     switch (k->form) {
     case VITAL_FORM_TAB1:
@@ -423,6 +438,31 @@ extern "C" void initVitalDone(void)
             cell->args.input_classes = (cell->args.input_classes & ~(3u << bit)) | q << bit;
         }
         break;
+    case VITAL_FORM_CACHE: {
+        cell->process->action = get_fast_vital_scalar_mt_cache_table();
+        uint32_t S = k->cache->state_count;
+        for (int i = 0; i < k->check_count; i++) {
+            if (!k->checks || !k->checks[i].desc)
+                continue;
+            int32_t p = vital_check_result_node(k->checks[i].desc);
+            uint32_t bit = (uint32_t)(p - k->output_slots) + S;
+            if (vital_setup.building)
+                vital_check_set_key(k->checks[i].desc, (uint8_t)bit);
+            set_planes(cell, bit, cell->args.values[p]);
+        }
+        for (int i = 0; i < vital_setup.waking_count; i++) {
+            vital_state_trigger *t = vital_setup.waking[i];
+            uint32_t position = t->code & 0xFF, bit = position - k->output_slots;
+            t->head.action = action_address(ACT_qvktVITAL_STATE_VECTOR_CACHE);
+            t->code = position << 8 | bit;
+            set_planes(cell, bit, cell->args.values[position]);
+        }
+        // The state nodes' present values into the key.
+        for (uint32_t j = 0; j < S; j++)
+            set_planes(cell, k->input_slots + j, cell->args.values[k->cache->states[j]]);
+        cell->state_current = 1;
+        break;
+    }
     default:
         for (int i = 0; i < vital_setup.waking_count; i++)
             vital_setup.waking[i]->code = (vital_setup.waking[i]->code & 0xFF) << 8;
@@ -459,9 +499,13 @@ static void mt_tab2_run(void *a)
     vital_outputs_run(cell);
 }
 
-static void mt_cache_not_built(void *)
+static void mt_cache_run(void *a)
 {
-    rt_report(SEV_FATAL, "%s", "vital_mt_cache_run is not built");
+    vital_cell_rec *cell = (vital_cell_rec *)a;
+    if (cell->active_checks)
+        vital_checks_run(cell);
+    vital_cache_evaluate(cell, run_functions);
+    vital_outputs_run(cell);
 }
 
 void vital_cells_reset(void)
@@ -471,6 +515,7 @@ void vital_cells_reset(void)
             *k->slot = nullptr;
     kinds = nullptr;
     memset(&vital_setup, 0, sizeof vital_setup);
+    vital_cache_reset();
 }
 
 void vital_cells_bind(void)
@@ -478,6 +523,6 @@ void vital_cells_bind(void)
     vital_mt_hooks.mt_run = mt_run;
     vital_mt_hooks.mt_tab1_run = mt_tab1_run;
     vital_mt_hooks.mt_tab2_run = mt_tab2_run;
-    vital_mt_hooks.mt_cache_run = mt_cache_not_built;
+    vital_mt_hooks.mt_cache_run = mt_cache_run;
     vital_checks_bind();
 }

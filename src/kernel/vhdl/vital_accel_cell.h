@@ -12,6 +12,29 @@
 
 struct vital_cell_rec;
 
+// The evaluation cache (the cache form): 16-byte entries, an empty one has
+// 0x80000000 in plane A.
+struct vital_cache_entry {
+    uint32_t a, b;              // the key planes
+    uint32_t e, f;              // the results' high and low bits
+};
+static_assert(sizeof(vital_cache_entry) == 16);
+struct vital_cache_rec {
+    vital_cache_entry *table;
+    uint32_t size;              // 127, 509, 2039, 8191 or 32749
+    uint8_t size_index;
+    uint8_t outputs, inputs, state_count;
+    uint32_t pressure;
+    uint32_t hits, misses;      // counted for the bench and the tests
+    uint8_t states[32];         // the state nodes' buffer positions
+};
+// Made at the first instance's initVitalDone from "vital cache pool".
+vital_cache_rec *vital_cache_create(int outputs, int inputs, const uint8_t *states, int state_count);
+// One look-up (or fill) and the next key; run_functions runs the list.
+void vital_cache_evaluate(vital_cell_rec *cell, void (*run_functions)(vital_cell_rec *));
+// The restart step's part: the pool is emptied.
+void vital_cache_reset(void);
+
 // One entry of the function list: the routine and its operand block.
 typedef void (*vital_fn)(const void *block, vital_cell_rec *cell);
 struct vital_function_entry {
@@ -40,6 +63,7 @@ struct vital_cell_kind {
     uint8_t state_count;
     uint8_t kept;               // the compiler's word, not read
     uint8_t *table;             // forms 2 and 3: 4^inputs bytes
+    vital_cache_rec *cache;     // form 4
     vital_function_entry *functions;
     struct vital_check_pair *checks;   // check_count pairs, made by the first check's set-up
     vital_cell_kind *next;      // the global list
@@ -154,5 +178,8 @@ void vital_cells_bind(void);
 // bodies into vital_hooks.
 void vital_checks_run(vital_cell_rec *cell);
 void vital_checks_bind(void);
+// A check descriptor's result node, and its key bit in the cache planes.
+int32_t vital_check_result_node(const void *desc);
+void vital_check_set_key(const void *desc, uint8_t bit);
 // Checks the positions an expression reads or writes (a null one is fine).
 int vital_expression_ok(const char *builtin, const uint8_t *code);

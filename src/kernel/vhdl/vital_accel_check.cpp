@@ -117,6 +117,20 @@ static int condition_true(const vital_check_desc *d, uint8_t *stored, vital_cell
 static void set_result(const vital_check_desc *d, vital_cell_rec *cell, uint8_t value)
 {
     cell->args.values[d->result] = value;
+    if (d->planes) {
+        uint32_t q = vital_ux01[value], bit = d->key_bit;
+        cell->args.class_high = (cell->args.class_high & ~(1u << bit)) | (q >> 1) << bit;
+        cell->args.class_low = (cell->args.class_low & ~(1u << bit)) | (q & 1) << bit;
+    }
+}
+
+int32_t vital_check_result_node(const void *desc) { return ((const vital_check_desc *)desc)->result; }
+
+void vital_check_set_key(const void *desc, uint8_t bit)
+{
+    vital_check_desc *d = (vital_check_desc *)const_cast<void *>(desc);
+    d->key_bit = bit;
+    d->planes = 1;
 }
 
 // ------------------------------------------------------ triggers

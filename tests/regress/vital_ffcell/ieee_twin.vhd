@@ -6,7 +6,7 @@ use ieee.vital_timing.all;
 entity vital_ffcell is end;
 architecture tb of vital_ffcell is
   signal d, clk, rst : std_logic := '0';
-  signal qa, qp : std_logic := 'U';
+  signal qa, qp, qc : std_logic := 'U';
 begin
   d <= transport '1' after 9 ns, '0' after 21 ns, '1' after 48 ns, 'X' after 62 ns, '0' after 66 ns;
   clk <= transport '1' after 10 ns, '0' after 15 ns, '1' after 20 ns, '0' after 25 ns, '1' after 30 ns, '0' after 33 ns, '1' after 38 ns, '0' after 45 ns, '1' after 50 ns, '0' after 55 ns, '1' after 60 ns, '0' after 65 ns, '1' after 70 ns, '0' after 75 ns;
@@ -47,4 +47,22 @@ begin
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
   r_qp : process (qp) begin if now > 0 ns then report "qp=" & std_logic'image(qp)(2); end if; end process;
+  cell_qc : process (d, clk, rst)
+    variable v1, v2, v3 : X01;
+    variable td1, td2 : VitalTimingDataType;
+    variable pd : VitalPeriodDataType := VitalPeriodDataInit;
+    variable qv : std_ulogic := 'U';
+    variable gd : VitalGlitchDataType;
+  begin
+    VitalSetupHoldCheck(v1, td1, d, "d", 0 ns, clk, "clk", 0 ns, 3 ns, 3 ns, 2 ns, 2 ns,
+                        TRUE, '/', "c.sh:", TRUE, TRUE, ERROR);
+    VitalRecoveryRemovalCheck(v2, td2, rst, "rst", 0 ns, clk, "clk", 0 ns, 2 ns, 3 ns, TRUE,
+                              TRUE, '/', "c.rr:", TRUE, TRUE, ERROR);
+    VitalPeriodPulseCheck(v3, pd, clk, "clk", 0 ns, 10 ns, 4 ns, 4 ns, TRUE, "c.pp:", TRUE, TRUE,
+                          ERROR);
+    if rising_edge(clk) then qv := To_UX01(d); end if;
+    VitalPathDelay01(qc, gd, "qc", qv, (0 => (0 ns, (2 ns, 3 ns), TRUE)), (2 ns, 3 ns),
+                     OnEvent, TRUE, TRUE, WARNING);
+  end process;
+  r_qc : process (qc) begin if now > 0 ns then report "qc=" & std_logic'image(qc)(2); end if; end process;
 end;

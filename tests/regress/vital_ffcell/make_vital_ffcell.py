@@ -35,7 +35,11 @@ INPUTS = [
                  (50, "1"), (55, "0"), (60, "1"), (65, "0"), (70, "1"), (75, "0")]),
     ("rst", 12, [(29, "1"), (35, "0"), (39, "1")]),
 ]
-OUTPUTS = [("qa", 20), ("qp", 21)]
+OUTPUTS = [("qa", 20), ("qp", 21), ("qc", 22)]
+# The accelerated instances: output, header letter, whether the state
+# nodes (q and the previous clock) are registered, which with
+# super-optimisation gives the cache form.
+ACCEL = [("qa", "a", False), ("qc", "c", True)]
 DELAYS = (2, 3)
 STOP = 90
 MUX2, ANYWAY = 33, 1
@@ -68,7 +72,6 @@ def vital_ffcell():
     # rising[previous * 9 + value]: '1' when To_X01 goes from '0' to '1'.
     rising = [SL["1"] if x01(p) == "0" and x01(c) == "1" else SL["0"] for p in STD for c in STD]
     edge_table = u.data("constant table: the rising edge of (previous, value)", [("bytes", rising)])
-    slot = u.data("descriptor slot", [0])
     # e := table 0 [previous clock * 9 + clock]
     edge_expr = u.data("expression: slot 5 := table 0 (slot 4, slot 2)", [("bytes", [0, 4, 0, 2, 1, 0, 18, 20, 5])])
     strings = {}
@@ -85,6 +88,96 @@ def vital_ffcell():
         e("        C_PARAM " + td)
         e("        C_PARAM " + chars)
 
+    def accel_cell(q, h, states):
+        slot = u.data("descriptor slot of " + q, [0])
+        e("        LINE #20")
+        for word in ("#0", "#0", slot, "#1 ; outputs", "#3 ; inputs", "#0", "#0", "#9 ; value slots",
+                     "#1 ; output records", "#3 ; functions", "#3 ; checks", "#1", "#1"):
+            e("        C_PARAM " + word)
+        e("        C_CALL_PROC @initVitalProcess")
+        e("        C_PARAM #1")
+        e("        C_PARAM " + edge_table)
+        e("        C_CALL_PROC @initVitalConstTables")
+        # Registered last, run first: the edge, the multiplexer, the copy.
+        for word in ("#1", "#2", "#4"):
+            e("        C_PARAM " + word)
+        e("        C_CALL_PROC @initVitalAssignment")
+        for word in ("#%d" % MUX2, "#0", "#1", "#3", "#1", "#0", "#5", "#0"):
+            e("        C_PARAM " + word)
+        e("        C_CALL_PROC @initVitalFunction")
+        e("        C_PARAM " + edge_expr)
+        e("        C_PARAM #0")
+        e("        C_PARAM #0")
+        e("        C_CALL_PROC @initVitalBCAssignment")
+        e("        C_PARAM #4")
+        e("        C_PARAM #%d" % SL["0"])
+        e("        C_CALL_PROC @init_vital_scalar_node")
+        for k, s in enumerate(("d", "clk", "rst")):
+            e("        C_PARAM #%d" % (k + 1))
+            e("        C_PARAM " + sig[s].rec)
+            e("        C_PARAM #0")
+            e("        C_CALL_PROC @init_vital_sig")
+        # initVitalSetupHoldCheck: setup '1', setup '0', hold '0', hold '1'.
+        e("        C_PARAM #6")
+        e("        C_PARAM " + sig["d"].rec)
+        params_string("d")
+        e("        C_PARAM 0ns")
+        e("        C_PARAM " + sig["clk"].rec)
+        params_string("clk")
+        e("        C_PARAM 0ns")
+        for limit in ("3ns", "3ns", "2ns", "2ns"):
+            e("        C_PARAM " + limit)
+        e("        C_PARAM #0                       ; no condition expression")
+        e("        C_PARAM #1                       ; constant TRUE")
+        e("        C_PARAM #0                       ; '/'")
+        params_string(h + ".sh:")
+        e("        C_PARAM #1")
+        e("        C_PARAM #1")
+        e("        C_PARAM #2                       ; error")
+        e("        C_CALL_PROC @initVitalSetupHoldCheck")
+        e("        C_PARAM #7")
+        e("        C_PARAM " + sig["rst"].rec)
+        params_string("rst")
+        e("        C_PARAM 0ns")
+        e("        C_PARAM " + sig["clk"].rec)
+        params_string("clk")
+        e("        C_PARAM 0ns")
+        e("        C_PARAM 2ns                      ; recovery")
+        e("        C_PARAM 3ns                      ; removal")
+        e("        C_PARAM #0")
+        e("        C_PARAM #1")
+        e("        C_PARAM #1                       ; active low")
+        e("        C_PARAM #0                       ; '/'")
+        params_string(h + ".rr:")
+        e("        C_PARAM #1")
+        e("        C_PARAM #1")
+        e("        C_PARAM #2")
+        e("        C_CALL_PROC @initVitalRecoveryRemovalCheck")
+        e("        C_PARAM #8")
+        e("        C_PARAM " + sig["clk"].rec)
+        params_string("clk")
+        e("        C_PARAM 0ns")
+        e("        C_PARAM 10ns                     ; period")
+        e("        C_PARAM 4ns                      ; low")
+        e("        C_PARAM 4ns                      ; high")
+        e("        C_PARAM #0")
+        e("        C_PARAM #1")
+        params_string(h + ".pp:")
+        e("        C_PARAM #1")
+        e("        C_PARAM #1")
+        e("        C_PARAM #2")
+        e("        C_CALL_PROC @initVitalPeriodPulseCheck")
+        td, chars = string(q)
+        for word in ("#1 ; two delays", sig[q].rec, "#%d" % SL["U"], td, chars, "#0 ; position", "#0 ; OnEvent",
+                     "#1", "#1", "#1 ; warning", "#0 ; paths", "#0", "#0", d2, delays, "#0"):
+            e("        C_PARAM " + word)
+        e("        C_CALL_PROC @initVitalPathDelay")
+        if states:
+            for p in (0, 4):
+                e("        C_PARAM #%d" % p)
+                e("        C_CALL_PROC @initVitalStateNode")
+        e("        C_CALL_PROC @initVitalDone")
+
     e = u.emit
     e("; Elaboration. Each signal has five words of the region's data (pm.Sig).")
     e("L3:")
@@ -98,91 +191,10 @@ def vital_ffcell():
     pm.init_process(u, 20, 16 + 4 * len(INPUTS), "stimulus", 15, False)
     for i, (n, _, _) in enumerate(INPUTS):
         pm.create_driver(u, sig[n], 4 * i, SL["0"])
-    # The accelerated cell. Slots: q 0; d 1, clk 2, rst 3; the previous
+    # The accelerated cells. Slots: q 0; d 1, clk 2, rst 3; the previous
     # clock 4, the edge 5, the checks' results 6, 7, 8.
-    e("        LINE #20")
-    for word in ("#0", "#0", slot, "#1 ; outputs", "#3 ; inputs", "#0", "#0", "#9 ; value slots",
-                 "#1 ; output records", "#3 ; functions", "#3 ; checks", "#1", "#1"):
-        e("        C_PARAM " + word)
-    e("        C_CALL_PROC @initVitalProcess")
-    e("        C_PARAM #1")
-    e("        C_PARAM " + edge_table)
-    e("        C_CALL_PROC @initVitalConstTables")
-    # Registered last, run first: the edge, the multiplexer, the copy.
-    for word in ("#1", "#2", "#4"):
-        e("        C_PARAM " + word)
-    e("        C_CALL_PROC @initVitalAssignment")
-    for word in ("#%d" % MUX2, "#0", "#1", "#3", "#1", "#0", "#5", "#0"):
-        e("        C_PARAM " + word)
-    e("        C_CALL_PROC @initVitalFunction")
-    e("        C_PARAM " + edge_expr)
-    e("        C_PARAM #0")
-    e("        C_PARAM #0")
-    e("        C_CALL_PROC @initVitalBCAssignment")
-    e("        C_PARAM #4")
-    e("        C_PARAM #%d" % SL["0"])
-    e("        C_CALL_PROC @init_vital_scalar_node")
-    for k, s in enumerate(("d", "clk", "rst")):
-        e("        C_PARAM #%d" % (k + 1))
-        e("        C_PARAM " + sig[s].rec)
-        e("        C_PARAM #0")
-        e("        C_CALL_PROC @init_vital_sig")
-    # initVitalSetupHoldCheck: setup '1', setup '0', hold '0', hold '1'.
-    e("        C_PARAM #6")
-    e("        C_PARAM " + sig["d"].rec)
-    params_string("d")
-    e("        C_PARAM 0ns")
-    e("        C_PARAM " + sig["clk"].rec)
-    params_string("clk")
-    e("        C_PARAM 0ns")
-    for limit in ("3ns", "3ns", "2ns", "2ns"):
-        e("        C_PARAM " + limit)
-    e("        C_PARAM #0                       ; no condition expression")
-    e("        C_PARAM #1                       ; constant TRUE")
-    e("        C_PARAM #0                       ; '/'")
-    params_string("a.sh:")
-    e("        C_PARAM #1")
-    e("        C_PARAM #1")
-    e("        C_PARAM #2                       ; error")
-    e("        C_CALL_PROC @initVitalSetupHoldCheck")
-    e("        C_PARAM #7")
-    e("        C_PARAM " + sig["rst"].rec)
-    params_string("rst")
-    e("        C_PARAM 0ns")
-    e("        C_PARAM " + sig["clk"].rec)
-    params_string("clk")
-    e("        C_PARAM 0ns")
-    e("        C_PARAM 2ns                      ; recovery")
-    e("        C_PARAM 3ns                      ; removal")
-    e("        C_PARAM #0")
-    e("        C_PARAM #1")
-    e("        C_PARAM #1                       ; active low")
-    e("        C_PARAM #0                       ; '/'")
-    params_string("a.rr:")
-    e("        C_PARAM #1")
-    e("        C_PARAM #1")
-    e("        C_PARAM #2")
-    e("        C_CALL_PROC @initVitalRecoveryRemovalCheck")
-    e("        C_PARAM #8")
-    e("        C_PARAM " + sig["clk"].rec)
-    params_string("clk")
-    e("        C_PARAM 0ns")
-    e("        C_PARAM 10ns                     ; period")
-    e("        C_PARAM 4ns                      ; low")
-    e("        C_PARAM 4ns                      ; high")
-    e("        C_PARAM #0")
-    e("        C_PARAM #1")
-    params_string("a.pp:")
-    e("        C_PARAM #1")
-    e("        C_PARAM #1")
-    e("        C_PARAM #2")
-    e("        C_CALL_PROC @initVitalPeriodPulseCheck")
-    td, chars = string("qa")
-    for word in ("#1 ; two delays", sig["qa"].rec, "#%d" % SL["U"], td, chars, "#0 ; position", "#0 ; OnEvent",
-                 "#1", "#1", "#1 ; warning", "#0 ; paths", "#0", "#0", d2, delays, "#0"):
-        e("        C_PARAM " + word)
-    e("        C_CALL_PROC @initVitalPathDelay")
-    e("        C_CALL_PROC @initVitalDone")
+    for q, h, states in ACCEL:
+        accel_cell(q, h, states)
     # The plain cell's frame: 0 the driver, 4 the glitch data, 24 the path
     # record, 56 the setup/hold data, 100 the recovery/removal data, 144
     # the period data, 164 the three violations, 167 the state, 168 the
@@ -306,11 +318,11 @@ def ieee_twin():
            "entity vital_ffcell is end;",
            "architecture tb of vital_ffcell is",
            "  signal d, clk, rst : std_logic := '0';",
-           "  signal qa, qp : std_logic := 'U';",
+           "  signal qa, qp, qc : std_logic := 'U';",
            "begin"]
     for n, _, wave in INPUTS:
         out.append("  %s <= transport %s;" % (n, ", ".join("'%s' after %d ns" % (v, t) for t, v in wave)))
-    for q, h in (("qa", "a"), ("qp", "p")):
+    for q, h in (("qa", "a"), ("qp", "p"), ("qc", "c")):
         out += ["  cell_%s : process (d, clk, rst)" % q,
                 "    variable v1, v2, v3 : X01;",
                 "    variable td1, td2 : VitalTimingDataType;",

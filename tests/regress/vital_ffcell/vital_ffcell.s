@@ -105,78 +105,91 @@ STATIC_LABEL L1007        ; constant table: the rising edge of (previous, value)
 .word 33686018
 .word 33686018
 .word 2
-STATIC_LABEL L1008        ; descriptor slot
-.word 0
-STATIC_LABEL L1009        ; expression: slot 5 := table 0 (slot 4, slot 2)
+STATIC_LABEL L1008        ; expression: slot 5 := table 0 (slot 4, slot 2)
 .word 33555456
 .word 336723969
 .word 5
-STATIC_LABEL L1011        ; object descriptor of d
+STATIC_LABEL L1010        ; object descriptor of d
 .word 1100
 .word 0
 .word 10
-STATIC_DATA L1010
+STATIC_DATA L1009
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1012        ; initial value of d
+STATIC_LABEL L1011        ; initial value of d
 .word 2
-STATIC_LABEL L1013        ; value record of d
+STATIC_LABEL L1012        ; value record of d
 .word 0
-STATIC_DATA L1012
-STATIC_LABEL L1015        ; object descriptor of clk
+STATIC_DATA L1011
+STATIC_LABEL L1014        ; object descriptor of clk
 .word 1100
 .word 0
 .word 11
-STATIC_DATA L1014
+STATIC_DATA L1013
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1016        ; initial value of clk
+STATIC_LABEL L1015        ; initial value of clk
 .word 2
-STATIC_LABEL L1017        ; value record of clk
+STATIC_LABEL L1016        ; value record of clk
 .word 0
-STATIC_DATA L1016
-STATIC_LABEL L1019        ; object descriptor of rst
+STATIC_DATA L1015
+STATIC_LABEL L1018        ; object descriptor of rst
 .word 1100
 .word 0
 .word 12
-STATIC_DATA L1018
+STATIC_DATA L1017
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1020        ; initial value of rst
+STATIC_LABEL L1019        ; initial value of rst
 .word 2
-STATIC_LABEL L1021        ; value record of rst
+STATIC_LABEL L1020        ; value record of rst
 .word 0
-STATIC_DATA L1020
-STATIC_LABEL L1023        ; object descriptor of qa
+STATIC_DATA L1019
+STATIC_LABEL L1022        ; object descriptor of qa
 .word 1100
 .word 0
 .word 20
-STATIC_DATA L1022
+STATIC_DATA L1021
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1024        ; initial value of qa
+STATIC_LABEL L1023        ; initial value of qa
 .word 0
-STATIC_LABEL L1025        ; value record of qa
+STATIC_LABEL L1024        ; value record of qa
 .word 0
-STATIC_DATA L1024
-STATIC_LABEL L1027        ; object descriptor of qp
+STATIC_DATA L1023
+STATIC_LABEL L1026        ; object descriptor of qp
 .word 1100
 .word 0
 .word 21
-STATIC_DATA L1026
+STATIC_DATA L1025
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1028        ; initial value of qp
+STATIC_LABEL L1027        ; initial value of qp
 .word 0
-STATIC_LABEL L1029        ; value record of qp
+STATIC_LABEL L1028        ; value record of qp
 .word 0
-STATIC_DATA L1028
-STATIC_LABEL L1031        ; STRING descriptor of "d"
+STATIC_DATA L1027
+STATIC_LABEL L1030        ; object descriptor of qc
+.word 1100
+.word 0
+.word 22
+STATIC_DATA L1029
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1031        ; initial value of qc
+.word 0
+STATIC_LABEL L1032        ; value record of qc
+.word 0
+STATIC_DATA L1031
+STATIC_LABEL L1034        ; descriptor slot of qa
+.word 0
+STATIC_LABEL L1035        ; STRING descriptor of "d"
 .word 65537
 .word 1
 .word 1
@@ -189,33 +202,7 @@ STATIC_LABEL L1031        ; STRING descriptor of "d"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1032        ; STRING descriptor of "clk"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1033        ; STRING descriptor of "a.sh:"
-.word 65537
-.word 5
-.word 1
-.word 0
-.word 5
-.word 0
-.word 5
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1035        ; STRING descriptor of "rst"
+STATIC_LABEL L1036        ; STRING descriptor of "clk"
 .word 65537
 .word 3
 .word 1
@@ -228,7 +215,7 @@ STATIC_LABEL L1035        ; STRING descriptor of "rst"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1036        ; STRING descriptor of "a.rr:"
+STATIC_LABEL L1037        ; STRING descriptor of "a.sh:"
 .word 65537
 .word 5
 .word 1
@@ -241,7 +228,20 @@ STATIC_LABEL L1036        ; STRING descriptor of "a.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1038        ; STRING descriptor of "a.pp:"
+STATIC_LABEL L1039        ; STRING descriptor of "rst"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1040        ; STRING descriptor of "a.rr:"
 .word 65537
 .word 5
 .word 1
@@ -254,20 +254,7 @@ STATIC_LABEL L1038        ; STRING descriptor of "a.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1040        ; STRING descriptor of "qa"
-.word 65537
-.word 2
-.word 1
-.word 0
-.word 2
-.word 0
-.word 2
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1044        ; STRING descriptor of "p.sh:"
+STATIC_LABEL L1042        ; STRING descriptor of "a.pp:"
 .word 65537
 .word 5
 .word 1
@@ -280,33 +267,7 @@ STATIC_LABEL L1044        ; STRING descriptor of "p.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1046        ; STRING descriptor of "p.rr:"
-.word 65537
-.word 5
-.word 1
-.word 0
-.word 5
-.word 0
-.word 5
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1048        ; STRING descriptor of "p.pp:"
-.word 65537
-.word 5
-.word 1
-.word 0
-.word 5
-.word 0
-.word 5
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1050        ; STRING descriptor of "qp"
+STATIC_LABEL L1044        ; STRING descriptor of "qa"
 .word 65537
 .word 2
 .word 1
@@ -319,104 +280,248 @@ STATIC_LABEL L1050        ; STRING descriptor of "qp"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1060        ; report texts of qa
-STATIC_DATA L1051
-STATIC_DATA L1052
-STATIC_DATA L1053
-STATIC_DATA L1054
-STATIC_DATA L1055
-STATIC_DATA L1056
-STATIC_DATA L1057
-STATIC_DATA L1058
-STATIC_DATA L1059
-STATIC_LABEL L1070        ; report texts of qp
-STATIC_DATA L1061
-STATIC_DATA L1062
-STATIC_DATA L1063
+STATIC_LABEL L1045        ; descriptor slot of qc
+.word 0
+STATIC_LABEL L1046        ; STRING descriptor of "c.sh:"
+.word 65537
+.word 5
+.word 1
+.word 0
+.word 5
+.word 0
+.word 5
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1048        ; STRING descriptor of "c.rr:"
+.word 65537
+.word 5
+.word 1
+.word 0
+.word 5
+.word 0
+.word 5
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1050        ; STRING descriptor of "c.pp:"
+.word 65537
+.word 5
+.word 1
+.word 0
+.word 5
+.word 0
+.word 5
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1052        ; STRING descriptor of "qc"
+.word 65537
+.word 2
+.word 1
+.word 0
+.word 2
+.word 0
+.word 2
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1057        ; STRING descriptor of "p.sh:"
+.word 65537
+.word 5
+.word 1
+.word 0
+.word 5
+.word 0
+.word 5
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1059        ; STRING descriptor of "p.rr:"
+.word 65537
+.word 5
+.word 1
+.word 0
+.word 5
+.word 0
+.word 5
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1061        ; STRING descriptor of "p.pp:"
+.word 65537
+.word 5
+.word 1
+.word 0
+.word 5
+.word 0
+.word 5
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1063        ; STRING descriptor of "qp"
+.word 65537
+.word 2
+.word 1
+.word 0
+.word 2
+.word 0
+.word 2
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1073        ; report texts of qa
 STATIC_DATA L1064
 STATIC_DATA L1065
 STATIC_DATA L1066
 STATIC_DATA L1067
 STATIC_DATA L1068
 STATIC_DATA L1069
+STATIC_DATA L1070
+STATIC_DATA L1071
+STATIC_DATA L1072
+STATIC_LABEL L1083        ; report texts of qp
+STATIC_DATA L1074
+STATIC_DATA L1075
+STATIC_DATA L1076
+STATIC_DATA L1077
+STATIC_DATA L1078
+STATIC_DATA L1079
+STATIC_DATA L1080
+STATIC_DATA L1081
+STATIC_DATA L1082
+STATIC_LABEL L1093        ; report texts of qc
+STATIC_DATA L1084
+STATIC_DATA L1085
+STATIC_DATA L1086
+STATIC_DATA L1087
+STATIC_DATA L1088
+STATIC_DATA L1089
+STATIC_DATA L1090
+STATIC_DATA L1091
+STATIC_DATA L1092
 
-STATIC_LABEL L1010
+STATIC_LABEL L1009
 .asciz "d"
-STATIC_LABEL L1014
+STATIC_LABEL L1013
 .asciz "clk"
-STATIC_LABEL L1018
+STATIC_LABEL L1017
 .asciz "rst"
-STATIC_LABEL L1022
+STATIC_LABEL L1021
 .asciz "qa"
-STATIC_LABEL L1026
+STATIC_LABEL L1025
 .asciz "qp"
-STATIC_LABEL L1030
+STATIC_LABEL L1029
+.asciz "qc"
+STATIC_LABEL L1033
 .asciz "stimulus"
-STATIC_LABEL L1034
+STATIC_LABEL L1038
 .asciz "a.sh:"
-STATIC_LABEL L1037
-.asciz "a.rr:"
-STATIC_LABEL L1039
-.asciz "a.pp:"
 STATIC_LABEL L1041
-.asciz "plain_cell"
-STATIC_LABEL L1042
-.asciz "reporter_qa"
+.asciz "a.rr:"
 STATIC_LABEL L1043
-.asciz "reporter_qp"
-STATIC_LABEL L1045
-.asciz "p.sh:"
+.asciz "a.pp:"
 STATIC_LABEL L1047
-.asciz "p.rr:"
+.asciz "c.sh:"
 STATIC_LABEL L1049
-.asciz "p.pp:"
+.asciz "c.rr:"
 STATIC_LABEL L1051
-.asciz "qa=U"
-STATIC_LABEL L1052
-.asciz "qa=X"
+.asciz "c.pp:"
 STATIC_LABEL L1053
-.asciz "qa=0"
+.asciz "plain_cell"
 STATIC_LABEL L1054
-.asciz "qa=1"
+.asciz "reporter_qa"
 STATIC_LABEL L1055
-.asciz "qa=Z"
+.asciz "reporter_qp"
 STATIC_LABEL L1056
-.asciz "qa=W"
-STATIC_LABEL L1057
-.asciz "qa=L"
+.asciz "reporter_qc"
 STATIC_LABEL L1058
-.asciz "qa=H"
-STATIC_LABEL L1059
-.asciz "qa=-"
-STATIC_LABEL L1061
-.asciz "qp=U"
+.asciz "p.sh:"
+STATIC_LABEL L1060
+.asciz "p.rr:"
 STATIC_LABEL L1062
-.asciz "qp=X"
-STATIC_LABEL L1063
-.asciz "qp=0"
+.asciz "p.pp:"
 STATIC_LABEL L1064
-.asciz "qp=1"
+.asciz "qa=U"
 STATIC_LABEL L1065
-.asciz "qp=Z"
+.asciz "qa=X"
 STATIC_LABEL L1066
-.asciz "qp=W"
+.asciz "qa=0"
 STATIC_LABEL L1067
-.asciz "qp=L"
+.asciz "qa=1"
 STATIC_LABEL L1068
-.asciz "qp=H"
+.asciz "qa=Z"
 STATIC_LABEL L1069
+.asciz "qa=W"
+STATIC_LABEL L1070
+.asciz "qa=L"
+STATIC_LABEL L1071
+.asciz "qa=H"
+STATIC_LABEL L1072
+.asciz "qa=-"
+STATIC_LABEL L1074
+.asciz "qp=U"
+STATIC_LABEL L1075
+.asciz "qp=X"
+STATIC_LABEL L1076
+.asciz "qp=0"
+STATIC_LABEL L1077
+.asciz "qp=1"
+STATIC_LABEL L1078
+.asciz "qp=Z"
+STATIC_LABEL L1079
+.asciz "qp=W"
+STATIC_LABEL L1080
+.asciz "qp=L"
+STATIC_LABEL L1081
+.asciz "qp=H"
+STATIC_LABEL L1082
 .asciz "qp=-"
+STATIC_LABEL L1084
+.asciz "qc=U"
+STATIC_LABEL L1085
+.asciz "qc=X"
+STATIC_LABEL L1086
+.asciz "qc=0"
+STATIC_LABEL L1087
+.asciz "qc=1"
+STATIC_LABEL L1088
+.asciz "qc=Z"
+STATIC_LABEL L1089
+.asciz "qc=W"
+STATIC_LABEL L1090
+.asciz "qc=L"
+STATIC_LABEL L1091
+.asciz "qc=H"
+STATIC_LABEL L1092
+.asciz "qc=-"
 
 ; Elaboration. Each signal has five words of the region's data (pm.Sig).
 L3:
         SIM_ENTRY
-        C_PARAM #100
+        C_PARAM #120
         C_PARAM #0
         C_PARAM #0
         C_CALL @init_arch, t0/l
         LINE #10
-        C_PARAM L1011
-        C_PARAM L1013
+        C_PARAM L1010
+        C_PARAM L1012
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -431,8 +536,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+16], t5/l
         LINE #11
-        C_PARAM L1015
-        C_PARAM L1017
+        C_PARAM L1014
+        C_PARAM L1016
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -447,8 +552,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+36], t5/l
         LINE #12
-        C_PARAM L1019
-        C_PARAM L1021
+        C_PARAM L1018
+        C_PARAM L1020
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -463,8 +568,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+56], t5/l
         LINE #20
-        C_PARAM L1023
-        C_PARAM L1025
+        C_PARAM L1022
+        C_PARAM L1024
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -479,8 +584,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+76], t5/l
         LINE #21
-        C_PARAM L1027
-        C_PARAM L1029
+        C_PARAM L1026
+        C_PARAM L1028
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -494,10 +599,26 @@ L3:
         STORE4 m4[esi+92], t4/l
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+96], t5/l
+        LINE #22
+        C_PARAM L1030
+        C_PARAM L1032
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+100], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+104], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+108], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+112], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+116], t5/l
         LINE #15
         C_PARAM L20
         C_PARAM #28
-        C_PARAM L1030
+        C_PARAM L1033
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -520,7 +641,7 @@ L3:
         LINE #20
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1008
+        C_PARAM L1034
         C_PARAM #1 ; outputs
         C_PARAM #3 ; inputs
         C_PARAM #0
@@ -548,7 +669,7 @@ L3:
         C_PARAM #5
         C_PARAM #0
         C_CALL_PROC @initVitalFunction
-        C_PARAM L1009
+        C_PARAM L1008
         C_PARAM #0
         C_PARAM #0
         C_CALL_PROC @initVitalBCAssignment
@@ -569,12 +690,12 @@ L3:
         C_CALL_PROC @init_vital_sig
         C_PARAM #6
         C_PARAM m4[esi+0]
-        C_PARAM L1031
-        C_PARAM L1010
+        C_PARAM L1035
+        C_PARAM L1009
         C_PARAM 0ns
         C_PARAM m4[esi+20]
-        C_PARAM L1032
-        C_PARAM L1014
+        C_PARAM L1036
+        C_PARAM L1013
         C_PARAM 0ns
         C_PARAM 3ns
         C_PARAM 3ns
@@ -583,20 +704,20 @@ L3:
         C_PARAM #0                       ; no condition expression
         C_PARAM #1                       ; constant TRUE
         C_PARAM #0                       ; '/'
-        C_PARAM L1033
-        C_PARAM L1034
+        C_PARAM L1037
+        C_PARAM L1038
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2                       ; error
         C_CALL_PROC @initVitalSetupHoldCheck
         C_PARAM #7
         C_PARAM m4[esi+40]
-        C_PARAM L1035
-        C_PARAM L1018
+        C_PARAM L1039
+        C_PARAM L1017
         C_PARAM 0ns
         C_PARAM m4[esi+20]
-        C_PARAM L1032
-        C_PARAM L1014
+        C_PARAM L1036
+        C_PARAM L1013
         C_PARAM 0ns
         C_PARAM 2ns                      ; recovery
         C_PARAM 3ns                      ; removal
@@ -604,24 +725,24 @@ L3:
         C_PARAM #1
         C_PARAM #1                       ; active low
         C_PARAM #0                       ; '/'
-        C_PARAM L1036
-        C_PARAM L1037
+        C_PARAM L1040
+        C_PARAM L1041
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2
         C_CALL_PROC @initVitalRecoveryRemovalCheck
         C_PARAM #8
         C_PARAM m4[esi+20]
-        C_PARAM L1032
-        C_PARAM L1014
+        C_PARAM L1036
+        C_PARAM L1013
         C_PARAM 0ns
         C_PARAM 10ns                     ; period
         C_PARAM 4ns                      ; low
         C_PARAM 4ns                      ; high
         C_PARAM #0
         C_PARAM #1
-        C_PARAM L1038
-        C_PARAM L1039
+        C_PARAM L1042
+        C_PARAM L1043
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2
@@ -629,8 +750,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+60]
         C_PARAM #0
-        C_PARAM L1040
-        C_PARAM L1022
+        C_PARAM L1044
+        C_PARAM L1021
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -644,10 +765,141 @@ L3:
         C_PARAM #0
         C_CALL_PROC @initVitalPathDelay
         C_CALL_PROC @initVitalDone
+        LINE #20
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1045
+        C_PARAM #1 ; outputs
+        C_PARAM #3 ; inputs
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #9 ; value slots
+        C_PARAM #1 ; output records
+        C_PARAM #3 ; functions
+        C_PARAM #3 ; checks
+        C_PARAM #1
+        C_PARAM #1
+        C_CALL_PROC @initVitalProcess
+        C_PARAM #1
+        C_PARAM L1007
+        C_CALL_PROC @initVitalConstTables
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #4
+        C_CALL_PROC @initVitalAssignment
+        C_PARAM #33
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #3
+        C_PARAM #1
+        C_PARAM #0
+        C_PARAM #5
+        C_PARAM #0
+        C_CALL_PROC @initVitalFunction
+        C_PARAM L1008
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @initVitalBCAssignment
+        C_PARAM #4
+        C_PARAM #2
+        C_CALL_PROC @init_vital_scalar_node
+        C_PARAM #1
+        C_PARAM m4[esi+0]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #2
+        C_PARAM m4[esi+20]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #3
+        C_PARAM m4[esi+40]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #6
+        C_PARAM m4[esi+0]
+        C_PARAM L1035
+        C_PARAM L1009
+        C_PARAM 0ns
+        C_PARAM m4[esi+20]
+        C_PARAM L1036
+        C_PARAM L1013
+        C_PARAM 0ns
+        C_PARAM 3ns
+        C_PARAM 3ns
+        C_PARAM 2ns
+        C_PARAM 2ns
+        C_PARAM #0                       ; no condition expression
+        C_PARAM #1                       ; constant TRUE
+        C_PARAM #0                       ; '/'
+        C_PARAM L1046
+        C_PARAM L1047
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2                       ; error
+        C_CALL_PROC @initVitalSetupHoldCheck
+        C_PARAM #7
+        C_PARAM m4[esi+40]
+        C_PARAM L1039
+        C_PARAM L1017
+        C_PARAM 0ns
+        C_PARAM m4[esi+20]
+        C_PARAM L1036
+        C_PARAM L1013
+        C_PARAM 0ns
+        C_PARAM 2ns                      ; recovery
+        C_PARAM 3ns                      ; removal
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #1                       ; active low
+        C_PARAM #0                       ; '/'
+        C_PARAM L1048
+        C_PARAM L1049
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2
+        C_CALL_PROC @initVitalRecoveryRemovalCheck
+        C_PARAM #8
+        C_PARAM m4[esi+20]
+        C_PARAM L1036
+        C_PARAM L1013
+        C_PARAM 0ns
+        C_PARAM 10ns                     ; period
+        C_PARAM 4ns                      ; low
+        C_PARAM 4ns                      ; high
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM L1050
+        C_PARAM L1051
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2
+        C_CALL_PROC @initVitalPeriodPulseCheck
+        C_PARAM #1 ; two delays
+        C_PARAM m4[esi+100]
+        C_PARAM #0
+        C_PARAM L1052
+        C_PARAM L1029
+        C_PARAM #0 ; position
+        C_PARAM #0 ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1 ; warning
+        C_PARAM #0 ; paths
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1003
+        C_PARAM L1004
+        C_PARAM #0
+        C_CALL_PROC @initVitalPathDelay
+        C_PARAM #0
+        C_CALL_PROC @initVitalStateNode
+        C_PARAM #4
+        C_CALL_PROC @initVitalStateNode
+        C_CALL_PROC @initVitalDone
         LINE #21
         C_PARAM L40
         C_PARAM #176
-        C_PARAM L1041
+        C_PARAM L1053
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -669,7 +921,7 @@ L3:
         LINE #60
         C_PARAM L100
         C_PARAM #16
-        C_PARAM L1042
+        C_PARAM L1054
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -677,7 +929,15 @@ L3:
         LINE #61
         C_PARAM L104
         C_PARAM #16
-        C_PARAM L1043
+        C_PARAM L1055
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #62
+        C_PARAM L108
+        C_PARAM #16
+        C_PARAM L1056
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -837,12 +1097,12 @@ L42:
         C_PARAM &[edi+164]
         C_PARAM &[edi+56]
         C_PARAM m4[esi+0]
-        C_PARAM L1031
-        C_PARAM L1010
+        C_PARAM L1035
+        C_PARAM L1009
         C_PARAM 0ns
         C_PARAM m4[esi+20]
-        C_PARAM L1032
-        C_PARAM L1014
+        C_PARAM L1036
+        C_PARAM L1013
         C_PARAM 0ns
         C_PARAM 3ns
         C_PARAM 3ns
@@ -850,8 +1110,8 @@ L42:
         C_PARAM 2ns
         C_PARAM #1
         C_PARAM #0                       ; '/'
-        C_PARAM L1044
-        C_PARAM L1045
+        C_PARAM L1057
+        C_PARAM L1058
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2
@@ -859,20 +1119,20 @@ L42:
         C_PARAM &[edi+165]
         C_PARAM &[edi+100]
         C_PARAM m4[esi+40]
-        C_PARAM L1035
-        C_PARAM L1018
+        C_PARAM L1039
+        C_PARAM L1017
         C_PARAM 0ns
         C_PARAM m4[esi+20]
-        C_PARAM L1032
-        C_PARAM L1014
+        C_PARAM L1036
+        C_PARAM L1013
         C_PARAM 0ns
         C_PARAM 2ns
         C_PARAM 3ns
         C_PARAM #1
         C_PARAM #1
         C_PARAM #0
-        C_PARAM L1046
-        C_PARAM L1047
+        C_PARAM L1059
+        C_PARAM L1060
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2
@@ -880,15 +1140,15 @@ L42:
         C_PARAM &[edi+166]
         C_PARAM &[edi+144]
         C_PARAM m4[esi+20]
-        C_PARAM L1032
-        C_PARAM L1014
+        C_PARAM L1036
+        C_PARAM L1013
         C_PARAM 0ns
         C_PARAM 10ns
         C_PARAM 4ns
         C_PARAM 4ns
         C_PARAM #1
-        C_PARAM L1048
-        C_PARAM L1049
+        C_PARAM L1061
+        C_PARAM L1062
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2
@@ -914,8 +1174,8 @@ L42:
         STORE8 m8[edi+48], 3ns
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1050
-        C_PARAM L1026
+        C_PARAM L1063
+        C_PARAM L1025
         C_PARAM m1[edi+167]
         C_PARAM L1006
         C_PARAM &[edi+24]
@@ -948,7 +1208,7 @@ L101:
         LOADVAL1 t1, m4[esi+64]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1060, t40/l
+        LOADINDX_4 t41, L1073, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -970,9 +1230,31 @@ L105:
         LOADVAL1 t1, m4[esi+84]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1070, t40/l
+        LOADINDX_4 t41, L1083, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
         JUMP L106
+        RETURN
+
+; wait on qc; report "qc=" & image(qc)
+L108:
+        SIM_ENTRY
+L110:
+        LINE #62
+        C_PARAM m4[esi+100]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L109
+L109:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+104]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L1093, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L110
         RETURN
