@@ -314,29 +314,41 @@ extern "C" void initVitalFunction(int32_t op, int32_t map_flag, int32_t outputs,
 }
 
 // The expression positions (operations 0, 20, 21) against the buffer.
+// Operation 21 takes its count from the stack: the count must be the
+// constant pushed just before it, or the positions could not be checked.
 static int expression_ok(const char *builtin, const uint8_t *code)
 {
+    int last_constant = -1;
     for (const uint8_t *p = code;;) {
-        switch (*p++) {
-        case 0: case 20:
+        uint8_t op = *p++;
+        switch (op) {
+        case 0:
+        case 20:
             if (!vital_position_ok(builtin, *p))
                 return 0;
-            if (p[-1] == 20)
+            if (op == 20)
                 return 1;
             p++;
+            last_constant = -1;
             break;
-        case 1: p++; break;
-        case 21: {
-            int k = *p++;
-            for (int i = 0; i < k; i++)
+        case 1:
+            last_constant = *p++;
+            break;
+        case 21:
+            if (last_constant < 0) {
+                rt_report(SEV_FATAL, "%s: an expression stores a count of values it does not state", builtin);
+                return 0;
+            }
+            for (int i = 0; i < last_constant; i++)
                 if (!vital_position_ok(builtin, p[i]))
                     return 0;
             return 1;
-        }
         case 2: case 3: case 4: case 5: case 6: case 7: case 8: case 9: case 10: case 11: case 12: case 13:
         case 14: case 15: case 16: case 17: case 18: case 19:
+            last_constant = -1;
             break;
-        default: return 1;
+        default:
+            return 1;
         }
     }
 }

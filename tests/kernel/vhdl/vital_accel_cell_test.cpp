@@ -1,0 +1,406 @@
+// Accelerated VITAL cells built in-process through their set-up built-ins
+// on kit signals: the choice of the evaluation form and its limits, the
+// order of the function list, the operations' and expressions' edge cases,
+// the set-up's checks of positions and operation indexes, the evaluation
+// cache's sizes, growth and keys, and path selection by input age.
+#include "../core/core_fixture.h"
+
+#include "design_kit.h"
+#include "kernel/core/core_alloc.h"
+#include "kernel/core/signals.h"
+#include "kernel/vhdl/vital_accel.h"
+#include "kernel/vhdl/vital_accel_cell.h"
+#include "kernel/vhdl/vital_common.h"
+
+extern "C" {
+void initVitalProcess(void *, void *, vital_cell_kind **slot, int32_t output_slots, int32_t input_slots,
+                      int32_t previous_slots, int32_t kept, int32_t value_slots, int32_t output_count,
+                      int32_t function_count, int32_t check_count, int32_t checks_flag, int32_t superopt);
+void initVitalDone(void);
+void initVitalFunction(int32_t op, int32_t map_flag, int32_t outputs, int32_t inputs, ...);
+void initVitalAssignment(int32_t n, ...);
+void initVitalStateNode(int32_t position);
+void init_vital_sig(int32_t position, signal_rec *s, int32_t passive);
+void initVitalPathDelay(int32_t form, signal_rec *out, uint32_t initial, const type_desc *name_td, const char *name,
+                        int32_t position, int32_t glitch_mode, int32_t x_on, int32_t msg_on, int32_t severity,
+                        int32_t path_count, uint32_t, uint32_t, ...);
+void initVitalConstantPath(signal_rec *input, int32_t condition);
+}
+
+namespace {
+
+struct stim {
+    driver_rec *d;
+    uint8_t v;
+};
+void drive_step(void *argument)
+{
+    stim *s = (stim *)argument;
+    drive_char_zero_delay(s->d, s->v);
+}
+
+class VitalAccelCell : public CoreTest {
+protected:
+    const type_desc *SL = kit_std_logic_type();
+    type_desc name_td{};
+    void SetUp() override
+    {
+        CoreTest::SetUp();
+        kit_reset();
+        vital_transport_reset(1);
+        vital_accel_bind();
+        vital_switches_default();
+        init_array_desc(&name_td, 0, 1, 1, 1, &vital_std_ulogic_td);
+    }
+    void TearDown() override
+    {
+        kit_reset();
+        vital_transport_reset(1);
+        vital_hooks_reset();
+        vital_mt_hooks_reset();
+        CoreTest::TearDown();
+    }
+    signal_rec *sig(uint8_t v) { return kit_byte_signal(SL, FLAG_IGNORE_ACTIVITY, v); }
+    void at(int64_t t, driver_rec *d, uint8_t v)
+    {
+        stim *s = (stim *)core_nofree_alloc(sizeof(stim));
+        *s = {d, v};
+        kit_at(t, drive_step, s);
+    }
+    // The zero-delay output z of the cell at buffer position 0.
+    void output(signal_rec *z) { initVitalPathDelay(0, z, VL_U, &name_td, "z", 0, 0, 1, 1, 1, 0, 0u, 0u, (int64_t)0, 0); }
+};
+
+// An AND of n inputs, one output: the form by inputs, state nodes and the
+// super-optimisation flag; the outputs follow the AND fold in every form.
+TEST_F(VitalAccelCell, FormByInputsAndStateNodes)
+{
+    struct {
+        int inputs, state_node, superopt;
+        uint8_t form;
+        uint32_t table_bytes;
+    } rows[] = {
+        {6, 0, 1, VITAL_FORM_TAB1, 4096}, {7, 0, 1, VITAL_FORM_CODE, 0}, {7, 1, 1, VITAL_FORM_CACHE, 0},
+        {6, 0, 0, VITAL_FORM_CODE, 0},    {1, 0, 1, VITAL_FORM_TAB1, 4},
+    };
+    for (auto &r : rows) {
+        SCOPED_TRACE(r.inputs * 100 + r.state_node * 10 + r.superopt);
+        TearDown();
+        SetUp();
+        signal_rec *in[7];
+        driver_rec *d[7];
+        for (int i = 0; i < r.inputs; i++) {
+            in[i] = sig(VL_1);
+            d[i] = kit_driver(in[i]);
+        }
+        signal_rec *z = sig(VL_U);
+        vital_cell_kind *slot = nullptr;
+        // Slots: z 0, the inputs 1..n, a state slot after them.
+        initVitalProcess(nullptr, nullptr, &slot, 1, r.inputs, 0, 0, 2 + r.inputs, 1, 1, 0, 1, r.superopt);
+        if (r.inputs == 7)
+            initVitalFunction(1, 0, 1, 7, 1, 2, 3, 4, 5, 6, 7, 0);
+        else if (r.inputs == 6)
+            initVitalFunction(1, 0, 1, 6, 1, 2, 3, 4, 5, 6, 0);
+        else
+            initVitalFunction(1, 0, 1, 1, 1, 0);
+        for (int i = 0; i < r.inputs; i++)
+            init_vital_sig(1 + i, in[i], 0);
+        if (r.state_node)
+            initVitalStateNode(1 + r.inputs);
+        output(z);
+        initVitalDone();
+        ASSERT_NE(slot, nullptr);
+        EXPECT_EQ(slot->form, r.form);
+        if (r.table_bytes) {
+            ASSERT_NE(slot->table, nullptr);
+            EXPECT_EQ(slot->table[(1u << (2 * r.inputs)) - 1], VL_1);   // every input '1'
+        }
+        std::vector<kit_event> *ev = kit_watch(z);
+        at(10, d[0], VL_0);
+        at(20, d[0], VL_X);
+        at(30, d[r.inputs - 1], VL_0);
+        at(40, d[0], VL_1);
+        kit_finish();
+        ASSERT_EQ(kit_run_until(50), 0u) << take_messages();
+        std::vector<std::pair<int64_t, std::string>> want = {{0, "1"}, {10, "0"}, {20, "X"}, {30, "0"}};
+        if (r.inputs == 1)
+            want = {{0, "1"}, {10, "0"}, {20, "X"}, {30, "0"}, {40, "1"}};
+        EXPECT_EQ(kit_times(*ev), want);
+        EXPECT_EQ(take_messages(), "");
+    }
+}
+
+// A second instance of a cell kind takes the first's form and function
+// list, whatever its own super-optimisation flag.
+TEST_F(VitalAccelCell, SecondInstanceTakesTheFirstsForm)
+{
+    vital_cell_kind *slot = nullptr;
+    signal_rec *a = sig(VL_0), *b = sig(VL_1), *z1 = sig(VL_U), *z2 = sig(VL_U);
+    for (int k = 0; k < 2; k++) {
+        initVitalProcess(nullptr, nullptr, &slot, 1, 2, 0, 0, 3, 1, 1, 0, 1, k == 0);
+        initVitalFunction(8, 0, 1, 2, 1, 2, 0);   // OR of two
+        init_vital_sig(1, a, 0);
+        init_vital_sig(2, b, 0);
+        output(k ? z2 : z1);
+        initVitalDone();
+    }
+    EXPECT_EQ(slot->form, VITAL_FORM_TAB1);
+    std::vector<kit_event> *e1 = kit_watch(z1), *e2 = kit_watch(z2);
+    driver_rec *db = kit_driver(b);
+    at(5, db, VL_0);
+    kit_finish();
+    ASSERT_EQ(kit_run_until(10), 0u);
+    EXPECT_EQ(kit_times(*e1), (std::vector<std::pair<int64_t, std::string>>{{0, "1"}, {5, "0"}}));
+    EXPECT_EQ(*e1, *e2);
+}
+
+// Functions registered first, second and third run third, second, first:
+// copies 1->2, 2->3, 3->0 make the output follow the input three runs late.
+TEST_F(VitalAccelCell, FunctionsRunInReverseOrder)
+{
+    vital_cell_kind *slot = nullptr;
+    signal_rec *a = sig(VL_0), *z = sig(VL_U);
+    initVitalProcess(nullptr, nullptr, &slot, 1, 1, 0, 0, 4, 1, 3, 0, 1, 0);
+    initVitalAssignment(1, 1, 2);
+    initVitalAssignment(1, 2, 3);
+    initVitalAssignment(1, 3, 0);
+    init_vital_sig(1, a, 0);
+    output(z);
+    initVitalDone();
+    std::vector<kit_event> *ev = kit_watch(z);
+    driver_rec *da = kit_driver(a);
+    // The run at time 0 and the runs at 10 and 20 shift '0' along; the run
+    // at 20 brings it to the output, the run at 30 the '1' of 10.
+    at(10, da, VL_1);
+    at(20, da, VL_0);
+    at(30, da, VL_1);
+    kit_finish();
+    ASSERT_EQ(kit_run_until(40), 0u);
+    EXPECT_EQ(kit_times(*ev), (std::vector<std::pair<int64_t, std::string>>{{20, "0"}, {30, "1"}}));
+}
+
+// Operations over a buffer, rows (operation, inputs, expected output).
+TEST_F(VitalAccelCell, OperationEdgeCases)
+{
+    struct {
+        const char *what;
+        int op;
+        std::string inputs;   // value letters, in operand order
+        char expected;
+    } rows[] = {
+        {"AND of an empty list", 1, "", '1'},
+        {"OR of an empty list", 2, "", '0'},
+        {"XOR of an empty list", 3, "", '0'},
+        {"resolution of an empty list", 44, "", 'Z'},
+        {"resolution of one input with Z", 44, "L", 'L'},
+        {"NAND of three: the inner step is AND", 16, "111", '0'},
+        {"NOR of four", 23, "0000", '1'},
+        {"mux2, select X, both data '1'", 33, "11X", '1'},
+        {"mux2, select X, data 0 and 1", 33, "01X", 'X'},
+        {"mux2, select H passes data1", 33, "10H", '1'},
+        {"active-low tristate, enable L, data H", 26, "HL", '1'},
+        {"active-low tristate, enable L, data Z", 26, "ZL", 'X'},
+        {"active-low tristate, enable 1", 26, "01", 'Z'},
+        {"active-high inverter, enable 1", 31, "01", '1'},
+        {"buffer keeping Z keeps Z", 28, "Z", 'Z'},
+        {"buffer keeping Z turns W into X", 28, "W", 'X'},
+        {"buffer through To_UX01", 25, "H", '1'},
+        {"mux4 selects data1 at 01", 34, "001001", '1'},
+    };
+    for (auto &r : rows) {
+        SCOPED_TRACE(r.what);
+        uint8_t values[32] = {};
+        vital_cell_rec cell{};
+        cell.args.values = values;
+        int n = (int)r.inputs.size();
+        alignas(4) uint8_t block[64] = {};
+        vital_operands *o = (vital_operands *)block;
+        o->count = n;
+        for (int i = 0; i < n; i++) {
+            o->pos[i] = (uint8_t)(1 + i);
+            values[1 + i] = (uint8_t)(strchr(vital_value_letters, r.inputs[i]) - vital_value_letters);
+        }
+        o->pos[n] = 0;
+        values[0] = VL_D;
+        vital_operations[r.op](o, &cell);
+        EXPECT_EQ(vital_value_letters[values[0]], r.expected);
+    }
+    // The 2-to-4 decoder: outputs for addresses 3, 2, 1, 0.
+    uint8_t values[8] = {0, 0, 0, 0, VL_1, VL_0, VL_1, 0};   // a1 a0 enable at 4, 5, 6
+    vital_cell_rec cell{};
+    cell.args.values = values;
+    alignas(4) uint8_t block[16] = {};
+    vital_operands *o = (vital_operands *)block;
+    const uint8_t pos[7] = {4, 5, 6, 0, 1, 2, 3};
+    memcpy(o->pos, pos, 7);
+    vital_operations[38](o, &cell);
+    EXPECT_EQ(std::string(1, vital_value_letters[values[0]]) + vital_value_letters[values[1]] +
+                  vital_value_letters[values[2]] + vital_value_letters[values[3]],
+              "0100");
+}
+
+TEST_F(VitalAccelCell, ExpressionsAndTheirBoundedStack)
+{
+    uint8_t values[8] = {VL_1, VL_H, VL_0, 0, 0, 0, 0, 0};
+    const uint8_t is_one_0[] = {0, 0, 1, 3, 8, 22};    // slot 0 = '1'
+    const uint8_t is_one_1[] = {0, 1, 1, 3, 8, 22};    // slot 1 ('H') = '1'
+    EXPECT_EQ(vital_eval_expr(is_one_0, values, nullptr, 0), 1);
+    EXPECT_EQ(vital_eval_expr(is_one_1, values, nullptr, 0), 0);
+    // Operation 21 with n = 2 (s0): s1 to the first position, s2 to the
+    // second.
+    const uint8_t store2[] = {1, 7, 1, 5, 1, 2, 21, 3, 4};
+    EXPECT_EQ(vital_eval_expr(store2, values, nullptr, 0), 1);
+    EXPECT_EQ(values[3], 5);
+    EXPECT_EQ(values[4], 7);
+    // and of '1' and '0', then not.
+    const uint8_t nand[] = {0, 0, 0, 2, 2, 7, 22};
+    EXPECT_EQ(vital_eval_expr(nand, values, nullptr, 0), VL_1);
+    // A constant table look-up, 9 x 9.
+    uint8_t table[81] = {};
+    table[3 * 9 + 2] = 42;
+    const uint8_t *tables[1] = {table};
+    const uint8_t lookup[] = {1, 3, 1, 2, 1, 0, 18, 22};
+    EXPECT_EQ(vital_eval_expr(lookup, values, tables, 1), 42);
+    const uint8_t no_table[] = {1, 3, 1, 2, 1, 1, 18, 22};
+    EXPECT_EQ(vital_eval_expr(no_table, values, tables, 1), 0);
+    // Underflow, overflow and an unknown operation end with 0.
+    const uint8_t under[] = {1, 3, 2, 22};
+    EXPECT_EQ(vital_eval_expr(under, values, nullptr, 0), 0);
+    std::vector<uint8_t> over;
+    for (int i = 0; i < 200; i++) {
+        over.push_back(1);
+        over.push_back(1);
+    }
+    over.push_back(22);
+    EXPECT_EQ(vital_eval_expr(over.data(), values, nullptr, 0), 0);
+    const uint8_t unknown[] = {1, 3, 99};
+    EXPECT_EQ(vital_eval_expr(unknown, values, nullptr, 0), 0);
+}
+
+// Positions beyond the value buffer and operation indexes above 44 are
+// Fatal reports at set-up, naming the built-in; nothing is written.
+TEST_F(VitalAccelCell, SetUpRefusesPositionsAndOperationsOutOfRange)
+{
+    vital_cell_kind *slot = nullptr;
+    signal_rec *a = sig(VL_0);
+    initVitalProcess(nullptr, nullptr, &slot, 1, 1, 0, 0, 2, 1, 3, 0, 1, 0);
+    initVitalFunction(45, 0, 1, 1, 1, 0);
+    initVitalFunction(25, 0, 1, 1, 1, 200);
+    init_vital_sig(2, a, 0);
+    std::string m = take_messages();
+    EXPECT_NE(m.find("** Fatal: initVitalFunction: operation 45 is not one of the 45\n"), std::string::npos) << m;
+    EXPECT_NE(m.find("** Fatal: initVitalFunction: buffer position 200 is outside the cell's 2 value slots\n"),
+              std::string::npos)
+        << m;
+    EXPECT_NE(m.find("** Fatal: init_vital_sig: buffer position 2 is outside the cell's 2 value slots\n"),
+              std::string::npos)
+        << m;
+    EXPECT_EQ(slot->functions[2].run, nullptr);
+    EXPECT_EQ(slot->functions[1].run, nullptr);
+}
+
+// The cache: the first size from the inputs, growth at the 254th
+// collision with the entries kept, the largest size never replaced.
+TEST(VitalAccelCache, SizesGrowthAndKeys)
+{
+    vital_transport_reset(1);
+    const uint8_t states[1] = {5};
+    struct {
+        int inputs;
+        uint32_t size;
+    } sizes[] = {{2, 127}, {8, 127}, {9, 509}, {10, 509}, {11, 2039}, {13, 8191}, {15, 32749}, {20, 32749}};
+    for (auto &s : sizes)
+        EXPECT_EQ(vital_cache_create(1, s.inputs, states, 1)->size, s.size) << s.inputs;
+
+    vital_cache_rec *c = vital_cache_create(1, 2, states, 1);
+    vital_cell_kind kind{};
+    kind.cache = c;
+    uint8_t values[8] = {};
+    vital_cell_rec cell{};
+    cell.kind = &kind;
+    cell.args.values = values;
+    static int runs;
+    runs = 0;
+    auto fn = [](vital_cell_rec *x) {
+        runs++;
+        x->args.values[0] = (uint8_t)(x->args.class_low & 7);   // an output from the key
+    };
+    // Keys that all hash to one slot of 127 entries: B = 127 k (A = 0).
+    for (uint32_t k = 1; k <= 254; k++) {
+        cell.args.class_high = 0;
+        cell.args.class_low = 127 * k;
+        vital_cache_evaluate(&cell, fn);
+    }
+    EXPECT_EQ(c->size, 127u);   // 253 collisions
+    cell.args.class_high = 0;
+    cell.args.class_low = 127 * 255;
+    vital_cache_evaluate(&cell, fn);
+    EXPECT_EQ(c->size, 509u);   // the 254th
+    EXPECT_EQ(c->pressure, 254u);
+    // The entry of the last key before the growth is kept: a hit.
+    int before = runs;
+    cell.args.class_high = 0;
+    cell.args.class_low = 127 * 254;
+    vital_cache_evaluate(&cell, fn);
+    EXPECT_EQ(runs, before);
+    EXPECT_EQ(values[0], (127 * 254) & 7);
+    EXPECT_EQ(c->pressure, 253u);
+
+    // Two instances in different states with the same inputs: different
+    // entries; a hit then a miss restores the state node from the key.
+    vital_cache_rec *c2 = vital_cache_create(1, 2, states, 1);
+    kind.cache = c2;
+    cell.state_current = 0;
+    values[5] = 0;
+    cell.args.class_high = 0;
+    cell.args.class_low = 1u << 2;   // input bits 0, the state node's low bit set: code 1 ('X')
+    auto copy_state = [](vital_cell_rec *x) { x->args.values[0] = x->args.values[5]; };
+    vital_cache_evaluate(&cell, copy_state);
+    EXPECT_EQ(values[0], VL_X);
+    EXPECT_EQ(c2->misses, 1u);
+
+    // The largest table is never replaced: collisions overwrite.
+    vital_cache_rec *big = vital_cache_create(1, 20, states, 1);
+    kind.cache = big;
+    for (uint32_t k = 1; k <= 3 * 32749; k++) {
+        cell.args.class_high = 0;
+        cell.args.class_low = 32749 * (k % 7 + 1);
+        vital_cache_evaluate(&cell, fn);
+    }
+    EXPECT_EQ(big->size, 32749u);
+    vital_transport_reset(1);
+}
+
+// A path that changed 3 ns ago with a 5 ns delay schedules at 2 ns; one
+// that changed 7 ns ago falls back to the default delay (9 ns).
+TEST_F(VitalAccelCell, PathDelayByInputAge)
+{
+    struct {
+        int64_t input_at;
+        int64_t expected;
+    } rows[] = {{7, 12}, {3, 19}};
+    for (auto &r : rows) {
+        TearDown();
+        SetUp();
+        signal_rec *a = sig(VL_0), *en = sig(VL_0), *z = sig(VL_0);
+        driver_rec *da = kit_driver(a), *de = kit_driver(en);
+        vital_cell_kind *slot = nullptr;
+        initVitalProcess(nullptr, nullptr, &slot, 1, 2, 0, 0, 3, 1, 1, 0, 1, 0);
+        initVitalFunction(7, 0, 1, 2, 1, 2, 0);   // z := a and en
+        init_vital_sig(1, a, 0);
+        init_vital_sig(2, en, 0);
+        initVitalPathDelay(0, z, VL_0, &name_td, "z", 0, 0, 1, 1, 1, 1, 0u, 0u, (int64_t)9, 0, (int64_t)5, 0);
+        initVitalConstantPath(a, 1);
+        initVitalDone();
+        std::vector<kit_event> *ev = kit_watch(z);
+        // a rises at input_at (its path's change time), en at 10.
+        at(r.input_at, da, VL_1);
+        at(10, de, VL_1);
+        kit_finish();
+        ASSERT_EQ(kit_run_until(40), 0u);
+        EXPECT_EQ(kit_times(*ev), (std::vector<std::pair<int64_t, std::string>>{{r.expected, "1"}}))
+            << r.input_at;
+    }
+}
+
+}  // namespace
