@@ -102,6 +102,7 @@ extern "C" void initVitalProcess(void *, void *, vital_cell_kind **slot, int32_t
     vital_setup.output = nullptr;
     vital_setup.state_count = 0;
     vital_setup.check_count = 0;
+    vital_setup.previous_next = value_slots;
     vital_setup.waking_count = vital_setup.passive_count = 0;
     vital_cell_rec *cell = (vital_cell_rec *)zalloc(sizeof *cell);
     cell->kind = k;
@@ -196,8 +197,12 @@ extern "C" void init_vital_vector_node(const type_desc *td, const uint8_t *value
 
 extern "C" void initVitalStateNode(int32_t position)
 {
-    if (!vital_position_ok("initVitalStateNode", position))
-        return;
+    if (vital_position_ok("initVitalStateNode", position))
+        vital_add_state_node(position);
+}
+
+void vital_add_state_node(int32_t position)
+{
     if (vital_setup.state_count < 31)
         vital_setup.states[vital_setup.state_count] = (uint8_t)position;
     vital_setup.state_count++;

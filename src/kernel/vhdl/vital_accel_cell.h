@@ -142,6 +142,7 @@ struct vital_setup_state {
     int state_count;
     uint8_t states[31];
     int check_count;            // checks registered
+    int previous_next;          // the next previous-value slot of a state table
     // Waking and passive input triggers.
     vital_state_trigger **waking;
     int waking_count, waking_room;
@@ -156,6 +157,8 @@ vital_cell_rec *vital_setup_cell(const char *builtin);
 // A buffer position checked against the instance's value buffer: a
 // position outside it is a Fatal report naming the built-in (returns 0).
 int vital_position_ok(const char *builtin, int32_t position);
+// Appends a state node (31 kept, every one counted).
+void vital_add_state_node(int32_t position);
 // The next function entry (counting down); null past the list's end, after
 // a Fatal report.
 vital_function_entry *vital_next_function(const char *builtin);

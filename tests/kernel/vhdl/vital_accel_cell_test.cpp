@@ -11,6 +11,7 @@
 #include "kernel/vhdl/vital_accel.h"
 #include "kernel/vhdl/vital_accel_cell.h"
 #include "kernel/vhdl/vital_common.h"
+#include "kernel/vhdl/vital_table_compile.h"
 
 extern "C" {
 void initVitalProcess(void *, void *, vital_cell_kind **slot, int32_t output_slots, int32_t input_slots,
@@ -25,6 +26,8 @@ void initVitalPathDelay(int32_t form, signal_rec *out, uint32_t initial, const t
                         int32_t position, int32_t glitch_mode, int32_t x_on, int32_t msg_on, int32_t severity,
                         int32_t path_count, uint32_t, uint32_t, ...);
 void initVitalConstantPath(signal_rec *input, int32_t condition);
+void initVitalTable(int32_t state_table, int32_t outputs, int32_t inputs, int32_t states, const type_desc *td,
+                    const uint8_t *bytes, ...);
 }
 
 namespace {
@@ -400,6 +403,69 @@ TEST_F(VitalAccelCell, PathDelayByInputAge)
         ASSERT_EQ(kit_run_until(40), 0u);
         EXPECT_EQ(kit_times(*ev), (std::vector<std::pair<int64_t, std::string>>{{r.expected, "1"}}))
             << r.input_at;
+    }
+}
+
+// A flip-flop from a compiled state table (D CLK | Q | Q+): in byte code,
+// and with its state nodes (the previous-value slots and Q) in the cache
+// form; a second cell with the byte-identical table shares the compiled
+// table.
+TEST_F(VitalAccelCell, StateTableFlipFlopInEachForm)
+{
+    const char *rows[] = {"-X-X", "0/-0", "1/-1", "-\\-S", "-B-S"};
+    std::vector<uint8_t> bytes;
+    for (const char *r : rows)
+        for (const char *c = r; *c; c++)
+            bytes.push_back((uint8_t)(strchr(vital_symbol_letters, *c) - vital_symbol_letters));
+    type_desc row{}, td{};
+    init_array_desc(&row, 0, 0, 3, 1, &vital_std_ulogic_td);
+    init_array_desc(&td, 0, 0, 4, 1, &row);
+    struct {
+        int superopt;
+        uint8_t form;
+    } forms[] = {{0, VITAL_FORM_CODE}, {1, VITAL_FORM_CACHE}};
+    for (auto &f : forms) {
+        SCOPED_TRACE(f.superopt);
+        TearDown();
+        SetUp();
+        signal_rec *d = sig(VL_0), *clk = sig(VL_0), *q = sig(VL_U);
+        driver_rec *dd = kit_driver(d), *dc = kit_driver(clk);
+        vital_cell_kind *slot = nullptr;
+        // Slots: q 0, d 1, clk 2; the previous values 3 and 4.
+        initVitalProcess(nullptr, nullptr, &slot, 1, 2, 2, 0, 3, 1, 1, 0, 1, f.superopt);
+        initVitalTable(1, 1, 2, 1, &td, bytes.data(), 1, 2, 0);
+        init_vital_sig(1, d, 0);
+        init_vital_sig(2, clk, 0);
+        output(q);
+        initVitalDone();
+        EXPECT_EQ(slot->form, f.form);
+        int32_t tables = vital_table_count();
+        vital_cell_kind *other = nullptr;
+        signal_rec *q2 = sig(VL_U);
+        initVitalProcess(nullptr, nullptr, &other, 1, 2, 2, 0, 3, 1, 1, 0, 1, 0);
+        initVitalTable(1, 1, 2, 1, &td, bytes.data(), 1, 2, 0);
+        init_vital_sig(1, d, 0);
+        init_vital_sig(2, clk, 0);
+        output(q2);
+        initVitalDone();
+        EXPECT_EQ(vital_table_count(), tables);
+        std::vector<kit_event> *ev = kit_watch(q), *ev2 = kit_watch(q2);
+        at(5, dd, VL_1);
+        at(10, dc, VL_1);   // q := 1
+        at(12, dd, VL_0);
+        at(15, dc, VL_0);
+        at(20, dc, VL_H);   // '0' to H is a rising edge: q := 0
+        at(25, dc, VL_X);   // rising from X: q := X ('-X-X' is the first row)
+        at(30, dc, VL_0);
+        at(35, dd, VL_1);
+        at(40, dc, VL_1);
+        kit_finish();
+        ASSERT_EQ(kit_run_until(50), 0u) << take_messages();
+        // At 0 the row "-B-S" keeps the present U through To_X01Z: X.
+        std::vector<std::pair<int64_t, std::string>> want = {{0, "X"}, {10, "1"}, {20, "0"}, {25, "X"}, {40, "1"}};
+        EXPECT_EQ(kit_times(*ev), want);
+        EXPECT_EQ(*ev, *ev2);
+        EXPECT_EQ(take_messages(), "");
     }
 }
 

@@ -198,6 +198,7 @@ VHDL_LIB(initVitalStateNode)
 VHDL_LIB(initVitalSetupHoldCheck)
 VHDL_LIB(initVitalPeriodPulseCheck)
 VHDL_LIB(initVitalRecoveryRemovalCheck)
+VHDL_LIB(initVitalTable)
 VHDL_LIB(initVitalWireDelay)
 VHDL_LIB(initVitalSignalDelay)
 VHDL_LIB(initVitalWireDelay01Z)
@@ -547,7 +548,7 @@ const builtin_slot builtin_table[BUILTIN_COUNT] = {
     /*  320 */ { "initVitalWireDelay", FN(initVitalWireDelay), 0x00, BF_VHDL_LIBRARY },
     /*  321 */ { "initVitalSignalDelay", FN(initVitalSignalDelay), 0x00, BF_VHDL_LIBRARY },
     /*  322 */ { "initVitalWireDelay01Z", FN(initVitalWireDelay01Z), 0x00, BF_VHDL_LIBRARY },
-    /*  323 */ { "initVitalTable", nullptr, 0x00, BF_VHDL_LIBRARY },
+    /*  323 */ { "initVitalTable", FN(initVitalTable), 0x00, BF_VHDL_LIBRARY },
     /*  324 */ { "init_vital_sig", FN(init_vital_sig), 0x00, BF_VHDL_LIBRARY },
     /*  325 */ { "initVitalDone", FN(initVitalDone), 0x00, BF_VHDL_LIBRARY },
     /*  326 */ { "granulate", nullptr, 0x00, BF_SIGNAL_CREATION },
