@@ -23,9 +23,9 @@
 # +notimingchecks or "-gtpd_D_Q=10 ns") before -do. With variant=V (a
 # line "DESIGN.V" of designs.list) the gold transcript is gold.V.txt, or
 # gold.txt when the folder has none. With flag restart the macro restarts
-# the design once and runs it again the same way: the transcript must be
-# the gold transcript twice (and blessing keeps one half, refusing halves
-# that differ).
+# the design (once for each "restart" line) and runs it again the same way:
+# the transcript must be the gold transcript once per run (and blessing
+# keeps the first run's part, refusing runs that differ).
 # The folder's "*.s" units (modules of another language) are assembled
 # beside them. The units written go to units/ of the working folder. The transcript of
 # such a design ends with failure_line.sh's line when a run-time error
@@ -202,20 +202,25 @@ fi
 
 if [ "$fail" = 1 ] && [ "$status" = 0 ]; then echo "the design was to fail but did not"; exit 1; fi
 if [ "$fail" = 0 ] && [ "$status" != 0 ]; then echo "failed with status $status"; cat "$transcript"; cat run.txt 2>/dev/null; exit 1; fi
-# A restarted run: the gold transcript twice.
+# A restarted run: the gold transcript once per run.
 expected="$gold_file"
 if [ "$restart" = 1 ] && [ "$gold" = 1 ]; then
+    runs=$(( $(grep -c '^restart' "$design/$macro") + 1 ))
+    n=$(wc -l < "$transcript")
     if [ "${TVR_REGRESS_BLESS:-0}" = 1 ]; then
-        n=$(wc -l < "$transcript")
-        head -n $((n / 2)) "$transcript" > first.txt
-        tail -n +$((n / 2 + 1)) "$transcript" > second.txt
-        if [ $((n % 2)) != 0 ] || ! cmp -s first.txt second.txt; then
-            echo "the run after the restart differs from the first"; diff -u first.txt second.txt; exit 1
+        head -n $((n / runs)) "$transcript" > first.txt
+        : > again.txt
+        k=0
+        while [ $k -lt $runs ]; do cat first.txt >> again.txt; k=$((k + 1)); done
+        if [ $((n % runs)) != 0 ] || ! cmp -s again.txt "$transcript"; then
+            echo "a run after a restart differs from the first"; diff -u again.txt "$transcript"; exit 1
         fi
         cp first.txt "$transcript"
     else
-        cat "$gold_file" "$gold_file" > gold.twice.txt
-        expected="$work/gold.twice.txt"
+        : > gold.runs.txt
+        k=0
+        while [ $k -lt $runs ]; do cat "$gold_file" >> gold.runs.txt; k=$((k + 1)); done
+        expected="$work/gold.runs.txt"
     fi
 fi
 if [ "$gold" = 1 ]; then
