@@ -419,6 +419,121 @@ static void build_table(vital_cell_rec *cell)
     memcpy(v, saved, (size_t)(cell->value_count < 256 ? cell->value_count : 256));
 }
 
+// The positions an expression reads (operation 0) up to its end.
+static void expression_variables(const uint8_t *code, uint8_t *vars, int *n)
+{
+    for (const uint8_t *p = code;;) {
+        uint8_t op = *p++;
+        if (op == 0) {
+            int seen = 0;
+            for (int i = 0; i < *n; i++)
+                if (vars[i] == *p)
+                    seen = 1;
+            if (!seen && *n < 8)
+                vars[(*n)++] = *p;
+            p++;
+        } else if (op == 1) {
+            p++;
+        } else if (op >= 2 && op <= 19) {
+        } else {
+            return;
+        }
+    }
+}
+
+// The condition analysis: a table of every check condition's value over
+// every combination of the conditions' variables (at most 7, from at most
+// 30 checks of which at most 16 have conditions), indexed by the
+// condition word that the inputs' triggers keep.
+static void condition_analysis(vital_cell_rec *cell)
+{
+    vital_cell_kind *k = cell->kind;
+    int registered = vital_setup.check_count;
+    if (registered == 0 || registered >= 31 || !k->checks)
+        return;
+    uint8_t vars[8];
+    int nv = 0, with_condition = 0;
+    // Registration order: the slots from the last down.
+    for (int i = k->check_count - 1; i >= k->check_count - registered; i--) {
+        const uint8_t *c = k->checks[i].desc ? vital_check_condition(k->checks[i].desc) : nullptr;
+        if (!c)
+            continue;
+        with_condition++;
+        expression_variables(c, vars, &nv);
+        if (nv >= 8)
+            return;
+    }
+    if (with_condition == 0 || with_condition > 16)
+        return;
+    for (int i = 1; i < nv; i++)
+        for (int j = i; j > 0 && vars[j - 1] > vars[j]; j--) {
+            uint8_t t = vars[j];
+            vars[j] = vars[j - 1];
+            vars[j - 1] = t;
+        }
+    uint8_t *v = cell->args.values;
+    if (vital_setup.building) {
+        k->variable_count = (uint8_t)nv;
+        k->internal_count = 0;
+        for (int j = 0; j < nv; j++)
+            if (vars[j] < k->output_slots)
+                k->internal_vars[k->internal_count++] = vars[j];
+        k->other_count = (uint8_t)(nv - k->internal_count);
+        uint32_t entries = 1u << (2 * nv);
+        k->condition_table = (uint16_t *)zalloc(sizeof(uint16_t) * entries);
+        uint8_t saved[8];
+        for (int j = 0; j < nv; j++)
+            saved[j] = v[vars[j]];
+        for (uint32_t n = 0; n < entries; n++) {
+            for (int j = 0; j < nv; j++)
+                v[vars[j]] = (uint8_t)((n >> (2 * j)) & 3);
+            uint16_t e = 0;
+            for (int i = k->check_count - 1; i >= k->check_count - registered; i--) {
+                const uint8_t *c = k->checks[i].desc ? vital_check_condition(k->checks[i].desc) : nullptr;
+                if (c)
+                    e = (uint16_t)(e << 1 | (vital_eval_expr(c, v, cell->const_tables, cell->const_count) != 0));
+            }
+            k->condition_table[n] = e;
+        }
+        for (int j = 0; j < nv; j++)
+            v[vars[j]] = saved[j];
+        // The last check with a condition gets bit 0.
+        int bit = 0;
+        for (int i = k->check_count - registered; i < k->check_count; i++)
+            if (k->checks[i].desc && vital_check_condition(k->checks[i].desc))
+                vital_check_set_condition_bit(k->checks[i].desc, (uint8_t)++bit);
+    } else if (!k->condition_table || k->variable_count != nv) {
+        return;
+    }
+    uint32_t word = 0;
+    for (int j = 0; j < nv; j++)
+        word |= std_logic_class(v[vars[j]]) << (2 * j);
+    cell->args.state_classes = word;
+    for (int list = 0; list < 2; list++) {
+        vital_state_trigger **t = list ? vital_setup.passive : vital_setup.waking;
+        int count = list ? vital_setup.passive_count : vital_setup.waking_count;
+        for (int i = 0; i < count; i++) {
+            uint32_t position = (t[i]->code >> 8) & 0xFF;
+            for (int j = 0; j < nv; j++)
+                if (vars[j] == position)
+                    t[i]->code = (t[i]->code & 0xFF00FFFFu) | VITAL_STATE_UPDATE | (uint32_t)(2 * j) << 16;
+        }
+    }
+}
+
+// The repack step: the internal condition variables' codes into the low
+// bits of the condition word.
+static void repack(vital_cell_rec *cell)
+{
+    vital_cell_kind *k = cell->kind;
+    uint32_t w = cell->args.state_classes;
+    for (int j = 0; j < k->internal_count; j++) {
+        uint32_t q = std_logic_class(cell->args.values[k->internal_vars[j]]);
+        w = (w & ~(3u << (2 * j))) | q << (2 * j);
+    }
+    cell->args.state_classes = w;
+}
+
 extern "C" void initVitalDone(void)
 {
     vital_cell_rec *cell = vital_setup_cell("initVitalDone");
@@ -485,6 +600,8 @@ extern "C" void initVitalDone(void)
             vital_setup.waking[i]->code = (vital_setup.waking[i]->code & 0xFF) << 8;
         break;
     }
+    if (!vital_accel_settings.strict)
+        condition_analysis(cell);
     vital_setup.cell = nullptr;
     vital_setup.kind = nullptr;
 }
@@ -497,6 +614,8 @@ static void mt_run(void *a)
     if (cell->active_checks)
         vital_checks_run(cell);
     run_functions(cell);
+    if (cell->kind->internal_count)
+        repack(cell);
     vital_outputs_run(cell);
 }
 
@@ -522,6 +641,8 @@ static void mt_cache_run(void *a)
     if (cell->active_checks)
         vital_checks_run(cell);
     vital_cache_evaluate(cell, run_functions);
+    if (cell->kind->internal_count)
+        repack(cell);
     vital_outputs_run(cell);
 }
 

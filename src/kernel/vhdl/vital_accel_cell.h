@@ -66,6 +66,10 @@ struct vital_cell_kind {
     vital_cache_rec *cache;     // form 4
     vital_function_entry *functions;
     struct vital_check_pair *checks;   // check_count pairs, made by the first check's set-up
+    uint16_t *condition_table;  // 4^variables entries, or null without the analysis
+    uint8_t internal_vars[8];   // the condition variables below the output slots
+    uint8_t internal_count, other_count;
+    uint8_t variable_count;
     vital_cell_kind *next;      // the global list
     vital_cell_kind **slot;     // the compiled unit's slot, cleared at restart
 };
@@ -184,5 +188,9 @@ void vital_checks_bind(void);
 // A check descriptor's result node, and its key bit in the cache planes.
 int32_t vital_check_result_node(const void *desc);
 void vital_check_set_key(const void *desc, uint8_t bit);
+// A check descriptor's condition expression (null: none), and its bit in
+// the condition table (1-based; 0 none).
+const uint8_t *vital_check_condition(const void *desc);
+void vital_check_set_condition_bit(const void *desc, uint8_t bit);
 // Checks the positions an expression reads or writes (a null one is fine).
 int vital_expression_ok(const char *builtin, const uint8_t *code);

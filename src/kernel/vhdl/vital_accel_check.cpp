@@ -124,6 +124,13 @@ static void set_result(const vital_check_desc *d, vital_cell_rec *cell, uint8_t 
     }
 }
 
+const uint8_t *vital_check_condition(const void *desc) { return ((const vital_check_desc *)desc)->condition; }
+
+void vital_check_set_condition_bit(const void *desc, uint8_t bit)
+{
+    ((vital_check_desc *)const_cast<void *>(desc))->condition_bit = bit;
+}
+
 int32_t vital_check_result_node(const void *desc) { return ((const vital_check_desc *)desc)->result; }
 
 void vital_check_set_key(const void *desc, uint8_t bit)
@@ -439,9 +446,12 @@ extern "C" void initVitalPeriodPulseCheck(int32_t result, signal_rec *test, cons
 void vital_checks_run(vital_cell_rec *cell)
 {
     vital_cell_kind *k = cell->kind;
+    uint32_t bits = 0;
+    if (k->condition_table)
+        bits = k->condition_table[cell->args.state_classes & ((1u << (2 * k->variable_count)) - 1)];
     for (int i = 0; i < k->check_count; i++)
         if (cell->check_slots[i] && k->checks[i].run)
-            ((check_fn)k->checks[i].run)((const vital_check_desc *)k->checks[i].desc, cell->check_slots[i], 0);
+            ((check_fn)k->checks[i].run)((const vital_check_desc *)k->checks[i].desc, cell->check_slots[i], bits);
 }
 
 void vital_checks_bind(void)

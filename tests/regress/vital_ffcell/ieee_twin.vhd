@@ -19,7 +19,7 @@ begin
     variable gd : VitalGlitchDataType;
   begin
     VitalSetupHoldCheck(v1, td1, d, "d", 0 ns, clk, "clk", 0 ns, 3 ns, 3 ns, 2 ns, 2 ns,
-                        TRUE, '/', "a.sh:", TRUE, TRUE, ERROR);
+                        rst = '0', '/', "a.sh:", TRUE, TRUE, ERROR);
     VitalRecoveryRemovalCheck(v2, td2, rst, "rst", 0 ns, clk, "clk", 0 ns, 2 ns, 3 ns, TRUE,
                               TRUE, '/', "a.rr:", TRUE, TRUE, ERROR);
     VitalPeriodPulseCheck(v3, pd, clk, "clk", 0 ns, 10 ns, 4 ns, 4 ns, TRUE, "a.pp:", TRUE, TRUE,
@@ -37,7 +37,7 @@ begin
     variable gd : VitalGlitchDataType;
   begin
     VitalSetupHoldCheck(v1, td1, d, "d", 0 ns, clk, "clk", 0 ns, 3 ns, 3 ns, 2 ns, 2 ns,
-                        TRUE, '/', "p.sh:", TRUE, TRUE, ERROR);
+                        rst = '0', '/', "p.sh:", TRUE, TRUE, ERROR);
     VitalRecoveryRemovalCheck(v2, td2, rst, "rst", 0 ns, clk, "clk", 0 ns, 2 ns, 3 ns, TRUE,
                               TRUE, '/', "p.rr:", TRUE, TRUE, ERROR);
     VitalPeriodPulseCheck(v3, pd, clk, "clk", 0 ns, 10 ns, 4 ns, 4 ns, TRUE, "p.pp:", TRUE, TRUE,
@@ -55,7 +55,7 @@ begin
     variable gd : VitalGlitchDataType;
   begin
     VitalSetupHoldCheck(v1, td1, d, "d", 0 ns, clk, "clk", 0 ns, 3 ns, 3 ns, 2 ns, 2 ns,
-                        TRUE, '/', "c.sh:", TRUE, TRUE, ERROR);
+                        rst = '0', '/', "c.sh:", TRUE, TRUE, ERROR);
     VitalRecoveryRemovalCheck(v2, td2, rst, "rst", 0 ns, clk, "clk", 0 ns, 2 ns, 3 ns, TRUE,
                               TRUE, '/', "c.rr:", TRUE, TRUE, ERROR);
     VitalPeriodPulseCheck(v3, pd, clk, "clk", 0 ns, 10 ns, 4 ns, 4 ns, TRUE, "c.pp:", TRUE, TRUE,

@@ -4,7 +4,8 @@
 #   twin_types.s      package twin_types (std_logic), as the port-map
 #                     design's generator writes it
 #   vital_ffcell.s    architecture tb of vital_ffcell: a D flip-flop cell
-#                     with a setup/hold check of d, a recovery/removal check
+#                     with a setup/hold check of d while rst is '0' (a
+#                     condition expression), a recovery/removal check
 #                     of the active-low rst and a period/pulse check of clk,
 #                     all against clk's rising edge, and the output delays
 #                     (tr01 2, tr10 3); accelerated (qa: byte code, the
@@ -74,6 +75,8 @@ def vital_ffcell():
     edge_table = u.data("constant table: the rising edge of (previous, value)", [("bytes", rising)])
     # e := table 0 [previous clock * 9 + clock]
     edge_expr = u.data("expression: slot 5 := table 0 (slot 4, slot 2)", [("bytes", [0, 4, 0, 2, 1, 0, 18, 20, 5])])
+    # The setup/hold check runs while rst is '0': slot 3 = '0'.
+    rst_low = u.data("expression: slot 3 = '0'", [("bytes", [0, 3, 1, SL["0"], 8, 22])])
     strings = {}
 
     def string(text):
@@ -127,8 +130,8 @@ def vital_ffcell():
         e("        C_PARAM 0ns")
         for limit in ("3ns", "3ns", "2ns", "2ns"):
             e("        C_PARAM " + limit)
-        e("        C_PARAM #0                       ; no condition expression")
-        e("        C_PARAM #1                       ; constant TRUE")
+        e("        C_PARAM " + rst_low + "                    ; condition: rst = '0'")
+        e("        C_PARAM #0")
         e("        C_PARAM #0                       ; '/'")
         params_string(h + ".sh:")
         e("        C_PARAM #1")
@@ -217,6 +220,8 @@ def vital_ffcell():
 
     def plain():
         e("        LINE #21")
+        e("        LOADVAL1 t20, " + sig["rst"].val)
+        e("        EQ t21, t20/l, #%d" % SL["0"])
         e("        C_PARAM &[edi+164]")
         e("        C_PARAM &[edi+56]")
         e("        C_PARAM " + sig["d"].rec)
@@ -227,7 +232,7 @@ def vital_ffcell():
         e("        C_PARAM 0ns")
         for limit in ("3ns", "3ns", "2ns", "2ns"):
             e("        C_PARAM " + limit)
-        e("        C_PARAM #1")
+        e("        C_PARAM t21/l                    ; CheckEnabled: rst = '0'")
         e("        C_PARAM #0                       ; '/'")
         params_string("p.sh:")
         e("        C_PARAM #1")
@@ -331,7 +336,7 @@ def ieee_twin():
                 "    variable gd : VitalGlitchDataType;",
                 "  begin",
                 "    VitalSetupHoldCheck(v1, td1, d, \"d\", 0 ns, clk, \"clk\", 0 ns, 3 ns, 3 ns, 2 ns, 2 ns,",
-                "                        TRUE, '/', \"%s.sh:\", TRUE, TRUE, ERROR);" % h,
+                "                        rst = '0', '/', \"%s.sh:\", TRUE, TRUE, ERROR);" % h,
                 "    VitalRecoveryRemovalCheck(v2, td2, rst, \"rst\", 0 ns, clk, \"clk\", 0 ns, 2 ns, 3 ns, TRUE,",
                 "                              TRUE, '/', \"%s.rr:\", TRUE, TRUE, ERROR);" % h,
                 "    VitalPeriodPulseCheck(v3, pd, clk, \"clk\", 0 ns, 10 ns, 4 ns, 4 ns, TRUE, \"%s.pp:\", TRUE, TRUE,"

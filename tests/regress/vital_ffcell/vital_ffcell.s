@@ -109,87 +109,90 @@ STATIC_LABEL L1008        ; expression: slot 5 := table 0 (slot 4, slot 2)
 .word 33555456
 .word 336723969
 .word 5
-STATIC_LABEL L1010        ; object descriptor of d
+STATIC_LABEL L1009        ; expression: slot 3 = '0'
+.word 33620736
+.word 5640
+STATIC_LABEL L1011        ; object descriptor of d
 .word 1100
 .word 0
 .word 10
-STATIC_DATA L1009
+STATIC_DATA L1010
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1011        ; initial value of d
+STATIC_LABEL L1012        ; initial value of d
 .word 2
-STATIC_LABEL L1012        ; value record of d
+STATIC_LABEL L1013        ; value record of d
 .word 0
-STATIC_DATA L1011
-STATIC_LABEL L1014        ; object descriptor of clk
+STATIC_DATA L1012
+STATIC_LABEL L1015        ; object descriptor of clk
 .word 1100
 .word 0
 .word 11
-STATIC_DATA L1013
+STATIC_DATA L1014
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1015        ; initial value of clk
+STATIC_LABEL L1016        ; initial value of clk
 .word 2
-STATIC_LABEL L1016        ; value record of clk
+STATIC_LABEL L1017        ; value record of clk
 .word 0
-STATIC_DATA L1015
-STATIC_LABEL L1018        ; object descriptor of rst
+STATIC_DATA L1016
+STATIC_LABEL L1019        ; object descriptor of rst
 .word 1100
 .word 0
 .word 12
-STATIC_DATA L1017
+STATIC_DATA L1018
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1019        ; initial value of rst
+STATIC_LABEL L1020        ; initial value of rst
 .word 2
-STATIC_LABEL L1020        ; value record of rst
+STATIC_LABEL L1021        ; value record of rst
 .word 0
-STATIC_DATA L1019
-STATIC_LABEL L1022        ; object descriptor of qa
+STATIC_DATA L1020
+STATIC_LABEL L1023        ; object descriptor of qa
 .word 1100
 .word 0
 .word 20
-STATIC_DATA L1021
+STATIC_DATA L1022
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1023        ; initial value of qa
+STATIC_LABEL L1024        ; initial value of qa
 .word 0
-STATIC_LABEL L1024        ; value record of qa
+STATIC_LABEL L1025        ; value record of qa
 .word 0
-STATIC_DATA L1023
-STATIC_LABEL L1026        ; object descriptor of qp
+STATIC_DATA L1024
+STATIC_LABEL L1027        ; object descriptor of qp
 .word 1100
 .word 0
 .word 21
-STATIC_DATA L1025
+STATIC_DATA L1026
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1027        ; initial value of qp
+STATIC_LABEL L1028        ; initial value of qp
 .word 0
-STATIC_LABEL L1028        ; value record of qp
+STATIC_LABEL L1029        ; value record of qp
 .word 0
-STATIC_DATA L1027
-STATIC_LABEL L1030        ; object descriptor of qc
+STATIC_DATA L1028
+STATIC_LABEL L1031        ; object descriptor of qc
 .word 1100
 .word 0
 .word 22
-STATIC_DATA L1029
+STATIC_DATA L1030
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1031        ; initial value of qc
+STATIC_LABEL L1032        ; initial value of qc
 .word 0
-STATIC_LABEL L1032        ; value record of qc
+STATIC_LABEL L1033        ; value record of qc
 .word 0
-STATIC_DATA L1031
-STATIC_LABEL L1034        ; descriptor slot of qa
+STATIC_DATA L1032
+STATIC_LABEL L1035        ; descriptor slot of qa
 .word 0
-STATIC_LABEL L1035        ; STRING descriptor of "d"
+STATIC_LABEL L1036        ; STRING descriptor of "d"
 .word 65537
 .word 1
 .word 1
@@ -202,33 +205,7 @@ STATIC_LABEL L1035        ; STRING descriptor of "d"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1036        ; STRING descriptor of "clk"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1037        ; STRING descriptor of "a.sh:"
-.word 65537
-.word 5
-.word 1
-.word 0
-.word 5
-.word 0
-.word 5
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1039        ; STRING descriptor of "rst"
+STATIC_LABEL L1037        ; STRING descriptor of "clk"
 .word 65537
 .word 3
 .word 1
@@ -241,7 +218,7 @@ STATIC_LABEL L1039        ; STRING descriptor of "rst"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1040        ; STRING descriptor of "a.rr:"
+STATIC_LABEL L1038        ; STRING descriptor of "a.sh:"
 .word 65537
 .word 5
 .word 1
@@ -254,7 +231,20 @@ STATIC_LABEL L1040        ; STRING descriptor of "a.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1042        ; STRING descriptor of "a.pp:"
+STATIC_LABEL L1040        ; STRING descriptor of "rst"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1041        ; STRING descriptor of "a.rr:"
 .word 65537
 .word 5
 .word 1
@@ -267,22 +257,7 @@ STATIC_LABEL L1042        ; STRING descriptor of "a.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1044        ; STRING descriptor of "qa"
-.word 65537
-.word 2
-.word 1
-.word 0
-.word 2
-.word 0
-.word 2
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1045        ; descriptor slot of qc
-.word 0
-STATIC_LABEL L1046        ; STRING descriptor of "c.sh:"
+STATIC_LABEL L1043        ; STRING descriptor of "a.pp:"
 .word 65537
 .word 5
 .word 1
@@ -295,33 +270,7 @@ STATIC_LABEL L1046        ; STRING descriptor of "c.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1048        ; STRING descriptor of "c.rr:"
-.word 65537
-.word 5
-.word 1
-.word 0
-.word 5
-.word 0
-.word 5
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1050        ; STRING descriptor of "c.pp:"
-.word 65537
-.word 5
-.word 1
-.word 0
-.word 5
-.word 0
-.word 5
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1052        ; STRING descriptor of "qc"
+STATIC_LABEL L1045        ; STRING descriptor of "qa"
 .word 65537
 .word 2
 .word 1
@@ -334,7 +283,9 @@ STATIC_LABEL L1052        ; STRING descriptor of "qc"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1057        ; STRING descriptor of "p.sh:"
+STATIC_LABEL L1046        ; descriptor slot of qc
+.word 0
+STATIC_LABEL L1047        ; STRING descriptor of "c.sh:"
 .word 65537
 .word 5
 .word 1
@@ -347,7 +298,7 @@ STATIC_LABEL L1057        ; STRING descriptor of "p.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1059        ; STRING descriptor of "p.rr:"
+STATIC_LABEL L1049        ; STRING descriptor of "c.rr:"
 .word 65537
 .word 5
 .word 1
@@ -360,7 +311,7 @@ STATIC_LABEL L1059        ; STRING descriptor of "p.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1061        ; STRING descriptor of "p.pp:"
+STATIC_LABEL L1051        ; STRING descriptor of "c.pp:"
 .word 65537
 .word 5
 .word 1
@@ -373,7 +324,7 @@ STATIC_LABEL L1061        ; STRING descriptor of "p.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1063        ; STRING descriptor of "qp"
+STATIC_LABEL L1053        ; STRING descriptor of "qc"
 .word 65537
 .word 2
 .word 1
@@ -386,8 +337,59 @@ STATIC_LABEL L1063        ; STRING descriptor of "qp"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1073        ; report texts of qa
-STATIC_DATA L1064
+STATIC_LABEL L1058        ; STRING descriptor of "p.sh:"
+.word 65537
+.word 5
+.word 1
+.word 0
+.word 5
+.word 0
+.word 5
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1060        ; STRING descriptor of "p.rr:"
+.word 65537
+.word 5
+.word 1
+.word 0
+.word 5
+.word 0
+.word 5
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1062        ; STRING descriptor of "p.pp:"
+.word 65537
+.word 5
+.word 1
+.word 0
+.word 5
+.word 0
+.word 5
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1064        ; STRING descriptor of "qp"
+.word 65537
+.word 2
+.word 1
+.word 0
+.word 2
+.word 0
+.word 2
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1074        ; report texts of qa
 STATIC_DATA L1065
 STATIC_DATA L1066
 STATIC_DATA L1067
@@ -396,8 +398,8 @@ STATIC_DATA L1069
 STATIC_DATA L1070
 STATIC_DATA L1071
 STATIC_DATA L1072
-STATIC_LABEL L1083        ; report texts of qp
-STATIC_DATA L1074
+STATIC_DATA L1073
+STATIC_LABEL L1084        ; report texts of qp
 STATIC_DATA L1075
 STATIC_DATA L1076
 STATIC_DATA L1077
@@ -406,8 +408,8 @@ STATIC_DATA L1079
 STATIC_DATA L1080
 STATIC_DATA L1081
 STATIC_DATA L1082
-STATIC_LABEL L1093        ; report texts of qc
-STATIC_DATA L1084
+STATIC_DATA L1083
+STATIC_LABEL L1094        ; report texts of qc
 STATIC_DATA L1085
 STATIC_DATA L1086
 STATIC_DATA L1087
@@ -416,100 +418,101 @@ STATIC_DATA L1089
 STATIC_DATA L1090
 STATIC_DATA L1091
 STATIC_DATA L1092
+STATIC_DATA L1093
 
-STATIC_LABEL L1009
+STATIC_LABEL L1010
 .asciz "d"
-STATIC_LABEL L1013
+STATIC_LABEL L1014
 .asciz "clk"
-STATIC_LABEL L1017
+STATIC_LABEL L1018
 .asciz "rst"
-STATIC_LABEL L1021
+STATIC_LABEL L1022
 .asciz "qa"
-STATIC_LABEL L1025
+STATIC_LABEL L1026
 .asciz "qp"
-STATIC_LABEL L1029
+STATIC_LABEL L1030
 .asciz "qc"
-STATIC_LABEL L1033
+STATIC_LABEL L1034
 .asciz "stimulus"
-STATIC_LABEL L1038
+STATIC_LABEL L1039
 .asciz "a.sh:"
-STATIC_LABEL L1041
+STATIC_LABEL L1042
 .asciz "a.rr:"
-STATIC_LABEL L1043
+STATIC_LABEL L1044
 .asciz "a.pp:"
-STATIC_LABEL L1047
+STATIC_LABEL L1048
 .asciz "c.sh:"
-STATIC_LABEL L1049
+STATIC_LABEL L1050
 .asciz "c.rr:"
-STATIC_LABEL L1051
+STATIC_LABEL L1052
 .asciz "c.pp:"
-STATIC_LABEL L1053
-.asciz "plain_cell"
 STATIC_LABEL L1054
-.asciz "reporter_qa"
+.asciz "plain_cell"
 STATIC_LABEL L1055
-.asciz "reporter_qp"
+.asciz "reporter_qa"
 STATIC_LABEL L1056
+.asciz "reporter_qp"
+STATIC_LABEL L1057
 .asciz "reporter_qc"
-STATIC_LABEL L1058
+STATIC_LABEL L1059
 .asciz "p.sh:"
-STATIC_LABEL L1060
+STATIC_LABEL L1061
 .asciz "p.rr:"
-STATIC_LABEL L1062
+STATIC_LABEL L1063
 .asciz "p.pp:"
-STATIC_LABEL L1064
-.asciz "qa=U"
 STATIC_LABEL L1065
-.asciz "qa=X"
+.asciz "qa=U"
 STATIC_LABEL L1066
-.asciz "qa=0"
+.asciz "qa=X"
 STATIC_LABEL L1067
-.asciz "qa=1"
+.asciz "qa=0"
 STATIC_LABEL L1068
-.asciz "qa=Z"
+.asciz "qa=1"
 STATIC_LABEL L1069
-.asciz "qa=W"
+.asciz "qa=Z"
 STATIC_LABEL L1070
-.asciz "qa=L"
+.asciz "qa=W"
 STATIC_LABEL L1071
-.asciz "qa=H"
+.asciz "qa=L"
 STATIC_LABEL L1072
+.asciz "qa=H"
+STATIC_LABEL L1073
 .asciz "qa=-"
-STATIC_LABEL L1074
-.asciz "qp=U"
 STATIC_LABEL L1075
-.asciz "qp=X"
+.asciz "qp=U"
 STATIC_LABEL L1076
-.asciz "qp=0"
+.asciz "qp=X"
 STATIC_LABEL L1077
-.asciz "qp=1"
+.asciz "qp=0"
 STATIC_LABEL L1078
-.asciz "qp=Z"
+.asciz "qp=1"
 STATIC_LABEL L1079
-.asciz "qp=W"
+.asciz "qp=Z"
 STATIC_LABEL L1080
-.asciz "qp=L"
+.asciz "qp=W"
 STATIC_LABEL L1081
-.asciz "qp=H"
+.asciz "qp=L"
 STATIC_LABEL L1082
+.asciz "qp=H"
+STATIC_LABEL L1083
 .asciz "qp=-"
-STATIC_LABEL L1084
-.asciz "qc=U"
 STATIC_LABEL L1085
-.asciz "qc=X"
+.asciz "qc=U"
 STATIC_LABEL L1086
-.asciz "qc=0"
+.asciz "qc=X"
 STATIC_LABEL L1087
-.asciz "qc=1"
+.asciz "qc=0"
 STATIC_LABEL L1088
-.asciz "qc=Z"
+.asciz "qc=1"
 STATIC_LABEL L1089
-.asciz "qc=W"
+.asciz "qc=Z"
 STATIC_LABEL L1090
-.asciz "qc=L"
+.asciz "qc=W"
 STATIC_LABEL L1091
-.asciz "qc=H"
+.asciz "qc=L"
 STATIC_LABEL L1092
+.asciz "qc=H"
+STATIC_LABEL L1093
 .asciz "qc=-"
 
 ; Elaboration. Each signal has five words of the region's data (pm.Sig).
@@ -520,8 +523,8 @@ L3:
         C_PARAM #0
         C_CALL @init_arch, t0/l
         LINE #10
-        C_PARAM L1010
-        C_PARAM L1012
+        C_PARAM L1011
+        C_PARAM L1013
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -536,8 +539,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+16], t5/l
         LINE #11
-        C_PARAM L1014
-        C_PARAM L1016
+        C_PARAM L1015
+        C_PARAM L1017
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -552,8 +555,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+36], t5/l
         LINE #12
-        C_PARAM L1018
-        C_PARAM L1020
+        C_PARAM L1019
+        C_PARAM L1021
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -568,8 +571,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+56], t5/l
         LINE #20
-        C_PARAM L1022
-        C_PARAM L1024
+        C_PARAM L1023
+        C_PARAM L1025
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -584,8 +587,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+76], t5/l
         LINE #21
-        C_PARAM L1026
-        C_PARAM L1028
+        C_PARAM L1027
+        C_PARAM L1029
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -600,8 +603,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+96], t5/l
         LINE #22
-        C_PARAM L1030
-        C_PARAM L1032
+        C_PARAM L1031
+        C_PARAM L1033
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -618,7 +621,7 @@ L3:
         LINE #15
         C_PARAM L20
         C_PARAM #28
-        C_PARAM L1033
+        C_PARAM L1034
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -641,7 +644,7 @@ L3:
         LINE #20
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1034
+        C_PARAM L1035
         C_PARAM #1 ; outputs
         C_PARAM #3 ; inputs
         C_PARAM #0
@@ -690,34 +693,34 @@ L3:
         C_CALL_PROC @init_vital_sig
         C_PARAM #6
         C_PARAM m4[esi+0]
-        C_PARAM L1035
-        C_PARAM L1009
+        C_PARAM L1036
+        C_PARAM L1010
         C_PARAM 0ns
         C_PARAM m4[esi+20]
-        C_PARAM L1036
-        C_PARAM L1013
+        C_PARAM L1037
+        C_PARAM L1014
         C_PARAM 0ns
         C_PARAM 3ns
         C_PARAM 3ns
         C_PARAM 2ns
         C_PARAM 2ns
-        C_PARAM #0                       ; no condition expression
-        C_PARAM #1                       ; constant TRUE
+        C_PARAM L1009                    ; condition: rst = '0'
+        C_PARAM #0
         C_PARAM #0                       ; '/'
-        C_PARAM L1037
         C_PARAM L1038
+        C_PARAM L1039
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2                       ; error
         C_CALL_PROC @initVitalSetupHoldCheck
         C_PARAM #7
         C_PARAM m4[esi+40]
-        C_PARAM L1039
-        C_PARAM L1017
+        C_PARAM L1040
+        C_PARAM L1018
         C_PARAM 0ns
         C_PARAM m4[esi+20]
-        C_PARAM L1036
-        C_PARAM L1013
+        C_PARAM L1037
+        C_PARAM L1014
         C_PARAM 0ns
         C_PARAM 2ns                      ; recovery
         C_PARAM 3ns                      ; removal
@@ -725,24 +728,24 @@ L3:
         C_PARAM #1
         C_PARAM #1                       ; active low
         C_PARAM #0                       ; '/'
-        C_PARAM L1040
         C_PARAM L1041
+        C_PARAM L1042
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2
         C_CALL_PROC @initVitalRecoveryRemovalCheck
         C_PARAM #8
         C_PARAM m4[esi+20]
-        C_PARAM L1036
-        C_PARAM L1013
+        C_PARAM L1037
+        C_PARAM L1014
         C_PARAM 0ns
         C_PARAM 10ns                     ; period
         C_PARAM 4ns                      ; low
         C_PARAM 4ns                      ; high
         C_PARAM #0
         C_PARAM #1
-        C_PARAM L1042
         C_PARAM L1043
+        C_PARAM L1044
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2
@@ -750,8 +753,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+60]
         C_PARAM #0
-        C_PARAM L1044
-        C_PARAM L1021
+        C_PARAM L1045
+        C_PARAM L1022
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -768,7 +771,7 @@ L3:
         LINE #20
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1045
+        C_PARAM L1046
         C_PARAM #1 ; outputs
         C_PARAM #3 ; inputs
         C_PARAM #0
@@ -817,34 +820,34 @@ L3:
         C_CALL_PROC @init_vital_sig
         C_PARAM #6
         C_PARAM m4[esi+0]
-        C_PARAM L1035
-        C_PARAM L1009
+        C_PARAM L1036
+        C_PARAM L1010
         C_PARAM 0ns
         C_PARAM m4[esi+20]
-        C_PARAM L1036
-        C_PARAM L1013
+        C_PARAM L1037
+        C_PARAM L1014
         C_PARAM 0ns
         C_PARAM 3ns
         C_PARAM 3ns
         C_PARAM 2ns
         C_PARAM 2ns
-        C_PARAM #0                       ; no condition expression
-        C_PARAM #1                       ; constant TRUE
+        C_PARAM L1009                    ; condition: rst = '0'
+        C_PARAM #0
         C_PARAM #0                       ; '/'
-        C_PARAM L1046
         C_PARAM L1047
+        C_PARAM L1048
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2                       ; error
         C_CALL_PROC @initVitalSetupHoldCheck
         C_PARAM #7
         C_PARAM m4[esi+40]
-        C_PARAM L1039
-        C_PARAM L1017
+        C_PARAM L1040
+        C_PARAM L1018
         C_PARAM 0ns
         C_PARAM m4[esi+20]
-        C_PARAM L1036
-        C_PARAM L1013
+        C_PARAM L1037
+        C_PARAM L1014
         C_PARAM 0ns
         C_PARAM 2ns                      ; recovery
         C_PARAM 3ns                      ; removal
@@ -852,24 +855,24 @@ L3:
         C_PARAM #1
         C_PARAM #1                       ; active low
         C_PARAM #0                       ; '/'
-        C_PARAM L1048
         C_PARAM L1049
+        C_PARAM L1050
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2
         C_CALL_PROC @initVitalRecoveryRemovalCheck
         C_PARAM #8
         C_PARAM m4[esi+20]
-        C_PARAM L1036
-        C_PARAM L1013
+        C_PARAM L1037
+        C_PARAM L1014
         C_PARAM 0ns
         C_PARAM 10ns                     ; period
         C_PARAM 4ns                      ; low
         C_PARAM 4ns                      ; high
         C_PARAM #0
         C_PARAM #1
-        C_PARAM L1050
         C_PARAM L1051
+        C_PARAM L1052
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2
@@ -877,8 +880,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+100]
         C_PARAM #0
-        C_PARAM L1052
-        C_PARAM L1029
+        C_PARAM L1053
+        C_PARAM L1030
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -899,7 +902,7 @@ L3:
         LINE #21
         C_PARAM L40
         C_PARAM #176
-        C_PARAM L1053
+        C_PARAM L1054
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -921,7 +924,7 @@ L3:
         LINE #60
         C_PARAM L100
         C_PARAM #16
-        C_PARAM L1054
+        C_PARAM L1055
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -929,7 +932,7 @@ L3:
         LINE #61
         C_PARAM L104
         C_PARAM #16
-        C_PARAM L1055
+        C_PARAM L1056
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -937,7 +940,7 @@ L3:
         LINE #62
         C_PARAM L108
         C_PARAM #16
-        C_PARAM L1056
+        C_PARAM L1057
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -1094,24 +1097,26 @@ L40:
         SIM_ENTRY
 L42:
         LINE #21
+        LOADVAL1 t20, m4[esi+44]
+        EQ t21, t20/l, #2
         C_PARAM &[edi+164]
         C_PARAM &[edi+56]
         C_PARAM m4[esi+0]
-        C_PARAM L1035
-        C_PARAM L1009
+        C_PARAM L1036
+        C_PARAM L1010
         C_PARAM 0ns
         C_PARAM m4[esi+20]
-        C_PARAM L1036
-        C_PARAM L1013
+        C_PARAM L1037
+        C_PARAM L1014
         C_PARAM 0ns
         C_PARAM 3ns
         C_PARAM 3ns
         C_PARAM 2ns
         C_PARAM 2ns
-        C_PARAM #1
+        C_PARAM t21/l                    ; CheckEnabled: rst = '0'
         C_PARAM #0                       ; '/'
-        C_PARAM L1057
         C_PARAM L1058
+        C_PARAM L1059
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2
@@ -1119,20 +1124,20 @@ L42:
         C_PARAM &[edi+165]
         C_PARAM &[edi+100]
         C_PARAM m4[esi+40]
-        C_PARAM L1039
-        C_PARAM L1017
+        C_PARAM L1040
+        C_PARAM L1018
         C_PARAM 0ns
         C_PARAM m4[esi+20]
-        C_PARAM L1036
-        C_PARAM L1013
+        C_PARAM L1037
+        C_PARAM L1014
         C_PARAM 0ns
         C_PARAM 2ns
         C_PARAM 3ns
         C_PARAM #1
         C_PARAM #1
         C_PARAM #0
-        C_PARAM L1059
         C_PARAM L1060
+        C_PARAM L1061
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2
@@ -1140,15 +1145,15 @@ L42:
         C_PARAM &[edi+166]
         C_PARAM &[edi+144]
         C_PARAM m4[esi+20]
-        C_PARAM L1036
-        C_PARAM L1013
+        C_PARAM L1037
+        C_PARAM L1014
         C_PARAM 0ns
         C_PARAM 10ns
         C_PARAM 4ns
         C_PARAM 4ns
         C_PARAM #1
-        C_PARAM L1061
         C_PARAM L1062
+        C_PARAM L1063
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2
@@ -1174,8 +1179,8 @@ L42:
         STORE8 m8[edi+48], 3ns
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1063
-        C_PARAM L1025
+        C_PARAM L1064
+        C_PARAM L1026
         C_PARAM m1[edi+167]
         C_PARAM L1006
         C_PARAM &[edi+24]
@@ -1208,7 +1213,7 @@ L101:
         LOADVAL1 t1, m4[esi+64]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1073, t40/l
+        LOADINDX_4 t41, L1074, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -1230,7 +1235,7 @@ L105:
         LOADVAL1 t1, m4[esi+84]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1083, t40/l
+        LOADINDX_4 t41, L1084, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -1252,7 +1257,7 @@ L109:
         LOADVAL1 t1, m4[esi+104]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1093, t40/l
+        LOADINDX_4 t41, L1094, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
