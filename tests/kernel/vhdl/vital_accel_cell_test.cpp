@@ -26,6 +26,10 @@ void initVitalPathDelay(int32_t form, signal_rec *out, uint32_t initial, const t
                         int32_t position, int32_t glitch_mode, int32_t x_on, int32_t msg_on, int32_t severity,
                         int32_t path_count, uint32_t, uint32_t, ...);
 void initVitalConstantPath(signal_rec *input, int32_t condition);
+void initVitalPeriodPulseCheck(int32_t result, signal_rec *test, const type_desc *tn_td, const char *tn,
+                               int64_t delay, int64_t period, int64_t pulse_low, int64_t pulse_high,
+                               const uint8_t *condition, int32_t constant, const type_desc *h_td, const char *h,
+                               int32_t x_on, int32_t msg_on, int32_t severity);
 void initVitalTable(int32_t state_table, int32_t outputs, int32_t inputs, int32_t states, const type_desc *td,
                     const uint8_t *bytes, ...);
 }
@@ -466,6 +470,59 @@ TEST_F(VitalAccelCell, StateTableFlipFlopInEachForm)
         EXPECT_EQ(kit_times(*ev), want);
         EXPECT_EQ(*ev, *ev2);
         EXPECT_EQ(take_messages(), "");
+    }
+}
+
+// The condition analysis: seven distinct variables give a table of 16384
+// entries, an eighth none; thirty checks (16 with conditions, the most
+// a table takes) are analysed, thirty-one not; -strictvital skips it.
+TEST_F(VitalAccelCell, ConditionAnalysisLimits)
+{
+    struct {
+        int checks, variables, strict;
+        uint32_t entries;   // 0: no table
+    } rows[] = {{2, 7, 0, 16384}, {2, 8, 0, 0}, {30, 1, 0, 4}, {31, 1, 0, 0}, {2, 7, 1, 0}};
+    for (auto &r : rows) {
+        SCOPED_TRACE(r.checks * 100 + r.variables * 10 + r.strict);
+        TearDown();
+        SetUp();
+        vital_accel_settings.strict = r.strict;
+        signal_rec *clk = sig(VL_0), *z = sig(VL_U);
+        // Slots: z 0, clk 1, the variables 2.., the checks' results after.
+        int B = 2 + r.variables + r.checks;
+        vital_cell_kind *slot = nullptr;
+        initVitalProcess(nullptr, nullptr, &slot, 1, 1, 0, 0, B, 1, 1, r.checks, 1, 0);
+        initVitalFunction(25, 0, 1, 1, 1, 0);
+        init_vital_sig(1, clk, 0);
+        // Each condition reads every variable: (v0 and v1 ... ) = '1'.
+        std::vector<uint8_t> *code = new std::vector<uint8_t>();
+        for (int j = 0; j < r.variables; j++) {
+            code->push_back(0);
+            code->push_back((uint8_t)(2 + j));
+            if (j)
+                code->push_back(2);
+        }
+        code->insert(code->end(), {1, VL_1, 8, 22});
+        int conditioned = r.checks < 16 ? r.checks : 16;
+        for (int c = 0; c < r.checks; c++)
+            initVitalPeriodPulseCheck(2 + r.variables + c, clk, &name_td, "c", 0, 10, 4, 4,
+                                      c < conditioned ? code->data() : nullptr, 1, &name_td, "h", 1, 1, 2);
+        output(z);
+        initVitalDone();
+        if (r.entries) {
+            ASSERT_NE(slot->condition_table, nullptr);
+            EXPECT_EQ(1u << (2 * slot->variable_count), r.entries);
+            // Every variable '1': every check's bit set; one '0': none.
+            uint32_t ones = 0;
+            for (int j = 0; j < r.variables; j++)
+                ones |= 3u << (2 * j);
+            EXPECT_EQ(slot->condition_table[ones], (1u << conditioned) - 1);
+            EXPECT_EQ(slot->condition_table[ones & ~3u], 0);
+        } else {
+            EXPECT_EQ(slot->condition_table, nullptr);
+        }
+        delete code;
+        vital_accel_settings.strict = 0;
     }
 }
 
