@@ -5,6 +5,8 @@
 // cache's sizes, growth and keys, and path selection by input age.
 #include "../core/core_fixture.h"
 
+#include <random>
+
 #include "design_kit.h"
 #include "kernel/core/core_alloc.h"
 #include "kernel/core/signals.h"
@@ -523,6 +525,64 @@ TEST_F(VitalAccelCell, ConditionAnalysisLimits)
         }
         delete code;
         vital_accel_settings.strict = 0;
+    }
+}
+
+// Random cells of two-input gates over four inputs and random stimulus
+// (every value letter): the table form and the cache form (the same cell
+// with a state node the functions never read) give exactly the byte
+// code's output events.
+TEST_F(VitalAccelCell, TableAndCacheFormsEqualByteCodeOnRandomCells)
+{
+    std::mt19937 rng(20261229);
+    for (int trial = 0; trial < 20; trial++) {
+        SCOPED_TRACE(trial);
+        TearDown();
+        SetUp();
+        // Slots: z 0, inputs 1-4, internal nodes 5-7, a state node 8.
+        int ops[4], a[4], b[4];
+        for (int g = 0; g < 4; g++) {
+            ops[g] = 7 + (int)(rng() % 6);   // and, or, xor, nand, nor, xnor of two
+            a[g] = 1 + (int)(rng() % (4 + g));
+            b[g] = 1 + (int)(rng() % (4 + g));
+        }
+        // Gate g writes slot 5 + g (the last one z, slot 0); it reads the
+        // inputs (1-4) and earlier gates' slots (5 up to 4 + g).
+        signal_rec *in[4];
+        driver_rec *d[4];
+        for (int i = 0; i < 4; i++) {
+            in[i] = sig(VL_0);
+            d[i] = kit_driver(in[i]);
+        }
+        signal_rec *z[3];
+        vital_cell_kind *slots[3] = {};
+        for (int form = 0; form < 3; form++) {
+            z[form] = sig(VL_U);
+            initVitalProcess(nullptr, nullptr, &slots[form], 1, 4, 0, 0, 9, 1, 4, 0, 1, form != 0);
+            for (int g = 3; g >= 0; g--) {
+                int out = g == 3 ? 0 : 5 + g;
+                initVitalFunction(ops[g], 0, 1, 2, a[g], b[g], out);
+            }
+            for (int i = 0; i < 4; i++)
+                init_vital_sig(1 + i, in[i], 0);
+            if (form == 2)
+                initVitalStateNode(8);
+            output(z[form]);
+            initVitalDone();
+        }
+        ASSERT_EQ(slots[0]->form, VITAL_FORM_CODE);
+        ASSERT_EQ(slots[1]->form, VITAL_FORM_TAB1);
+        ASSERT_EQ(slots[2]->form, VITAL_FORM_CACHE);
+        std::vector<kit_event> *ev[3];
+        for (int form = 0; form < 3; form++)
+            ev[form] = kit_watch(z[form]);
+        for (int t = 1; t <= 200; t++)
+            at(t, d[rng() % 4], (uint8_t)(rng() % 9));
+        kit_finish();
+        ASSERT_EQ(kit_run_until(210), 0u);
+        EXPECT_FALSE(ev[0]->empty());
+        EXPECT_EQ(*ev[1], *ev[0]);
+        EXPECT_EQ(*ev[2], *ev[0]);
     }
 }
 
