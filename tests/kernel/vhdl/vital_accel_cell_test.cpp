@@ -14,6 +14,9 @@
 #include "kernel/vhdl/vital_accel_cell.h"
 #include "kernel/vhdl/vital_common.h"
 #include "kernel/vhdl/vital_table_compile.h"
+#include "kernel/vhdl/vital_timing.h"
+#include "kernel/core/process.h"
+#include "kernel/core/triggers.h"
 
 extern "C" {
 void initVitalProcess(void *, void *, vital_cell_kind **slot, int32_t output_slots, int32_t input_slots,
@@ -32,6 +35,11 @@ void initVitalPeriodPulseCheck(int32_t result, signal_rec *test, const type_desc
                                int64_t delay, int64_t period, int64_t pulse_low, int64_t pulse_high,
                                const uint8_t *condition, int32_t constant, const type_desc *h_td, const char *h,
                                int32_t x_on, int32_t msg_on, int32_t severity);
+void initVitalSetupHoldCheck(int32_t result, signal_rec *test, const type_desc *tn_td, const char *tn,
+                             int64_t test_delay, signal_rec *ref, const type_desc *rn_td, const char *rn,
+                             int64_t ref_delay, int64_t setup_high, int64_t setup_low, int64_t hold_low,
+                             int64_t hold_high, const uint8_t *condition, int32_t constant, int32_t edge,
+                             const type_desc *h_td, const char *h, int32_t x_on, int32_t msg_on, int32_t severity);
 void initVitalTable(int32_t state_table, int32_t outputs, int32_t inputs, int32_t states, const type_desc *td,
                     const uint8_t *bytes, ...);
 }
@@ -583,6 +591,59 @@ TEST_F(VitalAccelCell, TableAndCacheFormsEqualByteCodeOnRandomCells)
         EXPECT_FALSE(ev[0]->empty());
         EXPECT_EQ(*ev[1], *ev[0]);
         EXPECT_EQ(*ev[2], *ev[0]);
+    }
+}
+
+struct plain_check {
+    signal_rec *d, *clk;
+    vital95_timing_data data;
+    uint8_t violation;
+    type_desc *td;
+};
+void plain_check_body(void *a)
+{
+    plain_check *p = (plain_check *)a;
+    VitalSetupHoldCheck_95(&p->violation, &p->data, p->d, p->td, "d", 0, p->clk, p->td, "c", 0, 1, 1, 3, 3, 1, VS_RISE,
+                           p->td, "p", 1, 1, SEV_ERROR);
+}
+
+// The differences row of the hold window: after one reference edge the
+// accelerated check reports one hold violation, the VITAL-95 routine one
+// for each test change inside the window.
+TEST_F(VitalAccelCell, OneHoldViolationPerReferenceEdge)
+{
+    for (int accelerated = 0; accelerated < 2; accelerated++) {
+        SCOPED_TRACE(accelerated);
+        TearDown();
+        SetUp();
+        signal_rec *d = sig(VL_0), *clk = sig(VL_0);
+        driver_rec *dd = kit_driver(d), *dc = kit_driver(clk);
+        if (accelerated) {
+            vital_cell_kind *slot = nullptr;
+            initVitalProcess(nullptr, nullptr, &slot, 0, 2, 0, 0, 3, 0, 0, 1, 1, 0);
+            init_vital_sig(0, d, 0);
+            init_vital_sig(1, clk, 0);
+            initVitalSetupHoldCheck(2, d, &name_td, "d", 0, clk, &name_td, "c", 0, 1, 1, 3, 3, nullptr, 1, VS_RISE,
+                                    &name_td, "p", 1, 1, SEV_ERROR);
+            initVitalDone();
+        } else {
+            plain_check *p = (plain_check *)core_nofree_alloc(sizeof(plain_check));
+            memset(p, 0, sizeof *p);
+            *p = {d, clk, {}, 0, &name_td};
+            process_rec *pr = new_process("plain", plain_check_body, p, 1);
+            sensitize_process(pr, d, 0);
+            sensitize_process(pr, clk, 0);
+        }
+        at(10, dc, VL_1);
+        at(11, dd, VL_1);
+        at(12, dd, VL_0);
+        kit_finish();
+        ASSERT_EQ(kit_run_until(20), 0u);
+        std::string m = take_messages();
+        size_t holds = 0;
+        for (size_t at_ = m.find("HOLD"); at_ != std::string::npos; at_ = m.find("HOLD", at_ + 1))
+            holds++;
+        EXPECT_EQ(holds, accelerated ? 1u : 2u) << m;
     }
 }
 
