@@ -594,6 +594,48 @@ TEST_F(VitalAccelCell, TableAndCacheFormsEqualByteCodeOnRandomCells)
     }
 }
 
+// A two-output cell (a 2:1 multiplexer and its inverse) in the two-output
+// table form against byte code on random stimulus.
+TEST_F(VitalAccelCell, TwoOutputTableEqualsByteCode)
+{
+    std::mt19937 rng(5);
+    signal_rec *in[3];
+    driver_rec *d[3];
+    for (int i = 0; i < 3; i++) {
+        in[i] = sig(VL_0);
+        d[i] = kit_driver(in[i]);
+    }
+    signal_rec *z[2][2];
+    vital_cell_kind *slots[2] = {};
+    for (int form = 0; form < 2; form++) {
+        // Slots: y 0, n 1; d1 2, d0 3, s 4.
+        initVitalProcess(nullptr, nullptr, &slots[form], 2, 3, 0, 0, 5, 2, 2, 0, 1, form);
+        initVitalFunction(29, 0, 1, 1, 0, 1);            // n := not y (runs second)
+        initVitalFunction(33, 0, 1, 3, 2, 3, 4, 0);      // y := mux2(d1, d0, s)
+        for (int i = 0; i < 3; i++)
+            init_vital_sig(2 + i, in[i], 0);
+        for (int k = 0; k < 2; k++) {
+            z[form][k] = sig(VL_U);
+            initVitalPathDelay(0, z[form][k], VL_U, &name_td, "z", k, 0, 1, 1, 1, 0, 0u, 0u, (int64_t)1, 0);
+        }
+        initVitalDone();
+    }
+    EXPECT_EQ(slots[0]->form, VITAL_FORM_CODE);
+    EXPECT_EQ(slots[1]->form, VITAL_FORM_TAB2);
+    std::vector<kit_event> *ev[2][2];
+    for (int f = 0; f < 2; f++)
+        for (int k = 0; k < 2; k++)
+            ev[f][k] = kit_watch(z[f][k]);
+    for (int t = 1; t <= 300; t++)
+        at(t, d[rng() % 3], (uint8_t)(rng() % 9));
+    kit_finish();
+    ASSERT_EQ(kit_run_until(310), 0u);
+    for (int k = 0; k < 2; k++) {
+        EXPECT_FALSE(ev[0][k]->empty());
+        EXPECT_EQ(*ev[1][k], *ev[0][k]) << k;
+    }
+}
+
 struct plain_check {
     signal_rec *d, *clk;
     vital95_timing_data data;
