@@ -23,6 +23,37 @@
 vital_setup_state vital_setup;
 static vital_cell_kind *kinds;   // the global list
 
+// The descriptor slots filled since the last restart, with their kinds,
+// on the plain heap: the no-free pool that holds the kinds is gone by the
+// time the restart step runs, and a unit kept across the restart still
+// holds its old slot. A slot counts as filled only when it is listed here
+// with the kind it holds.
+namespace {
+struct slot_entry {
+    vital_cell_kind **slot;
+    vital_cell_kind *kind;
+};
+}  // namespace
+static slot_entry *filled;
+static int filled_count, filled_room;
+
+static vital_cell_kind *kind_in(vital_cell_kind **slot)
+{
+    for (int i = 0; i < filled_count; i++)
+        if (filled[i].slot == slot && filled[i].kind == *slot)
+            return *slot;
+    return nullptr;
+}
+
+static void note_filled(vital_cell_kind **slot, vital_cell_kind *k)
+{
+    if (filled_count == filled_room) {
+        filled_room = filled_room ? 2 * filled_room : 16;
+        filled = (slot_entry *)mem_realloc(filled, sizeof(slot_entry) * (size_t)filled_room);
+    }
+    filled[filled_count++] = {slot, k};
+}
+
 static void *zalloc(size_t n)
 {
     void *p = core_nofree_alloc(n ? n : 1);
@@ -73,7 +104,7 @@ extern "C" void initVitalProcess(void *, void *, vital_cell_kind **slot, int32_t
                                  int32_t superopt)
 {
     vital_accel_tables_build();
-    vital_cell_kind *k = *slot;
+    vital_cell_kind *k = kind_in(slot);
     if (!k) {
         k = (vital_cell_kind *)zalloc(sizeof *k);
         k->function_count = (uint16_t)function_count;
@@ -89,6 +120,7 @@ extern "C" void initVitalProcess(void *, void *, vital_cell_kind **slot, int32_t
         kinds = k;
         k->slot = slot;
         *slot = k;
+        note_filled(slot, k);
         vital_setup.building = 1;
     } else {
         vital_setup.building = 0;
@@ -648,9 +680,11 @@ static void mt_cache_run(void *a)
 
 void vital_cells_reset(void)
 {
-    for (vital_cell_kind *k = kinds; k; k = k->next)
-        if (k->slot)
-            *k->slot = nullptr;
+    // The kinds and the slots may lie in released memory: neither is read
+    // or written; forgetting the list of filled slots empties them all.
+    mem_free(filled);
+    filled = nullptr;
+    filled_count = filled_room = 0;
     kinds = nullptr;
     memset(&vital_setup, 0, sizeof vital_setup);
     vital_cache_reset();

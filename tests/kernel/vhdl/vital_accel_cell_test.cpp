@@ -636,6 +636,31 @@ TEST_F(VitalAccelCell, TwoOutputTableEqualsByteCode)
     }
 }
 
+// Restart forgets every kind: a slot that still holds the old kind (its
+// unit kept across the restart, the kind's memory released) is taken as
+// empty, never read.
+TEST_F(VitalAccelCell, RestartForgetsTheSlots)
+{
+    vital_cell_kind *slot = nullptr;
+    signal_rec *a = sig(VL_0), *z = sig(VL_U);
+    initVitalProcess(nullptr, nullptr, &slot, 1, 1, 0, 0, 2, 1, 1, 0, 1, 1);
+    initVitalFunction(25, 0, 1, 1, 1, 0);
+    init_vital_sig(1, a, 0);
+    output(z);
+    initVitalDone();
+    vital_cell_kind *first = slot;
+    vital_transport_reset(0);
+    slot = (vital_cell_kind *)(uintptr_t)0x10;   // released memory: must not be read
+    initVitalProcess(nullptr, nullptr, &slot, 1, 1, 0, 0, 2, 1, 1, 0, 1, 1);
+    initVitalFunction(25, 0, 1, 1, 1, 0);
+    init_vital_sig(1, a, 0);
+    output(z);
+    initVitalDone();
+    EXPECT_NE(slot, (vital_cell_kind *)(uintptr_t)0x10);
+    EXPECT_NE(slot, nullptr);
+    EXPECT_EQ(slot->form, first->form);
+}
+
 struct plain_check {
     signal_rec *d, *clk;
     vital95_timing_data data;
