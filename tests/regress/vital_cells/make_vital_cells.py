@@ -22,6 +22,8 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "kernel", "tarok", "port_map"))
 import make_port_map as pm  # noqa: E402
+sys.path.insert(0, os.path.join(HERE, "..", "..", "kit"))
+import vital_accel_encode as va  # noqa: E402
 
 SL = pm.SL_CODE
 STOP = 130
@@ -36,7 +38,6 @@ INPUTS = [
 CELLS = [("za", 20, "slot_a", 1), ("zc", 21, "slot_a", 0), ("zb", 22, "slot_b", 0)]
 PLAIN = ("zp", 23)
 DELAYS = (2, 3)
-AND2, OR2 = 7, 8
 
 
 def time_words(ns):
@@ -93,9 +94,9 @@ def vital_cells():
             e("        C_PARAM " + word)
         e("        C_CALL_PROC @initVitalProcess")
         # Registered last, run first: t := a and b; then z := t or c.
-        for op, ins, out in ((OR2, (4, 3), 0), (AND2, (1, 2), 4)):
-            for word in ("#%d" % op, "#0", "#1", "#2") + tuple("#%d" % p for p in ins) + ("#%d" % out,):
-                e("        C_PARAM " + word)
+        for op, ins, out in (("or2", (4, 3), 0), ("and2", (1, 2), 4)):
+            for word in va.function_words(op, ins, [out]):
+                e("        C_PARAM #%d" % word)
             e("        C_CALL_PROC @initVitalFunction")
         for k, s in enumerate("abc"):
             e("        C_PARAM #%d" % (k + 1))

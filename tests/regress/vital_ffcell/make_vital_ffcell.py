@@ -27,6 +27,8 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "kernel", "tarok", "port_map"))
 import make_port_map as pm  # noqa: E402
+sys.path.insert(0, os.path.join(HERE, "..", "..", "kit"))
+import vital_accel_encode as va  # noqa: E402
 
 SL = pm.SL_CODE
 STD = pm.STD
@@ -43,7 +45,6 @@ OUTPUTS = [("qa", 20), ("qp", 21), ("qc", 22)]
 ACCEL = [("qa", "a", False), ("qc", "c", True)]
 DELAYS = (2, 3)
 STOP = 90
-MUX2, ANYWAY = 33, 1
 
 
 def time_words(ns):
@@ -74,9 +75,9 @@ def vital_ffcell():
     rising = [SL["1"] if x01(p) == "0" and x01(c) == "1" else SL["0"] for p in STD for c in STD]
     edge_table = u.data("constant table: the rising edge of (previous, value)", [("bytes", rising)])
     # e := table 0 [previous clock * 9 + clock]
-    edge_expr = u.data("expression: slot 5 := table 0 (slot 4, slot 2)", [("bytes", [0, 4, 0, 2, 1, 0, 18, 20, 5])])
+    edge_expr = u.data("expression: slot 5 := table 0 (slot 4, slot 2)", [("bytes", va.expression("s4 s2 #0 lookup2 store:5"))])
     # The setup/hold check runs while rst is '0': slot 3 = '0'.
-    rst_low = u.data("expression: slot 3 = '0'", [("bytes", [0, 3, 1, SL["0"], 8, 22])])
+    rst_low = u.data("expression: slot 3 = '0'", [("bytes", va.expression("s3 '0' = return"))])
     strings = {}
 
     def string(text):
@@ -102,11 +103,11 @@ def vital_ffcell():
         e("        C_PARAM " + edge_table)
         e("        C_CALL_PROC @initVitalConstTables")
         # Registered last, run first: the edge, the multiplexer, the copy.
-        for word in ("#1", "#2", "#4"):
-            e("        C_PARAM " + word)
+        for word in va.assignment_words([2], [4]):
+            e("        C_PARAM #%d" % word)
         e("        C_CALL_PROC @initVitalAssignment")
-        for word in ("#%d" % MUX2, "#0", "#1", "#3", "#1", "#0", "#5", "#0"):
-            e("        C_PARAM " + word)
+        for word in va.function_words("mux2", [1, 0, 5], [0]):
+            e("        C_PARAM #%d" % word)
         e("        C_CALL_PROC @initVitalFunction")
         e("        C_PARAM " + edge_expr)
         e("        C_PARAM #0")
