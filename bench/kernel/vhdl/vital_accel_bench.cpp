@@ -3,9 +3,10 @@
 // accelerated cell in its table, byte-code and cache forms against the
 // same cell through the plain routines (a process calling VitalAND,
 // VitalOR and VitalPathDelay01 after a VitalWireDelay_init wire), in one
-// job. Checks that the final outputs agree and prints events per second,
-// the ratios, the cache's hit rate and the calls per evaluation of each
-// form.
+// job, and against GHDL (mcode) on the plain twin (transport wires, the
+// delays by the new value). Checks that the final outputs agree and
+// prints events per second, the ratios, the cache's hit rate and the calls
+// per evaluation of each form.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -146,7 +147,8 @@ double run(int form, std::string *finals, double *hit_rate)
     std::mt19937 rng(7);
     for (int t = 1; t <= STEPS; t++) {
         stim *s = (stim *)core_nofree_alloc(sizeof(stim));
-        *s = {din[rng() % 3], (uint8_t)(rng() % 4)};
+        int i = (int)(rng() % 3);
+        *s = {din[i], (uint8_t)(rng() % 4)};
         kit_at(5 * t, drive_step, s);
     }
     events = 0;
@@ -166,6 +168,66 @@ double run(int form, std::string *finals, double *hit_rate)
         *hit_rate = all > 0 ? slot->cache->hits / all : 0;
     }
     return seconds;
+}
+
+// GHDL's run of the plain twin on the same stimulus; a negative time
+// without ghdl. The final value of every output is the same, so the first
+// is reported.
+double ghdl_run(std::string *final_value)
+{
+    if (system("command -v ghdl >/dev/null 2>&1") != 0)
+        return -1;
+    char dir[] = "/tmp/vital_accel_bench_XXXXXX";
+    if (!mkdtemp(dir))
+        return -1;
+    std::string d = dir;
+    FILE *f = fopen((d + "/tb.vhd").c_str(), "w");
+    if (!f)
+        return -1;
+    fprintf(f, "library ieee;\nuse ieee.std_logic_1164.all;\nentity tb is end;\narchitecture a of tb is\n"
+               "  signal i0, i1, i2 : std_logic := '0';\n"
+               "  type v is array (0 to %d) of std_logic;\n  signal c : v := (others => '0');\n"
+               "  signal z : v := (others => 'U');\nbegin\n"
+               "  g: for k in v'range generate\n"
+               "    c(k) <= transport i2 after 1 ns;\n"
+               "    p: process (i0, i1, c(k))\n      variable n : std_logic;\n    begin\n"
+               "      n := (i0 and i1) or c(k);\n"
+               "      if n = '0' then z(k) <= n after 3 ns; else z(k) <= n after 2 ns; end if;\n"
+               "    end process;\n  end generate;\n",
+            CELLS - 1);
+    const char *letters = "UX01";
+    std::mt19937 rng(7);
+    std::string w[3];
+    for (int t = 1; t <= STEPS; t++) {
+        int i = (int)(rng() % 3);
+        int v = (int)(rng() % 4);
+        w[i] += (w[i].empty() ? "" : ", ") + std::string("'") + letters[v] + "' after " + std::to_string(5 * t) + " ns";
+    }
+    for (int i = 0; i < 3; i++)
+        if (!w[i].empty())
+            fprintf(f, "  i%d <= transport %s;\n", i, w[i].c_str());
+    fprintf(f, "  process begin wait for %d ns; report \"final \" & std_logic'image(z(0)); wait; end process;\nend;\n",
+            5 * STEPS + 10);
+    fclose(f);
+    std::string analyse = "cd " + d + " && ghdl -a tb.vhd && ghdl -e tb";
+    if (system(analyse.c_str()) != 0)
+        return -1;
+    clock_type::time_point t0 = clock_type::now();
+    std::string run = "cd " + d + " && ghdl -r tb > out.txt 2>&1";
+    int rc = system(run.c_str());
+    double seconds = std::chrono::duration<double>(clock_type::now() - t0).count();
+    std::string out;
+    if (FILE *o = fopen((d + "/out.txt").c_str(), "r")) {
+        char buf[256];
+        while (fgets(buf, sizeof buf, o))
+            out += buf;
+        fclose(o);
+    }
+    size_t at = out.find("final '");
+    *final_value = at == std::string::npos ? "?" : out.substr(at + 7, 1);
+    if (system(("rm -rf " + d).c_str()) != 0)
+        return -1;
+    return rc == 0 ? seconds : -1;
 }
 
 }  // namespace
@@ -199,6 +261,14 @@ int main()
     }
     printf("ratio plain/table %.2f, plain/byte code %.2f, plain/cache %.2f\n", secs[0] / secs[1], secs[0] / secs[2],
            secs[0] / secs[3]);
-    printf("final outputs %s\n", same ? "equal" : "DIFFER");
-    return same ? 0 : 1;
+    std::string ghdl_final;
+    double ghdl = ghdl_run(&ghdl_final);
+    if (ghdl >= 0)
+        printf("GHDL mcode on the plain twin %.3f s (final %s), ratio GHDL/table %.2f\n", ghdl, ghdl_final.c_str(),
+               ghdl / secs[1]);
+    else
+        printf("GHDL: not run (ghdl missing or failed)\n");
+    bool ghdl_same = ghdl < 0 || ghdl_final[0] == finals[0][0];
+    printf("final outputs %s%s\n", same ? "equal" : "DIFFER", ghdl_same ? "" : ", GHDL's differs");
+    return same && ghdl_same ? 0 : 1;
 }
