@@ -121,6 +121,8 @@ void vital_cache_evaluate(vital_cell_rec *cell, void (*run_functions)(vital_cell
     cell->args.class_low = (I < 32 ? F << I : 0) | (b & low);
 }
 
+int32_t vital_cache_pool_bytes(void) { return cache_pool ? cache_pool->in_use : 0; }
+
 void vital_cache_reset(void)
 {
     if (cache_pool)

@@ -34,6 +34,8 @@ vital_cache_rec *vital_cache_create(int outputs, int inputs, const uint8_t *stat
 void vital_cache_evaluate(vital_cell_rec *cell, void (*run_functions)(vital_cell_rec *));
 // The restart step's part: the pool is emptied.
 void vital_cache_reset(void);
+// Bytes of "vital cache pool" in use.
+int32_t vital_cache_pool_bytes(void);
 
 // One entry of the function list: the routine and its operand block.
 typedef void (*vital_fn)(const void *block, vital_cell_rec *cell);

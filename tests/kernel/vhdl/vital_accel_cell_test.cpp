@@ -388,6 +388,25 @@ TEST(VitalAccelCache, SizesGrowthAndKeys)
     vital_transport_reset(1);
 }
 
+// Restarts return the cache tables: the pool's use after a restart and the
+// same creations is what it was the first time.
+TEST(VitalAccelCache, RestartsKeepThePoolFlat)
+{
+    const uint8_t states[1] = {5};
+    int32_t used[3];
+    for (int k = 0; k < 3; k++) {
+        vital_transport_reset(1);
+        EXPECT_EQ(vital_cache_pool_bytes(), 0);
+        for (int i = 0; i < 3; i++)
+            vital_cache_create(1, 20, states, 1);   // 32749 entries each
+        used[k] = vital_cache_pool_bytes();
+    }
+    EXPECT_GE(used[0], 3 * 523984);
+    EXPECT_EQ(used[1], used[0]);
+    EXPECT_EQ(used[2], used[0]);
+    vital_transport_reset(1);
+}
+
 // A path that changed 3 ns ago with a 5 ns delay schedules at 2 ns; one
 // that changed 7 ns ago falls back to the default delay (9 ns).
 TEST_F(VitalAccelCell, PathDelayByInputAge)
