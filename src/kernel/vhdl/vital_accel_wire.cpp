@@ -126,7 +126,8 @@ static int all_zero(const int64_t *d, int n)
 }
 
 // The delayed signal is the input itself: a node of the output's name
-// that designates the input, in the cell's parent region.
+// that designates the input, in the cell's parent region. The input keeps
+// its own node as its name.
 static void alias_input(signal_rec *input, hier_desc *desc, uint32_t flags)
 {
     if ((flags & FLAG_HIDDEN_SIGNAL) || !desc)
@@ -134,13 +135,7 @@ static void alias_input(signal_rec *input, hier_desc *desc, uint32_t flags)
     signal_node *n = (signal_node *)ui_alloc(sizeof(signal_node));
     memset(n, 0, sizeof *n);
     n->desc = desc;
-    port_alias *alias = (port_alias *)ui_alloc(sizeof(port_alias));
-    memset(alias, 0, sizeof *alias);
-    alias->port_mode = PORT_INTERNAL;
-    alias->alias_flag = 1;
-    alias->node = (hier_rec *)n;
-    alias->actual = input;
-    n->signal = (signal_rec *)(void *)alias;
+    n->signal = input;
     hier_rec *parent = hier_parent(current_region);
     hier_link_child(parent ? parent : current_region, (hier_rec *)n, 0);
 }

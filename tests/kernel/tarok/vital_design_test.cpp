@@ -301,3 +301,42 @@ TEST(VitalNegconstraintCell, ComputesItsGenerics)
 }
 
 }  // namespace
+
+// The accelerated wires of tests/regress/vital_wires by name: the zero
+// delay wire wa0 is the input a itself (an alias in the architecture),
+// under -strictvital a signal of its own; either way examine shows a's
+// value, and the 5 ns wire its delayed one.
+TEST(VitalAccelWires, ExamineTheAliasAndTheDelayedSignals)
+{
+    tvrtest::TempDir dir{"vitalwires"};
+    ASSERT_TRUE(dir.made());
+    std::string lib = dir.str() + "/lib";
+    assemble_units({{lib + "/std", TVR_SOURCE_DIR "/tests/kit/units/std_standard.s"},
+                    {lib + "/work", TVR_SOURCE_DIR "/tests/regress/vital_wires/twin_types.s"},
+                    {lib + "/work", TVR_SOURCE_DIR "/tests/regress/vital_wires/vital_wires.s"}});
+    tvrtest::spit(dir.path / "sorvan.ini", KIT_SORVAN_INI);
+    // At 13 ns a is '1' (since 12), wa1 still '0' (its rise is due at 15).
+    tvrtest::spit(dir.path / "run.do", "run 13 ns\nexamine /vital_wires/a\nexamine /vital_wires/wa0\n"
+                                       "examine /vital_wires/wa1\nexamine /vital_wires/wsa\nquit -f\n");
+    for (const char *strict : {"", "-strictvital"}) {
+        SCOPED_TRACE(strict);
+        RunSpec run;
+        run.args = {"-c", "-do", "run.do"};
+        if (*strict)
+            run.args.push_back(strict);
+        run.args.push_back("work.vital_wires");
+        run.env["DEBUG_PALWIN_EXE"] = PALWIN_EXE;
+        run.env["TAVREL_TCL"] = TVR_BUILD_TCL;
+        run.watchdog_seconds = 60;
+        Result res = run_tarok(dir, run);
+        EXPECT_FALSE(res.timed_out);
+        EXPECT_EQ(res.code, 0) << res.err << res.out;
+        std::string shown;
+        std::istringstream in(res.out);
+        for (std::string line; std::getline(in, line);)
+            if (line.size() == 1 && strchr("UX01ZWLH-", line[0]))
+                shown += line;
+        EXPECT_EQ(shown, "1101") << res.out;
+        EXPECT_EQ(res.out.find("rror"), std::string::npos) << res.out;
+    }
+}
