@@ -182,9 +182,18 @@ static void add_input(vital_cell_rec *cell, int32_t position, signal_rec *s, int
 extern "C" void init_vital_sig(int32_t position, signal_rec *s, int32_t passive)
 {
     vital_cell_rec *cell = vital_setup_cell("init_vital_sig");
-    if (!cell || !s || !vital_position_ok("init_vital_sig", position))
+    if (!cell || !s)
         return;
-    add_input(cell, position, s, passive);
+    // A composite signal: each scalar element at consecutive positions.
+    if (s->elements && s->type && s->type->kind == TD_ARRAY) {
+        int32_t n = vital_length(s->type);
+        for (int32_t i = 0; i < n; i++)
+            if (s->elements[i] && vital_position_ok("init_vital_sig", position + i))
+                add_input(cell, position + i, s->elements[i], passive);
+        return;
+    }
+    if (vital_position_ok("init_vital_sig", position))
+        add_input(cell, position, s, passive);
 }
 
 extern "C" void init_vital_vector_sig(const type_desc *td, signal_rec **signals, int32_t passive, ...)

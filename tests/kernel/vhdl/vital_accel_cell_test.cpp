@@ -613,6 +613,29 @@ TEST_F(VitalAccelCell, TableAndCacheFormsEqualByteCodeOnRandomCells)
     }
 }
 
+// A composite input registers each element at consecutive positions: an
+// AND of a two-element signal's elements.
+TEST_F(VitalAccelCell, CompositeInputTakesConsecutivePositions)
+{
+    signal_rec *e0 = sig(VL_1), *e1 = sig(VL_1), *z = sig(VL_U);
+    driver_rec *d1 = kit_driver(e1);
+    signal_rec *elements[2] = {e0, e1};
+    signal_rec whole{};
+    whole.type = const_cast<type_desc *>(kit_std_logic_vector(2));
+    whole.elements = elements;
+    vital_cell_kind *slot = nullptr;
+    initVitalProcess(nullptr, nullptr, &slot, 1, 2, 0, 0, 3, 1, 1, 0, 1, 0);
+    initVitalFunction(7, 0, 1, 2, 1, 2, 0);
+    init_vital_sig(1, &whole, 0);
+    output(z);
+    initVitalDone();
+    std::vector<kit_event> *ev = kit_watch(z);
+    at(5, d1, VL_0);
+    kit_finish();
+    ASSERT_EQ(kit_run_until(10), 0u);
+    EXPECT_EQ(kit_times(*ev), (std::vector<std::pair<int64_t, std::string>>{{0, "1"}, {5, "0"}}));
+}
+
 // A two-output cell (a 2:1 multiplexer and its inverse) in the two-output
 // table form against byte code on random stimulus.
 TEST_F(VitalAccelCell, TwoOutputTableEqualsByteCode)
