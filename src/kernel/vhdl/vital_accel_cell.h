@@ -3,6 +3,7 @@
 // list's entries, output and path records, and the set-up state between
 // initVitalProcess and initVitalDone.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 #include "kernel/core/process_rec.h"
@@ -132,6 +133,12 @@ struct vital_cell_rec {
     void **check_slots;
     process_rec *process;
 };
+
+// The kernel's triggers and events read these records at their start.
+static_assert(offsetof(vital_cell_rec, args) == 0);
+static_assert(offsetof(vital_output_rec, pd) == 0);
+static_assert(offsetof(vital_path, condition) == 0);
+static_assert(offsetof(vital_path, change_time) == 4);
 
 // The set-up state of the instance being built.
 struct vital_setup_state {
