@@ -31,6 +31,9 @@ void initVitalPathDelay(int32_t form, signal_rec *out, uint32_t initial, const t
                         int32_t position, int32_t glitch_mode, int32_t x_on, int32_t msg_on, int32_t severity,
                         int32_t path_count, uint32_t, uint32_t, ...);
 void initVitalConstantPath(signal_rec *input, int32_t condition);
+void initVitalEventPath(signal_rec *input, signal_rec *event);
+void initVitalEdgePath(signal_rec *input, int32_t factor, const uint8_t *edge_table, signal_rec *edge);
+void initVitalComparePath(signal_rec *input, uint32_t value, signal_rec *compare);
 void initVitalPeriodPulseCheck(int32_t result, signal_rec *test, const type_desc *tn_td, const char *tn,
                                int64_t delay, int64_t period, int64_t pulse_low, int64_t pulse_high,
                                const uint8_t *condition, int32_t constant, const type_desc *h_td, const char *h,
@@ -386,6 +389,57 @@ TEST(VitalAccelCache, SizesGrowthAndKeys)
     }
     EXPECT_EQ(big->size, 32749u);
     vital_transport_reset(1);
+}
+
+// Event, edge and compare paths: the path (5 ns) applies while its
+// condition holds, else the default (9 ns). z := a.
+TEST_F(VitalAccelCell, EventEdgeAndComparePaths)
+{
+    static uint8_t rising[81];
+    rising[VL_0 * 9 + VL_1] = 1;
+    struct {
+        const char *what;
+        int kind;   // 0 event, 1 edge, 2 compare
+        std::vector<std::pair<int64_t, std::string>> expected;
+    } rows[] = {
+        // c has an event at 10 with a's rise: 15; a's fall at 20 finds
+        // the condition used up: 29; c's event at 22 serves the rise at
+        // 30: 35.
+        {"event path", 0, {{15, "1"}, {29, "0"}, {35, "1"}}},
+        // c rises 0 to 1 at 10 (the edge holds until c's next event, at
+        // 22): 15 and 25; the rise at 30 after c's fall: 39.
+        {"edge path", 1, {{15, "1"}, {25, "0"}, {39, "1"}}},
+        // c = '1' from 10 to 22: 15 and 25; then 39.
+        {"compare path", 2, {{15, "1"}, {25, "0"}, {39, "1"}}},
+    };
+    for (auto &r : rows) {
+        SCOPED_TRACE(r.what);
+        TearDown();
+        SetUp();
+        signal_rec *a = sig(VL_0), *c = sig(VL_0), *z = sig(VL_0);
+        driver_rec *da = kit_driver(a), *dc = kit_driver(c);
+        vital_cell_kind *slot = nullptr;
+        initVitalProcess(nullptr, nullptr, &slot, 1, 1, 0, 0, 2, 1, 1, 0, 1, 0);
+        initVitalFunction(25, 0, 1, 1, 1, 0);
+        init_vital_sig(1, a, 0);
+        initVitalPathDelay(0, z, VL_0, &name_td, "z", 0, 0, 1, 1, 1, 1, 0u, 0u, (int64_t)9, 0, (int64_t)5, 0);
+        if (r.kind == 0)
+            initVitalEventPath(a, c);
+        else if (r.kind == 1)
+            initVitalEdgePath(a, 9, rising, c);
+        else
+            initVitalComparePath(a, VL_1, c);
+        initVitalDone();
+        std::vector<kit_event> *ev = kit_watch(z);
+        at(10, dc, VL_1);
+        at(10, da, VL_1);
+        at(20, da, VL_0);
+        at(22, dc, VL_0);
+        at(30, da, VL_1);
+        kit_finish();
+        ASSERT_EQ(kit_run_until(50), 0u);
+        EXPECT_EQ(kit_times(*ev), r.expected);
+    }
 }
 
 // Restarts return the cache tables: the pool's use after a restart and the
