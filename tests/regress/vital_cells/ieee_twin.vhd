@@ -7,7 +7,7 @@ use ieee.vital_primitives.all;
 entity vital_cells is end;
 architecture tb of vital_cells is
   signal a, b, c : std_logic := '0';
-  signal za, zc, zb, zp : std_logic := 'U';
+  signal za, zc, zb, zp, ma, na, mb, nb : std_logic := 'U';
 begin
   a <= transport '1' after 10 ns, '0' after 30 ns, 'X' after 50 ns, '1' after 60 ns, 'Z' after 80 ns, '0' after 90 ns;
   b <= transport '1' after 20 ns, '0' after 40 ns, '1' after 55 ns, 'H' after 70 ns, 'L' after 85 ns;
@@ -44,4 +44,28 @@ begin
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
   r_zp : process (zp) begin if now > 0 ns then report "zp=" & std_logic'image(zp)(2); end if; end process;
+  p_ma : process (a, b, c)
+    variable gm, gn : VitalGlitchDataType;
+    variable v : std_ulogic;
+  begin
+    v := VitalMUX2(a, b, c);
+    VitalPathDelay01(ma, gm, "ma", v, (0 => (0 ns, (2 ns, 3 ns), TRUE)), (2 ns, 3 ns),
+                     OnEvent, TRUE, TRUE, WARNING);
+    VitalPathDelay01(na, gn, "na", VitalINV(v), (0 => (0 ns, (2 ns, 3 ns), TRUE)), (2 ns, 3 ns),
+                     OnEvent, TRUE, TRUE, WARNING);
+  end process;
+  r_ma : process (ma) begin if now > 0 ns then report "ma=" & std_logic'image(ma)(2); end if; end process;
+  r_na : process (na) begin if now > 0 ns then report "na=" & std_logic'image(na)(2); end if; end process;
+  p_mb : process (a, b, c)
+    variable gm, gn : VitalGlitchDataType;
+    variable v : std_ulogic;
+  begin
+    v := VitalMUX2(a, b, c);
+    VitalPathDelay01(mb, gm, "mb", v, (0 => (0 ns, (2 ns, 3 ns), TRUE)), (2 ns, 3 ns),
+                     OnEvent, TRUE, TRUE, WARNING);
+    VitalPathDelay01(nb, gn, "nb", VitalINV(v), (0 => (0 ns, (2 ns, 3 ns), TRUE)), (2 ns, 3 ns),
+                     OnEvent, TRUE, TRUE, WARNING);
+  end process;
+  r_mb : process (mb) begin if now > 0 ns then report "mb=" & std_logic'image(mb)(2); end if; end process;
+  r_nb : process (nb) begin if now > 0 ns then report "nb=" & std_logic'image(nb)(2); end if; end process;
 end;

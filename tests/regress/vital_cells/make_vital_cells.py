@@ -37,6 +37,10 @@ INPUTS = [
 # name, line, descriptor slot, super-optimisation
 CELLS = [("za", 20, "slot_a", 1), ("zc", 21, "slot_a", 0), ("zb", 22, "slot_b", 0)]
 PLAIN = ("zp", 23)
+# The two-output cell: m = mux2(a, b, c) (c selects a), n = not m, with
+# the same delays; accelerated in the two-output table form (ma, na) and
+# in byte code (mb, nb).
+MUXES = [("ma", "na", 24, "slot_m", 1), ("mb", "nb", 26, "slot_n", 0)]
 DELAYS = (2, 3)
 
 
@@ -51,9 +55,12 @@ def vital_cells():
              "; table and byte-code form and through the plain routines."]
     pm.header(lines, "A vital_cells tb", 4401, source="vital_cells.vhd")
     names = [n for n, _, _ in INPUTS] + [n for n, _, _, _ in CELLS] + [PLAIN[0]]
+    names += [x for m, n, _, _, _ in MUXES for x in (m, n)]
     line_of = {n: line for n, line, _ in INPUTS}
     line_of.update({n: line for n, line, _, _ in CELLS})
     line_of[PLAIN[0]] = PLAIN[1]
+    for m, n, line, _, _ in MUXES:
+        line_of[m], line_of[n] = line, line + 1
     sig = {n: pm.Sig(n, "sl", 20 * i, line_of[n]) for i, n in enumerate(names)}
     enum = u.data("character element", [0x00010003, 1, 0, 0, 255, 0, 255, 0, 0, 0, 0, 0])
     time = u.data("time element", [0x00010009, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0])
@@ -62,7 +69,7 @@ def vital_cells():
     pair = u.data("std_logic_vector(0 to 1) descriptor", [0x00010001, 2, 0, 0, 1, 0, 1, 0, 0, 0, 0, enum])
     rec32 = u.data("VitalPathType01 element", [0x00010002, 32, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0])
     paths_td = u.data("descriptor of one path", [0x00010001, 32, 0, 0, 0, 0, 0, 0, 0, 0, 0, rec32])
-    slots = {s: u.data("descriptor slot " + s, [0]) for s in sorted({c[2] for c in CELLS})}
+    slots = {s: u.data("descriptor slot " + s, [0]) for s in sorted({c[2] for c in CELLS} | {x[3] for x in MUXES})}
     strings = {}
 
     def string(text):
@@ -107,6 +114,30 @@ def vital_cells():
                      "#1", "#1", "#1 ; warning", "#0 ; paths", "#0", "#0", d2, delays, "#0"):
             e("        C_PARAM " + word)
         e("        C_CALL_PROC @initVitalPathDelay")
+        e("        C_CALL_PROC @initVitalDone")
+    # The two-output cells. Slots: m 0, n 1; a 2, b 3, c 4.
+    for m, n, line, slot, superopt in MUXES:
+        e("        LINE #%d" % line)
+        for word in ("#0", "#0", slots[slot], "#2 ; outputs", "#3 ; inputs", "#0", "#0", "#5 ; value slots",
+                     "#2 ; output records", "#2 ; functions", "#0 ; checks", "#1", "#%d" % superopt):
+            e("        C_PARAM " + word)
+        e("        C_CALL_PROC @initVitalProcess")
+        # Registered last, run first: m := mux2(a, b, c); then n := not m.
+        for op, ins, out in (("inv", (0,), 1), ("mux2", (2, 3, 4), 0)):
+            for word in va.function_words(op, ins, [out]):
+                e("        C_PARAM #%d" % word)
+            e("        C_CALL_PROC @initVitalFunction")
+        for k, s_ in enumerate("abc"):
+            e("        C_PARAM #%d" % (k + 2))
+            e("        C_PARAM " + sig[s_].rec)
+            e("        C_PARAM #0")
+            e("        C_CALL_PROC @init_vital_sig")
+        for name, pos in ((m, 0), (n, 1)):
+            td, chars = string(name)
+            for word in ("#1 ; two delays", sig[name].rec, "#%d" % SL["U"], td, chars, "#%d ; position" % pos,
+                         "#0 ; OnEvent", "#1", "#1", "#1 ; warning", "#0 ; paths", "#0", "#0", d2, delays, "#0"):
+                e("        C_PARAM " + word)
+            e("        C_CALL_PROC @initVitalPathDelay")
         e("        C_CALL_PROC @initVitalDone")
     # The plain cell: frame word 0 its driver, 4 the glitch data (20
     # bytes), 24 the path record (32 bytes: changed now, condition TRUE,
@@ -175,6 +206,7 @@ def vital_cells():
 
 def ieee_twin():
     outs = [n for n, _, _, _ in CELLS] + [PLAIN[0]]
+    mux_outs = [x for m, n, _, _, _ in MUXES for x in (m, n)]
     out = ["-- Written by make_vital_cells.py: do not edit by hand.",
            "-- The twin of vital_cells.s over the IEEE VITAL packages.",
            "library ieee;",
@@ -184,7 +216,7 @@ def ieee_twin():
            "entity vital_cells is end;",
            "architecture tb of vital_cells is",
            "  signal a, b, c : std_logic := '0';",
-           "  signal %s : std_logic := 'U';" % ", ".join(outs),
+           "  signal %s : std_logic := 'U';" % ", ".join(outs + mux_outs),
            "begin"]
     for n, _, wave in INPUTS:
         out.append("  %s <= transport %s;" % (n, ", ".join("'%s' after %d ns" % (v, t) for t, v in wave)))
@@ -198,6 +230,22 @@ def ieee_twin():
                 "  end process;",
                 "  r_%s : process (%s) begin if now > 0 ns then report \"%s=\" & std_logic'image(%s)(2); "
                 "end if; end process;" % (n, n, n, n)]
+    for m, n, _, _, _ in MUXES:
+        out += ["  p_%s : process (a, b, c)" % m,
+                "    variable gm, gn : VitalGlitchDataType;",
+                "    variable v : std_ulogic;",
+                "  begin",
+                "    v := VitalMUX2(a, b, c);",
+                "    VitalPathDelay01(%s, gm, \"%s\", v, (0 => (0 ns, (%d ns, %d ns), TRUE)), (%d ns, %d ns),"
+                % ((m, m) + DELAYS + DELAYS),
+                "                     OnEvent, TRUE, TRUE, WARNING);",
+                "    VitalPathDelay01(%s, gn, \"%s\", VitalINV(v), (0 => (0 ns, (%d ns, %d ns), TRUE)),"
+                " (%d ns, %d ns)," % ((n, n) + DELAYS + DELAYS),
+                "                     OnEvent, TRUE, TRUE, WARNING);",
+                "  end process;"]
+        for x in (m, n):
+            out.append("  r_%s : process (%s) begin if now > 0 ns then report \"%s=\" & std_logic'image(%s)(2); "
+                       "end if; end process;" % (x, x, x, x))
     out.append("end;")
     return out
 
