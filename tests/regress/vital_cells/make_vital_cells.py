@@ -10,10 +10,12 @@
 #                    which keeps the kind's form; zb: a kind of its own in
 #                    byte code) and once through the plain routines (zp: a
 #                    process calling VitalAND, VitalOR and
-#                    VitalPathDelay01); a reporter of every output
-#   ieee_twin.vhd    the twin over the IEEE VITAL packages: the same cell
-#                    for each name through VitalAND2, VitalOR2 and
-#                    VitalPathDelay01
+#                    VitalPathDelay01); a two-output cell (m = mux2(a, b,
+#                    c), n = not m) in the two-output table form (ma, na)
+#                    and in byte code (mb, nb); a reporter of every output
+#   ieee_twin.vhd    the twin over the IEEE VITAL packages: the same cells
+#                    for each name through VitalAND2, VitalOR2, VitalMUX2,
+#                    VitalINV and VitalPathDelay01
 # The expected reports are GHDL's run of the twin (ieee_twin.sh --write).
 #   make_vital_cells.py [DIRECTORY]   (default: the script's directory)
 import os
