@@ -1,6 +1,6 @@
 #!/bin/sh
 # Runs the flip-flop cell design's twin (ieee_twin.vhd) with GHDL over the IEEE VITAL
-# packages' sources in DIR (timing_p.vhdl, timing_b.vhdl; not kept in this
+# packages' sources in DIR (timing_p.vhdl, timing_b.vhdl, prmtvs_p.vhdl, prmtvs_b.vhdl; not kept in this
 # tree). Its reports (reports.sh, each time step sorted) are the design's
 # gold.txt, with the level words of hold and removal violations mapped
 # (below): with --write the script writes it, else it compares.
@@ -18,7 +18,7 @@ work=$(mktemp -d) || exit 2
 trap 'rm -rf "$work"' EXIT
 cd "$work" || exit 2
 ghdl-mcode -a --work=ieee $F $S/std_logic_1164.vhdl $S/std_logic_1164-body.vhdl \
-    "$vital/timing_p.vhdl" "$vital/timing_b.vhdl" || exit 1
+    "$vital/timing_p.vhdl" "$vital/timing_b.vhdl" "$vital/prmtvs_p.vhdl" "$vital/prmtvs_b.vhdl" || exit 1
 ghdl-mcode -a $F "$here/ieee_twin.vhd" && ghdl-mcode -e $F vital_ffcell || exit 1
 ghdl-mcode -r $F vital_ffcell --stop-time=90ns > run.txt 2>&1
 # One time step's reports in name order: GHDL runs the reporters in an

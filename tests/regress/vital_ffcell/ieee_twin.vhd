@@ -3,10 +3,12 @@
 library ieee;
 use ieee.std_logic_1164.all;
 use ieee.vital_timing.all;
+use ieee.vital_primitives.all;
 entity vital_ffcell is end;
 architecture tb of vital_ffcell is
   signal d, clk, rst : std_logic := '0';
-  signal qa, qp, qc : std_logic := 'U';
+  signal qa, qp, qc, la, lb : std_logic := 'U';
+  constant latch : VitalStateTableType := (('-', 'X', '-', 'X'), ('0', '1', '-', '0'), ('1', '1', '-', '1'), ('-', '0', '-', 'S'));
 begin
   d <= transport '1' after 9 ns, '0' after 21 ns, '1' after 48 ns, 'X' after 62 ns, '0' after 66 ns;
   clk <= transport '1' after 10 ns, '0' after 15 ns, '1' after 20 ns, '0' after 25 ns, '1' after 30 ns, '0' after 33 ns, '1' after 38 ns, '0' after 45 ns, '1' after 50 ns, '0' after 55 ns, '1' after 60 ns, '0' after 65 ns, '1' after 70 ns, '0' after 75 ns;
@@ -65,4 +67,24 @@ begin
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
   r_qc : process (qc) begin if now > 0 ns then report "qc=" & std_logic'image(qc)(2); end if; end process;
+  cell_la : process (d, clk)
+    variable qv : std_ulogic := 'U';
+    variable prev : std_logic_vector(0 to 1) := "XX";
+    variable gd : VitalGlitchDataType;
+  begin
+    VitalStateTable(qv, prev, latch, (d, clk));
+    VitalPathDelay01(la, gd, "la", qv, (0 => (0 ns, (2 ns, 3 ns), TRUE)), (2 ns, 3 ns),
+                     OnEvent, TRUE, TRUE, WARNING);
+  end process;
+  r_la : process (la) begin if now > 0 ns then report "la=" & std_logic'image(la)(2); end if; end process;
+  cell_lb : process (d, clk)
+    variable qv : std_ulogic := 'U';
+    variable prev : std_logic_vector(0 to 1) := "XX";
+    variable gd : VitalGlitchDataType;
+  begin
+    VitalStateTable(qv, prev, latch, (d, clk));
+    VitalPathDelay01(lb, gd, "lb", qv, (0 => (0 ns, (2 ns, 3 ns), TRUE)), (2 ns, 3 ns),
+                     OnEvent, TRUE, TRUE, WARNING);
+  end process;
+  r_lb : process (lb) begin if now > 0 ns then report "lb=" & std_logic'image(lb)(2); end if; end process;
 end;

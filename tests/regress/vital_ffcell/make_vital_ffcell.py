@@ -38,7 +38,13 @@ INPUTS = [
                  (50, "1"), (55, "0"), (60, "1"), (65, "0"), (70, "1"), (75, "0")]),
     ("rst", 12, [(29, "1"), (35, "0"), (39, "1")]),
 ]
-OUTPUTS = [("qa", 20), ("qp", 21), ("qc", 22)]
+OUTPUTS = [("qa", 20), ("qp", 21), ("qc", 22), ("la", 23), ("lb", 24)]
+# A latch from a compiled state table (d, clk as the enable | Q | Q+):
+# la with super-optimisation (its state nodes give the cache form), lb in
+# byte code.
+SYMBOLS = "/\\PNrfpnRF^vEAD*X01-BZS"
+LATCH = ["-X-X", "01-0", "11-1", "-0-S"]
+LATCHES = [("la", 1), ("lb", 0)]
 # The accelerated instances: output, header letter, whether the state
 # nodes (q and the previous clock) are registered, which with
 # super-optimisation gives the cache form.
@@ -199,6 +205,34 @@ def vital_ffcell():
     # clock 4, the edge 5, the checks' results 6, 7, 8.
     for q, h, states in ACCEL:
         accel_cell(q, h, states)
+    # The latches. Slots: q 0; d 1, clk 2; the previous values 3 and 4.
+    width = len(LATCH[0])
+    row_td = u.data("latch table row descriptor", [0x00010001, width, 0, 0, width - 1, 0, width - 1, 0, 0, 0, 0, enum])
+    latch_td = u.data("latch table descriptor", [0x00010001, width * len(LATCH), 0, 0, len(LATCH) - 1, 0,
+                                                 len(LATCH) - 1, 0, 0, 0, 0, row_td])
+    latch = u.data("latch table", [("bytes", [SYMBOLS.index(c) for r in LATCH for c in r])])
+    for q, superopt in LATCHES:
+        slot = u.data("descriptor slot of " + q, [0])
+        e("        LINE #%d" % line_of[q])
+        for word in ("#0", "#0", slot, "#1 ; outputs", "#2 ; inputs", "#2 ; previous values", "#0",
+                     "#3 ; value slots", "#1 ; output records", "#1 ; functions", "#0 ; checks", "#1",
+                     "#%d" % superopt):
+            e("        C_PARAM " + word)
+        e("        C_CALL_PROC @initVitalProcess")
+        for word in ("#1 ; state table", "#1", "#2", "#1", latch_td, latch, "#1", "#2", "#0"):
+            e("        C_PARAM " + word)
+        e("        C_CALL_PROC @initVitalTable")
+        for k, s_ in enumerate(("d", "clk")):
+            e("        C_PARAM #%d" % (k + 1))
+            e("        C_PARAM " + sig[s_].rec)
+            e("        C_PARAM #0")
+            e("        C_CALL_PROC @init_vital_sig")
+        td, chars = string(q)
+        for word in ("#1 ; two delays", sig[q].rec, "#%d" % SL["U"], td, chars, "#0 ; position", "#0 ; OnEvent",
+                     "#1", "#1", "#1 ; warning", "#0 ; paths", "#0", "#0", d2, delays, "#0"):
+            e("        C_PARAM " + word)
+        e("        C_CALL_PROC @initVitalPathDelay")
+        e("        C_CALL_PROC @initVitalDone")
     # The plain cell's frame: 0 the driver, 4 the glitch data, 24 the path
     # record, 56 the setup/hold data, 100 the recovery/removal data, 144
     # the period data, 164 the three violations, 167 the state, 168 the
@@ -321,10 +355,13 @@ def ieee_twin():
            "library ieee;",
            "use ieee.std_logic_1164.all;",
            "use ieee.vital_timing.all;",
+           "use ieee.vital_primitives.all;",
            "entity vital_ffcell is end;",
            "architecture tb of vital_ffcell is",
            "  signal d, clk, rst : std_logic := '0';",
-           "  signal qa, qp, qc : std_logic := 'U';",
+           "  signal qa, qp, qc, la, lb : std_logic := 'U';",
+           "  constant latch : VitalStateTableType := (%s);" % ", ".join(
+               "(%s)" % ", ".join("'%s'" % c for c in r) for r in LATCH),
            "begin"]
     for n, _, wave in INPUTS:
         out.append("  %s <= transport %s;" % (n, ", ".join("'%s' after %d ns" % (v, t) for t, v in wave)))
@@ -344,6 +381,19 @@ def ieee_twin():
                 % h,
                 "                          ERROR);",
                 "    if rising_edge(clk) then qv := To_UX01(d); end if;",
+                "    VitalPathDelay01(%s, gd, \"%s\", qv, (0 => (0 ns, (%d ns, %d ns), TRUE)), (%d ns, %d ns),"
+                % ((q, q) + DELAYS + DELAYS),
+                "                     OnEvent, TRUE, TRUE, WARNING);",
+                "  end process;",
+                "  r_%s : process (%s) begin if now > 0 ns then report \"%s=\" & std_logic'image(%s)(2); "
+                "end if; end process;" % (q, q, q, q)]
+    for q, _ in LATCHES:
+        out += ["  cell_%s : process (d, clk)" % q,
+                "    variable qv : std_ulogic := 'U';",
+                "    variable prev : std_logic_vector(0 to 1) := \"XX\";",
+                "    variable gd : VitalGlitchDataType;",
+                "  begin",
+                "    VitalStateTable(qv, prev, latch, (d, clk));",
                 "    VitalPathDelay01(%s, gd, \"%s\", qv, (0 => (0 ns, (%d ns, %d ns), TRUE)), (%d ns, %d ns),"
                 % ((q, q) + DELAYS + DELAYS),
                 "                     OnEvent, TRUE, TRUE, WARNING);",

@@ -190,9 +190,35 @@ STATIC_LABEL L1032        ; initial value of qc
 STATIC_LABEL L1033        ; value record of qc
 .word 0
 STATIC_DATA L1032
-STATIC_LABEL L1035        ; descriptor slot of qa
+STATIC_LABEL L1035        ; object descriptor of la
+.word 1100
 .word 0
-STATIC_LABEL L1036        ; STRING descriptor of "d"
+.word 23
+STATIC_DATA L1034
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1036        ; initial value of la
+.word 0
+STATIC_LABEL L1037        ; value record of la
+.word 0
+STATIC_DATA L1036
+STATIC_LABEL L1039        ; object descriptor of lb
+.word 1100
+.word 0
+.word 24
+STATIC_DATA L1038
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1040        ; initial value of lb
+.word 0
+STATIC_LABEL L1041        ; value record of lb
+.word 0
+STATIC_DATA L1040
+STATIC_LABEL L1043        ; descriptor slot of qa
+.word 0
+STATIC_LABEL L1044        ; STRING descriptor of "d"
 .word 65537
 .word 1
 .word 1
@@ -205,7 +231,7 @@ STATIC_LABEL L1036        ; STRING descriptor of "d"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1037        ; STRING descriptor of "clk"
+STATIC_LABEL L1045        ; STRING descriptor of "clk"
 .word 65537
 .word 3
 .word 1
@@ -218,7 +244,7 @@ STATIC_LABEL L1037        ; STRING descriptor of "clk"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1038        ; STRING descriptor of "a.sh:"
+STATIC_LABEL L1046        ; STRING descriptor of "a.sh:"
 .word 65537
 .word 5
 .word 1
@@ -231,7 +257,7 @@ STATIC_LABEL L1038        ; STRING descriptor of "a.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1040        ; STRING descriptor of "rst"
+STATIC_LABEL L1048        ; STRING descriptor of "rst"
 .word 65537
 .word 3
 .word 1
@@ -244,7 +270,7 @@ STATIC_LABEL L1040        ; STRING descriptor of "rst"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1041        ; STRING descriptor of "a.rr:"
+STATIC_LABEL L1049        ; STRING descriptor of "a.rr:"
 .word 65537
 .word 5
 .word 1
@@ -257,7 +283,7 @@ STATIC_LABEL L1041        ; STRING descriptor of "a.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1043        ; STRING descriptor of "a.pp:"
+STATIC_LABEL L1051        ; STRING descriptor of "a.pp:"
 .word 65537
 .word 5
 .word 1
@@ -270,61 +296,7 @@ STATIC_LABEL L1043        ; STRING descriptor of "a.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1045        ; STRING descriptor of "qa"
-.word 65537
-.word 2
-.word 1
-.word 0
-.word 2
-.word 0
-.word 2
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1046        ; descriptor slot of qc
-.word 0
-STATIC_LABEL L1047        ; STRING descriptor of "c.sh:"
-.word 65537
-.word 5
-.word 1
-.word 0
-.word 5
-.word 0
-.word 5
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1049        ; STRING descriptor of "c.rr:"
-.word 65537
-.word 5
-.word 1
-.word 0
-.word 5
-.word 0
-.word 5
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1051        ; STRING descriptor of "c.pp:"
-.word 65537
-.word 5
-.word 1
-.word 0
-.word 5
-.word 0
-.word 5
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1053        ; STRING descriptor of "qc"
+STATIC_LABEL L1053        ; STRING descriptor of "qa"
 .word 65537
 .word 2
 .word 1
@@ -337,7 +309,9 @@ STATIC_LABEL L1053        ; STRING descriptor of "qc"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1058        ; STRING descriptor of "p.sh:"
+STATIC_LABEL L1054        ; descriptor slot of qc
+.word 0
+STATIC_LABEL L1055        ; STRING descriptor of "c.sh:"
 .word 65537
 .word 5
 .word 1
@@ -350,7 +324,7 @@ STATIC_LABEL L1058        ; STRING descriptor of "p.sh:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1060        ; STRING descriptor of "p.rr:"
+STATIC_LABEL L1057        ; STRING descriptor of "c.rr:"
 .word 65537
 .word 5
 .word 1
@@ -363,7 +337,7 @@ STATIC_LABEL L1060        ; STRING descriptor of "p.rr:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1062        ; STRING descriptor of "p.pp:"
+STATIC_LABEL L1059        ; STRING descriptor of "c.pp:"
 .word 65537
 .word 5
 .word 1
@@ -376,7 +350,7 @@ STATIC_LABEL L1062        ; STRING descriptor of "p.pp:"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1064        ; STRING descriptor of "qp"
+STATIC_LABEL L1061        ; STRING descriptor of "qc"
 .word 65537
 .word 2
 .word 1
@@ -389,36 +363,169 @@ STATIC_LABEL L1064        ; STRING descriptor of "qp"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1074        ; report texts of qa
-STATIC_DATA L1065
-STATIC_DATA L1066
-STATIC_DATA L1067
-STATIC_DATA L1068
-STATIC_DATA L1069
-STATIC_DATA L1070
-STATIC_DATA L1071
-STATIC_DATA L1072
-STATIC_DATA L1073
-STATIC_LABEL L1084        ; report texts of qp
-STATIC_DATA L1075
-STATIC_DATA L1076
-STATIC_DATA L1077
-STATIC_DATA L1078
-STATIC_DATA L1079
-STATIC_DATA L1080
-STATIC_DATA L1081
+STATIC_LABEL L1062        ; latch table row descriptor
+.word 65537
+.word 4
+.word 0
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 0
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1063        ; latch table descriptor
+.word 65537
+.word 16
+.word 0
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 0
+.word 0
+.word 0
+STATIC_DATA L1062
+STATIC_LABEL L1064        ; latch table
+.word 269684755
+.word 286462481
+.word 303239698
+.word 370348307
+STATIC_LABEL L1065        ; descriptor slot of la
+.word 0
+STATIC_LABEL L1066        ; STRING descriptor of "la"
+.word 65537
+.word 2
+.word 1
+.word 0
+.word 2
+.word 0
+.word 2
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1067        ; descriptor slot of lb
+.word 0
+STATIC_LABEL L1068        ; STRING descriptor of "lb"
+.word 65537
+.word 2
+.word 1
+.word 0
+.word 2
+.word 0
+.word 2
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1075        ; STRING descriptor of "p.sh:"
+.word 65537
+.word 5
+.word 1
+.word 0
+.word 5
+.word 0
+.word 5
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1077        ; STRING descriptor of "p.rr:"
+.word 65537
+.word 5
+.word 1
+.word 0
+.word 5
+.word 0
+.word 5
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1079        ; STRING descriptor of "p.pp:"
+.word 65537
+.word 5
+.word 1
+.word 0
+.word 5
+.word 0
+.word 5
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1081        ; STRING descriptor of "qp"
+.word 65537
+.word 2
+.word 1
+.word 0
+.word 2
+.word 0
+.word 2
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1091        ; report texts of qa
 STATIC_DATA L1082
 STATIC_DATA L1083
-STATIC_LABEL L1094        ; report texts of qc
+STATIC_DATA L1084
 STATIC_DATA L1085
 STATIC_DATA L1086
 STATIC_DATA L1087
 STATIC_DATA L1088
 STATIC_DATA L1089
 STATIC_DATA L1090
-STATIC_DATA L1091
+STATIC_LABEL L1101        ; report texts of qp
 STATIC_DATA L1092
 STATIC_DATA L1093
+STATIC_DATA L1094
+STATIC_DATA L1095
+STATIC_DATA L1096
+STATIC_DATA L1097
+STATIC_DATA L1098
+STATIC_DATA L1099
+STATIC_DATA L1100
+STATIC_LABEL L1111        ; report texts of qc
+STATIC_DATA L1102
+STATIC_DATA L1103
+STATIC_DATA L1104
+STATIC_DATA L1105
+STATIC_DATA L1106
+STATIC_DATA L1107
+STATIC_DATA L1108
+STATIC_DATA L1109
+STATIC_DATA L1110
+STATIC_LABEL L1121        ; report texts of la
+STATIC_DATA L1112
+STATIC_DATA L1113
+STATIC_DATA L1114
+STATIC_DATA L1115
+STATIC_DATA L1116
+STATIC_DATA L1117
+STATIC_DATA L1118
+STATIC_DATA L1119
+STATIC_DATA L1120
+STATIC_LABEL L1131        ; report texts of lb
+STATIC_DATA L1122
+STATIC_DATA L1123
+STATIC_DATA L1124
+STATIC_DATA L1125
+STATIC_DATA L1126
+STATIC_DATA L1127
+STATIC_DATA L1128
+STATIC_DATA L1129
+STATIC_DATA L1130
 
 STATIC_LABEL L1010
 .asciz "d"
@@ -433,92 +540,136 @@ STATIC_LABEL L1026
 STATIC_LABEL L1030
 .asciz "qc"
 STATIC_LABEL L1034
-.asciz "stimulus"
-STATIC_LABEL L1039
-.asciz "a.sh:"
+.asciz "la"
+STATIC_LABEL L1038
+.asciz "lb"
 STATIC_LABEL L1042
-.asciz "a.rr:"
-STATIC_LABEL L1044
-.asciz "a.pp:"
-STATIC_LABEL L1048
-.asciz "c.sh:"
+.asciz "stimulus"
+STATIC_LABEL L1047
+.asciz "a.sh:"
 STATIC_LABEL L1050
-.asciz "c.rr:"
+.asciz "a.rr:"
 STATIC_LABEL L1052
-.asciz "c.pp:"
-STATIC_LABEL L1054
-.asciz "plain_cell"
-STATIC_LABEL L1055
-.asciz "reporter_qa"
+.asciz "a.pp:"
 STATIC_LABEL L1056
-.asciz "reporter_qp"
-STATIC_LABEL L1057
-.asciz "reporter_qc"
-STATIC_LABEL L1059
-.asciz "p.sh:"
-STATIC_LABEL L1061
-.asciz "p.rr:"
-STATIC_LABEL L1063
-.asciz "p.pp:"
-STATIC_LABEL L1065
-.asciz "qa=U"
-STATIC_LABEL L1066
-.asciz "qa=X"
-STATIC_LABEL L1067
-.asciz "qa=0"
-STATIC_LABEL L1068
-.asciz "qa=1"
+.asciz "c.sh:"
+STATIC_LABEL L1058
+.asciz "c.rr:"
+STATIC_LABEL L1060
+.asciz "c.pp:"
 STATIC_LABEL L1069
-.asciz "qa=Z"
+.asciz "plain_cell"
 STATIC_LABEL L1070
-.asciz "qa=W"
+.asciz "reporter_qa"
 STATIC_LABEL L1071
-.asciz "qa=L"
+.asciz "reporter_qp"
 STATIC_LABEL L1072
-.asciz "qa=H"
+.asciz "reporter_qc"
 STATIC_LABEL L1073
-.asciz "qa=-"
-STATIC_LABEL L1075
-.asciz "qp=U"
+.asciz "reporter_la"
+STATIC_LABEL L1074
+.asciz "reporter_lb"
 STATIC_LABEL L1076
-.asciz "qp=X"
-STATIC_LABEL L1077
-.asciz "qp=0"
+.asciz "p.sh:"
 STATIC_LABEL L1078
-.asciz "qp=1"
-STATIC_LABEL L1079
-.asciz "qp=Z"
+.asciz "p.rr:"
 STATIC_LABEL L1080
-.asciz "qp=W"
-STATIC_LABEL L1081
-.asciz "qp=L"
+.asciz "p.pp:"
 STATIC_LABEL L1082
-.asciz "qp=H"
+.asciz "qa=U"
 STATIC_LABEL L1083
-.asciz "qp=-"
+.asciz "qa=X"
+STATIC_LABEL L1084
+.asciz "qa=0"
 STATIC_LABEL L1085
-.asciz "qc=U"
+.asciz "qa=1"
 STATIC_LABEL L1086
-.asciz "qc=X"
+.asciz "qa=Z"
 STATIC_LABEL L1087
-.asciz "qc=0"
+.asciz "qa=W"
 STATIC_LABEL L1088
-.asciz "qc=1"
+.asciz "qa=L"
 STATIC_LABEL L1089
-.asciz "qc=Z"
+.asciz "qa=H"
 STATIC_LABEL L1090
-.asciz "qc=W"
-STATIC_LABEL L1091
-.asciz "qc=L"
+.asciz "qa=-"
 STATIC_LABEL L1092
-.asciz "qc=H"
+.asciz "qp=U"
 STATIC_LABEL L1093
+.asciz "qp=X"
+STATIC_LABEL L1094
+.asciz "qp=0"
+STATIC_LABEL L1095
+.asciz "qp=1"
+STATIC_LABEL L1096
+.asciz "qp=Z"
+STATIC_LABEL L1097
+.asciz "qp=W"
+STATIC_LABEL L1098
+.asciz "qp=L"
+STATIC_LABEL L1099
+.asciz "qp=H"
+STATIC_LABEL L1100
+.asciz "qp=-"
+STATIC_LABEL L1102
+.asciz "qc=U"
+STATIC_LABEL L1103
+.asciz "qc=X"
+STATIC_LABEL L1104
+.asciz "qc=0"
+STATIC_LABEL L1105
+.asciz "qc=1"
+STATIC_LABEL L1106
+.asciz "qc=Z"
+STATIC_LABEL L1107
+.asciz "qc=W"
+STATIC_LABEL L1108
+.asciz "qc=L"
+STATIC_LABEL L1109
+.asciz "qc=H"
+STATIC_LABEL L1110
 .asciz "qc=-"
+STATIC_LABEL L1112
+.asciz "la=U"
+STATIC_LABEL L1113
+.asciz "la=X"
+STATIC_LABEL L1114
+.asciz "la=0"
+STATIC_LABEL L1115
+.asciz "la=1"
+STATIC_LABEL L1116
+.asciz "la=Z"
+STATIC_LABEL L1117
+.asciz "la=W"
+STATIC_LABEL L1118
+.asciz "la=L"
+STATIC_LABEL L1119
+.asciz "la=H"
+STATIC_LABEL L1120
+.asciz "la=-"
+STATIC_LABEL L1122
+.asciz "lb=U"
+STATIC_LABEL L1123
+.asciz "lb=X"
+STATIC_LABEL L1124
+.asciz "lb=0"
+STATIC_LABEL L1125
+.asciz "lb=1"
+STATIC_LABEL L1126
+.asciz "lb=Z"
+STATIC_LABEL L1127
+.asciz "lb=W"
+STATIC_LABEL L1128
+.asciz "lb=L"
+STATIC_LABEL L1129
+.asciz "lb=H"
+STATIC_LABEL L1130
+.asciz "lb=-"
 
 ; Elaboration. Each signal has five words of the region's data (pm.Sig).
 L3:
         SIM_ENTRY
-        C_PARAM #120
+        C_PARAM #160
         C_PARAM #0
         C_PARAM #0
         C_CALL @init_arch, t0/l
@@ -618,10 +769,42 @@ L3:
         STORE4 m4[esi+112], t4/l
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+116], t5/l
+        LINE #23
+        C_PARAM L1035
+        C_PARAM L1037
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+120], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+124], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+128], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+132], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+136], t5/l
+        LINE #24
+        C_PARAM L1039
+        C_PARAM L1041
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+140], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+144], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+148], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+152], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+156], t5/l
         LINE #15
         C_PARAM L20
         C_PARAM #28
-        C_PARAM L1034
+        C_PARAM L1042
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -644,7 +827,7 @@ L3:
         LINE #20
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1035
+        C_PARAM L1043
         C_PARAM #1 ; outputs
         C_PARAM #3 ; inputs
         C_PARAM #0
@@ -693,11 +876,11 @@ L3:
         C_CALL_PROC @init_vital_sig
         C_PARAM #6
         C_PARAM m4[esi+0]
-        C_PARAM L1036
+        C_PARAM L1044
         C_PARAM L1010
         C_PARAM 0ns
         C_PARAM m4[esi+20]
-        C_PARAM L1037
+        C_PARAM L1045
         C_PARAM L1014
         C_PARAM 0ns
         C_PARAM 3ns
@@ -707,19 +890,19 @@ L3:
         C_PARAM L1009                    ; condition: rst = '0'
         C_PARAM #0
         C_PARAM #0                       ; '/'
-        C_PARAM L1038
-        C_PARAM L1039
+        C_PARAM L1046
+        C_PARAM L1047
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2                       ; error
         C_CALL_PROC @initVitalSetupHoldCheck
         C_PARAM #7
         C_PARAM m4[esi+40]
-        C_PARAM L1040
+        C_PARAM L1048
         C_PARAM L1018
         C_PARAM 0ns
         C_PARAM m4[esi+20]
-        C_PARAM L1037
+        C_PARAM L1045
         C_PARAM L1014
         C_PARAM 0ns
         C_PARAM 2ns                      ; recovery
@@ -728,15 +911,15 @@ L3:
         C_PARAM #1
         C_PARAM #1                       ; active low
         C_PARAM #0                       ; '/'
-        C_PARAM L1041
-        C_PARAM L1042
+        C_PARAM L1049
+        C_PARAM L1050
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2
         C_CALL_PROC @initVitalRecoveryRemovalCheck
         C_PARAM #8
         C_PARAM m4[esi+20]
-        C_PARAM L1037
+        C_PARAM L1045
         C_PARAM L1014
         C_PARAM 0ns
         C_PARAM 10ns                     ; period
@@ -744,8 +927,8 @@ L3:
         C_PARAM 4ns                      ; high
         C_PARAM #0
         C_PARAM #1
-        C_PARAM L1043
-        C_PARAM L1044
+        C_PARAM L1051
+        C_PARAM L1052
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2
@@ -753,7 +936,7 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+60]
         C_PARAM #0
-        C_PARAM L1045
+        C_PARAM L1053
         C_PARAM L1022
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -771,7 +954,7 @@ L3:
         LINE #20
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1046
+        C_PARAM L1054
         C_PARAM #1 ; outputs
         C_PARAM #3 ; inputs
         C_PARAM #0
@@ -820,11 +1003,11 @@ L3:
         C_CALL_PROC @init_vital_sig
         C_PARAM #6
         C_PARAM m4[esi+0]
-        C_PARAM L1036
+        C_PARAM L1044
         C_PARAM L1010
         C_PARAM 0ns
         C_PARAM m4[esi+20]
-        C_PARAM L1037
+        C_PARAM L1045
         C_PARAM L1014
         C_PARAM 0ns
         C_PARAM 3ns
@@ -834,19 +1017,19 @@ L3:
         C_PARAM L1009                    ; condition: rst = '0'
         C_PARAM #0
         C_PARAM #0                       ; '/'
-        C_PARAM L1047
-        C_PARAM L1048
+        C_PARAM L1055
+        C_PARAM L1056
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2                       ; error
         C_CALL_PROC @initVitalSetupHoldCheck
         C_PARAM #7
         C_PARAM m4[esi+40]
-        C_PARAM L1040
+        C_PARAM L1048
         C_PARAM L1018
         C_PARAM 0ns
         C_PARAM m4[esi+20]
-        C_PARAM L1037
+        C_PARAM L1045
         C_PARAM L1014
         C_PARAM 0ns
         C_PARAM 2ns                      ; recovery
@@ -855,15 +1038,15 @@ L3:
         C_PARAM #1
         C_PARAM #1                       ; active low
         C_PARAM #0                       ; '/'
-        C_PARAM L1049
-        C_PARAM L1050
+        C_PARAM L1057
+        C_PARAM L1058
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2
         C_CALL_PROC @initVitalRecoveryRemovalCheck
         C_PARAM #8
         C_PARAM m4[esi+20]
-        C_PARAM L1037
+        C_PARAM L1045
         C_PARAM L1014
         C_PARAM 0ns
         C_PARAM 10ns                     ; period
@@ -871,8 +1054,8 @@ L3:
         C_PARAM 4ns                      ; high
         C_PARAM #0
         C_PARAM #1
-        C_PARAM L1051
-        C_PARAM L1052
+        C_PARAM L1059
+        C_PARAM L1060
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2
@@ -880,7 +1063,7 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+100]
         C_PARAM #0
-        C_PARAM L1053
+        C_PARAM L1061
         C_PARAM L1030
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
@@ -899,10 +1082,112 @@ L3:
         C_PARAM #4
         C_CALL_PROC @initVitalStateNode
         C_CALL_PROC @initVitalDone
+        LINE #23
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1065
+        C_PARAM #1 ; outputs
+        C_PARAM #2 ; inputs
+        C_PARAM #2 ; previous values
+        C_PARAM #0
+        C_PARAM #3 ; value slots
+        C_PARAM #1 ; output records
+        C_PARAM #1 ; functions
+        C_PARAM #0 ; checks
+        C_PARAM #1
+        C_PARAM #1
+        C_CALL_PROC @initVitalProcess
+        C_PARAM #1 ; state table
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM L1063
+        C_PARAM L1064
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #0
+        C_CALL_PROC @initVitalTable
+        C_PARAM #1
+        C_PARAM m4[esi+0]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #2
+        C_PARAM m4[esi+20]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #1 ; two delays
+        C_PARAM m4[esi+120]
+        C_PARAM #0
+        C_PARAM L1066
+        C_PARAM L1034
+        C_PARAM #0 ; position
+        C_PARAM #0 ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1 ; warning
+        C_PARAM #0 ; paths
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1003
+        C_PARAM L1004
+        C_PARAM #0
+        C_CALL_PROC @initVitalPathDelay
+        C_CALL_PROC @initVitalDone
+        LINE #24
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1067
+        C_PARAM #1 ; outputs
+        C_PARAM #2 ; inputs
+        C_PARAM #2 ; previous values
+        C_PARAM #0
+        C_PARAM #3 ; value slots
+        C_PARAM #1 ; output records
+        C_PARAM #1 ; functions
+        C_PARAM #0 ; checks
+        C_PARAM #1
+        C_PARAM #0
+        C_CALL_PROC @initVitalProcess
+        C_PARAM #1 ; state table
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM L1063
+        C_PARAM L1064
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #0
+        C_CALL_PROC @initVitalTable
+        C_PARAM #1
+        C_PARAM m4[esi+0]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #2
+        C_PARAM m4[esi+20]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #1 ; two delays
+        C_PARAM m4[esi+140]
+        C_PARAM #0
+        C_PARAM L1068
+        C_PARAM L1038
+        C_PARAM #0 ; position
+        C_PARAM #0 ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1 ; warning
+        C_PARAM #0 ; paths
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1003
+        C_PARAM L1004
+        C_PARAM #0
+        C_CALL_PROC @initVitalPathDelay
+        C_CALL_PROC @initVitalDone
         LINE #21
         C_PARAM L40
         C_PARAM #176
-        C_PARAM L1054
+        C_PARAM L1069
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -924,7 +1209,7 @@ L3:
         LINE #60
         C_PARAM L100
         C_PARAM #16
-        C_PARAM L1055
+        C_PARAM L1070
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -932,7 +1217,7 @@ L3:
         LINE #61
         C_PARAM L104
         C_PARAM #16
-        C_PARAM L1056
+        C_PARAM L1071
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -940,7 +1225,23 @@ L3:
         LINE #62
         C_PARAM L108
         C_PARAM #16
-        C_PARAM L1057
+        C_PARAM L1072
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #63
+        C_PARAM L112
+        C_PARAM #16
+        C_PARAM L1073
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #64
+        C_PARAM L116
+        C_PARAM #16
+        C_PARAM L1074
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -1102,11 +1403,11 @@ L42:
         C_PARAM &[edi+164]
         C_PARAM &[edi+56]
         C_PARAM m4[esi+0]
-        C_PARAM L1036
+        C_PARAM L1044
         C_PARAM L1010
         C_PARAM 0ns
         C_PARAM m4[esi+20]
-        C_PARAM L1037
+        C_PARAM L1045
         C_PARAM L1014
         C_PARAM 0ns
         C_PARAM 3ns
@@ -1115,8 +1416,8 @@ L42:
         C_PARAM 2ns
         C_PARAM t21/l                    ; CheckEnabled: rst = '0'
         C_PARAM #0                       ; '/'
-        C_PARAM L1058
-        C_PARAM L1059
+        C_PARAM L1075
+        C_PARAM L1076
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2
@@ -1124,11 +1425,11 @@ L42:
         C_PARAM &[edi+165]
         C_PARAM &[edi+100]
         C_PARAM m4[esi+40]
-        C_PARAM L1040
+        C_PARAM L1048
         C_PARAM L1018
         C_PARAM 0ns
         C_PARAM m4[esi+20]
-        C_PARAM L1037
+        C_PARAM L1045
         C_PARAM L1014
         C_PARAM 0ns
         C_PARAM 2ns
@@ -1136,8 +1437,8 @@ L42:
         C_PARAM #1
         C_PARAM #1
         C_PARAM #0
-        C_PARAM L1060
-        C_PARAM L1061
+        C_PARAM L1077
+        C_PARAM L1078
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2
@@ -1145,15 +1446,15 @@ L42:
         C_PARAM &[edi+166]
         C_PARAM &[edi+144]
         C_PARAM m4[esi+20]
-        C_PARAM L1037
+        C_PARAM L1045
         C_PARAM L1014
         C_PARAM 0ns
         C_PARAM 10ns
         C_PARAM 4ns
         C_PARAM 4ns
         C_PARAM #1
-        C_PARAM L1062
-        C_PARAM L1063
+        C_PARAM L1079
+        C_PARAM L1080
         C_PARAM #1
         C_PARAM #1
         C_PARAM #2
@@ -1179,7 +1480,7 @@ L42:
         STORE8 m8[edi+48], 3ns
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1064
+        C_PARAM L1081
         C_PARAM L1026
         C_PARAM m1[edi+167]
         C_PARAM L1006
@@ -1213,7 +1514,7 @@ L101:
         LOADVAL1 t1, m4[esi+64]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1074, t40/l
+        LOADINDX_4 t41, L1091, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -1235,7 +1536,7 @@ L105:
         LOADVAL1 t1, m4[esi+84]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1084, t40/l
+        LOADINDX_4 t41, L1101, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -1257,9 +1558,53 @@ L109:
         LOADVAL1 t1, m4[esi+104]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1094, t40/l
+        LOADINDX_4 t41, L1111, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
         JUMP L110
+        RETURN
+
+; wait on la; report "la=" & image(la)
+L112:
+        SIM_ENTRY
+L114:
+        LINE #63
+        C_PARAM m4[esi+120]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L113
+L113:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+124]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L1121, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L114
+        RETURN
+
+; wait on lb; report "lb=" & image(lb)
+L116:
+        SIM_ENTRY
+L118:
+        LINE #64
+        C_PARAM m4[esi+140]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L117
+L117:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+144]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L1131, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L118
         RETURN
