@@ -877,15 +877,13 @@ static hier_rec *cursor_object(void)
     return match_list.cursor ? match_list.cursor->object : nullptr;
 }
 
-// The signal a VHDL signal node stands for: its own, or the actual of a
-// port collapsed onto it (an alias record: its alias byte, where a signal
-// keeps its update mode, is 1 and it points back to the node).
-static signal_rec *node_signal(hier_rec *node)
+signal_rec *obj_node_signal(const hier_rec *node)
 {
-    const port_alias *a = static_cast<const port_alias *>(hier_signal_of(node));
-    if (a && a->alias_flag == 1 && a->node == node && a->actual)
+    void *s = hier_signal_of(node);
+    const port_alias *a = static_cast<const port_alias *>(s);
+    if (s && a->alias_flag == 1 && a->node == node && a->actual)
         return a->actual;
-    return static_cast<signal_rec *>(hier_signal_of(node));
+    return static_cast<signal_rec *>(s);
 }
 
 // The cell the structure of a signal without an element table points at.
@@ -897,7 +895,7 @@ hier_rec *obj_match_process_value(const char **cursor, value_ref *structure_out,
     hier_rec *node = cursor_object();
     if (!node || hier_node_kind(node) != accSignal)
         return nullptr;
-    signal_rec *s = node_signal(node);
+    signal_rec *s = obj_node_signal(node);
     if (!s)
         return nullptr;
     const char *start = *cursor, *p = start;

@@ -292,17 +292,6 @@ TEST_P(ConsoleSession, ControlVariablesCheckTheirValues)
         check(s);
 }
 
-// Commands whose kernel side is not built yet reach the kernel and show
-// its failure: the session fails, and no command is missing in the shell.
-TEST_P(ConsoleSession, KernelCommandsNotBuiltFailTheSession)
-{
-    for (const char *command : {"log /counter/count", "nolog /counter/count"}) {
-        Session s{command, {{"a.do", std::string(command) + "\necho after\n"}}, {"-c", "-do", "a.do", "work.counter"}, 1,
-                  {"ERROR: ", "Error in macro ./a.do line 1\n"}, {}, {"invalid command name", "after\n"}};
-        check(s);
-    }
-}
-
 // drivers, when, bp, force and noforce reach their kernel commands and
 // the macro goes on.
 TEST_P(ConsoleSession, DriversWhenBreakpointsAndForcesAnswer)
@@ -316,11 +305,12 @@ TEST_P(ConsoleSession, DriversWhenBreakpointsAndForcesAnswer)
 }
 
 // Commands with a kernel command behind them answer through the script
-// library: find, env, describe, radix.
+// library: find, env, describe, radix, log and nolog.
 TEST_P(ConsoleSession, KernelBackedCommandsAnswer)
 {
     Session s{"kernel-backed",
-              {{"a.do", "find signals *\nenv /counter\ndescribe /counter/count\nradix hex\nradix\necho done\n"}},
+              {{"a.do", "find signals *\nenv /counter\ndescribe /counter/count\nradix hex\nradix\n"
+                        "log /counter/count\nnolog /counter/count\necho done\n"}},
               {"-c", "-do", "a.do", "work.counter"},
               0,
               {"/counter/clk /counter/count\n", "\n/counter\n", "Scalar", "The default radix is hexadecimal.\n", "done\n"},
