@@ -284,6 +284,11 @@ TEST_P(ConsoleSession, ControlVariablesCheckTheirValues)
           {"b.do", "echo level $MacroNestingLevel\n"}},
          {"-c", "-do", "a.do", "work.counter"}, 0,
          {"level 1\nlevel 2\n", "value " + count + "\n", "none \n", "1ns\n"}, {}, {"ERROR"}},
+        {"time variables",
+         {{"a.do", "run 15 ns\nset a $now\nrun 15 ns\necho ratio [expr {$now / $a}] Now $Now delta $delta\n"
+                   "echo library $library source <$SourceDir$SourceMap$PlotFilterResolution>\n"}},
+         {"-c", "-do", "a.do", "work.counter"}, 0,
+         {"ratio 2 Now 30 ns delta ", "library work source <>\n"}, {}, {"ERROR"}},
         {"examine read-only", {{"a.do", "set examine(/counter/count) 3\n"}}, {"-c", "-do", "a.do", "work.counter"}, 1,
          {"ERROR: can't set \"examine(/counter/count)\": array examine(/counter/count) is Read-Only, use change command.\n"},
          {}, {}},
