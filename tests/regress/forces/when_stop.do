@@ -11,7 +11,7 @@ echo "stopped: n=[examine n]"
 nowhen *
 when -label bad {n = 5} {error oops}
 run 60 ns
-echo "stopped at $now: n=[examine n]"
+echo "stopped at $Now: n=[examine n]"
 nowhen bad
 when -label again {n = 7} {if {[catch {restart -f} m]} {echo "refused at $now: $m"}}
 run 30 ns
