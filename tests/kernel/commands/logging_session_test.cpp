@@ -457,15 +457,17 @@ TEST(VerilogValueLog, RegistersLogThroughTheirAuxiliaryRecords)
         if (w.symbols.find("value cnt first=" + std::to_string(n) + " ") != std::string::npos)
             cnt = n;
     ASSERT_NE(cnt, 0u) << w.symbols;
-    // cnt: 0 at the start, 1 at 5 ns, 2 at 15 ns (stopped at 12 ns, so
-    // not in the log), resumed at 22 ns with 2, 3 at 25 ns.
+    // cnt: all X before the run (both words 0xF), 0 at time 0, 1 at 5 ns,
+    // 2 at 15 ns (stopped at 12 ns, so not in the log), resumed at 22 ns
+    // with 2, 3 at 25 ns.
     std::string seen;
     for (const wlfcheck::Event &e : w.events)
         if (e.archive == cnt)
             seen += (e.kind == wlfcheck::EV_START ? "start " : e.kind == wlfcheck::EV_NOLOG ? "stop " : "change ") +
                     std::to_string(e.time) + (e.kind == wlfcheck::EV_NOLOG ? "" : "=" + std::to_string(e.value)) +
                     "\n";
-    EXPECT_EQ(seen, "start 0=0\nchange 5=1\nstop 12\nstart 22=2\nchange 25=3\n");
+    const std::string all_x = std::to_string(0xF0000000Full);
+    EXPECT_EQ(seen, "start 0=" + all_x + "\nchange 0=0\nchange 5=1\nstop 12\nstart 22=2\nchange 25=3\n");
 }
 
 }  // namespace
