@@ -23,7 +23,10 @@
 # +notimingchecks or "-gtpd_D_Q=10 ns") before -do. With variant=V (a
 # line "DESIGN.V" of designs.list) the gold transcript is gold.V.txt, or
 # gold.txt when the folder has none. With std=NN the front end analyses
-# the sources under that VHDL standard.
+# the sources under that VHDL standard. With flag restart the macro
+# restarts the design (once for each "restart" line) and runs it again the
+# same way: the transcript must be the gold transcript once per run (and
+# blessing keeps the first run's part, refusing runs that differ).
 # The folder's "*.s" units (modules of another language) are assembled
 # beside them. The units written go to units/ of the working folder. The transcript of
 # such a design ends with failure_line.sh's line when a run-time error
@@ -56,7 +59,7 @@
 set -u
 asm="$1"; dump="$2"; sim="$3"; design="$4"; work="$5"; shift 5
 here=$(cd "$(dirname "$0")" && pwd)
-mode=run; args=""; std=""; variant=""; wlf=0; vhdl=0; lines=""; gold=0; fail=0; stop=""; top=""; reports=0; ghdl=0; tarok=0; macro=""; icarus=0; delays=""; session=0; ipc=""
+mode=run; args=""; std=""; variant=""; wlf=0; vhdl=0; lines=""; gold=0; fail=0; stop=""; top=""; reports=0; ghdl=0; tarok=0; macro=""; icarus=0; delays=""; restart=0; session=0; ipc=""
 for f in "$@"; do
     case "$f" in
     dump) mode=dump ;;
@@ -78,6 +81,7 @@ for f in "$@"; do
     variant=*) variant="${f#variant=}" ;;
     session) session=1 ;;
     ipc=*) ipc="${f#ipc=}" ;;
+    restart) restart=1 ;;
     std=*) std="--std=${f#std=}" ;;
     *) echo "unknown flag '$f'"; exit 2 ;;
     esac
@@ -286,10 +290,30 @@ fi
 
 if [ "$fail" = 1 ] && [ "$status" = 0 ]; then echo "the design was to fail but did not"; exit 1; fi
 if [ "$fail" = 0 ] && [ "$status" != 0 ]; then echo "failed with status $status"; cat "$transcript"; cat run.txt 2>/dev/null; exit 1; fi
+# A restarted run: the gold transcript once per run; a session's twice.
+expected="$gold_file"
 if [ "$gold" = 1 ] && [ "$session" = 1 ]; then
-    # The session ran the design twice: the gold transcript twice.
     cat "$gold_file" "$gold_file" > "$work/gold.session.txt"
-    gold_file="$work/gold.session.txt"
+    expected="$work/gold.session.txt"
+fi
+if [ "$restart" = 1 ] && [ "$gold" = 1 ]; then
+    runs=$(( $(grep -c '^restart' "$design/$macro") + 1 ))
+    n=$(wc -l < "$transcript")
+    if [ "${TVR_REGRESS_BLESS:-0}" = 1 ]; then
+        head -n $((n / runs)) "$transcript" > first.txt
+        : > again.txt
+        k=0
+        while [ $k -lt $runs ]; do cat first.txt >> again.txt; k=$((k + 1)); done
+        if [ $((n % runs)) != 0 ] || ! cmp -s again.txt "$transcript"; then
+            echo "a run after a restart differs from the first"; diff -u again.txt "$transcript"; exit 1
+        fi
+        cp first.txt "$transcript"
+    else
+        : > gold.runs.txt
+        k=0
+        while [ $k -lt $runs ]; do cat "$gold_file" >> gold.runs.txt; k=$((k + 1)); done
+        expected="$work/gold.runs.txt"
+    fi
 fi
 if [ "$gold" = 1 ]; then
     if [ "${TVR_REGRESS_BLESS:-0}" = 1 ] && [ "$session" = 1 ]; then
@@ -304,12 +328,12 @@ if [ "$gold" = 1 ]; then
     elif [ "${TVR_REGRESS_BLESS:-0}" = 1 ]; then
         cp "$transcript" "$gold_file"
         echo "gold.txt written"
-    elif ! diff -u "$gold_file" "$transcript"; then
+    elif ! diff -u "$expected" "$transcript"; then
         # The order of the processes of one delta is the kernel's own (GHDL
         # may run them in another): the reports of one time step are
         # compared as sets.
         if [ "$reports" = 1 ] &&
-           [ "$(by_step < "$gold_file")" = "$(by_step < "$transcript")" ]; then
+           [ "$(by_step < "$expected")" = "$(by_step < "$transcript")" ]; then
             echo "equal as sets of reports per time step"
         else
             echo "transcript differs from $gold_file"
