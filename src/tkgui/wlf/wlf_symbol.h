@@ -6,6 +6,7 @@
 #include "tkgui/wlf/wlf_internal.h"
 
 #include <cstdint>
+#include <string>
 
 // A log's type descriptor: the shared layout first, so a WlfTypeDesc is
 // read wherever a type_desc is.
@@ -56,6 +57,8 @@ enum WlfKind : int16_t {
 };
 
 // Flag bits.
+constexpr uint32_t WLF_FLAG_LINK = 0x2;
+constexpr uint32_t WLF_FLAG_MARK = 0x8;
 constexpr uint32_t WLF_FLAG_ALIAS = 0x100;
 constexpr uint32_t WLF_FLAG_ELEMENT = 0x400;
 constexpr uint32_t WLF_FLAG_RESOLVED = 0x1000;
@@ -97,7 +100,9 @@ struct WlfSymbol {
 WlfSymbol *ObjAlloc(uint16_t cls);
 void ObjAppendChild(WlfSymbol *parent, WlfSymbol *child);
 void ObjInsertChild(WlfSymbol *parent, WlfSymbol *child);
-void wlfDestroySymbolId(WlfSymbol *sym);
+// A child-list head holding this value: children exist but are built on
+// first use; every reader takes it as an empty list.
+#define WLF_CHILDREN_LATER ((WlfSymbol *)1)
 WlfFile *ObjGetFile(WlfSymbol *sym);
 int ObjIsValue(const WlfSymbol *sym);
 
@@ -136,3 +141,29 @@ WlfSymbol *wlfiDefaultTopScope(WlfSymbol *top);
 
 uint32_t wlfKindToSelMask(int kind);
 int wlfKindHasValue(int kind);
+int wlfKindMatchesSel(uint32_t mask, int kind);
+int wlfKindIsScope(int kind);
+const char *wlfKindName(int kind);
+const char *wlfClassName(int cls);
+uint32_t wlfPortModeFromCode(int code);
+
+// The symbol a link or alias stands for (one step), else the symbol.
+WlfSymbol *ObjResolve(WlfSymbol *sym);
+int ObjGetKind(const WlfSymbol *sym);
+const char *ObjGetName(const WlfSymbol *sym);
+uint32_t ObjGetPortMode(const WlfSymbol *sym);
+int ObjIsVhdlDuScope(const WlfSymbol *sym);
+int ObjIsVerilogScope(const WlfSymbol *sym);
+int ObjIsScope(const WlfSymbol *sym);
+WlfSymbol *ObjNearestScope(WlfSymbol *sym);
+WlfValueDesc *ObjGetValueDesc(WlfSymbol *sym);
+type_desc *ObjGetTypeDesc(WlfSymbol *sym);
+char GetObjTag(WlfSymbol *sym);
+// The full path of a symbol ("/" for the root), with the log's logical
+// name and the dataset divider in front when asked.
+void ObjAppendFullName(WlfSymbol *sym, std::string *out, int with_dataset);
+
+// Types.
+const type_desc *wlfTypeNetScalar();
+const type_desc *wlfTypeScalarElement(const type_desc *td);
+int wlfTypeEqual(const type_desc *a, const type_desc *b, int bounds);
