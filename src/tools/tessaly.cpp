@@ -320,6 +320,8 @@ int signal_changed(void *data, int reason)
         return 0;
     Walk *w = the_walk;
     WalkSignal *s = (WalkSignal *)data;
+    if (w->failure)
+        return 1;
     if (!s->declared)
         declare_signal(w, s);
     WlfTime64 now = 0;
