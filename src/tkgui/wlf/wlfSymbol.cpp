@@ -93,25 +93,54 @@ int ObjIsValue(const WlfSymbol *sym) { return sym && (sym->cls & WLF_VALUE_CLASS
 
 WlfFile *ObjGetFile(WlfSymbol *sym) { return sym ? sym->file : nullptr; }
 
-void ObjAppendChild(WlfSymbol *parent, WlfSymbol *child)
+// Adds child at the end (or, inserting, at the front) of the parent's list:
+// a context keeps processes apart from its other children, a process holds
+// only variables, a compound value only values. An illegal child is
+// reported and left out.
+static void add_child(WlfSymbol *parent, WlfSymbol *child, bool front)
 {
-    child->parent = parent;
-    child->next = nullptr;
-    WlfSymbol **first = &parent->first_child, **last = &parent->last_child;
-    if (child->cls == classProcess && parent->cls == classContext) {
-        first = &parent->first_process;
-        last = &parent->last_process;
+    if (!parent || !child || !(parent->cls & 0x2E6))
+        return;
+    if (parent->cls == classProcess && !(child->cls & (classScalarVariable | classCompoundVariable))) {
+        wlfiError(15, front ? "Internal error in ObjInsertChild: inserting non-variable into process parent"
+                            : "Internal error in ObjAppendChild: appending non-variable to process parent");
+        return;
     }
-    if (*last)
-        (*last)->next = child;
-    else
+    if (parent->cls & WLF_COMPOUND_CLASSES) {
+        WlfSymbol *target = child->cls == classLink ? ObjResolve(child) : child;
+        if (!(target && (target->cls & WLF_VALUE_CLASSES))) {
+            wlfiError(15, front ? "Internal error in ObjInsertChild: inserting illegal object into "
+                                  "signal/variable parent"
+                                : "Internal error in ObjAppendChild: appending illegal object to "
+                                  "signal/variable parent");
+            return;
+        }
+    }
+    WlfSymbol **first = &parent->first_child, **last = &parent->last_child;
+    if (parent->cls == classContext) {
+        if (child->kind == kindProcess) {
+            first = &parent->first_process;
+            last = &parent->last_process;
+        }
+        parent->child_sel |= wlfKindToSelMask(child->kind);
+    }
+    child->parent = parent;
+    child->file = parent->file;
+    if (*first == WLF_CHILDREN_LATER || !*first) {
+        child->next = nullptr;
+        *first = *last = child;
+    } else if (front) {
+        child->next = *first;
         *first = child;
-    *last = child;
+    } else {
+        child->next = nullptr;
+        (*last)->next = child;
+        *last = child;
+    }
 }
 
-// Processes of a context are kept in their own list; other children go to
-// the end of the child list.
-void ObjInsertChild(WlfSymbol *parent, WlfSymbol *child) { ObjAppendChild(parent, child); }
+void ObjAppendChild(WlfSymbol *parent, WlfSymbol *child) { add_child(parent, child, false); }
+void ObjInsertChild(WlfSymbol *parent, WlfSymbol *child) { add_child(parent, child, true); }
 
 static void destroy_list(WlfSymbol *s)
 {

@@ -86,6 +86,7 @@ struct WlfSymbol {
     WlfSymbol *first_process;
     WlfSymbol *last_process;
     WlfDesignUnit *du;
+    uint32_t child_sel;    // contexts: the selection bits of every child added
     void *kernel_ref;
     int status;
     // value classes

@@ -110,3 +110,63 @@ TEST(WlfTables, TypeEqualityAndQueries)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(WlfTables, AddingChildrenFollowsTheParentsClass)
+{
+    WlfSymbol *ctx = ObjAlloc(classContext), *proc = ObjAlloc(classProcess);
+    WlfSymbol *a = ObjAlloc(classScalarSignal), *b = ObjAlloc(classScalarSignal);
+    WlfSymbol *var = ObjAlloc(classScalarVariable), *comp = ObjAlloc(classCompoundSignal);
+    WlfSymbol *sub = ObjAlloc(classContext);
+    WlfFile file{};
+    ctx->file = &file;
+    ctx->kind = kindArchitecture;
+    proc->kind = kindProcess;
+    a->kind = b->kind = kindSignal;
+    var->kind = kindVariable;
+    ctx->first_child = WLF_CHILDREN_LATER;   // children to be built later count as none
+    ObjAppendChild(ctx, a);
+    EXPECT_EQ(ctx->first_child, a);
+    EXPECT_EQ(ctx->last_child, a);
+    ObjInsertChild(ctx, b);
+    EXPECT_EQ(ctx->first_child, b);
+    EXPECT_EQ(b->next, a);
+    EXPECT_EQ(b->parent, ctx);
+    EXPECT_EQ(b->file, &file);
+    ObjAppendChild(ctx, proc);
+    EXPECT_EQ(ctx->first_process, proc);
+    EXPECT_EQ(ctx->last_child, a);
+    EXPECT_EQ(ctx->child_sel, 0x140u);
+
+    struct {
+        WlfSymbol *parent, *child;
+        bool front;
+        const char *message;
+    } refused[] = {
+        {proc, sub, false, "Internal error in ObjAppendChild: appending non-variable to process parent"},
+        {proc, sub, true, "Internal error in ObjInsertChild: inserting non-variable into process parent"},
+        {comp, sub, false,
+         "Internal error in ObjAppendChild: appending illegal object to signal/variable parent"},
+        {comp, sub, true,
+         "Internal error in ObjInsertChild: inserting illegal object into signal/variable parent"},
+    };
+    for (auto &r : refused) {
+        wlfiClearError();
+        (r.front ? ObjInsertChild : ObjAppendChild)(r.parent, r.child);
+        EXPECT_EQ(wlfErrorNum(), 15);
+        EXPECT_STREQ(wlfErrorMsg(), r.message);
+        EXPECT_EQ(r.parent->first_child, nullptr);
+        EXPECT_EQ(r.child->parent, nullptr);
+    }
+    ObjAppendChild(proc, var);
+    EXPECT_EQ(proc->first_child, var);
+    // A signal holds no children of its own class.
+    ObjAppendChild(a, b);
+    EXPECT_EQ(a->first_child, nullptr);
+    wlfDestroySymbolId(ctx);
+    wlfDestroySymbolId(comp);
+    wlfDestroySymbolId(sub);
+}
+
+}  // namespace
