@@ -161,6 +161,12 @@ int wlfTypePropInt(WlfTypeId type, int code);
 int wlfTypePropDataType(WlfTypeId type, int code);
 WlfTypeId wlfTypePropTypeId(WlfTypeId type, int code);
 int wlfEnumLiterals(WlfTypeId type, char ***literals, int *count);
+/* The first unit of a physical type (its name a copy the caller frees). */
+typedef struct WlfPhysUnit {
+    char *name;
+    int32_t value;
+} WlfPhysUnit;
+int wlfPhysUnits(WlfTypeId type, WlfPhysUnit *unit, int *size);
 
 /* Symbol properties. String codes: 0 name, 1 full path with the dataset
  * prefix, 2 first name, 3 primary and 4 secondary unit name of the design

@@ -12,8 +12,10 @@
 // read wherever a type_desc is.
 struct WlfTypeDesc {
     type_desc td;
+    uint32_t kernel_id;    // the kernel's identifier of the type, 0 when none
 };
 static_assert(offsetof(WlfTypeDesc, td) == 0);
+static_assert(offsetof(WlfTypeDesc, kernel_id) == sizeof(type_desc));
 
 // The kinds of a log's types are the shared kind codes: the loader makes
 // TD_FLOAT for a real type record and TD_TIME for a time type record.
@@ -164,7 +166,44 @@ char GetObjTag(WlfSymbol *sym);
 // name and the dataset divider in front when asked.
 void ObjAppendFullName(WlfSymbol *sym, std::string *out, int with_dataset);
 
-// Types.
+// Types. Descriptors the store makes are WlfTypeDesc records; those of a
+// log are plain type_desc records kept by the log.
+typedef struct Tcl_Interp Tcl_Interp;
+const type_desc *wlfTypeLogic();
+const type_desc *wlfTypeBit();
+const type_desc *wlfTypeIntegerBuiltin();
+const type_desc *wlfTypeTimeBuiltin();
+const type_desc *wlfTypeVerilogRealBuiltin();
+int wlfTypeIsLogic(const type_desc *td);
+int wlfTypeIsBit(const type_desc *td);
+uint32_t wlfTypeHash(const type_desc *td);
+type_desc *wlfTypeIntern(type_desc *td);
+type_desc *wlfTypeShare(type_desc *td);
+void wlfTypeShareTableClear(void (*fn)(type_desc *));
+void wlfTypeIdTableClear(void (*fn)(type_desc *));
+void wlfTypeIdEnter(uint32_t id, type_desc *td);
+type_desc *wlfTypeIdLookup(uint32_t id);
+void HTDumpTable();
+void IDHTDumpTable();
+type_desc *wlfTypeSetInteger(type_desc *td, int32_t left, int32_t right);
+type_desc *wlfTypeSetVerilogReal(type_desc *td, double left, double right);
+type_desc *wlfTypeSetTime(type_desc *td, int64_t left, int64_t right);
+type_desc *wlfTypeSetReal(type_desc *td, const type_desc *element, int size, int64_t left, int64_t right,
+                          int direction);
+type_desc *wlfTypeSetDownRange(type_desc *td, int n);
+type_desc *wlfTypeNewLogicVector(int n);
+type_desc *wlfTypeNewRecord(int n);
+type_desc *wlfTypeNewArray(const type_desc *element, int32_t left, int32_t right);
+int64_t wlfTimeFromList(Tcl_Interp *interp, const char *text);
+int wlfFieldFromList(Tcl_Interp *interp, const char *text, td_member *field);
+type_desc *wlfTypeFromList(Tcl_Interp *interp, const char *text, uint32_t kernel_id);
+void wlfTypeFree(type_desc *td);
+void wlfTypeDumpList(const type_desc *td);
+const char *wlfDirectionText(int direction);
+std::string wlfTypeRangeText(const type_desc *td);
+void wlfTypeDescribe(const type_desc *td, std::string *out);
+inline void wlfTypeSetKernelId(type_desc *td, uint32_t id) { ((WlfTypeDesc *)td)->kernel_id = id; }
+inline uint32_t wlfTypeKernelId(const type_desc *td) { return ((const WlfTypeDesc *)td)->kernel_id; }
 const type_desc *wlfTypeNetScalar();
 const type_desc *wlfTypeScalarElement(const type_desc *td);
 int wlfTypeEqual(const type_desc *a, const type_desc *b, int bounds);

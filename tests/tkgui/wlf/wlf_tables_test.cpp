@@ -170,3 +170,166 @@ TEST(WlfTables, AddingChildrenFollowsTheParentsClass)
 }
 
 }  // namespace
+
+#include <tcl.h>
+
+namespace {
+
+struct TypeStoreTest : ::testing::Test {
+    Tcl_Interp *interp = nullptr;
+    void SetUp() override { interp = Tcl_CreateInterp(); }
+    void TearDown() override
+    {
+        wlfTypeShareTableClear(wlfTypeFree);
+        Tcl_DeleteInterp(interp);
+    }
+    type_desc *parse(const char *text) { return wlfTypeFromList(interp, text, 0); }
+    std::string describe(const type_desc *td)
+    {
+        std::string out;
+        wlfTypeDescribe(td, &out);
+        return out;
+    }
+};
+
+TEST_F(TypeStoreTest, ListFormsAndTheirBounds)
+{
+    struct {
+        const char *text;
+        int kind, direction, left, right, size;
+    } cases[] = {
+        {"4 4 0 7", TD_INTEGER, 1, 0, 7, 4},
+        {"4 4 3 3", TD_INTEGER, -1, 3, 3, 4},                // equal bounds: descending
+        {"1 0 0 7 {3 1 {'0' '1'}}", TD_ARRAY, -1, 0, 7, 0},  // a null range turns round
+        {"1 8 0 7 {3 1 {'0' '1'}}", TD_ARRAY, 1, 0, 7, 8},
+        {"1 8 7 0 {3 1 {'0' '1'}}", TD_ARRAY, -1, 7, 0, 8},
+        {"3 1 {a b c}", TD_ENUM, 1, 0, 2, 1},
+        {"11 1 3 0", TD_NET, -1, 3, 0, 1},
+        {"10 8 0 39", TD_REG, 1, 0, 39, 8},
+    };
+    for (auto &c : cases) {
+        type_desc *td = parse(c.text);
+        ASSERT_NE(td, nullptr) << c.text;
+        EXPECT_EQ(td->kind, c.kind) << c.text;
+        EXPECT_EQ(td->direction, c.direction) << c.text;
+        EXPECT_EQ(td_left(td), c.left) << c.text;
+        EXPECT_EQ(td_right(td), c.right) << c.text;
+        EXPECT_EQ(td->size, c.size) << c.text;
+        // The same text again gives the same shared descriptor.
+        EXPECT_EQ(parse(c.text), td) << c.text;
+    }
+    EXPECT_EQ(td_width(parse("11 1 3 0")), 4);
+    type_desc *tm = parse("9 8 {0 0} {{2147483647 4294967295}}");
+    ASSERT_NE(tm, nullptr);
+    EXPECT_EQ(tm->right.i64, INT64_MAX);
+    EXPECT_EQ(tm->direction, 1);
+    type_desc *re = parse("15 8 -1.5 2.5");
+    ASSERT_NE(re, nullptr);
+    EXPECT_EQ(re->left.d, -1.5);
+    type_desc *ph = parse("5 4 0 1000 fs 1 ps 1000");
+    ASSERT_NE(ph, nullptr);
+    WlfPhysUnit unit{};
+    int size = 0;
+    ASSERT_EQ(wlfPhysUnits((WlfTypeId)ph, &unit, &size), 0);
+    EXPECT_STREQ(unit.name, "fs");
+    EXPECT_EQ(unit.value, 1);
+    EXPECT_EQ(size, 4);
+    free(unit.name);
+    EXPECT_EQ(wlfPhysUnits((WlfTypeId)re, &unit, &size), -1);
+}
+
+TEST_F(TypeStoreTest, ShortAndBrokenListsGiveNone)
+{
+    for (const char *text : {"", "4", "4 4 0", "1 8 0 7", "2 0 2 {a {3 1 {x y}}}", "2 0 1 {a}",
+                             "3 1 {a b", "{", "3 1 {}", "1 8 0 7 {4 4}"})
+        EXPECT_EQ(parse(text), nullptr) << text;
+    EXPECT_EQ(wlfTypeFromList(interp, nullptr, 0), nullptr);
+}
+
+TEST_F(TypeStoreTest, RecordLayoutAndDescriptions)
+{
+    type_desc *rec = parse("2 0 3 {f1 {3 1 {a b}}} {arr {1 4 0 3 {3 1 {a b}}}} {f8 {15 8 0 1}}");
+    ASSERT_NE(rec, nullptr);
+    const td_member *m = td_members(rec);
+    ASSERT_EQ(td_member_count(rec), 3);
+    EXPECT_EQ(m[0].offset, 0);
+    EXPECT_EQ(m[2].offset, 8);    // scalars first
+    EXPECT_EQ(m[1].offset, 16);   // then arrays and records
+    EXPECT_EQ(rec->size, 24);
+    EXPECT_EQ(describe(rec), "Record\n"
+                             "field f1 =>\n"
+                             "  Enum: (a,b)\n"
+                             "field arr =>\n"
+                             "  Array(0 to 3) of\n"
+                             "    Enum: (a,b)\n"
+                             "field f8 =>\n"
+                             "  Real type\n");
+    EXPECT_EQ(describe(nullptr), "Event\n");
+    EXPECT_EQ(describe(parse("0 4 1 10")), "Scalar (1 to 10)\n");
+    EXPECT_EQ(describe(parse("10 8 7 0")), "Register [7:0]\n");
+    EXPECT_EQ(describe(parse("11 1 0 0")), "Net\n");
+    // Long literal lists: once past 60 characters a line break at the top
+    // level, "..." when nested.
+    std::string lits;
+    for (int i = 0; i < 12; i++)
+        lits += " literal" + std::to_string(i);
+    std::string text = "3 1 {" + lits + "}";
+    EXPECT_EQ(describe(parse(text.c_str())),
+              "Enum: (literal0,literal1,literal2,literal3,literal4,literal5,literal6\n"
+              "      ,literal7,literal8,literal9,literal10,literal11)\n");
+    std::string nested = "1 2 0 1 {" + text + "}";
+    EXPECT_EQ(describe(parse(nested.c_str())),
+              "Array(0 to 1) of\n"
+              "  Enum: (literal0,literal1,literal2,literal3,literal4,literal5,literal6...)\n");
+}
+
+TEST_F(TypeStoreTest, ConstructorsKeepTheirOwnBoundRules)
+{
+    type_desc td{};
+    EXPECT_EQ(wlfTypeSetInteger(&td, 5, 5)->direction, -1);
+    EXPECT_EQ(wlfTypeSetVerilogReal(&td, 1.0, 1.0)->direction, -1);
+    EXPECT_EQ(wlfTypeSetTime(&td, 0, 9)->direction, 1);
+    type_desc *lv = wlfTypeNewLogicVector(0);
+    EXPECT_EQ(td_left(lv), 0);
+    EXPECT_EQ(td_right(lv), 1);   // the null range
+    EXPECT_EQ(td_element(lv), wlfTypeLogic());
+    wlfTypeFree(lv);
+    type_desc *arr = wlfTypeNewArray(wlfTypeIntegerBuiltin(), 0, 2);
+    ASSERT_NE(arr, nullptr);
+    EXPECT_EQ(arr->size, 12);
+    EXPECT_EQ(wlfTypeArchiveCount(arr), 3u);
+    wlfTypeFree(arr);
+    type_desc *nv = wlfTypeNewArray(wlfTypeNetScalar(), 7, 0);
+    ASSERT_NE(nv, nullptr);
+    EXPECT_EQ(nv->kind, TD_NET);
+    EXPECT_EQ(td_width(nv), 8);
+    EXPECT_EQ(wlfTypeArchiveCount(nv), 8u);
+    wlfTypeFree(nv);
+    type_desc wide{};
+    wide.kind = TD_REG;
+    td_set_width(&wide, 33);
+    EXPECT_EQ(wlfTypeArchiveCount(&wide), 2u);
+    wlfiClearError();
+    EXPECT_EQ(wlfTypeNewArray(&wide, 0, 1), nullptr);
+    EXPECT_STREQ(wlfErrorMsg(), "Cannot build vector NET from vectors.");
+    type_desc rec{};
+    rec.kind = TD_RECORD;
+    EXPECT_EQ(wlfTypeNewArray(&rec, 0, 1), nullptr);
+    EXPECT_STREQ(wlfErrorMsg(), "Unsupported subtype for array.");
+    // Built-ins are never freed; logic is recognised by its literals.
+    wlfTypeFree((type_desc *)wlfTypeLogic());
+    EXPECT_TRUE(wlfTypeIsLogic(wlfTypeLogic()));
+    EXPECT_TRUE(wlfTypeIsLogic(parse("3 1 {'U' 'X' '0' '1' 'Z' 'W' 'L' 'H' '-'}")));
+    EXPECT_FALSE(wlfTypeIsBit(wlfTypeLogic()));
+    // The id table keeps the first entry of an id.
+    type_desc *a = parse("4 4 0 1"), *b = parse("4 4 0 2");
+    wlfTypeIdEnter(7, a);
+    wlfTypeIdEnter(7, b);
+    wlfTypeIdEnter(0, b);
+    EXPECT_EQ(wlfTypeIdLookup(7), a);
+    EXPECT_EQ(wlfTypeIdLookup(0), nullptr);
+    wlfTypeIdTableClear(nullptr);
+    EXPECT_EQ(wlfTypeIdLookup(7), nullptr);
+}
+
+}  // namespace
