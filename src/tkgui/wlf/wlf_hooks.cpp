@@ -49,6 +49,8 @@ static WlfSymbol *not_built_indexed(WlfSymbol *, const char *)
     wlfiError(15, "wlfParseExpr: routine not built");
     return nullptr;
 }
+const char *const *wlfiLogicLiterals(int position);
+
 // The library keeps no process activity.
 static WlfIteratorId no_active_processes() { return nullptr; }
 
@@ -57,7 +59,7 @@ constexpr wlf_hook_record hook_defaults{
     leave_pack,               leave_file,                 not_built_virtual_result,
     not_built_append_virtual, not_built_register_virtual, not_built_search,
     not_built_value_text,     not_built_expand,           not_built_virtual_children,
-    not_built_indexed,        no_active_processes,
+    not_built_indexed,        no_active_processes,        wlfiLogicLiterals,
 };
 
 wlf_hook_record wlf_hooks = hook_defaults;

@@ -162,6 +162,8 @@ struct wlf_hook_record {
     WlfSymbol *(*indexed_lookup)(WlfSymbol *scope, const char *element);
     // The processes active at the current instant (a live dataset's).
     WlfIteratorId (*active_processes)(void);
+    // The literals of logic value index 0..8 (the shell: its force words).
+    const char *const *(*logic_literal_name)(int index);
 };
 extern wlf_hook_record wlf_hooks;
 void wlf_hooks_reset();

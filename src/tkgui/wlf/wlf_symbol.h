@@ -205,5 +205,9 @@ void wlfTypeDescribe(const type_desc *td, std::string *out);
 inline void wlfTypeSetKernelId(type_desc *td, uint32_t id) { ((WlfTypeDesc *)td)->kernel_id = id; }
 inline uint32_t wlfTypeKernelId(const type_desc *td) { return ((const WlfTypeDesc *)td)->kernel_id; }
 const type_desc *wlfTypeNetScalar();
+// One logic code per literal position of an enumeration (0 for none), cached.
+const char *wlfEnumLogicMap(const type_desc *type);
+int wlfTypeCheckRange(const type_desc *t, int index, int second);
+int wlfTypeIndexOffset(const type_desc *t, int index, int second, int *offset);
 const type_desc *wlfTypeScalarElement(const type_desc *td);
 int wlfTypeEqual(const type_desc *a, const type_desc *b, int bounds);

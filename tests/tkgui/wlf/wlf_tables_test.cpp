@@ -333,3 +333,81 @@ TEST_F(TypeStoreTest, ConstructorsKeepTheirOwnBoundRules)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(WlfLogic, LiteralTableAndEnumerationMaps)
+{
+    const char *const *zero = wlfLogicLiteralName(2);
+    ASSERT_NE(zero, nullptr);
+    EXPECT_TRUE(wlfLiteralListContains(zero, "false"));
+    EXPECT_FALSE(wlfLiteralListContains(zero, "'o'"));
+    EXPECT_TRUE(wlfLiteralListContains(wlfLogicLiteralName(1), "'x'"));
+    // Character literals compare exactly, and the table has no 'u', 'w', 'l', 'h'.
+    for (int i : {0, 5, 6, 7}) {
+        const char lower[] = {'\'', "uxx01zwlh"[i == 0 ? 0 : i + 1], '\'', 0};
+        EXPECT_FALSE(wlfLiteralListContains(wlfLogicLiteralName(i), lower)) << lower;
+    }
+    EXPECT_EQ(wlfLogicLiteralName(9), nullptr);
+    EXPECT_EQ(wlfLogicLiteralName(-1), nullptr);
+
+    const char *map = wlfEnumLogicMap(wlfTypeLogic());
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(std::string(map, 9), "UX01ZWLH-");
+    EXPECT_EQ(wlfEnumLogicMap(wlfTypeLogic()), map);   // kept, not built again
+    static const char *booleans[] = {"FALSE", "TRUE"};
+    static const char *letters[] = {"a", "b"};
+    type_desc b{}, ab{};
+    b.kind = ab.kind = TD_ENUM;
+    b.right.w.lo = b.high.w.lo = ab.right.w.lo = ab.high.w.lo = 1;
+    b.element = (void *)booleans;
+    ab.element = (void *)letters;
+    EXPECT_EQ(std::string(wlfEnumLogicMap(&b), 2), "01");
+    EXPECT_EQ(std::string(wlfEnumLogicMap(&ab), 2), std::string(2, '\0'));
+}
+
+TEST(WlfLogic, IndexOffsetsAndRangeChecks)
+{
+    auto range = [](int kind, int left, int right) {
+        type_desc t{};
+        t.kind = (int16_t)kind;
+        t.left.w.lo = left;
+        t.right.w.lo = right;
+        t.high.w.lo = left > right ? left : right;
+        t.low.w.lo = left > right ? right : left;
+        t.direction = left > right ? -1 : 1;
+        t.size = 8;
+        td_set_width(&t, t.high.w.lo - t.low.w.lo + 1);
+        return t;
+    };
+    type_desc down = range(TD_ARRAY, 7, 0), up = range(TD_ARRAY, 0, 7), reg = range(TD_REG, 7, 0);
+    struct {
+        type_desc *t;
+        int index, second;
+        int answer, offset, error;
+        const char *message;
+    } cases[] = {
+        {&down, 5, 5, 1, 2, 0, ""},
+        {&up, 5, 5, 1, 5, 0, ""},
+        {&reg, 0, 0, 1, 7, 0, ""},
+        {&down, 6, 2, 1, 1, 0, ""},
+        // An index outside is reported and answers false: no offset outside the value.
+        {&down, 9, 9, 0, -1, 39, "Index 9 is outside the declared range of (7 downto 0)"},
+        {&reg, 8, 8, 0, -1, 39, "Index 8 is outside the declared range of [7:0]"},
+        {&down, 2, 6, 0, -1, 18, "Slice range (2 to 6) is reversed in direction from the declared range (7 downto 0)"},
+        {&up, 6, 9, 0, -1, 40, "Slice range (6 to 9) is outside the declared range of (0 to 7)"},
+    };
+    for (auto &c : cases) {
+        wlfiClearError();
+        int offset = -1;
+        EXPECT_EQ(wlfTypeIndexOffset(c.t, c.index, c.second, &offset), c.answer) << c.message;
+        EXPECT_EQ(offset, c.offset) << c.index;
+        EXPECT_EQ(wlfErrorNum(), c.error) << c.index;
+        EXPECT_STREQ(wlfErrorMsg(), c.message);
+    }
+    type_desc one = range(TD_REG, 0, 0), scalar = range(TD_INTEGER, 0, 7);
+    EXPECT_EQ(wlfTypeIndexOffset(&one, 0, 0, nullptr), 0);
+    EXPECT_EQ(wlfTypeIndexOffset(&scalar, 0, 0, nullptr), 0);
+}
+
+}  // namespace
