@@ -719,3 +719,88 @@ WlfSymbolId wlfSymByName(const char *name, WlfSymbolId scope)
 }
 
 }  // extern "C"
+
+// ------------------------------------------------------ virtuals dataset
+
+static WlfFile *virtuals;
+static WlfSymbol *virtual_regions[5];
+
+// The dataset of virtual objects: a log of no file under the logical name
+// "virtuals", its root "/" and five regions; made on first use.
+WlfFile *wlfVirtualsDataset()
+{
+    if (virtuals && wlfiFileIsOpen(virtuals))
+        return virtuals;
+    virtuals = wlfFileOpenByMode(nullptr, "virtuals", WLF_MODE_VIRTUAL);
+    if (!virtuals)
+        return nullptr;
+    WlfSymbol *root = ObjCreateRoot(virtuals, "/");
+    virtuals->top_region = root;
+    static const char *const names[5] = {"Signals", "Functions", "Design", "Implicits", "Explicits"};
+    for (int i = 0; i < 5; i++) {
+        virtual_regions[i] = ObjCreateContext(virtuals, names[i], 2003, nullptr, nullptr, nullptr);
+        ObjAppendChild(root, virtual_regions[i]);
+    }
+    virtuals->current_context = virtual_regions[0];
+    return virtuals;
+}
+
+WlfSymbol *wlfVirtualGetRegion(int n)
+{
+    if (n < 1 || n > 5 || !wlfVirtualsDataset())
+        return nullptr;
+    return virtual_regions[n - 1];
+}
+
+// ---------------------------------------------------- index paths, lists
+
+WlfSymbol *ObjChildByIndexList(WlfSymbol *sym, const int *indices, int count)
+{
+    for (int i = 0; sym && i < count; i++) {
+        const type_desc *t = ObjGetTypeDesc(sym);
+        if (!t || t->kind == TD_RECORD)
+            return nullptr;
+        int offset = 0;
+        if (!wlfTypeIndexOffset(t, indices[i], indices[i], &offset))
+            return nullptr;
+        sym = ObjNthChild(sym, offset + 1, 0xFFFF9F7E);
+    }
+    return sym;
+}
+
+WlfSymbolList *wlfCollectPatternSymbols(WlfSymbol *scope, int count, char **patterns, int recursive,
+                                        uint32_t modes, int *total, int *elements, int *not_simulated,
+                                        int *virtual_count)
+{
+    int n_total = 0, n_elements = 0, n_not_sim = 0, n_virtual = 0;
+    WlfSymbolList *head = nullptr, *tail = nullptr;
+    for (int i = 0; i < count; i++) {
+        WlfIteratorId it = wlfSymByPattern(patterns[i], scope, 0xFFF01F00, modes, recursive);
+        if (!it) {
+            wlfSymbolListDelete(head);
+            return nullptr;
+        }
+        while (WlfSymbol *s = wlfIterate(it)) {
+            wlfSymbolListInit(&head, &tail, s, nullptr);
+            n_total++;
+            bool is_virtual = s->kind >= 2000 && s->kind <= 2004;
+            if (is_virtual && (s->flags & 0x80))
+                n_elements++;
+            else if (is_virtual)
+                n_virtual++;
+            // Virtual objects read no sim-mode data in this library.
+            if (is_virtual ? !(s->flags & 0x80) : !wlfiFileHasMode(s->file, WLF_MODE_SIM))
+                n_not_sim++;
+        }
+        wlfIteratorDestroy(it);
+    }
+    if (total)
+        *total = n_total;
+    if (elements)
+        *elements = n_elements;
+    if (not_simulated)
+        *not_simulated = n_not_sim;
+    if (virtual_count)
+        *virtual_count = n_virtual;
+    return count ? head : nullptr;
+}

@@ -439,10 +439,26 @@ WlfSymbol *ObjCreateNamedEvent(WlfFile *file, const char *name, uint32_t archive
     return s;
 }
 
+WlfSymbol *ObjCreateSignalObj(WlfSymbol *parent, const char *name, type_desc *type, void *kernel_word,
+                              int offset)
+{
+    if (!parent)
+        return nullptr;
+    WlfSymbol *s = obj_create(parent->file, name, parent->kind, 0,
+                              is_composite(type) ? classCompoundSignal : classScalarSignal);
+    s->flags = parent->flags & 0xFF000000u;
+    s->vd->type = type;
+    s->vd->kernel_type = s->vd->kernel_value = kernel_word;
+    s->vd->offset = offset;
+    return s;
+}
+
 WlfSymbol *wlfiDefaultTopScope(WlfSymbol *top)
 {
     if (!top)
         return nullptr;
+    if (top->file && top->file->mode == WLF_MODE_VIRTUAL)
+        return wlfVirtualGetRegion(1);
     auto design = [](const WlfSymbol *s) {
         return s->kind == kindModule || s->kind == kindArchitecture || s->kind == kindForeign;
     };

@@ -82,6 +82,73 @@ int wlfTypeEqual(const type_desc *a, const type_desc *b, int bounds)
     }
 }
 
+static void leaf_kinds(const type_desc *td, std::string *out)
+{
+    if (td && td->kind == TD_ARRAY) {
+        if (td->size == 0)
+            return;
+        for (int32_t i = td_low(td); i <= td_high(td); i++)
+            leaf_kinds(td_element(td), out);
+        return;
+    }
+    if (td && td->kind == TD_RECORD) {
+        for (int i = 0; i < td_member_count(td); i++)
+            leaf_kinds(td_members(td)[i].type, out);
+        return;
+    }
+    int16_t k = td ? td->kind : (int16_t)TD_SCALAR;
+    for (uint32_t n = wlfTypeArchiveCount(td); n > 0; n--)
+        out->append((const char *)&k, sizeof k);
+}
+
+int16_t *wlfTypeLeafKinds(const type_desc *td, int *count)
+{
+    std::string bytes;
+    leaf_kinds(td, &bytes);
+    int n = (int)(bytes.size() / sizeof(int16_t));
+    int16_t *table = (int16_t *)wlfiAlloc(bytes.size() + sizeof(int16_t));
+    memcpy(table, bytes.data(), bytes.size());
+    if (count)
+        *count = n;
+    return table;
+}
+
+const type_desc *wlfTypeElementType(const type_desc *td)
+{
+    if (!td)
+        return nullptr;
+    if (td->kind == TD_ARRAY)
+        return td_element(td);
+    return is_verilog_kind(td->kind) ? wlfTypeLogic() : nullptr;
+}
+
+const type_desc *wlfTypeBitElement(const type_desc *td)
+{
+    if (!td)
+        return nullptr;
+    if (td->kind == TD_ARRAY)
+        return td_element(td);
+    return td->kind == TD_NET ? &net_scalar : nullptr;
+}
+
+int wlfTypeIsVerilogVector(const type_desc *td)
+{
+    return td && (td->kind == TD_REG || td->kind == TD_MEMELEM || td->kind == TD_MEMELEM_SIGNED ||
+                  td->kind == TD_REG_SIGNED || td->kind == TD_ATOMIC_NET);
+}
+
+int wlfTypeIsVector(const type_desc *td)
+{
+    if (!td)
+        return 0;
+    if (td->kind == TD_ARRAY)
+        return 1;
+    bool vec = td->kind == TD_REG || td->kind == TD_NET || td->kind == TD_REG_SIGNED || td->kind == TD_ATOMIC_NET;
+    return vec && td_width(td) >= 2;
+}
+
+int wlfTypeIsComposite(const type_desc *td) { return td && (td->kind == TD_RECORD || wlfTypeIsVector(td)); }
+
 extern "C" {
 
 int wlfCompareTypes(WlfTypeId a, WlfTypeId b)
@@ -267,7 +334,12 @@ static void clear_table(TypeNode **table, void (*fn)(type_desc *))
     }
 }
 
-void wlfTypeShareTableClear(void (*fn)(type_desc *)) { clear_table(share_table, fn); }
+// The shell's maps point into the shared descriptors: it hears of the clearing first.
+void wlfTypeShareTableClear(void (*fn)(type_desc *))
+{
+    wlf_hooks.type_store_cleared();
+    clear_table(share_table, fn);
+}
 void wlfTypeIdTableClear(void (*fn)(type_desc *)) { clear_table(id_table, fn); }
 
 void wlfTypeIdEnter(uint32_t id, type_desc *td)

@@ -51,6 +51,8 @@ static WlfSymbol *not_built_indexed(WlfSymbol *, const char *)
 }
 const char *const *wlfiLogicLiterals(int position);
 
+static void nothing_to_free() {}
+
 // The library keeps no process activity.
 static WlfIteratorId no_active_processes() { return nullptr; }
 
@@ -60,6 +62,7 @@ constexpr wlf_hook_record hook_defaults{
     not_built_append_virtual, not_built_register_virtual, not_built_search,
     not_built_value_text,     not_built_expand,           not_built_virtual_children,
     not_built_indexed,        no_active_processes,        wlfiLogicLiterals,
+    nothing_to_free,
 };
 
 wlf_hook_record wlf_hooks = hook_defaults;

@@ -164,6 +164,9 @@ struct wlf_hook_record {
     WlfIteratorId (*active_processes)(void);
     // The literals of logic value index 0..8 (the shell: its force words).
     const char *const *(*logic_literal_name)(int index);
+    // The shared type descriptors are about to be cleared (the shell frees
+    // its enumeration style maps, which point into them).
+    void (*type_store_cleared)(void);
 };
 extern wlf_hook_record wlf_hooks;
 void wlf_hooks_reset();

@@ -38,6 +38,8 @@ struct WlfValueDesc {
     int offset;            // byte offset in the top-level value
     int refs;
     uint32_t flags;
+    void *kernel_type;     // a live dataset's symbols: the kernel's references
+    void *kernel_value;
 };
 WlfValueDesc *wlfValueDescAlloc();
 void wlfValueDescRelease(WlfValueDesc *vd);
@@ -131,6 +133,10 @@ WlfSymbol *ObjCreateVerilogNet(WlfFile *file, const char *name, const uint32_t *
 WlfSymbol *ObjCreateVerilogReg(WlfFile *file, const char *name, const uint32_t **archives,
                                int kind, type_desc *type);
 WlfSymbol *ObjCreateNamedEvent(WlfFile *file, const char *name, uint32_t archive);
+// A child signal of a live dataset's signal: no archive numbers, the
+// kernel's word as its type and value reference.
+WlfSymbol *ObjCreateSignalObj(WlfSymbol *parent, const char *name, type_desc *type, void *kernel_word,
+                              int offset);
 // Element and field children of arrays and records (appended to sym, which
 // must already be in its parent); the cursors move past the value.
 void ObjBuildSubelements(WlfSymbol *sym, const uint32_t **archives, WlfFile *file, int *offset,
@@ -211,3 +217,44 @@ int wlfTypeCheckRange(const type_desc *t, int index, int second);
 int wlfTypeIndexOffset(const type_desc *t, int index, int second, int *offset);
 const type_desc *wlfTypeScalarElement(const type_desc *td);
 int wlfTypeEqual(const type_desc *a, const type_desc *b, int bounds);
+// One 16-bit kind per archive number of a value (a new table, count out).
+int16_t *wlfTypeLeafKinds(const type_desc *td, int *count);
+const type_desc *wlfTypeElementType(const type_desc *td);
+const type_desc *wlfTypeBitElement(const type_desc *td);
+int wlfTypeIsVerilogVector(const type_desc *td);
+int wlfTypeIsComposite(const type_desc *td);
+int wlfTypeIsVector(const type_desc *td);
+
+// Names (wlfNames).
+void wlfFormatIndex(std::string *out, int verilog, int n);
+void wlfFormatRange(std::string *out, int verilog, int a, int b);
+void wlfFormatSuffix(std::string *out, int n);
+void wlfFlattenName(std::string *out, const char *name, int *had_backslash);
+void wlfIndexedName(std::string *out, const char *name, const int *indices, int count, int verilog);
+void wlfSliceName(std::string *out, WlfSymbol *sym, int a, int b);
+void wlfSymRangeName(std::string *out, WlfSymbol *sym, int a, int b);
+int ObjAppendRelativeName(WlfSymbol *sym, WlfSymbol *scope, std::string *out, int with_dataset);
+void ObjAppendLocalName(WlfSymbol *sym, std::string *out);
+const char *ObjFullNameStatic(WlfSymbol *sym, int with_dataset);
+
+// Datasets (wlfDataset).
+WlfFile *wlfGetCurrentDataset();
+WlfFile *wlfSetCurrentDatasetFile(WlfFile *file);
+WlfFile *wlfSetCurrentDataset(const char *name);
+int wlfMultipleDatasetsOpen();
+WlfSymbol *wlfCurrentContext();
+int wlfSplitDatasetPrefix(const char *text, WlfFile **file, int *unknown, char *prefix_out);
+const char *wlfStripDatasetPrefix(const char *text, int *unknown);
+WlfFile *wlfVirtualsDataset();
+WlfSymbol *wlfVirtualGetRegion(int n);
+WlfSymbol *ObjFirstChild(WlfSymbol *sym);
+WlfSymbol *ObjFirstProcess(WlfSymbol *scope);
+WlfSymbol *ObjNthChild(WlfSymbol *sym, int n, uint32_t kinds);
+WlfSymbol *ObjChildByIndexList(WlfSymbol *sym, const int *indices, int count);
+WlfSymbol *wlfiLookupName(WlfSymbol *scope, const char *name);
+WlfSymbol *wlfiFindChild(WlfSymbol *scope, const char *name);
+WlfSymbol *wlfiWalkPath(WlfSymbol *scope, const char **cursor, int whole_path, int keep_root);
+WlfSymbol *wlfLookupScopePath(WlfSymbol *context, const char *path);
+WlfSymbolList *wlfCollectPatternSymbols(WlfSymbol *scope, int count, char **patterns, int recursive,
+                                        uint32_t modes, int *total, int *elements, int *not_simulated,
+                                        int *virtuals);

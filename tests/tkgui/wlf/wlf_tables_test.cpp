@@ -411,3 +411,218 @@ TEST(WlfLogic, IndexOffsetsAndRangeChecks)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(WlfNames, SuffixesFlatNamesAndPaths)
+{
+    struct {
+        void (*build)(std::string *);
+        const char *want;
+    } cases[] = {
+        {[](std::string *o) { wlfFormatIndex(o, 1, 3); }, "[3]"},
+        {[](std::string *o) { wlfFormatIndex(o, 0, -2); }, "(-2)"},
+        {[](std::string *o) { wlfFormatRange(o, 0, 7, 0); }, "(7 downto 0)"},
+        {[](std::string *o) { wlfFormatRange(o, 0, 0, 7); }, "(0 to 7)"},
+        {[](std::string *o) { wlfFormatRange(o, 1, 7, 0); }, "[7:0]"},
+        {[](std::string *o) { wlfFormatSuffix(o, 4); }, "_4"},
+        {[](std::string *o) { wlfFlattenName(o, "a(1).b[2]:c/d", nullptr); }, "a_1__b_2__c_d"},
+        {[](std::string *o) {
+             int ix[] = {3, 4};
+             wlfIndexedName(o, "sig", ix, 2, 1);
+         },
+         "sig_3_4"},
+        {[](std::string *o) {
+             int ix[] = {3, 4};
+             wlfIndexedName(o, "\\my sig\\", ix, 2, 0);
+         },
+         "\\my sig(3, 4)\\"},
+        {[](std::string *o) {
+             int ix[] = {3};
+             wlfIndexedName(o, "\\e\\", ix, 1, 1);
+         },
+         "\\e[3]\\"},
+    };
+    for (auto &c : cases) {
+        std::string out;
+        c.build(&out);
+        EXPECT_EQ(out, c.want);
+    }
+    // A name longer than any fixed buffer comes through whole.
+    std::string longname(5000, 'n'), out;
+    int ix[] = {1};
+    wlfIndexedName(&out, longname.c_str(), ix, 1, 1);
+    EXPECT_EQ(out, longname + "_1");
+}
+
+WlfSymbol *ObjFindChildForTest(WlfSymbol *parent, const char *name)
+{
+    for (WlfSymbol *c = parent->first_child; c; c = c->next)
+        if (c->name && strcmp(c->name, name) == 0)
+            return c;
+    return nullptr;
+}
+
+struct HandTree : ::testing::Test {
+    WlfFile file{};
+    WlfSymbol *root = nullptr, *top = nullptr, *bus = nullptr, *proc = nullptr, *var = nullptr;
+    type_desc logic4{}, rec{};
+    td_member fields[2]{};
+
+    void SetUp() override
+    {
+        file.logical_name = (char *)"hand";
+        file.mode = WLF_MODE_VIEW;
+        root = ObjCreateRoot(&file, "");
+        file.top_region = root;
+        top = ObjCreateContext(&file, "top", kindArchitecture, "work", "top", "rtl");
+        ObjAppendChild(root, top);
+        logic4.kind = TD_ARRAY;
+        logic4.left.w.lo = logic4.high.w.lo = 3;
+        logic4.direction = -1;
+        logic4.size = 4;
+        logic4.element = (void *)wlfTypeLogic();
+        static const uint32_t archives[] = {1, 2, 3, 4, 5, 6};
+        const uint32_t *cur = archives;
+        int offset = 0;
+        bus = ObjCreateVhdlSignal("bus", 0, &cur, &file, &logic4, &offset, nullptr);
+        ObjAppendChild(top, bus);
+        ObjBuildSubelements(bus, nullptr, &file, nullptr, nullptr);
+        fields[0] = {"f", 0, (type_desc *)wlfTypeLogic()};
+        fields[1] = {"g", 1, (type_desc *)wlfTypeLogic()};
+        rec.kind = TD_RECORD;
+        rec.right.w.lo = 2;
+        rec.size = 2;
+        rec.element = fields;
+        proc = ObjCreateProcess(&file, "p", nullptr);
+        ObjAppendChild(top, proc);
+        const uint32_t *vc = archives + 4;
+        var = ObjCreateVariable(&file, "v", &vc, &rec);
+        ObjAppendChild(proc, var);
+    }
+    void TearDown() override { wlfDestroySymbolTree(root); }
+    std::string full(WlfSymbol *s, int with_dataset = 0)
+    {
+        std::string out;
+        ObjAppendFullName(s, &out, with_dataset);
+        return out;
+    }
+};
+
+TEST_F(HandTree, FullRelativeAndLocalPaths)
+{
+    WlfSymbol *f = ObjFindChildForTest(var, ".f");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(full(f), "/top/p/v.f");   // a "/" after the process, none after the variable
+    EXPECT_EQ(full(root, 1), "hand::/");
+    EXPECT_EQ(full(nullptr), "<Null Object>");
+    WlfSymbol *b2 = ObjChildByIndexList(bus, (const int[]){2}, 1);
+    ASSERT_NE(b2, nullptr);
+    EXPECT_EQ(full(b2, 1), "hand::/top/bus(2)");
+    std::string rel;
+    EXPECT_EQ(ObjAppendRelativeName(f, top, &rel, 0), 1);
+    EXPECT_EQ(rel, "p/v.f");
+    rel.clear();
+    EXPECT_EQ(ObjAppendRelativeName(top, f, &rel, 0), 0);   // not below it
+    EXPECT_EQ(rel, "");
+    std::string local;
+    ObjAppendLocalName(b2, &local);
+    EXPECT_EQ(local, "bus(2)");
+    EXPECT_STREQ(ObjFullNameStatic(bus, 0), "/top/bus");
+    std::string range;
+    wlfSymRangeName(&range, bus, 3, 1);
+    EXPECT_EQ(range, "/top/bus(3 downto 1)");
+    // Index lists: out of the declared range gives none after the report.
+    wlfiClearError();
+    EXPECT_EQ(ObjChildByIndexList(bus, (const int[]){4}, 1), nullptr);
+    EXPECT_EQ(wlfErrorNum(), 39);
+    EXPECT_EQ(ObjChildByIndexList(bus, nullptr, 0), bus);
+}
+
+TEST_F(HandTree, LookupsWithoutACurrentDatasetAndTheVirtualsDataset)
+{
+    const char *path = "/top/bus";
+    EXPECT_EQ(wlfiWalkPath(nullptr, &path, 1, 0), nullptr);
+    EXPECT_EQ(wlfErrorNum(), 3);
+    EXPECT_STREQ(wlfErrorMsg(), "No design is loaded");
+    path = "/top/p/v";
+    WlfSymbol *at = wlfiWalkPath(root, &path, 0, 0);
+    EXPECT_EQ(at, proc);
+    EXPECT_STREQ(path, "v");
+    EXPECT_EQ(wlfLookupScopePath(root, "/top"), top);
+    EXPECT_EQ(wlfLookupScopePath(root, "/top/bus"), nullptr);   // every element must be a scope
+
+    // A prefix past 259 characters is no prefix.
+    std::string long_prefix = std::string(300, 'a') + "::x";
+    WlfFile *found = nullptr;
+    int unknown = 0;
+    EXPECT_EQ(wlfSplitDatasetPrefix(long_prefix.c_str(), &found, &unknown, nullptr), 0);
+    EXPECT_EQ(wlfSplitDatasetPrefix("a_b::x", &found, &unknown, nullptr), 0);
+    char prefix[260];
+    EXPECT_EQ(wlfSplitDatasetPrefix("nope::x", &found, &unknown, prefix), 1);
+    EXPECT_EQ(unknown, 1);
+    EXPECT_STREQ(prefix, "nope");
+
+    WlfFile *v = wlfVirtualsDataset();
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(wlfVirtualsDataset(), v);
+    const char *names[] = {"Signals", "Functions", "Design", "Implicits", "Explicits"};
+    for (int i = 1; i <= 5; i++) {
+        ASSERT_NE(wlfVirtualGetRegion(i), nullptr);
+        EXPECT_STREQ(wlfVirtualGetRegion(i)->name, names[i - 1]);
+        EXPECT_EQ(wlfVirtualGetRegion(i)->kind, 2003);
+    }
+    EXPECT_EQ(wlfVirtualGetRegion(0), nullptr);
+    EXPECT_EQ(wlfVirtualGetRegion(6), nullptr);
+    EXPECT_EQ(wlfiDefaultTopScope(v->top_region), wlfVirtualGetRegion(1));
+    EXPECT_EQ(v->current_context, wlfVirtualGetRegion(1));
+    EXPECT_EQ(wlfSetCurrentDatasetFile(v), nullptr);    // never the virtuals dataset
+    EXPECT_EQ(wlfSetCurrentDataset("virtuals"), nullptr);
+    EXPECT_STREQ(wlfErrorMsg(), "Cannot set dataset to virtual dataset: virtuals");
+    EXPECT_EQ(wlfSetCurrentDataset("NONE"), nullptr);
+    EXPECT_EQ(wlfSetCurrentDataset("none"), nullptr);
+    EXPECT_STREQ(wlfErrorMsg(), "Dataset not found: none");
+    EXPECT_FALSE(wlfMultipleDatasetsOpen());
+}
+
+TEST_F(HandTree, SignalObjectsAndLeafKinds)
+{
+    bus->flags = (bus->flags & 0xFFFFFFu) | (2u << 24);
+    int word = 0;
+    WlfSymbol *s = ObjCreateSignalObj(bus, "(9)", (type_desc *)wlfTypeLogic(), &word, 12);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->cls, classScalarSignal);
+    EXPECT_EQ(s->kind, kindSignal);
+    EXPECT_EQ(ObjGetPortMode(s), 2u);
+    EXPECT_EQ(s->file, &file);
+    EXPECT_EQ(s->vd->kernel_type, &word);
+    EXPECT_EQ(s->vd->kernel_value, &word);
+    EXPECT_EQ(s->vd->offset, 12);
+    EXPECT_EQ(s->vd->archives, nullptr);
+    wlfDestroySymbolId(s);
+    WlfSymbol *r = ObjCreateSignalObj(top, "r", &rec, nullptr, 0);
+    EXPECT_EQ(r->cls, classCompoundSignal);
+    wlfDestroySymbolId(r);
+
+    type_desc reg{};
+    reg.kind = TD_REG;
+    td_set_width(&reg, 40);
+    td_member mixed[2] = {{"r", 0, &reg}, {"l", 8, (type_desc *)wlfTypeLogic()}};
+    type_desc both{};
+    both.kind = TD_RECORD;
+    both.right.w.lo = 2;
+    both.element = mixed;
+    int count = 0;
+    int16_t *kinds = wlfTypeLeafKinds(&both, &count);
+    ASSERT_EQ(count, 3);
+    EXPECT_EQ(kinds[0], TD_REG);
+    EXPECT_EQ(kinds[1], TD_REG);
+    EXPECT_EQ(kinds[2], TD_ENUM);
+    wlfiFree(kinds);
+    EXPECT_TRUE(wlfTypeIsComposite(&reg));
+    EXPECT_TRUE(wlfTypeIsVerilogVector(&reg));
+    EXPECT_EQ(wlfTypeElementType(&reg), wlfTypeLogic());
+    EXPECT_EQ(wlfTypeBitElement(&logic4), wlfTypeLogic());
+}
+
+}  // namespace
