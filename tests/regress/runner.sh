@@ -53,7 +53,8 @@
 # or "log -r /*"); the log (tarok.wlf, or the -wav name of args=) is read
 # by the checker's dump TVR_WLFCHECKDUMP, put in the form of wlf_vcd.py
 # and compared with wlf.gold; the log library's dump TVR_WLFDUMP must read
-# the same records. wlf=segments and wlf=dropped compare with GHDL's VCD
+# the same records, and tessaly must walk it (TVR_TESSALY). wlf=segments
+# and wlf=dropped compare with GHDL's VCD
 # made at the test (ghdl_wlf_golden.sh --out) from the log's first time on,
 # and ask that the log crossed segments or dropped its first ones.
 set -u
@@ -284,6 +285,17 @@ if [ "$wlf" != 0 ] && [ "$status" = 0 ]; then
         sed -n '/^archive /,$p' reader.txt > reader.archives
         if ! diff -u checker.archives reader.archives; then
             echo "the log library reads other values than the checker"; exit 1
+        fi
+    fi
+    # The log-to-text converter walks the log through libnarv's exports: the
+    # header, the first signal's declaration and time, then the value texts'
+    # gap (status 6).
+    if [ -n "${TVR_TESSALY:-}" ]; then
+        trc=0; "$TVR_TESSALY" "$log" > tessaly.txt 2> tessaly.err || trc=$?
+        if [ "$(head -n 1 tessaly.txt)" != "# loading logfile_data in file $log" ] ||
+           ! grep -q '^D /' tessaly.txt || ! grep -q '^T ' tessaly.txt || [ "$trc" != 6 ] ||
+           [ "$(cat tessaly.err)" != "tessaly: wlfValueFormatText: routine not built" ]; then
+            echo "tessaly does not walk $log (status $trc)"; cat tessaly.txt tessaly.err; exit 1
         fi
     fi
 fi
