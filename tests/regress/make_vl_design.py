@@ -25,6 +25,18 @@ The description has one statement a line ('//' starts a comment):
                                  tranif0 tranif1 rtranif0 rtranif1 with
                                  their two sides first)
     show T...                    the times at which every net is shown
+    watch PATH...                hierarchical nets shown too (u1.y)
+
+A design of several modules gives each its section, the first the top:
+
+    module NAME                  begins a module (its unit NAME.s)
+    param NAME VALUE             an integer parameter
+    assign NET = PARAM           a parameter's value as a constant source
+    inst MODULE NAME [#(V,...)] CONN...
+                                 an instance: its parameters overridden
+                                 in order, its ports connected in order
+                                 (NET, or - for none) or by name (.P(NET))
+    defparam PATH.PARAM = VALUE  a defparam (PATH: instance names)
 
 Strengths are names (supply strong pull weak highz). A delay is a number
 (1.5 in the module's unit) or min:typ:max. The twin prints one
@@ -74,14 +86,21 @@ def parse_const(text):
 
 
 class Design:
-    def __init__(self):
+    def __init__(self, name='top'):
+        self.name = name
         self.timescale = None
         self.nets = []          # (name, width, whole)
         self.types = {}         # name: net type
         self.items = []         # ('assign'|'gate', ...)
         self.times = []
+        self.watch = []         # hierarchical paths shown
         self.ports = []         # (direction, name)
         self.lines = []         # the twin's statements
+        self.params = []        # (name, value)
+        self.insts = []         # (module, name, overrides, connections)
+        self.defparams = []     # (path parts, value)
+        self.modules = [self]   # the top first
+        self.named = False
 
     def net(self, name):
         for i, n in enumerate(self.nets):
@@ -89,15 +108,37 @@ class Design:
                 return i, n
         raise SystemExit('unknown net ' + name)
 
+    def param(self, name):
+        for i, p in enumerate(self.params):
+            if p[0] == name:
+                return i
+        return None
+
+    def module(self, name):
+        for m in self.modules:
+            if m.name == name:
+                return m
+        raise SystemExit('unknown module ' + name)
+
 
 def read(path):
-    d = Design()
+    top = Design()
+    d = top
     for raw in open(path):
         line = raw.split('//')[0].strip()
         if not line:
             continue
         words = line.split()
-        if words[0] == 'timescale':
+        if words[0] == 'module':
+            if not top.named:
+                top.name = words[1]
+                top.named = True
+            else:
+                d = Design(words[1])
+                d.modules = top.modules
+                top.modules.append(d)
+                d.timescale = None
+        elif words[0] == 'timescale':
             d.timescale = (words[1], words[2])
         elif words[0] in ('wire', 'whole'):
             width = int(words[2]) if len(words) > 2 else 1
@@ -106,6 +147,20 @@ def read(path):
             width = int(words[3]) if len(words) > 3 else 1
             d.nets.append((words[2], width, False))
             d.types[words[2]] = words[1]
+        elif words[0] == 'param':
+            d.params.append((words[1], int(words[2])))
+        elif words[0] == 'inst':
+            rest = words[3:]
+            overrides = []
+            if rest and rest[0].startswith('#('):
+                overrides = [int(v) for v in rest[0][2:-1].split(',')]
+                rest = rest[1:]
+            d.insts.append((words[1], words[2], overrides, rest))
+        elif words[0] == 'defparam':
+            target, value = line[len('defparam'):].split('=')
+            d.defparams.append((target.strip().split('.'), int(value)))
+        elif words[0] == 'watch':
+            d.watch += words[1:]
         elif words[0] == 'assign':
             rest = words[1:]
             delay = None
@@ -136,21 +191,31 @@ def read(path):
             d.times = [int(t) for t in words[1:]]
         else:
             raise SystemExit('unknown statement: ' + line)
-    return d
+    return top
 
 
-def write_twin(d, out):
-    w = out.write
-    w('// Twin of top.s, written by make_vl_design.py.\n')
-    if d.timescale:
-        w('`timescale %s/%s\n' % d.timescale)
+def shown(d):
+    """The top's nets and the watched paths: (label, examine path, width)."""
+    items = [(name, name, width) for name, width, _ in d.nets]
+    for path in d.watch:
+        parts = path.split('.')
+        m = d
+        for inst in parts[:-1]:
+            m = d.module([i for i in m.insts if i[1] == inst][0][0])
+        items.append((path, '/'.join(parts), m.net(parts[-1])[1][1]))
+    return items
+
+
+def write_module_twin(d, w, top):
     if d.ports:
-        w('module top(%s);\n' % ', '.join(name for _, name in d.ports))
+        w('module %s(%s);\n' % (d.name, ', '.join(name for _, name in d.ports)))
         for direction, name in d.ports:
             width = d.net(name)[1][1]
             w('  %s %s%s;\n' % (direction, '[%d:0] ' % (width - 1) if width > 1 else '', name))
     else:
-        w('module top;\n')
+        w('module %s;\n' % d.name)
+    for name, value in d.params:
+        w('  parameter %s = %d;\n' % (name, value))
     for name, width, _ in d.nets:
         w('  %s %s%s;\n' % (d.types.get(name, 'wire'), '[%d:0] ' % (width - 1) if width > 1 else '', name))
     n = 0
@@ -168,35 +233,58 @@ def write_twin(d, out):
                 options += ' #(%s)' % ', '.join(delay)
             w('  %s%s g%d (%s);\n' % (kind, options, n, ', '.join(terms)))
             n += 1
-    fmt = ' '.join('%s=%s' % (name, '%v' if width == 1 else '%b') for name, width, _ in d.nets)
-    args = ', '.join(name for name, _, _ in d.nets)
-    w('  initial begin\n')
-    last = 0
-    for t in d.times:
-        w('    #%d $strobe("%%0d %s", $time, %s);\n' % (t - last, fmt, args))
-        last = t
-    w('  end\nendmodule\n')
+    for module, name, overrides, conns in d.insts:
+        params = ' #(%s)' % ', '.join(str(v) for v in overrides) if overrides else ''
+        text = ', '.join('' if c == '-' else c for c in conns)
+        w('  %s%s %s (%s);\n' % (module, params, name, text))
+    for parts, value in d.defparams:
+        w('  defparam %s = %d;\n' % ('.'.join(parts), value))
+    if top:
+        items = shown(d)
+        fmt = ' '.join('%s=%s' % (label, '%v' if width == 1 else '%b') for label, _, width in items)
+        args = ', '.join(label for label, _, _ in items)
+        w('  initial begin\n')
+        last = 0
+        for t in d.times:
+            w('    #%d $strobe("%%0d %s", $time, %s);\n' % (t - last, fmt, args))
+            last = t
+        w('  end\n')
+    w('endmodule\n')
+
+
+def write_twin(d, out):
+    w = out.write
+    w('// Twin of %s, written by make_vl_design.py.\n' %
+      ('top.s' if len(d.modules) == 1 else ', '.join(m.name + '.s' for m in d.modules)))
+    for i, m in enumerate(d.modules):
+        if m.timescale:
+            w('`timescale %s/%s\n' % m.timescale)
+        write_module_twin(m, w, i == 0)
 
 
 def write_macro(d, out):
-    shown = ' '.join('%s=[examine %s]' % (name, name) for name, _, _ in d.nets)
+    shown_text = ' '.join('%s=[examine %s]' % (label, path) for label, path, _ in shown(d))
     lines = []
     last = 0
     # Run lengths in the module's time unit (a unit of 1).
     unit = ' ' + d.timescale[0].lstrip('1') if d.timescale else ''
     for t in d.times:
         lines.append('run %d%s' % (t - last, unit))
-        lines.append('puts "%d %s"' % (t, shown))
+        lines.append('puts "%d %s"' % (t, shown_text))
         last = t
     out.write('\n'.join(lines + ['restart'] + lines + ['quit -f']) + '\n')
 
 
 def write_unit(d, out):
     w = out.write
-    w('; Module top, written by make_vl_design.py (top.v is its twin): its net\n')
+    w('; Module %s, written by make_vl_design.py (top.v is its twin): its net\n' % d.name)
     w('; objects in the region\'s data, six words each, in declaration order.\n')
-    w('.unit v top\n.attr V 2001\n.attr F top.v\n\n')
-    data = 24 * len(d.nets)
+    if d.params or d.insts:
+        w('; Then its parameter objects, eight words each, and a word per instance.\n')
+    w('.unit v %s\n.attr V 2001\n.attr F top.v\n\n' % d.name)
+    nets_end = 24 * len(d.nets)
+    insts_at = nets_end + 32 * len(d.params)
+    data = insts_at + 4 * len(d.insts)
     # The word-sized records first, the texts at the end, so that every word
     # stays aligned to 4 bytes.
     texts = []
@@ -210,6 +298,19 @@ def write_unit(d, out):
         w('STATIC_LABEL L%d\nSTATIC_DATA fill:48\n' % (1300 + i))   # a register of its width
     w('STATIC_LABEL L1400\nSTATIC_DATA fill:48\n')                # 32-bit register
     w('STATIC_LABEL L1401\nSTATIC_DATA fill:48\n')                # real
+    values = []     # (label, integer) constant words of parameter values
+    for j, (name, value) in enumerate(d.params):
+        texts.append('STATIC_LABEL L%d\n.asciz "%s"\n' % (2000 + j, name))
+        w('STATIC_LABEL L%d\n.word %d %d\nSTATIC_DATA L%d\n' % (1900 + j, 220 | (200 << 16), j + 1, 2000 + j))
+        values.append((2100 + j, value))
+    for k, (module, name, overrides, conns) in enumerate(d.insts):
+        texts.append('STATIC_LABEL L%d\n.asciz "%s"\n' % (2300 + k, name))
+        texts.append('STATIC_LABEL L%d\n.asciz "%s"\n' % (2400 + k, module))
+        w('STATIC_LABEL L%d\n.word %d 0 %d\nSTATIC_DATA L%d\n.word 0 0 0\n' %
+          (2200 + k, 20 | (226 << 16), len(d.nets) + k + 1, 2300 + k))
+        for o, v in enumerate(overrides):
+            values.append((2800 + 10 * k + o, v))
+    named_texts = {}
     consts = []
     delays = []
     defs = []
@@ -251,6 +352,63 @@ def write_unit(d, out):
         phase0.append('        C_PARAM #%d\n        C_PARAM #%d\n        C_PARAM #0\n        C_PARAM #0\n'
                       '        C_PARAM #0\n        C_CALL_PROC @vl_set_timescale' %
                       (unit_index(d.timescale[0]), unit_index(d.timescale[1])))
+    def text_label(word):
+        if word not in named_texts:
+            named_texts[word] = 2500 + len(named_texts)
+            texts.append('STATIC_LABEL L%d\n.asciz "%s"\n' % (named_texts[word], word))
+        return 'L%d' % named_texts[word]
+
+    # Phase 0: the parameters, then the instances with their values.
+    code0 = []
+    c0 = code0.append
+    if d.params or d.insts:
+        c0('        C_PARAM L1400\n        C_PARAM #10\n        C_PARAM #31\n        C_PARAM #0\n'
+           '        C_CALL_PROC @vl_init_type')
+    for j, (name, value) in enumerate(d.params):
+        c0('        C_PARAM #0\n        C_PARAM &[esi+%d]\n        C_PARAM L%d\n        C_PARAM L1400\n'
+           '        C_PARAM L%d\n        C_PARAM #1\n        C_PARAM #0\n        C_PARAM #0\n'
+           '        C_CALL_PROC @vl_init_param' % (nets_end + 32 * j, 1900 + j, 2100 + j))
+    for k, (module, name, overrides, conns) in enumerate(d.insts):
+        plist = '#0'
+        if overrides:
+            for o in range(len(overrides)):
+                c0('        C_PARAM L%d\n        C_PARAM L1400\n        C_PARAM #1' % (2800 + 10 * k + o))
+            c0('        C_PARAM #0\n        C_CALL @vl_create_inherited_params, t%d' % (50 + k))
+            plist = 't%d/l' % (50 + k)
+        c0('        C_PARAM #0\n        C_PARAM L%d\n        C_PARAM L%d\n        C_PARAM %s\n'
+           '        C_PARAM #0\n        C_PARAM #0\n        C_PARAM #0\n        C_PARAM #0\n'
+           '        C_CALL @vl_instantiate, t%d\n        STORE4 m4[esi+%d], t%d/l' %
+           (2200 + k, 2400 + k, plist, 80 + k, insts_at + 4 * k, 80 + k))
+    # Phase 1: the defparams, at level 2.
+    code1 = []
+    for n, (parts, value) in enumerate(d.defparams):
+        label = 2700 + n
+        values.append((label, value))
+        code1.append('        C_PARAM #0\n        C_PARAM #0\n        C_PARAM #%d\n        C_PARAM #32' %
+                     (100 + n))
+        for part in parts:
+            code1.append('        C_PARAM %s' % text_label(part))
+        code1.append('        C_PARAM #0\n        C_CALL @vl_obj_lookup, t%d\n'
+                     '        LOADINDX_4 t%d, t%d/l, #20\n'
+                     '        C_PARAM t%d/l\n        C_PARAM L1400\n        C_PARAM L%d\n        C_PARAM #1\n'
+                     '        C_PARAM #2\n        C_CALL_PROC @vl_param_assign' %
+                     (10 + 2 * n, 11 + 2 * n, 10 + 2 * n, 11 + 2 * n, label))
+    # Phase 3: the module's own ports, then its instances' connections.
+    code3 = []
+    if d.ports:
+        code3.append('        C_PARAM #-1\n        C_PARAM #1\n        C_CALL_PROC @vl_connect_module')
+    for k, (module, name, overrides, conns) in enumerate(d.insts):
+        for conn in conns:
+            port = None
+            if conn.startswith('.'):
+                port, conn = conn[1:].split('(')
+                conn = conn.rstrip(')') or '-'
+            obj = '#0' if conn == '-' else '&[esi+%d]' % (24 * d.net(conn)[0])
+            code3.append('        C_PARAM %s\n        C_PARAM %s\n        C_PARAM #0\n        C_PARAM #1\n'
+                         '        C_CALL_PROC @vl_create_conn' % (text_label(port) if port else '#0', obj))
+        code3.append('        C_PARAM #0\n        C_PARAM m4[esi+%d]\n        C_PARAM L%d\n        C_PARAM #0\n'
+                     '        C_PARAM #0\n        C_PARAM #0\n        C_PARAM #0\n        C_PARAM #0\n'
+                     '        C_PARAM #0\n        C_CALL_PROC @vl_connect' % (insts_at + 4 * k, 2400 + k))
     for i, (name, width, whole) in enumerate(d.nets):
         call('vl_init_type', 'L%d' % (1200 + i), '#16' if whole else '#11', '#%d' % (width - 1), '#0')
         call('vl_init_type', 'L%d' % (1300 + i), '#10', '#%d' % (width - 1), '#0')
@@ -275,7 +433,17 @@ def write_unit(d, out):
             temp += 1
             tgt = '&[esi+%d]' % (24 * ti + 16) if twhole else 'm4[esi+%d]' % (24 * ti + 16)
             ttype = '#0' if twidth == 1 and not twhole else 'L%d' % (1200 + ti)
-            if "'" in source:
+            if d.param(source) is not None:
+                j = d.param(source)
+                res = 't%d' % temp
+                call('vl_create_contasgn_fast', '#%d' % twhole, tgt, ttype, '#0', '#0', '#%d' % s0, '#%d' % s1,
+                     dl, '#2', result=res)
+                c('        LOADINDX_4 t%d, %s/l, #20' % (temp + 1, res))
+                c('        LOADINDX_4 t%d, t%d/l, #12' % (temp + 2, temp + 1))
+                call('vl_reg_asgn_fast', 't%d/l' % (temp + 2), 'L%d' % (1300 + ti),
+                     'm4[esi+%d]' % (nets_end + 32 * j + 8), 'm4[esi+%d]' % (nets_end + 32 * j + 12))
+                temp += 3
+            elif "'" in source:
                 width, aval, bval = parse_const(source)
                 label = 1500 + len(consts)
                 consts.append((label, aval, bval, width))
@@ -298,6 +466,8 @@ def write_unit(d, out):
             outputs = 2 if kind in SWITCHES else 1
             inputs = len(terms) - outputs
             label = 1700 + gate_no
+            if gate_no >= 50:
+                raise SystemExit('at most 50 gates a module')   # their names are L1750...
             defs.append((label, GATE_TYPES[kind], kind, inputs, len(terms), gate_no))
             gate_no += 1
             dl = delay_record(delay, temp) if delay else '#0'
@@ -311,6 +481,8 @@ def write_unit(d, out):
         for k in range((width + 31) // 32):
             words += [(aval >> (32 * k)) & 0xFFFFFFFF, (bval >> (32 * k)) & 0xFFFFFFFF]
         w('.word %s\n' % ' '.join(str(x) for x in words))
+    for label, value in values:
+        w('STATIC_LABEL L%d\n.word %d 0\n' % (label, value & 0xFFFFFFFF))
     for label, value in delays:
         bits = struct.unpack('<II', struct.pack('<d', value))
         w('STATIC_LABEL L%d\nSTATIC_DOUBLE #%d, #%d\n' % (label, bits[0], bits[1]))
@@ -320,20 +492,30 @@ def write_unit(d, out):
         w('STATIC_LABEL L%d\n.word %d %d %d\nSTATIC_DATA L%d\n' %
           (1800 + k, 35 | ((256 if width > 1 else 0) << 16), directions[direction], i + 1, 1000 + i))
     for label, full, kind, inputs, terms, n in defs:
-        texts.append('STATIC_LABEL L%d\n.asciz "g%d"\n' % (label + 100, n))
+        texts.append('STATIC_LABEL L%d\n.asciz "g%d"\n' % (label + 50, n))
     for label, full, kind, inputs, terms, n in defs:
         w('STATIC_LABEL L%d\n.word %d %d\nSTATIC_DATA L%d\n.word %d %d\n' %
-          (label, 210 | (full << 16), n + 1, label + 100, inputs, terms))
+          (label, 210 | (full << 16), n + 1, label + 50, inputs, terms))
     w(''.join(texts))
     w('\nL3:\n        SIM_ENTRY\n')
     w('        C_PARAM #%d\n        C_PARAM #0\n        C_PARAM #0\n        C_CALL @init_arch, t0/l\n' % data)
     # Phase 0 sets the timescale; phase 2, once the design's resolution is
     # the modules' precision, makes the nets, delays, assignments and gates.
     w('        BNEQ m4@vl_init_phase, #0, L8\n')
-    w(''.join(p + '\n' for p in phase0))
-    w('        RETURN\nL8:\n        BNEQ m4@vl_init_phase, #2, L9\n')
+    w(''.join(p + '\n' for p in phase0 + code0))
+    w('        RETURN\nL8:\n')
+    if code1:
+        w('        BNEQ m4@vl_init_phase, #1, L10\n')
+        w('\n'.join(code1) + '\n')
+        w('        RETURN\nL10:\n')
+    w('        BNEQ m4@vl_init_phase, #2, L9\n')
     w('\n'.join(code) + '\n')
-    w('L9:\n        RETURN\n')
+    w('L9:\n')
+    if code3:
+        w('        BNEQ m4@vl_init_phase, #3, L11\n')
+        w('\n'.join(code3) + '\n')
+        w('L11:\n')
+    w('        RETURN\n')
 
 
 def main():
@@ -343,8 +525,9 @@ def main():
     folder = sys.argv[2]
     with open(folder + '/top.v', 'w') as f:
         write_twin(d, f)
-    with open(folder + '/top.s', 'w') as f:
-        write_unit(d, f)
+    for m in d.modules:
+        with open(folder + '/%s.s' % m.name, 'w') as f:
+            write_unit(m, f)
     with open(folder + '/run.do', 'w') as f:
         write_macro(d, f)
 

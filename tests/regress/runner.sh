@@ -59,6 +59,7 @@ for f in "$@"; do
     do=*) macro="${f#do=}" ;;
     args=*) args="${f#args=}" ;;
     variant=*) variant="${f#variant=}" ;;
+    twin=*) ;;   # GHDL's twin of the other language's units (ghdl_golden.sh)
     *) echo "unknown flag '$f'"; exit 2 ;;
     esac
 done

@@ -45,8 +45,10 @@ static void plain_warning(const char *text) { rt_report(SEV_WARNING, "%s\n", tex
 // module; the VHDL connection is bound by the elaboration code.
 static int parent_is_verilog(void) { return 0; }
 static void nb_vhdl(vl_module_ports *) { routine_not_built("vl_connect_port_to_vhdl"); }
-static const vl_port_hooks_t defaults = {nb_scope,     no_location,       plain_fatal, plain_error,
-                                         plain_warning, parent_is_verilog, nb_vhdl};
+// Without the hierarchy's answer every instance counts as connected.
+static int never_top(void) { return 0; }
+static const vl_port_hooks_t defaults = {nb_scope,      no_location,       plain_fatal, plain_error,
+                                         plain_warning, parent_is_verilog, nb_vhdl,     never_top};
 vl_port_hooks_t vl_port_hooks = defaults;
 void vl_port_hooks_reset(void) { vl_port_hooks = defaults; }
 
@@ -444,6 +446,11 @@ void vl_connect_module(int unconnected, int named_ports)
 {
     vl_module_ports *m = ports_of(vl_port_hooks.current_scope(), 0);
     uint32_t ports = m ? m->count : 0;
+    // A top module's ports are connected to nothing.
+    if (vl_port_hooks.instance_is_top()) {
+        vl_connect_module_free_list();
+        return;
+    }
     if (vl_port_hooks.parent_is_vhdl()) {
         if (!named_ports)
             vl_port_hooks.error("Cannot instantiate module with unnamed ports from VHDL.");

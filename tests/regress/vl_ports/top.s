@@ -56,7 +56,7 @@ STATIC_LABEL L1803
 STATIC_DATA L1003
 STATIC_LABEL L1700
 .word 12583122 1
-STATIC_DATA L1800
+STATIC_DATA L1750
 .word 0 1
 STATIC_LABEL L1000
 .asciz "i"
@@ -66,7 +66,7 @@ STATIC_LABEL L1002
 .asciz "ov"
 STATIC_LABEL L1003
 .asciz "io"
-STATIC_LABEL L1800
+STATIC_LABEL L1750
 .asciz "g0"
 
 L3:
@@ -221,4 +221,9 @@ L8:
         C_PARAM m4[esi+88]
         C_CALL_PROC @vl_create_primitive
 L9:
+        BNEQ m4@vl_init_phase, #3, L11
+        C_PARAM #-1
+        C_PARAM #1
+        C_CALL_PROC @vl_connect_module
+L11:
         RETURN

@@ -50,6 +50,8 @@
 #include "kernel/load/startup/options.h"
 #include "kernel/verilog/systf_args.h"
 #include "kernel/load/elab/elab_driver.h"
+#include "kernel/load/elab/vl_instance.h"
+#include "kernel/load/elab/vl_vhdl_params.h"
 #include "shared/base/messages.h"
 
 extern "C" uint64_t double_to_time(double value, int32_t unit);
@@ -498,6 +500,8 @@ static void bind_verilog_routines()
     elab_hooks.vl_time_precision = vl_time_precision;
     restart_resets[RR_VL_RESTART].reset = vl_restart_reset;
     vl_elab_phases_bind();
+    vl_instance_bind();
+    vl_vhdl_params_bind();
     vl_port_hooks.current_scope = port_scope;
     vl_port_hooks.instance_location = instance_location;
     vl_port_hooks.fatal = net_runtime_error;
@@ -550,7 +554,7 @@ int kernel_builtins_bind()
 {
     bind_runtime_routines();
     bind_verilog_routines();
-    int n = 0;
+    int n = vl_instance_slots_bind();
     for (const slot_binding &b : kernel_slots) {
         int slot = builtin_lookup(b.name);
         if (slot < 0) {

@@ -1,0 +1,48 @@
+// Twin of top.s, mid.s, leaf.s, written by make_vl_design.py.
+`timescale 1ns/1ns
+module top;
+  wire a;
+  wire [3:0] b;
+  wire y;
+  wire [3:0] w;
+  wire [3:0] k;
+  wire y2;
+  wand wa;
+  assign a = 1'b1;
+  assign b = 4'b1010;
+  assign wa = 1'b1;
+  mid #(6) m1 (a, b, y, w);
+  mid m2 (.a(a), .y(wa), .b(k));
+  leaf l2 (b, y2);
+  leaf l3 (.i(a));
+  defparam m2.P = 9;
+  initial begin
+    #1 $strobe("%0d a=%v b=%b y=%v w=%b k=%b y2=%v wa=%v m1.p=%b m2.p=%b m1.u.q=%b m2.u.q=%b l3.o=%v", $time, a, b, y, w, k, y2, wa, m1.p, m2.p, m1.u.q, m2.u.q, l3.o);
+    #1 $strobe("%0d a=%v b=%b y=%v w=%b k=%b y2=%v wa=%v m1.p=%b m2.p=%b m1.u.q=%b m2.u.q=%b l3.o=%v", $time, a, b, y, w, k, y2, wa, m1.p, m2.p, m1.u.q, m2.u.q, l3.o);
+  end
+endmodule
+module mid(a, b, y, v);
+  input a;
+  input [3:0] b;
+  output y;
+  output [3:0] v;
+  parameter P = 3;
+  wire a;
+  wire [3:0] b;
+  wire y;
+  wire [3:0] v;
+  wire [3:0] p;
+  assign p = P;
+  assign v = b;
+  leaf u (a, y);
+endmodule
+module leaf(i, o);
+  input i;
+  output o;
+  parameter Q = 1;
+  wire i;
+  wire o;
+  wire [3:0] q;
+  assign o = i;
+  assign q = Q;
+endmodule
