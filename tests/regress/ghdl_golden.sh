@@ -25,7 +25,7 @@ for f in "$@"; do
 done
 ghdl_begin
 for f in "$design"/*.dat; do [ -e "$f" ] && cp "$f" .; done
-ghdl -a $std ${twin:+"$twin"/*.vhd} "$design"/*.vhd
+ghdl -a $std "$design"/*.vhd ${twin:+"$twin"/*.vhd}
 ghdl --elab-run $std "$top" ${stop:+--stop-time=$stop} > run.txt 2>&1 || true
 sh "$here/reports.sh" $lines < run.txt > gold.txt
 sh "$here/failure_line.sh" < run.txt >> gold.txt

@@ -37,6 +37,10 @@ A design of several modules gives each its section, the first the top:
                                  in order, its ports connected in order
                                  (NET, or - for none) or by name (.P(NET))
     defparam PATH.PARAM = VALUE  a defparam (PATH: instance names)
+    vinst ENTITY NAME [#(V,...)] CONNS
+                                 an instance of a VHDL entity: the values
+                                 (integers, 2.5 reals, "texts") go to its
+                                 generics in order
 
 Strengths are names (supply strong pull weak highz). A delay is a number
 (1.5 in the module's unit) or min:typ:max. The twin prints one
@@ -85,6 +89,30 @@ def parse_const(text):
     return width, aval, bval
 
 
+def parse_value(text):
+    if text.startswith('"'):
+        return text.strip('"')
+    return float(text) if '.' in text else int(text)
+
+
+def value_words(v):
+    """A parameter value's words and its type label: 8 bits a character,
+    the first the most significant; a real as its double."""
+    if isinstance(v, str):
+        bits = 8 * len(v)
+        n = 0
+        for ch in v:
+            n = n << 8 | ord(ch)
+        words = []
+        for k in range((bits + 31) // 32):
+            words += [(n >> (32 * k)) & 0xFFFFFFFF, 0]
+        return words, bits
+    if isinstance(v, float):
+        lo, hi = struct.unpack('<II', struct.pack('<d', v))
+        return [lo, hi], 'real'
+    return [v & 0xFFFFFFFF, 0], 32
+
+
 class Design:
     def __init__(self, name='top'):
         self.name = name
@@ -101,6 +129,7 @@ class Design:
         self.defparams = []     # (path parts, value)
         self.modules = [self]   # the top first
         self.named = False
+        self.vhdl = set()       # names of instances of VHDL entities
 
     def net(self, name):
         for i, n in enumerate(self.nets):
@@ -149,13 +178,15 @@ def read(path):
             d.types[words[2]] = words[1]
         elif words[0] == 'param':
             d.params.append((words[1], int(words[2])))
-        elif words[0] == 'inst':
+        elif words[0] in ('inst', 'vinst'):
             rest = words[3:]
             overrides = []
             if rest and rest[0].startswith('#('):
-                overrides = [int(v) for v in rest[0][2:-1].split(',')]
+                overrides = [parse_value(v) for v in rest[0][2:-1].split(',')]
                 rest = rest[1:]
             d.insts.append((words[1], words[2], overrides, rest))
+            if words[0] == 'vinst':
+                d.vhdl.add(words[2])
         elif words[0] == 'defparam':
             target, value = line[len('defparam'):].split('=')
             d.defparams.append((target.strip().split('.'), int(value)))
@@ -277,6 +308,15 @@ def write_macro(d, out):
 
 def write_unit(d, out):
     w = out.write
+    labels = {}
+
+    def lab(kind, index):
+        """Labels of parameters, instances and their texts, numbered from
+        200 in order of first use (the translator bounds label numbers by
+        the file's size)."""
+        if (kind, index) not in labels:
+            labels[(kind, index)] = 200 + len(labels)
+        return labels[(kind, index)]
     w('; Module %s, written by make_vl_design.py (top.v is its twin): its net\n' % d.name)
     w('; objects in the region\'s data, six words each, in declaration order.\n')
     if d.params or d.insts:
@@ -300,16 +340,17 @@ def write_unit(d, out):
     w('STATIC_LABEL L1401\nSTATIC_DATA fill:48\n')                # real
     values = []     # (label, integer) constant words of parameter values
     for j, (name, value) in enumerate(d.params):
-        texts.append('STATIC_LABEL L%d\n.asciz "%s"\n' % (2000 + j, name))
-        w('STATIC_LABEL L%d\n.word %d %d\nSTATIC_DATA L%d\n' % (1900 + j, 220 | (200 << 16), j + 1, 2000 + j))
-        values.append((2100 + j, value))
+        texts.append('STATIC_LABEL L%d\n.asciz "%s"\n' % (lab(2000, j), name))
+        w('STATIC_LABEL L%d\n.word %d %d\nSTATIC_DATA L%d\n' % (lab(1900, j), 220 | (200 << 16), j + 1, lab(2000, j)))
+        values.append((lab(2100, j), value))
     for k, (module, name, overrides, conns) in enumerate(d.insts):
-        texts.append('STATIC_LABEL L%d\n.asciz "%s"\n' % (2300 + k, name))
-        texts.append('STATIC_LABEL L%d\n.asciz "%s"\n' % (2400 + k, module))
+        texts.append('STATIC_LABEL L%d\n.asciz "%s"\n' % (lab(2300, k), name))
+        texts.append('STATIC_LABEL L%d\n.asciz "%s"\n' % (lab(2400, k), module))
         w('STATIC_LABEL L%d\n.word %d 0 %d\nSTATIC_DATA L%d\n.word 0 0 0\n' %
-          (2200 + k, 20 | (226 << 16), len(d.nets) + k + 1, 2300 + k))
+          (lab(2200, k), 20 | (226 << 16), len(d.nets) + k + 1, lab(2300, k)))
         for o, v in enumerate(overrides):
-            values.append((2800 + 10 * k + o, v))
+            values.append((lab(2800, 10 * k + o), v))
+    value_types = {}   # label: its type's label
     named_texts = {}
     consts = []
     delays = []
@@ -354,7 +395,7 @@ def write_unit(d, out):
                       (unit_index(d.timescale[0]), unit_index(d.timescale[1])))
     def text_label(word):
         if word not in named_texts:
-            named_texts[word] = 2500 + len(named_texts)
+            named_texts[word] = lab(2500, len(named_texts))
             texts.append('STATIC_LABEL L%d\n.asciz "%s"\n' % (named_texts[word], word))
         return 'L%d' % named_texts[word]
 
@@ -367,22 +408,39 @@ def write_unit(d, out):
     for j, (name, value) in enumerate(d.params):
         c0('        C_PARAM #0\n        C_PARAM &[esi+%d]\n        C_PARAM L%d\n        C_PARAM L1400\n'
            '        C_PARAM L%d\n        C_PARAM #1\n        C_PARAM #0\n        C_PARAM #0\n'
-           '        C_CALL_PROC @vl_init_param' % (nets_end + 32 * j, 1900 + j, 2100 + j))
+           '        C_CALL_PROC @vl_init_param' % (nets_end + 32 * j, lab(1900, j), lab(2100, j)))
+    def value_type(label, v):
+        words, kind = value_words(v)
+        if kind == 'real':
+            return 'L1401'
+        if kind == 32:
+            return 'L1400'
+        t = lab(2900, len(value_types))
+        value_types[label] = (t, kind)
+        return 'L%d' % t
+
+    def param_list(k, overrides, out):
+        for o, v in enumerate(overrides):
+            label = lab(2800, 10 * k + o)
+            out('        C_PARAM L%d\n        C_PARAM %s\n        C_PARAM #1' % (label, value_type(label, v)))
+        out('        C_PARAM #0\n        C_CALL @vl_create_inherited_params, t%d' % (50 + k))
+        return 't%d/l' % (50 + k)
+
+    if any(isinstance(v, float) for _, _, o, _ in d.insts for v in o):
+        c0('        C_PARAM L1401\n        C_PARAM #15\n        C_PARAM #0\n        C_PARAM #0\n'
+           '        C_CALL_PROC @vl_init_type')
     for k, (module, name, overrides, conns) in enumerate(d.insts):
         plist = '#0'
-        if overrides:
-            for o in range(len(overrides)):
-                c0('        C_PARAM L%d\n        C_PARAM L1400\n        C_PARAM #1' % (2800 + 10 * k + o))
-            c0('        C_PARAM #0\n        C_CALL @vl_create_inherited_params, t%d' % (50 + k))
-            plist = 't%d/l' % (50 + k)
+        if overrides and name not in d.vhdl:
+            plist = param_list(k, overrides, c0)
         c0('        C_PARAM #0\n        C_PARAM L%d\n        C_PARAM L%d\n        C_PARAM %s\n'
            '        C_PARAM #0\n        C_PARAM #0\n        C_PARAM #0\n        C_PARAM #0\n'
            '        C_CALL @vl_instantiate, t%d\n        STORE4 m4[esi+%d], t%d/l' %
-           (2200 + k, 2400 + k, plist, 80 + k, insts_at + 4 * k, 80 + k))
+           (lab(2200, k), lab(2400, k), plist, 80 + k, insts_at + 4 * k, 80 + k))
     # Phase 1: the defparams, at level 2.
     code1 = []
     for n, (parts, value) in enumerate(d.defparams):
-        label = 2700 + n
+        label = lab(2700, n)
         values.append((label, value))
         code1.append('        C_PARAM #0\n        C_PARAM #0\n        C_PARAM #%d\n        C_PARAM #32' %
                      (100 + n))
@@ -406,9 +464,11 @@ def write_unit(d, out):
             obj = '#0' if conn == '-' else '&[esi+%d]' % (24 * d.net(conn)[0])
             code3.append('        C_PARAM %s\n        C_PARAM %s\n        C_PARAM #0\n        C_PARAM #1\n'
                          '        C_CALL_PROC @vl_create_conn' % (text_label(port) if port else '#0', obj))
+        # An entity's generics take the values when it is connected.
+        plist = param_list(k, overrides, code3.append) if overrides and name in d.vhdl else '#0'
         code3.append('        C_PARAM #0\n        C_PARAM m4[esi+%d]\n        C_PARAM L%d\n        C_PARAM #0\n'
-                     '        C_PARAM #0\n        C_PARAM #0\n        C_PARAM #0\n        C_PARAM #0\n'
-                     '        C_PARAM #0\n        C_CALL_PROC @vl_connect' % (insts_at + 4 * k, 2400 + k))
+                     '        C_PARAM #0\n        C_PARAM %s\n        C_PARAM #0\n        C_PARAM #0\n'
+                     '        C_PARAM #0\n        C_CALL_PROC @vl_connect' % (insts_at + 4 * k, lab(2400, k), plist))
     for i, (name, width, whole) in enumerate(d.nets):
         call('vl_init_type', 'L%d' % (1200 + i), '#16' if whole else '#11', '#%d' % (width - 1), '#0')
         call('vl_init_type', 'L%d' % (1300 + i), '#10', '#%d' % (width - 1), '#0')
@@ -482,7 +542,12 @@ def write_unit(d, out):
             words += [(aval >> (32 * k)) & 0xFFFFFFFF, (bval >> (32 * k)) & 0xFFFFFFFF]
         w('.word %s\n' % ' '.join(str(x) for x in words))
     for label, value in values:
-        w('STATIC_LABEL L%d\n.word %d 0\n' % (label, value & 0xFFFFFFFF))
+        w('STATIC_LABEL L%d\n.word %s\n' % (label, ' '.join(str(x) for x in value_words(value)[0])))
+    for label, (t, bits) in sorted(value_types.items()):
+        w('STATIC_LABEL L%d\nSTATIC_DATA fill:48\n' % t)
+        # laid down by vl_init_type in phase 0
+        code0.insert(0, '        C_PARAM L%d\n        C_PARAM #10\n        C_PARAM #%d\n        C_PARAM #0\n'
+                     '        C_CALL_PROC @vl_init_type' % (t, bits - 1))
     for label, value in delays:
         bits = struct.unpack('<II', struct.pack('<d', value))
         w('STATIC_LABEL L%d\nSTATIC_DOUBLE #%d, #%d\n' % (label, bits[0], bits[1]))

@@ -49,14 +49,14 @@ STATIC_LABEL L1400
 STATIC_DATA fill:48
 STATIC_LABEL L1401
 STATIC_DATA fill:48
-STATIC_LABEL L1900
+STATIC_LABEL L201
 .word 13107420 1
-STATIC_DATA L2000
-STATIC_LABEL L2200
+STATIC_DATA L200
+STATIC_LABEL L205
 .word 14811156 0 6
-STATIC_DATA L2300
+STATIC_DATA L203
 .word 0 0 0
-STATIC_LABEL L2100
+STATIC_LABEL L202
 .word 3 0
 STATIC_LABEL L1800
 .word 35 402 1
@@ -80,11 +80,11 @@ STATIC_LABEL L1003
 .asciz "v"
 STATIC_LABEL L1004
 .asciz "p"
-STATIC_LABEL L2000
+STATIC_LABEL L200
 .asciz "P"
-STATIC_LABEL L2300
+STATIC_LABEL L203
 .asciz "u"
-STATIC_LABEL L2400
+STATIC_LABEL L204
 .asciz "leaf"
 
 L3:
@@ -101,16 +101,16 @@ L3:
         C_CALL_PROC @vl_init_type
         C_PARAM #0
         C_PARAM &[esi+120]
-        C_PARAM L1900
+        C_PARAM L201
         C_PARAM L1400
-        C_PARAM L2100
+        C_PARAM L202
         C_PARAM #1
         C_PARAM #0
         C_PARAM #0
         C_CALL_PROC @vl_init_param
         C_PARAM #0
-        C_PARAM L2200
-        C_PARAM L2400
+        C_PARAM L205
+        C_PARAM L204
         C_PARAM #0
         C_PARAM #0
         C_PARAM #0
@@ -282,7 +282,7 @@ L9:
         C_CALL_PROC @vl_create_conn
         C_PARAM #0
         C_PARAM m4[esi+152]
-        C_PARAM L2400
+        C_PARAM L204
         C_PARAM #0
         C_PARAM #0
         C_PARAM #0

@@ -65,21 +65,21 @@ STATIC_LABEL L1400
 STATIC_DATA fill:48
 STATIC_LABEL L1401
 STATIC_DATA fill:48
-STATIC_LABEL L2200
+STATIC_LABEL L202
 .word 14811156 0 8
-STATIC_DATA L2300
+STATIC_DATA L200
 .word 0 0 0
-STATIC_LABEL L2201
+STATIC_LABEL L206
 .word 14811156 0 9
-STATIC_DATA L2301
+STATIC_DATA L204
 .word 0 0 0
-STATIC_LABEL L2202
+STATIC_LABEL L209
 .word 14811156 0 10
-STATIC_DATA L2302
+STATIC_DATA L207
 .word 0 0 0
-STATIC_LABEL L2203
+STATIC_LABEL L212
 .word 14811156 0 11
-STATIC_DATA L2303
+STATIC_DATA L210
 .word 0 0 0
 STATIC_LABEL L1500
 .word 1 0
@@ -87,9 +87,9 @@ STATIC_LABEL L1501
 .word 10 0
 STATIC_LABEL L1502
 .word 1 0
-STATIC_LABEL L2800
+STATIC_LABEL L203
 .word 6 0
-STATIC_LABEL L2700
+STATIC_LABEL L213
 .word 9 0
 STATIC_LABEL L1000
 .asciz "a"
@@ -105,33 +105,33 @@ STATIC_LABEL L1005
 .asciz "y2"
 STATIC_LABEL L1006
 .asciz "wa"
-STATIC_LABEL L2300
+STATIC_LABEL L200
 .asciz "m1"
-STATIC_LABEL L2400
+STATIC_LABEL L201
 .asciz "mid"
-STATIC_LABEL L2301
+STATIC_LABEL L204
 .asciz "m2"
-STATIC_LABEL L2401
+STATIC_LABEL L205
 .asciz "mid"
-STATIC_LABEL L2302
+STATIC_LABEL L207
 .asciz "l2"
-STATIC_LABEL L2402
+STATIC_LABEL L208
 .asciz "leaf"
-STATIC_LABEL L2303
+STATIC_LABEL L210
 .asciz "l3"
-STATIC_LABEL L2403
+STATIC_LABEL L211
 .asciz "leaf"
-STATIC_LABEL L2500
+STATIC_LABEL L214
 .asciz "m2"
-STATIC_LABEL L2501
+STATIC_LABEL L215
 .asciz "P"
-STATIC_LABEL L2502
+STATIC_LABEL L216
 .asciz "a"
-STATIC_LABEL L2503
+STATIC_LABEL L217
 .asciz "y"
-STATIC_LABEL L2504
+STATIC_LABEL L218
 .asciz "b"
-STATIC_LABEL L2505
+STATIC_LABEL L219
 .asciz "i"
 
 L3:
@@ -152,14 +152,14 @@ L3:
         C_PARAM #31
         C_PARAM #0
         C_CALL_PROC @vl_init_type
-        C_PARAM L2800
+        C_PARAM L203
         C_PARAM L1400
         C_PARAM #1
         C_PARAM #0
         C_CALL @vl_create_inherited_params, t50
         C_PARAM #0
-        C_PARAM L2200
-        C_PARAM L2400
+        C_PARAM L202
+        C_PARAM L201
         C_PARAM t50/l
         C_PARAM #0
         C_PARAM #0
@@ -168,8 +168,8 @@ L3:
         C_CALL @vl_instantiate, t80
         STORE4 m4[esi+168], t80/l
         C_PARAM #0
-        C_PARAM L2201
-        C_PARAM L2401
+        C_PARAM L206
+        C_PARAM L205
         C_PARAM #0
         C_PARAM #0
         C_PARAM #0
@@ -178,8 +178,8 @@ L3:
         C_CALL @vl_instantiate, t81
         STORE4 m4[esi+172], t81/l
         C_PARAM #0
-        C_PARAM L2202
-        C_PARAM L2402
+        C_PARAM L209
+        C_PARAM L208
         C_PARAM #0
         C_PARAM #0
         C_PARAM #0
@@ -188,8 +188,8 @@ L3:
         C_CALL @vl_instantiate, t82
         STORE4 m4[esi+176], t82/l
         C_PARAM #0
-        C_PARAM L2203
-        C_PARAM L2403
+        C_PARAM L212
+        C_PARAM L211
         C_PARAM #0
         C_PARAM #0
         C_PARAM #0
@@ -204,14 +204,14 @@ L8:
         C_PARAM #0
         C_PARAM #100
         C_PARAM #32
-        C_PARAM L2500
-        C_PARAM L2501
+        C_PARAM L214
+        C_PARAM L215
         C_PARAM #0
         C_CALL @vl_obj_lookup, t10
         LOADINDX_4 t11, t10/l, #20
         C_PARAM t11/l
         C_PARAM L1400
-        C_PARAM L2700
+        C_PARAM L213
         C_PARAM #1
         C_PARAM #2
         C_CALL_PROC @vl_param_assign
@@ -422,7 +422,7 @@ L9:
         C_CALL_PROC @vl_create_conn
         C_PARAM #0
         C_PARAM m4[esi+168]
-        C_PARAM L2400
+        C_PARAM L201
         C_PARAM #0
         C_PARAM #0
         C_PARAM #0
@@ -430,24 +430,24 @@ L9:
         C_PARAM #0
         C_PARAM #0
         C_CALL_PROC @vl_connect
-        C_PARAM L2502
+        C_PARAM L216
         C_PARAM &[esi+0]
         C_PARAM #0
         C_PARAM #1
         C_CALL_PROC @vl_create_conn
-        C_PARAM L2503
+        C_PARAM L217
         C_PARAM &[esi+144]
         C_PARAM #0
         C_PARAM #1
         C_CALL_PROC @vl_create_conn
-        C_PARAM L2504
+        C_PARAM L218
         C_PARAM &[esi+96]
         C_PARAM #0
         C_PARAM #1
         C_CALL_PROC @vl_create_conn
         C_PARAM #0
         C_PARAM m4[esi+172]
-        C_PARAM L2401
+        C_PARAM L205
         C_PARAM #0
         C_PARAM #0
         C_PARAM #0
@@ -467,7 +467,7 @@ L9:
         C_CALL_PROC @vl_create_conn
         C_PARAM #0
         C_PARAM m4[esi+176]
-        C_PARAM L2402
+        C_PARAM L208
         C_PARAM #0
         C_PARAM #0
         C_PARAM #0
@@ -475,14 +475,14 @@ L9:
         C_PARAM #0
         C_PARAM #0
         C_CALL_PROC @vl_connect
-        C_PARAM L2505
+        C_PARAM L219
         C_PARAM &[esi+0]
         C_PARAM #0
         C_PARAM #1
         C_CALL_PROC @vl_create_conn
         C_PARAM #0
         C_PARAM m4[esi+180]
-        C_PARAM L2403
+        C_PARAM L211
         C_PARAM #0
         C_PARAM #0
         C_PARAM #0
