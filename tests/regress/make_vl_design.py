@@ -336,8 +336,8 @@ def write_unit(d, out):
           (1100 + i, word, i + 1, 1000 + i, 65536 if whole else 0))
         w('STATIC_LABEL L%d\nSTATIC_DATA fill:48\n' % (1200 + i))   # the net's type
         w('STATIC_LABEL L%d\nSTATIC_DATA fill:48\n' % (1300 + i))   # a register of its width
-    w('STATIC_LABEL L1400\nSTATIC_DATA fill:48\n')                # 32-bit register
-    w('STATIC_LABEL L1401\nSTATIC_DATA fill:48\n')                # real
+    w('STATIC_LABEL L998\nSTATIC_DATA fill:48\n')                # 32-bit register
+    w('STATIC_LABEL L999\nSTATIC_DATA fill:48\n')                # real
     values = []     # (label, integer) constant words of parameter values
     for j, (name, value) in enumerate(d.params):
         texts.append('STATIC_LABEL L%d\n.asciz "%s"\n' % (lab(2000, j), name))
@@ -381,9 +381,9 @@ def write_unit(d, out):
                 pick = 't%d' % (100 + len(picks) + 10 * temp)
                 call('vl_get_mintypmax', lo, typ, hi, result=pick)
                 picks.append(pick)
-                params += [pick + '/l', 'L1401']
+                params += [pick + '/l', 'L999']
             else:
-                params += [delay_value(v), 'L1401']
+                params += [delay_value(v), 'L999']
         call('vl_create_driver_delay', *params, result='t%d' % temp)
         return 't%d/l' % temp
 
@@ -403,18 +403,18 @@ def write_unit(d, out):
     code0 = []
     c0 = code0.append
     if d.params or d.insts:
-        c0('        C_PARAM L1400\n        C_PARAM #10\n        C_PARAM #31\n        C_PARAM #0\n'
+        c0('        C_PARAM L998\n        C_PARAM #10\n        C_PARAM #31\n        C_PARAM #0\n'
            '        C_CALL_PROC @vl_init_type')
     for j, (name, value) in enumerate(d.params):
-        c0('        C_PARAM #0\n        C_PARAM &[esi+%d]\n        C_PARAM L%d\n        C_PARAM L1400\n'
+        c0('        C_PARAM #0\n        C_PARAM &[esi+%d]\n        C_PARAM L%d\n        C_PARAM L998\n'
            '        C_PARAM L%d\n        C_PARAM #1\n        C_PARAM #0\n        C_PARAM #0\n'
            '        C_CALL_PROC @vl_init_param' % (nets_end + 32 * j, lab(1900, j), lab(2100, j)))
     def value_type(label, v):
         words, kind = value_words(v)
         if kind == 'real':
-            return 'L1401'
+            return 'L999'
         if kind == 32:
-            return 'L1400'
+            return 'L998'
         t = lab(2900, len(value_types))
         value_types[label] = (t, kind)
         return 'L%d' % t
@@ -427,7 +427,7 @@ def write_unit(d, out):
         return 't%d/l' % (50 + k)
 
     if any(isinstance(v, float) for _, _, o, _ in d.insts for v in o):
-        c0('        C_PARAM L1401\n        C_PARAM #15\n        C_PARAM #0\n        C_PARAM #0\n'
+        c0('        C_PARAM L999\n        C_PARAM #15\n        C_PARAM #0\n        C_PARAM #0\n'
            '        C_CALL_PROC @vl_init_type')
     for k, (module, name, overrides, conns) in enumerate(d.insts):
         plist = '#0'
@@ -448,7 +448,7 @@ def write_unit(d, out):
             code1.append('        C_PARAM %s' % text_label(part))
         code1.append('        C_PARAM #0\n        C_CALL @vl_obj_lookup, t%d\n'
                      '        LOADINDX_4 t%d, t%d/l, #20\n'
-                     '        C_PARAM t%d/l\n        C_PARAM L1400\n        C_PARAM L%d\n        C_PARAM #1\n'
+                     '        C_PARAM t%d/l\n        C_PARAM L998\n        C_PARAM L%d\n        C_PARAM #1\n'
                      '        C_PARAM #2\n        C_CALL_PROC @vl_param_assign' %
                      (10 + 2 * n, 11 + 2 * n, 10 + 2 * n, 11 + 2 * n, label))
     # Phase 3: the module's own ports, then its instances' connections.
@@ -472,8 +472,8 @@ def write_unit(d, out):
     for i, (name, width, whole) in enumerate(d.nets):
         call('vl_init_type', 'L%d' % (1200 + i), '#16' if whole else '#11', '#%d' % (width - 1), '#0')
         call('vl_init_type', 'L%d' % (1300 + i), '#10', '#%d' % (width - 1), '#0')
-    call('vl_init_type', 'L1400', '#10', '#31', '#0')
-    call('vl_init_type', 'L1401', '#15', '#0', '#0')
+    call('vl_init_type', 'L998', '#10', '#31', '#0')
+    call('vl_init_type', 'L999', '#15', '#0', '#0')
     for i, (name, width, whole) in enumerate(d.nets):
         call('vl_init_net', '#0', '&[esi+%d]' % (24 * i), 'L%d' % (1100 + i),
              '#0' if width == 1 and not whole else 'L%d' % (1200 + i), '#0', '#1')

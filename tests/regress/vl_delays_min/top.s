@@ -76,9 +76,9 @@ STATIC_LABEL L1208
 STATIC_DATA fill:48
 STATIC_LABEL L1308
 STATIC_DATA fill:48
-STATIC_LABEL L1400
+STATIC_LABEL L998
 STATIC_DATA fill:48
-STATIC_LABEL L1401
+STATIC_LABEL L999
 STATIC_DATA fill:48
 STATIC_LABEL L1500
 .word 1 0
@@ -247,12 +247,12 @@ L8:
         C_PARAM #0
         C_PARAM #0
         C_CALL_PROC @vl_init_type
-        C_PARAM L1400
+        C_PARAM L998
         C_PARAM #10
         C_PARAM #31
         C_PARAM #0
         C_CALL_PROC @vl_init_type
-        C_PARAM L1401
+        C_PARAM L999
         C_PARAM #15
         C_PARAM #0
         C_PARAM #0
@@ -356,7 +356,7 @@ L8:
         C_CALL_PROC @vl_reg_asgn_fast
         C_PARAM #1
         C_PARAM L1600
-        C_PARAM L1401
+        C_PARAM L999
         C_CALL @vl_create_driver_delay, t9
         C_PARAM #0
         C_PARAM m4[esi+64]
@@ -370,7 +370,7 @@ L8:
         C_CALL_PROC @vl_create_contasgn_fast
         C_PARAM #1
         C_PARAM L1601
-        C_PARAM L1401
+        C_PARAM L999
         C_CALL @vl_create_driver_delay, t10
         C_PARAM #0
         C_PARAM m4[esi+88]
@@ -384,9 +384,9 @@ L8:
         C_CALL_PROC @vl_create_contasgn_fast
         C_PARAM #2
         C_PARAM L1602
-        C_PARAM L1401
+        C_PARAM L999
         C_PARAM L1603
-        C_PARAM L1401
+        C_PARAM L999
         C_CALL @vl_create_driver_delay, t11
         C_PARAM #0
         C_PARAM L1700
@@ -399,9 +399,9 @@ L8:
         C_CALL_PROC @vl_create_primitive
         C_PARAM #2
         C_PARAM L1604
-        C_PARAM L1401
+        C_PARAM L999
         C_PARAM L1605
-        C_PARAM L1401
+        C_PARAM L999
         C_CALL @vl_create_driver_delay, t12
         C_PARAM #0
         C_PARAM L1701
@@ -431,11 +431,11 @@ L8:
         C_CALL_PROC @vl_reg_asgn_fast
         C_PARAM #3
         C_PARAM L1606
-        C_PARAM L1401
+        C_PARAM L999
         C_PARAM L1607
-        C_PARAM L1401
+        C_PARAM L999
         C_PARAM L1608
-        C_PARAM L1401
+        C_PARAM L999
         C_CALL @vl_create_driver_delay, t17
         C_PARAM #0
         C_PARAM m4[esi+184]
@@ -453,7 +453,7 @@ L8:
         C_CALL @vl_get_mintypmax, t280
         C_PARAM #1
         C_PARAM t280/l
-        C_PARAM L1401
+        C_PARAM L999
         C_CALL @vl_create_driver_delay, t18
         C_PARAM #0
         C_PARAM m4[esi+208]

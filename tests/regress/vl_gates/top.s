@@ -156,9 +156,9 @@ STATIC_LABEL L1218
 STATIC_DATA fill:48
 STATIC_LABEL L1318
 STATIC_DATA fill:48
-STATIC_LABEL L1400
+STATIC_LABEL L998
 STATIC_DATA fill:48
-STATIC_LABEL L1401
+STATIC_LABEL L999
 STATIC_DATA fill:48
 STATIC_LABEL L1500
 .word 1 0
@@ -519,12 +519,12 @@ L8:
         C_PARAM #0
         C_PARAM #0
         C_CALL_PROC @vl_init_type
-        C_PARAM L1400
+        C_PARAM L998
         C_PARAM #10
         C_PARAM #31
         C_PARAM #0
         C_CALL_PROC @vl_init_type
-        C_PARAM L1401
+        C_PARAM L999
         C_PARAM #15
         C_PARAM #0
         C_PARAM #0
@@ -707,7 +707,7 @@ L8:
         C_CALL_PROC @vl_create_primitive
         C_PARAM #1
         C_PARAM L1600
-        C_PARAM L1401
+        C_PARAM L999
         C_CALL @vl_create_driver_delay, t10
         C_PARAM #0
         C_PARAM L1701
@@ -735,9 +735,9 @@ L8:
         C_CALL_PROC @vl_create_primitive
         C_PARAM #2
         C_PARAM L1601
-        C_PARAM L1401
+        C_PARAM L999
         C_PARAM L1602
-        C_PARAM L1401
+        C_PARAM L999
         C_CALL @vl_create_driver_delay, t12
         C_PARAM #0
         C_PARAM L1703
@@ -771,7 +771,7 @@ L8:
         C_CALL_PROC @vl_create_primitive
         C_PARAM #1
         C_PARAM L1603
-        C_PARAM L1401
+        C_PARAM L999
         C_CALL @vl_create_driver_delay, t15
         C_PARAM #0
         C_PARAM L1706
@@ -795,11 +795,11 @@ L8:
         C_CALL_PROC @vl_create_primitive
         C_PARAM #3
         C_PARAM L1604
-        C_PARAM L1401
+        C_PARAM L999
         C_PARAM L1605
-        C_PARAM L1401
+        C_PARAM L999
         C_PARAM L1606
-        C_PARAM L1401
+        C_PARAM L999
         C_CALL @vl_create_driver_delay, t17
         C_PARAM #0
         C_PARAM L1708

@@ -29,9 +29,9 @@ STATIC_LABEL L1202
 STATIC_DATA fill:48
 STATIC_LABEL L1302
 STATIC_DATA fill:48
-STATIC_LABEL L1400
+STATIC_LABEL L998
 STATIC_DATA fill:48
-STATIC_LABEL L1401
+STATIC_LABEL L999
 STATIC_DATA fill:48
 STATIC_LABEL L201
 .word 13107420 1
@@ -60,7 +60,7 @@ L3:
         C_PARAM #0
         C_CALL @init_arch, t0/l
         BNEQ m4@vl_init_phase, #0, L8
-        C_PARAM L1400
+        C_PARAM L998
         C_PARAM #10
         C_PARAM #31
         C_PARAM #0
@@ -68,7 +68,7 @@ L3:
         C_PARAM #0
         C_PARAM &[esi+72]
         C_PARAM L201
-        C_PARAM L1400
+        C_PARAM L998
         C_PARAM L202
         C_PARAM #1
         C_PARAM #0
@@ -107,12 +107,12 @@ L8:
         C_PARAM #3
         C_PARAM #0
         C_CALL_PROC @vl_init_type
-        C_PARAM L1400
+        C_PARAM L998
         C_PARAM #10
         C_PARAM #31
         C_PARAM #0
         C_CALL_PROC @vl_init_type
-        C_PARAM L1401
+        C_PARAM L999
         C_PARAM #15
         C_PARAM #0
         C_PARAM #0

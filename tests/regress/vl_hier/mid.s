@@ -45,9 +45,9 @@ STATIC_LABEL L1204
 STATIC_DATA fill:48
 STATIC_LABEL L1304
 STATIC_DATA fill:48
-STATIC_LABEL L1400
+STATIC_LABEL L998
 STATIC_DATA fill:48
-STATIC_LABEL L1401
+STATIC_LABEL L999
 STATIC_DATA fill:48
 STATIC_LABEL L201
 .word 13107420 1
@@ -94,7 +94,7 @@ L3:
         C_PARAM #0
         C_CALL @init_arch, t0/l
         BNEQ m4@vl_init_phase, #0, L8
-        C_PARAM L1400
+        C_PARAM L998
         C_PARAM #10
         C_PARAM #31
         C_PARAM #0
@@ -102,7 +102,7 @@ L3:
         C_PARAM #0
         C_PARAM &[esi+120]
         C_PARAM L201
-        C_PARAM L1400
+        C_PARAM L998
         C_PARAM L202
         C_PARAM #1
         C_PARAM #0
@@ -171,12 +171,12 @@ L8:
         C_PARAM #3
         C_PARAM #0
         C_CALL_PROC @vl_init_type
-        C_PARAM L1400
+        C_PARAM L998
         C_PARAM #10
         C_PARAM #31
         C_PARAM #0
         C_CALL_PROC @vl_init_type
-        C_PARAM L1401
+        C_PARAM L999
         C_PARAM #15
         C_PARAM #0
         C_PARAM #0

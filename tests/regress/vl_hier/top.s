@@ -61,9 +61,9 @@ STATIC_LABEL L1206
 STATIC_DATA fill:48
 STATIC_LABEL L1306
 STATIC_DATA fill:48
-STATIC_LABEL L1400
+STATIC_LABEL L998
 STATIC_DATA fill:48
-STATIC_LABEL L1401
+STATIC_LABEL L999
 STATIC_DATA fill:48
 STATIC_LABEL L202
 .word 14811156 0 8
@@ -147,13 +147,13 @@ L3:
         C_PARAM #0
         C_PARAM #0
         C_CALL_PROC @vl_set_timescale
-        C_PARAM L1400
+        C_PARAM L998
         C_PARAM #10
         C_PARAM #31
         C_PARAM #0
         C_CALL_PROC @vl_init_type
         C_PARAM L203
-        C_PARAM L1400
+        C_PARAM L998
         C_PARAM #1
         C_PARAM #0
         C_CALL @vl_create_inherited_params, t50
@@ -210,7 +210,7 @@ L8:
         C_CALL @vl_obj_lookup, t10
         LOADINDX_4 t11, t10/l, #20
         C_PARAM t11/l
-        C_PARAM L1400
+        C_PARAM L998
         C_PARAM L213
         C_PARAM #1
         C_PARAM #2
@@ -288,12 +288,12 @@ L10:
         C_PARAM #0
         C_PARAM #0
         C_CALL_PROC @vl_init_type
-        C_PARAM L1400
+        C_PARAM L998
         C_PARAM #10
         C_PARAM #31
         C_PARAM #0
         C_CALL_PROC @vl_init_type
-        C_PARAM L1401
+        C_PARAM L999
         C_PARAM #15
         C_PARAM #0
         C_PARAM #0

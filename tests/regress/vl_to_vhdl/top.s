@@ -37,9 +37,9 @@ STATIC_LABEL L1203
 STATIC_DATA fill:48
 STATIC_LABEL L1303
 STATIC_DATA fill:48
-STATIC_LABEL L1400
+STATIC_LABEL L998
 STATIC_DATA fill:48
-STATIC_LABEL L1401
+STATIC_LABEL L999
 STATIC_DATA fill:48
 STATIC_LABEL L202
 .word 14811156 0 5
@@ -95,12 +95,12 @@ L3:
         C_PARAM #0
         C_PARAM #0
         C_CALL_PROC @vl_set_timescale
-        C_PARAM L1400
+        C_PARAM L998
         C_PARAM #10
         C_PARAM #31
         C_PARAM #0
         C_CALL_PROC @vl_init_type
-        C_PARAM L1401
+        C_PARAM L999
         C_PARAM #15
         C_PARAM #0
         C_PARAM #0
@@ -168,12 +168,12 @@ L8:
         C_PARAM #0
         C_PARAM #0
         C_CALL_PROC @vl_init_type
-        C_PARAM L1400
+        C_PARAM L998
         C_PARAM #10
         C_PARAM #31
         C_PARAM #0
         C_CALL_PROC @vl_init_type
-        C_PARAM L1401
+        C_PARAM L999
         C_PARAM #15
         C_PARAM #0
         C_PARAM #0
@@ -253,10 +253,10 @@ L9:
         C_PARAM #1
         C_CALL_PROC @vl_create_conn
         C_PARAM L203
-        C_PARAM L1400
+        C_PARAM L998
         C_PARAM #1
         C_PARAM L204
-        C_PARAM L1401
+        C_PARAM L999
         C_PARAM #1
         C_PARAM #0
         C_CALL @vl_create_inherited_params, t50
@@ -281,10 +281,10 @@ L9:
         C_PARAM #1
         C_CALL_PROC @vl_create_conn
         C_PARAM L208
-        C_PARAM L1400
+        C_PARAM L998
         C_PARAM #1
         C_PARAM L209
-        C_PARAM L1401
+        C_PARAM L999
         C_PARAM #1
         C_PARAM #0
         C_CALL @vl_create_inherited_params, t51
