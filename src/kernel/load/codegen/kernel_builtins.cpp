@@ -487,6 +487,9 @@ static void gate_output_after_delay(vl_driver_rec *driver, vl_strength b, void *
     vl_schedule_output(driver, b, d.lo, d.hi);
 }
 
+// Restart: the count of Verilog module instances.
+static void instance_count_step(int) { vl_instance_count_reset(); }
+
 static void bind_verilog_routines()
 {
     vl_prim_hooks.schedule_output = gate_output_after_delay;
@@ -502,6 +505,7 @@ static void bind_verilog_routines()
     vl_elab_phases_bind();
     vl_instance_bind();
     vl_vhdl_params_bind();
+    vl_restart_steps[VL_RESTART_INSTANCE_COUNTER].reset = instance_count_step;
     vl_port_hooks.current_scope = port_scope;
     vl_port_hooks.instance_location = instance_location;
     vl_port_hooks.fatal = net_runtime_error;

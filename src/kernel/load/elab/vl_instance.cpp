@@ -23,7 +23,6 @@
 #include "kernel/load/units/du_load.h"
 #include "kernel/verilog/vl_param.h"
 #include "kernel/verilog/vl_ports.h"
-#include "kernel/verilog/vl_restart.h"
 #include "kernel/verilog/vl_udp.h"
 #include "kernel/verilog/vl_udp_create.h"
 #include "shared/base/pools.h"
@@ -1005,7 +1004,6 @@ static const char *param_full_name(vl_param *p)
 }
 
 static void param_warning(const char *text) { vl_elab_warning("%s", text); }
-static void instance_count_step(int) { vl_instance_count_reset(); }
 static int instance_is_top(void)
 {
     return current_region && (!current_region->parent || current_region->parent == root_region);
@@ -1022,7 +1020,6 @@ void vl_instance_bind(void)
     vl_param_hooks.full_name = param_full_name;
     vl_udp_hooks.current_instance = current_udp;
     vl_port_hooks.instance_is_top = instance_is_top;
-    vl_restart_steps[11].reset = instance_count_step;
 }
 
 #define SLOT(name, f) {name, reinterpret_cast<void *>(&f)}
