@@ -37,6 +37,8 @@ A design of several modules gives each its section, the first the top:
                                  in order, its ports connected in order
                                  (NET, or - for none) or by name (.P(NET))
     defparam PATH.PARAM = VALUE  a defparam (PATH: instance names)
+    unconnected_drive pull0|pull1
+                                 the module's unconnected inputs pulled
     vinst ENTITY NAME [#(V,...)] CONNS
                                  an instance of a VHDL entity: the values
                                  (integers, 2.5 reals, "texts") go to its
@@ -130,6 +132,7 @@ class Design:
         self.modules = [self]   # the top first
         self.named = False
         self.vhdl = set()       # names of instances of VHDL entities
+        self.pull = -1          # unconnected_drive: -1 none, 0 pull0, 1 pull1
 
     def net(self, name):
         for i, n in enumerate(self.nets):
@@ -190,6 +193,8 @@ def read(path):
         elif words[0] == 'defparam':
             target, value = line[len('defparam'):].split('=')
             d.defparams.append((target.strip().split('.'), int(value)))
+        elif words[0] == 'unconnected_drive':
+            d.pull = {'pull0': 0, 'pull1': 1}[words[1]]
         elif words[0] == 'watch':
             d.watch += words[1:]
         elif words[0] == 'assign':
@@ -290,7 +295,11 @@ def write_twin(d, out):
     for i, m in enumerate(d.modules):
         if m.timescale:
             w('`timescale %s/%s\n' % m.timescale)
+        if m.pull >= 0:
+            w('`unconnected_drive pull%d\n' % m.pull)
         write_module_twin(m, w, i == 0)
+        if m.pull >= 0:
+            w('`nounconnected_drive\n')
 
 
 def write_macro(d, out):
@@ -389,10 +398,11 @@ def write_unit(d, out):
 
     temp = 1
     phase0 = []
-    if d.timescale:
-        phase0.append('        C_PARAM #%d\n        C_PARAM #%d\n        C_PARAM #0\n        C_PARAM #0\n'
-                      '        C_PARAM #0\n        C_CALL_PROC @vl_set_timescale' %
-                      (unit_index(d.timescale[0]), unit_index(d.timescale[1])))
+    # A module without a timescale says so (-1), for the warnings of a
+    # design that mixes the two.
+    units = (unit_index(d.timescale[0]), unit_index(d.timescale[1])) if d.timescale else (-1, -1)
+    phase0.append('        C_PARAM #%d\n        C_PARAM #%d\n        C_PARAM #0\n        C_PARAM #0\n'
+                  '        C_PARAM #0\n        C_CALL_PROC @vl_set_timescale' % units)
     def text_label(word):
         if word not in named_texts:
             named_texts[word] = lab(2500, len(named_texts))
@@ -454,7 +464,7 @@ def write_unit(d, out):
     # Phase 3: the module's own ports, then its instances' connections.
     code3 = []
     if d.ports:
-        code3.append('        C_PARAM #-1\n        C_PARAM #1\n        C_CALL_PROC @vl_connect_module')
+        code3.append('        C_PARAM #%d\n        C_PARAM #1\n        C_CALL_PROC @vl_connect_module' % d.pull)
     for k, (module, name, overrides, conns) in enumerate(d.insts):
         for conn in conns:
             port = None
@@ -481,7 +491,7 @@ def write_unit(d, out):
         call('vl_create_ports', '#%d' % len(d.ports))
         for k, (direction, name) in enumerate(d.ports):
             i, (_, width, _) = d.net(name)
-            call('vl_init_port', '#%d' % k, 'L%d' % (1800 + k), '&[esi+%d]' % (24 * i),
+            call('vl_init_port', '#%d' % k, 'L%d' % lab(1800, k), '&[esi+%d]' % (24 * i),
                  '#0' if width == 1 else 'L%d' % (1200 + i))
     gate_no = 0
     for item in d.items:
@@ -525,9 +535,7 @@ def write_unit(d, out):
                 (5, 5) if kind in ('pullup', 'pulldown') else (6, 6))
             outputs = 2 if kind in SWITCHES else 1
             inputs = len(terms) - outputs
-            label = 1700 + gate_no
-            if gate_no >= 50:
-                raise SystemExit('at most 50 gates a module')   # their names are L1750...
+            label = lab(1700, gate_no)
             defs.append((label, GATE_TYPES[kind], kind, inputs, len(terms), gate_no))
             gate_no += 1
             dl = delay_record(delay, temp) if delay else '#0'
@@ -555,12 +563,12 @@ def write_unit(d, out):
     for k, (direction, name) in enumerate(d.ports):
         i, (_, width, _) = d.net(name)
         w('STATIC_LABEL L%d\n.word %d %d %d\nSTATIC_DATA L%d\n' %
-          (1800 + k, 35 | ((256 if width > 1 else 0) << 16), directions[direction], i + 1, 1000 + i))
+          (lab(1800, k), 35 | ((256 if width > 1 else 0) << 16), directions[direction], i + 1, 1000 + i))
     for label, full, kind, inputs, terms, n in defs:
-        texts.append('STATIC_LABEL L%d\n.asciz "g%d"\n' % (label + 50, n))
+        texts.append('STATIC_LABEL L%d\n.asciz "g%d"\n' % (lab(1750, n), n))
     for label, full, kind, inputs, terms, n in defs:
         w('STATIC_LABEL L%d\n.word %d %d\nSTATIC_DATA L%d\n.word %d %d\n' %
-          (label, 210 | (full << 16), n + 1, label + 50, inputs, terms))
+          (label, 210 | (full << 16), n + 1, lab(1750, n), inputs, terms))
     w(''.join(texts))
     w('\nL3:\n        SIM_ENTRY\n')
     w('        C_PARAM #%d\n        C_PARAM #0\n        C_PARAM #0\n        C_CALL @init_arch, t0/l\n' % data)

@@ -24,6 +24,12 @@ L3:
         C_PARAM #0
         C_CALL @init_arch, t0/l
         BNEQ m4@vl_init_phase, #0, L8
+        C_PARAM #6
+        C_PARAM #6
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_set_timescale
         C_PARAM L998
         C_PARAM #10
         C_PARAM #31

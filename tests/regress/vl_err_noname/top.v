@@ -5,6 +5,7 @@ module top;
   initial begin
   end
 endmodule
+`timescale 1ns/1ns
 module leaf;
   parameter Q = 1;
 endmodule

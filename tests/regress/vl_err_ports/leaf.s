@@ -24,10 +24,10 @@ STATIC_LABEL L998
 STATIC_DATA fill:48
 STATIC_LABEL L999
 STATIC_DATA fill:48
-STATIC_LABEL L1800
+STATIC_LABEL L200
 .word 35 402 1
 STATIC_DATA L1000
-STATIC_LABEL L1801
+STATIC_LABEL L201
 .word 35 404 2
 STATIC_DATA L1001
 STATIC_LABEL L1000
@@ -42,6 +42,12 @@ L3:
         C_PARAM #0
         C_CALL @init_arch, t0/l
         BNEQ m4@vl_init_phase, #0, L8
+        C_PARAM #6
+        C_PARAM #6
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_set_timescale
         RETURN
 L8:
         BNEQ m4@vl_init_phase, #2, L9
@@ -92,12 +98,12 @@ L8:
         C_PARAM #2
         C_CALL_PROC @vl_create_ports
         C_PARAM #0
-        C_PARAM L1800
+        C_PARAM L200
         C_PARAM &[esi+0]
         C_PARAM #0
         C_CALL_PROC @vl_init_port
         C_PARAM #1
-        C_PARAM L1801
+        C_PARAM L201
         C_PARAM &[esi+24]
         C_PARAM #0
         C_CALL_PROC @vl_init_port

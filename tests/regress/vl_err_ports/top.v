@@ -10,6 +10,7 @@ module top;
   initial begin
   end
 endmodule
+`timescale 1ns/1ns
 module leaf(i, o);
   input i;
   output o;

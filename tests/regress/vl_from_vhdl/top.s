@@ -46,21 +46,21 @@ STATIC_LABEL L201
 STATIC_DATA L200
 STATIC_LABEL L202
 .word 3 0
-STATIC_LABEL L1800
+STATIC_LABEL L203
 .word 35 402 1
 STATIC_DATA L1000
-STATIC_LABEL L1801
+STATIC_LABEL L204
 .word 35 404 2
 STATIC_DATA L1001
-STATIC_LABEL L1802
+STATIC_LABEL L205
 .word 35 406 3
 STATIC_DATA L1002
-STATIC_LABEL L1803
+STATIC_LABEL L206
 .word 16777251 404 4
 STATIC_DATA L1003
-STATIC_LABEL L1700
+STATIC_LABEL L207
 .word 12583122 1
-STATIC_DATA L1750
+STATIC_DATA L208
 .word 0 1
 STATIC_LABEL L1000
 .asciz "a"
@@ -72,7 +72,7 @@ STATIC_LABEL L1003
 .asciz "pv"
 STATIC_LABEL L200
 .asciz "p"
-STATIC_LABEL L1750
+STATIC_LABEL L208
 .asciz "g0"
 
 L3:
@@ -186,22 +186,22 @@ L8:
         C_PARAM #4
         C_CALL_PROC @vl_create_ports
         C_PARAM #0
-        C_PARAM L1800
+        C_PARAM L203
         C_PARAM &[esi+0]
         C_PARAM #0
         C_CALL_PROC @vl_init_port
         C_PARAM #1
-        C_PARAM L1801
+        C_PARAM L204
         C_PARAM &[esi+24]
         C_PARAM #0
         C_CALL_PROC @vl_init_port
         C_PARAM #2
-        C_PARAM L1802
+        C_PARAM L205
         C_PARAM &[esi+48]
         C_PARAM #0
         C_CALL_PROC @vl_init_port
         C_PARAM #3
-        C_PARAM L1803
+        C_PARAM L206
         C_PARAM &[esi+72]
         C_PARAM L1203
         C_CALL_PROC @vl_init_port
@@ -233,7 +233,7 @@ L8:
         C_PARAM m4[esi+108]
         C_CALL_PROC @vl_reg_asgn_fast
         C_PARAM #0
-        C_PARAM L1700
+        C_PARAM L207
         C_PARAM #0
         C_PARAM #5
         C_PARAM #5

@@ -38,10 +38,10 @@ STATIC_LABEL L201
 STATIC_DATA L200
 STATIC_LABEL L202
 .word 1 0
-STATIC_LABEL L1800
+STATIC_LABEL L203
 .word 35 402 1
 STATIC_DATA L1000
-STATIC_LABEL L1801
+STATIC_LABEL L204
 .word 35 404 2
 STATIC_DATA L1001
 STATIC_LABEL L1000
@@ -60,6 +60,12 @@ L3:
         C_PARAM #0
         C_CALL @init_arch, t0/l
         BNEQ m4@vl_init_phase, #0, L8
+        C_PARAM #6
+        C_PARAM #6
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_set_timescale
         C_PARAM L998
         C_PARAM #10
         C_PARAM #31
@@ -141,12 +147,12 @@ L8:
         C_PARAM #2
         C_CALL_PROC @vl_create_ports
         C_PARAM #0
-        C_PARAM L1800
+        C_PARAM L203
         C_PARAM &[esi+0]
         C_PARAM #0
         C_CALL_PROC @vl_init_port
         C_PARAM #1
-        C_PARAM L1801
+        C_PARAM L204
         C_PARAM &[esi+24]
         C_PARAM #0
         C_CALL_PROC @vl_init_port

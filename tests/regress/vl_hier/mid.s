@@ -58,16 +58,16 @@ STATIC_DATA L203
 .word 0 0 0
 STATIC_LABEL L202
 .word 3 0
-STATIC_LABEL L1800
+STATIC_LABEL L206
 .word 35 402 1
 STATIC_DATA L1000
-STATIC_LABEL L1801
+STATIC_LABEL L207
 .word 16777251 402 2
 STATIC_DATA L1001
-STATIC_LABEL L1802
+STATIC_LABEL L208
 .word 35 404 3
 STATIC_DATA L1002
-STATIC_LABEL L1803
+STATIC_LABEL L209
 .word 16777251 404 4
 STATIC_DATA L1003
 STATIC_LABEL L1000
@@ -94,6 +94,12 @@ L3:
         C_PARAM #0
         C_CALL @init_arch, t0/l
         BNEQ m4@vl_init_phase, #0, L8
+        C_PARAM #6
+        C_PARAM #6
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_set_timescale
         C_PARAM L998
         C_PARAM #10
         C_PARAM #31
@@ -219,22 +225,22 @@ L8:
         C_PARAM #4
         C_CALL_PROC @vl_create_ports
         C_PARAM #0
-        C_PARAM L1800
+        C_PARAM L206
         C_PARAM &[esi+0]
         C_PARAM #0
         C_CALL_PROC @vl_init_port
         C_PARAM #1
-        C_PARAM L1801
+        C_PARAM L207
         C_PARAM &[esi+24]
         C_PARAM L1201
         C_CALL_PROC @vl_init_port
         C_PARAM #2
-        C_PARAM L1802
+        C_PARAM L208
         C_PARAM &[esi+48]
         C_PARAM #0
         C_CALL_PROC @vl_init_port
         C_PARAM #3
-        C_PARAM L1803
+        C_PARAM L209
         C_PARAM &[esi+72]
         C_PARAM L1203
         C_CALL_PROC @vl_init_port

@@ -61,25 +61,37 @@ STATIC_LABEL L1206
 STATIC_DATA fill:48
 STATIC_LABEL L1306
 STATIC_DATA fill:48
+STATIC_LABEL L1107
+.word 17039385 8
+STATIC_DATA L1007
+.word 0
+STATIC_LABEL L1207
+STATIC_DATA fill:48
+STATIC_LABEL L1307
+STATIC_DATA fill:48
 STATIC_LABEL L998
 STATIC_DATA fill:48
 STATIC_LABEL L999
 STATIC_DATA fill:48
 STATIC_LABEL L202
-.word 14811156 0 8
+.word 14811156 0 9
 STATIC_DATA L200
 .word 0 0 0
 STATIC_LABEL L206
-.word 14811156 0 9
+.word 14811156 0 10
 STATIC_DATA L204
 .word 0 0 0
 STATIC_LABEL L209
-.word 14811156 0 10
+.word 14811156 0 11
 STATIC_DATA L207
 .word 0 0 0
 STATIC_LABEL L212
-.word 14811156 0 11
+.word 14811156 0 12
 STATIC_DATA L210
+.word 0 0 0
+STATIC_LABEL L215
+.word 14811156 0 13
+STATIC_DATA L213
 .word 0 0 0
 STATIC_LABEL L1500
 .word 1 0
@@ -89,7 +101,7 @@ STATIC_LABEL L1502
 .word 1 0
 STATIC_LABEL L203
 .word 6 0
-STATIC_LABEL L213
+STATIC_LABEL L216
 .word 9 0
 STATIC_LABEL L1000
 .asciz "a"
@@ -105,6 +117,8 @@ STATIC_LABEL L1005
 .asciz "y2"
 STATIC_LABEL L1006
 .asciz "wa"
+STATIC_LABEL L1007
+.asciz "y3"
 STATIC_LABEL L200
 .asciz "m1"
 STATIC_LABEL L201
@@ -121,22 +135,28 @@ STATIC_LABEL L210
 .asciz "l3"
 STATIC_LABEL L211
 .asciz "leaf"
+STATIC_LABEL L213
+.asciz "p1"
 STATIC_LABEL L214
-.asciz "m2"
-STATIC_LABEL L215
-.asciz "P"
-STATIC_LABEL L216
-.asciz "a"
+.asciz "pl"
 STATIC_LABEL L217
-.asciz "y"
+.asciz "m2"
 STATIC_LABEL L218
-.asciz "b"
+.asciz "P"
 STATIC_LABEL L219
+.asciz "a"
+STATIC_LABEL L220
+.asciz "y"
+STATIC_LABEL L221
+.asciz "b"
+STATIC_LABEL L222
 .asciz "i"
+STATIC_LABEL L223
+.asciz "o"
 
 L3:
         SIM_ENTRY
-        C_PARAM #184
+        C_PARAM #212
         C_PARAM #0
         C_PARAM #0
         C_CALL @init_arch, t0/l
@@ -166,7 +186,7 @@ L3:
         C_PARAM #0
         C_PARAM #0
         C_CALL @vl_instantiate, t80
-        STORE4 m4[esi+168], t80/l
+        STORE4 m4[esi+192], t80/l
         C_PARAM #0
         C_PARAM L206
         C_PARAM L205
@@ -176,7 +196,7 @@ L3:
         C_PARAM #0
         C_PARAM #0
         C_CALL @vl_instantiate, t81
-        STORE4 m4[esi+172], t81/l
+        STORE4 m4[esi+196], t81/l
         C_PARAM #0
         C_PARAM L209
         C_PARAM L208
@@ -186,7 +206,7 @@ L3:
         C_PARAM #0
         C_PARAM #0
         C_CALL @vl_instantiate, t82
-        STORE4 m4[esi+176], t82/l
+        STORE4 m4[esi+200], t82/l
         C_PARAM #0
         C_PARAM L212
         C_PARAM L211
@@ -196,7 +216,17 @@ L3:
         C_PARAM #0
         C_PARAM #0
         C_CALL @vl_instantiate, t83
-        STORE4 m4[esi+180], t83/l
+        STORE4 m4[esi+204], t83/l
+        C_PARAM #0
+        C_PARAM L215
+        C_PARAM L214
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @vl_instantiate, t84
+        STORE4 m4[esi+208], t84/l
         RETURN
 L8:
         BNEQ m4@vl_init_phase, #1, L10
@@ -204,14 +234,14 @@ L8:
         C_PARAM #0
         C_PARAM #100
         C_PARAM #32
-        C_PARAM L214
-        C_PARAM L215
+        C_PARAM L217
+        C_PARAM L218
         C_PARAM #0
         C_CALL @vl_obj_lookup, t10
         LOADINDX_4 t11, t10/l, #20
         C_PARAM t11/l
         C_PARAM L998
-        C_PARAM L213
+        C_PARAM L216
         C_PARAM #1
         C_PARAM #2
         C_CALL_PROC @vl_param_assign
@@ -288,6 +318,16 @@ L10:
         C_PARAM #0
         C_PARAM #0
         C_CALL_PROC @vl_init_type
+        C_PARAM L1207
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1307
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
         C_PARAM L998
         C_PARAM #10
         C_PARAM #31
@@ -343,6 +383,13 @@ L10:
         C_PARAM #0
         C_PARAM &[esi+144]
         C_PARAM L1106
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM &[esi+168]
+        C_PARAM L1107
         C_PARAM #0
         C_PARAM #0
         C_PARAM #1
@@ -421,7 +468,7 @@ L9:
         C_PARAM #1
         C_CALL_PROC @vl_create_conn
         C_PARAM #0
-        C_PARAM m4[esi+168]
+        C_PARAM m4[esi+192]
         C_PARAM L201
         C_PARAM #0
         C_PARAM #0
@@ -430,23 +477,23 @@ L9:
         C_PARAM #0
         C_PARAM #0
         C_CALL_PROC @vl_connect
-        C_PARAM L216
+        C_PARAM L219
         C_PARAM &[esi+0]
         C_PARAM #0
         C_PARAM #1
         C_CALL_PROC @vl_create_conn
-        C_PARAM L217
+        C_PARAM L220
         C_PARAM &[esi+144]
         C_PARAM #0
         C_PARAM #1
         C_CALL_PROC @vl_create_conn
-        C_PARAM L218
+        C_PARAM L221
         C_PARAM &[esi+96]
         C_PARAM #0
         C_PARAM #1
         C_CALL_PROC @vl_create_conn
         C_PARAM #0
-        C_PARAM m4[esi+172]
+        C_PARAM m4[esi+196]
         C_PARAM L205
         C_PARAM #0
         C_PARAM #0
@@ -466,7 +513,7 @@ L9:
         C_PARAM #1
         C_CALL_PROC @vl_create_conn
         C_PARAM #0
-        C_PARAM m4[esi+176]
+        C_PARAM m4[esi+200]
         C_PARAM L208
         C_PARAM #0
         C_PARAM #0
@@ -475,14 +522,29 @@ L9:
         C_PARAM #0
         C_PARAM #0
         C_CALL_PROC @vl_connect
-        C_PARAM L219
+        C_PARAM L222
         C_PARAM &[esi+0]
         C_PARAM #0
         C_PARAM #1
         C_CALL_PROC @vl_create_conn
         C_PARAM #0
-        C_PARAM m4[esi+180]
+        C_PARAM m4[esi+204]
         C_PARAM L211
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_connect
+        C_PARAM L223
+        C_PARAM &[esi+168]
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_create_conn
+        C_PARAM #0
+        C_PARAM m4[esi+208]
+        C_PARAM L214
         C_PARAM #0
         C_PARAM #0
         C_PARAM #0

@@ -1,4 +1,4 @@
-// Twin of top.s, mid.s, leaf.s, written by make_vl_design.py.
+// Twin of top.s, mid.s, leaf.s, pl.s, written by make_vl_design.py.
 `timescale 1ns/1ns
 module top;
   wire a;
@@ -8,6 +8,7 @@ module top;
   wire [3:0] k;
   wire y2;
   wand wa;
+  wire y3;
   assign a = 1'b1;
   assign b = 4'b1010;
   assign wa = 1'b1;
@@ -15,12 +16,14 @@ module top;
   mid m2 (.a(a), .y(wa), .b(k));
   leaf l2 (b, y2);
   leaf l3 (.i(a));
+  pl p1 (.o(y3));
   defparam m2.P = 9;
   initial begin
-    #1 $strobe("%0d a=%v b=%b y=%v w=%b k=%b y2=%v wa=%v m1.p=%b m2.p=%b m1.u.q=%b m2.u.q=%b l3.o=%v", $time, a, b, y, w, k, y2, wa, m1.p, m2.p, m1.u.q, m2.u.q, l3.o);
-    #1 $strobe("%0d a=%v b=%b y=%v w=%b k=%b y2=%v wa=%v m1.p=%b m2.p=%b m1.u.q=%b m2.u.q=%b l3.o=%v", $time, a, b, y, w, k, y2, wa, m1.p, m2.p, m1.u.q, m2.u.q, l3.o);
+    #1 $strobe("%0d a=%v b=%b y=%v w=%b k=%b y2=%v wa=%v y3=%v m1.p=%b m2.p=%b m1.u.q=%b m2.u.q=%b l3.o=%v p1.i=%v", $time, a, b, y, w, k, y2, wa, y3, m1.p, m2.p, m1.u.q, m2.u.q, l3.o, p1.i);
+    #1 $strobe("%0d a=%v b=%b y=%v w=%b k=%b y2=%v wa=%v y3=%v m1.p=%b m2.p=%b m1.u.q=%b m2.u.q=%b l3.o=%v p1.i=%v", $time, a, b, y, w, k, y2, wa, y3, m1.p, m2.p, m1.u.q, m2.u.q, l3.o, p1.i);
   end
 endmodule
+`timescale 1ns/1ns
 module mid(a, b, y, v);
   input a;
   input [3:0] b;
@@ -36,6 +39,7 @@ module mid(a, b, y, v);
   assign v = b;
   leaf u (a, y);
 endmodule
+`timescale 1ns/1ns
 module leaf(i, o);
   input i;
   output o;
@@ -46,3 +50,13 @@ module leaf(i, o);
   assign o = i;
   assign q = Q;
 endmodule
+`timescale 1ns/1ns
+`unconnected_drive pull1
+module pl(i, o);
+  input i;
+  output o;
+  wire i;
+  wire o;
+  assign o = i;
+endmodule
+`nounconnected_drive

@@ -108,33 +108,33 @@ STATIC_LABEL L1500
 .word 1 0
 STATIC_LABEL L1501
 .word 0 0
-STATIC_LABEL L1700
+STATIC_LABEL L200
 .word 12189906 1
-STATIC_DATA L1750
+STATIC_DATA L207
 .word 0 2
-STATIC_LABEL L1701
+STATIC_LABEL L201
 .word 12452050 2
-STATIC_DATA L1751
+STATIC_DATA L208
 .word 1 3
-STATIC_LABEL L1702
+STATIC_LABEL L202
 .word 12320978 3
-STATIC_DATA L1752
+STATIC_DATA L209
 .word 1 3
-STATIC_LABEL L1703
+STATIC_LABEL L203
 .word 12583122 4
-STATIC_DATA L1753
+STATIC_DATA L210
 .word 0 1
-STATIC_LABEL L1704
+STATIC_LABEL L204
 .word 12452050 5
-STATIC_DATA L1754
+STATIC_DATA L211
 .word 1 3
-STATIC_LABEL L1705
+STATIC_LABEL L205
 .word 11796690 6
-STATIC_DATA L1755
+STATIC_DATA L212
 .word 0 2
-STATIC_LABEL L1706
+STATIC_LABEL L206
 .word 12058834 7
-STATIC_DATA L1756
+STATIC_DATA L213
 .word 1 3
 STATIC_LABEL L1000
 .asciz "one"
@@ -160,19 +160,19 @@ STATIC_LABEL L1010
 .asciz "r"
 STATIC_LABEL L1011
 .asciz "s"
-STATIC_LABEL L1750
+STATIC_LABEL L207
 .asciz "g0"
-STATIC_LABEL L1751
+STATIC_LABEL L208
 .asciz "g1"
-STATIC_LABEL L1752
+STATIC_LABEL L209
 .asciz "g2"
-STATIC_LABEL L1753
+STATIC_LABEL L210
 .asciz "g3"
-STATIC_LABEL L1754
+STATIC_LABEL L211
 .asciz "g4"
-STATIC_LABEL L1755
+STATIC_LABEL L212
 .asciz "g5"
-STATIC_LABEL L1756
+STATIC_LABEL L213
 .asciz "g6"
 
 L3:
@@ -450,7 +450,7 @@ L8:
         C_PARAM #2
         C_CALL_PROC @vl_create_contasgn_fast
         C_PARAM #0
-        C_PARAM L1700
+        C_PARAM L200
         C_PARAM #0
         C_PARAM #6
         C_PARAM #6
@@ -459,7 +459,7 @@ L8:
         C_PARAM m4[esi+64]
         C_CALL_PROC @vl_create_primitive
         C_PARAM #0
-        C_PARAM L1701
+        C_PARAM L201
         C_PARAM #0
         C_PARAM #6
         C_PARAM #6
@@ -469,7 +469,7 @@ L8:
         C_PARAM m4[esi+16]
         C_CALL_PROC @vl_create_primitive
         C_PARAM #0
-        C_PARAM L1702
+        C_PARAM L202
         C_PARAM #0
         C_PARAM #6
         C_PARAM #6
@@ -479,7 +479,7 @@ L8:
         C_PARAM m4[esi+16]
         C_CALL_PROC @vl_create_primitive
         C_PARAM #0
-        C_PARAM L1703
+        C_PARAM L203
         C_PARAM #0
         C_PARAM #5
         C_PARAM #5
@@ -487,7 +487,7 @@ L8:
         C_PARAM m4[esi+208]
         C_CALL_PROC @vl_create_primitive
         C_PARAM #0
-        C_PARAM L1704
+        C_PARAM L204
         C_PARAM #0
         C_PARAM #6
         C_PARAM #6
@@ -497,7 +497,7 @@ L8:
         C_PARAM m4[esi+16]
         C_CALL_PROC @vl_create_primitive
         C_PARAM #0
-        C_PARAM L1705
+        C_PARAM L205
         C_PARAM #0
         C_PARAM #6
         C_PARAM #6
@@ -506,7 +506,7 @@ L8:
         C_PARAM m4[esi+136]
         C_CALL_PROC @vl_create_primitive
         C_PARAM #0
-        C_PARAM L1706
+        C_PARAM L206
         C_PARAM #0
         C_PARAM #6
         C_PARAM #6

@@ -397,9 +397,9 @@ static hier_rec *new_vhdl_node(hier_desc *desc)
     return node;
 }
 
-extern "C" hier_rec *vl_instantiate(int slot, hier_desc *desc, const char *primary, vl_param_value *params,
-                                    const char *const *search_list, const char *secondary, const char *library,
-                                    const char *version)
+static hier_rec *instantiate_body(int slot, hier_desc *desc, const char *primary, vl_param_value *params,
+                                  const char *const *search_list, const char *secondary, const char *library,
+                                  const char *version)
 {
     // After an error nothing more is instantiated: the load fails, and a
     // refused recursion does not descend again level by level.
@@ -514,8 +514,8 @@ static void connect_udp(int slot, hier_rec *node, const inst_unit *f, vl_param_v
     restore_context(&s);
 }
 
-extern "C" void vl_connect(int slot, hier_rec *node, const char *primary, void *, void *, vl_param_value *params,
-                           const char *const *search_list, const char *secondary, const char *library)
+static void connect_body(int slot, hier_rec *node, const char *primary, vl_param_value *params,
+                         const char *const *search_list, const char *secondary, const char *library)
 {
     if (!node || elab_error) {
         vl_connect_module_free_list();
@@ -905,7 +905,7 @@ static void run_walk_phase(int phase, hier_rec *region)
     vl_elab_walk(region);
 }
 
-void vl_elaborate_module(void *descriptor, void *lib_entry, const char *library)
+static void elaborate_module_body(void *descriptor, void *lib_entry, const char *library)
 {
     hier_desc *d = (hier_desc *)descriptor;
     lib_unit *entry = (lib_unit *)lib_entry;
@@ -958,6 +958,107 @@ void vl_elaborate_module(void *descriptor, void *lib_entry, const char *library)
 }
 
 void vl_instance_count_reset(void) { vl_module_instance_count = 0; }
+
+// ------------------------------------------------------ the guarded entries
+
+// A fatal report in the code an entry runs (a unit that cannot be loaded,
+// a refused code file) leaves through the load's guard, past the entry's
+// own clean-up: each entry runs under a guard of its own, puts back the
+// search list, the depth, the region and the context, and passes the
+// failure on.
+struct entry_job {
+    int which;
+    int slot;
+    hier_desc *desc;
+    hier_rec *node;
+    const char *primary, *secondary, *library, *version;
+    vl_param_value *params;
+    const char *const *search_list;
+    void *descriptor, *lib_entry;
+    const char *path;
+    hier_rec *result;
+};
+
+static int entry_body(void *argument)
+{
+    entry_job *j = (entry_job *)argument;
+    switch (j->which) {
+    case 0:
+        j->result = instantiate_body(j->slot, j->desc, j->primary, j->params, j->search_list, j->secondary,
+                                     j->library, j->version);
+        break;
+    case 1:
+        connect_body(j->slot, j->node, j->primary, j->params, j->search_list, j->secondary, j->library);
+        break;
+    default:
+        elaborate_module_body(j->descriptor, j->lib_entry, j->path);
+        break;
+    }
+    return 0;
+}
+
+static void run_entry(entry_job *job)
+{
+    saved_context s;
+    save_context(&s);
+    const char *const *list = vl_unit_search_list;
+    int depth = instantiation_depth;
+    udp_inst_rec *udp = connecting_udp;
+    int phase = vl_init_phase;
+    int status = fail_guard_try(entry_body, job);
+    if (status == 0)
+        return;
+    restore_context(&s);
+    vl_unit_search_list = list;
+    instantiation_depth = depth;
+    connecting_udp = udp;
+    vl_init_phase = phase;
+    elab_error = 1;
+    fail_guard_raise(status);
+}
+
+extern "C" hier_rec *vl_instantiate(int slot, hier_desc *desc, const char *primary, vl_param_value *params,
+                                    const char *const *search_list, const char *secondary, const char *library,
+                                    const char *version)
+{
+    entry_job j = {};
+    j.which = 0;
+    j.slot = slot;
+    j.desc = desc;
+    j.primary = primary;
+    j.params = params;
+    j.search_list = search_list;
+    j.secondary = secondary;
+    j.library = library;
+    j.version = version;
+    run_entry(&j);
+    return j.result;
+}
+
+extern "C" void vl_connect(int slot, hier_rec *node, const char *primary, void *, void *, vl_param_value *params,
+                           const char *const *search_list, const char *secondary, const char *library)
+{
+    entry_job j = {};
+    j.which = 1;
+    j.slot = slot;
+    j.node = node;
+    j.primary = primary;
+    j.params = params;
+    j.search_list = search_list;
+    j.secondary = secondary;
+    j.library = library;
+    run_entry(&j);
+}
+
+void vl_elaborate_module(void *descriptor, void *lib_entry, const char *library)
+{
+    entry_job j = {};
+    j.which = 2;
+    j.descriptor = descriptor;
+    j.lib_entry = lib_entry;
+    j.path = library;
+    run_entry(&j);
+}
 
 // ------------------------------------------------------------------ binding
 

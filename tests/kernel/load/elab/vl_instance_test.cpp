@@ -14,6 +14,7 @@
 #include "kernel/load/arith/type_desc_builtins.h"
 #include "kernel/load/elab/elab_driver.h"
 #include "kernel/load/elab/generics.h"
+#include "kernel/load/elab/instantiate.h"
 #include "kernel/load/elab/vl_instance.h"
 #include "kernel/load/elab/vl_vhdl_params.h"
 #include "kernel/load/hier/hier.h"
@@ -99,6 +100,34 @@ TEST_F(VlInstanceTest, InstanceSpecificationsSplitOnlyInTheirForm)
     char b[8];
     EXPECT_STREQ(strip_extended_name("\\a.b\\", b, sizeof b), "a.b");
     EXPECT_STREQ(strip_extended_name("\\abcdefghij\\", b, sizeof b), "abcdefg");
+}
+
+TEST_F(VlInstanceTest, AFailedInstantiationPutsBackTheSearchListAndDepth)
+{
+    // No library holds the unit: the error, a null instance, and the
+    // caller's list and depth as they were.
+    const char *const outer[] = {"outer", nullptr};
+    const char *const own[] = {"own", nullptr};
+    vl_unit_search_list = outer;
+    instantiation_depth = 7;
+    hier_desc desc = {};
+    desc.kind_type = (uint32_t)accModule | (uint32_t)accModuleInstance << 16;
+    desc.name = "u1";
+    desc.line = 12;
+    EXPECT_EQ(vl_instantiate(0, &desc, "nosuch", nullptr, own, nullptr, nullptr, nullptr), nullptr);
+    EXPECT_EQ(elab_error, 1);
+    EXPECT_EQ(vl_unit_search_list, outer);
+    EXPECT_EQ(instantiation_depth, 7);
+    EXPECT_NE(captured_messages().find("(12): Instantiation of 'nosuch' failed (design unit not found).\n"
+                                       "        Searched libraries:"),
+              std::string::npos)
+        << captured_messages();
+    // After an error nothing more is instantiated.
+    captured_messages().clear();
+    EXPECT_EQ(vl_instantiate(0, &desc, "nosuch", nullptr, own, nullptr, nullptr, nullptr), nullptr);
+    EXPECT_EQ(captured_messages(), "");
+    vl_unit_search_list = nullptr;
+    instantiation_depth = 0;
 }
 
 // A 32-bit register type and values of it.
