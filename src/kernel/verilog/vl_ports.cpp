@@ -152,17 +152,54 @@ void vl_connect_module_free_list(void)
 
 // ---------------------------------------------------------------- port records
 
+// The tables by scope, open addressing (a design of many instances looks
+// its tables up once a phase each): a power-of-two array of slots, at most
+// half full; it goes with the elaboration pool, forgotten at restart.
+static vl_module_ports **port_index;
+static uint32_t port_index_size, port_index_used;
+
+static uint32_t scope_hash(const void *scope, uint32_t size)
+{
+    uint32_t h = (uint32_t)(uintptr_t)scope * 2654435761u;
+    return (h ^ (h >> 15)) & (size - 1);
+}
+
+static void index_insert(vl_module_ports *m)
+{
+    uint32_t i = scope_hash(m->scope, port_index_size);
+    while (port_index[i])
+        i = (i + 1) & (port_index_size - 1);
+    port_index[i] = m;
+}
+
+static void index_grow(void)
+{
+    uint32_t size = port_index_size ? 2 * port_index_size : 64;
+    port_index = (vl_module_ports **)core_nofree_alloc(size * sizeof(void *));
+    memset(port_index, 0, size * sizeof(void *));
+    port_index_size = size;
+    for (vl_module_ports *m = port_tables; m; m = m->next)
+        index_insert(m);
+}
+
 static vl_module_ports *ports_of(void *scope, int make)
 {
-    for (vl_module_ports *m = port_tables; m; m = m->next)
-        if (m->scope == scope)
-            return m;
+    if (port_index_size) {
+        for (uint32_t i = scope_hash(scope, port_index_size); port_index[i]; i = (i + 1) & (port_index_size - 1))
+            if (port_index[i]->scope == scope)
+                return port_index[i];
+    }
     if (!make)
         return nullptr;
     vl_module_ports *m = (vl_module_ports *)core_nofree_alloc(sizeof *m);
     m->scope = scope;
     m->next = port_tables;
     port_tables = m;
+    if (2 * (port_index_used + 1) > port_index_size)
+        index_grow();
+    else
+        index_insert(m);
+    port_index_used++;
     return m;
 }
 
@@ -303,10 +340,17 @@ void vl_merge_nets(vl_net_rec *s, vl_net_rec *o, int port_number)
     for (vl_driver_rec *d = o->drivers; d; d = d->next)
         d->net = s;
     o->drivers = nullptr;
-    vl_port_bit **rt = (vl_port_bit **)&s->update_action;
-    while (*rt)
-        rt = &(*rt)->ref_next;
-    *rt = ref_list(o);
+    // The merged net's references go before the survivor's: the
+    // survivor's list grows with every port of a net that crosses many
+    // instances, the merged one's is short.
+    vl_port_bit *moved = ref_list(o);
+    if (moved) {
+        vl_port_bit *last = moved;
+        while (last->ref_next)
+            last = last->ref_next;
+        last->ref_next = (vl_port_bit *)s->update_action;
+        s->update_action = moved;
+    }
     o->update_action = nullptr;
     if (o->ext) {
         vl_net_ext *se = vl_net_extension(s), *oe = o->ext;
@@ -517,5 +561,7 @@ void vl_ports_restart_reset(void)
     free_nodes = nullptr;
     free_pieces = nullptr;
     port_tables = nullptr;
+    port_index = nullptr;
+    port_index_size = port_index_used = 0;
     last_port = nullptr;
 }
