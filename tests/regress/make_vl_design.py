@@ -39,6 +39,9 @@ A design of several modules gives each its section, the first the top:
     defparam PATH.PARAM = VALUE  a defparam (PATH: instance names)
     unconnected_drive pull0|pull1
                                  the module's unconnected inputs pulled
+    udp NAME ROW; ROW; ...       a combinational user-defined primitive
+                                 (its unit NAME.s), rows "0 ? : 1"
+    uinst UDP NAME OUT IN...     an instance of it
     vinst ENTITY NAME [#(V,...)] CONNS
                                  an instance of a VHDL entity: the values
                                  (integers, 2.5 reals, "texts") go to its
@@ -133,6 +136,8 @@ class Design:
         self.named = False
         self.vhdl = set()       # names of instances of VHDL entities
         self.pull = -1          # unconnected_drive: -1 none, 0 pull0, 1 pull1
+        self.udps = []          # (name, rows) of the design
+        self.udp_insts = set()  # names of instances of UDPs
 
     def net(self, name):
         for i, n in enumerate(self.nets):
@@ -193,6 +198,12 @@ def read(path):
         elif words[0] == 'defparam':
             target, value = line[len('defparam'):].split('=')
             d.defparams.append((target.strip().split('.'), int(value)))
+        elif words[0] == 'udp':
+            rows = [r.strip() for r in line.split(None, 2)[2].split(';') if r.strip()]
+            top.udps.append((words[1], rows))
+        elif words[0] == 'uinst':
+            d.insts.append((words[1], words[2], [], words[3:]))
+            d.udp_insts.add(words[2])
         elif words[0] == 'unconnected_drive':
             d.pull = {'pull0': 0, 'pull1': 1}[words[1]]
         elif words[0] == 'watch':
@@ -300,6 +311,13 @@ def write_twin(d, out):
         write_module_twin(m, w, i == 0)
         if m.pull >= 0:
             w('`nounconnected_drive\n')
+    for name, rows in d.udps:
+        n = len(rows[0].split(':')[0].split())
+        ins = ['i%d' % k for k in range(n)]
+        w('primitive %s(o, %s);\n  output o;\n  input %s;\n  table\n' % (name, ', '.join(ins), ', '.join(ins)))
+        for r in rows:
+            w('    %s;\n' % r)
+        w('  endtable\nendprimitive\n')
 
 
 def write_macro(d, out):
@@ -356,7 +374,8 @@ def write_unit(d, out):
         texts.append('STATIC_LABEL L%d\n.asciz "%s"\n' % (lab(2300, k), name))
         texts.append('STATIC_LABEL L%d\n.asciz "%s"\n' % (lab(2400, k), module))
         w('STATIC_LABEL L%d\n.word %d 0 %d\nSTATIC_DATA L%d\n.word 0 0 0\n' %
-          (lab(2200, k), 20 | (226 << 16), len(d.nets) + k + 1, lab(2300, k)))
+          (lab(2200, k), (210 | (140 << 16)) if name in d.udp_insts else (20 | (226 << 16)),
+           len(d.nets) + k + 1, lab(2300, k)))
         for o, v in enumerate(overrides):
             values.append((lab(2800, 10 * k + o), v))
     value_types = {}   # label: its type's label
@@ -591,6 +610,37 @@ def write_unit(d, out):
     w('        RETURN\n')
 
 
+def write_udp(name, rows, out):
+    """A combinational UDP's unit: its rows in 32-row blocks (per input four
+    words of the rows that accept 0, 1, z, x; then the rows that give 0 and
+    those that give 1), made by vl_create_udp for the instance connected."""
+    accept = {'0': 1, '1': 2, 'x': 12, 'X': 12, '?': 15, 'b': 3, 'B': 3}
+    parsed = []
+    for r in rows:
+        ins, o = r.split(':')
+        parsed.append(([accept[c] for c in ins.split()], o.strip()))
+    n = len(parsed[0][0])
+    stride = 4 * n + 2
+    words = [0] * (((len(parsed) + 31) // 32) * stride)
+    for k, (ins, o) in enumerate(parsed):
+        base, bit = (k // 32) * stride, 1 << (k % 32)
+        for p, a in enumerate(ins):
+            for c in range(4):
+                if a & (1 << c):
+                    words[base + 4 * p + c] |= bit
+        if o in '01':
+            words[base + 4 * n + int(o)] |= bit
+    w = out.write
+    w('; UDP %s, written by make_vl_design.py (top.v holds its twin): its\n' % name)
+    w('; rows for vl_create_udp, which the connected instance calls.\n')
+    w('.unit U %s\n.attr V 2001\n.attr F top.v\n\n' % name)
+    w('STATIC_LABEL L100\n.word %s\n' % ' '.join(str(x) for x in words))
+    w('\nL3:\n        SIM_ENTRY\n')
+    for p in ('#140', '#0', '#0', '#3', '#%d' % n, '#%d' % len(parsed), 'L100'):
+        w('        C_PARAM %s\n' % p)
+    w('        C_CALL_PROC @vl_create_udp\n        RETURN\n')
+
+
 def main():
     if len(sys.argv) != 3:
         raise SystemExit(__doc__)
@@ -601,6 +651,9 @@ def main():
     for m in d.modules:
         with open(folder + '/%s.s' % m.name, 'w') as f:
             write_unit(m, f)
+    for name, rows in d.udps:
+        with open(folder + '/%s.s' % name, 'w') as f:
+            write_udp(name, rows, f)
     with open(folder + '/run.do', 'w') as f:
         write_macro(d, f)
 
