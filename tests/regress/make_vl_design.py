@@ -544,6 +544,20 @@ def write_unit(d, out):
                 call('vl_reg_asgn_fast', 't%d/l' % (temp + 2), 'L%d' % (1300 + ti), 'L%d' % label,
                      'L%d' % (1300 + ti))
                 temp += 3
+            elif '.' in source:
+                # A hierarchical source: found once every instance is
+                # connected, in phase 3.
+                parts = source.split('.')
+                n = len(code3)
+                code3.append('        C_PARAM #0\n        C_PARAM #0\n        C_PARAM #%d\n        C_PARAM #2\n%s'
+                             '        C_PARAM #0\n        C_CALL @vl_obj_lookup, t%d\n'
+                             '        LOADINDX_4 t%d, t%d/l, #20\n'
+                             '        C_PARAM #%d\n        C_PARAM %s\n        C_PARAM %s\n        C_PARAM t%d/l\n'
+                             '        C_PARAM L%d\n        C_PARAM #%d\n        C_PARAM #%d\n        C_PARAM %s\n'
+                             '        C_PARAM #2\n        C_CALL_PROC @vl_create_contasgn_fast' %
+                             (200 + n, ''.join('        C_PARAM %s\n' % text_label(x) for x in parts),
+                              300 + 2 * n, 301 + 2 * n, 300 + 2 * n, twhole, tgt, ttype, 301 + 2 * n,
+                              1000 + ti, s0, s1, dl))
             else:
                 si, _ = d.net(source)
                 call('vl_create_contasgn_fast', '#%d' % twhole, tgt, ttype, '&[esi+%d]' % (24 * si), 'L%d' % (1000 + ti),

@@ -469,7 +469,10 @@ static void connect_port(vl_port_rec *port, vl_conn_node *node)
 static void unconnected_drive(vl_port_rec *port, int value)
 {
     const char *name = value ? "<unconnected drive pull1>" : "<unconnected drive pull0>";
-    process_rec *p = new_process(name, never_called, nullptr, 2);
+    // Never queued for the initialisation run: it has nothing to run, and
+    // a killed process must not stay on that list (the tail of the list
+    // reads as not queued, and its reused record would link to itself).
+    process_rec *p = new_process(name, never_called, nullptr, 0);
     p->state = 1;
     type_desc t{};
     t.kind = TD_NET;

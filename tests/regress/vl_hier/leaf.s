@@ -29,6 +29,14 @@ STATIC_LABEL L1202
 STATIC_DATA fill:48
 STATIC_LABEL L1302
 STATIC_DATA fill:48
+STATIC_LABEL L1103
+.word 17039385 4
+STATIC_DATA L1003
+.word 0
+STATIC_LABEL L1203
+STATIC_DATA fill:48
+STATIC_LABEL L1303
+STATIC_DATA fill:48
 STATIC_LABEL L998
 STATIC_DATA fill:48
 STATIC_LABEL L999
@@ -50,12 +58,18 @@ STATIC_LABEL L1001
 .asciz "o"
 STATIC_LABEL L1002
 .asciz "q"
+STATIC_LABEL L1003
+.asciz "up"
 STATIC_LABEL L200
 .asciz "Q"
+STATIC_LABEL L205
+.asciz "top"
+STATIC_LABEL L206
+.asciz "a"
 
 L3:
         SIM_ENTRY
-        C_PARAM #104
+        C_PARAM #128
         C_PARAM #0
         C_PARAM #0
         C_CALL @init_arch, t0/l
@@ -72,7 +86,7 @@ L3:
         C_PARAM #0
         C_CALL_PROC @vl_init_type
         C_PARAM #0
-        C_PARAM &[esi+72]
+        C_PARAM &[esi+96]
         C_PARAM L201
         C_PARAM L998
         C_PARAM L202
@@ -113,6 +127,16 @@ L8:
         C_PARAM #3
         C_PARAM #0
         C_CALL_PROC @vl_init_type
+        C_PARAM L1203
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1303
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
         C_PARAM L998
         C_PARAM #10
         C_PARAM #31
@@ -141,6 +165,13 @@ L8:
         C_PARAM &[esi+48]
         C_PARAM L1102
         C_PARAM L1202
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM &[esi+72]
+        C_PARAM L1103
+        C_PARAM #0
         C_PARAM #0
         C_PARAM #1
         C_CALL_PROC @vl_init_net
@@ -180,13 +211,32 @@ L8:
         LOADINDX_4 t5, t4/l, #12
         C_PARAM t5/l
         C_PARAM L1302
-        C_PARAM m4[esi+80]
-        C_PARAM m4[esi+84]
+        C_PARAM m4[esi+104]
+        C_PARAM m4[esi+108]
         C_CALL_PROC @vl_reg_asgn_fast
 L9:
         BNEQ m4@vl_init_phase, #3, L11
         C_PARAM #-1
         C_PARAM #1
         C_CALL_PROC @vl_connect_module
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #201
+        C_PARAM #2
+        C_PARAM L205
+        C_PARAM L206
+        C_PARAM #0
+        C_CALL @vl_obj_lookup, t302
+        LOADINDX_4 t303, t302/l, #20
+        C_PARAM #0
+        C_PARAM m4[esi+88]
+        C_PARAM #0
+        C_PARAM t303/l
+        C_PARAM L1003
+        C_PARAM #6
+        C_PARAM #6
+        C_PARAM #0
+        C_PARAM #2
+        C_CALL_PROC @vl_create_contasgn_fast
 L11:
         RETURN

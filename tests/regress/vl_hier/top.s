@@ -69,28 +69,36 @@ STATIC_LABEL L1207
 STATIC_DATA fill:48
 STATIC_LABEL L1307
 STATIC_DATA fill:48
+STATIC_LABEL L1108
+.word 17039385 9
+STATIC_DATA L1008
+.word 0
+STATIC_LABEL L1208
+STATIC_DATA fill:48
+STATIC_LABEL L1308
+STATIC_DATA fill:48
 STATIC_LABEL L998
 STATIC_DATA fill:48
 STATIC_LABEL L999
 STATIC_DATA fill:48
 STATIC_LABEL L202
-.word 14811156 0 9
+.word 14811156 0 10
 STATIC_DATA L200
 .word 0 0 0
 STATIC_LABEL L206
-.word 14811156 0 10
+.word 14811156 0 11
 STATIC_DATA L204
 .word 0 0 0
 STATIC_LABEL L209
-.word 14811156 0 11
+.word 14811156 0 12
 STATIC_DATA L207
 .word 0 0 0
 STATIC_LABEL L212
-.word 14811156 0 12
+.word 14811156 0 13
 STATIC_DATA L210
 .word 0 0 0
 STATIC_LABEL L215
-.word 14811156 0 13
+.word 14811156 0 14
 STATIC_DATA L213
 .word 0 0 0
 STATIC_LABEL L1500
@@ -119,6 +127,8 @@ STATIC_LABEL L1006
 .asciz "wa"
 STATIC_LABEL L1007
 .asciz "y3"
+STATIC_LABEL L1008
+.asciz "h"
 STATIC_LABEL L200
 .asciz "m1"
 STATIC_LABEL L201
@@ -153,10 +163,14 @@ STATIC_LABEL L222
 .asciz "i"
 STATIC_LABEL L223
 .asciz "o"
+STATIC_LABEL L224
+.asciz "m1"
+STATIC_LABEL L225
+.asciz "p"
 
 L3:
         SIM_ENTRY
-        C_PARAM #212
+        C_PARAM #236
         C_PARAM #0
         C_PARAM #0
         C_CALL @init_arch, t0/l
@@ -186,7 +200,7 @@ L3:
         C_PARAM #0
         C_PARAM #0
         C_CALL @vl_instantiate, t80
-        STORE4 m4[esi+192], t80/l
+        STORE4 m4[esi+216], t80/l
         C_PARAM #0
         C_PARAM L206
         C_PARAM L205
@@ -196,7 +210,7 @@ L3:
         C_PARAM #0
         C_PARAM #0
         C_CALL @vl_instantiate, t81
-        STORE4 m4[esi+196], t81/l
+        STORE4 m4[esi+220], t81/l
         C_PARAM #0
         C_PARAM L209
         C_PARAM L208
@@ -206,7 +220,7 @@ L3:
         C_PARAM #0
         C_PARAM #0
         C_CALL @vl_instantiate, t82
-        STORE4 m4[esi+200], t82/l
+        STORE4 m4[esi+224], t82/l
         C_PARAM #0
         C_PARAM L212
         C_PARAM L211
@@ -216,7 +230,7 @@ L3:
         C_PARAM #0
         C_PARAM #0
         C_CALL @vl_instantiate, t83
-        STORE4 m4[esi+204], t83/l
+        STORE4 m4[esi+228], t83/l
         C_PARAM #0
         C_PARAM L215
         C_PARAM L214
@@ -226,7 +240,7 @@ L3:
         C_PARAM #0
         C_PARAM #0
         C_CALL @vl_instantiate, t84
-        STORE4 m4[esi+208], t84/l
+        STORE4 m4[esi+232], t84/l
         RETURN
 L8:
         BNEQ m4@vl_init_phase, #1, L10
@@ -328,6 +342,16 @@ L10:
         C_PARAM #0
         C_PARAM #0
         C_CALL_PROC @vl_init_type
+        C_PARAM L1208
+        C_PARAM #11
+        C_PARAM #3
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1308
+        C_PARAM #10
+        C_PARAM #3
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
         C_PARAM L998
         C_PARAM #10
         C_PARAM #31
@@ -391,6 +415,13 @@ L10:
         C_PARAM &[esi+168]
         C_PARAM L1107
         C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM &[esi+192]
+        C_PARAM L1108
+        C_PARAM L1208
         C_PARAM #0
         C_PARAM #1
         C_CALL_PROC @vl_init_net
@@ -468,7 +499,7 @@ L9:
         C_PARAM #1
         C_CALL_PROC @vl_create_conn
         C_PARAM #0
-        C_PARAM m4[esi+192]
+        C_PARAM m4[esi+216]
         C_PARAM L201
         C_PARAM #0
         C_PARAM #0
@@ -493,7 +524,7 @@ L9:
         C_PARAM #1
         C_CALL_PROC @vl_create_conn
         C_PARAM #0
-        C_PARAM m4[esi+196]
+        C_PARAM m4[esi+220]
         C_PARAM L205
         C_PARAM #0
         C_PARAM #0
@@ -513,7 +544,7 @@ L9:
         C_PARAM #1
         C_CALL_PROC @vl_create_conn
         C_PARAM #0
-        C_PARAM m4[esi+200]
+        C_PARAM m4[esi+224]
         C_PARAM L208
         C_PARAM #0
         C_PARAM #0
@@ -528,7 +559,7 @@ L9:
         C_PARAM #1
         C_CALL_PROC @vl_create_conn
         C_PARAM #0
-        C_PARAM m4[esi+204]
+        C_PARAM m4[esi+228]
         C_PARAM L211
         C_PARAM #0
         C_PARAM #0
@@ -543,7 +574,7 @@ L9:
         C_PARAM #1
         C_CALL_PROC @vl_create_conn
         C_PARAM #0
-        C_PARAM m4[esi+208]
+        C_PARAM m4[esi+232]
         C_PARAM L214
         C_PARAM #0
         C_PARAM #0
@@ -552,5 +583,24 @@ L9:
         C_PARAM #0
         C_PARAM #0
         C_CALL_PROC @vl_connect
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #216
+        C_PARAM #2
+        C_PARAM L224
+        C_PARAM L225
+        C_PARAM #0
+        C_CALL @vl_obj_lookup, t332
+        LOADINDX_4 t333, t332/l, #20
+        C_PARAM #0
+        C_PARAM m4[esi+208]
+        C_PARAM L1208
+        C_PARAM t333/l
+        C_PARAM L1008
+        C_PARAM #6
+        C_PARAM #6
+        C_PARAM #0
+        C_PARAM #2
+        C_CALL_PROC @vl_create_contasgn_fast
 L11:
         RETURN

@@ -9,9 +9,11 @@ module top;
   wire y2;
   wand wa;
   wire y3;
+  wire [3:0] h;
   assign a = 1'b1;
   assign b = 4'b1010;
   assign wa = 1'b1;
+  assign h = m1.p;
   mid #(6) m1 (a, b, y, w);
   mid m2 (.a(a), .y(wa), .b(k));
   leaf l2 (b, y2);
@@ -19,8 +21,8 @@ module top;
   pl p1 (.o(y3));
   defparam m2.P = 9;
   initial begin
-    #1 $strobe("%0d a=%v b=%b y=%v w=%b k=%b y2=%v wa=%v y3=%v m1.p=%b m2.p=%b m1.u.q=%b m2.u.q=%b l3.o=%v p1.i=%v", $time, a, b, y, w, k, y2, wa, y3, m1.p, m2.p, m1.u.q, m2.u.q, l3.o, p1.i);
-    #1 $strobe("%0d a=%v b=%b y=%v w=%b k=%b y2=%v wa=%v y3=%v m1.p=%b m2.p=%b m1.u.q=%b m2.u.q=%b l3.o=%v p1.i=%v", $time, a, b, y, w, k, y2, wa, y3, m1.p, m2.p, m1.u.q, m2.u.q, l3.o, p1.i);
+    #1 $strobe("%0d a=%v b=%b y=%v w=%b k=%b y2=%v wa=%v y3=%v h=%b m1.p=%b m2.p=%b m1.u.q=%b m2.u.q=%b l3.o=%v p1.i=%v m1.u.up=%v", $time, a, b, y, w, k, y2, wa, y3, h, m1.p, m2.p, m1.u.q, m2.u.q, l3.o, p1.i, m1.u.up);
+    #1 $strobe("%0d a=%v b=%b y=%v w=%b k=%b y2=%v wa=%v y3=%v h=%b m1.p=%b m2.p=%b m1.u.q=%b m2.u.q=%b l3.o=%v p1.i=%v m1.u.up=%v", $time, a, b, y, w, k, y2, wa, y3, h, m1.p, m2.p, m1.u.q, m2.u.q, l3.o, p1.i, m1.u.up);
   end
 endmodule
 `timescale 1ns/1ns
@@ -47,8 +49,10 @@ module leaf(i, o);
   wire i;
   wire o;
   wire [3:0] q;
+  wire up;
   assign o = i;
   assign q = Q;
+  assign up = top.a;
 endmodule
 `timescale 1ns/1ns
 `unconnected_drive pull1
