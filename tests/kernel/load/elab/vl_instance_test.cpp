@@ -242,6 +242,24 @@ TEST_F(VlInstanceTest, StorageTakenFromAListOutlivesTheList)
     vl_propagate_param(5, qlist, nine, &t8);   // past the list: nothing
 }
 
+TEST_F(VlInstanceTest, ParametersOutsideElaborationFailVisibly)
+{
+    // Without the elaboration's hooks a parameter has no scope to join and
+    // a specparam no slot: each says which routine is missing.
+    vl_param_hooks_reset();
+    type_desc t = reg_type(31, 0);
+    vreg one[1] = {{1, 0}};
+    vl_param_decl decl = {VL_ACC_PARAMETER, 1, "p"}, sdecl = {VL_ACC_SPECPARAM, 1, "s"};
+    vl_param p = {}, sp = {};
+    vl_init_param(1, &p, &decl, &t, one, 1, 0, 0);
+    vl_init_param(1, &sp, &sdecl, &t, one, 1, 0, 0);
+    vl_param_assign(&sp, &t, one, 0, 2);
+    const std::string &m = captured_messages();
+    EXPECT_NE(m.find("vl_param_link_node: routine not built"), std::string::npos) << m;
+    EXPECT_NE(m.find("vl_record_specparam: routine not built"), std::string::npos) << m;
+    EXPECT_NE(m.find("vl_param_warning: routine not built"), std::string::npos) << m;
+}
+
 // Generic types of the VHDL side.
 type_desc scalar_type(int16_t kind, int32_t size)
 {
