@@ -35,7 +35,9 @@ A design of several modules gives each its section, the first the top:
     inst MODULE NAME [#(V,...)] CONN...
                                  an instance: its parameters overridden
                                  in order, its ports connected in order
-                                 (NET, or - for none) or by name (.P(NET))
+                                 (NET, or - for none) or by name (.P(NET));
+                                 @LIB names its library, !V the version
+                                 text the unit must have
     defparam PATH.PARAM = VALUE  a defparam (PATH: instance names)
     unconnected_drive pull0|pull1
                                  the module's unconnected inputs pulled
@@ -138,6 +140,7 @@ class Design:
         self.pull = -1          # unconnected_drive: -1 none, 0 pull0, 1 pull1
         self.udps = []          # (name, rows) of the design
         self.udp_insts = set()  # names of instances of UDPs
+        self.inst_options = {}  # instance name: its library and version texts
 
     def net(self, name):
         for i, n in enumerate(self.nets):
@@ -192,6 +195,10 @@ def read(path):
             if rest and rest[0].startswith('#('):
                 overrides = [parse_value(v) for v in rest[0][2:-1].split(',')]
                 rest = rest[1:]
+            for word in [w for w in rest if w[0] in '@!']:
+                d.inst_options[words[2]] = d.inst_options.get(words[2], {})
+                d.inst_options[words[2]]['library' if word[0] == '@' else 'version'] = word[1:]
+                rest.remove(word)
             d.insts.append((words[1], words[2], overrides, rest))
             if words[0] == 'vinst':
                 d.vhdl.add(words[2])
@@ -462,10 +469,13 @@ def write_unit(d, out):
         plist = '#0'
         if overrides and name not in d.vhdl:
             plist = param_list(k, overrides, c0)
+        opts = d.inst_options.get(name, {})
+        library = text_label(opts['library']) if 'library' in opts else '#0'
+        version = text_label(opts['version']) if 'version' in opts else '#0'
         c0('        C_PARAM #0\n        C_PARAM L%d\n        C_PARAM L%d\n        C_PARAM %s\n'
-           '        C_PARAM #0\n        C_PARAM #0\n        C_PARAM #0\n        C_PARAM #0\n'
+           '        C_PARAM #0\n        C_PARAM #0\n        C_PARAM %s\n        C_PARAM %s\n'
            '        C_CALL @vl_instantiate, t%d\n        STORE4 m4[esi+%d], t%d/l' %
-           (lab(2200, k), lab(2400, k), plist, 80 + k, insts_at + 4 * k, 80 + k))
+           (lab(2200, k), lab(2400, k), plist, library, version, 80 + k, insts_at + 4 * k, 80 + k))
     # Phase 1: the defparams, at level 2.
     code1 = []
     for n, (parts, value) in enumerate(d.defparams):
