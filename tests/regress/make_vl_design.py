@@ -41,6 +41,9 @@ A design of several modules gives each its section, the first the top:
     defparam PATH.PARAM = VALUE  a defparam (PATH: instance names)
     unconnected_drive pull0|pull1
                                  the module's unconnected inputs pulled
+    inline MODULE NAME           an instance whose module's code is inlined
+                                 into this one (MODULE: nets and constant
+                                 assignments only)
     udp NAME ROW; ROW; ...       a combinational user-defined primitive
                                  (its unit NAME.s), rows "0 ? : 1"
     uinst UDP NAME OUT IN...     an instance of it
@@ -141,6 +144,7 @@ class Design:
         self.udps = []          # (name, rows) of the design
         self.udp_insts = set()  # names of instances of UDPs
         self.inst_options = {}  # instance name: its library and version texts
+        self.inlines = []       # (module, name) of inlined instances
 
     def net(self, name):
         for i, n in enumerate(self.nets):
@@ -205,6 +209,8 @@ def read(path):
         elif words[0] == 'defparam':
             target, value = line[len('defparam'):].split('=')
             d.defparams.append((target.strip().split('.'), int(value)))
+        elif words[0] == 'inline':
+            d.inlines.append((words[1], words[2]))
         elif words[0] == 'udp':
             rows = [r.strip() for r in line.split(None, 2)[2].split(';') if r.strip()]
             top.udps.append((words[1], rows))
@@ -255,7 +261,7 @@ def shown(d):
         parts = path.split('.')
         m = d
         for inst in parts[:-1]:
-            m = d.module([i for i in m.insts if i[1] == inst][0][0])
+            m = d.module([i[0] for i in m.insts + m.inlines if i[1] == inst][0])
         items.append((path, '/'.join(parts), m.net(parts[-1])[1][1]))
     return items
 
@@ -291,6 +297,8 @@ def write_module_twin(d, w, top):
         params = ' #(%s)' % ', '.join(str(v) for v in overrides) if overrides else ''
         text = ', '.join('' if c == '-' else c for c in conns)
         w('  %s%s %s (%s);\n' % (module, params, name, text))
+    for module, name in d.inlines:
+        w('  %s %s ();\n' % (module, name))
     for parts, value in d.defparams:
         w('  defparam %s = %d;\n' % ('.'.join(parts), value))
     if top:
@@ -358,7 +366,8 @@ def write_unit(d, out):
     w('.unit v %s\n.attr V 2001\n.attr F top.v\n\n' % d.name)
     nets_end = 24 * len(d.nets)
     insts_at = nets_end + 32 * len(d.params)
-    data = insts_at + 4 * len(d.insts)
+    inline_at = insts_at + 4 * len(d.insts)
+    data = inline_at + sum(28 + 24 * len(d.module(m).nets) for m, _ in d.inlines)
     # The word-sized records first, the texts at the end, so that every word
     # stays aligned to 4 bytes.
     texts = []
@@ -592,7 +601,50 @@ def write_unit(d, out):
         for k in range((width + 31) // 32):
             words += [(aval >> (32 * k)) & 0xFFFFFFFF, (bval >> (32 * k)) & 0xFFFFFFFF]
         w('.word %s\n' % ' '.join(str(x) for x in words))
+    # Inlined instances: the child's nets and constant assignments in this
+    # unit's code and data, inside vl_inline_open and vl_inline_close.
+    at = inline_at
+    for k, (module, name) in enumerate(d.inlines):
+        m = d.module(module)
+        texts.append('STATIC_LABEL L%d\n.asciz "%s"\n' % (lab(3000, k), name))
+        texts.append('STATIC_LABEL L%d\n.asciz "%s"\n' % (lab(3100, k), module))
+        w('STATIC_LABEL L%d\n.word %d 0 %d\nSTATIC_DATA L%d\n.word 0 0 1\n' %
+          (lab(3200, k), 20 | (226 << 16), 900 + k, lab(3000, k)))
+        c('        C_PARAM #0\n        C_PARAM #0\n        C_PARAM &[esi+%d]\n        C_PARAM L%d\n'
+          '        C_PARAM L%d\n        C_PARAM #0\n        C_PARAM #0\n        C_PARAM #0\n'
+          '        C_CALL_PROC @vl_inline_open' % (at, lab(3200, k), lab(3100, k)))
+        base = at + 28
+        for j, (nname, width, _) in enumerate(m.nets):
+            key = 100 * k + j
+            texts.append('STATIC_LABEL L%d\n.asciz "%s"\n' % (lab(3300, key), nname))
+            w('STATIC_LABEL L%d\n.word %d %d\nSTATIC_DATA L%d\n.word 0\n' %
+              (lab(3400, key), 25 | (NET_TYPES[m.types.get(nname, 'wire')] << 16), j + 1, lab(3300, key)))
+            w('STATIC_LABEL L%d\nSTATIC_DATA fill:48\n' % lab(3500, key))
+            w('STATIC_LABEL L%d\nSTATIC_DATA fill:48\n' % lab(3600, key))
+            call('vl_init_type', 'L%d' % lab(3500, key), '#11', '#%d' % (width - 1), '#0')
+            call('vl_init_type', 'L%d' % lab(3600, key), '#10', '#%d' % (width - 1), '#0')
+            call('vl_init_net', '#0', '&[esi+%d]' % (base + 24 * j), 'L%d' % lab(3400, key),
+                 '#0' if width == 1 else 'L%d' % lab(3500, key), '#0', '#1')
+        for n, item in enumerate(i for i in m.items if i[0] == 'assign'):
+            _, target, source, _, _ = item
+            j, (_, width, _) = m.net(target)
+            key = 100 * k + j
+            cw, aval, bval = parse_const(source)
+            label = lab(3700, 100 * k + n)
+            values.append((label, None))
+            w('STATIC_LABEL L%d\n.word %d %d\n' % (label, aval, bval))
+            res = 't%d' % (400 + 3 * n)
+            call('vl_create_contasgn_fast', '#0', 'm4[esi+%d]' % (base + 24 * j + 16),
+                 '#0' if width == 1 else 'L%d' % lab(3500, key), '#0', '#0', '#6', '#6', '#0', '#2', result=res)
+            c('        LOADINDX_4 t%d, %s/l, #20' % (401 + 3 * n, res))
+            c('        LOADINDX_4 t%d, t%d/l, #12' % (402 + 3 * n, 401 + 3 * n))
+            call('vl_reg_asgn_fast', 't%d/l' % (402 + 3 * n), 'L%d' % lab(3600, key), 'L%d' % label,
+                 'L%d' % lab(3600, key))
+        c('        C_CALL_PROC @vl_inline_close')
+        at = base + 24 * len(m.nets)
     for label, value in values:
+        if value is None:
+            continue
         w('STATIC_LABEL L%d\n.word %s\n' % (label, ' '.join(str(x) for x in value_words(value)[0])))
     for label, (t, bits) in sorted(value_types.items()):
         w('STATIC_LABEL L%d\nSTATIC_DATA fill:48\n' % t)

@@ -107,6 +107,20 @@ STATIC_LABEL L1501
 .word 10 0
 STATIC_LABEL L1502
 .word 1 0
+STATIC_LABEL L228
+.word 14811156 0 900
+STATIC_DATA L226
+.word 0 0 1
+STATIC_LABEL L230
+.word 17039385 1
+STATIC_DATA L229
+.word 0
+STATIC_LABEL L231
+STATIC_DATA fill:48
+STATIC_LABEL L232
+STATIC_DATA fill:48
+STATIC_LABEL L233
+.word 7 2
 STATIC_LABEL L203
 .word 6 0
 STATIC_LABEL L216
@@ -167,10 +181,16 @@ STATIC_LABEL L224
 .asciz "m1"
 STATIC_LABEL L225
 .asciz "p"
+STATIC_LABEL L226
+.asciz "n1"
+STATIC_LABEL L227
+.asciz "inl"
+STATIC_LABEL L229
+.asciz "c"
 
 L3:
         SIM_ENTRY
-        C_PARAM #236
+        C_PARAM #288
         C_PARAM #0
         C_PARAM #0
         C_CALL @init_arch, t0/l
@@ -476,6 +496,50 @@ L10:
         C_PARAM L1502
         C_PARAM L1306
         C_CALL_PROC @vl_reg_asgn_fast
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM &[esi+236]
+        C_PARAM L228
+        C_PARAM L227
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_inline_open
+        C_PARAM L231
+        C_PARAM #11
+        C_PARAM #3
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L232
+        C_PARAM #10
+        C_PARAM #3
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM #0
+        C_PARAM &[esi+264]
+        C_PARAM L230
+        C_PARAM L231
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM m4[esi+280]
+        C_PARAM L231
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #6
+        C_PARAM #6
+        C_PARAM #0
+        C_PARAM #2
+        C_CALL @vl_create_contasgn_fast, t400
+        LOADINDX_4 t401, t400/l, #20
+        LOADINDX_4 t402, t401/l, #12
+        C_PARAM t402/l
+        C_PARAM L232
+        C_PARAM L233
+        C_PARAM L232
+        C_CALL_PROC @vl_reg_asgn_fast
+        C_CALL_PROC @vl_inline_close
 L9:
         BNEQ m4@vl_init_phase, #3, L11
         C_PARAM #0

@@ -1,4 +1,4 @@
-// Twin of top.s, mid.s, leaf.s, pl.s, written by make_vl_design.py.
+// Twin of top.s, mid.s, leaf.s, pl.s, inl.s, written by make_vl_design.py.
 `timescale 1ns/1ns
 module top;
   wire a;
@@ -19,10 +19,11 @@ module top;
   leaf l2 (b, y2);
   leaf l3 (.i(a));
   pl p1 (.o(y3));
+  inl n1 ();
   defparam m2.P = 9;
   initial begin
-    #1 $strobe("%0d a=%v b=%b y=%v w=%b k=%b y2=%v wa=%v y3=%v h=%b m1.p=%b m2.p=%b m1.u.q=%b m2.u.q=%b l3.o=%v p1.i=%v m1.u.up=%v", $time, a, b, y, w, k, y2, wa, y3, h, m1.p, m2.p, m1.u.q, m2.u.q, l3.o, p1.i, m1.u.up);
-    #1 $strobe("%0d a=%v b=%b y=%v w=%b k=%b y2=%v wa=%v y3=%v h=%b m1.p=%b m2.p=%b m1.u.q=%b m2.u.q=%b l3.o=%v p1.i=%v m1.u.up=%v", $time, a, b, y, w, k, y2, wa, y3, h, m1.p, m2.p, m1.u.q, m2.u.q, l3.o, p1.i, m1.u.up);
+    #1 $strobe("%0d a=%v b=%b y=%v w=%b k=%b y2=%v wa=%v y3=%v h=%b m1.p=%b m2.p=%b m1.u.q=%b m2.u.q=%b l3.o=%v p1.i=%v m1.u.up=%v n1.c=%b", $time, a, b, y, w, k, y2, wa, y3, h, m1.p, m2.p, m1.u.q, m2.u.q, l3.o, p1.i, m1.u.up, n1.c);
+    #1 $strobe("%0d a=%v b=%b y=%v w=%b k=%b y2=%v wa=%v y3=%v h=%b m1.p=%b m2.p=%b m1.u.q=%b m2.u.q=%b l3.o=%v p1.i=%v m1.u.up=%v n1.c=%b", $time, a, b, y, w, k, y2, wa, y3, h, m1.p, m2.p, m1.u.q, m2.u.q, l3.o, p1.i, m1.u.up, n1.c);
   end
 endmodule
 `timescale 1ns/1ns
@@ -64,3 +65,8 @@ module pl(i, o);
   assign o = i;
 endmodule
 `nounconnected_drive
+`timescale 1ns/1ns
+module inl;
+  wire [3:0] c;
+  assign c = 4'b01x1;
+endmodule
