@@ -46,7 +46,9 @@ A design of several modules gives each its section, the first the top:
                                  assignments only)
     udp NAME ROW; ROW; ...       a combinational user-defined primitive
                                  (its unit NAME.s), rows "0 ? : 1"
-    uinst UDP NAME OUT IN...     an instance of it
+    sudp NAME ROW; ROW; ...      a sequential one, rows "p 1 : ? : 1"
+                                 (inputs : state : next state or -)
+    uinst UDP NAME OUT IN...     an instance of either
     vinst ENTITY NAME [#(V,...)] CONNS
                                  an instance of a VHDL entity: the values
                                  (integers, 2.5 reals, "texts") go to its
@@ -211,9 +213,9 @@ def read(path):
             d.defparams.append((target.strip().split('.'), int(value)))
         elif words[0] == 'inline':
             d.inlines.append((words[1], words[2]))
-        elif words[0] == 'udp':
+        elif words[0] in ('udp', 'sudp'):
             rows = [r.strip() for r in line.split(None, 2)[2].split(';') if r.strip()]
-            top.udps.append((words[1], rows))
+            top.udps.append((words[1], rows, words[0] == 'sudp'))
         elif words[0] == 'uinst':
             d.insts.append((words[1], words[2], [], words[3:]))
             d.udp_insts.add(words[2])
@@ -326,10 +328,11 @@ def write_twin(d, out):
         write_module_twin(m, w, i == 0)
         if m.pull >= 0:
             w('`nounconnected_drive\n')
-    for name, rows in d.udps:
-        n = len(rows[0].split(':')[0].split())
+    for name, rows, sequential in d.udps:
+        n = len(udp_symbols(rows[0].split(':')[0]))
         ins = ['i%d' % k for k in range(n)]
-        w('primitive %s(o, %s);\n  output o;\n  input %s;\n  table\n' % (name, ', '.join(ins), ', '.join(ins)))
+        w('primitive %s(o, %s);\n  output o;\n%s  input %s;\n  table\n' %
+          (name, ', '.join(ins), '  reg o;\n' if sequential else '', ', '.join(ins)))
         for r in rows:
             w('    %s;\n' % r)
         w('  endtable\nendprimitive\n')
@@ -686,33 +689,87 @@ def write_unit(d, out):
     w('        RETURN\n')
 
 
-def write_udp(name, rows, out):
-    """A combinational UDP's unit: its rows in 32-row blocks (per input four
-    words of the rows that accept 0, 1, z, x; then the rows that give 0 and
-    those that give 1), made by vl_create_udp for the instance connected."""
-    accept = {'0': 1, '1': 2, 'x': 12, 'X': 12, '?': 15, 'b': 3, 'B': 3}
+LEVELS = {'0': 1, '1': 2, 'x': 12, 'X': 12, '?': 15, 'b': 3, 'B': 3}
+
+
+def udp_symbols(text):
+    """The symbols of a row's input field: levels, (ab) edges, r f p n *."""
+    out, i = [], 0
+    while i < len(text):
+        if text[i].isspace():
+            i += 1
+        elif text[i] == '(':
+            out.append(text[i:i + 4])
+            i += 4
+        else:
+            out.append(text[i])
+            i += 1
+    return out
+
+
+def edge_codes(a, b):
+    """Edge codes 4..9 (01 10 0x x1 1x x0) from one set of levels to another."""
+    e = 0
+    for bit, (f, t) in enumerate(((1, 2), (2, 1), (1, 8), (8, 2), (2, 8), (8, 1))):
+        if a & f and b & t:
+            e |= 1 << (4 + bit)
+    return e
+
+
+def seq_accept(sym):
+    """(codes, is an edge) of a sequential input symbol; a level also
+    matches the edges that end in it."""
+    if sym.startswith('('):
+        return edge_codes(LEVELS[sym[1]], LEVELS[sym[2]]), True
+    edges = {'r': edge_codes(1, 2), 'f': edge_codes(2, 1),
+             'p': edge_codes(1, 2) | edge_codes(1, 8) | edge_codes(8, 2),
+             'n': edge_codes(2, 1) | edge_codes(2, 8) | edge_codes(8, 1),
+             '*': edge_codes(11, 11)}
+    if sym in edges:
+        return edges[sym], True
+    v = LEVELS[sym]
+    return v | edge_codes(11, v), False
+
+
+def write_udp(name, rows, sequential, out):
+    """A UDP's unit: its rows in 32-row blocks, made by vl_create_udp for
+    the instance connected. Combinational: per input four words of the rows
+    that accept 0, 1, z, x, then the rows that give 0 and those that give 1.
+    Sequential: per position (the state first) ten words (the levels, then
+    the edges 01 10 0x x1 1x x0), then the rows that keep the state, give 0,
+    give 1; level rows before edge rows."""
     parsed = []
     for r in rows:
-        ins, o = r.split(':')
-        parsed.append(([accept[c] for c in ins.split()], o.strip()))
+        fields = [f.strip() for f in r.split(':')]
+        if sequential:
+            acc = [seq_accept(x) for x in udp_symbols(fields[0])]
+            edge = any(e for _, e in acc)
+            parsed.append(([LEVELS[fields[1]]] + [a for a, _ in acc], fields[2], edge))
+        else:
+            parsed.append(([LEVELS[x] for x in udp_symbols(fields[0])], fields[1], False))
+    parsed = [p for p in parsed if not p[2]] + [p for p in parsed if p[2]]
     n = len(parsed[0][0])
-    stride = 4 * n + 2
+    codes = 10 if sequential else 4
+    stride = n * codes + (3 if sequential else 2)
     words = [0] * (((len(parsed) + 31) // 32) * stride)
-    for k, (ins, o) in enumerate(parsed):
+    for k, (ins, o, _) in enumerate(parsed):
         base, bit = (k // 32) * stride, 1 << (k % 32)
         for p, a in enumerate(ins):
-            for c in range(4):
+            for c in range(codes):
                 if a & (1 << c):
-                    words[base + 4 * p + c] |= bit
-        if o in '01':
-            words[base + 4 * n + int(o)] |= bit
+                    words[base + codes * p + c] |= bit
+        outs = {'-': 0, '0': 1, '1': 2} if sequential else {'0': 0, '1': 1}
+        if o in outs:
+            words[base + codes * n + outs[o]] |= bit
+    if sequential:
+        n -= 1
     w = out.write
     w('; UDP %s, written by make_vl_design.py (top.v holds its twin): its\n' % name)
     w('; rows for vl_create_udp, which the connected instance calls.\n')
     w('.unit U %s\n.attr V 2001\n.attr F top.v\n\n' % name)
     w('STATIC_LABEL L100\n.word %s\n' % ' '.join(str(x) for x in words))
     w('\nL3:\n        SIM_ENTRY\n')
-    for p in ('#140', '#0', '#0', '#3', '#%d' % n, '#%d' % len(parsed), 'L100'):
+    for p in ('#%d' % (142 if sequential else 140), '#0', '#0', '#3', '#%d' % n, '#%d' % len(parsed), 'L100'):
         w('        C_PARAM %s\n' % p)
     w('        C_CALL_PROC @vl_create_udp\n        RETURN\n')
 
@@ -727,9 +784,9 @@ def main():
     for m in d.modules:
         with open(folder + '/%s.s' % m.name, 'w') as f:
             write_unit(m, f)
-    for name, rows in d.udps:
+    for name, rows, sequential in d.udps:
         with open(folder + '/%s.s' % name, 'w') as f:
-            write_udp(name, rows, f)
+            write_udp(name, rows, sequential, f)
     with open(folder + '/run.do', 'w') as f:
         write_macro(d, f)
 
