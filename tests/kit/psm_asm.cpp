@@ -82,6 +82,7 @@ static bool parse_string(const std::string &s, std::string *out)
         switch (s[i]) {
         case 'n': out->push_back('\n'); break;
         case 't': out->push_back('\t'); break;
+        case 'r': out->push_back('\r'); break;
         case '0': out->push_back('\0'); break;
         case '\\': out->push_back('\\'); break;
         case '"': out->push_back('"'); break;
@@ -155,7 +156,22 @@ static int directive(psm_unit *u, const std::string &line, int lineno, std::stri
         // stays as written: "DP ieee std_logic_1164 45".
         std::string after = rest.substr(1);
         std::string text = rest.substr(0, 1) + (after.empty() || after[0] == ' ' || after[0] == '\t' ? trim(after) : after);
+        // A text in double quotes is taken as the string it spells, so that
+        // it may hold ";" (opcode-format lines) or leading blanks.
+        std::string quoted;
+        if (after.size() > 1 && trim(after).front() == '"') {
+            if (!parse_string(trim(after), &quoted))
+                return fail(err, lineno, d + " has a bad string");
+            text = rest.substr(0, 1) + quoted;
+        }
         (d == ".attr" ? u->attrs : u->primary_attrs).push_back(text);
+        return 0;
+    }
+    if (d == ".primary") {
+        std::string s;
+        if (!parse_string(rest, &s))
+            return fail(err, lineno, ".primary needs a string in double quotes");
+        u->primary_vhd += s;
         return 0;
     }
     if (d == ".endian") {

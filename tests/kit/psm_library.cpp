@@ -114,6 +114,26 @@ int psm_write_library(const psm_unit &u, const std::string &libdir, const std::v
         *err = "cannot write " + path;
         return -1;
     }
+    // A module's VHDL entity, for the component generator, lies beside its
+    // code file.
+    if (!u.primary_vhd.empty()) {
+        if (u.kind != 'v') {
+            *err = "only a Verilog module (kind v) has a _primary.vhd";
+            return -1;
+        }
+        std::string vhd = dir + "/_primary.vhd";
+        FILE *pf = fopen(vhd.c_str(), "wb");
+        if (!pf || fwrite(u.primary_vhd.data(), 1, u.primary_vhd.size(), pf) != u.primary_vhd.size()) {
+            if (pf)
+                fclose(pf);
+            *err = "cannot write " + vhd;
+            return -1;
+        }
+        if (fclose(pf) != 0) {
+            *err = "cannot write " + vhd;
+            return -1;
+        }
+    }
     if (lib_write_info(lib) != 0) {
         *err = "cannot write " + info;
         return -1;

@@ -17,6 +17,7 @@ struct psm_unit {
     std::string primary, secondary;
     std::vector<std::string> attrs;       // "<letter><text>" lines of the unit
     std::vector<std::string> primary_attrs; // lines of its primary (secondaries only)
+    std::string primary_vhd;              // a module's _primary.vhd text (.primary)
 
     // Header fields; when not given, the assembler computes them.
     bool     has_format = false, has_second = false, has_const = false, has_lines = false;

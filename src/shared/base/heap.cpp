@@ -2,6 +2,7 @@
 // string copies, the one allocation-failure exit, and the page size.
 #include "shared/base/pools.h"
 #include "shared/base/messages.h"
+#include "shared/base/tool_hooks.h"
 #include "platform/exec_memory.h"
 
 #include <cstdio>
@@ -10,7 +11,7 @@
 
 static void mem_failure_exit_default(int code)
 {
-    api_exit(code);
+    tool_hooks.exit_program(code);
 }
 
 void (*mem_failure_exit)(int code) = mem_failure_exit_default;

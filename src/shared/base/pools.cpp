@@ -1,6 +1,7 @@
 // Pool mechanics: super-blocks, bump allocation, size-class free lists with
 // boundary-tagged blocks, the spare blocks pool, reset, destroy, statistics.
 #include "shared/base/pools.h"
+#include "shared/base/tool_hooks.h"
 #include "shared/base/messages.h"
 
 #include <cstdio>
@@ -246,6 +247,7 @@ void *pool_alloc(mem_pool *pool, size_t n)
     if (pool->bump_left < take || !pool->bump) {
         if (take >= MEM_SUPERBLOCK_SIZE - MEM_SUPERBLOCK_HEADER) {
             mem_superblock *sb = pool_new_superblock(pool, take, take);
+            tool_hooks.superblock_added();
             if (pool->blocks) {
                 sb->next = pool->blocks->next;
                 pool->blocks->next = sb;
@@ -261,6 +263,7 @@ void *pool_alloc(mem_pool *pool, size_t n)
         if (pool->bump)
             pool_add_spare(pool, pool->bump, pool->bump_left);
         mem_superblock *sb = pool_new_superblock(pool, MEM_SUPERBLOCK_SIZE - MEM_SUPERBLOCK_HEADER, take);
+        tool_hooks.superblock_added();
         sb->next = pool->blocks;
         pool->blocks = sb;
         pool->bump = sb_data(sb);
@@ -354,6 +357,7 @@ mem_block *pool_alloc_overflow(mem_pool *pool, uint32_t s)
         if ((size_t)s + 8 > data)
             data = (size_t)s + 8;
         mem_superblock *sb = pool_new_superblock(pool, data, (size_t)s + 8);
+        tool_hooks.superblock_added();
         char *area = sb_data(sb);
         uint32_t first_size = ((sb->size - MEM_SUPERBLOCK_HEADER) - 8) & ~7u;
         mem_block *end = (mem_block *)(area + 4 + first_size);

@@ -2,6 +2,7 @@
 
 #include "shared/base/messages.h"
 #include "shared/base/pools.h"
+#include "shared/base/tool_hooks.h"
 #include "shared/libdir/rbt_tree.h"
 #include "shared/text/vhdl_literals.h"
 
@@ -510,12 +511,12 @@ static void lib_parse(lib_dir *lib, const char *file, const char *buf, size_t si
             char *name = nofree_copy(text, text_len);
             lib_unit *u = nullptr;
             if (text_len == 0) {
-                out_printf("Error - reading %s: the unit on line %d has no name\n", file, line_no);
+                hook_print_message("Error - reading %s: the unit on line %d has no name\n", file, line_no);
             } else if (lib_is_primary_kind(letter)) {
                 u = unit_add_in(lib, letter, name, nullptr, &reading);
                 primary = u;
             } else if (!primary) {
-                out_printf("Error - reading %s: the secondary unit %s on line %d has no primary unit\n",
+                hook_print_message("Error - reading %s: the secondary unit %s on line %d has no primary unit\n",
                            file, name, line_no);
             } else {
                 u = unit_add_in(lib, letter, primary->name, name, &reading);
@@ -551,6 +552,15 @@ static char *info_file_name(const char *path)
     return file;
 }
 
+// "<text of file>: <system's reason>" through the program's message hook.
+static void read_failure(const char *fmt, const char *file)
+{
+    int err = errno;
+    char text[REPORT_BUFFER_SIZE];
+    snprintf(text, sizeof text, fmt, file);
+    hook_print_message("%s: %s\n", text, strerror(err));
+}
+
 lib_dir *lib_read_info(const char *path)
 {
     if (!path || strcmp(path, "-") == 0)
@@ -562,11 +572,11 @@ lib_dir *lib_read_info(const char *path)
     size_t got = 0;
     FILE *f = fopen(file, "rb");
     if (!f) {
-        report_errno("Error - cannot read %s", file);
+        read_failure("Error - cannot read %s", file);
         goto done;
     }
     if (fstat(fileno(f), &st) != 0) {
-        report_errno("Error - cannot stat %s", file);
+        read_failure("Error - cannot stat %s", file);
         goto done;
     }
     // A file too large for the address space is an error, not the end of
@@ -574,14 +584,14 @@ lib_dir *lib_read_info(const char *path)
     buf = (char *)heap_calloc((size_t)st.st_size + 1);
     if (!buf) {
         errno = ENOMEM;
-        report_errno("Error - reading %s", file);
+        read_failure("Error - reading %s", file);
         goto done;
     }
     got = fread(buf, 1, (size_t)st.st_size, f);
     if (got != (size_t)st.st_size || ferror(f)) {
         if (!ferror(f))
             errno = EIO;
-        report_errno("Error - reading %s", file);
+        read_failure("Error - reading %s", file);
         goto done;
     }
     lib = lib_new(path);

@@ -2,6 +2,7 @@
 #include "shared/text/char_class.h"
 #include "shared/base/messages.h"
 #include "shared/base/pools.h"
+#include "shared/base/tool_hooks.h"
 
 #include <cstdio>
 #include <cstring>
@@ -154,7 +155,7 @@ const char *scan_extended_identifier(int *count, const char **cursor, int *succe
             break;
         }
         if (is_line_end(c)) {
-            printf("Extended identifier contains end of line\n    %s\n", literal.text);
+            hook_scan_error("Extended identifier contains end of line\n    %s\n", literal.text);
             fflush(stdout);
             push_back(count, cursor);
             *success = 0;
@@ -167,7 +168,7 @@ const char *scan_extended_identifier(int *count, const char **cursor, int *succe
         buf_add(literal, (char)c);
     }
     if (literal.len < 3) {
-        printf("Incomplete extended identifier: %s\n", literal.text);
+        hook_scan_error("Incomplete extended identifier: %s\n", literal.text);
         fflush(stdout);
         *success = 0;
     }
@@ -195,7 +196,7 @@ const char *scan_extended_word(int *count, const char **cursor, int *success)
         buf_add(literal, (char)c);
     }
     if (literal.len == 1) {
-        printf("Extended identifier must contain at least one character\n");
+        hook_scan_error("Extended identifier must contain at least one character\n");
         fflush(stdout);
         *success = 0;
         return literal.text;

@@ -7,6 +7,7 @@
 #include "shared/libdir/lib_dir.h"
 #include "shared/libdir/number_text.h"
 #include "shared/base/pools.h"
+#include "shared/base/tool_hooks.h"
 #include "shared/text/text_helpers.h"
 
 #include <cerrno>
@@ -63,9 +64,8 @@ static void ini_message(const char *fmt, ...)
 {
     va_list ap;
     va_start(ap, fmt);
-    vfprintf(stderr, fmt, ap);
+    tool_hooks.report_error(fmt, ap);
     va_end(ap);
-    fflush(stderr);
 }
 
 static void set_file_in_use(const char *path)
@@ -118,7 +118,7 @@ static bool copy_fits(char *buf, int size, const char *text)
 // An environment variable with trailing separators removed, or null.
 static const char *env_dir(const char *name, char *buf, int size)
 {
-    const char *v = getenv(name);
+    const char *v = tool_hooks.get_env(name);
     if (!v || !copy_fits(buf, size, v))
         return nullptr;
     path_strip_trailing_slash(buf);
@@ -153,7 +153,7 @@ void set_install_root(const char *argv0)
 
     mem_free(install_root);
     install_root = nullptr;
-    const char *override = getenv("TAVREL_OVERRIDE");
+    const char *override = tool_hooks.get_env("TAVREL_OVERRIDE");
     char dir[INI_PATH_SIZE];
     if (override) {
         install_root = mem_strdup(override);
@@ -163,7 +163,7 @@ void set_install_root(const char *argv0)
     }
     // Replaces a TAVREL the user set: the root is what the program found.
     if (install_root)
-        setenv("TAVREL", install_root, 1);
+        hook_set_env("TAVREL", install_root);
     ini_file_from_environment();
     location_map_load();
 }
@@ -221,7 +221,7 @@ void set_project_env(const char *path)
         if (is_sep(*p) || *p == ':')
             last = p;
     if (!last) {
-        setenv("SORVAN_PROJECT", ".", 1);
+        hook_set_env("SORVAN_PROJECT", ".");
         return;
     }
     size_t n = (size_t)(last - path);
@@ -230,7 +230,7 @@ void set_project_env(const char *path)
     path_strip_trailing_slash(dir);
     if (!dir[0])
         strcpy(dir, "/");   // a project in the root directory
-    setenv("SORVAN_PROJECT", dir, 1);
+    hook_set_env("SORVAN_PROJECT", dir);
     mem_free(dir);
 }
 

@@ -4,6 +4,7 @@
 #include "kernel/load/libmap/location_map.h"
 #include "shared/libdir/lib_dir.h"
 #include "shared/base/pools.h"
+#include "shared/base/tool_hooks.h"
 
 #include <cerrno>
 #include <climits>
@@ -20,9 +21,8 @@ void map_message(const char *fmt, ...)
 {
     va_list ap;
     va_start(ap, fmt);
-    vfprintf(stderr, fmt, ap);
+    tool_hooks.report_error(fmt, ap);
     va_end(ap);
-    fflush(stderr);
 }
 
 static inline bool is_letter(int c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
@@ -67,7 +67,7 @@ int expand_env_vars(char *text, int size)
             len = EXPAND_MAX;
         memcpy(var, name, len);
         var[len] = '\0';
-        const char *value = getenv(var);
+        const char *value = tool_hooks.get_env(var);
         if (!value)
             value = location_map_lookup(var);
         if (!value)

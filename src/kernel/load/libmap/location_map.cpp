@@ -3,6 +3,7 @@
 #include "kernel/load/libmap/ini_file.h"
 #include "kernel/load/libmap/lib_mapping.h"
 #include "shared/base/pools.h"
+#include "shared/base/tool_hooks.h"
 #include "shared/libdir/rbt_tree.h"
 
 #include <cstdarg>
@@ -55,7 +56,7 @@ void location_map_add_name(const char *word)
     map_current = e;
     map_current_last = nullptr;
     // A variable the environment sets wins over the map.
-    if (getenv(word + 1))
+    if (tool_hooks.get_env(word + 1))
         return;
     map_tree_create();
     void **slot = rbt_insert(map_tree, word + 1, e);
@@ -174,7 +175,7 @@ static bool map_candidate(char *buf, int size, const char *fmt, const char *dir)
 
 int location_map_find(char *buf, int size)
 {
-    if (const char *v = getenv("GRV_LOCATION_MAP")) {
+    if (const char *v = tool_hooks.get_env("GRV_LOCATION_MAP")) {
         snprintf(buf, (size_t)size, "%s", v);
         path_strip_trailing_slash(buf);
         // The file's absence is reported when it is read.
@@ -182,12 +183,12 @@ int location_map_find(char *buf, int size)
     }
     if (map_candidate(buf, size, "%sgrv_location_map", ""))
         return 1;
-    if (const char *home = getenv("HOME")) {
+    if (const char *home = tool_hooks.get_env("HOME")) {
         if (map_candidate(buf, size, "%s/grv/grv_location_map", home) ||
             map_candidate(buf, size, "%s/grv_location_map", home))
             return 1;
     }
-    if (const char *grv = getenv("GRV_HOME")) {
+    if (const char *grv = tool_hooks.get_env("GRV_HOME")) {
         char dir[INI_PATH_SIZE];
         snprintf(dir, sizeof dir, "%s", grv);
         path_strip_trailing_slash(dir);

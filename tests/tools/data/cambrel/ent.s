@@ -1,0 +1,5 @@
+; A VHDL entity: no component is made of it.
+.unit A ent rtl
+.pattr V 1
+L3:
+        RETURN

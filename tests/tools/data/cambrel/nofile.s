@@ -1,0 +1,4 @@
+; A module whose entity file is missing.
+.unit v nofile
+L3:
+        RETURN
