@@ -450,4 +450,22 @@ TEST_F(VlInstanceTest, ReferencesResolveByClassOrGiveThePlaceholder)
     root_region = nullptr;
 }
 
+TEST_F(VlInstanceTest, IndexedChildTablesTakeInstancesBySlot)
+{
+    hier_rec *top = hier_new_module("top", nullptr);
+    current_region = top;
+    vl_create_ord_tbl(0);   // no table for no slots
+    EXPECT_EQ(top->child_array, nullptr);
+    vl_create_ord_tbl(3);
+    ASSERT_NE(top->child_array, nullptr);
+    EXPECT_EQ(top->desc->child_count, 3);
+    hier_rec *u = hier_new_module("u", nullptr);
+    hier_push_region(u, 2);
+    hier_pop_region();
+    EXPECT_EQ(top->child_array[0], nullptr);
+    EXPECT_EQ(top->child_array[1], u);
+    EXPECT_EQ(hier_parent(u), top);
+    current_region = nullptr;
+}
+
 } // namespace
