@@ -22,7 +22,8 @@
 # program gets the options of the design's FILE (one a line, such as
 # +notimingchecks or "-gtpd_D_Q=10 ns") before -do. With variant=V (a
 # line "DESIGN.V" of designs.list) the gold transcript is gold.V.txt, or
-# gold.txt when the folder has none.
+# gold.txt when the folder has none. With std=NN the front end analyses
+# the sources under that VHDL standard.
 # The folder's "*.s" units (modules of another language) are assembled
 # beside them. The units written go to units/ of the working folder. The transcript of
 # such a design ends with failure_line.sh's line when a run-time error
@@ -41,7 +42,7 @@
 set -u
 asm="$1"; dump="$2"; sim="$3"; design="$4"; work="$5"; shift 5
 here=$(cd "$(dirname "$0")" && pwd)
-mode=run; args=""; variant=""; vhdl=0; lines=""; gold=0; fail=0; stop=""; top=""; reports=0; ghdl=0; tarok=0; macro=""; icarus=0; delays=""
+mode=run; args=""; std=""; variant=""; vhdl=0; lines=""; gold=0; fail=0; stop=""; top=""; reports=0; ghdl=0; tarok=0; macro=""; icarus=0; delays=""
 for f in "$@"; do
     case "$f" in
     dump) mode=dump ;;
@@ -60,6 +61,7 @@ for f in "$@"; do
     args=*) args="${f#args=}" ;;
     variant=*) variant="${f#variant=}" ;;
     twin=*) ;;   # GHDL's twin of the other language's units (ghdl_golden.sh)
+    std=*) std="--std=${f#std=}" ;;
     *) echo "unknown flag '$f'"; exit 2 ;;
     esac
 done
@@ -101,7 +103,7 @@ if [ "$vhdl" = 1 ]; then
     if [ -z "${TVR_TAROK:-}" ]; then echo "no kernel program in this build"; exit 77; fi
     if ! command -v ghdl >/dev/null 2>&1; then echo "ghdl is not installed (it parses the VHDL)"; exit 77; fi
     sources=$(ls "$design"/*.vhd | sort)
-    if ! python3 "$here/../kit/vhdl/vhdl_kit.py" --psmasm "$asm" --lib lib/work --keep units $sources \
+    if ! python3 "$here/../kit/vhdl/vhdl_kit.py" --psmasm "$asm" --lib lib/work --keep units $std $sources \
             >> "$transcript" 2>&1; then
         echo "cannot translate $design"; cat "$transcript"; exit 1
     fi

@@ -23,7 +23,7 @@ package p is
   type mode_t is (idle, busy);
   subtype nib is std_logic_vector(3 downto 0);
   function flip(m : mode_t) return mode_t;
-  -- Not translatable (an access type, met after its code began) and
+  -- Not translatable (an attribute, met after its code began) and
   -- called by nobody: the unit leaves it out and stays whole.
   function later(n : integer) return integer;
 end package;
@@ -36,7 +36,7 @@ package body p is
     return idle;
   end function;
   function later(n : integer) return integer is
-    type ptr is access integer;
+    attribute a : integer;
   begin
     return n;
   end function;
@@ -63,12 +63,25 @@ begin
 end architecture;
 """
 
+BODY = """package q is
+  constant size : integer;
+  function half(n : integer) return integer;
+end package;
+package body q is
+  constant size : integer := 4;
+  function half(n : integer) return integer is
+  begin
+    return n / 2;
+  end function;
+end package body;
+"""
+
 REFUSED = """library ieee;
 use ieee.numeric_std.all;
 entity bad is
 end entity;
 architecture a of bad is
-  shared variable n : integer := 0;
+  attribute n : integer;
 begin
 end architecture;
 """
@@ -161,11 +174,26 @@ def main():
         if "later" in pkg_text:
             failures.append("the untranslatable function left code in the package")
 
+        # A package with a body: the package unit says it needs one and the
+        # body unit under it holds the subprograms; the ieee packages, whose
+        # bodies the built-ins carry, need none.
+        with open("c_body.vhd", "w") as f:
+            f.write(BODY)
+        code, err = run(psmasm, ["c_body.vhd"], "lib/work", keep="units")
+        work_lib = entries("lib/work")
+        if code != 0:
+            failures.append("cannot translate a package body: " + err)
+        elif "b" not in work_lib.get("Pq", []) or "Bbody" not in work_lib or \
+                not os.path.isfile("lib/work/q/body.psm") or "; function half" not in open("units/work_q_body.s").read():
+            failures.append("package q has no body unit: %r" % work_lib)
+        if "b" in (pkgs[("ieee", "std_logic_1164")] or []) or "Bbody" in libs["ieee"]:
+            failures.append("std_logic_1164 has a body unit")
+
         # A refused unit: none of the three libraries changes, and libraries
         # that did not exist are not made.
         before = snapshot("lib")
         code, err = run(psmasm, ["a_p.vhd", "bad.vhd"], "lib/work")
-        if code != 1 or "not supported by the test kit: shared variables" not in err:
+        if code != 1 or "not supported by the test kit: user attributes" not in err:
             failures.append("refusal: exit %d, %r" % (code, err))
         if snapshot("lib") != before:
             failures.append("a refused translation changed the libraries")

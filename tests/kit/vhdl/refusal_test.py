@@ -27,28 +27,32 @@ end architecture;
 # (name, architecture body lines after "architecture a of t is",
 #  line of the construct counted from 1 in the whole file, construct)
 CASES = [
-    ("shared variable", "  shared variable n : integer := 0;\nbegin\nend;", 9, "shared variables"),
-    ("array of arrays", "  type m is array (0 to 3) of bit_vector(1 downto 0);\n  signal s : m;\nbegin\nend;", 9,
-     "arrays of composite elements"),
-    ("array result", "  signal v : bit_vector(1 downto 0);\n"
-     "  function f(n : integer) return bit_vector is begin return \"01\"; end;\n"
-     "begin\n  process begin v <= f(1); wait; end process;\nend;", 12, "function call as an array value"),
-    ("record of records", "  type r is record a : integer; end record;\n"
-     "  type rr is record x : r; end record;\n  signal s : rr;\nbegin\nend;", 10, "records of records"),
-    ("block", "begin\n  b: block begin end block;\nend;", 10, "block statement"),
-    ("signal parameter", "  signal b : bit;\n  function f(signal s : bit) return bit is begin return s; end;\n"
-     "begin\n  process begin b <= f(b); wait; end process;\nend;", 10, "a function parameter of class signal"),
-    ("access type", "  type p is access integer;\nbegin\n  process variable v : p; begin wait; end process;\nend;", 9,
-     "access types"),
-    ("physical type", "  type dist is range 0 to 1000 units mm; m = 1000 mm; end units;\n  signal d : dist;\nbegin\nend;",
-     9, "physical types other than TIME"),
-    ("two dimensions", "  type m is array (0 to 1, 0 to 1) of bit;\n  signal s : m;\nbegin\nend;", 9,
-     "arrays of more than one dimension"),
+    ("user attribute", "  attribute n : integer;\nbegin\nend;", 9, "user attributes"),
+    ("element of a two-dimensional signal of records", "  type r is record a : integer; end record;\n"
+     "  type ra is array (0 to 1, 0 to 1) of r;\n  signal s : ra;\nbegin\n"
+     "  process begin s(0, 1) <= (a => 1); wait; end process;\nend;", 13,
+     "an element of a signal of this type"),
+    ("array results of two lengths", "  signal v : bit_vector(1 downto 0);\n"
+     "  function f(n : integer) return bit_vector is\n  begin\n    if n = 0 then return \"01\"; end if;\n"
+     "    return \"011\";\n  end;\n"
+     "begin\n  process begin v <= f(1); wait; end process;\nend;", 13,
+     "a function whose returns give arrays of different lengths"),
+    ("recursion of an expanded function", "  signal b : bit;\n"
+     "  function f(signal s : bit; n : integer) return integer is\n  begin\n"
+     "    if n = 0 then return 0; end if;\n    return f(s, n - 1);\n  end;\n"
+     "begin\n  process begin report integer'image(f(b, 2)); wait; end process;\nend;", 13,
+     "a recursive function expanded where it is called"),
+    ("access to an unconstrained array", "  type p is access bit_vector;\nbegin\n"
+     "  process variable v : p; begin v := new bit_vector'(\"01\"); wait; end process;\nend;", 11,
+     "access types to unconstrained arrays"),
+    ("physical type of 64 bits", "  type dist is range 0 to 1e12 units mm; m = 1000 mm; end units;\n"
+     "  signal d : dist;\nbegin\nend;", 9, "physical types of more than 32 bits"),
     ("computed slice", "  signal v : bit_vector(3 downto 0);\nbegin\n  process\n    variable i : integer := 1;\n"
-     "    variable w : bit_vector(1 downto 0);\n  begin\n    w := v(i downto i - 1);\n    wait;\n  end process;\nend;",
-     15, "a slice with bounds that are not static"),
-    ("implicit signal", "  signal b : bit;\n  signal c : boolean;\nbegin\n  c <= b'stable(2 ns);\nend;", 12,
-     "the signal attribute 'STABLE"),
+     "    variable w : bit_vector(1 downto 0);\n  begin\n    w := v(i downto 0);\n    wait;\n  end process;\nend;",
+     15, "a slice whose length is not static"),
+    ("configuration of one generate copy", "  component good end component;\nbegin\n"
+     "  g: for i in 0 to 1 generate\n    u: good;\n  end generate;\nend;\nconfiguration k of t is\n  for a\n"
+     "    for g(0)\n    end for;\n  end for;\nend;", 17, "a block configuration of some copies of a generate statement"),
 ]
 
 

@@ -55,6 +55,7 @@ class Tree:
         self.root = root
         self.by_id = {}
         self.lists = {}
+        self.deferred = {}    # id of a deferred constant -> its full declaration in the package body
         for el in root.iter():
             i = el.get("id")
             if i is not None:
@@ -109,6 +110,19 @@ class ArrType:
     def offset(self, i):
         return (i - self.left) if self.asc else (self.left - i)
 
+    @property
+    def leaves(self):
+        """Scalar elements: those of the elements for composite ones."""
+        return self.length * leaves(self.elem)
+
+    @property
+    def leaf(self):
+        """The scalar type of the innermost elements, None for records."""
+        e = self.elem
+        while e.tkind == "array":
+            e = e.elem
+        return None if e.tkind == "record" else e
+
     def indices(self):
         return range(self.left, self.right + 1) if self.asc else range(self.left, self.right - 1, -1)
 
@@ -127,14 +141,44 @@ class RecType:
         self.fields = []          # (name, type, offset, first scalar ordinal)
         off, align, ordinal = 0, 1, 0
         for fname, ftyp in fields:
-            a = 4 if (ftyp.elem.size if ftyp.tkind == "array" else ftyp.size) >= 4 else 1
+            a = alignment(ftyp)
             align = max(align, a)
             off = (off + a - 1) // a * a
             self.fields.append((fname, ftyp, off, ordinal))
             off += ftyp.size
-            ordinal += ftyp.length if ftyp.tkind == "array" else 1
+            ordinal += ftyp.length if ftyp.tkind in ("array", "record") else 1
         self.size = (off + align - 1) // align * align
         self.length = ordinal     # scalar elements
+        self.align = align
+
+
+def leaf_layout(t):
+    """(byte offset, size) of each scalar of a value, in driver order."""
+    if t.tkind == "array":
+        inner = leaf_layout(t.elem)
+        return [(i * t.elem.size + o, z) for i in range(t.length) for o, z in inner]
+    if t.tkind == "record":
+        return [(off + o, z) for _, ft, off, _ in t.fields for o, z in leaf_layout(ft)]
+    return [(0, t.size)]
+
+
+def leaves(t):
+    if t.tkind == "array":
+        return t.leaves
+    if t.tkind == "record":
+        return t.length
+    return 1
+
+
+def alignment(t):
+    """A value's alignment in records, as the kernel lays them out: that
+    of an array's elements, the largest of a record's fields, 4 for
+    scalars of 4 bytes or more, else 1."""
+    if t.tkind == "array":
+        return alignment(t.elem)
+    if t.tkind == "record":
+        return t.align
+    return 4 if t.size >= 4 else 1
 
 
 class AVal:
@@ -153,7 +197,10 @@ class Type:
         self.tkind, self.size, self.td, self.literals, self.name = tkind, size, td, literals, name
 
 
-SIGNALS = ("signal_declaration", "interface_signal_declaration")
+SIGNALS = ("signal_declaration", "interface_signal_declaration", "guard_signal_declaration")
+# The implicit signals of the signal attributes: kind of node, the kernel's
+# kind word for tarok_sig_attr (0: 'DELAYED, made by tarok_sig_delayed).
+SIGNAL_ATTRS = {"stable_attribute": 2, "quiet_attribute": 1, "transaction_attribute": 4, "delayed_attribute": 0}
 STD_TYPES = {  # name in std.standard: (kind, size, export)
     "boolean": ("enum", 1, 1), "bit": ("enum", 1, 2), "character": ("enum", 1, 3),
     "integer": ("int", 4, 4), "real": ("real", 8, 5), "time": ("time", 8, 6),
@@ -336,6 +383,9 @@ class Translator:
         self.inline_depth = 0
         self.routines = {}     # function declaration id -> label
         self.pending = []      # functions still to translate
+        self.bindings = {}     # instance label -> component configuration (a configuration being written)
+        self.block_bindings = {}   # label of a block or generate -> its block configuration
+        self.extra_units = []  # architecture units a configuration's nested bindings need
 
     # ---- types
     def base(self, t):
@@ -425,30 +475,35 @@ class Translator:
         el = self.t.field(t, "element_subtype")
         if el is None:
             el = self.t.field(self.t.field(t, "parent_type"), "element_subtype")
-        if kind(self.t.deref(el)) in ("array_subtype_definition", "array_type_definition", "record_type_definition",
-                                      "record_subtype_definition"):
-            refuse(at, "arrays of composite elements")
+        if kind(self.t.deref(el)) == "array_type_definition":
+            refuse(at, "arrays of unconstrained arrays")
         elem = self.scalar_type(el, at)
-        if elem.size == 8:
+        if elem.size == 8 and elem.tkind not in ("array", "record", "time", "real"):
             refuse(at, "arrays of 64-bit elements")
         idx = self.t.chain(t, "index_constraint_list")
-        if len(idx) != 1:
-            refuse(at, "arrays of more than one dimension" if idx else "an array subtype without bounds")
-        rng = idx[0]
-        if kind(rng) != "range_expression":
-            rng = self.t.field(rng, "range_constraint")
-        if kind(rng) != "range_expression":
-            refuse(at, "an index range other than a range expression")
-        l, r = self.static(self.t.field(rng, "left_limit")), self.static(self.t.field(rng, "right_limit"))
-        if l is None or r is None:
-            refuse(at, "array bounds that are not static")
-        asc = rng.get("direction") == "to"
+        if not idx:
+            refuse(at, "an array subtype without bounds")
+        # An array of several dimensions is an array of arrays, the last
+        # dimension innermost (row after row).
+        bounds = []
+        for rng in idx:
+            if kind(rng) != "range_expression":
+                rng = self.t.field(rng, "range_constraint")
+            if kind(rng) != "range_expression":
+                refuse(at, "an index range other than a range expression")
+            l, r = self.static(self.t.field(rng, "left_limit")), self.static(self.t.field(rng, "right_limit"))
+            if l is None or r is None:
+                refuse(at, "array bounds that are not static")
+            bounds.append((l, r, rng.get("direction") == "to"))
         u = self.u
-        desc = u.data("type descriptor of an array %d %s %d" % (l, "to" if asc else "downto", r), [bytes(48)])
-        for p in (desc, "#0", "#%d" % l, "#%d" % r, "#%d" % (1 if asc else -1), elem.td):
-            u.init.append("C_PARAM " + p)
-        u.init.append("C_CALL_PROC @init_array_desc")
-        typ = ArrType(elem, l, r, asc, desc)
+        typ = elem
+        for l, r, asc in reversed(bounds):
+            desc = u.data("type descriptor of an array %d %s %d" % (l, "to" if asc else "downto", r), [bytes(48)])
+            for p in (desc, "#0", "#%d" % l, "#%d" % r, "#%d" % (1 if asc else -1), typ.td):
+                u.init.append("C_PARAM " + p)
+            u.init.append("C_CALL_PROC @init_array_desc")
+            typ = ArrType(typ, l, r, asc, desc)
+        typ.dims = len(bounds)
         self.types[key] = typ
         return typ
 
@@ -456,6 +511,9 @@ class Translator:
         if kind(self.t.deref(t)) in ("array_subtype_definition", "array_type_definition"):
             return self.array_type(t, at)
         td = self.t.deref(t)
+        if kind(td) == "incomplete_type_definition":
+            # type T; the full declaration follows.
+            return self.scalar_type(self.t.field(td, "complete_type_definition"), at)
         if td is not None and kind(td) == "enumeration_subtype_definition" and td.get("resolved_flag") == "true":
             return self.resolved_type(td, at)
         b = self.base(t)
@@ -488,11 +546,18 @@ class Translator:
         elif k == "record_type_definition":
             typ = self.record_type(b, name, at)
         elif k == "access_type_definition":
-            refuse(at, "access types")
+            # A pointer word, 0 for null; the designated type is found when
+            # first needed (it may be the record being described).
+            desc = self.u.data("type descriptor of " + name, [bytes(48)])
+            for p_ in (desc, "#0", "#0", "#0", "#0"):
+                self.u.init.append("C_PARAM " + p_)
+            self.u.init.append("C_CALL @init_access_desc, %s/l" % self.u.new_temp())
+            typ = Type("access", 4, desc, None, name)
+            typ.designated_node = self.t.field(b, "designated_type")
         elif k == "floating_type_definition":
             refuse(at, "floating-point types")
         elif k == "physical_type_definition":
-            refuse(at, "physical types other than TIME")
+            typ = self.physical_type(b, name, at)
         elif k == "integer_type_definition":
             refuse(at, "integer types other than INTEGER")
         else:
@@ -500,14 +565,121 @@ class Translator:
         self.types[key] = typ
         return typ
 
+    def designated(self, typ, at):
+        """The designated type of an access type."""
+        if typ.tkind != "access":
+            refuse(at, "a dereference of a value that is not an access value")
+        if not hasattr(typ, "designated"):
+            d = self.t.deref(typ.designated_node)
+            if kind(d) == "incomplete_type_definition":
+                d = self.t.field(d, "complete_type_definition")
+            if kind(self.t.deref(d)) == "array_type_definition":
+                refuse(at, "access types to unconstrained arrays")
+            typ.designated = self.scalar_type(d, at)
+        return typ.designated
+
+    def allocator(self, e):
+        """new T or new T'(value): tarok_allocate (a record's value by its
+        address), tarok_allocate_64 for 64-bit scalars."""
+        u = self.u
+        acc = self.type_of(e)
+        typ = self.designated(acc, e)
+        t = u.new_temp()
+        if typ.tkind == "array":
+            # The block, then its value: the default or the given one.
+            if kind(e) == "allocator_by_subtype":
+                src = self.array_data(typ, self.default_values(typ), "default value of a new array")
+            else:
+                a = self.aexpr(self.t.field(e, "expression"), typ)
+                if a.typ.size != typ.size:
+                    refuse(e, "an allocator of a value of another length")
+                self.keep_aval(a)
+                src = a.addr
+            u.e("C_PARAM " + typ.td)
+            u.e("C_PARAM #0")
+            u.e("C_CALL @tarok_allocate, " + t)
+            at = self.frame.alloc(4)
+            u.e("STORE4 %s, %s/l" % (self.frame.m(4, at), t))
+            for p in (self.frame.m(4, at), src, "#%d" % typ.size):
+                u.e("C_PARAM " + p)
+            u.e("C_CALL_PROC @memcpy")
+            return Val(self.frame.m(4, at))
+        if kind(e) == "allocator_by_subtype":
+            if typ.size == 8 and typ.tkind not in ("record",):
+                for p in (typ.td, "#0", "#0", "#0"):
+                    u.e("C_PARAM " + p)
+                u.e("C_CALL @tarok_allocate_64, " + t)
+            else:
+                u.e("C_PARAM " + typ.td)
+                u.e("C_PARAM #0")
+                u.e("C_CALL @tarok_allocate, " + t)
+            return Val(t, temp=True)
+        ex = self.t.field(e, "expression")
+        if typ.tkind == "record":
+            a = self.aexpr(ex, typ)
+            for p in (typ.td, "#1", a.addr):
+                u.e("C_PARAM " + p)
+            u.e("C_CALL @tarok_allocate, " + t)
+            return Val(t, temp=True)
+        v = self.expr(ex)
+        if typ.size == 8:
+            if v.static is not None:
+                lo, hi = split64(v.static)
+                parts = ["#%d" % lo, "#%d" % hi]
+            else:
+                st = self.split(v.op)
+                parts = [st.td, st.data]
+            for p in [typ.td, "#1"] + parts:
+                u.e("C_PARAM " + p)
+            u.e("C_CALL @tarok_allocate_64, " + t)
+            return Val(t, temp=True)
+        for p in (typ.td, "#1", v.use()):
+            u.e("C_PARAM " + p)
+        u.e("C_CALL @tarok_allocate, " + t)
+        return Val(t, temp=True)
+
+    def physical_type(self, b, name, at):
+        """A physical type of the design: 32-bit values in its primary unit,
+        its descriptor (init_physical_desc) naming each unit and its value
+        in primary units, the primary unit first."""
+        u = self.u
+        decl = self.t.field(b, "type_declarator")
+        sub = self.t.field(decl, "subtype_definition") if decl is not None else None
+        rc = self.t.field(sub, "range_constraint") if sub is not None else None
+        if rc is None or kind(rc) != "range_expression":
+            refuse(at, "a physical type without a range")
+        l, r = self.static(self.t.field(rc, "left_limit")), self.static(self.t.field(rc, "right_limit"))
+        if l is None or r is None:
+            refuse(at, "a physical type whose range is not static")
+        asc = rc.get("direction") == "to"
+        units = []
+        for ud in self.t.chain(b, "unit_chain"):
+            v = self.static(self.t.field(ud, "physical_literal"))
+            if v is None:
+                refuse(ud, "a physical unit whose value is not static")
+            units.append((ud.get("identifier"), v))
+        if any(not -2 ** 31 <= x < 2 ** 31 for x in [l, r] + [v for _, v in units]):
+            refuse(at, "physical types of more than 32 bits")
+        desc = u.data("type descriptor of " + name, [bytes(48)])
+        u.init.append("LINE #%d" % line(b))
+        params = [desc, "#0", "#4", "#%d" % l, "#%d" % r, "#%d" % (1 if asc else -1), "#%d" % len(units)]
+        for uname, v in units:
+            params += [u.text(uname), "#%d" % v]
+        for p in params:
+            u.init.append("C_PARAM " + p)
+        u.init.append("C_CALL @init_physical_desc, %s/l" % u.new_temp())
+        typ = Type("phys", 4, desc, None, name)
+        typ.bounds = (l, r, asc)
+        return typ
+
     def record_type(self, b, name, at):
         u = self.u
         fields = []
         for el in self.t.chain(b, "elements_declaration_list"):
             ft = self.scalar_type(self.t.field(el, "type"), el)
-            if ft.tkind == "record" or (ft.tkind == "array" and ft.elem.tkind != "enum" and ft.elem.size != 4):
-                refuse(el, "records of records")
-            if ft.size == 8:
+            if ft.tkind == "array" and ft.elem.tkind != "enum" and ft.elem.size != 4:
+                refuse(el, "records with array fields of this element type")
+            if ft.size == 8 and ft.tkind not in ("record", "array", "time", "real"):
                 refuse(el, "records with 64-bit fields")
             fields.append((el.get("identifier"), ft))
         desc = u.data("type descriptor of record " + name, [bytes(48)])
@@ -567,7 +739,12 @@ class Translator:
             ex = values[i] if values[i] is not None else others
             if ex is None:
                 return None
-            if ft.tkind == "array":
+            if ft.tkind == "record":
+                sub = self.record_bytes(ft, ex)
+                if sub is None:
+                    return None
+                out[off:off + ft.size] = sub
+            elif ft.tkind == "array":
                 vals = self.static_array(ex, ft)
                 if vals is None:
                     return None
@@ -581,16 +758,72 @@ class Translator:
                 out[off:off + ft.size] = self.value_bytes(ft, v)
         return bytes(out)
 
+    def record_aggregate(self, e, typ):
+        """A record aggregate whose values are computed: each field's value
+        kept in frame words, then record_aggregate_init in field order."""
+        u = self.u
+        names = [f[0] for f in typ.fields]
+        values = [None] * len(names)
+        pos = 0
+        others = None
+        for a in self.t.chain(e, "association_choices_chain"):
+            ck = kind(a)
+            ex = self.t.field(a, "associated_expr")
+            if ck == "choice_by_none":
+                values[pos] = ex
+                pos += 1
+            elif ck == "choice_by_name":
+                n = self.t.field(a, "choice_name")
+                n = self.t.field(n, "named_entity") if kind(n) == "simple_name" else n
+                values[names.index(n.get("identifier"))] = ex
+            elif ck == "choice_by_others":
+                others = ex
+            else:
+                refuse(a, "a record aggregate choice of this kind")
+        words = []
+        for (fname, ft, off, _), ex in zip(typ.fields, values):
+            ex = ex if ex is not None else others
+            if ex is None:
+                refuse(e, "a record aggregate without a value for " + fname)
+            if ft.tkind == "array":
+                a = self.aexpr(ex, ft)
+                self.keep_aval(a)
+                words += [ft.td, a.addr]
+            elif ft.tkind == "record":
+                a = self.aexpr(ex, ft)
+                self.keep_aval(a)
+                words.append(a.addr)
+            else:
+                v = self.expr(ex)
+                at = self.frame.alloc(8 if ft.size == 8 else 4)
+                if ft.size == 8:
+                    if v.static is not None:
+                        v = Val(self.into_temp(v), temp=True, wide=True)
+                    u.e("STORE8 %s, %s" % (self.frame.m(8, at), v.use()))
+                    words += [self.frame.m(4, at), self.frame.m(4, at + 4)]
+                else:
+                    u.e("STORE4 %s, %s" % (self.frame.m(4, at), v.use()))
+                    words.append(self.frame.m(4, at))
+        t = u.new_temp()
+        for p in [typ.td, "#0", "#%d" % len(typ.fields)] + words:
+            u.e("C_PARAM " + p)
+        u.e("C_CALL @record_aggregate_init, " + t)
+        return AVal(t + "/l", typ)
+
     def record_default(self, typ):
         out = bytearray(typ.size)
         for fname, ft, off, _ in typ.fields:
-            if ft.tkind == "array":
+            if ft.tkind == "record":
+                out[off:off + ft.size] = self.record_default(ft)
+            elif ft.tkind == "array":
                 v = self.elem_left(ft)
                 for j in range(ft.length):
                     out[off + j * ft.elem.size: off + (j + 1) * ft.elem.size] = \
                         (v & (0xff if ft.elem.size == 1 else 0xffffffff)).to_bytes(ft.elem.size, "little")
             else:
-                out[off:off + ft.size] = self.value_bytes(ft, 0 if ft.tkind == "enum" else -2 ** 31)
+                left = {"enum": 0, "access": 0, "time": -2 ** 63, "real": -1.7976931348623157e308}.get(ft.tkind,
+                                                                                                    -2 ** 31)
+                out[off:off + ft.size] = self.value_bytes(ft, left)
         return bytes(out)
 
     def resolved_type(self, t, at):
@@ -660,9 +893,23 @@ class Translator:
             return 0, len(typ.literals) - 1, True
         if typ.tkind == "int":
             return -2 ** 31, 2 ** 31 - 1, True
+        if typ.tkind == "phys":
+            return typ.bounds
         refuse(at, "the bounds of this type")
 
     def prefix_array(self, e):
+        """The array type of an array attribute's prefix, at the dimension
+        the attribute names (its parameter, 1 when none)."""
+        typ = self.prefix_array1(e)
+        p = self.t.field(e, "parameter")
+        dim = self.static(p) if p is not None else 1
+        if dim is None or dim < 1 or dim > getattr(typ, "dims", 1):
+            refuse(e, "an array attribute of this dimension")
+        for _ in range(dim - 1):
+            typ = typ.elem
+        return typ
+
+    def prefix_array1(self, e):
         pre = self.t.field(e, "prefix")
         if kind(pre) == "simple_name":
             d = self.named(pre)
@@ -713,16 +960,25 @@ class Translator:
             return None if v is None else v + (1 if k == "succ_attribute" else -1)
         if k == "integer_literal":
             return int(e.get("value"))
+        if k == "null_literal":
+            return 0
         if k == "floating_point_literal":
             return float(e.get("fp_value"))
         if k in ("physical_int_literal", "physical_fp_literal"):
             u = self.t.field(e, "unit_name")
-            unit = self.t.field(u, "named_entity").get("identifier")
-            if unit not in TIME_OF_UNIT:
-                refuse(e, "physical units other than those of TIME")
+            ud = self.t.field(u, "named_entity")
+            unit = ud.get("identifier")
+            if self.in_standard(ud):
+                mult = TIME_OF_UNIT[unit]
+            else:
+                # A unit of a physical type of the design: its value in
+                # primary units.
+                mult = self.static(self.t.field(ud, "physical_literal"))
+                if mult is None:
+                    refuse(e, "a physical unit whose value is not static")
             if k == "physical_fp_literal":
-                return int(round(float(e.get("fp_value")) * TIME_OF_UNIT[unit]))
-            return int(e.get("value")) * TIME_OF_UNIT[unit]
+                return int(round(float(e.get("fp_value")) * mult))
+            return int(e.get("value")) * mult
         if k == "character_literal" or (k == "simple_name" and
                                         kind(self.t.field(e, "named_entity")) == "enumeration_literal"):
             lit = self.t.field(e, "named_entity")
@@ -735,6 +991,9 @@ class Translator:
                 return o.where
             if kind(d) == "constant_declaration":
                 dv = self.t.field(d, "default_value")
+                if dv is None and d.get("id") in self.t.deferred:
+                    # A deferred constant: its value is in the package body.
+                    dv = self.t.field(self.t.deferred[d.get("id")], "default_value")
                 if dv is not None:
                     return self.static(dv)
             return None
@@ -779,7 +1038,7 @@ class Translator:
                   ".attr M%d %s %s" % (key, lib, pkg)]
         return h + [""]
 
-    def package(self, lib, du, pkg_node, ver):
+    def package(self, lib, du, pkg_node, ver, body=None):
         """A package unit: its elaboration code sets up the descriptors of
         the package's types in its constant area and exports them, so the
         units that use the package name them as its exports."""
@@ -795,7 +1054,11 @@ class Translator:
                 continue
             if k in SIGNALS:
                 refuse(d, "signals in packages")
+            if k == "variable_declaration":
+                refuse(d, "shared variables in packages")
             if k not in ("type_declaration", "subtype_declaration"):
+                continue
+            if k == "type_declaration" and kind(t.field(d, "type_definition")) == "incomplete_type_definition":
                 continue
             node = t.field(d, "type_definition") if k == "type_declaration" else \
                 (t.field(d, "subtype_indication") or t.field(d, "type"))
@@ -817,7 +1080,10 @@ class Translator:
             if kind(d) != "function_declaration" or self.is_ieee(d) or t.field(d, "subprogram_body") is None:
                 continue
             formals = t.chain(d, "interface_declaration_chain")
-            if any(kind(t.deref(t.field(f, "type"))) == "array_type_definition" for f in formals):
+            # Those its callers expand where they call them stay out.
+            if any(kind(t.deref(t.field(f, "type"))) in ("array_type_definition", "array_subtype_definition",
+                                                         "record_type_definition") or
+                   kind(f) == "interface_signal_declaration" for f in formals):
                 continue
             saved = (state_of(self), state_of(u))
             try:
@@ -874,9 +1140,81 @@ class Translator:
         self.packages.versions[(lib, name)] = ver
         lines = ["; Package %s of library %s, written by vhdl_kit.py from %s." % (name, lib, u.file)]
         lines += self.header(".unit P " + name, None, ver, u.file)
-        return lib, "%s_%s.s" % (lib, name), lines + u.words + [""] + u.texts + [""] + u.code
+        if body is None:
+            return [(lib, "%s_%s.s" % (lib, name), lines + u.words + [""] + u.texts + [""] + u.code)]
+        # A package with a body: the package unit says it needs one ("b")
+        # and is what a header-only load reads; the body unit, which the
+        # loader reads in its place, holds the whole code (descriptors,
+        # subprograms, the export table).
+        lines.insert(2, ".attr b")
+        bfile = body.get("file")
+        blines = ["; Package body %s of library %s, written by vhdl_kit.py from %s." % (name, lib, bfile)]
+        blines += self.header(".unit B %s body" % name, None, package_version(body, name + " body"), bfile)
+        code = u.words + [""] + u.texts + [""] + u.code
+        return [(lib, "%s_%s.s" % (lib, name), lines + code), (lib, "%s_%s_body.s" % (lib, name), blines + code)]
 
-    def architecture(self, unit, src):
+    def configuration(self, cfg_unit, arch_unit, src):
+        """A configuration of an architecture: a configuration unit whose
+        code is the architecture's, its component instances bound as the
+        configuration says (the kernel runs a top-level configuration's
+        code in the region of the entity it names)."""
+        t = self.t
+        cfg = t.field(cfg_unit, "library_unit")
+        self.take_bindings(t.field(cfg, "block_configuration"))
+        name = cfg.get("identifier")
+        self.cfg_name = name
+        self.src = src
+        self.use_packages(cfg_unit)
+        return self.architecture(arch_unit, src, (name, cfg))
+
+    def take_bindings(self, bc):
+        """The component configurations of a block configuration, by the
+        labels of the instances they bind."""
+        t = self.t
+        self.bindings, self.block_bindings = {}, {}
+        for item in t.chain(bc, "configuration_item_chain"):
+            if kind(item) == "block_configuration":
+                # Of a block or generate statement: its bindings apply inside.
+                spec = t.field(item, "block_specification")
+                st = t.field(spec, "named_entity") if kind(spec) == "simple_name" else None
+                if kind(st) == "generate_statement_body":
+                    st = t.field(spec, "base_name")
+                if st is None or st.get("label") is None:
+                    refuse(item, "a block configuration of some copies of a generate statement")
+                self.block_bindings[st.get("label")] = item
+                continue
+            if kind(item) != "component_configuration":
+                refuse(item, "a configuration item of this kind")
+            for n in t.chain(item, "instantiation_list"):
+                inst = t.field(n, "named_entity") if kind(n) == "simple_name" else n
+                if inst is None or inst.get("label") is None:
+                    refuse(item, "an instantiation list of this kind")
+                self.bindings[inst.get("label")] = item
+
+    def configured_architecture(self, cc, ent, arch, at):
+        """The architecture a component configuration binds, with the
+        instances inside it configured by its own block configuration: a
+        second architecture unit of the entity, named after the
+        architecture, the configuration and the instance's label, written
+        with the units of this run."""
+        t = self.t
+        adu = None
+        for el in t.root.iter("library_unit"):
+            if kind(el) == "architecture_body" and el.get("identifier") == arch and \
+                    t.field(t.field(el, "entity_name"), "named_entity") is ent:
+                adu = t.field(el, "parent")
+        if adu is None or not hasattr(self, "cfg_name"):
+            refuse(at, "a configuration of the instances inside a component")
+        variant = "%s__%s_%s" % (arch, self.cfg_name, at.get("label"))
+        sub = Translator(t, self.packages)
+        sub.cfg_name = variant
+        sub.src = self.src
+        sub.take_bindings(t.field(cc, "block_configuration"))
+        name, lines = sub.architecture(adu, self.src, variant=variant)
+        self.extra_units += [("work", name, lines)] + sub.extra_units
+        return variant
+
+    def architecture(self, unit, src, config=None, variant=None):
         t = self.t
         arch = t.field(unit, "library_unit")
         ent = t.field(t.field(arch, "entity_name"), "named_entity")
@@ -933,6 +1271,16 @@ class Translator:
                 u.e(s)
         u.e("RETURN")
         u.code += code_body
+        if config is not None:
+            cname = config[0]
+            lines = ["; Configuration %s of architecture %s of entity %s, written by vhdl_kit.py from %s."
+                     % (cname, aname, ename, config[1].get("file"))]
+            lines += self.header(".unit C " + cname, None, self.version(src + cname + ename + aname),
+                                 config[1].get("file"))
+            lines[2:2] = [".attr e " + ename, ".attr a " + aname]
+            return "cfg_%s.s" % cname, lines + u.words + [""] + u.texts + [""] + u.code
+        if variant is not None:
+            aname = variant
         ver = self.version(src + ename + aname)
         lines = ["; Architecture %s of entity %s, written by vhdl_kit.py from %s." % (aname, ename, u.file)]
         lines += self.header(".unit A %s %s" % (ename, aname), self.version(src + ename), ver, u.file)
@@ -949,6 +1297,8 @@ class Translator:
         if k == "object_alias_declaration":
             return      # names are followed where they are used (named(), unalias())
         if k == "type_declaration":
+            if kind(self.t.field(d, "type_definition")) == "incomplete_type_definition":
+                return      # described with its full declaration
             self.scalar_type(self.t.field(d, "type_definition"), d)
         elif k == "subtype_declaration":
             self.scalar_type(self.t.field(d, "subtype_indication") or self.t.field(d, "type"), d)
@@ -963,17 +1313,51 @@ class Translator:
         elif k == "file_declaration":
             self.file_decl(d, self.region, self.elab)
         elif k == "variable_declaration":
-            refuse(d, "shared variables")
+            self.shared_variable(d)
         elif k == "attribute_declaration" or k == "attribute_specification":
             refuse(d, "user attributes")
         elif k == "signal_attribute_declaration":
             # GHDL declares the implicit signals of 'STABLE, 'QUIET, 'DELAYED
-            # and 'TRANSACTION in the region.
+            # and 'TRANSACTION in the region, one per use.
             at = self.t.field(d, "signal_attribute_chain")
-            name = kind(at).replace("_attribute", "").upper() if at is not None else "?"
-            refuse(d, "the signal attribute '" + name)
+            while at is not None:
+                self.implicit_signal(at)
+                at = self.t.field(at, "attr_chain")
         else:
             refuse(d, "the declaration " + k.replace("_", " "))
+
+    def shared_variable(self, d):
+        """A shared variable: its value in the region's data, set by the
+        elaboration code, read and written by the processes and functions
+        through the static link as a variable of their own."""
+        u = self.u
+        typ = self.type_of(d)
+        dv = self.t.field(d, "default_value")
+        name = d.get("identifier")
+        if typ.tkind in ("array", "record"):
+            at = self.region.alloc(typ.size)
+            if typ.tkind == "record":
+                data = self.record_bytes(typ, dv) if dv is not None else self.record_default(typ)
+                src = u.data("initial value of " + name, [data]) if data is not None else None
+            else:
+                vals = self.static_array(dv, typ) if dv is not None else self.default_values(typ)
+                src = self.array_data(typ, vals, "initial value of " + name) if vals is not None else None
+            if src is None:
+                refuse(dv, "a shared variable's initial value that is not static")
+            self.elab += ["C_PARAM &[esi+%d]" % at, "C_PARAM " + src, "C_PARAM #%d" % typ.size,
+                          "C_CALL_PROC @memcpy"]
+        else:
+            v = self.static(dv) if dv is not None else self.left_of(d)
+            if v is None:
+                refuse(dv, "a shared variable's initial value that is not static")
+            if typ.size == 8:
+                at = self.region.alloc(8)
+                lo, hi = split64(v)
+                self.elab += ["STORE4 m4[esi+%d], #%d" % (at, lo), "STORE4 m4[esi+%d], #%d" % (at + 4, hi)]
+            else:
+                at = self.region.alloc(4)
+                self.elab.append("STORE%d m%d[esi+%d], #%d" % (typ.size, typ.size, at, v))
+        self.objs[d.get("id")] = Obj("variable", typ, at, name, Region("esi"))
 
     def signal_decl(self, d, mode):
         """A signal or port: its record and the address of its value in two
@@ -1006,6 +1390,84 @@ class Translator:
         self.objs[d.get("id")] = Obj("signal", typ, where, name)
         self.objs[d.get("id")].init = init
 
+    def implicit_signal(self, a):
+        """The implicit signal of a signal attribute: a hidden signal of the
+        region (flag 0x100), BOOLEAN for 'STABLE and 'QUIET, BIT for
+        'TRANSACTION, the prefix's type for 'DELAYED, that the kernel's
+        process for the attribute drives from the prefix."""
+        u = self.u
+        k = kind(a)
+        pre = self.t.field(a, "prefix")
+        po = self.objs.get(self.signal_of(pre).get("id"))
+        if po is None:
+            refuse(a, "a signal attribute of this prefix")
+        p = self.t.field(a, "parameter")
+        fs = 0 if p is None else self.static(p)
+        if fs is None:
+            refuse(a, "a signal attribute with a time that is not static")
+        lo, hi = split64(fs)
+        name = "%s'%s" % (po.name, k[:-len("_attribute")])
+        desc = u.data("object descriptor of " + name, [1100, 0, line(a), u.text(name), 0, 0, 0])
+        composite = po.typ.tkind in ("array", "record")
+        if k == "delayed_attribute":
+            typ = po.typ
+            init = po.init if not composite else None
+        else:
+            typ = self.scalar_type(self.t.field(a, "type"), a)
+            init = 1 if k != "transaction_attribute" else 0
+        tmp = u.new_temp()
+        if k == "delayed_attribute" and composite:
+            where = self.region.alloc(20)
+            record = u.data("value record of " + name, [0, po.init])
+            self.elab += ["LINE #%d" % line(a), "C_PARAM " + desc, "C_PARAM " + record, "C_PARAM " + typ.td,
+                          "C_PARAM #0", "C_PARAM #%d" % (0x100 | (0x10002 if getattr(typ.elem, "resolved", False)
+                                                                   else 0)),
+                          "C_CALL @create_signal, " + tmp, "STORE4 m4[esi+%d], %s" % (where, tmp)]
+            for n, off in ((1, 28), (2, 36), (3, 32), (4, 24)):
+                tv = u.new_temp()
+                self.elab += ["LOADINDX_4 %s, %s%s, #%d" % (tv, tmp, "/l" if n == 4 else "", off),
+                              "STORE4 m4[esi+%d], %s/l" % (where + 4 * n, tv)]
+            o = self.objs[a.get("id")] = Obj("signal", typ, where, name)
+            o.init = po.init
+            pw = po.where
+            if typ.tkind == "record":
+                self.elab += ["C_PARAM m4[esi+%d]" % (pw + 16), "C_PARAM m4[esi+%d]" % (where + 8),
+                              "C_PARAM m4[esi+%d]" % (pw + 8), "C_PARAM #%d" % lo, "C_PARAM #%d" % hi,
+                              "C_CALL_PROC @tarok_sig_delayed_record"]
+            else:
+                self.elab += ["C_PARAM #0", "C_PARAM #0", "C_PARAM m4[esi+%d]" % (where + 8),
+                              "C_PARAM m4[esi+%d]" % (pw + 12), "C_PARAM m4[esi+%d]" % (pw + 8),
+                              "C_PARAM #%d" % lo, "C_PARAM #%d" % hi, "C_CALL_PROC @tarok_sig_delayed_array"]
+            return
+        where = self.region.alloc(8)
+        value = u.data("initial value of " + name, [self.value_bytes(typ, init)])
+        record = u.data("value record of " + name, [0, value])
+        flags = 0x100 | (0x10002 if getattr(typ, "resolved", False) else 0)
+        tv = u.new_temp()
+        self.elab += ["LINE #%d" % line(a), "C_PARAM " + desc, "C_PARAM " + record, "C_PARAM " + typ.td,
+                      "C_PARAM #0", "C_PARAM #%d" % flags, "C_CALL @create_signal, " + tmp,
+                      "STORE4 m4[esi+%d], %s" % (where, tmp),
+                      "LOADINDX_4 %s, %s/l, #28" % (tv, tmp),
+                      "STORE4 m4[esi+%d], %s/l" % (where + 4, tv)]
+        o = self.objs[a.get("id")] = Obj("signal", typ, where, name)
+        o.init = init
+        pw = po.where
+        if k == "delayed_attribute":
+            self.elab += ["C_PARAM #0", "C_PARAM m4[esi+%d]" % where, "C_PARAM m4[esi+%d]" % pw,
+                          "C_PARAM #%d" % lo, "C_PARAM #%d" % hi, "C_CALL_PROC @tarok_sig_delayed"]
+        elif po.typ.tkind == "record":
+            self.elab += ["C_PARAM m4[esi+%d]" % (pw + 16), "C_PARAM m4[esi+%d]" % where,
+                          "C_PARAM m4[esi+%d]" % (pw + 8), "C_PARAM #%d" % lo, "C_PARAM #%d" % hi,
+                          "C_PARAM #%d" % SIGNAL_ATTRS[k], "C_CALL_PROC @tarok_sig_attr_record"]
+        elif composite:
+            self.elab += ["C_PARAM #0", "C_PARAM m4[esi+%d]" % where, "C_PARAM m4[esi+%d]" % (pw + 12),
+                          "C_PARAM m4[esi+%d]" % (pw + 8), "C_PARAM #%d" % lo, "C_PARAM #%d" % hi,
+                          "C_PARAM #%d" % SIGNAL_ATTRS[k], "C_CALL_PROC @tarok_sig_attr_array"]
+        else:
+            self.elab += ["C_PARAM #0", "C_PARAM m4[esi+%d]" % where, "C_PARAM m4[esi+%d]" % pw,
+                          "C_PARAM #%d" % lo, "C_PARAM #%d" % hi,
+                          "C_PARAM #%d" % SIGNAL_ATTRS[k], "C_CALL_PROC @tarok_sig_attr"]
+
     def array_signal_decl(self, d, mode, typ, dv):
         """An array signal: five words of the region's data, its record, the
         address of its value, its element table, its layout and its value
@@ -1016,7 +1478,7 @@ class Translator:
             if data is None:
                 refuse(dv, "a signal's initial value that is not static")
         else:
-            init = self.static_array(dv, typ) if dv is not None else [self.elem_left(typ)] * typ.length
+            init = self.static_array(dv, typ) if dv is not None else self.default_values(typ)
             if init is None:
                 refuse(dv, "a signal's initial value that is not static")
         where = self.region.alloc(20)
@@ -1071,15 +1533,44 @@ class Translator:
         return 0 if e.tkind == "enum" else -2 ** 31
 
     def array_data(self, typ, values, comment):
+        """Constant-area data of an array: its scalar values flat in index
+        order (the bytes of each element for arrays of records)."""
         u = self.u
-        if typ.elem.size == 1:
+        if typ.leaf is None:
+            return u.data(comment, [b"".join(values)] if values else [0])
+        if typ.leaf.size == 1:
             return u.data(comment, [bytes(v & 0xff for v in values)] if values else [0])
+        if typ.leaf.size == 8:
+            return u.data(comment, [b"".join(self.value_bytes(typ.leaf, v) for v in values)] if values else [0])
         return u.data(comment, list(values) if values else [0])
+
+    def default_values(self, typ):
+        """The values array_data takes for an array's default: the leftmost
+        value of each scalar, a record's default bytes per element."""
+        if typ.leaf is None:
+            e, n = typ.elem, typ.length
+            while e.tkind == "array":
+                n *= e.length
+                e = e.elem
+            return [self.record_default(e)] * n
+        left = {"enum": 0, "time": -2 ** 63, "real": -1.7976931348623157e308}.get(typ.leaf.tkind, -2 ** 31)
+        return [left] * typ.leaves
+
+    def static_element(self, ex, etyp):
+        """A static element of an array aggregate: a scalar, the flat values
+        of an array, a record's bytes; None when not static."""
+        if etyp.tkind == "array":
+            return self.static_array(ex, etyp)
+        if etyp.tkind == "record":
+            return self.record_bytes(etyp, ex)
+        return self.static(ex)
 
     def static_array(self, e, typ):
         """The element values of a static array expression of typ, or None."""
         k = kind(e)
         if k == "string_literal8":
+            if typ.elem.tkind in ("array", "record"):
+                return None
             text = e.find("string8_id").get("content")
             lits = typ.elem.literals or []
             out = []
@@ -1104,7 +1595,7 @@ class Translator:
             pos = 0
             others = None
             for a in self.t.chain(e, "association_choices_chain"):
-                v = self.static(self.t.field(a, "associated_expr"))
+                v = self.static_element(self.t.field(a, "associated_expr"), typ.elem)
                 if v is None:
                     return None
                 ck = kind(a)
@@ -1134,6 +1625,8 @@ class Translator:
                     if others is None:
                         return None
                     out[i] = others
+            if typ.elem.tkind == "array":
+                return [x for v in out for x in v]
             return out
         return None
 
@@ -1152,6 +1645,8 @@ class Translator:
             data = self.record_bytes(typ, e)
             if data is not None:
                 return AVal(self.u.data("a record value", [data]), typ)
+            if kind(e) == "aggregate":
+                return self.record_aggregate(e, typ)
         vals = self.static_array(e, typ) if typ is not None and typ.tkind == "array" else None
         if vals is not None:
             return AVal(self.array_data(typ, vals, "an array value"), typ)
@@ -1168,13 +1663,30 @@ class Translator:
             t = u.new_temp()
             u.e("ADD %s, %s, #%d" % (t, a.addr, off))
             return AVal(t + "/l", ft)
+        if k in ("dereference", "implicit_dereference"):
+            pre = self.t.field(e, "prefix")
+            dt = self.designated(self.type_of(pre), e)
+            p = self.expr(pre)
+            t = u.new_temp()
+            u.e("ADD %s, %s, #0" % (t, p.use()))
+            return AVal(t + "/l", dt)
+        if k == "indexed_name":
+            a, off, atyp = self.element(e)
+            if atyp.elem.tkind not in ("array", "record"):
+                refuse(e, "a scalar element where an array is expected")
+            t = u.new_temp()
+            u.e("ADD %s, %s, %s" % (t, a.addr, off.use()))
+            return AVal(t + "/l", atyp.elem)
         if k == "slice_name":
             a, first, styp = self.slice(e)
             t = u.new_temp()
-            u.e("ADD %s, %s, #%d" % (t, a.addr, first * styp.elem.size))
+            if isinstance(first, Val):
+                u.e("ADD %s, %s, %s" % (t, a.addr, self.byte_offset(first, styp.elem.size)))
+            else:
+                u.e("ADD %s, %s, #%d" % (t, a.addr, first * styp.elem.size))
             return AVal(t + "/l", styp)
-        if k == "simple_name":
-            d = self.named(e)
+        if k == "simple_name" or k in SIGNAL_ATTRS:
+            d = self.named(e) if k == "simple_name" else e
             o = self.objs.get(d.get("id")) if d is not None else None
             if o is None:
                 refuse(e, "the name " + e.get("identifier", "?"))
@@ -1199,6 +1711,11 @@ class Translator:
             return AVal(d + "/l", a.typ)
         if impl is not None and self.is_ieee(impl):
             return self.ieee_vector(e, impl, self.call_args(e))
+        if k == "function_call" and impl.get("implicit_definition", "IIR_PREDEFINED_NONE") == "IIR_PREDEFINED_NONE":
+            formals, actuals = self.associate(e, impl)
+            return self.expand_function(e, impl, formals, actuals, "array")
+        if op in ("ARRAY_ARRAY_CONCAT", "ARRAY_ELEMENT_CONCAT", "ELEMENT_ARRAY_CONCAT", "ELEMENT_ELEMENT_CONCAT"):
+            return self.concat(e, op)
         if op == "TF_ARRAY_NOT":
             a = self.aexpr(self.t.field(e, "operand"))
             t = u.new_temp()
@@ -1210,6 +1727,77 @@ class Translator:
             return AVal(d + "/l", a.typ)
         refuse(e, (k or "?").replace("_", " ") + " as an array value")
 
+    def index_origin(self, e):
+        """(left, ascending) of the index subtype of an array expression's
+        type: where the result of a concatenation begins."""
+        t = self.t.field(e, "type")
+        while t is not None and kind(t) == "array_subtype_definition":
+            p = self.t.field(t, "parent_type")
+            if p is None:
+                break
+            t = p
+        idx = self.t.chain(t, "index_subtype_list") if t is not None else []
+        if len(idx) != 1:
+            refuse(e, "a concatenation of arrays of more than one dimension")
+        l, r, asc = self.type_bounds(self.t.field(idx[0], "type") or idx[0], e)
+        return l, asc
+
+    def concat(self, e, op):
+        """A concatenation as an array value: the concat_* built-ins make the
+        result; its bounds begin at the left bound of the index subtype, in
+        its direction."""
+        u = self.u
+        l, r = self.t.field(e, "left"), self.t.field(e, "right")
+        t = u.new_temp()
+        if op == "ARRAY_ARRAY_CONCAT":
+            a = self.aexpr(l)
+            self.keep_aval(a)
+            b = self.aexpr(r)
+            elem, n = a.typ.elem, a.typ.length + b.typ.length
+            for p in (a.typ.td, a.addr, b.typ.td, b.addr):
+                u.e("C_PARAM " + p)
+            u.e("C_CALL @concat_array_array, %s/w" % t)
+        elif op == "ARRAY_ELEMENT_CONCAT":
+            a = self.aexpr(l)
+            self.keep_aval(a)
+            v = self.expr(r)
+            elem, n = a.typ.elem, a.typ.length + 1
+            for p in (a.typ.td, a.addr, v.use()):
+                u.e("C_PARAM " + p)
+            u.e("C_CALL @concat_array_elem, %s/w" % t)
+        elif op == "ELEMENT_ARRAY_CONCAT":
+            v = self.expr(l)
+            vt = self.into_temp(v) if v.static is None else None
+            if vt is not None:
+                at = self.frame.alloc(4)
+                u.e("STORE4 %s, %s/l" % (self.frame.m(4, at), vt))
+                vop = self.frame.m(4, at)
+            else:
+                vop = v.use()
+            b = self.aexpr(r)
+            elem, n = b.typ.elem, b.typ.length + 1
+            for p in (vop, b.typ.td, b.addr):
+                u.e("C_PARAM " + p)
+            u.e("C_CALL @concat_elem_array, %s/w" % t)
+        else:
+            elem = self.type_of(l)
+            n = 2
+        if elem.size == 8:
+            refuse(e, "a concatenation of 64-bit elements")
+        left, asc = self.index_origin(e)
+        rtyp = self.result_array_bounds(elem, left, left + n - 1 if asc else left - n + 1, asc)
+        if op == "ELEMENT_ELEMENT_CONCAT":
+            a = self.expr(l)
+            at = self.frame.alloc(4)
+            u.e("STORE4 %s, %s" % (self.frame.m(4, at), a.use()))
+            b = self.expr(r)
+            for p in (self.frame.m(4, at), b.use(), rtyp.td):
+                u.e("C_PARAM " + p)
+            u.e("C_CALL @concat_elems, %s/w" % t)
+        d = u.new_temp()
+        u.e("HIWORD %s, %s/lw" % (d, t))
+        return AVal(d + "/l", rtyp)
+
     def slice(self, e):
         """A slice by static bounds: (the prefix's value, the offset of its
         first element, the slice's type)."""
@@ -1217,17 +1805,129 @@ class Translator:
         r = self.t.field(e, "suffix")
         if kind(r) != "range_expression":
             refuse(e, "a slice by a range other than a range expression")
-        l, h = self.static(self.t.field(r, "left_limit")), self.static(self.t.field(r, "right_limit"))
-        if l is None or h is None:
-            refuse(e, "a slice with bounds that are not static")
+        ln, hn = self.t.field(r, "left_limit"), self.t.field(r, "right_limit")
+        l, h = self.static(ln), self.static(hn)
         asc = r.get("direction") == "to"
         if asc != a.typ.asc:
             refuse(e, "a slice against the direction of its prefix")
+        if l is None or h is None:
+            return self.computed_slice(e, a, ln, hn, asc)
         styp = self.result_array_bounds(a.typ.elem, l, h, asc)
         first = a.typ.offset(l)
         if styp.length and (first < 0 or a.typ.offset(h) >= a.typ.length or a.typ.offset(h) < 0):
             refuse(e, "a slice outside the bounds")
         return a, first, styp
+
+    def linear(self, e):
+        """An integer expression as (constant, {declaration id: factor}),
+        or None: sums, differences and static multiples of names."""
+        v = self.static(e)
+        if v is not None:
+            return (v, {}) if isinstance(v, int) else None
+        k = kind(e)
+        if k == "parenthesis_expression":
+            return self.linear(self.t.field(e, "expression"))
+        if k == "simple_name":
+            d = self.named(e)
+            return (0, {d.get("id"): 1}) if d is not None else None
+        impl = self.t.field(e, "implementation")
+        op = impl.get("implicit_definition", "") if impl is not None else ""
+        if op in ("IIR_PREDEFINED_INTEGER_PLUS", "IIR_PREDEFINED_INTEGER_MINUS", "IIR_PREDEFINED_INTEGER_MUL"):
+            a, b = self.linear(self.t.field(e, "left")), self.linear(self.t.field(e, "right"))
+            if a is None or b is None:
+                return None
+            if op.endswith("MUL"):
+                if a[1] and b[1]:
+                    return None
+                (f, _), (c, terms) = (a, b) if not a[1] else (b, a)
+                return c * f, {n: x * f for n, x in terms.items()}
+            sign = 1 if op.endswith("PLUS") else -1
+            terms = dict(a[1])
+            for n, x in b[1].items():
+                terms[n] = terms.get(n, 0) + sign * x
+            return a[0] + sign * b[0], {n: x for n, x in terms.items() if x}
+        if k == "integer_literal":
+            return int(e.get("value")), {}
+        return None
+
+    def slice_length_static(self, e):
+        """Whether a slice has static bounds or bounds that differ by a
+        constant."""
+        r = self.t.field(e, "suffix")
+        if kind(r) != "range_expression":
+            return True
+        ln, hn = self.t.field(r, "left_limit"), self.t.field(r, "right_limit")
+        if self.static(ln) is not None and self.static(hn) is not None:
+            return True
+        la, ha = self.linear(ln), self.linear(hn)
+        return la is not None and ha is not None and la[1] == ha[1]
+
+    def dynamic_slice(self, e):
+        """A slice whose length is computed: slice_array makes its
+        {descriptor, data} pair (a descriptor of the slice's own bounds,
+        checked against the prefix's), kept in two frame words."""
+        u = self.u
+        a = self.aexpr(self.t.field(e, "prefix"))
+        self.keep_aval(a)
+        r = self.t.field(e, "suffix")
+        asc = r.get("direction") == "to"
+        ops = []
+        for n in ("left_limit", "right_limit"):
+            v = self.expr(self.t.field(r, n))
+            w = self.frame.alloc(4)
+            u.e("STORE4 %s, %s" % (self.frame.m(4, w), v.use()))
+            ops.append(self.frame.m(4, w))
+        t = u.new_temp()
+        for p in (a.typ.td, a.addr, ops[0], ops[1], "#%d" % (1 if asc else -1)):
+            u.e("C_PARAM " + p)
+        u.e("C_CALL @slice_array, %s/w" % t)
+        st = self.split(t)
+        self.keep_pair(st)
+        return st
+
+    def pair_of(self, e):
+        """An array value as a {descriptor, data} pair of operands, kept in
+        frame words: a slice of computed length, or any array value."""
+        if kind(e) == "slice_name" and not self.slice_length_static(e):
+            return self.dynamic_slice(e)
+        a = self.aexpr(e)
+        self.keep_aval(a)
+        return Str(a.typ.td, a.addr)
+
+    def computed_slice(self, e, a, ln, hn, asc):
+        """A slice whose bounds are computed but whose length is static (the
+        two bounds differ by a constant): the offset of its first element is
+        computed and checked, kept in a frame word; the slice is seen with
+        the bounds (n-1 downto 0) or (0 to n-1)."""
+        u = self.u
+        la, ha = self.linear(ln), self.linear(hn)
+        if la is None or ha is None or la[1] != ha[1]:
+            refuse(e, "a slice whose length is not static")
+        n = (ha[0] - la[0] + 1) if asc else (la[0] - ha[0] + 1)
+        if n <= 0 or n > a.typ.length:
+            refuse(e, "a slice with computed bounds that is null or longer than its prefix")
+        self.keep_aval(a)
+        v = self.expr(ln)
+        t = u.new_temp()
+        if asc:
+            u.e("SUB %s, %s, #%d" % (t, v.use(), a.typ.left))
+        else:
+            t0 = u.new_temp()
+            u.e("SUB %s, %s, #%d" % (t0, v.use(), a.typ.left))
+            u.e("NEG %s, %s/l" % (t, t0))
+        u.e("BOUNDS_CHECK %s, #0, #%d" % (t, a.typ.length - n))
+        at = self.frame.alloc(4)
+        u.e("STORE4 %s, %s/l" % (self.frame.m(4, at), t))
+        styp = self.result_array_bounds(a.typ.elem, 0 if asc else n - 1, n - 1 if asc else 0, asc)
+        return a, Val(self.frame.m(4, at)), styp
+
+    def byte_offset(self, first, size):
+        """A computed element offset (a Val) as a byte offset operand."""
+        if size == 1:
+            return first.use()
+        t = self.u.new_temp()
+        self.u.e("INT_SHIFT_LEFT %s, %s, #2" % (t, first.use()))
+        return t + "/l"
 
     def result_array_bounds(self, elem, l, r, asc):
         key = ("bounds", elem.td, l, r, asc)
@@ -1254,30 +1954,60 @@ class Translator:
         u = self.u
         pre = self.t.field(e, "prefix")
         idx = self.t.chain(e, "index_list")
-        if len(idx) != 1:
-            refuse(e, "an index of more than one dimension")
         a = self.aexpr(pre)
         typ = a.typ
-        i = self.static(idx[0])
-        if i is not None:
-            off = typ.offset(i)
-            if off < 0 or off >= typ.length:
-                refuse(e, "an index outside the bounds")
-            return a, imm(off * typ.elem.size), typ
-        v = self.expr(idx[0])
-        t = u.new_temp()
-        if typ.asc:
-            u.e("SUB %s, %s, #%d" % (t, v.use(), typ.left))
-        else:
-            t0 = u.new_temp()
-            u.e("SUB %s, %s, #%d" % (t0, v.use(), typ.left))
-            u.e("NEG %s, %s/l" % (t, t0))
-        u.e("BOUNDS_CHECK %s, #0, #%d" % (t, typ.length - 1))
-        if typ.elem.size == 4:
-            t2 = u.new_temp()
-            u.e("INT_SHIFT_LEFT %s, %s/l, #2" % (t2, t))
-            t = t2
-        return a, Val(t, temp=True), typ
+        if len(idx) > getattr(typ, "dims", 1):
+            refuse(e, "more indexes than the array has dimensions")
+        if len(idx) > 1 or typ.elem.tkind in ("array", "record"):
+            self.keep_aval(a)
+        static_off, dyn = 0, None
+        for n, ix in enumerate(idx):
+            if n:
+                typ = typ.elem
+            i = self.static(ix)
+            if i is not None:
+                off = typ.offset(i)
+                if off < 0 or off >= typ.length:
+                    refuse(e, "an index outside the bounds")
+                static_off += off * typ.elem.size
+                continue
+            v = self.expr(ix)
+            t = u.new_temp()
+            if typ.asc:
+                u.e("SUB %s, %s, #%d" % (t, v.use(), typ.left))
+            else:
+                t0 = u.new_temp()
+                u.e("SUB %s, %s, #%d" % (t0, v.use(), typ.left))
+                u.e("NEG %s, %s/l" % (t, t0))
+            u.e("BOUNDS_CHECK %s, #0, #%d" % (t, typ.length - 1))
+            size = typ.elem.size
+            if size != 1:
+                t2 = u.new_temp()
+                if size & (size - 1) == 0:
+                    u.e("INT_SHIFT_LEFT %s, %s/l, #%d" % (t2, t, size.bit_length() - 1))
+                else:
+                    u.e("C_PARAM %s/l" % t)
+                    u.e("C_PARAM #%d" % size)
+                    u.e("C_CALL @tarok_mult, %s" % t2)
+                t = t2
+            if dyn is not None:
+                t3 = u.new_temp()
+                u.e("ADD %s, %s, %s/l" % (t3, dyn, t))
+                t = t3
+            if len(idx) > 1 and n < len(idx) - 1:
+                # Kept in a frame word while the next index is computed.
+                at = self.frame.alloc(4)
+                u.e("STORE4 %s, %s/l" % (self.frame.m(4, at), t))
+                dyn = self.frame.m(4, at)
+            else:
+                dyn = t + "/l"
+        if dyn is None:
+            return a, imm(static_off), typ
+        if static_off:
+            t = u.new_temp()
+            u.e("ADD %s, %s, #%d" % (t, dyn, static_off))
+            dyn = t + "/l"
+        return a, Val(dyn[:-2] if dyn.endswith("/l") else dyn, temp=dyn.endswith("/l")), typ
 
     def generic(self, g):
         """A generic: its value in a word (a byte for enumerations) of the
@@ -1306,9 +2036,8 @@ class Translator:
         self.objs[g.get("id")] = Obj("variable", typ, at, g.get("identifier"), Region("esi"))
 
     def statements(self, stmts):
-        """Concurrent statements: processes and instances in order, then the
-        generate statements, whose regions take a copy of this region's
-        data (see generate())."""
+        """Concurrent statements: processes, instances and blocks in order,
+        then the generate statements."""
         later = []
         for s in stmts:
             if kind(s) in ("for_generate_statement", "if_generate_statement"):
@@ -1318,13 +2047,28 @@ class Translator:
         for s in later:
             self.generate(s)
 
+    def configured_scope(self, s, body):
+        """body() with the bindings of the block configuration of the block
+        or generate statement s (none when the configuration has none)."""
+        saved = (self.bindings, self.block_bindings)
+        bc = self.block_bindings.get(s.get("label"))
+        if bc is not None:
+            self.take_bindings(bc)
+        else:
+            self.bindings, self.block_bindings = {}, {}
+        try:
+            body()
+        finally:
+            self.bindings, self.block_bindings = saved
+
     def generate(self, s):
+        self.configured_scope(s, lambda: self.generate1(s))
+
+    def generate1(self, s):
         """A generate statement is expanded at translation time, its
         parameter a constant in each copy. Each copy is a region of its own
-        (for_generate, if_generate) whose data area (made by init_arch, which
-        makes it the static link) begins with a copy of the enclosing data:
-        the processes inside read the enclosing signals at the same offsets
-        as the enclosing code does."""
+        (for_generate, if_generate) whose objects lie in the enclosing
+        region's data (see region_copy())."""
         u = self.u
         label = s.get("label")
         k = kind(s)
@@ -1371,34 +2115,98 @@ class Translator:
                                                 "C_CALL @for_generate, %s/l" % u.new_temp()],
                              self.t.field(s, "generate_statement_body"))
 
-    def region_copy(self, opener, body):
+    def block(self, s):
+        """A block is a region of its own (block_open ... block_close) whose
+        objects live in the enclosing region's data, so its processes keep
+        the enclosing static link. Its generics are the constants of its
+        generic map; its ports name the signals of its port map (an open
+        port is a signal of the block)."""
         u = self.u
-        outer = self.region
-        inner = Region("esi")
-        inner.size = outer.size
-        src = u.new_temp()
-        self.elab.append("ADD %s, &[esi+0], #0" % src)
+        label = s.get("label")
+        desc = u.data("descriptor of the block " + label, [1020 | (1020 << 16), 0, line(s), u.text(label), 0, 0, 0])
+        self.elab += ["LINE #%d" % line(s), "C_PARAM " + desc, "C_CALL_PROC @block_open"]
+        guard = self.t.field(s, "guard_decl")
+        hdr = self.t.field(s, "block_header")
+        if hdr is not None:
+            gens = self.t.chain(hdr, "generic_chain")
+            ports = self.t.chain(hdr, "port_chain")
+            gmap = {}
+            for i, a in enumerate(self.t.chain(hdr, "generic_map_aspect_chain")):
+                gmap[self.formal_name(a, [g.get("identifier") for g in gens], i)] = a
+            pmap = {}
+            for i, a in enumerate(self.t.chain(hdr, "port_map_aspect_chain")):
+                pmap[self.formal_name(a, [p.get("identifier") for p in ports], i)] = a
+            for g in gens:
+                a = gmap.get(g.get("identifier"))
+                ex = self.t.field(a, "actual") if a is not None and kind(a) != "association_element_open" else None
+                if ex is None:
+                    ex = self.t.field(g, "default_value")
+                v = self.static(ex) if ex is not None else None
+                if v is None:
+                    refuse(g, "a block generic whose value is not static")
+                self.objs[g.get("id")] = Obj("constant", self.type_of(g), v, g.get("identifier"))
+            for p in ports:
+                a = pmap.get(p.get("identifier"))
+                if a is None or kind(a) == "association_element_open":
+                    self.signal_decl(p, 0)
+                    continue
+                ac = self.t.field(a, "actual")
+                if kind(a) != "association_element_by_name" and kind(a) != "association_element_by_expression":
+                    refuse(a, "a block port association of this kind")
+                if kind(ac) != "simple_name" or kind(self.named(ac)) not in SIGNALS:
+                    refuse(a, "a block port associated with other than a signal")
+                self.alias[p.get("id")] = self.named(ac)
+        for d in self.t.chain(s, "declaration_chain"):
+            self.arch_decl(d)
+        if guard is not None:
+            self.guard_signal(guard)
+        self.configured_scope(s, lambda: self.statements(self.t.chain(s, "concurrent_statement_chain")))
+        self.elab.append("C_CALL_PROC @block_close")
+
+    def guard_signal(self, g):
+        """The GUARD signal of a guarded block: a BOOLEAN signal of the block
+        (initially FALSE) that a process named "guard" drives with the guard
+        expression's value at once. The guarded assignments inside are processes that GHDL's
+        tree already gives as "if GUARD then" statements."""
+        self.signal_decl(g, 0)
+        st = ET.Element("el", {"kind": "simple_signal_assignment_statement", "file": g.get("file", ""),
+                               "line": g.get("line", "0"), "delay_mechanism": "inertial"})
+        target = ET.SubElement(st, "target", {"kind": "simple_name", "identifier": g.get("identifier")})
+        ET.SubElement(target, "named_entity").set("ref", g.get("id"))
+        wf = ET.SubElement(ET.SubElement(st, "waveform_chain"), "el", {"kind": "waveform_element"})
+        ET.SubElement(wf, "we_value").set("ref", self.t.field(g, "guard_expression").get("id"))
+        # As GHDL's GUARD: computed in the cycle its signals change, before
+        # the processes of that cycle (an immediate process), and only when
+        # the signals the expression names change, the prefixes of its
+        # implicit signals standing for them; so a guard of "not
+        # clk'stable" stays TRUE until clk changes again. In that cycle
+        # 'STABLE and 'QUIET without a time are read as "not 'EVENT" and
+        # "not 'ACTIVE" of the prefix (the implicit signals are updated
+        # after the immediate processes).
+        sens = []
+        for n in self.t.chain(g, "guard_sensitivity_list"):
+            if kind(n) in SIGNAL_ATTRS:
+                n = self.signal_of(self.t.field(n, "prefix"))
+            if n not in sens:
+                sens.append(n)
+        self.in_guard = True
+        try:
+            self.process(g, "guard", [st], sens, [], immediate=True)
+        finally:
+            self.in_guard = False
+
+    def region_copy(self, opener, body):
+        """A generate copy: a region of its own (opened with a data size of
+        0, so the kernel gives it the enclosing region's area) whose objects
+        take further words of the enclosing region's data, so its processes
+        keep the enclosing static link."""
         self.elab += opener(0)
-        mark = len(self.elab)
-        self.elab.append(None)       # init_arch, once the area's size is known
-        words = (outer.size + 3) // 4
-        for k in range(words):
-            t = u.new_temp()
-            last = "/l" if k == words - 1 else ""
-            self.elab.append("LOADINDX_4 %s, %s%s, #%d" % (t, src, last, 4 * k))
-            self.elab.append("STORE4 m4[esi+%d], %s/l" % (4 * k, t))
-        self.region = inner
         self.level += 1
         for d in self.t.chain(body, "declaration_chain"):
             self.arch_decl(d)
         self.statements(self.t.chain(body, "concurrent_statement_chain"))
         self.level -= 1
-        self.region = outer
-        self.elab[mark:mark + 1] = ["C_PARAM #%d" % max(inner.size, 4), "C_PARAM #0", "C_PARAM #0",
-                                    "C_CALL @init_arch, %s/l" % u.new_temp()]
         self.elab.append("C_CALL_PROC @block_close")
-        # The code after this goes on with the inner area as its static
-        # link: it begins with a copy of the outer one.
 
     def instance(self, s):
         """A component or entity instance: the instantiating code posts its
@@ -1424,17 +2232,49 @@ class Translator:
             porder = [p.get("identifier") for p in self.t.chain(comp, "port_chain")]
         else:
             refuse(s, "an instance of " + (kind(iu) or "?").replace("_", " "))
-        ename = ent.get("identifier")
         if kind(iu) == "entity_aspect_entity":
             gorder = [g.get("identifier") for g in self.t.chain(ent, "generic_chain")]
             porder = [p.get("identifier") for p in self.t.chain(ent, "port_chain")]
+        # The associations as (formal name, association).
+        gassoc = [(self.formal_name(a, gorder, pos), a) for pos, a in
+                  enumerate(self.t.chain(s, "generic_map_aspect_chain")) if kind(a) != "association_element_open"]
+        passoc = [(self.formal_name(a, porder, pos), a) for pos, a in
+                  enumerate(self.t.chain(s, "port_map_aspect_chain")) if kind(a) != "association_element_open"]
+        cc = self.bindings.get(label)
+        if cc is not None and self.t.field(cc, "binding_indication") is None:
+            if self.t.field(cc, "block_configuration") is not None:
+                refuse(cc, "a configuration of the instances inside a component bound by default")
+            cc = None       # no binding indication: the default binding
+        if cc is not None and kind(iu) == "simple_name":
+            # Bound by the configuration: its entity and architecture, the
+            # binding's maps composed with the instance's.
+            bi = self.t.field(cc, "binding_indication")
+            ea = self.t.field(bi, "entity_aspect")
+            if ea is None or kind(ea) == "entity_aspect_open":
+                return      # left unbound
+            if kind(ea) != "entity_aspect_entity":
+                refuse(cc, "a binding to " + kind(ea)[len("entity_aspect_"):].replace("_", " "))
+            ent = self.t.field(self.t.field(ea, "entity_name"), "named_entity")
+            an = self.t.field(ea, "architecture")
+            arch = an.get("identifier") if an is not None else self.last_architecture(ent, s)
+            if self.t.field(cc, "block_configuration") is not None:
+                arch = self.configured_architecture(cc, ent, arch, s)
+            gassoc = self.compose(bi, "generic_map_aspect_chain", ent, "generic_chain", dict(gassoc))
+            passoc = self.compose(bi, "port_map_aspect_chain", ent, "port_chain", dict(passoc))
+        if cc is None and kind(iu) == "simple_name" and ent is not comp:
+            # The default binding associates each generic of the entity with
+            # the component's generic of its name: one the instance leaves
+            # out takes the component's default.
+            given = {n for n, _ in gassoc}
+            for g in self.t.chain(comp, "generic_chain"):
+                dv = self.t.field(g, "default_value")
+                if g.get("identifier") not in given and dv is not None:
+                    gassoc.append((g.get("identifier"), self.default_association(g, dv)))
+        ename = ent.get("identifier")
         egen = {g.get("identifier"): g for g in self.t.chain(ent, "generic_chain")}
         eport = {p.get("identifier"): p for p in self.t.chain(ent, "port_chain")}
         self.elab.append("LINE #%d" % line(s))
-        for pos, a in enumerate(self.t.chain(s, "generic_map_aspect_chain")):
-            if kind(a) == "association_element_open":
-                continue
-            name = self.formal_name(a, gorder, pos)
+        for name, a in gassoc:
             g = egen.get(name)
             if g is None:
                 refuse(a, "a generic the entity does not have")
@@ -1449,10 +2289,7 @@ class Translator:
                 continue
             self.elab += ["C_PARAM " + u.text(name), "C_PARAM " + typ.td, "C_PARAM #%d" % v,
                           "C_CALL_PROC @post_generic"]
-        for pos, a in enumerate(self.t.chain(s, "port_map_aspect_chain")):
-            if kind(a) == "association_element_open":
-                continue
-            name = self.formal_name(a, porder, pos)
+        for name, a in passoc:
             p = eport.get(name)
             if p is None:
                 refuse(a, "a port the entity does not have")
@@ -1475,6 +2312,38 @@ class Translator:
         desc = u.data("descriptor of the instance " + label, [1010 | (1010 << 16), 0, line(s), u.text(label), 0, 0, 0])
         self.elab += ["C_PARAM " + desc, "C_PARAM " + u.text("work"), "C_PARAM " + u.text(ename),
                       "C_PARAM " + u.text(arch), "C_CALL_PROC @instantiate"]
+
+    def default_association(self, at, dv):
+        """An association whose actual is a default value (an element made
+        for the translation, with the file and line of at)."""
+        a = ET.Element("el", {"kind": "association_element_by_expression", "file": at.get("file", ""),
+                              "line": at.get("line", "0")})
+        ET.SubElement(a, "actual").set("ref", dv.get("id"))
+        return a
+
+    def compose(self, bi, chain, ent, decls, inner):
+        """The associations of a configuration's binding (entity formal <=
+        component generic or port, or a value) composed with the instance's
+        (component formal <= actual): (entity formal name, association)."""
+        order = [d.get("identifier") for d in self.t.chain(ent, decls)]
+        out = []
+        for pos, a in enumerate(self.t.chain(bi, chain)):
+            if kind(a) == "association_element_open":
+                continue
+            name = self.formal_name(a, order, pos)
+            act = self.t.field(a, "actual")
+            d = self.t.field(act, "named_entity") if kind(act) == "simple_name" else None
+            if d is not None and kind(self.t.field(d, "parent")) == "component_declaration":
+                got = inner.get(d.get("identifier"))
+                if got is None:
+                    dv = self.t.field(d, "default_value")
+                    if dv is None:
+                        continue          # open: the entity's default
+                    got = self.default_association(a, dv)
+                out.append((name, got))
+            else:
+                out.append((name, a))
+        return out
 
     def formal_name(self, a, order, pos):
         f = self.t.field(a, "formal")
@@ -1516,9 +2385,11 @@ class Translator:
             return 0
         if typ.tkind == "int":
             return -2 ** 31
+        if typ.tkind == "phys":
+            return typ.bounds[0]
         if typ.tkind == "time":
             return -2 ** 63
-        if typ.tkind == "line":
+        if typ.tkind in ("line", "access"):
             return 0
         if typ.tkind == "real":
             return -1.7976931348623157e308
@@ -1551,6 +2422,8 @@ class Translator:
             reads = []
             self.reads_of(s, reads)
             self.process(s, s.get("label") or "line__%d" % line(s), [s], reads, [])
+        elif k == "block_statement":
+            self.block(s)
         else:
             refuse(s, (k or "?").replace("_", " "))
 
@@ -1562,6 +2435,10 @@ class Translator:
                 continue
             el = c if c.get("ref") is None else None
             if el is None:
+                continue
+            if kind(el) in SIGNAL_ATTRS:
+                if el not in out:
+                    out.append(el)
                 continue
             if kind(el) == "simple_name":
                 self.reads_of_name(el, out)
@@ -1580,7 +2457,7 @@ class Translator:
         if d is not None and kind(d) in SIGNALS and d not in out:
             out.append(d)
 
-    def process(self, s, name, stmts, sens, decls):
+    def process(self, s, name, stmts, sens, decls, immediate=False):
         u = self.u
         self.frame = Region()
         self.drivers = {}
@@ -1617,6 +2494,8 @@ class Translator:
                "C_PARAM #2", "C_PARAM #%d" % (1 if sens is not None else 0),
                "C_PARAM #%d" % (1 if s.get("postponed_flag") == "true" else 0),
                "C_CALL @init_process, %s/l" % u.new_temp()]
+        if immediate:
+            el.append("C_CALL_PROC @immediate_process")
         el += self.proc_elab
         for sig, at in self.pending_drivers:
             o = self.objs[sig.get("id")]
@@ -1646,7 +2525,9 @@ class Translator:
     def sensitize_name(self, n):
         """The trigger calls for a signal of a sensitivity list: a whole
         signal, or an element of an array signal by a static index."""
-        if kind(n) in SIGNALS:
+        while n is not None and n.get("id") in self.alias:
+            n = self.alias[n.get("id")]
+        if kind(n) in SIGNALS or kind(n) in SIGNAL_ATTRS:
             return self.sensitize(self.objs[n.get("id")])
         if kind(n) == "object_alias_declaration":
             n = self.t.field(n, "name")
@@ -1692,7 +2573,7 @@ class Translator:
                     src = self.aexpr(dv, typ).addr if data is None else \
                         self.u.data("initial value of " + d.get("identifier"), [data])
                 else:
-                    vals = self.static_array(dv, typ) if dv is not None else [self.elem_left(typ)] * typ.length
+                    vals = self.static_array(dv, typ) if dv is not None else self.default_values(typ)
                     if vals is None:
                         src = self.aexpr(dv, typ).addr
                     else:
@@ -1752,7 +2633,7 @@ class Translator:
         elif k == "constant_declaration":
             self.constant_decl(d)
         elif k in ("type_declaration", "subtype_declaration", "anonymous_type_declaration",
-                   "object_alias_declaration"):
+                   "object_alias_declaration", "signal_attribute_declaration"):
             self.arch_decl(d)
         elif k in ("function_declaration", "procedure_declaration", "function_body", "procedure_body"):
             pass        # translated where they are called
@@ -1796,7 +2677,7 @@ class Translator:
         key = d.get("id")
         if key not in self.drivers:
             o = self.objs[key]
-            at = self.frame.alloc(4 * (o.typ.length if o.typ.tkind in ("array", "record") else 1))
+            at = self.frame.alloc(4 * leaves(o.typ))
             self.drivers[key] = at
             self.pending_drivers.append((d, at))
         if self.frame.base != "edi":
@@ -1832,6 +2713,32 @@ class Translator:
             src = self.t.field(s, "expression")
             if kind(target) == "indexed_name":
                 a, off, typ = self.element(target)
+                if typ.elem.size == 8 and typ.elem.tkind in ("time", "real"):
+                    self.keep_aval(a)
+                    if off.temp:
+                        w = self.frame.alloc(4)
+                        u.e("STORE4 %s, %s" % (self.frame.m(4, w), off.use()))
+                        off = Val(self.frame.m(4, w))
+                    v = self.expr(src)
+                    if v.static is not None:
+                        v = Val(self.into_temp(v), temp=True, wide=True)
+                    t = u.new_temp()
+                    u.e("ADD %s, %s, %s" % (t, a.addr, off.use()))
+                    u.e("STORE8 %s/l, %s" % (t, v.use()))
+                    return
+                if typ.elem.tkind in ("array", "record"):
+                    # A composite element: copied from the value.
+                    t = u.new_temp()
+                    u.e("ADD %s, %s, %s" % (t, a.addr, off.use()))
+                    at = self.frame.alloc(4)
+                    u.e("STORE4 %s, %s/l" % (self.frame.m(4, at), t))
+                    b = self.aexpr(src, typ.elem)
+                    if b.typ.size != typ.elem.size:
+                        refuse(s, "an array assignment of another length")
+                    for p in (self.frame.m(4, at), b.addr, "#%d" % typ.elem.size):
+                        u.e("C_PARAM " + p)
+                    u.e("C_CALL_PROC @memcpy")
+                    return
                 v = self.expr(src)
                 if off.static is not None and a.addr.startswith("&["):
                     base = self.t.field(target, "prefix")
@@ -1847,21 +2754,90 @@ class Translator:
                 o = self.objs.get(self.named(pre).get("id")) if kind(pre) == "simple_name" else None
                 if o is None or o.okind != "variable":
                     refuse(target, "a slice target other than a slice of a variable")
+                if not self.slice_length_static(target) or \
+                        (kind(src) == "slice_name" and not self.slice_length_static(src)):
+                    # Lengths known at run time: array_assign checks them.
+                    dst = self.pair_of(target)
+                    b = self.pair_of(src)
+                    for p in (dst.td, dst.data, b.td, b.data):
+                        u.e("C_PARAM " + p)
+                    u.e("C_CALL_PROC @array_assign")
+                    return
                 a, first, styp = self.slice(target)
                 b = self.aexpr(src, styp)
                 if b.typ.length != styp.length:
                     refuse(s, "an array assignment of another length")
-                u.e("C_PARAM " + o.frame.addr(o.where + first * styp.elem.size))
+                if isinstance(first, Val):
+                    self.keep_aval(b)
+                    t = u.new_temp()
+                    u.e("ADD %s, %s, %s" % (t, o.frame.addr(o.where), self.byte_offset(first, styp.elem.size)))
+                    u.e("C_PARAM %s/l" % t)
+                else:
+                    u.e("C_PARAM " + o.frame.addr(o.where + first * styp.elem.size))
                 u.e("C_PARAM " + b.addr)
                 u.e("C_PARAM #%d" % styp.size)
                 u.e("C_CALL_PROC @memcpy")
                 return
+            if kind(target) == "dereference":
+                pre = self.t.field(target, "prefix")
+                dt = self.designated(self.type_of(pre), target)
+                p = self.expr(pre)
+                at = self.frame.alloc(4)
+                u.e("STORE4 %s, %s" % (self.frame.m(4, at), p.use()))
+                if dt.tkind in ("record", "array"):
+                    b = self.aexpr(src, dt)
+                    if b.typ.size != dt.size:
+                        refuse(s, "an array assignment of another length")
+                    for p_ in (self.frame.m(4, at), b.addr, "#%d" % dt.size):
+                        u.e("C_PARAM " + p_)
+                    u.e("C_CALL_PROC @memcpy")
+                    return
+                v = self.expr(src)
+                if dt.size == 8 and v.static is not None:
+                    v = Val(self.into_temp(v), temp=True, wide=True)
+                t = u.new_temp()
+                u.e("ADD %s, %s, #0" % (t, self.frame.m(4, at)))
+                u.e("STORE%d %s/l, %s" % (dt.size, t, v.use()))
+                return
             if kind(target) == "selected_element":
                 pre = self.t.field(target, "prefix")
+                a, (fname, ft, off, _) = self.field_of(target)
+                # A field of a field: the offsets along the path.
+                rec = a
+                while kind(pre) == "selected_element":
+                    off += self.field_of(pre)[1][2]
+                    pre = self.t.field(pre, "prefix")
+                if kind(pre) in ("indexed_name", "implicit_dereference", "dereference"):
+                    # A field of an array element or of a designated record:
+                    # stored through its address.
+                    base = pre
+                    while kind(base) in ("indexed_name", "selected_element"):
+                        base = self.t.field(base, "prefix")
+                    o = self.objs.get(self.named(base).get("id")) if kind(base) == "simple_name" else None
+                    if kind(base) not in ("implicit_dereference", "dereference") and \
+                            (o is None or o.okind != "variable"):
+                        refuse(target, "a field target other than a field of a variable")
+                    self.keep_aval(rec)
+                    fo = self.field_of(target)[1][2]
+                    if ft.tkind in ("array", "record"):
+                        b = self.aexpr(src, ft)
+                        self.keep_aval(b)
+                        t = u.new_temp()
+                        u.e("ADD %s, %s, #%d" % (t, rec.addr, fo))
+                        for p in (t + "/l", b.addr, "#%d" % ft.size):
+                            u.e("C_PARAM " + p)
+                        u.e("C_CALL_PROC @memcpy")
+                        return
+                    v = self.expr(src)
+                    t = u.new_temp()
+                    u.e("ADD %s, %s, #%d" % (t, rec.addr, fo))
+                    if ft.size == 8 and v.static is not None:
+                        v = Val(self.into_temp(v), temp=True, wide=True)
+                    u.e("STORE%d %s/l, %s" % (ft.size, t, v.use()))
+                    return
                 o = self.objs.get(self.named(pre).get("id")) if kind(pre) == "simple_name" else None
                 if o is None or o.okind != "variable":
                     refuse(target, "a field target other than a field of a variable")
-                a, (fname, ft, off, _) = self.field_of(target)
                 if ft.tkind in ("array", "record"):
                     b = self.aexpr(src, ft)
                     u.e("C_PARAM " + o.frame.addr(o.where + off))
@@ -1870,6 +2846,8 @@ class Translator:
                     u.e("C_CALL_PROC @memcpy")
                     return
                 v = self.expr(src)
+                if ft.size == 8 and v.static is not None:
+                    v = Val(self.into_temp(v), temp=True, wide=True)
                 u.e("STORE%d %s, %s" % (ft.size, o.frame.m(ft.size, o.where + off), v.use()))
                 return
             d = self.named(target)
@@ -1949,7 +2927,24 @@ class Translator:
                 refuse(s, "return outside a subprogram")
             ret = self.t.field(s, "expression")
             top = self.subprograms[-1]
-            if ret is not None:
+            if ret is not None and len(top) > 2 and top[3] == "string":
+                st = self.string(ret)
+                self.keep_pair(st)
+                u.e("STORE4 %s, %s" % (self.frame.m(4, top[2]), st.td))
+                u.e("STORE4 %s, %s" % (self.frame.m(4, top[2] + 4), st.data))
+            elif ret is not None and len(top) > 2 and top[3] == "array":
+                h = top[2]
+                a = self.aexpr(ret, h["declared"])
+                if h["typ"] is None:
+                    # A constrained result type gives the bounds.
+                    h["typ"] = h["declared"] or a.typ
+                    h["at"] = self.frame.alloc(h["typ"].size)
+                elif a.typ.size != h["typ"].size or a.typ.length != h["typ"].length:
+                    refuse(s, "a function whose returns give arrays of different lengths")
+                for p in (self.frame.addr(h["at"]), a.addr, "#%d" % a.typ.size):
+                    u.e("C_PARAM " + p)
+                u.e("C_CALL_PROC @memcpy")
+            elif ret is not None:
                 v = self.expr(ret)
                 if len(top) > 2:
                     # An expanded function: the result goes to its frame word.
@@ -2119,9 +3114,16 @@ class Translator:
         if kind(target) == "indexed_name":
             element = target
             target = self.t.field(target, "prefix")
+            while kind(target) == "indexed_name":
+                target = self.t.field(target, "prefix")
         elif kind(target) == "selected_element":
             field = target
             target = self.t.field(target, "prefix")
+            while kind(target) == "selected_element":
+                target = self.t.field(target, "prefix")
+            if kind(target) == "indexed_name":
+                self.record_element_assign(s, field, target, waves)
+                return
         if kind(target) != "simple_name":
             refuse(target, "a signal target other than a simple name or an element")
         d = self.signal_of(target)
@@ -2134,8 +3136,17 @@ class Translator:
             return
         if field is not None:
             a, (fname, ft, off, ordinal) = self.field_of(field)
-            if ft.tkind not in ("enum", "int"):
-                refuse(field, "an assignment to a composite field of a signal")
+            # The scalar ordinal of the field in the whole record: the sum
+            # along the path of selections.
+            pre = self.t.field(field, "prefix")
+            while kind(pre) == "selected_element":
+                ordinal += self.field_of(pre)[1][3]
+                pre = self.t.field(pre, "prefix")
+            if ft.tkind == "record":
+                self.record_assign(s, o, at + 4 * ordinal, waves, ft)
+                return
+            if ft.tkind not in ("enum", "int", "phys", "time", "real"):
+                refuse(field, "an assignment to an array field of a signal")
             drv = "m4[edi+%d]" % (at + 4 * ordinal)
             typ = ft
         if typ.tkind == "array" and element is None:
@@ -2144,8 +3155,23 @@ class Translator:
         if element is not None:
             # The element's own driver among the process's drivers of the
             # array.
+            if o.typ.leaf is None:
+                self.record_element_assign(s, None, element, waves)
+                return
             a, off, typ = self.element(element)
             typ = typ.elem
+            leaf = o.typ.leaf
+            base = "m4[esi+%d]" % (o.where + 4)
+            if off.static is None or a.addr != base:
+                # The element's offset from the signal's first element.
+                t = u.new_temp()
+                u.e("ADD %s, %s, %s" % (t, a.addr, off.use()))
+                t2 = u.new_temp()
+                u.e("SUB %s, %s/l, %s" % (t2, t, base))
+                off = Val(t2, temp=True)
+            if typ.tkind in ("array", "record"):
+                self.element_assign(s, at, off, leaf, typ, waves)
+                return
             if off.static is not None:
                 drv = "m4[edi+%d]" % (at + 4 * (off.static // typ.size))
             else:
@@ -2153,6 +3179,10 @@ class Translator:
                 if typ.size == 1:
                     t = u.new_temp()
                     u.e("INT_SHIFT_LEFT %s, %s, #2" % (t, off.use()))
+                    k = Val(t, temp=True)
+                elif typ.size == 8:
+                    t = u.new_temp()
+                    u.e("INT_SHIFT_RIGHT %s, %s, #1" % (t, off.use()))
                     k = Val(t, temp=True)
                 t = u.new_temp()
                 u.e("LOADINDX_4 %s, &[edi+%d], %s" % (t, at, k.use()))
@@ -2230,26 +3260,176 @@ class Translator:
                 refuse(tm, "a delay that is not static")
             transport = mech == "transport" or i > 0
             for k in range(styp.length):
+                if isinstance(first, Val):
+                    # The element's driver: the frame word at the computed
+                    # offset.
+                    d4, dk, drv = u.new_temp(), u.new_temp(), u.new_temp()
+                    u.e("INT_SHIFT_LEFT %s, %s, #2" % (d4, first.use()))
+                    u.e("ADD %s, %s/l, #%d" % (dk, d4, at + 4 * k))
+                    u.e("LOADINDX_4 %s, &[edi+0], %s/l" % (drv, dk))
+                    driver = drv + "/l"
+                else:
+                    driver = "m4[edi+%d]" % (at + 4 * (first + k))
                 t = u.new_temp()
                 u.e("LOADINDX_%d %s, %s, #%d" % (styp.elem.size, t, v.addr, k * styp.elem.size))
-                for p in ("m4[edi+%d]" % (at + 4 * (first + k)), t + "/l", time_operand(delay),
+                for p in (driver, t + "/l", time_operand(delay),
                           "#%d" % (1 if transport else 0), time_operand(0 if transport else delay)):
                     u.e("C_PARAM " + p)
                 u.e("C_CALL_PROC @tarok_drive_%s" % slot)
 
-    def record_assign(self, s, o, at, waves):
+    def record_element_assign(self, s, field, element, waves):
+        """An element of a signal that is an array of records, or a field of
+        one (field, the selected name, else None): the element's drivers
+        begin at its index times the record's scalars, the field's at its
+        ordinal after them; each scalar of a whole element drives its own."""
+        u = self.u
+        pre = self.t.field(element, "prefix")
+        if kind(pre) != "simple_name":
+            refuse(element, "an element of an element of a signal of records")
+        d = self.signal_of(pre)
+        o = self.objs[d.get("id")]
+        self.driver_of(pre)
+        at = self.drivers[d.get("id")]
+        idx = self.t.chain(element, "index_list")
+        if o.typ.tkind != "array" or o.typ.elem.tkind != "record" or len(idx) != 1:
+            refuse(element, "an element of a signal of this type")
+        rec = o.typ.elem
+        i = self.static(idx[0])
+        if i is not None:
+            k = o.typ.offset(i)
+            if k < 0 or k >= o.typ.length:
+                refuse(element, "an index outside the bounds")
+            first = imm(4 * k * rec.length)
+        else:
+            v = self.expr(idx[0])
+            t = u.new_temp()
+            if o.typ.asc:
+                u.e("SUB %s, %s, #%d" % (t, v.use(), o.typ.left))
+            else:
+                t0 = u.new_temp()
+                u.e("SUB %s, %s, #%d" % (t0, v.use(), o.typ.left))
+                u.e("NEG %s, %s/l" % (t, t0))
+            u.e("BOUNDS_CHECK %s, #0, #%d" % (t, o.typ.length - 1))
+            t2 = u.new_temp()
+            u.e("C_PARAM %s/l" % t)
+            u.e("C_PARAM #%d" % (4 * rec.length))
+            u.e("C_CALL @tarok_mult, %s" % t2)
+            w = self.frame.alloc(4)
+            u.e("STORE4 %s, %s/l" % (self.frame.m(4, w), t2))
+            first = Val(self.frame.m(4, w))
+        etyp, ordinal = rec, 0
+        if field is not None:
+            path = []
+            f = field
+            while kind(f) == "selected_element":
+                path.insert(0, self.t.field(f, "named_entity").get("identifier"))
+                f = self.t.field(f, "prefix")
+            for name in path:
+                fl = [x for x in etyp.fields if x[0] == name]
+                if not fl:
+                    refuse(field, "the field " + name)
+                ordinal += fl[0][3]
+                etyp = fl[0][1]
+        layout = leaf_layout(etyp)
+        mech = s.get("delay_mechanism", "inertial")
+        for n, wf in enumerate(waves):
+            val = self.t.field(wf, "we_value")
+            if etyp.tkind in ("array", "record"):
+                v = self.aexpr(val, etyp)
+                self.keep_aval(v)
+            else:
+                sv = self.expr(val)
+                if etyp.size == 8:
+                    if sv.static is not None:
+                        sv = Val(self.into_temp(sv), temp=True, wide=True)
+                    w = self.frame.alloc(8)
+                    u.e("STORE8 %s, %s" % (self.frame.m(8, w), sv.use()))
+                else:
+                    w = self.frame.alloc(4)
+                    u.e("STORE4 %s, %s" % (self.frame.m(4, w), sv.use()))
+                v = None
+            tm = self.t.field(wf, "time")
+            delay = self.static(tm) if tm is not None else 0
+            if delay is None:
+                refuse(tm, "a delay that is not static")
+            transport = mech == "transport" or n > 0
+            for j, (boff, size) in enumerate(layout):
+                word = at + 4 * (ordinal + j)
+                if first.static is not None:
+                    drv = "m4[edi+%d]" % (word + first.static)
+                else:
+                    dk, dt = u.new_temp(), u.new_temp()
+                    u.e("ADD %s, %s, #%d" % (dk, first.use(), word))
+                    u.e("LOADINDX_4 %s, &[edi+0], %s/l" % (dt, dk))
+                    drv = dt + "/l"
+                if v is not None and size == 8:
+                    # A 64-bit scalar as its two words.
+                    lo, hi = u.new_temp(), u.new_temp()
+                    u.e("LOADINDX_4 %s, %s, #%d" % (lo, v.addr, boff))
+                    u.e("LOADINDX_4 %s, %s, #%d" % (hi, v.addr, boff + 4))
+                    value = [lo + "/l", hi + "/l"]
+                elif v is not None:
+                    t = u.new_temp()
+                    u.e("LOADINDX_%d %s, %s, #%d" % (size, t, v.addr, boff))
+                    value = [t + "/l"]
+                elif size == 8:
+                    value = [self.frame.m(4, w), self.frame.m(4, w + 4)]
+                else:
+                    value = [self.frame.m(4, w)]
+                for p in [drv] + value + [time_operand(delay), "#%d" % (1 if transport else 0),
+                                          time_operand(0 if transport else delay)]:
+                    u.e("C_PARAM " + p)
+                u.e("C_CALL_PROC @tarok_drive_%s" % {1: "char", 4: "int32", 8: "int64"}[size])
+
+    def element_assign(self, s, at, off, leaf, etyp, waves):
+        """A composite element of an array signal (a row of an array of
+        arrays): each scalar of the value drives its own element driver,
+        the first at the element's byte offset off."""
+        u = self.u
+        at_off = self.frame.alloc(4)
+        t = u.new_temp()
+        if leaf.size == 1:
+            u.e("INT_SHIFT_LEFT %s, %s, #2" % (t, off.use()))
+        else:
+            u.e("ADD %s, %s, #0" % (t, off.use()))
+        u.e("STORE4 %s, %s/l" % (self.frame.m(4, at_off), t))
+        mech = s.get("delay_mechanism", "inertial")
+        slot = {1: "char", 4: "int32"}[leaf.size]
+        for i, wf in enumerate(waves):
+            v = self.aexpr(self.t.field(wf, "we_value"), etyp)
+            if v.typ.size != etyp.size:
+                refuse(wf, "an array assignment of another length")
+            self.keep_aval(v)
+            tm = self.t.field(wf, "time")
+            delay = self.static(tm) if tm is not None else 0
+            if delay is None:
+                refuse(tm, "a delay that is not static")
+            transport = mech == "transport" or i > 0
+            for k in range(leaves(etyp)):
+                dk, drv, t = u.new_temp(), u.new_temp(), u.new_temp()
+                u.e("ADD %s, %s, #%d" % (dk, self.frame.m(4, at_off), at + 4 * k))
+                u.e("LOADINDX_4 %s, &[edi+0], %s/l" % (drv, dk))
+                u.e("LOADINDX_%d %s, %s, #%d" % (leaf.size, t, v.addr, k * leaf.size))
+                for p in (drv + "/l", t + "/l", time_operand(delay), "#%d" % (1 if transport else 0),
+                          time_operand(0 if transport else delay)):
+                    u.e("C_PARAM " + p)
+                u.e("C_CALL_PROC @tarok_drive_%s" % slot)
+
+    def record_assign(self, s, o, at, waves, typ=None):
+        """A whole record, or a record field of a record signal (typ, its
+        drivers from the frame word at): tarok_drive_record."""
         u = self.u
         mech = s.get("delay_mechanism", "inertial")
         w = o.where
         for i, wf in enumerate(waves):
-            a = self.aexpr(self.t.field(wf, "we_value"), o.typ)
+            a = self.aexpr(self.t.field(wf, "we_value"), typ or o.typ)
             tm = self.t.field(wf, "time")
             delay = self.static(tm) if tm is not None else 0
             if delay is None:
                 refuse(tm, "a delay that is not static")
             transport = mech == "transport" or i > 0
             for p in ("&[edi+%d]" % at, a.addr, time_operand(delay), "#%d" % (1 if transport else 0),
-                      "m4[esi+%d]" % (w + 16), time_operand(0 if transport else delay)):
+                      "m4[esi+%d]" % (w + 16) if typ is None else typ.td, time_operand(0 if transport else delay)):
                 u.e("C_PARAM " + p)
             u.e("C_CALL_PROC @tarok_drive_record")
 
@@ -2317,6 +3497,9 @@ class Translator:
             u.e("C_CALL_PROC @tarok_clear_timeout")
 
     def reads_of_expr(self, e, out):
+        if kind(e) in SIGNAL_ATTRS:
+            out.append(e)
+            return
         if kind(e) == "simple_name":
             self.reads_of_name(e, out)
         self.reads_of(e, out)
@@ -2670,7 +3853,9 @@ class Translator:
         if kind(e) != "function_call":
             refuse(e, "user-defined operators")
         formals, actuals = self.associate(e, decl)
-        if any(kind(self.t.deref(self.t.field(f, "type"))) == "array_type_definition" for f in formals):
+        if any(kind(self.t.deref(self.t.field(f, "type"))) in ("array_type_definition", "array_subtype_definition",
+                                                               "record_type_definition") or
+               kind(f) == "interface_signal_declaration" for f in formals):
             return self.expand_function(e, decl, formals, actuals)
         vals = []
         for f, a in zip(formals, actuals):
@@ -2694,20 +3879,32 @@ class Translator:
         u.e("VHDL_CALL %s, %s" % (target, t))
         return Val(t, temp=True)
 
-    def expand_function(self, e, decl, formals, actuals):
-        """A function with a parameter of an unconstrained array type is
-        expanded where it is called, the formal taking the actual's bounds:
-        its result goes to a word of the caller's frame."""
+    def expand_function(self, e, decl, formals, actuals, result="scalar"):
+        """A function with a parameter of an unconstrained array type, a
+        signal parameter or a composite result is expanded where it is
+        called, an array formal taking the actual's bounds and a signal
+        formal naming the actual. A scalar result goes to a word of the
+        caller's frame; a string result (result "string") to two words, its
+        descriptor and data; an array or record result (result "array") is
+        copied into frame bytes by each return, its bounds those of the
+        returned value (every return of one call must give the same
+        length)."""
         u = self.u
         if any(p[0] is decl for p in self.subprograms):
-            refuse(e, "a recursive function of an unconstrained array parameter")
+            refuse(e, "a recursive function expanded where it is called")
         body = self.body_of(decl, e)
-        rtyp = self.scalar_type(self.t.field(decl, "return_type"), e)
-        if rtyp.tkind in ("array", "record"):
-            refuse(e, "a function returning a composite value")
+        rnode = self.t.deref(self.t.field(decl, "return_type"))
+        rtyp = None if kind(rnode) == "array_type_definition" else self.scalar_type(rnode, e)
+        if result == "scalar" and (rtyp is None or rtyp.tkind in ("array", "record")):
+            refuse(e, "function call as a scalar value")
         for f, a in zip(formals, actuals):
             ft = self.t.deref(self.t.field(f, "type"))
-            if kind(ft) == "array_type_definition":
+            if kind(f) == "interface_signal_declaration":
+                if kind(a) != "simple_name" or kind(self.named(a)) not in SIGNALS:
+                    refuse(a, "a signal actual other than a signal name")
+                self.alias[f.get("id")] = self.named(a)
+                continue
+            if kind(ft) in ("array_type_definition", "array_subtype_definition", "record_type_definition"):
                 av = self.aexpr(a)
                 at = self.frame.alloc(4)
                 u.e("STORE4 %s, %s" % (self.frame.m(4, at), av.addr))
@@ -2722,10 +3919,17 @@ class Translator:
             at = self.frame.alloc(8 if typ.size == 8 else 4)
             u.e("STORE%d %s, %s" % (typ.size if typ.size != 1 else 1, self.frame.m(typ.size, at), v.use()))
             self.objs[f.get("id")] = Obj("variable", typ, at, f.get("identifier"), self.frame)
-        size = 8 if rtyp.size == 8 else 4
-        res = self.frame.alloc(size)
         end = u.new_code_label()
-        self.subprograms.append((decl, end, self.frame.m(rtyp.size, res), rtyp.size))
+        if result == "string":
+            res = self.frame.alloc(8)
+            self.subprograms.append((decl, end, res, "string"))
+        elif result == "array":
+            holder = {"typ": None, "at": None, "declared": rtyp}
+            self.subprograms.append((decl, end, holder, "array"))
+        else:
+            size = 8 if rtyp.size == 8 else 4
+            res = self.frame.alloc(size)
+            self.subprograms.append((decl, end, self.frame.m(rtyp.size, res), rtyp.size))
         self.inline_depth += 1
         for d in self.t.chain(body, "declaration_chain"):
             self.proc_decl(d)
@@ -2734,6 +3938,12 @@ class Translator:
         self.inline_depth -= 1
         self.subprograms.pop()
         u.place(end)
+        if result == "string":
+            return Str(self.frame.m(4, res), self.frame.m(4, res + 4))
+        if result == "array":
+            if holder["typ"] is None:
+                refuse(e, "a function without a return statement")
+            return AVal(self.frame.addr(holder["at"]), holder["typ"])
         t = u.new_temp()
         if rtyp.size == 8:
             u.e("ASSIGN4 %s/w, %s" % (t, self.frame.m(8, res)))
@@ -2784,6 +3994,18 @@ class Translator:
         if "/std/" in decl.get("file", "") and "textio" in decl.get("file", "") and \
                 implicit not in ("IIR_PREDEFINED_FILE_OPEN", "IIR_PREDEFINED_FILE_CLOSE"):
             self.textio_call(s, call, decl)
+            return
+        if implicit == "IIR_PREDEFINED_DEALLOCATE":
+            # The designated object is given back and the pointer is null.
+            formals, actuals = self.associate(call, decl)
+            p = actuals[0]
+            d = self.named(p) if kind(p) == "simple_name" else None
+            o = self.objs.get(d.get("id")) if d is not None else None
+            if o is None or o.okind != "variable":
+                refuse(p, "a deallocation of other than a variable")
+            u.e("C_PARAM " + o.mem())
+            u.e("C_CALL_PROC @sim_free")
+            u.e("STORE4 %s, #0" % o.mem())
             return
         if implicit in ("IIR_PREDEFINED_FILE_OPEN", "IIR_PREDEFINED_FILE_CLOSE"):
             formals, actuals = self.associate(call, decl)
@@ -3040,9 +4262,16 @@ class Translator:
             return self.split(t)
         if k in ("parenthesis_expression", "qualified_expression"):
             return self.string(self.t.field(e, "expression"))
+        if k == "slice_name" and not self.slice_length_static(e):
+            return self.dynamic_slice(e)
         if k in ("simple_name", "slice_name"):
             a = self.aexpr(e)
             return Str(a.typ.td, a.addr)
+        impl = self.t.field(e, "implementation")
+        if k == "function_call" and impl.get("implicit_definition", "IIR_PREDEFINED_NONE") == "IIR_PREDEFINED_NONE" \
+                and not self.is_ieee(impl):
+            formals, actuals = self.associate(e, impl)
+            return self.expand_function(e, impl, formals, actuals, "string")
         refuse(e, (k or "?").replace("_", " ") + " as a string")
 
     def keep_pair(self, p):
@@ -3116,8 +4345,17 @@ class Translator:
             return imm(s)
         u = self.u
         k = kind(e)
-        if k == "simple_name":
-            d = self.named(e)
+        if k in ("stable_attribute", "quiet_attribute") and getattr(self, "in_guard", False) and \
+                (self.t.field(e, "parameter") is None or self.static(self.t.field(e, "parameter")) == 0):
+            o = self.objs[self.signal_of(self.t.field(e, "prefix")).get("id")]
+            t, t2 = u.new_temp(), u.new_temp()
+            u.e("C_PARAM m4[esi+%d]" % o.where)
+            u.e("C_CALL @tick_%s, %s" % ("event" if k == "stable_attribute" else "active", t))
+            u.e("XOR %s, %s/l, #1" % (t2, t))
+            return Val(t2, temp=True)
+        if k == "simple_name" or k in SIGNAL_ATTRS or k == "guard_signal_declaration":
+            # (GHDL's guarded assignments name the GUARD declaration itself.)
+            d = self.named(e) if k == "simple_name" else e
             o = self.objs.get(d.get("id")) if d is not None else None
             if o is None:
                 refuse(e, "the name " + e.get("identifier", "?"))
@@ -3140,13 +4378,39 @@ class Translator:
         if k == "indexed_name":
             a, off, typ = self.element(e)
             t = u.new_temp()
+            if typ.elem.size == 8:
+                # The address first: base, index and the result pair would
+                # take every register.
+                ad = u.new_temp()
+                u.e("ADD %s, %s, %s" % (ad, a.addr, off.use()))
+                u.e("LOADINDX_8 %s/w, %s/l, #0" % (t, ad))
+                return Val(t, temp=True, wide=True)
             u.e("LOADINDX_%d %s, %s, %s" % (typ.elem.size, t, a.addr, off.use()))
+            return Val(t, temp=True)
+        if k in ("allocator_by_expression", "allocator_by_subtype"):
+            return self.allocator(e)
+        if k in ("dereference", "implicit_dereference"):
+            pre = self.t.field(e, "prefix")
+            typ = self.designated(self.type_of(pre), e)
+            if typ.tkind in ("record", "array"):
+                refuse(e, "a composite value where a scalar is expected")
+            p = self.expr(pre)
+            t = u.new_temp()
+            if typ.size == 8:
+                u.e("LOADINDX_8 %s/w, %s, #0" % (t, p.use()))
+                return Val(t, temp=True, wide=True)
+            u.e("LOADINDX_%d %s, %s, #0" % (typ.size, t, p.use()))
             return Val(t, temp=True)
         if k == "selected_element":
             a, (fname, ft, off, _) = self.field_of(e)
-            if ft.tkind != "enum" and ft.tkind != "int":
+            if ft.tkind not in ("enum", "int", "phys", "access", "time", "real"):
                 refuse(e, "a field of this type in an expression")
             t = u.new_temp()
+            if ft.size == 8:
+                ad = u.new_temp()
+                u.e("ADD %s, %s, #%d" % (ad, a.addr, off))
+                u.e("LOADINDX_8 %s/w, %s/l, #0" % (t, ad))
+                return Val(t, temp=True, wide=True)
             u.e("LOADINDX_%d %s, %s, #%d" % (ft.size, t, a.addr, off))
             return Val(t, temp=True)
         if k == "parenthesis_expression":
@@ -3190,12 +4454,20 @@ class Translator:
                 u.e("C_PARAM " + f)
                 u.e("C_CALL @vhdl_file_end, " + t)
                 return Val(t, temp=True)
-            if op in ("ARRAY_EQUALITY", "ARRAY_INEQUALITY"):
+            if op in ("RECORD_EQUALITY", "RECORD_INEQUALITY"):
                 a = self.aexpr(self.t.field(e, "left"))
                 self.keep_aval(a)
                 b = self.aexpr(self.t.field(e, "right"))
                 t = u.new_temp()
-                for p in (a.typ.td, a.addr, b.typ.td, b.addr):
+                for p in (a.addr, b.addr, a.typ.td):
+                    u.e("C_PARAM " + p)
+                u.e("C_CALL @record_%s, %s" % ("equal" if op == "RECORD_EQUALITY" else "not_equal", t))
+                return Val(t, temp=True)
+            if op in ("ARRAY_EQUALITY", "ARRAY_INEQUALITY"):
+                a = self.pair_of(self.t.field(e, "left"))
+                b = self.pair_of(self.t.field(e, "right"))
+                t = u.new_temp()
+                for p in (a.td, a.data, b.td, b.data):
                     u.e("C_PARAM " + p)
                 u.e("C_CALL @array_%s, %s" % ("equal" if op == "ARRAY_EQUALITY" else "not_equal", t))
                 return Val(t, temp=True)
@@ -3301,9 +4573,23 @@ class Translator:
             self.u.e("STORE%d %s, %s" % (8 if v.wide else 4, self.frame.m(8 if v.wide else 4, at), v.use()))
             v.op, v.temp = self.frame.m(8 if v.wide else 4, at), False
 
+    PHYS32 = {"PHYSICAL_PLUS": "INTEGER_PLUS", "PHYSICAL_MINUS": "INTEGER_MINUS",
+              "PHYSICAL_INTEGER_MUL": "INTEGER_MUL", "INTEGER_PHYSICAL_MUL": "INTEGER_MUL",
+              "PHYSICAL_INTEGER_DIV": "INTEGER_DIV", "PHYSICAL_PHYSICAL_DIV": "INTEGER_DIV",
+              "PHYSICAL_NEGATION": "INTEGER_NEGATION", "PHYSICAL_IDENTITY": "INTEGER_IDENTITY",
+              "PHYSICAL_ABSOLUTE": "INTEGER_ABSOLUTE"}
+
     def physical(self, e, op):
-        """TIME arithmetic on 64-bit values."""
+        """TIME arithmetic on 64-bit values; that of the 32-bit physical
+        types of the design is integer arithmetic."""
         u = self.u
+        operands = [self.t.field(e, n) for n in ("operand", "left", "right")]
+        if any(x is not None and self.t.field(x, "type") is not None and self.type_of(x).tkind == "phys"
+               for x in operands):
+            iop = self.PHYS32.get(op) or ("INTEGER_" + op[len("PHYSICAL_"):])
+            if operands[0] is not None:
+                return self.unary(e, iop, self.expr(operands[0]))
+            return self.binary(e, iop, operands[1], operands[2])
         o = self.t.field(e, "operand")
         if o is not None:
             v = self.expr(o)
@@ -3381,7 +4667,7 @@ class Translator:
             t2 = u.new_temp()
             u.e("XOR %s, %s/l, #1" % (t2, t))
             return Val(t2, temp=True)
-        for prefix in ("INTEGER_", "ENUM_"):
+        for prefix in ("INTEGER_", "ENUM_", "ACCESS_"):
             if op.startswith(prefix) and op[len(prefix):] in self.CMP:
                 u.e("%s %s, %s, %s" % (self.CMP[op[len(prefix):]], t, a.use(), b.use()))
                 return Val(t, temp=True)
@@ -3503,6 +4789,8 @@ def translate(tree, files, src_text):
                         and lu.get("file") is not None:
                     system[(lname, lu.get("identifier"))] = (du, lu)
 
+    bodies = {}    # id of a package declaration of the files -> its body
+
     def write(key, path):
         # The packages a package uses are written before it.
         if key not in system or key in packages.versions or key in path:
@@ -3516,10 +4804,11 @@ def translate(tree, files, src_text):
                 names.insert(0, n.get("identifier"))
             if len(names) >= 2:
                 write(tuple(names[:2]), path + [key])
-        out.append(Translator(tree, packages).package(key[0], du, lu, package_version(lu, key[1])))
+        out.extend(Translator(tree, packages).package(key[0], du, lu, package_version(lu, key[1]),
+                                                      bodies.get(lu.get("id"))))
     for key in sorted(system):
         write(key, [])
-    own, arches = [], []
+    own, arches, configs = [], [], []
     for lib in root.findall("el"):
         for df in tree.chain(lib, "design_file_chain"):
             if os.path.basename(df.get("design_file_filename", "")) not in wanted:
@@ -3546,17 +4835,31 @@ def translate(tree, files, src_text):
                 if k == "entity_declaration":
                     continue
                 if k == "package_body":
-                    # Its subprograms are compiled into the units that call
-                    # them.
+                    # Written as the body unit of its package; its deferred
+                    # constants take their values from here.
                     for d in tree.chain(lu, "declaration_chain"):
                         if kind(d) in SIGNALS:
                             refuse(d, "signals in packages")
+                        if kind(d) == "variable_declaration":
+                            refuse(d, "shared variables in packages")
+                        dd = tree.field(d, "deferred_declaration") if kind(d) == "constant_declaration" else None
+                        if dd is not None:
+                            tree.deferred[dd.get("id")] = d
+                    pkg = tree.field(lu, "package")
+                    if pkg is None:
+                        pkg = tree.field(tree.field(lu, "package_name"), "named_entity") \
+                            if lu.find("package_name") is not None else None
+                    if pkg is None:
+                        refuse(lu, "a package body whose package is not found")
+                    bodies[pkg.get("id")] = lu
                     continue
                 if k == "package_declaration":
                     system[("work", lu.get("identifier"))] = (du, lu)
                     own.append(("work", lu.get("identifier")))
                 elif k == "architecture_body":
                     arches.append(du)
+                elif k == "configuration_declaration":
+                    configs.append(du)
                 else:
                     refuse(lu, (k or "?").replace("_", " "))
     # The files' packages before the architectures that use them (the tree
@@ -3565,6 +4868,16 @@ def translate(tree, files, src_text):
         write(key, [])
     for du in arches:
         out.append(("work",) + Translator(tree, packages).architecture(du, src_text))
+    for du in configs:
+        cfg = tree.field(du, "library_unit")
+        bc = tree.field(cfg, "block_configuration")
+        arch = tree.field(tree.field(bc, "block_specification"), "named_entity") if bc is not None else None
+        adu = tree.field(arch, "parent") if arch is not None else None
+        if adu is None or kind(adu) != "design_unit":
+            refuse(cfg, "a configuration whose architecture is not found")
+        tr = Translator(tree, packages)
+        out.append(("work",) + tr.configuration(du, adu, src_text))
+        out.extend(tr.extra_units)
     return out
 
 

@@ -748,8 +748,11 @@ static void set_generate_area(int32_t level, int32_t size, hier_rec *region)
     void *area = size > 0 ? core_nofree_alloc(static_cast<size_t>(size)) : nullptr;
     generate_data_areas[level] = area;
     elab_context.nesting = level;
+    // A generate without an area of its own keeps its objects in the
+    // enclosing region's, as a block does: its processes take that area
+    // as their static link.
     if (region)
-        region->data = area;
+        region->data = area ? area : region->parent ? region->parent->data : nullptr;
 }
 
 static hier_rec *open_region(hier_desc *descriptor)
@@ -762,8 +765,18 @@ static hier_rec *open_region(hier_desc *descriptor)
     return node;
 }
 
-void block_open(hier_desc *descriptor) { open_region(descriptor); }
-void config_block_open(hier_desc *descriptor) { open_region(descriptor); }
+// A block makes no data area of its own: its objects lie in the enclosing
+// region's, so the processes made inside take that area as their static
+// link (an init_arch after the opening still gives the block its own).
+static void open_block(hier_desc *descriptor)
+{
+    void *enclosing = current_region ? current_region->data : nullptr;
+    hier_rec *node = open_region(descriptor);
+    node->data = enclosing;
+}
+
+void block_open(hier_desc *descriptor) { open_block(descriptor); }
+void config_block_open(hier_desc *descriptor) { open_block(descriptor); }
 
 void block_close(void)
 {

@@ -443,8 +443,13 @@ TEST_F(RegionTest, PathAndInstanceNames)
 
     hier_desc bd;
     hier_desc_init(&bd, accBlock, accBlock, "b", nullptr);
+    int enclosing_area = 0;
+    current_region->data = &enclosing_area;
     block_open(&bd);
     EXPECT_EQ(hier_node_kind(current_region), accBlock);
+    // The block's processes take the enclosing region's area as their
+    // static link.
+    EXPECT_EQ(current_region->data, &enclosing_area);
     EXPECT_EQ(path("s", 1, 1, 0), ":e:u1:b:s");
     EXPECT_EQ(path("s", 1, 1, 1), ":e:u1:s");
     block_close();
@@ -456,6 +461,8 @@ TEST_F(RegionTest, PathAndInstanceNames)
     hier_desc_init(&gd, accGenerate, accGenerate, "ig", nullptr);
     EXPECT_EQ(if_generate(&gd, 1, 0), &config);
     EXPECT_EQ(generate_data_areas[1], nullptr);
+    // Without an area of its own the generate keeps the enclosing one.
+    EXPECT_EQ(current_region->data, &enclosing_area);
     block_close();
     EXPECT_EQ(take_messages(), "");
 }
