@@ -4,7 +4,8 @@
 #   ghdl_golden.sh [--check] DESIGN_DIR FLAG...
 # The flags are the design's line of designs.list (top=U, stop=T, lines
 # and the VHDL standard std=NN are used; the folder's .dat files are
-# copied beside the run).
+# copied beside the run; twin=DIR adds the .vhd files of the folder's DIR,
+# VHDL twins of units of another language).
 # Analyses every .vhd file of the folder, runs the top to the stop time and
 # writes DESIGN_DIR/gold.txt, ended by failure_line.sh's line when a
 # run-time error stopped the run; with --check, compares with the stored file
@@ -12,18 +13,19 @@
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/ghdl_common.sh"
 design=$(cd "$1" && pwd); shift
-top=$(basename "$design"); stop=""; lines=""; std=""
+top=$(basename "$design"); stop=""; lines=""; std=""; twin=""
 for f in "$@"; do
     case "$f" in
     top=*) top="${f#top=}" ;;
     stop=*) stop="${f#stop=}" ;;
     lines) lines=--lines ;;
     std=*) std="--std=${f#std=}" ;;
+    twin=*) twin="$design/${f#twin=}" ;;
     esac
 done
 ghdl_begin
 for f in "$design"/*.dat; do [ -e "$f" ] && cp "$f" .; done
-ghdl -a $std "$design"/*.vhd
+ghdl -a $std "$design"/*.vhd ${twin:+"$twin"/*.vhd}
 ghdl --elab-run $std "$top" ${stop:+--stop-time=$stop} > run.txt 2>&1 || true
 sh "$here/reports.sh" $lines < run.txt > gold.txt
 sh "$here/failure_line.sh" < run.txt >> gold.txt

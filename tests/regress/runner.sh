@@ -60,6 +60,7 @@ for f in "$@"; do
     do=*) macro="${f#do=}" ;;
     args=*) args="${f#args=}" ;;
     variant=*) variant="${f#variant=}" ;;
+    twin=*) ;;   # GHDL's twin of the other language's units (ghdl_golden.sh)
     std=*) std="--std=${f#std=}" ;;
     *) echo "unknown flag '$f'"; exit 2 ;;
     esac
