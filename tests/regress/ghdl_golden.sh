@@ -4,7 +4,8 @@
 #   ghdl_golden.sh [--check] DESIGN_DIR FLAG...
 # The flags are the design's line of designs.list (top=U, stop=T, lines
 # and the VHDL standard std=NN are used; the folder's .dat files are
-# copied beside the run).
+# copied beside the run; twin=DIR adds the .vhd files of the folder's DIR,
+# VHDL twins of units of another language).
 # Analyses every .vhd file of the folder (or, where the folder's twin/
 # holds a file of the same name, that one: the all-VHDL twin of a foreign
 # architecture), runs the top to the stop time and
@@ -17,7 +18,7 @@
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/ghdl_common.sh"
 design=$(cd "$1" && pwd); shift
-top=$(basename "$design"); stop=""; lines=""; std=""; variant=""; model=""
+top=$(basename "$design"); stop=""; lines=""; std=""; variant=""; model=""; twin=""
 for f in "$@"; do
     case "$f" in
     top=*) top="${f#top=}" ;;
@@ -26,6 +27,7 @@ for f in "$@"; do
     std=*) std="--std=${f#std=}" ;;
     variant=*) variant="${f#variant=}" ;;
     model=*) model="${f#model=}" ;;
+    twin=*) twin="$design/${f#twin=}" ;;
     esac
 done
 ghdl_begin
@@ -42,6 +44,11 @@ if [ -n "$model" ]; then
             "$f" > "model/$(basename "$f")"
     done
     sources=$(ls model/*.vhd)
+fi
+if [ -n "$twin" ]; then
+    for t in "$twin"/*.vhd; do
+        [ -e "$design/$(basename "$t")" ] || sources="$sources $t"
+    done
 fi
 ghdl -a $std $sources
 ghdl --elab-run $std "$top" ${stop:+--stop-time=$stop} > run.txt 2>&1 || true

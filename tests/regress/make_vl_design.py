@@ -25,7 +25,35 @@ The description has one statement a line ('//' starts a comment):
                                  tranif0 tranif1 rtranif0 rtranif1 with
                                  their two sides first)
     show T...                    the times at which every net is shown
+    watch PATH...                hierarchical nets shown too (u1.y)
     shown NAME...                show only these nets and registers
+
+A design of several modules gives each its section, the first the top:
+
+    module NAME                  begins a module (its unit NAME.s)
+    param NAME VALUE             an integer parameter
+    assign NET = PARAM           a parameter's value as a constant source
+    inst MODULE NAME [#(V,...)] CONN...
+                                 an instance: its parameters overridden
+                                 in order, its ports connected in order
+                                 (NET, or - for none) or by name (.P(NET));
+                                 @LIB names its library, !V the version
+                                 text the unit must have
+    defparam PATH.PARAM = VALUE  a defparam (PATH: instance names)
+    unconnected_drive pull0|pull1
+                                 the module's unconnected inputs pulled
+    inline MODULE NAME           an instance whose module's code is inlined
+                                 into this one (MODULE: nets and constant
+                                 assignments only)
+    udp NAME ROW; ROW; ...       a combinational user-defined primitive
+                                 (its unit NAME.s), rows "0 ? : 1"
+    sudp NAME ROW; ROW; ...      a sequential one, rows "p 1 : ? : 1"
+                                 (inputs : state : next state or -)
+    uinst UDP NAME OUT IN...     an instance of either
+    vinst ENTITY NAME [#(V,...)] CONNS
+                                 an instance of a VHDL entity: the values
+                                 (integers, 2.5 reals, "texts") go to its
+                                 generics in order
 
 Behaviour (the twin takes these lines as they are, with ';' added):
 
@@ -94,13 +122,39 @@ def parse_const(text):
     return width, aval, bval
 
 
+def parse_value(text):
+    if text.startswith('"'):
+        return text.strip('"')
+    return float(text) if '.' in text else int(text)
+
+
+def value_words(v):
+    """A parameter value's words and its type label: 8 bits a character,
+    the first the most significant; a real as its double."""
+    if isinstance(v, str):
+        bits = 8 * len(v)
+        n = 0
+        for ch in v:
+            n = n << 8 | ord(ch)
+        words = []
+        for k in range((bits + 31) // 32):
+            words += [(n >> (32 * k)) & 0xFFFFFFFF, 0]
+        return words, bits
+    if isinstance(v, float):
+        lo, hi = struct.unpack('<II', struct.pack('<d', v))
+        return [lo, hi], 'real'
+    return [v & 0xFFFFFFFF, 0], 32
+
+
 class Design:
-    def __init__(self):
+    def __init__(self, name='top'):
+        self.name = name
         self.timescale = None
         self.nets = []          # (name, width, whole)
         self.types = {}         # name: net type
         self.items = []         # ('assign'|'gate', ...)
         self.times = []
+        self.watch = []         # hierarchical paths shown
         self.ports = []         # (direction, name)
         self.lines = []         # the twin's statements
         self.regs = []          # (name, width)
@@ -110,12 +164,35 @@ class Design:
         self.shown = None       # the names shown, or None for all
         self.lines_of = {}      # a body item: its line in the twin
         self.twin_line = 0
+        self.params = []        # (name, value)
+        self.insts = []         # (module, name, overrides, connections)
+        self.defparams = []     # (path parts, value)
+        self.modules = [self]   # the top first
+        self.named = False
+        self.vhdl = set()       # names of instances of VHDL entities
+        self.pull = -1          # unconnected_drive: -1 none, 0 pull0, 1 pull1
+        self.udps = []          # (name, rows) of the design
+        self.udp_insts = set()  # names of instances of UDPs
+        self.inst_options = {}  # instance name: its library and version texts
+        self.inlines = []       # (module, name) of inlined instances
 
     def net(self, name):
         for i, n in enumerate(self.nets):
             if n[0] == name:
                 return i, n
         raise SystemExit('unknown net ' + name)
+
+    def param(self, name):
+        for i, p in enumerate(self.params):
+            if p[0] == name:
+                return i
+        return None
+
+    def module(self, name):
+        for m in self.modules:
+            if m.name == name:
+                return m
+        raise SystemExit('unknown module ' + name)
 
 
 def read_body(lines, closer):
@@ -134,7 +211,8 @@ def read_body(lines, closer):
 
 
 def read(path):
-    d = Design()
+    top = Design()
+    d = top
     raw_lines = [raw.split('//')[0].strip() for raw in open(path)]
     raw_lines = [line for line in raw_lines if line]
     while raw_lines:
@@ -161,7 +239,16 @@ def read(path):
         if words[0] == 'task':
             d.tasks[words[1]] = read_body(raw_lines, 'endtask')
             continue
-        if words[0] == 'timescale':
+        if words[0] == 'module':
+            if not top.named:
+                top.name = words[1]
+                top.named = True
+            else:
+                d = Design(words[1])
+                d.modules = top.modules
+                top.modules.append(d)
+                d.timescale = None
+        elif words[0] == 'timescale':
             d.timescale = (words[1], words[2])
         elif words[0] in ('wire', 'whole'):
             width = int(words[2]) if len(words) > 2 else 1
@@ -170,6 +257,36 @@ def read(path):
             width = int(words[3]) if len(words) > 3 else 1
             d.nets.append((words[2], width, False))
             d.types[words[2]] = words[1]
+        elif words[0] == 'param':
+            d.params.append((words[1], int(words[2])))
+        elif words[0] in ('inst', 'vinst'):
+            rest = words[3:]
+            overrides = []
+            if rest and rest[0].startswith('#('):
+                overrides = [parse_value(v) for v in rest[0][2:-1].split(',')]
+                rest = rest[1:]
+            for word in [w for w in rest if w[0] in '@!']:
+                d.inst_options[words[2]] = d.inst_options.get(words[2], {})
+                d.inst_options[words[2]]['library' if word[0] == '@' else 'version'] = word[1:]
+                rest.remove(word)
+            d.insts.append((words[1], words[2], overrides, rest))
+            if words[0] == 'vinst':
+                d.vhdl.add(words[2])
+        elif words[0] == 'defparam':
+            target, value = line[len('defparam'):].split('=')
+            d.defparams.append((target.strip().split('.'), int(value)))
+        elif words[0] == 'inline':
+            d.inlines.append((words[1], words[2]))
+        elif words[0] in ('udp', 'sudp'):
+            rows = [r.strip() for r in line.split(None, 2)[2].split(';') if r.strip()]
+            top.udps.append((words[1], rows, words[0] == 'sudp'))
+        elif words[0] == 'uinst':
+            d.insts.append((words[1], words[2], [], words[3:]))
+            d.udp_insts.add(words[2])
+        elif words[0] == 'unconnected_drive':
+            d.pull = {'pull0': 0, 'pull1': 1}[words[1]]
+        elif words[0] == 'watch':
+            d.watch += words[1:]
         elif words[0] == 'assign':
             rest = words[1:]
             delay = None
@@ -200,24 +317,35 @@ def read(path):
             d.times = [int(t) for t in words[1:]]
         else:
             raise SystemExit('unknown statement: ' + line)
-    return d
+    return top
 
 
-def write_twin(d, out):
-    def w(text):
-        out.write(text)
-        d.twin_line += text.count('\n')
-    d.twin_line = 0
-    w('// Twin of top.s, written by make_vl_design.py.\n')
-    if d.timescale:
-        w('`timescale %s/%s\n' % d.timescale)
+def shown(d):
+    """The top's nets and registers (all, or those of its 'shown' line) and
+    the watched paths: (label, examine path, width, twin format)."""
+    items = [(name, name, width, '%v' if width == 1 else '%b') for name, width, _ in d.nets
+             if d.shown is None or name in d.shown]
+    for path in d.watch:
+        parts = path.split('.')
+        m = d
+        for inst in parts[:-1]:
+            m = d.module([i[0] for i in m.insts + m.inlines if i[1] == inst][0])
+        width = m.net(parts[-1])[1][1]
+        items.append((path, '/'.join(parts), width, '%v' if width == 1 else '%b'))
+    items += [(name, name, width, '%b') for name, width in d.regs if d.shown is None or name in d.shown]
+    return items
+
+
+def write_module_twin(d, w, top):
     if d.ports:
-        w('module top(%s);\n' % ', '.join(name for _, name in d.ports))
+        w('module %s(%s);\n' % (d.name, ', '.join(name for _, name in d.ports)))
         for direction, name in d.ports:
             width = d.net(name)[1][1]
             w('  %s %s%s;\n' % (direction, '[%d:0] ' % (width - 1) if width > 1 else '', name))
     else:
-        w('module top;\n')
+        w('module %s;\n' % d.name)
+    for name, value in d.params:
+        w('  parameter %s = %d;\n' % (name, value))
     for name, width, _ in d.nets:
         w('  %s %s%s;\n' % (d.types.get(name, 'wire'), '[%d:0] ' % (width - 1) if width > 1 else '', name))
     n = 0
@@ -237,6 +365,14 @@ def write_twin(d, out):
             n += 1
     for name, width in d.regs:
         w('  reg %s%s;\n' % ('[%d:0] ' % (width - 1) if width > 1 else '', name))
+    for module, name, overrides, conns in d.insts:
+        params = ' #(%s)' % ', '.join(str(v) for v in overrides) if overrides else ''
+        text = ', '.join('' if c == '-' else c for c in conns)
+        w('  %s%s %s (%s);\n' % (module, params, name, text))
+    for module, name in d.inlines:
+        w('  %s %s ();\n' % (module, name))
+    for parts, value in d.defparams:
+        w('  defparam %s = %d;\n' % ('.'.join(parts), value))
     for name, body in d.tasks.items():
         w('  task %s;\n    begin\n' % name)
         write_twin_body(w, body, '      ', d)
@@ -248,19 +384,47 @@ def write_twin(d, out):
         w('  %s%s begin%s\n' % (kind, control, ' : ' + name if name else ''))
         write_twin_body(w, body, '    ', d)
         w('  end\n')
-    nets = [n for n in d.nets if d.shown is None or n[0] in d.shown]
-    regs = [r for r in d.regs if d.shown is None or r[0] in d.shown]
-    fmt = ' '.join('%s=%s' % (name, '%v' if width == 1 else '%b') for name, width, _ in nets)
-    fmt = ' '.join([fmt] * bool(fmt) + ['%s=%%b' % name for name, _ in regs])
-    args = ', '.join([name for name, _, _ in nets] + [name for name, _ in regs])
-    w('  initial begin\n')
-    last = 0
-    for t in d.times:
-        w('    #%d $strobe("%%0d %s", $time, %s);\n' % (t - last, fmt, args))
-        last = t
-    if d.threads:
-        w('    #1 $finish;\n')
-    w('  end\nendmodule\n')
+    if top:
+        items = shown(d)
+        fmt = ' '.join('%s=%s' % (label, f) for label, _, _, f in items)
+        args = ', '.join(label for label, _, _, _ in items)
+        w('  initial begin\n')
+        last = 0
+        for t in d.times:
+            w('    #%d $strobe("%%0d %s", $time, %s);\n' % (t - last, fmt, args))
+            last = t
+        if any(m.threads for m in d.modules):
+            w('    #1 $finish;\n')
+        w('  end\n')
+    w('endmodule\n')
+
+
+def write_twin(d, out):
+    # The twin's line numbers are the threads' statement lines.
+    def w(text):
+        out.write(text)
+        for m in d.modules:
+            m.twin_line += text.count('\n')
+    for m in d.modules:
+        m.twin_line = 0
+    w('// Twin of %s, written by make_vl_design.py.\n' %
+      ('top.s' if len(d.modules) == 1 else ', '.join(m.name + '.s' for m in d.modules)))
+    for i, m in enumerate(d.modules):
+        if m.timescale:
+            w('`timescale %s/%s\n' % m.timescale)
+        if m.pull >= 0:
+            w('`unconnected_drive pull%d\n' % m.pull)
+        write_module_twin(m, w, i == 0)
+        if m.pull >= 0:
+            w('`nounconnected_drive\n')
+    for name, rows, sequential in d.udps:
+        n = len(udp_symbols(rows[0].split(':')[0]))
+        ins = ['i%d' % k for k in range(n)]
+        w('primitive %s(o, %s);\n  output o;\n%s  input %s;\n  table\n' %
+          (name, ', '.join(ins), '  reg o;\n' if sequential else '', ', '.join(ins)))
+        for r in rows:
+            w('    %s;\n' % r)
+        w('  endtable\nendprimitive\n')
 
 
 def twin_statement(text):
@@ -287,15 +451,14 @@ def write_twin_body(w, body, indent, d=None):
 
 
 def write_macro(d, out):
-    shown = ' '.join(['%s=[examine %s]' % (name, name) for name, _, _ in d.nets if d.shown is None or name in d.shown] +
-                     ['%s=[examine %s]' % (name, name) for name, _ in d.regs if d.shown is None or name in d.shown])
+    shown_text = ' '.join('%s=[examine %s]' % (label, path) for label, path, _, _ in shown(d))
     lines = []
     last = 0
     # Run lengths in the module's time unit (a unit of 1).
     unit = ' ' + d.timescale[0].lstrip('1') if d.timescale else ''
     for t in d.times:
         lines.append('run %d%s' % (t - last, unit))
-        lines.append('puts "%d %s"' % (t, shown))
+        lines.append('puts "%d %s"' % (t, shown_text))
         last = t
     out.write('\n'.join(lines + ['restart'] + lines + ['quit -f']) + '\n')
 
@@ -309,9 +472,10 @@ class Behaviour:
     data they take in the region, the records and texts they lay down, the
     elaboration calls and the threads' code (one routine)."""
 
-    def __init__(self, d, data):
+    def __init__(self, d, data, lab):
         self.d = d
         self.data = data
+        self.lab = lab
         self.records = []       # constant-area records (word aligned)
         self.texts = []         # texts, laid down last
         self.first = []         # phase-2 calls before the nets' (the registers)
@@ -319,7 +483,7 @@ class Behaviour:
         self.scopes = []        # phase-2 calls opening the tasks' and blocks' scopes
         self.code = []          # the threads' routine
         self.later = []         # code of fork children and force threads
-        self.label = 99
+        self.label = 0
         self.temp = 200
         self.widths = {}
         self.regs = {}
@@ -352,11 +516,9 @@ class Behaviour:
         return at
 
     def new_label(self):
-        # Labels 1000 to 1999 are the nets', gates' and ports' records.
+        # From the unit's own numbering of labels.
         self.label += 1
-        if self.label == 1000:
-            self.label = 2000
-        return 'L%d' % self.label
+        return 'L%d' % self.lab('behaviour', self.label)
 
     def new_temp(self):
         self.temp += 1
@@ -626,11 +788,28 @@ def call(routine, *params, result=None):
 
 def write_unit(d, out):
     w = out.write
-    w('; Module top, written by make_vl_design.py (top.v is its twin): its net\n')
+    labels = {}
+
+    def lab(kind, index):
+        """Labels of parameters, instances and their texts, numbered from
+        200 in order of first use (the translator bounds label numbers by
+        the file's size)."""
+        if (kind, index) not in labels:
+            n = 200 + len(labels)
+            # 998 and 999 are the 32-bit and real types, 1000 to 1999 the
+            # nets', constants' and delays' records.
+            labels[(kind, index)] = n if n < 998 else n + 1002
+        return labels[(kind, index)]
+    w('; Module %s, written by make_vl_design.py (top.v is its twin): its net\n' % d.name)
     w('; objects in the region\'s data, six words each, in declaration order.\n')
-    w('.unit v top\n.attr V 2001\n.attr F top.v\n\n')
-    data = 24 * len(d.nets)
-    beh = Behaviour(d, data)
+    if d.params or d.insts:
+        w('; Then its parameter objects, eight words each, and a word per instance.\n')
+    w('.unit v %s\n.attr V 2001\n.attr F top.v\n\n' % d.name)
+    nets_end = 24 * len(d.nets)
+    insts_at = nets_end + 32 * len(d.params)
+    inline_at = insts_at + 4 * len(d.insts)
+    data = inline_at + sum(28 + 24 * len(d.module(m).nets) for m, _ in d.inlines)
+    beh = Behaviour(d, data, lab)
     beh.threads()
     data = beh.data
     # The word-sized records first, the texts at the end, so that every word
@@ -644,8 +823,23 @@ def write_unit(d, out):
           (1100 + i, word, i + 1, 1000 + i, 65536 if whole else 0))
         w('STATIC_LABEL L%d\nSTATIC_DATA fill:48\n' % (1200 + i))   # the net's type
         w('STATIC_LABEL L%d\nSTATIC_DATA fill:48\n' % (1300 + i))   # a register of its width
-    w('STATIC_LABEL L1400\nSTATIC_DATA fill:48\n')                # 32-bit register
-    w('STATIC_LABEL L1401\nSTATIC_DATA fill:48\n')                # real
+    w('STATIC_LABEL L998\nSTATIC_DATA fill:48\n')                # 32-bit register
+    w('STATIC_LABEL L999\nSTATIC_DATA fill:48\n')                # real
+    values = []     # (label, integer) constant words of parameter values
+    for j, (name, value) in enumerate(d.params):
+        texts.append('STATIC_LABEL L%d\n.asciz "%s"\n' % (lab(2000, j), name))
+        w('STATIC_LABEL L%d\n.word %d %d\nSTATIC_DATA L%d\n' % (lab(1900, j), 220 | (200 << 16), j + 1, lab(2000, j)))
+        values.append((lab(2100, j), value))
+    for k, (module, name, overrides, conns) in enumerate(d.insts):
+        texts.append('STATIC_LABEL L%d\n.asciz "%s"\n' % (lab(2300, k), name))
+        texts.append('STATIC_LABEL L%d\n.asciz "%s"\n' % (lab(2400, k), module))
+        w('STATIC_LABEL L%d\n.word %d 0 %d\nSTATIC_DATA L%d\n.word 0 0 0\n' %
+          (lab(2200, k), (210 | (140 << 16)) if name in d.udp_insts else (20 | (226 << 16)),
+           len(d.nets) + k + 1, lab(2300, k)))
+        for o, v in enumerate(overrides):
+            values.append((lab(2800, 10 * k + o), v))
+    value_types = {}   # label: its type's label
+    named_texts = {}
     consts = []
     delays = []
     defs = []
@@ -675,24 +869,104 @@ def write_unit(d, out):
                 pick = 't%d' % (100 + len(picks) + 10 * temp)
                 call('vl_get_mintypmax', lo, typ, hi, result=pick)
                 picks.append(pick)
-                params += [pick + '/l', 'L1401']
+                params += [pick + '/l', 'L999']
             else:
-                params += [delay_value(v), 'L1401']
+                params += [delay_value(v), 'L999']
         call('vl_create_driver_delay', *params, result='t%d' % temp)
         return 't%d/l' % temp
 
     temp = 1
     phase0 = []
-    if d.timescale:
-        phase0.append('        C_PARAM #%d\n        C_PARAM #%d\n        C_PARAM #0\n        C_PARAM #0\n'
-                      '        C_PARAM #0\n        C_CALL_PROC @vl_set_timescale' %
-                      (unit_index(d.timescale[0]), unit_index(d.timescale[1])))
+    # A module without a timescale says so (-1), for the warnings of a
+    # design that mixes the two.
+    units = (unit_index(d.timescale[0]), unit_index(d.timescale[1])) if d.timescale else (-1, -1)
+    phase0.append('        C_PARAM #%d\n        C_PARAM #%d\n        C_PARAM #0\n        C_PARAM #0\n'
+                  '        C_PARAM #0\n        C_CALL_PROC @vl_set_timescale' % units)
+    def text_label(word):
+        if word not in named_texts:
+            named_texts[word] = lab(2500, len(named_texts))
+            texts.append('STATIC_LABEL L%d\n.asciz "%s"\n' % (named_texts[word], word))
+        return 'L%d' % named_texts[word]
+
+    # Phase 0: the parameters, then the instances with their values.
+    code0 = []
+    c0 = code0.append
+    if d.params or d.insts:
+        c0('        C_PARAM L998\n        C_PARAM #10\n        C_PARAM #31\n        C_PARAM #0\n'
+           '        C_CALL_PROC @vl_init_type')
+    for j, (name, value) in enumerate(d.params):
+        c0('        C_PARAM #0\n        C_PARAM &[esi+%d]\n        C_PARAM L%d\n        C_PARAM L998\n'
+           '        C_PARAM L%d\n        C_PARAM #1\n        C_PARAM #0\n        C_PARAM #0\n'
+           '        C_CALL_PROC @vl_init_param' % (nets_end + 32 * j, lab(1900, j), lab(2100, j)))
+    def value_type(label, v):
+        words, kind = value_words(v)
+        if kind == 'real':
+            return 'L999'
+        if kind == 32:
+            return 'L998'
+        t = lab(2900, len(value_types))
+        value_types[label] = (t, kind)
+        return 'L%d' % t
+
+    def param_list(k, overrides, out):
+        for o, v in enumerate(overrides):
+            label = lab(2800, 10 * k + o)
+            out('        C_PARAM L%d\n        C_PARAM %s\n        C_PARAM #1' % (label, value_type(label, v)))
+        out('        C_PARAM #0\n        C_CALL @vl_create_inherited_params, t%d' % (50 + k))
+        return 't%d/l' % (50 + k)
+
+    if any(isinstance(v, float) for _, _, o, _ in d.insts for v in o):
+        c0('        C_PARAM L999\n        C_PARAM #15\n        C_PARAM #0\n        C_PARAM #0\n'
+           '        C_CALL_PROC @vl_init_type')
+    for k, (module, name, overrides, conns) in enumerate(d.insts):
+        plist = '#0'
+        if overrides and name not in d.vhdl:
+            plist = param_list(k, overrides, c0)
+        opts = d.inst_options.get(name, {})
+        library = text_label(opts['library']) if 'library' in opts else '#0'
+        version = text_label(opts['version']) if 'version' in opts else '#0'
+        c0('        C_PARAM #0\n        C_PARAM L%d\n        C_PARAM L%d\n        C_PARAM %s\n'
+           '        C_PARAM #0\n        C_PARAM #0\n        C_PARAM %s\n        C_PARAM %s\n'
+           '        C_CALL @vl_instantiate, t%d\n        STORE4 m4[esi+%d], t%d/l' %
+           (lab(2200, k), lab(2400, k), plist, library, version, 80 + k, insts_at + 4 * k, 80 + k))
+    # Phase 1: the defparams, at level 2.
+    code1 = []
+    for n, (parts, value) in enumerate(d.defparams):
+        label = lab(2700, n)
+        values.append((label, value))
+        code1.append('        C_PARAM #0\n        C_PARAM #0\n        C_PARAM #%d\n        C_PARAM #32' %
+                     (100 + n))
+        for part in parts:
+            code1.append('        C_PARAM %s' % text_label(part))
+        code1.append('        C_PARAM #0\n        C_CALL @vl_obj_lookup, t%d\n'
+                     '        LOADINDX_4 t%d, t%d/l, #20\n'
+                     '        C_PARAM t%d/l\n        C_PARAM L998\n        C_PARAM L%d\n        C_PARAM #1\n'
+                     '        C_PARAM #2\n        C_CALL_PROC @vl_param_assign' %
+                     (10 + 2 * n, 11 + 2 * n, 10 + 2 * n, 11 + 2 * n, label))
+    # Phase 3: the module's own ports, then its instances' connections.
+    code3 = []
+    if d.ports:
+        code3.append('        C_PARAM #%d\n        C_PARAM #1\n        C_CALL_PROC @vl_connect_module' % d.pull)
+    for k, (module, name, overrides, conns) in enumerate(d.insts):
+        for conn in conns:
+            port = None
+            if conn.startswith('.'):
+                port, conn = conn[1:].split('(')
+                conn = conn.rstrip(')') or '-'
+            obj = '#0' if conn == '-' else '&[esi+%d]' % (24 * d.net(conn)[0])
+            code3.append('        C_PARAM %s\n        C_PARAM %s\n        C_PARAM #0\n        C_PARAM #1\n'
+                         '        C_CALL_PROC @vl_create_conn' % (text_label(port) if port else '#0', obj))
+        # An entity's generics take the values when it is connected.
+        plist = param_list(k, overrides, code3.append) if overrides and name in d.vhdl else '#0'
+        code3.append('        C_PARAM #0\n        C_PARAM m4[esi+%d]\n        C_PARAM L%d\n        C_PARAM #0\n'
+                     '        C_PARAM #0\n        C_PARAM %s\n        C_PARAM #0\n        C_PARAM #0\n'
+                     '        C_PARAM #0\n        C_CALL_PROC @vl_connect' % (insts_at + 4 * k, lab(2400, k), plist))
     code += beh.first
     for i, (name, width, whole) in enumerate(d.nets):
         call('vl_init_type', 'L%d' % (1200 + i), '#16' if whole else '#11', '#%d' % (width - 1), '#0')
         call('vl_init_type', 'L%d' % (1300 + i), '#10', '#%d' % (width - 1), '#0')
-    call('vl_init_type', 'L1400', '#10', '#31', '#0')
-    call('vl_init_type', 'L1401', '#15', '#0', '#0')
+    call('vl_init_type', 'L998', '#10', '#31', '#0')
+    call('vl_init_type', 'L999', '#15', '#0', '#0')
     for i, (name, width, whole) in enumerate(d.nets):
         call('vl_init_net', '#0', '&[esi+%d]' % (24 * i), 'L%d' % (1100 + i),
              '#0' if width == 1 and not whole else 'L%d' % (1200 + i), '#0', '#1')
@@ -700,7 +974,7 @@ def write_unit(d, out):
         call('vl_create_ports', '#%d' % len(d.ports))
         for k, (direction, name) in enumerate(d.ports):
             i, (_, width, _) = d.net(name)
-            call('vl_init_port', '#%d' % k, 'L%d' % (1800 + k), '&[esi+%d]' % (24 * i),
+            call('vl_init_port', '#%d' % k, 'L%d' % lab(1800, k), '&[esi+%d]' % (24 * i),
                  '#0' if width == 1 else 'L%d' % (1200 + i))
     gate_no = 0
     for item in d.items:
@@ -712,7 +986,17 @@ def write_unit(d, out):
             temp += 1
             tgt = '&[esi+%d]' % (24 * ti + 16) if twhole else 'm4[esi+%d]' % (24 * ti + 16)
             ttype = '#0' if twidth == 1 and not twhole else 'L%d' % (1200 + ti)
-            if "'" in source:
+            if d.param(source) is not None:
+                j = d.param(source)
+                res = 't%d' % temp
+                call('vl_create_contasgn_fast', '#%d' % twhole, tgt, ttype, '#0', '#0', '#%d' % s0, '#%d' % s1,
+                     dl, '#2', result=res)
+                c('        LOADINDX_4 t%d, %s/l, #20' % (temp + 1, res))
+                c('        LOADINDX_4 t%d, t%d/l, #12' % (temp + 2, temp + 1))
+                call('vl_reg_asgn_fast', 't%d/l' % (temp + 2), 'L%d' % (1300 + ti),
+                     'm4[esi+%d]' % (nets_end + 32 * j + 8), 'm4[esi+%d]' % (nets_end + 32 * j + 12))
+                temp += 3
+            elif "'" in source:
                 width, aval, bval = parse_const(source)
                 label = 1500 + len(consts)
                 consts.append((label, aval, bval, width))
@@ -729,6 +1013,20 @@ def write_unit(d, out):
                 j, _, obj, _ = beh.regs[source]
                 call('vl_create_contasgn_fast', '#%d' % twhole, tgt, ttype, '&[esi+%d]' % obj, beh.reg_labels[j][0],
                      '#%d' % s0, '#%d' % s1, dl, '#2')
+            elif '.' in source:
+                # A hierarchical source: found once every instance is
+                # connected, in phase 3.
+                parts = source.split('.')
+                n = len(code3)
+                code3.append('        C_PARAM #0\n        C_PARAM #0\n        C_PARAM #%d\n        C_PARAM #2\n%s'
+                             '        C_PARAM #0\n        C_CALL @vl_obj_lookup, t%d\n'
+                             '        LOADINDX_4 t%d, t%d/l, #20\n'
+                             '        C_PARAM #%d\n        C_PARAM %s\n        C_PARAM %s\n        C_PARAM t%d/l\n'
+                             '        C_PARAM L%d\n        C_PARAM #%d\n        C_PARAM #%d\n        C_PARAM %s\n'
+                             '        C_PARAM #2\n        C_CALL_PROC @vl_create_contasgn_fast' %
+                             (200 + n, ''.join('        C_PARAM %s\n' % text_label(x) for x in parts),
+                              300 + 2 * n, 301 + 2 * n, 300 + 2 * n, twhole, tgt, ttype, 301 + 2 * n,
+                              1000 + ti, s0, s1, dl))
             else:
                 si, _ = d.net(source)
                 call('vl_create_contasgn_fast', '#%d' % twhole, tgt, ttype, '&[esi+%d]' % (24 * si), 'L%d' % (1000 + ti),
@@ -739,7 +1037,7 @@ def write_unit(d, out):
                 (5, 5) if kind in ('pullup', 'pulldown') else (6, 6))
             outputs = 2 if kind in SWITCHES else 1
             inputs = len(terms) - outputs
-            label = 1700 + gate_no
+            label = lab(1700, gate_no)
             defs.append((label, GATE_TYPES[kind], kind, inputs, len(terms), gate_no))
             gate_no += 1
             dl = delay_record(delay, temp) if delay else '#0'
@@ -753,6 +1051,56 @@ def write_unit(d, out):
         for k in range((width + 31) // 32):
             words += [(aval >> (32 * k)) & 0xFFFFFFFF, (bval >> (32 * k)) & 0xFFFFFFFF]
         w('.word %s\n' % ' '.join(str(x) for x in words))
+    # Inlined instances: the child's nets and constant assignments in this
+    # unit's code and data, inside vl_inline_open and vl_inline_close.
+    at = inline_at
+    for k, (module, name) in enumerate(d.inlines):
+        m = d.module(module)
+        texts.append('STATIC_LABEL L%d\n.asciz "%s"\n' % (lab(3000, k), name))
+        texts.append('STATIC_LABEL L%d\n.asciz "%s"\n' % (lab(3100, k), module))
+        w('STATIC_LABEL L%d\n.word %d 0 %d\nSTATIC_DATA L%d\n.word 0 0 1\n' %
+          (lab(3200, k), 20 | (226 << 16), 900 + k, lab(3000, k)))
+        c('        C_PARAM #0\n        C_PARAM #0\n        C_PARAM &[esi+%d]\n        C_PARAM L%d\n'
+          '        C_PARAM L%d\n        C_PARAM #0\n        C_PARAM #0\n        C_PARAM #0\n'
+          '        C_CALL_PROC @vl_inline_open' % (at, lab(3200, k), lab(3100, k)))
+        base = at + 28
+        for j, (nname, width, _) in enumerate(m.nets):
+            key = 100 * k + j
+            texts.append('STATIC_LABEL L%d\n.asciz "%s"\n' % (lab(3300, key), nname))
+            w('STATIC_LABEL L%d\n.word %d %d\nSTATIC_DATA L%d\n.word 0\n' %
+              (lab(3400, key), 25 | (NET_TYPES[m.types.get(nname, 'wire')] << 16), j + 1, lab(3300, key)))
+            w('STATIC_LABEL L%d\nSTATIC_DATA fill:48\n' % lab(3500, key))
+            w('STATIC_LABEL L%d\nSTATIC_DATA fill:48\n' % lab(3600, key))
+            call('vl_init_type', 'L%d' % lab(3500, key), '#11', '#%d' % (width - 1), '#0')
+            call('vl_init_type', 'L%d' % lab(3600, key), '#10', '#%d' % (width - 1), '#0')
+            call('vl_init_net', '#0', '&[esi+%d]' % (base + 24 * j), 'L%d' % lab(3400, key),
+                 '#0' if width == 1 else 'L%d' % lab(3500, key), '#0', '#1')
+        for n, item in enumerate(i for i in m.items if i[0] == 'assign'):
+            _, target, source, _, _ = item
+            j, (_, width, _) = m.net(target)
+            key = 100 * k + j
+            cw, aval, bval = parse_const(source)
+            label = lab(3700, 100 * k + n)
+            values.append((label, None))
+            w('STATIC_LABEL L%d\n.word %d %d\n' % (label, aval, bval))
+            res = 't%d' % (400 + 3 * n)
+            call('vl_create_contasgn_fast', '#0', 'm4[esi+%d]' % (base + 24 * j + 16),
+                 '#0' if width == 1 else 'L%d' % lab(3500, key), '#0', '#0', '#6', '#6', '#0', '#2', result=res)
+            c('        LOADINDX_4 t%d, %s/l, #20' % (401 + 3 * n, res))
+            c('        LOADINDX_4 t%d, t%d/l, #12' % (402 + 3 * n, 401 + 3 * n))
+            call('vl_reg_asgn_fast', 't%d/l' % (402 + 3 * n), 'L%d' % lab(3600, key), 'L%d' % label,
+                 'L%d' % lab(3600, key))
+        c('        C_CALL_PROC @vl_inline_close')
+        at = base + 24 * len(m.nets)
+    for label, value in values:
+        if value is None:
+            continue
+        w('STATIC_LABEL L%d\n.word %s\n' % (label, ' '.join(str(x) for x in value_words(value)[0])))
+    for label, (t, bits) in sorted(value_types.items()):
+        w('STATIC_LABEL L%d\nSTATIC_DATA fill:48\n' % t)
+        # laid down by vl_init_type in phase 0
+        code0.insert(0, '        C_PARAM L%d\n        C_PARAM #10\n        C_PARAM #%d\n        C_PARAM #0\n'
+                     '        C_CALL_PROC @vl_init_type' % (t, bits - 1))
     for label, value in delays:
         bits = struct.unpack('<II', struct.pack('<d', value))
         w('STATIC_LABEL L%d\nSTATIC_DOUBLE #%d, #%d\n' % (label, bits[0], bits[1]))
@@ -760,30 +1108,126 @@ def write_unit(d, out):
     for k, (direction, name) in enumerate(d.ports):
         i, (_, width, _) = d.net(name)
         w('STATIC_LABEL L%d\n.word %d %d %d\nSTATIC_DATA L%d\n' %
-          (1800 + k, 35 | ((256 if width > 1 else 0) << 16), directions[direction], i + 1, 1000 + i))
+          (lab(1800, k), 35 | ((256 if width > 1 else 0) << 16), directions[direction], i + 1, 1000 + i))
     for label, full, kind, inputs, terms, n in defs:
-        texts.append('STATIC_LABEL L%d\n.asciz "g%d"\n' % (label + 100, n))
+        texts.append('STATIC_LABEL L%d\n.asciz "g%d"\n' % (lab(1750, n), n))
     for label, full, kind, inputs, terms, n in defs:
         w('STATIC_LABEL L%d\n.word %d %d\nSTATIC_DATA L%d\n.word %d %d\n' %
-          (label, 210 | (full << 16), n + 1, label + 100, inputs, terms))
+          (label, 210 | (full << 16), n + 1, lab(1750, n), inputs, terms))
     w(''.join(beh.records))
     w(''.join(texts))
     w(''.join(beh.texts))
     w('\nL3:\n        SIM_ENTRY\n')
-    # Phase 0 lays down the region's data and sets the timescale; phase 2,
-    # once the design's resolution is the modules' precision, makes the
-    # nets, delays, assignments, gates, registers and threads in that data
-    # (the code of every phase runs with the region's data as its static
-    # link).
-    w('        BNEQ m4@vl_init_phase, #0, L8\n')
+    # Every phase starts with init_arch, which gives the region the data
+    # area of its first run again: phase 0 sets the timescale and makes the
+    # parameters and instances, phase 1 runs the defparams, phase 2 (once
+    # the design's resolution is the modules' precision) makes the nets,
+    # delays, assignments, gates, registers and threads in that data, and
+    # phase 3 connects the ports.
     w('        C_PARAM #%d\n        C_PARAM #0\n        C_PARAM #0\n        C_CALL @init_arch, t0/l\n' % data)
-    w(''.join(p + '\n' for p in phase0))
-    w('        RETURN\nL8:\n        BNEQ m4@vl_init_phase, #2, L9\n')
+    w('        BNEQ m4@vl_init_phase, #0, L8\n')
+    w(''.join(p + '\n' for p in phase0 + code0))
+    w('        RETURN\nL8:\n')
+    if code1:
+        w('        BNEQ m4@vl_init_phase, #1, L10\n')
+        w('\n'.join(code1) + '\n')
+        w('        RETURN\nL10:\n')
+    w('        BNEQ m4@vl_init_phase, #2, L9\n')
     w('\n'.join(code + beh.elab) + '\n')
-    w('L9:\n        RETURN\n')
+    w('L9:\n')
+    if code3:
+        w('        BNEQ m4@vl_init_phase, #3, L11\n')
+        w('\n'.join(code3) + '\n')
+        w('L11:\n')
+    w('        RETURN\n')
     if beh.code:
         w('\n; The threads, one routine.\n')
         w('\n'.join(beh.code + beh.later) + '\n        RETURN\n')
+
+
+LEVELS = {'0': 1, '1': 2, 'x': 12, 'X': 12, '?': 15, 'b': 3, 'B': 3}
+
+
+def udp_symbols(text):
+    """The symbols of a row's input field: levels, (ab) edges, r f p n *."""
+    out, i = [], 0
+    while i < len(text):
+        if text[i].isspace():
+            i += 1
+        elif text[i] == '(':
+            out.append(text[i:i + 4])
+            i += 4
+        else:
+            out.append(text[i])
+            i += 1
+    return out
+
+
+def edge_codes(a, b):
+    """Edge codes 4..9 (01 10 0x x1 1x x0) from one set of levels to another."""
+    e = 0
+    for bit, (f, t) in enumerate(((1, 2), (2, 1), (1, 8), (8, 2), (2, 8), (8, 1))):
+        if a & f and b & t:
+            e |= 1 << (4 + bit)
+    return e
+
+
+def seq_accept(sym):
+    """(codes, is an edge) of a sequential input symbol; a level also
+    matches the edges that end in it."""
+    if sym.startswith('('):
+        return edge_codes(LEVELS[sym[1]], LEVELS[sym[2]]), True
+    edges = {'r': edge_codes(1, 2), 'f': edge_codes(2, 1),
+             'p': edge_codes(1, 2) | edge_codes(1, 8) | edge_codes(8, 2),
+             'n': edge_codes(2, 1) | edge_codes(2, 8) | edge_codes(8, 1),
+             '*': edge_codes(11, 11)}
+    if sym in edges:
+        return edges[sym], True
+    v = LEVELS[sym]
+    return v | edge_codes(11, v), False
+
+
+def write_udp(name, rows, sequential, out):
+    """A UDP's unit: its rows in 32-row blocks, made by vl_create_udp for
+    the instance connected. Combinational: per input four words of the rows
+    that accept 0, 1, z, x, then the rows that give 0 and those that give 1.
+    Sequential: per position (the state first) ten words (the levels, then
+    the edges 01 10 0x x1 1x x0), then the rows that keep the state, give 0,
+    give 1; level rows before edge rows."""
+    parsed = []
+    for r in rows:
+        fields = [f.strip() for f in r.split(':')]
+        if sequential:
+            acc = [seq_accept(x) for x in udp_symbols(fields[0])]
+            edge = any(e for _, e in acc)
+            parsed.append(([LEVELS[fields[1]]] + [a for a, _ in acc], fields[2], edge))
+        else:
+            parsed.append(([LEVELS[x] for x in udp_symbols(fields[0])], fields[1], False))
+    parsed = [p for p in parsed if not p[2]] + [p for p in parsed if p[2]]
+    n = len(parsed[0][0])
+    codes = 10 if sequential else 4
+    stride = n * codes + (3 if sequential else 2)
+    words = [0] * (((len(parsed) + 31) // 32) * stride)
+    for k, (ins, o, _) in enumerate(parsed):
+        base, bit = (k // 32) * stride, 1 << (k % 32)
+        for p, a in enumerate(ins):
+            for c in range(codes):
+                if a & (1 << c):
+                    words[base + codes * p + c] |= bit
+        outs = {'-': 0, '0': 1, '1': 2} if sequential else {'0': 0, '1': 1}
+        if o in outs:
+            words[base + codes * n + outs[o]] |= bit
+    if sequential:
+        n -= 1
+    w = out.write
+    w('; UDP %s, written by make_vl_design.py (top.v holds its twin): its\n' % name)
+    w('; rows for vl_create_udp, which the connected instance calls.\n')
+    w('.unit U %s\n.attr V 2001\n.attr F top.v\n\n' % name)
+    w('STATIC_LABEL L100\n.word %s\n' % ' '.join(str(x) for x in words))
+    w('\nL3:\n        SIM_ENTRY\n')
+    for p in ('#%d' % (142 if sequential else 140), '#0', '#0', '#3', '#%d' % n, '#%d' % len(parsed), 'L100'):
+        w('        C_PARAM %s\n' % p)
+    w('        C_CALL_PROC @vl_create_udp\n        RETURN\n')
 
 
 def main():
@@ -793,8 +1237,12 @@ def main():
     folder = sys.argv[2]
     with open(folder + '/top.v', 'w') as f:
         write_twin(d, f)
-    with open(folder + '/top.s', 'w') as f:
-        write_unit(d, f)
+    for m in d.modules:
+        with open(folder + '/%s.s' % m.name, 'w') as f:
+            write_unit(m, f)
+    for name, rows, sequential in d.udps:
+        with open(folder + '/%s.s' % name, 'w') as f:
+            write_udp(name, rows, sequential, f)
     with open(folder + '/run.do', 'w') as f:
         write_macro(d, f)
 

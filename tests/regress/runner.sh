@@ -83,6 +83,7 @@ for f in "$@"; do
     session) session=1 ;;
     ipc=*) ipc="${f#ipc=}" ;;
     restart) restart=1 ;;
+    twin=*) ;;   # GHDL's twin of the other language's units (ghdl_golden.sh)
     std=*) std="--std=${f#std=}" ;;
     model=*) ;;
     *) echo "unknown flag '$f'"; exit 2 ;;

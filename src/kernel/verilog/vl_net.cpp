@@ -6,6 +6,7 @@
 
 #include "kernel/core/action_table.h"
 #include "kernel/core/core_alloc.h"
+#include "kernel/core/kernel_run.h"
 #include "kernel/core/fail_guard.h"
 #include "kernel/core/qv_actions.h"
 #include "kernel/core/triggers.h"
@@ -545,6 +546,11 @@ void vl_force_update(vl_net_rec *net)
 
 void vl_net_initial_resolve(vl_net_rec *net)
 {
+    // A net first reached after the initialisation pass (one that drives a
+    // VHDL signal is reached through it) has no deferred list to wait on:
+    // it takes its first value at once.
+    if (!(net->flags2 & VL_NET_INITIALISED) && signals_initialised)
+        net->flags2 |= VL_NET_INITIALISED;
     if (!(net->flags2 & VL_NET_INITIALISED)) {
         // The initialisation pass: the net waits on the deferred list, and
         // its readers see its driven byte.

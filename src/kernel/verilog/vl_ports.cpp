@@ -45,8 +45,10 @@ static void plain_warning(const char *text) { rt_report(SEV_WARNING, "%s\n", tex
 // module; the VHDL connection is bound by the elaboration code.
 static int parent_is_verilog(void) { return 0; }
 static void nb_vhdl(vl_module_ports *) { routine_not_built("vl_connect_port_to_vhdl"); }
-static const vl_port_hooks_t defaults = {nb_scope,     no_location,       plain_fatal, plain_error,
-                                         plain_warning, parent_is_verilog, nb_vhdl};
+// Without the hierarchy's answer every instance counts as connected.
+static int never_top(void) { return 0; }
+static const vl_port_hooks_t defaults = {nb_scope,      no_location,       plain_fatal, plain_error,
+                                         plain_warning, parent_is_verilog, nb_vhdl,     never_top};
 vl_port_hooks_t vl_port_hooks = defaults;
 void vl_port_hooks_reset(void) { vl_port_hooks = defaults; }
 
@@ -150,17 +152,54 @@ void vl_connect_module_free_list(void)
 
 // ---------------------------------------------------------------- port records
 
+// The tables by scope, open addressing (a design of many instances looks
+// its tables up once a phase each): a power-of-two array of slots, at most
+// half full; it goes with the elaboration pool, forgotten at restart.
+static vl_module_ports **port_index;
+static uint32_t port_index_size, port_index_used;
+
+static uint32_t scope_hash(const void *scope, uint32_t size)
+{
+    uint32_t h = (uint32_t)(uintptr_t)scope * 2654435761u;
+    return (h ^ (h >> 15)) & (size - 1);
+}
+
+static void index_insert(vl_module_ports *m)
+{
+    uint32_t i = scope_hash(m->scope, port_index_size);
+    while (port_index[i])
+        i = (i + 1) & (port_index_size - 1);
+    port_index[i] = m;
+}
+
+static void index_grow(void)
+{
+    uint32_t size = port_index_size ? 2 * port_index_size : 64;
+    port_index = (vl_module_ports **)core_nofree_alloc(size * sizeof(void *));
+    memset(port_index, 0, size * sizeof(void *));
+    port_index_size = size;
+    for (vl_module_ports *m = port_tables; m; m = m->next)
+        index_insert(m);
+}
+
 static vl_module_ports *ports_of(void *scope, int make)
 {
-    for (vl_module_ports *m = port_tables; m; m = m->next)
-        if (m->scope == scope)
-            return m;
+    if (port_index_size) {
+        for (uint32_t i = scope_hash(scope, port_index_size); port_index[i]; i = (i + 1) & (port_index_size - 1))
+            if (port_index[i]->scope == scope)
+                return port_index[i];
+    }
     if (!make)
         return nullptr;
     vl_module_ports *m = (vl_module_ports *)core_nofree_alloc(sizeof *m);
     m->scope = scope;
     m->next = port_tables;
     port_tables = m;
+    if (2 * (port_index_used + 1) > port_index_size)
+        index_grow();
+    else
+        index_insert(m);
+    port_index_used++;
     return m;
 }
 
@@ -301,10 +340,17 @@ void vl_merge_nets(vl_net_rec *s, vl_net_rec *o, int port_number)
     for (vl_driver_rec *d = o->drivers; d; d = d->next)
         d->net = s;
     o->drivers = nullptr;
-    vl_port_bit **rt = (vl_port_bit **)&s->update_action;
-    while (*rt)
-        rt = &(*rt)->ref_next;
-    *rt = ref_list(o);
+    // The merged net's references go before the survivor's: the
+    // survivor's list grows with every port of a net that crosses many
+    // instances, the merged one's is short.
+    vl_port_bit *moved = ref_list(o);
+    if (moved) {
+        vl_port_bit *last = moved;
+        while (last->ref_next)
+            last = last->ref_next;
+        last->ref_next = (vl_port_bit *)s->update_action;
+        s->update_action = moved;
+    }
     o->update_action = nullptr;
     if (o->ext) {
         vl_net_ext *se = vl_net_extension(s), *oe = o->ext;
@@ -423,7 +469,10 @@ static void connect_port(vl_port_rec *port, vl_conn_node *node)
 static void unconnected_drive(vl_port_rec *port, int value)
 {
     const char *name = value ? "<unconnected drive pull1>" : "<unconnected drive pull0>";
-    process_rec *p = new_process(name, never_called, nullptr, 2);
+    // Never queued for the initialisation run: it has nothing to run, and
+    // a killed process must not stay on that list (the tail of the list
+    // reads as not queued, and its reused record would link to itself).
+    process_rec *p = new_process(name, never_called, nullptr, 0);
     p->state = 1;
     type_desc t{};
     t.kind = TD_NET;
@@ -444,6 +493,11 @@ void vl_connect_module(int unconnected, int named_ports)
 {
     vl_module_ports *m = ports_of(vl_port_hooks.current_scope(), 0);
     uint32_t ports = m ? m->count : 0;
+    // A top module's ports are connected to nothing.
+    if (vl_port_hooks.instance_is_top()) {
+        vl_connect_module_free_list();
+        return;
+    }
     if (vl_port_hooks.parent_is_vhdl()) {
         if (!named_ports)
             vl_port_hooks.error("Cannot instantiate module with unnamed ports from VHDL.");
@@ -510,5 +564,7 @@ void vl_ports_restart_reset(void)
     free_nodes = nullptr;
     free_pieces = nullptr;
     port_tables = nullptr;
+    port_index = nullptr;
+    port_index_size = port_index_used = 0;
     last_port = nullptr;
 }

@@ -82,6 +82,8 @@ struct vl_port_hooks_t {
     // An instance whose parent is a VHDL region: its ports to their VHDL
     // actuals (the VHDL connection's part).
     void (*connect_to_vhdl)(vl_module_ports *ports);
+    // Whether the scope being connected is a top module (under the root).
+    int (*instance_is_top)(void);
 };
 extern vl_port_hooks_t vl_port_hooks;
 void vl_port_hooks_reset(void);

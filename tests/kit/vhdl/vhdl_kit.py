@@ -2093,6 +2093,8 @@ class Translator:
         typ = self.type_of(g)
         if typ.size == 8 and typ.tkind != "time":
             refuse(g, "generics of 64-bit types other than TIME")
+        if typ.tkind in ("array", "record"):
+            refuse(g, "generics of composite types")
         at = self.region.alloc(typ.size if typ.size == 8 else 4)
         dv = self.t.field(g, "default_value")
         self.elab.append("LINE #%d" % line(g))

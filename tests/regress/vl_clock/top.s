@@ -4,60 +4,60 @@
 .attr V 2001
 .attr F top.v
 
-STATIC_LABEL L1400
+STATIC_LABEL L998
 STATIC_DATA fill:48
-STATIC_LABEL L1401
+STATIC_LABEL L999
 STATIC_DATA fill:48
-STATIC_LABEL L101
+STATIC_LABEL L201
 .word 30 0 0
-STATIC_DATA L100
+STATIC_DATA L200
 .word 0 0 0
-STATIC_LABEL L102
+STATIC_LABEL L202
 STATIC_DATA fill:48
-STATIC_LABEL L104
+STATIC_LABEL L204
 .word 30 0 0
-STATIC_DATA L103
+STATIC_DATA L203
 .word 0 0 0
-STATIC_LABEL L105
+STATIC_LABEL L205
 STATIC_DATA fill:48
-STATIC_LABEL L107
+STATIC_LABEL L207
 .word 30 0 0
-STATIC_DATA L106
+STATIC_DATA L206
 .word 0 0 0
-STATIC_LABEL L108
+STATIC_LABEL L208
 STATIC_DATA fill:48
-STATIC_LABEL L112
+STATIC_LABEL L212
 .word 0 0
-STATIC_LABEL L113
+STATIC_LABEL L213
 STATIC_DATA fill:48
-STATIC_LABEL L114
+STATIC_LABEL L214
 .word 0 0
-STATIC_LABEL L115
+STATIC_LABEL L215
 STATIC_DATA fill:48
-STATIC_LABEL L124
+STATIC_LABEL L224
 .word 1 0
-STATIC_LABEL L100
+STATIC_LABEL L200
 .asciz "clk"
-STATIC_LABEL L103
+STATIC_LABEL L203
 .asciz "cnt"
-STATIC_LABEL L106
+STATIC_LABEL L206
 .asciz "q"
-STATIC_LABEL L110
+STATIC_LABEL L210
 .asciz "init"
-STATIC_LABEL L117
+STATIC_LABEL L217
 .asciz "clock"
-STATIC_LABEL L121
+STATIC_LABEL L221
 .asciz "counter"
-STATIC_LABEL L128
+STATIC_LABEL L228
 .asciz "mirror"
 
 L3:
         SIM_ENTRY
-        BNEQ m4@vl_init_phase, #0, L8
         C_PARAM #468
         C_PARAM #0
         C_PARAM #0
         C_CALL @init_arch, t0/l
+        BNEQ m4@vl_init_phase, #0, L8
         C_PARAM #6
         C_PARAM #6
         C_PARAM #0
@@ -67,77 +67,77 @@ L3:
         RETURN
 L8:
         BNEQ m4@vl_init_phase, #2, L9
-        C_PARAM L102
+        C_PARAM L202
         C_PARAM #10
         C_PARAM #0
         C_PARAM #0
         C_CALL_PROC @vl_init_type
         C_PARAM #0
         C_PARAM &[esi+256]
-        C_PARAM L101
-        C_PARAM L102
+        C_PARAM L201
+        C_PARAM L202
         C_PARAM &[esi+292]
         C_CALL_PROC @vl_init_var
-        C_PARAM L105
+        C_PARAM L205
         C_PARAM #10
         C_PARAM #3
         C_PARAM #0
         C_CALL_PROC @vl_init_type
         C_PARAM #0
         C_PARAM &[esi+300]
-        C_PARAM L104
-        C_PARAM L105
+        C_PARAM L204
+        C_PARAM L205
         C_PARAM &[esi+336]
         C_CALL_PROC @vl_init_var
-        C_PARAM L108
+        C_PARAM L208
         C_PARAM #10
         C_PARAM #3
         C_PARAM #0
         C_CALL_PROC @vl_init_type
         C_PARAM #0
         C_PARAM &[esi+344]
-        C_PARAM L107
-        C_PARAM L108
+        C_PARAM L207
+        C_PARAM L208
         C_PARAM &[esi+380]
         C_CALL_PROC @vl_init_var
-        C_PARAM L1400
+        C_PARAM L998
         C_PARAM #10
         C_PARAM #31
         C_PARAM #0
         C_CALL_PROC @vl_init_type
-        C_PARAM L1401
+        C_PARAM L999
         C_PARAM #15
         C_PARAM #0
         C_PARAM #0
         C_CALL_PROC @vl_init_type
-        C_PARAM L110
-        C_PARAM L109
+        C_PARAM L210
+        C_PARAM L209
         C_CALL @vl_create_initial, t201/l
-        C_PARAM L113
+        C_PARAM L213
         C_PARAM #10
         C_PARAM #0
         C_PARAM #0
         C_CALL_PROC @vl_init_type
-        C_PARAM L115
+        C_PARAM L215
         C_PARAM #10
         C_PARAM #3
         C_PARAM #0
         C_CALL_PROC @vl_init_type
-        C_PARAM L117
-        C_PARAM L116
+        C_PARAM L217
+        C_PARAM L216
         C_PARAM #0
         C_CALL @vl_create_always, t204/l
-        C_PARAM L121
-        C_PARAM L120
+        C_PARAM L221
+        C_PARAM L220
         C_PARAM #0
         C_CALL @vl_create_always, t206/l
         C_PARAM &[esi+388]
         C_PARAM &[esi+300]
         C_PARAM &[esi+336]
-        C_PARAM L105
+        C_PARAM L205
         C_CALL_PROC @vl_init_static_nba
-        C_PARAM L128
-        C_PARAM L127
+        C_PARAM L228
+        C_PARAM L227
         C_PARAM #1
         C_CALL @vl_create_always, t207/l
         C_PARAM &[esi+256]
@@ -147,104 +147,104 @@ L8:
         C_PARAM &[esi+428]
         C_PARAM &[esi+344]
         C_PARAM &[esi+380]
-        C_PARAM L108
+        C_PARAM L208
         C_CALL_PROC @vl_init_static_nba
 L9:
         RETURN
 
 ; The threads, one routine.
-L109:
+L209:
         SIM_ENTRY
-L111:
+L211:
         LINE #8
         C_PARAM &[esi+292]
-        C_PARAM L102
-        C_PARAM L112
-        C_PARAM L113
+        C_PARAM L202
+        C_PARAM L212
+        C_PARAM L213
         C_PARAM m4[esi+276]
         C_CALL @vl_reg_asgn, t202/l
         LINE #9
         C_PARAM &[esi+336]
-        C_PARAM L105
-        C_PARAM L114
-        C_PARAM L115
+        C_PARAM L205
+        C_PARAM L214
+        C_PARAM L215
         C_PARAM m4[esi+320]
         C_CALL @vl_reg_asgn, t203/l
         C_CALL_PROC @vl_end_thread
         WAIT
-L116:
+L216:
         SIM_ENTRY
-L118:
+L218:
         LINE #12
         C_PARAM #5
         C_PARAM #0
-        C_PARAM L119
+        C_PARAM L219
         C_CALL_PROC @vl_delay_thread
-        WAIT L119
-L119:
+        WAIT L219
+L219:
         SIM_REENTRY
         C_PARAM &[esi+128]
-        C_PARAM L113
+        C_PARAM L213
         C_PARAM &[esi+292]
         C_CALL_PROC @vl_reg_invert
         C_PARAM &[esi+292]
-        C_PARAM L102
+        C_PARAM L202
         C_PARAM &[esi+128]
-        C_PARAM L113
+        C_PARAM L213
         C_PARAM m4[esi+276]
         C_CALL @vl_reg_asgn, t205/l
-        JUMP L118
-L120:
+        JUMP L218
+L220:
         SIM_ENTRY
-L122:
+L222:
         LINE #15
         C_PARAM &[esi+256]
         C_PARAM #13
         C_CALL_PROC @vl_queue_var
-        WAIT L123
-L123:
+        WAIT L223
+L223:
         SIM_REENTRY
         C_CALL_PROC @vl_clear_triggers
         LINE #16
         C_PARAM &[esi+128]
-        C_PARAM L115
+        C_PARAM L215
         C_PARAM &[esi+336]
-        C_PARAM L124
+        C_PARAM L224
         C_CALL_PROC @vl_reg_add
-        BNEQ m1[esi+398], #0, L125
+        BNEQ m1[esi+398], #0, L225
         C_PARAM &[esi+388]
         C_PARAM &[esi+128]
         C_CALL_PROC @vl_queue_static_nba
-        JUMP L126
-L125:
+        JUMP L226
+L225:
         C_PARAM #10
         C_PARAM &[esi+300]
         C_PARAM &[esi+336]
-        C_PARAM L105
+        C_PARAM L205
         C_PARAM &[esi+128]
-        C_PARAM L115
+        C_PARAM L215
         C_PARAM #0
         C_CALL_PROC @vl_queue_nba
-L126:
-        JUMP L122
-L127:
+L226:
+        JUMP L222
+L227:
         SIM_ENTRY
-L129:
+L229:
         LINE #19
-        BNEQ m1[esi+438], #0, L130
+        BNEQ m1[esi+438], #0, L230
         C_PARAM &[esi+428]
         C_PARAM &[esi+336]
         C_CALL_PROC @vl_queue_static_nba
-        JUMP L131
-L130:
+        JUMP L231
+L230:
         C_PARAM #10
         C_PARAM &[esi+344]
         C_PARAM &[esi+380]
-        C_PARAM L108
+        C_PARAM L208
         C_PARAM &[esi+336]
-        C_PARAM L105
+        C_PARAM L205
         C_PARAM #0
         C_CALL_PROC @vl_queue_nba
-L131:
-        WAIT L127
+L231:
+        WAIT L227
         RETURN

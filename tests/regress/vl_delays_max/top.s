@@ -76,9 +76,9 @@ STATIC_LABEL L1208
 STATIC_DATA fill:48
 STATIC_LABEL L1308
 STATIC_DATA fill:48
-STATIC_LABEL L1400
+STATIC_LABEL L998
 STATIC_DATA fill:48
-STATIC_LABEL L1401
+STATIC_LABEL L999
 STATIC_DATA fill:48
 STATIC_LABEL L1500
 .word 1 0
@@ -110,13 +110,13 @@ STATIC_LABEL L1610
 STATIC_DOUBLE #0, #1073741824
 STATIC_LABEL L1611
 STATIC_DOUBLE #0, #1074266112
-STATIC_LABEL L1700
+STATIC_LABEL L200
 .word 10223826 1
-STATIC_DATA L1800
+STATIC_DATA L202
 .word 1 2
-STATIC_LABEL L1701
+STATIC_LABEL L201
 .word 10223826 2
-STATIC_DATA L1801
+STATIC_DATA L203
 .word 1 2
 STATIC_LABEL L1000
 .asciz "one"
@@ -136,18 +136,18 @@ STATIC_LABEL L1007
 .asciz "z"
 STATIC_LABEL L1008
 .asciz "m"
-STATIC_LABEL L1800
+STATIC_LABEL L202
 .asciz "g0"
-STATIC_LABEL L1801
+STATIC_LABEL L203
 .asciz "g1"
 
 L3:
         SIM_ENTRY
-        BNEQ m4@vl_init_phase, #0, L8
         C_PARAM #216
         C_PARAM #0
         C_PARAM #0
         C_CALL @init_arch, t0/l
+        BNEQ m4@vl_init_phase, #0, L8
         C_PARAM #6
         C_PARAM #5
         C_PARAM #0
@@ -247,12 +247,12 @@ L8:
         C_PARAM #0
         C_PARAM #0
         C_CALL_PROC @vl_init_type
-        C_PARAM L1400
+        C_PARAM L998
         C_PARAM #10
         C_PARAM #31
         C_PARAM #0
         C_CALL_PROC @vl_init_type
-        C_PARAM L1401
+        C_PARAM L999
         C_PARAM #15
         C_PARAM #0
         C_PARAM #0
@@ -356,7 +356,7 @@ L8:
         C_CALL_PROC @vl_reg_asgn_fast
         C_PARAM #1
         C_PARAM L1600
-        C_PARAM L1401
+        C_PARAM L999
         C_CALL @vl_create_driver_delay, t9
         C_PARAM #0
         C_PARAM m4[esi+64]
@@ -370,7 +370,7 @@ L8:
         C_CALL_PROC @vl_create_contasgn_fast
         C_PARAM #1
         C_PARAM L1601
-        C_PARAM L1401
+        C_PARAM L999
         C_CALL @vl_create_driver_delay, t10
         C_PARAM #0
         C_PARAM m4[esi+88]
@@ -384,12 +384,12 @@ L8:
         C_CALL_PROC @vl_create_contasgn_fast
         C_PARAM #2
         C_PARAM L1602
-        C_PARAM L1401
+        C_PARAM L999
         C_PARAM L1603
-        C_PARAM L1401
+        C_PARAM L999
         C_CALL @vl_create_driver_delay, t11
         C_PARAM #0
-        C_PARAM L1700
+        C_PARAM L200
         C_PARAM t11/l
         C_PARAM #6
         C_PARAM #6
@@ -399,12 +399,12 @@ L8:
         C_CALL_PROC @vl_create_primitive
         C_PARAM #2
         C_PARAM L1604
-        C_PARAM L1401
+        C_PARAM L999
         C_PARAM L1605
-        C_PARAM L1401
+        C_PARAM L999
         C_CALL @vl_create_driver_delay, t12
         C_PARAM #0
-        C_PARAM L1701
+        C_PARAM L201
         C_PARAM t12/l
         C_PARAM #6
         C_PARAM #6
@@ -431,11 +431,11 @@ L8:
         C_CALL_PROC @vl_reg_asgn_fast
         C_PARAM #3
         C_PARAM L1606
-        C_PARAM L1401
+        C_PARAM L999
         C_PARAM L1607
-        C_PARAM L1401
+        C_PARAM L999
         C_PARAM L1608
-        C_PARAM L1401
+        C_PARAM L999
         C_CALL @vl_create_driver_delay, t17
         C_PARAM #0
         C_PARAM m4[esi+184]
@@ -453,7 +453,7 @@ L8:
         C_CALL @vl_get_mintypmax, t280
         C_PARAM #1
         C_PARAM t280/l
-        C_PARAM L1401
+        C_PARAM L999
         C_CALL @vl_create_driver_delay, t18
         C_PARAM #0
         C_PARAM m4[esi+208]

@@ -12,160 +12,160 @@ STATIC_LABEL L1200
 STATIC_DATA fill:48
 STATIC_LABEL L1300
 STATIC_DATA fill:48
-STATIC_LABEL L1400
+STATIC_LABEL L998
 STATIC_DATA fill:48
-STATIC_LABEL L1401
+STATIC_LABEL L999
 STATIC_DATA fill:48
-STATIC_LABEL L101
-.word 30 0 0
-STATIC_DATA L100
-.word 0 0 0
-STATIC_LABEL L102
-STATIC_DATA fill:48
-STATIC_LABEL L104
-.word 30 0 0
-STATIC_DATA L103
-.word 0 0 0
-STATIC_LABEL L105
-STATIC_DATA fill:48
-STATIC_LABEL L107
-.word 30 0 0
-STATIC_DATA L106
-.word 0 0 0
-STATIC_LABEL L108
-STATIC_DATA fill:48
-STATIC_LABEL L110
-.word 30 0 0
-STATIC_DATA L109
-.word 0 0 0
-STATIC_LABEL L111
-STATIC_DATA fill:48
-STATIC_LABEL L113
-.word 30 0 0
-STATIC_DATA L112
-.word 0 0 0
-STATIC_LABEL L114
-STATIC_DATA fill:48
-STATIC_LABEL L116
-.word 30 0 0
-STATIC_DATA L115
-.word 0 0 0
-STATIC_LABEL L117
-STATIC_DATA fill:48
-STATIC_LABEL L119
-.word 30 0 0
-STATIC_DATA L118
-.word 0 0 0
-STATIC_LABEL L120
-STATIC_DATA fill:48
-STATIC_LABEL L122
-.word 30 0 0
-STATIC_DATA L121
-.word 0 0 0
-STATIC_LABEL L123
-STATIC_DATA fill:48
-STATIC_LABEL L125
-.word 30 0 0
-STATIC_DATA L124
-.word 0 0 0
-STATIC_LABEL L126
-STATIC_DATA fill:48
-STATIC_LABEL L128
-.word 30 0 0
-STATIC_DATA L127
-.word 0 0 0
-STATIC_LABEL L129
-STATIC_DATA fill:48
-STATIC_LABEL L133
-.word 0 0
-STATIC_LABEL L134
-STATIC_DATA fill:48
-STATIC_LABEL L135
-.word 0 0
-STATIC_LABEL L136
-.word 0 0
-STATIC_LABEL L137
-.word 0 0
-STATIC_LABEL L138
-.word 0 0
-STATIC_LABEL L139
-.word 0 0
-STATIC_LABEL L140
-.word 0 0
-STATIC_LABEL L141
-.word 0 0
-STATIC_LABEL L142
-STATIC_DATA fill:48
-STATIC_LABEL L144
-.word 1 1
-STATIC_LABEL L146
-.word 0 1
-STATIC_LABEL L148
-.word 1 1
-STATIC_LABEL L150
-.word 1 0
-STATIC_LABEL L152
-.word 0 0
-STATIC_LABEL L154
-.word 2 0
-STATIC_LABEL L156
-.word 3 0
-STATIC_LABEL L158
-.word 6 0
-STATIC_LABEL L160
-.word 14 8
-STATIC_LABEL L162
-.word 15 1
-STATIC_LABEL L164
-.word 1 0
 STATIC_LABEL L201
-.word 1 0
+.word 30 0 0
+STATIC_DATA L200
+.word 0 0 0
+STATIC_LABEL L202
+STATIC_DATA fill:48
 STATIC_LABEL L204
-.word 2 0
+.word 30 0 0
+STATIC_DATA L203
+.word 0 0 0
+STATIC_LABEL L205
+STATIC_DATA fill:48
+STATIC_LABEL L207
+.word 30 0 0
+STATIC_DATA L206
+.word 0 0 0
 STATIC_LABEL L208
-.word 3 0
+STATIC_DATA fill:48
+STATIC_LABEL L210
+.word 30 0 0
+STATIC_DATA L209
+.word 0 0 0
 STATIC_LABEL L211
-.word 1 0
+STATIC_DATA fill:48
+STATIC_LABEL L213
+.word 30 0 0
+STATIC_DATA L212
+.word 0 0 0
 STATIC_LABEL L214
+STATIC_DATA fill:48
+STATIC_LABEL L216
+.word 30 0 0
+STATIC_DATA L215
+.word 0 0 0
+STATIC_LABEL L217
+STATIC_DATA fill:48
+STATIC_LABEL L219
+.word 30 0 0
+STATIC_DATA L218
+.word 0 0 0
+STATIC_LABEL L220
+STATIC_DATA fill:48
+STATIC_LABEL L222
+.word 30 0 0
+STATIC_DATA L221
+.word 0 0 0
+STATIC_LABEL L223
+STATIC_DATA fill:48
+STATIC_LABEL L225
+.word 30 0 0
+STATIC_DATA L224
+.word 0 0 0
+STATIC_LABEL L226
+STATIC_DATA fill:48
+STATIC_LABEL L228
+.word 30 0 0
+STATIC_DATA L227
+.word 0 0 0
+STATIC_LABEL L229
+STATIC_DATA fill:48
+STATIC_LABEL L233
+.word 0 0
+STATIC_LABEL L234
+STATIC_DATA fill:48
+STATIC_LABEL L235
+.word 0 0
+STATIC_LABEL L236
+.word 0 0
+STATIC_LABEL L237
+.word 0 0
+STATIC_LABEL L238
+.word 0 0
+STATIC_LABEL L239
+.word 0 0
+STATIC_LABEL L240
+.word 0 0
+STATIC_LABEL L241
+.word 0 0
+STATIC_LABEL L242
+STATIC_DATA fill:48
+STATIC_LABEL L244
+.word 1 1
+STATIC_LABEL L246
+.word 0 1
+STATIC_LABEL L248
+.word 1 1
+STATIC_LABEL L250
+.word 1 0
+STATIC_LABEL L252
+.word 0 0
+STATIC_LABEL L254
 .word 2 0
-STATIC_LABEL L218
+STATIC_LABEL L256
+.word 3 0
+STATIC_LABEL L258
+.word 6 0
+STATIC_LABEL L260
+.word 14 8
+STATIC_LABEL L262
+.word 15 1
+STATIC_LABEL L264
+.word 1 0
+STATIC_LABEL L301
+.word 1 0
+STATIC_LABEL L304
+.word 2 0
+STATIC_LABEL L308
+.word 3 0
+STATIC_LABEL L311
+.word 1 0
+STATIC_LABEL L314
+.word 2 0
+STATIC_LABEL L318
 .word 4 0
 STATIC_LABEL L1000
 .asciz "w"
-STATIC_LABEL L100
+STATIC_LABEL L200
 .asciz "r"
-STATIC_LABEL L103
+STATIC_LABEL L203
 .asciz "v"
-STATIC_LABEL L106
+STATIC_LABEL L206
 .asciz "np"
-STATIC_LABEL L109
+STATIC_LABEL L209
 .asciz "nn"
-STATIC_LABEL L112
+STATIC_LABEL L212
 .asciz "nv"
-STATIC_LABEL L115
+STATIC_LABEL L215
 .asciz "ng1"
-STATIC_LABEL L118
+STATIC_LABEL L218
 .asciz "ng2"
-STATIC_LABEL L121
+STATIC_LABEL L221
 .asciz "ng3"
-STATIC_LABEL L124
+STATIC_LABEL L224
 .asciz "d1"
-STATIC_LABEL L127
+STATIC_LABEL L227
 .asciz "d2"
-STATIC_LABEL L184
+STATIC_LABEL L284
 .asciz "g1"
-STATIC_LABEL L189
+STATIC_LABEL L289
 .asciz "g2"
-STATIC_LABEL L194
+STATIC_LABEL L294
 .asciz "g3"
 
 L3:
         SIM_ENTRY
-        BNEQ m4@vl_init_phase, #0, L8
         C_PARAM #1200
         C_PARAM #0
         C_PARAM #0
         C_CALL @init_arch, t0/l
+        BNEQ m4@vl_init_phase, #0, L8
         C_PARAM #6
         C_PARAM #6
         C_PARAM #0
@@ -175,114 +175,114 @@ L3:
         RETURN
 L8:
         BNEQ m4@vl_init_phase, #2, L9
-        C_PARAM L102
+        C_PARAM L202
         C_PARAM #10
         C_PARAM #0
         C_PARAM #0
         C_CALL_PROC @vl_init_type
         C_PARAM #0
         C_PARAM &[esi+280]
-        C_PARAM L101
-        C_PARAM L102
+        C_PARAM L201
+        C_PARAM L202
         C_PARAM &[esi+316]
         C_CALL_PROC @vl_init_var
-        C_PARAM L105
+        C_PARAM L205
         C_PARAM #10
         C_PARAM #3
         C_PARAM #0
         C_CALL_PROC @vl_init_type
         C_PARAM #0
         C_PARAM &[esi+324]
-        C_PARAM L104
-        C_PARAM L105
+        C_PARAM L204
+        C_PARAM L205
         C_PARAM &[esi+360]
         C_CALL_PROC @vl_init_var
-        C_PARAM L108
+        C_PARAM L208
         C_PARAM #10
         C_PARAM #0
         C_PARAM #0
         C_CALL_PROC @vl_init_type
         C_PARAM #0
         C_PARAM &[esi+368]
-        C_PARAM L107
-        C_PARAM L108
+        C_PARAM L207
+        C_PARAM L208
         C_PARAM &[esi+404]
         C_CALL_PROC @vl_init_var
-        C_PARAM L111
+        C_PARAM L211
         C_PARAM #10
         C_PARAM #0
         C_PARAM #0
         C_CALL_PROC @vl_init_type
         C_PARAM #0
         C_PARAM &[esi+412]
-        C_PARAM L110
-        C_PARAM L111
+        C_PARAM L210
+        C_PARAM L211
         C_PARAM &[esi+448]
         C_CALL_PROC @vl_init_var
-        C_PARAM L114
+        C_PARAM L214
         C_PARAM #10
         C_PARAM #0
         C_PARAM #0
         C_CALL_PROC @vl_init_type
         C_PARAM #0
         C_PARAM &[esi+456]
-        C_PARAM L113
-        C_PARAM L114
+        C_PARAM L213
+        C_PARAM L214
         C_PARAM &[esi+492]
         C_CALL_PROC @vl_init_var
-        C_PARAM L117
+        C_PARAM L217
         C_PARAM #10
         C_PARAM #0
         C_PARAM #0
         C_CALL_PROC @vl_init_type
         C_PARAM #0
         C_PARAM &[esi+500]
-        C_PARAM L116
-        C_PARAM L117
+        C_PARAM L216
+        C_PARAM L217
         C_PARAM &[esi+536]
         C_CALL_PROC @vl_init_var
-        C_PARAM L120
+        C_PARAM L220
         C_PARAM #10
         C_PARAM #0
         C_PARAM #0
         C_CALL_PROC @vl_init_type
         C_PARAM #0
         C_PARAM &[esi+544]
-        C_PARAM L119
-        C_PARAM L120
+        C_PARAM L219
+        C_PARAM L220
         C_PARAM &[esi+580]
         C_CALL_PROC @vl_init_var
-        C_PARAM L123
+        C_PARAM L223
         C_PARAM #10
         C_PARAM #0
         C_PARAM #0
         C_CALL_PROC @vl_init_type
         C_PARAM #0
         C_PARAM &[esi+588]
-        C_PARAM L122
-        C_PARAM L123
+        C_PARAM L222
+        C_PARAM L223
         C_PARAM &[esi+624]
         C_CALL_PROC @vl_init_var
-        C_PARAM L126
+        C_PARAM L226
         C_PARAM #10
         C_PARAM #3
         C_PARAM #0
         C_CALL_PROC @vl_init_type
         C_PARAM #0
         C_PARAM &[esi+632]
-        C_PARAM L125
-        C_PARAM L126
+        C_PARAM L225
+        C_PARAM L226
         C_PARAM &[esi+668]
         C_CALL_PROC @vl_init_var
-        C_PARAM L129
+        C_PARAM L229
         C_PARAM #10
         C_PARAM #3
         C_PARAM #0
         C_CALL_PROC @vl_init_type
         C_PARAM #0
         C_PARAM &[esi+676]
-        C_PARAM L128
-        C_PARAM L129
+        C_PARAM L228
+        C_PARAM L229
         C_PARAM &[esi+712]
         C_CALL_PROC @vl_init_var
         C_PARAM L1200
@@ -295,12 +295,12 @@ L8:
         C_PARAM #0
         C_PARAM #0
         C_CALL_PROC @vl_init_type
-        C_PARAM L1400
+        C_PARAM L998
         C_PARAM #10
         C_PARAM #31
         C_PARAM #0
         C_CALL_PROC @vl_init_type
-        C_PARAM L1401
+        C_PARAM L999
         C_PARAM #15
         C_PARAM #0
         C_PARAM #0
@@ -316,54 +316,54 @@ L8:
         C_PARAM m4[esi+16]
         C_PARAM #0
         C_PARAM &[esi+280]
-        C_PARAM L100
+        C_PARAM L200
         C_PARAM #6
         C_PARAM #6
         C_PARAM #0
         C_PARAM #2
         C_CALL_PROC @vl_create_contasgn_fast
         C_PARAM #0
-        C_PARAM L130
+        C_PARAM L230
         C_CALL @vl_create_initial, t201/l
-        C_PARAM L134
+        C_PARAM L234
         C_PARAM #10
         C_PARAM #0
         C_PARAM #0
         C_CALL_PROC @vl_init_type
-        C_PARAM L142
+        C_PARAM L242
         C_PARAM #10
         C_PARAM #3
         C_PARAM #0
         C_CALL_PROC @vl_init_type
         C_PARAM #0
-        C_PARAM L165
+        C_PARAM L265
         C_PARAM #0
         C_CALL @vl_create_always, t221/l
         C_PARAM &[esi+720]
         C_PARAM &[esi+368]
         C_PARAM &[esi+404]
-        C_PARAM L108
+        C_PARAM L208
         C_CALL_PROC @vl_init_static_nba
         C_PARAM #0
-        C_PARAM L171
+        C_PARAM L271
         C_PARAM #0
         C_CALL @vl_create_always, t222/l
         C_PARAM &[esi+760]
         C_PARAM &[esi+412]
         C_PARAM &[esi+448]
-        C_PARAM L111
+        C_PARAM L211
         C_CALL_PROC @vl_init_static_nba
         C_PARAM #0
-        C_PARAM L177
+        C_PARAM L277
         C_PARAM #0
         C_CALL @vl_create_always, t223/l
         C_PARAM &[esi+800]
         C_PARAM &[esi+456]
         C_PARAM &[esi+492]
-        C_PARAM L114
+        C_PARAM L214
         C_CALL_PROC @vl_init_static_nba
-        C_PARAM L184
-        C_PARAM L183
+        C_PARAM L284
+        C_PARAM L283
         C_PARAM #1
         C_CALL @vl_create_always, t224/l
         C_PARAM &[esi+0]
@@ -373,10 +373,10 @@ L8:
         C_PARAM &[esi+840]
         C_PARAM &[esi+500]
         C_PARAM &[esi+536]
-        C_PARAM L117
+        C_PARAM L217
         C_CALL_PROC @vl_init_static_nba
-        C_PARAM L189
-        C_PARAM L188
+        C_PARAM L289
+        C_PARAM L288
         C_PARAM #1
         C_CALL @vl_create_always, t225/l
         C_PARAM &[esi+0]
@@ -386,10 +386,10 @@ L8:
         C_PARAM &[esi+880]
         C_PARAM &[esi+544]
         C_PARAM &[esi+580]
-        C_PARAM L120
+        C_PARAM L220
         C_CALL_PROC @vl_init_static_nba
-        C_PARAM L194
-        C_PARAM L193
+        C_PARAM L294
+        C_PARAM L293
         C_PARAM #1
         C_CALL @vl_create_always, t226/l
         C_PARAM &[esi+0]
@@ -399,565 +399,565 @@ L8:
         C_PARAM &[esi+920]
         C_PARAM &[esi+588]
         C_PARAM &[esi+624]
-        C_PARAM L123
+        C_PARAM L223
         C_CALL_PROC @vl_init_static_nba
         C_PARAM #0
-        C_PARAM L198
+        C_PARAM L298
         C_CALL @vl_create_initial, t227/l
         C_PARAM &[esi+960]
         C_PARAM &[esi+632]
         C_PARAM &[esi+668]
-        C_PARAM L126
+        C_PARAM L226
         C_CALL_PROC @vl_init_static_nba
         C_PARAM &[esi+1000]
         C_PARAM &[esi+632]
         C_PARAM &[esi+668]
-        C_PARAM L126
+        C_PARAM L226
         C_CALL_PROC @vl_init_static_nba
         C_PARAM &[esi+1040]
         C_PARAM &[esi+632]
         C_PARAM &[esi+668]
-        C_PARAM L126
+        C_PARAM L226
         C_CALL_PROC @vl_init_static_nba
         C_PARAM &[esi+1080]
         C_PARAM &[esi+676]
         C_PARAM &[esi+712]
-        C_PARAM L129
+        C_PARAM L229
         C_CALL_PROC @vl_init_static_nba
         C_PARAM &[esi+1120]
         C_PARAM &[esi+676]
         C_PARAM &[esi+712]
-        C_PARAM L129
+        C_PARAM L229
         C_CALL_PROC @vl_init_static_nba
         C_PARAM &[esi+1160]
         C_PARAM &[esi+676]
         C_PARAM &[esi+712]
-        C_PARAM L129
+        C_PARAM L229
         C_CALL_PROC @vl_init_static_nba
 L9:
         RETURN
 
 ; The threads, one routine.
-L130:
+L230:
         SIM_ENTRY
-L132:
+L232:
         LINE #17
         C_PARAM &[esi+404]
-        C_PARAM L108
-        C_PARAM L133
-        C_PARAM L134
+        C_PARAM L208
+        C_PARAM L233
+        C_PARAM L234
         C_PARAM m4[esi+388]
         C_CALL @vl_reg_asgn, t202/l
         LINE #18
         C_PARAM &[esi+448]
-        C_PARAM L111
-        C_PARAM L135
-        C_PARAM L134
+        C_PARAM L211
+        C_PARAM L235
+        C_PARAM L234
         C_PARAM m4[esi+432]
         C_CALL @vl_reg_asgn, t203/l
         LINE #19
         C_PARAM &[esi+492]
-        C_PARAM L114
-        C_PARAM L136
-        C_PARAM L134
+        C_PARAM L214
+        C_PARAM L236
+        C_PARAM L234
         C_PARAM m4[esi+476]
         C_CALL @vl_reg_asgn, t204/l
         LINE #20
         C_PARAM &[esi+536]
-        C_PARAM L117
-        C_PARAM L137
-        C_PARAM L134
+        C_PARAM L217
+        C_PARAM L237
+        C_PARAM L234
         C_PARAM m4[esi+520]
         C_CALL @vl_reg_asgn, t205/l
         LINE #21
         C_PARAM &[esi+580]
-        C_PARAM L120
-        C_PARAM L138
-        C_PARAM L134
+        C_PARAM L220
+        C_PARAM L238
+        C_PARAM L234
         C_PARAM m4[esi+564]
         C_CALL @vl_reg_asgn, t206/l
         LINE #22
         C_PARAM &[esi+624]
-        C_PARAM L123
-        C_PARAM L139
-        C_PARAM L134
+        C_PARAM L223
+        C_PARAM L239
+        C_PARAM L234
         C_PARAM m4[esi+608]
         C_CALL @vl_reg_asgn, t207/l
         LINE #23
         C_PARAM &[esi+316]
-        C_PARAM L102
-        C_PARAM L140
-        C_PARAM L134
+        C_PARAM L202
+        C_PARAM L240
+        C_PARAM L234
         C_PARAM m4[esi+300]
         C_CALL @vl_reg_asgn, t208/l
         LINE #24
         C_PARAM &[esi+360]
-        C_PARAM L105
-        C_PARAM L141
-        C_PARAM L142
+        C_PARAM L205
+        C_PARAM L241
+        C_PARAM L242
         C_PARAM m4[esi+344]
         C_CALL @vl_reg_asgn, t209/l
         LINE #25
         C_PARAM #1
         C_PARAM #0
-        C_PARAM L143
+        C_PARAM L243
         C_CALL_PROC @vl_delay_thread
-        WAIT L143
-L143:
+        WAIT L243
+L243:
         SIM_REENTRY
         C_PARAM &[esi+316]
-        C_PARAM L102
-        C_PARAM L144
-        C_PARAM L134
+        C_PARAM L202
+        C_PARAM L244
+        C_PARAM L234
         C_PARAM m4[esi+300]
         C_CALL @vl_reg_asgn, t210/l
         LINE #26
         C_PARAM #1
         C_PARAM #0
-        C_PARAM L145
+        C_PARAM L245
         C_CALL_PROC @vl_delay_thread
-        WAIT L145
-L145:
+        WAIT L245
+L245:
         SIM_REENTRY
         C_PARAM &[esi+316]
-        C_PARAM L102
-        C_PARAM L146
-        C_PARAM L134
+        C_PARAM L202
+        C_PARAM L246
+        C_PARAM L234
         C_PARAM m4[esi+300]
         C_CALL @vl_reg_asgn, t211/l
         LINE #27
         C_PARAM #1
         C_PARAM #0
-        C_PARAM L147
+        C_PARAM L247
         C_CALL_PROC @vl_delay_thread
-        WAIT L147
-L147:
+        WAIT L247
+L247:
         SIM_REENTRY
         C_PARAM &[esi+316]
-        C_PARAM L102
-        C_PARAM L148
-        C_PARAM L134
+        C_PARAM L202
+        C_PARAM L248
+        C_PARAM L234
         C_PARAM m4[esi+300]
         C_CALL @vl_reg_asgn, t212/l
         LINE #28
         C_PARAM #1
         C_PARAM #0
-        C_PARAM L149
+        C_PARAM L249
         C_CALL_PROC @vl_delay_thread
-        WAIT L149
-L149:
+        WAIT L249
+L249:
         SIM_REENTRY
         C_PARAM &[esi+316]
-        C_PARAM L102
-        C_PARAM L150
-        C_PARAM L134
+        C_PARAM L202
+        C_PARAM L250
+        C_PARAM L234
         C_PARAM m4[esi+300]
         C_CALL @vl_reg_asgn, t213/l
         LINE #29
         C_PARAM #1
         C_PARAM #0
-        C_PARAM L151
+        C_PARAM L251
         C_CALL_PROC @vl_delay_thread
-        WAIT L151
-L151:
+        WAIT L251
+L251:
         SIM_REENTRY
         C_PARAM &[esi+316]
-        C_PARAM L102
-        C_PARAM L152
-        C_PARAM L134
+        C_PARAM L202
+        C_PARAM L252
+        C_PARAM L234
         C_PARAM m4[esi+300]
         C_CALL @vl_reg_asgn, t214/l
         LINE #30
         C_PARAM #1
         C_PARAM #0
-        C_PARAM L153
+        C_PARAM L253
         C_CALL_PROC @vl_delay_thread
-        WAIT L153
-L153:
+        WAIT L253
+L253:
         SIM_REENTRY
         C_PARAM &[esi+360]
-        C_PARAM L105
-        C_PARAM L154
-        C_PARAM L142
+        C_PARAM L205
+        C_PARAM L254
+        C_PARAM L242
         C_PARAM m4[esi+344]
         C_CALL @vl_reg_asgn, t215/l
         LINE #31
         C_PARAM #1
         C_PARAM #0
-        C_PARAM L155
+        C_PARAM L255
         C_CALL_PROC @vl_delay_thread
-        WAIT L155
-L155:
+        WAIT L255
+L255:
         SIM_REENTRY
         C_PARAM &[esi+360]
-        C_PARAM L105
-        C_PARAM L156
-        C_PARAM L142
+        C_PARAM L205
+        C_PARAM L256
+        C_PARAM L242
         C_PARAM m4[esi+344]
         C_CALL @vl_reg_asgn, t216/l
         LINE #32
         C_PARAM #1
         C_PARAM #0
-        C_PARAM L157
+        C_PARAM L257
         C_CALL_PROC @vl_delay_thread
-        WAIT L157
-L157:
+        WAIT L257
+L257:
         SIM_REENTRY
         C_PARAM &[esi+360]
-        C_PARAM L105
-        C_PARAM L158
-        C_PARAM L142
+        C_PARAM L205
+        C_PARAM L258
+        C_PARAM L242
         C_PARAM m4[esi+344]
         C_CALL @vl_reg_asgn, t217/l
         LINE #33
         C_PARAM #1
         C_PARAM #0
-        C_PARAM L159
+        C_PARAM L259
         C_CALL_PROC @vl_delay_thread
-        WAIT L159
-L159:
+        WAIT L259
+L259:
         SIM_REENTRY
         C_PARAM &[esi+360]
-        C_PARAM L105
-        C_PARAM L160
-        C_PARAM L142
+        C_PARAM L205
+        C_PARAM L260
+        C_PARAM L242
         C_PARAM m4[esi+344]
         C_CALL @vl_reg_asgn, t218/l
         LINE #34
         C_PARAM #1
         C_PARAM #0
-        C_PARAM L161
+        C_PARAM L261
         C_CALL_PROC @vl_delay_thread
-        WAIT L161
-L161:
+        WAIT L261
+L261:
         SIM_REENTRY
         C_PARAM &[esi+360]
-        C_PARAM L105
-        C_PARAM L162
-        C_PARAM L142
+        C_PARAM L205
+        C_PARAM L262
+        C_PARAM L242
         C_PARAM m4[esi+344]
         C_CALL @vl_reg_asgn, t219/l
         LINE #35
         C_PARAM #1
         C_PARAM #0
-        C_PARAM L163
+        C_PARAM L263
         C_CALL_PROC @vl_delay_thread
-        WAIT L163
-L163:
+        WAIT L263
+L263:
         SIM_REENTRY
         C_PARAM &[esi+360]
-        C_PARAM L105
-        C_PARAM L164
-        C_PARAM L142
+        C_PARAM L205
+        C_PARAM L264
+        C_PARAM L242
         C_PARAM m4[esi+344]
         C_CALL @vl_reg_asgn, t220/l
         C_CALL_PROC @vl_end_thread
         WAIT
-L165:
+L265:
         SIM_ENTRY
-L167:
+L267:
         LINE #38
         C_PARAM &[esi+280]
         C_PARAM #13
         C_CALL_PROC @vl_queue_var
-        WAIT L168
-L168:
+        WAIT L268
+L268:
         SIM_REENTRY
         C_CALL_PROC @vl_clear_triggers
         LINE #39
         C_PARAM &[esi+152]
-        C_PARAM L134
+        C_PARAM L234
         C_PARAM &[esi+404]
         C_CALL_PROC @vl_reg_invert
-        BNEQ m1[esi+730], #0, L169
+        BNEQ m1[esi+730], #0, L269
         C_PARAM &[esi+720]
         C_PARAM &[esi+152]
         C_CALL_PROC @vl_queue_static_nba
-        JUMP L170
-L169:
+        JUMP L270
+L269:
         C_PARAM #10
         C_PARAM &[esi+368]
         C_PARAM &[esi+404]
-        C_PARAM L108
+        C_PARAM L208
         C_PARAM &[esi+152]
-        C_PARAM L134
+        C_PARAM L234
         C_PARAM #0
         C_CALL_PROC @vl_queue_nba
-L170:
-        JUMP L167
-L171:
+L270:
+        JUMP L267
+L271:
         SIM_ENTRY
-L173:
+L273:
         LINE #42
         C_PARAM &[esi+280]
         C_PARAM #50
         C_CALL_PROC @vl_queue_var
-        WAIT L174
-L174:
+        WAIT L274
+L274:
         SIM_REENTRY
         C_CALL_PROC @vl_clear_triggers
         LINE #43
         C_PARAM &[esi+152]
-        C_PARAM L134
+        C_PARAM L234
         C_PARAM &[esi+448]
         C_CALL_PROC @vl_reg_invert
-        BNEQ m1[esi+770], #0, L175
+        BNEQ m1[esi+770], #0, L275
         C_PARAM &[esi+760]
         C_PARAM &[esi+152]
         C_CALL_PROC @vl_queue_static_nba
-        JUMP L176
-L175:
+        JUMP L276
+L275:
         C_PARAM #10
         C_PARAM &[esi+412]
         C_PARAM &[esi+448]
-        C_PARAM L111
+        C_PARAM L211
         C_PARAM &[esi+152]
-        C_PARAM L134
+        C_PARAM L234
         C_PARAM #0
         C_CALL_PROC @vl_queue_nba
-L176:
-        JUMP L173
-L177:
+L276:
+        JUMP L273
+L277:
         SIM_ENTRY
-L179:
+L279:
         LINE #46
         C_PARAM &[esi+324]
         C_PARAM #13
         C_CALL_PROC @vl_queue_var
-        WAIT L180
-L180:
+        WAIT L280
+L280:
         SIM_REENTRY
         C_CALL_PROC @vl_clear_triggers
         LINE #47
         C_PARAM &[esi+152]
-        C_PARAM L134
+        C_PARAM L234
         C_PARAM &[esi+492]
         C_CALL_PROC @vl_reg_invert
-        BNEQ m1[esi+810], #0, L181
+        BNEQ m1[esi+810], #0, L281
         C_PARAM &[esi+800]
         C_PARAM &[esi+152]
         C_CALL_PROC @vl_queue_static_nba
-        JUMP L182
-L181:
+        JUMP L282
+L281:
         C_PARAM #10
         C_PARAM &[esi+456]
         C_PARAM &[esi+492]
-        C_PARAM L114
+        C_PARAM L214
         C_PARAM &[esi+152]
-        C_PARAM L134
+        C_PARAM L234
         C_PARAM #0
         C_CALL_PROC @vl_queue_nba
-L182:
-        JUMP L179
-L183:
+L282:
+        JUMP L279
+L283:
         SIM_ENTRY
-L185:
+L285:
         LINE #50
         C_PARAM &[esi+152]
-        C_PARAM L134
+        C_PARAM L234
         C_PARAM &[esi+536]
         C_CALL_PROC @vl_reg_invert
-        BNEQ m1[esi+850], #0, L186
+        BNEQ m1[esi+850], #0, L286
         C_PARAM &[esi+840]
         C_PARAM &[esi+152]
         C_CALL_PROC @vl_queue_static_nba
-        JUMP L187
-L186:
+        JUMP L287
+L286:
         C_PARAM #10
         C_PARAM &[esi+500]
         C_PARAM &[esi+536]
-        C_PARAM L117
+        C_PARAM L217
         C_PARAM &[esi+152]
-        C_PARAM L134
+        C_PARAM L234
         C_PARAM #0
         C_CALL_PROC @vl_queue_nba
-L187:
-        WAIT L183
-L188:
+L287:
+        WAIT L283
+L288:
         SIM_ENTRY
-L190:
+L290:
         LINE #53
         C_PARAM &[esi+152]
-        C_PARAM L134
+        C_PARAM L234
         C_PARAM &[esi+580]
         C_CALL_PROC @vl_reg_invert
-        BNEQ m1[esi+890], #0, L191
+        BNEQ m1[esi+890], #0, L291
         C_PARAM &[esi+880]
         C_PARAM &[esi+152]
         C_CALL_PROC @vl_queue_static_nba
-        JUMP L192
-L191:
+        JUMP L292
+L291:
         C_PARAM #10
         C_PARAM &[esi+544]
         C_PARAM &[esi+580]
-        C_PARAM L120
+        C_PARAM L220
         C_PARAM &[esi+152]
-        C_PARAM L134
+        C_PARAM L234
         C_PARAM #0
         C_CALL_PROC @vl_queue_nba
-L192:
-        WAIT L188
-L193:
+L292:
+        WAIT L288
+L293:
         SIM_ENTRY
-L195:
+L295:
         LINE #56
         C_PARAM &[esi+152]
-        C_PARAM L134
+        C_PARAM L234
         C_PARAM &[esi+624]
         C_CALL_PROC @vl_reg_invert
-        BNEQ m1[esi+930], #0, L196
+        BNEQ m1[esi+930], #0, L296
         C_PARAM &[esi+920]
         C_PARAM &[esi+152]
         C_CALL_PROC @vl_queue_static_nba
-        JUMP L197
-L196:
+        JUMP L297
+L296:
         C_PARAM #10
         C_PARAM &[esi+588]
         C_PARAM &[esi+624]
-        C_PARAM L123
+        C_PARAM L223
         C_PARAM &[esi+152]
-        C_PARAM L134
+        C_PARAM L234
         C_PARAM #0
         C_CALL_PROC @vl_queue_nba
-L197:
-        WAIT L193
-L198:
+L297:
+        WAIT L293
+L298:
         SIM_ENTRY
-L200:
+L300:
         LINE #59
-        BNEQ m1[esi+970], #0, L202
+        BNEQ m1[esi+970], #0, L302
         C_PARAM &[esi+960]
-        C_PARAM L201
+        C_PARAM L301
         C_PARAM #20
         C_PARAM #0
         C_CALL_PROC @vl_delay_static_nba
-        JUMP L203
-L202:
+        JUMP L303
+L302:
         C_PARAM #10
         C_PARAM &[esi+632]
         C_PARAM &[esi+668]
-        C_PARAM L126
-        C_PARAM L201
-        C_PARAM L142
+        C_PARAM L226
+        C_PARAM L301
+        C_PARAM L242
         C_PARAM #0
         C_PARAM #20
         C_PARAM #0
         C_CALL_PROC @vl_delay_nba
-L203:
+L303:
         LINE #60
-        BNEQ m1[esi+1010], #0, L205
+        BNEQ m1[esi+1010], #0, L305
         C_PARAM &[esi+1000]
-        C_PARAM L204
+        C_PARAM L304
         C_PARAM #20
         C_PARAM #0
         C_CALL_PROC @vl_delay_static_nba
-        JUMP L206
-L205:
+        JUMP L306
+L305:
         C_PARAM #10
         C_PARAM &[esi+632]
         C_PARAM &[esi+668]
-        C_PARAM L126
-        C_PARAM L204
-        C_PARAM L142
+        C_PARAM L226
+        C_PARAM L304
+        C_PARAM L242
         C_PARAM #0
         C_PARAM #20
         C_PARAM #0
         C_CALL_PROC @vl_delay_nba
-L206:
+L306:
         LINE #61
         C_PARAM #5
         C_PARAM #0
-        C_PARAM L207
+        C_PARAM L307
         C_CALL_PROC @vl_delay_thread
-        WAIT L207
-L207:
+        WAIT L307
+L307:
         SIM_REENTRY
-        BNEQ m1[esi+1050], #0, L209
+        BNEQ m1[esi+1050], #0, L309
         C_PARAM &[esi+1040]
-        C_PARAM L208
+        C_PARAM L308
         C_PARAM #15
         C_PARAM #0
         C_CALL_PROC @vl_delay_static_nba
-        JUMP L210
-L209:
+        JUMP L310
+L309:
         C_PARAM #10
         C_PARAM &[esi+632]
         C_PARAM &[esi+668]
-        C_PARAM L126
-        C_PARAM L208
-        C_PARAM L142
+        C_PARAM L226
+        C_PARAM L308
+        C_PARAM L242
         C_PARAM #0
         C_PARAM #15
         C_PARAM #0
         C_CALL_PROC @vl_delay_nba
-L210:
+L310:
         LINE #62
-        BNEQ m1[esi+1090], #0, L212
+        BNEQ m1[esi+1090], #0, L312
         C_PARAM &[esi+1080]
-        C_PARAM L211
+        C_PARAM L311
         C_PARAM #4095
         C_PARAM #0
         C_CALL_PROC @vl_delay_static_nba
-        JUMP L213
-L212:
+        JUMP L313
+L312:
         C_PARAM #10
         C_PARAM &[esi+676]
         C_PARAM &[esi+712]
-        C_PARAM L129
-        C_PARAM L211
-        C_PARAM L142
+        C_PARAM L229
+        C_PARAM L311
+        C_PARAM L242
         C_PARAM #0
         C_PARAM #4095
         C_PARAM #0
         C_CALL_PROC @vl_delay_nba
-L213:
+L313:
         LINE #63
-        BNEQ m1[esi+1130], #0, L215
+        BNEQ m1[esi+1130], #0, L315
         C_PARAM &[esi+1120]
-        C_PARAM L214
+        C_PARAM L314
         C_PARAM #4096
         C_PARAM #0
         C_CALL_PROC @vl_delay_static_nba
-        JUMP L216
-L215:
+        JUMP L316
+L315:
         C_PARAM #10
         C_PARAM &[esi+676]
         C_PARAM &[esi+712]
-        C_PARAM L129
-        C_PARAM L214
-        C_PARAM L142
+        C_PARAM L229
+        C_PARAM L314
+        C_PARAM L242
         C_PARAM #0
         C_PARAM #4096
         C_PARAM #0
         C_CALL_PROC @vl_delay_nba
-L216:
+L316:
         LINE #64
         C_PARAM #1
         C_PARAM #0
-        C_PARAM L217
+        C_PARAM L317
         C_CALL_PROC @vl_delay_thread
-        WAIT L217
-L217:
+        WAIT L317
+L317:
         SIM_REENTRY
-        BNEQ m1[esi+1170], #0, L219
+        BNEQ m1[esi+1170], #0, L319
         C_PARAM &[esi+1160]
-        C_PARAM L218
+        C_PARAM L318
         C_PARAM #4095
         C_PARAM #0
         C_CALL_PROC @vl_delay_static_nba
-        JUMP L220
-L219:
+        JUMP L320
+L319:
         C_PARAM #10
         C_PARAM &[esi+676]
         C_PARAM &[esi+712]
-        C_PARAM L129
-        C_PARAM L218
-        C_PARAM L142
+        C_PARAM L229
+        C_PARAM L318
+        C_PARAM L242
         C_PARAM #0
         C_PARAM #4095
         C_PARAM #0
         C_CALL_PROC @vl_delay_nba
-L220:
+L320:
         C_CALL_PROC @vl_end_thread
         WAIT
         RETURN

@@ -1,5 +1,6 @@
 ; Module top, written by make_vl_design.py (top.v is its twin): its net
 ; objects in the region's data, six words each, in declaration order.
+; Then its parameter objects, eight words each, and a word per instance.
 .unit v top
 .attr V 2001
 .attr F top.v
@@ -28,22 +29,38 @@ STATIC_LABEL L1202
 STATIC_DATA fill:48
 STATIC_LABEL L1302
 STATIC_DATA fill:48
-STATIC_LABEL L1400
+STATIC_LABEL L1103
+.word 17039385 4
+STATIC_DATA L1003
+.word 0
+STATIC_LABEL L1203
 STATIC_DATA fill:48
-STATIC_LABEL L1401
+STATIC_LABEL L1303
 STATIC_DATA fill:48
-STATIC_LABEL L1800
+STATIC_LABEL L998
+STATIC_DATA fill:48
+STATIC_LABEL L999
+STATIC_DATA fill:48
+STATIC_LABEL L201
+.word 13107420 1
+STATIC_DATA L200
+STATIC_LABEL L202
+.word 3 0
+STATIC_LABEL L203
 .word 35 402 1
 STATIC_DATA L1000
-STATIC_LABEL L1801
+STATIC_LABEL L204
 .word 35 404 2
 STATIC_DATA L1001
-STATIC_LABEL L1802
+STATIC_LABEL L205
 .word 35 406 3
 STATIC_DATA L1002
-STATIC_LABEL L1700
+STATIC_LABEL L206
+.word 16777251 404 4
+STATIC_DATA L1003
+STATIC_LABEL L207
 .word 12583122 1
-STATIC_DATA L1800
+STATIC_DATA L208
 .word 0 1
 STATIC_LABEL L1000
 .asciz "a"
@@ -51,22 +68,40 @@ STATIC_LABEL L1001
 .asciz "y"
 STATIC_LABEL L1002
 .asciz "io"
-STATIC_LABEL L1800
+STATIC_LABEL L1003
+.asciz "pv"
+STATIC_LABEL L200
+.asciz "p"
+STATIC_LABEL L208
 .asciz "g0"
 
 L3:
         SIM_ENTRY
-        BNEQ m4@vl_init_phase, #0, L8
-        C_PARAM #72
+        C_PARAM #128
         C_PARAM #0
         C_PARAM #0
         C_CALL @init_arch, t0/l
+        BNEQ m4@vl_init_phase, #0, L8
         C_PARAM #6
         C_PARAM #6
         C_PARAM #0
         C_PARAM #0
         C_PARAM #0
         C_CALL_PROC @vl_set_timescale
+        C_PARAM L998
+        C_PARAM #10
+        C_PARAM #31
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM #0
+        C_PARAM &[esi+96]
+        C_PARAM L201
+        C_PARAM L998
+        C_PARAM L202
+        C_PARAM #1
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_param
         RETURN
 L8:
         BNEQ m4@vl_init_phase, #2, L9
@@ -100,12 +135,22 @@ L8:
         C_PARAM #0
         C_PARAM #0
         C_CALL_PROC @vl_init_type
-        C_PARAM L1400
+        C_PARAM L1203
+        C_PARAM #11
+        C_PARAM #3
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1303
+        C_PARAM #10
+        C_PARAM #3
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L998
         C_PARAM #10
         C_PARAM #31
         C_PARAM #0
         C_CALL_PROC @vl_init_type
-        C_PARAM L1401
+        C_PARAM L999
         C_PARAM #15
         C_PARAM #0
         C_PARAM #0
@@ -131,22 +176,34 @@ L8:
         C_PARAM #0
         C_PARAM #1
         C_CALL_PROC @vl_init_net
-        C_PARAM #3
+        C_PARAM #0
+        C_PARAM &[esi+72]
+        C_PARAM L1103
+        C_PARAM L1203
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #4
         C_CALL_PROC @vl_create_ports
         C_PARAM #0
-        C_PARAM L1800
+        C_PARAM L203
         C_PARAM &[esi+0]
         C_PARAM #0
         C_CALL_PROC @vl_init_port
         C_PARAM #1
-        C_PARAM L1801
+        C_PARAM L204
         C_PARAM &[esi+24]
         C_PARAM #0
         C_CALL_PROC @vl_init_port
         C_PARAM #2
-        C_PARAM L1802
+        C_PARAM L205
         C_PARAM &[esi+48]
         C_PARAM #0
+        C_CALL_PROC @vl_init_port
+        C_PARAM #3
+        C_PARAM L206
+        C_PARAM &[esi+72]
+        C_PARAM L1203
         C_CALL_PROC @vl_init_port
         C_PARAM #0
         C_PARAM m4[esi+40]
@@ -159,7 +216,24 @@ L8:
         C_PARAM #2
         C_CALL_PROC @vl_create_contasgn_fast
         C_PARAM #0
-        C_PARAM L1700
+        C_PARAM m4[esi+88]
+        C_PARAM L1203
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #6
+        C_PARAM #6
+        C_PARAM #0
+        C_PARAM #2
+        C_CALL @vl_create_contasgn_fast, t3
+        LOADINDX_4 t4, t3/l, #20
+        LOADINDX_4 t5, t4/l, #12
+        C_PARAM t5/l
+        C_PARAM L1303
+        C_PARAM m4[esi+104]
+        C_PARAM m4[esi+108]
+        C_CALL_PROC @vl_reg_asgn_fast
+        C_PARAM #0
+        C_PARAM L207
         C_PARAM #0
         C_PARAM #5
         C_PARAM #5
@@ -167,4 +241,9 @@ L8:
         C_PARAM m4[esi+64]
         C_CALL_PROC @vl_create_primitive
 L9:
+        BNEQ m4@vl_init_phase, #3, L11
+        C_PARAM #-1
+        C_PARAM #1
+        C_CALL_PROC @vl_connect_module
+L11:
         RETURN

@@ -156,9 +156,9 @@ STATIC_LABEL L1218
 STATIC_DATA fill:48
 STATIC_LABEL L1318
 STATIC_DATA fill:48
-STATIC_LABEL L1400
+STATIC_LABEL L998
 STATIC_DATA fill:48
-STATIC_LABEL L1401
+STATIC_LABEL L999
 STATIC_DATA fill:48
 STATIC_LABEL L1500
 .word 1 0
@@ -178,69 +178,69 @@ STATIC_LABEL L1605
 STATIC_DOUBLE #0, #1074266112
 STATIC_LABEL L1606
 STATIC_DOUBLE #0, #1075052544
-STATIC_LABEL L1700
+STATIC_LABEL L200
 .word 10354898 1
-STATIC_DATA L1800
+STATIC_DATA L216
 .word 1 2
-STATIC_LABEL L1701
+STATIC_LABEL L201
 .word 9437394 2
-STATIC_DATA L1801
+STATIC_DATA L217
 .word 3 4
-STATIC_LABEL L1702
+STATIC_LABEL L202
 .word 9830610 3
-STATIC_DATA L1802
+STATIC_DATA L218
 .word 5 6
-STATIC_LABEL L1703
+STATIC_LABEL L203
 .word 9961682 4
-STATIC_DATA L1803
+STATIC_DATA L219
 .word 2 3
-STATIC_LABEL L1704
+STATIC_LABEL L204
 .word 10092754 5
-STATIC_DATA L1804
+STATIC_DATA L220
 .word 2 3
-STATIC_LABEL L1705
+STATIC_LABEL L205
 .word 9568466 6
-STATIC_DATA L1805
+STATIC_DATA L221
 .word 2 3
-STATIC_LABEL L1706
+STATIC_LABEL L206
 .word 9699538 7
-STATIC_DATA L1806
+STATIC_DATA L222
 .word 2 3
-STATIC_LABEL L1707
+STATIC_LABEL L207
 .word 10617042 8
-STATIC_DATA L1807
+STATIC_DATA L223
 .word 2 3
-STATIC_LABEL L1708
+STATIC_LABEL L208
 .word 10485970 9
-STATIC_DATA L1808
+STATIC_DATA L224
 .word 2 3
-STATIC_LABEL L1709
+STATIC_LABEL L209
 .word 10879186 10
-STATIC_DATA L1809
+STATIC_DATA L225
 .word 2 3
-STATIC_LABEL L1710
+STATIC_LABEL L210
 .word 12583122 11
-STATIC_DATA L1810
+STATIC_DATA L226
 .word 0 1
-STATIC_LABEL L1711
+STATIC_LABEL L211
 .word 12714194 12
-STATIC_DATA L1811
+STATIC_DATA L227
 .word 0 1
-STATIC_LABEL L1712
+STATIC_LABEL L212
 .word 11010258 13
-STATIC_DATA L1812
+STATIC_DATA L228
 .word 2 3
-STATIC_LABEL L1713
+STATIC_LABEL L213
 .word 11141330 14
-STATIC_DATA L1813
+STATIC_DATA L229
 .word 2 3
-STATIC_LABEL L1714
+STATIC_LABEL L214
 .word 11272402 15
-STATIC_DATA L1814
+STATIC_DATA L230
 .word 3 4
-STATIC_LABEL L1715
+STATIC_LABEL L215
 .word 10748114 16
-STATIC_DATA L1815
+STATIC_DATA L231
 .word 2 3
 STATIC_LABEL L1000
 .asciz "one"
@@ -280,46 +280,46 @@ STATIC_LABEL L1017
 .asciz "cm"
 STATIC_LABEL L1018
 .asciz "n0"
-STATIC_LABEL L1800
+STATIC_LABEL L216
 .asciz "g0"
-STATIC_LABEL L1801
+STATIC_LABEL L217
 .asciz "g1"
-STATIC_LABEL L1802
+STATIC_LABEL L218
 .asciz "g2"
-STATIC_LABEL L1803
+STATIC_LABEL L219
 .asciz "g3"
-STATIC_LABEL L1804
+STATIC_LABEL L220
 .asciz "g4"
-STATIC_LABEL L1805
+STATIC_LABEL L221
 .asciz "g5"
-STATIC_LABEL L1806
+STATIC_LABEL L222
 .asciz "g6"
-STATIC_LABEL L1807
+STATIC_LABEL L223
 .asciz "g7"
-STATIC_LABEL L1808
+STATIC_LABEL L224
 .asciz "g8"
-STATIC_LABEL L1809
+STATIC_LABEL L225
 .asciz "g9"
-STATIC_LABEL L1810
+STATIC_LABEL L226
 .asciz "g10"
-STATIC_LABEL L1811
+STATIC_LABEL L227
 .asciz "g11"
-STATIC_LABEL L1812
+STATIC_LABEL L228
 .asciz "g12"
-STATIC_LABEL L1813
+STATIC_LABEL L229
 .asciz "g13"
-STATIC_LABEL L1814
+STATIC_LABEL L230
 .asciz "g14"
-STATIC_LABEL L1815
+STATIC_LABEL L231
 .asciz "g15"
 
 L3:
         SIM_ENTRY
-        BNEQ m4@vl_init_phase, #0, L8
         C_PARAM #456
         C_PARAM #0
         C_PARAM #0
         C_CALL @init_arch, t0/l
+        BNEQ m4@vl_init_phase, #0, L8
         C_PARAM #6
         C_PARAM #6
         C_PARAM #0
@@ -519,12 +519,12 @@ L8:
         C_PARAM #0
         C_PARAM #0
         C_CALL_PROC @vl_init_type
-        C_PARAM L1400
+        C_PARAM L998
         C_PARAM #10
         C_PARAM #31
         C_PARAM #0
         C_CALL_PROC @vl_init_type
-        C_PARAM L1401
+        C_PARAM L999
         C_PARAM #15
         C_PARAM #0
         C_PARAM #0
@@ -697,7 +697,7 @@ L8:
         C_PARAM L1301
         C_CALL_PROC @vl_reg_asgn_fast
         C_PARAM #0
-        C_PARAM L1700
+        C_PARAM L200
         C_PARAM #0
         C_PARAM #6
         C_PARAM #6
@@ -707,10 +707,10 @@ L8:
         C_CALL_PROC @vl_create_primitive
         C_PARAM #1
         C_PARAM L1600
-        C_PARAM L1401
+        C_PARAM L999
         C_CALL @vl_create_driver_delay, t10
         C_PARAM #0
-        C_PARAM L1701
+        C_PARAM L201
         C_PARAM t10/l
         C_PARAM #6
         C_PARAM #6
@@ -721,7 +721,7 @@ L8:
         C_PARAM m4[esi+40]
         C_CALL_PROC @vl_create_primitive
         C_PARAM #0
-        C_PARAM L1702
+        C_PARAM L202
         C_PARAM #0
         C_PARAM #6
         C_PARAM #6
@@ -735,12 +735,12 @@ L8:
         C_CALL_PROC @vl_create_primitive
         C_PARAM #2
         C_PARAM L1601
-        C_PARAM L1401
+        C_PARAM L999
         C_PARAM L1602
-        C_PARAM L1401
+        C_PARAM L999
         C_CALL @vl_create_driver_delay, t12
         C_PARAM #0
-        C_PARAM L1703
+        C_PARAM L203
         C_PARAM t12/l
         C_PARAM #6
         C_PARAM #6
@@ -750,7 +750,7 @@ L8:
         C_PARAM m4[esi+16]
         C_CALL_PROC @vl_create_primitive
         C_PARAM #0
-        C_PARAM L1704
+        C_PARAM L204
         C_PARAM #0
         C_PARAM #6
         C_PARAM #6
@@ -760,7 +760,7 @@ L8:
         C_PARAM m4[esi+64]
         C_CALL_PROC @vl_create_primitive
         C_PARAM #0
-        C_PARAM L1705
+        C_PARAM L205
         C_PARAM #0
         C_PARAM #3
         C_PARAM #3
@@ -771,10 +771,10 @@ L8:
         C_CALL_PROC @vl_create_primitive
         C_PARAM #1
         C_PARAM L1603
-        C_PARAM L1401
+        C_PARAM L999
         C_CALL @vl_create_driver_delay, t15
         C_PARAM #0
-        C_PARAM L1706
+        C_PARAM L206
         C_PARAM t15/l
         C_PARAM #6
         C_PARAM #6
@@ -784,7 +784,7 @@ L8:
         C_PARAM m4[esi+40]
         C_CALL_PROC @vl_create_primitive
         C_PARAM #0
-        C_PARAM L1707
+        C_PARAM L207
         C_PARAM #0
         C_PARAM #6
         C_PARAM #6
@@ -795,14 +795,14 @@ L8:
         C_CALL_PROC @vl_create_primitive
         C_PARAM #3
         C_PARAM L1604
-        C_PARAM L1401
+        C_PARAM L999
         C_PARAM L1605
-        C_PARAM L1401
+        C_PARAM L999
         C_PARAM L1606
-        C_PARAM L1401
+        C_PARAM L999
         C_CALL @vl_create_driver_delay, t17
         C_PARAM #0
-        C_PARAM L1708
+        C_PARAM L208
         C_PARAM t17/l
         C_PARAM #6
         C_PARAM #6
@@ -812,7 +812,7 @@ L8:
         C_PARAM m4[esi+16]
         C_CALL_PROC @vl_create_primitive
         C_PARAM #0
-        C_PARAM L1709
+        C_PARAM L209
         C_PARAM #0
         C_PARAM #6
         C_PARAM #6
@@ -822,7 +822,7 @@ L8:
         C_PARAM m4[esi+16]
         C_CALL_PROC @vl_create_primitive
         C_PARAM #0
-        C_PARAM L1710
+        C_PARAM L210
         C_PARAM #0
         C_PARAM #5
         C_PARAM #5
@@ -830,7 +830,7 @@ L8:
         C_PARAM m4[esi+328]
         C_CALL_PROC @vl_create_primitive
         C_PARAM #0
-        C_PARAM L1711
+        C_PARAM L211
         C_PARAM #0
         C_PARAM #5
         C_PARAM #5
@@ -838,7 +838,7 @@ L8:
         C_PARAM m4[esi+352]
         C_CALL_PROC @vl_create_primitive
         C_PARAM #0
-        C_PARAM L1712
+        C_PARAM L212
         C_PARAM #0
         C_PARAM #6
         C_PARAM #6
@@ -848,7 +848,7 @@ L8:
         C_PARAM m4[esi+16]
         C_CALL_PROC @vl_create_primitive
         C_PARAM #0
-        C_PARAM L1713
+        C_PARAM L213
         C_PARAM #0
         C_PARAM #6
         C_PARAM #6
@@ -858,7 +858,7 @@ L8:
         C_PARAM m4[esi+16]
         C_CALL_PROC @vl_create_primitive
         C_PARAM #0
-        C_PARAM L1714
+        C_PARAM L214
         C_PARAM #0
         C_PARAM #6
         C_PARAM #6
@@ -869,7 +869,7 @@ L8:
         C_PARAM m4[esi+40]
         C_CALL_PROC @vl_create_primitive
         C_PARAM #0
-        C_PARAM L1715
+        C_PARAM L215
         C_PARAM #0
         C_PARAM #6
         C_PARAM #6

@@ -28,53 +28,53 @@ STATIC_LABEL L1202
 STATIC_DATA fill:48
 STATIC_LABEL L1302
 STATIC_DATA fill:48
-STATIC_LABEL L1400
+STATIC_LABEL L998
 STATIC_DATA fill:48
-STATIC_LABEL L1401
+STATIC_LABEL L999
 STATIC_DATA fill:48
-STATIC_LABEL L1700
+STATIC_LABEL L242
 .word 10354898 1
-STATIC_DATA L1800
+STATIC_DATA L243
 .word 1 2
-STATIC_LABEL L101
+STATIC_LABEL L201
 .word 30 0 0
-STATIC_DATA L100
+STATIC_DATA L200
 .word 0 0 0
-STATIC_LABEL L102
+STATIC_LABEL L202
 STATIC_DATA fill:48
-STATIC_LABEL L104
+STATIC_LABEL L204
 .word 30 0 0
-STATIC_DATA L103
+STATIC_DATA L203
 .word 0 0 0
-STATIC_LABEL L105
+STATIC_LABEL L205
 STATIC_DATA fill:48
-STATIC_LABEL L107
+STATIC_LABEL L207
 .word 30 0 0
-STATIC_DATA L106
+STATIC_DATA L206
 .word 0 0 0
-STATIC_LABEL L108
+STATIC_LABEL L208
 STATIC_DATA fill:48
-STATIC_LABEL L112
+STATIC_LABEL L212
 .word 0 0
-STATIC_LABEL L113
+STATIC_LABEL L213
 STATIC_DATA fill:48
-STATIC_LABEL L114
+STATIC_LABEL L214
 .word 3 0
-STATIC_LABEL L115
+STATIC_LABEL L215
 STATIC_DATA fill:48
-STATIC_LABEL L116
+STATIC_LABEL L216
 .word 10 0
-STATIC_LABEL L121
+STATIC_LABEL L221
 .word 1 0
-STATIC_LABEL L123
+STATIC_LABEL L223
 .word 1 0
-STATIC_LABEL L125
+STATIC_LABEL L225
 .word 0 0
-STATIC_LABEL L132
+STATIC_LABEL L232
 .word 6 0
-STATIC_LABEL L134
+STATIC_LABEL L234
 .word 15 0
-STATIC_LABEL L140
+STATIC_LABEL L240
 .word 0 1
 STATIC_LABEL L1000
 .asciz "a"
@@ -82,22 +82,22 @@ STATIC_LABEL L1001
 .asciz "na"
 STATIC_LABEL L1002
 .asciz "v"
-STATIC_LABEL L1800
+STATIC_LABEL L243
 .asciz "g0"
-STATIC_LABEL L100
+STATIC_LABEL L200
 .asciz "ra"
-STATIC_LABEL L103
+STATIC_LABEL L203
 .asciz "rv"
-STATIC_LABEL L106
+STATIC_LABEL L206
 .asciz "src"
 
 L3:
         SIM_ENTRY
-        BNEQ m4@vl_init_phase, #0, L8
         C_PARAM #520
         C_PARAM #0
         C_PARAM #0
         C_CALL @init_arch, t0/l
+        BNEQ m4@vl_init_phase, #0, L8
         C_PARAM #6
         C_PARAM #6
         C_PARAM #0
@@ -107,37 +107,37 @@ L3:
         RETURN
 L8:
         BNEQ m4@vl_init_phase, #2, L9
-        C_PARAM L102
+        C_PARAM L202
         C_PARAM #10
         C_PARAM #0
         C_PARAM #0
         C_CALL_PROC @vl_init_type
         C_PARAM #0
         C_PARAM &[esi+328]
-        C_PARAM L101
-        C_PARAM L102
+        C_PARAM L201
+        C_PARAM L202
         C_PARAM &[esi+364]
         C_CALL_PROC @vl_init_var
-        C_PARAM L105
+        C_PARAM L205
         C_PARAM #10
         C_PARAM #3
         C_PARAM #0
         C_CALL_PROC @vl_init_type
         C_PARAM #0
         C_PARAM &[esi+372]
-        C_PARAM L104
-        C_PARAM L105
+        C_PARAM L204
+        C_PARAM L205
         C_PARAM &[esi+408]
         C_CALL_PROC @vl_init_var
-        C_PARAM L108
+        C_PARAM L208
         C_PARAM #10
         C_PARAM #3
         C_PARAM #0
         C_CALL_PROC @vl_init_type
         C_PARAM #0
         C_PARAM &[esi+416]
-        C_PARAM L107
-        C_PARAM L108
+        C_PARAM L207
+        C_PARAM L208
         C_PARAM &[esi+452]
         C_CALL_PROC @vl_init_var
         C_PARAM L1200
@@ -170,12 +170,12 @@ L8:
         C_PARAM #3
         C_PARAM #0
         C_CALL_PROC @vl_init_type
-        C_PARAM L1400
+        C_PARAM L998
         C_PARAM #10
         C_PARAM #31
         C_PARAM #0
         C_CALL_PROC @vl_init_type
-        C_PARAM L1401
+        C_PARAM L999
         C_PARAM #15
         C_PARAM #0
         C_PARAM #0
@@ -205,7 +205,7 @@ L8:
         C_PARAM m4[esi+16]
         C_PARAM #0
         C_PARAM &[esi+328]
-        C_PARAM L100
+        C_PARAM L200
         C_PARAM #6
         C_PARAM #6
         C_PARAM #0
@@ -215,14 +215,14 @@ L8:
         C_PARAM m4[esi+64]
         C_PARAM L1202
         C_PARAM &[esi+372]
-        C_PARAM L103
+        C_PARAM L203
         C_PARAM #6
         C_PARAM #6
         C_PARAM #0
         C_PARAM #2
         C_CALL_PROC @vl_create_contasgn_fast
         C_PARAM #0
-        C_PARAM L1700
+        C_PARAM L242
         C_PARAM #0
         C_PARAM #6
         C_PARAM #6
@@ -231,14 +231,14 @@ L8:
         C_PARAM m4[esi+16]
         C_CALL_PROC @vl_create_primitive
         C_PARAM #0
-        C_PARAM L109
+        C_PARAM L209
         C_CALL @vl_create_initial, t201/l
-        C_PARAM L113
+        C_PARAM L213
         C_PARAM #10
         C_PARAM #0
         C_PARAM #0
         C_CALL_PROC @vl_init_type
-        C_PARAM L115
+        C_PARAM L215
         C_PARAM #10
         C_PARAM #3
         C_PARAM #0
@@ -247,37 +247,37 @@ L9:
         RETURN
 
 ; The threads, one routine.
-L109:
+L209:
         SIM_ENTRY
-L111:
+L211:
         LINE #14
         C_PARAM &[esi+364]
-        C_PARAM L102
-        C_PARAM L112
-        C_PARAM L113
+        C_PARAM L202
+        C_PARAM L212
+        C_PARAM L213
         C_PARAM m4[esi+348]
         C_CALL @vl_reg_asgn, t202/l
         LINE #15
         C_PARAM &[esi+408]
-        C_PARAM L105
-        C_PARAM L114
-        C_PARAM L115
+        C_PARAM L205
+        C_PARAM L214
+        C_PARAM L215
         C_PARAM m4[esi+392]
         C_CALL @vl_reg_asgn, t203/l
         LINE #16
         C_PARAM &[esi+452]
-        C_PARAM L108
-        C_PARAM L116
-        C_PARAM L115
+        C_PARAM L208
+        C_PARAM L216
+        C_PARAM L215
         C_PARAM m4[esi+436]
         C_CALL @vl_reg_asgn, t204/l
         LINE #17
         C_PARAM #5
         C_PARAM #0
-        C_PARAM L117
+        C_PARAM L217
         C_CALL_PROC @vl_delay_thread
-        WAIT L117
-L117:
+        WAIT L217
+L217:
         SIM_REENTRY
         C_PARAM &[esi+0]
         C_PARAM &[esi+460]
@@ -285,44 +285,44 @@ L117:
         C_CALL_PROC @vl_start_force
         C_PARAM #0
         C_PARAM &[esi+460]
-        C_PARAM L118
-        C_PARAM L120
+        C_PARAM L218
+        C_PARAM L220
         C_CALL_PROC @vl_run_force
         LINE #18
         C_PARAM #2
         C_PARAM #0
-        C_PARAM L122
+        C_PARAM L222
         C_CALL_PROC @vl_delay_thread
-        WAIT L122
-L122:
+        WAIT L222
+L222:
         SIM_REENTRY
         C_PARAM &[esi+364]
-        C_PARAM L102
-        C_PARAM L123
-        C_PARAM L113
+        C_PARAM L202
+        C_PARAM L223
+        C_PARAM L213
         C_PARAM m4[esi+348]
         C_CALL @vl_reg_asgn, t205/l
         LINE #19
         C_PARAM #1
         C_PARAM #0
-        C_PARAM L124
+        C_PARAM L224
         C_CALL_PROC @vl_delay_thread
-        WAIT L124
-L124:
+        WAIT L224
+L224:
         SIM_REENTRY
         C_PARAM &[esi+364]
-        C_PARAM L102
-        C_PARAM L125
-        C_PARAM L113
+        C_PARAM L202
+        C_PARAM L225
+        C_PARAM L213
         C_PARAM m4[esi+348]
         C_CALL @vl_reg_asgn, t206/l
         LINE #20
         C_PARAM #2
         C_PARAM #0
-        C_PARAM L126
+        C_PARAM L226
         C_CALL_PROC @vl_delay_thread
-        WAIT L126
-L126:
+        WAIT L226
+L226:
         SIM_REENTRY
         C_PARAM &[esi+0]
         C_PARAM #1
@@ -330,10 +330,10 @@ L126:
         LINE #21
         C_PARAM #2
         C_PARAM #0
-        C_PARAM L127
+        C_PARAM L227
         C_CALL_PROC @vl_delay_thread
-        WAIT L127
-L127:
+        WAIT L227
+L227:
         SIM_REENTRY
         C_PARAM &[esi+48]
         C_PARAM &[esi+480]
@@ -341,44 +341,44 @@ L127:
         C_CALL_PROC @vl_start_force
         C_PARAM #0
         C_PARAM &[esi+480]
-        C_PARAM L128
-        C_PARAM L130
+        C_PARAM L228
+        C_PARAM L230
         C_CALL_PROC @vl_run_force
         LINE #22
         C_PARAM #2
         C_PARAM #0
-        C_PARAM L131
+        C_PARAM L231
         C_CALL_PROC @vl_delay_thread
-        WAIT L131
-L131:
+        WAIT L231
+L231:
         SIM_REENTRY
         C_PARAM &[esi+452]
-        C_PARAM L108
-        C_PARAM L132
-        C_PARAM L115
+        C_PARAM L208
+        C_PARAM L232
+        C_PARAM L215
         C_PARAM m4[esi+436]
         C_CALL @vl_reg_asgn, t207/l
         LINE #23
         C_PARAM #1
         C_PARAM #0
-        C_PARAM L133
+        C_PARAM L233
         C_CALL_PROC @vl_delay_thread
-        WAIT L133
-L133:
+        WAIT L233
+L233:
         SIM_REENTRY
         C_PARAM &[esi+408]
-        C_PARAM L105
-        C_PARAM L134
-        C_PARAM L115
+        C_PARAM L205
+        C_PARAM L234
+        C_PARAM L215
         C_PARAM m4[esi+392]
         C_CALL @vl_reg_asgn, t208/l
         LINE #24
         C_PARAM #2
         C_PARAM #0
-        C_PARAM L135
+        C_PARAM L235
         C_CALL_PROC @vl_delay_thread
-        WAIT L135
-L135:
+        WAIT L235
+L235:
         SIM_REENTRY
         C_PARAM &[esi+48]
         C_PARAM #1
@@ -386,10 +386,10 @@ L135:
         LINE #25
         C_PARAM #2
         C_PARAM #0
-        C_PARAM L136
+        C_PARAM L236
         C_CALL_PROC @vl_delay_thread
-        WAIT L136
-L136:
+        WAIT L236
+L236:
         SIM_REENTRY
         C_PARAM &[esi+0]
         C_PARAM &[esi+500]
@@ -397,62 +397,62 @@ L136:
         C_CALL_PROC @vl_start_force
         C_PARAM #0
         C_PARAM &[esi+500]
-        C_PARAM L137
-        C_PARAM L139
+        C_PARAM L237
+        C_PARAM L239
         C_CALL_PROC @vl_run_force
         LINE #26
         C_PARAM #2
         C_PARAM #0
-        C_PARAM L141
+        C_PARAM L241
         C_CALL_PROC @vl_delay_thread
-        WAIT L141
-L141:
+        WAIT L241
+L241:
         SIM_REENTRY
         C_PARAM &[esi+0]
         C_PARAM #1
         C_CALL_PROC @vl_release
         C_CALL_PROC @vl_end_thread
         WAIT
-L118:
+L218:
         SIM_ENTRY
-L119:
+L219:
         C_PARAM &[esi+0]
-        C_PARAM L121
-        C_PARAM L113
+        C_PARAM L221
+        C_PARAM L213
         C_PARAM &[esi+460]
         C_CALL_PROC @vl_force
-        WAIT L120
-L120:
+        WAIT L220
+L220:
         SIM_REENTRY
         C_CALL_PROC @vl_clear_triggers
-        JUMP L119
-L128:
+        JUMP L219
+L228:
         SIM_ENTRY
-L129:
+L229:
         C_PARAM &[esi+48]
         C_PARAM &[esi+452]
-        C_PARAM L108
+        C_PARAM L208
         C_PARAM &[esi+480]
         C_CALL_PROC @vl_force
         C_PARAM &[esi+416]
         C_PARAM #255
         C_CALL_PROC @vl_queue_var
-        WAIT L130
-L130:
+        WAIT L230
+L230:
         SIM_REENTRY
         C_CALL_PROC @vl_clear_triggers
-        JUMP L129
-L137:
+        JUMP L229
+L237:
         SIM_ENTRY
-L138:
+L238:
         C_PARAM &[esi+0]
-        C_PARAM L140
-        C_PARAM L113
+        C_PARAM L240
+        C_PARAM L213
         C_PARAM &[esi+500]
         C_CALL_PROC @vl_force
-        WAIT L139
-L139:
+        WAIT L239
+L239:
         SIM_REENTRY
         C_CALL_PROC @vl_clear_triggers
-        JUMP L138
+        JUMP L238
         RETURN

@@ -36,27 +36,27 @@ STATIC_LABEL L1203
 STATIC_DATA fill:48
 STATIC_LABEL L1303
 STATIC_DATA fill:48
-STATIC_LABEL L1400
+STATIC_LABEL L998
 STATIC_DATA fill:48
-STATIC_LABEL L1401
+STATIC_LABEL L999
 STATIC_DATA fill:48
 STATIC_LABEL L1500
 .word 12 5
-STATIC_LABEL L1800
+STATIC_LABEL L200
 .word 35 402 1
 STATIC_DATA L1000
-STATIC_LABEL L1801
+STATIC_LABEL L201
 .word 35 404 2
 STATIC_DATA L1001
-STATIC_LABEL L1802
+STATIC_LABEL L202
 .word 16777251 404 3
 STATIC_DATA L1002
-STATIC_LABEL L1803
+STATIC_LABEL L203
 .word 35 406 4
 STATIC_DATA L1003
-STATIC_LABEL L1700
+STATIC_LABEL L204
 .word 12583122 1
-STATIC_DATA L1800
+STATIC_DATA L205
 .word 0 1
 STATIC_LABEL L1000
 .asciz "i"
@@ -66,16 +66,16 @@ STATIC_LABEL L1002
 .asciz "ov"
 STATIC_LABEL L1003
 .asciz "io"
-STATIC_LABEL L1800
+STATIC_LABEL L205
 .asciz "g0"
 
 L3:
         SIM_ENTRY
-        BNEQ m4@vl_init_phase, #0, L8
         C_PARAM #96
         C_PARAM #0
         C_PARAM #0
         C_CALL @init_arch, t0/l
+        BNEQ m4@vl_init_phase, #0, L8
         C_PARAM #6
         C_PARAM #6
         C_PARAM #0
@@ -125,12 +125,12 @@ L8:
         C_PARAM #0
         C_PARAM #0
         C_CALL_PROC @vl_init_type
-        C_PARAM L1400
+        C_PARAM L998
         C_PARAM #10
         C_PARAM #31
         C_PARAM #0
         C_CALL_PROC @vl_init_type
-        C_PARAM L1401
+        C_PARAM L999
         C_PARAM #15
         C_PARAM #0
         C_PARAM #0
@@ -166,22 +166,22 @@ L8:
         C_PARAM #4
         C_CALL_PROC @vl_create_ports
         C_PARAM #0
-        C_PARAM L1800
+        C_PARAM L200
         C_PARAM &[esi+0]
         C_PARAM #0
         C_CALL_PROC @vl_init_port
         C_PARAM #1
-        C_PARAM L1801
+        C_PARAM L201
         C_PARAM &[esi+24]
         C_PARAM #0
         C_CALL_PROC @vl_init_port
         C_PARAM #2
-        C_PARAM L1802
+        C_PARAM L202
         C_PARAM &[esi+48]
         C_PARAM L1202
         C_CALL_PROC @vl_init_port
         C_PARAM #3
-        C_PARAM L1803
+        C_PARAM L203
         C_PARAM &[esi+72]
         C_PARAM #0
         C_CALL_PROC @vl_init_port
@@ -213,7 +213,7 @@ L8:
         C_PARAM L1302
         C_CALL_PROC @vl_reg_asgn_fast
         C_PARAM #0
-        C_PARAM L1700
+        C_PARAM L204
         C_PARAM #0
         C_PARAM #5
         C_PARAM #5
@@ -221,4 +221,9 @@ L8:
         C_PARAM m4[esi+88]
         C_CALL_PROC @vl_create_primitive
 L9:
+        BNEQ m4@vl_init_phase, #3, L11
+        C_PARAM #-1
+        C_PARAM #1
+        C_CALL_PROC @vl_connect_module
+L11:
         RETURN

@@ -4,160 +4,160 @@
 .attr V 2001
 .attr F top.v
 
-STATIC_LABEL L1400
+STATIC_LABEL L998
 STATIC_DATA fill:48
-STATIC_LABEL L1401
+STATIC_LABEL L999
 STATIC_DATA fill:48
-STATIC_LABEL L101
+STATIC_LABEL L201
 .word 30 0 0
-STATIC_DATA L100
+STATIC_DATA L200
 .word 0 0 0
-STATIC_LABEL L102
-STATIC_DATA fill:48
-STATIC_LABEL L104
-.word 30 0 0
-STATIC_DATA L103
-.word 0 0 0
-STATIC_LABEL L105
-STATIC_DATA fill:48
-STATIC_LABEL L107
-.word 30 0 0
-STATIC_DATA L106
-.word 0 0 0
-STATIC_LABEL L108
-STATIC_DATA fill:48
-STATIC_LABEL L110
-.word 30 0 0
-STATIC_DATA L109
-.word 0 0 0
-STATIC_LABEL L111
-STATIC_DATA fill:48
-STATIC_LABEL L113
-.word 30 0 0
-STATIC_DATA L112
-.word 0 0 0
-STATIC_LABEL L114
-STATIC_DATA fill:48
-STATIC_LABEL L116
-.word 30 0 0
-STATIC_DATA L115
-.word 0 0 0
-STATIC_LABEL L117
-STATIC_DATA fill:48
-STATIC_LABEL L119
-.word 30 0 0
-STATIC_DATA L118
-.word 0 0 0
-STATIC_LABEL L120
-STATIC_DATA fill:48
-STATIC_LABEL L122
-.word 30 0 0
-STATIC_DATA L121
-.word 0 0 0
-STATIC_LABEL L123
-STATIC_DATA fill:48
-STATIC_LABEL L127
-.word 0 0
-STATIC_LABEL L128
-STATIC_DATA fill:48
-STATIC_LABEL L129
-.word 0 0
-STATIC_LABEL L130
-.word 0 0
-STATIC_LABEL L131
-.word 0 0
-STATIC_LABEL L132
-STATIC_DATA fill:48
-STATIC_LABEL L135
-.word 1 0
-STATIC_LABEL L138
-.word 2 0
-STATIC_LABEL L141
-.word 3 0
-STATIC_LABEL L143
-.word 1 0
-STATIC_LABEL L144
-.word 0 0
-STATIC_LABEL L146
-.word 33030648 0 0
-STATIC_DATA L145
-.word 0 0 0
-STATIC_LABEL L149
-.word 1 0
-STATIC_LABEL L151
-.word 1 0
-STATIC_LABEL L154
-.word 15 0
-STATIC_LABEL L155
-.word 0 0
-STATIC_LABEL L157
-.word 33030648 0 0
-STATIC_DATA L156
-.word 0 0 0
-STATIC_LABEL L160
-.word 1 0
-STATIC_LABEL L161
-.word 15 0
-STATIC_LABEL L162
-.word 4 0
-STATIC_LABEL L164
-.word 36700668 0 0
-STATIC_DATA L163
-.word 0 0 0
-STATIC_LABEL L167
-.word 8 0
-STATIC_LABEL L170
-.word 15 0
-STATIC_LABEL L171
-.word 9 0
-STATIC_LABEL L181
-.word 5 0
-STATIC_LABEL L182
-.word 0 0
-STATIC_LABEL L188
-.word 6 0
-STATIC_LABEL L190
-.word 0 0
-STATIC_LABEL L193
-.word 1 0
 STATIC_LABEL L202
-.word 15 0
+STATIC_DATA fill:48
+STATIC_LABEL L204
+.word 30 0 0
+STATIC_DATA L203
+.word 0 0 0
 STATIC_LABEL L205
-.word 7 0
+STATIC_DATA fill:48
+STATIC_LABEL L207
+.word 30 0 0
+STATIC_DATA L206
+.word 0 0 0
 STATIC_LABEL L208
-.word 2 0
+STATIC_DATA fill:48
 STATIC_LABEL L210
+.word 30 0 0
+STATIC_DATA L209
+.word 0 0 0
+STATIC_LABEL L211
+STATIC_DATA fill:48
+STATIC_LABEL L213
+.word 30 0 0
+STATIC_DATA L212
+.word 0 0 0
+STATIC_LABEL L214
+STATIC_DATA fill:48
+STATIC_LABEL L216
+.word 30 0 0
+STATIC_DATA L215
+.word 0 0 0
+STATIC_LABEL L217
+STATIC_DATA fill:48
+STATIC_LABEL L219
+.word 30 0 0
+STATIC_DATA L218
+.word 0 0 0
+STATIC_LABEL L220
+STATIC_DATA fill:48
+STATIC_LABEL L222
+.word 30 0 0
+STATIC_DATA L221
+.word 0 0 0
+STATIC_LABEL L223
+STATIC_DATA fill:48
+STATIC_LABEL L227
 .word 0 0
-STATIC_LABEL L100
+STATIC_LABEL L228
+STATIC_DATA fill:48
+STATIC_LABEL L229
+.word 0 0
+STATIC_LABEL L230
+.word 0 0
+STATIC_LABEL L231
+.word 0 0
+STATIC_LABEL L232
+STATIC_DATA fill:48
+STATIC_LABEL L235
+.word 1 0
+STATIC_LABEL L238
+.word 2 0
+STATIC_LABEL L241
+.word 3 0
+STATIC_LABEL L243
+.word 1 0
+STATIC_LABEL L244
+.word 0 0
+STATIC_LABEL L246
+.word 33030648 0 0
+STATIC_DATA L245
+.word 0 0 0
+STATIC_LABEL L249
+.word 1 0
+STATIC_LABEL L251
+.word 1 0
+STATIC_LABEL L254
+.word 15 0
+STATIC_LABEL L255
+.word 0 0
+STATIC_LABEL L257
+.word 33030648 0 0
+STATIC_DATA L256
+.word 0 0 0
+STATIC_LABEL L260
+.word 1 0
+STATIC_LABEL L261
+.word 15 0
+STATIC_LABEL L262
+.word 4 0
+STATIC_LABEL L264
+.word 36700668 0 0
+STATIC_DATA L263
+.word 0 0 0
+STATIC_LABEL L267
+.word 8 0
+STATIC_LABEL L270
+.word 15 0
+STATIC_LABEL L271
+.word 9 0
+STATIC_LABEL L281
+.word 5 0
+STATIC_LABEL L282
+.word 0 0
+STATIC_LABEL L288
+.word 6 0
+STATIC_LABEL L290
+.word 0 0
+STATIC_LABEL L293
+.word 1 0
+STATIC_LABEL L302
+.word 15 0
+STATIC_LABEL L305
+.word 7 0
+STATIC_LABEL L308
+.word 2 0
+STATIC_LABEL L310
+.word 0 0
+STATIC_LABEL L200
 .asciz "a"
-STATIC_LABEL L103
+STATIC_LABEL L203
 .asciz "b"
-STATIC_LABEL L106
+STATIC_LABEL L206
 .asciz "c"
-STATIC_LABEL L109
+STATIC_LABEL L209
 .asciz "done"
-STATIC_LABEL L112
+STATIC_LABEL L212
 .asciz "t"
-STATIC_LABEL L115
+STATIC_LABEL L215
 .asciz "k"
-STATIC_LABEL L118
+STATIC_LABEL L218
 .asciz "f"
-STATIC_LABEL L121
+STATIC_LABEL L221
 .asciz "src"
-STATIC_LABEL L145
+STATIC_LABEL L245
 .asciz "count"
-STATIC_LABEL L156
+STATIC_LABEL L256
 .asciz "slow"
-STATIC_LABEL L163
+STATIC_LABEL L263
 .asciz "blk"
 
 L3:
         SIM_ENTRY
-        BNEQ m4@vl_init_phase, #0, L8
         C_PARAM #788
         C_PARAM #0
         C_PARAM #0
         C_CALL @init_arch, t0/l
+        BNEQ m4@vl_init_phase, #0, L8
         C_PARAM #6
         C_PARAM #6
         C_PARAM #0
@@ -167,100 +167,100 @@ L3:
         RETURN
 L8:
         BNEQ m4@vl_init_phase, #2, L9
-        C_PARAM L102
+        C_PARAM L202
         C_PARAM #10
         C_PARAM #3
         C_PARAM #0
         C_CALL_PROC @vl_init_type
         C_PARAM #0
         C_PARAM &[esi+256]
-        C_PARAM L101
-        C_PARAM L102
+        C_PARAM L201
+        C_PARAM L202
         C_PARAM &[esi+292]
         C_CALL_PROC @vl_init_var
-        C_PARAM L105
+        C_PARAM L205
         C_PARAM #10
         C_PARAM #3
         C_PARAM #0
         C_CALL_PROC @vl_init_type
         C_PARAM #0
         C_PARAM &[esi+300]
-        C_PARAM L104
-        C_PARAM L105
+        C_PARAM L204
+        C_PARAM L205
         C_PARAM &[esi+336]
         C_CALL_PROC @vl_init_var
-        C_PARAM L108
+        C_PARAM L208
         C_PARAM #10
         C_PARAM #3
         C_PARAM #0
         C_CALL_PROC @vl_init_type
         C_PARAM #0
         C_PARAM &[esi+344]
-        C_PARAM L107
-        C_PARAM L108
+        C_PARAM L207
+        C_PARAM L208
         C_PARAM &[esi+380]
         C_CALL_PROC @vl_init_var
-        C_PARAM L111
+        C_PARAM L211
         C_PARAM #10
         C_PARAM #0
         C_PARAM #0
         C_CALL_PROC @vl_init_type
         C_PARAM #0
         C_PARAM &[esi+388]
-        C_PARAM L110
-        C_PARAM L111
+        C_PARAM L210
+        C_PARAM L211
         C_PARAM &[esi+424]
         C_CALL_PROC @vl_init_var
-        C_PARAM L114
+        C_PARAM L214
         C_PARAM #10
         C_PARAM #3
         C_PARAM #0
         C_CALL_PROC @vl_init_type
         C_PARAM #0
         C_PARAM &[esi+432]
-        C_PARAM L113
-        C_PARAM L114
+        C_PARAM L213
+        C_PARAM L214
         C_PARAM &[esi+468]
         C_CALL_PROC @vl_init_var
-        C_PARAM L117
+        C_PARAM L217
         C_PARAM #10
         C_PARAM #3
         C_PARAM #0
         C_CALL_PROC @vl_init_type
         C_PARAM #0
         C_PARAM &[esi+476]
-        C_PARAM L116
-        C_PARAM L117
+        C_PARAM L216
+        C_PARAM L217
         C_PARAM &[esi+512]
         C_CALL_PROC @vl_init_var
-        C_PARAM L120
+        C_PARAM L220
         C_PARAM #10
         C_PARAM #3
         C_PARAM #0
         C_CALL_PROC @vl_init_type
         C_PARAM #0
         C_PARAM &[esi+520]
-        C_PARAM L119
-        C_PARAM L120
+        C_PARAM L219
+        C_PARAM L220
         C_PARAM &[esi+556]
         C_CALL_PROC @vl_init_var
-        C_PARAM L123
+        C_PARAM L223
         C_PARAM #10
         C_PARAM #3
         C_PARAM #0
         C_CALL_PROC @vl_init_type
         C_PARAM #0
         C_PARAM &[esi+564]
-        C_PARAM L122
-        C_PARAM L123
+        C_PARAM L222
+        C_PARAM L223
         C_PARAM &[esi+600]
         C_CALL_PROC @vl_init_var
-        C_PARAM L1400
+        C_PARAM L998
         C_PARAM #10
         C_PARAM #31
         C_PARAM #0
         C_CALL_PROC @vl_init_type
-        C_PARAM L1401
+        C_PARAM L999
         C_PARAM #15
         C_PARAM #0
         C_PARAM #0
@@ -268,300 +268,300 @@ L8:
         C_PARAM #0
         C_PARAM #0
         C_PARAM &[esi+608]
-        C_PARAM L146
+        C_PARAM L246
         C_PARAM #0
         C_CALL_PROC @vl_task_open
         C_CALL_PROC @vl_scope_exit
         C_PARAM #0
         C_PARAM #0
         C_PARAM &[esi+648]
-        C_PARAM L157
+        C_PARAM L257
         C_PARAM #0
         C_CALL_PROC @vl_task_open
         C_CALL_PROC @vl_scope_exit
         C_PARAM #0
         C_PARAM #0
         C_PARAM &[esi+688]
-        C_PARAM L164
+        C_PARAM L264
         C_CALL_PROC @vl_block_open
         C_CALL_PROC @vl_scope_exit
         C_PARAM #0
-        C_PARAM L124
+        C_PARAM L224
         C_CALL @vl_create_initial, t201/l
-        C_PARAM L128
+        C_PARAM L228
         C_PARAM #10
         C_PARAM #3
         C_PARAM #0
         C_CALL_PROC @vl_init_type
-        C_PARAM L132
+        C_PARAM L232
         C_PARAM #10
         C_PARAM #0
         C_PARAM #0
         C_CALL_PROC @vl_init_type
         C_PARAM #0
-        C_PARAM L172
+        C_PARAM L272
         C_CALL @vl_create_initial, t226/l
         C_PARAM #0
-        C_PARAM L178
+        C_PARAM L278
         C_CALL @vl_create_initial, t228/l
-        C_PARAM L148
+        C_PARAM L248
         C_CALL_PROC @vl_set_rtnEntry
 L9:
         RETURN
 
 ; The threads, one routine.
-L124:
+L224:
         SIM_ENTRY
-L126:
+L226:
         LINE #27
         C_PARAM &[esi+292]
-        C_PARAM L102
-        C_PARAM L127
-        C_PARAM L128
+        C_PARAM L202
+        C_PARAM L227
+        C_PARAM L228
         C_PARAM m4[esi+276]
         C_CALL @vl_reg_asgn, t202/l
         LINE #28
         C_PARAM &[esi+336]
-        C_PARAM L105
-        C_PARAM L129
-        C_PARAM L128
+        C_PARAM L205
+        C_PARAM L229
+        C_PARAM L228
         C_PARAM m4[esi+320]
         C_CALL @vl_reg_asgn, t203/l
         LINE #29
         C_PARAM &[esi+380]
-        C_PARAM L108
-        C_PARAM L130
-        C_PARAM L128
+        C_PARAM L208
+        C_PARAM L230
+        C_PARAM L228
         C_PARAM m4[esi+364]
         C_CALL @vl_reg_asgn, t204/l
         LINE #30
         C_PARAM &[esi+424]
-        C_PARAM L111
-        C_PARAM L131
-        C_PARAM L132
+        C_PARAM L211
+        C_PARAM L231
+        C_PARAM L232
         C_PARAM m4[esi+408]
         C_CALL @vl_reg_asgn, t205/l
         LINE #31
         C_PARAM #0
-        C_PARAM L133
+        C_PARAM L233
         C_CALL @vl_init_thread, t206/l
         C_PARAM #0
-        C_PARAM L136
+        C_PARAM L236
         C_CALL @vl_init_thread, t208/l
         C_PARAM #0
-        C_PARAM L139
+        C_PARAM L239
         C_CALL @vl_init_thread, t210/l
-        WAIT L142
-L142:
+        WAIT L242
+L242:
         SIM_REENTRY
         LINE #36
         C_PARAM &[esi+424]
-        C_PARAM L111
-        C_PARAM L143
-        C_PARAM L132
+        C_PARAM L211
+        C_PARAM L243
+        C_PARAM L232
         C_PARAM m4[esi+408]
         C_CALL @vl_reg_asgn, t212/l
         LINE #37
         C_PARAM &[esi+468]
-        C_PARAM L114
-        C_PARAM L144
-        C_PARAM L128
+        C_PARAM L214
+        C_PARAM L244
+        C_PARAM L228
         C_PARAM m4[esi+452]
         C_CALL @vl_reg_asgn, t213/l
         LINE #38
         C_PARAM &[esi+644]
-        C_PARAM L147
+        C_PARAM L247
         C_CALL_PROC @vl_push_return
         LINE #14
         C_PARAM &[esi+128]
-        C_PARAM L128
+        C_PARAM L228
         C_PARAM &[esi+468]
-        C_PARAM L149
+        C_PARAM L249
         C_CALL_PROC @vl_reg_add
         C_PARAM &[esi+468]
-        C_PARAM L114
+        C_PARAM L214
         C_PARAM &[esi+128]
-        C_PARAM L128
+        C_PARAM L228
         C_PARAM m4[esi+452]
         C_CALL @vl_reg_asgn, t214/l
         LINE #15
         C_PARAM #2
         C_PARAM #0
-        C_PARAM L150
+        C_PARAM L250
         C_CALL_PROC @vl_delay_thread
-        WAIT L150
-L150:
+        WAIT L250
+L250:
         SIM_REENTRY
         C_PARAM &[esi+128]
-        C_PARAM L128
+        C_PARAM L228
         C_PARAM &[esi+468]
-        C_PARAM L151
+        C_PARAM L251
         C_CALL_PROC @vl_reg_add
         C_PARAM &[esi+468]
-        C_PARAM L114
+        C_PARAM L214
         C_PARAM &[esi+128]
-        C_PARAM L128
+        C_PARAM L228
         C_PARAM m4[esi+452]
         C_CALL @vl_reg_asgn, t215/l
         LINE #16
         C_PARAM &[esi+644]
-        C_PARAM L152
+        C_PARAM L252
         C_CALL @vl_disable_threads, t216
-        BNEQ t216/l, #0, L153
+        BNEQ t216/l, #0, L253
         WAIT
-L153:
+L253:
         VL_RETURN
-L152:
+L252:
         LINE #17
         C_PARAM &[esi+468]
-        C_PARAM L114
-        C_PARAM L154
-        C_PARAM L128
+        C_PARAM L214
+        C_PARAM L254
+        C_PARAM L228
         C_PARAM m4[esi+452]
         C_CALL @vl_reg_asgn, t217/l
         VL_RETURN
-L147:
+L247:
         LINE #39
         C_PARAM &[esi+512]
-        C_PARAM L117
-        C_PARAM L155
-        C_PARAM L128
+        C_PARAM L217
+        C_PARAM L255
+        C_PARAM L228
         C_PARAM m4[esi+496]
         C_CALL @vl_reg_asgn, t218/l
         LINE #40
         C_PARAM &[esi+684]
-        C_PARAM L158
+        C_PARAM L258
         C_CALL_PROC @vl_push_return
         LINE #22
         C_PARAM #10
         C_PARAM #0
-        C_PARAM L159
+        C_PARAM L259
         C_CALL_PROC @vl_delay_thread
-        WAIT L159
-L159:
+        WAIT L259
+L259:
         SIM_REENTRY
         C_PARAM &[esi+128]
-        C_PARAM L128
+        C_PARAM L228
         C_PARAM &[esi+512]
-        C_PARAM L160
+        C_PARAM L260
         C_CALL_PROC @vl_reg_add
         C_PARAM &[esi+512]
-        C_PARAM L117
+        C_PARAM L217
         C_PARAM &[esi+128]
-        C_PARAM L128
+        C_PARAM L228
         C_PARAM m4[esi+496]
         C_CALL @vl_reg_asgn, t219/l
         LINE #23
         C_PARAM &[esi+512]
-        C_PARAM L117
-        C_PARAM L161
-        C_PARAM L128
+        C_PARAM L217
+        C_PARAM L261
+        C_PARAM L228
         C_PARAM m4[esi+496]
         C_CALL @vl_reg_asgn, t220/l
         VL_RETURN
-L158:
+L258:
         LINE #41
         C_PARAM &[esi+128]
-        C_PARAM L128
+        C_PARAM L228
         C_PARAM &[esi+512]
-        C_PARAM L162
+        C_PARAM L262
         C_CALL_PROC @vl_reg_add
         C_PARAM &[esi+512]
-        C_PARAM L117
+        C_PARAM L217
         C_PARAM &[esi+128]
-        C_PARAM L128
+        C_PARAM L228
         C_PARAM m4[esi+496]
         C_CALL @vl_reg_asgn, t221/l
         LINE #42
         C_PARAM &[esi+724]
-        C_PARAM L165
+        C_PARAM L265
         C_CALL_PROC @vl_push_return
         LINE #43
         C_PARAM #3
         C_PARAM #0
-        C_PARAM L166
+        C_PARAM L266
         C_CALL_PROC @vl_delay_thread
-        WAIT L166
-L166:
+        WAIT L266
+L266:
         SIM_REENTRY
         C_PARAM &[esi+292]
-        C_PARAM L102
-        C_PARAM L167
-        C_PARAM L128
+        C_PARAM L202
+        C_PARAM L267
+        C_PARAM L228
         C_PARAM m4[esi+276]
         C_CALL @vl_reg_asgn, t222/l
         LINE #44
         C_PARAM &[esi+724]
-        C_PARAM L168
+        C_PARAM L268
         C_CALL @vl_disable_threads, t223
-        BNEQ t223/l, #0, L169
+        BNEQ t223/l, #0, L269
         WAIT
-L169:
+L269:
         VL_RETURN
-L168:
+L268:
         LINE #45
         C_PARAM &[esi+292]
-        C_PARAM L102
-        C_PARAM L170
-        C_PARAM L128
+        C_PARAM L202
+        C_PARAM L270
+        C_PARAM L228
         C_PARAM m4[esi+276]
         C_CALL @vl_reg_asgn, t224/l
         VL_RETURN
-L165:
+L265:
         LINE #47
         C_PARAM &[esi+336]
-        C_PARAM L105
-        C_PARAM L171
-        C_PARAM L128
+        C_PARAM L205
+        C_PARAM L271
+        C_PARAM L228
         C_PARAM m4[esi+320]
         C_CALL @vl_reg_asgn, t225/l
         C_CALL_PROC @vl_end_thread
         WAIT
-L172:
+L272:
         SIM_ENTRY
-L174:
+L274:
         LINE #50
         C_PARAM #10
         C_PARAM #0
-        C_PARAM L175
+        C_PARAM L275
         C_CALL_PROC @vl_delay_thread
-        WAIT L175
-L175:
+        WAIT L275
+L275:
         SIM_REENTRY
         C_PARAM &[esi+684]
-        C_PARAM L176
+        C_PARAM L276
         C_CALL @vl_disable_threads, t227
-        BNEQ t227/l, #0, L177
+        BNEQ t227/l, #0, L277
         WAIT
-L177:
+L277:
         VL_RETURN
-L176:
+L276:
         C_CALL_PROC @vl_end_thread
         WAIT
-L178:
+L278:
         SIM_ENTRY
-L180:
+L280:
         LINE #53
         C_PARAM &[esi+600]
-        C_PARAM L123
-        C_PARAM L181
-        C_PARAM L128
+        C_PARAM L223
+        C_PARAM L281
+        C_PARAM L228
         C_PARAM m4[esi+584]
         C_CALL @vl_reg_asgn, t229/l
         LINE #54
         C_PARAM &[esi+556]
-        C_PARAM L120
-        C_PARAM L182
-        C_PARAM L128
+        C_PARAM L220
+        C_PARAM L282
+        C_PARAM L228
         C_PARAM m4[esi+540]
         C_CALL @vl_reg_asgn, t230/l
         LINE #55
         C_PARAM #20
         C_PARAM #0
-        C_PARAM L183
+        C_PARAM L283
         C_CALL_PROC @vl_delay_thread
-        WAIT L183
-L183:
+        WAIT L283
+L283:
         SIM_REENTRY
         C_PARAM &[esi+520]
         C_PARAM &[esi+728]
@@ -569,44 +569,44 @@ L183:
         C_CALL_PROC @vl_start_force
         C_PARAM #0
         C_PARAM &[esi+728]
-        C_PARAM L184
-        C_PARAM L186
+        C_PARAM L284
+        C_PARAM L286
         C_CALL_PROC @vl_run_force
         LINE #56
         C_PARAM #1
         C_PARAM #0
-        C_PARAM L187
+        C_PARAM L287
         C_CALL_PROC @vl_delay_thread
-        WAIT L187
-L187:
+        WAIT L287
+L287:
         SIM_REENTRY
         C_PARAM &[esi+600]
-        C_PARAM L123
-        C_PARAM L188
-        C_PARAM L128
+        C_PARAM L223
+        C_PARAM L288
+        C_PARAM L228
         C_PARAM m4[esi+584]
         C_CALL @vl_reg_asgn, t231/l
         LINE #57
         C_PARAM #1
         C_PARAM #0
-        C_PARAM L189
+        C_PARAM L289
         C_CALL_PROC @vl_delay_thread
-        WAIT L189
-L189:
+        WAIT L289
+L289:
         SIM_REENTRY
         C_PARAM &[esi+556]
-        C_PARAM L120
-        C_PARAM L190
-        C_PARAM L128
+        C_PARAM L220
+        C_PARAM L290
+        C_PARAM L228
         C_PARAM m4[esi+540]
         C_CALL @vl_reg_asgn, t232/l
         LINE #58
         C_PARAM #1
         C_PARAM #0
-        C_PARAM L191
+        C_PARAM L291
         C_CALL_PROC @vl_delay_thread
-        WAIT L191
-L191:
+        WAIT L291
+L291:
         SIM_REENTRY
         C_PARAM &[esi+520]
         C_PARAM #1
@@ -614,24 +614,24 @@ L191:
         LINE #59
         C_PARAM #1
         C_PARAM #0
-        C_PARAM L192
+        C_PARAM L292
         C_CALL_PROC @vl_delay_thread
-        WAIT L192
-L192:
+        WAIT L292
+L292:
         SIM_REENTRY
         C_PARAM &[esi+556]
-        C_PARAM L120
-        C_PARAM L193
-        C_PARAM L128
+        C_PARAM L220
+        C_PARAM L293
+        C_PARAM L228
         C_PARAM m4[esi+540]
         C_CALL @vl_reg_asgn, t233/l
         LINE #60
         C_PARAM #1
         C_PARAM #0
-        C_PARAM L194
+        C_PARAM L294
         C_CALL_PROC @vl_delay_thread
-        WAIT L194
-L194:
+        WAIT L294
+L294:
         SIM_REENTRY
         C_PARAM &[esi+520]
         C_PARAM &[esi+748]
@@ -639,16 +639,16 @@ L194:
         C_CALL_PROC @vl_start_force
         C_PARAM #0
         C_PARAM &[esi+748]
-        C_PARAM L195
-        C_PARAM L197
+        C_PARAM L295
+        C_PARAM L297
         C_CALL_PROC @vl_run_force
         LINE #61
         C_PARAM #1
         C_PARAM #0
-        C_PARAM L198
+        C_PARAM L298
         C_CALL_PROC @vl_delay_thread
-        WAIT L198
-L198:
+        WAIT L298
+L298:
         SIM_REENTRY
         C_PARAM &[esi+520]
         C_PARAM &[esi+768]
@@ -656,16 +656,16 @@ L198:
         C_CALL_PROC @vl_start_force
         C_PARAM #0
         C_PARAM &[esi+768]
-        C_PARAM L199
-        C_PARAM L201
+        C_PARAM L299
+        C_PARAM L301
         C_CALL_PROC @vl_run_force
         LINE #62
         C_PARAM #1
         C_PARAM #0
-        C_PARAM L203
+        C_PARAM L303
         C_CALL_PROC @vl_delay_thread
-        WAIT L203
-L203:
+        WAIT L303
+L303:
         SIM_REENTRY
         C_PARAM &[esi+520]
         C_PARAM #1
@@ -673,24 +673,24 @@ L203:
         LINE #63
         C_PARAM #1
         C_PARAM #0
-        C_PARAM L204
+        C_PARAM L304
         C_CALL_PROC @vl_delay_thread
-        WAIT L204
-L204:
+        WAIT L304
+L304:
         SIM_REENTRY
         C_PARAM &[esi+600]
-        C_PARAM L123
-        C_PARAM L205
-        C_PARAM L128
+        C_PARAM L223
+        C_PARAM L305
+        C_PARAM L228
         C_PARAM m4[esi+584]
         C_CALL @vl_reg_asgn, t234/l
         LINE #64
         C_PARAM #1
         C_PARAM #0
-        C_PARAM L206
+        C_PARAM L306
         C_CALL_PROC @vl_delay_thread
-        WAIT L206
-L206:
+        WAIT L306
+L306:
         SIM_REENTRY
         C_PARAM &[esi+520]
         C_PARAM #0
@@ -698,133 +698,133 @@ L206:
         LINE #65
         C_PARAM #1
         C_PARAM #0
-        C_PARAM L207
+        C_PARAM L307
         C_CALL_PROC @vl_delay_thread
-        WAIT L207
-L207:
+        WAIT L307
+L307:
         SIM_REENTRY
         C_PARAM &[esi+556]
-        C_PARAM L120
-        C_PARAM L208
-        C_PARAM L128
+        C_PARAM L220
+        C_PARAM L308
+        C_PARAM L228
         C_PARAM m4[esi+540]
         C_CALL @vl_reg_asgn, t235/l
         LINE #66
         C_PARAM #1
         C_PARAM #0
-        C_PARAM L209
+        C_PARAM L309
         C_CALL_PROC @vl_delay_thread
-        WAIT L209
-L209:
+        WAIT L309
+L309:
         SIM_REENTRY
         C_PARAM &[esi+600]
-        C_PARAM L123
-        C_PARAM L210
-        C_PARAM L128
+        C_PARAM L223
+        C_PARAM L310
+        C_PARAM L228
         C_PARAM m4[esi+584]
         C_CALL @vl_reg_asgn, t236/l
         C_CALL_PROC @vl_end_thread
         WAIT
-L133:
+L233:
         SIM_ENTRY
         LINE #32
         C_PARAM #3
         C_PARAM #0
-        C_PARAM L134
+        C_PARAM L234
         C_CALL_PROC @vl_delay_thread
-        WAIT L134
-L134:
+        WAIT L234
+L234:
         SIM_REENTRY
         C_PARAM &[esi+292]
-        C_PARAM L102
-        C_PARAM L135
-        C_PARAM L128
+        C_PARAM L202
+        C_PARAM L235
+        C_PARAM L228
         C_PARAM m4[esi+276]
         C_CALL @vl_reg_asgn, t207/l
         C_CALL_PROC @vl_end_thread
         WAIT
-L136:
+L236:
         SIM_ENTRY
         LINE #33
         C_PARAM #5
         C_PARAM #0
-        C_PARAM L137
+        C_PARAM L237
         C_CALL_PROC @vl_delay_thread
-        WAIT L137
-L137:
+        WAIT L237
+L237:
         SIM_REENTRY
         C_PARAM &[esi+336]
-        C_PARAM L105
-        C_PARAM L138
-        C_PARAM L128
+        C_PARAM L205
+        C_PARAM L238
+        C_PARAM L228
         C_PARAM m4[esi+320]
         C_CALL @vl_reg_asgn, t209/l
         C_CALL_PROC @vl_end_thread
         WAIT
-L139:
+L239:
         SIM_ENTRY
         LINE #34
         C_PARAM #1
         C_PARAM #0
-        C_PARAM L140
+        C_PARAM L240
         C_CALL_PROC @vl_delay_thread
-        WAIT L140
-L140:
+        WAIT L240
+L240:
         SIM_REENTRY
         C_PARAM &[esi+380]
-        C_PARAM L108
-        C_PARAM L141
-        C_PARAM L128
+        C_PARAM L208
+        C_PARAM L241
+        C_PARAM L228
         C_PARAM m4[esi+364]
         C_CALL @vl_reg_asgn, t211/l
         C_CALL_PROC @vl_end_thread
         WAIT
-L184:
+L284:
         SIM_ENTRY
-L185:
+L285:
         C_PARAM &[esi+520]
         C_PARAM &[esi+600]
-        C_PARAM L123
+        C_PARAM L223
         C_PARAM &[esi+728]
         C_CALL_PROC @vl_force
         C_PARAM &[esi+564]
         C_PARAM #255
         C_CALL_PROC @vl_queue_var
-        WAIT L186
-L186:
+        WAIT L286
+L286:
         SIM_REENTRY
         C_CALL_PROC @vl_clear_triggers
-        JUMP L185
-L195:
+        JUMP L285
+L295:
         SIM_ENTRY
-L196:
+L296:
         C_PARAM &[esi+520]
         C_PARAM &[esi+600]
-        C_PARAM L123
+        C_PARAM L223
         C_PARAM &[esi+748]
         C_CALL_PROC @vl_force
         C_PARAM &[esi+564]
         C_PARAM #255
         C_CALL_PROC @vl_queue_var
-        WAIT L197
-L197:
+        WAIT L297
+L297:
         SIM_REENTRY
         C_CALL_PROC @vl_clear_triggers
-        JUMP L196
-L199:
+        JUMP L296
+L299:
         SIM_ENTRY
-L200:
+L300:
         C_PARAM &[esi+520]
-        C_PARAM L202
-        C_PARAM L128
+        C_PARAM L302
+        C_PARAM L228
         C_PARAM &[esi+768]
         C_CALL_PROC @vl_force
-        WAIT L201
-L201:
+        WAIT L301
+L301:
         SIM_REENTRY
         C_CALL_PROC @vl_clear_triggers
-        JUMP L200
-L148:
+        JUMP L300
+L248:
         SIM_ENTRY
         VL_RETURN
         RETURN

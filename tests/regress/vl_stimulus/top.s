@@ -84,9 +84,9 @@ STATIC_LABEL L1209
 STATIC_DATA fill:48
 STATIC_LABEL L1309
 STATIC_DATA fill:48
-STATIC_LABEL L1400
+STATIC_LABEL L998
 STATIC_DATA fill:48
-STATIC_LABEL L1401
+STATIC_LABEL L999
 STATIC_DATA fill:48
 STATIC_LABEL L1600
 STATIC_DOUBLE #0, #1074266112
@@ -94,85 +94,85 @@ STATIC_LABEL L1601
 STATIC_DOUBLE #0, #1074790400
 STATIC_LABEL L1602
 STATIC_DOUBLE #0, #1073741824
-STATIC_LABEL L1700
+STATIC_LABEL L238
 .word 9437394 1
-STATIC_DATA L1800
+STATIC_DATA L246
 .word 2 3
-STATIC_LABEL L1701
+STATIC_LABEL L239
 .word 9437394 2
-STATIC_DATA L1801
+STATIC_DATA L247
 .word 2 3
-STATIC_LABEL L1702
+STATIC_LABEL L240
 .word 10617042 3
-STATIC_DATA L1802
+STATIC_DATA L248
 .word 2 3
-STATIC_LABEL L1703
+STATIC_LABEL L241
 .word 10223826 4
-STATIC_DATA L1803
+STATIC_DATA L249
 .word 1 2
-STATIC_LABEL L1704
+STATIC_LABEL L242
 .word 10223826 5
-STATIC_DATA L1804
+STATIC_DATA L250
 .word 1 2
-STATIC_LABEL L1705
+STATIC_LABEL L243
 .word 10223826 6
-STATIC_DATA L1805
+STATIC_DATA L251
 .word 1 2
-STATIC_LABEL L1706
+STATIC_LABEL L244
 .word 10223826 7
-STATIC_DATA L1806
+STATIC_DATA L252
 .word 1 2
-STATIC_LABEL L1707
+STATIC_LABEL L245
 .word 12452050 8
-STATIC_DATA L1807
+STATIC_DATA L253
 .word 1 3
-STATIC_LABEL L101
+STATIC_LABEL L201
 .word 30 0 0
-STATIC_DATA L100
+STATIC_DATA L200
 .word 0 0 0
-STATIC_LABEL L102
+STATIC_LABEL L202
 STATIC_DATA fill:48
-STATIC_LABEL L104
+STATIC_LABEL L204
 .word 30 0 0
-STATIC_DATA L103
+STATIC_DATA L203
 .word 0 0 0
-STATIC_LABEL L105
+STATIC_LABEL L205
 STATIC_DATA fill:48
-STATIC_LABEL L107
+STATIC_LABEL L207
 .word 30 0 0
-STATIC_DATA L106
+STATIC_DATA L206
 .word 0 0 0
-STATIC_LABEL L108
+STATIC_LABEL L208
 STATIC_DATA fill:48
-STATIC_LABEL L112
+STATIC_LABEL L212
 .word 0 0
-STATIC_LABEL L113
+STATIC_LABEL L213
 STATIC_DATA fill:48
-STATIC_LABEL L114
+STATIC_LABEL L214
 .word 1 0
-STATIC_LABEL L115
+STATIC_LABEL L215
 .word 0 0
-STATIC_LABEL L117
+STATIC_LABEL L217
 .word 1 0
-STATIC_LABEL L119
+STATIC_LABEL L219
 .word 0 0
-STATIC_LABEL L121
+STATIC_LABEL L221
 .word 1 0
-STATIC_LABEL L123
+STATIC_LABEL L223
 .word 1 0
-STATIC_LABEL L125
+STATIC_LABEL L225
 .word 0 0
-STATIC_LABEL L127
+STATIC_LABEL L227
 .word 0 1
-STATIC_LABEL L129
+STATIC_LABEL L229
 .word 1 1
-STATIC_LABEL L131
+STATIC_LABEL L231
 .word 0 0
-STATIC_LABEL L133
+STATIC_LABEL L233
 .word 1 0
-STATIC_LABEL L135
+STATIC_LABEL L235
 .word 0 0
-STATIC_LABEL L137
+STATIC_LABEL L237
 .word 0 0
 STATIC_LABEL L1000
 .asciz "a"
@@ -194,36 +194,36 @@ STATIC_LABEL L1008
 .asciz "s1"
 STATIC_LABEL L1009
 .asciz "s2"
-STATIC_LABEL L1800
+STATIC_LABEL L246
 .asciz "g0"
-STATIC_LABEL L1801
+STATIC_LABEL L247
 .asciz "g1"
-STATIC_LABEL L1802
+STATIC_LABEL L248
 .asciz "g2"
-STATIC_LABEL L1803
+STATIC_LABEL L249
 .asciz "g3"
-STATIC_LABEL L1804
+STATIC_LABEL L250
 .asciz "g4"
-STATIC_LABEL L1805
+STATIC_LABEL L251
 .asciz "g5"
-STATIC_LABEL L1806
+STATIC_LABEL L252
 .asciz "g6"
-STATIC_LABEL L1807
+STATIC_LABEL L253
 .asciz "g7"
-STATIC_LABEL L100
+STATIC_LABEL L200
 .asciz "ra"
-STATIC_LABEL L103
+STATIC_LABEL L203
 .asciz "rb"
-STATIC_LABEL L106
+STATIC_LABEL L206
 .asciz "ren"
 
 L3:
         SIM_ENTRY
-        BNEQ m4@vl_init_phase, #0, L8
         C_PARAM #628
         C_PARAM #0
         C_PARAM #0
         C_CALL @init_arch, t0/l
+        BNEQ m4@vl_init_phase, #0, L8
         C_PARAM #6
         C_PARAM #6
         C_PARAM #0
@@ -233,37 +233,37 @@ L3:
         RETURN
 L8:
         BNEQ m4@vl_init_phase, #2, L9
-        C_PARAM L102
+        C_PARAM L202
         C_PARAM #10
         C_PARAM #0
         C_PARAM #0
         C_CALL_PROC @vl_init_type
         C_PARAM #0
         C_PARAM &[esi+496]
-        C_PARAM L101
-        C_PARAM L102
+        C_PARAM L201
+        C_PARAM L202
         C_PARAM &[esi+532]
         C_CALL_PROC @vl_init_var
-        C_PARAM L105
+        C_PARAM L205
         C_PARAM #10
         C_PARAM #0
         C_PARAM #0
         C_CALL_PROC @vl_init_type
         C_PARAM #0
         C_PARAM &[esi+540]
-        C_PARAM L104
-        C_PARAM L105
+        C_PARAM L204
+        C_PARAM L205
         C_PARAM &[esi+576]
         C_CALL_PROC @vl_init_var
-        C_PARAM L108
+        C_PARAM L208
         C_PARAM #10
         C_PARAM #0
         C_PARAM #0
         C_CALL_PROC @vl_init_type
         C_PARAM #0
         C_PARAM &[esi+584]
-        C_PARAM L107
-        C_PARAM L108
+        C_PARAM L207
+        C_PARAM L208
         C_PARAM &[esi+620]
         C_CALL_PROC @vl_init_var
         C_PARAM L1200
@@ -366,12 +366,12 @@ L8:
         C_PARAM #0
         C_PARAM #0
         C_CALL_PROC @vl_init_type
-        C_PARAM L1400
+        C_PARAM L998
         C_PARAM #10
         C_PARAM #31
         C_PARAM #0
         C_CALL_PROC @vl_init_type
-        C_PARAM L1401
+        C_PARAM L999
         C_PARAM #15
         C_PARAM #0
         C_PARAM #0
@@ -450,7 +450,7 @@ L8:
         C_PARAM m4[esi+16]
         C_PARAM #0
         C_PARAM &[esi+496]
-        C_PARAM L100
+        C_PARAM L200
         C_PARAM #6
         C_PARAM #6
         C_PARAM #0
@@ -460,7 +460,7 @@ L8:
         C_PARAM m4[esi+40]
         C_PARAM #0
         C_PARAM &[esi+540]
-        C_PARAM L103
+        C_PARAM L203
         C_PARAM #6
         C_PARAM #6
         C_PARAM #0
@@ -470,7 +470,7 @@ L8:
         C_PARAM m4[esi+64]
         C_PARAM #0
         C_PARAM &[esi+584]
-        C_PARAM L106
+        C_PARAM L206
         C_PARAM #6
         C_PARAM #6
         C_PARAM #0
@@ -478,10 +478,10 @@ L8:
         C_CALL_PROC @vl_create_contasgn_fast
         C_PARAM #1
         C_PARAM L1600
-        C_PARAM L1401
+        C_PARAM L999
         C_CALL @vl_create_driver_delay, t4
         C_PARAM #0
-        C_PARAM L1700
+        C_PARAM L238
         C_PARAM t4/l
         C_PARAM #6
         C_PARAM #6
@@ -492,12 +492,12 @@ L8:
         C_CALL_PROC @vl_create_primitive
         C_PARAM #2
         C_PARAM L1601
-        C_PARAM L1401
+        C_PARAM L999
         C_PARAM L1602
-        C_PARAM L1401
+        C_PARAM L999
         C_CALL @vl_create_driver_delay, t5
         C_PARAM #0
-        C_PARAM L1701
+        C_PARAM L239
         C_PARAM t5/l
         C_PARAM #6
         C_PARAM #6
@@ -507,7 +507,7 @@ L8:
         C_PARAM m4[esi+40]
         C_CALL_PROC @vl_create_primitive
         C_PARAM #0
-        C_PARAM L1702
+        C_PARAM L240
         C_PARAM #0
         C_PARAM #6
         C_PARAM #6
@@ -517,7 +517,7 @@ L8:
         C_PARAM m4[esi+64]
         C_CALL_PROC @vl_create_primitive
         C_PARAM #0
-        C_PARAM L1703
+        C_PARAM L241
         C_PARAM #0
         C_PARAM #6
         C_PARAM #6
@@ -526,7 +526,7 @@ L8:
         C_PARAM m4[esi+16]
         C_CALL_PROC @vl_create_primitive
         C_PARAM #0
-        C_PARAM L1704
+        C_PARAM L242
         C_PARAM #0
         C_PARAM #6
         C_PARAM #6
@@ -535,7 +535,7 @@ L8:
         C_PARAM m4[esi+40]
         C_CALL_PROC @vl_create_primitive
         C_PARAM #0
-        C_PARAM L1705
+        C_PARAM L243
         C_PARAM #0
         C_PARAM #6
         C_PARAM #6
@@ -544,7 +544,7 @@ L8:
         C_PARAM m4[esi+16]
         C_CALL_PROC @vl_create_primitive
         C_PARAM #0
-        C_PARAM L1706
+        C_PARAM L244
         C_PARAM #0
         C_PARAM #6
         C_PARAM #6
@@ -563,7 +563,7 @@ L8:
         C_PARAM #2
         C_CALL_PROC @vl_create_contasgn_fast
         C_PARAM #0
-        C_PARAM L1707
+        C_PARAM L245
         C_PARAM #0
         C_PARAM #6
         C_PARAM #6
@@ -573,9 +573,9 @@ L8:
         C_PARAM m4[esi+64]
         C_CALL_PROC @vl_create_primitive
         C_PARAM #0
-        C_PARAM L109
+        C_PARAM L209
         C_CALL @vl_create_initial, t201/l
-        C_PARAM L113
+        C_PARAM L213
         C_PARAM #10
         C_PARAM #0
         C_PARAM #0
@@ -584,182 +584,182 @@ L9:
         RETURN
 
 ; The threads, one routine.
-L109:
+L209:
         SIM_ENTRY
-L111:
+L211:
         LINE #30
         C_PARAM &[esi+532]
-        C_PARAM L102
-        C_PARAM L112
-        C_PARAM L113
+        C_PARAM L202
+        C_PARAM L212
+        C_PARAM L213
         C_PARAM m4[esi+516]
         C_CALL @vl_reg_asgn, t202/l
         LINE #31
         C_PARAM &[esi+576]
-        C_PARAM L105
-        C_PARAM L114
-        C_PARAM L113
+        C_PARAM L205
+        C_PARAM L214
+        C_PARAM L213
         C_PARAM m4[esi+560]
         C_CALL @vl_reg_asgn, t203/l
         LINE #32
         C_PARAM &[esi+620]
-        C_PARAM L108
-        C_PARAM L115
-        C_PARAM L113
+        C_PARAM L208
+        C_PARAM L215
+        C_PARAM L213
         C_PARAM m4[esi+604]
         C_CALL @vl_reg_asgn, t204/l
         LINE #33
         C_PARAM #10
         C_PARAM #0
-        C_PARAM L116
+        C_PARAM L216
         C_CALL_PROC @vl_delay_thread
-        WAIT L116
-L116:
+        WAIT L216
+L216:
         SIM_REENTRY
         C_PARAM &[esi+532]
-        C_PARAM L102
-        C_PARAM L117
-        C_PARAM L113
+        C_PARAM L202
+        C_PARAM L217
+        C_PARAM L213
         C_PARAM m4[esi+516]
         C_CALL @vl_reg_asgn, t205/l
         LINE #34
         C_PARAM #1
         C_PARAM #0
-        C_PARAM L118
+        C_PARAM L218
         C_CALL_PROC @vl_delay_thread
-        WAIT L118
-L118:
+        WAIT L218
+L218:
         SIM_REENTRY
         C_PARAM &[esi+532]
-        C_PARAM L102
-        C_PARAM L119
-        C_PARAM L113
+        C_PARAM L202
+        C_PARAM L219
+        C_PARAM L213
         C_PARAM m4[esi+516]
         C_CALL @vl_reg_asgn, t206/l
         LINE #35
         C_PARAM #10
         C_PARAM #0
-        C_PARAM L120
+        C_PARAM L220
         C_CALL_PROC @vl_delay_thread
-        WAIT L120
-L120:
+        WAIT L220
+L220:
         SIM_REENTRY
         C_PARAM &[esi+532]
-        C_PARAM L102
-        C_PARAM L121
-        C_PARAM L113
+        C_PARAM L202
+        C_PARAM L221
+        C_PARAM L213
         C_PARAM m4[esi+516]
         C_CALL @vl_reg_asgn, t207/l
         LINE #36
         C_PARAM #5
         C_PARAM #0
-        C_PARAM L122
+        C_PARAM L222
         C_CALL_PROC @vl_delay_thread
-        WAIT L122
-L122:
+        WAIT L222
+L222:
         SIM_REENTRY
         C_PARAM &[esi+620]
-        C_PARAM L108
-        C_PARAM L123
-        C_PARAM L113
+        C_PARAM L208
+        C_PARAM L223
+        C_PARAM L213
         C_PARAM m4[esi+604]
         C_CALL @vl_reg_asgn, t208/l
         LINE #37
         C_PARAM #2
         C_PARAM #0
-        C_PARAM L124
+        C_PARAM L224
         C_CALL_PROC @vl_delay_thread
-        WAIT L124
-L124:
+        WAIT L224
+L224:
         SIM_REENTRY
         C_PARAM &[esi+532]
-        C_PARAM L102
-        C_PARAM L125
-        C_PARAM L113
+        C_PARAM L202
+        C_PARAM L225
+        C_PARAM L213
         C_PARAM m4[esi+516]
         C_CALL @vl_reg_asgn, t209/l
         LINE #38
         C_PARAM #3
         C_PARAM #0
-        C_PARAM L126
+        C_PARAM L226
         C_CALL_PROC @vl_delay_thread
-        WAIT L126
-L126:
+        WAIT L226
+L226:
         SIM_REENTRY
         C_PARAM &[esi+620]
-        C_PARAM L108
-        C_PARAM L127
-        C_PARAM L113
+        C_PARAM L208
+        C_PARAM L227
+        C_PARAM L213
         C_PARAM m4[esi+604]
         C_CALL @vl_reg_asgn, t210/l
         LINE #39
         C_PARAM #3
         C_PARAM #0
-        C_PARAM L128
+        C_PARAM L228
         C_CALL_PROC @vl_delay_thread
-        WAIT L128
-L128:
+        WAIT L228
+L228:
         SIM_REENTRY
         C_PARAM &[esi+620]
-        C_PARAM L108
-        C_PARAM L129
-        C_PARAM L113
+        C_PARAM L208
+        C_PARAM L229
+        C_PARAM L213
         C_PARAM m4[esi+604]
         C_CALL @vl_reg_asgn, t211/l
         LINE #40
         C_PARAM #2
         C_PARAM #0
-        C_PARAM L130
+        C_PARAM L230
         C_CALL_PROC @vl_delay_thread
-        WAIT L130
-L130:
+        WAIT L230
+L230:
         SIM_REENTRY
         C_PARAM &[esi+620]
-        C_PARAM L108
-        C_PARAM L131
-        C_PARAM L113
+        C_PARAM L208
+        C_PARAM L231
+        C_PARAM L213
         C_PARAM m4[esi+604]
         C_CALL @vl_reg_asgn, t212/l
         LINE #41
         C_PARAM #4
         C_PARAM #0
-        C_PARAM L132
+        C_PARAM L232
         C_CALL_PROC @vl_delay_thread
-        WAIT L132
-L132:
+        WAIT L232
+L232:
         SIM_REENTRY
         C_PARAM &[esi+532]
-        C_PARAM L102
-        C_PARAM L133
-        C_PARAM L113
+        C_PARAM L202
+        C_PARAM L233
+        C_PARAM L213
         C_PARAM m4[esi+516]
         C_CALL @vl_reg_asgn, t213/l
         LINE #42
         C_PARAM #2
         C_PARAM #0
-        C_PARAM L134
+        C_PARAM L234
         C_CALL_PROC @vl_delay_thread
-        WAIT L134
-L134:
+        WAIT L234
+L234:
         SIM_REENTRY
         C_PARAM &[esi+532]
-        C_PARAM L102
-        C_PARAM L135
-        C_PARAM L113
+        C_PARAM L202
+        C_PARAM L235
+        C_PARAM L213
         C_PARAM m4[esi+516]
         C_CALL @vl_reg_asgn, t214/l
         LINE #43
         C_PARAM #4
         C_PARAM #0
-        C_PARAM L136
+        C_PARAM L236
         C_CALL_PROC @vl_delay_thread
-        WAIT L136
-L136:
+        WAIT L236
+L236:
         SIM_REENTRY
         C_PARAM &[esi+576]
-        C_PARAM L105
-        C_PARAM L137
-        C_PARAM L113
+        C_PARAM L205
+        C_PARAM L237
+        C_PARAM L213
         C_PARAM m4[esi+560]
         C_CALL @vl_reg_asgn, t215/l
         C_CALL_PROC @vl_end_thread

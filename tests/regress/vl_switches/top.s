@@ -100,41 +100,41 @@ STATIC_LABEL L1211
 STATIC_DATA fill:48
 STATIC_LABEL L1311
 STATIC_DATA fill:48
-STATIC_LABEL L1400
+STATIC_LABEL L998
 STATIC_DATA fill:48
-STATIC_LABEL L1401
+STATIC_LABEL L999
 STATIC_DATA fill:48
 STATIC_LABEL L1500
 .word 1 0
 STATIC_LABEL L1501
 .word 0 0
-STATIC_LABEL L1700
+STATIC_LABEL L200
 .word 12189906 1
-STATIC_DATA L1800
+STATIC_DATA L207
 .word 0 2
-STATIC_LABEL L1701
+STATIC_LABEL L201
 .word 12452050 2
-STATIC_DATA L1801
+STATIC_DATA L208
 .word 1 3
-STATIC_LABEL L1702
+STATIC_LABEL L202
 .word 12320978 3
-STATIC_DATA L1802
+STATIC_DATA L209
 .word 1 3
-STATIC_LABEL L1703
+STATIC_LABEL L203
 .word 12583122 4
-STATIC_DATA L1803
+STATIC_DATA L210
 .word 0 1
-STATIC_LABEL L1704
+STATIC_LABEL L204
 .word 12452050 5
-STATIC_DATA L1804
+STATIC_DATA L211
 .word 1 3
-STATIC_LABEL L1705
+STATIC_LABEL L205
 .word 11796690 6
-STATIC_DATA L1805
+STATIC_DATA L212
 .word 0 2
-STATIC_LABEL L1706
+STATIC_LABEL L206
 .word 12058834 7
-STATIC_DATA L1806
+STATIC_DATA L213
 .word 1 3
 STATIC_LABEL L1000
 .asciz "one"
@@ -160,28 +160,28 @@ STATIC_LABEL L1010
 .asciz "r"
 STATIC_LABEL L1011
 .asciz "s"
-STATIC_LABEL L1800
+STATIC_LABEL L207
 .asciz "g0"
-STATIC_LABEL L1801
+STATIC_LABEL L208
 .asciz "g1"
-STATIC_LABEL L1802
+STATIC_LABEL L209
 .asciz "g2"
-STATIC_LABEL L1803
+STATIC_LABEL L210
 .asciz "g3"
-STATIC_LABEL L1804
+STATIC_LABEL L211
 .asciz "g4"
-STATIC_LABEL L1805
+STATIC_LABEL L212
 .asciz "g5"
-STATIC_LABEL L1806
+STATIC_LABEL L213
 .asciz "g6"
 
 L3:
         SIM_ENTRY
-        BNEQ m4@vl_init_phase, #0, L8
         C_PARAM #288
         C_PARAM #0
         C_PARAM #0
         C_CALL @init_arch, t0/l
+        BNEQ m4@vl_init_phase, #0, L8
         C_PARAM #6
         C_PARAM #6
         C_PARAM #0
@@ -311,12 +311,12 @@ L8:
         C_PARAM #0
         C_PARAM #0
         C_CALL_PROC @vl_init_type
-        C_PARAM L1400
+        C_PARAM L998
         C_PARAM #10
         C_PARAM #31
         C_PARAM #0
         C_CALL_PROC @vl_init_type
-        C_PARAM L1401
+        C_PARAM L999
         C_PARAM #15
         C_PARAM #0
         C_PARAM #0
@@ -450,7 +450,7 @@ L8:
         C_PARAM #2
         C_CALL_PROC @vl_create_contasgn_fast
         C_PARAM #0
-        C_PARAM L1700
+        C_PARAM L200
         C_PARAM #0
         C_PARAM #6
         C_PARAM #6
@@ -459,7 +459,7 @@ L8:
         C_PARAM m4[esi+64]
         C_CALL_PROC @vl_create_primitive
         C_PARAM #0
-        C_PARAM L1701
+        C_PARAM L201
         C_PARAM #0
         C_PARAM #6
         C_PARAM #6
@@ -469,7 +469,7 @@ L8:
         C_PARAM m4[esi+16]
         C_CALL_PROC @vl_create_primitive
         C_PARAM #0
-        C_PARAM L1702
+        C_PARAM L202
         C_PARAM #0
         C_PARAM #6
         C_PARAM #6
@@ -479,7 +479,7 @@ L8:
         C_PARAM m4[esi+16]
         C_CALL_PROC @vl_create_primitive
         C_PARAM #0
-        C_PARAM L1703
+        C_PARAM L203
         C_PARAM #0
         C_PARAM #5
         C_PARAM #5
@@ -487,7 +487,7 @@ L8:
         C_PARAM m4[esi+208]
         C_CALL_PROC @vl_create_primitive
         C_PARAM #0
-        C_PARAM L1704
+        C_PARAM L204
         C_PARAM #0
         C_PARAM #6
         C_PARAM #6
@@ -497,7 +497,7 @@ L8:
         C_PARAM m4[esi+16]
         C_CALL_PROC @vl_create_primitive
         C_PARAM #0
-        C_PARAM L1705
+        C_PARAM L205
         C_PARAM #0
         C_PARAM #6
         C_PARAM #6
@@ -506,7 +506,7 @@ L8:
         C_PARAM m4[esi+136]
         C_CALL_PROC @vl_create_primitive
         C_PARAM #0
-        C_PARAM L1706
+        C_PARAM L206
         C_PARAM #0
         C_PARAM #6
         C_PARAM #6

@@ -51,6 +51,8 @@
 #include "kernel/load/startup/options.h"
 #include "kernel/verilog/systf_args.h"
 #include "kernel/load/elab/elab_driver.h"
+#include "kernel/load/elab/vl_instance.h"
+#include "kernel/load/elab/vl_vhdl_params.h"
 #include "shared/base/messages.h"
 
 extern "C" uint64_t double_to_time(double value, int32_t unit);
@@ -490,6 +492,9 @@ static void gate_output_after_delay(vl_driver_rec *driver, vl_strength b, void *
     vl_schedule_output(driver, b, d.lo, d.hi);
 }
 
+// Restart: the count of Verilog module instances.
+static void instance_count_step(int) { vl_instance_count_reset(); }
+
 static void bind_verilog_routines()
 {
     vl_prim_hooks.schedule_output = gate_output_after_delay;
@@ -503,6 +508,9 @@ static void bind_verilog_routines()
     elab_hooks.vl_time_precision = vl_time_precision;
     restart_resets[RR_VL_RESTART].reset = vl_restart_reset;
     vl_elab_phases_bind();
+    vl_instance_bind();
+    vl_vhdl_params_bind();
+    vl_restart_steps[VL_RESTART_INSTANCE_COUNTER].reset = instance_count_step;
     vl_port_hooks.current_scope = port_scope;
     vl_port_hooks.instance_location = instance_location;
     vl_port_hooks.fatal = net_runtime_error;
@@ -556,6 +564,7 @@ int kernel_builtins_bind()
     bind_runtime_routines();
     bind_verilog_routines();
     int n = vl_thread_builtins_bind();
+    n += vl_instance_slots_bind();
     for (const slot_binding &b : kernel_slots) {
         int slot = builtin_lookup(b.name);
         if (slot < 0) {

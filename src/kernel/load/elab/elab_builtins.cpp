@@ -121,6 +121,10 @@ extern "C" void *init_arch(uint32_t size, uint32_t full_type, void *debug_entry)
     hier_rec *region = current_region;
     if (full_type && region && region->desc)
         region->desc->kind_type = (region->desc->kind_type & 0xFFFFu) | (full_type << 16);
+    // A Verilog module's code runs once per elaboration phase in the same
+    // region: the data area of its first run stays.
+    if (region && region->data && hier_is_verilog_scope(region))
+        return region->data;
     elab_data_bytes += size;
     if (!size)
         return nullptr;

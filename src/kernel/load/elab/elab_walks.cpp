@@ -143,6 +143,9 @@ void reset_elab_port_list(void)
         elab_hooks.vl_instance_ports_reset(node);
         node = next;
     }
+    // The reference lists of nets merged by module instances' ports go too,
+    // before any net is queued.
+    elab_hooks.vl_instance_ports_reset(nullptr);
 }
 
 // ---------------------------------------------------------------------------

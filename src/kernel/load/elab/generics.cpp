@@ -30,7 +30,7 @@ static generic_rec *free_generics = nullptr;
 
 // NOT-BUILT: the Verilog parameters handed to a VHDL entity (reached only
 // for an entity instantiated by a Verilog module).
-static void vl_params_not_built(hier_rec *) { routine_not_built("vl_params_from_vhdl_generics"); }
+static void vl_params_not_built(hier_rec *, const char *, const type_desc *) { routine_not_built("vl_params_from_vhdl_generics"); }
 static int no_sdf_annotation(void) { return 0; }
 // NOT-BUILT: SDF annotation of generics (reached only while it is active).
 static generic_rec *sdf_generic_not_built(const char *, const type_desc *, generic_rec *result)
@@ -378,7 +378,7 @@ void generic_lookup(const char *name, const type_desc *type, void *destination, 
 {
     hier_rec *parent = current_region ? current_region->parent : nullptr;
     if (parent && hier_is_verilog_scope(parent))
-        generic_hooks.vl_params_from_vhdl_generics(current_region);
+        generic_hooks.vl_params_from_vhdl_generics(current_region, name, type);
     generic_rec *rec = generic_override_find(name, 0);
     int posted = generic_from_map;
     if (generic_hooks.sdf_annotation_active()) {

@@ -24,9 +24,10 @@ extern int generic_from_map;
 
 // What the generics ask of their neighbours.
 struct generic_hook_set {
-    // Hands the parameters of a Verilog instantiation to the generics of the
-    // VHDL entity it instantiates (region: the entity's region).
-    void (*vl_params_from_vhdl_generics)(hier_rec *region);
+    // Hands the next parameter value of a Verilog instantiation to the
+    // generic of that name and type of the VHDL entity it instantiates
+    // (region: the entity's region), posting it.
+    void (*vl_params_from_vhdl_generics)(hier_rec *region, const char *name, const type_desc *type);
     // 1 while SDF annotation is active; absent: 0.
     int (*sdf_annotation_active)(void);
     // The annotated value of a generic (a record of its own), or the given

@@ -53,6 +53,10 @@ void elaborate_instance(void *descriptor, const char *library, const char *prima
         lib_unit *module = lib_find_unit(lib, primary, "verilog");
         if (module && (module->kind == 'v' || module->secondaries))
             found = module;
+        // A UDP is found so as to be refused by name.
+        lib_unit *udp = found ? nullptr : lib_find_unit(lib, primary, nullptr);
+        if (udp && udp->kind == 'U')
+            found = udp;
     }
     if (!found) {
         du_not_found_error(path, primary, secondary);

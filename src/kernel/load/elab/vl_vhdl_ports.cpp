@@ -111,7 +111,12 @@ int vl_connect_vhdl_signal_to_net(vl_net_rec *net, signal_rec *s, int flags, con
         net->vhdl_driven = s;
         new_connection(net, kind, &s->port_sources);
     }
-    s->flags |= FLAG_PORT_ACTUAL;
+    // A joined net resolves with the signal's value beside its drivers.
+    const vl_net_slot *slot = (const vl_net_slot *)net->owner;
+    vl_net_choose_resolution(net, slot && slot->object && slot->object->decl ? vl_decl_full_type(slot->object->decl)
+                                                                              : (unsigned)VL_NET_WIRE);
+    // The signal keeps its own update: its value is its drivers' and the
+    // net's, the net being one of its port sources when it drives it.
     vl_check_tran_vhdl(net);
     return 0;
 }

@@ -1,0 +1,11 @@
+// Twin of top.s, leaf.s, written by make_vl_design.py.
+`timescale 1ns/1ns
+module top;
+  leaf u1 ();
+  leaf u2 ();
+  initial begin
+  end
+endmodule
+`timescale 1ns/1ns
+module leaf;
+endmodule
