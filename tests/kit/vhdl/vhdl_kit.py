@@ -2300,6 +2300,14 @@ class Translator:
                 self.elab += ["C_PARAM " + u.text(name), "C_PARAM " + typ.td, "C_PARAM #0", "C_PARAM #%d" % v,
                               "C_CALL %s, %s/l" % ("@post_value_32", u.new_temp())]
                 continue
+            elem = self.port_element(actual, typ)
+            if elem is not None:
+                # An element of an array signal by a static index: its own
+                # signal record, from the array's element table.
+                self.elab += elem + ["C_PARAM " + u.text(name), "C_PARAM " + typ.td, "C_PARAM #0",
+                                     "C_PARAM %s/l" % elem[0].split()[1].rstrip(","), "C_PARAM #0", "C_PARAM #0",
+                                     "C_CALL @post_scalar_item, %s/l" % u.new_temp()]
+                continue
             if kind(actual) != "simple_name" or kind(self.named(actual)) not in ("signal_declaration",
                                                                                  "interface_signal_declaration"):
                 refuse(actual, "a port actual other than a signal name or a static value")
@@ -2310,6 +2318,29 @@ class Translator:
         desc = u.data("descriptor of the instance " + label, [1010 | (1010 << 16), 0, line(s), u.text(label), 0, 0, 0])
         self.elab += ["C_PARAM " + desc, "C_PARAM " + u.text("work"), "C_PARAM " + u.text(ename),
                       "C_PARAM " + u.text(arch), "C_CALL_PROC @instantiate"]
+
+    def port_element(self, actual, typ):
+        """The code that loads the signal record of a port actual that is an
+        element of a one-dimensional array signal of scalars by a static
+        index (its first line names the temporary), or None for any other
+        actual."""
+        if kind(actual) != "indexed_name" or typ.tkind in ("array", "record"):
+            return None
+        pre = self.t.field(actual, "prefix")
+        if kind(pre) != "simple_name" or kind(self.named(pre)) not in ("signal_declaration",
+                                                                       "interface_signal_declaration"):
+            return None
+        o = self.objs.get(self.named(pre).get("id"))
+        idx = self.t.chain(actual, "index_list")
+        if o is None or o.typ.tkind != "array" or len(idx) != 1 or o.typ.elem.tkind in ("array", "record"):
+            return None
+        i = self.static(idx[0])
+        if i is None:
+            return None
+        if o.typ.offset(i) < 0 or o.typ.offset(i) >= o.typ.length:
+            refuse(actual, "an index outside the bounds")
+        t = self.u.new_temp()
+        return ["LOADINDX_4 %s, m4[esi+%d], #%d" % (t, o.where + 8, 4 * o.typ.offset(i))]
 
     def default_association(self, at, dv):
         """An association whose actual is a default value (an element made
@@ -2459,6 +2490,7 @@ class Translator:
         u = self.u
         self.frame = Region()
         self.drivers = {}
+        self.driven = {}
         self.pending_drivers = []
         self.zero_sites = []
         self.delayed_inertial = set()
@@ -2501,6 +2533,18 @@ class Translator:
                 w = o.where
                 el += ["C_PARAM &[edi+%d]" % at, "C_PARAM m4[esi+%d]" % (w + 8), "C_PARAM m4[esi+%d]" % (w + 16),
                        "C_PARAM " + o.init, "C_CALL_PROC @tarok_create_record_driver"]
+                continue
+            parts = self.driven.get(sig.get("id"))
+            if o.typ.tkind == "array" and parts is not None:
+                # Drivers of the elements assigned only, each starting at
+                # the element's initial value.
+                w, size = o.where, o.typ.elem.size
+                for k in sorted(parts):
+                    sr, iv = u.new_temp(), u.new_temp()
+                    el += ["LOADINDX_4 %s, m4[esi+%d], #%d" % (sr, w + 8, 4 * k),
+                           "LOADINDX_%d %s, m4[esi+%d], #%d" % (size, iv, w + 4, size * k),
+                           "C_PARAM &[edi+%d]" % (at + 4 * k), "C_PARAM %s/l" % sr, "C_PARAM " + o.typ.elem.td,
+                           "C_PARAM %s/l" % iv, "C_CALL_PROC @tarok_create_scalar_driver"]
                 continue
             if o.typ.tkind == "array":
                 w = o.where
@@ -2670,14 +2714,21 @@ class Translator:
             refuse(n, "a signal name other than a simple name")
         return d
 
-    def driver_of(self, target):
+    def driver_of(self, target, whole=True):
+        """The driver word of a signal the process assigns (the first of its
+        element drivers for a composite). With whole, the process drives
+        every element; else the caller names the element it drives
+        (drives_element)."""
         d = self.signal_of(target)
         key = d.get("id")
         if key not in self.drivers:
             o = self.objs[key]
             at = self.frame.alloc(4 * leaves(o.typ))
             self.drivers[key] = at
+            self.driven[key] = set()
             self.pending_drivers.append((d, at))
+        if whole:
+            self.driven[key] = None
         if self.frame.base != "edi":
             refuse(target, "a signal assignment in a function")
         return "m4[edi+%d]" % self.drivers[key]
@@ -3126,7 +3177,10 @@ class Translator:
             refuse(target, "a signal target other than a simple name or an element")
         d = self.signal_of(target)
         o = self.objs[d.get("id")]
-        drv = self.driver_of(target)
+        # A process that assigns elements of an array signal by static
+        # indexes only drives those elements (the longest static prefix of
+        # its targets), so that other processes may drive the others.
+        drv = self.driver_of(target, whole=element is None)
         at = self.drivers[d.get("id")]
         typ = o.typ
         if typ.tkind == "record" and field is None:
@@ -3168,11 +3222,18 @@ class Translator:
                 u.e("SUB %s, %s/l, %s" % (t2, t, base))
                 off = Val(t2, temp=True)
             if typ.tkind in ("array", "record"):
+                self.driven[d.get("id")] = None
                 self.element_assign(s, at, off, leaf, typ, waves)
                 return
             if off.static is not None:
                 drv = "m4[edi+%d]" % (at + 4 * (off.static // typ.size))
+                parts = self.driven[d.get("id")]
+                if parts is not None and typ.size in (1, 4) and o.typ.elem is typ:
+                    parts.add(off.static // typ.size)
+                else:
+                    self.driven[d.get("id")] = None
             else:
+                self.driven[d.get("id")] = None
                 k = off
                 if typ.size == 1:
                     t = u.new_temp()
