@@ -1299,6 +1299,8 @@ class Translator:
         if k == "type_declaration":
             if kind(self.t.field(d, "type_definition")) == "incomplete_type_definition":
                 return      # described with its full declaration
+            if kind(self.t.field(d, "type_definition")) == "array_type_definition":
+                return      # an unconstrained array: described by its constrained subtypes
             self.scalar_type(self.t.field(d, "type_definition"), d)
         elif k == "subtype_declaration":
             self.scalar_type(self.t.field(d, "subtype_indication") or self.t.field(d, "type"), d)
@@ -4316,6 +4318,15 @@ class Translator:
                 u.e("C_PARAM " + b.td)
                 u.e("C_PARAM " + b.data)
                 u.e("C_CALL @concat_elem_array, %s/w" % t)
+            elif impl == "IIR_PREDEFINED_ELEMENT_ELEMENT_CONCAT":
+                # Two characters: a STRING(1 to 2).
+                v = self.expr(l)
+                vt = self.into_temp(v) if v.static is None else None
+                w = self.expr(r)
+                u.e("C_PARAM " + (vt + "/l" if vt else v.use()))
+                u.e("C_PARAM " + w.use())
+                u.e("C_PARAM " + self.string_td(2))
+                u.e("C_CALL @concat_elems, %s/w" % t)
             else:
                 refuse(e, "this concatenation")
             return self.split(t)
@@ -4323,7 +4334,8 @@ class Translator:
             return self.string(self.t.field(e, "expression"))
         if k == "slice_name" and not self.slice_length_static(e):
             return self.dynamic_slice(e)
-        if k in ("simple_name", "slice_name"):
+        if k in ("simple_name", "slice_name", "selected_element", "indexed_name"):
+            # A string object, or a string field or element of one.
             a = self.aexpr(e)
             return Str(a.typ.td, a.addr)
         impl = self.t.field(e, "implementation")
