@@ -3729,7 +3729,11 @@ class Translator:
                 ops.append(v.use())
                 lengths.append(v.static)
         t = u.new_temp()
-        if name in self.NUMERIC_OPS:
+        if name in ("abs", "-") and letters == "s" and not bit:
+            # The unary operators of SIGNED: a result of the operand's length.
+            length = lengths[0]
+            slot = "numstd_abs_ss" if name == "abs" else "numstd_unary_minus_ss"
+        elif name in self.NUMERIC_OPS:
             op = self.NUMERIC_OPS[name]
             if op in ("gt", "lt", "lte", "gte", "eq", "neq"):
                 for p in ops:

@@ -1,6 +1,7 @@
 -- numeric_std: an unsigned counter with a load value from to_unsigned,
 -- signed arithmetic, comparisons with naturals and with vectors, resize,
--- to_integer, and conversions between unsigned and std_logic_vector.
+-- to_integer, abs and unary minus of signed, and conversions between
+-- unsigned and std_logic_vector.
 library ieee;
 use ieee.std_logic_1164.all;
 use ieee.numeric_std.all;
@@ -46,6 +47,8 @@ begin
     report "signed " & integer'image(to_integer(a + b)) & " " & integer'image(to_integer(a - b))
       & " " & integer'image(to_integer(a / b)) & " " & integer'image(to_integer(a rem b))
       & " " & integer'image(to_integer(a mod b)) & " " & boolean'image(a < b);
+    report "unary " & integer'image(to_integer(abs a)) & " " & integer'image(to_integer(-a))
+      & " " & integer'image(to_integer(-b + a));
     w := resize(unsigned'("1011"), 8);
     p := unsigned'("0011") * unsigned'("0101");
     report "unsigned " & integer'image(to_integer(w)) & " " & integer'image(to_integer(p))
