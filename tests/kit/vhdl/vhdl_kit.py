@@ -3708,6 +3708,29 @@ class Translator:
         name = decl.get("identifier").lower()
         letters = self.numeric_letters(decl)
         bit = "numeric_bit" in decl.get("file", "")
+        if name == "std_match" and not bit and len(args) == 2:
+            # Of two std_ulogic values, or of two vectors (of any of the
+            # array types numeric_std declares it for).
+            t = u.new_temp()
+            if self.type_of(args[0]).tkind in ("array",):
+                ops = []
+                for a in args:
+                    av = self.aexpr(a)
+                    self.keep_aval(av)
+                    ops += [av.typ.td, av.addr]
+                for p in ops:
+                    u.e("C_PARAM " + p)
+                u.e("C_CALL @numstd_array_match_1164, %s" % t)
+                return Val(t, temp=True)
+            vals = []
+            for a in args:
+                v = self.expr(a)
+                self.keep_val(v)
+                vals.append(v)
+            for v in vals:
+                u.e("C_PARAM " + v.use())
+            u.e("C_CALL @numstd_match_xx, %s" % t)
+            return Val(t, temp=True)
         if letters is None:
             refuse(e, "the numeric function " + name)
         ops = []

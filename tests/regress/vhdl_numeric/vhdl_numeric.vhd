@@ -1,6 +1,6 @@
 -- numeric_std: an unsigned counter with a load value from to_unsigned,
 -- signed arithmetic, comparisons with naturals and with vectors, resize,
--- to_integer, abs and unary minus of signed, and conversions between
+-- to_integer, abs and unary minus of signed, std_match, and conversions between
 -- unsigned and std_logic_vector.
 library ieee;
 use ieee.std_logic_1164.all;
@@ -49,6 +49,9 @@ begin
       & " " & integer'image(to_integer(a mod b)) & " " & boolean'image(a < b);
     report "unary " & integer'image(to_integer(abs a)) & " " & integer'image(to_integer(-a))
       & " " & integer'image(to_integer(-b + a));
+    report "match " & boolean'image(std_match(a, "11101100")) & " " & boolean'image(std_match(b, a))
+      & " " & boolean'image(std_match(unsigned'("10-1"), "1011")) & " " & boolean'image(std_match('H', '1'))
+      & " " & boolean'image(std_match('0', 'H'));
     w := resize(unsigned'("1011"), 8);
     p := unsigned'("0011") * unsigned'("0101");
     report "unsigned " & integer'image(to_integer(w)) & " " & integer'image(to_integer(p))
