@@ -1479,8 +1479,14 @@ class Translator:
             data = self.record_bytes(typ, dv) if dv is not None else self.record_default(typ)
             if data is None:
                 refuse(dv, "a signal's initial value that is not static")
-        else:
+        computed = None
+        if typ.tkind != "record":
             init = self.static_array(dv, typ) if dv is not None else self.default_values(typ)
+            if init is None and self.ieee_call_of_statics(dv):
+                # A call of an ieee function with static arguments (such as
+                # to_unsigned(5, 8)): the elaboration code computes it into
+                # the initial value before the signal is made.
+                computed, init = dv, self.default_values(typ)
             if init is None:
                 refuse(dv, "a signal's initial value that is not static")
         where = self.region.alloc(20)
@@ -1490,6 +1496,16 @@ class Translator:
             value = u.data("initial value of " + name, [data])
         else:
             value = self.array_data(typ, init, "initial value of " + name)
+        if computed is not None:
+            saved = u.code
+            u.code = self.elab
+            av = self.aexpr(computed, typ)
+            if av.typ.length != typ.length:
+                refuse(computed, "an array assignment of another length")
+            for p in (value, av.addr, "#%d" % typ.size):
+                u.e("C_PARAM " + p)
+            u.e("C_CALL_PROC @memcpy")
+            u.code = saved
         record = u.data("value record of " + name, [0, value])
         flags = 0x18 if d.get("id") in self.last_read else 0
         if typ.elem is not None and getattr(typ.elem, "resolved", False):
@@ -3633,6 +3649,20 @@ class Translator:
                 if actuals[i] is None:
                     refuse(call, "a call without a value for " + f.get("identifier"))
         return formals, actuals
+
+    def ieee_call_of_statics(self, e):
+        """Whether e calls a function of an ieee package with static scalar
+        arguments only (computable by elaboration code, which has no frame)."""
+        if kind(e) != "function_call":
+            return False
+        impl = self.t.field(e, "implementation")
+        if impl is None or not self.is_ieee(impl):
+            return False
+        for a in self.t.chain(e, "parameter_association_chain"):
+            act = self.t.field(a, "actual")
+            if act is None or self.static(act) is None:
+                return False
+        return True
 
     def is_ieee(self, decl):
         return "/ieee/" in decl.get("file", "")
