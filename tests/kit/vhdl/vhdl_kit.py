@@ -5045,7 +5045,8 @@ def main(argv):
         # GHDL reports a source error on standard error and writes no tree
         # (its exit status stays 0).
         if p.returncode != 0 or not p.stdout.strip():
-            sys.stderr.write(p.stderr.decode(errors="replace"))
+            err = p.stderr.decode(errors="replace")
+            sys.stderr.write(err if err.endswith("\n") or not err else err + "\n")
             return 1
         tree = Tree(ET.fromstring(p.stdout))
         src = "".join(open(f, errors="replace").read() for f in files)
