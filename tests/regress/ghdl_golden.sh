@@ -5,7 +5,9 @@
 # The flags are the design's line of designs.list (top=U, stop=T, lines
 # and the VHDL standard std=NN are used; the folder's .dat files are
 # copied beside the run).
-# Analyses every .vhd file of the folder, runs the top to the stop time and
+# Analyses every .vhd file of the folder (or, where the folder's twin/
+# holds a file of the same name, that one: the all-VHDL twin of a foreign
+# architecture), runs the top to the stop time and
 # writes DESIGN_DIR/gold.txt, ended by failure_line.sh's line when a
 # run-time error stopped the run; with --check, compares with the stored file
 # instead. Exit 77 when ghdl is missing.
@@ -23,7 +25,12 @@ for f in "$@"; do
 done
 ghdl_begin
 for f in "$design"/*.dat; do [ -e "$f" ] && cp "$f" .; done
-ghdl -a $std "$design"/*.vhd
+sources=""
+for f in "$design"/*.vhd; do
+    t="$design/twin/$(basename "$f")"
+    if [ -e "$t" ]; then sources="$sources $t"; else sources="$sources $f"; fi
+done
+ghdl -a $std $sources
 ghdl --elab-run $std "$top" ${stop:+--stop-time=$stop} > run.txt 2>&1 || true
 sh "$here/reports.sh" $lines < run.txt > gold.txt
 sh "$here/failure_line.sh" < run.txt >> gold.txt

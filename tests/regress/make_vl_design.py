@@ -25,6 +25,27 @@ The description has one statement a line ('//' starts a comment):
                                  tranif0 tranif1 rtranif0 rtranif1 with
                                  their two sides first)
     show T...                    the times at which every net is shown
+    shown NAME...                show only these nets and registers
+
+Behaviour (the twin takes these lines as they are, with ';' added):
+
+    reg NAME [WIDTH]             a register, x at the start
+    initial [NAME] ... end       a thread that runs once from time zero
+    always [NAME] ... end        a thread that runs its body again and again
+    always @(EDGE SIG) [NAME] ... end
+                                 a thread of fixed sensitivity that runs its
+                                 body (without waits) on each change of SIG
+                                 (EDGE posedge, negedge or none)
+    task NAME ... endtask        a task, called with 'call NAME'
+    hazards                      the threads tell the hazard detection
+                                 (-hazards) what they read and write
+
+Statements of a body, one a line: '#D', '#D STATEMENT', '@(EDGE SIG)',
+'NAME = EXPR', 'NAME <= EXPR', 'NAME <= #D EXPR', 'force NAME = EXPR',
+'release NAME', 'assign NAME = EXPR', 'deassign NAME', 'call TASK',
+'disable BLOCK', 'begin : BLOCK' ... 'end', and 'fork' ... 'join' with one
+child statement a line. EXPR is CONST, NAME, ~NAME or NAME OP OPERAND
+(OP one of + - & | ^). Delays are whole numbers in the module's unit.
 
 Strengths are names (supply strong pull weak highz). A delay is a number
 (1.5 in the module's unit) or min:typ:max. The twin prints one
@@ -82,6 +103,13 @@ class Design:
         self.times = []
         self.ports = []         # (direction, name)
         self.lines = []         # the twin's statements
+        self.regs = []          # (name, width)
+        self.threads = []       # (kind, name, edge, signal, body)
+        self.tasks = {}         # name: body
+        self.hazards = False    # the threads tell the hazard detection their accesses
+        self.shown = None       # the names shown, or None for all
+        self.lines_of = {}      # a body item: its line in the twin
+        self.twin_line = 0
 
     def net(self, name):
         for i, n in enumerate(self.nets):
@@ -90,13 +118,49 @@ class Design:
         raise SystemExit('unknown net ' + name)
 
 
+def read_body(lines, closer):
+    body = []
+    while lines:
+        line = lines.pop(0)
+        if line == closer:
+            return body
+        if line.startswith('begin'):
+            body.append(('block', line.split(':')[1].strip(), read_body(lines, 'end')))
+        elif line == 'fork':
+            body.append(('fork', read_body(lines, 'join')))
+        else:
+            body.append(('stmt', line))
+    raise SystemExit('missing ' + closer)
+
+
 def read(path):
     d = Design()
-    for raw in open(path):
-        line = raw.split('//')[0].strip()
-        if not line:
-            continue
+    raw_lines = [raw.split('//')[0].strip() for raw in open(path)]
+    raw_lines = [line for line in raw_lines if line]
+    while raw_lines:
+        line = raw_lines.pop(0)
         words = line.split()
+        if words[0] == 'reg':
+            d.regs.append((words[1], int(words[2]) if len(words) > 2 else 1))
+            continue
+        if words[0] in ('initial', 'always'):
+            edge = signal = None
+            rest = words[1:]
+            if '@(' in line:
+                inner = line[line.index('@(') + 2:line.index(')')].split()
+                edge, signal = (inner[0], inner[1]) if len(inner) == 2 else ('any', inner[0])
+                rest = line[line.index(')') + 1:].split()
+            d.threads.append((words[0], rest[0] if rest else None, edge, signal, read_body(raw_lines, 'end')))
+            continue
+        if words[0] == 'shown':
+            d.shown = words[1:]
+            continue
+        if words[0] == 'hazards':
+            d.hazards = True
+            continue
+        if words[0] == 'task':
+            d.tasks[words[1]] = read_body(raw_lines, 'endtask')
+            continue
         if words[0] == 'timescale':
             d.timescale = (words[1], words[2])
         elif words[0] in ('wire', 'whole'):
@@ -140,7 +204,10 @@ def read(path):
 
 
 def write_twin(d, out):
-    w = out.write
+    def w(text):
+        out.write(text)
+        d.twin_line += text.count('\n')
+    d.twin_line = 0
     w('// Twin of top.s, written by make_vl_design.py.\n')
     if d.timescale:
         w('`timescale %s/%s\n' % d.timescale)
@@ -168,18 +235,60 @@ def write_twin(d, out):
                 options += ' #(%s)' % ', '.join(delay)
             w('  %s%s g%d (%s);\n' % (kind, options, n, ', '.join(terms)))
             n += 1
-    fmt = ' '.join('%s=%s' % (name, '%v' if width == 1 else '%b') for name, width, _ in d.nets)
-    args = ', '.join(name for name, _, _ in d.nets)
+    for name, width in d.regs:
+        w('  reg %s%s;\n' % ('[%d:0] ' % (width - 1) if width > 1 else '', name))
+    for name, body in d.tasks.items():
+        w('  task %s;\n    begin\n' % name)
+        write_twin_body(w, body, '      ', d)
+        w('    end\n  endtask\n')
+    for kind, name, edge, signal, body in d.threads:
+        control = ''
+        if signal:
+            control = ' @(%s%s)' % ('' if edge == 'any' else edge + ' ', signal)
+        w('  %s%s begin%s\n' % (kind, control, ' : ' + name if name else ''))
+        write_twin_body(w, body, '    ', d)
+        w('  end\n')
+    nets = [n for n in d.nets if d.shown is None or n[0] in d.shown]
+    regs = [r for r in d.regs if d.shown is None or r[0] in d.shown]
+    fmt = ' '.join('%s=%s' % (name, '%v' if width == 1 else '%b') for name, width, _ in nets)
+    fmt = ' '.join([fmt] * bool(fmt) + ['%s=%%b' % name for name, _ in regs])
+    args = ', '.join([name for name, _, _ in nets] + [name for name, _ in regs])
     w('  initial begin\n')
     last = 0
     for t in d.times:
         w('    #%d $strobe("%%0d %s", $time, %s);\n' % (t - last, fmt, args))
         last = t
+    if d.threads:
+        w('    #1 $finish;\n')
     w('  end\nendmodule\n')
 
 
+def twin_statement(text):
+    words = text.split()
+    if words[0] == 'call':
+        return words[1] + ';'
+    return text + ';'
+
+
+def write_twin_body(w, body, indent, d=None):
+    for item in body:
+        if d is not None:
+            d.lines_of[id(item)] = d.twin_line + 1
+        if item[0] == 'stmt':
+            w(indent + twin_statement(item[1]) + '\n')
+        elif item[0] == 'block':
+            w(indent + 'begin : %s\n' % item[1])
+            write_twin_body(w, item[2], indent + '  ', d)
+            w(indent + 'end\n')
+        else:
+            w(indent + 'fork\n')
+            write_twin_body(w, item[1], indent + '  ', d)
+            w(indent + 'join\n')
+
+
 def write_macro(d, out):
-    shown = ' '.join('%s=[examine %s]' % (name, name) for name, _, _ in d.nets)
+    shown = ' '.join(['%s=[examine %s]' % (name, name) for name, _, _ in d.nets if d.shown is None or name in d.shown] +
+                     ['%s=[examine %s]' % (name, name) for name, _ in d.regs if d.shown is None or name in d.shown])
     lines = []
     last = 0
     # Run lengths in the module's time unit (a unit of 1).
@@ -191,12 +300,339 @@ def write_macro(d, out):
     out.write('\n'.join(lines + ['restart'] + lines + ['quit -f']) + '\n')
 
 
+EDGES = {'posedge': 13, 'negedge': 50, 'any': 255}
+OPS = {'+': 'vl_reg_add', '-': 'vl_reg_sub', '&': 'vl_reg_and', '|': 'vl_reg_or', '^': 'vl_reg_xor'}
+
+
+class Behaviour:
+    """The registers and threads of a design in the kit's text form: the
+    data they take in the region, the records and texts they lay down, the
+    elaboration calls and the threads' code (one routine)."""
+
+    def __init__(self, d, data):
+        self.d = d
+        self.data = data
+        self.records = []       # constant-area records (word aligned)
+        self.texts = []         # texts, laid down last
+        self.first = []         # phase-2 calls before the nets' (the registers)
+        self.elab = []          # phase-2 calls after them
+        self.scopes = []        # phase-2 calls opening the tasks' and blocks' scopes
+        self.code = []          # the threads' routine
+        self.later = []         # code of fork children and force threads
+        self.label = 99
+        self.temp = 200
+        self.widths = {}
+        self.regs = {}
+        self.activations = {}
+        self.scratch = self.take(4 * 64) if d.threads else 0
+        self.rtn = None
+        ticks = 1
+        if d.timescale:
+            ticks = 10 ** (unit_index(d.timescale[0]) - unit_index(d.timescale[1]))
+        self.ticks = ticks
+        self.reg_labels = {}
+        for j, (name, width) in enumerate(d.regs):
+            names, decl, rtype = self.new_label(), self.new_label(), self.new_label()
+            self.reg_labels[j] = (names, decl, rtype)
+            obj = self.take(36)
+            storage = self.take(8 * ((width + 31) // 32))
+            self.regs[name] = (j, width, obj, storage)
+            self.texts.append('STATIC_LABEL %s\n.asciz "%s"\n' % (names, name))
+            self.records.append('STATIC_LABEL %s\n.word %d 0 0\nSTATIC_DATA %s\n.word 0 0 0\n' % (decl, 30, names))
+            self.records.append('STATIC_LABEL %s\nSTATIC_DATA fill:48\n' % rtype)
+            self.first.append(call('vl_init_type', rtype, '#10', '#%d' % (width - 1), '#0'))
+            self.first.append(call('vl_init_var', '#0', '&[esi+%d]' % obj, decl, rtype, '&[esi+%d]' % storage))
+
+    def rtype(self, j):
+        return self.reg_labels[j][2]
+
+    def take(self, n):
+        at = self.data
+        self.data += (n + 3) & ~3
+        return at
+
+    def new_label(self):
+        # Labels 1000 to 1999 are the nets', gates' and ports' records.
+        self.label += 1
+        if self.label == 1000:
+            self.label = 2000
+        return 'L%d' % self.label
+
+    def new_temp(self):
+        self.temp += 1
+        return 't%d' % self.temp
+
+    def type_of_width(self, width):
+        if width not in self.widths:
+            label = self.new_label()
+            self.widths[width] = label
+            self.records.append('STATIC_LABEL %s\nSTATIC_DATA fill:48\n' % label)
+            self.elab.append(call('vl_init_type', label, '#10', '#%d' % (width - 1), '#0'))
+        return self.widths[width]
+
+    def const(self, text, width):
+        _, aval, bval = parse_const(text)
+        label = self.new_label()
+        words = []
+        for k in range((width + 31) // 32):
+            words += [(aval >> (32 * k)) & 0xFFFFFFFF, (bval >> (32 * k)) & 0xFFFFFFFF]
+        self.records.append('STATIC_LABEL %s\n.word %s\n' % (label, ' '.join(str(x) for x in words)))
+        return label
+
+    def net(self, name):
+        for i, n in enumerate(self.d.nets):
+            if n[0] == name:
+                return i, n[1]
+        return None
+
+    def width_of(self, name):
+        if name in self.regs:
+            return self.regs[name][1]
+        return self.net(name)[1]
+
+    # Expressions: an operand pointer and type of the given width.
+    def operand(self, out, text, width, slot):
+        if "'" in text:
+            return self.const(text, width), self.type_of_width(width)
+        if text.startswith('~'):
+            p, t = self.operand(out, text[1:], width, slot)
+            dst = '&[esi+%d]' % (self.scratch + 64 * slot)
+            out.append(call('vl_reg_invert', dst, self.type_of_width(width), p))
+            return dst, self.type_of_width(width)
+        dst = '&[esi+%d]' % (self.scratch + 64 * slot)
+        if text in self.regs:
+            j, rw, obj, storage = self.regs[text]
+            if self.d.hazards:
+                out.append(call('hzrd_add_reader', '&[esi+%d]' % obj))
+            if rw == width:
+                return '&[esi+%d]' % storage, self.rtype(j)
+            out.append(call('vl_reg_asgn_fast', dst, self.type_of_width(width), '&[esi+%d]' % storage,
+                            self.rtype(j)))
+            return dst, self.type_of_width(width)
+        i, nw = self.net(text)
+        out.append(call('vl_net_to_reg', dst, self.type_of_width(width), 'm4[esi+%d]' % (24 * i + 16),
+                        'L%d' % (1200 + i), '&[esi+%d]' % (24 * i)))
+        return dst, self.type_of_width(width)
+
+    def expr(self, out, text, width):
+        words = text.split()
+        if len(words) == 3:
+            a = self.operand(out, words[0], width, 0)
+            b = self.operand(out, words[2], width, 1)
+            dst = '&[esi+%d]' % (self.scratch + 128)
+            out.append(call(OPS[words[1]], dst, self.type_of_width(width), a[0], b[0]))
+            return dst, self.type_of_width(width)
+        return self.operand(out, text, width, 2)
+
+    def names_in(self, text):
+        return [w.lstrip('~') for w in text.split() if w.lstrip('~') in self.regs or self.net(w.lstrip('~'))]
+
+    def sensitize(self, out, name, edge):
+        if name in self.regs:
+            out.append(call('vl_queue_var', '&[esi+%d]' % self.regs[name][2], '#%d' % edge))
+            return
+        i, width = self.net(name)
+        routine = 'vl_queue_scalar_net' if width == 1 else 'vl_queue_net'
+        out.append(call(routine, '&[esi+%d]' % (24 * i), '#%d' % edge))
+
+    def wait(self, out, label=None):
+        label = label or self.new_label()
+        out.append('        WAIT %s\n%s:\n        SIM_REENTRY' % (label, label))
+
+    def delay(self, out, d):
+        t = int(d) * self.ticks
+        r = self.new_label()
+        out.append(call('vl_delay_thread', '#%d' % (t & 0xFFFFFFFF), '#%d' % (t >> 32), r))
+        self.wait(out, r)
+
+    def statement(self, out, text):
+        words = text.split()
+        if words[0].startswith('#'):
+            self.delay(out, words[0][1:])
+            if len(words) > 1:
+                self.statement(out, ' '.join(words[1:]))
+            return
+        if words[0].startswith('@('):
+            inner = text[2:text.index(')')].split()
+            edge, name = (inner[0], inner[1]) if len(inner) == 2 else ('any', inner[0])
+            self.sensitize(out, name, EDGES[edge])
+            self.wait(out)
+            out.append(call('vl_clear_triggers'))
+            rest = text[text.index(')') + 1:].strip()
+            if rest:
+                self.statement(out, rest)
+            return
+        if words[0] in ('force', 'assign'):
+            self.force(out, words[1], ' '.join(words[3:]), words[0] == 'force')
+            return
+        if words[0] in ('release', 'deassign'):
+            obj = self.regs[words[1]][2] if words[1] in self.regs else 24 * self.net(words[1])[0]
+            out.append(call('vl_release', '&[esi+%d]' % obj, '#%d' % (words[0] == 'release')))
+            return
+        if words[0] == 'call':
+            self.block(out, words[1], self.d.tasks[words[1]])
+            return
+        if words[0] == 'disable':
+            act = self.activation(words[1])
+            after = self.new_label()
+            go = self.new_label()
+            t = self.new_temp()
+            out.append(call('vl_disable_threads', '&[esi+%d]' % act, after, result=t))
+            out.append('        BNEQ %s/l, #0, %s\n        WAIT\n%s:\n        VL_RETURN\n%s:' % (t, go, go, after))
+            return
+        target = words[0]
+        j, width, obj, storage = self.regs[target]
+        if words[1] == '=':
+            p, t = self.expr(out, ' '.join(words[2:]), width)
+            if self.d.hazards:
+                out.append(call('hzrd_add_writer', '&[esi+%d]' % obj))
+            out.append(call('vl_reg_asgn', '&[esi+%d]' % storage, self.rtype(j), p, t,
+                            'm4[esi+%d]' % (obj + 20), result=self.new_temp() + '/l'))
+            return
+        assert words[1] == '<=', text
+        rest = words[2:]
+        delay = None
+        if rest[0].startswith('#'):
+            delay = int(rest[0][1:]) * self.ticks
+            rest = rest[1:]
+        p, t = self.expr(out, ' '.join(rest), width)
+        dyn = [] if delay is None else ['#%d' % (delay & 0xFFFFFFFF), '#%d' % (delay >> 32)]
+        dynamic = call('vl_queue_nba' if delay is None else 'vl_delay_nba', '#10', '&[esi+%d]' % obj,
+                       '&[esi+%d]' % storage, self.rtype(j), p, t, '#0', *dyn)
+        if width > 32:
+            out.append(dynamic)
+            return
+        # A static record for the statement; while it is still pending the
+        # statement takes a dynamic one.
+        rec = self.take(40)
+        self.elab.append(call('vl_init_static_nba', '&[esi+%d]' % rec, '&[esi+%d]' % obj, '&[esi+%d]' % storage,
+                              self.rtype(j)))
+        busy = self.new_label()
+        end = self.new_label()
+        out.append('        BNEQ m1[esi+%d], #0, %s' % (rec + 10, busy))
+        out.append(call('vl_queue_static_nba' if delay is None else 'vl_delay_static_nba',
+                        '&[esi+%d]' % rec, p, *dyn))
+        out.append('        JUMP %s\n%s:' % (end, busy))
+        out.append(dynamic)
+        out.append('%s:' % end)
+
+    def activation(self, name):
+        # A task or named block is a scope of ten words in the region's data
+        # (a hierarchy node and the head of its activation circle), opened in
+        # phase 2 and left at once.
+        if name not in self.activations:
+            scope = self.take(40)
+            names, decl = self.new_label(), self.new_label()
+            # A task (504), or a named block: a statement scope (508) of full type 560.
+            kind = 504 | (504 << 16) if name in self.d.tasks else 508 | (560 << 16)
+            self.texts.append('STATIC_LABEL %s\n.asciz "%s"\n' % (names, name))
+            self.records.append('STATIC_LABEL %s\n.word %d 0 0\nSTATIC_DATA %s\n.word 0 0 0\n' % (decl, kind, names))
+            if name in self.d.tasks:
+                self.scopes.append(call('vl_task_open', '#0', '#0', '&[esi+%d]' % scope, decl, '#0'))
+            else:
+                self.scopes.append(call('vl_block_open', '#0', '#0', '&[esi+%d]' % scope, decl))
+            self.scopes.append(call('vl_scope_exit'))
+            self.activations[name] = scope + 36
+        return self.activations[name]
+
+    def block(self, out, name, body):
+        act = self.activation(name)
+        end = self.new_label()
+        if self.rtn is None:
+            self.rtn = self.new_label()
+        out.append(call('vl_push_return', '&[esi+%d]' % act, end))
+        self.body(out, body)
+        out.append('        VL_RETURN\n%s:' % end)
+
+    def force(self, out, target, text, force):
+        if target in self.regs:
+            j, width, obj, storage = self.regs[target]
+        else:
+            i, width = self.net(target)
+            obj = 24 * i
+        rec = self.take(20)
+        first = self.new_label()
+        loop = self.new_label()
+        again = self.new_label()
+        out.append(call('vl_start_force', '&[esi+%d]' % obj, '&[esi+%d]' % rec, '#%d' % force))
+        out.append(call('vl_run_force', '#0', '&[esi+%d]' % rec, first, again))
+        code = ['%s:\n        SIM_ENTRY\n%s:' % (first, loop)]
+        p, t = self.expr(code, text, width)
+        code.append(call('vl_force', '&[esi+%d]' % obj, p, t, '&[esi+%d]' % rec))
+        for name in self.names_in(text):
+            self.sensitize(code, name, 255)
+        self.wait(code, again)
+        code.append(call('vl_clear_triggers'))
+        code.append('        JUMP %s' % loop)
+        self.later += code
+
+    def body(self, out, body):
+        for item in body:
+            line = self.d.lines_of.get(id(item))
+            if line:
+                out.append('        LINE #%d' % line)
+            if item[0] == 'stmt':
+                self.statement(out, item[1])
+            elif item[0] == 'block':
+                self.block(out, item[1], item[2])
+            else:
+                for child in item[1]:
+                    label = self.new_label()
+                    out.append(call('vl_init_thread', '#0', label, result=self.new_temp() + '/l'))
+                    code = ['%s:\n        SIM_ENTRY' % label]
+                    if self.d.lines_of.get(id(child)):
+                        code.append('        LINE #%d' % self.d.lines_of[id(child)])
+                    self.statement(code, child[1])
+                    code.append(call('vl_end_thread'))
+                    code.append('        WAIT')
+                    self.later += code
+                self.wait(out)
+
+    def threads(self):
+        for n, (kind, name, edge, signal, body) in enumerate(self.d.threads):
+            label = self.new_label()
+            name_label = self.new_label()
+            if name:
+                self.texts.append('STATIC_LABEL %s\n.asciz "%s"\n' % (name_label, name))
+            pname = name_label if name else '#0'
+            top = self.new_label()
+            self.code.append('%s:\n        SIM_ENTRY\n%s:' % (label, top))
+            if kind == 'initial':
+                self.elab.append(call('vl_create_initial', pname, label, result=self.new_temp() + '/l'))
+                self.body(self.code, body)
+                self.code.append(call('vl_end_thread'))
+                self.code.append('        WAIT')
+            elif signal:
+                self.elab.append(call('vl_create_always', pname, label, '#1', result=self.new_temp() + '/l'))
+                self.sensitize(self.elab, signal, EDGES[edge])
+                self.elab.append(call('vl_pop_sensitized_thread'))
+                self.body(self.code, body)
+                self.code.append('        WAIT %s' % label)
+            else:
+                self.elab.append(call('vl_create_always', pname, label, '#0', result=self.new_temp() + '/l'))
+                self.body(self.code, body)
+                self.code.append('        JUMP %s' % top)
+        self.elab = self.scopes + self.elab
+        if self.rtn:
+            self.elab.append(call('vl_set_rtnEntry', self.rtn))
+            self.later.append('%s:\n        SIM_ENTRY\n        VL_RETURN' % self.rtn)
+
+
+def call(routine, *params, result=None):
+    lines = ['        C_PARAM %s' % p for p in params]
+    lines.append('        C_CALL @%s, %s' % (routine, result) if result else '        C_CALL_PROC @%s' % routine)
+    return '\n'.join(lines)
+
+
 def write_unit(d, out):
     w = out.write
     w('; Module top, written by make_vl_design.py (top.v is its twin): its net\n')
     w('; objects in the region\'s data, six words each, in declaration order.\n')
     w('.unit v top\n.attr V 2001\n.attr F top.v\n\n')
     data = 24 * len(d.nets)
+    beh = Behaviour(d, data)
+    beh.threads()
+    data = beh.data
     # The word-sized records first, the texts at the end, so that every word
     # stays aligned to 4 bytes.
     texts = []
@@ -251,6 +687,7 @@ def write_unit(d, out):
         phase0.append('        C_PARAM #%d\n        C_PARAM #%d\n        C_PARAM #0\n        C_PARAM #0\n'
                       '        C_PARAM #0\n        C_CALL_PROC @vl_set_timescale' %
                       (unit_index(d.timescale[0]), unit_index(d.timescale[1])))
+    code += beh.first
     for i, (name, width, whole) in enumerate(d.nets):
         call('vl_init_type', 'L%d' % (1200 + i), '#16' if whole else '#11', '#%d' % (width - 1), '#0')
         call('vl_init_type', 'L%d' % (1300 + i), '#10', '#%d' % (width - 1), '#0')
@@ -287,6 +724,11 @@ def write_unit(d, out):
                 call('vl_reg_asgn_fast', 't%d/l' % (temp + 2), 'L%d' % (1300 + ti), 'L%d' % label,
                      'L%d' % (1300 + ti))
                 temp += 3
+            elif source in beh.regs:
+                # A register as the source: its chain wakes the assignment.
+                j, _, obj, _ = beh.regs[source]
+                call('vl_create_contasgn_fast', '#%d' % twhole, tgt, ttype, '&[esi+%d]' % obj, beh.reg_labels[j][0],
+                     '#%d' % s0, '#%d' % s1, dl, '#2')
             else:
                 si, _ = d.net(source)
                 call('vl_create_contasgn_fast', '#%d' % twhole, tgt, ttype, '&[esi+%d]' % (24 * si), 'L%d' % (1000 + ti),
@@ -324,16 +766,24 @@ def write_unit(d, out):
     for label, full, kind, inputs, terms, n in defs:
         w('STATIC_LABEL L%d\n.word %d %d\nSTATIC_DATA L%d\n.word %d %d\n' %
           (label, 210 | (full << 16), n + 1, label + 100, inputs, terms))
+    w(''.join(beh.records))
     w(''.join(texts))
+    w(''.join(beh.texts))
     w('\nL3:\n        SIM_ENTRY\n')
-    w('        C_PARAM #%d\n        C_PARAM #0\n        C_PARAM #0\n        C_CALL @init_arch, t0/l\n' % data)
-    # Phase 0 sets the timescale; phase 2, once the design's resolution is
-    # the modules' precision, makes the nets, delays, assignments and gates.
+    # Phase 0 lays down the region's data and sets the timescale; phase 2,
+    # once the design's resolution is the modules' precision, makes the
+    # nets, delays, assignments, gates, registers and threads in that data
+    # (the code of every phase runs with the region's data as its static
+    # link).
     w('        BNEQ m4@vl_init_phase, #0, L8\n')
+    w('        C_PARAM #%d\n        C_PARAM #0\n        C_PARAM #0\n        C_CALL @init_arch, t0/l\n' % data)
     w(''.join(p + '\n' for p in phase0))
     w('        RETURN\nL8:\n        BNEQ m4@vl_init_phase, #2, L9\n')
-    w('\n'.join(code) + '\n')
+    w('\n'.join(code + beh.elab) + '\n')
     w('L9:\n        RETURN\n')
+    if beh.code:
+        w('\n; The threads, one routine.\n')
+        w('\n'.join(beh.code + beh.later) + '\n        RETURN\n')
 
 
 def main():

@@ -23,7 +23,10 @@
 # +notimingchecks or "-gtpd_D_Q=10 ns") before -do. With variant=V (a
 # line "DESIGN.V" of designs.list) the gold transcript is gold.V.txt, or
 # gold.txt when the folder has none. With std=NN the front end analyses
-# the sources under that VHDL standard.
+# the sources under that VHDL standard. With flag restart the macro
+# restarts the design (once for each "restart" line) and runs it again the
+# same way: the transcript must be the gold transcript once per run (and
+# blessing keeps the first run's part, refusing runs that differ).
 # The folder's "*.s" units (modules of another language) are assembled
 # beside them. The units written go to units/ of the working folder. The transcript of
 # such a design ends with failure_line.sh's line when a run-time error
@@ -39,10 +42,22 @@
 # its transcript is the lines of the run that begin with a time (what
 # run.do shows); delays=min (typ, max) adds +mindelays (+typdelays,
 # +maxdelays).
+# With flag session a VHDL design (flag vhdl) runs as a console session
+# that runs to the stop time, restarts with "restart -f" and runs to it
+# again: its transcript is the gold one twice. With ipc=KIND the kernel
+# program and its shell talk over that link (TVR_IPC_TYPE: sockets, or the
+# shared memory by default).
+# With flag wlf (and vhdl) the macro logs before the run (log.V.do, log.do
+# or "log -r /*"); the log (tarok.wlf, or the -wav name of args=) is read
+# by the checker's dump TVR_WLFCHECKDUMP, put in the form of wlf_vcd.py
+# and compared with wlf.gold; the log library's dump TVR_WLFDUMP must read
+# the same records. wlf=segments and wlf=dropped compare with GHDL's VCD
+# made at the test (ghdl_wlf_golden.sh --out) from the log's first time on,
+# and ask that the log crossed segments or dropped its first ones.
 set -u
 asm="$1"; dump="$2"; sim="$3"; design="$4"; work="$5"; shift 5
 here=$(cd "$(dirname "$0")" && pwd)
-mode=run; args=""; std=""; variant=""; vhdl=0; lines=""; gold=0; fail=0; stop=""; top=""; reports=0; ghdl=0; tarok=0; macro=""; icarus=0; delays=""
+mode=run; args=""; std=""; variant=""; wlf=0; vhdl=0; lines=""; gold=0; fail=0; stop=""; top=""; reports=0; ghdl=0; tarok=0; macro=""; icarus=0; delays=""; restart=0; session=0; ipc=""
 for f in "$@"; do
     case "$f" in
     dump) mode=dump ;;
@@ -55,17 +70,26 @@ for f in "$@"; do
     icarus) icarus=1; mode=tarok ;;
     delays=*) delays="+${f#delays=}delays" ;;
     vhdl) vhdl=1 ;;
+    wlf) wlf=1 ;;
+    wlf=*) wlf="${f#wlf=}" ;;
     tarok) tarok=1 ;;
     lines) lines=--lines ;;
     do=*) macro="${f#do=}" ;;
     args=*) args="${f#args=}" ;;
     variant=*) variant="${f#variant=}" ;;
+    session) session=1 ;;
+    ipc=*) ipc="${f#ipc=}" ;;
+    restart) restart=1 ;;
     std=*) std="--std=${f#std=}" ;;
     *) echo "unknown flag '$f'"; exit 2 ;;
     esac
 done
 gold_file="$design/gold${variant:+.$variant}.txt"
 [ -n "$variant" ] && [ ! -e "$gold_file" ] && [ "${TVR_REGRESS_BLESS:-0}" != 1 ] && gold_file="$design/gold.txt"
+if [ -n "$ipc" ]; then TVR_IPC_TYPE="$ipc"; export TVR_IPC_TYPE; fi
+if [ "$session" = 1 ] && { [ "$vhdl" = 0 ] || [ -z "$stop" ]; }; then
+    echo "flag session needs flags vhdl and stop=T"; exit 2
+fi
 # The kernel program's options from the args file, one a line.
 set --
 if [ -n "$args" ]; then
@@ -158,16 +182,30 @@ else
                 echo "cannot build $c"; cat "$transcript"; exit 1
             fi
         done
-        printf '[library]\nstd = lib/std\nwork = lib/work\n' > sorvan.ini
+        if [ "$vhdl" = 1 ]; then
+            # A VHDL design: its ieee library and GHDL's resolution.
+            printf '[library]\nstd = lib/std\nieee = lib/ieee\nwork = lib/work\n[tarok]\nResolution = fs\n' > sorvan.ini
+        else
+            printf '[library]\nstd = lib/std\nwork = lib/work\n' > sorvan.ini
+        fi
         env -u SORVAN -u DEBUG_PALWIN_EXE -u STDOUT TAVREL_EXE="$TVR_PALWIN" TAVREL_TCL="$TVR_TCL" \
-            TAVREL="$work" "$TVR_TAROK" -c -do "$design/run.do" "work.${top:-$(basename "$design")}" \
+            TAVREL="$work" "$TVR_TAROK" -c "$@" -do "$design/${macro:-run.do}" "work.${top:-$(basename "$design")}" \
             < /dev/null > run.txt 2>&1 || status=$?
     elif [ "$vhdl" = 1 ]; then
         # GHDL's resolution: femtoseconds.
         printf '[library]\nstd = lib/std\nieee = lib/ieee\nwork = lib/work\n[tarok]\nResolution = fs\n' > sorvan.ini
-        { if [ -n "$stop" ]; then echo "run $stop"; else echo "run -all"; fi; echo "quit -f"; } > run.do
+        if [ "$session" = 1 ]; then
+            printf 'run %s\nrestart -f\nrun %s\nquit -f\n' "$stop" "$stop" > run.do
+        else
+            { if [ "$wlf" != 0 ]; then
+                  if [ -n "$variant" ] && [ -e "$design/log.$variant.do" ]; then cat "$design/log.$variant.do"
+                  elif [ -e "$design/log.do" ]; then cat "$design/log.do"
+                  else echo "log -r /*"; fi
+              fi
+              if [ -n "$stop" ]; then echo "run $stop"; else echo "run -all"; fi; echo "quit -f"; } > run.do
+        fi
         env -u SORVAN -u DEBUG_PALWIN_EXE -u STDOUT TAVREL_EXE="$TVR_PALWIN" TAVREL_TCL="$TVR_TCL" \
-            TAVREL="$work" "$TVR_TAROK" -c -do run.do "work.${top:-$(basename "$design")}" \
+            TAVREL="$work" "$TVR_TAROK" -c "$@" -do run.do "work.${top:-$(basename "$design")}" \
             < /dev/null > run.txt 2>&1 || status=$?
     elif [ -n "$macro" ]; then
         # A session: the kernel program with its console shell runs the
@@ -198,10 +236,83 @@ else
     fi
 fi
 
+# The waveform log the run wrote (tarok.wlf unless the options name another
+# with -wav): read whole by the independent checker, its changes in the
+# form of wlf_vcd.py equal to wlf.gold, which GHDL's VCD of the twin made
+# (ghdl_wlf_golden.sh); the log library's reading equals the checker's.
+if [ "$wlf" != 0 ] && [ "$status" = 0 ]; then
+    if [ -z "${TVR_WLFCHECKDUMP:-}" ]; then echo "no log reader in this build"; exit 77; fi
+    log=tarok.wlf
+    prev=""
+    for a in "$@"; do
+        if [ "$prev" = -wav ] || [ "$prev" = -wave ]; then log="$a"; fi
+        prev="$a"
+    done
+    if ! "$TVR_WLFCHECKDUMP" "$log" > wlf.dump; then echo "the checker refuses $log"; exit 1; fi
+    python3 "$here/wlf_vcd.py" wlf wlf.dump > wlf.txt || exit 1
+    if [ "${TVR_REGRESS_BLESS:-0}" = 1 ]; then
+        echo "wlf.gold of this design is GHDL's: ghdl_wlf_golden.sh writes it"; exit 1
+    fi
+    if [ "$wlf" = 1 ]; then
+        if ! diff -u "$design/wlf.gold" wlf.txt; then echo "the log's values differ from wlf.gold"; exit 1; fi
+    else
+        # A long run: its gold is made now from GHDL's VCD; the log crossed
+        # segments (segments) or dropped its oldest ones under a limit
+        # (dropped), and holds the gold's values from its first time on.
+        set -- $(sed -n 's/^# .* segments \([0-9]*\) first \([0-9]*\) crossed \([0-9]*\)$/\1 \2 \3/p' wlf.dump)
+        if [ "$wlf" = segments ] && [ "${3:-0}" -lt 1 ]; then echo "the log crossed no segment"; exit 1; fi
+        if [ "$wlf" = dropped ] && [ "${2:-1}" -le 1 ]; then echo "the log dropped no segment"; exit 1; fi
+        sh "$here/ghdl_wlf_golden.sh" --out "$work/ghdl.gold" "$design" ${top:+top=$top} ${stop:+stop=$stop} \
+            ${std:+std=${std#--std=}} > ghdl.txt 2>&1
+        rc=$?
+        if [ "$rc" = 77 ]; then echo "ghdl is not installed"; exit 77; fi
+        if [ "$rc" != 0 ]; then cat ghdl.txt; exit 1; fi
+        if ! python3 "$here/wlf_vcd.py" within "$work/ghdl.gold" wlf.txt; then
+            echo "the log's values differ from GHDL's"; exit 1
+        fi
+    fi
+    if [ -n "${TVR_WLFDUMP:-}" ]; then
+        "$TVR_WLFCHECKDUMP" --archives "$log" > checker.archives || exit 1
+        if ! "$TVR_WLFDUMP" "$log" > reader.txt; then echo "the log library cannot read $log"; exit 1; fi
+        sed -n '/^archive /,$p' reader.txt > reader.archives
+        if ! diff -u checker.archives reader.archives; then
+            echo "the log library reads other values than the checker"; exit 1
+        fi
+    fi
+fi
+
 if [ "$fail" = 1 ] && [ "$status" = 0 ]; then echo "the design was to fail but did not"; exit 1; fi
 if [ "$fail" = 0 ] && [ "$status" != 0 ]; then echo "failed with status $status"; cat "$transcript"; cat run.txt 2>/dev/null; exit 1; fi
+# A restarted run: the gold transcript once per run; a session's twice.
+expected="$gold_file"
+if [ "$gold" = 1 ] && [ "$session" = 1 ]; then
+    cat "$gold_file" "$gold_file" > "$work/gold.session.txt"
+    expected="$work/gold.session.txt"
+fi
+if [ "$restart" = 1 ] && [ "$gold" = 1 ]; then
+    runs=$(( $(grep -c '^restart' "$design/$macro") + 1 ))
+    n=$(wc -l < "$transcript")
+    if [ "${TVR_REGRESS_BLESS:-0}" = 1 ]; then
+        head -n $((n / runs)) "$transcript" > first.txt
+        : > again.txt
+        k=0
+        while [ $k -lt $runs ]; do cat first.txt >> again.txt; k=$((k + 1)); done
+        if [ $((n % runs)) != 0 ] || ! cmp -s again.txt "$transcript"; then
+            echo "a run after a restart differs from the first"; diff -u again.txt "$transcript"; exit 1
+        fi
+        cp first.txt "$transcript"
+    else
+        : > gold.runs.txt
+        k=0
+        while [ $k -lt $runs ]; do cat "$gold_file" >> gold.runs.txt; k=$((k + 1)); done
+        expected="$work/gold.runs.txt"
+    fi
+fi
 if [ "$gold" = 1 ]; then
-    if [ "${TVR_REGRESS_BLESS:-0}" = 1 ] && [ "$ghdl" = 1 ]; then
+    if [ "${TVR_REGRESS_BLESS:-0}" = 1 ] && [ "$session" = 1 ]; then
+        echo "a session's gold is its design's gold.txt twice"
+        exit 1
+    elif [ "${TVR_REGRESS_BLESS:-0}" = 1 ] && [ "$ghdl" = 1 ]; then
         echo "gold.txt of this design is GHDL's: ghdl_golden.sh writes it"
         exit 1
     elif [ "${TVR_REGRESS_BLESS:-0}" = 1 ] && [ "$icarus" = 1 ]; then
@@ -210,12 +321,12 @@ if [ "$gold" = 1 ]; then
     elif [ "${TVR_REGRESS_BLESS:-0}" = 1 ]; then
         cp "$transcript" "$gold_file"
         echo "gold.txt written"
-    elif ! diff -u "$gold_file" "$transcript"; then
+    elif ! diff -u "$expected" "$transcript"; then
         # The order of the processes of one delta is the kernel's own (GHDL
         # may run them in another): the reports of one time step are
         # compared as sets.
         if [ "$reports" = 1 ] &&
-           [ "$(by_step < "$gold_file")" = "$(by_step < "$transcript")" ]; then
+           [ "$(by_step < "$expected")" = "$(by_step < "$transcript")" ]; then
             echo "equal as sets of reports per time step"
         else
             echo "transcript differs from $gold_file"

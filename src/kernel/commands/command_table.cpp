@@ -8,6 +8,8 @@
 #include "kernel/commands/kernel_interp.h"
 #include "kernel/commands/library_browse.h"
 #include "kernel/commands/load_messages.h"
+#include "kernel/commands/log_commands.h"
+#include "kernel/commands/log_values.h"
 #include "kernel/commands/process_queries.h"
 #include "kernel/commands/quit_command.h"
 #include "kernel/commands/restart_replay.h"
@@ -146,13 +148,13 @@ kernel_command kernel_commands[] = {
     {"tvr_RPCDebug", CF_RPC_LINK, nullptr, nullptr, REG_LINK},
     {"Shm", CF_SHARED_MEMORY, nullptr, nullptr, REG_SHM},
     {"tvr_GetColdRestoreCmdFileName", CF_RESTORE, nullptr, nullptr, REG_TCL_INIT},
-    {"tvr_log", CF_LOG_COMMANDS, nullptr, nullptr, REG_TCL_INIT},
-    {"tvr_nolog", CF_LOG_COMMANDS, nullptr, nullptr, REG_TCL_INIT},
-    {"GetItemArchiveNumber", CF_VALUE_LOGGING, nullptr, nullptr, REG_TCL_INIT},
-    {"GetLogFileName", CF_VALUE_LOGGING, nullptr, nullptr, REG_TCL_INIT},
-    {"GetSimFileCheckpoints", CF_VALUE_LOGGING, nullptr, nullptr, REG_TCL_INIT},
+    {"tvr_log", CF_LOG_COMMANDS, tvr_log_cmd, nullptr, REG_TCL_INIT},
+    {"tvr_nolog", CF_LOG_COMMANDS, tvr_nolog_cmd, nullptr, REG_TCL_INIT},
+    {"GetItemArchiveNumber", CF_VALUE_LOGGING, GetItemArchiveNumber_cmd, nullptr, REG_TCL_INIT},
+    {"GetLogFileName", CF_VALUE_LOGGING, GetLogFileName_cmd, nullptr, REG_TCL_INIT},
+    {"GetSimFileCheckpoints", CF_VALUE_LOGGING, GetSimFileCheckpoints_cmd, nullptr, REG_TCL_INIT},
     {"GetType", CF_VALUE_LOGGING, GetType_cmd, nullptr, REG_TCL_INIT},
-    {"tvr_dumplog", CF_VALUE_LOGGING, nullptr, nullptr, REG_TCL_INIT},
+    {"tvr_dumplog", CF_VALUE_LOGGING, tvr_dumplog_cmd, nullptr, REG_TCL_INIT},
     {"ScanObjStart", CF_OBJECT_LOOKUP, ScanObjStart_cmd, nullptr, REG_TCL_INIT},
     {"ScanObjs", CF_OBJECT_LOOKUP, ScanObjs_cmd, nullptr, REG_TCL_INIT},
     {"ScanObjByIdx", CF_OBJECT_LOOKUP, ScanObjByIdx_cmd, nullptr, REG_TCL_INIT},

@@ -24,17 +24,20 @@
 #include "shared/text/number_text64.h"
 #include "shared/text/radix.h"
 #include "shared/text/tcl_helpers.h"
+#include "kernel/verilog/vl_var.h"
 
-// NOT-BUILT: the Verilog register assignment, which comes with the
-// Verilog run time.
-static int vl_reg_assign_not_built(Tcl_Interp *interp, hier_rec *, value_ref, const void *)
+// A register, integer or time changed by the command: the Verilog
+// register assignment, which tells the variable's fan-out (and leaves a
+// forced variable as it is).
+static int vl_reg_assign(Tcl_Interp *, hier_rec *object, value_ref target, const void *value)
 {
-    Tcl_SetResult(interp, const_cast<char *>("change: the Verilog register assignment (vl_reg_asgn) is not built"),
-                  TCL_STATIC);
-    return 0;
+    vl_var_object *v = reinterpret_cast<vl_var_object *>(object);
+    vl_reg_asgn(static_cast<vreg *>(target.address), target.type, static_cast<const vreg *>(value), target.type,
+                v->aux);
+    return 1;
 }
 
-static const change_hooks_t change_defaults = {vl_reg_assign_not_built};
+static const change_hooks_t change_defaults = {vl_reg_assign};
 change_hooks_t change_hooks = change_defaults;
 void change_hooks_reset(void) { change_hooks = change_defaults; }
 

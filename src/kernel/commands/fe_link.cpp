@@ -334,7 +334,10 @@ void gui_context_changed(const char *region_path)
         Tcl_DStringFree(&element);
     }
     (void)flags;
-    int failed = tvr_RDO(fe_interp, cmd_channel_name, Tcl_DStringValue(&text), "set UpdateDone 1 ;#", nullptr);
+    // An error answer ends the wait as an answer does; a closed link ends
+    // it too (the channel's name goes).
+    int failed = tvr_RDO(fe_interp, cmd_channel_name, Tcl_DStringValue(&text), "set UpdateDone 1 ;#",
+                         "set UpdateDone 1 ;#");
     Tcl_DStringFree(&text);
     if (failed)
         return;

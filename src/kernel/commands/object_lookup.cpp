@@ -15,6 +15,7 @@
 #include "kernel/core/signal_rec.h"
 #include "kernel/load/arith/type_desc_builtins.h"
 #include "kernel/load/elab/elab_builtins.h"
+#include "kernel/load/elab/signal_create.h"
 #include "kernel/load/hier/hier.h"
 #include "kernel/util/kernel_utility.h"
 #include "shared/base/pools.h"
@@ -848,13 +849,22 @@ static hier_rec *cursor_object(void)
     return match_list.cursor ? match_list.cursor->object : nullptr;
 }
 
+signal_rec *obj_node_signal(const hier_rec *node)
+{
+    void *s = hier_signal_of(node);
+    const port_alias *a = static_cast<const port_alias *>(s);
+    if (s && a->alias_flag == 1 && a->node == node && a->actual)
+        return a->actual;
+    return static_cast<signal_rec *>(s);
+}
+
 hier_rec *obj_match_process_value(const char **cursor, value_ref *structure_out, value_ref *value_out,
                                   signal_rec **signal_out, const char **name_out)
 {
     hier_rec *node = cursor_object();
     if (!node || hier_node_kind(node) != accSignal)
         return nullptr;
-    signal_rec *s = static_cast<signal_rec *>(hier_signal_of(node));
+    signal_rec *s = obj_node_signal(node);
     if (!s)
         return nullptr;
     value_ref value = {s->type, s->value};

@@ -69,6 +69,10 @@ process_rec *obj_match_process(void);
 // Forgets the list.
 void obj_match_list_free(void);
 
+// The signal a signal node names: the actual of a collapsed port whose
+// node holds a port alias, else the node's own signal.
+signal_rec *obj_node_signal(const hier_rec *node);
+
 // Matchers of the node at the cursor, each applying the selection text at
 // *cursor; the object, or null when the node is not of its kind or the
 // selection fails. name_out: the full path and the selection as typed.

@@ -9,6 +9,7 @@
 #include "kernel/core/fail_guard.h"
 #include "kernel/core/qv_actions.h"
 #include "kernel/core/time_wheel.h"
+#include "kernel/core/vl_thread.h"
 #include "kernel/load/elab/elab_driver.h"
 #include "kernel/load/hier/hier.h"
 #include "shared/text/object_id.h"
@@ -39,16 +40,20 @@ static hier_rec *region_of_process(process_rec *process)
     return region ? hier_visible_scope(region) : nullptr;
 }
 
-// Only native Verilog threads have a wait word; without the Verilog
-// thread code there are none.
-static int no_thread_wait(process_rec *) { return 0; }
+// Only native Verilog threads have a wait word: their first child, set
+// while they wait for their children.
+static int thread_wait_word(process_rec *p)
+{
+    vl_thread *t = vl_thread_of(p);
+    return t && t->first_child ? 1 : 0;
+}
 
 process_query_hooks_t process_query_hooks = {region_process_list, region_of_process,
-                                             no_thread_wait};
+                                             thread_wait_word};
 
 void process_query_hooks_reset(void)
 {
-    process_query_hooks = {region_process_list, region_of_process, no_thread_wait};
+    process_query_hooks = {region_process_list, region_of_process, thread_wait_word};
 }
 
 // ------------------------------------------------------------ helpers

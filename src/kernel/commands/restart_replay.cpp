@@ -1,5 +1,6 @@
 #include "kernel/commands/restart_replay.h"
 
+#include "kernel/commands/ckpt_foreign.h"
 #include "kernel/commands/process_queries.h"
 #include "kernel/load/hier/hier.h"
 
@@ -37,9 +38,12 @@ void restart_replay_script(Tcl_DString *script, int keep_breakpoints)
 
 static void keep_no_name(const char *) {}
 
-// NOT-BUILT: the checkpoint file writer and reader.
+// NOT-BUILT: the checkpoint file writer and reader. The writer's warning
+// about foreign architectures comes before anything is written, so it is
+// given here already; the writer that replaces this one gives it itself.
 static int ckpt_write_not_built(Tcl_Interp *interp, const char *)
 {
+    ckpt_warn_missing_foreign_callbacks();
     Tcl_SetResult(interp, const_cast<char *>("checkpoint: the checkpoint writer (ckpt_write) is not built"),
                   TCL_STATIC);
     return 1;

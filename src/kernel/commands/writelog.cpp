@@ -356,12 +356,14 @@ int log_open_file(const char *name, char **name_slot)
     const char *opened = name;
     int fd = open(name, O_RDWR | O_CREAT | O_TRUNC, 0666);
     if (fd < 0) {
+        int first_error = errno;
         fd = open_temporary("");
         if (fd < 0) {
             const char *tmp = getenv("TMPDIR");
             fd = open_temporary(tmp && *tmp ? tmp : P_tmpdir);
         }
         if (fd < 0) {
+            core_printf("%s: %s\n", name, strerror(first_error));
             core_printf("Error: Failed to open wlf-file for writing\n");
             return -1;
         }

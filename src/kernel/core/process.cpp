@@ -12,6 +12,7 @@
 #include "kernel/core/qv_actions.h"
 #include "kernel/core/time_wheel.h"
 #include "kernel/core/triggers.h"
+#include "kernel/core/vl_thread.h"
 #include "kernel/core/wheel_state.h"
 #include "shared/base/messages.h"
 #include "shared/base/pools.h"
@@ -77,9 +78,7 @@ void process_record_line(process_rec *process, uint32_t line)
 
 void run_native_vhdl_process(void *state) { process_hooks.run_native_vhdl_process((QvProcState *)state); }
 
-// NOT-BUILT: the Verilog threads' runner; only its address selects the
-// thread table here.
-void run_native_verilog_thread(void *) { routine_not_built("run_native_verilog_thread"); }
+void run_native_verilog_thread(void *thread) { run_native_verilog_thread_body(thread); }
 
 void never_called(void *) { out_printf("ERROR: This function should never be called\n"); }
 
@@ -237,7 +236,8 @@ void *init_process(void *code, uint32_t frame_size, const char *name, int placem
 
 int set_current_statement(void *address)
 {
-    proc_desc->entry = address;
+    if (!vl_thread_set_statement(address))
+        proc_desc->entry = address;
     if (tarok_single_step == 1 && process_hooks.run_command_active())
         step_stop_pending = 1;
     return 1;

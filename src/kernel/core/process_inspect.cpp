@@ -8,6 +8,7 @@
 #include "kernel/core/entry_small.h"
 #include "kernel/core/process_frames.h"
 #include "kernel/core/qv_actions.h"
+#include "kernel/core/vl_thread.h"
 #include "kernel/core/wheel_state.h"
 #include "shared/text/tcl_helpers.h"
 
@@ -16,16 +17,12 @@
 static process_rec *no_break_process(void) { return nullptr; }
 static int no_unit_location(const void *, const char **, long *) { return 0; }
 static void *no_line_table(const void *) { return nullptr; }
-// NOT-BUILT: the Verilog threads' current pc.
-static void *vl_thread_pc_not_built(process_rec *) { routine_not_built("vl_thread_current_pc"); return nullptr; }
 
 static int no_unit_code(const void *) { return 0; }
-// NOT-BUILT: the Verilog threads' frames.
-static int vl_thread_depth_not_built(process_rec *) { routine_not_built("vl_thread_call_depth"); return -1; }
 
 static const process_inspect_hooks_t process_inspect_defaults = {
-    no_break_process, no_unit_location, no_line_table, vl_thread_pc_not_built,
-    no_unit_code, vl_thread_depth_not_built,
+    no_break_process, no_unit_location, no_line_table, vl_thread_current_pc,
+    no_unit_code, vl_thread_call_depth,
 };
 process_inspect_hooks_t process_inspect_hooks = process_inspect_defaults;
 

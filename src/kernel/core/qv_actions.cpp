@@ -21,6 +21,8 @@
 #include "kernel/core/time_wheel.h"
 #include "kernel/core/wheel_state.h"
 #include "kernel/core/vl_net_actions.h"
+#include "kernel/core/vl_nba.h"
+#include "kernel/core/vl_thread.h"
 #include "shared/base/messages.h"
 
 uint8_t action_table_first_call = 0;
@@ -228,6 +230,22 @@ const char *process_path_string(process_rec *process)
         }                                                    \
     } while (0)
 
+// A Verilog change wakes a process at the append point of the normal list;
+// other priorities are pushed at the head of their list.
+#define VL_APPEND_WAKE(p)                                    \
+    do {                                                     \
+        if (!(p)->next) {                                    \
+            if ((p)->priority == 0) {                        \
+                (p)->next = *process_list_append[0];         \
+                *process_list_append[0] = (p);               \
+                process_list_append[0] = &(p)->next;         \
+            } else {                                         \
+                (p)->next = process_lists[(p)->priority];    \
+                process_lists[(p)->priority] = (p);          \
+            }                                                \
+        }                                                    \
+    } while (0)
+
 // An event action's end: the next event becomes current, the finished one
 // goes back on the free list.
 #define NEXT_EVENT_FREE()                                    \
@@ -362,16 +380,11 @@ L_zero_action_is_undefined:   // 0
 #include "kernel/core/actions/129_native_processes.inc"
 #include "kernel/core/actions/130_signal_update.inc"
     // Verilog process triggers and edge groups: actions 138 to 148
-    UNBUILT(qvktVlPosEdgeGroup)
-    UNBUILT(qvktVlNegEdgeGroup)
+#include "kernel/core/actions/138_vl_edge_groups.inc"
 #include "kernel/core/actions/140_vl_cache_net.inc"
-    UNBUILT(qvktVlTrigs)
-    UNBUILT(qvktVlTrigsHzrd)
+#include "kernel/core/actions/141_vl_trigs.inc"
 #include "kernel/core/actions/143_vl_proc_append.inc"
-    UNBUILT(qvktVlProcPriorityInsert)
-    UNBUILT(qvktVlProcInsert)
-    UNBUILT(qvktVlProcPriorityEdgeInsert)
-    UNBUILT(qvktVlProcEdgeInsert)
+#include "kernel/core/actions/144_vl_proc_insert.inc"
 #include "kernel/core/actions/148_vl_fanout_sentinel.inc"
 #include "kernel/core/actions/149_vl_gate_triggers.inc"
 #include "kernel/core/actions/155_vl_mipd_trigger.inc"
@@ -410,24 +423,13 @@ L_zero_action_is_undefined:   // 0
     UNBUILT(qvktVclReal)
     UNBUILT(qvktVclObj)
     UNBUILT(qvktVclDriver)
-    // Verilog non-blocking assignment wake-up: action 194
-    UNBUILT(qvkeVlWakeupNBA)
+#include "kernel/core/actions/194_vl_wakeup_nba.inc"
 #include "kernel/core/actions/195_vl_driver_events.inc"
     // The path pulse event: action 200
     UNBUILT(qvkeVlPathPulse)
 #include "kernel/core/actions/201_vl_net_events.inc"
-    // Verilog behavioural thread processes: actions 203 to 205
-    UNBUILT(qvpNativeVerilog)
-    UNBUILT(qvpNativeVerilogSpecial)
-    UNBUILT(qvpVlCFuncParam)
-    // Verilog non-blocking assignment processes: actions 206 to 212
-    UNBUILT(qvpVlScalarNofanoutNBA)
-    UNBUILT(qvpVlScalarNBA)
-    UNBUILT(qvpVlVec32NofanoutNBA)
-    UNBUILT(qvpVlVec32NBA)
-    UNBUILT(qvpVlIndexNBA)
-    UNBUILT(qvpVlSliceNBA)
-    UNBUILT(qvpVlVariableNBA)
+#include "kernel/core/actions/203_vl_threads.inc"
+#include "kernel/core/actions/206_vl_nba.inc"
 #include "kernel/core/actions/213_vl_gate_outputs.inc"
 #include "kernel/core/actions/220_vl_gate_processes.inc"
     // Verilog timing-check processes: actions 254 to 281

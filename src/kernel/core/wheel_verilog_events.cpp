@@ -6,6 +6,7 @@
 #include "kernel/core/fail_guard.h"
 #include "kernel/core/qv_actions.h"
 #include "kernel/core/wheel_state.h"
+#include "kernel/core/vl_thread.h"
 
 // ---------------------------------------------------- Verilog events
 
@@ -13,14 +14,9 @@
 static void store_scalar_not_built(void *, uint8_t, QvEvent *) { routine_not_built("vl_store_scalar_driver_event"); }
 static void store_event_not_built(void *, QvEvent *) { routine_not_built("vl_store_driver_event"); }
 static void store_path_pulse_not_built(void *, uint8_t, QvEvent *) { routine_not_built("vl_store_path_pulse_event"); }
-static process_rec *thread_process_resume_not_built(uint32_t)
-{
-    routine_not_built("vl_thread_process_resume");
-    return nullptr;
-}
 
 static const vl_schedule_hooks_t vl_schedule_hooks_defaults = {
-    store_scalar_not_built, store_event_not_built, store_path_pulse_not_built, thread_process_resume_not_built};
+    store_scalar_not_built, store_event_not_built, store_path_pulse_not_built, vl_thread_process_resume};
 vl_schedule_hooks_t vl_schedule_hooks = vl_schedule_hooks_defaults;
 
 

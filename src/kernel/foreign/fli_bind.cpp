@@ -1,6 +1,7 @@
 // Binds the foreign interface into the kernel.
 #include "kernel/foreign/fli_internal.h"
 
+#include "kernel/commands/ckpt_foreign.h"
 #include "kernel/core/kernel_run.h"
 #include "kernel/core/process.h"
 #include "kernel/load/codefile/builtin_table.h"
@@ -28,6 +29,13 @@ static void bind_slot(const char *name, void *address)
     builtin_bind(slot, address);
 }
 
+// The checkpoint's warning: some foreign architecture was elaborated and
+// one registered no save callback.
+static int missing_save_callbacks(void)
+{
+    return fli_foreign_arch_seen && fli_missing_save_cb;
+}
+
 void fli_bind(void)
 {
     du_hooks.load_foreign = load_foreign_entry;
@@ -37,4 +45,6 @@ void fli_bind(void)
     bind_slot("post_foreign_generic", (void *)post_foreign_generic);
     restart_resets[RR_FLI_LISTS].reset = fli_reset_lists;
     process_hooks.foreign_call = fli_call_out1;
+    ckpt_foreign_hooks.missing_save_callbacks = missing_save_callbacks;
+    ckpt_foreign_hooks.reload_foreign_archs = fli_reload_foreign_archs;
 }

@@ -5,6 +5,7 @@
 #include "kernel/foreign/fli_internal.h"
 #include "kernel/foreign/fli_table.h"
 
+#include "kernel/commands/ckpt_foreign.h"
 #include "kernel/core/kernel_run.h"
 #include "kernel/load/foreign/dl_libs.h"
 #include "kernel/load/hier/hier.h"
@@ -34,8 +35,6 @@ int fli_restart_count;
 int fli_foreign_arch_seen;
 int fli_missing_save_cb;
 int fli_save_cb_added;
-int fli_restore_in_progress;
-int fli_cold_restore;
 fli_foreign_arch_rec *fli_foreign_archs;
 fli_cb_node *fli_cb_lists[FLI_CB_LIST_COUNT];
 
@@ -154,7 +153,7 @@ void fli_init_once(void)
     cb_list_add(&cb_context, environment_hook, nullptr);
     load_pli_shim(const_cast<fli_symbol *>(fli_symbol_table));
     fli_initialised = 1;
-    if (fli_restore_in_progress) {
+    if (fli_in_restore()) {
         for (int i = 0; i < FLI_CB_LIST_COUNT; i++)
             fli_cb_list_empty(i);
         return;
@@ -401,7 +400,7 @@ extern "C" void elab_foreign_arch(const char *attribute)
     fli_foreign_arch_rec *record = nullptr;
     if (!attribute)
         attribute = "";
-    if (!fli_restore_in_progress) {
+    if (!fli_in_restore()) {
         record = static_cast<fli_foreign_arch_rec *>(free_pool_alloc(sizeof(fli_foreign_arch_rec)));
         memset(record, 0, sizeof *record);
         size_t n = strlen(attribute) + 1;
@@ -503,19 +502,24 @@ extern "C" void tvr_KeepLoaded(void)
     dl_mark_keep_loaded();
 }
 
+int fli_in_restore(void)
+{
+    return ckpt_restore_kind != CKPT_NO_RESTORE;
+}
+
 extern "C" int tvr_IsColdRestore(void)
 {
-    return fli_restore_in_progress && fli_cold_restore;
+    return ckpt_restore_kind == CKPT_COLD_RESTORE;
 }
 
 extern "C" int tvr_IsRestore(void)
 {
-    return fli_restore_in_progress ? 1 : 0;
+    return fli_in_restore();
 }
 
 extern "C" int tvr_IsFirstInit(void)
 {
-    return fli_restart_count == 0 && !fli_restore_in_progress;
+    return fli_restart_count == 0 && !fli_in_restore();
 }
 
 void fli_reset_lists(int)
@@ -524,4 +528,7 @@ void fli_reset_lists(int)
     posted_ports = nullptr;
     fli_regions_reset();
     fli_processes_reset();
+    fli_signals_reset();
+    fli_drivers_reset();
+    fli_vars_reset();
 }

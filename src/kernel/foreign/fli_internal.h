@@ -59,9 +59,8 @@ extern int fli_foreign_arch_seen;
 extern int fli_missing_save_cb;
 // Set by tvr_AddSaveCB; cleared before each initialisation routine runs.
 extern int fli_save_cb_added;
-// The restore's foreign phase sets these around fli_reload_foreign_archs.
-extern int fli_restore_in_progress;
-extern int fli_cold_restore;
+// 1 while a restore (warm or cold) is in progress.
+int fli_in_restore(void);
 extern fli_foreign_arch_rec *fli_foreign_archs;
 
 // The FLI's own callback lists, called by the hooks on the kernel's lists;
@@ -94,6 +93,15 @@ void post_foreign_generic(const char *name, type_desc *type, void *value);
 // Appends a generic node to a list (the elaboration's or a private one).
 void fli_post_generic_to(fli_iface_node **list, const char *name, type_desc *type, void *value);
 
+// The signal an alias handle stands for (the handle itself when it is
+// none); null, after the null-signal-pointer line, when that is null.
+signal_rec *fli_unalias(signal_rec *signal);
+
+// The length of a type as the tick routines count it, and the number of
+// scalar elements of its values (the entries of an element table).
+int fli_tick_length(const type_desc *type);
+int fli_scalar_count(const type_desc *type);
+
 // "ERROR: NULL <what> passed to <routine>()\n".
 void fli_null_arg(const char *what, const char *routine);
 
@@ -109,12 +117,22 @@ void fli_regions_reset(void);
 // Links the regions made with no parent during elaboration under the root.
 void fli_link_pending_regions(void);
 void fli_processes_reset(void);
+void fli_signals_reset(void);
+void fli_drivers_reset(void);
+void fli_vars_reset(void);
 
 // What tvr_ShutDown tells the kernel program's shell ("UIQuit wait", the
 // transcript written out first) and closes of the program (the shell's
 // link and the transcript); nothing outside the program.
 extern void (*fli_tell_shell_quit)(void);
 extern void (*fli_close_program_outputs)(void);
+
+// What the interface asks of the Verilog run time: a VHDL signal joined to
+// a Verilog module port. Default: a fatal report naming the routine.
+struct fli_verilog_hooks_t {
+    void (*connect_port_to_vhdl)(void *port, signal_rec *signal);
+};
+extern fli_verilog_hooks_t fli_verilog_hooks;
 
 // Binds the interface into the kernel: the loader's and the elaboration
 // driver's hooks, the built-in slots and the restart step.

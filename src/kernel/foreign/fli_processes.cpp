@@ -121,19 +121,6 @@ extern "C" const char *tvr_GetProcessName(process_rec *process)
     return process ? process->name : nullptr;
 }
 
-// A port collapsed onto an actual that has a node of its own stands for
-// that actual.
-static signal_rec *unalias(signal_rec *signal)
-{
-    const port_alias *a = reinterpret_cast<const port_alias *>(signal);
-    if (a->alias_flag == 1 && a->node && a->node->first_child == signal) {
-        if (!a->actual)
-            transcript_printf("ERROR: NULL signal pointer encountered in foreign language interface\n");
-        return a->actual;
-    }
-    return signal;
-}
-
 extern "C" void tvr_Sensitize(process_rec *process, signal_rec *signal, int mode)
 {
     if (!process) {
@@ -144,7 +131,7 @@ extern "C" void tvr_Sensitize(process_rec *process, signal_rec *signal, int mode
         fli_null_arg("signal ID", "tvr_Sensitize");
         return;
     }
-    signal = unalias(signal);
+    signal = fli_unalias(signal);
     if (!signal)
         return;
     int activity = mode == 0;

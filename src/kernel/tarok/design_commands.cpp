@@ -41,6 +41,7 @@
 #include "kernel/load/elab/generics.h"
 #include "kernel/vhdl/vital_common.h"
 #include "kernel/vhdl/vital_gates.h"
+#include "kernel/vhdl/vital_accel.h"
 #include "kernel/vhdl/vital_negconstraint.h"
 
 #include <cstdio>
@@ -558,6 +559,8 @@ static void vital_bind(void)
     vital_gate_state_reset_hook = vital_gate_state_reset;
     generic_hooks.vital_negconstraint_process = vital_negconstraint_process;
     generic_hooks.vital_negconstraint_free = vital_negconstraint_free;
+    vital_accel_settings.strict = vhdl_options.strictvital;
+    vital_accel_bind();
 }
 
 void design_commands_bind(void)

@@ -16,6 +16,7 @@
 #include "kernel/load/startup/options.h"
 #include "kernel/load/startup/transcript.h"
 #include "kernel/commands/fe_link.h"
+#include "kernel/commands/log_commands.h"
 #include "kernel/commands/run_control.h"
 #include "kernel/commands/simtime.h"
 #include "kernel/core/kernel_run.h"
@@ -189,6 +190,10 @@ static void register_program_commands(Tcl_Interp *interp)
         vhdl_io_hooks.gui_ask_for_stdin = shell_ask_for_stdin;
     }
     Tcl_CreateObjCommand(interp, "tvr_StartLoadMsg", StartLoadMsgCmd, nullptr, nullptr);
+    // The waveform log: its file and limits from the command line, the
+    // shell's segment notices and the orderly exit when no file opens.
+    log_commands_bind(gui_send_notify, kernel_exit, &log_options.wav_name, &log_options.time_limit,
+                      &log_options.size_limit);
 }
 
 // ---- The command loop ----

@@ -11,6 +11,7 @@
 #include "kernel/core/time_wheel.h"
 #include "kernel/core/wheel_state.h"
 #include "kernel/verilog/vl_driver.h"
+#include "kernel/verilog/vl_var.h"
 
 vl_contasgn_counters vl_contasgn_stats;
 
@@ -75,8 +76,11 @@ process_rec *vl_create_contasgn_fast(int whole, void *target, const type_desc *t
         return p;
     }
     if (!src->decl || (src->decl->type_word & 0xFFFFu) != VL_ACC_NET) {
-        // NOT-BUILT: a variable's chain as the source (the threads' part).
-        routine_not_built("vl_contasgn_variable_source");
+        // A variable: its storage is the right-hand side, its chain wakes
+        // the assignment on every change.
+        vl_var_object *v = (vl_var_object *)source;
+        r->rhs = (uint32_t *)v->storage;
+        add_trigger(&vl_var_aux(v)->chain, p);
         return p;
     }
     if (src->decl->whole) {

@@ -1,5 +1,6 @@
 // Net resolution, the update actions' bodies and value propagation.
 #include "kernel/verilog/vl_net.h"
+#include "kernel/core/vl_thread.h"
 
 #include <cstring>
 
@@ -548,6 +549,7 @@ void vl_net_initial_resolve(vl_net_rec *net)
         // The initialisation pass: the net waits on the deferred list, and
         // its readers see its driven byte.
         net->flags2 |= VL_NET_INITIALISED;
+        vl_group_edge_triggers(&net->fanout);
         vl_net_hooks.defer_initial(net);
         if (net->ext)
             for (vl_vhdl_link *r = net->ext->vhdl_readers; r; r = r->next)

@@ -89,7 +89,15 @@ static int is_net_object(void *object)
 static const char *object_name(void *object)
 {
     vl_net_object *o = (vl_net_object *)object;
-    return o && o->decl && o->decl->name ? o->decl->name : "";
+    if (!o || !o->decl)
+        return "";
+    // Other objects (variables, parameters) carry a hierarchy descriptor,
+    // whose name is its fourth word.
+    if ((o->decl->type_word & 0xFFFFu) != VL_ACC_NET) {
+        const char *name = ((const char *const *)o->decl)[3];
+        return name ? name : "";
+    }
+    return o->decl->name ? o->decl->name : "";
 }
 
 static void fatal(int line, int file_index, const char *format, const char *name)
@@ -246,7 +254,8 @@ vl_net_slot *vl_net_lval_bitsel_alias(vl_net_slot *bits, const vreg *index, cons
 vl_net_slot *vl_net_lval_bitsel(void *object, const vreg *index, int line, int file_index)
 {
     if (!is_net_object(object)) {
-        const type_desc *t = object ? ((vl_net_object *)object)->type : nullptr;
+        // A variable is a hierarchy node: its type is the node's fifth word.
+        const type_desc *t = object ? ((const type_desc *const *)object)[4] : nullptr;
         if (t && t->kind == TD_ARRAY) {
             int32_t i = 0;
             index_value(index, &i);

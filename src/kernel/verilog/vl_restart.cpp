@@ -11,6 +11,8 @@
 #include "kernel/verilog/vl_udp_create.h"
 #include "kernel/verilog/vl_driver.h"
 #include "kernel/verilog/vl_net_object.h"
+#include "kernel/core/vl_thread.h"
+#include "kernel/verilog/vl_hazard.h"
 
 static void precision_step(int) { vl_delay_precision_reset(); }
 static void counters_step(int)
@@ -20,6 +22,8 @@ static void counters_step(int)
     vl_driver_restart_reset();
 }
 static void delay_tree_step(int) { vl_delay_tree_reset(); }
+static void threads_step(int) { vl_thread_reset(); }
+static void hazard_step(int) { hzrd_reset(); }
 static void connection_nodes_step(int) { vl_ports_restart_reset(); }
 static void systf_step(int) { systf_restart_reset(); }
 static void primitive_counters_step(int)
@@ -32,14 +36,14 @@ static void primitive_counters_step(int)
     vl_gate_tables_reset();
 }
 
-// The steps whose owners are not built yet stay named and empty: hazard
-// records, threads, connection nodes, PLI task instances, the VCD writer,
+// The steps whose owners are not built yet stay named and empty: PLI task
+// instances, the VCD writer,
 // timing checks and the instance counter are filled in by their owners.
 static const vl_restart_step default_steps[VL_RESTART_STEP_COUNT] = {
     {"design precision", precision_step},
     {"statistics counters", counters_step},
-    {"hazard records", nullptr},
-    {"threads", nullptr},
+    {"hazard records", hazard_step},
+    {"threads", threads_step},
     {"delay records", delay_tree_step},
     {"connection nodes", connection_nodes_step},
     {"PLI task instances", nullptr},

@@ -465,8 +465,10 @@ TEST_F(Lookup, VerilogNetSelectsAndRegisterChange)
     r->data = reg_t;
     r->first_child = ui_alloc(8);
     memset(r->first_child, 0, 8);
-    EXPECT_EQ(eval("tvr_change r 8'h5A", &rc), "change: the Verilog register assignment (vl_reg_asgn) is not built");
-    EXPECT_EQ(rc, TCL_ERROR);
+    // The register assignment stores the value (and would tell a fan-out).
+    EXPECT_EQ(eval("tvr_change r 8'h5A", &rc), "");
+    EXPECT_EQ(rc, TCL_OK);
+    EXPECT_EQ(static_cast<vreg *>(r->first_child)->val, 0x5Au);
     static uint32_t assigned;
     change_hooks.vl_reg_assign = [](Tcl_Interp *, hier_rec *, value_ref target, const void *value) {
         assigned = static_cast<const vreg *>(value)->val;

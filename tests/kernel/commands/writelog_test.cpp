@@ -856,7 +856,7 @@ TEST_F(LogTest, NoNameOpensAndTheKernelExits)
         unsetenv("TMPDIR");
     ASSERT_EQ(chdir(cwd), 0);
     EXPECT_EQ(log_file, nullptr);
-    EXPECT_EQ(messages, "Error: Failed to open wlf-file for writing\n");
+    EXPECT_EQ(messages, bad + ": No such file or directory\nError: Failed to open wlf-file for writing\n");
     EXPECT_EQ(exit_codes, std::vector<int>{1});
 }
 

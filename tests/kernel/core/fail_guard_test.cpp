@@ -73,7 +73,6 @@ TEST_F(GuardTest, NotBuiltDefaultsReportTheirRoutineAndFail)
         {"vl_store_driver_event", [] { schedule_vl_vector_driver(&object, 3, 0); }},
         {"vl_store_driver_event", [] { schedule_vl_atomic_driver(&object, 3, 0); }},
         {"vl_store_path_pulse_event", [] { schedule_vl_path_pulse(&object, 1, 3, 0); }},
-        {"vl_thread_process_resume", [] { vl_delay_thread(3, 0, 7); }},
         {"vl_mipd_view", [] { vl_mipd_schedule(&object); }},
         {"kernel_service", [] { dispatch_hooks.kernel_service(); }},
         {"log_check_variables", [] { dispatch_hooks.log_check_variables(); }},

@@ -1,12 +1,13 @@
 // The foreign interface's lists in the kernel itself: the generic nodes
 // by type kind, the generic override list's growth, and the elaboration of
-// foreign architectures again at a restore (simulated: the restore that
-// will call it is not part of this kernel yet).
+// foreign architectures again in the foreign phase of a restore (the
+// checkpoint reader that calls the phase is simulated).
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
+#include "kernel/commands/ckpt_foreign.h"
 #include "kernel/core/fail_guard.h"
 #include "kernel/core/process.h"
 #include "kernel/core/process_rec.h"
@@ -18,6 +19,8 @@
 #include "kernel/load/hier/hier.h"
 #include "shared/base/type_desc.h"
 #include "support/temp_dir.h"
+
+extern "C" int tvr_IsRestore(void);
 
 namespace {
 
@@ -114,9 +117,11 @@ TEST(FliLists, GenericOverrideCapacity)
     EXPECT_EQ(fli_override_count(), 0);
 }
 
-// A restore elaborates every recorded foreign architecture again: the
-// library is loaded anew, the routine gets the recorded region and lists
-// and sees the restore; the FLI's callback lists start empty.
+// The foreign phase of a restore elaborates every recorded foreign
+// architecture again: the library is loaded anew, the routine gets the
+// recorded region and lists and sees the restore (warm, then cold); the
+// FLI's callback lists start empty. A checkpoint after it warns that no
+// save callback was registered.
 TEST(FliLists, RestoreElaboratesForeignArchitecturesAgain)
 {
     tvrtest::TempDir dir{"flirest"};
@@ -154,8 +159,9 @@ TEST(FliLists, RestoreElaboratesForeignArchitecturesAgain)
     EXPECT_STREQ(fli_foreign_archs->generics->name, "width");
     EXPECT_EQ(fli_missing_save_cb, 1);
     EXPECT_EQ(current_region, arch);
+    fli_bind();
     char expected[512];
-    snprintf(expected, sizeof expected, "rest_init farch param=[p] region=%p generics=%p ports=%p restore=0 first=1\n",
+    snprintf(expected, sizeof expected, "rest_init farch param=[p] region=%p generics=%p ports=%p restore=0 cold=0 first=1\n",
              (void *)arch, (void *)fli_foreign_archs->generics, (void *)port_node);
     EXPECT_NE(first.find(expected), std::string::npos) << first;
 
@@ -166,17 +172,30 @@ TEST(FliLists, RestoreElaboratesForeignArchitecturesAgain)
     fli_cb_node *stale = static_cast<fli_cb_node *>(fli_alloc(sizeof(fli_cb_node)));
     fli_cb_lists[FLI_CB_SAVE] = stale;
     current_region = root;
-    fli_restore_in_progress = 1;
+    for (int kind : {CKPT_WARM_RESTORE, CKPT_COLD_RESTORE}) {
+        dl_unload_unmarked();
+        fli_initialised = 0;
+        fli_cb_node *stale = static_cast<fli_cb_node *>(fli_alloc(sizeof(fli_cb_node)));
+        fli_cb_lists[FLI_CB_SAVE] = stale;
+        ckpt_restore_kind = kind;
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(ckpt_read_foreign(), 1);
+        std::string again = testing::internal::GetCapturedStdout();
+        ckpt_restore_kind = CKPT_NO_RESTORE;
+        EXPECT_NE(again.find("# Loading " + so + "\n"), std::string::npos) << again;
+        snprintf(expected, sizeof expected,
+                 "rest_init farch param=[p] region=%p generics=%p ports=%p restore=1 cold=%d first=0\n", (void *)arch,
+                 (void *)fli_foreign_archs->generics, (void *)port_node, kind == CKPT_COLD_RESTORE);
+        EXPECT_NE(again.find(expected), std::string::npos) << again;
+        for (int i = 0; i < FLI_CB_LIST_COUNT; i++)
+            EXPECT_EQ(fli_cb_lists[i], nullptr) << i;
+    }
+    EXPECT_EQ(tvr_IsRestore(), 0);
     testing::internal::CaptureStdout();
-    EXPECT_EQ(fli_reload_foreign_archs(), 1);
-    std::string again = testing::internal::GetCapturedStdout();
-    fli_restore_in_progress = 0;
-    EXPECT_NE(again.find("# Loading " + so + "\n"), std::string::npos) << again;
-    snprintf(expected, sizeof expected, "rest_init farch param=[p] region=%p generics=%p ports=%p restore=1 first=0\n",
-             (void *)arch, (void *)fli_foreign_archs->generics, (void *)port_node);
-    EXPECT_NE(again.find(expected), std::string::npos) << again;
-    for (int i = 0; i < FLI_CB_LIST_COUNT; i++)
-        EXPECT_EQ(fli_cb_lists[i], nullptr) << i;
+    ckpt_warn_missing_foreign_callbacks();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "WARNING: One or more foreign architectures are missing save/restore callbacks\n");
+    ckpt_foreign_hooks_reset();
     // Nothing new was recorded.
     EXPECT_EQ(fli_foreign_archs->next, nullptr);
 }

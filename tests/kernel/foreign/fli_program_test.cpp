@@ -29,22 +29,26 @@ std::string foreign_lines(const std::string &text)
     return out;
 }
 
+std::string command_output(const std::string &command)
+{
+    std::string out;
+    if (FILE *p = popen(command.c_str(), "r")) {
+        char buf[512];
+        size_t n;
+        while ((n = fread(buf, 1, sizeof buf, p)) > 0)
+            out.append(buf, n);
+        pclose(p);
+    }
+    return out;
+}
+
 // The walk's paths and the process runs in the form GHDL's twin is
 // compared in (twin_normalise.sh).
 std::string twin_form(const tvrtest::TempDir &dir, const std::string &lines)
 {
     tvrtest::spit(dir.path / "twin_in.txt", lines);
-    std::string command = "sh " TVR_SOURCE_DIR "/tests/kernel/foreign/twin_normalise.sh fli < '" +
-                          (dir.path / "twin_in.txt").string() + "'";
-    std::string normalised;
-    if (FILE *p = popen(command.c_str(), "r")) {
-        char buf[512];
-        size_t n;
-        while ((n = fread(buf, 1, sizeof buf, p)) > 0)
-            normalised.append(buf, n);
-        pclose(p);
-    }
-    return normalised;
+    return command_output("sh " TVR_SOURCE_DIR "/tests/kernel/foreign/twin_normalise.sh fli < '" +
+                          (dir.path / "twin_in.txt").string() + "'");
 }
 
 int count_of(const std::string &text, const std::string &part)
@@ -115,6 +119,13 @@ TEST_F(ForeignProgram, WalkRestartAndWakeups)
     EXPECT_EQ(r.code, 0) << r.err << r.out;
     EXPECT_EQ(foreign_lines(r.out), gold("walk_gold.txt")) << r.out;
     EXPECT_EQ(count_of(r.out, "# Loading ./fli_walk.so\n"), 2) << r.out;
+    // Before the restart and after it, the walk's paths and the processes'
+    // runs equal GHDL's run of the VHDL twin (design/counter_twin.vhd).
+    std::string lines = foreign_lines(r.out);
+    size_t second = lines.find("# Loading ./fli_walk.so", 1);
+    ASSERT_NE(second, std::string::npos) << lines;
+    EXPECT_EQ(twin_form(dir, lines.substr(0, second)), gold("counter_twin_gold.txt")) << lines;
+    EXPECT_EQ(twin_form(dir, lines.substr(second)), gold("counter_twin_gold.txt")) << lines;
 
     // Kept loaded: one load for both elaborations.
     Result kept = run({"-foreign", "walk_init fli_walk.so; keep"}, "run 10 ns\nrestart\nrun 10 ns\nquit -f\n");
@@ -210,6 +221,12 @@ TEST_F(ForeignProgram, ForeignSubprogram)
             EXPECT_EQ(r.code, 0) << r.err << r.out;
             EXPECT_EQ(count_of(r.out, "# Loading ./fli_sub.so\nsub_add(3, 4) = 7 at 0 aligned 1\nsub_add(30, 40) = 70 at 10 aligned 1\n"), 1)
                 << r.out;
+            // The same lines as the reports of GHDL's run of the VHDL twin
+            // (design/fsub.vhd), through one normalising script.
+            tvrtest::spit(dir.path / "sub_out.txt", r.out);
+            EXPECT_EQ(command_output("sh " TVR_SOURCE_DIR "/tests/kernel/foreign/reports_twin.sh fli 'sub_add(' < '" +
+                                     (dir.path / "sub_out.txt").string() + "'"),
+                      gold("fsub_twin_gold.txt"));
         } else {
             EXPECT_EQ(count_of(r.out, "** Fatal: Bad or missing file specification in foreign attribute: \"sub_add\"\n"),
                       1)
@@ -217,6 +234,43 @@ TEST_F(ForeignProgram, ForeignSubprogram)
             EXPECT_EQ(count_of(r.out, "# Error loading design"), 1) << r.out;
         }
     }
+}
+
+// A resolution function whose body is foreign: the kernel calls it while
+// it updates the signal, with no process running, and the calling region
+// is the block that declares the signal (not the top region, the current
+// one).
+TEST_F(ForeignProgram, CallingRegionOfAForeignResolutionFunction)
+{
+    assemble_units({{dir.str() + "/lib/work", TVR_SOURCE_DIR "/tests/kernel/foreign/design/fres.s"}});
+    build("fli_res.c", "fli_res.so");
+    tvrtest::spit(dir.path / "run.do", "run 20 ns\nexamine /fres/blk/s\nenv\nquit -f\n");
+    RunSpec job;
+    job.args = {"-c", "-do", "run.do", "work.fres"};
+    job.env["DEBUG_PALWIN_EXE"] = PALWIN_EXE;
+    job.env["TAVREL_TCL"] = TVR_BUILD_TCL;
+    job.unset.push_back("STDOUT");
+    job.watchdog_seconds = 60;
+    Result r = run_tarok(dir, job);
+    EXPECT_FALSE(r.timed_out);
+    EXPECT_EQ(r.code, 0) << r.err << r.out;
+    EXPECT_EQ(foreign_lines(r.out), gold("res_gold.txt")) << r.out;
+}
+
+// A checkpoint after a foreign architecture that registered no save
+// callback warns first; the writer itself is not part of this kernel, and
+// its refusal is what the user sees next. Without foreign code, no warning.
+TEST_F(ForeignProgram, CheckpointWarnsOfMissingSaveCallbacks)
+{
+    build("../../regress/fli_walk/fli_walk.c", "fli_walk.so");
+    const std::string warning = "WARNING: One or more foreign architectures are missing save/restore callbacks\n";
+    const std::string refusal = "checkpoint: the checkpoint writer (ckpt_write) is not built";
+    Result foreign = run({"-foreign", "walk_init fli_walk.so"}, "run 10 ns\ncheckpoint c.ckp\nquit -f\n");
+    EXPECT_EQ(count_of(foreign.out, warning), 1) << foreign.out;
+    EXPECT_LT(foreign.out.find(warning), foreign.out.find(refusal)) << foreign.out;
+    Result plain = run({}, "run 10 ns\ncheckpoint c.ckp\nquit -f\n");
+    EXPECT_EQ(count_of(plain.out, warning), 0) << plain.out;
+    EXPECT_NE(plain.out.find(refusal), std::string::npos) << plain.out;
 }
 
 // Every call into user code is made on a 16-byte aligned stack: a process

@@ -26,7 +26,8 @@ if [ "$mode" = ghdl ]; then
     echo "--"
     # "fwalk.vhd:20:5:@7ns:(report note): :fwalk:ticker:", the process's
     # path name: ":" separators become "/", "(N)" of a generate "__N".
-    sed -n 's/^[^@]*@\([0-9]*\)\(ms\|ns\|fs\|ps\|us\):(report note): \(.*\)$/\1 \3/p' "$out" |
+    # Reports of other texts are the design's own.
+    sed -n 's/^[^@]*@\([0-9]*\)\(ms\|ns\|fs\|ps\|us\):(report note): \(:.*\)$/\1 \3/p' "$out" |
         sed 's/(\([0-9]*\))/__\1/g; s/:$//; s/:/\//g' | sort -s -k1,1n -k2
 else
     # "walk /fwalk kind=1010 ...", "walk   process /fwalk/stim"

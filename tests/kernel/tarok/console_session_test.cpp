@@ -297,8 +297,7 @@ TEST_P(ConsoleSession, ControlVariablesCheckTheirValues)
 TEST_P(ConsoleSession, KernelCommandsNotBuiltFailTheSession)
 {
     for (const char *command : {"drivers /counter/count", "when {/counter/count == 3} {echo x}", "bp counter.vhd 10",
-                                "log /counter/count", "nolog /counter/count", "force /counter/count 3",
-                                "noforce /counter/count"}) {
+                                "force /counter/count 3", "noforce /counter/count"}) {
         Session s{command, {{"a.do", std::string(command) + "\necho after\n"}}, {"-c", "-do", "a.do", "work.counter"}, 1,
                   {"ERROR: ", "Error in macro ./a.do line 1\n"}, {}, {"invalid command name", "after\n"}};
         check(s);
@@ -306,11 +305,12 @@ TEST_P(ConsoleSession, KernelCommandsNotBuiltFailTheSession)
 }
 
 // Commands with a kernel command behind them answer through the script
-// library: find, env, describe, radix.
+// library: find, env, describe, radix, log and nolog.
 TEST_P(ConsoleSession, KernelBackedCommandsAnswer)
 {
     Session s{"kernel-backed",
-              {{"a.do", "find signals *\nenv /counter\ndescribe /counter/count\nradix hex\nradix\necho done\n"}},
+              {{"a.do", "find signals *\nenv /counter\ndescribe /counter/count\nradix hex\nradix\n"
+                        "log /counter/count\nnolog /counter/count\necho done\n"}},
               {"-c", "-do", "a.do", "work.counter"},
               0,
               {"/counter/clk /counter/count\n", "\n/counter\n", "Scalar", "The default radix is hexadecimal.\n", "done\n"},

@@ -62,6 +62,8 @@ int main(int argc, char **argv)
         "proc update_from_run {} { note update_from_run; return {} }\n"
         "proc FlushEvents {args} { note FlushEvents {*}$args; return {} }\n"
         "proc SetCmdInterrupt {} { note SetCmdInterrupt; return {} }\n"
+        // The waveform log's notice of each new segment.
+        "proc wlf_CreateSimFileCheckpoint {args} { note wlf_CreateSimFileCheckpoint {*}$args; return {} }\n"
         "proc quit_seen {args} { note tarokQuit; tvr_RDO $::rpcFile set tarokQuit 1 }\n"
         "trace add variable tarokQuit write quit_seen\n"
         "proc closed {} { note closed; set ::done 1 }\n"

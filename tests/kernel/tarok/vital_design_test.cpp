@@ -157,7 +157,8 @@ TEST_F(VitalChecks, ViolationsAndGlitchesUnderEachSwitch)
 {
     const std::string E = "Error: ", W = "Warning: ", N = "Note: ";
     // (time, text, groups): t timing checks of the VITAL-95 family, f the
-    // package's own family, g the glitch text, x the X of the glitch.
+    // package's own family, g the glitch text, x the X of the glitch, n
+    // the notifier's X (the setup/hold check's violation on nv).
     struct rep {
         int time;
         std::string text;
@@ -174,6 +175,20 @@ TEST_F(VitalChecks, ViolationsAndGlitchesUnderEachSwitch)
         {33, E + violation("pp95:", " PERIOD  Low", "clk", 10, 8, 33, ""), 't'},
         {38, E + violation("pp95:", " PERIOD High", "clk", 10, 8, 38, ""), 't'},
         {39, E + violation("rr95:", " REMOVAL High", "rst", 3, 1, 39), 't'},
+        // The array check: both elements changed together, then a(0)
+        // alone.
+        {20, E + violation("ah95:", " SETUP High", "a(...)", 3, 1, 20), 't'},
+        {30, E + violation("ah95:", " SETUP  Low", "a(0)", 3, 1, 30), 't'},
+        // Hold limits of -1 ns: the change 1 ns before the edge is
+        // observed 2 ns before it.
+        {10, E + violation("tn:", " SETUP HI", "d", 3, 2, 10), 'f'},
+        {10, N + "nv=X", 'n'},
+        {15, N + "nv=0", 'n'},
+        {21, N + "nv=X", 'n'},
+        {25, N + "nv=0", 'n'},
+        // A negative rise delay schedules nothing, under every switch.
+        {8, N + "qn=0", ' '},
+        {50, W + "VitalGlitch: Negative delay. New output value not scheduled. Output signal is: qn", ' '},
         {52, W + "VitalGlitch: GLITCH Detected on port q ; Preempted Future Value := 1 @ 56 ns; Newly Scheduled "
                  "Value := 0 @ 60 ns;",
          'g'},
@@ -198,9 +213,9 @@ TEST_F(VitalChecks, ViolationsAndGlitchesUnderEachSwitch)
         std::string dropped;   // the groups the switch takes away
     } runs[] = {
         {{}, ""},
-        {{"+notimingchecks"}, "tf"},
+        {{"+notimingchecks"}, "tfn"},
         {{"+no_tchk_msg"}, "t"},
-        {{"+no_notifier"}, ""},
+        {{"+no_notifier"}, "n"},
         {{"+no_glitch_msg"}, "g"},
         {{"-noglitch"}, "gx"},
     };
@@ -286,3 +301,42 @@ TEST(VitalNegconstraintCell, ComputesItsGenerics)
 }
 
 }  // namespace
+
+// The accelerated wires of tests/regress/vital_wires by name: the zero
+// delay wire wa0 is the input a itself (an alias in the architecture),
+// under -strictvital a signal of its own; either way examine shows a's
+// value, and the 5 ns wire its delayed one.
+TEST(VitalAccelWires, ExamineTheAliasAndTheDelayedSignals)
+{
+    tvrtest::TempDir dir{"vitalwires"};
+    ASSERT_TRUE(dir.made());
+    std::string lib = dir.str() + "/lib";
+    assemble_units({{lib + "/std", TVR_SOURCE_DIR "/tests/kit/units/std_standard.s"},
+                    {lib + "/work", TVR_SOURCE_DIR "/tests/regress/vital_wires/twin_types.s"},
+                    {lib + "/work", TVR_SOURCE_DIR "/tests/regress/vital_wires/vital_wires.s"}});
+    tvrtest::spit(dir.path / "sorvan.ini", KIT_SORVAN_INI);
+    // At 13 ns a is '1' (since 12), wa1 still '0' (its rise is due at 15).
+    tvrtest::spit(dir.path / "run.do", "run 13 ns\nexamine /vital_wires/a\nexamine /vital_wires/wa0\n"
+                                       "examine /vital_wires/wa1\nexamine /vital_wires/wsa\nquit -f\n");
+    for (const char *strict : {"", "-strictvital"}) {
+        SCOPED_TRACE(strict);
+        RunSpec run;
+        run.args = {"-c", "-do", "run.do"};
+        if (*strict)
+            run.args.push_back(strict);
+        run.args.push_back("work.vital_wires");
+        run.env["DEBUG_PALWIN_EXE"] = PALWIN_EXE;
+        run.env["TAVREL_TCL"] = TVR_BUILD_TCL;
+        run.watchdog_seconds = 60;
+        Result res = run_tarok(dir, run);
+        EXPECT_FALSE(res.timed_out);
+        EXPECT_EQ(res.code, 0) << res.err << res.out;
+        std::string shown;
+        std::istringstream in(res.out);
+        for (std::string line; std::getline(in, line);)
+            if (line.size() == 1 && strchr("UX01ZWLH-", line[0]))
+                shown += line;
+        EXPECT_EQ(shown, "1101") << res.out;
+        EXPECT_EQ(res.out.find("rror"), std::string::npos) << res.out;
+    }
+}

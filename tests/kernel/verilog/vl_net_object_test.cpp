@@ -197,21 +197,28 @@ TEST_F(NetObjectTest, PrimitiveOutputsAndConversions)
     EXPECT_EQ(vl_is_net(&o, 5, 0, 0), 1);
     EXPECT_EQ(vl_is_net(&o, 5, 0, 1), 0);
     EXPECT_EQ(errors, "top.v(5): Primitive output must be a single bit: v\n");
-    // A register is no net; line 0 asks quietly.
-    vl_net_decl reg_decl{30, 2, "r", 0, 0, 0, 0};
+    // A register is no net; line 0 asks quietly. Objects other than nets
+    // carry a hierarchy descriptor (type word, file, line, name, ...).
+    struct hier_like_decl {
+        uint32_t type_word, file_index, line;
+        const char *name;
+        uint32_t rest[3];
+    };
+    hier_like_decl reg_decl{30, 0, 2, "r", {0, 0, 0}};
     vl_net_object reg{};
-    reg.decl = &reg_decl;
+    reg.decl = reinterpret_cast<vl_net_decl *>(&reg_decl);
     errors.clear();
     EXPECT_EQ(vl_is_net(&reg, 0, 0, 0), 0);
     EXPECT_EQ(errors, "");
     EXPECT_EQ(vl_is_net(&reg, 6, 0, 0), 0);
     EXPECT_EQ(errors, "top.v(6): Primitive output must be a net: r\n");
-    // vl_net_sel: the bit array of a net; a variable waits for the threads;
+    // vl_net_sel: the bit array of a net (a variable becomes an implicit
+    // wire, see vl_var_test);
     // anything else is refused.
     EXPECT_EQ(vl_net_sel(&o, 1, 0), vl_net_slots(&o));
-    vl_net_decl other_decl{600, 2, "k", 0, 0, 0, 0};
+    hier_like_decl other_decl{600, 0, 2, "k", {0, 0, 0}};
     vl_net_object other{};
-    other.decl = &other_decl;
+    other.decl = reinterpret_cast<vl_net_decl *>(&other_decl);
     errors.clear();
     EXPECT_EQ(vl_net_sel(&other, 8, 0), nullptr);
     EXPECT_EQ(errors, "top.v(8): Variable may not be converted to a net: k\n");

@@ -1243,23 +1243,45 @@ class Translator:
             self.use_packages(t.field(ent, "parent"))     # the entity's use clauses
         self.elab = []
         self.level = 0
+        self.debug_scopes = []
+        foreign = self.foreign_text(arch)
         for g in t.chain(ent, "generic_chain"):
             self.generic(g)
+        modes = {"in": 1, "out": 2, "inout": 3, "buffer": 2}
         for p in t.chain(ent, "port_chain"):
-            self.signal_decl(p, {"in": 1, "out": 2, "inout": 3, "buffer": 2}.get(p.get("mode"), 0))
+            self.signal_decl(p, modes.get(p.get("mode"), 0))
         for d in t.chain(ent, "declaration_chain") + t.chain(arch, "declaration_chain"):
             self.arch_decl(d)
-        self.statements(t.chain(arch, "concurrent_statement_chain"))
+        if foreign is not None:
+            # A foreign architecture: its generics and ports posted for the
+            # foreign routine, then the routine's elaboration.
+            for s in t.chain(arch, "concurrent_statement_chain"):
+                refuse(s, "statements in a foreign architecture")
+            for g in t.chain(ent, "generic_chain"):
+                o = self.objs[g.get("id")]
+                if o.typ.tkind in ("array", "record"):
+                    refuse(g, "a composite generic of a foreign architecture")
+                self.elab += ["C_PARAM " + u.text(g.get("identifier")), "C_PARAM " + o.typ.td,
+                              "C_PARAM &[esi+%d]" % o.where, "C_CALL_PROC @post_foreign_generic"]
+            for p in t.chain(ent, "port_chain"):
+                o = self.objs[p.get("id")]
+                self.elab += ["C_PARAM m4[esi+%d]" % o.where, "C_PARAM " + u.text(p.get("identifier")),
+                              "C_PARAM #%d" % modes.get(p.get("mode"), 0),
+                              "C_CALL @post_foreign_port, %s" % u.new_temp()]
+            self.elab += ["C_PARAM " + u.text(foreign), "C_CALL_PROC @elab_foreign_arch"]
+        else:
+            self.statements(t.chain(arch, "concurrent_statement_chain"))
         while self.pending:
             self.function_body(*self.pending.pop(0))
         # Elaboration: the region's data, descriptors, signals, processes.
         code_body = u.code
         u.code = []
+        debug = self.debug_code() if any(sc[3] for sc in self.debug_scopes) else None
         u.place("L3")
         u.e("SIM_ENTRY")
         u.e("C_PARAM #%d" % max(self.region.size, 4))
         u.e("C_PARAM #0")
-        u.e("C_PARAM #0")
+        u.e("C_PARAM %s" % (debug or "#0"))
         u.e("C_CALL @init_arch, %s/l" % u.new_temp())
         for s in u.init:
             u.e(s)
@@ -1271,6 +1293,8 @@ class Translator:
                 u.e(s)
         u.e("RETURN")
         u.code += code_body
+        if debug:
+            u.code += [""] + self.debug_routine
         if config is not None:
             cname = config[0]
             lines = ["; Configuration %s of architecture %s of entity %s, written by vhdl_kit.py from %s."
@@ -1286,7 +1310,55 @@ class Translator:
         lines += self.header(".unit A %s %s" % (ename, aname), self.version(src + ename), ver, u.file)
         return "%s_%s.s" % (ename, aname), lines + u.words + [""] + u.texts + [""] + u.code
 
+    def debug_code(self):
+        """The debug code: for each process, its code range, then its
+        variables and constants (foreign code and the object lookup read
+        them); its label."""
+        u = self.u
+        saved = u.code
+        u.code = []
+        label = u.new_code_label()
+        u.place(label)
+        u.e("SIM_ENTRY")
+        for entry, end, name, objects in self.debug_scopes:
+            if not objects:
+                continue
+            skip = u.new_code_label()
+            t = u.new_temp()
+            for p in (entry, end, "#1070", u.text(name)):
+                u.e("C_PARAM " + p)
+            u.e("C_CALL @start_region, " + t)
+            u.e("BNEQ %s/l, #1, %s" % (t, skip))
+            for k, td, at, oname, data in objects:
+                if data is not None:
+                    u.e("STORE4 m4[edi+%d], %s" % (at, td))
+                    u.e("STORE4 m4[edi+%d], &[edi+%d]" % (at + 4, data))
+                for p in ("#%d" % k, td, "&[edi+%d]" % at, u.text(oname)):
+                    u.e("C_PARAM " + p)
+                u.e("C_CALL @debug_object, " + u.new_temp())
+            u.place(skip)
+        u.e("RETURN")
+        self.debug_routine = u.code
+        u.code = saved
+        return label
+
     # ---- declarations of an architecture
+    def foreign_text(self, arch):
+        """The text of the kit's attribute kit_foreign on the architecture
+        (GHDL analyses no FOREIGN architecture), or None."""
+        for d in self.t.chain(arch, "declaration_chain"):
+            if kind(d) != "attribute_specification" or d.get("entity_class") != "architecture":
+                continue
+            des = self.t.field(d, "attribute_designator")
+            if des is None or des.get("identifier") != "kit_foreign":
+                continue
+            e = self.t.field(d, "expression")
+            sid = e.find("string8_id") if e is not None else None
+            if sid is None:
+                refuse(d, "a kit_foreign attribute that is not a string literal")
+            return sid.get("content")
+        return None
+
     def arch_decl(self, d):
         k = kind(d)
         u = self.u
@@ -1316,6 +1388,11 @@ class Translator:
             self.file_decl(d, self.region, self.elab)
         elif k == "variable_declaration":
             self.shared_variable(d)
+        elif k == "attribute_declaration" and d.get("identifier") == "kit_foreign":
+            pass
+        elif k == "attribute_specification" and d.get("entity_class") == "architecture" and \
+                self.foreign_text(self.t.field(d, "parent") or d) is not None:
+            pass        # the foreign architecture's text (architecture())
         elif k == "attribute_declaration" or k == "attribute_specification":
             refuse(d, "user attributes")
         elif k == "signal_attribute_declaration":
@@ -2516,6 +2593,13 @@ class Translator:
         self.proc_elab = []
         for d in decls:
             self.proc_decl(d)
+        # The process's variables and constants, as its debug code reports
+        # them: (kind, type, frame offset, name).
+        shown = []
+        for d in decls:
+            o = self.objs.get(d.get("id"))
+            if o is not None and o.frame is self.frame and kind(d) in ("variable_declaration", "constant_declaration"):
+                shown.append((1110 if kind(d) == "variable_declaration" else 600, o, d.get("identifier")))
         entry = u.new_code_label()
         top = u.new_code_label()
         body_start = len(u.code)
@@ -2530,7 +2614,18 @@ class Translator:
             u.place(w)
             u.e("SIM_REENTRY")
         u.e("JUMP " + top)
+        end = u.new_code_label()
+        u.place(end)
         u.e("RETURN")
+        scope = (entry, end, name, [])
+        for k, o, oname in shown:
+            if o.typ.tkind == "array":
+                # An array is reported by its {type, data} pair.
+                pair = self.frame.alloc(8)
+                scope[3].append((k, o.typ.td, pair, oname, o.where))
+            else:
+                scope[3].append((k, o.typ.td, o.where, oname, None))
+        self.debug_scopes.append(scope)
         for at, drv, slot in reversed(self.zero_sites):
             if drv in self.delayed_inertial:
                 u.code[at:at + 1] = ["        C_PARAM 0fs", "        C_PARAM #0", "        C_PARAM 0fs",

@@ -2,7 +2,8 @@
 # Runs the design's IEEE twin (ieee_twin.vhd) with GHDL over the IEEE VITAL
 # packages' sources in DIR (timing_p.vhdl, timing_b.vhdl; not kept in this
 # tree) and compares its reports (reports.sh) with gold.txt without the
-# package's own family ("tc:", which the IEEE packages do not have). The
+# package's own family ("tc:" and "tn:", which the IEEE packages do not
+# have). The
 # IEEE body names the level of a hold or removal violation by the value
 # held before the change, this kernel's VITAL-95 checks by the test
 # signal's new value: those two words are mapped before the comparison.
@@ -26,6 +27,6 @@ awk '/^  Expected := / { prev = prev "\\n" $0; next } { if (NR > 1) print prev; 
     | sh "$here/../reports.sh" \
     | sed -e 's/ HOLD High VIOLATION ON d/ HOLD  Low VIOLATION ON d/' \
           -e 's/ REMOVAL  Low VIOLATION ON rst/ REMOVAL High VIOLATION ON rst/' | sort > twin.txt
-grep -v ' tc: ' "$here/gold.txt" | sort > gold.txt
+grep -v ' t[cn]: ' "$here/gold.txt" | sort > gold.txt
 if ! diff -u gold.txt twin.txt; then echo "the IEEE twin's reports differ from gold.txt"; exit 1; fi
 echo ok

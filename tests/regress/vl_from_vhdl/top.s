@@ -56,11 +56,11 @@ STATIC_LABEL L1800
 
 L3:
         SIM_ENTRY
+        BNEQ m4@vl_init_phase, #0, L8
         C_PARAM #72
         C_PARAM #0
         C_PARAM #0
         C_CALL @init_arch, t0/l
-        BNEQ m4@vl_init_phase, #0, L8
         C_PARAM #6
         C_PARAM #6
         C_PARAM #0

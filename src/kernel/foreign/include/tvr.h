@@ -101,6 +101,49 @@ typedef enum tvrPortModeT_ {
 #define TVR_ACTIVE 0   /* every transaction */
 #define TVR_EVENT  1   /* value changes */
 
+/* Delay modes of tvr_ScheduleDriver (any mode but 1 is inertial). */
+#define TVR_INERTIAL  0
+#define TVR_TRANSPORT 1
+
+/* Type kinds (tvr_GetTypeKind). */
+typedef enum tvrTypeKindT_ {
+    TVR_TYPE_SCALAR = 0,        /* integer types */
+    TVR_TYPE_ARRAY = 1,
+    TVR_TYPE_RECORD = 2,
+    TVR_TYPE_ENUM = 3,
+    TVR_TYPE_INTEGER = 4,
+    TVR_TYPE_PHYSICAL = 5,
+    TVR_TYPE_REAL = 6,
+    TVR_TYPE_ACCESS = 7,
+    TVR_TYPE_FILE = 8,
+    TVR_TYPE_TIME = 9,
+    TVR_TYPE_VL_REG = 10,
+    TVR_TYPE_VL_NET = 11,
+    TVR_TYPE_VL_REG_SIGNED = 12,
+    TVR_TYPE_VL_MEMELEM = 13,
+    TVR_TYPE_VL_MEMELEM_SIGNED = 14,
+    TVR_TYPE_VL_REAL = 15,
+    TVR_TYPE_VL_ATOMIC_NET = 16
+} tvrTypeKindT;
+
+/* One unit of a physical type (tvr_GetPhysicalData; free each node with
+ * tvr_Free). */
+typedef struct tvrPhysicalUnitT_ {
+    struct tvrPhysicalUnitT_ *next;   /* offset 0 */
+    char *name;                       /* offset 4, kernel's */
+    int   position;                   /* offset 8: the unit in base units */
+} tvrPhysicalUnitT;
+#ifdef __cplusplus
+static_assert(sizeof(tvrPhysicalUnitT) == 12 && offsetof(tvrPhysicalUnitT, position) == 8, "12-byte unit node");
+#else
+_Static_assert(sizeof(tvrPhysicalUnitT) == 12 && offsetof(tvrPhysicalUnitT, position) == 8, "12-byte unit node");
+#endif
+
+/* Values given to tvr_SetSignalValue, tvr_SetInputValue,
+ * tvr_ScheduleDriver and tvr_SetVarValue travel in a long: scalars of
+ * enumeration, integer and physical types by value; arrays, reals and
+ * times as a pointer to the data (cast to long). */
+
 /* ---- Binding, initialisation, foreign objects ----------------------- */
 /* Elaborates a foreign object ("init file [; params]") in the current
  * region. */
@@ -233,7 +276,7 @@ int             tvr_TickDir(tvrTypeIdT type);
 tvrTypeIdT      tvr_GetArrayElementType(tvrTypeIdT type);
 tvrTypeIdT      tvr_ElementType(tvrTypeIdT type);
 char          **tvr_GetEnumValues(tvrTypeIdT type);                   /* kernel's */
-void           *tvr_GetPhysicalData(tvrTypeIdT type);
+tvrPhysicalUnitT *tvr_GetPhysicalData(tvrTypeIdT type);    /* nodes: tvr_Free */
 tvrTypeIdT      tvr_CreateScalarType(int left, int right);
 tvrTypeIdT      tvr_CreateRealType(void);
 tvrTypeIdT      tvr_CreateEnumType(int size, int count, char **literals);

@@ -177,6 +177,31 @@ VHDL_LIB(VitalPathDelay01Z)
 VHDL_LIB(VitalPropagateWireDelay_init)
 VHDL_LIB(VitalWireDelay_init)
 VHDL_LIB(VitalSignalDelay_init)
+VHDL_LIB(initVitalConstantPath)
+VHDL_LIB(initVitalEventPath)
+VHDL_LIB(initVitalEdgePath)
+VHDL_LIB(initVitalComparePath)
+VHDL_LIB(initVitalFuncPath)
+VHDL_LIB(initVitalExprPath)
+VHDL_LIB(initVitalFunction)
+VHDL_LIB(initVitalAssignment)
+VHDL_LIB(initVitalPathDelay)
+VHDL_LIB(init_vital_sig)
+VHDL_LIB(initVitalDone)
+VHDL_LIB(init_vital_vector_node)
+VHDL_LIB(init_vital_scalar_node)
+VHDL_LIB(initVitalProcess)
+VHDL_LIB(init_vital_vector_sig)
+VHDL_LIB(initVitalConstTables)
+VHDL_LIB(initVitalBCAssignment)
+VHDL_LIB(initVitalStateNode)
+VHDL_LIB(initVitalSetupHoldCheck)
+VHDL_LIB(initVitalPeriodPulseCheck)
+VHDL_LIB(initVitalRecoveryRemovalCheck)
+VHDL_LIB(initVitalTable)
+VHDL_LIB(initVitalWireDelay)
+VHDL_LIB(initVitalSignalDelay)
+VHDL_LIB(initVitalWireDelay01Z)
 VHDL_LIB(VitalWireDelay01Z_init)
 VHDL_LIB(VITAL_BUFIF0)
 VHDL_LIB(VITAL_BUFIF1)
@@ -474,10 +499,10 @@ const builtin_slot builtin_table[BUILTIN_COUNT] = {
     /*  271 */ { "VitalStateTable_scalar", FN(VitalStateTable_scalar), 0xFF, BF_VHDL_LIBRARY },
     /*  272 */ { "VitalStateTable_vector", FN(VitalStateTable_vector), 0xFF, BF_VHDL_LIBRARY },
     /*  273 */ { "process_reads", nullptr, 0x00, BF_ATTR_CHECKS },
-    /*  274 */ { "initVitalConstantPath", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /*  275 */ { "initVitalEventPath", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /*  276 */ { "initVitalEdgePath", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /*  277 */ { "initVitalComparePath", nullptr, 0x00, BF_VHDL_LIBRARY },
+    /*  274 */ { "initVitalConstantPath", FN(initVitalConstantPath), 0x00, BF_VHDL_LIBRARY },
+    /*  275 */ { "initVitalEventPath", FN(initVitalEventPath), 0x00, BF_VHDL_LIBRARY },
+    /*  276 */ { "initVitalEdgePath", FN(initVitalEdgePath), 0x00, BF_VHDL_LIBRARY },
+    /*  277 */ { "initVitalComparePath", FN(initVitalComparePath), 0x00, BF_VHDL_LIBRARY },
     /*  278 */ { "did_entry_change", nullptr, 0x00, BF_PROCESSES },
     /*  279 */ { "array_to_ux01_1164", nullptr, 0x00, BF_COMPOSITE_BUILTINS },
     /*  280 */ { "file_write_64", FN(file_write_64), 0x00, BF_VHDL_LIBRARY },
@@ -493,8 +518,8 @@ const builtin_slot builtin_table[BUILTIN_COUNT] = {
     /*  290 */ { "VitalPathDelay01", FN(VitalPathDelay01), 0xFF, BF_VHDL_LIBRARY },
     /*  291 */ { "VitalPathDelay01Z", FN(VitalPathDelay01Z), 0xFF, BF_VHDL_LIBRARY },
     /*  292 */ { "VitalSignalDelay_init", FN(VitalSignalDelay_init), 0x00, BF_VHDL_LIBRARY },
-    /*  293 */ { "initVitalFuncPath", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /*  294 */ { "initVitalExprPath", nullptr, 0x00, BF_VHDL_LIBRARY },
+    /*  293 */ { "initVitalFuncPath", FN(initVitalFuncPath), 0x00, BF_VHDL_LIBRARY },
+    /*  294 */ { "initVitalExprPath", FN(initVitalExprPath), 0x00, BF_VHDL_LIBRARY },
     /*  295 */ { "VitalSetupHoldCheck_95", FN(VitalSetupHoldCheck_95), 0xFF, BF_VHDL_LIBRARY },
     /*  296 */ { "VitalSetupHoldCheckArray_95", FN(VitalSetupHoldCheckArray_95), 0xFF, BF_VHDL_LIBRARY },
     /*  297 */ { "VitalRecoveryRemovalCheck_95", FN(VitalRecoveryRemovalCheck_95), 0xFF, BF_VHDL_LIBRARY },
@@ -515,21 +540,21 @@ const builtin_slot builtin_table[BUILTIN_COUNT] = {
     /*  312 */ { "array_shift", nullptr, 0x00, BF_COMPOSITES },
     /*  313 */ { "STDLOGIC_ISX", nullptr, 0x00, BF_DATA },
     /*  314 */ { "stdlogic_rising_edge", nullptr, 0x00, BF_COMMANDS },
-    /*  315 */ { "initVitalSetupHoldCheck", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /*  316 */ { "initVitalPeriodPulseCheck", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /*  317 */ { "initVitalFunction", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /*  318 */ { "initVitalAssignment", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /*  319 */ { "initVitalPathDelay", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /*  320 */ { "initVitalWireDelay", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /*  321 */ { "initVitalSignalDelay", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /*  322 */ { "initVitalWireDelay01Z", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /*  323 */ { "initVitalTable", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /*  324 */ { "init_vital_sig", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /*  325 */ { "initVitalDone", nullptr, 0x00, BF_VHDL_LIBRARY },
+    /*  315 */ { "initVitalSetupHoldCheck", FN(initVitalSetupHoldCheck), 0x00, BF_VHDL_LIBRARY },
+    /*  316 */ { "initVitalPeriodPulseCheck", FN(initVitalPeriodPulseCheck), 0x00, BF_VHDL_LIBRARY },
+    /*  317 */ { "initVitalFunction", FN(initVitalFunction), 0x00, BF_VHDL_LIBRARY },
+    /*  318 */ { "initVitalAssignment", FN(initVitalAssignment), 0x00, BF_VHDL_LIBRARY },
+    /*  319 */ { "initVitalPathDelay", FN(initVitalPathDelay), 0x00, BF_VHDL_LIBRARY },
+    /*  320 */ { "initVitalWireDelay", FN(initVitalWireDelay), 0x00, BF_VHDL_LIBRARY },
+    /*  321 */ { "initVitalSignalDelay", FN(initVitalSignalDelay), 0x00, BF_VHDL_LIBRARY },
+    /*  322 */ { "initVitalWireDelay01Z", FN(initVitalWireDelay01Z), 0x00, BF_VHDL_LIBRARY },
+    /*  323 */ { "initVitalTable", FN(initVitalTable), 0x00, BF_VHDL_LIBRARY },
+    /*  324 */ { "init_vital_sig", FN(init_vital_sig), 0x00, BF_VHDL_LIBRARY },
+    /*  325 */ { "initVitalDone", FN(initVitalDone), 0x00, BF_VHDL_LIBRARY },
     /*  326 */ { "granulate", nullptr, 0x00, BF_SIGNAL_CREATION },
-    /*  327 */ { "init_vital_vector_node", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /*  328 */ { "init_vital_scalar_node", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /*  329 */ { "initVitalProcess", nullptr, 0x00, BF_VHDL_LIBRARY },
+    /*  327 */ { "init_vital_vector_node", FN(init_vital_vector_node), 0x00, BF_VHDL_LIBRARY },
+    /*  328 */ { "init_vital_scalar_node", FN(init_vital_scalar_node), 0x00, BF_VHDL_LIBRARY },
+    /*  329 */ { "initVitalProcess", FN(initVitalProcess), 0x00, BF_VHDL_LIBRARY },
     /*  330 */ { "init_1164_custom_lookup", nullptr, 0x00, BF_SSA_PROCESSES },
     /*  331 */ { "dummy_fn", RETIRED, 0x00, BF_RETIRED },
     /*  332 */ { "init_sig_assign_array", nullptr, 0x00, BF_SSA_PROCESSES },
@@ -648,12 +673,12 @@ const builtin_slot builtin_table[BUILTIN_COUNT] = {
     /*  445 */ { "dummy_fn", RETIRED, 0x00, BF_RETIRED },
     /*  446 */ { "dummy_fn", RETIRED, 0x00, BF_RETIRED },
     /*  447 */ { "dummy_fn", RETIRED, 0x00, BF_RETIRED },
-    /*  448 */ { "initVitalRecoveryRemovalCheck", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /*  449 */ { "init_vital_vector_sig", nullptr, 0x00, BF_VHDL_LIBRARY },
+    /*  448 */ { "initVitalRecoveryRemovalCheck", FN(initVitalRecoveryRemovalCheck), 0x00, BF_VHDL_LIBRARY },
+    /*  449 */ { "init_vital_vector_sig", FN(init_vital_vector_sig), 0x00, BF_VHDL_LIBRARY },
     /*  450 */ { "initVitalMixedAssignment", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /*  451 */ { "initVitalConstTables", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /*  452 */ { "initVitalBCAssignment", nullptr, 0x00, BF_VHDL_LIBRARY },
-    /*  453 */ { "initVitalStateNode", nullptr, 0x00, BF_VHDL_LIBRARY },
+    /*  451 */ { "initVitalConstTables", FN(initVitalConstTables), 0x00, BF_VHDL_LIBRARY },
+    /*  452 */ { "initVitalBCAssignment", FN(initVitalBCAssignment), 0x00, BF_VHDL_LIBRARY },
+    /*  453 */ { "initVitalStateNode", FN(initVitalStateNode), 0x00, BF_VHDL_LIBRARY },
     /*  454 */ { "func_index_64", nullptr, 0x00, BF_COMPOSITE_BUILTINS },
     /*  455 */ { "dummy_fn", RETIRED, 0x00, BF_RETIRED },
     /*  456 */ { "dummy_fn", RETIRED, 0x00, BF_RETIRED },

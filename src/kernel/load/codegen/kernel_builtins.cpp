@@ -19,6 +19,7 @@
 #include "kernel/core/priority_process.h"
 #include "kernel/core/ssa_process.h"
 #include "kernel/core/time_wheel.h"
+#include "kernel/core/vl_thread.h"
 #include "kernel/core/wheel_state.h"
 #include "kernel/load/arith/arith_builtins.h"
 #include "kernel/load/arith/type_desc_builtins.h"
@@ -444,7 +445,11 @@ static void stop_at_caller_statement()
 static vl_timescale *current_module_timescale(const char **name, uint32_t *elab_count)
 {
     static_assert(sizeof(((du_rec *)nullptr)->timescale) == sizeof(vl_timescale));
-    du_rec *u = hier_du_of(current_region);
+    // A running thread converts in its own module.
+    hier_rec *scope = current_vl_thread && current_vl_thread->process && current_vl_thread->process->region
+                          ? static_cast<hier_rec *>(current_vl_thread->process->region)
+                          : current_region;
+    du_rec *u = hier_du_of(scope);
     if (!u) {
         *name = "";
         *elab_count = 0;
@@ -550,7 +555,7 @@ int kernel_builtins_bind()
 {
     bind_runtime_routines();
     bind_verilog_routines();
-    int n = 0;
+    int n = vl_thread_builtins_bind();
     for (const slot_binding &b : kernel_slots) {
         int slot = builtin_lookup(b.name);
         if (slot < 0) {

@@ -1,4 +1,5 @@
 #include "kernel/load/elab/elab_builtins.h"
+#include "kernel/core/vl_thread.h"
 
 #include <cstdio>
 #include <cstring>
@@ -30,14 +31,10 @@ static void plain_fatal_text(char *buffer, size_t size) { snprintf(buffer, size,
 // elaboration driver's end walks.
 static void hide_nodebug_not_built(hier_rec *) { routine_not_built("hier_hide_nodebug"); }
 
-// NOT-BUILT: the Verilog threads' objects.
-static void vl_thread_enumerate_not_built(process_rec *, const enum_callbacks *)
-{
-    routine_not_built("vl_thread_enumerate");
-}
+static void vl_thread_enumerate(process_rec *process, const enum_callbacks *callbacks);
 
 static const elab_builtin_hooks_t elab_builtin_defaults = {
-    no_foreign_break, no_events, plain_fatal_text, hide_nodebug_not_built, vl_thread_enumerate_not_built,
+    no_foreign_break, no_events, plain_fatal_text, hide_nodebug_not_built, vl_thread_enumerate,
 };
 elab_builtin_hooks_t elab_builtin_hooks = elab_builtin_defaults;
 
@@ -348,6 +345,29 @@ static void enumerate_process(process_rec *process, const enum_callbacks *callba
     proc_desc = state;
     current_saved_stack = state->saved_stack;
     code_run run = {state->static_link, state->frame, unit->debug_entry, 0};
+    run_code_guarded(&run);
+    enum_restore(&saved);
+}
+
+// A Verilog thread's objects: its unit's debug code where the thread
+// stands, with the thread's instance data as the static link and no frame.
+static void vl_thread_enumerate(process_rec *process, const enum_callbacks *callbacks)
+{
+    vl_thread *t = vl_thread_of(process);
+    void *pc = t ? process_current_pc(process) : nullptr;
+    du_rec *unit = pc ? du_of_code_address((const uint8_t *)pc) : nullptr;
+    if (!unit || !unit->debug_entry)
+        return;
+    enum_state saved;
+    enum_save(&saved);
+    enum_address = pc;
+    enum_cb = *callbacks;
+    enum_generics_only = 0;
+    enum_segment = (saved_stack_segment *)t->saved_stack;
+    enum_frame = nullptr;
+    proc_desc = nullptr;
+    current_saved_stack = t->saved_stack;
+    code_run run = {t->instance_data, nullptr, unit->debug_entry, 0};
     run_code_guarded(&run);
     enum_restore(&saved);
 }

@@ -12,6 +12,7 @@
 
 #include "kernel/core/process_frames.h"
 #include "kernel/core/process_stack.h"
+#include "kernel/core/vl_thread.h"
 #include "kernel/load/codegen/kernel_builtins.h"
 #include "kernel/load/elab/elab_builtins.h"
 #include "kernel/load/hier/hier.h"
@@ -487,6 +488,23 @@ TEST_F(DebugCode, AnUplevelAddressOutsideTheSavedFramesEndsTheListing)
     run(p);
     EXPECT_EQ(p->saved_stack, nullptr);
     EXPECT_EQ(word_at(p->frame), 6);
+}
+
+// A Verilog thread is listed through the same entry: one whose code lies in
+// no loaded unit lists nothing and reports nothing.
+TEST_F(DebugCode, AVerilogThreadOutsideAnyUnitListsNothing)
+{
+    static uint8_t code[8];
+    static void *scope[10];
+    vl_thread_reset();
+    vl_thread *t = vl_thread_alloc(nullptr, code, scope);
+    static int objects;
+    objects = 0;
+    enum_callbacks cb = {nullptr, [](void *, const char *, type_desc *, void *, int) { return objects++, 0; }, nullptr};
+    process_enumerate_objects(t->process, &cb);
+    EXPECT_EQ(objects, 0);
+    EXPECT_TRUE(reports.empty());
+    EXPECT_EQ(fail_guard_depth(), 0);
 }
 
 }  // namespace

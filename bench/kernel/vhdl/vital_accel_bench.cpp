@@ -1,0 +1,274 @@
+// 10^3 AND-OR cells z = (a and b) or c with output delays (tr01 2, tr10
+// 3), each input c through a 1 ns wire, on one random stimulus: the
+// accelerated cell in its table, byte-code and cache forms against the
+// same cell through the plain routines (a process calling VitalAND,
+// VitalOR and VitalPathDelay01 after a VitalWireDelay_init wire), in one
+// job, and against GHDL (mcode) on the plain twin (transport wires, the
+// delays by the new value). Checks that the final outputs agree and
+// prints events per second, the ratios, the cache's hit rate and the calls
+// per evaluation of each form.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "design_kit.h"
+#include "kernel/core/composite.h"
+#include "kernel/core/core_alloc.h"
+#include "kernel/core/eval_act_tables.h"
+#include "kernel/core/process.h"
+#include "kernel/core/qv_actions.h"
+#include "kernel/core/signal_update.h"
+#include "kernel/core/signals.h"
+#include "kernel/core/time_wheel.h"
+#include "kernel/core/triggers.h"
+#include "kernel/core/wheel_state.h"
+#include "kernel/vhdl/vital_accel.h"
+#include "kernel/vhdl/vital_accel_cell.h"
+#include "kernel/vhdl/vital_common.h"
+#include "kernel/vhdl/vital_functions.h"
+#include "kernel/vhdl/vital_glitch.h"
+
+extern "C" {
+void initVitalProcess(void *, void *, vital_cell_kind **slot, int32_t output_slots, int32_t input_slots,
+                      int32_t previous_slots, int32_t kept, int32_t value_slots, int32_t output_count,
+                      int32_t function_count, int32_t check_count, int32_t checks_flag, int32_t superopt);
+void initVitalDone(void);
+void initVitalFunction(int32_t op, int32_t map_flag, int32_t outputs, int32_t inputs, ...);
+void initVitalStateNode(int32_t position);
+void init_vital_sig(int32_t position, signal_rec *s, int32_t passive);
+void initVitalPathDelay(int32_t form, signal_rec *out, uint32_t initial, const type_desc *name_td, const char *name,
+                        int32_t position, int32_t glitch_mode, int32_t x_on, int32_t msg_on, int32_t severity,
+                        int32_t path_count, uint32_t, uint32_t, ...);
+}
+
+namespace {
+
+using clock_type = std::chrono::steady_clock;
+constexpr int CELLS = 1000;
+constexpr int STEPS = 4000;
+
+void fresh_kernel(void)
+{
+    kit_reset();
+    signals_reset();
+    signal_update_hooks_reset();
+    reset_process_globals();
+    scheduler_reset();
+    dispatcher_reset();
+    vital_transport_reset(1);
+    reset_eval_act_tables();
+    init_scheduler();
+    vital_accel_bind();
+}
+
+struct stim {
+    driver_rec *d;
+    uint8_t v;
+};
+void drive_step(void *argument)
+{
+    stim *s = (stim *)argument;
+    drive_char_zero_delay(s->d, s->v);
+}
+
+type_desc d2_td, pair_td, name_td, paths_td;
+const int64_t delays[2] = {2, 3};
+
+struct plain_cell {
+    signal_rec *a, *b, *c;
+    driver_rec *out;
+    vital_glitch_data gd;
+    vital_path_rec01 path;
+};
+
+void plain_body(void *arg)
+{
+    plain_cell *p = (plain_cell *)arg;
+    uint8_t ab[2] = {*(const uint8_t *)p->a->value, *(const uint8_t *)p->b->value};
+    uint8_t t[2] = {(uint8_t)VitalAND(&pair_td, ab, nullptr, nullptr), *(const uint8_t *)p->c->value};
+    uint32_t z = VitalOR(&pair_td, t, nullptr, nullptr);
+    p->path.input_change_time = 0;
+    p->path.condition = 1;
+    p->path.path_delay[0] = delays[0];
+    p->path.path_delay[1] = delays[1];
+    VitalPathDelay01(p->out, &p->gd, &name_td, "z", z, &paths_td, &p->path, &d2_td, delays, 0, 1, 1, 1, 0);
+}
+
+long events;
+void count_event(void *) { events++; }
+
+// Runs one form (0 plain, 1 table, 2 byte code, 3 cache); returns the
+// seconds and the outputs' final values.
+double run(int form, std::string *finals, double *hit_rate)
+{
+    fresh_kernel();
+    const type_desc *SL = kit_std_logic_type();
+    signal_rec *in[3];
+    driver_rec *din[3];
+    for (int i = 0; i < 3; i++) {
+        in[i] = kit_byte_signal(SL, FLAG_IGNORE_ACTIVITY | FLAG_USES_LAST_VALUE, VL_0);
+        din[i] = kit_driver(in[i]);
+    }
+    std::vector<signal_rec *> outs;
+    vital_cell_kind *slot = nullptr;
+    for (int k = 0; k < CELLS; k++) {
+        signal_rec *c = kit_byte_signal(SL, FLAG_IGNORE_ACTIVITY | FLAG_USES_LAST_VALUE, VL_0);
+        VitalWireDelay_init(nullptr, c, in[2], 1);
+        signal_rec *z = kit_byte_signal(SL, FLAG_IGNORE_ACTIVITY, VL_U);
+        outs.push_back(z);
+        if (form == 0) {
+            plain_cell *p = (plain_cell *)core_nofree_alloc(sizeof(plain_cell));
+            memset(p, 0, sizeof *p);
+            p->a = in[0];
+            p->b = in[1];
+            p->c = c;
+            process_rec *pr = new_process("plain", plain_body, p, 1);
+            new_signal_driver(&p->out, z, z->type, nullptr, nullptr, 1);
+            p->out->owner = pr;
+            for (signal_rec *s : {in[0], in[1], c})
+                sensitize_process(pr, s, 0);
+            continue;
+        }
+        initVitalProcess(nullptr, nullptr, &slot, 1, 3, 0, 0, 6, 1, 2, 0, 1, form != 2);
+        initVitalFunction(8, 0, 1, 2, 4, 3, 0);
+        initVitalFunction(7, 0, 1, 2, 1, 2, 4);
+        init_vital_sig(1, in[0], 0);
+        init_vital_sig(2, in[1], 0);
+        init_vital_sig(3, c, 0);
+        if (form == 3)
+            initVitalStateNode(5);
+        initVitalPathDelay(1, z, VL_U, &name_td, "z", 0, 0, 1, 1, 1, 0, 0u, 0u, &d2_td, delays, 0);
+        initVitalDone();
+    }
+    std::mt19937 rng(7);
+    for (int t = 1; t <= STEPS; t++) {
+        stim *s = (stim *)core_nofree_alloc(sizeof(stim));
+        int i = (int)(rng() % 3);
+        *s = {din[i], (uint8_t)(rng() % 4)};
+        kit_at(5 * t, drive_step, s);
+    }
+    events = 0;
+    process_rec *counter = new_process("counter", count_event, nullptr, 0);
+    sensitize_process(counter, outs[0], 0);
+    kit_finish();
+    kit_run_until(0);
+    clock_type::time_point t0 = clock_type::now();
+    kit_run_until(5 * STEPS + 10);
+    double seconds = std::chrono::duration<double>(clock_type::now() - t0).count();
+    finals->clear();
+    for (signal_rec *s : outs)
+        *finals += vital_value_letters[*(const uint8_t *)s->value];
+    *hit_rate = -1;
+    if (form == 3 && slot && slot->cache) {
+        double all = (double)slot->cache->hits + slot->cache->misses;
+        *hit_rate = all > 0 ? slot->cache->hits / all : 0;
+    }
+    return seconds;
+}
+
+// GHDL's run of the plain twin on the same stimulus; a negative time
+// without ghdl. The final value of every output is the same, so the first
+// is reported.
+double ghdl_run(std::string *final_value)
+{
+    if (system("command -v ghdl >/dev/null 2>&1") != 0)
+        return -1;
+    char dir[] = "/tmp/vital_accel_bench_XXXXXX";
+    if (!mkdtemp(dir))
+        return -1;
+    std::string d = dir;
+    FILE *f = fopen((d + "/tb.vhd").c_str(), "w");
+    if (!f)
+        return -1;
+    fprintf(f, "library ieee;\nuse ieee.std_logic_1164.all;\nentity tb is end;\narchitecture a of tb is\n"
+               "  signal i0, i1, i2 : std_logic := '0';\n"
+               "  type v is array (0 to %d) of std_logic;\n  signal c : v := (others => '0');\n"
+               "  signal z : v := (others => 'U');\nbegin\n"
+               "  g: for k in v'range generate\n"
+               "    c(k) <= transport i2 after 1 ns;\n"
+               "    p: process (i0, i1, c(k))\n      variable n : std_logic;\n    begin\n"
+               "      n := (i0 and i1) or c(k);\n"
+               "      if n = '0' then z(k) <= n after 3 ns; else z(k) <= n after 2 ns; end if;\n"
+               "    end process;\n  end generate;\n",
+            CELLS - 1);
+    const char *letters = "UX01";
+    std::mt19937 rng(7);
+    std::string w[3];
+    for (int t = 1; t <= STEPS; t++) {
+        int i = (int)(rng() % 3);
+        int v = (int)(rng() % 4);
+        w[i] += (w[i].empty() ? "" : ", ") + std::string("'") + letters[v] + "' after " + std::to_string(5 * t) + " ns";
+    }
+    for (int i = 0; i < 3; i++)
+        if (!w[i].empty())
+            fprintf(f, "  i%d <= transport %s;\n", i, w[i].c_str());
+    fprintf(f, "  process begin wait for %d ns; report \"final \" & std_logic'image(z(0)); wait; end process;\nend;\n",
+            5 * STEPS + 10);
+    fclose(f);
+    std::string analyse = "cd " + d + " && ghdl -a tb.vhd && ghdl -e tb";
+    if (system(analyse.c_str()) != 0)
+        return -1;
+    clock_type::time_point t0 = clock_type::now();
+    std::string run = "cd " + d + " && ghdl -r tb > out.txt 2>&1";
+    int rc = system(run.c_str());
+    double seconds = std::chrono::duration<double>(clock_type::now() - t0).count();
+    std::string out;
+    if (FILE *o = fopen((d + "/out.txt").c_str(), "r")) {
+        char buf[256];
+        while (fgets(buf, sizeof buf, o))
+            out += buf;
+        fclose(o);
+    }
+    size_t at = out.find("final '");
+    *final_value = at == std::string::npos ? "?" : out.substr(at + 7, 1);
+    if (system(("rm -rf " + d).c_str()) != 0)
+        return -1;
+    return rc == 0 ? seconds : -1;
+}
+
+}  // namespace
+
+int main()
+{
+    init_array_desc(&d2_td, 0, 0, 1, 1, &vital_time_td);
+    init_array_desc(&pair_td, 0, 0, 1, 1, &vital_std_ulogic_td);
+    init_array_desc(&name_td, 0, 1, 1, 1, &vital_std_ulogic_td);
+    init_array_desc(&paths_td, 0, 0, 0, 1, &vital_time_td);
+    const char *names[4] = {"plain routines", "table form", "byte code", "cache form"};
+    // Function calls per evaluation: the plain process calls four
+    // routines; the table form none; byte code and cache (on a miss) two.
+    const char *calls[4] = {"4 routine calls", "1 look-up", "2 operations", "1 look-up, 2 operations on a miss"};
+    std::string finals[4];
+    double secs[4], hits[4];
+    for (int f = 0; f < 4; f++)
+        secs[f] = run(f, &finals[f], &hits[f]);
+    long output_events = events;
+    bool same = true;
+    for (int f = 1; f < 4; f++)
+        same = same && finals[f] == finals[0];
+    for (int f = 0; f < 4; f++) {
+        // Every cell sees the same inputs: the first cell's output events
+        // times the cells.
+        printf("%-15s %.3f s, %.0f output events/s, %s", names[f], secs[f],
+               (double)output_events * CELLS / secs[f], calls[f]);
+        if (hits[f] >= 0)
+            printf(", cache hit rate %.3f%%", 100 * hits[f]);
+        printf("\n");
+    }
+    printf("ratio plain/table %.2f, plain/byte code %.2f, plain/cache %.2f\n", secs[0] / secs[1], secs[0] / secs[2],
+           secs[0] / secs[3]);
+    std::string ghdl_final;
+    double ghdl = ghdl_run(&ghdl_final);
+    if (ghdl >= 0)
+        printf("GHDL mcode on the plain twin %.3f s (final %s), ratio GHDL/table %.2f\n", ghdl, ghdl_final.c_str(),
+               ghdl / secs[1]);
+    else
+        printf("GHDL: not run (ghdl missing or failed)\n");
+    bool ghdl_same = ghdl < 0 || ghdl_final[0] == finals[0][0];
+    printf("final outputs %s%s\n", same ? "equal" : "DIFFER", ghdl_same ? "" : ", GHDL's differs");
+    return same && ghdl_same ? 0 : 1;
+}

@@ -1,0 +1,274 @@
+// The built-in slots of Verilog behaviour: threads, non-blocking
+// assignments, variables, their waits and forces, and the scalar type
+// descriptors; and the hooks that tie them to the hierarchy and the units.
+#include "kernel/load/codegen/kernel_builtins.h"
+
+#include <cstring>
+
+#include "kernel/core/core_alloc.h"
+#include "kernel/core/kernel_run.h"
+#include "kernel/core/qv_actions.h"
+#include "kernel/core/temp_heap.h"
+#include "kernel/core/time_wheel.h"
+#include "kernel/core/vl_nba.h"
+#include "kernel/core/vl_thread.h"
+#include "kernel/load/arith/type_desc_builtins.h"
+#include "kernel/load/codefile/builtin_table.h"
+#include "kernel/load/codegen/codegen.h"
+#include "kernel/load/hier/hier.h"
+#include "kernel/load/elab/process_location.h"
+#include "kernel/verilog/vl_var.h"
+#include "kernel/verilog/vl_hazard.h"
+#include "kernel/load/startup/options.h"
+#include "shared/base/messages.h"
+
+// A variable object is linked into the hierarchy as it is.
+static_assert(sizeof(vl_var_object) == sizeof(hier_rec));
+static_assert(offsetof(vl_var_object, storage) == offsetof(hier_rec, first_child));
+static_assert(offsetof(vl_var_object, type) == offsetof(hier_rec, data));
+static_assert(offsetof(vl_var_object, aux) == offsetof(hier_rec, processes));
+static_assert(sizeof(vl_var_decl) == sizeof(hier_desc));
+
+static type_desc scalar_types[6];
+static const type_desc *scalar_type(int i, int32_t kind, int32_t left)
+{
+    type_desc *t = &scalar_types[i];
+    if (!t->size)
+        vl_init_type(t, kind, left, 0);
+    return t;
+}
+static const type_desc *scalar_net_td(void) { return scalar_type(0, TD_NET, 0); }
+static const type_desc *scalar_reg_td(void) { return scalar_type(1, TD_REG, 0); }
+static const type_desc *integer_td(void) { return scalar_type(2, TD_REG_SIGNED, 31); }
+static const type_desc *unsigned_td(void) { return scalar_type(3, TD_REG, 31); }
+static const type_desc *time_td(void) { return scalar_type(4, TD_REG, 63); }
+static const type_desc *real_td(void) { return scalar_type(5, TD_REAL, 0); }
+
+// The return entries of the modules' tasks, by design unit.
+struct return_entry {
+    du_rec *unit;
+    void *entry;
+};
+static return_entry return_entries[256];
+static int return_entry_count = 0;
+
+static void set_rtn_entry(void *entry)
+{
+    du_rec *u = hier_du_of(current_region);
+    for (int i = 0; i < return_entry_count; i++)
+        if (return_entries[i].unit == u) {
+            return_entries[i].entry = entry;
+            return;
+        }
+    if (return_entry_count < (int)(sizeof return_entries / sizeof return_entries[0]))
+        return_entries[return_entry_count++] = return_entry{u, entry};
+    else
+        rt_report(SEV_FATAL, "vl_set_rtnEntry: more than %d modules with tasks", return_entry_count);
+}
+
+static void *unit_return_entry(void *scope)
+{
+    du_rec *u = hier_du_of(static_cast<hier_rec *>(scope));
+    for (int i = 0; i < return_entry_count; i++)
+        if (return_entries[i].unit == u)
+            return return_entries[i].entry;
+    rt_report(SEV_FATAL, "vl_disable_threads: the module has no return entry");
+    return nullptr;
+}
+
+// Hazard reports name processes as the commands do.
+static void hazard_process_name(process_rec *p, char *buffer, int size) { dispatch_hooks.process_full_name(p, buffer, size); }
+
+// Scopes of named blocks, tasks and functions: the scope records its
+// declaration (which records the current design unit) and the instance's
+// data, gets its child slots and becomes the current region at its slot.
+struct scope_counters {
+    uint32_t blocks, tasks, functions;
+};
+static scope_counters scope_stats;
+
+static void open_scope(int slot, int child_count, hier_rec *scope, hier_desc *decl)
+{
+    scope->desc = decl;
+    decl->unit = hier_du_of(current_region);
+    scope->data = current_region ? current_region->data : nullptr;
+    scope->processes = nullptr;
+    if (child_count > 0) {
+        scope->child_array = (hier_rec **)core_nofree_alloc((size_t)child_count * sizeof(hier_rec *));
+        decl->child_count = child_count;
+    }
+    hier_push_region(scope, slot);
+}
+
+static void block_open(int slot, int child_count, hier_rec *scope, hier_desc *decl)
+{
+    scope_stats.blocks++;
+    open_scope(slot, child_count, scope, decl);
+}
+
+// A task's descriptor keeps its code in its seventh word; its node has one
+// word more, the head of its activation circle.
+static void task_open(int slot, int child_count, hier_rec *scope, hier_desc *decl, void *entry)
+{
+    scope_stats.tasks++;
+    decl->inlined = (int32_t)(intptr_t)entry;
+    ((void **)scope)[9] = nullptr;
+    open_scope(slot, child_count, scope, decl);
+}
+
+static void function_open(int slot, int child_count, hier_rec *scope, hier_desc *decl, void *result, void *storage)
+{
+    scope_stats.functions++;
+    (void)result;
+    (void)storage;
+    ((void **)scope)[9] = nullptr;
+    open_scope(slot, child_count, scope, decl);
+}
+
+static void scope_enter(hier_rec *scope) { current_region = scope; }
+static void scope_exit(void)
+{
+    if (current_region)
+        current_region = current_region->parent;
+}
+
+// A cell: the current scope's full type becomes 228.
+static void set_celldefine(int flag)
+{
+    if (flag && current_region && current_region->desc)
+        current_region->desc->kind_type = (current_region->desc->kind_type & 0xFFFFu) | (228u << 16);
+}
+
+// A temporary of the type's size one frame level deeper than the current:
+// it outlives the calling expression's level and goes with the next pop.
+static void *reg_alloc(const type_desc *type)
+{
+    temp_heap_depth++;
+    void *p = temp_heap_alloc(type && type->size > 0 ? (uint32_t)type->size : 8u);
+    temp_heap_depth--;
+    return p;
+}
+
+static void link_variable(int slot, vl_var_object *object)
+{
+    hier_link_child(current_region, reinterpret_cast<hier_rec *>(object), slot);
+}
+
+// Restart: the temporaries and assignments start anew; the units record
+// their return entries again as they are elaborated.
+static void sched_reset(int)
+{
+    vl_sched_reset();
+    return_entry_count = 0;
+    scope_stats = scope_counters{};
+    // The dispatcher's reset switched the hazard check off.
+    if (timing_options.hazards)
+        vl_hazard_enable();
+}
+
+#define BIND(name, f) { name, reinterpret_cast<void *>(&f) }
+static const struct {
+    const char *name;
+    void *address;
+} vl_thread_slots[] = {
+    BIND("vl_init_thread", vl_init_thread),
+    BIND("vl_create_initial", vl_create_initial),
+    BIND("vl_create_contasgn", vl_create_contasgn),
+    BIND("vl_create_always", vl_create_always),
+    BIND("vl_init_sensitized_thread", vl_init_sensitized_thread),
+    BIND("vl_pop_sensitized_thread", vl_pop_sensitized_thread),
+    BIND("vl_immediate_process", vl_immediate_process),
+    BIND("vl_set_thread_flags", vl_set_thread_flags),
+    BIND("vl_push_return", vl_push_return),
+    BIND("vl_clear_triggers", vl_clear_triggers),
+    BIND("vl_disable_triggers", vl_disable_triggers),
+    BIND("vl_enable_triggers", vl_enable_triggers),
+    BIND("vl_end_thread", vl_end_thread),
+    BIND("vl_disable_threads", vl_disable_threads),
+    BIND("vl_fork_nonblocking", vl_fork_nonblocking),
+    BIND("vl_call_external", vl_call_external),
+    BIND("vl_run_force", vl_run_force),
+    BIND("vl_delay_thread", vl_delay_thread),
+    BIND("vl_set_rtnEntry", set_rtn_entry),
+    // Temporaries and non-blocking assignments.
+    BIND("vl_make_stacked_temp", vl_make_stacked_temp),
+    BIND("vl_stacked_temp", vl_stacked_temp),
+    BIND("vl_queue_nba", vl_queue_nba),
+    BIND("vl_delay_nba", vl_delay_nba),
+    BIND("vl_init_static_nba", vl_init_static_nba),
+    BIND("vl_queue_static_nba", vl_queue_static_nba),
+    BIND("vl_delay_static_nba", vl_delay_static_nba),
+    BIND("vl_nba", vl_nba),
+    {"&nba_tail", &process_list_append[3]},
+    // Variables, their waits and forces.
+    BIND("vl_init_value", vl_init_value),
+    BIND("vl_init_var", vl_init_var),
+    BIND("vl_reg_asgn", vl_reg_asgn),
+    BIND("vl_reg_scalarasgn", vl_reg_scalarasgn),
+    BIND("vl_reg_bitasgn", vl_reg_bitasgn),
+    BIND("vl_reg_partasgn", vl_reg_partasgn),
+    BIND("vl_reg_memasgn", vl_reg_memasgn),
+    BIND("vl_queue_var", vl_queue_var),
+    BIND("vl_dequeue_var_events", vl_dequeue_var_events),
+    BIND("vl_queue_scalar_net", vl_queue_scalar_net),
+    BIND("vl_queue_net", vl_queue_net),
+    BIND("vl_queue_atomic_net", vl_queue_atomic_net),
+    BIND("vl_queue_net_index", vl_queue_net_index),
+    BIND("vl_queue_net_index_alias", vl_queue_net_index_alias),
+    BIND("vl_queue_net_slice", vl_queue_net_slice),
+    BIND("vl_queue_net_slice_alias", vl_queue_net_slice_alias),
+    BIND("vl_start_force", vl_start_force),
+    BIND("vl_force", vl_force),
+    BIND("vl_release", vl_release),
+    BIND("vl_reg_alloc", reg_alloc),
+    BIND("vl_block_open", block_open),
+    BIND("vl_task_open", task_open),
+    BIND("vl_function_open", function_open),
+    BIND("vl_scope_enter", scope_enter),
+    BIND("vl_scope_exit", scope_exit),
+    BIND("vl_set_celldefine", set_celldefine),
+    BIND("vl_obj_ref", vl_obj_ref),
+    BIND("vl_obj_index_ref", vl_obj_index_ref),
+    BIND("vl_obj_slice_ref", vl_obj_slice_ref),
+    BIND("vl_obj_asgn", vl_obj_asgn),
+    BIND("vl_obj_index_asgn", vl_obj_index_asgn),
+    BIND("vl_obj_slice_asgn", vl_obj_slice_asgn),
+    BIND("vl_queue_obj", vl_queue_obj),
+    BIND("vl_slice_check", vl_slice_check),
+    BIND("vl_index_check", vl_index_check),
+    BIND("hzrd_add_reader", hzrd_add_reader),
+    BIND("hzrd_add_writer", hzrd_add_writer),
+    BIND("vl_scalar_net_td", scalar_net_td),
+    BIND("vl_scalar_reg_td", scalar_reg_td),
+    BIND("vl_integer_td", integer_td),
+    BIND("vl_unsigned_td", unsigned_td),
+    BIND("vl_time_td", time_td),
+    BIND("vl_real_td", real_td),
+};
+#undef BIND
+
+int vl_thread_builtins_bind(void)
+{
+    vl_var_bind();
+    vl_var_hooks.link_object = link_variable;
+    vl_thread_hooks.return_entry = unit_return_entry;
+    vl_thread_hooks.region_unlink_process = region_unlink_process;
+    cg_routines.vl_pop_return = vl_pop_return;
+    cg_routines.vl_push_return = reinterpret_cast<void (*)()>(vl_push_return);
+    restart_resets[RR_VL_SCHED].reset = sched_reset;
+    hzrd_process_name = hazard_process_name;
+    if (timing_options.hazards)
+        vl_hazard_enable();
+    int n = 0;
+    for (const auto &b : vl_thread_slots) {
+        int slot = builtin_lookup(b.name);
+        if (slot < 0) {
+            rt_report(SEV_FATAL, "TAROK Internal Error: no built-in slot %s\n", b.name);
+            continue;
+        }
+        builtin_bind(slot, b.address);
+        n++;
+    }
+    return n;
+}
+

@@ -1,0 +1,813 @@
+// Accelerated VITAL cells built in-process through their set-up built-ins
+// on kit signals: the choice of the evaluation form and its limits, the
+// order of the function list, the operations' and expressions' edge cases,
+// the set-up's checks of positions and operation indexes, the evaluation
+// cache's sizes, growth and keys, and path selection by input age.
+#include "../core/core_fixture.h"
+
+#include <random>
+
+#include "design_kit.h"
+#include "kernel/core/core_alloc.h"
+#include "kernel/core/signals.h"
+#include "kernel/vhdl/vital_accel.h"
+#include "kernel/vhdl/vital_accel_cell.h"
+#include "kernel/vhdl/vital_common.h"
+#include "kernel/vhdl/vital_table_compile.h"
+#include "kernel/vhdl/vital_timing.h"
+#include "kernel/core/process.h"
+#include "kernel/core/triggers.h"
+
+extern "C" {
+void initVitalProcess(void *, void *, vital_cell_kind **slot, int32_t output_slots, int32_t input_slots,
+                      int32_t previous_slots, int32_t kept, int32_t value_slots, int32_t output_count,
+                      int32_t function_count, int32_t check_count, int32_t checks_flag, int32_t superopt);
+void initVitalDone(void);
+void initVitalFunction(int32_t op, int32_t map_flag, int32_t outputs, int32_t inputs, ...);
+void initVitalAssignment(int32_t n, ...);
+void initVitalStateNode(int32_t position);
+void init_vital_sig(int32_t position, signal_rec *s, int32_t passive);
+void initVitalPathDelay(int32_t form, signal_rec *out, uint32_t initial, const type_desc *name_td, const char *name,
+                        int32_t position, int32_t glitch_mode, int32_t x_on, int32_t msg_on, int32_t severity,
+                        int32_t path_count, uint32_t, uint32_t, ...);
+void initVitalConstantPath(signal_rec *input, int32_t condition);
+void initVitalEventPath(signal_rec *input, signal_rec *event);
+void initVitalEdgePath(signal_rec *input, int32_t factor, const uint8_t *edge_table, signal_rec *edge);
+void initVitalComparePath(signal_rec *input, uint32_t value, signal_rec *compare);
+void initVitalPeriodPulseCheck(int32_t result, signal_rec *test, const type_desc *tn_td, const char *tn,
+                               int64_t delay, int64_t period, int64_t pulse_low, int64_t pulse_high,
+                               const uint8_t *condition, int32_t constant, const type_desc *h_td, const char *h,
+                               int32_t x_on, int32_t msg_on, int32_t severity);
+void initVitalSetupHoldCheck(int32_t result, signal_rec *test, const type_desc *tn_td, const char *tn,
+                             int64_t test_delay, signal_rec *ref, const type_desc *rn_td, const char *rn,
+                             int64_t ref_delay, int64_t setup_high, int64_t setup_low, int64_t hold_low,
+                             int64_t hold_high, const uint8_t *condition, int32_t constant, int32_t edge,
+                             const type_desc *h_td, const char *h, int32_t x_on, int32_t msg_on, int32_t severity);
+void initVitalTable(int32_t state_table, int32_t outputs, int32_t inputs, int32_t states, const type_desc *td,
+                    const uint8_t *bytes, ...);
+}
+
+namespace {
+
+struct stim {
+    driver_rec *d;
+    uint8_t v;
+};
+void drive_step(void *argument)
+{
+    stim *s = (stim *)argument;
+    drive_char_zero_delay(s->d, s->v);
+}
+
+class VitalAccelCell : public CoreTest {
+protected:
+    const type_desc *SL = kit_std_logic_type();
+    type_desc name_td{};
+    void SetUp() override
+    {
+        CoreTest::SetUp();
+        kit_reset();
+        vital_transport_reset(1);
+        vital_accel_bind();
+        vital_switches_default();
+        init_array_desc(&name_td, 0, 1, 1, 1, &vital_std_ulogic_td);
+    }
+    void TearDown() override
+    {
+        kit_reset();
+        vital_transport_reset(1);
+        vital_hooks_reset();
+        vital_mt_hooks_reset();
+        CoreTest::TearDown();
+    }
+    signal_rec *sig(uint8_t v) { return kit_byte_signal(SL, FLAG_IGNORE_ACTIVITY, v); }
+    void at(int64_t t, driver_rec *d, uint8_t v)
+    {
+        stim *s = (stim *)core_nofree_alloc(sizeof(stim));
+        *s = {d, v};
+        kit_at(t, drive_step, s);
+    }
+    // The zero-delay output z of the cell at buffer position 0.
+    void output(signal_rec *z) { initVitalPathDelay(0, z, VL_U, &name_td, "z", 0, 0, 1, 1, 1, 0, 0u, 0u, (int64_t)0, 0); }
+};
+
+// An AND of n inputs, one output: the form by inputs, state nodes and the
+// super-optimisation flag; the outputs follow the AND fold in every form.
+TEST_F(VitalAccelCell, FormByInputsAndStateNodes)
+{
+    struct {
+        int inputs, state_node, superopt;
+        uint8_t form;
+        uint32_t table_bytes;
+    } rows[] = {
+        {6, 0, 1, VITAL_FORM_TAB1, 4096}, {7, 0, 1, VITAL_FORM_CODE, 0}, {7, 1, 1, VITAL_FORM_CACHE, 0},
+        {6, 0, 0, VITAL_FORM_CODE, 0},    {1, 0, 1, VITAL_FORM_TAB1, 4},
+    };
+    for (auto &r : rows) {
+        SCOPED_TRACE(r.inputs * 100 + r.state_node * 10 + r.superopt);
+        TearDown();
+        SetUp();
+        signal_rec *in[7];
+        driver_rec *d[7];
+        for (int i = 0; i < r.inputs; i++) {
+            in[i] = sig(VL_1);
+            d[i] = kit_driver(in[i]);
+        }
+        signal_rec *z = sig(VL_U);
+        vital_cell_kind *slot = nullptr;
+        // Slots: z 0, the inputs 1..n, a state slot after them.
+        initVitalProcess(nullptr, nullptr, &slot, 1, r.inputs, 0, 0, 2 + r.inputs, 1, 1, 0, 1, r.superopt);
+        if (r.inputs == 7)
+            initVitalFunction(1, 0, 1, 7, 1, 2, 3, 4, 5, 6, 7, 0);
+        else if (r.inputs == 6)
+            initVitalFunction(1, 0, 1, 6, 1, 2, 3, 4, 5, 6, 0);
+        else
+            initVitalFunction(1, 0, 1, 1, 1, 0);
+        for (int i = 0; i < r.inputs; i++)
+            init_vital_sig(1 + i, in[i], 0);
+        if (r.state_node)
+            initVitalStateNode(1 + r.inputs);
+        output(z);
+        initVitalDone();
+        ASSERT_NE(slot, nullptr);
+        EXPECT_EQ(slot->form, r.form);
+        if (r.table_bytes) {
+            ASSERT_NE(slot->table, nullptr);
+            EXPECT_EQ(slot->table[(1u << (2 * r.inputs)) - 1], VL_1);   // every input '1'
+        }
+        std::vector<kit_event> *ev = kit_watch(z);
+        at(10, d[0], VL_0);
+        at(20, d[0], VL_X);
+        at(30, d[r.inputs - 1], VL_0);
+        at(40, d[0], VL_1);
+        kit_finish();
+        ASSERT_EQ(kit_run_until(50), 0u) << take_messages();
+        std::vector<std::pair<int64_t, std::string>> want = {{0, "1"}, {10, "0"}, {20, "X"}, {30, "0"}};
+        if (r.inputs == 1)
+            want = {{0, "1"}, {10, "0"}, {20, "X"}, {30, "0"}, {40, "1"}};
+        EXPECT_EQ(kit_times(*ev), want);
+        EXPECT_EQ(take_messages(), "");
+    }
+}
+
+// A second instance of a cell kind takes the first's form and function
+// list, whatever its own super-optimisation flag.
+TEST_F(VitalAccelCell, SecondInstanceTakesTheFirstsForm)
+{
+    vital_cell_kind *slot = nullptr;
+    signal_rec *a = sig(VL_0), *b = sig(VL_1), *z1 = sig(VL_U), *z2 = sig(VL_U);
+    for (int k = 0; k < 2; k++) {
+        initVitalProcess(nullptr, nullptr, &slot, 1, 2, 0, 0, 3, 1, 1, 0, 1, k == 0);
+        initVitalFunction(8, 0, 1, 2, 1, 2, 0);   // OR of two
+        init_vital_sig(1, a, 0);
+        init_vital_sig(2, b, 0);
+        output(k ? z2 : z1);
+        initVitalDone();
+    }
+    EXPECT_EQ(slot->form, VITAL_FORM_TAB1);
+    std::vector<kit_event> *e1 = kit_watch(z1), *e2 = kit_watch(z2);
+    driver_rec *db = kit_driver(b);
+    at(5, db, VL_0);
+    kit_finish();
+    ASSERT_EQ(kit_run_until(10), 0u);
+    EXPECT_EQ(kit_times(*e1), (std::vector<std::pair<int64_t, std::string>>{{0, "1"}, {5, "0"}}));
+    EXPECT_EQ(*e1, *e2);
+}
+
+// Functions registered first, second and third run third, second, first:
+// copies 1->2, 2->3, 3->0 make the output follow the input three runs late.
+TEST_F(VitalAccelCell, FunctionsRunInReverseOrder)
+{
+    vital_cell_kind *slot = nullptr;
+    signal_rec *a = sig(VL_0), *z = sig(VL_U);
+    initVitalProcess(nullptr, nullptr, &slot, 1, 1, 0, 0, 4, 1, 3, 0, 1, 0);
+    initVitalAssignment(1, 1, 2);
+    initVitalAssignment(1, 2, 3);
+    initVitalAssignment(1, 3, 0);
+    init_vital_sig(1, a, 0);
+    output(z);
+    initVitalDone();
+    std::vector<kit_event> *ev = kit_watch(z);
+    driver_rec *da = kit_driver(a);
+    // The run at time 0 and the runs at 10 and 20 shift '0' along; the run
+    // at 20 brings it to the output, the run at 30 the '1' of 10.
+    at(10, da, VL_1);
+    at(20, da, VL_0);
+    at(30, da, VL_1);
+    kit_finish();
+    ASSERT_EQ(kit_run_until(40), 0u);
+    EXPECT_EQ(kit_times(*ev), (std::vector<std::pair<int64_t, std::string>>{{20, "0"}, {30, "1"}}));
+}
+
+// Operations over a buffer, rows (operation, inputs, expected output).
+TEST_F(VitalAccelCell, OperationEdgeCases)
+{
+    struct {
+        const char *what;
+        int op;
+        std::string inputs;   // value letters, in operand order
+        char expected;
+    } rows[] = {
+        {"AND of an empty list", 1, "", '1'},
+        {"OR of an empty list", 2, "", '0'},
+        {"XOR of an empty list", 3, "", '0'},
+        {"resolution of an empty list", 44, "", 'Z'},
+        {"resolution of one input with Z", 44, "L", 'L'},
+        {"NAND of three: the inner step is AND", 16, "111", '0'},
+        {"NOR of four", 23, "0000", '1'},
+        {"mux2, select X, both data '1'", 33, "11X", '1'},
+        {"mux2, select X, data 0 and 1", 33, "01X", 'X'},
+        {"mux2, select H passes data1", 33, "10H", '1'},
+        {"active-low tristate, enable L, data H", 26, "HL", '1'},
+        {"active-low tristate, enable L, data Z", 26, "ZL", 'X'},
+        {"active-low tristate, enable 1", 26, "01", 'Z'},
+        {"active-high inverter, enable 1", 31, "01", '1'},
+        {"buffer keeping Z keeps Z", 28, "Z", 'Z'},
+        {"buffer keeping Z turns W into X", 28, "W", 'X'},
+        {"buffer through To_UX01", 25, "H", '1'},
+        {"mux4 selects data1 at 01", 34, "001001", '1'},
+    };
+    for (auto &r : rows) {
+        SCOPED_TRACE(r.what);
+        uint8_t values[32] = {};
+        vital_cell_rec cell{};
+        cell.args.values = values;
+        int n = (int)r.inputs.size();
+        alignas(4) uint8_t block[64] = {};
+        vital_operands *o = (vital_operands *)block;
+        o->count = n;
+        for (int i = 0; i < n; i++) {
+            o->pos[i] = (uint8_t)(1 + i);
+            values[1 + i] = (uint8_t)(strchr(vital_value_letters, r.inputs[i]) - vital_value_letters);
+        }
+        o->pos[n] = 0;
+        values[0] = VL_D;
+        vital_operations[r.op](o, &cell);
+        EXPECT_EQ(vital_value_letters[values[0]], r.expected);
+    }
+    // The 2-to-4 decoder: outputs for addresses 3, 2, 1, 0.
+    uint8_t values[8] = {0, 0, 0, 0, VL_1, VL_0, VL_1, 0};   // a1 a0 enable at 4, 5, 6
+    vital_cell_rec cell{};
+    cell.args.values = values;
+    alignas(4) uint8_t block[16] = {};
+    vital_operands *o = (vital_operands *)block;
+    const uint8_t pos[7] = {4, 5, 6, 0, 1, 2, 3};
+    memcpy(o->pos, pos, 7);
+    vital_operations[38](o, &cell);
+    EXPECT_EQ(std::string(1, vital_value_letters[values[0]]) + vital_value_letters[values[1]] +
+                  vital_value_letters[values[2]] + vital_value_letters[values[3]],
+              "0100");
+}
+
+TEST_F(VitalAccelCell, ExpressionsAndTheirBoundedStack)
+{
+    uint8_t values[8] = {VL_1, VL_H, VL_0, 0, 0, 0, 0, 0};
+    const uint8_t is_one_0[] = {0, 0, 1, 3, 8, 22};    // slot 0 = '1'
+    const uint8_t is_one_1[] = {0, 1, 1, 3, 8, 22};    // slot 1 ('H') = '1'
+    EXPECT_EQ(vital_eval_expr(is_one_0, values, nullptr, 0), 1);
+    EXPECT_EQ(vital_eval_expr(is_one_1, values, nullptr, 0), 0);
+    // Operation 21 with n = 2 (s0): s1 to the first position, s2 to the
+    // second.
+    const uint8_t store2[] = {1, 7, 1, 5, 1, 2, 21, 3, 4};
+    EXPECT_EQ(vital_eval_expr(store2, values, nullptr, 0), 1);
+    EXPECT_EQ(values[3], 5);
+    EXPECT_EQ(values[4], 7);
+    // and of '1' and '0', then not.
+    const uint8_t nand[] = {0, 0, 0, 2, 2, 7, 22};
+    EXPECT_EQ(vital_eval_expr(nand, values, nullptr, 0), VL_1);
+    // A constant table look-up, 9 x 9.
+    uint8_t table[81] = {};
+    table[3 * 9 + 2] = 42;
+    const uint8_t *tables[1] = {table};
+    const uint8_t lookup[] = {1, 3, 1, 2, 1, 0, 18, 22};
+    EXPECT_EQ(vital_eval_expr(lookup, values, tables, 1), 42);
+    const uint8_t no_table[] = {1, 3, 1, 2, 1, 1, 18, 22};
+    EXPECT_EQ(vital_eval_expr(no_table, values, tables, 1), 0);
+    // Underflow, overflow and an unknown operation end with 0.
+    const uint8_t under[] = {1, 3, 2, 22};
+    EXPECT_EQ(vital_eval_expr(under, values, nullptr, 0), 0);
+    std::vector<uint8_t> over;
+    for (int i = 0; i < 200; i++) {
+        over.push_back(1);
+        over.push_back(1);
+    }
+    over.push_back(22);
+    EXPECT_EQ(vital_eval_expr(over.data(), values, nullptr, 0), 0);
+    const uint8_t unknown[] = {1, 3, 99};
+    EXPECT_EQ(vital_eval_expr(unknown, values, nullptr, 0), 0);
+}
+
+// Positions beyond the value buffer and operation indexes above 44 are
+// Fatal reports at set-up, naming the built-in; nothing is written.
+TEST_F(VitalAccelCell, SetUpRefusesPositionsAndOperationsOutOfRange)
+{
+    vital_cell_kind *slot = nullptr;
+    signal_rec *a = sig(VL_0);
+    initVitalProcess(nullptr, nullptr, &slot, 1, 1, 0, 0, 2, 1, 3, 0, 1, 0);
+    initVitalFunction(45, 0, 1, 1, 1, 0);
+    initVitalFunction(25, 0, 1, 1, 1, 200);
+    init_vital_sig(2, a, 0);
+    std::string m = take_messages();
+    EXPECT_NE(m.find("** Fatal: initVitalFunction: operation 45 is not one of the 45\n"), std::string::npos) << m;
+    EXPECT_NE(m.find("** Fatal: initVitalFunction: buffer position 200 is outside the cell's 2 value slots\n"),
+              std::string::npos)
+        << m;
+    EXPECT_NE(m.find("** Fatal: init_vital_sig: buffer position 2 is outside the cell's 2 value slots\n"),
+              std::string::npos)
+        << m;
+    EXPECT_EQ(slot->functions[2].run, nullptr);
+    EXPECT_EQ(slot->functions[1].run, nullptr);
+}
+
+// The cache: the first size from the inputs, growth at the 254th
+// collision with the entries kept, the largest size never replaced.
+TEST(VitalAccelCache, SizesGrowthAndKeys)
+{
+    vital_transport_reset(1);
+    const uint8_t states[1] = {5};
+    struct {
+        int inputs;
+        uint32_t size;
+    } sizes[] = {{2, 127}, {8, 127}, {9, 509}, {10, 509}, {11, 2039}, {13, 8191}, {15, 32749}, {20, 32749}};
+    for (auto &s : sizes)
+        EXPECT_EQ(vital_cache_create(1, s.inputs, states, 1)->size, s.size) << s.inputs;
+
+    vital_cache_rec *c = vital_cache_create(1, 2, states, 1);
+    vital_cell_kind kind{};
+    kind.cache = c;
+    uint8_t values[8] = {};
+    vital_cell_rec cell{};
+    cell.kind = &kind;
+    cell.args.values = values;
+    static int runs;
+    runs = 0;
+    auto fn = [](vital_cell_rec *x) {
+        runs++;
+        x->args.values[0] = (uint8_t)(x->args.class_low & 7);   // an output from the key
+    };
+    // Keys that all hash to one slot of 127 entries: B = 127 k (A = 0).
+    for (uint32_t k = 1; k <= 254; k++) {
+        cell.args.class_high = 0;
+        cell.args.class_low = 127 * k;
+        vital_cache_evaluate(&cell, fn);
+    }
+    EXPECT_EQ(c->size, 127u);   // 253 collisions
+    cell.args.class_high = 0;
+    cell.args.class_low = 127 * 255;
+    vital_cache_evaluate(&cell, fn);
+    EXPECT_EQ(c->size, 509u);   // the 254th
+    EXPECT_EQ(c->pressure, 254u);
+    // The entry of the last key before the growth is kept: a hit.
+    int before = runs;
+    cell.args.class_high = 0;
+    cell.args.class_low = 127 * 254;
+    vital_cache_evaluate(&cell, fn);
+    EXPECT_EQ(runs, before);
+    EXPECT_EQ(values[0], (127 * 254) & 7);
+    EXPECT_EQ(c->pressure, 253u);
+
+    // Two instances in different states with the same inputs: different
+    // entries; a hit then a miss restores the state node from the key.
+    vital_cache_rec *c2 = vital_cache_create(1, 2, states, 1);
+    kind.cache = c2;
+    cell.state_current = 0;
+    values[5] = 0;
+    cell.args.class_high = 0;
+    cell.args.class_low = 1u << 2;   // input bits 0, the state node's low bit set: code 1 ('X')
+    auto copy_state = [](vital_cell_rec *x) { x->args.values[0] = x->args.values[5]; };
+    vital_cache_evaluate(&cell, copy_state);
+    EXPECT_EQ(values[0], VL_X);
+    EXPECT_EQ(c2->misses, 1u);
+
+    // The largest table is never replaced: collisions overwrite.
+    vital_cache_rec *big = vital_cache_create(1, 20, states, 1);
+    kind.cache = big;
+    for (uint32_t k = 1; k <= 3 * 32749; k++) {
+        cell.args.class_high = 0;
+        cell.args.class_low = 32749 * (k % 7 + 1);
+        vital_cache_evaluate(&cell, fn);
+    }
+    EXPECT_EQ(big->size, 32749u);
+    vital_transport_reset(1);
+}
+
+// Event, edge and compare paths: the path (5 ns) applies while its
+// condition holds, else the default (9 ns). z := a.
+TEST_F(VitalAccelCell, EventEdgeAndComparePaths)
+{
+    static uint8_t rising[81];
+    rising[VL_0 * 9 + VL_1] = 1;
+    struct {
+        const char *what;
+        int kind;   // 0 event, 1 edge, 2 compare
+        std::vector<std::pair<int64_t, std::string>> expected;
+    } rows[] = {
+        // c has an event at 10 with a's rise: 15; a's fall at 20 finds
+        // the condition used up: 29; c's event at 22 serves the rise at
+        // 30: 35.
+        {"event path", 0, {{15, "1"}, {29, "0"}, {35, "1"}}},
+        // c rises 0 to 1 at 10 (the edge holds until c's next event, at
+        // 22): 15 and 25; the rise at 30 after c's fall: 39.
+        {"edge path", 1, {{15, "1"}, {25, "0"}, {39, "1"}}},
+        // c = '1' from 10 to 22: 15 and 25; then 39.
+        {"compare path", 2, {{15, "1"}, {25, "0"}, {39, "1"}}},
+    };
+    for (auto &r : rows) {
+        SCOPED_TRACE(r.what);
+        TearDown();
+        SetUp();
+        signal_rec *a = sig(VL_0), *c = sig(VL_0), *z = sig(VL_0);
+        driver_rec *da = kit_driver(a), *dc = kit_driver(c);
+        vital_cell_kind *slot = nullptr;
+        initVitalProcess(nullptr, nullptr, &slot, 1, 1, 0, 0, 2, 1, 1, 0, 1, 0);
+        initVitalFunction(25, 0, 1, 1, 1, 0);
+        init_vital_sig(1, a, 0);
+        initVitalPathDelay(0, z, VL_0, &name_td, "z", 0, 0, 1, 1, 1, 1, 0u, 0u, (int64_t)9, 0, (int64_t)5, 0);
+        if (r.kind == 0)
+            initVitalEventPath(a, c);
+        else if (r.kind == 1)
+            initVitalEdgePath(a, 9, rising, c);
+        else
+            initVitalComparePath(a, VL_1, c);
+        initVitalDone();
+        std::vector<kit_event> *ev = kit_watch(z);
+        at(10, dc, VL_1);
+        at(10, da, VL_1);
+        at(20, da, VL_0);
+        at(22, dc, VL_0);
+        at(30, da, VL_1);
+        kit_finish();
+        ASSERT_EQ(kit_run_until(50), 0u);
+        EXPECT_EQ(kit_times(*ev), r.expected);
+    }
+}
+
+// Restarts return the cache tables: the pool's use after a restart and the
+// same creations is what it was the first time.
+TEST(VitalAccelCache, RestartsKeepThePoolFlat)
+{
+    const uint8_t states[1] = {5};
+    int32_t used[3];
+    for (int k = 0; k < 3; k++) {
+        vital_transport_reset(1);
+        EXPECT_EQ(vital_cache_pool_bytes(), 0);
+        for (int i = 0; i < 3; i++)
+            vital_cache_create(1, 20, states, 1);   // 32749 entries each
+        used[k] = vital_cache_pool_bytes();
+    }
+    EXPECT_GE(used[0], 3 * 523984);
+    EXPECT_EQ(used[1], used[0]);
+    EXPECT_EQ(used[2], used[0]);
+    vital_transport_reset(1);
+}
+
+// A path that changed 3 ns ago with a 5 ns delay schedules at 2 ns; one
+// that changed 7 ns ago falls back to the default delay (9 ns).
+TEST_F(VitalAccelCell, PathDelayByInputAge)
+{
+    struct {
+        int64_t input_at;
+        int64_t expected;
+    } rows[] = {{7, 12}, {3, 19}};
+    for (auto &r : rows) {
+        TearDown();
+        SetUp();
+        signal_rec *a = sig(VL_0), *en = sig(VL_0), *z = sig(VL_0);
+        driver_rec *da = kit_driver(a), *de = kit_driver(en);
+        vital_cell_kind *slot = nullptr;
+        initVitalProcess(nullptr, nullptr, &slot, 1, 2, 0, 0, 3, 1, 1, 0, 1, 0);
+        initVitalFunction(7, 0, 1, 2, 1, 2, 0);   // z := a and en
+        init_vital_sig(1, a, 0);
+        init_vital_sig(2, en, 0);
+        initVitalPathDelay(0, z, VL_0, &name_td, "z", 0, 0, 1, 1, 1, 1, 0u, 0u, (int64_t)9, 0, (int64_t)5, 0);
+        initVitalConstantPath(a, 1);
+        initVitalDone();
+        std::vector<kit_event> *ev = kit_watch(z);
+        // a rises at input_at (its path's change time), en at 10.
+        at(r.input_at, da, VL_1);
+        at(10, de, VL_1);
+        kit_finish();
+        ASSERT_EQ(kit_run_until(40), 0u);
+        EXPECT_EQ(kit_times(*ev), (std::vector<std::pair<int64_t, std::string>>{{r.expected, "1"}}))
+            << r.input_at;
+    }
+}
+
+// A flip-flop from a compiled state table (D CLK | Q | Q+): in byte code,
+// and with its state nodes (the previous-value slots and Q) in the cache
+// form; a second cell with the byte-identical table shares the compiled
+// table.
+TEST_F(VitalAccelCell, StateTableFlipFlopInEachForm)
+{
+    const char *rows[] = {"-X-X", "0/-0", "1/-1", "-\\-S", "-B-S"};
+    std::vector<uint8_t> bytes;
+    for (const char *r : rows)
+        for (const char *c = r; *c; c++)
+            bytes.push_back((uint8_t)(strchr(vital_symbol_letters, *c) - vital_symbol_letters));
+    type_desc row{}, td{};
+    init_array_desc(&row, 0, 0, 3, 1, &vital_std_ulogic_td);
+    init_array_desc(&td, 0, 0, 4, 1, &row);
+    struct {
+        int superopt;
+        uint8_t form;
+    } forms[] = {{0, VITAL_FORM_CODE}, {1, VITAL_FORM_CACHE}};
+    for (auto &f : forms) {
+        SCOPED_TRACE(f.superopt);
+        TearDown();
+        SetUp();
+        signal_rec *d = sig(VL_0), *clk = sig(VL_0), *q = sig(VL_U);
+        driver_rec *dd = kit_driver(d), *dc = kit_driver(clk);
+        vital_cell_kind *slot = nullptr;
+        // Slots: q 0, d 1, clk 2; the previous values 3 and 4.
+        initVitalProcess(nullptr, nullptr, &slot, 1, 2, 2, 0, 3, 1, 1, 0, 1, f.superopt);
+        initVitalTable(1, 1, 2, 1, &td, bytes.data(), 1, 2, 0);
+        init_vital_sig(1, d, 0);
+        init_vital_sig(2, clk, 0);
+        output(q);
+        initVitalDone();
+        EXPECT_EQ(slot->form, f.form);
+        int32_t tables = vital_table_count();
+        vital_cell_kind *other = nullptr;
+        signal_rec *q2 = sig(VL_U);
+        initVitalProcess(nullptr, nullptr, &other, 1, 2, 2, 0, 3, 1, 1, 0, 1, 0);
+        initVitalTable(1, 1, 2, 1, &td, bytes.data(), 1, 2, 0);
+        init_vital_sig(1, d, 0);
+        init_vital_sig(2, clk, 0);
+        output(q2);
+        initVitalDone();
+        EXPECT_EQ(vital_table_count(), tables);
+        std::vector<kit_event> *ev = kit_watch(q), *ev2 = kit_watch(q2);
+        at(5, dd, VL_1);
+        at(10, dc, VL_1);   // q := 1
+        at(12, dd, VL_0);
+        at(15, dc, VL_0);
+        at(20, dc, VL_H);   // '0' to H is a rising edge: q := 0
+        at(25, dc, VL_X);   // rising from X: q := X ('-X-X' is the first row)
+        at(30, dc, VL_0);
+        at(35, dd, VL_1);
+        at(40, dc, VL_1);
+        kit_finish();
+        ASSERT_EQ(kit_run_until(50), 0u) << take_messages();
+        // At 0 the row "-B-S" keeps the present U through To_X01Z: X.
+        std::vector<std::pair<int64_t, std::string>> want = {{0, "X"}, {10, "1"}, {20, "0"}, {25, "X"}, {40, "1"}};
+        EXPECT_EQ(kit_times(*ev), want);
+        EXPECT_EQ(*ev, *ev2);
+        EXPECT_EQ(take_messages(), "");
+    }
+}
+
+// The condition analysis: seven distinct variables give a table of 16384
+// entries, an eighth none; thirty checks (16 with conditions, the most
+// a table takes) are analysed, thirty-one not; -strictvital skips it.
+TEST_F(VitalAccelCell, ConditionAnalysisLimits)
+{
+    struct {
+        int checks, variables, strict;
+        uint32_t entries;   // 0: no table
+    } rows[] = {{2, 7, 0, 16384}, {2, 8, 0, 0}, {30, 1, 0, 4}, {31, 1, 0, 0}, {2, 7, 1, 0}};
+    for (auto &r : rows) {
+        SCOPED_TRACE(r.checks * 100 + r.variables * 10 + r.strict);
+        TearDown();
+        SetUp();
+        vital_accel_settings.strict = r.strict;
+        signal_rec *clk = sig(VL_0), *z = sig(VL_U);
+        // Slots: z 0, clk 1, the variables 2.., the checks' results after.
+        int B = 2 + r.variables + r.checks;
+        vital_cell_kind *slot = nullptr;
+        initVitalProcess(nullptr, nullptr, &slot, 1, 1, 0, 0, B, 1, 1, r.checks, 1, 0);
+        initVitalFunction(25, 0, 1, 1, 1, 0);
+        init_vital_sig(1, clk, 0);
+        // Each condition reads every variable: (v0 and v1 ... ) = '1'.
+        std::vector<uint8_t> *code = new std::vector<uint8_t>();
+        for (int j = 0; j < r.variables; j++) {
+            code->push_back(0);
+            code->push_back((uint8_t)(2 + j));
+            if (j)
+                code->push_back(2);
+        }
+        code->insert(code->end(), {1, VL_1, 8, 22});
+        int conditioned = r.checks < 16 ? r.checks : 16;
+        for (int c = 0; c < r.checks; c++)
+            initVitalPeriodPulseCheck(2 + r.variables + c, clk, &name_td, "c", 0, 10, 4, 4,
+                                      c < conditioned ? code->data() : nullptr, 1, &name_td, "h", 1, 1, 2);
+        output(z);
+        initVitalDone();
+        if (r.entries) {
+            ASSERT_NE(slot->condition_table, nullptr);
+            EXPECT_EQ(1u << (2 * slot->variable_count), r.entries);
+            // Every variable '1': every check's bit set; one '0': none.
+            uint32_t ones = 0;
+            for (int j = 0; j < r.variables; j++)
+                ones |= 3u << (2 * j);
+            EXPECT_EQ(slot->condition_table[ones], (1u << conditioned) - 1);
+            EXPECT_EQ(slot->condition_table[ones & ~3u], 0);
+        } else {
+            EXPECT_EQ(slot->condition_table, nullptr);
+        }
+        delete code;
+        vital_accel_settings.strict = 0;
+    }
+}
+
+// Random cells of two-input gates over four inputs and random stimulus
+// (every value letter): the table form and the cache form (the same cell
+// with a state node the functions never read) give exactly the byte
+// code's output events.
+TEST_F(VitalAccelCell, TableAndCacheFormsEqualByteCodeOnRandomCells)
+{
+    std::mt19937 rng(20261229);
+    for (int trial = 0; trial < 20; trial++) {
+        SCOPED_TRACE(trial);
+        TearDown();
+        SetUp();
+        // Slots: z 0, inputs 1-4, internal nodes 5-7, a state node 8.
+        int ops[4], a[4], b[4];
+        for (int g = 0; g < 4; g++) {
+            ops[g] = 7 + (int)(rng() % 6);   // and, or, xor, nand, nor, xnor of two
+            a[g] = 1 + (int)(rng() % (4 + g));
+            b[g] = 1 + (int)(rng() % (4 + g));
+        }
+        // Gate g writes slot 5 + g (the last one z, slot 0); it reads the
+        // inputs (1-4) and earlier gates' slots (5 up to 4 + g).
+        signal_rec *in[4];
+        driver_rec *d[4];
+        for (int i = 0; i < 4; i++) {
+            in[i] = sig(VL_0);
+            d[i] = kit_driver(in[i]);
+        }
+        signal_rec *z[3];
+        vital_cell_kind *slots[3] = {};
+        for (int form = 0; form < 3; form++) {
+            z[form] = sig(VL_U);
+            initVitalProcess(nullptr, nullptr, &slots[form], 1, 4, 0, 0, 9, 1, 4, 0, 1, form != 0);
+            for (int g = 3; g >= 0; g--) {
+                int out = g == 3 ? 0 : 5 + g;
+                initVitalFunction(ops[g], 0, 1, 2, a[g], b[g], out);
+            }
+            for (int i = 0; i < 4; i++)
+                init_vital_sig(1 + i, in[i], 0);
+            if (form == 2)
+                initVitalStateNode(8);
+            output(z[form]);
+            initVitalDone();
+        }
+        ASSERT_EQ(slots[0]->form, VITAL_FORM_CODE);
+        ASSERT_EQ(slots[1]->form, VITAL_FORM_TAB1);
+        ASSERT_EQ(slots[2]->form, VITAL_FORM_CACHE);
+        std::vector<kit_event> *ev[3];
+        for (int form = 0; form < 3; form++)
+            ev[form] = kit_watch(z[form]);
+        for (int t = 1; t <= 200; t++)
+            at(t, d[rng() % 4], (uint8_t)(rng() % 9));
+        kit_finish();
+        ASSERT_EQ(kit_run_until(210), 0u);
+        EXPECT_FALSE(ev[0]->empty());
+        EXPECT_EQ(*ev[1], *ev[0]);
+        EXPECT_EQ(*ev[2], *ev[0]);
+    }
+}
+
+// A composite input registers each element at consecutive positions: an
+// AND of a two-element signal's elements.
+TEST_F(VitalAccelCell, CompositeInputTakesConsecutivePositions)
+{
+    signal_rec *e0 = sig(VL_1), *e1 = sig(VL_1), *z = sig(VL_U);
+    driver_rec *d1 = kit_driver(e1);
+    signal_rec *elements[2] = {e0, e1};
+    signal_rec whole{};
+    whole.type = const_cast<type_desc *>(kit_std_logic_vector(2));
+    whole.elements = elements;
+    vital_cell_kind *slot = nullptr;
+    initVitalProcess(nullptr, nullptr, &slot, 1, 2, 0, 0, 3, 1, 1, 0, 1, 0);
+    initVitalFunction(7, 0, 1, 2, 1, 2, 0);
+    init_vital_sig(1, &whole, 0);
+    output(z);
+    initVitalDone();
+    std::vector<kit_event> *ev = kit_watch(z);
+    at(5, d1, VL_0);
+    kit_finish();
+    ASSERT_EQ(kit_run_until(10), 0u);
+    EXPECT_EQ(kit_times(*ev), (std::vector<std::pair<int64_t, std::string>>{{0, "1"}, {5, "0"}}));
+}
+
+// A two-output cell (a 2:1 multiplexer and its inverse) in the two-output
+// table form against byte code on random stimulus.
+TEST_F(VitalAccelCell, TwoOutputTableEqualsByteCode)
+{
+    std::mt19937 rng(5);
+    signal_rec *in[3];
+    driver_rec *d[3];
+    for (int i = 0; i < 3; i++) {
+        in[i] = sig(VL_0);
+        d[i] = kit_driver(in[i]);
+    }
+    signal_rec *z[2][2];
+    vital_cell_kind *slots[2] = {};
+    for (int form = 0; form < 2; form++) {
+        // Slots: y 0, n 1; d1 2, d0 3, s 4.
+        initVitalProcess(nullptr, nullptr, &slots[form], 2, 3, 0, 0, 5, 2, 2, 0, 1, form);
+        initVitalFunction(29, 0, 1, 1, 0, 1);            // n := not y (runs second)
+        initVitalFunction(33, 0, 1, 3, 2, 3, 4, 0);      // y := mux2(d1, d0, s)
+        for (int i = 0; i < 3; i++)
+            init_vital_sig(2 + i, in[i], 0);
+        for (int k = 0; k < 2; k++) {
+            z[form][k] = sig(VL_U);
+            initVitalPathDelay(0, z[form][k], VL_U, &name_td, "z", k, 0, 1, 1, 1, 0, 0u, 0u, (int64_t)1, 0);
+        }
+        initVitalDone();
+    }
+    EXPECT_EQ(slots[0]->form, VITAL_FORM_CODE);
+    EXPECT_EQ(slots[1]->form, VITAL_FORM_TAB2);
+    std::vector<kit_event> *ev[2][2];
+    for (int f = 0; f < 2; f++)
+        for (int k = 0; k < 2; k++)
+            ev[f][k] = kit_watch(z[f][k]);
+    for (int t = 1; t <= 300; t++)
+        at(t, d[rng() % 3], (uint8_t)(rng() % 9));
+    kit_finish();
+    ASSERT_EQ(kit_run_until(310), 0u);
+    for (int k = 0; k < 2; k++) {
+        EXPECT_FALSE(ev[0][k]->empty());
+        EXPECT_EQ(*ev[1][k], *ev[0][k]) << k;
+    }
+}
+
+// Restart forgets every kind: a slot that still holds the old kind (its
+// unit kept across the restart, the kind's memory released) is taken as
+// empty, never read.
+TEST_F(VitalAccelCell, RestartForgetsTheSlots)
+{
+    vital_cell_kind *slot = nullptr;
+    signal_rec *a = sig(VL_0), *z = sig(VL_U);
+    initVitalProcess(nullptr, nullptr, &slot, 1, 1, 0, 0, 2, 1, 1, 0, 1, 1);
+    initVitalFunction(25, 0, 1, 1, 1, 0);
+    init_vital_sig(1, a, 0);
+    output(z);
+    initVitalDone();
+    vital_cell_kind *first = slot;
+    vital_transport_reset(0);
+    slot = (vital_cell_kind *)(uintptr_t)0x10;   // released memory: must not be read
+    initVitalProcess(nullptr, nullptr, &slot, 1, 1, 0, 0, 2, 1, 1, 0, 1, 1);
+    initVitalFunction(25, 0, 1, 1, 1, 0);
+    init_vital_sig(1, a, 0);
+    output(z);
+    initVitalDone();
+    EXPECT_NE(slot, (vital_cell_kind *)(uintptr_t)0x10);
+    EXPECT_NE(slot, nullptr);
+    EXPECT_EQ(slot->form, first->form);
+}
+
+struct plain_check {
+    signal_rec *d, *clk;
+    vital95_timing_data data;
+    uint8_t violation;
+    type_desc *td;
+};
+void plain_check_body(void *a)
+{
+    plain_check *p = (plain_check *)a;
+    VitalSetupHoldCheck_95(&p->violation, &p->data, p->d, p->td, "d", 0, p->clk, p->td, "c", 0, 1, 1, 3, 3, 1, VS_RISE,
+                           p->td, "p", 1, 1, SEV_ERROR);
+}
+
+// The differences row of the hold window: after one reference edge the
+// accelerated check reports one hold violation, the VITAL-95 routine one
+// for each test change inside the window.
+TEST_F(VitalAccelCell, OneHoldViolationPerReferenceEdge)
+{
+    for (int accelerated = 0; accelerated < 2; accelerated++) {
+        SCOPED_TRACE(accelerated);
+        TearDown();
+        SetUp();
+        signal_rec *d = sig(VL_0), *clk = sig(VL_0);
+        driver_rec *dd = kit_driver(d), *dc = kit_driver(clk);
+        if (accelerated) {
+            vital_cell_kind *slot = nullptr;
+            initVitalProcess(nullptr, nullptr, &slot, 0, 2, 0, 0, 3, 0, 0, 1, 1, 0);
+            init_vital_sig(0, d, 0);
+            init_vital_sig(1, clk, 0);
+            initVitalSetupHoldCheck(2, d, &name_td, "d", 0, clk, &name_td, "c", 0, 1, 1, 3, 3, nullptr, 1, VS_RISE,
+                                    &name_td, "p", 1, 1, SEV_ERROR);
+            initVitalDone();
+        } else {
+            plain_check *p = (plain_check *)core_nofree_alloc(sizeof(plain_check));
+            memset(p, 0, sizeof *p);
+            *p = {d, clk, {}, 0, &name_td};
+            process_rec *pr = new_process("plain", plain_check_body, p, 1);
+            sensitize_process(pr, d, 0);
+            sensitize_process(pr, clk, 0);
+        }
+        at(10, dc, VL_1);
+        at(11, dd, VL_1);
+        at(12, dd, VL_0);
+        kit_finish();
+        ASSERT_EQ(kit_run_until(20), 0u);
+        std::string m = take_messages();
+        size_t holds = 0;
+        for (size_t at_ = m.find("HOLD"); at_ != std::string::npos; at_ = m.find("HOLD", at_ + 1))
+            holds++;
+        EXPECT_EQ(holds, accelerated ? 1u : 2u) << m;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,4 @@
+log -r /*
+run 40ns
+restart -f
+log -r /*

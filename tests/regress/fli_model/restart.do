@@ -1,0 +1,4 @@
+run 100 ns
+restart
+run 100 ns
+quit -f

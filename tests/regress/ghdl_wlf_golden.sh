@@ -1,0 +1,34 @@
+#!/bin/sh
+# GHDL's VCD of a regression design's VHDL twin, in the form of wlf_vcd.py,
+# as the design's wlf.gold: what the kernel's waveform log of the same run
+# must hold.
+#   ghdl_wlf_golden.sh [--check] [--out FILE] DESIGN_DIR FLAG...
+# The flags are the design's line of designs.list (top=U, stop=T and the
+# VHDL standard std=NN are used); the folder's "mirrors" file names the
+# objects the VCD leaves out by the signals that show them. With --check,
+# compares with the stored file instead; with --out, writes FILE in place
+# of the folder's wlf.gold. Exit 77 when ghdl is missing.
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/ghdl_common.sh"
+out=""
+if [ "${1:-}" = "--out" ]; then out="$2"; shift 2; fi
+design=$(cd "$1" && pwd); shift
+top=$(basename "$design"); stop=""; std=""
+for f in "$@"; do
+    case "$f" in
+    top=*) top="${f#top=}" ;;
+    stop=*) stop="${f#stop=}" ;;
+    std=*) std="--std=${f#std=}" ;;
+    esac
+done
+ghdl_begin
+for f in "$design"/*.dat; do [ -e "$f" ] && cp "$f" .; done
+ghdl -a $std "$design"/*.vhd
+ghdl --elab-run $std "$top" ${stop:+--stop-time=$stop} --vcd=twin.vcd > run.txt 2>&1 || true
+mirrors=""
+[ -e "$design/mirrors" ] && mirrors="$design/mirrors"
+python3 "$here/wlf_vcd.py" vcd twin.vcd $mirrors > wlf.gold
+if [ ! -s wlf.gold ]; then
+    echo "GHDL's VCD holds no values:"; cat run.txt; exit 1
+fi
+ghdl_end wlf.gold "${out:-$design/wlf.gold}" "GHDL's VCD equals wlf.gold"

@@ -1,0 +1,211 @@
+#!/usr/bin/env python3
+"""One text form for a waveform log's values and a VCD's, so that the two
+can be compared line by line.
+
+  wlf_vcd.py vcd FILE.vcd [MIRRORS]   the form of GHDL's --vcd output
+  wlf_vcd.py wlf DUMP [MIRRORS]       the form of wlfcheckdump's output
+  wlf_vcd.py within GOLD FORM         a log that kept only its newest
+                                      segments: from the log's first time
+                                      on, FORM holds GOLD's values
+
+The form has one line "NAME TIME VALUE" per name and time step at which
+the name's value changed, names in sorted order, times ascending: a time
+step keeps its last value (as a VCD does) and a step that leaves the value
+as it was is left out. Names are paths with array elements as "(i)" and
+record fields as ".f". Values: enumeration literals as their letter
+(std_logic, bit) or name, booleans as 0 and 1, integers in decimal, reals
+as Python's shortest repr.
+
+MIRRORS names objects the VCD leaves out by a signal of the twin that
+shows them, one a line: "WLFNAME VCDNAME [LITERAL ...]". In the VCD's form
+the values of VCDNAME are copied under WLFNAME, an integer taken as the
+position among the literals when they are given.
+"""
+import bisect
+import re
+import sys
+
+
+def collapse(events):
+    """events: (name, time, value) in file order -> the form's lines."""
+    last = {}
+    for name, time, value in events:
+        last.setdefault(name, {})[time] = value   # the last value of a step
+    lines = []
+    for name in sorted(last):
+        prev = None
+        for time in sorted(last[name]):
+            v = last[name][time]
+            if v != prev:
+                lines.append("%s %d %s" % (name, time, v))
+            prev = v
+    return lines
+
+
+def read_mirrors(path):
+    out = []
+    if path:
+        for ln in open(path):
+            w = ln.split()
+            if w and not w[0].startswith("#"):
+                out.append((w[0], w[1], w[2:]))
+    return out
+
+
+def real_text(text):
+    return repr(float(text))
+
+
+def vcd_form(path, mirrors):
+    ids = {}      # id -> list of (name, kind, indexes)
+    scope = []
+    events = []
+    time = 0
+    defs = True
+    tokens = open(path).read().split()
+    i = 0
+    while i < len(tokens):
+        t = tokens[i]
+        if defs:
+            if t == "$scope":
+                scope.append(tokens[i + 2])
+                i += 4
+                continue
+            if t == "$upscope":
+                scope.pop()
+                i += 2
+                continue
+            if t == "$var":
+                kind, width, ident, ref = tokens[i + 1], int(tokens[i + 2]), tokens[i + 3], tokens[i + 4]
+                m = re.match(r"^(.*)\[(-?\d+):(-?\d+)\]$", ref)
+                if m and kind == "reg":
+                    a, b = int(m.group(2)), int(m.group(3))
+                    step = 1 if b >= a else -1
+                    idx = list(range(a, b + step, step))
+                    name = m.group(1)
+                else:
+                    idx, name = None, ref
+                ids.setdefault(ident, []).append(("/" + "/".join(scope + [name]), kind, width, idx))
+                j = i
+                while tokens[j] != "$end":
+                    j += 1
+                i = j + 1
+                continue
+            if t == "$enddefinitions":
+                defs = False
+            if t.startswith("$"):
+                j = i + 1
+                while tokens[j] != "$end":
+                    j += 1
+                i = j + 1
+                continue
+            i += 1
+            continue
+        if t.startswith("#"):
+            time = int(t[1:])
+            i += 1
+            continue
+        if t.startswith("$"):
+            i += 1   # $dumpvars, $end and the like
+            continue
+        if t[0] in "bBrR":
+            value, ident = t[1:], tokens[i + 1]
+            i += 2
+        else:
+            value, ident = t[0], t[1:]
+            i += 1
+        for name, kind, width, idx in ids.get(ident, []):
+            if kind == "real":
+                events.append((name, time, real_text(value)))
+            elif kind == "integer":
+                bits = value.rjust(width, "0")
+                n = int(bits, 2)
+                if bits[0] == "1" and len(bits) == width:
+                    n -= 1 << width
+                events.append((name, time, str(n)))
+            elif idx is None:
+                events.append((name, time, value.upper()))
+            else:
+                pad = value[0] if value[0] in "xXzZ" else "0"
+                value = value.rjust(len(idx), pad)
+                for k, c in zip(idx, value):
+                    events.append(("%s(%d)" % (name, k), time, c.upper()))
+    for wlf_name, vcd_name, literals in mirrors:
+        for name, t, v in [e for e in events if e[0] == vcd_name]:
+            events.append((wlf_name, t, literals[int(v)] if literals else v))
+    return collapse(events)
+
+
+def wlf_form(path):
+    events = []
+    in_changes = False
+    for ln in open(path):
+        ln = ln.rstrip("\n")
+        if ln == "# changes":
+            in_changes = True
+            continue
+        if not in_changes:
+            continue
+        name, time, _delta, value = ln.split(" ", 3)
+        if value == "-nolog-":
+            continue
+        low = value.lower()
+        if low in ("false", "true"):
+            value = "0" if low == "false" else "1"
+        elif re.match(r"^[-+]?(\d+\.\d*([eE][-+]?\d+)?|\d+[eE][-+]?\d+|inf|nan)$", value):
+            value = real_text(value)
+        events.append((name, int(time), value))
+    return collapse(events)
+
+
+def read_form(path):
+    out = {}
+    for ln in open(path):
+        name, time, value = ln.split()
+        out.setdefault(name, []).append((int(time), value))
+    return out
+
+
+def value_at(lines, time):
+    k = bisect.bisect_right(lines, (time, "\uffff")) - 1
+    return lines[k][1] if k >= 0 else None
+
+
+def within(gold_path, form_path):
+    """Every line of the log's form holds the gold's value at its time, and
+    every change of the gold behind the log's first time is in the form."""
+    gold, form = read_form(gold_path), read_form(form_path)
+    if set(gold) != set(form):
+        sys.stderr.write("names differ: %s\n" % sorted(set(gold) ^ set(form)))
+        return 1
+    start = min(lines[0][0] for lines in form.values())
+    bad = 0
+    for name in sorted(gold):
+        for t, v in form[name]:
+            if value_at(gold[name], t) != v:
+                sys.stderr.write("%s at %d: log %s, gold %s\n" % (name, t, v, value_at(gold[name], t)))
+                bad += 1
+        kept = set(form[name])
+        for t, v in gold[name]:
+            if t > start and (t, v) not in kept:
+                sys.stderr.write("%s at %d: gold %s not in the log\n" % (name, t, v))
+                bad += 1
+        if bad > 20:
+            break
+    return 1 if bad else 0
+
+
+def main():
+    if len(sys.argv) == 4 and sys.argv[1] == "within":
+        return within(sys.argv[2], sys.argv[3])
+    if len(sys.argv) < 3 or sys.argv[1] not in ("vcd", "wlf"):
+        sys.stderr.write(__doc__)
+        return 2
+    mirrors = read_mirrors(sys.argv[3] if len(sys.argv) > 3 else None)
+    lines = vcd_form(sys.argv[2], mirrors) if sys.argv[1] == "vcd" else wlf_form(sys.argv[2])
+    sys.stdout.write("".join(l + "\n" for l in lines))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
