@@ -2691,12 +2691,34 @@ class Translator:
             pre = self.t.field(n, "prefix")
             o = self.objs[self.signal_of(pre).get("id")]
             idx = self.t.chain(n, "index_list")
-            i = self.static(idx[0]) if len(idx) == 1 else None
-            if o.typ.tkind != "array" or i is None:
+            if o.typ.tkind != "array" or len(idx) != 1 or o.typ.elem.tkind in ("array", "record"):
                 refuse(n, "a sensitivity to an element by a computed index")
+            i = self.static(idx[0])
             t = self.u.new_temp()
-            return ["LOADINDX_4 %s, m4[esi+%d], #%d" % (t, o.where + 8, 4 * o.typ.offset(i)),
-                    "C_PARAM %s/l" % t, "C_PARAM " + o.typ.elem.td, "C_CALL_PROC @trigger_process"]
+            if i is not None:
+                return ["LOADINDX_4 %s, m4[esi+%d], #%d" % (t, o.where + 8, 4 * o.typ.offset(i)),
+                        "C_PARAM %s/l" % t, "C_PARAM " + o.typ.elem.td, "C_CALL_PROC @trigger_process"]
+            # An index computed once by the elaboration code (one that
+            # depends on generics): the element's record, found and checked
+            # there.
+            if not self.elab_computable(idx[0]):
+                refuse(n, "a sensitivity to an element by a computed index")
+            u = self.u
+            saved, u.code = u.code, []
+            v = self.expr(idx[0])
+            k, k4 = u.new_temp(), u.new_temp()
+            if o.typ.asc:
+                u.e("SUB %s, %s, #%d" % (k, v.use(), o.typ.left))
+            else:
+                k0 = u.new_temp()
+                u.e("SUB %s, %s, #%d" % (k0, v.use(), o.typ.left))
+                u.e("NEG %s, %s/l" % (k, k0))
+            u.e("BOUNDS_CHECK %s, #0, #%d" % (k, o.typ.length - 1))
+            u.e("INT_SHIFT_LEFT %s, %s/l, #2" % (k4, k))
+            u.e("LOADINDX_4 %s, m4[esi+%d], %s/l" % (t, o.where + 8, k4))
+            code, u.code = u.code, saved
+            return [c.strip() for c in code] + ["C_PARAM %s/l" % t, "C_PARAM " + o.typ.elem.td,
+                                                "C_CALL_PROC @trigger_process"]
         return self.sensitize(self.objs[self.signal_of(n).get("id")])
 
     def sensitize(self, o):
@@ -3744,6 +3766,21 @@ class Translator:
                 if actuals[i] is None:
                     refuse(call, "a call without a value for " + f.get("identifier"))
         return formals, actuals
+
+    def elab_computable(self, e):
+        """Whether e reads only generics, constants and literals through
+        the predefined operators (a value the elaboration code can compute
+        without a frame)."""
+        k = kind(e)
+        if self.static(e) is not None:
+            return True
+        if k == "simple_name":
+            return kind(self.named(e)) == "interface_constant_declaration"
+        if k in ("addition_operator", "substraction_operator", "multiplication_operator",
+                 "parenthesis_expression"):
+            return all(self.elab_computable(self.t.field(e, f)) for f in ("left", "right", "expression")
+                       if self.t.field(e, f) is not None)
+        return False
 
     def ieee_call_of_statics(self, e):
         """Whether e calls a function of an ieee package with static scalar
