@@ -2399,8 +2399,9 @@ class Translator:
             if elem is not None:
                 # An element of an array signal by a static index: its own
                 # signal record, from the array's element table.
-                self.elab += elem + ["C_PARAM " + u.text(name), "C_PARAM " + typ.td, "C_PARAM #0",
-                                     "C_PARAM %s/l" % elem[0].split()[1].rstrip(","), "C_PARAM #0", "C_PARAM #0",
+                code, rec = elem
+                self.elab += code + ["C_PARAM " + u.text(name), "C_PARAM " + typ.td, "C_PARAM #0",
+                                     "C_PARAM %s/l" % rec, "C_PARAM #0", "C_PARAM #0",
                                      "C_CALL @post_scalar_item, %s/l" % u.new_temp()]
                 continue
             if kind(actual) != "simple_name" or kind(self.named(actual)) not in ("signal_declaration",
@@ -2415,10 +2416,10 @@ class Translator:
                       "C_PARAM " + u.text(arch), "C_CALL_PROC @instantiate"]
 
     def port_element(self, actual, typ):
-        """The code that loads the signal record of a port actual that is an
-        element of a one-dimensional array signal of scalars by a static
-        index (its first line names the temporary), or None for any other
-        actual."""
+        """(code, temporary): the code that loads the signal record of a
+        port actual that is an element of a one-dimensional array signal of
+        scalars by a static index or one computed from generics, or None
+        for any other actual."""
         if kind(actual) != "indexed_name" or typ.tkind in ("array", "record"):
             return None
         pre = self.t.field(actual, "prefix")
@@ -2431,11 +2432,33 @@ class Translator:
             return None
         i = self.static(idx[0])
         if i is None:
-            return None
+            if not self.elab_computable(idx[0]):
+                return None
+            return self.element_record(o, idx[0])
         if o.typ.offset(i) < 0 or o.typ.offset(i) >= o.typ.length:
             refuse(actual, "an index outside the bounds")
         t = self.u.new_temp()
-        return ["LOADINDX_4 %s, m4[esi+%d], #%d" % (t, o.where + 8, 4 * o.typ.offset(i))]
+        return ["LOADINDX_4 %s, m4[esi+%d], #%d" % (t, o.where + 8, 4 * o.typ.offset(i))], t
+
+    def element_record(self, o, ix):
+        """(code, temporary): elaboration code that computes the index ix of
+        the array signal o, checks it and loads its element's record."""
+        u = self.u
+        t = u.new_temp()
+        saved, u.code = u.code, []
+        v = self.expr(ix)
+        k, k4 = u.new_temp(), u.new_temp()
+        if o.typ.asc:
+            u.e("SUB %s, %s, #%d" % (k, v.use(), o.typ.left))
+        else:
+            k0 = u.new_temp()
+            u.e("SUB %s, %s, #%d" % (k0, v.use(), o.typ.left))
+            u.e("NEG %s, %s/l" % (k, k0))
+        u.e("BOUNDS_CHECK %s, #0, #%d" % (k, o.typ.length - 1))
+        u.e("INT_SHIFT_LEFT %s, %s/l, #2" % (k4, k))
+        u.e("LOADINDX_4 %s, m4[esi+%d], %s/l" % (t, o.where + 8, k4))
+        code, u.code = u.code, saved
+        return [c.strip() for c in code], t
 
     def default_association(self, at, dv):
         """An association whose actual is a default value (an element made
@@ -2703,22 +2726,8 @@ class Translator:
             # there.
             if not self.elab_computable(idx[0]):
                 refuse(n, "a sensitivity to an element by a computed index")
-            u = self.u
-            saved, u.code = u.code, []
-            v = self.expr(idx[0])
-            k, k4 = u.new_temp(), u.new_temp()
-            if o.typ.asc:
-                u.e("SUB %s, %s, #%d" % (k, v.use(), o.typ.left))
-            else:
-                k0 = u.new_temp()
-                u.e("SUB %s, %s, #%d" % (k0, v.use(), o.typ.left))
-                u.e("NEG %s, %s/l" % (k, k0))
-            u.e("BOUNDS_CHECK %s, #0, #%d" % (k, o.typ.length - 1))
-            u.e("INT_SHIFT_LEFT %s, %s/l, #2" % (k4, k))
-            u.e("LOADINDX_4 %s, m4[esi+%d], %s/l" % (t, o.where + 8, k4))
-            code, u.code = u.code, saved
-            return [c.strip() for c in code] + ["C_PARAM %s/l" % t, "C_PARAM " + o.typ.elem.td,
-                                                "C_CALL_PROC @trigger_process"]
+            code, t = self.element_record(o, idx[0])
+            return code + ["C_PARAM %s/l" % t, "C_PARAM " + o.typ.elem.td, "C_CALL_PROC @trigger_process"]
         return self.sensitize(self.objs[self.signal_of(n).get("id")])
 
     def sensitize(self, o):
