@@ -146,19 +146,258 @@ std::string tessaly_value_text(const char *text)
     return std::string(text, n);
 }
 
-// ---- The walk (not built) ----
+// ---- The walk ----
 
-// NOT-BUILT: the walk needs libnarv's symbol and type exports (the top
-// context, the children and name lookup, the symbol and type properties,
-// the enumeration literals), which the library does not export yet.
-static int walk_not_built(WlfFileId, WlfPackId, const tessaly_options *, int, FILE *out)
+namespace {
+
+// A type met by the walk: its enumeration number, name and converted
+// literals, and whether its declaration was written.
+struct WalkType {
+    WlfTypeId type;
+    int kind;
+    long number;
+    std::string name;
+    std::vector<std::string> literals;
+    bool has_char_literal;
+    bool declared;
+};
+
+struct WalkSignal {
+    WlfSymbolId sym;
+    long number;
+    std::string display;
+    WalkType *type;
+    WlfValueId value;
+    bool declared;
+};
+
+struct Walk {
+    const tessaly_options *opt;
+    uint32_t modes;
+    bool descended;
+    long enums;
+    std::vector<WalkType *> types;
+    std::vector<WalkSignal *> signals;
+    WlfPackId pack;
+    int resolution;
+    FILE *out;
+    bool have_time;
+    WlfTime64 last_time;
+    int failure;   // 0, or the exit code the replay ended with
+};
+
+bool named_kind(const std::string &name)
 {
-    fflush(out);
-    fprintf(stderr, "tessaly: the signal walk is not built: libnarv exports no symbol walk\n");
-    return 6;
+    return name == "trevo_state" || name == "trevo_12state" || name == "bit";
 }
 
-tessaly_walk_fn tessaly_walk = walk_not_built;
+WalkType *register_type(Walk *w, WlfTypeId type)
+{
+    for (WalkType *t : w->types)
+        if (t->type == type)
+            return t;
+    WalkType *t = new WalkType{type, wlfTypePropDataType(type, 0), 0, "", {}, false, false};
+    if (t->kind == wlfTypeEnum) {
+        char **lits = nullptr;
+        int count = 0;
+        wlfEnumLiterals(type, &lits, &count);
+        std::vector<std::string> raw;
+        for (int i = 0; i < count; i++) {
+            std::string l = lits && lits[i] ? lits[i] : "";
+            raw.push_back(l);
+            t->has_char_literal |= is_char_literal(l);
+        }
+        t->number = w->enums++;
+        t->literals = raw;
+        t->name = tessaly_enum_name(&t->literals, t->number);
+        if (t->literals == raw)
+            for (std::string &l : t->literals)
+                l = tessaly_literal(l);
+    } else if (t->kind == wlfTypeScalar || t->kind == wlfTypeTime || t->kind == wlfTypeInteger) {
+        t->name = "integer";
+    } else if (t->kind == wlfTypeNet) {
+        t->name = "net";
+    } else if (t->kind == wlfTypeReg) {
+        t->name = "reg";
+    } else if (t->kind == wlfTypeRegSigned) {
+        t->name = "reg_signed";
+    } else if (t->kind == wlfTypeReal || t->kind == wlfTypeVlogReal) {
+        t->name = "real";
+    } else {
+        t->name = "unknown type";
+    }
+    w->types.push_back(t);
+    return t;
+}
+
+std::string display_name(const Walk *w, WlfSymbolId sym)
+{
+    char *p = wlfSymPropString(sym, 1);
+    std::string full = p ? p : "";
+    free(p);
+    if (w->opt->level && !w->opt->fullname) {
+        size_t at = full.find(w->opt->level);
+        return at == std::string::npos ? full : full.substr(at);
+    }
+    size_t d = full.find("::");
+    return d == std::string::npos ? full : full.substr(d + 2);
+}
+
+void walk_scope(Walk *w, WlfSymbolId scope)
+{
+    WlfIteratorId it = wlfSymChildren(scope, wlfSelAll);
+    if (!it)
+        return;
+    while (WlfSymbolId c = wlfIterate(it)) {
+        WlfTypeId type = wlfSymPropTypeId(c, 11);
+        bool composite = false;
+        if (type) {
+            WalkType *t = register_type(w, type);
+            composite = t->kind == wlfTypeArray || t->kind == wlfTypeRecord;
+            if (wlfSymIsSymbolSelect(c, wlfSelAllSignals) && !composite &&
+                (wlfSymPropPortType(c, 8) & w->modes)) {
+                long number = (long)w->signals.size() + 1;
+                w->signals.push_back(new WalkSignal{c, number, display_name(w, c), t, nullptr, false});
+            }
+        }
+        if (composite || w->opt->lower || !w->descended) {
+            w->descended = true;
+            walk_scope(w, c);
+        }
+    }
+    wlfIteratorDestroy(it);
+}
+
+void declare_type(Walk *w, WalkType *t)
+{
+    FILE *out = w->out;
+    if (t->kind == wlfTypeEnum) {
+        if (!t->declared)
+            fputs(tessaly_enum_declaration(t->name, t->number, t->literals, t->has_char_literal).c_str(),
+                  out);
+        t->declared = true;
+        return;
+    }
+    int left = wlfTypePropInt(t->type, 2), right = wlfTypePropInt(t->type, 1);
+    if (t->kind == wlfTypeScalar) {
+        fprintf(out, "#N %s range [%d %d]\n", t->name.c_str(), left, right);
+    } else if (t->kind == wlfTypeNet || t->kind == wlfTypeReg || t->kind == wlfTypeRegSigned) {
+        int width = wlfTypePropInt(t->type, 7);
+        if (width < 2)
+            fprintf(out, "#N %s\n", t->name.c_str());
+        else
+            fprintf(out, "#N %s range [%d %d] width %d\n", t->name.c_str(), left, right, width);
+    } else if (t->kind == wlfTypeReal || t->kind == wlfTypeVlogReal) {
+        fprintf(out, "#N %s \n", t->name.c_str());
+    } else if (t->kind == wlfTypeInteger) {
+        fprintf(out, "#N %s \n", t->name.c_str());
+    } else if (t->kind == wlfTypeTime) {
+        fputs("#N time integer \n", out);
+    }
+}
+
+void declare_signal(Walk *w, WalkSignal *s)
+{
+    declare_type(w, s->type);
+    const char *name = s->display.c_str(), *type = s->type->name.c_str();
+    if (named_kind(s->type->name)) {
+        fprintf(w->out, "D %s %ld 0\n", name, s->number);
+        fprintf(w->out, "# %s : %s \n", name, type);
+    } else {
+        const char *first = s->type->kind == wlfTypeEnum && !s->type->literals.empty()
+                                ? s->type->literals[0].c_str()
+                                : "0";
+        fprintf(w->out, "D %s %ld [%s] %s\n", name, s->number, first, type);
+    }
+    s->declared = true;
+}
+
+Walk *the_walk;
+
+int signal_changed(void *data, int reason)
+{
+    if (reason != WLF_EVENT && reason != WLF_STARTLOG)
+        return 0;
+    Walk *w = the_walk;
+    WalkSignal *s = (WalkSignal *)data;
+    if (w->failure)
+        return 1;
+    if (!s->declared)
+        declare_signal(w, s);
+    WlfTime64 now = 0;
+    wlfPackTime(w->pack, &now);
+    if (!w->have_time || now != w->last_time) {
+        fprintf(w->out, "T %s\n", tessaly_time_text(now, w->resolution).c_str());
+        w->have_time = true;
+        w->last_time = now;
+    }
+    int kind = s->type->kind;
+    int radix = kind == wlfTypeReal || kind == wlfTypeVlogReal || kind == wlfTypeScalar ? 4 : 0;
+    char *text = wlfValueToString(s->value, radix, VALUE_TEXT_MAX);
+    if (!text) {
+        // The library cannot give the value's text: the replay stops here.
+        fflush(w->out);
+        fprintf(stderr, "tessaly: %s\n", wlfErrorMsg());
+        w->failure = wlfErrorNum() == 15 ? 6 : 1;
+        return 1;
+    }
+    std::string value = tessaly_value_text(text);
+    free(text);
+    if (named_kind(s->type->name))
+        fprintf(w->out, "S %ld %s\n", s->number, value.c_str());
+    else
+        fprintf(w->out, "S %ld ['%s']\n", s->number, value.c_str());
+    return 0;
+}
+
+int walk_log(WlfFileId log, WlfPackId pack, const tessaly_options *opt, int resolution, FILE *out)
+{
+    Walk w{};
+    w.opt = opt;
+    w.modes = (opt->inputs ? wlfModeSelInputs : 0) | (opt->outputs ? wlfModeSelOutputs : 0) |
+              (opt->inouts ? wlfModeSelInouts : 0) | (opt->internals ? wlfModeSelInternals : 0);
+    w.pack = pack;
+    w.resolution = resolution;
+    w.out = out;
+    WlfSymbolId start = wlfFileGetTopContext(log);
+    if (start && opt->level)
+        start = wlfSymByName(opt->level, start);
+    if (start)
+        walk_scope(&w, start);
+    int rc = 0;
+    if (w.signals.empty()) {
+        rc = 1;
+    } else {
+        for (WalkSignal *s : w.signals) {
+            s->value = wlfValueCreate(s->sym);
+            if (!s->value || wlfAddSignalEventCB(pack, s->sym, s->value, 2, signal_changed, s) != 0) {
+                rc = 1;
+                break;
+            }
+        }
+        if (rc == 0) {
+            the_walk = &w;
+            int read = wlfReadDataOverRange(pack, 0, 0, 0, 0xFFFFFFFFu, 0x7FFFFFFF, 0x7FFFFFFF, nullptr,
+                                            nullptr, nullptr);
+            the_walk = nullptr;
+            rc = w.failure ? w.failure : read != 0 ? 1 : 0;
+        }
+    }
+    wlfPackReset(pack);
+    for (WalkSignal *s : w.signals) {
+        if (s->value)
+            wlfValueDestroy(s->value);
+        delete s;
+    }
+    for (WalkType *t : w.types)
+        delete t;
+    return rc;
+}
+
+}  // namespace
+
+tessaly_walk_fn tessaly_walk = walk_log;
+
 
 // ---- The program ----
 

@@ -350,6 +350,47 @@ proc environment {args} {
     env {*}$args
 }
 
+# The time variables the user reads: now, the kernel's current time in
+# resolution units; Now, the same as a time with its unit; delta, the
+# delta count within it; library, the library of the top-level unit named
+# on the command line. Each is fetched when read; a failing kernel call
+# fails the read with the kernel's text.
+proc ReadTimeVariable {name element op} {
+    upvar #0 $name value
+    switch -- $name {
+        now {
+            lassign [KernelCall GetNow] hi lo
+            set value [int64ToStr $hi $lo]
+        }
+        Now {
+            set value [lindex [KernelCall simtime] 0]
+        }
+        delta {
+            set value [KernelCall GetDelta]
+        }
+        library {
+            global units
+            set value ""
+            if {[info exists units] && [llength $units]} {
+                set unit [lindex $units 0]
+                set value work
+                if {[string first . $unit] > 0} {
+                    set value [lindex [split $unit .] 0]
+                }
+            }
+        }
+    }
+}
+foreach name {now Now delta library} {
+    trace add variable ::$name read ReadTimeVariable
+}
+# Source lookup and the plot filter: plain variables, empty until set.
+foreach name {SourceDir SourceMap PlotFilterResolution} {
+    if {![info exists ::$name]} {
+        set ::$name ""
+    }
+}
+
 # The working directory of the console.
 if {[info commands ConsoleCd] eq ""} {
     rename cd ConsoleCd

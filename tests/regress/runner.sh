@@ -41,7 +41,9 @@
 # -do run.do work.TOP" with the design's own run.do and the same shell, and
 # its transcript is the lines of the run that begin with a time (what
 # run.do shows); delays=min (typ, max) adds +mindelays (+typdelays,
-# +maxdelays).
+# +maxdelays). With flag wlf too, its macro is "log -r /*", "run T" (the
+# stop time) and "quit -f", and its log is compared with wlf.gold, made
+# from Icarus Verilog's VCD of the twin (icarus_wlf_golden.sh).
 # With flag session a VHDL design (flag vhdl) runs as a console session
 # that runs to the stop time, restarts with "restart -f" and runs to it
 # again: its transcript is the gold one twice. With ipc=KIND the kernel
@@ -51,7 +53,8 @@
 # or "log -r /*"); the log (tarok.wlf, or the -wav name of args=) is read
 # by the checker's dump TVR_WLFCHECKDUMP, put in the form of wlf_vcd.py
 # and compared with wlf.gold; the log library's dump TVR_WLFDUMP must read
-# the same records. wlf=segments and wlf=dropped compare with GHDL's VCD
+# the same records, and tessaly must walk it (TVR_TESSALY). wlf=segments
+# and wlf=dropped compare with GHDL's VCD
 # made at the test (ghdl_wlf_golden.sh --out) from the log's first time on,
 # and ask that the log crossed segments or dropped its first ones.
 set -u
@@ -166,7 +169,12 @@ if [ "$mode" = dump ]; then
     done
 elif [ "$mode" = tarok ]; then
     printf '[library]\nwork = lib/work\n' > sorvan.ini
-    cp "$design/run.do" run.do
+    if [ "$wlf" != 0 ]; then
+        # The run logs everything to the stop time.
+        printf 'log -r /*\nrun %s\nquit -f\n' "${stop:-100 ns}" > run.do
+    else
+        cp "$design/run.do" run.do
+    fi
     env -u SORVAN -u DEBUG_PALWIN_EXE -u STDOUT TAVREL_EXE="$TVR_PALWIN" TAVREL_TCL="$TVR_TCL" TAVREL="$work" \
         "$TVR_TAROK" -c $delays -do run.do "work.${top:-$(basename "$design")}" < /dev/null > run.txt 2>&1 || status=$?
     grep -E '^[0-9]+ ' run.txt >> "$transcript" || true
@@ -251,7 +259,7 @@ if [ "$wlf" != 0 ] && [ "$status" = 0 ]; then
     if ! "$TVR_WLFCHECKDUMP" "$log" > wlf.dump; then echo "the checker refuses $log"; exit 1; fi
     python3 "$here/wlf_vcd.py" wlf wlf.dump > wlf.txt || exit 1
     if [ "${TVR_REGRESS_BLESS:-0}" = 1 ]; then
-        echo "wlf.gold of this design is GHDL's: ghdl_wlf_golden.sh writes it"; exit 1
+        echo "wlf.gold of this design is GHDL's or Icarus Verilog's: ghdl_wlf_golden.sh or icarus_wlf_golden.sh writes it"; exit 1
     fi
     if [ "$wlf" = 1 ]; then
         if ! diff -u "$design/wlf.gold" wlf.txt; then echo "the log's values differ from wlf.gold"; exit 1; fi
@@ -277,6 +285,17 @@ if [ "$wlf" != 0 ] && [ "$status" = 0 ]; then
         sed -n '/^archive /,$p' reader.txt > reader.archives
         if ! diff -u checker.archives reader.archives; then
             echo "the log library reads other values than the checker"; exit 1
+        fi
+    fi
+    # The log-to-text converter walks the log through libnarv's exports: the
+    # header, the first signal's declaration and time, then the value texts'
+    # gap (status 6).
+    if [ -n "${TVR_TESSALY:-}" ]; then
+        trc=0; "$TVR_TESSALY" "$log" > tessaly.txt 2> tessaly.err || trc=$?
+        if [ "$(head -n 1 tessaly.txt)" != "# loading logfile_data in file $log" ] ||
+           ! grep -q '^D /' tessaly.txt || ! grep -q '^T ' tessaly.txt || [ "$trc" != 6 ] ||
+           [ "$(cat tessaly.err)" != "tessaly: wlfValueFormatText: routine not built" ]; then
+            echo "tessaly does not walk $log (status $trc)"; cat tessaly.txt tessaly.err; exit 1
         fi
     fi
 fi

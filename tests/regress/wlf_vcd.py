@@ -85,7 +85,10 @@ def vcd_form(path, mirrors):
                     name = m.group(1)
                 else:
                     idx, name = None, ref
-                ids.setdefault(ident, []).append(("/" + "/".join(scope + [name]), kind, width, idx))
+                # A Verilog vector ("cnt [3:0]", the range a word of its
+                # own) is one value of its whole width.
+                whole = idx is None and re.match(r"^\[-?\d+:-?\d+\]$", tokens[i + 5]) is not None
+                ids.setdefault(ident, []).append(("/" + "/".join(scope + [name]), kind, width, "whole" if whole else idx))
                 j = i
                 while tokens[j] != "$end":
                     j += 1
@@ -125,6 +128,9 @@ def vcd_form(path, mirrors):
                 events.append((name, time, str(n)))
             elif idx is None:
                 events.append((name, time, value.upper()))
+            elif idx == "whole":
+                pad = value[0] if value[0] in "xXzZ" else "0"
+                events.append((name, time, value.rjust(width, pad).upper()))
             else:
                 pad = value[0] if value[0] in "xXzZ" else "0"
                 value = value.rjust(len(idx), pad)

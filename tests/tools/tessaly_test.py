@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """The log-to-text converter run as a user runs it, over a log that the
 log reader's tests write with the kernel's log writer: the header, the
-exit-code table, and the signal walk's visible gap (the library does not
-export its symbol walk yet).
+exit-code table, the signal walk with its selections and names, and the
+visible gap of the value texts (the library does not make them yet: the
+replay stops at the first value line).
 
     tessaly_test.py TESSALY WLF_READER_TESTS WORK_DIR"""
 import os
@@ -22,7 +23,13 @@ USAGE = ("usage: tessaly [options...] [-o outfile] wlffile\n"
          "            -quiet       Don't report errors\n"
          "            -help        Print this message\n")
 HEADER = '# loading logfile_data in file log0.wlf\n# Resolution = 6\nP timestep "1e-9"\n'
-GAP = "tessaly: the signal walk is not built: libnarv exports no symbol walk\n"
+GAP = "tessaly: wlfValueFormatText: routine not built\n"
+# The worked example's std_logic (its literals unquoted, so an enumeration
+# of its own) declared at its first change, at time 0.
+FIRST = ("# TYPE_ENUM #0, # enumerations = 9\n"
+         "N type0 enum U X 0 1 Z W L H -\n"
+         "D %s 1 [U] type0\n"
+         "T 0\n")
 
 failures = []
 
@@ -40,7 +47,10 @@ def run(args):
 shutil.rmtree(WORK, ignore_errors=True)
 os.makedirs(WORK)
 # The worked example of the reader's tests: a 1 ns log of two signals.
-subprocess.run([READER_TESTS, "--gtest_filter=ReaderTest.WorkedExampleOpensReplaysAndCloses"],
+# log0.wlf is the worked example, log1.wlf a tree of every kind of record
+# without value changes.
+subprocess.run([READER_TESTS, "--gtest_filter=ReaderTest.WorkedExampleOpensReplaysAndCloses:"
+                "ReaderTest.TreeOfEveryKindOfRecord"],
                env=dict(os.environ, WLF_SEED_DIR=WORK), check=True, capture_output=True)
 
 for args, want in [
@@ -56,9 +66,16 @@ for args, want in [
     (["-o", "no/such/dir/out.txt", "log0.wlf"], ("", "Output File: No such file or directory\n", 5)),
     (["missing.wlf"], ("", "tessaly: couldn't open wlf file missing.wlf\n", 97)),
     (["-inputs"], ("", "tessaly: couldn't open wlf file -inputs\n", 97)),
-    # The header from the log; the walk is the library's gap.
-    (["log0.wlf"], (HEADER, GAP, 6)),
-    (["-input", "-nocollapse", "-lower", "-fullname", "-l", "top", "log0.wlf"], (HEADER, GAP, 6)),
+    # The header, then the first signal's declaration; its value text is the gap.
+    (["log0.wlf"], (HEADER + FIRST % "/top/s1", GAP, 6)),
+    (["-internal", "-l", "top", "log0.wlf"], (HEADER + FIRST % "top/s1", GAP, 6)),
+    (["-internal", "-l", "top", "-fullname", "log0.wlf"], (HEADER + FIRST % "/top/s1", GAP, 6)),
+    (["-lower", "-l", "/top", "log0.wlf"], (HEADER + FIRST % "/top/s1", GAP, 6)),
+    # Both signals are internal: no port selected lists nothing.
+    (["-input", "-output", "-inout", "log0.wlf"], (HEADER, "", 1)),
+    (["-l", "nosuch", "log0.wlf"], (HEADER, "", 1)),
+    # Signals listed but no change logged: the header alone.
+    (["log1.wlf"], (HEADER.replace("log0", "log1"), "", 0)),
 ]:
     check("tessaly %s" % " ".join(args), run(args), want)
 
@@ -68,11 +85,12 @@ data = bytearray(open(os.path.join(WORK, "log0.wlf"), "rb").read())
 data[7] = 3
 open(os.path.join(WORK, "ps.wlf"), "wb").write(data)
 check("tessaly on a 1 ps log", run(["ps.wlf"]),
-      ('# loading logfile_data in file ps.wlf\n# Resolution = 3\nP timestep "1e-12"\n', GAP, 6))
+      ('# loading logfile_data in file ps.wlf\n# Resolution = 3\nP timestep "1e-12"\n' +
+       FIRST.replace("T 0", "T 0.000") % "/top/s1", GAP, 6))
 
 out = os.path.join(WORK, "out.txt")
 check("tessaly -o", run(["-o", out, "log0.wlf"]), ("", GAP, 6))
-check("tessaly -o: the header in the file", open(out).read(), HEADER)
+check("tessaly -o: the listing in the file", open(out).read(), HEADER + FIRST % "/top/s1")
 
 if failures:
     print("\n".join(failures))

@@ -79,9 +79,16 @@ const log_hierarchy_access design_hierarchy = {
         return mode <= 3 ? mode : 0;
     },
     [](const void *n) -> const type_desc * { return QvTdOf(node_of(n)); },
-    // Of the Verilog objects only nets kept bit by bit are numbered yet.
+    // Verilog nets kept whole are not numbered yet; value objects by their
+    // qvktARCHIVE_VREG record.
     [](const void *n) -> int { return log_vl_net_is_whole(node_of(n)); },
-    [](const void *) -> uint32_t { return 0; },
+    [](const void *n) -> uint32_t {
+        const hier_rec *node = node_of(n);
+        if (hier_node_kind(node) == accNet)
+            return 0;
+        int number = log_vl_archive_number(node);
+        return number > 0 ? (uint32_t)number : 0;
+    },
     [](const void *n, int i) -> uint32_t { return log_vl_net_bit_archive(node_of(n), i); },
     [](const void *region) -> const void * {
         process_cursor = nullptr;

@@ -11,6 +11,7 @@
 #include "kernel/core/action_table.h"
 #include "kernel/core/composite.h"
 #include "kernel/core/core_alloc.h"
+#include "kernel/core/monitor_triggers.h"
 #include "kernel/core/qv_actions.h"
 #include "kernel/commands/process_queries.h"
 #include "kernel/core/process_frames.h"
@@ -21,6 +22,7 @@
 #include "kernel/load/elab/vl_elab_phases.h"
 #include "kernel/load/hier/hier.h"
 #include "kernel/verilog/vl_net_object.h"
+#include "kernel/verilog/vl_var.h"
 #include "shared/base/pools.h"
 #include "shared/base/type_desc.h"
 #include "shared/text/tcl_helpers.h"
@@ -483,14 +485,111 @@ int log_vl_net_state(const hier_rec *node)
     return state;
 }
 
-// NOT-BUILT: a net kept whole, registers and other value objects, and
-// memories are numbered through their auxiliary records (the
-// qvktARCHIVE_VREG trigger), which the Verilog value objects do not have
-// yet; each refuses with a message.
+// A Verilog value object (register, integer, time, real, named event):
+// its qvktARCHIVE_VREG record in the auxiliary record's trigger chain,
+// which the register assignments fire with the object's value and type.
+struct log_vreg_archive_rec {
+    trigger_rec *next;
+    void *action;
+    int32_t shape;            // LOG_SHAPE_UNSTARTED until logging starts
+    uint32_t number;          // first number; 0: none
+    const void *value;
+    const type_desc *type;
+};
+static_assert(sizeof(log_vreg_archive_rec) == 24);
+static_assert(offsetof(log_vreg_archive_rec, value) == offsetof(archive_vreg_trigger, value));
+
+// A Verilog variable's node (register, memory, event, integer, real,
+// time): the nodes that are vl_var_objects.
+static int is_vl_variable(const void *node)
+{
+    switch ((uint32_t)hier_node_kind((const hier_rec *)node)) {
+    case VL_ACC_REG:
+    case VL_ACC_MEMORY:
+    case VL_ACC_EVENT:
+    case VL_ACC_INTEGER:
+    case VL_ACC_REAL:
+    case VL_ACC_TIME:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+static log_vreg_archive_rec *vreg_archive(const vl_var_object *o)
+{
+    if (!o || !is_vl_variable(o) || !o->aux || !o->aux->chain)
+        return nullptr;
+    return (log_vreg_archive_rec *)find_trigger(o->aux->chain, ACT_qvktARCHIVE_VREG);
+}
+
+static int vl_chunks(const type_desc *t)
+{
+    int32_t w = t ? td_width(t) : 0;
+    return w > 0 ? (w - 1) / 32 + 1 : 1;
+}
+
+static int vl_value_object(hier_rec *node)
+{
+    if (!is_vl_variable(node))
+        return vl_not_built(node, "object");
+    vl_var_object *o = (vl_var_object *)node;
+    uint32_t acc = vl_var_acc(o);
+    if (acc == VL_ACC_MEMORY || (acc != VL_ACC_EVENT && (!o->type || !o->storage)))
+        return vl_not_built(node, "object");
+    log_vreg_archive_rec *a = vreg_archive(o);
+    if (!a) {
+        a = (log_vreg_archive_rec *)get_trigger_of_kind(&vl_var_aux(o)->chain, ACT_qvktARCHIVE_VREG,
+                                                         sizeof(log_vreg_archive_rec));
+        a->shape = LOG_SHAPE_UNSTARTED;
+        a->number = 0;
+        a->value = o->storage;
+        a->type = o->type;
+    }
+    int event = acc == VL_ACC_EVENT;
+    int real = !event && o->type->kind == TD_REAL;
+    int chunks = event || real ? 1 : vl_chunks(o->type);
+    const uint8_t *v = (const uint8_t *)o->storage;
+    if (a->number == 0) {
+        log_open();
+        uint32_t last = log_alloc_item_numbers((uint32_t)chunks);
+        a->number = last - (uint32_t)chunks + 1;
+        a->shape = log_item_shape(last, event ? 0 : 8);
+        if (event) {
+            // A named event's records carry no value.
+            a->type = nullptr;
+            start_piece(a->number, a->shape, v, nullptr);
+            return 1;
+        }
+        for (int i = 0; i < chunks; i++)
+            log_list_add(a->number + (uint32_t)i, a->shape, v + 8 * i);
+        log_write_initial_value(a->number, a->shape, v, real ? nullptr : o->type);
+        return 1;
+    }
+    for (int i = 0; i < chunks; i++) {
+        uint32_t n = a->number + (uint32_t)i;
+        if (event && !log_nolog_running && log_item_flag(n)) {
+            log_item_set_flag(n, 0);   // resumes without a start record
+            continue;
+        }
+        stop_or_resume(n, a->shape, v + 8 * i, nullptr);
+    }
+    return 1;
+}
+
+int log_vl_archive_number(const void *object)
+{
+    const log_vreg_archive_rec *a = vreg_archive((const vl_var_object *)object);
+    return a && a->number ? (int)a->number : -1;
+}
+
+// NOT-BUILT: a net kept whole and memories are numbered through records
+// of their own (the net's value record, the memory's copy), which the
+// Verilog objects do not give yet; each refuses with a message.
 log_vl_hooks_t log_vl_hooks = {
     vl_net_bits,
     [](hier_rec *n) { return vl_not_built(n, "net"); },
-    [](hier_rec *n) { return vl_not_built(n, "object"); },
+    vl_value_object,
     [](hier_rec *n) { return vl_not_built(n, "memory"); },
 };
 

@@ -120,6 +120,9 @@ int log_vl_net_is_whole(const hier_rec *node);
 uint32_t log_vl_net_bit_archive(const hier_rec *node, int index);
 // 0 not logged, 1 a bit logged, 2 its bits under nolog.
 int log_vl_net_state(const hier_rec *node);
+// The first number of a Verilog value object's qvktARCHIVE_VREG record, -1
+// when it has none.
+int log_vl_archive_number(const void *object);
 
 // Tcl commands.
 int tvr_log_cmd(ClientData, Tcl_Interp *interp, int argc, const char **argv);

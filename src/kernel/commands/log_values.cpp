@@ -303,6 +303,17 @@ int32_t log_value_archive_number(const type_desc *type, void *object)
             type = td_members(type)[0].type;
         }
     }
+    if (type)
+        switch (type->kind) {
+        case TD_REG:
+        case TD_REG_SIGNED:
+        case TD_MEMELEM:
+        case TD_MEMELEM_SIGNED:
+        case TD_REAL:
+            return log_vl_archive_number(object);
+        default:
+            break;
+        }
     return signal_number(*(signal_rec **)table);
 }
 
@@ -378,6 +389,13 @@ static int signal_state(const signal_rec *s)
     return 0;
 }
 
+// A Verilog value object: 0 not logged, 1 logged, 2 under nolog.
+static int vl_value_state(const hier_rec *node)
+{
+    int number = log_vl_archive_number(node);
+    return number <= 0 ? 0 : log_item_flag((uint32_t)number) ? 2 : 1;
+}
+
 static std::string shown_name(const char *name)
 {
     if (!name)
@@ -397,7 +415,9 @@ static bool dumplog_region(hier_rec *region, int full, Tcl_DString *ds, bool wra
         if (kind != accSignal && kind != accNet && kind != 280 && !hier_has_value(c))
             continue;
         total++;
-        int state = kind == accSignal ? signal_state(obj_node_signal(c)) : kind == accNet ? log_vl_net_state(c) : 0;
+        int state = kind == accSignal ? signal_state(obj_node_signal(c))
+                    : kind == accNet  ? log_vl_net_state(c)
+                                      : vl_value_state(c);
         if (state == 1) {
             Tcl_DStringAppendElement(&objects, shown_name(c->desc ? c->desc->name : nullptr).c_str());
             shown++;

@@ -175,6 +175,7 @@ int wlfFileClose(WlfFileId file)
         if (*link == file) {
             *link = file->next;
             file->next = nullptr;
+            wlfiDatasetForget(file);
             if (file->pack_refs > 0)
                 file->close_pending = 1;
             else
@@ -430,7 +431,7 @@ int wlfiIteratorFree(WlfIterator *it)
 {
     if (!it)
         return 0;
-    wlfiFree(it->symbols);
+    wlfSymbolListDelete(it->head);
     wlfiFree(it);
     return 0;
 }

@@ -18,6 +18,16 @@ typedef struct WlfSymbol *WlfSymbolId;
 typedef struct WlfPack *WlfPackId;
 typedef struct WlfValue *WlfValueId;
 typedef int64_t WlfTime64;
+typedef struct WlfTypeDesc *WlfTypeId;
+typedef struct WlfIterator *WlfIteratorId;
+typedef struct WlfSymbolList *WlfSymbolListId;
+
+/* A node of a symbol list: the nodes belong to the list, the symbols do not. */
+struct WlfSymbolList {
+    WlfSymbolId symbol;
+    void *user;
+    WlfSymbolListId next;
+};
 
 typedef struct WlfFileInfo {
     uint32_t end_time_lo;
@@ -141,6 +151,73 @@ int wlfPackTime(WlfPackId pack, WlfTime64 *wlf_time);
 int wlfPackDelta(WlfPackId pack, int *delta_p);
 int wlfPackEndTime(WlfPackId pack, WlfTime64 *wlf_time);
 int wlfPackEndDelta(WlfPackId pack, int *delta);
+
+/* Type queries. wlfTypePropInt: 1 right, 2 left, 3 element count, 4
+ * direction, 7 width of Verilog kinds, 8 size; -1 otherwise.
+ * wlfTypePropDataType: 0 the kind, 5 the scalar element kind of an array.
+ * wlfTypePropTypeId: 6 the element of an array. */
+int wlfCompareTypes(WlfTypeId a, WlfTypeId b);
+int wlfTypePropInt(WlfTypeId type, int code);
+int wlfTypePropDataType(WlfTypeId type, int code);
+WlfTypeId wlfTypePropTypeId(WlfTypeId type, int code);
+int wlfEnumLiterals(WlfTypeId type, char ***literals, int *count);
+/* The first unit of a physical type (its name a copy the caller frees). */
+typedef struct WlfPhysUnit {
+    char *name;
+    int32_t value;
+} WlfPhysUnit;
+int wlfPhysUnits(WlfTypeId type, WlfPhysUnit *unit, int *size);
+
+/* Symbol properties. String codes: 0 name, 1 full path with the dataset
+ * prefix, 2 first name, 3 primary and 4 secondary unit name of the design
+ * unit, 5 its further text, 6 an expression's text (a copy the caller
+ * frees). Int 12 the subelement count; symbol type 7 the selection bit of
+ * the kind; symbol 9 the enclosing scope, 10 the parent; type 11; port
+ * type 8. */
+char *wlfSymPropString(WlfSymbolId sym, int code);
+int wlfSymPropInt(WlfSymbolId sym, int code);
+uint32_t wlfSymPropSymbolType(WlfSymbolId sym, int code);
+WlfSymbolId wlfSymPropSymbolId(WlfSymbolId sym, int code);
+WlfTypeId wlfSymPropTypeId(WlfSymbolId sym, int code);
+uint32_t wlfSymPropPortType(WlfSymbolId sym, int code);
+
+int wlfUnlinkSymbolId(WlfSymbolId sym);
+int wlfDestroySymbolId(WlfSymbolId sym);
+int wlfDestroySymbolTree(WlfSymbolId top);
+WlfSymbolListId wlfSymbolListAppend(WlfSymbolListId previous, WlfSymbolId sym, void *user);
+WlfSymbolListId wlfSymbolListInsert(WlfSymbolListId *head, WlfSymbolId sym, void *user);
+int wlfSymbolListInit(WlfSymbolListId *head, WlfSymbolListId *tail, WlfSymbolId sym, void *user);
+void wlfSymbolListDelete(WlfSymbolListId head);
+int wlfCompareSymbols(WlfSymbolId a, WlfSymbolId b);
+WlfSymbolId wlfFindCommonScope(WlfSymbolId a, WlfSymbolId b);
+
+/* Contexts, lookups and iterators. */
+WlfSymbolId wlfFileGetTopRegion(WlfFileId file);
+WlfSymbolId wlfFileGetTopContext(WlfFileId file);
+WlfSymbolId wlfFileGetCurrentContext(WlfFileId file);
+WlfSymbolId wlfFileSetCurrentContext(WlfSymbolId context);
+int wlfCountSymbols(WlfSymbolId scope, uint32_t kinds, uint32_t modes);
+int wlfSymCountSubelements(WlfSymbolId sym);
+WlfIteratorId wlfSymByPattern(char *pattern, WlfSymbolId scope, uint32_t kinds, uint32_t modes,
+                              int recursive);
+WlfSymbolId wlfSymByName(const char *name, WlfSymbolId scope);
+WlfIteratorId wlfSymChildren(WlfSymbolId sym, uint32_t kinds);
+WlfIteratorId wlfSymSignals(WlfSymbolId context, uint32_t kinds, uint32_t modes);
+WlfIteratorId wlfSymSubelements(WlfSymbolId sym);
+WlfIteratorId wlfSymSiblings(WlfSymbolId sym, uint32_t kinds);
+WlfIteratorId wlfSymProcesses(WlfSymbolId scope);
+WlfIteratorId wlfSymActiveProcesses(void);
+WlfSymbolId wlfIterate(WlfIteratorId it);
+int wlfIteratorReset(WlfIteratorId it);
+int wlfIteratorCount(WlfIteratorId it);
+int wlfIteratorDestroy(WlfIteratorId it);
+
+extern const int wlfTypeScalar, wlfTypeArray, wlfTypeRecord, wlfTypeEnum, wlfTypeInteger,
+    wlfTypePhysical, wlfTypeReal, wlfTypeAccess, wlfTypeFile, wlfTypeTime, wlfTypeReg,
+    wlfTypeNet, wlfTypeRegSigned, wlfTypeMemElem, wlfTypeMemElemSigned, wlfTypeVlogReal;
+extern const uint32_t wlfSelAll, wlfSelAllSignals, wlfSelAllSignalsVars, wlfSelAllScopes,
+    wlfSelProcess, wlfSelSignal, wlfModeSelAll, wlfModeSelInputs, wlfModeSelOutputs,
+    wlfModeSelInouts, wlfModeSelInternals;
 
 #ifdef __cplusplus
 }

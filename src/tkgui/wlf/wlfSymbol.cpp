@@ -93,28 +93,59 @@ int ObjIsValue(const WlfSymbol *sym) { return sym && (sym->cls & WLF_VALUE_CLASS
 
 WlfFile *ObjGetFile(WlfSymbol *sym) { return sym ? sym->file : nullptr; }
 
-void ObjAppendChild(WlfSymbol *parent, WlfSymbol *child)
+// Adds child at the end (or, inserting, at the front) of the parent's list:
+// a context keeps processes apart from its other children, a process holds
+// only variables, a compound value only values. An illegal child is
+// reported and left out.
+static void add_child(WlfSymbol *parent, WlfSymbol *child, bool front)
 {
-    child->parent = parent;
-    child->next = nullptr;
-    WlfSymbol **first = &parent->first_child, **last = &parent->last_child;
-    if (child->cls == classProcess && parent->cls == classContext) {
-        first = &parent->first_process;
-        last = &parent->last_process;
+    if (!parent || !child || !(parent->cls & 0x2E6))
+        return;
+    if (parent->cls == classProcess && !(child->cls & (classScalarVariable | classCompoundVariable))) {
+        wlfiError(15, front ? "Internal error in ObjInsertChild: inserting non-variable into process parent"
+                            : "Internal error in ObjAppendChild: appending non-variable to process parent");
+        return;
     }
-    if (*last)
-        (*last)->next = child;
-    else
+    if (parent->cls & WLF_COMPOUND_CLASSES) {
+        WlfSymbol *target = child->cls == classLink ? ObjResolve(child) : child;
+        if (!(target && (target->cls & WLF_VALUE_CLASSES))) {
+            wlfiError(15, front ? "Internal error in ObjInsertChild: inserting illegal object into "
+                                  "signal/variable parent"
+                                : "Internal error in ObjAppendChild: appending illegal object to "
+                                  "signal/variable parent");
+            return;
+        }
+    }
+    WlfSymbol **first = &parent->first_child, **last = &parent->last_child;
+    if (parent->cls == classContext) {
+        if (child->kind == kindProcess) {
+            first = &parent->first_process;
+            last = &parent->last_process;
+        }
+        parent->child_sel |= wlfKindToSelMask(child->kind);
+    }
+    child->parent = parent;
+    child->file = parent->file;
+    if (*first == WLF_CHILDREN_LATER || !*first) {
+        child->next = nullptr;
+        *first = *last = child;
+    } else if (front) {
+        child->next = *first;
         *first = child;
-    *last = child;
+    } else {
+        child->next = nullptr;
+        (*last)->next = child;
+        *last = child;
+    }
 }
 
-// Processes of a context are kept in their own list; other children go to
-// the end of the child list.
-void ObjInsertChild(WlfSymbol *parent, WlfSymbol *child) { ObjAppendChild(parent, child); }
+void ObjAppendChild(WlfSymbol *parent, WlfSymbol *child) { add_child(parent, child, false); }
+void ObjInsertChild(WlfSymbol *parent, WlfSymbol *child) { add_child(parent, child, true); }
 
 static void destroy_list(WlfSymbol *s)
 {
+    if (s == WLF_CHILDREN_LATER)
+        return;
     while (s) {
         WlfSymbol *n = s->next;
         wlfDestroySymbolId(s);
@@ -125,10 +156,10 @@ static void destroy_list(WlfSymbol *s)
 // A symbol with everything below it: children, processes (and their
 // variables), element children, its design-unit record and its share of
 // the value descriptor.
-void wlfDestroySymbolId(WlfSymbol *sym)
+int wlfDestroySymbolId(WlfSymbol *sym)
 {
-    if (!sym)
-        return;
+    if (!sym || sym == WLF_CHILDREN_LATER)
+        return 1;
     destroy_list(sym->first_child);
     destroy_list(sym->first_process);
     if (sym->du) {
@@ -140,9 +171,10 @@ void wlfDestroySymbolId(WlfSymbol *sym)
     wlfValueDescRelease(sym->vd);
     free(sym->name);   // names are plain heap strings
     wlfiFree(sym);
+    return 0;
 }
 
-void wlfDestroySymbolTree(WlfSymbol *top) { wlfDestroySymbolId(top); }
+int wlfDestroySymbolTree(WlfSymbol *top) { return top ? wlfDestroySymbolId(top) : 0; }
 
 // ---------------------------------------------------------- constructors
 
@@ -407,10 +439,26 @@ WlfSymbol *ObjCreateNamedEvent(WlfFile *file, const char *name, uint32_t archive
     return s;
 }
 
+WlfSymbol *ObjCreateSignalObj(WlfSymbol *parent, const char *name, type_desc *type, void *kernel_word,
+                              int offset)
+{
+    if (!parent)
+        return nullptr;
+    WlfSymbol *s = obj_create(parent->file, name, parent->kind, 0,
+                              is_composite(type) ? classCompoundSignal : classScalarSignal);
+    s->flags = parent->flags & 0xFF000000u;
+    s->vd->type = type;
+    s->vd->kernel_type = s->vd->kernel_value = kernel_word;
+    s->vd->offset = offset;
+    return s;
+}
+
 WlfSymbol *wlfiDefaultTopScope(WlfSymbol *top)
 {
     if (!top)
         return nullptr;
+    if (top->file && top->file->mode == WLF_MODE_VIRTUAL)
+        return wlfVirtualGetRegion(1);
     auto design = [](const WlfSymbol *s) {
         return s->kind == kindModule || s->kind == kindArchitecture || s->kind == kindForeign;
     };
@@ -469,3 +517,371 @@ int wlfKindHasValue(int kind)
     default: return 0;
     }
 }
+
+// ------------------------------------------------------- names of codes
+
+struct KindName {
+    int16_t code;
+    const char *name;
+};
+static constexpr KindName KIND_NAMES[] = {
+    {20, "Module"}, {21, "Scope"}, {25, "Net"}, {30, "Register"}, {35, "Port"}, {38, "Memory"},
+    {45, "Terminal"}, {46, "InputTerminal"}, {47, "OutputTerminal"}, {48, "InoutTerminal"},
+    {140, "CombPrim"}, {142, "SeqPrim"}, {144, "AndGate"}, {146, "NandGate"}, {148, "NorGate"},
+    {150, "OrGate"}, {152, "XorGate"}, {154, "XnorGate"}, {156, "BufGate"}, {158, "NotGate"},
+    {160, "Bufif0Gate"}, {162, "Bufif1Gate"}, {164, "Notif0Gate"}, {166, "Notif1Gate"},
+    {168, "NmosGate"}, {170, "PmosGate"}, {172, "CmosGate"}, {174, "RnmosGate"},
+    {176, "RpmosGate"}, {178, "RcmosGate"}, {180, "RtranGate"}, {182, "Rtranif0Gate"},
+    {184, "Rtranif1Gate"}, {186, "TranGate"}, {188, "Tranif0Gate"}, {190, "Tranif1Gate"},
+    {192, "PullupGate"}, {194, "PulldownGate"}, {196, "MipdGate"}, {197, "RefdGate"},
+    {198, "DatdGate"}, {199, "ContAssignGate"}, {200, "IntegerParam"}, {202, "RealParam"},
+    {204, "StringParam"}, {206, "Path"}, {208, "Tchk"}, {210, "Primitive"}, {214, "PortBit"},
+    {216, "Net"}, {218, "RegBit"}, {220, "Parameter"}, {222, "Specparam"}, {224, "TopModule"},
+    {226, "ModuleInstance"}, {228, "CellInstance"}, {230, "ModPath"}, {234, "WirePath"},
+    {236, "InterModPath"}, {250, "ScalarPort"}, {252, "BitSelectPort"}, {254, "PartSelectPort"},
+    {256, "VectorPort"}, {258, "ConcatPort"}, {260, "Wire"}, {261, "Wand"}, {262, "Wor"},
+    {263, "Tri"}, {264, "Triand"}, {265, "Trior"}, {266, "Tri0"}, {267, "Tri1"}, {268, "Trireg"},
+    {269, "Supply0"}, {270, "Supply1"}, {280, "NamedEvent"}, {281, "IntegerVar"}, {282, "RealVar"},
+    {283, "TimeVar"}, {300, "Scalar"}, {302, "Vector"}, {304, "CollapsedNet"},
+    {306, "ExpandedVector"}, {307, "UnExpandedVector"}, {366, "Setup"}, {367, "Hold"},
+    {368, "Width"}, {369, "Period"}, {370, "Recovery"}, {371, "Skew"}, {372, "Removal"},
+    {373, "Recrem"}, {376, "Nochange"}, {377, "Setuphold"}, {402, "Input"}, {404, "Output"},
+    {406, "Inout"}, {407, "MixedIo"}, {408, "Positive"}, {410, "Negative"}, {412, "Unknown"},
+    {420, "PathTerminal"}, {422, "PathInput"}, {424, "PathOutput"}, {426, "DataPath"},
+    {428, "TchkTerminal"}, {500, "BitSelect"}, {502, "PartSelect"}, {504, "Task"},
+    {506, "Function"}, {508, "Statement"}, {514, "SystemTask"}, {516, "SystemFunction"},
+    {518, "SystemRealFunction"}, {520, "UserTask"}, {522, "UserFunction"},
+    {524, "UserRealFunction"}, {560, "NamedBeginStat"}, {564, "NamedForkStat"}, {600, "Constant"},
+    {610, "Concat"}, {620, "Operator"}, {696, "MinTypMax"}, {715, "ModPathHasIfnone"},
+    {1000, "Root"}, {1010, "Architecture"}, {1020, "Block"}, {1030, "Generate"}, {1040, "Package"},
+    {1050, "Configuration"}, {1060, "Subprogram"}, {1070, "Process"}, {1080, "ForLoop"},
+    {1090, "Foreign"}, {1091, "Shadow"}, {1100, "Signal"}, {1110, "Variable"}, {1120, "Generic"},
+    {1130, "Alias"}, {2000, "VirtualConstant"}, {2001, "VirtualSignal"}, {2002, "VirtualFunction"},
+    {2003, "VirtualRegion"}, {2004, "VirtualEvent"},
+};
+static_assert(sizeof KIND_NAMES / sizeof KIND_NAMES[0] == 144);
+
+const char *wlfKindName(int kind)
+{
+    int16_t k = (int16_t)kind;
+    for (const KindName &e : KIND_NAMES)
+        if (e.code == k)
+            return e.name;
+    return nullptr;
+}
+
+const char *wlfClassName(int cls)
+{
+    switch (cls) {
+    case classUnknown: return "classUnknown";
+    case classLink: return "classLink";
+    case classContext: return "classContext";
+    case classProcess: return "classProcess";
+    case classNamedEvent: return "classNamedEvent";
+    case classScalarSignal: return "classScalarSignal";
+    case classCompoundSignal: return "classCompoundSignal";
+    case classVirtualSignal: return "classVirtualSignal";
+    case classVirtualExpr: return "classVirtualExpr";
+    case classScalarVariable: return "classScalarVariable";
+    case classCompoundVariable: return "classCompoundVariable";
+    default: return "unknown class -- update wlfSymbol";
+    }
+}
+
+int wlfKindMatchesSel(uint32_t mask, int kind) { return (mask & wlfKindToSelMask(kind)) != 0; }
+
+int wlfKindIsScope(int kind)
+{
+    switch ((int16_t)kind) {
+    case 20: case 504: case 506: case 508: case 560: case 1000: case 1010: case 1020: case 1030:
+    case 1040: case 1050: case 1060: case 1070: case 1080: case 1090: return 1;
+    default: return 0;
+    }
+}
+
+uint32_t wlfPortModeFromCode(int code) { return port_mode_bits(code); }
+
+// ------------------------------------------------ predicates, accessors
+
+WlfSymbol *ObjResolve(WlfSymbol *sym)
+{
+    if (!sym)
+        return nullptr;
+    if (sym->cls == classLink && (sym->flags & (WLF_FLAG_LINK | WLF_FLAG_ALIAS)))
+        return sym->alias_target ? sym->alias_target : sym;
+    if ((sym->cls & 0xF8) && (sym->flags & (WLF_FLAG_LINK | WLF_FLAG_ALIAS)) && sym->alias_target)
+        return sym->alias_target;
+    return sym;
+}
+
+int ObjGetKind(const WlfSymbol *sym) { return sym ? sym->kind : 0; }
+const char *ObjGetName(const WlfSymbol *sym) { return sym ? sym->name : nullptr; }
+
+uint32_t ObjGetPortMode(const WlfSymbol *sym)
+{
+    if (!sym || !(sym->cls & 0xF8))
+        return 15;
+    return sym->flags >> 24;
+}
+
+int ObjIsVhdlDuScope(const WlfSymbol *sym)
+{
+    if (!sym)
+        return 0;
+    switch (sym->kind) {
+    case kindArchitecture: case kindBlock: case kindGenerate: case kindPackage: case 1050:
+    case kindForeign: return 1;
+    default: return 0;
+    }
+}
+
+int ObjIsVerilogScope(const WlfSymbol *sym)
+{
+    return sym && (sym->kind == kindModule || sym->kind == kindTask ||
+                   sym->kind == kindFunction || sym->kind == kindStatement);
+}
+
+int ObjIsScope(const WlfSymbol *sym)
+{
+    return sym && (sym->kind == kindRoot || ObjIsVerilogScope(sym) || ObjIsVhdlDuScope(sym) ||
+                   sym->kind == 2003);
+}
+
+WlfSymbol *ObjNearestScope(WlfSymbol *sym)
+{
+    for (; sym; sym = sym->parent)
+        if (ObjIsScope(sym))
+            return sym;
+    return nullptr;
+}
+
+WlfValueDesc *ObjGetValueDesc(WlfSymbol *sym)
+{
+    sym = ObjResolve(sym);
+    if (!sym || !(sym->cls & WLF_VALUE_CLASSES) || !wlfKindHasValue(sym->kind))
+        return nullptr;
+    return sym->vd;
+}
+
+type_desc *ObjGetTypeDesc(WlfSymbol *sym)
+{
+    WlfValueDesc *vd = ObjGetValueDesc(sym);
+    return vd ? vd->type : nullptr;
+}
+
+char GetObjTag(WlfSymbol *sym)
+{
+    if (!sym)
+        return 0;
+    if (sym->cls == classLink && sym->alias_target)
+        sym = sym->alias_target;
+    switch (sym->cls) {
+    case classContext: return 'C';
+    case classProcess: return 'P';
+    case classScalarSignal: case classCompoundSignal: case classScalarVariable:
+    case classCompoundVariable: return 'S';
+    default:
+        fputs("GetObjTag: unexpected object class\n", stderr);
+        return '?';
+    }
+}
+
+// ------------------------------------------------------------ full paths
+
+static const uint32_t SEL_SCOPES_AND_PROCESSES = 0x1E803E | 0x40;
+
+void ObjAppendFullName(WlfSymbol *sym, std::string *out, int with_dataset)
+{
+    if (!sym) {
+        *out += "<Null Object>";
+        return;
+    }
+    if (sym->kind == kindRoot) {
+        if (with_dataset && sym->file && sym->file->logical_name) {
+            *out += sym->file->logical_name;
+            *out += wlfFileDivider;
+        }
+        *out += "/";
+        return;
+    }
+    if (!sym->parent) {
+        WLF_CHECK(SRC, sym->kind >= 2000 && sym->kind <= 2004, "p");
+        return;
+    }
+    WlfSymbol *p = sym->parent;
+    ObjAppendFullName(p, out, with_dataset);
+    if (p->kind != kindRoot && (wlfKindToSelMask(p->kind) & SEL_SCOPES_AND_PROCESSES))
+        *out += "/";
+    *out += sym->name ? sym->name : "*";
+}
+
+// ---------------------------------------------------- exported properties
+
+static char *text_copy(const char *s)
+{
+    if (!s)
+        return nullptr;
+    size_t n = strlen(s) + 1;
+    char *p = (char *)malloc(n);
+    if (p)
+        memcpy(p, s, n);
+    return p;
+}
+
+static WlfDesignUnit *nearest_du(WlfSymbol *sym)
+{
+    for (; sym; sym = sym->parent)
+        if (sym->cls == classContext && sym->du)
+            return sym->du;
+    return nullptr;
+}
+
+extern "C" {
+
+char *wlfSymPropString(WlfSymbolId sym, int code)
+{
+    if (!sym)
+        return nullptr;
+    switch (code) {
+    case 0: return text_copy(ObjResolve(sym)->name);
+    case 1: {
+        std::string path;
+        ObjAppendFullName(sym, &path, 1);
+        return text_copy(path.c_str());
+    }
+    case 2: {
+        WlfDesignUnit *du = nearest_du(sym);
+        return du ? text_copy(du->first) : nullptr;
+    }
+    case 3: return sym->cls == classContext && sym->du ? text_copy(sym->du->primary) : nullptr;
+    case 4: return sym->cls == classContext && sym->du ? text_copy(sym->du->secondary) : nullptr;
+    default: return nullptr;   // 5 and 6: no design unit keeps a further text, no expressions here
+    }
+}
+
+int wlfSymPropInt(WlfSymbolId sym, int code)
+{
+    if (!sym || code != 12)
+        return -1;
+    return wlfSymCountSubelements(sym);
+}
+
+uint32_t wlfSymPropSymbolType(WlfSymbolId sym, int code)
+{
+    return sym && code == 7 ? wlfKindToSelMask(sym->kind) : 0;
+}
+
+WlfSymbolId wlfSymPropSymbolId(WlfSymbolId sym, int code)
+{
+    if (!sym)
+        return nullptr;
+    if (code == 9)
+        return ObjNearestScope(sym->parent);
+    if (code == 10)
+        return sym->parent;
+    return nullptr;
+}
+
+WlfTypeId wlfSymPropTypeId(WlfSymbolId sym, int code)
+{
+    return sym && code == 11 ? (WlfTypeId)ObjGetTypeDesc(sym) : nullptr;
+}
+
+uint32_t wlfSymPropPortType(WlfSymbolId sym, int code)
+{
+    return sym && code == 8 ? ObjGetPortMode(sym) : 0;
+}
+
+// ------------------------------------------------------------ tree, lists
+
+int wlfUnlinkSymbolId(WlfSymbolId sym)
+{
+    if (!sym || !sym->parent)
+        return 0;
+    WlfSymbol *p = sym->parent;
+    if (p->first_child == WLF_CHILDREN_LATER)
+        return 0;
+    WlfSymbol *prev = nullptr;
+    for (WlfSymbol *c = p->first_child; c; prev = c, c = c->next) {
+        if (c != sym)
+            continue;
+        if (prev)
+            prev->next = c->next;
+        else
+            p->first_child = c->next;
+        if (p->last_child == c)
+            p->last_child = prev;
+        c->next = nullptr;
+        wlfDestroySymbolId(c);
+        return 1;
+    }
+    return 0;
+}
+
+static WlfSymbolList *list_node(WlfSymbolId sym, void *user)
+{
+    WlfSymbolList *n = (WlfSymbolList *)wlfiAlloc(sizeof(WlfSymbolList));
+    n->symbol = sym;
+    n->user = user;
+    return n;
+}
+
+WlfSymbolListId wlfSymbolListAppend(WlfSymbolListId previous, WlfSymbolId sym, void *user)
+{
+    WlfSymbolList *n = list_node(sym, user);
+    if (previous) {
+        n->next = previous->next;
+        previous->next = n;
+    }
+    return n;
+}
+
+WlfSymbolListId wlfSymbolListInsert(WlfSymbolListId *head, WlfSymbolId sym, void *user)
+{
+    WlfSymbolList *n = list_node(sym, user);
+    if (head) {
+        n->next = *head;
+        *head = n;
+    }
+    return n;
+}
+
+int wlfSymbolListInit(WlfSymbolListId *head, WlfSymbolListId *tail, WlfSymbolId sym, void *user)
+{
+    if (!head || !tail)
+        return 1;
+    if (!*head)
+        *head = *tail = list_node(sym, user);
+    else
+        *tail = wlfSymbolListAppend(*tail, sym, user);
+    return 0;
+}
+
+void wlfSymbolListDelete(WlfSymbolListId head)
+{
+    while (head) {
+        WlfSymbolList *n = head->next;
+        wlfiFree(head);
+        head = n;
+    }
+}
+
+int wlfCompareSymbols(WlfSymbolId a, WlfSymbolId b) { return a && b && a == b; }
+
+WlfSymbolId wlfFindCommonScope(WlfSymbolId a, WlfSymbolId b)
+{
+    if (!a || !b || a->file != b->file)
+        return nullptr;
+    if (a == b)
+        return a;
+    for (WlfSymbol *s = b; s; s = s->parent)
+        s->flags &= ~WLF_FLAG_MARK;
+    for (WlfSymbol *s = a; s; s = s->parent)
+        s->flags |= WLF_FLAG_MARK;
+    for (WlfSymbol *s = b; s; s = s->parent)
+        if (s->flags & WLF_FLAG_MARK)
+            return s;
+    return nullptr;
+}
+
+}  // extern "C"

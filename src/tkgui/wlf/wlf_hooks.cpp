@@ -32,11 +32,37 @@ static char *not_built_value_text(WlfValueId, int, int)
     return nullptr;
 }
 
+// NOT-BUILT: lazily built children of Verilog registers and virtual
+// objects, and indexed path elements (virtual objects of expressions).
+static WlfSymbol *not_built_expand(WlfSymbol *)
+{
+    wlfiError(15, "ObjExpandSubelements: routine not built");
+    return nullptr;
+}
+static int not_built_virtual_children(WlfSymbol *)
+{
+    wlfiError(15, "wlfVirtualBuildChildren: routine not built");
+    return 0;
+}
+static WlfSymbol *not_built_indexed(WlfSymbol *, const char *)
+{
+    wlfiError(15, "wlfParseExpr: routine not built");
+    return nullptr;
+}
+const char *const *wlfiLogicLiterals(int position);
+
+static void nothing_to_free() {}
+
+// The library keeps no process activity.
+static WlfIteratorId no_active_processes() { return nullptr; }
+
 constexpr wlf_hook_record hook_defaults{
     wlfiFatalDefault,         leave_file,                 leave_file,
     leave_pack,               leave_file,                 not_built_virtual_result,
     not_built_append_virtual, not_built_register_virtual, not_built_search,
-    not_built_value_text,
+    not_built_value_text,     not_built_expand,           not_built_virtual_children,
+    not_built_indexed,        no_active_processes,        wlfiLogicLiterals,
+    nothing_to_free,
 };
 
 wlf_hook_record wlf_hooks = hook_defaults;

@@ -117,14 +117,24 @@ struct WlfSearchArgs {
     int *found;
 };
 
-// A symbol iterator record: the symbols collected and the next position.
+// A symbol iterator record. Type 1 yields a collected list; types 2 to 6
+// walk a scope's children (2), signals (3), subelements (4), siblings (5)
+// or processes (6) from first by the type's rule.
 struct WlfIterator {
-    WlfSymbol **symbols;
-    int count;
-    int position;
+    int type;
+    WlfSymbol *current;
+    WlfSymbol *scope;
+    WlfSymbol *first;
+    uint32_t modes;
+    uint32_t kinds;
+    struct WlfSymbolList *head;   // type 1: owned
+    struct WlfSymbolList *node;   // type 1: the next node
+    int count;                    // -1 until counted
 };
 WlfIterator *wlfiIteratorAlloc();
 int wlfiIteratorFree(WlfIterator *it);
+// The current dataset forgets a log being closed.
+void wlfiDatasetForget(WlfFile *file);
 int wlfiSymFileHasMode(WlfSymbolId sym, int mode);
 int wlfuRadixFromApi(int radix);
 
@@ -144,6 +154,19 @@ struct wlf_hook_record {
     int (*register_virtual_expr)(WlfPackId pack, WlfSymbolId sym, int request, void *cb, void *data);
     int (*search)(int kind, void *args);
     char *(*value_format_text)(WlfValueId value, int radix, int max_length);
+    // The bit children of a Verilog register or memory value, built on first use.
+    WlfSymbol *(*expand_subelements)(WlfSymbol *sym);
+    // The children of a virtual object, built on first use (1 on success).
+    int (*virtual_build_children)(WlfSymbol *sym);
+    // An indexed path element made into an implicit virtual object.
+    WlfSymbol *(*indexed_lookup)(WlfSymbol *scope, const char *element);
+    // The processes active at the current instant (a live dataset's).
+    WlfIteratorId (*active_processes)(void);
+    // The literals of logic value index 0..8 (the shell: its force words).
+    const char *const *(*logic_literal_name)(int index);
+    // The shared type descriptors are about to be cleared (the shell frees
+    // its enumeration style maps, which point into them).
+    void (*type_store_cleared)(void);
 };
 extern wlf_hook_record wlf_hooks;
 void wlf_hooks_reset();
@@ -198,5 +221,3 @@ constexpr int WLF_CACHE_BUCKETS = 4096;
 constexpr int WLF_CACHE_LIMIT = 1024;
 constexpr int WLF_CACHE_BLOCK = 128;
 
-// Free the symbol tree of a file (the symbol module).
-void wlfDestroySymbolTree(WlfSymbol *top);

@@ -6,13 +6,16 @@
 #include "tkgui/wlf/wlf_internal.h"
 
 #include <cstdint>
+#include <string>
 
 // A log's type descriptor: the shared layout first, so a WlfTypeDesc is
 // read wherever a type_desc is.
 struct WlfTypeDesc {
     type_desc td;
+    uint32_t kernel_id;    // the kernel's identifier of the type, 0 when none
 };
 static_assert(offsetof(WlfTypeDesc, td) == 0);
+static_assert(offsetof(WlfTypeDesc, kernel_id) == sizeof(type_desc));
 
 // The kinds of a log's types are the shared kind codes: the loader makes
 // TD_FLOAT for a real type record and TD_TIME for a time type record.
@@ -35,6 +38,8 @@ struct WlfValueDesc {
     int offset;            // byte offset in the top-level value
     int refs;
     uint32_t flags;
+    void *kernel_type;     // a live dataset's symbols: the kernel's references
+    void *kernel_value;
 };
 WlfValueDesc *wlfValueDescAlloc();
 void wlfValueDescRelease(WlfValueDesc *vd);
@@ -56,6 +61,8 @@ enum WlfKind : int16_t {
 };
 
 // Flag bits.
+constexpr uint32_t WLF_FLAG_LINK = 0x2;
+constexpr uint32_t WLF_FLAG_MARK = 0x8;
 constexpr uint32_t WLF_FLAG_ALIAS = 0x100;
 constexpr uint32_t WLF_FLAG_ELEMENT = 0x400;
 constexpr uint32_t WLF_FLAG_RESOLVED = 0x1000;
@@ -83,6 +90,7 @@ struct WlfSymbol {
     WlfSymbol *first_process;
     WlfSymbol *last_process;
     WlfDesignUnit *du;
+    uint32_t child_sel;    // contexts: the selection bits of every child added
     void *kernel_ref;
     int status;
     // value classes
@@ -97,7 +105,9 @@ struct WlfSymbol {
 WlfSymbol *ObjAlloc(uint16_t cls);
 void ObjAppendChild(WlfSymbol *parent, WlfSymbol *child);
 void ObjInsertChild(WlfSymbol *parent, WlfSymbol *child);
-void wlfDestroySymbolId(WlfSymbol *sym);
+// A child-list head holding this value: children exist but are built on
+// first use; every reader takes it as an empty list.
+#define WLF_CHILDREN_LATER ((WlfSymbol *)1)
 WlfFile *ObjGetFile(WlfSymbol *sym);
 int ObjIsValue(const WlfSymbol *sym);
 
@@ -123,6 +133,10 @@ WlfSymbol *ObjCreateVerilogNet(WlfFile *file, const char *name, const uint32_t *
 WlfSymbol *ObjCreateVerilogReg(WlfFile *file, const char *name, const uint32_t **archives,
                                int kind, type_desc *type);
 WlfSymbol *ObjCreateNamedEvent(WlfFile *file, const char *name, uint32_t archive);
+// A child signal of a live dataset's signal: no archive numbers, the
+// kernel's word as its type and value reference.
+WlfSymbol *ObjCreateSignalObj(WlfSymbol *parent, const char *name, type_desc *type, void *kernel_word,
+                              int offset);
 // Element and field children of arrays and records (appended to sym, which
 // must already be in its parent); the cursors move past the value.
 void ObjBuildSubelements(WlfSymbol *sym, const uint32_t **archives, WlfFile *file, int *offset,
@@ -136,3 +150,111 @@ WlfSymbol *wlfiDefaultTopScope(WlfSymbol *top);
 
 uint32_t wlfKindToSelMask(int kind);
 int wlfKindHasValue(int kind);
+int wlfKindMatchesSel(uint32_t mask, int kind);
+int wlfKindIsScope(int kind);
+const char *wlfKindName(int kind);
+const char *wlfClassName(int cls);
+uint32_t wlfPortModeFromCode(int code);
+
+// The symbol a link or alias stands for (one step), else the symbol.
+WlfSymbol *ObjResolve(WlfSymbol *sym);
+int ObjGetKind(const WlfSymbol *sym);
+const char *ObjGetName(const WlfSymbol *sym);
+uint32_t ObjGetPortMode(const WlfSymbol *sym);
+int ObjIsVhdlDuScope(const WlfSymbol *sym);
+int ObjIsVerilogScope(const WlfSymbol *sym);
+int ObjIsScope(const WlfSymbol *sym);
+WlfSymbol *ObjNearestScope(WlfSymbol *sym);
+WlfValueDesc *ObjGetValueDesc(WlfSymbol *sym);
+type_desc *ObjGetTypeDesc(WlfSymbol *sym);
+char GetObjTag(WlfSymbol *sym);
+// The full path of a symbol ("/" for the root), with the log's logical
+// name and the dataset divider in front when asked.
+void ObjAppendFullName(WlfSymbol *sym, std::string *out, int with_dataset);
+
+// Types. Descriptors the store makes are WlfTypeDesc records; those of a
+// log are plain type_desc records kept by the log.
+typedef struct Tcl_Interp Tcl_Interp;
+const type_desc *wlfTypeLogic();
+const type_desc *wlfTypeBit();
+const type_desc *wlfTypeIntegerBuiltin();
+const type_desc *wlfTypeTimeBuiltin();
+const type_desc *wlfTypeVerilogRealBuiltin();
+int wlfTypeIsLogic(const type_desc *td);
+int wlfTypeIsBit(const type_desc *td);
+uint32_t wlfTypeHash(const type_desc *td);
+type_desc *wlfTypeIntern(type_desc *td);
+type_desc *wlfTypeShare(type_desc *td);
+void wlfTypeShareTableClear(void (*fn)(type_desc *));
+void wlfTypeIdTableClear(void (*fn)(type_desc *));
+void wlfTypeIdEnter(uint32_t id, type_desc *td);
+type_desc *wlfTypeIdLookup(uint32_t id);
+void HTDumpTable();
+void IDHTDumpTable();
+type_desc *wlfTypeSetInteger(type_desc *td, int32_t left, int32_t right);
+type_desc *wlfTypeSetVerilogReal(type_desc *td, double left, double right);
+type_desc *wlfTypeSetTime(type_desc *td, int64_t left, int64_t right);
+type_desc *wlfTypeSetReal(type_desc *td, const type_desc *element, int size, int64_t left, int64_t right,
+                          int direction);
+type_desc *wlfTypeSetDownRange(type_desc *td, int n);
+type_desc *wlfTypeNewLogicVector(int n);
+type_desc *wlfTypeNewRecord(int n);
+type_desc *wlfTypeNewArray(const type_desc *element, int32_t left, int32_t right);
+int64_t wlfTimeFromList(Tcl_Interp *interp, const char *text);
+int wlfFieldFromList(Tcl_Interp *interp, const char *text, td_member *field);
+type_desc *wlfTypeFromList(Tcl_Interp *interp, const char *text, uint32_t kernel_id);
+void wlfTypeFree(type_desc *td);
+void wlfTypeDumpList(const type_desc *td);
+const char *wlfDirectionText(int direction);
+std::string wlfTypeRangeText(const type_desc *td);
+void wlfTypeDescribe(const type_desc *td, std::string *out);
+inline void wlfTypeSetKernelId(type_desc *td, uint32_t id) { ((WlfTypeDesc *)td)->kernel_id = id; }
+inline uint32_t wlfTypeKernelId(const type_desc *td) { return ((const WlfTypeDesc *)td)->kernel_id; }
+const type_desc *wlfTypeNetScalar();
+// One logic code per literal position of an enumeration (0 for none), cached.
+const char *wlfEnumLogicMap(const type_desc *type);
+int wlfTypeCheckRange(const type_desc *t, int index, int second);
+int wlfTypeIndexOffset(const type_desc *t, int index, int second, int *offset);
+const type_desc *wlfTypeScalarElement(const type_desc *td);
+int wlfTypeEqual(const type_desc *a, const type_desc *b, int bounds);
+// One 16-bit kind per archive number of a value (a new table, count out).
+int16_t *wlfTypeLeafKinds(const type_desc *td, int *count);
+const type_desc *wlfTypeElementType(const type_desc *td);
+const type_desc *wlfTypeBitElement(const type_desc *td);
+int wlfTypeIsVerilogVector(const type_desc *td);
+int wlfTypeIsComposite(const type_desc *td);
+int wlfTypeIsVector(const type_desc *td);
+
+// Names (wlfNames).
+void wlfFormatIndex(std::string *out, int verilog, int n);
+void wlfFormatRange(std::string *out, int verilog, int a, int b);
+void wlfFormatSuffix(std::string *out, int n);
+void wlfFlattenName(std::string *out, const char *name, int *had_backslash);
+void wlfIndexedName(std::string *out, const char *name, const int *indices, int count, int verilog);
+void wlfSliceName(std::string *out, WlfSymbol *sym, int a, int b);
+void wlfSymRangeName(std::string *out, WlfSymbol *sym, int a, int b);
+int ObjAppendRelativeName(WlfSymbol *sym, WlfSymbol *scope, std::string *out, int with_dataset);
+void ObjAppendLocalName(WlfSymbol *sym, std::string *out);
+const char *ObjFullNameStatic(WlfSymbol *sym, int with_dataset);
+
+// Datasets (wlfDataset).
+WlfFile *wlfGetCurrentDataset();
+WlfFile *wlfSetCurrentDatasetFile(WlfFile *file);
+WlfFile *wlfSetCurrentDataset(const char *name);
+int wlfMultipleDatasetsOpen();
+WlfSymbol *wlfCurrentContext();
+int wlfSplitDatasetPrefix(const char *text, WlfFile **file, int *unknown, char *prefix_out);
+const char *wlfStripDatasetPrefix(const char *text, int *unknown);
+WlfFile *wlfVirtualsDataset();
+WlfSymbol *wlfVirtualGetRegion(int n);
+WlfSymbol *ObjFirstChild(WlfSymbol *sym);
+WlfSymbol *ObjFirstProcess(WlfSymbol *scope);
+WlfSymbol *ObjNthChild(WlfSymbol *sym, int n, uint32_t kinds);
+WlfSymbol *ObjChildByIndexList(WlfSymbol *sym, const int *indices, int count);
+WlfSymbol *wlfiLookupName(WlfSymbol *scope, const char *name);
+WlfSymbol *wlfiFindChild(WlfSymbol *scope, const char *name);
+WlfSymbol *wlfiWalkPath(WlfSymbol *scope, const char **cursor, int whole_path, int keep_root);
+WlfSymbol *wlfLookupScopePath(WlfSymbol *context, const char *path);
+WlfSymbolList *wlfCollectPatternSymbols(WlfSymbol *scope, int count, char **patterns, int recursive,
+                                        uint32_t modes, int *total, int *elements, int *not_simulated,
+                                        int *virtuals);

@@ -416,3 +416,58 @@ TEST(VerilogNetLog, CountInBracesBeforeAMessage)
 }
 
 }  // namespace
+
+namespace {
+
+// The registers of the regression design vl_clock are value objects: each
+// takes one number per 32-bit chunk, an 8-byte payload (value word, X/Z
+// word), and its changes come from the register assignments; nolog stops
+// each with one record and log resumes each with one start record.
+TEST(VerilogValueLog, RegistersLogThroughTheirAuxiliaryRecords)
+{
+    tvrtest::TempDir dir{"vlreglog"};
+    ASSERT_TRUE(dir.made());
+    assemble_units({{dir.str() + "/lib/work", TVR_SOURCE_DIR "/tests/regress/vl_clock/top.s"}});
+    ASSERT_FALSE(HasFatalFailure());
+    tvrtest::spit(dir.path / "sorvan.ini", "[library]\nwork = lib/work\n");
+    RunSpec r;
+    r.args = {"-c"};
+    r.input = "LoadDesign work.top\n"
+              "puts \"logged: <[tvr_log -howmany -r /*]>\"\n"
+              "puts \"again: <[tvr_log -howmany cnt]> <[GetItemArchiveNumber]>\"\n"
+              "puts \"tree: <[tvr_dumplog]>\"\n"
+              "tvr_run 12 ns\n"
+              "tvr_nolog cnt\n"
+              "puts \"stopped: <[tvr_dumplog]>\"\n"
+              "tvr_run 10 ns\n"
+              "tvr_log cnt\n"
+              "tvr_run 10 ns\n"
+              "quit\n";
+    Result res = run_tarok(dir, r);
+    ASSERT_EQ(res.code, 0) << res.err << res.transcript;
+    EXPECT_NE(res.transcript.find("logged: <3 >\n"), std::string::npos) << res.transcript;
+    EXPECT_NE(res.transcript.find("again: <1 > <3>\n"), std::string::npos) << res.transcript;
+    EXPECT_NE(res.transcript.find("tree: </ {} {top *}>\n"), std::string::npos) << res.transcript;
+    EXPECT_NE(res.transcript.find("stopped: </ {} {top {clk q}}>\n"), std::string::npos) << res.transcript;
+    wlfcheck::Result w = wlfcheck::check_closed(tvrtest::slurp(dir.path / "tarok.wlf"));
+    ASSERT_TRUE(w.ok) << w.error;
+    EXPECT_EQ(w.archive_count, 3u);
+    uint32_t cnt = 0;
+    for (uint32_t n = 1; n <= 3; n++)
+        if (w.symbols.find("value cnt first=" + std::to_string(n) + " ") != std::string::npos)
+            cnt = n;
+    ASSERT_NE(cnt, 0u) << w.symbols;
+    // cnt: all X before the run (both words 0xF), 0 at time 0, 1 at 5 ns,
+    // 2 at 15 ns (stopped at 12 ns, so not in the log), resumed at 22 ns
+    // with 2, 3 at 25 ns.
+    std::string seen;
+    for (const wlfcheck::Event &e : w.events)
+        if (e.archive == cnt)
+            seen += (e.kind == wlfcheck::EV_START ? "start " : e.kind == wlfcheck::EV_NOLOG ? "stop " : "change ") +
+                    std::to_string(e.time) + (e.kind == wlfcheck::EV_NOLOG ? "" : "=" + std::to_string(e.value)) +
+                    "\n";
+    const std::string all_x = std::to_string(0xF0000000Full);
+    EXPECT_EQ(seen, "start 0=" + all_x + "\nchange 0=0\nchange 5=1\nstop 12\nstart 22=2\nchange 25=3\n");
+}
+
+}  // namespace

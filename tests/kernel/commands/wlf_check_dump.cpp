@@ -6,7 +6,7 @@
 //
 // NAME is the piece's path (array elements as "(i)", record fields as
 // ".f"; a piece with aliases has a line under each name), TIME in resolution ticks, VALUE an enumeration literal without
-// quotes, an integer in decimal, a real with 17 digits (and a point or an exponent), or "-nolog-" when
+// quotes, a Verilog vector as its bits (left first, 0 1 Z X), an integer in decimal, a real with 17 digits (and a point or an exponent), or "-nolog-" when
 // logging of the piece stops. With --archives, each archive number's
 // records in the form of the log library's dump program. Exit status 1 when the checker refuses the
 // file (its message on standard error).
@@ -15,6 +15,7 @@
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -31,14 +32,24 @@ struct TypeText {
     std::vector<std::pair<std::string, uint32_t>> fields;
 };
 
+// A Verilog vector logged whole: its 32-bit chunks (value word low, X/Z
+// word high), printed together as one bit string whenever one changes.
+struct VlVector {
+    int64_t width = 0;
+    std::vector<uint64_t> chunks;
+};
+
 struct PieceName {
     std::string name;
     const TypeText *type;
+    VlVector *vector = nullptr;
+    size_t chunk = 0;
 };
 
 std::map<uint32_t, TypeText> types;
 // The names of each number: an object's own, and its aliases'.
 std::map<uint32_t, std::vector<PieceName>> pieces;
+std::deque<VlVector> vectors;   // addresses stay put as it grows
 
 uint32_t field_number(const std::string &word, const char *key)
 {
@@ -96,6 +107,9 @@ void read_symbols(const std::string &text)
                 t.left = std::stoll(w[3]);
                 t.right = std::stoll(w[4]);
                 t.element = (uint32_t)std::stoul(w[6]);
+            } else if (t.kind == "reg" || t.kind == "reg_signed") {
+                t.left = std::stoll(w[3]);
+                t.right = std::stoll(w[4]);
             } else if (t.kind == "record") {
                 for (size_t i = 4; i < w.size(); i++) {
                     size_t colon = w[i].rfind(':');
@@ -116,12 +130,50 @@ void read_symbols(const std::string &text)
                 name += "/" + path[i];
             name += "/" + w[1];
             name_pieces(name, type, &first);
+        } else if (w[0] == "value") {
+            // A Verilog value object: a vector's chunks from its first
+            // number, least significant first; a real one piece.
+            uint32_t first = 0, type = 0;
+            for (auto &s : w) {
+                first = first ? first : field_number(s, "first=");
+                type = type ? type : field_number(s, "type=");
+            }
+            std::string name;
+            for (size_t i = 1; i < path.size(); i++)
+                name += "/" + path[i];
+            name += "/" + w[1];
+            const TypeText &t = types[type];
+            if (t.kind != "reg" && t.kind != "reg_signed") {
+                pieces[first].push_back(PieceName{name, &t});
+                continue;
+            }
+            vectors.emplace_back();
+            VlVector *v = &vectors.back();
+            v->width = (t.left > t.right ? t.left - t.right : t.right - t.left) + 1;
+            v->chunks.assign((size_t)((v->width - 1) / 32 + 1), 0);
+            for (size_t c = 0; c < v->chunks.size(); c++)
+                pieces[first + (uint32_t)c].push_back(PieceName{name, &t, v, c});
         }
     }
 }
 
+// The whole vector, its left (most significant) bit first: 0, 1, Z, X.
+std::string vector_text(const PieceName &p, uint64_t v)
+{
+    p.vector->chunks[p.chunk] = v;
+    std::string text;
+    for (int64_t i = p.vector->width - 1; i >= 0; i--) {
+        uint64_t c = p.vector->chunks[(size_t)(i / 32)];
+        int value = (int)((c >> (i % 32)) & 1), unknown = (int)((c >> (32 + i % 32)) & 1);
+        text += unknown ? (value ? 'X' : 'Z') : (value ? '1' : '0');
+    }
+    return text;
+}
+
 std::string value_text(const PieceName &p, uint64_t v)
 {
+    if (p.vector)
+        return vector_text(p, v);
     const TypeText &t = *p.type;
     char b[64];
     if (t.kind == "enum")

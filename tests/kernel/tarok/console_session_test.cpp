@@ -284,6 +284,11 @@ TEST_P(ConsoleSession, ControlVariablesCheckTheirValues)
           {"b.do", "echo level $MacroNestingLevel\n"}},
          {"-c", "-do", "a.do", "work.counter"}, 0,
          {"level 1\nlevel 2\n", "value " + count + "\n", "none \n", "1ns\n"}, {}, {"ERROR"}},
+        {"time variables",
+         {{"a.do", "run 15 ns\nset a $now\nrun 15 ns\necho ratio [expr {$now / $a}] Now $Now delta $delta\n"
+                   "echo library $library source <$SourceDir$SourceMap$PlotFilterResolution>\n"}},
+         {"-c", "-do", "a.do", "work.counter"}, 0,
+         {"ratio 2 Now 30 ns delta ", "library work source <>\n"}, {}, {"ERROR"}},
         {"examine read-only", {{"a.do", "set examine(/counter/count) 3\n"}}, {"-c", "-do", "a.do", "work.counter"}, 1,
          {"ERROR: can't set \"examine(/counter/count)\": array examine(/counter/count) is Read-Only, use change command.\n"},
          {}, {}},
@@ -317,6 +322,37 @@ TEST_P(ConsoleSession, KernelBackedCommandsAnswer)
               {},
               {"ERROR"}};
     check(s);
+}
+
+// log and nolog in a macro reach the kernel's log: the counts of objects
+// handled come back as typed (one signal, then the design's two), the log
+// file is written, and a pattern that matches nothing fails the macro with
+// the lookup's message.
+TEST_P(ConsoleSession, LogAndNologWriteTheKernelsLog)
+{
+    Session good{"log and nolog",
+                 {{"a.do", "echo one [log -howmany /counter/count]\nrun 50 ns\n"
+                           "echo stop [nolog -howmany /counter/count]\nrun 50 ns\n"
+                           "echo all [log -howmany -r /*]\nquit -f\n"}},
+                 {"-c", "-do", "a.do", "work.counter"},
+                 0,
+                 {"one 1 \n", "stop 1 \n", "all 2 \n"},
+                 {{"** Note: count=", 10}},
+                 {"ERROR"}};
+    check(good);
+    std::error_code ec;
+    auto size = std::filesystem::file_size(dir.path / "tarok.wlf", ec);
+    EXPECT_FALSE(ec) << ec.message();
+    EXPECT_GT(size, 0u);
+
+    Session bad{"no match",
+                {{"a.do", "log /counter/nosuch\necho after\n"}},
+                {"-c", "-do", "a.do", "work.counter"},
+                1,
+                {"ERROR: No objects found matching ", "Error in macro ./a.do line 1\n"},
+                {},
+                {"after\n"}};
+    check(bad);
 }
 
 // Every command the user interpreter forwards reaches a command of the

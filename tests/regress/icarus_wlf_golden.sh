@@ -1,0 +1,59 @@
+#!/bin/sh
+# Icarus Verilog's VCD of a regression design's Verilog twin, in the form of
+# wlf_vcd.py, as the design's wlf.gold: what the kernel's waveform log of the
+# same run ("log -r /*", run to stop=T) must hold.
+#   icarus_wlf_golden.sh [--check] DESIGN_DIR FLAG...
+# The flags are the design's line of designs.list (top=U names the twin's
+# top module, stop=T the run's end; delays=min, typ or max picks the
+# min:typ:max delays). The twin's own $dumpvars is not needed: a module of
+# this script dumps every variable below the top. With --check, compares
+# with the stored file instead of writing it. Exit 77 when iverilog is
+# missing.
+set -eu
+here=$(cd "$(dirname "$0")" && pwd)
+check=0
+if [ "${1:-}" = "--check" ]; then check=1; shift; fi
+design=$(cd "$1" && pwd); shift
+top=top; stop=""; pick=""
+for f in "$@"; do
+    case "$f" in
+    top=*) top="${f#top=}" ;;
+    stop=*) stop="${f#stop=}" ;;
+    delays=*) pick="-T${f#delays=}" ;;
+    esac
+done
+if ! command -v iverilog >/dev/null 2>&1 || ! command -v vvp >/dev/null 2>&1; then
+    echo "iverilog is not installed"
+    exit 77
+fi
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+# The run's end in the twin's time unit (its timescale is 1ns).
+limit=""
+case "$stop" in
+*ns) limit="${stop%ns}" ;;
+*us) limit="$((${stop%us} * 1000))" ;;
+"") ;;
+*) echo "stop=$stop: give it in ns or us"; exit 2 ;;
+esac
+{
+    echo '`timescale 1ns/1ns'
+    echo 'module tvr_wlf_dump;'
+    echo "  initial begin \$dumpfile(\"twin.vcd\"); \$dumpvars(0, $top);"
+    [ -n "$limit" ] && echo "    #$limit; #0; \$finish;"
+    echo '  end'
+    echo 'endmodule'
+} > dump.v
+iverilog $pick -s "$top" -s tvr_wlf_dump -o twin.vvp "$design"/*.v dump.v
+vvp -n twin.vvp > run.txt 2>&1 || true
+python3 "$here/wlf_vcd.py" vcd twin.vcd > wlf.gold
+if [ ! -s wlf.gold ]; then
+    echo "Icarus Verilog's VCD holds no values:"; cat run.txt; exit 1
+fi
+if [ "$check" = 1 ]; then
+    diff -u "$design/wlf.gold" wlf.gold
+    echo "Icarus Verilog's VCD equals wlf.gold"
+else
+    cp wlf.gold "$design/wlf.gold"
+fi

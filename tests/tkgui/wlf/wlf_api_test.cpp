@@ -1,0 +1,430 @@
+// The symbol walk of libnarv as a user program sees it: the library loaded
+// with dlopen and every call through its exported names, over logs the
+// writer makes of a hand-built hierarchy. Contexts, children, lookups by
+// name and pattern, iterators, properties of symbols and types, symbol
+// lists and the errors of missing arguments.
+#include "kernel/commands/log_fixture.h"
+#include "support/temp_dir.h"
+
+#include "tkgui/wlf/wlf.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <dlfcn.h>
+#include <string>
+
+using namespace logfix;
+
+namespace {
+
+// The exported entry points the tests call, looked up by name.
+struct Api {
+    void *lib = nullptr;
+#define F(name) decltype(&::name) name = nullptr;
+#include "wlf_api_names.inc"
+#undef F
+    const uint32_t *selAll = nullptr, *selAllSignals = nullptr, *selProcess = nullptr;
+    const int *typeArray = nullptr, *typeEnum = nullptr, *typeRecord = nullptr;
+    bool load()
+    {
+        lib = dlopen(LIBNARV, RTLD_NOW | RTLD_LOCAL);
+        if (!lib)
+            return false;
+        bool ok = true;
+#define F(fn)                                                 \
+    fn = (decltype(&::fn))dlsym(lib, #fn);                    \
+    ok = ok && fn != nullptr;
+#include "wlf_api_names.inc"
+#undef F
+        selAll = (const uint32_t *)dlsym(lib, "wlfSelAll");
+        selAllSignals = (const uint32_t *)dlsym(lib, "wlfSelAllSignals");
+        selProcess = (const uint32_t *)dlsym(lib, "wlfSelProcess");
+        typeArray = (const int *)dlsym(lib, "wlfTypeArray");
+        typeEnum = (const int *)dlsym(lib, "wlfTypeEnum");
+        typeRecord = (const int *)dlsym(lib, "wlfTypeRecord");
+        return ok && selAll && selAllSignals && selProcess && typeArray && typeEnum && typeRecord;
+    }
+};
+
+Api api;
+
+struct ApiTest : ::testing::Test {
+    tvrtest::TempDir dir{"wlfapi"};
+    Hierarchy hh;
+    Types t;
+    std::string path;
+
+    static void SetUpTestSuite() { ASSERT_TRUE(api.load()) << dlerror(); }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.made());
+        reset_all(&hh);
+    }
+    void TearDown() override
+    {
+        if (log_file)
+            log_close(log_file, 1);
+        log_file = nullptr;
+        log_hooks_reset();
+        log_hierarchy_reset();
+        core_message_sink = nullptr;
+    }
+
+    // A VHDL architecture with a port, a vector, an array of records, an
+    // alias and a process with a variable; a Verilog module with a 4-bit
+    // net, a 40-bit register and a named event.
+    std::string tree_log(const char *name)
+    {
+        type_desc *esl = t.std_logic(), *ein = t.integer();
+        type_desc *rec = t.record({{"a", esl}, {"b", ein}});
+        hh.root = hh.region(nullptr, LOG_KIND_ROOT, "");
+        Node *tp = hh.region(hh.root, LOG_KIND_ARCHITECTURE, "top");
+        tp->du = {"work", "top", "rtl"};
+        Node *clk = hh.signal(tp, "clk", 1, esl, 1);
+        hh.signal(tp, "bus", 2, t.array(esl, 3, 0), 2);
+        hh.signal(tp, "recs", 10, t.array(rec, 0, 1));
+        hh.alias(tp, "clk_alias", clk);
+        Proc *p1 = hh.process(tp, "p1");
+        hh.vars.push_back({p1, "v", ein, 20});
+        Node *v = hh.region(hh.root, LOG_KIND_VL_MODULE, "vl");
+        v->du = {"work", "vl", nullptr};
+        Node *n4 = hh.vl(v, LOG_KIND_VL_NET, "n4", 0, t.vector(TD_NET, 3, 0));
+        n4->bits = {30, 31, 29, 28};
+        hh.vl(v, 30, "r40", 33, t.vector(TD_REG, 39, 0));
+        hh.vl(v, LOG_KIND_VL_EVENT, "clkev", 37, nullptr);
+        log_archive_counter = 37;
+        path = dir.str() + "/" + name;
+        log_open_options.wav = path.c_str();
+        log_open();
+        log_close_at_quit();
+        return path;
+    }
+};
+
+std::string prop_path(WlfSymbolId s)
+{
+    char *p = api.wlfSymPropString(s, 1);
+    std::string r = p ? p : "<none>";
+    free(p);
+    return r;
+}
+
+// Every symbol below sym, depth first, through the children iterators.
+void walk(WlfSymbolId sym, int depth, std::string *out)
+{
+    WlfIteratorId it = api.wlfSymChildren(sym, *api.selAll);
+    if (!it)
+        return;
+    while (WlfSymbolId c = api.wlfIterate(it)) {
+        out->append((size_t)depth * 2, ' ');
+        *out += prop_path(c);
+        char buf[96];
+        WlfTypeId ty = api.wlfSymPropTypeId(c, 11);
+        snprintf(buf, sizeof buf, " sel=%x mode=%u type=%d n=%d\n", api.wlfSymPropSymbolType(c, 7),
+                 api.wlfSymPropPortType(c, 8), ty ? api.wlfTypePropDataType(ty, 0) : -1,
+                 api.wlfSymPropInt(c, 12));
+        *out += buf;
+        walk(c, depth + 1, out);
+    }
+    api.wlfIteratorDestroy(it);
+}
+
+TEST_F(ApiTest, TheWholeTreeWalksThroughTheExports)
+{
+    tree_log("tree.wlf");
+    WlfFileId f = api.wlfFileOpen(path.c_str(), "tree");
+    ASSERT_NE(f, nullptr) << api.wlfErrorMsg();
+    WlfSymbolId top = api.wlfFileGetTopContext(f);
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(prop_path(top), "tree::/");
+    std::string got;
+    walk(top, 0, &got);
+    // Port modes: 1 in, 2 out, 8 internal; contexts, processes and
+    // variables 15. Subelement counts: nets their width, composites their
+    // children, scalars 0. The log keeps integer ranges as scalar types.
+    EXPECT_EQ(got, "tree::/top sel=2 mode=15 type=-1 n=0\n"
+                   "  tree::/top/clk sel=100 mode=1 type=3 n=0\n"
+                   "  tree::/top/bus sel=100 mode=2 type=1 n=4\n"
+                   "    tree::/top/bus(3) sel=100 mode=2 type=3 n=0\n"
+                   "    tree::/top/bus(2) sel=100 mode=2 type=3 n=0\n"
+                   "    tree::/top/bus(1) sel=100 mode=2 type=3 n=0\n"
+                   "    tree::/top/bus(0) sel=100 mode=2 type=3 n=0\n"
+                   "  tree::/top/recs sel=100 mode=8 type=1 n=2\n"
+                   "    tree::/top/recs(0) sel=100 mode=8 type=2 n=2\n"
+                   "      tree::/top/recs(0).a sel=100 mode=8 type=3 n=0\n"
+                   "      tree::/top/recs(0).b sel=100 mode=8 type=0 n=0\n"
+                   "    tree::/top/recs(1) sel=100 mode=8 type=2 n=2\n"
+                   "      tree::/top/recs(1).a sel=100 mode=8 type=3 n=0\n"
+                   "      tree::/top/recs(1).b sel=100 mode=8 type=0 n=0\n"
+                   "  tree::/top/clk_alias sel=100 mode=8 type=3 n=0\n"
+                   "  tree::/top/p1 sel=40 mode=15 type=-1 n=0\n"
+                   "    tree::/top/p1/v sel=200 mode=15 type=0 n=0\n"
+                   "tree::/vl sel=8000 mode=15 type=-1 n=0\n"
+                   "  tree::/vl/n4 sel=200000 mode=8 type=11 n=4\n"
+                   "    tree::/vl/n4[3] sel=200000 mode=8 type=-1 n=0\n"
+                   "    tree::/vl/n4[2] sel=200000 mode=8 type=-1 n=0\n"
+                   "    tree::/vl/n4[1] sel=200000 mode=8 type=-1 n=0\n"
+                   "    tree::/vl/n4[0] sel=200000 mode=8 type=-1 n=0\n"
+                   "  tree::/vl/r40 sel=800000 mode=8 type=10 n=0\n"
+                   "  tree::/vl/clkev sel=20000000 mode=8 type=-1 n=0\n");
+    EXPECT_EQ(api.wlfFileClose(f), 0);
+}
+
+TEST_F(ApiTest, LookupsByNameAndPattern)
+{
+    tree_log("look.wlf");
+    WlfFileId f = api.wlfFileOpen(path.c_str(), "look");
+    ASSERT_NE(f, nullptr) << api.wlfErrorMsg();
+    WlfSymbolId root = api.wlfFileGetTopContext(f);
+    WlfSymbolId top = api.wlfSymByName("top", root);
+    WlfSymbolId vl = api.wlfSymByName("/vl", root);
+    ASSERT_NE(top, nullptr);
+    ASSERT_NE(vl, nullptr);
+    struct Case {
+        const char *name;
+        WlfSymbolId scope;
+        const char *want;   // full path, or "<none>"
+        int error;
+        const char *message;
+    } cases[] = {
+        {"/top/clk", root, "look::/top/clk", 0, ""},
+        {"clk", top, "look::/top/clk", 0, ""},
+        {"CLK", top, "look::/top/clk", 0, ""},            // VHDL names fold case
+        {"/clk", root, "look::/top/clk", 0, ""},          // through the default top scope
+        {"/top/p1/v", root, "look::/top/p1/v", 0, ""},    // the walk stops at the process
+        {"/top/p1", root, "look::/top/p1", 0, ""},
+        {"/vl/n4", root, "look::/vl/n4", 0, ""},
+        {"N4", vl, "<none>", 0, ""},                      // Verilog names keep case
+        {"look::/top/bus", nullptr, "look::/top/bus", 0, ""},
+        {"nope::/top/clk", root, "<none>", 20, "Dataset not found: nope"},
+        {"::x", root, "<none>", 20, "Dataset not found: "},
+        {"a_b::x", root, "<none>", 0, ""},                // not a prefix: a path of nothing
+        {"nosuch", top, "<none>", 0, ""},
+        {"bus(3)", top, "<none>", 15, "wlfParseExpr: routine not built"},
+        {"{/top/clk}", root, "look::/top/clk", 0, ""},
+    };
+    for (const Case &c : cases) {
+        WlfSymbolId s = api.wlfSymByName(c.name, c.scope);
+        EXPECT_EQ(s ? prop_path(s) : "<none>", c.want) << c.name;
+        EXPECT_EQ(api.wlfErrorNum(), c.error) << c.name;
+        EXPECT_STREQ(api.wlfErrorMsg(), c.message) << c.name;
+    }
+
+    struct PatternCase {
+        const char *pattern;
+        WlfSymbolId scope;
+        int recursive;
+        const char *want;
+    } patterns[] = {
+        {"/top/c*", root, 0, "look::/top/clk look::/top/clk_alias "},
+        {"{/top/c*}", root, 0, "look::/top/clk look::/top/clk_alias "},
+        {"CLK*", top, 0, "look::/top/clk look::/top/clk_alias "},
+        {"CLK*", vl, 0, ""},
+        {"clk*", vl, 0, "look::/vl/clkev "},
+        {"*", top, 0,
+         "look::/top/clk look::/top/bus look::/top/recs look::/top/clk_alias look::/top/p1 "},
+        {"/c*", root, 1, "look::/top/clk look::/top/clk_alias look::/vl/clkev "},
+        {"zz*", top, 0, ""},
+    };
+    for (const PatternCase &c : patterns) {
+        // The lookup works on its own copy: read-only text is fine.
+        WlfIteratorId it = api.wlfSymByPattern(const_cast<char *>(c.pattern), c.scope, *api.selAll,
+                                               15, c.recursive);
+        std::string got;
+        if (it) {
+            while (WlfSymbolId s = api.wlfIterate(it))
+                got += prop_path(s) + " ";
+            EXPECT_EQ(api.wlfIteratorCount(it), (int)std::count(got.begin(), got.end(), ' '));
+            api.wlfIteratorDestroy(it);
+        }
+        EXPECT_EQ(got, c.want) << c.pattern;
+    }
+    api.wlfFileClose(f);
+}
+
+TEST_F(ApiTest, IteratorsRewindAndCount)
+{
+    tree_log("iter.wlf");
+    WlfFileId f = api.wlfFileOpen(path.c_str(), "iter");
+    ASSERT_NE(f, nullptr) << api.wlfErrorMsg();
+    WlfSymbolId root = api.wlfFileGetTopContext(f);
+    WlfSymbolId top = api.wlfSymByName("/top", root);
+    WlfSymbolId bus = api.wlfSymByName("/top/bus", root);
+    ASSERT_NE(bus, nullptr);
+
+    WlfIteratorId sub = api.wlfSymSubelements(bus);
+    ASSERT_NE(sub, nullptr);
+    EXPECT_EQ(api.wlfIteratorCount(sub), 4);
+    int n = 0;
+    while (api.wlfIterate(sub))
+        n++;
+    EXPECT_EQ(n, 4);
+    // After the end the iterator starts again.
+    WlfSymbolId again = api.wlfIterate(sub);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(prop_path(again), "iter::/top/bus(3)");
+    api.wlfIterate(sub);
+    EXPECT_EQ(api.wlfIteratorReset(sub), 0);
+    EXPECT_EQ(prop_path(api.wlfIterate(sub)), "iter::/top/bus(3)");
+    api.wlfIteratorDestroy(sub);
+
+    // Signals only, children without processes, processes only, siblings.
+    struct Case {
+        WlfIteratorId it;
+        int count;
+    } cases[] = {
+        {api.wlfSymSignals(top, *api.selAllSignals, 15), 4},
+        {api.wlfSymSignals(top, *api.selAllSignals, 2), 1},
+        {api.wlfSymChildren(top, *api.selAllSignals), 4},
+        {api.wlfSymChildren(top, *api.selAll), 5},
+        {api.wlfSymProcesses(top), 1},
+        {api.wlfSymSiblings(bus, *api.selAllSignals), 3},
+    };
+    for (size_t i = 0; i < sizeof cases / sizeof cases[0]; i++) {
+        ASSERT_NE(cases[i].it, nullptr) << i;
+        EXPECT_EQ(api.wlfIteratorCount(cases[i].it), cases[i].count) << i;
+        api.wlfIteratorDestroy(cases[i].it);
+    }
+    EXPECT_EQ(api.wlfCountSymbols(top, *api.selAllSignals, 15), 4);
+    EXPECT_EQ(api.wlfSymChildren(api.wlfSymByName("/top/clk", root), *api.selAll), nullptr);
+    EXPECT_EQ(api.wlfSymProcesses(api.wlfSymByName("/vl", root)), nullptr);
+    EXPECT_EQ(api.wlfSymActiveProcesses(), nullptr);
+    api.wlfFileClose(f);
+}
+
+TEST_F(ApiTest, TypeAndSymbolProperties)
+{
+    tree_log("props.wlf");
+    WlfFileId f = api.wlfFileOpen(path.c_str(), "props");
+    ASSERT_NE(f, nullptr) << api.wlfErrorMsg();
+    WlfSymbolId root = api.wlfFileGetTopContext(f);
+    WlfSymbolId bus = api.wlfSymByName("/top/bus", root);
+    WlfSymbolId clk = api.wlfSymByName("/top/clk", root);
+    WlfSymbolId r40 = api.wlfSymByName("/vl/r40", root);
+    WlfSymbolId top = api.wlfSymByName("/top", root);
+    ASSERT_TRUE(bus && clk && r40 && top);
+
+    WlfTypeId bt = api.wlfSymPropTypeId(bus, 11);
+    struct {
+        int code, want;
+    } ints[] = {{1, 0}, {2, 3}, {3, 4}, {4, -1}, {8, 4}, {5, -1}, {0, -1}};
+    for (auto &c : ints)
+        EXPECT_EQ(api.wlfTypePropInt(bt, c.code), c.want) << c.code;
+    EXPECT_EQ(api.wlfTypePropInt(nullptr, 1), -1);
+    EXPECT_EQ(api.wlfTypePropDataType(bt, 0), *api.typeArray);
+    EXPECT_EQ(api.wlfTypePropDataType(bt, 5), *api.typeEnum);
+    EXPECT_EQ(api.wlfTypePropDataType(bt, 6), -1);
+    WlfTypeId et = api.wlfTypePropTypeId(bt, 6);
+    EXPECT_EQ(et, api.wlfSymPropTypeId(clk, 11));
+    EXPECT_EQ(api.wlfTypePropTypeId(et, 6), nullptr);
+    EXPECT_EQ(api.wlfTypePropInt(api.wlfSymPropTypeId(r40, 11), 7), 40);
+    EXPECT_EQ(api.wlfTypePropInt(api.wlfSymPropTypeId(r40, 11), 2), 39);
+
+    char **lits = nullptr;
+    int count = 0;
+    ASSERT_EQ(api.wlfEnumLiterals(et, &lits, &count), 0);
+    ASSERT_EQ(count, 9);
+    EXPECT_STREQ(lits[0], "U");
+    EXPECT_STREQ(lits[8], "-");
+    EXPECT_EQ(api.wlfEnumLiterals(bt, &lits, &count), -1);
+    EXPECT_TRUE(api.wlfCompareTypes(et, et));
+    EXPECT_FALSE(api.wlfCompareTypes(et, bt));
+
+    // Strings are copies; unknown codes and missing symbols give the neutral answers.
+    char *s = api.wlfSymPropString(clk, 0);
+    EXPECT_STREQ(s, "clk");
+    free(s);
+    s = api.wlfSymPropString(top, 3);
+    EXPECT_STREQ(s, "top");
+    free(s);
+    s = api.wlfSymPropString(top, 4);
+    EXPECT_STREQ(s, "rtl");
+    free(s);
+    s = api.wlfSymPropString(clk, 2);
+    EXPECT_STREQ(s, "work");
+    free(s);
+    EXPECT_EQ(api.wlfSymPropString(clk, 99), nullptr);
+    EXPECT_EQ(api.wlfSymPropString(nullptr, 1), nullptr);
+    EXPECT_EQ(api.wlfSymPropInt(clk, 11), -1);
+    EXPECT_EQ(api.wlfSymPropSymbolType(clk, 8), 0u);
+    EXPECT_EQ(api.wlfSymPropPortType(nullptr, 8), 0u);
+    EXPECT_EQ(api.wlfSymPropSymbolId(clk, 10), top);
+    EXPECT_EQ(api.wlfSymPropSymbolId(clk, 9), top);
+    EXPECT_EQ(api.wlfSymPropSymbolId(api.wlfSymByName("/top/bus(3)", root), 10), nullptr);
+
+    // Common scopes, lists.
+    WlfSymbolId bit = nullptr;
+    WlfIteratorId sub = api.wlfSymSubelements(bus);
+    bit = api.wlfIterate(sub);
+    api.wlfIteratorDestroy(sub);
+    EXPECT_EQ(api.wlfFindCommonScope(bit, clk), top);
+    EXPECT_EQ(api.wlfFindCommonScope(bit, bus), bus);
+    EXPECT_EQ(api.wlfFindCommonScope(bit, r40), root);
+    EXPECT_EQ(api.wlfFindCommonScope(bit, nullptr), nullptr);
+    EXPECT_TRUE(api.wlfCompareSymbols(bit, bit));
+    EXPECT_FALSE(api.wlfCompareSymbols(bit, nullptr));
+    WlfSymbolListId head = nullptr, tail = nullptr;
+    EXPECT_EQ(api.wlfSymbolListInit(&head, nullptr, clk, nullptr), 1);
+    EXPECT_EQ(head, nullptr);
+    EXPECT_EQ(api.wlfSymbolListInit(&head, &tail, clk, nullptr), 0);
+    EXPECT_EQ(api.wlfSymbolListInit(&head, &tail, bus, nullptr), 0);
+    api.wlfSymbolListInsert(&head, r40, nullptr);
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(head->symbol, r40);
+    EXPECT_EQ(head->next->symbol, clk);
+    EXPECT_EQ(head->next->next, tail);
+    EXPECT_EQ(tail->symbol, bus);
+    api.wlfSymbolListDelete(head);
+
+    // Unlinking a child removes it from the walk.
+    WlfSymbolId alias = api.wlfSymByName("/top/clk_alias", root);
+    EXPECT_EQ(api.wlfUnlinkSymbolId(alias), 1);
+    EXPECT_EQ(api.wlfSymByName("/top/clk_alias", root), nullptr);
+    EXPECT_EQ(api.wlfUnlinkSymbolId(root), 0);
+    // The alias shared the signal's value: the signal keeps it.
+    EXPECT_EQ(api.wlfTypePropInt(api.wlfSymPropTypeId(clk, 11), 1), 8);
+    api.wlfFileClose(f);
+}
+
+TEST_F(ApiTest, ContextsAndMissingArguments)
+{
+    // No log open: a lookup fails with error 3 and the process goes on.
+    EXPECT_EQ(api.wlfSymByName("/top/clk", nullptr), nullptr);
+    EXPECT_EQ(api.wlfErrorNum(), 3);
+    EXPECT_STREQ(api.wlfErrorMsg(), "No design is loaded");
+    EXPECT_EQ(api.wlfSymByPattern(nullptr, nullptr, *api.selAll, 15, 0), nullptr);
+    EXPECT_EQ(api.wlfErrorNum(), 3);
+
+    auto expect3 = [](int got, const char *message) {
+        EXPECT_EQ(got, 3) << message;
+        EXPECT_STREQ(api.wlfErrorMsg(), message);
+    };
+    expect3((api.wlfFileGetTopRegion(nullptr), api.wlfErrorNum()),
+            "wlfFileGetTopRegion: NULL argument: fileId");
+    expect3((api.wlfFileGetCurrentContext(nullptr), api.wlfErrorNum()),
+            "wlfFileGetCurrentContext: NULL argument: fileId");
+    expect3((api.wlfFileSetCurrentContext(nullptr), api.wlfErrorNum()),
+            "wlfFileSetCurrentContext: NULL argument: fileId");
+    expect3(api.wlfIteratorReset(nullptr), "wlfIteratorReset: NULL argument: iterId");
+    expect3(api.wlfIteratorCount(nullptr), "wlfIteratorCount: NULL argument: iterId");
+    EXPECT_EQ(api.wlfIterate(nullptr), nullptr);
+
+    tree_log("ctx.wlf");
+    WlfFileId f = api.wlfFileOpen(path.c_str(), "ctx");
+    ASSERT_NE(f, nullptr) << api.wlfErrorMsg();
+    WlfSymbolId root = api.wlfFileGetTopContext(f);
+    EXPECT_EQ(api.wlfFileGetTopRegion(f), root);
+    WlfSymbolId cur = api.wlfFileGetCurrentContext(f);
+    ASSERT_NE(cur, nullptr);
+    EXPECT_EQ(prop_path(cur), "ctx::/top");
+    WlfSymbolId vl = api.wlfSymByName("/vl", root);
+    EXPECT_EQ(api.wlfFileSetCurrentContext(vl), vl);
+    EXPECT_EQ(api.wlfFileGetCurrentContext(f), vl);
+    api.wlfFileClose(f);
+}
+
+}  // namespace
