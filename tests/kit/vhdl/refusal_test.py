@@ -53,6 +53,10 @@ CASES = [
     ("configuration of one generate copy", "  component good end component;\nbegin\n"
      "  g: for i in 0 to 1 generate\n    u: good;\n  end generate;\nend;\nconfiguration k of t is\n  for a\n"
      "    for g(0)\n    end for;\n  end for;\nend;", 17, "a block configuration of some copies of a generate statement"),
+    ("generate range on a generic", "  component good end component;\n  constant n : integer := 2;\nbegin\nend;\n"
+     "entity w is\n  generic (n : integer := 2);\nend entity;\narchitecture a of w is\n  component good end component;\n"
+     "begin\n  g: for i in 1 to n generate\n    u: good;\n  end generate;\nend;", 19,
+     "a generate range that is not static"),
 ]
 
 

@@ -1371,6 +1371,8 @@ class Translator:
         if k == "type_declaration":
             if kind(self.t.field(d, "type_definition")) == "incomplete_type_definition":
                 return      # described with its full declaration
+            if kind(self.t.field(d, "type_definition")) == "array_type_definition":
+                return      # an unconstrained array: described by its constrained subtypes
             self.scalar_type(self.t.field(d, "type_definition"), d)
         elif k == "subtype_declaration":
             self.scalar_type(self.t.field(d, "subtype_indication") or self.t.field(d, "type"), d)
@@ -1554,8 +1556,14 @@ class Translator:
             data = self.record_bytes(typ, dv) if dv is not None else self.record_default(typ)
             if data is None:
                 refuse(dv, "a signal's initial value that is not static")
-        else:
+        computed = None
+        if typ.tkind != "record":
             init = self.static_array(dv, typ) if dv is not None else self.default_values(typ)
+            if init is None and self.ieee_call_of_statics(dv):
+                # A call of an ieee function with static arguments (such as
+                # to_unsigned(5, 8)): the elaboration code computes it into
+                # the initial value before the signal is made.
+                computed, init = dv, self.default_values(typ)
             if init is None:
                 refuse(dv, "a signal's initial value that is not static")
         where = self.region.alloc(20)
@@ -1565,6 +1573,16 @@ class Translator:
             value = u.data("initial value of " + name, [data])
         else:
             value = self.array_data(typ, init, "initial value of " + name)
+        if computed is not None:
+            saved = u.code
+            u.code = self.elab
+            av = self.aexpr(computed, typ)
+            if av.typ.length != typ.length:
+                refuse(computed, "an array assignment of another length")
+            for p in (value, av.addr, "#%d" % typ.size):
+                u.e("C_PARAM " + p)
+            u.e("C_CALL_PROC @memcpy")
+            u.code = saved
         record = u.data("value record of " + name, [0, value])
         flags = 0x18 if d.get("id") in self.last_read else 0
         if typ.elem is not None and getattr(typ.elem, "resolved", False):
@@ -2379,6 +2397,15 @@ class Translator:
                 self.elab += ["C_PARAM " + u.text(name), "C_PARAM " + typ.td, "C_PARAM #0", "C_PARAM #%d" % v,
                               "C_CALL %s, %s/l" % ("@post_value_32", u.new_temp())]
                 continue
+            elem = self.port_element(actual, typ)
+            if elem is not None:
+                # An element of an array signal by a static index: its own
+                # signal record, from the array's element table.
+                code, rec = elem
+                self.elab += code + ["C_PARAM " + u.text(name), "C_PARAM " + typ.td, "C_PARAM #0",
+                                     "C_PARAM %s/l" % rec, "C_PARAM #0", "C_PARAM #0",
+                                     "C_CALL @post_scalar_item, %s/l" % u.new_temp()]
+                continue
             if kind(actual) != "simple_name" or kind(self.named(actual)) not in ("signal_declaration",
                                                                                  "interface_signal_declaration"):
                 refuse(actual, "a port actual other than a signal name or a static value")
@@ -2389,6 +2416,51 @@ class Translator:
         desc = u.data("descriptor of the instance " + label, [1010 | (1010 << 16), 0, line(s), u.text(label), 0, 0, 0])
         self.elab += ["C_PARAM " + desc, "C_PARAM " + u.text("work"), "C_PARAM " + u.text(ename),
                       "C_PARAM " + u.text(arch), "C_CALL_PROC @instantiate"]
+
+    def port_element(self, actual, typ):
+        """(code, temporary): the code that loads the signal record of a
+        port actual that is an element of a one-dimensional array signal of
+        scalars by a static index or one computed from generics, or None
+        for any other actual."""
+        if kind(actual) != "indexed_name" or typ.tkind in ("array", "record"):
+            return None
+        pre = self.t.field(actual, "prefix")
+        if kind(pre) != "simple_name" or kind(self.named(pre)) not in ("signal_declaration",
+                                                                       "interface_signal_declaration"):
+            return None
+        o = self.objs.get(self.named(pre).get("id"))
+        idx = self.t.chain(actual, "index_list")
+        if o is None or o.typ.tkind != "array" or len(idx) != 1 or o.typ.elem.tkind in ("array", "record"):
+            return None
+        i = self.static(idx[0])
+        if i is None:
+            if not self.elab_computable(idx[0]):
+                return None
+            return self.element_record(o, idx[0])
+        if o.typ.offset(i) < 0 or o.typ.offset(i) >= o.typ.length:
+            refuse(actual, "an index outside the bounds")
+        t = self.u.new_temp()
+        return ["LOADINDX_4 %s, m4[esi+%d], #%d" % (t, o.where + 8, 4 * o.typ.offset(i))], t
+
+    def element_record(self, o, ix):
+        """(code, temporary): elaboration code that computes the index ix of
+        the array signal o, checks it and loads its element's record."""
+        u = self.u
+        t = u.new_temp()
+        saved, u.code = u.code, []
+        v = self.expr(ix)
+        k, k4 = u.new_temp(), u.new_temp()
+        if o.typ.asc:
+            u.e("SUB %s, %s, #%d" % (k, v.use(), o.typ.left))
+        else:
+            k0 = u.new_temp()
+            u.e("SUB %s, %s, #%d" % (k0, v.use(), o.typ.left))
+            u.e("NEG %s, %s/l" % (k, k0))
+        u.e("BOUNDS_CHECK %s, #0, #%d" % (k, o.typ.length - 1))
+        u.e("INT_SHIFT_LEFT %s, %s/l, #2" % (k4, k))
+        u.e("LOADINDX_4 %s, m4[esi+%d], %s/l" % (t, o.where + 8, k4))
+        code, u.code = u.code, saved
+        return [c.strip() for c in code], t
 
     def default_association(self, at, dv):
         """An association whose actual is a default value (an element made
@@ -2538,6 +2610,7 @@ class Translator:
         u = self.u
         self.frame = Region()
         self.drivers = {}
+        self.driven = {}
         self.pending_drivers = []
         self.zero_sites = []
         self.delayed_inertial = set()
@@ -2599,6 +2672,18 @@ class Translator:
                 el += ["C_PARAM &[edi+%d]" % at, "C_PARAM m4[esi+%d]" % (w + 8), "C_PARAM m4[esi+%d]" % (w + 16),
                        "C_PARAM " + o.init, "C_CALL_PROC @tarok_create_record_driver"]
                 continue
+            parts = self.driven.get(sig.get("id"))
+            if o.typ.tkind == "array" and parts is not None:
+                # Drivers of the elements assigned only, each starting at
+                # the element's initial value.
+                w, size = o.where, o.typ.elem.size
+                for k in sorted(parts):
+                    sr, iv = u.new_temp(), u.new_temp()
+                    el += ["LOADINDX_4 %s, m4[esi+%d], #%d" % (sr, w + 8, 4 * k),
+                           "LOADINDX_%d %s, m4[esi+%d], #%d" % (size, iv, w + 4, size * k),
+                           "C_PARAM &[edi+%d]" % (at + 4 * k), "C_PARAM %s/l" % sr, "C_PARAM " + o.typ.elem.td,
+                           "C_PARAM %s/l" % iv, "C_CALL_PROC @tarok_create_scalar_driver"]
+                continue
             if o.typ.tkind == "array":
                 w = o.where
                 el += ["C_PARAM #0", "C_PARAM &[edi+%d]" % at, "C_PARAM m4[esi+%d]" % (w + 12),
@@ -2631,12 +2716,20 @@ class Translator:
             pre = self.t.field(n, "prefix")
             o = self.objs[self.signal_of(pre).get("id")]
             idx = self.t.chain(n, "index_list")
-            i = self.static(idx[0]) if len(idx) == 1 else None
-            if o.typ.tkind != "array" or i is None:
+            if o.typ.tkind != "array" or len(idx) != 1 or o.typ.elem.tkind in ("array", "record"):
                 refuse(n, "a sensitivity to an element by a computed index")
+            i = self.static(idx[0])
             t = self.u.new_temp()
-            return ["LOADINDX_4 %s, m4[esi+%d], #%d" % (t, o.where + 8, 4 * o.typ.offset(i)),
-                    "C_PARAM %s/l" % t, "C_PARAM " + o.typ.elem.td, "C_CALL_PROC @trigger_process"]
+            if i is not None:
+                return ["LOADINDX_4 %s, m4[esi+%d], #%d" % (t, o.where + 8, 4 * o.typ.offset(i)),
+                        "C_PARAM %s/l" % t, "C_PARAM " + o.typ.elem.td, "C_CALL_PROC @trigger_process"]
+            # An index computed once by the elaboration code (one that
+            # depends on generics): the element's record, found and checked
+            # there.
+            if not self.elab_computable(idx[0]):
+                refuse(n, "a sensitivity to an element by a computed index")
+            code, t = self.element_record(o, idx[0])
+            return code + ["C_PARAM %s/l" % t, "C_PARAM " + o.typ.elem.td, "C_CALL_PROC @trigger_process"]
         return self.sensitize(self.objs[self.signal_of(n).get("id")])
 
     def sensitize(self, o):
@@ -2767,14 +2860,21 @@ class Translator:
             refuse(n, "a signal name other than a simple name")
         return d
 
-    def driver_of(self, target):
+    def driver_of(self, target, whole=True):
+        """The driver word of a signal the process assigns (the first of its
+        element drivers for a composite). With whole, the process drives
+        every element; else the caller names the element it drives
+        (drives_element)."""
         d = self.signal_of(target)
         key = d.get("id")
         if key not in self.drivers:
             o = self.objs[key]
             at = self.frame.alloc(4 * leaves(o.typ))
             self.drivers[key] = at
+            self.driven[key] = set()
             self.pending_drivers.append((d, at))
+        if whole:
+            self.driven[key] = None
         if self.frame.base != "edi":
             refuse(target, "a signal assignment in a function")
         return "m4[edi+%d]" % self.drivers[key]
@@ -3223,7 +3323,10 @@ class Translator:
             refuse(target, "a signal target other than a simple name or an element")
         d = self.signal_of(target)
         o = self.objs[d.get("id")]
-        drv = self.driver_of(target)
+        # A process that assigns elements of an array signal by static
+        # indexes only drives those elements (the longest static prefix of
+        # its targets), so that other processes may drive the others.
+        drv = self.driver_of(target, whole=element is None)
         at = self.drivers[d.get("id")]
         typ = o.typ
         if typ.tkind == "record" and field is None:
@@ -3265,11 +3368,18 @@ class Translator:
                 u.e("SUB %s, %s/l, %s" % (t2, t, base))
                 off = Val(t2, temp=True)
             if typ.tkind in ("array", "record"):
+                self.driven[d.get("id")] = None
                 self.element_assign(s, at, off, leaf, typ, waves)
                 return
             if off.static is not None:
                 drv = "m4[edi+%d]" % (at + 4 * (off.static // typ.size))
+                parts = self.driven[d.get("id")]
+                if parts is not None and typ.size in (1, 4) and o.typ.elem is typ:
+                    parts.add(off.static // typ.size)
+                else:
+                    self.driven[d.get("id")] = None
             else:
+                self.driven[d.get("id")] = None
                 k = off
                 if typ.size == 1:
                     t = u.new_temp()
@@ -3668,6 +3778,35 @@ class Translator:
                     refuse(call, "a call without a value for " + f.get("identifier"))
         return formals, actuals
 
+    def elab_computable(self, e):
+        """Whether e reads only generics, constants and literals through
+        the predefined operators (a value the elaboration code can compute
+        without a frame)."""
+        k = kind(e)
+        if self.static(e) is not None:
+            return True
+        if k == "simple_name":
+            return kind(self.named(e)) == "interface_constant_declaration"
+        if k in ("addition_operator", "substraction_operator", "multiplication_operator",
+                 "parenthesis_expression"):
+            return all(self.elab_computable(self.t.field(e, f)) for f in ("left", "right", "expression")
+                       if self.t.field(e, f) is not None)
+        return False
+
+    def ieee_call_of_statics(self, e):
+        """Whether e calls a function of an ieee package with static scalar
+        arguments only (computable by elaboration code, which has no frame)."""
+        if kind(e) != "function_call":
+            return False
+        impl = self.t.field(e, "implementation")
+        if impl is None or not self.is_ieee(impl):
+            return False
+        for a in self.t.chain(e, "parameter_association_chain"):
+            act = self.t.field(a, "actual")
+            if act is None or self.static(act) is None:
+                return False
+        return True
+
     def is_ieee(self, decl):
         return "/ieee/" in decl.get("file", "")
 
@@ -3742,6 +3881,29 @@ class Translator:
         name = decl.get("identifier").lower()
         letters = self.numeric_letters(decl)
         bit = "numeric_bit" in decl.get("file", "")
+        if name == "std_match" and not bit and len(args) == 2:
+            # Of two std_ulogic values, or of two vectors (of any of the
+            # array types numeric_std declares it for).
+            t = u.new_temp()
+            if self.type_of(args[0]).tkind in ("array",):
+                ops = []
+                for a in args:
+                    av = self.aexpr(a)
+                    self.keep_aval(av)
+                    ops += [av.typ.td, av.addr]
+                for p in ops:
+                    u.e("C_PARAM " + p)
+                u.e("C_CALL @numstd_array_match_1164, %s" % t)
+                return Val(t, temp=True)
+            vals = []
+            for a in args:
+                v = self.expr(a)
+                self.keep_val(v)
+                vals.append(v)
+            for v in vals:
+                u.e("C_PARAM " + v.use())
+            u.e("C_CALL @numstd_match_xx, %s" % t)
+            return Val(t, temp=True)
         if letters is None:
             refuse(e, "the numeric function " + name)
         ops = []
@@ -3763,7 +3925,11 @@ class Translator:
                 ops.append(v.use())
                 lengths.append(v.static)
         t = u.new_temp()
-        if name in self.NUMERIC_OPS:
+        if name in ("abs", "-") and letters == "s" and not bit:
+            # The unary operators of SIGNED: a result of the operand's length.
+            length = lengths[0]
+            slot = "numstd_abs_ss" if name == "abs" else "numstd_unary_minus_ss"
+        elif name in self.NUMERIC_OPS:
             op = self.NUMERIC_OPS[name]
             if op in ("gt", "lt", "lte", "gte", "eq", "neq"):
                 for p in ops:
@@ -4352,6 +4518,15 @@ class Translator:
                 u.e("C_PARAM " + b.td)
                 u.e("C_PARAM " + b.data)
                 u.e("C_CALL @concat_elem_array, %s/w" % t)
+            elif impl == "IIR_PREDEFINED_ELEMENT_ELEMENT_CONCAT":
+                # Two characters: a STRING(1 to 2).
+                v = self.expr(l)
+                vt = self.into_temp(v) if v.static is None else None
+                w = self.expr(r)
+                u.e("C_PARAM " + (vt + "/l" if vt else v.use()))
+                u.e("C_PARAM " + w.use())
+                u.e("C_PARAM " + self.string_td(2))
+                u.e("C_CALL @concat_elems, %s/w" % t)
             else:
                 refuse(e, "this concatenation")
             return self.split(t)
@@ -4359,7 +4534,8 @@ class Translator:
             return self.string(self.t.field(e, "expression"))
         if k == "slice_name" and not self.slice_length_static(e):
             return self.dynamic_slice(e)
-        if k in ("simple_name", "slice_name"):
+        if k in ("simple_name", "slice_name", "selected_element", "indexed_name"):
+            # A string object, or a string field or element of one.
             a = self.aexpr(e)
             return Str(a.typ.td, a.addr)
         impl = self.t.field(e, "implementation")
@@ -5012,7 +5188,8 @@ def main(argv):
         # GHDL reports a source error on standard error and writes no tree
         # (its exit status stays 0).
         if p.returncode != 0 or not p.stdout.strip():
-            sys.stderr.write(p.stderr.decode(errors="replace"))
+            err = p.stderr.decode(errors="replace")
+            sys.stderr.write(err if err.endswith("\n") or not err else err + "\n")
             return 1
         tree = Tree(ET.fromstring(p.stdout))
         src = "".join(open(f, errors="replace").read() for f in files)

@@ -1,7 +1,7 @@
 -- An adder tree built by generate: eight inputs summed in three levels of
--- two-input adders with a register stage each, a generic width of the
--- tree, and a self-checking testbench comparing with the sum it computes
--- itself.
+-- two-input adders with a register stage each (the first level from
+-- if-generates inside a for-generate), and a self-checking testbench
+-- comparing with the sum it computes itself.
 entity adder is
   port (clk : in bit; a, b : in integer; s : out integer := 0);
 end entity;
