@@ -21,12 +21,7 @@ static void foreign_arch_entry(const char *attribute)
 
 static void bind_slot(const char *name, void *address)
 {
-    int slot = builtin_lookup(name);
-    if (slot < 0) {
-        rt_report(SEV_FATAL, "TAROK Internal Error: no built-in slot %s\n", name);
-        return;
-    }
-    builtin_bind(slot, address);
+    builtin_bind_named(name, address);
 }
 
 // The checkpoint's warning: some foreign architecture was elaborated and

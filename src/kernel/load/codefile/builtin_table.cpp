@@ -1356,6 +1356,17 @@ void builtin_bind(long number, void *address)
         bound_address[number] = address;
 }
 
+int builtin_bind_named(const char *name, void *address)
+{
+    int slot = builtin_lookup(name);
+    if (slot < 0) {
+        rt_report(SEV_FATAL, "TAROK Internal Error: no built-in slot %s\n", name);
+        return 0;
+    }
+    builtin_bind(slot, address);
+    return 1;
+}
+
 void builtin_set_unit_lookups(builtin_foreign_fn foreign, builtin_export_fn exports)
 {
     foreign_lookup_fn = foreign;

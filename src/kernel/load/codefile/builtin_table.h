@@ -74,6 +74,9 @@ void *builtin_resolve(int kind, long number);
 // Binds a slot to an address that only the kernel links (its routines and
 // data); a bound slot resolves to that address. Null removes the binding.
 void builtin_bind(long number, void *address);
+// Binds the first slot of that name; a name no slot has is a fatal
+// internal-error report. Returns 1 when bound, else 0.
+int builtin_bind_named(const char *name, void *address);
 
 // The loader's binding of a unit's references; until it installs them,
 // foreign pointers resolve to null and exports fail.

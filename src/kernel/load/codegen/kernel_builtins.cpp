@@ -565,14 +565,7 @@ int kernel_builtins_bind()
     bind_verilog_routines();
     int n = vl_thread_builtins_bind();
     n += vl_instance_slots_bind();
-    for (const slot_binding &b : kernel_slots) {
-        int slot = builtin_lookup(b.name);
-        if (slot < 0) {
-            rt_report(SEV_FATAL, "TAROK Internal Error: no built-in slot %s\n", b.name);
-            continue;
-        }
-        builtin_bind(slot, b.address);
-        n++;
-    }
+    for (const auto &b : kernel_slots)
+        n += builtin_bind_named(b.name, b.address);
     return n;
 }

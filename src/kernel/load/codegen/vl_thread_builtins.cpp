@@ -260,15 +260,8 @@ int vl_thread_builtins_bind(void)
     if (timing_options.hazards)
         vl_hazard_enable();
     int n = 0;
-    for (const auto &b : vl_thread_slots) {
-        int slot = builtin_lookup(b.name);
-        if (slot < 0) {
-            rt_report(SEV_FATAL, "TAROK Internal Error: no built-in slot %s\n", b.name);
-            continue;
-        }
-        builtin_bind(slot, b.address);
-        n++;
-    }
+    for (const auto &b : vl_thread_slots)
+        n += builtin_bind_named(b.name, b.address);
     return n;
 }
 
