@@ -1175,10 +1175,10 @@ class Translator:
         for item in t.chain(bc, "configuration_item_chain"):
             if kind(item) == "block_configuration":
                 # Of a block or generate statement: its bindings apply inside.
-                spec = t.field(item, "block_specification")
-                st = t.field(spec, "named_entity") if kind(spec) == "simple_name" else None
+                block_name = t.field(item, "block_specification")
+                st = t.field(block_name, "named_entity") if kind(block_name) == "simple_name" else None
                 if kind(st) == "generate_statement_body":
-                    st = t.field(spec, "base_name")
+                    st = t.field(block_name, "base_name")
                 if st is None or st.get("label") is None:
                     refuse(item, "a block configuration of some copies of a generate statement")
                 self.block_bindings[st.get("label")] = item

@@ -1,5 +1,5 @@
 // Verilog instances, parameters and references on hand-built records: the
-// extended-name split of instance specifications, parameter assignment
+// extended-name split of instance names, parameter assignment
 // with its levels and borrowed storage, instance values to VHDL generics
 // with their messages, hierarchical references with their classes and
 // messages, and the argument check of task calls. Whole designs are the
