@@ -66,7 +66,7 @@ protected:
     hier_rec node;
 };
 
-TEST_F(VlInstanceTest, InstanceSpecificationsSplitOnlyInTheirForm)
+TEST_F(VlInstanceTest, InstanceNamesSplitOnlyInTheirForm)
 {
     struct row {
         const char *text;
