@@ -68,12 +68,18 @@ Behaviour (the twin takes these lines as they are, with ';' added):
     hazards                      the threads tell the hazard detection
                                  (-hazards) what they read and write
 
+    run T                        the macro runs T (in the module's unit), restarts
+                                 and runs T again; the twin finishes at T+1
+
 Statements of a body, one a line: '#D', '#D STATEMENT', '@(EDGE SIG)',
 'NAME = EXPR', 'NAME <= EXPR', 'NAME <= #D EXPR', 'force NAME = EXPR',
 'release NAME', 'assign NAME = EXPR', 'deassign NAME', 'call TASK',
 'disable BLOCK', 'begin : BLOCK' ... 'end', and 'fork' ... 'join' with one
 child statement a line. EXPR is CONST, NAME, ~NAME or NAME OP OPERAND
-(OP one of + - & | ^). Delays are whole numbers in the module's unit.
+(OP one of + - & | ^), or a system function call '$NAME' or '$NAME(...)'.
+Delays are whole numbers in the module's unit.
+A system task call '$NAME(ARG, ...)' or '$NAME' is a statement too; its
+arguments are "texts", registers, nets, $time, $stime, $realtime or empty.
 
 Strengths are names (supply strong pull weak highz). A delay is a number
 (1.5 in the module's unit) or min:typ:max. The twin prints one
@@ -154,6 +160,7 @@ class Design:
         self.types = {}         # name: net type
         self.items = []         # ('assign'|'gate', ...)
         self.times = []
+        self.run = None         # run length of a design shown by its system tasks
         self.watch = []         # hierarchical paths shown
         self.ports = []         # (direction, name)
         self.lines = []         # the twin's statements
@@ -315,6 +322,8 @@ def read(path):
             d.ports.append((words[1], words[2]))
         elif words[0] == 'show':
             d.times = [int(t) for t in words[1:]]
+        elif words[0] == 'run':
+            d.run = int(words[1])
         else:
             raise SystemExit('unknown statement: ' + line)
     return top
@@ -393,8 +402,10 @@ def write_module_twin(d, w, top):
         for t in d.times:
             w('    #%d $strobe("%%0d %s", $time, %s);\n' % (t - last, fmt, args))
             last = t
-        if any(m.threads for m in d.modules):
+        if any(m.threads for m in d.modules) and d.times:
             w('    #1 $finish;\n')
+        if d.run is not None:
+            w('    #%d $finish;\n' % (d.run + 1))
         w('  end\n')
     w('endmodule\n')
 
@@ -460,10 +471,47 @@ def write_macro(d, out):
         lines.append('run %d%s' % (t - last, unit))
         lines.append('puts "%d %s"' % (t, shown_text))
         last = t
+    if d.run is not None:
+        lines.append('run %d%s' % (d.run, unit))
     out.write('\n'.join(lines + ['restart'] + lines + ['quit -f']) + '\n')
 
 
 EDGES = {'posedge': 13, 'negedge': 50, 'any': 255}
+# The time functions an argument may call: their result widths (0 a real).
+TIME_FUNCTIONS = {'$time': 64, '$stime': 32, '$realtime': 0}
+# Tasks whose calls follow their arguments' changes.
+MONITORS = ('$monitor', '$monitorb', '$monitoro', '$monitorh')
+
+
+def split_call(text):
+    """'$name(a, "b, c", d)' as ('$name', ['a', '"b, c"', 'd']); no
+    parentheses: no arguments."""
+    if '(' not in text:
+        return text.strip(), []
+    name, inner = text[:text.index('(')].strip(), text[text.index('(') + 1:text.rindex(')')]
+    args, depth, quoted, word = [], 0, False, ''
+    i = 0
+    while i < len(inner):
+        c = inner[i]
+        if quoted:
+            word += c
+            if c == '\\':
+                word += inner[i + 1]
+                i += 1
+            elif c == '"':
+                quoted = False
+        elif c == '"':
+            quoted = True
+            word += c
+        elif c == ',' and depth == 0:
+            args.append(word.strip())
+            word = ''
+        else:
+            depth += {'(': 1, ')': -1}.get(c, 0)
+            word += c
+        i += 1
+    args.append(word.strip())
+    return name, args
 OPS = {'+': 'vl_reg_add', '-': 'vl_reg_sub', '&': 'vl_reg_and', '|': 'vl_reg_or', '^': 'vl_reg_xor'}
 
 
@@ -490,6 +538,7 @@ class Behaviour:
         self.activations = {}
         self.scratch = self.take(4 * 64) if d.threads else 0
         self.rtn = None
+        self.line = 0
         ticks = 1
         if d.timescale:
             ticks = 10 ** (unit_index(d.timescale[0]) - unit_index(d.timescale[1]))
@@ -612,7 +661,7 @@ class Behaviour:
         if words[0].startswith('#'):
             self.delay(out, words[0][1:])
             if len(words) > 1:
-                self.statement(out, ' '.join(words[1:]))
+                self.statement(out, text.strip()[len(words[0]):].strip())
             return
         if words[0].startswith('@('):
             inner = text[2:text.index(')')].split()
@@ -634,6 +683,9 @@ class Behaviour:
         if words[0] == 'call':
             self.block(out, words[1], self.d.tasks[words[1]])
             return
+        if words[0].startswith('$'):
+            self.system_call(out, text, 0)
+            return
         if words[0] == 'disable':
             act = self.activation(words[1])
             after = self.new_label()
@@ -644,6 +696,13 @@ class Behaviour:
             return
         target = words[0]
         j, width, obj, storage = self.regs[target]
+        if words[1] == '=' and words[2].startswith('$'):
+            # A system function's result assigned.
+            p = self.system_call(out, ' '.join(words[2:]), 1)
+            t = self.type_of_width(32)
+            out.append(call('vl_reg_asgn', '&[esi+%d]' % storage, self.rtype(j), p, t,
+                            'm4[esi+%d]' % (obj + 20), result=self.new_temp() + '/l'))
+            return
         if words[1] == '=':
             p, t = self.expr(out, ' '.join(words[2:]), width)
             if self.d.hazards:
@@ -677,6 +736,82 @@ class Behaviour:
         out.append('        JUMP %s\n%s:' % (end, busy))
         out.append(dynamic)
         out.append('%s:' % end)
+
+    def text(self, body):
+        label = self.new_label()
+        self.texts.append('STATIC_LABEL %s\n.asciz "%s"\n' % (label, body))
+        return label
+
+    def instance(self, name, count, asynch, as_function):
+        # The call's instance: made in phase 2, its pointer in a word of the
+        # region's data.
+        slot = self.take(4)
+        t = self.new_temp()
+        self.elab.append(call('vl_systf_create_instance', self.text(name), '#%d' % count, asynch,
+                              '#%d' % as_function, '#0', '#%d' % self.line, result=t))
+        self.elab.append('        STORE4 m4[esi+%d], %s/l' % (slot, t))
+        return 'm4[esi+%d]' % slot
+
+    def system_call(self, out, text, as_function):
+        """A system task call statement, or a function call whose result
+        storage is returned."""
+        name, args = split_call(text)
+        asynch = '#0'
+        watched = [a for a in args if a in self.regs or self.net(a)]
+        if name in MONITORS:
+            asynch = self.new_label()
+        inst = self.instance(name, len(args), asynch, as_function)
+        for n, a in enumerate(args, 1):
+            if a == '':
+                params = ('#0', '#0', '#0', '#0', '#0')
+            elif a.startswith('"'):
+                params = ('#0', '#1', self.text(a[1:-1]), '#0', '#0')
+            elif a in TIME_FUNCTIONS:
+                width = TIME_FUNCTIONS[a]
+                fn = self.instance(a, 0, '#0', 1)
+                self.elab.append(call('vl_systf_sizetf', fn, '#0', result=self.new_temp() + '/l'))
+                # The argument's code reads the function's result into it.
+                code = self.new_label()
+                r = self.new_temp()
+                self.later.append('%s:\n        SIM_ENTRY' % code)
+                self.later.append(call('vl_systf_calltf', fn, result=r))
+                self.later.append(call('vl_systf_update_param', inst, '#%d' % n, '%s/l' % r, '#0', '#0'))
+                self.later.append('        WAIT')
+                rtype = 'L999' if width == 0 else self.type_of_width(width)
+                params = (rtype, '#15' if width == 0 else '#10', '#0', code, '#0')
+            elif a.lstrip('-').isdigit():
+                # A constant: no object, its value given at once.
+                value = self.new_label()
+                self.records.append('STATIC_LABEL %s\n.word %d 0\n' % (value, int(a) & 0xFFFFFFFF))
+                params = (self.type_of_width(32), '#10', '#0', '#0', '#0')
+                self.elab.append(call('vl_systf_create_param', inst, '#%d' % n, *params))
+                self.elab.append(call('vl_systf_update_param', inst, '#%d' % n, value, '#0', '#0'))
+                continue
+            elif a in self.regs:
+                j, _, obj, _ = self.regs[a]
+                params = (self.rtype(j), '#11', '&[esi+%d]' % obj, '#0', '#1')
+            else:
+                i, _ = self.net(a)
+                params = ('L%d' % (1200 + i), '#10', '&[esi+%d]' % (24 * i), '#0', '#1')
+            self.elab.append(call('vl_systf_create_param', inst, '#%d' % n, *params))
+        if asynch != '#0':
+            # The asynchronous thread: on a change of any watched argument
+            # the task hears of its values.
+            loop = self.new_label()
+            self.later.append('%s:\n        SIM_ENTRY\n%s:' % (asynch, loop))
+            for a in watched:
+                self.sensitize(self.later, a, EDGES['any'])
+            self.wait(self.later)
+            self.later.append(call('vl_clear_triggers'))
+            self.later.append(call('vl_systf_pvc', inst))
+            self.later.append('        JUMP %s' % loop)
+        if as_function:
+            r = self.new_temp()
+            self.elab.append(call('vl_systf_sizetf', inst, '#0', result=self.new_temp() + '/l'))
+            out.append(call('vl_systf_calltf', inst, result=r))
+            return '%s/l' % r
+        out.append(call('vl_systf_calltf', inst, result=self.new_temp() + '/l'))
+        return None
 
     def activation(self, name):
         # A task or named block is a scope of ten words in the region's data
@@ -733,6 +868,7 @@ class Behaviour:
             line = self.d.lines_of.get(id(item))
             if line:
                 out.append('        LINE #%d' % line)
+                self.line = line
             if item[0] == 'stmt':
                 self.statement(out, item[1])
             elif item[0] == 'block':

@@ -3,6 +3,7 @@
 #include "kernel/tarok/design_commands.h"
 #include "kernel/foreign/fli_host.h"
 #include "kernel/foreign/fli_internal.h"
+#include "kernel/foreign/pli_systf.h"
 
 #include "kernel/commands/command_table.h"
 #include "kernel/commands/quit_command.h"
@@ -576,6 +577,7 @@ void design_commands_bind(void)
     kernel_builtins_bind();
     elab_bind();
     fli_bind();
+    pli_systf_bind();
     fli_host_hooks = {host_design_given, host_wait_start_load, host_wait_gui_ready, host_load_error};
     fli_tell_shell_quit = host_tell_shell_quit;
     fli_close_program_outputs = host_close_outputs;

@@ -8,6 +8,7 @@
 #include "kernel/verilog/file_tasks.h"
 #include "kernel/verilog/readmem.h"
 #include "kernel/verilog/systf_args.h"
+#include "kernel/verilog/systf_time.h"
 #include "shared/base/messages.h"
 
 #define TASK(name, call, check, misc, data) {name, SYSTF_TASK, 0, call, check, nullptr, misc, data, 1}
@@ -64,9 +65,9 @@ const systf_builtin_row systf_builtin_rows[] = {
     TASK("$printtimescale", systf_printtimescale, systf_printtimescale, nullptr, 0),
     TASK("$system", nullptr, nullptr, nullptr, 0),
     TASK("$sdf_annotate", nullptr, nullptr, nullptr, 0),
-    FUNC("$time", nullptr, systf_checktf_noargs, systf_sizetf_64, time_misctf, 0),
-    FUNC("$stime", nullptr, systf_checktf_noargs, nullptr, nullptr, 0),
-    FUNC("$realtime", nullptr, systf_checktf_noargs, systf_sizetf_real, nullptr, 0),
+    FUNC("$time", systf_time, systf_checktf_noargs, systf_sizetf_64, time_misctf, 0),
+    FUNC("$stime", systf_stime, systf_checktf_noargs, nullptr, nullptr, 0),
+    FUNC("$realtime", systf_realtime, systf_checktf_noargs, systf_sizetf_real, nullptr, 0),
     FUNC("$rtoi", nullptr, nullptr, systf_sizetf_signed32, nullptr, 0),
     FUNC("$itor", nullptr, nullptr, systf_sizetf_real, nullptr, 0),
     FUNC("$realtobits", nullptr, nullptr, systf_sizetf_64, nullptr, 0),
