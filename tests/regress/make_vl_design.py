@@ -35,7 +35,8 @@ A design of several modules gives each its section, the first the top:
     assign NET = PARAM           a parameter's value as a constant source
     inst MODULE NAME [#(V,...)] CONN...
                                  an instance: its parameters overridden
-                                 in order, its ports connected in order
+                                 in order (V a value or a parameter of the
+                                 module, whose value the override follows), its ports connected in order
                                  (NET, or - for none) or by name (.P(NET));
                                  @LIB names its library, !V the version
                                  text the unit must have
@@ -128,9 +129,15 @@ def parse_const(text):
     return width, aval, bval
 
 
+class ParamRef(str):
+    """An override that names a parameter of the instantiating module."""
+
+
 def parse_value(text):
     if text.startswith('"'):
         return text.strip('"')
+    if text[0].isalpha() or text[0] == '_':
+        return ParamRef(text)
     return float(text) if '.' in text else int(text)
 
 
@@ -948,6 +955,13 @@ def write_unit(d, out):
     beh = Behaviour(d, data, lab)
     beh.threads()
     data = beh.data
+    # A word per instance whose overrides follow the module's parameters:
+    # its value list, which the defparam rounds bring up to date.
+    follow = {}
+    for k, (module, name, overrides, conns) in enumerate(d.insts):
+        if any(isinstance(v, ParamRef) for v in overrides) and name not in d.vhdl:
+            follow[k] = data
+            data += 4
     # The word-sized records first, the texts at the end, so that every word
     # stays aligned to 4 bytes.
     texts = []
@@ -1044,11 +1058,20 @@ def write_unit(d, out):
         value_types[label] = (t, kind)
         return 'L%d' % t
 
+    def param_value(v):
+        # A parameter's value storage in its object.
+        return 'm4[esi+%d]' % (nets_end + 32 * d.param(v) + 8)
+
     def param_list(k, overrides, out):
         for o, v in enumerate(overrides):
+            if isinstance(v, ParamRef):
+                out('        C_PARAM %s\n        C_PARAM L998\n        C_PARAM #1' % param_value(v))
+                continue
             label = lab(2800, 10 * k + o)
             out('        C_PARAM L%d\n        C_PARAM %s\n        C_PARAM #1' % (label, value_type(label, v)))
         out('        C_PARAM #0\n        C_CALL @vl_create_inherited_params, t%d' % (50 + k))
+        if k in follow:
+            out('        STORE4 m4[esi+%d], t%d' % (follow[k], 50 + k))
         return 't%d/l' % (50 + k)
 
     if any(isinstance(v, float) for _, _, o, _ in d.insts for v in o):
@@ -1079,6 +1102,13 @@ def write_unit(d, out):
                      '        C_PARAM t%d/l\n        C_PARAM L998\n        C_PARAM L%d\n        C_PARAM #1\n'
                      '        C_PARAM #2\n        C_CALL_PROC @vl_param_assign' %
                      (10 + 2 * n, 11 + 2 * n, 10 + 2 * n, 11 + 2 * n, label))
+    # An override that names a parameter follows its value in every round.
+    for k, at in follow.items():
+        for o, v in enumerate(d.insts[k][2]):
+            if isinstance(v, ParamRef):
+                code1.append('        C_PARAM #%d\n        C_PARAM m4[esi+%d]\n        C_PARAM %s\n'
+                             '        C_PARAM m4[esi+%d]\n        C_CALL_PROC @vl_propagate_param' %
+                             (o, at, param_value(v), nets_end + 32 * d.param(v) + 12))
     # Phase 3: the module's own ports, then its instances' connections.
     code3 = []
     if d.ports:
