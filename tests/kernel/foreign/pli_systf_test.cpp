@@ -9,6 +9,7 @@
 #include "kernel/core/core_message.h"
 #include "kernel/foreign/pli_systf.h"
 #include "kernel/load/hier/hier.h"
+#include "kernel/util/callback_lists.h"
 #include "kernel/verilog/systf_args.h"
 #include "kernel/verilog/systf_table.h"
 #include "shared/base/type_desc.h"
@@ -189,6 +190,18 @@ TEST_F(SystfLayer, ChangesOfATrackedArgumentAreMarkedUnlessItDoesNotReport)
     systf_state.current = k;
     EXPECT_EQ(systf_args.arg_int(1), 5);
     EXPECT_STREQ(systf_args.arg_text(1, 'b', 0), "0101");
+}
+
+TEST_F(SystfLayer, LoadCompleteTellsEveryInstanceTheEndOfCompile)
+{
+    // $time keeps its module's unit in its work area at end of compile.
+    systf_instance_rec *t = vl_systf_create_instance("$time", 0, nullptr, 1, 0, 1);
+    systf_instance_rec *d = vl_systf_create_instance("$display", 0, nullptr, 0, 0, 2);
+    EXPECT_EQ(t->workarea, 0);
+    cb_list_call(&cb_load_done);
+    systf_state.current = t;
+    EXPECT_EQ(t->workarea, systf_args.time_unit() + 15);
+    EXPECT_EQ(d->workarea, 0);   // no misctf
 }
 
 TEST_F(SystfLayer, RestartForgetsTheInstancesAndTheCurrentAndCallingOnes)
