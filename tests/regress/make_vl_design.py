@@ -50,7 +50,8 @@ A design of several modules gives each its section, the first the top:
                                  (its unit NAME.s), rows "0 ? : 1"
     sudp NAME ROW; ROW; ...      a sequential one, rows "p 1 : ? : 1"
                                  (inputs : state : next state or -)
-    uinst UDP NAME OUT IN...     an instance of either
+    uinst UDP NAME [#(D,...)] OUT IN...
+                                 an instance of either, with its delays
     vinst ENTITY NAME [#(V,...)] CONNS
                                  an instance of a VHDL entity: the values
                                  (integers, 2.5 reals, "texts") go to its
@@ -295,7 +296,12 @@ def read(path):
             rows = [r.strip() for r in line.split(None, 2)[2].split(';') if r.strip()]
             top.udps.append((words[1], rows, words[0] == 'sudp'))
         elif words[0] == 'uinst':
-            d.insts.append((words[1], words[2], [], words[3:]))
+            rest = words[3:]
+            delays = []
+            if rest and rest[0].startswith('#('):
+                delays = [parse_value(v) for v in rest[0][2:-1].split(',')]
+                rest = rest[1:]
+            d.insts.append((words[1], words[2], delays, rest))
             d.udp_insts.add(words[2])
         elif words[0] == 'unconnected_drive':
             d.pull = {'pull0': 0, 'pull1': 1}[words[1]]
@@ -1079,7 +1085,7 @@ def write_unit(d, out):
            '        C_CALL_PROC @vl_init_type')
     for k, (module, name, overrides, conns) in enumerate(d.insts):
         plist = '#0'
-        if overrides and name not in d.vhdl:
+        if overrides and name not in d.vhdl and name not in d.udp_insts:
             plist = param_list(k, overrides, c0)
         opts = d.inst_options.get(name, {})
         library = text_label(opts['library']) if 'library' in opts else '#0'
@@ -1122,8 +1128,10 @@ def write_unit(d, out):
             obj = '#0' if conn == '-' else '&[esi+%d]' % (24 * d.net(conn)[0])
             code3.append('        C_PARAM %s\n        C_PARAM %s\n        C_PARAM #0\n        C_PARAM #1\n'
                          '        C_CALL_PROC @vl_create_conn' % (text_label(port) if port else '#0', obj))
-        # An entity's generics take the values when it is connected.
-        plist = param_list(k, overrides, code3.append) if overrides and name in d.vhdl else '#0'
+        # An entity's generics take the values when it is connected, a
+        # UDP's elaboration code takes its delays.
+        plist = (param_list(k, overrides, code3.append)
+                 if overrides and (name in d.vhdl or name in d.udp_insts) else '#0')
         code3.append('        C_PARAM #0\n        C_PARAM m4[esi+%d]\n        C_PARAM L%d\n        C_PARAM #0\n'
                      '        C_PARAM #0\n        C_PARAM %s\n        C_PARAM #0\n        C_PARAM #0\n'
                      '        C_PARAM #0\n        C_CALL_PROC @vl_connect' % (insts_at + 4 * k, lab(2400, k), plist))

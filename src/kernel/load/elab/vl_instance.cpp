@@ -1,5 +1,6 @@
 // Verilog instances and hierarchical references.
 #include "kernel/load/elab/vl_instance.h"
+#include "shared/vreg/vreg.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -386,6 +387,24 @@ static hier_rec *new_udp_instance(hier_desc *desc)
 
 static udp_inst_rec *connecting_udp;
 static udp_inst_rec *current_udp(void) { return connecting_udp; }
+
+// A UDP instance's delays are the values written with it (the pending
+// list its elaboration code runs with), each read as a real in the
+// module's unit; the list is consumed.
+static void udp_instance_delays(const double **values, int *count)
+{
+    static double taken[16];
+    int n = 0;
+    for (vl_param_value *v = vl_pending_params; v; v = v->next) {
+        if (n < 16 && v->value && v->type)
+            taken[n] = v->type->kind == TD_REAL ? *reinterpret_cast<const double *>(v->value)
+                                                : vl_reg_to_real(v->value, v->type);
+        n++;
+    }
+    vl_pending_params_drop();
+    *values = n ? taken : nullptr;
+    *count = n < 16 ? n : 16;
+}
 
 static hier_rec *new_vhdl_node(hier_desc *desc)
 {
@@ -1120,6 +1139,7 @@ void vl_instance_bind(void)
     vl_param_hooks.warning = param_warning;
     vl_param_hooks.full_name = param_full_name;
     vl_udp_hooks.current_instance = current_udp;
+    vl_udp_hooks.instance_delays = udp_instance_delays;
     vl_port_hooks.instance_is_top = instance_is_top;
 }
 
