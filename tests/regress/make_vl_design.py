@@ -70,8 +70,9 @@ Behaviour (the twin takes these lines as they are, with ';' added):
     hazards                      the threads tell the hazard detection
                                  (-hazards) what they read and write
 
-    run T                        the macro runs T (in the module's unit), restarts
-                                 and runs T again; the twin finishes at T+1
+    run T...                     the macro runs each T in turn (in the module's
+                                 unit), restarts and runs them again; the twin
+                                 finishes one unit after their sum
 
 Statements of a body, one a line: '#D', '#D STATEMENT', '@(EDGE SIG)',
 'NAME = EXPR', 'NAME <= EXPR', 'NAME <= #D EXPR', 'force NAME = EXPR',
@@ -336,7 +337,7 @@ def read(path):
         elif words[0] == 'show':
             d.times = [int(t) for t in words[1:]]
         elif words[0] == 'run':
-            d.run = int(words[1])
+            d.run = [int(t) for t in words[1:]]
         else:
             raise SystemExit('unknown statement: ' + line)
     return top
@@ -418,7 +419,7 @@ def write_module_twin(d, w, top):
         if any(m.threads for m in d.modules) and d.times:
             w('    #1 $finish;\n')
         if d.run is not None:
-            w('    #%d $finish;\n' % (d.run + 1))
+            w('    #%d $finish;\n' % (sum(d.run) + 1))
         w('  end\n')
     w('endmodule\n')
 
@@ -484,8 +485,8 @@ def write_macro(d, out):
         lines.append('run %d%s' % (t - last, unit))
         lines.append('puts "%d %s"' % (t, shown_text))
         last = t
-    if d.run is not None:
-        lines.append('run %d%s' % (d.run, unit))
+    for t in d.run or []:
+        lines.append('run %d%s' % (t, unit))
     out.write('\n'.join(lines + ['restart'] + lines + ['quit -f']) + '\n')
 
 

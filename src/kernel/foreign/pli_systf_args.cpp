@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "kernel/commands/fe_link.h"
+#include "kernel/core/assert_msg.h"
 #include "kernel/foreign/pli_systf.h"
 #include "kernel/load/elab/elab_driver.h"
 #include "kernel/load/hier/hier.h"
@@ -512,4 +514,6 @@ void pli_systf_args_bind(void)
     systf_args.warning = a_warning;
     systf_args.elab_error = a_elab_error;
     systf_args.elab_warning = a_elab_warning;
+    systf_args.dostop = request_stop;
+    systf_args.confirm_finish = gui_confirm_verilog_finish;
 }

@@ -47,6 +47,8 @@ static void d_message(int, const char *, const char *, const char *) { not_built
 static void d_warning(const char *) { not_built("tf_warning"); }
 static int d_elab_error(const char *) { not_built("vl_elab_error"); return 0; }
 static int d_elab_warning(const char *) { not_built("vl_elab_warning"); return 0; }
+static void d_dostop() { not_built("tf_dostop"); }
+static void d_confirm_finish(int) { not_built("gui_confirm_verilog_finish"); }
 
 // Transcript text goes through the core's message stream until the command
 // layer's transcript takes it.
@@ -60,6 +62,7 @@ static const systf_arg_source default_args = {
     d_time_unit, d_sim_precision,
     d_rosynchronize, d_asynch_on, d_asynch_off, d_set_workarea, d_get_workarea,
     d_message, d_warning, d_elab_error, d_elab_warning, d_transcript,
+    d_dostop, d_confirm_finish,
 };
 
 systf_arg_source systf_args = default_args;

@@ -139,6 +139,12 @@ struct systf_arg_source {
     int (*elab_warning)(const char *text);
     // Text to the transcript as it stands.
     void (*transcript)(const char *text);
+
+    // Run control: stop the run (tf_dostop); ask the shell whether a
+    // Verilog finish ends the kernel (from_foreign 1: the PLI's finish),
+    // which does not return when it does.
+    void (*dostop)(void);
+    void (*confirm_finish)(int from_foreign);
 };
 
 // The bound entries. Every field is set: NOT-BUILT entries report the

@@ -4,6 +4,7 @@
 
 #include "shared/base/messages.h"
 #include "kernel/verilog/systf_args.h"
+#include "kernel/verilog/systf_table.h"
 #include "shared/text/time_values.h"
 
 // NOT-BUILT until the kernel binds its clock: a fatal report, time 0.
@@ -63,5 +64,39 @@ int systf_realtime(int, int reason, int)
         double t = unit == systf_args.sim_precision() ? (double)systf_now() : now_in_unit(unit);
         systf_args.put_real(0, t);
     }
+    return 0;
+}
+
+// $stop and $finish take at most one argument; 0 keeps them quiet.
+static int control_check()
+{
+    if (systf_args.arg_count() > 1)
+        return systf_arg_error(nullptr);
+    return 0;
+}
+
+static bool says_so()
+{
+    return systf_args.arg_count() == 0 || systf_args.arg_int(1) != 0;
+}
+
+int systf_stop(int, int reason, int)
+{
+    if (reason != REASON_CALLTF)
+        return control_check();
+    if (systf_args.arg_count() > 0 && systf_args.arg_int(1) != 0)
+        systf_args.message(TF_MSG_NOTE, nullptr, nullptr, "$stop");
+    systf_args.dostop();
+    return 0;
+}
+
+int systf_finish(int, int reason, int)
+{
+    if (reason != REASON_CALLTF)
+        return control_check();
+    if (says_so())
+        systf_args.message(TF_MSG_NOTE, nullptr, nullptr, "$finish");
+    systf_args.confirm_finish(0);
+    systf_args.dostop();
     return 0;
 }

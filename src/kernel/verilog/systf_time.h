@@ -1,4 +1,5 @@
-// The time functions of the built-in system task table.
+// The time functions and the run control of the built-in system task
+// table.
 #pragma once
 #include <cstdint>
 
@@ -12,3 +13,7 @@ extern uint64_t (*systf_now)(void);
 int systf_time(int data, int reason, int argument);
 int systf_stime(int data, int reason, int argument);
 int systf_realtime(int data, int reason, int argument);
+
+// $stop and $finish (both checktf and calltf).
+int systf_stop(int data, int reason, int argument);
+int systf_finish(int data, int reason, int argument);
