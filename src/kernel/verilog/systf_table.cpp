@@ -16,7 +16,7 @@
     {name, SYSTF_FUNCTION, SYSTF_FUNCTION_SIZED, call, check, size, misc, data, 1}
 
 // Rows whose calltf is null belong to tasks not built yet: they keep their
-// place in the order and are skipped at registration.
+// place in the order and are entered with systf_not_built as their calltf.
 const systf_builtin_row systf_builtin_rows[] = {
     TASK("$display", systf_display, display_checktf, nullptr, 'd'),
     TASK("$displayb", systf_display, display_checktf, nullptr, 'b'),
@@ -132,14 +132,22 @@ void systf_registry_reset_defaults()
     systf_registry.systf_table_add = default_table_add;
 }
 
+// NOT-BUILT: the routines of a table row not built yet; a call of it
+// reports the task as a fatal error.
+int systf_not_built(int, int reason, int)
+{
+    if (reason == REASON_CALLTF)
+        rt_report(SEV_FATAL, "System task %s is not built", systf_args.task_name());
+    return 0;
+}
+
 int vl_register_systasks()
 {
     int entered = 0;
     for (int i = 0; i < systf_builtin_row_count; i++) {
         const systf_builtin_row *r = &systf_builtin_rows[i];
-        if (!r->calltf)
-            continue;
-        if (!systf_registry.systf_table_add(r->calltf, r->checktf, r->sizetf, r->misctf, r->name, r->user_data,
+        systf_routine calltf = r->calltf ? r->calltf : systf_not_built;
+        if (!systf_registry.systf_table_add(calltf, r->checktf, r->sizetf, r->misctf, r->name, r->user_data,
                                             r->kind, r->function_type, SYSTF_CALL_TF, r->builtin))
             break;
         entered++;
