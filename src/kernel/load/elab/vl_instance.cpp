@@ -683,44 +683,6 @@ const char *vl_ref_path_text(const char *const *parts, int count, char *buf, siz
     return buf;
 }
 
-// The child of that name, or the scope itself when it is named so.
-static hier_rec *child_named(hier_rec *scope, const char *name)
-{
-    for (hier_rec *c = hier_first_child(scope); c; c = c->next_sibling)
-        if (c->desc && c->desc->name && strcmp(c->desc->name, name) == 0)
-            return c;
-    return nullptr;
-}
-
-static int scope_named(const hier_rec *s, const char *name)
-{
-    if (!s->desc)
-        return 0;
-    if (s->desc->name && strcmp(s->desc->name, name) == 0)
-        return 1;
-    return hier_node_kind(s) == accModule && s->desc->unit && s->desc->unit->primary_name &&
-           strcmp(s->desc->unit->primary_name, name) == 0;
-}
-
-// The scope's child, else, climbing, an enclosing scope's child or an
-// enclosing scope of the name; *climbed tells which.
-static hier_rec *lookup_name(hier_rec *scope, const char *name, int *climbed)
-{
-    *climbed = 0;
-    for (hier_rec *s = scope; s; s = s->parent) {
-        hier_rec *c = child_named(s, name);
-        if (!c && s != scope && scope_named(s, name))
-            c = s;
-        if (c) {
-            *climbed = s != scope;
-            return c;
-        }
-        if (s == root_region)
-            break;
-    }
-    return nullptr;
-}
-
 hier_rec *vl_task_arg_node(hier_rec *scope, long n)
 {
     if (!scope || n < 0)
@@ -845,7 +807,7 @@ extern "C" hier_rec *vl_obj_lookup(hier_rec *scope, int file_index, int line, in
             if (!o)
                 return vl_dummy_var();
         } else {
-            o = lookup_name(s, parts[i], &climbed);
+            o = acc_lookup_name(s, parts[i], &climbed);
         }
         if (!o) {
             if (count == 1)
