@@ -66,7 +66,13 @@ Behaviour (the twin takes these lines as they are, with ';' added):
                                  a thread of fixed sensitivity that runs its
                                  body (without waits) on each change of SIG
                                  (EDGE posedge, negedge or none)
-    task NAME ... endtask        a task, called with 'call NAME'
+    task NAME [DIR:ARG[:WIDTH]...] ... endtask
+                                 a task, called with 'call NAME'; with its
+                                 arguments (DIR input, output or inout),
+                                 called from another module as 'call
+                                 INST.NAME(ACTUAL, ...)': the call is checked
+                                 and its arguments found at the end of
+                                 elaboration
     hazards                      the threads tell the hazard detection
                                  (-hazards) what they read and write
 
@@ -176,6 +182,7 @@ class Design:
         self.regs = []          # (name, width)
         self.threads = []       # (kind, name, edge, signal, body)
         self.tasks = {}         # name: body
+        self.task_args = {}     # name: [(direction, name, width)]
         self.hazards = False    # the threads tell the hazard detection their accesses
         self.shown = None       # the names shown, or None for all
         self.lines_of = {}      # a body item: its line in the twin
@@ -253,6 +260,9 @@ def read(path):
             d.hazards = True
             continue
         if words[0] == 'task':
+            if words[2:]:
+                d.task_args[words[1]] = [(a.split(':')[0], a.split(':')[1],
+                                          int(a.split(':')[2]) if a.count(':') > 1 else 1) for a in words[2:]]
             d.tasks[words[1]] = read_body(raw_lines, 'endtask')
             continue
         if words[0] == 'module':
@@ -397,7 +407,10 @@ def write_module_twin(d, w, top):
     for parts, value in d.defparams:
         w('  defparam %s = %d;\n' % ('.'.join(parts), value))
     for name, body in d.tasks.items():
-        w('  task %s;\n    begin\n' % name)
+        w('  task %s;\n' % name)
+        for direction, arg, width in d.task_args.get(name, []):
+            w('    %s %s%s;\n' % (direction, '[%d:0] ' % (width - 1) if width > 1 else '', arg))
+        w('    begin\n')
         write_twin_body(w, body, '      ', d)
         w('    end\n  endtask\n')
     for kind, name, edge, signal, body in d.threads:
@@ -455,7 +468,9 @@ def write_twin(d, out):
 def twin_statement(text):
     words = text.split()
     if words[0] == 'call':
-        return words[1] + ';'
+        return text.split(None, 1)[1] + ';'
+    if words[0].startswith('#') and len(words) > 2 and words[1] == 'call':
+        return words[0] + ' ' + text.split(None, 2)[2] + ';'
     return text + ';'
 
 
@@ -550,9 +565,10 @@ class Behaviour:
         self.widths = {}
         self.regs = {}
         self.activations = {}
-        self.scratch = self.take(4 * 64) if d.threads else 0
+        self.scratch = self.take(4 * 64) if d.threads or d.task_args else 0
         self.rtn = None
         self.line = 0
+        self.phase3 = []        # phase-3 calls: external task calls found and checked
         ticks = 1
         if d.timescale:
             ticks = 10 ** (unit_index(d.timescale[0]) - unit_index(d.timescale[1]))
@@ -569,6 +585,28 @@ class Behaviour:
             self.records.append('STATIC_LABEL %s\nSTATIC_DATA fill:48\n' % rtype)
             self.first.append(call('vl_init_type', rtype, '#10', '#%d' % (width - 1), '#0'))
             self.first.append(call('vl_init_var', '#0', '&[esi+%d]' % obj, decl, rtype, '&[esi+%d]' % storage))
+
+    def formals(self):
+        """The tasks' arguments: registers of the task's scope, their
+        declarations marked with the direction (1 input, 2 output, 3 inout)."""
+        self.task_inits = {}
+        j = len(self.d.regs)
+        for task, args in self.d.task_args.items():
+            inits = self.task_inits[task] = []
+            for direction, name, width in args:
+                names, decl, rtype = self.new_label(), self.new_label(), self.new_label()
+                self.reg_labels[j] = (names, decl, rtype)
+                obj = self.take(36)
+                storage = self.take(8 * ((width + 31) // 32))
+                self.regs[name] = (j, width, obj, storage)
+                code = {'input': 1, 'output': 2, 'inout': 3}[direction]
+                self.texts.append('STATIC_LABEL %s\n.asciz "%s"\n' % (names, name))
+                self.records.append('STATIC_LABEL %s\n.word %d 0 0\nSTATIC_DATA %s\n.word 0 %d 0\n' %
+                                    (decl, 30, names, code))
+                self.records.append('STATIC_LABEL %s\nSTATIC_DATA fill:48\n' % rtype)
+                inits.append(call('vl_init_type', rtype, '#10', '#%d' % (width - 1), '#0'))
+                inits.append(call('vl_init_var', '#0', '&[esi+%d]' % obj, decl, rtype, '&[esi+%d]' % storage))
+                j += 1
 
     def rtype(self, j):
         return self.reg_labels[j][2]
@@ -694,6 +732,9 @@ class Behaviour:
             obj = self.regs[words[1]][2] if words[1] in self.regs else 24 * self.net(words[1])[0]
             out.append(call('vl_release', '&[esi+%d]' % obj, '#%d' % (words[0] == 'release')))
             return
+        if words[0] == 'call' and '.' in words[1]:
+            self.external_call(out, text.split(None, 1)[1])
+            return
         if words[0] == 'call':
             self.block(out, words[1], self.d.tasks[words[1]])
             return
@@ -750,6 +791,50 @@ class Behaviour:
         out.append('        JUMP %s\n%s:' % (end, busy))
         out.append(dynamic)
         out.append('%s:' % end)
+
+    def external_call(self, out, text):
+        """A call of a task of another module instance: at the end of
+        elaboration its node is found and the call checked, and each of
+        its arguments found; the statement hands the inputs over, runs the
+        task in a child thread and takes the outputs back."""
+        path, actuals = split_call(text)
+        parts = path.split('.')
+        m = self.d
+        for inst in parts[:-1]:
+            m = self.d.module([i[0] for i in m.insts if i[1] == inst][0])
+        formals = m.task_args.get(parts[-1], [])
+        line = self.line
+        callee = self.take(4)
+        t = self.new_temp()
+        names = [self.text(p) for p in parts]
+        self.phase3.append(call('vl_obj_lookup', '#0', '#0', '#%d' % line, '#256', *names, '#0', result=t))
+        self.phase3.append('        STORE4 m4[esi+%d], %s' % (callee, t))
+        flags = ['#%d' % (1 if a in self.regs else 0) for a in reversed(actuals)]
+        self.phase3.append(call('vl_check_ext_call', '%s/l' % t, '#%d' % line, '#%d' % len(actuals), *flags))
+        slots = []
+        for direction, name, width in formals[:len(actuals)]:
+            at = self.take(4)
+            t = self.new_temp()
+            self.phase3.append(call('vl_obj_lookup', '#0', '#0', '#%d' % line, '#1', *names, self.text(name), '#0',
+                                    result=t))
+            self.phase3.append('        STORE4 m4[esi+%d], %s/l' % (at, t))
+            slots.append(at)
+        for (direction, name, width), actual, at in zip(formals, actuals, slots):
+            if direction != 'output':
+                p, ty = self.operand(out, actual, width, 0)
+                out.append(call('vl_obj_asgn', 'm4[esi+%d]' % at, p, ty, result=self.new_temp() + '/l'))
+        tag, back = self.new_label(), self.new_label()
+        out.append(call('vl_call_external', 'm4[esi+%d]' % callee, tag))
+        self.wait(out, back)
+        for (direction, name, width), actual, at in zip(formals, actuals, slots):
+            if direction != 'input' and actual in self.regs:
+                j, rw, obj, storage = self.regs[actual]
+                dst = '&[esi+%d]' % (self.scratch + 64 * 2)
+                out.append(call('vl_obj_ref', dst, self.rtype(j), 'm4[esi+%d]' % at))
+                out.append(call('vl_reg_asgn', '&[esi+%d]' % storage, self.rtype(j), dst, self.rtype(j),
+                                'm4[esi+%d]' % (obj + 20), result=self.new_temp() + '/l'))
+        # The task's thread returns here and ends, which wakes the caller.
+        self.later.append('%s:\n        C_CALL_PROC @vl_end_thread\n        WAIT' % tag)
 
     def text(self, body):
         label = self.new_label()
@@ -839,7 +924,17 @@ class Behaviour:
             self.texts.append('STATIC_LABEL %s\n.asciz "%s"\n' % (names, name))
             self.records.append('STATIC_LABEL %s\n.word %d 0 0\nSTATIC_DATA %s\n.word 0 0 0\n' % (decl, kind, names))
             if name in self.d.tasks:
-                self.scopes.append(call('vl_task_open', '#0', '#0', '&[esi+%d]' % scope, decl, '#0'))
+                # A task with arguments has an entry of its own, which a
+                # call from another module runs in a thread of its own.
+                entry = '#0'
+                if name in self.d.task_args:
+                    entry = self.new_label()
+                    code = ['%s:\n        SIM_ENTRY' % entry]
+                    self.body(code, self.d.tasks[name])
+                    code.append('        VL_RETURN')
+                    self.later += code
+                self.scopes.append(call('vl_task_open', '#0', '#0', '&[esi+%d]' % scope, decl, entry))
+                self.scopes += self.task_inits.get(name, [])
             else:
                 self.scopes.append(call('vl_block_open', '#0', '#0', '&[esi+%d]' % scope, decl))
             self.scopes.append(call('vl_scope_exit'))
@@ -901,6 +996,9 @@ class Behaviour:
                 self.wait(out)
 
     def threads(self):
+        self.formals()
+        for name in self.d.task_args:
+            self.activation(name)
         for n, (kind, name, edge, signal, body) in enumerate(self.d.threads):
             label = self.new_label()
             name_label = self.new_label()
@@ -1310,12 +1408,13 @@ def write_unit(d, out):
     w('        BNEQ m4@vl_init_phase, #2, L9\n')
     w('\n'.join(code + beh.elab) + '\n')
     w('L9:\n')
+    code3 += beh.phase3
     if code3:
         w('        BNEQ m4@vl_init_phase, #3, L11\n')
         w('\n'.join(code3) + '\n')
         w('L11:\n')
     w('        RETURN\n')
-    if beh.code:
+    if beh.code or beh.later:
         w('\n; The threads, one routine.\n')
         w('\n'.join(beh.code + beh.later) + '\n        RETURN\n')
 
