@@ -75,6 +75,9 @@ Behaviour (the twin takes these lines as they are, with ';' added):
                                  elaboration
     hazards                      the threads tell the hazard detection
                                  (-hazards) what they read and write
+    ordered                      the module's nets, registers, parameters and
+                                 instances take slots of an ordered child
+                                 table (vl_create_ord_tbl), in name order
 
     run T...                     the macro runs each T in turn (in the module's
                                  unit), restarts and runs them again; the twin
@@ -184,6 +187,7 @@ class Design:
         self.tasks = {}         # name: body
         self.task_args = {}     # name: [(direction, name, width)]
         self.hazards = False    # the threads tell the hazard detection their accesses
+        self.ordered = False    # children in slots of an ordered table
         self.shown = None       # the names shown, or None for all
         self.lines_of = {}      # a body item: its line in the twin
         self.twin_line = 0
@@ -210,6 +214,15 @@ class Design:
             if p[0] == name:
                 return i
         return None
+
+    def slot(self, name):
+        """The child's slot: its place in name order among the module's
+        named children when the module is ordered, else 0."""
+        if not self.ordered:
+            return '#0'
+        names = sorted([n for n, _, _ in self.nets] + [n for n, _ in self.regs] + [n for n, _ in self.params] +
+                       [i[1] for i in self.insts])
+        return '#%d' % (names.index(name) + 1)
 
     def module(self, name):
         for m in self.modules:
@@ -258,6 +271,9 @@ def read(path):
             continue
         if words[0] == 'hazards':
             d.hazards = True
+            continue
+        if words[0] == 'ordered':
+            d.ordered = True
             continue
         if words[0] == 'task':
             if words[2:]:
@@ -584,7 +600,8 @@ class Behaviour:
             self.records.append('STATIC_LABEL %s\n.word %d 0 0\nSTATIC_DATA %s\n.word 0 0 0\n' % (decl, 30, names))
             self.records.append('STATIC_LABEL %s\nSTATIC_DATA fill:48\n' % rtype)
             self.first.append(call('vl_init_type', rtype, '#10', '#%d' % (width - 1), '#0'))
-            self.first.append(call('vl_init_var', '#0', '&[esi+%d]' % obj, decl, rtype, '&[esi+%d]' % storage))
+            self.first.append(call('vl_init_var', d.slot(name), '&[esi+%d]' % obj, decl, rtype,
+                                   '&[esi+%d]' % storage))
 
     def formals(self):
         """The tasks' arguments: registers of the task's scope, their
@@ -1146,13 +1163,16 @@ def write_unit(d, out):
     # Phase 0: the parameters, then the instances with their values.
     code0 = []
     c0 = code0.append
+    if d.ordered:
+        c0('        C_PARAM #%d\n        C_CALL_PROC @vl_create_ord_tbl' %
+           (len(d.nets) + len(d.regs) + len(d.params) + len(d.insts)))
     if d.params or d.insts:
         c0('        C_PARAM L998\n        C_PARAM #10\n        C_PARAM #31\n        C_PARAM #0\n'
            '        C_CALL_PROC @vl_init_type')
     for j, (name, value) in enumerate(d.params):
-        c0('        C_PARAM #0\n        C_PARAM &[esi+%d]\n        C_PARAM L%d\n        C_PARAM L998\n'
+        c0('        C_PARAM %s\n        C_PARAM &[esi+%d]\n        C_PARAM L%d\n        C_PARAM L998\n'
            '        C_PARAM L%d\n        C_PARAM #1\n        C_PARAM #0\n        C_PARAM #0\n'
-           '        C_CALL_PROC @vl_init_param' % (nets_end + 32 * j, lab(1900, j), lab(2100, j)))
+           '        C_CALL_PROC @vl_init_param' % (d.slot(name), nets_end + 32 * j, lab(1900, j), lab(2100, j)))
     def value_type(label, v):
         words, kind = value_words(v)
         if kind == 'real':
@@ -1189,10 +1209,10 @@ def write_unit(d, out):
         opts = d.inst_options.get(name, {})
         library = text_label(opts['library']) if 'library' in opts else '#0'
         version = text_label(opts['version']) if 'version' in opts else '#0'
-        c0('        C_PARAM #0\n        C_PARAM L%d\n        C_PARAM L%d\n        C_PARAM %s\n'
+        c0('        C_PARAM %s\n        C_PARAM L%d\n        C_PARAM L%d\n        C_PARAM %s\n'
            '        C_PARAM #0\n        C_PARAM #0\n        C_PARAM %s\n        C_PARAM %s\n'
            '        C_CALL @vl_instantiate, t%d\n        STORE4 m4[esi+%d], t%d/l' %
-           (lab(2200, k), lab(2400, k), plist, library, version, 80 + k, insts_at + 4 * k, 80 + k))
+           (d.slot(name), lab(2200, k), lab(2400, k), plist, library, version, 80 + k, insts_at + 4 * k, 80 + k))
     # Phase 1: the defparams, at level 2.
     code1 = []
     for n, (parts, value) in enumerate(d.defparams):
@@ -1241,7 +1261,7 @@ def write_unit(d, out):
     call('vl_init_type', 'L998', '#10', '#31', '#0')
     call('vl_init_type', 'L999', '#15', '#0', '#0')
     for i, (name, width, whole) in enumerate(d.nets):
-        call('vl_init_net', '#0', '&[esi+%d]' % (24 * i), 'L%d' % (1100 + i),
+        call('vl_init_net', d.slot(name), '&[esi+%d]' % (24 * i), 'L%d' % (1100 + i),
              '#0' if width == 1 and not whole else 'L%d' % (1200 + i), '#0', '#1')
     if d.ports:
         call('vl_create_ports', '#%d' % len(d.ports))

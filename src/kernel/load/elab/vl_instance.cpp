@@ -618,6 +618,7 @@ extern "C" int vl_inline_open(int slot, int size, hier_rec *node, hier_desc *des
         size_t n = (size_t)(size < (1 << 24) ? size : (1 << 24));
         node->child_array = (hier_rec **)ui_alloc(n * sizeof(hier_rec *));
         memset(node->child_array, 0, n * sizeof(hier_rec *));
+        desc->child_count = (int32_t)n;
     }
     if (u)
         du_elaborating = u;

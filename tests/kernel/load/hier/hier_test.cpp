@@ -217,6 +217,17 @@ TEST_F(Hier, IndexedTableWithEmptySlotsAndPorts)
     EXPECT_EQ(hier_find_child("b", m), nullptr);
     EXPECT_EQ(hier_find_child("p_in", m), port);   // from the child list
     EXPECT_EQ(slots[0]->parent, m);
+    // A slot past the table (a code file's number) stays out of it.
+    hier_rec *far[2];
+    for (int k = 0; k < 2; k++) {
+        hier_desc *d = pool_new<hier_desc>();
+        hier_desc_init(d, accRegister, accRegister, k ? "y" : "z", nullptr);
+        far[k] = hier_node_init(pool_new<hier_rec>(), d);
+        hier_link_child(m, far[k], k ? -3 : 8);
+        for (hier_rec *s : slots)
+            EXPECT_NE(s, far[k]);
+        EXPECT_EQ(hier_first_child(m), far[k]);
+    }
 }
 
 TEST_F(Hier, FullPaths)
