@@ -2,6 +2,7 @@
 // their arguments, and the calls into the tasks' routines.
 #include "kernel/foreign/pli_systf.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -29,6 +30,7 @@
 #include "kernel/verilog/vl_restart.h"
 #include "kernel/verilog/vl_var.h"
 #include "shared/base/messages.h"
+#include "shared/text/command_scanner.h"
 #include "shared/vreg/vreg.h"
 
 systf_state_rec systf_state = {};
@@ -139,18 +141,37 @@ static int names_some(const char *text)
     return 0;
 }
 
-// NOT-BUILT: loading user PLI objects (their tables and tf routines) comes
-// with the user task interface; a design that names none loads nothing.
+// NOT-BUILT until the foreign interface binds its loader: a run that names
+// a PLI object ends with the report naming the routine.
+static void loader_not_built(const char *name)
+{
+    rt_report(SEV_FATAL, "pli_load_object: routine not built (PLI object \"%s\")", name);
+}
+void (*pli_object_loader)(const char *name) = loader_not_built;
+
+// Each word of a list (blank-separated, quotes and braces group) is an
+// object to load.
+static void load_words(const char *text)
+{
+    if (!names_some(text))
+        return;
+    const char *cursor = text;
+    while (const char *word = cmd_scan_token(&cursor, 1)) {
+        char name[4096];
+        snprintf(name, sizeof name, "%s", word);
+        if (name[0])
+            pli_object_loader(name);
+    }
+}
+
 void pli_load_all_objects(void)
 {
-    char ini[1024];
+    char ini[4096];
     ini[0] = '\0';
     ini_read_string("Veriuser", "", ini, (int)sizeof ini);
-    const char *env = getenv("PLIOBJS");
-    const char *option = foreign_options.pli;
-    const char *named = names_some(ini) ? ini : names_some(env) ? env : names_some(option) ? option : nullptr;
-    if (named)
-        rt_report(SEV_FATAL, "pli_load_all_objects: routine not built (PLI objects \"%s\")", named);
+    load_words(ini);
+    load_words(getenv("PLIOBJS"));
+    load_words(foreign_options.pli);
 }
 
 // ---------------------------------------------------------------------------

@@ -141,8 +141,10 @@ void pli_call_checktf(systf_instance_rec *inst);
 void pli_phase_notify(int reason);
 void pli_register_phase_hooks(void);
 void pli_systf_reset(void);
-// Loads the PLI objects named by Veriuser, PLIOBJS and -pli.
+// Loads the PLI objects named by Veriuser, PLIOBJS and -pli, each word
+// through pli_object_loader (the foreign interface binds it).
 void pli_load_all_objects(void);
+extern void (*pli_object_loader)(const char *name);
 
 // Per instance services of the tasks.
 void systf_rosynchronize(systf_instance_rec *inst);

@@ -4,6 +4,7 @@
 #include "kernel/foreign/fli_host.h"
 #include "kernel/foreign/fli_internal.h"
 #include "kernel/foreign/pli_systf.h"
+#include "kernel/foreign/pli_tf.h"
 
 #include "kernel/commands/command_table.h"
 #include "kernel/commands/quit_command.h"
@@ -578,6 +579,7 @@ void design_commands_bind(void)
     elab_bind();
     fli_bind();
     pli_systf_bind();
+    pli_tf_bind();
     fli_host_hooks = {host_design_given, host_wait_start_load, host_wait_gui_ready, host_load_error};
     fli_tell_shell_quit = host_tell_shell_quit;
     fli_close_program_outputs = host_close_outputs;

@@ -1,0 +1,273 @@
+// User PLI objects: loading them, registering their task cells, and the tf
+// routines they call, on the instance records of the system task layer.
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+
+#include "kernel/foreign/fli_internal.h"
+#include "kernel/foreign/pli_systf.h"
+#include "kernel/foreign/pli_tf.h"
+#include "kernel/load/elab/elab_driver.h"
+#include "kernel/load/foreign/dl_libs.h"
+#include "kernel/verilog/systf_args.h"
+#include "kernel/verilog/systf_time.h"
+#include "platform/dynamic_library.h"
+#include "shared/base/messages.h"
+// The user header last: its constants are macros of the kernel's names.
+#include "kernel/foreign/include/veriuser.h"
+
+static_assert(sizeof(s_tfcell) == 56, "the cell layout of the 32-bit interface");
+
+// ---------------------------------------------------------------------------
+// Registration.
+
+static systf_routine aligned(p_tffn routine)
+{
+    return reinterpret_cast<systf_routine>(fli_aligned_entry(reinterpret_cast<void *>(routine)));
+}
+
+static void register_cell(p_tfcell cell)
+{
+    if (!cell)
+        return;
+    if (!cell->tfname) {
+        vl_elab_warning("A PLI task cell without a name is skipped.");
+        return;
+    }
+    int kind = SYSTF_TASK, function_type = SYSTF_FN_NONE;
+    if (cell->type == userfunction) {
+        kind = SYSTF_FUNCTION;
+        function_type = SYSTF_FN_SIZED;
+    } else if (cell->type == userrealfunction) {
+        kind = SYSTF_FUNCTION;
+        function_type = SYSTF_FN_REAL;
+    }
+    // User code is called on a stack aligned as its compiler expects.
+    systf_table_add(aligned(cell->calltf), aligned(cell->checktf), aligned(cell->sizetf), aligned(cell->misctf),
+                    cell->tfname, cell->data, kind, function_type, SYSTF_STYLE_TF, 0);
+}
+
+extern "C" void tvr_RegisterUserTF(p_tfcell cell) { register_cell(cell); }
+
+// ---------------------------------------------------------------------------
+// Loading.
+
+static void load_object(const char *name)
+{
+    fli_init_once();
+    char found[4096];
+    const char *path = fli_find_object_file(name, found, sizeof found) == 1 ? found : name;
+    void *handle = dl_load_library(path);
+    if (!handle) {
+        vl_elab_warning("Failed to load PLI object file \"%s\".", name);
+        return;
+    }
+    // Entry points of this object alone, not of the objects loaded before.
+    if (void *init = plat_dl_symbol(handle, "init_usertfs")) {
+        fli_call_out1(reinterpret_cast<void (*)(void *)>(init), nullptr);
+        return;
+    }
+    if (void *table = plat_dl_symbol(handle, "veriusertfs")) {
+        for (p_tfcell c = static_cast<p_tfcell>(table); c->type != 0; c++)
+            register_cell(c);
+        return;
+    }
+    if (void *routines = plat_dl_symbol(handle, "vlog_startup_routines")) {
+        for (void **r = static_cast<void **>(routines); *r; r++)
+            fli_call_out1(reinterpret_cast<void (*)(void *)>(*r), nullptr);
+        return;
+    }
+    vl_elab_warning("Failed to find 'init_usertfs' function or 'veriusertfs' array or 'vlog_startup_routines' "
+                    "array in PLI object file \"%s\".",
+                    name);
+}
+
+// ---------------------------------------------------------------------------
+// The tf routines: the current call's arguments and services.
+
+extern "C" {
+
+PLI_INT32 tf_nump(void) { return systf_args.arg_count(); }
+
+PLI_INT32 tf_typep(PLI_INT32 n) { return systf_args.arg_type(n); }
+
+PLI_INT32 tf_sizep(PLI_INT32 n) { return systf_args.arg_width(n); }
+
+PLI_INT32 tf_getp(PLI_INT32 n)
+{
+    if (systf_args.arg_type(n) == TF_READONLYREAL || systf_args.arg_type(n) == TF_READWRITEREAL)
+        return (PLI_INT32)systf_args.arg_real(n);
+    return systf_args.arg_int(n);
+}
+
+double tf_getrealp(PLI_INT32 n) { return systf_args.arg_real(n); }
+
+char *tf_getcstringp(PLI_INT32 n) { return const_cast<char *>(systf_args.arg_cstring(n)); }
+
+char *tf_strgetp(PLI_INT32 n, PLI_BYTE8 format)
+{
+    if (systf_args.arg_type(n) == TF_NULLPARAM)
+        return nullptr;
+    int letter = format == 'x' || format == 'X' ? 'h' : format;
+    return const_cast<char *>(systf_args.arg_text(n, letter, 1));
+}
+
+PLI_INT32 tf_putp(PLI_INT32 n, PLI_INT32 value)
+{
+    systf_args.put_int(n, value);
+    return 0;
+}
+
+PLI_INT32 tf_putrealp(PLI_INT32 n, double value)
+{
+    systf_args.put_real(n, value);
+    return 0;
+}
+
+PLI_INT32 tf_putlongp(PLI_INT32 n, PLI_INT32 low, PLI_INT32 high)
+{
+    systf_args.put_long(n, (int64_t)(((uint64_t)(uint32_t)high << 32) | (uint32_t)low));
+    return 0;
+}
+
+PLI_INT32 tf_propagatep(PLI_INT32 n)
+{
+    systf_args.propagate(n);
+    return 0;
+}
+
+PLI_BYTE8 *tf_getinstance(void) { return static_cast<PLI_BYTE8 *>(systf_args.current_instance()); }
+
+char *tf_spname(void) { return const_cast<char *>(systf_args.scope_name()); }
+
+char *tf_mipname(void)
+{
+    const char *name = "";
+    int unit, precision;
+    systf_args.module_timescale(0, &name, &unit, &precision);
+    return const_cast<char *>(name);
+}
+
+PLI_INT32 tf_setworkarea(PLI_BYTE8 *workarea)
+{
+    systf_args.set_workarea(systf_args.current_instance(), reinterpret_cast<intptr_t>(workarea));
+    return 0;
+}
+
+PLI_BYTE8 *tf_getworkarea(void)
+{
+    return reinterpret_cast<PLI_BYTE8 *>(systf_args.get_workarea(systf_args.current_instance()));
+}
+
+PLI_INT32 tf_asynchon(void)
+{
+    systf_args.asynch_on(systf_args.current_instance());
+    return 0;
+}
+
+PLI_INT32 tf_asynchoff(void)
+{
+    systf_args.asynch_off(systf_args.current_instance());
+    return 0;
+}
+
+PLI_INT32 tf_rosynchronize(void)
+{
+    systf_args.rosynchronize(systf_args.current_instance());
+    return 0;
+}
+
+PLI_INT32 tf_gettimeunit(void) { return systf_args.time_unit(); }
+
+PLI_INT32 tf_gettimeprecision(void) { return systf_args.sim_precision(); }
+
+static PLI_INT32 long_time(PLI_INT32 *high)
+{
+    int64_t t = systf_time_in_unit(systf_args.time_unit());
+    if (high)
+        *high = (PLI_INT32)((uint64_t)t >> 32);
+    return (PLI_INT32)(uint32_t)t;
+}
+
+PLI_INT32 tf_getlongtime(PLI_INT32 *high) { return long_time(high); }
+
+PLI_INT32 tf_gettime(void) { return long_time(nullptr); }
+
+// Texts are formatted into a bounded buffer and handed on as text, never
+// as a format of their own.
+static const char *format_text(char *buf, size_t size, const char *format, va_list ap)
+{
+    vsnprintf(buf, size, format, ap);
+    return buf;
+}
+
+PLI_INT32 io_printf(PLI_BYTE8 *format, ...)
+{
+    if (!format)
+        return 0;
+    static char buf[20000];
+    va_list ap;
+    va_start(ap, format);
+    format_text(buf, sizeof buf, format, ap);
+    va_end(ap);
+    systf_args.transcript(buf);
+    return 0;
+}
+
+void tf_warning(PLI_BYTE8 *format, ...)
+{
+    if (!format)
+        return;
+    static char buf[20000];
+    va_list ap;
+    va_start(ap, format);
+    format_text(buf, sizeof buf, format, ap);
+    va_end(ap);
+    systf_args.warning(buf);
+}
+
+void tf_error(PLI_BYTE8 *format, ...)
+{
+    if (!format)
+        return;
+    static char buf[20000];
+    va_list ap;
+    va_start(ap, format);
+    format_text(buf, sizeof buf, format, ap);
+    va_end(ap);
+    systf_args.message(TF_MSG_ERROR, nullptr, nullptr, buf);
+}
+
+void tf_message(PLI_INT32 level, PLI_BYTE8 *facility, PLI_BYTE8 *code, PLI_BYTE8 *format, ...)
+{
+    if (!format) {
+        systf_args.message(TF_MSG_ERROR, nullptr, nullptr, "PLI function 'tf_message': argument 'message' is NULL");
+        return;
+    }
+    static char buf[20000];
+    va_list ap;
+    va_start(ap, format);
+    format_text(buf, sizeof buf, format, ap);
+    va_end(ap);
+    systf_args.message(level, facility, code, buf);
+}
+
+PLI_INT32 tf_dostop(void)
+{
+    systf_args.dostop();
+    return 0;
+}
+
+PLI_INT32 tf_dofinish(void)
+{
+    systf_args.confirm_finish(1);
+    systf_args.dostop();
+    return 0;
+}
+
+}   // extern "C"
+
+void pli_tf_bind(void)
+{
+    pli_object_loader = load_object;
+}
