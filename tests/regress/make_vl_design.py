@@ -526,6 +526,11 @@ EDGES = {'posedge': 13, 'negedge': 50, 'any': 255}
 TIME_FUNCTIONS = {'$time': 64, '$stime': 32, '$realtime': 0}
 # Tasks whose calls follow their arguments' changes.
 MONITORS = ('$monitor', '$monitorb', '$monitoro', '$monitorh')
+# The kernel's tasks that never follow their arguments; any other call
+# with objects among its arguments (a user task) gets asynchronous code.
+KERNEL_TASKS = ('$display', '$displayb', '$displayo', '$displayh', '$write', '$writeb', '$writeo', '$writeh',
+                '$strobe', '$strobeb', '$strobeo', '$strobeh', '$monitoron', '$monitoroff', '$timeformat',
+                '$printtimescale', '$stop', '$finish', '$time', '$stime', '$realtime', '$dumpvars')
 
 
 def split_call(text):
@@ -874,7 +879,7 @@ class Behaviour:
         name, args = split_call(text)
         asynch = '#0'
         watched = [a for a in args if a in self.regs or self.net(a)]
-        if name in MONITORS:
+        if name in MONITORS or (name not in KERNEL_TASKS and watched):
             asynch = self.new_label()
         inst = self.instance(name, len(args), asynch, as_function)
         for n, a in enumerate(args, 1):

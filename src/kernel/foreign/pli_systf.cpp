@@ -546,6 +546,25 @@ void systf_rosynchronize(systf_instance_rec *inst)
     schedule_wakeup(inst->rosynch, 0, 0);
 }
 
+static void synch_entry(void *argument)
+{
+    call_misctf(static_cast<systf_instance_rec *>(argument), REASON_SYNCH, 0);
+}
+
+void systf_synchronize(systf_instance_rec *inst)
+{
+    if (!inst)
+        return;
+    if (!inst->synch) {
+        process_rec *p = new_process(nullptr, synch_entry, inst, 0);
+        p->region = inst->region;
+        p->name = "<synch>";
+        set_process_priority(p, 4);
+        inst->synch = p;
+    }
+    schedule_wakeup(inst->synch, 0, 0);
+}
+
 void systf_asynch_on(systf_instance_rec *inst)
 {
     if (!inst || inst->asynch_on || !inst->asynch_code)

@@ -148,6 +148,8 @@ extern void (*pli_object_loader)(const char *name);
 
 // Per instance services of the tasks.
 void systf_rosynchronize(systf_instance_rec *inst);
+// misctf with reason 8 when the time step has no more delta activity.
+void systf_synchronize(systf_instance_rec *inst);
 void systf_asynch_on(systf_instance_rec *inst);
 void systf_asynch_off(systf_instance_rec *inst);
 

@@ -136,6 +136,70 @@ PLI_INT32 tf_propagatep(PLI_INT32 n)
     return 0;
 }
 
+// The value-change flags of the current call's arguments: n = -1 takes
+// every argument.
+static systf_instance_rec *flag_instance(PLI_INT32 n, const char *routine)
+{
+    systf_instance_rec *i = systf_state.current;
+    if (!i)
+        return nullptr;
+    if (n < -1 || n > i->arg_count) {
+        char text[128];
+        snprintf(text, sizeof text, "PLI function '%s': invalid value for argument '%s'", routine, "nparam");
+        systf_args.message(TF_MSG_ERROR, nullptr, nullptr, text);
+        return nullptr;
+    }
+    return i;
+}
+
+static PLI_INT32 take_flags(PLI_INT32 n, int clear, const char *routine)
+{
+    systf_instance_rec *i = flag_instance(n, routine);
+    if (!i)
+        return 0;
+    int any = 0;
+    for (int k = n < 0 ? 1 : n; k <= (n < 0 ? i->arg_count : n); k++) {
+        systf_arg_rec *a = &i->args[k];
+        a->saved_pvc = a->pvc;
+        any |= a->pvc != 0;
+        if (clear)
+            a->pvc = 0;
+    }
+    return any;
+}
+
+PLI_INT32 tf_copypvc_flag(PLI_INT32 n) { return take_flags(n, 0, "tf_copypvc_flag"); }
+
+PLI_INT32 tf_movepvc_flag(PLI_INT32 n) { return take_flags(n, 1, "tf_movepvc_flag"); }
+
+PLI_INT32 tf_testpvc_flag(PLI_INT32 n)
+{
+    systf_instance_rec *i = flag_instance(n, "tf_testpvc_flag");
+    if (!i)
+        return 0;
+    for (int k = n < 0 ? 1 : n; k <= (n < 0 ? i->arg_count : n); k++)
+        if (i->args[k].saved_pvc)
+            return 1;
+    return 0;
+}
+
+PLI_INT32 tf_getpchange(PLI_INT32 n)
+{
+    systf_instance_rec *i = systf_state.current;
+    if (!i || n < 0 || n >= i->arg_count)
+        return 0;
+    for (int k = n + 1; k <= i->arg_count; k++)
+        if (i->args[k].saved_pvc)
+            return k;
+    return 0;
+}
+
+PLI_INT32 tf_synchronize(void)
+{
+    systf_synchronize(systf_state.current);
+    return 0;
+}
+
 PLI_BYTE8 *tf_getinstance(void) { return static_cast<PLI_BYTE8 *>(systf_args.current_instance()); }
 
 char *tf_spname(void) { return const_cast<char *>(systf_args.scope_name()); }

@@ -24,25 +24,25 @@ STATIC_LABEL L209
 .word 5 0
 STATIC_LABEL L210
 STATIC_DATA fill:48
-STATIC_LABEL L216
-STATIC_DATA fill:48
 STATIC_LABEL L222
+STATIC_DATA fill:48
+STATIC_LABEL L228
 STATIC_DATA fill:48
 STATIC_LABEL L200
 .asciz "cnt"
 STATIC_LABEL L203
 .asciz "r"
-STATIC_LABEL L212
-.asciz "$hello"
 STATIC_LABEL L213
+.asciz "$hello"
+STATIC_LABEL L214
 .asciz "world"
-STATIC_LABEL L215
-.asciz "$addn"
-STATIC_LABEL L218
-.asciz "$display"
 STATIC_LABEL L219
+.asciz "$addn"
+STATIC_LABEL L224
+.asciz "$display"
+STATIC_LABEL L225
 .asciz "%0d r=%0d"
-STATIC_LABEL L220
+STATIC_LABEL L226
 .asciz "$time"
 
 L3:
@@ -101,9 +101,9 @@ L8:
         C_PARAM #3
         C_PARAM #0
         C_CALL_PROC @vl_init_type
-        C_PARAM L212
+        C_PARAM L213
         C_PARAM #2
-        C_PARAM #0
+        C_PARAM L212
         C_PARAM #0
         C_PARAM #0
         C_PARAM #8
@@ -113,7 +113,7 @@ L8:
         C_PARAM #1
         C_PARAM #0
         C_PARAM #1
-        C_PARAM L213
+        C_PARAM L214
         C_PARAM #0
         C_PARAM #0
         C_CALL_PROC @vl_systf_create_param
@@ -125,9 +125,9 @@ L8:
         C_PARAM #0
         C_PARAM #1
         C_CALL_PROC @vl_systf_create_param
-        C_PARAM L215
+        C_PARAM L219
         C_PARAM #1
-        C_PARAM #0
+        C_PARAM L218
         C_PARAM #1
         C_PARAM #0
         C_PARAM #9
@@ -144,12 +144,12 @@ L8:
         C_PARAM m4[esi+348]
         C_PARAM #0
         C_CALL @vl_systf_sizetf, t207/l
-        C_PARAM L216
+        C_PARAM L222
         C_PARAM #10
         C_PARAM #31
         C_PARAM #0
         C_CALL_PROC @vl_init_type
-        C_PARAM L218
+        C_PARAM L224
         C_PARAM #3
         C_PARAM #0
         C_PARAM #0
@@ -161,11 +161,11 @@ L8:
         C_PARAM #1
         C_PARAM #0
         C_PARAM #1
-        C_PARAM L219
+        C_PARAM L225
         C_PARAM #0
         C_PARAM #0
         C_CALL_PROC @vl_systf_create_param
-        C_PARAM L220
+        C_PARAM L226
         C_PARAM #0
         C_PARAM #0
         C_PARAM #1
@@ -176,17 +176,17 @@ L8:
         C_PARAM m4[esi+356]
         C_PARAM #0
         C_CALL @vl_systf_sizetf, t211/l
-        C_PARAM L222
+        C_PARAM L228
         C_PARAM #10
         C_PARAM #63
         C_PARAM #0
         C_CALL_PROC @vl_init_type
         C_PARAM m4[esi+352]
         C_PARAM #2
-        C_PARAM L222
+        C_PARAM L228
         C_PARAM #10
         C_PARAM #0
-        C_PARAM L221
+        C_PARAM L227
         C_PARAM #0
         C_CALL_PROC @vl_systf_create_param
         C_PARAM m4[esi+352]
@@ -224,32 +224,58 @@ L211:
         LINE #9
         C_PARAM #1
         C_PARAM #0
-        C_PARAM L214
+        C_PARAM L217
         C_CALL_PROC @vl_delay_thread
-        WAIT L214
-L214:
+        WAIT L217
+L217:
         SIM_REENTRY
         C_PARAM m4[esi+348]
         C_CALL @vl_systf_calltf, t206
         C_PARAM &[esi+336]
         C_PARAM L205
         C_PARAM t206/l
-        C_PARAM L216
+        C_PARAM L222
         C_PARAM m4[esi+320]
         C_CALL @vl_reg_asgn, t208/l
         LINE #10
         C_PARAM #1
         C_PARAM #0
-        C_PARAM L217
+        C_PARAM L223
         C_CALL_PROC @vl_delay_thread
-        WAIT L217
-L217:
+        WAIT L223
+L223:
         SIM_REENTRY
         C_PARAM m4[esi+352]
         C_CALL @vl_systf_calltf, t213/l
         C_CALL_PROC @vl_end_thread
         WAIT
+L212:
+        SIM_ENTRY
+L215:
+        C_PARAM &[esi+256]
+        C_PARAM #255
+        C_CALL_PROC @vl_queue_var
+        WAIT L216
+L216:
+        SIM_REENTRY
+        C_CALL_PROC @vl_clear_triggers
+        C_PARAM m4[esi+344]
+        C_CALL_PROC @vl_systf_pvc
+        JUMP L215
+L218:
+        SIM_ENTRY
+L220:
+        C_PARAM &[esi+256]
+        C_PARAM #255
+        C_CALL_PROC @vl_queue_var
+        WAIT L221
 L221:
+        SIM_REENTRY
+        C_CALL_PROC @vl_clear_triggers
+        C_PARAM m4[esi+348]
+        C_CALL_PROC @vl_systf_pvc
+        JUMP L220
+L227:
         SIM_ENTRY
         C_PARAM m4[esi+356]
         C_CALL @vl_systf_calltf, t212

@@ -18,21 +18,21 @@ STATIC_LABEL L206
 .word 7 0
 STATIC_LABEL L207
 STATIC_DATA fill:48
-STATIC_LABEL L218
+STATIC_LABEL L221
 STATIC_DATA fill:48
 STATIC_LABEL L200
 .asciz "r"
-STATIC_LABEL L209
-.asciz "$nosuch"
 STATIC_LABEL L210
+.asciz "$nosuch"
+STATIC_LABEL L211
 .asciz "%d"
-STATIC_LABEL L212
-.asciz "$nofunc"
-STATIC_LABEL L214
-.asciz "$display"
 STATIC_LABEL L215
+.asciz "$nofunc"
+STATIC_LABEL L217
+.asciz "$display"
+STATIC_LABEL L218
 .asciz "%0d r=%0d"
-STATIC_LABEL L216
+STATIC_LABEL L219
 .asciz "$time"
 
 L3:
@@ -80,9 +80,9 @@ L8:
         C_PARAM #31
         C_PARAM #0
         C_CALL_PROC @vl_init_type
-        C_PARAM L209
+        C_PARAM L210
         C_PARAM #2
-        C_PARAM #0
+        C_PARAM L209
         C_PARAM #0
         C_PARAM #0
         C_PARAM #7
@@ -92,7 +92,7 @@ L8:
         C_PARAM #1
         C_PARAM #0
         C_PARAM #1
-        C_PARAM L210
+        C_PARAM L211
         C_PARAM #0
         C_PARAM #0
         C_CALL_PROC @vl_systf_create_param
@@ -104,7 +104,7 @@ L8:
         C_PARAM #0
         C_PARAM #1
         C_CALL_PROC @vl_systf_create_param
-        C_PARAM L212
+        C_PARAM L215
         C_PARAM #0
         C_PARAM #0
         C_PARAM #1
@@ -115,7 +115,7 @@ L8:
         C_PARAM m4[esi+304]
         C_PARAM #0
         C_CALL @vl_systf_sizetf, t207/l
-        C_PARAM L214
+        C_PARAM L217
         C_PARAM #3
         C_PARAM #0
         C_PARAM #0
@@ -127,11 +127,11 @@ L8:
         C_PARAM #1
         C_PARAM #0
         C_PARAM #1
-        C_PARAM L215
+        C_PARAM L218
         C_PARAM #0
         C_PARAM #0
         C_CALL_PROC @vl_systf_create_param
-        C_PARAM L216
+        C_PARAM L219
         C_PARAM #0
         C_PARAM #0
         C_PARAM #1
@@ -142,17 +142,17 @@ L8:
         C_PARAM m4[esi+312]
         C_PARAM #0
         C_CALL @vl_systf_sizetf, t211/l
-        C_PARAM L218
+        C_PARAM L221
         C_PARAM #10
         C_PARAM #63
         C_PARAM #0
         C_CALL_PROC @vl_init_type
         C_PARAM m4[esi+308]
         C_PARAM #2
-        C_PARAM L218
+        C_PARAM L221
         C_PARAM #10
         C_PARAM #0
-        C_PARAM L217
+        C_PARAM L220
         C_PARAM #0
         C_CALL_PROC @vl_systf_create_param
         C_PARAM m4[esi+308]
@@ -190,10 +190,10 @@ L208:
         LINE #8
         C_PARAM #1
         C_PARAM #0
-        C_PARAM L211
+        C_PARAM L214
         C_CALL_PROC @vl_delay_thread
-        WAIT L211
-L211:
+        WAIT L214
+L214:
         SIM_REENTRY
         C_PARAM m4[esi+304]
         C_CALL @vl_systf_calltf, t206
@@ -206,16 +206,29 @@ L211:
         LINE #9
         C_PARAM #1
         C_PARAM #0
-        C_PARAM L213
+        C_PARAM L216
         C_CALL_PROC @vl_delay_thread
-        WAIT L213
-L213:
+        WAIT L216
+L216:
         SIM_REENTRY
         C_PARAM m4[esi+308]
         C_CALL @vl_systf_calltf, t213/l
         C_CALL_PROC @vl_end_thread
         WAIT
-L217:
+L209:
+        SIM_ENTRY
+L212:
+        C_PARAM &[esi+256]
+        C_PARAM #255
+        C_CALL_PROC @vl_queue_var
+        WAIT L213
+L213:
+        SIM_REENTRY
+        C_CALL_PROC @vl_clear_triggers
+        C_PARAM m4[esi+300]
+        C_CALL_PROC @vl_systf_pvc
+        JUMP L212
+L220:
         SIM_ENTRY
         C_PARAM m4[esi+312]
         C_CALL @vl_systf_calltf, t212

@@ -164,6 +164,7 @@ PLI_BYTE8 *tf_getworkarea(void);
 PLI_INT32  tf_asynchon(void);
 PLI_INT32  tf_asynchoff(void);
 PLI_INT32  tf_rosynchronize(void);
+PLI_INT32  tf_synchronize(void);
 
 /* Time. */
 PLI_INT32 tf_gettime(void);

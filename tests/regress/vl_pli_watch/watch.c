@@ -1,0 +1,37 @@
+/* A user task that follows its arguments: its calltf switches value-change
+ * mode on, its misctf reports each change (reason 7) and asks for the end
+ * of the time step (reason 11), where it shows which arguments changed
+ * through the value-change flags; from 15 ns on it stops listening. */
+#include "veriuser.h"
+
+static PLI_INT32 watch_calltf(PLI_INT32 data, PLI_INT32 reason)
+{
+    (void)data;
+    (void)reason;
+    tf_asynchon();
+    io_printf("%d watching %d arguments\n", (int)tf_gettime(), (int)tf_nump());
+    return 0;
+}
+
+static PLI_INT32 watch_misctf(PLI_INT32 data, PLI_INT32 reason, PLI_INT32 paramvc)
+{
+    (void)data;
+    if (reason == reason_paramvc) {
+        io_printf("%d change of %d to %s\n", (int)tf_gettime(), (int)paramvc, tf_strgetp(paramvc, 'b'));
+        tf_rosynchronize();
+    } else if (reason == reason_rosynch) {
+        int any = tf_movepvc_flag(-1);
+        io_printf("%d end of step: any=%d first=%d", (int)tf_gettime(), any, (int)tf_getpchange(0));
+        for (int n = tf_getpchange(0); n; n = tf_getpchange(n))
+            io_printf(" %d", n);
+        io_printf("\n");
+        if (tf_gettime() >= 15)
+            tf_asynchoff();
+    }
+    return 0;
+}
+
+s_tfcell veriusertfs[] = {
+    {usertask, 0, 0, 0, watch_calltf, watch_misctf, "$watch", 0, 0, 0, 0, 0, 0, 0, 0},
+    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+};
