@@ -186,6 +186,23 @@ static const char *instance_file(const systf_instance_rec *inst)
 
 static uint32_t both_halves(uint32_t kind) { return kind | (kind << 16); }
 
+// The tables and the PLI objects, once per elaboration: at its first
+// system task call, or at its end when it made none (an object may only
+// register callbacks).
+static void first_instance_setup(void)
+{
+    if (systf_state.loaded)
+        return;
+    systf_state.loaded = 1;
+    if (!systf_builtin_table) {
+        systf_builtin_table = new_table();
+        vl_register_systasks();
+    }
+    if (!systf_user_table)
+        systf_user_table = new_table();
+    pli_load_all_objects();
+}
+
 systf_instance_rec *vl_systf_create_instance(const char *name, int arg_count, void *asynch_code, int as_function,
                                              int file_index, int line)
 {
@@ -210,16 +227,7 @@ systf_instance_rec *vl_systf_create_instance(const char *name, int arg_count, vo
     systf_state.count++;
     systf_state.current = inst;
 
-    if (!systf_state.loaded) {
-        systf_state.loaded = 1;
-        if (!systf_builtin_table) {
-            systf_builtin_table = new_table();
-            vl_register_systasks();
-        }
-        if (!systf_user_table)
-            systf_user_table = new_table();
-        pli_load_all_objects();
-    }
+    first_instance_setup();
 
     int builtin = 0;
     systf_def_rec *d = systf_lookup(inst->desc->name, &builtin);
@@ -601,6 +609,7 @@ void pli_call_checktf(systf_instance_rec *inst)
 
 void pli_checktf_all(void)
 {
+    first_instance_setup();
     for (systf_instance_rec *i = systf_state.first; i; i = i->next)
         if (i->check_at_end)
             pli_call_checktf(i);
