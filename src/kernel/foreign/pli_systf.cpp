@@ -621,11 +621,22 @@ void pli_phase_notify(int reason)
         call_misctf(i, reason, 0);
 }
 
+// Reasons of the kernel's phases.
+enum { REASON_FINISH = 9, REASON_RESET = 19, REASON_ENDOFRESET = 20 };
+
 static void end_of_compile(void *, void *) { pli_phase_notify(REASON_ENDOFCOMPILE); }
+// A restart tells the old instances before the kernel's reset, the new ones
+// once the design is elaborated again.
+static void reset_notify(void *, void *) { pli_phase_notify(REASON_RESET); }
+static void end_of_reset_notify(void *, void *) { pli_phase_notify(REASON_ENDOFRESET); }
+static void finish_notify(void *, void *) { pli_phase_notify(REASON_FINISH); }
 
 void pli_register_phase_hooks(void)
 {
     cb_list_add(&cb_load_done, end_of_compile, nullptr);
+    cb_list_add(&cb_restart, reset_notify, nullptr);
+    cb_list_add(&cb_restart_done, end_of_reset_notify, nullptr);
+    cb_list_add(&cb_quit, finish_notify, nullptr);
 }
 
 void pli_systf_reset(void)

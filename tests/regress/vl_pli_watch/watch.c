@@ -1,7 +1,9 @@
 /* A user task that follows its arguments: its calltf switches value-change
  * mode on, its misctf reports each change (reason 7) and asks for the end
  * of the time step (reason 11), where it shows which arguments changed
- * through the value-change flags; from 15 ns on it stops listening. */
+ * through the value-change flags; from 15 ns on it stops listening. The
+ * kernel's phases (end of compile, reset, end of reset, finish) are shown
+ * with their reasons. */
 #include "veriuser.h"
 
 static PLI_INT32 watch_calltf(PLI_INT32 data, PLI_INT32 reason)
@@ -27,6 +29,8 @@ static PLI_INT32 watch_misctf(PLI_INT32 data, PLI_INT32 reason, PLI_INT32 paramv
         io_printf("\n");
         if (tf_gettime() >= 15)
             tf_asynchoff();
+    } else {
+        io_printf("%d reason %d\n", (int)tf_gettime(), (int)reason);
     }
     return 0;
 }
