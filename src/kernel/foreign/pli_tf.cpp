@@ -26,12 +26,16 @@ static systf_routine aligned(p_tffn routine)
     return reinterpret_cast<systf_routine>(fli_aligned_entry(reinterpret_cast<void *>(routine)));
 }
 
+// The object whose entry point runs, for messages.
+static const char *loading_object;
+
 static void register_cell(p_tfcell cell)
 {
     if (!cell)
         return;
     if (!cell->tfname) {
-        vl_elab_warning("A PLI task cell without a name is skipped.");
+        vl_elab_warning("A task without a name in PLI object file \"%s\" is not registered.",
+                        loading_object ? loading_object : "");
         return;
     }
     int kind = SYSTF_TASK, function_type = SYSTF_FN_NONE;
@@ -52,6 +56,8 @@ extern "C" void tvr_RegisterUserTF(p_tfcell cell) { register_cell(cell); }
 // ---------------------------------------------------------------------------
 // Loading.
 
+static void load_entry_points(void *handle, const char *name);
+
 static void load_object(const char *name)
 {
     fli_init_once();
@@ -62,6 +68,13 @@ static void load_object(const char *name)
         vl_elab_warning("Failed to load PLI object file \"%s\".", name);
         return;
     }
+    loading_object = name;
+    load_entry_points(handle, name);
+    loading_object = nullptr;
+}
+
+static void load_entry_points(void *handle, const char *name)
+{
     // Entry points of this object alone, not of the objects loaded before.
     if (void *init = plat_dl_symbol(handle, "init_usertfs")) {
         fli_call_out1(reinterpret_cast<void (*)(void *)>(init), nullptr);
