@@ -51,7 +51,7 @@ static void register_cell(p_tfcell cell)
                     cell->tfname, cell->data, kind, function_type, SYSTF_STYLE_TF, 0);
 }
 
-extern "C" void tvr_RegisterUserTF(p_tfcell cell) { register_cell(cell); }
+extern "C" __attribute__((visibility("protected"))) void tvr_RegisterUserTF(p_tfcell cell) { register_cell(cell); }
 
 // ---------------------------------------------------------------------------
 // Loading.
@@ -98,6 +98,9 @@ static void load_entry_points(void *handle, const char *name)
 // ---------------------------------------------------------------------------
 // The tf routines: the current call's arguments and services.
 
+// The routines are exported and also call one another: bound within the
+// kernel (protected), so that the shared kernel needs no text relocation.
+#pragma GCC visibility push(protected)
 extern "C" {
 
 PLI_INT32 tf_nump(void) { return systf_args.arg_count(); }
@@ -342,7 +345,72 @@ PLI_INT32 tf_dofinish(void)
     return 0;
 }
 
+// The "i" forms: the same on the instance given, which becomes current for
+// the call; a null instance is refused.
+static systf_instance_rec *served(PLI_BYTE8 *inst, const char *routine)
+{
+    if (!inst) {
+        char text[160];
+        snprintf(text, sizeof text, "PLI function '%s': argument '%s' is NULL", routine, "instance_p");
+        systf_args.message(TF_MSG_ERROR, nullptr, nullptr, text);
+        return nullptr;
+    }
+    systf_instance_rec *kept = systf_state.current;
+    systf_state.current = reinterpret_cast<systf_instance_rec *>(inst);
+    return kept;
+}
+
+#define I_FORM(result, name, routine, params, args, empty)       \
+    result name params                                           \
+    {                                                            \
+        if (!inst) {                                             \
+            served(inst, #name);                                 \
+            return empty;                                        \
+        }                                                        \
+        systf_instance_rec *kept = served(inst, #name);          \
+        result r = routine args;                                 \
+        systf_state.current = kept;                              \
+        return r;                                                \
+    }
+
+I_FORM(PLI_INT32, tf_inump, tf_nump, (PLI_BYTE8 *inst), (), 0)
+I_FORM(PLI_INT32, tf_itypep, tf_typep, (PLI_INT32 n, PLI_BYTE8 *inst), (n), 0)
+I_FORM(PLI_INT32, tf_isizep, tf_sizep, (PLI_INT32 n, PLI_BYTE8 *inst), (n), 0)
+I_FORM(PLI_INT32, tf_igetp, tf_getp, (PLI_INT32 n, PLI_BYTE8 *inst), (n), 0)
+I_FORM(double, tf_igetrealp, tf_getrealp, (PLI_INT32 n, PLI_BYTE8 *inst), (n), 0.0)
+I_FORM(char *, tf_igetcstringp, tf_getcstringp, (PLI_INT32 n, PLI_BYTE8 *inst), (n), nullptr)
+I_FORM(PLI_INT32, tf_iputp, tf_putp, (PLI_INT32 n, PLI_INT32 value, PLI_BYTE8 *inst), (n, value), 0)
+I_FORM(PLI_INT32, tf_iputrealp, tf_putrealp, (PLI_INT32 n, double value, PLI_BYTE8 *inst), (n, value), 0)
+I_FORM(char *, tf_ispname, tf_spname, (PLI_BYTE8 *inst), (), nullptr)
+I_FORM(char *, tf_imipname, tf_mipname, (PLI_BYTE8 *inst), (), nullptr)
+I_FORM(PLI_INT32, tf_iasynchon, tf_asynchon, (PLI_BYTE8 *inst), (), 0)
+I_FORM(PLI_INT32, tf_iasynchoff, tf_asynchoff, (PLI_BYTE8 *inst), (), 0)
+I_FORM(PLI_INT32, tf_irosynchronize, tf_rosynchronize, (PLI_BYTE8 *inst), (), 0)
+I_FORM(PLI_INT32, tf_isynchronize, tf_synchronize, (PLI_BYTE8 *inst), (), 0)
+I_FORM(PLI_INT32, tf_isetworkarea, tf_setworkarea, (PLI_BYTE8 *workarea, PLI_BYTE8 *inst), (workarea), 0)
+I_FORM(PLI_BYTE8 *, tf_igetworkarea, tf_getworkarea, (PLI_BYTE8 *inst), (), nullptr)
+I_FORM(PLI_INT32, tf_imovepvc_flag, tf_movepvc_flag, (PLI_INT32 n, PLI_BYTE8 *inst), (n), 0)
+I_FORM(PLI_INT32, tf_icopypvc_flag, tf_copypvc_flag, (PLI_INT32 n, PLI_BYTE8 *inst), (n), 0)
+I_FORM(PLI_INT32, tf_itestpvc_flag, tf_testpvc_flag, (PLI_INT32 n, PLI_BYTE8 *inst), (n), 0)
+I_FORM(PLI_INT32, tf_igetpchange, tf_getpchange, (PLI_INT32 n, PLI_BYTE8 *inst), (n), 0)
+
+char *tf_istrgetp(PLI_INT32 n, PLI_BYTE8 format, PLI_BYTE8 *inst)
+{
+    if (!inst) {
+        served(inst, "tf_istrgetp");
+        return nullptr;
+    }
+    systf_instance_rec *kept = served(inst, "tf_istrgetp");
+    char *r = tf_strgetp(n, format);
+    systf_state.current = kept;
+    // A null parameter reads as the empty string here.
+    return r ? r : const_cast<char *>("");
+}
+
+#undef I_FORM
+
 }   // extern "C"
+#pragma GCC visibility pop
 
 void pli_tf_bind(void)
 {

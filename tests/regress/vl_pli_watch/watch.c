@@ -11,6 +11,7 @@ static PLI_INT32 watch_calltf(PLI_INT32 data, PLI_INT32 reason)
     (void)data;
     (void)reason;
     tf_asynchon();
+    tf_setworkarea(tf_getinstance());
     io_printf("%d watching %d arguments\n", (int)tf_gettime(), (int)tf_nump());
     return 0;
 }
@@ -19,7 +20,10 @@ static PLI_INT32 watch_misctf(PLI_INT32 data, PLI_INT32 reason, PLI_INT32 paramv
 {
     (void)data;
     if (reason == reason_paramvc) {
-        io_printf("%d change of %d to %s\n", (int)tf_gettime(), (int)paramvc, tf_strgetp(paramvc, 'b'));
+        /* The "i" forms on the instance kept in the work area. */
+        PLI_BYTE8 *self = tf_getworkarea();
+        io_printf("%d change of %d to %s (of %d)\n", (int)tf_gettime(), (int)paramvc,
+                  tf_istrgetp(paramvc, 'b', self), (int)tf_inump(self));
         tf_rosynchronize();
     } else if (reason == reason_rosynch) {
         int any = tf_movepvc_flag(-1);

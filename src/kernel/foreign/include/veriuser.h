@@ -166,6 +166,29 @@ PLI_INT32  tf_asynchoff(void);
 PLI_INT32  tf_rosynchronize(void);
 PLI_INT32  tf_synchronize(void);
 
+/* The same on the instance given (tf_getinstance). */
+PLI_INT32  tf_inump(PLI_BYTE8 *inst);
+PLI_INT32  tf_itypep(PLI_INT32 n, PLI_BYTE8 *inst);
+PLI_INT32  tf_isizep(PLI_INT32 n, PLI_BYTE8 *inst);
+PLI_INT32  tf_igetp(PLI_INT32 n, PLI_BYTE8 *inst);
+double     tf_igetrealp(PLI_INT32 n, PLI_BYTE8 *inst);
+char      *tf_igetcstringp(PLI_INT32 n, PLI_BYTE8 *inst);
+char      *tf_istrgetp(PLI_INT32 n, PLI_BYTE8 format, PLI_BYTE8 *inst);
+PLI_INT32  tf_iputp(PLI_INT32 n, PLI_INT32 value, PLI_BYTE8 *inst);
+PLI_INT32  tf_iputrealp(PLI_INT32 n, double value, PLI_BYTE8 *inst);
+char      *tf_ispname(PLI_BYTE8 *inst);
+char      *tf_imipname(PLI_BYTE8 *inst);
+PLI_INT32  tf_iasynchon(PLI_BYTE8 *inst);
+PLI_INT32  tf_iasynchoff(PLI_BYTE8 *inst);
+PLI_INT32  tf_irosynchronize(PLI_BYTE8 *inst);
+PLI_INT32  tf_isynchronize(PLI_BYTE8 *inst);
+PLI_INT32  tf_isetworkarea(PLI_BYTE8 *workarea, PLI_BYTE8 *inst);
+PLI_BYTE8 *tf_igetworkarea(PLI_BYTE8 *inst);
+PLI_INT32  tf_imovepvc_flag(PLI_INT32 n, PLI_BYTE8 *inst);
+PLI_INT32  tf_icopypvc_flag(PLI_INT32 n, PLI_BYTE8 *inst);
+PLI_INT32  tf_itestpvc_flag(PLI_INT32 n, PLI_BYTE8 *inst);
+PLI_INT32  tf_igetpchange(PLI_INT32 n, PLI_BYTE8 *inst);
+
 /* Time. */
 PLI_INT32 tf_gettime(void);
 PLI_INT32 tf_getlongtime(PLI_INT32 *high);
