@@ -18,6 +18,19 @@
 
 static_assert(sizeof(s_tfcell) == 56, "the cell layout of the 32-bit interface");
 
+extern "C" int acc_error_flag;
+
+// A refused call of a tf routine: the message as a tf_error, and the acc
+// error flag set.
+static void refuse(const char *routine, const char *argument, const char *what)
+{
+    char text[160];
+    snprintf(text, sizeof text, "PLI function '%s': %s '%s'%s", routine,
+             what ? "invalid value for argument" : "argument", argument, what ? "" : " is NULL");
+    acc_error_flag = 1;
+    systf_args.message(TF_MSG_ERROR, nullptr, nullptr, text);
+}
+
 // ---------------------------------------------------------------------------
 // Registration.
 
@@ -160,9 +173,7 @@ static systf_instance_rec *flag_instance(PLI_INT32 n, const char *routine)
     if (!i)
         return nullptr;
     if (n < -1 || n > i->arg_count) {
-        char text[128];
-        snprintf(text, sizeof text, "PLI function '%s': invalid value for argument '%s'", routine, "nparam");
-        systf_args.message(TF_MSG_ERROR, nullptr, nullptr, text);
+        refuse(routine, "nparam", "invalid");
         return nullptr;
     }
     return i;
@@ -321,7 +332,7 @@ void tf_error(PLI_BYTE8 *format, ...)
 void tf_message(PLI_INT32 level, PLI_BYTE8 *facility, PLI_BYTE8 *code, PLI_BYTE8 *format, ...)
 {
     if (!format) {
-        systf_args.message(TF_MSG_ERROR, nullptr, nullptr, "PLI function 'tf_message': argument 'message' is NULL");
+        refuse("tf_message", "message", nullptr);
         return;
     }
     static char buf[20000];
@@ -350,9 +361,7 @@ PLI_INT32 tf_dofinish(void)
 static systf_instance_rec *served(PLI_BYTE8 *inst, const char *routine)
 {
     if (!inst) {
-        char text[160];
-        snprintf(text, sizeof text, "PLI function '%s': argument '%s' is NULL", routine, "instance_p");
-        systf_args.message(TF_MSG_ERROR, nullptr, nullptr, text);
+        refuse(routine, "instance_p", nullptr);
         return nullptr;
     }
     systf_instance_rec *kept = systf_state.current;

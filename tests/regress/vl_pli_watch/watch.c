@@ -12,6 +12,12 @@ static PLI_INT32 watch_calltf(PLI_INT32 data, PLI_INT32 reason)
     (void)reason;
     tf_asynchon();
     tf_setworkarea(tf_getinstance());
+    /* Refused: an argument number past the call's, a null instance. */
+    {
+        int past = tf_movepvc_flag(7);
+        int none = tf_inump(0);
+        io_printf("%d refused %d %d\n", (int)tf_gettime(), past, none);
+    }
     io_printf("%d watching %d arguments\n", (int)tf_gettime(), (int)tf_nump());
     return 0;
 }
