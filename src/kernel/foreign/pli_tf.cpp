@@ -9,6 +9,7 @@
 #include "kernel/foreign/pli_tf.h"
 #include "kernel/load/elab/elab_driver.h"
 #include "kernel/load/foreign/dl_libs.h"
+#include "kernel/load/startup/options.h"
 #include "kernel/verilog/systf_args.h"
 #include "kernel/verilog/systf_time.h"
 #include "platform/dynamic_library.h"
@@ -341,6 +342,19 @@ void tf_message(PLI_INT32 level, PLI_BYTE8 *facility, PLI_BYTE8 *code, PLI_BYTE8
     format_text(buf, sizeof buf, format, ap);
     va_end(ap);
     systf_args.message(level, facility, code, buf);
+}
+
+// The rest of the first plus-option of the kernel's command line that
+// begins with "+" and the text, or null.
+char *mc_scan_plusargs(char *startarg)
+{
+    if (!startarg)
+        return nullptr;
+    size_t n = strlen(startarg);
+    for (int i = 1; i < saved_argc && saved_argv && saved_argv[i]; i++)
+        if (saved_argv[i][0] == '+' && strncmp(saved_argv[i] + 1, startarg, n) == 0)
+            return saved_argv[i] + 1 + n;
+    return nullptr;
 }
 
 PLI_INT32 tf_dostop(void)

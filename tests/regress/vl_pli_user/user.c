@@ -1,6 +1,7 @@
 /* User tasks of a PLI object named by -pli, registered through the
  * veriusertfs table: a task that prints its arguments and a sized
- * function that adds its cell's data to its argument. */
+ * function that adds its cell's data to its argument; the task reads a
+ * plus-option of the command line. */
 #include "veriuser.h"
 
 static PLI_INT32 hello_checktf(PLI_INT32 data, PLI_INT32 reason)
@@ -18,6 +19,11 @@ static PLI_INT32 hello_calltf(PLI_INT32 data, PLI_INT32 reason)
     io_printf("%d hello %s n=%d bits=%s count=%d type=%d scope=%s\n", (int)tf_gettime(), tf_getcstringp(1),
               (int)tf_getp(2), tf_strgetp(2, 'b'), (int)tf_nump(), (int)tf_typep(2), tf_spname());
     io_printf("%d reason=%d\n", (int)tf_gettime(), (int)reason);
+    {
+        char *mode = mc_scan_plusargs("mode=");
+        char *absent = mc_scan_plusargs("other");
+        io_printf("%d mode=%s absent=%s\n", (int)tf_gettime(), mode ? mode : "(none)", absent ? absent : "(none)");
+    }
     return 0;
 }
 

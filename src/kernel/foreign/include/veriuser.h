@@ -201,6 +201,7 @@ void      tf_warning(PLI_BYTE8 *format, ...);
 void      tf_error(PLI_BYTE8 *format, ...);
 void      tf_message(PLI_INT32 level, PLI_BYTE8 *facility, PLI_BYTE8 *code, PLI_BYTE8 *format, ...);
 PLI_INT32 tf_dostop(void);
+char     *mc_scan_plusargs(char *startarg);
 PLI_INT32 tf_dofinish(void);
 
 #ifdef __cplusplus
