@@ -48,6 +48,7 @@
 #include "kernel/load/arith/type_desc_builtins.h"
 #include "kernel/verilog/vl_prim_hooks.h"
 #include "kernel/verilog/vl_restart.h"
+#include "kernel/verilog/vl_tchk.h"
 #include "kernel/load/startup/options.h"
 #include "kernel/verilog/systf_args.h"
 #include "kernel/load/elab/elab_driver.h"
@@ -387,6 +388,14 @@ static const slot_binding kernel_slots[] = {
     BIND("vl_connect_module", vl_connect_module),
     BIND("vl_create_contasgn_prim", vl_create_contasgn_prim),
     BIND("vl_init_phase", vl_init_phase),
+    // Verilog timing checks.
+    BIND("vl_create_setup", vl_create_setup),
+    BIND("vl_create_hold", vl_create_hold),
+    BIND("vl_create_skew", vl_create_skew),
+    BIND("vl_create_width", vl_create_width),
+    BIND("vl_create_period", vl_create_period),
+    BIND("vl_create_nochange", vl_create_nochange),
+    BIND("vl_create_setuphold", vl_create_setuphold),
 };
 #undef BIND
 
@@ -492,6 +501,16 @@ static void gate_output_after_delay(vl_driver_rec *driver, vl_strength b, void *
     vl_schedule_output(driver, b, d.lo, d.hi);
 }
 
+// Timing checks are made in the module instance being elaborated and name
+// its source file.
+static void *tchk_scope(void) { return current_region; }
+static const char *tchk_scope_file(void *scope)
+{
+    const char *file = scope ? hier_source_file(static_cast<hier_rec *>(scope)) : nullptr;
+    return file ? file : "";
+}
+static void tchk_restart(int) { vl_tchk_reset(); }
+
 // Restart: the count of Verilog module instances.
 static void instance_count_step(int) { vl_instance_count_reset(); }
 
@@ -524,6 +543,18 @@ static void bind_verilog_routines()
     vl_warn_tscale = timing_options.warn_tscale;
     vl_warn_decay = timing_options.warn_decay;
     vl_warn_tran = timing_options.warn_tran;
+    vl_tchk_bind();
+    vl_tchk_verilog_hooks.current_scope = tchk_scope;
+    vl_tchk_verilog_hooks.scope_file = tchk_scope_file;
+    vl_tchk_verilog_hooks.elab_error = delay_elab_error;
+    elab_hooks.vl_tchk_update_delayed_nets = vl_tchk_update_delayed_nets;
+    vl_restart_steps[VL_RESTART_TIMING_CHECKS].reset = tchk_restart;
+    vl_tchk_switches.timing_checks = !timing_options.notimingchecks;
+    vl_tchk_switches.specify = !timing_options.nospecify;
+    vl_tchk_switches.messages = timing_options.tchk_msg;
+    vl_tchk_switches.notifier = timing_options.notifier;
+    vl_tchk_switches.negative = !timing_options.no_neg_tchk;
+    vl_tchk_switches.ntc_warn = timing_options.ntc_warn;
 }
 
 static void bind_runtime_routines()
