@@ -66,6 +66,12 @@ static inline int is_two_limit(uint32_t k) { return k == VL_TCHK_SETUPHOLD || k 
 
 // ---------------------------------------------------------------- texts
 
+static uint32_t width_of(const vl_tchk_event *e)
+{
+    int32_t w = e->net ? td_width(e->net) : 1;
+    return w > 0 ? (uint32_t)w : 1u;
+}
+
 static const char *time_text(int64_t t) { return time_to_string(mk64(t), TIME_FMT_LARGEST_UNIT); }
 
 static size_t append(char *out, size_t at, size_t size, const char *text)
@@ -123,8 +129,21 @@ static void condition_name(const uint8_t *condition, char *out, size_t size)
                                    (uint32_t)(slot - vl_net_slots(const_cast<vl_net_object *>(o))), out, size);
 }
 
+// Room for a bit's name: its net's declared name and the bit's index.
+static size_t name_room(const vl_net_slot *bits)
+{
+    const vl_net_object *o = bits ? bits[0].object : nullptr;
+    return 32 + (o && o->decl && o->decl->name ? strlen(o->decl->name) : 0);
+}
+static size_t condition_room(const uint8_t *condition)
+{
+    const vl_net_rec *n = reinterpret_cast<const vl_net_rec *>(condition);
+    const vl_net_slot *slot = n ? static_cast<const vl_net_slot *>(n->owner) : nullptr;
+    return slot ? name_room(slot) : 32;
+}
+
 // The event's text, its condition taken from cond (the event's own, or the
-// other event's for split conditions).
+// other event's for split conditions), in at most size - 1 characters.
 static char *event_text(const vl_tchk_event *e, const vl_tchk_event *cond, int64_t time, char *out, size_t size)
 {
     out[0] = 0;
@@ -132,21 +151,29 @@ static char *event_text(const vl_tchk_event *e, const vl_tchk_event *cond, int64
         snprintf(out, size, ":%s", time_text(time));
         return out;
     }
-    char edge[64], name[128], ctext[160];
+    char edge[64];
     edge_text(e->edge, edge, sizeof edge);
-    vl_tchk_verilog_hooks.bit_name(e->bits, 0, name, sizeof name);
-    ctext[0] = 0;
-    if (cond && cond->condition) {
-        char cname[128];
-        condition_name(cond->condition, cname, sizeof cname);
-        if (cond->cond_mask & 12)
-            snprintf(ctext, sizeof ctext, " &&& (%s == %s)", cname, (cond->cond_mask & 1) ? "0" : "1");
-        else
-            snprintf(ctext, sizeof ctext, " &&& %s%s", (cond->cond_mask & 1) ? "~" : "", cname);
-    }
+    size_t nn = name_room(e->bits);
+    char *name = static_cast<char *>(core_free_alloc(nn));
+    // A vector is named by its first (leftmost) bit, the last of its slots.
+    vl_tchk_verilog_hooks.bit_name(e->bits, width_of(e) - 1, name, nn);
     size_t at = append(out, 0, size, edge);
     at = append(out, at, size, name);
-    at = append(out, at, size, ctext);
+    core_free(name);
+    if (cond && cond->condition) {
+        size_t cn = condition_room(cond->condition);
+        char *cname = static_cast<char *>(core_free_alloc(cn));
+        condition_name(cond->condition, cname, cn);
+        if (cond->cond_mask & 12) {
+            at = append(out, at, size, " &&& (");
+            at = append(out, at, size, cname);
+            at = append(out, at, size, (cond->cond_mask & 1) ? " == 0)" : " == 1)");
+        } else {
+            at = append(out, at, size, (cond->cond_mask & 1) ? " &&& ~" : " &&& ");
+            at = append(out, at, size, cname);
+        }
+        core_free(cname);
+    }
     at = append(out, at, size, ":");
     append(out, at, size, time_text(time));
     return out;
@@ -260,9 +287,7 @@ static void report(vl_tchk_rec *c, const char *word, const char *t1, const char 
 // Event texts are built in room that grows with the names.
 static size_t event_room(const vl_tchk_event *e)
 {
-    return 320 + (e && e->bits && e->bits[0].object && e->bits[0].object->decl && e->bits[0].object->decl->name
-                      ? strlen(e->bits[0].object->decl->name)
-                      : 0);
+    return 128 + (e ? name_room(e->bits) : 0) + (e && e->condition ? condition_room(e->condition) : 0);
 }
 
 static void violation(vl_tchk_rec *c, const char *word, const vl_tchk_event *e1, const vl_tchk_event *c1,
@@ -575,12 +600,6 @@ static vl_tchk_rec *new_check(const uint32_t *descriptor, vl_var_object *notifie
     c->next_of_all = all_checks;
     all_checks = c;
     return c;
-}
-
-static uint32_t width_of(const vl_tchk_event *e)
-{
-    int32_t w = e->net ? td_width(e->net) : 1;
-    return w > 0 ? (uint32_t)w : 1u;
 }
 
 static void install(vl_tchk_event *e, int action)
