@@ -66,6 +66,12 @@ Timing checks (the twin writes them in the module's specify block):
                                  are numbers in the module's unit; the
                                  notifier is a register
 
+    path [if (C)|ifnone] (IN... *> OUT...) = D[, D...]
+                                 a module path ('=>' a parallel one; the
+                                 first input may be posedge IN or negedge
+                                 IN with OUT written (Q +: D)); C is NET or
+                                 !NET; delays in the module's unit
+
 Behaviour (the twin takes these lines as they are, with ';' added):
 
     reg NAME [WIDTH]             a register, x at the start
@@ -188,6 +194,8 @@ class Design:
         self.inlines = []       # (module, name) of inlined instances
         self.tchks = []         # timing checks: their Verilog text
         self.tchk_lines = {}    # a timing check: its line in the twin
+        self.paths = []         # module paths: their Verilog text
+        self.path_lines = {}
 
     def net(self, name):
         for i, n in enumerate(self.nets):
@@ -328,6 +336,8 @@ def read(path):
             d.ports.append((words[1], words[2]))
         elif words[0] == 'tchk':
             d.tchks.append(line[len('tchk'):].strip().rstrip(';'))
+        elif words[0] == 'path':
+            d.paths.append(line[len('path'):].strip().rstrip(';'))
         elif words[0] == 'show':
             d.times = [int(t) for t in words[1:]]
         else:
@@ -380,8 +390,12 @@ def write_module_twin(d, w, top):
             n += 1
     for name, width in d.regs:
         w('  reg %s%s;\n' % ('[%d:0] ' % (width - 1) if width > 1 else '', name))
-    if d.tchks:
+    if d.tchks or d.paths:
         w('  specify\n')
+        for k, text in enumerate(d.paths):
+            d.path_lines[k] = d.twin_line + 1
+            head, delays = text.rsplit('=', 1)
+            w('    %s= (%s);\n' % (head, delays.strip()))
         for k, text in enumerate(d.tchks):
             d.tchk_lines[k] = d.twin_line + 1
             w('    %s;\n' % text)
@@ -1066,6 +1080,38 @@ def write_unit(d, out):
             slots = ['m4[esi+%d]' % (24 * d.net(t)[0] + 16) for t in terms]
             call('vl_create_primitive', '#0', 'L%d' % label, dl, '#%d' % s0, '#%d' % s1,
                  '#%d' % (kind in SWITCHES), *slots)
+    for k, text in enumerate(d.paths):
+        cond, ifnone, edge, full, ins, outs, pvalues = parse_path(text)
+        label = lab(3900, k)
+        w('STATIC_LABEL L%d\n.word %d 0 %d 0 0 %d %d 0 %d\n' %
+          (label, 206 << 16, d.path_lines.get(k, 0), 14 if cond and cond[0] != '!' else 13 if cond else 0,
+           edge, ifnone))
+        params = ['#%d' % len(pvalues)]
+        for v in pvalues:
+            params += [delay_value(v), 'L999']
+        dl = 't%d' % (600 + k)
+        call('vl_create_spath_delay', *params, result=dl)
+
+        def side_type(names, n):
+            total = sum(d.net(x)[1][1] for x in names)
+            if total == 1:
+                return '#0'
+            if len(names) == 1:
+                return 'L%d' % (1200 + d.net(names[0])[0])
+            t = lab(4000, 2 * k + n)
+            w('STATIC_LABEL L%d\nSTATIC_DATA fill:48\n' % t)
+            call('vl_init_type', 'L%d' % t, '#11', '#%d' % (total - 1), '#0')
+            return 'L%d' % t
+
+        def pairs(names):
+            out = []
+            for x in names:
+                i, (_, wd, _) = d.net(x)
+                out += ['#0' if wd == 1 else 'L%d' % (1200 + i), 'm4[esi+%d]' % (24 * i + 16)]
+            return out
+        cbits = 'm4[esi+%d]' % (24 * d.net(cond.lstrip('!'))[0] + 16) if cond else '#0'
+        call('vl_create_spath', 'L%d' % label, '#%d' % full, cbits, dl + '/l', '#0', '#0', side_type(ins, 0),
+             side_type(outs, 1), *pairs(outs), *pairs(ins))
     for k, text in enumerate(d.tchks):
         kind, args = parse_tchk(text)
         label = lab(3800, k)
@@ -1227,6 +1273,33 @@ def parse_tchk(text):
             cur += ch
     args.append(cur)
     return kind, [a.strip() for a in args]
+
+
+def parse_path(text):
+    """'if (en) (a, b *> y) = 3, 5': condition, ifnone, edge mask, full,
+    inputs, outputs, delays."""
+    cond, ifnone = None, 0
+    if text.startswith('ifnone'):
+        ifnone, text = 1, text[6:].strip()
+    elif text.startswith('if'):
+        text = text[2:].strip()
+        cond = text[1:text.index(')')].strip()
+        text = text[text.index(')') + 1:].strip()
+    head, delays = text.rsplit('=', 1)
+    inner = head.strip()[1:-1]
+    full = '*>' in inner
+    src, dst = inner.split('*>' if full else '=>')
+    edge = 0
+    src = src.strip()
+    for word, mask in (('posedge ', 13), ('negedge ', 50)):
+        if src.startswith(word):
+            edge, src = mask, src[len(word):]
+    dst = dst.strip()
+    if dst.startswith('('):
+        dst = dst[1:dst.index(' ')]
+    ins = [x.strip() for x in src.split(',')]
+    outs = [x.strip() for x in dst.split(',')]
+    return cond, ifnone, edge, int(full), ins, outs, [v.strip() for v in delays.split(',')]
 
 
 def parse_event(text):

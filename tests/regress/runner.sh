@@ -86,6 +86,7 @@ for f in "$@"; do
     twin=*) ;;   # GHDL's twin of the other language's units (ghdl_golden.sh)
     std=*) std="--std=${f#std=}" ;;
     model=*) ;;
+    specify) ;;   # the twin's module paths count (icarus_golden.sh)
     *) echo "unknown flag '$f'"; exit 2 ;;
     esac
 done

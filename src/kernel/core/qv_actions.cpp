@@ -391,12 +391,7 @@ L_zero_action_is_undefined:   // 0
 #include "kernel/core/actions/155_vl_mipd_trigger.inc"
 #include "kernel/core/actions/156_vl_udp_triggers.inc"
 #include "kernel/core/actions/163_vl_tchk_triggers.inc"
-    // Specify path and interconnect delay triggers: actions 177 to 181
-    UNBUILT(qvktVlMITDDst)
-    UNBUILT(qvktVlMITDSrc)
-    UNBUILT(qvktVlPathIn)
-    UNBUILT(qvktVlPathInEdge)
-    UNBUILT(qvktVlPathOutput)
+#include "kernel/core/actions/177_vl_specify_triggers.inc"
     // Value-change-link triggers: actions 182 to 193
     UNBUILT(qvktVclLogNetObj)
     UNBUILT(qvktVclLogNetBit)
@@ -412,8 +407,7 @@ L_zero_action_is_undefined:   // 0
     UNBUILT(qvktVclDriver)
 #include "kernel/core/actions/194_vl_wakeup_nba.inc"
 #include "kernel/core/actions/195_vl_driver_events.inc"
-    // The path pulse event: action 200
-    UNBUILT(qvkeVlPathPulse)
+#include "kernel/core/actions/200_vl_path_pulse.inc"
 #include "kernel/core/actions/201_vl_net_events.inc"
 #include "kernel/core/actions/203_vl_threads.inc"
 #include "kernel/core/actions/206_vl_nba.inc"

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "kernel/core/process_rec.h"
+#include "kernel/core/vl_net_actions.h"
 
 struct vl_ktchk;
 
@@ -101,3 +102,30 @@ struct vl_tchk_hooks_t {
 };
 extern vl_tchk_hooks_t vl_tchk_hooks;
 void vl_tchk_hooks_reset(void);
+
+// The specify actions' records.
+struct waveform;
+struct vl_kdriver;
+// A path input's trigger: the time cell of its last counted change; an
+// edge-sensitive input's also its edge mask.
+struct vl_kpath_in_trigger {
+    trigger_rec *next;
+    void *action;
+    int64_t *cell;
+    uint32_t unused;
+    uint32_t edge;
+};
+// An interconnect source's trigger: its last change and its driver.
+struct vl_kmitd_src_trigger {
+    trigger_rec *next;
+    void *action;
+    uint32_t time_lo;
+    int32_t time_hi;
+    vl_kdriver *driver;
+};
+static_assert(sizeof(vl_kmitd_src_trigger) == 20);
+// A path output's driver and its pending transactions.
+struct vl_kpath_driver {
+    vl_kdriver driver;
+    waveform *pending;
+};

@@ -49,6 +49,7 @@
 #include "kernel/verilog/vl_prim_hooks.h"
 #include "kernel/verilog/vl_restart.h"
 #include "kernel/verilog/vl_tchk.h"
+#include "kernel/verilog/vl_path.h"
 #include "kernel/load/startup/options.h"
 #include "kernel/verilog/systf_args.h"
 #include "kernel/load/elab/elab_driver.h"
@@ -396,6 +397,7 @@ static const slot_binding kernel_slots[] = {
     BIND("vl_create_period", vl_create_period),
     BIND("vl_create_nochange", vl_create_nochange),
     BIND("vl_create_setuphold", vl_create_setuphold),
+    BIND("vl_create_spath", vl_create_spath),
 };
 #undef BIND
 
@@ -509,7 +511,11 @@ static const char *tchk_scope_file(void *scope)
     const char *file = scope ? hier_source_file(static_cast<hier_rec *>(scope)) : nullptr;
     return file ? file : "";
 }
-static void tchk_restart(int) { vl_tchk_reset(); }
+static void tchk_restart(int)
+{
+    vl_tchk_reset();
+    vl_path_reset();
+}
 
 // Restart: the count of Verilog module instances.
 static void instance_count_step(int) { vl_instance_count_reset(); }
@@ -555,6 +561,18 @@ static void bind_verilog_routines()
     vl_tchk_switches.notifier = timing_options.notifier;
     vl_tchk_switches.negative = !timing_options.no_neg_tchk;
     vl_tchk_switches.ntc_warn = timing_options.ntc_warn;
+    vl_path_bind();
+    vl_path_hooks.current_scope = tchk_scope;
+    vl_path_hooks.scope_file = tchk_scope_file;
+    vl_path_hooks.runtime_error = delay_elab_error;
+    vl_path_switches.specify = !timing_options.nospecify;
+    vl_path_switches.path_edge = !timing_options.no_path_edge;
+    vl_path_switches.alt_delays = timing_options.alt_path_delays;
+    vl_path_switches.transport = timing_options.transport_path_delays;
+    vl_path_switches.pulse_msg = timing_options.pulse_msg;
+    vl_path_switches.on_detect = timing_options.pulse_e_ondetect;
+    vl_path_switches.pulse_r = timing_options.pulse_r;
+    vl_path_switches.pulse_e = timing_options.pulse_e;
 }
 
 static void bind_runtime_routines()
