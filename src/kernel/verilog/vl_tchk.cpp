@@ -566,6 +566,7 @@ static void fill_event(vl_tchk_rec *c, vl_tchk_event *e, vl_net_slot *bits, cons
     e->opposite = opposite_of(e->edge);
     e->cond_mask = (uint8_t)(mask & 15);
     e->condition = cond && cond[0].net ? &cond[0].net->value : nullptr;
+    c->conditions[e == &c->first ? 0 : 1] = cond;
 }
 
 static int64_t limit_ticks(vl_tchk_rec *c, const vreg *value, const type_desc *type)
@@ -818,6 +819,12 @@ void vl_create_setuphold(const uint32_t *descriptor, const vreg *limit, const ty
 
 void vl_tchk_update_delayed_nets(void)
 {
+    for (vl_tchk_rec *c = all_checks; c; c = c->next_of_all) {
+        vl_tchk_event *events[2] = {&c->first, &c->second};
+        for (int k = 0; k < 2; k++)
+            if (c->conditions[k] && c->conditions[k][0].net)
+                events[k]->condition = &c->conditions[k][0].net->value;
+    }
     // Nothing is pending until delayed nets are made.
     delayed_nets_pending = 0;
 }

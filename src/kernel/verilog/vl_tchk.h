@@ -60,6 +60,7 @@ struct vl_tchk_rec {
     uint32_t enabled;
     const char *file;            // the source file of its module
     vl_tchk_rec *next_of_all;
+    vl_net_slot *conditions[2];  // the events' condition bits (ports may join their nets)
 };
 
 struct vl_tchk_queue_node {
@@ -123,6 +124,8 @@ void vl_create_setuphold(const uint32_t *descriptor, const vreg *limit, const ty
 
 void vl_tchk_enable(vl_tchk_rec *check, int use_delayed);
 int vl_tchk_allows_negative(const vl_tchk_rec *check);
+// At the end of elaboration: the conditions read the nets their bits
+// ended up in after the ports were connected, and the delayed nets' delays.
 void vl_tchk_update_delayed_nets(void);
 
 // The bodies the kernel's check processes call.
