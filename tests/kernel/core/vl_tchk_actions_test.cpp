@@ -263,4 +263,102 @@ TEST_F(TchkTest, ConditionsAtXFollowTheMask)
     EXPECT_TRUE(vl_tchk_cond_holds(&e));
 }
 
+// Path inputs stamp only value changes (not a change of strength alone) and,
+// edge-sensitive, only the changes in their mask.
+TEST_F(TchkTest, PathInputsStampTheirChangesAndEdgeMasksSelectThem)
+{
+    struct row {
+        int action;
+        uint32_t edge, word;
+        int stamps;
+    } rows[] = {
+        {ACT_qvktVlPathIn, 0, 1, 1},     {ACT_qvktVlPathIn, 0, 64, 1},
+        {ACT_qvktVlPathIn, 0, 128, 0},   {ACT_qvktVlPathInEdge, 0x0D, 1, 1},
+        {ACT_qvktVlPathInEdge, 0x0D, 8, 1}, {ACT_qvktVlPathInEdge, 0x0D, 2, 0},
+        {ACT_qvktVlPathInEdge, 0x0D, 32, 0}, {ACT_qvktVlPathInEdge, 0x0D, 128, 0},
+    };
+    for (const auto &r : rows) {
+        int64_t cell = -1;
+        vl_kpath_in_trigger t = {};
+        t.action = action_address(r.action);
+        t.cell = &cell;
+        t.edge = r.edge;
+        t.next = automata->trigger_sentinel;
+        now = mk64(25);
+        uint8_t v = 1;
+        qv_actions(reinterpret_cast<trigger_rec *>(&t), r.word, &v);
+        EXPECT_EQ(cell, r.stamps ? 25 : -1) << r.action << " " << r.word;
+    }
+}
+
+// An interconnect source stamps a value change, gives its driver the new
+// byte and queues the destination net once.
+TEST_F(TchkTest, InterconnectSourceDrivesItsDriverAndQueuesTheNetOnce)
+{
+    vl_knet net = {};
+    net.update_action = action_address(ACT_qvksNULL);
+    vl_kdriver d = {};
+    d.net = &net;
+    vl_kmitd_src_trigger t = {};
+    t.action = action_address(ACT_qvktVlMITDSrc);
+    t.driver = &d;
+    t.time_lo = 7;
+    t.next = automata->trigger_sentinel;
+    now = mk64(40);
+    uint8_t v = 0x1D;
+    qv_actions(reinterpret_cast<trigger_rec *>(&t), 128, &v);   // strength only: no stamp
+    EXPECT_EQ(t.time_lo, 7u);
+    EXPECT_EQ(d.current, 0x1D);
+    EXPECT_EQ(reinterpret_cast<void *>(signal_update_list), reinterpret_cast<void *>(&net));
+    v = 0x1C;
+    qv_actions(reinterpret_cast<trigger_rec *>(&t), 2, &v);
+    EXPECT_EQ(t.time_lo, 40u);
+    EXPECT_EQ(d.current, 0x1C);
+    EXPECT_EQ(net.update_link, reinterpret_cast<vl_knet *>(automata->signal_sentinel));   // queued once
+    signal_update_list = automata->signal_sentinel;
+    signal_update_append = &signal_update_list;
+    net.update_link = nullptr;
+}
+
+// A path output with two pending transactions: the first is delivered at
+// its time, the second scheduled at its own absolute time and delivered
+// then, each queueing the net.
+TEST_F(TchkTest, PathPulseDeliversItsTransactionsInTurn)
+{
+    static vl_kpath_driver d;
+    static vl_knet net;
+    memset(&d, 0, sizeof d);
+    memset(&net, 0, sizeof net);
+    net.update_action = action_address(ACT_qvksNULL);
+    d.driver.net = &net;
+    d.driver.current = 0x1F;
+    vl_schedule_hooks.store_path_pulse = [](void *r, uint8_t, QvEvent *e) {
+        static_cast<vl_kpath_driver *>(r)->driver.pending_event = e;
+    };
+    waveform *a = alloc_waveform(1), *b = alloc_waveform(1);
+    *static_cast<uint8_t *>(a->value) = 0x1D;
+    a->time = mk64(3);
+    *static_cast<uint8_t *>(b->value) = 0x1C;
+    b->time = mk64(8);
+    a->next = b;
+    b->prev = a;
+    a->prev = b->next = nullptr;
+    d.pending = a;
+    schedule_vl_path_pulse(&d, 0x1D, 3, 0);
+    schedule_run_end(5, 0);
+    EXPECT_EQ(qv_actions(nullptr, 0, nullptr), (uint32_t)RUN_OK);
+    EXPECT_EQ(d.driver.current, 0x1D);
+    EXPECT_EQ(d.pending, b);
+    EXPECT_EQ(b->prev, nullptr);
+    ASSERT_NE(d.driver.pending_event, nullptr);
+    tvrTime64T at;
+    event_time(d.driver.pending_event, &at);
+    EXPECT_EQ(t64(at), 8);
+    schedule_run_end(10, 0);
+    EXPECT_EQ(qv_actions(nullptr, 0, nullptr), (uint32_t)RUN_OK);
+    EXPECT_EQ(d.driver.current, 0x1C);
+    EXPECT_EQ(d.pending, nullptr);
+    EXPECT_EQ(d.driver.pending_event, nullptr);
+}
+
 }   // namespace
