@@ -76,22 +76,34 @@ STATIC_LABEL L1208
 STATIC_DATA fill:48
 STATIC_LABEL L1308
 STATIC_DATA fill:48
+STATIC_LABEL L1109
+.word 17039385 10
+STATIC_DATA L1009
+.word 0
+STATIC_LABEL L1209
+STATIC_DATA fill:48
+STATIC_LABEL L1309
+STATIC_DATA fill:48
 STATIC_LABEL L998
 STATIC_DATA fill:48
 STATIC_LABEL L999
 STATIC_DATA fill:48
-STATIC_LABEL L212
-.word 13500416 0 155 0 0 0 0 0 0
-STATIC_LABEL L213
-STATIC_DATA fill:48
 STATIC_LABEL L214
-.word 13500416 0 156 0 0 14 0 0 0
+.word 13500416 0 171 0 0 0 0 0 0
 STATIC_LABEL L215
-.word 13500416 0 157 0 0 0 0 0 1
+STATIC_DATA fill:48
 STATIC_LABEL L216
-.word 13500416 0 158 0 0 0 13 0 0
+.word 13500416 0 172 0 0 14 0 0 0
 STATIC_LABEL L217
-.word 13500416 0 159 0 0 0 0 0 0
+.word 13500416 0 173 0 0 0 0 0 1
+STATIC_LABEL L218
+.word 13500416 0 174 0 0 0 13 0 0
+STATIC_LABEL L219
+.word 13500416 0 175 0 0 0 0 0 0
+STATIC_LABEL L220
+.word 13500416 0 176 0 0 0 0 0 0
+STATIC_LABEL L221
+.word 13500416 0 177 0 0 0 0 0 0
 STATIC_LABEL L1600
 STATIC_DOUBLE #0, #1074266112
 STATIC_LABEL L1601
@@ -104,6 +116,10 @@ STATIC_LABEL L1604
 STATIC_DOUBLE #0, #1074790400
 STATIC_LABEL L1605
 STATIC_DOUBLE #0, #1073741824
+STATIC_LABEL L1606
+STATIC_DOUBLE #0, #1074266112
+STATIC_LABEL L1607
+STATIC_DOUBLE #0, #1075314688
 STATIC_LABEL L200
 .word 35 402 1
 STATIC_DATA L1000
@@ -132,17 +148,24 @@ STATIC_LABEL L208
 .word 16777251 404 9
 STATIC_DATA L1008
 STATIC_LABEL L209
-.word 9437394 1
-STATIC_DATA L218
-.word 2 3
+.word 35 404 10
+STATIC_DATA L1009
 STATIC_LABEL L210
-.word 10223826 2
-STATIC_DATA L219
-.word 1 2
+.word 9437394 1
+STATIC_DATA L222
+.word 2 3
 STATIC_LABEL L211
-.word 10223826 3
-STATIC_DATA L220
+.word 10223826 2
+STATIC_DATA L223
 .word 1 2
+STATIC_LABEL L212
+.word 10223826 3
+STATIC_DATA L224
+.word 1 2
+STATIC_LABEL L213
+.word 9437394 4
+STATIC_DATA L225
+.word 2 3
 STATIC_LABEL L1000
 .asciz "a"
 STATIC_LABEL L1001
@@ -161,16 +184,20 @@ STATIC_LABEL L1007
 .asciz "q"
 STATIC_LABEL L1008
 .asciz "vo"
-STATIC_LABEL L218
+STATIC_LABEL L1009
+.asciz "m"
+STATIC_LABEL L222
 .asciz "g0"
-STATIC_LABEL L219
+STATIC_LABEL L223
 .asciz "g1"
-STATIC_LABEL L220
+STATIC_LABEL L224
 .asciz "g2"
+STATIC_LABEL L225
+.asciz "g3"
 
 L3:
         SIM_ENTRY
-        C_PARAM #216
+        C_PARAM #240
         C_PARAM #0
         C_PARAM #0
         C_CALL @init_arch, t0/l
@@ -274,6 +301,16 @@ L8:
         C_PARAM #1
         C_PARAM #0
         C_CALL_PROC @vl_init_type
+        C_PARAM L1209
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1309
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
         C_PARAM L998
         C_PARAM #10
         C_PARAM #31
@@ -347,7 +384,14 @@ L8:
         C_PARAM #0
         C_PARAM #1
         C_CALL_PROC @vl_init_net
-        C_PARAM #9
+        C_PARAM #0
+        C_PARAM &[esi+216]
+        C_PARAM L1109
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #10
         C_CALL_PROC @vl_create_ports
         C_PARAM #0
         C_PARAM L200
@@ -394,8 +438,13 @@ L8:
         C_PARAM &[esi+192]
         C_PARAM L1208
         C_CALL_PROC @vl_init_port
-        C_PARAM #0
+        C_PARAM #9
         C_PARAM L209
+        C_PARAM &[esi+216]
+        C_PARAM #0
+        C_CALL_PROC @vl_init_port
+        C_PARAM #0
+        C_PARAM L210
         C_PARAM #0
         C_PARAM #6
         C_PARAM #6
@@ -405,7 +454,7 @@ L8:
         C_PARAM m4[esi+40]
         C_CALL_PROC @vl_create_primitive
         C_PARAM #0
-        C_PARAM L210
+        C_PARAM L211
         C_PARAM #0
         C_PARAM #6
         C_PARAM #6
@@ -414,7 +463,7 @@ L8:
         C_PARAM m4[esi+16]
         C_CALL_PROC @vl_create_primitive
         C_PARAM #0
-        C_PARAM L211
+        C_PARAM L212
         C_PARAM #0
         C_PARAM #6
         C_PARAM #6
@@ -432,24 +481,34 @@ L8:
         C_PARAM #0
         C_PARAM #2
         C_CALL_PROC @vl_create_contasgn_fast
+        C_PARAM #0
+        C_PARAM L213
+        C_PARAM #0
+        C_PARAM #6
+        C_PARAM #6
+        C_PARAM #0
+        C_PARAM m4[esi+232]
+        C_PARAM m4[esi+16]
+        C_PARAM m4[esi+40]
+        C_CALL_PROC @vl_create_primitive
         C_PARAM #2
         C_PARAM L1600
         C_PARAM L999
         C_PARAM L1601
         C_PARAM L999
         C_CALL @vl_create_spath_delay, t600
-        C_PARAM L213
+        C_PARAM L215
         C_PARAM #11
         C_PARAM #1
         C_PARAM #0
         C_CALL_PROC @vl_init_type
-        C_PARAM L212
+        C_PARAM L214
         C_PARAM #1
         C_PARAM #0
         C_PARAM t600/l
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L213
+        C_PARAM L215
         C_PARAM #0
         C_PARAM #0
         C_PARAM m4[esi+136]
@@ -462,7 +521,7 @@ L8:
         C_PARAM L1602
         C_PARAM L999
         C_CALL @vl_create_spath_delay, t601
-        C_PARAM L214
+        C_PARAM L216
         C_PARAM #0
         C_PARAM m4[esi+64]
         C_PARAM t601/l
@@ -479,7 +538,7 @@ L8:
         C_PARAM L1603
         C_PARAM L999
         C_CALL @vl_create_spath_delay, t602
-        C_PARAM L215
+        C_PARAM L217
         C_PARAM #0
         C_PARAM #0
         C_PARAM t602/l
@@ -496,7 +555,7 @@ L8:
         C_PARAM L1604
         C_PARAM L999
         C_CALL @vl_create_spath_delay, t603
-        C_PARAM L216
+        C_PARAM L218
         C_PARAM #0
         C_PARAM #0
         C_PARAM t603/l
@@ -513,7 +572,7 @@ L8:
         C_PARAM L1605
         C_PARAM L999
         C_CALL @vl_create_spath_delay, t604
-        C_PARAM L217
+        C_PARAM L219
         C_PARAM #0
         C_PARAM #0
         C_PARAM t604/l
@@ -525,6 +584,40 @@ L8:
         C_PARAM m4[esi+208]
         C_PARAM L1204
         C_PARAM m4[esi+112]
+        C_CALL_PROC @vl_create_spath
+        C_PARAM #1
+        C_PARAM L1606
+        C_PARAM L999
+        C_CALL @vl_create_spath_delay, t605
+        C_PARAM L220
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM t605/l
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM m4[esi+232]
+        C_PARAM #0
+        C_PARAM m4[esi+16]
+        C_CALL_PROC @vl_create_spath
+        C_PARAM #1
+        C_PARAM L1607
+        C_PARAM L999
+        C_CALL @vl_create_spath_delay, t606
+        C_PARAM L221
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM t606/l
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM m4[esi+232]
+        C_PARAM #0
+        C_PARAM m4[esi+40]
         C_CALL_PROC @vl_create_spath
 L9:
         BNEQ m4@vl_init_phase, #3, L11

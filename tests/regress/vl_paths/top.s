@@ -77,13 +77,21 @@ STATIC_LABEL L1208
 STATIC_DATA fill:48
 STATIC_LABEL L1308
 STATIC_DATA fill:48
+STATIC_LABEL L1109
+.word 17039385 10
+STATIC_DATA L1009
+.word 0
+STATIC_LABEL L1209
+STATIC_DATA fill:48
+STATIC_LABEL L1309
+STATIC_DATA fill:48
 STATIC_LABEL L998
 STATIC_DATA fill:48
 STATIC_LABEL L999
 STATIC_DATA fill:48
-STATIC_LABEL L250
-.word 14811156 0 10
-STATIC_DATA L248
+STATIC_LABEL L254
+.word 14811156 0 11
+STATIC_DATA L252
 .word 0 0 0
 STATIC_LABEL L201
 .word 30 0 0
@@ -159,6 +167,10 @@ STATIC_LABEL L246
 .word 1 0
 STATIC_LABEL L247
 .word 1 0
+STATIC_LABEL L249
+.word 0 0
+STATIC_LABEL L251
+.word 0 0
 STATIC_LABEL L1000
 .asciz "a"
 STATIC_LABEL L1001
@@ -177,9 +189,11 @@ STATIC_LABEL L1007
 .asciz "vi"
 STATIC_LABEL L1008
 .asciz "vo"
-STATIC_LABEL L248
+STATIC_LABEL L1009
+.asciz "m"
+STATIC_LABEL L252
 .asciz "u1"
-STATIC_LABEL L249
+STATIC_LABEL L253
 .asciz "pcell"
 STATIC_LABEL L200
 .asciz "ra"
@@ -194,7 +208,7 @@ STATIC_LABEL L212
 
 L3:
         SIM_ENTRY
-        C_PARAM #696
+        C_PARAM #720
         C_PARAM #0
         C_PARAM #0
         C_CALL @init_arch, t0/l
@@ -211,15 +225,15 @@ L3:
         C_PARAM #0
         C_CALL_PROC @vl_init_type
         C_PARAM #0
-        C_PARAM L250
-        C_PARAM L249
+        C_PARAM L254
+        C_PARAM L253
         C_PARAM #0
         C_PARAM #0
         C_PARAM #0
         C_PARAM #0
         C_PARAM #0
         C_CALL @vl_instantiate, t80
-        STORE4 m4[esi+216], t80/l
+        STORE4 m4[esi+240], t80/l
         RETURN
 L8:
         BNEQ m4@vl_init_phase, #2, L9
@@ -229,10 +243,10 @@ L8:
         C_PARAM #0
         C_CALL_PROC @vl_init_type
         C_PARAM #0
-        C_PARAM &[esi+476]
+        C_PARAM &[esi+500]
         C_PARAM L201
         C_PARAM L202
-        C_PARAM &[esi+512]
+        C_PARAM &[esi+536]
         C_CALL_PROC @vl_init_var
         C_PARAM L205
         C_PARAM #10
@@ -240,10 +254,10 @@ L8:
         C_PARAM #0
         C_CALL_PROC @vl_init_type
         C_PARAM #0
-        C_PARAM &[esi+520]
+        C_PARAM &[esi+544]
         C_PARAM L204
         C_PARAM L205
-        C_PARAM &[esi+556]
+        C_PARAM &[esi+580]
         C_CALL_PROC @vl_init_var
         C_PARAM L208
         C_PARAM #10
@@ -251,10 +265,10 @@ L8:
         C_PARAM #0
         C_CALL_PROC @vl_init_type
         C_PARAM #0
-        C_PARAM &[esi+564]
+        C_PARAM &[esi+588]
         C_PARAM L207
         C_PARAM L208
-        C_PARAM &[esi+600]
+        C_PARAM &[esi+624]
         C_CALL_PROC @vl_init_var
         C_PARAM L211
         C_PARAM #10
@@ -262,10 +276,10 @@ L8:
         C_PARAM #0
         C_CALL_PROC @vl_init_type
         C_PARAM #0
-        C_PARAM &[esi+608]
+        C_PARAM &[esi+632]
         C_PARAM L210
         C_PARAM L211
-        C_PARAM &[esi+644]
+        C_PARAM &[esi+668]
         C_CALL_PROC @vl_init_var
         C_PARAM L214
         C_PARAM #10
@@ -273,10 +287,10 @@ L8:
         C_PARAM #0
         C_CALL_PROC @vl_init_type
         C_PARAM #0
-        C_PARAM &[esi+652]
+        C_PARAM &[esi+676]
         C_PARAM L213
         C_PARAM L214
-        C_PARAM &[esi+688]
+        C_PARAM &[esi+712]
         C_CALL_PROC @vl_init_var
         C_PARAM L1200
         C_PARAM #11
@@ -368,6 +382,16 @@ L8:
         C_PARAM #1
         C_PARAM #0
         C_CALL_PROC @vl_init_type
+        C_PARAM L1209
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1309
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
         C_PARAM L998
         C_PARAM #10
         C_PARAM #31
@@ -442,9 +466,16 @@ L8:
         C_PARAM #1
         C_CALL_PROC @vl_init_net
         C_PARAM #0
+        C_PARAM &[esi+216]
+        C_PARAM L1109
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
         C_PARAM m4[esi+16]
         C_PARAM #0
-        C_PARAM &[esi+476]
+        C_PARAM &[esi+500]
         C_PARAM L200
         C_PARAM #6
         C_PARAM #6
@@ -454,7 +485,7 @@ L8:
         C_PARAM #0
         C_PARAM m4[esi+40]
         C_PARAM #0
-        C_PARAM &[esi+520]
+        C_PARAM &[esi+544]
         C_PARAM L203
         C_PARAM #6
         C_PARAM #6
@@ -464,7 +495,7 @@ L8:
         C_PARAM #0
         C_PARAM m4[esi+64]
         C_PARAM #0
-        C_PARAM &[esi+564]
+        C_PARAM &[esi+588]
         C_PARAM L206
         C_PARAM #6
         C_PARAM #6
@@ -474,7 +505,7 @@ L8:
         C_PARAM #0
         C_PARAM m4[esi+88]
         C_PARAM #0
-        C_PARAM &[esi+608]
+        C_PARAM &[esi+632]
         C_PARAM L209
         C_PARAM #6
         C_PARAM #6
@@ -484,7 +515,7 @@ L8:
         C_PARAM #0
         C_PARAM m4[esi+184]
         C_PARAM L1207
-        C_PARAM &[esi+652]
+        C_PARAM &[esi+676]
         C_PARAM L212
         C_PARAM #6
         C_PARAM #6
@@ -552,8 +583,13 @@ L9:
         C_PARAM #1
         C_CALL_PROC @vl_create_conn
         C_PARAM #0
-        C_PARAM m4[esi+216]
-        C_PARAM L249
+        C_PARAM &[esi+216]
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_create_conn
+        C_PARAM #0
+        C_PARAM m4[esi+240]
+        C_PARAM L253
         C_PARAM #0
         C_PARAM #0
         C_PARAM #0
@@ -568,42 +604,42 @@ L11:
 L215:
         SIM_ENTRY
 L217:
-        LINE #25
-        C_PARAM &[esi+512]
+        LINE #26
+        C_PARAM &[esi+536]
         C_PARAM L202
         C_PARAM L218
         C_PARAM L219
-        C_PARAM m4[esi+496]
+        C_PARAM m4[esi+520]
         C_CALL @vl_reg_asgn, t202/l
-        LINE #26
-        C_PARAM &[esi+556]
+        LINE #27
+        C_PARAM &[esi+580]
         C_PARAM L205
         C_PARAM L220
         C_PARAM L219
-        C_PARAM m4[esi+540]
+        C_PARAM m4[esi+564]
         C_CALL @vl_reg_asgn, t203/l
-        LINE #27
-        C_PARAM &[esi+600]
+        LINE #28
+        C_PARAM &[esi+624]
         C_PARAM L208
         C_PARAM L221
         C_PARAM L219
-        C_PARAM m4[esi+584]
+        C_PARAM m4[esi+608]
         C_CALL @vl_reg_asgn, t204/l
-        LINE #28
-        C_PARAM &[esi+644]
+        LINE #29
+        C_PARAM &[esi+668]
         C_PARAM L211
         C_PARAM L222
         C_PARAM L219
-        C_PARAM m4[esi+628]
+        C_PARAM m4[esi+652]
         C_CALL @vl_reg_asgn, t205/l
-        LINE #29
-        C_PARAM &[esi+688]
+        LINE #30
+        C_PARAM &[esi+712]
         C_PARAM L214
         C_PARAM L223
         C_PARAM L224
-        C_PARAM m4[esi+672]
+        C_PARAM m4[esi+696]
         C_CALL @vl_reg_asgn, t206/l
-        LINE #30
+        LINE #31
         C_PARAM #10
         C_PARAM #0
         C_PARAM L225
@@ -611,13 +647,13 @@ L217:
         WAIT L225
 L225:
         SIM_REENTRY
-        C_PARAM &[esi+512]
+        C_PARAM &[esi+536]
         C_PARAM L202
         C_PARAM L226
         C_PARAM L219
-        C_PARAM m4[esi+496]
+        C_PARAM m4[esi+520]
         C_CALL @vl_reg_asgn, t207/l
-        LINE #31
+        LINE #32
         C_PARAM #10
         C_PARAM #0
         C_PARAM L227
@@ -625,20 +661,20 @@ L225:
         WAIT L227
 L227:
         SIM_REENTRY
-        C_PARAM &[esi+512]
+        C_PARAM &[esi+536]
         C_PARAM L202
         C_PARAM L228
         C_PARAM L219
-        C_PARAM m4[esi+496]
+        C_PARAM m4[esi+520]
         C_CALL @vl_reg_asgn, t208/l
-        LINE #32
-        C_PARAM &[esi+600]
+        LINE #33
+        C_PARAM &[esi+624]
         C_PARAM L208
         C_PARAM L229
         C_PARAM L219
-        C_PARAM m4[esi+584]
+        C_PARAM m4[esi+608]
         C_CALL @vl_reg_asgn, t209/l
-        LINE #33
+        LINE #34
         C_PARAM #10
         C_PARAM #0
         C_PARAM L230
@@ -646,27 +682,27 @@ L227:
         WAIT L230
 L230:
         SIM_REENTRY
-        C_PARAM &[esi+512]
+        C_PARAM &[esi+536]
         C_PARAM L202
         C_PARAM L231
         C_PARAM L219
-        C_PARAM m4[esi+496]
+        C_PARAM m4[esi+520]
         C_CALL @vl_reg_asgn, t210/l
-        LINE #34
-        C_PARAM &[esi+644]
+        LINE #35
+        C_PARAM &[esi+668]
         C_PARAM L211
         C_PARAM L232
         C_PARAM L219
-        C_PARAM m4[esi+628]
+        C_PARAM m4[esi+652]
         C_CALL @vl_reg_asgn, t211/l
-        LINE #35
-        C_PARAM &[esi+688]
+        LINE #36
+        C_PARAM &[esi+712]
         C_PARAM L214
         C_PARAM L233
         C_PARAM L224
-        C_PARAM m4[esi+672]
+        C_PARAM m4[esi+696]
         C_CALL @vl_reg_asgn, t212/l
-        LINE #36
+        LINE #37
         C_PARAM #10
         C_PARAM #0
         C_PARAM L234
@@ -674,20 +710,20 @@ L230:
         WAIT L234
 L234:
         SIM_REENTRY
-        C_PARAM &[esi+644]
+        C_PARAM &[esi+668]
         C_PARAM L211
         C_PARAM L235
         C_PARAM L219
-        C_PARAM m4[esi+628]
+        C_PARAM m4[esi+652]
         C_CALL @vl_reg_asgn, t213/l
-        LINE #37
-        C_PARAM &[esi+688]
+        LINE #38
+        C_PARAM &[esi+712]
         C_PARAM L214
         C_PARAM L236
         C_PARAM L224
-        C_PARAM m4[esi+672]
+        C_PARAM m4[esi+696]
         C_CALL @vl_reg_asgn, t214/l
-        LINE #38
+        LINE #39
         C_PARAM #10
         C_PARAM #0
         C_PARAM L237
@@ -695,13 +731,13 @@ L234:
         WAIT L237
 L237:
         SIM_REENTRY
-        C_PARAM &[esi+512]
+        C_PARAM &[esi+536]
         C_PARAM L202
         C_PARAM L238
         C_PARAM L219
-        C_PARAM m4[esi+496]
+        C_PARAM m4[esi+520]
         C_CALL @vl_reg_asgn, t215/l
-        LINE #39
+        LINE #40
         C_PARAM #1
         C_PARAM #0
         C_PARAM L239
@@ -709,13 +745,13 @@ L237:
         WAIT L239
 L239:
         SIM_REENTRY
-        C_PARAM &[esi+512]
+        C_PARAM &[esi+536]
         C_PARAM L202
         C_PARAM L240
         C_PARAM L219
-        C_PARAM m4[esi+496]
+        C_PARAM m4[esi+520]
         C_CALL @vl_reg_asgn, t216/l
-        LINE #40
+        LINE #41
         C_PARAM #9
         C_PARAM #0
         C_PARAM L241
@@ -723,20 +759,20 @@ L239:
         WAIT L241
 L241:
         SIM_REENTRY
-        C_PARAM &[esi+556]
+        C_PARAM &[esi+580]
         C_PARAM L205
         C_PARAM L242
         C_PARAM L219
-        C_PARAM m4[esi+540]
+        C_PARAM m4[esi+564]
         C_CALL @vl_reg_asgn, t217/l
-        LINE #41
-        C_PARAM &[esi+512]
+        LINE #42
+        C_PARAM &[esi+536]
         C_PARAM L202
         C_PARAM L243
         C_PARAM L219
-        C_PARAM m4[esi+496]
+        C_PARAM m4[esi+520]
         C_CALL @vl_reg_asgn, t218/l
-        LINE #42
+        LINE #43
         C_PARAM #10
         C_PARAM #0
         C_PARAM L244
@@ -744,26 +780,54 @@ L241:
         WAIT L244
 L244:
         SIM_REENTRY
-        C_PARAM &[esi+556]
+        C_PARAM &[esi+580]
         C_PARAM L205
         C_PARAM L245
         C_PARAM L219
-        C_PARAM m4[esi+540]
+        C_PARAM m4[esi+564]
         C_CALL @vl_reg_asgn, t219/l
-        LINE #43
-        C_PARAM &[esi+512]
+        LINE #44
+        C_PARAM &[esi+536]
         C_PARAM L202
         C_PARAM L246
         C_PARAM L219
-        C_PARAM m4[esi+496]
+        C_PARAM m4[esi+520]
         C_CALL @vl_reg_asgn, t220/l
-        LINE #44
-        C_PARAM &[esi+644]
+        LINE #45
+        C_PARAM &[esi+668]
         C_PARAM L211
         C_PARAM L247
         C_PARAM L219
-        C_PARAM m4[esi+628]
+        C_PARAM m4[esi+652]
         C_CALL @vl_reg_asgn, t221/l
+        LINE #46
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM L248
+        C_CALL_PROC @vl_delay_thread
+        WAIT L248
+L248:
+        SIM_REENTRY
+        C_PARAM &[esi+668]
+        C_PARAM L211
+        C_PARAM L249
+        C_PARAM L219
+        C_PARAM m4[esi+652]
+        C_CALL @vl_reg_asgn, t222/l
+        LINE #47
+        C_PARAM #1
+        C_PARAM #0
+        C_PARAM L250
+        C_CALL_PROC @vl_delay_thread
+        WAIT L250
+L250:
+        SIM_REENTRY
+        C_PARAM &[esi+536]
+        C_PARAM L202
+        C_PARAM L251
+        C_PARAM L219
+        C_PARAM m4[esi+520]
+        C_CALL @vl_reg_asgn, t223/l
         C_CALL_PROC @vl_end_thread
         WAIT
         RETURN
