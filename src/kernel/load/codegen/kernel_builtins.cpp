@@ -564,7 +564,7 @@ static void bind_verilog_routines()
     vl_path_bind();
     vl_path_hooks.current_scope = tchk_scope;
     vl_path_hooks.scope_file = tchk_scope_file;
-    vl_path_hooks.runtime_error = delay_elab_error;
+    vl_path_hooks.runtime_error = net_runtime_error;
     vl_path_switches.specify = !timing_options.nospecify;
     vl_path_switches.path_edge = !timing_options.no_path_edge;
     vl_path_switches.alt_delays = timing_options.alt_path_delays;
