@@ -64,7 +64,9 @@ Timing checks (the twin writes them in the module's specify block):
                                  edge[01,x1]] NET [&&& COND], COND one of
                                  NET, ~NET, (NET == 1), (NET == 0); limits
                                  are numbers in the module's unit; the
-                                 notifier is a register
+                                 notifier is a register; $setuphold's
+                                 delayed reference and data nets are its
+                                 eighth and ninth arguments
 
     path [if (C)|ifnone] (IN... *> OUT...) = D[, D...]
                                  a module path ('=>' a parallel one; the
@@ -1149,8 +1151,14 @@ def write_unit(d, out):
             # $setuphold: setup, hold; $recrem: its removal half is the
             # setup half (data before reference).
             l1, l2 = (args[2], args[3]) if kind == 'setuphold' else (args[3], args[2])
+            def delayed(n):
+                a = args[n].strip() if len(args) > n else ''
+                if not a:
+                    return ['#0', '#0']
+                i, (_, wd, _) = d.net(a)
+                return ['m4[esi+%d]' % (24 * i + 16), '#0' if wd == 1 else 'L%d' % (1200 + i)]
             call('vl_create_setuphold', desc, *limit(l1), notifier(4), *event(args[0]), *event(args[1]),
-                 *limit(l2), '#0', '#0', '#0', '#0')
+                 *limit(l2), *delayed(7), *delayed(8))
     for label, aval, bval, width in consts:
         w('STATIC_LABEL L%d\n' % label)
         words = []

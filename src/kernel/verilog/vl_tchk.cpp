@@ -56,7 +56,16 @@ static void plain_bit_name(const vl_net_slot *bits, uint32_t index, char *out, s
     snprintf(out, size, "%s%s", o && o->decl && o->decl->name ? o->decl->name : "", suffix);
 }
 static void plain_elab_error(const char *text) { rt_report(SEV_ERROR, "%s\n", text); }
-vl_tchk_hooks_verilog_t vl_tchk_verilog_hooks = {no_scope, no_file, plain_bit_name, plain_elab_error};
+static void plain_elab_warning(const char *text) { rt_report(SEV_WARNING, "%s\n", text); }
+static void *no_element(vl_net_rec **, vl_net_rec **)
+{
+    routine_not_built("vl_create_mipd");
+    return nullptr;
+}
+static void no_element_delay(void *, int64_t) { routine_not_built("vl_tchk_set_element_delay"); }
+vl_tchk_hooks_verilog_t vl_tchk_verilog_hooks = {no_scope,           no_file,    plain_bit_name,
+                                                 plain_elab_error,   plain_elab_warning, no_element,
+                                                 no_element_delay};
 
 static inline vl_ktchk *kview(vl_tchk_rec *c) { return reinterpret_cast<vl_ktchk *>(c); }
 static inline uint32_t kind_of(const vl_tchk_rec *c) { return c->descriptor ? c->descriptor[0] >> 16 : 0; }
@@ -265,6 +274,30 @@ void vl_notifier_schedule(vl_var_object *notifier, int64_t delay)
 
 // ---------------------------------------------------------------- reports
 
+static int scope_has_delayed(void *scope);
+static int64_t delay_of_event(const vl_tchk_rec *c, const vl_tchk_event *e);
+
+// With delayed nets in the check's instance the notifier toggles when the
+// delayed copies have seen the events: the later of the earlier event's
+// time plus its delay and now plus the other event's delay.
+static int64_t notifier_delay(const vl_tchk_rec *c)
+{
+    if (!scope_has_delayed(c->scope))
+        return 0;
+    uint32_t k = kind_of(c);
+    if (k == VL_TCHK_WIDTH || k == VL_TCHK_PERIOD)
+        return delay_of_event(c, &c->first);
+    int64_t earlier = is_two_limit(k) ? (c->start < c->data_time ? c->start : c->data_time) : c->start;
+    const vl_tchk_event *e1 = &c->first, *e2 = &c->second;
+    if (is_two_limit(k) && c->data_time < c->start) {
+        e1 = &c->second;
+        e2 = &c->first;
+    }
+    int64_t a = earlier + delay_of_event(c, e1) - t64(now), b = delay_of_event(c, e2);
+    int64_t d = a > b ? a : b;
+    return d > 0 ? d : 0;
+}
+
 static void report(vl_tchk_rec *c, const char *word, const char *t1, const char *t2, int64_t limit)
 {
     if (vl_tchk_switches.messages) {
@@ -281,7 +314,7 @@ static void report(vl_tchk_rec *c, const char *word, const char *t1, const char 
         if (text != small)
             core_free(text);
     }
-    vl_notifier_schedule(c->notifier, 0);
+    vl_notifier_schedule(c->notifier, notifier_delay(c));
 }
 
 // Event texts are built in room that grows with the names.
@@ -764,8 +797,41 @@ void vl_create_nochange(const uint32_t *descriptor, const vreg *start_offset, co
 
 static int delayed_nets_pending = 0;
 
-// A delayed net must be as wide as its event's net; its delay elements are
-// made with the delays the negative limits ask for.
+// A delayed copy of an event bit, made for a two-limit check.
+struct delayed_bit {
+    delayed_bit *next;
+    void *scope;
+    vl_net_slot *undelayed;
+    vl_net_slot *delayed;
+    void *element;
+    int64_t delay;
+    int has_delay;
+};
+static delayed_bit *delayed_bits = nullptr;
+
+static delayed_bit *delayed_of(void *scope, const vl_net_slot *undelayed)
+{
+    for (delayed_bit *d = delayed_bits; d; d = d->next)
+        if (d->scope == scope && d->undelayed->net == undelayed->net)
+            return d;
+    return nullptr;
+}
+static int scope_has_delayed(void *scope)
+{
+    for (delayed_bit *d = delayed_bits; d; d = d->next)
+        if (d->scope == scope)
+            return 1;
+    return 0;
+}
+static int64_t delay_of_event(const vl_tchk_rec *c, const vl_tchk_event *e)
+{
+    const delayed_bit *d = e->bits ? delayed_of(c->scope, &e->bits[0]) : nullptr;
+    return d ? d->delay : 0;
+}
+
+// A delayed net must be as wide as its event's net; each bit gets a delay
+// element from the undelayed bit (unless it has one), whose delay the
+// negative limits decide at the end of elaboration.
 static void link_delayed(vl_tchk_rec *c, const vl_tchk_event *e, vl_net_slot *delayed, const type_desc *type)
 {
     if (!delayed)
@@ -778,8 +844,19 @@ static void link_delayed(vl_tchk_rec *c, const vl_tchk_event *e, vl_net_slot *de
         vl_tchk_verilog_hooks.elab_error(text);
         return;
     }
-    // NOT-BUILT: the delay elements from the undelayed to the delayed bits.
-    routine_not_built("vl_tchk_delayed_nets");
+    for (uint32_t i = 0; i < width_of(e); i++) {
+        if (delayed_of(c->scope, &e->bits[i]))
+            continue;
+        delayed_bit *d = static_cast<delayed_bit *>(core_nofree_alloc(sizeof(delayed_bit)));
+        memset(d, 0, sizeof *d);
+        d->scope = c->scope;
+        d->undelayed = &e->bits[i];
+        d->delayed = &delayed[i];
+        d->element = vl_tchk_verilog_hooks.create_delay_element(&delayed[i].net, &e->bits[i].net);
+        d->next = delayed_bits;
+        delayed_bits = d;
+    }
+    delayed_nets_pending = 1;
 }
 
 void vl_create_setuphold(const uint32_t *descriptor, const vreg *limit, const type_desc *limit_type,
@@ -792,7 +869,8 @@ void vl_create_setuphold(const uint32_t *descriptor, const vreg *limit, const ty
     int off = checks_off();
     vl_tchk_rec probe = {};
     probe.descriptor = descriptor;
-    probe.file = vl_tchk_verilog_hooks.scope_file(vl_tchk_verilog_hooks.current_scope());
+    probe.scope = vl_tchk_verilog_hooks.current_scope();
+    probe.file = vl_tchk_verilog_hooks.scope_file(probe.scope);
     vl_tchk_event ref = {}, data = {};
     ref.bits = b1;
     ref.net = t1;
@@ -817,6 +895,102 @@ void vl_create_setuphold(const uint32_t *descriptor, const vreg *limit, const ty
     finish(c);
 }
 
+static int event_has(const vl_tchk_event *e, const vl_net_slot *bit)
+{
+    for (uint32_t j = 0; e->bits && j < width_of(e); j++)
+        if (e->bits[j].net == bit->net)
+            return 1;
+    return 0;
+}
+
+static void set_delay(delayed_bit *d, int64_t ticks)
+{
+    d->delay = ticks;
+    d->has_delay = 1;
+}
+
+// The delays of one instance's delayed bits, from its two-limit checks (in
+// their order of creation), until every check can be met.
+static void solve_scope(void *scope, vl_tchk_rec **checks, int n)
+{
+    for (;;) {
+        for (delayed_bit *d = delayed_bits; d; d = d->next) {
+            if (d->scope != scope)
+                continue;
+            int found = 0;
+            int64_t most = 0;
+            for (int k = 0; k < n; k++)
+                if (event_has(&checks[k]->first, d->undelayed) && checks[k]->limit < 0 &&
+                    (!found || checks[k]->limit < most)) {
+                    most = checks[k]->limit;
+                    found = 1;
+                }
+            if (found)
+                set_delay(d, -most);
+            else if (d->has_delay)
+                set_delay(d, 0);
+        }
+        for (int pass = 0; pass < 2; pass++) {
+            for (delayed_bit *d = delayed_bits; d; d = d->next) {
+                if (d->scope != scope)
+                    continue;
+                int found = 0;
+                int64_t hold = 0, ref = 0;
+                for (int k = 0; k < n; k++) {
+                    if (!event_has(&checks[k]->second, d->undelayed))
+                        continue;
+                    if (!found || checks[k]->limit2 < hold)
+                        hold = checks[k]->limit2;
+                    ref = delay_of_event(checks[k], &checks[k]->first);
+                    found = 1;
+                }
+                if (!found)
+                    continue;
+                int64_t value = hold - ref;
+                if (value < 0 && d->delay < -value)
+                    set_delay(d, -value);
+                else if (value >= 0 && d->has_delay)
+                    set_delay(d, 0);
+            }
+        }
+        vl_tchk_rec *failed = nullptr;
+        for (int k = 0; k < n && !failed; k++) {
+            int64_t r = delay_of_event(checks[k], &checks[k]->first);
+            int64_t dd = delay_of_event(checks[k], &checks[k]->second);
+            if (checks[k]->limit + r - dd < 0 || checks[k]->limit2 + dd - r < 0)
+                failed = checks[k];
+        }
+        if (!failed)
+            return;
+        // The most negative setup limit goes to 0, or else the most
+        // negative hold limit; with none left there is nothing to give.
+        vl_tchk_rec *pick = nullptr;
+        int64_t *limit = nullptr;
+        for (int k = 0; k < n; k++)
+            if (checks[k]->limit < 0 && (!limit || checks[k]->limit < *limit)) {
+                pick = checks[k];
+                limit = &checks[k]->limit;
+            }
+        if (!limit)
+            for (int k = 0; k < n; k++)
+                if (checks[k]->limit2 < 0 && (!limit || checks[k]->limit2 < *limit)) {
+                    pick = checks[k];
+                    limit = &checks[k]->limit2;
+                }
+        if (!limit)
+            return;
+        *limit = 0;
+        if (vl_tchk_switches.ntc_warn) {
+            char text[512];
+            snprintf(text, sizeof text,
+                     "%s(%d): No solution possible for delayed timing check nets. Setting negative limit to zero.",
+                     pick->file ? pick->file : "", line_of(pick));
+            vl_tchk_verilog_hooks.elab_warning(text);
+        }
+        vl_tchk_enable(pick, 1);
+    }
+}
+
 void vl_tchk_update_delayed_nets(void)
 {
     for (vl_tchk_rec *c = all_checks; c; c = c->next_of_all) {
@@ -825,7 +999,29 @@ void vl_tchk_update_delayed_nets(void)
             if (c->conditions[k] && c->conditions[k][0].net)
                 events[k]->condition = &c->conditions[k][0].net->value;
     }
-    // Nothing is pending until delayed nets are made.
+    if (!delayed_nets_pending)
+        return;
+    // Each instance with delayed bits, its two-limit checks in order.
+    for (delayed_bit *d = delayed_bits; d; d = d->next) {
+        int seen = 0;
+        for (delayed_bit *e = delayed_bits; e != d; e = e->next)
+            seen |= e->scope == d->scope;
+        if (seen)
+            continue;
+        int n = 0;
+        for (vl_tchk_rec *c = all_checks; c; c = c->next_of_all)
+            n += c->scope == d->scope && is_two_limit(kind_of(c));
+        vl_tchk_rec **checks = static_cast<vl_tchk_rec **>(core_free_alloc((n ? n : 1) * sizeof(void *)));
+        int k = n;
+        for (vl_tchk_rec *c = all_checks; c; c = c->next_of_all)
+            if (c->scope == d->scope && is_two_limit(kind_of(c)))
+                checks[--k] = c;
+        solve_scope(d->scope, checks, n);
+        core_free(checks);
+    }
+    for (delayed_bit *d = delayed_bits; d; d = d->next)
+        if (d->has_delay && d->element)
+            vl_tchk_verilog_hooks.set_element_delay(d->element, d->delay);
     delayed_nets_pending = 0;
 }
 
@@ -850,6 +1046,7 @@ void vl_tchk_reset(void)
 {
     toggles = nullptr;
     free_toggles = nullptr;
+    delayed_bits = nullptr;
     toggle_process = nullptr;
     free_queue_nodes = nullptr;
     all_checks = nullptr;

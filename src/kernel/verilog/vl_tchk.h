@@ -10,6 +10,7 @@
 
 struct type_desc;
 struct vl_net_slot;
+struct vl_net_rec;
 struct vl_var_object;
 struct vl_tchk_rec;
 
@@ -87,6 +88,11 @@ struct vl_tchk_hooks_verilog_t {
     // A bit's name as the acc layer names it (a vector's bit as d[3]).
     void (*bit_name)(const vl_net_slot *bits, uint32_t index, char *out, size_t size);
     void (*elab_error)(const char *text);
+    void (*elab_warning)(const char *text);
+    // A delay element from the undelayed bit to the delayed one.
+    void *(*create_delay_element)(vl_net_rec **delayed, vl_net_rec **undelayed);
+    // Gives the element one delay in ticks.
+    void (*set_element_delay)(void *element, int64_t ticks);
 };
 extern vl_tchk_hooks_verilog_t vl_tchk_verilog_hooks;
 

@@ -511,6 +511,22 @@ static const char *tchk_scope_file(void *scope)
     const char *file = scope ? hier_source_file(static_cast<hier_rec *>(scope)) : nullptr;
     return file ? file : "";
 }
+// A timing check's delayed net bit follows its undelayed bit through a
+// port-delay element whose one delay the negative limits decide.
+static void *tchk_delay_element(vl_net_rec **delayed, vl_net_rec **undelayed)
+{
+    return vl_create_mipd(delayed, undelayed, 196);
+}
+static void tchk_element_delay(void *element, int64_t ticks)
+{
+    vl_mipd_rec *m = static_cast<vl_mipd_rec *>(element);
+    double zero[3] = {0, 0, 0};
+    vl_delay_rec *r = vl_delay_create(0, 0, 3, zero);
+    for (int k = 0; k < 4; k++)
+        vl_delay_slots(r)[k] = time64_make(ticks);
+    m->gate.delay = r;
+    vl_prim_refresh_inputs(m);
+}
 static void tchk_restart(int)
 {
     vl_tchk_reset();
@@ -553,6 +569,9 @@ static void bind_verilog_routines()
     vl_tchk_verilog_hooks.current_scope = tchk_scope;
     vl_tchk_verilog_hooks.scope_file = tchk_scope_file;
     vl_tchk_verilog_hooks.elab_error = delay_elab_error;
+    vl_tchk_verilog_hooks.elab_warning = delay_warning;
+    vl_tchk_verilog_hooks.create_delay_element = tchk_delay_element;
+    vl_tchk_verilog_hooks.set_element_delay = tchk_element_delay;
     elab_hooks.vl_tchk_update_delayed_nets = vl_tchk_update_delayed_nets;
     vl_restart_steps[VL_RESTART_TIMING_CHECKS].reset = tchk_restart;
     vl_tchk_switches.timing_checks = !timing_options.notimingchecks;
