@@ -73,6 +73,45 @@ static inline int line_of(const vl_tchk_rec *c) { return c->descriptor ? (int)c-
 static inline int64_t now64(void) { return t64(now); }
 static inline int is_two_limit(uint32_t k) { return k == VL_TCHK_SETUPHOLD || k == VL_TCHK_RECREM; }
 
+static int delayed_nets_pending = 0;
+
+// A delayed copy of an event bit, made for a two-limit check.
+struct delayed_bit {
+    delayed_bit *next;
+    void *scope;
+    vl_net_slot *undelayed;
+    vl_net_slot *delayed;
+    void *element;
+    int64_t delay;
+    int has_delay;
+};
+static delayed_bit *delayed_bits = nullptr;
+
+static delayed_bit *delayed_of(void *scope, const vl_net_slot *undelayed)
+{
+    for (delayed_bit *d = delayed_bits; d; d = d->next)
+        if (d->scope == scope && d->undelayed->net == undelayed->net)
+            return d;
+    return nullptr;
+}
+static const delayed_bit *delayed_of_bit(void *scope, const vl_net_slot *undelayed)
+{
+    return delayed_of(scope, undelayed);
+}
+static int scope_has_delayed(void *scope)
+{
+    for (delayed_bit *d = delayed_bits; d; d = d->next)
+        if (d->scope == scope)
+            return 1;
+    return 0;
+}
+static int64_t delay_of_event(const vl_tchk_rec *c, const vl_tchk_event *e)
+{
+    const delayed_bit *d = e->bits ? delayed_of(c->scope, &e->bits[0]) : nullptr;
+    return d ? d->delay : 0;
+}
+
+
 // ---------------------------------------------------------------- texts
 
 static uint32_t width_of(const vl_tchk_event *e)
@@ -274,8 +313,6 @@ void vl_notifier_schedule(vl_var_object *notifier, int64_t delay)
 
 // ---------------------------------------------------------------- reports
 
-static int scope_has_delayed(void *scope);
-static int64_t delay_of_event(const vl_tchk_rec *c, const vl_tchk_event *e);
 
 // With delayed nets in the check's instance the notifier toggles when the
 // delayed copies have seen the events: the later of the earlier event's
@@ -661,7 +698,30 @@ static void install(vl_tchk_event *e, int action)
     }
 }
 
-void vl_tchk_enable(vl_tchk_rec *c, int)
+
+// The event watches the delayed copies of its bits where the instance has
+// them.
+static void use_delayed_bits(vl_tchk_rec *c, vl_tchk_event *e)
+{
+    if (!e->bits)
+        return;
+    uint32_t n = width_of(e);
+    vl_net_slot *copy = nullptr;
+    for (uint32_t i = 0; i < n; i++) {
+        const delayed_bit *d = delayed_of_bit(c->scope, &e->bits[i]);
+        if (!d)
+            continue;
+        if (!copy) {
+            copy = static_cast<vl_net_slot *>(core_nofree_alloc(n * sizeof(vl_net_slot)));
+            memcpy(copy, e->bits, n * sizeof(vl_net_slot));
+        }
+        copy[i] = *d->delayed;
+    }
+    if (copy)
+        e->bits = copy;
+}
+
+void vl_tchk_enable(vl_tchk_rec *c, int use_delayed)
 {
     uint32_t k = kind_of(c);
     if (c->enabled && !is_two_limit(k))
@@ -727,6 +787,10 @@ void vl_tchk_enable(vl_tchk_rec *c, int)
     if (c->enabled)
         return;
     c->enabled = 1;
+    if (use_delayed) {
+        use_delayed_bits(c, &c->first);
+        use_delayed_bits(c, &c->second);
+    }
     install(&c->first, a1);
     if (a2)
         install(&c->second, a2);
@@ -793,40 +857,6 @@ void vl_create_nochange(const uint32_t *descriptor, const vreg *start_offset, co
     fill_event(c, &c->first, b1, t1, e1, c1, m1);
     fill_event(c, &c->second, b2, t2, e2, c2, m2);
     finish(c);
-}
-
-static int delayed_nets_pending = 0;
-
-// A delayed copy of an event bit, made for a two-limit check.
-struct delayed_bit {
-    delayed_bit *next;
-    void *scope;
-    vl_net_slot *undelayed;
-    vl_net_slot *delayed;
-    void *element;
-    int64_t delay;
-    int has_delay;
-};
-static delayed_bit *delayed_bits = nullptr;
-
-static delayed_bit *delayed_of(void *scope, const vl_net_slot *undelayed)
-{
-    for (delayed_bit *d = delayed_bits; d; d = d->next)
-        if (d->scope == scope && d->undelayed->net == undelayed->net)
-            return d;
-    return nullptr;
-}
-static int scope_has_delayed(void *scope)
-{
-    for (delayed_bit *d = delayed_bits; d; d = d->next)
-        if (d->scope == scope)
-            return 1;
-    return 0;
-}
-static int64_t delay_of_event(const vl_tchk_rec *c, const vl_tchk_event *e)
-{
-    const delayed_bit *d = e->bits ? delayed_of(c->scope, &e->bits[0]) : nullptr;
-    return d ? d->delay : 0;
 }
 
 // A delayed net must be as wide as its event's net; each bit gets a delay
@@ -987,7 +1017,7 @@ static void solve_scope(void *scope, vl_tchk_rec **checks, int n)
                      pick->file ? pick->file : "", line_of(pick));
             vl_tchk_verilog_hooks.elab_warning(text);
         }
-        vl_tchk_enable(pick, 1);
+        vl_tchk_enable(pick, 0);
     }
 }
 
