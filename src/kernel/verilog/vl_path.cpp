@@ -88,7 +88,7 @@ static void cancel_pending(vl_path_output *po)
     po->driver.pending = po->driver.current;
 }
 
-static void store_path_pulse(void *record, uint8_t value, QvEvent *event)
+void vl_store_path_pulse_event(void *record, uint8_t value, QvEvent *event)
 {
     vl_driver_rec *d = static_cast<vl_driver_rec *>(record);
     (void)value;
@@ -414,7 +414,7 @@ void vl_path_bind(void)
                                                                 offsetof(vl_path_output, driver)),
                              value);
     };
-    vl_schedule_hooks.store_path_pulse = store_path_pulse;
+    vl_schedule_hooks.store_path_pulse = vl_store_path_pulse_event;
 }
 
 void vl_path_reset(void)

@@ -79,6 +79,9 @@ extern vl_path_hooks_t vl_path_hooks;
 void vl_create_spath(const uint32_t *descriptor, int full, vl_net_slot *condition, vl_delay_rec *delays,
                      int64_t *reject, int64_t *error, const type_desc *in_type, const type_desc *out_type, ...);
 void vl_path_output_event(vl_path_output *output, uint8_t value);
+// The path pulse event's store: the driver's pending event.
+struct QvEvent;
+void vl_store_path_pulse_event(void *record, uint8_t value, QvEvent *event);
 // The least form of the acc routine: limits as fractions of each delay.
 void vl_path_set_pulsere(vl_path_rec *path, double reject, double error);
 
