@@ -61,6 +61,7 @@ int count_of(const std::string &text, const std::string &part)
 
 struct ForeignProgram : testing::Test {
     tvrtest::TempDir dir{"fliprog"};
+    std::string input;   // standard input of the next run
 
     void SetUp() override
     {
@@ -98,6 +99,7 @@ struct ForeignProgram : testing::Test {
         job.env["DEBUG_PALWIN_EXE"] = PALWIN_EXE;
         job.env["TAVREL_TCL"] = TVR_BUILD_TCL;
         job.watchdog_seconds = 60;
+        job.input = input;
         Result r = run_tarok(dir, job);
         EXPECT_FALSE(r.timed_out);
         return r;
@@ -215,6 +217,7 @@ TEST_F(ForeignProgram, ForeignSubprogram)
         job.env["TAVREL_TCL"] = TVR_BUILD_TCL;
         job.unset.push_back("STDOUT");
         job.watchdog_seconds = 60;
+        job.input = input;
         Result r = run_tarok(dir, job);
         EXPECT_FALSE(r.timed_out);
         if (std::string(top) == "work.fsub") {
@@ -434,3 +437,31 @@ TEST_F(ForeignProgram, CosimulationHost)
 }
 
 }  // namespace
+
+// Callbacks, commands and halts of a foreign object through a macro of
+// runs, a restart and quit: each list's order and one-shot rule, commands
+// typed in the macro and gone with their library after the restart, shell
+// commands run from C, standard input through the console, time queries.
+TEST_F(ForeignProgram, CallbacksCommandsAndHalts)
+{
+    build("fli_cbs.c", "fli_cbs.so");
+    input = "typed {line} here\n";
+    Result r = run({"-foreign", "cbs_init fli_cbs.so; break intercept io"},
+                   "run 20 ns\nfli_echo a {b c} d\nfli_tcl x y\nfli_cmd\nfli_time\nfli_ask\nrun 20 ns\nrun 20 ns\n"
+                   "run 20 ns\nrun 20 ns\nrestart\nrun 10 ns\n"
+                   "if {[catch {fli_echo after} m]} {puts \"gone: $m\"}\nquit -f\n");
+    EXPECT_EQ(r.code, 0) << r.err << r.out;
+    // The I/O-ready callbacks run when the kernel next serves events: each
+    // once per load, compared apart from the ordered lines.
+    std::string ordered;
+    std::istringstream in(foreign_lines(r.out));
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("ready ", 0) != 0)
+            ordered += line + "\n";
+    EXPECT_EQ(ordered, gold("cbs_gold.txt")) << r.out;
+    EXPECT_EQ(count_of(r.out, "ready pipe mask=2 byte=p n=1\n"), 2) << r.out;
+    EXPECT_EQ(count_of(r.out, "ready socket mask=2 byte=s n=1\n"), 2) << r.out;
+    EXPECT_EQ(count_of(r.err, "tvr_AddInputReadyCB: callback not found for file 999\n"), 2) << r.err;
+    if (getenv("FLI_WRITE_GOLD"))
+        tvrtest::spit(TVR_SOURCE_DIR "/tests/kernel/foreign/cbs_gold.txt", ordered);
+}
