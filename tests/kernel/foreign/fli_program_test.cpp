@@ -465,3 +465,58 @@ TEST_F(ForeignProgram, CallbacksCommandsAndHalts)
     if (getenv("FLI_WRITE_GOLD"))
         tvrtest::spit(TVR_SOURCE_DIR "/tests/kernel/foreign/cbs_gold.txt", ordered);
 }
+
+// A host runs the counter in steps, as master (-cosim) and as slave: the
+// counter's reports equal GHDL's gold of the counter design, and each
+// step leaves the time, delta and next event the run rules give.
+TEST_F(ForeignProgram, HostRunsTheKernelInSteps)
+{
+    std::string lib = std::filesystem::path(TAROK_SHARED).parent_path().string();
+    std::string host = (dir.path / "run_host").string();
+#ifdef TVR_SANITIZE
+    const char *sanitize = " -fsanitize=address,undefined";
+#else
+    const char *sanitize = "";
+#endif
+    std::string command = std::string("gcc -m32 -std=gnu17 -Wall -Werror") + sanitize + " -I" TVR_SOURCE_DIR
+                          "/src/kernel/foreign/include -o '" + host + "' " TVR_SOURCE_DIR
+                          "/tests/kernel/foreign/fli_run_host.c -L'" + lib + "' -ltarok -Wl,-rpath,'" + lib + "'";
+    ASSERT_EQ(system(command.c_str()), 0) << command;
+    const std::string steps =
+        // A run to an end stops after that time's first delta.
+        "host run 20 status=0 now=20 delta=1 next=1:25\n"
+        "host until 35 status=0 now=35 delta=0 next=1:35\n"
+        "host until now+10 status=0 now=45 delta=0 next=1:45\n"
+        "host until now status=0 now=45 delta=0 next=1:45\n"
+        "host run 10 status=0 now=45 delta=0 next=1:45\n"
+        "host stop time 10\n"
+        "host run 100 status=0 now=100 delta=1 next=1:105\n";
+    for (const char *mode : {"-cosim", "-slave"}) {
+        std::string line = "cd '" + dir.str() + "' && env -u STDOUT DEBUG_PALWIN_EXE='" PALWIN_EXE "' TAVREL_TCL='" TVR_BUILD_TCL
+                           "' TAVREL='" + dir.str() + "' timeout 60 ./run_host -c " + mode + " < /dev/null 2>&1";
+        std::string out = command_output(line);
+        // The reports as GHDL's gold writes them: "<time> note count=<n>".
+        std::string reports, hosted;
+        std::istringstream in(out);
+        std::string pending;
+        for (std::string l; std::getline(in, l);) {
+            size_t at = l.find("Note: count=");
+            if (at != std::string::npos)
+                pending = l.substr(at + 6);
+            else if (!pending.empty() && l.find("Time: ") != std::string::npos) {
+                size_t t = l.find("Time: ") + 6;
+                reports += l.substr(t, l.find(" ns", t) + 3 - t) + " note " + pending + "\n";
+                pending.clear();
+            } else if (l.rfind("host ", 0) == 0 && l.find("status=") != std::string::npos) {
+                hosted += l + "\n";
+            } else if (l.rfind("host stop", 0) == 0) {
+                hosted += l + "\n";
+            }
+        }
+        EXPECT_EQ(reports, tvrtest::slurp(TVR_SOURCE_DIR "/tests/regress/counter/gold.txt")) << mode << out;
+        EXPECT_EQ(hosted, steps) << mode << out;
+        EXPECT_EQ(count_of(out, "host end 1\n"), 1) << mode << out;
+        EXPECT_EQ(count_of(out, "host parse 0\n"), 1) << mode << out;
+        EXPECT_EQ(count_of(out, "host done\n"), 1) << mode << out;
+    }
+}

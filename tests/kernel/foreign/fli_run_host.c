@@ -1,0 +1,58 @@
+/* A cosimulation host that runs the kernel in steps: it starts the kernel
+ * with the words it is given, parses more options, elaborates the counter
+ * itself, runs it to 100 ns through tvr_Run and tvr_RunUntil with the time,
+ * delta and next event printed after each step, and shuts the kernel down. */
+#include <stdio.h>
+#include <string.h>
+
+#include "tvr.h"
+
+int tvr_main(int argc, char **argv);
+
+static void show(const char *what, int status)
+{
+    tvrTime64T next;
+    int pending = tvr_GetNextEventTime(&next);
+    tvr_PrintFormatted("host %s status=%d now=%d delta=%d next=%d:%u\n", what, status, tvr_Now(), tvr_Delta(),
+                       pending, next.lo);
+}
+
+int main(int argc, char **argv)
+{
+    char *words[16];
+    int n = 0;
+    words[n++] = "tarok";
+    for (int i = 1; i < argc && n < 15; i++)
+        words[n++] = argv[i];
+    words[n] = NULL;
+    tvr_PrintFormatted("host tvr_main %d\n", tvr_main(n, words));
+    char *more[] = {"tarok", "-quiet", NULL};
+    tvr_PrintFormatted("host parse %d\n", tvr_ParseTarokArgs(2, more));
+    tvr_PrintFormatted("host begin %d\n", tvr_BeginElab());
+    tvr_PrintFormatted("host load %s\n", tvr_LoadRegion("work", "counter", NULL, tvr_CreateRegion(NULL, "Host"), "counter") ? "made" : "none");
+    tvr_PrintFormatted("host end %d\n", tvr_EndElab());
+
+    tvr_RunPrepare();
+    tvrTime64T t = {20, 0};
+    show("run 20", tvr_Run(&t));
+    t.lo = 35;
+    show("until 35", tvr_RunUntil(&t));
+    /* Now + 10: the events up to now + 9 run, time stands at now + 10. */
+    tvr_NowIndirect(&t);
+    t.lo += 10;
+    show("until now+10", tvr_RunUntil(&t));
+    tvr_NowIndirect(&t);
+    show("until now", tvr_RunUntil(&t));
+    /* An earlier end runs nothing but is the run's stop time. */
+    t.lo = 10;
+    show("run 10", tvr_Run(&t));
+    tvrTime64T stop;
+    tvr_GetRunStopTime(&stop);
+    tvr_PrintFormatted("host stop time %u\n", stop.lo);
+    t.lo = 100;
+    show("run 100", tvr_Run(&t));
+    tvr_RunComplete();
+    tvr_ShutDown();
+    printf("host done\n");
+    return 0;
+}
