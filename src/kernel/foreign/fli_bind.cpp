@@ -8,7 +8,9 @@
 #include "kernel/load/elab/elab_builtins.h"
 #include "kernel/load/elab/elab_driver.h"
 #include "kernel/load/elab/vl_vhdl_ports.h"
+#include "kernel/load/startup/options.h"
 #include "kernel/load/units/du_load.h"
+#include "kernel/core/fail_guard.h"
 #include "shared/base/messages.h"
 
 static void *load_foreign_entry(const char *entry_text)
@@ -42,6 +44,15 @@ static void connect_verilog_port(void *port, signal_rec *signal)
 
 static int foreign_break_pending(void) { return fli_break_request; }
 
+// NOT-BUILT: the call trace and its replay files. A trace asked for with
+// -trace_foreign fails the load naming the routine; without one there is
+// nothing to open.
+static void trace_open(void)
+{
+    if (foreign_options.trace_level > 0)
+        routine_not_built("fli_trace_open");
+}
+
 void fli_bind(void)
 {
     du_hooks.load_foreign = load_foreign_entry;
@@ -56,5 +67,6 @@ void fli_bind(void)
     fli_verilog_hooks.connect_port_to_vhdl = connect_verilog_port;
     elab_builtin_hooks.foreign_break_pending = foreign_break_pending;
     elab_hooks.environment_callbacks = fli_environment_at_elab_end;
+    elab_hooks.fli_trace_open = trace_open;
     fli_commands_bind();
 }
