@@ -139,7 +139,7 @@ extern "C" void tvr_BreakSilent(void) { request_break(RUN_QUIET_STOP); }
 
 extern "C" void tvr_FatalError(void)
 {
-    rt_report(SEV_FATAL, "Foreign module requested halt\n");
+    rt_report(SEV_FATAL, "Foreign module requested halt");
 }
 
 // What ending the kernel asks of the program: the shell told to get ready

@@ -93,6 +93,36 @@ static void time_cmd(void *text)
     tvr_SetResolution("7ns");
 }
 
+static void quit_cmd(void *text)
+{
+    (void)text;
+    tvr_PrintFormatted("quitting from a command\n");
+    tvr_Quit();
+    tvr_PrintFormatted("never printed\n");
+}
+
+static void project_cmd(void *text)
+{
+    (void)text;
+    tvr_WriteProjectEntry("FliEntry", "$FLI_PART/x");
+    char *plain = tvr_FindProjectEntry("tarok", "FliEntry", 0);
+    char *expanded = tvr_FindProjectEntry("tarok", "FliEntry", 1);
+    char *absent = tvr_FindProjectEntry("tarok", "NoSuchEntry", 0);
+    tvr_PrintFormatted("project plain=[%s] expanded=[%s] absent=%s\n", plain ? plain : "(null)",
+                       expanded ? expanded : "(null)", absent ? absent : "(null)");
+    tvr_TarokFree(plain);
+    tvr_TarokFree(expanded);
+}
+
+static void next_cmd(void *text)
+{
+    (void)text;
+    tvrTime64T next, stop;
+    int status = tvr_GetNextNextEventTime(&next);
+    tvr_GetRunStopTime(&stop);
+    tvr_PrintFormatted("next-next status=%d at %u (stop %u) now=%d\n", status, next.lo, stop.lo, tvr_Now());
+}
+
 /* I/O ready: one byte waits in a pipe and in a socketpair. */
 static int pipe_fds[2], sock_fds[2];
 static void ready_cb(void *p, int mask)
@@ -166,6 +196,9 @@ void cbs_init(tvrRegionIdT region, char *param, tvrInterfaceListT *generics, tvr
         tvr_AddCommand("fli_time", time_cmd);
         tvr_AddTclCommand("fli_tcl", (void *)tcl_cmd, "data", NULL);
         tvr_AddCommand("fli_null", NULL);
+        tvr_AddCommand("fli_quit", quit_cmd);
+        tvr_AddCommand("fli_project", project_cmd);
+        tvr_AddCommand("fli_next", next_cmd);
     }
     if (strstr(mode, "io")) {
         if (pipe(pipe_fds) == 0 && write(pipe_fds[1], "p", 1) == 1)

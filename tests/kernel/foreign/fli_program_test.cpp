@@ -466,6 +466,32 @@ TEST_F(ForeignProgram, CallbacksCommandsAndHalts)
         tvrtest::spit(TVR_SOURCE_DIR "/tests/kernel/foreign/cbs_gold.txt", ordered);
 }
 
+// tvr_Quit from a command ends the kernel at once (its quit callbacks
+// once, exit 0, nothing after); tvr_FatalError stops the run it is called
+// in; project entries are written and read back, expanded or not.
+TEST_F(ForeignProgram, QuitFatalAndProjectEntries)
+{
+    build("fli_cbs.c", "fli_cbs.so");
+    Result r = run({"-foreign", "cbs_init fli_cbs.so"}, "run 30 ns\nfli_next\nfli_project\nfli_quit\nrun 10 ns\n",
+                   {{"FLI_PART", "/part"}});
+    EXPECT_EQ(r.code, 0) << r.err << r.out;
+    // The activity after the next (35 ns) comes after the last run's end.
+    EXPECT_EQ(count_of(r.out, "next-next status=1 at 30 (stop 30) now=30\n"), 1) << r.out;
+    EXPECT_EQ(count_of(r.out, "project plain=[$FLI_PART/x] expanded=[/part/x] absent=(null)\n"), 1) << r.out;
+    EXPECT_EQ(count_of(r.out, "quitting from a command\ncb removed one ran 1\ncb quit A\ncb quit A after tvr_Quit\n"), 1)
+        << r.out;
+    EXPECT_EQ(count_of(r.out, "never printed"), 0) << r.out;
+    EXPECT_EQ(count_of(r.out, "cb quit A\n"), 1) << r.out;
+    // The run after the quit never starts: one run's status lines only.
+    EXPECT_EQ(count_of(r.out, "running=1"), 2) << r.out;
+
+    Result fatal = run({"-foreign", "cbs_init fli_cbs.so; fatal"}, "run 30 ns\nquit -f\n");
+    EXPECT_EQ(count_of(fatal.out, "** Fatal: Foreign module requested halt\n"), 1) << fatal.out;
+    // The run stops in the step the report came in (count 2 at 15 ns).
+    EXPECT_EQ(count_of(fatal.out, "running=0 now=15\n"), 1) << fatal.out;
+    EXPECT_EQ(count_of(fatal.out, "count=3"), 0) << fatal.out;
+}
+
 // A host runs the counter in steps, as master (-cosim) and as slave: the
 // counter's reports equal GHDL's gold of the counter design, and each
 // step leaves the time, delta and next event the run rules give.
