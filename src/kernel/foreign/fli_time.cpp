@@ -153,8 +153,14 @@ extern "C" void tvr_RunComplete(void) { run_complete(); }
 
 // ------------------------------------------------------ hosts
 
+// Before the kernel starts only: the parse sets every option back first,
+// and once the kernel runs its option texts are the kernel allocator's.
 extern "C" int tvr_ParseTarokArgs(int argc, char **argv)
 {
+    if (kernel_interp) {
+        transcript_printf("ERROR: tvr_ParseTarokArgs() called after the kernel started\n");
+        return 1;
+    }
     int status = scan_arg_files(&argc, &argv);
     if (status)
         return status;
@@ -224,6 +230,8 @@ extern "C" void tvr_Initialize(void)
     ini_read_string("DefaultRadix", "symbolic", radix, (int)sizeof radix);
     int r = radix_from_name(radix);
     default_radix = r < 0 ? radix_from_name("symbolic") : r;
+    set_std_arith_no_warnings(ini_read_int("StdArithNoWarnings", 0));
+    set_numeric_std_no_warnings(ini_read_int("NumericStdNoWarnings", 0));
     if (!kernel_interp)
         routine_not_built("kernel_tcl_init");
 }

@@ -516,7 +516,9 @@ TEST_F(ForeignProgram, HostRunsTheKernelInSteps)
         "host until now status=0 now=45 delta=0 next=1:45\n"
         "host run 10 status=0 now=45 delta=0 next=1:45\n"
         "host stop time 10\n"
-        "host run 100 status=0 now=100 delta=1 next=1:105\n";
+        "host run 100 status=0 now=100 delta=1 next=1:105\n"
+        // One step runs the next time step.
+        "host step status=0 now=105 delta=1 next=1:110\n";
     for (const char *mode : {"-cosim", "-slave"}) {
         std::string line = "cd '" + dir.str() + "' && env -u STDOUT DEBUG_PALWIN_EXE='" PALWIN_EXE "' TAVREL_TCL='" TVR_BUILD_TCL
                            "' TAVREL='" + dir.str() + "' timeout 60 ./run_host -c " + mode + " < /dev/null 2>&1";
@@ -525,9 +527,12 @@ TEST_F(ForeignProgram, HostRunsTheKernelInSteps)
         std::string reports, hosted;
         std::istringstream in(out);
         std::string pending;
+        bool done_reports = false;   // the step after 100 ns reports once more
         for (std::string l; std::getline(in, l);) {
             size_t at = l.find("Note: count=");
-            if (at != std::string::npos)
+            if (l.rfind("host run 100", 0) == 0)
+                done_reports = true;
+            if (at != std::string::npos && !done_reports)
                 pending = l.substr(at + 6);
             else if (!pending.empty() && l.find("Time: ") != std::string::npos) {
                 size_t t = l.find("Time: ") + 6;
@@ -543,6 +548,13 @@ TEST_F(ForeignProgram, HostRunsTheKernelInSteps)
         EXPECT_EQ(hosted, steps) << mode << out;
         EXPECT_EQ(count_of(out, "host end 1\n"), 1) << mode << out;
         EXPECT_EQ(count_of(out, "host parse 0\n"), 1) << mode << out;
+        EXPECT_EQ(count_of(out, "ERROR: tvr_ParseTarokArgs() called after the kernel started\nhost parse again 1\n"), 1)
+            << mode << out;
         EXPECT_EQ(count_of(out, "host done\n"), 1) << mode << out;
+        EXPECT_EQ(count_of(out, "host still running\n"), 1) << mode << out;
+        EXPECT_EQ(count_of(out, "ERROR: NULL component ID passed to tvr_SetComponent()\nhost set component (nil)\n"), 1)
+            << mode << out;
+        EXPECT_EQ(count_of(out, "ERROR: tvr_SetNowDouble() called with no component loaded\nhost now double 0\n"), 1)
+            << mode << out;
     }
 }

@@ -25,9 +25,15 @@ int main(int argc, char **argv)
     for (int i = 1; i < argc && n < 15; i++)
         words[n++] = argv[i];
     words[n] = NULL;
+    /* The options parsed by the host before the kernel starts (the parse
+     * may rewrite the vector: a copy), and refused once it runs. */
+    char *again[16];
+    memcpy(again, words, sizeof again);
+    int parsed = tvr_ParseTarokArgs(n, again);
     tvr_PrintFormatted("host tvr_main %d\n", tvr_main(n, words));
-    char *more[] = {"tarok", "-quiet", NULL};
-    tvr_PrintFormatted("host parse %d\n", tvr_ParseTarokArgs(2, more));
+    tvr_PrintFormatted("host parse %d\n", parsed);
+    memcpy(again, words, sizeof again);
+    tvr_PrintFormatted("host parse again %d\n", tvr_ParseTarokArgs(n, again));
     tvr_PrintFormatted("host begin %d\n", tvr_BeginElab());
     tvr_PrintFormatted("host load %s\n", tvr_LoadRegion("work", "counter", NULL, tvr_CreateRegion(NULL, "Host"), "counter") ? "made" : "none");
     tvr_PrintFormatted("host end %d\n", tvr_EndElab());
@@ -51,7 +57,15 @@ int main(int argc, char **argv)
     tvr_PrintFormatted("host stop time %u\n", stop.lo);
     t.lo = 100;
     show("run 100", tvr_Run(&t));
+    show("step", tvr_Step(0, 0));
     tvr_RunComplete();
+    /* The obsolete component calls without a component. */
+    tvr_PrintFormatted("host set component %p\n", (void *)tvr_SetComponent(NULL));
+    tvr_PrintFormatted("host now double %lld\n", tvr_SetNowDouble(5.0));
+    tvr_PrintFormatted("host eval %lld\n", tvr_EvalComponent());
+    /* tvr_Quit belongs to the kernel program: a host ends with tvr_ShutDown. */
+    tvr_Quit();
+    tvr_PrintFormatted("host still running\n");
     tvr_ShutDown();
     printf("host done\n");
     return 0;
