@@ -14,6 +14,7 @@
 
 /* The kernel's Tcl library, reached through the kernel's own symbols. */
 const char *Tcl_GetStringResult(void *interp);
+int Tcl_Eval(void *interp, const char *script);
 
 static const char *mode = "";
 
@@ -123,6 +124,17 @@ static void next_cmd(void *text)
     tvr_PrintFormatted("next-next status=%d at %u (stop %u) now=%d\n", status, next.lo, stop.lo, tvr_Now());
 }
 
+/* The Tcl test commands from a script in the kernel's interpreter: a real
+ * signal made in the counter, driven 2.5 after 5 ns. */
+static void script_cmd(void *text)
+{
+    (void)text;
+    int status = Tcl_Eval(tvr_Interp(), "set t [tvr_CreateRealType]; set s [tvr_CreateSignal made /counter $t];"
+                                        " set d [tvr_CreateDriver $s]; tvr_ScheduleDriver $d 2.5 5 TVR_TRANSPORT;"
+                                        " list [string index $t 0] [string index $s 0] [string index $d 0]");
+    tvr_PrintFormatted("script status=%d result=%s\n", status, Tcl_GetStringResult(tvr_Interp()));
+}
+
 /* I/O ready: one byte waits in a pipe and in a socketpair. */
 static int pipe_fds[2], sock_fds[2];
 static void ready_cb(void *p, int mask)
@@ -199,6 +211,7 @@ void cbs_init(tvrRegionIdT region, char *param, tvrInterfaceListT *generics, tvr
         tvr_AddCommand("fli_quit", quit_cmd);
         tvr_AddCommand("fli_project", project_cmd);
         tvr_AddCommand("fli_next", next_cmd);
+        tvr_AddCommand("fli_script", script_cmd);
     }
     if (strstr(mode, "io")) {
         if (pipe(pipe_fds) == 0 && write(pipe_fds[1], "p", 1) == 1)

@@ -472,18 +472,24 @@ TEST_F(ForeignProgram, CallbacksCommandsAndHalts)
 TEST_F(ForeignProgram, QuitFatalAndProjectEntries)
 {
     build("fli_cbs.c", "fli_cbs.so");
-    Result r = run({"-foreign", "cbs_init fli_cbs.so"}, "run 30 ns\nfli_next\nfli_project\nfli_quit\nrun 10 ns\n",
+    Result r = run({"-foreign", "cbs_init fli_cbs.so"},
+                   "run 30 ns\nfli_next\nfli_project\n"
+                   "fli_script\nrun 10 ns\nexamine /counter/made\n"
+                   "fli_quit\nrun 10 ns\n",
                    {{"FLI_PART", "/part"}});
     EXPECT_EQ(r.code, 0) << r.err << r.out;
     // The activity after the next (35 ns) comes after the last run's end.
     EXPECT_EQ(count_of(r.out, "next-next status=1 at 30 (stop 30) now=30\n"), 1) << r.out;
     EXPECT_EQ(count_of(r.out, "project plain=[$FLI_PART/x] expanded=[/part/x] absent=(null)\n"), 1) << r.out;
+    // The Tcl test commands make a real signal and drive it.
+    EXPECT_EQ(count_of(r.out, "script status=0 result=T S D\n"), 1) << r.out;
+    EXPECT_EQ(count_of(r.out, "\n2.5\n"), 1) << r.out;
     EXPECT_EQ(count_of(r.out, "quitting from a command\ncb removed one ran 1\ncb quit A\ncb quit A after tvr_Quit\n"), 1)
         << r.out;
     EXPECT_EQ(count_of(r.out, "never printed"), 0) << r.out;
     EXPECT_EQ(count_of(r.out, "cb quit A\n"), 1) << r.out;
-    // The run after the quit never starts: one run's status lines only.
-    EXPECT_EQ(count_of(r.out, "running=1"), 2) << r.out;
+    // The run after the quit never starts: two runs' status lines only.
+    EXPECT_EQ(count_of(r.out, "running=1"), 3) << r.out;
 
     Result fatal = run({"-foreign", "cbs_init fli_cbs.so; fatal"}, "run 30 ns\nquit -f\n");
     EXPECT_EQ(count_of(fatal.out, "** Fatal: Foreign module requested halt\n"), 1) << fatal.out;
