@@ -222,6 +222,8 @@ void cbs_init(tvrRegionIdT region, char *param, tvrInterfaceListT *generics, tvr
         tvr_AddInputReadyCB(999, NULL, NULL);
     }
     count = tvr_FindSignal("/counter/count");
+    /* A Verilog port handle comes from the Verilog side; none here. */
+    tvr_ConnectVerilogPort(NULL, count);
     tvrProcessIdT p = tvr_CreateProcess("watch", watch, NULL);
     tvr_Sensitize(p, count, TVR_EVENT);
 }
