@@ -72,6 +72,16 @@ static void at_times(void *p)
     }
 }
 
+/* Registered during elaboration: called at its end with the region that
+ * became current. */
+static void env_cb(void *p, void *region)
+{
+    (void)p;
+    char *full = region ? tvr_GetRegionFullName(region) : NULL;
+    tvr_PrintFormatted("environment %s\n", full ? full : "(null)");
+    tvr_TarokFree(full);
+}
+
 void poke_init(tvrRegionIdT region, char *param, tvrInterfaceListT *generics, tvrInterfaceListT *ports)
 {
     (void)region;
@@ -82,6 +92,7 @@ void poke_init(tvrRegionIdT region, char *param, tvrInterfaceListT *generics, tv
     inp = tvr_FindSignal("/vtop/inp");
     t = tvr_FindSignal("/vtop/t");
     d = tvr_FindSignal("/vtop/d");
+    tvr_AddEnvCB(env_cb, NULL);
     self = tvr_CreateProcess("poker", at_times, NULL);
     tvrSignalIdT *elements = tvr_GetSignalSubelements(mem, NULL);
     for (int i = 0; i < 3 && elements; i++) {
