@@ -150,6 +150,18 @@ static void ready_cb(void *p, int mask)
         tvr_AddSocketInputReadyCB(fd, NULL, NULL);
 }
 
+/* A pipe at fixed descriptors that outlives the library: the first load
+ * registers its reader and the restart unloads the library, which must
+ * take the registration away; the second load writes a byte and registers
+ * its own reader, the only one to run. */
+enum { FIXED_READ = 200, FIXED_WRITE = 201 };
+static void fixed_cb(void *p, int mask)
+{
+    char c = 0;
+    ssize_t n = read(FIXED_READ, &c, 1);
+    tvr_PrintFormatted("ready fixed %s mask=%d byte=%c n=%d\n", (char *)p, mask, c, (int)n);
+}
+
 static tvrSignalIdT count;
 static void watch(void *p)
 {
@@ -218,6 +230,14 @@ void cbs_init(tvrRegionIdT region, char *param, tvrInterfaceListT *generics, tvr
             tvr_AddInputReadyCB(pipe_fds[0], (tvrVoidFuncPtrT)ready_cb, "pipe");
         if (socketpair(AF_UNIX, SOCK_STREAM, 0, sock_fds) == 0 && write(sock_fds[1], "s", 1) == 1)
             tvr_AddSocketInputReadyCB(sock_fds[0], (tvrVoidFuncPtrT)ready_cb, "socket");
+        int fixed[2];
+        if (tvr_IsFirstInit() && pipe(fixed) == 0) {
+            dup2(fixed[0], FIXED_READ);
+            dup2(fixed[1], FIXED_WRITE);
+            tvr_AddInputReadyCB(FIXED_READ, (tvrVoidFuncPtrT)fixed_cb, "first");
+        } else if (!tvr_IsFirstInit() && write(FIXED_WRITE, "x", 1) == 1) {
+            tvr_AddInputReadyCB(FIXED_READ, (tvrVoidFuncPtrT)fixed_cb, "second");
+        }
         /* No registration for this descriptor. */
         tvr_AddInputReadyCB(999, NULL, NULL);
     }

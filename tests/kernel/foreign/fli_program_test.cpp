@@ -461,6 +461,9 @@ TEST_F(ForeignProgram, CallbacksCommandsAndHalts)
     EXPECT_EQ(ordered, gold("cbs_gold.txt")) << r.out;
     EXPECT_EQ(count_of(r.out, "ready pipe mask=2 byte=p n=1\n"), 2) << r.out;
     EXPECT_EQ(count_of(r.out, "ready socket mask=2 byte=s n=1\n"), 2) << r.out;
+    // The first load's reader went with its library.
+    EXPECT_EQ(count_of(r.out, "ready fixed "), 1) << r.out;
+    EXPECT_EQ(count_of(r.out, "ready fixed second mask=2 byte=x n=1\n"), 1) << r.out;
     EXPECT_EQ(count_of(r.err, "tvr_AddInputReadyCB: callback not found for file 999\n"), 2) << r.err;
     if (getenv("FLI_WRITE_GOLD"))
         tvrtest::spit(TVR_SOURCE_DIR "/tests/kernel/foreign/cbs_gold.txt", ordered);
@@ -558,6 +561,10 @@ TEST_F(ForeignProgram, HostRunsTheKernelInSteps)
             << mode << out;
         EXPECT_EQ(count_of(out, "host done\n"), 1) << mode << out;
         EXPECT_EQ(count_of(out, "host still running\n"), 1) << mode << out;
+        EXPECT_EQ(count_of(out, "# WARNING: tvr_Initialize() is OBSOLETE and will be removed in the next major "
+                                "revision.\nhost resolution limit -9\n"),
+                  1)
+            << mode << out;
         EXPECT_EQ(count_of(out, "ERROR: NULL component ID passed to tvr_SetComponent()\nhost set component (nil)\n"), 1)
             << mode << out;
         EXPECT_EQ(count_of(out, "ERROR: tvr_SetNowDouble() called with no component loaded\nhost now double 0\n"), 1)

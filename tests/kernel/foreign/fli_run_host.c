@@ -37,6 +37,9 @@ int main(int argc, char **argv)
     tvr_PrintFormatted("host begin %d\n", tvr_BeginElab());
     tvr_PrintFormatted("host load %s\n", tvr_LoadRegion("work", "counter", NULL, tvr_CreateRegion(NULL, "Host"), "counter") ? "made" : "none");
     tvr_PrintFormatted("host end %d\n", tvr_EndElab());
+    /* The obsolete set-up: the kernel's own resolution stands. */
+    tvr_Initialize();
+    tvr_PrintFormatted("host resolution limit %d\n", tvr_GetResolutionLimit());
 
     tvr_RunPrepare();
     tvrTime64T t = {20, 0};
