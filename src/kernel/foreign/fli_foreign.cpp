@@ -546,4 +546,5 @@ void fli_reset_lists(int)
     fli_drivers_reset();
     fli_vars_reset();
     fli_callbacks_reset();
+    fli_time_reset();
 }

@@ -89,6 +89,8 @@ extern int fli_quitting;
 // interface drives and at a restart.
 extern int fli_break_request;
 void fli_callbacks_reset(void);
+// Forgets the obsolete interface's current component (a restart frees it).
+void fli_time_reset(void);
 // The end of elaboration's environment step (see fli_foreign.cpp).
 void fli_environment_at_elab_end(void *record);
 // Forgets the commands and I/O registrations whose routines lay in a
