@@ -2,6 +2,7 @@
 #include "kernel/foreign/fli_internal.h"
 
 #include "kernel/commands/ckpt_foreign.h"
+#include "kernel/commands/restart_replay.h"
 #include "kernel/core/kernel_run.h"
 #include "kernel/core/process.h"
 #include "kernel/load/codefile/builtin_table.h"
@@ -69,4 +70,5 @@ void fli_bind(void)
     elab_hooks.environment_callbacks = fli_environment_at_elab_end;
     elab_hooks.fli_trace_open = trace_open;
     fli_commands_bind();
+    checkpoint_hooks.ckpt_set_filename = fli_set_checkpoint_name;
 }

@@ -11,6 +11,7 @@
 #include "kernel/load/startup/options.h"
 #include "kernel/load/startup/transcript.h"
 #include "kernel/util/callback_lists.h"
+#include "shared/base/pools.h"
 
 #include <cstdlib>
 
@@ -157,6 +158,20 @@ extern "C" void tvr_Quit(void)
     fli_close_program_outputs();
     fe_link_hooks.process_exit(0);
 }
+
+// ------------------------------------------------------ the checkpoint's name
+
+// A copy of the name of the checkpoint being written, set by the
+// checkpoint command before the writer runs.
+static char *checkpoint_name;
+
+void fli_set_checkpoint_name(const char *name)
+{
+    heap_free(checkpoint_name);
+    checkpoint_name = name ? heap_strdup(name) : nullptr;
+}
+
+extern "C" const char *tvr_GetCheckpointFilename(void) { return checkpoint_name; }
 
 void fli_callbacks_reset(void)
 {

@@ -89,6 +89,9 @@ extern int fli_quitting;
 // interface drives and at a restart.
 extern int fli_break_request;
 void fli_callbacks_reset(void);
+// The checkpoint command's name for the file it writes (the interface's
+// copy, returned by tvr_GetCheckpointFilename).
+void fli_set_checkpoint_name(const char *name);
 // Forgets the obsolete interface's current component (a restart frees it).
 void fli_time_reset(void);
 // The end of elaboration's environment step (see fli_foreign.cpp).

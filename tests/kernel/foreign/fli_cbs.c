@@ -135,6 +135,13 @@ static void script_cmd(void *text)
     tvr_PrintFormatted("script status=%d result=%s\n", status, Tcl_GetStringResult(tvr_Interp()));
 }
 
+static void checkpoint_name_cmd(void *text)
+{
+    (void)text;
+    const char *name = tvr_GetCheckpointFilename();
+    tvr_PrintFormatted("checkpoint name %s\n", name ? name : "(none)");
+}
+
 /* I/O ready: one byte waits in a pipe and in a socketpair. */
 static int pipe_fds[2], sock_fds[2];
 static void ready_cb(void *p, int mask)
@@ -224,6 +231,7 @@ void cbs_init(tvrRegionIdT region, char *param, tvrInterfaceListT *generics, tvr
         tvr_AddCommand("fli_project", project_cmd);
         tvr_AddCommand("fli_next", next_cmd);
         tvr_AddCommand("fli_script", script_cmd);
+        tvr_AddCommand("fli_ckname", checkpoint_name_cmd);
     }
     if (strstr(mode, "io")) {
         if (pipe(pipe_fds) == 0 && write(pipe_fds[1], "p", 1) == 1)

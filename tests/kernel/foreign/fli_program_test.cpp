@@ -476,7 +476,7 @@ TEST_F(ForeignProgram, QuitFatalAndProjectEntries)
 {
     build("fli_cbs.c", "fli_cbs.so");
     Result r = run({"-foreign", "cbs_init fli_cbs.so"},
-                   "run 30 ns\nfli_next\nfli_project\n"
+                   "run 30 ns\nfli_next\nfli_project\nfli_ckname\nonerror {resume}\ncheckpoint cp.dat\nfli_ckname\n"
                    "fli_script\nrun 10 ns\nexamine /counter/made\n"
                    "fli_quit\nrun 10 ns\n",
                    {{"FLI_PART", "/part"}});
@@ -484,6 +484,9 @@ TEST_F(ForeignProgram, QuitFatalAndProjectEntries)
     // The activity after the next (35 ns) comes after the last run's end.
     EXPECT_EQ(count_of(r.out, "next-next status=1 at 30 (stop 30) now=30\n"), 1) << r.out;
     EXPECT_EQ(count_of(r.out, "project plain=[$FLI_PART/x] expanded=[/part/x] absent=(null)\n"), 1) << r.out;
+    // The name of the checkpoint being written, none before the first.
+    EXPECT_EQ(count_of(r.out, "checkpoint name (none)\n"), 1) << r.out;
+    EXPECT_EQ(count_of(r.out, "checkpoint name cp.dat\n"), 1) << r.out;
     // The Tcl test commands make a real signal and drive it.
     EXPECT_EQ(count_of(r.out, "script status=0 result=T S D\n"), 1) << r.out;
     EXPECT_EQ(count_of(r.out, "\n2.5\n"), 1) << r.out;
