@@ -434,6 +434,13 @@ TEST_F(ForeignProgram, CosimulationHost)
                                   "revision.\n"), 1)
         << component;
     EXPECT_EQ(count_of(component, "host component loaded\n"), 1) << component;
+    // The component runs to 20 ns (two reports); each call answers the
+    // ticks to the next event (25 ns), a 64-bit result.
+    EXPECT_EQ(count_of(component, "host set component same\n"), 1) << component;
+    EXPECT_EQ(count_of(component, "host now double next=5 now=20\n"), 1) << component;
+    EXPECT_EQ(count_of(component, "host eval next=5 now=20\n"), 1) << component;
+    EXPECT_EQ(count_of(component, "count=2"), 1) << component;
+    EXPECT_EQ(count_of(component, "count=3"), 0) << component;
 }
 
 }  // namespace
