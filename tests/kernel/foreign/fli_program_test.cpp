@@ -504,6 +504,11 @@ TEST_F(ForeignProgram, QuitFatalAndProjectEntries)
     // The run after the quit never starts: two runs' status lines only.
     EXPECT_EQ(count_of(r.out, "running=1"), 3) << r.out;
 
+    // The call trace is not built: asking for it fails the load visibly.
+    Result traced = run({"-trace_foreign", "3", "-tag", "orig"}, "run 10 ns\nquit -f\n");
+    EXPECT_NE(traced.code, 0) << traced.out;
+    EXPECT_EQ(count_of(traced.out, "fli_trace_open: routine not built"), 1) << traced.out;
+
     Result fatal = run({"-foreign", "cbs_init fli_cbs.so; fatal"}, "run 30 ns\nquit -f\n");
     EXPECT_EQ(count_of(fatal.out, "** Fatal: Foreign module requested halt\n"), 1) << fatal.out;
     // The run stops in the step the report came in (count 2 at 15 ns).
