@@ -249,6 +249,9 @@ void cbs_init(tvrRegionIdT region, char *param, tvrInterfaceListT *generics, tvr
         /* No registration for this descriptor. */
         tvr_AddInputReadyCB(999, NULL, NULL);
     }
+    /* A halt asked for while the design loads stops the first run. */
+    if (strstr(mode, "loadbreak"))
+        tvr_Break();
     count = tvr_FindSignal("/counter/count");
     /* A Verilog port handle comes from the Verilog side; none here. */
     tvr_ConnectVerilogPort(NULL, count);

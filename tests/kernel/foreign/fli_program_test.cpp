@@ -504,6 +504,13 @@ TEST_F(ForeignProgram, QuitFatalAndProjectEntries)
     // The run after the quit never starts: two runs' status lines only.
     EXPECT_EQ(count_of(r.out, "running=1"), 3) << r.out;
 
+    Result load_break = run({"-foreign", "cbs_init fli_cbs.so; loadbreak"}, "run 30 ns\nrun 10 ns\nquit -f\n");
+    // The first run stops at once, the next one runs.
+    EXPECT_EQ(count_of(load_break.out, "cb sim-status A running=0 now=0\nSimulation halt requested by foreign interface\n"),
+              1)
+        << load_break.out;
+    EXPECT_EQ(count_of(load_break.out, "cb sim-status A running=0 now=10\n"), 1) << load_break.out;
+
     // The call trace is not built: asking for it fails the load visibly.
     Result traced = run({"-trace_foreign", "3", "-tag", "orig"}, "run 10 ns\nquit -f\n");
     EXPECT_NE(traced.code, 0) << traced.out;
