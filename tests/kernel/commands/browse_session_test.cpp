@@ -68,14 +68,125 @@ Walk run_walk(const std::vector<std::pair<std::string, std::string>> &units, con
 
 }  // namespace
 
+// The line of the first line of a file holding the text, counted from 1.
+int line_of(const std::string &file, const std::string &text)
+{
+    std::istringstream in(tvrtest::slurp(file));
+    int n = 0;
+    for (std::string line; std::getline(in, line);) {
+        n++;
+        if (line.find(text) != std::string::npos)
+            return n;
+    }
+    return 0;
+}
+
 class BrowseSession : public testing::TestWithParam<const char *> {};
 
-TEST_P(BrowseSession, CounterExplore)
+// The counter design: the tree, pages, show, contexts, design units, sort
+// orders, declarations (the twin's lines), archive numbers before and after
+// the log, and every command's error.
+TEST_P(BrowseSession, CounterTreeContextsAndErrors)
 {
-    Walk w = run_walk({{"work", TVR_SOURCE_DIR "/tests/kit/units/counter.s"}}, "work.counter", "browse_counter.tcl",
-                      GetParam());
-    EXPECT_EQ(w.res.code, 0) << w.res.err << w.res.out;
-    std::cerr << w.res.out << w.res.err;
+    Walk w = run_walk({{"work", TVR_SOURCE_DIR "/tests/kit/units/counter.s"}}, "work.counter",
+                      "browse_counter.tcl", GetParam());
+    ASSERT_EQ(w.res.code, 0) << w.res.err << w.res.out;
+    // Every node once, with kind, port mode, child mask, unit and value
+    // flags and the entry's length (seven, thirteen for a value object).
+    EXPECT_EQ(w.nodes, (std::vector<std::string>{"/counter 1010 0 256 1 0 7", "/counter/clk 1100 0 0 0 1 13",
+                                                 "/counter/count 1100 0 0 0 1 13", "/standard 1040 0 0 1 0 7"}));
+    const std::string twin = TVR_SOURCE_DIR "/tests/regress/counter/counter.vhd";
+    const std::string count_line = "counter.vhd:" + std::to_string(line_of(twin, "signal count"));
+    const std::string clk_line = "counter.vhd:" + std::to_string(line_of(twin, "signal clk"));
+    const std::pair<const char *, std::string> cases[] = {
+        {"page1", "1 1 1"},
+        {"page1name", "count"},
+        {"pageall", "2 0 2"},
+        {"pagefew", "2 0 1"},
+        {"pagepast", "error: Could not find child number 2 in context C</counter>."},
+        {"leafpage", "error: Could not find child number 0 in context C</counter/clk>."},
+        {"higher", "{counter 1010 0 C</counter> 256 1 0}"},
+        {"higherroot", "/ 1000 0 C</> 18"},
+        {"higherproc", "counter 1010 0 C</counter>"},
+        {"highertop", "error: Could not find context C</>."},
+        {"show", "Architecture counter {{Signal clk} {Signal count} {Root ..}}"},
+        {"showpath", "Architecture counter {{Signal clk} {Signal count}}"},
+        {"showall", "Root / {{Architecture counter {{Signal clk} {Signal count}}} {Package standard {}}}"},
+        {"showbad", "error: Unknown option: x"},
+        {"showmany", "error: Usage: tvr_show [-all] [<path>]"},
+        {"current", "C</counter> C</>"},
+        {"setroot", ""},
+        {"current2", "C</>"},
+        {"setproc", ""},
+        {"current3", "C</counter> C</>"},
+        {"curproc", "P<incr>"},
+        {"frompath", "C</counter> C</>"},
+        {"fromobject", "error: Bad path (/counter/clk) specified!"},
+        {"prefixproc", "P<incr> C</counter> C</>"},
+        {"prefixnone", "1"},
+        {"pathof", "/counter/clk"},
+        {"pathtwo", ""},
+        {"pathbad", ""},
+        // Library, primary, secondary, version letter, source files, line
+        // table size, VHDL flag, declaration and body positions.
+        {"duarch", "lib/work counter rtl 49 {counter.vhd} 12 1 0 0 0 0"},
+        {"dupackage", "lib/std standard {} 55 {standard.vhd} 2 1 0 0 0 0"},
+        {"duroot", "{} {} {} 0 {{}} 0 0 0 0 0 0"},
+        {"duobject", "{} {} {} 0 {{}} 0 0 0 0 0 0"},
+        {"sort ascending", "2 0 1"},
+        {"sort descending", "2 1 0"},
+        {"sort declaration", "2 0 1"},
+        {"sort Ascending", "2 0 1"},
+        {"sort full_ascend", "2 0 1"},
+        {"sortfilter", "0"},
+        {"sortunknown", "0"},
+        {"declcount", count_line},
+        {"declclk", clk_line},
+        {"declmany", "error: Multiple signal matches found"},
+        {"declnone", "error: Signal not found - nosuch"},
+        {"declproc", "error: Signal not found - /counter/incr"},
+        // Not logged: 4294967295; "log -r /*" numbers clk 1 and count 2.
+        {"objarch0", "1 {4294967295}"},
+        {"entryarch0", "4294967295"},
+        {"objarch1", "1 {2}"},
+        {"clkarch1", "1 {1}"},
+        {"entryarch1", "2"},
+        {"arch3", "3"},
+        {"archbad", "error: GetArchiveNumbers: Bad descriptor."},
+        {"values", "{1} {1}"},
+        {"narrow", "1"},
+        {"e.top", "error: Wrong # of args. Usage: GetObjTop"},
+        {"e.higher", "error: Wrong # of args. Usage: GetObjHigher <objID>"},
+        {"e.higherbad", "error: Could not find context C12."},
+        {"e.lower", "error: Wrong # of args. Usage: GetObjectsLower <context ID> <start> <count>"},
+        {"e.lowerbad", "error: Could not find context C12."},
+        {"e.sort", "error: Wrong # of args. Usage: GetSortOrder <parentObjID> <sort order> <filter>"},
+        {"e.value", "error: Wrong # of args. Usage: GetObjValue <valp> <td> [<radix> [<width>] ]"},
+        {"e.valuebad", "error: Bad Id: V12 T12"},
+        {"e.group", "error: Wrong # of args. Usage: GetGroupValues {<valpID> <tdID> <radix> <width>}+"},
+        {"e.grouplist", "error: GetGroupValues argument error: V1 T1 default"},
+        {"e.groupbad", "error: GetGroupValues Bad Id: V12 T12"},
+        {"e.sub", "error: Wrong # of args. Usage: GetSubelements <valpID> <tdID>"},
+        {"e.subbad", "error: GetSubelements: Bad Id: V12 T12"},
+        {"e.archive", "error: Wrong # of args. Usage: GetArchiveNumbers <archive_number> <tdID> <valtdID> <valvID>"},
+        {"e.objarchive", "error: Wrong # of args. Usage: GetObjArchiveNumbers <objID>"},
+        {"e.objarchivebad", "error: Could not find context C12."},
+        {"e.objarchivearch", "error: Could not find context C</counter>."},
+        {"e.vararchive", "error: Wrong # or invalid args. Usage: GetVariableArchiveNumbers <procID> <valpID> <valtdID>"},
+        {"e.vararchivebad", "error: Wrong # or invalid args. Usage: GetVariableArchiveNumbers <procID> <valpID> <valtdID>"},
+        {"e.set", "error: No context specified!"},
+        {"e.setbad", "error: Bad context specified!"},
+        {"e.current", "error: Bad path (/nowhere) specified!"},
+        {"e.du", "error: Wrong # of args. Usage: ContextDu <arch_num>"},
+        {"e.dubad", "error: Could not find context."},
+        {"e.vars", "error: Wrong # of args. Usage: GetVariablesInProcess <processID> ?<index>? ?<maxNumber>?"},
+        {"e.varsbad", "error: GetVariablesInProcess: Could not find process P12."},
+        {"e.decl", "error: Expected single signal or net name"},
+    };
+    for (auto &[label, expected] : cases) {
+        ASSERT_TRUE(w.shown.count(label)) << label << "\n" << w.res.out;
+        EXPECT_EQ(w.shown[label], expected) << label;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Links, BrowseSession, testing::Values("sockets", "shm"));

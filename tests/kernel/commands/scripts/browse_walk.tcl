@@ -6,7 +6,29 @@ proc show {label script} {
     if {[catch {uplevel #0 $script} r]} { set r "error: $r" }
     puts "$label: <$r>"
 }
-proc entry_name {e} { lindex $e 0 }
+# Ids replaced by what they name: C<path>, P<name>, W<label>; object,
+# type and value ids by their letter alone.
+proc norm {text} {
+    set result ""
+    set rest $text
+    while {[regexp -indices {([CPSTVW])([0-9]{6,})} $rest whole]} {
+        lassign $whole a b
+        set id [string range $rest $a $b]
+        append result [string range $rest 0 [expr {$a - 1}]]
+        switch -- [string index $id 0] {
+            C { append result "C<[k GetPathFromContext $id]>" }
+            P { append result "P<[k GetProcessName $id]>" }
+            W { append result "W<[k GetDataflowObjLabel $id]>" }
+            default { append result [string index $id 0] }
+        }
+        set rest [string range $rest [expr {$b + 1}] end]
+    }
+    return $result$rest
+}
+proc shown {label script} {
+    if {[catch {uplevel #0 $script} r]} { set r "error: $r" }
+    puts "$label: <[norm $r]>"
+}
 # The tree from the root down, each region's children by GetObjectsLower,
 # one line per node: its path, kind, mode, mask, unit and value flags.
 proc walk {id path} {
