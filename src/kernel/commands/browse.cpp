@@ -779,6 +779,14 @@ struct variable_item {
 
 int collect_variable(void *data, const char *name, type_desc *type, void *value, int kind)
 {
+    // An array arrives as its {type, data} pair.
+    if (type && type->kind == TD_ARRAY && value) {
+        const value_desc *pair = static_cast<const value_desc *>(value);
+        if (pair->type && pair->type->kind == TD_ARRAY) {
+            type = pair->type;
+            value = pair->value;
+        }
+    }
     static_cast<std::vector<variable_item> *>(data)->push_back(
         variable_item{name ? name : "", kind, type, value});
     return 0;

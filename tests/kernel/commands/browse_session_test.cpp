@@ -8,6 +8,7 @@
 #include "kernel/tarok/kit_design.h"
 #include "kernel/tarok/tarok_run.h"
 
+#include <algorithm>
 #include <map>
 #include <sstream>
 
@@ -25,7 +26,7 @@ struct Walk {
 };
 
 Walk run_walk(const std::vector<std::pair<std::string, std::string>> &units, const std::string &top,
-              const std::string &cases, const char *ipc, const std::string &macro = "run.do")
+              const std::string &cases, const char *ipc, const std::string &macro = "quit -f\n")
 {
     Walk w;
     tvrtest::TempDir dir{"browse"};
@@ -44,9 +45,9 @@ Walk run_walk(const std::vector<std::pair<std::string, std::string>> &units, con
                   "#!/bin/sh\nshift\nexec '" PALWIN_EXE "' '" + SCRIPTS + "/browse_shell.tcl' \"$@\"\n");
     std::string chmod = "chmod +x '" + dir.str() + "/shell.sh'";
     EXPECT_EQ(system(chmod.c_str()), 0);
-    tvrtest::spit(dir.path / "run.do", "quit -f\n");
+    tvrtest::spit(dir.path / "run.do", macro);
     RunSpec run;
-    run.args = {"-c", "-do", macro == "run.do" ? dir.str() + "/run.do" : macro, top};
+    run.args = {"-c", "-do", dir.str() + "/run.do", top};
     run.env["DEBUG_PALWIN_EXE"] = dir.str() + "/shell.sh";
     run.env["TAVREL_TCL"] = TVR_BUILD_TCL;
     run.env["BROWSE_WALK"] = SCRIPTS + "/browse_walk.tcl";
@@ -88,8 +89,11 @@ class BrowseSession : public testing::TestWithParam<const char *> {};
 // the log, and every command's error.
 TEST_P(BrowseSession, CounterTreeContextsAndErrors)
 {
+    // The macro shows the console's show: the current region, and every
+    // region from the root.
     Walk w = run_walk({{"work", TVR_SOURCE_DIR "/tests/kit/units/counter.s"}}, "work.counter",
-                      "browse_counter.tcl", GetParam());
+                      "browse_counter.tcl", GetParam(),
+                      "echo \"macro show: <[show]>\"\necho \"macro all: <[show -all /]>\"\nquit -f\n");
     ASSERT_EQ(w.res.code, 0) << w.res.err << w.res.out;
     // Every node once, with kind, port mode, child mask, unit and value
     // flags and the entry's length (seven, thirteen for a value object).
@@ -114,6 +118,8 @@ TEST_P(BrowseSession, CounterTreeContextsAndErrors)
         {"showall", "Root / {{Architecture counter {{Signal clk} {Signal count}}} {Package standard {}}}"},
         {"showbad", "error: Unknown option: x"},
         {"showmany", "error: Usage: tvr_show [-all] [<path>]"},
+        {"macro show", "Architecture counter {{Signal clk} {Signal count} {Root ..}}"},
+        {"macro all", "Root / {{Architecture counter {{Signal clk} {Signal count}}} {Package standard {}}}"},
         {"current", "C</counter> C</>"},
         {"setroot", ""},
         {"current2", "C</>"},
@@ -182,6 +188,77 @@ TEST_P(BrowseSession, CounterTreeContextsAndErrors)
         {"e.vars", "error: Wrong # of args. Usage: GetVariablesInProcess <processID> ?<index>? ?<maxNumber>?"},
         {"e.varsbad", "error: GetVariablesInProcess: Could not find process P12."},
         {"e.decl", "error: Expected single signal or net name"},
+    };
+    for (auto &[label, expected] : cases) {
+        ASSERT_TRUE(w.shown.count(label)) << label << "\n" << w.res.out;
+        EXPECT_EQ(w.shown[label], expected) << label;
+    }
+}
+
+// The composites design at 10 ns: every value object's text in every radix
+// equals examine's; the whole signals, the record fields and the process
+// variables equal the GHDL twin's reports (gold.txt, made by
+// ghdl_golden.sh); subelements, sort orders, generate regions and pages of
+// process variables.
+TEST_P(BrowseSession, CompositesValuesEqualExamineAndTheTwin)
+{
+    Walk w = run_walk({{"work", TVR_SOURCE_DIR "/tests/regress/composites/composites.s"}}, "work.composites",
+                      "browse_composites.tcl", GetParam());
+    ASSERT_EQ(w.res.code, 0) << w.res.err << w.res.out;
+    EXPECT_EQ(w.res.out.find("mismatch"), std::string::npos) << w.res.out;
+    EXPECT_EQ(w.shown.count("checked"), 0u);
+    EXPECT_NE(w.res.out.find("checked: 70\n"), std::string::npos) << w.res.out;
+    // Every twin line the walk printed is a report of GHDL's at 10 ns
+    // (character quotes dropped on both sides), and it printed all the
+    // reports of whole signals, fields and variables.
+    std::map<std::string, std::string> gold;
+    std::istringstream in(tvrtest::slurp(TVR_SOURCE_DIR "/tests/regress/composites/gold.txt"));
+    auto unquoted = [](std::string s) {
+        s.erase(std::remove(s.begin(), s.end(), '\''), s.end());
+        return s;
+    };
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("10 ns note ", 0) == 0) {
+            std::string report = unquoted(line.substr(11));
+            gold[report.substr(0, report.find('='))] = report.substr(report.find('=') + 1);
+        }
+    int compared = 0;
+    for (const std::string &line : w.lines) {
+        if (line.rfind("twin: ", 0) != 0)
+            continue;
+        std::string report = unquoted(line.substr(6));
+        std::string name = report.substr(0, report.find('='));
+        if (!gold.count(name))
+            continue;
+        EXPECT_EQ(report.substr(report.find('=') + 1), gold[name]) << name;
+        compared++;
+    }
+    // v8, up, r.f, r.g, small, colour, the extended name, g__0/s, g__1/s,
+    // worker's n, rv.f, rv.g, av(0), av(2).
+    EXPECT_EQ(compared, 14) << w.res.out;
+    const std::pair<const char *, std::string> cases[] = {
+        {"sub v8", "array"},
+        {"sub r", "record"},
+        {"sub m", "array"},
+        {"sub small", ""},
+        {"names", "v8 up r ra m small colour \\\\odd\\ Name\\\\ g__0 g__1"},
+        // Natural order of the names: the extended name's backslash sorts
+        // before the lower-case letters.
+        {"sortasc", "10 7 6 8 9 4 2 3 5 1 0"},
+        {"sortdesc", "10 0 1 5 3 2 4 9 8 6 7"},
+        {"sortdecl", "10 0 1 2 3 4 5 6 7 8 9"},
+        {"sortgen", "2 0 1"},
+        {"dugen", "lib/work composites rtl 49 {composites.vhd} 18 1 0 54 0 54"},
+        {"vars", "{n 1110} {rv 1110} {av 1110}"},
+        {"varcounts", "3 0 3"},
+        {"varpage", "3 0 2"},
+        {"varpagenames", "n rv"},
+        // A maximum of 1 means 500.
+        {"varfrom1", "2 1 2"},
+        {"varmax1", "3 0 3"},
+        {"varpast", "0 9 0"},
+        {"varsarch n", "1 {4294967295}"},
+        {"varsarch av", "3 {4294967295}"},
     };
     for (auto &[label, expected] : cases) {
         ASSERT_TRUE(w.shown.count(label)) << label << "\n" << w.res.out;

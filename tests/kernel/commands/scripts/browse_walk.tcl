@@ -2,7 +2,7 @@
 # printed as "label: <answer>" (errors as "error: <message>") for the test
 # to compare.
 proc k {args} { tarok_kernel {*}$args }
-proc show {label script} {
+proc said {label script} {
     if {[catch {uplevel #0 $script} r]} { set r "error: $r" }
     puts "$label: <$r>"
 }
