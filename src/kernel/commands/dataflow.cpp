@@ -438,6 +438,11 @@ static void df_signal_drivers(signal_rec *s, const signal_rec *from, hier_rec *r
         }
         df_signal_drivers(c->other, s, nullptr, list, depth + 1);
     }
+    // A signal driven from below through a port (an out port's
+    // conversion) takes the drivers of the signal below.
+    for (signal_connection *c = static_cast<signal_connection *>(s->port_sources); c; c = c->next)
+        if (c->other != from && c->kind == CONNECTION_VHDL_PORT)
+            df_signal_drivers(c->other, s, nullptr, list, depth + 1);
     if (s->port_mode && region) {
         hier_rec *cursor = region;
         signal_rec *port = s;

@@ -26,7 +26,8 @@ struct Walk {
 };
 
 Walk run_walk(const std::vector<std::pair<std::string, std::string>> &units, const std::string &top,
-              const std::string &cases, const char *ipc, const std::string &macro = "quit -f\n")
+              const std::string &cases, const char *ipc, const std::string &macro = "quit -f\n",
+              const std::string &vhdl = "")
 {
     Walk w;
     tvrtest::TempDir dir{"browse"};
@@ -37,6 +38,14 @@ Walk run_walk(const std::vector<std::pair<std::string, std::string>> &units, con
     for (auto &[library, unit] : units)
         all.push_back({lib + "/" + library, unit});
     assemble_units(all);
+    if (!vhdl.empty()) {
+        // The test kit's VHDL front end (GHDL parses) writes lib/work and
+        // lib/ieee.
+        std::string command = "cd '" + dir.str() + "' && python3 " TVR_SOURCE_DIR
+                              "/tests/kit/vhdl/vhdl_kit.py --psmasm " PSMASM " --lib lib/work --keep units '" +
+                              vhdl + "' > kit.out 2>&1";
+        EXPECT_EQ(system(command.c_str()), 0) << tvrtest::slurp(dir.path / "kit.out");
+    }
     tvrtest::spit(dir.path / "sorvan.ini",
                   "[library]\nstd = lib/std\nwork = lib/work\nieee = lib/ieee\n");
     // The shell: palwin with the wrapped start script in place of the
@@ -188,6 +197,14 @@ TEST_P(BrowseSession, CounterTreeContextsAndErrors)
         {"e.vars", "error: Wrong # of args. Usage: GetVariablesInProcess <processID> ?<index>? ?<maxNumber>?"},
         {"e.varsbad", "error: GetVariablesInProcess: Could not find process P12."},
         {"e.decl", "error: Expected single signal or net name"},
+        // Dataflow, from the twin: clock assigns clk and waits for a time
+        // only; incr is sensitive to clk and assigns count; reporter waits
+        // on count.
+        {"df process clock@/counter", "in={} out={clk}"},
+        {"df process incr@/counter", "in={clk} out={count}"},
+        {"df process reporter@/counter", "in={count} out={}"},
+        {"df signal /counter/clk", "in={/counter/clock} out={/counter/incr}"},
+        {"df signal /counter/count", "in={/counter/incr} out={/counter/reporter}"},
     };
     for (auto &[label, expected] : cases) {
         ASSERT_TRUE(w.shown.count(label)) << label << "\n" << w.res.out;
@@ -259,6 +276,122 @@ TEST_P(BrowseSession, CompositesValuesEqualExamineAndTheTwin)
         {"varpast", "0 9 0"},
         {"varsarch n", "1 {4294967295}"},
         {"varsarch av", "3 {4294967295}"},
+    };
+    for (auto &[label, expected] : cases) {
+        ASSERT_TRUE(w.shown.count(label)) << label << "\n" << w.res.out;
+        EXPECT_EQ(w.shown[label], expected) << label;
+    }
+}
+
+// The two-level port_map design at 20 ns: ports in the tree with their
+// modes, every value in every radix equal to examine, and the dataflow of
+// every process and signal, the table written from the twin's processes
+// (their sensitivity and wait lists and their assignments) and ports: a
+// port collapsed onto its actual shows "actual <=> port" as an input and
+// "port <=> actual" as an output; a port with a conversion on its actual
+// shows the actual signal as its input.
+TEST_P(BrowseSession, PortMapValuesAndDataflow)
+{
+    const std::string design = TVR_SOURCE_DIR "/tests/kernel/tarok/port_map/";
+    Walk w = run_walk({{"work", design + "twin_types.s"}, {"work", design + "twin_inner.s"}, {"work", design + "port_map.s"}},
+                      "work.port_map", "browse_port_map.tcl", GetParam());
+    ASSERT_EQ(w.res.code, 0) << w.res.err << w.res.out;
+    EXPECT_EQ(w.res.out.find("mismatch"), std::string::npos) << w.res.out;
+    EXPECT_NE(w.res.out.find("checked: 154\n"), std::string::npos) << w.res.out;
+    // Port modes: in 1, out 2, inout 3.
+    for (const char *node : {"/port_map/inst/a 1100 1", "/port_map/inst/y 1100 2", "/port_map/inst/b 1100 3",
+                             "/port_map/inst/co 1100 2", "/port_map/sa 1100 0"})
+        EXPECT_NE(w.res.out.find(std::string("node: ") + node + " "), std::string::npos) << node;
+    const std::pair<const char *, std::string> cases[] = {
+        {"df process stimulus@/port_map", "in={} out={sa sb sci sn su sv}"},
+        {"df process line__121@/port_map", "in={sy} out={}"},
+        {"df process line__122@/port_map", "in={sb} out={}"},
+        {"df process line__123@/port_map", "in={sw} out={}"},
+        {"df process line__124@/port_map", "in={sm} out={}"},
+        {"df process line__125@/port_map", "in={suo} out={}"},
+        {"df process line__126@/port_map", "in={sco} out={}"},
+        {"df process line__60@/port_map/inst", "in={{sa <=> a}} out={{y <=> sy}}"},
+        {"df process drive_b@/port_map/inst", "in={} out={{b <=> sb}}"},
+        {"df process line__66@/port_map/inst", "in={v} out={w}"},
+        {"df process line__67@/port_map/inst", "in={{sn <=> n}} out={{m <=> sm}}"},
+        {"df process line__68@/port_map/inst", "in={u} out={{uo <=> suo}}"},
+        {"df process line__69@/port_map/inst", "in={ci} out={co}"},
+        {"df process line__71@/port_map/inst", "in={{sa <=> a}} out={}"},
+        {"df process line__72@/port_map/inst", "in={{sb <=> b}} out={}"},
+        {"df process line__73@/port_map/inst", "in={v} out={}"},
+        {"df process line__74@/port_map/inst", "in={{sn <=> n}} out={}"},
+        {"df process line__75@/port_map/inst", "in={u} out={}"},
+        {"df process line__76@/port_map/inst", "in={ci} out={}"},
+        {"df signal /port_map/sa", "in={/port_map/stimulus} out={/port_map/inst/line__60 /port_map/inst/line__71}"},
+        {"df signal /port_map/sy", "in={/port_map/inst/line__60} out={/port_map/line__121}"},
+        {"df signal /port_map/sb",
+         "in={/port_map/inst/drive_b /port_map/stimulus} out={/port_map/inst/line__72 /port_map/line__122}"},
+        {"df signal /port_map/sv", "in={/port_map/stimulus} out={/port_map/inst/line__66 /port_map/inst/line__73}"},
+        {"df signal /port_map/sw", "in={/port_map/inst/line__66} out={/port_map/line__123}"},
+        {"df signal /port_map/sn", "in={/port_map/stimulus} out={/port_map/inst/line__67 /port_map/inst/line__74}"},
+        {"df signal /port_map/sm", "in={/port_map/inst/line__67} out={/port_map/line__124}"},
+        {"df signal /port_map/su", "in={/port_map/stimulus} out={/port_map/inst/line__68 /port_map/inst/line__75}"},
+        {"df signal /port_map/suo", "in={/port_map/inst/line__68} out={/port_map/line__125}"},
+        {"df signal /port_map/sci", "in={/port_map/stimulus} out={/port_map/inst/line__69 /port_map/inst/line__76}"},
+        // sco is driven from below: co through the conversion function.
+        {"df signal /port_map/sco", "in={/port_map/inst/line__69} out={/port_map/line__126}"},
+        {"df signal /port_map/inst/a", "in={/port_map/stimulus} out={/port_map/inst/line__60 /port_map/inst/line__71}"},
+        {"df signal /port_map/inst/ci", "in={sci} out={/port_map/inst/line__69 /port_map/inst/line__76}"},
+        {"df signal /port_map/inst/co", "in={/port_map/inst/line__69} out={/port_map/line__126}"},
+    };
+    for (auto &[label, expected] : cases) {
+        ASSERT_TRUE(w.shown.count(label)) << label << "\n" << w.res.out;
+        EXPECT_EQ(w.shown[label], expected) << label;
+    }
+}
+
+// Dataflow edge cases on a design the kit's VHDL front end translates:
+// element ranges labelled in each vector's direction with the values of
+// the range, a single element, walks by index and next node, the texts and
+// ids of each node kind, the errors, and a restart between begin commands
+// (the graphs freed, their ids unknown afterwards).
+TEST_P(BrowseSession, DataflowRangesWalksAndRestart)
+{
+    if (system("command -v ghdl > /dev/null 2>&1") != 0)
+        GTEST_SKIP() << "ghdl is not installed (the kit's VHDL front end parses with it)";
+    Walk w = run_walk({}, "work.dataflow", "browse_df_edges.tcl", GetParam(), "quit -f\n",
+                      TVR_SOURCE_DIR "/tests/kernel/commands/data/dataflow/dataflow.vhd");
+    ASSERT_EQ(w.res.code, 0) << w.res.err << w.res.out;
+    const std::pair<const char *, std::string> cases[] = {
+        {"df process mid@/dataflow", "in={{bus8(5 downto 2)}} out={y}"},
+        {"df process asc@/dataflow", "in={{up8(2 to 5)}} out={z}"},
+        {"df process one@/dataflow", "in={up8(7)} out={t}"},
+        // The block's port is the architecture's signal: one entry.
+        {"df process whole@/dataflow/blk", "in={bus8} out={shared_s}"},
+        {"df signal /dataflow/bus8", "in={} out={/dataflow/blk/whole /dataflow/mid}"},
+        {"df signal /dataflow/up8", "in={} out={/dataflow/asc /dataflow/one}"},
+        {"df signal /dataflow/shared_s", "in={/dataflow/blk/whole} out={}"},
+        {"counts", "1 1"},
+        // bus8 is x"3C": elements 5 downto 2 are "1111"; up8 is x"0F".
+        {"in0", "{bus8(5 downto 2)} 1111 /dataflow/bus8"},
+        {"out0", "y 0 /dataflow/y"},
+        {"in1", "0"},
+        {"next", "0"},
+        {"self", "/dataflow/mid ?? /dataflow/mid"},
+        {"pid", "P<mid> C</dataflow>"},
+        {"pidsig", "0 0"},
+        {"sid", "1"},
+        {"sidproc", "0"},
+        {"bus", "bus8 00111100 {0 2}"},
+        // The graph handed back was freed: its ids name nothing.
+        {"oldid", "?"},
+        {"ascin", "{up8(2 to 5)} 0011"},
+        {"onein", "up8(7) 1"},
+        {"nolabel", "? ?? ? 0"},
+        {"e.proc", "error: Bad processId P12"},
+        {"e.obj", "error: NULL object specified!"},
+        {"e.dobj", "error: NULL object specified!"},
+        {"e.args", "error: Wrong # of args. Usage: BeginDataflowProcess <process_id> [<prev_dobj_id>]"},
+        {"e.idx", "error: Wrong # of args. Usage: GetDataflowInputByIdx <dobj_id> <index>"},
+        {"afterlabel", "?"},
+        {"afternext", "0"},
+        {"afterbegin", "error: Bad processId P<?>"},
+        {"afterrestart", "1 1"},
     };
     for (auto &[label, expected] : cases) {
         ASSERT_TRUE(w.shown.count(label)) << label << "\n" << w.res.out;

@@ -114,3 +114,7 @@ foreach {label script} {
 } {
     shown $label $script
 }
+
+# Dataflow of every process and signal.
+source [file join [file dirname [info script]] browse_dataflow.tcl]
+df_regions

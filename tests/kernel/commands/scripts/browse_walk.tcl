@@ -15,12 +15,14 @@ proc norm {text} {
         lassign $whole a b
         set id [string range $rest $a $b]
         append result [string range $rest 0 [expr {$a - 1}]]
-        switch -- [string index $id 0] {
-            C { append result "C<[k GetPathFromContext $id]>" }
-            P { append result "P<[k GetProcessName $id]>" }
-            W { append result "W<[k GetDataflowObjLabel $id]>" }
-            default { append result [string index $id 0] }
+        set letter [string index $id 0]
+        switch -- $letter {
+            C { set what [k GetPathFromContext $id] }
+            P { if {[catch {k GetProcessName $id} what]} { set what ? } }
+            W { set what [k GetDataflowObjLabel $id] }
+            default { set what "" }
         }
+        append result [expr {$letter in {T V S} ? $letter : "$letter<$what>"}]
         set rest [string range $rest [expr {$b + 1}] end]
     }
     return $result$rest
