@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "kernel/commands/browse.h"
-#include "kernel/commands/fe_link.h"
 #include "kernel/commands/kernel_hook_lists.h"
 #include "kernel/commands/kernel_interp.h"
 #include "kernel/commands/object_lookup.h"
@@ -132,7 +131,12 @@ std::string user_text(const std::string &command, const char *word, const std::v
 
 void call_user(const std::string &command, const char *word, const std::vector<std::string> &fields)
 {
-    gui_user_eval_print(user_text(command, word, fields).c_str());
+    checks_shell_hooks.user_eval_print(user_text(command, word, fields).c_str());
+}
+
+int local_eval(const char *command)
+{
+    return kernel_interp && Tcl_Eval(kernel_interp, command) == TCL_OK ? 0 : 1;
 }
 
 void write_report(report_file *file, const std::string &text)
@@ -155,6 +159,10 @@ void maybe_stop(report_file *file)
 
 }  // namespace
 
+static const checks_shell_hooks_t shell_defaults = {local_eval, local_eval};
+checks_shell_hooks_t checks_shell_hooks = shell_defaults;
+void checks_shell_hooks_reset(void) { checks_shell_hooks = shell_defaults; }
+
 // ------------------------------------------------------------ names
 
 hier_rec *visible_node_for(hier_rec *node)
@@ -173,7 +181,7 @@ hier_rec *visible_node_for(hier_rec *node)
     }
     // A signal of the visible scope connected to the same signal.
     for (hier_rec *c = hier_next_child(visible, nullptr); c; c = hier_next_child(visible, c)) {
-        if (hier_node_kind(c) != accSignal)
+        if (c == node || hier_node_kind(c) != accSignal)
             continue;
         signal_rec *s = obj_node_signal(c);
         if (!s)
@@ -560,7 +568,7 @@ static int command_exists(Tcl_Interp *interp, const char *name)
 {
     std::string script = std::string("info commands ") + field(name);
     int exists;
-    if (gui_user_eval(script.c_str()) == 0)
+    if (checks_shell_hooks.user_eval(script.c_str()) == 0)
         exists = *Tcl_GetStringResult(kernel_interp) != 0;
     else
         exists = Tcl_Eval(interp, script.c_str()) == TCL_OK && *Tcl_GetStringResult(interp);

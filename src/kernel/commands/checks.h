@@ -69,5 +69,18 @@ hier_rec *visible_node_for(hier_rec *node);
 // check float|contention config|add|off ..., check stable on|off ...
 int check_command(ClientData, Tcl_Interp *interp, int argc, const char **argv);
 
+// The shell's evaluation of user commands. Defaults (no shell): the
+// kernel's own interpreter.
+struct checks_shell_hooks_t {
+    // Evaluates a command in the user's interpreter and shows its result;
+    // 0 when it ran.
+    int (*user_eval_print)(const char *command);
+    // Evaluates a command in the user's interpreter; 0 when it ran, with
+    // its result in the kernel interpreter's result.
+    int (*user_eval)(const char *command);
+};
+extern checks_shell_hooks_t checks_shell_hooks;
+void checks_shell_hooks_reset(void);
+
 // Binds the monitor hooks and the restart reset entry.
 void checks_bind(void);

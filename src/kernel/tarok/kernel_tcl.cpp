@@ -217,6 +217,8 @@ static void register_program_commands(Tcl_Interp *interp)
     // The run-time checks' trigger routines and their restart step (the
     // check command itself stays out of the command set).
     checks_bind();
+    checks_shell_hooks.user_eval_print = gui_user_eval_print;
+    checks_shell_hooks.user_eval = gui_user_eval;
 }
 
 // ---- The command loop ----

@@ -274,7 +274,8 @@ TEST_F(ChecksSession, MessagesAndRestart)
 // A user command in the shell's interpreter (the check command reached
 // over the link, as the shell would reach it): init, then per violation
 // "violation_<kind>" with name, now, start, duration and constraint, the
-// drivers of a contention and driver_end; done at restart.
+// drivers of a contention and driver_end; done at restart. A name that
+// would break a command spliced from text stays one word.
 TEST_F(ChecksSession, UserCommandGetsEveryReport)
 {
     tvrtest::spit(dir.path / "shell.sh",
@@ -305,6 +306,13 @@ TEST_F(ChecksSession, UserCommandGetsEveryReport)
                      "driver /contention/drv_a 1 {} {} {}\n"
                      "driver /contention/drv_b U {} {} {}\n"
                      "driver_end {} {} {} {} {}\n"
-                     "violation_ends /contention/bus_s {25 ns} {15 ns} {10 ns} {3 ns}\n"
-                     "done {} {} {} {} {}\n");
+                     "violation_ends /contention/bus_s {25 ns} {15 ns} {10 ns} {3 ns}\n");
+    // The extended name holding braces and brackets arrives whole as the
+    // name field; done reaches the float and contention commands at restart.
+    std::string odd;
+    std::istringstream lines(res.out);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("odd: ", 0) == 0)
+            odd += line.substr(5) + "\n";
+    EXPECT_EQ(odd, "</contention/\\odd{1}[2]\\> 6\n<> 6\n<> 6\n");
 }

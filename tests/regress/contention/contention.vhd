@@ -2,7 +2,9 @@
 -- drivers (the processes drv_a and drv_b), each released to 'Z' in turn;
 -- flt has one driver that lets it float twice, once briefly. The signals
 -- a_m and b_m mirror what each driver drives, so that a reference run of
--- this twin shows every driver's value in its VCD.
+-- this twin shows every driver's value in its VCD. The extended name
+-- odd{1}[2] has two drivers from 40 ns on: a name a Tcl command would
+-- break on if it were spliced into one unquoted.
 library ieee;
 use ieee.std_logic_1164.all;
 
@@ -14,7 +16,11 @@ architecture rtl of contention is
   signal flt   : std_logic := '1';
   signal a_m   : std_logic := 'Z';
   signal b_m   : std_logic := 'Z';
+  signal \odd{1}[2]\ : std_logic := 'Z';
 begin
+  \odd{1}[2]\ <= '1' after 40 ns;
+  \odd{1}[2]\ <= '0' after 40 ns;
+
   drv_a : process
     procedure drive(v : std_logic; d : time) is
     begin
