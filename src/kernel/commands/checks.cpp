@@ -20,6 +20,7 @@
 #include "kernel/core/action_table.h"
 #include "kernel/core/assert_msg.h"
 #include "kernel/core/kernel_run.h"
+#include "kernel/core/process.h"
 #include "kernel/core/process_stack.h"
 #include "kernel/core/signal_update.h"
 #include "kernel/core/signals.h"
@@ -57,11 +58,12 @@ check_kind contention_kind = {"contention", {}, {0, 0}, {}, nullptr};
 
 struct stability_state {
     int enabled;
-    tvrTime64T period, strobe;
-    uint32_t cycle;
+    tvrTime64T period, strobe, interval;
+    uint32_t cycle, steps;
     std::string command;
     report_file *file;
-} stability = {0, {0, 0}, {0, 0}, 0, {}, nullptr};
+    process_rec *process;       // "<check stable>"
+} stability = {0, {0, 0}, {0, 0}, {0, 0}, 0, 1, {}, nullptr, nullptr};
 
 int hooks_registered = 0;
 
@@ -534,8 +536,11 @@ void checks_reset(void)
     reset_kind(float_kind);
     reset_kind(contention_kind);
     stability.enabled = 0;
-    stability.period = stability.strobe = tvrTime64T{0, 0};
+    stability.period = stability.strobe = stability.interval = tvrTime64T{0, 0};
     stability.cycle = 0;
+    stability.steps = 1;
+    // The process goes with the design at restart.
+    stability.process = nullptr;
     stability.command.clear();
     close_report(&stability.file);
 }
@@ -755,11 +760,127 @@ static int stable_command(Tcl_Interp *interp, int argc, const char **argv)
     }
     if (!have_period)
         return error(interp, "missing -period option");
-    (void)have_strobe;
-    (void)strobe;
-    // NOT-BUILT: the stability process, which walks the pending events of
-    // the time wheel at each check time.
-    return error(interp, "check stable: the stability process (check_stable_process) is not built");
+    if (!have_strobe)
+        strobe = period;
+    if (!command.empty())
+        call_user(command, "on", {file, "", "", ""});
+    close_report(&stability.file);
+    if (!file.empty()) {
+        stability.file = open_report(file.c_str());
+        if (!stability.file)
+            return error(interp, "failed to open \"" + file + "\" for writing");
+    }
+    stability.period = period;
+    stability.strobe = strobe;
+    stability.command = command;
+    stability.cycle = 0;
+    stability.enabled = 1;
+    register_done();
+    int64_t p = ticks64(period), s = ticks64(strobe);
+    int64_t steps = p >= s ? 1 : (s + p - 1) / p;
+    stability.interval = from64(p * steps);
+    stability.steps = (uint32_t)steps;
+    // The first check after the strobe, one tick earlier when the strobe
+    // is the interval.
+    int64_t first = s == p * steps ? s - 1 : s;
+    if (!stability.process)
+        stability.process = new_process("<check stable>", check_stable_process, nullptr, 0);
+    else
+        cancel_wakeup(stability.process);
+    tvrTime64T d = from64(first > 0 ? first : 0);
+    schedule_wakeup(stability.process, d.lo, d.hi);
+    return TCL_OK;
+}
+
+// ------------------------------------------------------------ stability
+
+namespace {
+struct stability_finding {
+    std::string signal;
+    std::string driver;
+};
+}  // namespace
+
+void stability_report(const char *signal, const char *driver)
+{
+    std::string now_text = time_text(ticks64(now));
+    if (!stability.command.empty()) {
+        call_user(stability.command, "violation",
+                  {signal, now_text, std::to_string(stability.cycle), driver});
+        return;
+    }
+    std::string text = std::string("** Error: Stability violation on ") + signal + ".\n";
+    text += "          Now: " + now_text + "  Cycle: " + std::to_string(stability.cycle) + "  Driver: " + driver + "\n";
+    write_report(stability.file, text);
+}
+
+// One pending event: a VHDL driver's transaction names its signal and the
+// driver's process; a process wake-up names the process. 0 for an event
+// of another kind.
+int stable_check_scan_event(const QvEvent *e, const void **key_signal, const void **key_driver)
+{
+    int index = -1;
+    if (!action_index_of(e->action, &index))
+        return 0;
+    if (index == ACT_qvkeBYTE || index == ACT_qvkeINT || index == ACT_qvkeGEN_VHDL) {
+        const driver_rec *d = static_cast<const driver_rec *>(e->object);
+        *key_signal = d ? d->signal : nullptr;
+        *key_driver = d ? d->owner : nullptr;
+        return d != nullptr;
+    }
+    if (index == ACT_qvkeWAKEUP) {
+        *key_signal = e->object;
+        *key_driver = e->object;
+        return e->object != nullptr;
+    }
+    return 0;
+}
+
+static void scan_event(const QvEvent *e, std::vector<stability_finding> *out, const void **last_signal,
+                       const void **last_driver)
+{
+    const void *signal = nullptr, *driver = nullptr;
+    if (!stable_check_scan_event(e, &signal, &driver))
+        return;
+    if (signal == *last_signal && driver == *last_driver)
+        return;
+    *last_signal = signal;
+    *last_driver = driver;
+    char buffer[1024];
+    int index = -1;
+    action_index_of(e->action, &index);
+    if (index == ACT_qvkeWAKEUP) {
+        std::string name = process_full_name(static_cast<const process_rec *>(signal), buffer, sizeof buffer);
+        out->push_back({name, name});
+        return;
+    }
+    const process_rec *owner = static_cast<const process_rec *>(driver);
+    out->push_back({signal_report_name(static_cast<const signal_rec *>(signal)),
+                    owner ? process_full_name(owner, buffer, sizeof buffer) : std::string("<unknown driver>")});
+}
+
+void check_stable_process(void *)
+{
+    stability.cycle += stability.steps;
+    if (stability.enabled && automata && automata->wheel) {
+        // The walk only collects: reporting may reach the shell, which may
+        // schedule or cancel events, so the findings are reported after it.
+        std::vector<stability_finding> found;
+        const void *last_signal = nullptr, *last_driver = nullptr;
+        for (int slot = 0; slot < WHEEL_SLOTS; slot++)
+            for (const QvEvent *e = automata->wheel[slot]; e && e != automata->event_sentinel &&
+                                                         e != automata->empty_slot;
+                 e = e->next)
+                scan_event(e, &found, &last_signal, &last_driver);
+        for (const QvLongDelay *n = automata->long_delay_head; n; n = n->next)
+            for (const QvEvent *e = n->first_event; e; e = e == n->last_event ? nullptr : e->next)
+                scan_event(e, &found, &last_signal, &last_driver);
+        for (const stability_finding &f : found)
+            stability_report(f.signal.c_str(), f.driver.c_str());
+    }
+    tvrTime64T d = stability.interval;
+    if (stability.process)
+        schedule_wakeup(stability.process, d.lo, d.hi);
 }
 
 int check_command(ClientData, Tcl_Interp *interp, int argc, const char **argv)

@@ -66,6 +66,15 @@ void checks_reset(void);
 const char *driver_owner_name(hier_rec *node, int with_index, int index, char *buffer, int size);
 hier_rec *visible_node_for(hier_rec *node);
 
+// The stability check's process ("<check stable>"): once per check
+// interval it advances the cycle counter and reports every pending signal
+// transaction and process wake-up of the time wheel.
+void check_stable_process(void *argument);
+void stability_report(const char *signal, const char *driver);
+// The signal (or process) and driver of a pending event; 0 for an event
+// the check does not report.
+int stable_check_scan_event(const QvEvent *event, const void **signal, const void **driver);
+
 // check float|contention config|add|off ..., check stable on|off ...
 int check_command(ClientData, Tcl_Interp *interp, int argc, const char **argv);
 

@@ -189,6 +189,59 @@ TEST_F(ChecksSession, ReportStopsTheRunUnderBreakOnAssertion)
     EXPECT_EQ(s["cont"], "1");
 }
 
+// The stability check: at each check time (after the strobe, one tick
+// early when the strobe is the interval; then every interval) every
+// pending process wake-up and driver transaction is reported once, with
+// the cycle counter; a strobe beyond the period checks every third period
+// and counts three cycles per check. The expected lines are worked out by
+// hand from the design's waits and delayed assignments.
+TEST_F(ChecksSession, StabilityReportsAtTheCheckTimes)
+{
+    Result res = run("LoadDesign work.contention\n"
+                     "check stable on -period {10 ns}\n"
+                     "tvr_run 50 ns\n"
+                     "check stable off\n"
+                     "tvr_run 10 ns\n"
+                     "check stable on -period {10 ns} -strobe {25 ns}\n"
+                     "tvr_run 60 ns\n");
+    ASSERT_EQ(res.code, 0) << res.err << res.out << res.transcript;
+    // "time cycle name driver" per report, sorted within a check time.
+    std::map<std::string, std::vector<std::string>> by_time;
+    std::istringstream in(res.transcript);
+    std::string name;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("** Error: Stability violation on ", 0) == 0)
+            name = line.substr(33, line.size() - 34);
+        size_t at = line.find("Now: ");
+        if (at == std::string::npos || name.empty())
+            continue;
+        std::string time = line.substr(at + 5, line.find("  Cycle: ") - at - 5);
+        size_t c = line.find("Cycle: ") + 7;
+        std::string cycle = line.substr(c, line.find("  Driver: ") - c);
+        std::string driver = line.substr(line.find("Driver: ") + 8);
+        by_time[time].push_back(cycle + " " + name + " " + driver);
+        std::sort(by_time[time].begin(), by_time[time].end());
+        name.clear();
+    }
+    const std::string a = "/contention/drv_a /contention/drv_a", b = "/contention/drv_b /contention/drv_b",
+                      f = "/contention/drv_f /contention/drv_f";
+    const std::string odd1 = "/contention/\\odd{1}[2]\\ /contention/line__21",
+                      odd2 = "/contention/\\odd{1}[2]\\ /contention/line__22";
+    auto with = [](const std::string &cycle, std::vector<std::string> v) {
+        for (auto &s : v)
+            s = cycle + " " + s;
+        std::sort(v.begin(), v.end());
+        return v;
+    };
+    std::map<std::string, std::vector<std::string>> expected = {
+        {"9 ns", with("1", {a, b, f, odd1, odd2})},  {"19 ns", with("2", {a, b, f, odd1, odd2})},
+        {"29 ns", with("3", {a, b, f, odd1, odd2})}, {"39 ns", with("4", {a, b, odd1, odd2})},
+        {"49 ns", with("5", {a, b})},                {"85 ns", with("3", {a, b})},
+        {"115 ns", with("6", {a, b})},
+    };
+    EXPECT_EQ(by_time, expected) << res.transcript;
+}
+
 // Every message of the command, and restart: the checks are reset (off
 // answers "not enabled" afterwards) and the design runs again unchecked.
 TEST_F(ChecksSession, MessagesAndRestart)
@@ -260,7 +313,7 @@ TEST_F(ChecksSession, MessagesAndRestart)
         {"strobeneg", "1 -strobe option must be a positive value"},
         {"badstableopt", "1 bad option \"-bogus\": should be  -file, -period, -strobe, or -command"},
         {"stablecmd", "1 TCL command \"nosuchcmd\" is not defined"},
-        {"stableon", "1 check stable: the stability process (check_stable_process) is not built"},
+        {"stableon", "0 "},
         {"cmdok", "0 "},
         {"addf", "0 "},
         {"afterrestart", "1 float checking is not enabled"},
