@@ -657,11 +657,17 @@ static int match_signals(Tcl_Interp *interp, int argc, const char **argv, int al
     for (const std::string &p : patterns) {
         const char *cursor = p.c_str();
         int found = obj_find_matches(&cursor, recursive, mode_bits);
+        int nets = 0;
         for (int k = 0; k < found; k++) {
             hier_rec *node = obj_next_match();
             if (node && hier_node_kind(node) == accSignal)
                 element_signals(obj_node_signal(node), out);
+            else if (node && hier_node_kind(node) == accNet)
+                nets++;
         }
+        // NOT-BUILT: checks of Verilog net bits (their strength fields).
+        if (nets)
+            return error(interp, "check: Verilog nets: routine not built"), -1;
     }
     Tcl_ResetResult(interp);
     return (int)out->size();
