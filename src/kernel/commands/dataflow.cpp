@@ -15,6 +15,7 @@
 #include "kernel/commands/object_lookup.h"
 #include "kernel/commands/value_text.h"
 #include "kernel/core/action_table.h"
+#include "kernel/core/process.h"
 #include "kernel/core/signal_rec.h"
 #include "kernel/core/signal_update.h"
 #include "kernel/core/signals.h"
@@ -393,7 +394,7 @@ struct read_cell_view {
 static void df_process_inputs(dataflow_obj *node)
 {
     df_scan_regions(node->process, df_reads_signal, &node->inputs);
-    for (read_cell_view *c = static_cast<read_cell_view *>(node->process->read_signals); c; c = c->next) {
+    for (read_cell_view *c = static_cast<read_cell_view *>(process_driven_signals(node->process)); c; c = c->next) {
         hier_rec *alias = nullptr;
         signal_rec *s = df_actual_signal(c->item, &alias);
         hier_rec *decl = signal_node_of(s);
