@@ -465,6 +465,26 @@ static int radix_of(const char *word, int keep_invalid)
     return keep_invalid ? read_int(word, RADIX_SYMBOLIC) : RADIX_SYMBOLIC;
 }
 
+const char *browse_value_text(const void *value, const type_desc *type, int radix, int width)
+{
+    if (type->kind != TD_NET)
+        return format_value_text(value, type, radix, width);
+    // A Verilog net's value is its bit table: two words per bit from the
+    // right-hand bit, the first the bit's record, whose first byte is the
+    // bit's value and strength.
+    struct bit_slot {
+        const uint8_t *net;
+        const void *object;
+    };
+    const bit_slot *slots = static_cast<const bit_slot *>(value);
+    int32_t bits = td_width(type) > 0 ? td_width(type) : 1;
+    std::string bytes((size_t)bits, '\x02');
+    for (int32_t i = 0; i < bits; i++)
+        if (slots[i].net)
+            bytes[(size_t)i] = (char)slots[i].net[0];
+    return format_value_text(bytes.data(), type, radix, width);
+}
+
 int GetObjValue_cmd(ClientData, Tcl_Interp *interp, int argc, const char **argv)
 {
     if (argc < 3 || argc > 5)
@@ -477,7 +497,7 @@ int GetObjValue_cmd(ClientData, Tcl_Interp *interp, int argc, const char **argv)
     int width = argc > 4 ? read_int(argv[4], 0) : 0;
     Tcl_DString ds;
     Tcl_DStringInit(&ds);
-    Tcl_DStringAppendElement(&ds, format_value_text(value, type, radix, width));
+    Tcl_DStringAppendElement(&ds, browse_value_text(value, type, radix, width));
     Tcl_DStringResult(interp, &ds);
     return TCL_OK;
 }
@@ -508,7 +528,7 @@ int GetGroupValues_cmd(ClientData, Tcl_Interp *interp, int argc, const char **ar
         int radix = radix_of(words[2], 1);
         int width = read_int(words[3], 0);
         Tcl_DStringStartSublist(&ds);
-        Tcl_DStringAppendElement(&ds, format_value_text(value, type, radix, width));
+        Tcl_DStringAppendElement(&ds, browse_value_text(value, type, radix, width));
         Tcl_DStringEndSublist(&ds);
         Tcl_Free((char *)words);
     }

@@ -47,6 +47,10 @@ uint32_t getObjInfo(const hier_rec *node, value_ref *first, value_ref *second, u
 // Appends the node's browse entry as one sublist.
 void object_entry(const hier_rec *node, Tcl_DString *ds);
 
+// The text of a value as the browsing and dataflow queries show it: a
+// Verilog net's value is read from its bit table.
+const char *browse_value_text(const void *value, const type_desc *type, int radix, int width);
+
 // The scalar net type the subelements of a vector net have.
 const type_desc *vl_scalar_net_td(void);
 

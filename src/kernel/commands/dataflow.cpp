@@ -593,7 +593,7 @@ const char *dataflow_obj_value(const dataflow_obj *node)
         void *value = QvValOf(node->net);
         if (!type || !value || node->left != DF_WHOLE)
             return "??";
-        return format_value_text(value, type, RADIX_SYMBOLIC, 0);
+        return browse_value_text(value, type, RADIX_SYMBOLIC, 0);
     }
     return "??";
 }

@@ -399,4 +399,41 @@ TEST_P(BrowseSession, DataflowRangesWalksAndRestart)
     }
 }
 
+// A Verilog hierarchy (tests/regress/vl_hier): modules, parameters, scalar
+// and vector nets in the tree and in show -all; every value in every radix
+// equal to examine (a net's value is read from its bit table); modules'
+// design units marked as Verilog; vector nets' subelements are scalar
+// nets; dataflow through a net fails naming the walk that is not built.
+TEST_P(BrowseSession, VerilogTreeValuesAndUnits)
+{
+    const std::string design = TVR_SOURCE_DIR "/tests/regress/vl_hier/";
+    Walk w = run_walk({{"work", design + "inl.s"}, {"work", design + "leaf.s"}, {"work", design + "mid.s"},
+                       {"work", design + "pl.s"}, {"work", design + "top.s"}},
+                      "work.top", "browse_vl.tcl", GetParam());
+    ASSERT_EQ(w.res.code, 0) << w.res.err << w.res.out;
+    EXPECT_EQ(w.res.out.find("mismatch"), std::string::npos) << w.res.out;
+    EXPECT_NE(w.res.out.find("checked: 308\n"), std::string::npos) << w.res.out;
+    for (const char *node : {"/top 20 0 2129920 1 0 7", "/top/m1/P 220 0 0 0 1 13", "/top/m1/u/q 25 0 0 0 1 13"})
+        EXPECT_NE(w.res.out.find(std::string("node: ") + node + "\n"), std::string::npos) << node;
+    const std::pair<const char *, std::string> cases[] = {
+        {"show", "Root / {{Module top {{Net a} {Net b} {Net y} {Net w} {Net k} {Net y2} {Net wa} {Net y3} {Net h} "
+                 "{Module m1 {{Parameter P} {Net a} {Net b} {Net y} {Net v} {Net p} {Module u {{Parameter Q} "
+                 "{Net i} {Net o} {Net q} {Net up}}}}} {Module m2 {{Parameter P} {Net a} {Net b} {Net y} {Net v} "
+                 "{Net p} {Module u {{Parameter Q} {Net i} {Net o} {Net q} {Net up}}}}} {Module l2 {{Parameter "
+                 "Q} {Net i} {Net o} {Net q} {Net up}}} {Module l3 {{Parameter Q} {Net i} {Net o} {Net q} {Net "
+                 "up}}} {Module p1 {{Net i} {Net o}}} {Module n1 {{Net c}}}}}}"},
+        // Library, module, no secondary, version letter, sources, no line
+        // table, "0" for a Verilog scope, positions.
+        {"du top", "lib/work top {} 50 {top.v} 0 0 0 0 0 0"},
+        {"du m1", "lib/work mid {} 50 {top.v} 0 0 0 0 0 0"},
+        {"sub i", ""},
+        {"dfnet", "error: df_net_node: routine not built"},
+    };
+    for (auto &[label, expected] : cases) {
+        ASSERT_TRUE(w.shown.count(label)) << label << "\n" << w.res.out;
+        EXPECT_EQ(w.shown[label], expected) << label;
+    }
+    EXPECT_NE(w.res.out.find("sub q: <net 8 T"), std::string::npos) << w.res.out;
+}
+
 INSTANTIATE_TEST_SUITE_P(Links, BrowseSession, testing::Values("sockets", "shm"));
