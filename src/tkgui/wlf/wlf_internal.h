@@ -167,6 +167,20 @@ struct wlf_hook_record {
     // The shared type descriptors are about to be cleared (the shell frees
     // its enumeration style maps, which point into them).
     void (*type_store_cleared)(void);
+    // The shell's substitution of an expression text before parsing: a new
+    // text (malloc'd) or null to parse the text as it is.
+    char *(*expr_substitute)(const char *text);
+    // Evaluates a virtual function's expression into its value record
+    // (0 or an error number).
+    int (*eval_virtual_function)(WlfSymbol *sym, WlfValueId value);
+    // The reads of a value at one instant (the shell's live forms replace them).
+    char *(*read_symbol_value_at_instant)(WlfSymbolId sym, uint32_t lo, int32_t hi, int delta, int radix,
+                                          int limit, struct Tcl_DString *out);
+    char *(*read_expr_value_at_instant)(struct WlfExpr *expr, uint32_t lo, int32_t hi, int delta, int radix,
+                                        int limit, struct Tcl_DString *out);
+    // The shell's X-matching flags of value equality.
+    int x_match_zero;
+    int x_match_one;
 };
 extern wlf_hook_record wlf_hooks;
 void wlf_hooks_reset();
