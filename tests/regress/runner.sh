@@ -293,15 +293,16 @@ if [ "$wlf" != 0 ] && [ "$status" = 0 ]; then
             echo "the log library reads other values than the checker"; exit 1
         fi
     fi
-    # The log-to-text converter walks the log through libnarv's exports: the
-    # header, the first signal's declaration and time, then the value texts'
-    # gap (status 6).
+    # The log-to-text converter walks the log through libnarv's exports and
+    # writes every value: its text holds the values of wlf.gold (GHDL's or
+    # Icarus Verilog's VCD), or for a log of dropped or crossed segments
+    # those of the log's form, which GHDL's VCD checked above.
     if [ -n "${TVR_TESSALY:-}" ]; then
         trc=0; "$TVR_TESSALY" "$log" > tessaly.txt 2> tessaly.err || trc=$?
-        if [ "$(head -n 1 tessaly.txt)" != "# loading logfile_data in file $log" ] ||
-           ! grep -q '^D /' tessaly.txt || ! grep -q '^T ' tessaly.txt || [ "$trc" != 6 ] ||
-           [ "$(cat tessaly.err)" != "tessaly: wlfValueFormatText: routine not built" ]; then
-            echo "tessaly does not walk $log (status $trc)"; cat tessaly.txt tessaly.err; exit 1
+        tgold="$design/wlf.gold"; [ "$wlf" = 1 ] || tgold=wlf.txt
+        if [ "$(head -n 1 tessaly.txt)" != "# loading logfile_data in file $log" ] || [ "$trc" != 0 ] ||
+           ! python3 "$here/wlf_vcd.py" tessaly "$tgold" tessaly.txt; then
+            echo "tessaly's text of $log differs from the VCD's values (status $trc)"; cat tessaly.err; exit 1
         fi
     fi
 fi

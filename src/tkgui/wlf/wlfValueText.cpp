@@ -84,7 +84,13 @@ void put_vreg(const vreg *v, const type_desc *t, int radix)
 }
 
 // The highest literal position of an enumeration (its bounds in either order).
-int enum_last(const type_desc *t) { return td_high(t) > td_low(t) ? td_high(t) : td_low(t); }
+int enum_last(const type_desc *t)
+{
+    int m = td_left(t);
+    for (int v : {td_right(t), td_high(t), td_low(t)})
+        m = v > m ? v : m;
+    return m;
+}
 
 bool is_char_literal(const char *l) { return l && l[0] == '\'' && l[1] && l[2] == '\'' && !l[3]; }
 
