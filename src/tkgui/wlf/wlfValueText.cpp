@@ -411,11 +411,10 @@ int store_text(InstantRead *r)
     return 0;
 }
 
-int read_value_cb(void *data, int reason)
-{
-    (void)reason;
-    return store_text((InstantRead *)data);
-}
+// The values are current (and their pending counts final) while the read
+// calls its time callbacks: the texts are made there.
+int keep_value_cb(void *, int) { return 0; }
+int read_value_cb(void *data, uint32_t, int32_t, int) { return store_text((InstantRead *)data); }
 
 WlfPackId symbol_pack, expr_pack;
 
@@ -434,6 +433,40 @@ int input_changed(void *data, int reason)
         w->binding->flags |= BF_CHANGED;
     }
     return 0;
+}
+
+// An expression read at the instant: evaluated while its inputs are current.
+struct ExprRead {
+    WlfExpr *e;
+    int radix, limit;
+    int stored;
+    std::string text;
+    int failed;
+};
+
+int eval_at_instant_cb(void *data, uint32_t lo, int32_t hi, int delta)
+{
+    ExprRead *r = (ExprRead *)data;
+    WlfExpr *e = r->e;
+    WlfValue res{};
+    WlfValueDesc vd{};
+    type_desc rt = *e->rtype;
+    if (e->root->rkind == RK_BOOL || e->root->rkind == RK_INT)
+        rt.size = 4;
+    vd.type = &rt;
+    res.vd = &vd;
+    res.size = rt.size > 0 ? rt.size : 8;
+    res.buf = (unsigned char *)wlfiAlloc((size_t)(res.size < 8 ? 8 : res.size));
+    if (wlfEvalExpr(e, lo, hi, delta, &res) == 0) {
+        char *text = res.pending > 0 ? nullptr : wlfFormatValueBuffer(&rt, res.buf, r->radix, r->limit);
+        r->text = text ? text : "-N/A-";
+        r->stored = 1;
+        r->failed = 0;
+    } else {
+        r->failed = 1;
+    }
+    wlfiFree(res.buf);
+    return r->failed;
 }
 
 }  // namespace
@@ -455,16 +488,17 @@ char *wlfiReadSymbolValueAtInstant(WlfSymbolId sym, uint32_t lo, int32_t hi, int
     r.limit = limit;
     if (!r.value)
         return nullptr;
-    if (wlfAddSignalEventCB(symbol_pack, sym, r.value, 1, read_value_cb, &r) != 0 ||
+    if (wlfAddSignalEventCB(symbol_pack, sym, r.value, 3, keep_value_cb, &r) != 0 ||
+        wlfAddTimeDeltaCB(symbol_pack, read_value_cb, nullptr, &r) != 0 ||
         wlf64ReadDataAtInstant(symbol_pack, lo, hi, delta) != 0) {
         wlfPackReset(symbol_pack);
         wlfValueDestroy(r.value);
         return nullptr;
     }
-    if (!r.stored)
-        store_text(&r);
     wlfPackReset(symbol_pack);
     wlfValueDestroy(r.value);
+    if (!r.stored)
+        return nullptr;
     Tcl_DStringAppend(out, r.text.c_str(), -1);
     return Tcl_DStringValue(out);
 }
@@ -512,29 +546,13 @@ char *wlfiReadExprValueAtInstant(WlfExpr *e, uint32_t lo, int32_t hi, int delta,
         made = i + 1;
         rc = wlfAddSignalEventCB(expr_pack, b->sym, b->value, 0, input_changed, &watches[i]);
     }
+    ExprRead er{e, rdx, limit, 0, {}, 0};
+    if (rc == 0)
+        rc = wlfAddTimeDeltaCB(expr_pack, eval_at_instant_cb, nullptr, &er);
     char *result = nullptr;
-    if (rc == 0 && wlf64ReadDataAtInstant(expr_pack, lo, hi, delta) == 0) {
-        WlfTime64 t = 0;
-        int d = 0;
-        wlfPackTime(expr_pack, &t);
-        wlfPackDelta(expr_pack, &d);
-        WlfValue res{};
-        WlfValueDesc vd{};
-        type_desc rt = *e->rtype;
-        if (e->root->rkind == RK_BOOL || e->root->rkind == RK_INT)
-            rt.size = 4;
-        if (rk_is_vector(e->root->rkind) && rt.kind != TD_ARRAY)
-            rt = *wlfTypeShare(wlfTypeNewLogicVector(rt.size));
-        vd.type = &rt;
-        res.vd = &vd;
-        res.size = rt.size > 0 ? rt.size : 8;
-        res.buf = (unsigned char *)wlfiAlloc((size_t)(res.size < 8 ? 8 : res.size));
-        if (wlfEvalExpr(e, (uint32_t)t, (int32_t)(t >> 32), d, &res) == 0) {
-            char *text = res.pending > 0 ? nullptr : wlfFormatValueBuffer(&rt, res.buf, rdx, limit);
-            Tcl_DStringAppend(out, text ? text : "-N/A-", -1);
-            result = Tcl_DStringValue(out);
-        }
-        wlfiFree(res.buf);
+    if (rc == 0 && wlf64ReadDataAtInstant(expr_pack, lo, hi, delta) == 0 && er.stored && !er.failed) {
+        Tcl_DStringAppend(out, er.text.c_str(), -1);
+        result = Tcl_DStringValue(out);
     }
     wlfPackReset(expr_pack);
     for (int i = 0; i < made; i++) {

@@ -1,0 +1,64 @@
+#!/usr/bin/env python3
+"""The answers of a design's questions from GHDL's VCD of its twin.
+
+  expr_vcd.py FILE.vcd QUESTIONS
+
+QUESTIONS holds lines "EXPRESSION | NAME": question N (from 1) is answered
+by the twin's signal NAME of the top region, which computes the
+expression's value with numeric_std. The output has one line "qN TIME
+VALUE" per question and time step at which the value changed (times in
+the VCD's unit, fs): vectors as their elements' letters leftmost first,
+integers in decimal, std_logic as its letter.
+"""
+import os
+import re
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import wlf_vcd  # noqa: E402
+
+
+def main():
+    vcd, questions = sys.argv[1], sys.argv[2]
+    lines = wlf_vcd.vcd_form(vcd, [])
+    changes = {}   # name -> [(time, value)]
+    for ln in lines:
+        name, time, value = ln.split()
+        changes.setdefault(name, []).append((int(time), value))
+    top = os.path.commonprefix(list(changes)).rsplit("/", 1)[0]
+    number = 0
+    out = []
+    for ln in open(questions):
+        ln = ln.strip()
+        if not ln or ln.startswith("#"):
+            continue
+        number += 1
+        mirror = top + "/" + ln.split("|")[1].strip()
+        if mirror in changes:
+            series = changes[mirror]
+        else:
+            # A vector: its elements, leftmost (highest index) first.
+            elems = sorted((int(m.group(1)), n) for n in changes
+                           for m in [re.match(re.escape(mirror) + r"\((-?\d+)\)$", n)] if m)
+            if not elems:
+                sys.stderr.write("no signal %s in the VCD\n" % mirror)
+                return 1
+            elems.reverse()
+            times = sorted({t for _, n in elems for t, _ in changes[n]})
+            series = []
+            for t in times:
+                word = ""
+                for _, n in elems:
+                    word += wlf_vcd.value_at(changes[n], t)
+                series.append((t, word))
+        prev = None
+        for t, v in series:
+            if v != prev:
+                out.append("q%d %d %s" % (number, t, v))
+            prev = v
+    sys.stdout.write("".join(l + "\n" for l in out))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
