@@ -135,6 +135,16 @@ char *wlfReadSymbolValueAtInstant(WlfSymbolId sym, uint32_t time_lo, int32_t tim
 char *wlfReadExprValueAtInstant(WlfExprId expr, uint32_t time_lo, int32_t time_hi, int delta,
                                 int radix, int limit, struct Tcl_DString *out);
 
+/* Drawing the values of rows at one instant: prepare the pack for the
+ * instant (the largest time means the end of the data), prepare one entry
+ * per row, then draw: the callback gets each row's tag and text (null when
+ * the value is not available) and returns 1 to stop. */
+typedef int (*WlfDrawCB)(void *data, void *tag, const char *text);
+int wlfPrepareToDrawStringValues(WlfPackId pack, uint32_t time_lo, int32_t time_hi, int delta);
+int wlfPrepareObjStringValue(WlfPackId pack, WlfSymbolId sym, WlfValueId value, int radix, int limit,
+                             void *tag);
+int wlfDrawStringValues(WlfPackId pack, WlfDrawCB cb, void *data);
+
 /* Packs and reads. */
 typedef int (*WlfSignalEventCB)(void *data, int reason);
 typedef int (*WlfTimeCB)(void *data, uint32_t time_lo, int32_t time_hi, int delta);

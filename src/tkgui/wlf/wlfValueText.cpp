@@ -580,3 +580,235 @@ extern "C" char *wlfReadExprValueAtInstant(WlfExpr *e, uint32_t lo, int32_t hi, 
         return nullptr;
     return wlf_hooks.read_expr_value_at_instant(e, lo, hi, delta, radix, limit, out);
 }
+
+// ------------------------------------------------------- the drawing protocol
+
+struct DrawEntry {
+    WlfSymbol *sym;
+    WlfValue *value;
+    int radix;
+    int limit;
+    void *tag;
+    DrawEntry *next;
+    int owns_value;
+};
+
+struct WlfDrawState {
+    uint32_t time_lo;
+    int32_t time_hi;
+    int delta;
+    int end;
+    int stopped;   // a callback asked to stop: no row is drawn after it
+    DrawEntry *regular, *regular_tail;
+    DrawEntry *live, *live_tail;
+    DrawEntry *virtuals, *virtuals_tail;
+};
+
+namespace {
+
+struct DrawCall {
+    WlfPackId pack;
+    void *data;
+    WlfDrawCB cb;
+    DrawEntry *entry;
+    DrawCall *next;
+};
+
+DrawCall *draw_calls;   // the callback records of the drawings under way
+
+void free_entries(DrawEntry **head, DrawEntry **tail)
+{
+    for (DrawEntry *e = *head, *next; e; e = next) {
+        next = e->next;
+        if (e->owns_value)
+            wlfValueDestroy(e->value);
+        wlfiFree(e);
+    }
+    *head = *tail = nullptr;
+}
+
+void free_calls(WlfPackId pack)
+{
+    for (DrawCall **c = &draw_calls; *c;) {
+        if ((*c)->pack == pack) {
+            DrawCall *dead = *c;
+            *c = dead->next;
+            wlfiFree(dead);
+        } else {
+            c = &(*c)->next;
+        }
+    }
+}
+
+void empty_lists(WlfDrawState *d)
+{
+    free_entries(&d->regular, &d->regular_tail);
+    free_entries(&d->live, &d->live_tail);
+    free_entries(&d->virtuals, &d->virtuals_tail);
+}
+
+int check_pack(WlfPackId pack)
+{
+    if (!pack)
+        return wlfiError(3, "WLFI Function: NULL argument: packId");
+    if (pack->tag != WLF_PACK_TAG)
+        return wlfiError(12, "WlfPackId does not point to a valid WLF Pack.");
+    return 0;
+}
+
+bool uses_sim_data_only(WlfSymbol *sym)
+{
+    WlfFile *f = ObjGetFile(sym);
+    return f && f->mode == WLF_MODE_SIM;
+}
+
+bool is_composite_kind(const type_desc *t)
+{
+    return t && (t->kind == TD_ARRAY || t->kind == TD_RECORD || t->kind == TD_MEMELEM ||
+                 t->kind == TD_MEMELEM_SIGNED);
+}
+
+}  // namespace
+
+void wlfiDrawStateFree(WlfPack *pack)
+{
+    if (!pack->draw)
+        return;
+    empty_lists(pack->draw);
+    free_calls(pack);
+    wlfiFree(pack->draw);
+    pack->draw = nullptr;
+}
+
+int wlfDrawStringValuesCB(void *data, int reason)
+{
+    (void)reason;
+    DrawCall *c = (DrawCall *)data;
+    DrawEntry *e = c->entry;
+    WlfDrawState *d = c->pack->draw;
+    if (!d || d->stopped)
+        return 1;
+    if (e->sym && (e->sym->kind == 2002 || e->sym->kind == 2004)) {
+        if (wlf_hooks.eval_virtual_function(e->sym, e->value))
+            return 1;
+    }
+    int rc;
+    if (e->value->pending > 0) {
+        rc = c->cb(c->data, e->tag, nullptr);
+    } else {
+        char *text = wlfValueFormatText(e->value, e->radix, e->limit);
+        if (!text)
+            return 0;
+        rc = c->cb(c->data, e->tag, text);
+    }
+    if (rc == 1)
+        d->stopped = 1;
+    return rc;
+}
+
+extern "C" int wlfPrepareToDrawStringValues(WlfPackId pack, uint32_t time_lo, int32_t time_hi, int delta)
+{
+    if (int rc = check_pack(pack))
+        return rc;
+    // The previous drawing's callbacks and entries go.
+    wlfPackReset(pack);
+    if (!pack->draw) {
+        pack->draw = (WlfDrawState *)wlfiAlloc(sizeof(WlfDrawState));
+        if (!pack->draw)
+            return wlfiError(10, "wlfPrepareToDrawStringValues");
+    }
+    WlfDrawState *d = pack->draw;
+    empty_lists(d);
+    free_calls(pack);
+    d->time_lo = time_lo;
+    d->time_hi = time_hi;
+    d->delta = delta;
+    d->end = time_lo == 0xFFFFFFFFu && time_hi == 0x7FFFFFFF;
+    return 0;
+}
+
+extern "C" int wlfPrepareObjStringValue(WlfPackId pack, WlfSymbolId sym, WlfValueId value, int radix, int limit,
+                                        void *tag)
+{
+    if (int rc = check_pack(pack))
+        return rc;
+    // A pack that was not prepared is refused, not the end of the process.
+    if (!pack->draw)
+        return wlfiError(12, "wlfPrepareObjStringValue: the pack has no draw state");
+    WlfDrawState *d = pack->draw;
+    DrawEntry *e = (DrawEntry *)wlfiAlloc(sizeof(DrawEntry));
+    e->sym = sym;
+    e->value = value;
+    e->radix = radix;
+    e->limit = limit;
+    e->tag = tag;
+    DrawEntry **head = &d->regular, **tail = &d->regular_tail;
+    if (sym && (sym->kind == 2002 || sym->kind == 2004) && wlf_hooks.virtual_is_constant &&
+        wlf_hooks.virtual_is_constant(sym)) {
+        head = &d->virtuals;
+        tail = &d->virtuals_tail;
+    } else if (d->end && sym && uses_sim_data_only(sym)) {
+        head = &d->live;
+        tail = &d->live_tail;
+    }
+    if (*tail)
+        (*tail)->next = e;
+    else
+        *head = e;
+    *tail = e;
+    return 0;
+}
+
+extern "C" int wlfDrawStringValues(WlfPackId pack, WlfDrawCB cb, void *data)
+{
+    if (int rc = check_pack(pack))
+        return rc;
+    if (!cb)
+        return wlfiError(3, "WLFI Function: NULL argument: func");
+    if (!pack->draw)
+        return wlfiError(12, "wlfDrawStringValues: the pack has no draw state");
+    return wlf_hooks.draw_string_values(pack, cb, data);
+}
+
+int wlfiDrawStringValues(WlfPackId pack, WlfDrawCB cb, void *data)
+{
+    WlfDrawState *d = pack->draw;
+    d->stopped = 0;
+    for (DrawEntry *e = d->virtuals; e; e = e->next) {
+        char *text = wlf_hooks.virtual_value_text ? wlf_hooks.virtual_value_text(e->sym, e->radix, e->limit)
+                                                  : nullptr;
+        if (text && cb(data, e->tag, text) == 1)
+            return 0;
+    }
+    for (DrawEntry *e = d->regular; e; e = e->next) {
+        const type_desc *t = e->sym ? ObjGetTypeDesc(e->sym) : nullptr;
+        if (!t)
+            continue;
+        if (!e->value) {
+            e->value = wlfValueCreate(e->sym);
+            e->owns_value = 1;
+            if (!e->value)
+                return wlfiError(11, "wlfDrawStringValues: no value record for a row");
+        }
+        DrawCall *c = (DrawCall *)wlfiAlloc(sizeof(DrawCall));
+        *c = {pack, data, cb, e, draw_calls};
+        draw_calls = c;
+        int mode = is_composite_kind(t) ? 2 : 0;
+        // A registration that fails is reported, not the end of the process.
+        if (wlfAddSignalEventCB(pack, e->sym, e->value, mode, wlfDrawStringValuesCB, c) != 0)
+            return wlfiError(11, "wlfDrawStringValues: registering a row failed");
+    }
+    uint32_t lo = d->time_lo;
+    int32_t hi = d->time_hi;
+    int delta = d->delta;
+    if (d->end) {
+        WlfTime64 t = 0;
+        int dd = 0;
+        wlfPackEndTime(pack, &t);
+        wlfPackEndDelta(pack, &dd);
+        lo = (uint32_t)t;
+        hi = (int32_t)(t >> 32);
+        delta = dd;
+    }
+    return wlf64ReadDataAtInstant(pack, lo, hi, delta);
+}

@@ -33,6 +33,7 @@ static int not_built_virtual_function(WlfSymbol *, WlfValueId)
     return wlfiError(15, "wlfEvalExprRecursive: virtual functions not built");
 }
 char *wlfValueFormatText(WlfValueId value, int radix, int max_length);
+int wlfiDrawStringValues(WlfPackId pack, WlfDrawCB cb, void *data);
 char *wlfiReadSymbolValueAtInstant(WlfSymbolId sym, uint32_t lo, int32_t hi, int delta, int radix, int limit,
                                    Tcl_DString *out);
 char *wlfiReadExprValueAtInstant(WlfExpr *e, uint32_t lo, int32_t hi, int delta, int radix, int limit,
@@ -69,7 +70,8 @@ constexpr wlf_hook_record hook_defaults{
     wlfValueFormatText,       not_built_expand,           not_built_virtual_children,
     not_built_indexed,        no_active_processes,        wlfiLogicLiterals,
     nothing_to_free,          nullptr,                    not_built_virtual_function,
-    wlfiReadSymbolValueAtInstant, wlfiReadExprValueAtInstant, 0, 0,
+    wlfiReadSymbolValueAtInstant, wlfiReadExprValueAtInstant, wlfiDrawStringValues,
+    nullptr,                  nullptr,                    0, 0,
 };
 
 wlf_hook_record wlf_hooks = hook_defaults;

@@ -178,6 +178,11 @@ struct wlf_hook_record {
                                           int limit, struct Tcl_DString *out);
     char *(*read_expr_value_at_instant)(struct WlfExpr *expr, uint32_t lo, int32_t hi, int delta, int radix,
                                         int limit, struct Tcl_DString *out);
+    // Drawing the rows of a prepared pack (the shell's live form replaces it).
+    int (*draw_string_values)(WlfPackId pack, WlfDrawCB cb, void *data);
+    // A virtual function whose expression is a constant, and its text.
+    int (*virtual_is_constant)(WlfSymbol *sym);
+    char *(*virtual_value_text)(WlfSymbol *sym, int radix, int limit);
     // The shell's X-matching flags of value equality.
     int x_match_zero;
     int x_match_one;
