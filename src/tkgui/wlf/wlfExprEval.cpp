@@ -803,12 +803,30 @@ int wlfxCheck(WlfExprNode *n)
     }
 }
 
+// The numeric operators' warnings about metavalues are the simulator's:
+// a value read from a log or folded in an expression is shown, not warned of.
+static void quiet_numeric(int *saved_std, int *saved_arith)
+{
+    *saved_std = numstd_no_warnings;
+    *saved_arith = stdarith_no_warnings;
+    numstd_set_no_warnings(1);
+    stdarith_set_no_warnings(1);
+}
+static void restore_numeric(int saved_std, int saved_arith)
+{
+    numstd_set_no_warnings(saved_std);
+    stdarith_set_no_warnings(saved_arith);
+}
+
 int wlfExprCheck(WlfExprNode *root)
 {
     int saved = wlfx.checking;
     wlfx.checking = 1;
     wlfx.collecting = 0;
+    int qs, qa;
+    quiet_numeric(&qs, &qa);
     int ok = wlfxCheck(root);
+    restore_numeric(qs, qa);
     wlfx.checking = saved;
     wlfx.enum_count = 0;
     return ok && wlfx.errors == 0;
@@ -1080,7 +1098,10 @@ static int evaluate_root(WlfExpr *e, int64_t time, int32_t delta, WlfValue *resu
     wlfx.checking = wlfx.collecting = 0;
     wlfx.errors = 0;
     wlfiClearError();
+    int qs, qa;
+    quiet_numeric(&qs, &qa);
     int ok = eval_expr(e->root);
+    restore_numeric(qs, qa);
     int rc = 0;
     if (ok && wlfx.errors == 0) {
         if (result->buf && wlfExprValueToResult(result->buf, e->root))
