@@ -1,5 +1,6 @@
 #include "tkgui/palwin/gui_wlf.h"
 
+#include "tkgui/palwin/gui_control_vars.h"
 #include "tkgui/palwin/gui_start.h"
 #include "tkgui/wlf/wlf_internal.h"
 
@@ -16,7 +17,13 @@ void gui_wlf_fatal(int number, const char *message)
     exit(number);
 }
 
-void gui_wlf_install() { wlf_hooks.fatal = gui_wlf_fatal; }
+void gui_wlf_install()
+{
+    wlf_hooks.fatal = gui_wlf_fatal;
+    // Value equality in the log library follows the shell's X-matching flags.
+    wlf_hooks.stdlogic_x_matches_anything = &gui_stdlogic_x_matches_anything;
+    wlf_hooks.vlog_x_matches_anything = &gui_vlog_x_matches_anything;
+}
 
 void gui_append_wlf_error(Tcl_Interp *interp)
 {

@@ -7,7 +7,8 @@
 // scripts close down ("really_quit -f -code 2" in the main interpreter),
 // then ends the process with the error number.
 [[noreturn]] void gui_wlf_fatal(int number, const char *message);
-// Makes gui_wlf_fatal the library's fatal handler.
+// Makes gui_wlf_fatal the library's fatal handler, and the shell's
+// X-matching flags those of the library's value equality.
 void gui_wlf_install();
 // Appends "WLF Error (N): text" of the last library error to the result
 // and clears that error.

@@ -10,6 +10,8 @@
 #include <cmath>
 #include <cstring>
 
+static bool flag(const int *f) { return f && *f; }
+
 // Nine-valued equality: 1 equal, 0 different, -1 unknown (an X).
 static const int8_t LOGIC_EQUAL[9][9] = {
     {1, 1, 0, 0, 0, 0, 0, 0, 1},       {1, 1, -1, -1, -1, -1, -1, -1, 1}, {0, -1, 1, 0, 0, 0, 1, 0, 1},
@@ -92,7 +94,8 @@ int wlfValuesEqual(const type_desc *t, const unsigned char **a, const unsigned c
     case TD_ENUM: {
         int r;
         if (t->size == 1 && wlfTypeIsLogic(t))
-            r = wlfLogicEqual(**a, **b) == 1;
+            r = wlfLogicEqual(**a, **b) == 1 ||
+                (flag(wlf_hooks.stdlogic_x_matches_anything) && ((**a > 8 ? 1 : **a) == 1 || (**b > 8 ? 1 : **b) == 1));
         else
             r = wlfValueElemRead(*a, t->size) == wlfValueElemRead(*b, t->size);
         *a += t->size;
@@ -105,12 +108,15 @@ int wlfValuesEqual(const type_desc *t, const unsigned char **a, const unsigned c
         return 0;
     case TD_REG:
     case TD_REG_SIGNED:
-    case TD_ATOMIC_NET: return wlfValueEqualReg(a, b, td_width(t));
+    case TD_ATOMIC_NET: {
+        int r = wlfValueEqualReg(a, b, td_width(t));
+        return r == -1 && flag(wlf_hooks.vlog_x_matches_anything) ? 1 : r;
+    }
     case TD_NET: {
         int w = td_width(t) > 0 ? td_width(t) : 1, r = 1;
         for (int i = 0; i < w; i++) {
             int va = (*a)[i] & 3, vb = (*b)[i] & 3;
-            if (va != vb)
+            if (va != vb && !(flag(wlf_hooks.vlog_x_matches_anything) && (va == 3 || vb == 3)))
                 r = 0;
         }
         *a += w;
@@ -125,6 +131,8 @@ int wlfValuesEqual(const type_desc *t, const unsigned char **a, const unsigned c
         vl_reg_from_bytes(rb, t, *b, t);
         const unsigned char *ca = (const unsigned char *)ra, *cb = (const unsigned char *)rb;
         int r = wlfValueEqualReg(&ca, &cb, w);
+        if (r == -1 && flag(wlf_hooks.vlog_x_matches_anything))
+            r = 1;
         wlfiFree(ra);
         wlfiFree(rb);
         *a += t->size;

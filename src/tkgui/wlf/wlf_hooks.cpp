@@ -71,7 +71,8 @@ constexpr wlf_hook_record hook_defaults{
     not_built_indexed,        no_active_processes,        wlfiLogicLiterals,
     nothing_to_free,          nullptr,                    not_built_virtual_function,
     wlfiReadSymbolValueAtInstant, wlfiReadExprValueAtInstant, wlfiDrawStringValues,
-    nullptr,                  nullptr,                    0, 0,
+    nullptr,                  nullptr,                    nullptr,
+    nullptr,
 };
 
 wlf_hook_record wlf_hooks = hook_defaults;

@@ -183,9 +183,10 @@ struct wlf_hook_record {
     // A virtual function whose expression is a constant, and its text.
     int (*virtual_is_constant)(WlfSymbol *sym);
     char *(*virtual_value_text)(WlfSymbol *sym, int radix, int limit);
-    // The shell's X-matching flags of value equality.
-    int x_match_zero;
-    int x_match_one;
+    // The shell's X-matching flags of value equality: an X of a logic value
+    // (of a Verilog value) matches any value.
+    const int *stdlogic_x_matches_anything;
+    const int *vlog_x_matches_anything;
 };
 extern wlf_hook_record wlf_hooks;
 void wlf_hooks_reset();

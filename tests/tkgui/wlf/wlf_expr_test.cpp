@@ -547,3 +547,35 @@ TEST(ValueCompare, RegistersRealsAndEdges)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ValueCompare, XMatchingFlagsOfTheShell)
+{
+    wlf_hooks_reset();
+    const type_desc *logic = wlfTypeLogic();
+    uint8_t x = 1, one = 3;
+    const unsigned char *a = &x, *b = &one;
+    EXPECT_EQ(wlfValuesEqual(logic, &a, &b), 0);
+    int on = 1;
+    wlf_hooks.stdlogic_x_matches_anything = &on;
+    a = &x;
+    b = &one;
+    EXPECT_EQ(wlfValuesEqual(logic, &a, &b), 1);
+    // A register 1x01 against 1101: equal in known bits, then a match.
+    type_desc reg{};
+    reg.kind = TD_REG;
+    td_set_width(&reg, 4);
+    reg.size = 8;
+    uint32_t r1[2] = {0xD, 0x4}, r2[2] = {0xD, 0};
+    a = (const unsigned char *)r1;
+    b = (const unsigned char *)r2;
+    EXPECT_EQ(wlfValuesEqual(&reg, &a, &b), -1);
+    wlf_hooks.vlog_x_matches_anything = &on;
+    a = (const unsigned char *)r1;
+    b = (const unsigned char *)r2;
+    EXPECT_EQ(wlfValuesEqual(&reg, &a, &b), 1);
+    wlf_hooks_reset();
+}
+
+}  // namespace
