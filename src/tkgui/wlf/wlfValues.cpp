@@ -269,3 +269,99 @@ int wlfSymIsFileBacked(WlfSymbol *sym)
     WlfFile *f = ObjGetFile(sym);
     return !(f && f->mode == WLF_MODE_SIM);
 }
+
+// ------------------------------------------------ spreading and gathering
+
+static bool spreads(const type_desc *t)
+{
+    return t && (t->kind == TD_ARRAY || t->kind == TD_RECORD || (t->kind == TD_NET && td_width(t) >= 2));
+}
+
+static WlfSymbol *first_child(WlfSymbol *s)
+{
+    return s->first_child == WLF_CHILDREN_LATER ? nullptr : s->first_child;
+}
+
+int distributeValueDesc(WlfSymbol *sym)
+{
+    WlfValueDesc *vd = sym ? sym->vd : nullptr;
+    if (!vd || !spreads(vd->type) || !vd->archives || (vd->flags & 1) || !first_child(sym))
+        return 0;
+    const type_desc *t = vd->type;
+    WlfSymbol *first = first_child(sym);
+    int pos = 0;
+    for (WlfSymbol *c = first; c; c = c->next) {
+        const type_desc *ct = t->kind == TD_RECORD ? ObjGetTypeDesc(c) : ObjGetTypeDesc(first);
+        int count = ct ? (int)wlfTypeArchiveCount(ct) : 1;
+        if (t->kind == TD_NET)
+            count = 1;
+        if (pos + count > vd->archive_count) {
+            // Too few archive numbers for the subelements: the log is corrupt.
+            wlfiError(3, "Internal error in distributeValueDesc for symbol %s",
+                      sym->name ? sym->name : "<unnamed>");
+            return 0;
+        }
+        if (!c->vd || c->vd == vd)
+            c->vd = wlfValueDescAlloc();
+        WlfValueDesc *cvd = c->vd;
+        if (!cvd->type)
+            cvd->type = (type_desc *)ct;
+        wlfiFree(cvd->archives);
+        cvd->archives = (uint32_t *)wlfiAlloc(sizeof(uint32_t) * (size_t)(count > 0 ? count : 1));
+        memcpy(cvd->archives, vd->archives + pos, sizeof(uint32_t) * (size_t)count);
+        cvd->archive_count = count;
+        cvd->file = vd->file;
+        cvd->flags &= ~1u;
+        cvd->radix = vd->radix;
+        pos += count;
+        if (spreads(cvd->type) && first_child(c) && !distributeValueDesc(c))
+            return 0;
+    }
+    return 1;
+}
+
+int wlfValueDescGather(WlfSymbol *sym, int require_logged)
+{
+    WlfValueDesc *vd = sym ? sym->vd : nullptr;
+    if (!vd || !spreads(vd->type) || !first_child(sym))
+        return 0;
+    if (vd->archives)
+        return 1;
+    WlfFile *file = nullptr;
+    bool missing = false;
+    for (WlfSymbol *c = first_child(sym); c; c = c->next) {
+        WlfValueDesc *cvd = c->vd;
+        if (!cvd || !cvd->file) {
+            if (require_logged) {
+                if (!wlfSymIsFileBacked(ObjResolve(c)))
+                    return 0;
+            } else {
+                missing = true;
+            }
+            continue;
+        }
+        if (!file)
+            file = cvd->file;
+    }
+    if (missing)
+        return 1;
+    int total = (int)wlfTypeArchiveCount(vd->type);
+    uint32_t *arch = (uint32_t *)wlfiAlloc(sizeof(uint32_t) * (size_t)(total > 0 ? total : 1));
+    int pos = 0;
+    for (WlfSymbol *c = first_child(sym); c; c = c->next) {
+        WlfValueDesc *cvd = c->vd;
+        const type_desc *ct = ObjGetTypeDesc(c);
+        int count = cvd && cvd->archive_count ? cvd->archive_count : ct ? (int)wlfTypeArchiveCount(ct) : 1;
+        if (pos + count > total) {
+            wlfiFree(arch);
+            return 0;
+        }
+        if (cvd && cvd->archives)
+            memcpy(arch + pos, cvd->archives, sizeof(uint32_t) * (size_t)count);
+        pos += count;
+    }
+    vd->archives = arch;
+    vd->archive_count = total;
+    vd->file = file;
+    return 1;
+}

@@ -21,3 +21,8 @@ char *wlfValueFormatText(WlfValueId value, int radix, int max_length);
 char *wlfFormatValueBuffer(const type_desc *t, const unsigned char *buf, int radix, int max_length);
 struct WlfExpr;
 char *wlfVirtualValueText(WlfExpr *expr, int radix, int max_length);
+
+// A composite symbol's archive numbers handed to its subelements, and
+// gathered back from them.
+int distributeValueDesc(WlfSymbol *sym);
+int wlfValueDescGather(WlfSymbol *sym, int require_logged);

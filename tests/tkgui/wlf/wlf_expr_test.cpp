@@ -579,3 +579,78 @@ TEST(ValueCompare, XMatchingFlagsOfTheShell)
 }
 
 }  // namespace
+
+namespace {
+
+WlfSymbol *value_symbol(WlfSymbol *parent, const char *name, const type_desc *t)
+{
+    WlfSymbol *s = ObjAlloc(classCompoundSignal);
+    s->kind = kindSignal;
+    s->name = (char *)wlfiAlloc(strlen(name) + 1);
+    strcpy(s->name, name);
+    s->vd = wlfValueDescAlloc();
+    s->vd->type = (type_desc *)t;
+    if (parent)
+        ObjAppendChild(parent, s);
+    return s;
+}
+
+TEST(ValueDescriptors, SpreadAndGather)
+{
+    // An array of two records of four std_logic fields: 8 archive numbers.
+    type_desc *rec = wlfTypeNewRecord(4);
+    td_member *m = (td_member *)wlfiAlloc(sizeof(td_member) * 4);
+    static const char *const names[] = {"a", "b", "c", "d"};
+    for (int i = 0; i < 4; i++)
+        m[i] = {names[i], i, (type_desc *)wlfTypeLogic()};
+    rec->element = m;
+    rec->size = 4;
+    static type_desc arr_type{};
+    type_desc *arr = &arr_type;
+    arr->kind = TD_ARRAY;
+    arr->direction = 1;
+    arr->size = 8;
+    arr->right.w.lo = arr->high.w.lo = 1;
+    arr->element = rec;
+    WlfSymbol *top = value_symbol(nullptr, "arr", arr);
+    for (int e = 0; e < 2; e++) {
+        WlfSymbol *r = value_symbol(top, e ? "(1)" : "(0)", rec);
+        for (int f = 0; f < 4; f++)
+            value_symbol(r, names[f], wlfTypeLogic());
+    }
+    top->vd->archive_count = 8;
+    top->vd->archives = (uint32_t *)wlfiAlloc(8 * sizeof(uint32_t));
+    for (uint32_t i = 0; i < 8; i++)
+        top->vd->archives[i] = 100 + i;
+    ASSERT_TRUE(distributeValueDesc(top)) << wlfErrorMsg();
+    WlfSymbol *r1 = top->first_child->next;
+    EXPECT_EQ(r1->vd->archive_count, 4);
+    EXPECT_EQ(r1->vd->archives[0], 104u);
+    EXPECT_EQ(r1->first_child->next->next->vd->archives[0], 106u);   // (1).c
+
+    // Gathered back into a descriptor without archive numbers.
+    wlfiFree(top->vd->archives);
+    top->vd->archives = nullptr;
+    top->vd->archive_count = 0;
+    WlfFile fake{};
+    for (WlfSymbol *c = top->first_child; c; c = c->next)
+        c->vd->file = &fake;
+    ASSERT_TRUE(wlfValueDescGather(top, 0));
+    ASSERT_EQ(top->vd->archive_count, 8);
+    EXPECT_EQ(top->vd->archives[5], 105u);
+    EXPECT_EQ(top->vd->file, &fake);
+
+    // Too few archive numbers is a corrupt log, reported, not the end.
+    type_desc *pair = wlfTypeNewArray(wlfTypeLogic(), 0, 1);
+    WlfSymbol *two = value_symbol(nullptr, "two", pair);
+    value_symbol(two, "(0)", wlfTypeLogic());
+    value_symbol(two, "(1)", wlfTypeLogic());
+    two->vd->archive_count = 1;
+    two->vd->archives = (uint32_t *)wlfiAlloc(sizeof(uint32_t));
+    wlfiClearError();
+    EXPECT_FALSE(distributeValueDesc(two));
+    EXPECT_EQ(wlfErrorNum(), 3);
+    EXPECT_STREQ(wlfErrorMsg(), "Internal error in distributeValueDesc for symbol two");
+}
+
+}  // namespace
