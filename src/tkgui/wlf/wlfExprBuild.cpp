@@ -887,3 +887,26 @@ extern "C" WlfExpr *wlfParseExpr(WlfSymbolId refScope, char *text)
     wlfx.text = nullptr;
     return rec;
 }
+
+// An indexed path element ("bus(3)", "r[7:4]") looked up in a scope: the
+// element's expression names an element symbol of the log; parts of a
+// Verilog vector and slices become virtual objects.
+WlfSymbol *wlfiIndexedLookup(WlfSymbol *scope, const char *element)
+{
+    std::string copy = element;
+    WlfExpr *e = wlfParseExpr(scope, copy.data());
+    if (!e)
+        return nullptr;
+    WlfSymbol *found = e->kind == XR_SIGNAL ? e->sym : nullptr;
+    int kind = e->kind;
+    wlfDestroyExpr(&e, 1);
+    if (!found) {
+        if (kind == XR_PART_SIGNAL || kind == XR_PART)
+            wlfiError(15, "wlfVirtualElementExpr: routine not built");
+        else
+            wlfiError(15, "wlfSymByName: %s is not a signal", element);
+        return nullptr;
+    }
+    wlfiClearError();
+    return found;
+}

@@ -40,7 +40,7 @@ char *wlfiReadExprValueAtInstant(WlfExpr *e, uint32_t lo, int32_t hi, int delta,
                                  Tcl_DString *out);
 
 // NOT-BUILT: lazily built children of Verilog registers and virtual
-// objects, and indexed path elements (virtual objects of expressions).
+// objects.
 static WlfSymbol *not_built_expand(WlfSymbol *)
 {
     wlfiError(15, "ObjExpandSubelements: routine not built");
@@ -51,11 +51,7 @@ static int not_built_virtual_children(WlfSymbol *)
     wlfiError(15, "wlfVirtualBuildChildren: routine not built");
     return 0;
 }
-static WlfSymbol *not_built_indexed(WlfSymbol *, const char *)
-{
-    wlfiError(15, "wlfParseExpr: routine not built");
-    return nullptr;
-}
+WlfSymbol *wlfiIndexedLookup(WlfSymbol *scope, const char *element);
 const char *const *wlfiLogicLiterals(int position);
 
 static void nothing_to_free() {}
@@ -68,7 +64,7 @@ constexpr wlf_hook_record hook_defaults{
     leave_pack,               leave_file,                 not_built_virtual_result,
     not_built_append_virtual, not_built_register_virtual, not_built_search,
     wlfValueFormatText,       not_built_expand,           not_built_virtual_children,
-    not_built_indexed,        no_active_processes,        wlfiLogicLiterals,
+    wlfiIndexedLookup,        no_active_processes,        wlfiLogicLiterals,
     nothing_to_free,          nullptr,                    not_built_virtual_function,
     wlfiReadSymbolValueAtInstant, wlfiReadExprValueAtInstant, wlfiDrawStringValues,
     nullptr,                  nullptr,                    nullptr,

@@ -205,7 +205,15 @@ TEST_F(ApiTest, LookupsByNameAndPattern)
         {"::x", root, "<none>", 20, "Dataset not found: "},
         {"a_b::x", root, "<none>", 0, ""},                // not a prefix: a path of nothing
         {"nosuch", top, "<none>", 0, ""},
-        {"bus(3)", top, "<none>", 15, "wlfParseExpr: routine not built"},
+        // Indexed elements go through the expression parser: an element of
+        // an array is its symbol; slices and parts of Verilog vectors are
+        // virtual objects.
+        {"bus(3)", top, "look::/top/bus(3)", 0, ""},
+        {"/top/bus(0)", root, "look::/top/bus(0)", 0, ""},
+        {"bus(1 downto 0)", top, "<none>", 15, "wlfVirtualSlice: routine not built"},
+        {"/vl/r40[3]", root, "<none>", 15, "wlfVirtualElementExpr: routine not built"},
+        {"bus(7)", top, "<none>", 15,
+         "evaluating expression \"bus(7)\"\n Index 7 is outside the declared range of (3 downto 0)\n"},
         {"{/top/clk}", root, "look::/top/clk", 0, ""},
     };
     for (const Case &c : cases) {
@@ -355,7 +363,8 @@ TEST_F(ApiTest, TypeAndSymbolProperties)
     EXPECT_EQ(api.wlfSymPropPortType(nullptr, 8), 0u);
     EXPECT_EQ(api.wlfSymPropSymbolId(clk, 10), top);
     EXPECT_EQ(api.wlfSymPropSymbolId(clk, 9), top);
-    EXPECT_EQ(api.wlfSymPropSymbolId(api.wlfSymByName("/top/bus(3)", root), 10), nullptr);
+    // An element's parent is its array.
+    EXPECT_EQ(api.wlfSymPropSymbolId(api.wlfSymByName("/top/bus(3)", root), 10), bus);
 
     // Common scopes, lists.
     WlfSymbolId bit = nullptr;
