@@ -3,12 +3,15 @@
 
   expr_vcd.py FILE.vcd QUESTIONS
 
-QUESTIONS holds lines "EXPRESSION | NAME": question N (from 1) is answered
+QUESTIONS holds lines "EXPRESSION | NAME" (the bar between blanks): question N (from 1) is answered
 by the twin's signal NAME of the top region, which computes the
-expression's value with numeric_std. The output has one line "qN TIME
-VALUE" per question and time step at which the value changed (times in
-the VCD's unit, fs): vectors as their elements' letters leftmost first,
-integers in decimal, std_logic as its letter.
+expression's value with numeric_std; or "EXPRESSION | py: PYTHON": the
+answer is the Python expression over the top region's signals (each the
+text of its value: a letter, a name or decimal digits) at every time step
+at which any of them changes. The output has one line "qN TIME VALUE" per
+question and time step at which the value changed (times in the VCD's
+unit, fs): vectors as their elements' letters leftmost first, integers in
+decimal, std_logic as its letter, booleans as 0 and 1.
 """
 import os
 import re
@@ -33,7 +36,23 @@ def main():
         if not ln or ln.startswith("#"):
             continue
         number += 1
-        mirror = top + "/" + ln.split("|")[1].strip()
+        answer = ln.split(" | ", 1)[1].strip()
+        if answer.startswith("py:"):
+            code = compile(answer[3:].strip(), "question %d" % number, "eval")
+            names = {n[len(top) + 1:]: n for n in changes if "/" not in n[len(top) + 1:]}
+            times = sorted({t for n in names.values() for t, _ in changes[n]})
+            series = []
+            for t in times:
+                env = {short: wlf_vcd.value_at(changes[n], t) for short, n in names.items()}
+                value = eval(code, {}, env)
+                series.append((t, str(int(value)) if isinstance(value, bool) else str(value)))
+            prev = None
+            for t, v in series:
+                if v != prev:
+                    out.append("q%d %d %s" % (number, t, v))
+                prev = v
+            continue
+        mirror = top + "/" + answer
         if mirror in changes:
             series = changes[mirror]
         else:

@@ -4,9 +4,10 @@
 //
 //   wlf_expr_answers LOG QUESTIONS
 //
-// QUESTIONS holds lines "EXPRESSION | NAME" ('#' lines are comments). The
-// output has a line "qN TIME VALUE" per question N (from 1) and time step
-// at which its value changed, in the form the VCD script writes.
+// QUESTIONS holds lines "EXPRESSION | NAME", the bar between blanks ('#'
+// lines are comments). The output has a line "qN TIME VALUE" per question
+// N (from 1) and time step at which its value changed, in the form the
+// VCD script writes.
 #include "tkgui/wlf/wlf.h"
 
 #include <tcl.h>
@@ -91,7 +92,7 @@ int main(int argc, char **argv)
         if (line.empty() || line[0] == '#')
             continue;
         number++;
-        std::string text = trim(line.substr(0, line.find('|')));
+        std::string text = trim(line.substr(0, line.find(" | ")));
         std::vector<char> copy(text.begin(), text.end());
         copy.push_back(0);
         WlfExprId e = wlfParseExpr(design, copy.data());
