@@ -8,7 +8,8 @@ by the twin's signal NAME of the top region, which computes the
 expression's value with numeric_std; or "EXPRESSION | py: PYTHON": the
 answer is the Python expression over the top region's signals (each the
 text of its value: a letter, a name or decimal digits) at every time step
-at which any of them changes. The output has one line "qN TIME VALUE" per
+at which any of them changes (and4, or4, xor4, not4 and add4 compute
+four-state bit strings as Verilog does). The output has one line "qN TIME VALUE" per
 question and time step at which the value changed (times in the VCD's
 unit, fs): vectors as their elements' letters leftmost first, integers in
 decimal, std_logic as its letter, booleans as 0 and 1.
@@ -19,6 +20,43 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import wlf_vcd  # noqa: E402
+
+
+# Four-state operators on the VCD's bit strings (0 1 X Z, leftmost first),
+# as Verilog defines them, for the Python answers.
+def _bits(a, b):
+    n = max(len(a), len(b))
+    return a.rjust(n, "0"), b.rjust(n, "0")
+
+
+def and4(a, b):
+    a, b = _bits(a, b)
+    return "".join("0" if "0" in (x, y) else "1" if x == y == "1" else "X" for x, y in zip(a, b))
+
+
+def or4(a, b):
+    a, b = _bits(a, b)
+    return "".join("1" if "1" in (x, y) else "0" if x == y == "0" else "X" for x, y in zip(a, b))
+
+
+def xor4(a, b):
+    a, b = _bits(a, b)
+    return "".join(str(int(x) ^ int(y)) if x in "01" and y in "01" else "X" for x, y in zip(a, b))
+
+
+def not4(a):
+    return "".join({"0": "1", "1": "0"}.get(x, "X") for x in a)
+
+
+def add4(a, b):
+    """Unsigned sum at the wider width; any X or Z makes every bit X."""
+    a, b = _bits(a, b)
+    if any(c not in "01" for c in a + b):
+        return "X" * len(a)
+    return format((int(a, 2) + int(b, 2)) % (1 << len(a)), "0%db" % len(a))
+
+
+HELPERS = {"and4": and4, "or4": or4, "xor4": xor4, "not4": not4, "add4": add4}
 
 
 def main():
@@ -44,7 +82,7 @@ def main():
             series = []
             for t in times:
                 env = {short: wlf_vcd.value_at(changes[n], t) for short, n in names.items()}
-                value = eval(code, {}, env)
+                value = eval(code, dict(HELPERS), env)
                 series.append((t, str(int(value)) if isinstance(value, bool) else str(value)))
             prev = None
             for t, v in series:
