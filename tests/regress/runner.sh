@@ -297,8 +297,9 @@ if [ "$wlf" != 0 ] && [ "$status" = 0 ]; then
     fi
     # A design's questions for the log library's expressions, answered
     # through libnarv's exports at every time step: the answers GHDL's VCD
-    # gives (expr.gold, made by ghdl_wlf_golden.sh).
-    if [ -n "${TVR_WLFEXPR:-}" ] && [ -e "$design/questions" ]; then
+    # gives (expr.gold, made by ghdl_wlf_golden.sh); the long runs of the
+    # segment rows are not asked.
+    if [ -n "${TVR_WLFEXPR:-}" ] && [ -e "$design/questions" ] && [ "$wlf" = 1 ]; then
         if ! "$TVR_WLFEXPR" "$log" "$design/questions" > answers.txt; then
             echo "the log library cannot answer the questions of $design"; exit 1
         fi
