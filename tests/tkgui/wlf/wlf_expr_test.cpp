@@ -654,3 +654,162 @@ TEST(ValueDescriptors, SpreadAndGather)
 }
 
 }  // namespace
+
+namespace {
+
+// A region of hand-made signals whose values the test sets.
+struct Region {
+    WlfSymbol *root = ObjAlloc(classContext), *top = ObjAlloc(classContext);
+    type_desc net1{};
+    Region()
+    {
+        root->kind = kindRoot;
+        top->kind = kindArchitecture;
+        top->name = (char *)wlfiAlloc(4);
+        strcpy(top->name, "top");
+        ObjAppendChild(root, top);
+        net1.kind = TD_NET;
+        td_set_width(&net1, 1);
+        net1.size = 1;
+    }
+    ~Region() { wlfDestroySymbolId(root); }
+    void add(const char *name, const type_desc *t)
+    {
+        WlfSymbol *s = ObjAlloc(classScalarSignal);
+        s->kind = kindSignal;
+        s->name = (char *)wlfiAlloc(strlen(name) + 1);
+        strcpy(s->name, name);
+        s->vd = wlfValueDescAlloc();
+        s->vd->type = (type_desc *)t;
+        s->vd->archive_count = 1;
+        ObjAppendChild(top, s);
+    }
+    // The text of the expression at time t with the bytes as the value of
+    // every signal it reads.
+    std::string eval(const char *text, const std::vector<uint8_t> &bytes, int64_t t = 0, int *pending = nullptr)
+    {
+        std::string copy = text;
+        WlfExpr *e = wlfParseExpr(top, copy.data());
+        if (!e)
+            return std::string("E: ") + wlfErrorMsg();
+        WlfExprBinding *b[8];
+        int n = wlfExprBindings(e->root, b, 8);
+        std::vector<std::vector<uint8_t>> bufs((size_t)n, bytes);
+        std::vector<WlfValue> values((size_t)n);
+        for (int i = 0; i < n; i++) {
+            if (!b[i]->sym)
+                continue;
+            bufs[(size_t)i].resize(16);
+            values[(size_t)i] = WlfValue{b[i]->sym, b[i]->sym->vd, bufs[(size_t)i].data(), 16, 0, 0};
+            b[i]->value = &values[(size_t)i];
+        }
+        uint8_t out[16] = {0xEE};
+        WlfValueDesc vd{};
+        vd.type = (type_desc *)e->rtype;
+        WlfValue res{nullptr, &vd, out, 16, 7, 0};
+        std::string r;
+        if (wlfEvalExpr(e, (uint32_t)t, (int32_t)(t >> 32), 0, &res) != 0)
+            r = std::string("E: ") + wlfErrorMsg();
+        else if (e->kind == XR_CONSTANT)
+            r = out[0] == 0xEE ? "untouched" : "written";
+        else
+            r = wlfFormatValueBuffer(e->rtype, out, 0, 0);
+        if (pending)
+            *pending = res.pending;
+        for (int i = 0; i < n; i++)
+            b[i]->value = nullptr;
+        wlfDestroyExpr(&e, 1);
+        return r;
+    }
+};
+
+TEST(ExprEval, NetStrengthsNowAndConstants)
+{
+    time_set_resolution(6);
+    Region r;
+    r.add("n1", &r.net1);
+    struct {
+        uint8_t strength;
+        const char *want;
+    } nets[] = {
+        {(5 << 5) | (5 << 2) | 1, "H"}, {(6 << 5) | (6 << 2) | 1, "1"}, {(5 << 5) | (3 << 2) | 3, "W"},
+        {(7 << 5) | (7 << 2) | 0, "0"}, {(6 << 5) | (2 << 2) | 1, "X"}, {2, "Z"},
+    };
+    for (auto &n : nets)
+        EXPECT_EQ(r.eval("(std_logic) n1", {n.strength}), n.want) << (int)n.strength;
+    int pending = -1;
+    EXPECT_EQ(r.eval("now", {}, 20, &pending), "{20 ns}");
+    EXPECT_EQ(pending, 0);
+    // A constant record is not evaluated: the result is left as it was.
+    EXPECT_EQ(r.eval("3 + 4", {}, 0, &pending), "untouched");
+    EXPECT_EQ(pending, 0);
+    time_set_resolution(3);
+}
+
+TEST(ExprEval, AnEvaluationInsideAnotherIsRefused)
+{
+    Region r;
+    r.add("n", wlfTypeIntegerBuiltin());
+    EXPECT_EQ(r.eval("n + 1", {41, 0, 0, 0}), "42");
+    wlfx.evaluating = 1;
+    EXPECT_EQ(r.eval("n + 1", {41, 0, 0, 0}), "E: wlfEvalExpr: an evaluation is already running");
+    EXPECT_EQ(wlfErrorNum(), 15);
+    wlfx.evaluating = 0;
+    // Integer division by zero read from a signal reports, and INT_MIN / -1 wraps.
+    EXPECT_EQ(r.eval("100 / n", {0, 0, 0, 0}), "E: evaluating expression \"100 / n\"\nDivide by zero. \n");
+    EXPECT_EQ(r.eval("n / -1", {0, 0, 0, 0x80}), "-2147483648");
+    EXPECT_EQ(r.eval("n mod -1", {0, 0, 0, 0x80}), "0");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ExprEval, EdgesAndChangesAtAnInstant)
+{
+    Region r;
+    r.add("clk", wlfTypeLogic());
+    struct {
+        const char *text;
+        const char *want;   // the result after each change: 0, then 1, then 0 again
+    } rows[] = {{"@(posedge clk)", "010"}, {"@clk", "111"}, {"clk'falling", "001"}, {"@(negedge clk) && clk == '0'", "001"}};
+    for (auto &row : rows) {
+        std::string copy = row.text;
+        WlfExpr *e = wlfParseExpr(r.top, copy.data());
+        ASSERT_NE(e, nullptr) << wlfErrorMsg();
+        EXPECT_EQ(e->kind, XR_EVENT) << row.text;
+        WlfExprBinding *b[2];
+        ASSERT_EQ(wlfExprBindings(e->root, b, 2) >= 1, true);
+        uint8_t value = 0;
+        WlfValue v{b[0]->sym, b[0]->sym->vd, &value, 1, 0, 0};
+        for (int i = 0; i < wlfExprBindings(e->root, b, 2); i++)
+            b[i]->value = &v;
+        std::string got;
+        const uint8_t seq[3] = {2, 3, 2};   // '0', '1', '0'
+        for (int step = 0; step < 3; step++) {
+            value = seq[step];
+            for (int i = 0; i < wlfExprBindings(e->root, b, 2); i++) {
+                b[i]->change_time = 10 * (step + 1);
+                b[i]->flags |= BF_CHANGED;
+            }
+            int32_t out = -1;
+            WlfValueDesc vd{};
+            vd.type = (type_desc *)wlfTypeIntegerBuiltin();
+            WlfValue res{nullptr, &vd, (unsigned char *)&out, 4, 0, 0};
+            ASSERT_EQ(wlfEvalExpr(e, (uint32_t)(10 * (step + 1)), 0, 0, &res), 0) << wlfErrorMsg();
+            got += std::to_string(out);
+        }
+        EXPECT_EQ(got, row.want) << row.text;
+        for (int i = 0; i < wlfExprBindings(e->root, b, 2); i++)
+            b[i]->value = nullptr;
+        wlfDestroyExpr(&e, 1);
+    }
+    // A rising edge of a vector is refused.
+    r.add("bus", wlfTypeShare(wlfTypeNewLogicVector(4)));
+    std::string text = "bus'rising";
+    EXPECT_EQ(wlfParseExpr(r.top, text.data()), nullptr);
+    EXPECT_STREQ(wlfErrorMsg(), "evaluating expression \"bus'rising\"\nRising or Falling event on non-scalar signal. "
+                                "in rising or falling event expression\n");
+}
+
+}  // namespace
