@@ -265,6 +265,11 @@ TEST_F(ExprTest, TextsOfAnyLengthParse)
     EXPECT_EQ(value(text.c_str()), "6001");
     std::string name(20000, 'a');
     EXPECT_EQ(parse(name.c_str()), name);
+    // Nesting deeper than the parser's stacks go is refused with a message.
+    std::string deep = std::string(30000, '(') + "1" + std::string(30000, ')');
+    EXPECT_EQ(value(deep.c_str()).rfind("E: parsing expression", 0), 0u);
+    std::string nested = std::string(2000, '(') + "1" + std::string(2000, ')');
+    EXPECT_EQ(value(nested.c_str()), "1");
 }
 
 TEST_F(ExprTest, ConstantFolding)
