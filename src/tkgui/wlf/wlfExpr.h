@@ -55,6 +55,7 @@ struct WlfExprNode {
     uint32_t w0;
     uint32_t w1;
     uint32_t flags;
+    int32_t depth;           // levels of the tree below and with the node (parsing bounds it)
 };
 
 struct WlfExprItem {

@@ -118,8 +118,34 @@ WlfExprNode *wlfxNode(int kind)
 {
     WlfExprNode *n = (WlfExprNode *)wlfiAlloc(sizeof(WlfExprNode));
     n->kind = kind;
+    n->depth = 1;
     wlfx.last = n;
     return n;
+}
+
+// The passes recurse over the tree: a tree deeper than this is refused
+// when it is built, so no text can exhaust the stack.
+constexpr int MAX_DEPTH = 1000;
+
+static int depth_of(const void *p) { return p ? ((const WlfExprNode *)p)->depth : 0; }
+static int depth_of_items(const void *list)
+{
+    int d = 0;
+    for (const WlfExprItem *it = (const WlfExprItem *)list; it; it = it->next)
+        d = depth_of(it->node) > d ? depth_of(it->node) : d;
+    return d;
+}
+
+// Sets the node's depth from its operands; false (reported) when too deep.
+static bool set_depth(WlfExprNode *n, int below)
+{
+    n->depth = below + 1;
+    if (n->depth <= MAX_DEPTH)
+        return true;
+    char detail[64];
+    snprintf(detail, sizeof detail, "expression nested more than %d levels", MAX_DEPTH);
+    wlfExprReportError(9, detail);
+    return false;
 }
 
 static bool building() { return wlfx.errors == 0; }
@@ -152,6 +178,7 @@ WlfExprNode *wlfxDataset(char *ds, WlfExprNode *name)
     n->text = dup(ds);
     free(ds);
     n->right = name;
+    set_depth(n, depth_of(name));
     return n;
 }
 
@@ -169,6 +196,10 @@ WlfExprNode *wlfxPair(int kind, void *l, void *r)
     WlfExprNode *n = wlfxNode(kind);
     n->left = l;
     n->right = r;
+    bool list = kind == EX_INDEX_PAREN || kind == EX_INDEX_BRACKET;
+    int below = depth_of(l);
+    int rd = list ? depth_of_items(r) : depth_of(r);
+    set_depth(n, rd > below ? rd : below);
     return n;
 }
 
@@ -282,6 +313,7 @@ WlfExprNode *wlfxConcat(WlfExprItem *items)
     }
     WlfExprNode *n = wlfxNode(EX_CONCAT);
     n->right = items;
+    set_depth(n, depth_of_items(items));
     return n;
 }
 
@@ -296,6 +328,8 @@ WlfExprNode *wlfxConcatAppend(WlfExprNode *l, WlfExprNode *r)
         wlfxItem(r, (WlfExprItem *)l->right);
         if (!l->right)
             l->right = wlfxItem(r, nullptr);
+        if (depth_of(r) + 1 > l->depth)
+            set_depth(l, depth_of(r));
         wlfx.last = l;
         return l;
     }
@@ -323,6 +357,7 @@ WlfExprNode *wlfxRepeat(char *count, void *what, int list)
     WlfExprNode *n = wlfxNode(list ? EX_REPEAT_LIST : EX_REPEAT_ONE);
     n->code = (int)c;
     n->right = what;
+    set_depth(n, list ? depth_of_items(what) : depth_of(what));
     return n;
 }
 

@@ -260,9 +260,18 @@ TEST_F(ExprTest, SyntaxErrorsListWhatCouldFollow)
 TEST_F(ExprTest, TextsOfAnyLengthParse)
 {
     std::string text = "1";
-    for (int i = 0; i < 6000; i++)
+    for (int i = 0; i < 900; i++)
         text += " + 1";
-    EXPECT_EQ(value(text.c_str()), "6001");
+    EXPECT_EQ(value(text.c_str()), "901");
+    // A tree deeper than the passes may recurse is refused with a message.
+    std::string chain = "1";
+    for (int i = 0; i < 1100; i++)
+        chain += " + 1";
+    EXPECT_EQ(value(chain.c_str()).rfind("E: parsing expression \"1 + 1 + 1", 0), 0u);
+    EXPECT_NE(std::string(wlfErrorMsg()).find("Internal error. expression nested more than 1000 levels"),
+              std::string::npos);
+    std::string bits(15000, '1');
+    EXPECT_EQ(value(("\"" + bits + "\"").c_str()), bits);
     std::string name(20000, 'a');
     EXPECT_EQ(parse(name.c_str()), name);
     // Nesting deeper than the parser's stacks go is refused with a message.
@@ -468,10 +477,12 @@ TEST(ValueText, IntegersLimitsAndComposites)
     ch.right.w.lo = 2;
     ch.high.w.lo = 2;
     ch.element = (void *)chars;
-    type_desc str = *wlfTypeNewArray(&ch, 1, 2);
+    type_desc *made[3] = {wlfTypeNewArray(&ch, 1, 2), wlfTypeNewArray(wlfTypeIntegerBuiltin(), 0, 2),
+                          wlfTypeNewArray(&ch, 1, 40000)};
+    type_desc str = *made[0];
     uint8_t ab[2] = {0, 1};
     EXPECT_EQ(fmt(&str, ab, 0), "ab");
-    type_desc ints = *wlfTypeNewArray(wlfTypeIntegerBuiltin(), 0, 2);
+    type_desc ints = *made[1];
     int32_t v[3] = {1, 2, 3};
     EXPECT_EQ(fmt(&ints, v, 0), "{1 2 3}");
     uint8_t bad = 7;
@@ -487,11 +498,13 @@ TEST(ValueText, IntegersLimitsAndComposites)
     EXPECT_EQ(fmt(&real, &d, 0), "2.5");
 
     // Long texts stop at the buffer's mark.
-    type_desc longstr = *wlfTypeNewArray(&ch, 1, 40000);
+    type_desc longstr = *made[2];
     std::vector<uint8_t> many(40000, 2);
     std::string s = fmt(&longstr, many.data(), 0);
     EXPECT_EQ(s.size(), 30003u);
     EXPECT_EQ(s.substr(29998), "cc...");
+    for (type_desc *t : made)
+        wlfTypeFree(t);
 }
 
 // ------------------------------------------------------ equality and edges
@@ -548,11 +561,12 @@ TEST(ValueCompare, RegistersRealsAndEdges)
     v.buf = (unsigned char *)&t3;
     EXPECT_TRUE(wlfValueEdge(&v, (const unsigned char *)&t5, 1));
     EXPECT_FALSE(wlfValueEdge(&v, (const unsigned char *)&t5, 0));
-    type_desc rec = *wlfTypeNewRecord(0);
-    vd.type = &rec;
+    type_desc *rec = wlfTypeNewRecord(0);
+    vd.type = rec;
     wlfiClearError();
     EXPECT_TRUE(wlfValueEdge(&v, (const unsigned char *)&t5, 0));
     EXPECT_STREQ(wlfErrorMsg(), "Unsupported enumerated type for rising/falling edge.");
+    wlfTypeFree(rec);
 }
 
 }  // namespace
@@ -612,6 +626,7 @@ TEST(ValueDescriptors, SpreadAndGather)
     static const char *const names[] = {"a", "b", "c", "d"};
     for (int i = 0; i < 4; i++)
         m[i] = {names[i], i, (type_desc *)wlfTypeLogic()};
+    wlfiFree(rec->element);
     rec->element = m;
     rec->size = 4;
     static type_desc arr_type{};
@@ -660,6 +675,12 @@ TEST(ValueDescriptors, SpreadAndGather)
     EXPECT_FALSE(distributeValueDesc(two));
     EXPECT_EQ(wlfErrorNum(), 3);
     EXPECT_STREQ(wlfErrorMsg(), "Internal error in distributeValueDesc for symbol two");
+    wlfDestroySymbolId(top);
+    wlfDestroySymbolId(two);
+    wlfTypeFree(pair);
+    rec->element = nullptr;   // the fields' table is the test's
+    wlfiFree(m);
+    wlfTypeFree(rec);
 }
 
 }  // namespace
