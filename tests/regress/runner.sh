@@ -53,7 +53,9 @@
 # or "log -r /*"); the log (tarok.wlf, or the -wav name of args=) is read
 # by the checker's dump TVR_WLFCHECKDUMP, put in the form of wlf_vcd.py
 # and compared with wlf.gold; the log library's dump TVR_WLFDUMP must read
-# the same records, and tessaly must walk it (TVR_TESSALY). wlf=segments
+# the same records, tessaly's text of it must hold the same values
+# (TVR_TESSALY), and a folder's questions (expressions of the log library)
+# must get the answers of expr.gold (TVR_WLFEXPR). wlf=segments
 # and wlf=dropped compare with GHDL's VCD
 # made at the test (ghdl_wlf_golden.sh --out) from the log's first time on,
 # and ask that the log crossed segments or dropped its first ones.
@@ -294,15 +296,26 @@ if [ "$wlf" != 0 ] && [ "$status" = 0 ]; then
             echo "the log library reads other values than the checker"; exit 1
         fi
     fi
-    # The log-to-text converter walks the log through libnarv's exports: the
-    # header, the first signal's declaration and time, then the value texts'
-    # gap (status 6).
+    # A design's questions for the log library's expressions, answered
+    # through libnarv's exports at every time step: the answers GHDL's VCD
+    # gives (expr.gold, made by ghdl_wlf_golden.sh); the long runs of the
+    # segment rows are not asked.
+    if [ -n "${TVR_WLFEXPR:-}" ] && [ -e "$design/questions" ] && [ "$wlf" = 1 ]; then
+        if ! "$TVR_WLFEXPR" "$log" "$design/questions" > answers.txt; then
+            echo "the log library cannot answer the questions of $design"; exit 1
+        fi
+        if ! diff -u "$design/expr.gold" answers.txt; then echo "the expressions' values differ from GHDL's"; exit 1; fi
+    fi
+    # The log-to-text converter walks the log through libnarv's exports and
+    # writes every value: its text holds the values of wlf.gold (GHDL's or
+    # Icarus Verilog's VCD), or for a log of dropped or crossed segments
+    # those of the log's form, which GHDL's VCD checked above.
     if [ -n "${TVR_TESSALY:-}" ]; then
         trc=0; "$TVR_TESSALY" "$log" > tessaly.txt 2> tessaly.err || trc=$?
-        if [ "$(head -n 1 tessaly.txt)" != "# loading logfile_data in file $log" ] ||
-           ! grep -q '^D /' tessaly.txt || ! grep -q '^T ' tessaly.txt || [ "$trc" != 6 ] ||
-           [ "$(cat tessaly.err)" != "tessaly: wlfValueFormatText: routine not built" ]; then
-            echo "tessaly does not walk $log (status $trc)"; cat tessaly.txt tessaly.err; exit 1
+        tgold="$design/wlf.gold"; [ "$wlf" = 1 ] || tgold=wlf.txt
+        if [ "$(head -n 1 tessaly.txt)" != "# loading logfile_data in file $log" ] || [ "$trc" != 0 ] ||
+           ! python3 "$here/wlf_vcd.py" tessaly "$tgold" tessaly.txt; then
+            echo "tessaly's text of $log differs from the VCD's values (status $trc)"; cat tessaly.err; exit 1
         fi
     fi
 fi

@@ -13,6 +13,7 @@
 #include "tkgui/palwin/gui_object_commands.h"
 #include "tkgui/palwin/gui_options.h"
 #include "tkgui/palwin/gui_sim_commands.h"
+#include "tkgui/palwin/gui_wlf.h"
 #include "tkgui/palwin/gui_start.h"
 #include "tkgui/palwin/kernel_bridge.h"
 #include "tkgui/palwin/macro_engine.h"
@@ -127,6 +128,8 @@ static char *tcl_text(const char *text)
 int gui_app_init(Tcl_Interp *interp)
 {
     gui_main_interp = interp;
+    // Fatal errors of the log library end the shell through its scripts.
+    gui_wlf_install();
     if (init_interp(interp) != TCL_OK) {
         fprintf(stderr, "Error: Tcl initialization: %s\n", Tcl_GetStringResult(interp));
         return TCL_ERROR;
