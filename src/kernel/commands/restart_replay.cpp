@@ -1,5 +1,6 @@
 #include "kernel/commands/restart_replay.h"
 
+#include "kernel/commands/checkpoint.h"
 #include "kernel/commands/ckpt_foreign.h"
 #include "kernel/commands/process_queries.h"
 #include "kernel/commands/when.h"
@@ -39,29 +40,12 @@ void restart_replay_script(Tcl_DString *script, int keep_breakpoints)
 
 static void keep_no_name(const char *) {}
 
-// NOT-BUILT: the checkpoint file writer and reader. The writer's warning
-// about foreign architectures comes before anything is written, so it is
-// given here already; the writer that replaces this one gives it itself.
-static int ckpt_write_not_built(Tcl_Interp *interp, const char *)
-{
-    ckpt_warn_missing_foreign_callbacks();
-    Tcl_SetResult(interp, const_cast<char *>("checkpoint: the checkpoint writer (ckpt_write) is not built"),
-                  TCL_STATIC);
-    return 1;
-}
-static int ckpt_restore_not_built(Tcl_Interp *interp, const char *)
-{
-    Tcl_SetResult(interp, const_cast<char *>("restore: the checkpoint reader (ckpt_restore) is not built"),
-                  TCL_STATIC);
-    return 1;
-}
-
-static const checkpoint_hooks_t checkpoint_defaults = {keep_no_name, ckpt_write_not_built, ckpt_restore_not_built};
+static const checkpoint_hooks_t checkpoint_defaults = {keep_no_name, ckpt_write_cmd_body, ckpt_restore_cmd_body};
 checkpoint_hooks_t checkpoint_hooks = checkpoint_defaults;
 void checkpoint_hooks_reset(void) { checkpoint_hooks = checkpoint_defaults; }
 
-// An aborted checkpoint is an error with the writer's message, so that a
-// macro does not go on as if the file had been written.
+// An aborted checkpoint is an error, so that a macro does not go on as if
+// the file had been written; the writer's messages are in the transcript.
 int checkpoint_cmd(ClientData, Tcl_Interp *interp, int argc, const char **argv)
 {
     const char *file = argc > 1 ? argv[1] : "";
@@ -75,7 +59,9 @@ int checkpoint_cmd(ClientData, Tcl_Interp *interp, int argc, const char **argv)
 int restore_cmd(ClientData, Tcl_Interp *interp, int argc, const char **argv)
 {
     Tcl_ResetResult(interp);
-    if (argc < 2 || !argv[1][0])
+    if (argc < 2 || !argv[1][0]) {
+        Tcl_SetResult(interp, const_cast<char *>("Checkpoint file name is null"), TCL_STATIC);
         return TCL_ERROR;
+    }
     return checkpoint_hooks.ckpt_restore(interp, argv[1]) ? TCL_ERROR : TCL_OK;
 }
