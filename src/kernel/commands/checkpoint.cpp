@@ -22,7 +22,9 @@
 #include "shared/base/pools.h"
 #include "shared/compress/lzw_writer.h"
 #include "shared/text/time_values.h"
+#include "kernel/commands/command_table.h"
 #include "kernel/commands/kernel_interp.h"
+#include "kernel/commands/restart_replay.h"
 #include "kernel/commands/settings.h"
 
 int64_t ckpt_byte_count = 0;
@@ -456,4 +458,11 @@ void alloc_initial_pool_block(void)
     free_pool_free(p);
     mem_pool *fp = free_pool();
     initial_pool_block = fp && fp->blocks ? (uintptr_t)fp->blocks : 0;
+}
+
+void ckpt_bind(void)
+{
+    checkpoint_hooks.ckpt_write = ckpt_write_cmd_body;
+    checkpoint_hooks.ckpt_restore = ckpt_restore_cmd_body;
+    kernel_command_enable("tvr_GetColdRestoreCmdFileName", tvr_GetColdRestoreCmdFileName_cmd);
 }

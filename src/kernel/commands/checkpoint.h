@@ -94,6 +94,9 @@ void ckpt_refresh_context(void);
 void ckpt_foreign_specs_free(void);
 extern const char *ckpt_restore_file_name;
 
+// Binds the checkpoint and restore commands and the restore query.
+void ckpt_bind(void);
+
 // Tcl commands.
 int tvr_GetColdRestoreCmdFileName_cmd(ClientData, Tcl_Interp *interp, int argc, const char **argv);
 // The checkpoint and restore front ends' bodies.

@@ -909,10 +909,16 @@ int tvr_GetColdRestoreCmdFileName_cmd(ClientData, Tcl_Interp *interp, int, const
     return TCL_OK;
 }
 
+// The shell's answers (or refusals) to the writer's requests are not the
+// command's result: an aborted checkpoint or restore fails with the last
+// line of its messages.
 int ckpt_write_cmd_body(Tcl_Interp *interp, const char *file)
 {
+    int ok = ckpt_write(file);
     Tcl_ResetResult(interp);
-    return ckpt_write(file) ? 0 : 1;
+    if (!ok)
+        Tcl_SetResult(interp, const_cast<char *>("Aborting checkpoint"), TCL_STATIC);
+    return ok ? 0 : 1;
 }
 
 int ckpt_restore_cmd_body(Tcl_Interp *interp, const char *file)
@@ -921,5 +927,8 @@ int ckpt_restore_cmd_body(Tcl_Interp *interp, const char *file)
     ckpt_restore_kind = CKPT_WARM_RESTORE;
     int ok = ckpt_restore(file);
     ckpt_restore_kind = CKPT_NO_RESTORE;
+    Tcl_ResetResult(interp);
+    if (!ok)
+        Tcl_SetResult(interp, const_cast<char *>("Aborting restoration of simulator state"), TCL_STATIC);
     return ok ? 0 : 1;
 }

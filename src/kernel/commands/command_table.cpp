@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "kernel/commands/breakpoints.h"
-#include "kernel/commands/checkpoint.h"
 #include "kernel/commands/drivers.h"
 #include "kernel/commands/environment.h"
 #include "kernel/commands/examine.h"
@@ -151,7 +150,7 @@ kernel_command kernel_commands[] = {
     {"tvr_RPCClose", CF_RPC_LINK, nullptr, nullptr, REG_LINK},
     {"tvr_RPCDebug", CF_RPC_LINK, nullptr, nullptr, REG_LINK},
     {"Shm", CF_SHARED_MEMORY, nullptr, nullptr, REG_SHM},
-    {"tvr_GetColdRestoreCmdFileName", CF_RESTORE, tvr_GetColdRestoreCmdFileName_cmd, nullptr, REG_TCL_INIT},
+    {"tvr_GetColdRestoreCmdFileName", CF_RESTORE, nullptr, nullptr, REG_TCL_INIT},
     {"tvr_log", CF_LOG_COMMANDS, tvr_log_cmd, nullptr, REG_TCL_INIT},
     {"tvr_nolog", CF_LOG_COMMANDS, tvr_nolog_cmd, nullptr, REG_TCL_INIT},
     {"GetItemArchiveNumber", CF_VALUE_LOGGING, GetItemArchiveNumber_cmd, nullptr, REG_TCL_INIT},

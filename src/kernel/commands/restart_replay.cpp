@@ -1,6 +1,5 @@
 #include "kernel/commands/restart_replay.h"
 
-#include "kernel/commands/checkpoint.h"
 #include "kernel/commands/ckpt_foreign.h"
 #include "kernel/commands/process_queries.h"
 #include "kernel/commands/when.h"
@@ -40,7 +39,23 @@ void restart_replay_script(Tcl_DString *script, int keep_breakpoints)
 
 static void keep_no_name(const char *) {}
 
-static const checkpoint_hooks_t checkpoint_defaults = {keep_no_name, ckpt_write_cmd_body, ckpt_restore_cmd_body};
+// NOT-BUILT in programs without the checkpoint library: the writer's
+// warning about foreign architectures still comes first.
+static int ckpt_write_not_built(Tcl_Interp *interp, const char *)
+{
+    ckpt_warn_missing_foreign_callbacks();
+    Tcl_SetResult(interp, const_cast<char *>("checkpoint: the checkpoint writer (ckpt_write) is not built"),
+                  TCL_STATIC);
+    return 1;
+}
+static int ckpt_restore_not_built(Tcl_Interp *interp, const char *)
+{
+    Tcl_SetResult(interp, const_cast<char *>("restore: the checkpoint reader (ckpt_restore) is not built"),
+                  TCL_STATIC);
+    return 1;
+}
+
+static const checkpoint_hooks_t checkpoint_defaults = {keep_no_name, ckpt_write_not_built, ckpt_restore_not_built};
 checkpoint_hooks_t checkpoint_hooks = checkpoint_defaults;
 void checkpoint_hooks_reset(void) { checkpoint_hooks = checkpoint_defaults; }
 
@@ -59,9 +74,7 @@ int checkpoint_cmd(ClientData, Tcl_Interp *interp, int argc, const char **argv)
 int restore_cmd(ClientData, Tcl_Interp *interp, int argc, const char **argv)
 {
     Tcl_ResetResult(interp);
-    if (argc < 2 || !argv[1][0]) {
-        Tcl_SetResult(interp, const_cast<char *>("Checkpoint file name is null"), TCL_STATIC);
+    if (argc < 2 || !argv[1][0])
         return TCL_ERROR;
-    }
     return checkpoint_hooks.ckpt_restore(interp, argv[1]) ? TCL_ERROR : TCL_OK;
 }

@@ -180,6 +180,7 @@ extern "C" int tvr_main(int argc, char **argv)
     kernel_debug = getenv("TVR_KERNEL_DEBUG") != nullptr;
     if (!startup_hooks.refresh_context)
         startup_hooks_reset();
+    ckpt_bind();
     mem_failure_exit = kernel_exit;
     install_signal_handlers();
 
