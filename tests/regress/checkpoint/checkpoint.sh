@@ -85,6 +85,28 @@ differing=$(cmp -l a.ckp b.ckp | awk '{ print $1 }' | tr '\n' ' ')
 for o in $differing; do
     [ "$o" -ge 21 ] && [ "$o" -le 56 ] || { fail "two checkpoints differ at byte $o"; break; }
 done
+# A waveform log open across the checkpoint and the restore holds the
+# changes of an uninterrupted run (wlf.gold, made from GHDL's VCD).
+if [ -n "${TVR_WLFCHECKDUMP:-}" ]; then
+    ini 1
+    printf 'log -r /*\nrun 50 ns\ncheckpoint l.ckp\nrun 50 ns\nrestore l.ckp\nrun 50 ns\nquit -f\n' > log.do
+    tarok -c -do log.do work.counter > log.txt
+    if "$TVR_WLFCHECKDUMP" tarok.wlf > wlf.dump; then
+        python3 "$regress/wlf_vcd.py" wlf wlf.dump > wlf.txt || fail "the log's changes cannot be read"
+        cmp -s "$counter/wlf.gold" wlf.txt || { fail "the log after a warm restore"; diff "$counter/wlf.gold" wlf.txt | head; }
+    else
+        fail "the checker refuses the log after a warm restore"
+    fi
+    # The same log, restored cold.
+    rm -f tarok.wlf
+    tarok -c -restore l.ckp -do "run 50 ns; quit -f" > logcold.txt
+    if "$TVR_WLFCHECKDUMP" tarok.wlf > wlf.cold.dump; then
+        python3 "$regress/wlf_vcd.py" wlf wlf.cold.dump > wlf.cold.txt || fail "the cold log's changes cannot be read"
+        cmp -s "$counter/wlf.gold" wlf.cold.txt || { fail "the log after a cold restore"; diff "$counter/wlf.gold" wlf.cold.txt | head; }
+    else
+        fail "the checker refuses the log after a cold restore"
+    fi
+fi
 cd ..
 
 # ---- 2. user files ----
