@@ -77,6 +77,9 @@ int     ckpt_check_phase_count(const char *phase);
 
 // The restore's header (both kinds): 1 when accepted.
 int ckpt_open_restore(const char *name);
+// The checking pass alone over a file, read as a cold restore reads it
+// (no process check); nothing is applied. 1 when the file would be taken.
+int ckpt_check_file(const char *name);
 // The whole restore: 1 when done.
 int ckpt_restore(const char *name);
 extern int cold_restore;

@@ -232,6 +232,12 @@ const ckpt_global *ckpt_globals_list(int *count)
     return registry;
 }
 
+void ckpt_globals_use(const ckpt_global *list, int count)
+{
+    registry = const_cast<ckpt_global *>(list);
+    registry_count = count;
+}
+
 void ckpt_globals_signature(uint8_t out[16])
 {
     int count = 0;

@@ -32,5 +32,8 @@ const ckpt_global *ckpt_globals_list(int *count);
 // program's build id. Two programs whose globals differ in any way have
 // different signatures.
 void ckpt_globals_signature(uint8_t out[16]);
+// Puts a registry of the caller's in place of the program's (harnesses that
+// read checkpoints of their own).
+void ckpt_globals_use(const ckpt_global *list, int count);
 // 1 when the named variable is process state by the table.
 int ckpt_is_process_state(const char *module, const char *name);

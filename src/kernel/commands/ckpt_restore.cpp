@@ -826,6 +826,21 @@ static int body_pass(void)
     return 1;
 }
 
+int ckpt_check_file(const char *name)
+{
+    int was_cold = cold_restore;
+    cold_restore = 1;
+    int ok = ckpt_open_restore(name);
+    if (ok) {
+        applying = 0;
+        ok = body_pass();
+    }
+    free_image();
+    cold_restore = was_cold;
+    warm_restore = 0;
+    return ok;
+}
+
 int ckpt_restore(const char *name)
 {
     int ok = 1;
