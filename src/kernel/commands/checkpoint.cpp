@@ -465,4 +465,8 @@ void ckpt_bind(void)
     checkpoint_hooks.ckpt_write = ckpt_write_cmd_body;
     checkpoint_hooks.ckpt_restore = ckpt_restore_cmd_body;
     kernel_command_enable("tvr_GetColdRestoreCmdFileName", tvr_GetColdRestoreCmdFileName_cmd);
+    if (getenv("TVR_CKPT_LIST_GLOBALS")) {
+        int count = 0;
+        ckpt_globals_list(&count);
+    }
 }
