@@ -32,7 +32,7 @@ struct lzw_compressor {
     long     ratio;
     bool     clear_pending;
     int      offset;          // bits used in the group buffer
-    uint8_t  group[LZW_MAX_BITS];
+    uint8_t  group[LZW_MAX_BITS + 2];   // a code may reach two bytes past the group
     int32_t  htab[LZW_HSIZE];
     uint16_t codetab[LZW_HSIZE];
 };
@@ -91,12 +91,11 @@ void lzw_output_code(long code)
 {
     if (code >= 0) {
         // Codes are packed from the least significant bit of each byte up.
-        int pos = lzc.offset;
-        uint32_t v = (uint32_t)code;
-        for (int b = 0; b < lzc.n_bits; b++, pos++) {
-            if (v & (1u << b))
-                lzc.group[pos >> 3] |= (uint8_t)(1u << (pos & 7));
-        }
+        uint8_t *p = &lzc.group[lzc.offset >> 3];
+        uint32_t v = (uint32_t)code << (lzc.offset & 7);
+        p[0] |= (uint8_t)v;
+        p[1] |= (uint8_t)(v >> 8);
+        p[2] |= (uint8_t)(v >> 16);
         lzc.offset += lzc.n_bits;
         if (lzc.offset == lzc.n_bits * 8) {
             put_bytes(lzc.group, lzc.n_bits);
