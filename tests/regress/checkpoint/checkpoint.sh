@@ -61,6 +61,14 @@ for mode in 1 0; do
         done
     else
         [ "$magic" = 2d1a00 ] || fail "a plain checkpoint begins with $magic"
+        # The header's count is its size less the count (102 with a
+        # 4-character version); the foreign pool, never made, is -10.
+        python3 - c.ckp <<'PY' || fail "the plain checkpoint's header count or foreign pool"
+import struct, sys
+d = open(sys.argv[1], "rb").read()
+assert struct.unpack_from("<q", d, 102)[0] == 102
+assert struct.pack("<i", -10) in d[110:]
+PY
     fi
     ls c.ckp.* gchkp* 2>/dev/null && fail "a temporary file was left behind"
     tarok -c -restore c.ckp -do "run 50 ns; quit -f" > cold.$mode.txt; rc=$?
