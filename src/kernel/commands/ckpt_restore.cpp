@@ -789,8 +789,15 @@ static int read_gui_phase(void)
             written++;
         }
     }
-    if (f)
+    if (f) {
         fclose(f);
+        // An empty window state leaves no file behind.
+        if (written == 0) {
+            unlink(gui_restore_file);
+            free(gui_restore_file);
+            gui_restore_file = nullptr;
+        }
+    }
     if (applying)
         gui_restore_lines = written;
     return !read_failed && ckpt_check_phase_count("gui state restore");

@@ -70,7 +70,7 @@ assert struct.unpack_from("<q", d, 102)[0] == 102
 assert struct.pack("<i", -10) in d[110:]
 PY
     fi
-    ls c.ckp.* gchkp* 2>/dev/null && fail "a temporary file was left behind"
+    ls c.ckp.* "${TMPDIR:-/tmp}"/gchkp* 2>/dev/null && fail "a temporary file was left behind"
     tarok -c -restore c.ckp -do "run 50 ns; quit -f" > cold.$mode.txt; rc=$?
     [ $rc = 0 ] || fail "cold restore, compression $mode: exit $rc"
     sed -n '/^# Simulation kernel restore completed$/,$p' cold.$mode.txt | reports > got.cold
@@ -115,6 +115,26 @@ if [ -n "${TVR_WLFCHECKDUMP:-}" ]; then
         fail "the checker refuses the log after a cold restore"
     fi
 fi
+# The shell's window state: a console whose answer to the request writes
+# two lines gets them back after a cold restore, before the -do command.
+cp -r "$TVR_TCL" tcl_fake
+python3 - tcl_fake/tarok/tarok.op_ <<'PY'
+import sys
+p = sys.argv[1]
+s = open(p).read()
+old = "proc tvr_FECheckpointPrepare {name} {\n    close [open $name w]\n"
+assert old in s
+s = s.replace(old, "proc tvr_FECheckpointPrepare {name} {\n    set f [open $name w]\n"
+              "    puts $f {puts \"gui line 1\"}\n    puts $f {puts \"gui line 2\"}\n    close $f\n")
+open(p, "w").write(s)
+PY
+ini 1
+printf 'run 50 ns\ncheckpoint g.ckp\nquit -f\n' > gui.do
+TVR_TCL="$PWD/tcl_fake" tarok -c -do gui.do work.counter > gui.txt
+TVR_TCL="$PWD/tcl_fake" tarok -c -restore g.ckp -do "echo after; quit -f" > guicold.txt
+[ "$(grep -E '^(gui line [12]|after)$' guicold.txt | tr '\n' ' ')" = "gui line 1 gui line 2 after " ] ||
+    { fail "the shell's two lines do not come back before the -do command"; cat guicold.txt; }
+ls /tmp/grstcmd* 2>/dev/null | grep -q . && fail "the replay file was left behind"
 cd ..
 
 # ---- 2. user files ----
