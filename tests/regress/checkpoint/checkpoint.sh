@@ -18,7 +18,9 @@ asm=$1; counter=$(cd "$2" && pwd); work=$3
 here=$(cd "$(dirname "$0")" && pwd)
 regress=$(cd "$here/.." && pwd)
 command -v ghdl >/dev/null 2>&1 || { echo "ghdl is not installed"; exit 77; }
-rm -rf "$work"; mkdir -p "$work"; cd "$work" || exit 2
+rm -rf "$work"; mkdir -p "$work/tmp"; cd "$work" || exit 2
+# The kernel's temporary files go to a folder of this test's own.
+export TMPDIR="$work/tmp"
 status=0
 fail() { echo "FAIL: $*"; status=1; }
 
@@ -70,7 +72,7 @@ assert struct.unpack_from("<q", d, 102)[0] == 102
 assert struct.pack("<i", -10) in d[110:]
 PY
     fi
-    ls c.ckp.* "${TMPDIR:-/tmp}"/gchkp* 2>/dev/null && fail "a temporary file was left behind"
+    ls c.ckp.* "$TMPDIR"/gchkp* 2>/dev/null && fail "a temporary file was left behind"
     tarok -c -restore c.ckp -do "run 50 ns; quit -f" > cold.$mode.txt; rc=$?
     [ $rc = 0 ] || fail "cold restore, compression $mode: exit $rc"
     sed -n '/^# Simulation kernel restore completed$/,$p' cold.$mode.txt | reports > got.cold
@@ -134,7 +136,7 @@ TVR_TCL="$PWD/tcl_fake" tarok -c -do gui.do work.counter > gui.txt
 TVR_TCL="$PWD/tcl_fake" tarok -c -restore g.ckp -do "echo after; quit -f" > guicold.txt
 [ "$(grep -E '^(gui line [12]|after)$' guicold.txt | tr '\n' ' ')" = "gui line 1 gui line 2 after " ] ||
     { fail "the shell's two lines do not come back before the -do command"; cat guicold.txt; }
-ls /tmp/grstcmd* 2>/dev/null | grep -q . && fail "the replay file was left behind"
+ls "$TMPDIR"/grstcmd* 2>/dev/null | grep -q . && fail "a replay file was left behind"
 cd ..
 
 # ---- 2. user files ----
