@@ -18,6 +18,7 @@
 #include "kernel/load/startup/options.h"
 #include "kernel/load/startup/transcript.h"
 #include "kernel/util/kernel_alloc.h"
+#include "kernel/verilog/file_tasks.h"
 #include "kernel/vhdl/user_file.h"
 #include "shared/base/pools.h"
 #include "shared/compress/lzw_writer.h"
@@ -357,11 +358,32 @@ static int write_gui_phase(void)
     return ok && ckpt_write_phase_count();
 }
 
+int ckpt_user_files(user_file_rec **out, int room)
+{
+    int n = 0;
+    auto add = [&](user_file_rec *f) {
+        for (int k = 0; k < n; k++)
+            if (out[k] == f)
+                return;
+        if (n < room)
+            out[n++] = f;
+    };
+    for (int i = 1; i <= FOPEN_SLOTS; i++)
+        if (fopen_slot_table[i])
+            add(fopen_slot_table[i]);
+    for (user_file_rec *f = user_file_list; f; f = f->next)
+        add(f);
+    return n;
+}
+
 // Records each open user file's position in its record (the records
 // travel in the pools).
 static void record_user_file_positions(void)
 {
-    for (user_file_rec *f = user_file_list; f; f = f->next) {
+    static user_file_rec *files[4096];
+    int count = ckpt_user_files(files, 4096);
+    for (int i = 0; i < count; i++) {
+        user_file_rec *f = files[i];
         if (!f->stream || (f->flags & (UF_STD_INPUT | UF_STD_OUTPUT | UF_OWN_STD_STREAM)))
             continue;
         fflush(f->stream);

@@ -58,6 +58,12 @@ mem_pool **ckpt_pool_slot(int index);
 // The highest address used by the pools' blocks.
 uintptr_t ckpt_pool_top(void);
 
+// The user files a checkpoint repositions: the Verilog multi-channel files
+// (slots 1 to 31) first, then the VHDL file list; each record once. The
+// count, at most `room` records into `out`.
+struct user_file_rec;
+int ckpt_user_files(user_file_rec **out, int room);
+
 // ---- Restore ----
 // Typed readers over the checkpoint's contents: the value, or 0 after the
 // message (the restore then fails).

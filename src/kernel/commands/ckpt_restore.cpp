@@ -575,12 +575,12 @@ static bool is_std(const user_file_rec *f)
 
 void ckpt_remember_user_files(void)
 {
-    remembered_count = 0;
-    for (user_file_rec *f = user_file_list; f; f = f->next)
-        remembered_count++;
-    remembered = (remembered_file *)calloc((size_t)remembered_count + 1, sizeof *remembered);
+    static user_file_rec *files[4096];
+    int count = ckpt_user_files(files, 4096);
+    remembered = (remembered_file *)calloc((size_t)count + 1, sizeof *remembered);
     int n = 0;
-    for (user_file_rec *f = user_file_list; f; f = f->next) {
+    for (int i = 0; i < count; i++) {
+        user_file_rec *f = files[i];
         if (!f->stream || is_std(f) || !f->name)
             continue;
         // One entry per stream: the other members of a shared ring follow it.
@@ -611,7 +611,10 @@ static void forget_remembered(void)
 static int ckpt_read_user_files(void)
 {
     int ok = 1;
-    for (user_file_rec *f = user_file_list; f && ok; f = f->next) {
+    static user_file_rec *files[4096];
+    int count = ckpt_user_files(files, 4096);
+    for (int i = 0; i < count && ok; i++) {
+        user_file_rec *f = files[i];
         if (f->flags & UF_CKPT_MARK) {
             f->flags &= (uint8_t)~UF_CKPT_MARK;
             continue;
