@@ -87,6 +87,23 @@ tarok -c -restore c.1.ckp -do "run 50 ns; quit -f" > modes.0.txt; rc=$?
 ini 1
 tarok -c -restore c.0.ckp -do "run 50 ns; quit -f" > modes.1.txt; rc=$?
 [ $rc = 1 ] && grep -q 'Decompress: Checkpoint file is corrupted.' modes.1.txt || fail "a plain file read compressed ($rc)"
+# A write that fails (the file size limit) aborts the checkpoint alone: the
+# kernel goes on, the last good file is kept and no partial one is left.
+for mode in 1 0; do
+    ini $mode
+    cp c.$mode.ckp kept.ckp
+    cp kept.ckp kept.copy
+    printf 'run 50 ns\nif {[catch {checkpoint kept.ckp} m]} {echo "refused: $m"}\nrun 50 ns\nquit -f\n' > full.do
+    (trap '' XFSZ; ulimit -f 24; tarok -c -do full.do work.counter > full.$mode.txt)
+    grep -q '^refused: Aborting checkpoint$' full.$mode.txt || fail "a failed write, compression $mode, is not an aborted checkpoint"
+    if [ $mode = 1 ]; then
+        grep -q 'ERROR: fatal error in compress' full.$mode.txt || fail "a failed compressed write says nothing"
+    fi
+    cmp -s kept.ckp kept.copy || fail "a failed checkpoint, compression $mode, lost the last good file"
+    ls kept.ckp.* 2>/dev/null && fail "a failed checkpoint left its partial file"
+    reports < full.$mode.txt | after 50 > got.full
+    cmp -s gold.after got.full || fail "the run after a failed checkpoint, compression $mode"
+done
 # Two checkpoints in a row differ in their creation time alone.
 ini 0
 printf 'run 20 ns\ncheckpoint a.ckp\ncheckpoint b.ckp\nquit -f\n' > twice.do
