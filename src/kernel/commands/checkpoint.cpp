@@ -145,6 +145,40 @@ int ckpt_write_block(const void *data, long length)
     return 1;
 }
 
+// A pool block is written whole, its free and unused parts too, which the
+// sanitizer build keeps poisoned: the bytes are copied out without the
+// sanitizer's checks, piece by piece.
+__attribute__((no_sanitize("address"))) static void copy_unchecked(uint8_t *to, const uint8_t *from, long n)
+{
+    for (long i = 0; i < n; i++)
+        to[i] = from[i];
+}
+
+static int write_pool_block(const void *data, long length)
+{
+    static uint8_t piece[CKPT_SPLIT];
+    int32_t n = (int32_t)length;
+    if (!put(&n, 4)) {
+        transcript_printf("ERROR writing block of size %d to checkpoint file\n", (int)length);
+        return 0;
+    }
+    const uint8_t *p = (const uint8_t *)data;
+    for (long left = length; left > 0;) {
+        long take = left > CKPT_SPLIT ? CKPT_SPLIT : left;
+        copy_unchecked(piece, p, take);
+        if (!put(piece, take)) {
+            transcript_printf(length > CKPT_SPLIT ? "ERROR writing split block of size %d to checkpoint file\n"
+                                                  : "ERROR writing block of size %d to checkpoint file\n",
+                              (int)length);
+            return 0;
+        }
+        p += take;
+        left -= take;
+    }
+    ckpt_byte_count += 4 + length;
+    return 1;
+}
+
 int ckpt_write_string(const char *text)
 {
     if (!text)
@@ -274,7 +308,7 @@ static int write_pool(mem_pool *pool)
         return 0;
     for (mem_superblock *sb = pool->blocks; sb; sb = sb->next)
         if (!ckpt_write_long((long)(uintptr_t)sb) || !ckpt_write_long((long)sb->size) ||
-            !ckpt_write_block(sb, (long)sb->size))
+            !write_pool_block(sb, (long)sb->size))
             return 0;
     return 1;
 }

@@ -30,6 +30,12 @@ const ckpt_process_state_entry ckpt_process_state[] = {
     {"registry_store.cpp", nullptr}, {"fd_ready.cpp", nullptr},      {"crtstuff.c", nullptr},
     {"generic_override.cpp", nullptr}, {"design_commands.cpp", nullptr}, {"stack_guard.cpp", nullptr},
     {"location_map.cpp", nullptr},   {"front_end.cpp", nullptr},
+    // scratch buffers and caches on the process heap
+    {"vhdl_literals.cpp", nullptr},
+    {"log_symbols.cpp", "escape_buffer"}, {"log_symbols.cpp", "escape_size"},
+    {"composite_builtins.cpp", "path_text"}, {"composite_builtins.cpp", "path_room"},
+    {"composite_builtins.cpp", "path_start"},
+    {"time_args.cpp", "list_map_cache"}, {"time_args.cpp", "list_table_read"},
     // single variables of modules that are otherwise design state
     {"cg_translate.cpp", "du_pool_rec"}, {"fli_foreign.cpp", "foreign_pool"},
     // variables of any module

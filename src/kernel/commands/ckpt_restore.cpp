@@ -1,6 +1,9 @@
 #include "kernel/commands/checkpoint.h"
 
 #include <cerrno>
+#if defined(TVR_SANITIZE)
+#include <sanitizer/asan_interface.h>
+#endif
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
@@ -427,6 +430,10 @@ static int read_globals_phase(void)
             argv[i] = strdup(word);
     }
     if (argv && !read_failed) {
+        // The start-up's own copies (the process heap) give way.
+        for (int i = 0; saved_argv && i < saved_argc; i++)
+            free(saved_argv[i]);
+        free(saved_argv);
         saved_argc = argc;
         saved_argv = argv;
     }
@@ -513,7 +520,9 @@ static int read_pool(int index)
         long length = block_header((long)size);
         if (length < 0)
             return 0;
-        if (((const mem_superblock *)(image + image_pos))->size != size) {
+        uint32_t recorded = 0;
+        memcpy(&recorded, image + image_pos + offsetof(mem_superblock, size), sizeof recorded);
+        if (recorded != size) {
             both("Checkpoint file contains invalid data: bad magic number (3)\n");
             read_failed = 1;
             return 0;
@@ -525,6 +534,10 @@ static int read_pool(int index)
                 read_failed = 1;
                 return 0;
             }
+#if defined(TVR_SANITIZE)
+            // The block's contents come back whole: none of it stays poisoned.
+            ASAN_UNPOISON_MEMORY_REGION((void *)at, size);
+#endif
             memcpy((void *)at, image + image_pos, size);
             ((mem_superblock *)at)->size = size;
             if (!first)
