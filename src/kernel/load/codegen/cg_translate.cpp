@@ -26,6 +26,7 @@ static void *default_du_alloc(size_t size)
     return pool_alloc_free(du_pool_rec, size);
 }
 cg_memory_hooks cg_memory = {code_alloc, default_du_alloc};
+mem_pool **du_pool_slot() { return &du_pool_rec; }
 
 void du_pool_release()
 {

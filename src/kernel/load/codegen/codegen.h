@@ -41,6 +41,9 @@ struct cg_memory_hooks {
 extern cg_memory_hooks cg_memory;
 // Frees everything the default du_alloc handed out (a full reload).
 void du_pool_release();
+// The variable holding the "du pool" record (checkpoints).
+struct mem_pool;
+mem_pool **du_pool_slot();
 
 // Kernel data that generated code addresses directly.
 struct cg_kernel_data {
