@@ -9,6 +9,7 @@
 #include "kernel/core/assert_msg.h"
 #include "kernel/core/fail_guard.h"
 #include "kernel/core/qv_actions.h"
+#include "kernel/load/codegen/codegen.h"
 #include "kernel/load/libmap/ini_file.h"
 #include "kernel/load/startup/arg_files.h"
 #include "kernel/load/startup/options.h"
@@ -266,6 +267,10 @@ extern "C" int tvr_main(int argc, char **argv)
 
     startup_options_t &s = startup_options;
     settle_ui_mode(isatty(0));
+    // The code generator's settings hold for every unit translated from
+    // here on, after a restart or a new load too.
+    cg_config.coverage = elab_options.coverage;
+    cg_config.batch_mode = s.batch_mode;
 
     start_front_end();
 
