@@ -94,13 +94,18 @@ void coverage_build_tables()
         if (!u->lines)
             continue;
         uint32_t items = u->line_count;
-        // Of several items at one code address only the last counts; the
-        // last item marks the end of the code.
-        for (uint32_t j = 0; j + 2 < items; j++)
-            if (u->lines[j].address != u->lines[j + 1].address)
-                e[n++] = {item_file(u, u->lines[j]), u->lines[j].line, u->lines[j].count};
-        if (items > 1)
-            e[n++] = {item_file(u, u->lines[items - 2]), u->lines[items - 2].line, u->lines[items - 2].count};
+        // Of several items at one code address only the last counts. The
+        // end marker (line 0) is no statement: it is the last item, or,
+        // when the unit's code continues in a chunk below its first, an
+        // item amid the others.
+        for (uint32_t j = 0; j < items; j++) {
+            const line_item &it = u->lines[j];
+            if (it.line == 0)
+                continue;
+            if (j + 1 < items && u->lines[j + 1].line != 0 && u->lines[j + 1].address == it.address)
+                continue;
+            e[n++] = {item_file(u, it), it.line, it.count};
+        }
     }
     qsort(e, n, sizeof *e, by_file_line);
 
