@@ -1,0 +1,72 @@
+#!/usr/bin/env python3
+"""Switching counts of scalar signals from a VCD file, the way power and
+toggle counting define them, to the end time END (in the VCD's timescale
+units, printed in UNIT_TICKS per printed unit):
+
+  vcd_levels.py FILE END TICKS_PER_UNIT NAME...
+
+For each name one line "NAME to0 to1 tc ti t1 t0 tx": changes to 0 and to
+1 ('0'/'L' and '1'/'H'), full transitions between low and high (directly
+or through an unknown level), excursions to an unknown level and back to
+the same level, and the time at 1, at 0 and at an unknown level."""
+import sys
+
+
+def level(v):
+    v = v.upper()
+    if v in ("0", "L"):
+        return 0
+    if v in ("1", "H"):
+        return 1
+    return 2
+
+
+def main(argv):
+    path, end, per = argv[0], int(argv[1]), int(argv[2])
+    names = argv[3:]
+    ids = {}
+    changes = {}
+    now = 0
+    with open(path) as f:
+        for raw in f:
+            line = raw.strip()
+            if line.startswith("$var"):
+                w = line.split()
+                if w[4] in names:
+                    ids[w[3]] = w[4]
+                    changes[w[4]] = []
+            elif line.startswith("#"):
+                now = int(line[1:])
+            elif line and line[0] in "01xXzZuUwWlLhH-" and line[1:] in ids:
+                changes[ids[line[1:]]].append((now, line[0]))
+    for name in names:
+        seq = [c for c in changes[name] if c[0] <= end]
+        to0 = to1 = tc = ti = 0
+        at = [0, 0, 0]
+        cur, last = level(seq[0][1]), seq[0][0]
+        before_x = None
+        for t, v in seq[1:]:
+            n = level(v)
+            if n == cur:
+                continue
+            if n == 0:
+                to0 += 1
+            elif n == 1:
+                to1 += 1
+            if n != 2 and cur != 2:
+                tc += 1
+            elif n != 2 and cur == 2 and before_x is not None:
+                if before_x == n:
+                    ti += 1
+                else:
+                    tc += 1
+            if n == 2:
+                before_x = cur
+            at[cur] += t - last
+            cur, last = n, t
+        at[cur] += end - last
+        print(name, to0, to1, tc, ti, at[1] // per, at[0] // per, at[2] // per)
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])
