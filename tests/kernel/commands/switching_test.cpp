@@ -188,7 +188,9 @@ TEST_F(Switching, NetAndBitCounting)
 
     // A bit: the first event after a reset counts as a transition.
     uint8_t bit_value = 0;
-    power_record *q = power_add_node(&bit_value, &net_chain, SW_BIT, nullptr, -1);
+    signal_rec bit{};
+    bit.value = &bit_value;
+    power_record *q = power_add_node(&bit, &bit.event_chain, SW_BIT, nullptr, -1);
     q->current = POWER_CLASS_NONE;
     at(50);
     power_count_bit(&q->last_change, 1);
