@@ -1638,6 +1638,8 @@ int cg_load_unit(const code_file *cf, du_rec *unit)
     return 0;
 }
 
+uint32_t cg_instruction_counter() { return cg.insn_counter; }
+
 void codegen_reset()
 {
     mem_free(cg.counters);
