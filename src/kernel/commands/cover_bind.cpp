@@ -1,10 +1,11 @@
 // Binds the coverage, report and switching-activity commands into the
-// kernel program: their command rows, the run control's and the restart's
-// hooks.
+// kernel program (their command rows, the run control's and the restart's
+// hooks), and the debug manager and walker into the scheduler's start-up.
 #include "kernel/commands/cover_bind.h"
 
 #include "kernel/commands/command_table.h"
 #include "kernel/commands/coverage.h"
+#include "kernel/commands/debug_walker.h"
 #include "kernel/commands/run_control.h"
 #include "kernel/commands/sim_report.h"
 #include "kernel/commands/switching.h"
@@ -23,6 +24,7 @@ static void coverage_restart(int full)
 
 void cover_commands_bind(void)
 {
+    debug_walker_bind();
     kernel_command_enable("coverage", coverage_cmd);
     kernel_command_enable("coverage_data", coverage_data_cmd);
     kernel_command_enable("coverage_enabled", coverage_enabled_cmd);

@@ -5,6 +5,7 @@
 #include <tcl.h>
 #include <unistd.h>
 
+#include "kernel/commands/debug_walker.h"
 #include "kernel/commands/quit_command.h"
 #include "kernel/core/assert_msg.h"
 #include "kernel/core/fail_guard.h"
@@ -203,6 +204,7 @@ extern "C" int tvr_main(int argc, char **argv)
 {
     int frame = 0;
     main_stack_base = &frame;
+    debug_empty_hook();
     transcript_stream = nullptr;
     transcript_output_install();
     transcript_collect_start();
