@@ -3,13 +3,16 @@
 #include <cstdarg>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "kernel/commands/object_lookup.h"
 #include "kernel/core/action_table.h"
 #include "kernel/core/signal_rec.h"
 #include "kernel/core/std_logic_tables.h"
 #include "kernel/core/triggers.h"
+#include "kernel/core/vl_net_actions.h"
 #include "kernel/core/wheel_state.h"
+#include "kernel/load/elab/vl_elab_phases.h"
 #include "kernel/load/hier/hier.h"
 #include "kernel/load/startup/transcript.h"
 #include "shared/base/pools.h"
@@ -17,6 +20,7 @@
 #include "shared/libdir/rbt_tree.h"
 #include "shared/text/tcl_helpers.h"
 #include "shared/text/time_values.h"
+#include "kernel/verilog/vl_net_object.h"
 
 power_set_t *power_set;
 toggle_set_t *toggle_set;
@@ -196,6 +200,7 @@ toggle_record *toggle_add_node(void *node, trigger_rec **chain, int kind, hier_r
     r->index = index;
     r->companion = 0;
     r->next_record = nullptr;
+    r->kind = kind;
     rbt_insert(toggle_set->tree, node, r);
     if (toggle_set->tail)
         toggle_set->tail->next_record = r;
@@ -310,12 +315,25 @@ static std::string list_element(const char *text)
     return out;
 }
 
-static std::string node_name(const hier_rec *object, const void *node, int kind)
+// The bit number of a net's bit: the bits lie from the right-hand bound.
+static int32_t net_bit_number(const hier_rec *object, int32_t slot)
+{
+    const type_desc *t = object ? static_cast<const type_desc *>(object->data) : nullptr;
+    if (!t || td_width(t) <= 1)
+        return -1;
+    return td_left(t) >= td_right(t) ? td_right(t) + slot : td_right(t) - slot;
+}
+
+static std::string node_name(const hier_rec *object, const void *node, int kind, int32_t index)
 {
     std::string name = object ? object_full_name(object) : "";
     if (kind != SW_NET && node) {
         char suffix[32];
         name += signal_index_suffix(static_cast<const signal_rec *>(node), suffix);
+    } else if (kind == SW_NET && index >= 0) {
+        int32_t bit = net_bit_number(object, index);
+        if (bit >= 0 || index > 0)
+            name += "[" + std::to_string(bit >= 0 ? bit : index) + "]";
     }
     if (name.size() > 511)
         name.resize(511);
@@ -366,6 +384,35 @@ int for_each_vhdl_signal_bit(signal_rec *s, hier_rec *object, int which)
     return toggle_add_node(s, &s->event_chain, kind, object, s->parent ? 0 : -1) ? 1 : 0;
 }
 
+// Every bit of a Verilog net kept bit by bit; a net kept as one packed
+// value (an atomic vector) is not counted: the warning goes to the result.
+int for_each_verilog_net_bit(Tcl_Interp *interp, hier_rec *node, int which)
+{
+    vl_net_object *o = vl_net_node_object(node);
+    if (!o)
+        return 0;
+    if ((o->decl && o->decl->whole) || !o->bits) {
+        result_append_line(interp, "Warning: \"", which == SET_POWER ? "power add" : "toggle add",
+                           "\" is not supported for atomic vector net \"", object_full_name(node),
+                           "\" (compile design with -noatomic)", nullptr);
+        return 0;
+    }
+    uint32_t width = vl_net_width(o);
+    vl_net_slot *slots = vl_net_slots(o);
+    int n = 0;
+    for (uint32_t i = 0; i < width; i++) {
+        vl_knet *bit = reinterpret_cast<vl_knet *>(slots[i].net);
+        if (!bit)
+            continue;
+        int32_t index = width > 1 ? (int32_t)i : -1;
+        if (which == SET_POWER)
+            n += power_add_node(bit, &bit->fanout, SW_NET, node, index) ? 1 : 0;
+        else
+            n += toggle_add_node(bit, &bit->fanout, SW_NET, node, index) ? 1 : 0;
+    }
+    return n;
+}
+
 int parse_mode_option(const char *w, add_options *o)
 {
     if (strcmp(w, "-in") == 0) o->mode_bits |= MODE_IN;
@@ -412,16 +459,60 @@ int add_names(Tcl_Interp *interp, int which, int argc, const char **argv, int *n
                 for_each_vhdl_signal_bit(obj_node_signal(node), node, which);
                 taken++;
             } else if (kind == accNet) {
-                // Nets are counted once Verilog designs load: their bits
-                // are taken by direct calls until then.
-                const char *word = which == SET_POWER ? "power add" : "toggle add";
-                result_append_line(interp, "Warning: \"", word, "\" is not supported for net \"",
-                                   object_full_name(node), "\" in this program", nullptr);
+                for_each_verilog_net_bit(interp, node, which);
+                taken++;
             }
         }
         obj_match_list_free();
     }
     return taken;
+}
+
+// The nodes an object has records under: a VHDL signal itself or its
+// elements (a signal whose record has flag bit 0 set is skipped), a net's
+// bits.
+std::vector<const void *> node_keys(hier_rec *node)
+{
+    std::vector<const void *> keys;
+    int kind = (int)(node->desc->kind_type & 0xFFFF);
+    if (kind == accSignal) {
+        signal_rec *s = obj_node_signal(node);
+        if (!s || (s->flags & 1))
+            return keys;
+        keys.push_back(s);
+        if ((s->flags & FLAG_SPLIT_PARENT) && s->elements) {
+            int32_t count = (s->image_type ? s->image_type->size : s->type->size) / 4;
+            for (int32_t e = 0; e < count; e++)
+                keys.push_back(s->elements[e]);
+        }
+    } else if (kind == accNet) {
+        vl_net_object *o = vl_net_node_object(node);
+        if (o && !(o->decl && o->decl->whole) && o->bits) {
+            vl_net_slot *slots = vl_net_slots(o);
+            for (uint32_t i = 0; i < vl_net_width(o); i++)
+                if (slots[i].net)
+                    keys.push_back(slots[i].net);
+        }
+    }
+    return keys;
+}
+
+void clear_power(power_record *r)
+{
+    r->at_zero = r->at_one = r->at_x = 0;
+    r->tc = r->ti = 0;
+    r->last_change = now_ticks();
+    r->current = r->previous = POWER_CLASS_NONE;
+}
+
+void clear_record(int which, const void *key)
+{
+    if (which == SET_POWER) {
+        if (power_record *r = static_cast<power_record *>(rbt_find(power_set->tree, key)))
+            clear_power(r);
+    } else if (toggle_record *r = static_cast<toggle_record *>(rbt_find(toggle_set->tree, key))) {
+        r->head.to_zero = r->head.to_one = 0;
+    }
 }
 
 int reset_names(Tcl_Interp *interp, int which, int argc, const char **argv, int *all)
@@ -440,12 +531,8 @@ int reset_names(Tcl_Interp *interp, int which, int argc, const char **argv, int 
     }
     if (*all) {
         if (which == SET_POWER)
-            for (power_record *r = power_set->head; r; r = r->next_record) {
-                r->at_zero = r->at_one = r->at_x = 0;
-                r->tc = r->ti = 0;
-                r->last_change = now_ticks();
-                r->current = r->previous = POWER_CLASS_NONE;
-            }
+            for (power_record *r = power_set->head; r; r = r->next_record)
+                clear_power(r);
         else
             for (toggle_record *r = toggle_set->head; r; r = r->next_record)
                 r->head.to_zero = r->head.to_one = 0;
@@ -458,28 +545,10 @@ int reset_names(Tcl_Interp *interp, int which, int argc, const char **argv, int 
         int found = obj_find_matches(&cursor, o.recursive, o.mode_bits);
         for (int k = 0; k < found; k++) {
             hier_rec *node = obj_next_match();
-            if (!node || !node->desc || (int)(node->desc->kind_type & 0xFFFF) != accSignal)
+            if (!node || !node->desc)
                 continue;
-            signal_rec *s = obj_node_signal(node);
-            if (!s || (s->flags & 1))
-                continue;
-            // The records of the signal's nodes: the signal itself or its
-            // elements.
-            int32_t count = (s->flags & FLAG_SPLIT_PARENT) && s->elements
-                                ? (s->image_type ? s->image_type->size : s->type->size) / 4 : 0;
-            for (int32_t e = -1; e < count; e++) {
-                const void *key = e < 0 ? static_cast<const void *>(s) : s->elements[e];
-                if (which == SET_POWER) {
-                    if (power_record *r = static_cast<power_record *>(rbt_find(power_set->tree, key))) {
-                        r->at_zero = r->at_one = r->at_x = 0;
-                        r->tc = r->ti = 0;
-                        r->last_change = now_ticks();
-                        r->current = r->previous = POWER_CLASS_NONE;
-                    }
-                } else if (toggle_record *r = static_cast<toggle_record *>(rbt_find(toggle_set->tree, key))) {
-                    r->head.to_zero = r->head.to_one = 0;
-                }
-            }
+            for (const void *key : node_keys(node))
+                clear_record(which, key);
         }
         obj_match_list_free();
     }
@@ -626,7 +695,7 @@ int power_report(Tcl_Interp *interp, int argc, const char **argv)
         at[slot] += t - r->last_change;
         if (!(r->tc > 0 || o.all))
             continue;
-        std::string name = node_name(r->object, r->node, r->kind);
+        std::string name = node_name(r->object, r->node, r->kind, r->index);
         std::string t1 = time_text(at[1]), t0 = time_text(at[0]), tx = time_text(at[2]);
         if (o.command) {
             char tc[16], ti[16];
@@ -674,7 +743,7 @@ int toggle_report(Tcl_Interp *interp, int argc, const char **argv)
             toggled++;
         if (o.quiet || (both && !o.all))
             continue;
-        std::string name = node_name(r->object, r->head.object, SW_NET + (r->index >= 0 ? -1 : -1));
+        std::string name = node_name(r->object, r->head.object, r->kind, r->index);
         if (o.command) {
             char tail[48];
             snprintf(tail, sizeof tail, " %u %u", r->head.to_zero, r->head.to_one);

@@ -42,6 +42,7 @@ struct toggle_record {
     int32_t        index;
     int32_t        companion;
     toggle_record *next_record;
+    int32_t        kind;         // SW_BIT, SW_STD_LOGIC, SW_NET
 };
 
 enum { SW_BIT, SW_STD_LOGIC, SW_NET };

@@ -106,7 +106,8 @@ Result run_session(const tvrtest::TempDir &dir, const std::string &script)
 
 void expect_matches(const std::map<std::string, std::vector<long>> &ghdl,
                     const std::map<std::string, std::vector<long>> &power,
-                    const std::map<std::string, std::vector<long>> &toggle, const std::string &path)
+                    const std::map<std::string, std::vector<long>> &toggle, const std::string &path,
+                    long ticks = 1000000)
 {
     for (auto &[name, g] : ghdl) {
         std::string full = path + name;
@@ -117,9 +118,9 @@ void expect_matches(const std::map<std::string, std::vector<long>> &ghdl,
         EXPECT_EQ(t[1], g[1]) << full << " ->1";
         EXPECT_EQ(p[0], g[2]) << full << " Tc";
         EXPECT_EQ(p[1], g[3]) << full << " Ti";
-        EXPECT_EQ(p[2], g[4] * 1000000) << full << " time at 1";
-        EXPECT_EQ(p[3], g[5] * 1000000) << full << " time at 0";
-        EXPECT_EQ(p[4], g[6] * 1000000) << full << " time at X";
+        EXPECT_EQ(p[2], g[4] * ticks) << full << " time at 1";
+        EXPECT_EQ(p[3], g[5] * ticks) << full << " time at 0";
+        EXPECT_EQ(p[4], g[6] * ticks) << full << " time at X";
     }
 }
 
@@ -180,6 +181,48 @@ TEST(SwitchingSession, StdLogicThroughXAndZMatchesGhdlsVcd)
     auto untoggled = toggle_rows(tvrtest::slurp(dir.path / "untoggled.txt"));
     EXPECT_EQ(untoggled.size(), 4u);
     EXPECT_FALSE(untoggled.count("/levels/e"));
+}
+
+// The nets of the gates design, bit by bit, against Icarus Verilog's VCD
+// of its twin (times in ns, the design's resolution). The nets start at X:
+// the values the VCD shows at time 0 are changes.
+TEST(SwitchingSession, VerilogNetsMatchIcarusVcd)
+{
+    if (system("command -v iverilog > /dev/null 2>&1") != 0)
+        GTEST_SKIP() << "iverilog is not installed";
+    tvrtest::TempDir dir{"switching_nets"};
+    ASSERT_TRUE(dir.made());
+    std::string design = TVR_SOURCE_DIR "/tests/regress/vl_gates";
+    assemble_units({{dir.str() + "/lib/work", design + "/top.s"}});
+    ASSERT_FALSE(HasFatalFailure());
+    tvrtest::spit(dir.path / "sorvan.ini", "[library]\nwork = lib/work\n");
+    Result res = run_session(dir, "LoadDesign work.top\n"
+                                  "power add /top/*\n"
+                                  "toggle add /top/*\n"
+                                  "tvr_run 6 ns\n"
+                                  "power report -noheader -all -file power.txt\n"
+                                  "toggle report -all -file toggle.txt\n"
+                                  "quit\n");
+    EXPECT_EQ(res.code, 0) << res.err << res.transcript;
+    std::string names = "one zero un n1 a1 o1 x1 xn nd nr b1 bz nf pu pd nm pm cm n0";
+    std::string g = dir.str() + "/icarus";
+    std::string command = "mkdir -p '" + g + "' && cd '" + g +
+                          "' && printf 'module tvr_dump;\\n  initial begin $dumpfile(\"t.vcd\"); $dumpvars(0, top); "
+                          "end\\nendmodule\\n' > dump.v && iverilog -s top -s tvr_dump -o t.vvp '" + design +
+                          "/top.v' dump.v && vvp t.vvp > /dev/null && python3 " TVR_SOURCE_DIR
+                          "/tests/kernel/commands/scripts/vcd_levels.py --from-x t.vcd 6 1 " + names;
+    std::istringstream in(command_output(command));
+    std::map<std::string, std::vector<long>> icarus;
+    std::string name;
+    while (in >> name) {
+        std::vector<long> v(7);
+        for (long &x : v)
+            in >> x;
+        icarus[name] = v;
+    }
+    ASSERT_EQ(icarus.size(), 19u);
+    expect_matches(icarus, power_rows(tvrtest::slurp(dir.path / "power.txt")),
+                   toggle_rows(tvrtest::slurp(dir.path / "toggle.txt")), "/top/", 1);
 }
 
 }  // namespace

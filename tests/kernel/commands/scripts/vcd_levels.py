@@ -3,12 +3,14 @@
 toggle counting define them, to the end time END (in the VCD's timescale
 units, printed in UNIT_TICKS per printed unit):
 
-  vcd_levels.py FILE END TICKS_PER_UNIT NAME...
+  vcd_levels.py [--from-x] FILE END TICKS_PER_UNIT NAME...
 
 For each name one line "NAME to0 to1 tc ti t1 t0 tx": changes to 0 and to
 1 ('0'/'L' and '1'/'H'), full transitions between low and high (directly
 or through an unknown level), excursions to an unknown level and back to
-the same level, and the time at 1, at 0 and at an unknown level."""
+the same level, and the time at 1, at 0 and at an unknown level. With
+--from-x every node starts at an unknown level (Verilog nets), so that a
+first value at time 0 is a change."""
 import sys
 
 
@@ -22,6 +24,9 @@ def level(v):
 
 
 def main(argv):
+    from_x = argv[0] == "--from-x"
+    if from_x:
+        argv = argv[1:]
     path, end, per = argv[0], int(argv[1]), int(argv[2])
     names = argv[3:]
     ids = {}
@@ -41,6 +46,8 @@ def main(argv):
                 changes[ids[line[1:]]].append((now, line[0]))
     for name in names:
         seq = [c for c in changes[name] if c[0] <= end]
+        if from_x:
+            seq = [(0, "x")] + seq
         to0 = to1 = tc = ti = 0
         at = [0, 0, 0]
         cur, last = level(seq[0][1]), seq[0][0]
