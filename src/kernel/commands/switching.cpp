@@ -329,7 +329,16 @@ static std::string node_name(const hier_rec *object, const void *node, int kind,
     std::string name = object ? object_full_name(object) : "";
     if (kind != SW_NET && node) {
         char suffix[32];
-        name += signal_index_suffix(static_cast<const signal_rec *>(node), suffix);
+        const char *text = signal_index_suffix(static_cast<const signal_rec *>(node), suffix);
+        // An element without a parent link: its place in the object's
+        // array.
+        const signal_rec *whole = object ? obj_node_signal(object) : nullptr;
+        if (!*text && index >= 0 && whole && whole->type && whole->type->kind == TD_ARRAY) {
+            int32_t dir = whole->type->direction == -1 ? -1 : 1;
+            snprintf(suffix, sizeof suffix, "(%ld)", (long)(td_left(whole->type) + index * dir));
+            text = suffix;
+        }
+        name += text;
     } else if (kind == SW_NET && index >= 0) {
         int32_t bit = net_bit_number(object, index);
         if (bit >= 0 || index > 0)
@@ -364,24 +373,25 @@ int element_kind(const type_desc *t)
     return -1;
 }
 
-// Every scalar element of type bit or std_logic of a VHDL signal.
-int for_each_vhdl_signal_bit(signal_rec *s, hier_rec *object, int which)
+// Every scalar element of type bit or std_logic of a VHDL signal: a
+// composite (one with element signals) by its elements.
+int for_each_vhdl_signal_bit(signal_rec *s, hier_rec *object, int which, int32_t index = -1)
 {
     if (!s)
         return 0;
-    if ((s->flags & FLAG_SPLIT_PARENT) && s->elements) {
+    if (s->elements) {
         int32_t count = (s->image_type ? s->image_type->size : s->type->size) / 4;
         int n = 0;
         for (int32_t k = 0; k < count; k++)
-            n += for_each_vhdl_signal_bit(s->elements[k], object, which);
+            n += for_each_vhdl_signal_bit(s->elements[k], object, which, index >= 0 ? index : k);
         return n;
     }
     int kind = element_kind(s->type);
     if (kind < 0)
         return 0;
     if (which == SET_POWER)
-        return power_add_node(s, &s->event_chain, kind, object, s->parent ? 0 : -1) ? 1 : 0;
-    return toggle_add_node(s, &s->event_chain, kind, object, s->parent ? 0 : -1) ? 1 : 0;
+        return power_add_node(s, &s->event_chain, kind, object, index) ? 1 : 0;
+    return toggle_add_node(s, &s->event_chain, kind, object, index) ? 1 : 0;
 }
 
 // Every bit of a Verilog net kept bit by bit; a net kept as one packed
@@ -480,7 +490,7 @@ std::vector<const void *> node_keys(hier_rec *node)
         if (!s || (s->flags & 1))
             return keys;
         keys.push_back(s);
-        if ((s->flags & FLAG_SPLIT_PARENT) && s->elements) {
+        if (s->elements) {
             int32_t count = (s->image_type ? s->image_type->size : s->type->size) / 4;
             for (int32_t e = 0; e < count; e++)
                 keys.push_back(s->elements[e]);

@@ -169,18 +169,19 @@ TEST(SwitchingSession, StdLogicThroughXAndZMatchesGhdlsVcd)
                                   "toggle report -file untoggled.txt\n"
                                   "quit\n");
     EXPECT_EQ(res.code, 0) << res.err << res.transcript;
-    auto ghdl = ghdl_levels(dir, vhdl, "levels", 50, "a b c d e");
-    ASSERT_EQ(ghdl.size(), 5u);
+    auto ghdl = ghdl_levels(dir, vhdl, "levels", 50, "a b c d e 'v(3)' 'v(2)' 'v(1)' 'v(0)'");
+    ASSERT_EQ(ghdl.size(), 9u);
     expect_matches(ghdl, power_rows(tvrtest::slurp(dir.path / "power.txt")),
                    toggle_rows(tvrtest::slurp(dir.path / "toggle.txt")), "/levels/");
     // Without -all: only nodes with a full transition, and only nodes
     // that did not go both ways.
     auto active = power_rows(tvrtest::slurp(dir.path / "active.txt"));
-    EXPECT_EQ(active.size(), 2u);
-    EXPECT_TRUE(active.count("/levels/a") && active.count("/levels/e"));
+    EXPECT_EQ(active.size(), 6u);
+    EXPECT_TRUE(active.count("/levels/a") && active.count("/levels/e") && active.count("/levels/v(3)"));
     auto untoggled = toggle_rows(tvrtest::slurp(dir.path / "untoggled.txt"));
-    EXPECT_EQ(untoggled.size(), 4u);
-    EXPECT_FALSE(untoggled.count("/levels/e"));
+    EXPECT_EQ(untoggled.size(), 6u);
+    EXPECT_FALSE(untoggled.count("/levels/e") || untoggled.count("/levels/v(2)"));
+    EXPECT_TRUE(untoggled.count("/levels/v(3)") && untoggled.count("/levels/v(1)"));
 }
 
 // The nets of the gates design, bit by bit, against Icarus Verilog's VCD

@@ -8,7 +8,8 @@ units, printed in UNIT_TICKS per printed unit):
 For each name one line "NAME to0 to1 tc ti t1 t0 tx": changes to 0 and to
 1 ('0'/'L' and '1'/'H'), full transitions between low and high (directly
 or through an unknown level), excursions to an unknown level and back to
-the same level, and the time at 1, at 0 and at an unknown level. With
+the same level, and the time at 1, at 0 and at an unknown level. The
+bits of a vector v[3:0] are named v(3) to v(0). With
 --from-x every node starts at an unknown level (Verilog nets), so that a
 first value at time 0 is a change."""
 import sys
@@ -37,13 +38,30 @@ def main(argv):
             line = raw.strip()
             if line.startswith("$var"):
                 w = line.split()
-                if w[4] in names:
-                    ids[w[3]] = w[4]
-                    changes[w[4]] = []
+                width, ident, ref = int(w[2]), w[3], w[4]
+                if width == 1 and ref in names:
+                    ids[ident] = [ref]
+                    changes[ref] = []
+                elif width > 1 and "[" in ref:
+                    # A vector "v[3:0]": its bits, left first, named v(3).
+                    base, bounds = ref.split("[")
+                    left, right = (int(x) for x in bounds.rstrip("]").split(":"))
+                    step = -1 if left > right else 1
+                    bits = [base + "(%d)" % (left + i * step) for i in range(width)]
+                    ids[ident] = bits
+                    for b in bits:
+                        changes[b] = []
             elif line.startswith("#"):
                 now = int(line[1:])
             elif line and line[0] in "01xXzZuUwWlLhH-" and line[1:] in ids:
-                changes[ids[line[1:]]].append((now, line[0]))
+                changes[ids[line[1:]][0]].append((now, line[0]))
+            elif line and line[0] in "bB" and line.split()[-1] in ids:
+                bits = ids[line.split()[-1]]
+                value = line.split()[0][1:].rjust(len(bits), "0")
+                for b, v in zip(bits, value):
+                    seq = changes[b]
+                    if not seq or seq[-1][1] != v:
+                        seq.append((now, v))
     for name in names:
         seq = [c for c in changes[name] if c[0] <= end]
         if from_x:
