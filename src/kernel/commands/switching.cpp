@@ -465,7 +465,26 @@ int add_names(Tcl_Interp *interp, int which, int argc, const char **argv, int *n
             if (!node || !node->desc)
                 continue;
             int kind = (int)(node->desc->kind_type & 0xFFFF);
-            if (kind == accSignal) {
+            if (kind == accSignal && (*cursor == '(' || *cursor == '.')) {
+                // An index, slice or field: the element signals of the
+                // selected part (the structure's cells).
+                const char *sel = cursor;
+                value_ref structure{nullptr, nullptr}, value{nullptr, nullptr};
+                signal_rec *whole = nullptr;
+                if (!obj_match_process_value(&sel, &structure, &value, &whole, nullptr) || !structure.address) {
+                    if (which == SET_POWER) {
+                        obj_match_list_free();
+                        return -1;
+                    }
+                    continue;
+                }
+                signal_rec **cells = static_cast<signal_rec **>(structure.address);
+                int32_t n = structure.type && structure.type->size >= 4 ? structure.type->size / 4 : 1;
+                int32_t base = whole && whole->elements ? (int32_t)(cells - whole->elements) : -1;
+                for (int32_t c = 0; c < n; c++)
+                    for_each_vhdl_signal_bit(cells[c], node, which, base >= 0 ? base + c : -1);
+                taken++;
+            } else if (kind == accSignal) {
                 for_each_vhdl_signal_bit(obj_node_signal(node), node, which);
                 taken++;
             } else if (kind == accNet) {

@@ -184,6 +184,35 @@ TEST(SwitchingSession, StdLogicThroughXAndZMatchesGhdlsVcd)
     EXPECT_TRUE(untoggled.count("/levels/v(3)") && untoggled.count("/levels/v(1)"));
 }
 
+// Names with an index or a slice take only the selected elements; a
+// selection out of range ends power add with the lookup's error.
+TEST(SwitchingSession, SelectionsTakeTheSelectedElements)
+{
+    if (!have_ghdl())
+        GTEST_SKIP() << "ghdl is not installed";
+    tvrtest::TempDir dir{"switching_select"};
+    ASSERT_TRUE(dir.made());
+    translate(dir, TVR_SOURCE_DIR "/tests/kernel/commands/data/levels.vhd");
+    ASSERT_FALSE(HasFatalFailure());
+    Result res = run_session(dir, "LoadDesign work.levels\n"
+                                  "power add {/levels/v(2 downto 1)}\n"
+                                  "toggle add /levels/v(0) /levels/a\n"
+                                  "puts \"refused: [catch {power add /levels/v(9)} m] {$m}\"\n"
+                                  "tvr_run 50 ns\n"
+                                  "power report -noheader -all -file power.txt\n"
+                                  "toggle report -all -file toggle.txt\n"
+                                  "quit\n");
+    EXPECT_EQ(res.code, 0) << res.err;
+    EXPECT_NE(res.transcript.find("refused: 1 {Error: Index 9 is out of range 3 downto 0.}"), std::string::npos)
+        << res.transcript;
+    auto power = power_rows(tvrtest::slurp(dir.path / "power.txt"));
+    EXPECT_EQ(power.size(), 2u);
+    EXPECT_TRUE(power.count("/levels/v(2)") && power.count("/levels/v(1)"));
+    auto toggle = toggle_rows(tvrtest::slurp(dir.path / "toggle.txt"));
+    EXPECT_EQ(toggle.size(), 2u);
+    EXPECT_TRUE(toggle.count("/levels/v(0)") && toggle.count("/levels/a"));
+}
+
 // The nets of the gates design, bit by bit, against Icarus Verilog's VCD
 // of its twin (times in ns, the design's resolution). The nets start at X:
 // the values the VCD shows at time 0 are changes.
