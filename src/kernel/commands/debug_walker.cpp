@@ -5,7 +5,9 @@
 #include <cstring>
 #include <string>
 
+#include "kernel/core/action_table.h"
 #include "kernel/core/entry_small.h"
+#include "kernel/core/eval_act_tables.h"
 #include "kernel/core/process.h"
 #include "kernel/core/qv_actions.h"
 #include "kernel/core/time_wheel.h"
@@ -191,6 +193,26 @@ const dbg_dump_entry dbg_dump_table[DBG_DUMP_TABLE_SIZE] = {
     {"UtDump_time_rec", UtDump_time_rec},
     {"UtDump_signal_rec", UtDump_signal_rec},
 };
+
+// ---------------------------------------------------------------- tables
+
+static void decode_table(EvalActTable *t, void *data)
+{
+    FILE *out = static_cast<FILE *>(data);
+    fprintf(out, "Decoding %s\n", eval_act_table_name(t));
+    uint32_t entries = t->size / 4;
+    for (uint32_t i = 0; i < entries; i++) {
+        void *action = t->table[i];
+        int index = 0;
+        const char *name = "actionNotFound";
+        if (action && action_index_of(action, &index) && action_name_of_index(index))
+            name = action_name_of_index(index);
+        fprintf(out, "%ld (0x%lx) @0x%p => @0x%p : '%s'\n", (long)i, (unsigned long)i, (void *)&t->table[i], action,
+                name);
+    }
+}
+
+void dbg_decode_eval_act_tables(FILE *out) { eval_act_tables_walk(decode_table, out ? out : con_out()); }
 
 // ---------------------------------------------------------------- browser
 

@@ -76,6 +76,10 @@ void ut_dump_open(int depth, const char *name, const void *address, const char *
 void ut_dump_close(int depth);
 extern FILE *ut_dump_stream;
 
+// Lists every action table: its name, then per entry its index, its
+// address, the action it holds and that action's name.
+void dbg_decode_eval_act_tables(FILE *out);
+
 // Does nothing; the kernel's start-up and the scheduler's call it.
 void debug_empty_hook();
 

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "kernel/commands/debug_walker.h"
+#include "kernel/core/action_table.h"
+#include "kernel/core/eval_act_tables.h"
 #include "kernel/load/codefile/icode.h"
 #include "support/temp_dir.h"
 
@@ -187,6 +189,23 @@ TEST(Browser, MovesAndSelections)
     // root, its second child, nothing for 5 (beyond the children), its
     // first child, then the current node again.
     EXPECT_EQ(dumped, (std::vector<std::string>{"root", "second", "first", "first"}));
+}
+
+TEST_F(Walker, TableDecodingNamesEachEntrysAction)
+{
+    FILE *f = tmpfile();
+    dbg_decode_eval_act_tables(f);
+    std::string out = read_all(f);
+    fclose(f);
+    void **sentinel = get_sentinel_table();
+    EvalActTable *t = walker_find_address(sentinel);
+    ASSERT_NE(t, nullptr);
+    int index = 0;
+    ASSERT_TRUE(action_index_of(sentinel[0], &index));
+    char line[256];
+    snprintf(line, sizeof line, "Decoding %s\n0 (0x0) @0x%p => @0x%p : '%s'\n", t->name, (void *)&sentinel[0],
+             sentinel[0], action_name_of_index(index));
+    EXPECT_NE(out.find(line), std::string::npos) << out.substr(0, 2000);
 }
 
 TEST(ByteOrder, SwapHelpers)
