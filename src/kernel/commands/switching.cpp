@@ -394,8 +394,9 @@ int for_each_vhdl_signal_bit(signal_rec *s, hier_rec *object, int which, int32_t
     return toggle_add_node(s, &s->event_chain, kind, object, index) ? 1 : 0;
 }
 
-// Every bit of a Verilog net kept bit by bit; a net kept as one packed
-// value (an atomic vector) is not counted: the warning goes to the result.
+// Every bit of a Verilog net kept bit by bit: the number of new records.
+// A net kept as one packed value (an atomic vector) is not counted: the
+// warning goes to the result and the answer is -1.
 int for_each_verilog_net_bit(Tcl_Interp *interp, hier_rec *node, int which)
 {
     vl_net_object *o = vl_net_node_object(node);
@@ -405,7 +406,7 @@ int for_each_verilog_net_bit(Tcl_Interp *interp, hier_rec *node, int which)
         result_append_line(interp, "Warning: \"", which == SET_POWER ? "power add" : "toggle add",
                            "\" is not supported for atomic vector net \"", object_full_name(node),
                            "\" (compile design with -noatomic)", nullptr);
-        return 0;
+        return -1;
     }
     uint32_t width = vl_net_width(o);
     vl_net_slot *slots = vl_net_slots(o);
@@ -488,8 +489,8 @@ int add_names(Tcl_Interp *interp, int which, int argc, const char **argv, int *n
                 for_each_vhdl_signal_bit(obj_node_signal(node), node, which);
                 taken++;
             } else if (kind == accNet) {
-                for_each_verilog_net_bit(interp, node, which);
-                taken++;
+                if (for_each_verilog_net_bit(interp, node, which) >= 0)
+                    taken++;
             }
         }
         obj_match_list_free();

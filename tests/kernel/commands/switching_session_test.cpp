@@ -255,4 +255,34 @@ TEST(SwitchingSession, VerilogNetsMatchIcarusVcd)
                    toggle_rows(tvrtest::slurp(dir.path / "toggle.txt")), "/top/", 1);
 }
 
+// A vector net kept bit by bit gives one node per bit, named by its bit
+// number; a net kept as one packed value is refused with a warning.
+TEST(SwitchingSession, VectorNetsByBitAndAtomicNetsRefused)
+{
+    tvrtest::TempDir dir{"switching_vector_nets"};
+    ASSERT_TRUE(dir.made());
+    assemble_units({{dir.str() + "/lib/work", TVR_SOURCE_DIR "/tests/regress/vl_assign/top.s"}});
+    ASSERT_FALSE(HasFatalFailure());
+    tvrtest::spit(dir.path / "sorvan.ini", "[library]\nwork = lib/work\n");
+    Result res = run_session(dir, "LoadDesign work.top\n"
+                                  "puts \"power: [power add /top/v /top/big]\"\n"
+                                  "puts \"toggle: [toggle add /top/big]\"\n"
+                                  "tvr_run 20 ns\n"
+                                  "power report -noheader -all -file power.txt\n"
+                                  "quit\n");
+    EXPECT_EQ(res.code, 0) << res.err;
+    EXPECT_NE(res.transcript.find("power: Warning: \"power add\" is not supported for atomic vector net "
+                                  "\"/top/big\" (compile design with -noatomic)\n"),
+              std::string::npos)
+        << res.transcript;
+    EXPECT_NE(res.transcript.find("toggle: Warning: \"toggle add\" is not supported for atomic vector net "
+                                  "\"/top/big\" (compile design with -noatomic)\nnothing added\n"),
+              std::string::npos)
+        << res.transcript;
+    auto power = power_rows(tvrtest::slurp(dir.path / "power.txt"));
+    EXPECT_EQ(power.size(), 4u);
+    for (const char *bit : {"/top/v[0]", "/top/v[1]", "/top/v[2]", "/top/v[3]"})
+        EXPECT_TRUE(power.count(bit)) << bit;
+}
+
 }  // namespace
