@@ -89,6 +89,10 @@ TEST(DebugManager, FlagsFileCases)
     dbg_mgr_set_file(m, (dir.str() + "/absent").c_str());
     EXPECT_EQ(con.output(), "");
     EXPECT_EQ(action + walker + other, 0u);
+    // The kernel keeps its manager for the process; this one goes.
+    free(m->file_name);
+    free(m->entries);
+    free(m);
 }
 
 TEST(DebugManager, IndentStringGrowsOnDemand)
