@@ -509,6 +509,25 @@ proc findExec {program} {
     return $found
 }
 
+# ---- Coverage and the simulation report, through the kernel ----
+
+foreach {name kernel} {
+    coverage coverage coverage_data coverage_data coverage_enabled coverage_enabled
+} {
+    if {[info commands $name] eq ""} {
+        KernelForward $name $kernel
+    }
+}
+
+# write report ?-l|-s? ?filename? writes the kernel's simulation report; the
+# other forms of write need windows.
+proc write {args} {
+    if {[lindex $args 0] eq "report"} {
+        return [KernelCall tvr_write {*}$args]
+    }
+    error "write: no windows in console mode"
+}
+
 # ---- Commands that have no console form ----
 
 namespace eval ULVA_Convert {}
@@ -528,7 +547,6 @@ foreach {name reason} {
     noview "no windows in console mode"
     view "no windows in console mode"
     tabset "no windows in console mode"
-    write "no windows in console mode"
     report "no windows in console mode"
     edit "no editor in console mode"
     notepad "no editor in console mode"

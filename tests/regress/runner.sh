@@ -44,6 +44,8 @@
 # +maxdelays). With flag wlf too, its macro is "log -r /*", "run T" (the
 # stop time) and "quit -f", and its log is compared with wlf.gold, made
 # from Icarus Verilog's VCD of the twin (icarus_wlf_golden.sh).
+# With flag batch a VHDL design runs in the kernel's batch mode (no -c,
+# standard input not a terminal): the code generator's batch settings.
 # With flag session a VHDL design (flag vhdl) runs as a console session
 # that runs to the stop time, restarts with "restart -f" and runs to it
 # again: its transcript is the gold one twice. With ipc=KIND the kernel
@@ -62,7 +64,7 @@
 set -u
 asm="$1"; dump="$2"; sim="$3"; design="$4"; work="$5"; shift 5
 here=$(cd "$(dirname "$0")" && pwd)
-mode=run; args=""; std=""; variant=""; wlf=0; vhdl=0; lines=""; gold=0; fail=0; stop=""; top=""; reports=0; ghdl=0; tarok=0; macro=""; icarus=0; delays=""; restart=0; session=0; ipc=""
+console=-c; mode=run; args=""; std=""; variant=""; wlf=0; vhdl=0; lines=""; gold=0; fail=0; stop=""; top=""; reports=0; ghdl=0; tarok=0; macro=""; icarus=0; delays=""; restart=0; session=0; ipc=""
 for f in "$@"; do
     case "$f" in
     dump) mode=dump ;;
@@ -85,6 +87,7 @@ for f in "$@"; do
     session) session=1 ;;
     ipc=*) ipc="${f#ipc=}" ;;
     restart) restart=1 ;;
+    batch) console="" ;;
     twin=*) ;;   # GHDL's twin of the other language's units (ghdl_golden.sh)
     std=*) std="--std=${f#std=}" ;;
     model=*) ;;
@@ -222,7 +225,7 @@ else
               if [ -n "$stop" ]; then echo "run $stop"; else echo "run -all"; fi; echo "quit -f"; } > run.do
         fi
         env -u SORVAN -u DEBUG_PALWIN_EXE -u STDOUT TAVREL_EXE="$TVR_PALWIN" TAVREL_TCL="$TVR_TCL" \
-            TAVREL="$work" "$TVR_TAROK" -c "$@" -do run.do "work.${top:-$(basename "$design")}" \
+            TAVREL="$work" "$TVR_TAROK" $console "$@" -do run.do "work.${top:-$(basename "$design")}" \
             < /dev/null > run.txt 2>&1 || status=$?
     elif [ -n "$macro" ]; then
         # A session: the kernel program with its console shell runs the

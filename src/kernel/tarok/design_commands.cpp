@@ -6,6 +6,9 @@
 #include "kernel/foreign/pli_systf.h"
 #include "kernel/foreign/pli_tf.h"
 
+#include "kernel/commands/cover_bind.h"
+#include "kernel/commands/fe_link.h"
+#include "kernel/commands/switching.h"
 #include "kernel/commands/command_table.h"
 #include "kernel/commands/quit_command.h"
 #include "kernel/commands/restart_replay.h"
@@ -606,6 +609,8 @@ void design_commands_bind(void)
 void design_commands_register(void)
 {
     design_commands_bind();
+    cover_commands_bind();
+    switching_shell_hooks = {gui_user_eval_async, gui_user_eval_print};
     kernel_command_enable_obj("LoadDesign", LoadDesignCmd);
     kernel_command_enable_obj("CloseDesign", CloseDesignCmd);
     kernel_command_enable("restart", RestartCmd);

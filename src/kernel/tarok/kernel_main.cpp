@@ -6,10 +6,12 @@
 #include <unistd.h>
 
 #include "kernel/commands/checkpoint.h"
+#include "kernel/commands/debug_walker.h"
 #include "kernel/commands/quit_command.h"
 #include "kernel/core/assert_msg.h"
 #include "kernel/core/fail_guard.h"
 #include "kernel/core/qv_actions.h"
+#include "kernel/load/codegen/codegen.h"
 #include "kernel/load/libmap/ini_file.h"
 #include "kernel/load/startup/arg_files.h"
 #include "kernel/load/startup/options.h"
@@ -174,6 +176,7 @@ extern "C" int tvr_main(int argc, char **argv)
 {
     int frame = 0;
     main_stack_base = &frame;
+    debug_empty_hook();
     transcript_stream = nullptr;
     transcript_output_install();
     transcript_collect_start();
@@ -241,6 +244,10 @@ extern "C" int tvr_main(int argc, char **argv)
 
     startup_options_t &s = startup_options;
     settle_ui_mode(isatty(0));
+    // The code generator's settings hold for every unit translated from
+    // here on, after a restart or a new load too.
+    cg_config.coverage = elab_options.coverage;
+    cg_config.batch_mode = s.batch_mode;
 
     start_front_end();
 

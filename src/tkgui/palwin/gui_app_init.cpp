@@ -45,8 +45,9 @@ static constexpr const char *forwarded_commands[] = {
     "vsource", "when", "where", "write", "addTime", "subTime", "mulTime", "divTime", "intToTime",
     "RealToTime", "eqTime", "neqTime", "ltTime", "gtTime", "lteTime", "gteTime", "scaleTime",
     "tarokDate", "tarokVersion", "tarokId", "ULVA_Convert::do", "ULVA_Convert::dofile",
+    "coverage", "coverage_data", "coverage_enabled",
 };
-static_assert(sizeof forwarded_commands / sizeof forwarded_commands[0] == 106, "forwarder table");
+static_assert(sizeof forwarded_commands / sizeof forwarded_commands[0] == 109, "forwarder table");
 
 const char *const *gui_forwarded_command_names(int *count)
 {

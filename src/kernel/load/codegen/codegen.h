@@ -31,6 +31,9 @@ struct cg_settings {
     int coverage;        // LINE counts executions
 };
 extern cg_settings cg_config;
+// The number of the instruction being translated (records from the start
+// of the unit's code).
+uint32_t cg_instruction_counter();
 
 // Where the translator takes memory: code chunks (executable) and the unit's
 // records ("du pool"). The kernel's code pool hands out executable memory.
