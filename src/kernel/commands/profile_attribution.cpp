@@ -160,6 +160,17 @@ profile_pc_entry *pc_entry_of(uintptr_t key, int kind)
 
 void sibling_insert(profile_node *parent, profile_node *node)
 {
+    // Equal keys go after each other: a key not below the last child's is
+    // appended at once.
+    if (!parent->first_child || parent->last_child->order_key <= node->order_key) {
+        node->next_sibling = nullptr;
+        if (parent->last_child)
+            parent->last_child->next_sibling = node;
+        else
+            parent->first_child = node;
+        parent->last_child = node;
+        return;
+    }
     profile_node **at = &parent->first_child;
     while (*at && (*at)->order_key <= node->order_key)
         at = &(*at)->next_sibling;
@@ -169,9 +180,12 @@ void sibling_insert(profile_node *parent, profile_node *node)
 
 void sibling_unlink(profile_node *parent, profile_node *node)
 {
-    for (profile_node **at = &parent->first_child; *at; at = &(*at)->next_sibling)
+    profile_node *previous = nullptr;
+    for (profile_node **at = &parent->first_child; *at; previous = *at, at = &(*at)->next_sibling)
         if (*at == node) {
             *at = node->next_sibling;
+            if (parent->last_child == node)
+                parent->last_child = previous;
             node->next_sibling = nullptr;
             return;
         }

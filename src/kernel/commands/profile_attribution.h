@@ -32,6 +32,7 @@ struct profile_node {
     uint32_t child_count;
     uint32_t depth;              // 1 for the children of the root
     profile_node *first_child;   // children in ascending order key
+    profile_node *last_child;    // the last of them (most arrive in order)
     profile_pc_entry *entry;     // the entry that named the node
     uintptr_t order_key;         // smallest call-site key seen
     uint32_t in, under;

@@ -9,7 +9,7 @@
 # share above 60 %; both reports, in percentages and in raw counts, must
 # pass check_report.py. Then the kernel's own time query and sample count
 # (through the test stand-in of the shell, which runs kernel commands
-# directly) must show the same N; a stripped copy of the kernel must drop
+# directly) must show the same N, and a restart must empty the profile; a stripped copy of the kernel must drop
 # its own entries and say how many samples were user code, and keep them
 # with keep_unknown; -pelab must sample the elaboration with whole stacks.
 #   profile_run.sh BUILD_DIR PSMASM STANDIN_SHELL SOURCE_DIR
@@ -71,6 +71,8 @@ LoadDesign work.counters
 profile on
 tvr_run 1 ms
 puts "summary [profile_sample_cnt] [lindex [simtime] 3]"
+restart -f
+puts "after restart [profile_sample_cnt] [catch {profile report} message] \$message"
 quit
 TCL
 env -u SORVAN DEBUG_PALWIN_EXE="$standin" TVR_IPC_TYPE=sockets STDOUT="$work/kernel.txt" TAVREL="$work" \
@@ -78,6 +80,7 @@ env -u SORVAN DEBUG_PALWIN_EXE="$standin" TVR_IPC_TYPE=sockets STDOUT="$work/ker
 n2=$(sed -n 's/^Profiling paused, \([0-9]*\) samples taken$/\1/p' kernel.txt)
 [ -n "$n2" ] && [ "$n2" -gt 0 ] || { cat kernel.txt; fail "no samples through the kernel's commands"; }
 grep -qx "summary $n2 $n2" kernel.txt || { cat kernel.txt; fail "profile_sample_cnt and simtime do not both say $n2"; }
+grep -qx "after restart 0 1 No profiling data to report!" kernel.txt || { cat kernel.txt; fail "a restart keeps the profile"; }
 
 # ---- A stripped kernel ----
 mkdir -p stripped/bin
