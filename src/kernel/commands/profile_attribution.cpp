@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "kernel/commands/debug_command.h"
 #include "kernel/commands/symbol_lookup.h"
 #include "kernel/core/action_table.h"
 #include "kernel/core/signal_update.h"
@@ -14,7 +15,7 @@
 #include "shared/base/pools.h"
 
 uint32_t profile_discarded_samples;
-int profile_image_stripped;
+int &profile_image_stripped = profiler_flags.image_stripped;
 int keep_unknown;
 int collapse_sections;
 profile_node profile_root;

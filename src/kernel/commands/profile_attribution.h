@@ -8,7 +8,7 @@
 
 // Counters and options (process-wide).
 extern uint32_t profile_discarded_samples;   // no user-code entry, while unknown entries are dropped
-extern int profile_image_stripped;           // the kernel's own symbols are absent
+extern int &profile_image_stripped;          // the kernel's own symbols are absent (tvr_kcmd isstripped flips it)
 extern int keep_unknown;                     // keep entries that have no name
 extern int collapse_sections;                // name and key code by the statement that holds it
 

@@ -357,3 +357,103 @@ TEST_F(ProfilerTest, ActionObjectsFollowTheCategoryTable)
 }
 
 }  // namespace
+
+namespace {
+
+// What a call writes to file descriptor 2.
+template <class F> std::string standard_error_of(F call)
+{
+    fflush(stderr);
+    int saved = dup(2);
+    FILE *err = tmpfile();
+    dup2(fileno(err), 2);
+    call();
+    fflush(stderr);
+    dup2(saved, 2);
+    close(saved);
+    rewind(err);
+    std::string out;
+    char line[512];
+    while (fgets(line, sizeof line, err))
+        out += line;
+    fclose(err);
+    return out;
+}
+
+TEST_F(ProfilerTest, AnomaliesCountAsMissesAndShowTheirStackWhenVerbose)
+{
+    profile_stack[PROFILE_STACK_SLOTS - 2] = 0x12340;
+    profile_stack[PROFILE_STACK_SLOTS - 1] = 0x12344;
+    profile_last_pc.store(0x12344);
+    profile_first_block = profile_last_block = nullptr;
+    // Quiet: counted, nothing printed.
+    EXPECT_EQ(standard_error_of([] { profile_record_sample(PROFILE_STACK_SLOTS - 2); }), "");
+    EXPECT_EQ(profile_miss_count.load(), 1u);
+    profiler_flags.verbose = 1;
+    EXPECT_EQ(standard_error_of([] { profile_record_sample(PROFILE_STACK_SLOTS - 2); }),
+              "Profiler anomaly (0), interrupt pc = 0x12344\nStack Trace (so far):\n  0x12340\n  0x12344\n");
+    EXPECT_EQ(standard_error_of([] { profile_stack_trace(1, -1); }),
+              "Profiler anomaly (1), interrupt pc = 0x12344\nNo stack trace saved yet!\n");
+    EXPECT_EQ(profile_miss_count.load(), 3u);
+    // A fault outside a sample is declined (and still said when verbose).
+    EXPECT_EQ(standard_error_of([] { EXPECT_EQ(profile_exception_filter(11), 0); }),
+              "Profiler exception (11), interrupt pc = 0x12344\n");
+    EXPECT_EQ(profile_miss_count.load(), 3u);
+}
+
+TEST_F(ProfilerTest, TheDebugFileListsEveryWalkedStack)
+{
+    load_busy(40, 5);
+    unlink("./dbgprof");
+    kernel_debug_command("debugprofile");
+    EXPECT_EQ(profiler_flags.debug_file, 1);
+    eval("profile on");
+    eval("tvr_run 1 us");
+    FILE *f = fopen("./dbgprof", "r");
+    ASSERT_NE(f, nullptr);
+    char line[800];
+    int entries = 0, stacks = 0, named = 0;
+    while (fgets(line, sizeof line, f)) {
+        unsigned long a = 0;
+        char name[700] = "";
+        if (strcmp(line, "\n") == 0)
+            stacks++;
+        else if (sscanf(line, "0x%lx: '%699[^']'", &a, name) == 2) {
+            entries++;
+            named += strstr(name, "busy_body") != nullptr;
+        } else
+            ADD_FAILURE() << line;
+    }
+    fclose(f);
+    unlink("./dbgprof");
+    EXPECT_GE(stacks, 5);
+    EXPECT_GT(entries, stacks);
+    EXPECT_GE(named, 1);
+}
+
+TEST_F(ProfilerTest, DebugSubcommandsDriveTheProfiler)
+{
+    profiler_bind(nullptr);
+    load_busy(30, 4);
+    kernel_debug_command("isstripped");
+    EXPECT_EQ(profile_image_stripped, 1);
+    kernel_debug_command("isstripped");
+    EXPECT_EQ(profile_image_stripped, 0);
+    // backendprof: sampling from now on, with whole stacks, until it is
+    // switched off again.
+    kernel_debug_command("backendprof");
+    EXPECT_EQ(profiler_flags.elaboration, 1);
+    eval("tvr_run 1 us");
+    kernel_debug_command("backendprof");
+    std::string t = transcript();
+    EXPECT_EQ(t.rfind("Profiling\n", 0), 0u) << t;
+    unsigned n = 0;
+    ASSERT_EQ(sscanf(strstr(t.c_str(), "Profiling paused, "), "Profiling paused, %u", &n), 1) << t;
+    EXPECT_GE(n, 3u);
+    // Whole stacks: the tree starts above the dispatcher's actions.
+    std::string top = eval("lindex [profile_data hierarchical 0] 0 0");
+    EXPECT_EQ(top.find("qv"), std::string::npos) << top;
+    EXPECT_EQ(eval("lindex [simtime] 3"), std::to_string(n));
+}
+
+}  // namespace
