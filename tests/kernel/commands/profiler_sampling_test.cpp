@@ -16,6 +16,8 @@
 #include "kernel/commands/profiler_sampling.h"
 #include "kernel/commands/stack_walk.h"
 #include "kernel/core/action_table.h"
+#include "kernel/core/process.h"
+#include "kernel/core/process_stack.h"
 #include "kernel/core/vl_net_actions.h"
 #include "platform/thread_sampler.h"
 
@@ -454,6 +456,52 @@ TEST_F(ProfilerTest, DebugSubcommandsDriveTheProfiler)
     std::string top = eval("lindex [profile_data hierarchical 0] 0 0");
     EXPECT_EQ(top.find("qv"), std::string::npos) << top;
     EXPECT_EQ(eval("lindex [simtime] 3"), std::to_string(n));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ProfilerTest, AStopInTheStackCopyWalksTheSavedStackFirst)
+{
+    // The running process's saved copy: its word at offset 8 is the live
+    // frame of the suspension; two frames, then frame 0.
+    const uint32_t live = 0x7000000;
+    static uint32_t copy[16];
+    copy[2] = live + 0x10;
+    copy[4] = live + 0x20;
+    copy[5] = 0x40001;
+    copy[8] = 0;
+    copy[9] = 0x40002;
+    static saved_stack_segment segment;
+    segment = {nullptr, live + 0x40, live, 0x40, copy};
+    // The live stack: the resume routine stopped after its push of EBP.
+    static uint32_t frames[8];
+    frames[0] = (uint32_t)(uintptr_t)&frames[4];
+    frames[1] = 0x40003;
+    frames[4] = 0;
+    frames[5] = 0x40004;
+    uint32_t eip = (uint32_t)(uintptr_t)(void *)&resume_process_stack + 1;   // mov ebp, esp
+    sampled_context ctx = {eip, (uint32_t)(uintptr_t)frames, (uint32_t)(uintptr_t)frames};
+    stack_walk_set_seams([](uintptr_t a) { return (int)(a >= 0x10000); }, nullptr);
+    auto saved_run = profile_run_frame;
+    profile_run_frame = [] { return (uintptr_t)0; };
+    void *saved_current = current_saved_stack;
+    current_saved_stack = &segment;
+    int first = profile_walk_stack(&ctx);
+    // Without a saved copy the sample is lost as anomaly 1.
+    current_saved_stack = nullptr;
+    int lost = profile_walk_stack(&ctx);
+    current_saved_stack = saved_current;
+    profile_run_frame = saved_run;
+    stack_walk_set_seams(nullptr, nullptr);
+    ASSERT_EQ(first, PROFILE_STACK_SLOTS - 4);
+    EXPECT_EQ(profile_stack[PROFILE_STACK_SLOTS - 1], 0x40001u);
+    EXPECT_EQ(profile_stack[PROFILE_STACK_SLOTS - 2], 0x40002u);
+    EXPECT_EQ(profile_stack[PROFILE_STACK_SLOTS - 3], eip);
+    EXPECT_EQ(profile_stack[PROFILE_STACK_SLOTS - 4], 0x40003u);
+    EXPECT_EQ(lost, -1);
+    EXPECT_EQ(profile_miss_count.load(), 1u);
 }
 
 }  // namespace
