@@ -258,42 +258,42 @@ __attribute__((noinline)) int descend(int depth)
 TEST(ProfileWalker, AStoppedThreadWalksLikeBacktrace)
 {
     sym_initialize();
-    walk_ready = 0;
-    walk_done = 0;
-    std::atomic<int> made{0};
-    std::thread target([&] {
-        sampler_target_make();
-        made = 1;
-        descend(6);
-    });
-    while (!walk_ready.load())
-        usleep(1000);
-    sampled_context ctx;
-    ASSERT_EQ(sampler_target_stop(&ctx), 0);
-    std::vector<uint32_t> pcs;
-    if (stack_walk_begin(&ctx)) {
-        pcs.push_back(stack_walk_record()->pc);
-        while (pcs.size() < 40) {
-            stack_walk_rec *w = stack_walk_next();
-            if (!w)
-                break;
-            pcs.push_back(w->pc);
+    for (int depth : {0, 3, 12}) {
+        walk_ready = 0;
+        walk_done = 0;
+        std::thread target([depth] {
+            sampler_target_make();
+            descend(depth);
+        });
+        while (!walk_ready.load())
+            usleep(1000);
+        sampled_context ctx;
+        ASSERT_EQ(sampler_target_stop(&ctx), 0);
+        std::vector<uint32_t> pcs;
+        if (stack_walk_begin(&ctx)) {
+            pcs.push_back(stack_walk_record()->pc);
+            while (pcs.size() < 40) {
+                stack_walk_rec *w = stack_walk_next();
+                if (!w)
+                    break;
+                pcs.push_back(w->pc);
+            }
         }
+        EXPECT_EQ(sampler_target_resume(), 0);
+        walk_done = 1;
+        target.join();
+        // The stopped pc lies in spin_here, like the trace's first entry;
+        // from there the return addresses agree: depth + 1 of descend, then
+        // the thread's entry as far as both go.
+        ASSERT_GE(pcs.size(), (size_t)depth + 3) << depth;
+        const char *name = nullptr;
+        uintptr_t start = 0;
+        int type = 0;
+        ASSERT_EQ(sym_lookup_address(pcs[0], &name, &start, &type), 0);
+        EXPECT_EQ(start, (uintptr_t)(void *)&spin_here);
+        for (int i = 1; i <= depth + 2; i++)
+            EXPECT_EQ(pcs[i], (uint32_t)(uintptr_t)trace[i]) << "depth " << depth << ", frame " << i;
     }
-    EXPECT_EQ(sampler_target_resume(), 0);
-    walk_done = 1;
-    target.join();
-    // The stopped pc lies in spin_here, like the first entry of the trace;
-    // from there the return addresses agree: seven of descend, then the
-    // thread's own callers as far as the trace goes with frame pointers.
-    ASSERT_GE(pcs.size(), 9u);
-    const char *name = nullptr;
-    uintptr_t start = 0;
-    int type = 0;
-    ASSERT_EQ(sym_lookup_address(pcs[0], &name, &start, &type), 0);
-    EXPECT_EQ(start, (uintptr_t)(void *)&spin_here);
-    for (int i = 1; i <= 8; i++)
-        EXPECT_EQ(pcs[i], (uint32_t)(uintptr_t)trace[i]) << "frame " << i;
     sampler_target_make();   // the test's main thread again
 }
 
