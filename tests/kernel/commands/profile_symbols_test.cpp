@@ -392,3 +392,29 @@ TEST(ProfileSymbols, DumpaddrNamesAnAddressOrSaysItIsNotFound)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ProfileWalker, TheReturnAddressScanFindsTheFirstCodeWord)
+{
+    stack_walk_rec w{};
+    w.read_memory = safe_memory_read;
+    w.is_code = [](uintptr_t a) { return (int)(a >= 0x30000 && a < 0x40000); };
+    static uint32_t words[80];
+    for (uint32_t &v : words)
+        v = 0x1234;
+    words[10] = 0x30010;
+    words[70] = 0x30020;   // beyond the 256 bytes read
+    EXPECT_EQ(stack_walk_scan_return(&w, (uint32_t)(uintptr_t)words), (uint32_t)(uintptr_t)&words[10]);
+    words[10] = 0x1234;
+    EXPECT_EQ(stack_walk_scan_return(&w, (uint32_t)(uintptr_t)words), 0u);
+    // Near the end of a readable area the scan reads to its page's end.
+    uint8_t *page = static_cast<uint8_t *>(plat_exec_alloc(4096));
+    ASSERT_NE(page, nullptr);
+    uint32_t *tail = reinterpret_cast<uint32_t *>(page + 4096 - 64);
+    tail[3] = 0x30030;
+    EXPECT_EQ(stack_walk_scan_return(&w, (uint32_t)(uintptr_t)tail), (uint32_t)(uintptr_t)&tail[3]);
+    plat_exec_free(page, 4096);
+}
+
+}  // namespace
