@@ -94,7 +94,7 @@ std::vector<nm_symbol> nm_functions(const std::string &options, const std::strin
     for (char *line = strtok_r(text.data(), "\n", &save); line; line = strtok_r(nullptr, "\n", &save)) {
         unsigned long value = 0, size = 0;
         char type = 0, name[512] = "";
-        if (sscanf(line, "%lx %lx %c %511s", &value, &size, &type, name) == 4 && (type == 'T' || type == 't') &&
+        if (sscanf(line, "%lx %lx %c %511s", &value, &size, &type, name) == 4 && strchr("TtWw", type) &&
             size > 0) {
             char *at = strchr(name, '@');   // the version of a dynamic symbol
             if (at)
@@ -291,8 +291,13 @@ TEST(ProfileWalker, AStoppedThreadWalksLikeBacktrace)
         int type = 0;
         ASSERT_EQ(sym_lookup_address(pcs[0], &name, &start, &type), 0);
         EXPECT_EQ(start, (uintptr_t)(void *)&spin_here);
+        // (A wrapped backtrace, as in the sanitizer build, adds its own
+        // frame first.)
+        int k = 1;
+        while (k < 3 && k < trace_count && (uint32_t)(uintptr_t)trace[k] != pcs[1])
+            k++;
         for (int i = 1; i <= depth + 2; i++)
-            EXPECT_EQ(pcs[i], (uint32_t)(uintptr_t)trace[i]) << "depth " << depth << ", frame " << i;
+            EXPECT_EQ(pcs[i], (uint32_t)(uintptr_t)trace[k + i - 1]) << "depth " << depth << ", frame " << i;
     }
     sampler_target_make();   // the test's main thread again
 }
