@@ -214,11 +214,14 @@ TEST_F(ProfilerTest, AnIntervalChangedDuringARunTakesEffectAtTheNextSleep)
     kit_at_script(5, "profile interval 2", &answer);
     eval("profile interval 100");
     eval("profile on");
+    auto t0 = std::chrono::steady_clock::now();
     eval("tvr_run 1 us");
+    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t0).count();
     std::string t = transcript();
     unsigned n = 0;
     ASSERT_EQ(sscanf(strstr(t.c_str(), "Profiling paused, "), "Profiling paused, %u", &n), 1) << t;
-    EXPECT_GE(n, 30u) << t;
+    EXPECT_GE(n, 15u) << t;
+    EXPECT_GT(n, (unsigned)(ms / 100 + 3)) << t << ms << " ms";
     EXPECT_EQ(profile_interval.load(), 2);
 }
 

@@ -93,7 +93,14 @@ tarok "$work/stripped/bin/tarok" -do "profile on; run 1 ms; profile report -rank
 grep -q '^Profiling paused, [0-9]* samples taken ([0-9]*% in user code)$' out.txt || fail "no user-code share in the summary"
 python3 "$here/check_report.py" s.txt > s.entries || fail "stripped report"
 grep -q '^Number of samples in user code: [0-9]* ([0-9]*%)$' s.txt || fail "no user-code line in the stripped report"
-grep -v -e '^counters\.vhd:' -e '^/counters/' s.entries && fail "the stripped report keeps kernel entries"
+# No entry is the kernel's own: none of its functions (nm of the unstripped
+# program) and none of its dispatcher's actions. (System libraries' named
+# functions stay.)
+nm --defined-only "$build/bin/tarok" | awk '$2 ~ /^[Tt]$/ {print $3}' | sort -u > kernel.names
+cut -f1 s.entries | sort -u > s.names
+[ -z "$(comm -12 kernel.names s.names)" ] || fail "the stripped report keeps kernel entries: $(comm -12 kernel.names s.names)"
+grep -q '^qv' s.names && fail "the stripped report keeps the dispatcher's actions"
+grep -q '^counters\.vhd:' s.names || fail "the stripped report has no design line"
 python3 "$here/check_report.py" k.txt > k.entries || fail "keep_unknown report"
 grep -q '^<unknown (@0x[0-9a-f]*)>	' k.entries || fail "keep_unknown keeps no unknown entry"
 grep -q '^qvpNativeVHDL	' k.entries || fail "keep_unknown names no action"
