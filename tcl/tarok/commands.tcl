@@ -286,6 +286,8 @@ proc restart {args} {
         set words [linsert $words 0 -force]
     }
     KernelCall restart {*}$words
+    # The design is loaded again: the kernel's load-done callbacks run.
+    KernelCall tvr_LoadCompleteMsg
     return
 }
 
