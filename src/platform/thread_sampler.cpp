@@ -18,35 +18,44 @@
 
 #include <atomic>
 
-// The target is stopped by SIGPROF sent to its thread id. Its handler
-// saves the registers from the signal context, says so through the
-// stopped word and waits on the resume word; both waits are futex calls,
-// which the handler may make (no lock, no allocation).
+// The target is stopped by SIGPROF sent to its thread id. Each stop is a
+// numbered request: the handler saves the registers from the signal
+// context, says which request it serves through the stopped word and
+// waits until the resumed word carries that number. Numbers, not flags, so
+// that a handler still on its way out of the last stop can never take the
+// next request for its own. The waits are futex calls, which a handler
+// may make (no lock, no allocation).
 namespace {
 
 std::atomic<int> target_tid{0};
-std::atomic<int> stopped_word{0};
-std::atomic<int> resume_word{1};
+std::atomic<unsigned> request_word{0};
+std::atomic<unsigned> stopped_word{0};
+std::atomic<unsigned> resumed_word{0};
 sampled_context handler_context;
 
-long futex(std::atomic<int> *word, int op, int value, const struct timespec *timeout)
+long futex(std::atomic<unsigned> *word, int op, unsigned value, const struct timespec *timeout)
 {
-    return syscall(SYS_futex, reinterpret_cast<int *>(word), op, value, timeout, nullptr, 0);
+    return syscall(SYS_futex, reinterpret_cast<unsigned *>(word), op, value, timeout, nullptr, 0);
 }
 
 void stop_handler(int, siginfo_t *, void *uc)
 {
     int saved_errno = errno;
+    unsigned request = request_word.load(std::memory_order_acquire);
     if ((int)syscall(SYS_gettid) == target_tid.load(std::memory_order_relaxed) &&
-        resume_word.load(std::memory_order_acquire) == 0) {
+        resumed_word.load(std::memory_order_acquire) != request) {
         const ucontext_t *u = static_cast<const ucontext_t *>(uc);
         handler_context.eip = (uint32_t)u->uc_mcontext.gregs[REG_EIP];
         handler_context.ebp = (uint32_t)u->uc_mcontext.gregs[REG_EBP];
         handler_context.esp = (uint32_t)u->uc_mcontext.gregs[REG_ESP];
-        stopped_word.store(1, std::memory_order_release);
+        stopped_word.store(request, std::memory_order_release);
         futex(&stopped_word, FUTEX_WAKE_PRIVATE, 1, nullptr);
-        while (resume_word.load(std::memory_order_acquire) == 0)
-            futex(&resume_word, FUTEX_WAIT_PRIVATE, 0, nullptr);
+        for (;;) {
+            unsigned r = resumed_word.load(std::memory_order_acquire);
+            if (r == request)
+                break;
+            futex(&resumed_word, FUTEX_WAIT_PRIVATE, r, nullptr);
+        }
     }
     errno = saved_errno;
 }
@@ -77,20 +86,24 @@ int sampler_target_stop(sampled_context *context)
         errno = ESRCH;
         return -1;
     }
-    stopped_word.store(0, std::memory_order_relaxed);
-    resume_word.store(0, std::memory_order_release);
+    unsigned request = request_word.load(std::memory_order_relaxed) + 1;
+    request_word.store(request, std::memory_order_release);
     if (syscall(SYS_tgkill, (int)getpid(), tid, SIGPROF) != 0) {
         int e = errno;
-        resume_word.store(1, std::memory_order_release);
+        resumed_word.store(request, std::memory_order_release);
         errno = e;
         return -1;
     }
     // A thread that does not answer within a second (signal blocked) is
-    // not stopped: the resume word lets a late handler return at once.
+    // not stopped: the request is marked resumed, so that a late handler
+    // returns at once.
     struct timespec deadline;
     clock_gettime(CLOCK_MONOTONIC, &deadline);
     deadline.tv_sec += 1;
-    while (stopped_word.load(std::memory_order_acquire) == 0) {
+    for (;;) {
+        unsigned s = stopped_word.load(std::memory_order_acquire);
+        if (s == request)
+            break;
         struct timespec now, left;
         clock_gettime(CLOCK_MONOTONIC, &now);
         left.tv_sec = deadline.tv_sec - now.tv_sec;
@@ -100,18 +113,12 @@ int sampler_target_stop(sampled_context *context)
             left.tv_sec--;
         }
         if (left.tv_sec < 0) {
-            resume_word.store(1, std::memory_order_release);
-            futex(&resume_word, FUTEX_WAKE_PRIVATE, 1, nullptr);
-            if (stopped_word.load(std::memory_order_acquire))
-                break;   // it stopped just now and goes on by itself
+            resumed_word.store(request, std::memory_order_release);
+            futex(&resumed_word, FUTEX_WAKE_PRIVATE, 1, nullptr);
             errno = ETIMEDOUT;
             return -1;
         }
-        futex(&stopped_word, FUTEX_WAIT_PRIVATE, 0, &left);
-    }
-    if (resume_word.load(std::memory_order_acquire)) {
-        errno = ETIMEDOUT;
-        return -1;
+        futex(&stopped_word, FUTEX_WAIT_PRIVATE, s, &left);
     }
     *context = handler_context;
     return 0;
@@ -119,8 +126,8 @@ int sampler_target_stop(sampled_context *context)
 
 int sampler_target_resume(void)
 {
-    resume_word.store(1, std::memory_order_release);
-    if (futex(&resume_word, FUTEX_WAKE_PRIVATE, 1, nullptr) < 0)
+    resumed_word.store(request_word.load(std::memory_order_acquire), std::memory_order_release);
+    if (futex(&resumed_word, FUTEX_WAKE_PRIVATE, 1, nullptr) < 0)
         return -1;
     return 0;
 }

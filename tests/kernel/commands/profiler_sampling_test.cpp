@@ -409,12 +409,20 @@ TEST_F(ProfilerTest, AnomaliesCountAsMissesAndShowTheirStackWhenVerbose)
 TEST_F(ProfilerTest, TheDebugFileListsEveryWalkedStack)
 {
     load_busy(40, 5);
-    unlink("./dbgprof");
+    // "./dbgprof" is written in the current folder: a folder of its own.
+    char folder[] = "/tmp/dbgprofXXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    char here[1024];
+    ASSERT_NE(getcwd(here, sizeof here), nullptr);
+    ASSERT_EQ(chdir(folder), 0);
     kernel_debug_command("debugprofile");
     EXPECT_EQ(profiler_flags.debug_file, 1);
     eval("profile on");
     eval("tvr_run 1 us");
     FILE *f = fopen("./dbgprof", "r");
+    if (!f) {
+        EXPECT_EQ(chdir(here), 0);
+    }
     ASSERT_NE(f, nullptr);
     char line[800];
     int entries = 0, stacks = 0, named = 0;
@@ -431,6 +439,8 @@ TEST_F(ProfilerTest, TheDebugFileListsEveryWalkedStack)
     }
     fclose(f);
     unlink("./dbgprof");
+    EXPECT_EQ(chdir(here), 0);
+    rmdir(folder);
     EXPECT_GE(stacks, 5);
     EXPECT_GT(entries, stacks);
     EXPECT_GE(named, 1);
