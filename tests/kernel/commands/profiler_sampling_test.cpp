@@ -290,8 +290,16 @@ TEST_F(ProfilerTest, AFaultInASampleResumesCountsOneMissAndANewSamplerGoesOn)
         errors += line;
     fclose(err);
     EXPECT_EQ(faults.load(), 1);
-    EXPECT_EQ(profile_miss_count.load(), 1u);
     EXPECT_NE(errors.find("Profiler exception (5), interrupt pc = 0x"), std::string::npos) << errors;
+    // The fault is one miss; any other miss is an anomaly of a real sample,
+    // each said on its own line.
+    int anomalies = 0, exceptions = 0;
+    for (size_t at = 0; (at = errors.find("Profiler anomaly (", at)) != std::string::npos; at++)
+        anomalies++;
+    for (size_t at = 0; (at = errors.find("Profiler exception (", at)) != std::string::npos; at++)
+        exceptions++;
+    EXPECT_EQ(exceptions, 1) << errors;
+    EXPECT_EQ(profile_miss_count.load(), 1u + (unsigned)anomalies) << errors;
     unsigned n = 0;
     ASSERT_EQ(sscanf(strstr(t.c_str(), "Profiling paused, "), "Profiling paused, %u", &n), 1) << t;
     EXPECT_GE(n, 5u) << t;   // sampling went on after the fault

@@ -96,7 +96,8 @@ grep -q '^Number of samples in user code: [0-9]* ([0-9]*%)$' s.txt || fail "no u
 # No entry is the kernel's own: none of its functions (nm of the unstripped
 # program) and none of its dispatcher's actions. (System libraries' named
 # functions stay.)
-nm --defined-only "$build/bin/tarok" | awk '$2 ~ /^[Tt]$/ {print $3}' | sort -u > kernel.names
+# (The i386 PC thunks are in every library too: their names say nothing.)
+nm --defined-only "$build/bin/tarok" | awk '$2 ~ /^[Tt]$/ {print $3}' | grep -v '^__x86\.get_pc_thunk' | sort -u > kernel.names
 cut -f1 s.entries | sort -u > s.names
 [ -z "$(comm -12 kernel.names s.names)" ] || fail "the stripped report keeps kernel entries: $(comm -12 kernel.names s.names)"
 grep -q '^qv' s.names && fail "the stripped report keeps the dispatcher's actions"
