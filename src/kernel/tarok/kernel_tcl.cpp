@@ -19,6 +19,7 @@
 #include "kernel/commands/breakpoints.h"
 #include "kernel/commands/fe_link.h"
 #include "kernel/commands/log_commands.h"
+#include "kernel/commands/profile_command.h"
 #include "kernel/commands/run_control.h"
 #include "kernel/commands/simtime.h"
 #include "kernel/commands/when.h"
@@ -69,6 +70,8 @@ void tarok_tcl_init()
     interp_hooks.load_break = load_break;
     // The design commands' rows of the command table.
     design_commands_register();
+    // The profiler's rows and hooks (its walk ends at tvr_main's frame).
+    profiler_bind(main_stack_base);
     kernel_interp = kernel_tcl_init(init_file);
     // Messages serve the event loop once the interpreter is there.
     output_hooks.kernel_service = kernel_service;
