@@ -56,7 +56,12 @@ def read(path, ghdl, skip):
     while i < len(words):
         w = words[i]
         if w == "$scope":
-            scopes.append(words[i + 2])
+            name = words[i + 2]
+            if not ghdl:
+                # The kernel names a generate's instance "label__N"
+                # where GHDL writes "label(N)".
+                name = re.sub(r"__(-?\d+)$", r"(\1)", name)
+            scopes.append(name)
             i = until_end(i) + 1
         elif w == "$upscope":
             scopes.pop()
