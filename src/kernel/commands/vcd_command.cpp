@@ -172,6 +172,8 @@ static int file_command(Tcl_Interp *interp, int argc, const char **argv)
         return TCL_ERROR;
     std::string file = path;
     Tcl_DStringFree(&buffer);
+    if (vcd_state.write_failed)
+        vcd_close(1);
     vcd_state.mode = mode;
     vcd_state.direction = direction;
     vcd_state.dumpports = dumpports;

@@ -158,10 +158,11 @@ static void write_failed(void)
     vcd_state.write_failed = 1;
     transcript_printf("** Error: write to VCD file \"%s\" failed (%s); VCD dumping ends\n",
                       vcd_state.file_name.c_str(), strerror(errno));
+    // The items stay until the next file or a restart: a value walk may
+    // be in the middle of them.
     FILE *f = vcd_state.out;
     vcd_state.out = nullptr;
     fclose(f);
-    vcd_close(1);
 }
 
 static void size_check(void)
@@ -177,14 +178,18 @@ static void size_check(void)
 
 static int64_t now_ticks(void) { return ((int64_t)now.hi << 32) | (int64_t)now.lo; }
 
-static void time_marker(void)
+// The marker of the current time when it differs from the last one; the
+// size check runs first (not for the header's own marker, which the check
+// after the $dumpvars block covers).
+static void time_marker(int check = 1)
 {
     if (!vcd_state.out)
         return;
     int64_t t = now_ticks();
     if (vcd_state.marker_valid && vcd_state.last_marker == t)
         return;
-    size_check();
+    if (check)
+        size_check();
     if (!vcd_state.out)
         return;
     char text[32];
@@ -255,6 +260,8 @@ int vcd_open(std::string &message)
 {
     if (vcd_state.out)
         return 0;
+    if (vcd_state.write_failed)
+        vcd_close(1);
     FILE *f = fopen64(vcd_state.file_name.c_str(), "w");
     if (!f) {
         message = "failed to open VCD dumpfile \"" + vcd_state.file_name + "\" for writing";
@@ -307,17 +314,21 @@ int vcd_open(std::string &message)
 
 void vcd_close(int quiet)
 {
+    static int closing;
+    if (closing)
+        return;
+    closing = 1;
     if (vcd_state.out) {
         // A file closed before its header ended still gets a whole header.
         if (!vcd_state.header_written && vcd_state.added)
             vcd_end_definitions();
     }
-    if (vcd_state.out) {
-        if (!quiet)
+    if (vcd_state.out || vcd_state.write_failed) {
+        if (!quiet && vcd_state.out)
             transcript_printf("Closing VCD file \"%s\"\n", vcd_state.file_name.c_str());
         FILE *f = vcd_state.out;
         vcd_state.out = nullptr;
-        if (fclose(f) != 0 && !vcd_state.write_failed)
+        if (f && fclose(f) != 0 && !vcd_state.write_failed)
             transcript_printf("** Error: write to VCD file \"%s\" failed (%s); VCD dumping ends\n",
                               vcd_state.file_name.c_str(), strerror(errno));
         cb_list_disable(&quit_hooks, close_hook, nullptr);
@@ -332,6 +343,7 @@ void vcd_close(int quiet)
             t->data = nullptr;
     }
     reset_state();
+    closing = 0;
 }
 
 int vcd_set_file(const char *name, std::string &message)
@@ -517,7 +529,7 @@ void vcd_end_definitions(void)
     }
     put("$enddefinitions $end\n");
     vcd_state.marker_valid = 0;
-    time_marker();
+    time_marker(0);
     put("$dumpvars\n");
     current_values();
     put("$end\n");
