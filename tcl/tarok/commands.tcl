@@ -286,6 +286,8 @@ proc restart {args} {
         set words [linsert $words 0 -force]
     }
     KernelCall restart {*}$words
+    # The design is loaded again: the kernel's load-done callbacks run.
+    KernelCall tvr_LoadCompleteMsg
     return
 }
 
@@ -331,6 +333,7 @@ foreach {name kernel} {
     when tvr_when nowhen tvr_nowhen bp tvr_bp bd tvr_bd enablebp tvr_enablebp
     disablebp tvr_disablebp tb tvr_tb where tvr_where tarok_break tvr_tarok_break
     vcd tvr_vcd tarokVersion tarokVersion tarokDate tarokDate tarokId tarokId
+    show tvr_show
 } {
     if {[info commands $name] eq ""} {
         KernelForward $name $kernel
@@ -527,7 +530,6 @@ foreach {name reason} {
     tabset "no windows in console mode"
     write "no windows in console mode"
     report "no windows in console mode"
-    show "no windows in console mode"
     edit "no editor in console mode"
     notepad "no editor in console mode"
     vsource "no editor in console mode"

@@ -3,7 +3,8 @@
 # the design's gold.txt.
 #   icarus_golden.sh [--check] DESIGN_DIR FLAG...
 # The flags are the design's line of designs.list (delays=min, typ or max
-# picks the min:typ:max delays).
+# picks the min:typ:max delays; specify makes the twin's module paths and
+# timing checks count).
 # Compiles every .v file of the folder and runs it; its output lines that
 # begin with a time (the twin's $strobe lines, "<time> name=value ...") are
 # kept. The design's run.do shows the same stops again after a restart, so
@@ -17,6 +18,7 @@ pick=""
 for f in "$@"; do
     case "$f" in
     delays=*) pick="-T${f#delays=}" ;;
+    specify) pick="$pick -gspecify" ;;
     esac
 done
 if ! command -v iverilog >/dev/null 2>&1 || ! command -v vvp >/dev/null 2>&1; then

@@ -55,6 +55,25 @@ A design of several modules gives each its section, the first the top:
                                  (integers, 2.5 reals, "texts") go to its
                                  generics in order
 
+Timing checks (the twin writes them in the module's specify block):
+
+    tchk $KIND(ARG, ...)         a timing check as in Verilog ($setup,
+                                 $hold, $setuphold, $recovery, $removal,
+                                 $recrem, $skew, $width, $period,
+                                 $nochange); an event is [posedge|negedge|
+                                 edge[01,x1]] NET [&&& COND], COND one of
+                                 NET, ~NET, (NET == 1), (NET == 0); limits
+                                 are numbers in the module's unit; the
+                                 notifier is a register; $setuphold's
+                                 delayed reference and data nets are its
+                                 eighth and ninth arguments
+
+    path [if (C)|ifnone] (IN... *> OUT...) = D[, D...]
+                                 a module path ('=>' a parallel one; the
+                                 first input may be posedge IN or negedge
+                                 IN with OUT written (Q +: D)); C is NET or
+                                 !NET; delays in the module's unit
+
 Behaviour (the twin takes these lines as they are, with ';' added):
 
     reg NAME [WIDTH]             a register, x at the start
@@ -175,6 +194,10 @@ class Design:
         self.udp_insts = set()  # names of instances of UDPs
         self.inst_options = {}  # instance name: its library and version texts
         self.inlines = []       # (module, name) of inlined instances
+        self.tchks = []         # timing checks: their Verilog text
+        self.tchk_lines = {}    # a timing check: its line in the twin
+        self.paths = []         # module paths: their Verilog text
+        self.path_lines = {}
 
     def net(self, name):
         for i, n in enumerate(self.nets):
@@ -313,6 +336,10 @@ def read(path):
             d.items.append(('gate', kind, rest, delay, strengths))
         elif words[0] == 'port':
             d.ports.append((words[1], words[2]))
+        elif words[0] == 'tchk':
+            d.tchks.append(line[len('tchk'):].strip().rstrip(';'))
+        elif words[0] == 'path':
+            d.paths.append(line[len('path'):].strip().rstrip(';'))
         elif words[0] == 'show':
             d.times = [int(t) for t in words[1:]]
         else:
@@ -365,6 +392,16 @@ def write_module_twin(d, w, top):
             n += 1
     for name, width in d.regs:
         w('  reg %s%s;\n' % ('[%d:0] ' % (width - 1) if width > 1 else '', name))
+    if d.tchks or d.paths:
+        w('  specify\n')
+        for k, text in enumerate(d.paths):
+            d.path_lines[k] = d.twin_line + 1
+            head, delays = text.rsplit('=', 1)
+            w('    %s= (%s);\n' % (head, delays.strip()))
+        for k, text in enumerate(d.tchks):
+            d.tchk_lines[k] = d.twin_line + 1
+            w('    %s;\n' % text)
+        w('  endspecify\n')
     for module, name, overrides, conns in d.insts:
         params = ' #(%s)' % ', '.join(str(v) for v in overrides) if overrides else ''
         text = ', '.join('' if c == '-' else c for c in conns)
@@ -1045,6 +1082,83 @@ def write_unit(d, out):
             slots = ['m4[esi+%d]' % (24 * d.net(t)[0] + 16) for t in terms]
             call('vl_create_primitive', '#0', 'L%d' % label, dl, '#%d' % s0, '#%d' % s1,
                  '#%d' % (kind in SWITCHES), *slots)
+    for k, text in enumerate(d.paths):
+        cond, ifnone, edge, full, ins, outs, pvalues = parse_path(text)
+        label = lab(3900, k)
+        w('STATIC_LABEL L%d\n.word %d 0 %d 0 0 %d %d 0 %d\n' %
+          (label, 206 << 16, d.path_lines.get(k, 0), 14 if cond and cond[0] != '!' else 13 if cond else 0,
+           edge, ifnone))
+        params = ['#%d' % len(pvalues)]
+        for v in pvalues:
+            params += [delay_value(v), 'L999']
+        dl = 't%d' % (600 + k)
+        call('vl_create_spath_delay', *params, result=dl)
+
+        def side_type(names, n):
+            total = sum(d.net(x)[1][1] for x in names)
+            if total == 1:
+                return '#0'
+            if len(names) == 1:
+                return 'L%d' % (1200 + d.net(names[0])[0])
+            t = lab(4000, 2 * k + n)
+            w('STATIC_LABEL L%d\nSTATIC_DATA fill:48\n' % t)
+            call('vl_init_type', 'L%d' % t, '#11', '#%d' % (total - 1), '#0')
+            return 'L%d' % t
+
+        def pairs(names):
+            out = []
+            for x in names:
+                i, (_, wd, _) = d.net(x)
+                out += ['#0' if wd == 1 else 'L%d' % (1200 + i), 'm4[esi+%d]' % (24 * i + 16)]
+            return out
+        cbits = 'm4[esi+%d]' % (24 * d.net(cond.lstrip('!'))[0] + 16) if cond else '#0'
+        call('vl_create_spath', 'L%d' % label, '#%d' % full, cbits, dl + '/l', '#0', '#0', side_type(ins, 0),
+             side_type(outs, 1), *pairs(outs), *pairs(ins))
+    for k, text in enumerate(d.tchks):
+        kind, args = parse_tchk(text)
+        label = lab(3800, k)
+        w('STATIC_LABEL L%d\n.word %d 0 %d\n' % (label, TCHK_KINDS[kind] << 16, d.tchk_lines.get(k, 0)))
+
+        def event(a):
+            edge, name, cname, mask = parse_event(a)
+            i, (_, width, _) = d.net(name)
+            ci = '#0' if cname is None else 'm4[esi+%d]' % (24 * d.net(cname)[0] + 16)
+            return ['m4[esi+%d]' % (24 * i + 16), '#0' if width == 1 else 'L%d' % (1200 + i), '#%d' % edge,
+                    ci, '#%d' % mask]
+
+        def limit(a):
+            return [delay_value(a), 'L999']
+
+        def notifier(n):
+            a = args[n].strip() if len(args) > n else ''
+            return '&[esi+%d]' % beh.regs[a][2] if a else '#0'
+        desc = 'L%d' % label
+        if kind in ('setup', 'hold', 'recovery', 'skew'):
+            routine = 'vl_create_hold' if kind in ('hold', 'recovery') else 'vl_create_' + kind
+            call(routine, desc, *limit(args[2]), notifier(3), *event(args[0]), *event(args[1]))
+        elif kind == 'removal':
+            # The clock (the data event) opens the window.
+            call('vl_create_setup', desc, *limit(args[2]), notifier(3), *event(args[1]), *event(args[0]))
+        elif kind == 'width':
+            threshold = [delay_value(args[2]), 'L999'] if len(args) > 2 and args[2].strip() else ['#0', '#0']
+            call('vl_create_width', desc, *limit(args[1]), notifier(3), *event(args[0]), *threshold)
+        elif kind == 'period':
+            call('vl_create_period', desc, *limit(args[1]), notifier(2), *event(args[0]))
+        elif kind == 'nochange':
+            call('vl_create_nochange', desc, *limit(args[2]), notifier(4), *event(args[0]), *event(args[1]),
+                 *limit(args[3]))
+        else:
+            # $setuphold: setup, hold; $recrem: its removal half is the
+            # setup half (data before reference).
+            l1, l2 = (args[2], args[3]) if kind == 'setuphold' else (args[3], args[2])
+            def delayed(n):
+                a = args[n].strip() if len(args) > n else ''
+                if not a:
+                    return ['#0', '#0']
+                i, (_, wd, _) = d.net(a)
+                return ['m4[esi+%d]' % (24 * i + 16), '#0' if wd == 1 else 'L%d' % (1200 + i)]
+            call('vl_create_setuphold', desc, *limit(l1), notifier(4), *event(args[0]), *event(args[1]),
+                 *limit(l2), *delayed(7), *delayed(8))
     for label, aval, bval, width in consts:
         w('STATIC_LABEL L%d\n' % label)
         words = []
@@ -1143,6 +1257,82 @@ def write_unit(d, out):
     if beh.code:
         w('\n; The threads, one routine.\n')
         w('\n'.join(beh.code + beh.later) + '\n        RETURN\n')
+
+
+TCHK_KINDS = {'setup': 366, 'hold': 367, 'width': 368, 'period': 369, 'recovery': 370, 'skew': 371,
+              'removal': 372, 'recrem': 373, 'nochange': 376, 'setuphold': 377}
+TCHK_EDGES = {'01': 1, '10': 2, '0x': 4, 'x1': 8, '1x': 16, 'x0': 32, '0z': 4, 'z1': 8, '1z': 16, 'z0': 32}
+
+
+def parse_tchk(text):
+    """'$setup(d, posedge clk, 2, n)': the kind and the arguments."""
+    kind = text[1:text.index('(')].strip()
+    inner = text[text.index('(') + 1:text.rindex(')')]
+    args, depth, cur = [], 0, ''
+    for ch in inner:
+        if ch in '([':
+            depth += 1
+        elif ch in ')]':
+            depth -= 1
+        if ch == ',' and depth == 0:
+            args.append(cur)
+            cur = ''
+        else:
+            cur += ch
+    args.append(cur)
+    return kind, [a.strip() for a in args]
+
+
+def parse_path(text):
+    """'if (en) (a, b *> y) = 3, 5': condition, ifnone, edge mask, full,
+    inputs, outputs, delays."""
+    cond, ifnone = None, 0
+    if text.startswith('ifnone'):
+        ifnone, text = 1, text[6:].strip()
+    elif text.startswith('if'):
+        text = text[2:].strip()
+        cond = text[1:text.index(')')].strip()
+        text = text[text.index(')') + 1:].strip()
+    head, delays = text.rsplit('=', 1)
+    inner = head.strip()[1:-1]
+    full = '*>' in inner
+    src, dst = inner.split('*>' if full else '=>')
+    edge = 0
+    src = src.strip()
+    for word, mask in (('posedge ', 13), ('negedge ', 50)):
+        if src.startswith(word):
+            edge, src = mask, src[len(word):]
+    dst = dst.strip()
+    if dst.startswith('('):
+        dst = dst[1:dst.index(' ')]
+    ins = [x.strip() for x in src.split(',')]
+    outs = [x.strip() for x in dst.split(',')]
+    return cond, ifnone, edge, int(full), ins, outs, [v.strip() for v in delays.split(',')]
+
+
+def parse_event(text):
+    """An event: its edge mask (0 for none), net, condition net and mask."""
+    edge = 0
+    text = text.strip()
+    if text.startswith('posedge '):
+        edge, text = 13, text[8:]
+    elif text.startswith('negedge '):
+        edge, text = 50, text[8:]
+    elif text.startswith('edge['):
+        members, text = text[5:].split(']', 1)
+        for m in members.split(','):
+            edge |= TCHK_EDGES[m.strip().lower()]
+    cname, mask = None, 0
+    if '&&&' in text:
+        text, cond = (x.strip() for x in text.split('&&&'))
+        if cond.startswith('('):
+            cname, value = (x.strip() for x in cond.strip('()').split('=='))
+            mask = 13 if value.endswith('0') else 14
+        elif cond.startswith('~'):
+            cname, mask = cond[1:].strip(), 1
+        else:
+            cname, mask = cond, 2
+    return edge, text.strip(), cname, mask
 
 
 LEVELS = {'0': 1, '1': 2, 'x': 12, 'X': 12, '?': 15, 'b': 3, 'B': 3}

@@ -87,6 +87,7 @@ for f in "$@"; do
     twin=*) ;;   # GHDL's twin of the other language's units (ghdl_golden.sh)
     std=*) std="--std=${f#std=}" ;;
     model=*) ;;
+    specify) ;;   # the twin's module paths count (icarus_golden.sh)
     *) echo "unknown flag '$f'"; exit 2 ;;
     esac
 done
@@ -179,7 +180,7 @@ elif [ "$mode" = tarok ]; then
         cp "$design/run.do" run.do
     fi
     env -u SORVAN -u DEBUG_PALWIN_EXE -u STDOUT TAVREL_EXE="$TVR_PALWIN" TAVREL_TCL="$TVR_TCL" TAVREL="$work" \
-        "$TVR_TAROK" -c $delays -do run.do "work.${top:-$(basename "$design")}" < /dev/null > run.txt 2>&1 || status=$?
+        "$TVR_TAROK" -c $delays "$@" -do run.do "work.${top:-$(basename "$design")}" < /dev/null > run.txt 2>&1 || status=$?
     grep -E '^[0-9]+ ' run.txt >> "$transcript" || true
 else
     if [ -n "${TVR_KIT_UNITS:-}" ] && ! "$asm" --lib lib/std "$TVR_KIT_UNITS/std_standard.s" >> "$transcript" 2>&1; then

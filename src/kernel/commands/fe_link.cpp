@@ -234,9 +234,10 @@ static const char *user_eval_text(const char *command)
         fe_notify_made = 1;
     }
     Tcl_DStringSetLength(&fe_notify_text, 0);
-    Tcl_DStringAppend(&fe_notify_text, "UserEval {", -1);
-    Tcl_DStringAppend(&fe_notify_text, command, -1);
-    Tcl_DStringAppend(&fe_notify_text, "}", -1);
+    // One list element: unbalanced braces and brackets reach the shell
+    // as they were written.
+    Tcl_DStringAppend(&fe_notify_text, "UserEval", -1);
+    Tcl_DStringAppendElement(&fe_notify_text, command);
     return Tcl_DStringValue(&fe_notify_text);
 }
 

@@ -22,6 +22,7 @@
 #include "kernel/core/wheel_state.h"
 #include "kernel/core/vl_net_actions.h"
 #include "kernel/core/vl_nba.h"
+#include "kernel/core/vl_tchk_actions.h"
 #include "kernel/core/vl_thread.h"
 #include "shared/base/messages.h"
 
@@ -389,27 +390,8 @@ L_zero_action_is_undefined:   // 0
 #include "kernel/core/actions/149_vl_gate_triggers.inc"
 #include "kernel/core/actions/155_vl_mipd_trigger.inc"
 #include "kernel/core/actions/156_vl_udp_triggers.inc"
-    // Verilog timing-check triggers: actions 163 to 176
-    UNBUILT(qvktVlSetupHoldStart)
-    UNBUILT(qvktVlSetupHoldCheck)
-    UNBUILT(qvktVlTchkStartCond)
-    UNBUILT(qvktVlSetupStart)
-    UNBUILT(qvktVlSetupCheck)
-    UNBUILT(qvktVlSkewCheck)
-    UNBUILT(qvktVlHoldStart)
-    UNBUILT(qvktVlHoldCheck)
-    UNBUILT(qvktVlWidth)
-    UNBUILT(qvktVlWidthCond)
-    UNBUILT(qvktVlPeriod)
-    UNBUILT(qvktVlPeriodCond)
-    UNBUILT(qvktVlNochangeStart)
-    UNBUILT(qvktVlNochangeCheck)
-    // Specify path and interconnect delay triggers: actions 177 to 181
-    UNBUILT(qvktVlMITDDst)
-    UNBUILT(qvktVlMITDSrc)
-    UNBUILT(qvktVlPathIn)
-    UNBUILT(qvktVlPathInEdge)
-    UNBUILT(qvktVlPathOutput)
+#include "kernel/core/actions/163_vl_tchk_triggers.inc"
+#include "kernel/core/actions/177_vl_specify_triggers.inc"
     // Value-change-link triggers: actions 182 to 193
     UNBUILT(qvktVclLogNetObj)
     UNBUILT(qvktVclLogNetBit)
@@ -425,42 +407,13 @@ L_zero_action_is_undefined:   // 0
     UNBUILT(qvktVclDriver)
 #include "kernel/core/actions/194_vl_wakeup_nba.inc"
 #include "kernel/core/actions/195_vl_driver_events.inc"
-    // The path pulse event: action 200
-    UNBUILT(qvkeVlPathPulse)
+#include "kernel/core/actions/200_vl_path_pulse.inc"
 #include "kernel/core/actions/201_vl_net_events.inc"
 #include "kernel/core/actions/203_vl_threads.inc"
 #include "kernel/core/actions/206_vl_nba.inc"
 #include "kernel/core/actions/213_vl_gate_outputs.inc"
 #include "kernel/core/actions/220_vl_gate_processes.inc"
-    // Verilog timing-check processes: actions 254 to 281
-    UNBUILT(qvpVlNochangeCheck)
-    UNBUILT(qvpVlTchkStartCond)
-    UNBUILT(qvpVlSetupLC)
-    UNBUILT(qvpVlSetupT)
-    UNBUILT(qvpVlSetupLCT)
-    UNBUILT(qvpVlSetupTC)
-    UNBUILT(qvpVlSetupLCTC)
-    UNBUILT(qvpVlHoldT)
-    UNBUILT(qvpVlHoldLCT)
-    UNBUILT(qvpVlHoldTC)
-    UNBUILT(qvpVlHoldLCTC)
-    UNBUILT(qvpVlSetupHoldL)
-    UNBUILT(qvpVlSetupHoldT)
-    UNBUILT(qvpVlSetupHoldLT)
-    UNBUILT(qvpVlNegSetupL)
-    UNBUILT(qvpVlNegSetupT)
-    UNBUILT(qvpVlNegSetupLT)
-    UNBUILT(qvpVlNegHoldL)
-    UNBUILT(qvpVlNegHoldT)
-    UNBUILT(qvpVlNegHoldLT)
-    UNBUILT(qvpVlSkewT)
-    UNBUILT(qvpVlSkewLCT)
-    UNBUILT(qvpVlSkewTC)
-    UNBUILT(qvpVlSkewLCTC)
-    UNBUILT(qvpVlWidthCheck)
-    UNBUILT(qvpVlWidthTC)
-    UNBUILT(qvpVlWidthLTC)
-    UNBUILT(qvpVlPeriodCheck)
+#include "kernel/core/actions/254_vl_tchk_processes.inc"
 #include "kernel/core/actions/282_vl_contasgn.inc"
 #include "kernel/core/actions/288_vl_net_update.inc"
 L_qvLASTACTION:   // 299

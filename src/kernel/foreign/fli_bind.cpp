@@ -2,11 +2,16 @@
 #include "kernel/foreign/fli_internal.h"
 
 #include "kernel/commands/ckpt_foreign.h"
+#include "kernel/commands/restart_replay.h"
 #include "kernel/core/kernel_run.h"
 #include "kernel/core/process.h"
 #include "kernel/load/codefile/builtin_table.h"
+#include "kernel/load/elab/elab_builtins.h"
 #include "kernel/load/elab/elab_driver.h"
+#include "kernel/load/elab/vl_vhdl_ports.h"
+#include "kernel/load/startup/options.h"
 #include "kernel/load/units/du_load.h"
+#include "kernel/core/fail_guard.h"
 #include "shared/base/messages.h"
 
 static void *load_foreign_entry(const char *entry_text)
@@ -31,6 +36,24 @@ static int missing_save_callbacks(void)
     return fli_foreign_arch_seen && fli_missing_save_cb;
 }
 
+// A VHDL signal joined to a Verilog module port (the handle is the port's
+// record); the Verilog side reports a refused join.
+static void connect_verilog_port(void *port, signal_rec *signal)
+{
+    vl_connect_port_to_vhdl(static_cast<vl_port_rec *>(port), signal);
+}
+
+static int foreign_break_pending(void) { return fli_break_request; }
+
+// NOT-BUILT: the call trace and its replay files. A trace asked for with
+// -trace_foreign fails the load naming the routine; without one there is
+// nothing to open.
+static void trace_open(void)
+{
+    if (foreign_options.trace_level > 0)
+        routine_not_built("fli_trace_open");
+}
+
 void fli_bind(void)
 {
     du_hooks.load_foreign = load_foreign_entry;
@@ -42,4 +65,10 @@ void fli_bind(void)
     process_hooks.foreign_call = fli_call_out1;
     ckpt_foreign_hooks.missing_save_callbacks = missing_save_callbacks;
     ckpt_foreign_hooks.reload_foreign_archs = fli_reload_foreign_archs;
+    fli_verilog_hooks.connect_port_to_vhdl = connect_verilog_port;
+    elab_builtin_hooks.foreign_break_pending = foreign_break_pending;
+    elab_hooks.environment_callbacks = fli_environment_at_elab_end;
+    elab_hooks.fli_trace_open = trace_open;
+    fli_commands_bind();
+    checkpoint_hooks.ckpt_set_filename = fli_set_checkpoint_name;
 }

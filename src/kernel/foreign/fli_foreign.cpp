@@ -83,36 +83,49 @@ void fli_cb_list_empty(int list)
     }
 }
 
-static void call_list(int list)
-{
-    for (fli_cb_node *n = fli_cb_lists[list]; n; n = n->next)
-        fli_call_out1(n->function, n->parameter);
-}
+static void call_plain(fli_cb_node *n, void *) { fli_call_out1(n->function, n->parameter); }
 
 // The hooks on the kernel's lists. cb_list_call passes (user data, 0).
-static void load_done_hook(void *, void *) { call_list(FLI_CB_LOAD_DONE); }
-static void quit_hook(void *, void *) { call_list(FLI_CB_QUIT); }
-static void save_hook(void *, void *) { call_list(FLI_CB_SAVE); }
-static void restore_hook(void *, void *) { call_list(FLI_CB_RESTORE); }
-static void restore_done_hook(void *, void *) { call_list(FLI_CB_RESTORE_DONE); }
+// Load done, quit and restore done run once; save and restore are kept.
+static void load_done_hook(void *, void *) { fli_cb_walk_once(FLI_CB_LOAD_DONE); }
+static void quit_hook(void *, void *) { fli_cb_quit_walk(); }
+static void save_hook(void *, void *) { fli_cb_walk_kept(FLI_CB_SAVE, call_plain, nullptr); }
+static void restore_hook(void *, void *) { fli_cb_walk_kept(FLI_CB_RESTORE, call_plain, nullptr); }
+static void restore_done_hook(void *, void *) { fli_cb_walk_once(FLI_CB_RESTORE_DONE); }
+
+static void call_with_word(fli_cb_node *n, void *word)
+{
+    fli_call_out4((void *)n->function, n->parameter, word, nullptr, nullptr);
+}
 
 // Simulation status: each callback gets its parameter and the run state
 // (1 when a run starts, 0 when the kernel turns interactive).
 static void sim_status_hook(void *first, void *second)
 {
     int running = (first == (void *)1 || second == (void *)1);
-    for (fli_cb_node *n = fli_cb_lists[FLI_CB_SIM_STATUS]; n; n = n->next)
-        fli_call_out4((void *)n->function, n->parameter, (void *)(intptr_t)running, nullptr, nullptr);
+    fli_cb_walk_kept(FLI_CB_SIM_STATUS, call_with_word, (void *)(intptr_t)running);
 }
 
 // Context change: each callback gets its parameter and the new region.
 // The elaboration tells the context once its hierarchy is in its final
 // order: the regions made with no parent meanwhile join the root then.
+static int environment_told;
 static void environment_hook(void *region, void *)
 {
     fli_link_pending_regions();
-    for (fli_cb_node *n = fli_cb_lists[FLI_CB_ENV]; n; n = n->next)
-        fli_call_out4((void *)n->function, n->parameter, region, nullptr, nullptr);
+    environment_told = 1;
+    fli_cb_walk_kept(FLI_CB_ENV, call_with_word, region);
+}
+
+// The end of elaboration: the context change just before has already run
+// the environment callbacks with the new region; they run here only when
+// it did not (the record the elaboration hands over is a process, never
+// handed to user code as a region).
+void fli_environment_at_elab_end(void *)
+{
+    if (!environment_told)
+        fli_cb_walk_kept(FLI_CB_ENV, call_with_word, current_region);
+    environment_told = 0;
 }
 
 // The restart: user restart callbacks run last, after everything of the
@@ -135,6 +148,7 @@ static void restart_hook(void *, void *)
         n = next;
     }
     dl_unload_unmarked();
+    fli_forget_unloaded_routines();
 }
 
 void fli_init_once(void)
@@ -531,4 +545,6 @@ void fli_reset_lists(int)
     fli_signals_reset();
     fli_drivers_reset();
     fli_vars_reset();
+    fli_callbacks_reset();
+    fli_time_reset();
 }

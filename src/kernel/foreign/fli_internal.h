@@ -77,6 +77,30 @@ enum fli_cb_list_id {
 };
 extern fli_cb_node *fli_cb_lists[FLI_CB_LIST_COUNT];
 void fli_cb_list_empty(int list);
+// A kept list's walk: call(node, argument) for each node; nodes removed
+// meanwhile are freed after the walk. A one-shot list is detached, each
+// node called with its parameter and freed. The quit list's walk sets
+// fli_quitting around its calls.
+void fli_cb_walk_kept(int list, void (*call)(fli_cb_node *node, void *argument), void *argument);
+void fli_cb_walk_once(int list);
+void fli_cb_quit_walk(void);
+extern int fli_quitting;
+// Set by tvr_Break and tvr_BreakSilent; cleared after each run the
+// interface drives and at a restart.
+extern int fli_break_request;
+void fli_callbacks_reset(void);
+// The checkpoint command's name for the file it writes (the interface's
+// copy, returned by tvr_GetCheckpointFilename).
+void fli_set_checkpoint_name(const char *name);
+// Forgets the obsolete interface's current component (a restart frees it).
+void fli_time_reset(void);
+// The end of elaboration's environment step (see fli_foreign.cpp).
+void fli_environment_at_elab_end(void *record);
+// Forgets the commands and I/O registrations whose routines lay in a
+// library that is no longer loaded.
+void fli_forget_unloaded_routines(void);
+// The commands' and I/O registrations' state at the kernel's end.
+void fli_commands_bind(void);
 
 void fli_init_once(void);
 // 1 with an existing readable file's path in found, 0 with the name as

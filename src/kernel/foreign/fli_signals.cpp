@@ -242,6 +242,20 @@ extern "C" void tvr_SetSignalValue(signal_rec *signal, long value)
     queue_changed(s, set_signal_value_update);
 }
 
+// The input update takes the value again from the signal's sources; a
+// signal with none (no driver, no port connection) would fall back to its
+// old driving value and report an event with no change. There the value
+// is kept as a deposit keeps it.
+static void input_update(signal_rec *s)
+{
+    bool sourced = s->drivers || s->port_sources || s->port_mode == 1 ||
+                   (s->flags & (FLAG_PORT_ACTUAL | FLAG_SPLIT_PARENT));
+    if (sourced)
+        set_input_value_update(s);
+    else
+        set_signal_value_update(s);
+}
+
 extern "C" void tvr_SetInputValue(signal_rec *signal, long value)
 {
     signal_rec *s = value_signal(signal, "tvr_SetInputValue");
@@ -258,7 +272,7 @@ extern "C" void tvr_SetInputValue(signal_rec *signal, long value)
     if (s->last_value && s->value)
         memcpy(s->last_value, s->value, (size_t)s->type->size);
     copy_in(s, &value);
-    queue_changed(s, set_input_value_update);
+    queue_changed(s, input_update);
 }
 
 // ------------------------------------------------------- ports
@@ -332,7 +346,8 @@ static signal_rec *cached(signal_rec *parent, int index)
 // A signal of its own for an element that is itself composite: a copy of
 // the parent's record over the element's part of the parent's buffers,
 // without drivers.
-static signal_rec *sub_element(signal_rec *parent, int index, type_desc *type, int offset, int first_scalar)
+static signal_rec *sub_element(signal_rec *parent, int index, type_desc *type, const type_desc *image_type,
+                               int offset, int first_scalar)
 {
     if (signal_rec *s = cached(parent, index))
         return s;
@@ -341,7 +356,10 @@ static signal_rec *sub_element(signal_rec *parent, int index, type_desc *type, i
     s->hier_node = nullptr;
     s->update_link = nullptr;
     s->type = type;
-    s->image_type = type;
+    // The element table is laid out by the image type (one pointer per
+    // scalar), never by the value's type: the walks over the table (the
+    // sensitivity of a process, among others) step by it.
+    s->image_type = image_type ? const_cast<type_desc *>(image_type) : type;
     s->parent = parent;
     s->drivers = nullptr;
     s->event_chain = s->activity_chain = nullptr;
@@ -382,7 +400,8 @@ static signal_rec *element_handle(signal_rec *s, int i)
         int per = fli_scalar_count(et);
         if (!is_composite(et))
             return table[i];
-        return sub_element(s, i, et, i * et->size, i * per);
+        const type_desc *it = s->image_type && s->image_type->kind == TD_ARRAY ? td_element(s->image_type) : nullptr;
+        return sub_element(s, i, et, it, i * et->size, i * per);
     }
     const td_member *m = td_members(t);
     int first = 0;
@@ -390,7 +409,11 @@ static signal_rec *element_handle(signal_rec *s, int i)
         first += fli_scalar_count(m[k].type);
     if (!is_composite(m[i].type))
         return table[first];
-    return sub_element(s, i, m[i].type, m[i].offset, first);
+    const type_desc *it = s->image_type && s->image_type->kind == TD_RECORD &&
+                                  td_member_count(s->image_type) == td_member_count(t)
+                              ? td_members(s->image_type)[i].type
+                              : nullptr;
+    return sub_element(s, i, m[i].type, it, m[i].offset, first);
 }
 
 extern "C" signal_rec **tvr_GetSignalSubelements(signal_rec *signal, signal_rec **buffer)

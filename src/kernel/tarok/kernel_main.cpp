@@ -211,6 +211,8 @@ extern "C" int tvr_main(int argc, char **argv)
     mem_failure_exit = kernel_exit;
     install_signal_handlers();
 
+    // A host may have parsed its options before (tvr_ParseTarokArgs).
+    free(startup_options.work_library);
     startup_options.work_library = strdup("work");
     set_install_root(argv[0]);
     ini_file_locate();

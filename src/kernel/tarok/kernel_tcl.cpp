@@ -15,6 +15,7 @@
 #include "kernel/load/startup/arg_files.h"
 #include "kernel/load/startup/options.h"
 #include "kernel/load/startup/transcript.h"
+#include "kernel/commands/checks.h"
 #include "kernel/commands/breakpoints.h"
 #include "kernel/commands/fe_link.h"
 #include "kernel/commands/log_commands.h"
@@ -213,6 +214,11 @@ static void register_program_commands(Tcl_Interp *interp)
     // shell's segment notices and the orderly exit when no file opens.
     log_commands_bind(gui_send_notify, kernel_exit, &log_options.wav_name, &log_options.time_limit,
                       &log_options.size_limit);
+    // The run-time checks' trigger routines and their restart step (the
+    // check command itself stays out of the command set).
+    checks_bind();
+    checks_shell_hooks.user_eval_print = gui_user_eval_print;
+    checks_shell_hooks.user_eval = gui_user_eval;
 }
 
 // ---- The command loop ----

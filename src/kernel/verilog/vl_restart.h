@@ -6,6 +6,8 @@ struct vl_restart_step {
     void (*reset)(int full);     // null: nothing of that kind is built yet
 };
 constexpr int VL_RESTART_STEP_COUNT = 12;
+// The timing checks' step (their own).
+constexpr int VL_RESTART_TIMING_CHECKS = 9;
 // The instance counter's step (the elaboration's), the last.
 constexpr int VL_RESTART_INSTANCE_COUNTER = 11;
 extern vl_restart_step vl_restart_steps[VL_RESTART_STEP_COUNT];

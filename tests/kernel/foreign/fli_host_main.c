@@ -34,6 +34,14 @@ int main(int argc, char **argv)
     if (component) {
         tvrComponentIdT c = tvr_LoadComponent("work", "counter", NULL, "");
         tvr_PrintFormatted("host component %s\n", c ? "loaded" : "none");
+        if (c) {
+            /* Runs to 20 ns; the result is the time to the next event. */
+            tvr_PrintFormatted("host set component %s\n", tvr_SetComponent(c) == c ? "same" : "other");
+            long long next = tvr_SetNowDouble(20.0);
+            tvr_PrintFormatted("host now double next=%lld now=%d\n", next, tvr_Now());
+            long long again = tvr_EvalComponent();
+            tvr_PrintFormatted("host eval next=%lld now=%d\n", again, tvr_Now());
+        }
         tvr_ShutDown();
         return 0;
     }

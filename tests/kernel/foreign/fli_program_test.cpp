@@ -61,6 +61,7 @@ int count_of(const std::string &text, const std::string &part)
 
 struct ForeignProgram : testing::Test {
     tvrtest::TempDir dir{"fliprog"};
+    std::string input;   // standard input of the next run
 
     void SetUp() override
     {
@@ -98,6 +99,7 @@ struct ForeignProgram : testing::Test {
         job.env["DEBUG_PALWIN_EXE"] = PALWIN_EXE;
         job.env["TAVREL_TCL"] = TVR_BUILD_TCL;
         job.watchdog_seconds = 60;
+        job.input = input;
         Result r = run_tarok(dir, job);
         EXPECT_FALSE(r.timed_out);
         return r;
@@ -215,6 +217,7 @@ TEST_F(ForeignProgram, ForeignSubprogram)
         job.env["TAVREL_TCL"] = TVR_BUILD_TCL;
         job.unset.push_back("STDOUT");
         job.watchdog_seconds = 60;
+        job.input = input;
         Result r = run_tarok(dir, job);
         EXPECT_FALSE(r.timed_out);
         if (std::string(top) == "work.fsub") {
@@ -431,6 +434,162 @@ TEST_F(ForeignProgram, CosimulationHost)
                                   "revision.\n"), 1)
         << component;
     EXPECT_EQ(count_of(component, "host component loaded\n"), 1) << component;
+    // The component runs to 20 ns (two reports); each call answers the
+    // ticks to the next event (25 ns), a 64-bit result.
+    EXPECT_EQ(count_of(component, "host set component same\n"), 1) << component;
+    EXPECT_EQ(count_of(component, "host now double next=5 now=20\n"), 1) << component;
+    EXPECT_EQ(count_of(component, "host eval next=5 now=20\n"), 1) << component;
+    EXPECT_EQ(count_of(component, "count=2"), 1) << component;
+    EXPECT_EQ(count_of(component, "count=3"), 0) << component;
 }
 
 }  // namespace
+
+// Callbacks, commands and halts of a foreign object through a macro of
+// runs, a restart and quit: each list's order and one-shot rule, commands
+// typed in the macro and gone with their library after the restart, shell
+// commands run from C, standard input through the console, time queries.
+TEST_F(ForeignProgram, CallbacksCommandsAndHalts)
+{
+    build("fli_cbs.c", "fli_cbs.so");
+    input = "typed {line} here\n";
+    Result r = run({"-foreign", "cbs_init fli_cbs.so; break intercept io"},
+                   "run 20 ns\nfli_echo a {b c} d\nfli_tcl x y\nfli_cmd\nfli_time\nfli_ask\nrun 20 ns\nrun 20 ns\n"
+                   "run 20 ns\nrun 20 ns\nrestart\nrun 10 ns\n"
+                   "if {[catch {fli_echo after} m]} {puts \"gone: $m\"}\nquit -f\n");
+    EXPECT_EQ(r.code, 0) << r.err << r.out;
+    // The I/O-ready callbacks run when the kernel next serves events: each
+    // once per load, compared apart from the ordered lines.
+    std::string ordered;
+    std::istringstream in(foreign_lines(r.out));
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("ready ", 0) != 0)
+            ordered += line + "\n";
+    EXPECT_EQ(ordered, gold("cbs_gold.txt")) << r.out;
+    EXPECT_EQ(count_of(r.out, "ready pipe mask=2 byte=p n=1\n"), 2) << r.out;
+    EXPECT_EQ(count_of(r.out, "ready socket mask=2 byte=s n=1\n"), 2) << r.out;
+    // The first load's reader went with its library.
+    EXPECT_EQ(count_of(r.out, "ready fixed "), 1) << r.out;
+    EXPECT_EQ(count_of(r.out, "ready fixed second mask=2 byte=x n=1\n"), 1) << r.out;
+    EXPECT_EQ(count_of(r.err, "tvr_AddInputReadyCB: callback not found for file 999\n"), 2) << r.err;
+    if (getenv("FLI_WRITE_GOLD"))
+        tvrtest::spit(TVR_SOURCE_DIR "/tests/kernel/foreign/cbs_gold.txt", ordered);
+}
+
+// tvr_Quit from a command ends the kernel at once (its quit callbacks
+// once, exit 0, nothing after); tvr_FatalError stops the run it is called
+// in; project entries are written and read back, expanded or not.
+TEST_F(ForeignProgram, QuitFatalAndProjectEntries)
+{
+    build("fli_cbs.c", "fli_cbs.so");
+    Result r = run({"-foreign", "cbs_init fli_cbs.so"},
+                   "run 30 ns\nfli_next\nfli_project\nfli_ckname\nonerror {resume}\ncheckpoint cp.dat\nfli_ckname\n"
+                   "fli_script\nrun 10 ns\nexamine /counter/made\n"
+                   "fli_quit\nrun 10 ns\n",
+                   {{"FLI_PART", "/part"}});
+    EXPECT_EQ(r.code, 0) << r.err << r.out;
+    // The activity after the next (35 ns) comes after the last run's end.
+    EXPECT_EQ(count_of(r.out, "next-next status=1 at 30 (stop 30) now=30\n"), 1) << r.out;
+    EXPECT_EQ(count_of(r.out, "project plain=[$FLI_PART/x] expanded=[/part/x] absent=(null)\n"), 1) << r.out;
+    // The name of the checkpoint being written, none before the first.
+    EXPECT_EQ(count_of(r.out, "checkpoint name (none)\n"), 1) << r.out;
+    EXPECT_EQ(count_of(r.out, "checkpoint name cp.dat\n"), 1) << r.out;
+    // The Tcl test commands make a real signal and drive it.
+    EXPECT_EQ(count_of(r.out, "script status=0 result=T S D\n"), 1) << r.out;
+    EXPECT_EQ(count_of(r.out, "\n2.5\n"), 1) << r.out;
+    EXPECT_EQ(count_of(r.out, "quitting from a command\ncb removed one ran 1\ncb quit A\ncb quit A after tvr_Quit\n"), 1)
+        << r.out;
+    EXPECT_EQ(count_of(r.out, "never printed"), 0) << r.out;
+    EXPECT_EQ(count_of(r.out, "cb quit A\n"), 1) << r.out;
+    // The run after the quit never starts: two runs' status lines only.
+    EXPECT_EQ(count_of(r.out, "running=1"), 3) << r.out;
+
+    Result load_break = run({"-foreign", "cbs_init fli_cbs.so; loadbreak"}, "run 30 ns\nrun 10 ns\nquit -f\n");
+    // The first run stops at once, the next one runs.
+    EXPECT_EQ(count_of(load_break.out, "cb sim-status A running=0 now=0\nSimulation halt requested by foreign interface\n"),
+              1)
+        << load_break.out;
+    EXPECT_EQ(count_of(load_break.out, "cb sim-status A running=0 now=10\n"), 1) << load_break.out;
+
+    // The call trace is not built: asking for it fails the load visibly.
+    Result traced = run({"-trace_foreign", "3", "-tag", "orig"}, "run 10 ns\nquit -f\n");
+    EXPECT_NE(traced.code, 0) << traced.out;
+    EXPECT_EQ(count_of(traced.out, "fli_trace_open: routine not built"), 1) << traced.out;
+
+    Result fatal = run({"-foreign", "cbs_init fli_cbs.so; fatal"}, "run 30 ns\nquit -f\n");
+    EXPECT_EQ(count_of(fatal.out, "** Fatal: Foreign module requested halt\n"), 1) << fatal.out;
+    // The run stops in the step the report came in (count 2 at 15 ns).
+    EXPECT_EQ(count_of(fatal.out, "running=0 now=15\n"), 1) << fatal.out;
+    EXPECT_EQ(count_of(fatal.out, "count=3"), 0) << fatal.out;
+}
+
+// A host runs the counter in steps, as master (-cosim) and as slave: the
+// counter's reports equal GHDL's gold of the counter design, and each
+// step leaves the time, delta and next event the run rules give.
+TEST_F(ForeignProgram, HostRunsTheKernelInSteps)
+{
+    std::string lib = std::filesystem::path(TAROK_SHARED).parent_path().string();
+    std::string host = (dir.path / "run_host").string();
+#ifdef TVR_SANITIZE
+    const char *sanitize = " -fsanitize=address,undefined";
+#else
+    const char *sanitize = "";
+#endif
+    std::string command = std::string("gcc -m32 -std=gnu17 -Wall -Werror") + sanitize + " -I" TVR_SOURCE_DIR
+                          "/src/kernel/foreign/include -o '" + host + "' " TVR_SOURCE_DIR
+                          "/tests/kernel/foreign/fli_run_host.c -L'" + lib + "' -ltarok -Wl,-rpath,'" + lib + "'";
+    ASSERT_EQ(system(command.c_str()), 0) << command;
+    const std::string steps =
+        // A run to an end stops after that time's first delta.
+        "host run 20 status=0 now=20 delta=1 next=1:25\n"
+        "host until 35 status=0 now=35 delta=0 next=1:35\n"
+        "host until now+10 status=0 now=45 delta=0 next=1:45\n"
+        "host until now status=0 now=45 delta=0 next=1:45\n"
+        "host run 10 status=0 now=45 delta=0 next=1:45\n"
+        "host stop time 10\n"
+        "host run 100 status=0 now=100 delta=1 next=1:105\n"
+        // One step runs the next time step.
+        "host step status=0 now=105 delta=1 next=1:110\n";
+    for (const char *mode : {"-cosim", "-slave"}) {
+        std::string line = "cd '" + dir.str() + "' && env -u STDOUT DEBUG_PALWIN_EXE='" PALWIN_EXE "' TAVREL_TCL='" TVR_BUILD_TCL
+                           "' TAVREL='" + dir.str() + "' timeout 60 ./run_host -c " + mode + " < /dev/null 2>&1";
+        std::string out = command_output(line);
+        // The reports as GHDL's gold writes them: "<time> note count=<n>".
+        std::string reports, hosted;
+        std::istringstream in(out);
+        std::string pending;
+        bool done_reports = false;   // the step after 100 ns reports once more
+        for (std::string l; std::getline(in, l);) {
+            size_t at = l.find("Note: count=");
+            if (l.rfind("host run 100", 0) == 0)
+                done_reports = true;
+            if (at != std::string::npos && !done_reports)
+                pending = l.substr(at + 6);
+            else if (!pending.empty() && l.find("Time: ") != std::string::npos) {
+                size_t t = l.find("Time: ") + 6;
+                reports += l.substr(t, l.find(" ns", t) + 3 - t) + " note " + pending + "\n";
+                pending.clear();
+            } else if (l.rfind("host ", 0) == 0 && l.find("status=") != std::string::npos) {
+                hosted += l + "\n";
+            } else if (l.rfind("host stop", 0) == 0) {
+                hosted += l + "\n";
+            }
+        }
+        EXPECT_EQ(reports, tvrtest::slurp(TVR_SOURCE_DIR "/tests/regress/counter/gold.txt")) << mode << out;
+        EXPECT_EQ(hosted, steps) << mode << out;
+        EXPECT_EQ(count_of(out, "host end 1\n"), 1) << mode << out;
+        EXPECT_EQ(count_of(out, "host parse 0\n"), 1) << mode << out;
+        EXPECT_EQ(count_of(out, "ERROR: tvr_ParseTarokArgs() called after the kernel started\nhost parse again 1\n"), 1)
+            << mode << out;
+        EXPECT_EQ(count_of(out, "host done\n"), 1) << mode << out;
+        EXPECT_EQ(count_of(out, "host still running\n"), 1) << mode << out;
+        EXPECT_EQ(count_of(out, "# WARNING: tvr_Initialize() is OBSOLETE and will be removed in the next major "
+                                "revision.\nhost resolution limit -9\n"),
+                  1)
+            << mode << out;
+        EXPECT_EQ(count_of(out, "ERROR: NULL component ID passed to tvr_SetComponent()\nhost set component (nil)\n"), 1)
+            << mode << out;
+        EXPECT_EQ(count_of(out, "ERROR: tvr_SetNowDouble() called with no component loaded\nhost now double 0\n"), 1)
+            << mode << out;
+    }
+}

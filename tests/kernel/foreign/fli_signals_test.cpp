@@ -20,6 +20,7 @@
 #include "kernel/core/signals.h"
 #include "kernel/foreign/fli_internal.h"
 #include "kernel/load/hier/hier.h"
+#include "kernel/verilog/vl_ports.h"
 #include "shared/base/type_desc.h"
 #include "shared/text/radix.h"
 
@@ -332,24 +333,48 @@ extern "C" void tvr_ConnectVerilogPort(void *, signal_rec *);
 
 namespace {
 
-int connect_a_port(void *signal)
+// A VHDL signal joined to a Verilog module port: the port's direction
+// becomes the signal's port mode, a vector port refuses a scalar signal,
+// and a null handle or signal is refused with its line.
+TEST(FliSignals, VerilogPortConnectionSetsThePortMode)
 {
-    static int port_handle;
-    tvr_ConnectVerilogPort(&port_handle, static_cast<signal_rec *>(signal));
-    return 0;
-}
-
-// Joining a Verilog port waits for the Verilog elaboration: a fatal
-// report that names the routine.
-TEST(FliSignals, VerilogPortConnectionIsNotBuiltVisibly)
-{
+    fli_bind();
+    struct {
+        uint32_t type_word, direction;
+        uint32_t width;
+        int mode;
+        const char *message;
+    } rows[] = {
+        {35, VL_PORT_INPUT, 1, 1, ""},
+        {35, VL_PORT_OUTPUT, 1, 2, ""},
+        {35, VL_PORT_INOUT, 1, 3, ""},
+        {35 | (256u << 16), VL_PORT_INPUT, 4, 0, "Cannot connect scalar VHDL signal to vector Verilog port 'p'."},
+    };
+    for (const auto &row : rows) {
+        SignalFixture f("s");
+        vl_port_decl decl{row.type_word, row.direction, 1, "p"};
+        vl_port_rec port{};
+        port.decl = &decl;
+        port.width = row.width;
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        tvr_ConnectVerilogPort(&port, &f.s);
+        std::string out = testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr();
+        EXPECT_EQ(f.s.port_mode, row.mode) << row.direction;
+        if (*row.message)
+            EXPECT_NE(out.find(row.message), std::string::npos) << out;
+        else
+            EXPECT_EQ(out, "");
+    }
     SignalFixture f("s");
+    vl_port_rec port{};
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
-    int status = fail_guard_try(connect_a_port, &f.s);
+    tvr_ConnectVerilogPort(nullptr, &f.s);
+    tvr_ConnectVerilogPort(&port, nullptr);
     std::string out = testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr();
-    EXPECT_NE(status, 0);
-    EXPECT_NE(out.find("vl_connect_port_to_vhdl: routine not built"), std::string::npos) << out;
+    EXPECT_EQ(out, "ERROR: NULL handle passed to tvr_ConnectVerilogPort()\n"
+                   "ERROR: NULL handle passed to tvr_ConnectVerilogPort()\n");
 }
 
 }  // namespace

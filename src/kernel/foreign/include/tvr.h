@@ -302,7 +302,8 @@ void        tvr_RunComplete(void);
 int         tvr_ParseTarokArgs(int argc, char **argv);
 void        tvr_Initialize(void);
 tvrComponentIdT tvr_SetComponent(tvrComponentIdT component);
-/* 64-bit times come back as one 64-bit integer (low word first). */
+/* 64-bit time results are one long long, returned in EDX:EAX (high word
+ * in EDX), as the C compiler returns them. */
 long long   tvr_EvalComponent(void);
 long long   tvr_SetNowDouble(double time);
 
@@ -351,6 +352,9 @@ void  tvr_AddTclCommand(char *name, void *command_proc, void *client_data, void 
 void  tvr_SetCmdIntercepts(char *name, void *before, void *after);
 char *tvr_FindProjectEntry(char *section, char *key, int expand);   /* fresh */
 void  tvr_WriteProjectEntry(char *key, char *value);
+/* tvr_AskStdin copies at most TVR_ASK_STDIN_MAX bytes into the buffer,
+ * the line's end included: the buffer must hold that many. */
+#define TVR_ASK_STDIN_MAX 1024
 int   tvr_AskStdin(char *buffer, char *prompt);
 void  tvr_Break(void);
 void  tvr_BreakSilent(void);

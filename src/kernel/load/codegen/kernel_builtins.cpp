@@ -48,6 +48,8 @@
 #include "kernel/load/arith/type_desc_builtins.h"
 #include "kernel/verilog/vl_prim_hooks.h"
 #include "kernel/verilog/vl_restart.h"
+#include "kernel/verilog/vl_tchk.h"
+#include "kernel/verilog/vl_path.h"
 #include "kernel/load/startup/options.h"
 #include "kernel/verilog/systf_args.h"
 #include "kernel/load/elab/elab_driver.h"
@@ -387,6 +389,15 @@ static const slot_binding kernel_slots[] = {
     BIND("vl_connect_module", vl_connect_module),
     BIND("vl_create_contasgn_prim", vl_create_contasgn_prim),
     BIND("vl_init_phase", vl_init_phase),
+    // Verilog timing checks.
+    BIND("vl_create_setup", vl_create_setup),
+    BIND("vl_create_hold", vl_create_hold),
+    BIND("vl_create_skew", vl_create_skew),
+    BIND("vl_create_width", vl_create_width),
+    BIND("vl_create_period", vl_create_period),
+    BIND("vl_create_nochange", vl_create_nochange),
+    BIND("vl_create_setuphold", vl_create_setuphold),
+    BIND("vl_create_spath", vl_create_spath),
 };
 #undef BIND
 
@@ -492,6 +503,36 @@ static void gate_output_after_delay(vl_driver_rec *driver, vl_strength b, void *
     vl_schedule_output(driver, b, d.lo, d.hi);
 }
 
+// Timing checks are made in the module instance being elaborated and name
+// its source file.
+static void *tchk_scope(void) { return current_region; }
+static const char *tchk_scope_file(void *scope)
+{
+    const char *file = scope ? hier_source_file(static_cast<hier_rec *>(scope)) : nullptr;
+    return file ? file : "";
+}
+// A timing check's delayed net bit follows its undelayed bit through a
+// port-delay element whose one delay the negative limits decide.
+static void *tchk_delay_element(vl_net_rec **delayed, vl_net_rec **undelayed)
+{
+    return vl_create_mipd(delayed, undelayed, 196);
+}
+static void tchk_element_delay(void *element, int64_t ticks)
+{
+    vl_mipd_rec *m = static_cast<vl_mipd_rec *>(element);
+    double zero[3] = {0, 0, 0};
+    vl_delay_rec *r = vl_delay_create(0, 0, 3, zero);
+    for (int k = 0; k < 4; k++)
+        vl_delay_slots(r)[k] = time64_make(ticks);
+    m->gate.delay = r;
+    vl_prim_refresh_inputs(m);
+}
+static void tchk_restart(int)
+{
+    vl_tchk_reset();
+    vl_path_reset();
+}
+
 // Restart: the count of Verilog module instances.
 static void instance_count_step(int) { vl_instance_count_reset(); }
 
@@ -524,6 +565,33 @@ static void bind_verilog_routines()
     vl_warn_tscale = timing_options.warn_tscale;
     vl_warn_decay = timing_options.warn_decay;
     vl_warn_tran = timing_options.warn_tran;
+    vl_tchk_bind();
+    vl_tchk_verilog_hooks.current_scope = tchk_scope;
+    vl_tchk_verilog_hooks.scope_file = tchk_scope_file;
+    vl_tchk_verilog_hooks.elab_error = delay_elab_error;
+    vl_tchk_verilog_hooks.elab_warning = delay_warning;
+    vl_tchk_verilog_hooks.create_delay_element = tchk_delay_element;
+    vl_tchk_verilog_hooks.set_element_delay = tchk_element_delay;
+    elab_hooks.vl_tchk_update_delayed_nets = vl_tchk_update_delayed_nets;
+    vl_restart_steps[VL_RESTART_TIMING_CHECKS].reset = tchk_restart;
+    vl_tchk_switches.timing_checks = !timing_options.notimingchecks;
+    vl_tchk_switches.specify = !timing_options.nospecify;
+    vl_tchk_switches.messages = timing_options.tchk_msg;
+    vl_tchk_switches.notifier = timing_options.notifier;
+    vl_tchk_switches.negative = !timing_options.no_neg_tchk;
+    vl_tchk_switches.ntc_warn = timing_options.ntc_warn;
+    vl_path_bind();
+    vl_path_hooks.current_scope = tchk_scope;
+    vl_path_hooks.scope_file = tchk_scope_file;
+    vl_path_hooks.runtime_error = net_runtime_error;
+    vl_path_switches.specify = !timing_options.nospecify;
+    vl_path_switches.path_edge = !timing_options.no_path_edge;
+    vl_path_switches.alt_delays = timing_options.alt_path_delays;
+    vl_path_switches.transport = timing_options.transport_path_delays;
+    vl_path_switches.pulse_msg = timing_options.pulse_msg;
+    vl_path_switches.on_detect = timing_options.pulse_e_ondetect;
+    vl_path_switches.pulse_r = timing_options.pulse_r;
+    vl_path_switches.pulse_e = timing_options.pulse_e;
 }
 
 static void bind_runtime_routines()

@@ -30,7 +30,8 @@ check {tvr_tarok_break} {error: No design loaded.}
 check {set ::init_script_ran} 1
 check {tarokVersion} {2000.11}
 check {simtime} {{0 ns} {0       } 0 0}
-check {tvr_show} {error: kernelUnknownError}
+check {no_such_kernel_command} {error: kernelUnknownError}
+check {tvr_show} {error: No Design!}
 
 LoadDesign work.counter
 

@@ -1,0 +1,89 @@
+// Specify paths: the records vl_create_spath makes, the input stamps, the
+// path outputs and their pulse handling.
+#pragma once
+#include <cstdint>
+
+#include "kernel/verilog/vl_net.h"
+
+struct type_desc;
+struct vl_delay_rec;
+struct vl_net_slot;
+struct waveform;
+struct vl_path_rec;
+
+// The time of a path input's last counted change.
+struct vl_path_input_stamp {
+    int64_t time;
+    vl_path_rec *path;
+    uint32_t pad;
+};
+static_assert(sizeof(vl_path_input_stamp) == 16);
+
+struct vl_path_stamp_link {
+    vl_path_stamp_link *next;
+    vl_path_input_stamp *stamp;
+};
+
+struct vl_path_rec {
+    const uint32_t *descriptor;  // word 2 line, 5 condition mask, 6 edge mask, 8 ifnone
+    uint32_t in_bits;
+    uint32_t out_bits;
+    vl_net_rec ***inputs;        // the input bits' slots
+    vl_net_slot *condition;      // the condition bit, or null
+    vl_delay_rec *delays;        // full record: old value * 4 + new value
+    int64_t *reject;             // 16 limits by transition, or null
+    int64_t *error;
+    vl_net_rec ***outputs;
+    const char *file;
+};
+
+// One per output bit: the trigger on the net behind the output, the output
+// bit's driver and its pending transactions (one-byte waveform elements,
+// the one the pending event applies first).
+struct vl_path_output {
+    trigger_rec *next;
+    void *action;
+    vl_driver_rec driver;
+    waveform *pending;
+    vl_path_stamp_link *stamps;
+    vl_net_rec *behind;
+};
+
+struct vl_path_switches_t {
+    int specify;                 // off with +nospecify
+    int path_edge;               // off with +no_path_edge
+    int alt_delays;              // +alt_path_delays
+    int transport;               // +transport_path_delays
+    int pulse_msg;               // off with +no_pulse_msg
+    int on_detect;               // +pulse_e_style_ondetect
+    double pulse_r, pulse_e;     // +pulse_r/, +pulse_e/ percentages; negative: not given
+};
+extern vl_path_switches_t vl_path_switches;
+extern uint32_t vl_path_count;
+
+// What paths ask of the rest of the kernel.
+struct vl_path_hooks_t {
+    void *(*current_scope)(void);
+    const char *(*scope_file)(void *scope);
+    void (*runtime_error)(const char *text);
+    // Writes reject and error limits as fractions of the path's delays.
+    void (*set_pulsere)(vl_path_rec *path, double reject, double error);
+    // The full name of a net bit, for the pulse message.
+    void (*net_name)(const vl_net_rec *net, char *out, int size);
+};
+extern vl_path_hooks_t vl_path_hooks;
+
+// vl_create_spath(descriptor, full, condition bits, delays, reject, error,
+// input type, output type, then (type, bits) pairs: the outputs, then the
+// inputs, until each side's bits are covered).
+void vl_create_spath(const uint32_t *descriptor, int full, vl_net_slot *condition, vl_delay_rec *delays,
+                     int64_t *reject, int64_t *error, const type_desc *in_type, const type_desc *out_type, ...);
+void vl_path_output_event(vl_path_output *output, uint8_t value);
+// The path pulse event's store: the driver's pending event.
+struct QvEvent;
+void vl_store_path_pulse_event(void *record, uint8_t value, QvEvent *event);
+// The least form of the acc routine: limits as fractions of each delay.
+void vl_path_set_pulsere(vl_path_rec *path, double reject, double error);
+
+void vl_path_bind(void);
+void vl_path_reset(void);

@@ -1,0 +1,209 @@
+// The foreign interface's callback lists, time and resolution routines,
+// command intercepts and Tcl test commands in the kernel itself.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <tcl.h>
+
+#include "kernel/commands/command_table.h"
+#include "kernel/commands/kernel_interp.h"
+#include "kernel/commands/run_control.h"
+#include "kernel/core/fail_guard.h"
+#include "kernel/foreign/fli_internal.h"
+#include "kernel/util/callback_lists.h"
+#include "shared/text/time_values.h"
+
+extern "C" {
+void tvr_AddSimStatusCB(void (*)(void *, int), void *);
+void tvr_RemoveSimStatusCB(void (*)(void *, int), void *);
+void tvr_AddLoadDoneCB(void (*)(void *), void *);
+void tvr_AddQuitCB(void (*)(void *), void *);
+void tvr_RemoveQuitCB(void (*)(void *), void *);
+int tvr_GetResolutionLimit(void);
+const char *tvr_Resolution(void);
+void tvr_SetResolution(const char *);
+void tvr_SetCmdIntercepts(const char *, cmd_intercept_fn, cmd_intercept_fn);
+int tvr_RunUntil(tvrTime64T *);
+}
+
+namespace {
+
+std::string calls;
+
+void status_c(void *p, int running) { calls += std::string("C") + (char *)p + std::to_string(running) + " "; }
+void status_b(void *p, int running) { calls += std::string("B") + (char *)p + std::to_string(running) + " "; }
+// Removes B and adds C while the list runs.
+void status_a(void *p, int running)
+{
+    calls += std::string("A") + (char *)p + std::to_string(running) + " ";
+    tvr_RemoveSimStatusCB(status_b, (void *)"1");
+    tvr_AddSimStatusCB(status_c, (void *)"1");
+}
+
+void load_again(void *p);
+void load_plain(void *p) { calls += std::string("L") + (char *)p + " "; }
+// Adds another load-done callback while the one-shot list runs.
+void load_again(void *p)
+{
+    calls += std::string("R") + (char *)p + " ";
+    tvr_AddLoadDoneCB(load_plain, (void *)"new");
+}
+
+void quit_plain(void *p) { calls += std::string("Q") + (char *)p + " "; }
+
+std::string captured(void (*body)())
+{
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    body();
+    return testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr();
+}
+
+// A kept list walked while a callback removes the next node and adds a
+// new one: the removed one is skipped, the new one waits for the next
+// walk; a one-shot list runs once, and what it adds meanwhile runs next
+// time; removing needs the routine and the parameter.
+TEST(FliCallbacks, ListsWalkedWhileTheyChange)
+{
+    for (int i = 0; i < FLI_CB_LIST_COUNT; i++)
+        fli_cb_list_empty(i);
+    calls.clear();
+    captured([] { fli_init_once(); });
+    tvr_AddSimStatusCB(status_b, (void *)"1");
+    tvr_AddSimStatusCB(status_a, (void *)"1");
+    cb_list_call_arg(&cb_run_end, nullptr);
+    EXPECT_EQ(calls, "A10 ");
+    calls.clear();
+    cb_list_call(&cb_run_begin);
+    EXPECT_EQ(calls, "C11 A11 ");
+
+    calls.clear();
+    tvr_AddLoadDoneCB(load_again, (void *)"x");
+    tvr_AddLoadDoneCB(load_plain, (void *)"y");
+    cb_list_call(&cb_load_done);
+    EXPECT_EQ(calls, "Ly Rx ");
+    calls.clear();
+    cb_list_call(&cb_load_done);
+    EXPECT_EQ(calls, "Lnew ");
+    calls.clear();
+    cb_list_call(&cb_load_done);
+    EXPECT_EQ(calls, "");
+
+    calls.clear();
+    tvr_AddQuitCB(quit_plain, (void *)"1");
+    tvr_AddQuitCB(quit_plain, (void *)"1");
+    tvr_RemoveQuitCB(quit_plain, (void *)"2");
+    cb_list_call(&cb_quit);
+    EXPECT_EQ(calls, "Q1 Q1 ");
+
+    std::string out = captured([] { tvr_AddQuitCB(nullptr, nullptr); });
+    EXPECT_EQ(out, "ERROR: NULL function pointer passed to tvr_AddQuitCB()\n");
+    for (int i = 0; i < FLI_CB_LIST_COUNT; i++)
+        fli_cb_list_empty(i);
+}
+
+int resolution_of(void *)
+{
+    tvr_Resolution();
+    return 0;
+}
+
+// The resolution as a power of ten and as a unit name, for whole units
+// and for one that is not.
+TEST(FliCallbacks, ResolutionLimitAndUnitName)
+{
+    int kept = time_resolution;
+    struct {
+        const char *set;
+        int limit;
+        const char *unit;
+    } rows[] = {{"1fs", -15, "fs"}, {"1ns", -9, "ns"}, {"1ps", -12, "ps"}, {"1sec", 0, "sec"}, {"100sec", 2, nullptr},
+                {"10ps", -11, nullptr}};
+    for (const auto &row : rows) {
+        tvr_SetResolution(row.set);
+        EXPECT_EQ(tvr_GetResolutionLimit(), row.limit) << row.set;
+        if (row.unit) {
+            EXPECT_STREQ(tvr_Resolution(), row.unit) << row.set;
+            continue;
+        }
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        int status = fail_guard_try(resolution_of, nullptr);
+        std::string out = testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr();
+        (void)status;
+        std::string expected = std::string("Foreign module called tvr_Resolution(), cannot return ") + row.set;
+        EXPECT_NE(out.find(expected), std::string::npos) << out;
+    }
+    std::string out = captured([] {
+        tvr_SetResolution("");
+        tvr_SetResolution(nullptr);
+        tvr_SetResolution("3ns");
+    });
+    EXPECT_EQ(out, "ERROR: No resolution specified in tvr_SetResolution()\n"
+                   "ERROR: No resolution specified in tvr_SetResolution()\n"
+                   "ERROR: Bad resolution string \"3ns\" in tvr_SetResolution()\n");
+    EXPECT_EQ(tvr_GetResolutionLimit(), -11);
+    time_set_resolution(kept);
+}
+
+int intercept_a(ClientData, Tcl_Interp *, int, const char **) { return 0; }
+int intercept_b(ClientData, Tcl_Interp *, int, const char **) { return 0; }
+
+// Intercepts by the command's name: the five known commands take the
+// routines, other names beginning with f, n, q or r are ignored, any
+// other is warned of.
+TEST(FliCallbacks, InterceptsByCommandName)
+{
+    run_intercepts = quit_intercepts = restart_intercepts = cmd_intercepts{};
+    std::string out = captured([] {
+        for (const char *name : {"fast", "nosuch", "quitx", "r", "runs"})
+            tvr_SetCmdIntercepts(name, intercept_a, intercept_b);
+    });
+    EXPECT_EQ(out, "");
+    EXPECT_EQ(run_intercepts.before, nullptr);
+    tvr_SetCmdIntercepts("run", intercept_a, intercept_b);
+    tvr_SetCmdIntercepts("quit", intercept_b, nullptr);
+    tvr_SetCmdIntercepts("restart", nullptr, intercept_a);
+    EXPECT_EQ(run_intercepts.before, intercept_a);
+    EXPECT_EQ(run_intercepts.after, intercept_b);
+    EXPECT_EQ(quit_intercepts.before, intercept_b);
+    EXPECT_EQ(restart_intercepts.after, intercept_a);
+    out = captured([] {
+        tvr_SetCmdIntercepts("examine", intercept_a, nullptr);
+        tvr_SetCmdIntercepts(nullptr, intercept_a, nullptr);
+    });
+    EXPECT_EQ(out, "WARNING: tvr_SetCmdIntercepts() cannot intercept the \"examine\" command\n"
+                   "ERROR: NULL command pointer passed to tvr_SetCmdIntercepts()\n");
+    run_intercepts = quit_intercepts = restart_intercepts = cmd_intercepts{};
+}
+
+// The Tcl test commands' refusals: their usage texts and results.
+TEST(FliCallbacks, TestCommandsUsageTexts)
+{
+    fli_commands_bind();
+    Tcl_Interp *interp = Tcl_CreateInterp();
+    register_kernel_commands(interp);
+    struct {
+        const char *script;
+        int status;
+        const char *result;
+    } rows[] = {
+        {"tvr_ScheduleDriver", TCL_ERROR, "Bad driver parameter.  Usage: tvr_ScheduleDriver driver value delay mode"},
+        {"tvr_ScheduleDriver D12 1 0 TVR_INERTIAL", TCL_ERROR,
+         "Bad driver parameter.  Usage: tvr_ScheduleDriver driver value delay mode"},
+        {"tvr_CreateSignal s /", TCL_ERROR, "Bad arguments.  Usage: tvr_CreateSignal name region typeID"},
+        {"tvr_CreateSignal s / T99", TCL_ERROR, "Bad arguments.  Usage: tvr_CreateSignal name region typeID"},
+        {"tvr_GetRegionFullName", TCL_ERROR, "Missing or bad argument."},
+        {"tvr_GetRegionFullName C1", TCL_ERROR, "Missing or bad argument."},
+    };
+    testing::internal::CaptureStderr();
+    for (const auto &row : rows) {
+        EXPECT_EQ(Tcl_Eval(interp, row.script), row.status) << row.script;
+        EXPECT_STREQ(Tcl_GetStringResult(interp), row.result) << row.script;
+    }
+    testing::internal::GetCapturedStderr();
+    Tcl_DeleteInterp(interp);
+}
+
+}  // namespace

@@ -1,0 +1,3 @@
+run 30 ns
+examine /vtop/mem /vtop/inp /vtop/t /vtop/d
+quit -f
