@@ -64,7 +64,7 @@
 set -u
 asm="$1"; dump="$2"; sim="$3"; design="$4"; work="$5"; shift 5
 here=$(cd "$(dirname "$0")" && pwd)
-console=-c; mode=run; args=""; std=""; variant=""; wlf=0; vhdl=0; lines=""; gold=0; fail=0; stop=""; top=""; reports=0; ghdl=0; tarok=0; macro=""; icarus=0; delays=""; restart=0; session=0; ipc=""
+console=-c; mode=run; args=""; std=""; variant=""; wlf=0; vhdl=0; lines=""; gold=0; fail=0; stop=""; top=""; reports=0; ghdl=0; tarok=0; macro=""; icarus=0; delays=""; restart=0; session=0; ipc=""; vcd=0
 for f in "$@"; do
     case "$f" in
     dump) mode=dump ;;
@@ -78,6 +78,7 @@ for f in "$@"; do
     delays=*) delays="+${f#delays=}delays" ;;
     vhdl) vhdl=1 ;;
     wlf) wlf=1 ;;
+    vcd) vcd=1 ;;
     wlf=*) wlf="${f#wlf=}" ;;
     tarok) tarok=1 ;;
     lines) lines=--lines ;;
@@ -216,6 +217,8 @@ else
             cp "$design/$macro" run.do
         elif [ "$session" = 1 ]; then
             printf 'run %s\nrestart -f\nrun %s\nquit -f\n' "$stop" "$stop" > run.do
+        elif [ "$vcd" = 1 ]; then
+            printf 'vcd file d.vcd\nvcd add -r /*\nrun %s\nquit -f\n' "${stop:-100 ns}" > run.do
         else
             { if [ "$wlf" != 0 ]; then
                   if [ -n "$variant" ] && [ -e "$design/log.$variant.do" ]; then cat "$design/log.$variant.do"
@@ -253,6 +256,19 @@ else
         sed "s|$design/||g" run.txt >> "$transcript"
     else
         cat run.txt >> "$transcript"
+    fi
+fi
+
+# The VCD the run wrote (flag vcd): its std_logic and bit values in the
+# form of vcd_form.py equal to vcd.gold, made from GHDL's VCD of the twin
+# (ghdl_vcd_golden.sh); GTKWave's converter, when installed, reads it
+# without a warning.
+if [ "$vcd" = 1 ] && [ "$status" = 0 ]; then
+    if ! python3 "$here/vcd_form.py" tarok d.vcd > vcd.txt; then echo "the VCD breaks the text rules"; exit 1; fi
+    if ! diff -u "$design/vcd.gold" vcd.txt; then echo "the VCD's values differ from vcd.gold"; exit 1; fi
+    if command -v vcd2fst >/dev/null 2>&1; then
+        vcd2fst d.vcd d.fst > vcd2fst.txt 2>&1 || { cat vcd2fst.txt; echo "vcd2fst refuses d.vcd"; exit 1; }
+        if grep -qi 'warn\|error' vcd2fst.txt; then cat vcd2fst.txt; echo "vcd2fst warns on d.vcd"; exit 1; fi
     fi
 fi
 

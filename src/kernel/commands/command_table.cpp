@@ -27,6 +27,7 @@
 #include "kernel/commands/time_args.h"
 #include "kernel/commands/transcript_output.h"
 #include "kernel/commands/type_list.h"
+#include "kernel/commands/vcd_command.h"
 #include "kernel/commands/when_command.h"
 
 // Shared handlers: cont and tvr_run, GetRadix and tvr_GetRadix,
@@ -216,7 +217,7 @@ kernel_command kernel_commands[] = {
     {"coverage_enabled", CF_COVERAGE, nullptr, nullptr, REG_TCL_INIT},
     {"tvr_write", CF_REPORTS, nullptr, nullptr, REG_TCL_INIT},
     {"ScanArgFile", CF_STARTUP_SERVICES, nullptr, nullptr, REG_TCL_INIT},
-    {"tvr_vcd", CF_VERILOG_SERVICES, nullptr, nullptr, REG_TCL_INIT},
+    {"tvr_vcd", CF_VERILOG_SERVICES, tvr_vcd_cmd, nullptr, REG_TCL_INIT},
     {"tvr_ScheduleDriver", CF_FOREIGN_SERVICES, nullptr, nullptr, REG_TCL_INIT},
     {"tvr_CreateDriver", CF_FOREIGN_SERVICES, nullptr, nullptr, REG_TCL_INIT},
     {"tvr_CreateSignal", CF_FOREIGN_SERVICES, nullptr, nullptr, REG_TCL_INIT},
