@@ -50,8 +50,9 @@ A design of several modules gives each its section, the first the top:
                                  (its unit NAME.s), rows "0 ? : 1"
     sudp NAME ROW; ROW; ...      a sequential one, rows "p 1 : ? : 1"
                                  (inputs : state : next state or -)
-    uinst UDP NAME [#(D,...)] OUT IN...
+    uinst UDP NAME [#(D,...)] [(S0,S1)] OUT IN...
                                  an instance of either, with its delays
+                                 and drive strengths
     vinst ENTITY NAME [#(V,...)] CONNS
                                  an instance of a VHDL entity: the values
                                  (integers, 2.5 reals, "texts") go to its
@@ -219,6 +220,7 @@ class Design:
         self.pull = -1          # unconnected_drive: -1 none, 0 pull0, 1 pull1
         self.udps = []          # (name, rows) of the design
         self.udp_insts = set()  # names of instances of UDPs
+        self.udp_strengths = {}  # a UDP instance's name: its drive strengths
         self.inst_options = {}  # instance name: its library and version texts
         self.inlines = []       # (module, name) of inlined instances
         self.tchks = []         # timing checks: their Verilog text
@@ -351,6 +353,9 @@ def read(path):
             if rest and rest[0].startswith('#('):
                 delays = [parse_value(v) for v in rest[0][2:-1].split(',')]
                 rest = rest[1:]
+            if rest and rest[0].startswith('('):
+                d.udp_strengths[words[2]] = parse_strengths(rest[0])
+                rest = rest[1:]
             d.insts.append((words[1], words[2], delays, rest))
             d.udp_insts.add(words[2])
         elif words[0] == 'unconnected_drive':
@@ -453,6 +458,13 @@ def write_module_twin(d, w, top):
         w('  endspecify\n')
     for module, name, overrides, conns in d.insts:
         params = ' #(%s)' % ', '.join(str(v) for v in overrides) if overrides else ''
+        if name in d.udp_strengths:
+            # The reference takes no strengths on a UDP instance: the twin
+            # drives the output through a buffer of those strengths, which
+            # drives the net as the instance's own driver would.
+            strengths = d.udp_strengths[name][2].replace(',', ', ')
+            w('  wire %s__out;\n  buf %s (%s, %s__out);\n' % (name, strengths, conns[0], name))
+            conns = ['%s__out' % name] + conns[1:]
         text = ', '.join('' if c == '-' else c for c in conns)
         w('  %s%s %s (%s);\n' % (module, params, name, text))
     for module, name in d.inlines:
@@ -1293,9 +1305,13 @@ def write_unit(d, out):
         # UDP's elaboration code takes its delays.
         plist = (param_list(k, overrides, code3.append)
                  if overrides and (name in d.vhdl or name in d.udp_insts) else '#0')
-        code3.append('        C_PARAM #0\n        C_PARAM m4[esi+%d]\n        C_PARAM L%d\n        C_PARAM #0\n'
-                     '        C_PARAM #0\n        C_PARAM %s\n        C_PARAM #0\n        C_PARAM #0\n'
-                     '        C_PARAM #0\n        C_CALL_PROC @vl_connect' % (insts_at + 4 * k, lab(2400, k), plist))
+        # A UDP's elaboration code also takes its drive strengths (two
+        # zeros: none written, strong).
+        s0, s1 = d.udp_strengths[name][:2] if name in d.udp_strengths else (0, 0)
+        code3.append('        C_PARAM #0\n        C_PARAM m4[esi+%d]\n        C_PARAM L%d\n        C_PARAM #%d\n'
+                     '        C_PARAM #%d\n        C_PARAM %s\n        C_PARAM #0\n        C_PARAM #0\n'
+                     '        C_PARAM #0\n        C_CALL_PROC @vl_connect' % (insts_at + 4 * k, lab(2400, k), s0, s1,
+                                                                            plist))
     code += beh.first
     for i, (name, width, whole) in enumerate(d.nets):
         call('vl_init_type', 'L%d' % (1200 + i), '#16' if whole else '#11', '#%d' % (width - 1), '#0')

@@ -255,7 +255,8 @@ else
         # them by the design's folder alone.
         sed "s|$design/||g" run.txt >> "$transcript"
     else
-        cat run.txt >> "$transcript"
+        # A macro of the folder was named by its full path.
+        sed "s|$design/||g" run.txt >> "$transcript"
     fi
 fi
 

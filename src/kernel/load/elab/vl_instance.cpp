@@ -388,6 +388,17 @@ static hier_rec *new_udp_instance(hier_desc *desc)
 static udp_inst_rec *connecting_udp;
 static udp_inst_rec *current_udp(void) { return connecting_udp; }
 
+// The two words `vl_connect` hands on to a UDP's elaboration code are the
+// instance's drive strengths (levels 0 highz to 7 supply, strength0 then
+// strength1). An instance written without strengths hands on two zeros,
+// a pair no instance can be given, and drives strong.
+static int connecting_strength[2] = {6, 6};
+static void udp_instance_strengths(int *strength0, int *strength1)
+{
+    *strength0 = connecting_strength[0];
+    *strength1 = connecting_strength[1];
+}
+
 // A UDP instance's delays are the values written with it (the pending
 // list its elaboration code runs with), each read as a real in the
 // module's unit; the list is consumed.
@@ -503,7 +514,8 @@ static void connect_vhdl(int slot, hier_rec *node, const inst_unit *f, const cha
     vl_report_unmatched_ports(extra);
 }
 
-static void connect_udp(int slot, hier_rec *node, const inst_unit *f, vl_param_value *params)
+static void connect_udp(int slot, hier_rec *node, const inst_unit *f, vl_param_value *params,
+                        const uintptr_t words[2])
 {
     udp_node *un = (udp_node *)node;
     hier_link_child(current_region, node, slot);
@@ -523,18 +535,28 @@ static void connect_udp(int slot, hier_rec *node, const inst_unit *f, vl_param_v
     saved_context s;
     save_context(&s);
     udp_inst_rec *kept = connecting_udp;
+    int kept_strength[2] = {connecting_strength[0], connecting_strength[1]};
     connecting_udp = un->inst;
+    if (words[0] == 0 && words[1] == 0) {
+        connecting_strength[0] = connecting_strength[1] = 6;
+    } else {
+        connecting_strength[0] = words[0] > 7 ? 7 : (int)words[0];
+        connecting_strength[1] = words[1] > 7 ? 7 : (int)words[1];
+    }
     vl_pending_params = params;
     current_region = node;
     du_elaborating = u;
     run_code(u);
     vl_pending_params_drop();
     connecting_udp = kept;
+    connecting_strength[0] = kept_strength[0];
+    connecting_strength[1] = kept_strength[1];
     restore_context(&s);
 }
 
-static void connect_body(int slot, hier_rec *node, const char *primary, vl_param_value *params,
-                         const char *const *search_list, const char *secondary, const char *library)
+static void connect_body(int slot, hier_rec *node, const char *primary, const uintptr_t words[2],
+                         vl_param_value *params, const char *const *search_list, const char *secondary,
+                         const char *library)
 {
     if (!node || elab_error) {
         vl_connect_module_free_list();
@@ -574,7 +596,7 @@ static void connect_body(int slot, hier_rec *node, const char *primary, vl_param
             break;
         case 'U':
         case 'u':
-            connect_udp(slot, node, &f, params);
+            connect_udp(slot, node, &f, params, words);
             break;
         case 'v':
             break;
@@ -954,6 +976,7 @@ struct entry_job {
     hier_desc *desc;
     hier_rec *node;
     const char *primary, *secondary, *library, *version;
+    uintptr_t words[2];
     vl_param_value *params;
     const char *const *search_list;
     void *descriptor, *lib_entry;
@@ -970,7 +993,8 @@ static int entry_body(void *argument)
                                      j->library, j->version);
         break;
     case 1:
-        connect_body(j->slot, j->node, j->primary, j->params, j->search_list, j->secondary, j->library);
+        connect_body(j->slot, j->node, j->primary, j->words, j->params, j->search_list, j->secondary,
+                     j->library);
         break;
     default:
         elaborate_module_body(j->descriptor, j->lib_entry, j->path);
@@ -986,6 +1010,7 @@ static void run_entry(entry_job *job)
     const char *const *list = vl_unit_search_list;
     int depth = instantiation_depth;
     udp_inst_rec *udp = connecting_udp;
+    int strength[2] = {connecting_strength[0], connecting_strength[1]};
     int phase = vl_init_phase;
     int status = fail_guard_try(entry_body, job);
     if (status == 0)
@@ -994,6 +1019,8 @@ static void run_entry(entry_job *job)
     vl_unit_search_list = list;
     instantiation_depth = depth;
     connecting_udp = udp;
+    connecting_strength[0] = strength[0];
+    connecting_strength[1] = strength[1];
     vl_init_phase = phase;
     elab_error = 1;
     fail_guard_raise(status);
@@ -1017,10 +1044,13 @@ extern "C" hier_rec *vl_instantiate(int slot, hier_desc *desc, const char *prima
     return j.result;
 }
 
-extern "C" void vl_connect(int slot, hier_rec *node, const char *primary, void *, void *, vl_param_value *params,
-                           const char *const *search_list, const char *secondary, const char *library)
+extern "C" void vl_connect(int slot, hier_rec *node, const char *primary, void *word0, void *word1,
+                           vl_param_value *params, const char *const *search_list, const char *secondary,
+                           const char *library)
 {
     entry_job j = {};
+    j.words[0] = (uintptr_t)word0;
+    j.words[1] = (uintptr_t)word1;
     j.which = 1;
     j.slot = slot;
     j.node = node;
@@ -1103,6 +1133,7 @@ void vl_instance_bind(void)
     vl_param_hooks.full_name = param_full_name;
     vl_udp_hooks.current_instance = current_udp;
     vl_udp_hooks.instance_delays = udp_instance_delays;
+    vl_udp_hooks.instance_strengths = udp_instance_strengths;
     vl_port_hooks.instance_is_top = instance_is_top;
 }
 
