@@ -9,6 +9,9 @@
 void *plat_exec_alloc(size_t size);
 // Gives back an area from plat_exec_alloc (size as asked).
 void plat_exec_free(void *area, size_t size);
+// 1 when the address lies in an area plat_exec_alloc handed out and that
+// is still held; safe on any thread at any time (no lock, no allocation).
+int plat_exec_contains(const void *address);
 // The machine's page size in bytes.
 long plat_page_size();
 // Physical memory in megabytes (rounded to the nearest one), or -1 when

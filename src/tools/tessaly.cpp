@@ -341,8 +341,8 @@ int signal_changed(void *data, int reason)
         w->failure = wlfErrorNum() == 15 ? 6 : 1;
         return 1;
     }
+    // The text is the library's buffer, valid until its next formatting.
     std::string value = tessaly_value_text(text);
-    free(text);
     if (named_kind(s->type->name))
         fprintf(w->out, "S %ld %s\n", s->number, value.c_str());
     else

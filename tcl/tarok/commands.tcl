@@ -333,6 +333,7 @@ foreach {name kernel} {
     when tvr_when nowhen tvr_nowhen bp tvr_bp bd tvr_bd enablebp tvr_enablebp
     disablebp tvr_disablebp tb tvr_tb where tvr_where tarok_break tvr_tarok_break
     vcd tvr_vcd tarokVersion tarokVersion tarokDate tarokDate tarokId tarokId
+    show tvr_show
 } {
     if {[info commands $name] eq ""} {
         KernelForward $name $kernel
@@ -508,6 +509,25 @@ proc findExec {program} {
     return $found
 }
 
+# ---- Coverage and the simulation report, through the kernel ----
+
+foreach {name kernel} {
+    coverage coverage coverage_data coverage_data coverage_enabled coverage_enabled
+} {
+    if {[info commands $name] eq ""} {
+        KernelForward $name $kernel
+    }
+}
+
+# write report ?-l|-s? ?filename? writes the kernel's simulation report; the
+# other forms of write need windows.
+proc write {args} {
+    if {[lindex $args 0] eq "report"} {
+        return [KernelCall tvr_write {*}$args]
+    }
+    error "write: no windows in console mode"
+}
+
 # ---- Commands that have no console form ----
 
 namespace eval ULVA_Convert {}
@@ -527,9 +547,7 @@ foreach {name reason} {
     noview "no windows in console mode"
     view "no windows in console mode"
     tabset "no windows in console mode"
-    write "no windows in console mode"
     report "no windows in console mode"
-    show "no windows in console mode"
     edit "no editor in console mode"
     notepad "no editor in console mode"
     vsource "no editor in console mode"

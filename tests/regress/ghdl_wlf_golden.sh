@@ -7,7 +7,8 @@
 # VHDL standard std=NN are used); the folder's "mirrors" file names the
 # objects the VCD leaves out by the signals that show them. With --check,
 # compares with the stored file instead; with --out, writes FILE in place
-# of the folder's wlf.gold. Exit 77 when ghdl is missing.
+# of the folder's wlf.gold. A folder with a "questions" file also gets
+# expr.gold, the answers of expr_vcd.py. Exit 77 when ghdl is missing.
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/ghdl_common.sh"
 out=""
@@ -32,3 +33,9 @@ if [ ! -s wlf.gold ]; then
     echo "GHDL's VCD holds no values:"; cat run.txt; exit 1
 fi
 ghdl_end wlf.gold "${out:-$design/wlf.gold}" "GHDL's VCD equals wlf.gold"
+# A design with questions for the log library's expressions: their answers
+# from the twin's signals that compute them (expr.gold).
+if [ -e "$design/questions" ] && [ -z "$out" ]; then
+    python3 "$here/expr_vcd.py" twin.vcd "$design/questions" > expr.gold
+    ghdl_end expr.gold "$design/expr.gold" "GHDL's VCD equals expr.gold"
+fi

@@ -57,3 +57,14 @@ if [ "$check" = 1 ]; then
 else
     cp wlf.gold "$design/wlf.gold"
 fi
+# A design with questions for the log library's expressions: their answers
+# from the VCD (expr.gold, expr_vcd.py).
+if [ -e "$design/questions" ]; then
+    python3 "$here/expr_vcd.py" twin.vcd "$design/questions" > expr.gold
+    if [ "$check" = 1 ]; then
+        diff -u "$design/expr.gold" expr.gold
+        echo "Icarus Verilog's VCD equals expr.gold"
+    else
+        cp expr.gold "$design/expr.gold"
+    fi
+fi

@@ -35,7 +35,8 @@ A design of several modules gives each its section, the first the top:
     assign NET = PARAM           a parameter's value as a constant source
     inst MODULE NAME [#(V,...)] CONN...
                                  an instance: its parameters overridden
-                                 in order, its ports connected in order
+                                 in order (V a value or a parameter of the
+                                 module, whose value the override follows), its ports connected in order
                                  (NET, or - for none) or by name (.P(NET));
                                  @LIB names its library, !V the version
                                  text the unit must have
@@ -49,7 +50,8 @@ A design of several modules gives each its section, the first the top:
                                  (its unit NAME.s), rows "0 ? : 1"
     sudp NAME ROW; ROW; ...      a sequential one, rows "p 1 : ? : 1"
                                  (inputs : state : next state or -)
-    uinst UDP NAME OUT IN...     an instance of either
+    uinst UDP NAME [#(D,...)] OUT IN...
+                                 an instance of either, with its delays
     vinst ENTITY NAME [#(V,...)] CONNS
                                  an instance of a VHDL entity: the values
                                  (integers, 2.5 reals, "texts") go to its
@@ -83,16 +85,32 @@ Behaviour (the twin takes these lines as they are, with ';' added):
                                  a thread of fixed sensitivity that runs its
                                  body (without waits) on each change of SIG
                                  (EDGE posedge, negedge or none)
-    task NAME ... endtask        a task, called with 'call NAME'
+    task NAME [DIR:ARG[:WIDTH]...] ... endtask
+                                 a task, called with 'call NAME'; with its
+                                 arguments (DIR input, output or inout),
+                                 called from another module as 'call
+                                 INST.NAME(ACTUAL, ...)': the call is checked
+                                 and its arguments found at the end of
+                                 elaboration
     hazards                      the threads tell the hazard detection
                                  (-hazards) what they read and write
+    ordered                      the module's nets, registers, parameters and
+                                 instances take slots of an ordered child
+                                 table (vl_create_ord_tbl), in name order
+
+    run T...                     the macro runs each T in turn (in the module's
+                                 unit), restarts and runs them again; the twin
+                                 finishes one unit after their sum
 
 Statements of a body, one a line: '#D', '#D STATEMENT', '@(EDGE SIG)',
 'NAME = EXPR', 'NAME <= EXPR', 'NAME <= #D EXPR', 'force NAME = EXPR',
 'release NAME', 'assign NAME = EXPR', 'deassign NAME', 'call TASK',
 'disable BLOCK', 'begin : BLOCK' ... 'end', and 'fork' ... 'join' with one
 child statement a line. EXPR is CONST, NAME, ~NAME or NAME OP OPERAND
-(OP one of + - & | ^). Delays are whole numbers in the module's unit.
+(OP one of + - & | ^), or a system function call '$NAME' or '$NAME(...)'.
+Delays are whole numbers in the module's unit.
+A system task call '$NAME(ARG, ...)' or '$NAME' is a statement too; its
+arguments are "texts", registers, nets, $time, $stime, $realtime or empty.
 
 Strengths are names (supply strong pull weak highz). A delay is a number
 (1.5 in the module's unit) or min:typ:max. The twin prints one
@@ -141,9 +159,15 @@ def parse_const(text):
     return width, aval, bval
 
 
+class ParamRef(str):
+    """An override that names a parameter of the instantiating module."""
+
+
 def parse_value(text):
     if text.startswith('"'):
         return text.strip('"')
+    if text[0].isalpha() or text[0] == '_':
+        return ParamRef(text)
     return float(text) if '.' in text else int(text)
 
 
@@ -173,13 +197,16 @@ class Design:
         self.types = {}         # name: net type
         self.items = []         # ('assign'|'gate', ...)
         self.times = []
+        self.run = None         # run length of a design shown by its system tasks
         self.watch = []         # hierarchical paths shown
         self.ports = []         # (direction, name)
         self.lines = []         # the twin's statements
         self.regs = []          # (name, width)
         self.threads = []       # (kind, name, edge, signal, body)
         self.tasks = {}         # name: body
+        self.task_args = {}     # name: [(direction, name, width)]
         self.hazards = False    # the threads tell the hazard detection their accesses
+        self.ordered = False    # children in slots of an ordered table
         self.shown = None       # the names shown, or None for all
         self.lines_of = {}      # a body item: its line in the twin
         self.twin_line = 0
@@ -210,6 +237,15 @@ class Design:
             if p[0] == name:
                 return i
         return None
+
+    def slot(self, name):
+        """The child's slot: its place in name order among the module's
+        named children when the module is ordered, else 0."""
+        if not self.ordered:
+            return '#0'
+        names = sorted([n for n, _, _ in self.nets] + [n for n, _ in self.regs] + [n for n, _ in self.params] +
+                       [i[1] for i in self.insts])
+        return '#%d' % (names.index(name) + 1)
 
     def module(self, name):
         for m in self.modules:
@@ -259,7 +295,13 @@ def read(path):
         if words[0] == 'hazards':
             d.hazards = True
             continue
+        if words[0] == 'ordered':
+            d.ordered = True
+            continue
         if words[0] == 'task':
+            if words[2:]:
+                d.task_args[words[1]] = [(a.split(':')[0], a.split(':')[1],
+                                          int(a.split(':')[2]) if a.count(':') > 1 else 1) for a in words[2:]]
             d.tasks[words[1]] = read_body(raw_lines, 'endtask')
             continue
         if words[0] == 'module':
@@ -304,7 +346,12 @@ def read(path):
             rows = [r.strip() for r in line.split(None, 2)[2].split(';') if r.strip()]
             top.udps.append((words[1], rows, words[0] == 'sudp'))
         elif words[0] == 'uinst':
-            d.insts.append((words[1], words[2], [], words[3:]))
+            rest = words[3:]
+            delays = []
+            if rest and rest[0].startswith('#('):
+                delays = [parse_value(v) for v in rest[0][2:-1].split(',')]
+                rest = rest[1:]
+            d.insts.append((words[1], words[2], delays, rest))
             d.udp_insts.add(words[2])
         elif words[0] == 'unconnected_drive':
             d.pull = {'pull0': 0, 'pull1': 1}[words[1]]
@@ -342,6 +389,8 @@ def read(path):
             d.paths.append(line[len('path'):].strip().rstrip(';'))
         elif words[0] == 'show':
             d.times = [int(t) for t in words[1:]]
+        elif words[0] == 'run':
+            d.run = [int(t) for t in words[1:]]
         else:
             raise SystemExit('unknown statement: ' + line)
     return top
@@ -411,7 +460,10 @@ def write_module_twin(d, w, top):
     for parts, value in d.defparams:
         w('  defparam %s = %d;\n' % ('.'.join(parts), value))
     for name, body in d.tasks.items():
-        w('  task %s;\n    begin\n' % name)
+        w('  task %s;\n' % name)
+        for direction, arg, width in d.task_args.get(name, []):
+            w('    %s %s%s;\n' % (direction, '[%d:0] ' % (width - 1) if width > 1 else '', arg))
+        w('    begin\n')
         write_twin_body(w, body, '      ', d)
         w('    end\n  endtask\n')
     for kind, name, edge, signal, body in d.threads:
@@ -430,8 +482,10 @@ def write_module_twin(d, w, top):
         for t in d.times:
             w('    #%d $strobe("%%0d %s", $time, %s);\n' % (t - last, fmt, args))
             last = t
-        if any(m.threads for m in d.modules):
+        if any(m.threads for m in d.modules) and d.times:
             w('    #1 $finish;\n')
+        if d.run is not None:
+            w('    #%d $finish;\n' % (sum(d.run) + 1))
         w('  end\n')
     w('endmodule\n')
 
@@ -467,7 +521,9 @@ def write_twin(d, out):
 def twin_statement(text):
     words = text.split()
     if words[0] == 'call':
-        return words[1] + ';'
+        return text.split(None, 1)[1] + ';'
+    if words[0].startswith('#') and len(words) > 2 and words[1] == 'call':
+        return words[0] + ' ' + text.split(None, 2)[2] + ';'
     return text + ';'
 
 
@@ -497,10 +553,52 @@ def write_macro(d, out):
         lines.append('run %d%s' % (t - last, unit))
         lines.append('puts "%d %s"' % (t, shown_text))
         last = t
+    for t in d.run or []:
+        lines.append('run %d%s' % (t, unit))
     out.write('\n'.join(lines + ['restart'] + lines + ['quit -f']) + '\n')
 
 
 EDGES = {'posedge': 13, 'negedge': 50, 'any': 255}
+# The time functions an argument may call: their result widths (0 a real).
+TIME_FUNCTIONS = {'$time': 64, '$stime': 32, '$realtime': 0}
+# Tasks whose calls follow their arguments' changes.
+MONITORS = ('$monitor', '$monitorb', '$monitoro', '$monitorh')
+# The kernel's tasks that never follow their arguments; any other call
+# with objects among its arguments (a user task) gets asynchronous code.
+KERNEL_TASKS = ('$display', '$displayb', '$displayo', '$displayh', '$write', '$writeb', '$writeo', '$writeh',
+                '$strobe', '$strobeb', '$strobeo', '$strobeh', '$monitoron', '$monitoroff', '$timeformat',
+                '$printtimescale', '$stop', '$finish', '$time', '$stime', '$realtime', '$dumpvars')
+
+
+def split_call(text):
+    """'$name(a, "b, c", d)' as ('$name', ['a', '"b, c"', 'd']); no
+    parentheses: no arguments."""
+    if '(' not in text:
+        return text.strip(), []
+    name, inner = text[:text.index('(')].strip(), text[text.index('(') + 1:text.rindex(')')]
+    args, depth, quoted, word = [], 0, False, ''
+    i = 0
+    while i < len(inner):
+        c = inner[i]
+        if quoted:
+            word += c
+            if c == '\\':
+                word += inner[i + 1]
+                i += 1
+            elif c == '"':
+                quoted = False
+        elif c == '"':
+            quoted = True
+            word += c
+        elif c == ',' and depth == 0:
+            args.append(word.strip())
+            word = ''
+        else:
+            depth += {'(': 1, ')': -1}.get(c, 0)
+            word += c
+        i += 1
+    args.append(word.strip())
+    return name, args
 OPS = {'+': 'vl_reg_add', '-': 'vl_reg_sub', '&': 'vl_reg_and', '|': 'vl_reg_or', '^': 'vl_reg_xor'}
 
 
@@ -525,8 +623,10 @@ class Behaviour:
         self.widths = {}
         self.regs = {}
         self.activations = {}
-        self.scratch = self.take(4 * 64) if d.threads else 0
+        self.scratch = self.take(4 * 64) if d.threads or d.task_args else 0
         self.rtn = None
+        self.line = 0
+        self.phase3 = []        # phase-3 calls: external task calls found and checked
         ticks = 1
         if d.timescale:
             ticks = 10 ** (unit_index(d.timescale[0]) - unit_index(d.timescale[1]))
@@ -542,7 +642,30 @@ class Behaviour:
             self.records.append('STATIC_LABEL %s\n.word %d 0 0\nSTATIC_DATA %s\n.word 0 0 0\n' % (decl, 30, names))
             self.records.append('STATIC_LABEL %s\nSTATIC_DATA fill:48\n' % rtype)
             self.first.append(call('vl_init_type', rtype, '#10', '#%d' % (width - 1), '#0'))
-            self.first.append(call('vl_init_var', '#0', '&[esi+%d]' % obj, decl, rtype, '&[esi+%d]' % storage))
+            self.first.append(call('vl_init_var', d.slot(name), '&[esi+%d]' % obj, decl, rtype,
+                                   '&[esi+%d]' % storage))
+
+    def formals(self):
+        """The tasks' arguments: registers of the task's scope, their
+        declarations marked with the direction (1 input, 2 output, 3 inout)."""
+        self.task_inits = {}
+        j = len(self.d.regs)
+        for task, args in self.d.task_args.items():
+            inits = self.task_inits[task] = []
+            for direction, name, width in args:
+                names, decl, rtype = self.new_label(), self.new_label(), self.new_label()
+                self.reg_labels[j] = (names, decl, rtype)
+                obj = self.take(36)
+                storage = self.take(8 * ((width + 31) // 32))
+                self.regs[name] = (j, width, obj, storage)
+                code = {'input': 1, 'output': 2, 'inout': 3}[direction]
+                self.texts.append('STATIC_LABEL %s\n.asciz "%s"\n' % (names, name))
+                self.records.append('STATIC_LABEL %s\n.word %d 0 0\nSTATIC_DATA %s\n.word 0 %d 0\n' %
+                                    (decl, 30, names, code))
+                self.records.append('STATIC_LABEL %s\nSTATIC_DATA fill:48\n' % rtype)
+                inits.append(call('vl_init_type', rtype, '#10', '#%d' % (width - 1), '#0'))
+                inits.append(call('vl_init_var', '#0', '&[esi+%d]' % obj, decl, rtype, '&[esi+%d]' % storage))
+                j += 1
 
     def rtype(self, j):
         return self.reg_labels[j][2]
@@ -649,7 +772,7 @@ class Behaviour:
         if words[0].startswith('#'):
             self.delay(out, words[0][1:])
             if len(words) > 1:
-                self.statement(out, ' '.join(words[1:]))
+                self.statement(out, text.strip()[len(words[0]):].strip())
             return
         if words[0].startswith('@('):
             inner = text[2:text.index(')')].split()
@@ -668,8 +791,14 @@ class Behaviour:
             obj = self.regs[words[1]][2] if words[1] in self.regs else 24 * self.net(words[1])[0]
             out.append(call('vl_release', '&[esi+%d]' % obj, '#%d' % (words[0] == 'release')))
             return
+        if words[0] == 'call' and '.' in words[1]:
+            self.external_call(out, text.split(None, 1)[1])
+            return
         if words[0] == 'call':
             self.block(out, words[1], self.d.tasks[words[1]])
+            return
+        if words[0].startswith('$'):
+            self.system_call(out, text, 0)
             return
         if words[0] == 'disable':
             act = self.activation(words[1])
@@ -681,6 +810,13 @@ class Behaviour:
             return
         target = words[0]
         j, width, obj, storage = self.regs[target]
+        if words[1] == '=' and words[2].startswith('$'):
+            # A system function's result assigned.
+            p = self.system_call(out, ' '.join(words[2:]), 1)
+            t = self.type_of_width(32)
+            out.append(call('vl_reg_asgn', '&[esi+%d]' % storage, self.rtype(j), p, t,
+                            'm4[esi+%d]' % (obj + 20), result=self.new_temp() + '/l'))
+            return
         if words[1] == '=':
             p, t = self.expr(out, ' '.join(words[2:]), width)
             if self.d.hazards:
@@ -715,6 +851,126 @@ class Behaviour:
         out.append(dynamic)
         out.append('%s:' % end)
 
+    def external_call(self, out, text):
+        """A call of a task of another module instance: at the end of
+        elaboration its node is found and the call checked, and each of
+        its arguments found; the statement hands the inputs over, runs the
+        task in a child thread and takes the outputs back."""
+        path, actuals = split_call(text)
+        parts = path.split('.')
+        m = self.d
+        for inst in parts[:-1]:
+            m = self.d.module([i[0] for i in m.insts if i[1] == inst][0])
+        formals = m.task_args.get(parts[-1], [])
+        line = self.line
+        callee = self.take(4)
+        t = self.new_temp()
+        names = [self.text(p) for p in parts]
+        self.phase3.append(call('vl_obj_lookup', '#0', '#0', '#%d' % line, '#256', *names, '#0', result=t))
+        self.phase3.append('        STORE4 m4[esi+%d], %s' % (callee, t))
+        flags = ['#%d' % (1 if a in self.regs else 0) for a in reversed(actuals)]
+        self.phase3.append(call('vl_check_ext_call', '%s/l' % t, '#%d' % line, '#%d' % len(actuals), *flags))
+        slots = []
+        for direction, name, width in formals[:len(actuals)]:
+            at = self.take(4)
+            t = self.new_temp()
+            self.phase3.append(call('vl_obj_lookup', '#0', '#0', '#%d' % line, '#1', *names, self.text(name), '#0',
+                                    result=t))
+            self.phase3.append('        STORE4 m4[esi+%d], %s/l' % (at, t))
+            slots.append(at)
+        for (direction, name, width), actual, at in zip(formals, actuals, slots):
+            if direction != 'output':
+                p, ty = self.operand(out, actual, width, 0)
+                out.append(call('vl_obj_asgn', 'm4[esi+%d]' % at, p, ty, result=self.new_temp() + '/l'))
+        tag, back = self.new_label(), self.new_label()
+        out.append(call('vl_call_external', 'm4[esi+%d]' % callee, tag))
+        self.wait(out, back)
+        for (direction, name, width), actual, at in zip(formals, actuals, slots):
+            if direction != 'input' and actual in self.regs:
+                j, rw, obj, storage = self.regs[actual]
+                dst = '&[esi+%d]' % (self.scratch + 64 * 2)
+                out.append(call('vl_obj_ref', dst, self.rtype(j), 'm4[esi+%d]' % at))
+                out.append(call('vl_reg_asgn', '&[esi+%d]' % storage, self.rtype(j), dst, self.rtype(j),
+                                'm4[esi+%d]' % (obj + 20), result=self.new_temp() + '/l'))
+        # The task's thread returns here and ends, which wakes the caller.
+        self.later.append('%s:\n        C_CALL_PROC @vl_end_thread\n        WAIT' % tag)
+
+    def text(self, body):
+        label = self.new_label()
+        self.texts.append('STATIC_LABEL %s\n.asciz "%s"\n' % (label, body))
+        return label
+
+    def instance(self, name, count, asynch, as_function):
+        # The call's instance: made in phase 2, its pointer in a word of the
+        # region's data.
+        slot = self.take(4)
+        t = self.new_temp()
+        self.elab.append(call('vl_systf_create_instance', self.text(name), '#%d' % count, asynch,
+                              '#%d' % as_function, '#0', '#%d' % self.line, result=t))
+        self.elab.append('        STORE4 m4[esi+%d], %s/l' % (slot, t))
+        return 'm4[esi+%d]' % slot
+
+    def system_call(self, out, text, as_function):
+        """A system task call statement, or a function call whose result
+        storage is returned."""
+        name, args = split_call(text)
+        asynch = '#0'
+        watched = [a for a in args if a in self.regs or self.net(a)]
+        if name in MONITORS or (name not in KERNEL_TASKS and watched):
+            asynch = self.new_label()
+        inst = self.instance(name, len(args), asynch, as_function)
+        for n, a in enumerate(args, 1):
+            if a == '':
+                params = ('#0', '#0', '#0', '#0', '#0')
+            elif a.startswith('"'):
+                params = ('#0', '#1', self.text(a[1:-1]), '#0', '#0')
+            elif a in TIME_FUNCTIONS:
+                width = TIME_FUNCTIONS[a]
+                fn = self.instance(a, 0, '#0', 1)
+                self.elab.append(call('vl_systf_sizetf', fn, '#0', result=self.new_temp() + '/l'))
+                # The argument's code reads the function's result into it.
+                code = self.new_label()
+                r = self.new_temp()
+                self.later.append('%s:\n        SIM_ENTRY' % code)
+                self.later.append(call('vl_systf_calltf', fn, result=r))
+                self.later.append(call('vl_systf_update_param', inst, '#%d' % n, '%s/l' % r, '#0', '#0'))
+                self.later.append('        WAIT')
+                rtype = 'L999' if width == 0 else self.type_of_width(width)
+                params = (rtype, '#15' if width == 0 else '#10', '#0', code, '#0')
+            elif a.lstrip('-').isdigit():
+                # A constant: no object, its value given at once.
+                value = self.new_label()
+                self.records.append('STATIC_LABEL %s\n.word %d 0\n' % (value, int(a) & 0xFFFFFFFF))
+                params = (self.type_of_width(32), '#10', '#0', '#0', '#0')
+                self.elab.append(call('vl_systf_create_param', inst, '#%d' % n, *params))
+                self.elab.append(call('vl_systf_update_param', inst, '#%d' % n, value, '#0', '#0'))
+                continue
+            elif a in self.regs:
+                j, _, obj, _ = self.regs[a]
+                params = (self.rtype(j), '#11', '&[esi+%d]' % obj, '#0', '#1')
+            else:
+                i, _ = self.net(a)
+                params = ('L%d' % (1200 + i), '#10', '&[esi+%d]' % (24 * i), '#0', '#1')
+            self.elab.append(call('vl_systf_create_param', inst, '#%d' % n, *params))
+        if asynch != '#0':
+            # The asynchronous thread: on a change of any watched argument
+            # the task hears of its values.
+            loop = self.new_label()
+            self.later.append('%s:\n        SIM_ENTRY\n%s:' % (asynch, loop))
+            for a in watched:
+                self.sensitize(self.later, a, EDGES['any'])
+            self.wait(self.later)
+            self.later.append(call('vl_clear_triggers'))
+            self.later.append(call('vl_systf_pvc', inst))
+            self.later.append('        JUMP %s' % loop)
+        if as_function:
+            r = self.new_temp()
+            self.elab.append(call('vl_systf_sizetf', inst, '#0', result=self.new_temp() + '/l'))
+            out.append(call('vl_systf_calltf', inst, result=r))
+            return '%s/l' % r
+        out.append(call('vl_systf_calltf', inst, result=self.new_temp() + '/l'))
+        return None
+
     def activation(self, name):
         # A task or named block is a scope of ten words in the region's data
         # (a hierarchy node and the head of its activation circle), opened in
@@ -727,7 +983,17 @@ class Behaviour:
             self.texts.append('STATIC_LABEL %s\n.asciz "%s"\n' % (names, name))
             self.records.append('STATIC_LABEL %s\n.word %d 0 0\nSTATIC_DATA %s\n.word 0 0 0\n' % (decl, kind, names))
             if name in self.d.tasks:
-                self.scopes.append(call('vl_task_open', '#0', '#0', '&[esi+%d]' % scope, decl, '#0'))
+                # A task with arguments has an entry of its own, which a
+                # call from another module runs in a thread of its own.
+                entry = '#0'
+                if name in self.d.task_args:
+                    entry = self.new_label()
+                    code = ['%s:\n        SIM_ENTRY' % entry]
+                    self.body(code, self.d.tasks[name])
+                    code.append('        VL_RETURN')
+                    self.later += code
+                self.scopes.append(call('vl_task_open', '#0', '#0', '&[esi+%d]' % scope, decl, entry))
+                self.scopes += self.task_inits.get(name, [])
             else:
                 self.scopes.append(call('vl_block_open', '#0', '#0', '&[esi+%d]' % scope, decl))
             self.scopes.append(call('vl_scope_exit'))
@@ -770,6 +1036,7 @@ class Behaviour:
             line = self.d.lines_of.get(id(item))
             if line:
                 out.append('        LINE #%d' % line)
+                self.line = line
             if item[0] == 'stmt':
                 self.statement(out, item[1])
             elif item[0] == 'block':
@@ -788,6 +1055,9 @@ class Behaviour:
                 self.wait(out)
 
     def threads(self):
+        self.formals()
+        for name in self.d.task_args:
+            self.activation(name)
         for n, (kind, name, edge, signal, body) in enumerate(self.d.threads):
             label = self.new_label()
             name_label = self.new_label()
@@ -849,6 +1119,13 @@ def write_unit(d, out):
     beh = Behaviour(d, data, lab)
     beh.threads()
     data = beh.data
+    # A word per instance whose overrides follow the module's parameters:
+    # its value list, which the defparam rounds bring up to date.
+    follow = {}
+    for k, (module, name, overrides, conns) in enumerate(d.insts):
+        if any(isinstance(v, ParamRef) for v in overrides) and name not in d.vhdl:
+            follow[k] = data
+            data += 4
     # The word-sized records first, the texts at the end, so that every word
     # stays aligned to 4 bytes.
     texts = []
@@ -928,13 +1205,16 @@ def write_unit(d, out):
     # Phase 0: the parameters, then the instances with their values.
     code0 = []
     c0 = code0.append
+    if d.ordered:
+        c0('        C_PARAM #%d\n        C_CALL_PROC @vl_create_ord_tbl' %
+           (len(d.nets) + len(d.regs) + len(d.params) + len(d.insts)))
     if d.params or d.insts:
         c0('        C_PARAM L998\n        C_PARAM #10\n        C_PARAM #31\n        C_PARAM #0\n'
            '        C_CALL_PROC @vl_init_type')
     for j, (name, value) in enumerate(d.params):
-        c0('        C_PARAM #0\n        C_PARAM &[esi+%d]\n        C_PARAM L%d\n        C_PARAM L998\n'
+        c0('        C_PARAM %s\n        C_PARAM &[esi+%d]\n        C_PARAM L%d\n        C_PARAM L998\n'
            '        C_PARAM L%d\n        C_PARAM #1\n        C_PARAM #0\n        C_PARAM #0\n'
-           '        C_CALL_PROC @vl_init_param' % (nets_end + 32 * j, lab(1900, j), lab(2100, j)))
+           '        C_CALL_PROC @vl_init_param' % (d.slot(name), nets_end + 32 * j, lab(1900, j), lab(2100, j)))
     def value_type(label, v):
         words, kind = value_words(v)
         if kind == 'real':
@@ -945,11 +1225,20 @@ def write_unit(d, out):
         value_types[label] = (t, kind)
         return 'L%d' % t
 
+    def param_value(v):
+        # A parameter's value storage in its object.
+        return 'm4[esi+%d]' % (nets_end + 32 * d.param(v) + 8)
+
     def param_list(k, overrides, out):
         for o, v in enumerate(overrides):
+            if isinstance(v, ParamRef):
+                out('        C_PARAM %s\n        C_PARAM L998\n        C_PARAM #1' % param_value(v))
+                continue
             label = lab(2800, 10 * k + o)
             out('        C_PARAM L%d\n        C_PARAM %s\n        C_PARAM #1' % (label, value_type(label, v)))
         out('        C_PARAM #0\n        C_CALL @vl_create_inherited_params, t%d' % (50 + k))
+        if k in follow:
+            out('        STORE4 m4[esi+%d], t%d' % (follow[k], 50 + k))
         return 't%d/l' % (50 + k)
 
     if any(isinstance(v, float) for _, _, o, _ in d.insts for v in o):
@@ -957,15 +1246,15 @@ def write_unit(d, out):
            '        C_CALL_PROC @vl_init_type')
     for k, (module, name, overrides, conns) in enumerate(d.insts):
         plist = '#0'
-        if overrides and name not in d.vhdl:
+        if overrides and name not in d.vhdl and name not in d.udp_insts:
             plist = param_list(k, overrides, c0)
         opts = d.inst_options.get(name, {})
         library = text_label(opts['library']) if 'library' in opts else '#0'
         version = text_label(opts['version']) if 'version' in opts else '#0'
-        c0('        C_PARAM #0\n        C_PARAM L%d\n        C_PARAM L%d\n        C_PARAM %s\n'
+        c0('        C_PARAM %s\n        C_PARAM L%d\n        C_PARAM L%d\n        C_PARAM %s\n'
            '        C_PARAM #0\n        C_PARAM #0\n        C_PARAM %s\n        C_PARAM %s\n'
            '        C_CALL @vl_instantiate, t%d\n        STORE4 m4[esi+%d], t%d/l' %
-           (lab(2200, k), lab(2400, k), plist, library, version, 80 + k, insts_at + 4 * k, 80 + k))
+           (d.slot(name), lab(2200, k), lab(2400, k), plist, library, version, 80 + k, insts_at + 4 * k, 80 + k))
     # Phase 1: the defparams, at level 2.
     code1 = []
     for n, (parts, value) in enumerate(d.defparams):
@@ -980,6 +1269,13 @@ def write_unit(d, out):
                      '        C_PARAM t%d/l\n        C_PARAM L998\n        C_PARAM L%d\n        C_PARAM #1\n'
                      '        C_PARAM #2\n        C_CALL_PROC @vl_param_assign' %
                      (10 + 2 * n, 11 + 2 * n, 10 + 2 * n, 11 + 2 * n, label))
+    # An override that names a parameter follows its value in every round.
+    for k, at in follow.items():
+        for o, v in enumerate(d.insts[k][2]):
+            if isinstance(v, ParamRef):
+                code1.append('        C_PARAM #%d\n        C_PARAM m4[esi+%d]\n        C_PARAM %s\n'
+                             '        C_PARAM m4[esi+%d]\n        C_CALL_PROC @vl_propagate_param' %
+                             (o, at, param_value(v), nets_end + 32 * d.param(v) + 12))
     # Phase 3: the module's own ports, then its instances' connections.
     code3 = []
     if d.ports:
@@ -993,8 +1289,10 @@ def write_unit(d, out):
             obj = '#0' if conn == '-' else '&[esi+%d]' % (24 * d.net(conn)[0])
             code3.append('        C_PARAM %s\n        C_PARAM %s\n        C_PARAM #0\n        C_PARAM #1\n'
                          '        C_CALL_PROC @vl_create_conn' % (text_label(port) if port else '#0', obj))
-        # An entity's generics take the values when it is connected.
-        plist = param_list(k, overrides, code3.append) if overrides and name in d.vhdl else '#0'
+        # An entity's generics take the values when it is connected, a
+        # UDP's elaboration code takes its delays.
+        plist = (param_list(k, overrides, code3.append)
+                 if overrides and (name in d.vhdl or name in d.udp_insts) else '#0')
         code3.append('        C_PARAM #0\n        C_PARAM m4[esi+%d]\n        C_PARAM L%d\n        C_PARAM #0\n'
                      '        C_PARAM #0\n        C_PARAM %s\n        C_PARAM #0\n        C_PARAM #0\n'
                      '        C_PARAM #0\n        C_CALL_PROC @vl_connect' % (insts_at + 4 * k, lab(2400, k), plist))
@@ -1005,7 +1303,7 @@ def write_unit(d, out):
     call('vl_init_type', 'L998', '#10', '#31', '#0')
     call('vl_init_type', 'L999', '#15', '#0', '#0')
     for i, (name, width, whole) in enumerate(d.nets):
-        call('vl_init_net', '#0', '&[esi+%d]' % (24 * i), 'L%d' % (1100 + i),
+        call('vl_init_net', d.slot(name), '&[esi+%d]' % (24 * i), 'L%d' % (1100 + i),
              '#0' if width == 1 and not whole else 'L%d' % (1200 + i), '#0', '#1')
     if d.ports:
         call('vl_create_ports', '#%d' % len(d.ports))
@@ -1249,12 +1547,13 @@ def write_unit(d, out):
     w('        BNEQ m4@vl_init_phase, #2, L9\n')
     w('\n'.join(code + beh.elab) + '\n')
     w('L9:\n')
+    code3 += beh.phase3
     if code3:
         w('        BNEQ m4@vl_init_phase, #3, L11\n')
         w('\n'.join(code3) + '\n')
         w('L11:\n')
     w('        RETURN\n')
-    if beh.code:
+    if beh.code or beh.later:
         w('\n; The threads, one routine.\n')
         w('\n'.join(beh.code + beh.later) + '\n        RETURN\n')
 

@@ -44,6 +44,8 @@
 # +maxdelays). With flag wlf too, its macro is "log -r /*", "run T" (the
 # stop time) and "quit -f", and its log is compared with wlf.gold, made
 # from Icarus Verilog's VCD of the twin (icarus_wlf_golden.sh).
+# With flag batch a VHDL design runs in the kernel's batch mode (no -c,
+# standard input not a terminal): the code generator's batch settings.
 # With flag session a VHDL design (flag vhdl) runs as a console session
 # that runs to the stop time, restarts with "restart -f" and runs to it
 # again: its transcript is the gold one twice. With ipc=KIND the kernel
@@ -53,14 +55,16 @@
 # or "log -r /*"); the log (tarok.wlf, or the -wav name of args=) is read
 # by the checker's dump TVR_WLFCHECKDUMP, put in the form of wlf_vcd.py
 # and compared with wlf.gold; the log library's dump TVR_WLFDUMP must read
-# the same records, and tessaly must walk it (TVR_TESSALY). wlf=segments
+# the same records, tessaly's text of it must hold the same values
+# (TVR_TESSALY), and a folder's questions (expressions of the log library)
+# must get the answers of expr.gold (TVR_WLFEXPR). wlf=segments
 # and wlf=dropped compare with GHDL's VCD
 # made at the test (ghdl_wlf_golden.sh --out) from the log's first time on,
 # and ask that the log crossed segments or dropped its first ones.
 set -u
 asm="$1"; dump="$2"; sim="$3"; design="$4"; work="$5"; shift 5
 here=$(cd "$(dirname "$0")" && pwd)
-mode=run; args=""; std=""; variant=""; wlf=0; vhdl=0; lines=""; gold=0; fail=0; stop=""; top=""; reports=0; ghdl=0; tarok=0; macro=""; icarus=0; delays=""; restart=0; session=0; ipc=""
+console=-c; mode=run; args=""; std=""; variant=""; wlf=0; vhdl=0; lines=""; gold=0; fail=0; stop=""; top=""; reports=0; ghdl=0; tarok=0; macro=""; icarus=0; delays=""; restart=0; session=0; ipc=""; vcd=0
 for f in "$@"; do
     case "$f" in
     dump) mode=dump ;;
@@ -74,6 +78,7 @@ for f in "$@"; do
     delays=*) delays="+${f#delays=}delays" ;;
     vhdl) vhdl=1 ;;
     wlf) wlf=1 ;;
+    vcd) vcd=1 ;;
     wlf=*) wlf="${f#wlf=}" ;;
     tarok) tarok=1 ;;
     lines) lines=--lines ;;
@@ -83,6 +88,7 @@ for f in "$@"; do
     session) session=1 ;;
     ipc=*) ipc="${f#ipc=}" ;;
     restart) restart=1 ;;
+    batch) console="" ;;
     twin=*) ;;   # GHDL's twin of the other language's units (ghdl_golden.sh)
     std=*) std="--std=${f#std=}" ;;
     model=*) ;;
@@ -211,6 +217,8 @@ else
             cp "$design/$macro" run.do
         elif [ "$session" = 1 ]; then
             printf 'run %s\nrestart -f\nrun %s\nquit -f\n' "$stop" "$stop" > run.do
+        elif [ "$vcd" = 1 ]; then
+            printf 'vcd file d.vcd\nvcd add -r /*\nrun %s\nquit -f\n' "${stop:-100 ns}" > run.do
         else
             { if [ "$wlf" != 0 ]; then
                   if [ -n "$variant" ] && [ -e "$design/log.$variant.do" ]; then cat "$design/log.$variant.do"
@@ -220,7 +228,7 @@ else
               if [ -n "$stop" ]; then echo "run $stop"; else echo "run -all"; fi; echo "quit -f"; } > run.do
         fi
         env -u SORVAN -u DEBUG_PALWIN_EXE -u STDOUT TAVREL_EXE="$TVR_PALWIN" TAVREL_TCL="$TVR_TCL" \
-            TAVREL="$work" "$TVR_TAROK" -c "$@" -do run.do "work.${top:-$(basename "$design")}" \
+            TAVREL="$work" "$TVR_TAROK" $console "$@" -do run.do "work.${top:-$(basename "$design")}" \
             < /dev/null > run.txt 2>&1 || status=$?
     elif [ -n "$macro" ]; then
         # A session: the kernel program with its console shell runs the
@@ -248,6 +256,19 @@ else
         sed "s|$design/||g" run.txt >> "$transcript"
     else
         cat run.txt >> "$transcript"
+    fi
+fi
+
+# The VCD the run wrote (flag vcd): its std_logic and bit values in the
+# form of vcd_form.py equal to vcd.gold, made from GHDL's VCD of the twin
+# (ghdl_vcd_golden.sh); GTKWave's converter, when installed, reads it
+# without a warning.
+if [ "$vcd" = 1 ] && [ "$status" = 0 ]; then
+    if ! python3 "$here/vcd_form.py" tarok d.vcd > vcd.txt; then echo "the VCD breaks the text rules"; exit 1; fi
+    if ! diff -u "$design/vcd.gold" vcd.txt; then echo "the VCD's values differ from vcd.gold"; exit 1; fi
+    if command -v vcd2fst >/dev/null 2>&1; then
+        vcd2fst d.vcd d.fst > vcd2fst.txt 2>&1 || { cat vcd2fst.txt; echo "vcd2fst refuses d.vcd"; exit 1; }
+        if grep -qi 'warn\|error' vcd2fst.txt; then cat vcd2fst.txt; echo "vcd2fst warns on d.vcd"; exit 1; fi
     fi
 fi
 
@@ -294,15 +315,26 @@ if [ "$wlf" != 0 ] && [ "$status" = 0 ]; then
             echo "the log library reads other values than the checker"; exit 1
         fi
     fi
-    # The log-to-text converter walks the log through libnarv's exports: the
-    # header, the first signal's declaration and time, then the value texts'
-    # gap (status 6).
+    # A design's questions for the log library's expressions, answered
+    # through libnarv's exports at every time step: the answers GHDL's VCD
+    # gives (expr.gold, made by ghdl_wlf_golden.sh); the long runs of the
+    # segment rows are not asked.
+    if [ -n "${TVR_WLFEXPR:-}" ] && [ -e "$design/questions" ] && [ "$wlf" = 1 ]; then
+        if ! "$TVR_WLFEXPR" "$log" "$design/questions" > answers.txt; then
+            echo "the log library cannot answer the questions of $design"; exit 1
+        fi
+        if ! diff -u "$design/expr.gold" answers.txt; then echo "the expressions' values differ from GHDL's"; exit 1; fi
+    fi
+    # The log-to-text converter walks the log through libnarv's exports and
+    # writes every value: its text holds the values of wlf.gold (GHDL's or
+    # Icarus Verilog's VCD), or for a log of dropped or crossed segments
+    # those of the log's form, which GHDL's VCD checked above.
     if [ -n "${TVR_TESSALY:-}" ]; then
         trc=0; "$TVR_TESSALY" "$log" > tessaly.txt 2> tessaly.err || trc=$?
-        if [ "$(head -n 1 tessaly.txt)" != "# loading logfile_data in file $log" ] ||
-           ! grep -q '^D /' tessaly.txt || ! grep -q '^T ' tessaly.txt || [ "$trc" != 6 ] ||
-           [ "$(cat tessaly.err)" != "tessaly: wlfValueFormatText: routine not built" ]; then
-            echo "tessaly does not walk $log (status $trc)"; cat tessaly.txt tessaly.err; exit 1
+        tgold="$design/wlf.gold"; [ "$wlf" = 1 ] || tgold=wlf.txt
+        if [ "$(head -n 1 tessaly.txt)" != "# loading logfile_data in file $log" ] || [ "$trc" != 0 ] ||
+           ! python3 "$here/wlf_vcd.py" tessaly "$tgold" tessaly.txt; then
+            echo "tessaly's text of $log differs from the VCD's values (status $trc)"; cat tessaly.err; exit 1
         fi
     fi
 fi

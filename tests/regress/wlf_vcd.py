@@ -7,6 +7,9 @@ can be compared line by line.
   wlf_vcd.py within GOLD FORM         a log that kept only its newest
                                       segments: from the log's first time
                                       on, FORM holds GOLD's values
+  wlf_vcd.py tessaly GOLD TEXT        the log-to-text converter's output
+                                      TEXT holds GOLD's values (reals as
+                                      the converter prints them, "%g")
 
 The form has one line "NAME TIME VALUE" per name and time step at which
 the name's value changed, names in sorted order, times ascending: a time
@@ -164,6 +167,66 @@ def wlf_form(path):
     return collapse(events)
 
 
+def tessaly_form(path):
+    """The converter's text -> the form's lines, and the names of reals."""
+    from decimal import Decimal
+    names, reals, verilog, events = {}, set(), set(), []
+    time, resolution = 0, 0
+    for ln in open(path):
+        w = ln.rstrip("\n").split(" ")
+        if ln.startswith("# Resolution = "):
+            resolution = int(w[3])
+        elif w[0] == "D":
+            names[w[2]] = w[1]
+            if w[-1] == "real":
+                reals.add(w[1])
+            if w[-1] in ("reg", "net", "reg_signed"):
+                verilog.add(w[1])
+        elif w[0] == "T":
+            # Nanoseconds with decimals -> ticks of the log's resolution.
+            time = int(Decimal(w[1]) * Decimal(10) ** (6 - resolution))
+        elif w[0] == "S":
+            value = " ".join(w[2:])
+            if value.startswith("['") and value.endswith("']"):
+                value = value[2:-2]
+            name = names[w[1]]
+            low = value.lower()
+            if low in ("false", "true"):
+                value = "0" if low == "false" else "1"
+            elif name in reals:
+                value = real_text(value)
+            elif name in verilog:
+                value = value.upper()   # the VCD's form writes x and z as X and Z
+            events.append((name, time, value))
+    return collapse(events), reals, set(names.values())
+
+
+def tessaly(gold_path, text_path):
+    """The converter lists the signals of its walk: those of the gold."""
+    lines, reals, listed = tessaly_form(text_path)
+    if not listed:
+        sys.stderr.write("tessaly lists no signal\n")
+        return 1
+    want = []
+    for ln in open(gold_path):
+        name, time, value = ln.split()
+        if name not in listed:
+            continue
+        if name in reals:
+            value = real_text("%g" % float(value))
+        want.append((name, time, value))
+    # A real whose shown digits did not change is one line in the text.
+    got = [tuple(ln.split()) for ln in lines]
+    want = [tuple(x.split()) for x in collapse([(n, int(t), v) for n, t, v in want])]
+    if got == want:
+        return 0
+    import difflib
+    for d in difflib.unified_diff(["%s %s %s" % w for w in want], ["%s %s %s" % g for g in got],
+                                  "gold", "tessaly", lineterm="", n=1):
+        sys.stderr.write(d + "\n")
+    return 1
+
+
 def read_form(path):
     out = {}
     for ln in open(path):
@@ -204,6 +267,8 @@ def within(gold_path, form_path):
 def main():
     if len(sys.argv) == 4 and sys.argv[1] == "within":
         return within(sys.argv[2], sys.argv[3])
+    if len(sys.argv) == 4 and sys.argv[1] == "tessaly":
+        return tessaly(sys.argv[2], sys.argv[3])
     if len(sys.argv) < 3 or sys.argv[1] not in ("vcd", "wlf"):
         sys.stderr.write(__doc__)
         return 2

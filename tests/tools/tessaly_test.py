@@ -2,8 +2,7 @@
 """The log-to-text converter run as a user runs it, over a log that the
 log reader's tests write with the kernel's log writer: the header, the
 exit-code table, the signal walk with its selections and names, and the
-visible gap of the value texts (the library does not make them yet: the
-replay stops at the first value line).
+value lines of every change the writer was given.
 
     tessaly_test.py TESSALY WLF_READER_TESTS WORK_DIR"""
 import os
@@ -23,13 +22,24 @@ USAGE = ("usage: tessaly [options...] [-o outfile] wlffile\n"
          "            -quiet       Don't report errors\n"
          "            -help        Print this message\n")
 HEADER = '# loading logfile_data in file log0.wlf\n# Resolution = 6\nP timestep "1e-9"\n'
-GAP = "tessaly: wlfValueFormatText: routine not built\n"
+GAP = ""
 # The worked example's std_logic (its literals unquoted, so an enumeration
-# of its own) declared at its first change, at time 0.
+# of its own) declared at its first change, at time 0, then the integer;
+# the values the writer was given: s1 '0', s300 0 at 0, s1 '1' and s300 1
+# at 10 (the integer a delta later), s1 '0' at 300.
 FIRST = ("# TYPE_ENUM #0, # enumerations = 9\n"
          "N type0 enum U X 0 1 Z W L H -\n"
          "D %s 1 [U] type0\n"
-         "T 0\n")
+         "T 0\n"
+         "S 1 ['0']\n"
+         "#N integer range [-2147483648 2147483647]\n"
+         "D %s 2 [0] integer\n"
+         "S 2 ['0']\n"
+         "T 10\n"
+         "S 1 ['1']\n"
+         "S 2 ['1']\n"
+         "T 300\n"
+         "S 1 ['0']\n")
 
 failures = []
 
@@ -67,10 +77,10 @@ for args, want in [
     (["missing.wlf"], ("", "tessaly: couldn't open wlf file missing.wlf\n", 97)),
     (["-inputs"], ("", "tessaly: couldn't open wlf file -inputs\n", 97)),
     # The header, then the first signal's declaration; its value text is the gap.
-    (["log0.wlf"], (HEADER + FIRST % "/top/s1", GAP, 6)),
-    (["-internal", "-l", "top", "log0.wlf"], (HEADER + FIRST % "top/s1", GAP, 6)),
-    (["-internal", "-l", "top", "-fullname", "log0.wlf"], (HEADER + FIRST % "/top/s1", GAP, 6)),
-    (["-lower", "-l", "/top", "log0.wlf"], (HEADER + FIRST % "/top/s1", GAP, 6)),
+    (["log0.wlf"], (HEADER + FIRST % ("/top/s1", "/top/s300"), GAP, 0)),
+    (["-internal", "-l", "top", "log0.wlf"], (HEADER + FIRST % ("top/s1", "top/s300"), GAP, 0)),
+    (["-internal", "-l", "top", "-fullname", "log0.wlf"], (HEADER + FIRST % ("/top/s1", "/top/s300"), GAP, 0)),
+    (["-lower", "-l", "/top", "log0.wlf"], (HEADER + FIRST % ("/top/s1", "/top/s300"), GAP, 0)),
     # Both signals are internal: no port selected lists nothing.
     (["-input", "-output", "-inout", "log0.wlf"], (HEADER, "", 1)),
     (["-l", "nosuch", "log0.wlf"], (HEADER, "", 1)),
@@ -86,11 +96,12 @@ data[7] = 3
 open(os.path.join(WORK, "ps.wlf"), "wb").write(data)
 check("tessaly on a 1 ps log", run(["ps.wlf"]),
       ('# loading logfile_data in file ps.wlf\n# Resolution = 3\nP timestep "1e-12"\n' +
-       FIRST.replace("T 0", "T 0.000") % "/top/s1", GAP, 6))
+       FIRST.replace("T 0\n", "T 0.000\n").replace("T 10\n", "T 0.010\n").replace("T 300\n", "T 0.300\n")
+       % ("/top/s1", "/top/s300"), GAP, 0))
 
 out = os.path.join(WORK, "out.txt")
-check("tessaly -o", run(["-o", out, "log0.wlf"]), ("", GAP, 6))
-check("tessaly -o: the listing in the file", open(out).read(), HEADER + FIRST % "/top/s1")
+check("tessaly -o", run(["-o", out, "log0.wlf"]), ("", GAP, 0))
+check("tessaly -o: the listing in the file", open(out).read(), HEADER + FIRST % ("/top/s1", "/top/s300"))
 
 if failures:
     print("\n".join(failures))

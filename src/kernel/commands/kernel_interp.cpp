@@ -187,9 +187,11 @@ int tarokVersion_cmd(ClientData, Tcl_Interp *interp, int, const char **)
     return static_result(interp, "2000.11");
 }
 
+const char *kernel_version_id(void) { return "5.4e"; }
+
 int tarokId_cmd(ClientData, Tcl_Interp *interp, int, const char **)
 {
-    return static_result(interp, "5.4e");
+    return static_result(interp, kernel_version_id());
 }
 
 int tarokDate_cmd(ClientData, Tcl_Interp *interp, int, const char **)

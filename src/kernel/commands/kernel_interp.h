@@ -57,6 +57,8 @@ int tvr_SetCurrentProject_cmd(ClientData, Tcl_Interp *interp, int argc, const ch
 int tvr_ClearCurrentProject_cmd(ClientData, Tcl_Interp *interp, int argc, const char **argv);
 int tvr_tarok_break_cmd(ClientData, Tcl_Interp *interp, int argc, const char **argv);
 int tarokVersion_cmd(ClientData, Tcl_Interp *interp, int argc, const char **argv);
+// The kernel's version id (tarokId), which checkpoints carry.
+const char *kernel_version_id(void);
 int tarokId_cmd(ClientData, Tcl_Interp *interp, int argc, const char **argv);
 int tarokDate_cmd(ClientData, Tcl_Interp *interp, int argc, const char **argv);
 int tarokVersionString_cmd(ClientData, Tcl_Interp *interp, int argc, const char **argv);

@@ -39,9 +39,8 @@ void restart_replay_script(Tcl_DString *script, int keep_breakpoints)
 
 static void keep_no_name(const char *) {}
 
-// NOT-BUILT: the checkpoint file writer and reader. The writer's warning
-// about foreign architectures comes before anything is written, so it is
-// given here already; the writer that replaces this one gives it itself.
+// NOT-BUILT in programs without the checkpoint library: the writer's
+// warning about foreign architectures still comes first.
 static int ckpt_write_not_built(Tcl_Interp *interp, const char *)
 {
     ckpt_warn_missing_foreign_callbacks();
@@ -60,8 +59,8 @@ static const checkpoint_hooks_t checkpoint_defaults = {keep_no_name, ckpt_write_
 checkpoint_hooks_t checkpoint_hooks = checkpoint_defaults;
 void checkpoint_hooks_reset(void) { checkpoint_hooks = checkpoint_defaults; }
 
-// An aborted checkpoint is an error with the writer's message, so that a
-// macro does not go on as if the file had been written.
+// An aborted checkpoint is an error, so that a macro does not go on as if
+// the file had been written; the writer's messages are in the transcript.
 int checkpoint_cmd(ClientData, Tcl_Interp *interp, int argc, const char **argv)
 {
     const char *file = argc > 1 ? argv[1] : "";

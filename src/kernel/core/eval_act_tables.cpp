@@ -55,6 +55,20 @@ EvalActTable *walker_find_address(const void *address)
     return nullptr;
 }
 
+static void walk_tree(const table_tree_node *n, void (*visit)(EvalActTable *, void *), void *data)
+{
+    if (!n)
+        return;
+    walk_tree(n->left, visit, data);
+    visit(n->table, data);
+    walk_tree(n->right, visit, data);
+}
+
+void eval_act_tables_walk(void (*visit)(EvalActTable *table, void *data), void *data)
+{
+    walk_tree(table_tree, visit, data);
+}
+
 EvalActTable *new_eval_act_table(uint32_t size, const char *name, int step_action_index)
 {
     EvalActTable *t = (EvalActTable *)core_nofree_alloc(sizeof *t);

@@ -26,6 +26,8 @@ EvalActTable *new_eval_act_table(uint32_t size, const char *name, int step_actio
 // The table whose entries contain the address, or null.
 EvalActTable *walker_find_address(const void *address);
 const char *eval_act_table_name(const EvalActTable *table);
+// Visits every table in the order of their entries' addresses.
+void eval_act_tables_walk(void (*visit)(EvalActTable *table, void *data), void *data);
 void reset_eval_act_tables(void);
 
 // Entry index selected by an entry pointer of a table aligned to its size.

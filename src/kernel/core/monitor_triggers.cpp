@@ -7,8 +7,9 @@
 #include "kernel/core/wheel_state.h"
 
 // NOT-BUILT: the checks' report of a float that outlasted its limit, the
-// VCD writer, the power counters, the contention check and the port range
-// check. Each is reached only from a trigger its own code attached.
+// VCD writer, the contention check and the port range check. Each is
+// reached only from a trigger its own code attached. The power counters'
+// defaults stand until the kernel program's command layer binds its own.
 static void float_report_not_built(float_trigger *, int) { routine_not_built("float_check_report"); }
 static void vcd_net_not_built(void *) { routine_not_built("vcd_net_event"); }
 static void vcd_bit_not_built(void *) { routine_not_built("vcd_bit_event"); }

@@ -375,3 +375,8 @@ void reset_process_globals(void)
     current_uplevel_frames = nullptr;
     reset_sensitivity_free_list();
 }
+
+void *process_driven_signals(const process_rec *process)
+{
+    return process ? process->read_signals : nullptr;
+}

@@ -197,3 +197,8 @@ void *live_unit_code_address(void);
 // the call the code made), kept because the frames are gone once the guard
 // is left; null when no unit's code was on the stack.
 extern void *abandoned_code_address;
+
+// The process's own signal list: cells {signal, next} of the signals it
+// reads outside its sensitivity (each signal's process list holds the
+// process in turn); null when none.
+void *process_driven_signals(const process_rec *process);

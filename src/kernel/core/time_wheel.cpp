@@ -29,7 +29,7 @@ static constexpr int ALLOC_CHUNK = 100;
 // ------------------------------------------------------------------ set-up
 
 const scheduler_debug_flag scheduler_debug_flags[SCHEDULER_DEBUG_FLAG_COUNT] = {
-    {"vsActCheckAction", "verify valid action"},
+    {"qvActCheckAction", "verify valid action"},
     {"dbgEventClear", "fully clear events on free list"},
     {"automataFlowControl", "follow flow control"},
     {"endWheelDbg", "verify end wheel handling"},

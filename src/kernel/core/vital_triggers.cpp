@@ -1,5 +1,7 @@
 #include "kernel/core/vital_triggers.h"
 
+void *profile_vital_wire_process;
+
 #include <cstring>
 
 #include "kernel/core/action_table.h"

@@ -167,6 +167,9 @@ struct vital_hooks_t {
     void (*vital_rr_test_trigger)(void *check, uint8_t value);
 };
 extern vital_hooks_t vital_hooks;
+// The wire process the fast wire triggers are evaluating, null outside
+// them (the profiler names the samples they take by it).
+extern void *profile_vital_wire_process;
 void vital_hooks_reset(void);
 
 // The fast trigger of a wire schedules its embedded event: pending with

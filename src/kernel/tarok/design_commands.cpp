@@ -3,7 +3,12 @@
 #include "kernel/tarok/design_commands.h"
 #include "kernel/foreign/fli_host.h"
 #include "kernel/foreign/fli_internal.h"
+#include "kernel/foreign/pli_systf.h"
+#include "kernel/foreign/pli_tf.h"
 
+#include "kernel/commands/cover_bind.h"
+#include "kernel/commands/fe_link.h"
+#include "kernel/commands/switching.h"
 #include "kernel/commands/command_table.h"
 #include "kernel/commands/quit_command.h"
 #include "kernel/commands/restart_replay.h"
@@ -576,6 +581,8 @@ void design_commands_bind(void)
     kernel_builtins_bind();
     elab_bind();
     fli_bind();
+    pli_systf_bind();
+    pli_tf_bind();
     fli_host_hooks = {host_design_given, host_wait_start_load, host_wait_gui_ready, host_load_error};
     fli_tell_shell_quit = host_tell_shell_quit;
     fli_close_program_outputs = host_close_outputs;
@@ -602,6 +609,8 @@ void design_commands_bind(void)
 void design_commands_register(void)
 {
     design_commands_bind();
+    cover_commands_bind();
+    switching_shell_hooks = {gui_user_eval_async, gui_user_eval_print};
     kernel_command_enable_obj("LoadDesign", LoadDesignCmd);
     kernel_command_enable_obj("CloseDesign", CloseDesignCmd);
     kernel_command_enable("restart", RestartCmd);

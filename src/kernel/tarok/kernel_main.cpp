@@ -5,10 +5,13 @@
 #include <tcl.h>
 #include <unistd.h>
 
+#include "kernel/commands/checkpoint.h"
+#include "kernel/commands/debug_walker.h"
 #include "kernel/commands/quit_command.h"
 #include "kernel/core/assert_msg.h"
 #include "kernel/core/fail_guard.h"
 #include "kernel/core/qv_actions.h"
+#include "kernel/load/codegen/codegen.h"
 #include "kernel/load/libmap/ini_file.h"
 #include "kernel/load/startup/arg_files.h"
 #include "kernel/load/startup/options.h"
@@ -20,6 +23,7 @@
 #include "kernel/vhdl/user_file.h"
 #include "shared/text/time_values.h"
 #include "tkgui/shm_channel.h"
+#include "platform/pool_arena.h"
 
 void *main_stack_base = nullptr;
 int   load_status = -1000;
@@ -30,36 +34,8 @@ int   kernel_debug = 0;
 
 // ---- Neighbours ----
 
-static void refresh_context_not_built()
-{
-    // NOT-BUILT: refresh_context (context refresh of a restore)
-    routine_not_built("refresh_context");
-}
-
-static int checkpoint_open_not_built()
-{
-    // NOT-BUILT: checkpoint_open (the restore's checkpoint file)
-    routine_not_built("checkpoint_open");
-    return 1;
-}
-
-static void checkpoint_restore_not_built()
-{
-    // NOT-BUILT: checkpoint_restore
-    routine_not_built("checkpoint_restore");
-}
-
-static void foreign_specs_free_not_built()
-{
-    // NOT-BUILT: foreign_specs_free (the -foreign list of a restore)
-    routine_not_built("foreign_specs_free");
-}
-
 // No design loaded in this program yet: nothing for the reset to clean.
 static void restart_full_reset_absent() {}
-
-// The free pool makes its first block on first use.
-static void initial_memory_block_absent() {}
 
 static void foreign_trace_start_not_built(const char *)
 {
@@ -101,11 +77,11 @@ startup_hooks_t startup_hooks;
 
 void startup_hooks_reset()
 {
-    startup_hooks.refresh_context = refresh_context_not_built;
-    startup_hooks.checkpoint_open = checkpoint_open_not_built;
-    startup_hooks.checkpoint_restore = checkpoint_restore_not_built;
-    startup_hooks.foreign_specs_free = foreign_specs_free_not_built;
-    startup_hooks.initial_memory_block = initial_memory_block_absent;
+    startup_hooks.refresh_context = ckpt_refresh_context;
+    startup_hooks.checkpoint_open = ckpt_startup_open;
+    startup_hooks.checkpoint_restore = ckpt_startup_restore;
+    startup_hooks.foreign_specs_free = ckpt_foreign_specs_free;
+    startup_hooks.initial_memory_block = alloc_initial_pool_block;
     startup_hooks.restart_full_reset = restart_full_reset_absent;
     startup_hooks.foreign_trace_start = foreign_trace_start_not_built;
     startup_hooks.load_abort = load_abort_own;
@@ -157,8 +133,6 @@ static void service_idle_cb(void *, void *)
     kernel_service_idle();
 }
 
-static void checkpoint_hook_cb(void *, void *) {}
-
 // ---- The start-up sequence ----
 
 void settle_ui_mode(int input_is_terminal)
@@ -202,12 +176,14 @@ extern "C" int tvr_main(int argc, char **argv)
 {
     int frame = 0;
     main_stack_base = &frame;
+    debug_empty_hook();
     transcript_stream = nullptr;
     transcript_output_install();
     transcript_collect_start();
     kernel_debug = getenv("TVR_KERNEL_DEBUG") != nullptr;
     if (!startup_hooks.refresh_context)
         startup_hooks_reset();
+    ckpt_bind();
     mem_failure_exit = kernel_exit;
     install_signal_handlers();
 
@@ -259,7 +235,7 @@ extern "C" int tvr_main(int argc, char **argv)
             kernel_exit(1);
     }
 
-    cb_list_add_and_call(&cb_save_begin, checkpoint_hook_cb, nullptr);
+    cb_list_add_and_call(&cb_save_begin, gui_checkpoint_prepare, nullptr);
     cb_list_add_and_call(&cb_sim_status, service_idle_cb, nullptr);
     cb_list_add(&cb_sim_resume, service_event_cb, nullptr);
     cb_list_add(&cb_quit, debug_remove_handlers_note, nullptr);
@@ -268,6 +244,10 @@ extern "C" int tvr_main(int argc, char **argv)
 
     startup_options_t &s = startup_options;
     settle_ui_mode(isatty(0));
+    // The code generator's settings hold for every unit translated from
+    // here on, after a restart or a new load too.
+    cg_config.coverage = elab_options.coverage;
+    cg_config.batch_mode = s.batch_mode;
 
     start_front_end();
 
@@ -321,5 +301,9 @@ extern "C" int tvr_main(int argc, char **argv)
 
 int program_entry(int argc, char **argv)
 {
+    // One fixed layout for every run, so that a checkpoint's pool blocks and
+    // the code they call are where a cold restore puts them again.
+    plat_reexec_without_aslr(argv);
+    ckpt_startup_prepare(argc, argv);
     return tvr_main(argc, argv);
 }

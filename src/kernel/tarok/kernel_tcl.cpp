@@ -15,9 +15,11 @@
 #include "kernel/load/startup/arg_files.h"
 #include "kernel/load/startup/options.h"
 #include "kernel/load/startup/transcript.h"
+#include "kernel/commands/checks.h"
 #include "kernel/commands/breakpoints.h"
 #include "kernel/commands/fe_link.h"
 #include "kernel/commands/log_commands.h"
+#include "kernel/commands/profile_command.h"
 #include "kernel/commands/run_control.h"
 #include "kernel/commands/simtime.h"
 #include "kernel/commands/when.h"
@@ -68,6 +70,8 @@ void tarok_tcl_init()
     interp_hooks.load_break = load_break;
     // The design commands' rows of the command table.
     design_commands_register();
+    // The profiler's rows and hooks (its walk ends at tvr_main's frame).
+    profiler_bind(main_stack_base);
     kernel_interp = kernel_tcl_init(init_file);
     // Messages serve the event loop once the interpreter is there.
     output_hooks.kernel_service = kernel_service;
@@ -213,6 +217,11 @@ static void register_program_commands(Tcl_Interp *interp)
     // shell's segment notices and the orderly exit when no file opens.
     log_commands_bind(gui_send_notify, kernel_exit, &log_options.wav_name, &log_options.time_limit,
                       &log_options.size_limit);
+    // The run-time checks' trigger routines and their restart step (the
+    // check command itself stays out of the command set).
+    checks_bind();
+    checks_shell_hooks.user_eval_print = gui_user_eval_print;
+    checks_shell_hooks.user_eval = gui_user_eval;
 }
 
 // ---- The command loop ----

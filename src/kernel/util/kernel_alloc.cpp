@@ -9,6 +9,8 @@ static mem_pool *code_pool_rec;
 
 mem_pool *free_pool() { return free_pool_rec; }
 mem_pool *kernel_code_pool() { return code_pool_rec; }
+mem_pool **free_pool_slot() { return &free_pool_rec; }
+mem_pool **kernel_code_pool_slot() { return &code_pool_rec; }
 
 void *free_pool_alloc(size_t size)
 {

@@ -44,3 +44,5 @@ int free_pool_premature_check();
 // The two pools; null before their first use.
 mem_pool *free_pool();
 mem_pool *kernel_code_pool();
+mem_pool **free_pool_slot();
+mem_pool **kernel_code_pool_slot();

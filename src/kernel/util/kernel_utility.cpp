@@ -1,5 +1,6 @@
 #include "kernel/util/kernel_utility.h"
 #include "platform/exec_memory.h"
+#include "platform/pool_arena.h"
 #include "shared/base/messages.h"
 
 #include <cstdio>
@@ -40,7 +41,11 @@ void code_mem_account(size_t bytes)
 void *code_mem_alloc(void *unused, size_t bytes)
 {
     (void)unused;
-    void *area = plat_exec_alloc(bytes);
+    // The pools' arena first, so that a checkpoint's blocks can be put
+    // back at their addresses; beyond it, anywhere.
+    void *area = plat_arena_alloc(bytes);
+    if (!area)
+        area = plat_exec_alloc(bytes);
     if (area)
         code_mem_account(bytes);
     return area;

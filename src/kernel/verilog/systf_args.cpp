@@ -28,6 +28,8 @@ static int d_arg_take_pvc(int, int) { not_built("systf_arg_take_pvc"); return 0;
 static int d_arg_strength(int, int *value, int *, int *) { not_built("tf_nodeinfo"); *value = 3; return 0; }
 static int d_arg_memory(int, systf_memory_info *) { not_built("tf_nodeinfo"); return 0; }
 static void d_put_int(int, int32_t) { not_built("tf_putp"); }
+static void d_put_long(int, int64_t) { not_built("tf_putlongp"); }
+static void d_put_real(int, double) { not_built("tf_putrealp"); }
 static void d_propagate(int) { not_built("tf_propagatep"); }
 static const char *d_call_file() { not_built("systf_instance_file"); return ""; }
 static int d_call_line() { not_built("systf_instance_line"); return 0; }
@@ -45,6 +47,8 @@ static void d_message(int, const char *, const char *, const char *) { not_built
 static void d_warning(const char *) { not_built("tf_warning"); }
 static int d_elab_error(const char *) { not_built("vl_elab_error"); return 0; }
 static int d_elab_warning(const char *) { not_built("vl_elab_warning"); return 0; }
+static void d_dostop() { not_built("tf_dostop"); }
+static void d_confirm_finish(int) { not_built("gui_confirm_verilog_finish"); }
 
 // Transcript text goes through the core's message stream until the command
 // layer's transcript takes it.
@@ -53,11 +57,12 @@ static void d_transcript(const char *text) { core_printf("%s", text); }
 static const systf_arg_source default_args = {
     d_current_instance, d_arg_count, d_arg_type, d_arg_node_type, d_arg_width,
     d_arg_text, d_arg_cstring, d_arg_int, d_arg_real, d_arg_take_pvc,
-    d_arg_strength, d_arg_memory, d_put_int, d_propagate,
+    d_arg_strength, d_arg_memory, d_put_int, d_put_long, d_put_real, d_propagate,
     d_call_file, d_call_line, d_task_name, d_scope_name, d_module_timescale,
     d_time_unit, d_sim_precision,
     d_rosynchronize, d_asynch_on, d_asynch_off, d_set_workarea, d_get_workarea,
     d_message, d_warning, d_elab_error, d_elab_warning, d_transcript,
+    d_dostop, d_confirm_finish,
 };
 
 systf_arg_source systf_args = default_args;

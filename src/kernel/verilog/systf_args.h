@@ -99,6 +99,9 @@ struct systf_arg_source {
     int (*arg_memory)(int n, systf_memory_info *info);
     // Writes an integer into argument n (0: the function result).
     void (*put_int)(int n, int32_t value);
+    // The same with a 64-bit value (a time) and with a real.
+    void (*put_long)(int n, int64_t value);
+    void (*put_real)(int n, double value);
     // Propagates argument n's changed storage.
     void (*propagate)(int n);
 
@@ -136,6 +139,12 @@ struct systf_arg_source {
     int (*elab_warning)(const char *text);
     // Text to the transcript as it stands.
     void (*transcript)(const char *text);
+
+    // Run control: stop the run (tf_dostop); ask the shell whether a
+    // Verilog finish ends the kernel (from_foreign 1: the PLI's finish),
+    // which does not return when it does.
+    void (*dostop)(void);
+    void (*confirm_finish)(int from_foreign);
 };
 
 // The bound entries. Every field is set: NOT-BUILT entries report the

@@ -8,6 +8,7 @@
 #include "kernel/verilog/file_tasks.h"
 #include "kernel/verilog/readmem.h"
 #include "kernel/verilog/systf_args.h"
+#include "kernel/verilog/systf_time.h"
 #include "shared/base/messages.h"
 
 #define TASK(name, call, check, misc, data) {name, SYSTF_TASK, 0, call, check, nullptr, misc, data, 1}
@@ -15,7 +16,7 @@
     {name, SYSTF_FUNCTION, SYSTF_FUNCTION_SIZED, call, check, size, misc, data, 1}
 
 // Rows whose calltf is null belong to tasks not built yet: they keep their
-// place in the order and are skipped at registration.
+// place in the order and are entered with systf_not_built as their calltf.
 const systf_builtin_row systf_builtin_rows[] = {
     TASK("$display", systf_display, display_checktf, nullptr, 'd'),
     TASK("$displayb", systf_display, display_checktf, nullptr, 'b'),
@@ -58,15 +59,15 @@ const systf_builtin_row systf_builtin_rows[] = {
     TASK("$sreadmemb", systf_sreadmemb, systf_sreadmemb, nullptr, 0),
     TASK("$sreadmemh", systf_sreadmemh, systf_sreadmemh, nullptr, 0),
     FUNC("$getpattern", nullptr, nullptr, nullptr, nullptr, 0),
-    TASK("$stop", nullptr, nullptr, nullptr, 0),
-    TASK("$finish", nullptr, nullptr, nullptr, 0),
+    TASK("$stop", systf_stop, systf_stop, nullptr, 0),
+    TASK("$finish", systf_finish, systf_finish, nullptr, 0),
     TASK("$timeformat", systf_timeformat, systf_timeformat, nullptr, 0),
     TASK("$printtimescale", systf_printtimescale, systf_printtimescale, nullptr, 0),
     TASK("$system", nullptr, nullptr, nullptr, 0),
     TASK("$sdf_annotate", nullptr, nullptr, nullptr, 0),
-    FUNC("$time", nullptr, systf_checktf_noargs, systf_sizetf_64, time_misctf, 0),
-    FUNC("$stime", nullptr, systf_checktf_noargs, nullptr, nullptr, 0),
-    FUNC("$realtime", nullptr, systf_checktf_noargs, systf_sizetf_real, nullptr, 0),
+    FUNC("$time", systf_time, systf_checktf_noargs, systf_sizetf_64, time_misctf, 0),
+    FUNC("$stime", systf_stime, systf_checktf_noargs, nullptr, nullptr, 0),
+    FUNC("$realtime", systf_realtime, systf_checktf_noargs, systf_sizetf_real, nullptr, 0),
     FUNC("$rtoi", nullptr, nullptr, systf_sizetf_signed32, nullptr, 0),
     FUNC("$itor", nullptr, nullptr, systf_sizetf_real, nullptr, 0),
     FUNC("$realtobits", nullptr, nullptr, systf_sizetf_64, nullptr, 0),
@@ -131,14 +132,22 @@ void systf_registry_reset_defaults()
     systf_registry.systf_table_add = default_table_add;
 }
 
+// NOT-BUILT: the routines of a table row not built yet; a call of it
+// reports the task as a fatal error.
+int systf_not_built(int, int reason, int)
+{
+    if (reason == REASON_CALLTF)
+        rt_report(SEV_FATAL, "System task %s is not built", systf_args.task_name());
+    return 0;
+}
+
 int vl_register_systasks()
 {
     int entered = 0;
     for (int i = 0; i < systf_builtin_row_count; i++) {
         const systf_builtin_row *r = &systf_builtin_rows[i];
-        if (!r->calltf)
-            continue;
-        if (!systf_registry.systf_table_add(r->calltf, r->checktf, r->sizetf, r->misctf, r->name, r->user_data,
+        systf_routine calltf = r->calltf ? r->calltf : systf_not_built;
+        if (!systf_registry.systf_table_add(calltf, r->checktf, r->sizetf, r->misctf, r->name, r->user_data,
                                             r->kind, r->function_type, SYSTF_CALL_TF, r->builtin))
             break;
         entered++;

@@ -43,9 +43,10 @@ struct systf_registry_hooks {
 extern systf_registry_hooks systf_registry;
 void systf_registry_reset_defaults();
 
-// Enters every row that has a calltf, in table order, through
-// systf_table_add. Returns the number entered.
+// Enters every row in table order through systf_table_add, a row not
+// built yet with systf_not_built as its calltf. Returns the number entered.
 int vl_register_systasks();
+int systf_not_built(int data, int reason, int argument);
 
 // "<file>(<line>): <task> <text>" (text null: "has invalid arguments")
 // as a Verilog elaboration error or warning; the reporter's result.

@@ -6,6 +6,8 @@ struct vl_restart_step {
     void (*reset)(int full);     // null: nothing of that kind is built yet
 };
 constexpr int VL_RESTART_STEP_COUNT = 12;
+// The step of the system task layer's call instances.
+constexpr int VL_RESTART_PLI_INSTANCES = 6;
 // The timing checks' step (their own).
 constexpr int VL_RESTART_TIMING_CHECKS = 9;
 // The instance counter's step (the elaboration's), the last.

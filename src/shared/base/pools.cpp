@@ -172,6 +172,7 @@ mem_superblock *superblock_init_fresh(void *area, size_t size)
 }
 
 mem_pool *spare_blocks_pool() { return spare_pool; }
+mem_pool **spare_blocks_pool_slot() { return &spare_pool; }
 
 void pool_retire_block(mem_superblock *sb)
 {

@@ -148,6 +148,12 @@ void       pool_coalesce(mem_pool *pool);
 void       pool_unlink_spares(mem_pool *pool);
 void       pool_retire_block(mem_superblock *block);
 mem_pool  *spare_blocks_pool();   // null until the first super-block is retired
+// The variables that hold the standard pool records: a checkpoint saves
+// the records and a restore puts new ones (or none) in place.
+mem_pool **spare_blocks_pool_slot();
+mem_pool **sim_pool_slot();
+mem_pool **nofree_pool_slot();
+mem_pool **ui_pool_slot();
 
 // ---- Standard pools, each created on first use ----
 void *sim_alloc(size_t size);                 // "sim pool", free lists

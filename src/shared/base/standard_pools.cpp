@@ -10,6 +10,9 @@ mem_pool *sim_pool() { return sim_pool_rec; }
 mem_pool *elab_pool() { return elab_pool_rec; }
 mem_pool *nofree_pool() { return nofree_pool_rec; }
 mem_pool *ui_pool() { return ui_pool_rec; }
+mem_pool **sim_pool_slot() { return &sim_pool_rec; }
+mem_pool **nofree_pool_slot() { return &nofree_pool_rec; }
+mem_pool **ui_pool_slot() { return &ui_pool_rec; }
 
 static mem_pool *need_sim()
 {

@@ -13,6 +13,7 @@
 #include "tkgui/palwin/gui_object_commands.h"
 #include "tkgui/palwin/gui_options.h"
 #include "tkgui/palwin/gui_sim_commands.h"
+#include "tkgui/palwin/gui_wlf.h"
 #include "tkgui/palwin/gui_start.h"
 #include "tkgui/palwin/kernel_bridge.h"
 #include "tkgui/palwin/macro_engine.h"
@@ -44,8 +45,9 @@ static constexpr const char *forwarded_commands[] = {
     "vsource", "when", "where", "write", "addTime", "subTime", "mulTime", "divTime", "intToTime",
     "RealToTime", "eqTime", "neqTime", "ltTime", "gtTime", "lteTime", "gteTime", "scaleTime",
     "tarokDate", "tarokVersion", "tarokId", "ULVA_Convert::do", "ULVA_Convert::dofile",
+    "coverage", "coverage_data", "coverage_enabled",
 };
-static_assert(sizeof forwarded_commands / sizeof forwarded_commands[0] == 106, "forwarder table");
+static_assert(sizeof forwarded_commands / sizeof forwarded_commands[0] == 109, "forwarder table");
 
 const char *const *gui_forwarded_command_names(int *count)
 {
@@ -127,6 +129,8 @@ static char *tcl_text(const char *text)
 int gui_app_init(Tcl_Interp *interp)
 {
     gui_main_interp = interp;
+    // Fatal errors of the log library end the shell through its scripts.
+    gui_wlf_install();
     if (init_interp(interp) != TCL_OK) {
         fprintf(stderr, "Error: Tcl initialization: %s\n", Tcl_GetStringResult(interp));
         return TCL_ERROR;

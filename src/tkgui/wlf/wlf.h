@@ -117,6 +117,34 @@ int wlfErrorInfo(int *errorNum, char *errorMsg);
 
 int wlfLdSyms(void *cursor);
 
+/* Expressions over logged values. wlfParseExpr cuts the text's trailing
+ * white space in place; a null scope means the current context. A parsed
+ * expression is evaluated at an instant into a value record whose buffer
+ * holds the result's type; the reads at an instant append the value's text
+ * (radix a radix code: 0 symbolic, 2 binary, 8 octal, 10 decimal, 16
+ * hexadecimal, 100 ascii, 110 unsigned) to a Tcl dynamic string and give
+ * its text, or null. */
+typedef struct WlfExpr *WlfExprId;
+struct Tcl_DString;
+WlfExprId wlfParseExpr(WlfSymbolId refScope, char *expr);
+int wlfDestroyExpr(WlfExprId *expr, int destroyBound);
+int wlfEvalExpr(WlfExprId expr, uint32_t time_lo, int32_t time_hi, int delta, WlfValueId result);
+int wlfCompareSignalValues(WlfValueId a, WlfValueId b);
+char *wlfReadSymbolValueAtInstant(WlfSymbolId sym, uint32_t time_lo, int32_t time_hi, int delta,
+                                  int radix, int limit, struct Tcl_DString *out);
+char *wlfReadExprValueAtInstant(WlfExprId expr, uint32_t time_lo, int32_t time_hi, int delta,
+                                int radix, int limit, struct Tcl_DString *out);
+
+/* Drawing the values of rows at one instant: prepare the pack for the
+ * instant (the largest time means the end of the data), prepare one entry
+ * per row, then draw: the callback gets each row's tag and text (null when
+ * the value is not available) and returns 1 to stop. */
+typedef int (*WlfDrawCB)(void *data, void *tag, const char *text);
+int wlfPrepareToDrawStringValues(WlfPackId pack, uint32_t time_lo, int32_t time_hi, int delta);
+int wlfPrepareObjStringValue(WlfPackId pack, WlfSymbolId sym, WlfValueId value, int radix, int limit,
+                             void *tag);
+int wlfDrawStringValues(WlfPackId pack, WlfDrawCB cb, void *data);
+
 /* Packs and reads. */
 typedef int (*WlfSignalEventCB)(void *data, int reason);
 typedef int (*WlfTimeCB)(void *data, uint32_t time_lo, int32_t time_hi, int delta);

@@ -122,6 +122,7 @@ int wlfPackDestroy(WlfPackId pack)
     drop_queues(pack);
     for (WlfCallbackQueue &q : pack->queues)
         wlfiFree(q.slots);
+    wlfiDrawStateFree(pack);
     pack->tag = 0;
     pool_destroy(pack->pool);
     wlfiFree(pack);

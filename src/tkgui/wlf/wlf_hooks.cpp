@@ -1,6 +1,8 @@
 // The library's hook record and its defaults.
 #include "tkgui/wlf/wlf_internal.h"
 
+#include <tcl.h>
+
 #include <cerrno>
 #include <unistd.h>
 
@@ -9,8 +11,8 @@
 static int leave_file(WlfFile *) { return 0; }
 static int leave_pack(void *) { return 0; }
 
-// NOT-BUILT: the virtual signals on packs, the searches over time and the
-// value texts. Each records error 15 and gives the failure result; none of
+// NOT-BUILT: the virtual signals on packs, the searches over time and
+// virtual functions read inside expressions. Each records error 15 and gives the failure result; none of
 // them ends the process.
 static WlfValueId not_built_virtual_result(WlfPackId, WlfSymbolId)
 {
@@ -26,14 +28,19 @@ static int not_built_register_virtual(WlfPackId, WlfSymbolId, int, void *, void 
     return wlfiError(15, "wlfRegisterVirtualExpr: routine not built");
 }
 static int not_built_search(int, void *) { return wlfiError(15, "wlfiSearch: routine not built"); }
-static char *not_built_value_text(WlfValueId, int, int)
+static int not_built_virtual_function(WlfSymbol *, WlfValueId)
 {
-    wlfiError(15, "wlfValueFormatText: routine not built");
-    return nullptr;
+    return wlfiError(15, "wlfEvalExprRecursive: virtual functions not built");
 }
+char *wlfValueFormatText(WlfValueId value, int radix, int max_length);
+int wlfiDrawStringValues(WlfPackId pack, WlfDrawCB cb, void *data);
+char *wlfiReadSymbolValueAtInstant(WlfSymbolId sym, uint32_t lo, int32_t hi, int delta, int radix, int limit,
+                                   Tcl_DString *out);
+char *wlfiReadExprValueAtInstant(WlfExpr *e, uint32_t lo, int32_t hi, int delta, int radix, int limit,
+                                 Tcl_DString *out);
 
 // NOT-BUILT: lazily built children of Verilog registers and virtual
-// objects, and indexed path elements (virtual objects of expressions).
+// objects.
 static WlfSymbol *not_built_expand(WlfSymbol *)
 {
     wlfiError(15, "ObjExpandSubelements: routine not built");
@@ -44,11 +51,7 @@ static int not_built_virtual_children(WlfSymbol *)
     wlfiError(15, "wlfVirtualBuildChildren: routine not built");
     return 0;
 }
-static WlfSymbol *not_built_indexed(WlfSymbol *, const char *)
-{
-    wlfiError(15, "wlfParseExpr: routine not built");
-    return nullptr;
-}
+WlfSymbol *wlfiIndexedLookup(WlfSymbol *scope, const char *element);
 const char *const *wlfiLogicLiterals(int position);
 
 static void nothing_to_free() {}
@@ -60,9 +63,12 @@ constexpr wlf_hook_record hook_defaults{
     wlfiFatalDefault,         leave_file,                 leave_file,
     leave_pack,               leave_file,                 not_built_virtual_result,
     not_built_append_virtual, not_built_register_virtual, not_built_search,
-    not_built_value_text,     not_built_expand,           not_built_virtual_children,
-    not_built_indexed,        no_active_processes,        wlfiLogicLiterals,
-    nothing_to_free,
+    wlfValueFormatText,       not_built_expand,           not_built_virtual_children,
+    wlfiIndexedLookup,        no_active_processes,        wlfiLogicLiterals,
+    nothing_to_free,          nullptr,                    not_built_virtual_function,
+    wlfiReadSymbolValueAtInstant, wlfiReadExprValueAtInstant, wlfiDrawStringValues,
+    nullptr,                  nullptr,                    nullptr,
+    nullptr,
 };
 
 wlf_hook_record wlf_hooks = hook_defaults;

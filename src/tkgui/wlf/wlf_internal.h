@@ -167,6 +167,26 @@ struct wlf_hook_record {
     // The shared type descriptors are about to be cleared (the shell frees
     // its enumeration style maps, which point into them).
     void (*type_store_cleared)(void);
+    // The shell's substitution of an expression text before parsing: a new
+    // text (malloc'd) or null to parse the text as it is.
+    char *(*expr_substitute)(const char *text);
+    // Evaluates a virtual function's expression into its value record
+    // (0 or an error number).
+    int (*eval_virtual_function)(WlfSymbol *sym, WlfValueId value);
+    // The reads of a value at one instant (the shell's live forms replace them).
+    char *(*read_symbol_value_at_instant)(WlfSymbolId sym, uint32_t lo, int32_t hi, int delta, int radix,
+                                          int limit, struct Tcl_DString *out);
+    char *(*read_expr_value_at_instant)(struct WlfExpr *expr, uint32_t lo, int32_t hi, int delta, int radix,
+                                        int limit, struct Tcl_DString *out);
+    // Drawing the rows of a prepared pack (the shell's live form replaces it).
+    int (*draw_string_values)(WlfPackId pack, WlfDrawCB cb, void *data);
+    // A virtual function whose expression is a constant, and its text.
+    int (*virtual_is_constant)(WlfSymbol *sym);
+    char *(*virtual_value_text)(WlfSymbol *sym, int radix, int limit);
+    // The shell's X-matching flags of value equality: an X of a logic value
+    // (of a Verilog value) matches any value.
+    const int *stdlogic_x_matches_anything;
+    const int *vlog_x_matches_anything;
 };
 extern wlf_hook_record wlf_hooks;
 void wlf_hooks_reset();

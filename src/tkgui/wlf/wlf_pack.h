@@ -85,7 +85,10 @@ struct WlfPack {
     WlfCallbackQueue queues[Q_COUNT];
     WlfCbNode *time_cbs, *time_tail;
     WlfCbNode *delta_cbs, *delta_tail;
+    struct WlfDrawState *draw;   // made by the first drawing of the pack
 };
+// Frees a pack's draw state (the pack is being destroyed).
+void wlfiDrawStateFree(WlfPack *pack);
 
 struct WlfValue {
     WlfSymbol *sym;

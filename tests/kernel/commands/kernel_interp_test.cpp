@@ -177,7 +177,7 @@ TEST_F(InterpTest, CommandTable)
     Tcl_GetCommandInfo(kernel_interp, "tvr_run", &run);
     Tcl_GetCommandInfo(kernel_interp, "cont", &cont);
     EXPECT_EQ(run.proc, cont.proc);
-    for (const char *name : {"tvr_show", "coverage", "profile"}) {
+    for (const char *name : {"coverage", "profile"}) {
         Tcl_CmdInfo info;
         EXPECT_FALSE(Tcl_GetCommandInfo(kernel_interp, name, &info)) << name;
         EXPECT_EQ(kernel_command_find(name)->proc, nullptr) << name;
@@ -208,7 +208,7 @@ TEST_F(InterpTest, InitialisationScriptAndUnknown)
     EXPECT_STREQ(Tcl_GetStringResult(interp), "texit");
     EXPECT_EQ(Tcl_Eval(interp, "rename unknown tcl_unknown"), TCL_OK);
     Tcl_CreateCommand(interp, "unknown", tvr_unknown_cmd, nullptr, nullptr);
-    EXPECT_EQ(Tcl_Eval(interp, "tvr_show x"), TCL_ERROR);
+    EXPECT_EQ(Tcl_Eval(interp, "no_such_kernel_command x"), TCL_ERROR);
     EXPECT_STREQ(Tcl_GetStringResult(interp), "kernelUnknownError");
     Tcl_DeleteInterp(interp);
 

@@ -774,7 +774,7 @@ TEST_F(WheelTest, StartRegistersTheDebugFlagsAndTheWalkerState)
     ASSERT_EQ(count, 10);
     ASSERT_NE(flags, nullptr);
     const char *expected[10][2] = {
-        {"vsActCheckAction", "verify valid action"},
+        {"qvActCheckAction", "verify valid action"},
         {"dbgEventClear", "fully clear events on free list"},
         {"automataFlowControl", "follow flow control"},
         {"endWheelDbg", "verify end wheel handling"},

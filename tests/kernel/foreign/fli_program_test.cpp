@@ -5,6 +5,7 @@
 #include "kernel/tarok/kit_design.h"
 #include "kernel/tarok/tarok_run.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -261,19 +262,18 @@ TEST_F(ForeignProgram, CallingRegionOfAForeignResolutionFunction)
 }
 
 // A checkpoint after a foreign architecture that registered no save
-// callback warns first; the writer itself is not part of this kernel, and
-// its refusal is what the user sees next. Without foreign code, no warning.
+// callback warns and is still written. Without foreign code, no warning.
 TEST_F(ForeignProgram, CheckpointWarnsOfMissingSaveCallbacks)
 {
     build("../../regress/fli_walk/fli_walk.c", "fli_walk.so");
     const std::string warning = "WARNING: One or more foreign architectures are missing save/restore callbacks\n";
-    const std::string refusal = "checkpoint: the checkpoint writer (ckpt_write) is not built";
     Result foreign = run({"-foreign", "walk_init fli_walk.so"}, "run 10 ns\ncheckpoint c.ckp\nquit -f\n");
     EXPECT_EQ(count_of(foreign.out, warning), 1) << foreign.out;
-    EXPECT_LT(foreign.out.find(warning), foreign.out.find(refusal)) << foreign.out;
+    EXPECT_TRUE(std::filesystem::exists(dir.path / "c.ckp")) << foreign.out;
+    std::filesystem::remove(dir.path / "c.ckp");
     Result plain = run({}, "run 10 ns\ncheckpoint c.ckp\nquit -f\n");
     EXPECT_EQ(count_of(plain.out, warning), 0) << plain.out;
-    EXPECT_NE(plain.out.find(refusal), std::string::npos) << plain.out;
+    EXPECT_TRUE(std::filesystem::exists(dir.path / "c.ckp")) << plain.out;
 }
 
 // Every call into user code is made on a 16-byte aligned stack: a process

@@ -52,19 +52,20 @@ int open_descriptors()
 struct added {
     std::string name;
     int kind, function_type, data, style, builtin;
+    systf_routine calltf;
 };
 std::vector<added> registered;
 
-void *record_add(systf_routine, systf_routine, systf_routine, systf_routine, const char *name, int data, int kind,
-                 int function_type, int style, int builtin)
+void *record_add(systf_routine calltf, systf_routine, systf_routine, systf_routine, const char *name, int data,
+                 int kind, int function_type, int style, int builtin)
 {
-    registered.push_back({name, kind, function_type, data, style, builtin});
+    registered.push_back({name, kind, function_type, data, style, builtin, calltf});
     return &registered;
 }
 
 } // namespace
 
-TEST_F(Systf, RegistrationEntersBuiltRowsInTableOrder)
+TEST_F(Systf, RegistrationEntersEveryRowInTableOrder)
 {
     registered.clear();
     systf_registry.systf_table_add = record_add;
@@ -75,16 +76,19 @@ TEST_F(Systf, RegistrationEntersBuiltRowsInTableOrder)
     for (auto &r : registered)
         names.push_back(r.name);
     // Display family first, then files and $readmem; the rows of tasks
-    // not built yet keep their place but are not entered.
+    // not built yet keep their place, entered with the not-built calltf.
     EXPECT_EQ(names.front(), "$display");
-    EXPECT_EQ(n, 42);
+    EXPECT_EQ(n, systf_builtin_row_count);
     auto pos = [&](const char *s) { return std::find(names.begin(), names.end(), s) - names.begin(); };
     EXPECT_LT(pos("$monitoroff"), pos("$fdisplay"));
     EXPECT_LT(pos("$fopen"), pos("$readmemb"));
     EXPECT_LT(pos("$sreadmemh"), pos("$timeformat"));
-    EXPECT_EQ(names.back(), "$printtimescale");
-    for (const char *absent : {"$time", "$stop", "$random", "$dumpvars", "$sdf_annotate"})
-        EXPECT_EQ(pos(absent), n) << absent;
+    EXPECT_LT(pos("$stop"), pos("$finish"));
+    EXPECT_EQ(names.back(), "$dumpvars");
+    for (const char *unbuilt : {"$random", "$dumpvars", "$sdf_annotate", "$system"})
+        EXPECT_EQ(registered[(size_t)pos(unbuilt)].calltf, systf_not_built) << unbuilt;
+    for (const char *built : {"$display", "$time", "$stop", "$finish", "$readmemh"})
+        EXPECT_NE(registered[(size_t)pos(built)].calltf, systf_not_built) << built;
     for (auto &r : registered) {
         EXPECT_EQ(r.style, SYSTF_CALL_TF);
         EXPECT_EQ(r.builtin, 1);

@@ -378,6 +378,7 @@ class Translator:
         self.types = {}        # id of a base type definition -> Type
         self.objs = {}         # id of a declaration -> Obj
         self.string_tds = {}
+        self.any_string_td = None
         self.alias = {}        # formal of an expanded procedure -> actual
         self.subprograms = []  # (declaration, end label) being translated
         self.inline_depth = 0
@@ -2108,6 +2109,10 @@ class Translator:
         """A generic: its value in a word (a byte for enumerations) of the
         region's data, given by the instantiating code or its default."""
         u = self.u
+        node = self.t.deref(self.t.field(g, "type"))
+        if kind(node) == "array_type_definition" and self.type_name(node) == "string" and self.in_standard(node):
+            self.string_generic(g)
+            return
         typ = self.type_of(g)
         if typ.size == 8 and typ.tkind != "time":
             refuse(g, "generics of 64-bit types other than TIME")
@@ -2129,6 +2134,31 @@ class Translator:
                       "C_PARAM &[esi+%d]" % at, "C_PARAM #%d" % (1 if dv is not None else 0),
                       "C_CALL_PROC @generic_lookup"]
         self.objs[g.get("id")] = Obj("variable", typ, at, g.get("identifier"), Region("esi"))
+
+    def string_generic(self, g):
+        """A STRING generic: two words of the region's data, the value's
+        descriptor and data, which the lookup fills with a copy of the value
+        given (its bounds its own); a default is a static text."""
+        u = self.u
+        at = self.region.alloc(8)
+        self.elab.append("LINE #%d" % line(g))
+        dv = self.t.field(g, "default_value")
+        if dv is not None:
+            text = self.static_string(dv)
+            if text is None:
+                refuse(dv, "a generic's default that is not static")
+            self.elab += ["STORE4 m4[esi+%d], %s" % (at, self.string_td(len(text))),
+                          "STORE4 m4[esi+%d], %s" % (at + 4, u.text(text))]
+        if self.any_string_td is None:
+            # An unconstrained STRING: the value brings its bounds.
+            self.any_string_td = u.data("type descriptor of STRING", [bytes(48)])
+            for p in (self.any_string_td, "#0", "#1", "#0", "#0", "@unit1#3"):
+                u.init.append("C_PARAM " + p)
+            u.init.append("C_CALL_PROC @init_array_desc")
+        self.elab += ["C_PARAM " + u.text(g.get("identifier")), "C_PARAM " + self.any_string_td,
+                      "C_PARAM &[esi+%d]" % at, "C_PARAM #%d" % (1 if dv is not None else 0),
+                      "C_CALL_PROC @generic_lookup"]
+        self.objs[g.get("id")] = Obj("string", None, at, g.get("identifier"), Region("esi"))
 
     def statements(self, stmts):
         """Concurrent statements: processes, instances and blocks in order,
@@ -4534,6 +4564,10 @@ class Translator:
             return self.string(self.t.field(e, "expression"))
         if k == "slice_name" and not self.slice_length_static(e):
             return self.dynamic_slice(e)
+        if k == "simple_name":
+            o = self.objs.get(self.t.field(e, "named_entity").get("id"))
+            if o is not None and o.okind == "string":
+                return Str(o.frame.m(4, o.where), o.frame.m(4, o.where + 4))
         if k in ("simple_name", "slice_name", "selected_element", "indexed_name"):
             # A string object, or a string field or element of one.
             a = self.aexpr(e)

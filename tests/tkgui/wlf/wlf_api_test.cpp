@@ -9,6 +9,7 @@
 #include "tkgui/wlf/wlf.h"
 
 #include <gtest/gtest.h>
+#include <tcl.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -204,7 +205,15 @@ TEST_F(ApiTest, LookupsByNameAndPattern)
         {"::x", root, "<none>", 20, "Dataset not found: "},
         {"a_b::x", root, "<none>", 0, ""},                // not a prefix: a path of nothing
         {"nosuch", top, "<none>", 0, ""},
-        {"bus(3)", top, "<none>", 15, "wlfParseExpr: routine not built"},
+        // Indexed elements go through the expression parser: an element of
+        // an array is its symbol; slices and parts of Verilog vectors are
+        // virtual objects.
+        {"bus(3)", top, "look::/top/bus(3)", 0, ""},
+        {"/top/bus(0)", root, "look::/top/bus(0)", 0, ""},
+        {"bus(1 downto 0)", top, "<none>", 15, "wlfVirtualSlice: routine not built"},
+        {"/vl/r40[3]", root, "<none>", 15, "wlfVirtualElementExpr: routine not built"},
+        {"bus(7)", top, "<none>", 15,
+         "evaluating expression \"bus(7)\"\n Index 7 is outside the declared range of (3 downto 0)\n"},
         {"{/top/clk}", root, "look::/top/clk", 0, ""},
     };
     for (const Case &c : cases) {
@@ -354,7 +363,8 @@ TEST_F(ApiTest, TypeAndSymbolProperties)
     EXPECT_EQ(api.wlfSymPropPortType(nullptr, 8), 0u);
     EXPECT_EQ(api.wlfSymPropSymbolId(clk, 10), top);
     EXPECT_EQ(api.wlfSymPropSymbolId(clk, 9), top);
-    EXPECT_EQ(api.wlfSymPropSymbolId(api.wlfSymByName("/top/bus(3)", root), 10), nullptr);
+    // An element's parent is its array.
+    EXPECT_EQ(api.wlfSymPropSymbolId(api.wlfSymByName("/top/bus(3)", root), 10), bus);
 
     // Common scopes, lists.
     WlfSymbolId bit = nullptr;
@@ -428,3 +438,144 @@ TEST_F(ApiTest, ContextsAndMissingArguments)
 }
 
 }  // namespace
+
+namespace {
+
+// The rows a drawing delivered: tag and text ("<none>" for no value).
+struct Drawn {
+    std::vector<std::pair<long, std::string>> rows;
+    int stop_after = 0;
+};
+int record_row(void *data, void *tag, const char *text)
+{
+    Drawn *d = (Drawn *)data;
+    d->rows.push_back({(long)tag, text ? text : "<none>"});
+    return d->stop_after && (int)d->rows.size() >= d->stop_after ? 1 : 0;
+}
+
+std::string at(WlfSymbolId s, WlfTime64 t)
+{
+    Tcl_DString ds;
+    Tcl_DStringInit(&ds);
+    char *v = api.wlfReadSymbolValueAtInstant(s, (uint32_t)t, (int32_t)(t >> 32), 0x7fffffff, 0, 0, &ds);
+    std::string r = v ? v : "<null>";
+    Tcl_DStringFree(&ds);
+    return r;
+}
+
+std::string expr_at(WlfSymbolId scope, const char *text, WlfTime64 t)
+{
+    std::string copy = text;
+    WlfExprId e = api.wlfParseExpr(scope, copy.data());
+    if (!e)
+        return std::string("E: ") + api.wlfErrorMsg();
+    Tcl_DString ds;
+    Tcl_DStringInit(&ds);
+    char *v = api.wlfReadExprValueAtInstant(e, (uint32_t)t, (int32_t)(t >> 32), 0x7fffffff, 0, 0, &ds);
+    std::string r = v ? v : "<null>";
+    Tcl_DStringFree(&ds);
+    api.wlfDestroyExpr(&e, 1);
+    return r;
+}
+
+}  // namespace
+
+// A std_logic logged from 10 ns on and an integer from 0: rows drawn at an
+// instant before the std_logic's logging, a drawing stopped by its
+// callback, the end of the data, and the one-shot reads of signals and
+// expressions.
+TEST_F(ApiTest, DrawingAndReadsAtAnInstant)
+{
+    // std_logic with the kernel's literals.
+    static const char *const literals[] = {"'U'", "'X'", "'0'", "'1'", "'Z'", "'W'", "'L'", "'H'", "'-'"};
+    type_desc *esl = t.make(TD_ENUM, 1, 0, 8), *ein = t.integer();
+    esl->element = (void *)literals;
+    hh.root = hh.region(nullptr, LOG_KIND_ROOT, "");
+    Node *tp = hh.region(hh.root, LOG_KIND_ARCHITECTURE, "top");
+    tp->du = {"work", "top", "rtl"};
+    hh.signal(tp, "s1", 1, esl);
+    hh.signal(tp, "s2", 2, ein);
+    items.push_back({1, log_item_shape(1, 1), 0, true});
+    items.push_back({2, log_item_shape(2, 4), 0, true});
+    log_archive_counter = 2;
+    path = dir.str() + "/draw.wlf";
+    log_open_options.wav = path.c_str();
+    log_open();
+    log_item(1, 5, WLF_OP_START);
+    set_time(10, 0);
+    log_item(0, 3, WLF_OP_START);   // '1'
+    set_time(20, 0);
+    log_item(0, 2, WLF_OP_CHANGE);  // '0'
+    log_item(1, 7, WLF_OP_CHANGE);
+    set_time(30, 0);
+    log_item(1, 8, WLF_OP_CHANGE);
+    log_close_at_quit();
+
+    WlfFileId f = api.wlfFileOpen(path.c_str(), "draw");
+    ASSERT_NE(f, nullptr) << api.wlfErrorMsg();
+    WlfSymbolId root = api.wlfFileGetTopContext(f);
+    WlfSymbolId top = api.wlfSymByName("/top", root);
+    WlfSymbolId s1 = api.wlfSymByName("/top/s1", root), s2 = api.wlfSymByName("/top/s2", root);
+    ASSERT_TRUE(top && s1 && s2);
+    WlfPackId pack = api.wlfPackCreate();
+
+    // Errors before any preparation.
+    EXPECT_EQ(api.wlfDrawStringValues(pack, record_row, nullptr), 12);
+    EXPECT_EQ(api.wlfPrepareObjStringValue(pack, s1, nullptr, 0, 0, nullptr), 12);
+    EXPECT_EQ(api.wlfPrepareToDrawStringValues(nullptr, 0, 0, 0), 3);
+    EXPECT_STREQ(api.wlfErrorMsg(), "WLFI Function: NULL argument: packId");
+
+    struct {
+        WlfTime64 time;
+        int stop_after;
+        std::vector<std::pair<long, std::string>> want;
+    } draws[] = {
+        {5, 0, {{1, "<none>"}, {2, "5"}}},
+        {15, 0, {{1, "1"}, {2, "5"}}},
+        {25, 1, {{1, "0"}}},
+        {INT64_MAX, 0, {{1, "0"}, {2, "8"}}},
+    };
+    for (auto &d : draws) {
+        ASSERT_EQ(api.wlfPrepareToDrawStringValues(pack, (uint32_t)d.time, (int32_t)(d.time >> 32), 0x7fffffff), 0);
+        ASSERT_EQ(api.wlfPrepareObjStringValue(pack, s1, nullptr, 0, 0, (void *)1), 0);
+        ASSERT_EQ(api.wlfPrepareObjStringValue(pack, s2, nullptr, 0, 0, (void *)2), 0);
+        Drawn got;
+        got.stop_after = d.stop_after;
+        EXPECT_EQ(api.wlfDrawStringValues(pack, record_row, &got), 0) << api.wlfErrorMsg();
+        if (d.stop_after == 0)
+            std::sort(got.rows.begin(), got.rows.end());
+        else
+            ASSERT_EQ(got.rows.size(), 1u) << d.time;
+        if (d.stop_after)
+            EXPECT_TRUE(got.rows[0] == (std::pair<long, std::string>{1, "0"}) ||
+                        got.rows[0] == (std::pair<long, std::string>{2, "7"}))
+                << got.rows[0].second;
+        else
+            EXPECT_EQ(got.rows, d.want) << d.time;
+    }
+    EXPECT_EQ(api.wlfDrawStringValues(pack, nullptr, nullptr), 3);
+    EXPECT_STREQ(api.wlfErrorMsg(), "WLFI Function: NULL argument: func");
+
+    struct {
+        WlfSymbolId sym;
+        WlfTime64 time;
+        const char *want;
+    } reads[] = {{s1, 5, "-N/A-"}, {s1, 10, "1"}, {s1, 25, "0"}, {s2, 0, "5"}, {s2, 30, "8"}};
+    for (auto &r : reads)
+        EXPECT_EQ(at(r.sym, r.time), r.want) << r.time;
+
+    struct {
+        const char *text;
+        WlfTime64 time;
+        const char *want;
+    } exprs[] = {
+        {"s2 + 1", 25, "8"},   {"s2 * s2", 30, "64"},      {"s1 == '1'", 15, "1"}, {"s1 == '1'", 25, "0"},
+        {"s2 > 6 && s1 == '0'", 25, "1"}, {"s1 and '1'", 5, "-N/A-"}, {"now", 25, "{25 ns}"},
+        {"(integer) s1 + s2", 15, "6"},   {"s2", 20, "7"},
+        {"nosuch + 1", 0, "E: evaluating expression \"nosuch + 1\"\nNo object found matching nosuch\n"},
+    };
+    for (auto &e : exprs)
+        EXPECT_EQ(expr_at(top, e.text, e.time), e.want) << e.text;
+    api.wlfPackDestroy(pack);
+    api.wlfFileClose(f);
+}

@@ -197,8 +197,8 @@ TEST_F(ReaderTest, FrameMessagesAndCodes)
         wlfErrorInfo(nullptr, buf));
     run({"sym file", 3, "wlfSymGetFile: NULL argument: symId"},
         wlfSymGetFile(nullptr) ? 0 : wlfErrorNum());
-    run({"value text", 15, "wlfValueFormatText: routine not built"},
-        wlfValueToString(nullptr, 9, 10) ? 0 : wlfErrorNum());
+    // A missing value record has no text (and sets no error).
+    EXPECT_EQ(wlfValueToString(nullptr, 9, 10), nullptr);
     run({"pack reset", 3, "wlfPackReset: NULL argument: packId"}, wlfPackReset(nullptr));
     run({"read none", 3, "wlfReadDataOverRange: NULL argument: packId"},
         wlfReadDataOverRange(nullptr, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr));

@@ -23,3 +23,10 @@ static_assert(offsetof(icode_record, value) == 4);
 // bytes of STATIC_DATA (opcode 46, kind 28), whose value bytes stay in file
 // order.
 void icode_record_swap(icode_record *rec);
+
+// A 16-bit or 32-bit big-endian value in memory turned into host order in
+// place; p is returned.
+void *swap16_be(void *p);
+void *swap32_be(void *p);
+// The 64-bit form: each half turned and the halves exchanged.
+void *swap64_be(void *p);

@@ -26,6 +26,7 @@ static void *default_du_alloc(size_t size)
     return pool_alloc_free(du_pool_rec, size);
 }
 cg_memory_hooks cg_memory = {code_alloc, default_du_alloc};
+mem_pool **du_pool_slot() { return &du_pool_rec; }
 
 void du_pool_release()
 {
@@ -79,6 +80,13 @@ static struct {
     uint32_t            switch_jumps_left;
 
     int                 last_line, last_file, have_last_line;
+
+    // Execution counters of the unit: the item each one counts for (its
+    // place in the order LINE came in) and the address words of its two
+    // instructions, set once the items are sorted.
+    struct counter_site { uint32_t item; uint8_t *add_word, *sbb_word; };
+    counter_site       *counters;
+    uint32_t            counter_count, counter_capacity;
 } cg;
 
 void cg_fatal(const char *fmt, ...)
@@ -1196,8 +1204,20 @@ static void translate_line(const icode_record &o0, const icode_record &o1)
     line_item *item = &u->lines[u->line_count];
     du_line_add(u, (uint32_t)file, (uint32_t)line, cg_emit.cursor);
     if (cg_config.coverage && changed) {
+        // The items are sorted by address when the unit is done, and a unit
+        // that spills into a chunk at a lower address moves them: the words
+        // are set after the sort (place_counters).
         int32_t count = (int32_t)(uintptr_t)&item->count;
+        if (cg.counter_count >= cg.counter_capacity) {
+            cg.counter_capacity = cg.counter_capacity ? 2 * cg.counter_capacity : 64;
+            cg.counters = static_cast<decltype(cg.counters)>(
+                mem_realloc(cg.counters, cg.counter_capacity * sizeof *cg.counters));
+        }
+        auto &site = cg.counters[cg.counter_count++];
+        site.item = (uint32_t)(item - u->lines);
+        site.add_word = cg_emit.cursor + 2;
         x86_emit_byte(0x83); x86_emit_modrm_disp(0, R_NONE, count); x86_emit_imm8(1);   // ADD [count],1
+        site.sbb_word = cg_emit.cursor + 2;
         x86_emit_byte(0x83); x86_emit_modrm_disp(3, R_NONE, count); x86_emit_imm8(0);   // SBB [count],0
     }
     cg.have_last_line = 1;
@@ -1514,6 +1534,34 @@ void cg_translate_insn(int opcode, const icode_record rec[4])
 
 static int translating_failed() { return cg_emit.failed; }
 
+// Sorts the unit's line items and points each counter at the item it
+// counts for: the items' places in LINE order ride in their count fields
+// (zero until the unit runs) through the sort.
+static void sort_lines_and_place_counters(du_rec *unit)
+{
+    if (!unit->lines || !cg.counter_count) {
+        du_line_sort(unit);
+        cg.counter_count = 0;
+        return;
+    }
+    uint32_t n = unit->line_count;
+    for (uint32_t i = 0; i < n; i++)
+        unit->lines[i].count = i;
+    du_line_sort(unit);
+    uint32_t *place = static_cast<uint32_t *>(mem_zalloc(n * sizeof(uint32_t)));
+    for (uint32_t k = 0; k < n; k++) {
+        place[unit->lines[k].count] = k;
+        unit->lines[k].count = 0;
+    }
+    for (uint32_t c = 0; c < cg.counter_count; c++) {
+        uint32_t word = (uint32_t)(uintptr_t)&unit->lines[place[cg.counters[c].item]].count;
+        memcpy(cg.counters[c].add_word, &word, 4);
+        memcpy(cg.counters[c].sbb_word, &word, 4);
+    }
+    mem_free(place);
+    cg.counter_count = 0;
+}
+
 int cg_load_unit(const code_file *cf, du_rec *unit)
 {
     cg_emit.failed = 0;
@@ -1528,6 +1576,7 @@ int cg_load_unit(const code_file *cf, du_rec *unit)
     cg.free_slot_count = 0;
     cg.switch_jumps_left = 0;
     cg.have_last_line = 0;
+    cg.counter_count = 0;
     cg.temp_limit = cf->record_count * 4 + 1024;
     cg_temps_release_all();
     cg_labels_init(cf->record_count * 4 + 1024);
@@ -1575,7 +1624,7 @@ int cg_load_unit(const code_file *cf, du_rec *unit)
         if (unit->lines)
             du_line_add(unit, 0, 0, cg_emit.cursor);
         du_addrmap_add(unit, AM_UNIT_END, cg_emit.cursor);
-        du_line_sort(unit);
+        sort_lines_and_place_counters(unit);
         du_addrmap_finish(unit);
         unit->entry = cg_label_at(CG_LABEL_ENTRY);
         cg.range->length = (uint32_t)(cg_emit.cursor - cg.range->start);
@@ -1590,8 +1639,11 @@ int cg_load_unit(const code_file *cf, du_rec *unit)
     return 0;
 }
 
+uint32_t cg_instruction_counter() { return cg.insn_counter; }
+
 void codegen_reset()
 {
+    mem_free(cg.counters);
     cg_labels_free_all();
     mem_free(cg.temps);
     mem_free(cg.free_slots);

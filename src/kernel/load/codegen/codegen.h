@@ -31,6 +31,9 @@ struct cg_settings {
     int coverage;        // LINE counts executions
 };
 extern cg_settings cg_config;
+// The number of the instruction being translated (records from the start
+// of the unit's code).
+uint32_t cg_instruction_counter();
 
 // Where the translator takes memory: code chunks (executable) and the unit's
 // records ("du pool"). The kernel's code pool hands out executable memory.
@@ -41,6 +44,9 @@ struct cg_memory_hooks {
 extern cg_memory_hooks cg_memory;
 // Frees everything the default du_alloc handed out (a full reload).
 void du_pool_release();
+// The variable holding the "du pool" record (checkpoints).
+struct mem_pool;
+mem_pool **du_pool_slot();
 
 // Kernel data that generated code addresses directly.
 struct cg_kernel_data {

@@ -536,6 +536,13 @@ static void tchk_restart(int)
 // Restart: the count of Verilog module instances.
 static void instance_count_step(int) { vl_instance_count_reset(); }
 
+// The system tasks convert between unit exponents (-15 .. 2), the delay
+// layer between unit indices (0 .. 17).
+static double time_convert_exponents(double value, int from_unit, int to_unit)
+{
+    return vl_time_convert(value, from_unit + 15, to_unit + 15);
+}
+
 static void bind_verilog_routines()
 {
     vl_prim_hooks.schedule_output = gate_output_after_delay;
@@ -545,7 +552,7 @@ static void bind_verilog_routines()
     vl_delay_hooks.current_module = current_module_timescale;
     vl_delay_hooks.elab_error = delay_elab_error;
     vl_delay_hooks.warning = delay_warning;
-    vl_time_convert_hook = vl_time_convert;
+    vl_time_convert_hook = time_convert_exponents;
     elab_hooks.vl_time_precision = vl_time_precision;
     restart_resets[RR_VL_RESTART].reset = vl_restart_reset;
     vl_elab_phases_bind();

@@ -33,7 +33,7 @@ static int aggregate_needs_element_type = 0;
 void composite_builtins_reset(void)
 {
     aggregate_needs_element_type = 0;
-    free(generate_data_areas);
+    mem_free(generate_data_areas);
     generate_data_areas = nullptr;
     generate_data_area_count = 0;
 }
@@ -738,7 +738,8 @@ static void set_generate_area(int32_t level, int32_t size, hier_rec *region)
         return;
     if (level >= generate_data_area_count) {
         int count = level + 16;
-        void **grown = static_cast<void **>(realloc(generate_data_areas, sizeof(void *) * (size_t)count));
+        // In the kernel's pools: the table is design state a checkpoint carries.
+        void **grown = static_cast<void **>(mem_realloc(generate_data_areas, sizeof(void *) * (size_t)count));
         if (!grown)
             return;
         memset(grown + generate_data_area_count, 0, sizeof(void *) * (size_t)(count - generate_data_area_count));

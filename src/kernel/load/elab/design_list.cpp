@@ -1,17 +1,20 @@
 #include "kernel/load/elab/design_list.h"
 
 #include "kernel/util/callback_lists.h"
+#include "shared/base/pools.h"
 
 #include <cstdlib>
 #include <cstring>
 
 design_list_entry *design_list;
 
+// The list is design state: it lives in the kernel's pools, so that a
+// checkpoint carries it.
 static char *copy_or(const char *text, const char *none)
 {
     if (!text)
-        return none ? strdup(none) : nullptr;
-    return strdup(text);
+        return none ? mem_strdup(none) : nullptr;
+    return mem_strdup(text);
 }
 
 static void clear_at_quit(void *, void *) { design_list_clear(); }
@@ -23,7 +26,7 @@ design_list_entry *design_list_add(const char *library, const char *primary, con
         quit_registered = 1;
         cb_list_add(&cb_quit, clear_at_quit, nullptr);
     }
-    design_list_entry *e = (design_list_entry *)calloc(1, sizeof *e);
+    design_list_entry *e = (design_list_entry *)mem_zalloc(sizeof *e);
     e->library = copy_or(library, "<null>");
     e->primary = copy_or(primary, "<null>");
     e->secondary = copy_or(secondary, nullptr);
@@ -34,10 +37,10 @@ design_list_entry *design_list_add(const char *library, const char *primary, con
 
 void design_list_free_entry(design_list_entry *e)
 {
-    free(e->library);
-    free(e->primary);
-    free(e->secondary);
-    free(e);
+    mem_free(e->library);
+    mem_free(e->primary);
+    mem_free(e->secondary);
+    mem_free(e);
 }
 
 void design_list_clear(void)

@@ -1,5 +1,6 @@
 // Verilog instances and hierarchical references.
 #include "kernel/load/elab/vl_instance.h"
+#include "shared/vreg/vreg.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -387,6 +388,24 @@ static hier_rec *new_udp_instance(hier_desc *desc)
 static udp_inst_rec *connecting_udp;
 static udp_inst_rec *current_udp(void) { return connecting_udp; }
 
+// A UDP instance's delays are the values written with it (the pending
+// list its elaboration code runs with), each read as a real in the
+// module's unit; the list is consumed.
+static void udp_instance_delays(const double **values, int *count)
+{
+    static double taken[16];
+    int n = 0;
+    for (vl_param_value *v = vl_pending_params; v; v = v->next) {
+        if (n < 16 && v->value && v->type)
+            taken[n] = v->type->kind == TD_REAL ? *reinterpret_cast<const double *>(v->value)
+                                                : vl_reg_to_real(v->value, v->type);
+        n++;
+    }
+    vl_pending_params_drop();
+    *values = n ? taken : nullptr;
+    *count = n < 16 ? n : 16;
+}
+
 static hier_rec *new_vhdl_node(hier_desc *desc)
 {
     hier_rec *node = (hier_rec *)ui_alloc(HIER_WORDS_VHDL * 4);
@@ -599,6 +618,7 @@ extern "C" int vl_inline_open(int slot, int size, hier_rec *node, hier_desc *des
         size_t n = (size_t)(size < (1 << 24) ? size : (1 << 24));
         node->child_array = (hier_rec **)ui_alloc(n * sizeof(hier_rec *));
         memset(node->child_array, 0, n * sizeof(hier_rec *));
+        desc->child_count = (int32_t)n;
     }
     if (u)
         du_elaborating = u;
@@ -662,44 +682,6 @@ const char *vl_ref_path_text(const char *const *parts, int count, char *buf, siz
         n += (size_t)w;
     }
     return buf;
-}
-
-// The child of that name, or the scope itself when it is named so.
-static hier_rec *child_named(hier_rec *scope, const char *name)
-{
-    for (hier_rec *c = hier_first_child(scope); c; c = c->next_sibling)
-        if (c->desc && c->desc->name && strcmp(c->desc->name, name) == 0)
-            return c;
-    return nullptr;
-}
-
-static int scope_named(const hier_rec *s, const char *name)
-{
-    if (!s->desc)
-        return 0;
-    if (s->desc->name && strcmp(s->desc->name, name) == 0)
-        return 1;
-    return hier_node_kind(s) == accModule && s->desc->unit && s->desc->unit->primary_name &&
-           strcmp(s->desc->unit->primary_name, name) == 0;
-}
-
-// The scope's child, else, climbing, an enclosing scope's child or an
-// enclosing scope of the name; *climbed tells which.
-static hier_rec *lookup_name(hier_rec *scope, const char *name, int *climbed)
-{
-    *climbed = 0;
-    for (hier_rec *s = scope; s; s = s->parent) {
-        hier_rec *c = child_named(s, name);
-        if (!c && s != scope && scope_named(s, name))
-            c = s;
-        if (c) {
-            *climbed = s != scope;
-            return c;
-        }
-        if (s == root_region)
-            break;
-    }
-    return nullptr;
 }
 
 hier_rec *vl_task_arg_node(hier_rec *scope, long n)
@@ -826,7 +808,7 @@ extern "C" hier_rec *vl_obj_lookup(hier_rec *scope, int file_index, int line, in
             if (!o)
                 return vl_dummy_var();
         } else {
-            o = lookup_name(s, parts[i], &climbed);
+            o = acc_lookup_name(s, parts[i], &climbed);
         }
         if (!o) {
             if (count == 1)
@@ -1120,6 +1102,7 @@ void vl_instance_bind(void)
     vl_param_hooks.warning = param_warning;
     vl_param_hooks.full_name = param_full_name;
     vl_udp_hooks.current_instance = current_udp;
+    vl_udp_hooks.instance_delays = udp_instance_delays;
     vl_port_hooks.instance_is_top = instance_is_top;
 }
 

@@ -201,7 +201,9 @@ void hier_link_child(hier_rec *parent, hier_rec *node, int slot)
     if (!parent)
         return;
     if (slot != 0) {
-        if (parent->child_array)
+        // The slot comes from a code file: one outside the table is left
+        // out of it (the child list still holds the node).
+        if (parent->child_array && parent->desc && slot > 0 && slot <= parent->desc->child_count)
             parent->child_array[slot - 1] = node;
     } else if (hier_is_vhdl_region(parent) && parent->child_array) {
         // The sorted lookup array no longer holds every child: the next

@@ -207,5 +207,12 @@ void  path_buffer_reset();
 const char *hier_full_path(const hier_rec *node, const char *separator, int escape);
 hier_rec   *hier_find(const char *name, hier_rec *scope, int climb);
 hier_rec   *hier_find_child(const char *key, const hier_rec *scope);
+// A name from a scope (the root when null) up: a child of the scope (through
+// its child index when it has one), else the scope itself when it is so
+// named (an instance by its name or its module's), else the same from the
+// parent. *found_above is 1 when the result was found above the scope's
+// children, 0 for a child of the scope and for no match (null); a start
+// that is not a scope and a null name give null.
+hier_rec   *acc_lookup_name(hier_rec *scope, const char *name, int *found_above);
 void        hier_build_sorted_children(hier_rec *scope);
 int         hier_child_name_compare(const void *a, const void *b);

@@ -106,6 +106,46 @@ const char *hier_full_path(const hier_rec *node, const char *separator, int esca
 
 // ---- Lookup ----
 
+static hier_rec *child_named(const hier_rec *scope, const char *name)
+{
+    if (scope->child_array)
+        return hier_find_child(name, scope);
+    for (hier_rec *c = hier_first_child(scope); c; c = c->next_sibling)
+        if (c->desc && c->desc->name && strcmp(c->desc->name, name) == 0)
+            return c;
+    return nullptr;
+}
+
+static int scope_named(const hier_rec *s, const char *name)
+{
+    if (!s->desc)
+        return 0;
+    if (s->desc->name && strcmp(s->desc->name, name) == 0)
+        return 1;
+    return hier_node_kind(s) == accModule && s->desc->unit && s->desc->unit->primary_name &&
+           strcmp(s->desc->unit->primary_name, name) == 0;
+}
+
+hier_rec *acc_lookup_name(hier_rec *scope, const char *name, int *found_above)
+{
+    *found_above = 0;
+    if (!scope)
+        scope = root_region;
+    if (!scope || !name || (scope != root_region && !hier_is_scope(scope)))
+        return nullptr;
+    for (hier_rec *s = scope; s; s = s->parent) {
+        if (hier_rec *c = child_named(s, name))
+            return c;
+        *found_above = 1;
+        if (scope_named(s, name))
+            return s;
+        if (s == root_region)
+            break;
+    }
+    *found_above = 0;
+    return nullptr;
+}
+
 int hier_child_name_compare(const void *a, const void *b)
 {
     const hier_rec *x = *static_cast<const hier_rec *const *>(a);

@@ -47,11 +47,22 @@ void du_line_sort(du_rec *unit)
 {
     if (!unit->lines || unit->line_count < 2)
         return;
+    // The end marker is the last item added; a unit whose code continues
+    // in a chunk below its first leaves it amid the sorted items, so the
+    // index skips it by its address rather than by its place.
+    void *end = unit->lines[unit->line_count - 1].address;
     qsort(unit->lines, unit->line_count, sizeof(line_item), by_address);
     uint32_t n = unit->line_count - 1;
     unit->line_index = static_cast<line_item **>(mem_zalloc((n ? n : 1) * sizeof(line_item *)));
-    for (uint32_t i = 0; i < n; i++)
-        unit->line_index[i] = &unit->lines[i];
+    uint32_t k = 0, skipped = 0;
+    for (uint32_t i = 0; i < unit->line_count && k < n; i++) {
+        line_item *it = &unit->lines[i];
+        if (!skipped && it->address == end && it->line == 0 && it->file_index == 0) {
+            skipped = 1;
+            continue;
+        }
+        unit->line_index[k++] = it;
+    }
     qsort(unit->line_index, n, sizeof(line_item *), by_file_line);
 }
 

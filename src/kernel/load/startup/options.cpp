@@ -134,6 +134,7 @@ void options_reset()
     s.keepstdout = s.close_stdin = 0;
     s.gui = s.installcolormap = s.lmc = 0;
     s.restore = 0;
+    clear_text(&s.restore_file);
     s.malloc_block_size = 0;
     clear_text(&s.shell_log);
     clear_text(&s.title);
@@ -612,6 +613,15 @@ int parse_options(int *argc, char ***argv)
             if (check_lmc_home())
                 return 1;
             s.lmc = 1;
+        } else if (strcmp(w, "-restore") == 0) {
+            if (needs_argument()) return print_usage(1);
+            if (s.cosim || s.slave) {
+                transcript_printf("# Simulation kernel cannot be cold-restored in cosimulation mode\n");
+                return 1;
+            }
+            replace_text(&s.restore_file, next);
+            s.restore = 1;
+            i++;
         } else if (strcmp(w, "-mallocblocksize") == 0) {
             if (!next) {
                 transcript_printf("Error: Usage must be \"tarok -mallocblocksize <size>\"\n");

@@ -32,6 +32,7 @@ struct startup_options_t {
     char *do_command;         // -do, turned by do_option_text
     char *work_library;       // -lib, default "work"
     int   malloc_block_size;  // -mallocblocksize, bytes (0: not given)
+    char *restore_file;       // -restore <file>
 };
 enum { LINK_SHARED_MEMORY = 0, LINK_SOCKETS = 1 };
 extern startup_options_t startup_options;

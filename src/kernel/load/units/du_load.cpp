@@ -498,6 +498,9 @@ static du_rec *du_load_next(du_queue_entry *q)
 {
     if (du_rec *kept = du_find_reloadable(q)) {
         kept->lib_entry = q->entry;
+        // Elaborated afresh: what is said only at a unit's first
+        // elaboration ([TSCALE]) is said again.
+        kept->elab_count = 0;
         du_list_add(kept);
         list_add(kept, q->entry);
         return kept;

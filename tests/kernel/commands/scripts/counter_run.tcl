@@ -30,7 +30,8 @@ check {tvr_tarok_break} {error: No design loaded.}
 check {set ::init_script_ran} 1
 check {tarokVersion} {2000.11}
 check {simtime} {{0 ns} {0       } 0 0}
-check {tvr_show} {error: kernelUnknownError}
+check {no_such_kernel_command} {error: kernelUnknownError}
+check {tvr_show} {error: No Design!}
 
 LoadDesign work.counter
 
@@ -99,13 +100,15 @@ puts $f "tvr_run 15 ns\nrestart -nobreakpoint\nset ::after_restart \[simtime\]"
 close $f
 check {source $macro} "{0 ns} {0       } /counter 0"
 file delete $macro
-# Checkpoints: without the writer and reader the commands fail with
-# their messages.
-check {checkpoint cp.dat} {error: checkpoint: the checkpoint writer (ckpt_write) is not built}
-check {checkpoint} {error: checkpoint: the checkpoint writer (ckpt_write) is not built}
+# Checkpoints: a written file restores; an aborted checkpoint or a
+# refused restore fails with its last message.
+check {checkpoint cp.dat} {}
+check {checkpoint} {error: Aborting checkpoint}
 check {restore} {error: }
-check {restore cp.dat} {error: restore: the checkpoint reader (ckpt_restore) is not built}
-check {file exists cp.dat} 0
+check {restore cp.dat} {}
+check {restore no_such.dat} {error: Aborting restoration of simulator state}
+check {file exists cp.dat} 1
+file delete cp.dat
 CloseDesign
 check {restart} {error: No Design!}
 

@@ -14,7 +14,7 @@ check {string range [tvr_run 100 ns] end-1 end} {{}}
 check {tvr_step 3} "0 {Next activity is in 10 ns.\nNext activity is in 10 ns.\nNext activity is in 10 ns.} {}"
 check {tvr_step 1} {error: extra tokens in command}
 check {tvr_run -bogus} {error: Unknown option: bogus}
-check {tvr_show x} {error: kernelUnknownError}
+check {no_such_kernel_command x} {error: kernelUnknownError}
 check {tarokVersion} {2000.11}
 # A stop request partway stops the run; tvr_continue reaches its end.
 stop_at 260

@@ -76,6 +76,71 @@ TEST_F(CgUnitTest, CoverageCountsEachStatementExecution)
     EXPECT_EQ(t.unit->lines[1].count, 25u);
 }
 
+// Chunks handed out from the top of one area down: a unit that spills
+// into its next chunk continues below its first.
+uint8_t *descending_area;
+int descending_given;
+void *descending_chunk(size_t size)
+{
+    EXPECT_LE(size, (size_t)CG_CHUNK_SIZE);
+    EXPECT_LT(descending_given, 4);
+    return descending_area + (3 - descending_given++) * (size_t)CG_CHUNK_SIZE;
+}
+
+TEST_F(CgUnitTest, CountsLandOnTheirLinesWhenTheNextChunkLiesBelow)
+{
+    descending_area = static_cast<uint8_t *>(plat_exec_alloc(4 * (size_t)CG_CHUNK_SIZE));
+    ASSERT_NE(descending_area, nullptr);
+    descending_given = 0;
+    codegen_reset();   // the unit starts in a chunk of its own
+    cg_config.coverage = 1;
+    // Three turns of a loop over lines 1 to 3, long enough for line 2 to
+    // cross into the second chunk; line 4 once.
+    std::string src = ".kind A\nL3:\n  SIM_ENTRY\n  STORE4 m4[edi+4], #0\nL10:\n  LINE #1\n";
+    for (int i = 0; i < 50000; i++)
+        src += "  ADD t1, m4[edi+0], #1\n  STORE4 m4[edi+0], t1/l\n";
+    src += "  LINE #2\n";
+    for (int i = 0; i < 50000; i++)
+        src += "  ADD t1, m4[edi+0], #1\n  STORE4 m4[edi+0], t1/l\n";
+    src += "  LINE #3\n  ADD t1, m4[edi+4], #1\n  STORE4 m4[edi+4], t1/l\n  BLT m4[edi+4], #3, L10\n"
+           "  LINE #4\n  RETURN\n";
+    psm_unit pu;
+    std::string err;
+    ASSERT_EQ(psm_assemble(src, &pu, &err), 0) << err;
+    std::vector<uint8_t> bytes = psm_encode(pu);
+    code_file cf{};
+    ASSERT_EQ(code_file_decode(bytes.data(), (uint32_t)bytes.size(), &cf), CF_OK);
+    du_rec *unit = new du_rec{};
+    unit->kind = 'A';
+    unit->label = "work.t(a)";
+    store().units.push_back(unit);
+    store().files.push_back(cf);
+    cg_memory.chunk_alloc = descending_chunk;
+    cg_memory.du_alloc = du_block;
+    ASSERT_EQ(cg_load_unit(&cf, unit), 0) << (reports.empty() ? "" : reports[0]);
+    Translated t;
+    t.unit = unit;
+    t.status = 0;
+    ASSERT_GE(descending_given, 2);
+    // Line 3 lies in the second chunk, below the first: its item sorts
+    // first.
+    ASSERT_EQ(unit->lines[0].line, 3u);
+    int32_t f[4] = {};
+    run(t, f);
+    EXPECT_EQ(f[0], 3 * 100000);
+    uint32_t count_of[5] = {};
+    for (uint32_t i = 0; i < unit->line_count; i++)
+        count_of[unit->lines[i].line] += unit->lines[i].count;
+    // The index by file and line holds every statement, the end marker
+    // left out wherever it sorted.
+    for (uint32_t line = 1; line <= 4; line++)
+        EXPECT_NE(du_line_lookup(unit, 0, line), nullptr) << line;
+    EXPECT_EQ(count_of[1], 3u);
+    EXPECT_EQ(count_of[2], 3u);
+    EXPECT_EQ(count_of[3], 3u);
+    EXPECT_EQ(count_of[4], 1u);
+}
+
 TEST_F(CgUnitTest, UnitCrossingAChunkEndRunsAndListsBothPieces)
 {
     std::string src = ".kind A\nL3:\n  SIM_ENTRY\n";

@@ -33,7 +33,7 @@ hier_rec *object(hier_rec *parent, int32_t kind, const char *name)
 
 struct Hier : ::testing::Test {
     du_rec top_unit{}, mod_unit{};
-    hier_rec *root, *top, *u1, *blk, *clk, *ext, *mod, *vclk_upper, *vclk_lower, *inner, *pkg;
+    hier_rec *root, *top, *u1, *blk, *clk, *ext, *mod, *vclk_upper, *vclk_lower, *inner, *pkg, *reset_sig;
 
     void SetUp() override
     {
@@ -56,7 +56,7 @@ struct Hier : ::testing::Test {
         hier_push_region(blk, 0);
         hier_pop_region();
         hier_pop_region();
-        object(top, accSignal, "reset");
+        reset_sig = object(top, accSignal, "reset");
         mod = hier_new_module("m1", &mod_unit);
         hier_push_region(mod, 0);
         vclk_upper = object(mod, accRegister, "Clk");
@@ -149,6 +149,42 @@ TEST_F(Hier, FindByName)
     EXPECT_EQ(hier_find(long_name.c_str(), u1, 0), nullptr);
 }
 
+TEST_F(Hier, AccLookupNameClimbsToEnclosingScopesAndTheirNames)
+{
+    struct Row {
+        const char *name;
+        hier_rec *Hier::*scope;   // null member: from the root
+        hier_rec *Hier::*expect;  // null member: not found
+        int above;
+    };
+    hier_rec *Hier::*none = nullptr;
+    const Row rows[] = {
+        {"Clk", &Hier::mod, &Hier::vclk_upper, 0},   // a child, exactly
+        {"CLK", &Hier::mod, none, 0},
+        {"clk", &Hier::inner, &Hier::vclk_lower, 1}, // the enclosing module's child
+        {"inner", &Hier::inner, &Hier::inner, 1},    // the start scope's own name
+        {"m1", &Hier::inner, &Hier::mod, 1},         // an enclosing scope's name
+        {"counter", &Hier::inner, &Hier::mod, 1},    // or its module's
+        {"reset", &Hier::inner, &Hier::reset_sig, 1},
+        {"top", none, &Hier::top, 0},                // from the root
+        {"nothing", &Hier::inner, none, 0},
+    };
+    for (const Row &r : rows) {
+        int above = -1;
+        hier_rec *scope = r.scope ? this->*r.scope : nullptr;
+        hier_rec *want = r.expect ? this->*r.expect : nullptr;
+        EXPECT_EQ(acc_lookup_name(scope, r.name, &above), want) << r.name;
+        EXPECT_EQ(above, r.above) << r.name;
+    }
+    int above = -1;
+    EXPECT_EQ(acc_lookup_name(mod, nullptr, &above), nullptr);
+    EXPECT_EQ(acc_lookup_name(vclk_upper, "clk", &above), nullptr);   // not a scope
+    // A scope with a child index is searched through it.
+    EXPECT_EQ(hier_find("clk", u1, 0), clk);
+    ASSERT_NE(u1->child_array, nullptr);
+    EXPECT_EQ(acc_lookup_name(u1, "count", &above)->desc->name, std::string("count"));
+}
+
 TEST_F(Hier, ChildLinkedAfterALookupIsFound)
 {
     EXPECT_EQ(hier_find("clk", u1, 0), clk);
@@ -181,6 +217,17 @@ TEST_F(Hier, IndexedTableWithEmptySlotsAndPorts)
     EXPECT_EQ(hier_find_child("b", m), nullptr);
     EXPECT_EQ(hier_find_child("p_in", m), port);   // from the child list
     EXPECT_EQ(slots[0]->parent, m);
+    // A slot past the table (a code file's number) stays out of it.
+    hier_rec *far[2];
+    for (int k = 0; k < 2; k++) {
+        hier_desc *d = pool_new<hier_desc>();
+        hier_desc_init(d, accRegister, accRegister, k ? "y" : "z", nullptr);
+        far[k] = hier_node_init(pool_new<hier_rec>(), d);
+        hier_link_child(m, far[k], k ? -3 : 8);
+        for (hier_rec *s : slots)
+            EXPECT_NE(s, far[k]);
+        EXPECT_EQ(hier_first_child(m), far[k]);
+    }
 }
 
 TEST_F(Hier, FullPaths)

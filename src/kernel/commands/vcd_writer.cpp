@@ -1,0 +1,658 @@
+// The VCD writer: the state of the one dump file, the header (scopes,
+// variables, $enddefinitions and the initial $dumpvars block), the value
+// records and time markers written as dumped elements change, and the
+// on, off, checkpoint, limit and flush operations.
+#include "kernel/commands/vcd_writer.h"
+
+#include "kernel/commands/kernel_hook_lists.h"
+#include "kernel/commands/object_lookup.h"
+#include "kernel/core/fail_guard.h"
+#include "kernel/core/action_table.h"
+#include "kernel/core/monitor_triggers.h"
+#include "kernel/core/process.h"
+#include "kernel/core/signal_rec.h"
+#include "kernel/core/time_wheel.h"
+#include "kernel/core/triggers.h"
+#include "kernel/core/wheel_state.h"
+#include "kernel/load/hier/hier.h"
+#include "kernel/load/startup/transcript.h"
+#include "shared/base/type_desc.h"
+#include "shared/text/time_values.h"
+
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+
+vcd_state_t vcd_state;
+
+static const char *const std_logic_literals[9] = {"'U'", "'X'", "'0'", "'1'", "'Z'",
+                                                  "'W'", "'L'", "'H'", "'-'"};
+
+// ------------------------------------------------------------ text rules
+
+std::string vcd_code(uint32_t n)
+{
+    // Bijective base 94: an empty position counts below "!", so the codes
+    // never repeat and grow by one character past each range.
+    std::string code;
+    uint64_t k = (uint64_t)n + 1;
+    while (k > 0) {
+        k -= 1;
+        code += (char)('!' + k % 94);
+        k /= 94;
+    }
+    return code;
+}
+
+std::string vcd_vector_text(const std::string &bits)
+{
+    if (bits.empty())
+        return "x";
+    char lead = bits[0];
+    size_t run = bits.find_first_not_of(lead);
+    if (run == std::string::npos)
+        return std::string(1, lead);      // all one character
+    if (lead == '1')
+        return bits;                      // a leading 1 is never shortened
+    if (lead == '0' && bits[run] == '1')
+        return bits.substr(run);          // leading zeros before a 1 dropped
+    return std::string(1, lead) + bits.substr(run);
+}
+
+const char *vcd_timescale_name(int index)
+{
+    static const char *const names[18] = {"1fs",   "10fs", "100fs", "1ps",   "10ps", "100ps",
+                                          "1ns",   "10ns", "100ns", "1us",   "10us", "100us",
+                                          "1ms",   "10ms", "100ms", "1s",    "10s",  "100s"};
+    return index >= 0 && index < 18 ? names[index] : "1ns";
+}
+
+int type_is_std_logic(const type_desc *type)
+{
+    if (!type || type->kind != TD_ENUM || !type->element)
+        return 0;
+    int32_t low = td_left(type), high = td_right(type);
+    if (high < low || high - low + 1 > 9 || low != 0)
+        return 0;
+    const char *const *lits = td_literals(type);
+    for (int32_t i = 0; i <= high - low; i++)
+        if (!lits[i] || strcmp(lits[i], std_logic_literals[i]) != 0)
+            return 0;
+    return 1;
+}
+
+int type_is_bit(const type_desc *type)
+{
+    if (!type || type->kind != TD_ENUM || !type->element)
+        return 0;
+    int32_t low = td_left(type), high = td_right(type);
+    if (high < low || high - low + 1 > 2 || low != 0)
+        return 0;
+    const char *const *lits = td_literals(type);
+    static const char *const bit_literals[2] = {"'0'", "'1'"};
+    for (int32_t i = 0; i <= high - low; i++)
+        if (!lits[i] || strcmp(lits[i], bit_literals[i]) != 0)
+            return 0;
+    return 1;
+}
+
+// ------------------------------------------------------------ the walkers
+
+int for_each_vhdl_signal_bit(hier_rec *object, signal_rec *signal, int (*predicate)(const type_desc *),
+                             vcd_bit_callback callback, void *user)
+{
+    if (!signal || !signal->type)
+        return 0;
+    const type_desc *t = signal->type;
+    if (t->kind == TD_ENUM) {
+        if (!predicate(t))
+            return 0;
+        callback(object, signal, 0, 0, 0, user);
+        return 1;
+    }
+    if (t->kind != TD_ARRAY || !t->element)
+        return 0;
+    const type_desc *et = (const type_desc *)t->element;
+    if (et->kind != TD_ENUM || !predicate(et) || et->size != 1)
+        return 0;
+    int32_t n = t->size;
+    int32_t step = t->direction < 0 ? -1 : 1;
+    for (int32_t i = 0; i < n; i++) {
+        int32_t index = td_left(t) + step * i;
+        if (signal->elements && signal->elements[i])
+            callback(object, signal->elements[i], 1, index, 0, user);
+        else
+            callback(object, signal, 1, index, i, user);
+    }
+    return n;
+}
+
+int for_each_verilog_net_bit(hier_rec *, vcd_bit_callback, void *)
+{
+    // NOT-BUILT: the per-bit walk of Verilog nets (their bit records come
+    // with the Verilog dump tasks).
+    return -1;
+}
+
+// ------------------------------------------------------------ file output
+
+static void write_failed(void);
+
+static void put(const char *text, size_t length)
+{
+    if (!vcd_state.out)
+        return;
+    if (fwrite(text, 1, length, vcd_state.out) != length)
+        write_failed();
+}
+
+static void put(const std::string &text) { put(text.data(), text.size()); }
+static void put(const char *text) { put(text, strlen(text)); }
+
+// A write or flush the file refused (a full disk): reported once, and
+// dumping ends; the run goes on.
+static void write_failed(void)
+{
+    if (vcd_state.write_failed)
+        return;
+    vcd_state.write_failed = 1;
+    transcript_printf("** Error: write to VCD file \"%s\" failed (%s); VCD dumping ends\n",
+                      vcd_state.file_name.c_str(), strerror(errno));
+    // The items stay until the next file or a restart: a value walk may
+    // be in the middle of them.
+    FILE *f = vcd_state.out;
+    vcd_state.out = nullptr;
+    fclose(f);
+}
+
+static void size_check(void)
+{
+    if (!vcd_state.out || !vcd_state.limit_on)
+        return;
+    int64_t size = (int64_t)ftello64(vcd_state.out);
+    if (size > vcd_state.limit) {
+        put("$comment dumplimit size reached $end\n");
+        vcd_close(1);
+    }
+}
+
+static int64_t now_ticks(void) { return ((int64_t)now.hi << 32) | (int64_t)now.lo; }
+
+// The marker of the current time when it differs from the last one; the
+// size check runs first (not for the header's own marker, which the check
+// after the $dumpvars block covers).
+static void time_marker(int check = 1)
+{
+    if (!vcd_state.out)
+        return;
+    int64_t t = now_ticks();
+    if (vcd_state.marker_valid && vcd_state.last_marker == t)
+        return;
+    if (check)
+        size_check();
+    if (!vcd_state.out)
+        return;
+    char text[32];
+    snprintf(text, sizeof text, "#%lld\n", (long long)t);
+    put(text);
+    vcd_state.last_marker = t;
+    vcd_state.marker_valid = 1;
+}
+
+static char value_char(int kind, uint8_t value)
+{
+    if (kind == VCD_KIND_BIT)
+        return value ? '1' : '0';
+    return value < 9 ? vcd_state.map[value] : 'x';
+}
+
+static void value_record(int kind, uint8_t value, const std::string &code)
+{
+    char c = value_char(kind, value);
+    put(&c, 1);
+    put(code);
+    put("\n");
+}
+
+// ------------------------------------------------------------ open, close
+
+static void close_hook(void *, void *) { vcd_close(1); }
+static void restart_hook(void *, void *) { vcd_close(0); }
+
+static void reset_state(void)
+{
+    for (vcd_item *it = vcd_state.items; it;) {
+        vcd_item *next = it->next;
+        for (int32_t i = 0; i < it->count; i++)
+            delete it->entries[i];
+        delete[] it->entries;
+        delete it;
+        it = next;
+    }
+    int dumpports = vcd_state.dumpports;
+    vcd_state.file_name = "dump.vcd";
+    vcd_state.out = nullptr;
+    vcd_state.header_written = 0;
+    vcd_state.dumping = 0;
+    vcd_state.mode = VCD_MODE_PLAIN;
+    vcd_state.direction = 0;
+    vcd_state.dumpports = dumpports;
+    memcpy(vcd_state.map, VCD_DEFAULT_MAP, 10);
+    vcd_state.items = nullptr;
+    vcd_state.items_tail = &vcd_state.items;
+    vcd_state.next_code = 0;
+    vcd_state.scope_depth = 0;
+    vcd_state.marker_valid = 0;
+    vcd_state.last_marker = 0;
+    vcd_state.limit_on = 0;
+    vcd_state.limit = 0;
+    vcd_state.added = 0;
+    vcd_state.write_failed = 0;
+}
+
+namespace {
+struct vcd_state_init {
+    vcd_state_init() { reset_state(); }
+} vcd_state_init_once;
+}  // namespace
+
+int vcd_open(std::string &message)
+{
+    if (vcd_state.out)
+        return 0;
+    if (vcd_state.write_failed)
+        vcd_close(1);
+    FILE *f = fopen64(vcd_state.file_name.c_str(), "w");
+    if (!f) {
+        message = "failed to open VCD dumpfile \"" + vcd_state.file_name + "\" for writing";
+        return 1;
+    }
+    vcd_writer_bind();
+    vcd_state.out = f;
+    vcd_state.write_failed = 0;
+    int extended = vcd_state.mode != VCD_MODE_PLAIN || vcd_state.direction || vcd_state.dumpports;
+    if (extended) {
+        put("$comment\n\tFile created using the following command:\n\t\tvcd file ");
+        put(vcd_state.file_name);
+        if (vcd_state.mode == VCD_MODE_LETTERS)
+            put(" -nomap");
+        else if (vcd_state.mode == VCD_MODE_MAP) {
+            put(" -map \"");
+            static const char letters[] = "ux01zwlh-";
+            for (int i = 0; i < 9; i++) {
+                char piece[8];
+                snprintf(piece, sizeof piece, " %c %c", letters[i], vcd_state.map[i]);
+                put(piece);
+            }
+            put("\"");
+        }
+        if (vcd_state.direction)
+            put(" -direction");
+        if (vcd_state.dumpports)
+            put(" -dumpports");
+        put("\n$end\n");
+    }
+    time_t clock = time(nullptr);
+    char date[32];
+    struct tm local;
+    localtime_r(&clock, &local);
+    strftime(date, sizeof date, "%a %b %e %H:%M:%S %Y", &local);
+    put("$date\n\t");
+    put(date);
+    put("\n$end\n$version\n\t");
+    if (vcd_state.dumpports)
+        put("dumpports ");
+    if (extended)
+        put("extended VCD ");
+    put("Sorvan Version 5.4e\n$end\n$timescale\n\t");
+    put(vcd_timescale_name(time_resolution));
+    put("\n$end\n");
+    cb_list_add(&quit_hooks, close_hook, nullptr);
+    cb_list_add(&restart_hooks, restart_hook, nullptr);
+    return vcd_state.out ? 0 : 1;
+}
+
+void vcd_close(int quiet)
+{
+    static int closing;
+    if (closing)
+        return;
+    closing = 1;
+    if (vcd_state.out) {
+        // A file closed before its header ended still gets a whole header.
+        if (!vcd_state.header_written && vcd_state.added)
+            vcd_end_definitions();
+    }
+    if (vcd_state.out || vcd_state.write_failed) {
+        if (!quiet && vcd_state.out)
+            transcript_printf("Closing VCD file \"%s\"\n", vcd_state.file_name.c_str());
+        FILE *f = vcd_state.out;
+        vcd_state.out = nullptr;
+        if (f && fclose(f) != 0 && !vcd_state.write_failed)
+            transcript_printf("** Error: write to VCD file \"%s\" failed (%s); VCD dumping ends\n",
+                              vcd_state.file_name.c_str(), strerror(errno));
+        cb_list_disable(&quit_hooks, close_hook, nullptr);
+        cb_list_disable(&restart_hooks, restart_hook, nullptr);
+    }
+    // The triggers go with the items: their data no longer names them.
+    for (vcd_item *it = vcd_state.items; it; it = it->next) {
+        signal_rec *s = it->signal;
+        int action = it->kind == VCD_KIND_BIT ? ACT_qvktVcdBit : ACT_qvktVcdStdLogic;
+        trigger_rec *t = find_trigger(s->event_chain, action);
+        if (t && t->data == it)
+            t->data = nullptr;
+    }
+    reset_state();
+    closing = 0;
+}
+
+int vcd_set_file(const char *name, std::string &message)
+{
+    if (vcd_state.out) {
+        message = "VCD file is already created";
+        return 1;
+    }
+    vcd_state.file_name = name;
+    return vcd_open(message);
+}
+
+// ------------------------------------------------------------ the header
+
+static const char *scope_kind(const hier_rec *node)
+{
+    switch (hier_node_kind(node)) {
+    case accArchitecture:
+    case accModule:
+    case accModuleInstance:
+    case accTopModule:
+        return "module";
+    case accTask:
+        return "task";
+    case accFunction:
+        return "function";
+    case accBlock:
+    case accGenerate:
+    case accPackage:
+    case accNamedBeginStat:
+        return "begin";
+    case accNamedForkStat:
+        return "fork";
+    default:
+        return "unknown";
+    }
+}
+
+static const char *simple_name(const hier_rec *node)
+{
+    const char *name = node && node->desc && node->desc->name ? node->desc->name : "";
+    return *name == '\\' ? name + 1 : name;
+}
+
+static void enter_scope(hier_rec *scope)
+{
+    hier_rec *chain[256];
+    int depth = 0;
+    for (hier_rec *n = scope; n && hier_node_kind(n) != accRoot && depth < 256; n = n->parent)
+        chain[depth++] = n;
+    // chain[depth-1] is the outermost.
+    int common = 0;
+    while (common < vcd_state.scope_depth && common < depth &&
+           vcd_state.scopes[common] == chain[depth - 1 - common])
+        common++;
+    while (vcd_state.scope_depth > common) {
+        put("$upscope $end\n");
+        vcd_state.scope_depth--;
+    }
+    for (int i = common; i < depth; i++) {
+        hier_rec *n = chain[depth - 1 - i];
+        put("$scope ");
+        put(scope_kind(n));
+        put(" ");
+        put(simple_name(n));
+        put(" $end\n");
+        vcd_state.scopes[vcd_state.scope_depth++] = n;
+    }
+}
+
+static vcd_item *item_of(signal_rec *signal)
+{
+    for (vcd_item *it = vcd_state.items; it; it = it->next)
+        if (it->signal == signal)
+            return it;
+    return nullptr;
+}
+
+static void header_process(void *) { vcd_end_definitions(); }
+
+static const char *var_kind(const hier_rec *node)
+{
+    if (vcd_state.dumpports)
+        return "port";
+    if (!vcd_state.direction)
+        return "wire";
+    if (port_mode_selected(node, MODE_IN))
+        return "in";
+    if (port_mode_selected(node, MODE_OUT))
+        return "out";
+    if (port_mode_selected(node, MODE_INOUT))
+        return "inout";
+    return "wire";
+}
+
+struct add_walk {
+    int kind;
+};
+
+static void add_element(hier_rec *object, signal_rec *signal, int flag, int32_t index, int32_t byte, void *user)
+{
+    add_walk *w = (add_walk *)user;
+    vcd_item *item = item_of(signal);
+    if (!item) {
+        item = new vcd_item{signal, w->kind, signal->type->kind == TD_ARRAY ? signal->type->size : 1, nullptr,
+                            nullptr};
+        item->entries = new vcd_entry *[(size_t)item->count]();
+        *vcd_state.items_tail = item;
+        vcd_state.items_tail = &item->next;
+        trigger_rec *t = get_trigger_of_kind(&signal->event_chain,
+                                             w->kind == VCD_KIND_BIT ? ACT_qvktVcdBit : ACT_qvktVcdStdLogic,
+                                             PROCESS_TRIGGER_SIZE);
+        t->data = item;
+    }
+    vcd_entry *&e = item->entries[byte];
+    if (!e)
+        e = new vcd_entry{vcd_code(vcd_state.next_code++), ((const uint8_t *)signal->value)[byte]};
+    put("$var ");
+    put(var_kind(object));
+    put(" 1 ");
+    put(e->code);
+    put(" ");
+    put(simple_name(object));
+    put(" ");
+    if (flag) {
+        char text[24];
+        snprintf(text, sizeof text, "[%d] ", (int)index);
+        put(text);
+    }
+    put("$end\n");
+}
+
+int vcd_add(hier_rec *node, signal_rec *signal, std::string &message)
+{
+    if (vcd_state.header_written) {
+        message = "VCD ADD call is too late, the VCD header is already created";
+        return 1;
+    }
+    if (vcd_open(message))
+        return 1;
+    if (!vcd_state.added) {
+        vcd_state.added = 1;
+        process_rec *p = create_foreign_process("<xvcd>", header_process, nullptr, 0);
+        if (p)
+            schedule_wakeup(p, 0, 0);
+    }
+    if (!signal || !signal->type)
+        return 0;
+    const type_desc *t = signal->type;
+    const type_desc *et = t->kind == TD_ARRAY ? (const type_desc *)t->element : t;
+    add_walk w = {type_is_bit(et) ? VCD_KIND_BIT : VCD_KIND_STD_LOGIC};
+    int (*predicate)(const type_desc *) = w.kind == VCD_KIND_BIT ? type_is_bit : type_is_std_logic;
+    if (!predicate(et))
+        return 0;
+    enter_scope(node->parent);
+    for_each_vhdl_signal_bit(node, signal, predicate, add_element, &w);
+    return 0;
+}
+
+// The values of every dumped element, bit signals first.
+static void current_values(void)
+{
+    for (int pass = 0; pass < 2; pass++)
+        for (vcd_item *it = vcd_state.items; it; it = it->next) {
+            if ((it->kind == VCD_KIND_BIT) != (pass == 0))
+                continue;
+            const uint8_t *value = (const uint8_t *)it->signal->value;
+            for (int32_t i = 0; i < it->count; i++)
+                if (it->entries[i]) {
+                    it->entries[i]->last = value[i];
+                    value_record(it->kind, value[i], it->entries[i]->code);
+                }
+        }
+}
+
+void vcd_end_definitions(void)
+{
+    if (vcd_state.header_written || !vcd_state.out)
+        return;
+    while (vcd_state.scope_depth > 0) {
+        put("$upscope $end\n");
+        vcd_state.scope_depth--;
+    }
+    put("$enddefinitions $end\n");
+    vcd_state.marker_valid = 0;
+    time_marker(0);
+    put("$dumpvars\n");
+    current_values();
+    put("$end\n");
+    vcd_state.header_written = 1;
+    vcd_state.dumping = 1;
+    size_check();
+}
+
+// ------------------------------------------------------------ operations
+
+int vcd_dump_off(std::string &)
+{
+    if (!vcd_state.header_written && vcd_state.added)
+        vcd_end_definitions();
+    if (!vcd_state.out || !vcd_state.dumping)
+        return 0;
+    time_marker();
+    put("$dumpoff\n");
+    for (vcd_item *it = vcd_state.items; it; it = it->next) {
+        if (it->kind != VCD_KIND_STD_LOGIC)
+            continue;
+        for (int32_t i = 0; i < it->count; i++)
+            if (it->entries[i])
+                value_record(it->kind, 1, it->entries[i]->code);
+    }
+    put("$end\n");
+    vcd_state.dumping = 0;
+    size_check();
+    return 0;
+}
+
+int vcd_dump_on(std::string &message)
+{
+    if (!vcd_state.header_written) {
+        if (vcd_state.added)
+            return 0;
+        message = "VCD dumping is not enabled";
+        return 1;
+    }
+    if (!vcd_state.out || vcd_state.dumping)
+        return 0;
+    time_marker();
+    put("$dumpon\n");
+    current_values();
+    put("$end\n");
+    vcd_state.dumping = 1;
+    size_check();
+    return 0;
+}
+
+int vcd_dump_all(std::string &message)
+{
+    if (!vcd_state.header_written && vcd_state.added)
+        vcd_end_definitions();
+    if (!vcd_state.header_written || !vcd_state.out) {
+        message = "VCD dumping is not enabled";
+        return 1;
+    }
+    time_marker();
+    put("$dumpall\n");
+    current_values();
+    put("$end\n");
+    size_check();
+    return 0;
+}
+
+int vcd_comment(const char *text, std::string &message)
+{
+    if (!vcd_state.out) {
+        message = "VCD dumping is not enabled";
+        return 1;
+    }
+    put("$comment\n");
+    put(text);
+    put("\n$end\n");
+    return 0;
+}
+
+void vcd_set_limit(int64_t size)
+{
+    vcd_state.limit_on = 1;
+    vcd_state.limit = size;
+    if (vcd_state.header_written)
+        size_check();
+}
+
+void vcd_flush(void)
+{
+    if (vcd_state.out && fflush(vcd_state.out) != 0)
+        write_failed();
+}
+
+// ------------------------------------------------------------ value changes
+
+static void item_event(void *data)
+{
+    vcd_item *it = (vcd_item *)data;
+    if (!it || !vcd_state.out || !vcd_state.header_written || !vcd_state.dumping)
+        return;
+    const uint8_t *value = (const uint8_t *)it->signal->value;
+    for (int32_t i = 0; i < it->count && vcd_state.out; i++) {
+        vcd_entry *e = it->entries[i];
+        if (!e || e->last == value[i])
+            continue;
+        time_marker();
+        if (!vcd_state.out)
+            return;
+        e->last = value[i];
+        value_record(it->kind, value[i], e->code);
+    }
+}
+
+void vcd_std_logic_event(void *item) { item_event(item); }
+void vcd_bit_event(void *item) { item_event(item); }
+
+void vcd_net_event(void *)
+{
+    // NOT-BUILT: nets kept bit by bit are dumped by the Verilog dump tasks.
+    routine_not_built("vcd_net_event");
+}
+
+void vcd_writer_bind(void)
+{
+    monitor_hooks.vcd_std_logic_event = vcd_std_logic_event;
+    monitor_hooks.vcd_bit_event = vcd_bit_event;
+}

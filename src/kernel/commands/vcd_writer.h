@@ -1,0 +1,113 @@
+// The VCD writer: one value change dump file per kernel, its header of
+// scopes and variables, the values of VHDL std_logic and bit elements (and
+// the per-bit nets of Verilog) as they change, and the walkers that visit
+// the bits of a net or the elements of a VHDL signal.
+#pragma once
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+struct hier_rec;
+struct signal_rec;
+struct type_desc;
+
+// What one dumped element is: a VHDL bit, a VHDL std_logic, a net bit.
+enum { VCD_KIND_BIT = 1, VCD_KIND_STD_LOGIC = 2, VCD_KIND_NET = 3 };
+// How std_logic values are written.
+enum { VCD_MODE_PLAIN = 0, VCD_MODE_LETTERS = 1, VCD_MODE_MAP = 2 };
+
+// One dumped element: its identifier and the value byte last written.
+struct vcd_entry {
+    std::string code;
+    uint8_t last;
+};
+
+// The dump item of one signal (the data of its trigger): one entry per
+// value byte (null where an element is not dumped).
+struct vcd_item {
+    signal_rec *signal;
+    int kind;
+    int32_t count;
+    vcd_entry **entries;
+    vcd_item *next;        // the map, in the order items were added
+};
+
+struct vcd_state_t {
+    FILE *out;
+    std::string file_name;
+    int header_written;
+    int dumping;
+    int mode;
+    int direction;
+    int dumpports;
+    char map[10];
+    vcd_item *items;           // VHDL signals, bit and std_logic
+    vcd_item **items_tail;
+    uint32_t next_code;
+    hier_rec *scopes[256];     // the open $scope lines, outermost first
+    int scope_depth;
+    int64_t last_marker;
+    int marker_valid;
+    int limit_on;
+    int64_t limit;
+    int added;                 // an add created the header process
+    int write_failed;
+};
+extern vcd_state_t vcd_state;
+
+// The default std_logic map (u x 0 1 z w l h -) and the letters themselves.
+constexpr const char *VCD_DEFAULT_MAP = "xx01zx01x";
+constexpr const char *VCD_LETTERS_MAP = "UX01ZWLH-";
+
+// The identifier of the n-th dumped element (from 0): characters "!" to
+// "~", least significant first, as many as needed.
+std::string vcd_code(uint32_t n);
+// The text of a vector value (bits from the most significant, each 0 1 x
+// z) with its leading run shortened; empty input gives "x".
+std::string vcd_vector_text(const std::string &bits);
+// The timescale name of a resolution index (1fs .. 100s).
+const char *vcd_timescale_name(int index);
+
+// Sets the file (and modes); opens it at once. 0, or 1 with the message.
+int vcd_set_file(const char *name, std::string &message);
+// Opens the file when not open yet; 0, or 1 with the message.
+int vcd_open(std::string &message);
+// Closes the file (printing "Closing VCD file" unless quiet), ending its
+// header first, and resets the state.
+void vcd_close(int quiet);
+// Dumps the std_logic or bit elements of a VHDL signal the node names
+// (signal: the one it stands for); 0, or 1 with the message.
+int vcd_add(hier_rec *node, signal_rec *signal, std::string &message);
+// Ends the header: $enddefinitions and the $dumpvars values.
+void vcd_end_definitions(void);
+// $dumpoff, $dumpon, $dumpall; 0 or 1 with the message.
+int vcd_dump_off(std::string &message);
+int vcd_dump_on(std::string &message);
+int vcd_dump_all(std::string &message);
+int vcd_comment(const char *text, std::string &message);
+void vcd_set_limit(int64_t size);
+void vcd_flush(void);
+
+// The value-change bodies of the VCD trigger actions.
+void vcd_std_logic_event(void *item);
+void vcd_bit_event(void *item);
+void vcd_net_event(void *item);
+
+// The element-type predicates of the dump.
+int type_is_std_logic(const type_desc *type);
+int type_is_bit(const type_desc *type);
+
+// Calls callback(object, signal, flag, index) for each element of a VHDL
+// signal whose element type passes the predicate: a scalar once with flag
+// 0, an array once per element (flag 1, the index from the left bound in
+// the array's direction). The count of calls.
+typedef void (*vcd_bit_callback)(hier_rec *object, signal_rec *signal, int flag, int32_t index, int32_t byte,
+                                 void *user);
+int for_each_vhdl_signal_bit(hier_rec *object, signal_rec *signal, int (*predicate)(const type_desc *),
+                             vcd_bit_callback callback, void *user);
+// Verilog nets kept bit by bit: one call per bit. Nets are not dumped by
+// this build's writer: the walk reports itself not built.
+int for_each_verilog_net_bit(hier_rec *net, vcd_bit_callback callback, void *user);
+
+// Binds the trigger bodies into the core's monitor hooks.
+void vcd_writer_bind(void);

@@ -1,0 +1,211 @@
+/*
+ * veriuser.h: the task/function routines of the Verilog programming
+ * language interface (IEEE 1364 PLI 1.0) for user C code.
+ *
+ * A PLI object is a shared object built against this header alone
+ * (gcc -m32 -fPIC -shared) that the kernel loads when a design makes its
+ * first system task call: it names its tasks through the array
+ * veriusertfs (ended by an entry of type 0) or registers them from its
+ * function init_usertfs with tvr_RegisterUserTF. Text results live in
+ * kernel buffers that the next call of the same kind overwrites.
+ */
+#ifndef VERIUSER_H
+#define VERIUSER_H
+
+#include "pli_types.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* Types of a task cell. */
+#define usertask          1
+#define USERTASK          1
+#define userfunction      2
+#define USERFUNCTION      2
+#define userrealfunction  3
+#define USERREALFUNCTION  3
+
+/* Reasons the routines of a task are called with. */
+#define reason_checktf         1
+#define REASON_CHECKTF         1
+#define reason_sizetf          2
+#define REASON_SIZETF          2
+#define reason_calltf          3
+#define REASON_CALLTF          3
+#define reason_save            4
+#define REASON_SAVE            4
+#define reason_restart         5
+#define REASON_RESTART         5
+#define reason_disable         6
+#define REASON_DISABLE         6
+#define reason_paramvc         7
+#define REASON_PARAMVC         7
+#define reason_synch           8
+#define REASON_SYNCH           8
+#define reason_finish          9
+#define REASON_FINISH          9
+#define reason_reactivate      10
+#define REASON_REACTIVATE      10
+#define reason_rosynch         11
+#define REASON_ROSYNCH         11
+#define reason_paramdrc        15
+#define REASON_PARAMDRC        15
+#define reason_endofcompile    16
+#define REASON_ENDOFCOMPILE    16
+#define reason_scope           17
+#define REASON_SCOPE           17
+#define reason_interactive     18
+#define REASON_INTERACTIVE     18
+#define reason_reset           19
+#define REASON_RESET           19
+#define reason_endofreset      20
+#define REASON_ENDOFRESET      20
+#define reason_force           21
+#define REASON_FORCE           21
+#define reason_release         22
+#define REASON_RELEASE         22
+#define reason_startofsave     27
+#define reason_startofrestart  28
+#define REASON_MAX             28
+
+/* Types of an argument (tf_typep). */
+#define tf_nullparam       0
+#define TF_NULLPARAM       0
+#define tf_string          1
+#define TF_STRING          1
+#define tf_readonly        10
+#define TF_READONLY        10
+#define tf_readwrite       11
+#define TF_READWRITE       11
+#define tf_rwbitselect     12
+#define TF_RWBITSELECT     12
+#define tf_rwpartselect    13
+#define TF_RWPARTSELECT    13
+#define tf_rwmemselect     14
+#define TF_RWMEMSELECT     14
+#define tf_readonlyreal    15
+#define TF_READONLYREAL    15
+#define tf_readwritereal   16
+#define TF_READWRITEREAL   16
+
+/* Node types of an argument (tf_nodeinfo). */
+#define tf_null_node       100
+#define TF_NULL_NODE       100
+#define tf_reg_node        101
+#define TF_REG_NODE        101
+#define tf_integer_node    102
+#define TF_INTEGER_NODE    102
+#define tf_time_node       103
+#define TF_TIME_NODE       103
+#define tf_netvector_node  104
+#define TF_NETVECTOR_NODE  104
+#define tf_netscalar_node  105
+#define TF_NETSCALAR_NODE  105
+#define tf_memory_node     106
+#define TF_MEMORY_NODE     106
+#define tf_real_node       107
+#define TF_REAL_NODE       107
+
+/* Levels of tf_message. */
+#define ERR_MESSAGE   1
+#define ERR_WARNING   2
+#define ERR_ERROR     3
+#define ERR_INTERNAL  4
+#define ERR_SYSTEM    5
+
+typedef PLI_INT32 (*p_tffn)();
+
+/* One user task or function. */
+typedef struct t_tfcell {
+    PLI_INT16 type;          /* usertask, userfunction, userrealfunction; 0 ends a table */
+    PLI_INT16 data;          /* the first argument of every routine */
+    p_tffn checktf;          /* checktf(data, reason) */
+    p_tffn sizetf;           /* sizetf(data, reason): the result width */
+    p_tffn calltf;           /* calltf(data, reason) */
+    p_tffn misctf;           /* misctf(data, reason, paramvc) */
+    char *tfname;            /* the name, with its "$" */
+    PLI_INT32 forwref;
+    char *tfveritool;
+    char *tferrmessage;
+    PLI_INT32 hash;
+    struct t_tfcell *left_p;
+    struct t_tfcell *right_p;
+    char *namecell_p;
+    PLI_INT32 warning_printed;
+} s_tfcell, *p_tfcell;
+
+/* Registration. */
+void tvr_RegisterUserTF(p_tfcell cell);
+
+/* Arguments of the current call. */
+PLI_INT32 tf_nump(void);
+PLI_INT32 tf_typep(PLI_INT32 n);
+PLI_INT32 tf_sizep(PLI_INT32 n);
+PLI_INT32 tf_getp(PLI_INT32 n);
+double    tf_getrealp(PLI_INT32 n);
+char     *tf_getcstringp(PLI_INT32 n);
+char     *tf_strgetp(PLI_INT32 n, PLI_BYTE8 format);
+PLI_INT32 tf_putp(PLI_INT32 n, PLI_INT32 value);
+PLI_INT32 tf_putrealp(PLI_INT32 n, double value);
+PLI_INT32 tf_putlongp(PLI_INT32 n, PLI_INT32 low, PLI_INT32 high);
+PLI_INT32 tf_propagatep(PLI_INT32 n);
+PLI_INT32 tf_copypvc_flag(PLI_INT32 n);
+PLI_INT32 tf_movepvc_flag(PLI_INT32 n);
+PLI_INT32 tf_testpvc_flag(PLI_INT32 n);
+PLI_INT32 tf_getpchange(PLI_INT32 n);
+
+/* The call and its data. */
+PLI_BYTE8 *tf_getinstance(void);
+char      *tf_spname(void);
+char      *tf_mipname(void);
+PLI_INT32  tf_setworkarea(PLI_BYTE8 *workarea);
+PLI_BYTE8 *tf_getworkarea(void);
+PLI_INT32  tf_asynchon(void);
+PLI_INT32  tf_asynchoff(void);
+PLI_INT32  tf_rosynchronize(void);
+PLI_INT32  tf_synchronize(void);
+
+/* The same on the instance given (tf_getinstance). */
+PLI_INT32  tf_inump(PLI_BYTE8 *inst);
+PLI_INT32  tf_itypep(PLI_INT32 n, PLI_BYTE8 *inst);
+PLI_INT32  tf_isizep(PLI_INT32 n, PLI_BYTE8 *inst);
+PLI_INT32  tf_igetp(PLI_INT32 n, PLI_BYTE8 *inst);
+double     tf_igetrealp(PLI_INT32 n, PLI_BYTE8 *inst);
+char      *tf_igetcstringp(PLI_INT32 n, PLI_BYTE8 *inst);
+char      *tf_istrgetp(PLI_INT32 n, PLI_BYTE8 format, PLI_BYTE8 *inst);
+PLI_INT32  tf_iputp(PLI_INT32 n, PLI_INT32 value, PLI_BYTE8 *inst);
+PLI_INT32  tf_iputrealp(PLI_INT32 n, double value, PLI_BYTE8 *inst);
+char      *tf_ispname(PLI_BYTE8 *inst);
+char      *tf_imipname(PLI_BYTE8 *inst);
+PLI_INT32  tf_iasynchon(PLI_BYTE8 *inst);
+PLI_INT32  tf_iasynchoff(PLI_BYTE8 *inst);
+PLI_INT32  tf_irosynchronize(PLI_BYTE8 *inst);
+PLI_INT32  tf_isynchronize(PLI_BYTE8 *inst);
+PLI_INT32  tf_isetworkarea(PLI_BYTE8 *workarea, PLI_BYTE8 *inst);
+PLI_BYTE8 *tf_igetworkarea(PLI_BYTE8 *inst);
+PLI_INT32  tf_imovepvc_flag(PLI_INT32 n, PLI_BYTE8 *inst);
+PLI_INT32  tf_icopypvc_flag(PLI_INT32 n, PLI_BYTE8 *inst);
+PLI_INT32  tf_itestpvc_flag(PLI_INT32 n, PLI_BYTE8 *inst);
+PLI_INT32  tf_igetpchange(PLI_INT32 n, PLI_BYTE8 *inst);
+
+/* Time. */
+PLI_INT32 tf_gettime(void);
+PLI_INT32 tf_getlongtime(PLI_INT32 *high);
+PLI_INT32 tf_gettimeunit(void);
+PLI_INT32 tf_gettimeprecision(void);
+
+/* Messages and run control. */
+PLI_INT32 io_printf(PLI_BYTE8 *format, ...);
+void      tf_warning(PLI_BYTE8 *format, ...);
+void      tf_error(PLI_BYTE8 *format, ...);
+void      tf_message(PLI_INT32 level, PLI_BYTE8 *facility, PLI_BYTE8 *code, PLI_BYTE8 *format, ...);
+PLI_INT32 tf_dostop(void);
+char     *mc_scan_plusargs(char *startarg);
+PLI_INT32 tf_dofinish(void);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

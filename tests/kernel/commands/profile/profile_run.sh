@@ -1,0 +1,132 @@
+#!/bin/sh
+# The profiler as a new user meets it, in the kernel program: the skewed
+# counters design (make_skewed.py: one process whose inner loop does
+# nearly all the work) translated by the kit's VHDL front end, then
+#     tarok -c -do "profile on; run 1500 us; profile report ...; quit -f" work.counters
+# The run must say "Profiling" and "Profiling paused, N samples taken" with
+# N inside what the run's length and the interval allow; the ranked
+# report's first design line must be the hot loop's line, with an Under
+# share above 60 %; both reports, in percentages and in raw counts, must
+# pass check_report.py. Then the kernel's own time query and sample count
+# (through the test stand-in of the shell, which runs kernel commands
+# directly) must show the same N, and a restart must empty the profile; a stripped copy of the kernel must drop
+# its own entries and say how many samples were user code, and keep them
+# with keep_unknown; -pelab must sample the elaboration with whole stacks.
+#   profile_run.sh BUILD_DIR PSMASM STANDIN_SHELL SOURCE_DIR
+set -eu
+build=$1 psmasm=$2 standin=$3 src=$4
+here=$src/tests/kernel/commands/profile
+command -v ghdl >/dev/null 2>&1 || { echo "GHDL is not installed (the kit's VHDL front end needs it)"; exit 77; }
+work=$(mktemp -d "${TMPDIR:-/tmp}/profile_run.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+fail() {
+  echo "FAIL: $1"
+  for f in out.txt err.txt; do [ -f "$f" ] && { echo "--- $f"; cat "$f"; }; done
+  exit 1
+}
+
+python3 "$here/make_skewed.py" . 4 2000
+"$psmasm" --lib lib/std "$src/tests/kit/units/std_standard.s" >/dev/null
+python3 "$src/tests/kit/vhdl/vhdl_kit.py" --psmasm "$psmasm" --lib lib/work counters.vhd
+printf '[library]\nstd = lib/std\nwork = lib/work\n' > sorvan.ini
+hot=$(grep -n -- '-- hot loop' counters.vhd | cut -d: -f1)
+
+tarok() {
+  bin=$1
+  shift
+  env -i PATH=/usr/bin:/bin HOME="$work" "$bin" -c "$@" < /dev/null > out.txt 2> err.txt || fail "the kernel failed: $*"
+}
+
+# ---- The user's run ----
+tarok "$build/bin/tarok" -do "profile on; set t0 [clock milliseconds]; run 1500 us; echo elapsed [expr [clock milliseconds] - \$t0]; profile report -ranked -file r.txt; profile report -file h.txt; profile option raw_data; profile report -ranked -file rr.txt; profile report -file hr.txt; quit -f" work.counters
+grep -qx 'Profiling' out.txt || fail "no Profiling line"
+n=$(sed -n 's/^Profiling paused, \([0-9]*\) samples taken$/\1/p' out.txt)
+[ -n "$n" ] || fail "no summary line"
+ms=$(sed -n 's/^elapsed \([0-9]*\)$/\1/p' out.txt)
+[ -n "$ms" ] || fail "no elapsed time"
+# At 10 ms a sample: no more than the run's length allows, and (the run
+# being busy throughout) at least half of that.
+max=$((ms / 10 + 2))
+min=$((ms / 20))
+[ "$n" -le "$max" ] && [ "$n" -ge "$min" ] && [ "$n" -ge 20 ] ||
+  fail "$n samples in $ms ms (expected $min to $max, and 20 at least)"
+grep -q "Profiling will now report raw sample counts instead of percentages" out.txt || fail "no raw_data message"
+for f in r.txt h.txt rr.txt hr.txt; do
+  python3 "$here/check_report.py" "$f" > "$f.entries" || fail "report $f"
+done
+grep -qx "Number of samples: $n" r.txt || fail "the report's sample count is not $n"
+first=$(grep '^counters\.vhd:' r.txt.entries | head -1)
+name=$(printf '%s' "$first" | cut -f1)
+under=$(printf '%s' "$first" | cut -f2)
+[ "$name" = "counters.vhd:$hot" ] || fail "first design line is $name, not the hot loop's line $hot: $(cat r.txt)"
+[ "$under" -ge 60 ] || fail "the hot loop's line holds only $under %"
+# The raw ranked report lists the same entries with their counts.
+[ "$(cut -f1 r.txt.entries)" = "$(cut -f1 rr.txt.entries)" ] || fail "raw and percentage reports differ in entries"
+grep -q "^counters\.vhd:$hot	" rr.txt.entries || fail "no raw entry for the hot line"
+
+# ---- The kernel's own commands: time query and sample count ----
+cat > commands.tcl <<TCL
+LoadDesign work.counters
+profile on
+tvr_run 1 ms
+puts "summary [profile_sample_cnt] [lindex [simtime] 3]"
+restart -f
+puts "after restart [profile_sample_cnt] [catch {profile report} message] \$message"
+quit
+TCL
+env -u SORVAN DEBUG_PALWIN_EXE="$standin" TVR_IPC_TYPE=sockets STDOUT="$work/kernel.txt" TAVREL="$work" \
+  "$build/bin/tarok" -c < commands.tcl > out.txt 2> err.txt || fail "the kernel with the shell stand-in failed"
+n2=$(sed -n 's/^Profiling paused, \([0-9]*\) samples taken$/\1/p' kernel.txt)
+[ -n "$n2" ] && [ "$n2" -gt 0 ] || { cat kernel.txt; fail "no samples through the kernel's commands"; }
+grep -qx "summary $n2 $n2" kernel.txt || { cat kernel.txt; fail "profile_sample_cnt and simtime do not both say $n2"; }
+grep -qx "after restart 0 1 No profiling data to report!" kernel.txt || { cat kernel.txt; fail "a restart keeps the profile"; }
+
+# ---- A stripped kernel ----
+mkdir -p stripped/bin
+ln -s "$build/tcl" stripped/tcl
+for f in "$build"/bin/*; do
+  [ "$(basename "$f")" = tarok ] || ln -s "$f" stripped/bin/
+done
+strip -o stripped/bin/tarok "$build/bin/tarok"
+tarok "$work/stripped/bin/tarok" -do "profile on; run 1 ms; profile report -ranked -file s.txt; profile option keep_unknown; profile clear; run 1 ms; profile report -ranked -file k.txt; quit -f" work.counters
+grep -q '^Profiling paused, [0-9]* samples taken ([0-9]*% in user code)$' out.txt || fail "no user-code share in the summary"
+python3 "$here/check_report.py" s.txt > s.entries || fail "stripped report"
+grep -q '^Number of samples in user code: [0-9]* ([0-9]*%)$' s.txt || fail "no user-code line in the stripped report"
+# No entry is the kernel's own: none of its functions (nm of the unstripped
+# program) and none of its dispatcher's actions. (System libraries' named
+# functions stay.)
+# (The i386 PC thunks are in every library too: their names say nothing.)
+nm --defined-only "$build/bin/tarok" | awk '$2 ~ /^[Tt]$/ {print $3}' | grep -v '^__x86\.get_pc_thunk' | sort -u > kernel.names
+cut -f1 s.entries | sort -u > s.names
+[ -z "$(comm -12 kernel.names s.names)" ] || fail "the stripped report keeps kernel entries: $(comm -12 kernel.names s.names)"
+grep -q '^qv' s.names && fail "the stripped report keeps the dispatcher's actions"
+grep -q '^counters\.vhd:' s.names || fail "the stripped report has no design line"
+python3 "$here/check_report.py" k.txt > k.entries || fail "keep_unknown report"
+grep -q '^<unknown (@0x[0-9a-f]*)>	' k.entries || fail "keep_unknown keeps no unknown entry"
+grep -q '^qvpNativeVHDL	' k.entries || fail "keep_unknown names no action"
+
+# ---- Elaboration ----
+cat > elab.vhd <<'VHD'
+entity elab is
+end entity;
+
+architecture rtl of elab is
+  type big_t is array (0 to 1999999) of integer;
+  signal a, b : big_t := (others => 7);
+begin
+end architecture;
+VHD
+python3 "$src/tests/kit/vhdl/vhdl_kit.py" --psmasm "$psmasm" --lib lib/work elab.vhd
+tarok "$build/bin/tarok" -pelab -do "catch [list profile report -file e.txt]; quit -f" work.elab
+grep -qx 'Profiling' out.txt || fail "-pelab: no Profiling line"
+ne=$(sed -n 's/^Profiling paused, \([0-9]*\) samples taken$/\1/p' out.txt)
+[ -n "$ne" ] || fail "-pelab: no summary"
+if [ "$ne" -gt 0 ]; then
+  python3 "$here/check_report.py" e.txt > e.entries || fail "elaboration report"
+  # Whole stacks: the tree starts above the dispatcher, at the load.
+  top=$(head -1 e.entries | cut -f1)
+  case "$top" in qv*) fail "-pelab: the stack was cut at the dispatcher ($top)" ;; esac
+  grep -q 'elaborate_design' e.entries || fail "-pelab: elaboration not in the stacks"
+fi
+echo "profile: $n samples in $ms ms, hot line counters.vhd:$hot at $under %; elaboration: $ne samples"

@@ -1,0 +1,84 @@
+// The VCD writer's text rules that do not need a design: identifier codes,
+// the shortening of vector values, timescale names and the element-type
+// predicates.
+#include "kernel/commands/vcd_writer.h"
+#include "shared/base/type_desc.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+TEST(VcdText, IdentifierCodes)
+{
+    struct {
+        uint32_t n;
+        const char *code;
+    } cases[] = {
+        {0, "!"}, {1, "\""}, {93, "~"},
+        {94, "!!"},            // the 95th identifier
+        {95, "\"!"},           // the 96th
+        {94 + 93, "~!"}, {94 + 94, "!\""},
+        {94 + 94 * 94 - 1, "~~"}, {94 + 94 * 94, "!!!"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(vcd_code(c.n), c.code) << c.n;
+    // Past four characters the codes grow and never repeat.
+    uint32_t four = 94u + 94u * 94u + 94u * 94u * 94u + 94u * 94u * 94u * 94u;
+    EXPECT_EQ(vcd_code(four - 1), "~~~~");
+    EXPECT_EQ(vcd_code(four), "!!!!!");
+    std::set<std::string> seen;
+    for (uint32_t n = four - 20000; n < four + 20000; n++)
+        ASSERT_TRUE(seen.insert(vcd_code(n)).second) << n;
+}
+
+TEST(VcdText, VectorShortening)
+{
+    struct {
+        const char *bits, *text;
+    } cases[] = {
+        {"0001", "1"}, {"00x1", "0x1"}, {"1000", "1000"}, {"xxxx", "x"}, {"0000", "0"},
+        {"zzzz", "z"}, {"zz01", "z01"}, {"xx10", "x10"}, {"0x00", "0x00"}, {"1", "1"}, {"", "x"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(vcd_vector_text(c.bits), c.text) << c.bits;
+}
+
+TEST(VcdText, TimescaleNames)
+{
+    EXPECT_STREQ(vcd_timescale_name(0), "1fs");
+    EXPECT_STREQ(vcd_timescale_name(3), "1ps");
+    EXPECT_STREQ(vcd_timescale_name(7), "10ns");
+    EXPECT_STREQ(vcd_timescale_name(17), "100s");
+}
+
+type_desc enum_type(const char *const *literals, int count)
+{
+    type_desc t{};
+    t.kind = TD_ENUM;
+    t.size = 1;
+    t.left.w.lo = 0;
+    t.right.w.lo = count - 1;
+    t.element = (void *)literals;
+    return t;
+}
+
+TEST(VcdText, ElementTypePredicates)
+{
+    static const char *const ulogic[] = {"'U'", "'X'", "'0'", "'1'", "'Z'", "'W'", "'L'", "'H'", "'-'"};
+    static const char *const x01z[] = {"'X'", "'0'", "'1'", "'Z'"};
+    static const char *const bit[] = {"'0'", "'1'"};
+    static const char *const boolean[] = {"false", "true"};
+    type_desc sl = enum_type(ulogic, 9), sub = enum_type(ulogic, 4), other = enum_type(x01z, 4),
+              b = enum_type(bit, 2), bl = enum_type(boolean, 2);
+    EXPECT_TRUE(type_is_std_logic(&sl));
+    EXPECT_TRUE(type_is_std_logic(&sub));       // at most nine, in order from 'U'
+    EXPECT_FALSE(type_is_std_logic(&other));
+    EXPECT_FALSE(type_is_std_logic(&b));
+    EXPECT_TRUE(type_is_bit(&b));
+    EXPECT_FALSE(type_is_bit(&bl));
+    EXPECT_FALSE(type_is_bit(&sl));
+}
+
+}  // namespace

@@ -1,0 +1,223 @@
+#!/bin/sh
+# Checkpoints and restores through the kernel program with its console:
+#   1. the counter design checkpointed at 50 ns, run on, restored in the
+#      same kernel (warm) and in a new one (cold, -restore), each stretch
+#      after the checkpoint equal to GHDL's run of the design; compressed
+#      and plain files, the compressed ones read by the outside expanders;
+#   2. a design reading one file and writing another through textio: after
+#      the warm restore the written file equals GHDL's, after a cold one
+#      with the written file deleted it is created again and holds GHDL's
+#      bytes from the checkpoint's position on;
+#   3. damaged files (damage.py) refused one after another by one warm
+#      kernel, which then goes on with its time and values unchanged; a cold
+#      restore of a damaged file ends with code 1 and touches no user file.
+# The sessions talk over sockets, as the other session tests do.
+#   checkpoint.sh PSMASM COUNTER_DIR WORK_DIR
+set -u
+asm=$1; counter=$(cd "$2" && pwd); work=$3
+here=$(cd "$(dirname "$0")" && pwd)
+regress=$(cd "$here/.." && pwd)
+command -v ghdl >/dev/null 2>&1 || { echo "ghdl is not installed"; exit 77; }
+rm -rf "$work"; mkdir -p "$work/tmp"; cd "$work" || exit 2
+# The kernel's temporary files go to a folder of this test's own.
+export TMPDIR="$work/tmp"
+status=0
+fail() { echo "FAIL: $*"; status=1; }
+
+tarok() {
+    env -u SORVAN -u DEBUG_PALWIN_EXE -u STDOUT TVR_IPC_TYPE=sockets TAVREL_EXE="$TVR_PALWIN" TAVREL_TCL="$TVR_TCL" \
+        TAVREL="$PWD" "$TVR_TAROK" "$@" < /dev/null 2>&1
+}
+ini() {
+    printf '[library]\nstd = lib/std\nieee = lib/ieee\nwork = lib/work\n[tarok]\nResolution = fs\nCheckpointCompressMode = %s\n' "$1" > sorvan.ini
+}
+reports() { sh "$regress/reports.sh"; }
+# The gold's reports after time T ns.
+after() { awk -v t="$1" '$2 == "ns" && $1 + 0 > t + 0'; }
+translate() {
+    python3 "$regress/../kit/vhdl/vhdl_kit.py" --psmasm "$asm" --lib lib/work --keep units "$@" > kit.txt 2>&1 ||
+        { cat kit.txt; echo "cannot translate $*"; exit 1; }
+    "$asm" --lib lib/std "$regress/../kit/units/std_standard.s" >> kit.txt 2>&1 ||
+        { cat kit.txt; echo "cannot assemble std_standard.s"; exit 1; }
+}
+
+# ---- 1. the counter, warm and cold, compressed and plain ----
+mkdir counter && cd counter || exit 2
+translate "$counter/counter.vhd"
+gold="$counter/gold.txt"
+after 50 < "$gold" > gold.after
+printf 'run 50 ns\ncheckpoint c.ckp\nrun 50 ns\nrestore c.ckp\nrun 50 ns\nquit -f\n' > warm.do
+for mode in 1 0; do
+    ini $mode
+    rm -f c.ckp
+    tarok -c -do warm.do work.counter > warm.$mode.txt
+    { cat "$gold"; cat gold.after; } > expect.warm
+    reports < warm.$mode.txt > got.warm
+    cmp -s expect.warm got.warm || { fail "warm restore, compression $mode"; diff expect.warm got.warm; }
+    magic=$(od -A n -t x1 -N 3 c.ckp | tr -d ' ')
+    if [ $mode = 1 ]; then
+        [ "$magic" = 1f9d90 ] || fail "a compressed checkpoint begins with $magic"
+        for x in "uncompress -c" "gzip -d -c"; do
+            $x < c.ckp > expanded 2>/dev/null || fail "$x cannot expand the checkpoint"
+            [ "$(od -A n -t x1 -N 4 expanded | tr -d ' ')" = 2d1a0000 ] || fail "$x expands to no checkpoint"
+        done
+    else
+        [ "$magic" = 2d1a00 ] || fail "a plain checkpoint begins with $magic"
+        # The header's count is its size less the count (102 with a
+        # 4-character version); the foreign pool, never made, is -10.
+        python3 - c.ckp <<'PY' || fail "the plain checkpoint's header count or foreign pool"
+import struct, sys
+d = open(sys.argv[1], "rb").read()
+assert struct.unpack_from("<q", d, 102)[0] == 102
+assert struct.pack("<i", -10) in d[110:]
+PY
+    fi
+    ls c.ckp.* "$TMPDIR"/gchkp* 2>/dev/null && fail "a temporary file was left behind"
+    tarok -c -restore c.ckp -do "run 50 ns; quit -f" > cold.$mode.txt; rc=$?
+    [ $rc = 0 ] || fail "cold restore, compression $mode: exit $rc"
+    sed -n '/^# Simulation kernel restore completed$/,$p' cold.$mode.txt | reports > got.cold
+    cmp -s gold.after got.cold || { fail "cold restore, compression $mode"; diff gold.after got.cold; cat cold.$mode.txt; }
+    mv c.ckp c.$mode.ckp
+done
+# A file written compressed is refused when read plain, and the reverse
+# (the setting at the time of reading decides).
+ini 0
+tarok -c -restore c.1.ckp -do "run 50 ns; quit -f" > modes.0.txt; rc=$?
+[ $rc = 1 ] && grep -q 'bad magic number (1)' modes.0.txt || fail "a compressed file read plain ($rc)"
+ini 1
+tarok -c -restore c.0.ckp -do "run 50 ns; quit -f" > modes.1.txt; rc=$?
+[ $rc = 1 ] && grep -q 'Decompress: Checkpoint file is corrupted.' modes.1.txt || fail "a plain file read compressed ($rc)"
+# A write that fails (the file size limit) aborts the checkpoint alone: the
+# kernel goes on, the last good file is kept and no partial one is left.
+for mode in 1 0; do
+    ini $mode
+    cp c.$mode.ckp kept.ckp
+    cp kept.ckp kept.copy
+    printf 'run 50 ns\nif {[catch {checkpoint kept.ckp} m]} {echo "refused: $m"}\nrun 50 ns\nquit -f\n' > full.do
+    (trap '' XFSZ; ulimit -f 24; tarok -c -do full.do work.counter > full.$mode.txt)
+    grep -q '^refused: Aborting checkpoint$' full.$mode.txt || fail "a failed write, compression $mode, is not an aborted checkpoint"
+    if [ $mode = 1 ]; then
+        grep -q 'ERROR: fatal error in compress' full.$mode.txt || fail "a failed compressed write says nothing"
+    fi
+    cmp -s kept.ckp kept.copy || fail "a failed checkpoint, compression $mode, lost the last good file"
+    ls kept.ckp.* 2>/dev/null && fail "a failed checkpoint left its partial file"
+    reports < full.$mode.txt | after 50 > got.full
+    cmp -s gold.after got.full || fail "the run after a failed checkpoint, compression $mode"
+done
+# Two checkpoints in a row differ in their creation time alone.
+ini 0
+printf 'run 20 ns\ncheckpoint a.ckp\ncheckpoint b.ckp\nquit -f\n' > twice.do
+tarok -c -do twice.do work.counter > twice.txt
+differing=$(cmp -l a.ckp b.ckp | awk '{ print $1 }' | tr '\n' ' ')
+for o in $differing; do
+    [ "$o" -ge 21 ] && [ "$o" -le 56 ] || { fail "two checkpoints differ at byte $o"; break; }
+done
+# A waveform log open across the checkpoint and the restore holds the
+# changes of an uninterrupted run (wlf.gold, made from GHDL's VCD).
+if [ -n "${TVR_WLFCHECKDUMP:-}" ]; then
+    ini 1
+    printf 'log -r /*\nrun 50 ns\ncheckpoint l.ckp\nrun 50 ns\nrestore l.ckp\nrun 50 ns\nquit -f\n' > log.do
+    tarok -c -do log.do work.counter > log.txt
+    if "$TVR_WLFCHECKDUMP" tarok.wlf > wlf.dump; then
+        python3 "$regress/wlf_vcd.py" wlf wlf.dump > wlf.txt || fail "the log's changes cannot be read"
+        cmp -s "$counter/wlf.gold" wlf.txt || { fail "the log after a warm restore"; diff "$counter/wlf.gold" wlf.txt | head; }
+    else
+        fail "the checker refuses the log after a warm restore"
+    fi
+    # The same log, restored cold.
+    rm -f tarok.wlf
+    tarok -c -restore l.ckp -do "run 50 ns; quit -f" > logcold.txt
+    if "$TVR_WLFCHECKDUMP" tarok.wlf > wlf.cold.dump; then
+        python3 "$regress/wlf_vcd.py" wlf wlf.cold.dump > wlf.cold.txt || fail "the cold log's changes cannot be read"
+        cmp -s "$counter/wlf.gold" wlf.cold.txt || { fail "the log after a cold restore"; diff "$counter/wlf.gold" wlf.cold.txt | head; }
+    else
+        fail "the checker refuses the log after a cold restore"
+    fi
+fi
+# The shell's window state: a console whose answer to the request writes
+# two lines gets them back after a cold restore, before the -do command.
+cp -r "$TVR_TCL" tcl_fake
+python3 - tcl_fake/tarok/tarok.op_ <<'PY'
+import sys
+p = sys.argv[1]
+s = open(p).read()
+old = "proc tvr_FECheckpointPrepare {name} {\n    close [open $name w]\n"
+assert old in s
+s = s.replace(old, "proc tvr_FECheckpointPrepare {name} {\n    set f [open $name w]\n"
+              "    puts $f {puts \"gui line 1\"}\n    puts $f {puts \"gui line 2\"}\n    close $f\n")
+open(p, "w").write(s)
+PY
+ini 1
+printf 'run 50 ns\ncheckpoint g.ckp\nquit -f\n' > gui.do
+TVR_TCL="$PWD/tcl_fake" tarok -c -do gui.do work.counter > gui.txt
+TVR_TCL="$PWD/tcl_fake" tarok -c -restore g.ckp -do "echo after; quit -f" > guicold.txt
+[ "$(grep -E '^(gui line [12]|after)$' guicold.txt | tr '\n' ' ')" = "gui line 1 gui line 2 after " ] ||
+    { fail "the shell's two lines do not come back before the -do command"; cat guicold.txt; }
+ls "$TMPDIR"/grstcmd* 2>/dev/null | grep -q . && fail "a replay file was left behind"
+cd ..
+
+# ---- 2. user files ----
+mkdir files && cd files || exit 2
+translate "$here/files/ckpt_files.vhd"
+mkdir ghdl && (cd ghdl && cp "$here/files/ckpt_in.dat" . &&
+    ghdl -a --std=93c "$here/files/ckpt_files.vhd" && ghdl -e --std=93c ckpt_files &&
+    ghdl -r --std=93c ckpt_files --stop-time=100ns > ghdl.txt 2>&1) || { echo "ghdl cannot run the twin"; exit 1; }
+reports < ghdl/ghdl.txt > gold.txt
+after 45 < gold.txt > gold.after
+ini 1
+cp "$here/files/ckpt_in.dat" .
+printf 'run 45 ns\ncheckpoint f.ckp\nrun 50 ns\nrestore f.ckp\nrun 50 ns\nquit -f\n' > warm.do
+tarok -c -do warm.do work.ckpt_files > warm.txt
+{ cat gold.txt; cat gold.after; } > expect.warm
+reports < warm.txt > got.warm
+cmp -s expect.warm got.warm || { fail "warm restore with files"; diff expect.warm got.warm; }
+cmp -s ghdl/ckpt_out.txt ckpt_out.txt || { fail "the written file after a warm restore"; diff ghdl/ckpt_out.txt ckpt_out.txt; }
+# The position the checkpoint recorded: the bytes of the five lines before it.
+offset=$(head -n 5 ghdl/ckpt_out.txt | wc -c)
+rm -f ckpt_out.txt
+tarok -c -restore f.ckp -do "run 50 ns; quit -f" > cold.txt
+grep -q 'Attempting to create checkpointed user file "ckpt_out.txt" in mode w+' cold.txt || fail "the deleted file is not created again"
+sed -n '/^# Simulation kernel restore completed$/,$p' cold.txt | reports > got.cold
+cmp -s gold.after got.cold || { fail "cold restore with files"; diff gold.after got.cold; }
+tail -c +$((offset + 1)) ghdl/ckpt_out.txt > gold.tail
+tail -c +$((offset + 1)) ckpt_out.txt > got.tail
+cmp -s gold.tail got.tail || fail "the file created again does not go on from the checkpoint's position"
+[ "$(wc -c < ckpt_out.txt)" = "$(wc -c < ghdl/ckpt_out.txt)" ] || fail "the file created again has another length"
+# A damaged checkpoint refused at a cold start: code 1, no file created.
+head -c 2000 f.ckp > cut.ckp
+rm -f ckpt_out.txt
+tarok -c -restore cut.ckp -do "run 50 ns; quit -f" > cut.txt; rc=$?
+[ $rc = 1 ] || fail "a cold restore of a damaged file ends with $rc"
+grep -q 'Aborting restoration of simulator state' cut.txt || fail "a damaged cold restore says nothing"
+[ -e ckpt_out.txt ] && fail "a refused cold restore created a user file"
+cd ..
+
+# ---- 3. damaged files, one warm kernel ----
+mkdir damaged && cd damaged || exit 2
+translate "$counter/counter.vhd"
+ini 0
+{
+    printf 'run 50 ns\ncheckpoint good.ckp\n'
+    printf 'exec python3 %s good.ckp . > cases.txt\n' "$here/damage.py"
+    printf 'foreach line [split [string trim [exec cat cases.txt]] "\\n"] {\n'
+    printf '    set name [lindex [split $line "\\t"] 0]\n'
+    printf '    echo "== $name"\n'
+    printf '    if {[catch {restore bad_$name.ckp}]} {echo "refused $name"} else {echo "ACCEPTED $name"}\n'
+    printf '}\n'
+    printf 'echo "== end"\necho "now $now count=[examine count]"\nrun 50 ns\nquit -f\n'
+} > damaged.do
+tarok -c -do damaged.do work.counter > damaged.txt
+[ -s cases.txt ] || { fail "no damaged files were made"; cat damaged.txt; }
+while IFS="$(printf '\t')" read -r name expect; do
+    block=$(awk -v n="== $name" '$0 == n { on = 1; next } on && /^== / { exit } on' damaged.txt)
+    case "$block" in *"refused $name"*) ;; *) fail "$name was not refused" ;; esac
+    case "$block" in *"$expect"*) ;; *) fail "$name: no \"$expect\""; echo "$block" ;; esac
+done < cases.txt
+grep -q '^now 50000000 count=5$' damaged.txt || fail "time or values changed after refused restores"
+reports < damaged.txt | after 50 > got.after
+after 50 < "$gold" > gold.after
+cmp -s gold.after got.after || { fail "the run after refused restores"; diff gold.after got.after; }
+cd ..
+
+[ $status = 0 ] && echo ok
+exit $status

@@ -1,0 +1,4 @@
+run 98 ns
+restart
+run 98 ns
+quit -f

@@ -1,0 +1,4 @@
+run 19 ns
+restart
+run 19 ns
+quit -f

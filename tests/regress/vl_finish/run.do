@@ -1,0 +1,6 @@
+run 40 ns
+run 40 ns
+restart
+run 40 ns
+run 40 ns
+quit -f

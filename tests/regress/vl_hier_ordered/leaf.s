@@ -1,0 +1,244 @@
+; Module leaf, written by make_vl_design.py (top.v is its twin): its net
+; objects in the region's data, six words each, in declaration order.
+; Then its parameter objects, eight words each, and a word per instance.
+.unit v leaf
+.attr V 2001
+.attr F top.v
+
+STATIC_LABEL L1100
+.word 17039385 1
+STATIC_DATA L1000
+.word 0
+STATIC_LABEL L1200
+STATIC_DATA fill:48
+STATIC_LABEL L1300
+STATIC_DATA fill:48
+STATIC_LABEL L1101
+.word 17039385 2
+STATIC_DATA L1001
+.word 0
+STATIC_LABEL L1201
+STATIC_DATA fill:48
+STATIC_LABEL L1301
+STATIC_DATA fill:48
+STATIC_LABEL L1102
+.word 17039385 3
+STATIC_DATA L1002
+.word 0
+STATIC_LABEL L1202
+STATIC_DATA fill:48
+STATIC_LABEL L1302
+STATIC_DATA fill:48
+STATIC_LABEL L1103
+.word 17039385 4
+STATIC_DATA L1003
+.word 0
+STATIC_LABEL L1203
+STATIC_DATA fill:48
+STATIC_LABEL L1303
+STATIC_DATA fill:48
+STATIC_LABEL L998
+STATIC_DATA fill:48
+STATIC_LABEL L999
+STATIC_DATA fill:48
+STATIC_LABEL L201
+.word 13107420 1
+STATIC_DATA L200
+STATIC_LABEL L202
+.word 1 0
+STATIC_LABEL L203
+.word 35 402 1
+STATIC_DATA L1000
+STATIC_LABEL L204
+.word 35 404 2
+STATIC_DATA L1001
+STATIC_LABEL L1000
+.asciz "i"
+STATIC_LABEL L1001
+.asciz "o"
+STATIC_LABEL L1002
+.asciz "q"
+STATIC_LABEL L1003
+.asciz "up"
+STATIC_LABEL L200
+.asciz "Q"
+STATIC_LABEL L205
+.asciz "top"
+STATIC_LABEL L206
+.asciz "a"
+
+L3:
+        SIM_ENTRY
+        C_PARAM #128
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_arch, t0/l
+        BNEQ m4@vl_init_phase, #0, L8
+        C_PARAM #6
+        C_PARAM #6
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_set_timescale
+        C_PARAM #5
+        C_CALL_PROC @vl_create_ord_tbl
+        C_PARAM L998
+        C_PARAM #10
+        C_PARAM #31
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM #1
+        C_PARAM &[esi+96]
+        C_PARAM L201
+        C_PARAM L998
+        C_PARAM L202
+        C_PARAM #1
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_param
+        RETURN
+L8:
+        BNEQ m4@vl_init_phase, #2, L9
+        C_PARAM L1200
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1300
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1201
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1301
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1202
+        C_PARAM #11
+        C_PARAM #3
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1302
+        C_PARAM #10
+        C_PARAM #3
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1203
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1303
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L998
+        C_PARAM #10
+        C_PARAM #31
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L999
+        C_PARAM #15
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM #2
+        C_PARAM &[esi+0]
+        C_PARAM L1100
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #3
+        C_PARAM &[esi+24]
+        C_PARAM L1101
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #4
+        C_PARAM &[esi+48]
+        C_PARAM L1102
+        C_PARAM L1202
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #5
+        C_PARAM &[esi+72]
+        C_PARAM L1103
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #2
+        C_CALL_PROC @vl_create_ports
+        C_PARAM #0
+        C_PARAM L203
+        C_PARAM &[esi+0]
+        C_PARAM #0
+        C_CALL_PROC @vl_init_port
+        C_PARAM #1
+        C_PARAM L204
+        C_PARAM &[esi+24]
+        C_PARAM #0
+        C_CALL_PROC @vl_init_port
+        C_PARAM #0
+        C_PARAM m4[esi+40]
+        C_PARAM #0
+        C_PARAM &[esi+0]
+        C_PARAM L1001
+        C_PARAM #6
+        C_PARAM #6
+        C_PARAM #0
+        C_PARAM #2
+        C_CALL_PROC @vl_create_contasgn_fast
+        C_PARAM #0
+        C_PARAM m4[esi+64]
+        C_PARAM L1202
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #6
+        C_PARAM #6
+        C_PARAM #0
+        C_PARAM #2
+        C_CALL @vl_create_contasgn_fast, t3
+        LOADINDX_4 t4, t3/l, #20
+        LOADINDX_4 t5, t4/l, #12
+        C_PARAM t5/l
+        C_PARAM L1302
+        C_PARAM m4[esi+104]
+        C_PARAM m4[esi+108]
+        C_CALL_PROC @vl_reg_asgn_fast
+L9:
+        BNEQ m4@vl_init_phase, #3, L11
+        C_PARAM #-1
+        C_PARAM #1
+        C_CALL_PROC @vl_connect_module
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #201
+        C_PARAM #2
+        C_PARAM L205
+        C_PARAM L206
+        C_PARAM #0
+        C_CALL @vl_obj_lookup, t302
+        LOADINDX_4 t303, t302/l, #20
+        C_PARAM #0
+        C_PARAM m4[esi+88]
+        C_PARAM #0
+        C_PARAM t303/l
+        C_PARAM L1003
+        C_PARAM #6
+        C_PARAM #6
+        C_PARAM #0
+        C_PARAM #2
+        C_CALL_PROC @vl_create_contasgn_fast
+L11:
+        RETURN
