@@ -259,8 +259,7 @@ else
         # the design's folder alone.
         sed "s|$design/||g" run.txt >> "$transcript"
     else
-        # A macro of the folder was named by its full path.
-        sed "s|$design/||g" run.txt >> "$transcript"
+        cat run.txt >> "$transcript"
     fi
 fi
 
