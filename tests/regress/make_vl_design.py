@@ -32,6 +32,7 @@ A design of several modules gives each its section, the first the top:
 
     module NAME                  begins a module (its unit NAME.s)
     param NAME VALUE             an integer parameter
+    specparam NAME VALUE         an integer specparam
     assign NET = PARAM           a parameter's value as a constant source
     inst MODULE NAME [#(V,...)] CONN...
                                  an instance: its parameters overridden
@@ -221,6 +222,7 @@ class Design:
         self.udps = []          # (name, rows) of the design
         self.udp_insts = set()  # names of instances of UDPs
         self.udp_strengths = {}  # a UDP instance's name: its drive strengths
+        self.specparams = set()  # the names of its params that are specparams
         self.inst_options = {}  # instance name: its library and version texts
         self.inlines = []       # (module, name) of inlined instances
         self.tchks = []         # timing checks: their Verilog text
@@ -324,8 +326,10 @@ def read(path):
             width = int(words[3]) if len(words) > 3 else 1
             d.nets.append((words[2], width, False))
             d.types[words[2]] = words[1]
-        elif words[0] == 'param':
+        elif words[0] in ('param', 'specparam'):
             d.params.append((words[1], int(words[2])))
+            if words[0] == 'specparam':
+                d.specparams.add(words[1])
         elif words[0] in ('inst', 'vinst'):
             rest = words[3:]
             overrides = []
@@ -426,7 +430,7 @@ def write_module_twin(d, w, top):
     else:
         w('module %s;\n' % d.name)
     for name, value in d.params:
-        w('  parameter %s = %d;\n' % (name, value))
+        w('  %s %s = %d;\n' % ('specparam' if name in d.specparams else 'parameter', name, value))
     for name, width, _ in d.nets:
         w('  %s %s%s;\n' % (d.types.get(name, 'wire'), '[%d:0] ' % (width - 1) if width > 1 else '', name))
     n = 0
@@ -1154,7 +1158,8 @@ def write_unit(d, out):
     values = []     # (label, integer) constant words of parameter values
     for j, (name, value) in enumerate(d.params):
         texts.append('STATIC_LABEL L%d\n.asciz "%s"\n' % (lab(2000, j), name))
-        w('STATIC_LABEL L%d\n.word %d %d\nSTATIC_DATA L%d\n' % (lab(1900, j), 220 | (200 << 16), j + 1, lab(2000, j)))
+        kind = 222 if name in d.specparams else 220
+        w('STATIC_LABEL L%d\n.word %d %d\nSTATIC_DATA L%d\n' % (lab(1900, j), kind | (200 << 16), j + 1, lab(2000, j)))
         values.append((lab(2100, j), value))
     for k, (module, name, overrides, conns) in enumerate(d.insts):
         texts.append('STATIC_LABEL L%d\n.asciz "%s"\n' % (lab(2300, k), name))
