@@ -976,32 +976,36 @@ TEST_F(ReaderTest, ShortFilesAndCutHeaders)
     EXPECT_EQ(wlfdump::format(got), wlfdump::format(want));
 }
 
-// A sparse log whose data parcel lies past 4 GiB: 64-bit offsets all the way.
+// Sparse logs whose data parcel lies past 2 GiB and past 4 GiB: 64-bit
+// offsets all the way.
 TEST_F(ReaderTest, DataParcelPastFourGiB)
 {
     std::string f = worked_example();
-    const int64_t far = ((int64_t)1 << 32) + 8192 * 3;
-    std::string head = f.substr(0, 8192);
-    // The checkpoint entry at 28 points at the far parcel.
-    put32(head, 28, (uint32_t)(far >> 32));
-    put32(head, 32, (uint32_t)far);
-    std::string p = dir.str() + "/sparse.wlf";
-    spit(p, head);
-    FILE *o = fopen(p.c_str(), "r+b");
-    ASSERT_NE(o, nullptr);
-    ASSERT_EQ(fseeko64(o, far, SEEK_SET), 0);
-    std::string dp = f.substr(8192, 8192);
-    ASSERT_EQ(fwrite(dp.data(), 1, dp.size(), o), dp.size());
-    fclose(o);
-    WlfFileId fp = wlfFileOpen(p.c_str(), "far");
-    ASSERT_NE(fp, nullptr) << wlfErrorMsg();
-    EXPECT_EQ(fp->newest_checkpt->offset, far);
-    std::vector<wlfdump::Change> got;
-    EXPECT_EQ(wlfdump::replay(fp, &got), 0) << wlfErrorMsg();
-    EXPECT_EQ(wlfdump::format(without_final_ends(got, given.size())),
-              wlfdump::format(as_changes(given)));
-    wlfFileClose(fp);
-    unlink(p.c_str());
+    // Past 2 GiB the low word has its sign bit; past 4 GiB the high word is set.
+    for (int64_t far : {((int64_t)1 << 31) + 8192 * 3, ((int64_t)1 << 32) + 8192 * 3}) {
+        SCOPED_TRACE(far);
+        std::string head = f.substr(0, 8192);
+        // The checkpoint entry at 28 points at the far parcel.
+        put32(head, 28, (uint32_t)(far >> 32));
+        put32(head, 32, (uint32_t)far);
+        std::string p = dir.str() + "/sparse.wlf";
+        spit(p, head);
+        FILE *o = fopen(p.c_str(), "r+b");
+        ASSERT_NE(o, nullptr);
+        ASSERT_EQ(fseeko64(o, far, SEEK_SET), 0);
+        std::string dp = f.substr(8192, 8192);
+        ASSERT_EQ(fwrite(dp.data(), 1, dp.size(), o), dp.size());
+        fclose(o);
+        WlfFileId fp = wlfFileOpen(p.c_str(), "far");
+        ASSERT_NE(fp, nullptr) << wlfErrorMsg();
+        EXPECT_EQ(fp->newest_checkpt->offset, far);
+        std::vector<wlfdump::Change> got;
+        EXPECT_EQ(wlfdump::replay(fp, &got), 0) << wlfErrorMsg();
+        EXPECT_EQ(wlfdump::format(without_final_ends(got, given.size())),
+                  wlfdump::format(as_changes(given)));
+        wlfFileClose(fp);
+        unlink(p.c_str());
+    }
 }
 
 // ------------------------------------------------------------ callbacks
