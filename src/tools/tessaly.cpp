@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
 static const char *const USAGE[] = {
     "usage: tessaly [options...] [-o outfile] wlffile\n",
@@ -243,6 +244,25 @@ std::string display_name(const Walk *w, WlfSymbolId sym)
     return d == std::string::npos ? full : full.substr(d + 2);
 }
 
+// A signal record of the list; when none can be had the converter cannot
+// go on.
+WalkSignal *new_signal(WlfSymbolId sym, long number, std::string display, WalkType *type)
+{
+    void *room = tessaly_alloc(sizeof(WalkSignal));
+    if (!room) {
+        fflush(nullptr);
+        fputs("Malloc failed ... exiting.\n", stderr);
+        exit(1);
+    }
+    return new (room) WalkSignal{sym, number, std::move(display), type, nullptr, false};
+}
+
+void free_signal(WalkSignal *s)
+{
+    s->~WalkSignal();
+    free(s);
+}
+
 void walk_scope(Walk *w, WlfSymbolId scope)
 {
     WlfIteratorId it = wlfSymChildren(scope, wlfSelAll);
@@ -257,7 +277,7 @@ void walk_scope(Walk *w, WlfSymbolId scope)
             if (wlfSymIsSymbolSelect(c, wlfSelAllSignals) && !composite &&
                 (wlfSymPropPortType(c, 8) & w->modes)) {
                 long number = (long)w->signals.size() + 1;
-                w->signals.push_back(new WalkSignal{c, number, display_name(w, c), t, nullptr, false});
+                w->signals.push_back(new_signal(c, number, display_name(w, c), t));
             }
         }
         if (composite || w->opt->lower || !w->descended) {
@@ -387,7 +407,7 @@ int walk_log(WlfFileId log, WlfPackId pack, const tessaly_options *opt, int reso
     for (WalkSignal *s : w.signals) {
         if (s->value)
             wlfValueDestroy(s->value);
-        delete s;
+        free_signal(s);
     }
     for (WalkType *t : w.types)
         delete t;
@@ -397,6 +417,7 @@ int walk_log(WlfFileId log, WlfPackId pack, const tessaly_options *opt, int reso
 }  // namespace
 
 tessaly_walk_fn tessaly_walk = walk_log;
+void *(*tessaly_alloc)(size_t size) = malloc;
 
 
 // ---- The program ----

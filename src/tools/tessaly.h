@@ -27,6 +27,9 @@ struct tessaly_options {
 typedef int (*tessaly_walk_fn)(WlfFileId log, WlfPackId pack, const tessaly_options *opt, int resolution,
                                FILE *out);
 extern tessaly_walk_fn tessaly_walk;
+// Where the walk takes its signal records (malloc; a test's may fail):
+// when it gives none, "Malloc failed ... exiting." and exit code 1.
+extern void *(*tessaly_alloc)(size_t size);
 
 // ---- Texts of the listing ----
 

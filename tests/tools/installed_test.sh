@@ -15,3 +15,8 @@ python3 "$here/lissen_test.py" "$work/prefix/bin/lissen" "$psmasm" "$here/../kit
 python3 "$here/cambrel_test.py" "$work/prefix/bin/cambrel" "$psmasm" "$work/cambrel"
 # The converter finds the log library beside it.
 python3 "$here/tessaly_test.py" "$work/prefix/bin/tessaly" "$reader_tests" "$work/tessaly"
+# The launcher starts the installed kernel beside it (skipped, 77, with no
+# X display and no xvfb-run).
+rc=0
+python3 "$here/sorvan_test.py" "$work/prefix/bin/sorvan" "$work/prefix/bin/tarok" "$work/sorvan" || rc=$?
+if [ "$rc" != 0 ] && [ "$rc" != 77 ]; then exit "$rc"; fi

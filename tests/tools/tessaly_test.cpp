@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+
 namespace {
 
 TEST(TessalyLiteral, CharacterLiteralsThatNeedQuoting)
@@ -90,5 +94,35 @@ TEST(TessalyValue, TextBoundedTo600)
     EXPECT_EQ(tessaly_value_text("01XZ"), "01XZ");
     EXPECT_EQ(tessaly_value_text(nullptr), "");
 }
+
+#ifdef WLF_READER_TESTS
+// A signal record the walk cannot get ends the program after the header
+// with the one message and exit code 1.
+TEST(TessalyMemory, NoSignalRecordEndsTheRun)
+{
+    char dir[] = "/tmp/tessaly_memXXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    std::string make = std::string("WLF_SEED_DIR=") + dir + " " WLF_READER_TESTS
+                       " --gtest_filter=ReaderTest.WorkedExampleOpensReplaysAndCloses >/dev/null 2>&1";
+    ASSERT_EQ(system(make.c_str()), 0);
+    std::string log = std::string(dir) + "/log0.wlf", out = std::string(dir) + "/out.txt";
+    char *argv[] = {(char *)"tessaly", (char *)"-o", (char *)out.c_str(), (char *)log.c_str(), nullptr};
+    EXPECT_EXIT(
+        {
+            tessaly_alloc = [](size_t) -> void * { return nullptr; };
+            exit(tessaly_main(4, argv));
+        },
+        testing::ExitedWithCode(1), "^Malloc failed \\.\\.\\. exiting\\.\n$");
+    // The header was written before the walk gave up.
+    FILE *f = fopen(out.c_str(), "r");
+    ASSERT_NE(f, nullptr);
+    char line[256] = "";
+    EXPECT_NE(fgets(line, sizeof line, f), nullptr);
+    fclose(f);
+    EXPECT_EQ(std::string(line), "# loading logfile_data in file " + log + "\n");
+    std::string clean = std::string("rm -rf ") + dir;
+    EXPECT_EQ(system(clean.c_str()), 0);
+}
+#endif
 
 } // namespace

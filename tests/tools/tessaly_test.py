@@ -22,7 +22,7 @@ USAGE = ("usage: tessaly [options...] [-o outfile] wlffile\n"
          "            -quiet       Don't report errors\n"
          "            -help        Print this message\n")
 HEADER = '# loading logfile_data in file log0.wlf\n# Resolution = 6\nP timestep "1e-9"\n'
-GAP = ""
+QUIET = ""   # nothing on the standard error stream
 # The worked example's std_logic (its literals unquoted, so an enumeration
 # of its own) declared at its first change, at time 0, then the integer;
 # the values the writer was given: s1 '0', s300 0 at 0, s1 '1' and s300 1
@@ -76,11 +76,11 @@ for args, want in [
     (["-o", "no/such/dir/out.txt", "log0.wlf"], ("", "Output File: No such file or directory\n", 5)),
     (["missing.wlf"], ("", "tessaly: couldn't open wlf file missing.wlf\n", 97)),
     (["-inputs"], ("", "tessaly: couldn't open wlf file -inputs\n", 97)),
-    # The header, then the first signal's declaration; its value text is the gap.
-    (["log0.wlf"], (HEADER + FIRST % ("/top/s1", "/top/s300"), GAP, 0)),
-    (["-internal", "-l", "top", "log0.wlf"], (HEADER + FIRST % ("top/s1", "top/s300"), GAP, 0)),
-    (["-internal", "-l", "top", "-fullname", "log0.wlf"], (HEADER + FIRST % ("/top/s1", "/top/s300"), GAP, 0)),
-    (["-lower", "-l", "/top", "log0.wlf"], (HEADER + FIRST % ("/top/s1", "/top/s300"), GAP, 0)),
+    # The header, then each signal declared at its first change, and every value.
+    (["log0.wlf"], (HEADER + FIRST % ("/top/s1", "/top/s300"), QUIET, 0)),
+    (["-internal", "-l", "top", "log0.wlf"], (HEADER + FIRST % ("top/s1", "top/s300"), QUIET, 0)),
+    (["-internal", "-l", "top", "-fullname", "log0.wlf"], (HEADER + FIRST % ("/top/s1", "/top/s300"), QUIET, 0)),
+    (["-lower", "-l", "/top", "log0.wlf"], (HEADER + FIRST % ("/top/s1", "/top/s300"), QUIET, 0)),
     # Both signals are internal: no port selected lists nothing.
     (["-input", "-output", "-inout", "log0.wlf"], (HEADER, "", 1)),
     (["-l", "nosuch", "log0.wlf"], (HEADER, "", 1)),
@@ -97,10 +97,10 @@ open(os.path.join(WORK, "ps.wlf"), "wb").write(data)
 check("tessaly on a 1 ps log", run(["ps.wlf"]),
       ('# loading logfile_data in file ps.wlf\n# Resolution = 3\nP timestep "1e-12"\n' +
        FIRST.replace("T 0\n", "T 0.000\n").replace("T 10\n", "T 0.010\n").replace("T 300\n", "T 0.300\n")
-       % ("/top/s1", "/top/s300"), GAP, 0))
+       % ("/top/s1", "/top/s300"), QUIET, 0))
 
 out = os.path.join(WORK, "out.txt")
-check("tessaly -o", run(["-o", out, "log0.wlf"]), ("", GAP, 0))
+check("tessaly -o", run(["-o", out, "log0.wlf"]), ("", QUIET, 0))
 check("tessaly -o: the listing in the file", open(out).read(), HEADER + FIRST % ("/top/s1", "/top/s300"))
 
 if failures:

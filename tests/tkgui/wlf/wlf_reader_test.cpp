@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <deque>
 #include <fstream>
@@ -481,6 +482,7 @@ struct RandomCase {
     const char *wavslim;
     const char *wavtlim;
     int operations;
+    bool restore_copy;
 };
 
 class RandomReads : public ReaderTest, public ::testing::WithParamInterface<RandomCase> {};
@@ -508,7 +510,32 @@ TEST_P(RandomReads, ReplayAndInstantsMatchTheWriter)
         log_item(i, val(i), WLF_OP_START);
     uint64_t tm = 0;
     uint32_t dl = 0;
+    int restore_at = c.restore_copy ? c.operations / 2 : -1;
     for (int op = 0; op < c.operations; op++) {
+        if (op == restore_at) {
+            // Halfway the log is copied into a checkpoint and put back as a
+            // restore does: the file is truncated and refilled, and the
+            // writer goes on behind the restored bytes.
+            log_flush();
+            static std::string checkpoint;
+            static size_t at;
+            checkpoint.clear();
+            ASSERT_EQ(log_copy_for_checkpoint(log_file, [](const void *p, int n) {
+                          checkpoint.append((const char *)p, (size_t)n);
+                      }),
+                      1);
+            close(log_file->fd);
+            log_reopen_for_restore();
+            at = 0;
+            ASSERT_EQ(log_copy_for_restore(log_file, [](void *buf, int) {
+                          size_t n = std::min<size_t>(LOG_COPY_CHUNK, checkpoint.size() - at);
+                          memcpy(buf, checkpoint.data() + at, n);
+                          at += n;
+                          return (int)n;
+                      }),
+                      1);
+            ASSERT_EQ(slurp(path), checkpoint);
+        }
         int what = (int)(rng() % 100);
         if (what < 8) {
             tm += rng() % 10 == 0 ? ((uint64_t)1 << 32) : 1 + rng() % 300;
@@ -584,10 +611,11 @@ TEST_P(RandomReads, ReplayAndInstantsMatchTheWriter)
 
 INSTANTIATE_TEST_SUITE_P(
     Reader, RandomReads,
-    ::testing::Values(RandomCase{"default", 11, "", "", 20000},
-                      RandomCase{"one_parcel_segments", 1, "", "", 20000},
-                      RandomCase{"size_limit", 2, "1", "", 300000},
-                      RandomCase{"both_limits", 0, "1", "100000", 300000}),
+    ::testing::Values(RandomCase{"default", 11, "", "", 20000, false},
+                      RandomCase{"one_parcel_segments", 1, "", "", 20000, false},
+                      RandomCase{"restore_copy", 3, "", "", 30000, true},
+                      RandomCase{"size_limit", 2, "1", "", 300000, false},
+                      RandomCase{"both_limits", 0, "1", "100000", 300000, true}),
     [](const ::testing::TestParamInfo<RandomCase> &i) { return std::string(i.param.name); });
 
 // -------------------------------------------------------------- the cache
@@ -948,32 +976,36 @@ TEST_F(ReaderTest, ShortFilesAndCutHeaders)
     EXPECT_EQ(wlfdump::format(got), wlfdump::format(want));
 }
 
-// A sparse log whose data parcel lies past 4 GiB: 64-bit offsets all the way.
+// Sparse logs whose data parcel lies past 2 GiB and past 4 GiB: 64-bit
+// offsets all the way.
 TEST_F(ReaderTest, DataParcelPastFourGiB)
 {
     std::string f = worked_example();
-    const int64_t far = ((int64_t)1 << 32) + 8192 * 3;
-    std::string head = f.substr(0, 8192);
-    // The checkpoint entry at 28 points at the far parcel.
-    put32(head, 28, (uint32_t)(far >> 32));
-    put32(head, 32, (uint32_t)far);
-    std::string p = dir.str() + "/sparse.wlf";
-    spit(p, head);
-    FILE *o = fopen(p.c_str(), "r+b");
-    ASSERT_NE(o, nullptr);
-    ASSERT_EQ(fseeko64(o, far, SEEK_SET), 0);
-    std::string dp = f.substr(8192, 8192);
-    ASSERT_EQ(fwrite(dp.data(), 1, dp.size(), o), dp.size());
-    fclose(o);
-    WlfFileId fp = wlfFileOpen(p.c_str(), "far");
-    ASSERT_NE(fp, nullptr) << wlfErrorMsg();
-    EXPECT_EQ(fp->newest_checkpt->offset, far);
-    std::vector<wlfdump::Change> got;
-    EXPECT_EQ(wlfdump::replay(fp, &got), 0) << wlfErrorMsg();
-    EXPECT_EQ(wlfdump::format(without_final_ends(got, given.size())),
-              wlfdump::format(as_changes(given)));
-    wlfFileClose(fp);
-    unlink(p.c_str());
+    // Past 2 GiB the low word has its sign bit; past 4 GiB the high word is set.
+    for (int64_t far : {((int64_t)1 << 31) + 8192 * 3, ((int64_t)1 << 32) + 8192 * 3}) {
+        SCOPED_TRACE(far);
+        std::string head = f.substr(0, 8192);
+        // The checkpoint entry at 28 points at the far parcel.
+        put32(head, 28, (uint32_t)(far >> 32));
+        put32(head, 32, (uint32_t)far);
+        std::string p = dir.str() + "/sparse.wlf";
+        spit(p, head);
+        FILE *o = fopen(p.c_str(), "r+b");
+        ASSERT_NE(o, nullptr);
+        ASSERT_EQ(fseeko64(o, far, SEEK_SET), 0);
+        std::string dp = f.substr(8192, 8192);
+        ASSERT_EQ(fwrite(dp.data(), 1, dp.size(), o), dp.size());
+        fclose(o);
+        WlfFileId fp = wlfFileOpen(p.c_str(), "far");
+        ASSERT_NE(fp, nullptr) << wlfErrorMsg();
+        EXPECT_EQ(fp->newest_checkpt->offset, far);
+        std::vector<wlfdump::Change> got;
+        EXPECT_EQ(wlfdump::replay(fp, &got), 0) << wlfErrorMsg();
+        EXPECT_EQ(wlfdump::format(without_final_ends(got, given.size())),
+                  wlfdump::format(as_changes(given)));
+        wlfFileClose(fp);
+        unlink(p.c_str());
+    }
 }
 
 // ------------------------------------------------------------ callbacks
@@ -1006,7 +1038,7 @@ int rec_wake(void *d, uint32_t lo, int32_t, int delta)
 }
 
 // Requests 0, 1 and 2 over three changes in one delta and changes over
-// deltas; a relative wakeup; a reversed range; an all-ones end.
+// deltas; request 3's value record; a relative wakeup; a reversed range; an all-ones end.
 TEST_F(ReaderTest, CallbackSequencesOfTheRequests)
 {
     size_t a = item(1, 1);
@@ -1045,6 +1077,26 @@ TEST_F(ReaderTest, CallbackSequencesOfTheRequests)
         ASSERT_EQ(wlfReadDataOverRange(s.pack, 0, 0, 0, 0xffffffffu, 0x7fffffff, 0, nullptr, nullptr, nullptr), 0);
         EXPECT_EQ(s.log, r.log);
         wlfPackDestroy(s.pack);
+        wlfValueDestroy(v);
+    }
+    // Request 3 calls nothing: the value record follows the reads alone.
+    {
+        WlfPackId pack = wlfPackCreate();
+        WlfValueId v = wlfValueCreate(lv[0]);
+        ASSERT_EQ(wlfAddSignalEventCB(pack, lv[0], v, 3, rec_cb, nullptr), 0);
+        struct At {
+            uint32_t time;
+            int delta;
+            unsigned char value;
+        };
+        for (At at : {At{5, 0, 2}, At{10, 0, 3}, At{10, 1, 2}, At{20, 0, 3}}) {
+            SCOPED_TRACE(std::to_string(at.time) + "." + std::to_string(at.delta));
+            ASSERT_EQ(wlfReadDataAtInstant(pack, at.time, 0, at.delta), 0);
+            EXPECT_EQ(*(const unsigned char *)wlfValueBuffer(v), at.value);
+        }
+        ASSERT_EQ(wlfReadDataOverRange(pack, 0, 0, 0, 15, 0, 0, nullptr, nullptr, nullptr), 0);
+        EXPECT_EQ(*(const unsigned char *)wlfValueBuffer(v), 2);
+        wlfPackDestroy(pack);
         wlfValueDestroy(v);
     }
     Seen s{"", wlfPackCreate()};

@@ -21,7 +21,7 @@ python3 "$here/make_skewed.py" . 4 2000
 python3 "$src/tests/kit/vhdl/vhdl_kit.py" --psmasm "$psmasm" --lib lib/work counters.vhd
 printf '[library]\nstd = lib/std\nwork = lib/work\n' > sorvan.ini
 perf record -q -o perf.data -F 997 -- env -i PATH=/usr/bin:/bin HOME="$work" "$build/bin/tarok" -c \
-  -do "profile on; profile option raw_data; run 1500 us; profile report -ranked -file r.txt; quit -f" work.counters \
+  -do "profile interval 1; profile on; profile option raw_data; run 1500 us; profile report -ranked -file r.txt; quit -f" work.counters \
   < /dev/null > out.txt 2> err.txt || { echo "perf cannot record here:"; cat err.txt; exit 77; }
 [ -f r.txt ] || { cat out.txt err.txt; echo "no report"; exit 1; }
 perf report -i perf.data --no-children --no-demangle --sort sym --stdio -q --comm tarok 2>/dev/null > perf.txt
