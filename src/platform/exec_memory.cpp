@@ -44,6 +44,12 @@ void exec_area_forget(void *area)
 }
 }  // namespace
 
+void plat_exec_note(void *area, size_t size)
+{
+    if (area)
+        exec_area_note(area, size);
+}
+
 int plat_exec_contains(const void *address)
 {
     uintptr_t a = (uintptr_t)address;

@@ -12,6 +12,9 @@ void plat_exec_free(void *area, size_t size);
 // 1 when the address lies in an area plat_exec_alloc handed out and that
 // is still held; safe on any thread at any time (no lock, no allocation).
 int plat_exec_contains(const void *address);
+// Records an executable area mapped by other means (the pools' arena), so
+// that plat_exec_contains knows it too.
+void plat_exec_note(void *area, size_t size);
 // The machine's page size in bytes.
 long plat_page_size();
 // Physical memory in megabytes (rounded to the nearest one), or -1 when

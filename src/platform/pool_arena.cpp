@@ -6,6 +6,8 @@
 #include <sys/personality.h>
 #include <unistd.h>
 
+#include "platform/exec_memory.h"
+
 #ifndef MAP_FIXED_NOREPLACE
 #define MAP_FIXED_NOREPLACE 0x100000
 #endif
@@ -30,6 +32,9 @@ static void *map_fixed(uintptr_t address, size_t size)
         munmap(p, size);
         return nullptr;
     }
+    // Generated code lives in the pools: walkers of a stopped thread's
+    // stack tell code from data by the executable areas on record.
+    plat_exec_note(p, size);
     return p;
 }
 
@@ -84,6 +89,14 @@ void plat_reexec_without_aslr(char **argv)
     if (personality((unsigned long)now | ADDR_NO_RANDOMIZE) == -1)
         return;
     setenv("TVR_NO_ASLR", "1", 1);
+    // Run the program's own file by its name, so that the process keeps
+    // its command name ("tarok", not "exe") for ps, top and profilers.
+    char self[4096];
+    ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (n > 0) {
+        self[n] = '\0';
+        execv(self, argv);
+    }
     execv("/proc/self/exe", argv);
     // Could not run again: go on with randomisation (a cold restore then
     // reports the addresses it cannot have).

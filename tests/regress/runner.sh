@@ -254,6 +254,10 @@ else
         # The sources were named by their full paths: the transcript names
         # them by the design's folder alone.
         sed "s|$design/||g" run.txt >> "$transcript"
+    elif [ "$tarok" = 1 ]; then
+        # The macro was named by its full path: the transcript names it by
+        # the design's folder alone.
+        sed "s|$design/||g" run.txt >> "$transcript"
     else
         cat run.txt >> "$transcript"
     fi

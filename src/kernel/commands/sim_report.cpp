@@ -14,6 +14,13 @@
 #include "kernel/load/libmap/ini_file.h"
 #include "kernel/load/srcmap/srcmap.h"
 #include "kernel/load/startup/transcript.h"
+#include "kernel/verilog/vl_contasgn.h"
+#include "kernel/verilog/vl_delay.h"
+#include "kernel/verilog/vl_gate.h"
+#include "kernel/verilog/vl_net_object.h"
+#include "kernel/verilog/vl_path.h"
+#include "kernel/verilog/vl_tchk.h"
+#include "kernel/verilog/vl_udp_create.h"
 #include "shared/libdir/lib_dir.h"
 #include "shared/text/time_values.h"
 
@@ -26,6 +33,36 @@ static uint32_t unique_modules, unique_udps;
 static uint32_t module_instance_total()
 {
     return vl_stats.module_instances ? vl_stats.module_instances : (uint32_t)vl_module_instance_count;
+}
+
+// The counts the Verilog run time keeps while it builds the design: module
+// instances, gates, switches, port delays, assignments, user-defined
+// primitives, nets, shared delay records, paths and timing checks. The
+// counts it does not keep (functions, tasks, named blocks, system tasks,
+// ports, constructs, memories and registers) stay as they are.
+void report_collect_verilog_stats(void)
+{
+    vl_design_statistics &s = vl_stats;
+    s.module_instances = (uint32_t)vl_module_instance_count;
+    s.accel_scalar_cont_assigns = vl_contasgn_stats.scalar;
+    s.accel_vector_cont_assigns = vl_contasgn_stats.vector;
+    s.accel_primitive_cont_assigns = vl_gate_stats.assignment_gates;
+    s.primitives = vl_gate_stats.primitives;
+    s.primitives_companion = vl_gate_stats.table_gates;
+    s.switches = vl_gate_stats.switches;
+    s.mipds = vl_gate_stats.port_delays;
+    s.udp_comb_instances = vl_udp_stats.combinational;
+    s.udp_seq_instances = vl_udp_stats.sequential;
+    // Vector nets kept whole and those kept bit by bit (scalared).
+    s.vector_nets = vl_net_object_stats.vector_nets + vl_net_object_stats.whole_nets;
+    s.scalared_vector_nets = vl_net_object_stats.vector_nets;
+    s.scalared_cached = vl_net_object_stats.cached_nets;
+    s.scalared_bits = vl_net_object_stats.vector_bits;
+    s.scalar_nets = vl_net_object_stats.scalar_nets;
+    s.simulated_nets = vl_net_object_stats.nets;
+    s.driver_delays = vl_delay_stats.records;
+    s.path_delays = vl_path_count;
+    s.timing_checks = vl_tchk_count;
 }
 
 static void line(report_sink *out, const char *fmt, ...) __attribute__((format(printf, 2, 3)));
@@ -258,8 +295,11 @@ int tvr_write_cmd(ClientData, Tcl_Interp *interp, int argc, const char **argv)
     }
     // Foreign modules would follow here; the foreign-library loader lists
     // none.
-    if (form == REPORT_LONG && module_instance_total())
-        report_verilog_stats(&sink);
+    if (form == REPORT_LONG) {
+        report_collect_verilog_stats();
+        if (module_instance_total())
+            report_verilog_stats(&sink);
+    }
     if (sink.file)
         fclose(sink.file);
     Tcl_SetResult(interp, const_cast<char *>(name ? name : ""), TCL_VOLATILE);

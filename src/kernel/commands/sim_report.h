@@ -32,6 +32,8 @@ void report_header(report_sink *out);
 // One unit's lines; counts unique modules and UDPs.
 void report_design_unit(report_sink *out, struct du_rec *unit, int form);
 void report_verilog_stats(report_sink *out);
+// Takes the Verilog run time's own counts into vl_stats.
+void report_collect_verilog_stats(void);
 // The project root directory of a project file ("." without one).
 void report_project_root(const char *project, char *out, int size);
 

@@ -11,6 +11,7 @@
 #include "kernel/core/eval_act_tables.h"
 #include "kernel/core/fail_guard.h"
 #include "kernel/core/process.h"
+#include "kernel/core/value_bytes.h"
 #include "kernel/core/process_stack.h"
 #include "kernel/core/signal_attributes.h"
 #include "kernel/core/qv_actions.h"
@@ -485,14 +486,14 @@ static void general_update(signal_rec *s)
             choose_signal_update_action(s);
         }
         if (result.value != s->driving_value)
-            memmove(s->driving_value, result.value, (size_t)rn);
+            value_bytes_move(s->driving_value, result.value, (size_t)rn);
     } else {
-        int equal = memcmp(s->value, result.value, (size_t)rn) == 0;
+        int equal = value_bytes_equal(s->value, result.value, (size_t)rn);
         if (!equal) {
-            memcpy(s->last_value, from_resolved_parent(s) ? s->value : s->driving_value, (size_t)n);
+            value_bytes_move(s->last_value, from_resolved_parent(s) ? s->value : s->driving_value, (size_t)n);
             if (result.value != s->driving_value)
-                memmove(s->driving_value, result.value, (size_t)rn);
-            memmove(s->value, result.value, (size_t)rn);
+                value_bytes_move(s->driving_value, result.value, (size_t)rn);
+            value_bytes_move(s->value, result.value, (size_t)rn);
         }
         run_signal_triggers(s, equal);
     }
@@ -534,10 +535,10 @@ static void deposited_update(signal_rec *s)
                                                          archive_of(t)->log_word, v + i, nullptr);
         }
     }
-    int equal = memcmp(s->value, s->driving_value, (size_t)n) == 0;
+    int equal = value_bytes_equal(s->value, s->driving_value, (size_t)n);
     if (!equal) {
-        memcpy(s->last_value, s->driving_value, (size_t)n);
-        memcpy(s->driving_value, s->value, (size_t)n);
+        value_bytes_move(s->last_value, s->driving_value, (size_t)n);
+        value_bytes_move(s->driving_value, s->value, (size_t)n);
     }
     run_signal_triggers(s, equal);
 }

@@ -13,6 +13,7 @@
 #include "kernel/core/signal_update.h"
 #include "kernel/core/std_logic_tables.h"
 #include "kernel/core/time_wheel.h"
+#include "kernel/core/value_bytes.h"
 #include "kernel/core/wheel_state.h"
 
 waveform *waveform_byte_free_list = nullptr;
@@ -127,8 +128,8 @@ void waveform_set_storage(waveform *e, int32_t n)
 
 int copy_value_bytes(void *destination, const void *source, int32_t n)
 {
-    int same = memcmp(destination, source, (size_t)n) == 0;
-    memmove(destination, source, (size_t)n);
+    int same = value_bytes_equal(destination, source, (size_t)n);
+    value_bytes_move(destination, source, (size_t)n);
     return same;
 }
 
@@ -163,7 +164,7 @@ static int same_value(const waveform *e, const void *value, int32_t n)
 {
     if (!value)
         return (e->flags & WF_NULL) != 0;
-    return !(e->flags & WF_NULL) && memcmp(e->value, value, (size_t)n) == 0;
+    return !(e->flags & WF_NULL) && value_bytes_equal(e->value, value, (size_t)n);
 }
 
 // Inertial rejection back from the new element: elements carrying its
@@ -512,8 +513,8 @@ static void zero_delay(driver_rec *d, const void *value, int32_t n)
         return;
     cur->time = now;
     cur->flags = 0;
-    memcpy(cur->value, value, (size_t)n);
-    memcpy(d->driving_value, value, (size_t)n);
+    value_bytes_move(cur->value, value, (size_t)n);
+    value_bytes_move(d->driving_value, value, (size_t)n);
     free_pending(cur);
     queue_driver_signal(d->signal);
 }
