@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "kernel/load/srcmap/srcmap.h"
 #include "platform/exec_memory.h"
 #include "platform/program_path.h"
 #include "platform/thread_sampler.h"
@@ -331,7 +332,10 @@ int stack_walk_is_code_address_of(uintptr_t address)
     uintptr_t base = sym_module_base(address);
     if (base)
         return stack_walk_is_code_section(base, address);
-    return plat_exec_contains((const void *)address);
+    // Outside every module: the kernel's executable areas, or a design
+    // unit's code in the pool arena (where kernel helpers return to).
+    return plat_exec_contains((const void *)address) ||
+           du_of_code_address_built((const uint8_t *)address) != nullptr;
 }
 
 void sym_reset_for_test(void)

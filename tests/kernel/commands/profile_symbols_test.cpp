@@ -7,6 +7,7 @@
 #include <execinfo.h>
 #include <gtest/gtest.h>
 #include <tcl.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -23,6 +24,8 @@
 #include "kernel/commands/kernel_interp.h"
 #include "kernel/commands/profile_command.h"
 #include "kernel/commands/stack_walk.h"
+#include "kernel/load/srcmap/du_rec.h"
+#include "kernel/load/srcmap/srcmap.h"
 #include "kernel/commands/symbol_lookup.h"
 #include "platform/exec_memory.h"
 #include "platform/thread_sampler.h"
@@ -229,6 +232,27 @@ TEST(ProfileSymbols, CodeTestsAcceptExecutableRangesOnly)
     EXPECT_TRUE(stack_walk_is_code_address_of((uintptr_t)area + 100));
     plat_exec_free(area, 4096);
     EXPECT_FALSE(stack_walk_is_code_address_of((uintptr_t)area + 100));
+    // A design unit's code (where a kernel helper it calls returns to)
+    // counts once the unit table is built; the code test never builds it,
+    // for it runs while the main thread is stopped.
+    // (A mapping of its own, outside every module, as the pool arena is.)
+    void *page = mmap(nullptr, 4096, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(page, MAP_FAILED);
+    uint8_t *unit_code = static_cast<uint8_t *>(page) + 64;
+    static du_code_range range;
+    range = {unit_code, 64, nullptr};
+    static du_rec unit;
+    unit.code_ranges = &range;
+    du_list_clear();
+    du_list_add(&unit);
+    EXPECT_FALSE(stack_walk_is_code_address_of((uintptr_t)(unit_code + 8)));
+    du_code_ranges_build();
+    EXPECT_TRUE(stack_walk_is_code_address_of((uintptr_t)(unit_code + 8)));
+    EXPECT_FALSE(stack_walk_is_code_address_of((uintptr_t)(unit_code + 64)));
+    du_list_clear();
+    du_code_ranges_build();
+    EXPECT_FALSE(stack_walk_is_code_address_of((uintptr_t)(unit_code + 8)));
+    munmap(page, 4096);
 }
 
 // ---- The walker ----

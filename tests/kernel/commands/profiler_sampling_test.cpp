@@ -162,7 +162,9 @@ TEST_F(ProfilerTest, ABusyRunIsSampledAndReportedThroughTheCommands)
     load_busy(50, 8);   // about 400 ms of work
     eval("profile on");
     int rc = -1;
+    auto t0 = std::chrono::steady_clock::now();
     eval("tvr_run 1 us", &rc);
+    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t0).count();
     ASSERT_EQ(rc, TCL_OK);
     std::string t = transcript();
     unsigned n = 0;
@@ -171,9 +173,10 @@ TEST_F(ProfilerTest, ABusyRunIsSampledAndReportedThroughTheCommands)
               1)
         << t;
     EXPECT_EQ(t.rfind("Profiling\n", 0), 0u) << t;
-    // 400 ms at 10 ms: well above 10 and never above 45.
+    // At least 400 ms at 10 ms: well above 10, and never more samples
+    // than the run's own length allows (a loaded machine stretches it).
     EXPECT_GE(n, 10u) << t;
-    EXPECT_LE(n, 45u) << t;
+    EXPECT_LE(n, (unsigned)(ms / 10 + 2)) << t << ms << " ms";
     EXPECT_EQ(eval("profile_sample_cnt"), std::to_string(n));
     // The busy body is where the samples end.
     std::string ranked = eval("profile_data ranked 0", &rc);

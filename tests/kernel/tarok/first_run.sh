@@ -56,4 +56,14 @@ grep -q 'Time: 95 ns' out.txt || fail "no report at 95 ns"
 # start-up command's macro is gone although it quit the shell.
 [ -z "$(ls -A "$work/run" | grep -v -e '^lib$' -e '^sorvan.ini$' -e '^out.txt$' -e '^err.txt$')" ] ||
   fail "files left in the run folder: $(ls -A "$work/run")"
-echo "first run ($mode): exit code 0, ten counts by 100 ns"
+# A start-up command whose braced word is followed by ";" is no Tcl list:
+# it still runs as a macro of its own.
+set +e
+env -i PATH=/usr/bin:/bin HOME="$work/run" "$tarok" -c -do "echo {braced word}; run 20 ns; quit -f" \
+  work.counter < /dev/null > out.txt 2> err.txt
+code=$?
+set -e
+[ "$code" = 0 ] || fail "the braced start-up command failed"
+grep -qx 'braced word' out.txt || fail "the braced start-up command did not run"
+grep -qx '\*\* Note: count=2' out.txt || fail "the braced start-up command did not run the design"
+echo "first run ($mode): exit code 0, ten counts by 100 ns; a braced start-up command runs"

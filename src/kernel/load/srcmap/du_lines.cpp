@@ -173,12 +173,8 @@ void du_code_ranges_build()
     ranges_stale = 0;
 }
 
-du_rec *du_of_code_address(const uint8_t *address)
+static du_rec *du_of_code_address_in_table(const uint8_t *address)
 {
-    if (!address)
-        return nullptr;
-    if (ranges_stale)
-        du_code_ranges_build();
     uint32_t lo = 0, hi = range_count;
     while (lo < hi) {
         uint32_t mid = (lo + hi) / 2;
@@ -193,6 +189,22 @@ du_rec *du_of_code_address(const uint8_t *address)
     if (address == r.start || address < r.end)
         return r.unit;
     return nullptr;
+}
+
+du_rec *du_of_code_address(const uint8_t *address)
+{
+    if (!address)
+        return nullptr;
+    if (ranges_stale)
+        du_code_ranges_build();
+    return du_of_code_address_in_table(address);
+}
+
+du_rec *du_of_code_address_built(const uint8_t *address)
+{
+    if (!address || ranges_stale)
+        return nullptr;
+    return du_of_code_address_in_table(address);
 }
 
 // ---------------------------------------------------------------- address map lookups

@@ -27,6 +27,10 @@ void    du_list_clear();
 // ---- Address lookups ----
 void    du_code_ranges_build();
 du_rec *du_of_code_address(const uint8_t *address);
+// The same lookup in the table as last built, which it never rebuilds (nor
+// allocates): for the profiler's sampler, reading while the main thread
+// is stopped. Nothing is found while the table is stale.
+du_rec *du_of_code_address_built(const uint8_t *address);
 int     du_line_index(const du_rec *unit, const uint8_t *address);
 int     du_line_at(const du_rec *unit, const uint8_t *address, uint8_t **code_address);
 int     du_statement_at(const du_rec *unit, const uint8_t *address, uint8_t **start);

@@ -4,8 +4,9 @@
 # on. For the kernel's own functions that hold 5 % or more of the samples
 # in the ranked report, each function's share of their sum (its In count,
 # the samples that ended in it) must agree with perf's self share of the
-# same functions within 10 percentage points. Skipped when perf cannot
-# record here.
+# same functions within 10 percentage points. A sample each 2 ms gives
+# some 700 samples in those functions, so that 10 points are several
+# times the spread of either count. Skipped when perf cannot record here.
 #   perf_agree.sh BUILD_DIR PSMASM SOURCE_DIR
 set -eu
 build=$1 psmasm=$2 src=$3
@@ -24,7 +25,10 @@ perf record -q -o perf.data -F 997 -- env -i PATH=/usr/bin:/bin HOME="$work" "$b
   -do "profile interval 1; profile on; profile option raw_data; run 1500 us; profile report -ranked -file r.txt; quit -f" work.counters \
   < /dev/null > out.txt 2> err.txt || { echo "perf cannot record here:"; cat err.txt; exit 77; }
 [ -f r.txt ] || { cat out.txt err.txt; echo "no report"; exit 1; }
-perf report -i perf.data --no-children --no-demangle --sort sym --stdio -q --comm tarok 2>/dev/null > perf.txt
+# The kernel's own functions are those of its program file. (Its process
+# is not named "tarok" throughout: the kernel may start itself again
+# through /proc/self/exe, which perf names "exe".)
+perf report -i perf.data --no-children --no-demangle --sort sym --stdio -q --dsos tarok 2>/dev/null > perf.txt
 python3 "$here/check_report.py" r.txt > r.entries
 python3 - <<'PY'
 import re, sys

@@ -51,6 +51,9 @@ max=$((ms / 10 + 2))
 min=$((ms / 20))
 [ "$n" -le "$max" ] && [ "$n" -ge "$min" ] && [ "$n" -ge 20 ] ||
   fail "$n samples in $ms ms (expected $min to $max, and 20 at least)"
+# Samples in the kernel's helpers that the design's code calls walk on
+# through that code to the dispatcher: they are not lost as misses.
+grep -q 'results may be skewed' out.txt && fail "a fifth of the samples were misses"
 grep -q "Profiling will now report raw sample counts instead of percentages" out.txt || fail "no raw_data message"
 for f in r.txt h.txt rr.txt hr.txt; do
   python3 "$here/check_report.py" "$f" > "$f.entries" || fail "report $f"
