@@ -423,7 +423,15 @@ TEST_F(ForeignProgram, CosimulationHost)
         if (line.rfind("# Loading", 0) != 0)
             rest += line + "\n";
     EXPECT_EQ(rest, gold("host_gold.txt"));
-    std::string refused = run_host("-c -cosim work.counter");
+    // The loader's lines again come on their own: left out before the
+    // ERROR and host lines are counted in their order.
+    std::string refused;
+    {
+        std::istringstream lines(run_host("-c -cosim work.counter"));
+        for (std::string line; std::getline(lines, line);)
+            if (line.rfind("# Loading", 0) != 0)
+                refused += line + "\n";
+    }
     EXPECT_EQ(count_of(refused, "host tvr_main 0\n"), 1) << refused;
     EXPECT_EQ(count_of(refused, "ERROR: Cannot use tvr_BeginElab() when a design is specified with tarok.\nhost begin 1\n"), 1)
         << refused;
