@@ -579,3 +579,302 @@ TEST_F(ApiTest, DrawingAndReadsAtAnInstant)
     api.wlfPackDestroy(pack);
     api.wlfFileClose(f);
 }
+
+// A log of a std_logic s1, integers s2 and s3 and an 8-bit vector v:
+//   t=0   s1 '0', s2 5, s3 0, v 00000000
+//   t=10  s1 '1'; delta 1: s2 6
+//   t=20  s1 '0'; delta 2: s1 '1'
+//   t=30  s2 7, s3 1        t=32  s3 2
+//   t=40  s1 'H'
+struct SearchLog {
+    WlfFileId f = nullptr;
+    WlfSymbolId top = nullptr, s1 = nullptr, s2 = nullptr, s3 = nullptr, v = nullptr;
+    WlfPackId pack = nullptr;
+};
+
+static const char *const search_literals[] = {"'U'", "'X'", "'0'", "'1'", "'Z'", "'W'", "'L'", "'H'", "'-'"};
+
+struct SearchTest : ApiTest {
+    SearchLog g;
+    void SetUp() override
+    {
+        ApiTest::SetUp();
+        type_desc *esl = t.make(TD_ENUM, 1, 0, 8), *ein = t.integer();
+        esl->element = (void *)search_literals;
+        hh.root = hh.region(nullptr, LOG_KIND_ROOT, "");
+        Node *tp = hh.region(hh.root, LOG_KIND_ARCHITECTURE, "top");
+        tp->du = {"work", "top", "rtl"};
+        hh.signal(tp, "s1", 1, esl);
+        hh.signal(tp, "s2", 2, ein);
+        hh.signal(tp, "s3", 3, ein);
+        hh.signal(tp, "v", 4, t.array(esl, 7, 0));
+        items.push_back({1, log_item_shape(1, 1), 0, true});
+        items.push_back({2, log_item_shape(2, 4), 0, true});
+        items.push_back({3, log_item_shape(3, 4), 0, true});
+        for (uint32_t a = 4; a < 12; a++)
+            items.push_back({a, log_item_shape(a, 1), 0, true});
+        log_archive_counter = 11;
+        path = dir.str() + "/search.wlf";
+        log_open_options.wav = path.c_str();
+        log_open();
+        log_item(0, 2, WLF_OP_START);
+        log_item(1, 5, WLF_OP_START);
+        log_item(2, 0, WLF_OP_START);
+        for (size_t i = 3; i < 11; i++)
+            log_item(i, 2, WLF_OP_START);
+        set_time(10, 0);
+        log_item(0, 3, WLF_OP_CHANGE);
+        set_time(10, 1);
+        log_item(1, 6, WLF_OP_CHANGE);
+        set_time(20, 0);
+        log_item(0, 2, WLF_OP_CHANGE);
+        set_time(20, 2);
+        log_item(0, 3, WLF_OP_CHANGE);
+        set_time(30, 0);
+        log_item(1, 7, WLF_OP_CHANGE);
+        log_item(2, 1, WLF_OP_CHANGE);
+        set_time(32, 0);
+        log_item(2, 2, WLF_OP_CHANGE);
+        set_time(40, 0);
+        log_item(0, 7, WLF_OP_CHANGE);
+        set_time(50, 0);
+        log_close_at_quit();
+        g.f = api.wlfFileOpen(path.c_str(), "search");
+        ASSERT_NE(g.f, nullptr) << api.wlfErrorMsg();
+        WlfSymbolId root = api.wlfFileGetTopContext(g.f);
+        g.top = api.wlfSymByName("/top", root);
+        g.s1 = api.wlfSymByName("/top/s1", root);
+        g.s2 = api.wlfSymByName("/top/s2", root);
+        g.s3 = api.wlfSymByName("/top/s3", root);
+        g.v = api.wlfSymByName("/top/v", root);
+        ASSERT_TRUE(g.top && g.s1 && g.s2 && g.s3 && g.v);
+        api.wlfFileSetCurrentContext(g.top);
+        g.pack = api.wlfPackCreate();
+    }
+    void TearDown() override
+    {
+        api.wlfPackDestroy(g.pack);
+        api.wlfFileClose(g.f);
+        ApiTest::TearDown();
+    }
+};
+
+struct Found {
+    int rc, found;
+    WlfTime64 time;
+    int delta;
+    bool operator==(const Found &o) const
+    {
+        return rc == o.rc && found == o.found && time == o.time && delta == o.delta;
+    }
+};
+std::ostream &operator<<(std::ostream &os, const Found &f)
+{
+    return os << "{rc " << f.rc << " found " << f.found << " at " << f.time << "," << f.delta << "}";
+}
+
+// Untouched outputs keep -1: a search that finds nothing leaves them.
+// Without deltas as positions a match is the time step's, and its delta
+// the step's last.
+TEST_F(SearchTest, EventsEdgesValuesAndConditions)
+{
+    enum { EVENT, VALUE, COND };
+    struct Case {
+        const char *what;
+        int how;
+        WlfSymbolId *sym;
+        const char *text;
+        WlfTime64 start;
+        int start_delta, count, flags;
+        Found want;
+    } cases[] = {
+        {"next event", EVENT, &g.s1, nullptr, 0, 0, 1, 0, {0, 1, 10, 1}},
+        {"next from an event's time", EVENT, &g.s1, nullptr, 10, 0, 1, 0, {0, 1, 20, 2}},
+        {"a later delta of the start time", EVENT, &g.s1, nullptr, 20, 0, 1, 8, {0, 1, 20, 2}},
+        {"delta event of an integer", EVENT, &g.s2, nullptr, 10, 0, 1, 8, {0, 1, 10, 1}},
+        {"rising", EVENT, &g.s1, nullptr, 0, 0, 1, 1, {0, 1, 10, 1}},
+        {"falling per time step: 20 ends at '1'", EVENT, &g.s1, nullptr, 10, 0, 1, 2, {0, 0, -1, -1}},
+        {"falling per delta", EVENT, &g.s1, nullptr, 10, 0, 1, 2 | 8, {0, 1, 20, 0}},
+        {"'1' to 'H' is rising", EVENT, &g.s1, nullptr, 20, 5, 1, 1, {0, 1, 40, 0}},
+        {"a rising edge on a vector is any event", EVENT, &g.s2, nullptr, 0, 0, 1, 1, {0, 1, 10, 1}},
+        {"count 3", EVENT, &g.s1, nullptr, 0, 0, 3, 0, {0, 3, 40, 0}},
+        {"count 3, two left", EVENT, &g.s1, nullptr, 10, 0, 3, 0, {0, 2, 40, 0}},
+        {"reverse", EVENT, &g.s1, nullptr, 40, 0, 1, 4, {0, 1, 20, 2}},
+        {"reverse never finds the start time", EVENT, &g.s1, nullptr, 20, 2, 1, 4 | 8, {0, 1, 10, 0}},
+        {"reverse count 2", EVENT, &g.s1, nullptr, 40, 0, 2, 4, {0, 2, 10, 1}},
+        {"reverse count 5, three before", EVENT, &g.s1, nullptr, 50, 0, 5, 4, {0, 3, 10, 1}},
+        {"reverse before the first event", EVENT, &g.s1, nullptr, 10, 0, 1, 4, {0, 0, -1, -1}},
+        {"start at the end of the data", EVENT, &g.s1, nullptr, 50, 0, 1, 0, {0, 0, -1, -1}},
+        {"negative start is 0", EVENT, &g.s3, nullptr, -7, -3, 1, 0, {0, 1, 30, 0}},
+        {"value", VALUE, &g.s2, "7", 0, 0, 1, 0, {0, 1, 30, 0}},
+        {"value 'H' equals '1'", VALUE, &g.s1, "H", 0, 0, 2, 0, {0, 2, 20, 2}},
+        {"value of a vector, based", VALUE, &g.v, "0x00", 0, 0, 1, 0, {0, 0, -1, -1}},
+        {"value not of the type", VALUE, &g.s1, "Q", 0, 0, 1, 0, {15, 0, -1, -1}},
+        {"value reverse", VALUE, &g.s2, "6", 50, 0, 1, 4, {0, 1, 10, 1}},
+        {"condition", COND, nullptr, "s2 > 5", 0, 0, 1, 0, {0, 1, 10, 1}},
+        {"condition reverse", COND, nullptr, "s3 == 1", 50, 0, 1, 4, {0, 1, 30, 0}},
+        {"condition with an edge", COND, nullptr, "s1'rising && s2 == 6", 0, 0, 1, 0, {0, 1, 10, 1}},
+        {"condition with an edge, per delta", COND, nullptr, "s1'rising && s2 == 6", 0, 0, 1, 8, {0, 1, 20, 2}},
+        {"condition on a sum", COND, nullptr, "s2 + s3 == 9", 0, 0, 1, 0, {0, 1, 32, 0}},
+        {"condition that does not parse", COND, nullptr, "s2 +", 0, 0, 1, 0, {0, 0, -1, -1}},
+    };
+    for (const Case &c : cases) {
+        Found got{0, -1, -1, -1};
+        if (c.how == EVENT)
+            got.rc = api.wlfSearchForSignalEvent(g.pack, *c.sym, nullptr, c.start, c.start_delta, c.count, c.flags,
+                                                 &got.time, &got.delta, &got.found);
+        else if (c.how == VALUE)
+            got.rc = api.wlfSearchForSignalValue(g.pack, *c.sym, nullptr, c.text, c.start, c.start_delta, c.count,
+                                                 c.flags, &got.time, &got.delta, &got.found);
+        else
+            got.rc = api.wlfSearchForCondition(g.pack, c.text, c.start, c.start_delta, c.count, c.flags, &got.time,
+                                               &got.delta, &got.found);
+        Found want = c.want;
+        if (std::string(c.what) == "condition that does not parse") {
+            EXPECT_NE(got.rc, 0) << c.what;
+            continue;
+        }
+        if (want.rc)
+            want.found = 0;
+        EXPECT_EQ(got, want) << c.what << ": " << api.wlfErrorMsg();
+    }
+    Found got{0, -1, -1, -1};
+    got.rc = api.wlfSearchForSignalValue(g.pack, g.s1, nullptr, "Q", 0, 0, 1, 0, &got.time, &got.delta, &got.found);
+    EXPECT_STREQ(api.wlfErrorMsg(), "wlfSearch: target constant value \"Q\" is of incompatible type");
+}
+
+TEST_F(SearchTest, GroupSearchKeepsTheCallersRecords)
+{
+    WlfValueId mine = api.wlfValueCreate(g.s1);
+    WlfSymbolListId head = nullptr, tail = nullptr;
+    api.wlfSymbolListInit(&head, &tail, g.s1, mine);
+    tail = api.wlfSymbolListAppend(tail, g.s2, nullptr);
+    struct {
+        WlfTime64 start;
+        int count, flags;
+        Found want;
+    } cases[] = {
+        {0, 1, 0, {0, 1, 10, 1}},    {10, 1, 0, {0, 1, 20, 2}}, {10, 1, 8, {0, 1, 10, 1}},
+        {0, 4, 0, {0, 4, 40, 0}},    {50, 1, 4, {0, 1, 40, 0}}, {40, 1, 0, {0, 0, -1, -1}},
+    };
+    for (auto &c : cases) {
+        Found got{0, -1, -1, -1};
+        got.rc = api.wlfSearchForGroupEvents(g.pack, head, c.start, 0, c.count, c.flags, &got.time, &got.delta,
+                                             &got.found);
+        EXPECT_EQ(got, c.want) << c.start << " " << c.flags;
+        EXPECT_EQ(head->user, mine);
+        EXPECT_EQ(tail->user, nullptr);
+    }
+    api.wlfSymbolListDelete(head);
+    api.wlfValueDestroy(mine);
+}
+
+namespace {
+struct Calls {
+    WlfPackId pack;
+    std::vector<WlfTime64> times;
+};
+int note_call(void *data, int reason)
+{
+    Calls *c = (Calls *)data;
+    if (reason == WLF_EVENT || reason == WLF_STARTLOG) {
+        WlfTime64 t = 0;
+        api.wlfPackTime(c->pack, &t);
+        c->times.push_back(t);
+    }
+    return 0;
+}
+}  // namespace
+
+TEST_F(SearchTest, ExpressionsRegisteredOnAPack)
+{
+    // a + b changing at one instant calls back once for that instant.
+    std::string text = "s2 + s3";
+    WlfExprId e = api.wlfParseExpr(g.top, text.data());
+    ASSERT_NE(e, nullptr) << api.wlfErrorMsg();
+    WlfValueId result = nullptr;
+    Calls calls{g.pack, {}};
+    ASSERT_EQ(api.wlfRegisterExpr(g.pack, e, nullptr, &result, 2, note_call, &calls), 0) << api.wlfErrorMsg();
+    ASSERT_NE(result, nullptr);
+    ASSERT_EQ(api.wlfReadDataOverRange(g.pack, 0, 0, 0, 50, 0, 0x7fffffff, nullptr, nullptr, nullptr), 0);
+    EXPECT_EQ(calls.times, (std::vector<WlfTime64>{0, 10, 30, 32}));
+    ASSERT_EQ(api.wlfEvalExpr(e, 50, 0, 0, result), 0) << api.wlfErrorMsg();
+    EXPECT_STREQ(api.wlfValueToString(result, 10, 0), "9");
+
+    // A single signal registers itself and hands back its value record.
+    std::string one = "s2";
+    WlfExprId e2 = api.wlfParseExpr(g.top, one.data());
+    ASSERT_NE(e2, nullptr);
+    WlfValueId own = nullptr;
+    Calls calls2{g.pack, {}};
+    ASSERT_EQ(api.wlfPackReset(g.pack), 0);
+    ASSERT_EQ(api.wlfRegisterExpr(g.pack, e2, nullptr, &own, 2, note_call, &calls2), 0);
+    ASSERT_NE(own, nullptr);
+    ASSERT_EQ(api.wlfReadDataOverRange(g.pack, 0, 0, 0, 50, 0, 0x7fffffff, nullptr, nullptr, nullptr), 0);
+    EXPECT_EQ(calls2.times, (std::vector<WlfTime64>{0, 10, 30}));
+    char *s = api.wlfValueToString(own, 10, 0);
+    EXPECT_STREQ(s, "7");
+    // Inputs registered through a shared callback record call back once per instant.
+    std::string three = "s3 * 2";
+    WlfExprId e3 = api.wlfParseExpr(g.top, three.data());
+    ASSERT_NE(e3, nullptr);
+    void *shared = nullptr;
+    WlfValueId r2 = nullptr, r3 = nullptr;
+    Calls calls3{g.pack, {}};
+    ASSERT_EQ(api.wlfPackReset(g.pack), 0);
+    ASSERT_EQ(api.wlfRegisterExprInput(g.pack, e2, nullptr, &r2, 2, note_call, &calls3, &shared), 0);
+    ASSERT_EQ(api.wlfRegisterExprInput(g.pack, e3, nullptr, &r3, 2, note_call, &calls3, &shared), 0);
+    EXPECT_NE(shared, nullptr);
+    ASSERT_EQ(api.wlfReadDataOverRange(g.pack, 0, 0, 0, 50, 0, 0x7fffffff, nullptr, nullptr, nullptr), 0);
+    EXPECT_EQ(calls3.times, (std::vector<WlfTime64>{0, 10, 30, 32}));
+    api.wlfPackReset(g.pack);
+    api.wlfValueDestroy(result);
+    api.wlfValueDestroy(own);
+    api.wlfValueDestroy(r2);
+    api.wlfValueDestroy(r3);
+    api.wlfDestroyExpr(&e, 1);
+    api.wlfDestroyExpr(&e2, 1);
+    api.wlfDestroyExpr(&e3, 1);
+
+    // Errors of the registration.
+    EXPECT_EQ(api.wlfRegisterExpr(nullptr, nullptr, nullptr, nullptr, 2, note_call, nullptr), 3);
+    EXPECT_STREQ(api.wlfErrorMsg(), "pack");
+    EXPECT_EQ(api.wlfRegisterExpr(g.pack, nullptr, nullptr, nullptr, 2, note_call, nullptr), 3);
+    EXPECT_STREQ(api.wlfErrorMsg(), "expr");
+}
+
+TEST_F(SearchTest, ConstantsOfAType)
+{
+    WlfTypeId vt = api.wlfSymPropTypeId(g.v, 11), it = api.wlfSymPropTypeId(g.s2, 11);
+    struct {
+        WlfTypeId type;
+        const char *text, *same_as;
+        int error;
+    } cases[] = {
+        {vt, "0xff", "8'hff", 0},      {vt, "0b00001111", "00001111", 0}, {vt, "0o17", "00001111", 0},
+        {it, "42", "42", 0},           {vt, "0xfg", nullptr, 26},          {it, "seven", nullptr, 26},
+        {nullptr, "1", nullptr, 3},    {vt, nullptr, nullptr, 3},
+    };
+    for (auto &c : cases) {
+        WlfValueId a = api.wlfCreateConstantValueId(g.pack, c.type, c.text);
+        if (c.error) {
+            EXPECT_EQ(a, nullptr) << (c.text ? c.text : "(null)");
+            EXPECT_EQ(api.wlfErrorNum(), c.error) << (c.text ? c.text : "(null)");
+            continue;
+        }
+        ASSERT_NE(a, nullptr) << c.text << ": " << api.wlfErrorMsg();
+        WlfValueId b = api.wlfCreateConstantValueId(g.pack, c.type, c.same_as);
+        ASSERT_NE(b, nullptr) << c.same_as;
+        std::string ta = api.wlfValueToString(a, 2, 0), tb = api.wlfValueToString(b, 2, 0);
+        EXPECT_EQ(ta, tb) << c.text;
+        api.wlfValueDestroy(a);
+        api.wlfValueDestroy(b);
+    }
+    WlfValueId bad = api.wlfCreateConstantValueId(g.pack, vt, "0xfg");
+    EXPECT_EQ(bad, nullptr);
+    EXPECT_STREQ(api.wlfErrorMsg(), "Error scanning string value: \"0xfg\"");
+    EXPECT_EQ(api.wlfCreateConstantValueId(g.pack, vt, nullptr), nullptr);
+    EXPECT_STREQ(api.wlfErrorMsg(), "valueString");
+    EXPECT_EQ(api.wlfCreateConstantValueId(g.pack, nullptr, "1"), nullptr);
+    EXPECT_STREQ(api.wlfErrorMsg(), "td");
+}

@@ -1,0 +1,118 @@
+#!/usr/bin/env python3
+"""The answers of wlf_search_answers from a design's values in the form of
+wlf_vcd.py (GHDL's VCD of the twin: wlf.gold, or the gold made at the
+test for a long run).
+
+  search_vcd.py GOLD SIGNALS [EVERY [VALUES]]
+
+SIGNALS is wlf_search_answers's output: its "first F end E" line and its "sig
+PATH KIND" lines name the chains' start and the top region's signals with
+their kinds (logic, scalar, vector); "value PATH TEXT" lines name the
+texts searched for. Every other answer comes from GOLD: a signal's events
+are the times after the start at which one of its elements (or fields)
+changed; value searches compare as the library does (std_logic by
+nine-valued equality: 'H' equals '1', '-' equals anything); edges follow the nine-valued rules (rising: to '1' or 'H', or
+from '0' or 'L' to anything else). The output is sorted.
+"""
+import sys
+
+
+def edge(prev, cur, falling):
+    one, zero = ("0", "L") if falling else ("1", "H"), ("1", "H") if falling else ("0", "L")
+    return cur in one or (prev in zero and cur not in zero)
+
+
+LOGIC = "UX01ZWLH-"
+# Nine-valued equality of the log library's value searches: 1 equal.
+EQUAL = ["110000001", "110000001", "001000101", "000100011", "000010001",
+         "000001001", "001000101", "000100011", "111111111"]
+
+
+def equal(kind, cur, text):
+    if kind == "logic" and cur in LOGIC and text in LOGIC:
+        return EQUAL[LOGIC.index(cur)][LOGIC.index(text)] == "1"
+    # Booleans are 0 and 1 in the form.
+    text = {"FALSE": "0", "TRUE": "1"}.get(text, text)
+    return cur == text
+
+
+def main():
+    gold, signals = sys.argv[1], sys.argv[2]
+    every = int(sys.argv[3]) if len(sys.argv) > 3 else 1
+    values = int(sys.argv[4]) if len(sys.argv) > 4 else 1
+    first = end = 0
+    sigs = []
+    texts = {}
+    for line in open(signals):
+        w = line.split()
+        if w and w[0] == "first":
+            first, end = int(w[1]), int(w[3])
+        elif w and w[0] == "sig":
+            sigs.append((w[1], w[2]))
+        elif w and w[0] == "value":
+            texts.setdefault(w[1], []).append(w[2])
+    changes = {}   # base path -> {time: {element: value}}
+    for line in open(gold):
+        name, time, value = line.split()
+        base = name
+        for i, c in enumerate(name):
+            if c in "(." and "/" not in name[i:]:
+                base = name[:i]
+                break
+        changes.setdefault(base, {}).setdefault(int(time), {})[name] = value
+    out = []
+    group = set()
+    for path, kind in sigs:
+        steps = changes.get(path, {})
+        events = sorted(t for t in steps if t > first)
+        group.update(events)
+        out.append("next %s%s" % (path, "".join(" %d" % t for t in events)))
+        out.append("sig %s %s" % (path, kind))
+        if kind in ("logic", "integer", "real"):
+            # The value before and after each step.
+            hist = sorted(steps.items())
+            for falling, word in ((False, "rise"), (True, "fall")):
+                prev = None
+                hits = []
+                for t, vals in hist:
+                    cur = vals[path]
+                    if kind == "logic":
+                        hit = prev is not None and edge(prev, cur, falling)
+                    else:
+                        hit = prev is not None and (float(cur) < float(prev) if falling else float(cur) > float(prev))
+                    if t > first and hit:
+                        hits.append(t)
+                    prev = cur
+                out.append("%s %s%s" % (word, path, "".join(" %d" % t for t in hits)))
+        elif kind == "vector":
+            out.append("rise %s%s" % (path, "".join(" %d" % t for t in events)))
+            out.append("fall %s%s" % (path, "".join(" %d" % t for t in events)))
+        if values and kind in ("logic", "scalar", "integer"):
+            for text in texts.get(path, []):
+                hits = [t for t in events if path in steps[t] and equal(kind, steps[t][path], text)]
+                out.append("value %s %s%s" % (path, text, "".join(" %d" % t for t in hits)))
+        for k in range(2):
+            start = first
+            if k == 1:
+                if len(events) < 3:
+                    continue
+                start = events[-3]
+            after = [t for t in events if t > start]
+            n = min(3, len(after))
+            out.append("count3 %s %d 0 %d %d" % (path, start, n, after[n - 1] if n else -1))
+        starts = events[1::every] + [end]
+        line = "prev %s" % path
+        for s in starts:
+            before = [t for t in events if t < s]
+            line += " %d:%d" % (s, before[-1] if before else -1)
+        out.append(line)
+        out.append("end %s 0 0 -1" % path)
+    out.append("group%s" % "".join(" %d" % t for t in sorted(group)))
+    out.append("group-records-cleared 1")
+    out.append("first %d end %d" % (first, end))
+    for line in sorted(out):
+        print(line)
+
+
+if __name__ == "__main__":
+    main()
