@@ -1241,8 +1241,9 @@ TEST(ReaderExports, SharedLibraryMatchesTheTable)
         if (state == "built")
             built.insert(name);
     }
-    EXPECT_EQ(rows, 197);
-    EXPECT_EQ(functions, 121);
+    // With wlfRegisterExprInput, the registration the shell calls.
+    EXPECT_EQ(rows, 198);
+    EXPECT_EQ(functions, 122);
     std::string cmd = "nm -D --defined-only " LIBNARV " | awk '{print $3}'";
     FILE *p = popen(cmd.c_str(), "r");
     ASSERT_NE(p, nullptr);
