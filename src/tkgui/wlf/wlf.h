@@ -201,6 +201,18 @@ WlfValueId wlfCreateExprResultValueId(WlfPackId pack, WlfExprId expr);
 WlfValueId wlfCreateVirtualResultValueId(WlfPackId pack, WlfSymbolId sym);
 WlfValueId wlfCreateConstantValueId(WlfPackId pack, WlfTypeId type, const char *text);
 
+/* Virtual objects: made from an expression text (a plain signal gives an
+ * alias, other expressions a virtual function or event; options bit 8
+ * makes the object implicit), installed in region (null: where its inputs
+ * are) under name (empty: a name of its own); the Tcl command that
+ * recreates one (definitionOnly: the definition alone) and its
+ * description are appended to a dynamic string. */
+WlfSymbolId wlfCreateVirtualSignal(const char *name, WlfSymbolId scope, WlfSymbolId region, const char *exprText,
+                                   int options);
+int wlfDestroyVirtualSignal(WlfSymbolId sym);
+int wlfDefineVirtual(WlfSymbolId sym, struct Tcl_DString *ds, int definitionOnly, int withDataset);
+int wlfDescribeVirtual(WlfSymbolId sym, struct Tcl_DString *ds, int withDataset);
+
 /* Type queries. wlfTypePropInt: 1 right, 2 left, 3 element count, 4
  * direction, 7 width of Verilog kinds, 8 size; -1 otherwise.
  * wlfTypePropDataType: 0 the kind, 5 the scalar element kind of an array.

@@ -2,6 +2,7 @@
 // grammar, the literal conversion, the error texts, the expression record,
 // and copying and freeing trees.
 #include "tkgui/wlf/wlfExpr.h"
+#include "tkgui/wlf/wlfVirtual.h"
 
 #include "shared/text/radix.h"
 #include "shared/text/time_values.h"
@@ -15,7 +16,7 @@
 
 WlfExprState wlfx;
 jmp_buf wlfxScanFailure;
-const type_desc *(*wlfLookupVirtualType)(const char *name) = nullptr;
+const type_desc *(*wlfLookupVirtualType)(const char *name) = wlfLookupVirtualTypeList;
 
 int wlfexprparse();
 void wlfxScanBegin(const char *text, size_t n);

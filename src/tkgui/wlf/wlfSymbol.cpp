@@ -169,6 +169,9 @@ int wlfDestroySymbolId(WlfSymbol *sym)
         wlfiFree(sym->du);
     }
     wlfValueDescRelease(sym->vd);
+    if (sym->expr)
+        wlfDestroyExpr(&sym->expr, 1);
+    free(sym->env);
     free(sym->name);   // names are plain heap strings
     wlfiFree(sym);
     return 0;

@@ -13,6 +13,7 @@ static int leave_file(WlfFile *) { return 0; }
 static int leave_pack(void *) { return 0; }
 
 #include "tkgui/wlf/wlfSearch.h"
+#include "tkgui/wlf/wlfVirtual.h"
 
 char *wlfValueFormatText(WlfValueId value, int radix, int max_length);
 int wlfiDrawStringValues(WlfPackId pack, WlfDrawCB cb, void *data);
@@ -21,17 +22,11 @@ char *wlfiReadSymbolValueAtInstant(WlfSymbolId sym, uint32_t lo, int32_t hi, int
 char *wlfiReadExprValueAtInstant(WlfExpr *e, uint32_t lo, int32_t hi, int delta, int radix, int limit,
                                  Tcl_DString *out);
 
-// NOT-BUILT: lazily built children of Verilog registers and virtual
-// objects.
+// NOT-BUILT: the lazily built bit children of Verilog registers.
 static WlfSymbol *not_built_expand(WlfSymbol *)
 {
     wlfiError(15, "ObjExpandSubelements: routine not built");
     return nullptr;
-}
-static int not_built_virtual_children(WlfSymbol *)
-{
-    wlfiError(15, "wlfVirtualBuildChildren: routine not built");
-    return 0;
 }
 WlfSymbol *wlfiIndexedLookup(WlfSymbol *scope, const char *element);
 const char *const *wlfiLogicLiterals(int position);
@@ -59,7 +54,7 @@ constexpr wlf_hook_record hook_defaults{
     wlfiFatalDefault,         leave_file,                 leave_file,
     leave_pack,               leave_file,                 wlfCreateVirtualResultValueId,
     append_virtual,           register_virtual,           wlfiSearchEntry,
-    wlfValueFormatText,       not_built_expand,           not_built_virtual_children,
+    wlfValueFormatText,       not_built_expand,           wlfVirtualBuildChildren,
     wlfiIndexedLookup,        no_active_processes,        wlfiLogicLiterals,
     nothing_to_free,          nullptr,                    wlfiEvalVirtualFunction,
     wlfiReadSymbolValueAtInstant, wlfiReadExprValueAtInstant, wlfiDrawStringValues,

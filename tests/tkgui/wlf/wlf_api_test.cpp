@@ -878,3 +878,185 @@ TEST_F(SearchTest, ConstantsOfAType)
     EXPECT_EQ(api.wlfCreateConstantValueId(g.pack, nullptr, "1"), nullptr);
     EXPECT_STREQ(api.wlfErrorMsg(), "td");
 }
+
+std::string definition(WlfSymbolId s, int only = 0)
+{
+    Tcl_DString ds;
+    Tcl_DStringInit(&ds);
+    int rc = api.wlfDefineVirtual(s, &ds, only, 0);
+    std::string r = rc ? "E" + std::to_string(rc) : Tcl_DStringValue(&ds);
+    Tcl_DStringFree(&ds);
+    return r;
+}
+
+WlfSymbolId virtual_region(const char *name)
+{
+    WlfFileId v = api.wlfFileFind("virtuals");
+    return v ? api.wlfSymByName((std::string("/") + name).c_str(), api.wlfFileGetTopContext(v)) : nullptr;
+}
+
+int child_count(WlfSymbolId s)
+{
+    WlfIteratorId it = api.wlfSymChildren(s, 0xffffffffu);
+    int n = it ? api.wlfIteratorCount(it) : -1;
+    if (it)
+        api.wlfIteratorDestroy(it);
+    return n;
+}
+
+// Virtual objects made from texts: names, reuse, aliases, functions read
+// by searches and by other expressions, and the texts that recreate them.
+TEST_F(SearchTest, VirtualObjectsFromTexts)
+{
+    // The Design region is empty: unnamed objects are numbered.
+    WlfSymbolId design = nullptr;
+    {
+        WlfSymbolId first = api.wlfCreateVirtualSignal("", g.top, nullptr, "1", 0);
+        ASSERT_NE(first, nullptr) << api.wlfErrorMsg();
+        design = virtual_region("Design");
+        ASSERT_NE(design, nullptr);
+    }
+    int explicits_before = child_count(virtual_region("Explicits"));
+    struct {
+        const char *name, *text;
+        const char *want;   // the object's name, or the error text
+    } names[] = {
+        {"", "1", "virtual_000001"},
+        {"", "2", "virtual_000002"},
+        {"", "3", "virtual_000003"},
+        {"my-sig", "4", "Error: virtual signal name \"my-sig\" contains illegal characters"},
+        {"\\my-sig\\", "4", "\\my-sig\\"},
+        {"name", "5", "name"},
+        {"name", "5", "name"},
+        {"name", "6", "name001"},
+        {"name", "7", "name002"},
+    };
+    WlfSymbolId made[9] = {};
+    int i = 0;
+    for (auto &n : names) {
+        WlfSymbolId s = api.wlfCreateVirtualSignal(n.name, g.top, design, n.text, 0);
+        if (!s) {
+            EXPECT_STREQ(api.wlfErrorMsg(), n.want) << n.name;
+        } else {
+            char *nm = api.wlfSymPropString(s, 0);
+            EXPECT_STREQ(nm, n.want) << n.text;
+            free(nm);
+        }
+        made[i++] = s;
+    }
+    // The same definition again is the same object, with no second link.
+    EXPECT_EQ(made[5], made[6]);
+    EXPECT_EQ(child_count(virtual_region("Explicits")), explicits_before + 7);
+    EXPECT_EQ(api.wlfDestroyVirtualSignal(nullptr), 3);
+    EXPECT_EQ(api.wlfDestroyVirtualSignal(g.s1), 23);
+    EXPECT_STREQ(api.wlfErrorMsg(), "wlfVirtualSignalDestroy: signal is not virtual");
+
+    // An alias shares the signal's descriptor and reads its values.
+    WlfSymbolId signals = virtual_region("Signals");
+    WlfSymbolId alias = api.wlfCreateVirtualSignal("a1", g.top, signals, "s1", 0);
+    ASSERT_NE(alias, nullptr) << api.wlfErrorMsg();
+    EXPECT_EQ(api.wlfSymPropTypeId(alias, 11), api.wlfSymPropTypeId(g.s1, 11));
+    EXPECT_EQ(at(alias, 15), "1");
+    EXPECT_EQ(at(alias, 25), at(g.s1, 25));
+
+    // A function of two inputs goes where they are; searched for changes,
+    // read by a condition and by another expression.
+    WlfSymbolId sum = api.wlfCreateVirtualSignal("sum", g.top, nullptr, "s2 + s3", 0);
+    ASSERT_NE(sum, nullptr) << api.wlfErrorMsg();
+    EXPECT_EQ(api.wlfSymByName("/top/sum", api.wlfFileGetTopContext(g.f)), sum);
+    std::vector<WlfTime64> changes;
+    for (WlfTime64 t = 0;;) {
+        WlfTime64 ft = -1;
+        int d = 0, found = 0;
+        ASSERT_EQ(api.wlfSearchForSignalEvent(g.pack, sum, nullptr, t, 0, 1, 0, &ft, &d, &found), 0)
+            << api.wlfErrorMsg();
+        if (!found)
+            break;
+        changes.push_back(ft);
+        t = ft;
+    }
+    EXPECT_EQ(changes, (std::vector<WlfTime64>{10, 30, 32}));
+    Found got{0, -1, -1, -1};
+    got.rc = api.wlfSearchForCondition(g.pack, "sum > 8", 0, 0, 1, 0, &got.time, &got.delta, &got.found);
+    EXPECT_EQ(got, (Found{0, 1, 32, 0})) << api.wlfErrorMsg();
+    EXPECT_EQ(expr_at(g.top, "sum * 2", 31), "16");
+    // A nested function registers the inner function's inputs.
+    std::string text = "sum * 2";
+    WlfExprId e = api.wlfParseExpr(g.top, text.data());
+    ASSERT_NE(e, nullptr);
+    WlfValueId result = nullptr;
+    Calls calls{g.pack, {}};
+    api.wlfPackReset(g.pack);
+    ASSERT_EQ(api.wlfRegisterExpr(g.pack, e, nullptr, &result, 2, note_call, &calls), 0) << api.wlfErrorMsg();
+    ASSERT_EQ(api.wlfReadDataOverRange(g.pack, 0, 0, 0, 50, 0, 0x7fffffff, nullptr, nullptr, nullptr), 0);
+    EXPECT_EQ(calls.times, (std::vector<WlfTime64>{0, 10, 30, 32}));
+    api.wlfPackReset(g.pack);
+    api.wlfValueDestroy(result);
+    api.wlfDestroyExpr(&e, 1);
+
+    // Definitions: exact texts, each one command of the expected words, and
+    // the same definition again from the saved text.
+    WlfSymbolId hostile[3];
+    const char *hostile_names[3] = {"\\a{b\\", "\\x]y[\\", "\\p;q $r\\"};
+    for (int k = 0; k < 3; k++) {
+        hostile[k] = api.wlfCreateVirtualSignal(hostile_names[k], g.top, design, "s2 - 1", 0);
+        ASSERT_NE(hostile[k], nullptr) << api.wlfErrorMsg();
+    }
+    // The environment is the scope's path with the log's name and divider.
+    char *envp = api.wlfSymPropString(g.top, 1);
+    const std::string env = envp;
+    free(envp);
+    struct {
+        WlfSymbolId sym;
+        std::string text;
+        std::vector<std::string> words;
+    } defs[] = {
+        {sum, "virtual function -install /top -env " + env + " {s2 + s3} sum",
+         {"virtual", "function", "-install", "/top", "-env", env, "s2 + s3", "sum"}},
+        {alias, "virtual signal {/top/s1 } a1", {"virtual", "signal", "/top/s1 ", "a1"}},
+        {made[0], "virtual function -env " + env + " {1} virtual_000001",
+         {"virtual", "function", "-env", env, "1", "virtual_000001"}},
+        {hostile[0], "", {"virtual", "function", "-env", env, "s2 - 1", "\\a{b\\"}},
+        {hostile[1], "", {"virtual", "function", "-env", env, "s2 - 1", "\\x]y[\\"}},
+        {hostile[2], "", {"virtual", "function", "-env", env, "s2 - 1", "\\p;q $r\\"}},
+    };
+    for (auto &d : defs) {
+        std::string line = definition(d.sym);
+        if (!d.text.empty()) {
+            EXPECT_EQ(line, d.text);
+        }
+        EXPECT_TRUE(Tcl_CommandComplete(line.c_str())) << line;
+        int argc = 0;
+        const char **argv = nullptr;
+        ASSERT_EQ(Tcl_SplitList(nullptr, line.c_str(), &argc, &argv), TCL_OK) << line;
+        std::vector<std::string> words(argv, argv + argc);
+        Tcl_Free((char *)argv);
+        EXPECT_EQ(words, d.words) << line;
+        // The saved words made into an object again, under another name.
+        std::string expr = words[words.size() - 2];
+        WlfSymbolId region = nullptr, scope = g.top;
+        for (size_t w = 2; w + 2 < words.size(); w++)
+            if (words[w] == "-install")
+                region = api.wlfSymByName(words[w + 1].c_str(), api.wlfFileGetTopContext(g.f));
+        if (words[1] == "signal")
+            region = signals;
+        else if (!region)
+            region = design;
+        WlfSymbolId again = api.wlfCreateVirtualSignal("", scope, region, expr.c_str(), 0);
+        ASSERT_NE(again, nullptr) << api.wlfErrorMsg();
+        EXPECT_EQ(definition(again, 1), definition(d.sym, 1)) << line;
+    }
+
+    // Descriptions.
+    Tcl_DString ds;
+    Tcl_DStringInit(&ds);
+    ASSERT_EQ(api.wlfDescribeVirtual(alias, &ds, 0), 0);
+    EXPECT_STREQ(Tcl_DStringValue(&ds), "/Signals/a1 is a Virtual Signal of type:\n Enum: "
+                                        "('U','X','0','1','Z','W','L','H','-')\n which is an alias of "
+                                        "signal: \n /top/s1\n");
+    Tcl_DStringFree(&ds);
+    EXPECT_EQ(api.wlfDescribeVirtual(nullptr, &ds, 0), 3);
+    EXPECT_STREQ(api.wlfErrorMsg(), "WlfSymbolId");
+    EXPECT_EQ(api.wlfDefineVirtual(sum, nullptr, 0, 0), 3);
+    EXPECT_STREQ(api.wlfErrorMsg(), "Tcl_DString buffer");
+}
