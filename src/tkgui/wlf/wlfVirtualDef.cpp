@@ -22,9 +22,11 @@ std::string full_path(WlfSymbol *s, int with_dataset)
     return out;
 }
 
+// A word, after a blank unless the string is empty or ends a line.
 void word(Tcl_DString *ds, const char *text)
 {
-    if (Tcl_DStringLength(ds) > 0)
+    int n = Tcl_DStringLength(ds);
+    if (n > 0 && Tcl_DStringValue(ds)[n - 1] != '\n')
         Tcl_DStringAppend(ds, " ", 1);
     Tcl_DStringAppend(ds, text, -1);
 }
@@ -43,7 +45,8 @@ void braced(Tcl_DString *ds, const std::string &text)
     if (argv)
         Tcl_Free((char *)argv);
     if (ok) {
-        if (Tcl_DStringLength(ds) > 0)
+        int n = Tcl_DStringLength(ds);
+        if (n > 0 && Tcl_DStringValue(ds)[n - 1] != '\n')
             Tcl_DStringAppend(ds, " ", 1);
         Tcl_DStringAppend(ds, candidate.c_str(), -1);
     } else {

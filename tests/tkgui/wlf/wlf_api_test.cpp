@@ -7,6 +7,7 @@
 #include "support/temp_dir.h"
 
 #include "tkgui/wlf/wlf.h"
+#include "tkgui/wlf/wlfExpr.h"   // the expression record's layout, for a hand-made binding
 
 #include <gtest/gtest.h>
 #include <tcl.h>
@@ -1059,4 +1060,28 @@ TEST_F(SearchTest, VirtualObjectsFromTexts)
     EXPECT_STREQ(api.wlfErrorMsg(), "WlfSymbolId");
     EXPECT_EQ(api.wlfDefineVirtual(sum, nullptr, 0, 0), 3);
     EXPECT_STREQ(api.wlfErrorMsg(), "Tcl_DString buffer");
+}
+
+// A delayed input: the expression checker makes none, so the test marks a
+// parsed binding delayed by 5. s3 changes at 30 and 32: the wake-ups call
+// back at 35 and, for the change that came while the first was pending, 37;
+// the start of logging wakes at 5.
+TEST_F(SearchTest, DelayedInputsWakeTheExpressionLater)
+{
+    std::string text = "s3 + 0";
+    WlfExprId e = api.wlfParseExpr(g.top, text.data());
+    ASSERT_NE(e, nullptr) << api.wlfErrorMsg();
+    ASSERT_NE(e->inputs, nullptr);
+    WlfExprBinding *b = ex_binding((WlfExprNode *)e->inputs->user);
+    ASSERT_NE(b, nullptr);
+    b->flags |= BF_DELAYED;
+    b->delay = 5;
+    WlfValueId result = nullptr;
+    Calls calls{g.pack, {}};
+    ASSERT_EQ(api.wlfRegisterExpr(g.pack, e, nullptr, &result, 2, note_call, &calls), 0) << api.wlfErrorMsg();
+    ASSERT_EQ(api.wlfReadDataOverRange(g.pack, 0, 0, 0, 50, 0, 0x7fffffff, nullptr, nullptr, nullptr), 0);
+    EXPECT_EQ(calls.times, (std::vector<WlfTime64>{0, 5, 30, 32, 35, 37}));
+    api.wlfPackReset(g.pack);
+    api.wlfValueDestroy(result);
+    api.wlfDestroyExpr(&e, 1);
 }
