@@ -43,6 +43,7 @@ def main():
     first = end = 0
     sigs = []
     texts = {}
+    rvalues = {}
     for line in open(signals):
         w = line.split()
         if w and w[0] == "first":
@@ -51,6 +52,8 @@ def main():
             sigs.append((w[1], w[2]))
         elif w and w[0] == "value":
             texts.setdefault(w[1], []).append(w[2])
+        elif w and w[0] == "rvalue":
+            rvalues[w[1]] = w[2]
     changes = {}   # base path -> {time: {element: value}}
     for line in open(gold):
         name, time, value = line.split()
@@ -91,6 +94,9 @@ def main():
             for text in texts.get(path, []):
                 hits = [t for t in events if path in steps[t] and equal(kind, steps[t][path], text)]
                 out.append("value %s %s%s" % (path, text, "".join(" %d" % t for t in hits)))
+        if path in rvalues:
+            hits = [t for t in events if t < end and steps[t].get(path) == rvalues[path]]
+            out.append("rvalue %s %s 0 %d %d" % (path, rvalues[path], 1 if hits else 0, hits[-1] if hits else -1))
         for k in range(2):
             start = first
             if k == 1:

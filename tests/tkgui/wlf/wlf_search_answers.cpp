@@ -3,7 +3,8 @@
 // first time of the log, the chains of rising and falling edges, of each
 // value an enumeration or integer signal takes, a count of 3, reverse
 // searches from the chain's times and from the end, a group search over
-// every signal and a search from the end of the data.
+// every signal, a search from the end of the data, and for integers a
+// reverse search from the end for the value of their first change.
 //
 //   wlf_search_answers LOG [EVERY [VALUES [late]]]
 //
@@ -12,6 +13,8 @@
 // first event of the log (one that dropped its oldest segments). The output ("first T" then one
 // line per answer) is the form search_vcd.py writes from GHDL's VCD.
 #include "tkgui/wlf/wlf.h"
+
+#include <tcl.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -173,6 +176,21 @@ int main(int argc, char **argv)
             }
             for (const std::string &text : texts)
                 print_chain("value", g.path, " " + text, chain(g.sym, text.c_str(), 0, first));
+        }
+        // The value an integer has at its first change, searched for
+        // backwards from the end: the search steps back over every
+        // checkpoint to that change.
+        if (g.number && g.scalar && !c.empty()) {
+            Tcl_DString ds;
+            Tcl_DStringInit(&ds);
+            char *text = wlfReadSymbolValueAtInstant(g.sym, (uint32_t)c[0], (int32_t)(c[0] >> 32), 0x7fffffff, 10, 0,
+                                                     &ds);
+            std::string v = text ? text : "?";
+            Tcl_DStringFree(&ds);
+            WlfTime64 t = -1;
+            int d = 0, found = -1;
+            int rc = wlfSearchForSignalValue(pack, g.sym, nullptr, v.c_str(), end, 0, 1, 4, &t, &d, &found);
+            printf("rvalue %s %s %d %d %lld\n", g.path.c_str(), v.c_str(), rc, found, (long long)t);
         }
         // A count of 3 from the first time, and with only two left.
         for (int k = 0; k < 2; k++) {
