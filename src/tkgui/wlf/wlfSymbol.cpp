@@ -59,6 +59,8 @@ void wlfValueDescRelease(WlfValueDesc *vd)
 {
     if (!vd || --vd->refs > 0)
         return;
+    if (vd->flags & 0x80000000u)   // a virtual signal's own type
+        wlfTypeFree(vd->type);
     wlfiFree(vd->archives);
     wlfiFree(vd);
 }

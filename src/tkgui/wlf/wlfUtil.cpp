@@ -160,7 +160,10 @@ static int is_virtual_kind(int kind) { return kind >= 2000 && kind <= 2004; }
 static WlfValue *create_value(WlfSymbol *sym, WlfPack *pack = nullptr)
 {
     sym = resolve(sym);
-    if (!sym || !ObjIsValue(sym) || is_virtual_kind(sym->kind))
+    // A virtual signal is read as a logged one once its pieces' archive
+    // numbers are gathered.
+    bool gathered = sym && sym->kind == 2001 && sym->vd && sym->vd->archives && sym->vd->file;
+    if (!sym || !ObjIsValue(sym) || (is_virtual_kind(sym->kind) && !gathered))
         return nullptr;
     if (sym->file && sym->file->mode == WLF_MODE_SIM)
         return nullptr;

@@ -338,10 +338,10 @@ WlfSymbol *wlfiCreateVirtual(const char *name, WlfExpr **pexpr, WlfSymbol *scope
         set_name(obj, name);
     bool implicit_kind = (obj->flags & WLF_FLAG_LINK) || (obj->kind == 2002 && obj->expr &&
                                                           (obj->expr->kind == XR_PART || obj->expr->kind == XR_OTHER));
-    if ((options & 8) && implicit_kind)
-        obj->flags |= WLF_FLAG_IMPLICIT;
-    else
+    if (!(options & 8))
         obj->flags &= ~WLF_FLAG_IMPLICIT;
+    else if (implicit_kind)
+        obj->flags |= WLF_FLAG_IMPLICIT;
     int existed = 0;
     if (wlfeInstallVirtualSignal(region, &obj, &existed) != 0) {
         if (obj && !obj->parent)

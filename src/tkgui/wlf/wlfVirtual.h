@@ -39,6 +39,13 @@ int wlfVirtualGetSaveFile(const char **name);
 const char *wlfVirtualSaveFileName();
 int wlfVirtualSetSaveFile(const char *name);
 
+// A value descriptor that owns its type (a virtual signal's made type).
+constexpr uint32_t WLF_VD_OWNS_TYPE = 0x80000000u;
+// The implicit virtual signal of a slice of a logged array, and the
+// checker's concatenation (the node becomes a bound reference to one).
+WlfSymbol *wlfVirtualSlice(WlfSymbol *sym, int left, int right);
+int wlfConcatBuild(WlfExprNode *node);
+
 // The user types of the expression language: the shell adds them.
 struct WlfVirtualType {
     char *name;

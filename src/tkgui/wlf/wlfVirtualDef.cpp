@@ -22,11 +22,9 @@ std::string full_path(WlfSymbol *s, int with_dataset)
     return out;
 }
 
-// A word, after a blank unless the string is empty or ends a line.
 void word(Tcl_DString *ds, const char *text)
 {
-    int n = Tcl_DStringLength(ds);
-    if (n > 0 && Tcl_DStringValue(ds)[n - 1] != '\n')
+    if (Tcl_DStringLength(ds) > 0)
         Tcl_DStringAppend(ds, " ", 1);
     Tcl_DStringAppend(ds, text, -1);
 }
@@ -45,8 +43,7 @@ void braced(Tcl_DString *ds, const std::string &text)
     if (argv)
         Tcl_Free((char *)argv);
     if (ok) {
-        int n = Tcl_DStringLength(ds);
-        if (n > 0 && Tcl_DStringValue(ds)[n - 1] != '\n')
+        if (Tcl_DStringLength(ds) > 0)
             Tcl_DStringAppend(ds, " ", 1);
         Tcl_DStringAppend(ds, candidate.c_str(), -1);
     } else {
@@ -64,15 +61,167 @@ WlfSymbol *install_region(WlfSymbol *sym)
 
 }  // namespace
 
+// The children of a virtual signal are links to consecutive elements of
+// one logged array: that array and the first and last element's index.
+int wlfVirtualArrayRun(WlfSymbol *sym, WlfSymbol **array, int *first, int *last)
+{
+    WlfSymbol *c = sym ? ObjFirstChild(sym) : nullptr;
+    if (!c)
+        return 0;
+    WlfSymbol *parent = nullptr, *prev = nullptr;
+    for (; c; c = c->next) {
+        WlfSymbol *t = ObjResolve(c);
+        if (!t || !t->parent || (parent && t->parent != parent) || (prev && prev->next != t))
+            return 0;
+        parent = t->parent;
+        prev = t;
+    }
+    const type_desc *pt = ObjGetTypeDesc(parent);
+    if (!pt || pt->kind != TD_ARRAY)
+        return 0;
+    int offset_first = 0, offset_last = 0, k = 0;
+    WlfSymbol *f = ObjResolve(ObjFirstChild(sym));
+    for (WlfSymbol *e = ObjFirstChild(parent); e; e = e->next, k++) {
+        if (e == f)
+            offset_first = k;
+        if (e == prev)
+            offset_last = k;
+    }
+    int step = td_left(pt) <= td_right(pt) ? 1 : -1;
+    if (array)
+        *array = parent;
+    if (first)
+        *first = td_left(pt) + step * offset_first;
+    if (last)
+        *last = td_left(pt) + step * offset_last;
+    return 1;
+}
+
+static std::string element_text(WlfSymbol *array, int i, int j, const std::string &path)
+{
+    std::string out = path;
+    if (!out.empty() && out.back() == '\\')
+        out += ' ';
+    if (i == j)
+        wlfFormatIndex(&out, 0, i);
+    else
+        wlfFormatRange(&out, 0, i, j);
+    (void)array;
+    return out;
+}
+
 int wlfVirtualComposeList(WlfSymbol *sym, Tcl_DString *ds, int withDataset, int, int)
 {
     if (!sym || sym->kind != 2001)
         return 0;
-    if ((sym->flags & WLF_FLAG_LINK) || !sym->first_child) {
+    if ((sym->flags & WLF_FLAG_LINK) || !ObjFirstChild(sym)) {
         braced(ds, full_path(ObjResolve(sym), withDataset) + " ");
         return 0;
     }
-    return wlfiError(15, "wlfVirtualComposeList: routine not built");
+    WlfSymbol *array = nullptr;
+    int i = 0, j = 0;
+    if (wlfVirtualArrayRun(sym, &array, &i, &j)) {
+        const type_desc *at = ObjGetTypeDesc(array);
+        std::string path = full_path(array, withDataset);
+        if (i == td_left(at) && j == td_right(at))
+            braced(ds, path + " ");
+        else
+            braced(ds, element_text(array, i, j, path));
+        return 0;
+    }
+    // Pieces relative to the common scope of their targets.
+    std::string out;
+    const type_desc *t = ObjGetTypeDesc(sym);
+    bool range = t && t->kind == TD_ARRAY && (td_left(t) < td_right(t) || td_right(t) != 0);
+    if (range) {
+        out += "(concat_range ";
+        wlfFormatRange(&out, 0, td_left(t), td_right(t));
+        out += ")(";
+    }
+    // A repetition is written as the list form &{n{x}, ...} (the form the
+    // expressions read back), which Verilog notation uses throughout.
+    bool list_form = false;
+    for (WlfSymbol *c = ObjFirstChild(sym); c && c->next && !list_form; c = c->next)
+        list_form = ObjResolve(c) == ObjResolve(c->next);
+    for (WlfSymbol *c = ObjFirstChild(sym); c && !list_form; c = c->next) {
+        const type_desc *ct = ObjGetTypeDesc(ObjResolve(c));
+        list_form = ct && (ct->kind == TD_REG || ct->kind == TD_NET || ct->kind == TD_REG_SIGNED ||
+                           ct->kind == TD_ATOMIC_NET);
+    }
+    const char *sep = list_form ? ", " : "& ";
+    WlfSymbol *scope = wlfVirtualInputsScope(sym);
+    bool context = scope && scope->kind != kindRoot;
+    if (context)
+        out += "(context " + full_path(scope, withDataset) + (list_form ? ")&{" : ")(");
+    else if (list_form)
+        out += "&{";
+    auto rel = [&](WlfSymbol *s) {
+        std::string r;
+        if (!context || !ObjAppendRelativeName(s, scope, &r, withDataset)) {
+            r.clear();
+            ObjAppendFullName(s, &r, withDataset);
+        }
+        return r;
+    };
+    bool first_piece = true;
+    for (WlfSymbol *c = ObjFirstChild(sym); c;) {
+        WlfSymbol *target = ObjResolve(c);
+        // A run of the same target.
+        int n = 1;
+        WlfSymbol *d = c->next;
+        while (d && ObjResolve(d) == target) {
+            n++;
+            d = d->next;
+        }
+        if (n > 1) {
+            if (!first_piece)
+                out += ", ";
+            out += std::to_string(n) + "{" + rel(target) + "}";
+            first_piece = false;
+            c = d;
+            continue;
+        }
+        // A run of consecutive elements under one array parent.
+        WlfSymbol *parent = target->parent;
+        const type_desc *pt = parent ? ObjGetTypeDesc(parent) : nullptr;
+        if (pt && pt->kind == TD_ARRAY) {
+            int k = 0, start = -1;
+            for (WlfSymbol *e = ObjFirstChild(parent); e; e = e->next, k++)
+                if (e == target)
+                    start = k;
+            int len = 1;
+            WlfSymbol *e = target->next;
+            d = c->next;
+            while (d && e && ObjResolve(d) == e) {
+                len++;
+                e = e->next;
+                d = d->next;
+            }
+            if (!first_piece)
+                out += sep;
+            int step = td_left(pt) <= td_right(pt) ? 1 : -1;
+            int count = (td_left(pt) > td_right(pt) ? td_left(pt) - td_right(pt) : td_right(pt) - td_left(pt)) + 1;
+            if (start == 0 && len == count)
+                out += rel(parent);
+            else
+                out += element_text(parent, td_left(pt) + step * start, td_left(pt) + step * (start + len - 1),
+                                    rel(parent));
+            first_piece = false;
+            c = d;
+            continue;
+        }
+        if (!first_piece)
+            out += sep;
+        out += rel(target);
+        first_piece = false;
+        c = c->next;
+    }
+    if (context || list_form)
+        out += list_form ? "}" : ")";
+    if (range)
+        out += ")";
+    braced(ds, out);
+    return 0;
 }
 
 extern "C" int wlfDefineVirtual(WlfSymbolId sym, Tcl_DString *ds, int definitionOnly, int withDataset)
@@ -234,9 +383,12 @@ int wlfVirtualForEach(WlfSymbol *region, int operation, const char *pattern, Tcl
         WlfSymbol *obj = (link->flags & WLF_FLAG_LINK) && region != implicits && link->alias_target
                              ? link->alias_target
                              : link;
+        // Each object's text starts its own line.
+        Tcl_DString own;
+        Tcl_DStringInit(&own);
         switch (operation) {
-        case 0: rc = wlfDefineVirtual(obj, ds, 0, with_ds); break;
-        case 1: rc = wlfDescribeVirtual(obj, ds, with_ds); break;
+        case 0: rc = wlfDefineVirtual(obj, &own, 0, with_ds); break;
+        case 1: rc = wlfDescribeVirtual(obj, &own, with_ds); break;
         case 2:
             if (region == explicits && obj != link) {
                 wlfUnlinkSymbolId(link);
@@ -277,13 +429,18 @@ int wlfVirtualForEach(WlfSymbol *region, int operation, const char *pattern, Tcl
             wlfVirtualsChanged();
             break;
         }
-        case 8: rc = wlfDefineVirtual(obj, ds, 1, with_ds); break;
+        case 8: rc = wlfDefineVirtual(obj, &own, 1, with_ds); break;
         case 9:
-            if (obj->flags & WLF_FLAG_WRITTEN)
+            if (obj->flags & WLF_FLAG_WRITTEN) {
+                Tcl_DStringFree(&own);
                 continue;
+            }
             break;
         default: break;
         }
+        if (ds)
+            Tcl_DStringAppend(ds, Tcl_DStringValue(&own), Tcl_DStringLength(&own));
+        Tcl_DStringFree(&own);
         if (rc)
             break;
         if (ds)

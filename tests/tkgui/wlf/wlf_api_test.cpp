@@ -211,7 +211,7 @@ TEST_F(ApiTest, LookupsByNameAndPattern)
         // virtual objects.
         {"bus(3)", top, "look::/top/bus(3)", 0, ""},
         {"/top/bus(0)", root, "look::/top/bus(0)", 0, ""},
-        {"bus(1 downto 0)", top, "<none>", 15, "wlfVirtualSlice: routine not built"},
+        {"bus(1 downto 0)", top, "virtuals::/Implicits/bus_1_0", 0, ""},
         {"/vl/r40[3]", root, "<none>", 15, "wlfVirtualElementExpr: routine not built"},
         {"bus(7)", top, "<none>", 15,
          "evaluating expression \"bus(7)\"\n Index 7 is outside the declared range of (3 downto 0)\n"},
@@ -586,7 +586,7 @@ TEST_F(ApiTest, DrawingAndReadsAtAnInstant)
 //   t=10  s1 '1'; delta 1: s2 6
 //   t=20  s1 '0'; delta 2: s1 '1'
 //   t=30  s2 7, s3 1        t=32  s3 2
-//   t=40  s1 'H'
+//   t=40  s1 'H', v(0) '1'           (t=30 also v(7) '1')
 struct SearchLog {
     WlfFileId f = nullptr;
     WlfSymbolId top = nullptr, s1 = nullptr, s2 = nullptr, s3 = nullptr, v = nullptr;
@@ -634,10 +634,12 @@ struct SearchTest : ApiTest {
         set_time(30, 0);
         log_item(1, 7, WLF_OP_CHANGE);
         log_item(2, 1, WLF_OP_CHANGE);
+        log_item(3, 3, WLF_OP_CHANGE);
         set_time(32, 0);
         log_item(2, 2, WLF_OP_CHANGE);
         set_time(40, 0);
         log_item(0, 7, WLF_OP_CHANGE);
+        log_item(10, 3, WLF_OP_CHANGE);
         set_time(50, 0);
         log_close_at_quit();
         g.f = api.wlfFileOpen(path.c_str(), "search");
@@ -1084,4 +1086,75 @@ TEST_F(SearchTest, DelayedInputsWakeTheExpressionLater)
     api.wlfPackReset(g.pack);
     api.wlfValueDestroy(result);
     api.wlfDestroyExpr(&e, 1);
+}
+
+// Virtual signals of pieces: slices and concatenations of a logged
+// vector, read and searched as logged signals, and their definitions.
+TEST_F(SearchTest, SlicesAndConcatenations)
+{
+    WlfSymbolId signals = virtual_region("Signals");
+    WlfSymbolId root = api.wlfFileGetTopContext(g.f);
+    struct {
+        const char *name, *text, *definition;
+        WlfTime64 at;
+        const char *value;
+    } buses[] = {
+        {"hi", "v(7 downto 4)", "virtual signal {/top/v(7 downto 4)} hi", 35, "1000"},
+        {"all8", "v(7 downto 0)", "virtual signal {/top/v } all8", 45, "10000001"},
+        {"mix", "v(7 downto 4) & s1", "virtual signal {(context /top)(v(7 downto 4)& s1)} mix", 45, "1000H"},
+        {"pair", "s1 & s1 & v(0)", "virtual signal {(context /top)&{2{s1}, v(0)}} pair", 45, "HH1"},
+    };
+    for (auto &b : buses) {
+        WlfSymbolId s = api.wlfCreateVirtualSignal(b.name, g.top, signals, b.text, 0);
+        ASSERT_NE(s, nullptr) << b.text << ": " << api.wlfErrorMsg();
+        EXPECT_EQ(definition(s), b.definition);
+        EXPECT_EQ(at(s, b.at), b.value) << b.text;
+        // The saved definition makes an equal object again.
+        std::string line = definition(s);
+        int argc = 0;
+        const char **argv = nullptr;
+        ASSERT_EQ(Tcl_SplitList(nullptr, line.c_str(), &argc, &argv), TCL_OK);
+        std::string expr = argv[argc - 2];
+        Tcl_Free((char *)argv);
+        WlfSymbolId again = api.wlfCreateVirtualSignal("", g.top, signals, expr.c_str(), 0);
+        ASSERT_NE(again, nullptr) << expr << ": " << api.wlfErrorMsg();
+        EXPECT_EQ(definition(again, 1), definition(s, 1)) << expr;
+    }
+    // A concatenation of a vector and a bit: nine links, to v(7) .. v(0)
+    // and s1 (a link's properties are its target's).
+    WlfSymbolId nine = api.wlfCreateVirtualSignal("nine", g.top, signals, "v & s1", 0);
+    ASSERT_NE(nine, nullptr) << api.wlfErrorMsg();
+    EXPECT_EQ(child_count(nine), 9);
+    WlfIteratorId it = api.wlfSymChildren(nine, 0xffffffffu);
+    std::vector<std::string> names;
+    while (WlfSymbolId c = api.wlfIterate(it)) {
+        char *n = api.wlfSymPropString(c, 0);
+        names.push_back(n);
+        free(n);
+    }
+    api.wlfIteratorDestroy(it);
+    EXPECT_EQ(names.front(), "(7)");
+    EXPECT_EQ(names.back(), "s1");
+    // Searched as any signal: its events are its pieces'.
+    std::vector<WlfTime64> events;
+    for (WlfTime64 t = 0;;) {
+        WlfTime64 ft = -1;
+        int d = 0, found = 0;
+        ASSERT_EQ(api.wlfSearchForSignalEvent(g.pack, nine, nullptr, t, 0, 1, 0, &ft, &d, &found), 0)
+            << api.wlfErrorMsg();
+        if (!found)
+            break;
+        events.push_back(ft);
+        t = ft;
+    }
+    EXPECT_EQ(events, (std::vector<WlfTime64>{10, 20, 30, 40}));
+    EXPECT_EQ(expr_at(g.top, "(v(7 downto 4) & s1) == \"10001\"", 35), "1");
+    // A slice outside the declared range is refused.
+    EXPECT_EQ(api.wlfCreateVirtualSignal("bad", g.top, signals, "v(9 downto 4)", 0), nullptr);
+    EXPECT_EQ(api.wlfErrorNum(), 15);
+    // An indexed path names the implicit slice, the same one each time.
+    WlfSymbolId a = api.wlfSymByName("/top/v(5 downto 2)", root);
+    ASSERT_NE(a, nullptr) << api.wlfErrorMsg();
+    EXPECT_EQ(api.wlfSymByName("/top/v(5 downto 2)", root), a);
+    EXPECT_EQ(at(a, 45), "0000");
 }
