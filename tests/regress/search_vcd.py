@@ -3,16 +3,20 @@
 wlf_vcd.py (GHDL's VCD of the twin: wlf.gold, or the gold made at the
 test for a long run).
 
-  search_vcd.py GOLD SIGNALS [EVERY [VALUES]]
+  search_vcd.py GOLD SIGNALS [EVERY [VALUES [late [LIMIT]]]]
 
-SIGNALS is wlf_search_answers's output: its "first F end E" line and its "sig
-PATH KIND" lines name the chains' start and the top region's signals with
-their kinds (logic, scalar, vector); "value PATH TEXT" lines name the
-texts searched for. Every other answer comes from GOLD: a signal's events
-are the times after the start at which one of its elements (or fields)
-changed; value searches compare as the library does (std_logic by
-nine-valued equality: 'H' equals '1', '-' equals anything); edges follow the nine-valued rules (rising: to '1' or 'H', or
-from '0' or 'L' to anything else). The output is sorted.
+SIGNALS is wlf_search_answers's output: its "first F end E" line and its
+"sig PATH KIND" lines name the chains' start and end and the top region's
+signals with their kinds (logic: std_logic or bit; integer, real: edges
+rise and fall in value; scalar: other enumerations; vector); its "value
+PATH TEXT" and "rvalue PATH TEXT ..." lines name the texts searched for.
+Every other answer comes from GOLD: a signal's events are the times after
+the start at which one of its elements (or fields) changed; value searches
+compare as the library does (std_logic by nine-valued equality: 'H'
+equals '1', '-' equals anything); edges follow the nine-valued rules
+(rising: to '1' or 'H', or from '0' or 'L' to anything else). EVERY,
+VALUES and LIMIT are the program's arguments (reverse starts, value
+searches, finds per chain). The output is sorted.
 """
 import sys
 
@@ -40,6 +44,7 @@ def main():
     gold, signals = sys.argv[1], sys.argv[2]
     every = int(sys.argv[3]) if len(sys.argv) > 3 else 1
     values = int(sys.argv[4]) if len(sys.argv) > 4 else 1
+    limit = int(sys.argv[6]) if len(sys.argv) > 6 else None
     first = end = 0
     sigs = []
     texts = {}
@@ -69,7 +74,7 @@ def main():
         steps = changes.get(path, {})
         events = sorted(t for t in steps if t > first)
         group.update(events)
-        out.append("next %s%s" % (path, "".join(" %d" % t for t in events)))
+        out.append("next %s%s" % (path, "".join(" %d" % t for t in events[:limit])))
         out.append("sig %s %s" % (path, kind))
         if kind in ("logic", "integer", "real"):
             # The value before and after each step.
@@ -86,34 +91,35 @@ def main():
                     if t > first and hit:
                         hits.append(t)
                     prev = cur
-                out.append("%s %s%s" % (word, path, "".join(" %d" % t for t in hits)))
+                out.append("%s %s%s" % (word, path, "".join(" %d" % t for t in hits[:limit])))
         elif kind == "vector":
-            out.append("rise %s%s" % (path, "".join(" %d" % t for t in events)))
-            out.append("fall %s%s" % (path, "".join(" %d" % t for t in events)))
+            out.append("rise %s%s" % (path, "".join(" %d" % t for t in events[:limit])))
+            out.append("fall %s%s" % (path, "".join(" %d" % t for t in events[:limit])))
         if values and kind in ("logic", "scalar", "integer"):
             for text in texts.get(path, []):
                 hits = [t for t in events if path in steps[t] and equal(kind, steps[t][path], text)]
-                out.append("value %s %s%s" % (path, text, "".join(" %d" % t for t in hits)))
+                out.append("value %s %s%s" % (path, text, "".join(" %d" % t for t in hits[:limit])))
         if path in rvalues:
             hits = [t for t in events if t < end and steps[t].get(path) == rvalues[path]]
             out.append("rvalue %s %s 0 %d %d" % (path, rvalues[path], 1 if hits else 0, hits[-1] if hits else -1))
+        chain = events[:limit]
         for k in range(2):
             start = first
             if k == 1:
-                if len(events) < 3:
+                if len(chain) < 3:
                     continue
-                start = events[-3]
+                start = chain[-3]
             after = [t for t in events if t > start]
             n = min(3, len(after))
             out.append("count3 %s %d 0 %d %d" % (path, start, n, after[n - 1] if n else -1))
-        starts = events[1::every] + [end]
+        starts = chain[1::every] + [end]
         line = "prev %s" % path
         for s in starts:
             before = [t for t in events if t < s]
             line += " %d:%d" % (s, before[-1] if before else -1)
         out.append(line)
         out.append("end %s 0 0 -1" % path)
-    out.append("group%s" % "".join(" %d" % t for t in sorted(group)))
+    out.append("group%s" % "".join(" %d" % t for t in sorted(group)[:limit]))
     out.append("group-records-cleared 1")
     out.append("first %d end %d" % (first, end))
     for line in sorted(out):

@@ -6,11 +6,12 @@
 // every signal, a search from the end of the data, and for integers a
 // reverse search from the end for the value of their first change.
 //
-//   wlf_search_answers LOG [EVERY [VALUES [late]]]
+//   wlf_search_answers LOG [EVERY [VALUES [late [LIMIT]]]]
 //
 // EVERY: the reverse searches start from every EVERY-th chain time (1);
 // VALUES 0 leaves the value searches out; late: the chains start at the
-// first event of the log (one that dropped its oldest segments). The output ("first T" then one
+// first event of the log (one that dropped its oldest segments); LIMIT:
+// each chain stops after that many finds. The output ("first T" then one
 // line per answer) is the form search_vcd.py writes from GHDL's VCD.
 #include "tkgui/wlf/wlf.h"
 
@@ -27,6 +28,7 @@
 namespace {
 
 WlfPackId pack;
+size_t chain_limit = 1000000;   // finds per chain
 
 struct Sig {
     std::string path;
@@ -49,7 +51,7 @@ std::vector<WlfTime64> chain(WlfSymbolId sym, const char *value, int flags, WlfT
 {
     std::vector<WlfTime64> out;
     WlfTime64 t = from;
-    for (int guard = 0; guard < 1000000; guard++) {
+    while (out.size() < chain_limit) {
         WlfTime64 found_t = -1;
         int delta = 0, found = -1;
         int rc = value ? wlfSearchForSignalValue(pack, sym, nullptr, value, t, 0, 1, flags, &found_t, &delta, &found)
@@ -86,6 +88,8 @@ int main(int argc, char **argv)
     int every = argc > 2 ? atoi(argv[2]) : 1;
     int values = argc > 3 ? atoi(argv[3]) : 1;
     int late = argc > 4 && strcmp(argv[4], "late") == 0;
+    if (argc > 5)
+        chain_limit = (size_t)atol(argv[5]);
     if (every < 1)
         every = 1;
     wlfInit();
@@ -233,7 +237,7 @@ int main(int argc, char **argv)
     if (list) {
         std::vector<WlfTime64> c;
         WlfTime64 t = first;
-        for (;;) {
+        while (c.size() < chain_limit) {
             WlfTime64 ft = -1;
             int d = 0, found = -1;
             if (wlfSearchForGroupEvents(pack, list, t, 0, 1, 0, &ft, &d, &found) != 0 || found != 1)
