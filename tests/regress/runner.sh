@@ -333,7 +333,8 @@ if [ "$wlf" != 0 ] && [ "$status" = 0 ]; then
     # Searches over the log through libnarv's exports (TVR_WLFSEARCH), for a
     # folder whose "searches" file has a line for this row's wlf flag
     # ("FLAG EVERY VALUES [late]"): the answers search_vcd.py derives from
-    # GHDL's VCD of the twin (wlf.gold, or the gold made above).
+    # GHDL's VCD of the twin (wlf.gold, or the gold made above); delta
+    # positions from the library's dump of the log (reader.txt).
     if [ -n "${TVR_WLFSEARCH:-}" ] && [ -e "$design/searches" ]; then
         sargs=$(sed -n "s/^$wlf //p" "$design/searches")
         if [ -n "$sargs" ]; then
@@ -341,7 +342,8 @@ if [ "$wlf" != 0 ] && [ "$status" = 0 ]; then
             if ! "$TVR_WLFSEARCH" "$log" $sargs > searches.txt; then
                 echo "the log library cannot search $log"; exit 1
             fi
-            python3 "$here/search_vcd.py" "$sgold" searches.txt $sargs > searches.gold || exit 1
+            sdump=""; [ -e reader.txt ] && sdump="--dump reader.txt"
+            python3 "$here/search_vcd.py" $sdump "$sgold" searches.txt $sargs > searches.gold || exit 1
             if ! sort searches.txt | diff -u searches.gold -; then
                 echo "the searches' answers differ from GHDL's VCD"; exit 1
             fi

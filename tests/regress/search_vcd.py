@@ -16,7 +16,9 @@ compare as the library does (std_logic by nine-valued equality: 'H'
 equals '1', '-' equals anything); edges follow the nine-valued rules
 (rising: to '1' or 'H', or from '0' or 'L' to anything else). EVERY,
 VALUES and LIMIT are the program's arguments (reverse starts, value
-searches, finds per chain). The output is sorted.
+searches, finds per chain). The positions of time and delta ("dnext"),
+which a VCD lacks, come from the log library's dump of the same log
+(--dump FILE, wlfdump's output). The output is sorted.
 """
 import sys
 
@@ -40,7 +42,28 @@ def equal(kind, cur, text):
     return cur == text
 
 
+def dump_events(path):
+    """Each top-region signal's event positions in the log library's dump
+    of the log (wlfdump): the records of its archive numbers."""
+    archives, events = {}, {}
+    current = None
+    for line in open(path):
+        w = line.split()
+        if line.startswith("    ") and not line.startswith("      ") and len(w) == 3 and w[2].startswith("archives="):
+            archives[w[1]] = [int(a) for a in w[2][9:].split(",") if a]
+        elif w and w[0] == "archive" and len(w) == 2:
+            current = int(w[1])
+        elif current is not None and len(w) == 4 and w[3] == "WLF_EVENT":
+            events.setdefault(current, set()).add((int(w[0]), int(w[1])))
+    return {name: sorted(set().union(*[events.get(a, set()) for a in nums])) for name, nums in archives.items()}
+
+
 def main():
+    dump = None
+    if "--dump" in sys.argv:
+        i = sys.argv.index("--dump")
+        dump = dump_events(sys.argv[i + 1])
+        del sys.argv[i:i + 2]
     gold, signals = sys.argv[1], sys.argv[2]
     every = int(sys.argv[3]) if len(sys.argv) > 3 else 1
     values = int(sys.argv[4]) if len(sys.argv) > 4 else 1
@@ -76,6 +99,9 @@ def main():
         group.update(events)
         out.append("next %s%s" % (path, "".join(" %d" % t for t in events[:limit])))
         out.append("sig %s %s" % (path, kind))
+        if dump is not None:
+            pos = [p for p in dump.get(path.rsplit("/", 1)[1], []) if p[0] >= first and p != (first, 0)]
+            out.append("dnext %s%s" % (path, "".join(" %d:%d" % p for p in pos[:limit])))
         if kind in ("logic", "integer", "real"):
             # The value before and after each step.
             hist = sorted(steps.items())

@@ -3,7 +3,8 @@
 // first time of the log, the chains of rising and falling edges, of each
 // value an enumeration or integer signal takes, a count of 3, reverse
 // searches from the chain's times and from the end, a group search over
-// every signal, a search from the end of the data, and for integers a
+// every signal, a search from the end of the data, the chain of events
+// as positions of time and delta ("dnext"), and for integers a
 // reverse search from the end for the value of their first change.
 //
 //   wlf_search_answers LOG [EVERY [VALUES [late [LIMIT]]]]
@@ -64,6 +65,24 @@ std::vector<WlfTime64> chain(WlfSymbolId sym, const char *value, int flags, WlfT
             break;
         out.push_back(found_t);
         t = found_t;
+    }
+    return out;
+}
+
+// Events as positions of time and delta.
+std::vector<std::pair<WlfTime64, int>> delta_chain(WlfSymbolId sym, WlfTime64 from)
+{
+    std::vector<std::pair<WlfTime64, int>> out;
+    WlfTime64 t = from;
+    int d = 0;
+    while (out.size() < chain_limit) {
+        WlfTime64 ft = -1;
+        int fd = 0, found = 0;
+        if (wlfSearchForSignalEvent(pack, sym, nullptr, t, d, 1, 8, &ft, &fd, &found) != 0 || found != 1)
+            break;
+        out.push_back({ft, fd});
+        t = ft;
+        d = fd;
     }
     return out;
 }
@@ -162,6 +181,10 @@ int main(int argc, char **argv)
     for (Sig &g : sigs) {
         std::vector<WlfTime64> c = chain(g.sym, nullptr, 0, first);
         print_chain("next", g.path, "", c);
+        printf("dnext %s", g.path.c_str());
+        for (auto &p : delta_chain(g.sym, first))
+            printf(" %lld:%d", (long long)p.first, p.second);
+        printf("\n");
         printf("sig %s %s\n", g.path.c_str(),
                g.logic ? "logic" : g.number ? (g.scalar ? "integer" : "real") : g.scalar ? "scalar" : "vector");
         // Edges of std_logic and bit signals and numbers; on a vector an
