@@ -1092,7 +1092,10 @@ TEST_F(SearchTest, DelayedInputsWakeTheExpressionLater)
 // vector, read and searched as logged signals, and their definitions.
 TEST_F(SearchTest, SlicesAndConcatenations)
 {
+    // The virtuals dataset comes with the first virtual object.
+    ASSERT_NE(api.wlfCreateVirtualSignal("one", g.top, nullptr, "1", 0), nullptr);
     WlfSymbolId signals = virtual_region("Signals");
+    ASSERT_NE(signals, nullptr);
     WlfSymbolId root = api.wlfFileGetTopContext(g.f);
     struct {
         const char *name, *text, *definition;
@@ -1149,9 +1152,18 @@ TEST_F(SearchTest, SlicesAndConcatenations)
     }
     EXPECT_EQ(events, (std::vector<WlfTime64>{10, 20, 30, 40}));
     EXPECT_EQ(expr_at(g.top, "(v(7 downto 4) & s1) == \"10001\"", 35), "1");
-    // A slice outside the declared range is refused.
+    // A slice outside the declared range, or a concatenation whose range
+    // does not fit its pieces, is refused and leaves nothing anywhere.
+    int in_signals = child_count(signals), in_top = child_count(g.top);
+    int explicit_links = child_count(virtual_region("Explicits"));
     EXPECT_EQ(api.wlfCreateVirtualSignal("bad", g.top, signals, "v(9 downto 4)", 0), nullptr);
     EXPECT_EQ(api.wlfErrorNum(), 15);
+    EXPECT_EQ(api.wlfCreateVirtualSignal("bad", g.top, nullptr, "(concat_range (3 downto 0))(v & s1)", 0), nullptr);
+    EXPECT_EQ(api.wlfErrorNum(), 15);
+    EXPECT_STREQ(api.wlfErrorMsg(), "Internal error in MakeConcatChildren: 9 4");
+    EXPECT_EQ(child_count(signals), in_signals);
+    EXPECT_EQ(child_count(g.top), in_top);
+    EXPECT_EQ(child_count(virtual_region("Explicits")), explicit_links);
     // An indexed path names the implicit slice, the same one each time.
     WlfSymbolId a = api.wlfSymByName("/top/v(5 downto 2)", root);
     ASSERT_NE(a, nullptr) << api.wlfErrorMsg();
