@@ -322,6 +322,7 @@ int wlfiSearch(WlfPackId pack, WlfSymbolId sym, WlfValueId value, const char *te
     int edge = flags & 3;
     WlfExpr *expr = nullptr;
     std::vector<WlfSymbolList *> made;
+    WlfValue *own_value = nullptr;   // a record the search made for its symbol
     if (sym && !text) {
         WlfSymbol *r = ObjResolve(sym);
         type_desc *td = ObjGetTypeDesc(r);
@@ -331,7 +332,7 @@ int wlfiSearch(WlfPackId pack, WlfSymbolId sym, WlfValueId value, const char *te
         tg->sym = sym;
         s.target = tg;
         if (!value) {
-            value = make_value(pack, sym);
+            value = own_value = make_value(pack, sym);
             if (!value)
                 return wlfErrorNum();
         }
@@ -398,7 +399,7 @@ int wlfiSearch(WlfPackId pack, WlfSymbolId sym, WlfValueId value, const char *te
         tg->constant = constant;
         s.target = tg;
         if (!value) {
-            value = make_value(pack, sym);
+            value = own_value = make_value(pack, sym);
             if (!value) {
                 wlfValueDestroy(constant);
                 return wlfErrorNum();
@@ -422,8 +423,13 @@ int wlfiSearch(WlfPackId pack, WlfSymbolId sym, WlfValueId value, const char *te
     }
     // What the search made goes: the list's own value records stay; the
     // records it made live in the pack's pool until its next reset.
-    for (WlfSymbolList *n : made)
+    // Records from the pack's pool go with its next reset; a virtual
+    // function's result record is the search's to free.
+    for (WlfSymbolList *n : made) {
+        wlfValueDestroy((WlfValue *)n->user);
         n->user = nullptr;
+    }
+    wlfValueDestroy(own_value);
     if (s.target && s.target->constant)
         wlfValueDestroy(s.target->constant);
     if (expr) {
