@@ -979,6 +979,23 @@ TEST_F(SearchTest, VirtualObjectsFromTexts)
         t = ft;
     }
     EXPECT_EQ(changes, (std::vector<WlfTime64>{10, 30, 32}));
+    // A virtual event matches where its expression is true: s1's rising
+    // edges per time step (the change to '1' within 20 is one, '1' to 'H'
+    // at 40 another).
+    WlfSymbolId ev = api.wlfCreateVirtualSignal("rise1", g.top, nullptr, "s1'rising", 0);
+    ASSERT_NE(ev, nullptr) << api.wlfErrorMsg();
+    std::vector<WlfTime64> edges;
+    for (WlfTime64 t = 0;;) {
+        WlfTime64 ft = -1;
+        int d = 0, found = 0;
+        ASSERT_EQ(api.wlfSearchForSignalEvent(g.pack, ev, nullptr, t, 0, 1, 0, &ft, &d, &found), 0)
+            << api.wlfErrorMsg();
+        if (!found)
+            break;
+        edges.push_back(ft);
+        t = ft;
+    }
+    EXPECT_EQ(edges, (std::vector<WlfTime64>{10, 20, 40}));
     Found got{0, -1, -1, -1};
     got.rc = api.wlfSearchForCondition(g.pack, "sum > 8", 0, 0, 1, 0, &got.time, &got.delta, &got.found);
     EXPECT_EQ(got, (Found{0, 1, 32, 0})) << api.wlfErrorMsg();
