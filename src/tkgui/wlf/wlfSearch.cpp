@@ -422,8 +422,7 @@ int wlfiSearch(WlfPackId pack, WlfSymbolId sym, WlfValueId value, const char *te
             *delta_out = s.result_delta < 0 ? 0 : s.result_delta;
     }
     // What the search made goes: the list's own value records stay; the
-    // records it made live in the pack's pool until its next reset.
-    // Records from the pack's pool go with its next reset; a virtual
+    // records from the pack's pool go with its next reset; a virtual
     // function's result record is the search's to free.
     for (WlfSymbolList *n : made) {
         wlfValueDestroy((WlfValue *)n->user);
@@ -433,10 +432,12 @@ int wlfiSearch(WlfPackId pack, WlfSymbolId sym, WlfValueId value, const char *te
     if (s.target && s.target->constant)
         wlfValueDestroy(s.target->constant);
     if (expr) {
-        // The result record and the input registrations go with the pack's
-        // next reset; the expression is freed now, its inputs' records too.
+        // The registrations go with the pack's reset (the target with
+        // them); the result record and the expression, with its inputs'
+        // records, are freed after.
+        WlfValue *result = s.target ? s.target->value : nullptr;
         wlfPackReset(pack);
-        wlfValueDestroy(s.target ? s.target->value : nullptr);
+        wlfValueDestroy(result);
         wlfDestroyExpr(&expr, 1);
     }
     return rc;
