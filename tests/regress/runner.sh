@@ -332,11 +332,13 @@ if [ "$wlf" != 0 ] && [ "$status" = 0 ]; then
     fi
     # Searches over the log through libnarv's exports (TVR_WLFSEARCH), for a
     # folder whose "searches" file has a line for this row's wlf flag
-    # ("FLAG EVERY VALUES [late]"): the answers search_vcd.py derives from
+    # ("FLAG EVERY VALUES early|late LIMIT", and the folder's "conditions"
+    # searched for): the answers search_vcd.py derives from
     # GHDL's VCD of the twin (wlf.gold, or the gold made above); delta
     # positions from the library's dump of the log (reader.txt).
     if [ -n "${TVR_WLFSEARCH:-}" ] && [ -e "$design/searches" ]; then
         sargs=$(sed -n "s/^$wlf //p" "$design/searches")
+        [ -n "$sargs" ] && [ -e "$design/conditions" ] && sargs="$sargs $design/conditions"
         if [ -n "$sargs" ]; then
             sgold="$design/wlf.gold"; [ "$wlf" = 1 ] || sgold="$work/ghdl.gold"
             if ! "$TVR_WLFSEARCH" "$log" $sargs > searches.txt; then

@@ -3,7 +3,7 @@
 wlf_vcd.py (GHDL's VCD of the twin: wlf.gold, or the gold made at the
 test for a long run).
 
-  search_vcd.py GOLD SIGNALS [EVERY [VALUES [late [LIMIT]]]]
+  search_vcd.py GOLD SIGNALS [EVERY [VALUES [late [LIMIT [CONDITIONS]]]]]
 
 SIGNALS is wlf_search_answers's output: its "first F end E" line and its
 "sig PATH KIND" lines name the chains' start and end and the top region's
@@ -16,10 +16,12 @@ compare as the library does (std_logic by nine-valued equality: 'H'
 equals '1', '-' equals anything); edges follow the nine-valued rules
 (rising: to '1' or 'H', or from '0' or 'L' to anything else). EVERY,
 VALUES and LIMIT are the program's arguments (reverse starts, value
-searches, finds per chain). The positions of time and delta ("dnext"),
+searches, finds per chain), and CONDITIONS the expressions searched for
+(their answers from the Python form on each line). The positions of time and delta ("dnext"),
 which a VCD lacks, come from the log library's dump of the same log
 (--dump FILE, wlfdump's output). The output is sorted.
 """
+import bisect
 import sys
 
 
@@ -56,6 +58,45 @@ def dump_events(path):
         elif current is not None and len(w) == 4 and w[3] == "WLF_EVENT":
             events.setdefault(current, set()).add((int(w[0]), int(w[1])))
     return {name: sorted(set().union(*[events.get(a, set()) for a in nums])) for name, nums in archives.items()}
+
+
+def conditions(path, changes, first, end, limit, prefix):
+    """Condition searches: line N "EXPRESSION | py: PYTHON | INPUTS" (bars
+    between blanks) is true
+    at a time step at which one of INPUTS (names of the region) changes and
+    PYTHON, over the signals' values at the step's end (each its text) and
+    rising(name) (the name changed to '1' or 'H' at the step), is true."""
+    out = []
+    n = 0
+    for line in open(path):
+        if line.startswith("#") or " | " not in line:
+            continue
+        parts = [p.strip() for p in line.split(" | ")]
+        n += 1
+        py = parts[1][3:].strip()
+        inputs = parts[2].split()
+        steps = sorted({t for name in inputs for t in changes.get(prefix + name, {}) if t >= first})
+        names = sorted(k[len(prefix):] for k in changes if k.startswith(prefix) and "/" not in k[len(prefix):])
+
+        def value_at(name, t):
+            hist = changes.get(prefix + name, {})
+            times = ordered.get(name)
+            if times is None:
+                times = ordered[name] = sorted(hist)
+            i = bisect.bisect_right(times, t)
+            return hist[times[i - 1]].get(prefix + name) if i else None
+
+        hits = []
+        ordered = {}
+        for t in steps:
+            env = {name: value_at(name, t) for name in names}
+            env["rising"] = lambda name, t=t: t in changes.get(prefix + name, {}) and value_at(name, t) in ("1", "H")
+            if t > first and eval(py, {}, env):
+                hits.append(t)
+        out.append("cond %d%s" % (n, "".join(" %d" % t for t in hits[:limit])))
+        before = [t for t in hits if t < end]
+        out.append("rcond %d 0 %d %d" % (n, 1 if before else 0, before[-1] if before else -1))
+    return out
 
 
 def main():
@@ -148,6 +189,9 @@ def main():
     out.append("group%s" % "".join(" %d" % t for t in sorted(group)[:limit]))
     out.append("group-records-cleared 1")
     out.append("first %d end %d" % (first, end))
+    if len(sys.argv) > 7:
+        prefix = sigs[0][0].rsplit("/", 1)[0] + "/" if sigs else "/"
+        out += conditions(sys.argv[7], changes, first, end, limit, prefix)
     for line in sorted(out):
         print(line)
 

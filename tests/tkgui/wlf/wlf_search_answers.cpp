@@ -7,12 +7,15 @@
 // as positions of time and delta ("dnext"), and for integers a
 // reverse search from the end for the value of their first change.
 //
-//   wlf_search_answers LOG [EVERY [VALUES [late [LIMIT]]]]
+//   wlf_search_answers LOG [EVERY [VALUES [late [LIMIT [CONDITIONS]]]]]
 //
 // EVERY: the reverse searches start from every EVERY-th chain time (1);
 // VALUES 0 leaves the value searches out; late: the chains start at the
 // first event of the log (one that dropped its oldest segments); LIMIT:
-// each chain stops after that many finds. The output ("first T" then one
+// each chain stops after that many finds. CONDITIONS holds lines
+// "EXPRESSION | ..." (the bar between blanks; '#' lines are comments): condition N (from 1) is
+// searched for forwards from the start ("cond N T ...") and backwards from
+// the end ("rcond N T"), the expression read in the design's region. The output ("first T" then one
 // line per answer) is the form search_vcd.py writes from GHDL's VCD.
 #include "tkgui/wlf/wlf.h"
 
@@ -109,6 +112,7 @@ int main(int argc, char **argv)
     int late = argc > 4 && strcmp(argv[4], "late") == 0;
     if (argc > 5)
         chain_limit = (size_t)atol(argv[5]);
+    const char *conditions = argc > 6 ? argv[6] : nullptr;
     if (every < 1)
         every = 1;
     wlfInit();
@@ -277,6 +281,40 @@ int main(int argc, char **argv)
             cleared = cleared && n->user == nullptr;
         printf("group-records-cleared %d\n", cleared ? 1 : 0);
         wlfSymbolListDelete(list);
+    }
+    if (conditions) {
+        wlfFileSetCurrentContext(design);
+        FILE *cf = fopen(conditions, "r");
+        char line[4096];
+        int n = 0;
+        while (cf && fgets(line, sizeof line, cf)) {
+            const char *bar = strstr(line, " | ");
+            if (line[0] == '#' || !bar)
+                continue;
+            std::string text(line, (size_t)(bar - line));
+            n++;
+            printf("cond %d", n);
+            WlfTime64 t = first;
+            for (size_t k = 0; k < chain_limit; k++) {
+                WlfTime64 ft = -1;
+                int d = 0, found = 0;
+                int rc = wlfSearchForCondition(pack, text.c_str(), t, 0, 1, 0, &ft, &d, &found);
+                if (rc) {
+                    printf(" error %d", rc);
+                    break;
+                }
+                if (found != 1)
+                    break;
+                printf(" %lld", (long long)ft);
+                t = ft;
+            }
+            WlfTime64 ft = -1;
+            int d = 0, found = 0;
+            int rc = wlfSearchForCondition(pack, text.c_str(), end, 0, 1, 4, &ft, &d, &found);
+            printf("\nrcond %d %d %d %lld\n", n, rc, found, (long long)ft);
+        }
+        if (cf)
+            fclose(cf);
     }
     wlfPackDestroy(pack);
     wlfFileClose(log);
