@@ -1000,6 +1000,20 @@ TEST_F(SearchTest, VirtualObjectsFromTexts)
     got.rc = api.wlfSearchForCondition(g.pack, "sum > 8", 0, 0, 1, 0, &got.time, &got.delta, &got.found);
     EXPECT_EQ(got, (Found{0, 1, 32, 0})) << api.wlfErrorMsg();
     EXPECT_EQ(expr_at(g.top, "sum * 2", 31), "16");
+    // The logged inputs of a function, through one that reads it.
+    WlfSymbolId twice = api.wlfCreateVirtualSignal("twice", g.top, nullptr, "sum * 2 + s2", 0);
+    ASSERT_NE(twice, nullptr) << api.wlfErrorMsg();
+    std::vector<std::string> inputs;
+    auto collect = [](void *data, WlfSymbolId input, void *) {
+        char *n = api.wlfSymPropString(input, 0);
+        ((std::vector<std::string> *)data)->push_back(n);
+        free(n);
+        return 0;
+    };
+    EXPECT_EQ(api.wlfApplyInputList(twice, collect, &inputs), 0);
+    EXPECT_EQ(inputs, (std::vector<std::string>{"s2", "s3", "s2"}));
+    EXPECT_EQ(api.wlfApplyInputList(g.s1, collect, &inputs), 23);
+    EXPECT_STREQ(api.wlfErrorMsg(), "s1");
     // A nested function registers the inner function's inputs.
     std::string text = "sum * 2";
     WlfExprId e = api.wlfParseExpr(g.top, text.data());
