@@ -46,7 +46,8 @@ static_assert(sizeof(vl_ktchk_bit_trigger) == 20);
 // counts; a recorded time of 0 or below is no event.
 struct vl_ktchk {
     const uint32_t *descriptor;
-    void *scope;
+    void *scope;                 // a child node of its module instance
+    void *sibling;
     void *notifier;
     int64_t limit;               // first limit; $nochange: start-edge offset
     int64_t start;               // first-event time
@@ -61,6 +62,10 @@ struct vl_ktchk {
     int64_t window_end;          // $nochange
     uint32_t nochange_flags;
 };
+static_assert(offsetof(vl_ktchk, limit) == 16);
+static_assert(offsetof(vl_ktchk, start) == 24);
+static_assert(offsetof(vl_ktchk, process) == 32);
+static_assert(offsetof(vl_ktchk, second) == offsetof(vl_ktchk, first) + sizeof(vl_ktchk_event));
 
 // State bits of the check process's action pointer.
 enum : uintptr_t {
@@ -115,6 +120,9 @@ struct vl_kpath_in_trigger {
     uint32_t unused;
     uint32_t edge;
 };
+static_assert(offsetof(vl_kpath_in_trigger, cell) == 8);
+static_assert(offsetof(vl_kpath_in_trigger, edge) == 16);
+static_assert(sizeof(vl_kpath_in_trigger) == 20);
 // An interconnect source's trigger: its last change and its driver.
 struct vl_kmitd_src_trigger {
     trigger_rec *next;

@@ -24,6 +24,8 @@
 #include "shared/text/time_values.h"
 
 // The kernel reads the record through its own view.
+static_assert(offsetof(vl_tchk_rec, scope) == 4 && offsetof(vl_tchk_rec, sibling) == 8,
+              "parent and next sibling where a hierarchy node has them");
 static_assert(offsetof(vl_tchk_rec, limit) == offsetof(vl_ktchk, limit));
 static_assert(offsetof(vl_tchk_rec, start) == offsetof(vl_ktchk, start));
 static_assert(offsetof(vl_tchk_rec, process) == offsetof(vl_ktchk, process));
@@ -55,6 +57,9 @@ static void plain_bit_name(const vl_net_slot *bits, uint32_t index, char *out, s
         vl_net_bit_suffix(o, index, suffix, sizeof suffix);
     snprintf(out, size, "%s%s", o && o->decl && o->decl->name ? o->decl->name : "", suffix);
 }
+// Least form: the record knows its instance; nothing walks the instance's
+// children for it.
+static void link_parent_only(void *scope, void *node) { static_cast<vl_tchk_rec *>(node)->scope = scope; }
 static void plain_elab_error(const char *text) { rt_report(SEV_ERROR, "%s\n", text); }
 static void plain_elab_warning(const char *text) { rt_report(SEV_WARNING, "%s\n", text); }
 static void *no_element(vl_net_rec **, vl_net_rec **)
@@ -63,9 +68,9 @@ static void *no_element(vl_net_rec **, vl_net_rec **)
     return nullptr;
 }
 static void no_element_delay(void *, int64_t) { routine_not_built("vl_tchk_set_element_delay"); }
-vl_tchk_hooks_verilog_t vl_tchk_verilog_hooks = {no_scope,           no_file,    plain_bit_name,
-                                                 plain_elab_error,   plain_elab_warning, no_element,
-                                                 no_element_delay};
+vl_tchk_hooks_verilog_t vl_tchk_verilog_hooks = {no_scope,         no_file,          plain_bit_name,
+                                                 link_parent_only, plain_elab_error, plain_elab_warning,
+                                                 no_element,       no_element_delay};
 
 static inline vl_ktchk *kview(vl_tchk_rec *c) { return reinterpret_cast<vl_ktchk *>(c); }
 static inline uint32_t kind_of(const vl_tchk_rec *c) { return c->descriptor ? c->descriptor[0] >> 16 : 0; }
@@ -661,7 +666,10 @@ static vl_tchk_rec *new_check(const uint32_t *descriptor, vl_var_object *notifie
     memset(c, 0, sizeof *c);
     vl_tchk_count++;
     c->descriptor = descriptor;
-    c->scope = vl_tchk_verilog_hooks.current_scope();
+    void *scope = vl_tchk_verilog_hooks.current_scope();
+    c->scope = scope;
+    if (scope && descriptor)
+        vl_tchk_verilog_hooks.link_child(scope, c);
     c->file = vl_tchk_verilog_hooks.scope_file(c->scope);
     c->notifier = notifier;
     c->process.priority = 4;

@@ -43,8 +43,11 @@ struct vl_tchk_event {
 };
 
 struct vl_tchk_rec {
-    const uint32_t *descriptor;  // word 0: kind << 16; word 2: source line
+    // A child node of the module instance it was made in (kind 208, the
+    // check's kind as full type; no name): descriptor, parent, sibling.
+    const uint32_t *descriptor;  // word 0: 208 | kind << 16; word 1 file index; word 2: source line
     void *scope;                 // the module instance it was made in
+    void *sibling;               // the next child of that instance
     vl_var_object *notifier;
     int64_t limit;
     int64_t start;
@@ -87,6 +90,8 @@ struct vl_tchk_hooks_verilog_t {
     const char *(*scope_file)(void *scope);
     // A bit's name as the acc layer names it (a vector's bit as d[3]).
     void (*bit_name)(const vl_net_slot *bits, uint32_t index, char *out, size_t size);
+    // Links a check or path record under the instance as a child node.
+    void (*link_child)(void *scope, void *node);
     void (*elab_error)(const char *text);
     void (*elab_warning)(const char *text);
     // A delay element from the undelayed bit to the delayed one.
