@@ -107,6 +107,9 @@ struct vl_tchk_hooks_t {
 };
 extern vl_tchk_hooks_t vl_tchk_hooks;
 void vl_tchk_hooks_reset(void);
+// Check processes the triggers queued (each runs once): what the checks
+// cost beyond their triggers. Cleared at restart.
+extern uint32_t vl_tchk_wakes;
 
 // The specify actions' records.
 struct waveform;

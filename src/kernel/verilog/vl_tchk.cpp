@@ -1090,4 +1090,5 @@ void vl_tchk_reset(void)
     all_checks = nullptr;
     delayed_nets_pending = 0;
     vl_tchk_count = 0;
+    vl_tchk_wakes = 0;
 }
