@@ -55,7 +55,7 @@ void vl_mitd_event(vl_mitd_rec *m, uint8_t v)
     }
     vl_pulse_limits l = {};
     if (best)
-        l = {best->delays, best->reject, best->error, m->file, m->line, m->port ? m->port : ""};
+        l = {best->delays, best->reject, best->error, m->file, m->line, m->port ? m->port : "", nullptr};
     vl_path_schedule(&m->out, best ? &l : nullptr, vl_path_switches.transport_int, v, i,
                      best ? best_t : t64(now), best ? best_d : 0);
 }

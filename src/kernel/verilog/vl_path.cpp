@@ -31,7 +31,7 @@ uint32_t vl_path_count = 0;
 static void *no_scope(void) { return nullptr; }
 static const char *no_file(void *) { return ""; }
 static void plain_error(const char *text) { rt_report(SEV_ERROR, "%s\n", text); }
-static void plain_name(const vl_net_rec *net, char *out, int size)
+static void plain_name(void *, const vl_net_rec *net, char *out, int size)
 {
     const vl_net_slot *slot = net ? static_cast<const vl_net_slot *>(net->owner) : nullptr;
     const vl_net_object *o = slot ? slot->object : nullptr;
@@ -159,7 +159,7 @@ int vl_path_pulse_error(vl_path_output *po, const vl_pulse_limits *l, uint8_t v,
                               l->line, l->port);
                 } else {
                     char name[512];
-                    vl_path_hooks.net_name(po->driver.net, name, sizeof name);
+                    vl_path_hooks.net_name(l->scope, po->driver.net, name, sizeof name);
                     rt_report(SEV_WARNING, "%s(%d): path pulse error on net %s\n", l->file ? l->file : "", l->line,
                               name);
                 }
@@ -230,7 +230,7 @@ void vl_path_output_event(vl_path_output *po, uint8_t v)
     int64_t stamp = best ? best_t : now64();
     vl_pulse_limits l = {};
     if (best)
-        l = {best->delays, best->reject, best->error, best->file, line_of(best), nullptr};
+        l = {best->delays, best->reject, best->error, best->file, line_of(best), nullptr, best->scope};
     vl_path_schedule(po, best ? &l : nullptr, vl_path_switches.transport, v, i, stamp, best ? best_d : 0);
 }
 

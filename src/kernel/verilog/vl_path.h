@@ -76,8 +76,9 @@ struct vl_path_hooks_t {
     void (*link_child)(void *scope, void *node);
     // Writes reject and error limits as fractions of the path's delays.
     void (*set_pulsere)(vl_path_rec *path, double reject, double error);
-    // The full name of a net bit, for the pulse message.
-    void (*net_name)(const vl_net_rec *net, char *out, int size);
+    // The full name of a net bit of the module instance, for the pulse
+    // message (acc_fetch_fullname's form; the least form gives the local name).
+    void (*net_name)(void *scope, const vl_net_rec *net, char *out, int size);
 };
 extern vl_path_hooks_t vl_path_hooks;
 
@@ -97,6 +98,7 @@ struct vl_pulse_limits {
     const char *file;
     int line;
     const char *port;            // an interconnect's port; null: a path (the net is named)
+    void *scope;                 // a path's module instance
 };
 // Schedules the output's new value v (transition index i) at stamp +
 // delay: a pending transition is withdrawn (inertial: no limits given, or

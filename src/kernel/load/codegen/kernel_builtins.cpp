@@ -3,6 +3,8 @@
 // names and write masks never link the kernel.
 #include "kernel/load/codegen/kernel_builtins.h"
 
+#include <cstdio>
+
 #include "kernel/core/assert_msg.h"
 #include "kernel/core/composite.h"
 #include "kernel/core/kernel_run.h"
@@ -517,6 +519,22 @@ static void specify_link_child(void *scope, void *node)
 {
     hier_link_child(static_cast<hier_rec *>(scope), static_cast<hier_rec *>(node), 0);
 }
+// The pulse message names the output net by its full name (the bit of a
+// vector as name[i]); the foreign interface's object names may replace it.
+static void path_net_full_name(void *scope, const vl_net_rec *net, char *out, int size)
+{
+    const vl_net_slot *slot = net ? static_cast<const vl_net_slot *>(net->owner) : nullptr;
+    const vl_net_object *o = slot ? slot->object : nullptr;
+    char suffix[24] = "";
+    if (o)
+        vl_net_bit_suffix(o, (uint32_t)(slot - vl_net_slots(const_cast<vl_net_object *>(o))), suffix,
+                          sizeof suffix);
+    const char *path = scope ? hier_full_path(static_cast<const hier_rec *>(scope), ".", 0) : "";
+    if (path && *path == '.')
+        path++;   // below the root, as Verilog writes hierarchical names
+    snprintf(out, (size_t)size, "%s%s%s%s", path ? path : "", path && *path ? "." : "",
+             o && o->decl && o->decl->name ? o->decl->name : "", suffix);
+}
 // A timing check's delayed net bit follows its undelayed bit through a
 // port-delay element whose one delay the negative limits decide.
 static void *tchk_delay_element(vl_net_rec **delayed, vl_net_rec **undelayed)
@@ -600,6 +618,7 @@ static void bind_verilog_routines()
     vl_path_hooks.current_scope = tchk_scope;
     vl_path_hooks.scope_file = tchk_scope_file;
     vl_path_hooks.link_child = specify_link_child;
+    vl_path_hooks.net_name = path_net_full_name;
     vl_path_hooks.runtime_error = net_runtime_error;
     vl_path_switches.specify = !timing_options.nospecify;
     vl_path_switches.path_edge = !timing_options.no_path_edge;
