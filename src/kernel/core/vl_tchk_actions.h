@@ -53,10 +53,12 @@ struct vl_ktchk {
     int64_t start;               // first-event time
     process_rec process;         // action: an entry of the kind's table, bits 2-5 the state
     vl_ktchk_event first;
-    vl_ktchk_event second;
+    void *runtime[5];            // the run time's own words
+    // By kind: a record holds the fields its kind uses, up to the last.
+    int64_t threshold;           // $width
+    vl_ktchk_event second;       // every kind but $width and $period
     int64_t limit2;              // $setup, $removal: previous start; two-limit: second limit;
                                  // $nochange: end-edge offset
-    int64_t threshold;           // $width
     int64_t data_time;           // two-limit and $nochange
     void *queue;                 // negative hold: older data times
     int64_t window_end;          // $nochange
@@ -65,7 +67,7 @@ struct vl_ktchk {
 static_assert(offsetof(vl_ktchk, limit) == 16);
 static_assert(offsetof(vl_ktchk, start) == 24);
 static_assert(offsetof(vl_ktchk, process) == 32);
-static_assert(offsetof(vl_ktchk, second) == offsetof(vl_ktchk, first) + sizeof(vl_ktchk_event));
+static_assert(offsetof(vl_ktchk, second) == offsetof(vl_ktchk, threshold) + 8);
 
 // State bits of the check process's action pointer.
 enum : uintptr_t {

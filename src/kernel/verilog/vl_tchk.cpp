@@ -43,6 +43,31 @@ static_assert(offsetof(vl_tchk_event, cond_mask) == offsetof(vl_ktchk_event, con
 static_assert(offsetof(vl_tchk_event, swap) == offsetof(vl_ktchk_event, swap));
 static_assert(offsetof(vl_tchk_event, condition) == offsetof(vl_ktchk_event, condition));
 static_assert(sizeof(vl_tchk_event) == sizeof(vl_ktchk_event));
+static_assert(offsetof(vl_tchk_rec, threshold) == offsetof(vl_tchk_rec, conditions) + sizeof(vl_net_slot *[2]),
+              "the run time's own words end where the kernel's view has them end");
+static_assert(sizeof(vl_tchk_rec) == sizeof(vl_ktchk));
+
+size_t vl_tchk_size(uint32_t kind)
+{
+    switch (kind) {
+    case VL_TCHK_PERIOD:
+        return offsetof(vl_tchk_rec, threshold);
+    case VL_TCHK_WIDTH:
+        return offsetof(vl_tchk_rec, second);
+    case VL_TCHK_HOLD:
+    case VL_TCHK_RECOVERY:
+    case VL_TCHK_SKEW:
+        return offsetof(vl_tchk_rec, limit2);
+    case VL_TCHK_SETUP:
+    case VL_TCHK_REMOVAL:
+        return offsetof(vl_tchk_rec, data_time);
+    case VL_TCHK_SETUPHOLD:
+    case VL_TCHK_RECREM:
+        return offsetof(vl_tchk_rec, window_end);
+    default:
+        return sizeof(vl_tchk_rec);
+    }
+}
 
 vl_tchk_switches_t vl_tchk_switches = {1, 1, 1, 1, 1, 0};
 uint32_t vl_tchk_count = 0;
@@ -662,8 +687,9 @@ static int checks_off(void) { return !vl_tchk_switches.timing_checks || !vl_tchk
 
 static vl_tchk_rec *new_check(const uint32_t *descriptor, vl_var_object *notifier)
 {
-    vl_tchk_rec *c = static_cast<vl_tchk_rec *>(core_nofree_alloc(sizeof(vl_tchk_rec)));
-    memset(c, 0, sizeof *c);
+    size_t size = vl_tchk_size(descriptor ? descriptor[0] >> 16 : 0);
+    vl_tchk_rec *c = static_cast<vl_tchk_rec *>(core_nofree_alloc(size));
+    memset(c, 0, size);
     vl_tchk_count++;
     c->descriptor = descriptor;
     void *scope = vl_tchk_verilog_hooks.current_scope();
@@ -797,7 +823,8 @@ void vl_tchk_enable(vl_tchk_rec *c, int use_delayed)
     c->enabled = 1;
     if (use_delayed) {
         use_delayed_bits(c, &c->first);
-        use_delayed_bits(c, &c->second);
+        if (a2)
+            use_delayed_bits(c, &c->second);
     }
     install(&c->first, a1);
     if (a2)

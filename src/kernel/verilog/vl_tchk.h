@@ -42,6 +42,11 @@ struct vl_tchk_event {
     const uint8_t *condition;    // the condition bit's value byte, or null
 };
 
+// The record of each kind is a prefix of this one (vl_tchk_size): $period
+// ends after the run time's own fields, $width after its threshold, $hold,
+// $recovery and $skew after the second event, $setup and $removal after
+// the previous start time, the two-limit checks after their queue of data
+// times; $nochange has every field.
 struct vl_tchk_rec {
     // A child node of the module instance it was made in (kind 208, the
     // check's kind as full type; no name): descriptor, parent, sibling.
@@ -53,19 +58,24 @@ struct vl_tchk_rec {
     int64_t start;
     process_rec process;
     vl_tchk_event first;
-    vl_tchk_event second;
-    int64_t limit2;
-    int64_t threshold;
-    int64_t data_time;
-    void *queue;                 // negative hold: vl_tchk_queue_node list
-    int64_t window_end;
-    uint32_t nochange_flags;
     // The run time's own fields.
     uint32_t enabled;
     const char *file;            // the source file of its module
     vl_tchk_rec *next_of_all;
     vl_net_slot *conditions[2];  // the events' condition bits (ports may join their nets)
+    // By kind.
+    int64_t threshold;           // $width
+    vl_tchk_event second;        // every kind but $width and $period
+    int64_t limit2;              // $setup, $removal: previous start; two-limit: second limit;
+                                 // $nochange: end-edge offset
+    int64_t data_time;           // two-limit, $nochange
+    void *queue;                 // negative hold: vl_tchk_queue_node list
+    int64_t window_end;          // $nochange
+    uint32_t nochange_flags;
 };
+
+// The size of a check record of the kind.
+size_t vl_tchk_size(uint32_t kind);
 
 struct vl_tchk_queue_node {
     vl_tchk_queue_node *next;
