@@ -158,7 +158,8 @@ int vl_path_pulse_error(vl_path_output *po, const vl_pulse_limits *l, uint8_t v,
                     rt_report(SEV_WARNING, "%s(%d): path pulse error on port %s\n", l->file ? l->file : "",
                               l->line, l->port);
                 } else {
-                    char name[512];
+                    // Room for any path the hierarchy can build, and the name.
+                    char name[4608];
                     vl_path_hooks.net_name(l->scope, po->driver.net, name, sizeof name);
                     rt_report(SEV_WARNING, "%s(%d): path pulse error on net %s\n", l->file ? l->file : "", l->line,
                               name);
