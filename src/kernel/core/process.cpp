@@ -234,12 +234,20 @@ void *init_process(void *code, uint32_t frame_size, const char *name, int placem
 
 // ------------------------------------------------------ statement hooks
 
-int set_current_statement(void *address)
+void note_current_statement(void *address)
 {
-    if (!vl_thread_set_statement(address))
+    vl_thread *t = current_vl_thread;
+    if (t)
+        t->resume = address;
+    else
         proc_desc->entry = address;
     if (tarok_single_step == 1 && process_hooks.run_command_active())
         step_stop_pending = 1;
+}
+
+int set_current_statement(void *address)
+{
+    note_current_statement(address);
     return 1;
 }
 

@@ -504,9 +504,17 @@ void queue_driver_signal(signal_rec *s)
     queue_signal_update(s);
 }
 
-static void free_pending(waveform *cur) { free_after(cur); }
+// The transactions after the current one go; the loop stays out of line.
+__attribute__((noinline)) static void free_pending_after(waveform *cur) { free_after(cur); }
 
-static void zero_delay(driver_rec *d, const void *value, int32_t n)
+static inline void free_pending(waveform *cur)
+{
+    if (cur->next)
+        free_pending_after(cur);
+}
+
+// Inlined with a constant size into the 1-, 4- and 8-byte entry points.
+__attribute__((always_inline)) static inline void zero_delay(driver_rec *d, const void *value, int32_t n)
 {
     waveform *cur = d->current;
     if (d->elide && !cur->next && same_value(cur, value, n))
