@@ -226,7 +226,7 @@ static void drive_common(driver_rec *d, const void *value, int32_t n, int64_t de
     if (!value)
         e->flags = WF_NULL;
     else
-        memcpy(e->value, value, (size_t)n);
+        value_bytes_move(e->value, value, (size_t)n);
     e->prev = anchor;
     e->next = anchor->next;
     if (anchor->next)
@@ -687,7 +687,7 @@ void driver_take_transaction(driver_rec *d)
         if (n->storage == WF_STORAGE_INLINE)
             *(uint8_t *)d->driving_value = n->inline_value;
         else
-            memcpy(d->driving_value, n->value, (size_t)driver_size(d));
+            value_bytes_move(d->driving_value, n->value, (size_t)driver_size(d));
     }
     d->current = n;
     free_waveform(old);
