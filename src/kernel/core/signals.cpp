@@ -81,6 +81,18 @@ waveform *alloc_waveform(int32_t n)
     return e;
 }
 
+// alloc_waveform with the one-byte element from the free list taken inline.
+__attribute__((always_inline)) static inline waveform *take_waveform(int32_t n)
+{
+    waveform *e = waveform_byte_free_list;
+    if (n != 1 || !e)
+        return alloc_waveform(n);
+    waveform_byte_free_list = e->next;
+    e->next = nullptr;
+    e->prev = nullptr;
+    return e;
+}
+
 struct large_block {
     large_block *next;
     int32_t size;
@@ -220,7 +232,7 @@ static void drive_common(driver_rec *d, const void *value, int32_t n, int64_t de
     waveform *anchor = cur;
     while (anchor->next && wf_time(anchor->next) < at)
         anchor = anchor->next;
-    waveform *e = alloc_waveform(n);
+    waveform *e = take_waveform(n);
     e->time = mk64(at);
     e->flags = 0;
     if (!value)
