@@ -43,7 +43,20 @@ call_process_code:
         push dword ptr [ecx + GOTOFF(entry_sp)]  // [ebp-4]: the outer entry_sp
         sub esp, 4096                           // the resume gap
         and esp, -16
-        pushad                                  // the kernel register set
+        // The kernel register set in pushad's layout, written by moves
+        // (cheaper than pushad on current processors): EDI ESI EBP, the
+        // stack pointer before the set, EBX EDX ECX EAX.
+        sub esp, 32
+        mov [esp + 28], eax
+        mov [esp + 24], ecx
+        mov [esp + 20], edx
+        mov [esp + 16], ebx
+        lea eax, [esp + 32]
+        mov [esp + 12], eax
+        mov [esp + 8], ebp
+        mov [esp + 4], esi
+        mov [esp], edi
+        mov eax, [esp + 28]
         mov [ecx + GOTOFF(entry_sp)], esp
         mov esi, [ebp + 8]
         mov edi, [ebp + 12]
@@ -51,9 +64,15 @@ call_process_code:
         .globl call_process_code_return
 call_process_code_return:
         // The code returned (its outermost frame returns here when it was
-        // resumed too): the result goes to the EAX slot of the set.
-        mov [esp + 28], eax
-        popad
+        // resumed too): the set comes back as popad would take it, with
+        // the result in EAX.
+        mov edi, [esp]
+        mov esi, [esp + 4]
+        mov ebp, [esp + 8]
+        mov ebx, [esp + 16]
+        mov edx, [esp + 20]
+        mov ecx, [esp + 24]
+        add esp, 32
 entry_return:
         // ebp is the entry routine's frame again (call_process_code's or
         // resume_process_stack's): the outer entry_sp comes back.
