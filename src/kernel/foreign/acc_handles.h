@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "kernel/foreign/acc_object.h"
 #include "kernel/load/hier/hier.h"
 #include "shared/base/type_desc.h"
 
@@ -21,54 +22,27 @@ struct vl_gate_rec;
 struct trigger_rec;
 struct systf_instance_rec;
 
-// Kind and full-type codes of the handles built here (the hierarchy's own
-// are in hier.h).
+// Codes of the predicates and port kinds beside those of acc_object.h.
 enum acc_built_kind : int32_t {
     ACC_SCOPE = 21,
-    ACC_MEMORY_WORD = 39,
-    ACC_TERMINAL = 45,
-    ACC_INPUT_TERMINAL = 46,
-    ACC_OUTPUT_TERMINAL = 47,
-    ACC_INOUT_TERMINAL = 48,
-    ACC_PATH = 206,
-    ACC_TCHK = 208,
-    ACC_PRIMITIVE = 210,
-    ACC_MOD_PATH = 230,
-    ACC_WIRE_PATH = 234,
-    ACC_INTERMOD_PATH = 236,
     ACC_SCALAR_PORT = 250,
     ACC_VECTOR_PORT = 256,
-    ACC_NAMED_EVENT = 280,
     ACC_SCALAR = 300,
     ACC_VECTOR = 302,
     ACC_COLLAPSED_NET = 304,
     ACC_EXPANDED_VECTOR = 306,
     ACC_UNEXPANDED_VECTOR = 307,
-    ACC_PATH_TERMINAL = 420,
-    ACC_PATH_INPUT = 422,
-    ACC_PATH_OUTPUT = 424,
-    ACC_DATA_PATH = 426,
-    ACC_TCHK_TERMINAL = 428,
-    ACC_PART_SELECT = 502,
-    ACC_OPERATOR = 620,
     ACC_MODPATH_HAS_IFNONE = 715,
 };
+constexpr int32_t ACC_INTERMOD_PATH = ACC_INTER_MOD_PATH;
 
 // Port directions (a port descriptor's child_count word).
 enum : int32_t { ACC_DIR_INPUT = 402, ACC_DIR_OUTPUT = 404, ACC_DIR_INOUT = 406 };
 
-// The head of every handle record: descriptor, parent (the scope), sibling
-// link (empty in built handles).
-struct acc_handle_head {
-    hier_desc *desc;
-    hier_rec *parent;
-    void *sibling;
-};
-static_assert(sizeof(acc_handle_head) == 12);
-static_assert(offsetof(acc_handle_head, parent) == offsetof(hier_rec, parent));
-
-inline int32_t acc_kind_of(const void *h) { return (int32_t)(((const acc_handle_head *)h)->desc->kind_type & 0xFFFF); }
-inline int32_t acc_full_type_of(const void *h) { return (int32_t)(((const acc_handle_head *)h)->desc->kind_type >> 16); }
+// Built handles begin with acc_handle_head (acc_object.h); their
+// descriptors are whole hierarchy descriptors (hier_desc), of which
+// acc_object_rec is the head.
+inline hier_desc *acc_hier_desc(const void *h) { return (hier_desc *)acc_desc_of(h); }
 
 // A primitive terminal: kind 45, full type 46/47/48, "<Terminal>"; parent
 // the primitive's parent, located at the primitive.
@@ -209,7 +183,6 @@ vl_net_slot *acc_net_elements(hier_rec *net, uint32_t *count);
 int32_t acc_net_bit_index(hier_rec *net, uint32_t element);
 
 // The acc error flag and its messages.
-extern "C" int acc_error_flag;
 void acc_refuse(const char *routine, const char *text);
 void acc_warn(const char *routine, const char *text);
 
