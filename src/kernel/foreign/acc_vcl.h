@@ -23,7 +23,7 @@ enum vcl_reason : int32_t {
     VCL_VREGISTER_VALUE_CHANGE = 9,
 };
 // The link flags: logic and strength.
-enum : int32_t { VCL_VERILOG_LOGIC = 2, VCL_VERILOG_STRENGTH = 3 };
+enum : int32_t { VCL_FLAG_LOGIC = 2, VCL_FLAG_STRENGTH = 3 };
 
 // One registration: the standard value-change record the consumer gets
 // (s_vc_record: reason, time high word, time low word, user data, value),
@@ -56,7 +56,7 @@ enum vcl_where : uint8_t {
 // One row of the kind table.
 struct vcl_kind_row {
     const char *object;          // what the row is for
-    int32_t flag;                // 0 any, else VCL_VERILOG_LOGIC or _STRENGTH
+    int32_t flag;                // 0 any, else VCL_FLAG_LOGIC or VCL_FLAG_STRENGTH
     int32_t reason;
     int32_t action;              // the action index
     uint8_t where;
