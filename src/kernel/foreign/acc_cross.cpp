@@ -1,6 +1,7 @@
 #include "kernel/foreign/acc_cross.h"
 
 #include "kernel/core/fail_guard.h"
+#include "kernel/foreign/acc_vcl.h"
 
 acc_config_rec acc_config = {6, "$", 1, 0, ACC_HIZ_FROM_USER, 0, 0, 0, 0, ACC_MIPD_MAX, 0, nullptr};
 
@@ -49,6 +50,17 @@ void *nb_tfarg_handle(int, systf_instance_rec *, int) { routine_not_built("acc_t
 int nb_select_index(const void *, int *, int *) { routine_not_built("acc_select_index"); return 0; }
 void *nb_handle_owner(const void *) { routine_not_built("acc_handle_owner"); return nullptr; }
 int nb_is_scope(const void *) { routine_not_built("acc_is_scope"); return 0; }
+const vcl_kind_row *nb_vcl_find(void *, int32_t, vcl_find_result *) { routine_not_built("acc_vcl_find"); return nullptr; }
+int nb_vcl_piece(const vcl_find_result *, uint32_t, trigger_rec ***, void **) { routine_not_built("vcl_piece"); return 0; }
+void nb_vcl_register(trigger_rec **, const vcl_find_result *, void *, int32_t (*)(void *), void *, vcl_rec **)
+{
+    routine_not_built("vcl_register");
+}
+int nb_vcl_remove(trigger_rec **, const vcl_find_result *, int32_t (*)(void *), void *)
+{
+    routine_not_built("acc_vcl_remove");
+    return 0;
+}
 
 constexpr acc_cross_hooks defaults = {
     nb_acc_error, nb_acc_message, nb_string_buffer_add, nb_string_buffer_append, nb_string_buffer_clear,
@@ -59,6 +71,7 @@ constexpr acc_cross_hooks defaults = {
     nb_make_terminal, nb_make_path_terminal, nb_make_tchk_terminal, nb_make_net_bit, nb_make_port_bit,
     nb_make_reg_bit, nb_make_memory_word, nb_make_intermod_path, nb_tfarg_handle, nb_select_index,
     nb_handle_owner, nb_is_scope,
+    nb_vcl_find, nb_vcl_piece, nb_vcl_register, nb_vcl_remove,
 };
 }
 

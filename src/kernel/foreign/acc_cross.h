@@ -15,6 +15,10 @@
 
 struct type_desc;
 struct systf_instance_rec;
+struct trigger_rec;
+struct vcl_kind_row;
+struct vcl_find_result;
+struct vcl_rec;
 
 // accToHiZDelay values.
 enum { ACC_HIZ_AVERAGE = 0, ACC_HIZ_MIN = 1, ACC_HIZ_MAX = 2, ACC_HIZ_FROM_USER = 3 };
@@ -107,6 +111,14 @@ struct acc_cross_hooks {
     // of a timing-check terminal, the port of an inter-module path.
     void *(*acc_handle_owner)(const void *object);
     int (*acc_is_scope)(const void *object);
+
+    // ---- value-change links, for the VPI's value-change callbacks ----
+    const vcl_kind_row *(*acc_vcl_find)(void *object, int32_t flag, vcl_find_result *out);
+    int (*vcl_piece)(const vcl_find_result *found, uint32_t i, trigger_rec ***chain, void **watched);
+    void (*vcl_register)(trigger_rec **chain, const vcl_find_result *found, void *watched,
+                         int32_t (*consumer)(void *), void *user_data, vcl_rec **record);
+    int (*acc_vcl_remove)(trigger_rec **chain, const vcl_find_result *found,
+                          int32_t (*consumer)(void *), void *user_data);
 };
 extern acc_cross_hooks acc_cross;
 

@@ -10,6 +10,8 @@
 #include "kernel/core/kernel_run.h"
 #include "kernel/core/process.h"
 #include "kernel/core/time_wheel.h"
+#include "kernel/foreign/acc_cross.h"
+#include "kernel/foreign/acc_vcl.h"
 #include "kernel/foreign/fli_internal.h"
 #include "kernel/foreign/pli_systf.h"
 #include "kernel/util/callback_lists.h"
@@ -226,26 +228,131 @@ static void phase_notify(int reason)
 }
 
 // ---------------------------------------------------------------------------
-// Value changes. NOT-BUILT: value-change links are the access routines'
-// (acc_vcl_find, acc_vcl_add); until they are bound a registration fails
-// naming the routine.
+// Value changes, over the access routines' value-change links.
 
-static vpi_object_rec *value_change_not_built(vpi_object_rec *, vpi_callback_rec *)
+// The kernel object behind a handle: a hierarchy node, or an argument's
+// object as the access routines' argument handle gives it.
+static void *link_object(vpi_object_rec *o)
 {
-    routine_not_built("acc_vcl_add");
+    if (o->object_kind == VPI_OBJ_HIER)
+        return o->object;
+    if (o->type == vpiArgument) {
+        systf_instance_rec *inst = vpi_handle_instance(o);
+        return inst ? acc_cross.acc_tfarg_handle(o->arg_number, inst, 1) : nullptr;
+    }
     return nullptr;
 }
-static int value_change_remove_not_built(vpi_object_rec *)
+
+static int32_t flag_of(int format) { return format == vpiStrengthVal ? VCL_FLAG_STRENGTH : VCL_FLAG_LOGIC; }
+
+// The value buffers of the value-change callback, apart from vpi_get_value's
+// own (its result is copied out before the user's routine runs).
+extern "C" int32_t vpi_value_change_cb(void *record)
 {
-    routine_not_built("acc_vcl_delete");
+    vcl_report *r = static_cast<vcl_report *>(record);
+    vpi_object_rec *internal = static_cast<vpi_object_rec *>(r->user_data);
+    vpi_callback_rec *cb = internal->cb;
+    s_vpi_time t;
+    memset(&t, 0, sizeof t);
+    uint64_t ticks = ((uint64_t)(uint32_t)r->hightime << 32) | (uint32_t)r->lowtime;
+    t.type = cb->time_type;
+    if (t.type == vpiScaledRealTime) {
+        t.real = (double)ticks;
+    } else {
+        t.high = (PLI_UINT32)(ticks >> 32);
+        t.low = (PLI_UINT32)ticks;
+    }
+    s_vpi_value v;
+    memset(&v, 0, sizeof v);
+    v.format = cb->format;
+    s_cb_data d;
+    memset(&d, 0, sizeof d);
+    d.reason = cbValueChange;
+    d.cb_rtn = cb->routine;
+    d.obj = cb->obj;
+    d.time = cb->time_type == vpiSuppressTime ? nullptr : &t;
+    if (cb->format != vpiSuppressVal) {
+        vpi_object_rec *o = reinterpret_cast<vpi_object_rec *>(cb->obj);
+        int ot = vpi_effective_type(o);
+        if (v.format == vpiObjTypeVal && ot == vpiNetBit)
+            v.format = vpiStrengthVal;
+        else if (v.format == vpiObjTypeVal && ot == vpiPartSelect)
+            v.format = vpiVectorVal;
+        vpi_get_value(cb->obj, &v);
+        d.value = &v;
+    }
+    d.user_data = cb->user_data;
+    cb->running = 1;
+    call_routine(cb->routine, &d);
+    cb->running = 0;
+    // The routine removed its own callback: the record goes now.
+    if (cb->node == reinterpret_cast<void *>(1))
+        vpi_pool_free(cb);
     return 0;
 }
 
-struct vpi_vcl_hooks_t {
-    vpi_object_rec *(*add)(vpi_object_rec *object, vpi_callback_rec *cb);
-    int (*remove)(vpi_object_rec *callback);
-};
-vpi_vcl_hooks_t vpi_vcl_hooks = {value_change_not_built, value_change_remove_not_built};
+static vpi_object_rec *value_change_add(vpi_object_rec *o, vpi_callback_rec *cb)
+{
+    void *object = link_object(o);
+    if (!object) {
+        vpi_SetError(vpiInternal, "Could not get a handle to the simulator object for the %s object.",
+                     vpi_type_name(vpi_effective_type(o)));
+        return nullptr;
+    }
+    vcl_find_result found;
+    memset(&found, 0, sizeof found);
+    if (!acc_cross.acc_vcl_find(object, flag_of(cb->format), &found)) {
+        vpi_SetError(vpiInternal, "Object type %s has not been implemented for cbValueChange callbacks.",
+                     vpi_type_name(vpi_effective_type(o)));
+        return nullptr;
+    }
+    vpi_object_rec *returned = callback_handle(cb);
+    vpi_object_rec *internal = callback_handle(cb);
+    cb->internal = internal;
+    vcl_rec *record = nullptr;
+    for (uint32_t i = 0; i < found.count; i++) {
+        trigger_rec **chain;
+        void *watched;
+        if (acc_cross.vcl_piece(&found, i, &chain, &watched))
+            acc_cross.vcl_register(chain, &found, watched, vpi_value_change_cb, internal, &record);
+    }
+    return returned;
+}
+
+static int value_change_remove(vpi_object_rec *h)
+{
+    vpi_callback_rec *cb = h->cb;
+    vpi_object_rec *o = reinterpret_cast<vpi_object_rec *>(cb->obj);
+    void *object = o ? link_object(o) : nullptr;
+    if (!object) {
+        vpi_SetError(vpiInternal, "Could not get a handle to the simulator object for the %s object.",
+                     vpi_type_name(o ? vpi_effective_type(o) : 0));
+        return 0;
+    }
+    vcl_find_result found;
+    memset(&found, 0, sizeof found);
+    int removed = 0;
+    if (acc_cross.acc_vcl_find(object, flag_of(cb->format), &found))
+        for (uint32_t i = 0; i < found.count; i++) {
+            trigger_rec **chain;
+            void *watched;
+            if (acc_cross.vcl_piece(&found, i, &chain, &watched))
+                removed |= acc_cross.acc_vcl_remove(chain, &found, vpi_value_change_cb, cb->internal);
+        }
+    if (!removed)
+        vpi_SetError(vpiError, "Unable to remove callback.");
+    // The links removed while a consumer runs stay as dummies until the
+    // walk ends; the handles they name are freed now, the record when no
+    // routine of it runs.
+    vpi_pool_free(cb->internal);
+    cb->internal = nullptr;
+    vpi_pool_free(h);
+    if (cb->running)
+        cb->node = reinterpret_cast<void *>(1);
+    else
+        vpi_pool_free(cb);
+    return 1;
+}
 
 static int valid_for_value_change(int t)
 {
@@ -356,7 +463,10 @@ vpiHandle vpi_register_cb(p_cb_data d)
             return nullptr;
         }
         vpi_callback_rec *cb = new_callback(d);
-        return reinterpret_cast<vpiHandle>(vpi_vcl_hooks.add(o, cb));
+        vpi_object_rec *h = value_change_add(o, cb);
+        if (!h)
+            vpi_pool_free(cb);
+        return reinterpret_cast<vpiHandle>(h);
     }
     if (reason >= cbAtStartOfSimTime && reason <= cbAfterDelay) {
         vpi_callback_rec *cb = new_callback(d);
@@ -416,7 +526,7 @@ PLI_INT32 vpi_remove_cb(vpiHandle object)
     vpi_callback_rec *cb = h->cb;
     int reason = cb->reason;
     if (reason == cbValueChange)
-        return vpi_vcl_hooks.remove(h);
+        return value_change_remove(h);
     if (reason >= cbAtStartOfSimTime && reason <= cbAfterDelay) {
         if (cb->running) {
             // The runner frees the internal handle after the call; the

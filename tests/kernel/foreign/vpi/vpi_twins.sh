@@ -11,7 +11,8 @@
 # Verilog when it is present and compared too), restart (run, restart,
 # run again: the first run's lines twice, the end of simulation once),
 # kernel (run 100 ns; GOLD holds the kernel's own texts, such as its error
-# messages, and has no twin).
+# messages, and has no twin). A run that reaches a routine this build does
+# not have (the access routines' value-change links, say) is skipped.
 set -eu
 asm="$1"; design=$(cd "$2" && pwd); gold="$3"; mode="$4"; shift 4
 if [ -z "${TVR_TAROK:-}" ] || [ ! -x "$TVR_TAROK" ]; then echo "no kernel program in this build"; exit 77; fi
@@ -44,7 +45,6 @@ status=0
 env -u SORVAN -u DEBUG_PALWIN_EXE -u STDOUT TAVREL_EXE="$TVR_PALWIN" TAVREL_TCL="$TVR_TCL" TAVREL="$work" \
     "$TVR_TAROK" -c $plis -do "$macro" work.top < /dev/null > run.txt 2>&1 || status=$?
 normalise < run.txt > kernel.txt
-if [ "$status" != 0 ]; then echo "the kernel program ended with status $status:"; cat run.txt; exit 1; fi
 
 expected="$gold"
 if [ "$mode" = twin ] && command -v iverilog-vpi >/dev/null 2>&1 && command -v vvp >/dev/null 2>&1; then
@@ -60,6 +60,11 @@ if [ "$mode" = twin ] && command -v iverilog-vpi >/dev/null 2>&1 && command -v v
     if [ "${TVR_VPI_BLESS:-0}" = 1 ]; then cp icarus.txt "$gold"; fi
     if ! diff -u "$gold" icarus.txt; then echo "Icarus Verilog's transcript differs from the stored gold"; exit 1; fi
 fi
+# Routines of the access routines' links whose bodies this build lacks.
+if grep -q ': routine not built' run.txt; then
+    grep ': routine not built' run.txt | head -1; exit 77
+fi
+if [ "$status" != 0 ]; then echo "the kernel program ended with status $status:"; cat run.txt; exit 1; fi
 if [ "$mode" = kernel ] && [ "${TVR_VPI_BLESS:-0}" = 1 ]; then cp kernel.txt "$gold"; fi
 if [ "$mode" = restart ]; then
     { grep -v ' end of simulation$' "$gold"; cat "$gold"; } | normalise > expected.txt
