@@ -338,9 +338,23 @@ static vpi_object_rec *relation_not_built(int type, vpi_object_rec *ref)
     return nullptr;
 }
 
+// The enclosing node: nets made outside the child lists keep their scope
+// in their net object.
+static hier_rec *parent_of(hier_rec *node)
+{
+    if (!node)
+        return nullptr;
+    if (hier_rec *p = hier_parent(node))
+        return p;
+    if (hier_node_kind(node) == accNet)
+        if (vl_net_object *o = vl_net_node_object(node))
+            return static_cast<hier_rec *>(o->scope);
+    return nullptr;
+}
+
 static vpi_object_rec *module_of(hier_rec *node)
 {
-    for (hier_rec *p = node ? hier_parent(node) : nullptr; p; p = hier_parent(p)) {
+    for (hier_rec *p = parent_of(node); p; p = hier_parent(p)) {
         int sub;
         if (vpi_object_type(p, &sub) == vpiModule)
             return handle_of_node(p);
@@ -365,7 +379,7 @@ static vpi_object_rec *relation(int type, vpi_object_rec *ref, int rtype)
         }
         if (is_scope_type(rtype))
             return handle_of_node(node);
-        for (hier_rec *p = node ? hier_parent(node) : nullptr; p; p = hier_parent(p)) {
+        for (hier_rec *p = parent_of(node); p; p = hier_parent(p)) {
             int sub;
             if (is_scope_type(vpi_object_type(p, &sub)))
                 return handle_of_node(p);

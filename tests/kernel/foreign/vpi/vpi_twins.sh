@@ -46,7 +46,6 @@ env -u SORVAN -u DEBUG_PALWIN_EXE -u STDOUT TAVREL_EXE="$TVR_PALWIN" TAVREL_TCL=
     "$TVR_TAROK" -c $plis -do "$macro" work.top < /dev/null > run.txt 2>&1 || status=$?
 normalise < run.txt > kernel.txt
 
-expected="$gold"
 if [ "$mode" = twin ] && command -v iverilog-vpi >/dev/null 2>&1 && command -v vvp >/dev/null 2>&1; then
     mods=""
     for c in "$@"; do
@@ -65,12 +64,17 @@ if grep -q ': routine not built' run.txt; then
     grep ': routine not built' run.txt | head -1; exit 77
 fi
 if [ "$status" != 0 ]; then echo "the kernel program ended with status $status:"; cat run.txt; exit 1; fi
-if [ "$mode" = kernel ] && [ "${TVR_VPI_BLESS:-0}" = 1 ]; then cp kernel.txt "$gold"; fi
+# The reviewed differences table applies to every twin's gold.
+case "$mode" in
+kernel)
+    if [ "${TVR_VPI_BLESS:-0}" = 1 ]; then cp kernel.txt "$gold"; fi
+    normalise < "$gold" > expected.txt ;;
+twin) sed -f "$here/differences.sed" "$gold" | normalise > expected.txt ;;
+esac
 if [ "$mode" = restart ]; then
-    { grep -v ' end of simulation$' "$gold"; cat "$gold"; } | normalise > expected.txt
-    expected=expected.txt
+    { grep -v ' end of simulation$' "$gold"; cat "$gold"; } | sed -f "$here/differences.sed" | normalise > expected.txt
 fi
-if ! diff -u "$expected" kernel.txt; then
+if ! diff -u expected.txt kernel.txt; then
     echo "the kernel's transcript differs (full run follows)"; cat run.txt; exit 1
 fi
 echo "equal"
