@@ -415,8 +415,7 @@ vpiHandle vpi_register_cb(p_cb_data d)
             vpi_object_rec *o = reinterpret_cast<vpi_object_rec *>(d->obj);
             delay = vpi_unit_to_ticks(d->time->real, o ? vpi_time_unit(o) : time_resolution, &refused);
             if (refused) {
-                vpi_SetError(vpiError, "cb_data_p->time->type field is invalid (%d) for reason %s.",
-                             (int)d->time->type, vpi_reason_name(reason));
+                vpi_SetError(vpiError, "Invalid time value (NaN) for reason %s.", vpi_reason_name(reason));
                 return nullptr;
             }
         } else if (d->time->type == vpiSimTime) {

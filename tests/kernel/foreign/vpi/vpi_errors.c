@@ -114,6 +114,23 @@ static long one_case(int n)
     case 51: return vpi_mcd_printf(1, "50 to the transcript only\n");
     case 52: return (long)(vpi_handle_by_name("", NULL) != NULL);
     case 53: return (long)(vpi_handle(vpiSysTfCall, top) != NULL);
+    case 54: case 55: case 56: {
+        /* Delays beyond the time range: NaN is refused, infinity and huge
+         * values are held at the largest time (they never come). */
+        double delay = n == 54 ? 0.0 / 0.0 : n == 55 ? 1.0 / 0.0 : 1e300;
+        t.type = vpiScaledRealTime;
+        t.real = delay;
+        cb.reason = cbAfterDelay;
+        cb.cb_rtn = nothing;
+        cb.time = &t;
+        return (long)(vpi_register_cb(&cb) != NULL);
+    }
+    case 57:
+        t.type = vpiScaledRealTime;
+        t.real = 0.0 / 0.0;
+        v.format = vpiIntVal;
+        vpi_put_value(reg, &v, &t, vpiInertialDelay);
+        return 0;
     default: return -99;
     }
 }
@@ -124,7 +141,7 @@ static PLI_INT32 run_cases(p_cb_data d)
     (void)d;
     top = vpi_handle_by_name("top", NULL);
     reg = vpi_handle_by_name("top.r", NULL);
-    for (n = 1; n <= 53; n++)
+    for (n = 1; n <= 57; n++)
         report(n, one_case(n));
     return 0;
 }
