@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "kernel/core/fail_guard.h"
 #include "kernel/foreign/pli_systf.h"
 #include "kernel/load/elab/vl_elab_phases.h"
 #include "kernel/load/hier/hier.h"
@@ -323,18 +324,18 @@ static void ready(void)
     tables_ready = 1;
 }
 
-// Relations this kernel reaches only through the access routines' handles
-// (bits, connections, constants of ranges, paths). NOT-BUILT: their
-// handles come with the acc handle builders; until then the relation
-// records that it is not built.
-struct vpi_acc_hooks_t {
-    vpi_object_rec *(*relation)(int type, vpi_object_rec *ref);
-    vpi_object_rec *(*scan_bits)(vpi_object_rec *iterator);
-};
-static vpi_object_rec *relation_not_built(int type, vpi_object_rec *ref)
+// Relations and iterations whose objects are the access routines' handles
+// (bits, words, ports and their connections, constants of indices and
+// ranges, paths). NOT-BUILT: they come with the access routines' handle
+// builders; until then they fail naming the missing builder.
+static vpi_object_rec *relation_not_built(int, vpi_object_rec *)
 {
-    vpi_SetError(vpiInternal, "Finding object/method %s for a %s object has not been implemented.",
-                 vpi_type_name(type), vpi_type_name(vpi_effective_type(ref)));
+    routine_not_built("vpi_acc_relation");
+    return nullptr;
+}
+static vpi_object_rec *iteration_not_built(int, vpi_object_rec *)
+{
+    routine_not_built("vpi_acc_iteration");
     return nullptr;
 }
 
@@ -518,7 +519,7 @@ static vpi_object_rec *iterate(int type, vpi_object_rec *ref, int rtype)
             return nullptr;
         return new_iterator(type, ref);
     default:
-        return relation_not_built(type, ref);
+        return iteration_not_built(type, ref);
     }
     (void)rtype;
 }
@@ -900,7 +901,11 @@ static int read_index(const char *text, long *value)
 
 // A bit or word of a value node by index. NOT-BUILT: bits and words are the
 // access routines' cached objects.
-static vpi_object_rec *indexed_not_built(hier_rec *, long) { return nullptr; }
+static vpi_object_rec *indexed_not_built(hier_rec *, long)
+{
+    routine_not_built("vpi_acc_indexed_object");
+    return nullptr;
+}
 static vpi_object_rec *(*vpi_indexed_object)(hier_rec *node, long index) = indexed_not_built;
 
 extern "C" {
