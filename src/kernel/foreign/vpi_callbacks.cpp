@@ -436,7 +436,7 @@ vpiHandle vpi_register_cb(p_cb_data d)
     default: break;
     }
     // A wake-up beyond the largest time is held there.
-    if (delay > (uint64_t)INT64_MAX - now_ticks())
+    if (reason >= cbAtStartOfSimTime && reason <= cbAfterDelay && delay > (uint64_t)INT64_MAX - now_ticks())
         delay = (uint64_t)INT64_MAX - now_ticks();
     if (reason < 1 || reason > 29) {
         vpi_SetError(vpiError, "Invalid callback reason (%d).", reason);

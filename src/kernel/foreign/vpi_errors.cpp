@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "kernel/core/fail_guard.h"
+#include "kernel/core/process.h"
 #include "kernel/foreign/pli_systf.h"
 #include "kernel/load/startup/options.h"
 #include "kernel/load/startup/transcript.h"
@@ -36,10 +38,17 @@ static void set_fatal(void)
 // ---------------------------------------------------------------------------
 // The record.
 
+// The call trace of the foreign interface: each VPI routine and each
+// recorded message, while the trace is on. NOT-BUILT: the trace writer.
+static void trace_not_built(const char *, const char *) { routine_not_built("vpi_trace_call"); }
+void (*vpi_trace_call)(const char *routine, const char *message) = trace_not_built;
+
 void vpi_enter(const char *routine)
 {
     vpi_error.routine = routine;
     vpi_error.level = 0;
+    if (process_hooks.foreign_trace_on())
+        vpi_trace_call(routine, nullptr);
 }
 
 static const char *const level_names[] = {nullptr, "NOTE", "WARNING", "ERROR", "SYSTEM", "INTERNAL"};
@@ -62,6 +71,8 @@ extern "C" void vpi_SetError(int level, const char *format, ...)
         vsnprintf(m + n, size - (size_t)n, format, ap);
         va_end(ap);
     }
+    if (process_hooks.foreign_trace_on())
+        vpi_trace_call(vpi_error.routine, m);
 }
 
 // ---------------------------------------------------------------------------

@@ -80,6 +80,8 @@ extern vpi_error_rec vpi_error;
 
 // Enters a VPI routine: names it for the error record and clears the level.
 void vpi_enter(const char *routine);
+// The call trace's entry (routine, and the message recorded or null).
+extern void (*vpi_trace_call)(const char *routine, const char *message);
 // Records an error of the running routine: "%s%s: %s%s" and the text.
 extern "C" void vpi_SetError(int level, const char *format, ...) __attribute__((format(printf, 2, 3)));
 
