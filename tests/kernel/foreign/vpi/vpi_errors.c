@@ -135,6 +135,44 @@ static long one_case(int n)
     }
 }
 
+static PLI_INT32 late_start(p_cb_data d)
+{
+    (void)d;
+    vpi_printf("50 a start of simulation registered after the start ran\n");
+    return 0;
+}
+
+static PLI_INT32 rw_ran(p_cb_data d)
+{
+    vpi_printf("%u read-write synch registered from read-only synch ran\n", d->time ? d->time->low : 0);
+    return 0;
+}
+
+/* In read-only synch mode a read-write synch of the current time is
+ * refused, one of a later time accepted. */
+static PLI_INT32 in_rosynch(p_cb_data d)
+{
+    s_cb_data cb;
+    s_vpi_time t;
+    s_vpi_error_info e;
+    vpiHandle now, later;
+    (void)d;
+    memset(&cb, 0, sizeof cb);
+    t.type = vpiSimTime;
+    t.high = t.low = 0;
+    t.real = 0;
+    cb.reason = cbReadWriteSynch;
+    cb.cb_rtn = rw_ran;
+    cb.time = &t;
+    now = vpi_register_cb(&cb);
+    vpi_chk_error(&e);
+    vpi_printf("50 rosynch: delay 0 %s: %s\n", now ? "accepted" : "refused", e.message);
+    t.low = 1;
+    later = vpi_register_cb(&cb);
+    vpi_printf("50 rosynch: delay 1 %s level=%d\n", later ? "accepted" : "refused", (int)vpi_chk_error(NULL));
+    return 0;
+}
+
 static PLI_INT32 run_cases(p_cb_data d)
 {
     int n;
@@ -143,6 +181,22 @@ static PLI_INT32 run_cases(p_cb_data d)
     reg = vpi_handle_by_name("top.r", NULL);
     for (n = 1; n <= 57; n++)
         report(n, one_case(n));
+    {
+        s_cb_data cb;
+        s_vpi_time t;
+        memset(&cb, 0, sizeof cb);
+        t.type = vpiSimTime;
+        t.high = t.low = 0;
+        t.real = 0;
+        cb.reason = cbReadOnlySynch;
+        cb.cb_rtn = in_rosynch;
+        cb.time = &t;
+        vpi_register_cb(&cb);
+        memset(&cb, 0, sizeof cb);
+        cb.reason = cbStartOfSimulation;
+        cb.cb_rtn = late_start;
+        vpi_register_cb(&cb);
+    }
     return 0;
 }
 

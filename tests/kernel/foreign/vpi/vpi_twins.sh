@@ -11,7 +11,8 @@
 # Verilog when it is present and compared too), restart (run, restart,
 # run again: the first run's lines twice, the end of simulation once),
 # kernel (run 100 ns; GOLD holds the kernel's own texts, such as its error
-# messages, and has no twin). A run that reaches a routine this build does
+# messages, and has no twin), kernel_restart (the same around a restart).
+# A run that reaches a routine this build does
 # not have (the access routines' value-change links, say) is skipped.
 set -eu
 asm="$1"; design=$(cd "$2" && pwd); gold="$3"; mode="$4"; shift 4
@@ -38,7 +39,7 @@ done
 for u in "$design"/*.s; do "$asm" --lib lib/work "$u" > asm.txt 2>&1 || { cat asm.txt; exit 1; }; done
 printf '[library]\nwork = lib/work\n' > sorvan.ini
 case "$mode" in
-restart) macro="run 100 ns; restart; run 100 ns; quit -f" ;;
+restart|kernel_restart) macro="run 100 ns; restart; run 100 ns; quit -f" ;;
 *) macro="run 100 ns; quit -f" ;;
 esac
 status=0
@@ -66,7 +67,7 @@ fi
 if [ "$status" != 0 ]; then echo "the kernel program ended with status $status:"; cat run.txt; exit 1; fi
 # The reviewed differences table applies to every twin's gold.
 case "$mode" in
-kernel)
+kernel|kernel_restart)
     if [ "${TVR_VPI_BLESS:-0}" = 1 ]; then cp kernel.txt "$gold"; fi
     normalise < "$gold" > expected.txt ;;
 twin) sed -f "$here/differences.sed" "$gold" | normalise > expected.txt ;;
