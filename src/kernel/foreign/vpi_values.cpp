@@ -15,6 +15,8 @@
 #include "kernel/load/hier/hier.h"
 #include "kernel/load/srcmap/du_rec.h"
 #include "kernel/verilog/systf_args.h"
+#include "kernel/verilog/vl_net.h"
+#include "kernel/verilog/vl_net_object.h"
 #include "kernel/verilog/vl_var.h"
 #include "shared/base/type_desc.h"
 #include "shared/text/time_values.h"
@@ -130,6 +132,7 @@ struct value_source {
     vreg *v;
     int type_kind;       // td_kind of the value's type
     int vector;          // the type is a vector
+    vl_net_object *net;  // a net whose bits have value bytes, else null
 };
 
 static vreg *vector_buffer;
@@ -190,6 +193,11 @@ static void read_node(value_source *s, hier_rec *n, int raw)
     type_desc wt{};
     vl_init_type(&wt, TD_REG, w - 1, 0);
     s->width = w;
+    if (hier_node_kind(n) == accNet) {
+        vl_net_object *o = static_cast<vl_net_object *>(vpi_value_object(n, raw));
+        if (o && o->bits && !(o->decl && o->decl->whole))
+            s->net = o;
+    }
     s->v = scratch_of(w);
     vl_obj_ref(s->v, &wt, vpi_value_object(n, raw));
     s->ok = 1;
@@ -392,6 +400,15 @@ static int format_value(value_source *s, p_vpi_value value)
             strength_count = n;
         }
         for (int i = 0; i < n; i++) {
+            // A net's value bytes give the strengths, element 0 first.
+            vl_net_rec *bit = s->net && i < s->width ? vl_net_slots(s->net)[i].net : nullptr;
+            if (bit) {
+                uint8_t byte = bit->value;
+                strength_buffer[i].logic = byte & 3;
+                strength_buffer[i].s0 = 1 << ((byte >> 5) & 7);
+                strength_buffer[i].s1 = 1 << ((byte >> 2) & 7);
+                continue;
+            }
             uint32_t a = (s->v[i / 32].val >> (i % 32)) & 1, b = (s->v[i / 32].unk >> (i % 32)) & 1;
             int logic = b ? (a ? vpiX : vpiZ) : (a ? vpi1 : vpi0);
             strength_buffer[i].logic = logic;

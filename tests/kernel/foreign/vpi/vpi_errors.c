@@ -131,6 +131,24 @@ static long one_case(int n)
         v.format = vpiIntVal;
         vpi_put_value(reg, &v, &t, vpiInertialDelay);
         return 0;
+    case 58: {
+        /* The strengths of a net's bits from its value bytes, element 0
+         * first; a register's from its bits. */
+        vpiHandle w = vpi_handle_by_name("top.w", NULL);
+        int i;
+        v.format = vpiStrengthVal;
+        vpi_get_value(w, &v);
+        for (i = 0; i < 4; i++)
+            vpi_printf("50 w strength %d: %d %d %d\n", i, (int)v.value.strength[i].logic,
+                       (int)v.value.strength[i].s0, (int)v.value.strength[i].s1);
+        v.format = vpiStrengthVal;
+        vpi_get_value(reg, &v);
+        vpi_printf("50 r strength 0: %d %d %d\n", (int)v.value.strength[0].logic, (int)v.value.strength[0].s0,
+                   (int)v.value.strength[0].s1);
+        v.format = vpiObjTypeVal;
+        vpi_get_value(w, &v);
+        return v.format;
+    }
     default: return -99;
     }
 }
@@ -179,7 +197,7 @@ static PLI_INT32 run_cases(p_cb_data d)
     (void)d;
     top = vpi_handle_by_name("top", NULL);
     reg = vpi_handle_by_name("top.r", NULL);
-    for (n = 1; n <= 57; n++)
+    for (n = 1; n <= 58; n++)
         report(n, one_case(n));
     {
         s_cb_data cb;
