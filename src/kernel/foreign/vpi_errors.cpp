@@ -384,6 +384,7 @@ PLI_INT32 vpi_put_userdata(vpiHandle, void *)
 void vpi_reset(int)
 {
     vpi_callbacks_reset();
+    vpi_objects_reset();
     if (vpi_pool) {
         pool_destroy(vpi_pool);
         vpi_pool = nullptr;

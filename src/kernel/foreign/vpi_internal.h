@@ -134,6 +134,8 @@ void vpi_cb_start_of_reset(void);
 void vpi_cb_end_of_reset(void);
 void vpi_free_phase_callbacks(void);
 void vpi_callbacks_reset(void);
+// Frees the name buffer of vpi_handle_by_name.
+void vpi_objects_reset(void);
 
 // What the VPI asks of the program that runs it. Defaults: a fatal flag of
 // the VPI's own (the run goes on), the run-start list of the kernel's
