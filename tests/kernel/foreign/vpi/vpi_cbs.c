@@ -66,6 +66,17 @@ static PLI_INT32 removes_itself(p_cb_data d)
     return 0;
 }
 
+/* New handles after a callback removed itself while it ran are distinct:
+ * the handles it left behind were freed once. */
+static PLI_INT32 fresh_handles(p_cb_data d)
+{
+    vpiHandle a = vpi_handle_by_name("top.cnt", NULL);
+    vpiHandle b = vpi_handle_by_name("top.r", NULL);
+    vpiHandle c = vpi_handle_by_name("top.w", NULL);
+    vpi_printf("%u %s distinct=%d\n", now(), d->user_data, a != b && b != c && a != c);
+    return 0;
+}
+
 static PLI_INT32 start(p_cb_data d)
 {
     vpi_printf("%u %s\n", now(), d->user_data);
@@ -73,7 +84,7 @@ static PLI_INT32 start(p_cb_data d)
     later(cbAfterDelay, 6, remover, "after 6");
     doomed = later(cbAfterDelay, 7, said, "after 7 (removed)");
     self = later(cbAfterDelay, 8, removes_itself, "after 8");
-    later(cbAfterDelay, 12, said, "after 12");
+    later(cbAfterDelay, 12, fresh_handles, "after 12");
     return 0;
 }
 
