@@ -23,6 +23,7 @@ enum vpi_object_kind {
     VPI_OBJ_INSTANCE = 3,   // a system task instance (calls, arguments)
     VPI_OBJ_CALLBACK = 4,
     VPI_OBJ_ITERATOR = 5,
+    VPI_OBJ_REG_BIT = 6,    // a bit of the register node in object, its index in position
 };
 
 struct vpi_callback_rec;
@@ -125,6 +126,9 @@ int vpi_time_unit(const vpi_object_rec *h);
 int vpi_time_precision(const vpi_object_rec *h);
 double vpi_ticks_to_unit(uint64_t ticks, int unit_code);
 uint64_t vpi_unit_to_ticks(double value, int unit_code, int *refused);
+
+// A register bit's handle (index within the register's bounds).
+vpi_object_rec *vpi_reg_bit_handle(hier_rec *reg, int index);
 
 // The phase runners.
 void vpi_cb_end_of_compile(void);

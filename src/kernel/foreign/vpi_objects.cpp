@@ -227,6 +227,20 @@ void *vpi_value_object(hier_rec *node, int raw)
     return node;
 }
 
+vpi_object_rec *vpi_reg_bit_handle(hier_rec *reg, int index)
+{
+    vpi_object_rec *h = vpi_new_handle(vpiRegBit, vpiRegBit, reg, VPI_OBJ_REG_BIT);
+    h->position = index;
+    return h;
+}
+
+// Whether an index lies within a vector type's bounds.
+static int within(const type_desc *t, long index)
+{
+    long a = td_left(t), b = td_right(t);
+    return a <= b ? index >= a && index <= b : index >= b && index <= a;
+}
+
 static vpi_object_rec *handle_of_node(hier_rec *node)
 {
     int sub;
@@ -387,6 +401,10 @@ static vpi_object_rec *relation(int type, vpi_object_rec *ref, int rtype)
         }
         break;
     }
+    case vpiParent:
+        if (ref->object_kind == VPI_OBJ_REG_BIT)
+            return handle_of_node(static_cast<hier_rec *>(ref->object));
+        return relation_not_built(type, ref);
     case vpiUse:
         if (ref->reference) {
             vpi_object_rec *h = vpi_new_handle(0, 0, nullptr, 0);
@@ -507,6 +525,18 @@ static vpi_object_rec *iterate(int type, vpi_object_rec *ref, int rtype)
 {
     hier_rec *node = node_of(ref);
     switch (type) {
+    case vpiBit:
+        if (rtype == vpiReg && node) {
+            const type_desc *t = vpi_node_type(node, 0);
+            if (!t || !td_vector_flag(t)) {
+                vpi_SetError(vpiWarning, "Cannot iterate for %s on a scalar register.", vpi_type_name(type));
+                return nullptr;
+            }
+            vpi_object_rec *it = new_iterator(type, ref);
+            it->position = td_left(t);
+            return it;
+        }
+        return iteration_not_built(type, ref);
     case vpiArgument: {
         systf_instance_rec *inst = vpi_handle_instance(ref);
         if (!inst || inst->arg_count < 1)
@@ -701,6 +731,16 @@ vpiHandle vpi_scan(vpiHandle iterator)
             result = handle_of_node(c);
         break;
     }
+    case vpiBit: {
+        // Register bits from the left bound towards the right.
+        hier_rec *reg = node_of(it->reference);
+        const type_desc *t = reg ? vpi_node_type(reg, 0) : nullptr;
+        if (t && within(t, it->position)) {
+            result = vpi_reg_bit_handle(reg, it->position);
+            it->position += td_left(t) <= td_right(t) ? 1 : -1;
+        }
+        break;
+    }
     case vpiArgument: {
         systf_instance_rec *inst = vpi_handle_instance(it->reference);
         it->position++;
@@ -735,6 +775,8 @@ PLI_INT32 vpi_compare_objects(vpiHandle a, vpiHandle b)
     if (h1->type == vpiArgument)
         return h1->object == h2->object && h1->arg_number == h2->arg_number && h1->arg_type == h2->arg_type &&
                h1->arg_subtype == h2->arg_subtype;
+    if (h1->object_kind == VPI_OBJ_REG_BIT)
+        return h1->object == h2->object && h1->position == h2->position;
     return h1->object == h2->object;
 }
 
@@ -901,8 +943,13 @@ static int read_index(const char *text, long *value)
 
 // A bit or word of a value node by index. NOT-BUILT: bits and words are the
 // access routines' cached objects.
-static vpi_object_rec *indexed_not_built(hier_rec *, long)
+static vpi_object_rec *indexed_not_built(hier_rec *node, long index)
 {
+    // A register's bit; the other bits and words are the access routines'.
+    if (hier_node_kind(node) == accRegister) {
+        const type_desc *t = vpi_node_type(node, 0);
+        return t && td_vector_flag(t) && within(t, index) ? vpi_reg_bit_handle(node, (int)index) : nullptr;
+    }
     routine_not_built("vpi_acc_indexed_object");
     return nullptr;
 }

@@ -2,6 +2,7 @@
 // rule vpi_get and the callbacks share.
 #include "kernel/foreign/vpi_internal.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -286,6 +287,8 @@ PLI_INT32 vpi_get(PLI_INT32 property, vpiHandle object)
     switch (property) {
     case vpiSize: return vpi_object_size(h);
     case vpiLineNo: {
+        if (h->object_kind == VPI_OBJ_REG_BIT)
+            return vpi_node_line(static_cast<hier_rec *>(h->object), 0);
         if (h->object_kind == VPI_OBJ_INSTANCE && h->type != vpiArgument)
             return (int)vpi_handle_instance(h)->desc->line;
         return vpi_node_line(n, raw);
@@ -379,6 +382,17 @@ PLI_BYTE8 *vpi_get_str(PLI_INT32 property, vpiHandle object)
         hier_rec *n = node_of(h, &raw);
         systf_instance_rec *inst = vpi_handle_instance(h);
         int sub = h->type == vpiArgument ? h->arg_subtype : h->subtype;
+        static char bit_name[1024];
+        if (h->object_kind == VPI_OBJ_REG_BIT) {
+            hier_rec *reg = static_cast<hier_rec *>(h->object);
+            if (property == vpiName || property == vpiFullName) {
+                const char *base = property == vpiName ? vpi_node_name(reg, 0) : vpi_node_full_name(reg, 0);
+                snprintf(bit_name, sizeof bit_name, "%s[%d]", base ? base : "", (int)h->position);
+                text = bit_name;
+            } else if (property == vpiFile) {
+                text = hier_source_file(reg);
+            }
+        } else
         switch (property) {
         case vpiName:
             if (n)

@@ -254,6 +254,18 @@ static void read_source(value_source *s, const vpi_object_rec *h, int *not_impl)
         s->ok = 1;
         return;
     }
+    if (h->object_kind == VPI_OBJ_REG_BIT) {
+        hier_rec *reg = static_cast<hier_rec *>(h->object);
+        type_desc one{};
+        vl_init_type(&one, TD_REG, 0, 0);
+        vreg index = {(uint32_t)h->position, 0};
+        s->width = 1;
+        s->v = scratch_of(1);
+        vl_obj_index_ref(s->v, &one, reg, &index);
+        s->type_kind = TD_REG;
+        s->ok = 1;
+        return;
+    }
     switch (t) {
     case vpiIntegerVar: case vpiParameter: case vpiReg: case vpiSpecParam: case vpiTimeVar: case vpiNet:
     case vpiRealVar: case vpiConstant:
@@ -690,6 +702,11 @@ vpiHandle vpi_put_value(vpiHandle object, p_vpi_value value, p_vpi_time time, PL
     switch (t) {
     case vpiIntegerVar: case vpiNet: case vpiNetBit: case vpiReg: case vpiTimeVar: case vpiRealVar:
     case vpiMemoryWord: case vpiRegBit: case vpiVarSelect: {
+        if (h->object_kind == VPI_OBJ_REG_BIT) {
+            node = static_cast<hier_rec *>(h->object);
+            width = 1;
+            break;
+        }
         const type_desc *td = vpi_node_type(node, raw);
         if (!td) {
             vpi_SetError(vpiError, "Cannot put a value on an object of type %s.", vpi_type_name(t));
@@ -785,6 +802,9 @@ vpiHandle vpi_put_value(vpiHandle object, p_vpi_value value, p_vpi_time time, PL
     case vpiNoDelay:
         if (t == vpiNet || t == vpiNetBit) {
             vpi_value_hooks.net_put(node, v, width);
+        } else if (h->object_kind == VPI_OBJ_REG_BIT) {
+            vreg index = {(uint32_t)h->position, 0};
+            vl_obj_index_asgn(node, &index, v, &vt);
         } else if (real_target) {
             vl_obj_asgn(vpi_value_object(node, raw), reinterpret_cast<const vreg *>(&real), &vt);
         } else {
@@ -792,7 +812,12 @@ vpiHandle vpi_put_value(vpiHandle object, p_vpi_value value, p_vpi_time time, PL
         }
         break;
     case vpiInertialDelay: case vpiTransportDelay: case vpiPureTransportDelay:
-        vpi_value_hooks.pending_write_add(node, v, width, at, flag - 1);
+        // NOT-BUILT: a delayed write of one bit needs the access routines'
+        // register-bit handle.
+        if (h->object_kind == VPI_OBJ_REG_BIT)
+            routine_not_built("acc_make_reg_bit");
+        else
+            vpi_value_hooks.pending_write_add(node, v, width, at, flag - 1);
         break;
     case vpiForceFlag:
         vpi_value_hooks.force_start(node, v, width);

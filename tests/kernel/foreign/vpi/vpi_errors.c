@@ -149,6 +149,29 @@ static long one_case(int n)
         vpi_get_value(w, &v);
         return v.format;
     }
+    case 59: {
+        /* A register's bits, left bound first, a write of one bit, its
+         * parent; a scalar register has no bits to iterate. */
+        vpiHandle it = vpi_iterate(vpiBit, reg), b;
+        vpiHandle r0 = vpi_handle_by_name("top.r[0]", NULL);
+        int k = 0;
+        while ((b = vpi_scan(it)) != NULL) {
+            v.format = vpiScalarVal;
+            vpi_get_value(b, &v);
+            vpi_printf("50 bit %d: %s size=%d scalar=%d\n", ++k, vpi_get_str(vpiName, b), (int)vpi_get(vpiSize, b),
+                       (int)v.value.scalar);
+        }
+        v.format = vpiScalarVal;
+        v.value.scalar = vpi1;
+        vpi_put_value(r0, &v, NULL, vpiNoDelay);
+        v.format = vpiBinStrVal;
+        vpi_get_value(reg, &v);
+        vpi_printf("50 after bit 0 set: %s\n", v.value.str);
+        vpi_printf("50 parent of %s", vpi_get_str(vpiFullName, r0));
+        vpi_printf(" is %s; r[8] found=%d\n", vpi_get_str(vpiName, vpi_handle(vpiParent, r0)),
+                   vpi_handle_by_name("top.r[8]", NULL) != NULL);
+        return vpi_compare_objects(r0, vpi_handle_by_name("top.r(0)", NULL));
+    }
     default: return -99;
     }
 }
@@ -197,7 +220,7 @@ static PLI_INT32 run_cases(p_cb_data d)
     (void)d;
     top = vpi_handle_by_name("top", NULL);
     reg = vpi_handle_by_name("top.r", NULL);
-    for (n = 1; n <= 58; n++)
+    for (n = 1; n <= 59; n++)
         report(n, one_case(n));
     {
         s_cb_data cb;
