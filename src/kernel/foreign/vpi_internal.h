@@ -24,6 +24,7 @@ enum vpi_object_kind {
     VPI_OBJ_CALLBACK = 4,
     VPI_OBJ_ITERATOR = 5,
     VPI_OBJ_REG_BIT = 6,    // a bit of the register node in object, its index in position
+    VPI_OBJ_RANGE_CONST = 7, // an index or bound of the object (a node, or the bit's register), in position
 };
 
 struct vpi_callback_rec;

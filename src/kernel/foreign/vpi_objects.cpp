@@ -401,6 +401,29 @@ static vpi_object_rec *relation(int type, vpi_object_rec *ref, int rtype)
         }
         break;
     }
+    case vpiLeftRange: case vpiRightRange: {
+        // A bound of a register, net or parameter vector; memories and
+        // words are the access routines'.
+        const type_desc *t = node && (rtype == vpiReg || rtype == vpiNet || rtype == vpiParameter)
+                                 ? vpi_node_type(node, 0) : nullptr;
+        if (!node || rtype == vpiMemory || rtype == vpiMemoryWord)
+            return relation_not_built(type, ref);
+        if (!t || !td_vector_flag(t)) {
+            vpi_SetError(vpiError, "Cannot get a %s handle for a non-vector %s.", vpi_type_name(type),
+                         vpi_type_name(rtype));
+            return nullptr;
+        }
+        vpi_object_rec *c = vpi_new_handle(vpiConstant, type, node, VPI_OBJ_RANGE_CONST);
+        c->position = type == vpiLeftRange ? td_left(t) : td_right(t);
+        return c;
+    }
+    case vpiIndex:
+        if (ref->object_kind == VPI_OBJ_REG_BIT) {
+            vpi_object_rec *c = vpi_new_handle(vpiConstant, vpiIndex, ref->object, VPI_OBJ_RANGE_CONST);
+            c->position = ref->position;
+            return c;
+        }
+        return relation_not_built(type, ref);
     case vpiParent:
         if (ref->object_kind == VPI_OBJ_REG_BIT)
             return handle_of_node(static_cast<hier_rec *>(ref->object));

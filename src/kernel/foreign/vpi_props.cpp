@@ -199,6 +199,8 @@ int vpi_object_size(const vpi_object_rec *h)
             return 0;
         return td ? td_width(td) : -1;
     case vpiConstant: case vpiParameter:
+        if (h->object_kind == VPI_OBJ_RANGE_CONST)
+            return 32;
         if (h->type == vpiArgument) {
             systf_instance_rec *inst = vpi_handle_instance(h);
             systf_arg_rec *a = &inst->args[h->arg_number];

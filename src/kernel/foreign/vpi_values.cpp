@@ -254,6 +254,14 @@ static void read_source(value_source *s, const vpi_object_rec *h, int *not_impl)
         s->ok = 1;
         return;
     }
+    if (h->object_kind == VPI_OBJ_RANGE_CONST) {
+        s->width = 32;
+        s->v = scratch_of(32);
+        s->v[0].val = (uint32_t)h->position;
+        s->type_kind = TD_INTEGER;
+        s->ok = 1;
+        return;
+    }
     if (h->object_kind == VPI_OBJ_REG_BIT) {
         hier_rec *reg = static_cast<hier_rec *>(h->object);
         type_desc one{};

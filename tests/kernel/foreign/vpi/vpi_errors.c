@@ -172,6 +172,21 @@ static long one_case(int n)
                    vpi_handle_by_name("top.r[8]", NULL) != NULL);
         return vpi_compare_objects(r0, vpi_handle_by_name("top.r(0)", NULL));
     }
+    case 60: {
+        /* Bounds and an index as constants of 32 bits. */
+        vpiHandle l = vpi_handle(vpiLeftRange, reg), r = vpi_handle(vpiRightRange, reg);
+        vpiHandle i = vpi_handle(vpiIndex, vpi_handle_by_name("top.r[5]", NULL));
+        s_vpi_value a, b, c;
+        a.format = b.format = vpiIntVal;
+        c.format = vpiObjTypeVal;
+        vpi_get_value(l, &a);
+        vpi_get_value(r, &b);
+        vpi_get_value(i, &c);
+        vpi_printf("50 range [%d:%d] index %d (format %d) size %d\n", (int)a.value.integer, (int)b.value.integer,
+                   (int)c.value.integer, (int)c.format, (int)vpi_get(vpiSize, l));
+        return (long)(vpi_handle(vpiLeftRange, vpi_handle_by_name("top.r[5]", NULL)) != NULL);
+    }
+    case 61: return (long)(vpi_iterate(vpiBit, vpi_handle_by_name("top.r[5]", NULL)) != NULL);
     default: return -99;
     }
 }
@@ -220,7 +235,7 @@ static PLI_INT32 run_cases(p_cb_data d)
     (void)d;
     top = vpi_handle_by_name("top", NULL);
     reg = vpi_handle_by_name("top.r", NULL);
-    for (n = 1; n <= 59; n++)
+    for (n = 1; n <= 61; n++)
         report(n, one_case(n));
     {
         s_cb_data cb;
