@@ -44,7 +44,8 @@ restart|kernel_restart) macro="run 100 ns; restart; run 100 ns; quit -f" ;;
 esac
 status=0
 env -u SORVAN -u DEBUG_PALWIN_EXE -u STDOUT TAVREL_EXE="$TVR_PALWIN" TAVREL_TCL="$TVR_TCL" TAVREL="$work" \
-    "$TVR_TAROK" -c $plis -do "$macro" work.top < /dev/null > run.txt 2>&1 || status=$?
+    timeout 240 "$TVR_TAROK" -c $plis -do "$macro" work.top < /dev/null > run.txt 2>&1 || status=$?
+if [ "$status" = 124 ]; then echo "the kernel program did not end within 240 s:"; cat run.txt; exit 1; fi
 normalise < run.txt > kernel.txt
 
 if [ "$mode" = twin ] && command -v iverilog-vpi >/dev/null 2>&1 && command -v vvp >/dev/null 2>&1; then
@@ -55,7 +56,9 @@ if [ "$mode" = twin ] && command -v iverilog-vpi >/dev/null 2>&1 && command -v v
         mods="$mods -m$name"
     done
     iverilog -o icarus/twin.vvp "$design"/*.v
-    (cd icarus && vvp -M. $mods twin.vvp < /dev/null > run.txt 2>&1) || true
+    vstatus=0
+    (cd icarus && timeout 240 vvp -M. $mods twin.vvp < /dev/null > run.txt 2>&1) || vstatus=$?
+    if [ "$vstatus" = 124 ]; then echo "vvp did not end within 240 s:"; cat icarus/run.txt; exit 1; fi
     normalise < icarus/run.txt > icarus.txt
     if [ "${TVR_VPI_BLESS:-0}" = 1 ]; then cp icarus.txt "$gold"; fi
     if ! diff -u "$gold" icarus.txt; then echo "Icarus Verilog's transcript differs from the stored gold"; exit 1; fi
