@@ -1,0 +1,2 @@
+run 12 ns
+quit -f
