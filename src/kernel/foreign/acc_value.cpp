@@ -401,22 +401,23 @@ static void pending_write_process(void *)
     set_wakeup();
 }
 
-static void pending_restart(void *, void *)
+void acc_pending_writes_forget(void)
 {
-    // The simulation pool that held the values is gone with the restart.
     while (pending_head) {
         acc_pending_write *e = pending_head;
         pending_head = e->next;
-        free(e);
+        free_entry(e);
     }
     pending_process = nullptr;
     pending_wakeup = -1;
 }
 
+static void pending_restart(void *, void *) { acc_pending_writes_forget(); }
+
 static int restart_hooked;
 
-void acc_pending_write_add(void *object, const vreg *select_index, const type_desc *select_type, int64_t time,
-                           void *value, const type_desc *value_type, void (*release)(void *), int form)
+void acc_pending_write_insert(void *object, const vreg *select_index, const type_desc *select_type, int64_t time,
+                              void *value, const type_desc *value_type, void (*release)(void *), int form)
 {
     // Entries due before the new time: form 1 removes those of the object.
     acc_pending_write **at = &pending_head;
@@ -457,6 +458,12 @@ void acc_pending_write_add(void *object, const vreg *select_index, const type_de
             }
         }
     }
+}
+
+void acc_pending_write_add(void *object, const vreg *select_index, const type_desc *select_type, int64_t time,
+                           void *value, const type_desc *value_type, void (*release)(void *), int form)
+{
+    acc_pending_write_insert(object, select_index, select_type, time, value, value_type, release, form);
     if (!pending_process) {
         pending_process = new_process(nullptr, pending_write_process, nullptr, 0);
         if (!restart_hooked) {
@@ -605,7 +612,11 @@ int acc_time_to_ticks(const char *routine, double value, hier_rec *scope, int64_
             precision = t->precision >= 0 ? t->precision : t->unit;
         }
     }
-    if (value >= 9.2e18 || std::isinf(value)) {
+    if (value <= 0.0) {   // negative delays, however large, are no delay
+        *ticks = 0;
+        return 1;
+    }
+    if (value >= 9.2e18) {   // beyond the time range (and +inf): the largest time
         *ticks = INT64_MAX;
         return 1;
     }

@@ -11,6 +11,11 @@ struct hier_rec;
 // Every entry a write removes releases its value as a written one does.
 void acc_pending_write_add(void *object, const vreg *select_index, const type_desc *select_type, int64_t time,
                            void *value, const type_desc *value_type, void (*release)(void *), int form);
+// The list step alone (no serving process, no wake-up).
+void acc_pending_write_insert(void *object, const vreg *select_index, const type_desc *select_type, int64_t time,
+                              void *value, const type_desc *value_type, void (*release)(void *), int form);
+// Drops every pending write, releasing its value (restart).
+void acc_pending_writes_forget(void);
 // Kind 1 force, 0 assign.
 void acc_force_start(void *object, void *value, const type_desc *value_type, void (*release)(void *), int kind);
 // A delay in the unit of the scope's module as ticks: NaN is refused

@@ -22,5 +22,6 @@ module top;
     #1 $acc_show(r8);
   end
   initial begin
+    #13 $finish;
   end
 endmodule

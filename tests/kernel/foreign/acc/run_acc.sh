@@ -2,10 +2,11 @@
 # Runs a design of tests/regress whose C tasks use the access routines:
 # the C sources are built against the kernel's headers, the design runs in
 # the kernel program (tarok -c -do run.do) and its transcript lines that
-# begin with a time, or with two blanks, must equal the folder's gold.txt.
+# begin with a time, with two blanks or with "** ", must equal the folder's gold.txt.
 #   run_acc.sh PSMASM DESIGN_DIR WORK_DIR
 # With TVR_TWIN_GOLD set (the reference twin's gold), the kernel's run of
-# the same sources built with -DREFERENCE_TWIN must equal that file too.
+# the same sources built with -DREFERENCE_TWIN must equal that file too
+# (twice when the macro restarts and runs again).
 # Needs TVR_TAROK, TVR_PALWIN, TVR_TCL, TVR_FLI_INCLUDE, TVR_KIT_UNITS.
 set -eu
 asm=$1
@@ -34,7 +35,7 @@ run() {   # $1: extra compiler flags, $2: transcript
     status=0
     env -u SORVAN -u DEBUG_PALWIN_EXE -u STDOUT TAVREL_EXE="$TVR_PALWIN" TAVREL_TCL="$TVR_TCL" TAVREL="$work" \
         "$TVR_TAROK" -c $(cat "$design/args") -do "$design/run.do" work.top < /dev/null > run.txt 2>&1 || status=$?
-    grep -E '^([0-9]+ |  |# \*\* )' run.txt > "$2" || true
+    grep -E '^([0-9]+ |  [^ ]|\*\* )' run.txt > "$2" || true
     if [ "$status" != 0 ]; then
         echo "tarok ended with status $status"; cat run.txt; exit 1
     fi
@@ -46,8 +47,12 @@ if ! diff -u "$design/gold.txt" kernel.txt; then
 fi
 if [ -n "${TVR_TWIN_GOLD:-}" ]; then
     run -DREFERENCE_TWIN twin.txt
-    grep -v '^# \*\* ' twin.txt > twin.cmp || true
-    if ! diff -u "$TVR_TWIN_GOLD" twin.cmp; then
+    grep -v '^\*\* ' twin.txt > twin.cmp || true
+    # The macro runs the design again after a restart: the twin's lines
+    # come twice.
+    cat "$TVR_TWIN_GOLD" > twin.gold
+    if grep -q '^restart' "$design/run.do"; then cat "$TVR_TWIN_GOLD" >> twin.gold; fi
+    if ! diff -u twin.gold twin.cmp; then
         echo "the reference twin's transcript differs"; exit 1
     fi
 fi

@@ -1,0 +1,19 @@
+// Twin of top.s, written by make_vl_design.py.
+`timescale 1ns/100ps
+module top;
+  wire [3:0] w4;
+  assign w4 = 4'b10z1;
+  reg [7:0] r8;
+  reg b;
+  reg [7:0] f;
+  initial begin
+    r8 = 8'b00000011;
+    b = 1'b0;
+    #1 $acc_misc(r8, w4, b, "text", $realtime);
+    #1 f = $acc_fn;
+    #1 $acc_misc2(f);
+  end
+  initial begin
+    #6 $finish;
+  end
+endmodule
