@@ -129,6 +129,52 @@ static PLI_INT32 misc2_calltf(PLI_INT32 data, PLI_INT32 reason)
     return 0;
 }
 
+/* $acc_force(r, w): a register forced, then released with its value read
+ * back into the caller's record; a procedural assign and deassign; a net
+ * forced and released. */
+static PLI_INT32 force_calltf(PLI_INT32 data, PLI_INT32 reason)
+{
+    handle r = acc_handle_tfarg(1), w = acc_handle_tfarg(2);
+    s_setval_value v;
+    (void)data;
+    (void)reason;
+    io_printf("%d force\n", (int)tf_gettime());
+    io_printf("  force %d", (int)set(r, accIntVal, 0, 77, accForceFlag, accSimTime, 0.0));
+    io_printf(" -> %s\n", acc_fetch_value(r, "%d", 0));
+    tf_putp(1, 5);
+    io_printf("  written while forced -> %s\n", acc_fetch_value(r, "%d", 0));
+    {
+        s_setval_delay d;
+        d.model = accReleaseFlag;
+        d.time.type = accSimTime;
+        v.format = accBinStrVal;
+        v.value.str = 0;
+        io_printf("  release %d", (int)acc_set_value(r, &v, &d));
+        io_printf(" read back %s -> %s\n", v.value.str ? v.value.str : "(null)", acc_fetch_value(r, "%d", 0));
+    }
+    io_printf("  assign %d", (int)set(r, accIntVal, 0, 12, accAssignFlag, accSimTime, 0.0));
+    io_printf(" -> %s\n", acc_fetch_value(r, "%d", 0));
+    {
+        s_setval_delay d;
+        d.model = accDeassignFlag;
+        d.time.type = accSimTime;
+        v.format = accIntVal;
+        io_printf("  deassign %d", (int)acc_set_value(r, &v, &d));
+        io_printf(" read back %d\n", (int)v.value.integer);
+    }
+    io_printf("  force net %d", (int)set(w, accBinStrVal, "0110", 0, accForceFlag, accSimTime, 0.0));
+    io_printf(" -> %s\n", acc_fetch_value(w, "%b", 0));
+    {
+        s_setval_delay d;
+        d.model = accReleaseFlag;
+        d.time.type = accSimTime;
+        v.format = accBinStrVal;
+        io_printf("  release net %d", (int)acc_set_value(w, &v, &d));
+        io_printf(" read back %s\n", v.value.str ? v.value.str : "(null)");
+    }
+    return 0;
+}
+
 static PLI_INT32 fn_sizetf(PLI_INT32 data, PLI_INT32 reason)
 {
     (void)data;
@@ -147,6 +193,7 @@ static PLI_INT32 fn_calltf(PLI_INT32 data, PLI_INT32 reason)
 s_tfcell veriusertfs[] = {
     {usertask, 0, 0, 0, misc_calltf, 0, "$acc_misc", 0, 0, 0, 0, 0, 0, 0, 0},
     {usertask, 0, 0, 0, misc2_calltf, 0, "$acc_misc2", 0, 0, 0, 0, 0, 0, 0, 0},
+    {usertask, 0, 0, 0, force_calltf, 0, "$acc_force", 0, 0, 0, 0, 0, 0, 0, 0},
     {userfunction, 0, 0, fn_sizetf, fn_calltf, 0, "$acc_fn", 0, 0, 0, 0, 0, 0, 0, 0},
     {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
 };

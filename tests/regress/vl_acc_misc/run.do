@@ -1,4 +1,4 @@
-run 5 ns
+run 7 ns
 restart
-run 5 ns
+run 7 ns
 quit -f

@@ -64,10 +64,14 @@ STATIC_LABEL L225
 .asciz "$acc_fn"
 STATIC_LABEL L229
 .asciz "$acc_misc2"
+STATIC_LABEL L234
+.asciz "$acc_force"
+STATIC_LABEL L239
+.asciz "$acc_misc2"
 
 L3:
         SIM_ENTRY
-        C_PARAM #428
+        C_PARAM #436
         C_PARAM #0
         C_PARAM #0
         C_CALL @init_arch, t0/l
@@ -262,6 +266,46 @@ L8:
         C_PARAM #0
         C_PARAM #1
         C_CALL_PROC @vl_systf_create_param
+        C_PARAM L234
+        C_PARAM #2
+        C_PARAM L233
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #15
+        C_CALL @vl_systf_create_instance, t215
+        STORE4 m4[esi+428], t215/l
+        C_PARAM m4[esi+428]
+        C_PARAM #1
+        C_PARAM L208
+        C_PARAM #11
+        C_PARAM &[esi+368]
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_systf_create_param
+        C_PARAM m4[esi+428]
+        C_PARAM #2
+        C_PARAM L1200
+        C_PARAM #10
+        C_PARAM &[esi+0]
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_systf_create_param
+        C_PARAM L239
+        C_PARAM #1
+        C_PARAM L238
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #16
+        C_CALL @vl_systf_create_instance, t217
+        STORE4 m4[esi+432], t217/l
+        C_PARAM m4[esi+432]
+        C_PARAM #1
+        C_PARAM L208
+        C_PARAM #11
+        C_PARAM &[esi+368]
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_systf_create_param
 L9:
         RETURN
 
@@ -319,6 +363,26 @@ L227:
         SIM_REENTRY
         C_PARAM m4[esi+424]
         C_CALL @vl_systf_calltf, t214/l
+        LINE #15
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM L232
+        C_CALL_PROC @vl_delay_thread
+        WAIT L232
+L232:
+        SIM_REENTRY
+        C_PARAM m4[esi+428]
+        C_CALL @vl_systf_calltf, t216/l
+        LINE #16
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM L237
+        C_CALL_PROC @vl_delay_thread
+        WAIT L237
+L237:
+        SIM_REENTRY
+        C_PARAM m4[esi+432]
+        C_CALL @vl_systf_calltf, t218/l
         C_CALL_PROC @vl_end_thread
         WAIT
 L221:
@@ -364,4 +428,33 @@ L231:
         C_PARAM m4[esi+424]
         C_CALL_PROC @vl_systf_pvc
         JUMP L230
+L233:
+        SIM_ENTRY
+L235:
+        C_PARAM &[esi+368]
+        C_PARAM #255
+        C_CALL_PROC @vl_queue_var
+        C_PARAM &[esi+0]
+        C_PARAM #255
+        C_CALL_PROC @vl_queue_net
+        WAIT L236
+L236:
+        SIM_REENTRY
+        C_CALL_PROC @vl_clear_triggers
+        C_PARAM m4[esi+428]
+        C_CALL_PROC @vl_systf_pvc
+        JUMP L235
+L238:
+        SIM_ENTRY
+L240:
+        C_PARAM &[esi+368]
+        C_PARAM #255
+        C_CALL_PROC @vl_queue_var
+        WAIT L241
+L241:
+        SIM_REENTRY
+        C_CALL_PROC @vl_clear_triggers
+        C_PARAM m4[esi+432]
+        C_CALL_PROC @vl_systf_pvc
+        JUMP L240
         RETURN

@@ -12,8 +12,10 @@ module top;
     #1 $acc_misc(r8, w4, b, "text", $realtime);
     #1 f = $acc_fn;
     #1 $acc_misc2(f);
+    #1 $acc_force(f, w4);
+    #1 $acc_misc2(f);
   end
   initial begin
-    #6 $finish;
+    #8 $finish;
   end
 endmodule
