@@ -16,6 +16,7 @@
 #include "kernel/load/srcmap/du_rec.h"
 #include "kernel/verilog/vl_delay.h"
 #include "kernel/verilog/vl_gate.h"
+#include "kernel/verilog/vl_path.h"
 #include "shared/text/time_values.h"
 
 // A primitive handle: the handle head, then the gate record.
@@ -245,3 +246,47 @@ extern "C" PLI_INT32 acc_fetch_delays(handle object, ...)
     va_end(ap);
     return 1;
 }
+
+// ---------------------------------------------------------------------------
+// Pulse limits as fractions of a path's delays (acc_set_pulsere's rule; the
+// kernel applies +pulse_r and +pulse_e to new paths through it).
+
+int acc_path_set_pulsere(vl_path_rec *path, double reject, double error)
+{
+    static const char *const routine = "acc_set_pulsere";
+    acc_error_flag = 0;
+    if (!path) {
+        acc_error_flag = 1;
+        return 0;
+    }
+    if (!(reject >= 0.0 && reject <= 1.0)) {
+        acc_error(routine, "%s", "reject_percentage must not be less than 0.0 or greater than 1.0");
+        return 0;
+    }
+    if (!(error >= reject && error <= 1.0)) {
+        acc_error(routine, "%s", "e_percentage must not be less than reject_percentage or greater than 1.0");
+        return 0;
+    }
+    if (!path->delays)
+        return 1;   // a path without delays keeps its limits
+    int64_t *r = path->reject ? path->reject : static_cast<int64_t *>(core_nofree_alloc(16 * sizeof(int64_t)));
+    int64_t *e = path->error ? path->error : static_cast<int64_t *>(core_nofree_alloc(16 * sizeof(int64_t)));
+    const tvrTime64T *slots = vl_delay_slots(path->delays);
+    int n = path->delays->full ? 16 : 4;
+    for (int i = 0; i < 16; i++) {
+        const tvrTime64T &s = slots[i % n];
+        double d = (double)(int64_t)(((uint64_t)(uint32_t)s.hi << 32) | s.lo);
+        r[i] = (int64_t)(d * reject + 0.5);
+        e[i] = (int64_t)(d * error + 0.5);
+    }
+    path->reject = r;
+    path->error = e;
+    return 1;
+}
+
+static void set_pulsere_hook(vl_path_rec *path, double reject, double error)
+{
+    acc_path_set_pulsere(path, reject, error);
+}
+
+void acc_delays_bind(void) { vl_path_hooks.set_pulsere = set_pulsere_hook; }

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "kernel/foreign/acc_cross.h"
+#include "kernel/foreign/acc_delays.h"
 #include "kernel/foreign/pli_systf.h"
 #include "kernel/load/srcmap/du_rec.h"
 #include "kernel/verilog/systf_args.h"
@@ -571,4 +572,5 @@ void acc_names_bind(void)
     acc_cross.acc_terminal_kind = acc_terminal_kind;
     acc_cross.acc_inside_net = acc_inside_net;
     hier_hooks.display_name = display_name;
+    acc_delays_bind();
 }

@@ -166,3 +166,55 @@ TEST_F(AccDelays, RefusalsChangeNothing)
 }
 
 }
+
+#include "kernel/foreign/acc_delays.h"
+#include "kernel/verilog/vl_path.h"
+
+namespace {
+
+TEST_F(AccDelays, PulseFractionsAreCheckedAndScaleEachPathDelay)
+{
+    struct {
+        vl_delay_rec head;
+        tvrTime64T more[12];
+    } full{};
+    full.head.count = 2;
+    full.head.full = 1;
+    tvrTime64T *slots = vl_delay_slots(&full.head);
+    for (int i = 0; i < 16; i++)
+        slots[i].lo = 10u * (uint32_t)(i + 1);
+    vl_path_rec path{};
+    path.delays = &full.head;
+
+    struct row {
+        double reject, error;
+        int result;
+        const char *message;
+    } rows[] = {
+        {0.5, 0.4, 0, "PLI function 'acc_set_pulsere': e_percentage must not be less than reject_percentage or greater than 1.0\n"},
+        {-0.1, 0.5, 0, "PLI function 'acc_set_pulsere': reject_percentage must not be less than 0.0 or greater than 1.0\n"},
+        {1.5, 1.5, 0, "PLI function 'acc_set_pulsere': reject_percentage must not be less than 0.0 or greater than 1.0\n"},
+        {0.3, 1.2, 0, "PLI function 'acc_set_pulsere': e_percentage must not be less than reject_percentage or greater than 1.0\n"},
+        {std::nan(""), 0.5, 0, "PLI function 'acc_set_pulsere': reject_percentage must not be less than 0.0 or greater than 1.0\n"},
+        {0.3, 0.7, 1, ""},
+    };
+    for (const row &r : rows) {
+        errors.clear();
+        EXPECT_EQ(acc_path_set_pulsere(&path, r.reject, r.error), r.result) << r.reject;
+        EXPECT_EQ(errors, r.message) << r.reject;
+        if (!r.result) {
+            EXPECT_EQ(path.reject, nullptr);   // a refused call sets nothing
+        }
+    }
+    ASSERT_NE(path.reject, nullptr);
+    EXPECT_EQ(path.reject[0], 3);     // 10 * 0.3
+    EXPECT_EQ(path.error[0], 7);
+    EXPECT_EQ(path.reject[15], 48);   // 160 * 0.3
+    EXPECT_EQ(path.error[15], 112);
+
+    vl_path_rec bare{};
+    EXPECT_EQ(acc_path_set_pulsere(&bare, 0.3, 0.7), 1);
+    EXPECT_EQ(bare.reject, nullptr);   // no delays: the limits stay
+}
+
+}
