@@ -2,7 +2,6 @@
 // direction, range, size, parameter values and attributes, the arguments
 // of the current system task call and the time scales.
 #include <cmath>
-#include <initializer_list>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -457,10 +456,15 @@ static hier_rec *find_param(hier_rec *module, const char *name)
 {
     if (!module)
         return nullptr;
-    for (int32_t kind : {accParameter, accSpecparam})
-        for (hier_rec *c = hier_first_child(module); c; c = c->next_sibling)
-            if (hier_node_kind(c) == kind && c->desc->name && strcmp(c->desc->name, name) == 0)
-                return c;
+    for (hier_rec *c = hier_first_child(module); c; c = c->next_sibling)
+        if (hier_node_kind(c) == accParameter && c->desc->name && strcmp(c->desc->name, name) == 0)
+            return c;
+    // Specparams are entered only in the module's indexed child table.
+    if (module->child_array) {
+        hier_rec *c = hier_find_child(name, module);
+        if (c && (hier_node_kind(c) == accParameter || hier_node_kind(c) == accSpecparam))
+            return c;
+    }
     return nullptr;
 }
 

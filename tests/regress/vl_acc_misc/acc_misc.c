@@ -175,6 +175,25 @@ static PLI_INT32 force_calltf(PLI_INT32 data, PLI_INT32 reason)
     return 0;
 }
 
+/* $acc_attr(r8, b): attributes looked up with the object's name appended
+ * first, then alone, among the module's parameters and specparams; the
+ * default when none is found, or 0 under accDefaultAttr0 (not set here). */
+static PLI_INT32 attr_calltf(PLI_INT32 data, PLI_INT32 reason)
+{
+    handle r8 = acc_handle_tfarg(1), b = acc_handle_tfarg(2);
+    (void)data;
+    (void)reason;
+    io_printf("%d attr\n", (int)tf_gettime());
+    io_printf("  delay of r8 %g of b %g\n", acc_fetch_attribute(r8, "delay", 1.5), acc_fetch_attribute(b, "delay", 1.5));
+    io_printf("  M %u none %d\n", (unsigned)acc_fetch_attribute_int(0, "M", 7),
+              (int)acc_fetch_attribute_int(r8, "none", 7));
+    io_printf("  str delay %s none %s\n", acc_fetch_attribute_str(r8, "delay", "dflt"),
+              acc_fetch_attribute_str(r8, "none", "dflt"));
+    io_printf("  null name %g", acc_fetch_attribute(r8, 0, 2.5));
+    flag("");
+    return 0;
+}
+
 static PLI_INT32 fn_sizetf(PLI_INT32 data, PLI_INT32 reason)
 {
     (void)data;
@@ -194,6 +213,7 @@ s_tfcell veriusertfs[] = {
     {usertask, 0, 0, 0, misc_calltf, 0, "$acc_misc", 0, 0, 0, 0, 0, 0, 0, 0},
     {usertask, 0, 0, 0, misc2_calltf, 0, "$acc_misc2", 0, 0, 0, 0, 0, 0, 0, 0},
     {usertask, 0, 0, 0, force_calltf, 0, "$acc_force", 0, 0, 0, 0, 0, 0, 0, 0},
+    {usertask, 0, 0, 0, attr_calltf, 0, "$acc_attr", 0, 0, 0, 0, 0, 0, 0, 0},
     {userfunction, 0, 0, fn_sizetf, fn_calltf, 0, "$acc_fn", 0, 0, 0, 0, 0, 0, 0, 0},
     {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
 };

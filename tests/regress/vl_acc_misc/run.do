@@ -1,4 +1,4 @@
-run 7 ns
+run 8 ns
 restart
-run 7 ns
+run 8 ns
 quit -f

@@ -1,5 +1,6 @@
 ; Module top, written by make_vl_design.py (top.v is its twin): its net
 ; objects in the region's data, six words each, in declaration order.
+; Then its parameter objects, eight words each, and a word per instance.
 .unit v top
 .attr V 2001
 .attr F top.v
@@ -16,8 +17,23 @@ STATIC_LABEL L998
 STATIC_DATA fill:48
 STATIC_LABEL L999
 STATIC_DATA fill:48
+STATIC_LABEL L248
+.word 13107420 1
+STATIC_DATA L247
+STATIC_LABEL L251
+.word 13107420 2
+STATIC_DATA L250
+STATIC_LABEL L254
+.word 13107420 3
+STATIC_DATA L253
 STATIC_LABEL L1500
 .word 9 2
+STATIC_LABEL L249
+.word 4 0
+STATIC_LABEL L252
+.word 9 0
+STATIC_LABEL L255
+.word 4294967295 0
 STATIC_LABEL L201
 .word 30 0 0
 STATIC_DATA L200
@@ -48,6 +64,12 @@ STATIC_LABEL L226
 STATIC_DATA fill:48
 STATIC_LABEL L1000
 .asciz "w4"
+STATIC_LABEL L247
+.asciz "delay"
+STATIC_LABEL L250
+.asciz "delayr8"
+STATIC_LABEL L253
+.asciz "M"
 STATIC_LABEL L200
 .asciz "r8"
 STATIC_LABEL L203
@@ -68,10 +90,12 @@ STATIC_LABEL L234
 .asciz "$acc_force"
 STATIC_LABEL L239
 .asciz "$acc_misc2"
+STATIC_LABEL L244
+.asciz "$acc_attr"
 
 L3:
         SIM_ENTRY
-        C_PARAM #436
+        C_PARAM #536
         C_PARAM #0
         C_PARAM #0
         C_CALL @init_arch, t0/l
@@ -82,6 +106,38 @@ L3:
         C_PARAM #0
         C_PARAM #0
         C_CALL_PROC @vl_set_timescale
+        C_PARAM L998
+        C_PARAM #10
+        C_PARAM #31
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM #0
+        C_PARAM &[esi+24]
+        C_PARAM L248
+        C_PARAM L998
+        C_PARAM L249
+        C_PARAM #1
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_param
+        C_PARAM #0
+        C_PARAM &[esi+56]
+        C_PARAM L251
+        C_PARAM L998
+        C_PARAM L252
+        C_PARAM #1
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_param
+        C_PARAM #0
+        C_PARAM &[esi+88]
+        C_PARAM L254
+        C_PARAM L998
+        C_PARAM L255
+        C_PARAM #1
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_param
         RETURN
 L8:
         BNEQ m4@vl_init_phase, #2, L9
@@ -91,10 +147,10 @@ L8:
         C_PARAM #0
         C_CALL_PROC @vl_init_type
         C_PARAM #0
-        C_PARAM &[esi+280]
+        C_PARAM &[esi+376]
         C_PARAM L201
         C_PARAM L202
-        C_PARAM &[esi+316]
+        C_PARAM &[esi+412]
         C_CALL_PROC @vl_init_var
         C_PARAM L205
         C_PARAM #10
@@ -102,10 +158,10 @@ L8:
         C_PARAM #0
         C_CALL_PROC @vl_init_type
         C_PARAM #0
-        C_PARAM &[esi+324]
+        C_PARAM &[esi+420]
         C_PARAM L204
         C_PARAM L205
-        C_PARAM &[esi+360]
+        C_PARAM &[esi+456]
         C_CALL_PROC @vl_init_var
         C_PARAM L208
         C_PARAM #10
@@ -113,10 +169,10 @@ L8:
         C_PARAM #0
         C_CALL_PROC @vl_init_type
         C_PARAM #0
-        C_PARAM &[esi+368]
+        C_PARAM &[esi+464]
         C_PARAM L207
         C_PARAM L208
-        C_PARAM &[esi+404]
+        C_PARAM &[esi+500]
         C_CALL_PROC @vl_init_var
         C_PARAM L1200
         C_PARAM #11
@@ -180,18 +236,18 @@ L8:
         C_PARAM L217
         C_PARAM #0
         C_PARAM #0
-        C_PARAM #12
+        C_PARAM #15
         C_CALL @vl_systf_create_instance, t204
-        STORE4 m4[esi+412], t204/l
-        C_PARAM m4[esi+412]
+        STORE4 m4[esi+508], t204/l
+        C_PARAM m4[esi+508]
         C_PARAM #1
         C_PARAM L202
         C_PARAM #11
-        C_PARAM &[esi+280]
+        C_PARAM &[esi+376]
         C_PARAM #0
         C_PARAM #1
         C_CALL_PROC @vl_systf_create_param
-        C_PARAM m4[esi+412]
+        C_PARAM m4[esi+508]
         C_PARAM #2
         C_PARAM L1200
         C_PARAM #10
@@ -199,15 +255,15 @@ L8:
         C_PARAM #0
         C_PARAM #1
         C_CALL_PROC @vl_systf_create_param
-        C_PARAM m4[esi+412]
+        C_PARAM m4[esi+508]
         C_PARAM #3
         C_PARAM L205
         C_PARAM #11
-        C_PARAM &[esi+324]
+        C_PARAM &[esi+420]
         C_PARAM #0
         C_PARAM #1
         C_CALL_PROC @vl_systf_create_param
-        C_PARAM m4[esi+412]
+        C_PARAM m4[esi+508]
         C_PARAM #4
         C_PARAM #0
         C_PARAM #1
@@ -220,13 +276,13 @@ L8:
         C_PARAM #0
         C_PARAM #1
         C_PARAM #0
-        C_PARAM #12
+        C_PARAM #15
         C_CALL @vl_systf_create_instance, t205
-        STORE4 m4[esi+416], t205/l
-        C_PARAM m4[esi+416]
+        STORE4 m4[esi+512], t205/l
+        C_PARAM m4[esi+512]
         C_PARAM #0
         C_CALL @vl_systf_sizetf, t206/l
-        C_PARAM m4[esi+412]
+        C_PARAM m4[esi+508]
         C_PARAM #5
         C_PARAM L999
         C_PARAM #15
@@ -239,10 +295,10 @@ L8:
         C_PARAM #0
         C_PARAM #1
         C_PARAM #0
-        C_PARAM #13
+        C_PARAM #16
         C_CALL @vl_systf_create_instance, t209
-        STORE4 m4[esi+420], t209/l
-        C_PARAM m4[esi+420]
+        STORE4 m4[esi+516], t209/l
+        C_PARAM m4[esi+516]
         C_PARAM #0
         C_CALL @vl_systf_sizetf, t211/l
         C_PARAM L226
@@ -255,14 +311,14 @@ L8:
         C_PARAM L228
         C_PARAM #0
         C_PARAM #0
-        C_PARAM #14
+        C_PARAM #17
         C_CALL @vl_systf_create_instance, t213
-        STORE4 m4[esi+424], t213/l
-        C_PARAM m4[esi+424]
+        STORE4 m4[esi+520], t213/l
+        C_PARAM m4[esi+520]
         C_PARAM #1
         C_PARAM L208
         C_PARAM #11
-        C_PARAM &[esi+368]
+        C_PARAM &[esi+464]
         C_PARAM #0
         C_PARAM #1
         C_CALL_PROC @vl_systf_create_param
@@ -271,18 +327,18 @@ L8:
         C_PARAM L233
         C_PARAM #0
         C_PARAM #0
-        C_PARAM #15
+        C_PARAM #18
         C_CALL @vl_systf_create_instance, t215
-        STORE4 m4[esi+428], t215/l
-        C_PARAM m4[esi+428]
+        STORE4 m4[esi+524], t215/l
+        C_PARAM m4[esi+524]
         C_PARAM #1
         C_PARAM L208
         C_PARAM #11
-        C_PARAM &[esi+368]
+        C_PARAM &[esi+464]
         C_PARAM #0
         C_PARAM #1
         C_CALL_PROC @vl_systf_create_param
-        C_PARAM m4[esi+428]
+        C_PARAM m4[esi+524]
         C_PARAM #2
         C_PARAM L1200
         C_PARAM #10
@@ -295,14 +351,38 @@ L8:
         C_PARAM L238
         C_PARAM #0
         C_PARAM #0
-        C_PARAM #16
+        C_PARAM #19
         C_CALL @vl_systf_create_instance, t217
-        STORE4 m4[esi+432], t217/l
-        C_PARAM m4[esi+432]
+        STORE4 m4[esi+528], t217/l
+        C_PARAM m4[esi+528]
         C_PARAM #1
         C_PARAM L208
         C_PARAM #11
-        C_PARAM &[esi+368]
+        C_PARAM &[esi+464]
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_systf_create_param
+        C_PARAM L244
+        C_PARAM #2
+        C_PARAM L243
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #20
+        C_CALL @vl_systf_create_instance, t219
+        STORE4 m4[esi+532], t219/l
+        C_PARAM m4[esi+532]
+        C_PARAM #1
+        C_PARAM L202
+        C_PARAM #11
+        C_PARAM &[esi+376]
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_systf_create_param
+        C_PARAM m4[esi+532]
+        C_PARAM #2
+        C_PARAM L205
+        C_PARAM #11
+        C_PARAM &[esi+420]
         C_PARAM #0
         C_PARAM #1
         C_CALL_PROC @vl_systf_create_param
@@ -313,21 +393,21 @@ L9:
 L209:
         SIM_ENTRY
 L211:
-        LINE #10
-        C_PARAM &[esi+316]
+        LINE #13
+        C_PARAM &[esi+412]
         C_PARAM L202
         C_PARAM L212
         C_PARAM L213
-        C_PARAM m4[esi+300]
+        C_PARAM m4[esi+396]
         C_CALL @vl_reg_asgn, t202/l
-        LINE #11
-        C_PARAM &[esi+360]
+        LINE #14
+        C_PARAM &[esi+456]
         C_PARAM L205
         C_PARAM L214
         C_PARAM L215
-        C_PARAM m4[esi+344]
+        C_PARAM m4[esi+440]
         C_CALL @vl_reg_asgn, t203/l
-        LINE #12
+        LINE #15
         C_PARAM #10
         C_PARAM #0
         C_PARAM L216
@@ -335,9 +415,9 @@ L211:
         WAIT L216
 L216:
         SIM_REENTRY
-        C_PARAM m4[esi+412]
+        C_PARAM m4[esi+508]
         C_CALL @vl_systf_calltf, t208/l
-        LINE #13
+        LINE #16
         C_PARAM #10
         C_PARAM #0
         C_PARAM L224
@@ -345,15 +425,15 @@ L216:
         WAIT L224
 L224:
         SIM_REENTRY
-        C_PARAM m4[esi+420]
+        C_PARAM m4[esi+516]
         C_CALL @vl_systf_calltf, t210
-        C_PARAM &[esi+404]
+        C_PARAM &[esi+500]
         C_PARAM L208
         C_PARAM t210/l
         C_PARAM L226
-        C_PARAM m4[esi+388]
+        C_PARAM m4[esi+484]
         C_CALL @vl_reg_asgn, t212/l
-        LINE #14
+        LINE #17
         C_PARAM #10
         C_PARAM #0
         C_PARAM L227
@@ -361,9 +441,9 @@ L224:
         WAIT L227
 L227:
         SIM_REENTRY
-        C_PARAM m4[esi+424]
+        C_PARAM m4[esi+520]
         C_CALL @vl_systf_calltf, t214/l
-        LINE #15
+        LINE #18
         C_PARAM #10
         C_PARAM #0
         C_PARAM L232
@@ -371,9 +451,9 @@ L227:
         WAIT L232
 L232:
         SIM_REENTRY
-        C_PARAM m4[esi+428]
+        C_PARAM m4[esi+524]
         C_CALL @vl_systf_calltf, t216/l
-        LINE #16
+        LINE #19
         C_PARAM #10
         C_PARAM #0
         C_PARAM L237
@@ -381,15 +461,25 @@ L232:
         WAIT L237
 L237:
         SIM_REENTRY
-        C_PARAM m4[esi+432]
+        C_PARAM m4[esi+528]
         C_CALL @vl_systf_calltf, t218/l
+        LINE #20
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM L242
+        C_CALL_PROC @vl_delay_thread
+        WAIT L242
+L242:
+        SIM_REENTRY
+        C_PARAM m4[esi+532]
+        C_CALL @vl_systf_calltf, t220/l
         C_CALL_PROC @vl_end_thread
         WAIT
 L221:
         SIM_ENTRY
-        C_PARAM m4[esi+416]
+        C_PARAM m4[esi+512]
         C_CALL @vl_systf_calltf, t207
-        C_PARAM m4[esi+412]
+        C_PARAM m4[esi+508]
         C_PARAM #5
         C_PARAM t207/l
         C_PARAM #0
@@ -399,39 +489,39 @@ L221:
 L217:
         SIM_ENTRY
 L222:
-        C_PARAM &[esi+280]
+        C_PARAM &[esi+376]
         C_PARAM #255
         C_CALL_PROC @vl_queue_var
         C_PARAM &[esi+0]
         C_PARAM #255
         C_CALL_PROC @vl_queue_net
-        C_PARAM &[esi+324]
+        C_PARAM &[esi+420]
         C_PARAM #255
         C_CALL_PROC @vl_queue_var
         WAIT L223
 L223:
         SIM_REENTRY
         C_CALL_PROC @vl_clear_triggers
-        C_PARAM m4[esi+412]
+        C_PARAM m4[esi+508]
         C_CALL_PROC @vl_systf_pvc
         JUMP L222
 L228:
         SIM_ENTRY
 L230:
-        C_PARAM &[esi+368]
+        C_PARAM &[esi+464]
         C_PARAM #255
         C_CALL_PROC @vl_queue_var
         WAIT L231
 L231:
         SIM_REENTRY
         C_CALL_PROC @vl_clear_triggers
-        C_PARAM m4[esi+424]
+        C_PARAM m4[esi+520]
         C_CALL_PROC @vl_systf_pvc
         JUMP L230
 L233:
         SIM_ENTRY
 L235:
-        C_PARAM &[esi+368]
+        C_PARAM &[esi+464]
         C_PARAM #255
         C_CALL_PROC @vl_queue_var
         C_PARAM &[esi+0]
@@ -441,20 +531,36 @@ L235:
 L236:
         SIM_REENTRY
         C_CALL_PROC @vl_clear_triggers
-        C_PARAM m4[esi+428]
+        C_PARAM m4[esi+524]
         C_CALL_PROC @vl_systf_pvc
         JUMP L235
 L238:
         SIM_ENTRY
 L240:
-        C_PARAM &[esi+368]
+        C_PARAM &[esi+464]
         C_PARAM #255
         C_CALL_PROC @vl_queue_var
         WAIT L241
 L241:
         SIM_REENTRY
         C_CALL_PROC @vl_clear_triggers
-        C_PARAM m4[esi+432]
+        C_PARAM m4[esi+528]
         C_CALL_PROC @vl_systf_pvc
         JUMP L240
+L243:
+        SIM_ENTRY
+L245:
+        C_PARAM &[esi+376]
+        C_PARAM #255
+        C_CALL_PROC @vl_queue_var
+        C_PARAM &[esi+420]
+        C_PARAM #255
+        C_CALL_PROC @vl_queue_var
+        WAIT L246
+L246:
+        SIM_REENTRY
+        C_CALL_PROC @vl_clear_triggers
+        C_PARAM m4[esi+532]
+        C_CALL_PROC @vl_systf_pvc
+        JUMP L245
         RETURN

@@ -1,6 +1,9 @@
 // Twin of top.s, written by make_vl_design.py.
 `timescale 1ns/100ps
 module top;
+  parameter delay = 4;
+  parameter delayr8 = 9;
+  parameter M = -1;
   wire [3:0] w4;
   assign w4 = 4'b10z1;
   reg [7:0] r8;
@@ -14,8 +17,9 @@ module top;
     #1 $acc_misc2(f);
     #1 $acc_force(f, w4);
     #1 $acc_misc2(f);
+    #1 $acc_attr(r8, b);
   end
   initial begin
-    #8 $finish;
+    #9 $finish;
   end
 endmodule
