@@ -194,6 +194,45 @@ static PLI_INT32 attr_calltf(PLI_INT32 data, PLI_INT32 reason)
     return 0;
 }
 
+/* $acc_bits(r8): the module of an argument, net bits and register bits by
+ * name: their names, kinds, sizes and values, a register bit written, and
+ * a force on it refused. */
+static void show_bit(const char *name)
+{
+    handle h = acc_handle_object((PLI_BYTE8 *)name);
+    s_acc_value v;
+    if (!h) {
+        io_printf("  %s: no handle\n", name);
+        return;
+    }
+    v.format = accScalarVal;
+    acc_fetch_value(h, "%%", &v);
+    io_printf("  %s: %s full=%s type=%d fulltype=%d %s size=%d %%b=%s %%v=%s scalar=%d\n", name, acc_fetch_name(h),
+              acc_fetch_fullname(h), (int)acc_fetch_type(h), (int)acc_fetch_fulltype(h),
+              acc_fetch_type_str(acc_fetch_fulltype(h) == accNet ? accNetBit : acc_fetch_type(h)),
+              (int)acc_fetch_size(h), acc_fetch_value(h, "%b", 0), acc_fetch_value(h, "%v", 0), (int)v.value.scalar);
+}
+
+static PLI_INT32 bits_calltf(PLI_INT32 data, PLI_INT32 reason)
+{
+    handle r8 = acc_handle_tfarg(1), m = acc_handle_parent(r8), rb;
+    (void)data;
+    (void)reason;
+    io_printf("%d bits\n", (int)tf_gettime());
+    io_printf("  module %s defname %s type %d fulltype %d\n", acc_fetch_fullname(m), acc_fetch_defname(m),
+              (int)acc_fetch_type(m), (int)acc_fetch_fulltype(m));
+    show_bit("w4[0]");
+    show_bit("w4[1]");
+    show_bit("w4[3]");
+    show_bit("r8[2]");
+    rb = acc_handle_object("r8[2]");
+    io_printf("  set r8[2] %d", (int)set(rb, accScalarVal, 0, acc1, accNoDelay, accSimTime, 0.0));
+    io_printf(" -> r8 %s\n", acc_fetch_value(r8, "%b", 0));
+    io_printf("  force r8[2] %d", (int)set(rb, accScalarVal, 0, acc0, accForceFlag, accSimTime, 0.0));
+    flag("");
+    return 0;
+}
+
 static PLI_INT32 fn_sizetf(PLI_INT32 data, PLI_INT32 reason)
 {
     (void)data;
@@ -214,6 +253,7 @@ s_tfcell veriusertfs[] = {
     {usertask, 0, 0, 0, misc2_calltf, 0, "$acc_misc2", 0, 0, 0, 0, 0, 0, 0, 0},
     {usertask, 0, 0, 0, force_calltf, 0, "$acc_force", 0, 0, 0, 0, 0, 0, 0, 0},
     {usertask, 0, 0, 0, attr_calltf, 0, "$acc_attr", 0, 0, 0, 0, 0, 0, 0, 0},
+    {usertask, 0, 0, 0, bits_calltf, 0, "$acc_bits", 0, 0, 0, 0, 0, 0, 0, 0},
     {userfunction, 0, 0, fn_sizetf, fn_calltf, 0, "$acc_fn", 0, 0, 0, 0, 0, 0, 0, 0},
     {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
 };

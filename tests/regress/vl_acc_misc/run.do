@@ -1,4 +1,4 @@
-run 8 ns
+run 9 ns
 restart
-run 8 ns
+run 9 ns
 quit -f

@@ -17,22 +17,22 @@ STATIC_LABEL L998
 STATIC_DATA fill:48
 STATIC_LABEL L999
 STATIC_DATA fill:48
-STATIC_LABEL L248
+STATIC_LABEL L253
 .word 13107420 1
-STATIC_DATA L247
-STATIC_LABEL L251
+STATIC_DATA L252
+STATIC_LABEL L256
 .word 13107420 2
-STATIC_DATA L250
-STATIC_LABEL L254
+STATIC_DATA L255
+STATIC_LABEL L259
 .word 13107420 3
-STATIC_DATA L253
+STATIC_DATA L258
 STATIC_LABEL L1500
 .word 9 2
-STATIC_LABEL L249
+STATIC_LABEL L254
 .word 4 0
-STATIC_LABEL L252
+STATIC_LABEL L257
 .word 9 0
-STATIC_LABEL L255
+STATIC_LABEL L260
 .word 4294967295 0
 STATIC_LABEL L201
 .word 30 0 0
@@ -64,11 +64,11 @@ STATIC_LABEL L226
 STATIC_DATA fill:48
 STATIC_LABEL L1000
 .asciz "w4"
-STATIC_LABEL L247
+STATIC_LABEL L252
 .asciz "delay"
-STATIC_LABEL L250
+STATIC_LABEL L255
 .asciz "delayr8"
-STATIC_LABEL L253
+STATIC_LABEL L258
 .asciz "M"
 STATIC_LABEL L200
 .asciz "r8"
@@ -92,10 +92,12 @@ STATIC_LABEL L239
 .asciz "$acc_misc2"
 STATIC_LABEL L244
 .asciz "$acc_attr"
+STATIC_LABEL L249
+.asciz "$acc_bits"
 
 L3:
         SIM_ENTRY
-        C_PARAM #536
+        C_PARAM #540
         C_PARAM #0
         C_PARAM #0
         C_CALL @init_arch, t0/l
@@ -113,27 +115,27 @@ L3:
         C_CALL_PROC @vl_init_type
         C_PARAM #0
         C_PARAM &[esi+24]
-        C_PARAM L248
+        C_PARAM L253
         C_PARAM L998
-        C_PARAM L249
+        C_PARAM L254
         C_PARAM #1
         C_PARAM #0
         C_PARAM #0
         C_CALL_PROC @vl_init_param
         C_PARAM #0
         C_PARAM &[esi+56]
-        C_PARAM L251
+        C_PARAM L256
         C_PARAM L998
-        C_PARAM L252
+        C_PARAM L257
         C_PARAM #1
         C_PARAM #0
         C_PARAM #0
         C_CALL_PROC @vl_init_param
         C_PARAM #0
         C_PARAM &[esi+88]
-        C_PARAM L254
+        C_PARAM L259
         C_PARAM L998
-        C_PARAM L255
+        C_PARAM L260
         C_PARAM #1
         C_PARAM #0
         C_PARAM #0
@@ -386,6 +388,22 @@ L8:
         C_PARAM #0
         C_PARAM #1
         C_CALL_PROC @vl_systf_create_param
+        C_PARAM L249
+        C_PARAM #1
+        C_PARAM L248
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #21
+        C_CALL @vl_systf_create_instance, t221
+        STORE4 m4[esi+536], t221/l
+        C_PARAM m4[esi+536]
+        C_PARAM #1
+        C_PARAM L202
+        C_PARAM #11
+        C_PARAM &[esi+376]
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_systf_create_param
 L9:
         RETURN
 
@@ -473,6 +491,16 @@ L242:
         SIM_REENTRY
         C_PARAM m4[esi+532]
         C_CALL @vl_systf_calltf, t220/l
+        LINE #21
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM L247
+        C_CALL_PROC @vl_delay_thread
+        WAIT L247
+L247:
+        SIM_REENTRY
+        C_PARAM m4[esi+536]
+        C_CALL @vl_systf_calltf, t222/l
         C_CALL_PROC @vl_end_thread
         WAIT
 L221:
@@ -563,4 +591,17 @@ L246:
         C_PARAM m4[esi+532]
         C_CALL_PROC @vl_systf_pvc
         JUMP L245
+L248:
+        SIM_ENTRY
+L250:
+        C_PARAM &[esi+376]
+        C_PARAM #255
+        C_CALL_PROC @vl_queue_var
+        WAIT L251
+L251:
+        SIM_REENTRY
+        C_CALL_PROC @vl_clear_triggers
+        C_PARAM m4[esi+536]
+        C_CALL_PROC @vl_systf_pvc
+        JUMP L250
         RETURN

@@ -18,8 +18,9 @@ module top;
     #1 $acc_force(f, w4);
     #1 $acc_misc2(f);
     #1 $acc_attr(r8, b);
+    #1 $acc_bits(r8);
   end
   initial begin
-    #9 $finish;
+    #10 $finish;
   end
 endmodule
