@@ -13,6 +13,7 @@
 #include "kernel/load/startup/options.h"
 #include "kernel/verilog/systf_args.h"
 #include "kernel/load/srcmap/du_rec.h"
+#include "kernel/load/srcmap/srcmap.h"
 #include "kernel/verilog/display.h"
 #include "kernel/verilog/vl_delay.h"
 #include "shared/base/type_desc.h"
@@ -152,16 +153,11 @@ extern "C" PLI_INT32 acc_fetch_location(p_location location, handle object)
     }
     acc_object_rec *d = acc_desc_of(object);
     location->line_no = (PLI_INT32)acc_desc_of(object)->line;
-    // The source file is that of the scope's design unit.
+    // The file index is one of the source files of the scope's design unit.
     hier_rec *scope = hier_is_scope(reinterpret_cast<hier_rec *>(object)) ? reinterpret_cast<hier_rec *>(object)
                                                                          : acc_parent_of(object);
-    const char *file = nullptr;
-    if (scope && scope->desc) {
-        uint32_t saved = scope->desc->file_index;
-        scope->desc->file_index = d->file_index;
-        file = hier_source_file(scope);
-        scope->desc->file_index = saved;
-    }
+    du_rec *unit = scope ? hier_enclosing_du(scope) : nullptr;
+    const char *file = unit ? du_source_file_name(unit, d->file_index) : nullptr;
     location->filename = const_cast<char *>(file ? file : "");
     return 1;
 }
