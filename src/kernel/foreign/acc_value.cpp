@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "kernel/core/fail_guard.h"
 #include "kernel/core/process.h"
 #include "kernel/core/time_wheel.h"
 #include "kernel/core/vl_thread.h"
@@ -684,7 +685,8 @@ extern "C" PLI_INT32 acc_set_value(handle object, p_setval_value value, p_setval
             acc_error(set_routine, "%s", "Only accNoDelay form may be used with sequential UDP");
             return 1;
         }
-        acc_error(set_routine, "%s", "object_handle is not a variable or sequential UDP");
+        // NOT-BUILT: writing a sequential primitive's output at once.
+        routine_not_built("acc_udp_set_output");
         return 1;
     } else {
         acc_error(set_routine, "%s", "object_handle is not a variable or sequential UDP");
