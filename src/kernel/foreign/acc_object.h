@@ -100,3 +100,4 @@ inline hier_rec *acc_parent_of(const void *object)
 {
     return object ? static_cast<const acc_handle_head *>(object)->parent : nullptr;
 }
+
