@@ -8,7 +8,8 @@ Verilog twin (top.v) and the macro that shows its values (run.do).
 The description has one statement a line ('//' starts a comment):
 
     timescale 1ns 100ps          unit and precision
-    wire NAME [WIDTH]            a net of that width (1 when left out)
+    wire NAME [WIDTH [up]]       a net of that width (1 when left out);
+                                 up: declared [0:WIDTH-1]
     net TYPE NAME [WIDTH]        a net of another type (wand wor tri triand
                                  trior tri0 tri1 trireg supply0 supply1)
     whole NAME WIDTH             a net kept as one packed value
@@ -197,6 +198,7 @@ class Design:
         self.timescale = None
         self.nets = []          # (name, width, whole)
         self.types = {}         # name: net type
+        self.ascending = set()  # nets declared [0:WIDTH-1]
         self.items = []         # ('assign'|'gate', ...)
         self.times = []
         self.run = None         # run length of a design shown by its system tasks
@@ -322,6 +324,8 @@ def read(path):
         elif words[0] in ('wire', 'whole'):
             width = int(words[2]) if len(words) > 2 else 1
             d.nets.append((words[1], width, words[0] == 'whole'))
+            if 'up' in words[3:]:
+                d.ascending.add(words[1])
         elif words[0] == 'net':
             width = int(words[3]) if len(words) > 3 else 1
             d.nets.append((words[2], width, False))
@@ -432,7 +436,8 @@ def write_module_twin(d, w, top):
     for name, value in d.params:
         w('  %s %s = %d;\n' % ('specparam' if name in d.specparams else 'parameter', name, value))
     for name, width, _ in d.nets:
-        w('  %s %s%s;\n' % (d.types.get(name, 'wire'), '[%d:0] ' % (width - 1) if width > 1 else '', name))
+        bounds = '[0:%d] ' % (width - 1) if name in d.ascending else '[%d:0] ' % (width - 1)
+        w('  %s %s%s;\n' % (d.types.get(name, 'wire'), bounds if width > 1 else '', name))
     n = 0
     for item in d.items:
         if item[0] == 'assign':
@@ -1319,8 +1324,9 @@ def write_unit(d, out):
                                                                             plist))
     code += beh.first
     for i, (name, width, whole) in enumerate(d.nets):
-        call('vl_init_type', 'L%d' % (1200 + i), '#16' if whole else '#11', '#%d' % (width - 1), '#0')
-        call('vl_init_type', 'L%d' % (1300 + i), '#10', '#%d' % (width - 1), '#0')
+        left, right = ('#0', '#%d' % (width - 1)) if name in d.ascending else ('#%d' % (width - 1), '#0')
+        call('vl_init_type', 'L%d' % (1200 + i), '#16' if whole else '#11', left, right)
+        call('vl_init_type', 'L%d' % (1300 + i), '#10', left, right)
     call('vl_init_type', 'L998', '#10', '#31', '#0')
     call('vl_init_type', 'L999', '#15', '#0', '#0')
     for i, (name, width, whole) in enumerate(d.nets):
