@@ -38,7 +38,8 @@
 # program runs "tarok -c -do run.do work.TOP" with the folder's run.do; the
 # transcript is what it writes; with flag timed only its lines that begin
 # with a time (what the objects print, as another simulator's run of the
-# same objects prints them).
+# same objects prints them), each run of lines with the same time and
+# second word in sorted order.
 # A design with flag icarus is run by the kernel program itself, "tarok -c
 # -do run.do work.TOP" with the design's own run.do and the same shell, and
 # its transcript is the lines of the run that begin with a time (what
@@ -259,8 +260,9 @@ else
         sed "s|$design/||g" run.txt >> "$transcript"
     elif [ "$tarok" = 1 ] && [ "$timed" = 1 ]; then
         # Only the lines that begin with a time: what the task objects
-        # print, compared with another simulator's run of the same objects.
-        grep -E '^[0-9]+ ' run.txt >> "$transcript" || true
+        # print, compared with another simulator's run of the same objects,
+        # the lines of one step and kind in sorted order.
+        { grep -E '^[0-9]+ ' run.txt || true; } | by_step >> "$transcript"
     elif [ "$tarok" = 1 ]; then
         # The macro was named by its full path: the transcript names it by
         # the design's folder alone.

@@ -547,7 +547,7 @@ int accx_configure(int parameter, const char *value)
     if (!known) {
         acc_error_flag = 1;
         systf_args.message(TF_MSG_ERROR, nullptr, nullptr,
-                           "PLI function 'accx_configure': invalid value for argument 'configuration_parameter'");
+                           "PLI function 'acc_configure': invalid value for argument 'configuration_parameter'");
         return 0;
     }
     if (!value) {
@@ -637,7 +637,8 @@ char *accx_set_scope(void *module, const char *name)
         return nullptr;
     }
     acc_config.scope = m;
-    return (char *)hier_full_path(m, ".", 0);
+    const char *path = hier_full_path(m, ".", 0);
+    return (char *)(path && *path == '.' ? path + 1 : path);
 }
 
 int accx_set_interactive_scope(void *scope, int callback_flag)

@@ -29,12 +29,20 @@ STATIC_LABEL L1202
 STATIC_DATA fill:48
 STATIC_LABEL L1302
 STATIC_DATA fill:48
+STATIC_LABEL L1103
+.word 17039385 4
+STATIC_DATA L1003
+.word 0
+STATIC_LABEL L1203
+STATIC_DATA fill:48
+STATIC_LABEL L1303
+STATIC_DATA fill:48
 STATIC_LABEL L998
 STATIC_DATA fill:48
 STATIC_LABEL L999
 STATIC_DATA fill:48
 STATIC_LABEL L248
-.word 14811156 0 4
+.word 14811156 0 5
 STATIC_DATA L246
 .word 0 0 0
 STATIC_LABEL L201
@@ -78,9 +86,9 @@ STATIC_LABEL L221
 STATIC_LABEL L233
 .word 1 0
 STATIC_LABEL L235
-.word 5 0
+.word 0 0
 STATIC_LABEL L237
-.word 10 0
+.word 1 0
 STATIC_LABEL L239
 .word 0 1
 STATIC_LABEL L241
@@ -95,6 +103,8 @@ STATIC_LABEL L1001
 .asciz "bus"
 STATIC_LABEL L1002
 .asciz "y"
+STATIC_LABEL L1003
+.asciz "z2"
 STATIC_LABEL L246
 .asciz "u1"
 STATIC_LABEL L247
@@ -116,7 +126,7 @@ STATIC_LABEL L229
 
 L3:
         SIM_ENTRY
-        C_PARAM #520
+        C_PARAM #544
         C_PARAM #0
         C_PARAM #0
         C_CALL @init_arch, t0/l
@@ -141,7 +151,7 @@ L3:
         C_PARAM #0
         C_PARAM #0
         C_CALL @vl_instantiate, t80
-        STORE4 m4[esi+72], t80/l
+        STORE4 m4[esi+96], t80/l
         RETURN
 L8:
         BNEQ m4@vl_init_phase, #2, L9
@@ -151,10 +161,10 @@ L8:
         C_PARAM #0
         C_CALL_PROC @vl_init_type
         C_PARAM #0
-        C_PARAM &[esi+332]
+        C_PARAM &[esi+356]
         C_PARAM L201
         C_PARAM L202
-        C_PARAM &[esi+368]
+        C_PARAM &[esi+392]
         C_CALL_PROC @vl_init_var
         C_PARAM L205
         C_PARAM #10
@@ -162,10 +172,10 @@ L8:
         C_PARAM #0
         C_CALL_PROC @vl_init_type
         C_PARAM #0
-        C_PARAM &[esi+376]
+        C_PARAM &[esi+400]
         C_PARAM L204
         C_PARAM L205
-        C_PARAM &[esi+412]
+        C_PARAM &[esi+436]
         C_CALL_PROC @vl_init_var
         C_PARAM L208
         C_PARAM #10
@@ -173,10 +183,10 @@ L8:
         C_PARAM #0
         C_CALL_PROC @vl_init_type
         C_PARAM #0
-        C_PARAM &[esi+420]
+        C_PARAM &[esi+444]
         C_PARAM L207
         C_PARAM L208
-        C_PARAM &[esi+456]
+        C_PARAM &[esi+480]
         C_CALL_PROC @vl_init_var
         C_PARAM L211
         C_PARAM #10
@@ -184,10 +194,10 @@ L8:
         C_PARAM #0
         C_CALL_PROC @vl_init_type
         C_PARAM #0
-        C_PARAM &[esi+464]
+        C_PARAM &[esi+488]
         C_PARAM L210
         C_PARAM L211
-        C_PARAM &[esi+500]
+        C_PARAM &[esi+524]
         C_CALL_PROC @vl_init_var
         C_PARAM L1200
         C_PARAM #11
@@ -215,6 +225,16 @@ L8:
         C_PARAM #0
         C_CALL_PROC @vl_init_type
         C_PARAM L1302
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1203
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1303
         C_PARAM #10
         C_PARAM #0
         C_PARAM #0
@@ -251,9 +271,16 @@ L8:
         C_PARAM #1
         C_CALL_PROC @vl_init_net
         C_PARAM #0
+        C_PARAM &[esi+72]
+        C_PARAM L1103
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
         C_PARAM m4[esi+16]
         C_PARAM #0
-        C_PARAM &[esi+332]
+        C_PARAM &[esi+356]
         C_PARAM L200
         C_PARAM #6
         C_PARAM #6
@@ -263,7 +290,7 @@ L8:
         C_PARAM #0
         C_PARAM m4[esi+40]
         C_PARAM L1201
-        C_PARAM &[esi+420]
+        C_PARAM &[esi+444]
         C_PARAM L206
         C_PARAM #6
         C_PARAM #6
@@ -273,7 +300,7 @@ L8:
         C_PARAM #0
         C_PARAM m4[esi+64]
         C_PARAM #0
-        C_PARAM &[esi+332]
+        C_PARAM &[esi+356]
         C_PARAM L200
         C_PARAM #3
         C_PARAM #3
@@ -283,10 +310,20 @@ L8:
         C_PARAM #0
         C_PARAM m4[esi+64]
         C_PARAM #0
-        C_PARAM &[esi+464]
+        C_PARAM &[esi+488]
         C_PARAM L209
         C_PARAM #6
         C_PARAM #6
+        C_PARAM #0
+        C_PARAM #2
+        C_CALL_PROC @vl_create_contasgn_fast
+        C_PARAM #0
+        C_PARAM m4[esi+88]
+        C_PARAM #0
+        C_PARAM &[esi+356]
+        C_PARAM L200
+        C_PARAM #6
+        C_PARAM #3
         C_PARAM #0
         C_PARAM #2
         C_CALL_PROC @vl_create_contasgn_fast
@@ -313,18 +350,18 @@ L8:
         C_PARAM #0
         C_PARAM #0
         C_PARAM #0
-        C_PARAM #21
+        C_PARAM #23
         C_CALL @vl_systf_create_instance, t206
-        STORE4 m4[esi+508], t206/l
+        STORE4 m4[esi+532], t206/l
         C_PARAM L225
         C_PARAM #1
         C_PARAM L224
         C_PARAM #0
         C_PARAM #0
-        C_PARAM #22
+        C_PARAM #24
         C_CALL @vl_systf_create_instance, t208
-        STORE4 m4[esi+512], t208/l
-        C_PARAM m4[esi+512]
+        STORE4 m4[esi+536], t208/l
+        C_PARAM m4[esi+536]
         C_PARAM #1
         C_PARAM L1202
         C_PARAM #10
@@ -333,18 +370,26 @@ L8:
         C_PARAM #1
         C_CALL_PROC @vl_systf_create_param
         C_PARAM L229
-        C_PARAM #1
+        C_PARAM #2
         C_PARAM L228
         C_PARAM #0
         C_PARAM #0
-        C_PARAM #23
+        C_PARAM #25
         C_CALL @vl_systf_create_instance, t210
-        STORE4 m4[esi+516], t210/l
-        C_PARAM m4[esi+516]
+        STORE4 m4[esi+540], t210/l
+        C_PARAM m4[esi+540]
         C_PARAM #1
         C_PARAM L1202
         C_PARAM #10
         C_PARAM &[esi+48]
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_systf_create_param
+        C_PARAM m4[esi+540]
+        C_PARAM #2
+        C_PARAM L1203
+        C_PARAM #10
+        C_PARAM &[esi+72]
         C_PARAM #0
         C_PARAM #1
         C_CALL_PROC @vl_systf_create_param
@@ -361,7 +406,7 @@ L9:
         C_PARAM #1
         C_CALL_PROC @vl_create_conn
         C_PARAM #0
-        C_PARAM m4[esi+72]
+        C_PARAM m4[esi+96]
         C_PARAM L247
         C_PARAM #0
         C_PARAM #0
@@ -377,35 +422,35 @@ L11:
 L212:
         SIM_ENTRY
 L214:
-        LINE #17
-        C_PARAM &[esi+368]
+        LINE #19
+        C_PARAM &[esi+392]
         C_PARAM L202
         C_PARAM L215
         C_PARAM L216
-        C_PARAM m4[esi+352]
+        C_PARAM m4[esi+376]
         C_CALL @vl_reg_asgn, t202/l
-        LINE #18
-        C_PARAM &[esi+456]
+        LINE #20
+        C_PARAM &[esi+480]
         C_PARAM L208
         C_PARAM L217
         C_PARAM L218
-        C_PARAM m4[esi+440]
+        C_PARAM m4[esi+464]
         C_CALL @vl_reg_asgn, t203/l
-        LINE #19
-        C_PARAM &[esi+412]
+        LINE #21
+        C_PARAM &[esi+436]
         C_PARAM L205
         C_PARAM L219
         C_PARAM L220
-        C_PARAM m4[esi+396]
+        C_PARAM m4[esi+420]
         C_CALL @vl_reg_asgn, t204/l
-        LINE #20
-        C_PARAM &[esi+500]
+        LINE #22
+        C_PARAM &[esi+524]
         C_PARAM L211
         C_PARAM L221
         C_PARAM L216
-        C_PARAM m4[esi+484]
+        C_PARAM m4[esi+508]
         C_CALL @vl_reg_asgn, t205/l
-        LINE #21
+        LINE #23
         C_PARAM #1
         C_PARAM #0
         C_PARAM L222
@@ -413,15 +458,15 @@ L214:
         WAIT L222
 L222:
         SIM_REENTRY
-        C_PARAM m4[esi+508]
+        C_PARAM m4[esi+532]
         C_CALL @vl_systf_calltf, t207/l
-        LINE #22
-        C_PARAM m4[esi+512]
-        C_CALL @vl_systf_calltf, t209/l
-        LINE #23
-        C_PARAM m4[esi+516]
-        C_CALL @vl_systf_calltf, t211/l
         LINE #24
+        C_PARAM m4[esi+536]
+        C_CALL @vl_systf_calltf, t209/l
+        LINE #25
+        C_PARAM m4[esi+540]
+        C_CALL @vl_systf_calltf, t211/l
+        LINE #26
         C_PARAM #1
         C_PARAM #0
         C_PARAM L232
@@ -429,13 +474,13 @@ L222:
         WAIT L232
 L232:
         SIM_REENTRY
-        C_PARAM &[esi+368]
+        C_PARAM &[esi+392]
         C_PARAM L202
         C_PARAM L233
         C_PARAM L216
-        C_PARAM m4[esi+352]
+        C_PARAM m4[esi+376]
         C_CALL @vl_reg_asgn, t212/l
-        LINE #25
+        LINE #27
         C_PARAM #1
         C_PARAM #0
         C_PARAM L234
@@ -443,13 +488,13 @@ L232:
         WAIT L234
 L234:
         SIM_REENTRY
-        C_PARAM &[esi+456]
-        C_PARAM L208
+        C_PARAM &[esi+524]
+        C_PARAM L211
         C_PARAM L235
-        C_PARAM L218
-        C_PARAM m4[esi+440]
+        C_PARAM L216
+        C_PARAM m4[esi+508]
         C_CALL @vl_reg_asgn, t213/l
-        LINE #26
+        LINE #28
         C_PARAM #1
         C_PARAM #0
         C_PARAM L236
@@ -457,13 +502,13 @@ L234:
         WAIT L236
 L236:
         SIM_REENTRY
-        C_PARAM &[esi+412]
-        C_PARAM L205
+        C_PARAM &[esi+524]
+        C_PARAM L211
         C_PARAM L237
-        C_PARAM L220
-        C_PARAM m4[esi+396]
+        C_PARAM L216
+        C_PARAM m4[esi+508]
         C_CALL @vl_reg_asgn, t214/l
-        LINE #27
+        LINE #29
         C_PARAM #1
         C_PARAM #0
         C_PARAM L238
@@ -471,13 +516,13 @@ L236:
         WAIT L238
 L238:
         SIM_REENTRY
-        C_PARAM &[esi+500]
+        C_PARAM &[esi+524]
         C_PARAM L211
         C_PARAM L239
         C_PARAM L216
-        C_PARAM m4[esi+484]
+        C_PARAM m4[esi+508]
         C_CALL @vl_reg_asgn, t215/l
-        LINE #28
+        LINE #30
         C_PARAM #1
         C_PARAM #0
         C_PARAM L240
@@ -485,13 +530,13 @@ L238:
         WAIT L240
 L240:
         SIM_REENTRY
-        C_PARAM &[esi+368]
+        C_PARAM &[esi+392]
         C_PARAM L202
         C_PARAM L241
         C_PARAM L216
-        C_PARAM m4[esi+352]
+        C_PARAM m4[esi+376]
         C_CALL @vl_reg_asgn, t216/l
-        LINE #29
+        LINE #31
         C_PARAM #1
         C_PARAM #0
         C_PARAM L242
@@ -499,13 +544,13 @@ L240:
         WAIT L242
 L242:
         SIM_REENTRY
-        C_PARAM &[esi+368]
+        C_PARAM &[esi+392]
         C_PARAM L202
         C_PARAM L243
         C_PARAM L216
-        C_PARAM m4[esi+352]
+        C_PARAM m4[esi+376]
         C_CALL @vl_reg_asgn, t217/l
-        LINE #30
+        LINE #32
         C_PARAM #1
         C_PARAM #0
         C_PARAM L244
@@ -513,11 +558,11 @@ L242:
         WAIT L244
 L244:
         SIM_REENTRY
-        C_PARAM &[esi+368]
+        C_PARAM &[esi+392]
         C_PARAM L202
         C_PARAM L245
         C_PARAM L216
-        C_PARAM m4[esi+352]
+        C_PARAM m4[esi+376]
         C_CALL @vl_reg_asgn, t218/l
         C_CALL_PROC @vl_end_thread
         WAIT
@@ -531,7 +576,7 @@ L226:
 L227:
         SIM_REENTRY
         C_CALL_PROC @vl_clear_triggers
-        C_PARAM m4[esi+512]
+        C_PARAM m4[esi+536]
         C_CALL_PROC @vl_systf_pvc
         JUMP L226
 L228:
@@ -540,11 +585,14 @@ L230:
         C_PARAM &[esi+48]
         C_PARAM #255
         C_CALL_PROC @vl_queue_scalar_net
+        C_PARAM &[esi+72]
+        C_PARAM #255
+        C_CALL_PROC @vl_queue_scalar_net
         WAIT L231
 L231:
         SIM_REENTRY
         C_CALL_PROC @vl_clear_triggers
-        C_PARAM m4[esi+516]
+        C_PARAM m4[esi+540]
         C_CALL_PROC @vl_systf_pvc
         JUMP L230
         RETURN

@@ -7,11 +7,32 @@
  * that removes its own link and one that removes another link of the same
  * net. */
 #include <stdio.h>
+#include <stdint.h>
 #include <string.h>
 #include "veriuser.h"
 #include "acc_user.h"
 
 static int now(void) { return (int)tf_gettime(); }
+
+/* The routines with text arguments, and the links' results (the error
+ * flag, as the standard prototypes return nothing). */
+static handle by_name(const char *name, handle scope) { return acc_handle_by_name((char *)name, scope); }
+static int configure_(int item, const char *value) { return acc_configure(item, (char *)value); }
+static int vcl_add(handle h, PLI_INT32 (*consumer)(p_vc_record), char *data, int flag)
+{
+    acc_vcl_add(h, consumer, data, flag);
+    return !acc_error_flag;
+}
+static int vcl_delete(handle h, PLI_INT32 (*consumer)(p_vc_record), char *data, int flag)
+{
+    acc_vcl_delete(h, consumer, data, flag);
+    return !acc_error_flag;
+}
+static const char *scope_name(handle module, const char *name)
+{
+    const char *text = (const char *)(intptr_t)acc_set_scope(module, name);
+    return text ? text : "null";
+}
 
 /* The declared index i in [lo, hi] whose "name[i]" is the handle. */
 static int index_of(const char *name, handle bit, int lo, int hi)
@@ -20,7 +41,7 @@ static int index_of(const char *name, handle bit, int lo, int hi)
     int i;
     for (i = lo; i <= hi; i++) {
         snprintf(text, sizeof text, "%s[%d]", name, i);
-        if (acc_compare_handles(acc_handle_by_name(text, 0), bit))
+        if (acc_compare_handles(by_name(text, 0), bit))
             return i;
     }
     return -1;
@@ -28,7 +49,7 @@ static int index_of(const char *name, handle bit, int lo, int hi)
 
 static void bit_order(const char *name, int lo, int hi)
 {
-    handle net = acc_handle_by_name(name, 0), b = 0;
+    handle net = by_name(name, 0), b = 0;
     io_printf("%d bits of %s:", now(), name);
     while ((b = acc_next_bit(net, b)) != 0)
         io_printf(" %d", index_of(name, b, lo, hi));
@@ -44,28 +65,30 @@ static PLI_INT32 nets_and_names(PLI_INT32 data, PLI_INT32 reason)
     (void)data;
     (void)reason;
     acc_initialize();
-    acc_configure(accDisplayWarnings, "true");
-    top = acc_handle_by_name("top", 0);
-    u1 = acc_handle_by_name("top.u1", 0);
-    bus = acc_handle_by_name("top.bus", 0);
+    configure_(accDisplayWarnings, "true");
+    top = by_name("top", 0);
+    u1 = by_name("top.u1", 0);
+    bus = by_name("top.bus", 0);
     bit_order("top.up4", 0, 3);
     bit_order("top.dn4", 0, 3);
-    show("bus[3]", acc_handle_by_name("top.bus[3]", 0));
-    show("bus[9]", acc_handle_by_name("top.bus[9]", 0));
-    show("bus[-1]", acc_handle_by_name("top.bus[-1]", 0));
-    show("bus[99999999999999999999]", acc_handle_by_name("top.bus[99999999999999999999]", 0));
-    show("bus[4294967299]", acc_handle_by_name("top.bus[4294967299]", 0));
-    show("bus[3]x", acc_handle_by_name("top.bus[3]x", 0));
-    show("rv[1] register bit", acc_handle_by_name("top.rv[1]", 0));
-    show("wv[1] kept whole", acc_handle_by_name("top.wv[1]", 0));
-    show("nosuch", acc_handle_by_name("top.nosuch", 0));
-    show("u1 by name in scope top", acc_handle_by_name("u1", top));
-    show("bus as a scope", acc_handle_by_name("x", bus));
-    show("null name", acc_handle_by_name(0, 0));
+    show("bus[3]", by_name("top.bus[3]", 0));
+    show("bus[9]", by_name("top.bus[9]", 0));
+    show("bus[-1]", by_name("top.bus[-1]", 0));
+    show("bus[99999999999999999999]", by_name("top.bus[99999999999999999999]", 0));
+    show("bus[4294967299]", by_name("top.bus[4294967299]", 0));
+    show("bus[3]x", by_name("top.bus[3]x", 0));
+    show("rv[1] register bit", by_name("top.rv[1]", 0));
+    show("wv[1] kept whole", by_name("top.wv[1]", 0));
+    show("nosuch", by_name("top.nosuch", 0));
+    show("u1 by name in scope top", by_name("u1", top));
+    show("bus as a scope", by_name("x", bus));
+    show("null name", by_name(0, 0));
     io_printf("%d bus[3] twice same=%d\n", now(),
-              acc_compare_handles(acc_handle_by_name("top.bus[3]", 0), acc_handle_by_name("top.bus[3]", 0)));
-    io_printf("%d compare null null=%d null h=%d flag=%d\n", now(), acc_compare_handles(0, 0),
-              acc_compare_handles(0, top), acc_error_flag);
+              acc_compare_handles(by_name("top.bus[3]", 0), by_name("top.bus[3]", 0)));
+    {
+        int both = acc_compare_handles(0, 0), one = acc_compare_handles(0, top);
+        io_printf("%d compare null null=%d null h=%d flag=%d\n", now(), both, one, acc_error_flag);
+    }
     io_printf("%d scope of top=%d parent of u1 is top=%d\n", now(), acc_handle_scope(top) == 0,
               acc_compare_handles(acc_handle_parent(u1), top));
     io_printf("%d accScope net=%d top=%d\n", now(), acc_object_of_type(bus, accScope), acc_object_of_type(top, accScope));
@@ -81,9 +104,9 @@ static PLI_INT32 nets_and_names(PLI_INT32 data, PLI_INT32 reason)
         handle p = acc_handle_port(u1, 1), c = 0, b;
         int k = 0;
         io_printf("%d port 1 of u1 %s; ports of net bus=%d of bus[2]=%d\n", now(), p ? "handle" : "null",
-                  acc_count(acc_next_port, bus), acc_count(acc_next_port, acc_handle_by_name("top.u1.v[2]", 0)));
+                  acc_count(acc_next_port, bus), acc_count(acc_next_port, by_name("top.u1.v[2]", 0)));
         while ((c = acc_next_hiconn(p, c)) != 0) {
-            b = acc_handle_by_name("top.bus", 0);
+            b = by_name("top.bus", 0);
             io_printf("%d  hiconn %d is bus[%d]\n", now(), k++, index_of("top.bus", c, 0, 7));
             (void)b;
         }
@@ -98,7 +121,7 @@ static PLI_INT32 nets_and_names(PLI_INT32 data, PLI_INT32 reason)
         int count = 7;
         handle *all = acc_collect(acc_next_net, u1, &count);
         io_printf("%d collect nets of u1 count=%d first is x=%d\n", now(), count,
-                  all && acc_compare_handles(all[0], acc_handle_by_name("top.u1.x", 0)));
+                  all && acc_compare_handles(all[0], by_name("top.u1.x", 0)));
         count = 7;
         all = acc_collect(acc_next_port, bus, &count);
         io_printf("%d collect ports of a vector net outside: %s count=%d\n", now(), all ? "array" : "null", count);
@@ -108,12 +131,12 @@ static PLI_INT32 nets_and_names(PLI_INT32 data, PLI_INT32 reason)
                   acc_error_flag);
         io_printf("%d count bits of a module=%d\n", now(), acc_count(acc_next_bit, top));
     }
-    net = acc_handle_by_name("top.a", 0);
+    net = by_name("top.a", 0);
     show("itfarg 0", acc_handle_itfarg(0, acc_handle_tfinst()));
     show("itfarg -5", acc_handle_itfarg(-5, acc_handle_tfinst()));
     show("tfarg 1", acc_handle_tfarg(1));
-    io_printf("%d tfarg 1 is a=%d tfarg 2 is rv[1]=%d\n", now(), acc_compare_handles(acc_handle_tfarg(1), net),
-              acc_compare_handles(acc_handle_tfarg(2), acc_handle_by_name("top.rv[1]", 0)));
+    io_printf("%d tfarg 1 is a=%d tfarg 2 is rv=%d\n", now(), acc_compare_handles(acc_handle_tfarg(1), net),
+              acc_compare_handles(acc_handle_tfarg(2), by_name("top.rv", 0)));
     io_printf("%d product %s, %s, type %d\n", now(), acc_product_version(), acc_version(), acc_product_type());
     acc_close();
     return 0;
@@ -122,8 +145,8 @@ static PLI_INT32 nets_and_names(PLI_INT32 data, PLI_INT32 reason)
 /* Refusals: each routine given a handle of the wrong kind. */
 static PLI_INT32 refusals(PLI_INT32 data, PLI_INT32 reason)
 {
-    handle top = acc_handle_by_name("top", 0), bus = acc_handle_by_name("top.bus", 0);
-    handle r = acc_handle_by_name("top.r", 0);
+    handle top = by_name("top", 0), bus = by_name("top.bus", 0);
+    handle r = by_name("top.r", 0);
     (void)data;
     (void)reason;
     acc_initialize();
@@ -148,16 +171,18 @@ static PLI_INT32 refusals(PLI_INT32 data, PLI_INT32 reason)
     acc_next_tchk(bus, 0);
     acc_next_terminal(bus, 0);
     acc_next(0, bus, 0);
-    acc_handle_by_name("x", bus);
+    by_name("x", bus);
     acc_handle_port(bus, 0);
     acc_handle_hiconn(bus);
     acc_handle_loconn(bus);
     acc_handle_conn(bus);
-    acc_set_scope(bus, 0);
+    acc_set_scope(bus, (char *)0);
     acc_set_interactive_scope(bus, 1);
-    io_printf("%d load of a vector net %s flag=%d\n", now(), acc_next_load(bus, 0) ? "handle" : "null",
-              acc_error_flag);
-    acc_configure(accDisplayErrors, "false");
+    {
+        handle load = acc_next_load(bus, 0);
+        io_printf("%d load of a vector net %s flag=%d\n", now(), load ? "handle" : "null", acc_error_flag);
+    }
+    configure_(accDisplayErrors, "false");
     acc_next_bit(top, 0);
     io_printf("%d silent refusal flag=%d\n", now(), acc_error_flag);
     acc_close();
@@ -183,18 +208,21 @@ static PLI_INT32 configure(PLI_INT32 data, PLI_INT32 reason)
     (void)reason;
     acc_initialize();
     for (i = 0; i < sizeof configurations / sizeof configurations[0]; i++) {
-        int ok = acc_configure(configurations[i].parameter, configurations[i].value);
+        int ok = configure_(configurations[i].parameter, configurations[i].value);
         io_printf("%d configure %d \"%s\" = %d flag=%d\n", now(), configurations[i].parameter, configurations[i].value,
                   ok, acc_error_flag);
     }
-    io_printf("%d configure null value = %d flag=%d\n", now(), acc_configure(accDisplayErrors, 0), acc_error_flag);
-    io_printf("%d set scope by name (switched on): %s\n", now(),
-              acc_configure(accEnableArgs, "acc_set_scope") && acc_set_scope(0, "top.u1") ? acc_set_scope(0, "top.u1")
-                                                                                          : "null");
-    io_printf("%d object x in the scope: %s\n", now(), acc_handle_object("x") ? "handle" : "null");
-    acc_configure(accEnableArgs, "no_acc_set_scope");
-    io_printf("%d set scope by name (switched off): %s\n", now(), acc_set_scope(0, "top.u1"));
-    io_printf("%d initialize=%d close=%d\n", now(), acc_initialize(), acc_close());
+    {
+        int ok = configure_(accDisplayErrors, 0);
+        io_printf("%d configure null value = %d flag=%d\n", now(), ok, acc_error_flag);
+    }
+    configure_(accEnableArgs, "acc_set_scope");
+    io_printf("%d set scope by name (switched on): %s\n", now(), scope_name(0, "top.u1"));
+    io_printf("%d object x in the scope: %s\n", now(), acc_handle_object((char *)"x") ? "handle" : "null");
+    configure_(accEnableArgs, "no_acc_set_scope");
+    io_printf("%d set scope by name (switched off): %s\n", now(), scope_name(0, "top.u1"));
+    io_printf("%d initialize=%d\n", now(), acc_initialize());
+    acc_close();
     return 0;
 }
 
@@ -224,7 +252,7 @@ static PLI_INT32 self_remover(p_vc_record vc)
 {
     report(vc);
     if (++removals == 2) {
-        int ok = acc_vcl_delete(acc_handle_by_name("top.c", 0), self_remover, self_label, vcl_verilog_logic);
+        int ok = vcl_delete(by_name("top.c", 0), self_remover, self_label, vcl_verilog_logic);
         io_printf("%d self removed ok=%d\n", now(), ok);
     }
     return 0;
@@ -240,38 +268,49 @@ static PLI_INT32 other_remover(p_vc_record vc)
     if (!done) {
         done = 1;
         io_printf("%d other removed ok=%d\n", now(),
-                  acc_vcl_delete(acc_handle_by_name("top.d", 0), victim, victim_label, vcl_verilog_logic));
+                  vcl_delete(by_name("top.d", 0), victim, victim_label, vcl_verilog_logic));
     }
     return 0;
 }
 
 static PLI_INT32 links(PLI_INT32 data, PLI_INT32 reason)
 {
-    handle a = acc_handle_by_name("top.a", 0), top = acc_handle_by_name("top", 0);
-    handle s = acc_handle_by_name("top.r", 0);
-    handle d = acc_handle_by_name("top.d", 0), c = acc_handle_by_name("top.c", 0);
+    handle a = by_name("top.a", 0), top = by_name("top", 0);
+    handle s = by_name("top.r", 0);
+    handle d = by_name("top.d", 0), c = by_name("top.c", 0);
     (void)data;
     (void)reason;
     acc_initialize();
-    acc_configure(accDisplayWarnings, "true");
+    configure_(accDisplayWarnings, "true");
     removals = 0;
-    io_printf("%d twice ok=%d ok=%d\n", now(), acc_vcl_add(a, report, twice_label, vcl_verilog_logic),
-              acc_vcl_add(a, report, twice_label, vcl_verilog_logic));
-    io_printf("%d flag 4 ok=%d\n", now(), acc_vcl_add(a, report, twice_label, 4));
-    io_printf("%d flag 4 on a module ok=%d\n", now(), acc_vcl_add(top, report, twice_label, 4));
-    io_printf("%d module ok=%d\n", now(), acc_vcl_add(top, report, twice_label, vcl_verilog_logic));
-    io_printf("%d null consumer ok=%d flag=%d\n", now(), acc_vcl_add(a, 0, twice_label, vcl_verilog_logic),
-              acc_error_flag);
-    io_printf("%d register ok=%d\n", now(), acc_vcl_add(s, report, "r", vcl_verilog_logic));
-    io_printf("%d bus bit ok=%d\n", now(), acc_vcl_add(acc_handle_by_name("top.bus[0]", 0), report, "bus[0]",
+    {
+        int first = vcl_add(a, report, twice_label, vcl_verilog_logic);
+        int second = vcl_add(a, report, twice_label, vcl_verilog_logic);
+        io_printf("%d twice ok=%d ok=%d\n", now(), first, second);
+    }
+    io_printf("%d flag 4 ok=%d\n", now(), vcl_add(a, report, twice_label, 4));
+    io_printf("%d flag 4 on a module ok=%d\n", now(), vcl_add(top, report, twice_label, 4));
+    io_printf("%d module ok=%d\n", now(), vcl_add(top, report, twice_label, vcl_verilog_logic));
+    {
+        int ok = vcl_add(a, 0, twice_label, vcl_verilog_logic);
+        io_printf("%d null consumer ok=%d flag=%d\n", now(), ok, acc_error_flag);
+    }
+    io_printf("%d register ok=%d\n", now(), vcl_add(s, report, (char *)"r", vcl_verilog_logic));
+    io_printf("%d bus bit ok=%d\n", now(), vcl_add(by_name("top.bus[0]", 0), report, (char *)"bus[0]",
                                                           vcl_verilog_strength));
-    io_printf("%d port bit ok=%d\n", now(), acc_vcl_add(acc_next_bit(acc_handle_port(acc_handle_by_name("top.u1", 0), 1), 0),
-                                                           report, "v[7]", vcl_verilog_logic));
-    io_printf("%d self ok=%d\n", now(), acc_vcl_add(c, self_remover, self_label, vcl_verilog_logic));
-    io_printf("%d other ok=%d victim ok=%d\n", now(), acc_vcl_add(d, other_remover, other_label, vcl_verilog_logic),
-              acc_vcl_add(d, victim, victim_label, vcl_verilog_logic));
-    io_printf("%d delete other data ok=%d flag=%d\n", now(), acc_vcl_delete(a, report, other_label, vcl_verilog_logic),
-              acc_error_flag);
+    io_printf("%d port bit ok=%d\n", now(), vcl_add(acc_next_bit(acc_handle_port(by_name("top.u1", 0), 1), 0),
+                                                           report, (char *)"v[7]", vcl_verilog_logic));
+    io_printf("%d self ok=%d\n", now(), vcl_add(c, self_remover, self_label, vcl_verilog_logic));
+    {
+        /* The victim's trigger follows the remover's on d's list. */
+        int first = vcl_add(d, other_remover, other_label, vcl_verilog_logic);
+        int second = vcl_add(d, victim, victim_label, vcl_verilog_logic);
+        io_printf("%d other ok=%d victim ok=%d\n", now(), first, second);
+    }
+    {
+        int ok = vcl_delete(a, report, other_label, vcl_verilog_logic);
+        io_printf("%d delete other data ok=%d flag=%d\n", now(), ok, acc_error_flag);
+    }
     acc_close();
     return 0;
 }

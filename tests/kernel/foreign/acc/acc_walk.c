@@ -100,18 +100,18 @@ static PLI_INT32 consumer(p_vc_record vc)
     return 0;
 }
 
-static char *labels[] = {"", "y", "ys"};
+static char *labels[2][3] = {{"", "y", "z"}, {"", "ys", "zs"}};
 
 static PLI_INT32 mon_calltf(PLI_INT32 data, PLI_INT32 reason)
 {
     int i;
     (void)reason;
     acc_initialize();
-    for (i = 1; i <= tf_nump() && i < 2; i++) {
+    for (i = 1; i <= tf_nump() && i < 3; i++) {
         handle h = acc_handle_tfarg(i);
         int flag = data == 1 ? vcl_verilog_strength : vcl_verilog_logic;
         if (h)
-            acc_vcl_add(h, consumer, labels[data + 1], flag);
+            acc_vcl_add(h, consumer, labels[data][i], flag);
         io_printf("%d link %d%s ok=%d\n", now(), i, data == 1 ? "s" : "", h && !acc_error_flag);
     }
     acc_close();

@@ -5,7 +5,8 @@
 # The C source is built with Icarus's PLI library (iverilog-vpi, -lveriuser,
 # twin/icarus_boot.c registers its task table), the twin (top.v) runs under
 # vvp, its lines that begin with a time are kept, differences.txt maps the
-# reviewed differences, and the "vc" lines of each time step are sorted.
+# reviewed differences (a line mapped to nothing is dropped), and each run
+# of lines with the same time and second word is sorted.
 # The design's run.do restarts once, so the gold is those lines twice.
 # With --check, compares with the stored gold instead. Exit 77 when Icarus
 # is missing.
@@ -29,26 +30,24 @@ import re, sys
 table = {}
 for line in open(sys.argv[1]):
     line = line.rstrip('\n')
-    if line.startswith('#') or ' => ' not in line:
+    if line.startswith('#') or ' =>' not in line:
         continue
-    icarus, ours = line.split(' => ')
+    icarus, ours = (line + ' ').split(' => ', 1)
+    ours = ours.strip()
     table[icarus] = ours
 lines = [l.rstrip() for l in open(sys.argv[2]) if re.match(r'^[0-9]+ ', l)]
 lines = [table.get(l, l) for l in lines]
+lines = [l for l in lines if l]
+# Each run of lines with the same time and second word in sorted order,
+# as the regression runner orders this kernel's lines.
 out, run = [], []
-def flush():
-    out.extend(sorted(run))
-    run.clear()
 for l in lines:
-    if re.match(r'^[0-9]+ vc ', l) and (not run or run[0].split()[0] == l.split()[0]):
-        run.append(l)
-        continue
-    flush()
-    if re.match(r'^[0-9]+ vc ', l):
-        run.append(l)
-    else:
-        out.append(l)
-flush()
+    key = l.split()[:2]
+    if run and run[0].split()[:2] != key:
+        out.extend(sorted(run))
+        run = []
+    run.append(l)
+out.extend(sorted(run))
 print('\n'.join(out))
 PY
 [ -s once.txt ] || { echo "the twin printed nothing:"; cat run.txt; exit 1; }

@@ -1,0 +1,704 @@
+; Module top, written by make_vl_design.py (top.v is its twin): its net
+; objects in the region's data, six words each, in declaration order.
+; Then its parameter objects, eight words each, and a word per instance.
+.unit v top
+.attr V 2001
+.attr F top.v
+
+STATIC_LABEL L1100
+.word 17039385 1
+STATIC_DATA L1000
+.word 0
+STATIC_LABEL L1200
+STATIC_DATA fill:48
+STATIC_LABEL L1300
+STATIC_DATA fill:48
+STATIC_LABEL L1101
+.word 17039385 2
+STATIC_DATA L1001
+.word 0
+STATIC_LABEL L1201
+STATIC_DATA fill:48
+STATIC_LABEL L1301
+STATIC_DATA fill:48
+STATIC_LABEL L1102
+.word 17039385 3
+STATIC_DATA L1002
+.word 0
+STATIC_LABEL L1202
+STATIC_DATA fill:48
+STATIC_LABEL L1302
+STATIC_DATA fill:48
+STATIC_LABEL L1103
+.word 17039385 4
+STATIC_DATA L1003
+.word 0
+STATIC_LABEL L1203
+STATIC_DATA fill:48
+STATIC_LABEL L1303
+STATIC_DATA fill:48
+STATIC_LABEL L1104
+.word 17039385 5
+STATIC_DATA L1004
+.word 65536
+STATIC_LABEL L1204
+STATIC_DATA fill:48
+STATIC_LABEL L1304
+STATIC_DATA fill:48
+STATIC_LABEL L1105
+.word 17039385 6
+STATIC_DATA L1005
+.word 0
+STATIC_LABEL L1205
+STATIC_DATA fill:48
+STATIC_LABEL L1305
+STATIC_DATA fill:48
+STATIC_LABEL L1106
+.word 17039385 7
+STATIC_DATA L1006
+.word 0
+STATIC_LABEL L1206
+STATIC_DATA fill:48
+STATIC_LABEL L1306
+STATIC_DATA fill:48
+STATIC_LABEL L998
+STATIC_DATA fill:48
+STATIC_LABEL L999
+STATIC_DATA fill:48
+STATIC_LABEL L251
+.word 14811156 0 8
+STATIC_DATA L249
+.word 0 0 0
+STATIC_LABEL L201
+.word 30 0 0
+STATIC_DATA L200
+.word 0 0 0
+STATIC_LABEL L202
+STATIC_DATA fill:48
+STATIC_LABEL L204
+.word 30 0 0
+STATIC_DATA L203
+.word 0 0 0
+STATIC_LABEL L205
+STATIC_DATA fill:48
+STATIC_LABEL L207
+.word 30 0 0
+STATIC_DATA L206
+.word 0 0 0
+STATIC_LABEL L208
+STATIC_DATA fill:48
+STATIC_LABEL L210
+.word 30 0 0
+STATIC_DATA L209
+.word 0 0 0
+STATIC_LABEL L211
+STATIC_DATA fill:48
+STATIC_LABEL L213
+.word 30 0 0
+STATIC_DATA L212
+.word 0 0 0
+STATIC_LABEL L214
+STATIC_DATA fill:48
+STATIC_LABEL L218
+.word 0 0
+STATIC_LABEL L219
+STATIC_DATA fill:48
+STATIC_LABEL L220
+.word 0 0
+STATIC_LABEL L221
+STATIC_DATA fill:48
+STATIC_LABEL L222
+.word 1 0
+STATIC_LABEL L223
+.word 0 0
+STATIC_LABEL L224
+.word 0 0
+STATIC_LABEL L225
+STATIC_DATA fill:48
+STATIC_LABEL L235
+.word 1 0
+STATIC_LABEL L236
+.word 0 0
+STATIC_LABEL L237
+.word 1 0
+STATIC_LABEL L238
+.word 129 0
+STATIC_LABEL L240
+.word 1 0
+STATIC_LABEL L241
+.word 0 0
+STATIC_LABEL L242
+.word 0 1
+STATIC_LABEL L244
+.word 1 1
+STATIC_LABEL L245
+.word 0 0
+STATIC_LABEL L246
+.word 1 0
+STATIC_LABEL L248
+.word 0 1
+STATIC_LABEL L1000
+.asciz "a"
+STATIC_LABEL L1001
+.asciz "bus"
+STATIC_LABEL L1002
+.asciz "up4"
+STATIC_LABEL L1003
+.asciz "dn4"
+STATIC_LABEL L1004
+.asciz "wv"
+STATIC_LABEL L1005
+.asciz "c"
+STATIC_LABEL L1006
+.asciz "d"
+STATIC_LABEL L249
+.asciz "u1"
+STATIC_LABEL L250
+.asciz "child"
+STATIC_LABEL L200
+.asciz "r"
+STATIC_LABEL L203
+.asciz "rv"
+STATIC_LABEL L206
+.asciz "rb"
+STATIC_LABEL L209
+.asciz "rc"
+STATIC_LABEL L212
+.asciz "rd"
+STATIC_LABEL L228
+.asciz "$names"
+STATIC_LABEL L231
+.asciz "$refusals"
+STATIC_LABEL L232
+.asciz "$configure"
+STATIC_LABEL L233
+.asciz "$links"
+
+L3:
+        SIM_ENTRY
+        C_PARAM #664
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_arch, t0/l
+        BNEQ m4@vl_init_phase, #0, L8
+        C_PARAM #6
+        C_PARAM #6
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_set_timescale
+        C_PARAM L998
+        C_PARAM #10
+        C_PARAM #31
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM #0
+        C_PARAM L251
+        C_PARAM L250
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @vl_instantiate, t80
+        STORE4 m4[esi+168], t80/l
+        RETURN
+L8:
+        BNEQ m4@vl_init_phase, #2, L9
+        C_PARAM L202
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM #0
+        C_PARAM &[esi+428]
+        C_PARAM L201
+        C_PARAM L202
+        C_PARAM &[esi+464]
+        C_CALL_PROC @vl_init_var
+        C_PARAM L205
+        C_PARAM #10
+        C_PARAM #3
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM #0
+        C_PARAM &[esi+472]
+        C_PARAM L204
+        C_PARAM L205
+        C_PARAM &[esi+508]
+        C_CALL_PROC @vl_init_var
+        C_PARAM L208
+        C_PARAM #10
+        C_PARAM #7
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM #0
+        C_PARAM &[esi+516]
+        C_PARAM L207
+        C_PARAM L208
+        C_PARAM &[esi+552]
+        C_CALL_PROC @vl_init_var
+        C_PARAM L211
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM #0
+        C_PARAM &[esi+560]
+        C_PARAM L210
+        C_PARAM L211
+        C_PARAM &[esi+596]
+        C_CALL_PROC @vl_init_var
+        C_PARAM L214
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM #0
+        C_PARAM &[esi+604]
+        C_PARAM L213
+        C_PARAM L214
+        C_PARAM &[esi+640]
+        C_CALL_PROC @vl_init_var
+        C_PARAM L1200
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1300
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1201
+        C_PARAM #11
+        C_PARAM #7
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1301
+        C_PARAM #10
+        C_PARAM #7
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1202
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #3
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1302
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #3
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1203
+        C_PARAM #11
+        C_PARAM #3
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1303
+        C_PARAM #10
+        C_PARAM #3
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1204
+        C_PARAM #16
+        C_PARAM #3
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1304
+        C_PARAM #10
+        C_PARAM #3
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1205
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1305
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1206
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1306
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L998
+        C_PARAM #10
+        C_PARAM #31
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L999
+        C_PARAM #15
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM #0
+        C_PARAM &[esi+0]
+        C_PARAM L1100
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM &[esi+24]
+        C_PARAM L1101
+        C_PARAM L1201
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM &[esi+48]
+        C_PARAM L1102
+        C_PARAM L1202
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM &[esi+72]
+        C_PARAM L1103
+        C_PARAM L1203
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM &[esi+96]
+        C_PARAM L1104
+        C_PARAM L1204
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM &[esi+120]
+        C_PARAM L1105
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM &[esi+144]
+        C_PARAM L1106
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM m4[esi+16]
+        C_PARAM #0
+        C_PARAM &[esi+428]
+        C_PARAM L200
+        C_PARAM #6
+        C_PARAM #6
+        C_PARAM #0
+        C_PARAM #2
+        C_CALL_PROC @vl_create_contasgn_fast
+        C_PARAM #0
+        C_PARAM m4[esi+40]
+        C_PARAM L1201
+        C_PARAM &[esi+516]
+        C_PARAM L206
+        C_PARAM #6
+        C_PARAM #6
+        C_PARAM #0
+        C_PARAM #2
+        C_CALL_PROC @vl_create_contasgn_fast
+        C_PARAM #0
+        C_PARAM m4[esi+136]
+        C_PARAM #0
+        C_PARAM &[esi+560]
+        C_PARAM L209
+        C_PARAM #6
+        C_PARAM #6
+        C_PARAM #0
+        C_PARAM #2
+        C_CALL_PROC @vl_create_contasgn_fast
+        C_PARAM #0
+        C_PARAM m4[esi+160]
+        C_PARAM #0
+        C_PARAM &[esi+604]
+        C_PARAM L212
+        C_PARAM #6
+        C_PARAM #6
+        C_PARAM #0
+        C_PARAM #2
+        C_CALL_PROC @vl_create_contasgn_fast
+        C_PARAM #0
+        C_PARAM L215
+        C_CALL @vl_create_initial, t201/l
+        C_PARAM L219
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L221
+        C_PARAM #10
+        C_PARAM #7
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L225
+        C_PARAM #10
+        C_PARAM #3
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L228
+        C_PARAM #2
+        C_PARAM L227
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #27
+        C_CALL @vl_systf_create_instance, t207
+        STORE4 m4[esi+648], t207/l
+        C_PARAM m4[esi+648]
+        C_PARAM #1
+        C_PARAM L1200
+        C_PARAM #10
+        C_PARAM &[esi+0]
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_systf_create_param
+        C_PARAM m4[esi+648]
+        C_PARAM #2
+        C_PARAM L205
+        C_PARAM #11
+        C_PARAM &[esi+472]
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_systf_create_param
+        C_PARAM L231
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #28
+        C_CALL @vl_systf_create_instance, t209
+        STORE4 m4[esi+652], t209/l
+        C_PARAM L232
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #29
+        C_CALL @vl_systf_create_instance, t211
+        STORE4 m4[esi+656], t211/l
+        C_PARAM L233
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #30
+        C_CALL @vl_systf_create_instance, t213
+        STORE4 m4[esi+660], t213/l
+L9:
+        BNEQ m4@vl_init_phase, #3, L11
+        C_PARAM #0
+        C_PARAM &[esi+0]
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_create_conn
+        C_PARAM #0
+        C_PARAM &[esi+24]
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_create_conn
+        C_PARAM #0
+        C_PARAM m4[esi+168]
+        C_PARAM L250
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_connect
+L11:
+        RETURN
+
+; The threads, one routine.
+L215:
+        SIM_ENTRY
+L217:
+        LINE #22
+        C_PARAM &[esi+464]
+        C_PARAM L202
+        C_PARAM L218
+        C_PARAM L219
+        C_PARAM m4[esi+448]
+        C_CALL @vl_reg_asgn, t202/l
+        LINE #23
+        C_PARAM &[esi+552]
+        C_PARAM L208
+        C_PARAM L220
+        C_PARAM L221
+        C_PARAM m4[esi+536]
+        C_CALL @vl_reg_asgn, t203/l
+        LINE #24
+        C_PARAM &[esi+596]
+        C_PARAM L211
+        C_PARAM L222
+        C_PARAM L219
+        C_PARAM m4[esi+580]
+        C_CALL @vl_reg_asgn, t204/l
+        LINE #25
+        C_PARAM &[esi+640]
+        C_PARAM L214
+        C_PARAM L223
+        C_PARAM L219
+        C_PARAM m4[esi+624]
+        C_CALL @vl_reg_asgn, t205/l
+        LINE #26
+        C_PARAM &[esi+508]
+        C_PARAM L205
+        C_PARAM L224
+        C_PARAM L225
+        C_PARAM m4[esi+492]
+        C_CALL @vl_reg_asgn, t206/l
+        LINE #27
+        C_PARAM #1
+        C_PARAM #0
+        C_PARAM L226
+        C_CALL_PROC @vl_delay_thread
+        WAIT L226
+L226:
+        SIM_REENTRY
+        C_PARAM m4[esi+648]
+        C_CALL @vl_systf_calltf, t208/l
+        LINE #28
+        C_PARAM m4[esi+652]
+        C_CALL @vl_systf_calltf, t210/l
+        LINE #29
+        C_PARAM m4[esi+656]
+        C_CALL @vl_systf_calltf, t212/l
+        LINE #30
+        C_PARAM m4[esi+660]
+        C_CALL @vl_systf_calltf, t214/l
+        LINE #31
+        C_PARAM #1
+        C_PARAM #0
+        C_PARAM L234
+        C_CALL_PROC @vl_delay_thread
+        WAIT L234
+L234:
+        SIM_REENTRY
+        C_PARAM &[esi+464]
+        C_PARAM L202
+        C_PARAM L235
+        C_PARAM L219
+        C_PARAM m4[esi+448]
+        C_CALL @vl_reg_asgn, t215/l
+        LINE #32
+        C_PARAM &[esi+596]
+        C_PARAM L211
+        C_PARAM L236
+        C_PARAM L219
+        C_PARAM m4[esi+580]
+        C_CALL @vl_reg_asgn, t216/l
+        LINE #33
+        C_PARAM &[esi+640]
+        C_PARAM L214
+        C_PARAM L237
+        C_PARAM L219
+        C_PARAM m4[esi+624]
+        C_CALL @vl_reg_asgn, t217/l
+        LINE #34
+        C_PARAM &[esi+552]
+        C_PARAM L208
+        C_PARAM L238
+        C_PARAM L221
+        C_PARAM m4[esi+536]
+        C_CALL @vl_reg_asgn, t218/l
+        LINE #35
+        C_PARAM #1
+        C_PARAM #0
+        C_PARAM L239
+        C_CALL_PROC @vl_delay_thread
+        WAIT L239
+L239:
+        SIM_REENTRY
+        C_PARAM &[esi+596]
+        C_PARAM L211
+        C_PARAM L240
+        C_PARAM L219
+        C_PARAM m4[esi+580]
+        C_CALL @vl_reg_asgn, t219/l
+        LINE #36
+        C_PARAM &[esi+640]
+        C_PARAM L214
+        C_PARAM L241
+        C_PARAM L219
+        C_PARAM m4[esi+624]
+        C_CALL @vl_reg_asgn, t220/l
+        LINE #37
+        C_PARAM &[esi+464]
+        C_PARAM L202
+        C_PARAM L242
+        C_PARAM L219
+        C_PARAM m4[esi+448]
+        C_CALL @vl_reg_asgn, t221/l
+        LINE #38
+        C_PARAM #1
+        C_PARAM #0
+        C_PARAM L243
+        C_CALL_PROC @vl_delay_thread
+        WAIT L243
+L243:
+        SIM_REENTRY
+        C_PARAM &[esi+464]
+        C_PARAM L202
+        C_PARAM L244
+        C_PARAM L219
+        C_PARAM m4[esi+448]
+        C_CALL @vl_reg_asgn, t222/l
+        LINE #39
+        C_PARAM &[esi+596]
+        C_PARAM L211
+        C_PARAM L245
+        C_PARAM L219
+        C_PARAM m4[esi+580]
+        C_CALL @vl_reg_asgn, t223/l
+        LINE #40
+        C_PARAM &[esi+640]
+        C_PARAM L214
+        C_PARAM L246
+        C_PARAM L219
+        C_PARAM m4[esi+624]
+        C_CALL @vl_reg_asgn, t224/l
+        LINE #41
+        C_PARAM #1
+        C_PARAM #0
+        C_PARAM L247
+        C_CALL_PROC @vl_delay_thread
+        WAIT L247
+L247:
+        SIM_REENTRY
+        C_PARAM &[esi+464]
+        C_PARAM L202
+        C_PARAM L248
+        C_PARAM L219
+        C_PARAM m4[esi+448]
+        C_CALL @vl_reg_asgn, t225/l
+        C_CALL_PROC @vl_end_thread
+        WAIT
+L227:
+        SIM_ENTRY
+L229:
+        C_PARAM &[esi+0]
+        C_PARAM #255
+        C_CALL_PROC @vl_queue_scalar_net
+        C_PARAM &[esi+472]
+        C_PARAM #255
+        C_CALL_PROC @vl_queue_var
+        WAIT L230
+L230:
+        SIM_REENTRY
+        C_CALL_PROC @vl_clear_triggers
+        C_PARAM m4[esi+648]
+        C_CALL_PROC @vl_systf_pvc
+        JUMP L229
+        RETURN

@@ -1,0 +1,53 @@
+// Twin of top.s, child.s, written by make_vl_design.py.
+`timescale 1ns/1ns
+module top;
+  wire a;
+  wire [7:0] bus;
+  wire [0:3] up4;
+  wire [3:0] dn4;
+  wire [3:0] wv;
+  wire c;
+  wire d;
+  assign a = r;
+  assign bus = rb;
+  assign c = rc;
+  assign d = rd;
+  reg r;
+  reg [3:0] rv;
+  reg [7:0] rb;
+  reg rc;
+  reg rd;
+  child u1 (a, bus);
+  initial begin
+    r = 1'b0;
+    rb = 8'b00000000;
+    rc = 1'b1;
+    rd = 1'b0;
+    rv = 4'b0000;
+    #1 $names(a, rv);
+    $refusals;
+    $configure;
+    $links;
+    #1 r = 1'b1;
+    rc = 1'b0;
+    rd = 1'b1;
+    rb = 8'b10000001;
+    #1 rc = 1'b1;
+    rd = 1'b0;
+    r = 1'bz;
+    #1 r = 1'bx;
+    rc = 1'b0;
+    rd = 1'b1;
+    #1 r = 1'bz;
+  end
+  initial begin
+    #11 $finish;
+  end
+endmodule
+`timescale 1ns/1ns
+module child(x, v);
+  input x;
+  input [7:0] v;
+  wire x;
+  wire [7:0] v;
+endmodule
