@@ -8,7 +8,10 @@
 
 #include "kernel/commands/kernel_hook_lists.h"
 #include "kernel/commands/process_queries.h"
+#include "kernel/core/action_table.h"
 #include "kernel/core/fail_guard.h"
+#include "kernel/core/time_wheel.h"
+#include "kernel/core/wheel_state.h"
 #include "kernel/foreign/acc_cross.h"
 #include "kernel/foreign/acc_entry.h"
 #include "kernel/foreign/acc_handles.h"
@@ -16,6 +19,7 @@
 #include "kernel/foreign/pli_systf.h"
 #include "kernel/util/callback_lists.h"
 #include "kernel/verilog/systf_args.h"
+#include "kernel/verilog/vl_gate.h"
 #include "kernel/verilog/vl_net_object.h"
 #include "kernel/verilog/vl_ports.h"
 #include "kernel/verilog/vl_restart.h"
@@ -406,7 +410,34 @@ void *accx_next_terminal(void *primitive, void *prev)
     return nullptr;
 }
 
-static void *net_walk(const char *routine, void *net, void *prev)
+// Whether a trigger list holds a trigger that activates a primitive (a
+// gate or user-defined primitive reading the bit).
+static int reads_primitive(const trigger_rec *t)
+{
+    static const int kinds[] = {ACT_qvktVlPrim0, ACT_qvktVlPrim1, ACT_qvktVlPrim2, ACT_qvktVlPrim3, ACT_qvktVlPrim4,
+                                ACT_qvktVlPrim, ACT_qvktVlMIPD1Pass, ACT_qvktVlUDPComb, ACT_qvktVlUDPSeq,
+                                ACT_qvktVlUDPSeqEdge, ACT_qvktVlUDPSeqEdgeTable, ACT_qvktVlUDPSeqLevelTable,
+                                ACT_qvktVlUDPSeqNotifier, ACT_qvktVlUDPSeqTable};
+    for (; t && t != automata->trigger_sentinel; t = t->next)
+        for (int k : kinds)
+            if (t->action == action_address(k))
+                return 1;
+    return 0;
+}
+
+// A driver of a gate (its process's region and argument are the gate
+// record) of a full type below 196: a gate, switch or pull gate, not a
+// continuous assignment or the kernel's own delay elements.
+static int is_primitive_driver(const vl_driver_rec *d)
+{
+    const process_rec *p = (const process_rec *)d->owner;
+    if (!p || !p->region || p->region != p->argument)
+        return 0;
+    const vl_gate_rec *g = (const vl_gate_rec *)p->region;
+    return g->def && (g->def->type_word >> 16) < 196;
+}
+
+static void *net_walk(const char *routine, void *net, void *prev, int drivers)
 {
     acc_error_flag = 0;
     (void)prev;
@@ -416,18 +447,27 @@ static void *net_walk(const char *routine, void *net, void *prev)
     if (k != accNet && k != accNetBit)
         return refuse(routine, "reference_handle is not a net");
     // A vector net has no loads or drivers of its own.
-    if (k == accNet && accx_object_of_type(net, ACC_VECTOR)) {
-        acc_error_flag = 0;
+    if (k == accNet && accx_object_of_type(net, ACC_VECTOR))
         return nullptr;
-    }
-    acc_error_flag = 0;
-    // No primitive is linked where a handle can name it: nothing to return.
+    hier_rec *n = k == accNet ? (hier_rec *)net : ((acc_net_bit_rec *)net)->net;
+    uint32_t count = 0;
+    vl_net_slot *slots = acc_net_elements(n, &count);
+    vl_net_slot *e = k == accNetBit ? ((acc_net_bit_rec *)net)->element : slots;
+    vl_net_rec *bit = e ? e->net : nullptr;
+    // NOT-BUILT: gates and user-defined primitives have no handles yet; a
+    // net that a primitive reads or drives stops the walk visibly.
+    if (bit && !drivers && reads_primitive(bit->fanout))
+        routine_not_built(routine);
+    if (bit && drivers)
+        for (vl_driver_rec *d = bit->drivers; d; d = d->next)
+            if (is_primitive_driver(d))
+                routine_not_built(routine);
     return nullptr;
 }
 
-void *accx_next_load(void *net, void *prev) { return net_walk("acc_next_load", net, prev); }
-void *accx_next_cell_load(void *net, void *prev) { return net_walk("acc_next_cell_load", net, prev); }
-void *accx_next_driver(void *net, void *prev) { return net_walk("acc_next_driver", net, prev); }
+void *accx_next_load(void *net, void *prev) { return net_walk("acc_next_load", net, prev, 0); }
+void *accx_next_cell_load(void *net, void *prev) { return net_walk("acc_next_cell_load", net, prev, 0); }
+void *accx_next_driver(void *net, void *prev) { return net_walk("acc_next_driver", net, prev, 1); }
 
 static void *path_walk(const char *routine, void *path, int tchk_ok)
 {
