@@ -23,6 +23,17 @@ handle acc_handle_scope(handle object) { return R(accx_handle_scope(H(object)));
 handle acc_handle_simulated_net(handle net) { return R(accx_handle_simulated_net(H(net))); }
 handle acc_handle_tfarg(PLI_INT32 n) { return R(accx_handle_tfarg(n)); }
 handle acc_handle_tfinst(void) { return R(accx_handle_tfinst()); }
+handle acc_handle_pathin(handle path) { return R(accx_handle_pathin(H(path))); }
+handle acc_handle_pathout(handle path) { return R(accx_handle_pathout(H(path))); }
+handle acc_handle_tchkarg1(handle tchk) { return R(accx_handle_tchkarg1(H(tchk))); }
+handle acc_handle_tchkarg2(handle tchk) { return R(accx_handle_tchkarg2(H(tchk))); }
+handle acc_handle_notifier(handle tchk) { return R(accx_handle_notifier(H(tchk))); }
+handle acc_handle_terminal(handle primitive, PLI_INT32 index) { return R(accx_handle_terminal(H(primitive), index)); }
+handle acc_handle_datapath(handle path) { return R(accx_handle_datapath(H(path))); }
+handle acc_handle_condition(handle object) { return R(accx_handle_condition(H(object))); }
+handle acc_handle_modpath(handle object, PLI_BYTE8 *src, PLI_BYTE8 *dst, ...) { return R(accx_handle_modpath(H(object), src, dst)); }
+handle acc_handle_tchk(handle module, PLI_INT32 type, PLI_BYTE8 *, PLI_INT32, ...) { return R(accx_handle_tchk(H(module), type)); }
+handle acc_handle_path(handle source, handle destination) { return R(accx_handle_path(H(source), H(destination))); }
 PLI_INT32 acc_compare_handles(handle h1, handle h2) { return accx_compare_handles(H(h1), H(h2)); }
 PLI_INT32 acc_object_in_typelist(handle object, PLI_INT32 *list) { return accx_object_in_typelist(H(object), list); }
 PLI_INT32 acc_object_of_type(handle object, PLI_INT32 type) { return accx_object_of_type(H(object), type); }

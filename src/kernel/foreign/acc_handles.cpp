@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "kernel/core/core_alloc.h"
+#include "kernel/core/fail_guard.h"
 #include "kernel/foreign/acc_cross.h"
 #include "kernel/foreign/acc_iterate.h"
 #include "kernel/foreign/pli_systf.h"
@@ -981,4 +982,136 @@ void acc_handles_bind(void)
     // NOT-BUILT: terminals, path and timing-check terminals, port bits from
     // a port element and inter-module paths keep their defaults: no
     // primitive, path or check is reached from the hierarchy yet.
+}
+
+// ---------------------------------------------------------------- paths, checks, terminals
+
+// NOT-BUILT below: module paths, timing checks and primitives are not
+// reached from the hierarchy yet, so no handle of theirs can be given; a
+// routine given one (only a user-defined primitive's node can be) reports
+// itself not built. The refusals of other kinds are complete.
+static void *kind_refused(void *h, int32_t kind, const char *routine, const char *text)
+{
+    acc_error_flag = 0;
+    if (!h) {
+        acc_error_flag = 1;
+        return nullptr;
+    }
+    if (acc_kind_of(h) != kind) {
+        acc_refuse(routine, text);
+        return nullptr;
+    }
+    routine_not_built(routine);
+    return nullptr;
+}
+
+void *accx_handle_pathin(void *path)
+{
+    return kind_refused(path, ACC_PATH, "acc_handle_pathin", "path_handle is not a module path");
+}
+void *accx_handle_pathout(void *path)
+{
+    return kind_refused(path, ACC_PATH, "acc_handle_pathout", "path_handle is not a module path");
+}
+void *accx_handle_tchkarg1(void *tchk)
+{
+    return kind_refused(tchk, ACC_TCHK, "acc_handle_tchkarg1", "tchk_handle is not a timing check");
+}
+void *accx_handle_tchkarg2(void *tchk)
+{
+    return kind_refused(tchk, ACC_TCHK, "acc_handle_tchkarg2", "tchk_handle is not a timing check");
+}
+void *accx_handle_notifier(void *tchk)
+{
+    return kind_refused(tchk, ACC_TCHK, "acc_handle_notifier", "tchk is not a timing check");
+}
+void *accx_handle_terminal(void *primitive, int index)
+{
+    (void)index;
+    return kind_refused(primitive, ACC_PRIMITIVE, "acc_handle_terminal", "primitive_handle is not a primitive.");
+}
+
+void *accx_handle_datapath(void *path)
+{
+    acc_error_flag = 0;
+    if (!path) {
+        acc_error_flag = 1;
+        return nullptr;
+    }
+    if (acc_kind_of(path) != ACC_PATH) {
+        acc_refuse("acc_handle_datapath", "modpath_handle is not a module path");
+        return nullptr;
+    }
+    acc_warn("acc_handle_datapath", "this routine is not supported");
+    return nullptr;
+}
+
+void *accx_handle_condition(void *object)
+{
+    acc_error_flag = 0;
+    if (!object) {
+        acc_error_flag = 1;
+        return nullptr;
+    }
+    int32_t k = acc_kind_of(object);
+    if (k == ACC_DATA_PATH)
+        return nullptr;
+    if (k != ACC_PATH && k != ACC_TCHK_TERMINAL) {
+        acc_refuse("acc_handle_condition", "path_handle is not a module path, data path, or timing check terminal");
+        return nullptr;
+    }
+    routine_not_built("acc_handle_condition");
+    return nullptr;
+}
+
+void *accx_handle_modpath(void *module, const char *src, const char *dst)
+{
+    (void)src;
+    (void)dst;
+    return kind_refused(module, accModule, "acc_handle_modpath", "module_handle is not a module");
+}
+
+void *accx_handle_tchk(void *module, int type)
+{
+    acc_error_flag = 0;
+    if (!module) {
+        acc_error_flag = 1;
+        return nullptr;
+    }
+    if (acc_kind_of(module) != accModule) {
+        acc_refuse("acc_handle_tchk", "module_handle is not a module");
+        return nullptr;
+    }
+    if (type < 366 || type > 377 || type == 374 || type == 375) {
+        acc_refuse("acc_handle_tchk", "incorrect value for tchk_type");
+        return nullptr;
+    }
+    routine_not_built("acc_handle_tchk");
+    return nullptr;
+}
+
+// An inter-module path on an input (or inout) port or port bit: 234/236,
+// "<InterModPath>", with the parent and location of the port.
+void *acc_make_intermod_path(void *input_port)
+{
+    acc_intermod_path_rec *p = (acc_intermod_path_rec *)acc_pool_alloc(sizeof(acc_intermod_path_rec));
+    p->head.desc = new_desc(ACC_WIRE_PATH, ACC_INTER_MOD_PATH, "<InterModPath>", acc_hier_desc(input_port), 1);
+    p->head.parent = acc_parent_of(input_port);
+    p->input_port = input_port;
+    return p;
+}
+
+void *accx_handle_path(void *output_port, void *input_port)
+{
+    acc_error_flag = 0;
+    if (!output_port || !input_port) {
+        acc_error_flag = 1;
+        return nullptr;
+    }
+    int32_t element = -1;
+    if (!acc_bit_parent_port(input_port, &element) || !acc_is_input_port(input_port)) {
+        acc_refuse("acc_handle_path", "port_input_handle is not a scalar input port");
+        return nullptr;
+    }
+    return acc_make_intermod_path(input_port);
 }

@@ -17,6 +17,7 @@
 #include "kernel/foreign/acc_handles.h"
 #include "kernel/foreign/acc_vcl.h"
 #include "kernel/foreign/pli_systf.h"
+#include "kernel/load/elab/elab_driver.h"
 #include "kernel/util/callback_lists.h"
 #include "kernel/verilog/systf_args.h"
 #include "kernel/verilog/vl_gate.h"
@@ -544,6 +545,9 @@ int accx_close(void)
     int failed = acc_error_flag;
     acc_settings_defaults();
     acc_pool_destroy();
+    // Delays changed through the routines take effect in the checks'
+    // delayed nets.
+    elab_hooks.vl_tchk_update_delayed_nets();
     // The walks' memories may name records of the pool.
     hiconn_memory = conn_memory{};
     loconn_memory = conn_memory{};

@@ -177,6 +177,19 @@ static PLI_INT32 refusals(PLI_INT32 data, PLI_INT32 reason)
     acc_handle_loconn(bus);
     acc_handle_conn(bus);
     acc_set_scope(bus, (char *)0);
+    acc_handle_pathin(bus);
+    acc_handle_pathout(bus);
+    acc_handle_tchkarg1(bus);
+    acc_handle_tchkarg2(bus);
+    acc_handle_notifier(bus);
+    acc_handle_terminal(bus, 0);
+    acc_handle_datapath(bus);
+    acc_handle_condition(bus);
+    acc_handle_modpath(bus, (char *)"a", (char *)"b");
+    acc_handle_tchk(bus, accSetup, (char *)"a", 0, (char *)"b", 0);
+    acc_handle_tchk(top, 300, (char *)"a", 0, (char *)"b", 0);
+    acc_handle_tchk(top, 374, (char *)"a", 0, (char *)"b", 0);
+    acc_handle_path(bus, bus);
     acc_set_interactive_scope(bus, 1);
     {
         handle load = acc_next_load(bus, 0);
