@@ -101,9 +101,10 @@ Behaviour (the twin takes these lines as they are, with ';' added):
                                  instances take slots of an ordered child
                                  table (vl_create_ord_tbl), in name order
 
-    run T...                     the macro runs each T in turn (in the module's
-                                 unit), restarts and runs them again; the twin
-                                 finishes one unit after their sum
+    run T... [restarts N]        the macro runs each T in turn (in the module's
+                                 unit), restarts and runs them again (N times,
+                                 once when left out); the twin finishes one
+                                 unit after their sum
 
 Statements of a body, one a line: '#D', '#D STATEMENT', '@(EDGE SIG)',
 'NAME = EXPR', 'NAME <= EXPR', 'NAME <= #D EXPR', 'force NAME = EXPR',
@@ -403,6 +404,10 @@ def read(path):
         elif words[0] == 'show':
             d.times = [int(t) for t in words[1:]]
         elif words[0] == 'run':
+            if 'restarts' in words:
+                k = words.index('restarts')
+                d.restarts = int(words[k + 1])
+                words = words[:k]
             d.run = [int(t) for t in words[1:]]
         else:
             raise SystemExit('unknown statement: ' + line)
@@ -576,7 +581,8 @@ def write_macro(d, out):
         last = t
     for t in d.run or []:
         lines.append('run %d%s' % (t, unit))
-    out.write('\n'.join(lines + ['restart'] + lines + ['quit -f']) + '\n')
+    again = (['restart'] + lines) * getattr(d, 'restarts', 1)
+    out.write('\n'.join(lines + again + ['quit -f']) + '\n')
 
 
 EDGES = {'posedge': 13, 'negedge': 50, 'any': 255}

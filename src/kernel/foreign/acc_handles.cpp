@@ -701,6 +701,27 @@ void *accx_handle_conn(void *terminal)
     return nullptr;
 }
 
+// The element of a scalar expanded net or a net bit, or null.
+static vl_net_slot *scalar_element(void *h)
+{
+    if (acc_kind_of(h) == accNetBit)
+        return ((acc_net_bit_rec *)h)->element;
+    if (acc_kind_of(h) != accNet || net_is_vector((hier_rec *)h))
+        return nullptr;
+    uint32_t n = 0;
+    return acc_net_elements((hier_rec *)h, &n);
+}
+
+// A net collapsed into another through a port shares the other's value
+// record, which names the other's element as its owner.
+static vl_net_slot *collapsed_into(void *h)
+{
+    vl_net_slot *e = scalar_element(h);
+    if (!e || !e->net || !e->net->owner || e->net->owner == (void *)e)
+        return nullptr;
+    return (vl_net_slot *)e->net->owner;
+}
+
 void *accx_handle_simulated_net(void *net)
 {
     acc_error_flag = 0;
@@ -708,7 +729,9 @@ void *accx_handle_simulated_net(void *net)
         acc_error_flag = 1;
         return nullptr;
     }
-    return net;
+    vl_net_slot *other = collapsed_into(net);
+    void *h = other ? acc_resolve_net(other) : nullptr;
+    return h ? h : net;
 }
 
 // ---------------------------------------------------------------- system task arguments
@@ -827,7 +850,7 @@ int accx_object_of_type(void *object, int type)
             return full == 200 || full == 204;
         return k == accIntegerVar || k == accTimeVar || k == ACC_PART_SELECT;
     case ACC_COLLAPSED_NET:
-        return 0;
+        return collapsed_into(object) != nullptr;
     case ACC_EXPANDED_VECTOR:
         if (k == accNet)
             return vector_flag(object) && !net_unexpanded(object);

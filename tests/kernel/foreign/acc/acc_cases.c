@@ -92,6 +92,14 @@ static PLI_INT32 nets_and_names(PLI_INT32 data, PLI_INT32 reason)
     io_printf("%d scope of top=%d parent of u1 is top=%d\n", now(), acc_handle_scope(top) == 0,
               acc_compare_handles(acc_handle_parent(u1), top));
     io_printf("%d accScope net=%d top=%d\n", now(), acc_object_of_type(bus, accScope), acc_object_of_type(top, accScope));
+    {
+        handle x = by_name("top.u1.x", 0), a = by_name("top.a", 0), v2 = by_name("top.u1.v[2]", 0);
+        io_printf("%d collapsed x=%d a=%d v[2]=%d; simulated x is a=%d, a is a=%d, v[2] is bus[2]=%d\n", now(),
+                  acc_object_of_type(x, accCollapsedNet), acc_object_of_type(a, accCollapsedNet),
+                  acc_object_of_type(v2, accCollapsedNet), acc_compare_handles(acc_handle_simulated_net(x), a),
+                  acc_compare_handles(acc_handle_simulated_net(a), a),
+                  acc_compare_handles(acc_handle_simulated_net(v2), by_name("top.bus[2]", 0)));
+    }
     n = 0;
     for (mod = acc_next_topmod(0); mod; mod = acc_next_topmod(mod))
         n++;
@@ -313,6 +321,12 @@ static PLI_INT32 links(PLI_INT32 data, PLI_INT32 reason)
                                                           vcl_verilog_strength));
     io_printf("%d port bit ok=%d\n", now(), vcl_add(acc_next_bit(acc_handle_port(by_name("top.u1", 0), 1), 0),
                                                            report, (char *)"v[7]", vcl_verilog_logic));
+    {
+        handle u1 = by_name("top.u1", 0);
+        int scalar = vcl_add(acc_handle_port(u1, 0), report, (char *)"port x", vcl_verilog_strength);
+        int vector = vcl_add(acc_handle_port(u1, 1), report, (char *)"port v", vcl_verilog_logic);
+        io_printf("%d ports ok=%d ok=%d\n", now(), scalar, vector);
+    }
     io_printf("%d self ok=%d\n", now(), vcl_add(c, self_remover, self_label, vcl_verilog_logic));
     {
         /* The victim's trigger follows the remover's on d's list. */
