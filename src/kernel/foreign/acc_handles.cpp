@@ -13,6 +13,7 @@
 #include "kernel/core/fail_guard.h"
 #include "kernel/foreign/acc_cross.h"
 #include "kernel/foreign/acc_iterate.h"
+#include "kernel/foreign/acc_prims.h"
 #include "kernel/foreign/pli_systf.h"
 #include "kernel/verilog/systf_args.h"
 #include "kernel/verilog/vl_net_object.h"
@@ -987,6 +988,13 @@ static void *x_handle_owner(const void *h)
     }
 }
 
+static void *x_make_terminal(void *primitive, int index)
+{
+    return acc_is_gate(primitive) && index >= 0 && index < acc_primitive_terminals(primitive)
+               ? acc_make_terminal(primitive, index)
+               : nullptr;
+}
+
 void acc_handles_bind(void)
 {
     acc_cross.acc_resolve_net = x_resolve_net;
@@ -1002,7 +1010,8 @@ void acc_handles_bind(void)
     acc_cross.acc_select_index = x_select_index;
     acc_cross.acc_handle_owner = x_handle_owner;
     acc_cross.acc_is_scope = acc_is_scope;
-    // NOT-BUILT: terminals, path and timing-check terminals, port bits from
+    acc_cross.acc_make_terminal = x_make_terminal;
+    // NOT-BUILT: path and timing-check terminals, port bits from
     // a port element and inter-module paths keep their defaults: no
     // primitive, path or check is reached from the hierarchy yet.
 }
@@ -1050,7 +1059,14 @@ void *accx_handle_notifier(void *tchk)
 }
 void *accx_handle_terminal(void *primitive, int index)
 {
-    (void)index;
+    acc_error_flag = 0;
+    if (primitive && acc_is_gate(primitive)) {
+        if (index < 0 || index >= acc_primitive_terminals(primitive)) {
+            acc_error_flag = 1;
+            return nullptr;
+        }
+        return acc_make_terminal(primitive, index);
+    }
     return kind_refused(primitive, ACC_PRIMITIVE, "acc_handle_terminal", "primitive_handle is not a primitive.");
 }
 

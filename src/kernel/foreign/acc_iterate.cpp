@@ -15,6 +15,7 @@
 #include "kernel/foreign/acc_cross.h"
 #include "kernel/foreign/acc_entry.h"
 #include "kernel/foreign/acc_handles.h"
+#include "kernel/foreign/acc_prims.h"
 #include "kernel/foreign/acc_vcl.h"
 #include "kernel/foreign/pli_systf.h"
 #include "kernel/load/elab/elab_driver.h"
@@ -179,7 +180,22 @@ static void *module_children(const char *routine, void *module, void *prev, int 
 
 void *accx_next_parameter(void *m, void *p) { return module_children("acc_next_parameter", m, p, is_parameter); }
 void *accx_next_tchk(void *m, void *p) { return module_children("acc_next_tchk", m, p, is_tchk); }
-void *accx_next_primitive(void *m, void *p) { return module_children("acc_next_primitive", m, p, is_primitive); }
+void *accx_next_primitive(void *module, void *prev)
+{
+    acc_error_flag = 0;
+    if (null_ref(module))
+        return nullptr;
+    if (kind(module) != accModule)
+        return refuse("acc_next_primitive", "reference_handle is not a module");
+    // The gates in the order they were made, then the user-defined
+    // primitives among the children.
+    if (!prev || acc_is_gate(prev)) {
+        if (void *g = acc_next_gate((hier_rec *)module, prev))
+            return g;
+        return next_child_if(module, nullptr, is_primitive);
+    }
+    return next_child_if(module, prev, is_primitive);
+}
 void *accx_next_modpath(void *m, void *p) { return module_children("acc_next_modpath", m, p, is_modpath); }
 
 void *accx_next_specparam(void *module, void *prev)
@@ -406,42 +422,27 @@ void *accx_next_terminal(void *primitive, void *prev)
         return nullptr;
     if (kind(primitive) != ACC_PRIMITIVE)
         return refuse("acc_next_terminal", "reference_handle is not a primitive or UDP");
-    // NOT-BUILT: a primitive handle names no gate record yet.
-    routine_not_built("acc_next_terminal");
-    return nullptr;
+    // NOT-BUILT: the terminals of a user-defined primitive.
+    if (!acc_is_gate(primitive)) {
+        routine_not_built("acc_next_terminal");
+        return nullptr;
+    }
+    int index = prev ? ((acc_terminal_rec *)prev)->index + 1 : 0;
+    return index < acc_primitive_terminals(primitive) ? acc_make_terminal(primitive, index) : nullptr;
 }
 
-// Whether a trigger list holds a trigger that activates a primitive (a
-// gate or user-defined primitive reading the bit).
-static int reads_primitive(const trigger_rec *t)
+// A primitive inside a cell (an enclosing instance of full type 228).
+static int inside_cell(const acc_primitive_rec *p)
 {
-    static const int kinds[] = {ACT_qvktVlPrim0, ACT_qvktVlPrim1, ACT_qvktVlPrim2, ACT_qvktVlPrim3, ACT_qvktVlPrim4,
-                                ACT_qvktVlPrim, ACT_qvktVlMIPD1Pass, ACT_qvktVlUDPComb, ACT_qvktVlUDPSeq,
-                                ACT_qvktVlUDPSeqEdge, ACT_qvktVlUDPSeqEdgeTable, ACT_qvktVlUDPSeqLevelTable,
-                                ACT_qvktVlUDPSeqNotifier, ACT_qvktVlUDPSeqTable};
-    for (; t && t != automata->trigger_sentinel; t = t->next)
-        for (int k : kinds)
-            if (t->action == action_address(k))
-                return 1;
+    for (hier_rec *r = acc_parent_of(p); r; r = r->parent)
+        if (hier_full_type(r) == 228)
+            return 1;
     return 0;
 }
 
-// A driver of a gate (its process's region and argument are the gate
-// record) of a full type below 196: a gate, switch or pull gate, not a
-// continuous assignment or the kernel's own delay elements.
-static int is_primitive_driver(const vl_driver_rec *d)
-{
-    const process_rec *p = (const process_rec *)d->owner;
-    if (!p || !p->region || p->region != p->argument)
-        return 0;
-    const vl_gate_rec *g = (const vl_gate_rec *)p->region;
-    return g->def && (g->def->type_word >> 16) < 196;
-}
-
-static void *net_walk(const char *routine, void *net, void *prev, int drivers)
+static void *net_walk(const char *routine, void *net, void *prev, int drivers, int cells)
 {
     acc_error_flag = 0;
-    (void)prev;
     if (null_ref(net))
         return nullptr;
     int32_t k = kind(net);
@@ -455,20 +456,17 @@ static void *net_walk(const char *routine, void *net, void *prev, int drivers)
     vl_net_slot *slots = acc_net_elements(n, &count);
     vl_net_slot *e = k == accNetBit ? ((acc_net_bit_rec *)net)->element : slots;
     vl_net_rec *bit = e ? e->net : nullptr;
-    // NOT-BUILT: gates and user-defined primitives have no handles yet; a
-    // net that a primitive reads or drives stops the walk visibly.
-    if (bit && !drivers && reads_primitive(bit->fanout))
+    if (!bit)
+        return nullptr;
+    // NOT-BUILT: the terminals of user-defined primitives.
+    if (!drivers && acc_bit_has_udp_loads(bit))
         routine_not_built(routine);
-    if (bit && drivers)
-        for (vl_driver_rec *d = bit->drivers; d; d = d->next)
-            if (is_primitive_driver(d))
-                routine_not_built(routine);
-    return nullptr;
+    return acc_next_bit_terminal(bit, prev, drivers, cells ? inside_cell : nullptr);
 }
 
-void *accx_next_load(void *net, void *prev) { return net_walk("acc_next_load", net, prev, 0); }
-void *accx_next_cell_load(void *net, void *prev) { return net_walk("acc_next_cell_load", net, prev, 0); }
-void *accx_next_driver(void *net, void *prev) { return net_walk("acc_next_driver", net, prev, 1); }
+void *accx_next_load(void *net, void *prev) { return net_walk("acc_next_load", net, prev, 0, 0); }
+void *accx_next_cell_load(void *net, void *prev) { return net_walk("acc_next_cell_load", net, prev, 0, 1); }
+void *accx_next_driver(void *net, void *prev) { return net_walk("acc_next_driver", net, prev, 1, 0); }
 
 static void *path_walk(const char *routine, void *path, int tchk_ok)
 {
@@ -537,6 +535,7 @@ void acc_restart_reset(void)
     hiconn_memory = conn_memory{};
     loconn_memory = conn_memory{};
     acc_handles_reset();
+    acc_prims_reset();
     vcl_reset();
 }
 
@@ -733,6 +732,7 @@ void acc_bind(void)
 {
     acc_vcl_bind();
     acc_handles_bind();
+    acc_prims_bind();
     if (vl_restart_steps[VL_RESTART_PLI_INSTANCES].reset != restart_step) {
         instances_step = vl_restart_steps[VL_RESTART_PLI_INSTANCES].reset;
         vl_restart_steps[VL_RESTART_PLI_INSTANCES].reset = restart_step;

@@ -12,6 +12,7 @@
 #include "kernel/foreign/acc_cross.h"
 #include "kernel/foreign/acc_entry.h"
 #include "kernel/foreign/acc_handles.h"
+#include "kernel/foreign/acc_prims.h"
 #include "kernel/foreign/fli_internal.h"
 #include "kernel/verilog/vl_net.h"
 #include "kernel/verilog/vl_net_object.h"
@@ -124,9 +125,14 @@ const vcl_kind_row *acc_vcl_find(void *object, int32_t flag, vcl_find_result *ou
     case ACC_TERMINAL: {
         acc_terminal_rec *t = (acc_terminal_rec *)object;
         if (acc_full_type_of(object) == ACC_OUTPUT_TERMINAL) {
-            // NOT-BUILT: the primitives' output drivers are not reached by
-            // handles yet (no primitive handle names its gate record).
-            return nullptr;
+            vl_driver_rec *d = acc_terminal_driver(t);
+            if (!d)
+                return nullptr;
+            out->row = row_of(12, flag);
+            out->count = t->conn && *t->conn ? 1 : 0;
+            out->one_chain = out->count ? &(*t->conn)->fanout : nullptr;
+            out->one_object = d;
+            return out->row;
         }
         out->row = row_of(10, flag);
         out->count = t->conn ? 1 : 0;
@@ -176,6 +182,7 @@ int vcl_piece(const vcl_find_result *found, uint32_t i, trigger_rec ***chain, vo
     switch (found->row->where) {
     case VCL_ON_VARIABLE:
     case VCL_ON_WHOLE_NET:
+    case VCL_ON_DRIVER:
         *chain = found->one_chain;
         *watched = found->one_object;
         break;
@@ -407,6 +414,15 @@ int accx_vcl_add(void *object, int32_t (*consumer)(void *), void *user_data, int
         void *watched;
         if (vcl_piece(&found, i, &chain, &watched))
             vcl_register(chain, &found, watched, consumer, user_data, &record);
+    }
+    if (found.row->where == VCL_ON_DRIVER && found.one_object) {
+        // Every change of the driver must run the net's list, also when
+        // the net keeps its value: no shortcut update.
+        vl_net_rec *net = ((vl_driver_rec *)found.one_object)->net;
+        if (net && (net->flags & VL_NET_NO_CHAIN)) {
+            net->flags &= (uint8_t)~VL_NET_NO_CHAIN;
+            vl_net_select_update(net);
+        }
     }
     return !acc_error_flag;
 }

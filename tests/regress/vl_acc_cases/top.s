@@ -61,14 +61,26 @@ STATIC_LABEL L1206
 STATIC_DATA fill:48
 STATIC_LABEL L1306
 STATIC_DATA fill:48
+STATIC_LABEL L1107
+.word 17039385 8
+STATIC_DATA L1007
+.word 0
+STATIC_LABEL L1207
+STATIC_DATA fill:48
+STATIC_LABEL L1307
+STATIC_DATA fill:48
 STATIC_LABEL L998
 STATIC_DATA fill:48
 STATIC_LABEL L999
 STATIC_DATA fill:48
-STATIC_LABEL L251
-.word 14811156 0 8
-STATIC_DATA L249
+STATIC_LABEL L252
+.word 14811156 0 9
+STATIC_DATA L250
 .word 0 0 0
+STATIC_LABEL L253
+.word 9437394 1
+STATIC_DATA L254
+.word 2 3
 STATIC_LABEL L201
 .word 30 0 0
 STATIC_DATA L200
@@ -115,27 +127,27 @@ STATIC_LABEL L224
 .word 0 0
 STATIC_LABEL L225
 STATIC_DATA fill:48
-STATIC_LABEL L235
-.word 1 0
 STATIC_LABEL L236
-.word 0 0
+.word 1 0
 STATIC_LABEL L237
-.word 1 0
+.word 0 0
 STATIC_LABEL L238
+.word 1 0
+STATIC_LABEL L239
 .word 129 0
-STATIC_LABEL L240
-.word 1 0
 STATIC_LABEL L241
-.word 0 0
-STATIC_LABEL L242
-.word 0 1
-STATIC_LABEL L244
-.word 1 1
-STATIC_LABEL L245
-.word 0 0
-STATIC_LABEL L246
 .word 1 0
-STATIC_LABEL L248
+STATIC_LABEL L242
+.word 0 0
+STATIC_LABEL L243
+.word 0 1
+STATIC_LABEL L245
+.word 1 1
+STATIC_LABEL L246
+.word 0 0
+STATIC_LABEL L247
+.word 1 0
+STATIC_LABEL L249
 .word 0 1
 STATIC_LABEL L1000
 .asciz "a"
@@ -151,10 +163,14 @@ STATIC_LABEL L1005
 .asciz "c"
 STATIC_LABEL L1006
 .asciz "d"
-STATIC_LABEL L249
-.asciz "u1"
+STATIC_LABEL L1007
+.asciz "ga"
 STATIC_LABEL L250
+.asciz "u1"
+STATIC_LABEL L251
 .asciz "child"
+STATIC_LABEL L254
+.asciz "g0"
 STATIC_LABEL L200
 .asciz "r"
 STATIC_LABEL L203
@@ -173,10 +189,12 @@ STATIC_LABEL L232
 .asciz "$configure"
 STATIC_LABEL L233
 .asciz "$links"
+STATIC_LABEL L234
+.asciz "$prims"
 
 L3:
         SIM_ENTRY
-        C_PARAM #664
+        C_PARAM #692
         C_PARAM #0
         C_PARAM #0
         C_CALL @init_arch, t0/l
@@ -193,15 +211,15 @@ L3:
         C_PARAM #0
         C_CALL_PROC @vl_init_type
         C_PARAM #0
+        C_PARAM L252
         C_PARAM L251
-        C_PARAM L250
         C_PARAM #0
         C_PARAM #0
         C_PARAM #0
         C_PARAM #0
         C_PARAM #0
         C_CALL @vl_instantiate, t80
-        STORE4 m4[esi+168], t80/l
+        STORE4 m4[esi+192], t80/l
         RETURN
 L8:
         BNEQ m4@vl_init_phase, #2, L9
@@ -211,10 +229,10 @@ L8:
         C_PARAM #0
         C_CALL_PROC @vl_init_type
         C_PARAM #0
-        C_PARAM &[esi+428]
+        C_PARAM &[esi+452]
         C_PARAM L201
         C_PARAM L202
-        C_PARAM &[esi+464]
+        C_PARAM &[esi+488]
         C_CALL_PROC @vl_init_var
         C_PARAM L205
         C_PARAM #10
@@ -222,10 +240,10 @@ L8:
         C_PARAM #0
         C_CALL_PROC @vl_init_type
         C_PARAM #0
-        C_PARAM &[esi+472]
+        C_PARAM &[esi+496]
         C_PARAM L204
         C_PARAM L205
-        C_PARAM &[esi+508]
+        C_PARAM &[esi+532]
         C_CALL_PROC @vl_init_var
         C_PARAM L208
         C_PARAM #10
@@ -233,10 +251,10 @@ L8:
         C_PARAM #0
         C_CALL_PROC @vl_init_type
         C_PARAM #0
-        C_PARAM &[esi+516]
+        C_PARAM &[esi+540]
         C_PARAM L207
         C_PARAM L208
-        C_PARAM &[esi+552]
+        C_PARAM &[esi+576]
         C_CALL_PROC @vl_init_var
         C_PARAM L211
         C_PARAM #10
@@ -244,10 +262,10 @@ L8:
         C_PARAM #0
         C_CALL_PROC @vl_init_type
         C_PARAM #0
-        C_PARAM &[esi+560]
+        C_PARAM &[esi+584]
         C_PARAM L210
         C_PARAM L211
-        C_PARAM &[esi+596]
+        C_PARAM &[esi+620]
         C_CALL_PROC @vl_init_var
         C_PARAM L214
         C_PARAM #10
@@ -255,10 +273,10 @@ L8:
         C_PARAM #0
         C_CALL_PROC @vl_init_type
         C_PARAM #0
-        C_PARAM &[esi+604]
+        C_PARAM &[esi+628]
         C_PARAM L213
         C_PARAM L214
-        C_PARAM &[esi+640]
+        C_PARAM &[esi+664]
         C_CALL_PROC @vl_init_var
         C_PARAM L1200
         C_PARAM #11
@@ -330,6 +348,16 @@ L8:
         C_PARAM #0
         C_PARAM #0
         C_CALL_PROC @vl_init_type
+        C_PARAM L1207
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1307
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
         C_PARAM L998
         C_PARAM #10
         C_PARAM #31
@@ -390,9 +418,16 @@ L8:
         C_PARAM #1
         C_CALL_PROC @vl_init_net
         C_PARAM #0
+        C_PARAM &[esi+168]
+        C_PARAM L1107
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
         C_PARAM m4[esi+16]
         C_PARAM #0
-        C_PARAM &[esi+428]
+        C_PARAM &[esi+452]
         C_PARAM L200
         C_PARAM #6
         C_PARAM #6
@@ -402,7 +437,7 @@ L8:
         C_PARAM #0
         C_PARAM m4[esi+40]
         C_PARAM L1201
-        C_PARAM &[esi+516]
+        C_PARAM &[esi+540]
         C_PARAM L206
         C_PARAM #6
         C_PARAM #6
@@ -412,7 +447,7 @@ L8:
         C_PARAM #0
         C_PARAM m4[esi+136]
         C_PARAM #0
-        C_PARAM &[esi+560]
+        C_PARAM &[esi+584]
         C_PARAM L209
         C_PARAM #6
         C_PARAM #6
@@ -422,13 +457,23 @@ L8:
         C_PARAM #0
         C_PARAM m4[esi+160]
         C_PARAM #0
-        C_PARAM &[esi+604]
+        C_PARAM &[esi+628]
         C_PARAM L212
         C_PARAM #6
         C_PARAM #6
         C_PARAM #0
         C_PARAM #2
         C_CALL_PROC @vl_create_contasgn_fast
+        C_PARAM #0
+        C_PARAM L253
+        C_PARAM #0
+        C_PARAM #6
+        C_PARAM #6
+        C_PARAM #0
+        C_PARAM m4[esi+184]
+        C_PARAM m4[esi+16]
+        C_PARAM m4[esi+136]
+        C_CALL_PROC @vl_create_primitive
         C_PARAM #0
         C_PARAM L215
         C_CALL @vl_create_initial, t201/l
@@ -452,10 +497,10 @@ L8:
         C_PARAM L227
         C_PARAM #0
         C_PARAM #0
-        C_PARAM #27
+        C_PARAM #29
         C_CALL @vl_systf_create_instance, t207
-        STORE4 m4[esi+648], t207/l
-        C_PARAM m4[esi+648]
+        STORE4 m4[esi+672], t207/l
+        C_PARAM m4[esi+672]
         C_PARAM #1
         C_PARAM L1200
         C_PARAM #10
@@ -463,11 +508,11 @@ L8:
         C_PARAM #0
         C_PARAM #1
         C_CALL_PROC @vl_systf_create_param
-        C_PARAM m4[esi+648]
+        C_PARAM m4[esi+672]
         C_PARAM #2
         C_PARAM L205
         C_PARAM #11
-        C_PARAM &[esi+472]
+        C_PARAM &[esi+496]
         C_PARAM #0
         C_PARAM #1
         C_CALL_PROC @vl_systf_create_param
@@ -476,25 +521,33 @@ L8:
         C_PARAM #0
         C_PARAM #0
         C_PARAM #0
-        C_PARAM #28
+        C_PARAM #30
         C_CALL @vl_systf_create_instance, t209
-        STORE4 m4[esi+652], t209/l
+        STORE4 m4[esi+676], t209/l
         C_PARAM L232
         C_PARAM #0
         C_PARAM #0
         C_PARAM #0
         C_PARAM #0
-        C_PARAM #29
+        C_PARAM #31
         C_CALL @vl_systf_create_instance, t211
-        STORE4 m4[esi+656], t211/l
+        STORE4 m4[esi+680], t211/l
         C_PARAM L233
         C_PARAM #0
         C_PARAM #0
         C_PARAM #0
         C_PARAM #0
-        C_PARAM #30
+        C_PARAM #32
         C_CALL @vl_systf_create_instance, t213
-        STORE4 m4[esi+660], t213/l
+        STORE4 m4[esi+684], t213/l
+        C_PARAM L234
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #33
+        C_CALL @vl_systf_create_instance, t215
+        STORE4 m4[esi+688], t215/l
 L9:
         BNEQ m4@vl_init_phase, #3, L11
         C_PARAM #0
@@ -508,8 +561,8 @@ L9:
         C_PARAM #1
         C_CALL_PROC @vl_create_conn
         C_PARAM #0
-        C_PARAM m4[esi+168]
-        C_PARAM L250
+        C_PARAM m4[esi+192]
+        C_PARAM L251
         C_PARAM #0
         C_PARAM #0
         C_PARAM #0
@@ -524,42 +577,42 @@ L11:
 L215:
         SIM_ENTRY
 L217:
-        LINE #22
-        C_PARAM &[esi+464]
+        LINE #24
+        C_PARAM &[esi+488]
         C_PARAM L202
         C_PARAM L218
         C_PARAM L219
-        C_PARAM m4[esi+448]
+        C_PARAM m4[esi+472]
         C_CALL @vl_reg_asgn, t202/l
-        LINE #23
-        C_PARAM &[esi+552]
+        LINE #25
+        C_PARAM &[esi+576]
         C_PARAM L208
         C_PARAM L220
         C_PARAM L221
-        C_PARAM m4[esi+536]
+        C_PARAM m4[esi+560]
         C_CALL @vl_reg_asgn, t203/l
-        LINE #24
-        C_PARAM &[esi+596]
+        LINE #26
+        C_PARAM &[esi+620]
         C_PARAM L211
         C_PARAM L222
         C_PARAM L219
-        C_PARAM m4[esi+580]
+        C_PARAM m4[esi+604]
         C_CALL @vl_reg_asgn, t204/l
-        LINE #25
-        C_PARAM &[esi+640]
+        LINE #27
+        C_PARAM &[esi+664]
         C_PARAM L214
         C_PARAM L223
         C_PARAM L219
-        C_PARAM m4[esi+624]
+        C_PARAM m4[esi+648]
         C_CALL @vl_reg_asgn, t205/l
-        LINE #26
-        C_PARAM &[esi+508]
+        LINE #28
+        C_PARAM &[esi+532]
         C_PARAM L205
         C_PARAM L224
         C_PARAM L225
-        C_PARAM m4[esi+492]
+        C_PARAM m4[esi+516]
         C_CALL @vl_reg_asgn, t206/l
-        LINE #27
+        LINE #29
         C_PARAM #1
         C_PARAM #0
         C_PARAM L226
@@ -567,122 +620,125 @@ L217:
         WAIT L226
 L226:
         SIM_REENTRY
-        C_PARAM m4[esi+648]
+        C_PARAM m4[esi+672]
         C_CALL @vl_systf_calltf, t208/l
-        LINE #28
-        C_PARAM m4[esi+652]
-        C_CALL @vl_systf_calltf, t210/l
-        LINE #29
-        C_PARAM m4[esi+656]
-        C_CALL @vl_systf_calltf, t212/l
         LINE #30
-        C_PARAM m4[esi+660]
-        C_CALL @vl_systf_calltf, t214/l
+        C_PARAM m4[esi+676]
+        C_CALL @vl_systf_calltf, t210/l
         LINE #31
+        C_PARAM m4[esi+680]
+        C_CALL @vl_systf_calltf, t212/l
+        LINE #32
+        C_PARAM m4[esi+684]
+        C_CALL @vl_systf_calltf, t214/l
+        LINE #33
+        C_PARAM m4[esi+688]
+        C_CALL @vl_systf_calltf, t216/l
+        LINE #34
         C_PARAM #1
         C_PARAM #0
-        C_PARAM L234
-        C_CALL_PROC @vl_delay_thread
-        WAIT L234
-L234:
-        SIM_REENTRY
-        C_PARAM &[esi+464]
-        C_PARAM L202
         C_PARAM L235
-        C_PARAM L219
-        C_PARAM m4[esi+448]
-        C_CALL @vl_reg_asgn, t215/l
-        LINE #32
-        C_PARAM &[esi+596]
-        C_PARAM L211
+        C_CALL_PROC @vl_delay_thread
+        WAIT L235
+L235:
+        SIM_REENTRY
+        C_PARAM &[esi+488]
+        C_PARAM L202
         C_PARAM L236
         C_PARAM L219
-        C_PARAM m4[esi+580]
-        C_CALL @vl_reg_asgn, t216/l
-        LINE #33
-        C_PARAM &[esi+640]
-        C_PARAM L214
+        C_PARAM m4[esi+472]
+        C_CALL @vl_reg_asgn, t217/l
+        LINE #35
+        C_PARAM &[esi+620]
+        C_PARAM L211
         C_PARAM L237
         C_PARAM L219
-        C_PARAM m4[esi+624]
-        C_CALL @vl_reg_asgn, t217/l
-        LINE #34
-        C_PARAM &[esi+552]
-        C_PARAM L208
-        C_PARAM L238
-        C_PARAM L221
-        C_PARAM m4[esi+536]
+        C_PARAM m4[esi+604]
         C_CALL @vl_reg_asgn, t218/l
-        LINE #35
-        C_PARAM #1
-        C_PARAM #0
-        C_PARAM L239
-        C_CALL_PROC @vl_delay_thread
-        WAIT L239
-L239:
-        SIM_REENTRY
-        C_PARAM &[esi+596]
-        C_PARAM L211
-        C_PARAM L240
-        C_PARAM L219
-        C_PARAM m4[esi+580]
-        C_CALL @vl_reg_asgn, t219/l
         LINE #36
-        C_PARAM &[esi+640]
+        C_PARAM &[esi+664]
         C_PARAM L214
-        C_PARAM L241
+        C_PARAM L238
         C_PARAM L219
-        C_PARAM m4[esi+624]
-        C_CALL @vl_reg_asgn, t220/l
+        C_PARAM m4[esi+648]
+        C_CALL @vl_reg_asgn, t219/l
         LINE #37
-        C_PARAM &[esi+464]
-        C_PARAM L202
-        C_PARAM L242
-        C_PARAM L219
-        C_PARAM m4[esi+448]
-        C_CALL @vl_reg_asgn, t221/l
+        C_PARAM &[esi+576]
+        C_PARAM L208
+        C_PARAM L239
+        C_PARAM L221
+        C_PARAM m4[esi+560]
+        C_CALL @vl_reg_asgn, t220/l
         LINE #38
         C_PARAM #1
         C_PARAM #0
-        C_PARAM L243
+        C_PARAM L240
         C_CALL_PROC @vl_delay_thread
-        WAIT L243
-L243:
+        WAIT L240
+L240:
         SIM_REENTRY
-        C_PARAM &[esi+464]
-        C_PARAM L202
-        C_PARAM L244
-        C_PARAM L219
-        C_PARAM m4[esi+448]
-        C_CALL @vl_reg_asgn, t222/l
-        LINE #39
-        C_PARAM &[esi+596]
+        C_PARAM &[esi+620]
         C_PARAM L211
-        C_PARAM L245
+        C_PARAM L241
         C_PARAM L219
-        C_PARAM m4[esi+580]
-        C_CALL @vl_reg_asgn, t223/l
-        LINE #40
-        C_PARAM &[esi+640]
+        C_PARAM m4[esi+604]
+        C_CALL @vl_reg_asgn, t221/l
+        LINE #39
+        C_PARAM &[esi+664]
         C_PARAM L214
-        C_PARAM L246
+        C_PARAM L242
         C_PARAM L219
-        C_PARAM m4[esi+624]
-        C_CALL @vl_reg_asgn, t224/l
+        C_PARAM m4[esi+648]
+        C_CALL @vl_reg_asgn, t222/l
+        LINE #40
+        C_PARAM &[esi+488]
+        C_PARAM L202
+        C_PARAM L243
+        C_PARAM L219
+        C_PARAM m4[esi+472]
+        C_CALL @vl_reg_asgn, t223/l
         LINE #41
         C_PARAM #1
         C_PARAM #0
-        C_PARAM L247
+        C_PARAM L244
         C_CALL_PROC @vl_delay_thread
-        WAIT L247
-L247:
+        WAIT L244
+L244:
         SIM_REENTRY
-        C_PARAM &[esi+464]
+        C_PARAM &[esi+488]
         C_PARAM L202
-        C_PARAM L248
+        C_PARAM L245
         C_PARAM L219
-        C_PARAM m4[esi+448]
+        C_PARAM m4[esi+472]
+        C_CALL @vl_reg_asgn, t224/l
+        LINE #42
+        C_PARAM &[esi+620]
+        C_PARAM L211
+        C_PARAM L246
+        C_PARAM L219
+        C_PARAM m4[esi+604]
         C_CALL @vl_reg_asgn, t225/l
+        LINE #43
+        C_PARAM &[esi+664]
+        C_PARAM L214
+        C_PARAM L247
+        C_PARAM L219
+        C_PARAM m4[esi+648]
+        C_CALL @vl_reg_asgn, t226/l
+        LINE #44
+        C_PARAM #1
+        C_PARAM #0
+        C_PARAM L248
+        C_CALL_PROC @vl_delay_thread
+        WAIT L248
+L248:
+        SIM_REENTRY
+        C_PARAM &[esi+488]
+        C_PARAM L202
+        C_PARAM L249
+        C_PARAM L219
+        C_PARAM m4[esi+472]
+        C_CALL @vl_reg_asgn, t227/l
         C_CALL_PROC @vl_end_thread
         WAIT
 L227:
@@ -691,14 +747,14 @@ L229:
         C_PARAM &[esi+0]
         C_PARAM #255
         C_CALL_PROC @vl_queue_scalar_net
-        C_PARAM &[esi+472]
+        C_PARAM &[esi+496]
         C_PARAM #255
         C_CALL_PROC @vl_queue_var
         WAIT L230
 L230:
         SIM_REENTRY
         C_CALL_PROC @vl_clear_triggers
-        C_PARAM m4[esi+648]
+        C_PARAM m4[esi+672]
         C_CALL_PROC @vl_systf_pvc
         JUMP L229
         RETURN

@@ -342,7 +342,46 @@ static PLI_INT32 links(PLI_INT32 data, PLI_INT32 reason)
     return 0;
 }
 
+/* The gate ga = a & c: its terminals, the loads and drivers of its nets,
+ * and links on its output terminal (logic: changes only; strength: changes
+ * of value or strength only) and on an input terminal. */
+static PLI_INT32 prims(PLI_INT32 data, PLI_INT32 reason)
+{
+    handle top = by_name("top", 0), g = 0, t = 0, a = by_name("top.a", 0), ga = by_name("top.ga", 0);
+    int n = 0;
+    (void)data;
+    (void)reason;
+    acc_initialize();
+    acc_configure(accDisplayWarnings, "true");
+    while ((g = acc_next_primitive(top, g)) != 0)
+        n++;
+    g = acc_next_primitive(top, 0);
+    io_printf("%d primitives=%d kind=%d and=%d terminals=%d\n", now(), n, acc_object_of_type(g, accPrimitive),
+              acc_object_of_type(g, accAndGate), acc_count(acc_next_terminal, g));
+    while ((t = acc_next_terminal(g, t)) != 0)
+        io_printf("%d  terminal output=%d input=%d conn is ga=%d a=%d\n", now(),
+                  acc_object_of_type(t, accOutputTerminal), acc_object_of_type(t, accInputTerminal),
+                  acc_compare_handles(acc_handle_conn(t), ga), acc_compare_handles(acc_handle_conn(t), a));
+    io_printf("%d terminal 1 twice same=%d parent is the gate=%d\n", now(),
+              acc_compare_handles(acc_handle_terminal(g, 1), acc_handle_terminal(g, 1)),
+              acc_compare_handles(acc_handle_parent(acc_handle_terminal(g, 1)), g));
+    show("terminal 3", acc_handle_terminal(g, 3));
+    io_printf("%d loads of a=%d of ga=%d drivers of ga=%d of a=%d cell loads of a=%d\n", now(),
+              acc_count(acc_next_load, a), acc_count(acc_next_load, ga), acc_count(acc_next_driver, ga),
+              acc_count(acc_next_driver, a), acc_count(acc_next_cell_load, a));
+    io_printf("%d load of a is terminal 1=%d driver of ga is terminal 0=%d\n", now(),
+              acc_compare_handles(acc_next_load(a, 0), acc_handle_terminal(g, 1)),
+              acc_compare_handles(acc_next_driver(ga, 0), acc_handle_terminal(g, 0)));
+    io_printf("%d output links ok=%d ok=%d input link ok=%d\n", now(),
+              vcl_add(acc_handle_terminal(g, 0), report, (char *)"out", vcl_verilog_logic),
+              vcl_add(acc_handle_terminal(g, 0), report, (char *)"out s", vcl_verilog_strength),
+              vcl_add(acc_handle_terminal(g, 1), report, (char *)"in a", vcl_verilog_logic));
+    acc_close();
+    return 0;
+}
+
 s_tfcell veriusertfs[] = {
+    {usertask, 0, 0, 0, prims, 0, "$prims", 1},
     {usertask, 0, 0, 0, nets_and_names, 0, "$names", 1},
     {usertask, 0, 0, 0, refusals, 0, "$refusals", 1},
     {usertask, 0, 0, 0, configure, 0, "$configure", 1},
