@@ -3,6 +3,7 @@
 #include <cstdarg>
 
 #include "kernel/foreign/acc_entry.h"
+#include "kernel/foreign/acc_handles.h"
 #include "kernel/foreign/acc_object.h"
 
 #define H(x) reinterpret_cast<void *>(x)
@@ -34,6 +35,8 @@ handle acc_handle_condition(handle object) { return R(accx_handle_condition(H(ob
 handle acc_handle_modpath(handle object, PLI_BYTE8 *src, PLI_BYTE8 *dst, ...) { return R(accx_handle_modpath(H(object), src, dst)); }
 handle acc_handle_tchk(handle module, PLI_INT32 type, PLI_BYTE8 *, PLI_INT32, ...) { return R(accx_handle_tchk(H(module), type)); }
 handle acc_handle_path(handle source, handle destination) { return R(accx_handle_path(H(source), H(destination))); }
+// The kernel's routine in the table: the net of a connection element.
+void *acc_handle_net(void *element) { return acc_handle_net(static_cast<vl_net_slot *>(element)); }
 PLI_INT32 acc_compare_handles(handle h1, handle h2) { return accx_compare_handles(H(h1), H(h2)); }
 PLI_INT32 acc_object_in_typelist(handle object, PLI_INT32 *list) { return accx_object_in_typelist(H(object), list); }
 PLI_INT32 acc_object_of_type(handle object, PLI_INT32 type) { return accx_object_of_type(H(object), type); }
