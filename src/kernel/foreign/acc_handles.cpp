@@ -116,7 +116,7 @@ struct pool_block {
 };
 static pool_block *acc_blocks;
 
-void *acc_pool_alloc(size_t size)
+void *acc_built_alloc(size_t size)
 {
     pool_block *b = (pool_block *)core_free_alloc(sizeof(pool_block) + size + 8);
     b->next = acc_blocks;
@@ -126,7 +126,7 @@ void *acc_pool_alloc(size_t size)
     return p;
 }
 
-void acc_pool_destroy(void)
+void acc_built_destroy(void)
 {
     while (acc_blocks) {
         pool_block *b = acc_blocks;
@@ -147,7 +147,7 @@ void acc_handles_reset(void)
 
 static acc_object_rec *new_desc(int32_t kind, int32_t full, const char *name, const hier_desc *at, int pool)
 {
-    hier_desc *d = (hier_desc *)(pool ? acc_pool_alloc(sizeof(hier_desc)) : core_free_alloc(sizeof(hier_desc)));
+    hier_desc *d = (hier_desc *)(pool ? acc_built_alloc(sizeof(hier_desc)) : core_free_alloc(sizeof(hier_desc)));
     if (!pool)
         memset(d, 0, sizeof *d);
     d->kind_type = (uint32_t)(kind & 0xFFFF) | ((uint32_t)full << 16);
@@ -261,7 +261,7 @@ void *acc_make_bit_handle(vl_net_slot *element, const type_desc *range)
     const type_desc *t = (const type_desc *)net->data;
     if (t && range && td_left(range) == td_left(t) && td_right(range) == td_right(t))
         return net;
-    acc_part_select_rec *p = (acc_part_select_rec *)acc_pool_alloc(sizeof(acc_part_select_rec));
+    acc_part_select_rec *p = (acc_part_select_rec *)acc_built_alloc(sizeof(acc_part_select_rec));
     p->head.desc = new_desc(ACC_PART_SELECT, ACC_PART_SELECT, net->desc->name, net->desc, 1);
     p->head.parent = net->parent;
     if (range)
@@ -449,7 +449,7 @@ static int is_register_like(int32_t k) { return k == accRegister || k == accInte
 
 static void *make_reg_bit(hier_rec *reg, int32_t index)
 {
-    acc_reg_bit_rec *b = (acc_reg_bit_rec *)acc_pool_alloc(sizeof(acc_reg_bit_rec));
+    acc_reg_bit_rec *b = (acc_reg_bit_rec *)acc_built_alloc(sizeof(acc_reg_bit_rec));
     b->head.desc = new_desc(accRegBit, accRegBit, reg->desc->name, reg->desc, 1);
     b->head.parent = reg->parent;
     b->reg = reg;
@@ -1133,7 +1133,7 @@ void *accx_handle_tchk(void *module, int type)
 // "<InterModPath>", with the parent and location of the port.
 void *acc_make_intermod_path(void *input_port)
 {
-    acc_intermod_path_rec *p = (acc_intermod_path_rec *)acc_pool_alloc(sizeof(acc_intermod_path_rec));
+    acc_intermod_path_rec *p = (acc_intermod_path_rec *)acc_built_alloc(sizeof(acc_intermod_path_rec));
     p->head.desc = new_desc(ACC_WIRE_PATH, ACC_INTER_MOD_PATH, "<InterModPath>", acc_hier_desc(input_port), 1);
     p->head.parent = acc_parent_of(input_port);
     p->input_port = input_port;

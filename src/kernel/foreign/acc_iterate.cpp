@@ -513,7 +513,7 @@ void **accx_collect(next_fn next, void *ref, int *count)
         n++;
     if (!n || acc_error_flag)
         return nullptr;
-    void **array = (void **)acc_pool_alloc((size_t)n * sizeof(void *));
+    void **array = (void **)acc_built_alloc((size_t)n * sizeof(void *));
     int i = 0;
     for (void *h = next(ref, nullptr); h && i < n; h = next(ref, h))
         array[i++] = h;
@@ -543,7 +543,7 @@ int accx_close(void)
 {
     int failed = acc_error_flag;
     acc_settings_defaults();
-    acc_pool_destroy();
+    acc_built_destroy();
     // Delays changed through the routines take effect in the checks'
     // delayed nets.
     elab_hooks.vl_tchk_update_delayed_nets();

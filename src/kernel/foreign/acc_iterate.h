@@ -18,8 +18,8 @@ hier_rec *acc_interactive_scope(void);
 
 // Built handles of the application: allocated together, destroyed by
 // acc_close and restart.
-void *acc_pool_alloc(size_t size);
-void acc_pool_destroy(void);
+void *acc_built_alloc(size_t size);
+void acc_built_destroy(void);
 
 // The node of a net object (searched from the hint, then the whole tree).
 struct vl_net_object;

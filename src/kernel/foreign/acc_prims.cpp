@@ -111,8 +111,8 @@ void *acc_make_terminal(void *primitive, int index)
     vl_gate_rec *g = p->gate;
     int32_t k = index < (int)outputs_of(g) ? (is_switch(full_type(p)) ? ACC_INOUT_TERMINAL : ACC_OUTPUT_TERMINAL)
                                            : ACC_INPUT_TERMINAL;
-    acc_terminal_rec *t = (acc_terminal_rec *)acc_pool_alloc(sizeof(acc_terminal_rec));
-    hier_desc *d = (hier_desc *)acc_pool_alloc(sizeof(hier_desc));
+    acc_terminal_rec *t = (acc_terminal_rec *)acc_built_alloc(sizeof(acc_terminal_rec));
+    hier_desc *d = (hier_desc *)acc_built_alloc(sizeof(hier_desc));
     d->kind_type = ACC_TERMINAL | ((uint32_t)k << 16);
     d->name = "<Terminal>";
     d->line = acc_hier_desc(p)->line;

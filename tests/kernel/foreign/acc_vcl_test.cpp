@@ -5,6 +5,7 @@
 #include "kernel/core/action_table.h"
 #include "kernel/core/core_fixture.h"
 #include "kernel/foreign/acc_vcl.h"
+#include "kernel/verilog/vl_var.h"
 
 namespace {
 
@@ -82,6 +83,52 @@ TEST_F(AccVclTest, LinksGoAheadOfTheEdgeGroups)
     vcl_register(&chain, &found, &net, consumer, nullptr, &r);
     EXPECT_EQ(head.next->data, r);
     EXPECT_EQ(head.next->next, &group);
+}
+
+// Variables: the kind table's rows by acc type (and a register's width),
+// one piece on the variable's own list, and the real's value reported.
+TEST_F(AccVclTest, VariablesFindTheirRowsAndReportOnTheirList)
+{
+    static type_desc scalar{}, vector{};
+    td_set_width(&scalar, 1);
+    td_set_width(&vector, 4);
+    struct {
+        uint32_t acc;
+        const type_desc *type;
+        int32_t reason;
+        int action;
+    } cases[] = {
+        {VL_ACC_INTEGER, &vector, 6, ACT_qvktVclObj}, {VL_ACC_REAL, &scalar, 3, ACT_qvktVclReal},
+        {VL_ACC_TIME, &vector, 7, ACT_qvktVclObj},    {VL_ACC_REG, &scalar, 8, ACT_qvktVclScalReg},
+        {VL_ACC_REG, &vector, 9, ACT_qvktVclObj},     {VL_ACC_EVENT, &scalar, 5, ACT_qvktVclObj},
+    };
+    for (auto &c : cases) {
+        vl_var_decl decl{};
+        decl.type_word = c.acc | (c.acc << 16);
+        static double storage;
+        vl_var_object object{};
+        object.decl = &decl;
+        object.type = c.type;
+        object.storage = reinterpret_cast<vreg *>(&storage);
+        vcl_find_result f;
+        const vcl_kind_row *row = acc_vcl_find(&object, 3, &f);
+        ASSERT_NE(row, nullptr) << c.acc;
+        EXPECT_EQ(row->reason, c.reason) << c.acc;
+        EXPECT_EQ(row->action, c.action) << c.acc;
+        ASSERT_EQ(f.count, 1u);
+        trigger_rec **list = nullptr;
+        void *watched = nullptr;
+        ASSERT_TRUE(vcl_piece(&f, 0, &list, &watched));
+        EXPECT_EQ(list, &object.aux->chain);
+        EXPECT_EQ(watched, &object);
+    }
+    // A memory cannot be linked.
+    vl_var_decl memory{};
+    memory.type_word = VL_ACC_MEMORY;
+    vl_var_object object{};
+    object.decl = &memory;
+    vcl_find_result f;
+    EXPECT_EQ(acc_vcl_find(&object, 2, &f), nullptr);
 }
 
 }  // namespace
