@@ -128,9 +128,11 @@ const vcl_kind_row *acc_vcl_find(void *object, int32_t flag, vcl_find_result *ou
             vl_driver_rec *d = acc_terminal_driver(t);
             if (!d)
                 return nullptr;
+            // The net the driver drives: behind a module path that is the
+            // net ahead of the path delay, so the report comes first.
             out->row = row_of(12, flag);
-            out->count = t->conn && *t->conn ? 1 : 0;
-            out->one_chain = out->count ? &(*t->conn)->fanout : nullptr;
+            out->count = d->net ? 1 : 0;
+            out->one_chain = d->net ? &d->net->fanout : nullptr;
             out->one_object = d;
             return out->row;
         }

@@ -69,12 +69,20 @@ STATIC_LABEL L1207
 STATIC_DATA fill:48
 STATIC_LABEL L1307
 STATIC_DATA fill:48
+STATIC_LABEL L1108
+.word 17039385 9
+STATIC_DATA L1008
+.word 0
+STATIC_LABEL L1208
+STATIC_DATA fill:48
+STATIC_LABEL L1308
+STATIC_DATA fill:48
 STATIC_LABEL L998
 STATIC_DATA fill:48
 STATIC_LABEL L999
 STATIC_DATA fill:48
 STATIC_LABEL L252
-.word 14811156 0 9
+.word 14811156 0 10
 STATIC_DATA L250
 .word 0 0 0
 STATIC_LABEL L253
@@ -165,6 +173,8 @@ STATIC_LABEL L1006
 .asciz "d"
 STATIC_LABEL L1007
 .asciz "ga"
+STATIC_LABEL L1008
+.asciz "q2"
 STATIC_LABEL L250
 .asciz "u1"
 STATIC_LABEL L251
@@ -194,7 +204,7 @@ STATIC_LABEL L234
 
 L3:
         SIM_ENTRY
-        C_PARAM #692
+        C_PARAM #716
         C_PARAM #0
         C_PARAM #0
         C_CALL @init_arch, t0/l
@@ -219,7 +229,7 @@ L3:
         C_PARAM #0
         C_PARAM #0
         C_CALL @vl_instantiate, t80
-        STORE4 m4[esi+192], t80/l
+        STORE4 m4[esi+216], t80/l
         RETURN
 L8:
         BNEQ m4@vl_init_phase, #2, L9
@@ -229,10 +239,10 @@ L8:
         C_PARAM #0
         C_CALL_PROC @vl_init_type
         C_PARAM #0
-        C_PARAM &[esi+452]
+        C_PARAM &[esi+476]
         C_PARAM L201
         C_PARAM L202
-        C_PARAM &[esi+488]
+        C_PARAM &[esi+512]
         C_CALL_PROC @vl_init_var
         C_PARAM L205
         C_PARAM #10
@@ -240,10 +250,10 @@ L8:
         C_PARAM #0
         C_CALL_PROC @vl_init_type
         C_PARAM #0
-        C_PARAM &[esi+496]
+        C_PARAM &[esi+520]
         C_PARAM L204
         C_PARAM L205
-        C_PARAM &[esi+532]
+        C_PARAM &[esi+556]
         C_CALL_PROC @vl_init_var
         C_PARAM L208
         C_PARAM #10
@@ -251,10 +261,10 @@ L8:
         C_PARAM #0
         C_CALL_PROC @vl_init_type
         C_PARAM #0
-        C_PARAM &[esi+540]
+        C_PARAM &[esi+564]
         C_PARAM L207
         C_PARAM L208
-        C_PARAM &[esi+576]
+        C_PARAM &[esi+600]
         C_CALL_PROC @vl_init_var
         C_PARAM L211
         C_PARAM #10
@@ -262,10 +272,10 @@ L8:
         C_PARAM #0
         C_CALL_PROC @vl_init_type
         C_PARAM #0
-        C_PARAM &[esi+584]
+        C_PARAM &[esi+608]
         C_PARAM L210
         C_PARAM L211
-        C_PARAM &[esi+620]
+        C_PARAM &[esi+644]
         C_CALL_PROC @vl_init_var
         C_PARAM L214
         C_PARAM #10
@@ -273,10 +283,10 @@ L8:
         C_PARAM #0
         C_CALL_PROC @vl_init_type
         C_PARAM #0
-        C_PARAM &[esi+628]
+        C_PARAM &[esi+652]
         C_PARAM L213
         C_PARAM L214
-        C_PARAM &[esi+664]
+        C_PARAM &[esi+688]
         C_CALL_PROC @vl_init_var
         C_PARAM L1200
         C_PARAM #11
@@ -358,6 +368,16 @@ L8:
         C_PARAM #0
         C_PARAM #0
         C_CALL_PROC @vl_init_type
+        C_PARAM L1208
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1308
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
         C_PARAM L998
         C_PARAM #10
         C_PARAM #31
@@ -425,9 +445,16 @@ L8:
         C_PARAM #1
         C_CALL_PROC @vl_init_net
         C_PARAM #0
+        C_PARAM &[esi+192]
+        C_PARAM L1108
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
         C_PARAM m4[esi+16]
         C_PARAM #0
-        C_PARAM &[esi+452]
+        C_PARAM &[esi+476]
         C_PARAM L200
         C_PARAM #6
         C_PARAM #6
@@ -437,7 +464,7 @@ L8:
         C_PARAM #0
         C_PARAM m4[esi+40]
         C_PARAM L1201
-        C_PARAM &[esi+540]
+        C_PARAM &[esi+564]
         C_PARAM L206
         C_PARAM #6
         C_PARAM #6
@@ -447,7 +474,7 @@ L8:
         C_PARAM #0
         C_PARAM m4[esi+136]
         C_PARAM #0
-        C_PARAM &[esi+584]
+        C_PARAM &[esi+608]
         C_PARAM L209
         C_PARAM #6
         C_PARAM #6
@@ -457,7 +484,7 @@ L8:
         C_PARAM #0
         C_PARAM m4[esi+160]
         C_PARAM #0
-        C_PARAM &[esi+628]
+        C_PARAM &[esi+652]
         C_PARAM L212
         C_PARAM #6
         C_PARAM #6
@@ -497,10 +524,10 @@ L8:
         C_PARAM L227
         C_PARAM #0
         C_PARAM #0
-        C_PARAM #29
+        C_PARAM #30
         C_CALL @vl_systf_create_instance, t207
-        STORE4 m4[esi+672], t207/l
-        C_PARAM m4[esi+672]
+        STORE4 m4[esi+696], t207/l
+        C_PARAM m4[esi+696]
         C_PARAM #1
         C_PARAM L1200
         C_PARAM #10
@@ -508,11 +535,11 @@ L8:
         C_PARAM #0
         C_PARAM #1
         C_CALL_PROC @vl_systf_create_param
-        C_PARAM m4[esi+672]
+        C_PARAM m4[esi+696]
         C_PARAM #2
         C_PARAM L205
         C_PARAM #11
-        C_PARAM &[esi+496]
+        C_PARAM &[esi+520]
         C_PARAM #0
         C_PARAM #1
         C_CALL_PROC @vl_systf_create_param
@@ -521,33 +548,33 @@ L8:
         C_PARAM #0
         C_PARAM #0
         C_PARAM #0
-        C_PARAM #30
+        C_PARAM #31
         C_CALL @vl_systf_create_instance, t209
-        STORE4 m4[esi+676], t209/l
+        STORE4 m4[esi+700], t209/l
         C_PARAM L232
         C_PARAM #0
         C_PARAM #0
         C_PARAM #0
         C_PARAM #0
-        C_PARAM #31
+        C_PARAM #32
         C_CALL @vl_systf_create_instance, t211
-        STORE4 m4[esi+680], t211/l
+        STORE4 m4[esi+704], t211/l
         C_PARAM L233
         C_PARAM #0
         C_PARAM #0
         C_PARAM #0
         C_PARAM #0
-        C_PARAM #32
+        C_PARAM #33
         C_CALL @vl_systf_create_instance, t213
-        STORE4 m4[esi+684], t213/l
+        STORE4 m4[esi+708], t213/l
         C_PARAM L234
         C_PARAM #0
         C_PARAM #0
         C_PARAM #0
         C_PARAM #0
-        C_PARAM #33
+        C_PARAM #34
         C_CALL @vl_systf_create_instance, t215
-        STORE4 m4[esi+688], t215/l
+        STORE4 m4[esi+712], t215/l
 L9:
         BNEQ m4@vl_init_phase, #3, L11
         C_PARAM #0
@@ -561,7 +588,12 @@ L9:
         C_PARAM #1
         C_CALL_PROC @vl_create_conn
         C_PARAM #0
-        C_PARAM m4[esi+192]
+        C_PARAM &[esi+192]
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_create_conn
+        C_PARAM #0
+        C_PARAM m4[esi+216]
         C_PARAM L251
         C_PARAM #0
         C_PARAM #0
@@ -577,42 +609,42 @@ L11:
 L215:
         SIM_ENTRY
 L217:
-        LINE #24
-        C_PARAM &[esi+488]
+        LINE #25
+        C_PARAM &[esi+512]
         C_PARAM L202
         C_PARAM L218
         C_PARAM L219
-        C_PARAM m4[esi+472]
+        C_PARAM m4[esi+496]
         C_CALL @vl_reg_asgn, t202/l
-        LINE #25
-        C_PARAM &[esi+576]
+        LINE #26
+        C_PARAM &[esi+600]
         C_PARAM L208
         C_PARAM L220
         C_PARAM L221
-        C_PARAM m4[esi+560]
+        C_PARAM m4[esi+584]
         C_CALL @vl_reg_asgn, t203/l
-        LINE #26
-        C_PARAM &[esi+620]
+        LINE #27
+        C_PARAM &[esi+644]
         C_PARAM L211
         C_PARAM L222
         C_PARAM L219
-        C_PARAM m4[esi+604]
+        C_PARAM m4[esi+628]
         C_CALL @vl_reg_asgn, t204/l
-        LINE #27
-        C_PARAM &[esi+664]
+        LINE #28
+        C_PARAM &[esi+688]
         C_PARAM L214
         C_PARAM L223
         C_PARAM L219
-        C_PARAM m4[esi+648]
+        C_PARAM m4[esi+672]
         C_CALL @vl_reg_asgn, t205/l
-        LINE #28
-        C_PARAM &[esi+532]
+        LINE #29
+        C_PARAM &[esi+556]
         C_PARAM L205
         C_PARAM L224
         C_PARAM L225
-        C_PARAM m4[esi+516]
+        C_PARAM m4[esi+540]
         C_CALL @vl_reg_asgn, t206/l
-        LINE #29
+        LINE #30
         C_PARAM #1
         C_PARAM #0
         C_PARAM L226
@@ -620,21 +652,21 @@ L217:
         WAIT L226
 L226:
         SIM_REENTRY
-        C_PARAM m4[esi+672]
+        C_PARAM m4[esi+696]
         C_CALL @vl_systf_calltf, t208/l
-        LINE #30
-        C_PARAM m4[esi+676]
-        C_CALL @vl_systf_calltf, t210/l
         LINE #31
-        C_PARAM m4[esi+680]
-        C_CALL @vl_systf_calltf, t212/l
+        C_PARAM m4[esi+700]
+        C_CALL @vl_systf_calltf, t210/l
         LINE #32
-        C_PARAM m4[esi+684]
-        C_CALL @vl_systf_calltf, t214/l
+        C_PARAM m4[esi+704]
+        C_CALL @vl_systf_calltf, t212/l
         LINE #33
-        C_PARAM m4[esi+688]
-        C_CALL @vl_systf_calltf, t216/l
+        C_PARAM m4[esi+708]
+        C_CALL @vl_systf_calltf, t214/l
         LINE #34
+        C_PARAM m4[esi+712]
+        C_CALL @vl_systf_calltf, t216/l
+        LINE #35
         C_PARAM #1
         C_PARAM #0
         C_PARAM L235
@@ -642,34 +674,34 @@ L226:
         WAIT L235
 L235:
         SIM_REENTRY
-        C_PARAM &[esi+488]
+        C_PARAM &[esi+512]
         C_PARAM L202
         C_PARAM L236
         C_PARAM L219
-        C_PARAM m4[esi+472]
+        C_PARAM m4[esi+496]
         C_CALL @vl_reg_asgn, t217/l
-        LINE #35
-        C_PARAM &[esi+620]
+        LINE #36
+        C_PARAM &[esi+644]
         C_PARAM L211
         C_PARAM L237
         C_PARAM L219
-        C_PARAM m4[esi+604]
+        C_PARAM m4[esi+628]
         C_CALL @vl_reg_asgn, t218/l
-        LINE #36
-        C_PARAM &[esi+664]
+        LINE #37
+        C_PARAM &[esi+688]
         C_PARAM L214
         C_PARAM L238
         C_PARAM L219
-        C_PARAM m4[esi+648]
+        C_PARAM m4[esi+672]
         C_CALL @vl_reg_asgn, t219/l
-        LINE #37
-        C_PARAM &[esi+576]
+        LINE #38
+        C_PARAM &[esi+600]
         C_PARAM L208
         C_PARAM L239
         C_PARAM L221
-        C_PARAM m4[esi+560]
+        C_PARAM m4[esi+584]
         C_CALL @vl_reg_asgn, t220/l
-        LINE #38
+        LINE #39
         C_PARAM #1
         C_PARAM #0
         C_PARAM L240
@@ -677,27 +709,27 @@ L235:
         WAIT L240
 L240:
         SIM_REENTRY
-        C_PARAM &[esi+620]
+        C_PARAM &[esi+644]
         C_PARAM L211
         C_PARAM L241
         C_PARAM L219
-        C_PARAM m4[esi+604]
+        C_PARAM m4[esi+628]
         C_CALL @vl_reg_asgn, t221/l
-        LINE #39
-        C_PARAM &[esi+664]
+        LINE #40
+        C_PARAM &[esi+688]
         C_PARAM L214
         C_PARAM L242
         C_PARAM L219
-        C_PARAM m4[esi+648]
+        C_PARAM m4[esi+672]
         C_CALL @vl_reg_asgn, t222/l
-        LINE #40
-        C_PARAM &[esi+488]
+        LINE #41
+        C_PARAM &[esi+512]
         C_PARAM L202
         C_PARAM L243
         C_PARAM L219
-        C_PARAM m4[esi+472]
+        C_PARAM m4[esi+496]
         C_CALL @vl_reg_asgn, t223/l
-        LINE #41
+        LINE #42
         C_PARAM #1
         C_PARAM #0
         C_PARAM L244
@@ -705,27 +737,27 @@ L240:
         WAIT L244
 L244:
         SIM_REENTRY
-        C_PARAM &[esi+488]
+        C_PARAM &[esi+512]
         C_PARAM L202
         C_PARAM L245
         C_PARAM L219
-        C_PARAM m4[esi+472]
+        C_PARAM m4[esi+496]
         C_CALL @vl_reg_asgn, t224/l
-        LINE #42
-        C_PARAM &[esi+620]
+        LINE #43
+        C_PARAM &[esi+644]
         C_PARAM L211
         C_PARAM L246
         C_PARAM L219
-        C_PARAM m4[esi+604]
+        C_PARAM m4[esi+628]
         C_CALL @vl_reg_asgn, t225/l
-        LINE #43
-        C_PARAM &[esi+664]
+        LINE #44
+        C_PARAM &[esi+688]
         C_PARAM L214
         C_PARAM L247
         C_PARAM L219
-        C_PARAM m4[esi+648]
+        C_PARAM m4[esi+672]
         C_CALL @vl_reg_asgn, t226/l
-        LINE #44
+        LINE #45
         C_PARAM #1
         C_PARAM #0
         C_PARAM L248
@@ -733,11 +765,11 @@ L244:
         WAIT L248
 L248:
         SIM_REENTRY
-        C_PARAM &[esi+488]
+        C_PARAM &[esi+512]
         C_PARAM L202
         C_PARAM L249
         C_PARAM L219
-        C_PARAM m4[esi+472]
+        C_PARAM m4[esi+496]
         C_CALL @vl_reg_asgn, t227/l
         C_CALL_PROC @vl_end_thread
         WAIT
@@ -747,14 +779,14 @@ L229:
         C_PARAM &[esi+0]
         C_PARAM #255
         C_CALL_PROC @vl_queue_scalar_net
-        C_PARAM &[esi+496]
+        C_PARAM &[esi+520]
         C_PARAM #255
         C_CALL_PROC @vl_queue_var
         WAIT L230
 L230:
         SIM_REENTRY
         C_CALL_PROC @vl_clear_triggers
-        C_PARAM m4[esi+672]
+        C_PARAM m4[esi+696]
         C_CALL_PROC @vl_systf_pvc
         JUMP L229
         RETURN

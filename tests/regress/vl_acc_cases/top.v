@@ -9,6 +9,7 @@ module top;
   wire c;
   wire d;
   wire ga;
+  wire q2;
   assign a = r;
   assign bus = rb;
   assign c = rc;
@@ -19,7 +20,7 @@ module top;
   reg [7:0] rb;
   reg rc;
   reg rd;
-  child u1 (a, bus);
+  child u1 (a, bus, q2);
   initial begin
     r = 1'b0;
     rb = 8'b00000000;
@@ -48,9 +49,15 @@ module top;
   end
 endmodule
 `timescale 1ns/1ns
-module child(x, v);
+module child(x, v, q);
   input x;
   input [7:0] v;
+  output q;
   wire x;
   wire [7:0] v;
+  wire q;
+  buf g0 (q, x);
+  specify
+    (x => q) = (2);
+  endspecify
 endmodule

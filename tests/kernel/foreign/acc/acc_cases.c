@@ -376,6 +376,14 @@ static PLI_INT32 prims(PLI_INT32 data, PLI_INT32 reason)
               vcl_add(acc_handle_terminal(g, 0), report, (char *)"out", vcl_verilog_logic),
               vcl_add(acc_handle_terminal(g, 0), report, (char *)"out s", vcl_verilog_strength),
               vcl_add(acc_handle_terminal(g, 1), report, (char *)"in a", vcl_verilog_logic));
+    {
+        /* u1's buffer drives q through the path (x => q) = 2: its output
+         * link reports before the path's delay, a link on q2 after it. */
+        handle b = acc_next_primitive(by_name("top.u1", 0), 0);
+        int out = vcl_add(acc_handle_terminal(b, 0), report, (char *)"buf out", vcl_verilog_logic);
+        int net = vcl_add(by_name("top.q2", 0), report, (char *)"q2", vcl_verilog_logic);
+        io_printf("%d path output links ok=%d ok=%d\n", now(), out, net);
+    }
     acc_close();
     return 0;
 }
