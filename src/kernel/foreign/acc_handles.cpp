@@ -109,6 +109,7 @@ static ptr_map net_bits;       // element (slot) -> net bit
 static ptr_map port_handles;   // vl_port_rec -> port handle
 static ptr_map net_nodes;      // vl_net_object -> its node
 static ptr_map module_ports;   // module node -> its port handle array (count first)
+static ptr_map arg_constants;  // system task argument -> its constant handle
 
 // Built handles of the application: freed together by acc_close.
 struct pool_block {
@@ -141,6 +142,7 @@ void acc_handles_reset(void)
     map_clear(&port_handles);
     map_clear(&net_nodes);
     map_clear(&module_ports);
+    map_clear(&arg_constants);
     // The blocks went with the pools a restart releases.
     acc_blocks = nullptr;
 }
@@ -744,8 +746,22 @@ void *acc_tfarg_handle(int index, systf_instance_rec *inst, int select)
     systf_arg_rec *a = &inst->args[index];
     if (a->tf_type == 1)
         return accx_handle_object((const char *)a->object);
-    if (!a->object)
-        return nullptr;
+    if (!a->object) {
+        // An expression with a value and a type: a constant holding the
+        // argument's value, made once and kept for the argument.
+        if (!a->value || !a->type)
+            return nullptr;
+        if (void *c = map_get(&arg_constants, a))
+            return c;
+        acc_constant_rec *c = (acc_constant_rec *)core_free_alloc(sizeof(acc_constant_rec));
+        c->head.desc = new_desc(ACC_CONSTANT, ACC_CONSTANT, "<Constant>", (const hier_desc *)inst->desc, 0);
+        c->head.parent = (hier_rec *)inst;
+        c->head.next_sibling = nullptr;
+        c->value = a->value;
+        c->type = a->type;
+        map_put(&arg_constants, a, c);
+        return c;
+    }
     hier_rec *region = hier_instance_region(inst->region);
     // A net argument names its net object; variables are their own nodes.
     hier_rec *node = nullptr;
@@ -806,7 +822,7 @@ static const type_desc *value_type(const void *h)
         const acc_port_rec *p = (const acc_port_rec *)h;
         return p->port ? p->port->type : nullptr;
     }
-    if (k == accConstant)
+    if (k == ACC_CONSTANT)
         return ((const acc_constant_rec *)h)->type;
     return nullptr;
 }

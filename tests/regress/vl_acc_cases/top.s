@@ -81,13 +81,13 @@ STATIC_LABEL L998
 STATIC_DATA fill:48
 STATIC_LABEL L999
 STATIC_DATA fill:48
-STATIC_LABEL L252
+STATIC_LABEL L255
 .word 14811156 0 10
-STATIC_DATA L250
+STATIC_DATA L253
 .word 0 0 0
-STATIC_LABEL L253
+STATIC_LABEL L256
 .word 9437394 1
-STATIC_DATA L254
+STATIC_DATA L257
 .word 2 3
 STATIC_LABEL L201
 .word 30 0 0
@@ -135,27 +135,29 @@ STATIC_LABEL L224
 .word 0 0
 STATIC_LABEL L225
 STATIC_DATA fill:48
-STATIC_LABEL L236
-.word 1 0
-STATIC_LABEL L237
-.word 0 0
-STATIC_LABEL L238
-.word 1 0
+STATIC_LABEL L231
+STATIC_DATA fill:48
 STATIC_LABEL L239
-.word 129 0
+.word 1 0
+STATIC_LABEL L240
+.word 0 0
 STATIC_LABEL L241
 .word 1 0
 STATIC_LABEL L242
-.word 0 0
-STATIC_LABEL L243
-.word 0 1
-STATIC_LABEL L245
-.word 1 1
-STATIC_LABEL L246
-.word 0 0
-STATIC_LABEL L247
+.word 129 0
+STATIC_LABEL L244
 .word 1 0
+STATIC_LABEL L245
+.word 0 0
+STATIC_LABEL L246
+.word 0 1
+STATIC_LABEL L248
+.word 1 1
 STATIC_LABEL L249
+.word 0 0
+STATIC_LABEL L250
+.word 1 0
+STATIC_LABEL L252
 .word 0 1
 STATIC_LABEL L1000
 .asciz "a"
@@ -175,11 +177,11 @@ STATIC_LABEL L1007
 .asciz "ga"
 STATIC_LABEL L1008
 .asciz "q2"
-STATIC_LABEL L250
+STATIC_LABEL L253
 .asciz "u1"
-STATIC_LABEL L251
-.asciz "child"
 STATIC_LABEL L254
+.asciz "child"
+STATIC_LABEL L257
 .asciz "g0"
 STATIC_LABEL L200
 .asciz "r"
@@ -193,18 +195,20 @@ STATIC_LABEL L212
 .asciz "rd"
 STATIC_LABEL L228
 .asciz "$names"
-STATIC_LABEL L231
-.asciz "$refusals"
-STATIC_LABEL L232
-.asciz "$configure"
-STATIC_LABEL L233
-.asciz "$links"
+STATIC_LABEL L229
+.asciz "$time"
 STATIC_LABEL L234
+.asciz "$refusals"
+STATIC_LABEL L235
+.asciz "$configure"
+STATIC_LABEL L236
+.asciz "$links"
+STATIC_LABEL L237
 .asciz "$prims"
 
 L3:
         SIM_ENTRY
-        C_PARAM #716
+        C_PARAM #720
         C_PARAM #0
         C_PARAM #0
         C_CALL @init_arch, t0/l
@@ -221,8 +225,8 @@ L3:
         C_PARAM #0
         C_CALL_PROC @vl_init_type
         C_PARAM #0
-        C_PARAM L252
-        C_PARAM L251
+        C_PARAM L255
+        C_PARAM L254
         C_PARAM #0
         C_PARAM #0
         C_PARAM #0
@@ -492,7 +496,7 @@ L8:
         C_PARAM #2
         C_CALL_PROC @vl_create_contasgn_fast
         C_PARAM #0
-        C_PARAM L253
+        C_PARAM L256
         C_PARAM #0
         C_PARAM #6
         C_PARAM #6
@@ -520,7 +524,7 @@ L8:
         C_PARAM #0
         C_CALL_PROC @vl_init_type
         C_PARAM L228
-        C_PARAM #2
+        C_PARAM #3
         C_PARAM L227
         C_PARAM #0
         C_PARAM #0
@@ -543,38 +547,62 @@ L8:
         C_PARAM #0
         C_PARAM #1
         C_CALL_PROC @vl_systf_create_param
+        C_PARAM L229
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #0
+        C_PARAM #30
+        C_CALL @vl_systf_create_instance, t208
+        STORE4 m4[esi+700], t208/l
+        C_PARAM m4[esi+700]
+        C_PARAM #0
+        C_CALL @vl_systf_sizetf, t209/l
         C_PARAM L231
+        C_PARAM #10
+        C_PARAM #63
         C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM m4[esi+696]
+        C_PARAM #3
+        C_PARAM L231
+        C_PARAM #10
         C_PARAM #0
+        C_PARAM L230
         C_PARAM #0
-        C_PARAM #0
-        C_PARAM #31
-        C_CALL @vl_systf_create_instance, t209
-        STORE4 m4[esi+700], t209/l
-        C_PARAM L232
-        C_PARAM #0
-        C_PARAM #0
-        C_PARAM #0
-        C_PARAM #0
-        C_PARAM #32
-        C_CALL @vl_systf_create_instance, t211
-        STORE4 m4[esi+704], t211/l
-        C_PARAM L233
-        C_PARAM #0
-        C_PARAM #0
-        C_PARAM #0
-        C_PARAM #0
-        C_PARAM #33
-        C_CALL @vl_systf_create_instance, t213
-        STORE4 m4[esi+708], t213/l
+        C_CALL_PROC @vl_systf_create_param
         C_PARAM L234
         C_PARAM #0
         C_PARAM #0
         C_PARAM #0
         C_PARAM #0
+        C_PARAM #31
+        C_CALL @vl_systf_create_instance, t212
+        STORE4 m4[esi+704], t212/l
+        C_PARAM L235
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #32
+        C_CALL @vl_systf_create_instance, t214
+        STORE4 m4[esi+708], t214/l
+        C_PARAM L236
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #33
+        C_CALL @vl_systf_create_instance, t216
+        STORE4 m4[esi+712], t216/l
+        C_PARAM L237
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
         C_PARAM #34
-        C_CALL @vl_systf_create_instance, t215
-        STORE4 m4[esi+712], t215/l
+        C_CALL @vl_systf_create_instance, t218
+        STORE4 m4[esi+716], t218/l
 L9:
         BNEQ m4@vl_init_phase, #3, L11
         C_PARAM #0
@@ -594,7 +622,7 @@ L9:
         C_CALL_PROC @vl_create_conn
         C_PARAM #0
         C_PARAM m4[esi+216]
-        C_PARAM L251
+        C_PARAM L254
         C_PARAM #0
         C_PARAM #0
         C_PARAM #0
@@ -653,140 +681,151 @@ L217:
 L226:
         SIM_REENTRY
         C_PARAM m4[esi+696]
-        C_CALL @vl_systf_calltf, t208/l
+        C_CALL @vl_systf_calltf, t211/l
         LINE #31
-        C_PARAM m4[esi+700]
-        C_CALL @vl_systf_calltf, t210/l
-        LINE #32
         C_PARAM m4[esi+704]
-        C_CALL @vl_systf_calltf, t212/l
-        LINE #33
+        C_CALL @vl_systf_calltf, t213/l
+        LINE #32
         C_PARAM m4[esi+708]
-        C_CALL @vl_systf_calltf, t214/l
-        LINE #34
+        C_CALL @vl_systf_calltf, t215/l
+        LINE #33
         C_PARAM m4[esi+712]
-        C_CALL @vl_systf_calltf, t216/l
+        C_CALL @vl_systf_calltf, t217/l
+        LINE #34
+        C_PARAM m4[esi+716]
+        C_CALL @vl_systf_calltf, t219/l
         LINE #35
         C_PARAM #1
         C_PARAM #0
-        C_PARAM L235
+        C_PARAM L238
         C_CALL_PROC @vl_delay_thread
-        WAIT L235
-L235:
+        WAIT L238
+L238:
         SIM_REENTRY
         C_PARAM &[esi+512]
         C_PARAM L202
-        C_PARAM L236
+        C_PARAM L239
         C_PARAM L219
         C_PARAM m4[esi+496]
-        C_CALL @vl_reg_asgn, t217/l
+        C_CALL @vl_reg_asgn, t220/l
         LINE #36
         C_PARAM &[esi+644]
         C_PARAM L211
-        C_PARAM L237
-        C_PARAM L219
-        C_PARAM m4[esi+628]
-        C_CALL @vl_reg_asgn, t218/l
-        LINE #37
-        C_PARAM &[esi+688]
-        C_PARAM L214
-        C_PARAM L238
-        C_PARAM L219
-        C_PARAM m4[esi+672]
-        C_CALL @vl_reg_asgn, t219/l
-        LINE #38
-        C_PARAM &[esi+600]
-        C_PARAM L208
-        C_PARAM L239
-        C_PARAM L221
-        C_PARAM m4[esi+584]
-        C_CALL @vl_reg_asgn, t220/l
-        LINE #39
-        C_PARAM #1
-        C_PARAM #0
         C_PARAM L240
-        C_CALL_PROC @vl_delay_thread
-        WAIT L240
-L240:
-        SIM_REENTRY
-        C_PARAM &[esi+644]
-        C_PARAM L211
-        C_PARAM L241
         C_PARAM L219
         C_PARAM m4[esi+628]
         C_CALL @vl_reg_asgn, t221/l
-        LINE #40
+        LINE #37
         C_PARAM &[esi+688]
         C_PARAM L214
-        C_PARAM L242
+        C_PARAM L241
         C_PARAM L219
         C_PARAM m4[esi+672]
         C_CALL @vl_reg_asgn, t222/l
+        LINE #38
+        C_PARAM &[esi+600]
+        C_PARAM L208
+        C_PARAM L242
+        C_PARAM L221
+        C_PARAM m4[esi+584]
+        C_CALL @vl_reg_asgn, t223/l
+        LINE #39
+        C_PARAM #1
+        C_PARAM #0
+        C_PARAM L243
+        C_CALL_PROC @vl_delay_thread
+        WAIT L243
+L243:
+        SIM_REENTRY
+        C_PARAM &[esi+644]
+        C_PARAM L211
+        C_PARAM L244
+        C_PARAM L219
+        C_PARAM m4[esi+628]
+        C_CALL @vl_reg_asgn, t224/l
+        LINE #40
+        C_PARAM &[esi+688]
+        C_PARAM L214
+        C_PARAM L245
+        C_PARAM L219
+        C_PARAM m4[esi+672]
+        C_CALL @vl_reg_asgn, t225/l
         LINE #41
         C_PARAM &[esi+512]
         C_PARAM L202
-        C_PARAM L243
+        C_PARAM L246
         C_PARAM L219
         C_PARAM m4[esi+496]
-        C_CALL @vl_reg_asgn, t223/l
+        C_CALL @vl_reg_asgn, t226/l
         LINE #42
         C_PARAM #1
         C_PARAM #0
-        C_PARAM L244
-        C_CALL_PROC @vl_delay_thread
-        WAIT L244
-L244:
-        SIM_REENTRY
-        C_PARAM &[esi+512]
-        C_PARAM L202
-        C_PARAM L245
-        C_PARAM L219
-        C_PARAM m4[esi+496]
-        C_CALL @vl_reg_asgn, t224/l
-        LINE #43
-        C_PARAM &[esi+644]
-        C_PARAM L211
-        C_PARAM L246
-        C_PARAM L219
-        C_PARAM m4[esi+628]
-        C_CALL @vl_reg_asgn, t225/l
-        LINE #44
-        C_PARAM &[esi+688]
-        C_PARAM L214
         C_PARAM L247
-        C_PARAM L219
-        C_PARAM m4[esi+672]
-        C_CALL @vl_reg_asgn, t226/l
-        LINE #45
-        C_PARAM #1
-        C_PARAM #0
-        C_PARAM L248
         C_CALL_PROC @vl_delay_thread
-        WAIT L248
-L248:
+        WAIT L247
+L247:
         SIM_REENTRY
         C_PARAM &[esi+512]
         C_PARAM L202
-        C_PARAM L249
+        C_PARAM L248
         C_PARAM L219
         C_PARAM m4[esi+496]
         C_CALL @vl_reg_asgn, t227/l
+        LINE #43
+        C_PARAM &[esi+644]
+        C_PARAM L211
+        C_PARAM L249
+        C_PARAM L219
+        C_PARAM m4[esi+628]
+        C_CALL @vl_reg_asgn, t228/l
+        LINE #44
+        C_PARAM &[esi+688]
+        C_PARAM L214
+        C_PARAM L250
+        C_PARAM L219
+        C_PARAM m4[esi+672]
+        C_CALL @vl_reg_asgn, t229/l
+        LINE #45
+        C_PARAM #1
+        C_PARAM #0
+        C_PARAM L251
+        C_CALL_PROC @vl_delay_thread
+        WAIT L251
+L251:
+        SIM_REENTRY
+        C_PARAM &[esi+512]
+        C_PARAM L202
+        C_PARAM L252
+        C_PARAM L219
+        C_PARAM m4[esi+496]
+        C_CALL @vl_reg_asgn, t230/l
         C_CALL_PROC @vl_end_thread
+        WAIT
+L230:
+        SIM_ENTRY
+        C_PARAM m4[esi+700]
+        C_CALL @vl_systf_calltf, t210
+        C_PARAM m4[esi+696]
+        C_PARAM #3
+        C_PARAM t210/l
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_systf_update_param
         WAIT
 L227:
         SIM_ENTRY
-L229:
+L232:
         C_PARAM &[esi+0]
         C_PARAM #255
         C_CALL_PROC @vl_queue_scalar_net
         C_PARAM &[esi+520]
         C_PARAM #255
         C_CALL_PROC @vl_queue_var
-        WAIT L230
-L230:
+        WAIT L233
+L233:
         SIM_REENTRY
         C_CALL_PROC @vl_clear_triggers
         C_PARAM m4[esi+696]
         C_CALL_PROC @vl_systf_pvc
-        JUMP L229
+        JUMP L232
         RETURN

@@ -27,7 +27,7 @@ module top;
     rc = 1'b1;
     rd = 1'b0;
     rv = 4'b0000;
-    #1 $names(a, rv);
+    #1 $names(a, rv, $time);
     $refusals;
     $configure;
     $links;

@@ -145,6 +145,11 @@ static PLI_INT32 nets_and_names(PLI_INT32 data, PLI_INT32 reason)
     show("tfarg 1", acc_handle_tfarg(1));
     io_printf("%d tfarg 1 is a=%d tfarg 2 is rv=%d\n", now(), acc_compare_handles(acc_handle_tfarg(1), net),
               acc_compare_handles(acc_handle_tfarg(2), by_name("top.rv", 0)));
+    {
+        handle k = acc_handle_tfarg(3);
+        io_printf("%d tfarg 3 constant=%d vector=%d same again=%d\n", now(), acc_object_of_type(k, accConstant),
+                  acc_object_of_type(k, accVector), k == acc_handle_tfarg(3));
+    }
     io_printf("%d product %s, %s, type %d\n", now(), acc_product_version(), acc_version(), acc_product_type());
     acc_close();
     return 0;
