@@ -82,6 +82,7 @@ Timing checks (the twin writes them in the module's specify block):
 Behaviour (the twin takes these lines as they are, with ';' added):
 
     reg NAME [WIDTH]             a register, x at the start
+    integer NAME, time NAME      an integer (32 bits) or time (64 bits) variable
     initial [NAME] ... end       a thread that runs once from time zero
     always [NAME] ... end        a thread that runs its body again and again
     always @(EDGE SIG) [NAME] ... end
@@ -200,6 +201,7 @@ class Design:
         self.nets = []          # (name, width, whole)
         self.types = {}         # name: net type
         self.ascending = set()  # nets declared [0:WIDTH-1]
+        self.var_kinds = {}     # registers declared integer or time
         self.items = []         # ('assign'|'gate', ...)
         self.times = []
         self.run = None         # run length of a design shown by its system tasks
@@ -286,6 +288,10 @@ def read(path):
         words = line.split()
         if words[0] == 'reg':
             d.regs.append((words[1], int(words[2]) if len(words) > 2 else 1))
+            continue
+        if words[0] in ('integer', 'time'):
+            d.regs.append((words[1], 32 if words[0] == 'integer' else 64))
+            d.var_kinds[words[1]] = words[0]
             continue
         if words[0] in ('initial', 'always'):
             edge = signal = None
@@ -459,6 +465,9 @@ def write_module_twin(d, w, top):
             w('  %s%s g%d (%s);\n' % (kind, options, n, ', '.join(terms)))
             n += 1
     for name, width in d.regs:
+        if name in d.var_kinds:
+            w('  %s %s;\n' % (d.var_kinds[name], name))
+            continue
         w('  reg %s%s;\n' % ('[%d:0] ' % (width - 1) if width > 1 else '', name))
     if d.tchks or d.paths:
         w('  specify\n')
@@ -666,7 +675,8 @@ class Behaviour:
             storage = self.take(8 * ((width + 31) // 32))
             self.regs[name] = (j, width, obj, storage)
             self.texts.append('STATIC_LABEL %s\n.asciz "%s"\n' % (names, name))
-            self.records.append('STATIC_LABEL %s\n.word %d 0 0\nSTATIC_DATA %s\n.word 0 0 0\n' % (decl, 30, names))
+            acc = {'integer': 281, 'time': 283}.get(d.var_kinds.get(name), 30)
+            self.records.append('STATIC_LABEL %s\n.word %d 0 0\nSTATIC_DATA %s\n.word 0 0 0\n' % (decl, acc, names))
             self.records.append('STATIC_LABEL %s\nSTATIC_DATA fill:48\n' % rtype)
             self.first.append(call('vl_init_type', rtype, '#10', '#%d' % (width - 1), '#0'))
             self.first.append(call('vl_init_var', d.slot(name), '&[esi+%d]' % obj, decl, rtype,

@@ -322,6 +322,12 @@ static PLI_INT32 links(PLI_INT32 data, PLI_INT32 reason)
         io_printf("%d null consumer ok=%d flag=%d\n", now(), ok, acc_error_flag);
     }
     io_printf("%d register ok=%d\n", now(), vcl_add(s, report, (char *)"r", vcl_verilog_logic));
+    {
+        int i = vcl_add(by_name("top.ri", 0), report, (char *)"integer", vcl_verilog_strength);
+        int t = vcl_add(by_name("top.rt", 0), report, (char *)"time", vcl_verilog_logic);
+        int v = vcl_add(by_name("top.rv", 0), report, (char *)"rv", vcl_verilog_logic);
+        io_printf("%d integer ok=%d time ok=%d vector register ok=%d\n", now(), i, t, v);
+    }
     io_printf("%d bus bit ok=%d\n", now(), vcl_add(by_name("top.bus[0]", 0), report, (char *)"bus[0]",
                                                           vcl_verilog_strength));
     io_printf("%d port bit ok=%d\n", now(), vcl_add(acc_next_bit(acc_handle_port(by_name("top.u1", 0), 1), 0),
