@@ -754,7 +754,12 @@ void *acc_tfarg_handle(int index, systf_instance_rec *inst, int select)
         if (void *c = map_get(&arg_constants, a))
             return c;
         acc_constant_rec *c = (acc_constant_rec *)core_free_alloc(sizeof(acc_constant_rec));
-        c->head.desc = new_desc(ACC_CONSTANT, ACC_CONSTANT, "<Constant>", (const hier_desc *)inst->desc, 0);
+        // Located at the call (whose descriptor is the head of one only).
+        c->head.desc = new_desc(ACC_CONSTANT, ACC_CONSTANT, "<Constant>", nullptr, 0);
+        if (inst->desc) {
+            c->head.desc->file_index = inst->desc->file_index;
+            c->head.desc->line = inst->desc->line;
+        }
         c->head.parent = (hier_rec *)inst;
         c->head.next_sibling = nullptr;
         c->value = a->value;
