@@ -1,6 +1,7 @@
 // The kernel's design commands: LoadDesign, CloseDesign and restart, and the
 // binding of the elaboration driver and the loader into the kernel program.
 #include "kernel/tarok/design_commands.h"
+#include "kernel/foreign/acc_iterate.h"
 #include "kernel/foreign/fli_host.h"
 #include "kernel/foreign/fli_internal.h"
 #include "kernel/foreign/pli_systf.h"
@@ -589,6 +590,7 @@ void design_commands_bind(void)
     pli_tf_bind();
     vpi_bind();
     vpi_kernel_hooks.set_fatal_error = vpi_fatal_to_run_control;
+    acc_bind();
     fli_host_hooks = {host_design_given, host_wait_start_load, host_wait_gui_ready, host_load_error};
     fli_tell_shell_quit = host_tell_shell_quit;
     fli_close_program_outputs = host_close_outputs;
