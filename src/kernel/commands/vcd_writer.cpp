@@ -6,6 +6,7 @@
 
 #include "kernel/commands/kernel_hook_lists.h"
 #include "kernel/commands/object_lookup.h"
+#include "kernel/commands/vcd_reader.h"
 #include "kernel/core/fail_guard.h"
 #include "kernel/core/action_table.h"
 #include "kernel/core/monitor_triggers.h"
@@ -165,6 +166,8 @@ static void write_failed(void)
     fclose(f);
 }
 
+static void close_writer(int quiet);
+
 static void size_check(void)
 {
     if (!vcd_state.out || !vcd_state.limit_on)
@@ -172,7 +175,8 @@ static void size_check(void)
     int64_t size = (int64_t)ftello64(vcd_state.out);
     if (size > vcd_state.limit) {
         put("$comment dumplimit size reached $end\n");
-        vcd_close(1);
+        // The limit ends the dump only: a -vcdread replay goes on.
+        close_writer(1);
     }
 }
 
@@ -309,10 +313,17 @@ int vcd_open(std::string &message)
     put("\n$end\n");
     cb_list_add(&quit_hooks, close_hook, nullptr);
     cb_list_add(&restart_hooks, restart_hook, nullptr);
+    cb_list_add(&restore_start_hooks, restart_hook, nullptr);
     return vcd_state.out ? 0 : 1;
 }
 
 void vcd_close(int quiet)
+{
+    close_writer(quiet);
+    vcd_read_close();
+}
+
+static void close_writer(int quiet)
 {
     static int closing;
     if (closing)
@@ -333,6 +344,7 @@ void vcd_close(int quiet)
                               vcd_state.file_name.c_str(), strerror(errno));
         cb_list_disable(&quit_hooks, close_hook, nullptr);
         cb_list_disable(&restart_hooks, restart_hook, nullptr);
+        cb_list_disable(&restore_start_hooks, restart_hook, nullptr);
     }
     // The triggers go with the items: their data no longer names them.
     for (vcd_item *it = vcd_state.items; it; it = it->next) {

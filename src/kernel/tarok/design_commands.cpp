@@ -16,6 +16,7 @@
 #include "kernel/commands/settings.h"
 #include "kernel/commands/transcript_output.h"
 #include "kernel/commands/value_parse.h"
+#include "kernel/commands/vcd_reader.h"
 
 #include "kernel/commands/kernel_interp.h"
 #include "kernel/commands/run_control.h"
@@ -610,6 +611,7 @@ void design_commands_register(void)
 {
     design_commands_bind();
     cover_commands_bind();
+    vcd_reader_bind();
     switching_shell_hooks = {gui_user_eval_async, gui_user_eval_print};
     kernel_command_enable_obj("LoadDesign", LoadDesignCmd);
     kernel_command_enable_obj("CloseDesign", CloseDesignCmd);
