@@ -243,6 +243,22 @@ got = run("vcd_read", "replay.vcd",
 check("restart", ["5 1 X1U1", "9 1 ULUL -"], [l for l in got if l[:1].isdigit()])
 
 
+# ---------------------------------------------------------------- restore
+# A restore closes the dump ("Closing VCD file") and the replay's file: the
+# restored design keeps the checkpoint's values and the replay's process,
+# woken later, reads nothing more; a new dump starts from its first code.
+got = run("vcd_read", "replay.vcd",
+          "vcd file r1.vcd\nvcd add /vcd_read/a\nrun @6ns\ncheckpoint r.ckpt\nrun @8ns\nrestore r.ckpt\n"
+          "echo \"restored [examine a] [examine v]\"\nvcd file r2.vcd\nvcd add /vcd_read/v\nrun @12ns\n"
+          "echo \"12 [examine a] [examine v] [examine io]\"")
+check("restore", ["Closing VCD file \"r1.vcd\"", "restored 1 X1U1", "12 1 X1U1 H"],
+      [l for l in got if l.startswith(("Closing", "restored", "12 "))])
+with open("r2.vcd") as f:
+    dump = f.read()
+if "$var wire 1 ! v [3] $end" not in dump or "#9" in dump:
+    failures += 1
+    print("---- restore: the new dump\n" + dump)
+
 # ---------------------------------------------------------------- twin
 def parse_vcd(path):
     """{(name, bit): [(time in fs, value)]} with one value a time step and no

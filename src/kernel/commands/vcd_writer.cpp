@@ -9,6 +9,7 @@
 #include "kernel/commands/vcd_reader.h"
 #include "kernel/core/fail_guard.h"
 #include "kernel/core/action_table.h"
+#include "kernel/core/core_alloc.h"
 #include "kernel/core/monitor_triggers.h"
 #include "kernel/core/process.h"
 #include "kernel/core/signal_rec.h"
@@ -210,12 +211,11 @@ static char value_char(int kind, uint8_t value)
     return value < 9 ? vcd_state.map[value] : 'x';
 }
 
-static void value_record(int kind, uint8_t value, const std::string &code)
+static void value_record(int kind, uint8_t value, const char *code)
 {
-    char c = value_char(kind, value);
-    put(&c, 1);
-    put(code);
-    put("\n");
+    char text[16];
+    int n = snprintf(text, sizeof text, "%c%s\n", value_char(kind, value), code);
+    put(text, (size_t)n);
 }
 
 // ------------------------------------------------------------ open, close
@@ -225,14 +225,9 @@ static void restart_hook(void *, void *) { vcd_close(0); }
 
 static void reset_state(void)
 {
-    for (vcd_item *it = vcd_state.items; it;) {
-        vcd_item *next = it->next;
-        for (int32_t i = 0; i < it->count; i++)
-            delete it->entries[i];
-        delete[] it->entries;
-        delete it;
-        it = next;
-    }
+    // The items stay in the pool (triggers of a checkpoint may name them);
+    // a new generation leaves them unread.
+    vcd_state.generation++;
     int dumpports = vcd_state.dumpports;
     vcd_state.file_name = "dump.vcd";
     vcd_state.out = nullptr;
@@ -460,9 +455,11 @@ static void add_element(hier_rec *object, signal_rec *signal, int flag, int32_t 
     add_walk *w = (add_walk *)user;
     vcd_item *item = item_of(signal);
     if (!item) {
-        item = new vcd_item{signal, w->kind, signal->type->kind == TD_ARRAY ? signal->type->size : 1, nullptr,
-                            nullptr};
-        item->entries = new vcd_entry *[(size_t)item->count]();
+        item = (vcd_item *)core_nofree_alloc(sizeof(vcd_item));
+        *item = vcd_item{signal, w->kind, signal->type->kind == TD_ARRAY ? signal->type->size : 1, nullptr,
+                         nullptr, vcd_state.generation};
+        item->entries = (vcd_entry **)core_nofree_alloc(sizeof(vcd_entry *) * (size_t)item->count);
+        memset(item->entries, 0, sizeof(vcd_entry *) * (size_t)item->count);
         *vcd_state.items_tail = item;
         vcd_state.items_tail = &item->next;
         trigger_rec *t = get_trigger_of_kind(&signal->event_chain,
@@ -471,8 +468,12 @@ static void add_element(hier_rec *object, signal_rec *signal, int flag, int32_t 
         t->data = item;
     }
     vcd_entry *&e = item->entries[byte];
-    if (!e)
-        e = new vcd_entry{vcd_code(vcd_state.next_code++), ((const uint8_t *)signal->value)[byte]};
+    if (!e) {
+        e = (vcd_entry *)core_nofree_alloc(sizeof(vcd_entry));
+        std::string code = vcd_code(vcd_state.next_code++);
+        snprintf(e->code, sizeof e->code, "%s", code.c_str());
+        e->last = ((const uint8_t *)signal->value)[byte];
+    }
     put("$var ");
     put(var_kind(object));
     put(" 1 ");
@@ -639,7 +640,8 @@ void vcd_flush(void)
 static void item_event(void *data)
 {
     vcd_item *it = (vcd_item *)data;
-    if (!it || !vcd_state.out || !vcd_state.header_written || !vcd_state.dumping)
+    if (!it || it->generation != vcd_state.generation || !vcd_state.out || !vcd_state.header_written ||
+        !vcd_state.dumping)
         return;
     const uint8_t *value = (const uint8_t *)it->signal->value;
     for (int32_t i = 0; i < it->count && vcd_state.out; i++) {

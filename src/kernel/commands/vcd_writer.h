@@ -17,8 +17,12 @@ enum { VCD_KIND_BIT = 1, VCD_KIND_STD_LOGIC = 2, VCD_KIND_NET = 3 };
 enum { VCD_MODE_PLAIN = 0, VCD_MODE_LETTERS = 1, VCD_MODE_MAP = 2 };
 
 // One dumped element: its identifier and the value byte last written.
+// Items and entries live in the kernel's no-free pool beside the triggers
+// that name them, so a checkpoint keeps them with the design; the
+// generation tells the items of the open file from older ones (a restored
+// trigger may name an item of a file closed since).
 struct vcd_entry {
-    std::string code;
+    char code[8];
     uint8_t last;
 };
 
@@ -30,6 +34,7 @@ struct vcd_item {
     int32_t count;
     vcd_entry **entries;
     vcd_item *next;        // the map, in the order items were added
+    uint32_t generation;
 };
 
 struct vcd_state_t {
@@ -52,6 +57,7 @@ struct vcd_state_t {
     int64_t limit;
     int added;                 // an add created the header process
     int write_failed;
+    uint32_t generation;       // of the items of the current file
 };
 extern vcd_state_t vcd_state;
 
