@@ -17,6 +17,8 @@
 #include "kernel/commands/transcript_output.h"
 #include "kernel/commands/value_parse.h"
 #include "kernel/commands/vcd_reader.h"
+#include "kernel/foreign/include/veriuser.h"
+#include "kernel/verilog/systf_math.h"
 
 #include "kernel/commands/kernel_interp.h"
 #include "kernel/commands/run_control.h"
@@ -577,6 +579,9 @@ static void vital_bind(void)
     vital_accel_bind();
 }
 
+// $test$plusargs reads the plus-options as the PLI's scan does.
+static const char *scan_plusargs(const char *text) { return mc_scan_plusargs(const_cast<char *>(text)); }
+
 void design_commands_bind(void)
 {
     kernel_builtins_bind();
@@ -605,6 +610,7 @@ void design_commands_bind(void)
     du_quiet = startup_options.quiet;
     generic_hooks.kernel_parse_value = kernel_parse_value_quiet;
     rising_edge_bind();
+    systf_scan_plusargs = scan_plusargs;
 }
 
 void design_commands_register(void)
