@@ -57,8 +57,12 @@ int systf_itor(int, int reason, int)
 {
     if (reason != REASON_CALLTF)
         return one_arg_check();
+    // A signed argument (an integer, a signed reg: its decimal text has the
+    // sign) as a signed value, any other as an unsigned one.
     int32_t v = systf_args.arg_int(1);
-    double r = systf_args.arg_node_type(1) == TF_INTEGER_NODE ? (double)v : (double)(uint32_t)v;
+    double r = (double)(uint32_t)v;
+    if (v < 0 && (systf_args.arg_node_type(1) == TF_INTEGER_NODE || strchr(systf_args.arg_text(1, 'd', 0), '-')))
+        r = (double)v;
     systf_args.put_real(0, r);
     return 0;
 }
