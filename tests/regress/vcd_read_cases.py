@@ -259,6 +259,107 @@ if "$var wire 1 ! v [3] $end" not in dump or "#9" in dump:
     failures += 1
     print("---- restore: the new dump\n" + dump)
 
+# ---------------------------------------------------------------- dumpports
+def value_section(path):
+    """The lines of a VCD from its first $var on, without $date."""
+    lines = open(path).read().splitlines()
+    first = next(i for i, l in enumerate(lines) if l.startswith("$var"))
+    return lines[first:]
+
+
+# The replay's ports in the extended dump: in ports by their value, y by
+# the design's value, io, w and t by the design's side (inside) and the
+# replay's (outside; t has none: its text is the output's, by the
+# design's U).
+run("vcd_read", "replay.vcd", "vcd file -dumpports p.vcd\nvcd add /vcd_read/*\nrun 13 ns")
+check("dumpports replay", """$var port 1 <0 a $end
+$var port 1 <1 v [3] $end
+$var port 1 <2 v [2] $end
+$var port 1 <3 v [1] $end
+$var port 1 <4 v [0] $end
+$var port 1 <5 io $end
+$var port 1 <6 w $end
+$var port 1 <7 y $end
+$var port 1 <8 c $end
+$var port 1 <9 t $end
+$upscope $end
+$enddefinitions $end
+#0
+$dumpvars
+pD 6 0 <0
+pN 6 6 <1
+pU 0 6 <2
+pN 6 6 <3
+pU 0 6 <4
+pU 0 5 <5
+pc 6 6 <6
+pH 0 6 <7
+pN 6 6 <8
+pX 6 6 <9
+$end
+#5000
+pU 0 6 <0
+pC 6 6 <6
+pL 6 0 <7
+#7000
+pD 5 0 <2
+pD 5 0 <4
+pc 6 6 <6
+pH 0 6 <7
+#9000
+pH 0 6 <6
+pN 6 6 <5""".splitlines(), value_section("p.vcd"))
+
+# Every pair of the design's value on t (through c) and the replay's (t
+# recorded with t__o at z, so the replay drives the recorded value).
+RESOLVE = {  # the std_logic resolution table, rows and columns U X 0 1 Z W L H -
+    "U": "UUUUUUUUU", "X": "UXXXXXXXX", "0": "UX0X0000X", "1": "UXX11111X", "Z": "UX01ZWLHX",
+    "W": "UX01WWWWX", "L": "UX01LWLWX", "H": "UX01HWWHX", "-": "UXXXXXXXX"}
+INPUT = dict(zip(LETTERS, ["N 6 6", "N 6 6", "D 6 0", "U 0 6", "Z 0 0", "N 5 5", "D 5 0", "U 0 5", "N 6 6"]))
+OUTPUT = dict(zip(LETTERS, ["X 6 6", "X 6 6", "L 6 0", "H 0 6", "T 0 0", "X 5 5", "L 5 0", "H 0 5", "X 6 6"]))
+BOTH = {
+    "U": "? 6 6,? 6 6,a 6 6,b 6 6,X 6 6,X 6 6,X 6 6,X 6 6,? 6 6",
+    "0": "C 6 6,C 6 6,0 6 0,B 6 6,L 6 0,L 6 0,L 6 0,L 6 0,C 6 6",
+    "1": "c 6 6,c 6 6,A 6 6,1 0 6,H 0 6,H 0 6,H 0 6,H 0 6,c 6 6",
+    "Z": "N 6 6,N 6 6,D 6 0,U 0 6,f 0 0,N 5 5,D 5 0,U 0 5,N 6 6",
+    "W": "N 6 6,N 6 6,D 6 0,U 0 6,X 5 5,? 5 5,a 5 5,b 5 5,N 6 6",
+    "L": "N 6 6,N 6 6,D 6 0,U 0 6,L 5 0,C 5 5,0 5 0,B 5 5,N 6 6",
+    "H": "N 6 6,N 6 6,D 6 0,U 0 6,H 0 5,c 5 5,A 5 5,1 0 5,N 6 6"}
+BOTH["X"] = BOTH["-"] = BOTH["U"]
+lines = ["$timescale 1 ns $end", "$var in 1 c c $end", "$var inout 1 t t $end", "$var out 1 o t__o $end",
+         "$enddefinitions $end"]
+want = []
+for k in range(81):
+    inside, outside = LETTERS[k // 9], LETTERS[k % 9]
+    lines += ["#%d" % (10 * k), inside + "c", "zo", outside + "t"]
+    value = RESOLVE[inside][LETTERS.index(outside)]
+    if value == "Z":
+        text = "f 0 0"
+    elif inside == "Z":
+        text = INPUT[value]
+    elif outside == "Z":
+        text = OUTPUT[inside]
+    else:
+        text = BOTH[inside].split(",")[LETTERS.index(outside)]
+    want.append("%d %s %s %s" % (k, inside, outside, text))
+write("inout.vcd", "\n".join(lines) + "\n#810\n")
+run("vcd_read", "inout.vcd", "vcd file -dumpports q.vcd\nvcd add /vcd_read/t\nrun 820 ns")
+got, t, last = [], 0, None
+for l in value_section("q.vcd"):
+    if l.startswith("#"):
+        t = int(l[1:]) // 10000
+    elif l.startswith("p"):
+        last = l[1:-3]
+        got.append((t, last))
+# One line a step: the last record of each step, a step without a record
+# repeats the one before.
+by_step = dict(got)
+texts, current = [], None
+for k in range(81):
+    current = by_step.get(k, current)
+    texts.append("%d %s %s %s" % (k, LETTERS[k // 9], LETTERS[k % 9], current))
+check("dumpports inout table", want, texts)
+
 # ---------------------------------------------------------------- twin
 def parse_vcd(path):
     """{(name, bit): [(time in fs, value)]} with one value a time step and no

@@ -160,10 +160,6 @@ static int file_command(Tcl_Interp *interp, int argc, const char **argv)
             name = w;
         }
     }
-    if (dumpports)
-        // NOT-BUILT: extended VCD of ports (letters, strengths, the inout
-        // tables) is not written by this build.
-        return fail(interp, "vcd file -dumpports: extended VCD of ports is not built");
     if (vcd_state.out)
         return fail(interp, "VCD file is already created");
     Tcl_DString buffer;

@@ -171,6 +171,12 @@ void vcd_read_close(void)
 
 static void close_hook(void *, void *) { vcd_read_close(); }
 
+// The owner stays after the file closes: its drivers still drive from
+// outside the design.
+static process_rec *last_owner;
+
+int vcd_read_owns(const process_rec *process) { return process && process == last_owner; }
+
 static int read_error(int line, const std::string &text)
 {
     transcript_printf("ERROR: -vcdread: %s(%d): %s\n", rd.file.c_str(), line, text.c_str());
@@ -351,7 +357,7 @@ static void reader_body(void *) { vcd_read_process(nullptr); }
 static process_rec *owner_process(void)
 {
     if (!rd.owner)
-        rd.owner = new_process("<vcd read>", never_called, nullptr, 0);
+        rd.owner = last_owner = new_process("<vcd read>", never_called, nullptr, 0);
     return rd.owner;
 }
 

@@ -21,5 +21,9 @@ void vcd_read_close(void);
 // U X 0 1 Z W L H -.
 uint8_t vcd_read_inout_value(uint8_t output, uint8_t recorded);
 
+// Whether the process is the replay's driver owner.
+struct process_rec;
+int vcd_read_owns(const process_rec *process);
+
 // Binds elab_hooks.vcd_read_open.
 void vcd_reader_bind(void);

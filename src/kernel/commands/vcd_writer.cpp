@@ -13,6 +13,9 @@
 #include "kernel/core/monitor_triggers.h"
 #include "kernel/core/process.h"
 #include "kernel/core/signal_rec.h"
+#include "kernel/core/signal_update.h"
+#include "kernel/core/signals.h"
+#include "kernel/core/std_logic_tables.h"
 #include "kernel/core/time_wheel.h"
 #include "kernel/core/triggers.h"
 #include "kernel/core/wheel_state.h"
@@ -218,6 +221,104 @@ static void value_record(int kind, uint8_t value, const char *code)
     put(text, (size_t)n);
 }
 
+// ------------------------------------------------------------ ports
+
+const char *vcd_port_text(int direction, uint8_t value, uint8_t inside, uint8_t outside)
+{
+    // By the value (input) and by the inside value (output), in the order
+    // U X 0 1 Z W L H -.
+    static const char *const input[9] = {"N 6 6", "N 6 6", "D 6 0", "U 0 6", "Z 0 0",
+                                         "N 5 5", "D 5 0", "U 0 5", "N 6 6"};
+    static const char *const output[9] = {"X 6 6", "X 6 6", "L 6 0", "H 0 6", "T 0 0",
+                                          "X 5 5", "L 5 0", "H 0 5", "X 6 6"};
+    // Rows: the inside value (U, X and - share one), columns the outside.
+    static const char *const both[7][9] = {
+        {"? 6 6", "? 6 6", "a 6 6", "b 6 6", "X 6 6", "X 6 6", "X 6 6", "X 6 6", "? 6 6"},
+        {"C 6 6", "C 6 6", "0 6 0", "B 6 6", "L 6 0", "L 6 0", "L 6 0", "L 6 0", "C 6 6"},
+        {"c 6 6", "c 6 6", "A 6 6", "1 0 6", "H 0 6", "H 0 6", "H 0 6", "H 0 6", "c 6 6"},
+        {"N 6 6", "N 6 6", "D 6 0", "U 0 6", "f 0 0", "N 5 5", "D 5 0", "U 0 5", "N 6 6"},
+        {"N 6 6", "N 6 6", "D 6 0", "U 0 6", "X 5 5", "? 5 5", "a 5 5", "b 5 5", "N 6 6"},
+        {"N 6 6", "N 6 6", "D 6 0", "U 0 6", "L 5 0", "C 5 5", "0 5 0", "B 5 5", "N 6 6"},
+        {"N 6 6", "N 6 6", "D 6 0", "U 0 6", "H 0 5", "c 5 5", "A 5 5", "1 0 5", "N 6 6"},
+    };
+    static const int row_of[9] = {0, 0, 1, 2, 3, 4, 5, 6, 0};
+    if (value > 8 || inside > 8 || outside > 8)
+        return "? 6 6";
+    if (direction == 1)
+        return input[value];
+    if (direction == 2)
+        return value == 4 ? "T 0 0" : output[inside];
+    if (value == 4)
+        return "f 0 0";
+    if (inside == 4)
+        return input[value];
+    if (outside == 4)
+        return output[inside];
+    return both[row_of[inside]][outside];
+}
+
+// Whether a driver's process lies inside the instance (forces and the
+// VCD replay's drivers drive from outside).
+static int driver_inside(const driver_rec *d, const hier_rec *instance)
+{
+    const process_rec *p = d->owner;
+    if (!p || vcd_read_owns(p))
+        return 0;
+    return p->region && hier_scope_contains((const hier_rec *)p->region, instance);
+}
+
+static uint8_t byte_of(const void *value, const type_desc *type, int32_t byte)
+{
+    if (!value || (type && byte >= type->size))
+        return 4;
+    return ((const uint8_t *)value)[byte];
+}
+
+// The resolved values of the drivers inside and outside the port's
+// instance, each from Z: the port's own drivers by their processes, the
+// ports below it (inside) and the actual above it with its other sources
+// (outside).
+static void port_sides(const vcd_item *it, int32_t byte, uint8_t *inside, uint8_t *outside)
+{
+    uint8_t in = 4, out = 4;
+    const signal_rec *s = it->signal;
+    for (const driver_rec *d = (const driver_rec *)s->drivers; d; d = d->next) {
+        uint8_t v = byte_of(d->driving_value, d->type, byte);
+        if (driver_inside(d, it->instance))
+            in = std_logic_resolve(in, v);
+        else
+            out = std_logic_resolve(out, v);
+    }
+    for (const signal_connection *c = (const signal_connection *)s->port_sources; c; c = c->next)
+        if (c->other)
+            in = std_logic_resolve(in, byte_of(c->other->driving_value, c->other->type, byte));
+    const signal_rec *up = s->upward;
+    if (up && up->type && s->type && up->type->size == s->type->size) {
+        for (const driver_rec *d = (const driver_rec *)up->drivers; d; d = d->next)
+            out = std_logic_resolve(out, byte_of(d->driving_value, d->type, byte));
+        for (const signal_connection *c = (const signal_connection *)up->port_sources; c; c = c->next)
+            if (c->other && c->other != s)
+                out = std_logic_resolve(out, byte_of(c->other->driving_value, c->other->type, byte));
+    }
+    *inside = in;
+    *outside = out;
+}
+
+static void port_record(const vcd_item *it, int32_t byte, vcd_entry *e, int always)
+{
+    uint8_t inside, outside;
+    port_sides(it, byte, &inside, &outside);
+    const char *text = vcd_port_text(it->direction, ((const uint8_t *)it->signal->value)[byte], inside, outside);
+    if (!always && strcmp(text, e->port_text) == 0)
+        return;
+    if (!always)
+        time_marker();
+    snprintf(e->port_text, sizeof e->port_text, "%s", text);
+    char line[32];
+    int n = snprintf(line, sizeof line, "p%s %s\n", text, e->code);
+    put(line, (size_t)n);
+}
+
 // ------------------------------------------------------------ open, close
 
 static void close_hook(void *, void *) { vcd_close(1); }
@@ -345,7 +446,7 @@ static void close_writer(int quiet)
     for (vcd_item *it = vcd_state.items; it; it = it->next) {
         signal_rec *s = it->signal;
         int action = it->kind == VCD_KIND_BIT ? ACT_qvktVcdBit : ACT_qvktVcdStdLogic;
-        trigger_rec *t = find_trigger(s->event_chain, action);
+        trigger_rec *t = find_trigger(it->kind == VCD_KIND_PORT ? s->activity_chain : s->event_chain, action);
         if (t && t->data == it)
             t->data = nullptr;
     }
@@ -448,6 +549,8 @@ static const char *var_kind(const hier_rec *node)
 
 struct add_walk {
     int kind;
+    int direction;
+    hier_rec *instance;
 };
 
 static void add_element(hier_rec *object, signal_rec *signal, int flag, int32_t index, int32_t byte, void *user)
@@ -457,22 +560,29 @@ static void add_element(hier_rec *object, signal_rec *signal, int flag, int32_t 
     if (!item) {
         item = (vcd_item *)core_nofree_alloc(sizeof(vcd_item));
         *item = vcd_item{signal, w->kind, signal->type->kind == TD_ARRAY ? signal->type->size : 1, nullptr,
-                         nullptr, vcd_state.generation};
+                         nullptr, vcd_state.generation, w->direction, w->instance};
         item->entries = (vcd_entry **)core_nofree_alloc(sizeof(vcd_entry *) * (size_t)item->count);
         memset(item->entries, 0, sizeof(vcd_entry *) * (size_t)item->count);
         *vcd_state.items_tail = item;
         vcd_state.items_tail = &item->next;
-        trigger_rec *t = get_trigger_of_kind(&signal->event_chain,
+        // A port follows every transaction: its drivers may change while
+        // its value holds.
+        trigger_rec *t = get_trigger_of_kind(w->kind == VCD_KIND_PORT ? &signal->activity_chain : &signal->event_chain,
                                              w->kind == VCD_KIND_BIT ? ACT_qvktVcdBit : ACT_qvktVcdStdLogic,
                                              PROCESS_TRIGGER_SIZE);
         t->data = item;
+        if (w->kind == VCD_KIND_PORT)
+            choose_signal_update_action(signal);
     }
     vcd_entry *&e = item->entries[byte];
     if (!e) {
         e = (vcd_entry *)core_nofree_alloc(sizeof(vcd_entry));
-        std::string code = vcd_code(vcd_state.next_code++);
-        snprintf(e->code, sizeof e->code, "%s", code.c_str());
+        if (w->kind == VCD_KIND_PORT)
+            snprintf(e->code, sizeof e->code, "<%u", (unsigned)vcd_state.next_code++);
+        else
+            snprintf(e->code, sizeof e->code, "%s", vcd_code(vcd_state.next_code++).c_str());
         e->last = ((const uint8_t *)signal->value)[byte];
+        e->port_text[0] = 0;
     }
     put("$var ");
     put(var_kind(object));
@@ -487,6 +597,36 @@ static void add_element(hier_rec *object, signal_rec *signal, int flag, int32_t 
         put(text);
     }
     put("$end\n");
+}
+
+// An inout port's connections, above and below: no conversion function
+// and std_logic signals only (reported to the transcript).
+static int connection_ok(const hier_rec *port, const signal_rec *other, const void *conversion)
+{
+    if (conversion) {
+        transcript_printf("ERROR: type conversion in connection to '%s' is not allowed\n", simple_name(port));
+        return 0;
+    }
+    const type_desc *t = other ? other->type : nullptr;
+    const type_desc *et = t && t->kind == TD_ARRAY ? (const type_desc *)t->element : t;
+    if (other && !type_is_std_logic(et)) {
+        const hier_rec *n = (const hier_rec *)other->hier_node;
+        transcript_printf("ERROR: connected signal '%s' must be type std_logic\n", n ? simple_name(n) : "");
+        return 0;
+    }
+    return 1;
+}
+
+static int inout_connections_ok(const hier_rec *port, const signal_rec *signal)
+{
+    for (const signal_connection *c = (const signal_connection *)signal->port_sources; c; c = c->next)
+        if (!connection_ok(port, c->other, c->conversion))
+            return 0;
+    if (signal->upward)
+        for (const signal_connection *c = (const signal_connection *)signal->upward->port_sources; c; c = c->next)
+            if (c->other == signal && !connection_ok(port, signal->upward, c->conversion))
+                return 0;
+    return 1;
 }
 
 int vcd_add(hier_rec *node, signal_rec *signal, std::string &message)
@@ -507,10 +647,21 @@ int vcd_add(hier_rec *node, signal_rec *signal, std::string &message)
         return 0;
     const type_desc *t = signal->type;
     const type_desc *et = t->kind == TD_ARRAY ? (const type_desc *)t->element : t;
-    add_walk w = {type_is_bit(et) ? VCD_KIND_BIT : VCD_KIND_STD_LOGIC};
+    add_walk w = {type_is_bit(et) ? VCD_KIND_BIT : VCD_KIND_STD_LOGIC, 0, nullptr};
     int (*predicate)(const type_desc *) = w.kind == VCD_KIND_BIT ? type_is_bit : type_is_std_logic;
     if (!predicate(et))
         return 0;
+    if (vcd_state.dumpports) {
+        // Only std_logic ports; an inout one only when its connections
+        // carry std_logic without conversions.
+        if (w.kind != VCD_KIND_STD_LOGIC || !signal->port_mode)
+            return 0;
+        w.kind = VCD_KIND_PORT;
+        w.direction = signal->port_mode == 1 ? 1 : signal->port_mode == 3 ? 3 : 2;
+        w.instance = node->parent;
+        if (w.direction == 3 && !inout_connections_ok(node, signal))
+            return 0;
+    }
     enter_scope(node->parent);
     for_each_vhdl_signal_bit(node, signal, predicate, add_element, &w);
     return 0;
@@ -519,9 +670,14 @@ int vcd_add(hier_rec *node, signal_rec *signal, std::string &message)
 // The values of every dumped element, bit signals first.
 static void current_values(void)
 {
+    for (vcd_item *it = vcd_state.items; it; it = it->next)
+        if (it->kind == VCD_KIND_PORT)
+            for (int32_t i = 0; i < it->count; i++)
+                if (it->entries[i])
+                    port_record(it, i, it->entries[i], 1);
     for (int pass = 0; pass < 2; pass++)
         for (vcd_item *it = vcd_state.items; it; it = it->next) {
-            if ((it->kind == VCD_KIND_BIT) != (pass == 0))
+            if (it->kind == VCD_KIND_PORT || (it->kind == VCD_KIND_BIT) != (pass == 0))
                 continue;
             const uint8_t *value = (const uint8_t *)it->signal->value;
             for (int32_t i = 0; i < it->count; i++)
@@ -644,6 +800,12 @@ static void item_event(void *data)
         !vcd_state.dumping)
         return;
     const uint8_t *value = (const uint8_t *)it->signal->value;
+    if (it->kind == VCD_KIND_PORT) {
+        for (int32_t i = 0; i < it->count && vcd_state.out; i++)
+            if (it->entries[i])
+                port_record(it, i, it->entries[i], 0);
+        return;
+    }
     for (int32_t i = 0; i < it->count && vcd_state.out; i++) {
         vcd_entry *e = it->entries[i];
         if (!e || e->last == value[i])

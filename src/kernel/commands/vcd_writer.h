@@ -12,7 +12,8 @@ struct signal_rec;
 struct type_desc;
 
 // What one dumped element is: a VHDL bit, a VHDL std_logic, a net bit.
-enum { VCD_KIND_BIT = 1, VCD_KIND_STD_LOGIC = 2, VCD_KIND_NET = 3 };
+// A std_logic port of the extended dump of ports is its own kind.
+enum { VCD_KIND_BIT = 1, VCD_KIND_STD_LOGIC = 2, VCD_KIND_NET = 3, VCD_KIND_PORT = 4 };
 // How std_logic values are written.
 enum { VCD_MODE_PLAIN = 0, VCD_MODE_LETTERS = 1, VCD_MODE_MAP = 2 };
 
@@ -24,6 +25,7 @@ enum { VCD_MODE_PLAIN = 0, VCD_MODE_LETTERS = 1, VCD_MODE_MAP = 2 };
 struct vcd_entry {
     char code[8];
     uint8_t last;
+    char port_text[7];         // the last state and strengths of a port
 };
 
 // The dump item of one signal (the data of its trigger): one entry per
@@ -35,6 +37,8 @@ struct vcd_item {
     vcd_entry **entries;
     vcd_item *next;        // the map, in the order items were added
     uint32_t generation;
+    int direction;         // a port's: 1 in, 2 out, 3 inout
+    hier_rec *instance;    // the region whose processes drive from inside
 };
 
 struct vcd_state_t {
@@ -98,6 +102,12 @@ void vcd_flush(void);
 void vcd_std_logic_event(void *item);
 void vcd_bit_event(void *item);
 void vcd_net_event(void *item);
+
+// The state and strengths of a std_logic port in the extended dump of
+// ports ("D 6 0"): by its direction (1 in, 2 out, 3 inout), its value and
+// the resolved values of the drivers inside and outside its instance
+// (positions of U X 0 1 Z W L H -).
+const char *vcd_port_text(int direction, uint8_t value, uint8_t inside, uint8_t outside);
 
 // The element-type predicates of the dump.
 int type_is_std_logic(const type_desc *type);

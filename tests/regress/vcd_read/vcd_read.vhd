@@ -1,5 +1,6 @@
 -- The top whose ports a VCD file drives: std_logic, vector and bit inputs,
--- an inout the design leaves alone (io) and one it drives itself (w).
+-- an inout the design leaves alone (io), one it drives itself (w) and
+-- one it drives with whatever the input c holds (t).
 library ieee;
 use ieee.std_logic_1164.all;
 
@@ -10,7 +11,9 @@ entity vcd_read is
         n  : in    integer;
         io : inout std_logic;
         w  : inout std_logic;
-        y  : out   std_logic);
+        y  : out   std_logic;
+        c  : in    std_logic;
+        t  : inout std_logic);
 end entity;
 
 architecture rtl of vcd_read is
@@ -18,6 +21,7 @@ architecture rtl of vcd_read is
 begin
   y <= a xor v(0);
   w <= a xor v(0);
+  t <= c;
   blk : block
   begin
   end block;
