@@ -832,3 +832,110 @@ void vcd_writer_bind(void)
     monitor_hooks.vcd_std_logic_event = vcd_std_logic_event;
     monitor_hooks.vcd_bit_event = vcd_bit_event;
 }
+
+// ------------------------------------------------------------ the dump tasks
+
+static int give(int status, const std::string &text, char *message, int size)
+{
+    if (status)
+        snprintf(message, (size_t)size, "%s", text.c_str());
+    return status;
+}
+
+int vcd_task_set_name(const char *name, char *message, int size)
+{
+    if (vcd_state.out)
+        return give(1, "VCD file is already created", message, size);
+    vcd_state.file_name = name ? name : "dump.vcd";
+    return 0;
+}
+
+int vcd_task_open(char *message, int size)
+{
+    std::string text;
+    return give(vcd_open(text), text, message, size);
+}
+
+int vcd_task_header_written(void) { return vcd_state.header_written; }
+
+int vcd_task_dump_off(char *message, int size)
+{
+    std::string text;
+    return give(vcd_dump_off(text), text, message, size);
+}
+
+int vcd_task_dump_on(char *message, int size)
+{
+    std::string text;
+    return give(vcd_dump_on(text), text, message, size);
+}
+
+int vcd_task_dump_all(char *message, int size)
+{
+    std::string text;
+    return give(vcd_dump_all(text), text, message, size);
+}
+
+void vcd_task_set_limit(int64_t size) { vcd_set_limit(size); }
+
+static int is_module_scope(int kind)
+{
+    return kind == accArchitecture || kind == accModule || kind == accModuleInstance || kind == accTopModule;
+}
+
+static int is_verilog_variable(int kind)
+{
+    return kind == accNet || kind == accRegister || kind == accParameter || kind == accIntegerVar ||
+           kind == accRealVar || kind == accTimeVar;
+}
+
+// A scope with a level: its variables, then its sub-scopes (instances one
+// level down, or none at level 1; other scopes keep the level).
+static int dump_scope(hier_rec *scope, int level, std::string &message)
+{
+    enter_scope(scope);
+    for (hier_rec *c = hier_next_child(scope, nullptr); c; c = hier_next_child(scope, c)) {
+        int kind = hier_node_kind(c);
+        if (kind == accSignal) {
+            if (vcd_add(c, (signal_rec *)hier_signal_of(c), message))
+                return 1;
+        } else if (is_verilog_variable(kind)) {
+            // Verilog regs, variables and nets are followed through their
+            // acc value-change links.
+            routine_not_built("acc_vcl_add");
+            return 1;
+        }
+    }
+    for (hier_rec *c = hier_next_child(scope, nullptr); c; c = hier_next_child(scope, c)) {
+        int kind = hier_node_kind(c);
+        if (is_module_scope(kind)) {
+            if (level != 1 && dump_scope(c, level ? level - 1 : 0, message))
+                return 1;
+        } else if (hier_is_scope(c) && dump_scope(c, level, message)) {
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int vcd_task_add_scopes(int level, const char *scope_name, char *message, int size)
+{
+    std::string text;
+    if (vcd_open(text))
+        return give(1, text, message, size);
+    if (!vcd_state.added) {
+        // The header ends at the end of the time step (the task's
+        // read-only synchronisation); no header process is needed.
+        vcd_state.added = 1;
+    }
+    if (!scope_name) {
+        for (hier_rec *top = hier_next_child(root_region, nullptr); top; top = hier_next_child(root_region, top))
+            if (is_module_scope(hier_node_kind(top)) && dump_scope(top, 0, text))
+                return give(1, text, message, size);
+        return 0;
+    }
+    hier_rec *scope = hier_find(scope_name, root_region, 0);
+    if (!scope)
+        return give(1, std::string("$dumpvars: no scope \"") + scope_name + "\"", message, size);
+    return give(dump_scope(scope, level, text), text, message, size);
+}

@@ -125,5 +125,19 @@ int for_each_vhdl_signal_bit(hier_rec *object, signal_rec *signal, int (*predica
 // this build's writer: the walk reports itself not built.
 int for_each_verilog_net_bit(hier_rec *net, vcd_bit_callback callback, void *user);
 
+// What the dump system tasks ask of the writer (bound into the Verilog
+// run time's vl_dump_hooks by the kernel program): each 0, or 1 with the
+// refusal's text.
+int vcd_task_set_name(const char *name, char *message, int size);
+int vcd_task_open(char *message, int size);
+int vcd_task_header_written(void);
+int vcd_task_dump_off(char *message, int size);
+int vcd_task_dump_on(char *message, int size);
+int vcd_task_dump_all(char *message, int size);
+void vcd_task_set_limit(int64_t size);
+// $dumpvars's scopes: every top (whole_design), else the scope of that
+// full name, with the level (0 all levels, 1 no instances below).
+int vcd_task_add_scopes(int level, const char *scope_name, char *message, int size);
+
 // Binds the trigger bodies into the core's monitor hooks.
 void vcd_writer_bind(void);

@@ -18,6 +18,8 @@
 #include "kernel/commands/value_parse.h"
 #include "kernel/commands/vcd_reader.h"
 #include "kernel/foreign/include/veriuser.h"
+#include "kernel/commands/vcd_writer.h"
+#include "kernel/verilog/systf_dump.h"
 #include "kernel/verilog/systf_math.h"
 
 #include "kernel/commands/kernel_interp.h"
@@ -611,6 +613,9 @@ void design_commands_bind(void)
     generic_hooks.kernel_parse_value = kernel_parse_value_quiet;
     rising_edge_bind();
     systf_scan_plusargs = scan_plusargs;
+    vl_dump_hooks = {vcd_task_set_name, vcd_task_open,     vcd_task_header_written, vcd_task_dump_off,
+                     vcd_task_dump_on,  vcd_task_dump_all, vcd_task_set_limit,      vcd_flush,
+                     vcd_task_add_scopes, vcd_end_definitions};
 }
 
 void design_commands_register(void)

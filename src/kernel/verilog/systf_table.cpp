@@ -8,6 +8,7 @@
 #include "kernel/verilog/file_tasks.h"
 #include "kernel/verilog/readmem.h"
 #include "kernel/verilog/systf_args.h"
+#include "kernel/verilog/systf_dump.h"
 #include "kernel/verilog/systf_math.h"
 #include "kernel/verilog/systf_queue.h"
 #include "kernel/verilog/systf_time.h"
@@ -105,13 +106,13 @@ const systf_builtin_row systf_builtin_rows[] = {
     FUNC("$dist_chi_square", systf_dist_chi_square, systf_dist_chi_square, systf_sizetf_signed32, nullptr, 0),
     FUNC("$dist_t", systf_dist_t, systf_dist_t, systf_sizetf_signed32, nullptr, 0),
     FUNC("$dist_erlang", systf_dist_erlang, systf_dist_erlang, systf_sizetf_signed32, nullptr, 0),
-    TASK("$dumpfile", nullptr, nullptr, nullptr, 0),
-    TASK("$dumpoff", nullptr, nullptr, nullptr, 0),
-    TASK("$dumpon", nullptr, nullptr, nullptr, 0),
-    TASK("$dumpall", nullptr, nullptr, nullptr, 0),
-    TASK("$dumplimit", nullptr, nullptr, nullptr, 0),
-    TASK("$dumpflush", nullptr, nullptr, nullptr, 0),
-    TASK("$dumpvars", nullptr, nullptr, nullptr, 0),
+    TASK("$dumpfile", systf_dumpfile, systf_dumpfile, nullptr, 0),
+    TASK("$dumpoff", systf_dumpoff, systf_dumpoff, nullptr, 0),
+    TASK("$dumpon", systf_dumpon, systf_dumpon, nullptr, 0),
+    TASK("$dumpall", systf_dumpall, systf_dumpall, nullptr, 0),
+    TASK("$dumplimit", systf_dumplimit, systf_dumplimit, nullptr, 0),
+    TASK("$dumpflush", systf_dumpflush, systf_dumpflush, nullptr, 0),
+    TASK("$dumpvars", systf_dumpvars, systf_dumpvars, systf_dumpvars, 0),
 };
 const int systf_builtin_row_count = (int)(sizeof systf_builtin_rows / sizeof systf_builtin_rows[0]);
 

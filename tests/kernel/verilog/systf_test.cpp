@@ -85,7 +85,7 @@ TEST_F(Systf, RegistrationEntersEveryRowInTableOrder)
     EXPECT_LT(pos("$sreadmemh"), pos("$timeformat"));
     EXPECT_LT(pos("$stop"), pos("$finish"));
     EXPECT_EQ(names.back(), "$dumpvars");
-    for (const char *unbuilt : {"$dumpvars", "$sdf_annotate", "$countdrivers", "$getpattern"})
+    for (const char *unbuilt : {"$sdf_annotate", "$countdrivers", "$getpattern", "$sync$or$plane"})
         EXPECT_EQ(registered[(size_t)pos(unbuilt)].calltf, systf_not_built) << unbuilt;
     for (const char *built : {"$display", "$time", "$stop", "$finish", "$readmemh", "$random", "$system", "$q_exam"})
         EXPECT_NE(registered[(size_t)pos(built)].calltf, systf_not_built) << built;
@@ -336,6 +336,12 @@ TEST_F(Systf, ArgumentRefusalsOfTheOtherFunctions)
         {"$dist_chi_square", {u32(1), u32(3)}, nullptr, "function is not yet supported"},
         {"$q_add", {u32(1), u32(2), u32(3)}, "has invalid arguments", nullptr},
         {"$q_full", {u32(1)}, "has invalid arguments", nullptr},
+        {"$dumpfile", {"s:a.vcd", "s:b.vcd"}, "takes a filename argument", nullptr},
+        {"$dumpfile", {u32(1)}, "has an invalid filename argument", nullptr},
+        {"$dumpvars", {"s:top"}, "has invalid arguments", nullptr},
+        {"$dumpoff", {u32(1)}, "takes no arguments", nullptr},
+        {"$dumpflush", {u32(1)}, "takes no arguments", nullptr},
+        {"$dumplimit", {}, "takes a filesize argument", nullptr},
     };
     for (const row &r : rows) {
         fake::W.errors.clear();
