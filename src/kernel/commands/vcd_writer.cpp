@@ -19,7 +19,9 @@
 #include "kernel/core/time_wheel.h"
 #include "kernel/core/triggers.h"
 #include "kernel/core/wheel_state.h"
+#include "kernel/load/elab/vl_elab_phases.h"
 #include "kernel/load/hier/hier.h"
+#include "kernel/verilog/vl_net_object.h"
 #include "kernel/load/startup/transcript.h"
 #include "shared/base/type_desc.h"
 #include "shared/text/time_values.h"
@@ -132,11 +134,30 @@ int for_each_vhdl_signal_bit(hier_rec *object, signal_rec *signal, int (*predica
     return n;
 }
 
-int for_each_verilog_net_bit(hier_rec *, vcd_bit_callback, void *)
+int for_each_verilog_net_bit(hier_rec *node, vcd_net_bit_callback callback, void *user)
 {
-    // NOT-BUILT: the per-bit walk of Verilog nets (their bit records come
-    // with the Verilog dump tasks).
-    return -1;
+    if (!node || hier_node_kind(node) != accNet)
+        return 0;
+    vl_net_object *o = vl_net_node_object(node);
+    if (!o)
+        return 0;
+    if ((o->decl && o->decl->whole) || !o->bits)
+        return -1;
+    uint32_t width = vl_net_width(o);
+    vl_net_slot *slots = vl_net_slots(o);
+    int calls = 0;
+    // The bit array holds the least significant bit first: the left index
+    // is at its end.
+    for (uint32_t k = width; k-- > 0;) {
+        if (!slots[k].net)
+            continue;
+        if (width > 1)
+            callback(node, slots[k].net, 1, vl_net_slot_index(o->type, k), user);
+        else
+            callback(node, slots[k].net, 0, 0, user);
+        calls++;
+    }
+    return calls;
 }
 
 // ------------------------------------------------------------ file output
@@ -211,6 +232,8 @@ static char value_char(int kind, uint8_t value)
 {
     if (kind == VCD_KIND_BIT)
         return value ? '1' : '0';
+    if (kind == VCD_KIND_NET)
+        return "01zx"[value & 3];
     return value < 9 ? vcd_state.map[value] : 'x';
 }
 
@@ -444,6 +467,12 @@ static void close_writer(int quiet)
     }
     // The triggers go with the items: their data no longer names them.
     for (vcd_item *it = vcd_state.items; it; it = it->next) {
+        if (it->kind == VCD_KIND_NET) {
+            trigger_rec *t = find_trigger(it->net->fanout, ACT_qvktVcdNet);
+            if (t && t->data == it)
+                t->data = nullptr;
+            continue;
+        }
         signal_rec *s = it->signal;
         int action = it->kind == VCD_KIND_BIT ? ACT_qvktVcdBit : ACT_qvktVcdStdLogic;
         trigger_rec *t = find_trigger(it->kind == VCD_KIND_PORT ? s->activity_chain : s->event_chain, action);
@@ -560,7 +589,7 @@ static void add_element(hier_rec *object, signal_rec *signal, int flag, int32_t 
     if (!item) {
         item = (vcd_item *)core_nofree_alloc(sizeof(vcd_item));
         *item = vcd_item{signal, w->kind, signal->type->kind == TD_ARRAY ? signal->type->size : 1, nullptr,
-                         nullptr, vcd_state.generation, w->direction, w->instance};
+                         nullptr, vcd_state.generation, w->direction, w->instance, nullptr};
         item->entries = (vcd_entry **)core_nofree_alloc(sizeof(vcd_entry *) * (size_t)item->count);
         memset(item->entries, 0, sizeof(vcd_entry *) * (size_t)item->count);
         *vcd_state.items_tail = item;
@@ -667,6 +696,87 @@ int vcd_add(hier_rec *node, signal_rec *signal, std::string &message)
     return 0;
 }
 
+static const char *net_kind(const hier_rec *node)
+{
+    static const char *const kinds[11] = {"wire", "wand", "wor",  "tri",     "triand", "trior",
+                                          "tri0", "tri1", "trireg", "supply0", "supply1"};
+    int full = hier_full_type(node);
+    return full >= 260 && full <= 270 ? kinds[full - 260] : "unknown";
+}
+
+static vcd_item *net_item_of(vl_net_rec *bit)
+{
+    for (vcd_item *it = vcd_state.items; it; it = it->next)
+        if (it->kind == VCD_KIND_NET && it->net == bit)
+            return it;
+    return nullptr;
+}
+
+static void add_net_bit(hier_rec *node, vl_net_rec *bit, int flag, int32_t index, void *)
+{
+    vcd_item *item = net_item_of(bit);
+    if (!item) {
+        item = (vcd_item *)core_nofree_alloc(sizeof(vcd_item));
+        *item = vcd_item{nullptr, VCD_KIND_NET, 1, nullptr, nullptr, vcd_state.generation, 0, nullptr, bit};
+        item->entries = (vcd_entry **)core_nofree_alloc(sizeof(vcd_entry *));
+        vcd_entry *e = (vcd_entry *)core_nofree_alloc(sizeof(vcd_entry));
+        snprintf(e->code, sizeof e->code, "%s", vcd_code(vcd_state.next_code++).c_str());
+        e->last = bit->value & 3;
+        e->port_text[0] = 0;
+        item->entries[0] = e;
+        *vcd_state.items_tail = item;
+        vcd_state.items_tail = &item->next;
+        vcd_net_trigger *t =
+            (vcd_net_trigger *)get_trigger_of_kind(&bit->fanout, ACT_qvktVcdNet, sizeof(vcd_net_trigger));
+        t->head.data = item;
+        t->last_dumped = bit->value & 3;
+    }
+    put("$var ");
+    put(net_kind(node));
+    put(" 1 ");
+    put(item->entries[0]->code);
+    put(" ");
+    put(simple_name(node));
+    put(" ");
+    if (flag) {
+        char text[24];
+        snprintf(text, sizeof text, "[%d] ", (int)index);
+        put(text);
+    }
+    put("$end\n");
+}
+
+int vcd_add_net(hier_rec *node, std::string &message)
+{
+    if (vcd_state.header_written) {
+        message = "VCD ADD call is too late, the VCD header is already created";
+        return 1;
+    }
+    if (vcd_open(message))
+        return 1;
+    if (vcd_state.dumpports)
+        // Verilog ports in the extended dump need the nets' inside and
+        // outside drivers: not written by this build.
+        return 0;
+    if (!vcd_state.added) {
+        vcd_state.added = 1;
+        process_rec *p = create_foreign_process("<xvcd>", header_process, nullptr, 0);
+        if (p)
+            schedule_wakeup(p, 0, 0);
+    }
+    vl_net_object *o = vl_net_node_object(node);
+    if (!o)
+        return 0;
+    if ((o->decl && o->decl->whole) || !o->bits) {
+        message = std::string("net ") + simple_name(node) +
+                  " is kept as one packed value: its dump follows an acc value-change link (acc_vcl_add), not built";
+        return 1;
+    }
+    enter_scope(node->parent);
+    for_each_verilog_net_bit(node, add_net_bit, nullptr);
+    return 0;
+}
+
 // The values of every dumped element, bit signals first.
 static void current_values(void)
 {
@@ -675,9 +785,14 @@ static void current_values(void)
             for (int32_t i = 0; i < it->count; i++)
                 if (it->entries[i])
                     port_record(it, i, it->entries[i], 1);
+    for (vcd_item *it = vcd_state.items; it; it = it->next)
+        if (it->kind == VCD_KIND_NET) {
+            it->entries[0]->last = it->net->value & 3;
+            value_record(it->kind, it->net->value, it->entries[0]->code);
+        }
     for (int pass = 0; pass < 2; pass++)
         for (vcd_item *it = vcd_state.items; it; it = it->next) {
-            if (it->kind == VCD_KIND_PORT || (it->kind == VCD_KIND_BIT) != (pass == 0))
+            if (it->kind == VCD_KIND_PORT || it->kind == VCD_KIND_NET || (it->kind == VCD_KIND_BIT) != (pass == 0))
                 continue;
             const uint8_t *value = (const uint8_t *)it->signal->value;
             for (int32_t i = 0; i < it->count; i++)
@@ -717,6 +832,9 @@ int vcd_dump_off(std::string &)
         return 0;
     time_marker();
     put("$dumpoff\n");
+    for (vcd_item *it = vcd_state.items; it; it = it->next)
+        if (it->kind == VCD_KIND_NET)
+            value_record(it->kind, 3, it->entries[0]->code);
     for (vcd_item *it = vcd_state.items; it; it = it->next) {
         if (it->kind != VCD_KIND_STD_LOGIC)
             continue;
@@ -821,16 +939,28 @@ static void item_event(void *data)
 void vcd_std_logic_event(void *item) { item_event(item); }
 void vcd_bit_event(void *item) { item_event(item); }
 
-void vcd_net_event(void *)
+void vcd_net_event(void *data)
 {
-    // NOT-BUILT: nets kept bit by bit are dumped by the Verilog dump tasks.
-    routine_not_built("vcd_net_event");
+    vcd_item *it = (vcd_item *)data;
+    if (!it || it->generation != vcd_state.generation || it->kind != VCD_KIND_NET || !vcd_state.out ||
+        !vcd_state.header_written || !vcd_state.dumping)
+        return;
+    vcd_entry *e = it->entries[0];
+    uint8_t v = it->net->value & 3;
+    if (e->last == v)
+        return;
+    time_marker();
+    if (!vcd_state.out)
+        return;
+    e->last = v;
+    value_record(it->kind, v, e->code);
 }
 
 void vcd_writer_bind(void)
 {
     monitor_hooks.vcd_std_logic_event = vcd_std_logic_event;
     monitor_hooks.vcd_bit_event = vcd_bit_event;
+    monitor_hooks.vcd_net_event = vcd_net_event;
 }
 
 // ------------------------------------------------------------ the dump tasks
@@ -878,6 +1008,12 @@ int vcd_task_dump_all(char *message, int size)
 
 void vcd_task_set_limit(int64_t size) { vcd_set_limit(size); }
 
+static int vl_net_whole_kept(const hier_rec *node)
+{
+    const vl_net_object *o = vl_net_node_object(node);
+    return o && ((o->decl && o->decl->whole) || !o->bits);
+}
+
 static int is_module_scope(int kind)
 {
     return kind == accArchitecture || kind == accModule || kind == accModuleInstance || kind == accTopModule;
@@ -899,9 +1035,12 @@ static int dump_scope(hier_rec *scope, int level, std::string &message)
         if (kind == accSignal) {
             if (vcd_add(c, (signal_rec *)hier_signal_of(c), message))
                 return 1;
+        } else if (kind == accNet && !vl_net_whole_kept(c)) {
+            if (vcd_add_net(c, message))
+                return 1;
         } else if (is_verilog_variable(kind)) {
-            // Verilog regs, variables and nets are followed through their
-            // acc value-change links.
+            // Verilog regs, variables, parameters and whole nets are
+            // followed through their acc value-change links.
             routine_not_built("acc_vcl_add");
             return 1;
         }

@@ -10,6 +10,7 @@
 struct hier_rec;
 struct signal_rec;
 struct type_desc;
+struct vl_net_rec;
 
 // What one dumped element is: a VHDL bit, a VHDL std_logic, a net bit.
 // A std_logic port of the extended dump of ports is its own kind.
@@ -39,6 +40,7 @@ struct vcd_item {
     uint32_t generation;
     int direction;         // a port's: 1 in, 2 out, 3 inout
     hier_rec *instance;    // the region whose processes drive from inside
+    vl_net_rec *net;       // a Verilog net bit's record (kind VCD_KIND_NET)
 };
 
 struct vcd_state_t {
@@ -121,9 +123,15 @@ typedef void (*vcd_bit_callback)(hier_rec *object, signal_rec *signal, int flag,
                                  void *user);
 int for_each_vhdl_signal_bit(hier_rec *object, signal_rec *signal, int (*predicate)(const type_desc *),
                              vcd_bit_callback callback, void *user);
-// Verilog nets kept bit by bit: one call per bit. Nets are not dumped by
-// this build's writer: the walk reports itself not built.
-int for_each_verilog_net_bit(hier_rec *net, vcd_bit_callback callback, void *user);
+// Verilog nets kept bit by bit: one call per bit record, from the left
+// index to the right one (flag 1 and the index for vector bits, 0 and 0 for
+// a scalar). Nothing for other objects; -1 for a net kept as one packed
+// value. The count of calls.
+typedef void (*vcd_net_bit_callback)(hier_rec *net, vl_net_rec *bit, int flag, int32_t index, void *user);
+int for_each_verilog_net_bit(hier_rec *net, vcd_net_bit_callback callback, void *user);
+// Dumps the bits of a Verilog net kept bit by bit; 0, or 1 with the
+// message (a net kept as one packed value needs its acc link).
+int vcd_add_net(hier_rec *node, std::string &message);
 
 // What the dump system tasks ask of the writer (bound into the Verilog
 // run time's vl_dump_hooks by the kernel program): each 0, or 1 with the
