@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The kernel program's VCD of Verilog nets kept bit by bit ("vcd add
-/top/*" on the regression designs named) against Icarus Verilog's
+/top/*" on the regression designs named, or the design's own $dumpvars)
+against Icarus Verilog's
 $dumpvars of each design's twin: every net bit's (time, value) list, one
 value a time step, equal; the kernel writes one $var line per bit with the
 net's declared kind (Icarus writes "wire" for every kind), and leaves out
@@ -109,22 +110,30 @@ for design in designs:
     runs = re.findall(r"^run (\d+) (\w+)$", open(os.path.join(folder, "run.do")).read(), re.M)
     total = sum(int(n) for n, _ in runs[:len(runs) // 2 or 1])
     unit = runs[0][1] if runs else "ns"
+    # A design that calls $dumpvars itself writes the file its $dumpfile
+    # names, as its twin does; the others are dumped by the vcd command.
+    own = re.search(r'\$dumpfile\("([^"]+)"\)', open(os.path.join(folder, "design.txt")).read())
+    ours_file = own.group(1) if own else "d.vcd"
     with open("vcd.do", "w") as f:
-        f.write("vcd file d.vcd\nvcd add /top/*\nrun %d %s\nquit -f\n" % (total, unit))
+        if own:
+            f.write("run %d %s\nquit -f\n" % (total, unit))
+        else:
+            f.write("vcd file d.vcd\nvcd add /top/*\nrun %d %s\nquit -f\n" % (total, unit))
     env = dict(os.environ, TAVREL_EXE=palwin, TAVREL_TCL=os.environ["TVR_TCL"], TAVREL=d)
     for name in ("SORVAN", "DEBUG_PALWIN_EXE", "STDOUT"):
         env.pop(name, None)
     r = subprocess.run([tarok, "-c", "-do", "vcd.do", "work.top"], stdin=subprocess.DEVNULL, capture_output=True,
                        text=True, env=env, timeout=120)
-    if r.returncode or not os.path.exists("d.vcd"):
+    if r.returncode or not os.path.exists(ours_file):
         failures += 1
         print("---- %s: the kernel's run failed\n%s" % (design, r.stdout + r.stderr))
         continue
-    with open("dumper.v", "w") as f:
+    os.makedirs("icarus")
+    with open("icarus/dumper.v", "w") as f:
         f.write("module dumper;\n  initial begin\n    $dumpfile(\"i.vcd\");\n    $dumpvars(1, top);\n  end\nendmodule\n")
     sources = sorted(os.path.join(folder, f) for f in os.listdir(folder) if f.endswith(".v"))
-    subprocess.run(["iverilog", "-o", "twin.vvp", "dumper.v"] + sources, check=True)
-    subprocess.run(["vvp", "-n", "twin.vvp"], capture_output=True)
+    subprocess.run(["iverilog", "-o", "icarus/twin.vvp"] + ([] if own else ["icarus/dumper.v"]) + sources, check=True)
+    subprocess.run(["vvp", "-n", "twin.vvp"], capture_output=True, cwd="icarus")
     declared = {}
     for line in open(os.path.join(folder, "design.txt")):
         w = line.split()
@@ -132,8 +141,8 @@ for design in designs:
             declared[w[1]] = "wire"
         elif len(w) >= 3 and w[0] == "net":
             declared[w[2]] = w[1]
-    ours, our_kinds = parse_vcd("d.vcd")
-    theirs, their_kinds = parse_vcd("i.vcd")
+    ours, our_kinds = parse_vcd(ours_file)
+    theirs, their_kinds = parse_vcd(os.path.join("icarus", ours_file if own else "i.vcd"))
     end = max((t for seq in ours.values() for t, _ in seq), default=0)
     if not ours:
         failures += 1
@@ -154,7 +163,7 @@ for design in designs:
             failures += 1
             print("---- %s %s: not dumped" % (design, key))
     if shutil.which("vcd2fst"):
-        c = subprocess.run(["vcd2fst", "d.vcd", "d.fst"], capture_output=True, text=True)
+        c = subprocess.run(["vcd2fst", ours_file, "d.fst"], capture_output=True, text=True)
         if c.returncode or re.search("warn|error", c.stdout + c.stderr, re.I):
             failures += 1
             print("---- %s: vcd2fst: %s" % (design, c.stdout + c.stderr))
