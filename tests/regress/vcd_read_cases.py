@@ -192,6 +192,9 @@ ERRORS = [
     ("type", vars_file("$var in 1 ! n $end"), (), 3, "expected \"n\" to be type STD_LOGIC or BIT"),
     ("range", vars_file("$var in 1 ! v [7] $end"), (), 3, "bit 7 is out of range for port \"v\""),
     ("width", vars_file("$var in 4 ! v $end"), (), 3, "width must be 1"),
+    # A name far longer than any buffer a scanner might start with.
+    ("longname", vars_file("$var in 1 ! " + "q" * 5000 + " $end"), (), 3,
+     "top-level design unit does not have a port \"" + "q" * 5000 + "\""),
     ("scale", "$timescale 5 ns $end\n", (), 1, "bad timescale, expected 1, 10, or 100"),
     ("unit", "$timescale\n10 xs $end\n", (), 2, "bad timescale, expected fs, ps, ns, us, ms, or s"),
     ("finer", "$timescale 1ps $end\n$var in 1 ! a $end\n$enddefinitions $end\n", ("-t", "ns"), 1,
@@ -208,6 +211,13 @@ for name, text, options, line, message in ERRORS:
     want = ("ERROR: -vcdread: %s" % message) if line is None else ("ERROR: -vcdread: %s.vcd(%d): %s" % (name, line, message))
     got_errors = [l for l in got if l.startswith("ERROR: -vcdread")]
     check("error " + name, [want, "# Error loading design"], got_errors + [l for l in got if l == "# Error loading design"])
+
+# A Verilog top (a module of nets) is refused.
+subprocess.run([asm, "--lib", "lib/work", os.path.join(folder, "..", "vl_dumpvars_nets", "top.s")], check=True)
+write("vltop.vcd", vars_file("$var in 1 ! one $end"))
+got = run("top", "vltop.vcd", "echo done")
+check("error verilog top", ["ERROR: -vcdread: top-level design unit must be a VHDL entity/architecture"],
+      [l for l in got if l.startswith("ERROR")])
 
 got = run("vcd_read", "nofile.vcd", "echo done")
 check("error nofile", ["ERROR: -vcdread: failed to open VCD file \"nofile.vcd\" for reading"],
