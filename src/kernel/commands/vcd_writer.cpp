@@ -754,10 +754,16 @@ int vcd_add_net(hier_rec *node, std::string &message)
     }
     if (vcd_open(message))
         return 1;
-    if (vcd_state.dumpports)
-        // Verilog ports in the extended dump need the nets' inside and
-        // outside drivers: not written by this build.
+    if (vcd_state.dumpports) {
+        // NOT-BUILT: Verilog ports in the extended dump (their letters come
+        // from the nets' inside and outside drivers); other nets are not
+        // ports and are left out.
+        if (hier_port_mode(node))
+            transcript_printf("** Warning: vcd add: Verilog port %s is not dumped in the extended dump of ports "
+                              "(not built)\n",
+                              simple_name(node));
         return 0;
+    }
     if (!vcd_state.added) {
         vcd_state.added = 1;
         process_rec *p = create_foreign_process("<xvcd>", header_process, nullptr, 0);
