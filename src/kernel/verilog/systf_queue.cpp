@@ -39,8 +39,15 @@ static q_rec *queues;
 
 void systf_queue_reset()
 {
-    // Forgotten, as the queues' memory is at a restart.
-    queues = nullptr;
+    // A restart forgets every queue, and its memory is returned.
+    while (q_rec *q = queues) {
+        queues = q->next;
+        while (q_entry *e = q->entries) {
+            q->entries = e->next;
+            free(e);
+        }
+        free(q);
+    }
 }
 
 static q_rec *find(int32_t id)
