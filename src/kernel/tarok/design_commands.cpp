@@ -18,6 +18,11 @@
 #include "kernel/commands/settings.h"
 #include "kernel/commands/transcript_output.h"
 #include "kernel/commands/value_parse.h"
+#include "kernel/commands/vcd_reader.h"
+#include "kernel/foreign/include/veriuser.h"
+#include "kernel/commands/vcd_writer.h"
+#include "kernel/verilog/systf_dump.h"
+#include "kernel/verilog/systf_math.h"
 
 #include "kernel/commands/kernel_interp.h"
 #include "kernel/commands/run_control.h"
@@ -581,6 +586,9 @@ static void vital_bind(void)
     vital_accel_bind();
 }
 
+// $test$plusargs reads the plus-options as the PLI's scan does.
+static const char *scan_plusargs(const char *text) { return mc_scan_plusargs(const_cast<char *>(text)); }
+
 void design_commands_bind(void)
 {
     kernel_builtins_bind();
@@ -612,12 +620,17 @@ void design_commands_bind(void)
     du_quiet = startup_options.quiet;
     generic_hooks.kernel_parse_value = kernel_parse_value_quiet;
     rising_edge_bind();
+    systf_scan_plusargs = scan_plusargs;
+    vl_dump_hooks = {vcd_task_set_name, vcd_task_open,     vcd_task_header_written, vcd_task_dump_off,
+                     vcd_task_dump_on,  vcd_task_dump_all, vcd_task_set_limit,      vcd_flush,
+                     vcd_task_add_scopes, vcd_end_definitions};
 }
 
 void design_commands_register(void)
 {
     design_commands_bind();
     cover_commands_bind();
+    vcd_reader_bind();
     switching_shell_hooks = {gui_user_eval_async, gui_user_eval_print};
     kernel_command_enable_obj("LoadDesign", LoadDesignCmd);
     kernel_command_enable_obj("CloseDesign", CloseDesignCmd);
