@@ -73,6 +73,8 @@ void fli_cb_quit_walk(void)
 
 // ------------------------------------------------------ adding and removing
 
+// New nodes go to the head, so a list runs most recent first; the save and
+// restore lists run in registration order, their nodes appended.
 static void add(int list, void *function, void *parameter, const char *routine)
 {
     fli_init_once();
@@ -83,8 +85,18 @@ static void add(int list, void *function, void *parameter, const char *routine)
     fli_cb_node *n = static_cast<fli_cb_node *>(fli_alloc(sizeof *n));
     n->function = reinterpret_cast<void (*)(void *)>(function);
     n->parameter = parameter;
-    n->next = fli_cb_lists[list];
-    fli_cb_lists[list] = n;
+    if (list == FLI_CB_SAVE || list == FLI_CB_RESTORE) {
+        fli_cb_node **tail = &fli_cb_lists[list];
+        while (*tail)
+            tail = &(*tail)->next;
+        n->next = nullptr;
+        *tail = n;
+    } else {
+        n->next = fli_cb_lists[list];
+        fli_cb_lists[list] = n;
+    }
+    if (list == FLI_CB_SAVE)
+        fli_save_cb_added = 1;
 }
 
 static void remove(int list, void *function, void *parameter)
@@ -123,6 +135,9 @@ FLI_CB_PAIR(LoadDone, FLI_CB_LOAD_DONE, fli_plain_cb)
 FLI_CB_PAIR(Quit, FLI_CB_QUIT, fli_plain_cb)
 FLI_CB_PAIR(SimStatus, FLI_CB_SIM_STATUS, fli_status_cb)
 FLI_CB_PAIR(Env, FLI_CB_ENV, fli_env_cb)
+FLI_CB_PAIR(RestoreDone, FLI_CB_RESTORE_DONE, fli_plain_cb)
+FLI_CB_PAIR(Save, FLI_CB_SAVE, fli_plain_cb)
+FLI_CB_PAIR(Restore, FLI_CB_RESTORE, fli_plain_cb)
 #undef FLI_CB_PAIR
 
 // ------------------------------------------------------ stopping and ending

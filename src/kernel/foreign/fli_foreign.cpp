@@ -496,6 +496,15 @@ extern "C" void post_foreign_generic(const char *name, type_desc *type, void *va
 
 int fli_reload_foreign_archs(void)
 {
+    // The restored words say the interface was set up, but the lists name
+    // the checkpointed kernel's nodes, whose blocks the restore does not
+    // bring back (a cold kernel never had them, a warm one may have reused
+    // them): the eight lists start empty, dropped without freeing, and the
+    // interface sets up its hooks again before the architectures register
+    // anew.
+    for (int i = 0; i < FLI_CB_LIST_COUNT; i++)
+        fli_cb_lists[i] = nullptr;
+    fli_initialised = 0;
     for (fli_foreign_arch_rec *r = fli_foreign_archs; r; r = r->next) {
         arch_restoring = r;
         elab_foreign_arch(r->attribute);

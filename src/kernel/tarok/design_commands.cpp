@@ -3,6 +3,7 @@
 #include "kernel/tarok/design_commands.h"
 #include "kernel/foreign/fli_host.h"
 #include "kernel/foreign/fli_internal.h"
+#include "kernel/foreign/fli_trace.h"
 #include "kernel/foreign/pli_systf.h"
 #include "kernel/foreign/pli_tf.h"
 
@@ -581,6 +582,7 @@ void design_commands_bind(void)
     kernel_builtins_bind();
     elab_bind();
     fli_bind();
+    startup_hooks.foreign_trace_start = fli_trace_start;
     pli_systf_bind();
     pli_tf_bind();
     fli_host_hooks = {host_design_given, host_wait_start_load, host_wait_gui_ready, host_load_error};

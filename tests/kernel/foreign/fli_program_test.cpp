@@ -276,6 +276,70 @@ TEST_F(ForeignProgram, CheckpointWarnsOfMissingSaveCallbacks)
     EXPECT_TRUE(std::filesystem::exists(dir.path / "c.ckp")) << plain.out;
 }
 
+// Foreign code saves its counter in a checkpoint and reads it back in a
+// warm restore (the restore command) and a cold one (-restore): the
+// initialisation routine runs again and sees the restore, its save and
+// restore callbacks run in registration order, the restore-done ones most
+// recent first, its process is rebound and ticks on from the saved count.
+// The missing-save-callback warning comes only when no save callback was
+// registered.
+TEST_F(ForeignProgram, CheckpointAndRestoreOfForeignState)
+{
+    build("fli_ckpt.c", "fli_ckpt.so");
+    const std::string warning = "WARNING: One or more foreign architectures are missing save/restore callbacks\n";
+    // The foreign lines without the restore's own notices.
+    auto foreign_only = [](const std::string &out) {
+        std::istringstream in(foreign_lines(out));
+        std::string line, kept;
+        while (std::getline(in, line))
+            if (line.rfind("# Loading checkpoint", 0) != 0 && line.rfind("# Checkpoint created", 0) != 0 &&
+                line.rfind("# Restoring state", 0) != 0 && line.rfind("# Simulation kernel restore", 0) != 0)
+                kept += line + "\n";
+        return kept;
+    };
+    auto restored = [](int cold) {
+        return std::string("init restore 1 cold ") + (cold ? "1" : "0") +
+               "\n"
+               "ERROR: NULL char pointer passed to tvr_RestoreBlock()\n"
+               "restore a count 9 step 3 tag x text text \"quoted\" block block-bytes\n"
+               "restore b -1234567\n"
+               "restore done second\n"
+               "restore done first\n"
+               "tick 12 at 30\ntick 15 at 40\n";
+    };
+    Result warm = run({"-foreign", "ckpt_init fli_ckpt.so"},
+                      "run 25 ns\ncheckpoint c.ckp\nrun 30 ns\nrestore c.ckp\nrun 20 ns\nquit -f\n");
+    EXPECT_EQ(warm.code, 0) << warm.err << warm.out;
+    // The warm kernel keeps the library loaded.
+    EXPECT_EQ(foreign_only(warm.out), "# Loading ./fli_ckpt.so\n"
+                                      "init restore 0 cold 0\n"
+                                      "tick 3 at 0\ntick 6 at 10\ntick 9 at 20\n"
+                                      "save a count 9\n"
+                                      "ERROR: NULL char pointer passed to tvr_SaveString()\n"
+                                      "ERROR: NULL char pointer passed to tvr_SaveBlock()\n"
+                                      "save b\n"
+                                      "tick 12 at 30\ntick 15 at 40\ntick 18 at 50\n" +
+                                          restored(0))
+        << warm.out;
+    EXPECT_EQ(count_of(warm.out, warning), 0) << warm.out;
+
+    tvrtest::spit(dir.path / "cold.do", "run 20 ns\nquit -f\n");
+    RunSpec job;
+    job.args = {"-c", "-restore", "c.ckp", "-do", "cold.do"};
+    job.unset = {"STDOUT", "GRV_WD", "GRV_HOME", "LD_LIBRARY_PATH"};
+    job.env["DEBUG_PALWIN_EXE"] = PALWIN_EXE;
+    job.env["TAVREL_TCL"] = TVR_BUILD_TCL;
+    job.watchdog_seconds = 60;
+    Result cold = run_tarok(dir, job);
+    EXPECT_EQ(cold.code, 0) << cold.err << cold.out;
+    EXPECT_EQ(foreign_only(cold.out), "# Loading ./fli_ckpt.so\n" + restored(1)) << cold.out;
+
+    std::filesystem::remove(dir.path / "c.ckp");
+    Result nosave = run({"-foreign", "ckpt_init fli_ckpt.so;nosave"}, "run 5 ns\ncheckpoint c.ckp\nquit -f\n");
+    EXPECT_EQ(count_of(nosave.out, warning), 1) << nosave.out;
+    EXPECT_EQ(count_of(nosave.out, "save a"), 0) << nosave.out;
+}
+
 // Every call into user code is made on a 16-byte aligned stack: a process
 // body built -O2 -msse2 keeps doubles in aligned stack slots.
 TEST_F(ForeignProgram, SseProcessBodyRuns)
