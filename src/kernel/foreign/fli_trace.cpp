@@ -635,7 +635,7 @@ void fli_trace_exit_class(int trace_class)
 
 void fli_trace_args_done(void)
 {
-    if (!fli_trace_on || !writing())
+    if (!fli_trace_on || T.suspended || T.nesting)
         return;
     if (T.replay_pending && T.top) {
         T.replay_pending = 0;
@@ -853,7 +853,7 @@ void fli_trace_arg_address(const void *address, int output)
 {
     if (!fli_trace_on)
         return;
-    replay_text("%s0x%lx", separator(), output ? 0ul : (unsigned long)(uintptr_t)address);
+    replay_text("%s(void *)0x%lx", separator(), output ? 0ul : (unsigned long)(uintptr_t)address);
     log_line(0, "    arg %d is (void*) = 0x%lx\n", T.argument, (unsigned long)(uintptr_t)address);
     T.argument++;
 }
@@ -1128,7 +1128,7 @@ void fli_trace_comment(const char *text)
     }
 }
 
-void fli_trace_foreign_arch(const char *routine, const char *file, int direct)
+void fli_trace_foreign_arch(const char *routine, const char *file, int direct, int pli)
 {
     if (!fli_trace_on || T.suspended)
         return;
@@ -1144,7 +1144,7 @@ void fli_trace_foreign_arch(const char *routine, const char *file, int direct)
     if (T.log) {
         T.force_stamp = 1;
         stamp();
-        if (direct)
+        if (pli)
             fprintf(T.log, "\nInvoking Veriuser PLI file registry function %s in file %s\n", routine,
                     file ? file : "");
         else

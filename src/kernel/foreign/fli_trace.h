@@ -80,9 +80,13 @@ void fli_trace_return_string_array(char *const *texts, int count);
 void fli_trace_return_value(const void *buffer, int length, const char *type_text);
 
 void fli_trace_comment(const char *text);
-// The start of a foreign architecture's initialisation (direct 0) or of a
-// PLI registration routine (direct 1): the replay function it begins.
-void fli_trace_foreign_arch(const char *routine, const char *file, int direct);
+// The start of a foreign architecture's initialisation (pli 0) or of a
+// PLI registration routine (pli 1): the replay function it begins, which
+// the replayed initialisation calls directly (direct 1) or registers as a
+// load-done callback (direct 0). A foreign architecture's replay is called
+// directly: a registration would itself be traced in the replaying run and
+// put its object names out of step with the trace being replayed.
+void fli_trace_foreign_arch(const char *routine, const char *file, int direct, int pli);
 // The region, generics and ports handed to an initialisation routine.
 void fli_trace_interface_list(const void *region, const void *generics, const void *ports);
 // A call from the kernel into user code and its return.
