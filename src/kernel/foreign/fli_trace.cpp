@@ -2,6 +2,7 @@
 // level filters, the five files and their heads, object naming, the
 // printers, recorded callbacks, closing and the control routines.
 #include "kernel/foreign/fli_trace.h"
+#include "kernel/foreign/fli_trace_pli.h"
 
 #include "kernel/commands/transcript_output.h"
 #include "kernel/core/wheel_state.h"
@@ -392,6 +393,28 @@ int double_element(char *at, int room, int i, const void *items, const char *sep
     return snprintf(at, (size_t)room, "%s%g", sep, static_cast<const double *>(items)[i]);
 }
 
+// The stub of a user routine of a kind: found, or made (appended to its
+// list, its forward declaration in the data file).
+callback_stub *stub_for(const void *routine, const char *name, int stub_kind)
+{
+    const char *trace_name = name_object(routine, 0);
+    for (callback_stub *x = T.stubs[stub_kind]; x; x = x->next)
+        if (x->routine == routine)
+            return x;
+    callback_stub *s = static_cast<callback_stub *>(mem_zalloc(sizeof *s));
+    s->routine = routine;
+    s->trace_name = mem_strdup(trace_name);
+    char stub[128];
+    snprintf(stub, sizeof stub, "%s%s", name && *name ? name : trace_name, stub_suffix[stub_kind]);
+    s->stub_name = mem_strdup(stub);
+    callback_stub **tail = &T.stubs[stub_kind];
+    while (*tail)
+        tail = &(*tail)->next;
+    *tail = s;
+    file_text(T.data, "static int %s ();    /* forward decl for %s */\n", s->stub_name, trace_name);
+    return s;
+}
+
 } // namespace
 
 // ------------------------------------------------------ escaping
@@ -436,6 +459,9 @@ void fli_trace_open(int level, const char *tag)
         T.tag = tag ? mem_strdup(tag) : nullptr;
     }
     T.no_reuse = (level & 0x40000000) != 0;
+    T.name_counter = 0;
+    T.callback_count = 0;
+    T.stamp_valid = 0;
     T.by_name = bintree_create(compare_names, nullptr, nullptr);
     T.by_address = bintree_create(compare_addresses, nullptr, nullptr);
     T.run_filter = T.run_create_filter = 0;
@@ -976,27 +1002,10 @@ void fli_trace_arg_callback(const void *routine, const char *name, int stub_kind
         return;
     }
     if (writing()) {
-        const char *trace_name = name_object(routine, 0);
-        callback_stub *s = nullptr;
-        for (callback_stub *x = T.stubs[stub_kind]; x; x = x->next)
-            if (x->routine == routine)
-                s = x;
-        if (!s) {
-            s = static_cast<callback_stub *>(mem_zalloc(sizeof *s));
-            memset(s, 0, sizeof *s);
-            s->routine = routine;
-            s->trace_name = mem_strdup(trace_name);
-            char stub[128];
-            snprintf(stub, sizeof stub, "%s%s", name && *name ? name : trace_name, stub_suffix[stub_kind]);
-            s->stub_name = mem_strdup(stub);
-            callback_stub **tail = &T.stubs[stub_kind];
-            while (*tail)
-                tail = &(*tail)->next;
-            *tail = s;
-            file_text(T.data, "static int %s ();    /* forward decl for %s */\n", s->stub_name, trace_name);
-        }
+        callback_stub *s = stub_for(routine, name, stub_kind);
         replay_text("%s(%s) %s", separator(), cast, s->stub_name);
-        log_line(0, "    arg %d is (%s) %s for user callback func %s\n", T.argument, cast, s->stub_name, trace_name);
+        log_line(0, "    arg %d is (%s) %s for user callback func %s\n", T.argument, cast, s->stub_name,
+                 s->trace_name);
     }
     T.argument++;
 }
@@ -1353,4 +1362,204 @@ extern "C" void *tvr_lkup(char *name)
     if (T.log)
         fputs(text, T.log);
     return nullptr;
+}
+
+// ------------------------------------------------------ PLI structures
+
+namespace {
+
+// A structure argument: the data file's declaration, the replay names it.
+const char *structure_name(char *name, size_t size)
+{
+    data_name(name, size);
+    replay_text("%s%s", separator(), name);
+    return name;
+}
+
+void null_structure(const char *cast)
+{
+    replay_text("%sNULL", separator());
+    log_line(0, "    arg %d is (%s) = NULL\n", T.argument, cast);
+    T.argument++;
+}
+
+const char *text_or_empty(const char *t) { return t ? t : ""; }
+
+} // namespace
+
+void fli_trace_arg_location(const s_location *location)
+{
+    if (!fli_trace_on)
+        return;
+    if (!location)
+        return null_structure("p_location");
+    char name[32], list[64];
+    structure_name(name, sizeof name);
+    snprintf(list, sizeof list, "{ 0x%x, NULL }", (unsigned)location->line_no);
+    file_text(T.data, "static s_location %s[1] = %s;\n", name, list);
+    log_line(0, "    arg %d is (p_location) = %s\n", T.argument, list);
+    T.argument++;
+}
+
+void fli_trace_arg_timescale_info(const s_timescale_info *info)
+{
+    if (!fli_trace_on)
+        return;
+    if (!info)
+        return null_structure("p_timescale_info");
+    char name[32], list[64];
+    structure_name(name, sizeof name);
+    snprintf(list, sizeof list, "{ 0x%x, 0x%x }", (unsigned)(uint16_t)info->unit, (unsigned)(uint16_t)info->precision);
+    file_text(T.data, "static s_timescale_info %s[1] = %s;\n", name, list);
+    log_line(0, "    arg %d is (p_timescale_info) = %s\n", T.argument, list);
+    T.argument++;
+}
+
+void fli_trace_arg_setval_delay(const s_setval_delay *delay)
+{
+    if (!fli_trace_on)
+        return;
+    if (!delay)
+        return null_structure("p_setval_delay");
+    char name[32];
+    structure_name(name, sizeof name);
+    file_text(T.data, "static s_setval_delay %s[1];\n", name);
+    if (writing()) {
+        init_text("%s->time.type = %d;\n", name, delay->time.type);
+        init_text("%s->time.low = %d;\n", name, delay->time.low);
+        init_text("%s->time.high = %d;\n", name, delay->time.high);
+        init_text("%s->time.real = %g;\n", name, delay->time.real);
+        init_text("%s->model = %d;\n", name, delay->model);
+    }
+    log_line(0, "    arg %d is (p_setval_delay) = %s\n", T.argument, name);
+    T.argument++;
+}
+
+void fli_trace_arg_setval_value(const s_setval_value *value, int size)
+{
+    if (!fli_trace_on)
+        return;
+    if (!value)
+        return null_structure("p_setval_value");
+    char name[32];
+    structure_name(name, sizeof name);
+    file_text(T.data, "static s_setval_value %s[1];\n", name);
+    if (writing()) {
+        init_text("%s->format = %d;\n", name, value->format);
+        switch (value->format) {
+        case ACC_BINSTR: case ACC_OCTSTR: case ACC_DECSTR: case ACC_HEXSTR: case ACC_STRINGVAL:
+            if (value->value.str) {
+                static char escaped[STRING_TEXT_MAX * 4 + 8];
+                fli_trace_c_escape(value->value.str, STRING_TEXT_MAX, 1, escaped, sizeof escaped);
+                init_text("%s->value.str = \"%s\";\n", name, escaped);
+            } else {
+                init_text("%s->value.str = NULL;\n", name);
+            }
+            break;
+        case ACC_SCALAR: init_text("%s->value.scalar = %d;\n", name, value->value.scalar); break;
+        case ACC_INTVAL: init_text("%s->value.integer = %d;\n", name, value->value.integer); break;
+        case ACC_REALVAL: init_text("%s->value.real = %g;\n", name, value->value.real); break;
+        case ACC_VECTOR:
+            if (value->value.vector && size > 0) {
+                int groups = (size - 1) / 32 + 1;
+                char vector[32];
+                data_name(vector, sizeof vector);
+                file_text(T.data, "static s_acc_vecval %s[%d] = {", vector, groups);
+                for (int i = 0; i < groups; i++)
+                    file_text(T.data, "%s{ 0x%x, 0x%x }", i ? ", " : " ", (unsigned)value->value.vector[i].aval,
+                              (unsigned)value->value.vector[i].bval);
+                file_text(T.data, " };\n");
+                init_text("%s->value.vector = %s;\n", name, vector);
+            } else {
+                init_text("%s->value.vector = NULL;\n", name);
+            }
+            break;
+        default: break;
+        }
+    }
+    log_line(0, "    arg %d is (p_setval_value) = %s\n", T.argument, name);
+    T.argument++;
+}
+
+void fli_trace_arg_tfexprinfo(const s_tfexprinfo *info)
+{
+    if (!fli_trace_on)
+        return;
+    if (!info)
+        return null_structure("p_tfexprinfo");
+    char name[32];
+    structure_name(name, sizeof name);
+    file_text(T.data, "static s_tfexprinfo %s[1];\n", name);
+    if (writing()) {
+        static char escaped[STRING_TEXT_MAX * 4 + 8];
+        fli_trace_c_escape(text_or_empty(info->expr_string), STRING_TEXT_MAX, 1, escaped, sizeof escaped);
+        init_text("%s->expr_type = %d;\n", name, info->expr_type);
+        init_text("%s->padding = %d;\n", name, info->padding);
+        init_text("%s->expr_value_p = (void *)0x%lx;\n", name, (unsigned long)(uintptr_t)info->expr_value_p);
+        init_text("%s->real_value = %g;\n", name, info->real_value);
+        init_text("%s->expr_string = \"%s\";\n", name, escaped);
+        init_text("%s->expr_ngroups = %d;\n", name, info->expr_ngroups);
+        init_text("%s->expr_vec_size = %d;\n", name, info->expr_vec_size);
+        init_text("%s->expr_sign = %d;\n", name, info->expr_sign);
+        init_text("%s->expr_lhs_select = %d;\n", name, info->expr_lhs_select);
+        init_text("%s->expr_rhs_select = %d;\n", name, info->expr_rhs_select);
+    }
+    log_line(0, "    arg %d is (p_tfexprinfo) = %s\n", T.argument, name);
+    T.argument++;
+}
+
+void fli_trace_arg_tfnodeinfo(const s_tfnodeinfo *info)
+{
+    if (!fli_trace_on)
+        return;
+    if (!info)
+        return null_structure("p_tfnodeinfo");
+    char name[32];
+    structure_name(name, sizeof name);
+    file_text(T.data, "static s_tfnodeinfo %s[1];\n", name);
+    if (writing()) {
+        static char escaped[STRING_TEXT_MAX * 4 + 8];
+        fli_trace_c_escape(text_or_empty(info->node_symbol), STRING_TEXT_MAX, 1, escaped, sizeof escaped);
+        init_text("%s->node_type = %d;\n", name, info->node_type);
+        init_text("%s->padding = %d;\n", name, info->padding);
+        init_text("%s->node_value.memoryval_p = (void *)0x%lx;\n", name,
+                  (unsigned long)(uintptr_t)info->node_value.memoryval_p);
+        init_text("%s->node_symbol = \"%s\";\n", name, escaped);
+        init_text("%s->node_ngroups = %d;\n", name, info->node_ngroups);
+        init_text("%s->node_vec_size = %d;\n", name, info->node_vec_size);
+        init_text("%s->node_sign = %d;\n", name, info->node_sign);
+        init_text("%s->node_ms_index = %d;\n", name, info->node_ms_index);
+        init_text("%s->node_ls_index = %d;\n", name, info->node_ls_index);
+        init_text("%s->node_mem_size = %d;\n", name, info->node_mem_size);
+        init_text("%s->node_lhs_element = %d;\n", name, info->node_lhs_element);
+        init_text("%s->node_rhs_element = %d;\n", name, info->node_rhs_element);
+        init_text("%s->node_handle = (void *)0x%lx;\n", name, (unsigned long)(uintptr_t)info->node_handle);
+    }
+    log_line(0, "    arg %d is (p_tfnodeinfo) = %s\n", T.argument, name);
+    T.argument++;
+}
+
+void fli_trace_arg_tfcell(const s_tfcell_trace *cell)
+{
+    if (!fli_trace_on)
+        return;
+    if (!cell)
+        return null_structure("p_tfcell");
+    char name[32];
+    structure_name(name, sizeof name);
+    if (writing()) {
+        const void *routines[4] = {cell->checktf, cell->sizetf, cell->calltf, cell->misctf};
+        const char *stubs[4];
+        for (int k = 0; k < 4; k++)
+            stubs[k] = routines[k] ? stub_for(routines[k], cell->tfname, STUB_CHECKTF + k)->stub_name : "NULL";
+        static char escaped[STRING_TEXT_MAX * 4 + 8];
+        fli_trace_c_escape(text_or_empty(cell->tfname), STRING_TEXT_MAX, 1, escaped, sizeof escaped);
+        char list[STRING_TEXT_MAX * 4 + 600];
+        snprintf(list, sizeof list,
+                 "{ %d, %d, (p_tffn)%s, (p_tffn)%s, (p_tffn)%s, (p_tffn)%s, \"%s\", 0, NULL, NULL, 0, NULL, NULL, NULL, 0 }",
+                 cell->type, cell->data, stubs[0], stubs[1], stubs[2], stubs[3], escaped);
+        file_text(T.data, "static s_tfcell %s[1] = { %s };\n", name, list);
+        log_line(0, "    arg %d is (p_tfcell) = %s\n", T.argument, list);
+    }
+    T.argument++;
 }
