@@ -739,10 +739,14 @@ TEST_F(ForeignProgram, QuitFatalAndProjectEntries)
         << load_break.out;
     EXPECT_EQ(count_of(load_break.out, "cb sim-status A running=0 now=10\n"), 1) << load_break.out;
 
-    // The call trace is not built: asking for it fails the load visibly.
+    // A trace of a design without foreign code opens and closes its files
+    // with their heads only: no replay function, no initialisation routine.
     Result traced = run({"-trace_foreign", "3", "-tag", "orig"}, "run 10 ns\nquit -f\n");
-    EXPECT_NE(traced.code, 0) << traced.out;
-    EXPECT_EQ(count_of(traced.out, "fli_trace_open: routine not built"), 1) << traced.out;
+    EXPECT_EQ(traced.code, 0) << traced.out;
+    EXPECT_EQ(tvrtest::slurp(dir.path / "tvr_trace_orig"), "Time (0, 10); Iteration 1\n\nEnd of foreign interface trace\n");
+    EXPECT_EQ(tvrtest::slurp(dir.path / "tvr_replay_orig.c"), "/* trace of tvr foreign interface, code part */\n");
+    EXPECT_EQ(tvrtest::slurp(dir.path / "tvr_init_orig.c"),
+              "/* trace of tvr foreign interface, data initialization part */\n\nvoid trace_init_structs() {\n}\n");
 
     Result fatal = run({"-foreign", "cbs_init fli_cbs.so; fatal"}, "run 30 ns\nquit -f\n");
     EXPECT_EQ(count_of(fatal.out, "** Fatal: Foreign module requested halt\n"), 1) << fatal.out;
