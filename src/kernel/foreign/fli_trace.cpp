@@ -1170,6 +1170,20 @@ void fli_trace_foreign_arch(const char *routine, const char *file, int direct, i
     }
 }
 
+// A name inside a comment of the C files: an extended identifier may hold
+// "*/", which would end the comment.
+static const char *comment_safe(const char *name, char *out, size_t size)
+{
+    size_t used = 0;
+    for (const char *p = name ? name : ""; *p && used + 3 < size; p++) {
+        out[used++] = *p;
+        if (p[0] == '*' && p[1] == '/')
+            out[used++] = ' ';
+    }
+    out[used] = 0;
+    return out;
+}
+
 void fli_trace_interface_list(const void *region, const void *generics, const void *ports)
 {
     if (!fli_trace_on || T.suspended)
@@ -1179,14 +1193,15 @@ void fli_trace_interface_list(const void *region, const void *generics, const vo
         fprintf(T.data, "/* %s is (RegionID)0x%lx */\n", name, (unsigned long)(uintptr_t)region);
     if (T.log)
         fprintf(T.log, "\nGenerics Interface List:\n");
+    char safe[512];
     for (const fli_iface_node *n = static_cast<const fli_iface_node *>(generics); n; n = n->next) {
+        comment_safe(n->name, safe, sizeof safe);
         const char *node = name_object(n, 0);
         const char *type = name_object(n->type, 0);
         if (T.data) {
             fprintf(T.data, "/* %s is (tvrInterfaceListT *)0x%lx for generic %s */\n", node,
-                    (unsigned long)(uintptr_t)n, n->name ? n->name : "");
-            fprintf(T.data, "/* %s is (TypeID)0x%lx for generic %s */\n", type, (unsigned long)(uintptr_t)n->type,
-                    n->name ? n->name : "");
+                    (unsigned long)(uintptr_t)n, safe);
+            fprintf(T.data, "/* %s is (TypeID)0x%lx for generic %s */\n", type, (unsigned long)(uintptr_t)n->type, safe);
         }
         if (T.log)
             fprintf(T.log, "%s\n", n->name ? n->name : "");
@@ -1194,16 +1209,16 @@ void fli_trace_interface_list(const void *region, const void *generics, const vo
     if (T.log)
         fprintf(T.log, "\nPorts Interface List:\n");
     for (const fli_iface_node *n = static_cast<const fli_iface_node *>(ports); n; n = n->next) {
+        comment_safe(n->name, safe, sizeof safe);
         const char *node = name_object(n, 0);
         const char *type = name_object(n->type, 0);
         const char *signal = name_object(n->value.port, 0);
         if (T.data) {
             fprintf(T.data, "/* %s is (tvrInterfaceListT *)0x%lx for port %s */\n", node,
-                    (unsigned long)(uintptr_t)n, n->name ? n->name : "");
-            fprintf(T.data, "/* %s is (TypeID)0x%lx for port %s */\n", type, (unsigned long)(uintptr_t)n->type,
-                    n->name ? n->name : "");
+                    (unsigned long)(uintptr_t)n, safe);
+            fprintf(T.data, "/* %s is (TypeID)0x%lx for port %s */\n", type, (unsigned long)(uintptr_t)n->type, safe);
             fprintf(T.data, "/* %s is (SignalID)0x%lx for port %s */\n", signal,
-                    (unsigned long)(uintptr_t)n->value.port, n->name ? n->name : "");
+                    (unsigned long)(uintptr_t)n->value.port, safe);
         }
         if (T.log)
             fprintf(T.log, "%s\n", n->name ? n->name : "");
