@@ -32,7 +32,7 @@ const ckpt_process_state_entry ckpt_process_state[] = {
     {"location_map.cpp", nullptr},   {"front_end.cpp", nullptr},    {"dl_libs.cpp", nullptr},
     {"fli_trace.cpp", nullptr},
     // scratch buffers and caches on the process heap
-    {"vhdl_literals.cpp", nullptr},
+    {"vhdl_literals.cpp", nullptr},  {"command_scanner.cpp", nullptr},
     {"log_symbols.cpp", "escape_buffer"}, {"log_symbols.cpp", "escape_size"},
     {"composite_builtins.cpp", "path_text"}, {"composite_builtins.cpp", "path_room"},
     {"composite_builtins.cpp", "path_start"},
