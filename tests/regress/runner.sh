@@ -57,7 +57,8 @@
 # and compared with wlf.gold; the log library's dump TVR_WLFDUMP must read
 # the same records, tessaly's text of it must hold the same values
 # (TVR_TESSALY), and a folder's questions (expressions of the log library)
-# must get the answers of expr.gold (TVR_WLFEXPR). wlf=segments
+# must get the answers of expr.gold (TVR_WLFEXPR) and its searches those
+# of search_vcd.py (TVR_WLFSEARCH). wlf=segments
 # and wlf=dropped compare with GHDL's VCD
 # made at the test (ghdl_wlf_golden.sh --out) from the log's first time on,
 # and ask that the log crossed segments or dropped its first ones.
@@ -256,8 +257,8 @@ else
         sed "s|$design/||g" run.txt >> "$transcript"
     elif [ "$tarok" = 1 ]; then
         # The macro was named by its full path: the transcript names it by
-        # the design's folder alone.
-        sed "s|$design/||g" run.txt >> "$transcript"
+        # the design's folder alone; a restored checkpoint's date is left out.
+        sed -e "s|$design/||g" -e 's|^# Checkpoint created .*|# Checkpoint created (date)|' run.txt >> "$transcript"
     else
         cat run.txt >> "$transcript"
     fi
@@ -328,6 +329,27 @@ if [ "$wlf" != 0 ] && [ "$status" = 0 ]; then
             echo "the log library cannot answer the questions of $design"; exit 1
         fi
         if ! diff -u "$design/expr.gold" answers.txt; then echo "the expressions' values differ from GHDL's"; exit 1; fi
+    fi
+    # Searches over the log through libnarv's exports (TVR_WLFSEARCH), for a
+    # folder whose "searches" file has a line for this row's wlf flag
+    # ("FLAG EVERY VALUES early|late LIMIT", and the folder's "conditions"
+    # searched for): the answers search_vcd.py derives from
+    # GHDL's VCD of the twin (wlf.gold, or the gold made above); delta
+    # positions from the library's dump of the log (reader.txt).
+    if [ -n "${TVR_WLFSEARCH:-}" ] && [ -e "$design/searches" ]; then
+        sargs=$(sed -n "s/^$wlf //p" "$design/searches")
+        [ -n "$sargs" ] && [ -e "$design/conditions" ] && sargs="$sargs $design/conditions"
+        if [ -n "$sargs" ]; then
+            sgold="$design/wlf.gold"; [ "$wlf" = 1 ] || sgold="$work/ghdl.gold"
+            if ! "$TVR_WLFSEARCH" "$log" $sargs > searches.txt; then
+                echo "the log library cannot search $log"; exit 1
+            fi
+            sdump=""; [ -e reader.txt ] && sdump="--dump reader.txt"
+            python3 "$here/search_vcd.py" $sdump "$sgold" searches.txt $sargs > searches.gold || exit 1
+            if ! sort searches.txt | diff -u searches.gold -; then
+                echo "the searches' answers differ from GHDL's VCD"; exit 1
+            fi
+        fi
     fi
     # The log-to-text converter walks the log through libnarv's exports and
     # writes every value: its text holds the values of wlf.gold (GHDL's or

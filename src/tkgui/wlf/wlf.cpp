@@ -123,6 +123,10 @@ WlfFileId wlfFileOpen(const char *filename, const char *logical_name)
     }
     f->next = wlfFileList;
     wlfFileList = f;
+    // With no dataset chosen, the first log opened is the current one: a
+    // text without a dataset prefix reads from it.
+    if (!wlfGetCurrentDataset())
+        wlfSetCurrentDatasetFile(f);
     return f;
 }
 

@@ -180,6 +180,39 @@ int wlfPackDelta(WlfPackId pack, int *delta_p);
 int wlfPackEndTime(WlfPackId pack, WlfTime64 *wlf_time);
 int wlfPackEndDelta(WlfPackId pack, int *delta);
 
+/* Expressions on packs: the inputs of an expression (or of a virtual
+ * function or event) registered so that the callback runs once per
+ * instant (mode 0 or 1 per delta, 2 per time step, 3 no callback) at which
+ * any input changes; the value records that receive results and
+ * constants. wlfRegisterExprInput and wlfAppendVirtualExpr share one
+ * callback record through *tail across calls. */
+typedef int (*WlfInputFn)(void *data, WlfSymbolId input, void *reading_node);
+int wlfRegisterExpr(WlfPackId pack, WlfExprId expr, void *ignored, WlfValueId *result, int mode,
+                    WlfSignalEventCB cb, void *data);
+int wlfRegisterExprInput(WlfPackId pack, WlfExprId expr, void *ignored, WlfValueId *result, int mode,
+                         WlfSignalEventCB cb, void *data, void **tail);
+int wlfRegisterVirtualExpr(WlfPackId pack, WlfSymbolId sym, void *ignored, int mode, WlfSignalEventCB cb,
+                           void *data);
+int wlfAppendVirtualExpr(WlfPackId pack, WlfSymbolId sym, void *ignored, int mode, WlfSignalEventCB cb,
+                         void *data, void **tail);
+int wlfEvalVirtualExpr(WlfSymbolId sym, uint32_t time_lo, int32_t time_hi, int delta, WlfValueId result);
+int wlfApplyInputList(WlfSymbolId sym, WlfInputFn fn, void *data);
+WlfValueId wlfCreateExprResultValueId(WlfPackId pack, WlfExprId expr);
+WlfValueId wlfCreateVirtualResultValueId(WlfPackId pack, WlfSymbolId sym);
+WlfValueId wlfCreateConstantValueId(WlfPackId pack, WlfTypeId type, const char *text);
+
+/* Virtual objects: made from an expression text (a plain signal gives an
+ * alias, other expressions a virtual function or event; options bit 8
+ * makes the object implicit), installed in region (null: where its inputs
+ * are) under name (empty: a name of its own); the Tcl command that
+ * recreates one (definitionOnly: the definition alone) and its
+ * description are appended to a dynamic string. */
+WlfSymbolId wlfCreateVirtualSignal(const char *name, WlfSymbolId scope, WlfSymbolId region, const char *exprText,
+                                   int options);
+int wlfDestroyVirtualSignal(WlfSymbolId sym);
+int wlfDefineVirtual(WlfSymbolId sym, struct Tcl_DString *ds, int definitionOnly, int withDataset);
+int wlfDescribeVirtual(WlfSymbolId sym, struct Tcl_DString *ds, int withDataset);
+
 /* Type queries. wlfTypePropInt: 1 right, 2 left, 3 element count, 4
  * direction, 7 width of Verilog kinds, 8 size; -1 otherwise.
  * wlfTypePropDataType: 0 the kind, 5 the scalar element kind of an array.

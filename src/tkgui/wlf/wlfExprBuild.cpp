@@ -2,6 +2,7 @@
 // grammar, the literal conversion, the error texts, the expression record,
 // and copying and freeing trees.
 #include "tkgui/wlf/wlfExpr.h"
+#include "tkgui/wlf/wlfVirtual.h"
 
 #include "shared/text/radix.h"
 #include "shared/text/time_values.h"
@@ -15,7 +16,7 @@
 
 WlfExprState wlfx;
 jmp_buf wlfxScanFailure;
-const type_desc *(*wlfLookupVirtualType)(const char *name) = nullptr;
+const type_desc *(*wlfLookupVirtualType)(const char *name) = wlfLookupVirtualTypeList;
 
 int wlfexprparse();
 void wlfxScanBegin(const char *text, size_t n);
@@ -829,6 +830,9 @@ extern "C" int wlfDestroyExpr(WlfExpr **pexpr, int destroyBound)
         wlfSymbolListDelete(e->inputs);
     if (e->kind == XR_CONSTANT)
         wlfiFree(e->value);
+    // A signal the check made for a part of another belongs to the record.
+    if (e->kind == XR_PART_SIGNAL && destroyBound && e->sym && e->sym->kind == 2001 && !e->sym->parent)
+        wlfDestroySymbolId(e->sym);
     wlfFreeExprTree(e->root, destroyBound);
     wlfiFree(e);
     *pexpr = nullptr;
@@ -934,9 +938,18 @@ WlfSymbol *wlfiIndexedLookup(WlfSymbol *scope, const char *element)
         return nullptr;
     WlfSymbol *found = e->kind == XR_SIGNAL ? e->sym : nullptr;
     int kind = e->kind;
+    if (kind == XR_PART_SIGNAL) {
+        // A slice: its implicit virtual signal, one for equal slices.
+        WlfSymbol *v = wlfiCreateVirtual(nullptr, &e, scope, nullptr, 1, 8);
+        if (e)
+            wlfDestroyExpr(&e, 1);
+        if (v)
+            wlfiClearError();
+        return v;
+    }
     wlfDestroyExpr(&e, 1);
     if (!found) {
-        if (kind == XR_PART_SIGNAL || kind == XR_PART)
+        if (kind == XR_PART)
             wlfiError(15, "wlfVirtualElementExpr: routine not built");
         else
             wlfiError(15, "wlfSymByName: %s is not a signal", element);

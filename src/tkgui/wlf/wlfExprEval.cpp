@@ -1,6 +1,7 @@
 // Waveform expressions: the check, collect and evaluate passes, name
 // binding, reading bound objects, result buffers, and wlfEvalExpr.
 #include "tkgui/wlf/wlfExpr.h"
+#include "tkgui/wlf/wlfVirtual.h"
 #include "tkgui/wlf/wlfExprOps.h"
 #include "tkgui/wlf/wlfValues.h"
 
@@ -469,7 +470,7 @@ static int range_check(const type_desc *t, int a, int b, int single)
     return ok;
 }
 
-WlfSymbol *(*wlfVirtualSliceHook)(WlfSymbol *sym, int a, int b) = nullptr;
+WlfSymbol *(*wlfVirtualSliceHook)(WlfSymbol *sym, int a, int b) = wlfVirtualSlice;
 
 static int check_index(WlfExprNode *n)
 {
@@ -700,7 +701,7 @@ int eval_expr_event(WlfExprNode *n)
 
 // ------------------------------------------------------------ directives
 
-int (*wlfConcatBuildHook)(WlfExprNode *node) = nullptr;
+int (*wlfConcatBuildHook)(WlfExprNode *node) = wlfConcatBuild;
 
 static int check_directive(WlfExprNode *n)
 {

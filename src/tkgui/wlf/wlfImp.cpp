@@ -57,6 +57,8 @@ static void reinsert(WlfiPack *st, WlfSource *s)
 
 static void deliver_end(WlfiPack *st, WlfFile *file, int deliver)
 {
+    if (deliver)
+        wlfiFlushStepQueues(st);
     for (WlfTriggerHead *h = st->heads; h; h = h->next) {
         if (h->file != file || !(h->flags & 1))
             continue;
@@ -360,6 +362,7 @@ int wlfiDecodeEvents(WlfPack *pack, int (*time_hook)(WlfPack *, int64_t, int32_t
                     continue;
                 WlfTriggerHead *th = heads[a];
                 th->flags &= ~1u;
+                wlfiFlushStepQueues(st);
                 for (WlfTrigger *t = th->first; t; t = t->next) {
                     if (t->pending)
                         ++*t->pending;

@@ -24,7 +24,11 @@ const char *wlfEnumLogicMap(const type_desc *type)
     for (EnumMap *m = enum_maps; m; m = m->next)
         if (m->type == type)
             return m->map;
-    int n = td_high(type) > td_low(type) ? td_high(type) + 1 : td_low(type) + 1;
+    // A log's enumerations give only their right position.
+    int top = td_high(type) > td_low(type) ? td_high(type) : td_low(type);
+    if (td_right(type) > top)
+        top = td_right(type);
+    int n = top + 1;
     char *map = (char *)wlfiAlloc((size_t)n + 1);
     const char *const *lits = td_literals(type);
     for (int i = 0; lits && i < n; i++)

@@ -59,6 +59,8 @@ void wlfValueDescRelease(WlfValueDesc *vd)
 {
     if (!vd || --vd->refs > 0)
         return;
+    if (vd->flags & 0x80000000u)   // a virtual signal's own type
+        wlfTypeFree(vd->type);
     wlfiFree(vd->archives);
     wlfiFree(vd);
 }
@@ -169,6 +171,9 @@ int wlfDestroySymbolId(WlfSymbol *sym)
         wlfiFree(sym->du);
     }
     wlfValueDescRelease(sym->vd);
+    if (sym->expr)
+        wlfDestroyExpr(&sym->expr, 1);
+    free(sym->env);
     free(sym->name);   // names are plain heap strings
     wlfiFree(sym);
     return 0;

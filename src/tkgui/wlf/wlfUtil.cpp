@@ -160,7 +160,10 @@ static int is_virtual_kind(int kind) { return kind >= 2000 && kind <= 2004; }
 static WlfValue *create_value(WlfSymbol *sym, WlfPack *pack = nullptr)
 {
     sym = resolve(sym);
-    if (!sym || !ObjIsValue(sym) || is_virtual_kind(sym->kind))
+    // A virtual signal is read as a logged one once its pieces' archive
+    // numbers are gathered.
+    bool gathered = sym && sym->kind == 2001 && sym->vd && sym->vd->archives && sym->vd->file;
+    if (!sym || !ObjIsValue(sym) || (is_virtual_kind(sym->kind) && !gathered))
         return nullptr;
     if (sym->file && sym->file->mode == WLF_MODE_SIM)
         return nullptr;
@@ -177,6 +180,17 @@ static WlfValue *create_value(WlfSymbol *sym, WlfPack *pack = nullptr)
     return v;
 }
 
+WlfValue *wlfuCreateValueId(WlfPack *pack, WlfSymbol *sym)
+{
+    WlfSymbol *r = resolve(sym);
+    if (r && (r->kind == 2002 || r->kind == 2004))
+        return wlf_hooks.create_virtual_result_value_id(pack, r);
+    WlfValue *v = create_value(sym, pack);
+    if (!v && !wlfErrorNum())
+        wlfiError(23, "wlfuCreateValueId: no value record for this symbol");
+    return v;
+}
+
 WlfValueId wlfValueCreate(WlfSymbolId sym)
 {
     if (sym && (sym->kind == 2002 || sym->kind == 2004))
@@ -189,6 +203,9 @@ WlfValueId wlfValueCreate(WlfSymbolId sym)
 
 int wlfValueDestroy(WlfValueId value)
 {
+    // 2: the record owns its value descriptor reference as well.
+    if (value && value->owns_buffer == 2)
+        wlfValueDescRelease(value->vd);
     if (value && value->owns_buffer) {
         wlfiFree(value->buf);
         wlfiFree(value);
@@ -226,6 +243,10 @@ static int flush_queues(WlfPack *pack, unsigned mask)
 {
     int stop = 0;
     WlfiPack *st = pack->state;
+    // A delivery may queue into a queue already flushed (a delayed input's
+    // wake-up queues its expression's callback): flush until all are empty.
+    for (int round = 0;; round++) {
+    bool again = false;
     for (int qi : flush_order) {
         if (!(mask & queue_bit[qi]))
             continue;
@@ -244,6 +265,12 @@ static int flush_queues(WlfPack *pack, unsigned mask)
                 stop = 1;
         }
         q->count = 0;
+    }
+    for (int qi : flush_order)
+        if ((mask & queue_bit[qi]) && pack->queues[qi].count > 0)
+            again = true;
+    if (!again || round >= 1000)
+        break;
     }
     pack->pending &= ~mask;
     return stop;
@@ -280,6 +307,14 @@ static int create_cb(void *data, int reason)
         cb->pack->pending |= queue_bit[qi];
     }
     return 0;
+}
+
+int wlfuCreateCB(void *callback, int reason) { return create_cb(callback, reason); }
+
+void wlfiFlushStepQueues(WlfiPack *st)
+{
+    if (installed && installed->state == st && (installed->pending & 0x0f))
+        flush_queues(installed, 0x0f);
 }
 
 // ------------------------------------------------------------ triggers
@@ -483,7 +518,7 @@ int wlfAppendSignalEventCB(WlfPackId pack, WlfSymbolId sym, WlfValueId value, in
         return bad_pack();
     WlfSymbol *r = resolve(sym);
     if (r->kind == 2002 || r->kind == 2004)
-        return wlf_hooks.append_virtual_expr(pack, r, request, (void *)cb, data);
+        return wlf_hooks.append_virtual_expr(pack, r, request, (void *)cb, data, cbPtr);
     return register_signal(pack, r, value, request, cb, data, cbPtr);
 }
 
@@ -753,6 +788,9 @@ static int read_range(WlfPack *pack, int64_t t0, int32_t d0, int64_t t1, int32_t
             *l = marker.next;
             break;
         }
+    // The last step's queued deliveries come while its values are still
+    // current, before the end of logging marks every piece pending.
+    wlfiFlushStepQueues(st);
     for (WlfTriggerHead *h = st->heads; h; h = h->next)
         if (h->flags & 1) {
             h->flags &= ~1u;

@@ -1,5 +1,6 @@
 // The library's hook record and its defaults.
 #include "tkgui/wlf/wlf_internal.h"
+#include "tkgui/wlf/wlfValues.h"
 
 #include <tcl.h>
 
@@ -11,27 +12,9 @@
 static int leave_file(WlfFile *) { return 0; }
 static int leave_pack(void *) { return 0; }
 
-// NOT-BUILT: the virtual signals on packs, the searches over time and
-// virtual functions read inside expressions. Each records error 15 and gives the failure result; none of
-// them ends the process.
-static WlfValueId not_built_virtual_result(WlfPackId, WlfSymbolId)
-{
-    wlfiError(15, "wlfCreateVirtualResultValueId: routine not built");
-    return nullptr;
-}
-static int not_built_append_virtual(WlfPackId, WlfSymbolId, int, void *, void *)
-{
-    return wlfiError(15, "wlfAppendVirtualExpr: routine not built");
-}
-static int not_built_register_virtual(WlfPackId, WlfSymbolId, int, void *, void *)
-{
-    return wlfiError(15, "wlfRegisterVirtualExpr: routine not built");
-}
-static int not_built_search(int, void *) { return wlfiError(15, "wlfiSearch: routine not built"); }
-static int not_built_virtual_function(WlfSymbol *, WlfValueId)
-{
-    return wlfiError(15, "wlfEvalExprRecursive: virtual functions not built");
-}
+#include "tkgui/wlf/wlfSearch.h"
+#include "tkgui/wlf/wlfVirtual.h"
+
 char *wlfValueFormatText(WlfValueId value, int radix, int max_length);
 int wlfiDrawStringValues(WlfPackId pack, WlfDrawCB cb, void *data);
 char *wlfiReadSymbolValueAtInstant(WlfSymbolId sym, uint32_t lo, int32_t hi, int delta, int radix, int limit,
@@ -39,35 +22,43 @@ char *wlfiReadSymbolValueAtInstant(WlfSymbolId sym, uint32_t lo, int32_t hi, int
 char *wlfiReadExprValueAtInstant(WlfExpr *e, uint32_t lo, int32_t hi, int delta, int radix, int limit,
                                  Tcl_DString *out);
 
-// NOT-BUILT: lazily built children of Verilog registers and virtual
-// objects.
+// NOT-BUILT: the lazily built bit children of Verilog registers.
 static WlfSymbol *not_built_expand(WlfSymbol *)
 {
     wlfiError(15, "ObjExpandSubelements: routine not built");
     return nullptr;
-}
-static int not_built_virtual_children(WlfSymbol *)
-{
-    wlfiError(15, "wlfVirtualBuildChildren: routine not built");
-    return 0;
 }
 WlfSymbol *wlfiIndexedLookup(WlfSymbol *scope, const char *element);
 const char *const *wlfiLogicLiterals(int position);
 
 static void nothing_to_free() {}
 
+static int append_virtual(WlfPackId pack, WlfSymbolId sym, int request, void *cb, void *data, void **tail)
+{
+    return wlfAppendVirtualExpr(pack, sym, nullptr, request, (WlfSignalEventCB)cb, data, tail);
+}
+static int register_virtual(WlfPackId pack, WlfSymbolId sym, int request, void *cb, void *data)
+{
+    return wlfRegisterVirtualExpr(pack, sym, nullptr, request, (WlfSignalEventCB)cb, data);
+}
+static int virtual_is_constant(WlfSymbol *sym) { return sym && sym->expr && sym->expr->kind == XR_CONSTANT; }
+static char *virtual_value_text(WlfSymbol *sym, int radix, int limit)
+{
+    return sym && sym->expr ? wlfVirtualValueText(sym->expr, radix, limit) : nullptr;
+}
+
 // The library keeps no process activity.
 static WlfIteratorId no_active_processes() { return nullptr; }
 
 constexpr wlf_hook_record hook_defaults{
     wlfiFatalDefault,         leave_file,                 leave_file,
-    leave_pack,               leave_file,                 not_built_virtual_result,
-    not_built_append_virtual, not_built_register_virtual, not_built_search,
-    wlfValueFormatText,       not_built_expand,           not_built_virtual_children,
+    leave_pack,               leave_file,                 wlfCreateVirtualResultValueId,
+    append_virtual,           register_virtual,           wlfiSearchEntry,
+    wlfValueFormatText,       not_built_expand,           wlfVirtualBuildChildren,
     wlfiIndexedLookup,        no_active_processes,        wlfiLogicLiterals,
-    nothing_to_free,          nullptr,                    not_built_virtual_function,
+    nothing_to_free,          nullptr,                    wlfiEvalVirtualFunction,
     wlfiReadSymbolValueAtInstant, wlfiReadExprValueAtInstant, wlfiDrawStringValues,
-    nullptr,                  nullptr,                    nullptr,
+    virtual_is_constant,      virtual_value_text,         nullptr,
     nullptr,
 };
 

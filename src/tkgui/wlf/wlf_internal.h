@@ -150,7 +150,8 @@ struct wlf_hook_record {
     int (*pack_refresh_sim_files)(void *pack);
     int (*non_view_file_flag)(WlfFile *file);
     WlfValueId (*create_virtual_result_value_id)(WlfPackId pack, WlfSymbolId sym);
-    int (*append_virtual_expr)(WlfPackId pack, WlfSymbolId sym, int request, void *cb, void *data);
+    int (*append_virtual_expr)(WlfPackId pack, WlfSymbolId sym, int request, void *cb, void *data,
+                               void **tail);
     int (*register_virtual_expr)(WlfPackId pack, WlfSymbolId sym, int request, void *cb, void *data);
     int (*search)(int kind, void *args);
     char *(*value_format_text)(WlfValueId value, int radix, int max_length);

@@ -105,5 +105,8 @@ int wlfiDecodeEvents(WlfPack *pack, int (*time_hook)(WlfPack *, int64_t, int32_t
 int wlfiDecodeEventsToTime(WlfiPack *st, WlfSource *s, int64_t time, int32_t delta);
 void wlfiSourceEnd(WlfiPack *st, WlfSource *s, int deliver);
 WlfSource *wlfiSourceInsert(WlfSource *list, WlfSource *s);
+// Delivers the queued per-delta and per-step callbacks of the pack being
+// read before an end of logging makes its values pending.
+void wlfiFlushStepQueues(WlfiPack *st);
 // Records a decoder fault for the read to report.
 void wlfiPackFault(WlfiPack *st, WlfFile *file, int code);

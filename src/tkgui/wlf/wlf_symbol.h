@@ -100,6 +100,10 @@ struct WlfSymbol {
     uint32_t pending_signal;
     uint32_t pending_type;
     WlfSymbol *pending_next;
+    // virtual functions and events: the expression record and the full
+    // path of the context they were defined in (both owned)
+    struct WlfExpr *expr;
+    char *env;
 };
 
 WlfSymbol *ObjAlloc(uint16_t cls);

@@ -7,6 +7,7 @@
 #include "support/temp_dir.h"
 
 #include "tkgui/wlf/wlf.h"
+#include "tkgui/wlf/wlfExpr.h"   // the expression record's layout, for a hand-made binding
 
 #include <gtest/gtest.h>
 #include <tcl.h>
@@ -210,7 +211,7 @@ TEST_F(ApiTest, LookupsByNameAndPattern)
         // virtual objects.
         {"bus(3)", top, "look::/top/bus(3)", 0, ""},
         {"/top/bus(0)", root, "look::/top/bus(0)", 0, ""},
-        {"bus(1 downto 0)", top, "<none>", 15, "wlfVirtualSlice: routine not built"},
+        {"bus(1 downto 0)", top, "virtuals::/Implicits/bus_1_0", 0, ""},
         {"/vl/r40[3]", root, "<none>", 15, "wlfVirtualElementExpr: routine not built"},
         {"bus(7)", top, "<none>", 15,
          "evaluating expression \"bus(7)\"\n Index 7 is outside the declared range of (3 downto 0)\n"},
@@ -578,4 +579,625 @@ TEST_F(ApiTest, DrawingAndReadsAtAnInstant)
         EXPECT_EQ(expr_at(top, e.text, e.time), e.want) << e.text;
     api.wlfPackDestroy(pack);
     api.wlfFileClose(f);
+}
+
+// A log of a std_logic s1, integers s2 and s3 and an 8-bit vector v:
+//   t=0   s1 '0', s2 5, s3 0, v 00000000
+//   t=10  s1 '1'; delta 1: s2 6
+//   t=20  s1 '0'; delta 2: s1 '1'
+//   t=30  s2 7, s3 1        t=32  s3 2
+//   t=40  s1 'H', v(0) '1'           (t=30 also v(7) '1')
+struct SearchLog {
+    WlfFileId f = nullptr;
+    WlfSymbolId top = nullptr, s1 = nullptr, s2 = nullptr, s3 = nullptr, v = nullptr;
+    WlfPackId pack = nullptr;
+};
+
+static const char *const search_literals[] = {"'U'", "'X'", "'0'", "'1'", "'Z'", "'W'", "'L'", "'H'", "'-'"};
+
+struct SearchTest : ApiTest {
+    SearchLog g;
+    void SetUp() override
+    {
+        ApiTest::SetUp();
+        type_desc *esl = t.make(TD_ENUM, 1, 0, 8), *ein = t.integer();
+        esl->element = (void *)search_literals;
+        hh.root = hh.region(nullptr, LOG_KIND_ROOT, "");
+        Node *tp = hh.region(hh.root, LOG_KIND_ARCHITECTURE, "top");
+        tp->du = {"work", "top", "rtl"};
+        hh.signal(tp, "s1", 1, esl);
+        hh.signal(tp, "s2", 2, ein);
+        hh.signal(tp, "s3", 3, ein);
+        hh.signal(tp, "v", 4, t.array(esl, 7, 0));
+        items.push_back({1, log_item_shape(1, 1), 0, true});
+        items.push_back({2, log_item_shape(2, 4), 0, true});
+        items.push_back({3, log_item_shape(3, 4), 0, true});
+        for (uint32_t a = 4; a < 12; a++)
+            items.push_back({a, log_item_shape(a, 1), 0, true});
+        log_archive_counter = 11;
+        path = dir.str() + "/search.wlf";
+        log_open_options.wav = path.c_str();
+        log_open();
+        log_item(0, 2, WLF_OP_START);
+        log_item(1, 5, WLF_OP_START);
+        log_item(2, 0, WLF_OP_START);
+        for (size_t i = 3; i < 11; i++)
+            log_item(i, 2, WLF_OP_START);
+        set_time(10, 0);
+        log_item(0, 3, WLF_OP_CHANGE);
+        set_time(10, 1);
+        log_item(1, 6, WLF_OP_CHANGE);
+        set_time(20, 0);
+        log_item(0, 2, WLF_OP_CHANGE);
+        set_time(20, 2);
+        log_item(0, 3, WLF_OP_CHANGE);
+        set_time(30, 0);
+        log_item(1, 7, WLF_OP_CHANGE);
+        log_item(2, 1, WLF_OP_CHANGE);
+        log_item(3, 3, WLF_OP_CHANGE);
+        set_time(32, 0);
+        log_item(2, 2, WLF_OP_CHANGE);
+        set_time(40, 0);
+        log_item(0, 7, WLF_OP_CHANGE);
+        log_item(10, 3, WLF_OP_CHANGE);
+        set_time(50, 0);
+        log_close_at_quit();
+        g.f = api.wlfFileOpen(path.c_str(), "search");
+        ASSERT_NE(g.f, nullptr) << api.wlfErrorMsg();
+        WlfSymbolId root = api.wlfFileGetTopContext(g.f);
+        g.top = api.wlfSymByName("/top", root);
+        g.s1 = api.wlfSymByName("/top/s1", root);
+        g.s2 = api.wlfSymByName("/top/s2", root);
+        g.s3 = api.wlfSymByName("/top/s3", root);
+        g.v = api.wlfSymByName("/top/v", root);
+        ASSERT_TRUE(g.top && g.s1 && g.s2 && g.s3 && g.v);
+        api.wlfFileSetCurrentContext(g.top);
+        g.pack = api.wlfPackCreate();
+    }
+    void TearDown() override
+    {
+        api.wlfPackDestroy(g.pack);
+        api.wlfFileClose(g.f);
+        ApiTest::TearDown();
+    }
+};
+
+struct Found {
+    int rc, found;
+    WlfTime64 time;
+    int delta;
+    bool operator==(const Found &o) const
+    {
+        return rc == o.rc && found == o.found && time == o.time && delta == o.delta;
+    }
+};
+std::ostream &operator<<(std::ostream &os, const Found &f)
+{
+    return os << "{rc " << f.rc << " found " << f.found << " at " << f.time << "," << f.delta << "}";
+}
+
+// Untouched outputs keep -1: a search that finds nothing leaves them.
+// Without deltas as positions a match is the time step's, and its delta
+// the step's last.
+TEST_F(SearchTest, EventsEdgesValuesAndConditions)
+{
+    enum { EVENT, VALUE, COND };
+    struct Case {
+        const char *what;
+        int how;
+        WlfSymbolId *sym;
+        const char *text;
+        WlfTime64 start;
+        int start_delta, count, flags;
+        Found want;
+    } cases[] = {
+        {"next event", EVENT, &g.s1, nullptr, 0, 0, 1, 0, {0, 1, 10, 1}},
+        {"next from an event's time", EVENT, &g.s1, nullptr, 10, 0, 1, 0, {0, 1, 20, 2}},
+        {"a later delta of the start time", EVENT, &g.s1, nullptr, 20, 0, 1, 8, {0, 1, 20, 2}},
+        {"delta event of an integer", EVENT, &g.s2, nullptr, 10, 0, 1, 8, {0, 1, 10, 1}},
+        {"rising", EVENT, &g.s1, nullptr, 0, 0, 1, 1, {0, 1, 10, 1}},
+        {"falling per time step: 20 ends at '1'", EVENT, &g.s1, nullptr, 10, 0, 1, 2, {0, 0, -1, -1}},
+        {"falling per delta", EVENT, &g.s1, nullptr, 10, 0, 1, 2 | 8, {0, 1, 20, 0}},
+        {"'1' to 'H' is rising", EVENT, &g.s1, nullptr, 20, 5, 1, 1, {0, 1, 40, 0}},
+        {"a rising edge on a vector is any event", EVENT, &g.s2, nullptr, 0, 0, 1, 1, {0, 1, 10, 1}},
+        {"count 3", EVENT, &g.s1, nullptr, 0, 0, 3, 0, {0, 3, 40, 0}},
+        {"count 3, two left", EVENT, &g.s1, nullptr, 10, 0, 3, 0, {0, 2, 40, 0}},
+        {"reverse", EVENT, &g.s1, nullptr, 40, 0, 1, 4, {0, 1, 20, 2}},
+        {"reverse never finds the start time", EVENT, &g.s1, nullptr, 20, 2, 1, 4 | 8, {0, 1, 10, 0}},
+        {"reverse count 2", EVENT, &g.s1, nullptr, 40, 0, 2, 4, {0, 2, 10, 1}},
+        {"reverse count 5, three before", EVENT, &g.s1, nullptr, 50, 0, 5, 4, {0, 3, 10, 1}},
+        {"reverse before the first event", EVENT, &g.s1, nullptr, 10, 0, 1, 4, {0, 0, -1, -1}},
+        {"start at the end of the data", EVENT, &g.s1, nullptr, 50, 0, 1, 0, {0, 0, -1, -1}},
+        {"negative start is 0", EVENT, &g.s3, nullptr, -7, -3, 1, 0, {0, 1, 30, 0}},
+        {"value", VALUE, &g.s2, "7", 0, 0, 1, 0, {0, 1, 30, 0}},
+        {"value 'H' equals '1'", VALUE, &g.s1, "H", 0, 0, 2, 0, {0, 2, 20, 2}},
+        {"value of a vector, based", VALUE, &g.v, "0x00", 0, 0, 1, 0, {0, 0, -1, -1}},
+        {"value not of the type", VALUE, &g.s1, "Q", 0, 0, 1, 0, {15, 0, -1, -1}},
+        {"value reverse", VALUE, &g.s2, "6", 50, 0, 1, 4, {0, 1, 10, 1}},
+        {"condition", COND, nullptr, "s2 > 5", 0, 0, 1, 0, {0, 1, 10, 1}},
+        {"condition reverse", COND, nullptr, "s3 == 1", 50, 0, 1, 4, {0, 1, 30, 0}},
+        {"condition with an edge", COND, nullptr, "s1'rising && s2 == 6", 0, 0, 1, 0, {0, 1, 10, 1}},
+        {"condition with an edge, per delta", COND, nullptr, "s1'rising && s2 == 6", 0, 0, 1, 8, {0, 1, 20, 2}},
+        {"condition on a sum", COND, nullptr, "s2 + s3 == 9", 0, 0, 1, 0, {0, 1, 32, 0}},
+        {"condition that does not parse", COND, nullptr, "s2 +", 0, 0, 1, 0, {0, 0, -1, -1}},
+    };
+    for (const Case &c : cases) {
+        Found got{0, -1, -1, -1};
+        if (c.how == EVENT)
+            got.rc = api.wlfSearchForSignalEvent(g.pack, *c.sym, nullptr, c.start, c.start_delta, c.count, c.flags,
+                                                 &got.time, &got.delta, &got.found);
+        else if (c.how == VALUE)
+            got.rc = api.wlfSearchForSignalValue(g.pack, *c.sym, nullptr, c.text, c.start, c.start_delta, c.count,
+                                                 c.flags, &got.time, &got.delta, &got.found);
+        else
+            got.rc = api.wlfSearchForCondition(g.pack, c.text, c.start, c.start_delta, c.count, c.flags, &got.time,
+                                               &got.delta, &got.found);
+        Found want = c.want;
+        if (std::string(c.what) == "condition that does not parse") {
+            EXPECT_NE(got.rc, 0) << c.what;
+            continue;
+        }
+        if (want.rc)
+            want.found = 0;
+        EXPECT_EQ(got, want) << c.what << ": " << api.wlfErrorMsg();
+    }
+    Found got{0, -1, -1, -1};
+    got.rc = api.wlfSearchForSignalValue(g.pack, g.s1, nullptr, "Q", 0, 0, 1, 0, &got.time, &got.delta, &got.found);
+    EXPECT_STREQ(api.wlfErrorMsg(), "wlfSearch: target constant value \"Q\" is of incompatible type");
+}
+
+TEST_F(SearchTest, GroupSearchKeepsTheCallersRecords)
+{
+    WlfValueId mine = api.wlfValueCreate(g.s1);
+    WlfSymbolListId head = nullptr, tail = nullptr;
+    api.wlfSymbolListInit(&head, &tail, g.s1, mine);
+    tail = api.wlfSymbolListAppend(tail, g.s2, nullptr);
+    struct {
+        WlfTime64 start;
+        int count, flags;
+        Found want;
+    } cases[] = {
+        {0, 1, 0, {0, 1, 10, 1}},    {10, 1, 0, {0, 1, 20, 2}}, {10, 1, 8, {0, 1, 10, 1}},
+        {0, 4, 0, {0, 4, 40, 0}},    {50, 1, 4, {0, 1, 40, 0}}, {40, 1, 0, {0, 0, -1, -1}},
+    };
+    for (auto &c : cases) {
+        Found got{0, -1, -1, -1};
+        got.rc = api.wlfSearchForGroupEvents(g.pack, head, c.start, 0, c.count, c.flags, &got.time, &got.delta,
+                                             &got.found);
+        EXPECT_EQ(got, c.want) << c.start << " " << c.flags;
+        EXPECT_EQ(head->user, mine);
+        EXPECT_EQ(tail->user, nullptr);
+    }
+    api.wlfSymbolListDelete(head);
+    api.wlfValueDestroy(mine);
+}
+
+namespace {
+struct Calls {
+    WlfPackId pack;
+    std::vector<WlfTime64> times;
+};
+int note_call(void *data, int reason)
+{
+    Calls *c = (Calls *)data;
+    if (reason == WLF_EVENT || reason == WLF_STARTLOG) {
+        WlfTime64 t = 0;
+        api.wlfPackTime(c->pack, &t);
+        c->times.push_back(t);
+    }
+    return 0;
+}
+}  // namespace
+
+TEST_F(SearchTest, ExpressionsRegisteredOnAPack)
+{
+    // a + b changing at one instant calls back once for that instant.
+    std::string text = "s2 + s3";
+    WlfExprId e = api.wlfParseExpr(g.top, text.data());
+    ASSERT_NE(e, nullptr) << api.wlfErrorMsg();
+    WlfValueId result = nullptr;
+    Calls calls{g.pack, {}};
+    ASSERT_EQ(api.wlfRegisterExpr(g.pack, e, nullptr, &result, 2, note_call, &calls), 0) << api.wlfErrorMsg();
+    ASSERT_NE(result, nullptr);
+    ASSERT_EQ(api.wlfReadDataOverRange(g.pack, 0, 0, 0, 50, 0, 0x7fffffff, nullptr, nullptr, nullptr), 0);
+    EXPECT_EQ(calls.times, (std::vector<WlfTime64>{0, 10, 30, 32}));
+    ASSERT_EQ(api.wlfEvalExpr(e, 50, 0, 0, result), 0) << api.wlfErrorMsg();
+    EXPECT_STREQ(api.wlfValueToString(result, 10, 0), "9");
+
+    // A single signal registers itself and hands back its value record.
+    std::string one = "s2";
+    WlfExprId e2 = api.wlfParseExpr(g.top, one.data());
+    ASSERT_NE(e2, nullptr);
+    WlfValueId own = nullptr;
+    Calls calls2{g.pack, {}};
+    ASSERT_EQ(api.wlfPackReset(g.pack), 0);
+    ASSERT_EQ(api.wlfRegisterExpr(g.pack, e2, nullptr, &own, 2, note_call, &calls2), 0);
+    ASSERT_NE(own, nullptr);
+    ASSERT_EQ(api.wlfReadDataOverRange(g.pack, 0, 0, 0, 50, 0, 0x7fffffff, nullptr, nullptr, nullptr), 0);
+    EXPECT_EQ(calls2.times, (std::vector<WlfTime64>{0, 10, 30}));
+    char *s = api.wlfValueToString(own, 10, 0);
+    EXPECT_STREQ(s, "7");
+    // Inputs registered through a shared callback record call back once per instant.
+    std::string three = "s3 * 2";
+    WlfExprId e3 = api.wlfParseExpr(g.top, three.data());
+    ASSERT_NE(e3, nullptr);
+    void *shared = nullptr;
+    WlfValueId r2 = nullptr, r3 = nullptr;
+    Calls calls3{g.pack, {}};
+    ASSERT_EQ(api.wlfPackReset(g.pack), 0);
+    ASSERT_EQ(api.wlfRegisterExprInput(g.pack, e2, nullptr, &r2, 2, note_call, &calls3, &shared), 0);
+    ASSERT_EQ(api.wlfRegisterExprInput(g.pack, e3, nullptr, &r3, 2, note_call, &calls3, &shared), 0);
+    EXPECT_NE(shared, nullptr);
+    ASSERT_EQ(api.wlfReadDataOverRange(g.pack, 0, 0, 0, 50, 0, 0x7fffffff, nullptr, nullptr, nullptr), 0);
+    EXPECT_EQ(calls3.times, (std::vector<WlfTime64>{0, 10, 30, 32}));
+    api.wlfPackReset(g.pack);
+    api.wlfValueDestroy(result);
+    api.wlfValueDestroy(own);
+    api.wlfValueDestroy(r2);
+    api.wlfValueDestroy(r3);
+    api.wlfDestroyExpr(&e, 1);
+    api.wlfDestroyExpr(&e2, 1);
+    api.wlfDestroyExpr(&e3, 1);
+
+    // Errors of the registration.
+    EXPECT_EQ(api.wlfRegisterExpr(nullptr, nullptr, nullptr, nullptr, 2, note_call, nullptr), 3);
+    EXPECT_STREQ(api.wlfErrorMsg(), "pack");
+    EXPECT_EQ(api.wlfRegisterExpr(g.pack, nullptr, nullptr, nullptr, 2, note_call, nullptr), 3);
+    EXPECT_STREQ(api.wlfErrorMsg(), "expr");
+}
+
+TEST_F(SearchTest, ConstantsOfAType)
+{
+    WlfTypeId vt = api.wlfSymPropTypeId(g.v, 11), it = api.wlfSymPropTypeId(g.s2, 11);
+    struct {
+        WlfTypeId type;
+        const char *text, *same_as;
+        int error;
+    } cases[] = {
+        {vt, "0xff", "8'hff", 0},      {vt, "0b00001111", "00001111", 0}, {vt, "0o17", "00001111", 0},
+        {it, "42", "42", 0},           {vt, "0xfg", nullptr, 26},          {it, "seven", nullptr, 26},
+        {nullptr, "1", nullptr, 3},    {vt, nullptr, nullptr, 3},
+    };
+    for (auto &c : cases) {
+        WlfValueId a = api.wlfCreateConstantValueId(g.pack, c.type, c.text);
+        if (c.error) {
+            EXPECT_EQ(a, nullptr) << (c.text ? c.text : "(null)");
+            EXPECT_EQ(api.wlfErrorNum(), c.error) << (c.text ? c.text : "(null)");
+            continue;
+        }
+        ASSERT_NE(a, nullptr) << c.text << ": " << api.wlfErrorMsg();
+        WlfValueId b = api.wlfCreateConstantValueId(g.pack, c.type, c.same_as);
+        ASSERT_NE(b, nullptr) << c.same_as;
+        std::string ta = api.wlfValueToString(a, 2, 0), tb = api.wlfValueToString(b, 2, 0);
+        EXPECT_EQ(ta, tb) << c.text;
+        api.wlfValueDestroy(a);
+        api.wlfValueDestroy(b);
+    }
+    WlfValueId bad = api.wlfCreateConstantValueId(g.pack, vt, "0xfg");
+    EXPECT_EQ(bad, nullptr);
+    EXPECT_STREQ(api.wlfErrorMsg(), "Error scanning string value: \"0xfg\"");
+    EXPECT_EQ(api.wlfCreateConstantValueId(g.pack, vt, nullptr), nullptr);
+    EXPECT_STREQ(api.wlfErrorMsg(), "valueString");
+    EXPECT_EQ(api.wlfCreateConstantValueId(g.pack, nullptr, "1"), nullptr);
+    EXPECT_STREQ(api.wlfErrorMsg(), "td");
+}
+
+std::string definition(WlfSymbolId s, int only = 0)
+{
+    Tcl_DString ds;
+    Tcl_DStringInit(&ds);
+    int rc = api.wlfDefineVirtual(s, &ds, only, 0);
+    std::string r = rc ? "E" + std::to_string(rc) : Tcl_DStringValue(&ds);
+    Tcl_DStringFree(&ds);
+    return r;
+}
+
+WlfSymbolId virtual_region(const char *name)
+{
+    WlfFileId v = api.wlfFileFind("virtuals");
+    return v ? api.wlfSymByName((std::string("/") + name).c_str(), api.wlfFileGetTopContext(v)) : nullptr;
+}
+
+int child_count(WlfSymbolId s)
+{
+    WlfIteratorId it = api.wlfSymChildren(s, 0xffffffffu);
+    int n = it ? api.wlfIteratorCount(it) : -1;
+    if (it)
+        api.wlfIteratorDestroy(it);
+    return n;
+}
+
+// Virtual objects made from texts: names, reuse, aliases, functions read
+// by searches and by other expressions, and the texts that recreate them.
+TEST_F(SearchTest, VirtualObjectsFromTexts)
+{
+    // The Design region is empty: unnamed objects are numbered.
+    WlfSymbolId design = nullptr;
+    {
+        WlfSymbolId first = api.wlfCreateVirtualSignal("", g.top, nullptr, "1", 0);
+        ASSERT_NE(first, nullptr) << api.wlfErrorMsg();
+        design = virtual_region("Design");
+        ASSERT_NE(design, nullptr);
+    }
+    int explicits_before = child_count(virtual_region("Explicits"));
+    struct {
+        const char *name, *text;
+        const char *want;   // the object's name, or the error text
+    } names[] = {
+        {"", "1", "virtual_000001"},
+        {"", "2", "virtual_000002"},
+        {"", "3", "virtual_000003"},
+        {"my-sig", "4", "Error: virtual signal name \"my-sig\" contains illegal characters"},
+        {"\\my-sig\\", "4", "\\my-sig\\"},
+        {"name", "5", "name"},
+        {"name", "5", "name"},
+        {"name", "6", "name001"},
+        {"name", "7", "name002"},
+    };
+    WlfSymbolId made[9] = {};
+    int i = 0;
+    for (auto &n : names) {
+        WlfSymbolId s = api.wlfCreateVirtualSignal(n.name, g.top, design, n.text, 0);
+        if (!s) {
+            EXPECT_STREQ(api.wlfErrorMsg(), n.want) << n.name;
+        } else {
+            char *nm = api.wlfSymPropString(s, 0);
+            EXPECT_STREQ(nm, n.want) << n.text;
+            free(nm);
+        }
+        made[i++] = s;
+    }
+    // The same definition again is the same object, with no second link.
+    EXPECT_EQ(made[5], made[6]);
+    EXPECT_EQ(child_count(virtual_region("Explicits")), explicits_before + 7);
+    EXPECT_EQ(api.wlfDestroyVirtualSignal(nullptr), 3);
+    EXPECT_EQ(api.wlfDestroyVirtualSignal(g.s1), 23);
+    EXPECT_STREQ(api.wlfErrorMsg(), "wlfVirtualSignalDestroy: signal is not virtual");
+
+    // An alias shares the signal's descriptor and reads its values.
+    WlfSymbolId signals = virtual_region("Signals");
+    WlfSymbolId alias = api.wlfCreateVirtualSignal("a1", g.top, signals, "s1", 0);
+    ASSERT_NE(alias, nullptr) << api.wlfErrorMsg();
+    EXPECT_EQ(api.wlfSymPropTypeId(alias, 11), api.wlfSymPropTypeId(g.s1, 11));
+    EXPECT_EQ(at(alias, 15), "1");
+    EXPECT_EQ(at(alias, 25), at(g.s1, 25));
+
+    // A function of two inputs goes where they are; searched for changes,
+    // read by a condition and by another expression.
+    WlfSymbolId sum = api.wlfCreateVirtualSignal("sum", g.top, nullptr, "s2 + s3", 0);
+    ASSERT_NE(sum, nullptr) << api.wlfErrorMsg();
+    EXPECT_EQ(api.wlfSymByName("/top/sum", api.wlfFileGetTopContext(g.f)), sum);
+    std::vector<WlfTime64> changes;
+    for (WlfTime64 t = 0;;) {
+        WlfTime64 ft = -1;
+        int d = 0, found = 0;
+        ASSERT_EQ(api.wlfSearchForSignalEvent(g.pack, sum, nullptr, t, 0, 1, 0, &ft, &d, &found), 0)
+            << api.wlfErrorMsg();
+        if (!found)
+            break;
+        changes.push_back(ft);
+        t = ft;
+    }
+    EXPECT_EQ(changes, (std::vector<WlfTime64>{10, 30, 32}));
+    // A virtual event matches where its expression is true: s1's rising
+    // edges per time step (the change to '1' within 20 is one, '1' to 'H'
+    // at 40 another).
+    WlfSymbolId ev = api.wlfCreateVirtualSignal("rise1", g.top, nullptr, "s1'rising", 0);
+    ASSERT_NE(ev, nullptr) << api.wlfErrorMsg();
+    std::vector<WlfTime64> edges;
+    for (WlfTime64 t = 0;;) {
+        WlfTime64 ft = -1;
+        int d = 0, found = 0;
+        ASSERT_EQ(api.wlfSearchForSignalEvent(g.pack, ev, nullptr, t, 0, 1, 0, &ft, &d, &found), 0)
+            << api.wlfErrorMsg();
+        if (!found)
+            break;
+        edges.push_back(ft);
+        t = ft;
+    }
+    EXPECT_EQ(edges, (std::vector<WlfTime64>{10, 20, 40}));
+    Found got{0, -1, -1, -1};
+    got.rc = api.wlfSearchForCondition(g.pack, "sum > 8", 0, 0, 1, 0, &got.time, &got.delta, &got.found);
+    EXPECT_EQ(got, (Found{0, 1, 32, 0})) << api.wlfErrorMsg();
+    EXPECT_EQ(expr_at(g.top, "sum * 2", 31), "16");
+    // The logged inputs of a function, through one that reads it.
+    WlfSymbolId twice = api.wlfCreateVirtualSignal("twice", g.top, nullptr, "sum * 2 + s2", 0);
+    ASSERT_NE(twice, nullptr) << api.wlfErrorMsg();
+    std::vector<std::string> inputs;
+    auto collect = [](void *data, WlfSymbolId input, void *) {
+        char *n = api.wlfSymPropString(input, 0);
+        ((std::vector<std::string> *)data)->push_back(n);
+        free(n);
+        return 0;
+    };
+    EXPECT_EQ(api.wlfApplyInputList(twice, collect, &inputs), 0);
+    EXPECT_EQ(inputs, (std::vector<std::string>{"s2", "s3", "s2"}));
+    EXPECT_EQ(api.wlfApplyInputList(g.s1, collect, &inputs), 23);
+    EXPECT_STREQ(api.wlfErrorMsg(), "s1");
+    // A nested function registers the inner function's inputs.
+    std::string text = "sum * 2";
+    WlfExprId e = api.wlfParseExpr(g.top, text.data());
+    ASSERT_NE(e, nullptr);
+    WlfValueId result = nullptr;
+    Calls calls{g.pack, {}};
+    api.wlfPackReset(g.pack);
+    ASSERT_EQ(api.wlfRegisterExpr(g.pack, e, nullptr, &result, 2, note_call, &calls), 0) << api.wlfErrorMsg();
+    ASSERT_EQ(api.wlfReadDataOverRange(g.pack, 0, 0, 0, 50, 0, 0x7fffffff, nullptr, nullptr, nullptr), 0);
+    EXPECT_EQ(calls.times, (std::vector<WlfTime64>{0, 10, 30, 32}));
+    api.wlfPackReset(g.pack);
+    api.wlfValueDestroy(result);
+    api.wlfDestroyExpr(&e, 1);
+
+    // Definitions: exact texts, each one command of the expected words, and
+    // the same definition again from the saved text.
+    WlfSymbolId hostile[3];
+    const char *hostile_names[3] = {"\\a{b\\", "\\x]y[\\", "\\p;q $r\\"};
+    for (int k = 0; k < 3; k++) {
+        hostile[k] = api.wlfCreateVirtualSignal(hostile_names[k], g.top, design, "s2 - 1", 0);
+        ASSERT_NE(hostile[k], nullptr) << api.wlfErrorMsg();
+    }
+    // The environment is the scope's path with the log's name and divider.
+    char *envp = api.wlfSymPropString(g.top, 1);
+    const std::string env = envp;
+    free(envp);
+    struct {
+        WlfSymbolId sym;
+        std::string text;
+        std::vector<std::string> words;
+    } defs[] = {
+        {sum, "virtual function -install /top -env " + env + " {s2 + s3} sum",
+         {"virtual", "function", "-install", "/top", "-env", env, "s2 + s3", "sum"}},
+        {alias, "virtual signal {/top/s1 } a1", {"virtual", "signal", "/top/s1 ", "a1"}},
+        {made[0], "virtual function -env " + env + " {1} virtual_000001",
+         {"virtual", "function", "-env", env, "1", "virtual_000001"}},
+        {hostile[0], "", {"virtual", "function", "-env", env, "s2 - 1", "\\a{b\\"}},
+        {hostile[1], "", {"virtual", "function", "-env", env, "s2 - 1", "\\x]y[\\"}},
+        {hostile[2], "", {"virtual", "function", "-env", env, "s2 - 1", "\\p;q $r\\"}},
+    };
+    for (auto &d : defs) {
+        std::string line = definition(d.sym);
+        if (!d.text.empty()) {
+            EXPECT_EQ(line, d.text);
+        }
+        EXPECT_TRUE(Tcl_CommandComplete(line.c_str())) << line;
+        int argc = 0;
+        const char **argv = nullptr;
+        ASSERT_EQ(Tcl_SplitList(nullptr, line.c_str(), &argc, &argv), TCL_OK) << line;
+        std::vector<std::string> words(argv, argv + argc);
+        Tcl_Free((char *)argv);
+        EXPECT_EQ(words, d.words) << line;
+        // The saved words made into an object again, under another name.
+        std::string expr = words[words.size() - 2];
+        WlfSymbolId region = nullptr, scope = g.top;
+        for (size_t w = 2; w + 2 < words.size(); w++)
+            if (words[w] == "-install")
+                region = api.wlfSymByName(words[w + 1].c_str(), api.wlfFileGetTopContext(g.f));
+        if (words[1] == "signal")
+            region = signals;
+        else if (!region)
+            region = design;
+        WlfSymbolId again = api.wlfCreateVirtualSignal("", scope, region, expr.c_str(), 0);
+        ASSERT_NE(again, nullptr) << api.wlfErrorMsg();
+        EXPECT_EQ(definition(again, 1), definition(d.sym, 1)) << line;
+    }
+
+    // Descriptions.
+    Tcl_DString ds;
+    Tcl_DStringInit(&ds);
+    ASSERT_EQ(api.wlfDescribeVirtual(alias, &ds, 0), 0);
+    EXPECT_STREQ(Tcl_DStringValue(&ds), "/Signals/a1 is a Virtual Signal of type:\n Enum: "
+                                        "('U','X','0','1','Z','W','L','H','-')\n which is an alias of "
+                                        "signal: \n /top/s1\n");
+    Tcl_DStringFree(&ds);
+    EXPECT_EQ(api.wlfDescribeVirtual(nullptr, &ds, 0), 3);
+    EXPECT_STREQ(api.wlfErrorMsg(), "WlfSymbolId");
+    EXPECT_EQ(api.wlfDefineVirtual(sum, nullptr, 0, 0), 3);
+    EXPECT_STREQ(api.wlfErrorMsg(), "Tcl_DString buffer");
+}
+
+// A delayed input: the expression checker makes none, so the test marks a
+// parsed binding delayed by 5. s3 changes at 30 and 32: the wake-ups call
+// back at 35 and, for the change that came while the first was pending, 37;
+// the start of logging wakes at 5.
+TEST_F(SearchTest, DelayedInputsWakeTheExpressionLater)
+{
+    std::string text = "s3 + 0";
+    WlfExprId e = api.wlfParseExpr(g.top, text.data());
+    ASSERT_NE(e, nullptr) << api.wlfErrorMsg();
+    ASSERT_NE(e->inputs, nullptr);
+    WlfExprBinding *b = ex_binding((WlfExprNode *)e->inputs->user);
+    ASSERT_NE(b, nullptr);
+    b->flags |= BF_DELAYED;
+    b->delay = 5;
+    WlfValueId result = nullptr;
+    Calls calls{g.pack, {}};
+    ASSERT_EQ(api.wlfRegisterExpr(g.pack, e, nullptr, &result, 2, note_call, &calls), 0) << api.wlfErrorMsg();
+    ASSERT_EQ(api.wlfReadDataOverRange(g.pack, 0, 0, 0, 50, 0, 0x7fffffff, nullptr, nullptr, nullptr), 0);
+    EXPECT_EQ(calls.times, (std::vector<WlfTime64>{0, 5, 30, 32, 35, 37}));
+    api.wlfPackReset(g.pack);
+    api.wlfValueDestroy(result);
+    api.wlfDestroyExpr(&e, 1);
+}
+
+// Virtual signals of pieces: slices and concatenations of a logged
+// vector, read and searched as logged signals, and their definitions.
+TEST_F(SearchTest, SlicesAndConcatenations)
+{
+    // The virtuals dataset comes with the first virtual object.
+    ASSERT_NE(api.wlfCreateVirtualSignal("one", g.top, nullptr, "1", 0), nullptr);
+    WlfSymbolId signals = virtual_region("Signals");
+    ASSERT_NE(signals, nullptr);
+    WlfSymbolId root = api.wlfFileGetTopContext(g.f);
+    struct {
+        const char *name, *text, *definition;
+        WlfTime64 at;
+        const char *value;
+    } buses[] = {
+        {"hi", "v(7 downto 4)", "virtual signal {/top/v(7 downto 4)} hi", 35, "1000"},
+        {"all8", "v(7 downto 0)", "virtual signal {/top/v } all8", 45, "10000001"},
+        {"mix", "v(7 downto 4) & s1", "virtual signal {(context /top)(v(7 downto 4)& s1)} mix", 45, "1000H"},
+        {"pair", "s1 & s1 & v(0)", "virtual signal {(context /top)&{2{s1}, v(0)}} pair", 45, "HH1"},
+    };
+    for (auto &b : buses) {
+        WlfSymbolId s = api.wlfCreateVirtualSignal(b.name, g.top, signals, b.text, 0);
+        ASSERT_NE(s, nullptr) << b.text << ": " << api.wlfErrorMsg();
+        EXPECT_EQ(definition(s), b.definition);
+        EXPECT_EQ(at(s, b.at), b.value) << b.text;
+        // The saved definition makes an equal object again.
+        std::string line = definition(s);
+        int argc = 0;
+        const char **argv = nullptr;
+        ASSERT_EQ(Tcl_SplitList(nullptr, line.c_str(), &argc, &argv), TCL_OK);
+        std::string expr = argv[argc - 2];
+        Tcl_Free((char *)argv);
+        WlfSymbolId again = api.wlfCreateVirtualSignal("", g.top, signals, expr.c_str(), 0);
+        ASSERT_NE(again, nullptr) << expr << ": " << api.wlfErrorMsg();
+        EXPECT_EQ(definition(again, 1), definition(s, 1)) << expr;
+    }
+    // A concatenation of a vector and a bit: nine links, to v(7) .. v(0)
+    // and s1 (a link's properties are its target's).
+    WlfSymbolId nine = api.wlfCreateVirtualSignal("nine", g.top, signals, "v & s1", 0);
+    ASSERT_NE(nine, nullptr) << api.wlfErrorMsg();
+    EXPECT_EQ(child_count(nine), 9);
+    WlfIteratorId it = api.wlfSymChildren(nine, 0xffffffffu);
+    std::vector<std::string> names;
+    while (WlfSymbolId c = api.wlfIterate(it)) {
+        char *n = api.wlfSymPropString(c, 0);
+        names.push_back(n);
+        free(n);
+    }
+    api.wlfIteratorDestroy(it);
+    EXPECT_EQ(names.front(), "(7)");
+    EXPECT_EQ(names.back(), "s1");
+    // Searched as any signal: its events are its pieces'.
+    std::vector<WlfTime64> events;
+    for (WlfTime64 t = 0;;) {
+        WlfTime64 ft = -1;
+        int d = 0, found = 0;
+        ASSERT_EQ(api.wlfSearchForSignalEvent(g.pack, nine, nullptr, t, 0, 1, 0, &ft, &d, &found), 0)
+            << api.wlfErrorMsg();
+        if (!found)
+            break;
+        events.push_back(ft);
+        t = ft;
+    }
+    EXPECT_EQ(events, (std::vector<WlfTime64>{10, 20, 30, 40}));
+    EXPECT_EQ(expr_at(g.top, "(v(7 downto 4) & s1) == \"10001\"", 35), "1");
+    // A slice outside the declared range, or a concatenation whose range
+    // does not fit its pieces, is refused and leaves nothing anywhere.
+    int in_signals = child_count(signals), in_top = child_count(g.top);
+    int explicit_links = child_count(virtual_region("Explicits"));
+    EXPECT_EQ(api.wlfCreateVirtualSignal("bad", g.top, signals, "v(9 downto 4)", 0), nullptr);
+    EXPECT_EQ(api.wlfErrorNum(), 15);
+    EXPECT_EQ(api.wlfCreateVirtualSignal("bad", g.top, nullptr, "(concat_range (3 downto 0))(v & s1)", 0), nullptr);
+    EXPECT_EQ(api.wlfErrorNum(), 15);
+    EXPECT_STREQ(api.wlfErrorMsg(), "Internal error in MakeConcatChildren: 9 4");
+    EXPECT_EQ(child_count(signals), in_signals);
+    EXPECT_EQ(child_count(g.top), in_top);
+    EXPECT_EQ(child_count(virtual_region("Explicits")), explicit_links);
+    // An indexed path names the implicit slice, the same one each time.
+    WlfSymbolId a = api.wlfSymByName("/top/v(5 downto 2)", root);
+    ASSERT_NE(a, nullptr) << api.wlfErrorMsg();
+    EXPECT_EQ(api.wlfSymByName("/top/v(5 downto 2)", root), a);
+    EXPECT_EQ(at(a, 45), "0000");
 }

@@ -213,9 +213,6 @@ TEST_F(ReaderTest, FrameMessagesAndCodes)
         wlfSearchForCondition(nullptr, nullptr, 0, 0, 1, 0, &st, &sd, &found));
     run({"group no list", 3, "wlfSearchForGroupEvents: missing symbolListId"},
         wlfSearchForGroupEvents(nullptr, nullptr, 0, 0, 1, 0, &st, &sd, &found));
-    // The search itself is not built: a visible error, and the process goes on.
-    run({"search", 15, "wlfiSearch: routine not built"},
-        wlfSearchForCondition(nullptr, "/top/a", 0, 0, 1, 0, &st, &sd, &found));
 
     // Virtual mode: one dataset, a second under the same name is refused.
     WlfFileId v = wlfFileOpenByMode(nullptr, "virtuals", 2);
@@ -1244,8 +1241,9 @@ TEST(ReaderExports, SharedLibraryMatchesTheTable)
         if (state == "built")
             built.insert(name);
     }
-    EXPECT_EQ(rows, 197);
-    EXPECT_EQ(functions, 121);
+    // With wlfRegisterExprInput, the registration the shell calls.
+    EXPECT_EQ(rows, 198);
+    EXPECT_EQ(functions, 122);
     std::string cmd = "nm -D --defined-only " LIBNARV " | awk '{print $3}'";
     FILE *p = popen(cmd.c_str(), "r");
     ASSERT_NE(p, nullptr);
