@@ -4,6 +4,7 @@
 #include "kernel/foreign/acc_iterate.h"
 #include "kernel/foreign/fli_host.h"
 #include "kernel/foreign/fli_internal.h"
+#include "kernel/foreign/fli_trace.h"
 #include "kernel/foreign/pli_systf.h"
 #include "kernel/foreign/pli_tf.h"
 #include "kernel/foreign/vpi_internal.h"
@@ -594,6 +595,7 @@ void design_commands_bind(void)
     kernel_builtins_bind();
     elab_bind();
     fli_bind();
+    startup_hooks.foreign_trace_start = fli_trace_start;
     pli_systf_bind();
     pli_tf_bind();
     vpi_bind();
