@@ -4,8 +4,10 @@
 against Icarus Verilog's
 $dumpvars of each design's twin: every net bit's (time, value) list, one
 value a time step, equal; the kernel writes one $var line per bit with the
-net's declared kind (Icarus writes "wire" for every kind), and leaves out
-the registers (followed through acc links).
+net's declared kind (Icarus writes "wire" for every kind); registers,
+integers, time variables and nets kept whole (followed through acc
+value-change links) are vectors as Icarus writes them, a time variable
+with the kind "time" where Icarus writes "reg".
 GTKWave's vcd2fst, when installed, reads each file without a warning.
 
   vcd_nets_cases.py PSMASM REGRESS_DIR WORK_DIR DESIGN...
@@ -154,12 +156,16 @@ for design in designs:
             print("---- %s %s: expected %s\n---- got %s" % (design, key, want, ours[key]))
         # Icarus writes every net as "wire": the kind is the declaration's.
         name = key[0].split("/")[-1]
-        if our_kinds.get(key) != declared.get(name, "wire"):
+        if our_kinds.get(key) in ("reg", "integer", "time"):
+            if {"time": "reg"}.get(our_kinds[key], our_kinds[key]) != their_kinds.get(key):
+                failures += 1
+                print("---- %s %s: kind %s, Icarus %s" % (design, key, our_kinds[key], their_kinds.get(key)))
+        elif our_kinds.get(key) != declared.get(name, "wire"):
             failures += 1
             print("---- %s %s: kind %s, declared %s" % (design, key, our_kinds.get(key), declared.get(name)))
-    # Every net Icarus dumps is in the kernel's file.
+    # Every net and variable Icarus dumps is in the kernel's file.
     for key in theirs:
-        if their_kinds[key] not in ("reg", "integer", "real", "time", "event", "parameter") and key not in ours:
+        if their_kinds[key] not in ("real", "event", "parameter") and key not in ours:
             failures += 1
             print("---- %s %s: not dumped" % (design, key))
     if shutil.which("vcd2fst"):
