@@ -8,6 +8,8 @@ net's declared kind (Icarus writes "wire" for every kind); registers,
 integers, time variables and nets kept whole (followed through acc
 value-change links) are vectors as Icarus writes them, a time variable
 with the kind "time" where Icarus writes "reg".
+A parameter (Icarus leaves them out) is its declared value (x while
+dumping is off).
 GTKWave's vcd2fst, when installed, reads each file without a warning.
 
   vcd_nets_cases.py PSMASM REGRESS_DIR WORK_DIR DESIGN...
@@ -136,9 +138,11 @@ for design in designs:
     sources = sorted(os.path.join(folder, f) for f in os.listdir(folder) if f.endswith(".v"))
     subprocess.run(["iverilog", "-o", "icarus/twin.vvp"] + ([] if own else ["icarus/dumper.v"]) + sources, check=True)
     subprocess.run(["vvp", "-n", "twin.vvp"], capture_output=True, cwd="icarus")
-    declared = {}
+    declared, params = {}, {}
     for line in open(os.path.join(folder, "design.txt")):
         w = line.split()
+        if len(w) >= 3 and w[0] == "param":
+            params[w[1]] = int(w[2])
         if len(w) >= 2 and w[0] == "wire":
             declared[w[1]] = "wire"
         elif len(w) >= 3 and w[0] == "net":
@@ -151,6 +155,15 @@ for design in designs:
         print("---- %s: the kernel dumped no nets" % design)
     for key in sorted(ours, key=str):
         want = [p for p in theirs.get(key, []) if p[0] <= end]
+        if our_kinds.get(key) == "parameter":
+            # Icarus leaves parameters out: the value is the declaration's
+            # from the $dumpvars block on (x only while dumping is off).
+            name = key[0].split("/")[-1]
+            bit = format(params.get(name, 0) & 0xffffffff, "032b")[31 - key[1]] if name in params else None
+            if not ours[key] or ours[key][0] != (0, bit) or any(v not in (bit, "x") for _, v in ours[key]):
+                failures += 1
+                print("---- %s %s: parameter bit %s, declared %s" % (design, key, ours[key], bit))
+            continue
         if ours[key] != want:
             failures += 1
             print("---- %s %s: expected %s\n---- got %s" % (design, key, want, ours[key]))

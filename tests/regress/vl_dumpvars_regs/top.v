@@ -1,6 +1,7 @@
 // Twin of top.s, written by make_vl_design.py.
 `timescale 1ns/1ns
 module top;
+  parameter P = 5;
   wire [3:0] k;
   assign k = 4'b0z10;
   reg [3:0] r;
@@ -20,6 +21,9 @@ module top;
     b = 1'bx;
     #2 r = 4'b0000;
     t = 64'b0;
+    #1 $dumpoff;
+    #1 r = 4'b0110;
+    #1 $dumpon;
   end
   initial begin
     #11 $finish;
