@@ -16,6 +16,7 @@
 #include "kernel/foreign/acc_entry.h"
 #include "kernel/foreign/acc_handles.h"
 #include "kernel/foreign/acc_prims.h"
+#include "kernel/foreign/acc_systf.h"
 #include "kernel/foreign/acc_vcd.h"
 #include "kernel/foreign/acc_vcl.h"
 #include "kernel/foreign/pli_systf.h"
@@ -733,6 +734,7 @@ void acc_bind(void)
 {
     acc_vcl_bind();
     acc_vcd_bind();
+    acc_systf_bind();
     acc_handles_bind();
     acc_prims_bind();
     if (vl_restart_steps[VL_RESTART_PLI_INSTANCES].reset != restart_step) {
