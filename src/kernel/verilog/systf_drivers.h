@@ -3,12 +3,13 @@
 // strength. The net of the argument is found by the PLI layer (its acc
 // handle), which binds systf_driver_hooks (failing visibly until then).
 #pragma once
-
-struct vl_net_rec;
+#include <cstdint>
 
 struct systf_driver_hooks_t {
-    // The scalar net argument n stands for; null when it is not one.
-    vl_net_rec *(*arg_net)(int n);
+    // The sources of the scalar net argument n: out gets is forced, the
+    // number of drivers, those driving 0, 1 and x; the result is 1 when
+    // more than one source has the strongest strength, else 0.
+    int (*count)(int n, int32_t out[5]);
 };
 extern systf_driver_hooks_t systf_driver_hooks;
 

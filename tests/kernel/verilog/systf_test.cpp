@@ -179,6 +179,35 @@ TEST_F(Systf, DisplayCheckPerDirectiveAndArgumentType)
     EXPECT_EQ(fake::W.errors[1], "t.v(5): $fwrite has invalid arguments");
 }
 
+TEST_F(Systf, CountdriversChecksItsArguments)
+{
+    // Net n, reg u, string s, real r, empty e; the text null: accepted.
+    struct row {
+        std::vector<std::string> args;
+        const char *error;
+    } rows[] = {
+        {{"n:1:6:6"}, nullptr},
+        {{"n:1:6:6", "e", "u32:0", "e", "u32:0", "u32:0"}, nullptr},
+        {{}, "t.v(5): $countdrivers has incorrect number of arguments"},
+        {{"n:1:6:6", "u32:0", "u32:0", "u32:0", "u32:0", "u32:0", "u32:0"},
+         "t.v(5): $countdrivers has incorrect number of arguments"},
+        {{"u1:1"}, "t.v(5): $countdrivers argument 1 must be a scalar net"},
+        {{"n:1:6:6", "u32:0", "s:x"}, "t.v(5): $countdrivers argument 3 must be a writable integer"},
+        {{"n:1:6:6", "r:1.5"}, "t.v(5): $countdrivers argument 2 must be a writable integer"},
+        {{"n:1:6:6", "n:0:6:6"}, "t.v(5): $countdrivers argument 2 must be a writable integer"},
+    };
+    for (const row &r : rows) {
+        fake::W.errors.clear();
+        fake::checktf(fake::make("$countdrivers", r.args));
+        if (!r.error) {
+            EXPECT_TRUE(fake::W.errors.empty()) << (r.args.empty() ? "" : r.args.back());
+            continue;
+        }
+        ASSERT_EQ(fake::W.errors.size(), 1u) << r.error;
+        EXPECT_EQ(fake::W.errors[0], r.error);
+    }
+}
+
 TEST_F(Systf, RunTimeRefusalsPrintNothing)
 {
     fake::run("$display", {"s:a %q b", "u8:00000001"});
