@@ -8,8 +8,8 @@ net's declared kind (Icarus writes "wire" for every kind); registers,
 integers, time variables and nets kept whole (followed through acc
 value-change links) are vectors as Icarus writes them, a time variable
 with the kind "time" where Icarus writes "reg".
-A parameter (Icarus leaves them out) is its declared value (x while
-dumping is off).
+A parameter (Icarus leaves them out) is its declared value, unchanged
+by $dumpoff.
 GTKWave's vcd2fst, when installed, reads each file without a warning.
 
   vcd_nets_cases.py PSMASM REGRESS_DIR WORK_DIR DESIGN...
@@ -156,11 +156,11 @@ for design in designs:
     for key in sorted(ours, key=str):
         want = [p for p in theirs.get(key, []) if p[0] <= end]
         if our_kinds.get(key) == "parameter":
-            # Icarus leaves parameters out: the value is the declaration's
-            # from the $dumpvars block on (x only while dumping is off).
+            # Icarus leaves parameters out: the value is the declaration's,
+            # from the $dumpvars block on ($dumpoff leaves it out).
             name = key[0].split("/")[-1]
             bit = format(params.get(name, 0) & 0xffffffff, "032b")[31 - key[1]] if name in params else None
-            if not ours[key] or ours[key][0] != (0, bit) or any(v not in (bit, "x") for _, v in ours[key]):
+            if ours[key] != [(0, bit)]:
                 failures += 1
                 print("---- %s %s: parameter bit %s, declared %s" % (design, key, ours[key], bit))
             continue

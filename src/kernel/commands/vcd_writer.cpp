@@ -591,7 +591,7 @@ static void add_element(hier_rec *object, signal_rec *signal, int flag, int32_t 
     if (!item) {
         item = (vcd_item *)core_nofree_alloc(sizeof(vcd_item));
         *item = vcd_item{signal, w->kind, signal->type->kind == TD_ARRAY ? signal->type->size : 1, nullptr,
-                         nullptr, vcd_state.generation, w->direction, w->instance, nullptr, nullptr, 0, nullptr};
+                         nullptr, vcd_state.generation, w->direction, w->instance, nullptr, nullptr, 0, nullptr, 0};
         item->entries = (vcd_entry **)core_nofree_alloc(sizeof(vcd_entry *) * (size_t)item->count);
         memset(item->entries, 0, sizeof(vcd_entry *) * (size_t)item->count);
         *vcd_state.items_tail = item;
@@ -719,7 +719,8 @@ static void add_net_bit(hier_rec *node, vl_net_rec *bit, int flag, int32_t index
     vcd_item *item = net_item_of(bit);
     if (!item) {
         item = (vcd_item *)core_nofree_alloc(sizeof(vcd_item));
-        *item = vcd_item{nullptr, VCD_KIND_NET, 1, nullptr, nullptr, vcd_state.generation, 0, nullptr, bit, nullptr, 0, nullptr};
+        *item = vcd_item{nullptr, VCD_KIND_NET, 1,       nullptr, nullptr, vcd_state.generation, 0,
+                         nullptr, bit,          nullptr, 0,       nullptr, 0};
         item->entries = (vcd_entry **)core_nofree_alloc(sizeof(vcd_entry *));
         vcd_entry *e = (vcd_entry *)core_nofree_alloc(sizeof(vcd_entry));
         snprintf(e->code, sizeof e->code, "%s", vcd_code(vcd_state.next_code++).c_str());
@@ -903,11 +904,14 @@ int vcd_add_acc(hier_rec *node, std::string &message)
         if (p)
             schedule_wakeup(p, 0, 0);
     }
-    vcd_item *item = acc_item_of(node);
-    if (!item) {
+    // An object already dumped is skipped.
+    if (acc_item_of(node))
+        return 0;
+    vcd_item *item = nullptr;
+    {
         item = (vcd_item *)core_nofree_alloc(sizeof(vcd_item));
         *item = vcd_item{nullptr, VCD_KIND_ACC, 1, nullptr, nullptr, vcd_state.generation, 0, nullptr, nullptr,
-                         node, width, nullptr};
+                         node, width, nullptr, 0};
         item->text = (char *)core_nofree_alloc(acc_text_size(item));
         item->text[0] = 0;
         item->entries = (vcd_entry **)core_nofree_alloc(sizeof(vcd_entry *));
@@ -915,6 +919,7 @@ int vcd_add_acc(hier_rec *node, std::string &message)
         memset(e, 0, sizeof *e);
         snprintf(e->code, sizeof e->code, "%s", vcd_code(vcd_state.next_code++).c_str());
         item->entries[0] = e;
+        item->parameter = type == accParameter;
         // A parameter keeps its value: it has no link.
         if (type != accParameter && vcd_acc_hooks.link(node, item, message))
             return 1;
@@ -1000,7 +1005,7 @@ int vcd_dump_off(std::string &)
         if (it->kind == VCD_KIND_NET)
             value_record(it->kind, 3, it->entries[0]->code);
     for (vcd_item *it = vcd_state.items; it; it = it->next)
-        if (it->kind == VCD_KIND_ACC && it->width > 0) {
+        if (it->kind == VCD_KIND_ACC && it->width > 0 && !it->parameter) {
             snprintf(it->text, acc_text_size(it), "%s", it->width == 1 ? "x" : "bx");
             acc_record(it, it->text);
         }
@@ -1255,8 +1260,7 @@ int vcd_task_add_arguments(int level, int count, char *message, int size)
     for (int i = 2; i <= count; i++) {
         hier_rec *node = (hier_rec *)vcd_acc_hooks.tfarg(i);
         if (!node)
-            return give(1, "$dumpvars argument " + std::to_string(i) + " is not a scope or a variable", message,
-                        size);
+            return give(1, "$dumpvars argument " + std::to_string(i) + " is invalid", message, size);
         int kind = hier_node_kind(node);
         int status = 0;
         if (is_module_scope(kind) || (kind != accNet && hier_is_scope(node)))
@@ -1266,8 +1270,7 @@ int vcd_task_add_arguments(int level, int count, char *message, int size)
         else if (is_verilog_variable(kind))
             status = vcd_add_acc(node, text);
         else
-            return give(1, "$dumpvars argument " + std::to_string(i) + " is not a scope or a variable", message,
-                        size);
+            return give(1, "$dumpvars argument " + std::to_string(i) + " is invalid", message, size);
         if (status)
             return give(1, text, message, size);
     }

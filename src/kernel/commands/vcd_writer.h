@@ -46,6 +46,7 @@ struct vcd_item {
     void *object;          // the acc handle (kind VCD_KIND_ACC)
     int32_t width;         // its bits; 0 for a real
     char *text;            // its value last written (width + 1 bytes)
+    int parameter;         // a parameter: no link, not written by $dumpoff
 };
 
 // What the writer needs of the acc routines, which the PLI layer binds
