@@ -961,7 +961,8 @@ static void current_values(void)
             acc_write(it, 1);
     for (int pass = 0; pass < 2; pass++)
         for (vcd_item *it = vcd_state.items; it; it = it->next) {
-            if (it->kind == VCD_KIND_PORT || it->kind == VCD_KIND_NET || it->kind == VCD_KIND_ACC || (it->kind == VCD_KIND_BIT) != (pass == 0))
+            if (it->kind == VCD_KIND_PORT || it->kind == VCD_KIND_NET || it->kind == VCD_KIND_ACC ||
+                (it->kind == VCD_KIND_BIT) != (pass == 0))
                 continue;
             const uint8_t *value = (const uint8_t *)it->signal->value;
             for (int32_t i = 0; i < it->count; i++)
