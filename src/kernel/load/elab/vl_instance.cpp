@@ -1118,6 +1118,9 @@ static const char *param_full_name(vl_param *p)
 {
     static char buf[1024];
     const char *path = current_region ? hier_full_path(current_region, ".", 0) : "";
+    // A Verilog name begins with its top module, with no separator first.
+    if (path && path[0] == '.')
+        path++;
     snprintf(buf, sizeof buf, "%.900s.%.100s", path ? path : "", p && p->decl && p->decl->name ? p->decl->name : "");
     return buf;
 }
