@@ -148,6 +148,11 @@ TEST_F(ApiTest, TheWholeTreeWalksThroughTheExports)
     // Port modes: 1 in, 2 out, 8 internal; contexts, processes and
     // variables 15. Subelement counts: nets their width, composites their
     // children, scalars 0. The log keeps integer ranges as scalar types.
+    // A Verilog register's bits are virtual functions of logic type, made
+    // on the first walk, from its left index to its right, and leaves.
+    std::string r40_bits;
+    for (int i = 39; i >= 0; i--)
+        r40_bits += "    tree::/vl/r40[" + std::to_string(i) + "] sel=80000000 mode=0 type=3 n=0\n";
     EXPECT_EQ(got, "tree::/top sel=2 mode=15 type=-1 n=0\n"
                    "  tree::/top/clk sel=100 mode=1 type=3 n=0\n"
                    "  tree::/top/bus sel=100 mode=2 type=1 n=4\n"
@@ -171,8 +176,8 @@ TEST_F(ApiTest, TheWholeTreeWalksThroughTheExports)
                    "    tree::/vl/n4[2] sel=200000 mode=8 type=-1 n=0\n"
                    "    tree::/vl/n4[1] sel=200000 mode=8 type=-1 n=0\n"
                    "    tree::/vl/n4[0] sel=200000 mode=8 type=-1 n=0\n"
-                   "  tree::/vl/r40 sel=800000 mode=8 type=10 n=0\n"
-                   "  tree::/vl/clkev sel=20000000 mode=8 type=-1 n=0\n");
+                   "  tree::/vl/r40 sel=800000 mode=8 type=10 n=40\n" +
+                       r40_bits + "  tree::/vl/clkev sel=20000000 mode=8 type=-1 n=0\n");
     EXPECT_EQ(api.wlfFileClose(f), 0);
 }
 
@@ -212,7 +217,9 @@ TEST_F(ApiTest, LookupsByNameAndPattern)
         {"bus(3)", top, "look::/top/bus(3)", 0, ""},
         {"/top/bus(0)", root, "look::/top/bus(0)", 0, ""},
         {"bus(1 downto 0)", top, "virtuals::/Implicits/bus_1_0", 0, ""},
-        {"/vl/r40[3]", root, "<none>", 15, "wlfVirtualElementExpr: routine not built"},
+        {"/vl/r40[3]", root, "look::/vl/r40[3]", 0, ""},   // the register's bit child
+        {"/vl/r40[40]", root, "<none>", 15,
+         "evaluating expression \"r40[40]\"\n Index 40 is outside the declared range of [39:0]\n"},
         {"bus(7)", top, "<none>", 15,
          "evaluating expression \"bus(7)\"\n Index 7 is outside the declared range of (3 downto 0)\n"},
         {"{/top/clk}", root, "look::/top/clk", 0, ""},
