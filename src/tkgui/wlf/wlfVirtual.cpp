@@ -432,8 +432,23 @@ int wlfVirtualBuildChildren(WlfSymbol *sym)
         return 1;
     if (sym->kind == 2002 || sym->kind == 2004)
         return wlfVirtualFunctionLinks(sym);
-    wlfiError(15, "wlfVirtualSignalSubelements: routine not built");
-    return 0;
+    return wlfVirtualSignalSubelements(sym);
+}
+
+// A virtual signal whose children are not made yet: its elements come
+// from its value descriptor, one per element of its type, each reading
+// the descriptor's archive numbers in order.
+int wlfVirtualSignalSubelements(WlfSymbol *sym)
+{
+    WlfValueDesc *vd = sym ? ObjGetValueDesc(sym) : nullptr;
+    if (!vd)
+        return 0;
+    if (sym->first_child && sym->first_child != WLF_CHILDREN_LATER)
+        return 1;
+    sym->first_child = sym->last_child = nullptr;
+    const uint32_t *cur = vd->archives;
+    ObjBuildSubelements(sym, &cur, vd->file ? vd->file : sym->file, nullptr, nullptr);
+    return 1;
 }
 
 // The expression of one bit of a Verilog vector: an element reference to
