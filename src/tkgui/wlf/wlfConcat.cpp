@@ -80,10 +80,6 @@ WlfSymbol *wlfVirtualSlice(WlfSymbol *sym, int left, int right)
     int offset = 0;
     if (!wlfTypeIndexOffset(t, left, left, &offset))
         return nullptr;
-    if (t->kind == TD_NET) {
-        wlfiError(15, "wlfVirtualSlice: slices of Verilog nets: routine not built");
-        return nullptr;
-    }
     int n = (left > right ? left - right : right - left) + 1;
     std::vector<WlfSymbol *> pieces;
     WlfSymbol *c = ObjFirstChild(sym);
@@ -98,8 +94,15 @@ WlfSymbol *wlfVirtualSlice(WlfSymbol *sym, int left, int right)
     std::string name;
     wlfSliceName(&name, sym, left, right);
     int step = left <= right ? 1 : -1;
-    // The slice's elements keep their own indexes.
-    type_desc *st = wlfTypeNewArray(td_element(t), left, right);
+    // The slice's elements keep their own indexes; a net's slice is a net
+    // of the slice's width.
+    int verilog = t->kind == TD_NET;
+    type_desc bit{};
+    bit.kind = TD_NET;
+    td_set_width(&bit, 1);
+    type_desc *st = wlfTypeNewArray(verilog ? &bit : td_element(t), left, right);
+    if (!st)
+        return nullptr;
     WlfValueDesc *vd = wlfValueDescAlloc();
     vd->type = st;
     vd->flags |= WLF_VD_OWNS_TYPE;
@@ -107,7 +110,7 @@ WlfSymbol *wlfVirtualSlice(WlfSymbol *sym, int left, int right)
     int index = left;
     for (WlfSymbol *p : pieces) {
         std::string nm;
-        wlfFormatIndex(&nm, 0, index);
+        wlfFormatIndex(&nm, verilog, index);
         if (!add_link(vs, p, nm)) {
             wlfDestroySymbolId(vs);
             return nullptr;

@@ -107,7 +107,8 @@ WlfSymbol *ObjCreateLink(const char *name, WlfSymbol *target)
     WlfValueDesc *vd = t ? ObjGetValueDesc(t) : nullptr;
     if (t && (t->kind == 2002 || t->kind == 2004))
         vd = ObjGetVirtualValueDesc(t);
-    if (!vd || !vd->type)
+    // A bit of a Verilog net carries its archive number without a type.
+    if (!vd || (!vd->type && t->kind != kindNetBit))
         return nullptr;
     WlfSymbol *s = ObjAlloc(classLink);
     s->kind = 2001;

@@ -231,6 +231,22 @@ TEST_F(ApiTest, LookupsByNameAndPattern)
         EXPECT_STREQ(api.wlfErrorMsg(), c.message) << c.name;
     }
 
+    // A slice of a Verilog net: a net of the slice's width whose bits link
+    // the net's own, named in the net's notation.
+    WlfSymbolId n21 = api.wlfCreateVirtualSignal("n21", vl, nullptr, "n4[2:1]", 0);
+    ASSERT_NE(n21, nullptr) << api.wlfErrorMsg();
+    std::string bits;
+    WlfIteratorId it = api.wlfSymChildren(n21, 0xffffffffu);
+    while (WlfSymbolId c = api.wlfIterate(it)) {
+        char *n = api.wlfSymPropString(c, 0);
+        bits += std::string(n) + "=" + prop_path(c) + " ";
+        free(n);
+    }
+    api.wlfIteratorDestroy(it);
+    EXPECT_EQ(bits, "[2]=look::/vl/n21[2] [1]=look::/vl/n21[1] ");
+    EXPECT_EQ(api.wlfTypePropDataType(api.wlfSymPropTypeId(n21, 11), 0), 11);
+    EXPECT_EQ(api.wlfTypePropInt(api.wlfSymPropTypeId(n21, 11), 7), 2);
+
     struct PatternCase {
         const char *pattern;
         WlfSymbolId scope;
