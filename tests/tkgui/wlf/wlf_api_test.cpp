@@ -1206,6 +1206,23 @@ TEST_F(SearchTest, SlicesAndConcatenations)
     }
     EXPECT_EQ(events, (std::vector<WlfTime64>{10, 20, 30, 40}));
     EXPECT_EQ(expr_at(g.top, "(v(7 downto 4) & s1) == \"10001\"", 35), "1");
+    // Operands of different types make a record, one field per operand,
+    // each linking its operand (a link's properties are its target's),
+    // read as any record.
+    WlfSymbolId rec = api.wlfCreateVirtualSignal("rec", g.top, signals, "s1 & s2 & v(1)", 0);
+    ASSERT_NE(rec, nullptr) << api.wlfErrorMsg();
+    EXPECT_EQ(api.wlfTypePropDataType(api.wlfSymPropTypeId(rec, 11), 0), 2);
+    std::string fields;
+    WlfIteratorId fi = api.wlfSymChildren(rec, 0xffffffffu);
+    while (WlfSymbolId c = api.wlfIterate(fi)) {
+        char *n = api.wlfSymPropString(c, 0);
+        fields += std::string(n) + " ";
+        free(n);
+    }
+    api.wlfIteratorDestroy(fi);
+    EXPECT_EQ(fields, "s1 s2 (1) ");
+    EXPECT_EQ(at(rec, 35), "{1 7 0}");
+    EXPECT_EQ(at(rec, 45), "{H 7 0}");
     // A slice outside the declared range, or a concatenation whose range
     // does not fit its pieces, is refused and leaves nothing anywhere.
     int in_signals = child_count(signals), in_top = child_count(g.top);
