@@ -1405,7 +1405,7 @@ def write_unit(d, out):
         cond, ifnone, edge, full, ins, outs, pvalues = parse_path(text)
         label = lab(3900, k)
         w('STATIC_LABEL L%d\n.word %d 0 %d 0 0 %d %d 0 %d\n' %
-          (label, 206 << 16, d.path_lines.get(k, 0), 14 if cond and cond[0] != '!' else 13 if cond else 0,
+          (label, 206 | (230 << 16), d.path_lines.get(k, 0), 14 if cond and cond[0] != '!' else 13 if cond else 0,
            edge, ifnone))
         params = ['#%d' % len(pvalues)]
         for v in pvalues:
@@ -1436,7 +1436,9 @@ def write_unit(d, out):
     for k, text in enumerate(d.tchks):
         kind, args = parse_tchk(text)
         label = lab(3800, k)
-        w('STATIC_LABEL L%d\n.word %d 0 %d\n' % (label, TCHK_KINDS[kind] << 16, d.tchk_lines.get(k, 0)))
+        # A hierarchy descriptor without a name: kind 208, the check's kind
+        # as full type, file index, line, no name, no unit, no children.
+        w('STATIC_LABEL L%d\n.word %d 0 %d 0 0 0 0\n' % (label, 208 | (TCHK_KINDS[kind] << 16), d.tchk_lines.get(k, 0)))
 
         def event(a):
             edge, name, cname, mask = parse_event(a)

@@ -257,8 +257,8 @@ else
         sed "s|$design/||g" run.txt >> "$transcript"
     elif [ "$tarok" = 1 ]; then
         # The macro was named by its full path: the transcript names it by
-        # the design's folder alone.
-        sed "s|$design/||g" run.txt >> "$transcript"
+        # the design's folder alone; a restored checkpoint's date is left out.
+        sed -e "s|$design/||g" -e 's|^# Checkpoint created .*|# Checkpoint created (date)|' run.txt >> "$transcript"
     else
         cat run.txt >> "$transcript"
     fi

@@ -98,6 +98,10 @@ uint32_t kind_mask_bit(int32_t kind)
 
 int browse_child_listed(const hier_rec *child)
 {
+    // Timing checks and module paths are children only for the foreign
+    // interfaces.
+    if (hier_node_kind(child) == accTchk || hier_node_kind(child) == accPath)
+        return 0;
     if (!hier_is_verilog_scope(child))
         return 1;
     const char *name = child->desc ? child->desc->name : nullptr;

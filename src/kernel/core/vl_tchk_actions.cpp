@@ -22,5 +22,6 @@ static const vl_tchk_hooks_t defaults = {
     neg_hold_not_built,  path_output_not_built, mitd_not_built,
 };
 vl_tchk_hooks_t vl_tchk_hooks = defaults;
+uint32_t vl_tchk_wakes = 0;
 
 void vl_tchk_hooks_reset(void) { vl_tchk_hooks = defaults; }

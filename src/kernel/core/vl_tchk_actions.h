@@ -46,21 +46,28 @@ static_assert(sizeof(vl_ktchk_bit_trigger) == 20);
 // counts; a recorded time of 0 or below is no event.
 struct vl_ktchk {
     const uint32_t *descriptor;
-    void *scope;
+    void *scope;                 // a child node of its module instance
+    void *sibling;
     void *notifier;
     int64_t limit;               // first limit; $nochange: start-edge offset
     int64_t start;               // first-event time
     process_rec process;         // action: an entry of the kind's table, bits 2-5 the state
     vl_ktchk_event first;
-    vl_ktchk_event second;
+    void *runtime[5];            // the run time's own words
+    // By kind: a record holds the fields its kind uses, up to the last.
+    int64_t threshold;           // $width
+    vl_ktchk_event second;       // every kind but $width and $period
     int64_t limit2;              // $setup, $removal: previous start; two-limit: second limit;
                                  // $nochange: end-edge offset
-    int64_t threshold;           // $width
     int64_t data_time;           // two-limit and $nochange
     void *queue;                 // negative hold: older data times
     int64_t window_end;          // $nochange
     uint32_t nochange_flags;
 };
+static_assert(offsetof(vl_ktchk, limit) == 16);
+static_assert(offsetof(vl_ktchk, start) == 24);
+static_assert(offsetof(vl_ktchk, process) == 32);
+static_assert(offsetof(vl_ktchk, second) == offsetof(vl_ktchk, threshold) + 8);
 
 // State bits of the check process's action pointer.
 enum : uintptr_t {
@@ -102,6 +109,9 @@ struct vl_tchk_hooks_t {
 };
 extern vl_tchk_hooks_t vl_tchk_hooks;
 void vl_tchk_hooks_reset(void);
+// Check processes the triggers queued (each runs once): what the checks
+// cost beyond their triggers. Cleared at restart.
+extern uint32_t vl_tchk_wakes;
 
 // The specify actions' records.
 struct waveform;
@@ -115,6 +125,9 @@ struct vl_kpath_in_trigger {
     uint32_t unused;
     uint32_t edge;
 };
+static_assert(offsetof(vl_kpath_in_trigger, cell) == 8);
+static_assert(offsetof(vl_kpath_in_trigger, edge) == 16);
+static_assert(sizeof(vl_kpath_in_trigger) == 20);
 // An interconnect source's trigger: its last change and its driver.
 struct vl_kmitd_src_trigger {
     trigger_rec *next;

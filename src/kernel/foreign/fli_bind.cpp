@@ -1,4 +1,5 @@
 // Binds the foreign interface into the kernel.
+#include "kernel/foreign/acc_cross.h"
 #include "kernel/foreign/fli_internal.h"
 
 #include "kernel/commands/ckpt_foreign.h"
@@ -70,5 +71,6 @@ void fli_bind(void)
     elab_hooks.environment_callbacks = fli_environment_at_elab_end;
     elab_hooks.fli_trace_open = trace_open;
     fli_commands_bind();
+    acc_names_bind();
     checkpoint_hooks.ckpt_set_filename = fli_set_checkpoint_name;
 }

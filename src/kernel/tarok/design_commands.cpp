@@ -5,6 +5,7 @@
 #include "kernel/foreign/fli_internal.h"
 #include "kernel/foreign/pli_systf.h"
 #include "kernel/foreign/pli_tf.h"
+#include "kernel/foreign/vpi_internal.h"
 
 #include "kernel/commands/cover_bind.h"
 #include "kernel/commands/fe_link.h"
@@ -560,6 +561,9 @@ static void host_close_outputs(void)
     close_transcript_file();
 }
 
+// An overrun of the VPI's output buffers stops the run as a fatal error.
+static void vpi_fatal_to_run_control(void) { fatal_stop = 1; }
+
 // The VITAL run time: its switches from the command line, its restart
 // step and the negative-constraint pass of the generics.
 static void vital_bind(void)
@@ -583,6 +587,8 @@ void design_commands_bind(void)
     fli_bind();
     pli_systf_bind();
     pli_tf_bind();
+    vpi_bind();
+    vpi_kernel_hooks.set_fatal_error = vpi_fatal_to_run_control;
     fli_host_hooks = {host_design_given, host_wait_start_load, host_wait_gui_ready, host_load_error};
     fli_tell_shell_quit = host_tell_shell_quit;
     fli_close_program_outputs = host_close_outputs;

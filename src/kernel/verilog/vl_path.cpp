@@ -20,16 +20,18 @@
 #include "shared/base/type_desc.h"
 
 static_assert(offsetof(vl_path_output, driver) == offsetof(trigger_rec, data));
+static_assert(offsetof(vl_path_rec, scope) == 4 && offsetof(vl_path_rec, sibling) == 8,
+              "parent and next sibling where a hierarchy node has them");
 static_assert(offsetof(vl_path_output, pending) - offsetof(vl_path_output, driver) ==
               offsetof(vl_kpath_driver, pending));
 
-vl_path_switches_t vl_path_switches = {1, 1, 0, 0, 1, 0, -1.0, -1.0};
+vl_path_switches_t vl_path_switches = {1, 1, 0, 0, 0, 1, 0, -1.0, -1.0};
 uint32_t vl_path_count = 0;
 
 static void *no_scope(void) { return nullptr; }
 static const char *no_file(void *) { return ""; }
 static void plain_error(const char *text) { rt_report(SEV_ERROR, "%s\n", text); }
-static void plain_name(const vl_net_rec *net, char *out, int size)
+static void plain_name(void *, const vl_net_rec *net, char *out, int size)
 {
     const vl_net_slot *slot = net ? static_cast<const vl_net_slot *>(net->owner) : nullptr;
     const vl_net_object *o = slot ? slot->object : nullptr;
@@ -39,7 +41,8 @@ static void plain_name(const vl_net_rec *net, char *out, int size)
                           sizeof suffix);
     snprintf(out, (size_t)size, "%s%s", o && o->decl && o->decl->name ? o->decl->name : "", suffix);
 }
-vl_path_hooks_t vl_path_hooks = {no_scope, no_file, plain_error, vl_path_set_pulsere, plain_name};
+static void link_parent_only(void *scope, void *node) { static_cast<vl_path_rec *>(node)->scope = scope; }
+vl_path_hooks_t vl_path_hooks = {no_scope, no_file, plain_error, link_parent_only, vl_path_set_pulsere, plain_name};
 
 static inline int64_t now64(void) { return t64(now); }
 static inline unsigned code(uint8_t b) { return b & 3u; }
@@ -97,23 +100,29 @@ void vl_store_path_pulse_event(void *record, uint8_t value, QvEvent *event)
 
 static uint8_t x_byte(const vl_path_output *po) { return po->driver.drive[3]; }
 
+static int64_t limits_delay(const vl_pulse_limits *l, unsigned i)
+{
+    return l->delays ? t64(vl_delay_slots(l->delays)[i & 15]) : 0;
+}
+
 // The pulse step shared with interconnects: 1 with a new delay in *delay
 // when the caller must work out the due time again (only after pending
 // transactions were discarded, so that its loop ends), 0 when the
 // transition is handled.
-static int pulse_error(vl_path_output *po, vl_path_rec *p, uint8_t v, unsigned i, int64_t t, int64_t *delay)
+int vl_path_pulse_error(vl_path_output *po, const vl_pulse_limits *l, uint8_t v, unsigned i, int64_t t,
+                        int64_t *delay)
 {
     QvEvent *pe = static_cast<QvEvent *>(po->driver.pending_event);
     tvrTime64T at;
     event_time(pe, &at);
     int64_t pt = t64(at);
-    int64_t r = p->reject ? t - p->reject[i] : t;
+    int64_t r = l->reject ? t - l->reject[i] : t;
     if (r < pt) {
         cancel_pending(po);
-        *delay = delay_of(p, code(po->driver.current) * 4 + code(v));
+        *delay = limits_delay(l, code(po->driver.current) * 4 + code(v));
         return 1;
     }
-    int64_t e = p->error ? t - p->error[i] : r;
+    int64_t e = l->error ? t - l->error[i] : r;
     if (!po->pending) {
         po->pending = new_node(pt, po->driver.pending);
         pe->action = action_address(ACT_qvkeVlPathPulse);
@@ -130,7 +139,7 @@ static int pulse_error(vl_path_output *po, vl_path_rec *p, uint8_t v, unsigned i
             return 0;
         }
         if (!vl_path_switches.alt_delays) {
-            *delay = delay_of(p, code(fv) * 4 + code(v));
+            *delay = limits_delay(l, code(fv) * 4 + code(v));
             return 1;
         }
     }
@@ -145,10 +154,16 @@ static int pulse_error(vl_path_output *po, vl_path_rec *p, uint8_t v, unsigned i
             found->next = nullptr;
         } else if (n && code(*static_cast<uint8_t *>(n->value)) != 3) {
             if (vl_path_switches.pulse_msg) {
-                char name[512];
-                vl_path_hooks.net_name(po->driver.net, name, sizeof name);
-                rt_report(SEV_WARNING, "%s(%d): path pulse error on net %s\n", p->file ? p->file : "",
-                          line_of(p), name);
+                if (l->port) {
+                    rt_report(SEV_WARNING, "%s(%d): path pulse error on port %s\n", l->file ? l->file : "",
+                              l->line, l->port);
+                } else {
+                    // Room for any path the hierarchy can build, and the name.
+                    char name[4608];
+                    vl_path_hooks.net_name(l->scope, po->driver.net, name, sizeof name);
+                    rt_report(SEV_WARNING, "%s(%d): path pulse error on net %s\n", l->file ? l->file : "", l->line,
+                              name);
+                }
             }
             if (vl_path_switches.on_detect) {
                 cancel_pending(po);
@@ -186,7 +201,7 @@ static int cond_enabled(const vl_path_rec *p)
 
 void vl_path_output_event(vl_path_output *po, uint8_t v)
 {
-    vl_driver_rec *d = &po->driver;
+    const vl_driver_rec *d = &po->driver;
     uint8_t old = vl_path_switches.alt_delays ? d->current : d->pending;
     unsigned i = code(old) * 4 + code(v);
     // The latest stamped enabled path, the smaller delay on equal stamps;
@@ -214,16 +229,28 @@ void vl_path_output_event(vl_path_output *po, uint8_t v)
         }
     }
     int64_t stamp = best ? best_t : now64();
-    int64_t due = stamp + (best ? best_d : 0);
+    vl_pulse_limits l = {};
+    if (best)
+        l = {best->delays, best->reject, best->error, best->file, line_of(best), nullptr, best->scope};
+    vl_path_schedule(po, best ? &l : nullptr, vl_path_switches.transport, v, i, stamp, best ? best_d : 0);
+}
+
+void vl_path_schedule(vl_path_output *po, const vl_pulse_limits *l, int transport, uint8_t v, unsigned i,
+                      int64_t stamp, int64_t delay)
+{
+    vl_driver_rec *d = &po->driver;
+    int64_t due = stamp + delay;
     while (d->pending_event) {
-        if (!best || (!vl_path_switches.transport && !best->reject)) {
+        if (!l || (!transport && !l->reject)) {
+            // Inertial: the pending transition is withdrawn and the new
+            // value scheduled, unless the output already has it.
             cancel_pending(po);
             if (v == d->current)
                 return;
             break;
         }
         int64_t nd = 0;
-        if (!pulse_error(po, best, v, i, due, &nd))
+        if (!vl_path_pulse_error(po, l, v, i, due, &nd))
             return;
         due = stamp + nd;
     }
@@ -234,8 +261,8 @@ void vl_path_output_event(vl_path_output *po, uint8_t v)
         vl_net_queue(n);
         return;
     }
-    tvrTime64T delay = mk64(due > now64() ? due - now64() : 0);
-    schedule_vl_scalar_driver(d, v, delay.lo, delay.hi);
+    tvrTime64T at = mk64(due > now64() ? due - now64() : 0);
+    schedule_vl_scalar_driver(d, v, at.lo, at.hi);
 }
 
 // ---------------------------------------------------------------- creation
@@ -346,7 +373,11 @@ void vl_create_spath(const uint32_t *descriptor, int full, vl_net_slot *conditio
     p->delays = delays;
     p->reject = reject;
     p->error = error;
-    p->file = vl_path_hooks.scope_file(vl_path_hooks.current_scope());
+    void *scope = vl_path_hooks.current_scope();
+    p->scope = scope;
+    if (scope && descriptor)
+        vl_path_hooks.link_child(scope, p);
+    p->file = vl_path_hooks.scope_file(scope);
     p->in_bits = width(in_type);
     p->out_bits = width(out_type);
     p->outputs = static_cast<vl_net_rec ***>(core_nofree_alloc(p->out_bits * sizeof(void *)));

@@ -24,8 +24,13 @@ struct vl_path_stamp_link {
     vl_path_input_stamp *stamp;
 };
 
+// A child node of the module instance it was made in (kind 206, full type
+// 230; no name): descriptor, parent, sibling.
 struct vl_path_rec {
-    const uint32_t *descriptor;  // word 2 line, 5 condition mask, 6 edge mask, 8 ifnone
+    const uint32_t *descriptor;  // word 0 206 | 230 << 16, 1 file index, 2 line, 5 condition mask,
+                                 // 6 edge mask, 8 ifnone
+    void *scope;
+    void *sibling;
     uint32_t in_bits;
     uint32_t out_bits;
     vl_net_rec ***inputs;        // the input bits' slots
@@ -54,6 +59,7 @@ struct vl_path_switches_t {
     int path_edge;               // off with +no_path_edge
     int alt_delays;              // +alt_path_delays
     int transport;               // +transport_path_delays
+    int transport_int;           // +transport_int_delays
     int pulse_msg;               // off with +no_pulse_msg
     int on_detect;               // +pulse_e_style_ondetect
     double pulse_r, pulse_e;     // +pulse_r/, +pulse_e/ percentages; negative: not given
@@ -66,10 +72,13 @@ struct vl_path_hooks_t {
     void *(*current_scope)(void);
     const char *(*scope_file)(void *scope);
     void (*runtime_error)(const char *text);
+    // Links the path under the instance as a child node.
+    void (*link_child)(void *scope, void *node);
     // Writes reject and error limits as fractions of the path's delays.
     void (*set_pulsere)(vl_path_rec *path, double reject, double error);
-    // The full name of a net bit, for the pulse message.
-    void (*net_name)(const vl_net_rec *net, char *out, int size);
+    // The full name of a net bit of the module instance, for the pulse
+    // message (acc_fetch_fullname's form; the least form gives the local name).
+    void (*net_name)(void *scope, const vl_net_rec *net, char *out, int size);
 };
 extern vl_path_hooks_t vl_path_hooks;
 
@@ -79,6 +88,27 @@ extern vl_path_hooks_t vl_path_hooks;
 void vl_create_spath(const uint32_t *descriptor, int full, vl_net_slot *condition, vl_delay_rec *delays,
                      int64_t *reject, int64_t *error, const type_desc *in_type, const type_desc *out_type, ...);
 void vl_path_output_event(vl_path_output *output, uint8_t value);
+
+// The delays and pulse limits of the path or interconnect source chosen
+// for a transition, and what its pulse message names.
+struct vl_pulse_limits {
+    const vl_delay_rec *delays;
+    const int64_t *reject;       // by transition, or null
+    const int64_t *error;
+    const char *file;
+    int line;
+    const char *port;            // an interconnect's port; null: a path (the net is named)
+    void *scope;                 // a path's module instance
+};
+// Schedules the output's new value v (transition index i) at stamp +
+// delay: a pending transition is withdrawn (inertial: no limits given, or
+// no reject limits and not transport) or goes through the pulse handling.
+void vl_path_schedule(vl_path_output *output, const vl_pulse_limits *limits, int transport, uint8_t v,
+                      unsigned i, int64_t stamp, int64_t delay);
+// The pulse step: 1 with a new delay when pending transactions were
+// discarded and the due time must be worked out again, 0 when handled.
+int vl_path_pulse_error(vl_path_output *output, const vl_pulse_limits *limits, uint8_t v, unsigned i, int64_t t,
+                        int64_t *delay);
 // The path pulse event's store: the driver's pending event.
 struct QvEvent;
 void vl_store_path_pulse_event(void *record, uint8_t value, QvEvent *event);

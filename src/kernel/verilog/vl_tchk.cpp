@@ -24,6 +24,8 @@
 #include "shared/text/time_values.h"
 
 // The kernel reads the record through its own view.
+static_assert(offsetof(vl_tchk_rec, scope) == 4 && offsetof(vl_tchk_rec, sibling) == 8,
+              "parent and next sibling where a hierarchy node has them");
 static_assert(offsetof(vl_tchk_rec, limit) == offsetof(vl_ktchk, limit));
 static_assert(offsetof(vl_tchk_rec, start) == offsetof(vl_ktchk, start));
 static_assert(offsetof(vl_tchk_rec, process) == offsetof(vl_ktchk, process));
@@ -41,6 +43,31 @@ static_assert(offsetof(vl_tchk_event, cond_mask) == offsetof(vl_ktchk_event, con
 static_assert(offsetof(vl_tchk_event, swap) == offsetof(vl_ktchk_event, swap));
 static_assert(offsetof(vl_tchk_event, condition) == offsetof(vl_ktchk_event, condition));
 static_assert(sizeof(vl_tchk_event) == sizeof(vl_ktchk_event));
+static_assert(offsetof(vl_tchk_rec, threshold) == offsetof(vl_tchk_rec, conditions) + sizeof(vl_net_slot *[2]),
+              "the run time's own words end where the kernel's view has them end");
+static_assert(sizeof(vl_tchk_rec) == sizeof(vl_ktchk));
+
+size_t vl_tchk_size(uint32_t kind)
+{
+    switch (kind) {
+    case VL_TCHK_PERIOD:
+        return offsetof(vl_tchk_rec, threshold);
+    case VL_TCHK_WIDTH:
+        return offsetof(vl_tchk_rec, second);
+    case VL_TCHK_HOLD:
+    case VL_TCHK_RECOVERY:
+    case VL_TCHK_SKEW:
+        return offsetof(vl_tchk_rec, limit2);
+    case VL_TCHK_SETUP:
+    case VL_TCHK_REMOVAL:
+        return offsetof(vl_tchk_rec, data_time);
+    case VL_TCHK_SETUPHOLD:
+    case VL_TCHK_RECREM:
+        return offsetof(vl_tchk_rec, window_end);
+    default:
+        return sizeof(vl_tchk_rec);
+    }
+}
 
 vl_tchk_switches_t vl_tchk_switches = {1, 1, 1, 1, 1, 0};
 uint32_t vl_tchk_count = 0;
@@ -55,6 +82,9 @@ static void plain_bit_name(const vl_net_slot *bits, uint32_t index, char *out, s
         vl_net_bit_suffix(o, index, suffix, sizeof suffix);
     snprintf(out, size, "%s%s", o && o->decl && o->decl->name ? o->decl->name : "", suffix);
 }
+// Least form: the record knows its instance; nothing walks the instance's
+// children for it.
+static void link_parent_only(void *scope, void *node) { static_cast<vl_tchk_rec *>(node)->scope = scope; }
 static void plain_elab_error(const char *text) { rt_report(SEV_ERROR, "%s\n", text); }
 static void plain_elab_warning(const char *text) { rt_report(SEV_WARNING, "%s\n", text); }
 static void *no_element(vl_net_rec **, vl_net_rec **)
@@ -63,9 +93,9 @@ static void *no_element(vl_net_rec **, vl_net_rec **)
     return nullptr;
 }
 static void no_element_delay(void *, int64_t) { routine_not_built("vl_tchk_set_element_delay"); }
-vl_tchk_hooks_verilog_t vl_tchk_verilog_hooks = {no_scope,           no_file,    plain_bit_name,
-                                                 plain_elab_error,   plain_elab_warning, no_element,
-                                                 no_element_delay};
+vl_tchk_hooks_verilog_t vl_tchk_verilog_hooks = {no_scope,         no_file,          plain_bit_name,
+                                                 link_parent_only, plain_elab_error, plain_elab_warning,
+                                                 no_element,       no_element_delay};
 
 static inline vl_ktchk *kview(vl_tchk_rec *c) { return reinterpret_cast<vl_ktchk *>(c); }
 static inline uint32_t kind_of(const vl_tchk_rec *c) { return c->descriptor ? c->descriptor[0] >> 16 : 0; }
@@ -657,11 +687,15 @@ static int checks_off(void) { return !vl_tchk_switches.timing_checks || !vl_tchk
 
 static vl_tchk_rec *new_check(const uint32_t *descriptor, vl_var_object *notifier)
 {
-    vl_tchk_rec *c = static_cast<vl_tchk_rec *>(core_nofree_alloc(sizeof(vl_tchk_rec)));
-    memset(c, 0, sizeof *c);
+    size_t size = vl_tchk_size(descriptor ? descriptor[0] >> 16 : 0);
+    vl_tchk_rec *c = static_cast<vl_tchk_rec *>(core_nofree_alloc(size));
+    memset(c, 0, size);
     vl_tchk_count++;
     c->descriptor = descriptor;
-    c->scope = vl_tchk_verilog_hooks.current_scope();
+    void *scope = vl_tchk_verilog_hooks.current_scope();
+    c->scope = scope;
+    if (scope && descriptor)
+        vl_tchk_verilog_hooks.link_child(scope, c);
     c->file = vl_tchk_verilog_hooks.scope_file(c->scope);
     c->notifier = notifier;
     c->process.priority = 4;
@@ -789,7 +823,8 @@ void vl_tchk_enable(vl_tchk_rec *c, int use_delayed)
     c->enabled = 1;
     if (use_delayed) {
         use_delayed_bits(c, &c->first);
-        use_delayed_bits(c, &c->second);
+        if (a2)
+            use_delayed_bits(c, &c->second);
     }
     install(&c->first, a1);
     if (a2)
@@ -1082,4 +1117,5 @@ void vl_tchk_reset(void)
     all_checks = nullptr;
     delayed_nets_pending = 0;
     vl_tchk_count = 0;
+    vl_tchk_wakes = 0;
 }

@@ -42,27 +42,40 @@ struct vl_tchk_event {
     const uint8_t *condition;    // the condition bit's value byte, or null
 };
 
+// The record of each kind is a prefix of this one (vl_tchk_size): $period
+// ends after the run time's own fields, $width after its threshold, $hold,
+// $recovery and $skew after the second event, $setup and $removal after
+// the previous start time, the two-limit checks after their queue of data
+// times; $nochange has every field.
 struct vl_tchk_rec {
-    const uint32_t *descriptor;  // word 0: kind << 16; word 2: source line
+    // A child node of the module instance it was made in (kind 208, the
+    // check's kind as full type; no name): descriptor, parent, sibling.
+    const uint32_t *descriptor;  // word 0: 208 | kind << 16; word 1 file index; word 2: source line
     void *scope;                 // the module instance it was made in
+    void *sibling;               // the next child of that instance
     vl_var_object *notifier;
     int64_t limit;
     int64_t start;
     process_rec process;
     vl_tchk_event first;
-    vl_tchk_event second;
-    int64_t limit2;
-    int64_t threshold;
-    int64_t data_time;
-    void *queue;                 // negative hold: vl_tchk_queue_node list
-    int64_t window_end;
-    uint32_t nochange_flags;
     // The run time's own fields.
     uint32_t enabled;
     const char *file;            // the source file of its module
     vl_tchk_rec *next_of_all;
     vl_net_slot *conditions[2];  // the events' condition bits (ports may join their nets)
+    // By kind.
+    int64_t threshold;           // $width
+    vl_tchk_event second;        // every kind but $width and $period
+    int64_t limit2;              // $setup, $removal: previous start; two-limit: second limit;
+                                 // $nochange: end-edge offset
+    int64_t data_time;           // two-limit, $nochange
+    void *queue;                 // negative hold: vl_tchk_queue_node list
+    int64_t window_end;          // $nochange
+    uint32_t nochange_flags;
 };
+
+// The size of a check record of the kind.
+size_t vl_tchk_size(uint32_t kind);
 
 struct vl_tchk_queue_node {
     vl_tchk_queue_node *next;
@@ -87,6 +100,8 @@ struct vl_tchk_hooks_verilog_t {
     const char *(*scope_file)(void *scope);
     // A bit's name as the acc layer names it (a vector's bit as d[3]).
     void (*bit_name)(const vl_net_slot *bits, uint32_t index, char *out, size_t size);
+    // Links a check or path record under the instance as a child node.
+    void (*link_child)(void *scope, void *node);
     void (*elab_error)(const char *text);
     void (*elab_warning)(const char *text);
     // A delay element from the undelayed bit to the delayed one.

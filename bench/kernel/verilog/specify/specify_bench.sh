@@ -8,11 +8,15 @@
 # violations reported equal the data changes that fall inside a setup
 # window (one per cell every other cycle), so that no check process runs
 # for windows that close in time.
-#   specify_bench.sh BUILD_DIR [N [C]]
+# Then the check-process runs per clock of cells made in-process (the
+# second argument, bench_tchk_runs): they must equal the events that can
+# violate.
+#   specify_bench.sh BUILD_DIR RUNS_BENCH [N [C]]
 set -eu
 build=$(cd "$1" && pwd)
-n=${2:-10000}
-cycles=${3:-10000}
+runs_bench=$(cd "$(dirname "$2")" && pwd)/$(basename "$2")
+n=${3:-10000}
+cycles=${4:-10000}
 here=$(cd "$(dirname "$0")" && pwd)
 src=$(cd "$here/../../../.." && pwd)
 for tool in python3; do
@@ -63,3 +67,4 @@ if command -v iverilog >/dev/null 2>&1 && command -v vvp >/dev/null 2>&1; then
 else
     echo "icarus: not installed"
 fi
+"$runs_bench" "$n" "$cycles"

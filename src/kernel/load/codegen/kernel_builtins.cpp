@@ -3,6 +3,8 @@
 // names and write masks never link the kernel.
 #include "kernel/load/codegen/kernel_builtins.h"
 
+#include <cstdio>
+
 #include "kernel/core/assert_msg.h"
 #include "kernel/core/composite.h"
 #include "kernel/core/kernel_run.h"
@@ -49,6 +51,7 @@
 #include "kernel/verilog/vl_prim_hooks.h"
 #include "kernel/verilog/vl_restart.h"
 #include "kernel/verilog/vl_tchk.h"
+#include "kernel/verilog/vl_mitd.h"
 #include "kernel/verilog/vl_path.h"
 #include "kernel/load/startup/options.h"
 #include "kernel/verilog/systf_args.h"
@@ -404,7 +407,6 @@ static const slot_binding kernel_slots[] = {
 // The routines generated code calls without a slot that the kernel's
 // process and stack code provides; planted stops call the suspend routines
 // directly, so their five-byte calls are what the routines rewind over.
-static void statement_start(void *resume_label) { set_current_statement(resume_label); }
 
 // Inspection reads the loaded units' line maps.
 static int unit_code_location(const void *address, const char **file, long *line)
@@ -511,6 +513,27 @@ static const char *tchk_scope_file(void *scope)
     const char *file = scope ? hier_source_file(static_cast<hier_rec *>(scope)) : nullptr;
     return file ? file : "";
 }
+// Checks and paths are children of their instance, found by kind.
+static void specify_link_child(void *scope, void *node)
+{
+    hier_link_child(static_cast<hier_rec *>(scope), static_cast<hier_rec *>(node), 0);
+}
+// The pulse message names the output net by its full name (the bit of a
+// vector as name[i]); the foreign interface's object names may replace it.
+static void path_net_full_name(void *scope, const vl_net_rec *net, char *out, int size)
+{
+    const vl_net_slot *slot = net ? static_cast<const vl_net_slot *>(net->owner) : nullptr;
+    const vl_net_object *o = slot ? slot->object : nullptr;
+    char suffix[24] = "";
+    if (o)
+        vl_net_bit_suffix(o, (uint32_t)(slot - vl_net_slots(const_cast<vl_net_object *>(o))), suffix,
+                          sizeof suffix);
+    const char *path = scope ? hier_full_path(static_cast<const hier_rec *>(scope), ".", 0) : "";
+    if (path && *path == '.')
+        path++;   // below the root, as Verilog writes hierarchical names
+    snprintf(out, (size_t)size, "%s%s%s%s", path ? path : "", path && *path ? "." : "",
+             o && o->decl && o->decl->name ? o->decl->name : "", suffix);
+}
 // A timing check's delayed net bit follows its undelayed bit through a
 // port-delay element whose one delay the negative limits decide.
 static void *tchk_delay_element(vl_net_rec **delayed, vl_net_rec **undelayed)
@@ -531,6 +554,7 @@ static void tchk_restart(int)
 {
     vl_tchk_reset();
     vl_path_reset();
+    vl_mitd_reset();
 }
 
 // Restart: the count of Verilog module instances.
@@ -575,6 +599,7 @@ static void bind_verilog_routines()
     vl_tchk_bind();
     vl_tchk_verilog_hooks.current_scope = tchk_scope;
     vl_tchk_verilog_hooks.scope_file = tchk_scope_file;
+    vl_tchk_verilog_hooks.link_child = specify_link_child;
     vl_tchk_verilog_hooks.elab_error = delay_elab_error;
     vl_tchk_verilog_hooks.elab_warning = delay_warning;
     vl_tchk_verilog_hooks.create_delay_element = tchk_delay_element;
@@ -588,13 +613,17 @@ static void bind_verilog_routines()
     vl_tchk_switches.negative = !timing_options.no_neg_tchk;
     vl_tchk_switches.ntc_warn = timing_options.ntc_warn;
     vl_path_bind();
+    vl_mitd_bind();
     vl_path_hooks.current_scope = tchk_scope;
     vl_path_hooks.scope_file = tchk_scope_file;
+    vl_path_hooks.link_child = specify_link_child;
+    vl_path_hooks.net_name = path_net_full_name;
     vl_path_hooks.runtime_error = net_runtime_error;
     vl_path_switches.specify = !timing_options.nospecify;
     vl_path_switches.path_edge = !timing_options.no_path_edge;
     vl_path_switches.alt_delays = timing_options.alt_path_delays;
     vl_path_switches.transport = timing_options.transport_path_delays;
+    vl_path_switches.transport_int = timing_options.transport_int_delays;
     vl_path_switches.pulse_msg = timing_options.pulse_msg;
     vl_path_switches.on_detect = timing_options.pulse_e_ondetect;
     vl_path_switches.pulse_r = timing_options.pulse_r;
@@ -613,7 +642,7 @@ static void bind_runtime_routines()
     process_inspect_hooks.in_unit_code = unit_holds_code;
     cg_routines.td_relocate_chain = td_relocate_chain;
     cg_routines.range_error_long = range_error_long;
-    cg_routines.set_current_statement = statement_start;
+    cg_routines.set_current_statement = note_current_statement;
     cg_routines.suspend_process = suspend_process;
     cg_routines.suspend_with_status_2 = suspend_with_status_2;
     cg_routines.suspend_with_status_3 = suspend_with_status_3;

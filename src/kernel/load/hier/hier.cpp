@@ -194,7 +194,8 @@ int hier_is_value_node(const hier_rec *node) { return hier_node_kind(node) == ac
 void hier_link_child(hier_rec *parent, hier_rec *node, int slot)
 {
     node->parent = parent;
-    if (parent && node->desc && node->desc->name) {
+    int32_t kind = hier_node_kind(node);
+    if (parent && node->desc && (kind == accTchk || kind == accPath || node->desc->name)) {
         node->next_sibling = static_cast<hier_rec *>(parent->first_child);
         parent->first_child = node;
     }

@@ -31,6 +31,8 @@ enum hier_kind : int32_t {
     accRegister = 30,
     accPort = 35,
     accMemory = 38,
+    accPath = 206,          // module paths (full type accModPath); no name
+    accTchk = 208,          // timing checks (full type the check's kind); no name
     accPortBit = 214,
     accNetBit = 216,
     accRegBit = 218,
@@ -148,7 +150,8 @@ hier_rec  *hier_new_function(const char *name, du_rec *unit);
 hier_rec  *hier_new_begin_block(const char *name, du_rec *unit);
 hier_rec  *hier_new_fork_block(const char *name, du_rec *unit);
 
-// Building.
+// Building. A node without a name is kept out of the child list, except
+// timing checks and module paths, which are found by their kind.
 void hier_link_child(hier_rec *parent, hier_rec *node, int slot);
 int  hier_push_region(hier_rec *node, int slot);
 void hier_pop_region();

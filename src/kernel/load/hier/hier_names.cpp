@@ -156,13 +156,15 @@ int hier_child_name_compare(const void *a, const void *b)
 void hier_build_sorted_children(hier_rec *scope)
 {
     int n = 0;
+    // Ports, and timing checks and paths (which have no name), are not
+    // found by name.
     for (hier_rec *c = hier_first_child(scope); c; c = c->next_sibling)
-        if (hier_node_kind(c) != accPort)
+        if (hier_node_kind(c) != accPort && c->desc->name)
             n++;
     hier_rec **array = static_cast<hier_rec **>(ui_alloc((size_t)(n ? n : 1) * sizeof(hier_rec *)));
     int i = 0;
     for (hier_rec *c = hier_first_child(scope); c; c = c->next_sibling)
-        if (hier_node_kind(c) != accPort)
+        if (hier_node_kind(c) != accPort && c->desc->name)
             array[i++] = c;
     qsort(array, (size_t)n, sizeof(hier_rec *), hier_child_name_compare);
     scope->child_array = array;

@@ -195,6 +195,30 @@ TEST_F(Hier, ChildLinkedAfterALookupIsFound)
     EXPECT_EQ(u1->desc->child_count, 5);
 }
 
+// Timing checks and module paths have no name but are children of their
+// module, found by kind; other nameless nodes stay out of the list, and
+// lookups by name (the VHDL sorted array among them) pass over them.
+TEST_F(Hier, NamelessChecksAndPathsAreFoundByKindOnly)
+{
+    hier_rec *m = hier_new_module("m3", &mod_unit);
+    hier_rec *net = object(m, accNet, "d");
+    hier_rec *tchk = object(m, accTchk, nullptr);
+    hier_rec *path = object(m, accPath, nullptr);
+    hier_rec *other = object(m, accNet, nullptr);
+    EXPECT_EQ(hier_next_child_of_kind(m, nullptr, accTchk), tchk);
+    EXPECT_EQ(hier_next_child_of_kind(m, tchk, accTchk), nullptr);
+    EXPECT_EQ(hier_next_child_of_kind(m, nullptr, accPath), path);
+    EXPECT_EQ(tchk->parent, m);
+    EXPECT_EQ(other->parent, m);
+    for (hier_rec *c = hier_first_child(m); c; c = c->next_sibling)
+        EXPECT_NE(c, other);
+    EXPECT_EQ(hier_find("d", m, 0), net);
+    hier_rec *tchk_vhdl = object(u1, accTchk, nullptr);
+    EXPECT_EQ(hier_find("clk", u1, 0), clk);   // builds the sorted array without it
+    EXPECT_EQ(u1->desc->child_count, 4);
+    EXPECT_EQ(hier_next_child_of_kind(u1, nullptr, accTchk), tchk_vhdl);
+}
+
 TEST_F(Hier, IndexedTableWithEmptySlotsAndPorts)
 {
     hier_rec *m = hier_new_module("m2", &mod_unit);

@@ -1,0 +1,139 @@
+// Multi-source interconnect delays: the destination records, their
+// sources, and the choice of source and delay when the merging net
+// changes.
+#include "kernel/verilog/vl_mitd.h"
+
+#include <cstddef>
+#include <cstring>
+
+#include "kernel/core/action_table.h"
+#include "kernel/core/core_alloc.h"
+#include "kernel/core/triggers.h"
+#include "kernel/core/wheel_state.h"
+#include "kernel/verilog/vl_delay.h"
+#include "kernel/verilog/vl_driver.h"
+#include "kernel/verilog/vl_net_object.h"
+#include "shared/vreg/vl_strength.h"
+
+static_assert(offsetof(vl_mitd_rec, out) == 0, "the destination's trigger heads its record");
+static_assert(offsetof(vl_mitd_source, trigger) == 0);
+static_assert(sizeof(vl_driver_rec) == sizeof(vl_kdriver));
+
+// The destinations made so far, newest first.
+struct mitd_node {
+    mitd_node *next;
+    vl_mitd_rec *mitd;
+};
+static mitd_node *mitds = nullptr;
+
+static inline unsigned code(uint8_t b) { return b & 3u; }
+static int64_t delay_of(const vl_mitd_source *s, unsigned i)
+{
+    return s->delays ? t64(vl_delay_slots(s->delays)[i & 15]) : 0;
+}
+static int64_t stamp_of(const vl_mitd_source *s)
+{
+    int64_t t = (int64_t)(((uint64_t)(uint32_t)s->trigger.time_hi << 32) | s->trigger.time_lo);
+    return t ? t : t64(now);
+}
+
+void vl_mitd_event(vl_mitd_rec *m, uint8_t v)
+{
+    const vl_driver_rec *d = &m->out.driver;
+    uint8_t old = vl_path_switches.alt_delays ? d->current : d->pending;
+    unsigned i = code(old) * 4 + code(v);
+    // The source that changed last; on equal stamps the smaller delay.
+    const vl_mitd_source *best = nullptr;
+    int64_t best_t = 0, best_d = 0;
+    for (const vl_mitd_source *s = m->sources; s; s = s->next) {
+        int64_t st = stamp_of(s), dl = delay_of(s, i);
+        if (!best || st > best_t || (st == best_t && dl < best_d)) {
+            best = s;
+            best_t = st;
+            best_d = dl;
+        }
+    }
+    vl_pulse_limits l = {};
+    if (best)
+        l = {best->delays, best->reject, best->error, m->file, m->line, m->port ? m->port : "", nullptr};
+    vl_path_schedule(&m->out, best ? &l : nullptr, vl_path_switches.transport_int, v, i,
+                     best ? best_t : t64(now), best ? best_d : 0);
+}
+
+static vl_mitd_rec *destination_of(vl_net_rec **destination, vl_net_rec **merging, const char *file, int line,
+                                   const char *port)
+{
+    vl_net_rec *dnet = *destination;
+    for (mitd_node *n = mitds; n; n = n->next)
+        if (n->mitd->out.driver.net == dnet)
+            return n->mitd;
+    vl_net_rec *mnet = *merging;
+    // What drove the destination drives the merging net.
+    vl_driver_rec *last = nullptr;
+    for (vl_driver_rec *k = dnet->drivers; k; k = k->next) {
+        k->net = mnet;
+        last = k;
+    }
+    if (last) {
+        last->next = mnet->drivers;
+        mnet->drivers = dnet->drivers;
+        dnet->drivers = nullptr;
+        if (mnet->drivers->next)
+            vl_net_choose_resolution(mnet, VL_NET_WIRE);
+    }
+    vl_mitd_rec *m = static_cast<vl_mitd_rec *>(core_nofree_alloc(sizeof(vl_mitd_rec)));
+    memset(m, 0, sizeof *m);
+    m->file = file;
+    m->line = line;
+    m->port = port;
+    m->out.behind = mnet;
+    vl_drive_bytes(6, 6, m->out.driver.drive);
+    m->out.driver.owner = m;
+    vl_link_driver(destination, &m->out.driver);
+    m->out.action = action_address(ACT_qvktVlMITDDst);
+    insert_trigger(&mnet->fanout, sizeof(vl_path_output), reinterpret_cast<trigger_rec *>(&m->out));
+    mitd_node *n = static_cast<mitd_node *>(core_nofree_alloc(sizeof *n));
+    n->mitd = m;
+    n->next = mitds;
+    mitds = n;
+    return m;
+}
+
+vl_mitd_source *vl_mitd_add_source(vl_net_rec **destination, vl_net_rec **merging, vl_net_rec *source,
+                                   vl_delay_rec *delays, int64_t *reject, int64_t *error, const char *file,
+                                   int line, const char *port)
+{
+    if (!destination || !*destination || !merging || !*merging || !source || source == *destination)
+        return nullptr;
+    vl_mitd_rec *m = destination_of(destination, merging, file, line, port);
+    vl_mitd_source *s = static_cast<vl_mitd_source *>(core_nofree_alloc(sizeof(vl_mitd_source)));
+    memset(s, 0, sizeof *s);
+    s->delays = delays;
+    s->reject = reject;
+    s->error = error;
+    s->mitd = m;
+    vl_drive_bytes(6, 6, s->driver.drive);
+    s->driver.owner = s;
+    vl_link_driver(merging, &s->driver);
+    // The source's value as it stands now; its changes follow by the trigger.
+    s->driver.current = s->driver.pending = source->value;
+    s->trigger.driver = reinterpret_cast<vl_kdriver *>(&s->driver);
+    s->trigger.action = action_address(ACT_qvktVlMITDSrc);
+    insert_trigger(&source->fanout, sizeof(vl_mitd_source), reinterpret_cast<trigger_rec *>(&s->trigger));
+    s->next = m->sources;
+    m->sources = s;
+    return s;
+}
+
+void vl_mitd_bind(void)
+{
+    vl_tchk_hooks.mitd_event = [](void *data, uint8_t value) {
+        vl_mitd_event(reinterpret_cast<vl_mitd_rec *>(static_cast<char *>(data) - offsetof(vl_path_output, driver)),
+                      value);
+    };
+}
+
+void vl_mitd_reset(void)
+{
+    mitds = nullptr;
+}

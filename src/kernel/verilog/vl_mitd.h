@@ -1,0 +1,50 @@
+// Multi-source interconnect delays: a destination net bit whose value
+// comes, after a delay of its own per source, from the net that merges its
+// sources. Each source drives the merging net through a driver of its own
+// and stamps the time of its last change; when the merging net changes,
+// the latest stamped source gives the delay and the destination's pending
+// transactions are handled as a path output's.
+#pragma once
+#include <cstdint>
+
+#include "kernel/core/vl_tchk_actions.h"
+#include "kernel/verilog/vl_path.h"
+
+struct vl_delay_rec;
+
+struct vl_mitd_rec;
+
+// One source: the trigger on its net (time of its last change, the driver
+// onto the merging net), the driver, its delays and pulse limits.
+struct vl_mitd_source {
+    vl_kmitd_src_trigger trigger;
+    vl_driver_rec driver;
+    vl_delay_rec *delays;        // full record: old value * 4 + new value
+    int64_t *reject;             // 16 limits by transition, or null
+    int64_t *error;
+    vl_mitd_source *next;
+    vl_mitd_rec *mitd;
+};
+
+// The destination: its trigger on the merging net and its driver with the
+// pending transactions (as a path output's), and its sources.
+struct vl_mitd_rec {
+    vl_path_output out;
+    vl_mitd_source *sources;
+    const char *file;
+    int line;
+    const char *port;            // the destination port's full name, for the pulse message
+};
+
+// Adds a source to the destination bit (made on its first source): the
+// destination's drivers move to the merging net, which the caller has made
+// behind it (vl_insert_net), and the destination is driven through the
+// interconnect delay. The source net must not be the destination.
+vl_mitd_source *vl_mitd_add_source(vl_net_rec **destination, vl_net_rec **merging, vl_net_rec *source,
+                                   vl_delay_rec *delays, int64_t *reject, int64_t *error, const char *file,
+                                   int line, const char *port);
+// The merging net took the value v.
+void vl_mitd_event(vl_mitd_rec *mitd, uint8_t v);
+
+void vl_mitd_bind(void);
+void vl_mitd_reset(void);
