@@ -8,7 +8,8 @@ Verilog twin (top.v) and the macro that shows its values (run.do).
 The description has one statement a line ('//' starts a comment):
 
     timescale 1ns 100ps          unit and precision
-    wire NAME [WIDTH]            a net of that width (1 when left out)
+    wire NAME [WIDTH [up]]       a net of that width (1 when left out);
+                                 up: declared [0:WIDTH-1]
     net TYPE NAME [WIDTH]        a net of another type (wand wor tri triand
                                  trior tri0 tri1 trireg supply0 supply1)
     whole NAME WIDTH             a net kept as one packed value
@@ -83,6 +84,7 @@ Timing checks (the twin writes them in the module's specify block):
 Behaviour (the twin takes these lines as they are, with ';' added):
 
     reg NAME [WIDTH]             a register, x at the start
+    integer NAME, time NAME      an integer (32 bits) or time (64 bits) variable
     initial [NAME] ... end       a thread that runs once from time zero
     always [NAME] ... end        a thread that runs its body again and again
     always @(EDGE SIG) [NAME] ... end
@@ -104,9 +106,10 @@ Behaviour (the twin takes these lines as they are, with ';' added):
     unnamed                      the module's ports are expressions ({a})
                                  with no names of their own
 
-    run T...                     the macro runs each T in turn (in the module's
-                                 unit), restarts and runs them again; the twin
-                                 finishes one unit after their sum
+    run T... [restarts N]        the macro runs each T in turn (in the module's
+                                 unit), restarts and runs them again (N times,
+                                 once when left out); the twin finishes one
+                                 unit after their sum
 
 Statements of a body, one a line: '#D', '#D STATEMENT', '@(EDGE SIG)',
 'NAME = EXPR', 'NAME <= EXPR', 'NAME <= #D EXPR', 'force NAME = EXPR',
@@ -201,6 +204,8 @@ class Design:
         self.timescale = None
         self.nets = []          # (name, width, whole)
         self.types = {}         # name: net type
+        self.ascending = set()  # nets declared [0:WIDTH-1]
+        self.var_kinds = {}     # registers declared integer or time
         self.items = []         # ('assign'|'gate', ...)
         self.times = []
         self.run = None         # run length of a design shown by its system tasks
@@ -289,6 +294,10 @@ def read(path):
         if words[0] == 'reg':
             d.regs.append((words[1], int(words[2]) if len(words) > 2 else 1))
             continue
+        if words[0] in ('integer', 'time'):
+            d.regs.append((words[1], 32 if words[0] == 'integer' else 64))
+            d.var_kinds[words[1]] = words[0]
+            continue
         if words[0] in ('initial', 'always'):
             edge = signal = None
             rest = words[1:]
@@ -330,6 +339,8 @@ def read(path):
         elif words[0] in ('wire', 'whole'):
             width = int(words[2]) if len(words) > 2 else 1
             d.nets.append((words[1], width, words[0] == 'whole'))
+            if 'up' in words[3:]:
+                d.ascending.add(words[1])
         elif words[0] == 'net':
             width = int(words[3]) if len(words) > 3 else 1
             d.nets.append((words[2], width, False))
@@ -407,6 +418,10 @@ def read(path):
         elif words[0] == 'show':
             d.times = [int(t) for t in words[1:]]
         elif words[0] == 'run':
+            if 'restarts' in words:
+                k = words.index('restarts')
+                d.restarts = int(words[k + 1])
+                words = words[:k]
             d.run = [int(t) for t in words[1:]]
         else:
             raise SystemExit('unknown statement: ' + line)
@@ -441,7 +456,8 @@ def write_module_twin(d, w, top):
     for name, value in d.params:
         w('  %s %s = %d;\n' % ('specparam' if name in d.specparams else 'parameter', name, value))
     for name, width, _ in d.nets:
-        w('  %s %s%s;\n' % (d.types.get(name, 'wire'), '[%d:0] ' % (width - 1) if width > 1 else '', name))
+        bounds = '[0:%d] ' % (width - 1) if name in d.ascending else '[%d:0] ' % (width - 1)
+        w('  %s %s%s;\n' % (d.types.get(name, 'wire'), bounds if width > 1 else '', name))
     n = 0
     for item in d.items:
         if item[0] == 'assign':
@@ -458,6 +474,9 @@ def write_module_twin(d, w, top):
             w('  %s%s g%d (%s);\n' % (kind, options, n, ', '.join(terms)))
             n += 1
     for name, width in d.regs:
+        if name in d.var_kinds:
+            w('  %s %s;\n' % (d.var_kinds[name], name))
+            continue
         w('  reg %s%s;\n' % ('[%d:0] ' % (width - 1) if width > 1 else '', name))
     if d.tchks or d.paths:
         w('  specify\n')
@@ -580,7 +599,8 @@ def write_macro(d, out):
         last = t
     for t in d.run or []:
         lines.append('run %d%s' % (t, unit))
-    out.write('\n'.join(lines + ['restart'] + lines + ['quit -f']) + '\n')
+    again = (['restart'] + lines) * getattr(d, 'restarts', 1)
+    out.write('\n'.join(lines + again + ['quit -f']) + '\n')
 
 
 EDGES = {'posedge': 13, 'negedge': 50, 'any': 255}
@@ -664,7 +684,8 @@ class Behaviour:
             storage = self.take(8 * ((width + 31) // 32))
             self.regs[name] = (j, width, obj, storage)
             self.texts.append('STATIC_LABEL %s\n.asciz "%s"\n' % (names, name))
-            self.records.append('STATIC_LABEL %s\n.word %d 0 0\nSTATIC_DATA %s\n.word 0 0 0\n' % (decl, 30, names))
+            acc = {'integer': 281, 'time': 283}.get(d.var_kinds.get(name), 30)
+            self.records.append('STATIC_LABEL %s\n.word %d 0 0\nSTATIC_DATA %s\n.word 0 0 0\n' % (decl, acc, names))
             self.records.append('STATIC_LABEL %s\nSTATIC_DATA fill:48\n' % rtype)
             self.first.append(call('vl_init_type', rtype, '#10', '#%d' % (width - 1), '#0'))
             self.first.append(call('vl_init_var', d.slot(name), '&[esi+%d]' % obj, decl, rtype,
@@ -1336,8 +1357,9 @@ def write_unit(d, out):
                                                                             plist))
     code += beh.first
     for i, (name, width, whole) in enumerate(d.nets):
-        call('vl_init_type', 'L%d' % (1200 + i), '#16' if whole else '#11', '#%d' % (width - 1), '#0')
-        call('vl_init_type', 'L%d' % (1300 + i), '#10', '#%d' % (width - 1), '#0')
+        left, right = ('#0', '#%d' % (width - 1)) if name in d.ascending else ('#%d' % (width - 1), '#0')
+        call('vl_init_type', 'L%d' % (1200 + i), '#16' if whole else '#11', left, right)
+        call('vl_init_type', 'L%d' % (1300 + i), '#10', left, right)
     call('vl_init_type', 'L998', '#10', '#31', '#0')
     call('vl_init_type', 'L999', '#15', '#0', '#0')
     for i, (name, width, whole) in enumerate(d.nets):

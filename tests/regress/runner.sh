@@ -36,7 +36,10 @@
 # are built into shared objects beside the library (gcc -m32 -fPIC -shared
 # against the foreign interface's header, TVR_FLI_INCLUDE), and the kernel
 # program runs "tarok -c -do run.do work.TOP" with the folder's run.do; the
-# transcript is what it writes.
+# transcript is what it writes; with flag timed only its lines that begin
+# with a time (what the objects print, as another simulator's run of the
+# same objects prints them), each run of lines with the same time and
+# second word in sorted order.
 # A design with flag icarus is run by the kernel program itself, "tarok -c
 # -do run.do work.TOP" with the design's own run.do and the same shell, and
 # its transcript is the lines of the run that begin with a time (what
@@ -65,7 +68,7 @@
 set -u
 asm="$1"; dump="$2"; sim="$3"; design="$4"; work="$5"; shift 5
 here=$(cd "$(dirname "$0")" && pwd)
-console=-c; mode=run; args=""; std=""; variant=""; wlf=0; vhdl=0; lines=""; gold=0; fail=0; stop=""; top=""; reports=0; ghdl=0; tarok=0; macro=""; icarus=0; delays=""; restart=0; session=0; ipc=""; vcd=0
+console=-c; mode=run; args=""; std=""; variant=""; wlf=0; vhdl=0; lines=""; gold=0; fail=0; stop=""; top=""; reports=0; ghdl=0; tarok=0; macro=""; icarus=0; delays=""; restart=0; session=0; ipc=""; vcd=0; timed=0
 for f in "$@"; do
     case "$f" in
     dump) mode=dump ;;
@@ -82,6 +85,7 @@ for f in "$@"; do
     vcd) vcd=1 ;;
     wlf=*) wlf="${f#wlf=}" ;;
     tarok) tarok=1 ;;
+    timed) timed=1 ;;
     lines) lines=--lines ;;
     do=*) macro="${f#do=}" ;;
     args=*) args="${f#args=}" ;;
@@ -255,6 +259,11 @@ else
         # The sources were named by their full paths: the transcript names
         # them by the design's folder alone.
         sed "s|$design/||g" run.txt >> "$transcript"
+    elif [ "$tarok" = 1 ] && [ "$timed" = 1 ]; then
+        # Only the lines that begin with a time: what the task objects
+        # print, compared with another simulator's run of the same objects,
+        # the lines of one step and kind in sorted order.
+        { grep -E '^[0-9]+ ' run.txt || true; } | by_step >> "$transcript"
     elif [ "$tarok" = 1 ]; then
         # The macro was named by its full path: the transcript names it by
         # the design's folder alone; a restored checkpoint's date is left out.

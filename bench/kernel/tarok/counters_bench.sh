@@ -3,7 +3,9 @@
 # mcode backend and by Icarus Verilog in one job: prints each wall time
 # (the kernel from the design's load to the end of its run, "ghdl -r",
 # "vvp"), checks that the three report the same final counts at the same
-# time, and prints the kernel's time against each of the others.
+# time, and prints the kernel's time against each of the others; then the
+# user time of each whole process (tarok from start to quit) and those
+# ratios, which a loaded machine disturbs less.
 #   counters_bench.sh BUILD_DIR [COUNTERS [CYCLES]]
 set -eu
 build=$(cd "$1" && pwd)
@@ -27,6 +29,9 @@ stop="$((cycles * 10))ns"
 
 now() { python3 -c 'import time; print("%.6f" % time.monotonic())'; }
 seconds() { python3 -c "print('%.3f' % ($2 - $1))"; }
+# $(timer NAME) before a command leaves its whole-process user time in
+# NAME.user (nothing is timed without /usr/bin/time).
+timer() { : > "$1.user"; if [ -x /usr/bin/time ]; then echo "/usr/bin/time -o $1.user -f %U"; fi; }
 
 # The kernel: the program tarok with the test shell stand-in, timed by its
 # own Tcl clock from LoadDesign to the end of the run. A kernel program
@@ -44,7 +49,7 @@ quit
 TCL
 kernel="tarok"
 env -u SORVAN DEBUG_PALWIN_EXE="$build/tests/kernel/tarok/standin_shell" TVR_IPC_TYPE=sockets \
-    STDOUT="$work/kernel.txt" TAVREL="$work" "$build/bin/tarok" -c < commands.tcl > tarok.out 2>&1 || true
+    STDOUT="$work/kernel.txt" TAVREL="$work" $(timer kernel) "$build/bin/tarok" -c < commands.tcl > tarok.out 2>&1 || true
 if [ ! -f kernel.txt ] || grep -q 'invalid command name "LoadDesign"' kernel.txt; then
     kernel="the kernel driven directly"
     REGRESS_TIMING=1 "$sim" lib/work counters "$stop" > kernel.txt 2> kernel.err
@@ -60,7 +65,7 @@ sh "$reports" < kernel.txt | sed 's/ note / /' | sort > kernel.counts
 $ghdl -a counters.vhd
 $ghdl -e counters
 t0=$(now)
-$ghdl -r counters --stop-time="$stop" > ghdl.txt 2>&1
+$(timer ghdl) $ghdl -r counters --stop-time="$stop" > ghdl.txt 2>&1
 t1=$(now)
 ghdl_s=$(seconds "$t0" "$t1")
 sh "$reports" < ghdl.txt | sed 's/ note / /' | sort > ghdl.counts
@@ -68,7 +73,7 @@ sh "$reports" < ghdl.txt | sed 's/ note / /' | sort > ghdl.counts
 # Icarus Verilog (compilation is not timed).
 iverilog -o counters.vvp counters.v
 t0=$(now)
-vvp -n counters.vvp > vvp.txt 2>&1
+$(timer vvp) vvp -n counters.vvp > vvp.txt 2>&1
 t1=$(now)
 vvp_s=$(seconds "$t0" "$t1")
 sed -n 's/^\([0-9][0-9]*\) \(count[0-9]*=[0-9]*\)$/\1 ns \2/p' vvp.txt | sort > vvp.counts
@@ -83,4 +88,10 @@ echo "kernel (load to run end): ${kernel_s} s ($kernel)"
 echo "ghdl -r (mcode):          ${ghdl_s} s"
 echo "vvp:                      ${vvp_s} s"
 python3 -c "print('time ratio kernel / ghdl: %.2f' % ($kernel_s / $ghdl_s)); print('time ratio kernel / vvp:  %.2f' % ($kernel_s / $vvp_s))"
+if [ "$kernel" = tarok ] && [ -s kernel.user ] && [ -s ghdl.user ] && [ -s vvp.user ]; then
+    # Whole processes, user time: the kernel program from start to quit.
+    ku=$(tail -n 1 kernel.user); gu=$(tail -n 1 ghdl.user); vu=$(tail -n 1 vvp.user)
+    echo "user time, whole process: tarok ${ku} s, ghdl -r ${gu} s, vvp ${vu} s"
+    python3 -c "print('user time ratio tarok / ghdl: %.2f   tarok / vvp: %.2f' % ($ku / max($gu, 1e-3), $ku / max($vu, 1e-3)))"
+fi
 exit $status

@@ -77,6 +77,9 @@ static int put(const void *bytes, long n)
 {
     if (n == 0)
         return 1;
+    // Foreign code may call the save routines when no checkpoint is open.
+    if (!ckpt_out)
+        return 0;
     if (ckpt_out_compressed) {
         if (!lzw_write(bytes, n)) {
             transcript_printf("ERROR: fatal error in compress\n");

@@ -29,9 +29,12 @@ const ckpt_process_state_entry ckpt_process_state[] = {
     {"kernel_interp.cpp", nullptr},  {"command_table.cpp", nullptr}, {"random_bytes.cpp", nullptr},
     {"registry_store.cpp", nullptr}, {"fd_ready.cpp", nullptr},      {"crtstuff.c", nullptr},
     {"generic_override.cpp", nullptr}, {"design_commands.cpp", nullptr}, {"stack_guard.cpp", nullptr},
-    {"location_map.cpp", nullptr},   {"front_end.cpp", nullptr},
+    {"location_map.cpp", nullptr},   {"front_end.cpp", nullptr},    {"dl_libs.cpp", nullptr},
+    {"fli_trace.cpp", nullptr},
+    // the VCD writer's and reader's files (closed when a checkpoint is restored)
+    {"vcd_writer.cpp", nullptr},     {"vcd_reader.cpp", nullptr},     {nullptr, "vcd_state"},
     // scratch buffers and caches on the process heap
-    {"vhdl_literals.cpp", nullptr},
+    {"vhdl_literals.cpp", nullptr},  {"command_scanner.cpp", nullptr},
     {"log_symbols.cpp", "escape_buffer"}, {"log_symbols.cpp", "escape_size"},
     {"composite_builtins.cpp", "path_text"}, {"composite_builtins.cpp", "path_room"},
     {"composite_builtins.cpp", "path_start"},
@@ -58,6 +61,7 @@ const ckpt_process_state_entry ckpt_process_state[] = {
     {nullptr, "core_message_sink"},  {nullptr, "command_error_count"}, {nullptr, "loading_flag"},
     {nullptr, "stdin_prompt_text"},  {nullptr, "std_input_name"},    {nullptr, "std_output_name"},
     {nullptr, "user_file_limit"},    {nullptr, "fli_tell_shell_quit"}, {nullptr, "fli_close_program_outputs"},
+    {nullptr, "foreign_options"},    {nullptr, "fli_trace_on"},
     {nullptr, "last_async_status"},  {nullptr, "generic_override_tree"}, {nullptr, "generic_override_names"},
     {nullptr, "config_work_library"}, {nullptr, "eval_echo_flag"},  {nullptr, "kernel_settings_due"},
     {nullptr, "DW.ref.*"},           {nullptr, "__*"},               {nullptr, "_ZGV*"},

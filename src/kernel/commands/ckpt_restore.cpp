@@ -889,6 +889,10 @@ int ckpt_restore(const char *name)
             cb_list_call_arg(&process_change_hooks, nullptr);
             if (current_process)
                 cb_list_call_arg(&process_change_hooks, current_process);
+            // A warm restore is complete here; after a cold one the shell
+            // says so once its own state is back.
+            if (!cold_restore)
+                cb_list_call(&restore_complete_hooks);
         }
     }
     if (!ok) {

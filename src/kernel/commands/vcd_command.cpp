@@ -85,6 +85,11 @@ static int add_command(Tcl_Interp *interp, int argc, const char **argv)
                     obj_match_list_free();
                     return fail(interp, message);
                 }
+            } else if (kind == accNet) {
+                if (vcd_add_net(node, message)) {
+                    obj_match_list_free();
+                    return fail(interp, message);
+                }
             } else if (is_verilog_object(kind) && skipped.empty()) {
                 skipped = object_full_name(node);
             }
@@ -92,7 +97,8 @@ static int add_command(Tcl_Interp *interp, int argc, const char **argv)
         obj_match_list_free();
     }
     if (!skipped.empty())
-        // NOT-BUILT: Verilog objects are dumped by the Verilog dump tasks.
+        // NOT-BUILT: Verilog registers, variables and parameters are followed
+        // through acc value-change links.
         transcript_printf("** Warning: vcd add: Verilog objects such as %s are not dumped (not built)\n",
                           skipped.c_str());
     Tcl_ResetResult(interp);
@@ -160,10 +166,6 @@ static int file_command(Tcl_Interp *interp, int argc, const char **argv)
             name = w;
         }
     }
-    if (dumpports)
-        // NOT-BUILT: extended VCD of ports (letters, strengths, the inout
-        // tables) is not written by this build.
-        return fail(interp, "vcd file -dumpports: extended VCD of ports is not built");
     if (vcd_state.out)
         return fail(interp, "VCD file is already created");
     Tcl_DString buffer;

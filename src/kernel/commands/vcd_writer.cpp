@@ -6,15 +6,22 @@
 
 #include "kernel/commands/kernel_hook_lists.h"
 #include "kernel/commands/object_lookup.h"
+#include "kernel/commands/vcd_reader.h"
 #include "kernel/core/fail_guard.h"
 #include "kernel/core/action_table.h"
+#include "kernel/core/core_alloc.h"
 #include "kernel/core/monitor_triggers.h"
 #include "kernel/core/process.h"
 #include "kernel/core/signal_rec.h"
+#include "kernel/core/signal_update.h"
+#include "kernel/core/signals.h"
+#include "kernel/core/std_logic_tables.h"
 #include "kernel/core/time_wheel.h"
 #include "kernel/core/triggers.h"
 #include "kernel/core/wheel_state.h"
+#include "kernel/load/elab/vl_elab_phases.h"
 #include "kernel/load/hier/hier.h"
+#include "kernel/verilog/vl_net_object.h"
 #include "kernel/load/startup/transcript.h"
 #include "shared/base/type_desc.h"
 #include "shared/text/time_values.h"
@@ -127,11 +134,30 @@ int for_each_vhdl_signal_bit(hier_rec *object, signal_rec *signal, int (*predica
     return n;
 }
 
-int for_each_verilog_net_bit(hier_rec *, vcd_bit_callback, void *)
+int for_each_verilog_net_bit(hier_rec *node, vcd_net_bit_callback callback, void *user)
 {
-    // NOT-BUILT: the per-bit walk of Verilog nets (their bit records come
-    // with the Verilog dump tasks).
-    return -1;
+    if (!node || hier_node_kind(node) != accNet)
+        return 0;
+    vl_net_object *o = vl_net_node_object(node);
+    if (!o)
+        return 0;
+    if ((o->decl && o->decl->whole) || !o->bits)
+        return -1;
+    uint32_t width = vl_net_width(o);
+    vl_net_slot *slots = vl_net_slots(o);
+    int calls = 0;
+    // The bit array holds the least significant bit first: the left index
+    // is at its end.
+    for (uint32_t k = width; k-- > 0;) {
+        if (!slots[k].net)
+            continue;
+        if (width > 1)
+            callback(node, slots[k].net, 1, vl_net_slot_index(o->type, k), user);
+        else
+            callback(node, slots[k].net, 0, 0, user);
+        calls++;
+    }
+    return calls;
 }
 
 // ------------------------------------------------------------ file output
@@ -165,6 +191,8 @@ static void write_failed(void)
     fclose(f);
 }
 
+static void close_writer(int quiet);
+
 static void size_check(void)
 {
     if (!vcd_state.out || !vcd_state.limit_on)
@@ -172,7 +200,8 @@ static void size_check(void)
     int64_t size = (int64_t)ftello64(vcd_state.out);
     if (size > vcd_state.limit) {
         put("$comment dumplimit size reached $end\n");
-        vcd_close(1);
+        // The limit ends the dump only: a -vcdread replay goes on.
+        close_writer(1);
     }
 }
 
@@ -203,15 +232,114 @@ static char value_char(int kind, uint8_t value)
 {
     if (kind == VCD_KIND_BIT)
         return value ? '1' : '0';
+    if (kind == VCD_KIND_NET)
+        return "01zx"[value & 3];
     return value < 9 ? vcd_state.map[value] : 'x';
 }
 
-static void value_record(int kind, uint8_t value, const std::string &code)
+static void value_record(int kind, uint8_t value, const char *code)
 {
-    char c = value_char(kind, value);
-    put(&c, 1);
-    put(code);
-    put("\n");
+    char text[16];
+    int n = snprintf(text, sizeof text, "%c%s\n", value_char(kind, value), code);
+    put(text, (size_t)n);
+}
+
+// ------------------------------------------------------------ ports
+
+const char *vcd_port_text(int direction, uint8_t value, uint8_t inside, uint8_t outside)
+{
+    // By the value (input) and by the inside value (output), in the order
+    // U X 0 1 Z W L H -.
+    static const char *const input[9] = {"N 6 6", "N 6 6", "D 6 0", "U 0 6", "Z 0 0",
+                                         "N 5 5", "D 5 0", "U 0 5", "N 6 6"};
+    static const char *const output[9] = {"X 6 6", "X 6 6", "L 6 0", "H 0 6", "T 0 0",
+                                          "X 5 5", "L 5 0", "H 0 5", "X 6 6"};
+    // Rows: the inside value (U, X and - share one), columns the outside.
+    static const char *const both[7][9] = {
+        {"? 6 6", "? 6 6", "a 6 6", "b 6 6", "X 6 6", "X 6 6", "X 6 6", "X 6 6", "? 6 6"},
+        {"C 6 6", "C 6 6", "0 6 0", "B 6 6", "L 6 0", "L 6 0", "L 6 0", "L 6 0", "C 6 6"},
+        {"c 6 6", "c 6 6", "A 6 6", "1 0 6", "H 0 6", "H 0 6", "H 0 6", "H 0 6", "c 6 6"},
+        {"N 6 6", "N 6 6", "D 6 0", "U 0 6", "f 0 0", "N 5 5", "D 5 0", "U 0 5", "N 6 6"},
+        {"N 6 6", "N 6 6", "D 6 0", "U 0 6", "X 5 5", "? 5 5", "a 5 5", "b 5 5", "N 6 6"},
+        {"N 6 6", "N 6 6", "D 6 0", "U 0 6", "L 5 0", "C 5 5", "0 5 0", "B 5 5", "N 6 6"},
+        {"N 6 6", "N 6 6", "D 6 0", "U 0 6", "H 0 5", "c 5 5", "A 5 5", "1 0 5", "N 6 6"},
+    };
+    static const int row_of[9] = {0, 0, 1, 2, 3, 4, 5, 6, 0};
+    if (value > 8 || inside > 8 || outside > 8)
+        return "? 6 6";
+    if (direction == 1)
+        return input[value];
+    if (direction == 2)
+        return value == 4 ? "T 0 0" : output[inside];
+    if (value == 4)
+        return "f 0 0";
+    if (inside == 4)
+        return input[value];
+    if (outside == 4)
+        return output[inside];
+    return both[row_of[inside]][outside];
+}
+
+// Whether a driver's process lies inside the instance (forces and the
+// VCD replay's drivers drive from outside).
+static int driver_inside(const driver_rec *d, const hier_rec *instance)
+{
+    const process_rec *p = d->owner;
+    if (!p || vcd_read_owns(p))
+        return 0;
+    return p->region && hier_scope_contains((const hier_rec *)p->region, instance);
+}
+
+static uint8_t byte_of(const void *value, const type_desc *type, int32_t byte)
+{
+    if (!value || (type && byte >= type->size))
+        return 4;
+    return ((const uint8_t *)value)[byte];
+}
+
+// The resolved values of the drivers inside and outside the port's
+// instance, each from Z: the port's own drivers by their processes, the
+// ports below it (inside) and the actual above it with its other sources
+// (outside).
+static void port_sides(const vcd_item *it, int32_t byte, uint8_t *inside, uint8_t *outside)
+{
+    uint8_t in = 4, out = 4;
+    const signal_rec *s = it->signal;
+    for (const driver_rec *d = (const driver_rec *)s->drivers; d; d = d->next) {
+        uint8_t v = byte_of(d->driving_value, d->type, byte);
+        if (driver_inside(d, it->instance))
+            in = std_logic_resolve(in, v);
+        else
+            out = std_logic_resolve(out, v);
+    }
+    for (const signal_connection *c = (const signal_connection *)s->port_sources; c; c = c->next)
+        if (c->other)
+            in = std_logic_resolve(in, byte_of(c->other->driving_value, c->other->type, byte));
+    const signal_rec *up = s->upward;
+    if (up && up->type && s->type && up->type->size == s->type->size) {
+        for (const driver_rec *d = (const driver_rec *)up->drivers; d; d = d->next)
+            out = std_logic_resolve(out, byte_of(d->driving_value, d->type, byte));
+        for (const signal_connection *c = (const signal_connection *)up->port_sources; c; c = c->next)
+            if (c->other && c->other != s)
+                out = std_logic_resolve(out, byte_of(c->other->driving_value, c->other->type, byte));
+    }
+    *inside = in;
+    *outside = out;
+}
+
+static void port_record(const vcd_item *it, int32_t byte, vcd_entry *e, int always)
+{
+    uint8_t inside, outside;
+    port_sides(it, byte, &inside, &outside);
+    const char *text = vcd_port_text(it->direction, ((const uint8_t *)it->signal->value)[byte], inside, outside);
+    if (!always && strcmp(text, e->port_text) == 0)
+        return;
+    if (!always)
+        time_marker();
+    snprintf(e->port_text, sizeof e->port_text, "%s", text);
+    char line[32];
+    int n = snprintf(line, sizeof line, "p%s %s\n", text, e->code);
+    put(line, (size_t)n);
 }
 
 // ------------------------------------------------------------ open, close
@@ -221,14 +349,9 @@ static void restart_hook(void *, void *) { vcd_close(0); }
 
 static void reset_state(void)
 {
-    for (vcd_item *it = vcd_state.items; it;) {
-        vcd_item *next = it->next;
-        for (int32_t i = 0; i < it->count; i++)
-            delete it->entries[i];
-        delete[] it->entries;
-        delete it;
-        it = next;
-    }
+    // The items stay in the pool (triggers of a checkpoint may name them);
+    // a new generation leaves them unread.
+    vcd_state.generation++;
     int dumpports = vcd_state.dumpports;
     vcd_state.file_name = "dump.vcd";
     vcd_state.out = nullptr;
@@ -309,10 +432,17 @@ int vcd_open(std::string &message)
     put("\n$end\n");
     cb_list_add(&quit_hooks, close_hook, nullptr);
     cb_list_add(&restart_hooks, restart_hook, nullptr);
+    cb_list_add(&restore_start_hooks, restart_hook, nullptr);
     return vcd_state.out ? 0 : 1;
 }
 
 void vcd_close(int quiet)
+{
+    close_writer(quiet);
+    vcd_read_close();
+}
+
+static void close_writer(int quiet)
 {
     static int closing;
     if (closing)
@@ -333,12 +463,19 @@ void vcd_close(int quiet)
                               vcd_state.file_name.c_str(), strerror(errno));
         cb_list_disable(&quit_hooks, close_hook, nullptr);
         cb_list_disable(&restart_hooks, restart_hook, nullptr);
+        cb_list_disable(&restore_start_hooks, restart_hook, nullptr);
     }
     // The triggers go with the items: their data no longer names them.
     for (vcd_item *it = vcd_state.items; it; it = it->next) {
+        if (it->kind == VCD_KIND_NET) {
+            trigger_rec *t = find_trigger(it->net->fanout, ACT_qvktVcdNet);
+            if (t && t->data == it)
+                t->data = nullptr;
+            continue;
+        }
         signal_rec *s = it->signal;
         int action = it->kind == VCD_KIND_BIT ? ACT_qvktVcdBit : ACT_qvktVcdStdLogic;
-        trigger_rec *t = find_trigger(s->event_chain, action);
+        trigger_rec *t = find_trigger(it->kind == VCD_KIND_PORT ? s->activity_chain : s->event_chain, action);
         if (t && t->data == it)
             t->data = nullptr;
     }
@@ -441,6 +578,8 @@ static const char *var_kind(const hier_rec *node)
 
 struct add_walk {
     int kind;
+    int direction;
+    hier_rec *instance;
 };
 
 static void add_element(hier_rec *object, signal_rec *signal, int flag, int32_t index, int32_t byte, void *user)
@@ -448,19 +587,32 @@ static void add_element(hier_rec *object, signal_rec *signal, int flag, int32_t 
     add_walk *w = (add_walk *)user;
     vcd_item *item = item_of(signal);
     if (!item) {
-        item = new vcd_item{signal, w->kind, signal->type->kind == TD_ARRAY ? signal->type->size : 1, nullptr,
-                            nullptr};
-        item->entries = new vcd_entry *[(size_t)item->count]();
+        item = (vcd_item *)core_nofree_alloc(sizeof(vcd_item));
+        *item = vcd_item{signal, w->kind, signal->type->kind == TD_ARRAY ? signal->type->size : 1, nullptr,
+                         nullptr, vcd_state.generation, w->direction, w->instance, nullptr};
+        item->entries = (vcd_entry **)core_nofree_alloc(sizeof(vcd_entry *) * (size_t)item->count);
+        memset(item->entries, 0, sizeof(vcd_entry *) * (size_t)item->count);
         *vcd_state.items_tail = item;
         vcd_state.items_tail = &item->next;
-        trigger_rec *t = get_trigger_of_kind(&signal->event_chain,
+        // A port follows every transaction: its drivers may change while
+        // its value holds.
+        trigger_rec *t = get_trigger_of_kind(w->kind == VCD_KIND_PORT ? &signal->activity_chain : &signal->event_chain,
                                              w->kind == VCD_KIND_BIT ? ACT_qvktVcdBit : ACT_qvktVcdStdLogic,
                                              PROCESS_TRIGGER_SIZE);
         t->data = item;
+        if (w->kind == VCD_KIND_PORT)
+            choose_signal_update_action(signal);
     }
     vcd_entry *&e = item->entries[byte];
-    if (!e)
-        e = new vcd_entry{vcd_code(vcd_state.next_code++), ((const uint8_t *)signal->value)[byte]};
+    if (!e) {
+        e = (vcd_entry *)core_nofree_alloc(sizeof(vcd_entry));
+        if (w->kind == VCD_KIND_PORT)
+            snprintf(e->code, sizeof e->code, "<%u", (unsigned)vcd_state.next_code++);
+        else
+            snprintf(e->code, sizeof e->code, "%s", vcd_code(vcd_state.next_code++).c_str());
+        e->last = ((const uint8_t *)signal->value)[byte];
+        e->port_text[0] = 0;
+    }
     put("$var ");
     put(var_kind(object));
     put(" 1 ");
@@ -474,6 +626,36 @@ static void add_element(hier_rec *object, signal_rec *signal, int flag, int32_t 
         put(text);
     }
     put("$end\n");
+}
+
+// An inout port's connections, above and below: no conversion function
+// and std_logic signals only (reported to the transcript).
+static int connection_ok(const hier_rec *port, const signal_rec *other, const void *conversion)
+{
+    if (conversion) {
+        transcript_printf("ERROR: type conversion in connection to '%s' is not allowed\n", simple_name(port));
+        return 0;
+    }
+    const type_desc *t = other ? other->type : nullptr;
+    const type_desc *et = t && t->kind == TD_ARRAY ? (const type_desc *)t->element : t;
+    if (other && !type_is_std_logic(et)) {
+        const hier_rec *n = (const hier_rec *)other->hier_node;
+        transcript_printf("ERROR: connected signal '%s' must be type std_logic\n", n ? simple_name(n) : "");
+        return 0;
+    }
+    return 1;
+}
+
+static int inout_connections_ok(const hier_rec *port, const signal_rec *signal)
+{
+    for (const signal_connection *c = (const signal_connection *)signal->port_sources; c; c = c->next)
+        if (!connection_ok(port, c->other, c->conversion))
+            return 0;
+    if (signal->upward)
+        for (const signal_connection *c = (const signal_connection *)signal->upward->port_sources; c; c = c->next)
+            if (c->other == signal && !connection_ok(port, signal->upward, c->conversion))
+                return 0;
+    return 1;
 }
 
 int vcd_add(hier_rec *node, signal_rec *signal, std::string &message)
@@ -494,21 +676,129 @@ int vcd_add(hier_rec *node, signal_rec *signal, std::string &message)
         return 0;
     const type_desc *t = signal->type;
     const type_desc *et = t->kind == TD_ARRAY ? (const type_desc *)t->element : t;
-    add_walk w = {type_is_bit(et) ? VCD_KIND_BIT : VCD_KIND_STD_LOGIC};
+    add_walk w = {type_is_bit(et) ? VCD_KIND_BIT : VCD_KIND_STD_LOGIC, 0, nullptr};
     int (*predicate)(const type_desc *) = w.kind == VCD_KIND_BIT ? type_is_bit : type_is_std_logic;
     if (!predicate(et))
         return 0;
+    if (vcd_state.dumpports) {
+        // Only std_logic ports; an inout one only when its connections
+        // carry std_logic without conversions.
+        if (w.kind != VCD_KIND_STD_LOGIC || !signal->port_mode)
+            return 0;
+        w.kind = VCD_KIND_PORT;
+        w.direction = signal->port_mode == 1 ? 1 : signal->port_mode == 3 ? 3 : 2;
+        w.instance = node->parent;
+        if (w.direction == 3 && !inout_connections_ok(node, signal))
+            return 0;
+    }
     enter_scope(node->parent);
     for_each_vhdl_signal_bit(node, signal, predicate, add_element, &w);
+    return 0;
+}
+
+static const char *net_kind(const hier_rec *node)
+{
+    static const char *const kinds[11] = {"wire", "wand", "wor",  "tri",     "triand", "trior",
+                                          "tri0", "tri1", "trireg", "supply0", "supply1"};
+    int full = hier_full_type(node);
+    return full >= 260 && full <= 270 ? kinds[full - 260] : "unknown";
+}
+
+static vcd_item *net_item_of(vl_net_rec *bit)
+{
+    for (vcd_item *it = vcd_state.items; it; it = it->next)
+        if (it->kind == VCD_KIND_NET && it->net == bit)
+            return it;
+    return nullptr;
+}
+
+static void add_net_bit(hier_rec *node, vl_net_rec *bit, int flag, int32_t index, void *)
+{
+    vcd_item *item = net_item_of(bit);
+    if (!item) {
+        item = (vcd_item *)core_nofree_alloc(sizeof(vcd_item));
+        *item = vcd_item{nullptr, VCD_KIND_NET, 1, nullptr, nullptr, vcd_state.generation, 0, nullptr, bit};
+        item->entries = (vcd_entry **)core_nofree_alloc(sizeof(vcd_entry *));
+        vcd_entry *e = (vcd_entry *)core_nofree_alloc(sizeof(vcd_entry));
+        snprintf(e->code, sizeof e->code, "%s", vcd_code(vcd_state.next_code++).c_str());
+        e->last = bit->value & 3;
+        e->port_text[0] = 0;
+        item->entries[0] = e;
+        *vcd_state.items_tail = item;
+        vcd_state.items_tail = &item->next;
+        vcd_net_trigger *t =
+            (vcd_net_trigger *)get_trigger_of_kind(&bit->fanout, ACT_qvktVcdNet, sizeof(vcd_net_trigger));
+        t->head.data = item;
+        t->last_dumped = bit->value & 3;
+    }
+    put("$var ");
+    put(net_kind(node));
+    put(" 1 ");
+    put(item->entries[0]->code);
+    put(" ");
+    put(simple_name(node));
+    put(" ");
+    if (flag) {
+        char text[24];
+        snprintf(text, sizeof text, "[%d] ", (int)index);
+        put(text);
+    }
+    put("$end\n");
+}
+
+int vcd_add_net(hier_rec *node, std::string &message)
+{
+    if (vcd_state.header_written) {
+        message = "VCD ADD call is too late, the VCD header is already created";
+        return 1;
+    }
+    if (vcd_open(message))
+        return 1;
+    if (vcd_state.dumpports) {
+        // NOT-BUILT: Verilog ports in the extended dump (their letters come
+        // from the nets' inside and outside drivers); other nets are not
+        // ports and are left out.
+        if (hier_port_mode(node))
+            transcript_printf("** Warning: vcd add: Verilog port %s is not dumped in the extended dump of ports "
+                              "(not built)\n",
+                              simple_name(node));
+        return 0;
+    }
+    if (!vcd_state.added) {
+        vcd_state.added = 1;
+        process_rec *p = create_foreign_process("<xvcd>", header_process, nullptr, 0);
+        if (p)
+            schedule_wakeup(p, 0, 0);
+    }
+    vl_net_object *o = vl_net_node_object(node);
+    if (!o)
+        return 0;
+    if ((o->decl && o->decl->whole) || !o->bits) {
+        message = std::string("net ") + simple_name(node) +
+                  " is kept as one packed value: its dump follows an acc value-change link (acc_vcl_add), not built";
+        return 1;
+    }
+    enter_scope(node->parent);
+    for_each_verilog_net_bit(node, add_net_bit, nullptr);
     return 0;
 }
 
 // The values of every dumped element, bit signals first.
 static void current_values(void)
 {
+    for (vcd_item *it = vcd_state.items; it; it = it->next)
+        if (it->kind == VCD_KIND_PORT)
+            for (int32_t i = 0; i < it->count; i++)
+                if (it->entries[i])
+                    port_record(it, i, it->entries[i], 1);
+    for (vcd_item *it = vcd_state.items; it; it = it->next)
+        if (it->kind == VCD_KIND_NET) {
+            it->entries[0]->last = it->net->value & 3;
+            value_record(it->kind, it->net->value, it->entries[0]->code);
+        }
     for (int pass = 0; pass < 2; pass++)
         for (vcd_item *it = vcd_state.items; it; it = it->next) {
-            if ((it->kind == VCD_KIND_BIT) != (pass == 0))
+            if (it->kind == VCD_KIND_PORT || it->kind == VCD_KIND_NET || (it->kind == VCD_KIND_BIT) != (pass == 0))
                 continue;
             const uint8_t *value = (const uint8_t *)it->signal->value;
             for (int32_t i = 0; i < it->count; i++)
@@ -548,6 +838,9 @@ int vcd_dump_off(std::string &)
         return 0;
     time_marker();
     put("$dumpoff\n");
+    for (vcd_item *it = vcd_state.items; it; it = it->next)
+        if (it->kind == VCD_KIND_NET)
+            value_record(it->kind, 3, it->entries[0]->code);
     for (vcd_item *it = vcd_state.items; it; it = it->next) {
         if (it->kind != VCD_KIND_STD_LOGIC)
             continue;
@@ -627,9 +920,16 @@ void vcd_flush(void)
 static void item_event(void *data)
 {
     vcd_item *it = (vcd_item *)data;
-    if (!it || !vcd_state.out || !vcd_state.header_written || !vcd_state.dumping)
+    if (!it || it->generation != vcd_state.generation || !vcd_state.out || !vcd_state.header_written ||
+        !vcd_state.dumping)
         return;
     const uint8_t *value = (const uint8_t *)it->signal->value;
+    if (it->kind == VCD_KIND_PORT) {
+        for (int32_t i = 0; i < it->count && vcd_state.out; i++)
+            if (it->entries[i])
+                port_record(it, i, it->entries[i], 0);
+        return;
+    }
     for (int32_t i = 0; i < it->count && vcd_state.out; i++) {
         vcd_entry *e = it->entries[i];
         if (!e || e->last == value[i])
@@ -645,14 +945,142 @@ static void item_event(void *data)
 void vcd_std_logic_event(void *item) { item_event(item); }
 void vcd_bit_event(void *item) { item_event(item); }
 
-void vcd_net_event(void *)
+void vcd_net_event(void *data)
 {
-    // NOT-BUILT: nets kept bit by bit are dumped by the Verilog dump tasks.
-    routine_not_built("vcd_net_event");
+    vcd_item *it = (vcd_item *)data;
+    if (!it || it->generation != vcd_state.generation || it->kind != VCD_KIND_NET || !vcd_state.out ||
+        !vcd_state.header_written || !vcd_state.dumping)
+        return;
+    vcd_entry *e = it->entries[0];
+    uint8_t v = it->net->value & 3;
+    if (e->last == v)
+        return;
+    time_marker();
+    if (!vcd_state.out)
+        return;
+    e->last = v;
+    value_record(it->kind, v, e->code);
 }
 
 void vcd_writer_bind(void)
 {
     monitor_hooks.vcd_std_logic_event = vcd_std_logic_event;
     monitor_hooks.vcd_bit_event = vcd_bit_event;
+    monitor_hooks.vcd_net_event = vcd_net_event;
+}
+
+// ------------------------------------------------------------ the dump tasks
+
+static int give(int status, const std::string &text, char *message, int size)
+{
+    if (status)
+        snprintf(message, (size_t)size, "%s", text.c_str());
+    return status;
+}
+
+int vcd_task_set_name(const char *name, char *message, int size)
+{
+    if (vcd_state.out)
+        return give(1, "VCD file is already created", message, size);
+    vcd_state.file_name = name ? name : "dump.vcd";
+    return 0;
+}
+
+int vcd_task_open(char *message, int size)
+{
+    std::string text;
+    return give(vcd_open(text), text, message, size);
+}
+
+int vcd_task_header_written(void) { return vcd_state.header_written; }
+
+int vcd_task_dump_off(char *message, int size)
+{
+    std::string text;
+    return give(vcd_dump_off(text), text, message, size);
+}
+
+int vcd_task_dump_on(char *message, int size)
+{
+    std::string text;
+    return give(vcd_dump_on(text), text, message, size);
+}
+
+int vcd_task_dump_all(char *message, int size)
+{
+    std::string text;
+    return give(vcd_dump_all(text), text, message, size);
+}
+
+void vcd_task_set_limit(int64_t size) { vcd_set_limit(size); }
+
+static int vl_net_whole_kept(const hier_rec *node)
+{
+    const vl_net_object *o = vl_net_node_object(node);
+    return o && ((o->decl && o->decl->whole) || !o->bits);
+}
+
+static int is_module_scope(int kind)
+{
+    return kind == accArchitecture || kind == accModule || kind == accModuleInstance || kind == accTopModule;
+}
+
+static int is_verilog_variable(int kind)
+{
+    return kind == accNet || kind == accRegister || kind == accParameter || kind == accIntegerVar ||
+           kind == accRealVar || kind == accTimeVar;
+}
+
+// A scope with a level: its variables, then its sub-scopes (instances one
+// level down, or none at level 1; other scopes keep the level).
+static int dump_scope(hier_rec *scope, int level, std::string &message)
+{
+    enter_scope(scope);
+    for (hier_rec *c = hier_next_child(scope, nullptr); c; c = hier_next_child(scope, c)) {
+        int kind = hier_node_kind(c);
+        if (kind == accSignal) {
+            if (vcd_add(c, (signal_rec *)hier_signal_of(c), message))
+                return 1;
+        } else if (kind == accNet && !vl_net_whole_kept(c)) {
+            if (vcd_add_net(c, message))
+                return 1;
+        } else if (is_verilog_variable(kind)) {
+            // Verilog regs, variables, parameters and whole nets are
+            // followed through their acc value-change links.
+            routine_not_built("acc_vcl_add");
+            return 1;
+        }
+    }
+    for (hier_rec *c = hier_next_child(scope, nullptr); c; c = hier_next_child(scope, c)) {
+        int kind = hier_node_kind(c);
+        if (is_module_scope(kind)) {
+            if (level != 1 && dump_scope(c, level ? level - 1 : 0, message))
+                return 1;
+        } else if (hier_is_scope(c) && dump_scope(c, level, message)) {
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int vcd_task_add_scopes(int level, const char *scope_name, char *message, int size)
+{
+    std::string text;
+    if (vcd_open(text))
+        return give(1, text, message, size);
+    if (!vcd_state.added) {
+        // The header ends at the end of the time step (the task's
+        // read-only synchronisation); no header process is needed.
+        vcd_state.added = 1;
+    }
+    if (!scope_name) {
+        for (hier_rec *top = hier_next_child(root_region, nullptr); top; top = hier_next_child(root_region, top))
+            if (is_module_scope(hier_node_kind(top)) && dump_scope(top, 0, text))
+                return give(1, text, message, size);
+        return 0;
+    }
+    hier_rec *scope = hier_find(scope_name, root_region, 0);
+    if (!scope)
+        return give(1, std::string("$dumpvars: no scope \"") + scope_name + "\"", message, size);
+    return give(dump_scope(scope, level, text), text, message, size);
 }

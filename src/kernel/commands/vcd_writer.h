@@ -10,16 +10,23 @@
 struct hier_rec;
 struct signal_rec;
 struct type_desc;
+struct vl_net_rec;
 
 // What one dumped element is: a VHDL bit, a VHDL std_logic, a net bit.
-enum { VCD_KIND_BIT = 1, VCD_KIND_STD_LOGIC = 2, VCD_KIND_NET = 3 };
+// A std_logic port of the extended dump of ports is its own kind.
+enum { VCD_KIND_BIT = 1, VCD_KIND_STD_LOGIC = 2, VCD_KIND_NET = 3, VCD_KIND_PORT = 4 };
 // How std_logic values are written.
 enum { VCD_MODE_PLAIN = 0, VCD_MODE_LETTERS = 1, VCD_MODE_MAP = 2 };
 
 // One dumped element: its identifier and the value byte last written.
+// Items and entries live in the kernel's no-free pool beside the triggers
+// that name them, so a checkpoint keeps them with the design; the
+// generation tells the items of the open file from older ones (a restored
+// trigger may name an item of a file closed since).
 struct vcd_entry {
-    std::string code;
+    char code[8];
     uint8_t last;
+    char port_text[7];         // the last state and strengths of a port
 };
 
 // The dump item of one signal (the data of its trigger): one entry per
@@ -30,6 +37,10 @@ struct vcd_item {
     int32_t count;
     vcd_entry **entries;
     vcd_item *next;        // the map, in the order items were added
+    uint32_t generation;
+    int direction;         // a port's: 1 in, 2 out, 3 inout
+    hier_rec *instance;    // the region whose processes drive from inside
+    vl_net_rec *net;       // a Verilog net bit's record (kind VCD_KIND_NET)
 };
 
 struct vcd_state_t {
@@ -52,6 +63,7 @@ struct vcd_state_t {
     int64_t limit;
     int added;                 // an add created the header process
     int write_failed;
+    uint32_t generation;       // of the items of the current file
 };
 extern vcd_state_t vcd_state;
 
@@ -93,6 +105,12 @@ void vcd_std_logic_event(void *item);
 void vcd_bit_event(void *item);
 void vcd_net_event(void *item);
 
+// The state and strengths of a std_logic port in the extended dump of
+// ports ("D 6 0"): by its direction (1 in, 2 out, 3 inout), its value and
+// the resolved values of the drivers inside and outside its instance
+// (positions of U X 0 1 Z W L H -).
+const char *vcd_port_text(int direction, uint8_t value, uint8_t inside, uint8_t outside);
+
 // The element-type predicates of the dump.
 int type_is_std_logic(const type_desc *type);
 int type_is_bit(const type_desc *type);
@@ -105,9 +123,29 @@ typedef void (*vcd_bit_callback)(hier_rec *object, signal_rec *signal, int flag,
                                  void *user);
 int for_each_vhdl_signal_bit(hier_rec *object, signal_rec *signal, int (*predicate)(const type_desc *),
                              vcd_bit_callback callback, void *user);
-// Verilog nets kept bit by bit: one call per bit. Nets are not dumped by
-// this build's writer: the walk reports itself not built.
-int for_each_verilog_net_bit(hier_rec *net, vcd_bit_callback callback, void *user);
+// Verilog nets kept bit by bit: one call per bit record, from the left
+// index to the right one (flag 1 and the index for vector bits, 0 and 0 for
+// a scalar). Nothing for other objects; -1 for a net kept as one packed
+// value. The count of calls.
+typedef void (*vcd_net_bit_callback)(hier_rec *net, vl_net_rec *bit, int flag, int32_t index, void *user);
+int for_each_verilog_net_bit(hier_rec *net, vcd_net_bit_callback callback, void *user);
+// Dumps the bits of a Verilog net kept bit by bit; 0, or 1 with the
+// message (a net kept as one packed value needs its acc link).
+int vcd_add_net(hier_rec *node, std::string &message);
+
+// What the dump system tasks ask of the writer (bound into the Verilog
+// run time's vl_dump_hooks by the kernel program): each 0, or 1 with the
+// refusal's text.
+int vcd_task_set_name(const char *name, char *message, int size);
+int vcd_task_open(char *message, int size);
+int vcd_task_header_written(void);
+int vcd_task_dump_off(char *message, int size);
+int vcd_task_dump_on(char *message, int size);
+int vcd_task_dump_all(char *message, int size);
+void vcd_task_set_limit(int64_t size);
+// $dumpvars's scopes: every top (whole_design), else the scope of that
+// full name, with the level (0 all levels, 1 no instances below).
+int vcd_task_add_scopes(int level, const char *scope_name, char *message, int size);
 
 // Binds the trigger bodies into the core's monitor hooks.
 void vcd_writer_bind(void);

@@ -234,12 +234,27 @@ void *init_process(void *code, uint32_t frame_size, const char *name, int placem
 
 // ------------------------------------------------------ statement hooks
 
+// Single stepping inside a run: the step stops after the statement.
+__attribute__((noinline)) static void note_step_statement(void)
+{
+    if (process_hooks.run_command_active())
+        step_stop_pending = 1;
+}
+
+void note_current_statement(void *address)
+{
+    vl_thread *t = current_vl_thread;
+    if (t)
+        t->resume = address;
+    else
+        proc_desc->entry = address;
+    if (tarok_single_step == 1)
+        note_step_statement();
+}
+
 int set_current_statement(void *address)
 {
-    if (!vl_thread_set_statement(address))
-        proc_desc->entry = address;
-    if (tarok_single_step == 1 && process_hooks.run_command_active())
-        step_stop_pending = 1;
+    note_current_statement(address);
     return 1;
 }
 

@@ -117,6 +117,8 @@ void *init_process(void *code, uint32_t frame_size, const char *name, int placem
 // (1; with single stepping in a run, the step stops after the statement),
 // and whether an address differs from it (slot 278).
 int set_current_statement(void *address);
+// The same, as the routine generated code calls at a wait.
+void note_current_statement(void *address);
 int did_entry_change(void *address);
 
 // The wait built-ins on proc_desc's process (slots 19 to 22).

@@ -23,6 +23,7 @@
 #include "kernel/core/vl_net_actions.h"
 #include "kernel/core/vl_nba.h"
 #include "kernel/core/vl_tchk_actions.h"
+#include "kernel/core/vcl_triggers.h"
 #include "kernel/core/vl_thread.h"
 #include "shared/base/messages.h"
 
@@ -45,6 +46,11 @@ int bp_step_over = 0;
 int variable_logging_active = 0;
 int hazard_check_active = 0;
 int unbuilt_action_index = -1;
+// The last value-change-link action run (its index).
+int vcl_last_action = 0;
+// A variable object's word that points at its value (after descriptor,
+// parent and sibling).
+constexpr size_t VCL_VALUE_WORD_OFFSET = 12;
 
 // NOT-BUILT: the kernel services, the variable log and the hazard check.
 // Each is reached only when its own code asked for it (a service request in
@@ -392,19 +398,7 @@ L_zero_action_is_undefined:   // 0
 #include "kernel/core/actions/156_vl_udp_triggers.inc"
 #include "kernel/core/actions/163_vl_tchk_triggers.inc"
 #include "kernel/core/actions/177_vl_specify_triggers.inc"
-    // Value-change-link triggers: actions 182 to 193
-    UNBUILT(qvktVclLogNetObj)
-    UNBUILT(qvktVclLogNetBit)
-    UNBUILT(qvktVclLogPortObj)
-    UNBUILT(qvktVclLogPortBit)
-    UNBUILT(qvktVclStrNetObj)
-    UNBUILT(qvktVclStrNetBit)
-    UNBUILT(qvktVclStrPortObj)
-    UNBUILT(qvktVclStrPortBit)
-    UNBUILT(qvktVclScalReg)
-    UNBUILT(qvktVclReal)
-    UNBUILT(qvktVclObj)
-    UNBUILT(qvktVclDriver)
+#include "kernel/core/actions/182_vcl_triggers.inc"
 #include "kernel/core/actions/194_vl_wakeup_nba.inc"
 #include "kernel/core/actions/195_vl_driver_events.inc"
 #include "kernel/core/actions/200_vl_path_pulse.inc"
@@ -429,7 +423,8 @@ L_qvLASTACTION:   // 299
     run_status = RUN_FATAL;
     goto fault_exit;
 
-unbuilt:
+    // The target of the UNBUILT placeholders, while any are left.
+unbuilt: __attribute__((unused));
     rt_report(SEV_FATAL, "qv_actions control flow problem\n");
     run_status = RUN_FATAL;
 fault_exit:

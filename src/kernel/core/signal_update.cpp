@@ -543,7 +543,67 @@ static void deposited_update(signal_rec *s)
     run_signal_triggers(s, equal);
 }
 
+static void run_connected_triggers(signal_rec *s, int no_event);
+
+// The stamps, the activity and event chains, then (when there are any) the
+// connections and elements; inlined into the plain scalar update.
+__attribute__((always_inline)) static inline void signal_triggers(signal_rec *s, int no_event)
+{
+    signal_stamp stamp = {now, delta_count};
+    if (!no_event)
+        s->last_event = stamp;
+    s->last_active = stamp;
+    if (!is_sentinel_chain(s->activity_chain))
+        qv_actions(s->activity_chain, 0, s->value);
+    if (!no_event && !is_sentinel_chain(s->event_chain))
+        qv_actions(s->event_chain, 0, s->value);
+    if (s->connections || ((s->flags & FLAG_UPDATE_ELEMENTS) && s->elements))
+        run_connected_triggers(s, no_event);
+}
+
+// A scalar of 4 or 8 bytes (an integer, a time, a real) with drivers, no
+// resolution function, no composite around it and no port role: the new
+// value is the first driver's, as in the general update, with the copies
+// and the comparison at a fixed size.
+template <size_t N>
+__attribute__((always_inline)) static inline void plain_scalar_update(signal_rec *s, const void *v)
+{
+    int equal = value_bytes_equal(s->value, v, N);
+    if (!equal) {
+        value_bytes_move(s->last_value, s->driving_value, N);
+        if (v != s->driving_value)
+            value_bytes_move(s->driving_value, v, N);
+        value_bytes_move(s->value, v, N);
+    }
+    signal_triggers(s, equal);
+    pop_heap_if_due();
+}
+
+static void other_signal_update(signal_rec *s);
+
 void gen_signal_update(signal_rec *s)
+{
+    if (s->update_mode == UPDATE_NORMAL && !s->resolution_function && s->drivers && !s->parent &&
+        !(s->flags & (FLAG_PORT_ACTUAL | FLAG_SPLIT_PARENT)) && !is_array_or_record(s->type)) {
+        const driver_rec *d = (const driver_rec *)s->drivers;
+        int32_t n = s->type->size;
+        if (!d->type || d->type->size == n) {
+            if (n == 4) {
+                plain_scalar_update<4>(s, d->driving_value);
+                return;
+            }
+            if (n == 8) {
+                plain_scalar_update<8>(s, d->driving_value);
+                return;
+            }
+        }
+    }
+    other_signal_update(s);
+}
+
+// Every other update, kept out of line so that the plain path saves no
+// registers it does not use.
+__attribute__((noinline)) static void other_signal_update(signal_rec *s)
 {
     if (s->update_mode == UPDATE_RECHOOSE)
         choose_signal_update_action(s);
@@ -565,16 +625,11 @@ void gen_signal_update(signal_rec *s)
         general_update(s);
 }
 
-void run_signal_triggers(signal_rec *s, int no_event)
+// The connections and the elements of an updated signal, after its own
+// chains: the lower side of each port connection and each element of a
+// composite whose elements follow it.
+static void run_connected_triggers(signal_rec *s, int no_event)
 {
-    signal_stamp stamp = {now, delta_count};
-    if (!no_event)
-        s->last_event = stamp;
-    s->last_active = stamp;
-    if (!is_sentinel_chain(s->activity_chain))
-        qv_actions(s->activity_chain, 0, s->value);
-    if (!no_event && !is_sentinel_chain(s->event_chain))
-        qv_actions(s->event_chain, 0, s->value);
     for (signal_connection *c = (signal_connection *)s->connections; c; c = c->next) {
         if (c->kind != CONNECTION_VHDL_PORT) {
             signal_update_hooks.vl_vhdl_to_verilog_update(s, c, no_event);
@@ -618,6 +673,8 @@ void run_signal_triggers(signal_rec *s, int no_event)
         }
     }
 }
+
+void run_signal_triggers(signal_rec *s, int no_event) { signal_triggers(s, no_event); }
 
 void composite_signal_triggers(void *argument)
 {

@@ -81,6 +81,18 @@ waveform *alloc_waveform(int32_t n)
     return e;
 }
 
+// alloc_waveform with the one-byte element from the free list taken inline.
+__attribute__((always_inline)) static inline waveform *take_waveform(int32_t n)
+{
+    waveform *e = waveform_byte_free_list;
+    if (n != 1 || !e)
+        return alloc_waveform(n);
+    waveform_byte_free_list = e->next;
+    e->next = nullptr;
+    e->prev = nullptr;
+    return e;
+}
+
 struct large_block {
     large_block *next;
     int32_t size;
@@ -220,13 +232,13 @@ static void drive_common(driver_rec *d, const void *value, int32_t n, int64_t de
     waveform *anchor = cur;
     while (anchor->next && wf_time(anchor->next) < at)
         anchor = anchor->next;
-    waveform *e = alloc_waveform(n);
+    waveform *e = take_waveform(n);
     e->time = mk64(at);
     e->flags = 0;
     if (!value)
         e->flags = WF_NULL;
     else
-        memcpy(e->value, value, (size_t)n);
+        value_bytes_move(e->value, value, (size_t)n);
     e->prev = anchor;
     e->next = anchor->next;
     if (anchor->next)
@@ -504,9 +516,17 @@ void queue_driver_signal(signal_rec *s)
     queue_signal_update(s);
 }
 
-static void free_pending(waveform *cur) { free_after(cur); }
+// The transactions after the current one go; the loop stays out of line.
+__attribute__((noinline)) static void free_pending_after(waveform *cur) { free_after(cur); }
 
-static void zero_delay(driver_rec *d, const void *value, int32_t n)
+static inline void free_pending(waveform *cur)
+{
+    if (cur->next)
+        free_pending_after(cur);
+}
+
+// Inlined with a constant size into the 1-, 4- and 8-byte entry points.
+__attribute__((always_inline)) static inline void zero_delay(driver_rec *d, const void *value, int32_t n)
 {
     waveform *cur = d->current;
     if (d->elide && !cur->next && same_value(cur, value, n))
@@ -679,7 +699,7 @@ void driver_take_transaction(driver_rec *d)
         if (n->storage == WF_STORAGE_INLINE)
             *(uint8_t *)d->driving_value = n->inline_value;
         else
-            memcpy(d->driving_value, n->value, (size_t)driver_size(d));
+            value_bytes_move(d->driving_value, n->value, (size_t)driver_size(d));
     }
     d->current = n;
     free_waveform(old);

@@ -33,6 +33,14 @@ void temp_heap_leave(void);
 void *temp_heap_alloc(uint32_t n);
 temp_block *temp_heap_block(uint64_t n);
 void pop_heap(void);
+// pop_heap's call made only when it has something to do: a block deeper
+// than the current depth, or a cache over its limit.
+inline void pop_heap_if_due(void)
+{
+    if ((temp_heap_chain && temp_heap_chain->mark > temp_heap_depth) ||
+        temp_heap_cache_total > TEMP_CACHE_LIMIT)
+        pop_heap();
+}
 void temp_heap_free_block(temp_block *block);
 void temp_heap_purge(void);
 temp_heap_save_rec *temp_heap_save(void);

@@ -1,5 +1,7 @@
 // Binds the foreign interface into the kernel.
+#include "kernel/foreign/acc_cross.h"
 #include "kernel/foreign/fli_internal.h"
+#include "kernel/foreign/fli_trace.h"
 
 #include "kernel/commands/ckpt_foreign.h"
 #include "kernel/commands/restart_replay.h"
@@ -45,14 +47,13 @@ static void connect_verilog_port(void *port, signal_rec *signal)
 
 static int foreign_break_pending(void) { return fli_break_request; }
 
-// NOT-BUILT: the call trace and its replay files. A trace asked for with
-// -trace_foreign fails the load naming the routine; without one there is
-// nothing to open.
-static void trace_open(void)
-{
-    if (foreign_options.trace_level > 0)
-        routine_not_built("fli_trace_open");
-}
+// The trace's hooks: -trace_foreign opens it when a design is loaded,
+// TVR_COSIM_TRACE at the kernel's start; a foreign process runs between
+// the callback printers.
+static void trace_open(void) { fli_trace_open_for_load(); }
+static int trace_on(void) { return fli_trace_on; }
+static void trace_process_enter(void *function) { fli_trace_callback_enter(function, STUB_FLI, 0); }
+static void trace_process_return(void *) { fli_trace_callback_return(0); }
 
 void fli_bind(void)
 {
@@ -69,6 +70,10 @@ void fli_bind(void)
     elab_builtin_hooks.foreign_break_pending = foreign_break_pending;
     elab_hooks.environment_callbacks = fli_environment_at_elab_end;
     elab_hooks.fli_trace_open = trace_open;
+    process_hooks.foreign_trace_on = trace_on;
+    process_hooks.fli_trace_callback_enter = trace_process_enter;
+    process_hooks.fli_trace_callback_return = trace_process_return;
     fli_commands_bind();
+    acc_names_bind();
     checkpoint_hooks.ckpt_set_filename = fli_set_checkpoint_name;
 }

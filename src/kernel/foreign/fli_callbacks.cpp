@@ -2,6 +2,7 @@
 // status, context changes), the walks of the FLI's lists, and the routines
 // that stop or end the simulation.
 #include "kernel/foreign/fli_internal.h"
+#include "kernel/foreign/fli_trace.h"
 
 #include "kernel/commands/fe_link.h"
 #include "kernel/core/assert_msg.h"
@@ -58,10 +59,28 @@ void fli_cb_walk_once(int list)
     fli_cb_lists[list] = nullptr;
     while (n) {
         fli_cb_node *next = n->next;
-        fli_call_out1(n->function, n->parameter);
+        fli_call_callback1(n->function, n->parameter);
         fli_free(n);
         n = next;
     }
+}
+
+void fli_call_callback1(void (*function)(void *), void *parameter)
+{
+    if (!fli_trace_on)
+        return fli_call_out1(function, parameter);
+    fli_trace_callback_enter(reinterpret_cast<void *>(function), STUB_FLI, (long)(intptr_t)parameter);
+    fli_call_out1(function, parameter);
+    fli_trace_callback_return(0);
+}
+
+void fli_call_callback4(void *function, void *a, void *b)
+{
+    if (!fli_trace_on)
+        return fli_call_out4(function, a, b, nullptr, nullptr);
+    fli_trace_callback_enter(function, STUB_FLI, (long)(intptr_t)a);
+    fli_call_out4(function, a, b, nullptr, nullptr);
+    fli_trace_callback_return(0);
 }
 
 void fli_cb_quit_walk(void)
@@ -73,6 +92,8 @@ void fli_cb_quit_walk(void)
 
 // ------------------------------------------------------ adding and removing
 
+// New nodes go to the head, so a list runs most recent first; the save and
+// restore lists run in registration order, their nodes appended.
 static void add(int list, void *function, void *parameter, const char *routine)
 {
     fli_init_once();
@@ -83,8 +104,18 @@ static void add(int list, void *function, void *parameter, const char *routine)
     fli_cb_node *n = static_cast<fli_cb_node *>(fli_alloc(sizeof *n));
     n->function = reinterpret_cast<void (*)(void *)>(function);
     n->parameter = parameter;
-    n->next = fli_cb_lists[list];
-    fli_cb_lists[list] = n;
+    if (list == FLI_CB_SAVE || list == FLI_CB_RESTORE) {
+        fli_cb_node **tail = &fli_cb_lists[list];
+        while (*tail)
+            tail = &(*tail)->next;
+        n->next = nullptr;
+        *tail = n;
+    } else {
+        n->next = fli_cb_lists[list];
+        fli_cb_lists[list] = n;
+    }
+    if (list == FLI_CB_SAVE)
+        fli_save_cb_added = 1;
 }
 
 static void remove(int list, void *function, void *parameter)
@@ -105,14 +136,45 @@ static void remove(int list, void *function, void *parameter)
     }
 }
 
-#define FLI_CB_PAIR(Name, list, Type)                                                      \
-    extern "C" void tvr_Add##Name##CB(Type function, void *parameter)                      \
-    {                                                                                      \
-        add(list, reinterpret_cast<void *>(function), parameter, "tvr_Add" #Name "CB");    \
-    }                                                                                      \
-    extern "C" void tvr_Remove##Name##CB(Type function, void *parameter)                   \
-    {                                                                                      \
-        remove(list, reinterpret_cast<void *>(function), parameter);                       \
+// The classes the trace's level filters know these routines by.
+static int add_class(int list)
+{
+    return list == FLI_CB_LOAD_DONE || list == FLI_CB_QUIT || list == FLI_CB_SIM_STATUS || list == FLI_CB_ENV
+               ? TC_RUN
+               : TC_PLAIN;
+}
+
+static int remove_class(int list)
+{
+    return list == FLI_CB_RESTART || list == FLI_CB_RESTORE_DONE || add_class(list) == TC_RUN ? TC_RUN : TC_PLAIN;
+}
+
+static void trace_pair_entry(const char *routine, int trace_class, void *function, void *parameter)
+{
+    fli_trace_enter_class(routine, trace_class);
+    fli_trace_arg_callback(function, nullptr, STUB_FLI);
+    fli_trace_arg_address(parameter, 0);
+    fli_trace_args_done();
+}
+
+#define FLI_CB_PAIR(Name, list, Type)                                                               \
+    extern "C" void tvr_Add##Name##CB(Type function, void *parameter)                               \
+    {                                                                                               \
+        if (!fli_trace_on)                                                                          \
+            return add(list, reinterpret_cast<void *>(function), parameter, "tvr_Add" #Name "CB"); \
+        trace_pair_entry("tvr_Add" #Name "CB", add_class(list), reinterpret_cast<void *>(function), \
+                         parameter);                                                                \
+        add(list, reinterpret_cast<void *>(function), parameter, "tvr_Add" #Name "CB");             \
+        fli_trace_exit_class(add_class(list));                                                      \
+    }                                                                                               \
+    extern "C" void tvr_Remove##Name##CB(Type function, void *parameter)                            \
+    {                                                                                               \
+        if (!fli_trace_on)                                                                          \
+            return remove(list, reinterpret_cast<void *>(function), parameter);                     \
+        trace_pair_entry("tvr_Remove" #Name "CB", remove_class(list),                               \
+                         reinterpret_cast<void *>(function), parameter);                            \
+        remove(list, reinterpret_cast<void *>(function), parameter);                                \
+        fli_trace_exit_class(remove_class(list));                                                   \
     }
 
 typedef void (*fli_plain_cb)(void *);
@@ -123,6 +185,9 @@ FLI_CB_PAIR(LoadDone, FLI_CB_LOAD_DONE, fli_plain_cb)
 FLI_CB_PAIR(Quit, FLI_CB_QUIT, fli_plain_cb)
 FLI_CB_PAIR(SimStatus, FLI_CB_SIM_STATUS, fli_status_cb)
 FLI_CB_PAIR(Env, FLI_CB_ENV, fli_env_cb)
+FLI_CB_PAIR(RestoreDone, FLI_CB_RESTORE_DONE, fli_plain_cb)
+FLI_CB_PAIR(Save, FLI_CB_SAVE, fli_plain_cb)
+FLI_CB_PAIR(Restore, FLI_CB_RESTORE, fli_plain_cb)
 #undef FLI_CB_PAIR
 
 // ------------------------------------------------------ stopping and ending
@@ -135,10 +200,13 @@ static void request_break(int status)
     fli_break_request = 1;
 }
 
-extern "C" void tvr_Break(void) { request_break(RUN_FOREIGN_HALT); }
-extern "C" void tvr_BreakSilent(void) { request_break(RUN_QUIET_STOP); }
+extern "C" void tvr_Break(void);
+static void tvr_Break_body(void) { request_break(RUN_FOREIGN_HALT); }
+extern "C" void tvr_BreakSilent(void);
+static void tvr_BreakSilent_body(void) { request_break(RUN_QUIET_STOP); }
 
-extern "C" void tvr_FatalError(void)
+extern "C" void tvr_FatalError(void);
+static void tvr_FatalError_body(void)
 {
     rt_report(SEV_FATAL, "Foreign module requested halt");
 }
@@ -146,7 +214,8 @@ extern "C" void tvr_FatalError(void)
 // What ending the kernel asks of the program: the shell told to get ready
 // and to end, then the process ended. A cosimulation host owns its
 // process: there the host ends the kernel with tvr_ShutDown.
-extern "C" void tvr_Quit(void)
+extern "C" void tvr_Quit(void);
+static void tvr_Quit_body(void)
 {
     if (fli_quitting || startup_options.cosim || startup_options.slave)
         return;
@@ -171,9 +240,64 @@ void fli_set_checkpoint_name(const char *name)
     checkpoint_name = name ? heap_strdup(name) : nullptr;
 }
 
-extern "C" const char *tvr_GetCheckpointFilename(void) { return checkpoint_name; }
+extern "C" const char * tvr_GetCheckpointFilename(void);
+static const char * tvr_GetCheckpointFilename_body(void) { return checkpoint_name; }
 
 void fli_callbacks_reset(void)
 {
     fli_break_request = 0;
+}
+
+// ------------------------------------------------------ traced entries
+
+extern "C" void tvr_Break(void)
+{
+    if (!fli_trace_on)
+        return tvr_Break_body();
+    fli_trace_enter_class("tvr_Break", TC_RUN);
+    fli_trace_args_done();
+    tvr_Break_body();
+    fli_trace_exit_class(TC_RUN);
+}
+
+extern "C" void tvr_BreakSilent(void)
+{
+    if (!fli_trace_on)
+        return tvr_BreakSilent_body();
+    fli_trace_enter_class("tvr_BreakSilent", TC_RUN);
+    fli_trace_args_done();
+    tvr_BreakSilent_body();
+    fli_trace_exit_class(TC_RUN);
+}
+
+extern "C" void tvr_FatalError(void)
+{
+    if (!fli_trace_on)
+        return tvr_FatalError_body();
+    fli_trace_enter_class("tvr_FatalError", TC_PLAIN);
+    fli_trace_args_done();
+    tvr_FatalError_body();
+    fli_trace_exit_class(TC_PLAIN);
+}
+
+extern "C" void tvr_Quit(void)
+{
+    if (!fli_trace_on)
+        return tvr_Quit_body();
+    fli_trace_enter_class("tvr_Quit", TC_PLAIN);
+    fli_trace_args_done();
+    tvr_Quit_body();
+    fli_trace_exit_class(TC_PLAIN);
+}
+
+extern "C" const char * tvr_GetCheckpointFilename(void)
+{
+    if (!fli_trace_on)
+        return tvr_GetCheckpointFilename_body();
+    fli_trace_enter_class("tvr_GetCheckpointFilename", TC_PLAIN);
+    fli_trace_args_done();
+    const char * r = tvr_GetCheckpointFilename_body();
+    fli_trace_return_string(r);
+    fli_trace_exit_class(TC_PLAIN);
+    return r;
 }

@@ -3,6 +3,7 @@
 // standard input, the I/O-ready callbacks on files and sockets, and the
 // Tcl test commands that reach a few routines from a script.
 #include "kernel/foreign/fli_internal.h"
+#include "kernel/foreign/fli_trace.h"
 
 #include "kernel/commands/command_table.h"
 #include "kernel/commands/fe_link.h"
@@ -39,7 +40,8 @@ static void print_unbraced(const char *answer)
         transcript_printf("%s\n", answer);
 }
 
-extern "C" void tvr_Command(const char *command)
+extern "C" void tvr_Command(const char *command);
+static void tvr_Command_body(const char *command)
 {
     if (!command) {
         fli_null_arg("char pointer", "tvr_Command");
@@ -54,7 +56,8 @@ extern "C" void tvr_Command(const char *command)
     Tcl_ResetResult(kernel_interp);
 }
 
-extern "C" int tvr_Cmd(const char *command)
+extern "C" int tvr_Cmd(const char *command);
+static int tvr_Cmd_body(const char *command)
 {
     if (!command) {
         fli_null_arg("char pointer", "tvr_Cmd");
@@ -63,7 +66,8 @@ extern "C" int tvr_Cmd(const char *command)
     return gui_user_eval(command) == 0 ? TCL_OK : TCL_ERROR;
 }
 
-extern "C" Tcl_Interp *tvr_Interp(void) { return kernel_interp; }
+extern "C" Tcl_Interp * tvr_Interp(void);
+static Tcl_Interp * tvr_Interp_body(void) { return kernel_interp; }
 
 // ------------------------------------------------------ added commands
 
@@ -137,7 +141,8 @@ static void add_command(const char *name, user_command *c, Tcl_CmdProc *proc)
     Tcl_DStringFree(&text);
 }
 
-extern "C" void tvr_AddCommand(const char *name, void (*routine)(void *))
+extern "C" void tvr_AddCommand(const char *name, void (*routine)(void *));
+static void tvr_AddCommand_body(const char *name, void (*routine)(void *))
 {
     if (!routine) {
         fli_null_arg("function pointer", "tvr_AddCommand");
@@ -152,7 +157,8 @@ extern "C" void tvr_AddCommand(const char *name, void (*routine)(void *))
     add_command(name, c, user_text_command);
 }
 
-extern "C" void tvr_AddTclCommand(const char *name, Tcl_CmdProc *proc, ClientData client_data,
+extern "C" void tvr_AddTclCommand(const char *name, Tcl_CmdProc *proc, ClientData client_data, Tcl_CmdDeleteProc *delete_proc);
+static void tvr_AddTclCommand_body(const char *name, Tcl_CmdProc *proc, ClientData client_data,
                                   Tcl_CmdDeleteProc *delete_proc)
 {
     if (!proc) {
@@ -172,7 +178,8 @@ extern "C" void tvr_AddTclCommand(const char *name, Tcl_CmdProc *proc, ClientDat
 
 // ------------------------------------------------------ intercepts
 
-extern "C" void tvr_SetCmdIntercepts(const char *name, cmd_intercept_fn before, cmd_intercept_fn after)
+extern "C" void tvr_SetCmdIntercepts(const char *name, cmd_intercept_fn before, cmd_intercept_fn after);
+static void tvr_SetCmdIntercepts_body(const char *name, cmd_intercept_fn before, cmd_intercept_fn after)
 {
     if (!name) {
         fli_null_arg("command pointer", "tvr_SetCmdIntercepts");
@@ -204,7 +211,8 @@ extern "C" void tvr_SetCmdIntercepts(const char *name, cmd_intercept_fn before, 
 
 // ------------------------------------------------------ project entries
 
-extern "C" char *tvr_FindProjectEntry(const char *section, const char *key, int expand)
+extern "C" char * tvr_FindProjectEntry(const char *section, const char *key, int expand);
+static char * tvr_FindProjectEntry_body(const char *section, const char *key, int expand)
 {
     if (!key)
         return nullptr;
@@ -218,7 +226,8 @@ extern "C" char *tvr_FindProjectEntry(const char *section, const char *key, int 
     return heap_strdup(buffer);
 }
 
-extern "C" void tvr_WriteProjectEntry(const char *key, const char *value)
+extern "C" void tvr_WriteProjectEntry(const char *key, const char *value);
+static void tvr_WriteProjectEntry_body(const char *key, const char *value)
 {
     if (key)
         ini_write_string(key, value);
@@ -226,7 +235,8 @@ extern "C" void tvr_WriteProjectEntry(const char *key, const char *value)
 
 // ------------------------------------------------------ standard input
 
-extern "C" int tvr_AskStdin(char *buffer, const char *prompt)
+extern "C" int tvr_AskStdin(char *buffer, const char *prompt);
+static int tvr_AskStdin_body(char *buffer, const char *prompt)
 {
     if (!buffer)
         return -1;
@@ -292,19 +302,23 @@ static void io_add(int descriptor, Tcl_ChannelProc *routine, ClientData paramete
         Tcl_CreateChannelHandler(n->channel, mask, routine, parameter);
 }
 
-extern "C" void tvr_AddInputReadyCB(int fd, Tcl_ChannelProc *routine, ClientData parameter)
+extern "C" void tvr_AddInputReadyCB(int fd, Tcl_ChannelProc *routine, ClientData parameter);
+static void tvr_AddInputReadyCB_body(int fd, Tcl_ChannelProc *routine, ClientData parameter)
 {
     io_add(fd, routine, parameter, TCL_READABLE, 0);
 }
-extern "C" void tvr_AddOutputReadyCB(int fd, Tcl_ChannelProc *routine, ClientData parameter)
+extern "C" void tvr_AddOutputReadyCB(int fd, Tcl_ChannelProc *routine, ClientData parameter);
+static void tvr_AddOutputReadyCB_body(int fd, Tcl_ChannelProc *routine, ClientData parameter)
 {
     io_add(fd, routine, parameter, TCL_WRITABLE, 0);
 }
-extern "C" void tvr_AddSocketInputReadyCB(int socket, Tcl_ChannelProc *routine, ClientData parameter)
+extern "C" void tvr_AddSocketInputReadyCB(int socket, Tcl_ChannelProc *routine, ClientData parameter);
+static void tvr_AddSocketInputReadyCB_body(int socket, Tcl_ChannelProc *routine, ClientData parameter)
 {
     io_add(socket, routine, parameter, TCL_READABLE, 1);
 }
-extern "C" void tvr_AddSocketOutputReadyCB(int socket, Tcl_ChannelProc *routine, ClientData parameter)
+extern "C" void tvr_AddSocketOutputReadyCB(int socket, Tcl_ChannelProc *routine, ClientData parameter);
+static void tvr_AddSocketOutputReadyCB_body(int socket, Tcl_ChannelProc *routine, ClientData parameter)
 {
     io_add(socket, routine, parameter, TCL_WRITABLE, 1);
 }
@@ -435,4 +449,174 @@ void fli_commands_bind(void)
     kernel_command_enable("tvr_CreateSignal", create_signal_cmd);
     kernel_command_enable("tvr_CreateRealType", create_real_type_cmd);
     kernel_command_enable("tvr_GetRegionFullName", region_full_name_cmd);
+}
+
+// ------------------------------------------------------ traced entries
+
+extern "C" void tvr_Command(const char *command)
+{
+    if (!fli_trace_on)
+        return tvr_Command_body(command);
+    fli_trace_enter_class("tvr_Command", TC_RUN);
+    fli_trace_arg_string(command, 1);
+    fli_trace_args_done();
+    tvr_Command_body(command);
+    fli_trace_exit_class(TC_RUN);
+}
+
+extern "C" int tvr_Cmd(const char *command)
+{
+    if (!fli_trace_on)
+        return tvr_Cmd_body(command);
+    fli_trace_enter_class("tvr_Cmd", TC_RUN);
+    fli_trace_arg_string(command, 1);
+    fli_trace_args_done();
+    int r = tvr_Cmd_body(command);
+    fli_trace_return_int(r);
+    fli_trace_exit_class(TC_RUN);
+    return r;
+}
+
+extern "C" Tcl_Interp * tvr_Interp(void)
+{
+    if (!fli_trace_on)
+        return tvr_Interp_body();
+    fli_trace_enter_class("tvr_Interp", TC_PLAIN);
+    fli_trace_args_done();
+    Tcl_Interp * r = tvr_Interp_body();
+    fli_trace_return_address((const void *)r, "Tcl_Interp *");
+    fli_trace_exit_class(TC_PLAIN);
+    return r;
+}
+
+extern "C" void tvr_AddCommand(const char *name, void (*routine)(void *))
+{
+    if (!fli_trace_on)
+        return tvr_AddCommand_body(name, routine);
+    fli_trace_enter_class("tvr_AddCommand", TC_RUN);
+    fli_trace_arg_string(name, 1);
+    fli_trace_arg_callback((const void *)routine, nullptr, STUB_FLI);
+    fli_trace_args_done();
+    tvr_AddCommand_body(name, routine);
+    fli_trace_exit_class(TC_RUN);
+}
+
+extern "C" void tvr_AddTclCommand(const char *name, Tcl_CmdProc *proc, ClientData client_data, Tcl_CmdDeleteProc *delete_proc)
+{
+    if (!fli_trace_on)
+        return tvr_AddTclCommand_body(name, proc, client_data, delete_proc);
+    fli_trace_enter_class("tvr_AddTclCommand", TC_PLAIN);
+    fli_trace_arg_string(name, 1);
+    fli_trace_arg_callback((const void *)proc, nullptr, STUB_FLI);
+    fli_trace_arg_address((const void *)client_data, 0);
+    fli_trace_arg_callback((const void *)delete_proc, nullptr, STUB_FLI);
+    fli_trace_args_done();
+    tvr_AddTclCommand_body(name, proc, client_data, delete_proc);
+    fli_trace_exit_class(TC_PLAIN);
+}
+
+extern "C" void tvr_SetCmdIntercepts(const char *name, cmd_intercept_fn before, cmd_intercept_fn after)
+{
+    if (!fli_trace_on)
+        return tvr_SetCmdIntercepts_body(name, before, after);
+    fli_trace_enter_class("tvr_SetCmdIntercepts", TC_RUN);
+    fli_trace_arg_string(name, 1);
+    fli_trace_arg_callback((const void *)before, nullptr, STUB_FLI);
+    fli_trace_arg_callback((const void *)after, nullptr, STUB_FLI);
+    fli_trace_args_done();
+    tvr_SetCmdIntercepts_body(name, before, after);
+    fli_trace_exit_class(TC_RUN);
+}
+
+extern "C" char * tvr_FindProjectEntry(const char *section, const char *key, int expand)
+{
+    if (!fli_trace_on)
+        return tvr_FindProjectEntry_body(section, key, expand);
+    fli_trace_enter_class("tvr_FindProjectEntry", TC_PLAIN);
+    fli_trace_arg_string(section, 1);
+    fli_trace_arg_string(key, 1);
+    fli_trace_arg_int((int)expand);
+    fli_trace_args_done();
+    char * r = tvr_FindProjectEntry_body(section, key, expand);
+    fli_trace_return_string(r);
+    fli_trace_exit_class(TC_PLAIN);
+    return r;
+}
+
+extern "C" void tvr_WriteProjectEntry(const char *key, const char *value)
+{
+    if (!fli_trace_on)
+        return tvr_WriteProjectEntry_body(key, value);
+    fli_trace_enter_class("tvr_WriteProjectEntry", TC_PLAIN);
+    fli_trace_arg_string(key, 1);
+    fli_trace_arg_string(value, 1);
+    fli_trace_args_done();
+    tvr_WriteProjectEntry_body(key, value);
+    fli_trace_exit_class(TC_PLAIN);
+}
+
+extern "C" int tvr_AskStdin(char *buffer, const char *prompt)
+{
+    if (!fli_trace_on)
+        return tvr_AskStdin_body(buffer, prompt);
+    fli_trace_enter_class("tvr_AskStdin", TC_CREATE);
+    fli_trace_arg_address(buffer, 1);
+    fli_trace_arg_string(prompt, 1);
+    fli_trace_args_done();
+    int r = tvr_AskStdin_body(buffer, prompt);
+    fli_trace_return_int(r);
+    fli_trace_exit_class(TC_CREATE);
+    return r;
+}
+
+extern "C" void tvr_AddInputReadyCB(int fd, Tcl_ChannelProc *routine, ClientData parameter)
+{
+    if (!fli_trace_on)
+        return tvr_AddInputReadyCB_body(fd, routine, parameter);
+    fli_trace_enter_class("tvr_AddInputReadyCB", TC_RUN);
+    fli_trace_arg_int((int)fd);
+    fli_trace_arg_callback((const void *)routine, nullptr, STUB_FLI);
+    fli_trace_arg_address((const void *)parameter, 0);
+    fli_trace_args_done();
+    tvr_AddInputReadyCB_body(fd, routine, parameter);
+    fli_trace_exit_class(TC_RUN);
+}
+
+extern "C" void tvr_AddOutputReadyCB(int fd, Tcl_ChannelProc *routine, ClientData parameter)
+{
+    if (!fli_trace_on)
+        return tvr_AddOutputReadyCB_body(fd, routine, parameter);
+    fli_trace_enter_class("tvr_AddOutputReadyCB", TC_RUN);
+    fli_trace_arg_int((int)fd);
+    fli_trace_arg_callback((const void *)routine, nullptr, STUB_FLI);
+    fli_trace_arg_address((const void *)parameter, 0);
+    fli_trace_args_done();
+    tvr_AddOutputReadyCB_body(fd, routine, parameter);
+    fli_trace_exit_class(TC_RUN);
+}
+
+extern "C" void tvr_AddSocketInputReadyCB(int socket, Tcl_ChannelProc *routine, ClientData parameter)
+{
+    if (!fli_trace_on)
+        return tvr_AddSocketInputReadyCB_body(socket, routine, parameter);
+    fli_trace_enter_class("tvr_AddSocketInputReadyCB", TC_RUN);
+    fli_trace_arg_int((int)socket);
+    fli_trace_arg_callback((const void *)routine, nullptr, STUB_FLI);
+    fli_trace_arg_address((const void *)parameter, 0);
+    fli_trace_args_done();
+    tvr_AddSocketInputReadyCB_body(socket, routine, parameter);
+    fli_trace_exit_class(TC_RUN);
+}
+
+extern "C" void tvr_AddSocketOutputReadyCB(int socket, Tcl_ChannelProc *routine, ClientData parameter)
+{
+    if (!fli_trace_on)
+        return tvr_AddSocketOutputReadyCB_body(socket, routine, parameter);
+    fli_trace_enter_class("tvr_AddSocketOutputReadyCB", TC_RUN);
+    fli_trace_arg_int((int)socket);
+    fli_trace_arg_callback((const void *)routine, nullptr, STUB_FLI);
+    fli_trace_arg_address((const void *)parameter, 0);
+    fli_trace_args_done();
+    tvr_AddSocketOutputReadyCB_body(socket, routine, parameter);
+    fli_trace_exit_class(TC_RUN);
 }

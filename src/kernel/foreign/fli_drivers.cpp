@@ -2,6 +2,7 @@
 // "<foreign_architecture>" process per region, found again, split into
 // element drivers, handed to another process, and scheduled by kind.
 #include "kernel/foreign/fli_internal.h"
+#include "kernel/foreign/fli_trace.h"
 
 #include "kernel/core/kernel_run.h"
 #include "kernel/core/process.h"
@@ -60,7 +61,8 @@ static bool is_array(const signal_rec *s)
     return s->type && s->type->kind == TD_ARRAY;
 }
 
-extern "C" fli_driver_rec *tvr_CreateDriver(signal_rec *signal)
+extern "C" fli_driver_rec * tvr_CreateDriver(signal_rec *signal);
+static fli_driver_rec * tvr_CreateDriver_body(signal_rec *signal)
 {
     if (!signal) {
         fli_null_arg("signal ID", "tvr_CreateDriver");
@@ -94,7 +96,8 @@ extern "C" fli_driver_rec *tvr_CreateDriver(signal_rec *signal)
     return d;
 }
 
-extern "C" fli_driver_rec *tvr_FindDriver(signal_rec *signal)
+extern "C" fli_driver_rec * tvr_FindDriver(signal_rec *signal);
+static fli_driver_rec * tvr_FindDriver_body(signal_rec *signal)
 {
     if (!signal) {
         fli_null_arg("signal ID", "tvr_FindDriver");
@@ -149,7 +152,8 @@ static fli_driver_rec **elements_of(fli_driver_rec *d)
     return d->elements;
 }
 
-extern "C" fli_driver_rec **tvr_GetDriverSubelements(fli_driver_rec *driver, fli_driver_rec **buffer)
+extern "C" fli_driver_rec ** tvr_GetDriverSubelements(fli_driver_rec *driver, fli_driver_rec **buffer);
+static fli_driver_rec ** tvr_GetDriverSubelements_body(fli_driver_rec *driver, fli_driver_rec **buffer)
 {
     if (!driver) {
         fli_null_arg("driver ID", "tvr_GetDriverSubelements");
@@ -165,7 +169,8 @@ extern "C" fli_driver_rec **tvr_GetDriverSubelements(fli_driver_rec *driver, fli
     return buffer;
 }
 
-extern "C" void tvr_SetDriverOwner(fli_driver_rec *driver, process_rec *process)
+extern "C" void tvr_SetDriverOwner(fli_driver_rec *driver, process_rec *process);
+static void tvr_SetDriverOwner_body(fli_driver_rec *driver, process_rec *process)
 {
     if (!process) {
         fli_null_arg("process ID", "tvr_SetDriverOwner");
@@ -188,7 +193,8 @@ extern "C" void tvr_SetDriverOwner(fli_driver_rec *driver, process_rec *process)
 
 // ---------------------------------------------------------- scheduling
 
-extern "C" void tvr_ScheduleDriver(fli_driver_rec *driver, long value, long delay, int mode)
+extern "C" void tvr_ScheduleDriver(fli_driver_rec *driver, long value, long delay, int mode);
+static void tvr_ScheduleDriver_body(fli_driver_rec *driver, long value, long delay, int mode)
 {
     if (!driver) {
         fli_null_arg("driver ID", "tvr_ScheduleDriver");
@@ -215,4 +221,72 @@ extern "C" void tvr_ScheduleDriver(fli_driver_rec *driver, long value, long dela
     } else {
         tarok_drive_int32(d, (uint32_t)value, ticks, 0, kind, 0, 0);
     }
+}
+
+// ------------------------------------------------------ traced entries
+
+extern "C" fli_driver_rec * tvr_CreateDriver(signal_rec *signal)
+{
+    if (!fli_trace_on)
+        return tvr_CreateDriver_body(signal);
+    fli_trace_enter_class("tvr_CreateDriver", TC_CREATE);
+    fli_trace_arg_handle(signal, TK_SIGNAL);
+    fli_trace_args_done();
+    fli_driver_rec * r = tvr_CreateDriver_body(signal);
+    fli_trace_return_handle(r, TK_DRIVER);
+    fli_trace_exit_class(TC_CREATE);
+    return r;
+}
+
+extern "C" fli_driver_rec * tvr_FindDriver(signal_rec *signal)
+{
+    if (!fli_trace_on)
+        return tvr_FindDriver_body(signal);
+    fli_trace_enter_class("tvr_FindDriver", TC_CREATE);
+    fli_trace_arg_handle(signal, TK_SIGNAL);
+    fli_trace_args_done();
+    fli_driver_rec * r = tvr_FindDriver_body(signal);
+    fli_trace_return_handle(r, TK_DRIVER);
+    fli_trace_exit_class(TC_CREATE);
+    return r;
+}
+
+extern "C" fli_driver_rec ** tvr_GetDriverSubelements(fli_driver_rec *driver, fli_driver_rec **buffer)
+{
+    if (!fli_trace_on)
+        return tvr_GetDriverSubelements_body(driver, buffer);
+    fli_trace_enter_class("tvr_GetDriverSubelements", TC_CREATE);
+    fli_trace_arg_handle(driver, TK_DRIVER);
+    fli_trace_arg_address(buffer, 1);
+    fli_trace_args_done();
+    fli_driver_rec ** r = tvr_GetDriverSubelements_body(driver, buffer);
+    fli_trace_return_array((void *const *)r, 0, TK_DRIVER);
+    fli_trace_exit_class(TC_CREATE);
+    return r;
+}
+
+extern "C" void tvr_SetDriverOwner(fli_driver_rec *driver, process_rec *process)
+{
+    if (!fli_trace_on)
+        return tvr_SetDriverOwner_body(driver, process);
+    fli_trace_enter_class("tvr_SetDriverOwner", TC_PLAIN);
+    fli_trace_arg_handle(driver, TK_DRIVER);
+    fli_trace_arg_handle(process, TK_PROCESS);
+    fli_trace_args_done();
+    tvr_SetDriverOwner_body(driver, process);
+    fli_trace_exit_class(TC_PLAIN);
+}
+
+extern "C" void tvr_ScheduleDriver(fli_driver_rec *driver, long value, long delay, int mode)
+{
+    if (!fli_trace_on)
+        return tvr_ScheduleDriver_body(driver, value, delay, mode);
+    fli_trace_enter_class("tvr_ScheduleDriver", TC_RUN);
+    fli_trace_arg_handle(driver, TK_DRIVER);
+    fli_trace_arg_long((long)value);
+    fli_trace_arg_long((long)delay);
+    fli_trace_arg_int((int)mode);
+    fli_trace_args_done();
+    tvr_ScheduleDriver_body(driver, value, delay, mode);
+    fli_trace_exit_class(TC_RUN);
 }

@@ -3,6 +3,7 @@
 // and architectures with their generic and port lists, their elaboration
 // again after a restore, and the restart and restore queries.
 #include "kernel/foreign/fli_internal.h"
+#include "kernel/foreign/fli_trace.h"
 #include "kernel/foreign/fli_table.h"
 
 #include "kernel/commands/ckpt_foreign.h"
@@ -83,7 +84,7 @@ void fli_cb_list_empty(int list)
     }
 }
 
-static void call_plain(fli_cb_node *n, void *) { fli_call_out1(n->function, n->parameter); }
+static void call_plain(fli_cb_node *n, void *) { fli_call_callback1(n->function, n->parameter); }
 
 // The hooks on the kernel's lists. cb_list_call passes (user data, 0).
 // Load done, quit and restore done run once; save and restore are kept.
@@ -95,7 +96,7 @@ static void restore_done_hook(void *, void *) { fli_cb_walk_once(FLI_CB_RESTORE_
 
 static void call_with_word(fli_cb_node *n, void *word)
 {
-    fli_call_out4((void *)n->function, n->parameter, word, nullptr, nullptr);
+    fli_call_callback4((void *)n->function, n->parameter, word);
 }
 
 // Simulation status: each callback gets its parameter and the run state
@@ -143,7 +144,7 @@ static void restart_hook(void *, void *)
     fli_cb_lists[FLI_CB_RESTART] = nullptr;
     while (n) {
         fli_cb_node *next = n->next;
-        fli_call_out1(n->function, n->parameter);
+        fli_call_callback1(n->function, n->parameter);
         fli_free(n);
         n = next;
     }
@@ -402,7 +403,16 @@ static void elaborate_arch_body(const char *attribute, hier_rec *region, fli_for
         record->generics = posted_generics;
         record->ports = posted_ports;
     }
+    if (fli_trace_on) {
+        fli_trace_foreign_arch(s.routine, found, 1, 0);
+        fli_trace_interface_list(r, generics, ports);
+        fli_trace_user_code_begin();
+        // Opens the replay function of this initialisation.
+        fli_trace_args_done();
+    }
     fli_call_out4(routine, r, parameter, generics, ports);
+    if (fli_trace_on)
+        fli_trace_user_code_end();
     if (!fli_save_cb_added)
         fli_missing_save_cb = 1;
 }
@@ -496,6 +506,15 @@ extern "C" void post_foreign_generic(const char *name, type_desc *type, void *va
 
 int fli_reload_foreign_archs(void)
 {
+    // The restored words say the interface was set up, but the lists name
+    // the checkpointed kernel's nodes, whose blocks the restore does not
+    // bring back (a cold kernel never had them, a warm one may have reused
+    // them): the eight lists start empty, dropped without freeing, and the
+    // interface sets up its hooks again before the architectures register
+    // anew.
+    for (int i = 0; i < FLI_CB_LIST_COUNT; i++)
+        fli_cb_lists[i] = nullptr;
+    fli_initialised = 0;
     for (fli_foreign_arch_rec *r = fli_foreign_archs; r; r = r->next) {
         arch_restoring = r;
         elab_foreign_arch(r->attribute);
@@ -506,12 +525,14 @@ int fli_reload_foreign_archs(void)
 
 // ------------------------------------------------ routines for user code
 
-extern "C" void tvr_LoadForeign(char *attribute)
+extern "C" void tvr_LoadForeign(char *attribute);
+static void tvr_LoadForeign_body(char *attribute)
 {
     elab_foreign_arch(attribute);
 }
 
-extern "C" void tvr_KeepLoaded(void)
+extern "C" void tvr_KeepLoaded(void);
+static void tvr_KeepLoaded_body(void)
 {
     dl_mark_keep_loaded();
 }
@@ -521,17 +542,20 @@ int fli_in_restore(void)
     return ckpt_restore_kind != CKPT_NO_RESTORE;
 }
 
-extern "C" int tvr_IsColdRestore(void)
+extern "C" int tvr_IsColdRestore(void);
+static int tvr_IsColdRestore_body(void)
 {
     return ckpt_restore_kind == CKPT_COLD_RESTORE;
 }
 
-extern "C" int tvr_IsRestore(void)
+extern "C" int tvr_IsRestore(void);
+static int tvr_IsRestore_body(void)
 {
     return fli_in_restore();
 }
 
-extern "C" int tvr_IsFirstInit(void)
+extern "C" int tvr_IsFirstInit(void);
+static int tvr_IsFirstInit_body(void)
 {
     return fli_restart_count == 0 && !fli_in_restore();
 }
@@ -547,4 +571,63 @@ void fli_reset_lists(int)
     fli_vars_reset();
     fli_callbacks_reset();
     fli_time_reset();
+}
+
+// ------------------------------------------------------ traced entries
+
+extern "C" void tvr_LoadForeign(char *attribute)
+{
+    if (!fli_trace_on)
+        return tvr_LoadForeign_body(attribute);
+    fli_trace_enter_class("tvr_LoadForeign", TC_RUN);
+    fli_trace_arg_string(attribute, 1);
+    fli_trace_args_done();
+    tvr_LoadForeign_body(attribute);
+    fli_trace_exit_class(TC_RUN);
+}
+
+extern "C" void tvr_KeepLoaded(void)
+{
+    if (!fli_trace_on)
+        return tvr_KeepLoaded_body();
+    fli_trace_enter_class("tvr_KeepLoaded", TC_CREATE);
+    fli_trace_args_done();
+    tvr_KeepLoaded_body();
+    fli_trace_exit_class(TC_CREATE);
+}
+
+extern "C" int tvr_IsColdRestore(void)
+{
+    if (!fli_trace_on)
+        return tvr_IsColdRestore_body();
+    fli_trace_enter_class("tvr_IsColdRestore", TC_PLAIN);
+    fli_trace_args_done();
+    int r = tvr_IsColdRestore_body();
+    fli_trace_return_int(r);
+    fli_trace_exit_class(TC_PLAIN);
+    return r;
+}
+
+extern "C" int tvr_IsRestore(void)
+{
+    if (!fli_trace_on)
+        return tvr_IsRestore_body();
+    fli_trace_enter_class("tvr_IsRestore", TC_PLAIN);
+    fli_trace_args_done();
+    int r = tvr_IsRestore_body();
+    fli_trace_return_int(r);
+    fli_trace_exit_class(TC_PLAIN);
+    return r;
+}
+
+extern "C" int tvr_IsFirstInit(void)
+{
+    if (!fli_trace_on)
+        return tvr_IsFirstInit_body();
+    fli_trace_enter_class("tvr_IsFirstInit", TC_PLAIN);
+    fli_trace_args_done();
+    int r = tvr_IsFirstInit_body();
+    fli_trace_return_int(r);
+    fli_trace_exit_class(TC_PLAIN);
+    return r;
 }

@@ -2,6 +2,7 @@
 // begin and end the elaboration, generic overrides and units loaded into
 // the host's regions, and the obsolete component load.
 #include "kernel/foreign/fli_internal.h"
+#include "kernel/foreign/fli_trace.h"
 #include "kernel/foreign/fli_host.h"
 
 #include "kernel/core/assert_msg.h"
@@ -35,7 +36,8 @@ static void overrides_free(void)
     override_count = override_capacity = 0;
 }
 
-extern "C" void tvr_SetGenerics(int count, char **assignments)
+extern "C" void tvr_SetGenerics(int count, char **assignments);
+static void tvr_SetGenerics_body(int count, char **assignments)
 {
     if (!assignments || count <= 0) {
         override_count = 0;
@@ -60,7 +62,8 @@ extern "C" void tvr_SetGenerics(int count, char **assignments)
 int fli_override_capacity(void) { return override_capacity; }
 int fli_override_count(void) { return override_count; }
 
-extern "C" hier_rec *tvr_LoadRegion(const char *library, const char *primary, const char *secondary,
+extern "C" hier_rec * tvr_LoadRegion(const char *library, const char *primary, const char *secondary, hier_rec *parent, const char *name);
+static hier_rec * tvr_LoadRegion_body(const char *library, const char *primary, const char *secondary,
                                     hier_rec *parent, const char *name)
 {
     if (name && hier_find(name, parent, 0)) {
@@ -89,7 +92,8 @@ extern "C" hier_rec *tvr_LoadRegion(const char *library, const char *primary, co
     return load_region_core(library, primary, secondary, parent, name);
 }
 
-extern "C" int tvr_BeginElab(void)
+extern "C" int tvr_BeginElab(void);
+static int tvr_BeginElab_body(void)
 {
     if (fli_host_hooks.design_given()) {
         transcript_printf("ERROR: Cannot use tvr_BeginElab() when a design is specified with tarok.\n");
@@ -101,7 +105,8 @@ extern "C" int tvr_BeginElab(void)
     return 0;
 }
 
-extern "C" int tvr_EndElab(void)
+extern "C" int tvr_EndElab(void);
+static int tvr_EndElab_body(void)
 {
     if (fli_host_hooks.design_given()) {
         transcript_printf("ERROR: Cannot use tvr_EndElab() when a design is specified with tarok.\n");
@@ -114,9 +119,81 @@ extern "C" int tvr_EndElab(void)
     return !failed && ready ? 1 : 0;
 }
 
-extern "C" tvrComponentIdT tvr_LoadComponent(const char *library, const char *primary, const char *secondary,
+extern "C" tvrComponentIdT tvr_LoadComponent(const char *library, const char *primary, const char *secondary, const char * unnamed_3);
+static tvrComponentIdT tvr_LoadComponent_body(const char *library, const char *primary, const char *secondary,
                                              const char *)
 {
     transcript_printf("# WARNING: tvr_LoadComponent() is OBSOLETE and will be removed in the next major revision.\n");
     return load_component_core(library, primary, secondary, path_separator_text);
+}
+
+// ------------------------------------------------------ traced entries
+
+extern "C" void tvr_SetGenerics(int count, char **assignments)
+{
+    if (!fli_trace_on)
+        return tvr_SetGenerics_body(count, assignments);
+    fli_trace_enter_class("tvr_SetGenerics", TC_PLAIN);
+    fli_trace_arg_int((int)count);
+    fli_trace_arg_string_array(assignments, count);
+    fli_trace_args_done();
+    tvr_SetGenerics_body(count, assignments);
+    fli_trace_exit_class(TC_PLAIN);
+}
+
+extern "C" hier_rec * tvr_LoadRegion(const char *library, const char *primary, const char *secondary, hier_rec *parent, const char *name)
+{
+    if (!fli_trace_on)
+        return tvr_LoadRegion_body(library, primary, secondary, parent, name);
+    fli_trace_enter_class("tvr_LoadRegion", TC_RUN);
+    fli_trace_arg_string(library, 1);
+    fli_trace_arg_string(primary, 1);
+    fli_trace_arg_string(secondary, 1);
+    fli_trace_arg_handle(parent, TK_REGION);
+    fli_trace_arg_string(name, 1);
+    fli_trace_args_done();
+    hier_rec * r = tvr_LoadRegion_body(library, primary, secondary, parent, name);
+    fli_trace_return_handle(r, TK_REGION);
+    fli_trace_exit_class(TC_RUN);
+    return r;
+}
+
+extern "C" int tvr_BeginElab(void)
+{
+    if (!fli_trace_on)
+        return tvr_BeginElab_body();
+    fli_trace_enter_class("tvr_BeginElab", TC_RUN);
+    fli_trace_args_done();
+    int r = tvr_BeginElab_body();
+    fli_trace_return_int(r);
+    fli_trace_exit_class(TC_RUN);
+    return r;
+}
+
+extern "C" int tvr_EndElab(void)
+{
+    if (!fli_trace_on)
+        return tvr_EndElab_body();
+    fli_trace_enter_class("tvr_EndElab", TC_RUN);
+    fli_trace_args_done();
+    int r = tvr_EndElab_body();
+    fli_trace_return_int(r);
+    fli_trace_exit_class(TC_RUN);
+    return r;
+}
+
+extern "C" tvrComponentIdT tvr_LoadComponent(const char *library, const char *primary, const char *secondary, const char * unnamed_3)
+{
+    if (!fli_trace_on)
+        return tvr_LoadComponent_body(library, primary, secondary, unnamed_3);
+    fli_trace_enter_class("tvr_LoadComponent", TC_RUN);
+    fli_trace_arg_string(library, 1);
+    fli_trace_arg_string(primary, 1);
+    fli_trace_arg_string(secondary, 1);
+    fli_trace_arg_string(unnamed_3, 1);
+    fli_trace_args_done();
+    tvrComponentIdT r = tvr_LoadComponent_body(library, primary, secondary, unnamed_3);
+    fli_trace_return_handle(r, TK_COMPONENT);
+    fli_trace_exit_class(TC_RUN);
+    return r;
 }

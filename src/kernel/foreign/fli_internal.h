@@ -129,6 +129,10 @@ int fli_scalar_count(const type_desc *type);
 // "ERROR: NULL <what> passed to <routine>()\n".
 void fli_null_arg(const char *what, const char *routine);
 
+// A callback's call into user code, between the call trace's callback
+// printers when the trace is on.
+void fli_call_callback1(void (*function)(void *), void *parameter);
+void fli_call_callback4(void *function, void *a, void *b);
 // Calls into user code, on a stack aligned to 16 bytes.
 void fli_call_out1(void (*function)(void *), void *argument);
 void fli_call_out4(void *function, void *a, void *b, void *c, void *d);

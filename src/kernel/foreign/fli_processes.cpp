@@ -2,6 +2,7 @@
 // priorities, re-binding after a restore, sensitivity, wake-ups and the
 // process list of a region.
 #include "kernel/foreign/fli_internal.h"
+#include "kernel/foreign/fli_trace.h"
 
 #include "kernel/core/assert_msg.h"
 #include "kernel/core/kernel_run.h"
@@ -63,18 +64,21 @@ static process_rec *create(const char *name, void (*function)(void *), void *par
     return p;
 }
 
-extern "C" process_rec *tvr_CreateProcess(const char *name, void (*function)(void *), void *parameter)
+extern "C" process_rec * tvr_CreateProcess(const char *name, void (*function)(void *), void *parameter);
+static process_rec * tvr_CreateProcess_body(const char *name, void (*function)(void *), void *parameter)
 {
     return create(name, function, parameter, 0, "tvr_CreateProcess");
 }
 
-extern "C" process_rec *tvr_CreateProcessWithPriority(const char *name, void (*function)(void *), void *parameter,
+extern "C" process_rec * tvr_CreateProcessWithPriority(const char *name, void (*function)(void *), void *parameter, int priority);
+static process_rec * tvr_CreateProcessWithPriority_body(const char *name, void (*function)(void *), void *parameter,
                                                       int priority)
 {
     return create(name, function, parameter, priority, "tvr_CreateProcessWithPriority");
 }
 
-extern "C" void tvr_RestoreProcess(process_rec *process, const char *name, void (*function)(void *),
+extern "C" void tvr_RestoreProcess(process_rec *process, const char *name, void (*function)(void *), void *parameter);
+static void tvr_RestoreProcess_body(process_rec *process, const char *name, void (*function)(void *),
                                    void *parameter)
 {
     if (!process) {
@@ -91,7 +95,8 @@ extern "C" void tvr_RestoreProcess(process_rec *process, const char *name, void 
         transcript_printf("ERROR: tvr_RestoreProcess() failed\n");
 }
 
-extern "C" process_rec *tvr_FirstProcess(hier_rec *region)
+extern "C" process_rec * tvr_FirstProcess(hier_rec *region);
+static process_rec * tvr_FirstProcess_body(hier_rec *region)
 {
     process_cursor_region = nullptr;
     process_cursor = nullptr;
@@ -106,7 +111,8 @@ extern "C" process_rec *tvr_FirstProcess(hier_rec *region)
     return p;
 }
 
-extern "C" process_rec *tvr_NextProcess(void)
+extern "C" process_rec * tvr_NextProcess(void);
+static process_rec * tvr_NextProcess_body(void)
 {
     if (!process_cursor_region)
         return nullptr;
@@ -116,12 +122,14 @@ extern "C" process_rec *tvr_NextProcess(void)
     return p;
 }
 
-extern "C" const char *tvr_GetProcessName(process_rec *process)
+extern "C" const char * tvr_GetProcessName(process_rec *process);
+static const char * tvr_GetProcessName_body(process_rec *process)
 {
     return process ? process->name : nullptr;
 }
 
-extern "C" void tvr_Sensitize(process_rec *process, signal_rec *signal, int mode)
+extern "C" void tvr_Sensitize(process_rec *process, signal_rec *signal, int mode);
+static void tvr_Sensitize_body(process_rec *process, signal_rec *signal, int mode)
 {
     if (!process) {
         fli_null_arg("process ID", "tvr_Sensitize");
@@ -147,7 +155,8 @@ extern "C" void tvr_Sensitize(process_rec *process, signal_rec *signal, int mode
         choose_signal_update_action(signal);
 }
 
-extern "C" void tvr_Desensitize(process_rec *process)
+extern "C" void tvr_Desensitize(process_rec *process);
+static void tvr_Desensitize_body(process_rec *process)
 {
     if (!process) {
         fli_null_arg("process ID", "tvr_Desensitize");
@@ -156,7 +165,8 @@ extern "C" void tvr_Desensitize(process_rec *process)
     clear_process_triggers(process);
 }
 
-extern "C" void tvr_ScheduleWakeup(process_rec *process, int delay)
+extern "C" void tvr_ScheduleWakeup(process_rec *process, int delay);
+static void tvr_ScheduleWakeup_body(process_rec *process, int delay)
 {
     if (!process) {
         fli_null_arg("process ID", "tvr_ScheduleWakeup");
@@ -169,4 +179,125 @@ void fli_processes_reset(void)
 {
     process_cursor_region = nullptr;
     process_cursor = nullptr;
+}
+
+// ------------------------------------------------------ traced entries
+
+extern "C" process_rec * tvr_CreateProcess(const char *name, void (*function)(void *), void *parameter)
+{
+    if (!fli_trace_on)
+        return tvr_CreateProcess_body(name, function, parameter);
+    fli_trace_enter_class("tvr_CreateProcess", TC_CREATE);
+    fli_trace_arg_string(name, 1);
+    fli_trace_arg_callback((const void *)function, nullptr, STUB_FLI);
+    fli_trace_arg_address((const void *)parameter, 0);
+    fli_trace_args_done();
+    process_rec * r = tvr_CreateProcess_body(name, function, parameter);
+    fli_trace_return_handle(r, TK_PROCESS);
+    fli_trace_exit_class(TC_CREATE);
+    return r;
+}
+
+extern "C" process_rec * tvr_CreateProcessWithPriority(const char *name, void (*function)(void *), void *parameter, int priority)
+{
+    if (!fli_trace_on)
+        return tvr_CreateProcessWithPriority_body(name, function, parameter, priority);
+    fli_trace_enter_class("tvr_CreateProcessWithPriority", TC_CREATE);
+    fli_trace_arg_string(name, 1);
+    fli_trace_arg_callback((const void *)function, nullptr, STUB_FLI);
+    fli_trace_arg_address((const void *)parameter, 0);
+    fli_trace_arg_int((int)priority);
+    fli_trace_args_done();
+    process_rec * r = tvr_CreateProcessWithPriority_body(name, function, parameter, priority);
+    fli_trace_return_handle(r, TK_PROCESS);
+    fli_trace_exit_class(TC_CREATE);
+    return r;
+}
+
+extern "C" void tvr_RestoreProcess(process_rec *process, const char *name, void (*function)(void *), void *parameter)
+{
+    if (!fli_trace_on)
+        return tvr_RestoreProcess_body(process, name, function, parameter);
+    fli_trace_enter_class("tvr_RestoreProcess", TC_PLAIN);
+    fli_trace_arg_handle(process, TK_PROCESS);
+    fli_trace_arg_string(name, 1);
+    fli_trace_arg_callback((const void *)function, nullptr, STUB_FLI);
+    fli_trace_arg_address((const void *)parameter, 0);
+    fli_trace_args_done();
+    tvr_RestoreProcess_body(process, name, function, parameter);
+    fli_trace_exit_class(TC_PLAIN);
+}
+
+extern "C" process_rec * tvr_FirstProcess(hier_rec *region)
+{
+    if (!fli_trace_on)
+        return tvr_FirstProcess_body(region);
+    fli_trace_enter_class("tvr_FirstProcess", TC_PLAIN);
+    fli_trace_arg_handle(region, TK_REGION);
+    fli_trace_args_done();
+    process_rec * r = tvr_FirstProcess_body(region);
+    fli_trace_return_handle(r, TK_PROCESS);
+    fli_trace_exit_class(TC_PLAIN);
+    return r;
+}
+
+extern "C" process_rec * tvr_NextProcess(void)
+{
+    if (!fli_trace_on)
+        return tvr_NextProcess_body();
+    fli_trace_enter_class("tvr_NextProcess", TC_PLAIN);
+    fli_trace_args_done();
+    process_rec * r = tvr_NextProcess_body();
+    fli_trace_return_handle(r, TK_PROCESS);
+    fli_trace_exit_class(TC_PLAIN);
+    return r;
+}
+
+extern "C" const char * tvr_GetProcessName(process_rec *process)
+{
+    if (!fli_trace_on)
+        return tvr_GetProcessName_body(process);
+    fli_trace_enter_class("tvr_GetProcessName", TC_PLAIN);
+    fli_trace_arg_handle(process, TK_PROCESS);
+    fli_trace_args_done();
+    const char * r = tvr_GetProcessName_body(process);
+    fli_trace_return_string(r);
+    fli_trace_exit_class(TC_PLAIN);
+    return r;
+}
+
+extern "C" void tvr_Sensitize(process_rec *process, signal_rec *signal, int mode)
+{
+    if (!fli_trace_on)
+        return tvr_Sensitize_body(process, signal, mode);
+    fli_trace_enter_class("tvr_Sensitize", TC_CREATE);
+    fli_trace_arg_handle(process, TK_PROCESS);
+    fli_trace_arg_handle(signal, TK_SIGNAL);
+    fli_trace_arg_int((int)mode);
+    fli_trace_args_done();
+    tvr_Sensitize_body(process, signal, mode);
+    fli_trace_exit_class(TC_CREATE);
+}
+
+extern "C" void tvr_Desensitize(process_rec *process)
+{
+    if (!fli_trace_on)
+        return tvr_Desensitize_body(process);
+    fli_trace_enter_class("tvr_Desensitize", TC_CREATE);
+    fli_trace_arg_handle(process, TK_PROCESS);
+    fli_trace_args_done();
+    tvr_Desensitize_body(process);
+    fli_trace_exit_class(TC_CREATE);
+}
+
+extern "C" void tvr_ScheduleWakeup(process_rec *process, int delay)
+{
+    if (!fli_trace_on)
+        return tvr_ScheduleWakeup_body(process, delay);
+    fli_trace_enter_class("tvr_ScheduleWakeup", TC_RUN);
+    fli_trace_arg_handle(process, TK_PROCESS);
+    fli_trace_arg_int((int)delay);
+    fli_trace_args_done();
+    tvr_ScheduleWakeup_body(process, delay);
+    fli_trace_exit_class(TC_RUN);
 }

@@ -2,6 +2,7 @@
 // units of regions, foreign regions of the user's own, and the generics of
 // a region.
 #include "kernel/foreign/fli_internal.h"
+#include "kernel/foreign/fli_trace.h"
 
 #include "kernel/commands/object_lookup.h"
 #include "kernel/core/process.h"
@@ -87,7 +88,8 @@ void fli_link_pending_regions(void)
     }
 }
 
-extern "C" hier_rec *tvr_CreateRegion(hier_rec *parent, const char *name)
+extern "C" hier_rec * tvr_CreateRegion(hier_rec *parent, const char *name);
+static hier_rec * tvr_CreateRegion_body(hier_rec *parent, const char *name)
 {
     du_rec *unit = parent ? hier_du_of(parent) : nullptr;
     if (!unit)
@@ -131,7 +133,8 @@ extern "C" hier_rec *tvr_CreateRegion(hier_rec *parent, const char *name)
 
 // The region of the code that called: the running process's, else that of
 // the signal whose resolution or conversion runs, else the current one.
-extern "C" hier_rec *tvr_GetCallingRegion(void)
+extern "C" hier_rec * tvr_GetCallingRegion(void);
+static hier_rec * tvr_GetCallingRegion_body(void)
 {
     if (proc_desc && proc_desc->process && proc_desc->process->region)
         return static_cast<hier_rec *>(proc_desc->process->region);
@@ -144,24 +147,28 @@ extern "C" hier_rec *tvr_GetCallingRegion(void)
     return current_region;
 }
 
-extern "C" hier_rec *tvr_GetCurrentRegion(void)
+extern "C" hier_rec * tvr_GetCurrentRegion(void);
+static hier_rec * tvr_GetCurrentRegion_body(void)
 {
     return current_region;
 }
 
-extern "C" hier_rec *tvr_GetTopRegion(void)
+extern "C" hier_rec * tvr_GetTopRegion(void);
+static hier_rec * tvr_GetTopRegion_body(void)
 {
     return top_of(root_region);
 }
 
-extern "C" hier_rec *tvr_FirstLowerRegion(hier_rec *region)
+extern "C" hier_rec * tvr_FirstLowerRegion(hier_rec *region);
+static hier_rec * tvr_FirstLowerRegion_body(hier_rec *region)
 {
     if (null_region(region, "tvr_FirstLowerRegion"))
         return nullptr;
     return hier_next_subregion(region, nullptr);
 }
 
-extern "C" hier_rec *tvr_NextRegion(hier_rec *region)
+extern "C" hier_rec * tvr_NextRegion(hier_rec *region);
+static hier_rec * tvr_NextRegion_body(hier_rec *region)
 {
     if (null_region(region, "tvr_NextRegion"))
         return nullptr;
@@ -171,7 +178,8 @@ extern "C" hier_rec *tvr_NextRegion(hier_rec *region)
     return hier_next_subregion(parent, region);
 }
 
-extern "C" hier_rec *tvr_HigherRegion(hier_rec *region)
+extern "C" hier_rec * tvr_HigherRegion(hier_rec *region);
+static hier_rec * tvr_HigherRegion_body(hier_rec *region)
 {
     if (null_region(region, "tvr_HigherRegion"))
         return nullptr;
@@ -181,7 +189,8 @@ extern "C" hier_rec *tvr_HigherRegion(hier_rec *region)
     return parent;
 }
 
-extern "C" hier_rec *tvr_FindRegion(const char *path)
+extern "C" hier_rec * tvr_FindRegion(const char *path);
+static hier_rec * tvr_FindRegion_body(const char *path)
 {
     if (!path)
         return nullptr;
@@ -192,7 +201,8 @@ extern "C" hier_rec *tvr_FindRegion(const char *path)
     return hide_root(r);
 }
 
-extern "C" hier_rec *tvr_ScanRegion(const char **path)
+extern "C" hier_rec * tvr_ScanRegion(const char **path);
+static hier_rec * tvr_ScanRegion_body(const char **path)
 {
     if (!path || !*path)
         return nullptr;
@@ -200,21 +210,24 @@ extern "C" hier_rec *tvr_ScanRegion(const char **path)
     return hide_root(r);
 }
 
-extern "C" int tvr_GetRegionKind(hier_rec *region)
+extern "C" int tvr_GetRegionKind(hier_rec *region);
+static int tvr_GetRegionKind_body(hier_rec *region)
 {
     if (null_region(region, "tvr_GetRegionKind"))
         return 0;
     return hier_node_kind(region);
 }
 
-extern "C" const char *tvr_GetRegionName(hier_rec *region)
+extern "C" const char * tvr_GetRegionName(hier_rec *region);
+static const char * tvr_GetRegionName_body(hier_rec *region)
 {
     if (null_region(region, "tvr_GetRegionName"))
         return nullptr;
     return region->desc->name;
 }
 
-extern "C" char *tvr_GetRegionFullName(hier_rec *region)
+extern "C" char * tvr_GetRegionFullName(hier_rec *region);
+static char * tvr_GetRegionFullName_body(hier_rec *region)
 {
     if (null_region(region, "tvr_GetRegionFullName"))
         return nullptr;
@@ -222,7 +235,8 @@ extern "C" char *tvr_GetRegionFullName(hier_rec *region)
     return path ? heap_strdup(path) : nullptr;
 }
 
-extern "C" const char *tvr_GetRegionSourceName(hier_rec *region)
+extern "C" const char * tvr_GetRegionSourceName(hier_rec *region);
+static const char * tvr_GetRegionSourceName_body(hier_rec *region)
 {
     if (null_region(region, "tvr_GetRegionSourceName"))
         return nullptr;
@@ -230,25 +244,29 @@ extern "C" const char *tvr_GetRegionSourceName(hier_rec *region)
     return u ? du_main_source_file(u) : nullptr;
 }
 
-extern "C" const char *tvr_GetLibraryName(hier_rec *region)
+extern "C" const char * tvr_GetLibraryName(hier_rec *region);
+static const char * tvr_GetLibraryName_body(hier_rec *region)
 {
     du_rec *u = region ? hier_du_of(region) : nullptr;
     return u ? u->library : nullptr;
 }
 
-extern "C" const char *tvr_GetPrimaryName(hier_rec *region)
+extern "C" const char * tvr_GetPrimaryName(hier_rec *region);
+static const char * tvr_GetPrimaryName_body(hier_rec *region)
 {
     du_rec *u = region ? hier_du_of(region) : nullptr;
     return u ? u->primary_name : nullptr;
 }
 
-extern "C" const char *tvr_GetSecondaryName(hier_rec *region)
+extern "C" const char * tvr_GetSecondaryName(hier_rec *region);
+static const char * tvr_GetSecondaryName_body(hier_rec *region)
 {
     du_rec *u = region ? hier_du_of(region) : nullptr;
     return u ? u->secondary_name : nullptr;
 }
 
-extern "C" void tvr_ChangeRegionName(hier_rec *region, const char *name)
+extern "C" void tvr_ChangeRegionName(hier_rec *region, const char *name);
+static void tvr_ChangeRegionName_body(hier_rec *region, const char *name)
 {
     if (null_region(region, "tvr_ChangeRegionName"))
         return;
@@ -281,7 +299,8 @@ static int post_generic(void *data, const char *name, type_desc *type, void *val
     return 0;
 }
 
-extern "C" fli_iface_node *tvr_GetGenericList(hier_rec *region)
+extern "C" fli_iface_node * tvr_GetGenericList(hier_rec *region);
+static fli_iface_node * tvr_GetGenericList_body(hier_rec *region)
 {
     if (!region || hier_node_kind(region) != accArchitecture)
         return nullptr;
@@ -292,3 +311,236 @@ extern "C" fli_iface_node *tvr_GetGenericList(hier_rec *region)
 }
 
 void fli_regions_reset(void) { pending_root_regions = nullptr; }
+
+// ------------------------------------------------------ traced entries
+
+extern "C" hier_rec * tvr_CreateRegion(hier_rec *parent, const char *name)
+{
+    if (!fli_trace_on)
+        return tvr_CreateRegion_body(parent, name);
+    fli_trace_enter_class("tvr_CreateRegion", TC_CREATE);
+    fli_trace_arg_handle(parent, TK_REGION);
+    fli_trace_arg_string(name, 1);
+    fli_trace_args_done();
+    hier_rec * r = tvr_CreateRegion_body(parent, name);
+    fli_trace_return_handle(r, TK_REGION);
+    fli_trace_exit_class(TC_CREATE);
+    return r;
+}
+
+extern "C" hier_rec * tvr_GetCallingRegion(void)
+{
+    if (!fli_trace_on)
+        return tvr_GetCallingRegion_body();
+    fli_trace_enter_class("tvr_GetCallingRegion", TC_CREATE);
+    fli_trace_args_done();
+    hier_rec * r = tvr_GetCallingRegion_body();
+    fli_trace_return_handle(r, TK_REGION);
+    fli_trace_exit_class(TC_CREATE);
+    return r;
+}
+
+extern "C" hier_rec * tvr_GetCurrentRegion(void)
+{
+    if (!fli_trace_on)
+        return tvr_GetCurrentRegion_body();
+    fli_trace_enter_class("tvr_GetCurrentRegion", TC_CREATE);
+    fli_trace_args_done();
+    hier_rec * r = tvr_GetCurrentRegion_body();
+    fli_trace_return_handle(r, TK_REGION);
+    fli_trace_exit_class(TC_CREATE);
+    return r;
+}
+
+extern "C" hier_rec * tvr_GetTopRegion(void)
+{
+    if (!fli_trace_on)
+        return tvr_GetTopRegion_body();
+    fli_trace_enter_class("tvr_GetTopRegion", TC_CREATE);
+    fli_trace_args_done();
+    hier_rec * r = tvr_GetTopRegion_body();
+    fli_trace_return_handle(r, TK_REGION);
+    fli_trace_exit_class(TC_CREATE);
+    return r;
+}
+
+extern "C" hier_rec * tvr_FirstLowerRegion(hier_rec *region)
+{
+    if (!fli_trace_on)
+        return tvr_FirstLowerRegion_body(region);
+    fli_trace_enter_class("tvr_FirstLowerRegion", TC_CREATE);
+    fli_trace_arg_handle(region, TK_REGION);
+    fli_trace_args_done();
+    hier_rec * r = tvr_FirstLowerRegion_body(region);
+    fli_trace_return_handle(r, TK_REGION);
+    fli_trace_exit_class(TC_CREATE);
+    return r;
+}
+
+extern "C" hier_rec * tvr_NextRegion(hier_rec *region)
+{
+    if (!fli_trace_on)
+        return tvr_NextRegion_body(region);
+    fli_trace_enter_class("tvr_NextRegion", TC_CREATE);
+    fli_trace_arg_handle(region, TK_REGION);
+    fli_trace_args_done();
+    hier_rec * r = tvr_NextRegion_body(region);
+    fli_trace_return_handle(r, TK_REGION);
+    fli_trace_exit_class(TC_CREATE);
+    return r;
+}
+
+extern "C" hier_rec * tvr_HigherRegion(hier_rec *region)
+{
+    if (!fli_trace_on)
+        return tvr_HigherRegion_body(region);
+    fli_trace_enter_class("tvr_HigherRegion", TC_CREATE);
+    fli_trace_arg_handle(region, TK_REGION);
+    fli_trace_args_done();
+    hier_rec * r = tvr_HigherRegion_body(region);
+    fli_trace_return_handle(r, TK_REGION);
+    fli_trace_exit_class(TC_CREATE);
+    return r;
+}
+
+extern "C" hier_rec * tvr_FindRegion(const char *path)
+{
+    if (!fli_trace_on)
+        return tvr_FindRegion_body(path);
+    fli_trace_enter_class("tvr_FindRegion", TC_CREATE);
+    fli_trace_arg_string(path, 1);
+    fli_trace_args_done();
+    hier_rec * r = tvr_FindRegion_body(path);
+    fli_trace_return_handle(r, TK_REGION);
+    fli_trace_exit_class(TC_CREATE);
+    return r;
+}
+
+extern "C" hier_rec * tvr_ScanRegion(const char **path)
+{
+    if (!fli_trace_on)
+        return tvr_ScanRegion_body(path);
+    fli_trace_enter_class("tvr_ScanRegion", TC_PLAIN);
+    fli_trace_arg_address(path, 1);
+    fli_trace_args_done();
+    hier_rec * r = tvr_ScanRegion_body(path);
+    fli_trace_return_handle(r, TK_REGION);
+    fli_trace_exit_class(TC_PLAIN);
+    return r;
+}
+
+extern "C" int tvr_GetRegionKind(hier_rec *region)
+{
+    if (!fli_trace_on)
+        return tvr_GetRegionKind_body(region);
+    fli_trace_enter_class("tvr_GetRegionKind", TC_PLAIN);
+    fli_trace_arg_handle(region, TK_REGION);
+    fli_trace_args_done();
+    int r = tvr_GetRegionKind_body(region);
+    fli_trace_return_int(r);
+    fli_trace_exit_class(TC_PLAIN);
+    return r;
+}
+
+extern "C" const char * tvr_GetRegionName(hier_rec *region)
+{
+    if (!fli_trace_on)
+        return tvr_GetRegionName_body(region);
+    fli_trace_enter_class("tvr_GetRegionName", TC_PLAIN);
+    fli_trace_arg_handle(region, TK_REGION);
+    fli_trace_args_done();
+    const char * r = tvr_GetRegionName_body(region);
+    fli_trace_return_string(r);
+    fli_trace_exit_class(TC_PLAIN);
+    return r;
+}
+
+extern "C" char * tvr_GetRegionFullName(hier_rec *region)
+{
+    if (!fli_trace_on)
+        return tvr_GetRegionFullName_body(region);
+    fli_trace_enter_class("tvr_GetRegionFullName", TC_PLAIN);
+    fli_trace_arg_handle(region, TK_REGION);
+    fli_trace_args_done();
+    char * r = tvr_GetRegionFullName_body(region);
+    fli_trace_return_string(r);
+    fli_trace_exit_class(TC_PLAIN);
+    return r;
+}
+
+extern "C" const char * tvr_GetRegionSourceName(hier_rec *region)
+{
+    if (!fli_trace_on)
+        return tvr_GetRegionSourceName_body(region);
+    fli_trace_enter_class("tvr_GetRegionSourceName", TC_PLAIN);
+    fli_trace_arg_handle(region, TK_REGION);
+    fli_trace_args_done();
+    const char * r = tvr_GetRegionSourceName_body(region);
+    fli_trace_return_string(r);
+    fli_trace_exit_class(TC_PLAIN);
+    return r;
+}
+
+extern "C" const char * tvr_GetLibraryName(hier_rec *region)
+{
+    if (!fli_trace_on)
+        return tvr_GetLibraryName_body(region);
+    fli_trace_enter_class("tvr_GetLibraryName", TC_PLAIN);
+    fli_trace_arg_handle(region, TK_REGION);
+    fli_trace_args_done();
+    const char * r = tvr_GetLibraryName_body(region);
+    fli_trace_return_string(r);
+    fli_trace_exit_class(TC_PLAIN);
+    return r;
+}
+
+extern "C" const char * tvr_GetPrimaryName(hier_rec *region)
+{
+    if (!fli_trace_on)
+        return tvr_GetPrimaryName_body(region);
+    fli_trace_enter_class("tvr_GetPrimaryName", TC_PLAIN);
+    fli_trace_arg_handle(region, TK_REGION);
+    fli_trace_args_done();
+    const char * r = tvr_GetPrimaryName_body(region);
+    fli_trace_return_string(r);
+    fli_trace_exit_class(TC_PLAIN);
+    return r;
+}
+
+extern "C" const char * tvr_GetSecondaryName(hier_rec *region)
+{
+    if (!fli_trace_on)
+        return tvr_GetSecondaryName_body(region);
+    fli_trace_enter_class("tvr_GetSecondaryName", TC_PLAIN);
+    fli_trace_arg_handle(region, TK_REGION);
+    fli_trace_args_done();
+    const char * r = tvr_GetSecondaryName_body(region);
+    fli_trace_return_string(r);
+    fli_trace_exit_class(TC_PLAIN);
+    return r;
+}
+
+extern "C" void tvr_ChangeRegionName(hier_rec *region, const char *name)
+{
+    if (!fli_trace_on)
+        return tvr_ChangeRegionName_body(region, name);
+    fli_trace_enter_class("tvr_ChangeRegionName", TC_CREATE);
+    fli_trace_arg_handle(region, TK_REGION);
+    fli_trace_arg_string(name, 1);
+    fli_trace_args_done();
+    tvr_ChangeRegionName_body(region, name);
+    fli_trace_exit_class(TC_CREATE);
+}
+
+extern "C" fli_iface_node * tvr_GetGenericList(hier_rec *region)
+{
+    if (!fli_trace_on)
+        return tvr_GetGenericList_body(region);
+    fli_trace_enter_class("tvr_GetGenericList", TC_PLAIN);
+    fli_trace_arg_handle(region, TK_REGION);
+    fli_trace_args_done();
+    fli_iface_node * r = tvr_GetGenericList_body(region);
+    fli_trace_return_handle(r, TK_IFACE_LIST);
+    fli_trace_exit_class(TC_PLAIN);
+    return r;
+}

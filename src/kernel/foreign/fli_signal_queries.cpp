@@ -3,6 +3,7 @@
 // force and release through the kernel's commands, inout ports without a
 // connection, and the Verilog port connection.
 #include "kernel/foreign/fli_internal.h"
+#include "kernel/foreign/fli_trace.h"
 
 #include "kernel/commands/command_table.h"
 #include "kernel/commands/drivers_collect.h"
@@ -42,7 +43,8 @@ static hier_rec *region_of(const signal_rec *s)
 
 // ------------------------------------------------------------ finding
 
-extern "C" signal_rec *tvr_FindSignal(const char *name)
+extern "C" signal_rec * tvr_FindSignal(const char *name);
+static signal_rec * tvr_FindSignal_body(const char *name)
 {
     if (name) {
         obj_match_list_free();
@@ -65,7 +67,8 @@ extern "C" signal_rec *tvr_FindSignal(const char *name)
 constexpr uint32_t SIGNAL_KIND_WORD = 72090700;
 static_assert((SIGNAL_KIND_WORD & 0xffff) == 1100 && (SIGNAL_KIND_WORD >> 16) == 1100);
 
-extern "C" signal_rec *tvr_CreateSignal(const char *name, hier_rec *region, type_desc *type)
+extern "C" signal_rec * tvr_CreateSignal(const char *name, hier_rec *region, type_desc *type);
+static signal_rec * tvr_CreateSignal_body(const char *name, hier_rec *region, type_desc *type)
 {
     if (!region) {
         fli_null_arg("region ID", "tvr_CreateSignal");
@@ -116,7 +119,8 @@ static signal_rec **connection_array(const void *list)
     return out;
 }
 
-extern "C" signal_rec **tvr_GetDrivingPorts(signal_rec *signal)
+extern "C" signal_rec ** tvr_GetDrivingPorts(signal_rec *signal);
+static signal_rec ** tvr_GetDrivingPorts_body(signal_rec *signal)
 {
     if (!signal) {
         fli_null_arg("signal ID", "tvr_GetDrivingPorts");
@@ -126,7 +130,8 @@ extern "C" signal_rec **tvr_GetDrivingPorts(signal_rec *signal)
     return s ? connection_array(s->port_sources) : nullptr;
 }
 
-extern "C" signal_rec **tvr_GetReadingPorts(signal_rec *signal)
+extern "C" signal_rec ** tvr_GetReadingPorts(signal_rec *signal);
+static signal_rec ** tvr_GetReadingPorts_body(signal_rec *signal)
 {
     if (!signal) {
         fli_null_arg("signal ID", "tvr_GetReadingPorts");
@@ -136,7 +141,8 @@ extern "C" signal_rec **tvr_GetReadingPorts(signal_rec *signal)
     return s ? connection_array(s->connections) : nullptr;
 }
 
-extern "C" void tvr_PortIsConnected(signal_rec *signal)
+extern "C" void tvr_PortIsConnected(signal_rec *signal);
+static void tvr_PortIsConnected_body(signal_rec *signal)
 {
     if (!signal) {
         fli_null_arg("signal ID", "tvr_PortIsConnected");
@@ -165,7 +171,8 @@ static uint32_t io_active_entry(uint32_t record, uint32_t)
     return 0;
 }
 
-extern "C" void tvr_AddIOActiveCB(signal_rec *signal, void (*function)(void *), void *parameter)
+extern "C" void tvr_AddIOActiveCB(signal_rec *signal, void (*function)(void *), void *parameter);
+static void tvr_AddIOActiveCB_body(signal_rec *signal, void (*function)(void *), void *parameter)
 {
     if (!signal) {
         fli_null_arg("signal ID", "tvr_AddIOActiveCB");
@@ -238,7 +245,8 @@ static void push_value(unsigned *count, uint8_t v)
     driver_values[(*count)++] = (char)v;
 }
 
-extern "C" char *tvr_GetDriverValues(signal_rec *signal, unsigned *count)
+extern "C" char * tvr_GetDriverValues(signal_rec *signal, unsigned *count);
+static char * tvr_GetDriverValues_body(signal_rec *signal, unsigned *count)
 {
     unsigned dummy;
     if (!count)
@@ -277,7 +285,8 @@ static void push_name(const char *name)
     driver_names[driver_names_count] = nullptr;
 }
 
-extern "C" char **tvr_GetDriverNames(signal_rec *signal, unsigned *count)
+extern "C" char ** tvr_GetDriverNames(signal_rec *signal, unsigned *count);
+static char ** tvr_GetDriverNames_body(signal_rec *signal, unsigned *count)
 {
     unsigned dummy;
     if (!count)
@@ -314,7 +323,8 @@ static bool within(hier_rec *scope, hier_rec *region)
     return false;
 }
 
-extern "C" long tvr_GetDrivenValue(signal_rec *signal)
+extern "C" long tvr_GetDrivenValue(signal_rec *signal);
+static long tvr_GetDrivenValue_body(signal_rec *signal)
 {
     if (!signal) {
         fli_null_arg("signal ID", "tvr_GetDrivenValue");
@@ -386,7 +396,8 @@ static void full_name(signal_rec *s, char *out, size_t size)
     snprintf(out, size, "%s/%s", region ? hier_full_path(region, nullptr, 0) : "", name);
 }
 
-extern "C" int tvr_ForceSignal(signal_rec *signal, const char *value, long delay, int force_type, long cancel,
+extern "C" int tvr_ForceSignal(signal_rec *signal, const char *value, long delay, int force_type, long cancel, long repeat);
+static int tvr_ForceSignal_body(signal_rec *signal, const char *value, long delay, int force_type, long cancel,
                                long repeat)
 {
     if (!signal) {
@@ -430,7 +441,8 @@ extern "C" int tvr_ForceSignal(signal_rec *signal, const char *value, long delay
     return status == TCL_OK;
 }
 
-extern "C" int tvr_ReleaseSignal(signal_rec *signal)
+extern "C" int tvr_ReleaseSignal(signal_rec *signal);
+static int tvr_ReleaseSignal_body(signal_rec *signal)
 {
     if (!signal) {
         fli_null_arg("signal ID", "tvr_ReleaseSignal");
@@ -467,7 +479,8 @@ static void collect(signal_rec *s)
     collected[collected_count++] = s;
 }
 
-extern "C" signal_rec **tvr_GetDrivingSignals(const char *path)
+extern "C" signal_rec ** tvr_GetDrivingSignals(const char *path);
+static signal_rec ** tvr_GetDrivingSignals_body(const char *path)
 {
     if (!path) {
         transcript_printf("ERROR: NULL signal name passed to tvr_GetDrivingSignals()\n");
@@ -499,7 +512,8 @@ extern "C" signal_rec **tvr_GetDrivingSignals(const char *path)
 
 // ------------------------------------------------ Verilog ports
 
-extern "C" void tvr_ConnectVerilogPort(void *port, signal_rec *signal)
+extern "C" void tvr_ConnectVerilogPort(void *port, signal_rec *signal);
+static void tvr_ConnectVerilogPort_body(void *port, signal_rec *signal)
 {
     if (!port || !signal) {
         fli_null_arg("handle", "tvr_ConnectVerilogPort");
@@ -515,3 +529,180 @@ static void connect_port_not_built(void *, signal_rec *)
     routine_not_built("vl_connect_port_to_vhdl");
 }
 fli_verilog_hooks_t fli_verilog_hooks = {connect_port_not_built};
+
+// ------------------------------------------------------ traced entries
+
+extern "C" signal_rec * tvr_FindSignal(const char *name)
+{
+    if (!fli_trace_on)
+        return tvr_FindSignal_body(name);
+    fli_trace_enter_class("tvr_FindSignal", TC_CREATE);
+    fli_trace_arg_string(name, 1);
+    fli_trace_args_done();
+    signal_rec * r = tvr_FindSignal_body(name);
+    fli_trace_return_handle(r, TK_SIGNAL);
+    fli_trace_exit_class(TC_CREATE);
+    return r;
+}
+
+extern "C" signal_rec * tvr_CreateSignal(const char *name, hier_rec *region, type_desc *type)
+{
+    if (!fli_trace_on)
+        return tvr_CreateSignal_body(name, region, type);
+    fli_trace_enter_class("tvr_CreateSignal", TC_CREATE);
+    fli_trace_arg_string(name, 1);
+    fli_trace_arg_handle(region, TK_REGION);
+    fli_trace_arg_handle(type, TK_TYPE);
+    fli_trace_args_done();
+    signal_rec * r = tvr_CreateSignal_body(name, region, type);
+    fli_trace_return_handle(r, TK_SIGNAL);
+    fli_trace_exit_class(TC_CREATE);
+    return r;
+}
+
+extern "C" signal_rec ** tvr_GetDrivingPorts(signal_rec *signal)
+{
+    if (!fli_trace_on)
+        return tvr_GetDrivingPorts_body(signal);
+    fli_trace_enter_class("tvr_GetDrivingPorts", TC_CREATE);
+    fli_trace_arg_handle(signal, TK_SIGNAL);
+    fli_trace_args_done();
+    signal_rec ** r = tvr_GetDrivingPorts_body(signal);
+    fli_trace_return_array((void *const *)r, 0, TK_SIGNAL);
+    fli_trace_exit_class(TC_CREATE);
+    return r;
+}
+
+extern "C" signal_rec ** tvr_GetReadingPorts(signal_rec *signal)
+{
+    if (!fli_trace_on)
+        return tvr_GetReadingPorts_body(signal);
+    fli_trace_enter_class("tvr_GetReadingPorts", TC_CREATE);
+    fli_trace_arg_handle(signal, TK_SIGNAL);
+    fli_trace_args_done();
+    signal_rec ** r = tvr_GetReadingPorts_body(signal);
+    fli_trace_return_array((void *const *)r, 0, TK_SIGNAL);
+    fli_trace_exit_class(TC_CREATE);
+    return r;
+}
+
+extern "C" void tvr_PortIsConnected(signal_rec *signal)
+{
+    if (!fli_trace_on)
+        return tvr_PortIsConnected_body(signal);
+    fli_trace_enter_class("tvr_PortIsConnected", TC_CREATE);
+    fli_trace_arg_handle(signal, TK_SIGNAL);
+    fli_trace_args_done();
+    tvr_PortIsConnected_body(signal);
+    fli_trace_exit_class(TC_CREATE);
+}
+
+extern "C" void tvr_AddIOActiveCB(signal_rec *signal, void (*function)(void *), void *parameter)
+{
+    if (!fli_trace_on)
+        return tvr_AddIOActiveCB_body(signal, function, parameter);
+    fli_trace_enter_class("tvr_AddIOActiveCB", TC_PLAIN);
+    fli_trace_arg_handle(signal, TK_SIGNAL);
+    fli_trace_arg_callback((const void *)function, nullptr, STUB_FLI);
+    fli_trace_arg_address((const void *)parameter, 0);
+    fli_trace_args_done();
+    tvr_AddIOActiveCB_body(signal, function, parameter);
+    fli_trace_exit_class(TC_PLAIN);
+}
+
+extern "C" char * tvr_GetDriverValues(signal_rec *signal, unsigned *count)
+{
+    if (!fli_trace_on)
+        return tvr_GetDriverValues_body(signal, count);
+    fli_trace_enter_class("tvr_GetDriverValues", TC_PLAIN);
+    fli_trace_arg_handle(signal, TK_SIGNAL);
+    fli_trace_arg_address(count, 1);
+    fli_trace_args_done();
+    char * r = tvr_GetDriverValues_body(signal, count);
+    fli_trace_return_string(r);
+    fli_trace_exit_class(TC_PLAIN);
+    return r;
+}
+
+extern "C" char ** tvr_GetDriverNames(signal_rec *signal, unsigned *count)
+{
+    if (!fli_trace_on)
+        return tvr_GetDriverNames_body(signal, count);
+    fli_trace_enter_class("tvr_GetDriverNames", TC_PLAIN);
+    fli_trace_arg_handle(signal, TK_SIGNAL);
+    fli_trace_arg_address(count, 1);
+    fli_trace_args_done();
+    char ** r = tvr_GetDriverNames_body(signal, count);
+    fli_trace_return_address((const void *)r, "char **");
+    fli_trace_exit_class(TC_PLAIN);
+    return r;
+}
+
+extern "C" long tvr_GetDrivenValue(signal_rec *signal)
+{
+    if (!fli_trace_on)
+        return tvr_GetDrivenValue_body(signal);
+    fli_trace_enter_class("tvr_GetDrivenValue", TC_PLAIN);
+    fli_trace_arg_handle(signal, TK_SIGNAL);
+    fli_trace_args_done();
+    long r = tvr_GetDrivenValue_body(signal);
+    fli_trace_return_long(r);
+    fli_trace_exit_class(TC_PLAIN);
+    return r;
+}
+
+extern "C" int tvr_ForceSignal(signal_rec *signal, const char *value, long delay, int force_type, long cancel, long repeat)
+{
+    if (!fli_trace_on)
+        return tvr_ForceSignal_body(signal, value, delay, force_type, cancel, repeat);
+    fli_trace_enter_class("tvr_ForceSignal", TC_PLAIN);
+    fli_trace_arg_handle(signal, TK_SIGNAL);
+    fli_trace_arg_string(value, 1);
+    fli_trace_arg_long((long)delay);
+    fli_trace_arg_int((int)force_type);
+    fli_trace_arg_long((long)cancel);
+    fli_trace_arg_long((long)repeat);
+    fli_trace_args_done();
+    int r = tvr_ForceSignal_body(signal, value, delay, force_type, cancel, repeat);
+    fli_trace_return_int(r);
+    fli_trace_exit_class(TC_PLAIN);
+    return r;
+}
+
+extern "C" int tvr_ReleaseSignal(signal_rec *signal)
+{
+    if (!fli_trace_on)
+        return tvr_ReleaseSignal_body(signal);
+    fli_trace_enter_class("tvr_ReleaseSignal", TC_PLAIN);
+    fli_trace_arg_handle(signal, TK_SIGNAL);
+    fli_trace_args_done();
+    int r = tvr_ReleaseSignal_body(signal);
+    fli_trace_return_int(r);
+    fli_trace_exit_class(TC_PLAIN);
+    return r;
+}
+
+extern "C" signal_rec ** tvr_GetDrivingSignals(const char *path)
+{
+    if (!fli_trace_on)
+        return tvr_GetDrivingSignals_body(path);
+    fli_trace_enter_class("tvr_GetDrivingSignals", TC_CREATE);
+    fli_trace_arg_string(path, 1);
+    fli_trace_args_done();
+    signal_rec ** r = tvr_GetDrivingSignals_body(path);
+    fli_trace_return_array((void *const *)r, 0, TK_SIGNAL);
+    fli_trace_exit_class(TC_CREATE);
+    return r;
+}
+
+extern "C" void tvr_ConnectVerilogPort(void *port, signal_rec *signal)
+{
+    if (!fli_trace_on)
+        return tvr_ConnectVerilogPort_body(port, signal);
+    fli_trace_enter_class("tvr_ConnectVerilogPort", TC_CREATE);
+    fli_trace_arg_address((const void *)port, 0);
+    fli_trace_arg_handle(signal, TK_SIGNAL);
+    fli_trace_args_done();
+    tvr_ConnectVerilogPort_body(port, signal);
+    fli_trace_exit_class(TC_CREATE);
+}

@@ -2,6 +2,7 @@
 // values, element handles of composites (sub-element signals made on
 // demand and cached), deposits, and the ports of a foreign architecture.
 #include "kernel/foreign/fli_internal.h"
+#include "kernel/foreign/fli_trace.h"
 
 #include "kernel/commands/value_text.h"
 #include "kernel/core/assert_msg.h"
@@ -79,7 +80,8 @@ static signal_rec *next_signal_of(hier_rec *region)
     return nullptr;
 }
 
-extern "C" signal_rec *tvr_FirstSignal(hier_rec *region)
+extern "C" signal_rec * tvr_FirstSignal(hier_rec *region);
+static signal_rec * tvr_FirstSignal_body(hier_rec *region)
 {
     signal_cursor = nullptr;
     signal_cursor_region = region;
@@ -90,7 +92,8 @@ extern "C" signal_rec *tvr_FirstSignal(hier_rec *region)
     return next_signal_of(region);
 }
 
-extern "C" signal_rec *tvr_NextSignal(void)
+extern "C" signal_rec * tvr_NextSignal(void);
+static signal_rec * tvr_NextSignal_body(void)
 {
     return signal_cursor_region ? next_signal_of(signal_cursor_region) : nullptr;
 }
@@ -112,7 +115,8 @@ static const char *declared_name(const signal_rec *s)
     return n && n->desc && n->desc->name ? n->desc->name : "";
 }
 
-extern "C" const char *tvr_GetSignalName(signal_rec *signal)
+extern "C" const char * tvr_GetSignalName(signal_rec *signal);
+static const char * tvr_GetSignalName_body(signal_rec *signal)
 {
     if (!signal) {
         fli_null_arg("signal ID", "tvr_GetSignalName");
@@ -121,7 +125,8 @@ extern "C" const char *tvr_GetSignalName(signal_rec *signal)
     return declared_name(signal);
 }
 
-extern "C" hier_rec *tvr_GetSignalRegion(signal_rec *signal)
+extern "C" hier_rec * tvr_GetSignalRegion(signal_rec *signal);
+static hier_rec * tvr_GetSignalRegion_body(signal_rec *signal)
 {
     if (!signal) {
         fli_null_arg("signal ID", "tvr_GetSignalRegion");
@@ -131,7 +136,8 @@ extern "C" hier_rec *tvr_GetSignalRegion(signal_rec *signal)
     return n ? n->parent : nullptr;
 }
 
-extern "C" int tvr_GetSignalMode(signal_rec *signal)
+extern "C" int tvr_GetSignalMode(signal_rec *signal);
+static int tvr_GetSignalMode_body(signal_rec *signal)
 {
     if (!signal) {
         fli_null_arg("signal ID", "tvr_GetSignalMode");
@@ -140,7 +146,8 @@ extern "C" int tvr_GetSignalMode(signal_rec *signal)
     return signal->port_mode;
 }
 
-extern "C" type_desc *tvr_GetSignalType(signal_rec *signal)
+extern "C" type_desc * tvr_GetSignalType(signal_rec *signal);
+static type_desc * tvr_GetSignalType_body(signal_rec *signal)
 {
     signal_rec *s = value_signal(signal, "tvr_GetSignalType");
     return s ? s->type : nullptr;
@@ -155,13 +162,15 @@ static long scalar_of(const type_desc *t, const void *value)
     return (long)(int32_t)grab_scalar(value, t->size == 1 ? 1 : 4);
 }
 
-extern "C" long tvr_GetSignalValue(signal_rec *signal)
+extern "C" long tvr_GetSignalValue(signal_rec *signal);
+static long tvr_GetSignalValue_body(signal_rec *signal)
 {
     signal_rec *s = value_signal(signal, "tvr_GetSignalValue");
     return s ? scalar_of(s->type, s->value) : 0;
 }
 
-extern "C" void *tvr_GetArraySignalValue(signal_rec *signal, void *buffer)
+extern "C" void * tvr_GetArraySignalValue(signal_rec *signal, void *buffer);
+static void * tvr_GetArraySignalValue_body(signal_rec *signal, void *buffer)
 {
     signal_rec *s = value_signal(signal, "tvr_GetArraySignalValue");
     if (!s || !s->type)
@@ -174,7 +183,8 @@ extern "C" void *tvr_GetArraySignalValue(signal_rec *signal, void *buffer)
     return buffer;
 }
 
-extern "C" long tvr_GetDrivingValue(signal_rec *signal)
+extern "C" long tvr_GetDrivingValue(signal_rec *signal);
+static long tvr_GetDrivingValue_body(signal_rec *signal)
 {
     signal_rec *s = value_signal(signal, "tvr_GetDrivingValue");
     if (!s)
@@ -184,7 +194,8 @@ extern "C" long tvr_GetDrivingValue(signal_rec *signal)
     return scalar_of(s->type, s->value);
 }
 
-extern "C" const char *tvr_SignalImage(signal_rec *signal)
+extern "C" const char * tvr_SignalImage(signal_rec *signal);
+static const char * tvr_SignalImage_body(signal_rec *signal)
 {
     if (!signal) {
         fli_null_arg("signal ID", "tvr_SignalImage");
@@ -231,7 +242,8 @@ static void copy_in(signal_rec *s, const long *value)
     memcpy(s->value, from, n);
 }
 
-extern "C" void tvr_SetSignalValue(signal_rec *signal, long value)
+extern "C" void tvr_SetSignalValue(signal_rec *signal, long value);
+static void tvr_SetSignalValue_body(signal_rec *signal, long value)
 {
     signal_rec *s = value_signal(signal, "tvr_SetSignalValue");
     if (!s || !s->type || kind_of(s) == TD_RECORD)
@@ -256,7 +268,8 @@ static void input_update(signal_rec *s)
         set_signal_value_update(s);
 }
 
-extern "C" void tvr_SetInputValue(signal_rec *signal, long value)
+extern "C" void tvr_SetInputValue(signal_rec *signal, long value);
+static void tvr_SetInputValue_body(signal_rec *signal, long value)
 {
     signal_rec *s = value_signal(signal, "tvr_SetInputValue");
     if (!s || !s->type)
@@ -277,7 +290,8 @@ extern "C" void tvr_SetInputValue(signal_rec *signal, long value)
 
 // ------------------------------------------------------- ports
 
-extern "C" signal_rec *tvr_FindPort(fli_iface_node *ports, const char *name)
+extern "C" signal_rec * tvr_FindPort(fli_iface_node *ports, const char *name);
+static signal_rec * tvr_FindPort_body(fli_iface_node *ports, const char *name)
 {
     if (name)
         for (fli_iface_node *n = ports; n; n = n->next)
@@ -287,7 +301,8 @@ extern "C" signal_rec *tvr_FindPort(fli_iface_node *ports, const char *name)
     return nullptr;
 }
 
-extern "C" signal_rec *tvr_GetParentSignal(signal_rec *signal)
+extern "C" signal_rec * tvr_GetParentSignal(signal_rec *signal);
+static signal_rec * tvr_GetParentSignal_body(signal_rec *signal)
 {
     if (!signal) {
         fli_null_arg("signal ID", "tvr_GetParentSignal");
@@ -416,7 +431,8 @@ static signal_rec *element_handle(signal_rec *s, int i)
     return sub_element(s, i, m[i].type, it, m[i].offset, first);
 }
 
-extern "C" signal_rec **tvr_GetSignalSubelements(signal_rec *signal, signal_rec **buffer)
+extern "C" signal_rec ** tvr_GetSignalSubelements(signal_rec *signal, signal_rec **buffer);
+static signal_rec ** tvr_GetSignalSubelements_body(signal_rec *signal, signal_rec **buffer)
 {
     signal_rec *s = value_signal(signal, "tvr_GetSignalSubelements");
     if (!s || !is_composite(s->type))
@@ -495,7 +511,8 @@ static void suffixes(signal_rec *s, signal_rec *target, char *buffer, int length
     }
 }
 
-extern "C" char *tvr_GetSignalNameIndirect(signal_rec *signal, char *buffer, int length)
+extern "C" char * tvr_GetSignalNameIndirect(signal_rec *signal, char *buffer, int length);
+static char * tvr_GetSignalNameIndirect_body(signal_rec *signal, char *buffer, int length)
 {
     if (!signal) {
         fli_null_arg("signal ID", "tvr_GetSignalNameIndirect");
@@ -525,4 +542,216 @@ void fli_signals_reset(void)
     fli_subelement_cache = nullptr;
     signal_cursor_region = nullptr;
     signal_cursor = nullptr;
+}
+
+// ------------------------------------------------------ traced entries
+
+extern "C" signal_rec * tvr_FirstSignal(hier_rec *region)
+{
+    if (!fli_trace_on)
+        return tvr_FirstSignal_body(region);
+    fli_trace_enter_class("tvr_FirstSignal", TC_CREATE);
+    fli_trace_arg_handle(region, TK_REGION);
+    fli_trace_args_done();
+    signal_rec * r = tvr_FirstSignal_body(region);
+    fli_trace_return_handle(r, TK_SIGNAL);
+    fli_trace_exit_class(TC_CREATE);
+    return r;
+}
+
+extern "C" signal_rec * tvr_NextSignal(void)
+{
+    if (!fli_trace_on)
+        return tvr_NextSignal_body();
+    fli_trace_enter_class("tvr_NextSignal", TC_CREATE);
+    fli_trace_args_done();
+    signal_rec * r = tvr_NextSignal_body();
+    fli_trace_return_handle(r, TK_SIGNAL);
+    fli_trace_exit_class(TC_CREATE);
+    return r;
+}
+
+extern "C" const char * tvr_GetSignalName(signal_rec *signal)
+{
+    if (!fli_trace_on)
+        return tvr_GetSignalName_body(signal);
+    fli_trace_enter_class("tvr_GetSignalName", TC_PLAIN);
+    fli_trace_arg_handle(signal, TK_SIGNAL);
+    fli_trace_args_done();
+    const char * r = tvr_GetSignalName_body(signal);
+    fli_trace_return_string(r);
+    fli_trace_exit_class(TC_PLAIN);
+    return r;
+}
+
+extern "C" hier_rec * tvr_GetSignalRegion(signal_rec *signal)
+{
+    if (!fli_trace_on)
+        return tvr_GetSignalRegion_body(signal);
+    fli_trace_enter_class("tvr_GetSignalRegion", TC_PLAIN);
+    fli_trace_arg_handle(signal, TK_SIGNAL);
+    fli_trace_args_done();
+    hier_rec * r = tvr_GetSignalRegion_body(signal);
+    fli_trace_return_handle(r, TK_REGION);
+    fli_trace_exit_class(TC_PLAIN);
+    return r;
+}
+
+extern "C" int tvr_GetSignalMode(signal_rec *signal)
+{
+    if (!fli_trace_on)
+        return tvr_GetSignalMode_body(signal);
+    fli_trace_enter_class("tvr_GetSignalMode", TC_PLAIN);
+    fli_trace_arg_handle(signal, TK_SIGNAL);
+    fli_trace_args_done();
+    int r = tvr_GetSignalMode_body(signal);
+    fli_trace_return_int(r);
+    fli_trace_exit_class(TC_PLAIN);
+    return r;
+}
+
+extern "C" type_desc * tvr_GetSignalType(signal_rec *signal)
+{
+    if (!fli_trace_on)
+        return tvr_GetSignalType_body(signal);
+    fli_trace_enter_class("tvr_GetSignalType", TC_CREATE);
+    fli_trace_arg_handle(signal, TK_SIGNAL);
+    fli_trace_args_done();
+    type_desc * r = tvr_GetSignalType_body(signal);
+    fli_trace_return_handle(r, TK_TYPE);
+    fli_trace_exit_class(TC_CREATE);
+    return r;
+}
+
+extern "C" long tvr_GetSignalValue(signal_rec *signal)
+{
+    if (!fli_trace_on)
+        return tvr_GetSignalValue_body(signal);
+    fli_trace_enter_class("tvr_GetSignalValue", TC_PLAIN);
+    fli_trace_arg_handle(signal, TK_SIGNAL);
+    fli_trace_args_done();
+    long r = tvr_GetSignalValue_body(signal);
+    fli_trace_return_long(r);
+    fli_trace_exit_class(TC_PLAIN);
+    return r;
+}
+
+extern "C" void * tvr_GetArraySignalValue(signal_rec *signal, void *buffer)
+{
+    if (!fli_trace_on)
+        return tvr_GetArraySignalValue_body(signal, buffer);
+    fli_trace_enter_class("tvr_GetArraySignalValue", TC_PLAIN);
+    fli_trace_arg_handle(signal, TK_SIGNAL);
+    fli_trace_arg_address(buffer, 1);
+    fli_trace_args_done();
+    void * r = tvr_GetArraySignalValue_body(signal, buffer);
+    fli_trace_return_address((const void *)r, "void *");
+    fli_trace_exit_class(TC_PLAIN);
+    return r;
+}
+
+extern "C" long tvr_GetDrivingValue(signal_rec *signal)
+{
+    if (!fli_trace_on)
+        return tvr_GetDrivingValue_body(signal);
+    fli_trace_enter_class("tvr_GetDrivingValue", TC_PLAIN);
+    fli_trace_arg_handle(signal, TK_SIGNAL);
+    fli_trace_args_done();
+    long r = tvr_GetDrivingValue_body(signal);
+    fli_trace_return_long(r);
+    fli_trace_exit_class(TC_PLAIN);
+    return r;
+}
+
+extern "C" const char * tvr_SignalImage(signal_rec *signal)
+{
+    if (!fli_trace_on)
+        return tvr_SignalImage_body(signal);
+    fli_trace_enter_class("tvr_SignalImage", TC_PLAIN);
+    fli_trace_arg_handle(signal, TK_SIGNAL);
+    fli_trace_args_done();
+    const char * r = tvr_SignalImage_body(signal);
+    fli_trace_return_string(r);
+    fli_trace_exit_class(TC_PLAIN);
+    return r;
+}
+
+extern "C" void tvr_SetSignalValue(signal_rec *signal, long value)
+{
+    if (!fli_trace_on)
+        return tvr_SetSignalValue_body(signal, value);
+    fli_trace_enter_class("tvr_SetSignalValue", TC_CREATE);
+    fli_trace_arg_handle(signal, TK_SIGNAL);
+    fli_trace_arg_long((long)value);
+    fli_trace_args_done();
+    tvr_SetSignalValue_body(signal, value);
+    fli_trace_exit_class(TC_CREATE);
+}
+
+extern "C" void tvr_SetInputValue(signal_rec *signal, long value)
+{
+    if (!fli_trace_on)
+        return tvr_SetInputValue_body(signal, value);
+    fli_trace_enter_class("tvr_SetInputValue", TC_CREATE);
+    fli_trace_arg_handle(signal, TK_SIGNAL);
+    fli_trace_arg_long((long)value);
+    fli_trace_args_done();
+    tvr_SetInputValue_body(signal, value);
+    fli_trace_exit_class(TC_CREATE);
+}
+
+extern "C" signal_rec * tvr_FindPort(fli_iface_node *ports, const char *name)
+{
+    if (!fli_trace_on)
+        return tvr_FindPort_body(ports, name);
+    fli_trace_enter_class("tvr_FindPort", TC_CREATE);
+    fli_trace_arg_handle(ports, TK_IFACE_LIST);
+    fli_trace_arg_string(name, 1);
+    fli_trace_args_done();
+    signal_rec * r = tvr_FindPort_body(ports, name);
+    fli_trace_return_handle(r, TK_SIGNAL);
+    fli_trace_exit_class(TC_CREATE);
+    return r;
+}
+
+extern "C" signal_rec * tvr_GetParentSignal(signal_rec *signal)
+{
+    if (!fli_trace_on)
+        return tvr_GetParentSignal_body(signal);
+    fli_trace_enter_class("tvr_GetParentSignal", TC_CREATE);
+    fli_trace_arg_handle(signal, TK_SIGNAL);
+    fli_trace_args_done();
+    signal_rec * r = tvr_GetParentSignal_body(signal);
+    fli_trace_return_handle(r, TK_SIGNAL);
+    fli_trace_exit_class(TC_CREATE);
+    return r;
+}
+
+extern "C" signal_rec ** tvr_GetSignalSubelements(signal_rec *signal, signal_rec **buffer)
+{
+    if (!fli_trace_on)
+        return tvr_GetSignalSubelements_body(signal, buffer);
+    fli_trace_enter_class("tvr_GetSignalSubelements", TC_CREATE);
+    fli_trace_arg_handle(signal, TK_SIGNAL);
+    fli_trace_arg_address(buffer, 1);
+    fli_trace_args_done();
+    signal_rec ** r = tvr_GetSignalSubelements_body(signal, buffer);
+    fli_trace_return_array((void *const *)r, 0, TK_SIGNAL);
+    fli_trace_exit_class(TC_CREATE);
+    return r;
+}
+
+extern "C" char * tvr_GetSignalNameIndirect(signal_rec *signal, char *buffer, int length)
+{
+    if (!fli_trace_on)
+        return tvr_GetSignalNameIndirect_body(signal, buffer, length);
+    fli_trace_enter_class("tvr_GetSignalNameIndirect", TC_PLAIN);
+    fli_trace_arg_handle(signal, TK_SIGNAL);
+    fli_trace_arg_address(buffer, 1);
+    fli_trace_arg_int((int)length);
+    fli_trace_args_done();
+    char * r = tvr_GetSignalNameIndirect_body(signal, buffer, length);
+    fli_trace_return_string(r);
+    fli_trace_exit_class(TC_PLAIN);
+    return r;
 }

@@ -3,6 +3,7 @@
 // code, element handles of composites made on demand, values read and
 // written in place.
 #include "kernel/foreign/fli_internal.h"
+#include "kernel/foreign/fli_trace.h"
 
 #include "kernel/commands/object_lookup.h"
 #include "kernel/commands/value_text.h"
@@ -142,7 +143,8 @@ static var_node *find_named(const char *path)
     return nullptr;
 }
 
-extern "C" fli_var_rec *tvr_FindVar(const char *name)
+extern "C" fli_var_rec * tvr_FindVar(const char *name);
+static fli_var_rec * tvr_FindVar_body(const char *name)
 {
     if (!name) {
         fli_null_arg("name", "tvr_FindVar");
@@ -152,7 +154,8 @@ extern "C" fli_var_rec *tvr_FindVar(const char *name)
     return v ? v->var : nullptr;
 }
 
-extern "C" fli_var_rec *tvr_FirstVar(process_rec *process)
+extern "C" fli_var_rec * tvr_FirstVar(process_rec *process);
+static fli_var_rec * tvr_FirstVar_body(process_rec *process)
 {
     var_cursor = nullptr;
     if (!process) {
@@ -163,7 +166,8 @@ extern "C" fli_var_rec *tvr_FirstVar(process_rec *process)
     return var_cursor ? var_cursor->var : nullptr;
 }
 
-extern "C" fli_var_rec *tvr_NextVar(void)
+extern "C" fli_var_rec * tvr_NextVar(void);
+static fli_var_rec * tvr_NextVar_body(void)
 {
     if (var_cursor)
         var_cursor = var_cursor->next;
@@ -190,7 +194,8 @@ static var_node *node_of(const fli_var_rec *var)
     return nullptr;
 }
 
-extern "C" const char *tvr_GetVarName(fli_var_rec *var)
+extern "C" const char * tvr_GetVarName(fli_var_rec *var);
+static const char * tvr_GetVarName_body(fli_var_rec *var)
 {
     if (!var) {
         fli_null_arg("variable ID", "tvr_GetVarName");
@@ -202,7 +207,8 @@ extern "C" const char *tvr_GetVarName(fli_var_rec *var)
 
 // ------------------------------------------------------------ values
 
-extern "C" long tvr_GetVarValue(fli_var_rec *var)
+extern "C" long tvr_GetVarValue(fli_var_rec *var);
+static long tvr_GetVarValue_body(fli_var_rec *var)
 {
     if (!var) {
         fli_null_arg("variable ID", "tvr_GetVarValue");
@@ -214,7 +220,8 @@ extern "C" long tvr_GetVarValue(fli_var_rec *var)
     return (long)(int32_t)grab_scalar(var->value, t->size == 1 ? 1 : 4);
 }
 
-extern "C" void *tvr_GetArrayVarValue(fli_var_rec *var, void *buffer)
+extern "C" void * tvr_GetArrayVarValue(fli_var_rec *var, void *buffer);
+static void * tvr_GetArrayVarValue_body(fli_var_rec *var, void *buffer)
 {
     if (!var) {
         fli_null_arg("variable ID", "tvr_GetArrayVarValue");
@@ -231,7 +238,8 @@ extern "C" void *tvr_GetArrayVarValue(fli_var_rec *var, void *buffer)
     return buffer;
 }
 
-extern "C" void *tvr_GetVarAddr(const char *name)
+extern "C" void * tvr_GetVarAddr(const char *name);
+static void * tvr_GetVarAddr_body(const char *name)
 {
     if (!name) {
         fli_null_arg("name", "tvr_GetVarAddr");
@@ -247,7 +255,8 @@ extern "C" void *tvr_GetVarAddr(const char *name)
     return v->var->value;
 }
 
-extern "C" type_desc *tvr_GetVarType(fli_var_rec *var)
+extern "C" type_desc * tvr_GetVarType(fli_var_rec *var);
+static type_desc * tvr_GetVarType_body(fli_var_rec *var)
 {
     if (!var) {
         fli_null_arg("variable ID", "tvr_GetVarType");
@@ -261,7 +270,8 @@ static const char *image_of(const fli_var_rec *var)
     return fli_value_image(var->value, var->type, RADIX_SYMBOLIC, 0);
 }
 
-extern "C" const char *tvr_GetVarImage(const char *name)
+extern "C" const char * tvr_GetVarImage(const char *name);
+static const char * tvr_GetVarImage_body(const char *name)
 {
     if (!name) {
         fli_null_arg("name", "tvr_GetVarImage");
@@ -271,7 +281,8 @@ extern "C" const char *tvr_GetVarImage(const char *name)
     return v ? image_of(v->var) : nullptr;
 }
 
-extern "C" const char *tvr_GetVarImageById(fli_var_rec *var)
+extern "C" const char * tvr_GetVarImageById(fli_var_rec *var);
+static const char * tvr_GetVarImageById_body(fli_var_rec *var)
 {
     if (!var) {
         fli_null_arg("variable ID", "tvr_GetVarImageById");
@@ -280,7 +291,8 @@ extern "C" const char *tvr_GetVarImageById(fli_var_rec *var)
     return image_of(var);
 }
 
-extern "C" const char *tvr_Image1(fli_var_rec *var)
+extern "C" const char * tvr_Image1(fli_var_rec *var);
+static const char * tvr_Image1_body(fli_var_rec *var)
 {
     if (!var) {
         fli_null_arg("variable ID", "tvr_Image1");
@@ -289,7 +301,8 @@ extern "C" const char *tvr_Image1(fli_var_rec *var)
     return image_of(var);
 }
 
-extern "C" void tvr_SetVarValue(fli_var_rec *var, long value)
+extern "C" void tvr_SetVarValue(fli_var_rec *var, long value);
+static void tvr_SetVarValue_body(fli_var_rec *var, long value)
 {
     if (!var) {
         fli_null_arg("variable ID", "tvr_SetVarValue");
@@ -314,7 +327,8 @@ extern "C" void tvr_SetVarValue(fli_var_rec *var, long value)
 
 // ------------------------------------------------------- element handles
 
-extern "C" fli_var_rec **tvr_GetVarSubelements(fli_var_rec *var, fli_var_rec **buffer)
+extern "C" fli_var_rec ** tvr_GetVarSubelements(fli_var_rec *var, fli_var_rec **buffer);
+static fli_var_rec ** tvr_GetVarSubelements_body(fli_var_rec *var, fli_var_rec **buffer)
 {
     if (!var) {
         fli_null_arg("variable ID", "tvr_GetVarSubelements");
@@ -353,4 +367,175 @@ extern "C" fli_var_rec **tvr_GetVarSubelements(fli_var_rec *var, fli_var_rec **b
     for (var_node *c = node->children; c && i < count; c = c->next)
         buffer[i++] = c->var;
     return buffer;
+}
+
+// ------------------------------------------------------ traced entries
+
+extern "C" fli_var_rec * tvr_FindVar(const char *name)
+{
+    if (!fli_trace_on)
+        return tvr_FindVar_body(name);
+    fli_trace_enter_class("tvr_FindVar", TC_CREATE);
+    fli_trace_arg_string(name, 1);
+    fli_trace_args_done();
+    fli_var_rec * r = tvr_FindVar_body(name);
+    fli_trace_return_handle(r, TK_VARIABLE);
+    fli_trace_exit_class(TC_CREATE);
+    return r;
+}
+
+extern "C" fli_var_rec * tvr_FirstVar(process_rec *process)
+{
+    if (!fli_trace_on)
+        return tvr_FirstVar_body(process);
+    fli_trace_enter_class("tvr_FirstVar", TC_CREATE);
+    fli_trace_arg_handle(process, TK_PROCESS);
+    fli_trace_args_done();
+    fli_var_rec * r = tvr_FirstVar_body(process);
+    fli_trace_return_handle(r, TK_VARIABLE);
+    fli_trace_exit_class(TC_CREATE);
+    return r;
+}
+
+extern "C" fli_var_rec * tvr_NextVar(void)
+{
+    if (!fli_trace_on)
+        return tvr_NextVar_body();
+    fli_trace_enter_class("tvr_NextVar", TC_CREATE);
+    fli_trace_args_done();
+    fli_var_rec * r = tvr_NextVar_body();
+    fli_trace_return_handle(r, TK_VARIABLE);
+    fli_trace_exit_class(TC_CREATE);
+    return r;
+}
+
+extern "C" const char * tvr_GetVarName(fli_var_rec *var)
+{
+    if (!fli_trace_on)
+        return tvr_GetVarName_body(var);
+    fli_trace_enter_class("tvr_GetVarName", TC_PLAIN);
+    fli_trace_arg_handle(var, TK_VARIABLE);
+    fli_trace_args_done();
+    const char * r = tvr_GetVarName_body(var);
+    fli_trace_return_string(r);
+    fli_trace_exit_class(TC_PLAIN);
+    return r;
+}
+
+extern "C" long tvr_GetVarValue(fli_var_rec *var)
+{
+    if (!fli_trace_on)
+        return tvr_GetVarValue_body(var);
+    fli_trace_enter_class("tvr_GetVarValue", TC_PLAIN);
+    fli_trace_arg_handle(var, TK_VARIABLE);
+    fli_trace_args_done();
+    long r = tvr_GetVarValue_body(var);
+    fli_trace_return_long(r);
+    fli_trace_exit_class(TC_PLAIN);
+    return r;
+}
+
+extern "C" void * tvr_GetArrayVarValue(fli_var_rec *var, void *buffer)
+{
+    if (!fli_trace_on)
+        return tvr_GetArrayVarValue_body(var, buffer);
+    fli_trace_enter_class("tvr_GetArrayVarValue", TC_PLAIN);
+    fli_trace_arg_handle(var, TK_VARIABLE);
+    fli_trace_arg_address(buffer, 1);
+    fli_trace_args_done();
+    void * r = tvr_GetArrayVarValue_body(var, buffer);
+    fli_trace_return_address((const void *)r, "void *");
+    fli_trace_exit_class(TC_PLAIN);
+    return r;
+}
+
+extern "C" void * tvr_GetVarAddr(const char *name)
+{
+    if (!fli_trace_on)
+        return tvr_GetVarAddr_body(name);
+    fli_trace_enter_class("tvr_GetVarAddr", TC_PLAIN);
+    fli_trace_arg_string(name, 1);
+    fli_trace_args_done();
+    void * r = tvr_GetVarAddr_body(name);
+    fli_trace_return_address((const void *)r, "void *");
+    fli_trace_exit_class(TC_PLAIN);
+    return r;
+}
+
+extern "C" type_desc * tvr_GetVarType(fli_var_rec *var)
+{
+    if (!fli_trace_on)
+        return tvr_GetVarType_body(var);
+    fli_trace_enter_class("tvr_GetVarType", TC_CREATE);
+    fli_trace_arg_handle(var, TK_VARIABLE);
+    fli_trace_args_done();
+    type_desc * r = tvr_GetVarType_body(var);
+    fli_trace_return_handle(r, TK_TYPE);
+    fli_trace_exit_class(TC_CREATE);
+    return r;
+}
+
+extern "C" const char * tvr_GetVarImage(const char *name)
+{
+    if (!fli_trace_on)
+        return tvr_GetVarImage_body(name);
+    fli_trace_enter_class("tvr_GetVarImage", TC_PLAIN);
+    fli_trace_arg_string(name, 1);
+    fli_trace_args_done();
+    const char * r = tvr_GetVarImage_body(name);
+    fli_trace_return_string(r);
+    fli_trace_exit_class(TC_PLAIN);
+    return r;
+}
+
+extern "C" const char * tvr_GetVarImageById(fli_var_rec *var)
+{
+    if (!fli_trace_on)
+        return tvr_GetVarImageById_body(var);
+    fli_trace_enter_class("tvr_GetVarImageById", TC_PLAIN);
+    fli_trace_arg_handle(var, TK_VARIABLE);
+    fli_trace_args_done();
+    const char * r = tvr_GetVarImageById_body(var);
+    fli_trace_return_string(r);
+    fli_trace_exit_class(TC_PLAIN);
+    return r;
+}
+
+extern "C" const char * tvr_Image1(fli_var_rec *var)
+{
+    if (!fli_trace_on)
+        return tvr_Image1_body(var);
+    fli_trace_enter_class("tvr_Image1", TC_PLAIN);
+    fli_trace_arg_handle(var, TK_VARIABLE);
+    fli_trace_args_done();
+    const char * r = tvr_Image1_body(var);
+    fli_trace_return_string(r);
+    fli_trace_exit_class(TC_PLAIN);
+    return r;
+}
+
+extern "C" void tvr_SetVarValue(fli_var_rec *var, long value)
+{
+    if (!fli_trace_on)
+        return tvr_SetVarValue_body(var, value);
+    fli_trace_enter_class("tvr_SetVarValue", TC_CREATE);
+    fli_trace_arg_handle(var, TK_VARIABLE);
+    fli_trace_arg_long((long)value);
+    fli_trace_args_done();
+    tvr_SetVarValue_body(var, value);
+    fli_trace_exit_class(TC_CREATE);
+}
+
+extern "C" fli_var_rec ** tvr_GetVarSubelements(fli_var_rec *var, fli_var_rec **buffer)
+{
+    if (!fli_trace_on)
+        return tvr_GetVarSubelements_body(var, buffer);
+    fli_trace_enter_class("tvr_GetVarSubelements", TC_CREATE);
+    fli_trace_arg_handle(var, TK_VARIABLE);
+    fli_trace_arg_address(buffer, 1);
+    fli_trace_args_done();
+    fli_var_rec ** r = tvr_GetVarSubelements_body(var, buffer);
+    fli_trace_return_array((void *const *)r, 0, TK_VARIABLE);
+    fli_trace_exit_class(TC_CREATE);
+    return r;
 }

@@ -201,6 +201,8 @@ static void first_instance_setup(void)
     if (!systf_user_table)
         systf_user_table = new_table();
     pli_load_all_objects();
+    // An object that only registers callbacks still hears the phases.
+    pli_register_phase_hooks();
 }
 
 systf_instance_rec *vl_systf_create_instance(const char *name, int arg_count, void *asynch_code, int as_function,
@@ -615,10 +617,15 @@ void pli_checktf_all(void)
             pli_call_checktf(i);
 }
 
+static void no_vpi_phase(int) {}
+pli_phase_hooks_t pli_phase_hooks = {no_vpi_phase};
+void pli_phase_hooks_reset(void) { pli_phase_hooks.vpi_phase = no_vpi_phase; }
+
 void pli_phase_notify(int reason)
 {
     for (systf_instance_rec *i = systf_state.first; i; i = i->next)
         call_misctf(i, reason, 0);
+    pli_phase_hooks.vpi_phase(reason);
 }
 
 // Reasons of the kernel's phases.

@@ -139,6 +139,13 @@ void systf_arg_refresh(systf_instance_rec *inst, int n);
 void pli_checktf_all(void);
 void pli_call_checktf(systf_instance_rec *inst);
 void pli_phase_notify(int reason);
+// The VPI's work at a phase notification (its phase callbacks). Default:
+// no VPI in the program, nothing to do.
+struct pli_phase_hooks_t {
+    void (*vpi_phase)(int reason);
+};
+extern pli_phase_hooks_t pli_phase_hooks;
+void pli_phase_hooks_reset(void);
 void pli_register_phase_hooks(void);
 void pli_systf_reset(void);
 // Loads the PLI objects named by Veriuser, PLIOBJS and -pli, each word

@@ -1,10 +1,13 @@
 // The kernel's design commands: LoadDesign, CloseDesign and restart, and the
 // binding of the elaboration driver and the loader into the kernel program.
 #include "kernel/tarok/design_commands.h"
+#include "kernel/foreign/acc_iterate.h"
 #include "kernel/foreign/fli_host.h"
 #include "kernel/foreign/fli_internal.h"
+#include "kernel/foreign/fli_trace.h"
 #include "kernel/foreign/pli_systf.h"
 #include "kernel/foreign/pli_tf.h"
+#include "kernel/foreign/vpi_internal.h"
 
 #include "kernel/commands/cover_bind.h"
 #include "kernel/commands/fe_link.h"
@@ -16,6 +19,11 @@
 #include "kernel/commands/settings.h"
 #include "kernel/commands/transcript_output.h"
 #include "kernel/commands/value_parse.h"
+#include "kernel/commands/vcd_reader.h"
+#include "kernel/foreign/include/veriuser.h"
+#include "kernel/commands/vcd_writer.h"
+#include "kernel/verilog/systf_dump.h"
+#include "kernel/verilog/systf_math.h"
 
 #include "kernel/commands/kernel_interp.h"
 #include "kernel/commands/run_control.h"
@@ -560,6 +568,9 @@ static void host_close_outputs(void)
     close_transcript_file();
 }
 
+// An overrun of the VPI's output buffers stops the run as a fatal error.
+static void vpi_fatal_to_run_control(void) { fatal_stop = 1; }
+
 // The VITAL run time: its switches from the command line, its restart
 // step and the negative-constraint pass of the generics.
 static void vital_bind(void)
@@ -576,13 +587,20 @@ static void vital_bind(void)
     vital_accel_bind();
 }
 
+// $test$plusargs reads the plus-options as the PLI's scan does.
+static const char *scan_plusargs(const char *text) { return mc_scan_plusargs(const_cast<char *>(text)); }
+
 void design_commands_bind(void)
 {
     kernel_builtins_bind();
     elab_bind();
     fli_bind();
+    startup_hooks.foreign_trace_start = fli_trace_start;
     pli_systf_bind();
     pli_tf_bind();
+    vpi_bind();
+    vpi_kernel_hooks.set_fatal_error = vpi_fatal_to_run_control;
+    acc_bind();
     fli_host_hooks = {host_design_given, host_wait_start_load, host_wait_gui_ready, host_load_error};
     fli_tell_shell_quit = host_tell_shell_quit;
     fli_close_program_outputs = host_close_outputs;
@@ -604,12 +622,17 @@ void design_commands_bind(void)
     du_quiet = startup_options.quiet;
     generic_hooks.kernel_parse_value = kernel_parse_value_quiet;
     rising_edge_bind();
+    systf_scan_plusargs = scan_plusargs;
+    vl_dump_hooks = {vcd_task_set_name, vcd_task_open,     vcd_task_header_written, vcd_task_dump_off,
+                     vcd_task_dump_on,  vcd_task_dump_all, vcd_task_set_limit,      vcd_flush,
+                     vcd_task_add_scopes, vcd_end_definitions};
 }
 
 void design_commands_register(void)
 {
     design_commands_bind();
     cover_commands_bind();
+    vcd_reader_bind();
     switching_shell_hooks = {gui_user_eval_async, gui_user_eval_print};
     kernel_command_enable_obj("LoadDesign", LoadDesignCmd);
     kernel_command_enable_obj("CloseDesign", CloseDesignCmd);

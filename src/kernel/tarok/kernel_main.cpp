@@ -1,4 +1,5 @@
 #include "kernel/tarok/kernel_main.h"
+#include "kernel/foreign/fli_trace.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -201,10 +202,11 @@ extern "C" int tvr_main(int argc, char **argv)
 
     int trace_used = 0;
     if (getenv("TVR_COSIM_TRACE")) {
-        for (int i = 0; i < argc && trace_used < (int)sizeof trace_words; i++) {
+        // The last byte stays 0, so every word copied ends.
+        for (int i = 0; i < argc && trace_used < (int)sizeof trace_words - 1; i++) {
             int n = (int)strlen(argv[i]) + 1;
-            if (trace_used + n > (int)sizeof trace_words)
-                n = (int)sizeof trace_words - trace_used;
+            if (trace_used + n > (int)sizeof trace_words - 1)
+                n = (int)sizeof trace_words - 1 - trace_used;
             memcpy(trace_words + trace_used, argv[i], n);
             trace_used += n;
         }
@@ -267,6 +269,17 @@ extern "C" int tvr_main(int argc, char **argv)
 
     if (cosim_trace_init())
         trace_env_header();
+    // The start under the trace is traced as the call it is.
+    if (fli_trace_on) {
+        char *words[64];
+        int count = 0;
+        for (int at = 0; at < trace_used && count < 64; at += (int)strlen(trace_words + at) + 1)
+            words[count++] = trace_words + at;
+        fli_trace_enter("tvr_main");
+        fli_trace_arg_int(count);
+        fli_trace_arg_string_array(words, count);
+        fli_trace_args_done();
+    }
 
     cb_list_add_and_call(&cb_sim_status, service_idle_cb, nullptr);
     cb_list_add(&cb_sim_resume, service_event_cb, nullptr);
@@ -294,9 +307,12 @@ extern "C" int tvr_main(int argc, char **argv)
         run_error_word = 0;
         result = 0;
     }
-    if (kernel_exit_code)
-        return kernel_exit_code;
-    return kernel_error_code ? kernel_error_code : result;
+    int status = kernel_exit_code ? kernel_exit_code : kernel_error_code ? kernel_error_code : result;
+    if (fli_trace_on) {
+        fli_trace_return_int(status);
+        fli_trace_exit();
+    }
+    return status;
 }
 
 int program_entry(int argc, char **argv)

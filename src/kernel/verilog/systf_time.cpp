@@ -43,6 +43,8 @@ int64_t systf_time_in_unit(int unit)
     return (int64_t)(((uint64_t)(uint32_t)t.hi << 32) | t.lo);
 }
 
+int32_t systf_gettime_low(void) { return (int32_t)systf_time_in_unit(module_unit()); }
+
 int systf_time(int, int reason, int)
 {
     if (reason == REASON_CALLTF)

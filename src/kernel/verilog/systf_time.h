@@ -10,6 +10,10 @@ int64_t systf_time_in_unit(int unit);
 // kernel.
 extern uint64_t (*systf_now)(void);
 
+// The current time in the calling module's unit, its low 32 bits (the
+// time of tf_gettime).
+int32_t systf_gettime_low(void);
+
 int systf_time(int data, int reason, int argument);
 int systf_stime(int data, int reason, int argument);
 int systf_realtime(int data, int reason, int argument);

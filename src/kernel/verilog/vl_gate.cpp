@@ -126,7 +126,6 @@ static void connect(vl_gate_rec *g, unsigned outputs, unsigned inputs, int stren
 vl_gate_rec *vl_create_primitive(void *region, vl_gate_def *def, vl_delay_rec *delay, int strength0, int strength1,
                                  int switch_flag, ...)
 {
-    (void)region;
     unsigned terminals = def->terminal_count, inputs = def->input_count;
     unsigned outputs = terminals > inputs ? terminals - inputs : 0;
     unsigned kind = vl_gate_kind_of(def->type_word >> 16, outputs);
@@ -152,6 +151,7 @@ vl_gate_rec *vl_create_primitive(void *region, vl_gate_def *def, vl_delay_rec *d
         for (unsigned i = 2; i < terminals; i++)
             if (g->terminals[i] && *g->terminals[i])
                 add_trigger(*g->terminals[i], ACT_qvktVlPrim, g->process);
+        vl_prim_hooks.primitive_made(region, g);
         return g;
     }
     vl_gate_stats.primitives++;
@@ -166,6 +166,7 @@ vl_gate_rec *vl_create_primitive(void *region, vl_gate_def *def, vl_delay_rec *d
     }
     gate_process(g, def->name, state);
     connect(g, outputs, inputs, strength0, strength1, table);
+    vl_prim_hooks.primitive_made(region, g);
     return g;
 }
 

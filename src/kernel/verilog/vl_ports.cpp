@@ -212,6 +212,8 @@ void vl_create_ports(int count)
     m->ports = (vl_port_rec **)core_nofree_alloc((m->count ? m->count : 1) * sizeof(void *));
 }
 
+vl_module_ports *vl_ports_of_scope(void *scope) { return scope ? ports_of(scope, 0) : nullptr; }
+
 vl_port_rec *vl_init_port(int slot, vl_port_decl *decl, vl_net_object *inner, const type_desc *type)
 {
     uint32_t width = type ? width_of(type) : (inner ? vl_net_width(inner) : 1);

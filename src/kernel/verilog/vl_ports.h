@@ -67,6 +67,9 @@ struct vl_module_ports {
     vl_module_ports *next;
 };
 
+// The port table of a module instance (its scope), or null.
+vl_module_ports *vl_ports_of_scope(void *scope);
+
 // What the port code asks of elaboration.
 struct vl_port_hooks_t {
     // The scope the elaboration code runs in (an instance's region).

@@ -21,9 +21,13 @@ static void not_built_udp_set_delays(udp_inst_rec *, int, const void *, int) { r
 // NOT-BUILT: vl_connect_udp_terminals.
 static void not_built_connect_udp_terminals(udp_inst_rec *, void *) { routine_not_built("vl_connect_udp_terminals"); }
 
+// Absent: nobody lists the primitives of a region.
+static void no_primitive_list(void *, vl_gate_rec *) {}
+
 static const vl_prim_hooks_t default_hooks = {
     not_built_schedule_output,     not_built_attach_switch,  not_built_create_mipd,
     not_built_prim_refresh_inputs, not_built_udp_set_delays, not_built_connect_udp_terminals,
+    no_primitive_list,
 };
 
 vl_prim_hooks_t vl_prim_hooks = default_hooks;

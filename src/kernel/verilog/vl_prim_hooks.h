@@ -6,6 +6,7 @@
 #include "kernel/verilog/vl_net.h"
 
 struct udp_inst_rec;
+struct vl_gate_rec;
 
 struct vl_prim_hooks_t {
     void (*schedule_output)(vl_driver_rec *driver, vl_strength b, void *delay);
@@ -14,6 +15,9 @@ struct vl_prim_hooks_t {
     void (*prim_refresh_inputs)(void *gate);
     void (*udp_set_delays)(udp_inst_rec *inst, int delay_mode, const void *values, int count);
     void (*connect_udp_terminals)(udp_inst_rec *inst, void *connections);
+    // A gate or switch made in a region (null: the current one), for the
+    // access routines' lists of primitives.
+    void (*primitive_made)(void *region, vl_gate_rec *gate);
 };
 extern vl_prim_hooks_t vl_prim_hooks;
 void vl_prim_hooks_reset(void);

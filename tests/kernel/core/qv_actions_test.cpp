@@ -92,12 +92,10 @@ TEST_F(DispatchTest, ChainRunFromOutsideReturnsAtTheSentinel)
     clear_process_triggers(p);
 }
 
+// Every action of the table has its body now; an item whose action was
+// never set is still a fault.
 TEST_F(DispatchTest, ReachingAnActionWithoutBodyIsAFault)
 {
-    trigger_rec t = {automata->trigger_sentinel, action_address(ACT_qvktVclDriver), nullptr};
-    EXPECT_EQ(qv_actions(&t, 0, nullptr), (uint32_t)RUN_FATAL);
-    EXPECT_EQ(unbuilt_action_index, ACT_qvktVclDriver);
-    EXPECT_NE(take_messages().find("** Fatal: qv_actions control flow problem"), std::string::npos);
     trigger_rec z = {automata->trigger_sentinel, action_address(0), nullptr};
     EXPECT_EQ(qv_actions(&z, 0, nullptr), (uint32_t)RUN_FATAL);
     EXPECT_NE(take_messages().find("zero action code"), std::string::npos);

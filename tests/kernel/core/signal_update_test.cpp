@@ -3,6 +3,7 @@
 // through the dispatcher with watcher processes.
 #include "core_fixture.h"
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -344,6 +345,75 @@ TEST_F(SignalUpdateTest, NoPoolGrowthAfterWarmUp)
     EXPECT_EQ(waveform_pool_taken.elements, warm.elements);
     EXPECT_EQ(waveform_pool_taken.blocks, warm.blocks);
     EXPECT_EQ(*(int32_t *)w->value, 190);
+}
+
+// Integer, time and real signals with one driver: an event exactly when a
+// byte of the value differs (the high word of an 8-byte value, the sign of
+// a real zero), the value before kept as the last value, every
+// transaction stamped active; a watcher runs once per event.
+TEST_F(SignalUpdateTest, WordScalarsChangeOnAnyDifferingByte)
+{
+    static type_desc time_td;
+    time_td = *kit_integer_type();
+    time_td.kind = TD_TIME;
+    time_td.size = 8;
+    struct row {
+        const char *name;
+        const type_desc *type;
+        uint64_t before, after;
+        bool event;
+        signal_rec *signal = nullptr;
+        driver_rec *driver = nullptr;
+        std::vector<kit_event> *seen = nullptr;
+        signal_stamp last_event = {};
+    };
+    static row rows[] = {
+        {"integer kept", kit_integer_type(), 5, 5, false},
+        {"integer changed", kit_integer_type(), 5, 0xFFFFFFFA, true},
+        {"time kept", &time_td, 0x100000005ull, 0x100000005ull, false},
+        {"time high word", &time_td, 0x100000005ull, 0x200000005ull, true},
+        {"time low word", &time_td, 0x100000005ull, 0x100000006ull, true},
+        {"top bit only (a real zero's sign)", &time_td, 0, 0x8000000000000000ull, true},
+    };
+    for (row &r : rows) {
+        r.signal = kit_signal(r.type, 0, &r.before);
+        r.driver = kit_driver(r.signal);
+        r.seen = kit_watch(r.signal);
+    }
+    kit_finish();
+    for (row &r : rows) {
+        ASSERT_EQ(action_of(r.signal), "qvksGEN_SIGNAL") << r.name;
+        r.seen->clear();
+        r.last_event = r.signal->last_event;
+    }
+    kit_at(3, [](void *) {
+        for (row &r : rows) {
+            if (r.type->size == 4)
+                drive_int32_zero_delay(r.driver, (uint32_t)r.after);
+            else
+                drive_int64_zero_delay(r.driver, (uint32_t)r.after, (uint32_t)(r.after >> 32));
+        }
+    }, nullptr);
+    EXPECT_EQ(kit_run_until(5), 0u);
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        size_t n = (size_t)r.type->size;
+        uint64_t value = 0, last = 0, driving = 0;
+        memcpy(&value, r.signal->value, n);
+        memcpy(&driving, r.signal->driving_value, n);
+        memcpy(&last, r.signal->last_value, n);
+        EXPECT_EQ(value, r.after);
+        EXPECT_EQ(driving, r.after);
+        EXPECT_EQ(t64(r.signal->last_active.time), 3);
+        if (r.event) {
+            EXPECT_EQ(last, r.before);
+            EXPECT_EQ(t64(r.signal->last_event.time), 3);
+            EXPECT_EQ(r.seen->size(), 1u);
+        } else {
+            EXPECT_EQ(t64(r.signal->last_event.time), t64(r.last_event.time));
+            EXPECT_EQ(r.seen->size(), 0u);
+        }
+    }
 }
 
 // A delayed assignment with delay 0 takes effect in the next delta.

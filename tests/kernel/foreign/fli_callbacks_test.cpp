@@ -5,12 +5,15 @@
 #include <cstring>
 #include <string>
 #include <tcl.h>
+#include <unistd.h>
 
 #include "kernel/commands/command_table.h"
 #include "kernel/commands/kernel_interp.h"
 #include "kernel/commands/run_control.h"
 #include "kernel/core/fail_guard.h"
 #include "kernel/foreign/fli_internal.h"
+#include "kernel/foreign/fli_trace.h"
+#include "kernel/foreign/fli_trace_pli.h"
 #include "kernel/util/callback_lists.h"
 #include "shared/text/time_values.h"
 
@@ -207,3 +210,143 @@ TEST(FliCallbacks, TestCommandsUsageTexts)
 }
 
 }  // namespace
+
+// ------------------------------------------------------ the call trace
+
+extern "C" {
+int tvr_TraceOn(int, char *);
+void tvr_TraceOff(void);
+}
+
+// Traced texts in the replay's C: every byte that could end the string or
+// start a new token is escaped; octal keeps three digits so a digit after
+// it stays a digit.
+TEST(FliTrace, CEscapesEveryUnsafeByte)
+{
+    struct Case {
+        const char *text;
+        int newline;
+        const char *c;
+    } cases[] = {
+        {"plain", 1, "plain"},
+        {"a\"b", 1, "a\\\"b"},
+        {"back\\slash", 1, "back\\\\slash"},
+        {"line\nend", 1, "line\\nend"},
+        {"line\nend", 0, "line end"},
+        {"tab\t1", 1, "tab\\0111"},
+        {"\x01\x7f\xff", 1, "\\001\\177\\377"},
+        {"*/ x", 1, "*/ x"},
+    };
+    for (const Case &c : cases) {
+        char out[64];
+        fli_trace_c_escape(c.text, (long)strlen(c.text), c.newline, out, sizeof out);
+        EXPECT_STREQ(out, c.c) << c.text;
+    }
+    // A small buffer takes whole escapes only.
+    char small[4];
+    fli_trace_c_escape("\"\"\"", 3, 1, small, sizeof small);
+    EXPECT_STREQ(small, "\\\"");
+}
+
+// Value buffers go to the data file as byte lists; one whose list would
+// pass the list limit is written as NULL with the overflow line, and the
+// call is still traced.
+TEST(FliTrace, ValueBuffersAndTheirLimit)
+{
+    char dir[] = "/tmp/flitraceXXXXXX";
+    ASSERT_TRUE(mkdtemp(dir));
+    char old[1024];
+    ASSERT_TRUE(getcwd(old, sizeof old));
+    ASSERT_EQ(chdir(dir), 0);
+    static unsigned char big[1000];
+    static const unsigned char small[3] = {1, 0x20, 0xff};
+    std::string out = captured([] {
+        ASSERT_EQ(tvr_TraceOn(2, const_cast<char *>("unit")), 2);
+        EXPECT_EQ(tvr_TraceOn(1, nullptr), 2);  // a second start changes nothing
+        fli_trace_enter("tvr_Fake");
+        fli_trace_arg_value(small, 3, "void *");
+        fli_trace_arg_value(big, sizeof big, "void *");
+        fli_trace_arg_value(nullptr, 4, "void *");
+        fli_trace_args_done();
+        fli_trace_exit();
+        tvr_TraceOff();
+    });
+    EXPECT_NE(out.find("ERROR: binary array overflows buffer\n"), std::string::npos) << out;
+    std::string data, replay;
+    for (auto [file, text] : {std::pair{"tvr_data_unit.c", &data}, std::pair{"tvr_replay_unit.c", &replay}}) {
+        FILE *f = fopen(file, "r");
+        ASSERT_TRUE(f) << file;
+        char buf[4096];
+        size_t n;
+        while ((n = fread(buf, 1, sizeof buf, f)) > 0)
+            text->append(buf, n);
+        fclose(f);
+        unlink(file);
+    }
+    for (const char *f : {"tvr_init_unit.c", "tvr_top_unit.c"})
+        unlink(f);
+    ASSERT_EQ(chdir(old), 0);
+    rmdir(dir);
+    EXPECT_NE(data.find("static unsigned char trace_0[] = {0x1,0x20,0xff, 0 };\n"), std::string::npos) << data;
+    EXPECT_NE(replay.find("(void) tvr_Fake( (void *)trace_0, NULL, NULL );\n"), std::string::npos) << replay;
+}
+
+// The PLI structure printers: the data file declares each structure, the
+// init file fills it field by field, the task routines of a cell become
+// stubs of their kinds.
+TEST(FliTrace, PliStructuresInTheReplayFiles)
+{
+    char dir[] = "/tmp/flitraceXXXXXX";
+    ASSERT_TRUE(mkdtemp(dir));
+    char old[1024];
+    ASSERT_TRUE(getcwd(old, sizeof old));
+    ASSERT_EQ(chdir(dir), 0);
+    std::string out = captured([] {
+        ASSERT_EQ(tvr_TraceOn(3, const_cast<char *>("pli")), 3);
+        static s_location where = {12, nullptr};
+        static s_acc_vecval bits[2] = {{0x5, 0x0}, {0x1, 0x1}};
+        static s_setval_value value;
+        value.format = ACC_VECTOR;
+        value.value.vector = bits;
+        static s_setval_value text;
+        text.format = ACC_STRINGVAL;
+        text.value.str = const_cast<char *>("say \"hi\"");
+        static s_tfcell_trace cell = {1, 7, nullptr, nullptr, (void *)&tvr_TraceOff, nullptr,
+                                      const_cast<char *>("$mine")};
+        fli_trace_enter("acc_fake");
+        fli_trace_arg_location(&where);
+        fli_trace_arg_setval_value(&value, 40);
+        fli_trace_arg_setval_value(&text, 0);
+        fli_trace_arg_tfcell(&cell);
+        fli_trace_arg_location(nullptr);
+        fli_trace_args_done();
+        fli_trace_exit();
+        tvr_TraceOff();
+    });
+    std::string data, init, log;
+    for (auto [file, text] : {std::pair{"tvr_data_pli.c", &data}, std::pair{"tvr_init_pli.c", &init},
+                              std::pair{"tvr_trace_pli", &log}}) {
+        FILE *f = fopen(file, "r");
+        ASSERT_TRUE(f) << file;
+        char buf[4096];
+        size_t n;
+        while ((n = fread(buf, 1, sizeof buf, f)) > 0)
+            text->append(buf, n);
+        fclose(f);
+    }
+    for (const char *f : {"tvr_data_pli.c", "tvr_init_pli.c", "tvr_trace_pli", "tvr_replay_pli.c", "tvr_top_pli.c"})
+        unlink(f);
+    ASSERT_EQ(chdir(old), 0);
+    rmdir(dir);
+    for (const char *t : {"static s_location trace_0[1] = { 0xc, NULL };\n", "static s_setval_value trace_1[1];\n",
+                          "static s_acc_vecval trace_2[2] = { { 0x5, 0x0 }, { 0x1, 0x1 } };\n",
+                          "static int $mine_calltf ();    /* forward decl for trace_5 */\n",
+                          "{ 1, 7, (p_tffn)NULL, (p_tffn)NULL, (p_tffn)$mine_calltf, (p_tffn)NULL, \"$mine\", 0, "
+                          "NULL, NULL, 0, NULL, NULL, NULL, 0 }"})
+        EXPECT_NE(data.find(t), std::string::npos) << t << data;
+    for (const char *t : {"trace_1->format = 10;\n", "trace_1->value.vector = trace_2;\n",
+                          "trace_3->value.str = \"say \\\"hi\\\"\";\n"})
+        EXPECT_NE(init.find(t), std::string::npos) << t << init;
+    EXPECT_NE(log.find("    arg 5 is (p_location) = NULL\n"), std::string::npos) << log;
+    (void)out;
+}

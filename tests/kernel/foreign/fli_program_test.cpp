@@ -276,6 +276,226 @@ TEST_F(ForeignProgram, CheckpointWarnsOfMissingSaveCallbacks)
     EXPECT_TRUE(std::filesystem::exists(dir.path / "c.ckp")) << plain.out;
 }
 
+// Foreign code saves its counter in a checkpoint and reads it back in a
+// warm restore (the restore command) and a cold one (-restore): the
+// initialisation routine runs again and sees the restore, its save and
+// restore callbacks run in registration order, the restore-done ones most
+// recent first, its process is rebound and ticks on from the saved count.
+// The missing-save-callback warning comes only when no save callback was
+// registered.
+TEST_F(ForeignProgram, CheckpointAndRestoreOfForeignState)
+{
+    build("fli_ckpt.c", "fli_ckpt.so");
+    const std::string warning = "WARNING: One or more foreign architectures are missing save/restore callbacks\n";
+    // The foreign lines without the restore's own notices.
+    auto foreign_only = [](const std::string &out) {
+        std::istringstream in(foreign_lines(out));
+        std::string line, kept;
+        while (std::getline(in, line))
+            if (line.rfind("# Loading checkpoint", 0) != 0 && line.rfind("# Checkpoint created", 0) != 0 &&
+                line.rfind("# Restoring state", 0) != 0 && line.rfind("# Simulation kernel restore", 0) != 0)
+                kept += line + "\n";
+        return kept;
+    };
+    auto restored = [](int cold) {
+        return std::string("init restore 1 cold ") + (cold ? "1" : "0") +
+               "\n"
+               "ERROR: NULL char pointer passed to tvr_RestoreBlock()\n"
+               "restore a count 9 step 3 tag x text text \"quoted\" block block-bytes\n"
+               "restore b -1234567\n"
+               "restore done second\n"
+               "restore done first\n"
+               "tick 12 at 30\ntick 15 at 40\n";
+    };
+    Result warm = run({"-foreign", "ckpt_init fli_ckpt.so"},
+                      "run 25 ns\ncheckpoint c.ckp\nrun 30 ns\nrestore c.ckp\nrun 20 ns\nquit -f\n");
+    EXPECT_EQ(warm.code, 0) << warm.err << warm.out;
+    // The warm kernel keeps the library loaded.
+    EXPECT_EQ(foreign_only(warm.out), "# Loading ./fli_ckpt.so\n"
+                                      "init restore 0 cold 0\n"
+                                      "tick 3 at 0\ntick 6 at 10\ntick 9 at 20\n"
+                                      "save a count 9\n"
+                                      "ERROR: NULL char pointer passed to tvr_SaveString()\n"
+                                      "ERROR: NULL char pointer passed to tvr_SaveBlock()\n"
+                                      "save b\n"
+                                      "tick 12 at 30\ntick 15 at 40\ntick 18 at 50\n" +
+                                          restored(0))
+        << warm.out;
+    EXPECT_EQ(count_of(warm.out, warning), 0) << warm.out;
+
+    tvrtest::spit(dir.path / "cold.do", "run 20 ns\nquit -f\n");
+    RunSpec job;
+    job.args = {"-c", "-restore", "c.ckp", "-do", "cold.do"};
+    job.unset = {"STDOUT", "GRV_WD", "GRV_HOME", "LD_LIBRARY_PATH"};
+    job.env["DEBUG_PALWIN_EXE"] = PALWIN_EXE;
+    job.env["TAVREL_TCL"] = TVR_BUILD_TCL;
+    job.watchdog_seconds = 60;
+    Result cold = run_tarok(dir, job);
+    EXPECT_EQ(cold.code, 0) << cold.err << cold.out;
+    EXPECT_EQ(foreign_only(cold.out), "# Loading ./fli_ckpt.so\n" + restored(1)) << cold.out;
+
+    std::filesystem::remove(dir.path / "c.ckp");
+    Result nosave = run({"-foreign", "ckpt_init fli_ckpt.so;nosave"}, "run 5 ns\ncheckpoint c.ckp\nquit -f\n");
+    EXPECT_EQ(count_of(nosave.out, warning), 1) << nosave.out;
+    EXPECT_EQ(count_of(nosave.out, "save a"), 0) << nosave.out;
+}
+
+// The lines of a text that contain none of the parts.
+std::string without(const std::string &text, std::initializer_list<const char *> parts)
+{
+    std::istringstream in(text);
+    std::string line, kept;
+    while (std::getline(in, line)) {
+        bool drop = false;
+        for (const char *p : parts)
+            drop = drop || line.find(p) != std::string::npos;
+        if (!drop)
+            kept += line + "\n";
+    }
+    return kept;
+}
+
+// A trace log with its addresses masked.
+std::string masked(const std::string &log)
+{
+    std::string out;
+    for (size_t i = 0; i < log.size(); i++) {
+        if (log.compare(i, 2, "0x") == 0) {
+            out += "ADDR";
+            i += 2;
+            while (i < log.size() && isxdigit((unsigned char)log[i]))
+                i++;
+            i--;
+        } else {
+            out += log[i];
+        }
+    }
+    return out;
+}
+
+// The call trace of a foreign architecture at level 3 writes the log and
+// the four C files with their heads; the top file compiles (the two PLI
+// include lines deleted) into a library that, loaded under the same
+// initialisation name and traced again, prints the same design transcript,
+// logs the same calls, arguments and time stamps, and writes the same
+// replay, data and init files. Traced texts are escaped in the C files and
+// plain in the log.
+TEST_F(ForeignProgram, TraceAndReplay)
+{
+    build("fli_trace.c", "fli_trace.so");
+    const std::string macro = "run 30 ns\nquit -f\n";
+    Result orig = run({"-trace_foreign", "3", "-tag", "orig", "-foreign", "trace_init fli_trace.so"}, macro);
+    EXPECT_EQ(orig.code, 0) << orig.err << orig.out;
+    const std::pair<const char *, const char *> heads[] = {
+        {"tvr_trace_orig", "Time (0, 0); Iteration 0\n\nElaborating foreign architecture with init func trace_init in "
+                           "file ./fli_trace.so\n"},
+        {"tvr_data_orig.c", "/* trace of tvr foreign interface, data part */\n\n"},
+        {"tvr_init_orig.c", "/* trace of tvr foreign interface, data initialization part */\n\nvoid "
+                            "trace_init_structs() {\n"},
+        {"tvr_replay_orig.c", "/* trace of tvr foreign interface, code part */\n"},
+        {"tvr_top_orig.c", "/* trace of tvr foreign interface, top level */\n#define NULL (void*)0\n#include "
+                           "\"tvr.h\"\n/* delete the following two lines if VHDL only */\n#include "
+                           "\"veriuser.h\"\n#include \"acc_user.h\"\n#include \"tvr_data_orig.c\"\n#include "
+                           "\"tvr_replay_orig.c\"\n#include \"tvr_init_orig.c\"\n"},
+    };
+    for (auto &[file, head] : heads)
+        EXPECT_EQ(tvrtest::slurp(dir.path / file).substr(0, strlen(head)), head) << file;
+    const std::string log = tvrtest::slurp(dir.path / "tvr_trace_orig");
+    const std::string data = tvrtest::slurp(dir.path / "tvr_data_orig.c");
+    EXPECT_EQ(count_of(data, "(void) tvr_PrintMessage( \"quote \\\" backslash \\\\ tab\\011 end\\n\" );"), 1) << data;
+    EXPECT_EQ(count_of(log, "    arg 1 is (char*) = \"quote \" backslash \\\\ tab\t end\\n\"\n"), 1) << log;
+    EXPECT_EQ(count_of(log, "\nEnd of foreign interface trace\n"), 1) << log;
+    EXPECT_EQ(count_of(log, "(Object trace_2 = "), 2) << log;    // the type: created, then referenced
+    EXPECT_EQ(count_of(tvrtest::slurp(dir.path / "tvr_top_orig.c"), "\nvoid trace_init() {\nswitch (count++) {\ncase 0:\n"
+                                                                   "trace_init_structs();\nreplay_trace_init_0();\nbreak;\n"),
+              1);
+
+    std::string top = without(tvrtest::slurp(dir.path / "tvr_top_orig.c"), {"veriuser.h", "acc_user.h"});
+    tvrtest::spit(dir.path / "top_vhdl.c", top);
+    std::string command = "cd '" + dir.str() + "' && gcc -m32 -std=gnu17 -fPIC -shared "
+                          "-Werror=implicit-function-declaration -I" TVR_SOURCE_DIR "/src/kernel/foreign/include "
+                          "-o replay.so top_vhdl.c";
+    ASSERT_EQ(system(command.c_str()), 0) << command;
+    Result replay = run({"-trace_foreign", "3", "-tag", "replay", "-foreign", "trace_init replay.so"}, macro);
+    EXPECT_EQ(replay.code, 0) << replay.err << replay.out;
+    // The restart callbacks of the quit run after the trace closed: the
+    // replay has no recorded calls for them.
+    EXPECT_EQ(without(replay.out, {"# Loading ./"}), without(orig.out, {"# Loading ./", "restart r"})) << replay.out;
+    std::string expected_log = masked(log);
+    const std::string file = "in file ./fli_trace.so";
+    expected_log.replace(expected_log.find(file), file.size(), "in file ./replay.so");
+    EXPECT_EQ(masked(tvrtest::slurp(dir.path / "tvr_trace_replay")), expected_log);
+    for (const char *stem : {"replay", "data", "init"})
+        EXPECT_EQ(tvrtest::slurp(dir.path / (std::string("tvr_") + stem + "_replay.c")),
+                  tvrtest::slurp(dir.path / (std::string("tvr_") + stem + "_orig.c")))
+            << stem;
+}
+
+// The levels choose the files and what they hold; a handle the trace
+// never saw and a name it never gave are reported; TVR_COSIM_TRACE traces
+// the kernel's start at level 1 with the tag "cosim".
+TEST_F(ForeignProgram, TraceLevelsAndMisses)
+{
+    build("fli_trace.c", "fli_trace.so");
+    const std::string macro = "run 10 ns\nquit -f\n";
+    struct Case {
+        const char *level;
+        bool log, replay;
+        std::vector<const char *> in_log, not_in_log, in_replay, not_in_replay;
+    } cases[] = {
+        {"1", true, false, {"Entering tvr_GetRegionName", "(Object trace_2 = ", "referenced)"}, {}, {}, {}},
+        {"2", false, true, {}, {}, {"(void) tvr_GetRegionName(", "(void) tvr_Now( );"}, {}},
+        {"4", true, false, {"Entering tvr_Now", "Entering tvr_PrintFormatted"}, {"Entering tvr_GetRegionName"}, {}, {}},
+        {"8", false, true, {}, {}, {"(void) tvr_CreateSignal(", "(void) tvr_Now( );"}, {"tvr_GetRegionName"}},
+        {"1073741825", true, false, {"Entering tvr_GetRegionName"}, {"referenced)"}, {}, {}},
+    };
+    for (const Case &c : cases) {
+        for (const char *f : {"tvr_trace", "tvr_replay.c", "tvr_data.c", "tvr_init.c", "tvr_top.c"})
+            std::filesystem::remove(dir.path / f);
+        Result r = run({"-trace_foreign", c.level, "-foreign", "trace_init fli_trace.so"}, macro);
+        EXPECT_EQ(r.code, 0) << c.level << r.err << r.out;
+        EXPECT_EQ(std::filesystem::exists(dir.path / "tvr_trace"), c.log) << c.level;
+        for (const char *f : {"tvr_replay.c", "tvr_data.c", "tvr_init.c", "tvr_top.c"})
+            EXPECT_EQ(std::filesystem::exists(dir.path / f), c.replay) << c.level << f;
+        const std::string log = c.log ? tvrtest::slurp(dir.path / "tvr_trace") : "";
+        const std::string code = c.replay ? tvrtest::slurp(dir.path / "tvr_replay.c") +
+                                                tvrtest::slurp(dir.path / "tvr_data.c")
+                                          : "";
+        for (const char *t : c.in_log)
+            EXPECT_GE(count_of(log, t), 1) << c.level << " " << t;
+        for (const char *t : c.not_in_log)
+            EXPECT_EQ(count_of(log, t), 0) << c.level << " " << t;
+        for (const char *t : c.in_replay)
+            EXPECT_GE(count_of(code, t), 1) << c.level << " " << t;
+        for (const char *t : c.not_in_replay)
+            EXPECT_EQ(count_of(code, t), 0) << c.level << " " << t;
+    }
+
+    Result miss = run({"-trace_foreign", "3", "-foreign", "trace_init fli_trace.so;unknown"}, macro);
+    EXPECT_EQ(miss.code, 0) << miss.err << miss.out;
+    const char *unknown = "ERROR: arg 1 to tvr_GetSignalName type tvrSignalIdT was not supplied by an tvr call\n";
+    const char *lookup = " to next call was not found in trace symbol table\n";
+    const std::string log = tvrtest::slurp(dir.path / "tvr_trace");
+    for (const char *t : {unknown, lookup}) {
+        EXPECT_EQ(count_of(miss.out, t), 1) << t << miss.out;
+        EXPECT_EQ(count_of(log, t), 1) << t << log;
+    }
+    EXPECT_EQ(count_of(miss.out, "hidden clk\n"), 1) << miss.out;
+    EXPECT_EQ(count_of(miss.out, "lookup (nil)\n"), 1) << miss.out;
+    EXPECT_EQ(count_of(tvrtest::slurp(dir.path / "tvr_replay.c"),
+                       "(void) tvr_GetSignalName( NULL /* ERROR: arg not supplied by an tvr call */ );"),
+              1);
+    // Nothing of the suspended call is in the files.
+    EXPECT_EQ(count_of(log, "/counter/clk"), 0) << log;
+
+    Result cosim = run({"-foreign", "trace_init fli_trace.so"}, macro, {{"TVR_COSIM_TRACE", "1"}});
+    EXPECT_EQ(cosim.code, 0) << cosim.err << cosim.out;
+    const std::string cosim_log = tvrtest::slurp(dir.path / "tvr_trace_cosim");
+    EXPECT_EQ(count_of(cosim_log, "\nEntering tvr_main\n    arg 1 is (int) = 7 (0x7)\n"), 1) << cosim_log;
+    EXPECT_EQ(count_of(cosim_log, "Entering tvr_FindSignal"), 1) << cosim_log;
+    EXPECT_FALSE(std::filesystem::exists(dir.path / "tvr_replay_cosim.c"));
+}
+
 // Every call into user code is made on a 16-byte aligned stack: a process
 // body built -O2 -msse2 keeps doubles in aligned stack slots.
 TEST_F(ForeignProgram, SseProcessBodyRuns)
@@ -519,10 +739,14 @@ TEST_F(ForeignProgram, QuitFatalAndProjectEntries)
         << load_break.out;
     EXPECT_EQ(count_of(load_break.out, "cb sim-status A running=0 now=10\n"), 1) << load_break.out;
 
-    // The call trace is not built: asking for it fails the load visibly.
+    // A trace of a design without foreign code opens and closes its files
+    // with their heads only: no replay function, no initialisation routine.
     Result traced = run({"-trace_foreign", "3", "-tag", "orig"}, "run 10 ns\nquit -f\n");
-    EXPECT_NE(traced.code, 0) << traced.out;
-    EXPECT_EQ(count_of(traced.out, "fli_trace_open: routine not built"), 1) << traced.out;
+    EXPECT_EQ(traced.code, 0) << traced.out;
+    EXPECT_EQ(tvrtest::slurp(dir.path / "tvr_trace_orig"), "Time (0, 10); Iteration 1\n\nEnd of foreign interface trace\n");
+    EXPECT_EQ(tvrtest::slurp(dir.path / "tvr_replay_orig.c"), "/* trace of tvr foreign interface, code part */\n");
+    EXPECT_EQ(tvrtest::slurp(dir.path / "tvr_init_orig.c"),
+              "/* trace of tvr foreign interface, data initialization part */\n\nvoid trace_init_structs() {\n}\n");
 
     Result fatal = run({"-foreign", "cbs_init fli_cbs.so; fatal"}, "run 30 ns\nquit -f\n");
     EXPECT_EQ(count_of(fatal.out, "** Fatal: Foreign module requested halt\n"), 1) << fatal.out;

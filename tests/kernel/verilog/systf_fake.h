@@ -50,6 +50,8 @@ struct inst {
     intptr_t work = 0;
     bool asynch = false;
     int32_t result = 0;
+    double real_result = 0;
+    int64_t long_result = 0;
     int propagated = 0;
 };
 
@@ -225,6 +227,14 @@ inline void bind()
     systf_args.put_int = [](int n, int32_t value) {
         if (n == 0)
             W.current->result = value;
+    };
+    systf_args.put_real = [](int n, double value) {
+        if (n == 0)
+            W.current->real_result = value;
+    };
+    systf_args.put_long = [](int n, int64_t value) {
+        if (n == 0)
+            W.current->long_result = value;
     };
     systf_args.propagate = [](int) { W.current->propagated++; };
     systf_args.call_file = [] { return "t.v"; };

@@ -85,9 +85,9 @@ TEST_F(Systf, RegistrationEntersEveryRowInTableOrder)
     EXPECT_LT(pos("$sreadmemh"), pos("$timeformat"));
     EXPECT_LT(pos("$stop"), pos("$finish"));
     EXPECT_EQ(names.back(), "$dumpvars");
-    for (const char *unbuilt : {"$random", "$dumpvars", "$sdf_annotate", "$system"})
+    for (const char *unbuilt : {"$sdf_annotate", "$countdrivers", "$getpattern", "$sync$or$plane"})
         EXPECT_EQ(registered[(size_t)pos(unbuilt)].calltf, systf_not_built) << unbuilt;
-    for (const char *built : {"$display", "$time", "$stop", "$finish", "$readmemh"})
+    for (const char *built : {"$display", "$time", "$stop", "$finish", "$readmemh", "$random", "$system", "$q_exam"})
         EXPECT_NE(registered[(size_t)pos(built)].calltf, systf_not_built) << built;
     for (auto &r : registered) {
         EXPECT_EQ(r.style, SYSTF_CALL_TF);
@@ -276,6 +276,80 @@ TEST_F(Systf, NoArgumentTasksRefuseArguments)
         fake::checktf(fake::make(task, {"u8:00000001"}));
         ASSERT_EQ(fake::W.errors.size(), 1u) << task;
         EXPECT_EQ(fake::W.errors[0], std::string("t.v(5): ") + task + " does not take arguments");
+    }
+}
+
+// Values from the IEEE 754 patterns and 32-bit wrapping, written out.
+TEST_F(Systf, RealConversionsWrapTruncateAndRefuseNonReals)
+{
+    struct row {
+        const char *task;
+        std::string arg;
+        int64_t int_result;    // $rtoi (32 bits) and $realtobits (64 bits)
+        double real_result;    // $itor and $bitstoreal
+    } rows[] = {
+        {"$rtoi", "r:3.9", 3, 0},
+        {"$rtoi", "r:-3.9", -3, 0},
+        {"$rtoi", "r:4294967301.5", 5, 0},
+        {"$rtoi", "r:-2147483649", 2147483647, 0},
+        {"$rtoi", "r:1e300", 0, 0},
+        {"$itor", u32(0xFFFFFFFF), 0, 4294967295.0},
+        {"$itor", i32(-1), 0, -1.0},
+        {"$itor", i32(7), 0, 7.0},
+        {"$realtobits", "r:1.5", 0x3FF8000000000000, 0},
+        {"$realtobits", "r:-2", (int64_t)0xC000000000000000, 0},
+        {"$bitstoreal", "u64:0011111111111000000000000000000000000000000000000000000000000000", 0, 1.5},
+        {"$bitstoreal", "u64:1100000000000000000000000000000000000000000000000000000000000000", 0, -2.0},
+    };
+    for (const row &r : rows) {
+        fake::W.errors.clear();
+        fake::inst *i = fake::make(r.task, {r.arg});
+        EXPECT_EQ(fake::checktf(i), 0) << r.task << " " << r.arg;
+        EXPECT_TRUE(fake::W.errors.empty()) << r.task;
+        fake::call(i);
+        if (std::string(r.task) == "$rtoi")
+            EXPECT_EQ(i->result, (int32_t)r.int_result) << r.arg;
+        else if (std::string(r.task) == "$realtobits")
+            EXPECT_EQ(i->long_result, r.int_result) << r.arg;
+        else
+            EXPECT_EQ(i->real_result, r.real_result) << r.task << " " << r.arg;
+    }
+}
+
+TEST_F(Systf, ArgumentRefusalsOfTheOtherFunctions)
+{
+    struct row {
+        const char *task;
+        std::vector<std::string> args;
+        const char *error;     // null: a warning
+        const char *warning;
+    } rows[] = {
+        {"$rtoi", {u32(1)}, "takes one argument of type real", nullptr},
+        {"$realtobits", {}, "takes one argument of type real", nullptr},
+        {"$itor", {u32(1), u32(2)}, "has invalid arguments", nullptr},
+        {"$random", {u32(1), u32(2)}, "has invalid arguments", nullptr},
+        {"$test$plusargs", {}, "has invalid arguments", nullptr},
+        {"$dist_uniform", {u32(1), u32(2)}, "has insufficient number of arguments", nullptr},
+        {"$dist_exponential", {u32(1)}, "has insufficient number of arguments", nullptr},
+        {"$dist_erlang", {u32(1), u32(2)}, "has insufficient number of arguments", nullptr},
+        {"$dist_t", {u32(1)}, "has insufficient number of arguments", nullptr},
+        {"$dist_chi_square", {u32(1), u32(3)}, nullptr, "function is not yet supported"},
+        {"$q_add", {u32(1), u32(2), u32(3)}, "has invalid arguments", nullptr},
+        {"$q_full", {u32(1)}, "has invalid arguments", nullptr},
+        {"$dumpfile", {"s:a.vcd", "s:b.vcd"}, "takes a filename argument", nullptr},
+        {"$dumpfile", {u32(1)}, "has an invalid filename argument", nullptr},
+        {"$dumpvars", {"s:top"}, "has invalid arguments", nullptr},
+        {"$dumpoff", {u32(1)}, "takes no arguments", nullptr},
+        {"$dumpflush", {u32(1)}, "takes no arguments", nullptr},
+        {"$dumplimit", {}, "takes a filesize argument", nullptr},
+    };
+    for (const row &r : rows) {
+        fake::W.errors.clear();
+        fake::W.elab_warnings.clear();
+        fake::checktf(fake::make(r.task, r.args));
+        const auto &got = r.error ? fake::W.errors : fake::W.elab_warnings;
+        ASSERT_EQ(got.size(), 1u) << r.task;
+        EXPECT_EQ(got[0], std::string("t.v(5): ") + r.task + " " + (r.error ? r.error : r.warning));
     }
 }
 

@@ -407,7 +407,6 @@ static const slot_binding kernel_slots[] = {
 // The routines generated code calls without a slot that the kernel's
 // process and stack code provides; planted stops call the suspend routines
 // directly, so their five-byte calls are what the routines rewind over.
-static void statement_start(void *resume_label) { set_current_statement(resume_label); }
 
 // Inspection reads the loaded units' line maps.
 static int unit_code_location(const void *address, const char **file, long *line)
@@ -643,7 +642,7 @@ static void bind_runtime_routines()
     process_inspect_hooks.in_unit_code = unit_holds_code;
     cg_routines.td_relocate_chain = td_relocate_chain;
     cg_routines.range_error_long = range_error_long;
-    cg_routines.set_current_statement = statement_start;
+    cg_routines.set_current_statement = note_current_statement;
     cg_routines.suspend_process = suspend_process;
     cg_routines.suspend_with_status_2 = suspend_with_status_2;
     cg_routines.suspend_with_status_3 = suspend_with_status_3;

@@ -486,7 +486,7 @@ static int elaborate_design_body(void *argument)
     if (elab_error || break_requested())
         return ELAB_FAILED;
     init_signal_nets();
-    if (vcdread_file && elab_hooks.vcd_read_open(vcdread_file))
+    if ((vcdread_file = vhdl_options.vcdread) && elab_hooks.vcd_read_open(vcdread_file))
         return ELAB_FAILED;
     call_context_callbacks();
     elab_hooks.pli_checktf_all();
@@ -597,7 +597,7 @@ int end_elaboration(void)
     if (!elab_error) {
         if (!break_requested()) {
             init_signal_nets();
-            if (vcdread_file && elab_hooks.vcd_read_open(vcdread_file))
+            if ((vcdread_file = vhdl_options.vcdread) && elab_hooks.vcd_read_open(vcdread_file))
                 elab_error = 1;
         }
         if (!elab_error) {

@@ -159,6 +159,7 @@ void options_reset()
     clear_text(&v.std_output);
     v.absentisempty = v.nofileshare = v.strictvital = 0;
     v.glitch_generation = v.glitch_messages = v.vital_glitch = 1;
+    clear_text(&v.vcdread);
 
     foreign_options_t &f = foreign_options;
     for (int i = 0; i < f.foreign_count; i++)
@@ -699,6 +700,10 @@ int parse_options(int *argc, char ***argv)
         } else if (strcmp(w, "-trace_foreign") == 0) {
             if (needs_argument()) return print_usage(1);
             f.trace_level = atoi(next);
+            i++;
+        } else if (strcmp(w, "-vcdread") == 0) {
+            if (needs_argument()) return print_usage(1);
+            replace_text(&vhdl_options.vcdread, next);
             i++;
         } else if (strcmp(w, "-version") == 0) {
             transcript_printf("%s\n", version_string());

@@ -93,6 +93,7 @@ struct vhdl_options_t {
     int   vital_glitch;       // the third glitch switch, off with -noglitch
     char *std_input;          // -std_input, taken by collect_library_options
     char *std_output;         // -std_output
+    char *vcdread;            // -vcdread: the VCD file replayed on the top's ports
 };
 extern vhdl_options_t vhdl_options;
 

@@ -2,9 +2,10 @@
 # The profiler's shares against perf's for the same run: the skewed
 # counters design run by the kernel under "perf record", with the profile
 # on. For the kernel's own functions that hold 5 % or more of the samples
-# in the ranked report, each function's share of their sum (its In count,
-# the samples that ended in it) must agree with perf's self share of the
-# same functions within 10 percentage points. A sample each 2 ms gives
+# in the ranked report (the two largest at least), each function's share
+# of their sum (its In count, the samples that ended in it) must agree
+# with perf's self share of the same functions within 10 percentage
+# points. A sample each 2 ms gives
 # some 700 samples in those functions, so that 10 points are several
 # times the spread of either count. Skipped when perf cannot record here.
 #   perf_agree.sh BUILD_DIR PSMASM SOURCE_DIR
@@ -44,8 +45,13 @@ for line in open("perf.txt"):
         theirs[m.group(2)] = theirs.get(m.group(2), 0.0) + float(m.group(1))
 # The kernel's functions: named entries that are neither design lines,
 # objects, actions nor unknown.
-kernel = [n for n, c in ours.items()
-          if c >= 0.05 * total and not re.match(r"(counters\.vhd:|/|<|qv)", n)]
+functions = sorted((n for n in ours if not re.match(r"(counters\.vhd:|/|<|qv)", n)),
+                   key=lambda n: -ours[n])
+kernel = [n for n in functions if ours[n] >= 0.05 * total]
+# Under the sanitizers one built-in takes half the run and may leave a
+# single function above 5 %: the two largest are compared at least.
+if len(kernel) < 2:
+    kernel = [n for n in functions[:2] if ours[n] > 0]
 if len(kernel) < 2:
     print("too few kernel functions above 5 %:", ours)
     sys.exit(1)

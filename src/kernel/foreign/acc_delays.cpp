@@ -1,0 +1,292 @@
+// The access routines that read and change the delays of primitives:
+// delays in the unit of the primitive's module, passed as arguments or as
+// min:typ:max triples, the turn-off delay formed by accToHiZDelay.
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "kernel/core/core_alloc.h"
+#include "kernel/core/fail_guard.h"
+#include "kernel/foreign/acc_cross.h"
+#include "kernel/foreign/acc_delays.h"
+#include "kernel/foreign/acc_names.h"
+#include "kernel/foreign/acc_value.h"
+#include "kernel/load/srcmap/du_rec.h"
+#include "kernel/verilog/vl_delay.h"
+#include "kernel/verilog/vl_gate.h"
+#include "kernel/verilog/vl_path.h"
+#include "shared/text/time_values.h"
+
+// A primitive handle: the handle head, then the gate record.
+struct primitive_handle_view {
+    acc_handle_head head;
+    vl_gate_rec *gate;
+};
+
+static int three_delay_type(int32_t full)
+{
+    switch (full) {
+    case 160: case 162: case 164: case 166:                 // bufif0 bufif1 notif0 notif1
+    case 168: case 170: case 172: case 174: case 176: case 178:   // the MOS switches
+    case ACC_MIPD_GATE: case ACC_REFD_GATE: case ACC_DATD_GATE: case ACC_CONT_ASSIGN_GATE:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+int acc_delay_count(const void *object)
+{
+    switch (acc_kind_of(object)) {
+    case ACC_PRIMITIVE:
+        return three_delay_type(acc_full_type_of(object)) ? 3 : 2;
+    default:
+        return 0;
+    }
+}
+
+// NOT-BUILT: the delays of ports and port bits (through port delays),
+// inter-module paths, module paths and timing checks.
+static int not_built_kind(const char *routine, const void *object)
+{
+    switch (acc_kind_of(object)) {
+    case accPort: case ACC_PORT_BIT: case ACC_PATH: case ACC_TCHK: case ACC_WIRE_PATH: {
+        char name[96];
+        snprintf(name, sizeof name, "%s of a %s", routine, acc_type_name_of(acc_kind_of(object)));
+        routine_not_built(name);
+        return 1;
+    }
+    default:
+        return 0;
+    }
+}
+
+// The unit index of the module a handle lies in (the resolution when it
+// has no timescale).
+static int unit_index_of(const void *object)
+{
+    hier_rec *scope = acc_parent_of(object);
+    du_rec *u = scope ? hier_du_of(hier_instance_region(scope)) : nullptr;
+    if (u) {
+        const vl_timescale *t = reinterpret_cast<const vl_timescale *>(&u->timescale);
+        if (t->set && t->unit >= 0)
+            return t->unit;
+    }
+    return vl_time_precision();
+}
+
+// Signed ticks of a delay in the module's unit; 0 for NaN (refused).
+static int signed_ticks(const char *routine, double value, const void *object, int64_t *ticks)
+{
+    int64_t t = 0;
+    if (!acc_time_to_ticks(routine, std::fabs(value), acc_parent_of(object), &t))
+        return 0;
+    *ticks = value < 0 ? -t : t;
+    return 1;
+}
+
+static double to_unit(int64_t ticks, const void *object)
+{
+    return vl_time_convert((double)ticks, time_resolution, unit_index_of(object));
+}
+
+// The given delays: rise, fall and turn-off in that order, count values.
+static int collect(const char *routine, const void *object, va_list ap, int count, double *out)
+{
+    if (acc_config.min_typ_max_delays) {
+        const double *triples = va_arg(ap, const double *);
+        if (!triples) {
+            acc_error_flag = 1;
+            return 0;
+        }
+        int pick = vl_delay_selector < 0 || vl_delay_selector > 2 ? 1 : vl_delay_selector;
+        for (int i = 0; i < count; i++)
+            out[i] = triples[3 * i + pick];
+    } else {
+        for (int i = 0; i < count; i++)
+            out[i] = i < 2 || acc_config.to_hiz_delay == ACC_HIZ_FROM_USER ? va_arg(ap, double) : 0.0;
+        if (count == 3 && acc_config.to_hiz_delay != ACC_HIZ_FROM_USER) {
+            double r = out[0], f = out[1];
+            out[2] = acc_config.to_hiz_delay == ACC_HIZ_AVERAGE ? (r + f) / 2
+                     : acc_config.to_hiz_delay == ACC_HIZ_MIN   ? (r < f ? r : f)
+                                                                : (r > f ? r : f);
+        }
+    }
+    for (int i = 0; i < count; i++)
+        if (std::isnan(out[i])) {
+            acc_error(routine, "invalid delay value: %g", out[i]);
+            return 0;
+        }
+    return 1;
+}
+
+// A compact record from rise, fall and turn-off ticks (count values); it
+// lives as long as the design, as the compiled ones do.
+static vl_delay_rec *compact_record(int count, const int64_t *v)
+{
+    vl_delay_rec *r = static_cast<vl_delay_rec *>(core_nofree_alloc(sizeof(vl_delay_rec)));
+    memset(r, 0, sizeof *r);
+    r->count = (uint8_t)count;
+    int64_t rise = v[0], fall = count > 1 ? v[1] : v[0];
+    int64_t off = count > 2 ? v[2] : (rise < fall ? rise : fall);
+    int64_t to_x = rise < fall ? rise : fall;
+    if (count > 2 && off < to_x)
+        to_x = off;
+    int64_t slots[4] = {fall, rise, off, to_x};
+    for (int i = 0; i < 4; i++) {
+        r->slot[i].lo = (uint32_t)slots[i];
+        r->slot[i].hi = (int32_t)(slots[i] >> 32);
+    }
+    return r;
+}
+
+static int64_t slot_ticks(const vl_delay_rec *r, int slot)
+{
+    return r ? (int64_t)(((uint64_t)(uint32_t)r->slot[slot].hi << 32) | r->slot[slot].lo) : 0;
+}
+
+// The present rise, fall and turn-off ticks of a compact record.
+static void present(const vl_delay_rec *r, int64_t *v)
+{
+    v[0] = slot_ticks(r, 1);
+    v[1] = slot_ticks(r, 0);
+    v[2] = slot_ticks(r, 2);
+}
+
+static int change(const char *routine, handle object, va_list ap, int append)
+{
+    acc_error_flag = 0;
+    if (!object) {
+        acc_error_flag = 1;
+        return 0;
+    }
+    int count = acc_delay_count(object);
+    if (!count && not_built_kind(routine, object))
+        return 0;
+    if (!count) {
+        acc_error(routine, "%s", "invalid object_handle type");
+        return 0;
+    }
+    double given[3];
+    if (!collect(routine, object, ap, count, given))
+        return 0;
+    vl_gate_rec *g = reinterpret_cast<primitive_handle_view *>(object)->gate;
+    int64_t now[3] = {0, 0, 0}, v[3] = {0, 0, 0};
+    if (g->delay)
+        present(g->delay, now);
+    for (int i = 0; i < count; i++) {
+        int64_t t = 0;
+        if (!signed_ticks(routine, given[i], object, &t))
+            return 0;
+        v[i] = append ? now[i] + t : t;
+        if (v[i] < 0)
+            v[i] = 0;
+    }
+    int n = count;
+    if (append && g->delay && g->delay->count > n)
+        n = g->delay->count;
+    g->delay = compact_record(n < 3 ? n : 3, v);
+    return 1;
+}
+
+extern "C" PLI_INT32 acc_append_delays(handle object, ...)
+{
+    va_list ap;
+    va_start(ap, object);
+    int r = change("acc_append_delays", object, ap, 1);
+    va_end(ap);
+    return r;
+}
+
+extern "C" PLI_INT32 acc_replace_delays(handle object, ...)
+{
+    va_list ap;
+    va_start(ap, object);
+    int r = change("acc_replace_delays", object, ap, 0);
+    va_end(ap);
+    return r;
+}
+
+extern "C" PLI_INT32 acc_fetch_delays(handle object, ...)
+{
+    acc_error_flag = 0;
+    if (!object) {
+        acc_error_flag = 1;
+        return 0;
+    }
+    int count = acc_delay_count(object);
+    if (!count && not_built_kind("acc_fetch_delays", object))
+        return 0;
+    if (!count) {
+        acc_error("acc_fetch_delays", "%s", "invalid object_handle type");
+        return 0;
+    }
+    int64_t v[3];
+    present(reinterpret_cast<primitive_handle_view *>(object)->gate->delay, v);
+    va_list ap;
+    va_start(ap, object);
+    if (acc_config.min_typ_max_delays) {
+        double *triples = va_arg(ap, double *);
+        if (!triples) {
+            va_end(ap);
+            acc_error_flag = 1;
+            return 0;
+        }
+        for (int i = 0; i < count; i++)
+            triples[3 * i] = triples[3 * i + 1] = triples[3 * i + 2] = to_unit(v[i], object);
+    } else {
+        for (int i = 0; i < count; i++) {
+            double *out = va_arg(ap, double *);
+            if (out)
+                *out = to_unit(v[i], object);
+        }
+    }
+    va_end(ap);
+    return 1;
+}
+
+// ---------------------------------------------------------------------------
+// Pulse limits as fractions of a path's delays (acc_set_pulsere's rule; the
+// kernel applies +pulse_r and +pulse_e to new paths through it).
+
+int acc_path_set_pulsere(vl_path_rec *path, double reject, double error)
+{
+    static const char *const routine = "acc_set_pulsere";
+    acc_error_flag = 0;
+    if (!path) {
+        acc_error_flag = 1;
+        return 0;
+    }
+    if (!(reject >= 0.0 && reject <= 1.0)) {
+        acc_error(routine, "%s", "reject_percentage must not be less than 0.0 or greater than 1.0");
+        return 0;
+    }
+    if (!(error >= reject && error <= 1.0)) {
+        acc_error(routine, "%s", "e_percentage must not be less than reject_percentage or greater than 1.0");
+        return 0;
+    }
+    if (!path->delays)
+        return 1;   // a path without delays keeps its limits
+    int64_t *r = path->reject ? path->reject : static_cast<int64_t *>(core_nofree_alloc(16 * sizeof(int64_t)));
+    int64_t *e = path->error ? path->error : static_cast<int64_t *>(core_nofree_alloc(16 * sizeof(int64_t)));
+    const tvrTime64T *slots = vl_delay_slots(path->delays);
+    int n = path->delays->full ? 16 : 4;
+    for (int i = 0; i < 16; i++) {
+        const tvrTime64T &s = slots[i % n];
+        double d = (double)(int64_t)(((uint64_t)(uint32_t)s.hi << 32) | s.lo);
+        r[i] = (int64_t)(d * reject + 0.5);
+        e[i] = (int64_t)(d * error + 0.5);
+    }
+    path->reject = r;
+    path->error = e;
+    return 1;
+}
+
+static void set_pulsere_hook(vl_path_rec *path, double reject, double error)
+{
+    acc_path_set_pulsere(path, reject, error);
+}
+
+void acc_delays_bind(void) { vl_path_hooks.set_pulsere = set_pulsere_hook; }

@@ -1,0 +1,29 @@
+// Primitives for the access routines: the gates of each region in the
+// order they were made, their handles and terminals, and the loads and
+// drivers of a net bit among them.
+#pragma once
+#include <cstdint>
+
+struct hier_rec;
+struct vl_net_rec;
+struct vl_driver_rec;
+struct acc_primitive_rec;
+
+// The gate after prev among a module's primitives, or null.
+void *acc_next_gate(hier_rec *module, void *prev);
+// A terminal handle of a gate's handle (index checked by the caller).
+void *acc_make_terminal(void *primitive, int index);
+int acc_primitive_terminals(const void *primitive);
+// The next load (drivers 0) or driver terminal of a bit after prev; accept
+// filters the primitives (null: all).
+void *acc_next_bit_terminal(vl_net_rec *bit, void *prev, int drivers, int (*accept)(const acc_primitive_rec *));
+// A user-defined primitive reads the bit.
+int acc_bit_has_udp_loads(vl_net_rec *bit);
+// The driver of an output terminal, or null.
+vl_driver_rec *acc_terminal_driver(const void *terminal);
+
+// A gate's handle (not a user-defined primitive's node).
+int acc_is_gate(const void *handle);
+
+void acc_prims_reset(void);
+void acc_prims_bind(void);

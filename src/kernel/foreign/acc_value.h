@@ -1,0 +1,24 @@
+// Deferred and forced writes of the access routines (acc_set_value) and
+// the conversion of delays given in a module's unit to ticks.
+#pragma once
+#include <cstdint>
+
+struct vreg;
+struct type_desc;
+struct hier_rec;
+
+// Form 1 inertial, 2 modified transport, 3 pure transport; time in ticks.
+// Every entry a write removes releases its value as a written one does.
+void acc_pending_write_add(void *object, const vreg *select_index, const type_desc *select_type, int64_t time,
+                           void *value, const type_desc *value_type, void (*release)(void *), int form);
+// The list step alone (no serving process, no wake-up).
+void acc_pending_write_insert(void *object, const vreg *select_index, const type_desc *select_type, int64_t time,
+                              void *value, const type_desc *value_type, void (*release)(void *), int form);
+// Drops every pending write, releasing its value (restart).
+void acc_pending_writes_forget(void);
+// Kind 1 force, 0 assign.
+void acc_force_start(void *object, void *value, const type_desc *value_type, void (*release)(void *), int kind);
+// A delay in the unit of the scope's module as ticks: NaN is refused
+// through acc_error naming the routine (0); values beyond the time range
+// saturate (1).
+int acc_time_to_ticks(const char *routine, double value, hier_rec *scope, int64_t *ticks);

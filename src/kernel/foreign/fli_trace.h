@@ -1,0 +1,104 @@
+// The call trace of the foreign interfaces: what every interface routine
+// prints about its calls (the printers), the callbacks recorded as replay
+// stubs, and the trace's own control. The log is readable text; the replay
+// files are C that makes the same calls again without the user's library.
+//
+// A traced routine calls, in this order, one entry printer, one argument
+// printer per argument, fli_trace_args_done, then does its work, then at
+// most one result printer and one exit printer, all behind one test of
+// fli_trace_on.
+#pragma once
+#include <cstdint>
+
+struct tvrTime64T;
+
+// Non-zero while the trace is on.
+extern int fli_trace_on;
+
+// The kinds of handle arguments and results; their texts are the casts the
+// replay writes (tvr.h defines each).
+enum fli_trace_kind {
+    TK_COMPONENT, TK_DRIVER, TK_DRIVER_LIST, TK_HANDLE, TK_POINTER, TK_IFACE_LIST, TK_POINTER2,
+    TK_PROCESS, TK_REGION, TK_SIGNAL, TK_SIGNAL_LIST, TK_TYPE, TK_VARIABLE, TK_EXPRINFO, TK_NODEINFO,
+    TK_KIND_COUNT
+};
+extern const char *const fli_trace_kind_text[TK_KIND_COUNT];
+
+// The stub kinds of user callback routines.
+enum fli_stub_kind { STUB_FLI, STUB_CHECKTF, STUB_SIZETF, STUB_CALLTF, STUB_MISCTF, STUB_CONSUMER, STUB_KIND_COUNT };
+
+// Routine classes for the level filters.
+enum fli_trace_class { TC_PLAIN, TC_RUN, TC_CREATE };
+
+// Opens the trace at a level and tag (kernel start, -trace_foreign, a host
+// beginning elaboration); nothing when it is on already.
+void fli_trace_open(int level, const char *tag);
+void fli_trace_close(void);
+// The kernel start under TVR_COSIM_TRACE: level 1, tag "cosim".
+void fli_trace_start(const char *tag);
+// The elaboration's hook: opens the trace -trace_foreign asked for.
+void fli_trace_open_for_load(void);
+
+void fli_trace_enter(const char *name);
+void fli_trace_enter_run(const char *name);
+void fli_trace_enter_create(const char *name);
+void fli_trace_enter_class(const char *name, int trace_class);
+void fli_trace_exit(void);
+void fli_trace_exit_named(const char *name);
+void fli_trace_exit_run(void);
+void fli_trace_exit_create(void);
+void fli_trace_exit_class(int trace_class);
+void fli_trace_args_done(void);
+
+void fli_trace_arg_int(int value);
+void fli_trace_arg_long(long value);
+void fli_trace_arg_double(double value);
+void fli_trace_arg_int_ptr(const int *value);
+void fli_trace_arg_long_ptr(const long *value);
+void fli_trace_arg_double_ptr(const double *value);
+void fli_trace_arg_time64(const tvrTime64T *value);
+void fli_trace_arg_value(const void *buffer, int length, const char *type_text);
+void fli_trace_arg_int_array(const int *values, int count);
+void fli_trace_arg_double_array(const double *values, int count);
+void fli_trace_arg_handle(const void *handle, int kind);
+void fli_trace_arg_address(const void *address, int output);
+void fli_trace_arg_string(const char *text, int newline);
+void fli_trace_arg_string_len(const char *text, int length);
+void fli_trace_arg_string_array(char *const *texts, int count);
+void fli_trace_arg_function(const void *routine);
+void fli_trace_arg_callback(const void *routine, const char *name, int stub_kind);
+
+void fli_trace_return_int(int value);
+void fli_trace_return_long(long value);
+void fli_trace_return_double(double value);
+void fli_trace_return_time64(const tvrTime64T *value);
+void fli_trace_return_address(const void *address, const char *type_text);
+void fli_trace_return_handle(const void *handle, int kind);
+void fli_trace_return_array(void *const *handles, int count, int kind);
+void fli_trace_return_string(const char *text);
+void fli_trace_return_string_array(char *const *texts, int count);
+void fli_trace_return_value(const void *buffer, int length, const char *type_text);
+
+void fli_trace_comment(const char *text);
+// The start of a foreign architecture's initialisation (pli 0) or of a
+// PLI registration routine (pli 1): the replay function it begins, which
+// the replayed initialisation calls directly (direct 1) or registers as a
+// load-done callback (direct 0). A foreign architecture's replay is called
+// directly: a registration would itself be traced in the replaying run and
+// put its object names out of step with the trace being replayed.
+void fli_trace_foreign_arch(const char *routine, const char *file, int direct, int pli);
+// The region, generics and ports handed to an initialisation routine.
+void fli_trace_interface_list(const void *region, const void *generics, const void *ports);
+// A call from the kernel into user code and its return.
+void fli_trace_callback_enter(const void *routine, int stub_kind, long argument);
+void fli_trace_callback_return(long status);
+// Around calls into user code that are not callbacks (initialisation
+// routines): calls made there are traced.
+void fli_trace_user_code_begin(void);
+void fli_trace_user_code_end(void);
+
+// The trace text of a string in C source: backslash, double quote and
+// newline escaped, other control bytes and bytes above 126 in octal
+// (newline: "\n" when newline_flag, else a blank). At most room - 1 bytes
+// of text; returns the length written.
+int fli_trace_c_escape(const char *text, long length, int newline_flag, char *out, int room);

@@ -1,0 +1,156 @@
+// The kernel's VPI: handle records, the error record and state, the pool,
+// the name tables and the routines the VPI files share.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+#include "kernel/foreign/include/vpi_user.h"
+
+struct hier_rec;
+struct systf_instance_rec;
+struct systf_def_rec;
+struct process_rec;
+
+// Bit 0 of vpi_object_rec::flags: the handle stands for the handle in
+// object, which is freed with it.
+enum { VPI_WRAPS_HANDLE = 0x1 };
+
+// What the object field holds.
+enum vpi_object_kind {
+    VPI_OBJ_NONE = 0,
+    VPI_OBJ_HIER = 1,       // a hierarchy node
+    VPI_OBJ_SYSTF_DEF = 2,  // a systf table entry (vpiUserSystf)
+    VPI_OBJ_INSTANCE = 3,   // a system task instance (calls, arguments)
+    VPI_OBJ_CALLBACK = 4,
+    VPI_OBJ_ITERATOR = 5,
+    VPI_OBJ_REG_BIT = 6,    // a bit of the register node in object, its index in position
+    VPI_OBJ_RANGE_CONST = 7, // an index or bound of the object (a node, or the bit's register), in position
+};
+
+struct vpi_callback_rec;
+
+// The common head of every VPI handle, and the fields of the types that
+// need more. Handles are allocated zeroed from the vpi pool.
+struct vpi_object_rec {
+    uint32_t flags;
+    uint16_t type;
+    uint16_t subtype;
+    void *object;
+    uint8_t object_kind;        // vpi_object_kind
+    uint8_t pad[3];
+    // Iterator: the type iterated, the reference handle (null: none), the
+    // current object and the position.
+    int32_t iter_type;
+    vpi_object_rec *reference;
+    void *current;
+    int32_t position;
+    // Argument: the argument number (from 1) and its own type and subtype.
+    int32_t arg_number;
+    uint16_t arg_type;
+    uint16_t arg_subtype;
+    // Callback.
+    vpi_callback_rec *cb;
+};
+
+// A callback's record (kept apart from the handle so that the internal
+// and the returned handle share it).
+struct vpi_callback_rec {
+    int32_t reason;
+    PLI_INT32 (*routine)(p_cb_data);
+    vpiHandle obj;
+    PLI_BYTE8 *user_data;
+    double time;
+    int32_t time_type;
+    int32_t format;
+    process_rec *process;       // time callbacks
+    vpi_object_rec *internal;   // the internal handle, null once it ran
+    void *node;                 // phase callbacks: the list node
+    int32_t running;            // its routine runs now
+    int32_t ran;
+};
+
+// The error record.
+struct vpi_error_rec {
+    int32_t level;
+    char message[2000];
+    const char *routine;
+    const char *file;
+    int32_t line;
+    int32_t state;
+};
+extern vpi_error_rec vpi_error;
+
+// Enters a VPI routine: names it for the error record and clears the level.
+void vpi_enter(const char *routine);
+// The call trace's entry (routine, and the message recorded or null).
+extern void (*vpi_trace_call)(const char *routine, const char *message);
+// Records an error of the running routine: "%s%s: %s%s" and the text.
+extern "C" void vpi_SetError(int level, const char *format, ...) __attribute__((format(printf, 2, 3)));
+
+// The pool of handles and phase-callback nodes (made on first use).
+void *vpi_pool_alloc(size_t size);
+void vpi_pool_free(void *block);
+vpi_object_rec *vpi_new_handle(int type, int subtype, void *object, int object_kind);
+
+// The restart reset.
+void vpi_reset(int full);
+
+// Standard names, "<UNKNOWN>" outside their tables.
+const char *vpi_type_name(int type);
+const char *vpi_property_name(int property);
+const char *vpi_net_type_name(int net_type);
+const char *vpi_prim_type_name(int prim_type);
+const char *vpi_reason_name(int reason);
+const char *vpi_format_name(int format);
+const char *vpi_flag_name(int flag);
+
+// The VPI type and subtype of a hierarchy node (0 when it has none).
+int vpi_object_type(hier_rec *node, int *subtype);
+// The instance a handle's object belongs to (calls and arguments).
+systf_instance_rec *vpi_handle_instance(const vpi_object_rec *h);
+// The type an argument handle stands for (its own type), else the type.
+int vpi_effective_type(const vpi_object_rec *h);
+int vpi_object_size(const vpi_object_rec *h);
+// A node of a handle: a hierarchy node, or (raw) the Verilog object a
+// system task argument names, which for a net is the net object itself.
+// Its type, declared name and line, full name and the object its value is
+// read and written through.
+const struct type_desc *vpi_node_type(hier_rec *node, int raw);
+const char *vpi_node_name(const hier_rec *node, int raw);
+int vpi_node_line(const hier_rec *node, int raw);
+const char *vpi_node_full_name(hier_rec *node, int raw);
+void *vpi_value_object(hier_rec *node, int raw);
+
+// Time: the unit and precision codes (exponent + 15) of an object's
+// module; the current time in ticks and its conversions.
+int vpi_time_unit(const vpi_object_rec *h);
+int vpi_time_precision(const vpi_object_rec *h);
+double vpi_ticks_to_unit(uint64_t ticks, int unit_code);
+uint64_t vpi_unit_to_ticks(double value, int unit_code, int *refused);
+
+// A register bit's handle (index within the register's bounds).
+vpi_object_rec *vpi_reg_bit_handle(hier_rec *reg, int index);
+
+// The phase runners.
+void vpi_cb_end_of_compile(void);
+void vpi_cb_start_of_sim(void *, void *);
+void vpi_cb_end_of_sim(void);
+void vpi_cb_start_of_reset(void);
+void vpi_cb_end_of_reset(void);
+void vpi_free_phase_callbacks(void);
+void vpi_callbacks_reset(void);
+// Frees the name buffer of vpi_handle_by_name.
+void vpi_objects_reset(void);
+
+// What the VPI asks of the program that runs it. Defaults: a fatal flag of
+// the VPI's own (the run goes on), the run-start list of the kernel's
+// callback lists.
+struct vpi_kernel_hooks_t {
+    void (*set_fatal_error)(void);
+};
+extern vpi_kernel_hooks_t vpi_kernel_hooks;
+extern int vpi_fatal_seen;
+void vpi_kernel_hooks_reset(void);
+
+// Binds the VPI into the kernel: the restart step and the phase hooks.
+void vpi_bind(void);

@@ -1,0 +1,84 @@
+#!/bin/sh
+# Runs VPI clients on a kit design in the kernel program and compares the
+# transcript with the gold that Icarus Verilog's run of the design's twin
+# gives with the same clients.
+#   vpi_twins.sh PSMASM DESIGN_DIR GOLD MODE CLIENT.c...
+# Each client is built twice from its one source: gcc -m32 -fPIC -shared
+# against the kernel's vpi_user.h, loaded by "tarok -c -pli ..."; and by
+# iverilog-vpi, loaded by "vvp -M. -m...". The transcripts keep the lines
+# that begin with a time, the lines of one time step compared as a set.
+# MODE: twin (run 100 ns, equal to GOLD; GOLD is made again from Icarus
+# Verilog when it is present and compared too), restart (run, restart,
+# run again: the first run's lines twice, the end of simulation once),
+# kernel (run 100 ns; GOLD holds the kernel's own texts, such as its error
+# messages, and has no twin), kernel_restart (the same around a restart).
+# A run that reaches a routine this build does
+# not have (the access routines' value-change links, say) is skipped.
+set -eu
+asm="$1"; design=$(cd "$2" && pwd); gold="$3"; mode="$4"; shift 4
+if [ -z "${TVR_TAROK:-}" ] || [ ! -x "$TVR_TAROK" ]; then echo "no kernel program in this build"; exit 77; fi
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+
+# The lines of one time step in sorted order, steps in their order.
+normalise() {
+    grep -E '^[0-9]+ ' | sed 's/[ \t]*$//' |
+        awk '{ if ($1 != last) { n++; last = $1 } printf "%08d %s\n", n, $0 }' | sort | cut -c10-
+}
+
+plis=""
+for c in "$@"; do
+    name=$(basename "$c" .c)
+    if ! gcc -m32 -std=gnu17 -Wall -Werror -O2 -fPIC -shared -I"$TVR_FLI_INCLUDE" -o "$name.so" "$here/$c"; then
+        echo "cannot build $c"; exit 1
+    fi
+    plis="$plis -pli ./$name.so"
+done
+for u in "$design"/*.s; do "$asm" --lib lib/work "$u" > asm.txt 2>&1 || { cat asm.txt; exit 1; }; done
+printf '[library]\nwork = lib/work\n' > sorvan.ini
+case "$mode" in
+restart|kernel_restart) macro="run 100 ns; restart; run 100 ns; quit -f" ;;
+*) macro="run 100 ns; quit -f" ;;
+esac
+status=0
+env -u SORVAN -u DEBUG_PALWIN_EXE -u STDOUT TAVREL_EXE="$TVR_PALWIN" TAVREL_TCL="$TVR_TCL" TAVREL="$work" \
+    timeout 240 "$TVR_TAROK" -c $plis -do "$macro" work.top < /dev/null > run.txt 2>&1 || status=$?
+if [ "$status" = 124 ]; then echo "the kernel program did not end within 240 s:"; cat run.txt; exit 1; fi
+normalise < run.txt > kernel.txt
+
+if [ "$mode" = twin ] && command -v iverilog-vpi >/dev/null 2>&1 && command -v vvp >/dev/null 2>&1; then
+    mods=""
+    for c in "$@"; do
+        name=$(basename "$c" .c)
+        mkdir -p icarus && (cd icarus && iverilog-vpi "$here/$c" > build.txt 2>&1) || { cat icarus/build.txt; exit 1; }
+        mods="$mods -m$name"
+    done
+    iverilog -o icarus/twin.vvp "$design"/*.v
+    vstatus=0
+    (cd icarus && timeout 240 vvp -M. $mods twin.vvp < /dev/null > run.txt 2>&1) || vstatus=$?
+    if [ "$vstatus" = 124 ]; then echo "vvp did not end within 240 s:"; cat icarus/run.txt; exit 1; fi
+    normalise < icarus/run.txt > icarus.txt
+    if [ "${TVR_VPI_BLESS:-0}" = 1 ]; then cp icarus.txt "$gold"; fi
+    if ! diff -u "$gold" icarus.txt; then echo "Icarus Verilog's transcript differs from the stored gold"; exit 1; fi
+fi
+# Routines of the access routines' links whose bodies this build lacks.
+if grep -q ': routine not built' run.txt; then
+    grep ': routine not built' run.txt | head -1; exit 77
+fi
+if [ "$status" != 0 ]; then echo "the kernel program ended with status $status:"; cat run.txt; exit 1; fi
+# The reviewed differences table applies to every twin's gold.
+case "$mode" in
+kernel|kernel_restart)
+    if [ "${TVR_VPI_BLESS:-0}" = 1 ]; then cp kernel.txt "$gold"; fi
+    normalise < "$gold" > expected.txt ;;
+twin) sed -f "$here/differences.sed" "$gold" | normalise > expected.txt ;;
+esac
+if [ "$mode" = restart ]; then
+    { grep -v ' end of simulation$' "$gold"; cat "$gold"; } | sed -f "$here/differences.sed" | normalise > expected.txt
+fi
+if ! diff -u expected.txt kernel.txt; then
+    echo "the kernel's transcript differs (full run follows)"; cat run.txt; exit 1
+fi
+echo "equal"

@@ -1,0 +1,4 @@
+run 12 ns
+restart
+run 12 ns
+quit -f
