@@ -1,18 +1,22 @@
 // Reactivation of a task's misctf (reason 10) after a delay, the next
-// event time, and the time given back at the end of a rosynch call.
+// event time, and values written to arguments after a delay.
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 
 #include "kernel/core/core_alloc.h"
 #include "kernel/core/process.h"
 #include "kernel/core/process_rec.h"
 #include "kernel/core/time_wheel.h"
 #include "kernel/core/wheel_state.h"
+#include "kernel/foreign/acc_value.h"
 #include "kernel/foreign/pli_systf.h"
 #include "kernel/foreign/pli_tf.h"
 #include "kernel/verilog/systf_args.h"
 #include "kernel/verilog/vl_delay.h"
 #include "shared/text/time_values.h"
+#include "shared/vreg/vreg.h"
+#include "shared/vreg/vreg_text.h"
 #include "kernel/foreign/include/veriuser.h"
 
 // One time at which an instance's misctf is called count times.
@@ -291,6 +295,157 @@ PLI_INT32 tf_getnextlongtime(PLI_INT32 *low, PLI_INT32 *high)
     *low = (PLI_INT32)(uint32_t)(uint64_t)t;
     *high = (PLI_INT32)(uint32_t)((uint64_t)t >> 32);
     return result;
+}
+
+}   // extern "C"
+#pragma GCC visibility pop
+
+// ---------------------------------------------------------------------------
+// Values written after a delay: the text checked digit by digit, made a
+// vector as wide as its digits, and handed to the deferred-write list.
+
+// Bits a digit of the format, and whether c is one of its digits; 0 for a
+// format that is none.
+static int digit_bits(int format, int *base)
+{
+    switch (format) {
+    case 'b': case 'B': *base = 2; return 1;
+    case 'o': case 'O': *base = 8; return 3;
+    case 'd': case 'D': *base = 10; return 4;
+    case 'h': case 'H': case 'x': case 'X': *base = 16; return 4;
+    default: return 0;
+    }
+}
+
+static int digit_ok(int base, char c)
+{
+    if (c == '_')
+        return 1;
+    if (base != 10 && (c == 'x' || c == 'X' || c == 'z' || c == 'Z' || c == '?'))
+        return 1;
+    if (base == 2)
+        return c == '0' || c == '1';
+    if (base == 8)
+        return c >= '0' && c <= '7';
+    if (base == 10)
+        return c >= '0' && c <= '9';
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+static void *zeroed(size_t size) { return calloc(1, size); }
+static void release_value(void *value) { free(value); }
+
+static PLI_INT32 delayed_put(const char *routine, PLI_INT32 n, PLI_INT32 format, const char *text, double delay,
+                             int whole, PLI_INT32 delay_type)
+{
+    systf_instance_rec *inst = systf_state.current;
+    if (!inst || n < 1 || n > inst->arg_count || !text)
+        return 0;
+    systf_arg_rec *a = &inst->args[n];
+    int t = a->tf_type;
+    if (!a->object || !(t == TF_READWRITE || (t >= TF_RWBITSELECT && t <= TF_RWMEMSELECT)))
+        return 0;
+    if (delay_type < 0 || delay_type > 2)
+        return 0;
+    int base = 0, bits = digit_bits(format, &base);
+    if (!bits)
+        return 0;
+    int digits = 0;
+    for (const char *c = text; *c; c++) {
+        if (!digit_ok(base, *c))
+            return 0;
+        digits += *c != '_';
+    }
+    if (!digits)
+        return 0;
+    int64_t ticks;
+    if (!delay_ticks(delay, whole, routine, whole ? "delay" : "realdelay", &ticks))
+        return 0;
+    int32_t width = digits * bits;
+    vreg *value = make_vreg(text, width, base, zeroed);
+    if (!value)
+        return 0;
+    type_desc type = {};
+    type.kind = TD_REG;
+    type.direction = -1;
+    type.size = (int32_t)(((width + 31) / 32) * sizeof(vreg));
+    type.left.w.lo = width - 1;
+    type.high.w.lo = width - 1;
+    td_set_width(&type, width);
+    td_set_vector_flag(&type, width > 1);
+    acc_pending_write_add(a->object, static_cast<const vreg *>(a->select_index), a->select_type,
+                          now_ticks() + ticks, value, &type, release_value, delay_type + 1);
+    return 1;
+}
+
+#pragma GCC visibility push(protected)
+extern "C" {
+
+PLI_INT32 tf_strdelputp(PLI_INT32 n, PLI_INT32 bitlength, PLI_INT32 format, PLI_BYTE8 *value, PLI_INT32 delay,
+                        PLI_INT32 delay_type)
+{
+    (void)bitlength;
+    if (delay < 0) {
+        pli_tf_refuse("tf_strdelputp", "delay", 1);
+        return 0;
+    }
+    return delayed_put("tf_strdelputp", n, format, value, delay, 1, delay_type);
+}
+
+PLI_INT32 tf_strlongdelputp(PLI_INT32 n, PLI_INT32 bitlength, PLI_INT32 format, PLI_BYTE8 *value, PLI_INT32 low,
+                            PLI_INT32 high, PLI_INT32 delay_type)
+{
+    (void)bitlength;
+    if (high < 0) {
+        pli_tf_refuse("tf_strlongdelputp", "highdelay", 1);
+        return 0;
+    }
+    int64_t delay = (int64_t)(((uint64_t)(uint32_t)high << 32) | (uint32_t)low);
+    return delayed_put("tf_strlongdelputp", n, format, value, (double)delay, 1, delay_type);
+}
+
+PLI_INT32 tf_strrealdelputp(PLI_INT32 n, PLI_INT32 bitlength, PLI_INT32 format, PLI_BYTE8 *value, double delay,
+                            PLI_INT32 delay_type)
+{
+    (void)bitlength;
+    if (delay < 0) {
+        pli_tf_refuse("tf_strrealdelputp", "realdelay", 1);
+        return 0;
+    }
+    return delayed_put("tf_strrealdelputp", n, format, value, delay, 0, delay_type);
+}
+
+PLI_INT32 tf_istrdelputp(PLI_INT32 n, PLI_INT32 bitlength, PLI_INT32 format, PLI_BYTE8 *value, PLI_INT32 delay,
+                         PLI_INT32 delay_type, PLI_BYTE8 *inst)
+{
+    systf_instance_rec *kept = pli_tf_serve(inst, "tf_istrdelputp");
+    if (!inst)
+        return 0;
+    PLI_INT32 r = tf_strdelputp(n, bitlength, format, value, delay, delay_type);
+    systf_state.current = kept;
+    return r;
+}
+
+PLI_INT32 tf_istrlongdelputp(PLI_INT32 n, PLI_INT32 bitlength, PLI_INT32 format, PLI_BYTE8 *value, PLI_INT32 low,
+                             PLI_INT32 high, PLI_INT32 delay_type, PLI_BYTE8 *inst)
+{
+    systf_instance_rec *kept = pli_tf_serve(inst, "tf_istrlongdelputp");
+    if (!inst)
+        return 0;
+    PLI_INT32 r = tf_strlongdelputp(n, bitlength, format, value, low, high, delay_type);
+    systf_state.current = kept;
+    return r;
+}
+
+PLI_INT32 tf_istrrealdelputp(PLI_INT32 n, PLI_INT32 bitlength, PLI_INT32 format, PLI_BYTE8 *value, double delay,
+                             PLI_INT32 delay_type, PLI_BYTE8 *inst)
+{
+    systf_instance_rec *kept = pli_tf_serve(inst, "tf_istrrealdelputp");
+    if (!inst)
+        return 0;
+    PLI_INT32 r = tf_strrealdelputp(n, bitlength, format, value, delay, delay_type);
+    systf_state.current = kept;
+    return r;
 }
 
 }   // extern "C"

@@ -263,6 +263,21 @@ PLI_INT32 tf_clearalldelays(void);
 PLI_INT32 tf_iclearalldelays(PLI_BYTE8 *inst);
 PLI_INT32 tf_getnextlongtime(PLI_INT32 *aof_lowtime, PLI_INT32 *aof_hightime);
 
+/* Values written to an argument after a delay: delaytype 0 inertial, 1
+ * modified transport, 2 pure transport; 1 when the write is scheduled. */
+PLI_INT32 tf_strdelputp(PLI_INT32 nparam, PLI_INT32 bitlength, PLI_INT32 format_char, PLI_BYTE8 *value_p,
+                        PLI_INT32 delay, PLI_INT32 delaytype);
+PLI_INT32 tf_istrdelputp(PLI_INT32 nparam, PLI_INT32 bitlength, PLI_INT32 format_char, PLI_BYTE8 *value_p,
+                         PLI_INT32 delay, PLI_INT32 delaytype, PLI_BYTE8 *inst);
+PLI_INT32 tf_strlongdelputp(PLI_INT32 nparam, PLI_INT32 bitlength, PLI_INT32 format_char, PLI_BYTE8 *value_p,
+                            PLI_INT32 lowdelay, PLI_INT32 highdelay, PLI_INT32 delaytype);
+PLI_INT32 tf_istrlongdelputp(PLI_INT32 nparam, PLI_INT32 bitlength, PLI_INT32 format_char, PLI_BYTE8 *value_p,
+                             PLI_INT32 lowdelay, PLI_INT32 highdelay, PLI_INT32 delaytype, PLI_BYTE8 *inst);
+PLI_INT32 tf_strrealdelputp(PLI_INT32 nparam, PLI_INT32 bitlength, PLI_INT32 format_char, PLI_BYTE8 *value_p,
+                            double realdelay, PLI_INT32 delaytype);
+PLI_INT32 tf_istrrealdelputp(PLI_INT32 nparam, PLI_INT32 bitlength, PLI_INT32 format_char, PLI_BYTE8 *value_p,
+                             double realdelay, PLI_INT32 delaytype, PLI_BYTE8 *inst);
+
 /* 64-bit arithmetic on (low, high) word pairs. */
 PLI_INT32 tf_add_long(PLI_INT32 *aof_low1, PLI_INT32 *aof_high1, PLI_INT32 low2, PLI_INT32 high2);
 PLI_INT32 tf_subtract_long(PLI_INT32 *aof_low1, PLI_INT32 *aof_high1, PLI_INT32 low2, PLI_INT32 high2);
