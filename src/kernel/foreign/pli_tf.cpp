@@ -438,4 +438,5 @@ char *tf_istrgetp(PLI_INT32 n, PLI_BYTE8 format, PLI_BYTE8 *inst)
 void pli_tf_bind(void)
 {
     pli_object_loader = load_object;
+    pli_tf_save_bind();
 }

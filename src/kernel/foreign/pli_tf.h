@@ -12,3 +12,5 @@ void pli_tf_refuse(const char *routine, const char *argument, int invalid);
 // The "i" forms: makes inst current and returns the instance that was; a
 // null inst is refused (and nothing changes).
 systf_instance_rec *pli_tf_serve(void *inst, const char *routine);
+// Binds the rebinding of the tasks into the restore of a checkpoint.
+void pli_tf_save_bind(void);

@@ -288,6 +288,11 @@ void      tf_long_to_real(PLI_INT32 int_lo, PLI_INT32 int_hi, double *aof_real);
 void      tf_real_to_long(double real, PLI_INT32 *aof_int_lo, PLI_INT32 *aof_int_hi);
 PLI_BYTE8 *tf_longtime_tostr(PLI_INT32 lowtime, PLI_INT32 hightime);
 
+/* User data in checkpoints: written at reason_save, read back in the same
+ * order and with the same lengths at reason_restart. */
+PLI_INT32 tf_write_save(PLI_BYTE8 *blockptr, PLI_INT32 blocklen);
+PLI_INT32 tf_read_restart(PLI_BYTE8 *blockptr, PLI_INT32 blocklen);
+
 /* Messages and run control. */
 PLI_INT32 io_printf(PLI_BYTE8 *format, ...);
 void      tf_warning(PLI_BYTE8 *format, ...);
