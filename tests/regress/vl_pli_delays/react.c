@@ -14,6 +14,18 @@ static PLI_INT32 react_calltf(PLI_INT32 data, PLI_INT32 reason)
     int r = tf_getnextlongtime(&lo, &hi);
     io_printf("%d calltf next=%d %d:%d\n", (int)tf_gettime(), r, (int)hi, (int)lo);
     calls++;
+    {
+        /* The time routines and the instance's own words. */
+        PLI_INT32 h1 = -1, h2 = -1;
+        PLI_BYTE8 *self = tf_getinstance();
+        int lo1 = tf_getlongsimtime(&h1), lo2 = tf_igetlongtime(&h2, self);
+        tf_settflist((PLI_BYTE8 *)"list");
+        tf_isetroutine((p_tffn)react_calltf, self);
+        io_printf("%d times sim=%d:%d long=%d:%d real=%g str=%s i=%d ireal=%g units=%d %d routine=%d list=%s\n",
+                  (int)tf_gettime(), (int)h1, lo1, (int)h2, lo2, tf_getrealtime(), tf_strgettime(),
+                  (int)tf_igettime(self), tf_igetrealtime(self), (int)tf_igettimeunit(0),
+                  (int)tf_igettimeprecision(self), tf_getroutine() == (p_tffn)react_calltf, tf_igettflist(self));
+    }
     if (calls == 1) {
         first = tf_getinstance();
         int s1 = tf_setdelay(3);

@@ -243,6 +243,26 @@ PLI_INT32 tf_gettime(void);
 PLI_INT32 tf_getlongtime(PLI_INT32 *high);
 PLI_INT32 tf_gettimeunit(void);
 PLI_INT32 tf_gettimeprecision(void);
+PLI_INT32 tf_getlongsimtime(PLI_INT32 *aof_hightime);
+double    tf_getrealtime(void);
+char     *tf_strgettime(void);
+PLI_INT32 tf_igettime(PLI_BYTE8 *inst);
+PLI_INT32 tf_igetlongtime(PLI_INT32 *aof_hightime, PLI_BYTE8 *inst);
+double    tf_igetrealtime(PLI_BYTE8 *inst);
+PLI_INT32 tf_igettimeunit(PLI_BYTE8 *inst);
+PLI_INT32 tf_igettimeprecision(PLI_BYTE8 *inst);
+
+/* An instance's routine and tf list words, kept for the user. */
+PLI_INT32  tf_setroutine(p_tffn routine);
+PLI_INT32  tf_isetroutine(p_tffn routine, PLI_BYTE8 *inst);
+p_tffn     tf_getroutine(void);
+p_tffn     tf_igetroutine(PLI_BYTE8 *inst);
+PLI_INT32  tf_settflist(PLI_BYTE8 *tflist);
+PLI_INT32  tf_isettflist(PLI_BYTE8 *tflist, PLI_BYTE8 *inst);
+PLI_BYTE8 *tf_gettflist(void);
+PLI_BYTE8 *tf_igettflist(PLI_BYTE8 *inst);
+PLI_INT32  tf_ipropagatep(PLI_INT32 n, PLI_BYTE8 *inst);
+PLI_INT32  tf_iputlongp(PLI_INT32 n, PLI_INT32 lowvalue, PLI_INT32 highvalue, PLI_BYTE8 *inst);
 
 /* Expressions and objects of the arguments. */
 p_tfexprinfo tf_exprinfo(PLI_INT32 n, p_tfexprinfo pinfo);
