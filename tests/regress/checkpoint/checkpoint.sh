@@ -217,6 +217,14 @@ grep -q '^now 50000000 count=5$' damaged.txt || fail "time or values changed aft
 reports < damaged.txt | after 50 > got.after
 after 50 < "$gold" > gold.after
 cmp -s gold.after got.after || { fail "the run after refused restores"; diff gold.after got.after; }
+# The same over the shared-memory link: refused restores in a row, each
+# answered, and the run after them goes on.
+printf 'run 20 ns\nif {[catch {restore bad_magic.ckp} m]} {echo "r1 $m"}\nif {[catch {restore nofile.ckp} m]} {echo "r2 $m"}\nif {[catch {restore}]} {echo r3}\nrun 30 ns\necho "now $now"\nquit -f\n' > shm.do
+env -u SORVAN -u DEBUG_PALWIN_EXE -u STDOUT -u TVR_IPC_TYPE TAVREL_EXE="$TVR_PALWIN" TAVREL_TCL="$TVR_TCL" TAVREL="$PWD" \
+    timeout 120 "$TVR_TAROK" -c -do shm.do work.counter < /dev/null > shm.txt 2>&1; rc=$?
+[ $rc = 0 ] || fail "refused restores over shared memory: exit $rc"
+[ "$(grep -E '^(r[123]|now) ' shm.txt; grep -c '^r3$' shm.txt)" = "$(printf 'r1 Aborting restoration of simulator state\nr2 Aborting restoration of simulator state\nnow 50000000\n1')" ] ||
+    { fail "refused restores over shared memory"; tail -5 shm.txt; }
 cd ..
 
 [ $status = 0 ] && echo ok
