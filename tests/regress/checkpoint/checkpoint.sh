@@ -145,6 +145,10 @@ old = "proc tvr_FECheckpointPrepare {name} {\n    close [open $name w]\n"
 assert old in s
 s = s.replace(old, "proc tvr_FECheckpointPrepare {name} {\n    set f [open $name w]\n"
               "    puts $f {puts \"gui line 1\"}\n    puts $f {puts \"gui line 2\"}\n    close $f\n")
+# The query is a kernel command the fake console also forwards from a macro.
+old = "foreach name {checkpoint restore} {"
+assert old in s
+s = s.replace(old, "foreach name {checkpoint restore tvr_GetColdRestoreCmdFileName} {")
 open(p, "w").write(s)
 PY
 ini 1
@@ -154,6 +158,11 @@ TVR_TCL="$PWD/tcl_fake" tarok -c -restore g.ckp -do "echo after; quit -f" > guic
 [ "$(grep -E '^(gui line [12]|after)$' guicold.txt | tr '\n' ' ')" = "gui line 1 gui line 2 after " ] ||
     { fail "the shell's two lines do not come back before the -do command"; cat guicold.txt; }
 ls "$TMPDIR"/grstcmd* 2>/dev/null | grep -q . && fail "a replay file was left behind"
+# After a warm restore the window-state query names no file: the shell's
+# windows are still there.
+printf 'run 50 ns\ncheckpoint g2.ckp\nrestore g2.ckp\necho "query=[tvr_GetColdRestoreCmdFileName]."\nquit -f\n' > guiwarm.do
+TVR_TCL="$PWD/tcl_fake" tarok -c -do guiwarm.do work.counter > guiwarm.txt
+grep -q '^query=\.$' guiwarm.txt || { fail "the window-state query after a warm restore"; tail -5 guiwarm.txt; }
 cd ..
 
 # ---- 2. user files ----
