@@ -813,6 +813,15 @@ bool check_entry(const char *name, const sdf_generic_entry *entry, write_target 
         any_ranges = any_ranges || has_ranges((const sdf_construct_rec *)k->data);
     t.low1 = t.low2 = 0;
     t.width2 = 1;
+    // A timing-check limit is one time per element, whatever the shape.
+    bool check = KINDS[first->kind].timing_check;
+    if (check && t.shape.positions != 1) {
+        sdf_message(construct_file(first), first->line,
+                    "SDF timing check construct maps to generic (%s) of incorrect type, it must be either "
+                    "VitalDelayType or VitalDelayArrayType.",
+                    name);
+        return false;
+    }
     if (!t.shape.array && !any_ranges)
         return true;
     bool r1 = first->port1 && first->port1->range, r2 = first->port2 && first->port2->range;
@@ -824,14 +833,6 @@ bool check_entry(const char *name, const sdf_generic_entry *entry, write_target 
                         first->line);
             return false;
         }
-    }
-    bool check = KINDS[first->kind].timing_check;
-    if (check && t.shape.positions != 1) {
-        sdf_message(construct_file(first), first->line,
-                    "SDF timing check construct maps to generic (%s) of incorrect type, it must be either "
-                    "VitalDelayType or VitalDelayArrayType.",
-                    name);
-        return false;
     }
     if (!any_ranges) {
         if (check)
