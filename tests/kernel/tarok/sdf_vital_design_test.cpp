@@ -167,3 +167,22 @@ TEST_F(SdfVitalCell, ReportsWhatItCannotAnnotate)
 }
 
 }  // namespace
+
+namespace {
+
+// +sdf_verbose: the file's mapping and the design's total.
+TEST_F(SdfVitalCell, VerboseTellsTheMappingAndTheTotal)
+{
+    std::string cases = tvrtest::slurp(TVR_SOURCE_DIR "/tests/regress/vital_sdf/ghdl_cases.sdf");
+    tvrtest::spit(dir.path / "g.sdf", cases);
+    Result res = run({"+sdf_verbose", "-sdfmax", "/vital_sdf=g.sdf"});
+    ASSERT_FALSE(res.timed_out);
+    ASSERT_EQ(res.code, 0) << res.err << res.out;
+    for (const char *line : {"# Reading maximum timing from SDF file \"g.sdf\".\n",
+                             "# Applying SDF file \"g.sdf\" to instance \"/vital_sdf\".\n",
+                             "# Mapped 5 SDF constructs to VITAL generic names.\n",
+                             "# Total VITAL generics annotated in the design: 5\n"})
+        EXPECT_NE(res.out.find(line), std::string::npos) << line << res.out;
+}
+
+}  // namespace
