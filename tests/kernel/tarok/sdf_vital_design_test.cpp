@@ -186,3 +186,28 @@ TEST_F(SdfVitalCell, VerboseTellsTheMappingAndTheTotal)
 }
 
 }  // namespace
+
+namespace {
+
+// A Verilog design's cells need the Verilog annotator: the load stops
+// naming it rather than running without the file's delays.
+TEST(SdfVerilogDesign, StopsNamingTheVerilogAnnotator)
+{
+    tvrtest::TempDir dir{"sdfverilog"};
+    ASSERT_TRUE(dir.made());
+    assemble_units({{dir.str() + "/lib/work", TVR_SOURCE_DIR "/tests/regress/vl_clock/top.s"}});
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    tvrtest::spit(dir.path / "sorvan.ini", "[library]\nwork = lib/work\n");
+    tvrtest::spit(dir.path / "t.sdf", "(DELAYFILE (CELL (CELLTYPE \"top\") (INSTANCE)\n"
+                                      " (DELAY (ABSOLUTE (IOPATH clk q (1))))))\n");
+    RunSpec run;
+    run.args = {"-c", "-do", "run 10 ns; quit -f", "-sdftyp", "t.sdf", "work.top"};
+    run.env["DEBUG_PALWIN_EXE"] = PALWIN_EXE;
+    run.env["TAVREL_TCL"] = TVR_BUILD_TCL;
+    run.watchdog_seconds = 60;
+    Result res = run_tarok(dir, run);
+    ASSERT_FALSE(res.timed_out);
+    EXPECT_NE(res.out.find("sdf_apply_verilog is not built"), std::string::npos) << res.out << res.err;
+}
+
+}  // namespace
