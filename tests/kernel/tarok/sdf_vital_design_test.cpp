@@ -211,3 +211,19 @@ TEST(SdfVerilogDesign, StopsNamingTheVerilogAnnotator)
 }
 
 }  // namespace
+
+namespace {
+
+// A restart elaborates again: the file is read and applied anew.
+TEST_F(SdfVitalCell, RestartAppliesTheFileAgain)
+{
+    std::string file = sdf("r.sdf", "(DELAY (ABSOLUTE (IOPATH a y (3)) (PORT a (7))))");
+    tvrtest::spit(dir.path / "run.do", "run 1 ns\nexamine /vital_sdf/s_tpd_a_y\nrestart\nrun 1 ns\n"
+                                       "examine /vital_sdf/s_tpd_a_y\nexamine /vital_sdf/s_tipd_a\nquit -f\n");
+    Result res = run({"-sdftyp", "/vital_sdf=" + file});
+    ASSERT_FALSE(res.timed_out);
+    EXPECT_EQ(res.code, 0) << res.err << res.out;
+    EXPECT_EQ(values_of(res.out), "3 3 7") << res.out;
+}
+
+}  // namespace
