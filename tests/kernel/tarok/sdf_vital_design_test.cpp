@@ -227,3 +227,22 @@ TEST_F(SdfVitalCell, RestartAppliesTheFileAgain)
 }
 
 }  // namespace
+
+namespace {
+
+// (INSTANCE *) cells apply to every instance of the entity their CELLTYPE
+// names; a name the entity lacks is reported for the entity.
+TEST_F(SdfVitalCell, WildcardCellsApplyByEntity)
+{
+    tvrtest::spit(dir.path / "w.sdf", "(DELAYFILE (TIMESCALE 1ns) (CELL (CELLTYPE \"VITAL_SDF\") (INSTANCE *)\n"
+                                      " (DELAY (ABSOLUTE (IOPATH a y (4)) (IOPATH a zz (4))))))\n");
+    Result res = run({"-sdfnoerror", "-sdftyp", "w.sdf"});
+    ASSERT_FALSE(res.timed_out);
+    EXPECT_EQ(res.code, 0) << res.err << res.out;
+    EXPECT_EQ(values_of(res.out), "4 1 0 0 5 0 0 0 1") << res.out;
+    EXPECT_NE(res.out.find("WARNING: w.sdf(2): Entity 'vital_sdf' does not have a generic named 'tpd_a_zz'."),
+              std::string::npos)
+        << res.out;
+}
+
+}  // namespace
