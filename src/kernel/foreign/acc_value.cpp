@@ -8,6 +8,7 @@
 
 #include "kernel/core/fail_guard.h"
 #include "kernel/core/process.h"
+#include "kernel/core/signal_update.h"
 #include "kernel/core/time_wheel.h"
 #include "kernel/core/vl_thread.h"
 #include "kernel/foreign/acc_cross.h"
@@ -352,10 +353,40 @@ static void free_entry(acc_pending_write *e)
     free(e);
 }
 
+void acc_net_write_now(void *net_object, const vreg *value, const type_desc *value_type, int first, int count)
+{
+    vl_net_object *o = static_cast<vl_net_object *>(net_object);
+    vl_net_slot *slots = o && o->decl && !o->decl->whole ? vl_net_slots(o) : nullptr;
+    if (!slots)
+        return;
+    uint32_t n = vl_net_width(o);
+    int32_t width = value_type->kind == TD_REAL ? 0 : td_width(value_type);
+    if (first < 0) {
+        first = 0;
+        count = (int)n;
+    }
+    for (int i = 0; i < count && (uint32_t)(first + i) < n; i++) {
+        vreg bit = {0, 0};
+        if (i < width) {
+            bit.val = (value[i / 32].val >> (i % 32)) & 1u;
+            bit.unk = (value[i / 32].unk >> (i % 32)) & 1u;
+        }
+        vl_net_rec *net = slots[first + i].net;
+        if (!net)
+            continue;
+        net->driven = vl_bit_to_strength(&bit);
+        vl_net_force_update(reinterpret_cast<signal_rec *>(net));
+    }
+}
+
 static void write_entry(acc_pending_write *e)
 {
     int32_t k = acc_kind_of(e->object);
     switch (k) {
+    case accNet:   // the VPI's delayed writes of nets and net bits: the net object
+        acc_net_write_now(e->object, static_cast<vreg *>(e->value), &e->value_type,
+                          e->select_index_ptr ? (int)e->select_index_ptr->val : -1, 1);
+        break;
     case accRegister: case accIntegerVar: case accTimeVar:
         if (e->select_index_ptr)
             vl_obj_index_asgn(e->object, e->select_index_ptr, static_cast<vreg *>(e->value), &e->value_type);

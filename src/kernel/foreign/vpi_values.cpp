@@ -9,7 +9,9 @@
 #include <cstring>
 
 #include "kernel/core/fail_guard.h"
+#include "kernel/core/signal_update.h"
 #include "kernel/core/time_wheel.h"
+#include "kernel/foreign/acc_value.h"
 #include "kernel/foreign/pli_systf.h"
 #include "kernel/load/arith/type_desc_builtins.h"
 #include "kernel/load/hier/hier.h"
@@ -21,25 +23,42 @@
 #include "shared/base/type_desc.h"
 #include "shared/text/time_values.h"
 #include "shared/vreg/vreg.h"
+#include "shared/vreg/vl_strength.h"
 #include "shared/vreg/vreg_text.h"
 
 // ---------------------------------------------------------------------------
-// What values need of the access routines. NOT-BUILT: writes to nets, the
-// delayed, forced and released writes go through the access routines'
-// pending-write list, forces and releases.
+// Writes that go through the nets and the access routines: a net driven at
+// once, the pending-write list, forces and releases. Each takes the
+// object its value is written through (vpi_value_object) and owns v, a
+// heap block of the value typed by vt.
 
-static void net_put_not_built(hier_rec *, const vreg *, int) { routine_not_built("vpi_net_put"); }
-static void pending_not_built(hier_rec *, const vreg *, int, uint64_t, int) { routine_not_built("acc_pending_write_add"); }
-static void force_not_built(hier_rec *, const vreg *, int) { routine_not_built("acc_force_start"); }
-static void release_not_built(hier_rec *) { routine_not_built("vl_release"); }
+// Each bit of the net, element 0 first, is driven at once with the byte of
+// its value (index -1: every bit).
+static void net_put(void *object, vreg *v, const type_desc *vt, int index)
+{
+    acc_net_write_now(object, v, vt, index, 1);
+    free(v);
+}
+
+static void release_value(void *value) { free(value); }
+
+static void pending_write_add(void *object, const vreg *index, vreg *v, const type_desc *vt, uint64_t at, int form)
+{
+    acc_pending_write_add(object, index, nullptr, (int64_t)at, v, vt, release_value, form);
+}
+
+static void force_start(void *object, vreg *v, const type_desc *vt) { acc_force_start(object, v, vt, release_value, 1); }
+
+static void release(void *object) { vl_release(static_cast<vl_var_object *>(object), 1); }
 
 struct vpi_value_hooks_t {
-    void (*net_put)(hier_rec *net, const vreg *value, int width);
-    void (*pending_write_add)(hier_rec *object, const vreg *value, int width, uint64_t time, int mode);
-    void (*force_start)(hier_rec *object, const vreg *value, int width);
-    void (*release)(hier_rec *object);
+    void (*net_put)(void *net, vreg *value, const type_desc *value_type, int index);
+    void (*pending_write_add)(void *object, const vreg *index, vreg *value, const type_desc *value_type,
+                              uint64_t time, int form);
+    void (*force_start)(void *object, vreg *value, const type_desc *value_type);
+    void (*release)(void *object);
 };
-vpi_value_hooks_t vpi_value_hooks = {net_put_not_built, pending_not_built, force_not_built, release_not_built};
+vpi_value_hooks_t vpi_value_hooks = {net_put, pending_write_add, force_start, release};
 
 // ---------------------------------------------------------------------------
 // Time.
@@ -754,7 +773,7 @@ vpiHandle vpi_put_value(vpiHandle object, p_vpi_value value, p_vpi_time time, PL
         return nullptr;
     }
     if (flag == vpiReleaseFlag) {
-        vpi_value_hooks.release(node);
+        vpi_value_hooks.release(vpi_value_object(node, raw));
         if (value)
             vpi_get_value(object, value);
         vpi_error.routine = "vpi_put_value";
@@ -806,30 +825,41 @@ vpiHandle vpi_put_value(vpiHandle object, p_vpi_value value, p_vpi_time time, PL
         vl_init_type(&vt, TD_REAL, 0, 0);
     else
         vl_init_type(&vt, TD_REG, width - 1, 0);
+    // The value as a heap block of its type: the pending-write list and
+    // forces keep it and free it after the write.
+    if (real_target) {
+        vreg *r = static_cast<vreg *>(realloc(v, sizeof(double) > sizeof(vreg) ? sizeof(double) : sizeof(vreg)));
+        if (!r) {
+            free(v);
+            return nullptr;
+        }
+        memcpy(r, &real, sizeof real);
+        v = r;
+    }
+    void *target = vpi_value_object(node, raw);
     switch (flag) {
     case vpiNoDelay:
         if (t == vpiNet || t == vpiNetBit) {
-            vpi_value_hooks.net_put(node, v, width);
+            vpi_value_hooks.net_put(target, v, &vt, -1);
+            return nullptr;
         } else if (h->object_kind == VPI_OBJ_REG_BIT) {
             vreg index = {(uint32_t)h->position, 0};
             vl_obj_index_asgn(node, &index, v, &vt);
-        } else if (real_target) {
-            vl_obj_asgn(vpi_value_object(node, raw), reinterpret_cast<const vreg *>(&real), &vt);
         } else {
-            vl_obj_asgn(vpi_value_object(node, raw), v, &vt);
+            vl_obj_asgn(target, v, &vt);
         }
         break;
     case vpiInertialDelay: case vpiTransportDelay: case vpiPureTransportDelay:
-        // NOT-BUILT: a delayed write of one bit needs the access routines'
-        // register-bit handle.
-        if (h->object_kind == VPI_OBJ_REG_BIT)
-            routine_not_built("acc_make_reg_bit");
-        else
-            vpi_value_hooks.pending_write_add(node, v, width, at, flag - 1);
-        break;
+        if (h->object_kind == VPI_OBJ_REG_BIT) {
+            vreg index = {(uint32_t)h->position, 0};
+            vpi_value_hooks.pending_write_add(node, &index, v, &vt, at, flag - 1);
+        } else {
+            vpi_value_hooks.pending_write_add(target, nullptr, v, &vt, at, flag - 1);
+        }
+        return nullptr;
     case vpiForceFlag:
-        vpi_value_hooks.force_start(node, v, width);
-        break;
+        vpi_value_hooks.force_start(target, v, &vt);
+        return nullptr;
     default: break;
     }
     free(v);
