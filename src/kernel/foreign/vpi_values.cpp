@@ -152,6 +152,7 @@ struct value_source {
     int type_kind;       // td_kind of the value's type
     int vector;          // the type is a vector
     vl_net_object *net;  // a net whose bits have value bytes, else null
+    vl_net_rec *one_bit; // the value byte's net of a single bit, else null
 };
 
 static vreg *vector_buffer;
@@ -279,6 +280,19 @@ static void read_source(value_source *s, const vpi_object_rec *h, int *not_impl)
         s->v[0].val = (uint32_t)h->position;
         s->type_kind = TD_INTEGER;
         s->ok = 1;
+        return;
+    }
+    if (h->object_kind == VPI_OBJ_ACC) {
+        int w = vpi_acc_size(h);
+        if (w <= 0)
+            return;
+        s->width = w;
+        s->v = scratch_of(w);
+        if (vpi_acc_read(h, s->v, &s->one_bit)) {
+            s->type_kind = t == vpiMemoryWord ? TD_REG : TD_NET;
+            s->vector = t == vpiMemoryWord || t == vpiPort ? w > 1 : 0;
+            s->ok = 1;
+        }
         return;
     }
     if (h->object_kind == VPI_OBJ_REG_BIT) {
@@ -440,7 +454,7 @@ static int format_value(value_source *s, p_vpi_value value)
         }
         for (int i = 0; i < n; i++) {
             // A net's value bytes give the strengths, element 0 first.
-            vl_net_rec *bit = s->net && i < s->width ? vl_net_slots(s->net)[i].net : nullptr;
+            vl_net_rec *bit = s->one_bit ? s->one_bit : s->net && i < s->width ? vl_net_slots(s->net)[i].net : nullptr;
             if (bit) {
                 uint8_t byte = bit->value;
                 strength_buffer[i].logic = byte & 3;
@@ -729,6 +743,10 @@ vpiHandle vpi_put_value(vpiHandle object, p_vpi_value value, p_vpi_time time, PL
     switch (t) {
     case vpiIntegerVar: case vpiNet: case vpiNetBit: case vpiReg: case vpiTimeVar: case vpiRealVar:
     case vpiMemoryWord: case vpiRegBit: case vpiVarSelect: {
+        if (h->object_kind == VPI_OBJ_ACC) {
+            width = vpi_object_size(h);
+            break;
+        }
         if (h->object_kind == VPI_OBJ_REG_BIT) {
             node = static_cast<hier_rec *>(h->object);
             width = 1;
@@ -770,6 +788,11 @@ vpiHandle vpi_put_value(vpiHandle object, p_vpi_value value, p_vpi_time time, PL
         return nullptr;
     default:
         vpi_SetError(vpiError, "Cannot put a value on an object of type %s.", vpi_type_name(t));
+        return nullptr;
+    }
+    if (h->object_kind == VPI_OBJ_ACC && (flag == vpiReleaseFlag || flag == vpiForceFlag)) {
+        // NOT-BUILT: forces of single net bits.
+        routine_not_built("vpi_net_bit_force");
         return nullptr;
     }
     if (flag == vpiReleaseFlag) {
@@ -835,6 +858,10 @@ vpiHandle vpi_put_value(vpiHandle object, p_vpi_value value, p_vpi_time time, PL
         }
         memcpy(r, &real, sizeof real);
         v = r;
+    }
+    if (h->object_kind == VPI_OBJ_ACC) {
+        vpi_acc_write(h, v, &vt, flag, at);
+        return nullptr;
     }
     void *target = vpi_value_object(node, raw);
     switch (flag) {
