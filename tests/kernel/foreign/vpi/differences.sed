@@ -27,3 +27,6 @@ s/^\(0 vpiPort .*\) scope=[a-z0-9]*$/\1 scope=(null)/
 /^5 change w int=8$/i\
 5 change w int=0\
 5 change w int=4
+# Icarus Verilog leaves out the net b that nothing drives or reads.
+/^0 vpiNet top\.a /a\
+0 vpiNet top.b size=4 vector=1 nettype=1 scope=(null)
