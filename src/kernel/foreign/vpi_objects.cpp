@@ -339,17 +339,17 @@ static void ready(void)
     tables_ready = 1;
 }
 
-// Relations and iterations the access routines' handles do not give here
-// (paths, timing checks, terminals, bounds of memories and words).
-// NOT-BUILT: they fail naming the entry.
+// Relations and iterations the access routines' handles do not give here:
+// paths, timing checks and their terminals, primitive terminals, the
+// bounds of memories and words. NOT-BUILT: they fail naming the entry.
 static vpi_object_rec *relation_not_built(int, vpi_object_rec *)
 {
-    routine_not_built("vpi_acc_relation");
+    routine_not_built("vpi_path_relation");
     return nullptr;
 }
 static vpi_object_rec *iteration_not_built(int, vpi_object_rec *)
 {
-    routine_not_built("vpi_acc_iteration");
+    routine_not_built("vpi_path_iteration");
     return nullptr;
 }
 
