@@ -2,7 +2,7 @@
  * vl_vpi_walk design: each bit with its index, parent and the same bit by
  * name, the connections of ports and their bits, a net bit's value in
  * binary and strength form, a write of a net bit at once and later, a
- * later write of a register bit, and value changes of a net bit. Every
+ * later write of a register bit, a write of a whole net at once, and value changes of a net bit. Every
  * line begins with the time in nanoseconds. */
 #include <stdio.h>
 #include <string.h>
@@ -141,8 +141,10 @@ static PLI_INT32 step(p_cb_data d)
         put("top.a[2]", "1", 0, vpiNoDelay);
         put("top.b[0]", "0", 4000, vpiTransportDelay);
         put("top.q[7]", "1", 3000, vpiInertialDelay);
+        put("top.u1.y", "10", 0, vpiNoDelay);
         show("top.a[2]");
         show("top.a");
+        show("top.u1.y");
     } else {
         show("top.a");
         show("top.b");
