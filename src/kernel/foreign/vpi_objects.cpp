@@ -830,6 +830,9 @@ PLI_INT32 vpi_free_object(vpiHandle object)
     }
     if (h->flags & VPI_WRAPS_HANDLE)
         vpi_pool_free(h->object);
+    // A memory word is made for its handle alone.
+    if (h->object_kind == VPI_OBJ_ACC && h->type == vpiMemoryWord)
+        acc_free_memory_word(h->object);
     if (h->type == vpiIterator && h->reference)
         vpi_pool_free(h->reference);
     vpi_pool_free(h);
