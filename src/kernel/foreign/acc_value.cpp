@@ -515,11 +515,33 @@ struct acc_force_rec {
     type_desc value_type;
     void (*release)(void *value);
     vl_force_rec force;
+    acc_force_rec *next_live;    // every record made since the last restart
 };
+
+// The kernel's force layers point into the records for as long as the
+// design lives: they are kept on one list and go with it at restart.
+static acc_force_rec *live_forces;
+static int force_restart_hooked;
+
+static void forces_restart(void *, void *)
+{
+    while (acc_force_rec *f = live_forces) {
+        live_forces = f->next_live;
+        if (f->release)
+            f->release(f->value);
+        free(f);
+    }
+}
 
 void acc_force_start(void *object, void *value, const type_desc *value_type, void (*release)(void *), int kind)
 {
     acc_force_rec *f = static_cast<acc_force_rec *>(calloc(1, sizeof *f));
+    f->next_live = live_forces;
+    live_forces = f;
+    if (!force_restart_hooked) {
+        cb_list_add(&cb_restart, forces_restart, nullptr);
+        force_restart_hooked = 1;
+    }
     f->object = object;
     f->value = value;
     f->value_type = *value_type;
