@@ -204,6 +204,10 @@ PLI_INT32 tf_dostop(void);
 char     *mc_scan_plusargs(char *startarg);
 PLI_INT32 tf_dofinish(void);
 
+/* The VCD file: its name, and a flush of what is written so far. */
+PLI_BYTE8 *tf_dumpfilename(void);
+void      tf_dumpflush(void);
+
 #ifdef __cplusplus
 }
 #endif
