@@ -450,4 +450,5 @@ void tf_dumpflush(void) { vcd_flush(); }
 void pli_tf_bind(void)
 {
     pli_object_loader = load_object;
+    pli_tf_save_bind();
 }
