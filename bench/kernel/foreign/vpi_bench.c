@@ -41,6 +41,8 @@ static PLI_INT32 read_big(p_cb_data d)
         sum += (unsigned)v.value.vector[31].aval;
     }
     s = (double)(clock() - t0) / CLOCKS_PER_SEC;
+    /* The reads are not part of the value changes' time. */
+    started += clock() - t0;
     vpi_printf("BENCH get_value %ld reads of 1024 bits in %.3f s: %.0f per second (%u)\n", reads, s,
                s > 0 ? reads / s : 0.0, sum);
     return 0;

@@ -34,13 +34,9 @@ asm=$(find "$build" -name psmasm -type f | head -1)
 "$asm" --lib lib/work design/top.s
 printf '[library]\nwork = lib/work\n' > sorvan.ini
 gcc -m32 -std=gnu17 -O2 -fPIC -shared -I"$src/src/kernel/foreign/include" -o vpi_bench.so "$here/vpi_bench.c"
-# The reads alone first: a kernel without value-change links still reads.
-for extra in +reads_only ""; do
-    env -u SORVAN TAVREL_EXE="$build/bin" TAVREL_TCL="$build/tcl" TAVREL="$work" \
-        "$build/bin/tarok" -c $extra -pli ./vpi_bench.so -do "run $n ns; quit -f" work.top < /dev/null \
-        > "run$extra.txt" 2>&1 || true
-done
-{ grep 'BENCH get_value' run+reads_only.txt; grep 'BENCH value changes' run.txt; } > kernel.txt || true
+env -u SORVAN TAVREL_EXE="$build/bin" TAVREL_TCL="$build/tcl" TAVREL="$work" \
+    "$build/bin/tarok" -c -pli ./vpi_bench.so -do "run $n ns; quit -f" work.top < /dev/null > run.txt 2>&1 || true
+grep BENCH run.txt > kernel.txt || true
 grep 'not built' run.txt | head -1 | sed 's/^/tarok: /' || true
 sed 's/^/tarok: /' kernel.txt
 if command -v iverilog-vpi >/dev/null 2>&1; then

@@ -8,6 +8,7 @@
 
 #include "kernel/core/fail_guard.h"
 #include "kernel/core/process.h"
+#include "kernel/core/signal_update.h"
 #include "kernel/core/time_wheel.h"
 #include "kernel/core/vl_thread.h"
 #include "kernel/foreign/acc_cross.h"
@@ -352,10 +353,40 @@ static void free_entry(acc_pending_write *e)
     free(e);
 }
 
+void acc_net_write_now(void *net_object, const vreg *value, const type_desc *value_type, int first, int count)
+{
+    vl_net_object *o = static_cast<vl_net_object *>(net_object);
+    vl_net_slot *slots = o && o->decl && !o->decl->whole ? vl_net_slots(o) : nullptr;
+    if (!slots)
+        return;
+    uint32_t n = vl_net_width(o);
+    int32_t width = value_type->kind == TD_REAL ? 0 : td_width(value_type);
+    if (first < 0) {
+        first = 0;
+        count = (int)n;
+    }
+    for (int i = 0; i < count && (uint32_t)(first + i) < n; i++) {
+        vreg bit = {0, 0};
+        if (i < width) {
+            bit.val = (value[i / 32].val >> (i % 32)) & 1u;
+            bit.unk = (value[i / 32].unk >> (i % 32)) & 1u;
+        }
+        vl_net_rec *net = slots[first + i].net;
+        if (!net)
+            continue;
+        net->driven = vl_bit_to_strength(&bit);
+        vl_net_force_update(reinterpret_cast<signal_rec *>(net));
+    }
+}
+
 static void write_entry(acc_pending_write *e)
 {
     int32_t k = acc_kind_of(e->object);
     switch (k) {
+    case accNet:   // the VPI's delayed writes of nets and net bits: the net object
+        acc_net_write_now(e->object, static_cast<vreg *>(e->value), &e->value_type,
+                          e->select_index_ptr ? (int)e->select_index_ptr->val : -1, 1);
+        break;
     case accRegister: case accIntegerVar: case accTimeVar:
         if (e->select_index_ptr)
             vl_obj_index_asgn(e->object, e->select_index_ptr, static_cast<vreg *>(e->value), &e->value_type);
@@ -484,11 +515,33 @@ struct acc_force_rec {
     type_desc value_type;
     void (*release)(void *value);
     vl_force_rec force;
+    acc_force_rec *next_live;    // every record made since the last restart
 };
+
+// The kernel's force layers point into the records for as long as the
+// design lives: they are kept on one list and go with it at restart.
+static acc_force_rec *live_forces;
+static int force_restart_hooked;
+
+static void forces_restart(void *, void *)
+{
+    while (acc_force_rec *f = live_forces) {
+        live_forces = f->next_live;
+        if (f->release)
+            f->release(f->value);
+        free(f);
+    }
+}
 
 void acc_force_start(void *object, void *value, const type_desc *value_type, void (*release)(void *), int kind)
 {
     acc_force_rec *f = static_cast<acc_force_rec *>(calloc(1, sizeof *f));
+    f->next_live = live_forces;
+    live_forces = f;
+    if (!force_restart_hooked) {
+        cb_list_add(&cb_restart, forces_restart, nullptr);
+        force_restart_hooked = 1;
+    }
     f->object = object;
     f->value = value;
     f->value_type = *value_type;

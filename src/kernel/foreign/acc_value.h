@@ -9,8 +9,13 @@ struct hier_rec;
 
 // Form 1 inertial, 2 modified transport, 3 pure transport; time in ticks.
 // Every entry a write removes releases its value as a written one does.
+// A net is queued by its net object (vl_net_object) and its bits driven at
+// once when due; a select index names one element.
 void acc_pending_write_add(void *object, const vreg *select_index, const type_desc *select_type, int64_t time,
                            void *value, const type_desc *value_type, void (*release)(void *), int form);
+// Drives count bits of a net object from element first (first -1: every
+// bit) at once with the bytes of the value's bits, element 0 from bit 0.
+void acc_net_write_now(void *net_object, const vreg *value, const type_desc *value_type, int first, int count);
 // The list step alone (no serving process, no wake-up).
 void acc_pending_write_insert(void *object, const vreg *select_index, const type_desc *select_type, int64_t time,
                               void *value, const type_desc *value_type, void (*release)(void *), int form);

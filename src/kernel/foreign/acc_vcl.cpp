@@ -382,6 +382,11 @@ void acc_vcl_bind(void)
 {
     vcl_hooks.report = report;
     vcl_hooks.value_update = acc_vcl_value_update;
+    // The VPI's value-change callbacks ride on the same links.
+    acc_cross.acc_vcl_find = acc_vcl_find;
+    acc_cross.vcl_piece = vcl_piece;
+    acc_cross.vcl_register = vcl_register;
+    acc_cross.acc_vcl_remove = acc_vcl_remove;
     if (vl_net_hooks.driver_activity != driver_activity) {
         earlier_driver_activity = vl_net_hooks.driver_activity;
         vl_net_hooks.driver_activity = driver_activity;

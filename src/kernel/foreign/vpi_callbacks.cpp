@@ -234,7 +234,7 @@ static void phase_notify(int reason)
 // object as the access routines' argument handle gives it.
 static void *link_object(vpi_object_rec *o)
 {
-    if (o->object_kind == VPI_OBJ_HIER)
+    if (o->object_kind == VPI_OBJ_HIER || o->object_kind == VPI_OBJ_ACC)
         return o->object;
     if (o->type == vpiArgument) {
         systf_instance_rec *inst = vpi_handle_instance(o);

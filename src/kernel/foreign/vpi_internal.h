@@ -25,6 +25,7 @@ enum vpi_object_kind {
     VPI_OBJ_ITERATOR = 5,
     VPI_OBJ_REG_BIT = 6,    // a bit of the register node in object, its index in position
     VPI_OBJ_RANGE_CONST = 7, // an index or bound of the object (a node, or the bit's register), in position
+    VPI_OBJ_ACC = 8,        // an access handle: net bit, port, port bit, memory word
 };
 
 struct vpi_callback_rec;
@@ -130,6 +131,28 @@ uint64_t vpi_unit_to_ticks(double value, int unit_code, int *refused);
 
 // A register bit's handle (index within the register's bounds).
 vpi_object_rec *vpi_reg_bit_handle(hier_rec *reg, int index);
+
+// Handles over the access routines' built handles (net bits, ports, port
+// bits, memory words). The relation and iteration entries set handled to 0
+// for what they do not serve.
+struct vl_net_rec;
+struct vreg;
+struct type_desc;
+vpi_object_rec *vpi_acc_handle(void *acc);
+int vpi_acc_type(const vpi_object_rec *h);
+vpi_object_rec *vpi_acc_relation(int type, vpi_object_rec *ref, int *handled);
+vpi_object_rec *vpi_acc_iteration(int type, vpi_object_rec *ref, int *handled);
+int vpi_acc_iterator(const vpi_object_rec *it);
+vpi_object_rec *vpi_acc_scan(vpi_object_rec *it);
+vpi_object_rec *vpi_acc_indexed_object(hier_rec *node, long index);
+int vpi_acc_size(const vpi_object_rec *h);
+int vpi_acc_direction(const vpi_object_rec *h);
+int vpi_acc_line(const vpi_object_rec *h);
+int vpi_acc_port_index(const vpi_object_rec *h);
+hier_rec *vpi_acc_scope(const vpi_object_rec *h);
+const char *vpi_acc_name(const vpi_object_rec *h, int full);
+int vpi_acc_read(const vpi_object_rec *h, vreg *v, vl_net_rec **one_bit);
+int vpi_acc_write(const vpi_object_rec *h, vreg *v, const type_desc *vt, int flag, uint64_t at);
 
 // The phase runners.
 void vpi_cb_end_of_compile(void);

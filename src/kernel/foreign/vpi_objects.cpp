@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "kernel/core/fail_guard.h"
+#include "kernel/foreign/acc_handles.h"
 #include "kernel/foreign/pli_systf.h"
 #include "kernel/load/elab/vl_elab_phases.h"
 #include "kernel/load/hier/hier.h"
@@ -338,18 +339,17 @@ static void ready(void)
     tables_ready = 1;
 }
 
-// Relations and iterations whose objects are the access routines' handles
-// (bits, words, ports and their connections, constants of indices and
-// ranges, paths). NOT-BUILT: they come with the access routines' handle
-// builders; until then they fail naming the missing builder.
+// Relations and iterations the access routines' handles do not give here:
+// paths, timing checks and their terminals, primitive terminals, the
+// bounds of memories and words. NOT-BUILT: they fail naming the entry.
 static vpi_object_rec *relation_not_built(int, vpi_object_rec *)
 {
-    routine_not_built("vpi_acc_relation");
+    routine_not_built("vpi_path_relation");
     return nullptr;
 }
 static vpi_object_rec *iteration_not_built(int, vpi_object_rec *)
 {
-    routine_not_built("vpi_acc_iteration");
+    routine_not_built("vpi_path_iteration");
     return nullptr;
 }
 
@@ -379,6 +379,10 @@ static vpi_object_rec *module_of(hier_rec *node)
 
 static vpi_object_rec *relation(int type, vpi_object_rec *ref, int rtype)
 {
+    int handled;
+    vpi_object_rec *acc = vpi_acc_relation(type, ref, &handled);
+    if (handled)
+        return acc;
     hier_rec *node = node_of(ref);
     switch (type) {
     case vpiModule:
@@ -546,6 +550,10 @@ static vpi_object_rec *new_iterator(int type, vpi_object_rec *ref)
 
 static vpi_object_rec *iterate(int type, vpi_object_rec *ref, int rtype)
 {
+    int handled;
+    vpi_object_rec *acc = vpi_acc_iteration(type, ref, &handled);
+    if (handled)
+        return acc;
     hier_rec *node = node_of(ref);
     switch (type) {
     case vpiBit:
@@ -744,6 +752,9 @@ vpiHandle vpi_scan(vpiHandle iterator)
         return nullptr;
     }
     vpi_object_rec *result = nullptr;
+    if (vpi_acc_iterator(it))
+        result = vpi_acc_scan(it);
+    else
     switch (it->iter_type) {
     case vpiMemory: case vpiModPath: case vpiModule: case vpiNet: case vpiParameter: case vpiPort: case vpiReg:
     case vpiInternalScope: case vpiVariables: {
@@ -800,6 +811,12 @@ PLI_INT32 vpi_compare_objects(vpiHandle a, vpiHandle b)
                h1->arg_subtype == h2->arg_subtype;
     if (h1->object_kind == VPI_OBJ_REG_BIT)
         return h1->object == h2->object && h1->position == h2->position;
+    if (h1->object_kind == VPI_OBJ_ACC && h1->type == vpiMemoryWord && h2->object_kind == VPI_OBJ_ACC) {
+        // Words are made afresh for each handle: the same memory and index.
+        const acc_memory_word_rec *w1 = static_cast<const acc_memory_word_rec *>(h1->object);
+        const acc_memory_word_rec *w2 = static_cast<const acc_memory_word_rec *>(h2->object);
+        return w1->memory == w2->memory && w1->index == w2->index;
+    }
     return h1->object == h2->object;
 }
 
@@ -813,6 +830,9 @@ PLI_INT32 vpi_free_object(vpiHandle object)
     }
     if (h->flags & VPI_WRAPS_HANDLE)
         vpi_pool_free(h->object);
+    // A memory word is made for its handle alone.
+    if (h->object_kind == VPI_OBJ_ACC && h->type == vpiMemoryWord)
+        acc_free_memory_word(h->object);
     if (h->type == vpiIterator && h->reference)
         vpi_pool_free(h->reference);
     vpi_pool_free(h);
@@ -964,19 +984,16 @@ static int read_index(const char *text, long *value)
     return 1;
 }
 
-// A bit or word of a value node by index. NOT-BUILT: bits and words are the
-// access routines' cached objects.
-static vpi_object_rec *indexed_not_built(hier_rec *node, long index)
+// A bit or word of a value node by index: a register's bit, else a net's
+// bit or a memory's word from the access routines.
+static vpi_object_rec *vpi_indexed_object(hier_rec *node, long index)
 {
-    // A register's bit; the other bits and words are the access routines'.
     if (hier_node_kind(node) == accRegister) {
         const type_desc *t = vpi_node_type(node, 0);
         return t && td_vector_flag(t) && within(t, index) ? vpi_reg_bit_handle(node, (int)index) : nullptr;
     }
-    routine_not_built("vpi_acc_indexed_object");
-    return nullptr;
+    return vpi_acc_indexed_object(node, index);
 }
-static vpi_object_rec *(*vpi_indexed_object)(hier_rec *node, long index) = indexed_not_built;
 
 extern "C" {
 #pragma GCC visibility push(protected)

@@ -189,6 +189,8 @@ int is_vector(const vpi_object_rec *h)
 
 int vpi_object_size(const vpi_object_rec *h)
 {
+    if (h->object_kind == VPI_OBJ_ACC)
+        return vpi_acc_size(h);
     int t = vpi_effective_type(h);
     const type_desc *td = type_of(h);
     switch (t) {
@@ -286,6 +288,18 @@ PLI_INT32 vpi_get(PLI_INT32 property, vpiHandle object)
     int raw;
     hier_rec *n = node_of(h, &raw);
     int sub = h->type == vpiArgument ? h->arg_subtype : h->subtype;
+    if (h->object_kind == VPI_OBJ_ACC) {
+        switch (property) {
+        case vpiLineNo: return vpi_acc_line(h);
+        case vpiDirection: return vpi_acc_direction(h);
+        case vpiScalar: return t == vpiNetBit || t == vpiPortBit || vpi_acc_size(h) == 1;
+        case vpiVector: return (t == vpiPort || t == vpiMemoryWord) && vpi_acc_size(h) > 1;
+        case vpiTimeUnit: return module_time(vpi_acc_scope(h), 0);
+        case vpiTimePrecision: return module_time(vpi_acc_scope(h), 1);
+        case vpiPortIndex: return vpi_acc_port_index(h);
+        default: break;
+        }
+    }
     switch (property) {
     case vpiSize: return vpi_object_size(h);
     case vpiLineNo: {
@@ -385,7 +399,12 @@ PLI_BYTE8 *vpi_get_str(PLI_INT32 property, vpiHandle object)
         systf_instance_rec *inst = vpi_handle_instance(h);
         int sub = h->type == vpiArgument ? h->arg_subtype : h->subtype;
         static char bit_name[1024];
-        if (h->object_kind == VPI_OBJ_REG_BIT) {
+        if (h->object_kind == VPI_OBJ_ACC) {
+            if (property == vpiName || property == vpiFullName)
+                text = vpi_acc_name(h, property == vpiFullName);
+            else if (property == vpiFile && vpi_acc_scope(h))
+                text = hier_source_file(vpi_acc_scope(h));
+        } else if (h->object_kind == VPI_OBJ_REG_BIT) {
             hier_rec *reg = static_cast<hier_rec *>(h->object);
             if (property == vpiName || property == vpiFullName) {
                 const char *base = property == vpiName ? vpi_node_name(reg, 0) : vpi_node_full_name(reg, 0);

@@ -9,7 +9,9 @@
 #include <cstring>
 
 #include "kernel/core/fail_guard.h"
+#include "kernel/core/signal_update.h"
 #include "kernel/core/time_wheel.h"
+#include "kernel/foreign/acc_value.h"
 #include "kernel/foreign/pli_systf.h"
 #include "kernel/load/arith/type_desc_builtins.h"
 #include "kernel/load/hier/hier.h"
@@ -21,25 +23,42 @@
 #include "shared/base/type_desc.h"
 #include "shared/text/time_values.h"
 #include "shared/vreg/vreg.h"
+#include "shared/vreg/vl_strength.h"
 #include "shared/vreg/vreg_text.h"
 
 // ---------------------------------------------------------------------------
-// What values need of the access routines. NOT-BUILT: writes to nets, the
-// delayed, forced and released writes go through the access routines'
-// pending-write list, forces and releases.
+// Writes that go through the nets and the access routines: a net driven at
+// once, the pending-write list, forces and releases. Each takes the
+// object its value is written through (vpi_value_object) and owns v, a
+// heap block of the value typed by vt.
 
-static void net_put_not_built(hier_rec *, const vreg *, int) { routine_not_built("vpi_net_put"); }
-static void pending_not_built(hier_rec *, const vreg *, int, uint64_t, int) { routine_not_built("acc_pending_write_add"); }
-static void force_not_built(hier_rec *, const vreg *, int) { routine_not_built("acc_force_start"); }
-static void release_not_built(hier_rec *) { routine_not_built("vl_release"); }
+// Each bit of the net, element 0 first, is driven at once with the byte of
+// its value (index -1: every bit).
+static void net_put(void *object, vreg *v, const type_desc *vt, int index)
+{
+    acc_net_write_now(object, v, vt, index, 1);
+    free(v);
+}
+
+static void release_value(void *value) { free(value); }
+
+static void pending_write_add(void *object, const vreg *index, vreg *v, const type_desc *vt, uint64_t at, int form)
+{
+    acc_pending_write_add(object, index, nullptr, (int64_t)at, v, vt, release_value, form);
+}
+
+static void force_start(void *object, vreg *v, const type_desc *vt) { acc_force_start(object, v, vt, release_value, 1); }
+
+static void release(void *object) { vl_release(static_cast<vl_var_object *>(object), 1); }
 
 struct vpi_value_hooks_t {
-    void (*net_put)(hier_rec *net, const vreg *value, int width);
-    void (*pending_write_add)(hier_rec *object, const vreg *value, int width, uint64_t time, int mode);
-    void (*force_start)(hier_rec *object, const vreg *value, int width);
-    void (*release)(hier_rec *object);
+    void (*net_put)(void *net, vreg *value, const type_desc *value_type, int index);
+    void (*pending_write_add)(void *object, const vreg *index, vreg *value, const type_desc *value_type,
+                              uint64_t time, int form);
+    void (*force_start)(void *object, vreg *value, const type_desc *value_type);
+    void (*release)(void *object);
 };
-vpi_value_hooks_t vpi_value_hooks = {net_put_not_built, pending_not_built, force_not_built, release_not_built};
+vpi_value_hooks_t vpi_value_hooks = {net_put, pending_write_add, force_start, release};
 
 // ---------------------------------------------------------------------------
 // Time.
@@ -133,6 +152,7 @@ struct value_source {
     int type_kind;       // td_kind of the value's type
     int vector;          // the type is a vector
     vl_net_object *net;  // a net whose bits have value bytes, else null
+    vl_net_rec *one_bit; // the value byte's net of a single bit, else null
 };
 
 static vreg *vector_buffer;
@@ -260,6 +280,19 @@ static void read_source(value_source *s, const vpi_object_rec *h, int *not_impl)
         s->v[0].val = (uint32_t)h->position;
         s->type_kind = TD_INTEGER;
         s->ok = 1;
+        return;
+    }
+    if (h->object_kind == VPI_OBJ_ACC) {
+        int w = vpi_acc_size(h);
+        if (w <= 0)
+            return;
+        s->width = w;
+        s->v = scratch_of(w);
+        if (vpi_acc_read(h, s->v, &s->one_bit)) {
+            s->type_kind = t == vpiMemoryWord ? TD_REG : TD_NET;
+            s->vector = t == vpiMemoryWord || t == vpiPort ? w > 1 : 0;
+            s->ok = 1;
+        }
         return;
     }
     if (h->object_kind == VPI_OBJ_REG_BIT) {
@@ -421,7 +454,7 @@ static int format_value(value_source *s, p_vpi_value value)
         }
         for (int i = 0; i < n; i++) {
             // A net's value bytes give the strengths, element 0 first.
-            vl_net_rec *bit = s->net && i < s->width ? vl_net_slots(s->net)[i].net : nullptr;
+            vl_net_rec *bit = s->one_bit ? s->one_bit : s->net && i < s->width ? vl_net_slots(s->net)[i].net : nullptr;
             if (bit) {
                 uint8_t byte = bit->value;
                 strength_buffer[i].logic = byte & 3;
@@ -710,6 +743,10 @@ vpiHandle vpi_put_value(vpiHandle object, p_vpi_value value, p_vpi_time time, PL
     switch (t) {
     case vpiIntegerVar: case vpiNet: case vpiNetBit: case vpiReg: case vpiTimeVar: case vpiRealVar:
     case vpiMemoryWord: case vpiRegBit: case vpiVarSelect: {
+        if (h->object_kind == VPI_OBJ_ACC) {
+            width = vpi_object_size(h);
+            break;
+        }
         if (h->object_kind == VPI_OBJ_REG_BIT) {
             node = static_cast<hier_rec *>(h->object);
             width = 1;
@@ -753,8 +790,13 @@ vpiHandle vpi_put_value(vpiHandle object, p_vpi_value value, p_vpi_time time, PL
         vpi_SetError(vpiError, "Cannot put a value on an object of type %s.", vpi_type_name(t));
         return nullptr;
     }
+    if (h->object_kind == VPI_OBJ_ACC && (flag == vpiReleaseFlag || flag == vpiForceFlag)) {
+        // NOT-BUILT: forces of single net bits.
+        routine_not_built("vpi_net_bit_force");
+        return nullptr;
+    }
     if (flag == vpiReleaseFlag) {
-        vpi_value_hooks.release(node);
+        vpi_value_hooks.release(vpi_value_object(node, raw));
         if (value)
             vpi_get_value(object, value);
         vpi_error.routine = "vpi_put_value";
@@ -806,30 +848,45 @@ vpiHandle vpi_put_value(vpiHandle object, p_vpi_value value, p_vpi_time time, PL
         vl_init_type(&vt, TD_REAL, 0, 0);
     else
         vl_init_type(&vt, TD_REG, width - 1, 0);
+    // The value as a heap block of its type: the pending-write list and
+    // forces keep it and free it after the write.
+    if (real_target) {
+        vreg *r = static_cast<vreg *>(realloc(v, sizeof(double) > sizeof(vreg) ? sizeof(double) : sizeof(vreg)));
+        if (!r) {
+            free(v);
+            return nullptr;
+        }
+        memcpy(r, &real, sizeof real);
+        v = r;
+    }
+    if (h->object_kind == VPI_OBJ_ACC) {
+        vpi_acc_write(h, v, &vt, flag, at);
+        return nullptr;
+    }
+    void *target = vpi_value_object(node, raw);
     switch (flag) {
     case vpiNoDelay:
         if (t == vpiNet || t == vpiNetBit) {
-            vpi_value_hooks.net_put(node, v, width);
+            vpi_value_hooks.net_put(target, v, &vt, -1);
+            return nullptr;
         } else if (h->object_kind == VPI_OBJ_REG_BIT) {
             vreg index = {(uint32_t)h->position, 0};
             vl_obj_index_asgn(node, &index, v, &vt);
-        } else if (real_target) {
-            vl_obj_asgn(vpi_value_object(node, raw), reinterpret_cast<const vreg *>(&real), &vt);
         } else {
-            vl_obj_asgn(vpi_value_object(node, raw), v, &vt);
+            vl_obj_asgn(target, v, &vt);
         }
         break;
     case vpiInertialDelay: case vpiTransportDelay: case vpiPureTransportDelay:
-        // NOT-BUILT: a delayed write of one bit needs the access routines'
-        // register-bit handle.
-        if (h->object_kind == VPI_OBJ_REG_BIT)
-            routine_not_built("acc_make_reg_bit");
-        else
-            vpi_value_hooks.pending_write_add(node, v, width, at, flag - 1);
-        break;
+        if (h->object_kind == VPI_OBJ_REG_BIT) {
+            vreg index = {(uint32_t)h->position, 0};
+            vpi_value_hooks.pending_write_add(node, &index, v, &vt, at, flag - 1);
+        } else {
+            vpi_value_hooks.pending_write_add(target, nullptr, v, &vt, at, flag - 1);
+        }
+        return nullptr;
     case vpiForceFlag:
-        vpi_value_hooks.force_start(node, v, width);
-        break;
+        vpi_value_hooks.force_start(target, v, &vt);
+        return nullptr;
     default: break;
     }
     free(v);

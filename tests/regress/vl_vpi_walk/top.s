@@ -21,6 +21,14 @@ STATIC_LABEL L1201
 STATIC_DATA fill:48
 STATIC_LABEL L1301
 STATIC_DATA fill:48
+STATIC_LABEL L1102
+.word 17039385 3
+STATIC_DATA L1002
+.word 0
+STATIC_LABEL L1202
+STATIC_DATA fill:48
+STATIC_LABEL L1302
+STATIC_DATA fill:48
 STATIC_LABEL L998
 STATIC_DATA fill:48
 STATIC_LABEL L999
@@ -29,7 +37,7 @@ STATIC_LABEL L214
 .word 13107420 1
 STATIC_DATA L213
 STATIC_LABEL L218
-.word 14811156 0 3
+.word 14811156 0 4
 STATIC_DATA L216
 .word 0 0 0
 STATIC_LABEL L215
@@ -58,6 +66,8 @@ STATIC_LABEL L1000
 .asciz "a"
 STATIC_LABEL L1001
 .asciz "c"
+STATIC_LABEL L1002
+.asciz "b"
 STATIC_LABEL L213
 .asciz "P"
 STATIC_LABEL L216
@@ -71,7 +81,7 @@ STATIC_LABEL L203
 
 L3:
         SIM_ENTRY
-        C_PARAM #428
+        C_PARAM #452
         C_PARAM #0
         C_PARAM #0
         C_CALL @init_arch, t0/l
@@ -88,7 +98,7 @@ L3:
         C_PARAM #0
         C_CALL_PROC @vl_init_type
         C_PARAM #0
-        C_PARAM &[esi+48]
+        C_PARAM &[esi+72]
         C_PARAM L214
         C_PARAM L998
         C_PARAM L215
@@ -105,7 +115,7 @@ L3:
         C_PARAM #0
         C_PARAM #0
         C_CALL @vl_instantiate, t80
-        STORE4 m4[esi+80], t80/l
+        STORE4 m4[esi+104], t80/l
         RETURN
 L8:
         BNEQ m4@vl_init_phase, #2, L9
@@ -115,10 +125,10 @@ L8:
         C_PARAM #0
         C_CALL_PROC @vl_init_type
         C_PARAM #0
-        C_PARAM &[esi+340]
+        C_PARAM &[esi+364]
         C_PARAM L201
         C_PARAM L202
-        C_PARAM &[esi+376]
+        C_PARAM &[esi+400]
         C_CALL_PROC @vl_init_var
         C_PARAM L205
         C_PARAM #10
@@ -126,10 +136,10 @@ L8:
         C_PARAM #0
         C_CALL_PROC @vl_init_type
         C_PARAM #0
-        C_PARAM &[esi+384]
+        C_PARAM &[esi+408]
         C_PARAM L204
         C_PARAM L205
-        C_PARAM &[esi+420]
+        C_PARAM &[esi+444]
         C_CALL_PROC @vl_init_var
         C_PARAM L1200
         C_PARAM #11
@@ -150,6 +160,16 @@ L8:
         C_PARAM #10
         C_PARAM #1
         C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1202
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #3
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1302
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #3
         C_CALL_PROC @vl_init_type
         C_PARAM L998
         C_PARAM #10
@@ -172,6 +192,13 @@ L8:
         C_PARAM &[esi+24]
         C_PARAM L1101
         C_PARAM L1201
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM &[esi+48]
+        C_PARAM L1102
+        C_PARAM L1202
         C_PARAM #0
         C_PARAM #1
         C_CALL_PROC @vl_init_net
@@ -201,7 +228,7 @@ L9:
         C_PARAM #1
         C_CALL_PROC @vl_create_conn
         C_PARAM #0
-        C_PARAM m4[esi+80]
+        C_PARAM m4[esi+104]
         C_PARAM L217
         C_PARAM #0
         C_PARAM #0
@@ -217,19 +244,19 @@ L11:
 L206:
         SIM_ENTRY
 L208:
-        LINE #11
-        C_PARAM &[esi+376]
+        LINE #12
+        C_PARAM &[esi+400]
         C_PARAM L202
         C_PARAM L209
         C_PARAM L210
-        C_PARAM m4[esi+360]
+        C_PARAM m4[esi+384]
         C_CALL @vl_reg_asgn, t202/l
-        LINE #12
-        C_PARAM &[esi+420]
+        LINE #13
+        C_PARAM &[esi+444]
         C_PARAM L205
         C_PARAM L211
         C_PARAM L212
-        C_PARAM m4[esi+404]
+        C_PARAM m4[esi+428]
         C_CALL @vl_reg_asgn, t203/l
         C_CALL_PROC @vl_end_thread
         WAIT

@@ -4,6 +4,7 @@ module top;
   parameter P = 5;
   wire [3:0] a;
   tri1 [1:0] c;
+  wire [0:3] b;
   reg [7:0] q;
   reg s;
   sub u1 (a, c);

@@ -12,6 +12,21 @@ s/^\(0 vpiNet .*\) scope=[a-z0-9]*$/\1 scope=(null)/
 # kernel keeps every declared register.
 /^0 vpiNet top\.u1\.y /a\
 0 vpiReg top.u1.t size=3 vector=1 value=xxx scope=u1
-# Module ports come with the access routines' port handles, which this
-# kernel reaches only once they are built: its walk has no port lines.
-/^0 vpiPort /d
+# Icarus Verilog answers vpiVector of a vector port as undefined (-1); the
+# kernel answers 1. Like a net's, a port's vpiScope is refused by the
+# kernel's relation table.
+s/^\(0 vpiPort .* size=[2-9][0-9]*\) vector=-1 /\1 vector=1 /
+s/^\(0 vpiPort .*\) scope=[a-z0-9]*$/\1 scope=(null)/
+# A value-change callback on a vector net rides on one link per bit, as
+# the access routines' links do: the kernel reports each bit that changes,
+# with the net's value at that moment; Icarus Verilog reports the net once.
+/^0 change w int=5$/i\
+0 change w int=0\
+0 change w int=4\
+0 change w int=4
+/^5 change w int=8$/i\
+5 change w int=0\
+5 change w int=4
+# Icarus Verilog leaves out the net b that nothing drives or reads.
+/^0 vpiNet top\.a /a\
+0 vpiNet top.b size=4 vector=1 nettype=1 scope=(null)

@@ -12,8 +12,7 @@
 # run again: the first run's lines twice, the end of simulation once),
 # kernel (run 100 ns; GOLD holds the kernel's own texts, such as its error
 # messages, and has no twin), kernel_restart (the same around a restart).
-# A run that reaches a routine this build does
-# not have (the access routines' value-change links, say) is skipped.
+# A run that reaches a routine this build does not have fails.
 set -eu
 asm="$1"; design=$(cd "$2" && pwd); gold="$3"; mode="$4"; shift 4
 if [ -z "${TVR_TAROK:-}" ] || [ ! -x "$TVR_TAROK" ]; then echo "no kernel program in this build"; exit 77; fi
@@ -63,9 +62,8 @@ if [ "$mode" = twin ] && command -v iverilog-vpi >/dev/null 2>&1 && command -v v
     if [ "${TVR_VPI_BLESS:-0}" = 1 ]; then cp icarus.txt "$gold"; fi
     if ! diff -u "$gold" icarus.txt; then echo "Icarus Verilog's transcript differs from the stored gold"; exit 1; fi
 fi
-# Routines of the access routines' links whose bodies this build lacks.
 if grep -q ': routine not built' run.txt; then
-    grep ': routine not built' run.txt | head -1; exit 77
+    grep ': routine not built' run.txt | head -1; exit 1
 fi
 if [ "$status" != 0 ]; then echo "the kernel program ended with status $status:"; cat run.txt; exit 1; fi
 # The reviewed differences table applies to every twin's gold.
