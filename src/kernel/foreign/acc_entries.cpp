@@ -5,6 +5,7 @@
 #include "kernel/foreign/acc_entry.h"
 #include "kernel/foreign/acc_handles.h"
 #include "kernel/foreign/acc_object.h"
+#include "kernel/foreign/fli_trace.h"
 
 #define H(x) reinterpret_cast<void *>(x)
 #define R(x) reinterpret_cast<handle>(x)
@@ -22,7 +23,18 @@ handle acc_handle_parent(handle object) { return R(accx_handle_parent(H(object))
 handle acc_handle_port(handle module, PLI_INT32 index) { return R(accx_handle_port(H(module), index)); }
 handle acc_handle_scope(handle object) { return R(accx_handle_scope(H(object))); }
 handle acc_handle_simulated_net(handle net) { return R(accx_handle_simulated_net(H(net))); }
-handle acc_handle_tfarg(PLI_INT32 n) { return R(accx_handle_tfarg(n)); }
+handle acc_handle_tfarg(PLI_INT32 n)
+{
+    if (!fli_trace_on)
+        return R(accx_handle_tfarg(n));
+    fli_trace_enter("acc_handle_tfarg");
+    fli_trace_arg_int(n);
+    fli_trace_args_done();
+    handle r = R(accx_handle_tfarg(n));
+    fli_trace_return_handle(r, TK_HANDLE);
+    fli_trace_exit();
+    return r;
+}
 handle acc_handle_tfinst(void) { return R(accx_handle_tfinst()); }
 handle acc_handle_pathin(handle path) { return R(accx_handle_pathin(H(path))); }
 handle acc_handle_pathout(handle path) { return R(accx_handle_pathout(H(path))); }
@@ -92,11 +104,34 @@ PLI_BYTE8 *acc_version(void) { return accx_version(); }
 
 void acc_vcl_add(handle object, PLI_INT32 (*consumer)(p_vc_record), PLI_BYTE8 *user_data, PLI_INT32 flag)
 {
-    accx_vcl_add(H(object), reinterpret_cast<int32_t (*)(void *)>(reinterpret_cast<void *>(consumer)), user_data, flag);
+    int32_t (*routine)(void *) = reinterpret_cast<int32_t (*)(void *)>(reinterpret_cast<void *>(consumer));
+    void *data = user_data;
+    if (!fli_trace_on)
+        return (void)accx_vcl_add(H(object), routine, data, flag);
+    fli_trace_enter("acc_vcl_add");
+    fli_trace_arg_handle(object, TK_HANDLE);
+    fli_trace_vcl_add(&routine, &data);
+    fli_trace_arg_int(flag);
+    fli_trace_args_done();
+    accx_vcl_add(H(object), routine, data, flag);
+    fli_trace_exit();
 }
 void acc_vcl_delete(handle object, PLI_INT32 (*consumer)(p_vc_record), PLI_BYTE8 *user_data, PLI_INT32 flag)
 {
-    accx_vcl_delete(H(object), reinterpret_cast<int32_t (*)(void *)>(reinterpret_cast<void *>(consumer)), user_data,
-                    flag);
+    int32_t (*routine)(void *) = reinterpret_cast<int32_t (*)(void *)>(reinterpret_cast<void *>(consumer));
+    void *data = user_data;
+    if (!fli_trace_on) {
+        // A link the trace registered keeps its substitute after the trace closed.
+        if (fli_trace_vcl_count)
+            fli_trace_vcl_find(&routine, &data);
+        return (void)accx_vcl_delete(H(object), routine, data, flag);
+    }
+    fli_trace_enter("acc_vcl_delete");
+    fli_trace_arg_handle(object, TK_HANDLE);
+    fli_trace_vcl_delete(&routine, &data);
+    fli_trace_arg_int(flag);
+    fli_trace_args_done();
+    accx_vcl_delete(H(object), routine, data, flag);
+    fli_trace_exit();
 }
 }

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "kernel/foreign/fli_internal.h"
+#include "kernel/foreign/fli_trace.h"
 #include "kernel/foreign/pli_systf.h"
 #include "kernel/foreign/pli_tf.h"
 #include "kernel/load/elab/elab_driver.h"
@@ -65,7 +66,21 @@ static void register_cell(p_tfcell cell)
                     cell->tfname, cell->data, kind, function_type, SYSTF_STYLE_TF, 0);
 }
 
-extern "C" __attribute__((visibility("protected"))) void tvr_RegisterUserTF(p_tfcell cell) { register_cell(cell); }
+static void register_traced(p_tfcell cell)
+{
+    fli_trace_enter("tvr_RegisterUserTF");
+    fli_trace_arg_tfcell(cell);
+    fli_trace_args_done();
+    register_cell(cell);
+    fli_trace_exit();
+}
+
+extern "C" __attribute__((visibility("protected"))) void tvr_RegisterUserTF(p_tfcell cell)
+{
+    if (fli_trace_on)
+        return register_traced(cell);
+    register_cell(cell);
+}
 
 // ---------------------------------------------------------------------------
 // Loading.
@@ -87,21 +102,71 @@ static void load_object(const char *name)
     loading_object = nullptr;
 }
 
+// A definition's user routine, between the callback printers; the kernel's
+// own routines (no aligned entry) run untraced.
+static int plain_call(systf_routine r, const systf_def_rec *d, int reason, int argument)
+{
+    if (d->call_style == SYSTF_STYLE_VPI)
+        return reinterpret_cast<int (*)(int)>(reinterpret_cast<void (*)()>(r))(d->user_data);
+    return r(d->user_data, reason, argument);
+}
+
+static int traced_call(systf_routine r, const systf_def_rec *d, int reason, int argument, int misctf)
+{
+    void *user = fli_aligned_target(reinterpret_cast<const void *>(r));
+    if (!user)
+        return plain_call(r, d, reason, argument);
+    int kind = misctf                   ? STUB_MISCTF
+               : reason == REASON_CALLTF  ? STUB_CALLTF
+               : reason == REASON_CHECKTF ? STUB_CHECKTF
+                                          : STUB_SIZETF;
+    fli_trace_callback_enter(user, kind, d->user_data);
+    int status = plain_call(r, d, reason, argument);
+    fli_trace_callback_return(status);
+    return status;
+}
+
+void pli_trace_bind(void) { systf_traced_call = traced_call; }
+
+// The entry point's calls are traced as those of a registration routine
+// of that name, which the replay's top file defines.
+static void traced_entry_begin(const char *entry, const char *file)
+{
+    if (!fli_trace_on)
+        return;
+    fli_trace_foreign_arch(entry, file, 1, 1);
+    fli_trace_user_code_begin();
+    fli_trace_args_done();
+}
+
+static void traced_entry_end(void)
+{
+    if (fli_trace_on)
+        fli_trace_user_code_end();
+}
+
 static void load_entry_points(void *handle, const char *name)
 {
     // Entry points of this object alone, not of the objects loaded before.
     if (void *init = plat_dl_symbol(handle, "init_usertfs")) {
+        traced_entry_begin("init_usertfs", name);
         fli_call_out1(reinterpret_cast<void (*)(void *)>(init), nullptr);
+        traced_entry_end();
         return;
     }
     if (void *table = plat_dl_symbol(handle, "veriusertfs")) {
+        // Each cell of the table as the registration the user could have made.
+        traced_entry_begin("veriusertfs", name);
         for (p_tfcell c = static_cast<p_tfcell>(table); c->type != 0; c++)
-            register_cell(c);
+            tvr_RegisterUserTF(c);
+        traced_entry_end();
         return;
     }
     if (void *routines = plat_dl_symbol(handle, "vlog_startup_routines")) {
+        traced_entry_begin("vlog_startup_routines", name);
         for (void **r = static_cast<void **>(routines); *r; r++)
             fli_call_out1(reinterpret_cast<void (*)(void *)>(*r), nullptr);
+        traced_entry_end();
         return;
     }
     vl_elab_warning("Failed to find 'init_usertfs' function or 'veriusertfs' array or 'vlog_startup_routines' "
@@ -302,7 +367,19 @@ PLI_INT32 io_printf(PLI_BYTE8 *format, ...)
     va_start(ap, format);
     format_text(buf, sizeof buf, format, ap);
     va_end(ap);
+    if (fli_trace_on) {
+        // The formatted text as the argument of a plain "%s": a replay
+        // must not read the text as a format.
+        fli_trace_enter("io_printf");
+        fli_trace_arg_string("%s", 1);
+        fli_trace_arg_string(buf, 1);
+        fli_trace_args_done();
+    }
     systf_args.transcript(buf);
+    if (fli_trace_on) {
+        fli_trace_return_int(0);
+        fli_trace_exit();
+    }
     return 0;
 }
 

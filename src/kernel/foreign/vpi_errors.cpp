@@ -39,7 +39,7 @@ static void set_fatal(void)
 // The record.
 
 // The call trace of the foreign interface: each VPI routine and each
-// recorded message, while the trace is on. NOT-BUILT: the trace writer.
+// recorded message, while the trace is on; bound by the foreign interface.
 static void trace_not_built(const char *, const char *) { routine_not_built("vpi_trace_call"); }
 void (*vpi_trace_call)(const char *routine, const char *message) = trace_not_built;
 
