@@ -36,10 +36,11 @@ run pli_trace.so orig orig.txt
 for line in 'Invoking Veriuser PLI file registry function init_usertfs in file pli_trace.so' \
             'Entering tvr_RegisterUserTF' '    arg 1 is (p_tfcell) = { 1, 0, (p_tffn)NULL, (p_tffn)NULL, (p_tffn)$watch_calltf,' \
             'Entering acc_vcl_add' '    arg 2 is (consumer_function) vcl_callback_0 for user callback func trace_' \
-            'Entering acc_vcl_delete' '    arg 2 is (char*) = "2 change of b to 1\n"'; do
+            'Entering tf_nump' 'Entering acc_vcl_delete' '    arg 2 is (char*) = "2 change of b to 1\n"'; do
     grep -qF -- "$line" tvr_trace_orig || fail "the log lacks: $line" tvr_trace_orig
 done
 [ "$(grep -c '^2 change of b to 1$\|^3 change of b to 0$' orig.txt)" = 2 ] || fail "the client's changes are missing" orig.txt
+grep -q '(void) tf_gettime( );' tvr_data_orig.c || fail "the tf calls are not replayed" tvr_data_orig.c
 grep -q 'change of b to 1' tvr_data_orig.c || fail "the consumer's recorded calls are missing" tvr_data_orig.c
 
 # The top file as the user compiles it, the PLI include lines kept.

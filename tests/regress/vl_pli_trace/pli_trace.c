@@ -15,6 +15,7 @@ static PLI_INT32 watch_calltf(PLI_INT32 data, PLI_INT32 reason)
 {
     (void)data;
     (void)reason;
+    io_printf("%d watching %d argument\n", (int)tf_gettime(), (int)tf_nump());
     acc_vcl_add(acc_handle_tfarg(1), changed, (PLI_BYTE8 *)"b", vcl_verilog_logic);
     return 0;
 }
