@@ -90,6 +90,9 @@ struct trace_state {
 
 trace_state T;
 
+// Set while a record is printed for the log and the data file alone.
+int quiet_replay;
+
 const char *const stub_suffix[STUB_KIND_COUNT] = {"", "_checktf", "_sizetf", "_calltf", "_misctf", ""};
 
 // ------------------------------------------------------ the writers
@@ -148,6 +151,8 @@ void cb_append(const char *text, size_t n)
 
 __attribute__((format(printf, 1, 2))) void replay_text(const char *fmt, ...)
 {
+    if (quiet_replay)
+        return;
     if (!T.replay || !writing())
         return;
     va_list ap;
@@ -1743,4 +1748,14 @@ void fli_trace_vpi_call(const char *routine, const char *message)
     log_line(0, "Exiting %s\n", routine);
     if (writing() && (T.replay || T.in_callback))
         replay_text("/* %s: not replayed */\n", routine);
+}
+
+void fli_trace_vpi_systf(const s_vpi_systf_data *data)
+{
+    if (!fli_trace_on || T.suppress)
+        return;
+    T.argument = 1;
+    quiet_replay = 1;
+    fli_trace_arg_systf_data(data);
+    quiet_replay = 0;
 }

@@ -138,3 +138,6 @@ void fli_trace_vcl_find(int32_t (**consumer)(void *), void **user_data);
 // A VPI routine called by foreign code (message null), or a message it
 // recorded.
 void fli_trace_vpi_call(const char *routine, const char *message);
+// The system task record of a traced vpi_register_systf: the log and the
+// data file (the VPI's calls are replayed as comments).
+void fli_trace_vpi_systf(const t_vpi_systf_data *data);

@@ -155,15 +155,17 @@ static void load_entry_points(void *handle, const char *name)
         return;
     }
     if (void *table = plat_dl_symbol(handle, "veriusertfs")) {
-        // Each cell of the table as the registration the user could have made.
-        traced_entry_begin("veriusertfs", name);
+        // Each cell of the table as the registration the user could have
+        // made; a replay defines the registration routine the loader
+        // looks for first, as it cannot be an array.
+        traced_entry_begin("init_usertfs", name);
         for (p_tfcell c = static_cast<p_tfcell>(table); c->type != 0; c++)
             tvr_RegisterUserTF(c);
         traced_entry_end();
         return;
     }
     if (void *routines = plat_dl_symbol(handle, "vlog_startup_routines")) {
-        traced_entry_begin("vlog_startup_routines", name);
+        traced_entry_begin("init_usertfs", name);
         for (void **r = static_cast<void **>(routines); *r; r++)
             fli_call_out1(reinterpret_cast<void (*)(void *)>(*r), nullptr);
         traced_entry_end();

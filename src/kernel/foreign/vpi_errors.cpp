@@ -2,6 +2,7 @@
 // printing, product information, the routines that exist only as stubs and
 // the restart reset.
 #include "kernel/foreign/vpi_internal.h"
+#include "kernel/foreign/fli_trace.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -118,6 +119,8 @@ extern "C" {
 vpiHandle vpi_register_systf(p_vpi_systf_data d)
 {
     vpi_enter("vpi_register_systf");
+    if (fli_trace_on)
+        fli_trace_vpi_systf(d);
     if (!d) {
         vpi_SetError(vpiError, "NULL systf data parameter.");
         return nullptr;

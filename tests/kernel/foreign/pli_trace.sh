@@ -64,10 +64,13 @@ done
 gcc -m32 -std=gnu17 -Wall -Werror -O2 -fPIC -shared -I"$TVR_FLI_INCLUDE" -o vpi_trace.so \
     "$design/vpi_trace.c" >> build.txt 2>&1 || { cat build.txt; exit 1; }
 run vpi_trace.so vpi vpi.txt
-for line in 'Invoking Veriuser PLI file registry function vlog_startup_routines in file vpi_trace.so' \
+for line in 'Invoking Veriuser PLI file registry function init_usertfs in file vpi_trace.so' \
             'Entering vpi_register_systf' 'Entering vpi_handle_by_name' \
-            '    recorded: vpi_handle_by_name()' 'Entering vpi_printf'; do
+            '    recorded: vpi_handle_by_name()' 'Entering vpi_printf' \
+            '    systf_info is (p_tvr_systf_data) = { 1, 0, "$vwatch", (PLI_INT32(*)(PLI_BYTE8 *))$vwatch_calltf,'; do
     grep -qF -- "$line" tvr_trace_vpi || fail "the VPI log lacks: $line" tvr_trace_vpi vpi.txt
 done
 grep -qF '/* vpi_register_systf: not replayed */' tvr_replay_vpi.c || fail "the VPI replay lacks its comments" tvr_replay_vpi.c
+gcc -m32 -std=gnu17 -fPIC -shared -Werror=implicit-function-declaration -I"$TVR_FLI_INCLUDE" \
+    -o vpi_replay.so tvr_top_vpi.c > vpi_replay_build.txt 2>&1 || fail "the VPI replay does not compile" vpi_replay_build.txt
 echo "traced and replayed"
