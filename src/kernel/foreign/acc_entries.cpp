@@ -37,6 +37,18 @@
         fli_trace_exit();                           \
         return r_;                                  \
     } while (0)
+#define TRACED_V(name, call, args)                  \
+    do {                                            \
+        if (!fli_trace_on) {                        \
+            call;                                   \
+            return;                                 \
+        }                                           \
+        fli_trace_enter(name);                      \
+        args;                                       \
+        fli_trace_args_done();                      \
+        call;                                       \
+        fli_trace_exit();                           \
+    } while (0)
 #define AH(x) fli_trace_arg_handle(x, TK_HANDLE);
 #define AI(x) fli_trace_arg_int(x);
 #define AS(x) fli_trace_arg_string(x, 1);
@@ -114,7 +126,7 @@ handle *acc_collect(handle (*next)(), handle object, PLI_INT32 *count)
     return reinterpret_cast<handle *>(accx_collect(N(next), H(object), count));
 }
 PLI_INT32 acc_initialize(void) { TRACED_I("acc_initialize", accx_initialize(), (void)0); }
-void acc_close(void) { accx_close(); }
+void acc_close(void) { TRACED_V("acc_close", accx_close(), (void)0); }
 PLI_INT32 acc_configure(PLI_INT32 item, PLI_BYTE8 *value) { TRACED_I("acc_configure", accx_configure(item, value), AI(item) AS(value)); }
 // The name argument follows the module; the full name of the new scope
 // comes back (the standard form of the routine returns the text).
@@ -126,8 +138,11 @@ PLI_INT32 acc_set_scope(handle object, ...)
     va_end(ap);
     return (PLI_INT32)(intptr_t)accx_set_scope(H(object), name);
 }
-void acc_set_interactive_scope(handle scope, PLI_INT32 callback_flag) { accx_set_interactive_scope(H(scope), callback_flag); }
-void acc_reset_buffer(void) { accx_reset_buffer(); }
+void acc_set_interactive_scope(handle scope, PLI_INT32 callback_flag)
+{
+    TRACED_V("acc_set_interactive_scope", accx_set_interactive_scope(H(scope), callback_flag), AH(scope) AI(callback_flag));
+}
+void acc_reset_buffer(void) { TRACED_V("acc_reset_buffer", accx_reset_buffer(), (void)0); }
 void acc_free(handle *array) { accx_free(array); }
 PLI_INT32 acc_release_object(handle object) { TRACED_I("acc_release_object", accx_release_object(H(object)), AH(object)); }
 PLI_INT32 acc_product_type(void) { TRACED_I("acc_product_type", accx_product_type(), (void)0); }

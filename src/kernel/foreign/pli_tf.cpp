@@ -714,6 +714,23 @@ PLI_INT32 io_printf(PLI_BYTE8 *format, ...)
     return 0;
 }
 
+// A message routine's call as the trace records it: the formatted text
+// as the argument of a plain "%s" (a replay must not read the text as a
+// format), after the leading arguments a caller printed.
+static void trace_formatted(const char *name, const char *text, PLI_INT32 *level, PLI_BYTE8 *facility,
+                            PLI_BYTE8 *code)
+{
+    fli_trace_enter(name);
+    if (level) {
+        fli_trace_arg_int(*level);
+        fli_trace_arg_string(facility, 1);
+        fli_trace_arg_string(code, 1);
+    }
+    fli_trace_arg_string("%s", 1);
+    fli_trace_arg_string(text, 1);
+    fli_trace_args_done();
+}
+
 void tf_warning(PLI_BYTE8 *format, ...)
 {
     if (!format)
@@ -723,7 +740,11 @@ void tf_warning(PLI_BYTE8 *format, ...)
     va_start(ap, format);
     format_text(buf, sizeof buf, format, ap);
     va_end(ap);
+    if (!fli_trace_on)
+        return systf_args.warning(buf);
+    trace_formatted("tf_warning", buf, nullptr, nullptr, nullptr);
     systf_args.warning(buf);
+    fli_trace_exit();
 }
 
 void tf_error(PLI_BYTE8 *format, ...)
@@ -735,7 +756,11 @@ void tf_error(PLI_BYTE8 *format, ...)
     va_start(ap, format);
     format_text(buf, sizeof buf, format, ap);
     va_end(ap);
+    if (!fli_trace_on)
+        return systf_args.message(TF_MSG_ERROR, nullptr, nullptr, buf);
+    trace_formatted("tf_error", buf, nullptr, nullptr, nullptr);
     systf_args.message(TF_MSG_ERROR, nullptr, nullptr, buf);
+    fli_trace_exit();
 }
 
 void tf_message(PLI_INT32 level, PLI_BYTE8 *facility, PLI_BYTE8 *code, PLI_BYTE8 *format, ...)
@@ -749,12 +774,16 @@ void tf_message(PLI_INT32 level, PLI_BYTE8 *facility, PLI_BYTE8 *code, PLI_BYTE8
     va_start(ap, format);
     format_text(buf, sizeof buf, format, ap);
     va_end(ap);
+    if (!fli_trace_on)
+        return systf_args.message(level, facility, code, buf);
+    trace_formatted("tf_message", buf, &level, facility, code);
     systf_args.message(level, facility, code, buf);
+    fli_trace_exit();
 }
 
 // The rest of the first plus-option of the kernel's command line that
 // begins with "+" and the text, or null.
-char *mc_scan_plusargs(char *startarg)
+static char *mc_scan_plusargs_body(char *startarg)
 {
     if (!startarg)
         return nullptr;
@@ -763,6 +792,19 @@ char *mc_scan_plusargs(char *startarg)
         if (saved_argv[i][0] == '+' && strncmp(saved_argv[i] + 1, startarg, n) == 0)
             return saved_argv[i] + 1 + n;
     return nullptr;
+}
+
+char *mc_scan_plusargs(char *startarg)
+{
+    if (!fli_trace_on)
+        return mc_scan_plusargs_body(startarg);
+    fli_trace_enter("mc_scan_plusargs");
+    fli_trace_arg_string(startarg, 1);
+    fli_trace_args_done();
+    char *r = mc_scan_plusargs_body(startarg);
+    fli_trace_return_string(r);
+    fli_trace_exit();
+    return r;
 }
 
 static PLI_INT32 tf_dostop_body(void)
