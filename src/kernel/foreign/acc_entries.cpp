@@ -15,7 +15,7 @@
 // result and exit, behind one test of the trace's flag.
 #define TRACED_H(name, call, args)                  \
     do {                                            \
-        if (!fli_trace_on)                          \
+        if (!FLI_TRACE_USER_CALL())                 \
             return call;                            \
         fli_trace_enter(name);                      \
         args;                                       \
@@ -27,7 +27,7 @@
     } while (0)
 #define TRACED_I(name, call, args)                  \
     do {                                            \
-        if (!fli_trace_on)                          \
+        if (!FLI_TRACE_USER_CALL())                 \
             return call;                            \
         fli_trace_enter(name);                      \
         args;                                       \
@@ -39,7 +39,7 @@
     } while (0)
 #define TRACED_V(name, call, args)                  \
     do {                                            \
-        if (!fli_trace_on) {                        \
+        if (!FLI_TRACE_USER_CALL()) {               \
             call;                                   \
             return;                                 \
         }                                           \
@@ -69,7 +69,7 @@ handle acc_handle_scope(handle object) { TRACED_H("acc_handle_scope", R(accx_han
 handle acc_handle_simulated_net(handle net) { TRACED_H("acc_handle_simulated_net", R(accx_handle_simulated_net(H(net))), AH(net)); }
 handle acc_handle_tfarg(PLI_INT32 n)
 {
-    if (!fli_trace_on)
+    if (!FLI_TRACE_USER_CALL())
         return R(accx_handle_tfarg(n));
     fli_trace_enter("acc_handle_tfarg");
     fli_trace_arg_int(n);
@@ -153,7 +153,7 @@ void acc_vcl_add(handle object, PLI_INT32 (*consumer)(p_vc_record), PLI_BYTE8 *u
 {
     int32_t (*routine)(void *) = reinterpret_cast<int32_t (*)(void *)>(reinterpret_cast<void *>(consumer));
     void *data = user_data;
-    if (!fli_trace_on)
+    if (!FLI_TRACE_USER_CALL())
         return (void)accx_vcl_add(H(object), routine, data, flag);
     fli_trace_enter("acc_vcl_add");
     fli_trace_arg_handle(object, TK_HANDLE);
@@ -167,7 +167,7 @@ void acc_vcl_delete(handle object, PLI_INT32 (*consumer)(p_vc_record), PLI_BYTE8
 {
     int32_t (*routine)(void *) = reinterpret_cast<int32_t (*)(void *)>(reinterpret_cast<void *>(consumer));
     void *data = user_data;
-    if (!fli_trace_on) {
+    if (!FLI_TRACE_USER_CALL()) {
         // A link the trace registered keeps its substitute after the trace closed.
         if (fli_trace_vcl_count)
             fli_trace_vcl_find(&routine, &data);

@@ -13,6 +13,7 @@
 #include "kernel/load/startup/transcript.h"
 #include "kernel/util/bintree.h"
 #include "kernel/util/callback_lists.h"
+#include "platform/dynamic_library.h"
 #include "shared/base/pools.h"
 
 #include <cstdarg>
@@ -1758,4 +1759,12 @@ void fli_trace_vpi_systf(const s_vpi_systf_data *data)
     quiet_replay = 1;
     fli_trace_arg_systf_data(data);
     quiet_replay = 0;
+}
+
+int fli_trace_kernel_caller(const void *caller)
+{
+    static const void *kernel_base;
+    if (!kernel_base)
+        kernel_base = plat_dl_base_of(reinterpret_cast<const void *>(&fli_trace_kernel_caller));
+    return kernel_base && plat_dl_base_of(caller) == kernel_base;
 }

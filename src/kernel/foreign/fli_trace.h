@@ -141,3 +141,8 @@ void fli_trace_vpi_call(const char *routine, const char *message);
 // The system task record of a traced vpi_register_systf: the log and the
 // data file (the VPI's calls are replayed as comments).
 void fli_trace_vpi_systf(const t_vpi_systf_data *data);
+// Whether a traced routine's caller (its return address) lies in the
+// kernel itself: the kernel's own calls of the PLI's routines are not
+// traced, only those of user code.
+int fli_trace_kernel_caller(const void *caller);
+#define FLI_TRACE_USER_CALL() (fli_trace_on && !fli_trace_kernel_caller(__builtin_return_address(0)))

@@ -187,7 +187,7 @@ extern "C" {
 static PLI_INT32 tf_nump_body(void) { return systf_args.arg_count(); }
 PLI_INT32 tf_nump(void)
 {
-    if (!fli_trace_on)
+    if (!FLI_TRACE_USER_CALL())
         return tf_nump_body();
     fli_trace_enter("tf_nump");
     fli_trace_args_done();
@@ -200,7 +200,7 @@ PLI_INT32 tf_nump(void)
 static PLI_INT32 tf_typep_body(PLI_INT32 n) { return systf_args.arg_type(n); }
 PLI_INT32 tf_typep(PLI_INT32 n)
 {
-    if (!fli_trace_on)
+    if (!FLI_TRACE_USER_CALL())
         return tf_typep_body(n);
     fli_trace_enter("tf_typep");
     fli_trace_arg_int(n);
@@ -214,7 +214,7 @@ PLI_INT32 tf_typep(PLI_INT32 n)
 static PLI_INT32 tf_sizep_body(PLI_INT32 n) { return systf_args.arg_width(n); }
 PLI_INT32 tf_sizep(PLI_INT32 n)
 {
-    if (!fli_trace_on)
+    if (!FLI_TRACE_USER_CALL())
         return tf_sizep_body(n);
     fli_trace_enter("tf_sizep");
     fli_trace_arg_int(n);
@@ -233,7 +233,7 @@ static PLI_INT32 tf_getp_body(PLI_INT32 n)
 }
 PLI_INT32 tf_getp(PLI_INT32 n)
 {
-    if (!fli_trace_on)
+    if (!FLI_TRACE_USER_CALL())
         return tf_getp_body(n);
     fli_trace_enter("tf_getp");
     fli_trace_arg_int(n);
@@ -247,7 +247,7 @@ PLI_INT32 tf_getp(PLI_INT32 n)
 static double tf_getrealp_body(PLI_INT32 n) { return systf_args.arg_real(n); }
 double tf_getrealp(PLI_INT32 n)
 {
-    if (!fli_trace_on)
+    if (!FLI_TRACE_USER_CALL())
         return tf_getrealp_body(n);
     fli_trace_enter("tf_getrealp");
     fli_trace_arg_int(n);
@@ -261,7 +261,7 @@ double tf_getrealp(PLI_INT32 n)
 static char *tf_getcstringp_body(PLI_INT32 n) { return const_cast<char *>(systf_args.arg_cstring(n)); }
 char * tf_getcstringp(PLI_INT32 n)
 {
-    if (!fli_trace_on)
+    if (!FLI_TRACE_USER_CALL())
         return tf_getcstringp_body(n);
     fli_trace_enter("tf_getcstringp");
     fli_trace_arg_int(n);
@@ -281,7 +281,7 @@ static char *tf_strgetp_body(PLI_INT32 n, PLI_BYTE8 format)
 }
 char * tf_strgetp(PLI_INT32 n, PLI_BYTE8 format)
 {
-    if (!fli_trace_on)
+    if (!FLI_TRACE_USER_CALL())
         return tf_strgetp_body(n, format);
     fli_trace_enter("tf_strgetp");
     fli_trace_arg_int(n);
@@ -300,7 +300,7 @@ static PLI_INT32 tf_putp_body(PLI_INT32 n, PLI_INT32 value)
 }
 PLI_INT32 tf_putp(PLI_INT32 n, PLI_INT32 value)
 {
-    if (!fli_trace_on)
+    if (!FLI_TRACE_USER_CALL())
         return tf_putp_body(n, value);
     fli_trace_enter("tf_putp");
     fli_trace_arg_int(n);
@@ -319,7 +319,7 @@ static PLI_INT32 tf_putrealp_body(PLI_INT32 n, double value)
 }
 PLI_INT32 tf_putrealp(PLI_INT32 n, double value)
 {
-    if (!fli_trace_on)
+    if (!FLI_TRACE_USER_CALL())
         return tf_putrealp_body(n, value);
     fli_trace_enter("tf_putrealp");
     fli_trace_arg_int(n);
@@ -338,7 +338,7 @@ static PLI_INT32 tf_putlongp_body(PLI_INT32 n, PLI_INT32 low, PLI_INT32 high)
 }
 PLI_INT32 tf_putlongp(PLI_INT32 n, PLI_INT32 low, PLI_INT32 high)
 {
-    if (!fli_trace_on)
+    if (!FLI_TRACE_USER_CALL())
         return tf_putlongp_body(n, low, high);
     fli_trace_enter("tf_putlongp");
     fli_trace_arg_int(n);
@@ -358,7 +358,7 @@ static PLI_INT32 tf_propagatep_body(PLI_INT32 n)
 }
 PLI_INT32 tf_propagatep(PLI_INT32 n)
 {
-    if (!fli_trace_on)
+    if (!FLI_TRACE_USER_CALL())
         return tf_propagatep_body(n);
     fli_trace_enter("tf_propagatep");
     fli_trace_arg_int(n);
@@ -402,7 +402,7 @@ static PLI_INT32 take_flags(PLI_INT32 n, int clear, const char *routine)
 static PLI_INT32 tf_copypvc_flag_body(PLI_INT32 n) { return take_flags(n, 0, "tf_copypvc_flag"); }
 PLI_INT32 tf_copypvc_flag(PLI_INT32 n)
 {
-    if (!fli_trace_on)
+    if (!FLI_TRACE_USER_CALL())
         return tf_copypvc_flag_body(n);
     fli_trace_enter("tf_copypvc_flag");
     fli_trace_arg_int(n);
@@ -416,7 +416,7 @@ PLI_INT32 tf_copypvc_flag(PLI_INT32 n)
 static PLI_INT32 tf_movepvc_flag_body(PLI_INT32 n) { return take_flags(n, 1, "tf_movepvc_flag"); }
 PLI_INT32 tf_movepvc_flag(PLI_INT32 n)
 {
-    if (!fli_trace_on)
+    if (!FLI_TRACE_USER_CALL())
         return tf_movepvc_flag_body(n);
     fli_trace_enter("tf_movepvc_flag");
     fli_trace_arg_int(n);
@@ -439,7 +439,7 @@ static PLI_INT32 tf_testpvc_flag_body(PLI_INT32 n)
 }
 PLI_INT32 tf_testpvc_flag(PLI_INT32 n)
 {
-    if (!fli_trace_on)
+    if (!FLI_TRACE_USER_CALL())
         return tf_testpvc_flag_body(n);
     fli_trace_enter("tf_testpvc_flag");
     fli_trace_arg_int(n);
@@ -462,7 +462,7 @@ static PLI_INT32 tf_getpchange_body(PLI_INT32 n)
 }
 PLI_INT32 tf_getpchange(PLI_INT32 n)
 {
-    if (!fli_trace_on)
+    if (!FLI_TRACE_USER_CALL())
         return tf_getpchange_body(n);
     fli_trace_enter("tf_getpchange");
     fli_trace_arg_int(n);
@@ -480,7 +480,7 @@ static PLI_INT32 tf_synchronize_body(void)
 }
 PLI_INT32 tf_synchronize(void)
 {
-    if (!fli_trace_on)
+    if (!FLI_TRACE_USER_CALL())
         return tf_synchronize_body();
     fli_trace_enter("tf_synchronize");
     fli_trace_args_done();
@@ -493,7 +493,7 @@ PLI_INT32 tf_synchronize(void)
 static PLI_BYTE8 *tf_getinstance_body(void) { return static_cast<PLI_BYTE8 *>(systf_args.current_instance()); }
 PLI_BYTE8 * tf_getinstance(void)
 {
-    if (!fli_trace_on)
+    if (!FLI_TRACE_USER_CALL())
         return tf_getinstance_body();
     fli_trace_enter("tf_getinstance");
     fli_trace_args_done();
@@ -506,7 +506,7 @@ PLI_BYTE8 * tf_getinstance(void)
 static char *tf_spname_body(void) { return const_cast<char *>(systf_args.scope_name()); }
 char * tf_spname(void)
 {
-    if (!fli_trace_on)
+    if (!FLI_TRACE_USER_CALL())
         return tf_spname_body();
     fli_trace_enter("tf_spname");
     fli_trace_args_done();
@@ -525,7 +525,7 @@ static char *tf_mipname_body(void)
 }
 char * tf_mipname(void)
 {
-    if (!fli_trace_on)
+    if (!FLI_TRACE_USER_CALL())
         return tf_mipname_body();
     fli_trace_enter("tf_mipname");
     fli_trace_args_done();
@@ -542,7 +542,7 @@ static PLI_INT32 tf_setworkarea_body(PLI_BYTE8 *workarea)
 }
 PLI_INT32 tf_setworkarea(PLI_BYTE8 *workarea)
 {
-    if (!fli_trace_on)
+    if (!FLI_TRACE_USER_CALL())
         return tf_setworkarea_body(workarea);
     fli_trace_enter("tf_setworkarea");
     fli_trace_arg_address(workarea, 0);
@@ -559,7 +559,7 @@ static PLI_BYTE8 *tf_getworkarea_body(void)
 }
 PLI_BYTE8 * tf_getworkarea(void)
 {
-    if (!fli_trace_on)
+    if (!FLI_TRACE_USER_CALL())
         return tf_getworkarea_body();
     fli_trace_enter("tf_getworkarea");
     fli_trace_args_done();
@@ -576,7 +576,7 @@ static PLI_INT32 tf_asynchon_body(void)
 }
 PLI_INT32 tf_asynchon(void)
 {
-    if (!fli_trace_on)
+    if (!FLI_TRACE_USER_CALL())
         return tf_asynchon_body();
     fli_trace_enter("tf_asynchon");
     fli_trace_args_done();
@@ -593,7 +593,7 @@ static PLI_INT32 tf_asynchoff_body(void)
 }
 PLI_INT32 tf_asynchoff(void)
 {
-    if (!fli_trace_on)
+    if (!FLI_TRACE_USER_CALL())
         return tf_asynchoff_body();
     fli_trace_enter("tf_asynchoff");
     fli_trace_args_done();
@@ -610,7 +610,7 @@ static PLI_INT32 tf_rosynchronize_body(void)
 }
 PLI_INT32 tf_rosynchronize(void)
 {
-    if (!fli_trace_on)
+    if (!FLI_TRACE_USER_CALL())
         return tf_rosynchronize_body();
     fli_trace_enter("tf_rosynchronize");
     fli_trace_args_done();
@@ -623,7 +623,7 @@ PLI_INT32 tf_rosynchronize(void)
 static PLI_INT32 tf_gettimeunit_body(void) { return systf_args.time_unit(); }
 PLI_INT32 tf_gettimeunit(void)
 {
-    if (!fli_trace_on)
+    if (!FLI_TRACE_USER_CALL())
         return tf_gettimeunit_body();
     fli_trace_enter("tf_gettimeunit");
     fli_trace_args_done();
@@ -636,7 +636,7 @@ PLI_INT32 tf_gettimeunit(void)
 static PLI_INT32 tf_gettimeprecision_body(void) { return systf_args.sim_precision(); }
 PLI_INT32 tf_gettimeprecision(void)
 {
-    if (!fli_trace_on)
+    if (!FLI_TRACE_USER_CALL())
         return tf_gettimeprecision_body();
     fli_trace_enter("tf_gettimeprecision");
     fli_trace_args_done();
@@ -657,7 +657,7 @@ static PLI_INT32 long_time(PLI_INT32 *high)
 static PLI_INT32 tf_getlongtime_body(PLI_INT32 *high) { return long_time(high); }
 PLI_INT32 tf_getlongtime(PLI_INT32 *high)
 {
-    if (!fli_trace_on)
+    if (!FLI_TRACE_USER_CALL())
         return tf_getlongtime_body(high);
     fli_trace_enter("tf_getlongtime");
     fli_trace_arg_address(high, 1);
@@ -671,7 +671,7 @@ PLI_INT32 tf_getlongtime(PLI_INT32 *high)
 static PLI_INT32 tf_gettime_body(void) { return long_time(nullptr); }
 PLI_INT32 tf_gettime(void)
 {
-    if (!fli_trace_on)
+    if (!FLI_TRACE_USER_CALL())
         return tf_gettime_body();
     fli_trace_enter("tf_gettime");
     fli_trace_args_done();
@@ -698,7 +698,8 @@ PLI_INT32 io_printf(PLI_BYTE8 *format, ...)
     va_start(ap, format);
     format_text(buf, sizeof buf, format, ap);
     va_end(ap);
-    if (fli_trace_on) {
+    int traced = FLI_TRACE_USER_CALL();
+    if (traced) {
         // The formatted text as the argument of a plain "%s": a replay
         // must not read the text as a format.
         fli_trace_enter("io_printf");
@@ -707,7 +708,7 @@ PLI_INT32 io_printf(PLI_BYTE8 *format, ...)
         fli_trace_args_done();
     }
     systf_args.transcript(buf);
-    if (fli_trace_on) {
+    if (traced) {
         fli_trace_return_int(0);
         fli_trace_exit();
     }
@@ -740,7 +741,7 @@ void tf_warning(PLI_BYTE8 *format, ...)
     va_start(ap, format);
     format_text(buf, sizeof buf, format, ap);
     va_end(ap);
-    if (!fli_trace_on)
+    if (!FLI_TRACE_USER_CALL())
         return systf_args.warning(buf);
     trace_formatted("tf_warning", buf, nullptr, nullptr, nullptr);
     systf_args.warning(buf);
@@ -756,7 +757,7 @@ void tf_error(PLI_BYTE8 *format, ...)
     va_start(ap, format);
     format_text(buf, sizeof buf, format, ap);
     va_end(ap);
-    if (!fli_trace_on)
+    if (!FLI_TRACE_USER_CALL())
         return systf_args.message(TF_MSG_ERROR, nullptr, nullptr, buf);
     trace_formatted("tf_error", buf, nullptr, nullptr, nullptr);
     systf_args.message(TF_MSG_ERROR, nullptr, nullptr, buf);
@@ -774,7 +775,7 @@ void tf_message(PLI_INT32 level, PLI_BYTE8 *facility, PLI_BYTE8 *code, PLI_BYTE8
     va_start(ap, format);
     format_text(buf, sizeof buf, format, ap);
     va_end(ap);
-    if (!fli_trace_on)
+    if (!FLI_TRACE_USER_CALL())
         return systf_args.message(level, facility, code, buf);
     trace_formatted("tf_message", buf, &level, facility, code);
     systf_args.message(level, facility, code, buf);
@@ -796,7 +797,7 @@ static char *mc_scan_plusargs_body(char *startarg)
 
 char *mc_scan_plusargs(char *startarg)
 {
-    if (!fli_trace_on)
+    if (!FLI_TRACE_USER_CALL())
         return mc_scan_plusargs_body(startarg);
     fli_trace_enter("mc_scan_plusargs");
     fli_trace_arg_string(startarg, 1);
@@ -814,7 +815,7 @@ static PLI_INT32 tf_dostop_body(void)
 }
 PLI_INT32 tf_dostop(void)
 {
-    if (!fli_trace_on)
+    if (!FLI_TRACE_USER_CALL())
         return tf_dostop_body();
     fli_trace_enter("tf_dostop");
     fli_trace_args_done();
@@ -832,7 +833,7 @@ static PLI_INT32 tf_dofinish_body(void)
 }
 PLI_INT32 tf_dofinish(void)
 {
-    if (!fli_trace_on)
+    if (!FLI_TRACE_USER_CALL())
         return tf_dofinish_body();
     fli_trace_enter("tf_dofinish");
     fli_trace_args_done();
@@ -903,7 +904,7 @@ static char *tf_istrgetp_body(PLI_INT32 n, PLI_BYTE8 format, PLI_BYTE8 *inst)
 }
 char * tf_istrgetp(PLI_INT32 n, PLI_BYTE8 format, PLI_BYTE8 *inst)
 {
-    if (!fli_trace_on)
+    if (!FLI_TRACE_USER_CALL())
         return tf_istrgetp_body(n, format, inst);
     fli_trace_enter("tf_istrgetp");
     fli_trace_arg_int(n);
