@@ -40,6 +40,9 @@ for line in 'Invoking Veriuser PLI file registry function init_usertfs in file p
     grep -qF -- "$line" tvr_trace_orig || fail "the log lacks: $line" tvr_trace_orig
 done
 [ "$(grep -c '^2 change of b to 1$\|^3 change of b to 0$' orig.txt)" = 2 ] || fail "the client's changes are missing" orig.txt
+# The access routine reads its argument through the tf routines: the
+# kernel's own calls are not in the trace.
+! grep -q 'Entering tf_i' tvr_trace_orig || fail "the kernel's own calls are traced" tvr_trace_orig
 grep -q '(void) tf_gettime( );' tvr_data_orig.c || fail "the tf calls are not replayed" tvr_data_orig.c
 grep -q 'change of b to 1' tvr_data_orig.c || fail "the consumer's recorded calls are missing" tvr_data_orig.c
 
