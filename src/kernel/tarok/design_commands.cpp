@@ -625,7 +625,7 @@ void design_commands_bind(void)
     systf_scan_plusargs = scan_plusargs;
     vl_dump_hooks = {vcd_task_set_name, vcd_task_open,     vcd_task_header_written, vcd_task_dump_off,
                      vcd_task_dump_on,  vcd_task_dump_all, vcd_task_set_limit,      vcd_flush,
-                     vcd_task_add_scopes, vcd_end_definitions};
+                     vcd_task_add_scopes, vcd_end_definitions, vcd_task_add_arguments};
 }
 
 void design_commands_register(void)
