@@ -184,53 +184,6 @@ typedef struct t_tfcell {
     PLI_INT32 warning_printed;
 } s_tfcell, *p_tfcell;
 
-/* A vector value in groups of 32 bits: aval and bval pairs. */
-typedef struct t_vecval {
-    PLI_INT32 avalbits;
-    PLI_INT32 bvalbits;
-} s_vecval, *p_vecval;
-
-typedef struct t_strengthval {
-    PLI_INT32 strength0;
-    PLI_INT32 strength1;
-} s_strengthval, *p_strengthval;
-
-/* An argument as an expression (tf_exprinfo). */
-typedef struct t_tfexprinfo {
-    PLI_INT16 expr_type;
-    PLI_INT16 padding;
-    struct t_vecval *expr_value_p;
-    double real_value;
-    PLI_BYTE8 *expr_string;
-    PLI_INT32 expr_ngroups;
-    PLI_INT32 expr_vec_size;
-    PLI_INT32 expr_sign;
-    PLI_INT32 expr_lhs_select;
-    PLI_INT32 expr_rhs_select;
-} s_tfexprinfo, *p_tfexprinfo;
-
-/* An argument as a stored object (tf_nodeinfo). */
-typedef struct t_tfnodeinfo {
-    PLI_INT16 node_type;
-    PLI_INT16 padding;
-    union {
-        struct t_vecval *vecval_p;
-        struct t_strengthval *strengthval_p;
-        PLI_BYTE8 *memoryval_p;
-        double *real_val_p;
-    } node_value;
-    PLI_BYTE8 *node_symbol;
-    PLI_INT32 node_ngroups;
-    PLI_INT32 node_vec_size;
-    PLI_INT32 node_sign;
-    PLI_INT32 node_ms_index;
-    PLI_INT32 node_ls_index;
-    PLI_INT32 node_mem_size;
-    PLI_INT32 node_lhs_element;
-    PLI_INT32 node_rhs_element;
-    PLI_INT32 *node_handle;
-} s_tfnodeinfo, *p_tfnodeinfo;
-
 /* The names the call trace's replay casts these records to. */
 typedef p_tfexprinfo exprinfoID;
 typedef p_tfnodeinfo nodeinfoID;
