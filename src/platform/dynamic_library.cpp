@@ -54,4 +54,12 @@ int plat_dl_folder_of(const void *address, char *buf, int size)
     return 1;
 }
 
+const void *plat_dl_base_of(const void *address)
+{
+    Dl_info info{};
+    if (!dladdr(address, &info))
+        return nullptr;
+    return info.dli_fbase;
+}
+
 const char *plat_last_error_text() { return strerror(errno); }

@@ -16,5 +16,8 @@ void  plat_dl_close(void *handle);
 // The folder of the loaded file (program or library) that holds the
 // address, into buf; 0 when none is known.
 int   plat_dl_folder_of(const void *address, char *buf, int size);
+// The load address of the loaded file (program or library) that holds the
+// address; null when none is known.
+const void *plat_dl_base_of(const void *address);
 // The system's text for the last failed call (errno).
 const char *plat_last_error_text();

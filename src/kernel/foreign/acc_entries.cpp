@@ -5,73 +5,129 @@
 #include "kernel/foreign/acc_entry.h"
 #include "kernel/foreign/acc_handles.h"
 #include "kernel/foreign/acc_object.h"
+#include "kernel/foreign/fli_trace.h"
 
 #define H(x) reinterpret_cast<void *>(x)
 #define R(x) reinterpret_cast<handle>(x)
 #define N(f) reinterpret_cast<acc_next_fn>(reinterpret_cast<void *>(f))
 
+// The call trace's record of a call made by user code: entry, arguments,
+// result and exit, behind one test of the trace's flag.
+#define TRACED_H(name, call, args)                  \
+    do {                                            \
+        if (!FLI_TRACE_USER_CALL())                 \
+            return call;                            \
+        fli_trace_enter(name);                      \
+        args;                                       \
+        fli_trace_args_done();                      \
+        handle r_ = call;                           \
+        fli_trace_return_handle(r_, TK_HANDLE);     \
+        fli_trace_exit();                           \
+        return r_;                                  \
+    } while (0)
+#define TRACED_I(name, call, args)                  \
+    do {                                            \
+        if (!FLI_TRACE_USER_CALL())                 \
+            return call;                            \
+        fli_trace_enter(name);                      \
+        args;                                       \
+        fli_trace_args_done();                      \
+        PLI_INT32 r_ = call;                        \
+        fli_trace_return_int(r_);                   \
+        fli_trace_exit();                           \
+        return r_;                                  \
+    } while (0)
+#define TRACED_V(name, call, args)                  \
+    do {                                            \
+        if (!FLI_TRACE_USER_CALL()) {               \
+            call;                                   \
+            return;                                 \
+        }                                           \
+        fli_trace_enter(name);                      \
+        args;                                       \
+        fli_trace_args_done();                      \
+        call;                                       \
+        fli_trace_exit();                           \
+    } while (0)
+#define AH(x) fli_trace_arg_handle(x, TK_HANDLE);
+#define AI(x) fli_trace_arg_int(x);
+#define AS(x) fli_trace_arg_string(x, 1);
+#define AP(x) fli_trace_arg_address(x, 0);
+#define AL(x) fli_trace_arg_int_array(x, 0);
+
 extern "C" {
-handle acc_handle_by_name(PLI_BYTE8 *name, handle scope) { return R(accx_handle_by_name(name, H(scope))); }
-handle acc_handle_conn(handle term) { return R(accx_handle_conn(H(term))); }
-handle acc_handle_hiconn(handle port) { return R(accx_handle_hiconn(H(port))); }
-handle acc_handle_interactive_scope(void) { return R(accx_handle_interactive_scope()); }
-handle acc_handle_itfarg(PLI_INT32 n, void *tfinst) { return R(accx_handle_itfarg(n, tfinst)); }
-handle acc_handle_loconn(handle port) { return R(accx_handle_loconn(H(port))); }
-handle acc_handle_object(PLI_BYTE8 *name) { return R(accx_handle_object(name)); }
-handle acc_handle_parent(handle object) { return R(accx_handle_parent(H(object))); }
-handle acc_handle_port(handle module, PLI_INT32 index) { return R(accx_handle_port(H(module), index)); }
-handle acc_handle_scope(handle object) { return R(accx_handle_scope(H(object))); }
-handle acc_handle_simulated_net(handle net) { return R(accx_handle_simulated_net(H(net))); }
-handle acc_handle_tfarg(PLI_INT32 n) { return R(accx_handle_tfarg(n)); }
-handle acc_handle_tfinst(void) { return R(accx_handle_tfinst()); }
-handle acc_handle_pathin(handle path) { return R(accx_handle_pathin(H(path))); }
-handle acc_handle_pathout(handle path) { return R(accx_handle_pathout(H(path))); }
-handle acc_handle_tchkarg1(handle tchk) { return R(accx_handle_tchkarg1(H(tchk))); }
-handle acc_handle_tchkarg2(handle tchk) { return R(accx_handle_tchkarg2(H(tchk))); }
-handle acc_handle_notifier(handle tchk) { return R(accx_handle_notifier(H(tchk))); }
-handle acc_handle_terminal(handle primitive, PLI_INT32 index) { return R(accx_handle_terminal(H(primitive), index)); }
-handle acc_handle_datapath(handle path) { return R(accx_handle_datapath(H(path))); }
-handle acc_handle_condition(handle object) { return R(accx_handle_condition(H(object))); }
+handle acc_handle_by_name(PLI_BYTE8 *name, handle scope) { TRACED_H("acc_handle_by_name", R(accx_handle_by_name(name, H(scope))), AS(name) AH(scope)); }
+handle acc_handle_conn(handle term) { TRACED_H("acc_handle_conn", R(accx_handle_conn(H(term))), AH(term)); }
+handle acc_handle_hiconn(handle port) { TRACED_H("acc_handle_hiconn", R(accx_handle_hiconn(H(port))), AH(port)); }
+handle acc_handle_interactive_scope(void) { TRACED_H("acc_handle_interactive_scope", R(accx_handle_interactive_scope()), (void)0); }
+handle acc_handle_itfarg(PLI_INT32 n, void *tfinst) { TRACED_H("acc_handle_itfarg", R(accx_handle_itfarg(n, tfinst)), AI(n) AP(tfinst)); }
+handle acc_handle_loconn(handle port) { TRACED_H("acc_handle_loconn", R(accx_handle_loconn(H(port))), AH(port)); }
+handle acc_handle_object(PLI_BYTE8 *name) { TRACED_H("acc_handle_object", R(accx_handle_object(name)), AS(name)); }
+handle acc_handle_parent(handle object) { TRACED_H("acc_handle_parent", R(accx_handle_parent(H(object))), AH(object)); }
+handle acc_handle_port(handle module, PLI_INT32 index) { TRACED_H("acc_handle_port", R(accx_handle_port(H(module), index)), AH(module) AI(index)); }
+handle acc_handle_scope(handle object) { TRACED_H("acc_handle_scope", R(accx_handle_scope(H(object))), AH(object)); }
+handle acc_handle_simulated_net(handle net) { TRACED_H("acc_handle_simulated_net", R(accx_handle_simulated_net(H(net))), AH(net)); }
+handle acc_handle_tfarg(PLI_INT32 n)
+{
+    if (!FLI_TRACE_USER_CALL())
+        return R(accx_handle_tfarg(n));
+    fli_trace_enter("acc_handle_tfarg");
+    fli_trace_arg_int(n);
+    fli_trace_args_done();
+    handle r = R(accx_handle_tfarg(n));
+    fli_trace_return_handle(r, TK_HANDLE);
+    fli_trace_exit();
+    return r;
+}
+handle acc_handle_tfinst(void) { TRACED_H("acc_handle_tfinst", R(accx_handle_tfinst()), (void)0); }
+handle acc_handle_pathin(handle path) { TRACED_H("acc_handle_pathin", R(accx_handle_pathin(H(path))), AH(path)); }
+handle acc_handle_pathout(handle path) { TRACED_H("acc_handle_pathout", R(accx_handle_pathout(H(path))), AH(path)); }
+handle acc_handle_tchkarg1(handle tchk) { TRACED_H("acc_handle_tchkarg1", R(accx_handle_tchkarg1(H(tchk))), AH(tchk)); }
+handle acc_handle_tchkarg2(handle tchk) { TRACED_H("acc_handle_tchkarg2", R(accx_handle_tchkarg2(H(tchk))), AH(tchk)); }
+handle acc_handle_notifier(handle tchk) { TRACED_H("acc_handle_notifier", R(accx_handle_notifier(H(tchk))), AH(tchk)); }
+handle acc_handle_terminal(handle primitive, PLI_INT32 index) { TRACED_H("acc_handle_terminal", R(accx_handle_terminal(H(primitive), index)), AH(primitive) AI(index)); }
+handle acc_handle_datapath(handle path) { TRACED_H("acc_handle_datapath", R(accx_handle_datapath(H(path))), AH(path)); }
+handle acc_handle_condition(handle object) { TRACED_H("acc_handle_condition", R(accx_handle_condition(H(object))), AH(object)); }
 handle acc_handle_modpath(handle object, PLI_BYTE8 *src, PLI_BYTE8 *dst, ...) { return R(accx_handle_modpath(H(object), src, dst)); }
 handle acc_handle_tchk(handle module, PLI_INT32 type, PLI_BYTE8 *, PLI_INT32, ...) { return R(accx_handle_tchk(H(module), type)); }
-handle acc_handle_path(handle source, handle destination) { return R(accx_handle_path(H(source), H(destination))); }
+handle acc_handle_path(handle source, handle destination) { TRACED_H("acc_handle_path", R(accx_handle_path(H(source), H(destination))), AH(source) AH(destination)); }
 // The kernel's routine in the table: the net of a connection element.
 void *acc_handle_net(void *element) { return acc_handle_net(static_cast<vl_net_slot *>(element)); }
-PLI_INT32 acc_compare_handles(handle h1, handle h2) { return accx_compare_handles(H(h1), H(h2)); }
-PLI_INT32 acc_object_in_typelist(handle object, PLI_INT32 *list) { return accx_object_in_typelist(H(object), list); }
-PLI_INT32 acc_object_of_type(handle object, PLI_INT32 type) { return accx_object_of_type(H(object), type); }
+PLI_INT32 acc_compare_handles(handle h1, handle h2) { TRACED_I("acc_compare_handles", accx_compare_handles(H(h1), H(h2)), AH(h1) AH(h2)); }
+PLI_INT32 acc_object_in_typelist(handle object, PLI_INT32 *list) { TRACED_I("acc_object_in_typelist", accx_object_in_typelist(H(object), list), AH(object) AL(list)); }
+PLI_INT32 acc_object_of_type(handle object, PLI_INT32 type) { TRACED_I("acc_object_of_type", accx_object_of_type(H(object), type), AH(object) AI(type)); }
 
-handle acc_next(PLI_INT32 *list, handle scope, handle prev) { return R(accx_next(list, H(scope), H(prev))); }
-handle acc_next_bit(handle v, handle b) { return R(accx_next_bit(H(v), H(b))); }
-handle acc_next_cell(handle s, handle c) { return R(accx_next_cell(H(s), H(c))); }
-handle acc_next_cell_load(handle n, handle l) { return R(accx_next_cell_load(H(n), H(l))); }
-handle acc_next_child(handle m, handle c) { return R(accx_next_child(H(m), H(c))); }
-handle acc_next_driver(handle n, handle d) { return R(accx_next_driver(H(n), H(d))); }
-handle acc_next_hiconn(handle p, handle c) { return R(accx_next_hiconn(H(p), H(c))); }
-handle acc_next_input(handle p, handle i) { return R(accx_next_input(H(p), H(i))); }
-handle acc_next_load(handle n, handle l) { return R(accx_next_load(H(n), H(l))); }
-handle acc_next_loconn(handle p, handle c) { return R(accx_next_loconn(H(p), H(c))); }
-handle acc_next_modpath(handle m, handle p) { return R(accx_next_modpath(H(m), H(p))); }
-handle acc_next_net(handle m, handle n) { return R(accx_next_net(H(m), H(n))); }
-handle acc_next_output(handle p, handle o) { return R(accx_next_output(H(p), H(o))); }
-handle acc_next_parameter(handle m, handle p) { return R(accx_next_parameter(H(m), H(p))); }
-handle acc_next_port(handle m, handle p) { return R(accx_next_port(H(m), H(p))); }
-handle acc_next_portout(handle m, handle p) { return R(accx_next_portout(H(m), H(p))); }
-handle acc_next_primitive(handle m, handle p) { return R(accx_next_primitive(H(m), H(p))); }
-handle acc_next_scope(handle s, handle p) { return R(accx_next_scope(H(s), H(p))); }
-handle acc_next_specparam(handle m, handle p) { return R(accx_next_specparam(H(m), H(p))); }
-handle acc_next_tchk(handle m, handle t) { return R(accx_next_tchk(H(m), H(t))); }
-handle acc_next_terminal(handle g, handle t) { return R(accx_next_terminal(H(g), H(t))); }
-handle acc_next_topmod(handle t) { return R(accx_next_topmod(H(t))); }
+handle acc_next(PLI_INT32 *list, handle scope, handle prev) { TRACED_H("acc_next", R(accx_next(list, H(scope), H(prev))), AL(list) AH(scope) AH(prev)); }
+handle acc_next_bit(handle v, handle b) { TRACED_H("acc_next_bit", R(accx_next_bit(H(v), H(b))), AH(v) AH(b)); }
+handle acc_next_cell(handle s, handle c) { TRACED_H("acc_next_cell", R(accx_next_cell(H(s), H(c))), AH(s) AH(c)); }
+handle acc_next_cell_load(handle n, handle l) { TRACED_H("acc_next_cell_load", R(accx_next_cell_load(H(n), H(l))), AH(n) AH(l)); }
+handle acc_next_child(handle m, handle c) { TRACED_H("acc_next_child", R(accx_next_child(H(m), H(c))), AH(m) AH(c)); }
+handle acc_next_driver(handle n, handle d) { TRACED_H("acc_next_driver", R(accx_next_driver(H(n), H(d))), AH(n) AH(d)); }
+handle acc_next_hiconn(handle p, handle c) { TRACED_H("acc_next_hiconn", R(accx_next_hiconn(H(p), H(c))), AH(p) AH(c)); }
+handle acc_next_input(handle p, handle i) { TRACED_H("acc_next_input", R(accx_next_input(H(p), H(i))), AH(p) AH(i)); }
+handle acc_next_load(handle n, handle l) { TRACED_H("acc_next_load", R(accx_next_load(H(n), H(l))), AH(n) AH(l)); }
+handle acc_next_loconn(handle p, handle c) { TRACED_H("acc_next_loconn", R(accx_next_loconn(H(p), H(c))), AH(p) AH(c)); }
+handle acc_next_modpath(handle m, handle p) { TRACED_H("acc_next_modpath", R(accx_next_modpath(H(m), H(p))), AH(m) AH(p)); }
+handle acc_next_net(handle m, handle n) { TRACED_H("acc_next_net", R(accx_next_net(H(m), H(n))), AH(m) AH(n)); }
+handle acc_next_output(handle p, handle o) { TRACED_H("acc_next_output", R(accx_next_output(H(p), H(o))), AH(p) AH(o)); }
+handle acc_next_parameter(handle m, handle p) { TRACED_H("acc_next_parameter", R(accx_next_parameter(H(m), H(p))), AH(m) AH(p)); }
+handle acc_next_port(handle m, handle p) { TRACED_H("acc_next_port", R(accx_next_port(H(m), H(p))), AH(m) AH(p)); }
+handle acc_next_portout(handle m, handle p) { TRACED_H("acc_next_portout", R(accx_next_portout(H(m), H(p))), AH(m) AH(p)); }
+handle acc_next_primitive(handle m, handle p) { TRACED_H("acc_next_primitive", R(accx_next_primitive(H(m), H(p))), AH(m) AH(p)); }
+handle acc_next_scope(handle s, handle p) { TRACED_H("acc_next_scope", R(accx_next_scope(H(s), H(p))), AH(s) AH(p)); }
+handle acc_next_specparam(handle m, handle p) { TRACED_H("acc_next_specparam", R(accx_next_specparam(H(m), H(p))), AH(m) AH(p)); }
+handle acc_next_tchk(handle m, handle t) { TRACED_H("acc_next_tchk", R(accx_next_tchk(H(m), H(t))), AH(m) AH(t)); }
+handle acc_next_terminal(handle g, handle t) { TRACED_H("acc_next_terminal", R(accx_next_terminal(H(g), H(t))), AH(g) AH(t)); }
+handle acc_next_topmod(handle t) { TRACED_H("acc_next_topmod", R(accx_next_topmod(H(t))), AH(t)); }
 
 PLI_INT32 acc_count(handle (*next)(), handle object) { return accx_count(N(next), H(object)); }
 handle *acc_collect(handle (*next)(), handle object, PLI_INT32 *count)
 {
     return reinterpret_cast<handle *>(accx_collect(N(next), H(object), count));
 }
-PLI_INT32 acc_initialize(void) { return accx_initialize(); }
-void acc_close(void) { accx_close(); }
-PLI_INT32 acc_configure(PLI_INT32 item, PLI_BYTE8 *value) { return accx_configure(item, value); }
+PLI_INT32 acc_initialize(void) { TRACED_I("acc_initialize", accx_initialize(), (void)0); }
+void acc_close(void) { TRACED_V("acc_close", accx_close(), (void)0); }
+PLI_INT32 acc_configure(PLI_INT32 item, PLI_BYTE8 *value) { TRACED_I("acc_configure", accx_configure(item, value), AI(item) AS(value)); }
 // The name argument follows the module; the full name of the new scope
 // comes back (the standard form of the routine returns the text).
 PLI_INT32 acc_set_scope(handle object, ...)
@@ -82,21 +138,47 @@ PLI_INT32 acc_set_scope(handle object, ...)
     va_end(ap);
     return (PLI_INT32)(intptr_t)accx_set_scope(H(object), name);
 }
-void acc_set_interactive_scope(handle scope, PLI_INT32 callback_flag) { accx_set_interactive_scope(H(scope), callback_flag); }
-void acc_reset_buffer(void) { accx_reset_buffer(); }
+void acc_set_interactive_scope(handle scope, PLI_INT32 callback_flag)
+{
+    TRACED_V("acc_set_interactive_scope", accx_set_interactive_scope(H(scope), callback_flag), AH(scope) AI(callback_flag));
+}
+void acc_reset_buffer(void) { TRACED_V("acc_reset_buffer", accx_reset_buffer(), (void)0); }
 void acc_free(handle *array) { accx_free(array); }
-PLI_INT32 acc_release_object(handle object) { return accx_release_object(H(object)); }
-PLI_INT32 acc_product_type(void) { return accx_product_type(); }
+PLI_INT32 acc_release_object(handle object) { TRACED_I("acc_release_object", accx_release_object(H(object)), AH(object)); }
+PLI_INT32 acc_product_type(void) { TRACED_I("acc_product_type", accx_product_type(), (void)0); }
 PLI_BYTE8 *acc_product_version(void) { return accx_product_version(); }
 PLI_BYTE8 *acc_version(void) { return accx_version(); }
 
 void acc_vcl_add(handle object, PLI_INT32 (*consumer)(p_vc_record), PLI_BYTE8 *user_data, PLI_INT32 flag)
 {
-    accx_vcl_add(H(object), reinterpret_cast<int32_t (*)(void *)>(reinterpret_cast<void *>(consumer)), user_data, flag);
+    int32_t (*routine)(void *) = reinterpret_cast<int32_t (*)(void *)>(reinterpret_cast<void *>(consumer));
+    void *data = user_data;
+    if (!FLI_TRACE_USER_CALL())
+        return (void)accx_vcl_add(H(object), routine, data, flag);
+    fli_trace_enter("acc_vcl_add");
+    fli_trace_arg_handle(object, TK_HANDLE);
+    fli_trace_vcl_add(&routine, &data);
+    fli_trace_arg_int(flag);
+    fli_trace_args_done();
+    accx_vcl_add(H(object), routine, data, flag);
+    fli_trace_exit();
 }
 void acc_vcl_delete(handle object, PLI_INT32 (*consumer)(p_vc_record), PLI_BYTE8 *user_data, PLI_INT32 flag)
 {
-    accx_vcl_delete(H(object), reinterpret_cast<int32_t (*)(void *)>(reinterpret_cast<void *>(consumer)), user_data,
-                    flag);
+    int32_t (*routine)(void *) = reinterpret_cast<int32_t (*)(void *)>(reinterpret_cast<void *>(consumer));
+    void *data = user_data;
+    if (!FLI_TRACE_USER_CALL()) {
+        // A link the trace registered keeps its substitute after the trace closed.
+        if (fli_trace_vcl_count)
+            fli_trace_vcl_find(&routine, &data);
+        return (void)accx_vcl_delete(H(object), routine, data, flag);
+    }
+    fli_trace_enter("acc_vcl_delete");
+    fli_trace_arg_handle(object, TK_HANDLE);
+    fli_trace_vcl_delete(&routine, &data);
+    fli_trace_arg_int(flag);
+    fli_trace_args_done();
+    accx_vcl_delete(H(object), routine, data, flag);
+    fli_trace_exit();
 }
 }

@@ -2,6 +2,7 @@
 #include "kernel/foreign/acc_cross.h"
 #include "kernel/foreign/fli_internal.h"
 #include "kernel/foreign/fli_trace.h"
+#include "kernel/foreign/vpi_internal.h"
 
 #include "kernel/commands/ckpt_foreign.h"
 #include "kernel/commands/restart_replay.h"
@@ -73,6 +74,8 @@ void fli_bind(void)
     process_hooks.foreign_trace_on = trace_on;
     process_hooks.fli_trace_callback_enter = trace_process_enter;
     process_hooks.fli_trace_callback_return = trace_process_return;
+    vpi_trace_call = fli_trace_vpi_call;
+    pli_trace_bind();
     fli_commands_bind();
     acc_names_bind();
     checkpoint_hooks.ckpt_set_filename = fli_set_checkpoint_name;

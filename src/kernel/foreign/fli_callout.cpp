@@ -103,3 +103,12 @@ void *fli_aligned_entry(void *routine)
     memcpy(t + THUNK_ROUTINE_AT, &address, 4);
     return t;
 }
+
+void *fli_aligned_target(const void *entry)
+{
+    if (!entry || memcmp(entry, thunk_code, THUNK_ROUTINE_AT) != 0)
+        return nullptr;
+    uint32_t address;
+    memcpy(&address, static_cast<const uint8_t *>(entry) + THUNK_ROUTINE_AT, 4);
+    return reinterpret_cast<void *>((uintptr_t)address);
+}

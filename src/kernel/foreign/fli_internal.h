@@ -139,6 +139,11 @@ void fli_call_out4(void *function, void *a, void *b, void *c, void *d);
 // An entry for compiled code that calls the routine on an aligned stack
 // (up to 16 argument words); the routine itself when no stub can be made.
 void *fli_aligned_entry(void *routine);
+// The user routine an entry of fli_aligned_entry calls; null for any
+// other address.
+void *fli_aligned_target(const void *entry);
+// Binds the call trace around the PLI definitions' user routines.
+void pli_trace_bind(void);
 
 // The process iteration cursor and the host's generic overrides.
 void fli_regions_reset(void);

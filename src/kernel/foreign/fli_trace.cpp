@@ -2,7 +2,9 @@
 // level filters, the five files and their heads, object naming, the
 // printers, recorded callbacks, closing and the control routines.
 #include "kernel/foreign/fli_trace.h"
-#include "kernel/foreign/fli_trace_pli.h"
+#include "kernel/foreign/acc_object.h"
+#include "kernel/foreign/include/veriuser.h"
+#include "kernel/foreign/include/vpi_user.h"
 
 #include "kernel/commands/transcript_output.h"
 #include "kernel/core/wheel_state.h"
@@ -11,6 +13,7 @@
 #include "kernel/load/startup/transcript.h"
 #include "kernel/util/bintree.h"
 #include "kernel/util/callback_lists.h"
+#include "platform/dynamic_library.h"
 #include "shared/base/pools.h"
 
 #include <cstdarg>
@@ -88,6 +91,9 @@ struct trace_state {
 
 trace_state T;
 
+// Set while a record is printed for the log and the data file alone.
+int quiet_replay;
+
 const char *const stub_suffix[STUB_KIND_COUNT] = {"", "_checktf", "_sizetf", "_calltf", "_misctf", ""};
 
 // ------------------------------------------------------ the writers
@@ -146,6 +152,8 @@ void cb_append(const char *text, size_t n)
 
 __attribute__((format(printf, 1, 2))) void replay_text(const char *fmt, ...)
 {
+    if (quiet_replay)
+        return;
     if (!T.replay || !writing())
         return;
     va_list ap;
@@ -1462,7 +1470,7 @@ void fli_trace_arg_setval_value(const s_setval_value *value, int size)
     if (writing()) {
         init_text("%s->format = %d;\n", name, value->format);
         switch (value->format) {
-        case ACC_BINSTR: case ACC_OCTSTR: case ACC_DECSTR: case ACC_HEXSTR: case ACC_STRINGVAL:
+        case accBinStrVal: case accOctStrVal: case accDecStrVal: case accHexStrVal: case accStringVal:
             if (value->value.str) {
                 static char escaped[STRING_TEXT_MAX * 4 + 8];
                 fli_trace_c_escape(value->value.str, STRING_TEXT_MAX, 1, escaped, sizeof escaped);
@@ -1471,10 +1479,10 @@ void fli_trace_arg_setval_value(const s_setval_value *value, int size)
                 init_text("%s->value.str = NULL;\n", name);
             }
             break;
-        case ACC_SCALAR: init_text("%s->value.scalar = %d;\n", name, value->value.scalar); break;
-        case ACC_INTVAL: init_text("%s->value.integer = %d;\n", name, value->value.integer); break;
-        case ACC_REALVAL: init_text("%s->value.real = %g;\n", name, value->value.real); break;
-        case ACC_VECTOR:
+        case accScalarVal: init_text("%s->value.scalar = %d;\n", name, value->value.scalar); break;
+        case accIntVal: init_text("%s->value.integer = %d;\n", name, value->value.integer); break;
+        case accRealVal: init_text("%s->value.real = %g;\n", name, value->value.real); break;
+        case accVectorVal:
             if (value->value.vector && size > 0) {
                 int groups = (size - 1) / 32 + 1;
                 char vector[32];
@@ -1554,7 +1562,7 @@ void fli_trace_arg_tfnodeinfo(const s_tfnodeinfo *info)
     T.argument++;
 }
 
-void fli_trace_arg_tfcell(const s_tfcell_trace *cell)
+void fli_trace_arg_tfcell(const s_tfcell *cell)
 {
     if (!fli_trace_on)
         return;
@@ -1563,7 +1571,8 @@ void fli_trace_arg_tfcell(const s_tfcell_trace *cell)
     char name[32];
     structure_name(name, sizeof name);
     if (writing()) {
-        const void *routines[4] = {cell->checktf, cell->sizetf, cell->calltf, cell->misctf};
+        const void *routines[4] = {reinterpret_cast<const void *>(cell->checktf), reinterpret_cast<const void *>(cell->sizetf),
+                                  reinterpret_cast<const void *>(cell->calltf), reinterpret_cast<const void *>(cell->misctf)};
         const char *stubs[4];
         for (int k = 0; k < 4; k++)
             stubs[k] = routines[k] ? stub_for(routines[k], cell->tfname, STUB_CHECKTF + k)->stub_name : "NULL";
@@ -1577,4 +1586,185 @@ void fli_trace_arg_tfcell(const s_tfcell_trace *cell)
         log_line(0, "    arg %d is (p_tfcell) = %s\n", T.argument, list);
     }
     T.argument++;
+}
+
+void fli_trace_arg_systf_data(const s_vpi_systf_data *data)
+{
+    if (!fli_trace_on)
+        return;
+    if (!data) {
+        replay_text("%sNULL", separator());
+        log_line(0, "    systf_info is (p_tvr_systf_data) = NULL\n");
+        T.argument++;
+        return;
+    }
+    char name[32];
+    structure_name(name, sizeof name);
+    if (writing()) {
+        const void *routines[3] = {reinterpret_cast<const void *>(data->calltf),
+                                   reinterpret_cast<const void *>(data->compiletf),
+                                   reinterpret_cast<const void *>(data->sizetf)};
+        const char *stubs[3];
+        static const int kinds[3] = {STUB_CALLTF, STUB_CHECKTF, STUB_SIZETF};
+        for (int k = 0; k < 3; k++)
+            stubs[k] = routines[k] ? stub_for(routines[k], text_or_empty(data->tfname), kinds[k])->stub_name : "NULL";
+        static char escaped[STRING_TEXT_MAX * 4 + 8];
+        fli_trace_c_escape(text_or_empty(data->tfname), STRING_TEXT_MAX, 1, escaped, sizeof escaped);
+        // The record's own field order, so that the replay's initialiser
+        // fills the record vpi_register_systf reads.
+        char list[STRING_TEXT_MAX * 4 + 600];
+        snprintf(list, sizeof list,
+                 "{ %d, %d, \"%s\", (PLI_INT32(*)(PLI_BYTE8 *))%s, (PLI_INT32(*)(PLI_BYTE8 *))%s, "
+                 "(PLI_INT32(*)(PLI_BYTE8 *))%s, (PLI_BYTE8 *)0x%lx }",
+                 data->type, data->sysfunctype, escaped, stubs[0], stubs[1], stubs[2],
+                 (unsigned long)(uintptr_t)data->user_data);
+        file_text(T.data, "static s_tvr_systf_data %s[1] = { %s };\n", name, list);
+        log_line(0, "    systf_info is (p_tvr_systf_data) = %s\n", list);
+    }
+    T.argument++;
+}
+
+// ------------------------------------------------------ value-change links
+
+namespace {
+
+constexpr int VCL_TABLE_SIZE = 1024;
+
+struct vcl_substitute {
+    int32_t (*routine)(void *);
+    void *user_data;
+    int use_count;
+};
+
+vcl_substitute vcl_table[VCL_TABLE_SIZE];
+
+int vcl_lookup(int32_t (*routine)(void *), void *user_data)
+{
+    for (int i = 0; i < fli_trace_vcl_count; i++)
+        if (vcl_table[i].routine == routine && vcl_table[i].user_data == user_data)
+            return i;
+    return -1;
+}
+
+// The kernel calls this in place of a traced link's consumer: the user's
+// routine sees its own user data, between the callback printers.
+int32_t vcl_dispatch(void *argument)
+{
+    p_vc_record record = static_cast<p_vc_record>(argument);
+    uintptr_t index = (uintptr_t)record->user_data;
+    if (index >= (uintptr_t)fli_trace_vcl_count) {
+        log_line(0, "TRACE WARNING: vcl callback invoked with invalid substitute user_data (0x%lx).\n",
+                 (unsigned long)index);
+        return 0;
+    }
+    vcl_substitute *e = &vcl_table[index];
+    record->user_data = static_cast<PLI_BYTE8 *>(e->user_data);
+    fli_trace_callback_enter(reinterpret_cast<const void *>(e->routine), STUB_CONSUMER, (long)(uintptr_t)argument);
+    int32_t status = e->routine(argument);
+    fli_trace_callback_return(status);
+    record->user_data = reinterpret_cast<PLI_BYTE8 *>(index);
+    return status;
+}
+
+void vcl_arguments(int index, int32_t (*routine)(void *), void *user_data)
+{
+    char name[32];
+    snprintf(name, sizeof name, "vcl_callback_%d", index);
+    fli_trace_arg_callback(reinterpret_cast<const void *>(routine), name, STUB_CONSUMER);
+    fli_trace_arg_address(user_data, 0);
+}
+
+void vcl_substitute_pair(int index, int32_t (**consumer)(void *), void **user_data)
+{
+    *consumer = vcl_dispatch;
+    *user_data = reinterpret_cast<void *>((uintptr_t)index);
+}
+
+} // namespace
+
+int fli_trace_vcl_count;
+
+void fli_trace_vcl_add(int32_t (**consumer)(void *), void **user_data)
+{
+    if (!fli_trace_on)
+        return;
+    int index = vcl_lookup(*consumer, *user_data);
+    if (index < 0 && fli_trace_vcl_count == VCL_TABLE_SIZE) {
+        log_line(0, "TRACE WARNING: number of vcl callback routines exceeds table size.\n");
+        vcl_arguments(VCL_TABLE_SIZE, *consumer, *user_data);
+        return;
+    }
+    if (index < 0) {
+        index = fli_trace_vcl_count++;
+        vcl_table[index] = {*consumer, *user_data, 0};
+    }
+    vcl_table[index].use_count++;
+    vcl_arguments(index, *consumer, *user_data);
+    vcl_substitute_pair(index, consumer, user_data);
+}
+
+void fli_trace_vcl_delete(int32_t (**consumer)(void *), void **user_data)
+{
+    if (!fli_trace_on)
+        return;
+    int index = vcl_lookup(*consumer, *user_data);
+    if (index < 0) {
+        log_line(0, "TRACE WARNING: attempt to delete absent vcl callback (0x%lx, 0x%lx).\n",
+                 (unsigned long)(uintptr_t)*consumer, (unsigned long)(uintptr_t)*user_data);
+        vcl_arguments(VCL_TABLE_SIZE, *consumer, *user_data);
+        return;
+    }
+    if (vcl_table[index].use_count == 0)
+        log_line(0, "TRACE WARNING: attempt to re-delete vcl callback (0x%lx, 0x%lx).\n",
+                 (unsigned long)(uintptr_t)*consumer, (unsigned long)(uintptr_t)*user_data);
+    else
+        vcl_table[index].use_count--;
+    vcl_arguments(index, *consumer, *user_data);
+    vcl_substitute_pair(index, consumer, user_data);
+}
+
+void fli_trace_vcl_find(int32_t (**consumer)(void *), void **user_data)
+{
+    int index = vcl_lookup(*consumer, *user_data);
+    if (index >= 0)
+        vcl_substitute_pair(index, consumer, user_data);
+}
+
+// ------------------------------------------------------ the VPI
+
+// A VPI routine called by foreign code, and each message it records: the
+// log has the call and the message; the replay has the call as a comment,
+// as the VPI's arguments are not printed.
+void fli_trace_vpi_call(const char *routine, const char *message)
+{
+    if (!fli_trace_on || T.suppress || !routine)
+        return;
+    if (message) {
+        log_line(0, "    recorded: %s\n", message);
+        return;
+    }
+    T.argument = 1;
+    T.routine = routine;
+    log_line(1, "%sEntering %s\n", "\n", routine);
+    log_line(0, "Exiting %s\n", routine);
+    if (writing() && (T.replay || T.in_callback))
+        replay_text("/* %s: not replayed */\n", routine);
+}
+
+void fli_trace_vpi_systf(const s_vpi_systf_data *data)
+{
+    if (!fli_trace_on || T.suppress)
+        return;
+    T.argument = 1;
+    quiet_replay = 1;
+    fli_trace_arg_systf_data(data);
+    quiet_replay = 0;
+}
+
+int fli_trace_kernel_caller(const void *caller)
+{
+    static const void *kernel_base;
+    if (!kernel_base)
+        kernel_base = plat_dl_base_of(reinterpret_cast<const void *>(&fli_trace_kernel_caller));
+    return kernel_base && plat_dl_base_of(caller) == kernel_base;
 }

@@ -11,6 +11,14 @@
 #include <cstdint>
 
 struct tvrTime64T;
+struct t_location;
+struct t_timescale_info;
+struct t_setval_delay;
+struct t_setval_value;
+struct t_tfexprinfo;
+struct t_tfnodeinfo;
+struct t_tfcell;
+struct t_vpi_systf_data;
 
 // Non-zero while the trace is on.
 extern int fli_trace_on;
@@ -102,3 +110,39 @@ void fli_trace_user_code_end(void);
 // (newline: "\n" when newline_flag, else a blank). At most room - 1 bytes
 // of text; returns the length written.
 int fli_trace_c_escape(const char *text, long length, int newline_flag, char *out, int room);
+
+// The printers of the PLI and VPI records (acc_user.h, veriuser.h,
+// vpi_user.h).
+void fli_trace_arg_location(const t_location *location);
+void fli_trace_arg_timescale_info(const t_timescale_info *info);
+void fli_trace_arg_setval_delay(const t_setval_delay *delay);
+// The value's vector has (size - 1) / 32 + 1 groups.
+void fli_trace_arg_setval_value(const t_setval_value *value, int size);
+void fli_trace_arg_tfexprinfo(const t_tfexprinfo *info);
+void fli_trace_arg_tfnodeinfo(const t_tfnodeinfo *info);
+void fli_trace_arg_tfcell(const t_tfcell *cell);
+void fli_trace_arg_systf_data(const t_vpi_systf_data *data);
+
+// Value-change links of traced code: the consumer routine and user data of
+// an acc_vcl_add or acc_vcl_delete are printed and replaced by the trace's
+// dispatcher and an entry of its substitution table, so that every change
+// reaches the user's routine as a recorded callback. Both print the two
+// arguments in the call's argument order.
+void fli_trace_vcl_add(int32_t (**consumer)(void *), void **user_data);
+void fli_trace_vcl_delete(int32_t (**consumer)(void *), void **user_data);
+// Untraced: the pair's substitute when a traced call registered it, so
+// that a link added while the trace was on is found after it closed.
+extern int fli_trace_vcl_count;
+void fli_trace_vcl_find(int32_t (**consumer)(void *), void **user_data);
+
+// A VPI routine called by foreign code (message null), or a message it
+// recorded.
+void fli_trace_vpi_call(const char *routine, const char *message);
+// The system task record of a traced vpi_register_systf: the log and the
+// data file (the VPI's calls are replayed as comments).
+void fli_trace_vpi_systf(const t_vpi_systf_data *data);
+// Whether a traced routine's caller (its return address) lies in the
+// kernel itself: the kernel's own calls of the PLI's routines are not
+// traced, only those of user code.
+int fli_trace_kernel_caller(const void *caller);
+#define FLI_TRACE_USER_CALL() (fli_trace_on && !fli_trace_kernel_caller(__builtin_return_address(0)))

@@ -110,10 +110,14 @@ systf_def_rec systf_null_def = {null_calltf,  nullptr, nullptr,          nullptr
 // ---------------------------------------------------------------------------
 // Calls into a definition's routines.
 
+int (*systf_traced_call)(systf_routine r, const systf_def_rec *d, int reason, int argument, int misctf);
+
 static int call_routine(systf_routine r, const systf_def_rec *d, int reason, int argument)
 {
     if (!r)
         return 0;
+    if (systf_traced_call && process_hooks.foreign_trace_on())
+        return systf_traced_call(r, d, reason, argument, 0);
     if (d->call_style == SYSTF_STYLE_VPI)
         return reinterpret_cast<int (*)(int)>(reinterpret_cast<void (*)()>(r))(d->user_data);
     return r(d->user_data, reason, argument);
@@ -125,7 +129,10 @@ static void call_misctf(systf_instance_rec *inst, int reason, int argument)
     if (!d->misctf || d->call_style != SYSTF_STYLE_TF)
         return;
     systf_state.current = inst;
-    d->misctf(d->user_data, reason, argument);
+    if (systf_traced_call && process_hooks.foreign_trace_on())
+        systf_traced_call(d->misctf, d, reason, argument, 1);
+    else
+        d->misctf(d->user_data, reason, argument);
 }
 
 // ---------------------------------------------------------------------------

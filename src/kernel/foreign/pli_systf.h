@@ -166,3 +166,8 @@ void systf_asynch_off(systf_instance_rec *inst);
 // entry of the built-in table, the argument routines of the tasks, the
 // end-of-elaboration check and the restart step.
 void pli_systf_bind(void);
+
+// While the call trace is on, a user routine of a definition is called
+// through this (set by the foreign interface): between the trace's
+// callback printers. misctf: 1 for a misctf call.
+extern int (*systf_traced_call)(systf_routine r, const systf_def_rec *d, int reason, int argument, int misctf);

@@ -6,6 +6,7 @@
 
 #include "kernel/commands/vcd_writer.h"
 #include "kernel/foreign/fli_internal.h"
+#include "kernel/foreign/fli_trace.h"
 #include "kernel/foreign/pli_systf.h"
 #include "kernel/foreign/pli_tf.h"
 #include "kernel/load/elab/elab_driver.h"
@@ -66,7 +67,21 @@ static void register_cell(p_tfcell cell)
                     cell->tfname, cell->data, kind, function_type, SYSTF_STYLE_TF, 0);
 }
 
-extern "C" __attribute__((visibility("protected"))) void tvr_RegisterUserTF(p_tfcell cell) { register_cell(cell); }
+static void register_traced(p_tfcell cell)
+{
+    fli_trace_enter("tvr_RegisterUserTF");
+    fli_trace_arg_tfcell(cell);
+    fli_trace_args_done();
+    register_cell(cell);
+    fli_trace_exit();
+}
+
+extern "C" __attribute__((visibility("protected"))) void tvr_RegisterUserTF(p_tfcell cell)
+{
+    if (fli_trace_on)
+        return register_traced(cell);
+    register_cell(cell);
+}
 
 // ---------------------------------------------------------------------------
 // Loading.
@@ -88,21 +103,73 @@ static void load_object(const char *name)
     loading_object = nullptr;
 }
 
+// A definition's user routine, between the callback printers; the kernel's
+// own routines (no aligned entry) run untraced.
+static int plain_call(systf_routine r, const systf_def_rec *d, int reason, int argument)
+{
+    if (d->call_style == SYSTF_STYLE_VPI)
+        return reinterpret_cast<int (*)(int)>(reinterpret_cast<void (*)()>(r))(d->user_data);
+    return r(d->user_data, reason, argument);
+}
+
+static int traced_call(systf_routine r, const systf_def_rec *d, int reason, int argument, int misctf)
+{
+    void *user = fli_aligned_target(reinterpret_cast<const void *>(r));
+    if (!user)
+        return plain_call(r, d, reason, argument);
+    int kind = misctf                   ? STUB_MISCTF
+               : reason == REASON_CALLTF  ? STUB_CALLTF
+               : reason == REASON_CHECKTF ? STUB_CHECKTF
+                                          : STUB_SIZETF;
+    fli_trace_callback_enter(user, kind, d->user_data);
+    int status = plain_call(r, d, reason, argument);
+    fli_trace_callback_return(status);
+    return status;
+}
+
+void pli_trace_bind(void) { systf_traced_call = traced_call; }
+
+// The entry point's calls are traced as those of a registration routine
+// of that name, which the replay's top file defines.
+static void traced_entry_begin(const char *entry, const char *file)
+{
+    if (!fli_trace_on)
+        return;
+    fli_trace_foreign_arch(entry, file, 1, 1);
+    fli_trace_user_code_begin();
+    fli_trace_args_done();
+}
+
+static void traced_entry_end(void)
+{
+    if (fli_trace_on)
+        fli_trace_user_code_end();
+}
+
 static void load_entry_points(void *handle, const char *name)
 {
     // Entry points of this object alone, not of the objects loaded before.
     if (void *init = plat_dl_symbol(handle, "init_usertfs")) {
+        traced_entry_begin("init_usertfs", name);
         fli_call_out1(reinterpret_cast<void (*)(void *)>(init), nullptr);
+        traced_entry_end();
         return;
     }
     if (void *table = plat_dl_symbol(handle, "veriusertfs")) {
+        // Each cell of the table as the registration the user could have
+        // made; a replay defines the registration routine the loader
+        // looks for first, as it cannot be an array.
+        traced_entry_begin("init_usertfs", name);
         for (p_tfcell c = static_cast<p_tfcell>(table); c->type != 0; c++)
-            register_cell(c);
+            tvr_RegisterUserTF(c);
+        traced_entry_end();
         return;
     }
     if (void *routines = plat_dl_symbol(handle, "vlog_startup_routines")) {
+        traced_entry_begin("init_usertfs", name);
         for (void **r = static_cast<void **>(routines); *r; r++)
             fli_call_out1(reinterpret_cast<void (*)(void *)>(*r), nullptr);
+        traced_entry_end();
         return;
     }
     vl_elab_warning("Failed to find 'init_usertfs' function or 'veriusertfs' array or 'vlog_startup_routines' "
@@ -118,53 +185,189 @@ static void load_entry_points(void *handle, const char *name)
 #pragma GCC visibility push(protected)
 extern "C" {
 
-PLI_INT32 tf_nump(void) { return systf_args.arg_count(); }
+static PLI_INT32 tf_nump_body(void) { return systf_args.arg_count(); }
+PLI_INT32 tf_nump(void)
+{
+    if (!FLI_TRACE_USER_CALL())
+        return tf_nump_body();
+    fli_trace_enter("tf_nump");
+    fli_trace_args_done();
+    PLI_INT32 r_ = tf_nump_body();
+    fli_trace_return_int(r_);
+    fli_trace_exit();
+    return r_;
+}
 
-PLI_INT32 tf_typep(PLI_INT32 n) { return systf_args.arg_type(n); }
+static PLI_INT32 tf_typep_body(PLI_INT32 n) { return systf_args.arg_type(n); }
+PLI_INT32 tf_typep(PLI_INT32 n)
+{
+    if (!FLI_TRACE_USER_CALL())
+        return tf_typep_body(n);
+    fli_trace_enter("tf_typep");
+    fli_trace_arg_int(n);
+    fli_trace_args_done();
+    PLI_INT32 r_ = tf_typep_body(n);
+    fli_trace_return_int(r_);
+    fli_trace_exit();
+    return r_;
+}
 
-PLI_INT32 tf_sizep(PLI_INT32 n) { return systf_args.arg_width(n); }
+static PLI_INT32 tf_sizep_body(PLI_INT32 n) { return systf_args.arg_width(n); }
+PLI_INT32 tf_sizep(PLI_INT32 n)
+{
+    if (!FLI_TRACE_USER_CALL())
+        return tf_sizep_body(n);
+    fli_trace_enter("tf_sizep");
+    fli_trace_arg_int(n);
+    fli_trace_args_done();
+    PLI_INT32 r_ = tf_sizep_body(n);
+    fli_trace_return_int(r_);
+    fli_trace_exit();
+    return r_;
+}
 
-PLI_INT32 tf_getp(PLI_INT32 n)
+static PLI_INT32 tf_getp_body(PLI_INT32 n)
 {
     if (systf_args.arg_type(n) == TF_READONLYREAL || systf_args.arg_type(n) == TF_READWRITEREAL)
         return (PLI_INT32)systf_args.arg_real(n);
     return systf_args.arg_int(n);
 }
+PLI_INT32 tf_getp(PLI_INT32 n)
+{
+    if (!FLI_TRACE_USER_CALL())
+        return tf_getp_body(n);
+    fli_trace_enter("tf_getp");
+    fli_trace_arg_int(n);
+    fli_trace_args_done();
+    PLI_INT32 r_ = tf_getp_body(n);
+    fli_trace_return_int(r_);
+    fli_trace_exit();
+    return r_;
+}
 
-double tf_getrealp(PLI_INT32 n) { return systf_args.arg_real(n); }
+static double tf_getrealp_body(PLI_INT32 n) { return systf_args.arg_real(n); }
+double tf_getrealp(PLI_INT32 n)
+{
+    if (!FLI_TRACE_USER_CALL())
+        return tf_getrealp_body(n);
+    fli_trace_enter("tf_getrealp");
+    fli_trace_arg_int(n);
+    fli_trace_args_done();
+    double r_ = tf_getrealp_body(n);
+    fli_trace_return_double(r_);
+    fli_trace_exit();
+    return r_;
+}
 
-char *tf_getcstringp(PLI_INT32 n) { return const_cast<char *>(systf_args.arg_cstring(n)); }
+static char *tf_getcstringp_body(PLI_INT32 n) { return const_cast<char *>(systf_args.arg_cstring(n)); }
+char * tf_getcstringp(PLI_INT32 n)
+{
+    if (!FLI_TRACE_USER_CALL())
+        return tf_getcstringp_body(n);
+    fli_trace_enter("tf_getcstringp");
+    fli_trace_arg_int(n);
+    fli_trace_args_done();
+    char * r_ = tf_getcstringp_body(n);
+    fli_trace_return_string(r_);
+    fli_trace_exit();
+    return r_;
+}
 
-char *tf_strgetp(PLI_INT32 n, PLI_BYTE8 format)
+static char *tf_strgetp_body(PLI_INT32 n, PLI_BYTE8 format)
 {
     if (systf_args.arg_type(n) == TF_NULLPARAM)
         return nullptr;
     int letter = format == 'x' || format == 'X' ? 'h' : format;
     return const_cast<char *>(systf_args.arg_text(n, letter, 1));
 }
+char * tf_strgetp(PLI_INT32 n, PLI_BYTE8 format)
+{
+    if (!FLI_TRACE_USER_CALL())
+        return tf_strgetp_body(n, format);
+    fli_trace_enter("tf_strgetp");
+    fli_trace_arg_int(n);
+    fli_trace_arg_int(format);
+    fli_trace_args_done();
+    char * r_ = tf_strgetp_body(n, format);
+    fli_trace_return_string(r_);
+    fli_trace_exit();
+    return r_;
+}
 
-PLI_INT32 tf_putp(PLI_INT32 n, PLI_INT32 value)
+static PLI_INT32 tf_putp_body(PLI_INT32 n, PLI_INT32 value)
 {
     systf_args.put_int(n, value);
     return 0;
 }
+PLI_INT32 tf_putp(PLI_INT32 n, PLI_INT32 value)
+{
+    if (!FLI_TRACE_USER_CALL())
+        return tf_putp_body(n, value);
+    fli_trace_enter("tf_putp");
+    fli_trace_arg_int(n);
+    fli_trace_arg_int(value);
+    fli_trace_args_done();
+    PLI_INT32 r_ = tf_putp_body(n, value);
+    fli_trace_return_int(r_);
+    fli_trace_exit();
+    return r_;
+}
 
-PLI_INT32 tf_putrealp(PLI_INT32 n, double value)
+static PLI_INT32 tf_putrealp_body(PLI_INT32 n, double value)
 {
     systf_args.put_real(n, value);
     return 0;
 }
+PLI_INT32 tf_putrealp(PLI_INT32 n, double value)
+{
+    if (!FLI_TRACE_USER_CALL())
+        return tf_putrealp_body(n, value);
+    fli_trace_enter("tf_putrealp");
+    fli_trace_arg_int(n);
+    fli_trace_arg_double(value);
+    fli_trace_args_done();
+    PLI_INT32 r_ = tf_putrealp_body(n, value);
+    fli_trace_return_int(r_);
+    fli_trace_exit();
+    return r_;
+}
 
-PLI_INT32 tf_putlongp(PLI_INT32 n, PLI_INT32 low, PLI_INT32 high)
+static PLI_INT32 tf_putlongp_body(PLI_INT32 n, PLI_INT32 low, PLI_INT32 high)
 {
     systf_args.put_long(n, (int64_t)(((uint64_t)(uint32_t)high << 32) | (uint32_t)low));
     return 0;
 }
+PLI_INT32 tf_putlongp(PLI_INT32 n, PLI_INT32 low, PLI_INT32 high)
+{
+    if (!FLI_TRACE_USER_CALL())
+        return tf_putlongp_body(n, low, high);
+    fli_trace_enter("tf_putlongp");
+    fli_trace_arg_int(n);
+    fli_trace_arg_int(low);
+    fli_trace_arg_int(high);
+    fli_trace_args_done();
+    PLI_INT32 r_ = tf_putlongp_body(n, low, high);
+    fli_trace_return_int(r_);
+    fli_trace_exit();
+    return r_;
+}
 
-PLI_INT32 tf_propagatep(PLI_INT32 n)
+static PLI_INT32 tf_propagatep_body(PLI_INT32 n)
 {
     systf_args.propagate(n);
     return 0;
+}
+PLI_INT32 tf_propagatep(PLI_INT32 n)
+{
+    if (!FLI_TRACE_USER_CALL())
+        return tf_propagatep_body(n);
+    fli_trace_enter("tf_propagatep");
+    fli_trace_arg_int(n);
+    fli_trace_args_done();
+    PLI_INT32 r_ = tf_propagatep_body(n);
+    fli_trace_return_int(r_);
+    fli_trace_exit();
+    return r_;
 }
 
 // The value-change flags of the current call's arguments: n = -1 takes
@@ -197,11 +400,35 @@ static PLI_INT32 take_flags(PLI_INT32 n, int clear, const char *routine)
     return any;
 }
 
-PLI_INT32 tf_copypvc_flag(PLI_INT32 n) { return take_flags(n, 0, "tf_copypvc_flag"); }
+static PLI_INT32 tf_copypvc_flag_body(PLI_INT32 n) { return take_flags(n, 0, "tf_copypvc_flag"); }
+PLI_INT32 tf_copypvc_flag(PLI_INT32 n)
+{
+    if (!FLI_TRACE_USER_CALL())
+        return tf_copypvc_flag_body(n);
+    fli_trace_enter("tf_copypvc_flag");
+    fli_trace_arg_int(n);
+    fli_trace_args_done();
+    PLI_INT32 r_ = tf_copypvc_flag_body(n);
+    fli_trace_return_int(r_);
+    fli_trace_exit();
+    return r_;
+}
 
-PLI_INT32 tf_movepvc_flag(PLI_INT32 n) { return take_flags(n, 1, "tf_movepvc_flag"); }
+static PLI_INT32 tf_movepvc_flag_body(PLI_INT32 n) { return take_flags(n, 1, "tf_movepvc_flag"); }
+PLI_INT32 tf_movepvc_flag(PLI_INT32 n)
+{
+    if (!FLI_TRACE_USER_CALL())
+        return tf_movepvc_flag_body(n);
+    fli_trace_enter("tf_movepvc_flag");
+    fli_trace_arg_int(n);
+    fli_trace_args_done();
+    PLI_INT32 r_ = tf_movepvc_flag_body(n);
+    fli_trace_return_int(r_);
+    fli_trace_exit();
+    return r_;
+}
 
-PLI_INT32 tf_testpvc_flag(PLI_INT32 n)
+static PLI_INT32 tf_testpvc_flag_body(PLI_INT32 n)
 {
     systf_instance_rec *i = flag_instance(n, "tf_testpvc_flag");
     if (!i)
@@ -211,8 +438,20 @@ PLI_INT32 tf_testpvc_flag(PLI_INT32 n)
             return 1;
     return 0;
 }
+PLI_INT32 tf_testpvc_flag(PLI_INT32 n)
+{
+    if (!FLI_TRACE_USER_CALL())
+        return tf_testpvc_flag_body(n);
+    fli_trace_enter("tf_testpvc_flag");
+    fli_trace_arg_int(n);
+    fli_trace_args_done();
+    PLI_INT32 r_ = tf_testpvc_flag_body(n);
+    fli_trace_return_int(r_);
+    fli_trace_exit();
+    return r_;
+}
 
-PLI_INT32 tf_getpchange(PLI_INT32 n)
+static PLI_INT32 tf_getpchange_body(PLI_INT32 n)
 {
     systf_instance_rec *i = systf_state.current;
     if (!i || n < 0 || n >= i->arg_count)
@@ -222,57 +461,191 @@ PLI_INT32 tf_getpchange(PLI_INT32 n)
             return k;
     return 0;
 }
+PLI_INT32 tf_getpchange(PLI_INT32 n)
+{
+    if (!FLI_TRACE_USER_CALL())
+        return tf_getpchange_body(n);
+    fli_trace_enter("tf_getpchange");
+    fli_trace_arg_int(n);
+    fli_trace_args_done();
+    PLI_INT32 r_ = tf_getpchange_body(n);
+    fli_trace_return_int(r_);
+    fli_trace_exit();
+    return r_;
+}
 
-PLI_INT32 tf_synchronize(void)
+static PLI_INT32 tf_synchronize_body(void)
 {
     systf_synchronize(systf_state.current);
     return 0;
 }
+PLI_INT32 tf_synchronize(void)
+{
+    if (!FLI_TRACE_USER_CALL())
+        return tf_synchronize_body();
+    fli_trace_enter("tf_synchronize");
+    fli_trace_args_done();
+    PLI_INT32 r_ = tf_synchronize_body();
+    fli_trace_return_int(r_);
+    fli_trace_exit();
+    return r_;
+}
 
-PLI_BYTE8 *tf_getinstance(void) { return static_cast<PLI_BYTE8 *>(systf_args.current_instance()); }
+static PLI_BYTE8 *tf_getinstance_body(void) { return static_cast<PLI_BYTE8 *>(systf_args.current_instance()); }
+PLI_BYTE8 * tf_getinstance(void)
+{
+    if (!FLI_TRACE_USER_CALL())
+        return tf_getinstance_body();
+    fli_trace_enter("tf_getinstance");
+    fli_trace_args_done();
+    PLI_BYTE8 * r_ = tf_getinstance_body();
+    fli_trace_return_address(r_, "PLI_BYTE8 *");
+    fli_trace_exit();
+    return r_;
+}
 
-char *tf_spname(void) { return const_cast<char *>(systf_args.scope_name()); }
+static char *tf_spname_body(void) { return const_cast<char *>(systf_args.scope_name()); }
+char * tf_spname(void)
+{
+    if (!FLI_TRACE_USER_CALL())
+        return tf_spname_body();
+    fli_trace_enter("tf_spname");
+    fli_trace_args_done();
+    char * r_ = tf_spname_body();
+    fli_trace_return_string(r_);
+    fli_trace_exit();
+    return r_;
+}
 
-char *tf_mipname(void)
+static char *tf_mipname_body(void)
 {
     const char *name = "";
     int unit, precision;
     systf_args.module_timescale(0, &name, &unit, &precision);
     return const_cast<char *>(name);
 }
+char * tf_mipname(void)
+{
+    if (!FLI_TRACE_USER_CALL())
+        return tf_mipname_body();
+    fli_trace_enter("tf_mipname");
+    fli_trace_args_done();
+    char * r_ = tf_mipname_body();
+    fli_trace_return_string(r_);
+    fli_trace_exit();
+    return r_;
+}
 
-PLI_INT32 tf_setworkarea(PLI_BYTE8 *workarea)
+static PLI_INT32 tf_setworkarea_body(PLI_BYTE8 *workarea)
 {
     systf_args.set_workarea(systf_args.current_instance(), reinterpret_cast<intptr_t>(workarea));
     return 0;
 }
+PLI_INT32 tf_setworkarea(PLI_BYTE8 *workarea)
+{
+    if (!FLI_TRACE_USER_CALL())
+        return tf_setworkarea_body(workarea);
+    fli_trace_enter("tf_setworkarea");
+    fli_trace_arg_address(workarea, 0);
+    fli_trace_args_done();
+    PLI_INT32 r_ = tf_setworkarea_body(workarea);
+    fli_trace_return_int(r_);
+    fli_trace_exit();
+    return r_;
+}
 
-PLI_BYTE8 *tf_getworkarea(void)
+static PLI_BYTE8 *tf_getworkarea_body(void)
 {
     return reinterpret_cast<PLI_BYTE8 *>(systf_args.get_workarea(systf_args.current_instance()));
 }
+PLI_BYTE8 * tf_getworkarea(void)
+{
+    if (!FLI_TRACE_USER_CALL())
+        return tf_getworkarea_body();
+    fli_trace_enter("tf_getworkarea");
+    fli_trace_args_done();
+    PLI_BYTE8 * r_ = tf_getworkarea_body();
+    fli_trace_return_address(r_, "PLI_BYTE8 *");
+    fli_trace_exit();
+    return r_;
+}
 
-PLI_INT32 tf_asynchon(void)
+static PLI_INT32 tf_asynchon_body(void)
 {
     systf_args.asynch_on(systf_args.current_instance());
     return 0;
 }
+PLI_INT32 tf_asynchon(void)
+{
+    if (!FLI_TRACE_USER_CALL())
+        return tf_asynchon_body();
+    fli_trace_enter("tf_asynchon");
+    fli_trace_args_done();
+    PLI_INT32 r_ = tf_asynchon_body();
+    fli_trace_return_int(r_);
+    fli_trace_exit();
+    return r_;
+}
 
-PLI_INT32 tf_asynchoff(void)
+static PLI_INT32 tf_asynchoff_body(void)
 {
     systf_args.asynch_off(systf_args.current_instance());
     return 0;
 }
+PLI_INT32 tf_asynchoff(void)
+{
+    if (!FLI_TRACE_USER_CALL())
+        return tf_asynchoff_body();
+    fli_trace_enter("tf_asynchoff");
+    fli_trace_args_done();
+    PLI_INT32 r_ = tf_asynchoff_body();
+    fli_trace_return_int(r_);
+    fli_trace_exit();
+    return r_;
+}
 
-PLI_INT32 tf_rosynchronize(void)
+static PLI_INT32 tf_rosynchronize_body(void)
 {
     systf_args.rosynchronize(systf_args.current_instance());
     return 0;
 }
+PLI_INT32 tf_rosynchronize(void)
+{
+    if (!FLI_TRACE_USER_CALL())
+        return tf_rosynchronize_body();
+    fli_trace_enter("tf_rosynchronize");
+    fli_trace_args_done();
+    PLI_INT32 r_ = tf_rosynchronize_body();
+    fli_trace_return_int(r_);
+    fli_trace_exit();
+    return r_;
+}
 
-PLI_INT32 tf_gettimeunit(void) { return systf_args.time_unit(); }
+static PLI_INT32 tf_gettimeunit_body(void) { return systf_args.time_unit(); }
+PLI_INT32 tf_gettimeunit(void)
+{
+    if (!FLI_TRACE_USER_CALL())
+        return tf_gettimeunit_body();
+    fli_trace_enter("tf_gettimeunit");
+    fli_trace_args_done();
+    PLI_INT32 r_ = tf_gettimeunit_body();
+    fli_trace_return_int(r_);
+    fli_trace_exit();
+    return r_;
+}
 
-PLI_INT32 tf_gettimeprecision(void) { return systf_args.sim_precision(); }
+static PLI_INT32 tf_gettimeprecision_body(void) { return systf_args.sim_precision(); }
+PLI_INT32 tf_gettimeprecision(void)
+{
+    if (!FLI_TRACE_USER_CALL())
+        return tf_gettimeprecision_body();
+    fli_trace_enter("tf_gettimeprecision");
+    fli_trace_args_done();
+    PLI_INT32 r_ = tf_gettimeprecision_body();
+    fli_trace_return_int(r_);
+    fli_trace_exit();
+    return r_;
+}
 
 static PLI_INT32 long_time(PLI_INT32 *high)
 {
@@ -282,9 +655,32 @@ static PLI_INT32 long_time(PLI_INT32 *high)
     return (PLI_INT32)(uint32_t)t;
 }
 
-PLI_INT32 tf_getlongtime(PLI_INT32 *high) { return long_time(high); }
+static PLI_INT32 tf_getlongtime_body(PLI_INT32 *high) { return long_time(high); }
+PLI_INT32 tf_getlongtime(PLI_INT32 *high)
+{
+    if (!FLI_TRACE_USER_CALL())
+        return tf_getlongtime_body(high);
+    fli_trace_enter("tf_getlongtime");
+    fli_trace_arg_address(high, 1);
+    fli_trace_args_done();
+    PLI_INT32 r_ = tf_getlongtime_body(high);
+    fli_trace_return_int(r_);
+    fli_trace_exit();
+    return r_;
+}
 
-PLI_INT32 tf_gettime(void) { return long_time(nullptr); }
+static PLI_INT32 tf_gettime_body(void) { return long_time(nullptr); }
+PLI_INT32 tf_gettime(void)
+{
+    if (!FLI_TRACE_USER_CALL())
+        return tf_gettime_body();
+    fli_trace_enter("tf_gettime");
+    fli_trace_args_done();
+    PLI_INT32 r_ = tf_gettime_body();
+    fli_trace_return_int(r_);
+    fli_trace_exit();
+    return r_;
+}
 
 // Texts are formatted into a bounded buffer and handed on as text, never
 // as a format of their own.
@@ -303,8 +699,38 @@ PLI_INT32 io_printf(PLI_BYTE8 *format, ...)
     va_start(ap, format);
     format_text(buf, sizeof buf, format, ap);
     va_end(ap);
+    int traced = FLI_TRACE_USER_CALL();
+    if (traced) {
+        // The formatted text as the argument of a plain "%s": a replay
+        // must not read the text as a format.
+        fli_trace_enter("io_printf");
+        fli_trace_arg_string("%s", 1);
+        fli_trace_arg_string(buf, 1);
+        fli_trace_args_done();
+    }
     systf_args.transcript(buf);
+    if (traced) {
+        fli_trace_return_int(0);
+        fli_trace_exit();
+    }
     return 0;
+}
+
+// A message routine's call as the trace records it: the formatted text
+// as the argument of a plain "%s" (a replay must not read the text as a
+// format), after the leading arguments a caller printed.
+static void trace_formatted(const char *name, const char *text, PLI_INT32 *level, PLI_BYTE8 *facility,
+                            PLI_BYTE8 *code)
+{
+    fli_trace_enter(name);
+    if (level) {
+        fli_trace_arg_int(*level);
+        fli_trace_arg_string(facility, 1);
+        fli_trace_arg_string(code, 1);
+    }
+    fli_trace_arg_string("%s", 1);
+    fli_trace_arg_string(text, 1);
+    fli_trace_args_done();
 }
 
 void tf_warning(PLI_BYTE8 *format, ...)
@@ -316,7 +742,11 @@ void tf_warning(PLI_BYTE8 *format, ...)
     va_start(ap, format);
     format_text(buf, sizeof buf, format, ap);
     va_end(ap);
+    if (!FLI_TRACE_USER_CALL())
+        return systf_args.warning(buf);
+    trace_formatted("tf_warning", buf, nullptr, nullptr, nullptr);
     systf_args.warning(buf);
+    fli_trace_exit();
 }
 
 void tf_error(PLI_BYTE8 *format, ...)
@@ -328,7 +758,11 @@ void tf_error(PLI_BYTE8 *format, ...)
     va_start(ap, format);
     format_text(buf, sizeof buf, format, ap);
     va_end(ap);
+    if (!FLI_TRACE_USER_CALL())
+        return systf_args.message(TF_MSG_ERROR, nullptr, nullptr, buf);
+    trace_formatted("tf_error", buf, nullptr, nullptr, nullptr);
     systf_args.message(TF_MSG_ERROR, nullptr, nullptr, buf);
+    fli_trace_exit();
 }
 
 void tf_message(PLI_INT32 level, PLI_BYTE8 *facility, PLI_BYTE8 *code, PLI_BYTE8 *format, ...)
@@ -342,12 +776,16 @@ void tf_message(PLI_INT32 level, PLI_BYTE8 *facility, PLI_BYTE8 *code, PLI_BYTE8
     va_start(ap, format);
     format_text(buf, sizeof buf, format, ap);
     va_end(ap);
+    if (!FLI_TRACE_USER_CALL())
+        return systf_args.message(level, facility, code, buf);
+    trace_formatted("tf_message", buf, &level, facility, code);
     systf_args.message(level, facility, code, buf);
+    fli_trace_exit();
 }
 
 // The rest of the first plus-option of the kernel's command line that
 // begins with "+" and the text, or null.
-char *mc_scan_plusargs(char *startarg)
+static char *mc_scan_plusargs_body(char *startarg)
 {
     if (!startarg)
         return nullptr;
@@ -358,17 +796,52 @@ char *mc_scan_plusargs(char *startarg)
     return nullptr;
 }
 
-PLI_INT32 tf_dostop(void)
+char *mc_scan_plusargs(char *startarg)
+{
+    if (!FLI_TRACE_USER_CALL())
+        return mc_scan_plusargs_body(startarg);
+    fli_trace_enter("mc_scan_plusargs");
+    fli_trace_arg_string(startarg, 1);
+    fli_trace_args_done();
+    char *r = mc_scan_plusargs_body(startarg);
+    fli_trace_return_string(r);
+    fli_trace_exit();
+    return r;
+}
+
+static PLI_INT32 tf_dostop_body(void)
 {
     systf_args.dostop();
     return 0;
 }
+PLI_INT32 tf_dostop(void)
+{
+    if (!FLI_TRACE_USER_CALL())
+        return tf_dostop_body();
+    fli_trace_enter("tf_dostop");
+    fli_trace_args_done();
+    PLI_INT32 r_ = tf_dostop_body();
+    fli_trace_return_int(r_);
+    fli_trace_exit();
+    return r_;
+}
 
-PLI_INT32 tf_dofinish(void)
+static PLI_INT32 tf_dofinish_body(void)
 {
     systf_args.confirm_finish(1);
     systf_args.dostop();
     return 0;
+}
+PLI_INT32 tf_dofinish(void)
+{
+    if (!FLI_TRACE_USER_CALL())
+        return tf_dofinish_body();
+    fli_trace_enter("tf_dofinish");
+    fli_trace_args_done();
+    PLI_INT32 r_ = tf_dofinish_body();
+    fli_trace_return_int(r_);
+    fli_trace_exit();
+    return r_;
 }
 
 // The "i" forms: the same on the instance given, which becomes current for
@@ -418,7 +891,7 @@ I_FORM(PLI_INT32, tf_icopypvc_flag, tf_copypvc_flag, (PLI_INT32 n, PLI_BYTE8 *in
 I_FORM(PLI_INT32, tf_itestpvc_flag, tf_testpvc_flag, (PLI_INT32 n, PLI_BYTE8 *inst), (n), 0)
 I_FORM(PLI_INT32, tf_igetpchange, tf_getpchange, (PLI_INT32 n, PLI_BYTE8 *inst), (n), 0)
 
-char *tf_istrgetp(PLI_INT32 n, PLI_BYTE8 format, PLI_BYTE8 *inst)
+static char *tf_istrgetp_body(PLI_INT32 n, PLI_BYTE8 format, PLI_BYTE8 *inst)
 {
     if (!inst) {
         served(inst, "tf_istrgetp");
@@ -429,6 +902,20 @@ char *tf_istrgetp(PLI_INT32 n, PLI_BYTE8 format, PLI_BYTE8 *inst)
     systf_state.current = kept;
     // A null parameter reads as the empty string here.
     return r ? r : const_cast<char *>("");
+}
+char * tf_istrgetp(PLI_INT32 n, PLI_BYTE8 format, PLI_BYTE8 *inst)
+{
+    if (!FLI_TRACE_USER_CALL())
+        return tf_istrgetp_body(n, format, inst);
+    fli_trace_enter("tf_istrgetp");
+    fli_trace_arg_int(n);
+    fli_trace_arg_int(format);
+    fli_trace_arg_address(inst, 0);
+    fli_trace_args_done();
+    char * r_ = tf_istrgetp_body(n, format, inst);
+    fli_trace_return_string(r_);
+    fli_trace_exit();
+    return r_;
 }
 
 #undef I_FORM

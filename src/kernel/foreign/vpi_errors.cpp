@@ -2,6 +2,7 @@
 // printing, product information, the routines that exist only as stubs and
 // the restart reset.
 #include "kernel/foreign/vpi_internal.h"
+#include "kernel/foreign/fli_trace.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -39,7 +40,7 @@ static void set_fatal(void)
 // The record.
 
 // The call trace of the foreign interface: each VPI routine and each
-// recorded message, while the trace is on. NOT-BUILT: the trace writer.
+// recorded message, while the trace is on; bound by the foreign interface.
 static void trace_not_built(const char *, const char *) { routine_not_built("vpi_trace_call"); }
 void (*vpi_trace_call)(const char *routine, const char *message) = trace_not_built;
 
@@ -118,6 +119,8 @@ extern "C" {
 vpiHandle vpi_register_systf(p_vpi_systf_data d)
 {
     vpi_enter("vpi_register_systf");
+    if (fli_trace_on)
+        fli_trace_vpi_systf(d);
     if (!d) {
         vpi_SetError(vpiError, "NULL systf data parameter.");
         return nullptr;

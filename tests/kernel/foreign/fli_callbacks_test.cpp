@@ -13,7 +13,9 @@
 #include "kernel/core/fail_guard.h"
 #include "kernel/foreign/fli_internal.h"
 #include "kernel/foreign/fli_trace.h"
-#include "kernel/foreign/fli_trace_pli.h"
+#include "kernel/foreign/acc_object.h"
+#include "kernel/foreign/include/veriuser.h"
+#include "kernel/foreign/include/vpi_user.h"
 #include "kernel/util/callback_lists.h"
 #include "shared/text/time_values.h"
 
@@ -306,13 +308,13 @@ TEST(FliTrace, PliStructuresInTheReplayFiles)
         static s_location where = {12, nullptr};
         static s_acc_vecval bits[2] = {{0x5, 0x0}, {0x1, 0x1}};
         static s_setval_value value;
-        value.format = ACC_VECTOR;
+        value.format = accVectorVal;
         value.value.vector = bits;
         static s_setval_value text;
-        text.format = ACC_STRINGVAL;
+        text.format = accStringVal;
         text.value.str = const_cast<char *>("say \"hi\"");
-        static s_tfcell_trace cell = {1, 7, nullptr, nullptr, (void *)&tvr_TraceOff, nullptr,
-                                      const_cast<char *>("$mine")};
+        static s_tfcell cell = {1, 7, nullptr, nullptr, (p_tffn)(void *)&tvr_TraceOff, nullptr,
+                                const_cast<char *>("$mine"), 0, nullptr, nullptr, 0, nullptr, nullptr, nullptr, 0};
         fli_trace_enter("acc_fake");
         fli_trace_arg_location(&where);
         fli_trace_arg_setval_value(&value, 40);
@@ -348,5 +350,141 @@ TEST(FliTrace, PliStructuresInTheReplayFiles)
                           "trace_3->value.str = \"say \\\"hi\\\"\";\n"})
         EXPECT_NE(init.find(t), std::string::npos) << t << init;
     EXPECT_NE(log.find("    arg 5 is (p_location) = NULL\n"), std::string::npos) << log;
+    (void)out;
+}
+
+namespace {
+
+std::string consumed;
+
+int32_t consumer(void *argument)
+{
+    p_vc_record r = static_cast<p_vc_record>(argument);
+    consumed += std::string(r->user_data ? r->user_data : "null") + " ";
+    return 7;
+}
+
+size_t count_of_text(const std::string &text, const char *what)
+{
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        n++;
+    return n;
+}
+
+std::string slurp_file(const char *file)
+{
+    std::string text;
+    if (FILE *f = fopen(file, "r")) {
+        char buf[4096];
+        size_t n;
+        while ((n = fread(buf, 1, sizeof buf, f)) > 0)
+            text.append(buf, n);
+        fclose(f);
+    }
+    return text;
+}
+
+} // namespace
+
+// Traced value-change links: the consumer and user data are replaced by
+// the dispatcher and a table index, the dispatcher hands the user's data
+// to the user's routine and puts the index back, deletions find the
+// substitute (also after the trace closed) and the misuses are logged.
+// The VPI's system task record is printed in its own field order.
+TEST(FliTrace, ValueChangeLinksAndSystfRecord)
+{
+    char dir[] = "/tmp/flitraceXXXXXX";
+    ASSERT_TRUE(mkdtemp(dir));
+    static char old[1024];
+    ASSERT_TRUE(getcwd(old, sizeof old));
+    ASSERT_EQ(chdir(dir), 0);
+    static int first;
+    first = fli_trace_vcl_count;
+    static char one[] = "one", two[] = "two";
+    static int32_t (*routine)(void *);
+    static void *data;
+    routine = consumer;
+    data = one;
+    std::string out = captured([] {
+        ASSERT_EQ(tvr_TraceOn(3, const_cast<char *>("vcl")), 3);
+        auto traced = [](const char *name, void (*print)(int32_t (**)(void *), void **), int32_t (**r)(void *),
+                         void **d) {
+            fli_trace_enter(name);
+            print(r, d);
+            fli_trace_arg_int(2);
+            fli_trace_args_done();
+            fli_trace_exit();
+        };
+        traced("acc_vcl_add", fli_trace_vcl_add, &routine, &data);
+        EXPECT_NE(routine, &consumer);
+        EXPECT_EQ((uintptr_t)data, (uintptr_t)first);
+        s_vc_record record = {};
+        record.user_data = static_cast<PLI_BYTE8 *>(data);
+        // The kernel calls the dispatcher; back in the caller's code.
+        EXPECT_EQ(routine(&record), 7);
+        fli_trace_user_code_begin();
+        EXPECT_EQ(record.user_data, static_cast<PLI_BYTE8 *>(data));
+        // The same pair again shares the entry; another user data takes the next.
+        int32_t (*again)(void *) = consumer;
+        void *again_data = one;
+        traced("acc_vcl_add", fli_trace_vcl_add, &again, &again_data);
+        EXPECT_EQ(again_data, data);
+        int32_t (*other)(void *) = consumer;
+        void *other_data = two;
+        traced("acc_vcl_add", fli_trace_vcl_add, &other, &other_data);
+        EXPECT_EQ((uintptr_t)other_data, (uintptr_t)first + 1);
+        record.user_data = static_cast<PLI_BYTE8 *>(other_data);
+        EXPECT_EQ(other(&record), 7);
+        fli_trace_user_code_begin();
+        record.user_data = reinterpret_cast<PLI_BYTE8 *>((uintptr_t)5000);
+        EXPECT_EQ(routine(&record), 0);
+        fli_trace_user_code_begin();
+        // Two deletions of the twice-added pair, a third one, an absent pair.
+        for (int i = 0; i < 3; i++) {
+            int32_t (*d)(void *) = consumer;
+            void *dd = one;
+            traced("acc_vcl_delete", fli_trace_vcl_delete, &d, &dd);
+            EXPECT_EQ(dd, data) << i;
+        }
+        int32_t (*absent)(void *) = consumer;
+        void *absent_data = old;
+        traced("acc_vcl_delete", fli_trace_vcl_delete, &absent, &absent_data);
+        EXPECT_EQ(absent, &consumer);
+        EXPECT_EQ(absent_data, (void *)old);
+
+        static s_vpi_systf_data systf = {vpiSysFunc, 1, const_cast<char *>("$v"), nullptr, nullptr, nullptr, nullptr};
+        systf.calltf = reinterpret_cast<PLI_INT32 (*)(PLI_BYTE8 *)>(reinterpret_cast<void *>(&tvr_TraceOff));
+        fli_trace_enter("vpi_register_systf");
+        fli_trace_arg_systf_data(&systf);
+        fli_trace_arg_systf_data(nullptr);
+        fli_trace_args_done();
+        fli_trace_exit();
+        tvr_TraceOff();
+    });
+    EXPECT_EQ(consumed, "one two ");
+    // Closed: a deletion still finds the link the traced call registered.
+    int32_t (*late)(void *) = consumer;
+    void *late_data = two;
+    fli_trace_vcl_find(&late, &late_data);
+    EXPECT_EQ((uintptr_t)late_data, (uintptr_t)first + 1);
+    const std::string log = slurp_file("tvr_trace_vcl"), data_c = slurp_file("tvr_data_vcl.c"),
+                      replay = slurp_file("tvr_replay_vcl.c");
+    for (const char *f : {"tvr_trace_vcl", "tvr_data_vcl.c", "tvr_init_vcl.c", "tvr_replay_vcl.c", "tvr_top_vcl.c"})
+        unlink(f);
+    ASSERT_EQ(chdir(old), 0);
+    rmdir(dir);
+    char name[64];
+    snprintf(name, sizeof name, "(consumer_function) vcl_callback_%d, (void *)0x", first);
+    EXPECT_NE(replay.find(name), std::string::npos) << replay;
+    snprintf(name, sizeof name, "static int vcl_callback_%d ()", first);
+    EXPECT_NE(data_c.find(name), std::string::npos) << data_c;
+    EXPECT_NE(data_c.find("case 1:\nreturn 7;\n"), std::string::npos) << data_c;
+    for (const char *t : {"TRACE WARNING: vcl callback invoked with invalid substitute user_data (0x1388).\n",
+                          "TRACE WARNING: attempt to re-delete vcl callback (0x", "TRACE WARNING: attempt to delete absent vcl callback (0x",
+                          "    systf_info is (p_tvr_systf_data) = { 2, 1, \"$v\", (PLI_INT32(*)(PLI_BYTE8 *))$v_calltf, "
+                          "(PLI_INT32(*)(PLI_BYTE8 *))NULL, (PLI_INT32(*)(PLI_BYTE8 *))NULL, (PLI_BYTE8 *)0x0 }\n",
+                          "    systf_info is (p_tvr_systf_data) = NULL\n"})
+        EXPECT_EQ(count_of_text(log, t), 1) << t << log;
     (void)out;
 }

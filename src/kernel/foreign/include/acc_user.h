@@ -349,6 +349,9 @@ typedef struct t_vc_record {
     } out_value;
 } s_vc_record, *p_vc_record;
 
+/* A value-change link's consumer routine. */
+typedef PLI_INT32 (*consumer_function)(p_vc_record);
+
 /* The error flag every routine clears on entry and sets when it fails. */
 extern PLI_INT32 acc_error_flag;
 

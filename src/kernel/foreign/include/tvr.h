@@ -373,5 +373,15 @@ void *tvr_lkup(char *name);
 #ifdef __cplusplus
 }
 #endif
+/* The replay files of a traced VPI client declare the VPI's system task
+ * records (s_tvr_systf_data). */
+#include "vpi_user.h"
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+#ifdef __cplusplus
+}
+#endif
 
 #endif /* TVR_H */

@@ -184,6 +184,10 @@ typedef struct t_tfcell {
     PLI_INT32 warning_printed;
 } s_tfcell, *p_tfcell;
 
+/* The names the call trace's replay casts these records to. */
+typedef p_tfexprinfo exprinfoID;
+typedef p_tfnodeinfo nodeinfoID;
+
 /* Registration. */
 void tvr_RegisterUserTF(p_tfcell cell);
 

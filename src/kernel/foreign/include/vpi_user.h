@@ -539,6 +539,9 @@ typedef struct t_vpi_systf_data {
     PLI_BYTE8 *user_data;
 } s_vpi_systf_data, *p_vpi_systf_data;
 
+/* The call trace's name of this record in its replay files. */
+typedef s_vpi_systf_data s_tvr_systf_data, *p_tvr_systf_data;
+
 typedef struct t_vpi_vlog_info {
     PLI_INT32 argc;
     PLI_BYTE8 **argv;

@@ -1,0 +1,79 @@
+#!/bin/sh
+# A PLI client traced and replayed through the kernel program: the design
+# of DESIGN_DIR runs with -trace_foreign 3 -tag orig, the trace's top file
+# is compiled against the interface's headers into the replay object,
+# which runs in place of the client with the tag replay. Both runs print
+# the same design transcript, both logs list the same calls, arguments and
+# time stamps once addresses are masked, and the replay, data and init
+# files are written again unchanged.
+#   pli_trace.sh PSMASM DESIGN_DIR WORK_DIR
+# Needs TVR_TAROK, TVR_PALWIN, TVR_TCL, TVR_FLI_INCLUDE, TVR_KIT_UNITS.
+set -eu
+asm=$1
+design=$2
+work=$3
+rm -rf "$work"
+mkdir -p "$work"
+cd "$work"
+"$asm" --lib lib/std "$TVR_KIT_UNITS/std_standard.s" > build.txt 2>&1
+"$asm" --lib lib/work "$design/top.s" >> build.txt 2>&1 || { cat build.txt; exit 1; }
+printf '[library]\nstd = lib/std\nwork = lib/work\n' > sorvan.ini
+gcc -m32 -std=gnu17 -Wall -Werror -O2 -fPIC -shared -I"$TVR_FLI_INCLUDE" -o pli_trace.so \
+    "$design/pli_trace.c" >> build.txt 2>&1 || { cat build.txt; exit 1; }
+
+run() {   # $1: PLI object, $2: tag, $3: transcript
+    status=0
+    env -u SORVAN -u DEBUG_PALWIN_EXE -u STDOUT -u TVR_COSIM_TRACE TAVREL_EXE="$TVR_PALWIN" TAVREL_TCL="$TVR_TCL" \
+        TAVREL="$work" "$TVR_TAROK" -c -trace_foreign 3 -tag "$2" -pli "$1" -do "$design/trace.do" work.top \
+        < /dev/null > "$3" 2>&1 || status=$?
+    if [ "$status" != 0 ]; then
+        echo "tarok ended with status $status"; cat "$3"; exit 1
+    fi
+}
+fail() { echo "$1"; shift; for f in "$@"; do echo "== $f"; cat "$f"; done; exit 1; }
+
+run pli_trace.so orig orig.txt
+for line in 'Invoking Veriuser PLI file registry function init_usertfs in file pli_trace.so' \
+            'Entering tvr_RegisterUserTF' '    arg 1 is (p_tfcell) = { 1, 0, (p_tffn)NULL, (p_tffn)NULL, (p_tffn)$watch_calltf,' \
+            'Entering acc_vcl_add' '    arg 2 is (consumer_function) vcl_callback_0 for user callback func trace_' \
+            'Entering tf_nump' 'Entering acc_vcl_delete' '    arg 2 is (char*) = "2 change of b to 1\n"'; do
+    grep -qF -- "$line" tvr_trace_orig || fail "the log lacks: $line" tvr_trace_orig
+done
+[ "$(grep -c '^2 change of b to 1$\|^3 change of b to 0$' orig.txt)" = 2 ] || fail "the client's changes are missing" orig.txt
+# The access routine reads its argument through the tf routines: the
+# kernel's own calls are not in the trace.
+! grep -q 'Entering tf_i' tvr_trace_orig || fail "the kernel's own calls are traced" tvr_trace_orig
+grep -q '(void) tf_gettime( );' tvr_data_orig.c || fail "the tf calls are not replayed" tvr_data_orig.c
+grep -q 'change of b to 1' tvr_data_orig.c || fail "the consumer's recorded calls are missing" tvr_data_orig.c
+
+# The top file as the user compiles it, the PLI include lines kept.
+gcc -m32 -std=gnu17 -fPIC -shared -Werror=implicit-function-declaration -I"$TVR_FLI_INCLUDE" \
+    -o replay.so tvr_top_orig.c > replay_build.txt 2>&1 || fail "the replay does not compile" replay_build.txt
+run ./replay.so replay replay.txt
+
+design_lines() { grep -E '^([0-9]+ |unwatched|\*\* )' "$1" || true; }
+design_lines orig.txt > orig.lines
+design_lines replay.txt > replay.lines
+diff -u orig.lines replay.lines || fail "the replay's transcript differs"
+mask() { sed -e 's/0x[0-9a-f]*/0x#/g' -e 's/in file [^ ]*$/in file #/' "$1"; }
+mask tvr_trace_orig > orig.log
+mask tvr_trace_replay > replay.log
+diff -u orig.log replay.log || fail "the replay's log differs"
+for stem in replay data init; do
+    cmp "tvr_${stem}_orig.c" "tvr_${stem}_replay.c" || { diff -u "tvr_${stem}_orig.c" "tvr_${stem}_replay.c"; exit 1; }
+done
+
+# A VPI client's start-up calls and the message a refused call recorded.
+gcc -m32 -std=gnu17 -Wall -Werror -O2 -fPIC -shared -I"$TVR_FLI_INCLUDE" -o vpi_trace.so \
+    "$design/vpi_trace.c" >> build.txt 2>&1 || { cat build.txt; exit 1; }
+run vpi_trace.so vpi vpi.txt
+for line in 'Invoking Veriuser PLI file registry function init_usertfs in file vpi_trace.so' \
+            'Entering vpi_register_systf' 'Entering vpi_handle_by_name' \
+            '    recorded: vpi_handle_by_name()' 'Entering vpi_printf' \
+            '    systf_info is (p_tvr_systf_data) = { 1, 0, "$vwatch", (PLI_INT32(*)(PLI_BYTE8 *))$vwatch_calltf,'; do
+    grep -qF -- "$line" tvr_trace_vpi || fail "the VPI log lacks: $line" tvr_trace_vpi vpi.txt
+done
+grep -qF '/* vpi_register_systf: not replayed */' tvr_replay_vpi.c || fail "the VPI replay lacks its comments" tvr_replay_vpi.c
+gcc -m32 -std=gnu17 -fPIC -shared -Werror=implicit-function-declaration -I"$TVR_FLI_INCLUDE" \
+    -o vpi_replay.so tvr_top_vpi.c > vpi_replay_build.txt 2>&1 || fail "the VPI replay does not compile" vpi_replay_build.txt
+echo "traced and replayed"

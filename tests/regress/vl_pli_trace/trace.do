@@ -1,0 +1,2 @@
+run 6 ns
+quit -f
