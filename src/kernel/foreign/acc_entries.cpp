@@ -2,6 +2,7 @@
 // under their standard names and prototypes.
 #include <cstdarg>
 
+#include "kernel/foreign/acc_cross.h"
 #include "kernel/foreign/acc_entry.h"
 #include "kernel/foreign/acc_handles.h"
 #include "kernel/foreign/acc_object.h"
@@ -72,15 +73,18 @@ handle *acc_collect(handle (*next)(), handle object, PLI_INT32 *count)
 PLI_INT32 acc_initialize(void) { return accx_initialize(); }
 void acc_close(void) { accx_close(); }
 PLI_INT32 acc_configure(PLI_INT32 item, PLI_BYTE8 *value) { return accx_configure(item, value); }
-// The name argument follows the module; the full name of the new scope
-// comes back (the standard form of the routine returns the text).
-PLI_INT32 acc_set_scope(handle object, ...)
+// The name argument follows the module only when the enable-arguments
+// switch of acc_set_scope is on; the full name of the new scope comes back.
+PLI_BYTE8 *acc_set_scope(handle object, ...)
 {
-    va_list ap;
-    va_start(ap, object);
-    const char *name = va_arg(ap, const char *);
-    va_end(ap);
-    return (PLI_INT32)(intptr_t)accx_set_scope(H(object), name);
+    const char *name = nullptr;
+    if (acc_config.enable_set_scope_args) {
+        va_list ap;
+        va_start(ap, object);
+        name = va_arg(ap, const char *);
+        va_end(ap);
+    }
+    return accx_set_scope(H(object), name);
 }
 void acc_set_interactive_scope(handle scope, PLI_INT32 callback_flag) { accx_set_interactive_scope(H(scope), callback_flag); }
 void acc_reset_buffer(void) { accx_reset_buffer(); }

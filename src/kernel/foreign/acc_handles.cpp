@@ -23,24 +23,10 @@
 
 // ---------------------------------------------------------------- messages
 
-void acc_refuse(const char *routine, const char *text)
-{
-    acc_error_flag = 1;
-    if (!acc_config.display_errors)
-        return;
-    char line[512];
-    snprintf(line, sizeof line, "PLI function '%s': %s", routine, text);
-    systf_args.message(TF_MSG_ERROR, nullptr, nullptr, line);
-}
+// Through the common messages: the display switches, the error flag.
+void acc_refuse(const char *routine, const char *text) { acc_cross.acc_error(routine, "%s", text); }
 
-void acc_warn(const char *routine, const char *text)
-{
-    if (!acc_config.display_warnings)
-        return;
-    char line[512];
-    snprintf(line, sizeof line, "PLI function '%s': %s", routine, text);
-    systf_args.message(TF_MSG_WARNING, nullptr, nullptr, line);
-}
+void acc_warn(const char *routine, const char *text) { acc_cross.acc_message(routine, "%s", text); }
 
 // ---------------------------------------------------------------- caches
 
@@ -111,30 +97,11 @@ static ptr_map net_nodes;      // vl_net_object -> its node
 static ptr_map module_ports;   // module node -> its port handle array (count first)
 static ptr_map arg_constants;  // system task argument -> its constant handle
 
-// Built handles of the application: freed together by acc_close.
-struct pool_block {
-    pool_block *next;
-};
-static pool_block *acc_blocks;
+// Built handles live in the current instance's acc pool, which acc_close
+// and restart destroy.
+void *acc_built_alloc(size_t size) { return acc_cross.acc_pool_alloc(size); }
 
-void *acc_built_alloc(size_t size)
-{
-    pool_block *b = (pool_block *)core_free_alloc(sizeof(pool_block) + size + 8);
-    b->next = acc_blocks;
-    acc_blocks = b;
-    void *p = (char *)b + sizeof(pool_block);
-    memset(p, 0, size);
-    return p;
-}
-
-void acc_built_destroy(void)
-{
-    while (acc_blocks) {
-        pool_block *b = acc_blocks;
-        acc_blocks = b->next;
-        core_free(b);
-    }
-}
+void acc_built_destroy(void) { acc_cross.acc_pool_destroy(nullptr); }
 
 void acc_handles_reset(void)
 {
@@ -143,8 +110,6 @@ void acc_handles_reset(void)
     map_clear(&net_nodes);
     map_clear(&module_ports);
     map_clear(&arg_constants);
-    // The blocks went with the pools a restart releases.
-    acc_blocks = nullptr;
 }
 
 static acc_object_rec *new_desc(int32_t kind, int32_t full, const char *name, const hier_desc *at, int pool)

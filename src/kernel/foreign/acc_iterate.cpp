@@ -15,6 +15,7 @@
 #include "kernel/foreign/acc_cross.h"
 #include "kernel/foreign/acc_entry.h"
 #include "kernel/foreign/acc_handles.h"
+#include "kernel/foreign/acc_names.h"
 #include "kernel/foreign/acc_prims.h"
 #include "kernel/foreign/acc_vcl.h"
 #include "kernel/foreign/pli_systf.h"
@@ -29,11 +30,8 @@
 
 int32_t acc_scope_notify = 1;
 
-void acc_settings_defaults(void)
-{
-    acc_config = acc_config_rec{6, "$", 1, 0, ACC_HIZ_FROM_USER, 0, 0, 0, 0, ACC_MIPD_MAX, 0, nullptr};
-    acc_error_flag = 0;
-}
+// The defaults also clear the flag, the scope and the string buffer.
+void acc_settings_defaults(void) { acc_cross.acc_config_defaults(); }
 
 hier_rec *acc_interactive_scope(void) { return current_environment; }
 
@@ -680,8 +678,7 @@ char *accx_set_scope(void *module, const char *name)
         return nullptr;
     }
     acc_config.scope = m;
-    const char *path = hier_full_path(m, ".", 0);
-    return (char *)(path && *path == '.' ? path + 1 : path);
+    return (char *)acc_cross.acc_object_path(m);
 }
 
 int accx_set_interactive_scope(void *scope, int callback_flag)
@@ -723,6 +720,8 @@ char *accx_version(void)
 static void (*instances_step)(int);
 static void restart_step(int full)
 {
+    // The pools go before the instance list that reaches them.
+    acc_pool_destroy_all();
     if (instances_step)
         instances_step(full);
     acc_restart_reset();
