@@ -33,7 +33,20 @@ handle acc_handle_notifier(handle tchk) { return R(accx_handle_notifier(H(tchk))
 handle acc_handle_terminal(handle primitive, PLI_INT32 index) { return R(accx_handle_terminal(H(primitive), index)); }
 handle acc_handle_datapath(handle path) { return R(accx_handle_datapath(H(path))); }
 handle acc_handle_condition(handle object) { return R(accx_handle_condition(H(object))); }
-handle acc_handle_modpath(handle object, PLI_BYTE8 *src, PLI_BYTE8 *dst, ...) { return R(accx_handle_modpath(H(object), src, dst)); }
+// The two handles follow the names only when the enable-arguments switch
+// of acc_handle_modpath is on.
+handle acc_handle_modpath(handle object, PLI_BYTE8 *src, PLI_BYTE8 *dst, ...)
+{
+    void *src_handle = nullptr, *dst_handle = nullptr;
+    if (acc_config.enable_modpath_args) {
+        va_list ap;
+        va_start(ap, dst);
+        src_handle = va_arg(ap, void *);
+        dst_handle = va_arg(ap, void *);
+        va_end(ap);
+    }
+    return R(accx_handle_modpath(H(object), src, dst, src_handle, dst_handle));
+}
 handle acc_handle_tchk(handle module, PLI_INT32 type, PLI_BYTE8 *, PLI_INT32, ...) { return R(accx_handle_tchk(H(module), type)); }
 handle acc_handle_path(handle source, handle destination) { return R(accx_handle_path(H(source), H(destination))); }
 // The kernel's routine in the table: the net of a connection element.

@@ -27,7 +27,7 @@ void *accx_handle_notifier(void *tchk);
 void *accx_handle_terminal(void *primitive, int index);
 void *accx_handle_datapath(void *path);
 void *accx_handle_condition(void *object);
-void *accx_handle_modpath(void *module, const char *src, const char *dst);
+void *accx_handle_modpath(void *module, const char *src, const char *dst, void *src_handle, void *dst_handle);
 void *accx_handle_tchk(void *module, int type);
 void *accx_handle_path(void *output_port, void *input_port);
 int accx_compare_handles(void *h1, void *h2);

@@ -1,0 +1,87 @@
+/* Module paths and timing checks through the access routines: $timing
+ * walks the cell u1's paths (kind, full type, input and output
+ * connections, path terminals from the last bit down with their
+ * connections and edges), its timing checks (full type, both arguments
+ * with their edges and connections, the notifier, the timing-check
+ * terminals of acc_next_input), finds paths by their end names, and shows
+ * the refusals of these routines. Every line begins with the time. */
+#include <stdio.h>
+#include "veriuser.h"
+#include "acc_user.h"
+
+static int now(void) { return (int)tf_gettime(); }
+
+static const char *name_of(handle h) { return h ? acc_fetch_name(h) : "null"; }
+
+static void show_paths(handle cell)
+{
+    handle path = 0;
+    int n = 0;
+    while ((path = acc_next_modpath(cell, path)) != 0) {
+        handle in = acc_handle_pathin(path), out = acc_handle_pathout(path), t = 0;
+        io_printf("%d path %d type=%d full=%d in=%s/%d out=%s/%d\n", now(), n, acc_fetch_type(path),
+                  acc_fetch_fulltype(path), name_of(in), in ? acc_fetch_type(in) : 0, name_of(out),
+                  out ? acc_fetch_type(out) : 0);
+        while ((t = acc_next_input(path, t)) != 0)
+            io_printf("%d path %d input full=%d conn=%s edge=%d\n", now(), n, acc_fetch_fulltype(t),
+                      name_of(acc_handle_conn(t)), acc_fetch_edge(t));
+        while ((t = acc_next_output(path, t)) != 0)
+            io_printf("%d path %d output full=%d conn=%s edge=%d\n", now(), n, acc_fetch_fulltype(t),
+                      name_of(acc_handle_conn(t)), acc_fetch_edge(t));
+        n++;
+    }
+    io_printf("%d paths=%d\n", now(), acc_count(acc_next_modpath, cell));
+}
+
+static void show_checks(handle cell)
+{
+    handle tchk = 0;
+    int n = 0;
+    while ((tchk = acc_next_tchk(cell, tchk)) != 0) {
+        handle a1 = acc_handle_tchkarg1(tchk), a2 = acc_handle_tchkarg2(tchk);
+        int flag2 = acc_error_flag;
+        handle t = 0;
+        int inputs = 0;
+        io_printf("%d tchk %d type=%d full=%d arg1=%s edge1=%d arg2=%s edge2=%d flag2=%d notifier=%s\n", now(), n,
+                  acc_fetch_type(tchk), acc_fetch_fulltype(tchk), name_of(acc_handle_conn(a1)), acc_fetch_edge(a1),
+                  a2 ? name_of(acc_handle_conn(a2)) : "null", a2 ? acc_fetch_edge(a2) : -1, flag2,
+                  name_of(acc_handle_notifier(tchk)));
+        while ((t = acc_next_input(tchk, t)) != 0)
+            inputs++;
+        io_printf("%d tchk %d inputs=%d terminal type=%d\n", now(), n, inputs, acc_fetch_type(a1));
+        n++;
+    }
+}
+
+static PLI_INT32 timing_calltf(PLI_INT32 data, PLI_INT32 reason)
+{
+    handle cell, net;
+    (void)data;
+    (void)reason;
+    acc_initialize();
+    cell = acc_handle_by_name((char *)"top.u1", 0);
+    net = acc_handle_by_name((char *)"top.u1.a", 0);
+    show_paths(cell);
+    show_checks(cell);
+    io_printf("%d modpath a->y %s clk->q %s b->yv %s a->q %s\n", now(),
+              acc_handle_modpath(cell, (char *)"a", (char *)"y") ? "found" : "null",
+              acc_handle_modpath(cell, (char *)"clk", (char *)"q") ? "found" : "null",
+              acc_handle_modpath(cell, (char *)"b", (char *)"yv") ? "found" : "null",
+              acc_handle_modpath(cell, (char *)"a", (char *)"q") ? "found" : "null");
+    acc_handle_modpath(cell, (char *)"nothing", (char *)"y");
+    acc_handle_modpath(net, (char *)"a", (char *)"y");
+    acc_handle_pathin(cell);
+    acc_handle_tchkarg1(net);
+    acc_handle_notifier(net);
+    acc_next_input(net, 0);
+    acc_next_output(acc_next_tchk(cell, 0), 0);
+    acc_fetch_edge(net);
+    io_printf("%d refusals done flag=%d\n", now(), acc_error_flag);
+    acc_close();
+    return 0;
+}
+
+s_tfcell veriusertfs[] = {
+    {usertask, 0, 0, 0, timing_calltf, 0, "$timing", 1},
+    {0},
+};
