@@ -42,7 +42,9 @@ A design of several modules gives each its section, the first the top:
                                  (NET, or - for none) or by name (.P(NET));
                                  @LIB names its library, !V the version
                                  text the unit must have
-    defparam PATH.PARAM = VALUE  a defparam (PATH: instance names)
+    defparam PATH.PARAM = VALUE  a defparam (PATH: instance names; a
+                                 parameter of the module itself is given
+                                 by its object, with no lookup)
     unconnected_drive pull0|pull1
                                  the module's unconnected inputs pulled
     inline MODULE NAME           an instance whose module's code is inlined
@@ -101,6 +103,8 @@ Behaviour (the twin takes these lines as they are, with ';' added):
     ordered                      the module's nets, registers, parameters and
                                  instances take slots of an ordered child
                                  table (vl_create_ord_tbl), in name order
+    unnamed                      the module's ports are expressions ({a})
+                                 with no names of their own
 
     run T... [restarts N]        the macro runs each T in turn (in the module's
                                  unit), restarts and runs them again (N times,
@@ -214,6 +218,7 @@ class Design:
         self.task_args = {}     # name: [(direction, name, width)]
         self.hazards = False    # the threads tell the hazard detection their accesses
         self.ordered = False    # children in slots of an ordered table
+        self.unnamed = False    # ports given as expressions, without names
         self.shown = None       # the names shown, or None for all
         self.lines_of = {}      # a body item: its line in the twin
         self.twin_line = 0
@@ -310,6 +315,9 @@ def read(path):
             continue
         if words[0] == 'ordered':
             d.ordered = True
+            continue
+        if words[0] == 'unnamed':
+            d.unnamed = True
             continue
         if words[0] == 'task':
             if words[2:]:
@@ -438,7 +446,8 @@ def shown(d):
 
 def write_module_twin(d, w, top):
     if d.ports:
-        w('module %s(%s);\n' % (d.name, ', '.join(name for _, name in d.ports)))
+        w('module %s(%s);\n' % (d.name, ', '.join(('{%s}' if d.unnamed else '%s') % name
+                                                  for _, name in d.ports)))
         for direction, name in d.ports:
             width = d.net(name)[1][1]
             w('  %s %s%s;\n' % (direction, '[%d:0] ' % (width - 1) if width > 1 else '', name))
@@ -1298,6 +1307,13 @@ def write_unit(d, out):
     for n, (parts, value) in enumerate(d.defparams):
         label = lab(2700, n)
         values.append((label, value))
+        if len(parts) == 1 and d.param(parts[0]) is not None:
+            # A parameter of the module itself: its object, as a compiler
+            # resolves a local name, with no lookup.
+            code1.append('        C_PARAM &[esi+%d]\n        C_PARAM L998\n        C_PARAM L%d\n        C_PARAM #1\n'
+                         '        C_PARAM #2\n        C_CALL_PROC @vl_param_assign' %
+                         (nets_end + 32 * d.param(parts[0]), label))
+            continue
         code1.append('        C_PARAM #0\n        C_PARAM #0\n        C_PARAM #%d\n        C_PARAM #32' %
                      (100 + n))
         for part in parts:
@@ -1317,7 +1333,8 @@ def write_unit(d, out):
     # Phase 3: the module's own ports, then its instances' connections.
     code3 = []
     if d.ports:
-        code3.append('        C_PARAM #%d\n        C_PARAM #1\n        C_CALL_PROC @vl_connect_module' % d.pull)
+        code3.append('        C_PARAM #%d\n        C_PARAM #%d\n        C_CALL_PROC @vl_connect_module' %
+                     (d.pull, 0 if d.unnamed else 1))
     for k, (module, name, overrides, conns) in enumerate(d.insts):
         for conn in conns:
             port = None

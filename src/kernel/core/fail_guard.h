@@ -21,6 +21,7 @@
 enum fail_status {
     FAIL_FATAL = 6,             // a fatal report ended the work (run status 6)
     FAIL_FORMAT_ABANDONED = 64, // a report abandoned a value formatting
+    FAIL_ELAB_ERROR = 65,       // an elaboration error, already reported, ended the unit's code
 };
 
 typedef int (*fail_guard_body)(void *argument);

@@ -3,6 +3,7 @@
 // signal whose children link the pieces' elements and whose value
 // descriptor gathers their archive numbers, so that a pack reads it as it
 // reads a logged array.
+#include "shared/base/type_layout.h"
 #include "tkgui/wlf/wlfExprOps.h"
 #include "tkgui/wlf/wlfValues.h"
 #include "tkgui/wlf/wlfVirtual.h"
@@ -80,10 +81,6 @@ WlfSymbol *wlfVirtualSlice(WlfSymbol *sym, int left, int right)
     int offset = 0;
     if (!wlfTypeIndexOffset(t, left, left, &offset))
         return nullptr;
-    if (t->kind == TD_NET) {
-        wlfiError(15, "wlfVirtualSlice: slices of Verilog nets: routine not built");
-        return nullptr;
-    }
     int n = (left > right ? left - right : right - left) + 1;
     std::vector<WlfSymbol *> pieces;
     WlfSymbol *c = ObjFirstChild(sym);
@@ -98,8 +95,15 @@ WlfSymbol *wlfVirtualSlice(WlfSymbol *sym, int left, int right)
     std::string name;
     wlfSliceName(&name, sym, left, right);
     int step = left <= right ? 1 : -1;
-    // The slice's elements keep their own indexes.
-    type_desc *st = wlfTypeNewArray(td_element(t), left, right);
+    // The slice's elements keep their own indexes; a net's slice is a net
+    // of the slice's width.
+    int verilog = t->kind == TD_NET;
+    type_desc bit{};
+    bit.kind = TD_NET;
+    td_set_width(&bit, 1);
+    type_desc *st = wlfTypeNewArray(verilog ? &bit : td_element(t), left, right);
+    if (!st)
+        return nullptr;
     WlfValueDesc *vd = wlfValueDescAlloc();
     vd->type = st;
     vd->flags |= WLF_VD_OWNS_TYPE;
@@ -107,7 +111,7 @@ WlfSymbol *wlfVirtualSlice(WlfSymbol *sym, int left, int right)
     int index = left;
     for (WlfSymbol *p : pieces) {
         std::string nm;
-        wlfFormatIndex(&nm, 0, index);
+        wlfFormatIndex(&nm, verilog, index);
         if (!add_link(vs, p, nm)) {
             wlfDestroySymbolId(vs);
             return nullptr;
@@ -121,6 +125,20 @@ WlfSymbol *wlfVirtualSlice(WlfSymbol *sym, int left, int right)
     }
     vs->flags |= WLF_FLAG_IMPLICIT;
     return vs;
+}
+
+// One operand of a concatenation: what a record result's field links and
+// the field's name.
+struct ConcatOperand {
+    WlfSymbol *sym;
+    std::string name;
+};
+static std::vector<ConcatOperand> *concat_operands;
+
+static void note_operand(WlfSymbol *sym, const std::string &name)
+{
+    if (concat_operands)
+        concat_operands->push_back({sym, name});
 }
 
 // The scalar pieces of a checked operand in order, or false.
@@ -146,12 +164,16 @@ static bool operand_pieces(WlfExprNode *op, std::vector<WlfSymbol *> *out)
             return false;
         }
         out->push_back(c);
+        const type_desc *at = ObjGetTypeDesc(s);
+        int index = at ? td_left(at) + (at->direction < 0 ? -b->offset : b->offset) : b->offset;
+        note_operand(c, std::string(s->name ? s->name : "field") + "_" + std::to_string(index));
         return true;
     }
     if (b->state == BS_PART) {
         wlfiError(15, "wlfConcatBuild: a part operand in a concatenation: routine not built");
         return false;
     }
+    note_operand(s, s->name ? s->name : "field");
     if (t->kind == TD_ARRAY) {
         for (WlfSymbol *c = ObjFirstChild(s); c; c = c->next)
             out->push_back(ObjResolve(c));
@@ -159,6 +181,45 @@ static bool operand_pieces(WlfExprNode *op, std::vector<WlfSymbol *> *out)
     }
     out->push_back(s);
     return true;
+}
+
+// A concatenation of operands of different types: a record with one field
+// per operand, named after it, each linking its operand.
+static WlfSymbol *make_record(const std::vector<ConcatOperand> &ops)
+{
+    int n = (int)ops.size();
+    type_desc *t = wlfTypeNewRecord(n);
+    td_member *m = (td_member *)t->element;
+    for (int i = 0; i < n; i++) {
+        const type_desc *ft = ObjGetTypeDesc(ops[i].sym);
+        if (!ft) {
+            t->right.w.lo = i;
+            wlfTypeFree(t);
+            wlfiError(15, "Missing type desc in concatenation.");
+            return nullptr;
+        }
+        char *name = (char *)wlfiAlloc(ops[i].name.size() + 1);
+        memcpy(name, ops[i].name.c_str(), ops[i].name.size() + 1);
+        m[i].name = name;
+        m[i].type = (type_desc *)ft;
+    }
+    wlfTypeLayoutRecord(t);
+    WlfValueDesc *vd = wlfValueDescAlloc();
+    vd->type = t;
+    vd->flags |= WLF_VD_OWNS_TYPE;
+    WlfSymbol *vs = wlfCreateVirtualSignalSymbol("", vd, 0);
+    for (const ConcatOperand &op : ops)
+        if (!add_link(vs, op.sym, "." + op.name)) {
+            wlfDestroySymbolId(vs);
+            wlfiError(15, "Missing type desc in concatenation.");
+            return nullptr;
+        }
+    if (!wlfValueDescGather(vs, 1)) {
+        wlfDestroySymbolId(vs);
+        wlfiError(15, "MakeConcatChildren: a piece is not a logged signal");
+        return nullptr;
+    }
+    return vs;
 }
 
 static bool item_pieces(WlfExprItem *items, std::vector<WlfSymbol *> *out)
@@ -183,8 +244,30 @@ static bool item_pieces(WlfExprItem *items, std::vector<WlfSymbol *> *out)
     return true;
 }
 
-// The checker's concatenation: one virtual signal of the pieces, and the
-// node a bound reference to it.
+// An array concatenation: the pieces' element type over the range the
+// directives give, or count - 1 downto 0.
+static WlfSymbol *make_array(const type_desc *element, const std::vector<WlfSymbol *> &pieces)
+{
+    int count = (int)pieces.size();
+    int left = count - 1, right = 0;
+    if (wlfx.have_concat_range) {
+        left = wlfx.concat_left;
+        right = wlfx.concat_right;
+        int span = (left > right ? left - right : right - left) + 1;
+        if (span != count) {
+            wlfiError(15, "Internal error in MakeConcatChildren: %d %d", count, span);
+            return nullptr;
+        }
+    } else if (wlfx.concat_direction == 1) {
+        left = 0;
+        right = count - 1;
+    }
+    return make_bus("", element, left, right, pieces, 0);
+}
+
+// The checker's concatenation: one virtual signal of the pieces (an array
+// when they share a type, else a record of the operands), and the node a
+// bound reference to it.
 int wlfConcatBuild(WlfExprNode *n)
 {
     std::vector<WlfSymbol *> pieces;
@@ -199,7 +282,10 @@ int wlfConcatBuild(WlfExprNode *n)
         n->right = one;
     }
     WlfExprItem *items = (WlfExprItem *)n->right;
+    std::vector<ConcatOperand> operands;
+    concat_operands = &operands;
     bool ok = item_pieces(items, &pieces);
+    concat_operands = nullptr;
     if (!ok || pieces.empty()) {
         if (ok)
             wlfiError(15, "Corrupted expression sequence in concatenation.");
@@ -207,28 +293,11 @@ int wlfConcatBuild(WlfExprNode *n)
         return 0;
     }
     const type_desc *element = ObjGetTypeDesc(pieces[0]);
+    bool record = false;
     for (WlfSymbol *p : pieces)
-        if (!element || !wlfTypeEqual(ObjGetTypeDesc(p), element, 0)) {
-            wlfiError(15, "wlfConcatRecordFields: a concatenation of different types: routine not built");
-            wlfx.errors++;
-            return 0;
-        }
-    int count = (int)pieces.size();
-    int left = count - 1, right = 0;
-    if (wlfx.have_concat_range) {
-        left = wlfx.concat_left;
-        right = wlfx.concat_right;
-        int span = (left > right ? left - right : right - left) + 1;
-        if (span != count) {
-            wlfiError(15, "Internal error in MakeConcatChildren: %d %d", count, span);
-            wlfx.errors++;
-            return 0;
-        }
-    } else if (wlfx.concat_direction == 1) {
-        left = 0;
-        right = count - 1;
-    }
-    WlfSymbol *vs = make_bus("", element, left, right, pieces, 0);
+        if (!element || !wlfTypeEqual(ObjGetTypeDesc(p), element, 0))
+            record = true;
+    WlfSymbol *vs = record ? make_record(operands) : make_array(element, pieces);
     if (!vs) {
         wlfx.errors++;
         return 0;

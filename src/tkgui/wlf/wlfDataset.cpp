@@ -110,7 +110,7 @@ static int is_verilog_vector_kind(int kind)
 
 WlfSymbol *ObjFirstChild(WlfSymbol *sym)
 {
-    if (!sym || sym->kind == kindRegister)
+    if (!sym)
         return nullptr;
     if (sym->cls == classLink)
         return sym->alias_target ? ObjFirstChild(sym->alias_target) : nullptr;

@@ -938,6 +938,18 @@ WlfSymbol *wlfiIndexedLookup(WlfSymbol *scope, const char *element)
         return nullptr;
     WlfSymbol *found = e->kind == XR_SIGNAL ? e->sym : nullptr;
     int kind = e->kind;
+    bool reported = false;
+    if (kind == XR_PART && e->root && e->root->code == PART_ELEMENT && ex_binding(e->root)) {
+        // A bit of a Verilog vector: the vector's bit child of that index.
+        WlfExprBinding *b = ex_binding(e->root);
+        WlfSymbol *c = ObjFirstChild(b->sym);
+        for (int i = 0; c && i < b->offset; i++)
+            c = c->next;
+        found = c;
+        if (!found && wlfErrorNum() == 0)
+            wlfiError(21, "Error attempting to index signal %s", b->sym && b->sym->name ? b->sym->name : "");
+        reported = !found;
+    }
     if (kind == XR_PART_SIGNAL) {
         // A slice: its implicit virtual signal, one for equal slices.
         WlfSymbol *v = wlfiCreateVirtual(nullptr, &e, scope, nullptr, 1, 8);
@@ -949,9 +961,7 @@ WlfSymbol *wlfiIndexedLookup(WlfSymbol *scope, const char *element)
     }
     wlfDestroyExpr(&e, 1);
     if (!found) {
-        if (kind == XR_PART)
-            wlfiError(15, "wlfVirtualElementExpr: routine not built");
-        else
+        if (!reported)
             wlfiError(15, "wlfSymByName: %s is not a signal", element);
         return nullptr;
     }

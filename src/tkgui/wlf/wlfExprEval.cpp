@@ -546,7 +546,8 @@ static int check_index(WlfExprNode *n)
             if (!is_virtual_fn) {
                 WlfSymbol *slice = wlfVirtualSliceHook ? wlfVirtualSliceHook(sym, ra, rb) : nullptr;
                 if (!slice) {
-                    wlfiError(15, "wlfVirtualSlice: routine not built");
+                    if (!wlfVirtualSliceHook)
+                        wlfiError(15, "wlfVirtualSlice: routine not built");
                     wlfx.errors++;
                     return 0;
                 }

@@ -107,7 +107,8 @@ WlfSymbol *ObjCreateLink(const char *name, WlfSymbol *target)
     WlfValueDesc *vd = t ? ObjGetValueDesc(t) : nullptr;
     if (t && (t->kind == 2002 || t->kind == 2004))
         vd = ObjGetVirtualValueDesc(t);
-    if (!vd || !vd->type)
+    // A bit of a Verilog net carries its archive number without a type.
+    if (!vd || (!vd->type && t->kind != kindNetBit))
         return nullptr;
     WlfSymbol *s = ObjAlloc(classLink);
     s->kind = 2001;
@@ -401,7 +402,9 @@ int wlfVirtualFunctionLinks(WlfSymbol *sym)
     if (sym->first_child && sym->first_child != WLF_CHILDREN_LATER)
         return 1;
     sym->first_child = sym->last_child = nullptr;
-    if (!sym->expr)
+    // A bit of a Verilog vector is a leaf: a link back to its vector would
+    // make the tree endless.
+    if (!sym->expr || (sym->flags & WLF_FLAG_EXPANDED))
         return 1;
     int with_ds = wlfMultipleDatasetsOpen();
     for (WlfSymbolList *n = sym->expr->inputs; n; n = n->next) {
@@ -430,8 +433,123 @@ int wlfVirtualBuildChildren(WlfSymbol *sym)
         return 1;
     if (sym->kind == 2002 || sym->kind == 2004)
         return wlfVirtualFunctionLinks(sym);
-    wlfiError(15, "wlfVirtualSignalSubelements: routine not built");
-    return 0;
+    return wlfVirtualSignalSubelements(sym);
+}
+
+// A virtual signal whose children are not made yet: its elements come
+// from its value descriptor, one per element of its type, each reading
+// the descriptor's archive numbers in order.
+int wlfVirtualSignalSubelements(WlfSymbol *sym)
+{
+    WlfValueDesc *vd = sym ? ObjGetValueDesc(sym) : nullptr;
+    if (!vd)
+        return 0;
+    if (sym->first_child && sym->first_child != WLF_CHILDREN_LATER)
+        return 1;
+    sym->first_child = sym->last_child = nullptr;
+    const uint32_t *cur = vd->archives;
+    ObjBuildSubelements(sym, &cur, vd->file ? vd->file : sym->file, nullptr, nullptr);
+    return 1;
+}
+
+// The expression of one bit of a Verilog vector: an element reference to
+// the vector, read as a logic value.
+WlfExpr *wlfVirtualElementExpr(WlfSymbol *sym, int index)
+{
+    const type_desc *t = ObjGetTypeDesc(sym);
+    int offset = 0;
+    if (!t || !wlfTypeIndexOffset(t, index, index, &offset))
+        return nullptr;
+    WlfExprBinding *b = (WlfExprBinding *)wlfiAlloc(sizeof(WlfExprBinding));
+    b->state = BS_PART;
+    b->sym = sym;
+    b->offset = offset;
+    b->width = 1;
+    WlfExprNode *n = (WlfExprNode *)wlfiAlloc(sizeof(WlfExprNode));
+    n->kind = EX_BOUND;
+    n->left = b;
+    n->code = PART_ELEMENT;
+    std::string name;
+    wlfIndexedName(&name, sym->name ? sym->name : "", &index, 1, 1);
+    n->text = (char *)wlfiAlloc(name.size() + 1);
+    memcpy(n->text, name.c_str(), name.size() + 1);
+    n->rkind = RK_LOGIC;
+    n->rtype = wlfTypeLogic();
+    n->flags |= EXF_DYNAMIC;
+    n->depth = 1;
+    if (!alloc_expr_result(n)) {
+        wlfFreeExprTree(n, 0);
+        return nullptr;
+    }
+    WlfExpr *rec = wlfExprMakeRecord(n);
+    if (!rec) {
+        wlfFreeExprTree(n, 0);
+        return nullptr;
+    }
+    rec->kind = XR_OTHER;
+    std::string text = full_path(sym, wlfMultipleDatasetsOpen()) + "[" + std::to_string(index) + "]";
+    rec->text = (char *)wlfiAlloc(text.size() + 1);
+    memcpy(rec->text, text.c_str(), text.size() + 1);
+    return rec;
+}
+
+// One bit child of a Verilog vector: a virtual function named by its index.
+static WlfSymbol *wlfVirtualElementChild(WlfSymbol *sym, int index)
+{
+    WlfExpr *e = wlfVirtualElementExpr(sym, index);
+    if (!e)
+        return nullptr;
+    std::string name = "[" + std::to_string(index) + "]";
+    WlfSymbol *c = wlfCreateVirtualFunctionSymbol(name.c_str(), e, nullptr);
+    if (!c) {
+        wlfDestroyExpr(&e, 0);
+        return nullptr;
+    }
+    c->flags |= WLF_FLAG_EXPANDED;
+    c->aux = index;
+    c->first_child = c->last_child = nullptr;
+    return c;
+}
+
+// The bit children of a compound Verilog register or memory value, built
+// on first use and kept.
+WlfSymbol *ObjExpandSubelements(WlfSymbol *sym)
+{
+    if (!sym)
+        return nullptr;
+    if (sym->first_child && sym->first_child != WLF_CHILDREN_LATER)
+        return sym->first_child;
+    const type_desc *t = ObjGetTypeDesc(sym);
+    if (!t || td_width(t) < 1) {
+        wlfiError(15, "ObjExpandSubelements: %s is not a vector", sym->name ? sym->name : "<unnamed>");
+        return nullptr;
+    }
+    int left = td_left(t), right = td_right(t);
+    int step = left <= right ? 1 : -1;
+    WlfSymbol *first = nullptr, *last = nullptr;
+    for (int i = left;; i += step) {
+        WlfSymbol *c = wlfVirtualElementChild(sym, i);
+        if (!c) {
+            while (first) {
+                WlfSymbol *n = first->next;
+                first->next = nullptr;
+                wlfDestroySymbolId(first);
+                first = n;
+            }
+            return nullptr;
+        }
+        c->parent = sym;
+        if (last)
+            last->next = c;
+        else
+            first = c;
+        last = c;
+        if (i == right)
+            break;
+    }
+    sym->first_child = first;
+    sym->last_child = last;
+    return first;
 }
 
 int wlfHaveVirtuals()

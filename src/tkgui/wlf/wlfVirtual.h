@@ -28,6 +28,9 @@ int wlfeInstallExplicitLink(WlfSymbol *sym, const char *name);
 std::string wlfVirtualUniqueName(WlfSymbol *region, const char *base);
 int wlfVirtualBuildChildren(WlfSymbol *sym);
 int wlfVirtualFunctionLinks(WlfSymbol *sym);
+int wlfVirtualSignalSubelements(WlfSymbol *sym);
+WlfExpr *wlfVirtualElementExpr(WlfSymbol *sym, int index);
+WlfSymbol *ObjExpandSubelements(WlfSymbol *sym);
 WlfSymbol *wlfVirtualInputsScope(WlfSymbol *sym);
 int wlfHaveVirtuals();
 // The shell's commands that create or delete virtual objects mark the

@@ -22,12 +22,6 @@ char *wlfiReadSymbolValueAtInstant(WlfSymbolId sym, uint32_t lo, int32_t hi, int
 char *wlfiReadExprValueAtInstant(WlfExpr *e, uint32_t lo, int32_t hi, int delta, int radix, int limit,
                                  Tcl_DString *out);
 
-// NOT-BUILT: the lazily built bit children of Verilog registers.
-static WlfSymbol *not_built_expand(WlfSymbol *)
-{
-    wlfiError(15, "ObjExpandSubelements: routine not built");
-    return nullptr;
-}
 WlfSymbol *wlfiIndexedLookup(WlfSymbol *scope, const char *element);
 const char *const *wlfiLogicLiterals(int position);
 
@@ -54,7 +48,7 @@ constexpr wlf_hook_record hook_defaults{
     wlfiFatalDefault,         leave_file,                 leave_file,
     leave_pack,               leave_file,                 wlfCreateVirtualResultValueId,
     append_virtual,           register_virtual,           wlfiSearchEntry,
-    wlfValueFormatText,       not_built_expand,           wlfVirtualBuildChildren,
+    wlfValueFormatText,       ObjExpandSubelements,               wlfVirtualBuildChildren,
     wlfiIndexedLookup,        no_active_processes,        wlfiLogicLiterals,
     nothing_to_free,          nullptr,                    wlfiEvalVirtualFunction,
     wlfiReadSymbolValueAtInstant, wlfiReadExprValueAtInstant, wlfiDrawStringValues,

@@ -2114,6 +2114,12 @@ class Translator:
             self.string_generic(g)
             return
         typ = self.type_of(g)
+        if kind(node) == "array_subtype_definition":
+            base = self.t.deref(self.t.field(node, "parent_type"))
+            if base is not None and self.type_name(base) == "string" and self.in_standard(base):
+                # A constrained STRING: the value must have its length.
+                self.string_generic(g, typ.td)
+                return
         if typ.size == 8 and typ.tkind != "time":
             refuse(g, "generics of 64-bit types other than TIME")
         if typ.tkind in ("array", "record"):
@@ -2135,10 +2141,11 @@ class Translator:
                       "C_CALL_PROC @generic_lookup"]
         self.objs[g.get("id")] = Obj("variable", typ, at, g.get("identifier"), Region("esi"))
 
-    def string_generic(self, g):
+    def string_generic(self, g, td=None):
         """A STRING generic: two words of the region's data, the value's
         descriptor and data, which the lookup fills with a copy of the value
-        given (its bounds its own); a default is a static text."""
+        given (its bounds its own, or those of td, a constrained subtype's
+        descriptor); a default is a static text."""
         u = self.u
         at = self.region.alloc(8)
         self.elab.append("LINE #%d" % line(g))
@@ -2149,13 +2156,13 @@ class Translator:
                 refuse(dv, "a generic's default that is not static")
             self.elab += ["STORE4 m4[esi+%d], %s" % (at, self.string_td(len(text))),
                           "STORE4 m4[esi+%d], %s" % (at + 4, u.text(text))]
-        if self.any_string_td is None:
+        if td is None and self.any_string_td is None:
             # An unconstrained STRING: the value brings its bounds.
             self.any_string_td = u.data("type descriptor of STRING", [bytes(48)])
             for p in (self.any_string_td, "#0", "#1", "#0", "#0", "@unit1#3"):
                 u.init.append("C_PARAM " + p)
             u.init.append("C_CALL_PROC @init_array_desc")
-        self.elab += ["C_PARAM " + u.text(g.get("identifier")), "C_PARAM " + self.any_string_td,
+        self.elab += ["C_PARAM " + u.text(g.get("identifier")), "C_PARAM " + (td or self.any_string_td),
                       "C_PARAM &[esi+%d]" % at, "C_PARAM #%d" % (1 if dv is not None else 0),
                       "C_CALL_PROC @generic_lookup"]
         self.objs[g.get("id")] = Obj("string", None, at, g.get("identifier"), Region("esi"))

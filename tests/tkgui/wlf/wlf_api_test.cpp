@@ -148,6 +148,11 @@ TEST_F(ApiTest, TheWholeTreeWalksThroughTheExports)
     // Port modes: 1 in, 2 out, 8 internal; contexts, processes and
     // variables 15. Subelement counts: nets their width, composites their
     // children, scalars 0. The log keeps integer ranges as scalar types.
+    // A Verilog register's bits are virtual functions of logic type, made
+    // on the first walk, from its left index to its right, and leaves.
+    std::string r40_bits;
+    for (int i = 39; i >= 0; i--)
+        r40_bits += "    tree::/vl/r40[" + std::to_string(i) + "] sel=80000000 mode=0 type=3 n=0\n";
     EXPECT_EQ(got, "tree::/top sel=2 mode=15 type=-1 n=0\n"
                    "  tree::/top/clk sel=100 mode=1 type=3 n=0\n"
                    "  tree::/top/bus sel=100 mode=2 type=1 n=4\n"
@@ -171,8 +176,8 @@ TEST_F(ApiTest, TheWholeTreeWalksThroughTheExports)
                    "    tree::/vl/n4[2] sel=200000 mode=8 type=-1 n=0\n"
                    "    tree::/vl/n4[1] sel=200000 mode=8 type=-1 n=0\n"
                    "    tree::/vl/n4[0] sel=200000 mode=8 type=-1 n=0\n"
-                   "  tree::/vl/r40 sel=800000 mode=8 type=10 n=0\n"
-                   "  tree::/vl/clkev sel=20000000 mode=8 type=-1 n=0\n");
+                   "  tree::/vl/r40 sel=800000 mode=8 type=10 n=40\n" +
+                       r40_bits + "  tree::/vl/clkev sel=20000000 mode=8 type=-1 n=0\n");
     EXPECT_EQ(api.wlfFileClose(f), 0);
 }
 
@@ -212,7 +217,9 @@ TEST_F(ApiTest, LookupsByNameAndPattern)
         {"bus(3)", top, "look::/top/bus(3)", 0, ""},
         {"/top/bus(0)", root, "look::/top/bus(0)", 0, ""},
         {"bus(1 downto 0)", top, "virtuals::/Implicits/bus_1_0", 0, ""},
-        {"/vl/r40[3]", root, "<none>", 15, "wlfVirtualElementExpr: routine not built"},
+        {"/vl/r40[3]", root, "look::/vl/r40[3]", 0, ""},   // the register's bit child
+        {"/vl/r40[40]", root, "<none>", 15,
+         "evaluating expression \"r40[40]\"\n Index 40 is outside the declared range of [39:0]\n"},
         {"bus(7)", top, "<none>", 15,
          "evaluating expression \"bus(7)\"\n Index 7 is outside the declared range of (3 downto 0)\n"},
         {"{/top/clk}", root, "look::/top/clk", 0, ""},
@@ -223,6 +230,22 @@ TEST_F(ApiTest, LookupsByNameAndPattern)
         EXPECT_EQ(api.wlfErrorNum(), c.error) << c.name;
         EXPECT_STREQ(api.wlfErrorMsg(), c.message) << c.name;
     }
+
+    // A slice of a Verilog net: a net of the slice's width whose bits link
+    // the net's own, named in the net's notation.
+    WlfSymbolId n21 = api.wlfCreateVirtualSignal("n21", vl, nullptr, "n4[2:1]", 0);
+    ASSERT_NE(n21, nullptr) << api.wlfErrorMsg();
+    std::string bits;
+    WlfIteratorId it = api.wlfSymChildren(n21, 0xffffffffu);
+    while (WlfSymbolId c = api.wlfIterate(it)) {
+        char *n = api.wlfSymPropString(c, 0);
+        bits += std::string(n) + "=" + prop_path(c) + " ";
+        free(n);
+    }
+    api.wlfIteratorDestroy(it);
+    EXPECT_EQ(bits, "[2]=look::/vl/n21[2] [1]=look::/vl/n21[1] ");
+    EXPECT_EQ(api.wlfTypePropDataType(api.wlfSymPropTypeId(n21, 11), 0), 11);
+    EXPECT_EQ(api.wlfTypePropInt(api.wlfSymPropTypeId(n21, 11), 7), 2);
 
     struct PatternCase {
         const char *pattern;
@@ -1183,6 +1206,23 @@ TEST_F(SearchTest, SlicesAndConcatenations)
     }
     EXPECT_EQ(events, (std::vector<WlfTime64>{10, 20, 30, 40}));
     EXPECT_EQ(expr_at(g.top, "(v(7 downto 4) & s1) == \"10001\"", 35), "1");
+    // Operands of different types make a record, one field per operand,
+    // each linking its operand (a link's properties are its target's),
+    // read as any record.
+    WlfSymbolId rec = api.wlfCreateVirtualSignal("rec", g.top, signals, "s1 & s2 & v(1)", 0);
+    ASSERT_NE(rec, nullptr) << api.wlfErrorMsg();
+    EXPECT_EQ(api.wlfTypePropDataType(api.wlfSymPropTypeId(rec, 11), 0), 2);
+    std::string fields;
+    WlfIteratorId fi = api.wlfSymChildren(rec, 0xffffffffu);
+    while (WlfSymbolId c = api.wlfIterate(fi)) {
+        char *n = api.wlfSymPropString(c, 0);
+        fields += std::string(n) + " ";
+        free(n);
+    }
+    api.wlfIteratorDestroy(fi);
+    EXPECT_EQ(fields, "s1 s2 (1) ");
+    EXPECT_EQ(at(rec, 35), "{1 7 0}");
+    EXPECT_EQ(at(rec, 45), "{H 7 0}");
     // A slice outside the declared range, or a concatenation whose range
     // does not fit its pieces, is refused and leaves nothing anywhere.
     int in_signals = child_count(signals), in_top = child_count(g.top);

@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -115,6 +116,38 @@ TEST(Virtuals, RegionsSaveFileAndUserTypes)
     EXPECT_EQ(wlfLookupVirtualType("State_t"), nullptr);
     wlfVirtualClearTypes();
     EXPECT_EQ(wlfLookupVirtualType("state_t"), nullptr);
+}
+
+// A virtual signal made with a value descriptor and no children gets one
+// element per element of its type on first use, each reading the
+// descriptor's archive numbers in order; a second walk keeps them.
+TEST(Virtuals, SignalElementsComeFromTheDescriptor)
+{
+    WlfValueDesc *vd = wlfValueDescAlloc();
+    vd->type = wlfTypeNewArray(wlfTypeLogic(), 2, 0);
+    vd->flags |= WLF_VD_OWNS_TYPE;
+    vd->archive_count = 3;
+    vd->archives = (uint32_t *)wlfiAlloc(3 * sizeof(uint32_t));
+    const uint32_t numbers[3] = {7, 9, 4};
+    for (int i = 0; i < 3; i++)
+        vd->archives[i] = numbers[i];
+    WlfSymbol *vs = wlfCreateVirtualSignalSymbol("bus3", vd, 0);
+    vs->first_child = WLF_CHILDREN_LATER;
+    WlfSymbol *first = ObjFirstChild(vs);
+    ASSERT_NE(first, nullptr);
+    std::string names;
+    std::vector<uint32_t> archives;
+    for (WlfSymbol *c = first; c; c = c->next) {
+        names += std::string(c->name) + " ";
+        EXPECT_EQ(c->parent, vs);
+        ASSERT_NE(c->vd, nullptr);
+        ASSERT_EQ(c->vd->archive_count, 1);
+        archives.push_back(c->vd->archives[0]);
+    }
+    EXPECT_EQ(names, "(2) (1) (0) ");
+    EXPECT_EQ(archives, (std::vector<uint32_t>{7, 9, 4}));
+    EXPECT_EQ(ObjFirstChild(vs), first);
+    wlfDestroySymbolId(vs);
 }
 
 }  // namespace

@@ -97,6 +97,12 @@ int elab_run_unit_code(du_rec *unit)
     du_elaborating = saved_unit;
     if (status == 0)
         return 1;
+    // An elaboration error left the unit's code after its own message: the
+    // load fails with that message alone.
+    if (status == FAIL_ELAB_ERROR) {
+        elab_error = 1;
+        return 0;
+    }
 
     char text[1024];
     text[0] = '\0';

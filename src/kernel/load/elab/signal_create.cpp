@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "kernel/core/action_table.h"
+#include "kernel/core/assert_msg.h"
 #include "kernel/core/composite.h"
 #include "kernel/core/core_alloc.h"
 #include "kernel/core/core_message.h"
@@ -479,8 +480,14 @@ extern "C" signal_rec *create_signal(hier_desc *desc, signal_value_record *value
                                      int mode, uint32_t flags)
 {
     signal_create_state_t &st = signal_create_state;
-    if (elab_error)
+    // After an elaboration error no signal is made. The unit's code would
+    // go on with the missing signal: it is left instead (its region stays
+    // incomplete, the load fails), where code runs under a guard.
+    if (elab_error) {
+        if (fail_guard_depth() > 0 && loading_flag)
+            fail_guard_raise(FAIL_ELAB_ERROR);
         return nullptr;
+    }
     // 1. Atomic arrays.
     if (st.noatomic)
         flags &= ~(uint32_t)FLAG_IS_ATOMIC;

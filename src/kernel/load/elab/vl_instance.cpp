@@ -500,10 +500,11 @@ static void connect_vhdl(int slot, hier_rec *node, const inst_unit *f, const cha
     load_names(f->unit, secondary, &p, &sec);
     du_rec *u = du_load(f->path, p, sec);
     int extra = 0;
+    int ran = 0;
     if (u) {
         node->desc->unit = u;
         du_elaborating = u;
-        run_code(u);
+        ran = run_code(u);
         extra = vl_param_list_count(vl_pending_params);
         vl_pending_params_drop();
     } else {
@@ -511,7 +512,12 @@ static void connect_vhdl(int slot, hier_rec *node, const inst_unit *f, const cha
     }
     hier_pop_region();
     restore_context(&s);
-    vl_report_unmatched_ports(extra);
+    // An entity whose code was left made no ports: its connections are
+    // dropped unmatched and unreported.
+    if (ran)
+        vl_report_unmatched_ports(extra);
+    else
+        vl_connect_module_free_list();
 }
 
 static void connect_udp(int slot, hier_rec *node, const inst_unit *f, vl_param_value *params,
@@ -1112,6 +1118,9 @@ static const char *param_full_name(vl_param *p)
 {
     static char buf[1024];
     const char *path = current_region ? hier_full_path(current_region, ".", 0) : "";
+    // A Verilog name begins with its top module, with no separator first.
+    if (path && path[0] == '.')
+        path++;
     snprintf(buf, sizeof buf, "%.900s.%.100s", path ? path : "", p && p->decl && p->decl->name ? p->decl->name : "");
     return buf;
 }

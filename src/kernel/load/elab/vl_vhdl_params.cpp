@@ -10,6 +10,8 @@
 #include <cstring>
 
 #include "kernel/core/core_alloc.h"
+#include "kernel/core/fail_guard.h"
+#include "kernel/load/elab/elab_driver.h"
 #include "kernel/load/arith/type_desc_builtins.h"
 #include "kernel/load/elab/generics.h"
 #include "kernel/load/hier/hier.h"
@@ -83,11 +85,15 @@ int vl_param_from_vhdl_generic(const char *name, int *kind, int32_t *integer, do
 
 // ------------------------------------------------------- parameter to generic
 
+// A value the generic cannot take is an elaboration error: its message,
+// then the entity's code is left (its ports are not made), and the load
+// fails after the message alone. Without a guard (no code runs) the caller
+// goes on with the generic unset.
 static void verilog_error(const char *format, const char *name)
 {
-    char text[600];
-    snprintf(text, sizeof text, format, name);
-    vl_runtime_error_hook(text);
+    vl_elab_error(format, name);
+    if (fail_guard_depth() > 0)
+        fail_guard_raise(FAIL_ELAB_ERROR);
 }
 
 static int is_real(const type_desc *t) { return t && t->kind == TD_REAL; }

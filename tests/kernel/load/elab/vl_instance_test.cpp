@@ -11,6 +11,7 @@
 #include <limits>
 #include <string>
 
+#include "kernel/core/fail_guard.h"
 #include "kernel/load/arith/type_desc_builtins.h"
 #include "kernel/load/elab/elab_driver.h"
 #include "kernel/load/elab/generics.h"
@@ -308,17 +309,22 @@ TEST_F(VlInstanceTest, InstanceValuesBecomeGenericsByTypeKind)
         {minus3, &reg32, &record_t, "VHDL generic 'g' is wrong type for Verilog association.", 0, 0},
     };
     for (const row &r : rows) {
-        runtime_errors.clear();
+        captured_messages().clear();
+        elab_error = 0;
         posted_generics = nullptr;
         vl_pending_params = vl_create_inherited_params(r.value, r.vtype, 1, nullptr);
         vl_params_from_vhdl_generics(&region, "g", r.generic);
         EXPECT_EQ(vl_pending_params, nullptr);
         if (*r.message) {
-            EXPECT_EQ(runtime_errors, std::string(r.message) + "\n");
+            // An elaboration error: the load fails after the message.
+            EXPECT_NE(captured_messages().find(std::string("# ERROR: ") + r.message + "\n"), std::string::npos)
+                << captured_messages();
+            EXPECT_EQ(elab_error, 1);
             EXPECT_EQ(posted_generics, nullptr);
             continue;
         }
-        EXPECT_EQ(runtime_errors, "");
+        EXPECT_EQ(captured_messages(), "");
+        EXPECT_EQ(elab_error, 0);
         ASSERT_NE(posted_generics, nullptr);
         if (r.generic->kind == TD_ARRAY) {
             const char *data = reinterpret_cast<const char *>(static_cast<uintptr_t>(posted_generics->value1));
@@ -339,6 +345,26 @@ TEST_F(VlInstanceTest, InstanceValuesBecomeGenericsByTypeKind)
     posted_generics = nullptr;
     vl_params_from_vhdl_generics(&region, "g", &integer_t);
     EXPECT_EQ(posted_generics, nullptr);
+    // Under the guard the entity's code runs in, a refusal leaves that code
+    // (it would go on to make ports from a generic that has no value).
+    struct guarded {
+        hier_rec *region;
+        type_desc *generic;
+        int after;
+    } g = {&region, &str5, 0};
+    elab_error = 0;
+    vl_pending_params = vl_create_inherited_params(abc, &t24, 1, nullptr);
+    int status = fail_guard_try(
+        [](void *a) {
+            guarded *x = static_cast<guarded *>(a);
+            vl_params_from_vhdl_generics(x->region, "g", x->generic);
+            x->after = 1;
+            return 0;
+        },
+        &g);
+    EXPECT_EQ(status, FAIL_ELAB_ERROR);
+    EXPECT_EQ(g.after, 0);
+    EXPECT_EQ(elab_error, 1);
 }
 
 // A scope with children: nodes from the ui pool, descriptors of their own.
