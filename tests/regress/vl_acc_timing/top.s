@@ -65,9 +65,9 @@ STATIC_LABEL L998
 STATIC_DATA fill:48
 STATIC_LABEL L999
 STATIC_DATA fill:48
-STATIC_LABEL L225
+STATIC_LABEL L231
 .word 14811156 0 8
-STATIC_DATA L223
+STATIC_DATA L229
 .word 0 0 0
 STATIC_LABEL L201
 .word 30 0 0
@@ -105,6 +105,12 @@ STATIC_LABEL L219
 .word 0 0
 STATIC_LABEL L220
 .word 0 0
+STATIC_LABEL L225
+.word 1 0
+STATIC_LABEL L226
+.word 1 0
+STATIC_LABEL L228
+.word 0 0
 STATIC_LABEL L1000
 .asciz "a"
 STATIC_LABEL L1001
@@ -119,9 +125,9 @@ STATIC_LABEL L1005
 .asciz "q"
 STATIC_LABEL L1006
 .asciz "yv"
-STATIC_LABEL L223
+STATIC_LABEL L229
 .asciz "u1"
-STATIC_LABEL L224
+STATIC_LABEL L230
 .asciz "tcell"
 STATIC_LABEL L200
 .asciz "ra"
@@ -133,10 +139,12 @@ STATIC_LABEL L209
 .asciz "rd"
 STATIC_LABEL L222
 .asciz "$timing"
+STATIC_LABEL L223
+.asciz "$delays"
 
 L3:
         SIM_ENTRY
-        C_PARAM #608
+        C_PARAM #612
         C_PARAM #0
         C_PARAM #0
         C_CALL @init_arch, t0/l
@@ -153,8 +161,8 @@ L3:
         C_PARAM #0
         C_CALL_PROC @vl_init_type
         C_PARAM #0
-        C_PARAM L225
-        C_PARAM L224
+        C_PARAM L231
+        C_PARAM L230
         C_PARAM #0
         C_PARAM #0
         C_PARAM #0
@@ -399,6 +407,14 @@ L8:
         C_PARAM #25
         C_CALL @vl_systf_create_instance, t206
         STORE4 m4[esi+604], t206/l
+        C_PARAM L223
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #26
+        C_CALL @vl_systf_create_instance, t208
+        STORE4 m4[esi+608], t208/l
 L9:
         BNEQ m4@vl_init_phase, #3, L11
         C_PARAM #0
@@ -438,7 +454,7 @@ L9:
         C_CALL_PROC @vl_create_conn
         C_PARAM #0
         C_PARAM m4[esi+168]
-        C_PARAM L224
+        C_PARAM L230
         C_PARAM #0
         C_PARAM #0
         C_PARAM #0
@@ -491,6 +507,44 @@ L221:
         SIM_REENTRY
         C_PARAM m4[esi+604]
         C_CALL @vl_systf_calltf, t207/l
+        LINE #26
+        C_PARAM m4[esi+608]
+        C_CALL @vl_systf_calltf, t209/l
+        LINE #27
+        C_PARAM #1
+        C_PARAM #0
+        C_PARAM L224
+        C_CALL_PROC @vl_delay_thread
+        WAIT L224
+L224:
+        SIM_REENTRY
+        C_PARAM &[esi+464]
+        C_PARAM L202
+        C_PARAM L225
+        C_PARAM L216
+        C_PARAM m4[esi+448]
+        C_CALL @vl_reg_asgn, t210/l
+        LINE #28
+        C_PARAM &[esi+596]
+        C_PARAM L211
+        C_PARAM L226
+        C_PARAM L216
+        C_PARAM m4[esi+580]
+        C_CALL @vl_reg_asgn, t211/l
+        LINE #29
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM L227
+        C_CALL_PROC @vl_delay_thread
+        WAIT L227
+L227:
+        SIM_REENTRY
+        C_PARAM &[esi+464]
+        C_PARAM L202
+        C_PARAM L228
+        C_PARAM L216
+        C_PARAM m4[esi+448]
+        C_CALL @vl_reg_asgn, t212/l
         C_CALL_PROC @vl_end_thread
         WAIT
         RETURN

@@ -23,9 +23,29 @@ module top;
     rclk = 1'b0;
     rd = 1'b0;
     #1 $timing;
+    $delays;
+    #1 ra = 1'b1;
+    rd = 1'b1;
+    #10 ra = 1'b0;
   end
   initial begin
-    #6 $finish;
+    #4 $strobe("%0d y=%v", $time, y);
+    #1 $strobe("%0d y=%v", $time, y);
+    #1 $strobe("%0d y=%v", $time, y);
+    #1 $strobe("%0d y=%v", $time, y);
+    #1 $strobe("%0d y=%v", $time, y);
+    #1 $strobe("%0d y=%v", $time, y);
+    #3 $strobe("%0d y=%v", $time, y);
+    #1 $strobe("%0d y=%v", $time, y);
+    #1 $strobe("%0d y=%v", $time, y);
+    #1 $strobe("%0d y=%v", $time, y);
+    #1 $strobe("%0d y=%v", $time, y);
+    #1 $strobe("%0d y=%v", $time, y);
+    #1 $strobe("%0d y=%v", $time, y);
+    #1 $strobe("%0d y=%v", $time, y);
+    #1 $strobe("%0d y=%v", $time, y);
+    #1 $finish;
+    #22 $finish;
   end
 endmodule
 `timescale 1ns/1ns
@@ -56,5 +76,6 @@ module tcell(a, b, clk, d, y, q, yv);
     $width(negedge clk, 4);
     $removal(posedge a, negedge clk, 2);
     $hold(posedge clk, b, 1);
+    $recrem(posedge a, posedge clk, 2, 3);
   endspecify
 endmodule

@@ -81,7 +81,53 @@ static PLI_INT32 timing_calltf(PLI_INT32 data, PLI_INT32 reason)
     return 0;
 }
 
+static void show_delays(const char *label, handle path)
+{
+    double d[6] = {0, 0, 0, 0, 0, 0};
+    int ok = acc_fetch_delays(path, &d[0], &d[1], &d[2], &d[3], &d[4], &d[5]);
+    io_printf("%d %s ok=%d %g %g %g %g %g %g\n", now(), label, ok, d[0], d[1], d[2], d[3], d[4], d[5]);
+}
+
+static PLI_INT32 delays_calltf(PLI_INT32 data, PLI_INT32 reason)
+{
+    handle cell, path, tchk = 0;
+    double l1 = -1, l2 = -1;
+    int n = 0;
+    (void)data;
+    (void)reason;
+    acc_initialize();
+    cell = acc_handle_by_name((char *)"top.u1", 0);
+    path = acc_handle_modpath(cell, (char *)"a", (char *)"y");
+    show_delays("path fetched", path);
+    acc_configure(accPathDelayCount, (char *)"2");
+    io_printf("%d path replaced ok=%d\n", now(), acc_replace_delays(path, 6.0, 7.0));
+    acc_configure(accPathDelayCount, (char *)"6");
+    show_delays("path now", path);
+    while ((tchk = acc_next_tchk(cell, tchk)) != 0) {
+        int two = acc_fetch_fulltype(tchk) == accRecrem;
+        l1 = l2 = -1;
+        acc_fetch_delays(tchk, &l1, &l2);
+        io_printf("%d tchk %d limits %g %g\n", now(), n, l1, two ? l2 : -1.0);
+        if (two) {
+            acc_replace_delays(tchk, 4.0, 1.0);
+            acc_fetch_delays(tchk, &l1, &l2);
+            io_printf("%d tchk %d replaced %g %g\n", now(), n, l1, l2);
+            acc_append_delays(tchk, 1.0, 1.0);
+            acc_fetch_delays(tchk, &l1, &l2);
+            io_printf("%d tchk %d appended %g %g\n", now(), n, l1, l2);
+        } else if (n == 0) {
+            acc_append_delays(tchk, 2.0);
+            acc_fetch_delays(tchk, &l1);
+            io_printf("%d tchk %d appended %g\n", now(), n, l1);
+        }
+        n++;
+    }
+    acc_close();
+    return 0;
+}
+
 s_tfcell veriusertfs[] = {
     {usertask, 0, 0, 0, timing_calltf, 0, "$timing", 1},
+    {usertask, 0, 0, 0, delays_calltf, 0, "$delays", 1},
     {0},
 };
