@@ -373,6 +373,141 @@ int acc_path_set_pulsere(vl_path_rec *path, double reject, double error)
     return 1;
 }
 
+// The slot of transition i (0..11) in a full record and in the 16 limits.
+static int full_slot(int transition)
+{
+    // A full record of the design's memory would not outlive a restart.
+    alignas(8) uint8_t area[VL_DELAY_FULL_BYTES] = {};
+    vl_delay_rec *shape = reinterpret_cast<vl_delay_rec *>(area);
+    shape->full = 1;
+    return (int)(vl_delay_slot(shape, transition) - vl_delay_slots(shape));
+}
+
+static vl_path_rec *pulse_path(const char *routine, handle path)
+{
+    acc_error_flag = 0;
+    if (!path) {
+        acc_error_flag = 1;
+        return nullptr;
+    }
+    if (acc_kind_of(path) != ACC_PATH) {
+        acc_error(routine, "%s", "path argument is not a module path");
+        return nullptr;
+    }
+    return reinterpret_cast<vl_path_rec *>(path);
+}
+
+extern "C" PLI_INT32 acc_fetch_pulsere(handle path, double *val1r, double *val1e, ...)
+{
+    vl_path_rec *p = pulse_path("acc_fetch_pulsere", path);
+    if (!p)
+        return 0;
+    int count = acc_config.path_delay_count;
+    va_list ap;
+    va_start(ap, val1e);
+    for (int i = 0; i < count; i++) {
+        double *r = i ? va_arg(ap, double *) : val1r;
+        double *e = i ? va_arg(ap, double *) : val1e;
+        int k = full_slot(i);
+        if (r)
+            *r = to_unit(p->reject ? p->reject[k] : 0, path);
+        if (e)
+            *e = to_unit(p->error ? p->error[k] : 0, path);
+    }
+    va_end(ap);
+    return 1;
+}
+
+// The 16 limits of count given transitions, expanded as a delay record.
+static void expand_limits(int count, const int64_t *v, int64_t *out)
+{
+    vl_delay_rec *r = vl_delay_create(1, 0, 0, nullptr);
+    r->count = (uint8_t)count;
+    for (int i = 0; i < count; i++) {
+        tvrTime64T *slot = vl_delay_slot(r, i);
+        slot->lo = (uint32_t)v[i];
+        slot->hi = (int32_t)(v[i] >> 32);
+    }
+    vl_expand_delay(r);
+    const tvrTime64T *slots = vl_delay_slots(r);
+    for (int k = 0; k < 16; k++)
+        out[k] = time_ticks(slots[k]);
+}
+
+static int pulsere_common(const char *routine, handle path, double r1, double e1, va_list ap, int append)
+{
+    vl_path_rec *p = pulse_path(routine, path);
+    if (!p)
+        return 0;
+    int count = acc_config.path_delay_count;
+    double given[2][12];
+    for (int i = 0; i < count; i++) {
+        given[0][i] = i ? va_arg(ap, double) : r1;
+        given[1][i] = i ? va_arg(ap, double) : e1;
+    }
+    int n = count;
+    if (append && p->delays && p->delays->count > n)
+        n = p->delays->count;
+    int64_t v[2][12];
+    for (int which = 0; which < 2; which++) {
+        const int64_t *present = which ? p->error : p->reject;
+        for (int i = 0; i < n; i++) {
+            int64_t t = 0;
+            if (i < count) {
+                if (std::isnan(given[which][i])) {
+                    acc_error(routine, "invalid delay value: %g", given[which][i]);
+                    return 0;
+                }
+                if (!signed_ticks(routine, given[which][i], path, &t))
+                    return 0;
+            }
+            int64_t now = append && present ? present[full_slot(i)] : 0;
+            v[which][i] = now + t;
+            if (v[which][i] < 0)
+                v[which][i] = 0;
+        }
+    }
+    int64_t *r = p->reject ? p->reject : static_cast<int64_t *>(core_nofree_alloc(16 * sizeof(int64_t)));
+    int64_t *e = p->error ? p->error : static_cast<int64_t *>(core_nofree_alloc(16 * sizeof(int64_t)));
+    expand_limits(n, v[0], r);
+    expand_limits(n, v[1], e);
+    p->reject = r;
+    p->error = e;
+    return 1;
+}
+
+extern "C" PLI_INT32 acc_append_pulsere(handle path, double val1r, double val1e, ...)
+{
+    va_list ap;
+    va_start(ap, val1e);
+    int r = pulsere_common("acc_append_pulsere", path, val1r, val1e, ap, 1);
+    va_end(ap);
+    return r;
+}
+
+extern "C" PLI_INT32 acc_replace_pulsere(handle path, double val1r, double val1e, ...)
+{
+    va_list ap;
+    va_start(ap, val1e);
+    int r = pulsere_common("acc_replace_pulsere", path, val1r, val1e, ap, 0);
+    va_end(ap);
+    return r;
+}
+
+extern "C" PLI_INT32 acc_set_pulsere(handle path, double reject_percentage, double e_percentage)
+{
+    acc_error_flag = 0;
+    if (!path) {
+        acc_error_flag = 1;
+        return 0;
+    }
+    if (acc_kind_of(path) != ACC_PATH) {
+        acc_error("acc_set_pulsere", "%s", "path_handle is not a module path");
+        return 0;
+    }
+    return acc_path_set_pulsere(reinterpret_cast<vl_path_rec *>(path), reject_percentage, e_percentage);
+}
+
 static void set_pulsere_hook(vl_path_rec *path, double reject, double error)
 {
     acc_path_set_pulsere(path, reject, error);

@@ -88,6 +88,31 @@ static void show_delays(const char *label, handle path)
     io_printf("%d %s ok=%d %g %g %g %g %g %g\n", now(), label, ok, d[0], d[1], d[2], d[3], d[4], d[5]);
 }
 
+/* The path's pulse limits: set as fractions (two refused), replaced,
+ * appended; the first two transitions' reject and error limits. */
+static void limits_line(const char *label, handle path, int ok)
+{
+    double r[6] = {0}, e[6] = {0};
+    acc_fetch_pulsere(path, &r[0], &e[0], &r[1], &e[1], &r[2], &e[2], &r[3], &e[3], &r[4], &e[4], &r[5], &e[5]);
+    io_printf("%d pulse %s ok=%d r=%g %g %g e=%g %g %g\n", now(), label, ok, r[0], r[1], r[5], e[0], e[1], e[5]);
+}
+
+static void show_limits(handle path)
+{
+    handle net = acc_handle_by_name((char *)"top.u1.a", 0);
+    limits_line("first", path, 1);
+    limits_line("refused half and 0.4", path, acc_set_pulsere(path, 0.5, 0.4));
+    limits_line("refused below 0", path, acc_set_pulsere(path, -0.1, 0.5));
+    limits_line("set half and all", path, acc_set_pulsere(path, 0.5, 1.0));
+    limits_line("replaced", path,
+                acc_replace_pulsere(path, 1.0, 2.0, 1.0, 3.0, 1.0, 2.0, 1.0, 2.0, 1.0, 3.0, 1.0, 4.0));
+    limits_line("appended", path,
+                acc_append_pulsere(path, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0));
+    acc_fetch_pulsere(net, 0, 0);
+    acc_set_pulsere(net, 0.1, 0.2);
+    io_printf("%d pulse refusals flag=%d\n", now(), acc_error_flag);
+}
+
 static PLI_INT32 delays_calltf(PLI_INT32 data, PLI_INT32 reason)
 {
     handle cell, path, tchk = 0;
@@ -103,6 +128,7 @@ static PLI_INT32 delays_calltf(PLI_INT32 data, PLI_INT32 reason)
     io_printf("%d path replaced ok=%d\n", now(), acc_replace_delays(path, 6.0, 7.0));
     acc_configure(accPathDelayCount, (char *)"6");
     show_delays("path now", path);
+    show_limits(path);
     while ((tchk = acc_next_tchk(cell, tchk)) != 0) {
         int two = acc_fetch_fulltype(tchk) == accRecrem;
         l1 = l2 = -1;
