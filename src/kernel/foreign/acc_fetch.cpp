@@ -577,3 +577,23 @@ extern "C" PLI_INT32 acc_fetch_edge(handle object)
     }
     return edge;
 }
+
+// The compiled path descriptors carry no polarity (+=> and -=> are not
+// kept), so every module path tells accUnknown.
+extern "C" PLI_INT32 acc_fetch_polarity(handle path)
+{
+    acc_error_flag = 0;
+    if (!path) {
+        acc_error_flag = 1;
+        return 0;
+    }
+    switch (acc_kind_of(path)) {
+    case ACC_PATH:
+        return accUnknown;
+    case ACC_DATA_PATH:
+        return 0;
+    default:
+        acc_error("acc_fetch_polarity", "%s", "path_handle is not a module path or data path");
+        return 0;
+    }
+}

@@ -76,6 +76,8 @@ static PLI_INT32 timing_calltf(PLI_INT32 data, PLI_INT32 reason)
     acc_next_input(net, 0);
     acc_next_output(acc_next_tchk(cell, 0), 0);
     acc_fetch_edge(net);
+    io_printf("%d polarity %d\n", now(), acc_fetch_polarity(acc_next_modpath(cell, 0)));
+    acc_fetch_polarity(net);
     io_printf("%d refusals done flag=%d\n", now(), acc_error_flag);
     acc_close();
     return 0;
