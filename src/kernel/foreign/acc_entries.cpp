@@ -47,7 +47,29 @@ handle acc_handle_modpath(handle object, PLI_BYTE8 *src, PLI_BYTE8 *dst, ...)
     }
     return R(accx_handle_modpath(H(object), src, dst, src_handle, dst_handle));
 }
-handle acc_handle_tchk(handle module, PLI_INT32 type, PLI_BYTE8 *, PLI_INT32, ...) { return R(accx_handle_tchk(H(module), type)); }
+// Two-event checks take a second name and edge; with the enable-arguments
+// switch of acc_handle_tchk on, a handle follows for each null name.
+handle acc_handle_tchk(handle module, PLI_INT32 type, PLI_BYTE8 *name1, PLI_INT32 edge1, ...)
+{
+    const char *name2 = nullptr;
+    PLI_INT32 edge2 = 0;
+    void *handle1 = nullptr, *handle2 = nullptr;
+    int two = type != accWidth && type != accPeriod;
+    va_list ap;
+    va_start(ap, edge1);
+    if (two && type >= 366 && type <= 377) {
+        name2 = va_arg(ap, const char *);
+        edge2 = va_arg(ap, PLI_INT32);
+    }
+    if (acc_config.enable_tchk_args) {
+        if (!name1)
+            handle1 = va_arg(ap, void *);
+        if (two && !name2)
+            handle2 = va_arg(ap, void *);
+    }
+    va_end(ap);
+    return R(accx_handle_tchk(H(module), type, name1, edge1, name2, edge2, handle1, handle2));
+}
 handle acc_handle_path(handle source, handle destination) { return R(accx_handle_path(H(source), H(destination))); }
 // The kernel's routine in the table: the net of a connection element.
 void *acc_handle_net(void *element) { return acc_handle_net(static_cast<vl_net_slot *>(element)); }

@@ -1278,7 +1278,32 @@ void *accx_handle_modpath(void *module, const char *src, const char *dst, void *
     return nullptr;
 }
 
-void *accx_handle_tchk(void *module, int type)
+// The net an argument of acc_handle_tchk names: by name in the module, or
+// the handle given in its place.
+static void *tchk_arg_net(void *module, const char *name, void *given, const char *name_text,
+                          const char *handle_text)
+{
+    if (name)
+        return named_net(name, module, "acc_handle_tchk", name_text);
+    if (!given) {
+        acc_error_flag = 1;
+        return nullptr;
+    }
+    if (acc_kind_of(given) != accNet && acc_kind_of(given) != accNetBit) {
+        acc_refuse("acc_handle_tchk", handle_text);
+        return nullptr;
+    }
+    return given;
+}
+
+// A check's argument has the edge and connects to the net.
+static int argument_matches(void *terminal, int edge, void *net)
+{
+    return terminal && acc_edge_of(terminal) == edge && connects(net, accx_handle_conn(terminal));
+}
+
+void *accx_handle_tchk(void *module, int type, const char *name1, int edge1, const char *name2, int edge2,
+                       void *handle1, void *handle2)
 {
     acc_error_flag = 0;
     if (!module) {
@@ -1293,7 +1318,26 @@ void *accx_handle_tchk(void *module, int type)
         acc_refuse("acc_handle_tchk", "incorrect value for tchk_type");
         return nullptr;
     }
-    routine_not_built("acc_handle_tchk");
+    int two = type != VL_TCHK_WIDTH && type != VL_TCHK_PERIOD;
+    void *net1 = tchk_arg_net(module, name1, handle1, "first_arg_conn_name is not a net",
+                              "first_arg_conn_handle is not a net");
+    if (!net1)
+        return nullptr;
+    void *net2 = nullptr;
+    if (two && !(net2 = tchk_arg_net(module, name2, handle2, "second_arg_conn_name is not a net",
+                                     "second_arg_conn_handle is not a net")))
+        return nullptr;
+    for (hier_rec *c = hier_next_child((hier_rec *)module, nullptr); c; c = c->next_sibling) {
+        if (acc_kind_of(c) != ACC_TCHK || acc_full_type_of(c) != type)
+            continue;
+        if (!argument_matches(accx_handle_tchkarg1(c), edge1, net1))
+            continue;
+        if (two && !argument_matches(accx_handle_tchkarg2(c), edge2, net2))
+            continue;
+        acc_error_flag = 0;
+        return c;
+    }
+    acc_error_flag = 0;
     return nullptr;
 }
 

@@ -68,6 +68,15 @@ static PLI_INT32 timing_calltf(PLI_INT32 data, PLI_INT32 reason)
               acc_handle_modpath(cell, (char *)"clk", (char *)"q") ? "found" : "null",
               acc_handle_modpath(cell, (char *)"b", (char *)"yv") ? "found" : "null",
               acc_handle_modpath(cell, (char *)"a", (char *)"q") ? "found" : "null");
+    io_printf("%d tchk setup %s negedge %s width %s removal %s hold %s recrem %s\n", now(),
+              acc_handle_tchk(cell, accSetup, (char *)"d", 0, (char *)"clk", accPosedge) ? "found" : "null",
+              acc_handle_tchk(cell, accSetup, (char *)"d", 0, (char *)"clk", accNegedge) ? "found" : "null",
+              acc_handle_tchk(cell, accWidth, (char *)"clk", accNegedge) ? "found" : "null",
+              acc_handle_tchk(cell, accRemoval, (char *)"a", accPosedge, (char *)"clk", accNegedge) ? "found" : "null",
+              acc_handle_tchk(cell, accHold, (char *)"clk", accPosedge, (char *)"b", 0) ? "found" : "null",
+              acc_handle_tchk(cell, accRecrem, (char *)"a", accPosedge, (char *)"clk", accPosedge) ? "found" : "null");
+    acc_handle_tchk(cell, accSetup, (char *)"nothing", 0, (char *)"clk", accPosedge);
+    acc_handle_tchk(cell, accSetup, (char *)"d", 0, (char *)"ntf", accPosedge);
     acc_handle_modpath(cell, (char *)"nothing", (char *)"y");
     acc_handle_modpath(net, (char *)"a", (char *)"y");
     acc_handle_pathin(cell);
