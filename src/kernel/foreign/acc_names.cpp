@@ -574,8 +574,10 @@ static void tchk_bit_name(const vl_net_slot *bits, uint32_t index, char *out, si
         acc_object_name(h, out, size, 0);
 }
 
-// Path pulse messages give the output net's full name.
-static void path_net_name(void *, const vl_net_rec *net, char *out, int size)
+// Path pulse messages give the output net's full name: the path's module
+// instance and the name the access routines give the bit (a port joins
+// the net to its connection above, whose node the bit's slot names).
+static void path_net_name(void *scope, const vl_net_rec *net, char *out, int size)
 {
     if (size <= 0)
         return;
@@ -585,7 +587,7 @@ static void path_net_name(void *, const vl_net_rec *net, char *out, int size)
     if (!h)
         return;
     char path[ACC_STRING_BUFFER_SIZE] = "";
-    acc_scope_path(acc_parent_of(h), path, sizeof path);
+    acc_scope_path(scope ? scope : acc_parent_of(h), path, sizeof path);
     char name[1100];
     acc_object_name(h, name, sizeof name, 0);
     append_cut(path, sizeof path, ".");

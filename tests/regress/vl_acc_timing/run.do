@@ -28,7 +28,21 @@ run 1 ns
 puts "19 y=[examine y]"
 run 1 ns
 puts "20 y=[examine y]"
-run 21 ns
+run 8 ns
+puts "28 y=[examine y]"
+run 1 ns
+puts "29 y=[examine y]"
+run 1 ns
+puts "30 y=[examine y]"
+run 1 ns
+puts "31 y=[examine y]"
+run 1 ns
+puts "32 y=[examine y]"
+run 1 ns
+puts "33 y=[examine y]"
+run 1 ns
+puts "34 y=[examine y]"
+run 35 ns
 restart
 run 4 ns
 puts "4 y=[examine y]"
@@ -60,5 +74,19 @@ run 1 ns
 puts "19 y=[examine y]"
 run 1 ns
 puts "20 y=[examine y]"
-run 21 ns
+run 8 ns
+puts "28 y=[examine y]"
+run 1 ns
+puts "29 y=[examine y]"
+run 1 ns
+puts "30 y=[examine y]"
+run 1 ns
+puts "31 y=[examine y]"
+run 1 ns
+puts "32 y=[examine y]"
+run 1 ns
+puts "33 y=[examine y]"
+run 1 ns
+puts "34 y=[examine y]"
+run 35 ns
 quit -f

@@ -65,9 +65,9 @@ STATIC_LABEL L998
 STATIC_DATA fill:48
 STATIC_LABEL L999
 STATIC_DATA fill:48
-STATIC_LABEL L231
+STATIC_LABEL L235
 .word 14811156 0 8
-STATIC_DATA L229
+STATIC_DATA L233
 .word 0 0 0
 STATIC_LABEL L201
 .word 30 0 0
@@ -111,6 +111,10 @@ STATIC_LABEL L226
 .word 1 0
 STATIC_LABEL L228
 .word 0 0
+STATIC_LABEL L230
+.word 1 0
+STATIC_LABEL L232
+.word 0 0
 STATIC_LABEL L1000
 .asciz "a"
 STATIC_LABEL L1001
@@ -125,9 +129,9 @@ STATIC_LABEL L1005
 .asciz "q"
 STATIC_LABEL L1006
 .asciz "yv"
-STATIC_LABEL L229
+STATIC_LABEL L233
 .asciz "u1"
-STATIC_LABEL L230
+STATIC_LABEL L234
 .asciz "tcell"
 STATIC_LABEL L200
 .asciz "ra"
@@ -161,8 +165,8 @@ L3:
         C_PARAM #0
         C_CALL_PROC @vl_init_type
         C_PARAM #0
-        C_PARAM L231
-        C_PARAM L230
+        C_PARAM L235
+        C_PARAM L234
         C_PARAM #0
         C_PARAM #0
         C_PARAM #0
@@ -454,7 +458,7 @@ L9:
         C_CALL_PROC @vl_create_conn
         C_PARAM #0
         C_PARAM m4[esi+168]
-        C_PARAM L230
+        C_PARAM L234
         C_PARAM #0
         C_PARAM #0
         C_PARAM #0
@@ -545,6 +549,34 @@ L227:
         C_PARAM L216
         C_PARAM m4[esi+448]
         C_CALL @vl_reg_asgn, t212/l
+        LINE #30
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM L229
+        C_CALL_PROC @vl_delay_thread
+        WAIT L229
+L229:
+        SIM_REENTRY
+        C_PARAM &[esi+464]
+        C_PARAM L202
+        C_PARAM L230
+        C_PARAM L216
+        C_PARAM m4[esi+448]
+        C_CALL @vl_reg_asgn, t213/l
+        LINE #31
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM L231
+        C_CALL_PROC @vl_delay_thread
+        WAIT L231
+L231:
+        SIM_REENTRY
+        C_PARAM &[esi+464]
+        C_PARAM L202
+        C_PARAM L232
+        C_PARAM L216
+        C_PARAM m4[esi+448]
+        C_CALL @vl_reg_asgn, t214/l
         C_CALL_PROC @vl_end_thread
         WAIT
         RETURN

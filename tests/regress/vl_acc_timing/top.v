@@ -27,6 +27,8 @@ module top;
     #1 ra = 1'b1;
     rd = 1'b1;
     #10 ra = 1'b0;
+    #10 ra = 1'b1;
+    #2 ra = 1'b0;
   end
   initial begin
     #4 $strobe("%0d y=%v", $time, y);
@@ -44,8 +46,15 @@ module top;
     #1 $strobe("%0d y=%v", $time, y);
     #1 $strobe("%0d y=%v", $time, y);
     #1 $strobe("%0d y=%v", $time, y);
+    #8 $strobe("%0d y=%v", $time, y);
+    #1 $strobe("%0d y=%v", $time, y);
+    #1 $strobe("%0d y=%v", $time, y);
+    #1 $strobe("%0d y=%v", $time, y);
+    #1 $strobe("%0d y=%v", $time, y);
+    #1 $strobe("%0d y=%v", $time, y);
+    #1 $strobe("%0d y=%v", $time, y);
     #1 $finish;
-    #22 $finish;
+    #36 $finish;
   end
 endmodule
 `timescale 1ns/1ns
