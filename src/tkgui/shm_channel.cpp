@@ -710,11 +710,26 @@ int shm_init(Tcl_Interp *interp, const char *prefix)
     return 0;
 }
 
+// Whether one of this process's open channels made the area of this name.
+static int shm_area_made_here(const char *name)
+{
+    for (shm_channel_rec *r = shm_all_list; r; r = r->all_next)
+        if (r->map_name && strcmp(r->map_name, name) == 0)
+            return 1;
+    return 0;
+}
+
 Tcl_Channel shm_make_server(Tcl_Interp *interp, unsigned number, const char *prefix, shm_accept_proc *accept,
                             ClientData data, const char *token)
 {
     char name[64];
     snprintf(name, sizeof name, "%s%u", prefix, number);
+    // A server's name carries its process number, so an area of that name
+    // that this process did not make was left by an ended process that had
+    // the same number (one killed before it could remove it): no live peer
+    // can be using it, and it is removed before the new one is made.
+    if (number == (unsigned)getpid() && !shm_area_made_here(name))
+        plat_shm_unlink(name);
     Tcl_Channel chan = shm_channel_open(interp, name, "create", "duplex");
     if (!chan) {
         if (interp) {

@@ -1,6 +1,7 @@
 // The Shm channel: its usage texts, the transfer in halves of 4096 bytes,
 // and the end of a process whose peer ends.
 #include "tkgui/shm_channel.h"
+#include "platform/shm_area.h"
 
 #include <gtest/gtest.h>
 
@@ -111,4 +112,26 @@ TEST_F(ShmInterp, ACountPastTheHalfBreaksTheLink)
     EXPECT_NE(message.find("error reading"), std::string::npos) << message;
     EXPECT_NE(err.find("broken: count 5000\n"), std::string::npos) << err;
     eval("close $w; close $r");
+}
+
+static void accept_nothing(ClientData, Tcl_Channel, char *, int) {}
+
+// A killed process leaves its server's area behind; a later process that
+// gets the same number makes its server over it instead of failing (the
+// kernel would start a shell with no server to connect to).
+TEST_F(ShmInterp, AServerIsMadeOverAnAreaLeftByAnEndedProcess)
+{
+    char name[64];
+    snprintf(name, sizeof name, "stale%u", (unsigned)getpid());
+    plat_shm_t left = {-1, nullptr, 0};
+    int error = 0;
+    ASSERT_EQ(plat_shm_create(name, 4096, &left, &error), 0) << error;
+    plat_shm_close(&left);
+    Tcl_Channel server = shm_make_server(interp, (unsigned)getpid(), "stale", accept_nothing, nullptr, "token");
+    ASSERT_NE(server, nullptr) << Tcl_GetStringResult(interp);
+    // A second server of the same name in this process is still refused:
+    // the area is this process's own and in use.
+    EXPECT_EQ(shm_make_server(interp, (unsigned)getpid(), "stale", accept_nothing, nullptr, "token"), nullptr);
+    EXPECT_STREQ(Tcl_GetStringResult(interp), "Trouble making server");
+    Tcl_Close(interp, server);
 }

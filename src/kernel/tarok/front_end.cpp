@@ -43,6 +43,11 @@ void start_front_end()
              shared ? "share" : "0");
     if (Tcl_Eval(kernel_interp, script) != TCL_OK) {
         transcript_printf("RPC_Init: TCL_ERROR: %s\n", Tcl_GetStringResult(kernel_interp));
+        // Without a server the shell has nothing to connect to, and both
+        // would wait for each other: the run ends here.
+        link_broken = 1;
+        kernel_exit(18);
+        return;
     } else if (shared) {
         free(shell_pipe_name);
         shell_pipe_name = strdup(Tcl_GetStringResult(kernel_interp));
