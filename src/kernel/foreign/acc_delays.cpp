@@ -175,9 +175,12 @@ static void path_present(vl_path_rec *path, int64_t *v)
 // The present limits of a check in the caller's order.
 static void tchk_present(const vl_tchk_rec *c, int64_t *v)
 {
-    int reversed = (c->descriptor[0] >> 16) == VL_TCHK_RECREM;
+    uint32_t kind = c->descriptor[0] >> 16;
+    // The record of a one-limit kind may end before its second limit.
+    int two = kind == VL_TCHK_RECREM || kind == VL_TCHK_NOCHANGE || kind == VL_TCHK_SETUPHOLD;
+    int reversed = kind == VL_TCHK_RECREM;
     v[0] = reversed ? c->limit2 : c->limit;
-    v[1] = reversed ? c->limit : c->limit2;
+    v[1] = !two ? 0 : reversed ? c->limit : c->limit2;
 }
 
 // Stores count transition delays of a path as a new expanded record.
