@@ -389,6 +389,13 @@ int shm_event_proc(Tcl_Event *ev, int flags)
             mask |= TCL_EXCEPTION;
     }
     mask &= r->watch;
+    // A readiness nobody watches any more is forgotten: the check finds it
+    // again while it is watched, and kept it would queue an event on every
+    // pass, so that a loop serving the pending events never ends.
+    if (!(mask & TCL_READABLE))
+        r->state &= ~SHM_READY_READ;
+    if (!(mask & TCL_WRITABLE))
+        r->state &= ~SHM_READY_WRITE;
     if (mask)
         Tcl_NotifyChannel(r->chan, mask);
     return 1;

@@ -4,8 +4,12 @@
 against Icarus Verilog's
 $dumpvars of each design's twin: every net bit's (time, value) list, one
 value a time step, equal; the kernel writes one $var line per bit with the
-net's declared kind (Icarus writes "wire" for every kind), and leaves out
-the registers (followed through acc links).
+net's declared kind (Icarus writes "wire" for every kind); registers,
+integers, time variables and nets kept whole (followed through acc
+value-change links) are vectors as Icarus writes them, a time variable
+with the kind "time" where Icarus writes "reg".
+A parameter (Icarus leaves them out) is its declared value, unchanged
+by $dumpoff.
 GTKWave's vcd2fst, when installed, reads each file without a warning.
 
   vcd_nets_cases.py PSMASM REGRESS_DIR WORK_DIR DESIGN...
@@ -134,9 +138,11 @@ for design in designs:
     sources = sorted(os.path.join(folder, f) for f in os.listdir(folder) if f.endswith(".v"))
     subprocess.run(["iverilog", "-o", "icarus/twin.vvp"] + ([] if own else ["icarus/dumper.v"]) + sources, check=True)
     subprocess.run(["vvp", "-n", "twin.vvp"], capture_output=True, cwd="icarus")
-    declared = {}
+    declared, params = {}, {}
     for line in open(os.path.join(folder, "design.txt")):
         w = line.split()
+        if len(w) >= 3 and w[0] == "param":
+            params[w[1]] = int(w[2])
         if len(w) >= 2 and w[0] == "wire":
             declared[w[1]] = "wire"
         elif len(w) >= 3 and w[0] == "net":
@@ -149,17 +155,30 @@ for design in designs:
         print("---- %s: the kernel dumped no nets" % design)
     for key in sorted(ours, key=str):
         want = [p for p in theirs.get(key, []) if p[0] <= end]
+        if our_kinds.get(key) == "parameter":
+            # Icarus leaves parameters out: the value is the declaration's,
+            # from the $dumpvars block on ($dumpoff leaves it out).
+            name = key[0].split("/")[-1]
+            bit = format(params.get(name, 0) & 0xffffffff, "032b")[31 - key[1]] if name in params else None
+            if ours[key] != [(0, bit)]:
+                failures += 1
+                print("---- %s %s: parameter bit %s, declared %s" % (design, key, ours[key], bit))
+            continue
         if ours[key] != want:
             failures += 1
             print("---- %s %s: expected %s\n---- got %s" % (design, key, want, ours[key]))
         # Icarus writes every net as "wire": the kind is the declaration's.
         name = key[0].split("/")[-1]
-        if our_kinds.get(key) != declared.get(name, "wire"):
+        if our_kinds.get(key) in ("reg", "integer", "time"):
+            if {"time": "reg"}.get(our_kinds[key], our_kinds[key]) != their_kinds.get(key):
+                failures += 1
+                print("---- %s %s: kind %s, Icarus %s" % (design, key, our_kinds[key], their_kinds.get(key)))
+        elif our_kinds.get(key) != declared.get(name, "wire"):
             failures += 1
             print("---- %s %s: kind %s, declared %s" % (design, key, our_kinds.get(key), declared.get(name)))
-    # Every net Icarus dumps is in the kernel's file.
+    # Every net and variable Icarus dumps is in the kernel's file.
     for key in theirs:
-        if their_kinds[key] not in ("reg", "integer", "real", "time", "event", "parameter") and key not in ours:
+        if their_kinds[key] not in ("real", "event", "parameter") and key not in ours:
             failures += 1
             print("---- %s %s: not dumped" % (design, key))
     if shutil.which("vcd2fst"):

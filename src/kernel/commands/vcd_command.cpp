@@ -64,7 +64,7 @@ static int add_command(Tcl_Interp *interp, int argc, const char **argv)
         return fail(interp, message);
     if (vcd_state.dumpports && !mode_bits)
         mode_bits = MODE_PORTS;
-    std::string errors, skipped;
+    std::string errors;
     for (int i = 2; i < argc; i++) {
         if (argv[i][0] == '-')
             continue;
@@ -90,17 +90,15 @@ static int add_command(Tcl_Interp *interp, int argc, const char **argv)
                     obj_match_list_free();
                     return fail(interp, message);
                 }
-            } else if (is_verilog_object(kind) && skipped.empty()) {
-                skipped = object_full_name(node);
+            } else if (is_verilog_object(kind)) {
+                if (vcd_add_acc(node, message)) {
+                    obj_match_list_free();
+                    return fail(interp, message);
+                }
             }
         }
         obj_match_list_free();
     }
-    if (!skipped.empty())
-        // NOT-BUILT: Verilog registers, variables and parameters are followed
-        // through acc value-change links.
-        transcript_printf("** Warning: vcd add: Verilog objects such as %s are not dumped (not built)\n",
-                          skipped.c_str());
     Tcl_ResetResult(interp);
     if (!errors.empty())
         return fail(interp, errors);

@@ -57,10 +57,10 @@ std::string vcd_vector_text(const std::string &bits)
         return "x";
     char lead = bits[0];
     size_t run = bits.find_first_not_of(lead);
-    if (run == std::string::npos)
-        return std::string(1, lead);      // all one character
     if (lead == '1')
         return bits;                      // a leading 1 is never shortened
+    if (run == std::string::npos)
+        return std::string(1, lead);      // all one character (0, x or z)
     if (lead == '0' && bits[run] == '1')
         return bits.substr(run);          // leading zeros before a 1 dropped
     return std::string(1, lead) + bits.substr(run);
@@ -467,6 +467,8 @@ static void close_writer(int quiet)
     }
     // The triggers go with the items: their data no longer names them.
     for (vcd_item *it = vcd_state.items; it; it = it->next) {
+        if (it->kind == VCD_KIND_ACC)
+            continue;   // its link stays; the generation makes its reports no-ops
         if (it->kind == VCD_KIND_NET) {
             trigger_rec *t = find_trigger(it->net->fanout, ACT_qvktVcdNet);
             if (t && t->data == it)
@@ -589,7 +591,7 @@ static void add_element(hier_rec *object, signal_rec *signal, int flag, int32_t 
     if (!item) {
         item = (vcd_item *)core_nofree_alloc(sizeof(vcd_item));
         *item = vcd_item{signal, w->kind, signal->type->kind == TD_ARRAY ? signal->type->size : 1, nullptr,
-                         nullptr, vcd_state.generation, w->direction, w->instance, nullptr};
+                         nullptr, vcd_state.generation, w->direction, w->instance, nullptr, nullptr, 0, nullptr, 0};
         item->entries = (vcd_entry **)core_nofree_alloc(sizeof(vcd_entry *) * (size_t)item->count);
         memset(item->entries, 0, sizeof(vcd_entry *) * (size_t)item->count);
         *vcd_state.items_tail = item;
@@ -717,7 +719,8 @@ static void add_net_bit(hier_rec *node, vl_net_rec *bit, int flag, int32_t index
     vcd_item *item = net_item_of(bit);
     if (!item) {
         item = (vcd_item *)core_nofree_alloc(sizeof(vcd_item));
-        *item = vcd_item{nullptr, VCD_KIND_NET, 1, nullptr, nullptr, vcd_state.generation, 0, nullptr, bit};
+        *item = vcd_item{nullptr, VCD_KIND_NET, 1,       nullptr, nullptr, vcd_state.generation, 0,
+                         nullptr, bit,          nullptr, 0,       nullptr, 0};
         item->entries = (vcd_entry **)core_nofree_alloc(sizeof(vcd_entry *));
         vcd_entry *e = (vcd_entry *)core_nofree_alloc(sizeof(vcd_entry));
         snprintf(e->code, sizeof e->code, "%s", vcd_code(vcd_state.next_code++).c_str());
@@ -773,13 +776,170 @@ int vcd_add_net(hier_rec *node, std::string &message)
     vl_net_object *o = vl_net_node_object(node);
     if (!o)
         return 0;
-    if ((o->decl && o->decl->whole) || !o->bits) {
-        message = std::string("net ") + simple_name(node) +
-                  " is kept as one packed value: its dump follows an acc value-change link (acc_vcl_add), not built";
-        return 1;
-    }
+    if ((o->decl && o->decl->whole) || !o->bits)
+        return vcd_add_acc(node, message);
     enter_scope(node->parent);
     for_each_verilog_net_bit(node, add_net_bit, nullptr);
+    return 0;
+}
+
+// ------------------------------------------------------------ acc links
+
+static int describe_not_built(void *, int32_t *, int32_t *, int32_t *)
+{
+    routine_not_built("acc_fetch_size");
+    return 0;
+}
+static void value_not_built(void *, char *bits, int32_t width, double *real)
+{
+    routine_not_built("acc_fetch_value");
+    if (bits)
+        memset(bits, 'x', (size_t)width);
+    if (real)
+        *real = 0;
+}
+static int link_not_built(void *, vcd_item *, std::string &message)
+{
+    message = "acc_vcl_add: routine not built";
+    return 1;
+}
+static void *tfarg_not_built(int)
+{
+    routine_not_built("acc_handle_tfarg");
+    return nullptr;
+}
+vcd_acc_hooks_t vcd_acc_hooks = {describe_not_built, value_not_built, link_not_built, tfarg_not_built};
+
+static const char *acc_var_kind(int type, const hier_rec *node)
+{
+    switch (type) {
+    case accIntegerVar: return "integer";
+    case accRealVar: return "real";
+    case accTimeVar: return "time";
+    case accParameter: return "parameter";
+    case accNet: return net_kind(node);
+    default: return "reg";
+    }
+}
+
+// The value part of an acc item's record ("1", "b1x0", "r2.5") into text.
+static void acc_value_text(const vcd_item *it, char *text, size_t size)
+{
+    if (it->width == 0) {
+        double real = 0;
+        vcd_acc_hooks.value(it->object, nullptr, 0, &real);
+        snprintf(text, size, "r%.16g", real);
+        return;
+    }
+    std::string bits((size_t)it->width, 'x');
+    vcd_acc_hooks.value(it->object, bits.data(), it->width, nullptr);
+    if (it->width == 1)
+        snprintf(text, size, "%c", bits[0]);
+    else
+        snprintf(text, size, "b%s", vcd_vector_text(bits).c_str());
+}
+
+static size_t acc_text_size(const vcd_item *it) { return (size_t)(it->width > 40 ? it->width : 40) + 2; }
+
+static void acc_record(const vcd_item *it, const char *value)
+{
+    put(value);
+    if (it->width != 1)
+        put(" ");
+    put(it->entries[0]->code);
+    put("\n");
+}
+
+// Writes the item's value when it differs from the last one written (or
+// always); 1 when a record was written.
+static void acc_write(vcd_item *it, int always)
+{
+    size_t size = acc_text_size(it);
+    std::string text(size, 0);
+    acc_value_text(it, text.data(), size);
+    if (!always && strcmp(text.c_str(), it->text) == 0)
+        return;
+    if (!always) {
+        time_marker();
+        if (!vcd_state.out)
+            return;
+    }
+    snprintf(it->text, size, "%s", text.c_str());
+    acc_record(it, it->text);
+}
+
+void vcd_acc_event(vcd_item *it)
+{
+    if (!it || it->generation != vcd_state.generation || it->kind != VCD_KIND_ACC || !vcd_state.out ||
+        !vcd_state.header_written || !vcd_state.dumping)
+        return;
+    acc_write(it, 0);
+}
+
+static vcd_item *acc_item_of(void *object)
+{
+    for (vcd_item *it = vcd_state.items; it; it = it->next)
+        if (it->kind == VCD_KIND_ACC && it->object == object)
+            return it;
+    return nullptr;
+}
+
+int vcd_add_acc(hier_rec *node, std::string &message)
+{
+    if (vcd_state.header_written) {
+        message = "VCD ADD call is too late, the VCD header is already created";
+        return 1;
+    }
+    if (vcd_open(message))
+        return 1;
+    if (vcd_state.dumpports)
+        return 0;
+    int32_t width = 0, msb = 0, lsb = 0;
+    int type = vcd_acc_hooks.describe(node, &width, &msb, &lsb);
+    if (!type)
+        return 0;
+    if (!vcd_state.added) {
+        vcd_state.added = 1;
+        process_rec *p = create_foreign_process("<xvcd>", header_process, nullptr, 0);
+        if (p)
+            schedule_wakeup(p, 0, 0);
+    }
+    // An object already dumped is skipped.
+    if (acc_item_of(node))
+        return 0;
+    vcd_item *item = nullptr;
+    {
+        item = (vcd_item *)core_nofree_alloc(sizeof(vcd_item));
+        *item = vcd_item{nullptr, VCD_KIND_ACC, 1, nullptr, nullptr, vcd_state.generation, 0, nullptr, nullptr,
+                         node, width, nullptr, 0};
+        item->text = (char *)core_nofree_alloc(acc_text_size(item));
+        item->text[0] = 0;
+        item->entries = (vcd_entry **)core_nofree_alloc(sizeof(vcd_entry *));
+        vcd_entry *e = (vcd_entry *)core_nofree_alloc(sizeof(vcd_entry));
+        memset(e, 0, sizeof *e);
+        snprintf(e->code, sizeof e->code, "%s", vcd_code(vcd_state.next_code++).c_str());
+        item->entries[0] = e;
+        item->parameter = type == accParameter;
+        // A parameter keeps its value: it has no link.
+        if (type != accParameter && vcd_acc_hooks.link(node, item, message))
+            return 1;
+        *vcd_state.items_tail = item;
+        vcd_state.items_tail = &item->next;
+    }
+    enter_scope(node->parent);
+    char text[64];
+    snprintf(text, sizeof text, " %d ", (int)(width ? width : 1));
+    put("$var ");
+    put(acc_var_kind(type, node));
+    put(text);
+    put(item->entries[0]->code);
+    put(" ");
+    put(simple_name(node));
+    if (width > 1) {
+        snprintf(text, sizeof text, " [%d:%d]", (int)msb, (int)lsb);
+        put(text);
+    }
+    put(" $end\n");
     return 0;
 }
 
@@ -796,9 +956,13 @@ static void current_values(void)
             it->entries[0]->last = it->net->value & 3;
             value_record(it->kind, it->net->value, it->entries[0]->code);
         }
+    for (vcd_item *it = vcd_state.items; it; it = it->next)
+        if (it->kind == VCD_KIND_ACC)
+            acc_write(it, 1);
     for (int pass = 0; pass < 2; pass++)
         for (vcd_item *it = vcd_state.items; it; it = it->next) {
-            if (it->kind == VCD_KIND_PORT || it->kind == VCD_KIND_NET || (it->kind == VCD_KIND_BIT) != (pass == 0))
+            if (it->kind == VCD_KIND_PORT || it->kind == VCD_KIND_NET || it->kind == VCD_KIND_ACC ||
+                (it->kind == VCD_KIND_BIT) != (pass == 0))
                 continue;
             const uint8_t *value = (const uint8_t *)it->signal->value;
             for (int32_t i = 0; i < it->count; i++)
@@ -841,6 +1005,11 @@ int vcd_dump_off(std::string &)
     for (vcd_item *it = vcd_state.items; it; it = it->next)
         if (it->kind == VCD_KIND_NET)
             value_record(it->kind, 3, it->entries[0]->code);
+    for (vcd_item *it = vcd_state.items; it; it = it->next)
+        if (it->kind == VCD_KIND_ACC && it->width > 0 && !it->parameter) {
+            snprintf(it->text, acc_text_size(it), "%s", it->width == 1 ? "x" : "bx");
+            acc_record(it, it->text);
+        }
     for (vcd_item *it = vcd_state.items; it; it = it->next) {
         if (it->kind != VCD_KIND_STD_LOGIC)
             continue;
@@ -1045,10 +1214,8 @@ static int dump_scope(hier_rec *scope, int level, std::string &message)
             if (vcd_add_net(c, message))
                 return 1;
         } else if (is_verilog_variable(kind)) {
-            // Verilog regs, variables, parameters and whole nets are
-            // followed through their acc value-change links.
-            routine_not_built("acc_vcl_add");
-            return 1;
+            if (vcd_add_acc(c, message))
+                return 1;
         }
     }
     for (hier_rec *c = hier_next_child(scope, nullptr); c; c = hier_next_child(scope, c)) {
@@ -1083,4 +1250,30 @@ int vcd_task_add_scopes(int level, const char *scope_name, char *message, int si
     if (!scope)
         return give(1, std::string("$dumpvars: no scope \"") + scope_name + "\"", message, size);
     return give(dump_scope(scope, level, text), text, message, size);
+}
+
+int vcd_task_add_arguments(int level, int count, char *message, int size)
+{
+    std::string text;
+    if (vcd_open(text))
+        return give(1, text, message, size);
+    vcd_state.added = 1;
+    for (int i = 2; i <= count; i++) {
+        hier_rec *node = (hier_rec *)vcd_acc_hooks.tfarg(i);
+        if (!node)
+            return give(1, "$dumpvars argument " + std::to_string(i) + " is invalid", message, size);
+        int kind = hier_node_kind(node);
+        int status = 0;
+        if (is_module_scope(kind) || (kind != accNet && hier_is_scope(node)))
+            status = dump_scope(node, level, text);
+        else if (kind == accNet && !vl_net_whole_kept(node))
+            status = vcd_add_net(node, text);
+        else if (is_verilog_variable(kind))
+            status = vcd_add_acc(node, text);
+        else
+            return give(1, "$dumpvars argument " + std::to_string(i) + " is invalid", message, size);
+        if (status)
+            return give(1, text, message, size);
+    }
+    return 0;
 }

@@ -14,7 +14,9 @@ struct vl_net_rec;
 
 // What one dumped element is: a VHDL bit, a VHDL std_logic, a net bit.
 // A std_logic port of the extended dump of ports is its own kind.
-enum { VCD_KIND_BIT = 1, VCD_KIND_STD_LOGIC = 2, VCD_KIND_NET = 3, VCD_KIND_PORT = 4 };
+// A Verilog register, variable, parameter or net kept whole is followed
+// through its acc value-change link and read with the acc fetch routines.
+enum { VCD_KIND_BIT = 1, VCD_KIND_STD_LOGIC = 2, VCD_KIND_NET = 3, VCD_KIND_PORT = 4, VCD_KIND_ACC = 5 };
 // How std_logic values are written.
 enum { VCD_MODE_PLAIN = 0, VCD_MODE_LETTERS = 1, VCD_MODE_MAP = 2 };
 
@@ -41,7 +43,34 @@ struct vcd_item {
     int direction;         // a port's: 1 in, 2 out, 3 inout
     hier_rec *instance;    // the region whose processes drive from inside
     vl_net_rec *net;       // a Verilog net bit's record (kind VCD_KIND_NET)
+    void *object;          // the acc handle (kind VCD_KIND_ACC)
+    int32_t width;         // its bits; 0 for a real
+    char *text;            // its value last written (width + 1 bytes)
+    int parameter;         // a parameter: no link, not written by $dumpoff
 };
+
+// What the writer needs of the acc routines, which the PLI layer binds
+// (each entry fails visibly until then).
+struct vcd_acc_hooks_t {
+    // The object's kind (the acc type: accRegister, accIntegerVar, ...),
+    // its width (0 for a real) and declared bounds; 0 when the object
+    // cannot be dumped.
+    int (*describe)(void *object, int32_t *width, int32_t *msb, int32_t *lsb);
+    // Its value: the bits from the most significant (0 1 x z), or for a
+    // real its value in real.
+    void (*value)(void *object, char *bits, int32_t width, double *real);
+    // A value-change link on the object whose reports call
+    // vcd_acc_event(item); 0, or 1 with the refusal's text.
+    int (*link)(void *object, vcd_item *item, std::string &message);
+    // The handle of the calling task's argument n (from 1); null for none.
+    void *(*tfarg)(int n);
+};
+extern vcd_acc_hooks_t vcd_acc_hooks;
+// The report of an acc-linked item's value change.
+void vcd_acc_event(vcd_item *item);
+// Dumps one Verilog object through its acc link (a register, variable,
+// parameter, or a net kept whole); 0, or 1 with the message.
+int vcd_add_acc(hier_rec *node, std::string &message);
 
 struct vcd_state_t {
     FILE *out;
@@ -146,6 +175,7 @@ void vcd_task_set_limit(int64_t size);
 // $dumpvars's scopes: every top (whole_design), else the scope of that
 // full name, with the level (0 all levels, 1 no instances below).
 int vcd_task_add_scopes(int level, const char *scope_name, char *message, int size);
+int vcd_task_add_arguments(int level, int count, char *message, int size);
 
 // Binds the trigger bodies into the core's monitor hooks.
 void vcd_writer_bind(void);

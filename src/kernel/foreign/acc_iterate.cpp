@@ -17,6 +17,8 @@
 #include "kernel/foreign/acc_handles.h"
 #include "kernel/foreign/acc_names.h"
 #include "kernel/foreign/acc_prims.h"
+#include "kernel/foreign/acc_systf.h"
+#include "kernel/foreign/acc_vcd.h"
 #include "kernel/foreign/acc_vcl.h"
 #include "kernel/foreign/pli_systf.h"
 #include "kernel/load/elab/elab_driver.h"
@@ -744,6 +746,8 @@ static void restart_step(int full)
 void acc_bind(void)
 {
     acc_vcl_bind();
+    acc_vcd_bind();
+    acc_systf_bind();
     acc_handles_bind();
     acc_prims_bind();
     if (vl_restart_steps[VL_RESTART_PLI_INSTANCES].reset != restart_step) {

@@ -629,7 +629,15 @@ void pli_phase_notify(int reason)
 }
 
 // Reasons of the kernel's phases.
-enum { REASON_FINISH = 9, REASON_RESET = 19, REASON_ENDOFRESET = 20 };
+enum {
+    REASON_SAVE = 4,
+    REASON_RESTART = 5,
+    REASON_FINISH = 9,
+    REASON_RESET = 19,
+    REASON_ENDOFRESET = 20,
+    REASON_STARTOFSAVE = 27,
+    REASON_STARTOFRESTART = 28,
+};
 
 static void end_of_compile(void *, void *) { pli_phase_notify(REASON_ENDOFCOMPILE); }
 // A restart tells the old instances before the kernel's reset, the new ones
@@ -638,8 +646,17 @@ static void reset_notify(void *, void *) { pli_phase_notify(REASON_RESET); }
 static void end_of_reset_notify(void *, void *) { pli_phase_notify(REASON_ENDOFRESET); }
 static void finish_notify(void *, void *) { pli_phase_notify(REASON_FINISH); }
 
+static void start_of_save_notify(void *, void *) { pli_phase_notify(REASON_STARTOFSAVE); }
+static void save_notify(void *, void *) { pli_phase_notify(REASON_SAVE); }
+static void start_of_restart_notify(void *, void *) { pli_phase_notify(REASON_STARTOFRESTART); }
+static void restart_notify(void *, void *) { pli_phase_notify(REASON_RESTART); }
+
 void pli_register_phase_hooks(void)
 {
+    cb_list_add(&cb_save_begin, start_of_save_notify, nullptr);
+    cb_list_add(&cb_save, save_notify, nullptr);
+    cb_list_add(&cb_restore_begin, start_of_restart_notify, nullptr);
+    cb_list_add(&cb_restore, restart_notify, nullptr);
     cb_list_add(&cb_load_done, end_of_compile, nullptr);
     cb_list_add(&cb_restart, reset_notify, nullptr);
     cb_list_add(&cb_restart_done, end_of_reset_notify, nullptr);
@@ -661,6 +678,23 @@ void pli_systf_reset(void)
     systf_state.change_mark = 0;
     systf_state.rosynch_running = 0;
     systf_state.loaded = 0;
+}
+
+// A checkpoint restored: the objects are loaded again into a new user
+// table and every user instance (the instances came back with the pools)
+// is bound to its name's new definition, or to "<undefined>" when the name
+// is gone. Built-in instances keep theirs.
+void pli_systf_rebind(void)
+{
+    systf_user_table = new_table();
+    pli_load_all_objects();
+    pli_register_phase_hooks();
+    for (systf_instance_rec *i = systf_state.first; i; i = i->next) {
+        if (i->builtin)
+            continue;
+        systf_def_rec *d = static_cast<systf_def_rec *>(bintree_find(systf_user_table, i->desc->name));
+        i->def = d ? d : &systf_null_def;
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -148,6 +148,8 @@ extern pli_phase_hooks_t pli_phase_hooks;
 void pli_phase_hooks_reset(void);
 void pli_register_phase_hooks(void);
 void pli_systf_reset(void);
+// Reloads the PLI objects and rebinds the user instances after a restore.
+void pli_systf_rebind(void);
 // Loads the PLI objects named by Veriuser, PLIOBJS and -pli, each word
 // through pli_object_loader (the foreign interface binds it).
 void pli_load_all_objects(void);

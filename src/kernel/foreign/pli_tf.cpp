@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "kernel/commands/vcd_writer.h"
 #include "kernel/foreign/fli_internal.h"
 #include "kernel/foreign/pli_systf.h"
 #include "kernel/foreign/pli_tf.h"
@@ -432,10 +433,22 @@ char *tf_istrgetp(PLI_INT32 n, PLI_BYTE8 format, PLI_BYTE8 *inst)
 
 #undef I_FORM
 
+// The name of the VCD file ($dumpfile's, or the default before one), and
+// a flush of the file when it is open.
+PLI_BYTE8 *tf_dumpfilename(void)
+{
+    static char name[1024];
+    snprintf(name, sizeof name, "%s", vcd_state.file_name.empty() ? "dump.vcd" : vcd_state.file_name.c_str());
+    return name;
+}
+
+void tf_dumpflush(void) { vcd_flush(); }
+
 }   // extern "C"
 #pragma GCC visibility pop
 
 void pli_tf_bind(void)
 {
     pli_object_loader = load_object;
+    pli_tf_save_bind();
 }

@@ -3,3 +3,14 @@
 
 // Binds the loader of PLI objects into the system task layer.
 void pli_tf_bind(void);
+
+struct systf_instance_rec;
+// A refused tf call: tf_error "PLI function 'routine': argument 'name' is
+// NULL" (what null) or "... invalid value for argument 'name'", and the acc
+// error flag set.
+void pli_tf_refuse(const char *routine, const char *argument, int invalid);
+// The "i" forms: makes inst current and returns the instance that was; a
+// null inst is refused (and nothing changes).
+systf_instance_rec *pli_tf_serve(void *inst, const char *routine);
+// Binds the rebinding of the tasks into the restore of a checkpoint.
+void pli_tf_save_bind(void);

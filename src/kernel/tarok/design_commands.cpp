@@ -1,6 +1,7 @@
 // The kernel's design commands: LoadDesign, CloseDesign and restart, and the
 // binding of the elaboration driver and the loader into the kernel program.
 #include "kernel/tarok/design_commands.h"
+#include "kernel/verilog/sdf/sdf_vital.h"
 #include "kernel/foreign/acc_iterate.h"
 #include "kernel/foreign/fli_host.h"
 #include "kernel/foreign/fli_internal.h"
@@ -619,13 +620,14 @@ void design_commands_bind(void)
     report_context_bind();
     restart_resets[RR_VHDL_FILES].reset = vhdl_file_close_all_step;
     vital_bind();
+    sdf_bind();
     du_quiet = startup_options.quiet;
     generic_hooks.kernel_parse_value = kernel_parse_value_quiet;
     rising_edge_bind();
     systf_scan_plusargs = scan_plusargs;
     vl_dump_hooks = {vcd_task_set_name, vcd_task_open,     vcd_task_header_written, vcd_task_dump_off,
                      vcd_task_dump_on,  vcd_task_dump_all, vcd_task_set_limit,      vcd_flush,
-                     vcd_task_add_scopes, vcd_end_definitions};
+                     vcd_task_add_scopes, vcd_end_definitions, vcd_task_add_arguments};
 }
 
 void design_commands_register(void)

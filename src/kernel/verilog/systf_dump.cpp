@@ -16,10 +16,11 @@ static void limit_not_built(int64_t) { not_built("vcd_set_limit"); }
 static void flush_not_built(void) { not_built("vcd_flush"); }
 static int scopes_not_built(int, const char *, char *, int) { return not_built("vcd_add_scopes"), 1; }
 static void end_not_built(void) { not_built("vcd_end_definitions"); }
+static int arguments_not_built(int, int, char *, int) { return not_built("acc_handle_tfarg"), 1; }
 
 vl_dump_hooks_t vl_dump_hooks = {name_not_built, open_not_built, written_not_built, op_not_built,
                                  op_not_built,   op_not_built,   limit_not_built,   flush_not_built,
-                                 scopes_not_built, end_not_built};
+                                 scopes_not_built, end_not_built, arguments_not_built};
 
 static int run_error(const char *text)
 {
@@ -81,7 +82,8 @@ int systf_dumpvars(int, int reason, int)
     if (n > 1) {
         // Objects and scopes named as arguments are reached through their
         // acc handles.
-        not_built("acc_handle_tfarg");
+        if (vl_dump_hooks.add_arguments(level, n, message, sizeof message))
+            return run_error(message);
         return 0;
     }
     if (vl_dump_hooks.add_scopes(level, n == 0 ? nullptr : systf_args.scope_name(), message, sizeof message))

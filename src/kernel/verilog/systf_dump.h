@@ -19,6 +19,9 @@ struct vl_dump_hooks_t {
     // of that full name with the level; 0, or 1 with the text.
     int (*add_scopes)(int level, const char *scope_name, char *message, int size);
     void (*end_definitions)(void);
+    // $dumpvars's arguments 2 to count (scopes with the level, or
+    // variables), reached through their acc handles; 0, or 1 with the text.
+    int (*add_arguments)(int level, int count, char *message, int size);
 };
 extern vl_dump_hooks_t vl_dump_hooks;
 

@@ -8,6 +8,7 @@
 #include "kernel/verilog/file_tasks.h"
 #include "kernel/verilog/readmem.h"
 #include "kernel/verilog/systf_args.h"
+#include "kernel/verilog/systf_drivers.h"
 #include "kernel/verilog/systf_dump.h"
 #include "kernel/verilog/systf_math.h"
 #include "kernel/verilog/systf_queue.h"
@@ -77,7 +78,7 @@ const systf_builtin_row systf_builtin_rows[] = {
     FUNC("$bitstoreal", systf_bitstoreal, systf_bitstoreal, systf_sizetf_real, nullptr, 0),
     FUNC("$random", systf_random, systf_random, systf_sizetf_signed32, nullptr, 0),
     FUNC("$test$plusargs", systf_test_plusargs, systf_test_plusargs, nullptr, nullptr, 0),
-    FUNC("$countdrivers", nullptr, nullptr, nullptr, nullptr, 0),
+    FUNC("$countdrivers", systf_countdrivers, countdrivers_checktf, nullptr, nullptr, 0),
     TASK("$async$and$array", nullptr, nullptr, nullptr, 0),
     TASK("$async$nand$array", nullptr, nullptr, nullptr, 2),
     TASK("$async$or$array", nullptr, nullptr, nullptr, 4),

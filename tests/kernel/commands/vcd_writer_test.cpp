@@ -40,6 +40,7 @@ TEST(VcdText, VectorShortening)
     } cases[] = {
         {"0001", "1"}, {"00x1", "0x1"}, {"1000", "1000"}, {"xxxx", "x"}, {"0000", "0"},
         {"zzzz", "z"}, {"zz01", "z01"}, {"xx10", "x10"}, {"0x00", "0x00"}, {"1", "1"}, {"", "x"},
+        {"1111", "1111"}, {"11", "11"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(vcd_vector_text(c.bits), c.text) << c.bits;

@@ -45,14 +45,14 @@ TEST(FliTable, RoutinesNotBuiltReportTheirName)
 {
     const fli_symbol *stub = nullptr;
     for (const fli_symbol *s = fli_symbol_table; s->name; s++)
-        if (std::string(s->name) == "tf_exprinfo")
+        if (std::string(s->name) == "tf_getlongp")
             stub = s;
     ASSERT_NE(stub, nullptr);
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
     reinterpret_cast<void (*)(void)>(stub->routine)();
     std::string out = testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr();
-    EXPECT_NE(out.find("tf_exprinfo: routine not built"), std::string::npos) << out;
+    EXPECT_NE(out.find("tf_getlongp: routine not built"), std::string::npos) << out;
 }
 
 // The time pair of the user header: low word first.

@@ -85,9 +85,10 @@ TEST_F(Systf, RegistrationEntersEveryRowInTableOrder)
     EXPECT_LT(pos("$sreadmemh"), pos("$timeformat"));
     EXPECT_LT(pos("$stop"), pos("$finish"));
     EXPECT_EQ(names.back(), "$dumpvars");
-    for (const char *unbuilt : {"$sdf_annotate", "$countdrivers", "$getpattern", "$sync$or$plane"})
+    for (const char *unbuilt : {"$sdf_annotate", "$getpattern", "$sync$or$plane"})
         EXPECT_EQ(registered[(size_t)pos(unbuilt)].calltf, systf_not_built) << unbuilt;
-    for (const char *built : {"$display", "$time", "$stop", "$finish", "$readmemh", "$random", "$system", "$q_exam"})
+    for (const char *built : {"$display", "$time", "$stop", "$finish", "$readmemh", "$random", "$system", "$q_exam",
+                              "$countdrivers"})
         EXPECT_NE(registered[(size_t)pos(built)].calltf, systf_not_built) << built;
     for (auto &r : registered) {
         EXPECT_EQ(r.style, SYSTF_CALL_TF);
@@ -177,6 +178,35 @@ TEST_F(Systf, DisplayCheckPerDirectiveAndArgumentType)
     ASSERT_EQ(fake::W.errors.size(), 2u);
     EXPECT_EQ(fake::W.errors[0], "t.v(5): $fdisplay has invalid arguments");
     EXPECT_EQ(fake::W.errors[1], "t.v(5): $fwrite has invalid arguments");
+}
+
+TEST_F(Systf, CountdriversChecksItsArguments)
+{
+    // Net n, reg u, string s, real r, empty e; the text null: accepted.
+    struct row {
+        std::vector<std::string> args;
+        const char *error;
+    } rows[] = {
+        {{"n:1:6:6"}, nullptr},
+        {{"n:1:6:6", "e", "u32:0", "e", "u32:0", "u32:0"}, nullptr},
+        {{}, "t.v(5): $countdrivers has incorrect number of arguments"},
+        {{"n:1:6:6", "u32:0", "u32:0", "u32:0", "u32:0", "u32:0", "u32:0"},
+         "t.v(5): $countdrivers has incorrect number of arguments"},
+        {{"u1:1"}, "t.v(5): $countdrivers argument 1 must be a scalar net"},
+        {{"n:1:6:6", "u32:0", "s:x"}, "t.v(5): $countdrivers argument 3 must be a writable integer"},
+        {{"n:1:6:6", "r:1.5"}, "t.v(5): $countdrivers argument 2 must be a writable integer"},
+        {{"n:1:6:6", "n:0:6:6"}, "t.v(5): $countdrivers argument 2 must be a writable integer"},
+    };
+    for (const row &r : rows) {
+        fake::W.errors.clear();
+        fake::checktf(fake::make("$countdrivers", r.args));
+        if (!r.error) {
+            EXPECT_TRUE(fake::W.errors.empty()) << (r.args.empty() ? "" : r.args.back());
+            continue;
+        }
+        ASSERT_EQ(fake::W.errors.size(), 1u) << r.error;
+        EXPECT_EQ(fake::W.errors[0], r.error);
+    }
 }
 
 TEST_F(Systf, RunTimeRefusalsPrintNothing)

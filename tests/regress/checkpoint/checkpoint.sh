@@ -145,6 +145,10 @@ old = "proc tvr_FECheckpointPrepare {name} {\n    close [open $name w]\n"
 assert old in s
 s = s.replace(old, "proc tvr_FECheckpointPrepare {name} {\n    set f [open $name w]\n"
               "    puts $f {puts \"gui line 1\"}\n    puts $f {puts \"gui line 2\"}\n    close $f\n")
+# The query is a kernel command the fake console also forwards from a macro.
+old = "foreach name {checkpoint restore} {"
+assert old in s
+s = s.replace(old, "foreach name {checkpoint restore tvr_GetColdRestoreCmdFileName} {")
 open(p, "w").write(s)
 PY
 ini 1
@@ -154,6 +158,11 @@ TVR_TCL="$PWD/tcl_fake" tarok -c -restore g.ckp -do "echo after; quit -f" > guic
 [ "$(grep -E '^(gui line [12]|after)$' guicold.txt | tr '\n' ' ')" = "gui line 1 gui line 2 after " ] ||
     { fail "the shell's two lines do not come back before the -do command"; cat guicold.txt; }
 ls "$TMPDIR"/grstcmd* 2>/dev/null | grep -q . && fail "a replay file was left behind"
+# After a warm restore the window-state query names no file: the shell's
+# windows are still there.
+printf 'run 50 ns\ncheckpoint g2.ckp\nrestore g2.ckp\necho "query=[tvr_GetColdRestoreCmdFileName]."\nquit -f\n' > guiwarm.do
+TVR_TCL="$PWD/tcl_fake" tarok -c -do guiwarm.do work.counter > guiwarm.txt
+grep -q '^query=\.$' guiwarm.txt || { fail "the window-state query after a warm restore"; tail -5 guiwarm.txt; }
 cd ..
 
 # ---- 2. user files ----
@@ -217,6 +226,14 @@ grep -q '^now 50000000 count=5$' damaged.txt || fail "time or values changed aft
 reports < damaged.txt | after 50 > got.after
 after 50 < "$gold" > gold.after
 cmp -s gold.after got.after || { fail "the run after refused restores"; diff gold.after got.after; }
+# The same over the shared-memory link: refused restores in a row, each
+# answered, and the run after them goes on.
+printf 'run 20 ns\nif {[catch {restore bad_magic.ckp} m]} {echo "r1 $m"}\nif {[catch {restore nofile.ckp} m]} {echo "r2 $m"}\nif {[catch {restore}]} {echo r3}\nrun 30 ns\necho "now $now"\nquit -f\n' > shm.do
+env -u SORVAN -u DEBUG_PALWIN_EXE -u STDOUT -u TVR_IPC_TYPE TAVREL_EXE="$TVR_PALWIN" TAVREL_TCL="$TVR_TCL" TAVREL="$PWD" \
+    timeout 120 "$TVR_TAROK" -c -do shm.do work.counter < /dev/null > shm.txt 2>&1; rc=$?
+[ $rc = 0 ] || fail "refused restores over shared memory: exit $rc"
+[ "$(grep -E '^(r[123]|now) ' shm.txt; grep -c '^r3$' shm.txt)" = "$(printf 'r1 Aborting restoration of simulator state\nr2 Aborting restoration of simulator state\nnow 50000000\n1')" ] ||
+    { fail "refused restores over shared memory"; tail -5 shm.txt; }
 cd ..
 
 [ $status = 0 ] && echo ok

@@ -116,6 +116,55 @@ extern "C" {
 
 typedef PLI_INT32 (*p_tffn)();
 
+/* A vector value: one pair a group of 32 bits, least significant first;
+ * bits (a, b): 00 is 0, 10 is 1, 01 is z, 11 is x. */
+typedef struct t_vecval {
+    PLI_INT32 avalbits;
+    PLI_INT32 bvalbits;
+} s_vecval, *p_vecval;
+
+/* The strengths of a scalar net: one bit set at the level of each. */
+typedef struct t_strengthval {
+    PLI_INT32 strength0;
+    PLI_INT32 strength1;
+} s_strengthval, *p_strengthval;
+
+/* An argument's expression (tf_exprinfo). */
+typedef struct t_tfexprinfo {
+    PLI_INT16 expr_type;
+    PLI_INT16 padding;
+    struct t_vecval *expr_value_p;
+    double real_value;
+    PLI_BYTE8 *expr_string;
+    PLI_INT32 expr_ngroups;
+    PLI_INT32 expr_vec_size;
+    PLI_INT32 expr_sign;
+    PLI_INT32 expr_lhs_select;
+    PLI_INT32 expr_rhs_select;
+} s_tfexprinfo, *p_tfexprinfo;
+
+/* An argument's object (tf_nodeinfo). */
+typedef struct t_tfnodeinfo {
+    PLI_INT16 node_type;
+    PLI_INT16 padding;
+    union {
+        struct t_vecval *vecval_p;
+        struct t_strengthval *strengthval_p;
+        PLI_BYTE8 *memoryval_p;
+        double *real_val_p;
+    } node_value;
+    PLI_BYTE8 *node_symbol;
+    PLI_INT32 node_ngroups;
+    PLI_INT32 node_vec_size;
+    PLI_INT32 node_sign;
+    PLI_INT32 node_ms_index;
+    PLI_INT32 node_ls_index;
+    PLI_INT32 node_mem_size;
+    PLI_INT32 node_lhs_element;
+    PLI_INT32 node_rhs_element;
+    PLI_INT32 *node_handle;
+} s_tfnodeinfo, *p_tfnodeinfo;
+
 /* One user task or function. */
 typedef struct t_tfcell {
     PLI_INT16 type;          /* usertask, userfunction, userrealfunction; 0 ends a table */
@@ -194,6 +243,75 @@ PLI_INT32 tf_gettime(void);
 PLI_INT32 tf_getlongtime(PLI_INT32 *high);
 PLI_INT32 tf_gettimeunit(void);
 PLI_INT32 tf_gettimeprecision(void);
+PLI_INT32 tf_getlongsimtime(PLI_INT32 *aof_hightime);
+double    tf_getrealtime(void);
+char     *tf_strgettime(void);
+PLI_INT32 tf_igettime(PLI_BYTE8 *inst);
+PLI_INT32 tf_igetlongtime(PLI_INT32 *aof_hightime, PLI_BYTE8 *inst);
+double    tf_igetrealtime(PLI_BYTE8 *inst);
+PLI_INT32 tf_igettimeunit(PLI_BYTE8 *inst);
+PLI_INT32 tf_igettimeprecision(PLI_BYTE8 *inst);
+
+/* An instance's routine and tf list words, kept for the user. */
+PLI_INT32  tf_setroutine(p_tffn routine);
+PLI_INT32  tf_isetroutine(p_tffn routine, PLI_BYTE8 *inst);
+p_tffn     tf_getroutine(void);
+p_tffn     tf_igetroutine(PLI_BYTE8 *inst);
+PLI_INT32  tf_settflist(PLI_BYTE8 *tflist);
+PLI_INT32  tf_isettflist(PLI_BYTE8 *tflist, PLI_BYTE8 *inst);
+PLI_BYTE8 *tf_gettflist(void);
+PLI_BYTE8 *tf_igettflist(PLI_BYTE8 *inst);
+PLI_INT32  tf_ipropagatep(PLI_INT32 n, PLI_BYTE8 *inst);
+PLI_INT32  tf_iputlongp(PLI_INT32 n, PLI_INT32 lowvalue, PLI_INT32 highvalue, PLI_BYTE8 *inst);
+
+/* Expressions and objects of the arguments. */
+p_tfexprinfo tf_exprinfo(PLI_INT32 n, p_tfexprinfo pinfo);
+p_tfexprinfo tf_iexprinfo(PLI_INT32 n, p_tfexprinfo pinfo, PLI_BYTE8 *inst);
+p_tfnodeinfo tf_nodeinfo(PLI_INT32 n, p_tfnodeinfo pinfo);
+p_tfnodeinfo tf_inodeinfo(PLI_INT32 n, p_tfnodeinfo pinfo, PLI_BYTE8 *inst);
+PLI_INT32    tf_evaluatep(PLI_INT32 n);
+PLI_INT32    tf_ievaluatep(PLI_INT32 n, PLI_BYTE8 *inst);
+
+/* Reactivation: misctf with reason_reactivate after a delay. */
+PLI_INT32 tf_setdelay(PLI_INT32 delay);
+PLI_INT32 tf_isetdelay(PLI_INT32 delay, PLI_BYTE8 *inst);
+PLI_INT32 tf_setlongdelay(PLI_INT32 lowdelay, PLI_INT32 highdelay);
+PLI_INT32 tf_isetlongdelay(PLI_INT32 lowdelay, PLI_INT32 highdelay, PLI_BYTE8 *inst);
+PLI_INT32 tf_setrealdelay(double realdelay);
+PLI_INT32 tf_isetrealdelay(double realdelay, PLI_BYTE8 *inst);
+PLI_INT32 tf_clearalldelays(void);
+PLI_INT32 tf_iclearalldelays(PLI_BYTE8 *inst);
+PLI_INT32 tf_getnextlongtime(PLI_INT32 *aof_lowtime, PLI_INT32 *aof_hightime);
+
+/* Values written to an argument after a delay: delaytype 0 inertial, 1
+ * modified transport, 2 pure transport; 1 when the write is scheduled. */
+PLI_INT32 tf_strdelputp(PLI_INT32 nparam, PLI_INT32 bitlength, PLI_INT32 format_char, PLI_BYTE8 *value_p,
+                        PLI_INT32 delay, PLI_INT32 delaytype);
+PLI_INT32 tf_istrdelputp(PLI_INT32 nparam, PLI_INT32 bitlength, PLI_INT32 format_char, PLI_BYTE8 *value_p,
+                         PLI_INT32 delay, PLI_INT32 delaytype, PLI_BYTE8 *inst);
+PLI_INT32 tf_strlongdelputp(PLI_INT32 nparam, PLI_INT32 bitlength, PLI_INT32 format_char, PLI_BYTE8 *value_p,
+                            PLI_INT32 lowdelay, PLI_INT32 highdelay, PLI_INT32 delaytype);
+PLI_INT32 tf_istrlongdelputp(PLI_INT32 nparam, PLI_INT32 bitlength, PLI_INT32 format_char, PLI_BYTE8 *value_p,
+                             PLI_INT32 lowdelay, PLI_INT32 highdelay, PLI_INT32 delaytype, PLI_BYTE8 *inst);
+PLI_INT32 tf_strrealdelputp(PLI_INT32 nparam, PLI_INT32 bitlength, PLI_INT32 format_char, PLI_BYTE8 *value_p,
+                            double realdelay, PLI_INT32 delaytype);
+PLI_INT32 tf_istrrealdelputp(PLI_INT32 nparam, PLI_INT32 bitlength, PLI_INT32 format_char, PLI_BYTE8 *value_p,
+                             double realdelay, PLI_INT32 delaytype, PLI_BYTE8 *inst);
+
+/* 64-bit arithmetic on (low, high) word pairs. */
+PLI_INT32 tf_add_long(PLI_INT32 *aof_low1, PLI_INT32 *aof_high1, PLI_INT32 low2, PLI_INT32 high2);
+PLI_INT32 tf_subtract_long(PLI_INT32 *aof_low1, PLI_INT32 *aof_high1, PLI_INT32 low2, PLI_INT32 high2);
+PLI_INT32 tf_multiply_long(PLI_INT32 *aof_low1, PLI_INT32 *aof_high1, PLI_INT32 low2, PLI_INT32 high2);
+PLI_INT32 tf_divide_long(PLI_INT32 *aof_low1, PLI_INT32 *aof_high1, PLI_INT32 low2, PLI_INT32 high2);
+PLI_INT32 tf_compare_long(PLI_INT32 low1, PLI_INT32 high1, PLI_INT32 low2, PLI_INT32 high2);
+void      tf_long_to_real(PLI_INT32 int_lo, PLI_INT32 int_hi, double *aof_real);
+void      tf_real_to_long(double real, PLI_INT32 *aof_int_lo, PLI_INT32 *aof_int_hi);
+PLI_BYTE8 *tf_longtime_tostr(PLI_INT32 lowtime, PLI_INT32 hightime);
+
+/* User data in checkpoints: written at reason_save, read back in the same
+ * order and with the same lengths at reason_restart. */
+PLI_INT32 tf_write_save(PLI_BYTE8 *blockptr, PLI_INT32 blocklen);
+PLI_INT32 tf_read_restart(PLI_BYTE8 *blockptr, PLI_INT32 blocklen);
 
 /* Messages and run control. */
 PLI_INT32 io_printf(PLI_BYTE8 *format, ...);
@@ -203,6 +321,10 @@ void      tf_message(PLI_INT32 level, PLI_BYTE8 *facility, PLI_BYTE8 *code, PLI_
 PLI_INT32 tf_dostop(void);
 char     *mc_scan_plusargs(char *startarg);
 PLI_INT32 tf_dofinish(void);
+
+/* The VCD file: its name, and a flush of what is written so far. */
+PLI_BYTE8 *tf_dumpfilename(void);
+void      tf_dumpflush(void);
 
 #ifdef __cplusplus
 }

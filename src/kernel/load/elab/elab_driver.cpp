@@ -1,4 +1,5 @@
 #include "kernel/load/elab/elab_driver.h"
+#include "kernel/verilog/sdf/sdf_annotator.h"
 
 #include "kernel/core/assert_msg.h"
 #include "kernel/core/core_message.h"
@@ -93,7 +94,7 @@ static void elaborate_module_not_built(void *, void *, const char *)
 }
 static int sdf_files_named(void)
 {
-    return timing_options.sdf_count > 0;
+    return sdf_state.requests != nullptr;
 }
 static int sdf_read_not_built(void)
 {

@@ -33,7 +33,7 @@ static generic_rec *free_generics = nullptr;
 static void vl_params_not_built(hier_rec *, const char *, const type_desc *) { routine_not_built("vl_params_from_vhdl_generics"); }
 static int no_sdf_annotation(void) { return 0; }
 // NOT-BUILT: SDF annotation of generics (reached only while it is active).
-static generic_rec *sdf_generic_not_built(const char *, const type_desc *, generic_rec *result)
+static generic_rec *sdf_generic_not_built(const char *, const type_desc *, generic_rec *result, const void *)
 {
     routine_not_built("sdf_annotate_generic");
     return result;
@@ -382,7 +382,7 @@ void generic_lookup(const char *name, const type_desc *type, void *destination, 
     generic_rec *rec = generic_override_find(name, 0);
     int posted = generic_from_map;
     if (generic_hooks.sdf_annotation_active()) {
-        generic_rec *annotated = generic_hooks.sdf_annotate_generic(name, type, rec);
+        generic_rec *annotated = generic_hooks.sdf_annotate_generic(name, type, rec, has_default ? destination : nullptr);
         if (annotated != rec && posted) {
             generic_rec_release(rec);
             posted = 0;

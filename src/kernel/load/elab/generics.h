@@ -31,8 +31,10 @@ struct generic_hook_set {
     // 1 while SDF annotation is active; absent: 0.
     int (*sdf_annotation_active)(void);
     // The annotated value of a generic (a record of its own), or the given
-    // result.
-    generic_rec *(*sdf_annotate_generic)(const char *name, const type_desc *type, generic_rec *result);
+    // result. initial is the generic's default value in place (a time, or
+    // the value_desc of an array), null when it has none.
+    generic_rec *(*sdf_annotate_generic)(const char *name, const type_desc *type, generic_rec *result,
+                                         const void *initial);
     // Verilog name comparison (extended identifiers without their
     // backslashes); 0 when equal. Default: that comparison.
     int (*vl_name_compare)(const char *a, const char *b);

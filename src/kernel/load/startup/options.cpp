@@ -1,4 +1,5 @@
 #include "kernel/load/startup/options.h"
+#include "kernel/verilog/sdf/sdf_annotator.h"
 
 #include <cstdarg>
 #include <cstdlib>
@@ -144,10 +145,8 @@ void options_reset()
         s.work_library = heap_copy("work");
 
     timing_options_t &t = timing_options;
-    for (int i = 0; i < t.sdf_count; i++)
-        free(t.sdf[i].text);
     t = timing_options_t{};
-    t.multisource_delay = 2;
+    sdf_reset_options();
     t.delay_selection = 1;
     t.pulse_msg = t.tchk_msg = t.notifier = t.glitch_msg = 1;
     t.warn_cnnodp = t.warn_decay = t.warn_fofiw = t.warn_pcdpc = 1;
@@ -406,8 +405,6 @@ static void parse_plus_word(const char *word)
         {"+no_path_edge", &t.no_path_edge, 1},
         {"+no_pulse_msg", &t.pulse_msg, 0},
         {"+no_tchk_msg", &t.tchk_msg, 0},
-        {"+nosdferror", &t.sdf_noerror, 1},
-        {"+nosdfwarn", &t.sdf_nowarn, 1},
         {"+nospecify", &t.nospecify, 1},
         {"+notimingchecks", &t.notimingchecks, 1},
         {"+nowarnCNNODP", &t.warn_cnnodp, 0},
@@ -418,8 +415,6 @@ static void parse_plus_word(const char *word)
         {"+nowarnTRAN", &t.warn_tran, 0},
         {"+nowarnTSCALE", &t.warn_tscale, 0},
         {"+ntc_warn", &t.ntc_warn, 1},
-        {"+sdf_nocheck_celltype", &t.sdf_nocheck_celltype, 1},
-        {"+sdf_verbose", &t.sdf_verbose, 1},
         {"+transport_int_delays", &t.transport_int_delays, 1},
         {"+transport_path_delays", &t.transport_path_delays, 1},
     };
@@ -477,14 +472,9 @@ static int set_dash_flag(const char *word)
         {"-nofileshare", &v.nofileshare, 1},
         {"-pelab", &e.pelab, 1},
         {"-quiet", &s.quiet, 1},
-        {"-sdfnoerror", &t.sdf_noerror, 1},
-        {"-sdfnowarn", &t.sdf_nowarn, 1},
         {"-sharedmem", &s.link_kind, LINK_SHARED_MEMORY},
         {"-sockets", &s.link_kind, LINK_SOCKETS},
         {"-strictvital", &v.strictvital, 1},
-        {"-synopsys", &t.synopsys, 1},
-        {"-synopsis", &t.synopsys, 1},
-        {"-vital2.2b", &t.vital22b, 1},
     };
     for (const dash_flag &row : table) {
         if (strcmp(word, row.word) == 0) {
@@ -495,17 +485,6 @@ static int set_dash_flag(const char *word)
     return 0;
 }
 
-static void add_sdf_request(int kind, const char *text)
-{
-    timing_options_t &t = timing_options;
-    if (t.sdf_count >= SDF_REQUEST_MAX) {
-        transcript_printf("Sorry, only up to %d SDF options allowed\n", SDF_REQUEST_MAX);
-        return;
-    }
-    t.sdf[t.sdf_count].kind = kind;
-    t.sdf[t.sdf_count].text = heap_copy(text);
-    t.sdf_count++;
-}
 
 
 // Parse results of one word beyond "go on".
@@ -525,7 +504,6 @@ int parse_options(int *argc, char ***argv)
     saved_argc = count;
 
     startup_options_t &s = startup_options;
-    timing_options_t &t = timing_options;
     foreign_options_t &f = foreign_options;
     log_options_t &l = log_options;
     elab_options_t &e = elab_options;
@@ -533,6 +511,17 @@ int parse_options(int *argc, char ***argv)
 
     for (int i = 1; i < count; i++) {
         char *w = words[i];
+        // The annotator takes its requests and switches itself; a switch
+        // that other parts read too (+notimingchecks) goes on below.
+        int sdf_words = sdf_option_switch(w, i + 1 < count ? words[i + 1] : nullptr);
+        if (sdf_words < 0)
+            return print_usage(1);
+        if (sdf_words == 2) {
+            i++;
+            continue;
+        }
+        if (sdf_words == 1 && strcmp(w, "+notimingchecks") != 0 && strcmp(w, "+nospecify") != 0)
+            continue;
         if (w[0] == '+') {
             parse_plus_word(w);
             continue;
@@ -643,17 +632,6 @@ int parse_options(int *argc, char ***argv)
             }
             s.mpf = 1;
             i++;
-        } else if (strcmp(w, "-multisource_delay") == 0) {
-            if (needs_argument()) return print_usage(1);
-            if (strcmp(next, "latest") == 0)
-                t.multisource_delay = 0;
-            else if (strcmp(next, "min") == 0)
-                t.multisource_delay = 1;
-            else if (strcmp(next, "max") == 0)
-                t.multisource_delay = 2;
-            else
-                return print_usage(1);
-            i++;
         } else if (strcmp(w, "-noglitch") == 0) {
             vhdl_options.glitch_generation = vhdl_options.glitch_messages = 0;
             vhdl_options.vital_glitch = 0;
@@ -670,11 +648,6 @@ int parse_options(int *argc, char ***argv)
                 free(f.pli);
                 f.pli = joined;
             }
-            i++;
-        } else if (strcmp(w, "-sdfmin") == 0 || strcmp(w, "-sdftyp") == 0 ||
-                   strcmp(w, "-sdfmax") == 0) {
-            if (needs_argument()) return print_usage(1);
-            add_sdf_request(w[5] == 'i' ? 0 : w[5] == 't' ? 1 : 2, next);
             i++;
         } else if (strcmp(w, "-std_input") == 0 || strcmp(w, "-std_output") == 0) {
             // taken from the saved words by collect_library_options

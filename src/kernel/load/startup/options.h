@@ -38,21 +38,10 @@ enum { LINK_SHARED_MEMORY = 0, LINK_SOCKETS = 1 };
 extern startup_options_t startup_options;
 
 // ---- SDF annotation and Verilog timing ----
-constexpr int SDF_REQUEST_MAX = 64;
-struct sdf_request {
-    int   kind;               // 0 minimum, 1 typical, 2 maximum
-    char *text;               // [instance=]file
-};
+// The SDF file requests and the annotator's switches (-sdfmin, -sdfnoerror,
+// -vital2.2b, -multisource_delay, +sdf_verbose ...) go straight to the
+// annotator's own request list and state (sdf_option_switch).
 struct timing_options_t {
-    int    sdf_count;
-    sdf_request sdf[SDF_REQUEST_MAX];
-    int    sdf_noerror;       // -sdfnoerror, +nosdferror
-    int    sdf_nowarn;        // -sdfnowarn, +nosdfwarn
-    int    sdf_verbose;       // +sdf_verbose
-    int    sdf_nocheck_celltype;
-    int    synopsys;          // -synopsys, -synopsis
-    int    vital22b;          // -vital2.2b
-    int    multisource_delay; // 0 latest, 1 min, 2 max (default)
     int    delay_selection;   // 0 min, 1 typ (default), 2 max
     int    hazards;           // -hazards
     int    alt_path_delays;

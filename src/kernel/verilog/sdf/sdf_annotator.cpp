@@ -168,6 +168,9 @@ void sdf_reset_options()
     sdf_state.check_celltype = true;
     sdf_state.synopsys = false;
     sdf_state.verbose = false;
+    sdf_state.vital_2_2b = false;
+    sdf_state.no_timing_checks = false;
+    sdf_state.multisource = SDF_MULTISOURCE_MAX;
     slist_cell *list = sdf_state.requests;
     while (list) {
         slist_cell *next = list->next;

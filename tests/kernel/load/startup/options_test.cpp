@@ -8,6 +8,8 @@
 #include <sstream>
 #include <tcl.h>
 
+#include "kernel/util/slist.h"
+#include "kernel/verilog/sdf/sdf_annotator.h"
 #include "shared/text/time_values.h"
 
 using namespace startuptest;
@@ -41,8 +43,8 @@ TEST_F(StartupTest, OptionTable)
         {{"-mpf", "-c"}, 1, "Error: Usage must be \"tarok -mpf <projectfile>\"\n", nullptr},
         {{"-mpf", "p.mpf"}, 0, nullptr, [] { return startup_options.mpf == 1; }},
         {{"-multisource_delay", "typ"}, 1, USAGE_FIRST, nullptr},
-        {{"-multisource_delay", "min"}, 0, nullptr, [] { return timing_options.multisource_delay == 1; }},
-        {{"-multisource_delay", "latest"}, 0, nullptr, [] { return timing_options.multisource_delay == 0; }},
+        {{"-multisource_delay", "min"}, 0, nullptr, [] { return sdf_state.multisource == SDF_MULTISOURCE_MIN; }},
+        {{"-multisource_delay", "latest"}, 0, nullptr, [] { return sdf_state.multisource == SDF_MULTISOURCE_LATEST; }},
         {{"-do", "run"}, 0, nullptr, [] { return strcmp(startup_options.do_command, "run") == 0; }},
         {{"-do", "a", "-do", "b"}, 1, "Sorry, only one -do option allowed\nUsage: ", nullptr},
         {{"-enable_cxx", "-enable_gxx"}, 1, "Both -enable_cxx and -enable_gxx may not be specified.\n", nullptr},
@@ -53,7 +55,19 @@ TEST_F(StartupTest, OptionTable)
         {{"-lib", "mylib"}, 0, nullptr, [] { return strcmp(startup_options.work_library, "mylib") == 0; }},
         {{"-wav"}, 1, USAGE_FIRST, nullptr},
         {{"-sdfmax", "u1=a.sdf", "-sdfmin", "b.sdf"}, 0, nullptr,
-         [] { return timing_options.sdf_count == 2 && timing_options.sdf[0].kind == 2 && timing_options.sdf[1].kind == 0; }},
+         [] {
+             slist_cell *c = sdf_state.requests;
+             sdf_option_rec *a = c ? (sdf_option_rec *)c->data : nullptr;
+             sdf_option_rec *b = c && c->next ? (sdf_option_rec *)c->next->data : nullptr;
+             return a && b && !c->next->next && a->selector == 2 && strcmp(a->instance_path, "u1") == 0 &&
+                    strcmp(a->file_name, "a.sdf") == 0 && b->selector == 0 && !b->instance_path;
+         }},
+        {{"-sdftyp"}, 1, USAGE_FIRST, nullptr},
+        {{"-vital2.2b", "-sdfnoerror", "+sdf_verbose", "+notimingchecks"}, 0, nullptr,
+         [] {
+             return sdf_state.vital_2_2b && !sdf_state.errors_on && sdf_state.verbose && sdf_state.no_timing_checks &&
+                    timing_options.notimingchecks == 1;
+         }},
         {{"-noglitch"}, 0, nullptr, [] { return vhdl_options.glitch_generation == 0 && vhdl_options.vital_glitch == 0; }},
         {{"-sockets"}, 0, nullptr, [] { return startup_options.link_kind == LINK_SOCKETS; }},
         {{"-gui"}, 0, nullptr, [] { return startup_options.gui == 1; }},
@@ -151,16 +165,35 @@ TEST_F(StartupTest, UsageText)
     EXPECT_EQ(text.back(), '\n');
 }
 
+// Every SDF request is kept, in command-line order, however many there are.
+TEST_F(StartupTest, SdfRequestsHaveNoCap)
+{
+    std::vector<std::string> texts;
+    for (int i = 0; i < 70; i++) {
+        texts.push_back("-sdftyp");
+        texts.push_back("u" + std::to_string(i) + "=f.sdf");
+    }
+    Args a(texts);
+    ASSERT_EQ(parse(a), 0);
+    int n = 0;
+    for (slist_cell *c = sdf_state.requests; c; c = c->next, n++)
+        EXPECT_EQ(((sdf_option_rec *)c->data)->instance_path, "u" + std::to_string(n));
+    EXPECT_EQ(n, 70);
+    EXPECT_EQ(out().find("Sorry"), std::string::npos);
+}
+
 TEST_F(StartupTest, ResetRestoresDefaultsAfterAParse)
 {
-    Args a({"-c", "-quiet", "-wav", "x.wlf", "+maxdelays", "+pulse_r/10", "-do", "run", "-L", "l1"});
+    Args a({"-c", "-quiet", "-wav", "x.wlf", "+maxdelays", "+pulse_r/10", "-do", "run", "-L", "l1", "-sdfmax",
+            "x.sdf", "-multisource_delay", "min"});
     ASSERT_EQ(parse(a), 0);
     options_reset();
     EXPECT_EQ(startup_options.ui_mode, 'c');
     EXPECT_EQ(startup_options.quiet, 0);
     EXPECT_STREQ(log_options.wav_name, "tarok.wlf");
     EXPECT_EQ(timing_options.delay_selection, 1);
-    EXPECT_EQ(timing_options.multisource_delay, 2);
+    EXPECT_EQ(sdf_state.multisource, SDF_MULTISOURCE_MAX);
+    EXPECT_EQ(sdf_state.requests, nullptr);
     EXPECT_EQ(timing_options.pulse_r, -1);
     EXPECT_EQ(startup_options.do_command, nullptr);
     EXPECT_EQ(elab_options.lib_count, 0);

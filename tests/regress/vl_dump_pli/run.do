@@ -1,0 +1,4 @@
+run 4 ns
+restart
+run 4 ns
+quit -f

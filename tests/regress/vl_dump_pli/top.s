@@ -1,0 +1,190 @@
+; Module top, written by make_vl_design.py (top.v is its twin): its net
+; objects in the region's data, six words each, in declaration order.
+.unit v top
+.attr V 2001
+.attr F top.v
+
+STATIC_LABEL L998
+STATIC_DATA fill:48
+STATIC_LABEL L999
+STATIC_DATA fill:48
+STATIC_LABEL L201
+.word 30 0 0
+STATIC_DATA L200
+.word 0 0 0
+STATIC_LABEL L202
+STATIC_DATA fill:48
+STATIC_LABEL L210
+.word 1 0
+STATIC_LABEL L211
+STATIC_DATA fill:48
+STATIC_LABEL L215
+.word 2 0
+STATIC_LABEL L200
+.asciz "r"
+STATIC_LABEL L206
+.asciz "$dump_pli"
+STATIC_LABEL L207
+.asciz "$dumpfile"
+STATIC_LABEL L208
+.asciz "pli.vcd"
+STATIC_LABEL L209
+.asciz "$dumpvars"
+STATIC_LABEL L213
+.asciz "$dump_pli"
+STATIC_LABEL L217
+.asciz "$dump_pli"
+
+L3:
+        SIM_ENTRY
+        C_PARAM #320
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_arch, t0/l
+        BNEQ m4@vl_init_phase, #0, L8
+        C_PARAM #6
+        C_PARAM #6
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_set_timescale
+        RETURN
+L8:
+        BNEQ m4@vl_init_phase, #2, L9
+        C_PARAM L202
+        C_PARAM #10
+        C_PARAM #1
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM #0
+        C_PARAM &[esi+256]
+        C_PARAM L201
+        C_PARAM L202
+        C_PARAM &[esi+292]
+        C_CALL_PROC @vl_init_var
+        C_PARAM L998
+        C_PARAM #10
+        C_PARAM #31
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L999
+        C_PARAM #15
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM #0
+        C_PARAM L203
+        C_CALL @vl_create_initial, t201/l
+        C_PARAM L206
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #6
+        C_CALL @vl_systf_create_instance, t202
+        STORE4 m4[esi+300], t202/l
+        C_PARAM L207
+        C_PARAM #1
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #7
+        C_CALL @vl_systf_create_instance, t204
+        STORE4 m4[esi+304], t204/l
+        C_PARAM m4[esi+304]
+        C_PARAM #1
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM L208
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_systf_create_param
+        C_PARAM L209
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #8
+        C_CALL @vl_systf_create_instance, t206
+        STORE4 m4[esi+308], t206/l
+        C_PARAM L211
+        C_PARAM #10
+        C_PARAM #1
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L213
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #10
+        C_CALL @vl_systf_create_instance, t209
+        STORE4 m4[esi+312], t209/l
+        C_PARAM L217
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #12
+        C_CALL @vl_systf_create_instance, t212
+        STORE4 m4[esi+316], t212/l
+L9:
+        RETURN
+
+; The threads, one routine.
+L203:
+        SIM_ENTRY
+L205:
+        LINE #6
+        C_PARAM m4[esi+300]
+        C_CALL @vl_systf_calltf, t203/l
+        LINE #7
+        C_PARAM m4[esi+304]
+        C_CALL @vl_systf_calltf, t205/l
+        LINE #8
+        C_PARAM m4[esi+308]
+        C_CALL @vl_systf_calltf, t207/l
+        LINE #9
+        C_PARAM &[esi+292]
+        C_PARAM L202
+        C_PARAM L210
+        C_PARAM L211
+        C_PARAM m4[esi+276]
+        C_CALL @vl_reg_asgn, t208/l
+        LINE #10
+        C_PARAM #1
+        C_PARAM #0
+        C_PARAM L212
+        C_CALL_PROC @vl_delay_thread
+        WAIT L212
+L212:
+        SIM_REENTRY
+        C_PARAM m4[esi+312]
+        C_CALL @vl_systf_calltf, t210/l
+        LINE #11
+        C_PARAM #1
+        C_PARAM #0
+        C_PARAM L214
+        C_CALL_PROC @vl_delay_thread
+        WAIT L214
+L214:
+        SIM_REENTRY
+        C_PARAM &[esi+292]
+        C_PARAM L202
+        C_PARAM L215
+        C_PARAM L211
+        C_PARAM m4[esi+276]
+        C_CALL @vl_reg_asgn, t211/l
+        LINE #12
+        C_PARAM #1
+        C_PARAM #0
+        C_PARAM L216
+        C_CALL_PROC @vl_delay_thread
+        WAIT L216
+L216:
+        SIM_REENTRY
+        C_PARAM m4[esi+316]
+        C_CALL @vl_systf_calltf, t213/l
+        C_CALL_PROC @vl_end_thread
+        WAIT
+        RETURN

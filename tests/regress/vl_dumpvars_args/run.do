@@ -1,0 +1,4 @@
+run 6 ns
+restart
+run 6 ns
+quit -f

@@ -1,0 +1,4 @@
+run 30 ns
+restart
+run 30 ns
+quit -f

@@ -1,0 +1,4 @@
+run 14 ns
+restart
+run 14 ns
+quit -f

@@ -1,0 +1,12 @@
+// Twin of top.s, written by make_vl_design.py.
+`timescale 1ns/1ns
+module top;
+  reg r;
+  initial begin
+    r = 1'b0;
+    #1 $long;
+  end
+  initial begin
+    #4 $finish;
+  end
+endmodule

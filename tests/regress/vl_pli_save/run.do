@@ -1,0 +1,4 @@
+run 15 ns
+restart
+run 15 ns
+quit -f
