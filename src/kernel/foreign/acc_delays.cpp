@@ -17,6 +17,7 @@
 #include "kernel/verilog/vl_delay.h"
 #include "kernel/verilog/vl_gate.h"
 #include "kernel/verilog/vl_path.h"
+#include "kernel/verilog/vl_tchk.h"
 #include "shared/text/time_values.h"
 
 // A primitive handle: the handle head, then the gate record.
@@ -42,17 +43,23 @@ int acc_delay_count(const void *object)
     switch (acc_kind_of(object)) {
     case ACC_PRIMITIVE:
         return three_delay_type(acc_full_type_of(object)) ? 3 : 2;
+    case ACC_PATH:
+        return acc_config.path_delay_count;
+    case ACC_TCHK: {
+        int32_t full = acc_full_type_of(object);
+        return full == VL_TCHK_RECREM || full == VL_TCHK_NOCHANGE || full == VL_TCHK_SETUPHOLD ? 2 : 1;
+    }
     default:
         return 0;
     }
 }
 
-// NOT-BUILT: the delays of ports and port bits (through port delays),
-// inter-module paths, module paths and timing checks.
+// NOT-BUILT: the delays of ports and port bits (through port delays) and
+// inter-module paths.
 static int not_built_kind(const char *routine, const void *object)
 {
     switch (acc_kind_of(object)) {
-    case accPort: case ACC_PORT_BIT: case ACC_PATH: case ACC_TCHK: case ACC_WIRE_PATH: {
+    case accPort: case ACC_PORT_BIT: case ACC_WIRE_PATH: {
         char name[96];
         snprintf(name, sizeof name, "%s of a %s", routine, acc_type_name_of(acc_kind_of(object)));
         routine_not_built(name);
@@ -105,9 +112,10 @@ static int collect(const char *routine, const void *object, va_list ap, int coun
         for (int i = 0; i < count; i++)
             out[i] = triples[3 * i + pick];
     } else {
+        int hiz = count == 3 && acc_kind_of(object) == ACC_PRIMITIVE;
         for (int i = 0; i < count; i++)
-            out[i] = i < 2 || acc_config.to_hiz_delay == ACC_HIZ_FROM_USER ? va_arg(ap, double) : 0.0;
-        if (count == 3 && acc_config.to_hiz_delay != ACC_HIZ_FROM_USER) {
+            out[i] = i < 2 || !hiz || acc_config.to_hiz_delay == ACC_HIZ_FROM_USER ? va_arg(ap, double) : 0.0;
+        if (hiz && acc_config.to_hiz_delay != ACC_HIZ_FROM_USER) {
             double r = out[0], f = out[1];
             out[2] = acc_config.to_hiz_delay == ACC_HIZ_AVERAGE ? (r + f) / 2
                      : acc_config.to_hiz_delay == ACC_HIZ_MIN   ? (r < f ? r : f)
@@ -155,6 +163,83 @@ static void present(const vl_delay_rec *r, int64_t *v)
     v[2] = slot_ticks(r, 2);
 }
 
+static int64_t time_ticks(const tvrTime64T &t) { return (int64_t)(((uint64_t)(uint32_t)t.hi << 32) | t.lo); }
+
+// The present transition delays of a path, 0 where it has none.
+static void path_present(vl_path_rec *path, int64_t *v)
+{
+    for (int i = 0; i < 12; i++)
+        v[i] = path->delays ? time_ticks(*vl_delay_slot(path->delays, i)) : 0;
+}
+
+// The present limits of a check in the caller's order.
+static void tchk_present(const vl_tchk_rec *c, int64_t *v)
+{
+    uint32_t kind = c->descriptor[0] >> 16;
+    // The record of a one-limit kind may end before its second limit.
+    int two = kind == VL_TCHK_RECREM || kind == VL_TCHK_NOCHANGE || kind == VL_TCHK_SETUPHOLD;
+    int reversed = kind == VL_TCHK_RECREM;
+    v[0] = reversed ? c->limit2 : c->limit;
+    v[1] = !two ? 0 : reversed ? c->limit : c->limit2;
+}
+
+// Stores count transition delays of a path as a new expanded record.
+static void path_store(vl_path_rec *path, int count, const int64_t *v)
+{
+    vl_delay_rec *r = vl_delay_create(1, 0, 0, nullptr);
+    r->count = (uint8_t)count;
+    for (int i = 0; i < count; i++) {
+        tvrTime64T *slot = vl_delay_slot(r, i);
+        slot->lo = (uint32_t)v[i];
+        slot->hi = (int32_t)(v[i] >> 32);
+    }
+    vl_expand_delay(r);
+    path->delays = r;
+}
+
+static int change_timing(const char *routine, handle object, va_list ap, int append, int count)
+{
+    double given[12];
+    if (!collect(routine, object, ap, count, given))
+        return 0;
+    int64_t now[12], v[12];
+    int is_path = acc_kind_of(object) == ACC_PATH;
+    vl_path_rec *path = is_path ? reinterpret_cast<vl_path_rec *>(object) : nullptr;
+    vl_tchk_rec *check = is_path ? nullptr : reinterpret_cast<vl_tchk_rec *>(object);
+    if (path)
+        path_present(path, now);
+    else
+        tchk_present(check, now);
+    int negative_ok = check && vl_tchk_allows_negative(check);
+    for (int i = 0; i < count; i++) {
+        int64_t t = 0;
+        if (!signed_ticks(routine, given[i], object, &t))
+            return 0;
+        v[i] = append ? now[i] + t : t;
+        if (v[i] < 0 && !negative_ok)
+            v[i] = 0;
+    }
+    if (path) {
+        int n = count;
+        if (append && path->delays && path->delays->count > n) {
+            n = path->delays->count;
+            for (int i = count; i < n; i++)
+                v[i] = now[i];
+        }
+        path_store(path, n, v);
+        return 1;
+    }
+    int reversed = (check->descriptor[0] >> 16) == VL_TCHK_RECREM;
+    if (count == 1)
+        check->limit = v[0];
+    else {
+        check->limit = reversed ? v[1] : v[0];
+        check->limit2 = reversed ? v[0] : v[1];
+    }
+    vl_tchk_enable(check, 0);
+    return 1;
+}
+
 static int change(const char *routine, handle object, va_list ap, int append)
 {
     acc_error_flag = 0;
@@ -169,6 +254,8 @@ static int change(const char *routine, handle object, va_list ap, int append)
         acc_error(routine, "%s", "invalid object_handle type");
         return 0;
     }
+    if (acc_kind_of(object) == ACC_PATH || acc_kind_of(object) == ACC_TCHK)
+        return change_timing(routine, object, ap, append, count);
     double given[3];
     if (!collect(routine, object, ap, count, given))
         return 0;
@@ -223,8 +310,13 @@ extern "C" PLI_INT32 acc_fetch_delays(handle object, ...)
         acc_error("acc_fetch_delays", "%s", "invalid object_handle type");
         return 0;
     }
-    int64_t v[3];
-    present(reinterpret_cast<primitive_handle_view *>(object)->gate->delay, v);
+    int64_t v[12];
+    if (acc_kind_of(object) == ACC_PATH)
+        path_present(reinterpret_cast<vl_path_rec *>(object), v);
+    else if (acc_kind_of(object) == ACC_TCHK)
+        tchk_present(reinterpret_cast<vl_tchk_rec *>(object), v);
+    else
+        present(reinterpret_cast<primitive_handle_view *>(object)->gate->delay, v);
     va_list ap;
     va_start(ap, object);
     if (acc_config.min_typ_max_delays) {
@@ -282,6 +374,141 @@ int acc_path_set_pulsere(vl_path_rec *path, double reject, double error)
     path->reject = r;
     path->error = e;
     return 1;
+}
+
+// The slot of transition i (0..11) in a full record and in the 16 limits.
+static int full_slot(int transition)
+{
+    // A full record of the design's memory would not outlive a restart.
+    alignas(8) uint8_t area[VL_DELAY_FULL_BYTES] = {};
+    vl_delay_rec *shape = reinterpret_cast<vl_delay_rec *>(area);
+    shape->full = 1;
+    return (int)(vl_delay_slot(shape, transition) - vl_delay_slots(shape));
+}
+
+static vl_path_rec *pulse_path(const char *routine, handle path)
+{
+    acc_error_flag = 0;
+    if (!path) {
+        acc_error_flag = 1;
+        return nullptr;
+    }
+    if (acc_kind_of(path) != ACC_PATH) {
+        acc_error(routine, "%s", "path argument is not a module path");
+        return nullptr;
+    }
+    return reinterpret_cast<vl_path_rec *>(path);
+}
+
+extern "C" PLI_INT32 acc_fetch_pulsere(handle path, double *val1r, double *val1e, ...)
+{
+    vl_path_rec *p = pulse_path("acc_fetch_pulsere", path);
+    if (!p)
+        return 0;
+    int count = acc_config.path_delay_count;
+    va_list ap;
+    va_start(ap, val1e);
+    for (int i = 0; i < count; i++) {
+        double *r = i ? va_arg(ap, double *) : val1r;
+        double *e = i ? va_arg(ap, double *) : val1e;
+        int k = full_slot(i);
+        if (r)
+            *r = to_unit(p->reject ? p->reject[k] : 0, path);
+        if (e)
+            *e = to_unit(p->error ? p->error[k] : 0, path);
+    }
+    va_end(ap);
+    return 1;
+}
+
+// The 16 limits of count given transitions, expanded as a delay record.
+static void expand_limits(int count, const int64_t *v, int64_t *out)
+{
+    vl_delay_rec *r = vl_delay_create(1, 0, 0, nullptr);
+    r->count = (uint8_t)count;
+    for (int i = 0; i < count; i++) {
+        tvrTime64T *slot = vl_delay_slot(r, i);
+        slot->lo = (uint32_t)v[i];
+        slot->hi = (int32_t)(v[i] >> 32);
+    }
+    vl_expand_delay(r);
+    const tvrTime64T *slots = vl_delay_slots(r);
+    for (int k = 0; k < 16; k++)
+        out[k] = time_ticks(slots[k]);
+}
+
+static int pulsere_common(const char *routine, handle path, double r1, double e1, va_list ap, int append)
+{
+    vl_path_rec *p = pulse_path(routine, path);
+    if (!p)
+        return 0;
+    int count = acc_config.path_delay_count;
+    double given[2][12];
+    for (int i = 0; i < count; i++) {
+        given[0][i] = i ? va_arg(ap, double) : r1;
+        given[1][i] = i ? va_arg(ap, double) : e1;
+    }
+    int n = count;
+    if (append && p->delays && p->delays->count > n)
+        n = p->delays->count;
+    int64_t v[2][12];
+    for (int which = 0; which < 2; which++) {
+        const int64_t *present = which ? p->error : p->reject;
+        for (int i = 0; i < n; i++) {
+            int64_t t = 0;
+            if (i < count) {
+                if (std::isnan(given[which][i])) {
+                    acc_error(routine, "invalid delay value: %g", given[which][i]);
+                    return 0;
+                }
+                if (!signed_ticks(routine, given[which][i], path, &t))
+                    return 0;
+            }
+            int64_t now = append && present ? present[full_slot(i)] : 0;
+            v[which][i] = now + t;
+            if (v[which][i] < 0)
+                v[which][i] = 0;
+        }
+    }
+    int64_t *r = p->reject ? p->reject : static_cast<int64_t *>(core_nofree_alloc(16 * sizeof(int64_t)));
+    int64_t *e = p->error ? p->error : static_cast<int64_t *>(core_nofree_alloc(16 * sizeof(int64_t)));
+    expand_limits(n, v[0], r);
+    expand_limits(n, v[1], e);
+    p->reject = r;
+    p->error = e;
+    return 1;
+}
+
+extern "C" PLI_INT32 acc_append_pulsere(handle path, double val1r, double val1e, ...)
+{
+    va_list ap;
+    va_start(ap, val1e);
+    int r = pulsere_common("acc_append_pulsere", path, val1r, val1e, ap, 1);
+    va_end(ap);
+    return r;
+}
+
+extern "C" PLI_INT32 acc_replace_pulsere(handle path, double val1r, double val1e, ...)
+{
+    va_list ap;
+    va_start(ap, val1e);
+    int r = pulsere_common("acc_replace_pulsere", path, val1r, val1e, ap, 0);
+    va_end(ap);
+    return r;
+}
+
+extern "C" PLI_INT32 acc_set_pulsere(handle path, double reject_percentage, double e_percentage)
+{
+    acc_error_flag = 0;
+    if (!path) {
+        acc_error_flag = 1;
+        return 0;
+    }
+    if (acc_kind_of(path) != ACC_PATH) {
+        acc_error("acc_set_pulsere", "%s", "path_handle is not a module path");
+        return 0;
+    }
+    return acc_path_set_pulsere(reinterpret_cast<vl_path_rec *>(path), reject_percentage, e_percentage);
 }
 
 static void set_pulsere_hook(vl_path_rec *path, double reject, double error)

@@ -2,6 +2,7 @@
 // under their standard names and prototypes.
 #include <cstdarg>
 
+#include "kernel/foreign/acc_cross.h"
 #include "kernel/foreign/acc_entry.h"
 #include "kernel/foreign/acc_handles.h"
 #include "kernel/foreign/acc_object.h"
@@ -88,8 +89,43 @@ handle acc_handle_notifier(handle tchk) { TRACED_H("acc_handle_notifier", R(accx
 handle acc_handle_terminal(handle primitive, PLI_INT32 index) { TRACED_H("acc_handle_terminal", R(accx_handle_terminal(H(primitive), index)), AH(primitive) AI(index)); }
 handle acc_handle_datapath(handle path) { TRACED_H("acc_handle_datapath", R(accx_handle_datapath(H(path))), AH(path)); }
 handle acc_handle_condition(handle object) { TRACED_H("acc_handle_condition", R(accx_handle_condition(H(object))), AH(object)); }
-handle acc_handle_modpath(handle object, PLI_BYTE8 *src, PLI_BYTE8 *dst, ...) { return R(accx_handle_modpath(H(object), src, dst)); }
-handle acc_handle_tchk(handle module, PLI_INT32 type, PLI_BYTE8 *, PLI_INT32, ...) { return R(accx_handle_tchk(H(module), type)); }
+// The two handles follow the names only when the enable-arguments switch
+// of acc_handle_modpath is on.
+handle acc_handle_modpath(handle object, PLI_BYTE8 *src, PLI_BYTE8 *dst, ...)
+{
+    void *src_handle = nullptr, *dst_handle = nullptr;
+    if (acc_config.enable_modpath_args) {
+        va_list ap;
+        va_start(ap, dst);
+        src_handle = va_arg(ap, void *);
+        dst_handle = va_arg(ap, void *);
+        va_end(ap);
+    }
+    return R(accx_handle_modpath(H(object), src, dst, src_handle, dst_handle));
+}
+// Two-event checks take a second name and edge; with the enable-arguments
+// switch of acc_handle_tchk on, a handle follows for each null name.
+handle acc_handle_tchk(handle module, PLI_INT32 type, PLI_BYTE8 *name1, PLI_INT32 edge1, ...)
+{
+    const char *name2 = nullptr;
+    PLI_INT32 edge2 = 0;
+    void *handle1 = nullptr, *handle2 = nullptr;
+    int two = type != accWidth && type != accPeriod;
+    va_list ap;
+    va_start(ap, edge1);
+    if (two && type >= 366 && type <= 377) {
+        name2 = va_arg(ap, const char *);
+        edge2 = va_arg(ap, PLI_INT32);
+    }
+    if (acc_config.enable_tchk_args) {
+        if (!name1)
+            handle1 = va_arg(ap, void *);
+        if (two && !name2)
+            handle2 = va_arg(ap, void *);
+    }
+    va_end(ap);
+    return R(accx_handle_tchk(H(module), type, name1, edge1, name2, edge2, handle1, handle2));
+}
 handle acc_handle_path(handle source, handle destination) { TRACED_H("acc_handle_path", R(accx_handle_path(H(source), H(destination))), AH(source) AH(destination)); }
 // The kernel's routine in the table: the net of a connection element.
 void *acc_handle_net(void *element) { return acc_handle_net(static_cast<vl_net_slot *>(element)); }
@@ -128,15 +164,18 @@ handle *acc_collect(handle (*next)(), handle object, PLI_INT32 *count)
 PLI_INT32 acc_initialize(void) { TRACED_I("acc_initialize", accx_initialize(), (void)0); }
 void acc_close(void) { TRACED_V("acc_close", accx_close(), (void)0); }
 PLI_INT32 acc_configure(PLI_INT32 item, PLI_BYTE8 *value) { TRACED_I("acc_configure", accx_configure(item, value), AI(item) AS(value)); }
-// The name argument follows the module; the full name of the new scope
-// comes back (the standard form of the routine returns the text).
-PLI_INT32 acc_set_scope(handle object, ...)
+// The name argument follows the module only when the enable-arguments
+// switch of acc_set_scope is on; the full name of the new scope comes back.
+PLI_BYTE8 *acc_set_scope(handle object, ...)
 {
-    va_list ap;
-    va_start(ap, object);
-    const char *name = va_arg(ap, const char *);
-    va_end(ap);
-    return (PLI_INT32)(intptr_t)accx_set_scope(H(object), name);
+    const char *name = nullptr;
+    if (acc_config.enable_set_scope_args) {
+        va_list ap;
+        va_start(ap, object);
+        name = va_arg(ap, const char *);
+        va_end(ap);
+    }
+    return accx_set_scope(H(object), name);
 }
 void acc_set_interactive_scope(handle scope, PLI_INT32 callback_flag)
 {

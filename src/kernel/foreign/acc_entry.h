@@ -27,8 +27,9 @@ void *accx_handle_notifier(void *tchk);
 void *accx_handle_terminal(void *primitive, int index);
 void *accx_handle_datapath(void *path);
 void *accx_handle_condition(void *object);
-void *accx_handle_modpath(void *module, const char *src, const char *dst);
-void *accx_handle_tchk(void *module, int type);
+void *accx_handle_modpath(void *module, const char *src, const char *dst, void *src_handle, void *dst_handle);
+void *accx_handle_tchk(void *module, int type, const char *name1, int edge1, const char *name2, int edge2,
+                       void *handle1, void *handle2);
 void *accx_handle_path(void *output_port, void *input_port);
 int accx_compare_handles(void *h1, void *h2);
 int accx_object_in_typelist(void *object, int *list);

@@ -562,3 +562,38 @@ extern "C" PLI_BYTE8 *acc_fetch_attribute_str(handle object, PLI_BYTE8 *attribut
     attribute_value(p, ATTR_STR, &text);
     return const_cast<char *>(text);
 }
+
+extern "C" PLI_INT32 acc_fetch_edge(handle object)
+{
+    acc_error_flag = 0;
+    if (!object) {
+        acc_error_flag = 1;
+        return 0;
+    }
+    int32_t edge = acc_cross.acc_fetch_edge_of(object);
+    if (edge < 0) {
+        acc_error("acc_fetch_edge", "%s", "pathio_handle is not a module path input or output");
+        return 0;
+    }
+    return edge;
+}
+
+// The compiled path descriptors carry no polarity (+=> and -=> are not
+// kept), so every module path tells accUnknown.
+extern "C" PLI_INT32 acc_fetch_polarity(handle path)
+{
+    acc_error_flag = 0;
+    if (!path) {
+        acc_error_flag = 1;
+        return 0;
+    }
+    switch (acc_kind_of(path)) {
+    case ACC_PATH:
+        return accUnknown;
+    case ACC_DATA_PATH:
+        return 0;
+    default:
+        acc_error("acc_fetch_polarity", "%s", "path_handle is not a module path or data path");
+        return 0;
+    }
+}

@@ -12,6 +12,8 @@
 #include "kernel/core/core_alloc.h"
 #include "kernel/core/fail_guard.h"
 #include "kernel/foreign/acc_cross.h"
+#include "kernel/verilog/vl_path.h"
+#include "kernel/verilog/vl_tchk.h"
 #include "kernel/foreign/acc_iterate.h"
 #include "kernel/foreign/acc_prims.h"
 #include "kernel/foreign/pli_systf.h"
@@ -23,24 +25,10 @@
 
 // ---------------------------------------------------------------- messages
 
-void acc_refuse(const char *routine, const char *text)
-{
-    acc_error_flag = 1;
-    if (!acc_config.display_errors)
-        return;
-    char line[512];
-    snprintf(line, sizeof line, "PLI function '%s': %s", routine, text);
-    systf_args.message(TF_MSG_ERROR, nullptr, nullptr, line);
-}
+// Through the common messages: the display switches, the error flag.
+void acc_refuse(const char *routine, const char *text) { acc_cross.acc_error(routine, "%s", text); }
 
-void acc_warn(const char *routine, const char *text)
-{
-    if (!acc_config.display_warnings)
-        return;
-    char line[512];
-    snprintf(line, sizeof line, "PLI function '%s': %s", routine, text);
-    systf_args.message(TF_MSG_WARNING, nullptr, nullptr, line);
-}
+void acc_warn(const char *routine, const char *text) { acc_cross.acc_message(routine, "%s", text); }
 
 // ---------------------------------------------------------------- caches
 
@@ -111,30 +99,11 @@ static ptr_map net_nodes;      // vl_net_object -> its node
 static ptr_map module_ports;   // module node -> its port handle array (count first)
 static ptr_map arg_constants;  // system task argument -> its constant handle
 
-// Built handles of the application: freed together by acc_close.
-struct pool_block {
-    pool_block *next;
-};
-static pool_block *acc_blocks;
+// Built handles live in the current instance's acc pool, which acc_close
+// and restart destroy.
+void *acc_built_alloc(size_t size) { return acc_cross.acc_pool_alloc(size); }
 
-void *acc_built_alloc(size_t size)
-{
-    pool_block *b = (pool_block *)core_free_alloc(sizeof(pool_block) + size + 8);
-    b->next = acc_blocks;
-    acc_blocks = b;
-    void *p = (char *)b + sizeof(pool_block);
-    memset(p, 0, size);
-    return p;
-}
-
-void acc_built_destroy(void)
-{
-    while (acc_blocks) {
-        pool_block *b = acc_blocks;
-        acc_blocks = b->next;
-        core_free(b);
-    }
-}
+void acc_built_destroy(void) { acc_cross.acc_pool_destroy(nullptr); }
 
 void acc_handles_reset(void)
 {
@@ -143,8 +112,6 @@ void acc_handles_reset(void)
     map_clear(&net_nodes);
     map_clear(&module_ports);
     map_clear(&arg_constants);
-    // The blocks went with the pools a restart releases.
-    acc_blocks = nullptr;
 }
 
 static acc_object_rec *new_desc(int32_t kind, int32_t full, const char *name, const hier_desc *at, int pool)
@@ -417,6 +384,10 @@ hier_rec *acc_terminal_net(void *handle)
         acc_path_terminal_rec *t = (acc_path_terminal_rec *)handle;
         return t->conn ? acc_handle_net((vl_net_slot *)(void *)t->conn) : nullptr;
     }
+    case ACC_TCHK_TERMINAL: {
+        const vl_tchk_event *e = (const vl_tchk_event *)((acc_tchk_terminal_rec *)handle)->event;
+        return e->bits ? acc_handle_net(e->bits) : nullptr;
+    }
     default:
         return nullptr;
     }
@@ -684,6 +655,8 @@ static void *conn_of(void *port, int high, const char *routine)
 void *accx_handle_hiconn(void *port) { return conn_of(port, 1, "acc_handle_hiconn"); }
 void *accx_handle_loconn(void *port) { return conn_of(port, 0, "acc_handle_loconn"); }
 
+static void *tchk_terminal_conn(const acc_tchk_terminal_rec *t);
+
 void *accx_handle_conn(void *terminal)
 {
     acc_error_flag = 0;
@@ -700,6 +673,8 @@ void *accx_handle_conn(void *terminal)
         acc_path_terminal_rec *t = (acc_path_terminal_rec *)terminal;
         return t->conn ? acc_resolve_net((vl_net_slot *)(void *)t->conn) : nullptr;
     }
+    if (k == ACC_TCHK_TERMINAL)
+        return tchk_terminal_conn((acc_tchk_terminal_rec *)terminal);
     acc_refuse("acc_handle_conn", "terminal_handle is not a terminal");
     return nullptr;
 }
@@ -1032,18 +1007,82 @@ void acc_handles_bind(void)
     acc_cross.acc_handle_owner = x_handle_owner;
     acc_cross.acc_is_scope = acc_is_scope;
     acc_cross.acc_make_terminal = x_make_terminal;
-    // NOT-BUILT: path and timing-check terminals, port bits from
-    // a port element and inter-module paths keep their defaults: no
-    // primitive, path or check is reached from the hierarchy yet.
+    acc_cross.acc_make_path_terminal = acc_make_path_terminal;
+    acc_cross.acc_make_tchk_terminal = acc_make_tchk_terminal;
+    acc_cross.acc_make_intermod_path = acc_make_intermod_path;
+    acc_cross.acc_fetch_edge_of = acc_edge_of;
+    // NOT-BUILT: port bits from a port element keep their default.
 }
 
 // ---------------------------------------------------------------- paths, checks, terminals
 
-// NOT-BUILT below: module paths, timing checks and primitives are not
-// reached from the hierarchy yet, so no handle of theirs can be given; a
-// routine given one (only a user-defined primitive's node can be) reports
-// itself not built. The refusals of other kinds are complete.
-static void *kind_refused(void *h, int32_t kind, const char *routine, const char *text)
+// The place of a path or check record: the file and line of its
+// descriptor, the design unit of its module.
+static hier_desc record_place(const void *record)
+{
+    const uint32_t *words = *static_cast<const uint32_t *const *>(record);
+    hier_desc at{};
+    at.file_index = words[1];
+    at.line = words[2];
+    hier_rec *scope = acc_parent_of(record);
+    at.unit = scope && scope->desc ? scope->desc->unit : nullptr;
+    return at;
+}
+
+// A timing-check terminal on the first or second event description.
+void *acc_make_tchk_terminal(void *tchk, int second)
+{
+    vl_tchk_rec *c = static_cast<vl_tchk_rec *>(tchk);
+    hier_desc at = record_place(tchk);
+    acc_tchk_terminal_rec *t = (acc_tchk_terminal_rec *)acc_built_alloc(sizeof(acc_tchk_terminal_rec));
+    t->head.desc = new_desc(ACC_TCHK_TERMINAL, ACC_TCHK_TERMINAL, "<TchkTerminal>", &at, 1);
+    t->head.parent = (hier_rec *)c->scope;
+    t->event = second ? &c->second : &c->first;
+    return t;
+}
+
+// A path terminal on input or output bit index of a module path.
+void *acc_make_path_terminal(void *path, int index, int output)
+{
+    vl_path_rec *r = static_cast<vl_path_rec *>(path);
+    uint32_t n = output ? r->out_bits : r->in_bits;
+    if (index < 0 || (uint32_t)index >= n)
+        return nullptr;
+    hier_desc at = record_place(path);
+    acc_path_terminal_rec *t = (acc_path_terminal_rec *)acc_built_alloc(sizeof(acc_path_terminal_rec));
+    t->head.desc =
+        new_desc(ACC_PATH_TERMINAL, output ? ACC_PATH_OUTPUT : ACC_PATH_INPUT, "<PathTerminal>", &at, 1);
+    t->head.parent = (hier_rec *)r->scope;
+    t->conn = (output ? r->outputs : r->inputs)[index];
+    t->path = path;
+    t->index = index;
+    return t;
+}
+
+// The handle of a connection list of n bit slots: the whole net when the
+// list is all of one net, the first bit alone when fewer than two lead
+// from its net, else a part select of the leading bits.
+static void *connection_handle(vl_net_rec ***list, uint32_t n)
+{
+    if (!list || !n)
+        return nullptr;
+    vl_net_slot *first = (vl_net_slot *)(void *)list[0];
+    hier_rec *net = acc_handle_net(first);
+    uint32_t m = 0;
+    while (m < n && acc_handle_net((vl_net_slot *)(void *)list[m]) == net)
+        m++;
+    uint32_t width = 0;
+    if (net && m == n && acc_net_elements(net, &width) && width == n)
+        return net;
+    if (m < 2 || !net || !net->data)
+        return acc_resolve_net(first);
+    type_desc range = *(const type_desc *)net->data;
+    range.left.w.lo = (int32_t)m - 1;
+    range.right.w.lo = 0;
+    return acc_make_bit_handle(first, &range);
+}
+
+static void *refuse_unless(void *h, int32_t kind, const char *routine, const char *text)
 {
     acc_error_flag = 0;
     if (!h) {
@@ -1054,30 +1093,79 @@ static void *kind_refused(void *h, int32_t kind, const char *routine, const char
         acc_refuse(routine, text);
         return nullptr;
     }
-    routine_not_built(routine);
-    return nullptr;
+    return h;
 }
 
 void *accx_handle_pathin(void *path)
 {
-    return kind_refused(path, ACC_PATH, "acc_handle_pathin", "path_handle is not a module path");
+    vl_path_rec *r = (vl_path_rec *)refuse_unless(path, ACC_PATH, "acc_handle_pathin", "path_handle is not a module path");
+    return r ? connection_handle(r->inputs, r->in_bits) : nullptr;
 }
 void *accx_handle_pathout(void *path)
 {
-    return kind_refused(path, ACC_PATH, "acc_handle_pathout", "path_handle is not a module path");
+    vl_path_rec *r =
+        (vl_path_rec *)refuse_unless(path, ACC_PATH, "acc_handle_pathout", "path_handle is not a module path");
+    return r ? connection_handle(r->outputs, r->out_bits) : nullptr;
 }
+
+static uint32_t tchk_type(const void *tchk) { return (uint32_t)acc_full_type_of(tchk); }
+
 void *accx_handle_tchkarg1(void *tchk)
 {
-    return kind_refused(tchk, ACC_TCHK, "acc_handle_tchkarg1", "tchk_handle is not a timing check");
+    if (!refuse_unless(tchk, ACC_TCHK, "acc_handle_tchkarg1", "tchk_handle is not a timing check"))
+        return nullptr;
+    // A removal check keeps its events the other way round.
+    return acc_make_tchk_terminal(tchk, tchk_type(tchk) == VL_TCHK_REMOVAL);
 }
 void *accx_handle_tchkarg2(void *tchk)
 {
-    return kind_refused(tchk, ACC_TCHK, "acc_handle_tchkarg2", "tchk_handle is not a timing check");
+    if (!refuse_unless(tchk, ACC_TCHK, "acc_handle_tchkarg2", "tchk_handle is not a timing check"))
+        return nullptr;
+    uint32_t t = tchk_type(tchk);
+    if (t == VL_TCHK_WIDTH || t == VL_TCHK_PERIOD) {
+        acc_error_flag = 1;
+        return nullptr;
+    }
+    return acc_make_tchk_terminal(tchk, t != VL_TCHK_REMOVAL);
 }
 void *accx_handle_notifier(void *tchk)
 {
-    return kind_refused(tchk, ACC_TCHK, "acc_handle_notifier", "tchk is not a timing check");
+    if (!refuse_unless(tchk, ACC_TCHK, "acc_handle_notifier", "tchk is not a timing check"))
+        return nullptr;
+    // Variables are their own hierarchy nodes.
+    return static_cast<vl_tchk_rec *>(tchk)->notifier;
 }
+
+// The edge code of a path input or a timing-check terminal; 0 for a path
+// output and for an event without an edge; -1 for anything else.
+int32_t acc_edge_of(const void *object)
+{
+    if (acc_kind_of(object) == ACC_TCHK_TERMINAL) {
+        const vl_tchk_event *e = static_cast<const vl_tchk_event *>(((const acc_tchk_terminal_rec *)object)->event);
+        return e->edge == 127 ? 0 : e->edge;
+    }
+    if (acc_kind_of(object) == ACC_PATH_TERMINAL) {
+        if (acc_full_type_of(object) == ACC_PATH_OUTPUT)
+            return 0;
+        const void *path = ((const acc_path_terminal_rec *)object)->path;
+        return (int32_t)(*static_cast<const uint32_t *const *>(path))[6];
+    }
+    return -1;
+}
+
+// The bit slots of a timing-check terminal's event, its left bit first.
+static void *tchk_terminal_conn(const acc_tchk_terminal_rec *t)
+{
+    const vl_tchk_event *e = static_cast<const vl_tchk_event *>(t->event);
+    if (!e->bits)
+        return nullptr;
+    hier_rec *net = acc_handle_net(e->bits);
+    uint32_t width = 0;
+    if (net && acc_net_elements(net, &width) && (!e->net || width == (uint32_t)td_width(e->net)))
+        return width == 1 ? acc_resolve_net(e->bits) : net;
+    return acc_resolve_net(e->bits);
+}
+
 void *accx_handle_terminal(void *primitive, int index)
 {
     acc_error_flag = 0;
@@ -1088,7 +1176,9 @@ void *accx_handle_terminal(void *primitive, int index)
         }
         return acc_make_terminal(primitive, index);
     }
-    return kind_refused(primitive, ACC_PRIMITIVE, "acc_handle_terminal", "primitive_handle is not a primitive.");
+    if (refuse_unless(primitive, ACC_PRIMITIVE, "acc_handle_terminal", "primitive_handle is not a primitive."))
+        routine_not_built("acc_handle_terminal");   // NOT-BUILT: terminals of user-defined primitives
+    return nullptr;
 }
 
 void *accx_handle_datapath(void *path)
@@ -1124,14 +1214,96 @@ void *accx_handle_condition(void *object)
     return nullptr;
 }
 
-void *accx_handle_modpath(void *module, const char *src, const char *dst)
+// A net or net bit named in the module, or null refused with the text.
+static void *named_net(const char *name, void *module, const char *routine, const char *text)
 {
-    (void)src;
-    (void)dst;
-    return kind_refused(module, accModule, "acc_handle_modpath", "module_handle is not a module");
+    void *h = accx_handle_by_name(name, module);
+    acc_error_flag = 0;
+    if (!h || (acc_kind_of(h) != accNet && acc_kind_of(h) != accNetBit)) {
+        acc_refuse(routine, text);
+        return nullptr;
+    }
+    return h;
 }
 
-void *accx_handle_tchk(void *module, int type)
+// A handle matches a path connection when both lead to one net and the
+// handles compare equal.
+static int connects(void *handle, void *conn)
+{
+    return handle && conn && acc_terminal_net(handle) == acc_terminal_net(conn) && accx_compare_handles(handle, conn);
+}
+
+void *accx_handle_modpath(void *module, const char *src, const char *dst, void *src_handle, void *dst_handle)
+{
+    if (!refuse_unless(module, accModule, "acc_handle_modpath", "module_handle is not a module"))
+        return nullptr;
+    void *from = nullptr, *to = nullptr;
+    if (src)
+        from = named_net(src, module, "acc_handle_modpath", "source_name is not a net");
+    else if (acc_config.enable_modpath_args && src_handle) {
+        if (acc_kind_of(src_handle) != accNet && acc_kind_of(src_handle) != accNetBit) {
+            acc_refuse("acc_handle_modpath", "source_handle is not a net");
+            return nullptr;
+        }
+        from = src_handle;
+    }
+    if (!from) {
+        acc_error_flag = 1;
+        return nullptr;
+    }
+    if (dst)
+        to = named_net(dst, module, "acc_handle_modpath", "destination_name is not a net");
+    else if (acc_config.enable_modpath_args && dst_handle) {
+        if (acc_kind_of(dst_handle) != accNet && acc_kind_of(dst_handle) != accNetBit) {
+            acc_refuse("acc_handle_modpath", "destination_handle is not a net");
+            return nullptr;
+        }
+        to = dst_handle;
+    }
+    if (!to) {
+        acc_error_flag = 1;
+        return nullptr;
+    }
+    for (hier_rec *c = hier_next_child((hier_rec *)module, nullptr); c; c = c->next_sibling) {
+        if (acc_full_type_of(c) != ACC_MOD_PATH)
+            continue;
+        vl_path_rec *r = (vl_path_rec *)(void *)c;
+        if (connects(from, connection_handle(r->inputs, r->in_bits)) &&
+            connects(to, connection_handle(r->outputs, r->out_bits))) {
+            acc_error_flag = 0;
+            return c;
+        }
+    }
+    acc_error_flag = 0;
+    return nullptr;
+}
+
+// The net an argument of acc_handle_tchk names: by name in the module, or
+// the handle given in its place.
+static void *tchk_arg_net(void *module, const char *name, void *given, const char *name_text,
+                          const char *handle_text)
+{
+    if (name)
+        return named_net(name, module, "acc_handle_tchk", name_text);
+    if (!given) {
+        acc_error_flag = 1;
+        return nullptr;
+    }
+    if (acc_kind_of(given) != accNet && acc_kind_of(given) != accNetBit) {
+        acc_refuse("acc_handle_tchk", handle_text);
+        return nullptr;
+    }
+    return given;
+}
+
+// A check's argument has the edge and connects to the net.
+static int argument_matches(void *terminal, int edge, void *net)
+{
+    return terminal && acc_edge_of(terminal) == edge && connects(net, accx_handle_conn(terminal));
+}
+
+void *accx_handle_tchk(void *module, int type, const char *name1, int edge1, const char *name2, int edge2,
+                       void *handle1, void *handle2)
 {
     acc_error_flag = 0;
     if (!module) {
@@ -1146,7 +1318,26 @@ void *accx_handle_tchk(void *module, int type)
         acc_refuse("acc_handle_tchk", "incorrect value for tchk_type");
         return nullptr;
     }
-    routine_not_built("acc_handle_tchk");
+    int two = type != VL_TCHK_WIDTH && type != VL_TCHK_PERIOD;
+    void *net1 = tchk_arg_net(module, name1, handle1, "first_arg_conn_name is not a net",
+                              "first_arg_conn_handle is not a net");
+    if (!net1)
+        return nullptr;
+    void *net2 = nullptr;
+    if (two && !(net2 = tchk_arg_net(module, name2, handle2, "second_arg_conn_name is not a net",
+                                     "second_arg_conn_handle is not a net")))
+        return nullptr;
+    for (hier_rec *c = hier_next_child((hier_rec *)module, nullptr); c; c = c->next_sibling) {
+        if (acc_kind_of(c) != ACC_TCHK || acc_full_type_of(c) != type)
+            continue;
+        if (!argument_matches(accx_handle_tchkarg1(c), edge1, net1))
+            continue;
+        if (two && !argument_matches(accx_handle_tchkarg2(c), edge2, net2))
+            continue;
+        acc_error_flag = 0;
+        return c;
+    }
+    acc_error_flag = 0;
     return nullptr;
 }
 

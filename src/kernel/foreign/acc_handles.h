@@ -182,6 +182,15 @@ vl_net_slot *acc_net_elements(hier_rec *net, uint32_t *count);
 // The declared index of element k of a net.
 int32_t acc_net_bit_index(hier_rec *net, uint32_t element);
 
+// Path terminals (input or output bit index) and timing-check terminals
+// (first or second event), inter-module paths: built in the acc pool.
+void *acc_make_path_terminal(void *path, int index, int output);
+void *acc_make_tchk_terminal(void *tchk, int second);
+void *acc_make_intermod_path(void *input_port);
+// The edge code of a path input or timing-check terminal (0 when none, a
+// path output 0); -1 for any other handle.
+int32_t acc_edge_of(const void *object);
+
 // The acc error flag and its messages.
 void acc_refuse(const char *routine, const char *text);
 void acc_warn(const char *routine, const char *text);

@@ -15,6 +15,7 @@
 #include "kernel/foreign/acc_cross.h"
 #include "kernel/foreign/acc_entry.h"
 #include "kernel/foreign/acc_handles.h"
+#include "kernel/foreign/acc_names.h"
 #include "kernel/foreign/acc_prims.h"
 #include "kernel/foreign/acc_systf.h"
 #include "kernel/foreign/acc_vcd.h"
@@ -25,17 +26,15 @@
 #include "kernel/verilog/systf_args.h"
 #include "kernel/verilog/vl_gate.h"
 #include "kernel/verilog/vl_net_object.h"
+#include "kernel/verilog/vl_path.h"
 #include "kernel/verilog/vl_ports.h"
 #include "kernel/verilog/vl_restart.h"
 
 
 int32_t acc_scope_notify = 1;
 
-void acc_settings_defaults(void)
-{
-    acc_config = acc_config_rec{6, "$", 1, 0, ACC_HIZ_FROM_USER, 0, 0, 0, 0, ACC_MIPD_MAX, 0, nullptr};
-    acc_error_flag = 0;
-}
+// The defaults also clear the flag, the scope and the string buffer.
+void acc_settings_defaults(void) { acc_cross.acc_config_defaults(); }
 
 hier_rec *acc_interactive_scope(void) { return current_environment; }
 
@@ -470,21 +469,34 @@ void *accx_next_load(void *net, void *prev) { return net_walk("acc_next_load", n
 void *accx_next_cell_load(void *net, void *prev) { return net_walk("acc_next_cell_load", net, prev, 0, 1); }
 void *accx_next_driver(void *net, void *prev) { return net_walk("acc_next_driver", net, prev, 1, 0); }
 
-static void *path_walk(const char *routine, void *path, int tchk_ok)
+// Path terminals from the last bit down to index 0; a timing check gives
+// its first argument, then its second.
+static void *path_walk(const char *routine, void *path, void *prev, int output)
 {
     acc_error_flag = 0;
     if (null_ref(path))
         return nullptr;
     int32_t k = kind(path);
-    if (k != ACC_PATH && !(tchk_ok && k == ACC_TCHK))
+    if (k != ACC_PATH && !(!output && k == ACC_TCHK))
         return refuse(routine, "reference_handle is not a module path");
-    // NOT-BUILT: paths and timing checks are not linked into the hierarchy.
-    routine_not_built(routine);
-    return nullptr;
+    if (k == ACC_TCHK) {
+        void *first = accx_handle_tchkarg1(path);
+        if (!prev)
+            return first;
+        if (first && accx_compare_handles(prev, first)) {
+            void *second = accx_handle_tchkarg2(path);
+            acc_error_flag = 0;
+            return second;
+        }
+        return nullptr;
+    }
+    vl_path_rec *r = (vl_path_rec *)path;
+    int index = prev ? ((acc_path_terminal_rec *)prev)->index - 1 : (int)(output ? r->out_bits : r->in_bits) - 1;
+    return index >= 0 ? acc_make_path_terminal(path, index, output) : nullptr;
 }
 
-void *accx_next_input(void *path, void *) { return path_walk("acc_next_input", path, 1); }
-void *accx_next_output(void *path, void *) { return path_walk("acc_next_output", path, 0); }
+void *accx_next_input(void *path, void *prev) { return path_walk("acc_next_input", path, prev, 0); }
+void *accx_next_output(void *path, void *prev) { return path_walk("acc_next_output", path, prev, 1); }
 
 // ---------------------------------------------------------------- collecting
 
@@ -682,8 +694,7 @@ char *accx_set_scope(void *module, const char *name)
         return nullptr;
     }
     acc_config.scope = m;
-    const char *path = hier_full_path(m, ".", 0);
-    return (char *)(path && *path == '.' ? path + 1 : path);
+    return (char *)acc_cross.acc_object_path(m);
 }
 
 int accx_set_interactive_scope(void *scope, int callback_flag)
@@ -725,6 +736,8 @@ char *accx_version(void)
 static void (*instances_step)(int);
 static void restart_step(int full)
 {
+    // The pools go before the instance list that reaches them.
+    acc_pool_destroy_all();
     if (instances_step)
         instances_step(full);
     acc_restart_reset();

@@ -14,6 +14,9 @@
 #include "kernel/foreign/pli_systf.h"
 #include "kernel/load/srcmap/du_rec.h"
 #include "kernel/verilog/systf_args.h"
+#include "kernel/verilog/vl_net_object.h"
+#include "kernel/verilog/vl_path.h"
+#include "kernel/verilog/vl_tchk.h"
 #include "shared/base/pools.h"
 
 // ---------------------------------------------------------------------------
@@ -164,6 +167,15 @@ void *acc_pool_alloc(size_t size)
     void *p = pool_alloc(*slot, size ? size : 1);
     memset(p, 0, size ? size : 1);
     return p;
+}
+
+void acc_pool_destroy_all(void)
+{
+    for (systf_instance_rec *i = systf_state.first; i; i = i->next)
+        acc_pool_destroy(i);
+    if (orphan_pool)
+        pool_destroy(orphan_pool);
+    orphan_pool = nullptr;
 }
 
 void acc_pool_destroy(systf_instance_rec *inst)
@@ -550,6 +562,39 @@ void *acc_inside_net(void *element) { return element; }
 
 static int escaped_hook(const char *name, char *out, size_t size) { return vl_escaped_name(name, out, size); }
 
+// Timing-check messages name a bit as the access routines name it: the
+// net's name and, for a vector, the bit's index.
+static void tchk_bit_name(const vl_net_slot *bits, uint32_t index, char *out, size_t size)
+{
+    if (!size)
+        return;
+    out[0] = '\0';
+    void *h = bits ? acc_cross.acc_resolve_net(const_cast<vl_net_slot *>(&bits[index])) : nullptr;
+    if (h)
+        acc_object_name(h, out, size, 0);
+}
+
+// Path pulse messages give the output net's full name: the path's module
+// instance and the name the access routines give the bit (a port joins
+// the net to its connection above, whose node the bit's slot names).
+static void path_net_name(void *scope, const vl_net_rec *net, char *out, int size)
+{
+    if (size <= 0)
+        return;
+    out[0] = '\0';
+    vl_net_slot *slot = net ? static_cast<vl_net_slot *>(net->owner) : nullptr;
+    void *h = slot ? acc_cross.acc_resolve_net(slot) : nullptr;
+    if (!h)
+        return;
+    char path[ACC_STRING_BUFFER_SIZE] = "";
+    acc_scope_path(scope ? scope : acc_parent_of(h), path, sizeof path);
+    char name[1100];
+    acc_object_name(h, name, sizeof name, 0);
+    append_cut(path, sizeof path, ".");
+    append_cut(path, sizeof path, name);
+    copy_cut(out, (size_t)size, path[0] == '.' ? path + 1 : path);
+}
+
 void acc_names_bind(void)
 {
     acc_cross.acc_error = acc_error;
@@ -572,5 +617,7 @@ void acc_names_bind(void)
     acc_cross.acc_terminal_kind = acc_terminal_kind;
     acc_cross.acc_inside_net = acc_inside_net;
     hier_hooks.display_name = display_name;
+    vl_tchk_verilog_hooks.bit_name = tchk_bit_name;
+    vl_path_hooks.net_name = path_net_name;
     acc_delays_bind();
 }

@@ -22,6 +22,8 @@ void acc_config_defaults(void);
 
 void *acc_pool_alloc(size_t size);
 void acc_pool_destroy(systf_instance_rec *inst);
+// Every instance's pool and the pool of calls outside instances (restart).
+void acc_pool_destroy_all(void);
 
 int vl_name_needs_escape(const char *name);
 int vl_escaped_name(const char *name, char *out, size_t size);

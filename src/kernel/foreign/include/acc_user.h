@@ -364,7 +364,7 @@ PLI_INT32  acc_count(handle (*next_function)(), handle object);
 handle    *acc_collect(handle (*next_function)(), handle object, PLI_INT32 *count);
 void       acc_free(handle *array);
 PLI_INT32  acc_release_object(handle object);
-PLI_INT32  acc_set_scope(handle object, ...);
+PLI_BYTE8 *acc_set_scope(handle object, ...);
 void       acc_set_interactive_scope(handle scope, PLI_INT32 callback_flag);
 PLI_BYTE8 *acc_product_version(void);
 PLI_INT32  acc_product_type(void);

@@ -30,7 +30,7 @@ static int vcl_delete(handle h, PLI_INT32 (*consumer)(p_vc_record), char *data, 
 }
 static const char *scope_name(handle module, const char *name)
 {
-    const char *text = (const char *)(intptr_t)acc_set_scope(module, name);
+    const char *text = acc_set_scope(module, name);
     return text ? text : "null";
 }
 
@@ -227,6 +227,12 @@ static const struct {
     {accDevelopmentVersion, "anything"}, {7, "true"}, {12, "true"}, {accPathDelimStr, "_"},
 };
 
+static PLI_INT32 no_consumer(p_vc_record vc)
+{
+    (void)vc;
+    return 0;
+}
+
 static PLI_INT32 configure(PLI_INT32 data, PLI_INT32 reason)
 {
     unsigned i;
@@ -249,6 +255,37 @@ static PLI_INT32 configure(PLI_INT32 data, PLI_INT32 reason)
     io_printf("%d set scope by name (switched off): %s\n", now(), scope_name(0, "top.u1"));
     io_printf("%d initialize=%d\n", now(), acc_initialize());
     acc_close();
+    {
+        /* Initialize and close restart the string buffer: the next name
+         * lands where the first one did. */
+        handle top = acc_handle_by_name((char *)"top", 0);
+        handle a = acc_handle_by_name((char *)"top.a", 0);
+        const char *first, *later;
+        acc_initialize();
+        first = acc_fetch_name(top);
+        acc_fetch_name(a);
+        acc_close();
+        later = acc_fetch_name(a);
+        io_printf("%d buffer restarts at close=%d", now(), later == first);
+        acc_fetch_name(top);
+        acc_initialize();
+        later = acc_fetch_name(a);
+        io_printf(" initialize=%d\n", later == first);
+        /* Handle routines' refusals and warnings follow the switches. */
+        configure_(accDisplayErrors, "false");
+        acc_handle_port(a, 0);
+        io_printf("%d handle refusal silent flag=%d\n", now(), acc_error_flag);
+        configure_(accDisplayErrors, "true");
+        acc_handle_port(a, 0);
+        io_printf("%d handle refusal shown flag=%d\n", now(), acc_error_flag);
+        configure_(accDisplayWarnings, "true");
+        acc_vcl_delete(a, no_consumer, (char *)"none", vcl_verilog_logic);
+        io_printf("%d delete warning flag=%d\n", now(), acc_error_flag);
+        configure_(accDisplayWarnings, "false");
+        acc_vcl_delete(a, no_consumer, (char *)"none", vcl_verilog_logic);
+        io_printf("%d delete silent flag=%d\n", now(), acc_error_flag);
+        acc_close();
+    }
     return 0;
 }
 

@@ -1,7 +1,8 @@
 /* A hierarchy walker and a value-change monitor over the access routines
  * both simulators offer: $walk lists the design from its top modules down
  * (kinds, nets and registers in declaration order, scopes and parents,
- * names with an index, comparisons of handles made twice), $mon and $mons
+ * names with an index, comparisons of handles made twice; every name and
+ * full name through the fetch routines), $mon and $mons
  * link a scalar net for its logic value and its strengths and print every
  * report with its reason, time and value. Every line begins with the time.
  * What one simulator lacks is in acc_cases.c (see differences.txt). */
@@ -33,18 +34,20 @@ static void walk_scope(handle scope, int depth)
     static int reg_list[] = {accRegister, 0};
     handle h = 0, s = 0;
     int n = 0;
-    io_printf("%d scope depth=%d kind=%d scope=%d vector=%d\n", now(), depth, kind_of(scope),
-              acc_object_of_type(scope, accScope), acc_object_of_type(scope, accVector));
+    io_printf("%d scope depth=%d kind=%d scope=%d vector=%d %s %s\n", now(), depth, kind_of(scope),
+              acc_object_of_type(scope, accScope), acc_object_of_type(scope, accVector), acc_fetch_name(scope),
+              acc_fetch_fullname(scope));
     while ((h = acc_next(net_list, scope, h)) != 0) {
-        io_printf("%d  net %d scalar=%d vector=%d parent=%d scope=%d\n", now(), n, acc_object_of_type(h, accScalar),
-                  acc_object_of_type(h, accVector), acc_compare_handles(acc_handle_parent(h), scope),
-                  acc_compare_handles(acc_handle_scope(h), scope));
+        io_printf("%d  net %d scalar=%d vector=%d parent=%d scope=%d %s %s\n", now(), n,
+                  acc_object_of_type(h, accScalar), acc_object_of_type(h, accVector),
+                  acc_compare_handles(acc_handle_parent(h), scope), acc_compare_handles(acc_handle_scope(h), scope),
+                  acc_fetch_name(h), acc_fetch_fullname(h));
         n++;
     }
     n = 0;
     while ((h = acc_next(reg_list, scope, h)) != 0) {
-        io_printf("%d  reg %d scalar=%d vector=%d\n", now(), n, acc_object_of_type(h, accScalar),
-                  acc_object_of_type(h, accVector));
+        io_printf("%d  reg %d scalar=%d vector=%d %s %s\n", now(), n, acc_object_of_type(h, accScalar),
+                  acc_object_of_type(h, accVector), acc_fetch_name(h), acc_fetch_fullname(h));
         n++;
     }
     while ((s = acc_next_scope(scope, s)) != 0)
@@ -73,6 +76,7 @@ static PLI_INT32 walk_calltf(PLI_INT32 data, PLI_INT32 reason)
                   acc_compare_handles(b3, b3again), b9 != 0, u1 ? kind_of(u1) : -1, x ? kind_of(x) : -1);
         io_printf("%d parent of u1 is top=%d\n", now(),
                   acc_compare_handles(acc_handle_parent(u1), acc_handle_by_name("top", 0)));
+        io_printf("%d names u1=%s x=%s %s\n", now(), acc_fetch_name(u1), acc_fetch_name(x), acc_fetch_fullname(x));
     }
     acc_close();
     return 0;
