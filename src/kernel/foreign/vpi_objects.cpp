@@ -25,10 +25,10 @@ struct type_set {
     uint8_t in[130];
 };
 
-static void parse_set(const char *spec, type_set *s)
+static void parse_set(const char *list, type_set *s)
 {
     memset(s, 0, sizeof *s);
-    for (const char *p = spec; p && *p;) {
+    for (const char *p = list; p && *p;) {
         if (*p == '*') {
             memset(s->in + 1, 1, 128);
             p++;

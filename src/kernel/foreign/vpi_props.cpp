@@ -19,10 +19,10 @@ struct set130 {
     uint8_t in[130];
 };
 
-void parse(const char *spec, set130 *s)
+void parse(const char *list, set130 *s)
 {
     memset(s, 0, sizeof *s);
-    for (const char *p = spec; p && *p;) {
+    for (const char *p = list; p && *p;) {
         if (*p == '*') {
             memset(s->in + 1, 1, 128);
             p++;

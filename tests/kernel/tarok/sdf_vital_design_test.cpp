@@ -40,14 +40,14 @@ struct SdfVitalCell : testing::Test {
 
     Result run(const std::vector<std::string> &options)
     {
-        RunSpec spec;
-        spec.args = {"-c", "-do", "run.do"};
-        spec.args.insert(spec.args.end(), options.begin(), options.end());
-        spec.args.push_back("work.vital_sdf");
-        spec.env["DEBUG_PALWIN_EXE"] = PALWIN_EXE;
-        spec.env["TAVREL_TCL"] = TVR_BUILD_TCL;
-        spec.watchdog_seconds = 60;
-        return run_tarok(dir, spec);
+        RunSpec request;
+        request.args = {"-c", "-do", "run.do"};
+        request.args.insert(request.args.end(), options.begin(), options.end());
+        request.args.push_back("work.vital_sdf");
+        request.env["DEBUG_PALWIN_EXE"] = PALWIN_EXE;
+        request.env["TAVREL_TCL"] = TVR_BUILD_TCL;
+        request.watchdog_seconds = 60;
+        return run_tarok(dir, request);
     }
 
     // The examined values in generic order, blank-separated.
