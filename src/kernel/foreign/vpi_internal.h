@@ -177,3 +177,10 @@ void vpi_kernel_hooks_reset(void);
 
 // Binds the VPI into the kernel: the restart step and the phase hooks.
 void vpi_bind(void);
+
+// A set of object type codes 1-128, written as a list of codes and ranges
+// ("2-5,9,*"): the relation and property tables are given in that form.
+struct vpi_type_set {
+    uint8_t in[130];
+};
+void vpi_type_set_parse(const char *list, vpi_type_set *s);

@@ -21,11 +21,7 @@
 // ---------------------------------------------------------------------------
 // Sets of type codes, written as lists of codes and ranges ("2-5,9,*").
 
-struct type_set {
-    uint8_t in[130];
-};
-
-static void parse_set(const char *list, type_set *s)
+void vpi_type_set_parse(const char *list, vpi_type_set *s)
 {
     memset(s, 0, sizeof *s);
     for (const char *p = list; p && *p;) {
@@ -52,14 +48,14 @@ struct relation_row {
     int type;
     const char *result;
     const char *not_implemented;
-    type_set result_set, ni_set;
+    vpi_type_set result_set, ni_set;
 };
 
 static void parse_rows(relation_row *rows, int count)
 {
     for (int i = 0; i < count; i++) {
-        parse_set(rows[i].result, &rows[i].result_set);
-        parse_set(rows[i].not_implemented, &rows[i].ni_set);
+        vpi_type_set_parse(rows[i].result, &rows[i].result_set);
+        vpi_type_set_parse(rows[i].not_implemented, &rows[i].ni_set);
     }
 }
 
@@ -504,7 +500,7 @@ static relation_row iterate_rows[] = {
 static const int iterate_row_count = sizeof iterate_rows / sizeof iterate_rows[0];
 static void iterate_rows_parse(void) { parse_rows(iterate_rows, iterate_row_count); }
 
-static type_set null_ref_needed;
+static vpi_type_set null_ref_needed;
 
 // Whether a node is a child the iteration of a type walks.
 static int child_matches(int type, hier_rec *c)
@@ -711,7 +707,7 @@ vpiHandle vpi_iterate(PLI_INT32 type, vpiHandle reference)
             return nullptr;
         }
         if (!null_ref_needed.in[1])
-            parse_set("6,8,10,28-31,34,36,40,41,43,44,46,48,50,54,58,61,62,68,89-93,97-105,112-116,122,123,125,128",
+            vpi_type_set_parse("6,8,10,28-31,34,36,40,41,43,44,46,48,50,54,58,61,62,68,89-93,97-105,112-116,122,123,125,128",
                       &null_ref_needed);
         if (null_ref_needed.in[type])
             vpi_SetError(vpiError, "Reference handle parameter cannot be NULL when type is %s.", vpi_type_name(type));

@@ -15,37 +15,11 @@
 
 namespace {
 
-struct set130 {
-    uint8_t in[130];
-};
-
-void parse(const char *list, set130 *s)
-{
-    memset(s, 0, sizeof *s);
-    for (const char *p = list; p && *p;) {
-        if (*p == '*') {
-            memset(s->in + 1, 1, 128);
-            p++;
-        } else {
-            char *end;
-            long a = strtol(p, &end, 10), b = a;
-            if (*end == '-')
-                b = strtol(end + 1, &end, 10);
-            for (long i = a; i <= b && i <= 128; i++)
-                if (i > 0)
-                    s->in[i] = 1;
-            p = end;
-        }
-        if (*p == ',')
-            p++;
-    }
-}
-
 struct prop_row {
     int property;
     const char *result;
     const char *ni;
-    set130 r, n;
+    vpi_type_set r, n;
 };
 
 prop_row int_rows[] = {
@@ -130,12 +104,12 @@ void ready()
     if (rows_ready)
         return;
     for (prop_row &r : int_rows) {
-        parse(r.result, &r.r);
-        parse(r.ni, &r.n);
+        vpi_type_set_parse(r.result, &r.r);
+        vpi_type_set_parse(r.ni, &r.n);
     }
     for (prop_row &r : str_rows) {
-        parse(r.result, &r.r);
-        parse(r.ni, &r.n);
+        vpi_type_set_parse(r.result, &r.r);
+        vpi_type_set_parse(r.ni, &r.n);
     }
     rows_ready = 1;
 }
