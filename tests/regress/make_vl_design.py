@@ -1443,9 +1443,14 @@ def write_unit(d, out):
     for k, text in enumerate(d.paths):
         cond, ifnone, edge, full, ins, outs, pvalues = parse_path(text)
         label = lab(3900, k)
-        w('STATIC_LABEL L%d\n.word %d 0 %d 0 0 %d %d 0 %d\n' %
-          (label, 206 | (230 << 16), d.path_lines.get(k, 0), 14 if cond and cond[0] != '!' else 13 if cond else 0,
-           edge, ifnone))
+        # Word 7: the condition's text as the source writes it, or 0.
+        head = (label, 206 | (230 << 16), d.path_lines.get(k, 0),
+                14 if cond and cond[0] != '!' else 13 if cond else 0, edge)
+        if cond:
+            w('STATIC_LABEL L%d\n.word %d 0 %d 0 0 %d %d\nSTATIC_DATA %s\n.word %d\n' %
+              (head + (text_label(cond), ifnone)))
+        else:
+            w('STATIC_LABEL L%d\n.word %d 0 %d 0 0 %d %d 0 %d\n' % (head + (ifnone,)))
         params = ['#%d' % len(pvalues)]
         for v in pvalues:
             params += [delay_value(v), 'L999']
