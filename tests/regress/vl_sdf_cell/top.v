@@ -82,5 +82,7 @@ module gcell(c, w);
   output w;
   wire c;
   wire w;
-  buf g0 (w, c);
+  wire m;
+  buf #(1) g0 (m, c);
+  buf #(1) g1 (w, m);
 endmodule

@@ -417,8 +417,9 @@ bool find_port(const sdf_port_rec *p, int kind, int line, bool quiet, target *t,
     if (!t->net)
         t->net = t->object;
     int32_t msb = 0, lsb = 0;
-    int size = acc_fetch_size((handle)t->object);
-    acc_fetch_range((handle)t->object, &msb, &lsb);
+    // A port's size and range are those of the net it joins inside.
+    int size = acc_fetch_size((handle)t->net);
+    acc_fetch_range((handle)t->net, &msb, &lsb);
     void *all[MAX_BITS];
     int n = bits_of(t->net, all, MAX_BITS);
     void *pall[MAX_BITS];
