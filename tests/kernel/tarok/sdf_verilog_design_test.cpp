@@ -318,3 +318,86 @@ TEST_F(SdfVerilogCell, VerboseSummaryCountsWhatWasWritten)
 }
 
 }  // namespace
+
+namespace {
+
+#define TASK_DIR TVR_SOURCE_DIR "/tests/regress/vl_sdf_task"
+
+// $sdf_annotate in the design of tests/regress/vl_sdf_task: the first call
+// reads the minimum values times 3 (maximum selection, 1:2:3,
+// FROM_MINIMUM); the run-time refusals; the unsupported arguments; the
+// last call's file failing to read, to parse or to annotate.
+struct SdfAnnotateTask : testing::Test {
+    tvrtest::TempDir dir{"sdftask"};
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.made());
+        std::string lib = dir.str() + "/lib/work";
+        assemble_units({{lib, TASK_DIR "/top.s"}, {lib, TASK_DIR "/scell.s"}, {lib, TASK_DIR "/gcell.s"}});
+        tvrtest::spit(dir.path / "sorvan.ini", "[library]\nwork = lib/work\n");
+        tvrtest::spit(dir.path / "task.sdf", "(DELAYFILE (TIMESCALE 1ns)\n (CELL (CELLTYPE \"scell\") (INSTANCE)\n"
+                                             "  (DELAY (ABSOLUTE (IOPATH a y (1:2:3) (4:5:6))))))\n");
+        tvrtest::spit(dir.path / "run.do", "set last \"\"\n"
+                                           "for {set i 1} {$i <= 1000} {incr i} {\n"
+                                           "  run 100 ps\n"
+                                           "  set v [examine y]\n"
+                                           "  if {$v ne $last} { puts \"[expr {$i * 100}] $v\"; set last $v }\n"
+                                           "}\nquit -f\n");
+    }
+
+    Result run()
+    {
+        RunSpec request;
+        request.args = {"-c", "-do", "run.do", "work.top"};
+        request.env["DEBUG_PALWIN_EXE"] = PALWIN_EXE;
+        request.env["TAVREL_TCL"] = TVR_BUILD_TCL;
+        request.watchdog_seconds = 120;
+        return run_tarok(dir, request);
+    }
+};
+
+TEST_F(SdfAnnotateTask, ArgumentsSelectScaleAndRefuse)
+{
+    tvrtest::spit(dir.path / "last.sdf", "(DELAYFILE (CELL (CELLTYPE \"top\") (INSTANCE)))\n");
+    Result res = run();
+    ASSERT_FALSE(res.timed_out);
+    for (const char *line :
+         {"13000 St1", "42000 St0",
+          "$sdf_annotate 5th argument must be \"MINIMUM\", \"TYPICAL\", \"MAXIMUM\", or \"TOOL_CONTROL\"",
+          "$sdf_annotate 6th argument must be the scale_factors in the format <min_mult>:<typ_mult>:<max_mult>",
+          "$sdf_annotate 6th argument (scale_factors) must not contain negative multipliers",
+          "$sdf_annotate 7th argument must be the scale type: \"FROM_MINIMUM\", \"FROM_TYPICAL\", \"FROM_MAXIMUM\", "
+          "or \"FROM_MTM\"",
+          "$sdf_annotate 2nd argument is not a module instance", "3rd argument (configuration file) is not supported",
+          "4th argument (log file) is not supported"})
+        EXPECT_NE(res.out.find(line), std::string::npos) << line << "\n" << res.out;
+    // The refused calls annotate nothing: y keeps the first call's delays.
+    EXPECT_EQ(res.out.find("Failed to"), std::string::npos) << res.out;
+}
+
+TEST_F(SdfAnnotateTask, FailedFilesSayWhy)
+{
+    struct Row {
+        const char *what;
+        const char *file;   // null: no file
+        const char *message;
+    } rows[] = {
+        {"no file", nullptr, "Failed to parse SDF file 'last.sdf'."},
+        {"a syntax error", "(DELAYFILE (CELL (CELLTYPE \"scell\") (INSTANCE) (DELAY\n", "Failed to parse SDF file 'last.sdf'."},
+        {"an instance not found", "(DELAYFILE (CELL (CELLTYPE \"scell\") (INSTANCE nope)))\n",
+         "Failed to annotate from SDF file 'last.sdf'."},
+        {"a construct refused", "(DELAYFILE (CELL (CELLTYPE \"scell\") (INSTANCE u) (DELAY (ABSOLUTE (IOPATH q y (1))))))\n",
+         "Failed to annotate from SDF file 'last.sdf'."},
+    };
+    for (const Row &r : rows) {
+        std::filesystem::remove(dir.path / "last.sdf");
+        if (r.file)
+            tvrtest::spit(dir.path / "last.sdf", r.file);
+        Result res = run();
+        ASSERT_FALSE(res.timed_out);
+        EXPECT_NE(res.out.find(std::string("** Fatal: ") + r.message), std::string::npos) << r.what << "\n" << res.out;
+    }
+}
+
+}  // namespace

@@ -1127,21 +1127,20 @@ void sdf_verilog_summary()
 
 void sdf_apply_verilog(slist_cell *requests)
 {
+    // A design without Verilog modules leaves everything to the VITAL side.
+    if (vl_module_instance_count == 0)
+        return;
     for (slist_cell *r = requests; r; r = r->next) {
         sdf_option_rec *request = (sdf_option_rec *)r->data;
         vf.scale = 1.0;
         vf.request = request;
         sdf_verilog_scale = 1.0;
         sdf_state.current = request;
-        void *scope = nullptr;
-        if (request->instance_path) {
-            const char *cursor = request->instance_path;
-            scope = parse_region_path(&cursor, nullptr, 1, 0);
-            if (scope && *cursor)
-                scope = nullptr;
-        } else {
-            scope = acc_next_topmod(nullptr);
-        }
+        // No instance path: the design's (first) top.
+        const char *cursor = request->instance_path ? request->instance_path : "/";
+        void *scope = parse_region_path(&cursor, nullptr, 1, 0);
+        if (scope && *cursor)
+            scope = nullptr;
         const char *given = request->instance_path ? request->instance_path : "/";
         if (!scope) {
             SDF_ERROR(0, "The design does not have an instance named '%s'.", given);

@@ -35,12 +35,12 @@ bool is_scope(void *h)
     return t == accModule || t == accArchitecture;
 }
 
-// A run-time refusal, located as the argument checks are.
+// A run-time refusal: the task's name and the text (the message layer
+// adds the call's location).
 int run_error(const char *text)
 {
     char buf[1024];
-    snprintf(buf, sizeof buf, "%s(%d): %s %s", systf_args.call_file(), systf_args.call_line(),
-             systf_args.task_name(), text);
+    snprintf(buf, sizeof buf, "%s %s", systf_args.task_name(), text);
     systf_args.message(TF_MSG_ERROR, nullptr, nullptr, buf);
     return 0;
 }
