@@ -401,3 +401,37 @@ TEST_F(SdfAnnotateTask, FailedFilesSayWhy)
 }
 
 }  // namespace
+
+namespace {
+
+// PORT and INTERCONNECT give the destination port a module input port
+// delay (rise, fall, turn-off in the unit of its module) through the acc
+// delay routines of ports; c changes at 10 ns, w follows after the MIPD
+// and two gates of 100 ps. Skipped while the acc routines refuse ports.
+TEST_F(SdfVerilogCell, PortsTakeInputPortDelays)
+{
+    struct Row {
+        const char *what;
+        std::string cells;
+        const char *timescale;
+        long expected;
+    } rows[] = {
+        {"PORT on the cell's input", cell("gcell", "g", "(DELAY (ABSOLUTE (PORT c (0.3))))"), "1ns", 10500},
+        {"INTERCONNECT into an input, rescaled", cell("top", "", "(DELAY (ABSOLUTE (INTERCONNECT u.y g.c (500))))"),
+         "1ps", 10700},
+        {"INCREMENT adds to the port's delay",
+         cell("gcell", "g", "(DELAY (ABSOLUTE (PORT c (0.3))) (INCREMENT (PORT c (0.2))))"), "1ns", 10700},
+    };
+    for (const Row &r : rows) {
+        sdf("p.sdf", r.cells, r.timescale);
+        Result res = run({"+sdf_verbose", "-sdftyp", "/top=p.sdf"});
+        ASSERT_FALSE(res.timed_out);
+        if (res.out.find("delays of a accPort: routine not built") != std::string::npos)
+            GTEST_SKIP() << "the acc routines do not write port delays yet:\n" << res.out;
+        EXPECT_EQ(res.out.find("ERROR"), std::string::npos) << r.what << "\n" << res.out;
+        EXPECT_NE(res.out.find("#     Scalar MIPDs       ="), std::string::npos) << r.what << "\n" << res.out;
+        EXPECT_EQ(change_time(res.out, 2, "St1", 10000), r.expected) << r.what << "\n" << res.out;
+    }
+}
+
+}  // namespace

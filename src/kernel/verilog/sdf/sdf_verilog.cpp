@@ -11,6 +11,8 @@
 
 #include "kernel/commands/object_lookup.h"
 #include "kernel/core/core_message.h"
+#include "kernel/core/fail_guard.h"
+#include "kernel/load/startup/options.h"
 #include "kernel/foreign/acc_handles.h"
 #include "kernel/foreign/acc_object.h"
 #include "kernel/load/srcmap/du_rec.h"
@@ -652,6 +654,12 @@ int path_depth(const sdf_port_rec *p)
     return n;
 }
 
+// NOT-BUILT: module input transport delays (MITDs: +transport_int_delays,
+// +multisource_int_delays), which split the destination net behind a new
+// one per source; the load stops naming them.
+void mitd_not_built(const sdf_construct_rec *, const target &) { routine_not_built("SDF interconnect transport delays"); }
+void (*mitd_apply)(const sdf_construct_rec *c, const target &t) = mitd_not_built;
+
 void apply_port(const sdf_construct_rec *c)
 {
     target t;
@@ -695,6 +703,10 @@ void apply_interconnect(const sdf_construct_rec *c)
             SDF_ERROR(c->line, "Invalid ports for INTERCONNECT");
             return;
         }
+    }
+    if (timing_options.transport_int_delays || timing_options.multisource_int_delays) {
+        mitd_apply(c, dst);
+        return;
     }
     port_delays(c, dst, c->increment);
 }
