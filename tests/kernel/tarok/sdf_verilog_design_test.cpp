@@ -1,7 +1,7 @@
 // SDF annotation of Verilog cells through the kernel program: the cells of
 // tests/regress/vl_sdf_cell (module unit 100 ps) take delays and limits
 // from -sdfmin/-sdftyp/-sdfmax files; the macro samples the outputs every
-// 100 ps and prints each change ("<ps> <y> <z> <w>"). The selectors' times
+// 100 ps and prints each change ("<ps> <y> <z> <w> <o2>"). The selectors' times
 // are Icarus Verilog's run of the twin with the same delays
 // (icarus_gold.sh); the other cases are the annotation rules worked by hand.
 #include "kit_design.h"
@@ -22,12 +22,15 @@ struct SdfVerilogCell : testing::Test {
     {
         ASSERT_TRUE(dir.made());
         std::string lib = dir.str() + "/lib/work";
-        assemble_units({{lib, CELL_DIR "/top.s"}, {lib, CELL_DIR "/scell.s"}, {lib, CELL_DIR "/gcell.s"}});
+        assemble_units({{lib, CELL_DIR "/top.s"},
+                        {lib, CELL_DIR "/scell.s"},
+                        {lib, CELL_DIR "/gcell.s"},
+                        {lib, CELL_DIR "/wrap.s"}});
         tvrtest::spit(dir.path / "sorvan.ini", "[library]\nwork = lib/work\n");
         tvrtest::spit(dir.path / "run.do", "set last \"\"\n"
                                            "for {set i 1} {$i <= 1010} {incr i} {\n"
                                            "  run 100 ps\n"
-                                           "  set v \"[examine y] [examine z] [examine w]\"\n"
+                                           "  set v \"[examine y] [examine z] [examine w] [examine o2]\"\n"
                                            "  if {$v ne $last} { puts \"[expr {$i * 100}] $v\"; set last $v }\n"
                                            "}\nquit -f\n");
     }
@@ -63,7 +66,7 @@ struct SdfVerilogCell : testing::Test {
     }
 
     // The time (ps) of the first change after `after` that makes column
-    // col (0 y, 1 z, 2 w) equal value; -1 when none.
+    // col (0 y, 1 z, 2 w, 3 o2) equal value; -1 when none.
     static long change_time(const std::string &out, int col, const char *value, long after)
     {
         std::istringstream in(changes(out));
@@ -71,8 +74,8 @@ struct SdfVerilogCell : testing::Test {
         for (std::string line; std::getline(in, line);) {
             std::istringstream words(line);
             long t = 0;
-            std::string v[3];
-            words >> t >> v[0] >> v[1] >> v[2];
+            std::string v[4];
+            words >> t >> v[0] >> v[1] >> v[2] >> v[3];
             if (t > after && v[col] == value && v[col] != prev)
                 return t;
             prev = v[col];
@@ -145,6 +148,11 @@ TEST_F(SdfVerilogCell, AnnotatesByTheRules)
          10400},
         {"the cell path from the top", cell("top", "", "(DELAY (ABSOLUTE (IOPATH u.a u.y (4))))"), "1ns", 0, 10000,
          14000},
+        {"an edge the path does not have leaves it",
+         cell("scell", "u", "(DELAY (ABSOLUTE (IOPATH (negedge a) y (4)) (IOPATH (posedge a) y (3))))"), "1ns", 0,
+         10000, 13000},
+        {"an output port driven by a cell below: its drivers get the INTERCONNECT",
+         cell("top", "", "(DELAY (ABSOLUTE (INTERCONNECT x.gi.w x.o (0.6))))"), "1ns", 3, 10000, 10800},
     };
     for (const Row &r : rows) {
         sdf("r.sdf", r.cells, r.timescale);
@@ -209,8 +217,8 @@ TEST_F(SdfVerilogCell, ReportsWhatItCannotAnnotate)
          {"ERROR: r.sdf(2): CELLTYPE name does not match module name"}},
         {"a net that is no port", cell("gcell", "g", "(DELAY (ABSOLUTE (PORT m (1))))"), "/top",
          {"Object 'm' is not a port"}},
-        {"a port that does not exist", cell("scell", "u", "(DELAY (ABSOLUTE (IOPATH q y (1))))"), "/top",
-         {"Failed to find port 'q'"}},
+        {"a port that does not exist", cell("scell", "u", "(DELAY (ABSOLUTE (IOPATH nosuch y (1))))"), "/top",
+         {"Failed to find port 'nosuch'"}},
         {"a bit-select on a scalar port", cell("scell", "u", "(DELAY (ABSOLUTE (IOPATH a[0] y (1))))"), "/top",
          {"Illegal bit-select on scalar port 'a'"}},
         {"a part-select on a scalar port", cell("scell", "u", "(DELAY (ABSOLUTE (IOPATH a[1:0] y (1))))"), "/top",
@@ -231,6 +239,14 @@ TEST_F(SdfVerilogCell, ReportsWhatItCannotAnnotate)
          "/top", {"WARNING: r.sdf(3): Expected no more than 2 values, ignoring the extra values"}},
         {"a request for an instance that does not exist", cell("scell", "u", ""), "/nope",
          {"The design does not have an instance named '/nope'."}},
+        {"a part-select against the port's range", cell("scell", "u", "(DELAY (ABSOLUTE (IOPATH vi[0:1] vo (1))))"),
+         "/top", {"Bounds of part-select into port 'vi' are reversed"}},
+        {"a bit-select outside the port's range", cell("scell", "u", "(DELAY (ABSOLUTE (IOPATH vi[2] vo (1))))"),
+         "/top", {"Out of bounds bit-select on port 'vi'"}},
+        {"an edge the path does not have", cell("scell", "u", "(DELAY (ABSOLUTE (IOPATH (negedge clk) q (1))))"),
+         "/top", {"Failed to find matching specify module path"}},
+        {"a zero INTERCONNECT into an output: nothing",
+         cell("top", "", "(DELAY (ABSOLUTE (INTERCONNECT x.gi.w x.o (0))))"), "/top", {}},
         {"a request path that names a net", cell("scell", "u", ""), "/top/u/a",
          {"The design does not have an instance named '/top/u/a'."}},
     };
@@ -240,6 +256,9 @@ TEST_F(SdfVerilogCell, ReportsWhatItCannotAnnotate)
         ASSERT_FALSE(res.timed_out);
         for (const std::string &line : r.lines)
             EXPECT_NE(res.out.find(line), std::string::npos) << r.what << ": " << line << "\n" << res.out;
+        if (r.lines.empty()) {
+            EXPECT_EQ(res.out.find("INTERCONNECT"), std::string::npos) << r.what << "\n" << res.out;
+        }
     }
 }
 
@@ -277,15 +296,15 @@ TEST_F(SdfVerilogCell, MissingInstancesAreCutAfterFive)
 // one file with an error and a warning under the four settings.
 TEST_F(SdfVerilogCell, ErrorAndWarningSwitches)
 {
-    sdf("s.sdf", cell("scell", "u", "(DELAY (ABSOLUTE (IOPATH q y (1)) (NETDELAY a (1))))"));
+    sdf("s.sdf", cell("scell", "u", "(DELAY (ABSOLUTE (IOPATH nosuch y (1)) (NETDELAY a (1))))"));
     struct Row {
         std::vector<std::string> switches;
         const char *error_as;   // null: not shown
         bool warning_shown;
     } rows[] = {
-        {{}, "ERROR: s.sdf(3): Failed to find port 'q'", true},
-        {{"-sdfnoerror"}, "WARNING: s.sdf(3): Failed to find port 'q'", true},
-        {{"-sdfnowarn"}, "ERROR: s.sdf(3): Failed to find port 'q'", false},
+        {{}, "ERROR: s.sdf(3): Failed to find port 'nosuch'", true},
+        {{"-sdfnoerror"}, "WARNING: s.sdf(3): Failed to find port 'nosuch'", true},
+        {{"-sdfnowarn"}, "ERROR: s.sdf(3): Failed to find port 'nosuch'", false},
         {{"-sdfnoerror", "-sdfnowarn"}, nullptr, false},
     };
     for (const Row &r : rows) {
@@ -387,7 +406,7 @@ TEST_F(SdfAnnotateTask, FailedFilesSayWhy)
         {"a syntax error", "(DELAYFILE (CELL (CELLTYPE \"scell\") (INSTANCE) (DELAY\n", "Failed to parse SDF file 'last.sdf'."},
         {"an instance not found", "(DELAYFILE (CELL (CELLTYPE \"scell\") (INSTANCE nope)))\n",
          "Failed to annotate from SDF file 'last.sdf'."},
-        {"a construct refused", "(DELAYFILE (CELL (CELLTYPE \"scell\") (INSTANCE u) (DELAY (ABSOLUTE (IOPATH q y (1))))))\n",
+        {"a construct refused", "(DELAYFILE (CELL (CELLTYPE \"scell\") (INSTANCE u) (DELAY (ABSOLUTE (IOPATH nosuch y (1))))))\n",
          "Failed to annotate from SDF file 'last.sdf'."},
     };
     for (const Row &r : rows) {

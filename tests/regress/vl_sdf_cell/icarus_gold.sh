@@ -5,7 +5,7 @@
 # only the first two $sdf_annotate arguments). Icarus writes the values in
 # the unit of the cell's module (100 ps) whatever the file's TIMESCALE, so
 # the copy states each delay in that unit (3.3 ns as 33). Each line is a
-# time in ps and the values of y, z and w after that time step.
+# time in ps and the values of y, z, w and o2 after that time step.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
@@ -20,7 +20,7 @@ text = text.replace('(TIMESCALE 1ns)', '(TIMESCALE 100ps)')
 pick = lambda m: '(%s)' % ('%.6g' % (float(m.group(k + 1)) * 10))
 print(re.sub(r'\(([-0-9.]*):([-0-9.]*):([-0-9.]*)\)', pick, text), end='')
 PY
-    sed -e "s|^module top;|module top;\n  initial \$sdf_annotate(\"$work/$sel.sdf\", top);\n  initial begin \$timeformat(-12, 0, \"\", 0); \$monitor(\"%t %v %v %v\", \$realtime, y, z, w); end|" \
+    sed -e "s|^module top;|module top;\n  initial \$sdf_annotate(\"$work/$sel.sdf\", top);\n  initial begin \$timeformat(-12, 0, \"\", 0); \$monitor(\"%t %v %v %v %v\", \$realtime, y, z, w, o2); end|" \
         "$here/top.v" > "$work/top.v"
     iverilog -gspecify -o "$work/top.vvp" "$work/top.v"
     vvp -n "$work/top.vvp" | grep -E '^ *[0-9]+ [^=]*$' | sed -e 's/^ *//' -e 1d > "$here/gold.$sel.txt"
