@@ -182,6 +182,12 @@ TEST_F(SdfVerilogCell, TimingChecksTakeTheAnnotatedLimits)
         {"an empty HOLD keeps the hold limit", "(HOLD d (posedge clk) ())", {}, {"$setup(", "$hold("}},
         {"HOLD changes only the hold limit", "(HOLD d (posedge clk) (1.5))", {"$hold( posedge clk:70 ns, d:71 ns, 1500 ps );"},
          {"$setup("}},
+        {"COND en==1'b1 takes the check conditioned with mask 14", "(SETUP d (COND en==1'b1 (posedge clk)) (4))",
+         {"$setup( d:48 ns, posedge clk &&& (en == 1):50 ns, 4 ns );"},
+         {"posedge clk &&& en:50 ns", "posedge clk:50 ns"}},
+        {"COND en takes the check conditioned with mask 2", "(SETUP d (COND en (posedge clk)) (4))",
+         {"$setup( d:48 ns, posedge clk &&& en:50 ns, 4 ns );"},
+         {"(en == 1):50 ns", "posedge clk:50 ns"}},
         {"a negedge reference does not match", "(SETUP d (negedge clk) (3))",
          {"Failed to find matching specify timing constraint"}, {"$setup("}},
     };
@@ -321,7 +327,8 @@ TEST_F(SdfVerilogCell, ErrorAndWarningSwitches)
     }
 }
 
-// +sdf_verbose: the file's banner, the instance and the summary counts.
+// +sdf_verbose: the file's banner, the instance and the summary counts (the
+// SETUPHOLD reaches the $setuphold and both $setup checks).
 TEST_F(SdfVerilogCell, VerboseSummaryCountsWhatWasWritten)
 {
     sdf("v.sdf", cell("scell", "u",
@@ -331,7 +338,7 @@ TEST_F(SdfVerilogCell, VerboseSummaryCountsWhatWasWritten)
     ASSERT_FALSE(res.timed_out);
     for (const char *line : {"# Applying SDF file \"v.sdf\" to instance \"top\".",
                              "#     Cell instances     =          2", "#     Module path delays =          3",
-                             "#     Timing checks      =          1", "#     Primitive delays   =          2"})
+                             "#     Timing checks      =          3", "#     Primitive delays   =          2"})
         EXPECT_NE(res.out.find(line), std::string::npos) << line << "\n" << res.out;
     EXPECT_EQ(res.out.find("Scalar MIPDs"), std::string::npos) << res.out;
 }

@@ -92,6 +92,8 @@ module scell(a, b, en, clk, d, vi, y, z, vo, q);
     (vi => vo) = (20);
     (posedge clk => (q +: d)) = (50);
     $setuphold(posedge clk, d, 10, 10);
+    $setup(d, posedge clk &&& (en == 1), 10);
+    $setup(d, posedge clk &&& en, 10);
   endspecify
 endmodule
 `timescale 100ps/10ps
