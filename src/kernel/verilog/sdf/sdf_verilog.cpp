@@ -13,6 +13,7 @@
 #include "kernel/core/core_message.h"
 #include "kernel/core/fail_guard.h"
 #include "kernel/load/startup/options.h"
+#include "kernel/foreign/acc_cross.h"
 #include "kernel/foreign/acc_handles.h"
 #include "kernel/foreign/acc_object.h"
 #include "kernel/load/srcmap/du_rec.h"
@@ -76,8 +77,12 @@ void *lookup(const char *name, void *scope)
 {
     char plain[NAME_SIZE], escaped[NAME_SIZE + 4];
     plain_name(name, plain, sizeof plain);
-    snprintf(escaped, sizeof escaped, "\\%s ", plain);
-    void *h = acc_handle_by_name(escaped, (handle)scope);
+    // A name that needs no escape is the same identifier either way.
+    void *h = nullptr;
+    if (acc_cross.vl_name_needs_escape(plain)) {
+        snprintf(escaped, sizeof escaped, "\\%s ", plain);
+        h = acc_handle_by_name(escaped, (handle)scope);
+    }
     if (!h)
         h = acc_handle_by_name(plain, (handle)scope);
     return h;
@@ -1158,15 +1163,13 @@ void sdf_apply_verilog(slist_cell *requests)
             SDF_ERROR(0, "The design does not have an instance named '%s'.", given);
             continue;
         }
-        if (is_architecture(scope)) {
-            if (request->applied)
-                continue;
+        if (is_architecture(scope) && !request->applied) {
             char name[NAME_SIZE];
             SDF_ERROR(0, "Failed to find instance '%s' because a full pathname '%s' must be specified to the SDF option.",
                       given, full_name(scope, name, sizeof name));
             continue;
         }
-        if (!is_module(scope)) {
+        if (!is_scope_kind(scope)) {
             SDF_ERROR(0, "Instance '%s' is not a module or architecture.", given);
             continue;
         }
