@@ -351,6 +351,12 @@ struct target {
     void *port_bits[MAX_BITS]; // ports: the port bits within the range (scalar: the port)
 };
 
+// The targets of the construct being applied; kept off the stack, which
+// is small in the threads $sdf_annotate runs in. Slots: 0 and 1 a
+// construct's two ports, 2 a DEVICE port, 3 a PORT, 4 and 5 an
+// INTERCONNECT's destination and source (whose cell drivers use 2).
+target scratch[6];
+
 bool bit_in(void *b, const target &t)
 {
     for (int i = 0; i < t.nbits; i++)
@@ -427,9 +433,9 @@ bool find_port(const sdf_port_rec *p, int kind, int line, bool quiet, target *t,
     // A port's size and range are those of the net it joins inside.
     int size = acc_fetch_size((handle)t->net);
     acc_fetch_range((handle)t->net, &msb, &lsb);
-    void *all[MAX_BITS];
+    static void *all[MAX_BITS];
     int n = bits_of(t->net, all, MAX_BITS);
-    void *pall[MAX_BITS];
+    static void *pall[MAX_BITS];
     int pn = 0;
     if (port) {
         if (size <= 1)
@@ -542,7 +548,7 @@ int each_driver(void *module, const target *t, const sdf_construct_rec *c, bool 
 
 void apply_iopath(const sdf_construct_rec *c)
 {
-    target in, out;
+    target &in = scratch[0], &out = scratch[1];
     bool vhdl = false;
     if (!find_port(c->port1, FIND_PORT_OR_NET, c->line, false, &in, &vhdl) || vhdl)
         return;
@@ -583,7 +589,7 @@ bool apply_device(const sdf_construct_rec *c, void *instance, const sdf_port_rec
         return true;
     }
     void *module = instance;
-    target t;
+    target &t = scratch[2];
     target *tp = nullptr;
     if (port) {
         bool vhdl = false;
@@ -609,7 +615,7 @@ bool apply_device(const sdf_construct_rec *c, void *instance, const sdf_port_rec
 
 void apply_pathpulse(const sdf_construct_rec *c)
 {
-    target in, out;
+    target &in = scratch[0], &out = scratch[1];
     bool vhdl = false, two = c->port1 && c->port2;
     void *module = vf.cell_instance;
     if (two) {
@@ -667,7 +673,7 @@ void (*mitd_apply)(const sdf_construct_rec *c, const target &t) = mitd_not_built
 
 void apply_port(const sdf_construct_rec *c)
 {
-    target t;
+    target &t = scratch[3];
     bool vhdl = false;
     if (!find_port(c->port1, FIND_PORT_ONLY, c->line, false, &t, &vhdl) || vhdl)
         return;
@@ -676,7 +682,7 @@ void apply_port(const sdf_construct_rec *c)
 
 void apply_interconnect(const sdf_construct_rec *c)
 {
-    static target dst, src;
+    target &dst = scratch[4], &src = scratch[5];
     bool vhdl = false;
     if (!find_port(c->port2, FIND_PORT_ONLY, c->line, false, &dst, &vhdl) || vhdl)
         return;
@@ -765,7 +771,7 @@ bool terminal_matches(void *terminal, const sdf_port_rec *p, const target &t)
     void *conn = acc_handle_conn((handle)terminal);
     if (!conn)
         return false;
-    void *bits[MAX_BITS];
+    static void *bits[MAX_BITS];
     int n = bits_of(conn, bits, MAX_BITS);
     if (!n)
         return false;
@@ -804,7 +810,7 @@ void apply_check(const sdf_construct_rec *c)
     if (sdf_state.no_timing_checks || !vl_path_switches.specify)
         return;
     bool one_port = c->kind == SDF_WIDTH || c->kind == SDF_PERIOD;
-    static target a, b;
+    target &a = scratch[0], &b = scratch[1];
     bool vhdl = false;
     if (!find_port(c->port1, FIND_PORT_OR_NET, c->line, false, &a, &vhdl) || vhdl)
         return;
