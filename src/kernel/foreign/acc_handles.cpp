@@ -96,6 +96,7 @@ static void map_clear(ptr_map *m)
 static ptr_map net_bits;       // element (slot) -> net bit
 static ptr_map port_handles;   // vl_port_rec -> port handle
 static ptr_map net_nodes;      // vl_net_object -> its node
+static int net_nodes_indexed;  // every node of the design is in net_nodes
 static ptr_map module_ports;   // module node -> its port handle array (count first)
 static ptr_map arg_constants;  // system task argument -> its constant handle
 
@@ -110,6 +111,7 @@ void acc_handles_reset(void)
     map_clear(&net_bits);
     map_clear(&port_handles);
     map_clear(&net_nodes);
+    net_nodes_indexed = 0;
     map_clear(&module_ports);
     map_clear(&arg_constants);
 }
@@ -194,12 +196,31 @@ static hier_rec *find_net_node(hier_rec *scope, const vl_net_object *o)
     return nullptr;
 }
 
+// Every net node of the design in the order a walk from the root meets
+// them (the first node of an object stays), so that a lookup without a
+// hint costs no walk of the design per net.
+static void index_net_nodes(hier_rec *scope)
+{
+    for (hier_rec *c = hier_next_child(scope, nullptr); c; c = c->next_sibling)
+        if (hier_node_kind(c) == accNet && c->processes && !map_get(&net_nodes, c->processes))
+            map_put(&net_nodes, c->processes, c);
+    for (hier_rec *c = hier_next_child(scope, nullptr); c; c = c->next_sibling)
+        if (hier_is_scope(c))
+            index_net_nodes(c);
+}
+
 hier_rec *acc_net_node_of(const vl_net_object *o, hier_rec *hint)
 {
     if (!o)
         return nullptr;
     if (hier_rec *n = (hier_rec *)map_get(&net_nodes, o))
         return n;
+    if (!hint && !net_nodes_indexed && root_region) {
+        net_nodes_indexed = 1;
+        index_net_nodes(root_region);
+        if (hier_rec *n = (hier_rec *)map_get(&net_nodes, o))
+            return n;
+    }
     hier_rec *n = hint ? find_net_node(hint, o) : nullptr;
     if (!n)
         n = find_net_node(root_region, o);
