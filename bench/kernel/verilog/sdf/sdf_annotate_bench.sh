@@ -7,7 +7,7 @@
 # it: the file parsed alone (bench_sdf_parse, streaming) and Icarus
 # Verilog's $sdf_annotate of the same file into the twin (vvp with and
 # without the call, the simulation ending at time 0). One job; prints the
-# times, constructs per second and the ratios.
+# processor times, constructs per second and the ratios.
 #   sdf_annotate_bench.sh BUILD_DIR PARSE_BENCH [N]
 set -eu
 build=$(cd "$1" && pwd)
@@ -47,19 +47,22 @@ for k in range(n):
 w(')\n')
 PY
 constructs=$((n * 3))
-now() { python3 -c 'import time; print("%.6f" % time.monotonic())'; }
-load() {
-    t0=$(now)
-    TAVREL="$work" "$build/bin/tarok" -c "$@" -do "quit -f" work.top < /dev/null > load.txt 2>&1 || true
-    t1=$(now)
-    python3 -c "print('%.3f' % ($t1 - $t0))"
+# The processor time (user and system) of a command and its children: the
+# machine may be shared, so wall times would measure the others.
+cpu() {
+    python3 -c "
+import resource, subprocess, sys
+out = open(sys.argv[1], 'w')
+subprocess.run(sys.argv[2:], stdin=subprocess.DEVNULL, stdout=out, stderr=subprocess.STDOUT)
+r = resource.getrusage(resource.RUSAGE_CHILDREN)
+print('%.3f' % (r.ru_utime + r.ru_stime))" "$@"
 }
+load() { TAVREL="$work" cpu load.txt "$build/bin/tarok" -c "$@" -do "quit -f" work.top; }
 plain=$(load)
 annotated=$(load -sdfmax /top=ffs.sdf +sdf_verbose)
 grep -q "Module path delays = *$((n * 2))" load.txt || { echo "the paths were not all annotated:"; tail -20 load.txt; exit 1; }
 grep -q "Timing checks      = *$n" load.txt || { echo "the checks were not all annotated:"; tail -20 load.txt; exit 1; }
-t0=$(now); "$parse_bench" ffs.sdf > parse.txt 2>&1 || true; t1=$(now)
-parse=$(python3 -c "print('%.3f' % ($t1 - $t0))")
+parse=$(cpu parse.txt "$parse_bench" ffs.sdf)
 echo "cells $n, constructs $constructs"
 echo "kernel load:                $plain s"
 echo "kernel load with -sdfmax:   $annotated s"
@@ -71,10 +74,10 @@ if command -v iverilog >/dev/null 2>&1 && command -v vvp >/dev/null 2>&1; then
     sed -e 's|^module top;|module top;\n  initial $finish;|' top.v > plain.v
     sed -e 's|^module top;|module top;\n  initial begin $sdf_annotate("ffs.sdf", top); $finish; end|' top.v > sdf.v
     iverilog -gspecify -o plain.vvp plain.v && iverilog -gspecify -o sdf.vvp sdf.v
-    t0=$(now); vvp -n plain.vvp > /dev/null 2>&1 || true; t1=$(now)
-    t2=$(now); vvp -n sdf.vvp > icarus.txt 2>&1 || true; t3=$(now)
+    iplain=$(cpu /dev/null vvp -n plain.vvp)
+    isdf=$(cpu icarus.txt vvp -n sdf.vvp)
     python3 -c "
-i = max(($t3 - $t2) - ($t1 - $t0), 1e-6)
+i = max($isdf - $iplain, 1e-6)
 k = max($annotated - $plain, 1e-6)
 print('icarus \$sdf_annotate:       %.3f s, %.0f constructs/s' % (i, $constructs / i))
 print('kernel against icarus:      %.2f' % (k / i))"
