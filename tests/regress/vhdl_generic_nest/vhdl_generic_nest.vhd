@@ -1,0 +1,85 @@
+-- Generics passed down two levels: the top gives N and W to mid (one
+-- instance keeps mid's defaults), mid gives W and an offset computed from
+-- its generate parameter to leaf, whose W has no default. mid's port
+-- is N * W bits wide, its lanes a generate over 0 to N - 1, each lane a
+-- W-bit signal; an if-generate tests N; a STRING generic names each mid.
+entity leaf is
+  generic (W : positive; OFFSET : integer := 0);
+  port (x : in bit_vector(W - 1 downto 0); s : out integer := 0);
+end entity;
+
+architecture a of leaf is
+begin
+  process (x)
+    variable acc : integer;
+  begin
+    acc := OFFSET;
+    for i in x'range loop
+      if x(i) = '1' then
+        acc := acc + 2 ** i;
+      end if;
+    end loop;
+    s <= acc;
+  end process;
+end architecture;
+
+entity mid is
+  generic (N : positive := 2; W : positive := 3; tag : string := "narrow");
+  port (v : in bit_vector(N * W - 1 downto 0); total : out integer := 0);
+end entity;
+
+architecture a of mid is
+  type ints is array (0 to N - 1) of integer;
+  signal parts : ints := (others => 0);
+begin
+  lanes: for j in 0 to N - 1 generate
+    signal lane : bit_vector(W - 1 downto 0);
+  begin
+    take: process (v)
+    begin
+      lane <= v((j + 1) * W - 1 downto j * W);
+    end process;
+    l: entity work.leaf generic map (W => W, OFFSET => j * 100) port map (lane, parts(j));
+  end generate;
+
+  odd: if N mod 2 = 1 generate
+    assert parts(N - 1) < 100 * (N - 1) + 2 ** (W - 1)
+      report tag & ": top lane high" severity note;
+  end generate;
+
+  sum: process (parts)
+    variable t : integer;
+  begin
+    t := 0;
+    for j in parts'range loop
+      t := t + parts(j);
+    end loop;
+    total <= t;
+    report tag & " lanes " & integer'image(N) & " of " & integer'image(W) & " bits, sum " & integer'image(t);
+  end process;
+end architecture;
+
+entity vhdl_generic_nest is
+end entity;
+
+architecture tb of vhdl_generic_nest is
+  signal v6 : bit_vector(5 downto 0) := (others => '0');
+  signal v12 : bit_vector(11 downto 0) := (others => '0');
+  signal t1, t2 : integer;
+begin
+  m1: entity work.mid port map (v6, t1);
+  m2: entity work.mid generic map (N => 3, W => 4, tag => "wide") port map (v12, t2);
+
+  stim: process
+  begin
+    wait for 10 ns;
+    v6 <= "101011";
+    v12 <= "000100100011";
+    wait for 10 ns;
+    v6 <= "111000";
+    v12 <= "100000001111";
+    wait for 10 ns;
+    report "totals " & integer'image(t1) & " " & integer'image(t2);
+    wait;
+  end process;
+end architecture;
