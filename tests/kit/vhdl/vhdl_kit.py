@@ -2161,7 +2161,7 @@ class Translator:
                 ok, t = u.new_code_label(), u.new_temp()
                 msg = "the test kit translated this architecture for %s = %d" % (g.get("identifier"), v)
                 self.elab += ["ADD %s, m%d[esi+%d], #0" % (t, typ.size, at), "BEQ %s, #%d, %s" % (t, v, ok),
-                              "C_PARAM #3", "C_PARAM " + u.text(msg), "C_CALL_PROC @assert_msg", ok + ":"]
+                              "C_PARAM #4", "C_PARAM " + u.text(msg), "C_CALL_PROC @assert_msg", ok + ":"]
             self.objs[g.get("id")] = Obj("constant", typ, v, g.get("identifier"))
             self.objs[g.get("id")].at = at
 
