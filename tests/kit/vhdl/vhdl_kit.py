@@ -2450,20 +2450,7 @@ class Translator:
                 values.append(v)
                 child[g.get("id")] = Obj("constant", self.type_of(g), v, g.get("identifier"))
             arch = self.packages.variants.variant(adu, tuple(values))
-        if child:
-            saved = (dict(self.types), {k: self.objs.get(k) for k in child})
-            self.objs.update(child)
-            try:
-                self.instance_maps(s, label, ent, ename, arch, gassoc, passoc)
-            finally:
-                self.types = saved[0]
-                for k, o in saved[1].items():
-                    if o is None:
-                        self.objs.pop(k, None)
-                    else:
-                        self.objs[k] = o
-            return
-        self.instance_maps(s, label, ent, ename, arch, gassoc, passoc)
+        self.instance_maps(s, label, ent, ename, arch, gassoc, passoc, child)
 
     def arch_unit(self, ent, arch):
         """The design unit of the architecture arch of ent in the files
@@ -2475,9 +2462,11 @@ class Translator:
                 return du if kind(du) == "design_unit" else None
         return None
 
-    def instance_maps(self, s, label, ent, ename, arch, gassoc, passoc):
+    def instance_maps(self, s, label, ent, ename, arch, gassoc, passoc, child=None):
         """The instantiating code: the generic and port maps posted, then
-        instantiate."""
+        instantiate. child: the instance's generics as constants, with
+        which the port types are seen (of an architecture written per set
+        of generic values)."""
         u = self.u
         egen = {g.get("identifier"): g for g in self.t.chain(ent, "generic_chain")}
         eport = {p.get("identifier"): p for p in self.t.chain(ent, "port_chain")}
@@ -2505,13 +2494,21 @@ class Translator:
                 continue
             self.elab += ["C_PARAM " + u.text(name), "C_PARAM " + typ.td, "C_PARAM #%d" % v,
                           "C_CALL_PROC @post_generic"]
+        self.port_map(passoc, eport, child)
+        desc = u.data("descriptor of the instance " + label, [1010 | (1010 << 16), 0, line(s), u.text(label), 0, 0, 0])
+        self.elab += ["C_PARAM " + desc, "C_PARAM " + u.text("work"), "C_PARAM " + u.text(ename),
+                      "C_PARAM " + u.text(arch), "C_CALL_PROC @instantiate"]
+
+    def port_map(self, passoc, eport, child):
+        """The posting of an instance's port map."""
+        u = self.u
         for name, a in passoc:
             p = eport.get(name)
             if p is None:
                 refuse(a, "a port the entity does not have")
             if kind(a) not in ("association_element_by_expression", "association_element_by_name"):
                 refuse(a, (kind(a) or "?").replace("_", " "))
-            typ = self.type_of(p)
+            typ = self.formal_type(p, child)
             actual = self.t.field(a, "actual")
             v = self.static(actual)
             if v is not None:
@@ -2534,9 +2531,26 @@ class Translator:
             self.elab += ["C_PARAM " + u.text(name), "C_PARAM " + typ.td, "C_PARAM #0",
                           "C_PARAM m4[esi+%d]" % o.where, "C_PARAM #0", "C_PARAM #0",
                           "C_CALL @post_scalar_item, %s/l" % u.new_temp()]
-        desc = u.data("descriptor of the instance " + label, [1010 | (1010 << 16), 0, line(s), u.text(label), 0, 0, 0])
-        self.elab += ["C_PARAM " + desc, "C_PARAM " + u.text("work"), "C_PARAM " + u.text(ename),
-                      "C_PARAM " + u.text(arch), "C_CALL_PROC @instantiate"]
+
+    def formal_type(self, p, child):
+        """The type of the port p, seen with the instance's generics as the
+        constants child (when not None): with a types memo of its own, as
+        an instance of the entity itself sees the same declarations with
+        other values."""
+        if not child:
+            return self.type_of(p)
+        saved = (self.types, {k: self.objs.get(k) for k in child})
+        self.types = {}
+        self.objs.update(child)
+        try:
+            return self.type_of(p)
+        finally:
+            self.types = saved[0]
+            for k, o in saved[1].items():
+                if o is None:
+                    self.objs.pop(k, None)
+                else:
+                    self.objs[k] = o
 
     def port_element(self, actual, typ):
         """(code, temporary): the code that loads the signal record of a

@@ -3,6 +3,8 @@
 -- its generate parameter to leaf, whose W has no default. mid's port
 -- is N * W bits wide, its lanes a generate over 0 to N - 1, each lane a
 -- W-bit signal; an if-generate tests N; a STRING generic names each mid.
+-- rsum adds up the bits of its port of N + 1 bits by instantiating itself
+-- for the low N bits (each level a port one bit narrower), down to N = 0.
 entity leaf is
   generic (W : positive; OFFSET : integer := 0);
   port (x : in bit_vector(W - 1 downto 0); s : out integer := 0);
@@ -59,6 +61,34 @@ begin
   end process;
 end architecture;
 
+entity rsum is
+  generic (N : natural := 3);
+  port (x : in bit_vector(N downto 0); s : out integer := 0);
+end entity;
+
+architecture a of rsum is
+  signal inner : integer := 0;
+begin
+  more: if N > 0 generate
+    signal low : bit_vector(N - 1 downto 0);
+  begin
+    take: process (x)
+    begin
+      low <= x(N - 1 downto 0);
+    end process;
+    r: entity work.rsum generic map (N => N - 1) port map (low, inner);
+  end generate;
+
+  process (x, inner)
+  begin
+    if x(N) = '1' then
+      s <= 2 ** N + inner;
+    else
+      s <= inner;
+    end if;
+  end process;
+end architecture;
+
 entity vhdl_generic_nest is
 end entity;
 
@@ -66,20 +96,30 @@ architecture tb of vhdl_generic_nest is
   signal v6 : bit_vector(5 downto 0) := (others => '0');
   signal v12 : bit_vector(11 downto 0) := (others => '0');
   signal t1, t2 : integer;
+  signal x4 : bit_vector(3 downto 0) := "0000";
+  signal x6 : bit_vector(5 downto 0) := "000000";
+  signal r4, r6 : integer;
 begin
   m1: entity work.mid port map (v6, t1);
   m2: entity work.mid generic map (N => 3, W => 4, tag => "wide") port map (v12, t2);
+  s4: entity work.rsum port map (x4, r4);
+  s6: entity work.rsum generic map (N => 5) port map (x6, r6);
 
   stim: process
   begin
     wait for 10 ns;
     v6 <= "101011";
     v12 <= "000100100011";
+    x4 <= "1011";
+    x6 <= "100110";
     wait for 10 ns;
     v6 <= "111000";
     v12 <= "100000001111";
+    x4 <= "0110";
+    x6 <= "011111";
     wait for 10 ns;
-    report "totals " & integer'image(t1) & " " & integer'image(t2);
+    report "totals " & integer'image(t1) & " " & integer'image(t2) & " " & integer'image(r4)
+      & " " & integer'image(r6);
     wait;
   end process;
 end architecture;

@@ -2,17 +2,18 @@
 -- instantiated with two widths and two lengths, its ports
 -- std_logic_vector(W - 1 downto 0), its stages an array signal of W-bit
 -- words and a generate over 1 to DEPTH, a variable and a constant sized
--- from W; one instance keeps the generics' defaults. The top level has a
--- generic of its own with a default, used in its bounds.
+-- from W, the stages' delay a TIME generic; one instance keeps the
+-- generics' defaults. The top level has a generic of its own with a
+-- default, used in its bounds.
 library ieee;
 use ieee.std_logic_1164.all;
 use ieee.numeric_std.all;
 
 entity chain is
-  generic (W : positive := 4; DEPTH : positive := 3);
+  generic (W : positive := 4; DEPTH : positive := 3; TPD : time := 1 ns);
   port (clk : in std_logic;
         d : in std_logic_vector(W - 1 downto 0);
-        q : out std_logic_vector(W - 1 downto 0);
+        q : out std_logic_vector(W - 1 downto 0) := (others => '0');
         ones : out natural);
 end entity;
 
@@ -26,7 +27,7 @@ begin
     process (clk)
     begin
       if rising_edge(clk) then
-        st(i) <= st(i - 1) + to_unsigned(i, W);
+        st(i) <= st(i - 1) + to_unsigned(i, W) after TPD;
       end if;
     end process;
   end generate;
@@ -65,7 +66,7 @@ architecture tb of vhdl_generic_widths is
   signal ones4, onesw : natural;
 begin
   narrow: entity work.chain port map (clk, d4, q4, ones4);
-  big: entity work.chain generic map (W => WIDE, DEPTH => 2) port map (clk, dw, qw, onesw);
+  big: entity work.chain generic map (W => WIDE, DEPTH => 2, TPD => 3 ns) port map (clk, dw, qw, onesw);
 
   clock: process
   begin
@@ -86,6 +87,11 @@ begin
       d4 <= std_logic_vector(to_unsigned((n * 5) mod 16, 4));
       dw <= std_logic_vector(to_unsigned((n * 1031) mod 4096, WIDE));
     end if;
+  end process;
+
+  watch: process (qw)
+  begin
+    report "qw=" & integer'image(to_integer(unsigned(qw)));
   end process;
 
   show: process (clk)
