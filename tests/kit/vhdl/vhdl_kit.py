@@ -1181,7 +1181,10 @@ class Translator:
                 block_name = t.field(item, "block_specification")
                 st = t.field(block_name, "named_entity") if kind(block_name) == "simple_name" else None
                 if kind(st) == "generate_statement_body":
-                    st = t.field(block_name, "base_name")
+                    base = t.field(block_name, "base_name")
+                    # (GHDL's own block configuration of a generate the
+                    # configuration leaves out names no label.)
+                    st = base if base is not None and base.get("label") is not None else t.field(st, "parent")
                 if st is None or st.get("label") is None:
                     refuse(item, "a block configuration of some copies of a generate statement")
                 self.block_bindings[st.get("label")] = item
@@ -5386,6 +5389,11 @@ def translate(tree, files, src_text):
         if adu is None or kind(adu) != "design_unit":
             refuse(cfg, "a configuration whose architecture is not found")
         tr = Translator(tree, packages)
+        if variants.needs_values(adu):
+            # A top-level configuration: the architecture with its
+            # generics' defaults.
+            tr.gvalues = {g.get("id"): v for g, v in zip(variants.generics(adu), variants.defaults(adu)[0])
+                          if v is not None}
         out.append(("work",) + tr.configuration(du, adu, src_text))
         out.extend(tr.extra_units)
     return out + variants.units

@@ -2,7 +2,8 @@
 -- instance keeps mid's defaults), mid gives W and an offset computed from
 -- its generate parameter to leaf, whose W has no default. mid's port
 -- is N * W bits wide, its lanes a generate over 0 to N - 1, each lane a
--- W-bit signal; an if-generate tests N; a STRING generic names each mid.
+-- W-bit signal; an if-generate tests N; a STRING generic names each mid
+-- (the second mid a component instance, bound by default).
 -- rsum adds up the bits of its port of N + 1 bits by instantiating itself
 -- for the low N bits (each level a port one bit narrower), down to N = 0.
 entity leaf is
@@ -93,6 +94,10 @@ entity vhdl_generic_nest is
 end entity;
 
 architecture tb of vhdl_generic_nest is
+  component mid
+    generic (N : positive := 2; W : positive := 3; tag : string := "narrow");
+    port (v : in bit_vector(N * W - 1 downto 0); total : out integer := 0);
+  end component;
   signal v6 : bit_vector(5 downto 0) := (others => '0');
   signal v12 : bit_vector(11 downto 0) := (others => '0');
   signal t1, t2 : integer;
@@ -101,7 +106,7 @@ architecture tb of vhdl_generic_nest is
   signal r4, r6 : integer;
 begin
   m1: entity work.mid port map (v6, t1);
-  m2: entity work.mid generic map (N => 3, W => 4, tag => "wide") port map (v12, t2);
+  m2: mid generic map (N => 3, W => 4, tag => "wide") port map (v12, t2);
   s4: entity work.rsum port map (x4, r4);
   s6: entity work.rsum generic map (N => 5) port map (x6, r6);
 
