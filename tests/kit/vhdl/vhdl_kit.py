@@ -1002,6 +1002,15 @@ class Translator:
             return None
         if k == "parenthesis_expression":
             return self.static(self.t.field(e, "expression"))
+        if k == "type_conversion":
+            # INTEGER to REAL, or within INTEGER or REAL types.
+            v = self.static(self.t.field(e, "expression"))
+            if v is None:
+                return None
+            rt, st = self.type_of(e).tkind, self.type_of(self.t.field(e, "expression")).tkind
+            if rt == "real" and st == "int":
+                return float(v)
+            return v if rt == st and rt in ("int", "real") else None
         impl = self.t.field(e, "implementation")
         if impl is not None and impl.get("implicit_definition", "IIR_PREDEFINED_NONE") != "IIR_PREDEFINED_NONE":
             op = impl.get("implicit_definition")[len("IIR_PREDEFINED_"):]
@@ -2135,8 +2144,8 @@ class Translator:
             # A constrained STRING: the value must have its length.
             self.string_generic(g, typ.td)
             return
-        if typ.size == 8 and typ.tkind != "time":
-            refuse(g, "generics of 64-bit types other than TIME")
+        if typ.size == 8 and typ.tkind not in ("time", "real"):
+            refuse(g, "generics of 64-bit types other than TIME and REAL")
         if typ.tkind in ("array", "record"):
             refuse(g, "generics of composite types")
         at = self.region.alloc(typ.size if typ.size == 8 else 4)
@@ -2147,7 +2156,7 @@ class Translator:
             if v is None:
                 refuse(dv, "a generic's default that is not static")
             if typ.size == 8:
-                lo, hi = split64(v)
+                lo, hi = split64(real_bits(v) if typ.tkind == "real" else v)
                 self.elab += ["STORE4 m4[esi+%d], #%d" % (at, lo), "STORE4 m4[esi+%d], #%d" % (at + 4, hi)]
             else:
                 self.elab.append("STORE%d m%d[esi+%d], #%d" % (typ.size, typ.size, at, v))
@@ -2491,7 +2500,7 @@ class Translator:
                 refuse(a, "a generic value that is not static")
             typ = self.type_of(g)
             if typ.size == 8:
-                lo, hi = split64(v)
+                lo, hi = split64(real_bits(v) if typ.tkind == "real" else v)
                 self.elab += ["C_PARAM " + u.text(name), "C_PARAM " + typ.td, "C_PARAM #%d" % lo,
                               "C_PARAM #%d" % hi, "C_CALL_PROC @post_generic_64"]
                 continue
@@ -5234,7 +5243,7 @@ class Variants:
             self.names[key] = self.tree.field(adu, "library_unit").get("identifier")
         if key not in self.names:
             arch = self.tree.field(adu, "library_unit").get("identifier")
-            parts = ["%s%s" % (g.get("identifier"), str(v).replace("-", "m"))
+            parts = ["%s%s" % (g.get("identifier"), str(v).replace("-", "m").replace(".", "p").replace("+", ""))
                      for g, v in zip(self.generics(adu), values) if v is not None]
             name = arch + "__" + "_".join(parts)
             if len(name) > 40:

@@ -3,11 +3,13 @@
 -- its generate parameter to leaf, whose W has no default. mid's port
 -- is N * W bits wide, its lanes a generate over 0 to N - 1, each lane a
 -- W-bit signal; an if-generate tests N; a STRING generic names each mid
--- (the second mid a component instance, bound by default).
+-- (the second mid a component instance, bound by default). REAL generics:
+-- leaf's SCALE, a constant in each of leaf's units, and gain's F, which
+-- one unit of gain reads at elaboration.
 -- rsum adds up the bits of its port of N + 1 bits by instantiating itself
 -- for the low N bits (each level a port one bit narrower), down to N = 0.
 entity leaf is
-  generic (W : positive; OFFSET : integer := 0);
+  generic (W : positive; OFFSET : integer := 0; SCALE : real := 1.0);
   port (x : in bit_vector(W - 1 downto 0); s : out integer := 0);
 end entity;
 
@@ -22,7 +24,7 @@ begin
         acc := acc + 2 ** i;
       end if;
     end loop;
-    s <= acc;
+    s <= integer(real(acc) * SCALE);
   end process;
 end architecture;
 
@@ -42,7 +44,7 @@ begin
     begin
       lane <= v((j + 1) * W - 1 downto j * W);
     end process;
-    l: entity work.leaf generic map (W => W, OFFSET => j * 100) port map (lane, parts(j));
+    l: entity work.leaf generic map (W => W, OFFSET => j * 100, SCALE => real(N)) port map (lane, parts(j));
   end generate;
 
   odd: if N mod 2 = 1 generate
@@ -90,6 +92,16 @@ begin
   end process;
 end architecture;
 
+entity gain is
+  generic (F : real := 2.0);
+  port (a : in integer; y : out integer := 0);
+end entity;
+
+architecture a of gain is
+begin
+  y <= integer(real(a) * F);
+end architecture;
+
 entity vhdl_generic_nest is
 end entity;
 
@@ -103,12 +115,14 @@ architecture tb of vhdl_generic_nest is
   signal t1, t2 : integer;
   signal x4 : bit_vector(3 downto 0) := "0000";
   signal x6 : bit_vector(5 downto 0) := "000000";
-  signal r4, r6 : integer;
+  signal r4, r6, g1, g2 : integer;
 begin
   m1: entity work.mid port map (v6, t1);
   m2: mid generic map (N => 3, W => 4, tag => "wide") port map (v12, t2);
   s4: entity work.rsum port map (x4, r4);
   s6: entity work.rsum generic map (N => 5) port map (x6, r6);
+  a1: entity work.gain port map (t1, g1);
+  a2: entity work.gain generic map (F => 0.25) port map (t2, g2);
 
   stim: process
   begin
@@ -124,7 +138,7 @@ begin
     x6 <= "011111";
     wait for 10 ns;
     report "totals " & integer'image(t1) & " " & integer'image(t2) & " " & integer'image(r4)
-      & " " & integer'image(r6);
+      & " " & integer'image(r6) & " gains " & integer'image(g1) & " " & integer'image(g2);
     wait;
   end process;
 end architecture;
