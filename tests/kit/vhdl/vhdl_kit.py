@@ -2546,16 +2546,20 @@ class Translator:
 
     def formal_type(self, p, child):
         """The type of the port p, seen with the instance's generics as the
-        constants child (when not None): with a types memo of its own, as
-        an instance of the entity itself sees the same declarations with
-        other values."""
+        constants child (when not None)."""
         if not child:
             return self.type_of(p)
+        return self.with_constants(child, lambda: self.type_of(p))
+
+    def with_constants(self, child, fn):
+        """fn() with the objects child (declaration id -> Obj) in place of
+        this translation's, and a types memo of its own, as an instance of
+        the entity itself sees the same declarations with other values."""
         saved = (self.types, {k: self.objs.get(k) for k in child})
         self.types = {}
         self.objs.update(child)
         try:
-            return self.type_of(p)
+            return fn()
         finally:
             self.types = saved[0]
             for k, o in saved[1].items():
