@@ -2146,6 +2146,9 @@ class Translator:
             return
         if typ.size == 8 and typ.tkind not in ("time", "real"):
             refuse(g, "generics of 64-bit types other than TIME and REAL")
+        if typ.tkind == "array" and typ.leaf is not None and g.get("id") in self.gvalues:
+            self.array_generic(g, typ)
+            return
         if typ.tkind in ("array", "record"):
             refuse(g, "generics of composite types")
         at = self.region.alloc(typ.size if typ.size == 8 else 4)
@@ -2176,6 +2179,37 @@ class Translator:
                               "C_PARAM #4", "C_PARAM " + u.text(msg), "C_CALL_PROC @assert_msg", ok + ":"]
             self.objs[g.get("id")] = Obj("constant", typ, v, g.get("identifier"))
             self.objs[g.get("id")].at = at
+
+    def array_default(self, g, dv):
+        """The value of a generic's static default (a tuple of the values of
+        a constrained array), or None."""
+        if kind(self.t.deref(self.t.field(g, "type"))) in ("array_subtype_definition", "array_type_definition"):
+            try:
+                typ = self.type_of(g)
+            except Refusal:
+                return None
+            v = self.static_array(dv, typ) if typ.tkind == "array" else None
+            return tuple(v) if v is not None else None
+        return self.static(dv)
+
+    def array_generic(self, g, typ):
+        """A generic of a constrained array type in a translation for one
+        value (an architecture with one refuses a translation for all its
+        instances): its {type, data} pair in the region's data, the data
+        the value (which the lookup copies in again), and a constant array
+        for the architecture's code."""
+        u = self.u
+        vals = list(self.gvalues[g.get("id")])
+        data = self.array_data(typ, vals, "value of the generic " + g.get("identifier"))
+        at = self.region.alloc(8)
+        self.elab += ["LINE #%d" % line(g), "STORE4 m4[esi+%d], %s" % (at, typ.td),
+                      "STORE4 m4[esi+%d], %s" % (at + 4, data),
+                      "C_PARAM " + u.text(g.get("identifier")), "C_PARAM " + typ.td, "C_PARAM &[esi+%d]" % at,
+                      "C_PARAM #%d" % (1 if self.t.field(g, "default_value") is not None else 0),
+                      "C_CALL_PROC @generic_lookup"]
+        o = Obj("aconst", typ, data, g.get("identifier"))
+        o.values = vals
+        self.objs[g.get("id")] = o
 
     def string_generic(self, g, td=None):
         """A STRING generic: two words of the region's data, the value's
@@ -2456,11 +2490,23 @@ class Translator:
                 ex = self.t.field(a, "actual") if a is not None else self.t.field(g, "default_value")
                 if ex is None:
                     refuse(s, "an instance that leaves a generic without a value")
-                v = self.static(ex)
+                gt = self.formal_type(g, child)
+                if gt.tkind == "array":
+                    # (a constrained array: its values, flat)
+                    v = self.with_constants(child, lambda: self.static_array(ex, gt)) if a is None \
+                        else self.static_array(ex, gt)
+                    v = tuple(v) if v is not None else None
+                else:
+                    v = self.static(ex)
                 if v is None:
                     refuse(a if a is not None else g, "a generic value that is not static")
                 values.append(v)
-                child[g.get("id")] = Obj("constant", self.type_of(g), v, g.get("identifier"))
+                if gt.tkind == "array":
+                    o = Obj("aconst", gt, None, g.get("identifier"))
+                    o.values = list(v)
+                    child[g.get("id")] = o
+                else:
+                    child[g.get("id")] = Obj("constant", gt, v, g.get("identifier"))
             arch = self.packages.variants.variant(adu, tuple(values))
         self.instance_maps(s, label, ent, ename, arch, gassoc, passoc, child)
 
@@ -2495,10 +2541,19 @@ class Translator:
                 self.elab += ["C_PARAM " + u.text(name), "C_PARAM #0", "C_PARAM " + self.string_td(len(text)),
                               "C_PARAM " + u.text(text), "C_CALL_PROC @post_generic_array"]
                 continue
+            typ = self.formal_type(g, child)
+            if typ.tkind == "array" and child:
+                # A constrained array: its value's descriptor and data.
+                vals = self.static_array(self.t.field(a, "actual"), typ)
+                if vals is None:
+                    refuse(a, "a generic value that is not static")
+                self.elab += ["C_PARAM " + u.text(name), "C_PARAM #0", "C_PARAM " + typ.td,
+                              "C_PARAM " + self.array_data(typ, vals, "value of the generic " + name),
+                              "C_CALL_PROC @post_generic_array"]
+                continue
             v = self.static(self.t.field(a, "actual"))
             if v is None:
                 refuse(a, "a generic value that is not static")
-            typ = self.type_of(g)
             if typ.size == 8:
                 lo, hi = split64(real_bits(v) if typ.tkind == "real" else v)
                 self.elab += ["C_PARAM " + u.text(name), "C_PARAM " + typ.td, "C_PARAM #%d" % lo,
@@ -5250,7 +5305,7 @@ class Variants:
             parts = ["%s%s" % (g.get("identifier"), str(v).replace("-", "m").replace(".", "p").replace("+", ""))
                      for g, v in zip(self.generics(adu), values) if v is not None]
             name = arch + "__" + "_".join(parts)
-            if len(name) > 40:
+            if len(name) > 40 or any(isinstance(v, tuple) for v in values):
                 name = "%s__g%d" % (arch, zlib.crc32(repr(values).encode()) % 1000000)
             self.names[key] = name
             try:
@@ -5264,10 +5319,11 @@ class Variants:
         """(the generics' default values, None where a generic has no
         static default or is a STRING; whether only STRINGs are None)."""
         tr = Translator(self.tree, self.packages)
+        tr.u = Unit(self.tree, "")      # (descriptors of array types made here are not kept)
         values, complete = [], True
         for g in self.generics(adu):
             dv = self.tree.field(g, "default_value")
-            v = None if dv is None or tr.string_generic_type(g) else tr.static(dv)
+            v = None if dv is None or tr.string_generic_type(g) else tr.array_default(g, dv)
             complete = complete and (v is not None or tr.string_generic_type(g) is not None)
             values.append(v)
         return tuple(values), complete

@@ -2,7 +2,8 @@
 -- instantiated with two widths and two lengths, its ports
 -- std_logic_vector(W - 1 downto 0), its stages an array signal of W-bit
 -- words and a generate over 1 to DEPTH, a variable and a constant sized
--- from W, the stages' delay a TIME generic; one instance keeps the
+-- from W, the stages' delay a TIME generic, a BIAS added to the input a
+-- std_logic_vector generic; one instance keeps the
 -- generics' defaults. The top level has a generic of its own with a
 -- default, used in its bounds.
 library ieee;
@@ -10,7 +11,8 @@ use ieee.std_logic_1164.all;
 use ieee.numeric_std.all;
 
 entity chain is
-  generic (W : positive := 4; DEPTH : positive := 3; TPD : time := 1 ns);
+  generic (W : positive := 4; DEPTH : positive := 3; TPD : time := 1 ns;
+           BIAS : std_logic_vector(3 downto 0) := "0000");
   port (clk : in std_logic;
         d : in std_logic_vector(W - 1 downto 0);
         q : out std_logic_vector(W - 1 downto 0) := (others => '0');
@@ -22,7 +24,7 @@ architecture rtl of chain is
   type stages_t is array (0 to DEPTH) of unsigned(TOP downto 0);
   signal st : stages_t := (others => (others => '0'));
 begin
-  st(0) <= unsigned(d);
+  st(0) <= unsigned(d) + resize(unsigned(BIAS), W);
   stage: for i in 1 to DEPTH generate
     process (clk)
     begin
@@ -66,7 +68,7 @@ architecture tb of vhdl_generic_widths is
   signal ones4, onesw : natural;
 begin
   narrow: entity work.chain port map (clk, d4, q4, ones4);
-  big: entity work.chain generic map (W => WIDE, DEPTH => 2, TPD => 3 ns) port map (clk, dw, qw, onesw);
+  big: entity work.chain generic map (W => WIDE, DEPTH => 2, TPD => 3 ns, BIAS => "0101") port map (clk, dw, qw, onesw);
 
   clock: process
   begin
