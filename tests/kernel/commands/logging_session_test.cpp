@@ -394,10 +394,11 @@ TEST(VerilogNetLog, NetBitsTakeANumberEach)
 
 namespace {
 
-// With -howmany and a message, the count stands in braces before it: the
-// vl_assign design's net kept whole is not logged yet and says so, while
-// its nets kept bit by bit are counted.
-TEST(VerilogNetLog, CountInBracesBeforeAMessage)
+// A net kept whole (vl_assign's 40-bit big, assigned 40'h80_0000_0001
+// after 4 ns, ticks of 1 ns) takes two numbers, the least significant chunk first, each
+// an 8-byte payload (X/Z word high, value word low); nolog and log stop
+// and resume it chunk by chunk; the log names it by a value record.
+TEST(VerilogNetLog, NetKeptWholeLogsItsChunks)
 {
     tvrtest::TempDir dir{"vlassignlog"};
     ASSERT_TRUE(dir.made());
@@ -407,12 +408,37 @@ TEST(VerilogNetLog, CountInBracesBeforeAMessage)
     RunSpec r;
     r.args = {"-c"};
     r.input = "LoadDesign work.top\n"
-              "puts \"logged: <[tvr_log -howmany -r /*]>\"\n"
+              "puts \"logged: <[tvr_log -howmany -r /*]> <[GetItemArchiveNumber]>\"\n"
+              "puts \"stopped: <[tvr_nolog -howmany big]>\"\n"
+              "puts \"again: <[tvr_log -howmany big]> <[GetItemArchiveNumber]>\"\n"
+              "tvr_run 10 ns\n"
               "quit\n";
     Result res = run_tarok(dir, r);
     ASSERT_EQ(res.code, 0) << res.err << res.transcript;
-    EXPECT_NE(res.transcript.find("logged: <{4} Cannot log net /top/big: not built>\n"), std::string::npos)
-        << res.transcript;
+    EXPECT_NE(res.transcript.find("logged: <5 > <12>\n"), std::string::npos) << res.transcript;
+    EXPECT_NE(res.transcript.find("stopped: <1 >\n"), std::string::npos) << res.transcript;
+    EXPECT_NE(res.transcript.find("again: <1 > <12>\n"), std::string::npos) << res.transcript;
+    wlfcheck::Result w = wlfcheck::check_closed(tvrtest::slurp(dir.path / "tarok.wlf"));
+    ASSERT_TRUE(w.ok) << w.error;
+    size_t at = w.symbols.find("value big first=");
+    ASSERT_NE(at, std::string::npos) << w.symbols;
+    uint32_t first = (uint32_t)std::stoul(w.symbols.substr(at + 16));
+    // Per chunk: start, nolog, start again, then the change at 4 ns.
+    for (uint32_t c = 0; c < 2; c++) {
+        std::vector<int> kinds;
+        std::vector<uint64_t> changes;
+        for (const wlfcheck::Event &e : w.events)
+            if (e.archive == first + c) {
+                kinds.push_back(e.kind);
+                if (e.kind == wlfcheck::EV_CHANGE && e.time == 4)
+                    changes.push_back(e.value);
+            }
+        ASSERT_GE(kinds.size(), 3u) << c;
+        EXPECT_EQ(kinds[0], wlfcheck::EV_START) << c;
+        EXPECT_EQ(kinds[1], wlfcheck::EV_NOLOG) << c;
+        EXPECT_EQ(kinds[2], wlfcheck::EV_START) << c;
+        EXPECT_EQ(changes, std::vector<uint64_t>{c == 0 ? 1u : 0x80u}) << c;
+    }
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 //
 // NAME is the piece's path (array elements as "(i)", record fields as
 // ".f"; a piece with aliases has a line under each name), TIME in resolution ticks, VALUE an enumeration literal without
-// quotes, a Verilog vector as its bits (left first, 0 1 Z X), an integer in decimal, a real with 17 digits (and a point or an exponent), or "-nolog-" when
+// quotes, a Verilog vector or net as its bits (left first, 0 1 Z X), an integer in decimal, a real with 17 digits (and a point or an exponent), or "-nolog-" when
 // logging of the piece stops. With --archives, each archive number's
 // records in the form of the log library's dump program. Exit status 1 when the checker refuses the
 // file (its message on standard error).
@@ -37,6 +37,11 @@ struct TypeText {
 struct VlVector {
     int64_t width = 0;
     std::vector<uint64_t> chunks;
+    // A net kept bit by bit: its bits, the left bound's first, each set
+    // from its own number's records (a strength-coded byte: 0 1 Z X in
+    // its low two bits); a bit with no number stays "-".
+    bool net = false;
+    std::string bits;
 };
 
 struct PieceName {
@@ -130,6 +135,33 @@ void read_symbols(const std::string &text)
                 name += "/" + path[i];
             name += "/" + w[1];
             name_pieces(name, type, &first);
+        } else if (w[0] == "net") {
+            std::string name;
+            for (size_t i = 1; i < path.size(); i++)
+                name += "/" + path[i];
+            name += "/" + w[1];
+            std::string list;
+            uint32_t type = 0;
+            for (auto &s : w) {
+                type = type ? type : field_number(s, "type=");
+                if (s.compare(0, 5, "bits=") == 0)
+                    list = s.substr(5);
+            }
+            vectors.emplace_back();
+            VlVector *v = &vectors.back();
+            v->net = true;
+            std::vector<uint32_t> numbers;
+            for (size_t at = 0; at <= list.size();) {
+                size_t comma = list.find(',', at);
+                if (comma == std::string::npos)
+                    comma = list.size();
+                numbers.push_back((uint32_t)std::stoul(list.substr(at, comma - at)));
+                at = comma + 1;
+            }
+            v->bits.assign(numbers.size(), '-');
+            for (size_t b = 0; b < numbers.size(); b++)
+                if (numbers[b])
+                    pieces[numbers[b]].push_back(PieceName{name, &types[type], v, b});
         } else if (w[0] == "value") {
             // A Verilog value object: a vector's chunks from its first
             // number, least significant first; a real one piece.
@@ -172,6 +204,10 @@ std::string vector_text(const PieceName &p, uint64_t v)
 
 std::string value_text(const PieceName &p, uint64_t v)
 {
+    if (p.vector && p.vector->net) {
+        p.vector->bits[p.chunk] = "01ZX"[v & 3];
+        return p.vector->bits;
+    }
     if (p.vector)
         return vector_text(p, v);
     const TypeText &t = *p.type;
