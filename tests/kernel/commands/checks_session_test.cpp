@@ -369,3 +369,65 @@ TEST_F(ChecksSession, UserCommandGetsEveryReport)
             odd += line.substr(5) + "\n";
     EXPECT_EQ(odd, "</contention/\\odd{1}[2]\\> 6\n<> 6\n<> 6\n");
 }
+
+namespace {
+
+// The report blocks of one kind ("Contention" or "Float") in their order:
+// reports of one time step may come in either order across the kinds.
+std::string reports_of_kind(const std::string &reports, const std::string &kind)
+{
+    std::string out, block;
+    std::istringstream in(reports);
+    auto flush = [&] {
+        if (block.find("** Error: " + kind + " violation") == 0)
+            out += block;
+        block.clear();
+    };
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("** Error: ", 0) == 0)
+            flush();
+        block += line + "\n";
+    }
+    flush();
+    return out;
+}
+
+// Contention and float on Verilog net bits (tests/regress/vl_contention):
+// a driver's level is its value byte's strength, its value shown as the
+// strength text; the reports equal those a script computes from Icarus
+// Verilog's VCD of the twin's driving registers, for a constraint that
+// catches every contention and float and for one longer than all of them
+// but the first contention.
+TEST(VerilogChecks, NetBitReportsEqualTheTwinsRegisters)
+{
+    if (system("command -v iverilog > /dev/null 2>&1") != 0)
+        GTEST_SKIP() << "iverilog is not installed";
+    const std::string design = TVR_SOURCE_DIR "/tests/regress/vl_contention";
+    for (const char *constraint : {"3", "11"}) {
+        tvrtest::TempDir dir{"vlchecks"};
+        ASSERT_TRUE(dir.made());
+        assemble_units({{dir.str() + "/lib/work", design + "/top.s"}});
+        ASSERT_FALSE(HasFatalFailure());
+        tvrtest::spit(dir.path / "sorvan.ini", "[library]\nwork = lib/work\n");
+        tvrtest::spit(dir.path / "init.tcl", "load {} Checks\n");
+        RunSpec r;
+        r.args = {"-c"};
+        r.input = std::string("LoadDesign work.top\n") + "check contention config -time {" + constraint +
+                  " ns}\ncheck contention add bus\ncheck float config -time {" + constraint +
+                  " ns}\ncheck float add flt\ntvr_run 40 ns\nquit\n";
+        r.watchdog_seconds = 60;
+        Result res = run_tarok(dir, r);
+        ASSERT_EQ(res.code, 0) << res.err << res.out << res.transcript;
+        // The kernel names a continuous assignment's process after its
+        // source register.
+        std::string expected = run_command("python3 '" + design + "/checks_golden.py' '" + design + "/top.v' " +
+                                           constraint + " 40 ra=/top/ra rb=/top/rb 2>&1");
+        ASSERT_NE(expected.find("** Error: Contention violation begins"), std::string::npos) << expected;
+        std::string got = reports_of(res.transcript);
+        for (const char *kind : {"Contention", "Float"})
+            EXPECT_EQ(reports_of_kind(got, kind), reports_of_kind(expected, kind)) << constraint << " " << kind;
+        EXPECT_EQ(got.size(), expected.size()) << got;
+    }
+}
+
+}  // namespace
