@@ -26,6 +26,7 @@
 #include "kernel/core/signals.h"
 #include "kernel/core/std_logic_tables.h"
 #include "kernel/core/time_wheel.h"
+#include "kernel/core/vl_nba.h"
 #include "kernel/core/triggers.h"
 #include "kernel/core/wheel_state.h"
 #include "kernel/load/elab/vl_elab_phases.h"
@@ -920,7 +921,79 @@ int stable_check_scan_event(const QvEvent *e, const void **key_signal, const voi
         *key_driver = e->object;
         return e->object != nullptr;
     }
+    // Verilog updates: a net bit's driver (a gate's or an assignment's), a
+    // vector driver (its net by its first bit), a whole net's driver, and
+    // a register's non-blocking update.
+    if (index == ACT_qvkeVlPrim || index == ACT_qvkeVlScalarDriver) {
+        vl_driver_rec *d = static_cast<vl_driver_rec *>(e->object);
+        *key_signal = d ? d->net : nullptr;
+        *key_driver = d ? vl_driver_source(d)->owner : nullptr;
+        return d && d->net;
+    }
+    if (index == ACT_qvkeVlVectorDriver) {
+        const vl_vector_driver *v = static_cast<const vl_vector_driver *>(e->object);
+        *key_signal = v && v->count ? v->bits[0].net : nullptr;
+        *key_driver = v ? v->source.owner : nullptr;
+        return *key_signal != nullptr;
+    }
+    if (index == ACT_qvkeVlAtomicDriver) {
+        const vl_whole_driver_rec *w = static_cast<const vl_whole_driver_rec *>(e->object);
+        *key_signal = w ? w->net : nullptr;
+        *key_driver = w ? w->owner : nullptr;
+        return *key_signal != nullptr;
+    }
+    if (index == ACT_qvkeVlWakeupNBA) {
+        const nba_rec *n = static_cast<const nba_rec *>(e->object);
+        *key_signal = n ? n->variable : nullptr;
+        *key_driver = nullptr;
+        return *key_signal != nullptr;
+    }
     return 0;
+}
+
+// The hierarchy node of a net object: the net node below the region that
+// holds it (a search; stability reports are few).
+static hier_rec *net_node_below(hier_rec *region, const vl_net_object *o)
+{
+    for (hier_rec *c = hier_next_child(region, nullptr); c; c = hier_next_child(region, c)) {
+        if (hier_node_kind(c) == accNet && vl_net_node_object(c) == o)
+            return c;
+        if (hier_is_scope(c))
+            if (hier_rec *found = net_node_below(c, o))
+                return found;
+    }
+    return nullptr;
+}
+
+static hier_rec *net_node_of(const vl_net_object *o)
+{
+    return o && root_region ? net_node_below(root_region, o) : nullptr;
+}
+
+// The name of a Verilog update's object: a net bit's "net[i]" (the net
+// alone for a vector driver's first bit: it drives them all), a whole
+// net's, a register's.
+static std::string vl_update_name(int index, const void *object)
+{
+    char buffer[1024];
+    if (index == ACT_qvkeVlWakeupNBA)
+        return driver_owner_name(static_cast<hier_rec *>(const_cast<void *>(object)), 0, 0, buffer, sizeof buffer);
+    if (index == ACT_qvkeVlAtomicDriver) {
+        const vl_whole_net_rec *w = static_cast<const vl_whole_net_rec *>(object);
+        hier_rec *node = net_node_of(static_cast<const vl_net_object *>(w->owner));
+        return node ? driver_owner_name(node, 0, 0, buffer, sizeof buffer) : std::string("<unknown net>");
+    }
+    const vl_net_rec *bit = static_cast<const vl_net_rec *>(object);
+    const vl_net_slot *slot = static_cast<const vl_net_slot *>(bit->owner);
+    hier_rec *node = slot ? net_node_of(slot->object) : nullptr;
+    if (!node)
+        return "<unknown net>";
+    std::string name = driver_owner_name(node, 0, 0, buffer, sizeof buffer);
+    if (index != ACT_qvkeVlVectorDriver) {
+        char suffix[24];
+        name += vl_net_bit_suffix(slot->object, (uint32_t)(slot - vl_net_slots(slot->object)), suffix, sizeof suffix);
+    }
+    return name;
 }
 
 static void scan_event(const QvEvent *e, std::vector<stability_finding> *out, const void **last_signal,
@@ -942,8 +1015,11 @@ static void scan_event(const QvEvent *e, std::vector<stability_finding> *out, co
         return;
     }
     const process_rec *owner = static_cast<const process_rec *>(driver);
-    out->push_back({signal_report_name(static_cast<const signal_rec *>(signal)),
-                    owner ? process_full_name(owner, buffer, sizeof buffer) : std::string("<unknown driver>")});
+    std::string owner_name = owner ? process_full_name(owner, buffer, sizeof buffer) : std::string("<unknown driver>");
+    if (index == ACT_qvkeBYTE || index == ACT_qvkeINT || index == ACT_qvkeGEN_VHDL)
+        out->push_back({signal_report_name(static_cast<const signal_rec *>(signal)), owner_name});
+    else
+        out->push_back({vl_update_name(index, signal), owner_name});
 }
 
 void check_stable_process(void *)

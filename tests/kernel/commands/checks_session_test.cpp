@@ -430,4 +430,51 @@ TEST(VerilogChecks, NetBitReportsEqualTheTwinsRegisters)
     }
 }
 
+// Stability over pending Verilog updates (tests/regress/vl_stable): the
+// clock thread toggles r and counts rv at 10, 20, 30, 40 ns; each delayed
+// assignment's driver event waits 4 ns. Checks every 12 ns (at 11, 23, 35,
+// 47 ns, hand-computed): at 11 and 23 ns the events of n (a scalar
+// driver), k (a net kept whole) and v (a vector driver, named by its
+// net) are pending with the clock's wake-up; at 35 and 47 ns only the
+// wake-up (the assignments matured at 34 and 44 ns).
+TEST(VerilogChecks, StabilityReportsPendingVerilogUpdates)
+{
+    tvrtest::TempDir dir{"vlstable"};
+    ASSERT_TRUE(dir.made());
+    assemble_units({{dir.str() + "/lib/work", TVR_SOURCE_DIR "/tests/regress/vl_stable/top.s"}});
+    ASSERT_FALSE(HasFatalFailure());
+    tvrtest::spit(dir.path / "sorvan.ini", "[library]\nwork = lib/work\n");
+    tvrtest::spit(dir.path / "init.tcl", "load {} Checks\n");
+    RunSpec r;
+    r.args = {"-c"};
+    r.input = "LoadDesign work.top\ncheck stable on -period {12 ns}\ntvr_run 50 ns\nquit\n";
+    r.watchdog_seconds = 60;
+    Result res = run_tarok(dir, r);
+    ASSERT_EQ(res.code, 0) << res.err << res.out << res.transcript;
+    std::map<std::string, std::vector<std::string>> by_time;
+    std::istringstream in(res.transcript);
+    std::string name;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("** Error: Stability violation on ", 0) == 0)
+            name = line.substr(33, line.size() - 34);
+        size_t at = line.find("Now: ");
+        if (at == std::string::npos || name.empty())
+            continue;
+        by_time[line.substr(at + 5, line.find("  Cycle: ") - at - 5)].push_back(
+            line.substr(line.find("Cycle: ") + 7, line.find("  Driver: ") - line.find("Cycle: ") - 7) + " " +
+            name + " " + line.substr(line.find("Driver: ") + 8));
+        std::sort(by_time.rbegin()->second.begin(), by_time.rbegin()->second.end());
+        name.clear();
+    }
+    for (auto &[time, list] : by_time)
+        std::sort(list.begin(), list.end());
+    const std::map<std::string, std::vector<std::string>> expected = {
+        {"11 ns", {"1 /top/clock /top/clock", "1 /top/k /top/rv", "1 /top/n /top/r", "1 /top/v /top/rv"}},
+        {"23 ns", {"2 /top/clock /top/clock", "2 /top/k /top/rv", "2 /top/n /top/r", "2 /top/v /top/rv"}},
+        {"35 ns", {"3 /top/clock /top/clock"}},
+        {"47 ns", {"4 /top/clock /top/clock"}},
+    };
+    EXPECT_EQ(by_time, expected) << res.transcript;
+}
+
 }  // namespace
