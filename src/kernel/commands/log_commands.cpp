@@ -611,6 +611,8 @@ static int vl_parameter(hier_rec *node)
     return 1;
 }
 
+static int vl_memory(hier_rec *node);
+
 static int vl_value_object(hier_rec *node)
 {
     if (is_vl_parameter(node))
@@ -619,7 +621,9 @@ static int vl_value_object(hier_rec *node)
         return vl_not_built(node, "object");
     vl_var_object *o = (vl_var_object *)node;
     uint32_t acc = vl_var_acc(o);
-    if (acc == VL_ACC_MEMORY || (acc != VL_ACC_EVENT && (!o->type || !o->storage)))
+    if (acc == VL_ACC_MEMORY)
+        return vl_memory(node);
+    if (acc != VL_ACC_EVENT && (!o->type || !o->storage))
         return vl_not_built(node, "object");
     log_vreg_archive_rec *a = vreg_archive(o);
     if (!a) {
@@ -631,6 +635,63 @@ static int vl_value_object(hier_rec *node)
         a->type = o->type;
     }
     vl_chunked_pieces(a, (const uint8_t *)o->storage, o->type, acc == VL_ACC_EVENT);
+    return 1;
+}
+
+// A memory's record keeps {the memory's address, a copy of its bytes}: the
+// record's value points at that pair, so a change writes the bytes of the
+// words that differ from the copy (and refreshes it).
+struct log_memory_pair {
+    uint8_t *memory;
+    uint8_t *copy;
+};
+
+static int vl_memory(hier_rec *node)
+{
+    if (!is_vl_variable(node) || vl_var_acc((vl_var_object *)node) != VL_ACC_MEMORY)
+        return vl_not_built(node, "memory");
+    vl_var_object *o = (vl_var_object *)node;
+    const type_desc *t = o->type;
+    const type_desc *e = t && t->kind == TD_ARRAY ? td_element(t) : nullptr;
+    uint8_t *memory = (uint8_t *)o->storage;
+    if (!e || !memory || e->size <= 0)
+        return vl_not_built(node, "memory");
+    int real = e->kind == TD_REAL;
+    size_t bytes = (size_t)e->size * (size_t)td_length(t);
+    log_vreg_archive_rec *a = vreg_archive(o);
+    if (!a) {
+        a = (log_vreg_archive_rec *)get_trigger_of_kind(&vl_var_aux(o)->chain, ACT_qvktARCHIVE_VREG,
+                                                         sizeof(log_vreg_archive_rec));
+        a->shape = LOG_SHAPE_UNSTARTED;
+        a->number = 0;
+        if (real) {
+            // One piece: the memory's first 8 bytes, written whole.
+            a->value = memory;
+            a->type = nullptr;
+        } else {
+            log_memory_pair *pair = (log_memory_pair *)mem_zalloc(sizeof *pair);
+            pair->memory = memory;
+            pair->copy = (uint8_t *)mem_zalloc(bytes ? bytes : 1);
+            memcpy(pair->copy, memory, bytes);
+            a->value = pair;
+            a->type = t;
+        }
+    }
+    uint32_t pieces = real ? 1u : (uint32_t)bytes;
+    int payload = real ? 8 : 1;
+    if (a->number == 0) {
+        log_open();
+        uint32_t last = log_alloc_item_numbers(pieces);
+        a->number = last - pieces + 1;
+        a->shape = log_item_shape(last, payload);
+        for (uint32_t i = 0; i < pieces; i++)
+            start_piece(a->number + i, a->shape, memory + i, nullptr);
+        return 1;
+    }
+    if (!log_nolog_running && !real)
+        memcpy(((log_memory_pair *)a->value)->copy, memory, bytes);
+    for (uint32_t i = 0; i < pieces; i++)
+        stop_or_resume(a->number + i, a->shape, memory + i, nullptr);
     return 1;
 }
 
@@ -679,13 +740,11 @@ int log_vl_archive_number(const void *object)
     return a && a->number ? (int)a->number : -1;
 }
 
-// NOT-BUILT: memories are numbered through a record of their own (the
-// memory's copy), which is not made yet; a memory refuses with a message.
 log_vl_hooks_t log_vl_hooks = {
     vl_net_bits,
     vl_atomic_net,
     vl_value_object,
-    [](hier_rec *n) { return vl_not_built(n, "memory"); },
+    vl_memory,
 };
 
 // ------------------------------------------------------------- the command
