@@ -475,4 +475,26 @@ TEST_P(BrowseSession, VerilogNetDataflow)
         EXPECT_NE(std::find(w.lines.begin(), w.lines.end(), line), w.lines.end()) << line << "\n" << w.res.out;
 }
 
+// The log's queries through the link, as the shell calls them, on the
+// Verilog design vl_wavelog: before the log none is open (an empty name,
+// 0 numbers, no segments); after "log -r /*" and a run, the file, the
+// last of the seven numbers (two parameters, three registers and an
+// integer of one chunk each, two nets kept whole), the first segment
+// (offset 8192, time 0) and the shell's segment notices (none in so short
+// a run).
+TEST_P(BrowseSession, LogQueriesOverTheLink)
+{
+    Walk w = run_walk({{"work", TVR_SOURCE_DIR "/tests/regress/vl_wavelog/top.s"}}, "work.top", "browse_log.tcl",
+                      GetParam());
+    ASSERT_EQ(w.res.code, 0) << w.res.err << w.res.out;
+    const std::pair<const char *, std::string> cases[] = {
+        {"name0", ""},     {"items0", "0"},    {"cps0", ""},        {"name1", "tarok.wlf"},
+        {"items1", "7"},   {"cps1", "1 0 8192 0 0 0"},              {"cpsrest", "1"},
+    };
+    for (auto &[label, expected] : cases) {
+        ASSERT_TRUE(w.shown.count(label)) << label << "\n" << w.res.out;
+        EXPECT_EQ(w.shown[label], expected) << label;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Links, BrowseSession, testing::Values("sockets", "shm"));
