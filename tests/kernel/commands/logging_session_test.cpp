@@ -496,4 +496,34 @@ TEST(VerilogValueLog, RegistersLogThroughTheirAuxiliaryRecords)
     EXPECT_EQ(seen, "start 0=" + all_x + "\nchange 0=0\nchange 5=1\nstop 12\nstart 22=2\nchange 25=3\n");
 }
 
+// A Verilog memory logged by its name in the kernel program (a memory is
+// never matched by a pattern; tests/regress/vl_wavemem): every word's
+// values, read by the checker and put in the form of wlf_vcd.py, equal
+// wlf.gold, which Icarus Verilog's VCD of the twin gives (each word shown
+// by a wire of the dump module; icarus_wlf_golden.sh, checked afresh when
+// Icarus is installed).
+TEST(VerilogValueLog, MemoryWordsEqualTheTwinsVcd)
+{
+    const std::string design = TVR_SOURCE_DIR "/tests/regress/vl_wavemem";
+    tvrtest::TempDir dir{"vlmemlog"};
+    ASSERT_TRUE(dir.made());
+    assemble_units({{dir.str() + "/lib/work", design + "/top.s"}});
+    ASSERT_FALSE(HasFatalFailure());
+    tvrtest::spit(dir.path / "sorvan.ini", "[library]\nwork = lib/work\n");
+    RunSpec r;
+    r.args = {"-c"};
+    r.input = "LoadDesign work.top\ntvr_log -r /*\ntvr_log m\ntvr_run 20 ns\nquit\n";
+    Result res = run_tarok(dir, r);
+    ASSERT_EQ(res.code, 0) << res.err << res.transcript;
+    std::string command = "cd '" + dir.str() + "' && '" WLFCHECKDUMP "' tarok.wlf > wlf.dump && python3 " +
+                          TVR_SOURCE_DIR "/tests/regress/wlf_vcd.py wlf wlf.dump > wlf.txt";
+    ASSERT_EQ(system(command.c_str()), 0) << res.transcript << res.out << res.err;
+    EXPECT_EQ(tvrtest::slurp(dir.path / "wlf.txt"), tvrtest::slurp(design + "/wlf.gold"));
+    if (system("command -v iverilog > /dev/null 2>&1") == 0) {
+        std::string check = "sh " TVR_SOURCE_DIR "/tests/regress/icarus_wlf_golden.sh --check '" + design +
+                            "' top=top stop=20ns > '" + dir.str() + "/gold.txt' 2>&1";
+        EXPECT_EQ(system(check.c_str()), 0) << tvrtest::slurp(dir.path / "gold.txt");
+    }
+}
+
 }  // namespace

@@ -42,6 +42,10 @@ struct VlVector {
     // its low two bits); a bit with no number stays "-".
     bool net = false;
     std::string bits;
+    // A memory word: its bytes (value plane, then X/Z plane), each its own
+    // number's piece.
+    bool word = false;
+    std::vector<uint8_t> bytes;
 };
 
 struct PieceName {
@@ -112,7 +116,8 @@ void read_symbols(const std::string &text)
                 t.left = std::stoll(w[3]);
                 t.right = std::stoll(w[4]);
                 t.element = (uint32_t)std::stoul(w[6]);
-            } else if (t.kind == "reg" || t.kind == "reg_signed") {
+            } else if (t.kind == "reg" || t.kind == "reg_signed" || t.kind == "memelem" ||
+                       t.kind == "memelem_signed") {
                 t.left = std::stoll(w[3]);
                 t.right = std::stoll(w[4]);
             } else if (t.kind == "record") {
@@ -175,6 +180,26 @@ void read_symbols(const std::string &text)
                 name += "/" + path[i];
             name += "/" + w[1];
             const TypeText &t = types[type];
+            const TypeText *e = t.kind == "array" && types.count(t.element) ? &types[t.element] : nullptr;
+            if (e && (e->kind == "memelem" || e->kind == "memelem_signed")) {
+                // A memory: each word "(i)" over its bytes' numbers.
+                int64_t width = (e->left > e->right ? e->left - e->right : e->right - e->left) + 1;
+                size_t bytes = (size_t)(2 * ((width + 7) / 8));
+                int64_t step = t.left <= t.right ? 1 : -1;
+                uint32_t at = first;
+                for (int64_t i = t.left;; i += step) {
+                    vectors.emplace_back();
+                    VlVector *v = &vectors.back();
+                    v->word = true;
+                    v->width = width;
+                    v->bytes.assign(bytes, 0);
+                    for (size_t b = 0; b < bytes; b++)
+                        pieces[at++].push_back(PieceName{name + "(" + std::to_string(i) + ")", e, v, b});
+                    if (i == t.right)
+                        break;
+                }
+                continue;
+            }
             if (t.kind != "reg" && t.kind != "reg_signed") {
                 pieces[first].push_back(PieceName{name, &t});
                 continue;
@@ -204,6 +229,18 @@ std::string vector_text(const PieceName &p, uint64_t v)
 
 std::string value_text(const PieceName &p, uint64_t v)
 {
+    if (p.vector && p.vector->word) {
+        // Bit i: the value plane's and the X/Z plane's bit, left first.
+        VlVector *w = p.vector;
+        w->bytes[p.chunk] = (uint8_t)v;
+        size_t half = w->bytes.size() / 2;
+        std::string text;
+        for (int64_t i = w->width - 1; i >= 0; i--) {
+            int value = (w->bytes[(size_t)i / 8] >> (i % 8)) & 1, unknown = (w->bytes[half + (size_t)i / 8] >> (i % 8)) & 1;
+            text += unknown ? (value ? 'X' : 'Z') : (value ? '1' : '0');
+        }
+        return text;
+    }
     if (p.vector && p.vector->net) {
         p.vector->bits[p.chunk] = "01ZX"[v & 3];
         return p.vector->bits;
