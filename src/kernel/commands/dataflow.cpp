@@ -554,6 +554,20 @@ static std::string signal_name(const signal_rec *s)
     return name;
 }
 
+// A process's full name; a gate's or UDP's process by the region that
+// lists it (its region word is its instance record).
+static const char *df_process_name(const process_rec *p, char *buffer, int size)
+{
+    hier_rec *own = dataflow_vl_hooks.instance_region(p);
+    if (!own)
+        return process_full_name(p, buffer, size);
+    std::string name = hier_full_path(own, nullptr, 0);
+    if (name != path_separator_text)
+        name += path_separator_text;
+    name += p->name ? p->name : "";
+    return name_copy_bounded(buffer, size, name.c_str());
+}
+
 const char *dataflow_obj_label(const dataflow_obj *node)
 {
     static std::string text;
@@ -561,7 +575,7 @@ const char *dataflow_obj_label(const dataflow_obj *node)
     if (!node)
         return "?";
     if (node->process && !node->signal && !node->net)
-        return text = process_full_name(node->process, buffer, (int)sizeof buffer), text.c_str();
+        return text = df_process_name(node->process, buffer, (int)sizeof buffer), text.c_str();
     if (node->signal) {
         text = signal_name(node->signal);
         if (node->left != DF_WHOLE) {
@@ -635,7 +649,7 @@ const char *dataflow_obj_full_name(const dataflow_obj *node)
     if (!node)
         return "?";
     if (node->process && !node->signal && !node->net)
-        return text = process_full_name(node->process, buffer, (int)sizeof buffer), text.c_str();
+        return text = df_process_name(node->process, buffer, (int)sizeof buffer), text.c_str();
     const hier_rec *region = nullptr;
     std::string leaf;
     if (node->signal) {

@@ -451,7 +451,8 @@ TEST_P(BrowseSession, VerilogNetDataflow)
     Walk w = run_walk({{"work", design + "top.s"}}, "work.top", "browse_vl_df.tcl", GetParam());
     ASSERT_EQ(w.res.code, 0) << w.res.err << w.res.out;
     // The continuous assignments' processes are named after their source
-    // (two read r); the gates g0 (the tran) and g1 (the and).
+    // (two read r); the gates g0 (the tran) and g1 (the and), a gate's
+    // process by the region that lists it.
     for (const char *line : {
              "df process watcher@/top: <in={a b} out={}>",
              "df process g1@/top: <in={a b} out={g}>",
@@ -464,9 +465,9 @@ TEST_P(BrowseSession, VerilogNetDataflow)
              "df signal /top/k: <in={/top/r} out={}>",
              "df signal /top/n: <in={/top/r} out={/top/v}>",
              "df signal /top/v: <in={/top/v} out={}>",
-             "df signal /top/a: <in={/top/e} out={/top/watcher g1}>",
-             "df signal /top/b: <in={/top/e} out={/top/watcher g1}>",
-             "df signal /top/g: <in={g1} out={}>",
+             "df signal /top/a: <in={/top/e} out={/top/g1 /top/watcher}>",
+             "df signal /top/b: <in={/top/e} out={/top/g1 /top/watcher}>",
+             "df signal /top/g: <in={/top/g1} out={}>",
              // The net kept whole: label, packed value after the watcher
              // ran (r = 4'b0011), full name; its driver's own graph.
              "ktexts: <k 0011 /top/k>",
