@@ -1,5 +1,6 @@
 ; Module ccell, written by make_vl_design.py (top.v is its twin): its net
 ; objects in the region's data, six words each, in declaration order.
+; Then its parameter objects, eight words each, and a word per instance.
 .unit v ccell
 .attr V 2001
 .attr F top.v
@@ -40,16 +41,31 @@ STATIC_LABEL L998
 STATIC_DATA fill:48
 STATIC_LABEL L999
 STATIC_DATA fill:48
-STATIC_LABEL L205
-.word 15073486 0 64 0 0 14 0 0 0
-STATIC_LABEL L206
-.word 15073486 0 65 0 0 0 0 0 0
+STATIC_LABEL L201
+.word 13107422 1
+STATIC_DATA L200
+STATIC_LABEL L204
+.word 13107422 2
+STATIC_DATA L203
 STATIC_LABEL L207
-.word 23986384 0 66 0 0 0 0
+.word 13107420 3
+STATIC_DATA L206
+STATIC_LABEL L214
+.word 15073486 0 67 0 0 14 0 0 0
+STATIC_LABEL L215
+.word 15073486 0 68 0 0 0 0 0 0
+STATIC_LABEL L216
+.word 23986384 0 69 0 0 0 0
+STATIC_LABEL L217
+.word 24051920 0 70 0 0 0 0
+STATIC_LABEL L218
+.word 24117456 0 71 0 0 0 0
+STATIC_LABEL L202
+.word 3 0
+STATIC_LABEL L205
+.word 1 0
 STATIC_LABEL L208
-.word 24051920 0 67 0 0 0 0
-STATIC_LABEL L209
-.word 24117456 0 68 0 0 0 0
+.word 4 0
 STATIC_LABEL L1600
 STATIC_DOUBLE #0, #1072693248
 STATIC_LABEL L1601
@@ -60,21 +76,21 @@ STATIC_LABEL L1603
 STATIC_DOUBLE #0, #1072693248
 STATIC_LABEL L1604
 STATIC_DOUBLE #0, #1073741824
-STATIC_LABEL L200
+STATIC_LABEL L209
 .word 35 402 1
 STATIC_DATA L1000
-STATIC_LABEL L201
+STATIC_LABEL L210
 .word 35 402 2
 STATIC_DATA L1001
-STATIC_LABEL L202
+STATIC_LABEL L211
 .word 35 402 3
 STATIC_DATA L1002
-STATIC_LABEL L203
+STATIC_LABEL L212
 .word 35 404 4
 STATIC_DATA L1003
-STATIC_LABEL L204
+STATIC_LABEL L213
 .word 10223826 1
-STATIC_DATA L210
+STATIC_DATA L219
 .word 1 2
 STATIC_LABEL L1000
 .asciz "clk"
@@ -84,12 +100,18 @@ STATIC_LABEL L1002
 .asciz "en"
 STATIC_LABEL L1003
 .asciz "yc"
-STATIC_LABEL L210
+STATIC_LABEL L200
+.asciz "tpd"
+STATIC_LABEL L203
+.asciz "tsu"
+STATIC_LABEL L206
+.asciz "width"
+STATIC_LABEL L219
 .asciz "g0"
 
 L3:
         SIM_ENTRY
-        C_PARAM #96
+        C_PARAM #192
         C_PARAM #0
         C_PARAM #0
         C_CALL @init_arch, t0/l
@@ -100,6 +122,40 @@ L3:
         C_PARAM #0
         C_PARAM #0
         C_CALL_PROC @vl_set_timescale
+        C_PARAM #7
+        C_CALL_PROC @vl_create_ord_tbl
+        C_PARAM L998
+        C_PARAM #10
+        C_PARAM #31
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM #4
+        C_PARAM &[esi+96]
+        C_PARAM L201
+        C_PARAM L998
+        C_PARAM L202
+        C_PARAM #1
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_param
+        C_PARAM #5
+        C_PARAM &[esi+128]
+        C_PARAM L204
+        C_PARAM L998
+        C_PARAM L205
+        C_PARAM #1
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_param
+        C_PARAM #6
+        C_PARAM &[esi+160]
+        C_PARAM L207
+        C_PARAM L998
+        C_PARAM L208
+        C_PARAM #1
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_param
         RETURN
 L8:
         BNEQ m4@vl_init_phase, #2, L9
@@ -153,28 +209,28 @@ L8:
         C_PARAM #0
         C_PARAM #0
         C_CALL_PROC @vl_init_type
-        C_PARAM #0
+        C_PARAM #1
         C_PARAM &[esi+0]
         C_PARAM L1100
         C_PARAM #0
         C_PARAM #0
         C_PARAM #1
         C_CALL_PROC @vl_init_net
-        C_PARAM #0
+        C_PARAM #2
         C_PARAM &[esi+24]
         C_PARAM L1101
         C_PARAM #0
         C_PARAM #0
         C_PARAM #1
         C_CALL_PROC @vl_init_net
-        C_PARAM #0
+        C_PARAM #3
         C_PARAM &[esi+48]
         C_PARAM L1102
         C_PARAM #0
         C_PARAM #0
         C_PARAM #1
         C_CALL_PROC @vl_init_net
-        C_PARAM #0
+        C_PARAM #7
         C_PARAM &[esi+72]
         C_PARAM L1103
         C_PARAM #0
@@ -184,27 +240,27 @@ L8:
         C_PARAM #4
         C_CALL_PROC @vl_create_ports
         C_PARAM #0
-        C_PARAM L200
+        C_PARAM L209
         C_PARAM &[esi+0]
         C_PARAM #0
         C_CALL_PROC @vl_init_port
         C_PARAM #1
-        C_PARAM L201
+        C_PARAM L210
         C_PARAM &[esi+24]
         C_PARAM #0
         C_CALL_PROC @vl_init_port
         C_PARAM #2
-        C_PARAM L202
+        C_PARAM L211
         C_PARAM &[esi+48]
         C_PARAM #0
         C_CALL_PROC @vl_init_port
         C_PARAM #3
-        C_PARAM L203
+        C_PARAM L212
         C_PARAM &[esi+72]
         C_PARAM #0
         C_CALL_PROC @vl_init_port
         C_PARAM #0
-        C_PARAM L204
+        C_PARAM L213
         C_PARAM #0
         C_PARAM #6
         C_PARAM #6
@@ -216,7 +272,7 @@ L8:
         C_PARAM L1600
         C_PARAM L999
         C_CALL @vl_create_spath_delay, t600
-        C_PARAM L205
+        C_PARAM L214
         C_PARAM #1
         C_PARAM m4[esi+64]
         C_PARAM t600/l
@@ -233,7 +289,7 @@ L8:
         C_PARAM L1601
         C_PARAM L999
         C_CALL @vl_create_spath_delay, t601
-        C_PARAM L206
+        C_PARAM L215
         C_PARAM #1
         C_PARAM #0
         C_PARAM t601/l
@@ -246,7 +302,7 @@ L8:
         C_PARAM #0
         C_PARAM m4[esi+16]
         C_CALL_PROC @vl_create_spath
-        C_PARAM L207
+        C_PARAM L216
         C_PARAM L1602
         C_PARAM L999
         C_PARAM #0
@@ -261,7 +317,7 @@ L8:
         C_PARAM #0
         C_PARAM #0
         C_CALL_PROC @vl_create_setup
-        C_PARAM L208
+        C_PARAM L217
         C_PARAM L1603
         C_PARAM L999
         C_PARAM #0
@@ -276,7 +332,7 @@ L8:
         C_PARAM m4[esi+64]
         C_PARAM #2
         C_CALL_PROC @vl_create_hold
-        C_PARAM L209
+        C_PARAM L218
         C_PARAM L1604
         C_PARAM L999
         C_PARAM #0

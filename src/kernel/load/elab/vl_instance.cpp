@@ -1117,6 +1117,9 @@ static void record_specparam(vl_param *p, int slot)
         hier_rec *node = param_node(p, 0);
         scope->child_array[slot - 1] = node;
         node->processes = p;
+        // A Verilog value's node holds its value and type.
+        node->first_child = p->value;
+        node->data = p->type;
         p->owner = current_region;
     }
 }

@@ -59,6 +59,9 @@ static void show_conditions(handle cell)
         io_printf("%d tchk %d arg1 %s arg2 %s\n", now(), acc_fetch_fulltype(tchk), c1 ? acc_decompile_exp(c1) : "null",
                   c2 ? acc_decompile_exp(c2) : "null");
     }
+    while ((path = acc_next_specparam(cell, path)) != 0)
+        io_printf("%d specparam %s type=%d value=%g\n", now(), acc_fetch_name(path), acc_fetch_type(path),
+                  acc_fetch_paramval(path));
     /* Refusals: a net's condition, and a text of something that is no
      * condition. */
     acc_handle_condition(acc_handle_by_name((char *)"d", cell));
