@@ -208,13 +208,31 @@ hier_rec *acc_net_node_of(const vl_net_object *o, hier_rec *hint)
     return n;
 }
 
+// An element of a net inserted behind another (a port delay's, a path
+// output's) stands for the element it was inserted behind: the inserted
+// object's scope word names that object, and the bit keeps its place.
+static vl_net_slot *standing_element(vl_net_slot *e)
+{
+    for (int depth = 0; e && e->net && e->object && depth < 64; depth++) {
+        if (!(e->net->flags & VL_NET_INSERTED) || e->net->owner != e)
+            break;
+        vl_net_object *behind = (vl_net_object *)e->object->scope;
+        if (!behind || behind->type != e->object->type)
+            break;
+        e = &vl_net_slots(behind)[e - vl_net_slots(e->object)];
+    }
+    return e;
+}
+
 hier_rec *acc_handle_net(vl_net_slot *element)
 {
+    element = standing_element(element);
     return element ? acc_net_node_of(element->object, nullptr) : nullptr;
 }
 
 void *acc_resolve_net(vl_net_slot *element)
 {
+    element = standing_element(element);
     hier_rec *net = acc_handle_net(element);
     if (!net)
         return nullptr;

@@ -9,6 +9,7 @@
 #include "kernel/core/core_alloc.h"
 #include "kernel/core/kernel_run.h"
 #include "kernel/core/vl_net_actions.h"
+#include "kernel/core/vl_tchk_actions.h"
 #include "kernel/core/vl_thread.h"
 #include "kernel/core/wheel_state.h"
 #include "kernel/foreign/acc_handles.h"
@@ -18,6 +19,8 @@
 #include "kernel/verilog/vl_gate.h"
 #include "kernel/verilog/vl_net.h"
 #include "kernel/verilog/vl_net_object.h"
+#include "kernel/verilog/vl_path.h"
+#include "kernel/verilog/vl_tchk.h"
 #include "kernel/verilog/vl_ports.h"
 #include "kernel/verilog/vl_udp.h"
 
@@ -115,7 +118,21 @@ struct reader {
     uint32_t first, last;        // the input slots to look at
     hier_rec *scope;             // null: not a reader of a known scope
     const void *record;
+    vl_tchk_event *tchk;         // a timing check's one-bit event
 };
+
+static int is_tchk_action(const void *a)
+{
+    static const int kinds[] = {ACT_qvktVlSetupHoldStart, ACT_qvktVlSetupHoldCheck, ACT_qvktVlTchkStartCond,
+                                ACT_qvktVlSetupStart,     ACT_qvktVlSetupCheck,     ACT_qvktVlSkewCheck,
+                                ACT_qvktVlHoldStart,      ACT_qvktVlHoldCheck,      ACT_qvktVlWidth,
+                                ACT_qvktVlWidthCond,      ACT_qvktVlPeriod,         ACT_qvktVlPeriodCond,
+                                ACT_qvktVlNochangeStart,  ACT_qvktVlNochangeCheck};
+    for (int k : kinds)
+        if (a == action_address(k))
+            return 1;
+    return 0;
+}
 
 static int is_gate_action(const void *a, int *input)
 {
@@ -175,6 +192,33 @@ static reader reader_of(trigger_rec *t, hier_rec *module)
         }
         return r;
     }
+    if (t->action == action_address(ACT_qvktVlPathIn) || t->action == action_address(ACT_qvktVlPathInEdge)) {
+        // A path input stamps the time of its input's change in the path's
+        // stamp, which names the path.
+        const vl_kpath_in_trigger *k = (const vl_kpath_in_trigger *)t;
+        const vl_path_input_stamp *stamp = (const vl_path_input_stamp *)(const void *)k->cell;
+        vl_path_rec *path = stamp ? stamp->path : nullptr;
+        if (!path || !path->in_bits)
+            return r;
+        r.terminals = path->inputs;
+        r.first = 0;
+        r.last = path->in_bits - 1;
+        r.scope = (hier_rec *)path->scope;
+        r.record = path;
+        return r;
+    }
+    if (is_tchk_action(t->action)) {
+        // The event's own trigger (its first bit) of a one-bit event: the
+        // event's bit becomes the inserted net's element.
+        vl_tchk_event *e = (vl_tchk_event *)t;
+        vl_tchk_rec *c = e->check;
+        if (!c || (e != &c->first && e != &c->second) || !e->bits || (e->net && td_width(e->net) > 1))
+            return r;
+        r.scope = (hier_rec *)c->scope;
+        r.record = e;
+        r.tchk = e;
+        return r;
+    }
     if (is_udp_action(t->action)) {
         vl_kudp_trigger *k = (vl_kudp_trigger *)t;
         udp_inst_rec *u = (udp_inst_rec *)k->udp;
@@ -204,7 +248,11 @@ void acc_mipd_connect(vl_port_bit *element, vl_net_rec *outer)
         reader r = t == e->mipd->input_trigger ? reader{} : reader_of(t, e->module);
         int inside = r.scope && within(r.scope, e->module);
         int reads = 0;
-        for (uint32_t i = r.first; inside && i <= r.last; i++)
+        if (inside && r.tchk && r.tchk->bits[0].net == outer) {
+            r.tchk->bits = e->inserted;
+            reads = 1;
+        }
+        for (uint32_t i = r.first; inside && r.terminals && i <= r.last; i++)
             if (r.terminals[i] && *r.terminals[i] == outer) {
                 r.terminals[i] = &e->inserted->net;
                 reads = 1;

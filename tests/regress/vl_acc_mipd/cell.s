@@ -64,6 +64,14 @@ STATIC_LABEL L998
 STATIC_DATA fill:48
 STATIC_LABEL L999
 STATIC_DATA fill:48
+STATIC_LABEL L211
+.word 15073486 0 79 0 0 0 0 0 0
+STATIC_LABEL L212
+.word 24117456 0 80 0 0 0 0
+STATIC_LABEL L1600
+STATIC_DOUBLE #0, #1072693248
+STATIC_LABEL L1601
+STATIC_DOUBLE #0, #1077149696
 STATIC_LABEL L200
 .word 35 402 1
 STATIC_DATA L1000
@@ -87,19 +95,19 @@ STATIC_LABEL L206
 STATIC_DATA L1006
 STATIC_LABEL L207
 .word 10223826 1
-STATIC_DATA L211
+STATIC_DATA L213
 .word 1 2
 STATIC_LABEL L208
 .word 10223826 2
-STATIC_DATA L212
+STATIC_DATA L214
 .word 1 2
 STATIC_LABEL L209
 .word 10223826 3
-STATIC_DATA L213
+STATIC_DATA L215
 .word 1 2
 STATIC_LABEL L210
 .word 10223826 4
-STATIC_DATA L214
+STATIC_DATA L216
 .word 1 2
 STATIC_LABEL L1000
 .asciz "a"
@@ -115,13 +123,13 @@ STATIC_LABEL L1005
 .asciz "yc"
 STATIC_LABEL L1006
 .asciz "yd"
-STATIC_LABEL L211
-.asciz "g0"
-STATIC_LABEL L212
-.asciz "g1"
 STATIC_LABEL L213
-.asciz "g2"
+.asciz "g0"
 STATIC_LABEL L214
+.asciz "g1"
+STATIC_LABEL L215
+.asciz "g2"
+STATIC_LABEL L216
 .asciz "g3"
 
 L3:
@@ -342,6 +350,35 @@ L8:
         C_PARAM m4[esi+160]
         C_PARAM m4[esi+16]
         C_CALL_PROC @vl_create_primitive
+        C_PARAM #1
+        C_PARAM L1600
+        C_PARAM L999
+        C_CALL @vl_create_spath_delay, t600
+        C_PARAM L211
+        C_PARAM #1
+        C_PARAM #0
+        C_PARAM t600/l
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM m4[esi+88]
+        C_PARAM #0
+        C_PARAM m4[esi+16]
+        C_CALL_PROC @vl_create_spath
+        C_PARAM L212
+        C_PARAM L1601
+        C_PARAM L999
+        C_PARAM #0
+        C_PARAM m4[esi+16]
+        C_PARAM #0
+        C_PARAM #13
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_create_width
 L9:
         BNEQ m4@vl_init_phase, #3, L11
         C_PARAM #-1

@@ -75,6 +75,10 @@ module cell(a, b, c, yi, yb, yc, yd);
   buf g1 (yb, b);
   buf g2 (yc, c);
   buf g3 (yd, a);
+  specify
+    (a *> yi) = (1);
+    $width(posedge a, 20);
+  endspecify
 endmodule
 `timescale 1ns/1ns
 module leaf(i, o);
