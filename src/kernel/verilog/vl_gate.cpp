@@ -341,6 +341,8 @@ void vl_mipd_view_of(void *record, vl_mipd_view *view)
 void vl_prim_refresh_inputs(void *gate)
 {
     vl_gate_rec *g = (vl_gate_rec *)gate;
+    if (!g || !g->def || !g->process)
+        return;
     unsigned terminals = g->def->terminal_count, inputs = g->def->input_count;
     unsigned outputs = terminals > inputs ? terminals - inputs : 0;
     unsigned kind = vl_gate_kind_of(g->def->type_word >> 16, outputs);
