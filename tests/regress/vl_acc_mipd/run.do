@@ -1,22 +1,12 @@
 run 1 ns
 puts "1 yo=[examine yo] yn=[examine yn] yi=[examine yi] yb=[examine yb] yc=[examine yc] yd=[examine yd] zo=[examine zo]"
-run 1 ns
-puts "2 yo=[examine yo] yn=[examine yn] yi=[examine yi] yb=[examine yb] yc=[examine yc] yd=[examine yd] zo=[examine zo]"
-run 1 ns
-puts "3 yo=[examine yo] yn=[examine yn] yi=[examine yi] yb=[examine yb] yc=[examine yc] yd=[examine yd] zo=[examine zo]"
-run 1 ns
-puts "4 yo=[examine yo] yn=[examine yn] yi=[examine yi] yb=[examine yb] yc=[examine yc] yd=[examine yd] zo=[examine zo]"
-run 1 ns
-puts "5 yo=[examine yo] yn=[examine yn] yi=[examine yi] yb=[examine yb] yc=[examine yc] yd=[examine yd] zo=[examine zo]"
-run 1 ns
-puts "6 yo=[examine yo] yn=[examine yn] yi=[examine yi] yb=[examine yb] yc=[examine yc] yd=[examine yd] zo=[examine zo]"
-run 1 ns
-puts "7 yo=[examine yo] yn=[examine yn] yi=[examine yi] yb=[examine yb] yc=[examine yc] yd=[examine yd] zo=[examine zo]"
-run 1 ns
-puts "8 yo=[examine yo] yn=[examine yn] yi=[examine yi] yb=[examine yb] yc=[examine yc] yd=[examine yd] zo=[examine zo]"
-run 1 ns
+run 8 ns
 puts "9 yo=[examine yo] yn=[examine yn] yi=[examine yi] yb=[examine yb] yc=[examine yc] yd=[examine yd] zo=[examine zo]"
-run 3 ns
+run 1 ns
+puts "10 yo=[examine yo] yn=[examine yn] yi=[examine yi] yb=[examine yb] yc=[examine yc] yd=[examine yd] zo=[examine zo]"
+run 1 ns
+puts "11 yo=[examine yo] yn=[examine yn] yi=[examine yi] yb=[examine yb] yc=[examine yc] yd=[examine yd] zo=[examine zo]"
+run 1 ns
 puts "12 yo=[examine yo] yn=[examine yn] yi=[examine yi] yb=[examine yb] yc=[examine yc] yd=[examine yd] zo=[examine zo]"
 run 1 ns
 puts "13 yo=[examine yo] yn=[examine yn] yi=[examine yi] yb=[examine yb] yc=[examine yc] yd=[examine yd] zo=[examine zo]"
@@ -26,33 +16,33 @@ run 1 ns
 puts "15 yo=[examine yo] yn=[examine yn] yi=[examine yi] yb=[examine yb] yc=[examine yc] yd=[examine yd] zo=[examine zo]"
 run 1 ns
 puts "16 yo=[examine yo] yn=[examine yn] yi=[examine yi] yb=[examine yb] yc=[examine yc] yd=[examine yd] zo=[examine zo]"
+run 4 ns
+puts "20 yo=[examine yo] yn=[examine yn] yi=[examine yi] yb=[examine yb] yc=[examine yc] yd=[examine yd] zo=[examine zo]"
 run 1 ns
-puts "17 yo=[examine yo] yn=[examine yn] yi=[examine yi] yb=[examine yb] yc=[examine yc] yd=[examine yd] zo=[examine zo]"
+puts "21 yo=[examine yo] yn=[examine yn] yi=[examine yi] yb=[examine yb] yc=[examine yc] yd=[examine yd] zo=[examine zo]"
 run 1 ns
-puts "18 yo=[examine yo] yn=[examine yn] yi=[examine yi] yb=[examine yb] yc=[examine yc] yd=[examine yd] zo=[examine zo]"
+puts "22 yo=[examine yo] yn=[examine yn] yi=[examine yi] yb=[examine yb] yc=[examine yc] yd=[examine yd] zo=[examine zo]"
 run 1 ns
-puts "19 yo=[examine yo] yn=[examine yn] yi=[examine yi] yb=[examine yb] yc=[examine yc] yd=[examine yd] zo=[examine zo]"
-run 20 ns
+puts "23 yo=[examine yo] yn=[examine yn] yi=[examine yi] yb=[examine yb] yc=[examine yc] yd=[examine yd] zo=[examine zo]"
+run 1 ns
+puts "24 yo=[examine yo] yn=[examine yn] yi=[examine yi] yb=[examine yb] yc=[examine yc] yd=[examine yd] zo=[examine zo]"
+run 1 ns
+puts "25 yo=[examine yo] yn=[examine yn] yi=[examine yi] yb=[examine yb] yc=[examine yc] yd=[examine yd] zo=[examine zo]"
+run 1 ns
+puts "26 yo=[examine yo] yn=[examine yn] yi=[examine yi] yb=[examine yb] yc=[examine yc] yd=[examine yd] zo=[examine zo]"
+run 1 ns
+puts "27 yo=[examine yo] yn=[examine yn] yi=[examine yi] yb=[examine yb] yc=[examine yc] yd=[examine yd] zo=[examine zo]"
+run 30 ns
 restart
 run 1 ns
 puts "1 yo=[examine yo] yn=[examine yn] yi=[examine yi] yb=[examine yb] yc=[examine yc] yd=[examine yd] zo=[examine zo]"
-run 1 ns
-puts "2 yo=[examine yo] yn=[examine yn] yi=[examine yi] yb=[examine yb] yc=[examine yc] yd=[examine yd] zo=[examine zo]"
-run 1 ns
-puts "3 yo=[examine yo] yn=[examine yn] yi=[examine yi] yb=[examine yb] yc=[examine yc] yd=[examine yd] zo=[examine zo]"
-run 1 ns
-puts "4 yo=[examine yo] yn=[examine yn] yi=[examine yi] yb=[examine yb] yc=[examine yc] yd=[examine yd] zo=[examine zo]"
-run 1 ns
-puts "5 yo=[examine yo] yn=[examine yn] yi=[examine yi] yb=[examine yb] yc=[examine yc] yd=[examine yd] zo=[examine zo]"
-run 1 ns
-puts "6 yo=[examine yo] yn=[examine yn] yi=[examine yi] yb=[examine yb] yc=[examine yc] yd=[examine yd] zo=[examine zo]"
-run 1 ns
-puts "7 yo=[examine yo] yn=[examine yn] yi=[examine yi] yb=[examine yb] yc=[examine yc] yd=[examine yd] zo=[examine zo]"
-run 1 ns
-puts "8 yo=[examine yo] yn=[examine yn] yi=[examine yi] yb=[examine yb] yc=[examine yc] yd=[examine yd] zo=[examine zo]"
-run 1 ns
+run 8 ns
 puts "9 yo=[examine yo] yn=[examine yn] yi=[examine yi] yb=[examine yb] yc=[examine yc] yd=[examine yd] zo=[examine zo]"
-run 3 ns
+run 1 ns
+puts "10 yo=[examine yo] yn=[examine yn] yi=[examine yi] yb=[examine yb] yc=[examine yc] yd=[examine yd] zo=[examine zo]"
+run 1 ns
+puts "11 yo=[examine yo] yn=[examine yn] yi=[examine yi] yb=[examine yb] yc=[examine yc] yd=[examine yd] zo=[examine zo]"
+run 1 ns
 puts "12 yo=[examine yo] yn=[examine yn] yi=[examine yi] yb=[examine yb] yc=[examine yc] yd=[examine yd] zo=[examine zo]"
 run 1 ns
 puts "13 yo=[examine yo] yn=[examine yn] yi=[examine yi] yb=[examine yb] yc=[examine yc] yd=[examine yd] zo=[examine zo]"
@@ -62,11 +52,21 @@ run 1 ns
 puts "15 yo=[examine yo] yn=[examine yn] yi=[examine yi] yb=[examine yb] yc=[examine yc] yd=[examine yd] zo=[examine zo]"
 run 1 ns
 puts "16 yo=[examine yo] yn=[examine yn] yi=[examine yi] yb=[examine yb] yc=[examine yc] yd=[examine yd] zo=[examine zo]"
+run 4 ns
+puts "20 yo=[examine yo] yn=[examine yn] yi=[examine yi] yb=[examine yb] yc=[examine yc] yd=[examine yd] zo=[examine zo]"
 run 1 ns
-puts "17 yo=[examine yo] yn=[examine yn] yi=[examine yi] yb=[examine yb] yc=[examine yc] yd=[examine yd] zo=[examine zo]"
+puts "21 yo=[examine yo] yn=[examine yn] yi=[examine yi] yb=[examine yb] yc=[examine yc] yd=[examine yd] zo=[examine zo]"
 run 1 ns
-puts "18 yo=[examine yo] yn=[examine yn] yi=[examine yi] yb=[examine yb] yc=[examine yc] yd=[examine yd] zo=[examine zo]"
+puts "22 yo=[examine yo] yn=[examine yn] yi=[examine yi] yb=[examine yb] yc=[examine yc] yd=[examine yd] zo=[examine zo]"
 run 1 ns
-puts "19 yo=[examine yo] yn=[examine yn] yi=[examine yi] yb=[examine yb] yc=[examine yc] yd=[examine yd] zo=[examine zo]"
-run 20 ns
+puts "23 yo=[examine yo] yn=[examine yn] yi=[examine yi] yb=[examine yb] yc=[examine yc] yd=[examine yd] zo=[examine zo]"
+run 1 ns
+puts "24 yo=[examine yo] yn=[examine yn] yi=[examine yi] yb=[examine yb] yc=[examine yc] yd=[examine yd] zo=[examine zo]"
+run 1 ns
+puts "25 yo=[examine yo] yn=[examine yn] yi=[examine yi] yb=[examine yb] yc=[examine yc] yd=[examine yd] zo=[examine zo]"
+run 1 ns
+puts "26 yo=[examine yo] yn=[examine yn] yi=[examine yi] yb=[examine yb] yc=[examine yc] yd=[examine yd] zo=[examine zo]"
+run 1 ns
+puts "27 yo=[examine yo] yn=[examine yn] yi=[examine yi] yb=[examine yb] yc=[examine yc] yd=[examine yd] zo=[examine zo]"
+run 30 ns
 quit -f

@@ -615,7 +615,7 @@ L217:
         C_PARAM m4[esi+636]
         C_CALL @vl_systf_calltf, t206/l
         LINE #29
-        C_PARAM #1
+        C_PARAM #9
         C_PARAM #0
         C_PARAM L219
         C_CALL_PROC @vl_delay_thread

@@ -26,7 +26,7 @@ module top;
     rb = 2'b00;
     rc = 1'b0;
     #1 $mipd;
-    #1 ra = 1'b1;
+    #9 ra = 1'b1;
     rb = 2'b11;
     rc = 1'b1;
     #10 ra = 1'b0;
@@ -35,6 +35,7 @@ module top;
   end
   initial begin
     #1 $strobe("%0d yo=%v yn=%v yi=%v yb=%v yc=%v yd=%v zo=%v", $time, yo, yn, yi, yb, yc, yd, zo);
+    #8 $strobe("%0d yo=%v yn=%v yi=%v yb=%v yc=%v yd=%v zo=%v", $time, yo, yn, yi, yb, yc, yd, zo);
     #1 $strobe("%0d yo=%v yn=%v yi=%v yb=%v yc=%v yd=%v zo=%v", $time, yo, yn, yi, yb, yc, yd, zo);
     #1 $strobe("%0d yo=%v yn=%v yi=%v yb=%v yc=%v yd=%v zo=%v", $time, yo, yn, yi, yb, yc, yd, zo);
     #1 $strobe("%0d yo=%v yn=%v yi=%v yb=%v yc=%v yd=%v zo=%v", $time, yo, yn, yi, yb, yc, yd, zo);
@@ -42,8 +43,7 @@ module top;
     #1 $strobe("%0d yo=%v yn=%v yi=%v yb=%v yc=%v yd=%v zo=%v", $time, yo, yn, yi, yb, yc, yd, zo);
     #1 $strobe("%0d yo=%v yn=%v yi=%v yb=%v yc=%v yd=%v zo=%v", $time, yo, yn, yi, yb, yc, yd, zo);
     #1 $strobe("%0d yo=%v yn=%v yi=%v yb=%v yc=%v yd=%v zo=%v", $time, yo, yn, yi, yb, yc, yd, zo);
-    #1 $strobe("%0d yo=%v yn=%v yi=%v yb=%v yc=%v yd=%v zo=%v", $time, yo, yn, yi, yb, yc, yd, zo);
-    #3 $strobe("%0d yo=%v yn=%v yi=%v yb=%v yc=%v yd=%v zo=%v", $time, yo, yn, yi, yb, yc, yd, zo);
+    #4 $strobe("%0d yo=%v yn=%v yi=%v yb=%v yc=%v yd=%v zo=%v", $time, yo, yn, yi, yb, yc, yd, zo);
     #1 $strobe("%0d yo=%v yn=%v yi=%v yb=%v yc=%v yd=%v zo=%v", $time, yo, yn, yi, yb, yc, yd, zo);
     #1 $strobe("%0d yo=%v yn=%v yi=%v yb=%v yc=%v yd=%v zo=%v", $time, yo, yn, yi, yb, yc, yd, zo);
     #1 $strobe("%0d yo=%v yn=%v yi=%v yb=%v yc=%v yd=%v zo=%v", $time, yo, yn, yi, yb, yc, yd, zo);
@@ -52,7 +52,7 @@ module top;
     #1 $strobe("%0d yo=%v yn=%v yi=%v yb=%v yc=%v yd=%v zo=%v", $time, yo, yn, yi, yb, yc, yd, zo);
     #1 $strobe("%0d yo=%v yn=%v yi=%v yb=%v yc=%v yd=%v zo=%v", $time, yo, yn, yi, yb, yc, yd, zo);
     #1 $finish;
-    #21 $finish;
+    #31 $finish;
   end
 endmodule
 `timescale 1ns/1ns
