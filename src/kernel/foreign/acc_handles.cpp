@@ -323,6 +323,20 @@ void *acc_make_port_bit(acc_port_rec *port, uint32_t element)
     return port->bits[element];
 }
 
+// The port bit (or scalar port) of a port element: the element's port
+// among its module's port handles.
+static void *port_bit_of_element(void *element)
+{
+    vl_port_bit *e = static_cast<vl_port_bit *>(element);
+    hier_rec *module = e && e->port ? (hier_rec *)vl_port_scope_of(e->port) : nullptr;
+    uint32_t n = 0;
+    acc_port_rec **ports = module ? acc_module_ports(module, &n) : nullptr;
+    for (uint32_t i = 0; i < n; i++)
+        if (ports[i] && ports[i]->port == e->port)
+            return acc_make_port_bit(ports[i], (uint32_t)(e - e->port->bits));
+    return nullptr;
+}
+
 // The module's net that a port reads inside: the net of the port's name.
 static hier_rec *port_inside_net(acc_port_rec *p)
 {
@@ -1029,7 +1043,7 @@ void acc_handles_bind(void)
     acc_cross.acc_make_tchk_terminal = acc_make_tchk_terminal;
     acc_cross.acc_make_intermod_path = acc_make_intermod_path;
     acc_cross.acc_fetch_edge_of = acc_edge_of;
-    // NOT-BUILT: port bits from a port element keep their default.
+    acc_cross.acc_make_port_bit = port_bit_of_element;
 }
 
 // ---------------------------------------------------------------- paths, checks, terminals
