@@ -176,6 +176,8 @@ static reader reader_of(trigger_rec *t, hier_rec *module)
             vl_gate_rec *g = (vl_gate_rec *)record;
             uint32_t n = g->def->terminal_count, in = g->def->input_count;
             uint32_t outputs = n > in ? n - in : 0;
+            if (n <= outputs)
+                return r;
             r.terminals = g->terminals;
             r.first = input >= 0 ? outputs + (uint32_t)input : outputs;
             r.last = input >= 0 ? r.first : n - 1;
@@ -287,9 +289,14 @@ vl_mipd_rec *acc_port_mipd_make(vl_port_bit *element)
     vl_net_rec *outer = *element->outer;
     // An enclosing port's delay already took the readers of this module:
     // the new delay stands behind that one's net.
-    for (mipd_entry *x = entries; x; x = x->next)
-        if (x->outer == outer && x->module != module && within(module, x->module) && x->inserted->net)
-            outer = x->inserted->net;
+    for (int again = 1; again;) {
+        again = 0;
+        for (mipd_entry *x = entries; x && !again; x = x->next)
+            if (x->outer == outer && x->module != module && within(module, x->module) && x->inserted->net) {
+                outer = x->inserted->net;
+                again = 1;
+            }
+    }
     vl_net_slot *owner = (vl_net_slot *)outer->owner;
     vl_net_object *object = owner ? owner->object : nullptr;
     if (!object)

@@ -1,5 +1,6 @@
 ; Module cell, written by make_vl_design.py (top.v is its twin): its net
 ; objects in the region's data, six words each, in declaration order.
+; Then its parameter objects, eight words each, and a word per instance.
 .unit v cell
 .attr V 2001
 .attr F top.v
@@ -60,54 +61,69 @@ STATIC_LABEL L1206
 STATIC_DATA fill:48
 STATIC_LABEL L1306
 STATIC_DATA fill:48
+STATIC_LABEL L1107
+.word 17039385 8
+STATIC_DATA L1007
+.word 0
+STATIC_LABEL L1207
+STATIC_DATA fill:48
+STATIC_LABEL L1307
+STATIC_DATA fill:48
 STATIC_LABEL L998
 STATIC_DATA fill:48
 STATIC_LABEL L999
 STATIC_DATA fill:48
-STATIC_LABEL L211
-.word 15073486 0 79 0 0 0 0 0 0
-STATIC_LABEL L212
-.word 24117456 0 80 0 0 0 0
+STATIC_LABEL L202
+.word 14811156 0 9
+STATIC_DATA L200
+.word 0 0 0
+STATIC_LABEL L215
+.word 15073486 0 82 0 0 0 0 0 0
+STATIC_LABEL L216
+.word 24117456 0 83 0 0 0 0
 STATIC_LABEL L1600
 STATIC_DOUBLE #0, #1072693248
 STATIC_LABEL L1601
 STATIC_DOUBLE #0, #1077149696
-STATIC_LABEL L200
+STATIC_LABEL L203
 .word 35 402 1
 STATIC_DATA L1000
-STATIC_LABEL L201
+STATIC_LABEL L204
 .word 16777251 402 2
 STATIC_DATA L1001
-STATIC_LABEL L202
+STATIC_LABEL L205
 .word 35 402 3
 STATIC_DATA L1002
-STATIC_LABEL L203
+STATIC_LABEL L206
 .word 35 404 4
 STATIC_DATA L1003
-STATIC_LABEL L204
+STATIC_LABEL L207
 .word 35 404 5
 STATIC_DATA L1004
-STATIC_LABEL L205
+STATIC_LABEL L208
 .word 35 404 6
 STATIC_DATA L1005
-STATIC_LABEL L206
+STATIC_LABEL L209
 .word 35 404 7
 STATIC_DATA L1006
-STATIC_LABEL L207
-.word 10223826 1
-STATIC_DATA L213
-.word 1 2
-STATIC_LABEL L208
-.word 10223826 2
-STATIC_DATA L214
-.word 1 2
-STATIC_LABEL L209
-.word 10223826 3
-STATIC_DATA L215
-.word 1 2
 STATIC_LABEL L210
+.word 35 404 8
+STATIC_DATA L1007
+STATIC_LABEL L211
+.word 10223826 1
+STATIC_DATA L217
+.word 1 2
+STATIC_LABEL L212
+.word 10223826 2
+STATIC_DATA L218
+.word 1 2
+STATIC_LABEL L213
+.word 10223826 3
+STATIC_DATA L219
+.word 1 2
+STATIC_LABEL L214
 .word 10223826 4
-STATIC_DATA L216
+STATIC_DATA L220
 .word 1 2
 STATIC_LABEL L1000
 .asciz "a"
@@ -123,18 +139,24 @@ STATIC_LABEL L1005
 .asciz "yc"
 STATIC_LABEL L1006
 .asciz "yd"
-STATIC_LABEL L213
+STATIC_LABEL L1007
+.asciz "ye"
+STATIC_LABEL L200
+.asciz "l1"
+STATIC_LABEL L201
+.asciz "leaf"
+STATIC_LABEL L217
 .asciz "g0"
-STATIC_LABEL L214
+STATIC_LABEL L218
 .asciz "g1"
-STATIC_LABEL L215
+STATIC_LABEL L219
 .asciz "g2"
-STATIC_LABEL L216
+STATIC_LABEL L220
 .asciz "g3"
 
 L3:
         SIM_ENTRY
-        C_PARAM #168
+        C_PARAM #196
         C_PARAM #0
         C_PARAM #0
         C_CALL @init_arch, t0/l
@@ -145,6 +167,21 @@ L3:
         C_PARAM #0
         C_PARAM #0
         C_CALL_PROC @vl_set_timescale
+        C_PARAM L998
+        C_PARAM #10
+        C_PARAM #31
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM #0
+        C_PARAM L202
+        C_PARAM L201
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @vl_instantiate, t80
+        STORE4 m4[esi+192], t80/l
         RETURN
 L8:
         BNEQ m4@vl_init_phase, #2, L9
@@ -218,6 +255,16 @@ L8:
         C_PARAM #0
         C_PARAM #0
         C_CALL_PROC @vl_init_type
+        C_PARAM L1207
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1307
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
         C_PARAM L998
         C_PARAM #10
         C_PARAM #31
@@ -277,45 +324,57 @@ L8:
         C_PARAM #0
         C_PARAM #1
         C_CALL_PROC @vl_init_net
-        C_PARAM #7
+        C_PARAM #0
+        C_PARAM &[esi+168]
+        C_PARAM L1107
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #8
         C_CALL_PROC @vl_create_ports
         C_PARAM #0
-        C_PARAM L200
+        C_PARAM L203
         C_PARAM &[esi+0]
         C_PARAM #0
         C_CALL_PROC @vl_init_port
         C_PARAM #1
-        C_PARAM L201
+        C_PARAM L204
         C_PARAM &[esi+24]
         C_PARAM L1201
         C_CALL_PROC @vl_init_port
         C_PARAM #2
-        C_PARAM L202
+        C_PARAM L205
         C_PARAM &[esi+48]
         C_PARAM #0
         C_CALL_PROC @vl_init_port
         C_PARAM #3
-        C_PARAM L203
+        C_PARAM L206
         C_PARAM &[esi+72]
         C_PARAM #0
         C_CALL_PROC @vl_init_port
         C_PARAM #4
-        C_PARAM L204
+        C_PARAM L207
         C_PARAM &[esi+96]
         C_PARAM #0
         C_CALL_PROC @vl_init_port
         C_PARAM #5
-        C_PARAM L205
+        C_PARAM L208
         C_PARAM &[esi+120]
         C_PARAM #0
         C_CALL_PROC @vl_init_port
         C_PARAM #6
-        C_PARAM L206
+        C_PARAM L209
         C_PARAM &[esi+144]
         C_PARAM #0
         C_CALL_PROC @vl_init_port
+        C_PARAM #7
+        C_PARAM L210
+        C_PARAM &[esi+168]
         C_PARAM #0
-        C_PARAM L207
+        C_CALL_PROC @vl_init_port
+        C_PARAM #0
+        C_PARAM L211
         C_PARAM #0
         C_PARAM #6
         C_PARAM #6
@@ -324,7 +383,7 @@ L8:
         C_PARAM m4[esi+16]
         C_CALL_PROC @vl_create_primitive
         C_PARAM #0
-        C_PARAM L208
+        C_PARAM L212
         C_PARAM #0
         C_PARAM #6
         C_PARAM #6
@@ -333,7 +392,7 @@ L8:
         C_PARAM m4[esi+40]
         C_CALL_PROC @vl_create_primitive
         C_PARAM #0
-        C_PARAM L209
+        C_PARAM L213
         C_PARAM #0
         C_PARAM #6
         C_PARAM #6
@@ -342,7 +401,7 @@ L8:
         C_PARAM m4[esi+64]
         C_CALL_PROC @vl_create_primitive
         C_PARAM #0
-        C_PARAM L210
+        C_PARAM L214
         C_PARAM #0
         C_PARAM #6
         C_PARAM #6
@@ -354,7 +413,7 @@ L8:
         C_PARAM L1600
         C_PARAM L999
         C_CALL @vl_create_spath_delay, t600
-        C_PARAM L211
+        C_PARAM L215
         C_PARAM #1
         C_PARAM #0
         C_PARAM t600/l
@@ -367,7 +426,7 @@ L8:
         C_PARAM #0
         C_PARAM m4[esi+16]
         C_CALL_PROC @vl_create_spath
-        C_PARAM L212
+        C_PARAM L216
         C_PARAM L1601
         C_PARAM L999
         C_PARAM #0
@@ -384,5 +443,25 @@ L9:
         C_PARAM #-1
         C_PARAM #1
         C_CALL_PROC @vl_connect_module
+        C_PARAM #0
+        C_PARAM &[esi+0]
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_create_conn
+        C_PARAM #0
+        C_PARAM &[esi+168]
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_create_conn
+        C_PARAM #0
+        C_PARAM m4[esi+192]
+        C_PARAM L201
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_connect
 L11:
         RETURN

@@ -1,8 +1,8 @@
 # The port delays the access routines made, as the long simulation report
-# counts them: $mipd at 1 ns makes five (the scalar ports a and c, the bits
-# of b one by one, and u2's port i through the inter-module path; the
-# zeros given to the whole port b make none); none before it, and none
-# again after a restart.
+# counts them: $mipd at 1 ns makes six (the port of u1.l1, the scalar ports
+# a and c, the bits of b one by one, and u2's port i through the
+# inter-module path; the zeros given to the whole port b make none); none
+# before it, and none again after a restart.
 proc mipds {name} {
     write report -l $name
     set f [open $name]

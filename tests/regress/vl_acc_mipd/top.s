@@ -85,16 +85,24 @@ STATIC_LABEL L1209
 STATIC_DATA fill:48
 STATIC_LABEL L1309
 STATIC_DATA fill:48
+STATIC_LABEL L1110
+.word 17039385 11
+STATIC_DATA L1010
+.word 0
+STATIC_LABEL L1210
+STATIC_DATA fill:48
+STATIC_LABEL L1310
+STATIC_DATA fill:48
 STATIC_LABEL L998
 STATIC_DATA fill:48
 STATIC_LABEL L999
 STATIC_DATA fill:48
 STATIC_LABEL L229
-.word 14811156 0 11
+.word 14811156 0 12
 STATIC_DATA L227
 .word 0 0 0
 STATIC_LABEL L232
-.word 14811156 0 12
+.word 14811156 0 13
 STATIC_DATA L230
 .word 0 0 0
 STATIC_LABEL L233
@@ -165,6 +173,8 @@ STATIC_LABEL L1008
 .asciz "yd"
 STATIC_LABEL L1009
 .asciz "zo"
+STATIC_LABEL L1010
+.asciz "ye"
 STATIC_LABEL L227
 .asciz "u1"
 STATIC_LABEL L228
@@ -188,7 +198,7 @@ STATIC_LABEL L218
 
 L3:
         SIM_ENTRY
-        C_PARAM #640
+        C_PARAM #664
         C_PARAM #0
         C_PARAM #0
         C_CALL @init_arch, t0/l
@@ -213,7 +223,7 @@ L3:
         C_PARAM #0
         C_PARAM #0
         C_CALL @vl_instantiate, t80
-        STORE4 m4[esi+240], t80/l
+        STORE4 m4[esi+264], t80/l
         C_PARAM #0
         C_PARAM L232
         C_PARAM L231
@@ -223,7 +233,7 @@ L3:
         C_PARAM #0
         C_PARAM #0
         C_CALL @vl_instantiate, t81
-        STORE4 m4[esi+244], t81/l
+        STORE4 m4[esi+268], t81/l
         RETURN
 L8:
         BNEQ m4@vl_init_phase, #2, L9
@@ -233,10 +243,10 @@ L8:
         C_PARAM #0
         C_CALL_PROC @vl_init_type
         C_PARAM #0
-        C_PARAM &[esi+504]
+        C_PARAM &[esi+528]
         C_PARAM L201
         C_PARAM L202
-        C_PARAM &[esi+540]
+        C_PARAM &[esi+564]
         C_CALL_PROC @vl_init_var
         C_PARAM L205
         C_PARAM #10
@@ -244,10 +254,10 @@ L8:
         C_PARAM #0
         C_CALL_PROC @vl_init_type
         C_PARAM #0
-        C_PARAM &[esi+548]
+        C_PARAM &[esi+572]
         C_PARAM L204
         C_PARAM L205
-        C_PARAM &[esi+584]
+        C_PARAM &[esi+608]
         C_CALL_PROC @vl_init_var
         C_PARAM L208
         C_PARAM #10
@@ -255,10 +265,10 @@ L8:
         C_PARAM #0
         C_CALL_PROC @vl_init_type
         C_PARAM #0
-        C_PARAM &[esi+592]
+        C_PARAM &[esi+616]
         C_PARAM L207
         C_PARAM L208
-        C_PARAM &[esi+628]
+        C_PARAM &[esi+652]
         C_CALL_PROC @vl_init_var
         C_PARAM L1200
         C_PARAM #11
@@ -360,6 +370,16 @@ L8:
         C_PARAM #0
         C_PARAM #0
         C_CALL_PROC @vl_init_type
+        C_PARAM L1210
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1310
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
         C_PARAM L998
         C_PARAM #10
         C_PARAM #31
@@ -441,9 +461,16 @@ L8:
         C_PARAM #1
         C_CALL_PROC @vl_init_net
         C_PARAM #0
+        C_PARAM &[esi+240]
+        C_PARAM L1110
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
         C_PARAM m4[esi+16]
         C_PARAM #0
-        C_PARAM &[esi+504]
+        C_PARAM &[esi+528]
         C_PARAM L200
         C_PARAM #6
         C_PARAM #6
@@ -453,7 +480,7 @@ L8:
         C_PARAM #0
         C_PARAM m4[esi+40]
         C_PARAM L1201
-        C_PARAM &[esi+548]
+        C_PARAM &[esi+572]
         C_PARAM L203
         C_PARAM #6
         C_PARAM #6
@@ -463,7 +490,7 @@ L8:
         C_PARAM #0
         C_PARAM m4[esi+64]
         C_PARAM #0
-        C_PARAM &[esi+592]
+        C_PARAM &[esi+616]
         C_PARAM L206
         C_PARAM #6
         C_PARAM #6
@@ -506,9 +533,9 @@ L8:
         C_PARAM #0
         C_PARAM #0
         C_PARAM #0
-        C_PARAM #28
+        C_PARAM #29
         C_CALL @vl_systf_create_instance, t205
-        STORE4 m4[esi+636], t205/l
+        STORE4 m4[esi+660], t205/l
 L9:
         BNEQ m4@vl_init_phase, #3, L11
         C_PARAM #0
@@ -547,7 +574,12 @@ L9:
         C_PARAM #1
         C_CALL_PROC @vl_create_conn
         C_PARAM #0
-        C_PARAM m4[esi+240]
+        C_PARAM &[esi+240]
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_create_conn
+        C_PARAM #0
+        C_PARAM m4[esi+264]
         C_PARAM L228
         C_PARAM #0
         C_PARAM #0
@@ -567,7 +599,7 @@ L9:
         C_PARAM #1
         C_CALL_PROC @vl_create_conn
         C_PARAM #0
-        C_PARAM m4[esi+244]
+        C_PARAM m4[esi+268]
         C_PARAM L231
         C_PARAM #0
         C_PARAM #0
@@ -583,28 +615,28 @@ L11:
 L209:
         SIM_ENTRY
 L211:
-        LINE #25
-        C_PARAM &[esi+540]
+        LINE #26
+        C_PARAM &[esi+564]
         C_PARAM L202
         C_PARAM L212
         C_PARAM L213
-        C_PARAM m4[esi+524]
+        C_PARAM m4[esi+548]
         C_CALL @vl_reg_asgn, t202/l
-        LINE #26
-        C_PARAM &[esi+584]
+        LINE #27
+        C_PARAM &[esi+608]
         C_PARAM L205
         C_PARAM L214
         C_PARAM L215
-        C_PARAM m4[esi+568]
+        C_PARAM m4[esi+592]
         C_CALL @vl_reg_asgn, t203/l
-        LINE #27
-        C_PARAM &[esi+628]
+        LINE #28
+        C_PARAM &[esi+652]
         C_PARAM L208
         C_PARAM L216
         C_PARAM L213
-        C_PARAM m4[esi+612]
+        C_PARAM m4[esi+636]
         C_CALL @vl_reg_asgn, t204/l
-        LINE #28
+        LINE #29
         C_PARAM #1
         C_PARAM #0
         C_PARAM L217
@@ -612,9 +644,9 @@ L211:
         WAIT L217
 L217:
         SIM_REENTRY
-        C_PARAM m4[esi+636]
+        C_PARAM m4[esi+660]
         C_CALL @vl_systf_calltf, t206/l
-        LINE #29
+        LINE #30
         C_PARAM #9
         C_PARAM #0
         C_PARAM L219
@@ -622,27 +654,27 @@ L217:
         WAIT L219
 L219:
         SIM_REENTRY
-        C_PARAM &[esi+540]
+        C_PARAM &[esi+564]
         C_PARAM L202
         C_PARAM L220
         C_PARAM L213
-        C_PARAM m4[esi+524]
+        C_PARAM m4[esi+548]
         C_CALL @vl_reg_asgn, t207/l
-        LINE #30
-        C_PARAM &[esi+584]
+        LINE #31
+        C_PARAM &[esi+608]
         C_PARAM L205
         C_PARAM L221
         C_PARAM L215
-        C_PARAM m4[esi+568]
+        C_PARAM m4[esi+592]
         C_CALL @vl_reg_asgn, t208/l
-        LINE #31
-        C_PARAM &[esi+628]
+        LINE #32
+        C_PARAM &[esi+652]
         C_PARAM L208
         C_PARAM L222
         C_PARAM L213
-        C_PARAM m4[esi+612]
+        C_PARAM m4[esi+636]
         C_CALL @vl_reg_asgn, t209/l
-        LINE #32
+        LINE #33
         C_PARAM #10
         C_PARAM #0
         C_PARAM L223
@@ -650,25 +682,25 @@ L219:
         WAIT L223
 L223:
         SIM_REENTRY
-        C_PARAM &[esi+540]
+        C_PARAM &[esi+564]
         C_PARAM L202
         C_PARAM L224
         C_PARAM L213
-        C_PARAM m4[esi+524]
+        C_PARAM m4[esi+548]
         C_CALL @vl_reg_asgn, t210/l
-        LINE #33
-        C_PARAM &[esi+584]
+        LINE #34
+        C_PARAM &[esi+608]
         C_PARAM L205
         C_PARAM L225
         C_PARAM L215
-        C_PARAM m4[esi+568]
+        C_PARAM m4[esi+592]
         C_CALL @vl_reg_asgn, t211/l
-        LINE #34
-        C_PARAM &[esi+628]
+        LINE #35
+        C_PARAM &[esi+652]
         C_PARAM L208
         C_PARAM L226
         C_PARAM L213
-        C_PARAM m4[esi+612]
+        C_PARAM m4[esi+636]
         C_CALL @vl_reg_asgn, t212/l
         C_CALL_PROC @vl_end_thread
         WAIT

@@ -11,6 +11,7 @@ module top;
   wire yc;
   wire yd;
   wire zo;
+  wire ye;
   assign a = ra;
   assign b = rb;
   assign c = rc;
@@ -19,7 +20,7 @@ module top;
   reg ra;
   reg [1:0] rb;
   reg rc;
-  cell u1 (a, b, c, yi, yb, yc, yd);
+  cell u1 (a, b, c, yi, yb, yc, yd, ye);
   leaf u2 (yd, zo);
   initial begin
     ra = 1'b0;
@@ -34,29 +35,29 @@ module top;
     rc = 1'b0;
   end
   initial begin
-    #1 $strobe("%0d yo=%v yn=%v yi=%v yb=%v yc=%v yd=%v zo=%v", $time, yo, yn, yi, yb, yc, yd, zo);
-    #8 $strobe("%0d yo=%v yn=%v yi=%v yb=%v yc=%v yd=%v zo=%v", $time, yo, yn, yi, yb, yc, yd, zo);
-    #1 $strobe("%0d yo=%v yn=%v yi=%v yb=%v yc=%v yd=%v zo=%v", $time, yo, yn, yi, yb, yc, yd, zo);
-    #1 $strobe("%0d yo=%v yn=%v yi=%v yb=%v yc=%v yd=%v zo=%v", $time, yo, yn, yi, yb, yc, yd, zo);
-    #1 $strobe("%0d yo=%v yn=%v yi=%v yb=%v yc=%v yd=%v zo=%v", $time, yo, yn, yi, yb, yc, yd, zo);
-    #1 $strobe("%0d yo=%v yn=%v yi=%v yb=%v yc=%v yd=%v zo=%v", $time, yo, yn, yi, yb, yc, yd, zo);
-    #1 $strobe("%0d yo=%v yn=%v yi=%v yb=%v yc=%v yd=%v zo=%v", $time, yo, yn, yi, yb, yc, yd, zo);
-    #1 $strobe("%0d yo=%v yn=%v yi=%v yb=%v yc=%v yd=%v zo=%v", $time, yo, yn, yi, yb, yc, yd, zo);
-    #1 $strobe("%0d yo=%v yn=%v yi=%v yb=%v yc=%v yd=%v zo=%v", $time, yo, yn, yi, yb, yc, yd, zo);
-    #4 $strobe("%0d yo=%v yn=%v yi=%v yb=%v yc=%v yd=%v zo=%v", $time, yo, yn, yi, yb, yc, yd, zo);
-    #1 $strobe("%0d yo=%v yn=%v yi=%v yb=%v yc=%v yd=%v zo=%v", $time, yo, yn, yi, yb, yc, yd, zo);
-    #1 $strobe("%0d yo=%v yn=%v yi=%v yb=%v yc=%v yd=%v zo=%v", $time, yo, yn, yi, yb, yc, yd, zo);
-    #1 $strobe("%0d yo=%v yn=%v yi=%v yb=%v yc=%v yd=%v zo=%v", $time, yo, yn, yi, yb, yc, yd, zo);
-    #1 $strobe("%0d yo=%v yn=%v yi=%v yb=%v yc=%v yd=%v zo=%v", $time, yo, yn, yi, yb, yc, yd, zo);
-    #1 $strobe("%0d yo=%v yn=%v yi=%v yb=%v yc=%v yd=%v zo=%v", $time, yo, yn, yi, yb, yc, yd, zo);
-    #1 $strobe("%0d yo=%v yn=%v yi=%v yb=%v yc=%v yd=%v zo=%v", $time, yo, yn, yi, yb, yc, yd, zo);
-    #1 $strobe("%0d yo=%v yn=%v yi=%v yb=%v yc=%v yd=%v zo=%v", $time, yo, yn, yi, yb, yc, yd, zo);
+    #1 $strobe("%0d yo=%v yn=%v yi=%v yb=%v yc=%v yd=%v zo=%v ye=%v", $time, yo, yn, yi, yb, yc, yd, zo, ye);
+    #8 $strobe("%0d yo=%v yn=%v yi=%v yb=%v yc=%v yd=%v zo=%v ye=%v", $time, yo, yn, yi, yb, yc, yd, zo, ye);
+    #1 $strobe("%0d yo=%v yn=%v yi=%v yb=%v yc=%v yd=%v zo=%v ye=%v", $time, yo, yn, yi, yb, yc, yd, zo, ye);
+    #1 $strobe("%0d yo=%v yn=%v yi=%v yb=%v yc=%v yd=%v zo=%v ye=%v", $time, yo, yn, yi, yb, yc, yd, zo, ye);
+    #1 $strobe("%0d yo=%v yn=%v yi=%v yb=%v yc=%v yd=%v zo=%v ye=%v", $time, yo, yn, yi, yb, yc, yd, zo, ye);
+    #1 $strobe("%0d yo=%v yn=%v yi=%v yb=%v yc=%v yd=%v zo=%v ye=%v", $time, yo, yn, yi, yb, yc, yd, zo, ye);
+    #1 $strobe("%0d yo=%v yn=%v yi=%v yb=%v yc=%v yd=%v zo=%v ye=%v", $time, yo, yn, yi, yb, yc, yd, zo, ye);
+    #1 $strobe("%0d yo=%v yn=%v yi=%v yb=%v yc=%v yd=%v zo=%v ye=%v", $time, yo, yn, yi, yb, yc, yd, zo, ye);
+    #1 $strobe("%0d yo=%v yn=%v yi=%v yb=%v yc=%v yd=%v zo=%v ye=%v", $time, yo, yn, yi, yb, yc, yd, zo, ye);
+    #4 $strobe("%0d yo=%v yn=%v yi=%v yb=%v yc=%v yd=%v zo=%v ye=%v", $time, yo, yn, yi, yb, yc, yd, zo, ye);
+    #1 $strobe("%0d yo=%v yn=%v yi=%v yb=%v yc=%v yd=%v zo=%v ye=%v", $time, yo, yn, yi, yb, yc, yd, zo, ye);
+    #1 $strobe("%0d yo=%v yn=%v yi=%v yb=%v yc=%v yd=%v zo=%v ye=%v", $time, yo, yn, yi, yb, yc, yd, zo, ye);
+    #1 $strobe("%0d yo=%v yn=%v yi=%v yb=%v yc=%v yd=%v zo=%v ye=%v", $time, yo, yn, yi, yb, yc, yd, zo, ye);
+    #1 $strobe("%0d yo=%v yn=%v yi=%v yb=%v yc=%v yd=%v zo=%v ye=%v", $time, yo, yn, yi, yb, yc, yd, zo, ye);
+    #1 $strobe("%0d yo=%v yn=%v yi=%v yb=%v yc=%v yd=%v zo=%v ye=%v", $time, yo, yn, yi, yb, yc, yd, zo, ye);
+    #1 $strobe("%0d yo=%v yn=%v yi=%v yb=%v yc=%v yd=%v zo=%v ye=%v", $time, yo, yn, yi, yb, yc, yd, zo, ye);
+    #1 $strobe("%0d yo=%v yn=%v yi=%v yb=%v yc=%v yd=%v zo=%v ye=%v", $time, yo, yn, yi, yb, yc, yd, zo, ye);
     #1 $finish;
     #31 $finish;
   end
 endmodule
 `timescale 1ns/1ns
-module cell(a, b, c, yi, yb, yc, yd);
+module cell(a, b, c, yi, yb, yc, yd, ye);
   input a;
   input [1:0] b;
   input c;
@@ -64,6 +65,7 @@ module cell(a, b, c, yi, yb, yc, yd);
   output yb;
   output yc;
   output yd;
+  output ye;
   wire a;
   wire [1:0] b;
   wire c;
@@ -71,6 +73,7 @@ module cell(a, b, c, yi, yb, yc, yd);
   wire yb;
   wire yc;
   wire yd;
+  wire ye;
   buf g0 (yi, a);
   buf g1 (yb, b);
   buf g2 (yc, c);
@@ -79,6 +82,7 @@ module cell(a, b, c, yi, yb, yc, yd);
     (a *> yi) = (1);
     $width(posedge a, 20);
   endspecify
+  leaf l1 (a, ye);
 endmodule
 `timescale 1ns/1ns
 module leaf(i, o);

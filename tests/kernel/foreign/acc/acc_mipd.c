@@ -37,6 +37,11 @@ static PLI_INT32 mipd_calltf(PLI_INT32 data, PLI_INT32 reason)
     yd = port_at(u1, 6);
     i = port_at(u2, 0);
 
+    /* The port of an instance inside u1 first: u1's own port delay on a
+     * then stands before it. */
+    acc_replace_delays(port_at(acc_handle_by_name((char *)"top.u1.l1", 0), 0), 2.0, 2.0, 2.0);
+    show("u1.l1 port i replaced 2", port_at(acc_handle_by_name((char *)"top.u1.l1", 0), 0));
+
     /* A scalar port: replaced under each rule of accMapToMipd, appended. */
     show("a before", a);
     acc_replace_delays(a, 2.0, 3.0, 4.0);

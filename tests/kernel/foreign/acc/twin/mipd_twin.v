@@ -14,6 +14,7 @@ module top;
   wire yc;
   wire yd;
   wire zo;
+  wire ye;
   assign a = ra;
   assign b = rb;
   assign c = rc;
@@ -22,7 +23,7 @@ module top;
   reg ra;
   reg [1:0] rb;
   reg rc;
-  cell u1 (a, b, c, yi, yb, yc, yd);
+  cell u1 (a, b, c, yi, yb, yc, yd, ye);
   leaf u2 (yd, zo);
   initial begin
     ra = 1'b0;
@@ -36,23 +37,23 @@ module top;
     rc = 1'b0;
   end
   initial begin
-    #1 $strobe("%0d yo=%v yn=%v yi=%v yb=%v yc=%v yd=%v zo=%v", $time, yo, yn, yi, yb, yc, yd, zo);
-    #8 $strobe("%0d yo=%v yn=%v yi=%v yb=%v yc=%v yd=%v zo=%v", $time, yo, yn, yi, yb, yc, yd, zo);
-    #1 $strobe("%0d yo=%v yn=%v yi=%v yb=%v yc=%v yd=%v zo=%v", $time, yo, yn, yi, yb, yc, yd, zo);
-    #1 $strobe("%0d yo=%v yn=%v yi=%v yb=%v yc=%v yd=%v zo=%v", $time, yo, yn, yi, yb, yc, yd, zo);
-    #1 $strobe("%0d yo=%v yn=%v yi=%v yb=%v yc=%v yd=%v zo=%v", $time, yo, yn, yi, yb, yc, yd, zo);
-    #1 $strobe("%0d yo=%v yn=%v yi=%v yb=%v yc=%v yd=%v zo=%v", $time, yo, yn, yi, yb, yc, yd, zo);
-    #1 $strobe("%0d yo=%v yn=%v yi=%v yb=%v yc=%v yd=%v zo=%v", $time, yo, yn, yi, yb, yc, yd, zo);
-    #1 $strobe("%0d yo=%v yn=%v yi=%v yb=%v yc=%v yd=%v zo=%v", $time, yo, yn, yi, yb, yc, yd, zo);
-    #1 $strobe("%0d yo=%v yn=%v yi=%v yb=%v yc=%v yd=%v zo=%v", $time, yo, yn, yi, yb, yc, yd, zo);
-    #4 $strobe("%0d yo=%v yn=%v yi=%v yb=%v yc=%v yd=%v zo=%v", $time, yo, yn, yi, yb, yc, yd, zo);
-    #1 $strobe("%0d yo=%v yn=%v yi=%v yb=%v yc=%v yd=%v zo=%v", $time, yo, yn, yi, yb, yc, yd, zo);
-    #1 $strobe("%0d yo=%v yn=%v yi=%v yb=%v yc=%v yd=%v zo=%v", $time, yo, yn, yi, yb, yc, yd, zo);
-    #1 $strobe("%0d yo=%v yn=%v yi=%v yb=%v yc=%v yd=%v zo=%v", $time, yo, yn, yi, yb, yc, yd, zo);
-    #1 $strobe("%0d yo=%v yn=%v yi=%v yb=%v yc=%v yd=%v zo=%v", $time, yo, yn, yi, yb, yc, yd, zo);
-    #1 $strobe("%0d yo=%v yn=%v yi=%v yb=%v yc=%v yd=%v zo=%v", $time, yo, yn, yi, yb, yc, yd, zo);
-    #1 $strobe("%0d yo=%v yn=%v yi=%v yb=%v yc=%v yd=%v zo=%v", $time, yo, yn, yi, yb, yc, yd, zo);
-    #1 $strobe("%0d yo=%v yn=%v yi=%v yb=%v yc=%v yd=%v zo=%v", $time, yo, yn, yi, yb, yc, yd, zo);
+    #1 $strobe("%0d yo=%v yn=%v yi=%v yb=%v yc=%v yd=%v zo=%v ye=%v", $time, yo, yn, yi, yb, yc, yd, zo, ye);
+    #8 $strobe("%0d yo=%v yn=%v yi=%v yb=%v yc=%v yd=%v zo=%v ye=%v", $time, yo, yn, yi, yb, yc, yd, zo, ye);
+    #1 $strobe("%0d yo=%v yn=%v yi=%v yb=%v yc=%v yd=%v zo=%v ye=%v", $time, yo, yn, yi, yb, yc, yd, zo, ye);
+    #1 $strobe("%0d yo=%v yn=%v yi=%v yb=%v yc=%v yd=%v zo=%v ye=%v", $time, yo, yn, yi, yb, yc, yd, zo, ye);
+    #1 $strobe("%0d yo=%v yn=%v yi=%v yb=%v yc=%v yd=%v zo=%v ye=%v", $time, yo, yn, yi, yb, yc, yd, zo, ye);
+    #1 $strobe("%0d yo=%v yn=%v yi=%v yb=%v yc=%v yd=%v zo=%v ye=%v", $time, yo, yn, yi, yb, yc, yd, zo, ye);
+    #1 $strobe("%0d yo=%v yn=%v yi=%v yb=%v yc=%v yd=%v zo=%v ye=%v", $time, yo, yn, yi, yb, yc, yd, zo, ye);
+    #1 $strobe("%0d yo=%v yn=%v yi=%v yb=%v yc=%v yd=%v zo=%v ye=%v", $time, yo, yn, yi, yb, yc, yd, zo, ye);
+    #1 $strobe("%0d yo=%v yn=%v yi=%v yb=%v yc=%v yd=%v zo=%v ye=%v", $time, yo, yn, yi, yb, yc, yd, zo, ye);
+    #4 $strobe("%0d yo=%v yn=%v yi=%v yb=%v yc=%v yd=%v zo=%v ye=%v", $time, yo, yn, yi, yb, yc, yd, zo, ye);
+    #1 $strobe("%0d yo=%v yn=%v yi=%v yb=%v yc=%v yd=%v zo=%v ye=%v", $time, yo, yn, yi, yb, yc, yd, zo, ye);
+    #1 $strobe("%0d yo=%v yn=%v yi=%v yb=%v yc=%v yd=%v zo=%v ye=%v", $time, yo, yn, yi, yb, yc, yd, zo, ye);
+    #1 $strobe("%0d yo=%v yn=%v yi=%v yb=%v yc=%v yd=%v zo=%v ye=%v", $time, yo, yn, yi, yb, yc, yd, zo, ye);
+    #1 $strobe("%0d yo=%v yn=%v yi=%v yb=%v yc=%v yd=%v zo=%v ye=%v", $time, yo, yn, yi, yb, yc, yd, zo, ye);
+    #1 $strobe("%0d yo=%v yn=%v yi=%v yb=%v yc=%v yd=%v zo=%v ye=%v", $time, yo, yn, yi, yb, yc, yd, zo, ye);
+    #1 $strobe("%0d yo=%v yn=%v yi=%v yb=%v yc=%v yd=%v zo=%v ye=%v", $time, yo, yn, yi, yb, yc, yd, zo, ye);
+    #1 $strobe("%0d yo=%v yn=%v yi=%v yb=%v yc=%v yd=%v zo=%v ye=%v", $time, yo, yn, yi, yb, yc, yd, zo, ye);
     #1 $finish;
     #31 $finish;
   end
@@ -61,7 +62,7 @@ endmodule
 // cell's ports with their port delays: a (4, 3, 2) after the rules and the
 // append, b[0] 1 and b[1] 6 bit by bit, c (4, 6) with the larger as its
 // turn-off; the module's inside reads the delayed nets.
-module cell(a, b, c, yi, yb, yc, yd);
+module cell(a, b, c, yi, yb, yc, yd, ye);
   input a;
   input [1:0] b;
   input c;
@@ -69,13 +70,14 @@ module cell(a, b, c, yi, yb, yc, yd);
   output yb;
   output yc;
   output yd;
+  output ye;
   wire #(4, 3, 2) a_d = a;
   wire #(1, 1, 1) b0_d = b[0];
   wire #(6, 6, 6) b1_d = b[1];
   wire #(4, 6, 6) c_d = c;
-  cell_body body (a_d, {b1_d, b0_d}, c_d, yi, yb, yc, yd);
+  cell_body body (a_d, {b1_d, b0_d}, c_d, yi, yb, yc, yd, ye);
 endmodule
-module cell_body(a, b, c, yi, yb, yc, yd);
+module cell_body(a, b, c, yi, yb, yc, yd, ye);
   input a;
   input [1:0] b;
   input c;
@@ -83,6 +85,8 @@ module cell_body(a, b, c, yi, yb, yc, yd);
   output yb;
   output yc;
   output yd;
+  output ye;
+  leaf l1 (a, ye);
   buf g0 (yi, a);
   buf g1 (yb, b[0]);
   buf g2 (yc, c);
@@ -91,7 +95,8 @@ module cell_body(a, b, c, yi, yb, yc, yd);
     (a *> yi) = (1);
   endspecify
 endmodule
-// leaf's port i takes (2, 2, 2) through the inter-module path from u1.yd.
+// leaf's port i takes (2, 2, 2): u2's through the inter-module path from
+// u1.yd, u1.l1's as a port.
 module leaf(i, o);
   input i;
   output o;
