@@ -214,12 +214,14 @@ hier_rec *acc_net_node_of(const vl_net_object *o, hier_rec *hint)
 static vl_net_slot *standing_element(vl_net_slot *e)
 {
     for (int depth = 0; e && e->net && e->object && depth < 64; depth++) {
-        if (!(e->net->flags & VL_NET_INSERTED) || e->net->owner != e)
+        // The inserted bit's own element (the element given may be a copy).
+        vl_net_slot *own = static_cast<vl_net_slot *>(e->net->owner);
+        if (!(e->net->flags & VL_NET_INSERTED) || !own || own->object != e->object)
             break;
         vl_net_object *behind = (vl_net_object *)e->object->scope;
         if (!behind || behind->type != e->object->type)
             break;
-        e = &vl_net_slots(behind)[e - vl_net_slots(e->object)];
+        e = &vl_net_slots(behind)[own - vl_net_slots(e->object)];
     }
     return e;
 }

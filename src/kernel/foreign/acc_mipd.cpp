@@ -118,7 +118,8 @@ struct reader {
     uint32_t first, last;        // the input slots to look at
     hier_rec *scope;             // null: not a reader of a known scope
     const void *record;
-    vl_tchk_event *tchk;         // a timing check's one-bit event
+    vl_tchk_event *tchk;         // a timing check's event
+    uint32_t tchk_bit;           // the bit of the event the trigger watches
 };
 
 static int is_tchk_action(const void *a)
@@ -133,6 +134,33 @@ static int is_tchk_action(const void *a)
             return 1;
     return 0;
 }
+
+static uint32_t event_width(const vl_tchk_event *e)
+{
+    int32_t w = e->net ? td_width(e->net) : 1;
+    return w > 0 ? (uint32_t)w : 1u;
+}
+
+// An event reads its bits through an array of its own: the first change
+// copies the net's elements, and the triggers of its other bits are told.
+static void own_event_bits(vl_tchk_event *e)
+{
+    uint32_t n = event_width(e);
+    vl_net_slot *old = e->bits;
+    vl_net_object *o = old[0].object;
+    uintptr_t at = (uintptr_t)old, first = o ? (uintptr_t)vl_net_slots(o) : 0;
+    if (!o || at < first || at >= first + vl_net_width(o) * sizeof(vl_net_slot))
+        return;   // a copy already
+    vl_net_slot *copy = (vl_net_slot *)core_nofree_alloc(n * sizeof(vl_net_slot));
+    memcpy(copy, old, n * sizeof(vl_net_slot));
+    for (uint32_t j = 1; j < n; j++)
+        for (trigger_rec *t = old[j].net ? old[j].net->fanout : nullptr; t && t != automata->trigger_sentinel;
+             t = t->next)
+            if (is_tchk_action(t->action) && ((vl_ktchk_bit_trigger *)t)->entry == &old[j])
+                ((vl_ktchk_bit_trigger *)t)->entry = &copy[j];
+    e->bits = copy;
+}
+
 
 static int is_gate_action(const void *a, int *input)
 {
@@ -210,15 +238,28 @@ static reader reader_of(trigger_rec *t, hier_rec *module)
         return r;
     }
     if (is_tchk_action(t->action)) {
-        // The event's own trigger (its first bit) of a one-bit event: the
-        // event's bit becomes the inserted net's element.
+        // An event's own trigger (its first bit) or the trigger of one of
+        // its other bits.
         vl_tchk_event *e = (vl_tchk_event *)t;
         vl_tchk_rec *c = e->check;
-        if (!c || (e != &c->first && e != &c->second) || !e->bits || (e->net && td_width(e->net) > 1))
+        uint32_t index = 0;
+        if (c && e != &c->first && e != &c->second) {
+            const vl_ktchk_bit_trigger *b = (const vl_ktchk_bit_trigger *)t;
+            const vl_net_slot *entry = (const vl_net_slot *)b->entry;
+            e = nullptr;
+            vl_tchk_event *events[2] = {&c->first, &c->second};
+            for (vl_tchk_event *x : events)
+                if (x->bits && entry >= x->bits && entry < x->bits + event_width(x)) {
+                    e = x;
+                    index = (uint32_t)(entry - x->bits);
+                }
+        }
+        if (!c || !e || !e->bits)
             return r;
         r.scope = (hier_rec *)c->scope;
         r.record = e;
         r.tchk = e;
+        r.tchk_bit = index;
         return r;
     }
     if (is_udp_action(t->action)) {
@@ -250,8 +291,9 @@ void acc_mipd_connect(vl_port_bit *element, vl_net_rec *outer)
         reader r = t == e->mipd->input_trigger ? reader{} : reader_of(t, e->module);
         int inside = r.scope && within(r.scope, e->module);
         int reads = 0;
-        if (inside && r.tchk && r.tchk->bits[0].net == outer) {
-            r.tchk->bits = e->inserted;
+        if (inside && r.tchk && r.tchk->bits[r.tchk_bit].net == outer) {
+            own_event_bits(r.tchk);
+            r.tchk->bits[r.tchk_bit] = *e->inserted;
             reads = 1;
         }
         for (uint32_t i = r.first; inside && r.terminals && i <= r.last; i++)

@@ -81,6 +81,7 @@ module cell(a, b, c, yi, yb, yc, yd, ye);
   specify
     (a *> yi) = (1);
     $width(posedge a, 20);
+    $hold(posedge c, b, 3);
   endspecify
   leaf l1 (a, ye);
 endmodule
