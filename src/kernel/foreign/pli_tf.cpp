@@ -115,6 +115,9 @@ static int plain_call(systf_routine r, const systf_def_rec *d, int reason, int a
 static int traced_call(systf_routine r, const systf_def_rec *d, int reason, int argument, int misctf)
 {
     void *user = fli_aligned_target(reinterpret_cast<const void *>(r));
+    // A VPI task's routines are the user's own addresses.
+    if (!user && d->call_style == SYSTF_STYLE_VPI && fli_trace_callback_known(reinterpret_cast<const void *>(r)))
+        user = reinterpret_cast<void *>(r);
     if (!user)
         return plain_call(r, d, reason, argument);
     int kind = misctf                   ? STUB_MISCTF
