@@ -768,6 +768,38 @@ void tf_error(PLI_BYTE8 *format, ...)
     fli_trace_exit();
 }
 
+// Text of tf_text waiting for the next tf_message, which prints it first.
+static char pending_text[20000];
+static size_t pending_used;
+
+PLI_INT32 tf_text(PLI_BYTE8 *format, ...)
+{
+    if (!format) {
+        refuse("tf_text", "message", nullptr);
+        return 0;
+    }
+    static char buf[20000];
+    va_list ap;
+    va_start(ap, format);
+    format_text(buf, sizeof buf, format, ap);
+    va_end(ap);
+    int traced = FLI_TRACE_USER_CALL();
+    if (traced)
+        trace_formatted("tf_text", buf, nullptr, nullptr, nullptr);
+    // Text beyond the buffer is cut.
+    size_t n = strlen(buf), room = sizeof pending_text - 1 - pending_used;
+    if (n > room)
+        n = room;
+    memcpy(pending_text + pending_used, buf, n);
+    pending_used += n;
+    pending_text[pending_used] = 0;
+    if (traced) {
+        fli_trace_return_int(0);
+        fli_trace_exit();
+    }
+    return 0;
+}
+
 void tf_message(PLI_INT32 level, PLI_BYTE8 *facility, PLI_BYTE8 *code, PLI_BYTE8 *format, ...)
 {
     if (!format) {
@@ -775,9 +807,14 @@ void tf_message(PLI_INT32 level, PLI_BYTE8 *facility, PLI_BYTE8 *code, PLI_BYTE8
         return;
     }
     static char buf[20000];
+    size_t kept = pending_used < sizeof buf ? pending_used : sizeof buf - 1;
+    memcpy(buf, pending_text, kept);
+    buf[kept] = 0;
+    pending_used = 0;
+    pending_text[0] = 0;
     va_list ap;
     va_start(ap, format);
-    format_text(buf, sizeof buf, format, ap);
+    format_text(buf + kept, sizeof buf - kept, format, ap);
     va_end(ap);
     if (!FLI_TRACE_USER_CALL())
         return systf_args.message(level, facility, code, buf);
