@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "kernel/foreign/acc_handles.h"
 #include "kernel/foreign/acc_names.h"
+#include "kernel/foreign/acc_object.h"
 #include "kernel/foreign/pli_systf.h"
 #include "kernel/foreign/pli_tf.h"
 #include "kernel/verilog/systf_args.h"
@@ -137,6 +139,12 @@ static void fill_node(int n, p_tfnodeinfo p)
         s->strength0 = b ? level_bit(b >> 5) : 0;
         s->strength1 = b ? level_bit(b >> 2) : 0;
         p->node_value.strengthval_p = s;
+        // A bit of a vectored net is described by its own net-bit handle.
+        if (a->select_index) {
+            void *bit = acc_tfarg_handle(n, systf_state.current, 0);
+            if (bit && acc_kind_of(bit) == ACC_NET_BIT)
+                p->node_handle = static_cast<PLI_INT32 *>(bit);
+        }
         break;
     }
     case TF_MEMORY_NODE: {

@@ -1,6 +1,7 @@
 /* A task that prints what tf_exprinfo and tf_nodeinfo tell of each of its
  * arguments; tf_evaluatep re-reads a register after a change made while
  * the record is kept. */
+#include "acc_user.h"
 #include "veriuser.h"
 
 /* Word w (0 the a bits, 1 the b bits) of group g of a vector value, read
@@ -82,7 +83,31 @@ static PLI_INT32 info_calltf(PLI_INT32 data, PLI_INT32 reason)
     return 0;
 }
 
+/* A bit of a vectored net: its node is a scalar net's with the bit's value
+ * and strengths, its handle the net bit's own (the one acc_handle_tfarg
+ * gives), one bit wide. */
+static PLI_INT32 bit_calltf(PLI_INT32 data, PLI_INT32 reason)
+{
+    (void)data;
+    (void)reason;
+    s_tfnodeinfo d;
+    if (!tf_nodeinfo(1, &d)) {
+        io_printf("  bit: no node\n");
+        return 0;
+    }
+    handle bit = acc_handle_tfarg(1);
+    int own = d.node_handle == (PLI_INT32 *)bit;
+    io_printf("  bit: node type=%d symbol=%s size=%d value=%d s0=%x s1=%x net-bit handle=%d", (int)d.node_type,
+              d.node_symbol ? d.node_symbol : "(none)", (int)d.node_vec_size, (int)tf_getp(1),
+              vec(d.node_value.strengthval_p, 0, 0), vec(d.node_value.strengthval_p, 0, 1), own);
+    if (own)
+        io_printf(" bit size=%d", (int)acc_fetch_size((handle)d.node_handle));
+    io_printf("\n");
+    return 0;
+}
+
 s_tfcell veriusertfs[] = {
     {usertask, 0, 0, 0, info_calltf, 0, "$describe", 0, 0, 0, 0, 0, 0, 0, 0},
+    {usertask, 0, 0, 0, bit_calltf, 0, "$bitnode", 0, 0, 0, 0, 0, 0, 0, 0},
     {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
 };

@@ -64,6 +64,10 @@ STATIC_LABEL L226
 .word 240 0
 STATIC_LABEL L230
 .word 5 0
+STATIC_LABEL L234
+.word 3 0
+STATIC_LABEL L235
+STATIC_DATA fill:48
 STATIC_LABEL L1000
 .asciz "w"
 STATIC_LABEL L1001
@@ -82,10 +86,12 @@ STATIC_LABEL L228
 .asciz "$describe"
 STATIC_LABEL L229
 .asciz "txt"
+STATIC_LABEL L233
+.asciz "$bitnode"
 
 L3:
         SIM_ENTRY
-        C_PARAM #452
+        C_PARAM #456
         C_PARAM #0
         C_PARAM #0
         C_CALL @init_arch, t0/l
@@ -384,6 +390,33 @@ L8:
         C_PARAM #0
         C_PARAM #0
         C_CALL_PROC @vl_systf_create_param
+        C_PARAM L233
+        C_PARAM #1
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #18
+        C_CALL @vl_systf_create_instance, t210
+        STORE4 m4[esi+452], t210/l
+        C_PARAM L235
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM m4[esi+452]
+        C_PARAM #1
+        C_PARAM L235
+        C_PARAM #12
+        C_PARAM &[esi+0]
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_systf_create_param
+        C_PARAM m4[esi+452]
+        C_PARAM #1
+        C_PARAM #0
+        C_PARAM L234
+        C_PARAM L215
+        C_CALL_PROC @vl_systf_update_param
 L9:
         RETURN
 
@@ -439,6 +472,9 @@ L225:
         LINE #17
         C_PARAM m4[esi+448]
         C_CALL @vl_systf_calltf, t209/l
+        LINE #18
+        C_PARAM m4[esi+452]
+        C_CALL @vl_systf_calltf, t211/l
         C_CALL_PROC @vl_end_thread
         WAIT
 L219:

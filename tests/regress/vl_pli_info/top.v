@@ -15,6 +15,7 @@ module top;
     #1 $describe(r, i, t, w, s, "txt", 5, );
     #1 r = 8'b11110000;
     $describe(r, i, t, w, s, "txt", 5, );
+    $bitnode(w[3]);
   end
   initial begin
     #6 $finish;
