@@ -89,6 +89,10 @@ struct trace_state {
     int force_stamp;
     int quit_added;
     int vpi_call;
+    // The call a callback interrupted (a VPI write can run callbacks at
+    // once): restored when the callback returns.
+    const char *saved_routine;
+    int saved_vpi_call;
 };
 
 trace_state T;
@@ -1292,8 +1296,11 @@ void fli_trace_callback_enter(const void *routine, int stub_kind, long argument)
                 (unsigned long)(uintptr_t)routine, s ? s->stub_name : "");
     }
     T.saved_nesting = T.nesting;
+    T.saved_routine = T.routine;
+    T.saved_vpi_call = T.vpi_call;
     T.nesting = 0;
     T.suppress = 0;
+    T.vpi_call = 0;
     T.in_callback = T.recording != nullptr;
 }
 
@@ -1311,6 +1318,8 @@ void fli_trace_callback_return(long status)
     T.in_callback = 0;
     T.suppress = 1;
     T.nesting = T.saved_nesting;
+    T.routine = T.saved_routine;
+    T.vpi_call = T.saved_vpi_call;
     if (T.log && !T.suspended)
         fprintf(T.log, "\nCallback %d: returned status = 0x%lx\n", T.callback_count, (unsigned long)status);
 }

@@ -11,6 +11,7 @@
 #include "kernel/foreign/pli_tf.h"
 #include "kernel/load/elab/elab_driver.h"
 #include "kernel/load/foreign/dl_libs.h"
+#include "kernel/verilog/file_tasks.h"
 #include "kernel/load/startup/options.h"
 #include "kernel/verilog/systf_args.h"
 #include "kernel/verilog/systf_time.h"
@@ -695,8 +696,10 @@ static const char *format_text(char *buf, size_t size, const char *format, va_li
 
 PLI_INT32 io_printf(PLI_BYTE8 *format, ...)
 {
-    if (!format)
+    if (!format) {
+        refuse("io_printf", "format", nullptr);
         return 0;
+    }
     static char buf[20000];
     va_list ap;
     va_start(ap, format);
@@ -717,6 +720,32 @@ PLI_INT32 io_printf(PLI_BYTE8 *format, ...)
         fli_trace_exit();
     }
     return 0;
+}
+
+// The text to every channel of a multichannel descriptor: bit 0 the
+// transcript, the others the open Verilog files.
+void io_mcdprintf(PLI_INT32 mcd, PLI_BYTE8 *format, ...)
+{
+    if (!format) {
+        refuse("io_mcdprintf", "format", nullptr);
+        return;
+    }
+    static char buf[20000];
+    va_list ap;
+    va_start(ap, format);
+    format_text(buf, sizeof buf, format, ap);
+    va_end(ap);
+    int traced = FLI_TRACE_USER_CALL();
+    if (traced) {
+        fli_trace_enter("io_mcdprintf");
+        fli_trace_arg_int(mcd);
+        fli_trace_arg_string("%s", 1);
+        fli_trace_arg_string(buf, 1);
+        fli_trace_args_done();
+    }
+    vl_mcd_puts((uint32_t)mcd, buf);
+    if (traced)
+        fli_trace_exit();
 }
 
 // A message routine's call as the trace records it: the formatted text

@@ -1,7 +1,7 @@
 /* Text that tf_text leaves pending for the next tf_message (and only that
  * one), the instance form of tf_getlongp and a number past the call's
  * arguments (0 in both words), and the refusals of the long value and
- * delay scaling routines: each refusal is one error line and
+ * delay scaling routines; io_mcdprintf: each refusal is one error line and
  * leaves the results alone. */
 #include "veriuser.h"
 
@@ -32,6 +32,12 @@ static PLI_INT32 text_calltf(PLI_INT32 data, PLI_INT32 reason)
     tf_scale_realdelay(tf_getinstance(), 1.0, 0);
     tf_unscale_realdelay(0, 1.0, &d);
     io_printf("left alone: %d %d %g\n", (int)lo, (int)hi, d);
+    /* The multichannel print to the transcript (bit 0) and no open file;
+     * null formats are refused. */
+    io_mcdprintf(1, "mcd %s %d\n", "print", 3);
+    io_mcdprintf(1 | 8, "mcd to a channel not open too\n");
+    io_mcdprintf(1, 0);
+    io_printf(0);
     return 0;
 }
 

@@ -328,6 +328,7 @@ PLI_INT32 tf_read_restart(PLI_BYTE8 *blockptr, PLI_INT32 blocklen);
 
 /* Messages and run control. */
 PLI_INT32 io_printf(PLI_BYTE8 *format, ...);
+void      io_mcdprintf(PLI_INT32 mcd, PLI_BYTE8 *format, ...);
 void      tf_warning(PLI_BYTE8 *format, ...);
 void      tf_error(PLI_BYTE8 *format, ...);
 void      tf_message(PLI_INT32 level, PLI_BYTE8 *facility, PLI_BYTE8 *code, PLI_BYTE8 *format, ...);
