@@ -1,6 +1,7 @@
 // tf_exprinfo and tf_nodeinfo: the records that describe an argument's
 // expression and its object, filled from the argument records of the
 // current call.
+#include "kernel/foreign/pli_tf_untraced.h"
 #include <cstdint>
 #include <cstdio>
 #include <cstring>

@@ -1,6 +1,7 @@
 // The tf routines on simulation time not bound elsewhere, the instance
 // forms of the time routines, and the routine and tf list words of an
 // instance.
+#include "kernel/foreign/pli_tf_untraced.h"
 #include <cmath>
 #include <cstdint>
 #include <cstdio>

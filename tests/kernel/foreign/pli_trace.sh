@@ -47,13 +47,15 @@ for line in 'Invoking Veriuser PLI file registry function init_usertfs in file p
             '    arg 2 is (double) = 3' '    arg 3 is (double) = 4' 'Entering acc_collect' \
             '    arg 1 is (routine) acc_next_net' 'Entering acc_count' 'Entering acc_free' 'Entering acc_set_scope' \
             'Entering acc_handle_tchk' '    arg 2 is (int) = 366 (0x16e)' '    arg 5 is (char*) = "w"' \
-            'Entering acc_handle_modpath' 'Entering acc_set_value' '    arg 2 is (p_setval_value) = trace_'; do
+            'Entering acc_handle_modpath' 'Entering acc_set_value' '    arg 2 is (p_setval_value) = trace_' \
+            'Entering tf_getlongp' 'Entering tf_long_to_real'; do
     grep -qF -- "$line" tvr_trace_orig || fail "the log lacks: $line" tvr_trace_orig
 done
 # The changed gate delays are replayed (the design's own events depend on
 # them), and the collected array is freed by its trace name.
 for line in 'acc_replace_delays( (handle)tvr_lkup("trace_' '(double)3, (double)4 );' \
-            'acc_count( acc_next_net, (handle)tvr_lkup("trace_' 'acc_free( (void *)tvr_lkup("trace_'; do
+            'acc_count( acc_next_net, (handle)tvr_lkup("trace_' 'acc_free( (void *)tvr_lkup("trace_' \
+            '(void) tf_getlongp( trace_' '(void) tf_long_to_real( 0, 0, trace_'; do
     grep -qF -- "$line" tvr_data_orig.c || fail "the replay lacks: $line" tvr_data_orig.c
 done
 [ "$(grep -c '^2 change of b to 1$\|^3 change of b to 0$' orig.txt)" = 2 ] || fail "the client's changes are missing" orig.txt

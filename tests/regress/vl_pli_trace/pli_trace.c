@@ -43,7 +43,12 @@ static PLI_INT32 watch_calltf(PLI_INT32 data, PLI_INT32 reason)
 {
     (void)data;
     (void)reason;
-    io_printf("%d watching %d argument of value %d\n", (int)tf_gettime(), (int)tf_nump(), (int)acc_fetch_tfarg_int(1));
+    PLI_INT32 high = 0;
+    double real = 0;
+    PLI_INT32 low = tf_getlongp(&high, 1);
+    tf_long_to_real(low, high, &real);
+    io_printf("%d watching %d argument of value %d (%g)\n", (int)tf_gettime(), (int)tf_nump(),
+              (int)acc_fetch_tfarg_int(1), real);
     inspect(acc_handle_tfarg(1));
     acc_vcl_add(acc_handle_tfarg(1), changed, (PLI_BYTE8 *)"b", vcl_verilog_logic);
     return 0;
