@@ -85,6 +85,8 @@ Behaviour (the twin takes these lines as they are, with ';' added):
 
     reg NAME [WIDTH]             a register, x at the start
     integer NAME, time NAME      an integer (32 bits) or time (64 bits) variable
+    real NAME                    a real variable (0.0 at the start; a system
+                                 task's argument only)
     initial [NAME] ... end       a thread that runs once from time zero
     always [NAME] ... end        a thread that runs its body again and again
     always @(EDGE SIG) [NAME] ... end
@@ -205,7 +207,7 @@ class Design:
         self.nets = []          # (name, width, whole)
         self.types = {}         # name: net type
         self.ascending = set()  # nets declared [0:WIDTH-1]
-        self.var_kinds = {}     # registers declared integer or time
+        self.var_kinds = {}     # registers declared integer, time or real
         self.items = []         # ('assign'|'gate', ...)
         self.times = []
         self.run = None         # run length of a design shown by its system tasks
@@ -294,7 +296,7 @@ def read(path):
         if words[0] == 'reg':
             d.regs.append((words[1], int(words[2]) if len(words) > 2 else 1))
             continue
-        if words[0] in ('integer', 'time'):
+        if words[0] in ('integer', 'time', 'real'):
             d.regs.append((words[1], 32 if words[0] == 'integer' else 64))
             d.var_kinds[words[1]] = words[0]
             continue
@@ -684,10 +686,13 @@ class Behaviour:
             storage = self.take(8 * ((width + 31) // 32))
             self.regs[name] = (j, width, obj, storage)
             self.texts.append('STATIC_LABEL %s\n.asciz "%s"\n' % (names, name))
-            acc = {'integer': 281, 'time': 283}.get(d.var_kinds.get(name), 30)
+            acc = {'integer': 281, 'time': 283, 'real': 282}.get(d.var_kinds.get(name), 30)
             self.records.append('STATIC_LABEL %s\n.word %d 0 0\nSTATIC_DATA %s\n.word 0 0 0\n' % (decl, acc, names))
             self.records.append('STATIC_LABEL %s\nSTATIC_DATA fill:48\n' % rtype)
-            self.first.append(call('vl_init_type', rtype, '#10', '#%d' % (width - 1), '#0'))
+            if d.var_kinds.get(name) == 'real':
+                self.first.append(call('vl_init_type', rtype, '#15', '#0', '#0'))
+            else:
+                self.first.append(call('vl_init_type', rtype, '#10', '#%d' % (width - 1), '#0'))
             self.first.append(call('vl_init_var', d.slot(name), '&[esi+%d]' % obj, decl, rtype,
                                    '&[esi+%d]' % storage))
 

@@ -106,8 +106,31 @@ static PLI_INT32 bit_calltf(PLI_INT32 data, PLI_INT32 reason)
     return 0;
 }
 
+/* A real variable: written through tf_putrealp, then read as a real, a
+ * rounded 64-bit value and through its expression and node records. */
+static PLI_INT32 real_calltf(PLI_INT32 data, PLI_INT32 reason)
+{
+    (void)data;
+    (void)reason;
+    tf_putrealp(1, 2.5);
+    s_tfexprinfo e;
+    s_tfnodeinfo d;
+    PLI_INT32 high = -1;
+    PLI_INT32 low = tf_getlongp(&high, 1);
+    io_printf("  real: type=%d getrealp=%g getp=%d getlongp=%d:%d\n", (int)tf_typep(1), tf_getrealp(1),
+              (int)tf_getp(1), (int)high, (int)low);
+    if (tf_exprinfo(1, &e))
+        io_printf("  real: expr type=%d sign=%d real=%g\n", (int)e.expr_type, (int)e.expr_sign, e.real_value);
+    if (tf_nodeinfo(1, &d))
+        io_printf("  real: node type=%d symbol=%s sign=%d value=%g\n", (int)d.node_type,
+                  d.node_symbol ? d.node_symbol : "(none)", (int)d.node_sign,
+                  d.node_value.real_val_p ? *d.node_value.real_val_p : -1.0);
+    return 0;
+}
+
 s_tfcell veriusertfs[] = {
     {usertask, 0, 0, 0, info_calltf, 0, "$describe", 0, 0, 0, 0, 0, 0, 0, 0},
     {usertask, 0, 0, 0, bit_calltf, 0, "$bitnode", 0, 0, 0, 0, 0, 0, 0, 0},
+    {usertask, 0, 0, 0, real_calltf, 0, "$realnode", 0, 0, 0, 0, 0, 0, 0, 0},
     {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
 };

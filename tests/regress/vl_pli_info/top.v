@@ -8,6 +8,7 @@ module top;
   reg [7:0] r;
   integer i;
   time t;
+  real x;
   initial begin
     r = 8'b1010x01z;
     i = 32'b11111111111111111111111111111011;
@@ -16,6 +17,7 @@ module top;
     #1 r = 8'b11110000;
     $describe(r, i, t, w, s, "txt", 5, );
     $bitnode(w[3]);
+    $realnode(x);
   end
   initial begin
     #6 $finish;
