@@ -87,6 +87,8 @@ Behaviour (the twin takes these lines as they are, with ';' added):
     integer NAME, time NAME      an integer (32 bits) or time (64 bits) variable
     real NAME                    a real variable (0.0 at the start; a system
                                  task's argument only)
+    memory NAME WIDTH LEFT RIGHT a memory of words [WIDTH-1:0] over [LEFT:RIGHT]
+                                 (x at the start; a system task's argument only)
     initial [NAME] ... end       a thread that runs once from time zero
     always [NAME] ... end        a thread that runs its body again and again
     always @(EDGE SIG) [NAME] ... end
@@ -207,7 +209,8 @@ class Design:
         self.nets = []          # (name, width, whole)
         self.types = {}         # name: net type
         self.ascending = set()  # nets declared [0:WIDTH-1]
-        self.var_kinds = {}     # registers declared integer, time or real
+        self.var_kinds = {}     # registers declared integer, time, real or memory
+        self.memories = {}      # memory: (left, right) word bounds
         self.items = []         # ('assign'|'gate', ...)
         self.times = []
         self.run = None         # run length of a design shown by its system tasks
@@ -295,6 +298,11 @@ def read(path):
         words = line.split()
         if words[0] == 'reg':
             d.regs.append((words[1], int(words[2]) if len(words) > 2 else 1))
+            continue
+        if words[0] == 'memory':
+            d.regs.append((words[1], int(words[2])))
+            d.var_kinds[words[1]] = 'memory'
+            d.memories[words[1]] = (int(words[3]), int(words[4]))
             continue
         if words[0] in ('integer', 'time', 'real'):
             d.regs.append((words[1], 32 if words[0] == 'integer' else 64))
@@ -476,6 +484,9 @@ def write_module_twin(d, w, top):
             w('  %s%s g%d (%s);\n' % (kind, options, n, ', '.join(terms)))
             n += 1
     for name, width in d.regs:
+        if d.var_kinds.get(name) == 'memory':
+            w('  reg %s%s [%d:%d];\n' % ('[%d:0] ' % (width - 1) if width > 1 else '', name, *d.memories[name]))
+            continue
         if name in d.var_kinds:
             w('  %s %s;\n' % (d.var_kinds[name], name))
             continue
@@ -683,14 +694,25 @@ class Behaviour:
             names, decl, rtype = self.new_label(), self.new_label(), self.new_label()
             self.reg_labels[j] = (names, decl, rtype)
             obj = self.take(36)
-            storage = self.take(8 * ((width + 31) // 32))
+            if d.var_kinds.get(name) == 'memory':
+                left, right = d.memories[name]
+                storage = self.take((abs(left - right) + 1) * 2 * ((width + 7) // 8))
+            else:
+                storage = self.take(8 * ((width + 31) // 32))
             self.regs[name] = (j, width, obj, storage)
             self.texts.append('STATIC_LABEL %s\n.asciz "%s"\n' % (names, name))
-            acc = {'integer': 281, 'time': 283, 'real': 282}.get(d.var_kinds.get(name), 30)
+            acc = {'integer': 281, 'time': 283, 'real': 282, 'memory': 38}.get(d.var_kinds.get(name), 30)
             self.records.append('STATIC_LABEL %s\n.word %d 0 0\nSTATIC_DATA %s\n.word 0 0 0\n' % (decl, acc, names))
             self.records.append('STATIC_LABEL %s\nSTATIC_DATA fill:48\n' % rtype)
             if d.var_kinds.get(name) == 'real':
                 self.first.append(call('vl_init_type', rtype, '#15', '#0', '#0'))
+            elif d.var_kinds.get(name) == 'memory':
+                # The word type, then the memory's array of words over it.
+                word = self.new_label()
+                self.records.append('STATIC_LABEL %s\nSTATIC_DATA fill:48\n' % word)
+                self.first.append(call('vl_init_type', word, '#10', '#%d' % (width - 1), '#0'))
+                left, right = d.memories[name]
+                self.first.append(call('vl_init_array_desc', rtype, '#%d' % left, '#%d' % right, word))
             else:
                 self.first.append(call('vl_init_type', rtype, '#10', '#%d' % (width - 1), '#0'))
             self.first.append(call('vl_init_var', d.slot(name), '&[esi+%d]' % obj, decl, rtype,

@@ -128,9 +128,33 @@ static PLI_INT32 real_calltf(PLI_INT32 data, PLI_INT32 reason)
     return 0;
 }
 
+/* A memory: its words and bounds, the word's width and byte groups, and
+ * the first word's planes (x: every bit set in both). */
+static PLI_INT32 mem_calltf(PLI_INT32 data, PLI_INT32 reason)
+{
+    (void)data;
+    (void)reason;
+    s_tfnodeinfo d;
+    if (!tf_nodeinfo(1, &d)) {
+        io_printf("  memory: no node\n");
+        return 0;
+    }
+    const unsigned char *word = (const unsigned char *)d.node_value.memoryval_p;
+    io_printf("  memory: type=%d node type=%d symbol=%s words=%d left=%d right=%d size=%d groups=%d ms=%d ls=%d",
+              (int)tf_typep(1), (int)d.node_type, d.node_symbol ? d.node_symbol : "(none)", (int)d.node_mem_size,
+              (int)d.node_lhs_element, (int)d.node_rhs_element, (int)d.node_vec_size, (int)d.node_ngroups,
+              (int)d.node_ms_index, (int)d.node_ls_index);
+    if (word)
+        for (int g = 0; g < 2 * d.node_ngroups; g++)
+            io_printf(" %02x", word[g]);
+    io_printf("\n");
+    return 0;
+}
+
 s_tfcell veriusertfs[] = {
     {usertask, 0, 0, 0, info_calltf, 0, "$describe", 0, 0, 0, 0, 0, 0, 0, 0},
     {usertask, 0, 0, 0, bit_calltf, 0, "$bitnode", 0, 0, 0, 0, 0, 0, 0, 0},
     {usertask, 0, 0, 0, real_calltf, 0, "$realnode", 0, 0, 0, 0, 0, 0, 0, 0},
+    {usertask, 0, 0, 0, mem_calltf, 0, "$memnode", 0, 0, 0, 0, 0, 0, 0, 0},
     {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
 };

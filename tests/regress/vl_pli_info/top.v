@@ -9,6 +9,7 @@ module top;
   integer i;
   time t;
   real x;
+  reg [11:0] m [2:5];
   initial begin
     r = 8'b1010x01z;
     i = 32'b11111111111111111111111111111011;
@@ -18,6 +19,7 @@ module top;
     $describe(r, i, t, w, s, "txt", 5, );
     $bitnode(w[3]);
     $realnode(x);
+    $memnode(m);
   end
   initial begin
     #6 $finish;
