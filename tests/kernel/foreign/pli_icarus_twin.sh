@@ -9,7 +9,8 @@
 # for the rows of the reviewed table twin_differences.txt (a row: the
 # Icarus line, a tab, the kernel's line, a tab, the reason).
 #   pli_icarus_twin.sh DESIGN_DIR SOURCE PATTERN WORK_DIR [ABSENT_TASK...]
-# PATTERN (grep -E) picks the compared lines.
+# PATTERN (grep -E) picks the compared lines; the design's twin_plusargs,
+# when there is one, holds vvp's plus-options (one a line).
 set -eu
 design=$(cd "$1" && pwd)
 source=$2
@@ -40,7 +41,10 @@ if command -v iverilog-vpi > /dev/null && command -v vvp > /dev/null && command 
     } > twin_start.c
     iverilog-vpi --name=twin "$design/$source" twin_start.c -lveriuser > build.txt 2>&1 || { cat build.txt; exit 1; }
     iverilog -o twin.vvp "$design/top.v" >> build.txt 2>&1 || { cat build.txt; exit 1; }
-    vvp -M . -m twin twin.vvp > vvp.txt 2>&1 || { cat vvp.txt; exit 1; }
+    plus=""
+    [ ! -e "$design/twin_plusargs" ] || plus=$(cat "$design/twin_plusargs")
+    # shellcheck disable=SC2086
+    vvp -M . -m twin twin.vvp $plus > vvp.txt 2>&1 || { cat vvp.txt; exit 1; }
     grep -E "$pattern" vvp.txt > icarus.txt || true
     diff -u "$design/icarus_gold.txt" icarus.txt || { echo "Icarus's lines differ from icarus_gold.txt"; exit 1; }
 else
