@@ -472,7 +472,7 @@ PLI_INT32 tf_isetroutine(p_tffn routine, PLI_BYTE8 *inst)
     if (!FLI_TRACE_USER_CALL())
         return tfu_isetroutine(routine, inst);
     fli_trace_enter("tf_isetroutine");
-    fli_trace_arg_function(reinterpret_cast<const void *>(routine));
+    fli_trace_arg_address(reinterpret_cast<const void *>(routine), 0);
     fli_trace_arg_address(inst, 0);
     fli_trace_args_done();
     PLI_INT32 r_ = tfu_isetroutine(routine, inst);
@@ -710,7 +710,7 @@ PLI_INT32 tf_setroutine(p_tffn routine)
     if (!FLI_TRACE_USER_CALL())
         return tfu_setroutine(routine);
     fli_trace_enter("tf_setroutine");
-    fli_trace_arg_function(reinterpret_cast<const void *>(routine));
+    fli_trace_arg_address(reinterpret_cast<const void *>(routine), 0);
     fli_trace_args_done();
     PLI_INT32 r_ = tfu_setroutine(routine);
     fli_trace_return_int(r_);
