@@ -84,11 +84,12 @@ Timing checks (the twin writes them in the module's specify block):
 Behaviour (the twin takes these lines as they are, with ';' added):
 
     reg NAME [WIDTH]             a register, x at the start
+    memory NAME WIDTH WORDS      a memory of WORDS words [0:WORDS-1], x at
+                                 the start; a statement NAME[I] = CONST
+                                 stores a word
     integer NAME, time NAME      an integer (32 bits) or time (64 bits) variable
     real NAME                    a real variable (0.0 at the start; a system
                                  task's argument only)
-    memory NAME WIDTH LEFT RIGHT a memory of words [WIDTH-1:0] over [LEFT:RIGHT]
-                                 (x at the start; a system task's argument only)
     initial [NAME] ... end       a thread that runs once from time zero
     always [NAME] ... end        a thread that runs its body again and again
     always @(EDGE SIG) [NAME] ... end
@@ -209,8 +210,7 @@ class Design:
         self.nets = []          # (name, width, whole)
         self.types = {}         # name: net type
         self.ascending = set()  # nets declared [0:WIDTH-1]
-        self.var_kinds = {}     # registers declared integer, time, real or memory
-        self.memories = {}      # memory: (left, right) word bounds
+        self.var_kinds = {}     # registers declared integer, time or real
         self.items = []         # ('assign'|'gate', ...)
         self.times = []
         self.run = None         # run length of a design shown by its system tasks
@@ -218,6 +218,7 @@ class Design:
         self.ports = []         # (direction, name)
         self.lines = []         # the twin's statements
         self.regs = []          # (name, width)
+        self.mems = []          # (name, width, words): memories [0:words-1]
         self.threads = []       # (kind, name, edge, signal, body)
         self.tasks = {}         # name: body
         self.task_args = {}     # name: [(direction, name, width)]
@@ -263,7 +264,7 @@ class Design:
         if not self.ordered:
             return '#0'
         names = sorted([n for n, _, _ in self.nets] + [n for n, _ in self.regs] + [n for n, _ in self.params] +
-                       [i[1] for i in self.insts])
+                       [i[1] for i in self.insts] + [n for n, _, _ in self.mems])
         return '#%d' % (names.index(name) + 1)
 
     def module(self, name):
@@ -300,9 +301,7 @@ def read(path):
             d.regs.append((words[1], int(words[2]) if len(words) > 2 else 1))
             continue
         if words[0] == 'memory':
-            d.regs.append((words[1], int(words[2])))
-            d.var_kinds[words[1]] = 'memory'
-            d.memories[words[1]] = (int(words[3]), int(words[4]))
+            d.mems.append((words[1], int(words[2]), int(words[3])))
             continue
         if words[0] in ('integer', 'time', 'real'):
             d.regs.append((words[1], 32 if words[0] == 'integer' else 64))
@@ -484,13 +483,12 @@ def write_module_twin(d, w, top):
             w('  %s%s g%d (%s);\n' % (kind, options, n, ', '.join(terms)))
             n += 1
     for name, width in d.regs:
-        if d.var_kinds.get(name) == 'memory':
-            w('  reg %s%s [%d:%d];\n' % ('[%d:0] ' % (width - 1) if width > 1 else '', name, *d.memories[name]))
-            continue
         if name in d.var_kinds:
             w('  %s %s;\n' % (d.var_kinds[name], name))
             continue
         w('  reg %s%s;\n' % ('[%d:0] ' % (width - 1) if width > 1 else '', name))
+    for name, width, words in d.mems:
+        w('  reg %s%s [0:%d];\n' % ('[%d:0] ' % (width - 1) if width > 1 else '', name, words - 1))
     if d.tchks or d.paths:
         w('  specify\n')
         for k, text in enumerate(d.paths):
@@ -694,28 +692,33 @@ class Behaviour:
             names, decl, rtype = self.new_label(), self.new_label(), self.new_label()
             self.reg_labels[j] = (names, decl, rtype)
             obj = self.take(36)
-            if d.var_kinds.get(name) == 'memory':
-                left, right = d.memories[name]
-                storage = self.take((abs(left - right) + 1) * 2 * ((width + 7) // 8))
-            else:
-                storage = self.take(8 * ((width + 31) // 32))
+            storage = self.take(8 * ((width + 31) // 32))
             self.regs[name] = (j, width, obj, storage)
             self.texts.append('STATIC_LABEL %s\n.asciz "%s"\n' % (names, name))
-            acc = {'integer': 281, 'time': 283, 'real': 282, 'memory': 38}.get(d.var_kinds.get(name), 30)
+            acc = {'integer': 281, 'time': 283, 'real': 282}.get(d.var_kinds.get(name), 30)
             self.records.append('STATIC_LABEL %s\n.word %d 0 0\nSTATIC_DATA %s\n.word 0 0 0\n' % (decl, acc, names))
             self.records.append('STATIC_LABEL %s\nSTATIC_DATA fill:48\n' % rtype)
             if d.var_kinds.get(name) == 'real':
                 self.first.append(call('vl_init_type', rtype, '#15', '#0', '#0'))
-            elif d.var_kinds.get(name) == 'memory':
-                # The word type, then the memory's array of words over it.
-                word = self.new_label()
-                self.records.append('STATIC_LABEL %s\nSTATIC_DATA fill:48\n' % word)
-                self.first.append(call('vl_init_type', word, '#10', '#%d' % (width - 1), '#0'))
-                left, right = d.memories[name]
-                self.first.append(call('vl_init_array_desc', rtype, '#%d' % left, '#%d' % right, word))
             else:
                 self.first.append(call('vl_init_type', rtype, '#10', '#%d' % (width - 1), '#0'))
             self.first.append(call('vl_init_var', d.slot(name), '&[esi+%d]' % obj, decl, rtype,
+                                   '&[esi+%d]' % storage))
+        # Memories: a word type, the memory's array type over it (two
+        # planes of the word's bytes a word), storage for every word.
+        self.mems = {}
+        for name, width, count in d.mems:
+            names, decl, wtype, mtype = self.new_label(), self.new_label(), self.new_label(), self.new_label()
+            obj = self.take(36)
+            storage = self.take(count * 2 * ((width + 7) // 8))
+            self.mems[name] = (width, obj, storage, mtype)
+            self.texts.append('STATIC_LABEL %s\n.asciz "%s"\n' % (names, name))
+            self.records.append('STATIC_LABEL %s\n.word 38 0 0\nSTATIC_DATA %s\n.word 0 0 0\n' % (decl, names))
+            self.records.append('STATIC_LABEL %s\nSTATIC_DATA fill:48\n' % wtype)
+            self.records.append('STATIC_LABEL %s\nSTATIC_DATA fill:48\n' % mtype)
+            self.first.append(call('vl_init_type', wtype, '#10', '#%d' % (width - 1), '#0'))
+            self.first.append(call('vl_init_array_desc', mtype, '#0', '#%d' % (count - 1), wtype))
+            self.first.append(call('vl_init_var', d.slot(name), '&[esi+%d]' % obj, decl, mtype,
                                    '&[esi+%d]' % storage))
 
     def formals(self):
@@ -882,6 +885,14 @@ class Behaviour:
             out.append('        BNEQ %s/l, #0, %s\n        WAIT\n%s:\n        VL_RETURN\n%s:' % (t, go, go, after))
             return
         target = words[0]
+        if '[' in target and target[:target.index('[')] in self.mems:
+            # A memory word's store: the index and the value as constants.
+            width, obj, storage, mtype = self.mems[target[:target.index('[')]]
+            index = self.const("32'b" + bin(int(target[target.index('[') + 1:-1]))[2:], 32)
+            p, t = self.expr(out, ' '.join(words[2:]), width)
+            out.append(call('vl_reg_memasgn', '&[esi+%d]' % storage, mtype, p, t, index,
+                            'm4[esi+%d]' % (obj + 20), result=self.new_temp() + '/l'))
+            return
         j, width, obj, storage = self.regs[target]
         if words[1] == '=' and words[2].startswith('$'):
             # A system function's result assigned.
@@ -1021,6 +1032,10 @@ class Behaviour:
             elif a in self.regs:
                 j, _, obj, _ = self.regs[a]
                 params = (self.rtype(j), '#11', '&[esi+%d]' % obj, '#0', '#1')
+            elif a in self.mems:
+                # A whole memory: its array type and object.
+                _, obj, _, mtype = self.mems[a]
+                params = (mtype, '#10', '&[esi+%d]' % obj, '#0', '#1')
             elif a.endswith(']') and '[' in a and self.net(a.split('[')[0]):
                 # A bit of a net (NAME[K]): a bit select with its index.
                 name, index = a[:-1].split('[')

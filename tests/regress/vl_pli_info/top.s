@@ -108,7 +108,7 @@ STATIC_LABEL L240
 .asciz "$bitnode"
 STATIC_LABEL L244
 .asciz "$realnode"
-STATIC_LABEL L248
+STATIC_LABEL L247
 .asciz "$memnode"
 
 L3:
@@ -171,20 +171,20 @@ L8:
         C_PARAM L211
         C_PARAM &[esi+480]
         C_CALL_PROC @vl_init_var
-        C_PARAM L215
+        C_PARAM L214
         C_PARAM #10
         C_PARAM #11
         C_PARAM #0
         C_CALL_PROC @vl_init_type
-        C_PARAM L214
-        C_PARAM #2
-        C_PARAM #5
         C_PARAM L215
+        C_PARAM #0
+        C_PARAM #3
+        C_PARAM L214
         C_CALL_PROC @vl_init_array_desc
         C_PARAM #0
         C_PARAM &[esi+496]
         C_PARAM L213
-        C_PARAM L214
+        C_PARAM L215
         C_PARAM &[esi+532]
         C_CALL_PROC @vl_init_var
         C_PARAM L1200
@@ -482,9 +482,9 @@ L8:
         C_PARAM #0
         C_PARAM #1
         C_CALL_PROC @vl_systf_create_param
-        C_PARAM L248
-        C_PARAM #1
         C_PARAM L247
+        C_PARAM #1
+        C_PARAM #0
         C_PARAM #0
         C_PARAM #0
         C_PARAM #22
@@ -492,8 +492,8 @@ L8:
         STORE4 m4[esi+564], t214/l
         C_PARAM m4[esi+564]
         C_PARAM #1
-        C_PARAM L214
-        C_PARAM #11
+        C_PARAM L215
+        C_PARAM #10
         C_PARAM &[esi+496]
         C_PARAM #0
         C_PARAM #1
@@ -627,17 +627,4 @@ L246:
         C_PARAM m4[esi+560]
         C_CALL_PROC @vl_systf_pvc
         JUMP L245
-L247:
-        SIM_ENTRY
-L249:
-        C_PARAM &[esi+496]
-        C_PARAM #255
-        C_CALL_PROC @vl_queue_var
-        WAIT L250
-L250:
-        SIM_REENTRY
-        C_CALL_PROC @vl_clear_triggers
-        C_PARAM m4[esi+564]
-        C_CALL_PROC @vl_systf_pvc
-        JUMP L249
         RETURN

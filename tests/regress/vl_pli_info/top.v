@@ -9,7 +9,7 @@ module top;
   integer i;
   time t;
   real x;
-  reg [11:0] m [2:5];
+  reg [11:0] m [0:3];
   initial begin
     r = 8'b1010x01z;
     i = 32'b11111111111111111111111111111011;
