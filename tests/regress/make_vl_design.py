@@ -210,7 +210,7 @@ class Design:
         self.nets = []          # (name, width, whole)
         self.types = {}         # name: net type
         self.ascending = set()  # nets declared [0:WIDTH-1]
-        self.var_kinds = {}     # registers declared integer or time
+        self.var_kinds = {}     # registers declared integer, time or real
         self.items = []         # ('assign'|'gate', ...)
         self.times = []
         self.run = None         # run length of a design shown by its system tasks
@@ -1034,6 +1034,20 @@ class Behaviour:
             elif a in self.regs:
                 j, _, obj, _ = self.regs[a]
                 params = (self.rtype(j), '#11', '&[esi+%d]' % obj, '#0', '#1')
+            elif a in self.mems:
+                # A whole memory: its array type and object.
+                _, obj, _, mtype = self.mems[a]
+                params = (mtype, '#10', '&[esi+%d]' % obj, '#0', '#1')
+            elif a.endswith(']') and '[' in a and self.net(a.split('[')[0]):
+                # A bit of a net (NAME[K]): a bit select with its index.
+                name, index = a[:-1].split('[')
+                i, _ = self.net(name)
+                select = self.new_label()
+                self.records.append('STATIC_LABEL %s\n.word %d 0\n' % (select, int(index) & 0xFFFFFFFF))
+                params = (self.type_of_width(1), '#12', '&[esi+%d]' % (24 * i), '#0', '#1')
+                self.elab.append(call('vl_systf_create_param', inst, '#%d' % n, *params))
+                self.elab.append(call('vl_systf_update_param', inst, '#%d' % n, '#0', select, self.type_of_width(32)))
+                continue
             else:
                 i, _ = self.net(a)
                 params = ('L%d' % (1200 + i), '#10', '&[esi+%d]' % (24 * i), '#0', '#1')

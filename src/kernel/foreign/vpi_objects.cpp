@@ -1,6 +1,7 @@
 // VPI handles: how kernel objects are typed, vpi_handle by its relation
 // table, vpi_handle_by_name, vpi_iterate and vpi_scan, comparison and
 // freeing, and the stubs of the multi-index routines.
+#include "kernel/foreign/vpi_untraced.h"
 #include "kernel/foreign/vpi_internal.h"
 
 #include <cctype>

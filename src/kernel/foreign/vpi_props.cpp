@@ -1,5 +1,6 @@
 // VPI properties: vpi_get and vpi_get_str by their tables, and the size
 // rule vpi_get and the callbacks share.
+#include "kernel/foreign/vpi_untraced.h"
 #include "kernel/foreign/vpi_internal.h"
 
 #include <cstdio>

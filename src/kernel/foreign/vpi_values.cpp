@@ -1,6 +1,7 @@
 // VPI values, time and delays: vpi_get_value with its conversions,
 // vpi_put_value with its checks, vpi_get_time, vpi_get_delays, the
 // vpi_put_delays stub and the time-unit rules.
+#include "kernel/foreign/vpi_untraced.h"
 #include "kernel/foreign/vpi_internal.h"
 
 #include <cmath>
