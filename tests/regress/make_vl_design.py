@@ -700,9 +700,12 @@ class Behaviour:
             word = acc | (acc << 16) if acc in (280, 282) else acc
             self.records.append('STATIC_LABEL %s\n.word %d 0 0\nSTATIC_DATA %s\n.word 0 0 0\n' % (decl, word, names))
             self.records.append('STATIC_LABEL %s\nSTATIC_DATA fill:48\n' % rtype)
-            self.first.append(call('vl_init_type', rtype, '#10', '#%d' % (width - 1), '#0'))
-            self.first.append(call('vl_init_var', d.slot(name), '&[esi+%d]' % obj, decl,
-                                   'L999' if d.var_kinds.get(name) == 'real' else rtype, '&[esi+%d]' % storage))
+            if d.var_kinds.get(name) == 'real':
+                self.first.append(call('vl_init_type', rtype, '#15', '#0', '#0'))
+            else:
+                self.first.append(call('vl_init_type', rtype, '#10', '#%d' % (width - 1), '#0'))
+            self.first.append(call('vl_init_var', d.slot(name), '&[esi+%d]' % obj, decl, rtype,
+                                   '&[esi+%d]' % storage))
         # Memories: a word type, the memory's array type over it (two
         # planes of the word's bytes a word), storage for every word.
         self.mems = {}

@@ -133,14 +133,14 @@ L8:
         C_PARAM &[esi+428]
         C_CALL_PROC @vl_init_var
         C_PARAM L211
-        C_PARAM #10
-        C_PARAM #63
+        C_PARAM #15
+        C_PARAM #0
         C_PARAM #0
         C_CALL_PROC @vl_init_type
         C_PARAM #0
         C_PARAM &[esi+444]
         C_PARAM L210
-        C_PARAM L999
+        C_PARAM L211
         C_PARAM &[esi+480]
         C_CALL_PROC @vl_init_var
         C_PARAM L1200
