@@ -106,6 +106,13 @@ Behaviour (the twin takes these lines as they are, with ';' added):
     unnamed                      the module's ports are expressions ({a})
                                  with no names of their own
 
+    at T COMMAND                 the macro stops at T (in the module's unit)
+                                 and types COMMAND there, after the values
+                                 shown at T (a force command, say)
+    twin TEXT                    a line only the twin has, as it is (the
+                                 statements that model the session's
+                                 commands: a force, a release, a driver)
+
     run T... [restarts N]        the macro runs each T in turn (in the module's
                                  unit), restarts and runs them again (N times,
                                  once when left out); the twin finishes one
@@ -214,6 +221,8 @@ class Design:
         self.lines = []         # the twin's statements
         self.regs = []          # (name, width)
         self.threads = []       # (kind, name, edge, signal, body)
+        self.twin_only = []     # lines only the twin has
+        self.commands = []      # (time, macro command) of the session
         self.tasks = {}         # name: body
         self.task_args = {}     # name: [(direction, name, width)]
         self.hazards = False    # the threads tell the hazard detection their accesses
@@ -306,6 +315,12 @@ def read(path):
                 edge, signal = (inner[0], inner[1]) if len(inner) == 2 else ('any', inner[0])
                 rest = line[line.index(')') + 1:].split()
             d.threads.append((words[0], rest[0] if rest else None, edge, signal, read_body(raw_lines, 'end')))
+            continue
+        if words[0] == 'twin':
+            d.twin_only.append(line[len('twin'):].strip())
+            continue
+        if words[0] == 'at':
+            d.commands.append((int(words[1]), line.split(None, 2)[2]))
             continue
         if words[0] == 'shown':
             d.shown = words[1:]
@@ -517,6 +532,8 @@ def write_module_twin(d, w, top):
         w('  %s%s begin%s\n' % (kind, control, ' : ' + name if name else ''))
         write_twin_body(w, body, '    ', d)
         w('  end\n')
+    for text in d.twin_only:
+        w('  %s\n' % text)
     if top:
         items = shown(d)
         fmt = ' '.join('%s=%s' % (label, f) for label, _, _, f in items)
@@ -593,9 +610,12 @@ def write_macro(d, out):
     last = 0
     # Run lengths in the module's time unit (a unit of 1).
     unit = ' ' + d.timescale[0].lstrip('1') if d.timescale else ''
-    for t in d.times:
-        lines.append('run %d%s' % (t - last, unit))
-        lines.append('puts "%d %s"' % (t, shown_text))
+    for t in sorted(set(d.times) | set(t for t, _ in d.commands)):
+        if t > last:
+            lines.append('run %d%s' % (t - last, unit))
+        if t in d.times:
+            lines.append('puts "%d %s"' % (t, shown_text))
+        lines += [c for at, c in d.commands if at == t]
         last = t
     for t in d.run or []:
         lines.append('run %d%s' % (t, unit))
