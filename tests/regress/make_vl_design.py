@@ -109,6 +109,9 @@ Behaviour (the twin takes these lines as they are, with ';' added):
     at T COMMAND                 the macro stops at T (in the module's unit)
                                  and types COMMAND there, after the values
                                  shown at T (a force command, say)
+    once T COMMAND               the same in the first run only (a command
+                                 the kernel replays itself after restart,
+                                 such as when)
     twin TEXT                    a line only the twin has, as it is (the
                                  statements that model the session's
                                  commands: a force, a release, a driver)
@@ -319,8 +322,8 @@ def read(path):
         if words[0] == 'twin':
             d.twin_only.append(line[len('twin'):].strip())
             continue
-        if words[0] == 'at':
-            d.commands.append((int(words[1]), line.split(None, 2)[2]))
+        if words[0] in ('at', 'once'):
+            d.commands.append((int(words[1]), line.split(None, 2)[2], words[0] == 'once'))
             continue
         if words[0] == 'shown':
             d.shown = words[1:]
@@ -606,20 +609,24 @@ def write_twin_body(w, body, indent, d=None):
 
 def write_macro(d, out):
     shown_text = ' '.join('%s=[examine %s]' % (label, path) for label, path, _, _ in shown(d))
-    lines = []
-    last = 0
     # Run lengths in the module's time unit (a unit of 1).
     unit = ' ' + d.timescale[0].lstrip('1') if d.timescale else ''
-    for t in sorted(set(d.times) | set(t for t, _ in d.commands)):
-        if t > last:
-            lines.append('run %d%s' % (t - last, unit))
-        if t in d.times:
-            lines.append('puts "%d %s"' % (t, shown_text))
-        lines += [c for at, c in d.commands if at == t]
-        last = t
-    for t in d.run or []:
-        lines.append('run %d%s' % (t, unit))
-    again = (['restart'] + lines) * getattr(d, 'restarts', 1)
+
+    def session(first):
+        lines = []
+        last = 0
+        for t in sorted(set(d.times) | set(t for t, _, _ in d.commands)):
+            if t > last:
+                lines.append('run %d%s' % (t - last, unit))
+            if t in d.times:
+                lines.append('puts "%d %s"' % (t, shown_text))
+            lines += [c for at, c, once in d.commands if at == t and (first or not once)]
+            last = t
+        for t in d.run or []:
+            lines.append('run %d%s' % (t, unit))
+        return lines
+    lines = session(True)
+    again = (['restart'] + session(False)) * getattr(d, 'restarts', 1)
     out.write('\n'.join(lines + again + ['quit -f']) + '\n')
 
 
