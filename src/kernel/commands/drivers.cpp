@@ -82,6 +82,8 @@ static int is_forced(const signal_rec *s)
 static int feeds(const signal_rec *actual, const signal_rec *formal);
 static void list_net(vl_net_rec *net, const vl_switch_rec *sw, int depth, std::string &out);
 static void list_signal(signal_rec *s, int depth, const std::string &shown, std::string &out);
+static void list_port(const signal_connection *c, const signal_rec *input, const signal_rec *s, int depth,
+                      std::string &out);
 
 // The signals on the path being listed: a net and the VHDL signal it is
 // joined to list each other once.
@@ -338,7 +340,9 @@ void drivers_list_net(vl_net_rec *net, const vl_switch_rec *sw, int depth, std::
 
 static void list_signal(signal_rec *s, int depth, const std::string &shown, std::string &out)
 {
-    const void *value = (s->flags & FLAG_IS_ATOMIC) ? s->value : s->driving_value;
+    // An in port has no drivers of its own: its effective value is what
+    // its actual (through a conversion, if any) gave it.
+    const void *value = (s->flags & FLAG_IS_ATOMIC) || s->port_mode == 1 ? s->value : s->driving_value;
     std::string text = value_text(value, s->type);
     std::string forced = is_forced(s) ? " FORCED " : "";
     std::string name = shown.empty() ? signal_name(s) : shown;
@@ -370,16 +374,35 @@ static void list_signal(signal_rec *s, int depth, const std::string &shown, std:
     signals_listed.push_back(s);
     for (signal_connection *c = static_cast<signal_connection *>(s->connections); c; c = c->next)
         if (c->kind == CONNECTION_VHDL_PORT && c->other)
-            list_signal(c->other, depth + 1, "", out);
+            list_port(c, s, s, depth + 1, out);
     for (signal_connection *c = static_cast<signal_connection *>(s->port_sources); c; c = c->next)
         if (c->kind == CONNECTION_VHDL_PORT && c->other && !feeds(s, c->other))
-            list_signal(c->other, depth + 1, "", out);
+            list_port(c, c->other, s, depth + 1, out);
     for (const void *list : {s->connections, s->port_sources})
         for (signal_connection *c = static_cast<signal_connection *>(const_cast<void *>(list)); c; c = c->next)
             if (vl_net_rec *n = vl_connection_net(c))
                 if (!(n->flags & VL_NET_VISITED))
                     list_net(n, nullptr, depth + 1, out);
     signals_listed.pop_back();
+}
+
+// A port below a record, through its connection: one with a conversion
+// function shows the conversion first (its value is not kept: the region
+// of the port and the value of the conversion's input), the port one
+// level deeper.
+static void list_port(const signal_connection *c, const signal_rec *input, const signal_rec *s, int depth,
+                      std::string &out)
+{
+    if (!c->conversion) {
+        list_signal(c->other, depth, "", out);
+        return;
+    }
+    hier_rec *node = signal_node(c->other, nullptr);
+    hier_rec *region = node ? node->parent : nullptr;
+    const void *value = (input->flags & FLAG_IS_ATOMIC) ? input->value : input->driving_value;
+    out += indent(depth * 2) + "<unavailable> " + (is_forced(s) ? " FORCED " : "") + ": Conversion of " +
+           (region ? object_full_name(region) : "") + " with inputs " + value_text(value, input->type) + "\n";
+    list_signal(c->other, depth + 1, "", out);
 }
 
 void drivers_list_signal(signal_rec *s, int depth, std::string &out) { list_signal(s, depth, "", out); }
