@@ -1,5 +1,6 @@
 # Refused forces of nets, each with its message, and what a force shows in
-# the driver listing: a frozen bit, and a net driven by a force driver.
+# the driver listing: a frozen bit, a net driven by a force driver, and a
+# net kept whole (one line for its packed value, its driver).
 # A deposit stands until the net's driver changes (rv at 20 ns).
 run 2 ns
 foreach command {{force wv 4'b1111} {force -freeze v(9) 1} {force nosuch 1} {force -freeze v(2) 9q}} {
@@ -9,6 +10,7 @@ force -freeze v(1) 0
 force -drive b 1
 puts "v=[examine v] b=[examine b]"
 puts [drivers v(1) b]
+puts [drivers wv]
 noforce v b
 run 1 ns
 puts "v=[examine v] b=[examine b]"
