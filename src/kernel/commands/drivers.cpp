@@ -418,15 +418,19 @@ static void list_element(signal_rec *element, const std::string &match_name, con
         out += "Signal " + match_name + suffix + " connects to top level " + net_name(net) + "\n";
         vl_clear_switch_marks(net);
         list_net(net, nullptr, 0, out);
+        vl_clear_switch_marks(net);
         return;
     }
     vl_clear_switch_marks_of_signal(source);
     if (source != element) {
         out += "Signal " + match_name + suffix + " connects to top level " + signal_name(source) + "\n";
         list_signal(source, 0, "", out);
+        vl_clear_switch_marks_of_signal(source);
         return;
     }
     list_signal(source, 0, match_name + suffix, out);
+    // The marks go again: the network's resolution reads them.
+    vl_clear_switch_marks_of_signal(source);
 }
 
 struct element_walk {
@@ -505,10 +509,14 @@ static void list_net_match(hier_rec *node, const value_ref &value, const std::st
             out += "Net " + net_name(net) + " connects to top level " + signal_name(source) + "\n";
             vl_clear_switch_marks_of_signal(source);
             list_signal(source, 0, "", out);
+            vl_clear_switch_marks_of_signal(source);
             continue;
         }
+        // The marks are cleared before the walk and again after it: the
+        // network's resolution reads them.
         vl_clear_switch_marks(net);
         list_net(net, nullptr, 0, out);
+        vl_clear_switch_marks(net);
     }
 }
 
