@@ -84,6 +84,9 @@ Timing checks (the twin writes them in the module's specify block):
 Behaviour (the twin takes these lines as they are, with ';' added):
 
     reg NAME [WIDTH]             a register, x at the start
+    memory NAME WIDTH WORDS      a memory of WORDS words [0:WORDS-1], x at
+                                 the start; a statement NAME[I] = CONST
+                                 stores a word
     integer NAME, time NAME      an integer (32 bits) or time (64 bits) variable
     initial [NAME] ... end       a thread that runs once from time zero
     always [NAME] ... end        a thread that runs its body again and again
@@ -223,6 +226,7 @@ class Design:
         self.ports = []         # (direction, name)
         self.lines = []         # the twin's statements
         self.regs = []          # (name, width)
+        self.mems = []          # (name, width, words): memories [0:words-1]
         self.threads = []       # (kind, name, edge, signal, body)
         self.twin_only = []     # lines only the twin has
         self.commands = []      # (time, macro command) of the session
@@ -270,7 +274,7 @@ class Design:
         if not self.ordered:
             return '#0'
         names = sorted([n for n, _, _ in self.nets] + [n for n, _ in self.regs] + [n for n, _ in self.params] +
-                       [i[1] for i in self.insts])
+                       [i[1] for i in self.insts] + [n for n, _, _ in self.mems])
         return '#%d' % (names.index(name) + 1)
 
     def module(self, name):
@@ -305,6 +309,9 @@ def read(path):
         words = line.split()
         if words[0] == 'reg':
             d.regs.append((words[1], int(words[2]) if len(words) > 2 else 1))
+            continue
+        if words[0] == 'memory':
+            d.mems.append((words[1], int(words[2]), int(words[3])))
             continue
         if words[0] in ('integer', 'time'):
             d.regs.append((words[1], 32 if words[0] == 'integer' else 64))
@@ -496,6 +503,8 @@ def write_module_twin(d, w, top):
             w('  %s %s;\n' % (d.var_kinds[name], name))
             continue
         w('  reg %s%s;\n' % ('[%d:0] ' % (width - 1) if width > 1 else '', name))
+    for name, width, words in d.mems:
+        w('  reg %s%s [0:%d];\n' % ('[%d:0] ' % (width - 1) if width > 1 else '', name, words - 1))
     if d.tchks or d.paths:
         w('  specify\n')
         for k, text in enumerate(d.paths):
@@ -717,6 +726,22 @@ class Behaviour:
             self.first.append(call('vl_init_type', rtype, '#10', '#%d' % (width - 1), '#0'))
             self.first.append(call('vl_init_var', d.slot(name), '&[esi+%d]' % obj, decl, rtype,
                                    '&[esi+%d]' % storage))
+        # Memories: a word type, the memory's array type over it (two
+        # planes of the word's bytes a word), storage for every word.
+        self.mems = {}
+        for name, width, count in d.mems:
+            names, decl, wtype, mtype = self.new_label(), self.new_label(), self.new_label(), self.new_label()
+            obj = self.take(36)
+            storage = self.take(count * 2 * ((width + 7) // 8))
+            self.mems[name] = (width, obj, storage, mtype)
+            self.texts.append('STATIC_LABEL %s\n.asciz "%s"\n' % (names, name))
+            self.records.append('STATIC_LABEL %s\n.word 38 0 0\nSTATIC_DATA %s\n.word 0 0 0\n' % (decl, names))
+            self.records.append('STATIC_LABEL %s\nSTATIC_DATA fill:48\n' % wtype)
+            self.records.append('STATIC_LABEL %s\nSTATIC_DATA fill:48\n' % mtype)
+            self.first.append(call('vl_init_type', wtype, '#10', '#%d' % (width - 1), '#0'))
+            self.first.append(call('vl_init_array_desc', mtype, '#0', '#%d' % (count - 1), wtype))
+            self.first.append(call('vl_init_var', d.slot(name), '&[esi+%d]' % obj, decl, mtype,
+                                   '&[esi+%d]' % storage))
 
     def formals(self):
         """The tasks' arguments: registers of the task's scope, their
@@ -882,6 +907,14 @@ class Behaviour:
             out.append('        BNEQ %s/l, #0, %s\n        WAIT\n%s:\n        VL_RETURN\n%s:' % (t, go, go, after))
             return
         target = words[0]
+        if '[' in target and target[:target.index('[')] in self.mems:
+            # A memory word's store: the index and the value as constants.
+            width, obj, storage, mtype = self.mems[target[:target.index('[')]]
+            index = self.const("32'b" + bin(int(target[target.index('[') + 1:-1]))[2:], 32)
+            p, t = self.expr(out, ' '.join(words[2:]), width)
+            out.append(call('vl_reg_memasgn', '&[esi+%d]' % storage, mtype, p, t, index,
+                            'm4[esi+%d]' % (obj + 20), result=self.new_temp() + '/l'))
+            return
         j, width, obj, storage = self.regs[target]
         if words[1] == '=' and words[2].startswith('$'):
             # A system function's result assigned.
