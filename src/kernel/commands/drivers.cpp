@@ -19,6 +19,7 @@
 #include "kernel/core/time_wheel.h"
 #include "kernel/load/elab/vl_elab_phases.h"
 #include "kernel/load/hier/hier.h"
+#include "kernel/util/kernel_utility.h"
 #include "kernel/verilog/vl_driver.h"
 #include "kernel/verilog/vl_gate.h"
 #include "kernel/verilog/vl_net_object.h"
@@ -252,8 +253,8 @@ static int net_forced(const vl_net_rec *net)
 static std::string strength_text(unsigned b) { return vl_strength_to_string(b & 0xFF); }
 
 // A gate's process has the gate record in the place of its region (the
-// record names its process back); the record keeps no region, so a gate
-// shows its instance name alone.
+// record names its process back); a gate is named by the region whose
+// process list holds it, by its instance name alone when none does.
 static int is_gate_process(const process_rec *p)
 {
     const vl_gate_rec *g = static_cast<const vl_gate_rec *>(p->region);
@@ -265,8 +266,15 @@ static std::string owner_name(const void *owner)
     const process_rec *p = static_cast<const process_rec *>(owner);
     if (!p)
         return "NULL";
-    if (is_gate_process(p))
-        return p->name ? p->name : "";
+    if (is_gate_process(p)) {
+        std::string name;
+        if (hier_rec *own = dataflow_vl_hooks.instance_region(p)) {
+            name = hier_full_path(own, nullptr, 0);
+            if (name != path_separator_text)
+                name += path_separator_text;
+        }
+        return name + (p->name ? p->name : "");
+    }
     return process_full_name(p);
 }
 
