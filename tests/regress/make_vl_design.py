@@ -111,6 +111,16 @@ Behaviour (the twin takes these lines as they are, with ';' added):
     unnamed                      the module's ports are expressions ({a})
                                  with no names of their own
 
+    at T COMMAND                 the macro stops at T (in the module's unit)
+                                 and types COMMAND there, after the values
+                                 shown at T (a force command, say)
+    once T COMMAND               the same in the first run only (a command
+                                 the kernel replays itself after restart,
+                                 such as when)
+    twin TEXT                    a line only the twin has, as it is (the
+                                 statements that model the session's
+                                 commands: a force, a release, a driver)
+
     run T... [restarts N]        the macro runs each T in turn (in the module's
                                  unit), restarts and runs them again (N times,
                                  once when left out); the twin finishes one
@@ -220,6 +230,8 @@ class Design:
         self.regs = []          # (name, width)
         self.mems = []          # (name, width, words): memories [0:words-1]
         self.threads = []       # (kind, name, edge, signal, body)
+        self.twin_only = []     # lines only the twin has
+        self.commands = []      # (time, macro command) of the session
         self.tasks = {}         # name: body
         self.task_args = {}     # name: [(direction, name, width)]
         self.hazards = False    # the threads tell the hazard detection their accesses
@@ -315,6 +327,12 @@ def read(path):
                 edge, signal = (inner[0], inner[1]) if len(inner) == 2 else ('any', inner[0])
                 rest = line[line.index(')') + 1:].split()
             d.threads.append((words[0], rest[0] if rest else None, edge, signal, read_body(raw_lines, 'end')))
+            continue
+        if words[0] == 'twin':
+            d.twin_only.append(line[len('twin'):].strip())
+            continue
+        if words[0] in ('at', 'once'):
+            d.commands.append((int(words[1]), line.split(None, 2)[2], words[0] == 'once'))
             continue
         if words[0] == 'shown':
             d.shown = words[1:]
@@ -528,6 +546,8 @@ def write_module_twin(d, w, top):
         w('  %s%s begin%s\n' % (kind, control, ' : ' + name if name else ''))
         write_twin_body(w, body, '    ', d)
         w('  end\n')
+    for text in d.twin_only:
+        w('  %s\n' % text)
     if top:
         items = shown(d)
         fmt = ' '.join('%s=%s' % (label, f) for label, _, _, f in items)
@@ -600,17 +620,24 @@ def write_twin_body(w, body, indent, d=None):
 
 def write_macro(d, out):
     shown_text = ' '.join('%s=[examine %s]' % (label, path) for label, path, _, _ in shown(d))
-    lines = []
-    last = 0
     # Run lengths in the module's time unit (a unit of 1).
     unit = ' ' + d.timescale[0].lstrip('1') if d.timescale else ''
-    for t in d.times:
-        lines.append('run %d%s' % (t - last, unit))
-        lines.append('puts "%d %s"' % (t, shown_text))
-        last = t
-    for t in d.run or []:
-        lines.append('run %d%s' % (t, unit))
-    again = (['restart'] + lines) * getattr(d, 'restarts', 1)
+
+    def session(first):
+        lines = []
+        last = 0
+        for t in sorted(set(d.times) | set(t for t, _, _ in d.commands)):
+            if t > last:
+                lines.append('run %d%s' % (t - last, unit))
+            if t in d.times:
+                lines.append('puts "%d %s"' % (t, shown_text))
+            lines += [c for at, c, once in d.commands if at == t and (first or not once)]
+            last = t
+        for t in d.run or []:
+            lines.append('run %d%s' % (t, unit))
+        return lines
+    lines = session(True)
+    again = (['restart'] + session(False)) * getattr(d, 'restarts', 1)
     out.write('\n'.join(lines + again + ['quit -f']) + '\n')
 
 
