@@ -304,6 +304,12 @@ int vpi_acc_size(const vpi_object_rec *h)
     }
 }
 
+const type_desc *vpi_acc_word_type(const vpi_object_rec *h)
+{
+    void *a = acc_of(h);
+    return acc_kind_of(a) == ACC_MEMORY_WORD ? static_cast<acc_memory_word_rec *>(a)->word_type : nullptr;
+}
+
 int vpi_acc_direction(const vpi_object_rec *h)
 {
     void *a = acc_of(h);

@@ -274,6 +274,14 @@ PLI_INT32 vpi_get(PLI_INT32 property, vpiHandle object)
         default: break;
         }
     }
+    if (h->object_kind == VPI_OBJ_PATH_TERM) {
+        switch (property) {
+        case vpiLineNo: return vpi_node_line(vpi_path_of(h), 0);
+        case vpiDirection: return vpi_path_term_direction(h);
+        case vpiEdge: return vpi_path_term_edge(h);
+        default: break;
+        }
+    }
     switch (property) {
     case vpiSize: return vpi_object_size(h);
     case vpiLineNo: {
@@ -305,6 +313,9 @@ PLI_INT32 vpi_get(PLI_INT32 property, vpiHandle object)
     case vpiChargeStrength: return -1;
     case vpiArray: return 1;
     case vpiPortIndex: return 0;
+    // Compiled paths keep no polarity.
+    case vpiPolarity: return vpiUnknown;
+    case vpiModPathHasIfNone: return vpi_path_has_ifnone(n);
     case vpiPrimType: return sub;
     case vpiOpType: return sub;
     case vpiConstType: {
@@ -378,6 +389,9 @@ PLI_BYTE8 *vpi_get_str(PLI_INT32 property, vpiHandle object)
                 text = vpi_acc_name(h, property == vpiFullName);
             else if (property == vpiFile && vpi_acc_scope(h))
                 text = hier_source_file(vpi_acc_scope(h));
+        } else if (h->object_kind == VPI_OBJ_PATH_TERM) {
+            if (property == vpiFile)
+                text = hier_source_file(vpi_path_of(h));
         } else if (h->object_kind == VPI_OBJ_REG_BIT) {
             hier_rec *reg = static_cast<hier_rec *>(h->object);
             if (property == vpiName || property == vpiFullName) {

@@ -11,6 +11,7 @@
 #include "kernel/core/fail_guard.h"
 #include "kernel/core/signal_update.h"
 #include "kernel/core/time_wheel.h"
+#include "kernel/core/vl_thread.h"
 #include "kernel/foreign/acc_value.h"
 #include "kernel/foreign/pli_systf.h"
 #include "kernel/load/arith/type_desc_builtins.h"
@@ -50,6 +51,53 @@ static void pending_write_add(void *object, const vreg *index, vreg *v, const ty
 static void force_start(void *object, vreg *v, const type_desc *vt) { acc_force_start(object, v, vt, release_value, 1); }
 
 static void release(void *object) { vl_release(static_cast<vl_var_object *>(object), 1); }
+
+// Forces of single net bits. A forced bit of a net holds a force record
+// and, as its resolved byte, the forced value strong in both strengths (a
+// forced z has no strength). The VPI's bit forces share one record of
+// their own, which no thread runs; a force record a bit gives up loses a
+// use, and the thread of a procedural force whose last bit is taken ends.
+static vl_force_thread_rec bit_force_record = {1u << 30, 1, nullptr, nullptr, nullptr};
+
+static void give_up(void *force)
+{
+    vl_force_thread_rec *r = static_cast<vl_force_thread_rec *>(force);
+    if (!r || r == &bit_force_record || --r->use_count > 0)
+        return;
+    if (vl_thread *t = vl_thread_of(r->process))
+        vl_kill_thread_tree(t);
+    r->process = nullptr;
+}
+
+static void bit_settle(vl_net_rec *n)
+{
+    vl_net_select_update(n);
+    vl_resolve_default(n);
+    if (n->vhdl_driven && !n->vhdl_driven->update_link)
+        vl_net_hooks.queue_signal_update(n->vhdl_driven);
+}
+
+// Forces (force set) or releases one bit of a net; code 0, 1, 2 (z), 3 (x).
+static void net_bit_force(vl_net_rec *n, int force, int code)
+{
+    if (!n)
+        return;
+    if (!force) {
+        if (!n->ext || !n->ext->force)
+            return;
+        void *r = n->ext->force;
+        n->ext->force = nullptr;
+        give_up(r);
+        bit_settle(n);
+        return;
+    }
+    vl_net_ext *e = vl_net_extension(n);
+    if (e->force != &bit_force_record)
+        give_up(e->force);
+    e->force = &bit_force_record;
+    e->resolved = code == 2 ? (vl_strength)VL_STRENGTH_HIZ : (vl_strength)(code | 0xD8);
+    bit_settle(n);
+}
 
 struct vpi_value_hooks_t {
     void (*net_put)(void *net, vreg *value, const type_desc *value_type, int index);
@@ -790,9 +838,21 @@ vpiHandle vpi_put_value(vpiHandle object, p_vpi_value value, p_vpi_time time, PL
         vpi_SetError(vpiError, "Cannot put a value on an object of type %s.", vpi_type_name(t));
         return nullptr;
     }
+    vl_net_rec *bit_net = nullptr;
     if (h->object_kind == VPI_OBJ_ACC && (flag == vpiReleaseFlag || flag == vpiForceFlag)) {
-        // NOT-BUILT: forces of single net bits.
-        routine_not_built("vpi_net_bit_force");
+        // Only net bits reach here: words are refused by the flag checks.
+        vreg scratch[2] = {};
+        vpi_acc_read(h, scratch, &bit_net);
+        if (!bit_net) {
+            vpi_SetError(vpiError, "Cannot put a value on an object of type %s.", vpi_type_name(t));
+            return nullptr;
+        }
+    }
+    if (bit_net && flag == vpiReleaseFlag) {
+        net_bit_force(bit_net, 0, 0);
+        if (value)
+            vpi_get_value(object, value);
+        vpi_error.routine = "vpi_put_value";
         return nullptr;
     }
     if (flag == vpiReleaseFlag) {
@@ -858,6 +918,11 @@ vpiHandle vpi_put_value(vpiHandle object, p_vpi_value value, p_vpi_time time, PL
         }
         memcpy(r, &real, sizeof real);
         v = r;
+    }
+    if (bit_net) {
+        net_bit_force(bit_net, 1, (int)((v[0].val & 1u) | (v[0].unk & 1u) << 1));
+        free(v);
+        return nullptr;
     }
     if (h->object_kind == VPI_OBJ_ACC) {
         vpi_acc_write(h, v, &vt, flag, at);
