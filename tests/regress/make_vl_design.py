@@ -28,6 +28,9 @@ The description has one statement a line ('//' starts a comment):
     show T...                    the times at which every net is shown
     watch PATH...                hierarchical nets shown too (u1.y)
     shown NAME...                show only these nets and registers
+    mem NAME WIDTH LEFT RIGHT    a memory: words of WIDTH bits, addressed
+                                 LEFT to RIGHT (all x; written only from
+                                 outside, e.g. by a PLI or VPI client)
 
 A design of several modules gives each its section, the first the top:
 
@@ -213,6 +216,7 @@ class Design:
         self.ports = []         # (direction, name)
         self.lines = []         # the twin's statements
         self.regs = []          # (name, width)
+        self.memories = {}      # a register that is a memory: its (left, right) address bounds
         self.threads = []       # (kind, name, edge, signal, body)
         self.tasks = {}         # name: body
         self.task_args = {}     # name: [(direction, name, width)]
@@ -293,6 +297,10 @@ def read(path):
         words = line.split()
         if words[0] == 'reg':
             d.regs.append((words[1], int(words[2]) if len(words) > 2 else 1))
+            continue
+        if words[0] == 'mem':
+            d.regs.append((words[1], int(words[2])))
+            d.memories[words[1]] = (int(words[3]), int(words[4]))
             continue
         if words[0] in ('integer', 'time'):
             d.regs.append((words[1], 32 if words[0] == 'integer' else 64))
@@ -440,7 +448,8 @@ def shown(d):
             m = d.module([i[0] for i in m.insts + m.inlines if i[1] == inst][0])
         width = m.net(parts[-1])[1][1]
         items.append((path, '/'.join(parts), width, '%v' if width == 1 else '%b'))
-    items += [(name, name, width, '%b') for name, width in d.regs if d.shown is None or name in d.shown]
+    items += [(name, name, width, '%b') for name, width in d.regs
+              if (d.shown is None or name in d.shown) and name not in d.memories]
     return items
 
 
@@ -476,6 +485,13 @@ def write_module_twin(d, w, top):
     for name, width in d.regs:
         if name in d.var_kinds:
             w('  %s %s;\n' % (d.var_kinds[name], name))
+            continue
+        if name in d.memories:
+            w('  reg %s%s [%d:%d];\n' % (('[%d:0] ' % (width - 1) if width > 1 else '', name) + d.memories[name]))
+            # Icarus Verilog keeps a memory only when a statement reads it;
+            # this one never prints.
+            w('  initial if (%s[%d] !== %s[%d]) $display("never");\n' % (name, d.memories[name][0], name,
+                                                                     d.memories[name][0]))
             continue
         w('  reg %s%s;\n' % ('[%d:0] ' % (width - 1) if width > 1 else '', name))
     if d.tchks or d.paths:
@@ -681,13 +697,25 @@ class Behaviour:
             names, decl, rtype = self.new_label(), self.new_label(), self.new_label()
             self.reg_labels[j] = (names, decl, rtype)
             obj = self.take(36)
-            storage = self.take(8 * ((width + 31) // 32))
+            bounds = d.memories.get(name)
+            if bounds:
+                # A memory: its words' bytes in two planes, one after another.
+                words = abs(bounds[0] - bounds[1]) + 1
+                storage = self.take((words * 2 * ((width + 7) // 8) + 7) // 8 * 8)
+            else:
+                storage = self.take(8 * ((width + 31) // 32))
             self.regs[name] = (j, width, obj, storage)
             self.texts.append('STATIC_LABEL %s\n.asciz "%s"\n' % (names, name))
-            acc = {'integer': 281, 'time': 283}.get(d.var_kinds.get(name), 30)
+            acc = {'integer': 281, 'time': 283}.get(d.var_kinds.get(name), 38 if bounds else 30)
             self.records.append('STATIC_LABEL %s\n.word %d 0 0\nSTATIC_DATA %s\n.word 0 0 0\n' % (decl, acc, names))
             self.records.append('STATIC_LABEL %s\nSTATIC_DATA fill:48\n' % rtype)
-            self.first.append(call('vl_init_type', rtype, '#10', '#%d' % (width - 1), '#0'))
+            if bounds:
+                wtype = self.new_label()
+                self.records.append('STATIC_LABEL %s\nSTATIC_DATA fill:48\n' % wtype)
+                self.first.append(call('vl_init_type', wtype, '#10', '#%d' % (width - 1), '#0'))
+                self.first.append(call('vl_init_array_desc', rtype, '#%d' % bounds[0], '#%d' % bounds[1], wtype))
+            else:
+                self.first.append(call('vl_init_type', rtype, '#10', '#%d' % (width - 1), '#0'))
             self.first.append(call('vl_init_var', d.slot(name), '&[esi+%d]' % obj, decl, rtype,
                                    '&[esi+%d]' % storage))
 
