@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "kernel/foreign/acc_handles.h"
+#include "kernel/foreign/acc_iterate.h"
 #include "kernel/load/hier/hier.h"
 #include "kernel/verilog/vl_net_object.h"
 #include "kernel/verilog/vl_path.h"
@@ -114,13 +115,30 @@ vpi_object_rec *vpi_path_scan(vpi_object_rec *it)
     return term_handle(p, output, first, end - first);
 }
 
-// The port mode of the term's net: 1 input, 2 output, 3 inout.
+// The port mode of the term's net: 1 input, 2 output, 3 inout. A net
+// whose declaration carries no mode takes the direction of the module's
+// port whose inside it is.
 int vpi_path_term_direction(const vpi_object_rec *h)
 {
     void *o = h->object;
     hier_rec *net = acc_kind_of(o) == ACC_NET_BIT ? static_cast<acc_net_bit_rec *>(o)->net : static_cast<hier_rec *>(o);
     int mode = net ? hier_port_mode(net) : 0;
-    return mode >= 1 && mode <= 3 ? mode : vpiNoDirection;
+    if (mode >= 1 && mode <= 3)
+        return mode;
+    uint32_t count = 0;
+    acc_port_rec **ports = net ? acc_module_ports(static_cast<hier_rec *>(vpi_path_of(h)->parent), &count) : nullptr;
+    for (uint32_t i = 0; ports && i < count; i++) {
+        vl_net_slot *inside = acc_port_loconn(ports[i], 0);
+        if (!inside || acc_handle_net(inside) != net)
+            continue;
+        switch (acc_hier_desc(ports[i])->child_count) {
+        case ACC_DIR_INPUT: return vpiInput;
+        case ACC_DIR_OUTPUT: return vpiOutput;
+        case ACC_DIR_INOUT: return vpiInout;
+        default: return vpiNoDirection;
+        }
+    }
+    return vpiNoDirection;
 }
 
 // An input term has the edge of the path's input; an output none.
