@@ -152,6 +152,10 @@ int vpi_acc_iterator(const vpi_object_rec *it);
 vpi_object_rec *vpi_acc_scan(vpi_object_rec *it);
 vpi_object_rec *vpi_acc_indexed_object(hier_rec *node, long index);
 int vpi_acc_size(const vpi_object_rec *h);
+// The port element of a scalar port's or a port bit's handle (null for
+// a vector port and any other handle).
+struct vl_port_bit;
+vl_port_bit *vpi_acc_port_element(const vpi_object_rec *h);
 // The type of a memory word's word (null for other handles).
 const type_desc *vpi_acc_word_type(const vpi_object_rec *h);
 int vpi_acc_direction(const vpi_object_rec *h);
@@ -173,6 +177,10 @@ int vpi_path_term_edge(const vpi_object_rec *h);
 int vpi_path_has_ifnone(hier_rec *path);
 // The module path a path term belongs to (a hierarchy node).
 hier_rec *vpi_path_of(const vpi_object_rec *h);
+
+// The instance record of a user-defined primitive's node.
+struct udp_inst_rec;
+udp_inst_rec *vpi_udp_instance(hier_rec *node);
 
 // The phase runners.
 void vpi_cb_end_of_compile(void);

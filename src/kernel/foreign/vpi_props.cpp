@@ -10,6 +10,7 @@
 #include "kernel/load/hier/hier.h"
 #include "kernel/load/srcmap/du_rec.h"
 #include "kernel/verilog/systf_args.h"
+#include "kernel/verilog/vl_udp.h"
 #include "shared/base/type_desc.h"
 #include "shared/text/time_values.h"
 
@@ -191,6 +192,12 @@ int vpi_object_size(const vpi_object_rec *h)
             return -1;
         return td_high(td) - td_low(td) + 1;
     case vpiPort: return td ? td_width(td) : 0;
+    case vpiUdp: {
+        // The terminal count of its definition.
+        hier_rec *n = node_of(h);
+        udp_inst_rec *u = n ? vpi_udp_instance(n) : nullptr;
+        return u && u->def ? (int)u->def->terminal_count : -1;
+    }
     default:
         if (td)
             return td->kind == TD_REAL ? 64 : td_width(td);
@@ -424,7 +431,11 @@ PLI_BYTE8 *vpi_get_str(PLI_INT32 property, vpiHandle object)
             }
             break;
         case vpiDefName:
-            if (n) {
+            if (n && t == vpiUdp) {
+                // The primitive's own unit (its instance's name names its process).
+                du_rec *u = static_cast<du_rec *>(n->desc->unit);
+                text = u ? u->primary_name : nullptr;
+            } else if (n) {
                 du_rec *u = hier_du_of(n);
                 text = u ? u->primary_name : nullptr;
             }
