@@ -1,6 +1,6 @@
 /* A VPI client over the memories of the vl_vpi_mem design: at time 10 it
- * walks each memory (bounds, size, words with their names, indices, sizes
- * and values), writes words at once in several formats and reads them
+ * walks each memory (bounds, size, words with their names, indices, sizes,
+ * bounds and values), writes words at once in several formats and reads them
  * back, reaches a word by name, and queues a delayed write that shows at
  * time 20. */
 #include <stdio.h>
@@ -47,9 +47,13 @@ static void walk(PLI_INT32 now, vpiHandle memory)
     it = vpi_iterate(vpiMemoryWord, memory);
     while (it && (w = vpi_scan(it)) != NULL) {
         vpiHandle parent = vpi_handle(vpiParent, w);
-        vpi_printf("%d word %s %s type=%s size=%d index=%d parent=%s value=%s\n", (int)now,
+        vpi_printf("%d word %s %s type=%s size=%d index=%d parent=%s value=%s", (int)now,
                    str(vpiName, w), str(vpiFullName, w), str(vpiType, w), (int)vpi_get(vpiSize, w),
                    int_of(vpi_handle(vpiIndex, w)), str(vpiName, parent), bin_of(w));
+        if (vpi_get(vpiSize, w) > 1)
+            vpi_printf(" left=%d right=%d", int_of(vpi_handle(vpiLeftRange, w)),
+                       int_of(vpi_handle(vpiRightRange, w)));
+        vpi_printf("\n");
         vpi_free_object(w);
     }
 }
