@@ -111,6 +111,22 @@ static void put(const char *name, const char *bits_text, unsigned delay_ps, int 
     vpi_put_value(vpi_handle_by_name((PLI_BYTE8 *)name, NULL), &v, &t, flag);
 }
 
+/* A delay in the unit of the bit's module (ns): the bit finds its module. */
+static void put_scaled(const char *name, const char *bits_text, double delay)
+{
+    s_vpi_value v;
+    s_vpi_time t;
+    s_vpi_error_info e;
+    t.type = vpiScaledRealTime;
+    t.high = t.low = 0;
+    t.real = delay;
+    v.format = vpiBinStrVal;
+    v.value.str = (PLI_BYTE8 *)bits_text;
+    vpi_put_value(vpi_handle_by_name((PLI_BYTE8 *)name, NULL), &v, &t, vpiTransportDelay);
+    if (vpi_chk_error(&e))
+        vpi_printf("%u scaled write of %s: %s\n", now(), name, e.message);
+}
+
 static PLI_INT32 changed(p_cb_data d)
 {
     vpi_printf("%u change %s %s\n", d->time ? d->time->low / 1000 : 0, vpi_get_str(vpiFullName, d->obj),
@@ -144,6 +160,7 @@ static PLI_INT32 step(p_cb_data d)
         put("top.b[0]", "0", 4000, vpiTransportDelay);
         put("top.q[7]", "1", 3000, vpiInertialDelay);
         put("top.u1.y", "10", 0, vpiNoDelay);
+        put_scaled("top.b[3]", "1", 5.5);
         show("top.a[2]");
         show("top.a");
         show("top.u1.y");
