@@ -3,7 +3,8 @@
  * name, the connections of ports and their bits, a net bit's value in
  * binary and strength form, a write of a net bit at once and later, a
  * later write of a register bit, a write of a whole net at once, value
- * changes of a net bit, and forces of single net bits released with the
+ * changes of a net bit, a later write of a net bit with its delay in the
+ * unit of its module, and forces of single net bits released with the
  * value read back (the other bits keep theirs). Every line begins with the
  * time in nanoseconds. */
 #include <stdio.h>

@@ -1,6 +1,6 @@
 /* A VPI client of the user-defined primitives of the vl_vpi_udp design:
- * the refusals of writes to a combinational primitive and of a delayed
- * write to a sequential one; at time 2 the flip-flop's state written at
+ * the refusals of writes to a combinational primitive, of a delayed write
+ * to a sequential one and of a primitive's delays; at time 2 the flip-flop's state written at
  * once and read back with its output net (which takes it in the same time
  * step, and shows it at time 3); at time 6 the flip-flop clocked
  * again by the design (its state follows its inputs after the write). */
@@ -55,6 +55,8 @@ static PLI_INT32 step(p_cb_data d)
     unsigned now = d->time->low / 1000;
     if (now == 0) {
         vpiHandle f = vpi_handle_by_name("top.f1", NULL), g = vpi_handle_by_name("top.g1", NULL);
+        s_vpi_delay delay;
+        s_vpi_time times[2];
         vpi_printf("0 %s type=%s prim=%s def=%s size=%d\n", str(vpiFullName, f), str(vpiType, f),
                    str(vpiPrimType, f), str(vpiDefName, f), (int)vpi_get(vpiSize, f));
         vpi_printf("0 %s type=%s prim=%s def=%s size=%d\n", str(vpiFullName, g), str(vpiType, g),
@@ -63,6 +65,12 @@ static PLI_INT32 step(p_cb_data d)
         error(0, "write of a combinational primitive");
         put("top.f1", vpi1, vpiInertialDelay);
         error(0, "delayed write of a sequential primitive");
+        memset(&delay, 0, sizeof delay);
+        delay.da = times;
+        delay.no_of_delays = 2;
+        delay.time_type = vpiSimTime;
+        vpi_get_delays(f, &delay);
+        error(0, "delays of a primitive");
     } else if (now == 2) {
         show(2, "top.f1");
         show(2, "top.q");
