@@ -28,9 +28,6 @@ The description has one statement a line ('//' starts a comment):
     show T...                    the times at which every net is shown
     watch PATH...                hierarchical nets shown too (u1.y)
     shown NAME...                show only these nets and registers
-    mem NAME WIDTH LEFT RIGHT    a memory: words of WIDTH bits, addressed
-                                 LEFT to RIGHT (all x; written only from
-                                 outside, e.g. by a PLI or VPI client)
 
 A design of several modules gives each its section, the first the top:
 
@@ -87,6 +84,10 @@ Timing checks (the twin writes them in the module's specify block):
 Behaviour (the twin takes these lines as they are, with ';' added):
 
     reg NAME [WIDTH]             a register, x at the start
+    memory NAME WIDTH WORDS      a memory of WORDS words [0:WORDS-1], x at
+                                 the start; a statement NAME[I] = CONST
+                                 stores a word
+    memory NAME WIDTH LEFT RIGHT the same, its words addressed [LEFT:RIGHT]
     integer NAME, time NAME      an integer (32 bits) or time (64 bits) variable
     initial [NAME] ... end       a thread that runs once from time zero
     always [NAME] ... end        a thread that runs its body again and again
@@ -216,7 +217,7 @@ class Design:
         self.ports = []         # (direction, name)
         self.lines = []         # the twin's statements
         self.regs = []          # (name, width)
-        self.memories = {}      # a register that is a memory: its (left, right) address bounds
+        self.mems = []          # (name, width, left, right): memories [left:right]
         self.threads = []       # (kind, name, edge, signal, body)
         self.tasks = {}         # name: body
         self.task_args = {}     # name: [(direction, name, width)]
@@ -262,7 +263,7 @@ class Design:
         if not self.ordered:
             return '#0'
         names = sorted([n for n, _, _ in self.nets] + [n for n, _ in self.regs] + [n for n, _ in self.params] +
-                       [i[1] for i in self.insts])
+                       [i[1] for i in self.insts] + [m[0] for m in self.mems])
         return '#%d' % (names.index(name) + 1)
 
     def module(self, name):
@@ -298,9 +299,9 @@ def read(path):
         if words[0] == 'reg':
             d.regs.append((words[1], int(words[2]) if len(words) > 2 else 1))
             continue
-        if words[0] == 'mem':
-            d.regs.append((words[1], int(words[2])))
-            d.memories[words[1]] = (int(words[3]), int(words[4]))
+        if words[0] == 'memory':
+            bounds = (int(words[3]), int(words[4])) if len(words) > 4 else (0, int(words[3]) - 1)
+            d.mems.append((words[1], int(words[2])) + bounds)
             continue
         if words[0] in ('integer', 'time'):
             d.regs.append((words[1], 32 if words[0] == 'integer' else 64))
@@ -448,8 +449,7 @@ def shown(d):
             m = d.module([i[0] for i in m.insts + m.inlines if i[1] == inst][0])
         width = m.net(parts[-1])[1][1]
         items.append((path, '/'.join(parts), width, '%v' if width == 1 else '%b'))
-    items += [(name, name, width, '%b') for name, width in d.regs
-              if (d.shown is None or name in d.shown) and name not in d.memories]
+    items += [(name, name, width, '%b') for name, width in d.regs if d.shown is None or name in d.shown]
     return items
 
 
@@ -486,14 +486,9 @@ def write_module_twin(d, w, top):
         if name in d.var_kinds:
             w('  %s %s;\n' % (d.var_kinds[name], name))
             continue
-        if name in d.memories:
-            w('  reg %s%s [%d:%d];\n' % (('[%d:0] ' % (width - 1) if width > 1 else '', name) + d.memories[name]))
-            # Icarus Verilog keeps a memory only when a statement reads it;
-            # this one never prints.
-            w('  initial if (%s[%d] !== %s[%d]) $display("never");\n' % (name, d.memories[name][0], name,
-                                                                     d.memories[name][0]))
-            continue
         w('  reg %s%s;\n' % ('[%d:0] ' % (width - 1) if width > 1 else '', name))
+    for name, width, left, right in d.mems:
+        w('  reg %s%s [%d:%d];\n' % ('[%d:0] ' % (width - 1) if width > 1 else '', name, left, right))
     if d.tchks or d.paths:
         w('  specify\n')
         for k, text in enumerate(d.paths):
@@ -697,26 +692,31 @@ class Behaviour:
             names, decl, rtype = self.new_label(), self.new_label(), self.new_label()
             self.reg_labels[j] = (names, decl, rtype)
             obj = self.take(36)
-            bounds = d.memories.get(name)
-            if bounds:
-                # A memory: its words' bytes in two planes, one after another.
-                words = abs(bounds[0] - bounds[1]) + 1
-                storage = self.take((words * 2 * ((width + 7) // 8) + 7) // 8 * 8)
-            else:
-                storage = self.take(8 * ((width + 31) // 32))
+            storage = self.take(8 * ((width + 31) // 32))
             self.regs[name] = (j, width, obj, storage)
             self.texts.append('STATIC_LABEL %s\n.asciz "%s"\n' % (names, name))
-            acc = {'integer': 281, 'time': 283}.get(d.var_kinds.get(name), 38 if bounds else 30)
+            acc = {'integer': 281, 'time': 283}.get(d.var_kinds.get(name), 30)
             self.records.append('STATIC_LABEL %s\n.word %d 0 0\nSTATIC_DATA %s\n.word 0 0 0\n' % (decl, acc, names))
             self.records.append('STATIC_LABEL %s\nSTATIC_DATA fill:48\n' % rtype)
-            if bounds:
-                wtype = self.new_label()
-                self.records.append('STATIC_LABEL %s\nSTATIC_DATA fill:48\n' % wtype)
-                self.first.append(call('vl_init_type', wtype, '#10', '#%d' % (width - 1), '#0'))
-                self.first.append(call('vl_init_array_desc', rtype, '#%d' % bounds[0], '#%d' % bounds[1], wtype))
-            else:
-                self.first.append(call('vl_init_type', rtype, '#10', '#%d' % (width - 1), '#0'))
+            self.first.append(call('vl_init_type', rtype, '#10', '#%d' % (width - 1), '#0'))
             self.first.append(call('vl_init_var', d.slot(name), '&[esi+%d]' % obj, decl, rtype,
+                                   '&[esi+%d]' % storage))
+        # Memories: a word type, the memory's array type over it (two
+        # planes of the word's bytes a word), storage for every word.
+        self.mems = {}
+        for name, width, left, right in d.mems:
+            count = abs(left - right) + 1
+            names, decl, wtype, mtype = self.new_label(), self.new_label(), self.new_label(), self.new_label()
+            obj = self.take(36)
+            storage = self.take(count * 2 * ((width + 7) // 8))
+            self.mems[name] = (width, obj, storage, mtype)
+            self.texts.append('STATIC_LABEL %s\n.asciz "%s"\n' % (names, name))
+            self.records.append('STATIC_LABEL %s\n.word 38 0 0\nSTATIC_DATA %s\n.word 0 0 0\n' % (decl, names))
+            self.records.append('STATIC_LABEL %s\nSTATIC_DATA fill:48\n' % wtype)
+            self.records.append('STATIC_LABEL %s\nSTATIC_DATA fill:48\n' % mtype)
+            self.first.append(call('vl_init_type', wtype, '#10', '#%d' % (width - 1), '#0'))
+            self.first.append(call('vl_init_array_desc', mtype, '#%d' % left, '#%d' % right, wtype))
+            self.first.append(call('vl_init_var', d.slot(name), '&[esi+%d]' % obj, decl, mtype,
                                    '&[esi+%d]' % storage))
 
     def formals(self):
@@ -883,6 +883,14 @@ class Behaviour:
             out.append('        BNEQ %s/l, #0, %s\n        WAIT\n%s:\n        VL_RETURN\n%s:' % (t, go, go, after))
             return
         target = words[0]
+        if '[' in target and target[:target.index('[')] in self.mems:
+            # A memory word's store: the index and the value as constants.
+            width, obj, storage, mtype = self.mems[target[:target.index('[')]]
+            index = self.const("32'b" + bin(int(target[target.index('[') + 1:-1]))[2:], 32)
+            p, t = self.expr(out, ' '.join(words[2:]), width)
+            out.append(call('vl_reg_memasgn', '&[esi+%d]' % storage, mtype, p, t, index,
+                            'm4[esi+%d]' % (obj + 20), result=self.new_temp() + '/l'))
+            return
         j, width, obj, storage = self.regs[target]
         if words[1] == '=' and words[2].startswith('$'):
             # A system function's result assigned.

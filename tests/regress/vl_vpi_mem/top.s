@@ -9,37 +9,47 @@ STATIC_DATA fill:48
 STATIC_LABEL L999
 STATIC_DATA fill:48
 STATIC_LABEL L201
-.word 38 0 0
+.word 30 0 0
 STATIC_DATA L200
 .word 0 0 0
 STATIC_LABEL L202
 STATIC_DATA fill:48
-STATIC_LABEL L203
-STATIC_DATA fill:48
-STATIC_LABEL L205
+STATIC_LABEL L204
 .word 38 0 0
-STATIC_DATA L204
+STATIC_DATA L203
 .word 0 0 0
+STATIC_LABEL L205
+STATIC_DATA fill:48
 STATIC_LABEL L206
 STATIC_DATA fill:48
-STATIC_LABEL L207
-STATIC_DATA fill:48
-STATIC_LABEL L209
-.word 30 0 0
-STATIC_DATA L208
+STATIC_LABEL L208
+.word 38 0 0
+STATIC_DATA L207
 .word 0 0 0
+STATIC_LABEL L209
+STATIC_DATA fill:48
 STATIC_LABEL L210
 STATIC_DATA fill:48
 STATIC_LABEL L214
 .word 1 0
 STATIC_LABEL L215
 STATIC_DATA fill:48
+STATIC_LABEL L216
+.word 2 0
+STATIC_LABEL L217
+.word 5 0
+STATIC_LABEL L218
+.word 3 0
+STATIC_LABEL L219
+.word 0 0
+STATIC_LABEL L220
+STATIC_DATA fill:48
 STATIC_LABEL L200
-.asciz "m"
-STATIC_LABEL L204
-.asciz "d"
-STATIC_LABEL L208
 .asciz "r"
+STATIC_LABEL L203
+.asciz "m"
+STATIC_LABEL L207
+.asciz "d"
 
 L3:
         SIM_ENTRY
@@ -57,46 +67,46 @@ L3:
         RETURN
 L8:
         BNEQ m4@vl_init_phase, #2, L9
-        C_PARAM L203
+        C_PARAM L202
         C_PARAM #10
         C_PARAM #7
         C_PARAM #0
         C_CALL_PROC @vl_init_type
-        C_PARAM L202
-        C_PARAM #0
-        C_PARAM #3
-        C_PARAM L203
-        C_CALL_PROC @vl_init_array_desc
         C_PARAM #0
         C_PARAM &[esi+256]
         C_PARAM L201
         C_PARAM L202
         C_PARAM &[esi+292]
         C_CALL_PROC @vl_init_var
-        C_PARAM L207
-        C_PARAM #10
-        C_PARAM #0
-        C_PARAM #0
-        C_CALL_PROC @vl_init_type
-        C_PARAM L206
-        C_PARAM #5
-        C_PARAM #2
-        C_PARAM L207
-        C_CALL_PROC @vl_init_array_desc
-        C_PARAM #0
-        C_PARAM &[esi+300]
         C_PARAM L205
-        C_PARAM L206
-        C_PARAM &[esi+336]
-        C_CALL_PROC @vl_init_var
-        C_PARAM L210
         C_PARAM #10
         C_PARAM #7
         C_PARAM #0
         C_CALL_PROC @vl_init_type
+        C_PARAM L206
+        C_PARAM #0
+        C_PARAM #3
+        C_PARAM L205
+        C_CALL_PROC @vl_init_array_desc
+        C_PARAM #0
+        C_PARAM &[esi+300]
+        C_PARAM L204
+        C_PARAM L206
+        C_PARAM &[esi+336]
+        C_CALL_PROC @vl_init_var
+        C_PARAM L209
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L210
+        C_PARAM #5
+        C_PARAM #2
+        C_PARAM L209
+        C_CALL_PROC @vl_init_array_desc
         C_PARAM #0
         C_PARAM &[esi+344]
-        C_PARAM L209
+        C_PARAM L208
         C_PARAM L210
         C_PARAM &[esi+380]
         C_CALL_PROC @vl_init_var
@@ -118,6 +128,11 @@ L8:
         C_PARAM #7
         C_PARAM #0
         C_CALL_PROC @vl_init_type
+        C_PARAM L220
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
 L9:
         RETURN
 
@@ -125,13 +140,29 @@ L9:
 L211:
         SIM_ENTRY
 L213:
+        LINE #8
+        C_PARAM &[esi+292]
+        C_PARAM L202
+        C_PARAM L214
+        C_PARAM L215
+        C_PARAM m4[esi+276]
+        C_CALL @vl_reg_asgn, t202/l
+        LINE #9
+        C_PARAM &[esi+336]
+        C_PARAM L206
+        C_PARAM L217
+        C_PARAM L215
+        C_PARAM L216
+        C_PARAM m4[esi+320]
+        C_CALL @vl_reg_memasgn, t203/l
         LINE #10
         C_PARAM &[esi+380]
         C_PARAM L210
-        C_PARAM L214
-        C_PARAM L215
+        C_PARAM L219
+        C_PARAM L220
+        C_PARAM L218
         C_PARAM m4[esi+364]
-        C_CALL @vl_reg_asgn, t202/l
+        C_CALL @vl_reg_memasgn, t204/l
         C_CALL_PROC @vl_end_thread
         WAIT
         RETURN
