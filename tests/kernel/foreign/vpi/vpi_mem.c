@@ -69,11 +69,20 @@ static void put(vpiHandle w, PLI_INT32 format, const char *text, PLI_INT32 integ
     vpi_put_value(w, &v, NULL, vpiNoDelay);
 }
 
+/* A word's handle owns the word: each is freed after use. */
+static const char *bin_by_name(const char *name)
+{
+    vpiHandle w = vpi_handle_by_name((PLI_BYTE8 *)name, NULL);
+    const char *text = w ? bin_of(w) : "none";
+    if (w)
+        vpi_free_object(w);
+    return text;
+}
+
 static PLI_INT32 later(p_cb_data d)
 {
-    vpiHandle w = vpi_handle_by_name("top.m[3]", NULL);
     (void)d;
-    vpi_printf("20 delayed top.m[3]=%s\n", bin_of(w));
+    vpi_printf("20 delayed top.m[3]=%s\n", bin_by_name("top.m[3]"));
     return 0;
 }
 
@@ -116,9 +125,11 @@ static PLI_INT32 at_ten(p_cb_data d)
         vpi_printf(" aval=%x bval=%x\n", (unsigned)v.value.vector[0].aval, (unsigned)v.value.vector[0].bval);
     }
     /* A word by name, a word out of the bounds, a 1-bit word. */
-    vpi_printf("10 byname top.m[1]=%s\n", bin_of(vpi_handle_by_name("top.m[1]", NULL)));
+    vpi_printf("10 byname top.m[1]=%s\n", bin_by_name("top.m[1]"));
     vpi_printf("10 byname top.m[4] %s\n", vpi_handle_by_name("top.m[4]", NULL) ? "found" : "none");
-    put(vpi_handle_by_name("top.d[4]", NULL), vpiBinStrVal, "1", 0);
+    m = vpi_handle_by_name("top.d[4]", NULL);
+    put(m, vpiBinStrVal, "1", 0);
+    vpi_free_object(m);
     walk(10, vpi_handle_by_name("top.d", NULL));
     /* A delayed write, seen at 20. */
     v.format = vpiBinStrVal;
@@ -129,6 +140,8 @@ static PLI_INT32 at_ten(p_cb_data d)
     t.real = 0;
     vpi_put_value(words[3], &v, &t, vpiInertialDelay);
     vpi_printf("10 queued top.m[3]=%s\n", bin_of(words[3]));
+    for (n = 0; n < 4; n++)
+        vpi_free_object(words[n]);
     memset(&cb, 0, sizeof cb);
     t.low = 10000;
     cb.reason = cbAfterDelay;
