@@ -87,6 +87,7 @@ Behaviour (the twin takes these lines as they are, with ';' added):
     memory NAME WIDTH WORDS      a memory of WORDS words [0:WORDS-1], x at
                                  the start; a statement NAME[I] = CONST
                                  stores a word
+    memory NAME WIDTH LEFT RIGHT the same, its words addressed [LEFT:RIGHT]
     integer NAME, time NAME      an integer (32 bits) or time (64 bits) variable
     real NAME, event NAME        a real variable, a named event ('-> NAME'
                                  triggers it)
@@ -228,7 +229,7 @@ class Design:
         self.ports = []         # (direction, name)
         self.lines = []         # the twin's statements
         self.regs = []          # (name, width)
-        self.mems = []          # (name, width, words): memories [0:words-1]
+        self.mems = []          # (name, width, left, right): memories [left:right]
         self.threads = []       # (kind, name, edge, signal, body)
         self.twin_only = []     # lines only the twin has
         self.commands = []      # (time, macro command) of the session
@@ -276,7 +277,7 @@ class Design:
         if not self.ordered:
             return '#0'
         names = sorted([n for n, _, _ in self.nets] + [n for n, _ in self.regs] + [n for n, _ in self.params] +
-                       [i[1] for i in self.insts] + [n for n, _, _ in self.mems])
+                       [i[1] for i in self.insts] + [m[0] for m in self.mems])
         return '#%d' % (names.index(name) + 1)
 
     def module(self, name):
@@ -313,7 +314,8 @@ def read(path):
             d.regs.append((words[1], int(words[2]) if len(words) > 2 else 1))
             continue
         if words[0] == 'memory':
-            d.mems.append((words[1], int(words[2]), int(words[3])))
+            bounds = (int(words[3]), int(words[4])) if len(words) > 4 else (0, int(words[3]) - 1)
+            d.mems.append((words[1], int(words[2])) + bounds)
             continue
         if words[0] in ('integer', 'time', 'real', 'event'):
             d.regs.append((words[1], {'integer': 32, 'time': 64, 'real': 64, 'event': 1}[words[0]]))
@@ -505,8 +507,8 @@ def write_module_twin(d, w, top):
             w('  %s %s;\n' % (d.var_kinds[name], name))
             continue
         w('  reg %s%s;\n' % ('[%d:0] ' % (width - 1) if width > 1 else '', name))
-    for name, width, words in d.mems:
-        w('  reg %s%s [0:%d];\n' % ('[%d:0] ' % (width - 1) if width > 1 else '', name, words - 1))
+    for name, width, left, right in d.mems:
+        w('  reg %s%s [%d:%d];\n' % ('[%d:0] ' % (width - 1) if width > 1 else '', name, left, right))
     if d.tchks or d.paths:
         w('  specify\n')
         for k, text in enumerate(d.paths):
@@ -736,7 +738,8 @@ class Behaviour:
         # Memories: a word type, the memory's array type over it (two
         # planes of the word's bytes a word), storage for every word.
         self.mems = {}
-        for name, width, count in d.mems:
+        for name, width, left, right in d.mems:
+            count = abs(left - right) + 1
             names, decl, wtype, mtype = self.new_label(), self.new_label(), self.new_label(), self.new_label()
             obj = self.take(36)
             storage = self.take(count * 2 * ((width + 7) // 8))
@@ -746,7 +749,7 @@ class Behaviour:
             self.records.append('STATIC_LABEL %s\nSTATIC_DATA fill:48\n' % wtype)
             self.records.append('STATIC_LABEL %s\nSTATIC_DATA fill:48\n' % mtype)
             self.first.append(call('vl_init_type', wtype, '#10', '#%d' % (width - 1), '#0'))
-            self.first.append(call('vl_init_array_desc', mtype, '#0', '#%d' % (count - 1), wtype))
+            self.first.append(call('vl_init_array_desc', mtype, '#%d' % left, '#%d' % right, wtype))
             self.first.append(call('vl_init_var', d.slot(name), '&[esi+%d]' % obj, decl, mtype,
                                    '&[esi+%d]' % storage))
 
