@@ -85,6 +85,8 @@ Behaviour (the twin takes these lines as they are, with ';' added):
 
     reg NAME [WIDTH]             a register, x at the start
     integer NAME, time NAME      an integer (32 bits) or time (64 bits) variable
+    real NAME                    a real variable (assigned reals: r = 2.5)
+    event NAME                   a named event (triggered: -> NAME)
     initial [NAME] ... end       a thread that runs once from time zero
     always [NAME] ... end        a thread that runs its body again and again
     always @(EDGE SIG) [NAME] ... end
@@ -119,7 +121,8 @@ child statement a line. EXPR is CONST, NAME, ~NAME or NAME OP OPERAND
 (OP one of + - & | ^), or a system function call '$NAME' or '$NAME(...)'.
 Delays are whole numbers in the module's unit.
 A system task call '$NAME(ARG, ...)' or '$NAME' is a statement too; its
-arguments are "texts", registers, nets, $time, $stime, $realtime or empty.
+arguments are "texts", registers, nets, instances (the module instance's
+scope), $time, $stime, $realtime or empty.
 
 Strengths are names (supply strong pull weak highz). A delay is a number
 (1.5 in the module's unit) or min:typ:max. The twin prints one
@@ -294,8 +297,8 @@ def read(path):
         if words[0] == 'reg':
             d.regs.append((words[1], int(words[2]) if len(words) > 2 else 1))
             continue
-        if words[0] in ('integer', 'time'):
-            d.regs.append((words[1], 32 if words[0] == 'integer' else 64))
+        if words[0] in ('integer', 'time', 'real', 'event'):
+            d.regs.append((words[1], {'integer': 32, 'event': 1}.get(words[0], 64)))
             d.var_kinds[words[1]] = words[0]
             continue
         if words[0] in ('initial', 'always'):
@@ -684,10 +687,17 @@ class Behaviour:
             storage = self.take(8 * ((width + 31) // 32))
             self.regs[name] = (j, width, obj, storage)
             self.texts.append('STATIC_LABEL %s\n.asciz "%s"\n' % (names, name))
-            acc = {'integer': 281, 'time': 283}.get(d.var_kinds.get(name), 30)
+            acc = {'integer': 281, 'time': 283, 'real': 282, 'event': 280}.get(d.var_kinds.get(name), 30)
             self.records.append('STATIC_LABEL %s\n.word %d 0 0\nSTATIC_DATA %s\n.word 0 0 0\n' % (decl, acc, names))
             self.records.append('STATIC_LABEL %s\nSTATIC_DATA fill:48\n' % rtype)
-            self.first.append(call('vl_init_type', rtype, '#10', '#%d' % (width - 1), '#0'))
+            if d.var_kinds.get(name) == 'event':
+                # An event has no value: no type and no storage.
+                self.first.append(call('vl_init_var', d.slot(name), '&[esi+%d]' % obj, decl, '#0', '#0'))
+                continue
+            if d.var_kinds.get(name) == 'real':
+                self.first.append(call('vl_init_type', rtype, '#15', '#0', '#0'))
+            else:
+                self.first.append(call('vl_init_type', rtype, '#10', '#%d' % (width - 1), '#0'))
             self.first.append(call('vl_init_var', d.slot(name), '&[esi+%d]' % obj, decl, rtype,
                                    '&[esi+%d]' % storage))
 
@@ -846,6 +856,9 @@ class Behaviour:
         if words[0].startswith('$'):
             self.system_call(out, text, 0)
             return
+        if words[0] == '->':
+            out.append(call('vl_dequeue_var_events', '&[esi+%d]' % self.regs[words[1]][2], '#64'))
+            return
         if words[0] == 'disable':
             act = self.activation(words[1])
             after = self.new_label()
@@ -861,6 +874,14 @@ class Behaviour:
             p = self.system_call(out, ' '.join(words[2:]), 1)
             t = self.type_of_width(32)
             out.append(call('vl_reg_asgn', '&[esi+%d]' % storage, self.rtype(j), p, t,
+                            'm4[esi+%d]' % (obj + 20), result=self.new_temp() + '/l'))
+            return
+        if words[1] == '=' and self.d.var_kinds.get(target) == 'real':
+            # A real literal, as its double.
+            label = self.new_label()
+            lo, hi = struct.unpack('<II', struct.pack('<d', float(words[2])))
+            self.records.append('STATIC_LABEL %s\nSTATIC_DOUBLE #%d, #%d\n' % (label, lo, hi))
+            out.append(call('vl_reg_asgn', '&[esi+%d]' % storage, self.rtype(j), label, self.rtype(j),
                             'm4[esi+%d]' % (obj + 20), result=self.new_temp() + '/l'))
             return
         if words[1] == '=':
@@ -993,7 +1014,12 @@ class Behaviour:
                 continue
             elif a in self.regs:
                 j, _, obj, _ = self.regs[a]
-                params = (self.rtype(j), '#11', '&[esi+%d]' % obj, '#0', '#1')
+                real = self.d.var_kinds.get(a) == 'real'
+                params = (self.rtype(j), '#16' if real else '#11', '&[esi+%d]' % obj, '#0', '#1')
+            elif a in [n for _, n, _, _ in self.d.insts]:
+                # A module instance: its scope, by the word phase 0 keeps.
+                k = [n for _, n, _, _ in self.d.insts].index(a)
+                params = ('#0', '#10', 'm4[esi+%d]' % (self.insts_at + 4 * k), '#0', '#0')
             else:
                 i, _ = self.net(a)
                 params = ('L%d' % (1200 + i), '#10', '&[esi+%d]' % (24 * i), '#0', '#1')
@@ -1163,6 +1189,7 @@ def write_unit(d, out):
     inline_at = insts_at + 4 * len(d.insts)
     data = inline_at + sum(28 + 24 * len(d.module(m).nets) for m, _ in d.inlines)
     beh = Behaviour(d, data, lab)
+    beh.insts_at = insts_at
     beh.threads()
     data = beh.data
     # A word per instance whose overrides follow the module's parameters:
