@@ -87,6 +87,8 @@ Behaviour (the twin takes these lines as they are, with ';' added):
     integer NAME, time NAME      an integer (32 bits) or time (64 bits) variable
     real NAME                    a real variable (assigned reals: r = 2.5)
     event NAME                   a named event (triggered: -> NAME)
+    memory NAME WIDTH FIRST LAST a memory of WIDTH-bit words [FIRST:LAST]
+                                 (a word written: NAME[K] = CONST)
     initial [NAME] ... end       a thread that runs once from time zero
     always [NAME] ... end        a thread that runs its body again and again
     always @(EDGE SIG) [NAME] ... end
@@ -208,7 +210,8 @@ class Design:
         self.nets = []          # (name, width, whole)
         self.types = {}         # name: net type
         self.ascending = set()  # nets declared [0:WIDTH-1]
-        self.var_kinds = {}     # registers declared integer or time
+        self.var_kinds = {}     # registers declared integer, time, real, event or memory
+        self.mem_bounds = {}    # a memory: its (first, last) addresses
         self.items = []         # ('assign'|'gate', ...)
         self.times = []
         self.run = None         # run length of a design shown by its system tasks
@@ -296,6 +299,11 @@ def read(path):
         words = line.split()
         if words[0] == 'reg':
             d.regs.append((words[1], int(words[2]) if len(words) > 2 else 1))
+            continue
+        if words[0] == 'memory':
+            d.regs.append((words[1], int(words[2])))
+            d.var_kinds[words[1]] = 'memory'
+            d.mem_bounds[words[1]] = (int(words[3]), int(words[4]))
             continue
         if words[0] in ('integer', 'time', 'real', 'event'):
             d.regs.append((words[1], {'integer': 32, 'event': 1}.get(words[0], 64)))
@@ -477,6 +485,9 @@ def write_module_twin(d, w, top):
             w('  %s%s g%d (%s);\n' % (kind, options, n, ', '.join(terms)))
             n += 1
     for name, width in d.regs:
+        if d.var_kinds.get(name) == 'memory':
+            w('  reg %s%s [%d:%d];\n' % (('[%d:0] ' % (width - 1) if width > 1 else '', name) + d.mem_bounds[name]))
+            continue
         if name in d.var_kinds:
             w('  %s %s;\n' % (d.var_kinds[name], name))
             continue
@@ -684,6 +695,22 @@ class Behaviour:
             names, decl, rtype = self.new_label(), self.new_label(), self.new_label()
             self.reg_labels[j] = (names, decl, rtype)
             obj = self.take(36)
+            if d.var_kinds.get(name) == 'memory':
+                # Words of two byte planes each; the type an array of them.
+                first, last = d.mem_bounds[name]
+                storage = self.take((abs(last - first) + 1) * 2 * ((width + 7) // 8))
+                self.regs[name] = (j, width, obj, storage)
+                elem = self.new_label()
+                self.texts.append('STATIC_LABEL %s\n.asciz "%s"\n' % (names, name))
+                self.records.append('STATIC_LABEL %s\n.word 38 0 0\nSTATIC_DATA %s\n.word 0 0 0\n' % (decl, names))
+                self.records.append('STATIC_LABEL %s\nSTATIC_DATA fill:48\n' % rtype)
+                self.records.append('STATIC_LABEL %s\nSTATIC_DATA fill:48\n' % elem)
+                self.first.append(call('vl_init_type', elem, '#10', '#%d' % (width - 1), '#0'))
+                self.first.append(call('vl_init_array_desc', rtype, '#%d' % first, '#%d' % last, elem,
+                                       result=self.new_temp() + '/l'))
+                self.first.append(call('vl_init_var', d.slot(name), '&[esi+%d]' % obj, decl, rtype,
+                                       '&[esi+%d]' % storage))
+                continue
             storage = self.take(8 * ((width + 31) // 32))
             self.regs[name] = (j, width, obj, storage)
             self.texts.append('STATIC_LABEL %s\n.asciz "%s"\n' % (names, name))
@@ -868,11 +895,29 @@ class Behaviour:
             out.append('        BNEQ %s/l, #0, %s\n        WAIT\n%s:\n        VL_RETURN\n%s:' % (t, go, go, after))
             return
         target = words[0]
+        if '[' in target and self.d.var_kinds.get(target[:target.index('[')]) == 'memory':
+            # A memory word: a constant at a constant address.
+            name = target[:target.index('[')]
+            j, width, obj, storage = self.regs[name]
+            index = self.new_label()
+            self.records.append('STATIC_LABEL %s\n.word %d 0\n' % (index, int(target[target.index('[') + 1:-1])))
+            out.append(call('vl_reg_memasgn', '&[esi+%d]' % storage, self.rtype(j), self.const(words[2], width),
+                            self.type_of_width(width), index, 'm4[esi+%d]' % (obj + 20),
+                            result=self.new_temp() + '/l'))
+            return
         j, width, obj, storage = self.regs[target]
         if words[1] == '=' and words[2].startswith('$'):
             # A system function's result assigned.
-            p = self.system_call(out, ' '.join(words[2:]), 1)
-            t = self.type_of_width(32)
+            call_text = ' '.join(words[2:])
+            if split_call(call_text)[0] == '$getpattern':
+                # Its result has the width of its argument's word and
+                # is checked against the register it is assigned to.
+                p = self.system_call(out, call_text, 1, self.rtype(j))
+                word = split_call(call_text)[1][0]
+                t = self.type_of_width(self.regs[word[:word.index('[')]][1] if '[' in word else width)
+            else:
+                p = self.system_call(out, call_text, 1)
+                t = self.type_of_width(32)
             out.append(call('vl_reg_asgn', '&[esi+%d]' % storage, self.rtype(j), p, t,
                             'm4[esi+%d]' % (obj + 20), result=self.new_temp() + '/l'))
             return
@@ -977,9 +1022,10 @@ class Behaviour:
         self.elab.append('        STORE4 m4[esi+%d], %s/l' % (slot, t))
         return 'm4[esi+%d]' % slot
 
-    def system_call(self, out, text, as_function):
+    def system_call(self, out, text, as_function, target=None):
         """A system task call statement, or a function call whose result
-        storage is returned."""
+        storage is returned; target: the type label of the register the
+        result is assigned to, for a function that checks it."""
         name, args = split_call(text)
         asynch = '#0'
         watched = [a for a in args if a in self.regs or self.net(a)]
@@ -1012,6 +1058,23 @@ class Behaviour:
                 self.elab.append(call('vl_systf_create_param', inst, '#%d' % n, *params))
                 self.elab.append(call('vl_systf_update_param', inst, '#%d' % n, value, '#0', '#0'))
                 continue
+            elif '[' in a and self.d.var_kinds.get(a[:a.index('[')]) == 'memory':
+                # A word of a memory at a constant address: the argument's
+                # code reads the word into it.
+                j, width, obj, storage = self.regs[a[:a.index('[')]]
+                index = self.new_label()
+                self.records.append('STATIC_LABEL %s\n.word %d 0\n' % (index, int(a[a.index('[') + 1:-1])))
+                code = self.new_label()
+                word = '&[esi+%d]' % (self.scratch + 192)
+                self.later.append('%s:\n        SIM_ENTRY' % code)
+                self.later.append(call('vl_reg_memsel', word, self.type_of_width(width), '&[esi+%d]' % storage,
+                                       self.rtype(j), index))
+                self.later.append(call('vl_systf_update_param', inst, '#%d' % n, word, '#0', '#0'))
+                self.later.append('        WAIT')
+                params = (self.type_of_width(width), '#10', '#0', code, '#0')
+            elif self.d.var_kinds.get(a) == 'memory':
+                # A memory: its object (the layer takes no type for it).
+                params = ('#0', '#10', '&[esi+%d]' % self.regs[a][2], '#0', '#0')
             elif a in self.regs:
                 j, _, obj, _ = self.regs[a]
                 real = self.d.var_kinds.get(a) == 'real'
@@ -1037,7 +1100,7 @@ class Behaviour:
             self.later.append('        JUMP %s' % loop)
         if as_function:
             r = self.new_temp()
-            self.elab.append(call('vl_systf_sizetf', inst, '#0', result=self.new_temp() + '/l'))
+            self.elab.append(call('vl_systf_sizetf', inst, target or '#0', result=self.new_temp() + '/l'))
             out.append(call('vl_systf_calltf', inst, result=r))
             return '%s/l' % r
         out.append(call('vl_systf_calltf', inst, result=self.new_temp() + '/l'))
