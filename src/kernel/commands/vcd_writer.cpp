@@ -796,7 +796,7 @@ static int connection_ok(const hier_rec *port, const signal_rec *other, const vo
     return 1;
 }
 
-static int inout_connections_ok(const hier_rec *port, const signal_rec *signal)
+int vcd_inout_connections_ok(const hier_rec *port, const signal_rec *signal)
 {
     for (const signal_connection *c = (const signal_connection *)signal->port_sources; c; c = c->next)
         if (!connection_ok(port, c->other, c->conversion))
@@ -838,7 +838,7 @@ int vcd_add(hier_rec *node, signal_rec *signal, std::string &message)
         w.kind = VCD_KIND_PORT;
         w.direction = signal->port_mode == 1 ? 1 : signal->port_mode == 3 ? 3 : 2;
         w.instance = node->parent;
-        if (w.direction == 3 && !inout_connections_ok(node, signal))
+        if (w.direction == 3 && !vcd_inout_connections_ok(node, signal))
             return 0;
     }
     enter_scope(node->parent);

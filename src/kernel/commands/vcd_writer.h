@@ -154,6 +154,13 @@ const char *vcd_port_text(int direction, uint8_t value, uint8_t inside, uint8_t 
 // its instance.
 std::string vcd_net_port_text(int direction, uint8_t value, uint8_t inside, uint8_t outside);
 
+// Whether an inout std_logic port may be dumped in the extended dump of
+// ports: every connection below and above it without a conversion function
+// and to std_logic signals; the first that fails is reported to the
+// transcript ("ERROR: type conversion in connection to ..." or "ERROR:
+// connected signal ... must be type std_logic") and gives 0.
+int vcd_inout_connections_ok(const hier_rec *port, const signal_rec *signal);
+
 // The element-type predicates of the dump.
 int type_is_std_logic(const type_desc *type);
 int type_is_bit(const type_desc *type);
