@@ -1,5 +1,8 @@
 // Binds the foreign interface into the kernel.
 #include "kernel/foreign/acc_cross.h"
+#include "kernel/foreign/acc_handles.h"
+#include "kernel/foreign/acc_iterate.h"
+#include "kernel/foreign/acc_object.h"
 #include "kernel/foreign/fli_internal.h"
 #include "kernel/foreign/fli_trace.h"
 #include "kernel/foreign/vpi_internal.h"
@@ -13,6 +16,7 @@
 #include "kernel/load/elab/elab_driver.h"
 #include "kernel/load/elab/vl_vhdl_ports.h"
 #include "kernel/load/startup/options.h"
+#include "kernel/load/startup/transcript.h"
 #include "kernel/load/units/du_load.h"
 #include "kernel/core/fail_guard.h"
 #include "shared/base/messages.h"
@@ -39,11 +43,32 @@ static int missing_save_callbacks(void)
     return fli_foreign_arch_seen && fli_missing_save_cb;
 }
 
-// A VHDL signal joined to a Verilog module port (the handle is the port's
-// record); the Verilog side reports a refused join.
-static void connect_verilog_port(void *port, signal_rec *signal)
+// The net below port bit i: the port's low connection as the access
+// routines find it after elaboration.
+static vl_net_rec *low_net(vl_port_rec *, uint32_t bit, void *cookie)
 {
-    vl_connect_port_to_vhdl(static_cast<vl_port_rec *>(port), signal);
+    vl_net_slot *e = acc_port_loconn(static_cast<acc_port_rec *>(cookie), bit);
+    return e ? e->net : nullptr;
+}
+
+// A VHDL signal joined to a Verilog module port or port bit, given by the
+// handle the access routines answer for it; the Verilog side reports a
+// refused join.
+static void connect_verilog_port(void *handle, signal_rec *signal)
+{
+    int32_t kind = acc_kind_of(handle);
+    acc_port_rec *port = nullptr;
+    int32_t element = -1;
+    if (kind == accPort) {
+        port = static_cast<acc_port_rec *>(handle);
+    } else if (kind == accPortBit) {
+        port = acc_bit_parent_port(handle, &element);
+    }
+    if (!port || !port->port) {
+        transcript_printf("ERROR: tvr_ConnectVerilogPort(): handle is not a Verilog port or port bit\n");
+        return;
+    }
+    vl_connect_port_nets_to_vhdl(port->port, element, low_net, port, signal);
 }
 
 static int foreign_break_pending(void) { return fli_break_request; }

@@ -7,6 +7,7 @@
 #include "kernel/commands/object_lookup.h"
 #include "kernel/core/process.h"
 #include "kernel/core/signal_rec.h"
+#include "kernel/core/vl_thread.h"
 #include "kernel/core/signal_update.h"
 #include "kernel/load/elab/elab_builtins.h"
 #include "kernel/load/elab/elab_driver.h"
@@ -131,13 +132,17 @@ static hier_rec * tvr_CreateRegion_body(hier_rec *parent, const char *name)
     return region;
 }
 
-// The region of the code that called: the running process's, else that of
-// the signal whose resolution or conversion runs, else the current one.
+// The region of the code that called: the running process's, else the
+// running Verilog thread's, else that of the signal whose resolution or conversion runs, else the current one.
 extern "C" hier_rec * tvr_GetCallingRegion(void);
 static hier_rec * tvr_GetCallingRegion_body(void)
 {
     if (proc_desc && proc_desc->process && proc_desc->process->region)
         return static_cast<hier_rec *>(proc_desc->process->region);
+    // A Verilog thread runs outside the process states: its process names
+    // the module scope (or task or named block) it runs in.
+    if (current_vl_thread && current_vl_thread->process && current_vl_thread->process->region)
+        return static_cast<hier_rec *>(current_vl_thread->process->region);
     // A conversion marks the signal it runs for; a resolution function runs
     // inside the general update of its signal.
     signal_rec *updating = resolving_signal ? resolving_signal : gen_update_signal;

@@ -140,12 +140,19 @@ static uint32_t array_length(const type_desc *t)
     return t->size > 0 ? (uint32_t)(t->size / es) : 0u;
 }
 
-int vl_connect_port_to_vhdl(vl_port_rec *port, signal_rec *s)
+// The net of port bit i as elaboration left it (the inner slot, while the
+// port's reference list still holds it).
+static vl_net_rec *inner_net(vl_port_rec *port, uint32_t i, void *)
+{
+    return port->bits[i].inner ? *port->bits[i].inner : nullptr;
+}
+
+static int connect_port(vl_port_rec *port, int32_t element, vl_port_net_fn net_of, void *cookie, signal_rec *s)
 {
     const char *name = port_name(port);
     int flags = link_flags(port);
     int is_array = s->type && s->type->kind == TD_ARRAY;
-    int vector = port->width > 1 || (port->decl && (port->decl->type_word >> 16) == 256);
+    int vector = element < 0 && (port->width > 1 || (port->decl && (port->decl->type_word >> 16) == 256));
     if (vector && !is_array) {
         say(vl_port_hooks.error, "Cannot connect scalar VHDL signal to vector Verilog port '%s'.", name);
         return 1;
@@ -156,7 +163,7 @@ int vl_connect_port_to_vhdl(vl_port_rec *port, signal_rec *s)
     }
     s->port_mode = (uint8_t)flags;
     if (!vector) {
-        vl_net_rec *net = port->bits[0].inner ? *port->bits[0].inner : nullptr;
+        vl_net_rec *net = net_of(port, element < 0 ? 0u : (uint32_t)element, cookie);
         return net ? vl_connect_vhdl_signal_to_net(net, s, flags, name) : 0;
     }
     uint32_t n = array_length(s->type);
@@ -167,13 +174,21 @@ int vl_connect_port_to_vhdl(vl_port_rec *port, signal_rec *s)
     if (!s->elements)
         granulate(s);
     for (uint32_t i = 0; i < n; i++) {
-        vl_net_rec *net = port->bits[i].inner ? *port->bits[i].inner : nullptr;
-        signal_rec *element = s->elements[n - 1 - i];
-        element->port_mode = (uint8_t)flags;
-        if (net && vl_connect_vhdl_signal_to_net(net, element, flags, name))
+        vl_net_rec *net = net_of(port, i, cookie);
+        signal_rec *e = s->elements[n - 1 - i];
+        e->port_mode = (uint8_t)flags;
+        if (net && vl_connect_vhdl_signal_to_net(net, e, flags, name))
             return 1;
     }
     return 0;
+}
+
+int vl_connect_port_to_vhdl(vl_port_rec *port, signal_rec *s) { return connect_port(port, -1, inner_net, nullptr, s); }
+
+int vl_connect_port_nets_to_vhdl(vl_port_rec *port, int32_t element, vl_port_net_fn net_of, void *cookie,
+                                 signal_rec *s)
+{
+    return connect_port(port, element, net_of, cookie, s);
 }
 
 // ---------------------------------------------------------------- a module under a VHDL region

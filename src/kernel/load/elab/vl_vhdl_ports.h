@@ -30,6 +30,13 @@ int vl_connect_vhdl_signal_to_net(vl_net_rec *net, signal_rec *signal, int flags
 // 1 refused (reported).
 int vl_connect_port_to_vhdl(vl_port_rec *port, signal_rec *signal);
 
+// The same after elaboration, when the port's bits no longer hold their
+// inner nets: net_of gives the net of port bit i. With element 0 or more
+// only that bit is joined, to a scalar signal.
+typedef vl_net_rec *(*vl_port_net_fn)(vl_port_rec *port, uint32_t bit, void *cookie);
+int vl_connect_port_nets_to_vhdl(vl_port_rec *port, int32_t element, vl_port_net_fn net_of, void *cookie,
+                                 signal_rec *signal);
+
 // The ports of a module instantiated from VHDL, each to the actual posted
 // for its name (bound into vl_port_hooks.connect_to_vhdl).
 void vl_connect_ports_from_vhdl(vl_module_ports *ports);
