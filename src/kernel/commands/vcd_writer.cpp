@@ -739,7 +739,7 @@ static void add_element(hier_rec *object, signal_rec *signal, int flag, int32_t 
     if (!item) {
         item = (vcd_item *)core_nofree_alloc(sizeof(vcd_item));
         *item = vcd_item{signal, w->kind, signal->type->kind == TD_ARRAY ? signal->type->size : 1, nullptr,
-                         nullptr, vcd_state.generation, w->direction, w->instance, nullptr, nullptr, 0, nullptr, 0, nullptr, 0};
+                         nullptr, vcd_state.generation, w->direction, w->instance, nullptr, nullptr, 0, nullptr, 0, 0};
         item->entries = (vcd_entry **)core_nofree_alloc(sizeof(vcd_entry *) * (size_t)item->count);
         memset(item->entries, 0, sizeof(vcd_entry *) * (size_t)item->count);
         *vcd_state.items_tail = item;
@@ -871,7 +871,7 @@ static void add_net_bit(hier_rec *node, vl_net_rec *bit, int flag, int32_t index
         item = (vcd_item *)core_nofree_alloc(sizeof(vcd_item));
         *item = vcd_item{nullptr, port ? VCD_KIND_NET_PORT : VCD_KIND_NET, 1, nullptr, nullptr,
                          vcd_state.generation, port ? w->direction : 0, port ? w->instance : nullptr,
-                         bit, nullptr, 0, nullptr, 0, nullptr, 0};
+                         bit, nullptr, 0, nullptr, 0, 0};
         item->entries = (vcd_entry **)core_nofree_alloc(sizeof(vcd_entry *));
         vcd_entry *e = (vcd_entry *)core_nofree_alloc(sizeof(vcd_entry));
         if (port)
@@ -887,7 +887,6 @@ static void add_net_bit(hier_rec *node, vl_net_rec *bit, int flag, int32_t index
             (vcd_net_trigger *)get_trigger_of_kind(&bit->fanout, ACT_qvktVcdNet, sizeof(vcd_net_trigger));
         t->head.data = item;
         t->last_dumped = bit->value & 3;
-        item->trigger = t;
         if (port) {
             // Every resolution of the port must reach the dump (its
             // drivers may change while its value holds): the net leaves
@@ -1105,7 +1104,7 @@ int vcd_add_acc(hier_rec *node, std::string &message)
     {
         item = (vcd_item *)core_nofree_alloc(sizeof(vcd_item));
         *item = vcd_item{nullptr, VCD_KIND_ACC, 1, nullptr, nullptr, vcd_state.generation, 0, nullptr, nullptr,
-                         node, width, nullptr, 0, nullptr, 0};
+                         node, width, nullptr, 0, 0};
         item->text = (char *)core_nofree_alloc(acc_text_size(item));
         item->text[0] = 0;
         item->entries = (vcd_entry **)core_nofree_alloc(sizeof(vcd_entry *));

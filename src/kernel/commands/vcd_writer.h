@@ -55,7 +55,6 @@ struct vcd_item {
     int32_t width;         // its bits; 0 for a real
     char *text;            // its value last written (width + 1 bytes)
     int parameter;         // a parameter: no link, not written by $dumpoff
-    struct vcd_net_trigger *trigger;   // a net bit's trigger (VCD_KIND_NET, _NET_PORT)
     int event;             // a named event: "1" each time it happens
 };
 

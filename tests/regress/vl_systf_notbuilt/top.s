@@ -29,7 +29,7 @@ STATIC_LABEL L210
 STATIC_LABEL L211
 .asciz "$time"
 STATIC_LABEL L215
-.asciz "$sync$and$plane"
+.asciz "$sdf_annotate"
 STATIC_LABEL L217
 .asciz "$display"
 STATIC_LABEL L218

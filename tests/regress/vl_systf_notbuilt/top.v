@@ -5,7 +5,7 @@ module top;
   initial begin
     r = 4'b0011;
     #1 $display("%0d r=%b", $time, r);
-    #1 $sync$and$plane;
+    #1 $sdf_annotate;
     #1 $display("%0d not reached", $time);
   end
   initial begin
