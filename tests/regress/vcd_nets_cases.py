@@ -11,6 +11,9 @@ value-change links) are vectors as Icarus writes them, a time variable
 with the kind "time" where Icarus writes "reg".
 A parameter (Icarus leaves them out) is its declared value, unchanged
 by $dumpoff.
+Reviewed, not compared: $dumpoff writes "x" for a named event and nothing
+for a real, where Icarus writes nothing and "rNaN" (the designs compared
+call $dumpoff only over registers).
 GTKWave's vcd2fst, when installed, reads each file without a warning.
 
   vcd_nets_cases.py PSMASM REGRESS_DIR WORK_DIR DESIGN...

@@ -4,7 +4,8 @@
 a hand table: each port's state letter and strengths by its direction,
 the net's value and the drivers inside and outside the instance (the
 inout's "0 6 0" at 2 comes from driver activity alone: the net keeps its
-strong 0); -in selects the inputs only, plain nets are no ports; GTKWave's
+strong 0), again in a new file after a restart; -in selects the inputs
+only, plain nets are no ports; GTKWave's
 evcd2vcd reads the file without a complaint (Icarus Verilog has no
 $dumpports to compare with).
 
@@ -65,7 +66,7 @@ def check(what, want, got):
 # strong driver off, H; 5: the inside off, the weak 1 read as U 0 3; 6:
 # the weak driver x, N 3 3).
 r = run("vcd file -dumpports p.vcd\nvcd add /top/u1/* /top/ra /top/a\nrun 9 ns")
-check("dumpports", """$scope module top $end
+TABLE = """$scope module top $end
 $scope module u1 $end
 $var port 1 <0 i $end
 $var port 1 <1 e $end
@@ -100,12 +101,22 @@ pU 0 3 <3
 pN 3 3 <3
 #7
 pN 6 6 <0
-pX 6 6 <2""".splitlines(), body("p.vcd") if os.path.exists("p.vcd") else [r.stdout + r.stderr])
+pX 6 6 <2""".splitlines()
+check("dumpports", TABLE, body("p.vcd") if os.path.exists("p.vcd") else [r.stdout + r.stderr])
 if shutil.which("evcd2vcd") and os.path.exists("p.vcd"):
     c = subprocess.run(["evcd2vcd", "p.vcd"], capture_output=True, text=True)
     if c.returncode or "$var wire 1" not in c.stdout or c.stderr.strip():
         failures += 1
         print("---- evcd2vcd: %s" % (c.stdout[-400:] + c.stderr))
+
+# After a restart (which closes the first file) a new file dumps the
+# same ports again from <0 with the same records.
+r = run("vcd file -dumpports p.vcd\nvcd add /top/u1/*\nrun 3 ns\nrestart -f\n"
+        "vcd file -dumpports r.vcd\nvcd add /top/u1/*\nrun 9 ns")
+check("dumpports after restart", TABLE, body("r.vcd") if os.path.exists("r.vcd") else [r.stdout + r.stderr])
+if "Closing VCD file" not in r.stdout:
+    failures += 1
+    print("---- restart: no closing line\n" + r.stdout)
 
 # -in: the inputs only, numbered from <0 again in a new file.
 r = run("vcd file -dumpports q.vcd\nvcd add -in /top/u1/*\nrun 2 ns")
