@@ -37,17 +37,48 @@ case "$stop" in
 "") ;;
 *) echo "stop=$stop: give it in ns or us"; exit 2 ;;
 esac
+# Icarus's VCD leaves parameters out: each parameter of the top module is
+# shown by a 32-bit register of the dump module that takes its value, put
+# under the parameter's own name (wlf_vcd.py's mirrors).
+params=$(cat "$design"/*.v | awk -v top="$top" '
+    $1 == "module" { m = $2; sub(/[;(].*/, "", m) }
+    m == top && $1 == "parameter" && $3 == "=" { print $2 }')
+# Memories too: each word of a memory of the top module ("reg [H:0] M
+# [0:N];") is shown by a wire of the dump module, put under "M(i)".
+mems=""
+: > mirrors
+cat "$design"/*.v | awk -v top="$top" '
+    $1 == "module" { m = $2; sub(/[;(].*/, "", m) }
+    m == top && $1 == "reg" && $NF ~ /^\[0:[0-9]+\];$/ {
+        w = 1; if ($2 ~ /^\[[0-9]+:0\]$/) { w = $2; sub(/^\[/, "", w); sub(/:0\]$/, "", w); w = w + 1 }
+        n = $NF; sub(/^\[0:/, "", n); sub(/\];$/, "", n)
+        print $(NF - 1), w, n }' > memories
 {
     echo '`timescale 1ns/1ns'
     echo 'module tvr_wlf_dump;'
+    while read -r name width last; do
+        i=0
+        while [ "$i" -le "$last" ]; do
+            echo "  wire [$((width - 1)):0] tvr_mem_${name}_$i = $top.$name[$i];"
+            echo "/$top/$name($i) /tvr_wlf_dump/tvr_mem_${name}_$i" >> mirrors
+            mems="$mems tvr_mem_${name}_$i"
+            i=$((i + 1))
+        done
+    done < memories
+    for p in $params; do
+        echo "  reg [31:0] tvr_param_$p; initial tvr_param_$p = $top.$p;"
+        echo "/$top/$p /tvr_wlf_dump/tvr_param_$p" >> mirrors
+    done
     echo "  initial begin \$dumpfile(\"twin.vcd\"); \$dumpvars(0, $top);"
+    for p in $params; do echo "    \$dumpvars(1, tvr_param_$p);"; done
+    for m in $mems; do echo "    \$dumpvars(1, $m);"; done
     [ -n "$limit" ] && echo "    #$limit; #0; \$finish;"
     echo '  end'
     echo 'endmodule'
 } > dump.v
 iverilog $pick -s "$top" -s tvr_wlf_dump -o twin.vvp "$design"/*.v dump.v
 vvp -n twin.vvp > run.txt 2>&1 || true
-python3 "$here/wlf_vcd.py" vcd twin.vcd > wlf.gold
+python3 "$here/wlf_vcd.py" --verilog vcd twin.vcd mirrors | grep -v '^/tvr_wlf_dump/' > wlf.gold || true
 if [ ! -s wlf.gold ]; then
     echo "Icarus Verilog's VCD holds no values:"; cat run.txt; exit 1
 fi

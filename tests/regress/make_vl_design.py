@@ -84,11 +84,12 @@ Timing checks (the twin writes them in the module's specify block):
 Behaviour (the twin takes these lines as they are, with ';' added):
 
     reg NAME [WIDTH]             a register, x at the start
+    memory NAME WIDTH WORDS      a memory of WORDS words [0:WORDS-1], x at
+                                 the start; a statement NAME[I] = CONST
+                                 stores a word
     integer NAME, time NAME      an integer (32 bits) or time (64 bits) variable
     real NAME                    a real variable (assigned reals: r = 2.5)
     event NAME                   a named event (triggered: -> NAME)
-    memory NAME WIDTH FIRST LAST a memory of WIDTH-bit words [FIRST:LAST]
-                                 (a word written: NAME[K] = CONST)
     initial [NAME] ... end       a thread that runs once from time zero
     always [NAME] ... end        a thread that runs its body again and again
     always @(EDGE SIG) [NAME] ... end
@@ -211,7 +212,6 @@ class Design:
         self.types = {}         # name: net type
         self.ascending = set()  # nets declared [0:WIDTH-1]
         self.var_kinds = {}     # registers declared integer, time, real, event or memory
-        self.mem_bounds = {}    # a memory: its (first, last) addresses
         self.items = []         # ('assign'|'gate', ...)
         self.times = []
         self.run = None         # run length of a design shown by its system tasks
@@ -219,6 +219,7 @@ class Design:
         self.ports = []         # (direction, name)
         self.lines = []         # the twin's statements
         self.regs = []          # (name, width)
+        self.mems = []          # (name, width, words): memories [0:words-1]
         self.threads = []       # (kind, name, edge, signal, body)
         self.tasks = {}         # name: body
         self.task_args = {}     # name: [(direction, name, width)]
@@ -264,7 +265,7 @@ class Design:
         if not self.ordered:
             return '#0'
         names = sorted([n for n, _, _ in self.nets] + [n for n, _ in self.regs] + [n for n, _ in self.params] +
-                       [i[1] for i in self.insts])
+                       [i[1] for i in self.insts] + [n for n, _, _ in self.mems])
         return '#%d' % (names.index(name) + 1)
 
     def module(self, name):
@@ -301,9 +302,7 @@ def read(path):
             d.regs.append((words[1], int(words[2]) if len(words) > 2 else 1))
             continue
         if words[0] == 'memory':
-            d.regs.append((words[1], int(words[2])))
-            d.var_kinds[words[1]] = 'memory'
-            d.mem_bounds[words[1]] = (int(words[3]), int(words[4]))
+            d.mems.append((words[1], int(words[2]), int(words[3])))
             continue
         if words[0] in ('integer', 'time', 'real', 'event'):
             d.regs.append((words[1], {'integer': 32, 'event': 1}.get(words[0], 64)))
@@ -485,13 +484,12 @@ def write_module_twin(d, w, top):
             w('  %s%s g%d (%s);\n' % (kind, options, n, ', '.join(terms)))
             n += 1
     for name, width in d.regs:
-        if d.var_kinds.get(name) == 'memory':
-            w('  reg %s%s [%d:%d];\n' % (('[%d:0] ' % (width - 1) if width > 1 else '', name) + d.mem_bounds[name]))
-            continue
         if name in d.var_kinds:
             w('  %s %s;\n' % (d.var_kinds[name], name))
             continue
         w('  reg %s%s;\n' % ('[%d:0] ' % (width - 1) if width > 1 else '', name))
+    for name, width, words in d.mems:
+        w('  reg %s%s [0:%d];\n' % ('[%d:0] ' % (width - 1) if width > 1 else '', name, words - 1))
     if d.tchks or d.paths:
         w('  specify\n')
         for k, text in enumerate(d.paths):
@@ -695,22 +693,6 @@ class Behaviour:
             names, decl, rtype = self.new_label(), self.new_label(), self.new_label()
             self.reg_labels[j] = (names, decl, rtype)
             obj = self.take(36)
-            if d.var_kinds.get(name) == 'memory':
-                # Words of two byte planes each; the type an array of them.
-                first, last = d.mem_bounds[name]
-                storage = self.take((abs(last - first) + 1) * 2 * ((width + 7) // 8))
-                self.regs[name] = (j, width, obj, storage)
-                elem = self.new_label()
-                self.texts.append('STATIC_LABEL %s\n.asciz "%s"\n' % (names, name))
-                self.records.append('STATIC_LABEL %s\n.word 38 0 0\nSTATIC_DATA %s\n.word 0 0 0\n' % (decl, names))
-                self.records.append('STATIC_LABEL %s\nSTATIC_DATA fill:48\n' % rtype)
-                self.records.append('STATIC_LABEL %s\nSTATIC_DATA fill:48\n' % elem)
-                self.first.append(call('vl_init_type', elem, '#10', '#%d' % (width - 1), '#0'))
-                self.first.append(call('vl_init_array_desc', rtype, '#%d' % first, '#%d' % last, elem,
-                                       result=self.new_temp() + '/l'))
-                self.first.append(call('vl_init_var', d.slot(name), '&[esi+%d]' % obj, decl, rtype,
-                                       '&[esi+%d]' % storage))
-                continue
             storage = self.take(8 * ((width + 31) // 32))
             self.regs[name] = (j, width, obj, storage)
             self.texts.append('STATIC_LABEL %s\n.asciz "%s"\n' % (names, name))
@@ -726,6 +708,22 @@ class Behaviour:
             else:
                 self.first.append(call('vl_init_type', rtype, '#10', '#%d' % (width - 1), '#0'))
             self.first.append(call('vl_init_var', d.slot(name), '&[esi+%d]' % obj, decl, rtype,
+                                   '&[esi+%d]' % storage))
+        # Memories: a word type, the memory's array type over it (two
+        # planes of the word's bytes a word), storage for every word.
+        self.mems = {}
+        for name, width, count in d.mems:
+            names, decl, wtype, mtype = self.new_label(), self.new_label(), self.new_label(), self.new_label()
+            obj = self.take(36)
+            storage = self.take(count * 2 * ((width + 7) // 8))
+            self.mems[name] = (width, obj, storage, mtype)
+            self.texts.append('STATIC_LABEL %s\n.asciz "%s"\n' % (names, name))
+            self.records.append('STATIC_LABEL %s\n.word 38 0 0\nSTATIC_DATA %s\n.word 0 0 0\n' % (decl, names))
+            self.records.append('STATIC_LABEL %s\nSTATIC_DATA fill:48\n' % wtype)
+            self.records.append('STATIC_LABEL %s\nSTATIC_DATA fill:48\n' % mtype)
+            self.first.append(call('vl_init_type', wtype, '#10', '#%d' % (width - 1), '#0'))
+            self.first.append(call('vl_init_array_desc', mtype, '#0', '#%d' % (count - 1), wtype))
+            self.first.append(call('vl_init_var', d.slot(name), '&[esi+%d]' % obj, decl, mtype,
                                    '&[esi+%d]' % storage))
 
     def formals(self):
@@ -895,15 +893,13 @@ class Behaviour:
             out.append('        BNEQ %s/l, #0, %s\n        WAIT\n%s:\n        VL_RETURN\n%s:' % (t, go, go, after))
             return
         target = words[0]
-        if '[' in target and self.d.var_kinds.get(target[:target.index('[')]) == 'memory':
-            # A memory word: a constant at a constant address.
-            name = target[:target.index('[')]
-            j, width, obj, storage = self.regs[name]
-            index = self.new_label()
-            self.records.append('STATIC_LABEL %s\n.word %d 0\n' % (index, int(target[target.index('[') + 1:-1])))
-            out.append(call('vl_reg_memasgn', '&[esi+%d]' % storage, self.rtype(j), self.const(words[2], width),
-                            self.type_of_width(width), index, 'm4[esi+%d]' % (obj + 20),
-                            result=self.new_temp() + '/l'))
+        if '[' in target and target[:target.index('[')] in self.mems:
+            # A memory word's store: the index and the value as constants.
+            width, obj, storage, mtype = self.mems[target[:target.index('[')]]
+            index = self.const("32'b" + bin(int(target[target.index('[') + 1:-1]))[2:], 32)
+            p, t = self.expr(out, ' '.join(words[2:]), width)
+            out.append(call('vl_reg_memasgn', '&[esi+%d]' % storage, mtype, p, t, index,
+                            'm4[esi+%d]' % (obj + 20), result=self.new_temp() + '/l'))
             return
         j, width, obj, storage = self.regs[target]
         if words[1] == '=' and words[2].startswith('$'):
@@ -914,7 +910,7 @@ class Behaviour:
                 # is checked against the register it is assigned to.
                 p = self.system_call(out, call_text, 1, self.rtype(j))
                 word = split_call(call_text)[1][0]
-                t = self.type_of_width(self.regs[word[:word.index('[')]][1] if '[' in word else width)
+                t = self.type_of_width(self.mems[word[:word.index('[')]][0] if '[' in word else width)
             else:
                 p = self.system_call(out, call_text, 1)
                 t = self.type_of_width(32)
@@ -1058,23 +1054,23 @@ class Behaviour:
                 self.elab.append(call('vl_systf_create_param', inst, '#%d' % n, *params))
                 self.elab.append(call('vl_systf_update_param', inst, '#%d' % n, value, '#0', '#0'))
                 continue
-            elif '[' in a and self.d.var_kinds.get(a[:a.index('[')]) == 'memory':
+            elif '[' in a and a[:a.index('[')] in self.mems:
                 # A word of a memory at a constant address: the argument's
                 # code reads the word into it.
-                j, width, obj, storage = self.regs[a[:a.index('[')]]
+                width, obj, storage, mtype = self.mems[a[:a.index('[')]]
                 index = self.new_label()
                 self.records.append('STATIC_LABEL %s\n.word %d 0\n' % (index, int(a[a.index('[') + 1:-1])))
                 code = self.new_label()
                 word = '&[esi+%d]' % (self.scratch + 192)
                 self.later.append('%s:\n        SIM_ENTRY' % code)
                 self.later.append(call('vl_reg_memsel', word, self.type_of_width(width), '&[esi+%d]' % storage,
-                                       self.rtype(j), index))
+                                       mtype, index))
                 self.later.append(call('vl_systf_update_param', inst, '#%d' % n, word, '#0', '#0'))
                 self.later.append('        WAIT')
                 params = (self.type_of_width(width), '#10', '#0', code, '#0')
-            elif self.d.var_kinds.get(a) == 'memory':
+            elif a in self.mems:
                 # A memory: its object (the layer takes no type for it).
-                params = ('#0', '#10', '&[esi+%d]' % self.regs[a][2], '#0', '#0')
+                params = ('#0', '#10', '&[esi+%d]' % self.mems[a][1], '#0', '#0')
             elif a in self.regs:
                 j, _, obj, _ = self.regs[a]
                 real = self.d.var_kinds.get(a) == 'real'

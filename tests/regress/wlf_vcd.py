@@ -3,6 +3,8 @@
 can be compared line by line.
 
   wlf_vcd.py vcd FILE.vcd [MIRRORS]   the form of GHDL's --vcd output
+  wlf_vcd.py --verilog vcd ...        Icarus Verilog's: integers as their
+                                      32 bits, as the log keeps them
   wlf_vcd.py wlf DUMP [MIRRORS]       the form of wlfcheckdump's output
   wlf_vcd.py within GOLD FORM         a log that kept only its newest
                                       segments: from the log's first time
@@ -123,6 +125,10 @@ def vcd_form(path, mirrors):
         for name, kind, width, idx in ids.get(ident, []):
             if kind == "real":
                 events.append((name, time, real_text(value)))
+            elif kind == "integer" and VERILOG:
+                # The log keeps a Verilog integer as a 32-bit register.
+                pad = value[0] if value[0] in "xXzZ" else "0"
+                events.append((name, time, value.rjust(width, pad).upper()))
             elif kind == "integer":
                 bits = value.rjust(width, "0")
                 n = int(bits, 2)
@@ -264,7 +270,14 @@ def within(gold_path, form_path):
     return 1 if bad else 0
 
 
+VERILOG = False
+
+
 def main():
+    global VERILOG
+    if len(sys.argv) > 1 and sys.argv[1] == "--verilog":
+        VERILOG = True
+        del sys.argv[1]
     if len(sys.argv) == 4 and sys.argv[1] == "within":
         return within(sys.argv[2], sys.argv[3])
     if len(sys.argv) == 4 and sys.argv[1] == "tessaly":

@@ -26,10 +26,16 @@
 #include "kernel/core/signals.h"
 #include "kernel/core/std_logic_tables.h"
 #include "kernel/core/time_wheel.h"
+#include "kernel/core/vl_nba.h"
 #include "kernel/core/triggers.h"
 #include "kernel/core/wheel_state.h"
+#include "kernel/load/elab/vl_elab_phases.h"
 #include "kernel/load/hier/hier.h"
 #include "kernel/load/startup/transcript.h"
+#include "kernel/verilog/vl_driver.h"
+#include "kernel/verilog/vl_net.h"
+#include "kernel/verilog/vl_net_object.h"
+#include "shared/vreg/vl_strength.h"
 #include "kernel/util/kernel_utility.h"
 #include "shared/base/type_desc.h"
 #include "shared/text/time_values.h"
@@ -235,10 +241,29 @@ static std::string signal_report_name(const signal_rec *s)
     return name;
 }
 
+// A net bit's name: the net's, with "[%d]" for a vector's bit.
+static std::string bit_report_name(const check_net_bit &b)
+{
+    char buffer[1024];
+    std::string name = driver_owner_name(b.node, 0, 0, buffer, sizeof buffer);
+    vl_net_object *o = vl_net_node_object(b.node);
+    char suffix[24];
+    if (o)
+        name += vl_net_bit_suffix(o, (uint32_t)b.slot, suffix, sizeof suffix);
+    return name;
+}
+
+static std::string record_name(const signal_rec *s, const check_net_bit &b)
+{
+    return b.node ? bit_report_name(b) : signal_report_name(s);
+}
+
 // ------------------------------------------------------------ drivers
 
 static uint8_t driver_value(const check_driver *d)
 {
+    if (d->kind == CHECK_DRIVER_VL_NET)
+        return static_cast<const vl_driver_rec *>(d->object)->current;
     if (d->kind == CHECK_DRIVER_VHDL) {
         const driver_rec *r = static_cast<const driver_rec *>(d->object);
         return r->driving_value ? std_logic_code(*static_cast<const uint8_t *>(r->driving_value)) : (uint8_t)STD_Z;
@@ -269,9 +294,30 @@ static const char *std_logic_text(uint8_t code)
     return texts[std_logic_code(code)];
 }
 
+// A driver's level: std_logic by its letter; a Verilog driver by the
+// strength field of its value byte (the larger of the two for an X; a z
+// has none).
+static int driver_level(const check_driver *d)
+{
+    if (d->kind != CHECK_DRIVER_VL_NET)
+        return std_logic_level(d->current);
+    unsigned lo = vl_low_field(d->current), hi = vl_high_field(d->current);
+    return (int)(lo > hi ? lo : hi);
+}
+
+static std::string driver_value_text(const check_driver *d)
+{
+    return d->kind == CHECK_DRIVER_VL_NET ? vl_strength_to_string(d->current) : std_logic_text(d->current);
+}
+
 static std::string driver_name(const check_driver *d)
 {
     char buffer[1024];
+    if (d->kind == CHECK_DRIVER_VL_NET) {
+        const void *owner = vl_driver_source(static_cast<vl_driver_rec *>(d->object))->owner;
+        return owner ? process_full_name(static_cast<const process_rec *>(owner), buffer, sizeof buffer)
+                     : std::string("<unknown driver>");
+    }
     if (d->kind == CHECK_DRIVER_VHDL) {
         const driver_rec *r = static_cast<const driver_rec *>(d->object);
         return r->owner ? process_full_name(r->owner, buffer, sizeof buffer) : std::string("<unknown driver>");
@@ -287,6 +333,17 @@ static check_driver *collect_drivers(signal_rec *s)
     for (signal_connection *c = static_cast<signal_connection *>(s->port_sources); c; c = c->next)
         if (c->other)
             head = new check_driver{0, 0, CHECK_DRIVER_SIGNAL, c->other, head};
+    for (check_driver *d = head; d; d = d->next)
+        d->previous = d->current = driver_value(d);
+    return head;
+}
+
+// The drivers of a Verilog net bit.
+static check_driver *collect_bit_drivers(vl_net_rec *bit)
+{
+    check_driver *head = nullptr;
+    for (vl_driver_rec *r = bit->drivers; r; r = r->next)
+        head = new check_driver{0, 0, CHECK_DRIVER_VL_NET, r, head};
     for (check_driver *d = head; d; d = d->next)
         d->previous = d->current = driver_value(d);
     return head;
@@ -312,7 +369,7 @@ static void report_violation(const char *what, check_kind &kind, const std::stri
                   {name, now_text, time_text(start), time_text(duration), time_text(constraint)});
         if (drivers) {
             for (const check_driver *d = drivers; d; d = d->next)
-                call_user(kind.command, "driver", {driver_name(d), std_logic_text(d->current), "", "", ""});
+                call_user(kind.command, "driver", {driver_name(d), driver_value_text(d), "", "", ""});
             call_user(kind.command, "driver_end", {"", "", "", "", ""});
         }
         return;
@@ -321,7 +378,7 @@ static void report_violation(const char *what, check_kind &kind, const std::stri
     text += "          Now: " + now_text + "  Start: " + time_text(start) + "  Duration: " + time_text(duration) +
             "  Constraint: " + time_text(constraint) + "\n";
     for (const check_driver *d = drivers; d; d = d->next)
-        text += std::string("             ") + driver_name(d) + " = " + std_logic_text(d->current) + "\n";
+        text += std::string("             ") + driver_name(d) + " = " + driver_value_text(d) + "\n";
     write_report(kind.file, text);
     maybe_stop(kind.file);
 }
@@ -334,7 +391,7 @@ void contention_check(void *record, int fired)
         r->pending = nullptr;
         r->violation = 2;
         if (n > 0)
-            report_violation("Contention", contention_kind, signal_report_name(r->signal), "begins", ticks64(r->start),
+            report_violation("Contention", contention_kind, record_name(r->signal, r->bit), "begins", ticks64(r->start),
                              ticks64(r->constraint), ticks64(r->constraint), r->drivers);
         return;
     }
@@ -343,7 +400,7 @@ void contention_check(void *record, int fired)
         d->previous = d->current;
         d->current = driver_value(d);
         changed |= d->current != d->previous;
-        int level = std_logic_level(d->current);
+        int level = driver_level(d);
         if (level > highest) {
             highest = level;
             at_highest = 0;
@@ -361,7 +418,7 @@ void contention_check(void *record, int fired)
             cancel_event(r->pending);
             r->pending = nullptr;
         } else if (n > 0) {
-            report_violation("Contention", contention_kind, signal_report_name(r->signal), "ends", ticks64(r->start),
+            report_violation("Contention", contention_kind, record_name(r->signal, r->bit), "ends", ticks64(r->start),
                              n - ticks64(r->start), ticks64(r->constraint), nullptr);
         }
         r->violation = 0;
@@ -375,7 +432,7 @@ void contention_check(void *record, int fired)
         r->pending = e;
         schedule_event_delay(e, r->constraint.lo, r->constraint.hi);
     } else if (r->violation == 2 && n > 0) {
-        report_violation("Contention", contention_kind, signal_report_name(r->signal), "continues", ticks64(r->start),
+        report_violation("Contention", contention_kind, record_name(r->signal, r->bit), "continues", ticks64(r->start),
                          n - ticks64(r->start), ticks64(r->constraint), r->drivers);
     }
 }
@@ -388,20 +445,27 @@ void float_check_report(float_trigger *t, int ending)
     int64_t n = ticks64(now);
     if (!ending) {
         r->violation = 1;
-        report_violation("Float", float_kind, signal_report_name(r->signal), "begins", ticks64(t->start),
+        report_violation("Float", float_kind, record_name(r->signal, r->bit), "begins", ticks64(t->start),
                          ticks64(t->limit), ticks64(t->limit), nullptr);
         return;
     }
-    report_violation("Float", float_kind, signal_report_name(r->signal), "ends", ticks64(t->start), n - ticks64(t->start),
+    report_violation("Float", float_kind, record_name(r->signal, r->bit), "ends", ticks64(t->start), n - ticks64(t->start),
                      ticks64(t->limit), nullptr);
     r->violation = 0;
 }
 
 // ------------------------------------------------------------ records
 
-static void remove_trigger(signal_rec *s, trigger_rec *t)
+// The chain a check trigger goes in: a signal's event chain, a net bit's
+// fanout.
+static trigger_rec **check_chain(signal_rec *s, const check_net_bit &bit)
 {
-    for (trigger_rec **at = &s->event_chain; *at; at = &(*at)->next)
+    return bit.node ? &reinterpret_cast<vl_net_rec *>(s)->fanout : &s->event_chain;
+}
+
+static void remove_trigger(trigger_rec **chain, trigger_rec *t)
+{
+    for (trigger_rec **at = chain; *at; at = &(*at)->next)
         if (*at == t) {
             *at = t->next;
             return;
@@ -413,7 +477,7 @@ static void drop_contention(signal_rec *s, void *record)
     contention_record *r = static_cast<contention_record *>(record);
     if (r->pending)
         cancel_event(r->pending);
-    remove_trigger(s, r->trigger);
+    remove_trigger(check_chain(s, r->bit), r->trigger);
     free_drivers(r->drivers);
     delete r;
 }
@@ -423,7 +487,7 @@ static void drop_float(signal_rec *s, void *record)
     float_record *r = static_cast<float_record *>(record);
     if (r->trigger->pending)
         cancel_event(r->trigger->pending);
-    remove_trigger(s, reinterpret_cast<trigger_rec *>(r->trigger));
+    remove_trigger(check_chain(s, r->bit), reinterpret_cast<trigger_rec *>(r->trigger));
     delete r;
 }
 
@@ -448,19 +512,29 @@ static void drop_all(check_kind &kind, int keep_simulation)
     kind.records.clear();
 }
 
-static void add_record(check_kind &kind, signal_rec *s)
+// What a check is put on: a VHDL element signal, or a Verilog net bit
+// (its record standing in the signal word).
+struct check_target {
+    signal_rec *signal;
+    check_net_bit bit;
+};
+
+static void add_record(check_kind &kind, const check_target &target)
 {
+    signal_rec *s = target.signal;
+    trigger_rec **chain = check_chain(s, target.bit);
     auto found = kind.records.find(s);
     if (&kind == &contention_kind) {
         contention_record *r = found != kind.records.end() ? static_cast<contention_record *>(found->second) : nullptr;
         if (!r) {
             r = new contention_record{};
-            trigger_rec *t = insert_trigger(&s->event_chain, sizeof(trigger_rec), nullptr);
+            trigger_rec *t = insert_trigger(chain, sizeof(trigger_rec), nullptr);
             t->action = action_address(ACT_qvktContention);
             t->data = r;
             r->trigger = t;
             r->signal = s;
-            r->drivers = collect_drivers(s);
+            r->bit = target.bit;
+            r->drivers = target.bit.node ? collect_bit_drivers(reinterpret_cast<vl_net_rec *>(s)) : collect_drivers(s);
             kind.records[s] = r;
         }
         r->constraint = kind.constraint;
@@ -470,14 +544,16 @@ static void add_record(check_kind &kind, signal_rec *s)
     float_record *r = found != kind.records.end() ? static_cast<float_record *>(found->second) : nullptr;
     if (!r) {
         r = new float_record{};
-        float_trigger *t = reinterpret_cast<float_trigger *>(
-            insert_trigger(&s->event_chain, sizeof(float_trigger), nullptr));
-        t->action = action_address(ACT_qvktFloatStdLogicBegin);
-        t->object = s;
+        float_trigger *t = reinterpret_cast<float_trigger *>(insert_trigger(chain, sizeof(float_trigger), nullptr));
+        // A net bit floats while its value byte's logic bits are z.
+        t->action = action_address(target.bit.node ? ACT_qvktFloatNetBegin : ACT_qvktFloatStdLogicBegin);
+        t->object = target.bit.node ? static_cast<void *>(&reinterpret_cast<vl_net_rec *>(s)->value)
+                                    : static_cast<void *>(s);
         t->report = r;
         t->pending = nullptr;
         r->trigger = t;
         r->signal = s;
+        r->bit = target.bit;
         kind.records[s] = r;
     }
     r->constraint = kind.constraint;
@@ -487,12 +563,12 @@ static void add_record(check_kind &kind, signal_rec *s)
 }
 
 // Every scalar element signal of a signal.
-static void element_signals(signal_rec *s, std::vector<signal_rec *> *out)
+static void element_signals(signal_rec *s, std::vector<check_target> *out)
 {
     if (!s)
         return;
     if (!s->elements) {
-        out->push_back(s);
+        out->push_back({s, {nullptr, 0}});
         return;
     }
     int n = (s->image_type ? s->image_type->size : s->type->size) / 4;
@@ -621,7 +697,7 @@ static int config_kind(Tcl_Interp *interp, check_kind &kind, int argc, const cha
 // The filter options and patterns of add and off; the matched signals'
 // element signals, or -1 with the message set.
 static int match_signals(Tcl_Interp *interp, int argc, const char **argv, int allow_all, int *all,
-                         std::vector<signal_rec *> *out)
+                         std::vector<check_target> *out)
 {
     int mode_bits = 0, recursive = 0;
     std::vector<std::string> patterns;
@@ -657,17 +733,22 @@ static int match_signals(Tcl_Interp *interp, int argc, const char **argv, int al
     for (const std::string &p : patterns) {
         const char *cursor = p.c_str();
         int found = obj_find_matches(&cursor, recursive, mode_bits);
-        int nets = 0;
         for (int k = 0; k < found; k++) {
             hier_rec *node = obj_next_match();
-            if (node && hier_node_kind(node) == accSignal)
+            if (node && hier_node_kind(node) == accSignal) {
                 element_signals(obj_node_signal(node), out);
-            else if (node && hier_node_kind(node) == accNet)
-                nets++;
+            } else if (node && hier_node_kind(node) == accNet) {
+                // Every bit of a net kept bit by bit (a net kept whole
+                // has no bit records).
+                vl_net_object *o = vl_net_node_object(node);
+                if (!o || !o->bits || (o->decl && o->decl->whole))
+                    continue;
+                vl_net_slot *slots = vl_net_slots(o);
+                for (uint32_t i = 0, w = vl_net_width(o); i < w; i++)
+                    if (slots[i].net)
+                        out->push_back({reinterpret_cast<signal_rec *>(slots[i].net), {node, (int32_t)i}});
+            }
         }
-        // NOT-BUILT: checks of Verilog net bits (their strength fields).
-        if (nets)
-            return error(interp, "check: Verilog nets: routine not built"), -1;
     }
     Tcl_ResetResult(interp);
     return (int)out->size();
@@ -679,20 +760,20 @@ static int kind_command(Tcl_Interp *interp, check_kind &kind, int argc, const ch
     if (strcmp(sub, "config") == 0)
         return config_kind(interp, kind, argc, argv);
     if (strcmp(sub, "add") == 0) {
-        std::vector<signal_rec *> signals;
+        std::vector<check_target> signals;
         int all = 0;
         if (match_signals(interp, argc, argv, 0, &all, &signals) < 0)
             return TCL_ERROR;
         if (!signals.empty())
             register_done();
-        for (signal_rec *s : signals)
-            add_record(kind, s);
+        for (const check_target &t : signals)
+            add_record(kind, t);
         return TCL_OK;
     }
     if (strcmp(sub, "off") == 0) {
         if (kind.records.empty())
             return error(interp, std::string(kind.name) + " checking is not enabled");
-        std::vector<signal_rec *> signals;
+        std::vector<check_target> signals;
         int all = 0;
         if (match_signals(interp, argc, argv, 1, &all, &signals) < 0)
             return TCL_ERROR;
@@ -700,7 +781,8 @@ static int kind_command(Tcl_Interp *interp, check_kind &kind, int argc, const ch
             drop_all(kind, 1);
             return TCL_OK;
         }
-        for (signal_rec *s : signals) {
+        for (const check_target &t : signals) {
+            signal_rec *s = t.signal;
             auto found = kind.records.find(s);
             if (found == kind.records.end())
                 continue;
@@ -839,7 +921,79 @@ int stable_check_scan_event(const QvEvent *e, const void **key_signal, const voi
         *key_driver = e->object;
         return e->object != nullptr;
     }
+    // Verilog updates: a net bit's driver (a gate's or an assignment's), a
+    // vector driver (its net by its first bit), a whole net's driver, and
+    // a register's non-blocking update.
+    if (index == ACT_qvkeVlPrim || index == ACT_qvkeVlScalarDriver) {
+        vl_driver_rec *d = static_cast<vl_driver_rec *>(e->object);
+        *key_signal = d ? d->net : nullptr;
+        *key_driver = d ? vl_driver_source(d)->owner : nullptr;
+        return d && d->net;
+    }
+    if (index == ACT_qvkeVlVectorDriver) {
+        const vl_vector_driver *v = static_cast<const vl_vector_driver *>(e->object);
+        *key_signal = v && v->count ? v->bits[0].net : nullptr;
+        *key_driver = v ? v->source.owner : nullptr;
+        return *key_signal != nullptr;
+    }
+    if (index == ACT_qvkeVlAtomicDriver) {
+        const vl_whole_driver_rec *w = static_cast<const vl_whole_driver_rec *>(e->object);
+        *key_signal = w ? w->net : nullptr;
+        *key_driver = w ? w->owner : nullptr;
+        return *key_signal != nullptr;
+    }
+    if (index == ACT_qvkeVlWakeupNBA) {
+        const nba_rec *n = static_cast<const nba_rec *>(e->object);
+        *key_signal = n ? n->variable : nullptr;
+        *key_driver = nullptr;
+        return *key_signal != nullptr;
+    }
     return 0;
+}
+
+// The hierarchy node of a net object: the net node below the region that
+// holds it (a search; stability reports are few).
+static hier_rec *net_node_below(hier_rec *region, const vl_net_object *o)
+{
+    for (hier_rec *c = hier_next_child(region, nullptr); c; c = hier_next_child(region, c)) {
+        if (hier_node_kind(c) == accNet && vl_net_node_object(c) == o)
+            return c;
+        if (hier_is_scope(c))
+            if (hier_rec *found = net_node_below(c, o))
+                return found;
+    }
+    return nullptr;
+}
+
+static hier_rec *net_node_of(const vl_net_object *o)
+{
+    return o && root_region ? net_node_below(root_region, o) : nullptr;
+}
+
+// The name of a Verilog update's object: a net bit's "net[i]" (the net
+// alone for a vector driver's first bit: it drives them all), a whole
+// net's, a register's.
+static std::string vl_update_name(int index, const void *object)
+{
+    char buffer[1024];
+    if (index == ACT_qvkeVlWakeupNBA)
+        return driver_owner_name(static_cast<hier_rec *>(const_cast<void *>(object)), 0, 0, buffer, sizeof buffer);
+    if (index == ACT_qvkeVlAtomicDriver) {
+        const vl_whole_net_rec *w = static_cast<const vl_whole_net_rec *>(object);
+        hier_rec *node = net_node_of(static_cast<const vl_net_object *>(w->owner));
+        return node ? driver_owner_name(node, 0, 0, buffer, sizeof buffer) : std::string("<unknown net>");
+    }
+    const vl_net_rec *bit = static_cast<const vl_net_rec *>(object);
+    const vl_net_slot *slot = static_cast<const vl_net_slot *>(bit->owner);
+    hier_rec *node = slot ? net_node_of(slot->object) : nullptr;
+    if (!node)
+        return "<unknown net>";
+    std::string name = driver_owner_name(node, 0, 0, buffer, sizeof buffer);
+    if (index != ACT_qvkeVlVectorDriver) {
+        char suffix[24];
+        name += vl_net_bit_suffix(slot->object, (uint32_t)(slot - vl_net_slots(slot->object)), suffix, sizeof suffix);
+    }
+    return name;
 }
 
 static void scan_event(const QvEvent *e, std::vector<stability_finding> *out, const void **last_signal,
@@ -861,8 +1015,11 @@ static void scan_event(const QvEvent *e, std::vector<stability_finding> *out, co
         return;
     }
     const process_rec *owner = static_cast<const process_rec *>(driver);
-    out->push_back({signal_report_name(static_cast<const signal_rec *>(signal)),
-                    owner ? process_full_name(owner, buffer, sizeof buffer) : std::string("<unknown driver>")});
+    std::string owner_name = owner ? process_full_name(owner, buffer, sizeof buffer) : std::string("<unknown driver>");
+    if (index == ACT_qvkeBYTE || index == ACT_qvkeINT || index == ACT_qvkeGEN_VHDL)
+        out->push_back({signal_report_name(static_cast<const signal_rec *>(signal)), owner_name});
+    else
+        out->push_back({vl_update_name(index, signal), owner_name});
 }
 
 void check_stable_process(void *)

@@ -16,8 +16,8 @@ struct hier_rec;
 struct signal_rec;
 struct driver_rec;
 
-// One driver of a checked signal: a VHDL driver or a signal below that
-// drives it through a port.
+// One driver of a checked signal or net bit: a Verilog net driver, a VHDL
+// driver or a signal below that drives it through a port.
 enum { CHECK_DRIVER_VL_NET = 0, CHECK_DRIVER_VHDL = 1, CHECK_DRIVER_SIGNAL = 2 };
 struct check_driver {
     uint8_t previous;
@@ -25,6 +25,13 @@ struct check_driver {
     uint8_t kind;
     void *object;               // driver_rec or signal_rec
     check_driver *next;
+};
+
+// A Verilog net bit checked: its net's hierarchy node and bit slot (the
+// record's signal word is then the bit's record).
+struct check_net_bit {
+    hier_rec *node;
+    int32_t slot;
 };
 
 struct contention_record {
@@ -37,6 +44,7 @@ struct contention_record {
     int violation;              // open (1), reported (2)
     check_driver *drivers;
     QvEvent *pending;
+    check_net_bit bit;          // node null for a VHDL signal
 };
 
 struct float_record {
@@ -48,6 +56,7 @@ struct float_record {
     uint16_t element;
     int violation;
     QvEvent *pending;
+    check_net_bit bit;
 };
 
 // The algorithm of the contention check: on a change of the signal (fired

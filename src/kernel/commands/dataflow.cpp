@@ -20,6 +20,7 @@
 #include "kernel/core/signal_update.h"
 #include "kernel/core/signals.h"
 #include "kernel/core/triggers.h"
+#include "kernel/core/vl_net_actions.h"
 #include "kernel/load/elab/signal_create.h"
 #include "kernel/load/hier/hier.h"
 #include "kernel/util/kernel_utility.h"
@@ -85,19 +86,45 @@ process_rec *df_trigger_process(const trigger_rec *trigger, int index)
         const sensitivity_node *n = static_cast<const sensitivity_node *>(trigger->data);
         return n ? n->process : nullptr;
     }
-    if (df_object_trigger_index(index))
+    // A gate's input trigger names the gate's process; a UDP's the process
+    // of its instance.
+    if (df_object_trigger_index(index) || (index >= ACT_qvktVlPrim0 && index <= ACT_qvktVlMIPD1Pass))
         return static_cast<process_rec *>(trigger->data);
+    if (index >= ACT_qvktVlUDPComb && index <= ACT_qvktVlUDPSeqLevelTable) {
+        const vl_kudp *u = reinterpret_cast<const vl_kudp_trigger *>(trigger)->udp;
+        return u ? u->process : nullptr;
+    }
     return nullptr;
+}
+
+static int is_edge_group(int index) { return index == ACT_qvktVlPosEdgeGroup || index == ACT_qvktVlNegEdgeGroup; }
+
+// Every trigger of a chain up to the sentinel or the stop trigger, with
+// the members of the edge groups walked into (an edge group's data word is
+// its first member; its members end where the group's next link goes).
+template <typename F> static void chain_walk(const trigger_rec *chain, const trigger_rec *stop, F fn, int depth)
+{
+    for (const trigger_rec *t = chain; t && t != stop; t = t->next) {
+        int index = trigger_index(t);
+        if (index < 0 || index == ACT_qvktSENTINEL)
+            break;
+        if (is_edge_group(index)) {
+            if (depth < 8 && t->data != t->next)
+                chain_walk(static_cast<const trigger_rec *>(t->data), t->next, fn, depth + 1);
+            continue;
+        }
+        fn(t);
+    }
 }
 
 template <typename F> static void chain_processes(const trigger_rec *chain, F fn)
 {
-    for (const trigger_rec *t = chain; t; t = t->next) {
-        int index = trigger_index(t);
-        if (index < 0 || index == ACT_qvktSENTINEL)
-            break;
-        trigger_processes(t, fn);
-    }
+    chain_walk(chain, nullptr, [&](const trigger_rec *t) { trigger_processes(t, fn); }, 0);
+}
+
+void df_trigger_processes(const trigger_rec *chain, void (*fn)(process_rec *, void *), void *user)
+{
+    chain_processes(chain, [&](process_rec *p) { fn(p, user); });
 }
 
 int df_trigger_holds(const trigger_rec *chain, const process_rec *process)
@@ -212,7 +239,7 @@ static int same_range(const dataflow_obj *a, int32_t left, int32_t right)
 // Adds a neighbour at the head of the list unless one of its first 52
 // entries already shows the same process, or the same signal or net whole
 // or with the same range. The node added, or null.
-static dataflow_obj *df_add(dataflow_obj **list, process_rec *process, signal_rec *signal, hier_rec *net,
+dataflow_obj *df_add_neighbour(dataflow_obj **list, process_rec *process, signal_rec *signal, hier_rec *net,
                             hier_rec *region, hier_rec *alias, int32_t left, int32_t right)
 {
     int seen = 0;
@@ -234,6 +261,12 @@ static dataflow_obj *df_add(dataflow_obj **list, process_rec *process, signal_re
     n->next = *list;
     *list = n;
     return n;
+}
+
+static dataflow_obj *df_add(dataflow_obj **list, process_rec *process, signal_rec *signal, hier_rec *net,
+                            hier_rec *region, hier_rec *alias, int32_t left, int32_t right)
+{
+    return df_add_neighbour(list, process, signal, net, region, alias, left, right);
 }
 
 static void free_list(dataflow_obj *n)
@@ -302,15 +335,8 @@ static dataflow_obj *keep_graph(dataflow_obj *root)
 
 // ------------------------------------------------------------ Verilog nets
 
-static int vl_net_not_built(dataflow_obj *, int, dataflow_obj **, const char **text)
-{
-    *text = "df_net_node: routine not built";
-    return 0;
-}
-
-static const dataflow_vl_hooks_t vl_defaults = {vl_net_not_built};
-dataflow_vl_hooks_t dataflow_vl_hooks = vl_defaults;
-void dataflow_vl_hooks_reset(void) { dataflow_vl_hooks = vl_defaults; }
+dataflow_vl_hooks_t dataflow_vl_hooks = dataflow_vl_defaults;
+void dataflow_vl_hooks_reset(void) { dataflow_vl_hooks = dataflow_vl_defaults; }
 
 // The message of a walk that could not be made.
 static const char *walk_failure = nullptr;
@@ -327,7 +353,7 @@ static void df_scan_region(hier_rec *region, const process_rec *process, signal_
     for (hier_rec *c = hier_next_child(region, nullptr); c; c = hier_next_child(region, c)) {
         int32_t kind = hier_node_kind(c);
         if (kind == accNet) {
-            walk_failure = "df_scan_region: Verilog nets: routine not built";
+            dataflow_vl_hooks.scan_net(c, region, process, test == df_drives_signal, list);
             continue;
         }
         if (kind != accSignal)
@@ -373,7 +399,9 @@ static void df_scan_region(hier_rec *region, const process_rec *process, signal_
 // architecture or module instance, then every package under the root.
 static void df_scan_regions(const process_rec *process, signal_test test, dataflow_obj **list)
 {
-    for (hier_rec *r = process_region(process); r; r = r->parent) {
+    // A gate's process names its instance record as its region.
+    hier_rec *own = dataflow_vl_hooks.instance_region(process);
+    for (hier_rec *r = own ? own : process_region(process); r; r = r->parent) {
         df_scan_region(r, process, test, list);
         int32_t kind = hier_node_kind(r);
         if (kind == accArchitecture || kind == accModule)
@@ -434,7 +462,8 @@ static void df_signal_drivers(signal_rec *s, const signal_rec *from, hier_rec *r
         if (c->other == from)
             continue;
         if (c->kind != CONNECTION_VHDL_PORT) {
-            walk_failure = "df_signal_drivers: Verilog connections: routine not built";
+            // A Verilog net bit: the processes that drive it.
+            dataflow_vl_hooks.bit_neighbours(c->other, 0, list);
             continue;
         }
         df_signal_drivers(c->other, s, nullptr, list, depth + 1);
@@ -476,7 +505,8 @@ static void df_signal_readers(signal_rec *s, const signal_rec *from, dataflow_ob
         if (c->other == from)
             continue;
         if (c->kind != CONNECTION_VHDL_PORT) {
-            walk_failure = "df_signal_readers: Verilog connections: routine not built";
+            // A Verilog net bit takes that bit's readers.
+            dataflow_vl_hooks.bit_neighbours(c->other, 1, list);
             continue;
         }
         df_signal_readers(c->other, s, list, depth + 1);
@@ -524,6 +554,20 @@ static std::string signal_name(const signal_rec *s)
     return name;
 }
 
+// A process's full name; a gate's or UDP's process by the region that
+// lists it (its region word is its instance record).
+static const char *df_process_name(const process_rec *p, char *buffer, int size)
+{
+    hier_rec *own = dataflow_vl_hooks.instance_region(p);
+    if (!own)
+        return process_full_name(p, buffer, size);
+    std::string name = hier_full_path(own, nullptr, 0);
+    if (name != path_separator_text)
+        name += path_separator_text;
+    name += p->name ? p->name : "";
+    return name_copy_bounded(buffer, size, name.c_str());
+}
+
 const char *dataflow_obj_label(const dataflow_obj *node)
 {
     static std::string text;
@@ -531,7 +575,7 @@ const char *dataflow_obj_label(const dataflow_obj *node)
     if (!node)
         return "?";
     if (node->process && !node->signal && !node->net)
-        return text = process_full_name(node->process, buffer, (int)sizeof buffer), text.c_str();
+        return text = df_process_name(node->process, buffer, (int)sizeof buffer), text.c_str();
     if (node->signal) {
         text = signal_name(node->signal);
         if (node->left != DF_WHOLE) {
@@ -605,7 +649,7 @@ const char *dataflow_obj_full_name(const dataflow_obj *node)
     if (!node)
         return "?";
     if (node->process && !node->signal && !node->net)
-        return text = process_full_name(node->process, buffer, (int)sizeof buffer), text.c_str();
+        return text = df_process_name(node->process, buffer, (int)sizeof buffer), text.c_str();
     const hier_rec *region = nullptr;
     std::string leaf;
     if (node->signal) {
@@ -818,7 +862,8 @@ int GetDataflowProcessID_cmd(ClientData, Tcl_Interp *interp, int argc, const cha
     Tcl_DString ds;
     Tcl_DStringInit(&ds);
     append_id(&ds, p, 'P');
-    append_id(&ds, p ? process_region(p) : nullptr, 'C');
+    hier_rec *own = p ? dataflow_vl_hooks.instance_region(p) : nullptr;
+    append_id(&ds, own ? own : p ? process_region(p) : nullptr, 'C');
     Tcl_DStringResult(interp, &ds);
     return TCL_OK;
 }

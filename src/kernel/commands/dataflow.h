@@ -60,12 +60,30 @@ const char *dataflow_obj_label(const dataflow_obj *node);
 const char *dataflow_obj_value(const dataflow_obj *node);
 const char *dataflow_obj_full_name(const dataflow_obj *node);
 
-// Verilog nets: their walks over the net records.
+// Adds a neighbour at the head of the list unless one of its first 52
+// entries shows the same process, or the same signal or net whole or with
+// the same range; the node added, or null.
+dataflow_obj *df_add_neighbour(dataflow_obj **list, process_rec *process, signal_rec *signal, hier_rec *net,
+                               hier_rec *region, hier_rec *alias, int32_t left, int32_t right);
+// Calls fn for every process the triggers of a chain wake.
+void df_trigger_processes(const trigger_rec *chain, void (*fn)(process_rec *, void *), void *user);
+
+// Verilog nets: their walks over the net records (dataflow_vl.cpp).
 struct dataflow_vl_hooks_t {
     // Adds the net's drivers (inputs) or readers (outputs) to the list;
     // 0 when the walk cannot be made (the message in text).
     int (*net_neighbours)(dataflow_obj *node, int outputs, dataflow_obj **list, const char **text);
+    // Adds the net found in region when the process drives it (drives
+    // set) or reads it: whole, or its runs of passing bits as ranges.
+    int (*scan_net)(hier_rec *net, hier_rec *region, const process_rec *process, int drives, dataflow_obj **list);
+    // A Verilog net bit met through a VHDL signal's connection: the
+    // processes (and linked signals) that drive it, or that read it.
+    void (*bit_neighbours)(void *bit, int outputs, dataflow_obj **list);
+    // The region of a gate's or UDP's process (whose region word is its
+    // instance record), null for any other process.
+    hier_rec *(*instance_region)(const process_rec *process);
 };
+extern const dataflow_vl_hooks_t dataflow_vl_defaults;
 extern dataflow_vl_hooks_t dataflow_vl_hooks;
 void dataflow_vl_hooks_reset(void);
 

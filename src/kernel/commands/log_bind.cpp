@@ -79,14 +79,11 @@ const log_hierarchy_access design_hierarchy = {
         return mode <= 3 ? mode : 0;
     },
     [](const void *n) -> const type_desc * { return QvTdOf(node_of(n)); },
-    // Verilog nets kept whole are not numbered yet; value objects by their
+    // Verilog nets kept whole, value objects and parameters by their
     // qvktARCHIVE_VREG record.
     [](const void *n) -> int { return log_vl_net_is_whole(node_of(n)); },
     [](const void *n) -> uint32_t {
-        const hier_rec *node = node_of(n);
-        if (hier_node_kind(node) == accNet)
-            return 0;
-        int number = log_vl_archive_number(node);
+        int number = log_vl_archive_number(node_of(n));
         return number > 0 ? (uint32_t)number : 0;
     },
     [](const void *n, int i) -> uint32_t { return log_vl_net_bit_archive(node_of(n), i); },
@@ -120,6 +117,24 @@ uint32_t scan_net_bit_archive(const void *node, int bit)
 {
     uint32_t n = log_vl_net_bit_archive(node_of(node), bit);
     return n ? n : 0xFFFFFFFFu;
+}
+
+// A Verilog object: a net kept bit by bit answers its first bit's number
+// when every bit is numbered; the others their qvktARCHIVE_VREG record.
+uint32_t scan_object_archive(const void *n)
+{
+    const hier_rec *node = node_of(n);
+    if (hier_node_kind(node) == accNet && !log_vl_net_is_whole(node)) {
+        const type_desc *t = QvTdOf(node);
+        int width = t ? (int)log_item_count(t) : 0;
+        for (int i = 0; i < width; i++)
+            if (!log_vl_net_bit_archive(node, i))
+                return 0xFFFFFFFFu;
+        uint32_t first = width ? log_vl_net_bit_archive(node, 0) : 0;
+        return first ? first : 0xFFFFFFFFu;
+    }
+    int number = log_vl_archive_number(node);
+    return number > 0 ? (uint32_t)number : 0xFFFFFFFFu;
 }
 
 uint32_t scan_variable_archive(const void *process, const type_desc *type, const void *value)
@@ -161,5 +176,6 @@ void log_commands_bind(int (*send_notify)(const char *), void (*kernel_exit)(int
     kernel_reset_hooks.log_reset = log_reset;
     scan_archive_hooks.signal_archive = scan_signal_archive;
     scan_archive_hooks.variable_archive = scan_variable_archive;
+    scan_archive_hooks.object_archive = scan_object_archive;
     scan_archive_hooks.net_bit_archive = scan_net_bit_archive;
 }

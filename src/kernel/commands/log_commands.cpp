@@ -22,6 +22,7 @@
 #include "kernel/load/elab/vl_elab_phases.h"
 #include "kernel/load/hier/hier.h"
 #include "kernel/verilog/vl_net_object.h"
+#include "kernel/verilog/vl_param.h"
 #include "kernel/verilog/vl_var.h"
 #include "shared/base/pools.h"
 #include "shared/base/type_desc.h"
@@ -101,8 +102,11 @@ void log_item_remember(uint32_t number, int shape, const void *value)
     memcpy(item->last, value, (size_t)wlf_shape_payload_bytes(shape));
 }
 
+static void log_vl_params_forget(void);
+
 void log_items_forget(void)
 {
+    log_vl_params_forget();
     if (log_items_by_number)
         memset(log_items_by_number, 0, log_item_flags_size * sizeof(log_item *));
 }
@@ -529,13 +533,97 @@ static int vl_chunks(const type_desc *t)
     return w > 0 ? (w - 1) / 32 + 1 : 1;
 }
 
+// A value taken in 32-bit chunks (value word and X/Z word, 8 bytes each),
+// the first number going to the least significant chunk; reals and named
+// events as one piece.
+static void vl_chunked_pieces(log_vreg_archive_rec *a, const uint8_t *v, const type_desc *type, int event)
+{
+    int real = !event && type && type->kind == TD_REAL;
+    int chunks = event || real ? 1 : vl_chunks(type);
+    if (a->number == 0) {
+        log_open();
+        uint32_t last = log_alloc_item_numbers((uint32_t)chunks);
+        a->number = last - (uint32_t)chunks + 1;
+        a->shape = log_item_shape(last, event ? 0 : 8);
+        if (event) {
+            // A named event's records carry no value.
+            a->type = nullptr;
+            start_piece(a->number, a->shape, v, nullptr);
+            return;
+        }
+        for (int i = 0; i < chunks; i++)
+            log_list_add(a->number + (uint32_t)i, a->shape, v + 8 * i);
+        log_write_initial_value(a->number, a->shape, v, real ? nullptr : type);
+        return;
+    }
+    for (int i = 0; i < chunks; i++) {
+        uint32_t n = a->number + (uint32_t)i;
+        if (event && !log_nolog_running && log_item_flag(n)) {
+            log_item_set_flag(n, 0);   // resumes without a start record
+            continue;
+        }
+        stop_or_resume(n, a->shape, v + 8 * i, nullptr);
+    }
+}
+
+// Parameters never change after elaboration: their records are kept in a
+// list of their own (a parameter has no trigger chain), forgotten when the
+// log is reset.
+struct log_param_archive {
+    log_param_archive *next;
+    const hier_rec *node;
+    log_vreg_archive_rec record;
+};
+static log_param_archive *logged_params;
+
+static int is_vl_parameter(const hier_rec *node)
+{
+    uint32_t kind = (uint32_t)hier_node_kind(node);
+    return kind == VL_ACC_PARAMETER || kind == VL_ACC_SPECPARAM;
+}
+
+static log_vreg_archive_rec *param_archive(const hier_rec *node)
+{
+    for (log_param_archive *p = logged_params; p; p = p->next)
+        if (p->node == node)
+            return &p->record;
+    return nullptr;
+}
+
+static int vl_parameter(hier_rec *node)
+{
+    const type_desc *type = QvTdOf(node);
+    const uint8_t *v = (const uint8_t *)QvValOf(node);
+    if (!type || !v)
+        return vl_not_built(node, "parameter");
+    log_vreg_archive_rec *a = param_archive(node);
+    if (!a) {
+        log_param_archive *p = (log_param_archive *)mem_zalloc(sizeof *p);
+        p->node = node;
+        p->record.shape = LOG_SHAPE_UNSTARTED;
+        p->record.value = v;
+        p->record.type = type;
+        p->next = logged_params;
+        logged_params = p;
+        a = &p->record;
+    }
+    vl_chunked_pieces(a, v, type, 0);
+    return 1;
+}
+
+static int vl_memory(hier_rec *node);
+
 static int vl_value_object(hier_rec *node)
 {
+    if (is_vl_parameter(node))
+        return vl_parameter(node);
     if (!is_vl_variable(node))
         return vl_not_built(node, "object");
     vl_var_object *o = (vl_var_object *)node;
     uint32_t acc = vl_var_acc(o);
-    if (acc == VL_ACC_MEMORY || (acc != VL_ACC_EVENT && (!o->type || !o->storage)))
+    if (acc == VL_ACC_MEMORY)
+        return vl_memory(node);
+    if (acc != VL_ACC_EVENT && (!o->type || !o->storage))
         return vl_not_built(node, "object");
     log_vreg_archive_rec *a = vreg_archive(o);
     if (!a) {
@@ -546,51 +634,117 @@ static int vl_value_object(hier_rec *node)
         a->value = o->storage;
         a->type = o->type;
     }
-    int event = acc == VL_ACC_EVENT;
-    int real = !event && o->type->kind == TD_REAL;
-    int chunks = event || real ? 1 : vl_chunks(o->type);
-    const uint8_t *v = (const uint8_t *)o->storage;
-    if (a->number == 0) {
-        log_open();
-        uint32_t last = log_alloc_item_numbers((uint32_t)chunks);
-        a->number = last - (uint32_t)chunks + 1;
-        a->shape = log_item_shape(last, event ? 0 : 8);
-        if (event) {
-            // A named event's records carry no value.
-            a->type = nullptr;
-            start_piece(a->number, a->shape, v, nullptr);
-            return 1;
-        }
-        for (int i = 0; i < chunks; i++)
-            log_list_add(a->number + (uint32_t)i, a->shape, v + 8 * i);
-        log_write_initial_value(a->number, a->shape, v, real ? nullptr : o->type);
-        return 1;
-    }
-    for (int i = 0; i < chunks; i++) {
-        uint32_t n = a->number + (uint32_t)i;
-        if (event && !log_nolog_running && log_item_flag(n)) {
-            log_item_set_flag(n, 0);   // resumes without a start record
-            continue;
-        }
-        stop_or_resume(n, a->shape, v + 8 * i, nullptr);
-    }
+    vl_chunked_pieces(a, (const uint8_t *)o->storage, o->type, acc == VL_ACC_EVENT);
     return 1;
 }
 
+// A memory's record keeps {the memory's address, a copy of its bytes}: the
+// record's value points at that pair, so a change writes the bytes of the
+// words that differ from the copy (and refreshes it).
+struct log_memory_pair {
+    uint8_t *memory;
+    uint8_t *copy;
+};
+
+static int vl_memory(hier_rec *node)
+{
+    if (!is_vl_variable(node) || vl_var_acc((vl_var_object *)node) != VL_ACC_MEMORY)
+        return vl_not_built(node, "memory");
+    vl_var_object *o = (vl_var_object *)node;
+    const type_desc *t = o->type;
+    const type_desc *e = t && t->kind == TD_ARRAY ? td_element(t) : nullptr;
+    uint8_t *memory = (uint8_t *)o->storage;
+    if (!e || !memory || e->size <= 0)
+        return vl_not_built(node, "memory");
+    int real = e->kind == TD_REAL;
+    size_t bytes = (size_t)e->size * (size_t)td_length(t);
+    log_vreg_archive_rec *a = vreg_archive(o);
+    if (!a) {
+        a = (log_vreg_archive_rec *)get_trigger_of_kind(&vl_var_aux(o)->chain, ACT_qvktARCHIVE_VREG,
+                                                         sizeof(log_vreg_archive_rec));
+        a->shape = LOG_SHAPE_UNSTARTED;
+        a->number = 0;
+        if (real) {
+            // One piece: the memory's first 8 bytes, written whole.
+            a->value = memory;
+            a->type = nullptr;
+        } else {
+            log_memory_pair *pair = (log_memory_pair *)mem_zalloc(sizeof *pair);
+            pair->memory = memory;
+            pair->copy = (uint8_t *)mem_zalloc(bytes ? bytes : 1);
+            memcpy(pair->copy, memory, bytes);
+            a->value = pair;
+            a->type = t;
+        }
+    }
+    uint32_t pieces = real ? 1u : (uint32_t)bytes;
+    int payload = real ? 8 : 1;
+    if (a->number == 0) {
+        log_open();
+        uint32_t last = log_alloc_item_numbers(pieces);
+        a->number = last - pieces + 1;
+        a->shape = log_item_shape(last, payload);
+        for (uint32_t i = 0; i < pieces; i++)
+            start_piece(a->number + i, a->shape, memory + i, nullptr);
+        return 1;
+    }
+    if (!log_nolog_running && !real)
+        memcpy(((log_memory_pair *)a->value)->copy, memory, bytes);
+    for (uint32_t i = 0; i < pieces; i++)
+        stop_or_resume(a->number + i, a->shape, memory + i, nullptr);
+    return 1;
+}
+
+// A net kept whole: its qvktARCHIVE_VREG record in the whole-net record's
+// fanout, which the net's update fires with the packed value and the
+// net's type, chunk by chunk as a register.
+static log_vreg_archive_rec *atomic_net_archive(const hier_rec *node)
+{
+    vl_net_object *o = vl_net_node_object(node);
+    if (!o || !o->decl || !o->decl->whole || !o->bits)
+        return nullptr;
+    return (log_vreg_archive_rec *)find_trigger(vl_net_whole(o)->fanout, ACT_qvktARCHIVE_VREG);
+}
+
+static int vl_atomic_net(hier_rec *node)
+{
+    vl_net_object *o = vl_net_node_object(node);
+    if (!o || !o->decl || !o->decl->whole || !o->bits || !o->type)
+        return vl_not_built(node, "net");
+    vl_whole_net_rec *w = vl_net_whole(o);
+    log_vreg_archive_rec *a = atomic_net_archive(node);
+    if (!a) {
+        a = (log_vreg_archive_rec *)get_trigger_of_kind(&w->fanout, ACT_qvktARCHIVE_VREG,
+                                                         sizeof(log_vreg_archive_rec));
+        a->shape = LOG_SHAPE_UNSTARTED;
+        a->number = 0;
+        a->value = w->value;
+        a->type = o->type;
+    }
+    vl_chunked_pieces(a, (const uint8_t *)w->value, o->type, 0);
+    return 1;
+}
+
+static void log_vl_params_forget(void) { logged_params = nullptr; }
+
 int log_vl_archive_number(const void *object)
 {
-    const log_vreg_archive_rec *a = vreg_archive((const vl_var_object *)object);
+    const hier_rec *node = (const hier_rec *)object;
+    const log_vreg_archive_rec *a;
+    if (hier_node_kind(node) == accNet)
+        a = atomic_net_archive(node);
+    else if (is_vl_parameter(node))
+        a = param_archive(node);
+    else
+        a = vreg_archive((const vl_var_object *)object);
     return a && a->number ? (int)a->number : -1;
 }
 
-// NOT-BUILT: a net kept whole and memories are numbered through records
-// of their own (the net's value record, the memory's copy), which the
-// Verilog objects do not give yet; each refuses with a message.
 log_vl_hooks_t log_vl_hooks = {
     vl_net_bits,
-    [](hier_rec *n) { return vl_not_built(n, "net"); },
+    vl_atomic_net,
     vl_value_object,
-    [](hier_rec *n) { return vl_not_built(n, "memory"); },
+    vl_memory,
 };
 
 // ------------------------------------------------------------- the command

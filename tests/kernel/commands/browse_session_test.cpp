@@ -403,7 +403,7 @@ TEST_P(BrowseSession, DataflowRangesWalksAndRestart)
 // and vector nets in the tree and in show -all; every value in every radix
 // equal to examine (a net's value is read from its bit table); modules'
 // design units marked as Verilog; vector nets' subelements are scalar
-// nets; dataflow through a net fails naming the walk that is not built.
+// nets; a net's dataflow reaches the processes below it through ports.
 TEST_P(BrowseSession, VerilogTreeValuesAndUnits)
 {
     const std::string design = TVR_SOURCE_DIR "/tests/regress/vl_hier/";
@@ -427,13 +427,75 @@ TEST_P(BrowseSession, VerilogTreeValuesAndUnits)
         {"du top", "lib/work top {} 50 {top.v} 0 0 0 0 0 0"},
         {"du m1", "lib/work mid {} 50 {top.v} 0 0 0 0 0 0"},
         {"sub i", ""},
-        {"dfnet", "error: df_net_node: routine not built"},
+        // top.a: driven by its constant assignment, read by the leaves'
+        // "assign o = i" where i is a (m1.u, m2.u, l3) and by every leaf's
+        // "assign up = top.a" (the twin's assignments).
+        {"dfnet", "Input:/top/#ASSIGN#CONST Output:/top/l2/up Output:/top/l3/o Output:/top/l3/up "
+                  "Output:/top/m1/u/o Output:/top/m1/u/up Output:/top/m2/u/o Output:/top/m2/u/up"},
     };
     for (auto &[label, expected] : cases) {
         ASSERT_TRUE(w.shown.count(label)) << label << "\n" << w.res.out;
         EXPECT_EQ(w.shown[label], expected) << label;
     }
     EXPECT_NE(w.res.out.find("sub q: <net 8 T"), std::string::npos) << w.res.out;
+}
+
+// Dataflow through Verilog nets (tests/kernel/commands/data/vl_dataflow,
+// top.v its twin): a net's drivers are the continuous assignments and
+// gates that drive it, its readers those woken by it; a tran joins its two
+// nets both ways, so the thread waiting on b and the gate reading b are
+// readers of a too. Table written from the twin's assignments and waits.
+TEST_P(BrowseSession, VerilogNetDataflow)
+{
+    const std::string design = TVR_SOURCE_DIR "/tests/kernel/commands/data/vl_dataflow/";
+    Walk w = run_walk({{"work", design + "top.s"}}, "work.top", "browse_vl_df.tcl", GetParam());
+    ASSERT_EQ(w.res.code, 0) << w.res.err << w.res.out;
+    // The continuous assignments' processes are named after their source
+    // (two read r); the gates g0 (the tran) and g1 (the and), a gate's
+    // process by the region that lists it.
+    for (const char *line : {
+             "df process watcher@/top: <in={a b} out={}>",
+             "df process g1@/top: <in={a b} out={g}>",
+             "df process g0@/top: <in={} out={}>",
+             "df process e@/top: <in={} out={a b}>",
+             "df process v@/top: <in={n} out={v}>",
+             "df process r@/top: <in={} out={n}>",
+             "df process r@/top: <in={} out={k}>",
+             "df signal /top/r: <in={} out={}>",
+             "df signal /top/k: <in={/top/r} out={}>",
+             "df signal /top/n: <in={/top/r} out={/top/v}>",
+             "df signal /top/v: <in={/top/v} out={}>",
+             "df signal /top/a: <in={/top/e} out={/top/g1 /top/watcher}>",
+             "df signal /top/b: <in={/top/e} out={/top/g1 /top/watcher}>",
+             "df signal /top/g: <in={/top/g1} out={}>",
+             // The net kept whole: label, packed value after the watcher
+             // ran (r = 4'b0011), full name; its driver's own graph.
+             "ktexts: <k 0011 /top/k>",
+             "kdriver: </top/r {0 1}>",
+         })
+        EXPECT_NE(std::find(w.lines.begin(), w.lines.end(), line), w.lines.end()) << line << "\n" << w.res.out;
+}
+
+// The log's queries through the link, as the shell calls them, on the
+// Verilog design vl_wavelog: before the log none is open (an empty name,
+// 0 numbers, no segments); after "log -r /*" and a run, the file, the
+// last of the seven numbers (two parameters, three registers and an
+// integer of one chunk each, two nets kept whole), the first segment
+// (offset 8192, time 0) and the shell's segment notices (none in so short
+// a run).
+TEST_P(BrowseSession, LogQueriesOverTheLink)
+{
+    Walk w = run_walk({{"work", TVR_SOURCE_DIR "/tests/regress/vl_wavelog/top.s"}}, "work.top", "browse_log.tcl",
+                      GetParam());
+    ASSERT_EQ(w.res.code, 0) << w.res.err << w.res.out;
+    const std::pair<const char *, std::string> cases[] = {
+        {"name0", ""},     {"items0", "0"},    {"cps0", ""},        {"name1", "tarok.wlf"},
+        {"items1", "7"},   {"cps1", "1 0 8192 0 0 0"},              {"cpsrest", "1"},
+    };
+    for (auto &[label, expected] : cases) {
+        ASSERT_TRUE(w.shown.count(label)) << label << "\n" << w.res.out;
+        EXPECT_EQ(w.shown[label], expected) << label;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Links, BrowseSession, testing::Values("sockets", "shm"));

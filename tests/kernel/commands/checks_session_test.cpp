@@ -369,3 +369,112 @@ TEST_F(ChecksSession, UserCommandGetsEveryReport)
             odd += line.substr(5) + "\n";
     EXPECT_EQ(odd, "</contention/\\odd{1}[2]\\> 6\n<> 6\n<> 6\n");
 }
+
+namespace {
+
+// The report blocks of one kind ("Contention" or "Float") in their order:
+// reports of one time step may come in either order across the kinds.
+std::string reports_of_kind(const std::string &reports, const std::string &kind)
+{
+    std::string out, block;
+    std::istringstream in(reports);
+    auto flush = [&] {
+        if (block.find("** Error: " + kind + " violation") == 0)
+            out += block;
+        block.clear();
+    };
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("** Error: ", 0) == 0)
+            flush();
+        block += line + "\n";
+    }
+    flush();
+    return out;
+}
+
+// Contention and float on Verilog net bits (tests/regress/vl_contention):
+// a driver's level is its value byte's strength, its value shown as the
+// strength text; the reports equal those a script computes from Icarus
+// Verilog's VCD of the twin's driving registers, for a constraint that
+// catches every contention and float and for one longer than all of them
+// but the first contention.
+TEST(VerilogChecks, NetBitReportsEqualTheTwinsRegisters)
+{
+    if (system("command -v iverilog > /dev/null 2>&1") != 0)
+        GTEST_SKIP() << "iverilog is not installed";
+    const std::string design = TVR_SOURCE_DIR "/tests/regress/vl_contention";
+    for (const char *constraint : {"3", "11"}) {
+        tvrtest::TempDir dir{"vlchecks"};
+        ASSERT_TRUE(dir.made());
+        assemble_units({{dir.str() + "/lib/work", design + "/top.s"}});
+        ASSERT_FALSE(HasFatalFailure());
+        tvrtest::spit(dir.path / "sorvan.ini", "[library]\nwork = lib/work\n");
+        tvrtest::spit(dir.path / "init.tcl", "load {} Checks\n");
+        RunSpec r;
+        r.args = {"-c"};
+        r.input = std::string("LoadDesign work.top\n") + "check contention config -time {" + constraint +
+                  " ns}\ncheck contention add bus\ncheck float config -time {" + constraint +
+                  " ns}\ncheck float add flt\ntvr_run 40 ns\nquit\n";
+        r.watchdog_seconds = 60;
+        Result res = run_tarok(dir, r);
+        ASSERT_EQ(res.code, 0) << res.err << res.out << res.transcript;
+        // The kernel names a continuous assignment's process after its
+        // source register.
+        std::string expected = run_command("python3 '" + design + "/checks_golden.py' '" + design + "/top.v' " +
+                                           constraint + " 40 ra=/top/ra rb=/top/rb 2>&1");
+        ASSERT_NE(expected.find("** Error: Contention violation begins"), std::string::npos) << expected;
+        std::string got = reports_of(res.transcript);
+        for (const char *kind : {"Contention", "Float"})
+            EXPECT_EQ(reports_of_kind(got, kind), reports_of_kind(expected, kind)) << constraint << " " << kind;
+        EXPECT_EQ(got.size(), expected.size()) << got;
+    }
+}
+
+// Stability over pending Verilog updates (tests/regress/vl_stable): the
+// clock thread toggles r and counts rv at 10, 20, 30, 40 ns; each delayed
+// assignment's driver event waits 4 ns. Checks every 12 ns (at 11, 23, 35,
+// 47 ns, hand-computed): at 11 and 23 ns the events of n (a scalar
+// driver), k (a net kept whole) and v (a vector driver, named by its
+// net) are pending with the clock's wake-up; at 35 and 47 ns only the
+// wake-up (the assignments matured at 34 and 44 ns).
+TEST(VerilogChecks, StabilityReportsPendingVerilogUpdates)
+{
+    tvrtest::TempDir dir{"vlstable"};
+    ASSERT_TRUE(dir.made());
+    assemble_units({{dir.str() + "/lib/work", TVR_SOURCE_DIR "/tests/regress/vl_stable/top.s"}});
+    ASSERT_FALSE(HasFatalFailure());
+    tvrtest::spit(dir.path / "sorvan.ini", "[library]\nwork = lib/work\n");
+    tvrtest::spit(dir.path / "init.tcl", "load {} Checks\n");
+    RunSpec r;
+    r.args = {"-c"};
+    r.input = "LoadDesign work.top\ncheck stable on -period {12 ns}\ntvr_run 50 ns\nquit\n";
+    r.watchdog_seconds = 60;
+    Result res = run_tarok(dir, r);
+    ASSERT_EQ(res.code, 0) << res.err << res.out << res.transcript;
+    std::map<std::string, std::vector<std::string>> by_time;
+    std::istringstream in(res.transcript);
+    std::string name;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("** Error: Stability violation on ", 0) == 0)
+            name = line.substr(33, line.size() - 34);
+        size_t at = line.find("Now: ");
+        if (at == std::string::npos || name.empty())
+            continue;
+        by_time[line.substr(at + 5, line.find("  Cycle: ") - at - 5)].push_back(
+            line.substr(line.find("Cycle: ") + 7, line.find("  Driver: ") - line.find("Cycle: ") - 7) + " " +
+            name + " " + line.substr(line.find("Driver: ") + 8));
+        std::sort(by_time.rbegin()->second.begin(), by_time.rbegin()->second.end());
+        name.clear();
+    }
+    for (auto &[time, list] : by_time)
+        std::sort(list.begin(), list.end());
+    const std::map<std::string, std::vector<std::string>> expected = {
+        {"11 ns", {"1 /top/clock /top/clock", "1 /top/k /top/rv", "1 /top/n /top/r", "1 /top/v /top/rv"}},
+        {"23 ns", {"2 /top/clock /top/clock", "2 /top/k /top/rv", "2 /top/n /top/r", "2 /top/v /top/rv"}},
+        {"35 ns", {"3 /top/clock /top/clock"}},
+        {"47 ns", {"4 /top/clock /top/clock"}},
+    };
+    EXPECT_EQ(by_time, expected) << res.transcript;
+}
+
+}  // namespace

@@ -394,10 +394,11 @@ TEST(VerilogNetLog, NetBitsTakeANumberEach)
 
 namespace {
 
-// With -howmany and a message, the count stands in braces before it: the
-// vl_assign design's net kept whole is not logged yet and says so, while
-// its nets kept bit by bit are counted.
-TEST(VerilogNetLog, CountInBracesBeforeAMessage)
+// A net kept whole (vl_assign's 40-bit big, assigned 40'h80_0000_0001
+// after 4 ns, ticks of 1 ns) takes two numbers, the least significant chunk first, each
+// an 8-byte payload (X/Z word high, value word low); nolog and log stop
+// and resume it chunk by chunk; the log names it by a value record.
+TEST(VerilogNetLog, NetKeptWholeLogsItsChunks)
 {
     tvrtest::TempDir dir{"vlassignlog"};
     ASSERT_TRUE(dir.made());
@@ -407,12 +408,37 @@ TEST(VerilogNetLog, CountInBracesBeforeAMessage)
     RunSpec r;
     r.args = {"-c"};
     r.input = "LoadDesign work.top\n"
-              "puts \"logged: <[tvr_log -howmany -r /*]>\"\n"
+              "puts \"logged: <[tvr_log -howmany -r /*]> <[GetItemArchiveNumber]>\"\n"
+              "puts \"stopped: <[tvr_nolog -howmany big]>\"\n"
+              "puts \"again: <[tvr_log -howmany big]> <[GetItemArchiveNumber]>\"\n"
+              "tvr_run 10 ns\n"
               "quit\n";
     Result res = run_tarok(dir, r);
     ASSERT_EQ(res.code, 0) << res.err << res.transcript;
-    EXPECT_NE(res.transcript.find("logged: <{4} Cannot log net /top/big: not built>\n"), std::string::npos)
-        << res.transcript;
+    EXPECT_NE(res.transcript.find("logged: <5 > <12>\n"), std::string::npos) << res.transcript;
+    EXPECT_NE(res.transcript.find("stopped: <1 >\n"), std::string::npos) << res.transcript;
+    EXPECT_NE(res.transcript.find("again: <1 > <12>\n"), std::string::npos) << res.transcript;
+    wlfcheck::Result w = wlfcheck::check_closed(tvrtest::slurp(dir.path / "tarok.wlf"));
+    ASSERT_TRUE(w.ok) << w.error;
+    size_t at = w.symbols.find("value big first=");
+    ASSERT_NE(at, std::string::npos) << w.symbols;
+    uint32_t first = (uint32_t)std::stoul(w.symbols.substr(at + 16));
+    // Per chunk: start, nolog, start again, then the change at 4 ns.
+    for (uint32_t c = 0; c < 2; c++) {
+        std::vector<int> kinds;
+        std::vector<uint64_t> changes;
+        for (const wlfcheck::Event &e : w.events)
+            if (e.archive == first + c) {
+                kinds.push_back(e.kind);
+                if (e.kind == wlfcheck::EV_CHANGE && e.time == 4)
+                    changes.push_back(e.value);
+            }
+        ASSERT_GE(kinds.size(), 3u) << c;
+        EXPECT_EQ(kinds[0], wlfcheck::EV_START) << c;
+        EXPECT_EQ(kinds[1], wlfcheck::EV_NOLOG) << c;
+        EXPECT_EQ(kinds[2], wlfcheck::EV_START) << c;
+        EXPECT_EQ(changes, std::vector<uint64_t>{c == 0 ? 1u : 0x80u}) << c;
+    }
 }
 
 }  // namespace
@@ -468,6 +494,36 @@ TEST(VerilogValueLog, RegistersLogThroughTheirAuxiliaryRecords)
                     "\n";
     const std::string all_x = std::to_string(0xF0000000Full);
     EXPECT_EQ(seen, "start 0=" + all_x + "\nchange 0=0\nchange 5=1\nstop 12\nstart 22=2\nchange 25=3\n");
+}
+
+// A Verilog memory logged by its name in the kernel program (a memory is
+// never matched by a pattern; tests/regress/vl_wavemem): every word's
+// values, read by the checker and put in the form of wlf_vcd.py, equal
+// wlf.gold, which Icarus Verilog's VCD of the twin gives (each word shown
+// by a wire of the dump module; icarus_wlf_golden.sh, checked afresh when
+// Icarus is installed).
+TEST(VerilogValueLog, MemoryWordsEqualTheTwinsVcd)
+{
+    const std::string design = TVR_SOURCE_DIR "/tests/regress/vl_wavemem";
+    tvrtest::TempDir dir{"vlmemlog"};
+    ASSERT_TRUE(dir.made());
+    assemble_units({{dir.str() + "/lib/work", design + "/top.s"}});
+    ASSERT_FALSE(HasFatalFailure());
+    tvrtest::spit(dir.path / "sorvan.ini", "[library]\nwork = lib/work\n");
+    RunSpec r;
+    r.args = {"-c"};
+    r.input = "LoadDesign work.top\ntvr_log -r /*\ntvr_log m\ntvr_run 20 ns\nquit\n";
+    Result res = run_tarok(dir, r);
+    ASSERT_EQ(res.code, 0) << res.err << res.transcript;
+    std::string command = "cd '" + dir.str() + "' && '" WLFCHECKDUMP "' tarok.wlf > wlf.dump && python3 " +
+                          TVR_SOURCE_DIR "/tests/regress/wlf_vcd.py wlf wlf.dump > wlf.txt";
+    ASSERT_EQ(system(command.c_str()), 0) << res.transcript << res.out << res.err;
+    EXPECT_EQ(tvrtest::slurp(dir.path / "wlf.txt"), tvrtest::slurp(design + "/wlf.gold"));
+    if (system("command -v iverilog > /dev/null 2>&1") == 0) {
+        std::string check = "sh " TVR_SOURCE_DIR "/tests/regress/icarus_wlf_golden.sh --check '" + design +
+                            "' top=top stop=20ns > '" + dir.str() + "/gold.txt' 2>&1";
+        EXPECT_EQ(system(check.c_str()), 0) << tvrtest::slurp(dir.path / "gold.txt");
+    }
 }
 
 }  // namespace

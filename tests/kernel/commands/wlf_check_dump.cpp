@@ -6,7 +6,7 @@
 //
 // NAME is the piece's path (array elements as "(i)", record fields as
 // ".f"; a piece with aliases has a line under each name), TIME in resolution ticks, VALUE an enumeration literal without
-// quotes, a Verilog vector as its bits (left first, 0 1 Z X), an integer in decimal, a real with 17 digits (and a point or an exponent), or "-nolog-" when
+// quotes, a Verilog vector or net as its bits (left first, 0 1 Z X), an integer in decimal, a real with 17 digits (and a point or an exponent), or "-nolog-" when
 // logging of the piece stops. With --archives, each archive number's
 // records in the form of the log library's dump program. Exit status 1 when the checker refuses the
 // file (its message on standard error).
@@ -37,6 +37,15 @@ struct TypeText {
 struct VlVector {
     int64_t width = 0;
     std::vector<uint64_t> chunks;
+    // A net kept bit by bit: its bits, the left bound's first, each set
+    // from its own number's records (a strength-coded byte: 0 1 Z X in
+    // its low two bits); a bit with no number stays "-".
+    bool net = false;
+    std::string bits;
+    // A memory word: its bytes (value plane, then X/Z plane), each its own
+    // number's piece.
+    bool word = false;
+    std::vector<uint8_t> bytes;
 };
 
 struct PieceName {
@@ -107,7 +116,8 @@ void read_symbols(const std::string &text)
                 t.left = std::stoll(w[3]);
                 t.right = std::stoll(w[4]);
                 t.element = (uint32_t)std::stoul(w[6]);
-            } else if (t.kind == "reg" || t.kind == "reg_signed") {
+            } else if (t.kind == "reg" || t.kind == "reg_signed" || t.kind == "memelem" ||
+                       t.kind == "memelem_signed") {
                 t.left = std::stoll(w[3]);
                 t.right = std::stoll(w[4]);
             } else if (t.kind == "record") {
@@ -130,6 +140,33 @@ void read_symbols(const std::string &text)
                 name += "/" + path[i];
             name += "/" + w[1];
             name_pieces(name, type, &first);
+        } else if (w[0] == "net") {
+            std::string name;
+            for (size_t i = 1; i < path.size(); i++)
+                name += "/" + path[i];
+            name += "/" + w[1];
+            std::string list;
+            uint32_t type = 0;
+            for (auto &s : w) {
+                type = type ? type : field_number(s, "type=");
+                if (s.compare(0, 5, "bits=") == 0)
+                    list = s.substr(5);
+            }
+            vectors.emplace_back();
+            VlVector *v = &vectors.back();
+            v->net = true;
+            std::vector<uint32_t> numbers;
+            for (size_t at = 0; at <= list.size();) {
+                size_t comma = list.find(',', at);
+                if (comma == std::string::npos)
+                    comma = list.size();
+                numbers.push_back((uint32_t)std::stoul(list.substr(at, comma - at)));
+                at = comma + 1;
+            }
+            v->bits.assign(numbers.size(), '-');
+            for (size_t b = 0; b < numbers.size(); b++)
+                if (numbers[b])
+                    pieces[numbers[b]].push_back(PieceName{name, &types[type], v, b});
         } else if (w[0] == "value") {
             // A Verilog value object: a vector's chunks from its first
             // number, least significant first; a real one piece.
@@ -143,6 +180,26 @@ void read_symbols(const std::string &text)
                 name += "/" + path[i];
             name += "/" + w[1];
             const TypeText &t = types[type];
+            const TypeText *e = t.kind == "array" && types.count(t.element) ? &types[t.element] : nullptr;
+            if (e && (e->kind == "memelem" || e->kind == "memelem_signed")) {
+                // A memory: each word "(i)" over its bytes' numbers.
+                int64_t width = (e->left > e->right ? e->left - e->right : e->right - e->left) + 1;
+                size_t bytes = (size_t)(2 * ((width + 7) / 8));
+                int64_t step = t.left <= t.right ? 1 : -1;
+                uint32_t at = first;
+                for (int64_t i = t.left;; i += step) {
+                    vectors.emplace_back();
+                    VlVector *v = &vectors.back();
+                    v->word = true;
+                    v->width = width;
+                    v->bytes.assign(bytes, 0);
+                    for (size_t b = 0; b < bytes; b++)
+                        pieces[at++].push_back(PieceName{name + "(" + std::to_string(i) + ")", e, v, b});
+                    if (i == t.right)
+                        break;
+                }
+                continue;
+            }
             if (t.kind != "reg" && t.kind != "reg_signed") {
                 pieces[first].push_back(PieceName{name, &t});
                 continue;
@@ -172,6 +229,22 @@ std::string vector_text(const PieceName &p, uint64_t v)
 
 std::string value_text(const PieceName &p, uint64_t v)
 {
+    if (p.vector && p.vector->word) {
+        // Bit i: the value plane's and the X/Z plane's bit, left first.
+        VlVector *w = p.vector;
+        w->bytes[p.chunk] = (uint8_t)v;
+        size_t half = w->bytes.size() / 2;
+        std::string text;
+        for (int64_t i = w->width - 1; i >= 0; i--) {
+            int value = (w->bytes[(size_t)i / 8] >> (i % 8)) & 1, unknown = (w->bytes[half + (size_t)i / 8] >> (i % 8)) & 1;
+            text += unknown ? (value ? 'X' : 'Z') : (value ? '1' : '0');
+        }
+        return text;
+    }
+    if (p.vector && p.vector->net) {
+        p.vector->bits[p.chunk] = "01ZX"[v & 3];
+        return p.vector->bits;
+    }
     if (p.vector)
         return vector_text(p, v);
     const TypeText &t = *p.type;

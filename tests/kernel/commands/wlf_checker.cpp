@@ -217,7 +217,15 @@ struct Symbols {
                 put(first + i, {1, 0}, true);
             return k;
         }
-        default:   // memory elements: byte size not stored
+        case 21: case 22: {
+            // A memory word: its value plane, then its X/Z plane, each of
+            // the bytes its width needs; one-byte pieces.
+            uint64_t k = 2 * ((span(t) + 7) / 8);
+            for (uint64_t i = 0; place && i < k; i++)
+                put(first + i, {1, 0}, true);
+            return k;
+        }
+        default:
             return 0;
         }
     }

@@ -9,29 +9,29 @@ STATIC_DATA fill:48
 STATIC_LABEL L999
 STATIC_DATA fill:48
 STATIC_LABEL L201
-.word 38 0 0
+.word 30 0 0
 STATIC_DATA L200
 .word 0 0 0
 STATIC_LABEL L202
 STATIC_DATA fill:48
-STATIC_LABEL L203
-STATIC_DATA fill:48
+STATIC_LABEL L204
+.word 30 0 0
+STATIC_DATA L203
+.word 0 0 0
 STATIC_LABEL L205
-.word 30 0 0
-STATIC_DATA L204
-.word 0 0 0
-STATIC_LABEL L206
 STATIC_DATA fill:48
-STATIC_LABEL L208
-.word 30 0 0
-STATIC_DATA L207
-.word 0 0 0
-STATIC_LABEL L209
-STATIC_DATA fill:48
-STATIC_LABEL L211
+STATIC_LABEL L207
 .word 282 0 0
-STATIC_DATA L210
+STATIC_DATA L206
 .word 0 0 0
+STATIC_LABEL L208
+STATIC_DATA fill:48
+STATIC_LABEL L210
+.word 38 0 0
+STATIC_DATA L209
+.word 0 0 0
+STATIC_LABEL L211
+STATIC_DATA fill:48
 STATIC_LABEL L212
 STATIC_DATA fill:48
 STATIC_LABEL L217
@@ -43,13 +43,13 @@ STATIC_LABEL L221
 STATIC_LABEL L224
 .word 1 0
 STATIC_LABEL L200
-.asciz "pat"
-STATIC_LABEL L204
 .asciz "ok"
-STATIC_LABEL L207
+STATIC_LABEL L203
 .asciz "narrow"
-STATIC_LABEL L210
+STATIC_LABEL L206
 .asciz "r"
+STATIC_LABEL L209
+.asciz "pat"
 STATIC_LABEL L216
 .asciz "$getpattern"
 STATIC_LABEL L220
@@ -73,54 +73,54 @@ L3:
         RETURN
 L8:
         BNEQ m4@vl_init_phase, #2, L9
-        C_PARAM L203
+        C_PARAM L202
         C_PARAM #10
         C_PARAM #3
         C_PARAM #0
         C_CALL_PROC @vl_init_type
-        C_PARAM L202
-        C_PARAM #0
-        C_PARAM #1
-        C_PARAM L203
-        C_CALL @vl_init_array_desc, t201/l
         C_PARAM #0
         C_PARAM &[esi+256]
         C_PARAM L201
         C_PARAM L202
         C_PARAM &[esi+292]
         C_CALL_PROC @vl_init_var
-        C_PARAM L206
-        C_PARAM #10
-        C_PARAM #3
-        C_PARAM #0
-        C_CALL_PROC @vl_init_type
-        C_PARAM #0
-        C_PARAM &[esi+296]
         C_PARAM L205
-        C_PARAM L206
-        C_PARAM &[esi+332]
-        C_CALL_PROC @vl_init_var
-        C_PARAM L209
         C_PARAM #10
         C_PARAM #2
         C_PARAM #0
         C_CALL_PROC @vl_init_type
         C_PARAM #0
-        C_PARAM &[esi+340]
-        C_PARAM L208
-        C_PARAM L209
-        C_PARAM &[esi+376]
+        C_PARAM &[esi+300]
+        C_PARAM L204
+        C_PARAM L205
+        C_PARAM &[esi+336]
         C_CALL_PROC @vl_init_var
-        C_PARAM L212
+        C_PARAM L208
         C_PARAM #15
         C_PARAM #0
         C_PARAM #0
         C_CALL_PROC @vl_init_type
         C_PARAM #0
-        C_PARAM &[esi+384]
+        C_PARAM &[esi+344]
+        C_PARAM L207
+        C_PARAM L208
+        C_PARAM &[esi+380]
+        C_CALL_PROC @vl_init_var
         C_PARAM L211
+        C_PARAM #10
+        C_PARAM #3
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
         C_PARAM L212
-        C_PARAM &[esi+420]
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM L211
+        C_CALL_PROC @vl_init_array_desc
+        C_PARAM #0
+        C_PARAM &[esi+396]
+        C_PARAM L210
+        C_PARAM L212
+        C_PARAM &[esi+432]
         C_CALL_PROC @vl_init_var
         C_PARAM L998
         C_PARAM #10
@@ -134,15 +134,15 @@ L8:
         C_CALL_PROC @vl_init_type
         C_PARAM #0
         C_PARAM L213
-        C_CALL @vl_create_initial, t202/l
+        C_CALL @vl_create_initial, t201/l
         C_PARAM L216
         C_PARAM #1
         C_PARAM #0
         C_PARAM #1
         C_PARAM #0
         C_PARAM #9
-        C_CALL @vl_systf_create_instance, t203
-        STORE4 m4[esi+436], t203/l
+        C_CALL @vl_systf_create_instance, t202
+        STORE4 m4[esi+436], t202/l
         C_PARAM L219
         C_PARAM #10
         C_PARAM #3
@@ -157,16 +157,16 @@ L8:
         C_PARAM #0
         C_CALL_PROC @vl_systf_create_param
         C_PARAM m4[esi+436]
-        C_PARAM L206
-        C_CALL @vl_systf_sizetf, t205/l
+        C_PARAM L202
+        C_CALL @vl_systf_sizetf, t204/l
         C_PARAM L220
         C_PARAM #1
         C_PARAM #0
         C_PARAM #1
         C_PARAM #0
         C_PARAM #10
-        C_CALL @vl_systf_create_instance, t207
-        STORE4 m4[esi+440], t207/l
+        C_CALL @vl_systf_create_instance, t206
+        STORE4 m4[esi+440], t206/l
         C_PARAM m4[esi+440]
         C_PARAM #1
         C_PARAM L219
@@ -176,16 +176,16 @@ L8:
         C_PARAM #0
         C_CALL_PROC @vl_systf_create_param
         C_PARAM m4[esi+440]
-        C_PARAM L209
-        C_CALL @vl_systf_sizetf, t209/l
+        C_PARAM L205
+        C_CALL @vl_systf_sizetf, t208/l
         C_PARAM L223
         C_PARAM #1
         C_PARAM #0
         C_PARAM #1
         C_PARAM #0
         C_PARAM #11
-        C_CALL @vl_systf_create_instance, t211
-        STORE4 m4[esi+444], t211/l
+        C_CALL @vl_systf_create_instance, t210
+        STORE4 m4[esi+444], t210/l
         C_PARAM m4[esi+444]
         C_PARAM #1
         C_PARAM L219
@@ -195,8 +195,8 @@ L8:
         C_PARAM #0
         C_CALL_PROC @vl_systf_create_param
         C_PARAM m4[esi+444]
-        C_PARAM L212
-        C_CALL @vl_systf_sizetf, t213/l
+        C_PARAM L208
+        C_CALL @vl_systf_sizetf, t212/l
 L9:
         RETURN
 
@@ -206,39 +206,39 @@ L213:
 L215:
         LINE #9
         C_PARAM m4[esi+436]
-        C_CALL @vl_systf_calltf, t204
-        C_PARAM &[esi+332]
-        C_PARAM L206
-        C_PARAM t204/l
+        C_CALL @vl_systf_calltf, t203
+        C_PARAM &[esi+292]
+        C_PARAM L202
+        C_PARAM t203/l
         C_PARAM L219
-        C_PARAM m4[esi+316]
-        C_CALL @vl_reg_asgn, t206/l
+        C_PARAM m4[esi+276]
+        C_CALL @vl_reg_asgn, t205/l
         LINE #10
         C_PARAM m4[esi+440]
-        C_CALL @vl_systf_calltf, t208
-        C_PARAM &[esi+376]
-        C_PARAM L209
-        C_PARAM t208/l
+        C_CALL @vl_systf_calltf, t207
+        C_PARAM &[esi+336]
+        C_PARAM L205
+        C_PARAM t207/l
         C_PARAM L219
-        C_PARAM m4[esi+360]
-        C_CALL @vl_reg_asgn, t210/l
+        C_PARAM m4[esi+320]
+        C_CALL @vl_reg_asgn, t209/l
         LINE #11
         C_PARAM m4[esi+444]
-        C_CALL @vl_systf_calltf, t212
-        C_PARAM &[esi+420]
-        C_PARAM L212
-        C_PARAM t212/l
+        C_CALL @vl_systf_calltf, t211
+        C_PARAM &[esi+380]
+        C_PARAM L208
+        C_PARAM t211/l
         C_PARAM L219
-        C_PARAM m4[esi+404]
-        C_CALL @vl_reg_asgn, t214/l
+        C_PARAM m4[esi+364]
+        C_CALL @vl_reg_asgn, t213/l
         C_CALL_PROC @vl_end_thread
         WAIT
 L218:
         SIM_ENTRY
         C_PARAM &[esi+192]
         C_PARAM L219
-        C_PARAM &[esi+292]
-        C_PARAM L202
+        C_PARAM &[esi+432]
+        C_PARAM L212
         C_PARAM L217
         C_CALL_PROC @vl_reg_memsel
         C_PARAM m4[esi+436]
@@ -252,8 +252,8 @@ L222:
         SIM_ENTRY
         C_PARAM &[esi+192]
         C_PARAM L219
-        C_PARAM &[esi+292]
-        C_PARAM L202
+        C_PARAM &[esi+432]
+        C_PARAM L212
         C_PARAM L221
         C_CALL_PROC @vl_reg_memsel
         C_PARAM m4[esi+440]
@@ -267,8 +267,8 @@ L225:
         SIM_ENTRY
         C_PARAM &[esi+192]
         C_PARAM L219
-        C_PARAM &[esi+292]
-        C_PARAM L202
+        C_PARAM &[esi+432]
+        C_PARAM L212
         C_PARAM L224
         C_CALL_PROC @vl_reg_memsel
         C_PARAM m4[esi+444]

@@ -9,89 +9,89 @@ STATIC_DATA fill:48
 STATIC_LABEL L999
 STATIC_DATA fill:48
 STATIC_LABEL L201
-.word 38 0 0
+.word 30 0 0
 STATIC_DATA L200
 .word 0 0 0
 STATIC_LABEL L202
 STATIC_DATA fill:48
-STATIC_LABEL L203
-STATIC_DATA fill:48
-STATIC_LABEL L205
-.word 38 0 0
-STATIC_DATA L204
+STATIC_LABEL L204
+.word 30 0 0
+STATIC_DATA L203
 .word 0 0 0
-STATIC_LABEL L206
+STATIC_LABEL L205
 STATIC_DATA fill:48
 STATIC_LABEL L207
-STATIC_DATA fill:48
-STATIC_LABEL L209
-.word 38 0 0
-STATIC_DATA L208
+.word 30 0 0
+STATIC_DATA L206
 .word 0 0 0
-STATIC_LABEL L210
+STATIC_LABEL L208
 STATIC_DATA fill:48
+STATIC_LABEL L210
+.word 30 0 0
+STATIC_DATA L209
+.word 0 0 0
 STATIC_LABEL L211
 STATIC_DATA fill:48
 STATIC_LABEL L213
-.word 38 0 0
+.word 30 0 0
 STATIC_DATA L212
 .word 0 0 0
 STATIC_LABEL L214
 STATIC_DATA fill:48
-STATIC_LABEL L215
-STATIC_DATA fill:48
+STATIC_LABEL L216
+.word 30 0 0
+STATIC_DATA L215
+.word 0 0 0
 STATIC_LABEL L217
-.word 30 0 0
-STATIC_DATA L216
-.word 0 0 0
-STATIC_LABEL L218
 STATIC_DATA fill:48
+STATIC_LABEL L219
+.word 30 0 0
+STATIC_DATA L218
+.word 0 0 0
 STATIC_LABEL L220
-.word 30 0 0
-STATIC_DATA L219
-.word 0 0 0
-STATIC_LABEL L221
 STATIC_DATA fill:48
+STATIC_LABEL L222
+.word 30 0 0
+STATIC_DATA L221
+.word 0 0 0
 STATIC_LABEL L223
-.word 30 0 0
-STATIC_DATA L222
-.word 0 0 0
-STATIC_LABEL L224
 STATIC_DATA fill:48
+STATIC_LABEL L225
+.word 30 0 0
+STATIC_DATA L224
+.word 0 0 0
 STATIC_LABEL L226
-.word 30 0 0
-STATIC_DATA L225
-.word 0 0 0
-STATIC_LABEL L227
 STATIC_DATA fill:48
-STATIC_LABEL L229
-.word 30 0 0
-STATIC_DATA L228
+STATIC_LABEL L228
+.word 38 0 0
+STATIC_DATA L227
 .word 0 0 0
+STATIC_LABEL L229
+STATIC_DATA fill:48
 STATIC_LABEL L230
 STATIC_DATA fill:48
 STATIC_LABEL L232
-.word 30 0 0
+.word 38 0 0
 STATIC_DATA L231
 .word 0 0 0
 STATIC_LABEL L233
 STATIC_DATA fill:48
-STATIC_LABEL L235
-.word 30 0 0
-STATIC_DATA L234
-.word 0 0 0
+STATIC_LABEL L234
+STATIC_DATA fill:48
 STATIC_LABEL L236
+.word 38 0 0
+STATIC_DATA L235
+.word 0 0 0
+STATIC_LABEL L237
 STATIC_DATA fill:48
 STATIC_LABEL L238
-.word 30 0 0
-STATIC_DATA L237
-.word 0 0 0
-STATIC_LABEL L239
 STATIC_DATA fill:48
-STATIC_LABEL L241
-.word 30 0 0
-STATIC_DATA L240
+STATIC_LABEL L240
+.word 38 0 0
+STATIC_DATA L239
 .word 0 0 0
+STATIC_LABEL L241
+STATIC_DATA fill:48
 STATIC_LABEL L242
 STATIC_DATA fill:48
 STATIC_LABEL L246
@@ -147,31 +147,31 @@ STATIC_LABEL L303
 STATIC_LABEL L318
 .word 4 0
 STATIC_LABEL L200
-.asciz "pm"
-STATIC_LABEL L204
-.asciz "pp"
-STATIC_LABEL L208
-.asciz "pn"
-STATIC_LABEL L212
-.asciz "pat"
-STATIC_LABEL L216
 .asciz "in"
-STATIC_LABEL L219
+STATIC_LABEL L203
 .asciz "g"
-STATIC_LABEL L222
+STATIC_LABEL L206
 .asciz "a0"
-STATIC_LABEL L225
+STATIC_LABEL L209
 .asciz "a1"
-STATIC_LABEL L228
+STATIC_LABEL L212
 .asciz "a2"
-STATIC_LABEL L231
+STATIC_LABEL L215
 .asciz "p0"
-STATIC_LABEL L234
+STATIC_LABEL L218
 .asciz "p1"
-STATIC_LABEL L237
+STATIC_LABEL L221
 .asciz "n0"
-STATIC_LABEL L240
+STATIC_LABEL L224
 .asciz "n1"
+STATIC_LABEL L227
+.asciz "pm"
+STATIC_LABEL L231
+.asciz "pp"
+STATIC_LABEL L235
+.asciz "pn"
+STATIC_LABEL L239
+.asciz "pat"
 STATIC_LABEL L265
 .asciz "$getpattern"
 STATIC_LABEL L268
@@ -241,168 +241,168 @@ L3:
         RETURN
 L8:
         BNEQ m4@vl_init_phase, #2, L9
-        C_PARAM L203
+        C_PARAM L202
         C_PARAM #10
         C_PARAM #2
         C_PARAM #0
         C_CALL_PROC @vl_init_type
-        C_PARAM L202
-        C_PARAM #0
-        C_PARAM #2
-        C_PARAM L203
-        C_CALL @vl_init_array_desc, t201/l
         C_PARAM #0
         C_PARAM &[esi+256]
         C_PARAM L201
         C_PARAM L202
         C_PARAM &[esi+292]
         C_CALL_PROC @vl_init_var
-        C_PARAM L207
+        C_PARAM L205
         C_PARAM #10
-        C_PARAM #2
+        C_PARAM #69
         C_PARAM #0
         C_CALL_PROC @vl_init_type
-        C_PARAM L206
-        C_PARAM #0
-        C_PARAM #1
-        C_PARAM L207
-        C_CALL @vl_init_array_desc, t202/l
         C_PARAM #0
         C_PARAM &[esi+300]
+        C_PARAM L204
         C_PARAM L205
-        C_PARAM L206
         C_PARAM &[esi+336]
         C_CALL_PROC @vl_init_var
-        C_PARAM L211
+        C_PARAM L208
         C_PARAM #10
-        C_PARAM #2
+        C_PARAM #0
         C_PARAM #0
         C_CALL_PROC @vl_init_type
-        C_PARAM L210
         C_PARAM #0
-        C_PARAM #1
-        C_PARAM L211
-        C_CALL @vl_init_array_desc, t203/l
-        C_PARAM #0
-        C_PARAM &[esi+340]
-        C_PARAM L209
-        C_PARAM L210
-        C_PARAM &[esi+376]
+        C_PARAM &[esi+360]
+        C_PARAM L207
+        C_PARAM L208
+        C_PARAM &[esi+396]
         C_CALL_PROC @vl_init_var
-        C_PARAM L215
+        C_PARAM L211
         C_PARAM #10
-        C_PARAM #69
+        C_PARAM #0
         C_PARAM #0
         C_CALL_PROC @vl_init_type
+        C_PARAM #0
+        C_PARAM &[esi+404]
+        C_PARAM L210
+        C_PARAM L211
+        C_PARAM &[esi+440]
+        C_CALL_PROC @vl_init_var
         C_PARAM L214
+        C_PARAM #10
         C_PARAM #0
-        C_PARAM #1
-        C_PARAM L215
-        C_CALL @vl_init_array_desc, t204/l
         C_PARAM #0
-        C_PARAM &[esi+380]
+        C_CALL_PROC @vl_init_type
+        C_PARAM #0
+        C_PARAM &[esi+448]
         C_PARAM L213
         C_PARAM L214
-        C_PARAM &[esi+416]
+        C_PARAM &[esi+484]
         C_CALL_PROC @vl_init_var
-        C_PARAM L218
+        C_PARAM L217
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM #0
+        C_PARAM &[esi+492]
+        C_PARAM L216
+        C_PARAM L217
+        C_PARAM &[esi+528]
+        C_CALL_PROC @vl_init_var
+        C_PARAM L220
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM #0
+        C_PARAM &[esi+536]
+        C_PARAM L219
+        C_PARAM L220
+        C_PARAM &[esi+572]
+        C_CALL_PROC @vl_init_var
+        C_PARAM L223
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM #0
+        C_PARAM &[esi+580]
+        C_PARAM L222
+        C_PARAM L223
+        C_PARAM &[esi+616]
+        C_CALL_PROC @vl_init_var
+        C_PARAM L226
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM #0
+        C_PARAM &[esi+624]
+        C_PARAM L225
+        C_PARAM L226
+        C_PARAM &[esi+660]
+        C_CALL_PROC @vl_init_var
+        C_PARAM L229
         C_PARAM #10
         C_PARAM #2
         C_PARAM #0
         C_CALL_PROC @vl_init_type
+        C_PARAM L230
         C_PARAM #0
-        C_PARAM &[esi+452]
-        C_PARAM L217
-        C_PARAM L218
-        C_PARAM &[esi+488]
+        C_PARAM #2
+        C_PARAM L229
+        C_CALL_PROC @vl_init_array_desc
+        C_PARAM #0
+        C_PARAM &[esi+668]
+        C_PARAM L228
+        C_PARAM L230
+        C_PARAM &[esi+704]
         C_CALL_PROC @vl_init_var
-        C_PARAM L221
+        C_PARAM L233
+        C_PARAM #10
+        C_PARAM #2
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L234
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM L233
+        C_CALL_PROC @vl_init_array_desc
+        C_PARAM #0
+        C_PARAM &[esi+712]
+        C_PARAM L232
+        C_PARAM L234
+        C_PARAM &[esi+748]
+        C_CALL_PROC @vl_init_var
+        C_PARAM L237
+        C_PARAM #10
+        C_PARAM #2
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L238
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM L237
+        C_CALL_PROC @vl_init_array_desc
+        C_PARAM #0
+        C_PARAM &[esi+752]
+        C_PARAM L236
+        C_PARAM L238
+        C_PARAM &[esi+788]
+        C_CALL_PROC @vl_init_var
+        C_PARAM L241
         C_PARAM #10
         C_PARAM #69
         C_PARAM #0
         C_CALL_PROC @vl_init_type
-        C_PARAM #0
-        C_PARAM &[esi+496]
-        C_PARAM L220
-        C_PARAM L221
-        C_PARAM &[esi+532]
-        C_CALL_PROC @vl_init_var
-        C_PARAM L224
-        C_PARAM #10
-        C_PARAM #0
-        C_PARAM #0
-        C_CALL_PROC @vl_init_type
-        C_PARAM #0
-        C_PARAM &[esi+556]
-        C_PARAM L223
-        C_PARAM L224
-        C_PARAM &[esi+592]
-        C_CALL_PROC @vl_init_var
-        C_PARAM L227
-        C_PARAM #10
-        C_PARAM #0
-        C_PARAM #0
-        C_CALL_PROC @vl_init_type
-        C_PARAM #0
-        C_PARAM &[esi+600]
-        C_PARAM L226
-        C_PARAM L227
-        C_PARAM &[esi+636]
-        C_CALL_PROC @vl_init_var
-        C_PARAM L230
-        C_PARAM #10
-        C_PARAM #0
-        C_PARAM #0
-        C_CALL_PROC @vl_init_type
-        C_PARAM #0
-        C_PARAM &[esi+644]
-        C_PARAM L229
-        C_PARAM L230
-        C_PARAM &[esi+680]
-        C_CALL_PROC @vl_init_var
-        C_PARAM L233
-        C_PARAM #10
-        C_PARAM #0
-        C_PARAM #0
-        C_CALL_PROC @vl_init_type
-        C_PARAM #0
-        C_PARAM &[esi+688]
-        C_PARAM L232
-        C_PARAM L233
-        C_PARAM &[esi+724]
-        C_CALL_PROC @vl_init_var
-        C_PARAM L236
-        C_PARAM #10
-        C_PARAM #0
-        C_PARAM #0
-        C_CALL_PROC @vl_init_type
-        C_PARAM #0
-        C_PARAM &[esi+732]
-        C_PARAM L235
-        C_PARAM L236
-        C_PARAM &[esi+768]
-        C_CALL_PROC @vl_init_var
-        C_PARAM L239
-        C_PARAM #10
-        C_PARAM #0
-        C_PARAM #0
-        C_CALL_PROC @vl_init_type
-        C_PARAM #0
-        C_PARAM &[esi+776]
-        C_PARAM L238
-        C_PARAM L239
-        C_PARAM &[esi+812]
-        C_CALL_PROC @vl_init_var
         C_PARAM L242
-        C_PARAM #10
         C_PARAM #0
-        C_PARAM #0
-        C_CALL_PROC @vl_init_type
-        C_PARAM #0
-        C_PARAM &[esi+820]
+        C_PARAM #1
         C_PARAM L241
+        C_CALL_PROC @vl_init_array_desc
+        C_PARAM #0
+        C_PARAM &[esi+792]
+        C_PARAM L240
         C_PARAM L242
-        C_PARAM &[esi+856]
+        C_PARAM &[esi+828]
         C_CALL_PROC @vl_init_var
         C_PARAM L998
         C_PARAM #10
@@ -416,7 +416,7 @@ L8:
         C_CALL_PROC @vl_init_type
         C_PARAM #0
         C_PARAM L243
-        C_CALL @vl_create_initial, t205/l
+        C_CALL @vl_create_initial, t201/l
         C_PARAM L248
         C_PARAM #10
         C_PARAM #2
@@ -433,8 +433,8 @@ L8:
         C_PARAM #1
         C_PARAM #0
         C_PARAM #27
-        C_CALL @vl_systf_create_instance, t215
-        STORE4 m4[esi+864], t215/l
+        C_CALL @vl_systf_create_instance, t211
+        STORE4 m4[esi+864], t211/l
         C_PARAM m4[esi+864]
         C_PARAM #1
         C_PARAM L264
@@ -444,16 +444,16 @@ L8:
         C_PARAM #0
         C_CALL_PROC @vl_systf_create_param
         C_PARAM m4[esi+864]
-        C_PARAM L221
-        C_CALL @vl_systf_sizetf, t217/l
+        C_PARAM L205
+        C_CALL @vl_systf_sizetf, t213/l
         C_PARAM L268
         C_PARAM #3
         C_PARAM #0
         C_PARAM #0
         C_PARAM #0
         C_PARAM #28
-        C_CALL @vl_systf_create_instance, t219
-        STORE4 m4[esi+868], t219/l
+        C_CALL @vl_systf_create_instance, t215
+        STORE4 m4[esi+868], t215/l
         C_PARAM m4[esi+868]
         C_PARAM #1
         C_PARAM #0
@@ -468,11 +468,11 @@ L8:
         C_PARAM #1
         C_PARAM #0
         C_PARAM #28
-        C_CALL @vl_systf_create_instance, t220
-        STORE4 m4[esi+872], t220/l
+        C_CALL @vl_systf_create_instance, t216
+        STORE4 m4[esi+872], t216/l
         C_PARAM m4[esi+872]
         C_PARAM #0
-        C_CALL @vl_systf_sizetf, t221/l
+        C_CALL @vl_systf_sizetf, t217/l
         C_PARAM L272
         C_PARAM #10
         C_PARAM #63
@@ -488,9 +488,9 @@ L8:
         C_CALL_PROC @vl_systf_create_param
         C_PARAM m4[esi+868]
         C_PARAM #3
-        C_PARAM L221
+        C_PARAM L205
         C_PARAM #11
-        C_PARAM &[esi+496]
+        C_PARAM &[esi+300]
         C_PARAM #0
         C_PARAM #1
         C_CALL_PROC @vl_systf_create_param
@@ -500,45 +500,45 @@ L8:
         C_PARAM #0
         C_PARAM #0
         C_PARAM #29
-        C_CALL @vl_systf_create_instance, t224
-        STORE4 m4[esi+876], t224/l
+        C_CALL @vl_systf_create_instance, t220
+        STORE4 m4[esi+876], t220/l
         C_PARAM m4[esi+876]
         C_PARAM #1
         C_PARAM #0
         C_PARAM #10
-        C_PARAM &[esi+256]
+        C_PARAM &[esi+668]
         C_PARAM #0
         C_PARAM #0
         C_CALL_PROC @vl_systf_create_param
         C_PARAM m4[esi+876]
         C_PARAM #2
-        C_PARAM L218
+        C_PARAM L202
         C_PARAM #11
-        C_PARAM &[esi+452]
+        C_PARAM &[esi+256]
         C_PARAM #0
         C_PARAM #1
         C_CALL_PROC @vl_systf_create_param
         C_PARAM m4[esi+876]
         C_PARAM #3
-        C_PARAM L230
+        C_PARAM L214
         C_PARAM #11
-        C_PARAM &[esi+644]
+        C_PARAM &[esi+448]
         C_PARAM #0
         C_PARAM #1
         C_CALL_PROC @vl_systf_create_param
         C_PARAM m4[esi+876]
         C_PARAM #4
-        C_PARAM L227
+        C_PARAM L211
         C_PARAM #11
-        C_PARAM &[esi+600]
+        C_PARAM &[esi+404]
         C_PARAM #0
         C_PARAM #1
         C_CALL_PROC @vl_systf_create_param
         C_PARAM m4[esi+876]
         C_PARAM #5
-        C_PARAM L224
+        C_PARAM L208
         C_PARAM #11
-        C_PARAM &[esi+556]
+        C_PARAM &[esi+360]
         C_PARAM #0
         C_PARAM #1
         C_CALL_PROC @vl_systf_create_param
@@ -548,37 +548,37 @@ L8:
         C_PARAM #0
         C_PARAM #0
         C_PARAM #30
-        C_CALL @vl_systf_create_instance, t226
-        STORE4 m4[esi+880], t226/l
+        C_CALL @vl_systf_create_instance, t222
+        STORE4 m4[esi+880], t222/l
         C_PARAM m4[esi+880]
         C_PARAM #1
         C_PARAM #0
         C_PARAM #10
-        C_PARAM &[esi+300]
+        C_PARAM &[esi+712]
         C_PARAM #0
         C_PARAM #0
         C_CALL_PROC @vl_systf_create_param
         C_PARAM m4[esi+880]
         C_PARAM #2
-        C_PARAM L218
+        C_PARAM L202
         C_PARAM #11
-        C_PARAM &[esi+452]
+        C_PARAM &[esi+256]
         C_PARAM #0
         C_PARAM #1
         C_CALL_PROC @vl_systf_create_param
         C_PARAM m4[esi+880]
         C_PARAM #3
-        C_PARAM L236
+        C_PARAM L220
         C_PARAM #11
-        C_PARAM &[esi+732]
+        C_PARAM &[esi+536]
         C_PARAM #0
         C_PARAM #1
         C_CALL_PROC @vl_systf_create_param
         C_PARAM m4[esi+880]
         C_PARAM #4
-        C_PARAM L233
+        C_PARAM L217
         C_PARAM #11
-        C_PARAM &[esi+688]
+        C_PARAM &[esi+492]
         C_PARAM #0
         C_PARAM #1
         C_CALL_PROC @vl_systf_create_param
@@ -588,8 +588,8 @@ L8:
         C_PARAM #0
         C_PARAM #0
         C_PARAM #31
-        C_CALL @vl_systf_create_instance, t228
-        STORE4 m4[esi+884], t228/l
+        C_CALL @vl_systf_create_instance, t224
+        STORE4 m4[esi+884], t224/l
         C_PARAM m4[esi+884]
         C_PARAM #1
         C_PARAM #0
@@ -604,11 +604,11 @@ L8:
         C_PARAM #1
         C_PARAM #0
         C_PARAM #31
-        C_CALL @vl_systf_create_instance, t229
-        STORE4 m4[esi+888], t229/l
+        C_CALL @vl_systf_create_instance, t225
+        STORE4 m4[esi+888], t225/l
         C_PARAM m4[esi+888]
         C_PARAM #0
-        C_CALL @vl_systf_sizetf, t230/l
+        C_CALL @vl_systf_sizetf, t226/l
         C_PARAM m4[esi+884]
         C_PARAM #2
         C_PARAM L272
@@ -619,41 +619,41 @@ L8:
         C_CALL_PROC @vl_systf_create_param
         C_PARAM m4[esi+884]
         C_PARAM #3
-        C_PARAM L224
+        C_PARAM L208
         C_PARAM #11
-        C_PARAM &[esi+556]
+        C_PARAM &[esi+360]
         C_PARAM #0
         C_PARAM #1
         C_CALL_PROC @vl_systf_create_param
         C_PARAM m4[esi+884]
         C_PARAM #4
-        C_PARAM L227
+        C_PARAM L211
         C_PARAM #11
-        C_PARAM &[esi+600]
+        C_PARAM &[esi+404]
         C_PARAM #0
         C_PARAM #1
         C_CALL_PROC @vl_systf_create_param
         C_PARAM m4[esi+884]
         C_PARAM #5
-        C_PARAM L230
+        C_PARAM L214
         C_PARAM #11
-        C_PARAM &[esi+644]
+        C_PARAM &[esi+448]
         C_PARAM #0
         C_PARAM #1
         C_CALL_PROC @vl_systf_create_param
         C_PARAM m4[esi+884]
         C_PARAM #6
-        C_PARAM L233
+        C_PARAM L217
         C_PARAM #11
-        C_PARAM &[esi+688]
+        C_PARAM &[esi+492]
         C_PARAM #0
         C_PARAM #1
         C_CALL_PROC @vl_systf_create_param
         C_PARAM m4[esi+884]
         C_PARAM #7
-        C_PARAM L236
+        C_PARAM L220
         C_PARAM #11
-        C_PARAM &[esi+732]
+        C_PARAM &[esi+536]
         C_PARAM #0
         C_PARAM #1
         C_CALL_PROC @vl_systf_create_param
@@ -663,8 +663,8 @@ L8:
         C_PARAM #0
         C_PARAM #0
         C_PARAM #33
-        C_CALL @vl_systf_create_instance, t234
-        STORE4 m4[esi+892], t234/l
+        C_CALL @vl_systf_create_instance, t230
+        STORE4 m4[esi+892], t230/l
         C_PARAM m4[esi+892]
         C_PARAM #1
         C_PARAM #0
@@ -679,11 +679,11 @@ L8:
         C_PARAM #1
         C_PARAM #0
         C_PARAM #33
-        C_CALL @vl_systf_create_instance, t235
-        STORE4 m4[esi+896], t235/l
+        C_CALL @vl_systf_create_instance, t231
+        STORE4 m4[esi+896], t231/l
         C_PARAM m4[esi+896]
         C_PARAM #0
-        C_CALL @vl_systf_sizetf, t236/l
+        C_CALL @vl_systf_sizetf, t232/l
         C_PARAM m4[esi+892]
         C_PARAM #2
         C_PARAM L272
@@ -694,41 +694,41 @@ L8:
         C_CALL_PROC @vl_systf_create_param
         C_PARAM m4[esi+892]
         C_PARAM #3
-        C_PARAM L224
+        C_PARAM L208
         C_PARAM #11
-        C_PARAM &[esi+556]
+        C_PARAM &[esi+360]
         C_PARAM #0
         C_PARAM #1
         C_CALL_PROC @vl_systf_create_param
         C_PARAM m4[esi+892]
         C_PARAM #4
-        C_PARAM L227
+        C_PARAM L211
         C_PARAM #11
-        C_PARAM &[esi+600]
+        C_PARAM &[esi+404]
         C_PARAM #0
         C_PARAM #1
         C_CALL_PROC @vl_systf_create_param
         C_PARAM m4[esi+892]
         C_PARAM #5
-        C_PARAM L230
+        C_PARAM L214
         C_PARAM #11
-        C_PARAM &[esi+644]
+        C_PARAM &[esi+448]
         C_PARAM #0
         C_PARAM #1
         C_CALL_PROC @vl_systf_create_param
         C_PARAM m4[esi+892]
         C_PARAM #6
-        C_PARAM L233
+        C_PARAM L217
         C_PARAM #11
-        C_PARAM &[esi+688]
+        C_PARAM &[esi+492]
         C_PARAM #0
         C_PARAM #1
         C_CALL_PROC @vl_systf_create_param
         C_PARAM m4[esi+892]
         C_PARAM #7
-        C_PARAM L236
+        C_PARAM L220
         C_PARAM #11
-        C_PARAM &[esi+732]
+        C_PARAM &[esi+536]
         C_PARAM #0
         C_PARAM #1
         C_CALL_PROC @vl_systf_create_param
@@ -738,37 +738,37 @@ L8:
         C_PARAM #0
         C_PARAM #0
         C_PARAM #34
-        C_CALL @vl_systf_create_instance, t239
-        STORE4 m4[esi+900], t239/l
+        C_CALL @vl_systf_create_instance, t235
+        STORE4 m4[esi+900], t235/l
         C_PARAM m4[esi+900]
         C_PARAM #1
         C_PARAM #0
         C_PARAM #10
-        C_PARAM &[esi+300]
+        C_PARAM &[esi+712]
         C_PARAM #0
         C_PARAM #0
         C_CALL_PROC @vl_systf_create_param
         C_PARAM m4[esi+900]
         C_PARAM #2
-        C_PARAM L218
+        C_PARAM L202
         C_PARAM #11
-        C_PARAM &[esi+452]
+        C_PARAM &[esi+256]
         C_PARAM #0
         C_PARAM #1
         C_CALL_PROC @vl_systf_create_param
         C_PARAM m4[esi+900]
         C_PARAM #3
-        C_PARAM L236
+        C_PARAM L220
         C_PARAM #11
-        C_PARAM &[esi+732]
+        C_PARAM &[esi+536]
         C_PARAM #0
         C_PARAM #1
         C_CALL_PROC @vl_systf_create_param
         C_PARAM m4[esi+900]
         C_PARAM #4
-        C_PARAM L233
+        C_PARAM L217
         C_PARAM #11
-        C_PARAM &[esi+688]
+        C_PARAM &[esi+492]
         C_PARAM #0
         C_PARAM #1
         C_CALL_PROC @vl_systf_create_param
@@ -778,8 +778,8 @@ L8:
         C_PARAM #0
         C_PARAM #0
         C_PARAM #36
-        C_CALL @vl_systf_create_instance, t242
-        STORE4 m4[esi+904], t242/l
+        C_CALL @vl_systf_create_instance, t238
+        STORE4 m4[esi+904], t238/l
         C_PARAM m4[esi+904]
         C_PARAM #1
         C_PARAM #0
@@ -794,11 +794,11 @@ L8:
         C_PARAM #1
         C_PARAM #0
         C_PARAM #36
-        C_CALL @vl_systf_create_instance, t243
-        STORE4 m4[esi+908], t243/l
+        C_CALL @vl_systf_create_instance, t239
+        STORE4 m4[esi+908], t239/l
         C_PARAM m4[esi+908]
         C_PARAM #0
-        C_CALL @vl_systf_sizetf, t244/l
+        C_CALL @vl_systf_sizetf, t240/l
         C_PARAM m4[esi+904]
         C_PARAM #2
         C_PARAM L272
@@ -809,41 +809,41 @@ L8:
         C_CALL_PROC @vl_systf_create_param
         C_PARAM m4[esi+904]
         C_PARAM #3
-        C_PARAM L224
+        C_PARAM L208
         C_PARAM #11
-        C_PARAM &[esi+556]
+        C_PARAM &[esi+360]
         C_PARAM #0
         C_PARAM #1
         C_CALL_PROC @vl_systf_create_param
         C_PARAM m4[esi+904]
         C_PARAM #4
-        C_PARAM L227
+        C_PARAM L211
         C_PARAM #11
-        C_PARAM &[esi+600]
+        C_PARAM &[esi+404]
         C_PARAM #0
         C_PARAM #1
         C_CALL_PROC @vl_systf_create_param
         C_PARAM m4[esi+904]
         C_PARAM #5
-        C_PARAM L230
+        C_PARAM L214
         C_PARAM #11
-        C_PARAM &[esi+644]
+        C_PARAM &[esi+448]
         C_PARAM #0
         C_PARAM #1
         C_CALL_PROC @vl_systf_create_param
         C_PARAM m4[esi+904]
         C_PARAM #6
-        C_PARAM L233
+        C_PARAM L217
         C_PARAM #11
-        C_PARAM &[esi+688]
+        C_PARAM &[esi+492]
         C_PARAM #0
         C_PARAM #1
         C_CALL_PROC @vl_systf_create_param
         C_PARAM m4[esi+904]
         C_PARAM #7
-        C_PARAM L236
+        C_PARAM L220
         C_PARAM #11
-        C_PARAM &[esi+732]
+        C_PARAM &[esi+536]
         C_PARAM #0
         C_PARAM #1
         C_CALL_PROC @vl_systf_create_param
@@ -853,8 +853,8 @@ L8:
         C_PARAM #0
         C_PARAM #0
         C_PARAM #38
-        C_CALL @vl_systf_create_instance, t248
-        STORE4 m4[esi+912], t248/l
+        C_CALL @vl_systf_create_instance, t244
+        STORE4 m4[esi+912], t244/l
         C_PARAM m4[esi+912]
         C_PARAM #1
         C_PARAM #0
@@ -869,11 +869,11 @@ L8:
         C_PARAM #1
         C_PARAM #0
         C_PARAM #38
-        C_CALL @vl_systf_create_instance, t249
-        STORE4 m4[esi+916], t249/l
+        C_CALL @vl_systf_create_instance, t245
+        STORE4 m4[esi+916], t245/l
         C_PARAM m4[esi+916]
         C_PARAM #0
-        C_CALL @vl_systf_sizetf, t250/l
+        C_CALL @vl_systf_sizetf, t246/l
         C_PARAM m4[esi+912]
         C_PARAM #2
         C_PARAM L272
@@ -884,25 +884,25 @@ L8:
         C_CALL_PROC @vl_systf_create_param
         C_PARAM m4[esi+912]
         C_PARAM #3
-        C_PARAM L224
+        C_PARAM L208
         C_PARAM #11
-        C_PARAM &[esi+556]
+        C_PARAM &[esi+360]
         C_PARAM #0
         C_PARAM #1
         C_CALL_PROC @vl_systf_create_param
         C_PARAM m4[esi+912]
         C_PARAM #4
-        C_PARAM L227
+        C_PARAM L211
         C_PARAM #11
-        C_PARAM &[esi+600]
+        C_PARAM &[esi+404]
         C_PARAM #0
         C_PARAM #1
         C_CALL_PROC @vl_systf_create_param
         C_PARAM m4[esi+912]
         C_PARAM #5
-        C_PARAM L230
+        C_PARAM L214
         C_PARAM #11
-        C_PARAM &[esi+644]
+        C_PARAM &[esi+448]
         C_PARAM #0
         C_PARAM #1
         C_CALL_PROC @vl_systf_create_param
@@ -912,37 +912,37 @@ L8:
         C_PARAM #0
         C_PARAM #0
         C_PARAM #39
-        C_CALL @vl_systf_create_instance, t253
-        STORE4 m4[esi+920], t253/l
+        C_CALL @vl_systf_create_instance, t249
+        STORE4 m4[esi+920], t249/l
         C_PARAM m4[esi+920]
         C_PARAM #1
         C_PARAM #0
         C_PARAM #10
-        C_PARAM &[esi+340]
+        C_PARAM &[esi+752]
         C_PARAM #0
         C_PARAM #0
         C_CALL_PROC @vl_systf_create_param
         C_PARAM m4[esi+920]
         C_PARAM #2
-        C_PARAM L218
+        C_PARAM L202
         C_PARAM #11
-        C_PARAM &[esi+452]
+        C_PARAM &[esi+256]
         C_PARAM #0
         C_PARAM #1
         C_CALL_PROC @vl_systf_create_param
         C_PARAM m4[esi+920]
         C_PARAM #3
-        C_PARAM L242
+        C_PARAM L226
         C_PARAM #11
-        C_PARAM &[esi+820]
+        C_PARAM &[esi+624]
         C_PARAM #0
         C_PARAM #1
         C_CALL_PROC @vl_systf_create_param
         C_PARAM m4[esi+920]
         C_PARAM #4
-        C_PARAM L239
+        C_PARAM L223
         C_PARAM #11
-        C_PARAM &[esi+776]
+        C_PARAM &[esi+580]
         C_PARAM #0
         C_PARAM #1
         C_CALL_PROC @vl_systf_create_param
@@ -952,8 +952,8 @@ L8:
         C_PARAM #0
         C_PARAM #0
         C_PARAM #40
-        C_CALL @vl_systf_create_instance, t255
-        STORE4 m4[esi+924], t255/l
+        C_CALL @vl_systf_create_instance, t251
+        STORE4 m4[esi+924], t251/l
         C_PARAM m4[esi+924]
         C_PARAM #1
         C_PARAM #0
@@ -968,11 +968,11 @@ L8:
         C_PARAM #1
         C_PARAM #0
         C_PARAM #40
-        C_CALL @vl_systf_create_instance, t256
-        STORE4 m4[esi+928], t256/l
+        C_CALL @vl_systf_create_instance, t252
+        STORE4 m4[esi+928], t252/l
         C_PARAM m4[esi+928]
         C_PARAM #0
-        C_CALL @vl_systf_sizetf, t257/l
+        C_CALL @vl_systf_sizetf, t253/l
         C_PARAM m4[esi+924]
         C_PARAM #2
         C_PARAM L272
@@ -983,17 +983,17 @@ L8:
         C_CALL_PROC @vl_systf_create_param
         C_PARAM m4[esi+924]
         C_PARAM #3
-        C_PARAM L239
+        C_PARAM L223
         C_PARAM #11
-        C_PARAM &[esi+776]
+        C_PARAM &[esi+580]
         C_PARAM #0
         C_PARAM #1
         C_CALL_PROC @vl_systf_create_param
         C_PARAM m4[esi+924]
         C_PARAM #4
-        C_PARAM L242
+        C_PARAM L226
         C_PARAM #11
-        C_PARAM &[esi+820]
+        C_PARAM &[esi+624]
         C_PARAM #0
         C_PARAM #1
         C_CALL_PROC @vl_systf_create_param
@@ -1003,8 +1003,8 @@ L8:
         C_PARAM #0
         C_PARAM #0
         C_PARAM #42
-        C_CALL @vl_systf_create_instance, t261
-        STORE4 m4[esi+932], t261/l
+        C_CALL @vl_systf_create_instance, t257
+        STORE4 m4[esi+932], t257/l
         C_PARAM m4[esi+932]
         C_PARAM #1
         C_PARAM #0
@@ -1019,11 +1019,11 @@ L8:
         C_PARAM #1
         C_PARAM #0
         C_PARAM #42
-        C_CALL @vl_systf_create_instance, t262
-        STORE4 m4[esi+936], t262/l
+        C_CALL @vl_systf_create_instance, t258
+        STORE4 m4[esi+936], t258/l
         C_PARAM m4[esi+936]
         C_PARAM #0
-        C_CALL @vl_systf_sizetf, t263/l
+        C_CALL @vl_systf_sizetf, t259/l
         C_PARAM m4[esi+932]
         C_PARAM #2
         C_PARAM L272
@@ -1034,41 +1034,41 @@ L8:
         C_CALL_PROC @vl_systf_create_param
         C_PARAM m4[esi+932]
         C_PARAM #3
-        C_PARAM L224
+        C_PARAM L208
         C_PARAM #11
-        C_PARAM &[esi+556]
+        C_PARAM &[esi+360]
         C_PARAM #0
         C_PARAM #1
         C_CALL_PROC @vl_systf_create_param
         C_PARAM m4[esi+932]
         C_PARAM #4
-        C_PARAM L227
+        C_PARAM L211
         C_PARAM #11
-        C_PARAM &[esi+600]
+        C_PARAM &[esi+404]
         C_PARAM #0
         C_PARAM #1
         C_CALL_PROC @vl_systf_create_param
         C_PARAM m4[esi+932]
         C_PARAM #5
-        C_PARAM L230
+        C_PARAM L214
         C_PARAM #11
-        C_PARAM &[esi+644]
+        C_PARAM &[esi+448]
         C_PARAM #0
         C_PARAM #1
         C_CALL_PROC @vl_systf_create_param
         C_PARAM m4[esi+932]
         C_PARAM #6
-        C_PARAM L239
+        C_PARAM L223
         C_PARAM #11
-        C_PARAM &[esi+776]
+        C_PARAM &[esi+580]
         C_PARAM #0
         C_PARAM #1
         C_CALL_PROC @vl_systf_create_param
         C_PARAM m4[esi+932]
         C_PARAM #7
-        C_PARAM L242
+        C_PARAM L226
         C_PARAM #11
-        C_PARAM &[esi+820]
+        C_PARAM &[esi+624]
         C_PARAM #0
         C_PARAM #1
         C_CALL_PROC @vl_systf_create_param
@@ -1080,94 +1080,94 @@ L243:
         SIM_ENTRY
 L245:
         LINE #18
-        C_PARAM &[esi+292]
-        C_PARAM L202
+        C_PARAM &[esi+704]
+        C_PARAM L230
         C_PARAM L247
         C_PARAM L248
         C_PARAM L246
-        C_PARAM m4[esi+276]
-        C_CALL @vl_reg_memasgn, t206/l
+        C_PARAM m4[esi+688]
+        C_CALL @vl_reg_memasgn, t202/l
         LINE #19
-        C_PARAM &[esi+292]
-        C_PARAM L202
+        C_PARAM &[esi+704]
+        C_PARAM L230
         C_PARAM L250
         C_PARAM L248
         C_PARAM L249
-        C_PARAM m4[esi+276]
-        C_CALL @vl_reg_memasgn, t207/l
+        C_PARAM m4[esi+688]
+        C_CALL @vl_reg_memasgn, t203/l
         LINE #20
-        C_PARAM &[esi+292]
-        C_PARAM L202
+        C_PARAM &[esi+704]
+        C_PARAM L230
         C_PARAM L252
         C_PARAM L248
         C_PARAM L251
-        C_PARAM m4[esi+276]
-        C_CALL @vl_reg_memasgn, t208/l
+        C_PARAM m4[esi+688]
+        C_CALL @vl_reg_memasgn, t204/l
         LINE #21
-        C_PARAM &[esi+336]
-        C_PARAM L206
+        C_PARAM &[esi+748]
+        C_PARAM L234
         C_PARAM L254
         C_PARAM L248
         C_PARAM L253
-        C_PARAM m4[esi+320]
-        C_CALL @vl_reg_memasgn, t209/l
+        C_PARAM m4[esi+732]
+        C_CALL @vl_reg_memasgn, t205/l
         LINE #22
-        C_PARAM &[esi+336]
-        C_PARAM L206
+        C_PARAM &[esi+748]
+        C_PARAM L234
         C_PARAM L256
         C_PARAM L248
         C_PARAM L255
-        C_PARAM m4[esi+320]
-        C_CALL @vl_reg_memasgn, t210/l
+        C_PARAM m4[esi+732]
+        C_CALL @vl_reg_memasgn, t206/l
         LINE #23
-        C_PARAM &[esi+376]
-        C_PARAM L210
+        C_PARAM &[esi+788]
+        C_PARAM L238
         C_PARAM L258
         C_PARAM L248
         C_PARAM L257
-        C_PARAM m4[esi+360]
-        C_CALL @vl_reg_memasgn, t211/l
+        C_PARAM m4[esi+772]
+        C_CALL @vl_reg_memasgn, t207/l
         LINE #24
-        C_PARAM &[esi+376]
-        C_PARAM L210
+        C_PARAM &[esi+788]
+        C_PARAM L238
         C_PARAM L260
         C_PARAM L248
         C_PARAM L259
-        C_PARAM m4[esi+360]
-        C_CALL @vl_reg_memasgn, t212/l
+        C_PARAM m4[esi+772]
+        C_CALL @vl_reg_memasgn, t208/l
         LINE #25
-        C_PARAM &[esi+488]
-        C_PARAM L218
+        C_PARAM &[esi+292]
+        C_PARAM L202
         C_PARAM L261
         C_PARAM L248
-        C_PARAM m4[esi+472]
-        C_CALL @vl_reg_asgn, t213/l
+        C_PARAM m4[esi+276]
+        C_CALL @vl_reg_asgn, t209/l
         LINE #26
-        C_PARAM &[esi+416]
-        C_PARAM L214
+        C_PARAM &[esi+828]
+        C_PARAM L242
         C_PARAM L263
         C_PARAM L264
         C_PARAM L262
-        C_PARAM m4[esi+400]
-        C_CALL @vl_reg_memasgn, t214/l
+        C_PARAM m4[esi+812]
+        C_CALL @vl_reg_memasgn, t210/l
         LINE #27
         C_PARAM m4[esi+864]
-        C_CALL @vl_systf_calltf, t216
-        C_PARAM &[esi+532]
-        C_PARAM L221
-        C_PARAM t216/l
+        C_CALL @vl_systf_calltf, t212
+        C_PARAM &[esi+336]
+        C_PARAM L205
+        C_PARAM t212/l
         C_PARAM L264
-        C_PARAM m4[esi+516]
-        C_CALL @vl_reg_asgn, t218/l
+        C_PARAM m4[esi+320]
+        C_CALL @vl_reg_asgn, t214/l
         LINE #28
         C_PARAM m4[esi+868]
-        C_CALL @vl_systf_calltf, t223/l
+        C_CALL @vl_systf_calltf, t219/l
         LINE #29
         C_PARAM m4[esi+876]
-        C_CALL @vl_systf_calltf, t225/l
+        C_CALL @vl_systf_calltf, t221/l
         LINE #30
         C_PARAM m4[esi+880]
-        C_CALL @vl_systf_calltf, t227/l
+        C_CALL @vl_systf_calltf, t223/l
         LINE #31
         C_PARAM #1
         C_PARAM #0
@@ -1177,14 +1177,14 @@ L245:
 L281:
         SIM_REENTRY
         C_PARAM m4[esi+884]
-        C_CALL @vl_systf_calltf, t232/l
+        C_CALL @vl_systf_calltf, t228/l
         LINE #32
-        C_PARAM &[esi+488]
-        C_PARAM L218
+        C_PARAM &[esi+292]
+        C_PARAM L202
         C_PARAM L286
         C_PARAM L248
-        C_PARAM m4[esi+472]
-        C_CALL @vl_reg_asgn, t233/l
+        C_PARAM m4[esi+276]
+        C_CALL @vl_reg_asgn, t229/l
         LINE #33
         C_PARAM #1
         C_PARAM #0
@@ -1194,17 +1194,17 @@ L281:
 L287:
         SIM_REENTRY
         C_PARAM m4[esi+892]
-        C_CALL @vl_systf_calltf, t238/l
+        C_CALL @vl_systf_calltf, t234/l
         LINE #34
         C_PARAM m4[esi+900]
-        C_CALL @vl_systf_calltf, t240/l
+        C_CALL @vl_systf_calltf, t236/l
         LINE #35
-        C_PARAM &[esi+488]
-        C_PARAM L218
+        C_PARAM &[esi+292]
+        C_PARAM L202
         C_PARAM L296
         C_PARAM L248
-        C_PARAM m4[esi+472]
-        C_CALL @vl_reg_asgn, t241/l
+        C_PARAM m4[esi+276]
+        C_CALL @vl_reg_asgn, t237/l
         LINE #36
         C_PARAM #1
         C_PARAM #0
@@ -1214,15 +1214,15 @@ L287:
 L297:
         SIM_REENTRY
         C_PARAM m4[esi+904]
-        C_CALL @vl_systf_calltf, t246/l
+        C_CALL @vl_systf_calltf, t242/l
         LINE #37
-        C_PARAM &[esi+292]
-        C_PARAM L202
+        C_PARAM &[esi+704]
+        C_PARAM L230
         C_PARAM L303
         C_PARAM L248
         C_PARAM L302
-        C_PARAM m4[esi+276]
-        C_CALL @vl_reg_memasgn, t247/l
+        C_PARAM m4[esi+688]
+        C_CALL @vl_reg_memasgn, t243/l
         LINE #38
         C_PARAM #1
         C_PARAM #0
@@ -1232,10 +1232,10 @@ L297:
 L304:
         SIM_REENTRY
         C_PARAM m4[esi+912]
-        C_CALL @vl_systf_calltf, t252/l
+        C_CALL @vl_systf_calltf, t248/l
         LINE #39
         C_PARAM m4[esi+920]
-        C_CALL @vl_systf_calltf, t254/l
+        C_CALL @vl_systf_calltf, t250/l
         LINE #40
         C_PARAM #1
         C_PARAM #0
@@ -1245,14 +1245,14 @@ L304:
 L313:
         SIM_REENTRY
         C_PARAM m4[esi+924]
-        C_CALL @vl_systf_calltf, t259/l
+        C_CALL @vl_systf_calltf, t255/l
         LINE #41
-        C_PARAM &[esi+488]
-        C_PARAM L218
+        C_PARAM &[esi+292]
+        C_PARAM L202
         C_PARAM L318
         C_PARAM L248
-        C_PARAM m4[esi+472]
-        C_CALL @vl_reg_asgn, t260/l
+        C_PARAM m4[esi+276]
+        C_CALL @vl_reg_asgn, t256/l
         LINE #42
         C_PARAM #1
         C_PARAM #0
@@ -1262,15 +1262,15 @@ L313:
 L319:
         SIM_REENTRY
         C_PARAM m4[esi+932]
-        C_CALL @vl_systf_calltf, t265/l
+        C_CALL @vl_systf_calltf, t261/l
         C_CALL_PROC @vl_end_thread
         WAIT
 L267:
         SIM_ENTRY
         C_PARAM &[esi+192]
         C_PARAM L264
-        C_PARAM &[esi+416]
-        C_PARAM L214
+        C_PARAM &[esi+828]
+        C_PARAM L242
         C_PARAM L266
         C_CALL_PROC @vl_reg_memsel
         C_PARAM m4[esi+864]
@@ -1283,10 +1283,10 @@ L267:
 L271:
         SIM_ENTRY
         C_PARAM m4[esi+872]
-        C_CALL @vl_systf_calltf, t222
+        C_CALL @vl_systf_calltf, t218
         C_PARAM m4[esi+868]
         C_PARAM #2
-        C_PARAM t222/l
+        C_PARAM t218/l
         C_PARAM #0
         C_PARAM #0
         C_CALL_PROC @vl_systf_update_param
@@ -1297,16 +1297,13 @@ L275:
         C_PARAM &[esi+256]
         C_PARAM #255
         C_CALL_PROC @vl_queue_var
-        C_PARAM &[esi+452]
+        C_PARAM &[esi+448]
         C_PARAM #255
         C_CALL_PROC @vl_queue_var
-        C_PARAM &[esi+644]
+        C_PARAM &[esi+404]
         C_PARAM #255
         C_CALL_PROC @vl_queue_var
-        C_PARAM &[esi+600]
-        C_PARAM #255
-        C_CALL_PROC @vl_queue_var
-        C_PARAM &[esi+556]
+        C_PARAM &[esi+360]
         C_PARAM #255
         C_CALL_PROC @vl_queue_var
         WAIT L276
@@ -1319,16 +1316,13 @@ L276:
 L277:
         SIM_ENTRY
 L279:
-        C_PARAM &[esi+300]
+        C_PARAM &[esi+256]
         C_PARAM #255
         C_CALL_PROC @vl_queue_var
-        C_PARAM &[esi+452]
+        C_PARAM &[esi+536]
         C_PARAM #255
         C_CALL_PROC @vl_queue_var
-        C_PARAM &[esi+732]
-        C_PARAM #255
-        C_CALL_PROC @vl_queue_var
-        C_PARAM &[esi+688]
+        C_PARAM &[esi+492]
         C_PARAM #255
         C_CALL_PROC @vl_queue_var
         WAIT L280
@@ -1341,10 +1335,10 @@ L280:
 L285:
         SIM_ENTRY
         C_PARAM m4[esi+888]
-        C_CALL @vl_systf_calltf, t231
+        C_CALL @vl_systf_calltf, t227
         C_PARAM m4[esi+884]
         C_PARAM #2
-        C_PARAM t231/l
+        C_PARAM t227/l
         C_PARAM #0
         C_PARAM #0
         C_CALL_PROC @vl_systf_update_param
@@ -1352,10 +1346,10 @@ L285:
 L291:
         SIM_ENTRY
         C_PARAM m4[esi+896]
-        C_CALL @vl_systf_calltf, t237
+        C_CALL @vl_systf_calltf, t233
         C_PARAM m4[esi+892]
         C_PARAM #2
-        C_PARAM t237/l
+        C_PARAM t233/l
         C_PARAM #0
         C_PARAM #0
         C_CALL_PROC @vl_systf_update_param
@@ -1363,16 +1357,13 @@ L291:
 L292:
         SIM_ENTRY
 L294:
-        C_PARAM &[esi+300]
+        C_PARAM &[esi+256]
         C_PARAM #255
         C_CALL_PROC @vl_queue_var
-        C_PARAM &[esi+452]
+        C_PARAM &[esi+536]
         C_PARAM #255
         C_CALL_PROC @vl_queue_var
-        C_PARAM &[esi+732]
-        C_PARAM #255
-        C_CALL_PROC @vl_queue_var
-        C_PARAM &[esi+688]
+        C_PARAM &[esi+492]
         C_PARAM #255
         C_CALL_PROC @vl_queue_var
         WAIT L295
@@ -1385,10 +1376,10 @@ L295:
 L301:
         SIM_ENTRY
         C_PARAM m4[esi+908]
-        C_CALL @vl_systf_calltf, t245
+        C_CALL @vl_systf_calltf, t241
         C_PARAM m4[esi+904]
         C_PARAM #2
-        C_PARAM t245/l
+        C_PARAM t241/l
         C_PARAM #0
         C_PARAM #0
         C_CALL_PROC @vl_systf_update_param
@@ -1396,10 +1387,10 @@ L301:
 L308:
         SIM_ENTRY
         C_PARAM m4[esi+916]
-        C_CALL @vl_systf_calltf, t251
+        C_CALL @vl_systf_calltf, t247
         C_PARAM m4[esi+912]
         C_PARAM #2
-        C_PARAM t251/l
+        C_PARAM t247/l
         C_PARAM #0
         C_PARAM #0
         C_CALL_PROC @vl_systf_update_param
@@ -1407,16 +1398,13 @@ L308:
 L309:
         SIM_ENTRY
 L311:
-        C_PARAM &[esi+340]
+        C_PARAM &[esi+256]
         C_PARAM #255
         C_CALL_PROC @vl_queue_var
-        C_PARAM &[esi+452]
+        C_PARAM &[esi+624]
         C_PARAM #255
         C_CALL_PROC @vl_queue_var
-        C_PARAM &[esi+820]
-        C_PARAM #255
-        C_CALL_PROC @vl_queue_var
-        C_PARAM &[esi+776]
+        C_PARAM &[esi+580]
         C_PARAM #255
         C_CALL_PROC @vl_queue_var
         WAIT L312
@@ -1429,10 +1417,10 @@ L312:
 L317:
         SIM_ENTRY
         C_PARAM m4[esi+928]
-        C_CALL @vl_systf_calltf, t258
+        C_CALL @vl_systf_calltf, t254
         C_PARAM m4[esi+924]
         C_PARAM #2
-        C_PARAM t258/l
+        C_PARAM t254/l
         C_PARAM #0
         C_PARAM #0
         C_CALL_PROC @vl_systf_update_param
@@ -1440,10 +1428,10 @@ L317:
 L323:
         SIM_ENTRY
         C_PARAM m4[esi+936]
-        C_CALL @vl_systf_calltf, t264
+        C_CALL @vl_systf_calltf, t260
         C_PARAM m4[esi+932]
         C_PARAM #2
-        C_PARAM t264/l
+        C_PARAM t260/l
         C_PARAM #0
         C_PARAM #0
         C_CALL_PROC @vl_systf_update_param

@@ -1,10 +1,6 @@
 // Twin of top.s, written by make_vl_design.py.
 `timescale 1ns/1ns
 module top;
-  reg [2:0] pm [0:2];
-  reg [2:0] pp [0:1];
-  reg [2:0] pn [0:1];
-  reg [69:0] pat [0:1];
   reg [2:0] in;
   reg [69:0] g;
   reg a0;
@@ -14,6 +10,10 @@ module top;
   reg p1;
   reg n0;
   reg n1;
+  reg [2:0] pm [0:2];
+  reg [2:0] pp [0:1];
+  reg [2:0] pn [0:1];
+  reg [69:0] pat [0:1];
   initial begin
     pm[0] = 3'b110;
     pm[1] = 3'b011;

@@ -1,0 +1,4 @@
+run 40 ns
+restart
+run 40 ns
+quit -f

@@ -1,0 +1,4 @@
+run 50 ns
+restart
+run 50 ns
+quit -f
