@@ -34,13 +34,13 @@ STATIC_LABEL L1500
 STATIC_LABEL L1600
 STATIC_DOUBLE #0, #1072693248
 STATIC_LABEL L201
-.word 282 0 0
+.word 18481434 0 0
 STATIC_DATA L200
 .word 0 0 0
 STATIC_LABEL L202
 STATIC_DATA fill:48
 STATIC_LABEL L204
-.word 280 0 0
+.word 18350360 0 0
 STATIC_DATA L203
 .word 0 0 0
 STATIC_LABEL L205
@@ -106,21 +106,26 @@ L3:
 L8:
         BNEQ m4@vl_init_phase, #2, L9
         C_PARAM L202
-        C_PARAM #15
-        C_PARAM #0
+        C_PARAM #10
+        C_PARAM #63
         C_PARAM #0
         C_CALL_PROC @vl_init_type
         C_PARAM #0
         C_PARAM &[esi+308]
         C_PARAM L201
-        C_PARAM L202
+        C_PARAM L999
         C_PARAM &[esi+344]
         C_CALL_PROC @vl_init_var
+        C_PARAM L205
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
         C_PARAM #0
         C_PARAM &[esi+360]
         C_PARAM L204
-        C_PARAM #0
-        C_PARAM #0
+        C_PARAM L205
+        C_PARAM &[esi+396]
         C_CALL_PROC @vl_init_var
         C_PARAM L1200
         C_PARAM #11
@@ -244,7 +249,7 @@ L8:
         C_PARAM m4[esi+408]
         C_PARAM #3
         C_PARAM L202
-        C_PARAM #16
+        C_PARAM #11
         C_PARAM &[esi+308]
         C_PARAM #0
         C_PARAM #1
@@ -308,7 +313,7 @@ L208:
 L215:
         SIM_REENTRY
         C_PARAM &[esi+360]
-        C_PARAM #64
+        C_PARAM #1
         C_CALL_PROC @vl_dequeue_var_events
         LINE #15
         C_PARAM #1
@@ -326,7 +331,7 @@ L216:
         C_CALL @vl_reg_asgn, t207/l
         LINE #16
         C_PARAM &[esi+360]
-        C_PARAM #64
+        C_PARAM #1
         C_CALL_PROC @vl_dequeue_var_events
         LINE #17
         C_PARAM #2
@@ -351,7 +356,7 @@ L218:
 L220:
         SIM_REENTRY
         C_PARAM &[esi+360]
-        C_PARAM #64
+        C_PARAM #1
         C_CALL_PROC @vl_dequeue_var_events
         C_CALL_PROC @vl_end_thread
         WAIT

@@ -21,7 +21,7 @@ STATIC_DATA L203
 STATIC_LABEL L205
 STATIC_DATA fill:48
 STATIC_LABEL L207
-.word 282 0 0
+.word 18481434 0 0
 STATIC_DATA L206
 .word 0 0 0
 STATIC_LABEL L208
@@ -96,14 +96,14 @@ L8:
         C_PARAM &[esi+336]
         C_CALL_PROC @vl_init_var
         C_PARAM L208
-        C_PARAM #15
-        C_PARAM #0
+        C_PARAM #10
+        C_PARAM #63
         C_PARAM #0
         C_CALL_PROC @vl_init_type
         C_PARAM #0
         C_PARAM &[esi+344]
         C_PARAM L207
-        C_PARAM L208
+        C_PARAM L999
         C_PARAM &[esi+380]
         C_CALL_PROC @vl_init_var
         C_PARAM L211
@@ -195,7 +195,7 @@ L8:
         C_PARAM #0
         C_CALL_PROC @vl_systf_create_param
         C_PARAM m4[esi+444]
-        C_PARAM L208
+        C_PARAM L999
         C_CALL @vl_systf_sizetf, t212/l
 L9:
         RETURN
