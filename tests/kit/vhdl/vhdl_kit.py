@@ -1248,6 +1248,15 @@ class Translator:
         foreign = self.foreign_text(arch)
         for g in t.chain(ent, "generic_chain"):
             self.generic(g)
+        # The architecture's generics, as its debug code reports them for
+        # a walk of the region's generics: a scope of no code (so no
+        # process stands in it), each generic in the region's data; a
+        # STRING by its {type, data} pair, whose type the data holds.
+        self.generic_scope = []
+        for g in t.chain(ent, "generic_chain"):
+            o = self.objs[g.get("id")]
+            td = "m4[edi+%d]" % o.where if o.okind == "string" else o.typ.td
+            self.generic_scope.append((1120, td, o.where, g.get("identifier"), None))
         modes = {"in": 1, "out": 2, "inout": 3, "buffer": 2}
         for p in t.chain(ent, "port_chain"):
             self.signal_decl(p, modes.get(p.get("mode"), 0))
@@ -1277,7 +1286,7 @@ class Translator:
         # Elaboration: the region's data, descriptors, signals, processes.
         code_body = u.code
         u.code = []
-        debug = self.debug_code() if any(sc[3] for sc in self.debug_scopes) else None
+        debug = self.debug_code(aname) if self.generic_scope or any(sc[3] for sc in self.debug_scopes) else None
         u.place("L3")
         u.e("SIM_ENTRY")
         u.e("C_PARAM #%d" % max(self.region.size, 4))
@@ -1311,22 +1320,24 @@ class Translator:
         lines += self.header(".unit A %s %s" % (ename, aname), self.version(src + ename), ver, u.file)
         return "%s_%s.s" % (ename, aname), lines + u.words + [""] + u.texts + [""] + u.code
 
-    def debug_code(self):
-        """The debug code: for each process, its code range, then its
-        variables and constants (foreign code and the object lookup read
-        them); its label."""
+    def debug_code(self, aname):
+        """The debug code: the architecture's generics, then for each
+        process, its code range, then its variables and constants (foreign
+        code and the object lookup read them); its label."""
         u = self.u
         saved = u.code
         u.code = []
         label = u.new_code_label()
         u.place(label)
         u.e("SIM_ENTRY")
-        for entry, end, name, objects in self.debug_scopes:
+        scopes = [("#0", "#0", aname, self.generic_scope, 1010)] if self.generic_scope else []
+        scopes += [sc + (1070,) for sc in self.debug_scopes]
+        for entry, end, name, objects, skind in scopes:
             if not objects:
                 continue
             skip = u.new_code_label()
             t = u.new_temp()
-            for p in (entry, end, "#1070", u.text(name)):
+            for p in (entry, end, "#%d" % skind, u.text(name)):
                 u.e("C_PARAM " + p)
             u.e("C_CALL @start_region, " + t)
             u.e("BNEQ %s/l, #1, %s" % (t, skip))
