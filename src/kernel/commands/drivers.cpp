@@ -1,4 +1,5 @@
 #include "kernel/commands/drivers.h"
+#include "kernel/commands/drivers_collect.h"
 
 #include <cstdio>
 #include <cstring>
@@ -132,6 +133,9 @@ signal_rec *driver_source_follow(signal_rec *s)
 
 static void list_signal(signal_rec *s, int depth, const std::string &shown, std::string &out)
 {
+    // Every record the walk reaches goes to a driving-signals query that
+    // collects while the command runs.
+    driver_array_push(s);
     const void *value = (s->flags & FLAG_IS_ATOMIC) ? s->value : s->driving_value;
     std::string text = value_text(value, s->type);
     std::string forced = is_forced(s) ? " FORCED " : "";
