@@ -669,6 +669,29 @@ TEST_F(ForeignProgram, CosimulationHost)
     EXPECT_EQ(count_of(component, "host eval next=5 now=20\n"), 1) << component;
     EXPECT_EQ(count_of(component, "count=2"), 1) << component;
     EXPECT_EQ(count_of(component, "count=3"), 0) << component;
+
+    // The host's generics reach the regions it loads: the entity leaf of
+    // tests/regress/fli_generics (tag 0 and caption "leaf" by default),
+    // translated by the kit's front end, loaded with two overrides, with
+    // none, with a list cleared by a count of 0, and with one.
+    std::string kit = "python3 " TVR_SOURCE_DIR "/tests/kit/vhdl/vhdl_kit.py --psmasm " PSMASM " --lib '" +
+                      dir.str() + "/lib/work' " TVR_SOURCE_DIR "/tests/regress/fli_generics/generics.vhd > '" +
+                      dir.str() + "/kit.txt' 2>&1";
+    ASSERT_EQ(system(kit.c_str()), 0) << tvrtest::slurp(dir.path / "kit.txt");
+    std::string loads;
+    {
+        std::istringstream lines(run_host("generics -c -cosim"));
+        for (std::string line; std::getline(lines, line);)
+            if (line.rfind("host ", 0) == 0)
+                loads += line + "\n";
+    }
+    EXPECT_EQ(loads, "host tvr_main 0\n"
+                     "host begin 0\n"
+                     "host l1 loaded: tag=9 caption=\"hosted\"\n"
+                     "host l2 loaded: tag=0 caption=\"leaf\"\n"
+                     "host l3 loaded: tag=0 caption=\"leaf\"\n"
+                     "host l4 loaded: tag=-3 caption=\"leaf\"\n"
+                     "host end 1\n");
 }
 
 }  // namespace
