@@ -53,10 +53,12 @@ CASES = [
     ("configuration of one generate copy", "  component good end component;\nbegin\n"
      "  g: for i in 0 to 1 generate\n    u: good;\n  end generate;\nend;\nconfiguration k of t is\n  for a\n"
      "    for g(0)\n    end for;\n  end for;\nend;", 17, "a block configuration of some copies of a generate statement"),
-    ("generate range on a generic", "  component good end component;\n  constant n : integer := 2;\nbegin\nend;\n"
-     "entity w is\n  generic (n : integer := 2);\nend entity;\narchitecture a of w is\n  component good end component;\n"
-     "begin\n  g: for i in 1 to n generate\n    u: good;\n  end generate;\nend;", 19,
-     "a generate range that is not static"),
+    # (w is written per value of n, which the instance must give statically.)
+    ("generic value from a function", "  component w generic (n : integer := 1); end component;\n"
+     "  function f(x : integer) return integer is begin return x + 1; end;\nbegin\n  u: w generic map (n => f(2));\n"
+     "end;\nentity w is\n  generic (n : integer := 2);\nend entity;\narchitecture a of w is\n"
+     "  component good end component;\nbegin\n  g: for i in 1 to n generate\n    u: good;\n  end generate;\nend;", 12,
+     "a generic value that is not static"),
 ]
 
 

@@ -358,6 +358,7 @@ class Packages:
         self.versions = {}
         self.exports = {}
         self.functions = {}    # id of a function declaration -> home
+        self.variants = None   # the run's Variants
 
 
 def state_of(obj):
@@ -387,6 +388,7 @@ class Translator:
         self.bindings = {}     # instance label -> component configuration (a configuration being written)
         self.block_bindings = {}   # label of a block or generate -> its block configuration
         self.extra_units = []  # architecture units a configuration's nested bindings need
+        self.gvalues = {}      # id of a generic -> its value in this translation (see Variants)
 
     # ---- types
     def base(self, t):
@@ -1000,6 +1002,15 @@ class Translator:
             return None
         if k == "parenthesis_expression":
             return self.static(self.t.field(e, "expression"))
+        if k == "type_conversion":
+            # INTEGER to REAL, or within INTEGER or REAL types.
+            v = self.static(self.t.field(e, "expression"))
+            if v is None:
+                return None
+            rt, st = self.type_of(e).tkind, self.type_of(self.t.field(e, "expression")).tkind
+            if rt == "real" and st == "int":
+                return float(v)
+            return v if rt == st and rt in ("int", "real") else None
         impl = self.t.field(e, "implementation")
         if impl is not None and impl.get("implicit_definition", "IIR_PREDEFINED_NONE") != "IIR_PREDEFINED_NONE":
             op = impl.get("implicit_definition")[len("IIR_PREDEFINED_"):]
@@ -1179,7 +1190,10 @@ class Translator:
                 block_name = t.field(item, "block_specification")
                 st = t.field(block_name, "named_entity") if kind(block_name) == "simple_name" else None
                 if kind(st) == "generate_statement_body":
-                    st = t.field(block_name, "base_name")
+                    base = t.field(block_name, "base_name")
+                    # (GHDL's own block configuration of a generate the
+                    # configuration leaves out names no label.)
+                    st = base if base is not None and base.get("label") is not None else t.field(st, "parent")
                 if st is None or st.get("label") is None:
                     refuse(item, "a block configuration of some copies of a generate statement")
                 self.block_bindings[st.get("label")] = item
@@ -1272,7 +1286,7 @@ class Translator:
                 if o.typ.tkind in ("array", "record"):
                     refuse(g, "a composite generic of a foreign architecture")
                 self.elab += ["C_PARAM " + u.text(g.get("identifier")), "C_PARAM " + o.typ.td,
-                              "C_PARAM &[esi+%d]" % o.where, "C_CALL_PROC @post_foreign_generic"]
+                              "C_PARAM &[esi+%d]" % getattr(o, "at", o.where), "C_CALL_PROC @post_foreign_generic"]
             for p in t.chain(ent, "port_chain"):
                 o = self.objs[p.get("id")]
                 self.elab += ["C_PARAM m4[esi+%d]" % o.where, "C_PARAM " + u.text(p.get("identifier")),
@@ -2116,23 +2130,36 @@ class Translator:
             dyn = t + "/l"
         return a, Val(dyn[:-2] if dyn.endswith("/l") else dyn, temp=dyn.endswith("/l")), typ
 
+    def string_generic_type(self, g):
+        """"string" for a STRING generic, "constrained" for one of a
+        constrained STRING subtype, else None."""
+        node = self.t.deref(self.t.field(g, "type"))
+        if kind(node) == "array_type_definition" and self.type_name(node) == "string" and self.in_standard(node):
+            return "string"
+        if kind(node) == "array_subtype_definition":
+            base = self.t.deref(self.t.field(node, "parent_type"))
+            if base is not None and self.type_name(base) == "string" and self.in_standard(base):
+                return "constrained"
+        return None
+
     def generic(self, g):
         """A generic: its value in a word (a byte for enumerations) of the
         region's data, given by the instantiating code or its default."""
         u = self.u
-        node = self.t.deref(self.t.field(g, "type"))
-        if kind(node) == "array_type_definition" and self.type_name(node) == "string" and self.in_standard(node):
+        st = self.string_generic_type(g)
+        if st == "string":
             self.string_generic(g)
             return
         typ = self.type_of(g)
-        if kind(node) == "array_subtype_definition":
-            base = self.t.deref(self.t.field(node, "parent_type"))
-            if base is not None and self.type_name(base) == "string" and self.in_standard(base):
-                # A constrained STRING: the value must have its length.
-                self.string_generic(g, typ.td)
-                return
-        if typ.size == 8 and typ.tkind != "time":
-            refuse(g, "generics of 64-bit types other than TIME")
+        if st == "constrained":
+            # A constrained STRING: the value must have its length.
+            self.string_generic(g, typ.td)
+            return
+        if typ.size == 8 and typ.tkind not in ("time", "real"):
+            refuse(g, "generics of 64-bit types other than TIME and REAL")
+        if typ.tkind == "array" and typ.leaf is not None and g.get("id") in self.gvalues:
+            self.array_generic(g, typ)
+            return
         if typ.tkind in ("array", "record"):
             refuse(g, "generics of composite types")
         at = self.region.alloc(typ.size if typ.size == 8 else 4)
@@ -2143,7 +2170,7 @@ class Translator:
             if v is None:
                 refuse(dv, "a generic's default that is not static")
             if typ.size == 8:
-                lo, hi = split64(v)
+                lo, hi = split64(real_bits(v) if typ.tkind == "real" else v)
                 self.elab += ["STORE4 m4[esi+%d], #%d" % (at, lo), "STORE4 m4[esi+%d], #%d" % (at + 4, hi)]
             else:
                 self.elab.append("STORE%d m%d[esi+%d], #%d" % (typ.size, typ.size, at, v))
@@ -2151,6 +2178,49 @@ class Translator:
                       "C_PARAM &[esi+%d]" % at, "C_PARAM #%d" % (1 if dv is not None else 0),
                       "C_CALL_PROC @generic_lookup"]
         self.objs[g.get("id")] = Obj("variable", typ, at, g.get("identifier"), Region("esi"))
+        if g.get("id") in self.gvalues:
+            # A translation for one value: the generic is a constant. The
+            # value the lookup found must be it (a command-line override of
+            # a top-level generic may give another).
+            v = self.gvalues[g.get("id")]
+            if typ.size in (1, 4):
+                ok, t = u.new_code_label(), u.new_temp()
+                msg = "the test kit translated this architecture for %s = %d" % (g.get("identifier"), v)
+                self.elab += ["ADD %s, m%d[esi+%d], #0" % (t, typ.size, at), "BEQ %s, #%d, %s" % (t, v, ok),
+                              "C_PARAM #4", "C_PARAM " + u.text(msg), "C_CALL_PROC @assert_msg", ok + ":"]
+            self.objs[g.get("id")] = Obj("constant", typ, v, g.get("identifier"))
+            self.objs[g.get("id")].at = at
+
+    def array_default(self, g, dv):
+        """The value of a generic's static default (a tuple of the values of
+        a constrained array), or None."""
+        if kind(self.t.deref(self.t.field(g, "type"))) in ("array_subtype_definition", "array_type_definition"):
+            try:
+                typ = self.type_of(g)
+            except Refusal:
+                return None
+            v = self.static_array(dv, typ) if typ.tkind == "array" else None
+            return tuple(v) if v is not None else None
+        return self.static(dv)
+
+    def array_generic(self, g, typ):
+        """A generic of a constrained array type in a translation for one
+        value (an architecture with one refuses a translation for all its
+        instances): its {type, data} pair in the region's data, the data
+        the value (which the lookup copies in again), and a constant array
+        for the architecture's code."""
+        u = self.u
+        vals = list(self.gvalues[g.get("id")])
+        data = self.array_data(typ, vals, "value of the generic " + g.get("identifier"))
+        at = self.region.alloc(8)
+        self.elab += ["LINE #%d" % line(g), "STORE4 m4[esi+%d], %s" % (at, typ.td),
+                      "STORE4 m4[esi+%d], %s" % (at + 4, data),
+                      "C_PARAM " + u.text(g.get("identifier")), "C_PARAM " + typ.td, "C_PARAM &[esi+%d]" % at,
+                      "C_PARAM #%d" % (1 if self.t.field(g, "default_value") is not None else 0),
+                      "C_CALL_PROC @generic_lookup"]
+        o = Obj("aconst", typ, data, g.get("identifier"))
+        o.values = vals
+        self.objs[g.get("id")] = o
 
     def string_generic(self, g, td=None):
         """A STRING generic: two words of the region's data, the value's
@@ -2383,6 +2453,7 @@ class Translator:
                   enumerate(self.t.chain(s, "generic_map_aspect_chain")) if kind(a) != "association_element_open"]
         passoc = [(self.formal_name(a, porder, pos), a) for pos, a in
                   enumerate(self.t.chain(s, "port_map_aspect_chain")) if kind(a) != "association_element_open"]
+        configured = False
         cc = self.bindings.get(label)
         if cc is not None and self.t.field(cc, "binding_indication") is None:
             if self.t.field(cc, "block_configuration") is not None:
@@ -2402,6 +2473,7 @@ class Translator:
             arch = an.get("identifier") if an is not None else self.last_architecture(ent, s)
             if self.t.field(cc, "block_configuration") is not None:
                 arch = self.configured_architecture(cc, ent, arch, s)
+                configured = True
             gassoc = self.compose(bi, "generic_map_aspect_chain", ent, "generic_chain", dict(gassoc))
             passoc = self.compose(bi, "port_map_aspect_chain", ent, "port_chain", dict(passoc))
         if cc is None and kind(iu) == "simple_name" and ent is not comp:
@@ -2414,6 +2486,57 @@ class Translator:
                 if g.get("identifier") not in given and dv is not None:
                     gassoc.append((g.get("identifier"), self.default_association(g, dv)))
         ename = ent.get("identifier")
+        child = None
+        adu = self.arch_unit(ent, arch) if arch and not configured else None
+        if adu is not None and self.packages.variants is not None and self.packages.variants.needs_values(adu):
+            # An architecture written per set of generic values: the unit
+            # for this instance's, whose port types are seen with them.
+            given = dict(gassoc)
+            values, child = [], {}
+            for g in self.t.chain(ent, "generic_chain"):
+                if self.string_generic_type(g):
+                    values.append(None)
+                    continue
+                a = given.get(g.get("identifier"))
+                ex = self.t.field(a, "actual") if a is not None else self.t.field(g, "default_value")
+                if ex is None:
+                    refuse(s, "an instance that leaves a generic without a value")
+                gt = self.formal_type(g, child)
+                if gt.tkind == "array":
+                    # (a constrained array: its values, flat)
+                    v = self.with_constants(child, lambda: self.static_array(ex, gt)) if a is None \
+                        else self.static_array(ex, gt)
+                    v = tuple(v) if v is not None else None
+                else:
+                    v = self.static(ex)
+                if v is None:
+                    refuse(a if a is not None else g, "a generic value that is not static")
+                values.append(v)
+                if gt.tkind == "array":
+                    o = Obj("aconst", gt, None, g.get("identifier"))
+                    o.values = list(v)
+                    child[g.get("id")] = o
+                else:
+                    child[g.get("id")] = Obj("constant", gt, v, g.get("identifier"))
+            arch = self.packages.variants.variant(adu, tuple(values))
+        self.instance_maps(s, label, ent, ename, arch, gassoc, passoc, child)
+
+    def arch_unit(self, ent, arch):
+        """The design unit of the architecture arch of ent in the files
+        translated, or None."""
+        for el in self.t.root.iter("library_unit"):
+            if kind(el) == "architecture_body" and el.get("identifier") == arch and \
+                    self.t.field(self.t.field(el, "entity_name"), "named_entity") is ent:
+                du = self.t.field(el, "parent")
+                return du if kind(du) == "design_unit" else None
+        return None
+
+    def instance_maps(self, s, label, ent, ename, arch, gassoc, passoc, child=None):
+        """The instantiating code: the generic and port maps posted, then
+        instantiate. child: the instance's generics as constants, with
+        which the port types are seen (of an architecture written per set
+        of generic values)."""
+        u = self.u
         egen = {g.get("identifier"): g for g in self.t.chain(ent, "generic_chain")}
         eport = {p.get("identifier"): p for p in self.t.chain(ent, "port_chain")}
         self.elab.append("LINE #%d" % line(s))
@@ -2421,24 +2544,49 @@ class Translator:
             g = egen.get(name)
             if g is None:
                 refuse(a, "a generic the entity does not have")
+            if self.string_generic_type(g):
+                # A STRING value: its own bounds and characters.
+                text = self.static_string(self.t.field(a, "actual"))
+                if text is None:
+                    refuse(a, "a generic value that is not static")
+                self.elab += ["C_PARAM " + u.text(name), "C_PARAM #0", "C_PARAM " + self.string_td(len(text)),
+                              "C_PARAM " + u.text(text), "C_CALL_PROC @post_generic_array"]
+                continue
+            typ = self.formal_type(g, child)
+            if typ.tkind == "array" and child:
+                # A constrained array: its value's descriptor and data.
+                vals = self.static_array(self.t.field(a, "actual"), typ)
+                if vals is None:
+                    refuse(a, "a generic value that is not static")
+                self.elab += ["C_PARAM " + u.text(name), "C_PARAM #0", "C_PARAM " + typ.td,
+                              "C_PARAM " + self.array_data(typ, vals, "value of the generic " + name),
+                              "C_CALL_PROC @post_generic_array"]
+                continue
             v = self.static(self.t.field(a, "actual"))
             if v is None:
                 refuse(a, "a generic value that is not static")
-            typ = self.type_of(g)
             if typ.size == 8:
-                lo, hi = split64(v)
+                lo, hi = split64(real_bits(v) if typ.tkind == "real" else v)
                 self.elab += ["C_PARAM " + u.text(name), "C_PARAM " + typ.td, "C_PARAM #%d" % lo,
                               "C_PARAM #%d" % hi, "C_CALL_PROC @post_generic_64"]
                 continue
             self.elab += ["C_PARAM " + u.text(name), "C_PARAM " + typ.td, "C_PARAM #%d" % v,
                           "C_CALL_PROC @post_generic"]
+        self.port_map(passoc, eport, child)
+        desc = u.data("descriptor of the instance " + label, [1010 | (1010 << 16), 0, line(s), u.text(label), 0, 0, 0])
+        self.elab += ["C_PARAM " + desc, "C_PARAM " + u.text("work"), "C_PARAM " + u.text(ename),
+                      "C_PARAM " + u.text(arch), "C_CALL_PROC @instantiate"]
+
+    def port_map(self, passoc, eport, child):
+        """The posting of an instance's port map."""
+        u = self.u
         for name, a in passoc:
             p = eport.get(name)
             if p is None:
                 refuse(a, "a port the entity does not have")
             if kind(a) not in ("association_element_by_expression", "association_element_by_name"):
                 refuse(a, (kind(a) or "?").replace("_", " "))
-            typ = self.type_of(p)
+            typ = self.formal_type(p, child)
             actual = self.t.field(a, "actual")
             v = self.static(actual)
             if v is not None:
@@ -2461,9 +2609,30 @@ class Translator:
             self.elab += ["C_PARAM " + u.text(name), "C_PARAM " + typ.td, "C_PARAM #0",
                           "C_PARAM m4[esi+%d]" % o.where, "C_PARAM #0", "C_PARAM #0",
                           "C_CALL @post_scalar_item, %s/l" % u.new_temp()]
-        desc = u.data("descriptor of the instance " + label, [1010 | (1010 << 16), 0, line(s), u.text(label), 0, 0, 0])
-        self.elab += ["C_PARAM " + desc, "C_PARAM " + u.text("work"), "C_PARAM " + u.text(ename),
-                      "C_PARAM " + u.text(arch), "C_CALL_PROC @instantiate"]
+
+    def formal_type(self, p, child):
+        """The type of the port p, seen with the instance's generics as the
+        constants child (when not None)."""
+        if not child:
+            return self.type_of(p)
+        return self.with_constants(child, lambda: self.type_of(p))
+
+    def with_constants(self, child, fn):
+        """fn() with the objects child (declaration id -> Obj) in place of
+        this translation's, and a types memo of its own, as an instance of
+        the entity itself sees the same declarations with other values."""
+        saved = (self.types, {k: self.objs.get(k) for k in child})
+        self.types = {}
+        self.objs.update(child)
+        try:
+            return fn()
+        finally:
+            self.types = saved[0]
+            for k, o in saved[1].items():
+                if o is None:
+                    self.objs.pop(k, None)
+                else:
+                    self.objs[k] = o
 
     def port_element(self, actual, typ):
         """(code, temporary): the code that loads the signal record of a
@@ -2722,14 +2891,15 @@ class Translator:
                 continue
             parts = self.driven.get(sig.get("id"))
             if o.typ.tkind == "array" and parts is not None:
-                # Drivers of the elements assigned only, each starting at
+                # Drivers of the elements assigned only (the scalars of the
+                # rows assigned, for an array of arrays), each starting at
                 # the element's initial value.
-                w, size = o.where, o.typ.elem.size
+                w, size = o.where, o.typ.leaf.size
                 for k in sorted(parts):
                     sr, iv = u.new_temp(), u.new_temp()
                     el += ["LOADINDX_4 %s, m4[esi+%d], #%d" % (sr, w + 8, 4 * k),
                            "LOADINDX_%d %s, m4[esi+%d], #%d" % (size, iv, w + 4, size * k),
-                           "C_PARAM &[edi+%d]" % (at + 4 * k), "C_PARAM %s/l" % sr, "C_PARAM " + o.typ.elem.td,
+                           "C_PARAM &[edi+%d]" % (at + 4 * k), "C_PARAM %s/l" % sr, "C_PARAM " + o.typ.leaf.td,
                            "C_PARAM %s/l" % iv, "C_CALL_PROC @tarok_create_scalar_driver"]
                 continue
             if o.typ.tkind == "array":
@@ -3416,7 +3586,14 @@ class Translator:
                 u.e("SUB %s, %s/l, %s" % (t2, t, base))
                 off = Val(t2, temp=True)
             if typ.tkind in ("array", "record"):
-                self.driven[d.get("id")] = None
+                parts = self.driven[d.get("id")]
+                if parts is not None and off.static is not None and typ.tkind == "array" and \
+                        typ.leaf is leaf and leaf.size in (1, 4):
+                    # A row by a fixed index: the drivers of its elements.
+                    first = off.static // leaf.size
+                    parts.update(range(first, first + leaves(typ)))
+                else:
+                    self.driven[d.get("id")] = None
                 self.element_assign(s, at, off, leaf, typ, waves)
                 return
             if off.static is not None:
@@ -5083,6 +5260,98 @@ def fold2(op, a, b):
 SYSTEM_PACKAGES = {"std": ("textio",), "ieee": ("std_logic_1164", "numeric_std", "numeric_bit", "math_real")}
 
 
+class Variants:
+    """The architectures of a run. One of an entity with generics that the
+    kit cannot translate once for all its instances (bounds, generate
+    ranges, indices, constants or generic values passed down computed from
+    generics are refused there) is written once per set of generic values
+    its instances give, its generics constants: a unit named after the
+    architecture and the values, which the instantiating code names; and
+    once under its own name with the generics' defaults, for a top level
+    (not at all when it needs a generic that has no default). Any other
+    architecture is written once for all its instances."""
+
+    def __init__(self, tree, packages, src):
+        self.tree, self.packages, self.src = tree, packages, src
+        self.plain = {}    # id of an architecture's design unit -> its units; None when it needs values
+        self.names = {}    # (id, values) -> name of the architecture unit for those values
+        self.units = []    # the units written for sets of values
+
+    def generics(self, adu):
+        arch = self.tree.field(adu, "library_unit")
+        ent = self.tree.field(self.tree.field(arch, "entity_name"), "named_entity")
+        return self.tree.chain(ent, "generic_chain")
+
+    def needs_values(self, adu):
+        key = adu.get("id")
+        if key not in self.plain:
+            # (None while it is tried: an instance of itself inside takes a
+            # unit for its values.)
+            self.plain[key] = None
+            tr = Translator(self.tree, self.packages)
+            try:
+                res = tr.architecture(adu, self.src)
+            except Refusal:
+                if all(tr.string_generic_type(g) for g in self.generics(adu)):
+                    raise
+                return True
+            self.plain[key] = [("work",) + res] + tr.extra_units
+        return self.plain[key] is None
+
+    def translation(self, adu, values, name):
+        tr = Translator(self.tree, self.packages)
+        tr.gvalues = {g.get("id"): v for g, v in zip(self.generics(adu), values) if v is not None}
+        return [("work",) + tr.architecture(adu, self.src, variant=name)] + tr.extra_units
+
+    def variant(self, adu, values):
+        """The name of the architecture unit for the generic values (in the
+        order of the entity's generics; None for a STRING generic, which
+        its lookup gives)."""
+        key = (adu.get("id"), values)
+        if key not in self.names and values == self.defaults(adu)[0]:
+            # The unit written under the architecture's own name.
+            self.names[key] = self.tree.field(adu, "library_unit").get("identifier")
+        if key not in self.names:
+            arch = self.tree.field(adu, "library_unit").get("identifier")
+            parts = ["%s%s" % (g.get("identifier"), str(v).replace("-", "m").replace(".", "p").replace("+", ""))
+                     for g, v in zip(self.generics(adu), values) if v is not None]
+            name = arch + "__" + "_".join(parts)
+            if len(name) > 40 or any(isinstance(v, tuple) for v in values):
+                name = "%s__g%d" % (arch, zlib.crc32(repr(values).encode()) % 1000000)
+            self.names[key] = name
+            try:
+                self.units += self.translation(adu, values, name)
+            except Refusal:
+                del self.names[key]
+                raise
+        return self.names[key]
+
+    def defaults(self, adu):
+        """(the generics' default values, None where a generic has no
+        static default or is a STRING; whether only STRINGs are None)."""
+        tr = Translator(self.tree, self.packages)
+        tr.u = Unit(self.tree, "")      # (descriptors of array types made here are not kept)
+        values, complete = [], True
+        for g in self.generics(adu):
+            dv = self.tree.field(g, "default_value")
+            v = None if dv is None or tr.string_generic_type(g) else tr.array_default(g, dv)
+            complete = complete and (v is not None or tr.string_generic_type(g) is not None)
+            values.append(v)
+        return tuple(values), complete
+
+    def units_of(self, adu):
+        """The units of an architecture under its own name."""
+        if not self.needs_values(adu):
+            return self.plain[adu.get("id")]
+        values, complete = self.defaults(adu)
+        try:
+            return self.translation(adu, values, None)
+        except Refusal:
+            if complete:
+                raise
+            return []
+
+
 def package_version(node, name):
     try:
         text = open(node.get("file"), errors="replace").read()
@@ -5189,8 +5458,9 @@ def translate(tree, files, src_text):
     # holds the files last analysed first).
     for key in own:
         write(key, [])
+    variants = packages.variants = Variants(tree, packages, src_text)
     for du in arches:
-        out.append(("work",) + Translator(tree, packages).architecture(du, src_text))
+        out.extend(variants.units_of(du))
     for du in configs:
         cfg = tree.field(du, "library_unit")
         bc = tree.field(cfg, "block_configuration")
@@ -5199,9 +5469,14 @@ def translate(tree, files, src_text):
         if adu is None or kind(adu) != "design_unit":
             refuse(cfg, "a configuration whose architecture is not found")
         tr = Translator(tree, packages)
+        if variants.needs_values(adu):
+            # A top-level configuration: the architecture with its
+            # generics' defaults.
+            tr.gvalues = {g.get("id"): v for g, v in zip(variants.generics(adu), variants.defaults(adu)[0])
+                          if v is not None}
         out.append(("work",) + tr.configuration(du, adu, src_text))
         out.extend(tr.extra_units)
-    return out
+    return out + variants.units
 
 
 def main(argv):

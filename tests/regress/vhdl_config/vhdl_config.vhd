@@ -4,7 +4,8 @@
 -- another name with a port map of its own; one component is left to its
 -- default binding, and one binds the instance inside its entity; the
 -- block configurations of a generate statement and of a block bind the
--- instances inside them.
+-- instances inside them; a for-generate the configuration leaves out
+-- keeps the default binding.
 entity stage is
   generic (gain : integer := 1);
   port (a : in integer; y : out integer);
@@ -64,7 +65,7 @@ architecture test of vhdl_config is
   component pair
     port (a : in integer; y : out integer);
   end component;
-  signal n, y1, y2, y3, y4, y5, y6, yg, yb : integer := 0;
+  signal n, y1, y2, y3, y4, y5, y6, yg, yb, yf : integer := 0;
 begin
   u1 : stage generic map (gain => 2) port map (a => n, y => y1);
   u2 : stage generic map (gain => 3) port map (a => n, y => y2);
@@ -74,6 +75,9 @@ begin
   u6 : pair port map (a => n, y => y6);
   gen : if true generate
     ug : stage generic map (gain => 5) port map (a => n, y => yg);
+  end generate;
+  fg : for i in 1 to 1 generate
+    uf : negate port map (x => n, z => yf);
   end generate;
   blk : block
   begin
@@ -86,12 +90,14 @@ begin
     wait for 1 ns;
     report "y1=" & integer'image(y1) & " y2=" & integer'image(y2) & " y3=" & integer'image(y3)
       & " y4=" & integer'image(y4) & " y5=" & integer'image(y5)
-      & " y6=" & integer'image(y6) & " yg=" & integer'image(yg) & " yb=" & integer'image(yb);
+      & " y6=" & integer'image(y6) & " yg=" & integer'image(yg) & " yb=" & integer'image(yb)
+      & " yf=" & integer'image(yf);
     n <= 7;
     wait for 1 ns;
     report "y1=" & integer'image(y1) & " y2=" & integer'image(y2) & " y3=" & integer'image(y3)
       & " y4=" & integer'image(y4) & " y5=" & integer'image(y5)
-      & " y6=" & integer'image(y6) & " yg=" & integer'image(yg) & " yb=" & integer'image(yb);
+      & " y6=" & integer'image(y6) & " yg=" & integer'image(yg) & " yb=" & integer'image(yb)
+      & " yf=" & integer'image(yf);
     wait;
   end process;
 end architecture;

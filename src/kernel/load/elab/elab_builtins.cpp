@@ -73,6 +73,19 @@ static int run_code_guarded(code_run *run)
     return status;
 }
 
+// Code left early leaves open the blocks and generate copies it entered:
+// the caller's region is made current again, so that the caller's next
+// instance is not elaborated inside them.
+static void leave_open_regions(hier_rec *caller_region)
+{
+    for (hier_rec *r = current_region; r; r = r->parent)
+        if (r == caller_region) {
+            while (current_region != caller_region)
+                hier_pop_region();
+            return;
+        }
+}
+
 int elab_run_unit_code(du_rec *unit)
 {
     if (!elab_builtin_hooks.foreign_break_pending())
@@ -83,6 +96,7 @@ int elab_run_unit_code(du_rec *unit)
     du_rec *saved_unit = du_elaborating;
     QvProcState *saved_proc = proc_desc;
     temp_heap_save_rec *saved_heap = temp_heap_save();
+    hier_rec *saved_region = current_region;
 
     du_elaborating = unit;
     unit->elab_count++;
@@ -95,12 +109,15 @@ int elab_run_unit_code(du_rec *unit)
     proc_desc = saved_proc;
     temp_heap_restore(saved_heap);
     du_elaborating = saved_unit;
-    if (status == 0)
+    if (status == 0) {
+        leave_open_regions(saved_region);
         return 1;
+    }
     // An elaboration error left the unit's code after its own message: the
     // load fails with that message alone.
     if (status == FAIL_ELAB_ERROR) {
         elab_error = 1;
+        leave_open_regions(saved_region);
         return 0;
     }
 
@@ -113,6 +130,7 @@ int elab_run_unit_code(du_rec *unit)
     char region[1025];
     snprintf(region, sizeof region, "%s", current_region ? hier_full_path(current_region, nullptr, 0) : "");
     out_printf("%s while elaborating region: %s\n", text, region);
+    leave_open_regions(saved_region);
     return 0;
 }
 
