@@ -1269,8 +1269,11 @@ class Translator:
         self.generic_scope = []
         for g in t.chain(ent, "generic_chain"):
             o = self.objs[g.get("id")]
-            td = "m4[edi+%d]" % o.where if o.okind == "string" else o.typ.td
-            self.generic_scope.append((1120, td, o.where, g.get("identifier"), None))
+            # (a generic of a translation for one value is a constant whose
+            # word or {type, data} pair is still in the region's data)
+            at = o.at if o.okind in ("constant", "aconst") else o.where
+            td = "m4[edi+%d]" % at if o.okind == "string" else o.typ.td
+            self.generic_scope.append((1120, td, at, g.get("identifier"), None))
         modes = {"in": 1, "out": 2, "inout": 3, "buffer": 2}
         for p in t.chain(ent, "port_chain"):
             self.signal_decl(p, modes.get(p.get("mode"), 0))
@@ -2220,6 +2223,7 @@ class Translator:
                       "C_CALL_PROC @generic_lookup"]
         o = Obj("aconst", typ, data, g.get("identifier"))
         o.values = vals
+        o.at = at
         self.objs[g.get("id")] = o
 
     def string_generic(self, g, td=None):

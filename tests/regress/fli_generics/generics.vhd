@@ -5,7 +5,8 @@
 -- routine receives and, from its first process run, the generics a walk
 -- of every region reads back from the units.
 entity gen is
-  generic (width : integer := 8; flag : boolean := true; period : time := 7 ns; level : character := 'a');
+  generic (width : integer := 8; flag : boolean := true; period : time := 7 ns; level : character := 'a';
+           ratio : real := 2.5);
   port (clk : in bit);
 end entity;
 
@@ -35,7 +36,7 @@ architecture rtl of gtop is
   signal clk : bit := '0';
 begin
   u_def : entity work.gen port map (clk => clk);
-  u_map : entity work.gen generic map (width => 3, flag => false, period => 12 ns, level => 'z')
+  u_map : entity work.gen generic map (width => 3, flag => false, period => 12 ns, level => 'z', ratio => 0.25)
     port map (clk => clk);
 
   blk : block
