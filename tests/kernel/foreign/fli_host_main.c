@@ -42,6 +42,10 @@ static void load_with(tvrRegionIdT parent, const char *name, int count, char **g
  * 0 after being set. */
 static void generics_walk(void)
 {
+    /* On standard output at once: a shell that goes away while the host
+     * waits in the elaboration ends the program there. */
+    printf("host elaborating\n");
+    fflush(stdout);
     tvr_PrintFormatted("host begin %d\n", tvr_BeginElab());
     tvrRegionIdT host = tvr_CreateRegion(NULL, "Host");
     char *both[] = {"tag=9", "caption=\"hosted\""};

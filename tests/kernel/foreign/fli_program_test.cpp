@@ -682,7 +682,7 @@ TEST_F(ForeignProgram, CosimulationHost)
     {
         std::istringstream lines(run_host("generics -c -cosim"));
         for (std::string line; std::getline(lines, line);)
-            if (line.rfind("host ", 0) == 0)
+            if (line.rfind("host ", 0) == 0 && line != "host elaborating")
                 loads += line + "\n";
     }
     EXPECT_EQ(loads, "host tvr_main 0\n"
@@ -692,6 +692,19 @@ TEST_F(ForeignProgram, CosimulationHost)
                      "host l3 loaded: tag=0 caption=\"leaf\"\n"
                      "host l4 loaded: tag=-3 caption=\"leaf\"\n"
                      "host end 1\n");
+
+    // A shell that never answers the handshake and then goes away: the
+    // host waiting in its elaboration does not wait on, the program ends
+    // with the shell's failure code.
+    std::string gone = "cd '" + dir.str() + "' && env -u STDOUT DEBUG_PALWIN_EXE='" STANDIN_SHELL
+                       "' STANDIN_SCRIPT='after 1500 {exit 3}' TAVREL_TCL='" TVR_BUILD_TCL "' TAVREL='" +
+                       dir.str() + "' timeout 60 ./host generics -c -cosim < /dev/null > gone.txt 2>&1";
+    int status = system(gone.c_str());
+    std::string said = tvrtest::slurp(dir.path / "gone.txt");
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 3) << status << said;
+    EXPECT_EQ(count_of(said, "host elaborating\n"), 1) << said;
+    EXPECT_EQ(count_of(said, "Trouble with peer processes (3), exiting.\n"), 1) << said;
+    EXPECT_EQ(count_of(said, "host end"), 0) << said;
 }
 
 }  // namespace
