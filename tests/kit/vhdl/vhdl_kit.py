@@ -1262,6 +1262,18 @@ class Translator:
         foreign = self.foreign_text(arch)
         for g in t.chain(ent, "generic_chain"):
             self.generic(g)
+        # The architecture's generics, as its debug code reports them for
+        # a walk of the region's generics: a scope of no code (so no
+        # process stands in it), each generic in the region's data; a
+        # STRING by its {type, data} pair, whose type the data holds.
+        self.generic_scope = []
+        for g in t.chain(ent, "generic_chain"):
+            o = self.objs[g.get("id")]
+            # (a generic of a translation for one value is a constant whose
+            # word or {type, data} pair is still in the region's data)
+            at = o.at if o.okind in ("constant", "aconst") else o.where
+            td = "m4[edi+%d]" % at if o.okind == "string" else o.typ.td
+            self.generic_scope.append((1120, td, at, g.get("identifier"), None))
         modes = {"in": 1, "out": 2, "inout": 3, "buffer": 2}
         for p in t.chain(ent, "port_chain"):
             self.signal_decl(p, modes.get(p.get("mode"), 0))
@@ -1291,7 +1303,7 @@ class Translator:
         # Elaboration: the region's data, descriptors, signals, processes.
         code_body = u.code
         u.code = []
-        debug = self.debug_code() if any(sc[3] for sc in self.debug_scopes) else None
+        debug = self.debug_code(aname) if self.generic_scope or any(sc[3] for sc in self.debug_scopes) else None
         u.place("L3")
         u.e("SIM_ENTRY")
         u.e("C_PARAM #%d" % max(self.region.size, 4))
@@ -1325,22 +1337,24 @@ class Translator:
         lines += self.header(".unit A %s %s" % (ename, aname), self.version(src + ename), ver, u.file)
         return "%s_%s.s" % (ename, aname), lines + u.words + [""] + u.texts + [""] + u.code
 
-    def debug_code(self):
-        """The debug code: for each process, its code range, then its
-        variables and constants (foreign code and the object lookup read
-        them); its label."""
+    def debug_code(self, aname):
+        """The debug code: the architecture's generics, then for each
+        process, its code range, then its variables and constants (foreign
+        code and the object lookup read them); its label."""
         u = self.u
         saved = u.code
         u.code = []
         label = u.new_code_label()
         u.place(label)
         u.e("SIM_ENTRY")
-        for entry, end, name, objects in self.debug_scopes:
+        scopes = [("#0", "#0", aname, self.generic_scope, 1010)] if self.generic_scope else []
+        scopes += [sc + (1070,) for sc in self.debug_scopes]
+        for entry, end, name, objects, skind in scopes:
             if not objects:
                 continue
             skip = u.new_code_label()
             t = u.new_temp()
-            for p in (entry, end, "#1070", u.text(name)):
+            for p in (entry, end, "#%d" % skind, u.text(name)):
                 u.e("C_PARAM " + p)
             u.e("C_CALL @start_region, " + t)
             u.e("BNEQ %s/l, #1, %s" % (t, skip))
@@ -2209,6 +2223,7 @@ class Translator:
                       "C_CALL_PROC @generic_lookup"]
         o = Obj("aconst", typ, data, g.get("identifier"))
         o.values = vals
+        o.at = at
         self.objs[g.get("id")] = o
 
     def string_generic(self, g, td=None):
