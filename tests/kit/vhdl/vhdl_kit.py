@@ -198,6 +198,7 @@ class Type:
 
 
 SIGNALS = ("signal_declaration", "interface_signal_declaration", "guard_signal_declaration")
+RANGE_ATTRIBUTES = ("range_array_attribute", "reverse_range_array_attribute")
 # The implicit signals of the signal attributes: kind of node, the kernel's
 # kind word for tarok_sig_attr (0: 'DELAYED, made by tarok_sig_delayed).
 SIGNAL_ATTRS = {"stable_attribute": 2, "quiet_attribute": 1, "transaction_attribute": 4, "delayed_attribute": 0}
@@ -490,8 +491,17 @@ class Translator:
         # dimension innermost (row after row).
         bounds = []
         for rng in idx:
-            if kind(rng) != "range_expression":
+            if kind(rng) not in ("range_expression",) + RANGE_ATTRIBUTES:
                 rng = self.t.field(rng, "range_constraint")
+            if kind(rng) in RANGE_ATTRIBUTES:
+                # (x'range): the bounds of the prefix's array at that
+                # dimension, reversed for 'reverse_range.
+                pt = self.prefix_array(rng)
+                l, r, asc = pt.left, pt.right, pt.asc
+                if kind(rng).startswith("reverse"):
+                    l, r, asc = r, l, not asc
+                bounds.append((l, r, asc))
+                continue
             if kind(rng) != "range_expression":
                 refuse(at, "an index range other than a range expression")
             l, r = self.static(self.t.field(rng, "left_limit")), self.static(self.t.field(rng, "right_limit"))
@@ -931,7 +941,7 @@ class Translator:
     def loop_range(self, rng, at):
         """(left operand, right operand, ascending) of a loop range."""
         k = kind(rng)
-        if k in ("range_array_attribute", "reverse_range_array_attribute"):
+        if k in RANGE_ATTRIBUTES:
             typ = self.prefix_array(rng)
             l, r, asc = typ.left, typ.right, typ.asc
             if k.startswith("reverse"):
@@ -4405,12 +4415,7 @@ class Translator:
             size = 8 if rtyp.size == 8 else 4
             res = self.frame.alloc(size)
             self.subprograms.append((decl, end, self.frame.m(rtyp.size, res), rtyp.size))
-        self.inline_depth += 1
-        for d in self.t.chain(body, "declaration_chain"):
-            self.proc_decl(d)
-        for st in self.t.chain(body, "sequential_statement_chain"):
-            self.stmt(st)
-        self.inline_depth -= 1
+        self.expanded_body(body)
         self.subprograms.pop()
         u.place(end)
         if result == "string":
@@ -4425,6 +4430,21 @@ class Translator:
             return Val(t, temp=True, wide=True)
         u.e("ADD %s, %s, #0" % (t, self.frame.m(rtyp.size, res)))
         return Val(t, temp=True)
+
+    def expanded_body(self, body):
+        """The declarations and statements of a subprogram expanded where it
+        is called. The array subtypes first met there are forgotten after
+        it: their bounds may come from this call's actuals (x'range,
+        x'length - 1 downto 0), which the next call gives other values."""
+        known = set(self.types)
+        self.inline_depth += 1
+        for d in self.t.chain(body, "declaration_chain"):
+            self.proc_decl(d)
+        for st in self.t.chain(body, "sequential_statement_chain"):
+            self.stmt(st)
+        self.inline_depth -= 1
+        for k in [k for k, t in self.types.items() if k not in known and getattr(t, "tkind", "") == "array"]:
+            del self.types[k]
 
     def function_body(self, decl, label):
         """A function as a routine: its arguments at fp+0 on, one word each,
@@ -4531,12 +4551,7 @@ class Translator:
                 refuse(f, "a procedure parameter of class " + k[len("interface_"):-len("_declaration")])
         end = u.new_code_label()
         self.subprograms.append((decl, end))
-        self.inline_depth += 1
-        for d in self.t.chain(body, "declaration_chain"):
-            self.proc_decl(d)
-        for st in self.t.chain(body, "sequential_statement_chain"):
-            self.stmt(st)
-        self.inline_depth -= 1
+        self.expanded_body(body)
         self.subprograms.pop()
         u.place(end)
         for f in formals:
