@@ -162,6 +162,17 @@ def leaf_layout(t):
     return [(0, t.size)]
 
 
+def leaf_types(t):
+    """(byte offset, scalar type) of each scalar of a value, in driver
+    order."""
+    if t.tkind == "array":
+        inner = leaf_types(t.elem)
+        return [(i * t.elem.size + o, z) for i in range(t.length) for o, z in inner]
+    if t.tkind == "record":
+        return [(off + o, z) for _, ft, off, _ in t.fields for o, z in leaf_types(ft)]
+    return [(0, t)]
+
+
 def leaves(t):
     if t.tkind == "array":
         return t.leaves
@@ -1002,6 +1013,11 @@ class Translator:
             o = self.objs.get(d.get("id")) if d is not None else None
             if o is not None and o.okind == "constant":
                 return o.where
+            if kind(d) == "unit_declaration":
+                # A unit named alone (textio's UNIT default ns): one unit.
+                if self.in_standard(d):
+                    return TIME_OF_UNIT.get(d.get("identifier"))
+                return self.static(self.t.field(d, "physical_literal"))
             if kind(d) == "constant_declaration":
                 dv = self.t.field(d, "default_value")
                 if dv is None and d.get("id") in self.t.deferred:
@@ -2883,12 +2899,31 @@ class Translator:
         el += self.proc_elab
         for sig, at in self.pending_drivers:
             o = self.objs[sig.get("id")]
+            parts = self.driven.get(sig.get("id"))
+            if o.typ.tkind == "record" and parts is not None:
+                # Drivers of the fields assigned only, each scalar's own,
+                # starting at its initial value.
+                w, lts = o.where, leaf_types(o.typ)
+                for k in sorted(parts):
+                    off, lt = lts[k]
+                    sr, iv = u.new_temp(), u.new_temp()
+                    el += ["LOADINDX_4 %s, m4[esi+%d], #%d" % (sr, w + 8, 4 * k)]
+                    if lt.size == 8:
+                        hi = u.new_temp()
+                        el += ["LOADINDX_4 %s, m4[esi+%d], #%d" % (iv, w + 4, off),
+                               "LOADINDX_4 %s, m4[esi+%d], #%d" % (hi, w + 4, off + 4),
+                               "C_PARAM &[edi+%d]" % (at + 4 * k), "C_PARAM %s/l" % sr, "C_PARAM " + lt.td,
+                               "C_PARAM %s/l" % iv, "C_PARAM %s/l" % hi, "C_CALL_PROC @tarok_create_int64_driver"]
+                        continue
+                    el += ["LOADINDX_%d %s, m4[esi+%d], #%d" % (lt.size, iv, w + 4, off),
+                           "C_PARAM &[edi+%d]" % (at + 4 * k), "C_PARAM %s/l" % sr, "C_PARAM " + lt.td,
+                           "C_PARAM %s/l" % iv, "C_CALL_PROC @tarok_create_scalar_driver"]
+                continue
             if o.typ.tkind == "record":
                 w = o.where
                 el += ["C_PARAM &[edi+%d]" % at, "C_PARAM m4[esi+%d]" % (w + 8), "C_PARAM m4[esi+%d]" % (w + 16),
                        "C_PARAM " + o.init, "C_CALL_PROC @tarok_create_record_driver"]
                 continue
-            parts = self.driven.get(sig.get("id"))
             if o.typ.tkind == "array" and parts is not None:
                 # Drivers of the elements assigned only (the scalars of the
                 # rows assigned, for an array of arrays), each starting at
@@ -3543,7 +3578,7 @@ class Translator:
         # A process that assigns elements of an array signal by static
         # indexes only drives those elements (the longest static prefix of
         # its targets), so that other processes may drive the others.
-        drv = self.driver_of(target, whole=element is None)
+        drv = self.driver_of(target, whole=element is None and field is None)
         at = self.drivers[d.get("id")]
         typ = o.typ
         if typ.tkind == "record" and field is None:
@@ -3557,8 +3592,18 @@ class Translator:
             while kind(pre) == "selected_element":
                 ordinal += self.field_of(pre)[1][3]
                 pre = self.t.field(pre, "prefix")
+            # The process drives the scalars of the fields it assigns only,
+            # so that other processes may drive the other fields.
+            parts = self.driven[d.get("id")]
+            if parts is not None:
+                parts.update(range(ordinal, ordinal + leaves(ft)))
             if ft.tkind == "record":
                 self.record_assign(s, o, at + 4 * ordinal, waves, ft)
+                return
+            if ft.tkind == "array" and ft.leaf is not None and ft.leaf.size in (1, 4):
+                # Each scalar of the value drives the record's driver of
+                # that element of the field.
+                self.element_assign(s, at + 4 * ordinal, imm(0), ft.leaf, ft, waves)
                 return
             if ft.tkind not in ("enum", "int", "phys", "time", "real"):
                 refuse(field, "an assignment to an array field of a signal")
@@ -4628,12 +4673,19 @@ class Translator:
         tname = self.type_name(self.base(vt)) if kind(self.t.deref(vt)) != "array_type_definition" \
             else self.type_name(self.t.deref(vt))
         code = self.TEXTIO_TYPES.get(tname)
-        if code is None or tname in ("real", "time"):
+        if code is None:
             refuse(s, "textio %s of %s values" % (name, tname))
         if name == "write":
             side = self.expr(actuals[2])
             field = self.expr(actuals[3])
-            if code in (2, 7):
+            if code in (6, 8):
+                # REAL with its DIGITS, TIME with its UNIT: 64-bit values.
+                v = self.expr(actuals[1])
+                last = self.expr(actuals[4])
+                for p in (line_at, v.use(), side.use(), field.use(), last.use()):
+                    u.e("C_PARAM " + p)
+                u.e("C_CALL_PROC @textio_write_%s" % ("64" if code == 6 else "time"))
+            elif code in (2, 7):
                 a = self.string(actuals[1]) if code == 7 else None
                 if a is None:
                     av = self.aexpr(actuals[1])
