@@ -88,6 +88,8 @@ Behaviour (the twin takes these lines as they are, with ';' added):
                                  the start; a statement NAME[I] = CONST
                                  stores a word
     integer NAME, time NAME      an integer (32 bits) or time (64 bits) variable
+    real NAME, event NAME        a real variable, a named event ('-> NAME'
+                                 triggers it)
     initial [NAME] ... end       a thread that runs once from time zero
     always [NAME] ... end        a thread that runs its body again and again
     always @(EDGE SIG) [NAME] ... end
@@ -116,7 +118,7 @@ Behaviour (the twin takes these lines as they are, with ';' added):
 
 Statements of a body, one a line: '#D', '#D STATEMENT', '@(EDGE SIG)',
 'NAME = EXPR', 'NAME <= EXPR', 'NAME <= #D EXPR', 'force NAME = EXPR',
-'release NAME', 'assign NAME = EXPR', 'deassign NAME', 'call TASK',
+'release NAME', 'assign NAME = EXPR', 'deassign NAME', '-> EVENT', 'call TASK',
 'disable BLOCK', 'begin : BLOCK' ... 'end', and 'fork' ... 'join' with one
 child statement a line. EXPR is CONST, NAME, ~NAME or NAME OP OPERAND
 (OP one of + - & | ^), or a system function call '$NAME' or '$NAME(...)'.
@@ -301,8 +303,8 @@ def read(path):
         if words[0] == 'memory':
             d.mems.append((words[1], int(words[2]), int(words[3])))
             continue
-        if words[0] in ('integer', 'time'):
-            d.regs.append((words[1], 32 if words[0] == 'integer' else 64))
+        if words[0] in ('integer', 'time', 'real', 'event'):
+            d.regs.append((words[1], {'integer': 32, 'time': 64, 'real': 64, 'event': 1}[words[0]]))
             d.var_kinds[words[1]] = words[0]
             continue
         if words[0] in ('initial', 'always'):
@@ -693,12 +695,14 @@ class Behaviour:
             storage = self.take(8 * ((width + 31) // 32))
             self.regs[name] = (j, width, obj, storage)
             self.texts.append('STATIC_LABEL %s\n.asciz "%s"\n' % (names, name))
-            acc = {'integer': 281, 'time': 283}.get(d.var_kinds.get(name), 30)
-            self.records.append('STATIC_LABEL %s\n.word %d 0 0\nSTATIC_DATA %s\n.word 0 0 0\n' % (decl, acc, names))
+            acc = {'integer': 281, 'time': 283, 'real': 282, 'event': 280}.get(d.var_kinds.get(name), 30)
+            # A real variable and a named event have their type as full type too.
+            word = acc | (acc << 16) if acc in (280, 282) else acc
+            self.records.append('STATIC_LABEL %s\n.word %d 0 0\nSTATIC_DATA %s\n.word 0 0 0\n' % (decl, word, names))
             self.records.append('STATIC_LABEL %s\nSTATIC_DATA fill:48\n' % rtype)
             self.first.append(call('vl_init_type', rtype, '#10', '#%d' % (width - 1), '#0'))
-            self.first.append(call('vl_init_var', d.slot(name), '&[esi+%d]' % obj, decl, rtype,
-                                   '&[esi+%d]' % storage))
+            self.first.append(call('vl_init_var', d.slot(name), '&[esi+%d]' % obj, decl,
+                                   'L999' if d.var_kinds.get(name) == 'real' else rtype, '&[esi+%d]' % storage))
         # Memories: a word type, the memory's array type over it (two
         # planes of the word's bytes a word), storage for every word.
         self.mems = {}
@@ -857,6 +861,9 @@ class Behaviour:
             return
         if words[0] in ('force', 'assign'):
             self.force(out, words[1], ' '.join(words[3:]), words[0] == 'force')
+            return
+        if words[0] == '->':
+            out.append(call('vl_dequeue_var_events', '&[esi+%d]' % self.regs[words[1]][2], '#1'))
             return
         if words[0] in ('release', 'deassign'):
             obj = self.regs[words[1]][2] if words[1] in self.regs else 24 * self.net(words[1])[0]
@@ -1476,9 +1483,14 @@ def write_unit(d, out):
     for k, text in enumerate(d.paths):
         cond, ifnone, edge, full, ins, outs, pvalues = parse_path(text)
         label = lab(3900, k)
-        w('STATIC_LABEL L%d\n.word %d 0 %d 0 0 %d %d 0 %d\n' %
-          (label, 206 | (230 << 16), d.path_lines.get(k, 0), 14 if cond and cond[0] != '!' else 13 if cond else 0,
-           edge, ifnone))
+        # Word 7: the condition's text as the source writes it, or 0.
+        head = (label, 206 | (230 << 16), d.path_lines.get(k, 0),
+                14 if cond and cond[0] != '!' else 13 if cond else 0, edge)
+        if cond:
+            w('STATIC_LABEL L%d\n.word %d 0 %d 0 0 %d %d\nSTATIC_DATA %s\n.word %d\n' %
+              (head + (text_label(cond), ifnone)))
+        else:
+            w('STATIC_LABEL L%d\n.word %d 0 %d 0 0 %d %d 0 %d\n' % (head + (ifnone,)))
         params = ['#%d' % len(pvalues)]
         for v in pvalues:
             params += [delay_value(v), 'L999']

@@ -89,6 +89,18 @@ handle acc_handle_notifier(handle tchk) { TRACED_H("acc_handle_notifier", R(accx
 handle acc_handle_terminal(handle primitive, PLI_INT32 index) { TRACED_H("acc_handle_terminal", R(accx_handle_terminal(H(primitive), index)), AH(primitive) AI(index)); }
 handle acc_handle_datapath(handle path) { TRACED_H("acc_handle_datapath", R(accx_handle_datapath(H(path))), AH(path)); }
 handle acc_handle_condition(handle object) { TRACED_H("acc_handle_condition", R(accx_handle_condition(H(object))), AH(object)); }
+PLI_BYTE8 *acc_decompile_exp(handle condition)
+{
+    if (!FLI_TRACE_USER_CALL())
+        return const_cast<PLI_BYTE8 *>(accx_decompile_exp(H(condition)));
+    fli_trace_enter("acc_decompile_exp");
+    fli_trace_arg_handle(condition, TK_HANDLE);
+    fli_trace_args_done();
+    const char *r = accx_decompile_exp(H(condition));
+    fli_trace_return_string(r);
+    fli_trace_exit();
+    return const_cast<PLI_BYTE8 *>(r);
+}
 // The two handles follow the names only when the enable-arguments switch
 // of acc_handle_modpath is on.
 handle acc_handle_modpath(handle object, PLI_BYTE8 *src, PLI_BYTE8 *dst, ...)

@@ -1,6 +1,7 @@
 // The kernel's design commands: LoadDesign, CloseDesign and restart, and the
 // binding of the elaboration driver and the loader into the kernel program.
 #include "kernel/tarok/design_commands.h"
+#include "kernel/verilog/sdf/sdf_verilog.h"
 #include "kernel/verilog/sdf/sdf_vital.h"
 #include "kernel/foreign/acc_iterate.h"
 #include "kernel/foreign/fli_host.h"
@@ -621,6 +622,7 @@ void design_commands_bind(void)
     restart_resets[RR_VHDL_FILES].reset = vhdl_file_close_all_step;
     vital_bind();
     sdf_bind();
+    sdf_verilog_bind();
     du_quiet = startup_options.quiet;
     generic_hooks.kernel_parse_value = kernel_parse_value_quiet;
     rising_edge_bind();

@@ -15,6 +15,13 @@
 #include "kernel/verilog/systf_time.h"
 #include "shared/base/messages.h"
 
+// $sdf_annotate lives with the SDF annotator, which binds it here.
+systf_routine vl_sdf_annotate_task = systf_not_built;
+static int sdf_annotate_entry(int data, int reason, int argument)
+{
+    return vl_sdf_annotate_task(data, reason, argument);
+}
+
 #define TASK(name, call, check, misc, data) {name, SYSTF_TASK, 0, call, check, nullptr, misc, data, 1}
 #define FUNC(name, call, check, size, misc, data) \
     {name, SYSTF_FUNCTION, SYSTF_FUNCTION_SIZED, call, check, size, misc, data, 1}
@@ -68,7 +75,7 @@ const systf_builtin_row systf_builtin_rows[] = {
     TASK("$timeformat", systf_timeformat, systf_timeformat, nullptr, 0),
     TASK("$printtimescale", systf_printtimescale, systf_printtimescale, nullptr, 0),
     TASK("$system", systf_system, systf_system, nullptr, 0),
-    TASK("$sdf_annotate", nullptr, nullptr, nullptr, 0),
+    TASK("$sdf_annotate", sdf_annotate_entry, sdf_annotate_entry, nullptr, 0),
     FUNC("$time", systf_time, systf_checktf_noargs, systf_sizetf_64, time_misctf, 0),
     FUNC("$stime", systf_stime, systf_checktf_noargs, nullptr, nullptr, 0),
     FUNC("$realtime", systf_realtime, systf_checktf_noargs, systf_sizetf_real, nullptr, 0),

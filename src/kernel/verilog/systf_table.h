@@ -47,6 +47,8 @@ void systf_registry_reset_defaults();
 // built yet with systf_not_built as its calltf. Returns the number entered.
 int vl_register_systasks();
 int systf_not_built(int data, int reason, int argument);
+// The routine of $sdf_annotate (systf_not_built until the annotator binds it).
+extern systf_routine vl_sdf_annotate_task;
 
 // "<file>(<line>): <task> <text>" (text null: "has invalid arguments")
 // as a Verilog elaboration error or warning; the reporter's result.

@@ -341,6 +341,8 @@ void vl_mipd_view_of(void *record, vl_mipd_view *view)
 void vl_prim_refresh_inputs(void *gate)
 {
     vl_gate_rec *g = (vl_gate_rec *)gate;
+    if (!g || !g->def || !g->process)
+        return;
     unsigned terminals = g->def->terminal_count, inputs = g->def->input_count;
     unsigned outputs = terminals > inputs ? terminals - inputs : 0;
     unsigned kind = vl_gate_kind_of(g->def->type_word >> 16, outputs);
@@ -355,6 +357,26 @@ void vl_prim_refresh_inputs(void *gate)
     if (!t || g->process->action == vl_default_gate_table() + kind)
         return;
     process_rec *p = g->process;
+    // The table's name "Vl<expression>Tbl<suffix>" says whether it was made
+    // for a gate with a delay: a gate that gained or lost its delay steps
+    // through the table of the same expression made the other way, at the
+    // same state.
+    const char *name = t->name;
+    const char *tbl = name ? strstr(name, "Tbl") : nullptr;
+    while (tbl && strstr(tbl + 1, "Tbl"))
+        tbl = strstr(tbl + 1, "Tbl");
+    if (tbl && !strncmp(name, "Vl", 2) && strncmp(name, "Vl0x", 4) && tbl - name - 2 < 64) {
+        int had_delay = tbl[3] == 0, drive_flag = tbl[3] == 'C';
+        if (had_delay != (g->delay != nullptr)) {
+            char expression[64];
+            memcpy(expression, name + 2, (size_t)(tbl - name - 2));
+            expression[tbl - name - 2] = 0;
+            const EvalActTable *now = vl_gate_table_of(vl_expression_table_get(expression, inputs,
+                                                                               g->delay != nullptr, drive_flag));
+            if (now && now->size == t->size)
+                p->action = (void **)((uintptr_t)now->table + ((uintptr_t)p->action - (uintptr_t)t->table));
+        }
+    }
     for (unsigned i = 0; i < inputs && i < 5; i++) {
         vl_net_rec **slot = g->terminals[outputs + i];
         unsigned v = slot && *slot ? vl_value_of((*slot)->value) : (unsigned)VL_VX;

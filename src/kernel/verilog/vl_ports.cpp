@@ -214,6 +214,15 @@ void vl_create_ports(int count)
 
 vl_module_ports *vl_ports_of_scope(void *scope) { return scope ? ports_of(scope, 0) : nullptr; }
 
+void *vl_port_scope_of(const vl_port_rec *port)
+{
+    for (vl_module_ports *m = port ? port_tables : nullptr; m; m = m->next)
+        for (uint32_t i = 0; i < m->count; i++)
+            if (m->ports[i] == port)
+                return m->scope;
+    return nullptr;
+}
+
 vl_port_rec *vl_init_port(int slot, vl_port_decl *decl, vl_net_object *inner, const type_desc *type)
 {
     uint32_t width = type ? width_of(type) : (inner ? vl_net_width(inner) : 1);

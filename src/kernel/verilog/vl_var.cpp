@@ -6,6 +6,7 @@
 #include "kernel/core/core_alloc.h"
 #include "kernel/core/fail_guard.h"
 #include "kernel/core/process.h"
+#include "kernel/core/time_wheel.h"
 #include "kernel/core/qv_actions.h"
 #include "kernel/core/vl_thread.h"
 #include "kernel/verilog/vl_net.h"
@@ -463,11 +464,16 @@ void vl_release(vl_var_object *object, int release)
         release_record(top->record);
         core_free(top);
         // The assign below takes the variable again.
-        if (vl_force_layer *assign = *at)
+        if (vl_force_layer *assign = *at) {
             if (vl_thread *t = vl_thread_of(assign->record->process)) {
                 t->resume = assign->record->code;
                 vl_schedule_thread(t);
+            } else if (assign->record->process) {
+                // A process of the kernel's own (an access routine's
+                // assign) forces its value again when woken.
+                schedule_wakeup(assign->record->process, 0, 0);
             }
+        }
         return;
     }
     if (*at && (*at)->record && (*at)->record->kind == 1)

@@ -13,7 +13,7 @@
 TEST(FliTable, GroupsCountsAndEnd)
 {
     struct { int group; int count; } expected[] = {
-        {FLI_GROUP_fli, 177}, {FLI_GROUP_acc, 104}, {FLI_GROUP_pli, 4},
+        {FLI_GROUP_fli, 177}, {FLI_GROUP_acc, 105}, {FLI_GROUP_pli, 4},
         {FLI_GROUP_tf, 112}, {FLI_GROUP_vpi, 37}, {FLI_GROUP_tcl, 259},
     };
     int counts[FLI_GROUP_tcl + 1] = {};

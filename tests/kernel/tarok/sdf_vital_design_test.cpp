@@ -189,9 +189,10 @@ TEST_F(SdfVitalCell, VerboseTellsTheMappingAndTheTotal)
 
 namespace {
 
-// A Verilog design's cells need the Verilog annotator: the load stops
-// naming it rather than running without the file's delays.
-TEST(SdfVerilogDesign, StopsNamingTheVerilogAnnotator)
+// A Verilog design's cells go to the Verilog annotator (its own tests are
+// tarok_sdf_verilog_tests): an IOPATH naming a register of a module
+// without ports is refused there, and the load reports it.
+TEST(SdfVerilogDesign, ReachesTheVerilogAnnotator)
 {
     tvrtest::TempDir dir{"sdfverilog"};
     ASSERT_TRUE(dir.made());
@@ -207,7 +208,8 @@ TEST(SdfVerilogDesign, StopsNamingTheVerilogAnnotator)
     run.watchdog_seconds = 60;
     Result res = run_tarok(dir, run);
     ASSERT_FALSE(res.timed_out);
-    EXPECT_NE(res.out.find("sdf_apply_verilog is not built"), std::string::npos) << res.out << res.err;
+    EXPECT_EQ(res.out.find("is not built"), std::string::npos) << res.out << res.err;
+    EXPECT_NE(res.out.find("ERROR: t.sdf(2): Object 'clk' is not a port"), std::string::npos) << res.out << res.err;
 }
 
 }  // namespace

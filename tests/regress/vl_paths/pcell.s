@@ -93,16 +93,18 @@ STATIC_LABEL L214
 STATIC_LABEL L215
 STATIC_DATA fill:48
 STATIC_LABEL L216
-.word 15073486 0 172 0 0 14 0 0 0
-STATIC_LABEL L217
-.word 15073486 0 173 0 0 0 0 0 1
+.word 15073486 0 172 0 0 14 0
+STATIC_DATA L217
+.word 0
 STATIC_LABEL L218
-.word 15073486 0 174 0 0 0 13 0 0
+.word 15073486 0 173 0 0 0 0 0 1
 STATIC_LABEL L219
-.word 15073486 0 175 0 0 0 0 0 0
+.word 15073486 0 174 0 0 0 13 0 0
 STATIC_LABEL L220
-.word 15073486 0 176 0 0 0 0 0 0
+.word 15073486 0 175 0 0 0 0 0 0
 STATIC_LABEL L221
+.word 15073486 0 176 0 0 0 0 0 0
+STATIC_LABEL L222
 .word 15073486 0 177 0 0 0 0 0 0
 STATIC_LABEL L1600
 STATIC_DOUBLE #0, #1074266112
@@ -152,19 +154,19 @@ STATIC_LABEL L209
 STATIC_DATA L1009
 STATIC_LABEL L210
 .word 9437394 1
-STATIC_DATA L222
+STATIC_DATA L223
 .word 2 3
 STATIC_LABEL L211
 .word 10223826 2
-STATIC_DATA L223
+STATIC_DATA L224
 .word 1 2
 STATIC_LABEL L212
 .word 10223826 3
-STATIC_DATA L224
+STATIC_DATA L225
 .word 1 2
 STATIC_LABEL L213
 .word 9437394 4
-STATIC_DATA L225
+STATIC_DATA L226
 .word 2 3
 STATIC_LABEL L1000
 .asciz "a"
@@ -186,13 +188,15 @@ STATIC_LABEL L1008
 .asciz "vo"
 STATIC_LABEL L1009
 .asciz "m"
-STATIC_LABEL L222
-.asciz "g0"
+STATIC_LABEL L217
+.asciz "en"
 STATIC_LABEL L223
-.asciz "g1"
+.asciz "g0"
 STATIC_LABEL L224
-.asciz "g2"
+.asciz "g1"
 STATIC_LABEL L225
+.asciz "g2"
+STATIC_LABEL L226
 .asciz "g3"
 
 L3:
@@ -538,7 +542,7 @@ L8:
         C_PARAM L1603
         C_PARAM L999
         C_CALL @vl_create_spath_delay, t602
-        C_PARAM L217
+        C_PARAM L218
         C_PARAM #0
         C_PARAM #0
         C_PARAM t602/l
@@ -555,7 +559,7 @@ L8:
         C_PARAM L1604
         C_PARAM L999
         C_CALL @vl_create_spath_delay, t603
-        C_PARAM L218
+        C_PARAM L219
         C_PARAM #0
         C_PARAM #0
         C_PARAM t603/l
@@ -572,7 +576,7 @@ L8:
         C_PARAM L1605
         C_PARAM L999
         C_CALL @vl_create_spath_delay, t604
-        C_PARAM L219
+        C_PARAM L220
         C_PARAM #0
         C_PARAM #0
         C_PARAM t604/l
@@ -589,7 +593,7 @@ L8:
         C_PARAM L1606
         C_PARAM L999
         C_CALL @vl_create_spath_delay, t605
-        C_PARAM L220
+        C_PARAM L221
         C_PARAM #0
         C_PARAM #0
         C_PARAM t605/l
@@ -606,7 +610,7 @@ L8:
         C_PARAM L1607
         C_PARAM L999
         C_CALL @vl_create_spath_delay, t606
-        C_PARAM L221
+        C_PARAM L222
         C_PARAM #0
         C_PARAM #0
         C_PARAM t606/l

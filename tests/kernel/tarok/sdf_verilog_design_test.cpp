@@ -1,0 +1,463 @@
+// SDF annotation of Verilog cells through the kernel program: the cells of
+// tests/regress/vl_sdf_cell (module unit 100 ps) take delays and limits
+// from -sdfmin/-sdftyp/-sdfmax files; the macro samples the outputs every
+// 100 ps and prints each change ("<ps> <y> <z> <w> <o2>"). The selectors' times
+// are Icarus Verilog's run of the twin with the same delays
+// (icarus_gold.sh); the other cases are the annotation rules worked by hand.
+#include "kit_design.h"
+#include "tarok_run.h"
+
+#include <sstream>
+
+using namespace tarokrun;
+
+namespace {
+
+#define CELL_DIR TVR_SOURCE_DIR "/tests/regress/vl_sdf_cell"
+
+struct SdfVerilogCell : testing::Test {
+    tvrtest::TempDir dir{"sdfvl"};
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.made());
+        std::string lib = dir.str() + "/lib/work";
+        assemble_units({{lib, CELL_DIR "/top.s"},
+                        {lib, CELL_DIR "/scell.s"},
+                        {lib, CELL_DIR "/gcell.s"},
+                        {lib, CELL_DIR "/wrap.s"}});
+        tvrtest::spit(dir.path / "sorvan.ini", "[library]\nwork = lib/work\n");
+        tvrtest::spit(dir.path / "run.do", "set last \"\"\n"
+                                           "for {set i 1} {$i <= 1010} {incr i} {\n"
+                                           "  run 100 ps\n"
+                                           "  set v \"[examine y] [examine z] [examine w] [examine o2]\"\n"
+                                           "  if {$v ne $last} { puts \"[expr {$i * 100}] $v\"; set last $v }\n"
+                                           "}\nquit -f\n");
+    }
+
+    Result run(const std::vector<std::string> &options)
+    {
+        RunSpec request;
+        request.args = {"-c", "-do", "run.do"};
+        request.args.insert(request.args.end(), options.begin(), options.end());
+        request.args.push_back("work.top");
+        request.env["DEBUG_PALWIN_EXE"] = PALWIN_EXE;
+        request.env["TAVREL_TCL"] = TVR_BUILD_TCL;
+        request.watchdog_seconds = 120;
+        return run_tarok(dir, request);
+    }
+
+    // The change lines after the first sample.
+    static std::string changes(const std::string &out)
+    {
+        std::string kept;
+        std::istringstream in(out);
+        bool first = true;
+        for (std::string line; std::getline(in, line);) {
+            if (line.empty() || line.find_first_not_of("0123456789") == 0 || line.find(" St") == std::string::npos)
+                continue;
+            if (first) {
+                first = false;
+                continue;
+            }
+            kept += line + "\n";
+        }
+        return kept;
+    }
+
+    // The time (ps) of the first change after `after` that makes column
+    // col (0 y, 1 z, 2 w, 3 o2) equal value; -1 when none.
+    static long change_time(const std::string &out, int col, const char *value, long after)
+    {
+        std::istringstream in(changes(out));
+        std::string prev;
+        for (std::string line; std::getline(in, line);) {
+            std::istringstream words(line);
+            long t = 0;
+            std::string v[4];
+            words >> t >> v[0] >> v[1] >> v[2] >> v[3];
+            if (t > after && v[col] == value && v[col] != prev)
+                return t;
+            prev = v[col];
+        }
+        return -1;
+    }
+
+    std::string sdf(const char *name, const std::string &cells, const char *timescale = "1ns")
+    {
+        std::string text = std::string("(DELAYFILE (SDFVERSION \"3.0\") (TIMESCALE ") + timescale + ")\n" + cells + ")\n";
+        tvrtest::spit(dir.path / name, text);
+        return name;
+    }
+
+    static std::string cell(const char *type, const char *instance, const std::string &body)
+    {
+        return std::string(" (CELL (CELLTYPE \"") + type + "\") (INSTANCE " + instance + ")\n  " + body + ")\n";
+    }
+};
+
+// Each selector's delays, rescaled from the file's 1 ns into the cells'
+// 100 ps, give the output change times Icarus gives on the twin.
+TEST_F(SdfVerilogCell, EachSelectorGivesIcarusTimes)
+{
+    tvrtest::spit(dir.path / "cell.sdf", tvrtest::slurp(CELL_DIR "/cell.sdf"));
+    const char *const selectors[3][2] = {{"-sdfmin", "min"}, {"-sdftyp", "typ"}, {"-sdfmax", "max"}};
+    for (auto &s : selectors) {
+        Result res = run({s[0], "/top=cell.sdf"});
+        ASSERT_FALSE(res.timed_out);
+        EXPECT_EQ(res.code, 0) << res.err << res.out;
+        EXPECT_EQ(res.out.find("ERROR"), std::string::npos) << res.out;
+        EXPECT_EQ(changes(res.out), tvrtest::slurp(std::string(CELL_DIR "/gold.") + s[1] + ".txt"))
+            << s[0] << "\n" << res.out;
+    }
+}
+
+// The rules worked by hand: a changes at 10 ns (y), b at 10 and 90 ns (z,
+// en is 1 until 80 ns), c at 10 ns (w). Before annotation y rises after
+// 1 ns, z after 3 ns (4 ns by its ifnone path), w after two gates of
+// 100 ps.
+TEST_F(SdfVerilogCell, AnnotatesByTheRules)
+{
+    struct Row {
+        const char *what;
+        std::string cells;
+        const char *timescale;
+        int col;
+        long after;
+        long expected;   // ps
+    } rows[] = {
+        {"a 1 ps file is rescaled into the 100 ps unit", cell("scell", "u", "(DELAY (ABSOLUTE (IOPATH a y (2500))))"),
+         "1ps", 0, 10000, 12500},
+        {"INCREMENT adds to the path's delay", cell("scell", "u", "(DELAY (INCREMENT (IOPATH a y (1.5))))"), "1ns", 0,
+         10000, 12500},
+        {"an absent rise value keeps the path's", cell("scell", "u", "(DELAY (ABSOLUTE (IOPATH a y () (7))))"), "1ns",
+         0, 10000, 11000},
+        {"COND en takes the conditional path",
+         cell("scell", "u", "(DELAY (ABSOLUTE (COND en (IOPATH b z (6))) (CONDELSE (IOPATH b z (8)))))"), "1ns", 1,
+         10000, 16000},
+        {"CONDELSE takes the ifnone path",
+         cell("scell", "u", "(DELAY (ABSOLUTE (COND en (IOPATH b z (6))) (CONDELSE (IOPATH b z (8)))))"), "1ns", 1,
+         80000, 98000},
+        {"an IOPATH without COND takes both", cell("scell", "u", "(DELAY (ABSOLUTE (IOPATH b z (2))))"), "1ns", 1,
+         80000, 92000},
+        {"a cell without paths: the driving primitive", cell("gcell", "g", "(DELAY (ABSOLUTE (IOPATH c w (0.5))))"),
+         "1ns", 2, 10000, 10600},
+        {"DEVICE on a cell without paths: every primitive", cell("gcell", "g", "(DELAY (ABSOLUTE (DEVICE (0.4))))"),
+         "1ns", 2, 10000, 10800},
+        {"a wildcard cell by its CELLTYPE", cell("gcell", "*", "(DELAY (ABSOLUTE (DEVICE w (0.3))))"), "1ns", 2, 10000,
+         10400},
+        {"the cell path from the top", cell("top", "", "(DELAY (ABSOLUTE (IOPATH u.a u.y (4))))"), "1ns", 0, 10000,
+         14000},
+        {"an edge the path does not have leaves it",
+         cell("scell", "u", "(DELAY (ABSOLUTE (IOPATH (negedge a) y (4)) (IOPATH (posedge a) y (3))))"), "1ns", 0,
+         10000, 13000},
+        {"an output port driven by a cell below: its drivers get the INTERCONNECT",
+         cell("top", "", "(DELAY (ABSOLUTE (INTERCONNECT x.gi.w x.o (0.6))))"), "1ns", 3, 10000, 10800},
+    };
+    for (const Row &r : rows) {
+        sdf("r.sdf", r.cells, r.timescale);
+        Result res = run({"-sdftyp", "/top=r.sdf"});
+        ASSERT_FALSE(res.timed_out);
+        EXPECT_EQ(res.out.find("ERROR"), std::string::npos) << r.what << "\n" << res.out;
+        EXPECT_EQ(change_time(res.out, r.col, "St1", r.after), r.expected) << r.what << "\n" << res.out;
+    }
+}
+
+// d changes 2 ns before the clock edge at 50 ns and 1 ns after the one at
+// 70 ns; the cell's $setuphold has limits 1 ns and 1 ns.
+TEST_F(SdfVerilogCell, TimingChecksTakeTheAnnotatedLimits)
+{
+    struct Row {
+        const char *what;
+        std::string check;
+        std::vector<std::string> present, absent;
+    } rows[] = {
+        {"no file: no violation", "", {}, {"$setup(", "$hold("}},
+        {"SETUPHOLD sets both limits",
+         "(SETUPHOLD d (posedge clk) (3) (2))",
+         {"$setup( d:48 ns, posedge clk:50 ns, 3 ns );", "$hold( posedge clk:70 ns, d:71 ns, 2 ns );"},
+         {}},
+        {"SETUP changes only the setup limit", "(SETUP d (posedge clk) (3))", {"$setup( d:48 ns, posedge clk:50 ns, 3 ns );"},
+         {"$hold("}},
+        {"an empty HOLD keeps the hold limit", "(HOLD d (posedge clk) ())", {}, {"$setup(", "$hold("}},
+        {"HOLD changes only the hold limit", "(HOLD d (posedge clk) (1.5))", {"$hold( posedge clk:70 ns, d:71 ns, 1500 ps );"},
+         {"$setup("}},
+        {"COND en==1'b1 takes the check conditioned with mask 14", "(SETUP d (COND en==1'b1 (posedge clk)) (4))",
+         {"$setup( d:48 ns, posedge clk &&& (en == 1):50 ns, 4 ns );"},
+         {"posedge clk &&& en:50 ns", "posedge clk:50 ns"}},
+        {"COND en takes the check conditioned with mask 2", "(SETUP d (COND en (posedge clk)) (4))",
+         {"$setup( d:48 ns, posedge clk &&& en:50 ns, 4 ns );"},
+         {"(en == 1):50 ns", "posedge clk:50 ns"}},
+        {"a negedge reference does not match", "(SETUP d (negedge clk) (3))",
+         {"Failed to find matching specify timing constraint"}, {"$setup("}},
+    };
+    for (const Row &r : rows) {
+        std::vector<std::string> options;
+        if (!r.check.empty()) {
+            sdf("t.sdf", cell("scell", "u", "(TIMINGCHECK " + r.check + ")"));
+            options = {"-sdftyp", "/top=t.sdf"};
+        }
+        Result res = run(options);
+        ASSERT_FALSE(res.timed_out);
+        for (const std::string &text : r.present)
+            EXPECT_NE(res.out.find(text), std::string::npos) << r.what << ": " << text << "\n" << res.out;
+        for (const std::string &text : r.absent)
+            EXPECT_EQ(res.out.find(text), std::string::npos) << r.what << ": " << text << "\n" << res.out;
+    }
+    // +notimingchecks leaves the checks alone and says nothing of them.
+    sdf("t.sdf", cell("scell", "u", "(TIMINGCHECK (SETUP d (negedge clk) (3)))"));
+    Result res = run({"+notimingchecks", "-sdftyp", "/top=t.sdf"});
+    EXPECT_EQ(res.out.find("timing constraint"), std::string::npos) << res.out;
+}
+
+// Every message of the annotator with the construct that triggers it.
+TEST_F(SdfVerilogCell, ReportsWhatItCannotAnnotate)
+{
+    struct Row {
+        const char *what;
+        std::string cells;
+        const char *request;
+        std::vector<std::string> lines;
+    } rows[] = {
+        {"CELLTYPE of another module", cell("gcell", "u", "(DELAY (ABSOLUTE (IOPATH a y (1))))"), "/top",
+         {"ERROR: r.sdf(2): CELLTYPE name does not match module name"}},
+        {"a net that is no port", cell("gcell", "g", "(DELAY (ABSOLUTE (PORT m (1))))"), "/top",
+         {"Object 'm' is not a port"}},
+        {"a port that does not exist", cell("scell", "u", "(DELAY (ABSOLUTE (IOPATH nosuch y (1))))"), "/top",
+         {"Failed to find port 'nosuch'"}},
+        {"a bit-select on a scalar port", cell("scell", "u", "(DELAY (ABSOLUTE (IOPATH a[0] y (1))))"), "/top",
+         {"Illegal bit-select on scalar port 'a'"}},
+        {"a part-select on a scalar port", cell("scell", "u", "(DELAY (ABSOLUTE (IOPATH a[1:0] y (1))))"), "/top",
+         {"Illegal part-select on scalar port 'a'"}},
+        {"ports of two modules", cell("top", "", "(DELAY (ABSOLUTE (IOPATH u.a g.w (1))))"), "/top",
+         {"Ports do not reside in the same module"}},
+        {"no path and no driver", cell("gcell", "g", "(DELAY (ABSOLUTE (IOPATH w c (1))))"), "/top",
+         {"Nothing to annotate IOPATH to in module"}},
+        {"paths, none between the ports", cell("scell", "u", "(DELAY (ABSOLUTE (IOPATH en y (1))))"), "/top",
+         {"Failed to find matching specify module path"}},
+        {"a COND no path has", cell("scell", "u", "(DELAY (ABSOLUTE (COND a (IOPATH b z (1)))))"), "/top",
+         {"Failed to find matching specify module path"}},
+        {"NETDELAY", cell("scell", "u", "(DELAY (ABSOLUTE (NETDELAY a (1))))"), "/top",
+         {"WARNING: r.sdf(3): NETDELAY is not supported"}},
+        {"INTERCONNECT into an output", cell("top", "", "(DELAY (ABSOLUTE (INTERCONNECT u.a g.w (1))))"), "/top",
+         {"Invalid ports for INTERCONNECT"}},
+        {"more values than a primitive takes", cell("gcell", "g", "(DELAY (ABSOLUTE (IOPATH c w (1) (2) (3))))"),
+         "/top", {"WARNING: r.sdf(3): Expected no more than 2 values, ignoring the extra values"}},
+        {"a request for an instance that does not exist", cell("scell", "u", ""), "/nope",
+         {"The design does not have an instance named '/nope'."}},
+        {"a part-select against the port's range", cell("scell", "u", "(DELAY (ABSOLUTE (IOPATH vi[0:1] vo (1))))"),
+         "/top", {"Bounds of part-select into port 'vi' are reversed"}},
+        {"a bit-select outside the port's range", cell("scell", "u", "(DELAY (ABSOLUTE (IOPATH vi[2] vo (1))))"),
+         "/top", {"Out of bounds bit-select on port 'vi'"}},
+        {"an edge the path does not have", cell("scell", "u", "(DELAY (ABSOLUTE (IOPATH (negedge clk) q (1))))"),
+         "/top", {"Failed to find matching specify module path"}},
+        {"a zero INTERCONNECT into an output: nothing",
+         cell("top", "", "(DELAY (ABSOLUTE (INTERCONNECT x.gi.w x.o (0))))"), "/top", {}},
+        {"a request path that names a net", cell("scell", "u", ""), "/top/u/a",
+         {"The design does not have an instance named '/top/u/a'."}},
+    };
+    for (const Row &r : rows) {
+        sdf("r.sdf", r.cells);
+        Result res = run({"-sdftyp", std::string(r.request) + "=r.sdf"});
+        ASSERT_FALSE(res.timed_out);
+        for (const std::string &line : r.lines)
+            EXPECT_NE(res.out.find(line), std::string::npos) << r.what << ": " << line << "\n" << res.out;
+        if (r.lines.empty()) {
+            EXPECT_EQ(res.out.find("INTERCONNECT"), std::string::npos) << r.what << "\n" << res.out;
+        }
+    }
+}
+
+// Five missing instances end the reports; the summary says how many and
+// where the paths would fit.
+TEST_F(SdfVerilogCell, MissingInstancesAreCutAfterFive)
+{
+    std::string cells;
+    for (int i = 0; i < 7; i++)
+        cells += cell("scell", ("x" + std::to_string(i)).c_str(), "(DELAY (ABSOLUTE (IOPATH a y (1))))");
+    sdf("m.sdf", cells);
+    Result res = run({"-sdftyp", "/top=m.sdf"});
+    ASSERT_FALSE(res.timed_out);
+    for (int i = 0; i < 5; i++)
+        EXPECT_NE(res.out.find("Failed to find INSTANCE 'top/x" + std::to_string(i) + "'"), std::string::npos)
+            << res.out;
+    EXPECT_EQ(res.out.find("Failed to find INSTANCE 'top/x5'"), std::string::npos) << res.out;
+    EXPECT_NE(res.out.find("This file is probably applied to the wrong instance."), std::string::npos) << res.out;
+    EXPECT_NE(res.out.find("Ignoring subsequent missing instances from this file."), std::string::npos) << res.out;
+    EXPECT_NE(res.out.find("Failed to find any of the 7 instances from this file."), std::string::npos) << res.out;
+    EXPECT_NE(res.out.find("The file is probably intended for a lower-level instance, not the top-level."),
+              std::string::npos)
+        << res.out;
+
+    // One instance found among six: the counts of both.
+    std::string under;
+    for (int i = 0; i < 5; i++)
+        under += " (CELL (CELLTYPE \"scell\") (INSTANCE u.nope" + std::to_string(i) + "))\n";
+    sdf("m.sdf", cell("scell", "u", "") + under);
+    res = run({"-sdftyp", "/top=m.sdf"});
+    EXPECT_NE(res.out.find("Failed to find 5 out of the 6 instances from this file."), std::string::npos) << res.out;
+}
+
+// -sdfnoerror turns errors into warnings, -sdfnowarn silences warnings:
+// one file with an error and a warning under the four settings.
+TEST_F(SdfVerilogCell, ErrorAndWarningSwitches)
+{
+    sdf("s.sdf", cell("scell", "u", "(DELAY (ABSOLUTE (IOPATH nosuch y (1)) (NETDELAY a (1))))"));
+    struct Row {
+        std::vector<std::string> switches;
+        const char *error_as;   // null: not shown
+        bool warning_shown;
+    } rows[] = {
+        {{}, "ERROR: s.sdf(3): Failed to find port 'nosuch'", true},
+        {{"-sdfnoerror"}, "WARNING: s.sdf(3): Failed to find port 'nosuch'", true},
+        {{"-sdfnowarn"}, "ERROR: s.sdf(3): Failed to find port 'nosuch'", false},
+        {{"-sdfnoerror", "-sdfnowarn"}, nullptr, false},
+    };
+    for (const Row &r : rows) {
+        std::vector<std::string> options = r.switches;
+        options.push_back("-sdftyp");
+        options.push_back("/top=s.sdf");
+        Result res = run(options);
+        ASSERT_FALSE(res.timed_out);
+        if (r.error_as)
+            EXPECT_NE(res.out.find(r.error_as), std::string::npos) << res.out;
+        else
+            EXPECT_EQ(res.out.find("Failed to find port"), std::string::npos) << res.out;
+        EXPECT_EQ(res.out.find("NETDELAY is not supported") != std::string::npos, r.warning_shown) << res.out;
+    }
+}
+
+// +sdf_verbose: the file's banner, the instance and the summary counts (the
+// SETUPHOLD reaches the $setuphold and both $setup checks).
+TEST_F(SdfVerilogCell, VerboseSummaryCountsWhatWasWritten)
+{
+    sdf("v.sdf", cell("scell", "u",
+                      "(DELAY (ABSOLUTE (IOPATH a y (1)) (IOPATH b z (2)))) (TIMINGCHECK (SETUPHOLD d (posedge clk) (1) (1)))") +
+                     cell("gcell", "g", "(DELAY (ABSOLUTE (DEVICE (1))))"));
+    Result res = run({"+sdf_verbose", "-sdftyp", "/top=v.sdf"});
+    ASSERT_FALSE(res.timed_out);
+    for (const char *line : {"# Applying SDF file \"v.sdf\" to instance \"top\".",
+                             "#     Cell instances     =          2", "#     Module path delays =          3",
+                             "#     Timing checks      =          3", "#     Primitive delays   =          2"})
+        EXPECT_NE(res.out.find(line), std::string::npos) << line << "\n" << res.out;
+    EXPECT_EQ(res.out.find("Scalar MIPDs"), std::string::npos) << res.out;
+}
+
+}  // namespace
+
+namespace {
+
+#define TASK_DIR TVR_SOURCE_DIR "/tests/regress/vl_sdf_task"
+
+// $sdf_annotate in the design of tests/regress/vl_sdf_task: the first call
+// reads the minimum values times 3 (maximum selection, 1:2:3,
+// FROM_MINIMUM); the run-time refusals; the unsupported arguments; the
+// last call's file failing to read, to parse or to annotate.
+struct SdfAnnotateTask : testing::Test {
+    tvrtest::TempDir dir{"sdftask"};
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.made());
+        std::string lib = dir.str() + "/lib/work";
+        assemble_units({{lib, TASK_DIR "/top.s"}, {lib, TASK_DIR "/scell.s"}, {lib, TASK_DIR "/gcell.s"}});
+        tvrtest::spit(dir.path / "sorvan.ini", "[library]\nwork = lib/work\n");
+        tvrtest::spit(dir.path / "task.sdf", "(DELAYFILE (TIMESCALE 1ns)\n (CELL (CELLTYPE \"scell\") (INSTANCE)\n"
+                                             "  (DELAY (ABSOLUTE (IOPATH a y (1:2:3) (4:5:6))))))\n");
+        tvrtest::spit(dir.path / "run.do", "set last \"\"\n"
+                                           "for {set i 1} {$i <= 1000} {incr i} {\n"
+                                           "  run 100 ps\n"
+                                           "  set v [examine y]\n"
+                                           "  if {$v ne $last} { puts \"[expr {$i * 100}] $v\"; set last $v }\n"
+                                           "}\nquit -f\n");
+    }
+
+    Result run()
+    {
+        RunSpec request;
+        request.args = {"-c", "-do", "run.do", "work.top"};
+        request.env["DEBUG_PALWIN_EXE"] = PALWIN_EXE;
+        request.env["TAVREL_TCL"] = TVR_BUILD_TCL;
+        request.watchdog_seconds = 120;
+        return run_tarok(dir, request);
+    }
+};
+
+TEST_F(SdfAnnotateTask, ArgumentsSelectScaleAndRefuse)
+{
+    tvrtest::spit(dir.path / "last.sdf", "(DELAYFILE (CELL (CELLTYPE \"top\") (INSTANCE)))\n");
+    Result res = run();
+    ASSERT_FALSE(res.timed_out);
+    for (const char *line :
+         {"13000 St1", "42000 St0",
+          "$sdf_annotate 5th argument must be \"MINIMUM\", \"TYPICAL\", \"MAXIMUM\", or \"TOOL_CONTROL\"",
+          "$sdf_annotate 6th argument must be the scale_factors in the format <min_mult>:<typ_mult>:<max_mult>",
+          "$sdf_annotate 6th argument (scale_factors) must not contain negative multipliers",
+          "$sdf_annotate 7th argument must be the scale type: \"FROM_MINIMUM\", \"FROM_TYPICAL\", \"FROM_MAXIMUM\", "
+          "or \"FROM_MTM\"",
+          "$sdf_annotate 2nd argument is not a module instance", "3rd argument (configuration file) is not supported",
+          "4th argument (log file) is not supported"})
+        EXPECT_NE(res.out.find(line), std::string::npos) << line << "\n" << res.out;
+    // The refused calls annotate nothing: y keeps the first call's delays.
+    EXPECT_EQ(res.out.find("Failed to"), std::string::npos) << res.out;
+}
+
+TEST_F(SdfAnnotateTask, FailedFilesSayWhy)
+{
+    struct Row {
+        const char *what;
+        const char *file;   // null: no file
+        const char *message;
+    } rows[] = {
+        {"no file", nullptr, "Failed to parse SDF file 'last.sdf'."},
+        {"a syntax error", "(DELAYFILE (CELL (CELLTYPE \"scell\") (INSTANCE) (DELAY\n", "Failed to parse SDF file 'last.sdf'."},
+        {"an instance not found", "(DELAYFILE (CELL (CELLTYPE \"scell\") (INSTANCE nope)))\n",
+         "Failed to annotate from SDF file 'last.sdf'."},
+        {"a construct refused", "(DELAYFILE (CELL (CELLTYPE \"scell\") (INSTANCE u) (DELAY (ABSOLUTE (IOPATH nosuch y (1))))))\n",
+         "Failed to annotate from SDF file 'last.sdf'."},
+    };
+    for (const Row &r : rows) {
+        std::filesystem::remove(dir.path / "last.sdf");
+        if (r.file)
+            tvrtest::spit(dir.path / "last.sdf", r.file);
+        Result res = run();
+        ASSERT_FALSE(res.timed_out);
+        EXPECT_NE(res.out.find(std::string("** Fatal: ") + r.message), std::string::npos) << r.what << "\n" << res.out;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// PORT and INTERCONNECT give the destination port a module input port
+// delay (rise, fall, turn-off in the unit of its module) through the acc
+// delay routines of ports; c changes at 10 ns, w follows after the MIPD
+// and two gates of 100 ps. Skipped while the acc routines refuse ports.
+TEST_F(SdfVerilogCell, PortsTakeInputPortDelays)
+{
+    struct Row {
+        const char *what;
+        std::string cells;
+        const char *timescale;
+        long expected;
+    } rows[] = {
+        {"PORT on the cell's input", cell("gcell", "g", "(DELAY (ABSOLUTE (PORT c (0.3))))"), "1ns", 10500},
+        {"INTERCONNECT into an input, rescaled", cell("top", "", "(DELAY (ABSOLUTE (INTERCONNECT u.y g.c (500))))"),
+         "1ps", 10700},
+        {"INCREMENT adds to the port's delay",
+         cell("gcell", "g", "(DELAY (ABSOLUTE (PORT c (0.3))) (INCREMENT (PORT c (0.2))))"), "1ns", 10700},
+    };
+    for (const Row &r : rows) {
+        sdf("p.sdf", r.cells, r.timescale);
+        Result res = run({"+sdf_verbose", "-sdftyp", "/top=p.sdf"});
+        ASSERT_FALSE(res.timed_out);
+        if (res.out.find("delays of a accPort: routine not built") != std::string::npos)
+            GTEST_SKIP() << "the acc routines do not write port delays yet:\n" << res.out;
+        EXPECT_EQ(res.out.find("ERROR"), std::string::npos) << r.what << "\n" << res.out;
+        EXPECT_NE(res.out.find("#     Scalar MIPDs       ="), std::string::npos) << r.what << "\n" << res.out;
+        EXPECT_EQ(change_time(res.out, 2, "St1", 10000), r.expected) << r.what << "\n" << res.out;
+    }
+}
+
+}  // namespace
