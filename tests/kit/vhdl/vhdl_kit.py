@@ -3483,6 +3483,56 @@ class Translator:
         u.e("JUMP " + top)
         u.place(end)
 
+    def long_case(self, s, sel, st, alts, body):
+        """A case on an array of more than four one-byte elements: the
+        selector is copied into frame words, four elements a word (the
+        first in the low byte), and each choice is compared word by word."""
+        u = self.u
+        a = self.aexpr(sel)
+        words = (st.length + 3) // 4
+        at = self.frame.alloc(4 * words)
+        for w in range(words):
+            n = min(4, st.length - 4 * w)
+            t, t2 = u.new_temp(), u.new_temp()
+            u.e("LOADINDX_4 %s, %s, #%d" % (t, a.addr, 4 * w))
+            u.e("AND %s, %s/l, #%d" % (t2, t, (1 << (8 * n)) - 1 if n < 4 else -1))
+            u.e("STORE4 %s, %s/l" % (self.frame.m(4, at + 4 * w), t2))
+        end = u.new_code_label()
+        groups = []   # (choices, label, alternative)
+        cur = None
+        for ch in alts:
+            if cur is None or ch.get("same_alternative_flag") != "true":
+                cur = ([], u.new_code_label(), ch)
+                groups.append(cur)
+            cur[0].append(ch)
+        default = end
+        for choices, lab, alt in groups:
+            for ch in choices:
+                k = kind(ch)
+                if k == "choice_by_others":
+                    default = lab
+                    continue
+                if k != "choice_by_expression":
+                    refuse(ch, "the case choice " + k.replace("_", " "))
+                vals = self.static_array(self.t.field(ch, "choice_expression"), st)
+                if vals is None:
+                    refuse(ch, "a case choice that is not static")
+                skip = u.new_code_label()
+                for w in range(words):
+                    c = sum(b << (8 * i) for i, b in enumerate(vals[4 * w:4 * w + 4]))
+                    m = self.frame.m(4, at + 4 * w)
+                    if w < words - 1:
+                        u.e("BNEQ %s, #%d, %s" % (m, c, skip))
+                    else:
+                        u.e("BEQ %s, #%d, %s" % (m, c, lab))
+                u.place(skip)
+        u.e("JUMP " + default)
+        for choices, lab, alt in groups:
+            u.place(lab)
+            body(alt)
+            u.e("JUMP " + end)
+        u.place(end)
+
     def case(self, s, sel, alts, body):
         u = self.u
         packed = None
@@ -3490,11 +3540,14 @@ class Translator:
             st = self.type_of(sel)
         except Refusal:
             st = None
+        if st is not None and st.tkind == "array" and st.elem.size == 1 and st.length > 4:
+            self.long_case(s, sel, st, alts, body)
+            return
         if st is not None and st.tkind == "array":
             # A selector of up to four one-byte elements is compared as the
             # word its bytes make, the first element in the low byte.
             if st.elem.size != 1 or st.length > 4:
-                refuse(sel, "a case on an array other than of up to four enumeration elements")
+                refuse(sel, "a case on an array other than of one-byte elements")
             a = self.aexpr(sel)
             t, t2 = u.new_temp(), u.new_temp()
             u.e("LOADINDX_4 %s, %s, #0" % (t, a.addr))
