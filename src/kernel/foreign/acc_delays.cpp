@@ -1,6 +1,7 @@
 // The access routines that read and change the delays of primitives:
 // delays in the unit of the primitive's module, passed as arguments or as
 // min:typ:max triples, the turn-off delay formed by accToHiZDelay.
+#include "kernel/foreign/acc_untraced.h"
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -11,12 +12,15 @@
 #include "kernel/core/fail_guard.h"
 #include "kernel/foreign/acc_cross.h"
 #include "kernel/foreign/acc_delays.h"
+#include "kernel/foreign/acc_handles.h"
+#include "kernel/foreign/acc_mipd.h"
 #include "kernel/foreign/acc_names.h"
 #include "kernel/foreign/acc_value.h"
 #include "kernel/load/srcmap/du_rec.h"
 #include "kernel/verilog/vl_delay.h"
 #include "kernel/verilog/vl_gate.h"
 #include "kernel/verilog/vl_path.h"
+#include "kernel/verilog/vl_ports.h"
 #include "kernel/verilog/vl_tchk.h"
 #include "shared/text/time_values.h"
 
@@ -43,27 +47,13 @@ int acc_delay_count(const void *object)
     switch (acc_kind_of(object)) {
     case ACC_PRIMITIVE:
         return three_delay_type(acc_full_type_of(object)) ? 3 : 2;
+    case accPort: case ACC_PORT_BIT: case ACC_WIRE_PATH:
+        return 3;   // rise, fall and turn-off of each bit's port delay
     case ACC_PATH:
         return acc_config.path_delay_count;
     case ACC_TCHK: {
         int32_t full = acc_full_type_of(object);
         return full == VL_TCHK_RECREM || full == VL_TCHK_NOCHANGE || full == VL_TCHK_SETUPHOLD ? 2 : 1;
-    }
-    default:
-        return 0;
-    }
-}
-
-// NOT-BUILT: the delays of ports and port bits (through port delays) and
-// inter-module paths.
-static int not_built_kind(const char *routine, const void *object)
-{
-    switch (acc_kind_of(object)) {
-    case accPort: case ACC_PORT_BIT: case ACC_WIRE_PATH: {
-        char name[96];
-        snprintf(name, sizeof name, "%s of a %s", routine, acc_type_name_of(acc_kind_of(object)));
-        routine_not_built(name);
-        return 1;
     }
     default:
         return 0;
@@ -112,7 +102,7 @@ static int collect(const char *routine, const void *object, va_list ap, int coun
         for (int i = 0; i < count; i++)
             out[i] = triples[3 * i + pick];
     } else {
-        int hiz = count == 3 && acc_kind_of(object) == ACC_PRIMITIVE;
+        int hiz = count == 3 && acc_kind_of(object) != ACC_PATH && acc_kind_of(object) != ACC_TCHK;
         for (int i = 0; i < count; i++)
             out[i] = i < 2 || !hiz || acc_config.to_hiz_delay == ACC_HIZ_FROM_USER ? va_arg(ap, double) : 0.0;
         if (hiz && acc_config.to_hiz_delay != ACC_HIZ_FROM_USER) {
@@ -240,6 +230,56 @@ static int change_timing(const char *routine, handle object, va_list ap, int app
     return 1;
 }
 
+// New delays of a port delay: appended to its present ones, or replacing
+// them by accMapToMipd once it has any.
+static void mipd_store(vl_mipd_rec *m, const int64_t *given, int append)
+{
+    vl_gate_rec *g = &m->gate;
+    int64_t now[3] = {0, 0, 0}, v[3];
+    if (g->delay)
+        present(g->delay, now);
+    int has = now[0] || now[1] || now[2];
+    for (int i = 0; i < 3; i++) {
+        if (append)
+            v[i] = now[i] + given[i];
+        else if (!has || acc_config.map_to_mipd == ACC_MIPD_LATEST)
+            v[i] = given[i];
+        else if (acc_config.map_to_mipd == ACC_MIPD_MIN)
+            v[i] = given[i] < now[i] ? given[i] : now[i];
+        else
+            v[i] = given[i] > now[i] ? given[i] : now[i];
+        if (v[i] < 0)
+            v[i] = 0;
+    }
+    g->delay = compact_record(3, v);
+    vl_prim_refresh_inputs(g);
+}
+
+static int change_port(const char *routine, handle object, va_list ap, int append)
+{
+    double given[3];
+    if (!collect(routine, object, ap, 3, given))
+        return 0;
+    int64_t t[3];
+    for (int i = 0; i < 3; i++)
+        if (!signed_ticks(routine, given[i], object, &t[i]))
+            return 0;
+    int zero = !t[0] && !t[1] && !t[2];
+    // An inter-module path stands for its port; a vector port for each bit.
+    const void *port = acc_kind_of(object) == ACC_WIRE_PATH ? ((acc_intermod_path_rec *)object)->input_port : object;
+    int whole = acc_kind_of(port) == accPort;
+    int vector = whole && acc_full_type_of(port) != ACC_SCALAR_PORT;
+    uint32_t bits = vector ? ((const acc_port_rec *)port)->port->width : 1;
+    for (uint32_t k = 0; k < bits; k++) {
+        vl_port_bit *e = vector ? acc_port_element_at(port, k) : acc_port_element(port);
+        // A port given all zero delays changes only the delays it has.
+        vl_mipd_rec *m = !e ? nullptr : zero && whole ? acc_port_mipd(e) : acc_port_mipd_make(e);
+        if (m)
+            mipd_store(m, t, append);
+    }
+    return 1;
+}
+
 static int change(const char *routine, handle object, va_list ap, int append)
 {
     acc_error_flag = 0;
@@ -248,14 +288,14 @@ static int change(const char *routine, handle object, va_list ap, int append)
         return 0;
     }
     int count = acc_delay_count(object);
-    if (!count && not_built_kind(routine, object))
-        return 0;
     if (!count) {
         acc_error(routine, "%s", "invalid object_handle type");
         return 0;
     }
     if (acc_kind_of(object) == ACC_PATH || acc_kind_of(object) == ACC_TCHK)
         return change_timing(routine, object, ap, append, count);
+    if (acc_kind_of(object) != ACC_PRIMITIVE)
+        return change_port(routine, object, ap, append);
     double given[3];
     if (!collect(routine, object, ap, count, given))
         return 0;
@@ -275,6 +315,7 @@ static int change(const char *routine, handle object, va_list ap, int append)
     if (append && g->delay && g->delay->count > n)
         n = g->delay->count;
     g->delay = compact_record(n < 3 ? n : 3, v);
+    vl_prim_refresh_inputs(g);
     return 1;
 }
 
@@ -304,8 +345,6 @@ extern "C" PLI_INT32 acc_fetch_delays(handle object, ...)
         return 0;
     }
     int count = acc_delay_count(object);
-    if (!count && not_built_kind("acc_fetch_delays", object))
-        return 0;
     if (!count) {
         acc_error("acc_fetch_delays", "%s", "invalid object_handle type");
         return 0;
@@ -315,7 +354,18 @@ extern "C" PLI_INT32 acc_fetch_delays(handle object, ...)
         path_present(reinterpret_cast<vl_path_rec *>(object), v);
     else if (acc_kind_of(object) == ACC_TCHK)
         tchk_present(reinterpret_cast<vl_tchk_rec *>(object), v);
-    else
+    else if (acc_kind_of(object) != ACC_PRIMITIVE) {
+        // A port bit its port delay's, a port its first bit's; zeros when
+        // there is none.
+        const void *port =
+            acc_kind_of(object) == ACC_WIRE_PATH ? ((acc_intermod_path_rec *)object)->input_port : object;
+        vl_port_bit *e = acc_kind_of(port) == accPort ? acc_port_element_at(port, 0) : acc_port_element(port);
+        vl_mipd_rec *m = e ? acc_port_mipd(e) : nullptr;
+        if (m && m->gate.delay)
+            present(m->gate.delay, v);
+        else
+            v[0] = v[1] = v[2] = 0;
+    } else
         present(reinterpret_cast<primitive_handle_view *>(object)->gate->delay, v);
     va_list ap;
     va_start(ap, object);

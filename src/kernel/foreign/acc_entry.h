@@ -27,6 +27,7 @@ void *accx_handle_notifier(void *tchk);
 void *accx_handle_terminal(void *primitive, int index);
 void *accx_handle_datapath(void *path);
 void *accx_handle_condition(void *object);
+const char *accx_decompile_exp(void *condition);
 void *accx_handle_modpath(void *module, const char *src, const char *dst, void *src_handle, void *dst_handle);
 void *accx_handle_tchk(void *module, int type, const char *name1, int edge1, const char *name2, int edge2,
                        void *handle1, void *handle2);

@@ -229,13 +229,33 @@ hier_rec *acc_net_node_of(const vl_net_object *o, hier_rec *hint)
     return n;
 }
 
+// An element of a net inserted behind another (a port delay's, a path
+// output's) stands for the element it was inserted behind: the inserted
+// object's scope word names that object, and the bit keeps its place.
+static vl_net_slot *standing_element(vl_net_slot *e)
+{
+    for (int depth = 0; e && e->net && e->object && depth < 64; depth++) {
+        // The inserted bit's own element (the element given may be a copy).
+        vl_net_slot *own = static_cast<vl_net_slot *>(e->net->owner);
+        if (!(e->net->flags & VL_NET_INSERTED) || !own || own->object != e->object)
+            break;
+        vl_net_object *behind = (vl_net_object *)e->object->scope;
+        if (!behind || behind->type != e->object->type)
+            break;
+        e = &vl_net_slots(behind)[own - vl_net_slots(e->object)];
+    }
+    return e;
+}
+
 hier_rec *acc_handle_net(vl_net_slot *element)
 {
+    element = standing_element(element);
     return element ? acc_net_node_of(element->object, nullptr) : nullptr;
 }
 
 void *acc_resolve_net(vl_net_slot *element)
 {
+    element = standing_element(element);
     hier_rec *net = acc_handle_net(element);
     if (!net)
         return nullptr;
@@ -324,6 +344,20 @@ void *acc_make_port_bit(acc_port_rec *port, uint32_t element)
         port->bits[element] = &b->head;
     }
     return port->bits[element];
+}
+
+// The port bit (or scalar port) of a port element: the element's port
+// among its module's port handles.
+static void *port_bit_of_element(void *element)
+{
+    vl_port_bit *e = static_cast<vl_port_bit *>(element);
+    hier_rec *module = e && e->port ? (hier_rec *)vl_port_scope_of(e->port) : nullptr;
+    uint32_t n = 0;
+    acc_port_rec **ports = module ? acc_module_ports(module, &n) : nullptr;
+    for (uint32_t i = 0; i < n; i++)
+        if (ports[i] && ports[i]->port == e->port)
+            return acc_make_port_bit(ports[i], (uint32_t)(e - e->port->bits));
+    return nullptr;
 }
 
 // The module's net that a port reads inside: the net of the port's name.
@@ -778,7 +812,7 @@ void *acc_tfarg_handle(int index, systf_instance_rec *inst, int select)
     if (a->select_index && a->type) {
         int32_t offset = 0;
         const type_desc *t = (const type_desc *)node->data;
-        if (t && vl_reg_index_offset(&offset, (const vreg *)a->select_index, t) == 0) {
+        if (t && vl_reg_index_offset(&offset, (const vreg *)a->select_index, t)) {
             int32_t index_value = vl_net_slot_index(t, (uint32_t)offset);
             int32_t k = hier_node_kind(node);
             if (k == accNet)
@@ -1032,7 +1066,7 @@ void acc_handles_bind(void)
     acc_cross.acc_make_tchk_terminal = acc_make_tchk_terminal;
     acc_cross.acc_make_intermod_path = acc_make_intermod_path;
     acc_cross.acc_fetch_edge_of = acc_edge_of;
-    // NOT-BUILT: port bits from a port element keep their default.
+    acc_cross.acc_make_port_bit = port_bit_of_element;
 }
 
 // ---------------------------------------------------------------- paths, checks, terminals
@@ -1190,16 +1224,13 @@ static void *tchk_terminal_conn(const acc_tchk_terminal_rec *t)
 void *accx_handle_terminal(void *primitive, int index)
 {
     acc_error_flag = 0;
-    if (primitive && acc_is_gate(primitive)) {
-        if (index < 0 || index >= acc_primitive_terminals(primitive)) {
-            acc_error_flag = 1;
-            return nullptr;
-        }
-        return acc_make_terminal(primitive, index);
+    if (!refuse_unless(primitive, ACC_PRIMITIVE, "acc_handle_terminal", "primitive_handle is not a primitive."))
+        return nullptr;
+    if (index < 0 || index >= acc_primitive_terminals(primitive)) {
+        acc_error_flag = 1;
+        return nullptr;
     }
-    if (refuse_unless(primitive, ACC_PRIMITIVE, "acc_handle_terminal", "primitive_handle is not a primitive."))
-        routine_not_built("acc_handle_terminal");   // NOT-BUILT: terminals of user-defined primitives
-    return nullptr;
+    return acc_make_terminal(primitive, index);
 }
 
 void *accx_handle_datapath(void *path)
@@ -1231,8 +1262,66 @@ void *accx_handle_condition(void *object)
         acc_refuse("acc_handle_condition", "path_handle is not a module path, data path, or timing check terminal");
         return nullptr;
     }
-    routine_not_built("acc_handle_condition");
-    return nullptr;
+    if (k == ACC_PATH) {
+        if (!static_cast<vl_path_rec *>(object)->condition)
+            return nullptr;
+    } else {
+        const vl_tchk_event *e = static_cast<const vl_tchk_event *>(((acc_tchk_terminal_rec *)object)->event);
+        if (!e || !e->condition || !e->cond_mask)
+            return nullptr;
+    }
+    acc_operator_rec *o = (acc_operator_rec *)acc_built_alloc(sizeof(acc_operator_rec));
+    o->head.desc = new_desc(ACC_OPERATOR, ACC_OPERATOR, "<Operator>", acc_hier_desc(object), 1);
+    o->head.parent = (hier_rec *)object;   // the owner of the condition
+    o->head.next_sibling = nullptr;
+    return o;
+}
+
+// The name of the net bit behind a condition's element.
+static const char *condition_name(vl_net_slot *element, char *buf, size_t size)
+{
+    void *h = element ? acc_resolve_net(element) : nullptr;
+    buf[0] = 0;
+    if (h)
+        acc_cross.acc_object_name(h, buf, size, 1);
+    return buf;
+}
+
+const char *accx_decompile_exp(void *condition)
+{
+    acc_error_flag = 0;
+    if (!condition) {
+        acc_error_flag = 1;
+        return nullptr;
+    }
+    void *owner = acc_kind_of(condition) == ACC_OPERATOR ? acc_parent_of(condition) : nullptr;
+    int32_t k = acc_kind_of(owner);
+    if (k != ACC_PATH && k != ACC_TCHK_TERMINAL && k != ACC_DATA_PATH) {
+        acc_refuse("acc_decompile_exp", "condition does not belong to a module path delay or timing check");
+        return nullptr;
+    }
+    if (k == ACC_DATA_PATH)
+        return nullptr;
+    char name[512], text[540];
+    if (k == ACC_PATH) {
+        // A compiled path keeps its condition as its bit and the values
+        // that enable it: "!" before the name when 0 does.
+        const vl_path_rec *p = static_cast<const vl_path_rec *>(owner);
+        uint32_t mask = p->descriptor ? p->descriptor[5] : 0;
+        snprintf(text, sizeof text, "%s%s", (mask & 1u) ? "!" : "", condition_name(p->condition, name, sizeof name));
+    } else {
+        acc_tchk_terminal_rec *t = (acc_tchk_terminal_rec *)owner;
+        const vl_tchk_event *e = static_cast<const vl_tchk_event *>(t->event);
+        const vl_tchk_rec *c = e ? e->check : nullptr;
+        vl_net_slot *bit = c ? c->conditions[e == &c->second ? 1 : 0] : nullptr;
+        condition_name(bit, name, sizeof name);
+        uint32_t flags = e ? e->cond_mask : 0;
+        if ((flags & 12u) == 12u)
+            snprintf(text, sizeof text, "%s == %s", name, (flags & 1u) ? "0" : "1");
+        else
+            snprintf(text, sizeof text, "%s%s", (flags & 1u) ? "~" : "", name);
+    }
+    return acc_cross.acc_string_buffer_add(text);
 }
 
 // A net or net bit named in the module, or null refused with the text.

@@ -1,6 +1,7 @@
 // The acc_next_ routines, acc_count and acc_collect, and the set-up and
 // housekeeping routines of the access routines.
 #include "kernel/foreign/acc_iterate.h"
+#include "kernel/foreign/acc_mipd.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -31,7 +32,6 @@
 #include "kernel/verilog/vl_restart.h"
 
 
-int32_t acc_scope_notify = 1;
 
 // The defaults also clear the flag, the scope and the string buffer.
 void acc_settings_defaults(void) { acc_cross.acc_config_defaults(); }
@@ -423,11 +423,6 @@ void *accx_next_terminal(void *primitive, void *prev)
         return nullptr;
     if (kind(primitive) != ACC_PRIMITIVE)
         return refuse("acc_next_terminal", "reference_handle is not a primitive or UDP");
-    // NOT-BUILT: the terminals of a user-defined primitive.
-    if (!acc_is_gate(primitive)) {
-        routine_not_built("acc_next_terminal");
-        return nullptr;
-    }
     int index = prev ? ((acc_terminal_rec *)prev)->index + 1 : 0;
     return index < acc_primitive_terminals(primitive) ? acc_make_terminal(primitive, index) : nullptr;
 }
@@ -459,9 +454,6 @@ static void *net_walk(const char *routine, void *net, void *prev, int drivers, i
     vl_net_rec *bit = e ? e->net : nullptr;
     if (!bit)
         return nullptr;
-    // NOT-BUILT: the terminals of user-defined primitives.
-    if (!drivers && acc_bit_has_udp_loads(bit))
-        routine_not_built(routine);
     return acc_next_bit_terminal(bit, prev, drivers, cells ? inside_cell : nullptr);
 }
 
@@ -550,6 +542,7 @@ void acc_restart_reset(void)
     loconn_memory = conn_memory{};
     acc_handles_reset();
     acc_prims_reset();
+    acc_mipd_reset();
     vcl_reset();
 }
 
@@ -705,6 +698,8 @@ int accx_set_interactive_scope(void *scope, int callback_flag)
         return 0;
     }
     acc_scope_notify = callback_flag != 0;
+    // The scope is the kernel's context before its callbacks hear of it.
+    current_environment = (hier_rec *)scope;
     cb_list_call_arg(&env_change_hooks, scope);
     acc_scope_notify = 1;
     return !acc_error_flag;

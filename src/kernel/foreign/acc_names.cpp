@@ -3,6 +3,7 @@
 // defaults, the per-instance acc pool, Verilog names in escaped form,
 // object names and paths, and name lookup in the hierarchy.
 #include "kernel/foreign/acc_names.h"
+#include "kernel/foreign/acc_mipd.h"
 
 #include <cctype>
 #include <cstdarg>
@@ -553,9 +554,8 @@ hier_rec *acc_first_top_module(void)
     return nullptr;
 }
 
-// Until a port's element gets a net of its own behind a port delay, the
-// module's inside reads the element itself.
-void *acc_inside_net(void *element) { return element; }
+// Behind a port delay the module's inside reads the inserted net.
+void *acc_inside_net(void *element) { return acc_inside_element(static_cast<vl_net_slot *>(element)); }
 
 // ---------------------------------------------------------------------------
 // Binding.

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "kernel/core/action_table.h"
+#include "kernel/core/vl_net_actions.h"
 #include "kernel/core/core_alloc.h"
 #include "kernel/core/time_wheel.h"
 #include "kernel/core/wheel_state.h"
@@ -15,6 +16,9 @@
 #include "kernel/verilog/vl_gate.h"
 #include "kernel/verilog/vl_net_object.h"
 #include "kernel/verilog/vl_prim_hooks.h"
+#include "kernel/verilog/vl_udp.h"
+#include "kernel/load/elab/vl_instance.h"
+#include "kernel/load/hier/hier.h"
 
 // The primitives of one region, and the handle of each gate.
 struct prim_list {
@@ -70,10 +74,58 @@ static void primitive_made(void *region, vl_gate_rec *gate)
     l->items[l->count++] = p;
 }
 
+// User-defined primitives: their nodes by instance record, found once by a
+// walk of the hierarchy.
+struct udp_entry {
+    const udp_inst_rec *inst;
+    hier_rec *node;
+};
+static udp_entry *udps;
+static uint32_t udp_count;
+static int udps_known;
+
+static void collect_udps(hier_rec *scope, uint32_t *size)
+{
+    for (hier_rec *c = hier_first_child(scope); c; c = c->next_sibling) {
+        if (udp_inst_rec *u = vl_udp_node_instance(c)) {
+            if (udp_count == *size) {
+                uint32_t n = *size ? *size * 2 : 16;
+                udp_entry *grown = (udp_entry *)core_free_alloc(n * sizeof(udp_entry));
+                if (udp_count)
+                    memcpy(grown, udps, udp_count * sizeof(udp_entry));
+                if (udps)
+                    core_free(udps);
+                udps = grown;
+                *size = n;
+            }
+            udps[udp_count++] = udp_entry{u, c};
+        } else if (hier_node_kind(c) == accModule) {
+            collect_udps(c, size);
+        }
+    }
+}
+
+hier_rec *acc_udp_node_of(const void *inst)
+{
+    if (!udps_known) {
+        uint32_t size = 0;
+        udps_known = 1;
+        if (root_region)
+            collect_udps(root_region, &size);
+    }
+    for (uint32_t i = 0; i < udp_count; i++)
+        if (udps[i].inst == inst)
+            return udps[i].node;
+    return nullptr;
+}
+
 void acc_prims_reset(void)
 {
     // The lists went with the pools a restart releases.
     lists = nullptr;
+    udps = nullptr;
+    udp_count = 0;
+    udps_known = 0;
 }
 
 void acc_prims_bind(void) { vl_prim_hooks.primitive_made = primitive_made; }
@@ -105,8 +157,30 @@ static uint32_t outputs_of(const vl_gate_rec *g)
 
 static int is_switch(int32_t full) { return full >= 180 && full <= 190; }
 
+// A user-defined primitive's terminal: 47 the output (index 0), else 46.
+static void *make_udp_terminal(hier_rec *node, udp_inst_rec *u, int index)
+{
+    acc_terminal_rec *t = (acc_terminal_rec *)acc_built_alloc(sizeof(acc_terminal_rec));
+    hier_desc *d = (hier_desc *)acc_built_alloc(sizeof(hier_desc));
+    int32_t k = index == 0 ? ACC_OUTPUT_TERMINAL : ACC_INPUT_TERMINAL;
+    d->kind_type = ACC_TERMINAL | ((uint32_t)k << 16);
+    d->name = "<Terminal>";
+    d->line = node->desc ? node->desc->line : 0;
+    d->file_index = node->desc ? node->desc->file_index : 0;
+    d->unit = node->desc ? node->desc->unit : nullptr;
+    t->head.desc = (acc_object_rec *)d;
+    t->head.parent = node->parent;
+    t->conn = u->terminals ? u->terminals[index] : nullptr;
+    t->primitive = node;
+    t->trigger = nullptr;
+    t->index = index;
+    return t;
+}
+
 void *acc_make_terminal(void *primitive, int index)
 {
+    if (udp_inst_rec *u = vl_udp_node_instance((hier_rec *)primitive))
+        return make_udp_terminal((hier_rec *)primitive, u, index);
     acc_primitive_rec *p = (acc_primitive_rec *)primitive;
     vl_gate_rec *g = p->gate;
     int32_t k = index < (int)outputs_of(g) ? (is_switch(full_type(p)) ? ACC_INOUT_TERMINAL : ACC_OUTPUT_TERMINAL)
@@ -127,7 +201,12 @@ void *acc_make_terminal(void *primitive, int index)
     return t;
 }
 
-int acc_primitive_terminals(const void *primitive) { return (int)((const acc_primitive_rec *)primitive)->gate->def->terminal_count; }
+int acc_primitive_terminals(const void *primitive)
+{
+    if (udp_inst_rec *u = vl_udp_node_instance((const hier_rec *)primitive))
+        return u->terminals ? (int)u->def->terminal_count : 0;
+    return (int)((const acc_primitive_rec *)primitive)->gate->def->terminal_count;
+}
 
 // The handle of a gate record.
 static acc_primitive_rec *handle_of(const vl_gate_rec *g)
@@ -155,20 +234,15 @@ static int is_load_action(const void *a)
     return 0;
 }
 
-// Whether the bit's list holds a trigger of a user-defined primitive (no
-// handle names its terminals yet).
-static int reads_udp(const trigger_rec *t)
+static int is_udp_trigger(const trigger_rec *t)
 {
     static const int kinds[] = {ACT_qvktVlUDPComb, ACT_qvktVlUDPSeq, ACT_qvktVlUDPSeqEdge, ACT_qvktVlUDPSeqEdgeTable,
                                 ACT_qvktVlUDPSeqLevelTable, ACT_qvktVlUDPSeqNotifier, ACT_qvktVlUDPSeqTable};
-    for (; t && t != automata->trigger_sentinel; t = t->next)
-        for (int k : kinds)
-            if (t->action == action_address(k))
-                return 1;
+    for (int k : kinds)
+        if (t->action == action_address(k))
+            return 1;
     return 0;
 }
-
-int acc_bit_has_udp_loads(vl_net_rec *bit) { return bit && reads_udp(bit->fanout); }
 
 // Terminals of a net bit, walked over the list of its triggers (loads) or
 // its drivers: (gate, terminal index) pairs in order, resuming after the
@@ -188,10 +262,28 @@ void *acc_next_bit_terminal(vl_net_rec *bit, void *prev, int drivers, int (*acce
         t->trigger = trigger;
         return t;
     };
+    auto udp_step = [&](const void *record, int index, trigger_rec *trigger) -> void * {
+        hier_rec *node = acc_udp_node_of(record);
+        if (!node)
+            return nullptr;
+        if (!passed) {
+            passed = pt->primitive == node && pt->index == index;
+            return nullptr;
+        }
+        if (accept && !accept((acc_primitive_rec *)(void *)node))
+            return nullptr;
+        acc_terminal_rec *t = (acc_terminal_rec *)make_udp_terminal(node, (udp_inst_rec *)const_cast<void *>(record),
+                                                                    index);
+        t->trigger = trigger;
+        return t;
+    };
     if (drivers) {
         for (vl_driver_rec *d = bit->drivers; d; d = d->next) {
             const vl_gate_rec *g = gate_of_process((const process_rec *)d->owner);
             acc_primitive_rec *p = g ? handle_of(g) : nullptr;
+            if (!p && g && &((const udp_inst_rec *)(const void *)g)->driver == d)
+                if (void *t = udp_step(g, 0, nullptr))
+                    return t;
             if (!p)
                 continue;
             for (uint32_t i = 0; i < outputs_of(g); i++)
@@ -202,10 +294,28 @@ void *acc_next_bit_terminal(vl_net_rec *bit, void *prev, int drivers, int (*acce
         return nullptr;
     }
     for (trigger_rec *t = bit->fanout; t && t != automata->trigger_sentinel; t = t->next) {
+        if (is_udp_trigger(t)) {
+            vl_kudp_trigger *k = (vl_kudp_trigger *)t;
+            const udp_inst_rec *u = (const udp_inst_rec *)(const void *)k->udp;
+            if (u)
+                if (void *h = udp_step(u, 1 + (int)(k->input - &u->values[1]), t))
+                    return h;
+            continue;
+        }
         if (!is_load_action(t->action))
             continue;
         const vl_gate_rec *g = gate_of_process((const process_rec *)t->data);
         acc_primitive_rec *p = g ? handle_of(g) : nullptr;
+        if (!p && g && !acc_gate_region(g)) {
+            // A small combinational user-defined primitive steps through a
+            // gate table: its trigger names the input.
+            const udp_inst_rec *u = (const udp_inst_rec *)(const void *)g;
+            for (int i = 0; i < 5; i++)
+                if (t->action == action_address(ACT_qvktVlPrim0 + i))
+                    if (void *h = udp_step(u, 1 + i, t))
+                        return h;
+            continue;
+        }
         if (!p)
             continue;
         for (uint32_t i = outputs_of(g); i < g->def->terminal_count; i++)
@@ -219,10 +329,21 @@ void *acc_next_bit_terminal(vl_net_rec *bit, void *prev, int drivers, int (*acce
 vl_driver_rec *acc_terminal_driver(const void *terminal)
 {
     const acc_terminal_rec *t = (const acc_terminal_rec *)terminal;
+    if (udp_inst_rec *u = vl_udp_node_instance((const hier_rec *)t->primitive))
+        return t->index == 0 ? &u->driver : nullptr;
     const acc_primitive_rec *p = (const acc_primitive_rec *)t->primitive;
     if (!p || !p->gate || t->index < 0 || (uint32_t)t->index >= outputs_of(p->gate) || is_switch(full_type(p)))
         return nullptr;
     return &p->gate->drivers[t->index];
+}
+
+hier_rec *acc_gate_region(const void *gate)
+{
+    for (prim_list *l = lists; l; l = l->next)
+        for (uint32_t i = 0; i < l->count; i++)
+            if (l->items[i]->gate == gate)
+                return l->region;
+    return nullptr;
 }
 
 int acc_is_gate(const void *h)

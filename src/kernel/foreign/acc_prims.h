@@ -17,13 +17,15 @@ int acc_primitive_terminals(const void *primitive);
 // The next load (drivers 0) or driver terminal of a bit after prev; accept
 // filters the primitives (null: all).
 void *acc_next_bit_terminal(vl_net_rec *bit, void *prev, int drivers, int (*accept)(const acc_primitive_rec *));
-// A user-defined primitive reads the bit.
-int acc_bit_has_udp_loads(vl_net_rec *bit);
+// The node of a user-defined primitive's instance record, or null.
+hier_rec *acc_udp_node_of(const void *inst);
 // The driver of an output terminal, or null.
 vl_driver_rec *acc_terminal_driver(const void *terminal);
 
 // A gate's handle (not a user-defined primitive's node).
 int acc_is_gate(const void *handle);
+// The region a gate record was made in (any full type), or null.
+hier_rec *acc_gate_region(const void *gate);
 
 void acc_prims_reset(void);
 void acc_prims_bind(void);

@@ -1,6 +1,7 @@
 // Reading and writing values through the access routines: acc_fetch_value
 // in every format, acc_set_value with its formats and delay models, the
 // kernel-wide list of deferred writes and the writes of forced values.
+#include "kernel/foreign/acc_untraced.h"
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +16,8 @@
 #include "kernel/foreign/acc_fetch.h"
 #include "kernel/foreign/acc_names.h"
 #include "kernel/foreign/acc_value.h"
+#include "kernel/load/elab/vl_instance.h"
+#include "kernel/verilog/vl_udp.h"
 #include "kernel/foreign/pli_systf.h"
 #include "kernel/load/srcmap/du_rec.h"
 #include "kernel/util/callback_lists.h"
@@ -548,6 +551,16 @@ void acc_force_start(void *object, void *value, const type_desc *value_type, voi
     f->release = release;
     vl_start_force(static_cast<vl_var_object *>(object), &f->force, kind);
     vl_force(static_cast<vl_var_object *>(object), static_cast<vreg *>(value), &f->value_type, &f->force);
+    // The force machinery wakes the record's process when the value must be
+    // forced again (an assign taking its variable back after a release).
+    f->force.process = new_process(nullptr, acc_value_driver_eval, f, 0);
+}
+
+void acc_value_driver_eval(void *record)
+{
+    acc_force_rec *f = static_cast<acc_force_rec *>(record);
+    if (f && f->force.process)
+        vl_force(static_cast<vl_var_object *>(f->object), static_cast<vreg *>(f->value), &f->value_type, &f->force);
 }
 
 // ---------------------------------------------------------------------------
@@ -695,6 +708,27 @@ static void read_back(handle object, p_setval_value value)
     release_read(&r);
 }
 
+void acc_udp_set_output(void *primitive, const vreg *value)
+{
+    udp_inst_rec *u = vl_udp_node_instance(static_cast<const hier_rec *>(primitive));
+    if (!u || !u->process || !value || !u->def || (u->def->type_word >> 16) != UDP_SEQUENTIAL)
+        return;
+    unsigned v = (value->val & 1u) | ((value->unk & 1u) << 1);   // 0, 1, 2 z, 3 x
+    vl_driver_rec *d = &u->driver;
+    if (d->pending_event) {
+        cancel_event(static_cast<QvEvent *>(d->pending_event));
+        d->pending_event = nullptr;
+        d->pending = d->current;
+    }
+    // The state: the state byte and the state pointer's input-0 bits (the
+    // output the process drives), and its output bits, which now hold it.
+    u->values[0] = (uint8_t)v;
+    process_rec *p = u->process;
+    p->action = (void **)(((uintptr_t)p->action & ~(uintptr_t)0x3C) | ((uintptr_t)v << 4) | ((uintptr_t)v << 2));
+    if (d->net)
+        vl_gate_output(d, d->drive[v]);
+}
+
 extern "C" PLI_INT32 acc_set_value(handle object, p_setval_value value, p_setval_delay delay)
 {
     acc_error_flag = 0;
@@ -738,9 +772,6 @@ extern "C" PLI_INT32 acc_set_value(handle object, p_setval_value value, p_setval
             acc_error(set_routine, "%s", "Only accNoDelay form may be used with sequential UDP");
             return 1;
         }
-        // NOT-BUILT: writing a sequential primitive's output at once.
-        routine_not_built("acc_udp_set_output");
-        return 1;
     } else {
         acc_error(set_routine, "%s", "object_handle is not a variable or sequential UDP");
         return 1;
@@ -756,7 +787,8 @@ extern "C" PLI_INT32 acc_set_value(handle object, p_setval_value value, p_setval
     }
     const type_desc *target_type = result ? result->type : nullptr;
     const reg_bit_view *bit = k == ACC_REG_BIT ? reinterpret_cast<const reg_bit_view *>(object) : nullptr;
-    if (bit)
+    int udp = k == ACC_PRIMITIVE;
+    if (bit || udp)
         target_type = &one_bit;
     else if (!result)
         target_type = acc_value_type(object);
@@ -764,6 +796,11 @@ extern "C" PLI_INT32 acc_set_value(handle object, p_setval_value value, p_setval
     void *v = make_value(value, target_type, &vtype);
     if (!v)
         return 1;
+    if (udp) {
+        acc_udp_set_output(object, static_cast<const vreg *>(v));
+        free_value(v);
+        return acc_error_flag;
+    }
     switch (model) {
     case accNoDelay:
         if (result) {

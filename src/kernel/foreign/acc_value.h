@@ -3,9 +3,9 @@
 #pragma once
 #include <cstdint>
 
-struct vreg;
 struct type_desc;
 struct hier_rec;
+struct vreg;
 
 // Form 1 inertial, 2 modified transport, 3 pure transport; time in ticks.
 // Every entry a write removes releases its value as a written one does.
@@ -23,7 +23,15 @@ void acc_pending_write_insert(void *object, const vreg *select_index, const type
 void acc_pending_writes_forget(void);
 // Kind 1 force, 0 assign.
 void acc_force_start(void *object, void *value, const type_desc *value_type, void (*release)(void *), int kind);
+// The process of a forced write: forces the record's value again.
+void acc_value_driver_eval(void *force_record);
 // A delay in the unit of the scope's module as ticks: NaN is refused
 // through acc_error naming the routine (0); values beyond the time range
 // saturate (1).
 int acc_time_to_ticks(const char *routine, double value, hier_rec *scope, int64_t *ticks);
+
+// Writes a sequential user-defined primitive's output at once (its node's
+// handle; the value's low bit with its x/z bit: 0, 1, 2 z, 3 x): a pending
+// output event is cancelled, the state kept, the output driven without the
+// primitive's delay.
+void acc_udp_set_output(void *primitive, const vreg *value);

@@ -18,5 +18,5 @@ struct fli_symbol {
     int         group;
 };
 
-constexpr int FLI_SYMBOL_COUNT = 693;
+constexpr int FLI_SYMBOL_COUNT = 694;
 extern const fli_symbol fli_symbol_table[FLI_SYMBOL_COUNT + 1];

@@ -1,6 +1,7 @@
 // The system task and function layer: definition tables, call instances,
 // their arguments, and the calls into the tasks' routines.
 #include "kernel/foreign/pli_systf.h"
+#include "kernel/foreign/acc_iterate.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -360,7 +361,7 @@ static uint8_t net_scalar_byte(const systf_arg_rec *a)
         return 3;
     int32_t offset = 0;
     if (a->select_index && o->type && td_width(o->type) > 1 &&
-        vl_reg_index_offset(&offset, static_cast<const vreg *>(a->select_index), o->type) != 0)
+        !vl_reg_index_offset(&offset, static_cast<const vreg *>(a->select_index), o->type))
         return 3;
     vl_net_rec *net = bits[offset].net;
     return net ? net->value : 3;
@@ -658,8 +659,28 @@ static void save_notify(void *, void *) { pli_phase_notify(REASON_SAVE); }
 static void start_of_restart_notify(void *, void *) { pli_phase_notify(REASON_STARTOFRESTART); }
 static void restart_notify(void *, void *) { pli_phase_notify(REASON_RESTART); }
 
+// The scope-change notification (reason 17): a change of the current
+// context tells every instance, unless acc_set_interactive_scope turned
+// the notification off for its callbacks; the first scope ever set is
+// only remembered.
+int32_t acc_scope_notify = 1;
+static void *remembered_scope;
+enum { REASON_SCOPE = 17 };
+static void scope_changed(void *scope, void *)
+{
+    if (!acc_scope_notify || !scope || scope == remembered_scope)
+        return;
+    void *before = remembered_scope;
+    remembered_scope = scope;
+    if (!before)
+        return;
+    for (systf_instance_rec *i = systf_state.first; i; i = i->next)
+        call_misctf(i, REASON_SCOPE, 0);
+}
+
 void pli_register_phase_hooks(void)
 {
+    cb_list_add(&cb_context, scope_changed, nullptr);
     cb_list_add(&cb_save_begin, start_of_save_notify, nullptr);
     cb_list_add(&cb_save, save_notify, nullptr);
     cb_list_add(&cb_restore_begin, start_of_restart_notify, nullptr);
@@ -677,6 +698,7 @@ void pli_systf_reset(void)
         systf_user_table = nullptr;
     }
     // The records lived in the pools the restart releases.
+    remembered_scope = nullptr;
     systf_state.current = nullptr;
     systf_state.calling = nullptr;
     systf_state.first = nullptr;

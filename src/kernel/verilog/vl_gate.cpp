@@ -341,6 +341,8 @@ void vl_mipd_view_of(void *record, vl_mipd_view *view)
 void vl_prim_refresh_inputs(void *gate)
 {
     vl_gate_rec *g = (vl_gate_rec *)gate;
+    if (!g || !g->def || !g->process)
+        return;
     unsigned terminals = g->def->terminal_count, inputs = g->def->input_count;
     unsigned outputs = terminals > inputs ? terminals - inputs : 0;
     unsigned kind = vl_gate_kind_of(g->def->type_word >> 16, outputs);
@@ -355,51 +357,32 @@ void vl_prim_refresh_inputs(void *gate)
     if (!t || g->process->action == vl_default_gate_table() + kind)
         return;
     process_rec *p = g->process;
+    // The table's name "Vl<expression>Tbl<suffix>" says whether it was made
+    // for a gate with a delay: a gate that gained or lost its delay steps
+    // through the table of the same expression made the other way, at the
+    // same state.
+    const char *name = t->name;
+    const char *tbl = name ? strstr(name, "Tbl") : nullptr;
+    while (tbl && strstr(tbl + 1, "Tbl"))
+        tbl = strstr(tbl + 1, "Tbl");
+    if (tbl && !strncmp(name, "Vl", 2) && strncmp(name, "Vl0x", 4) && tbl - name - 2 < 64) {
+        int had_delay = tbl[3] == 0, drive_flag = tbl[3] == 'C';
+        if (had_delay != (g->delay != nullptr)) {
+            char expression[64];
+            memcpy(expression, name + 2, (size_t)(tbl - name - 2));
+            expression[tbl - name - 2] = 0;
+            const EvalActTable *now = vl_gate_table_of(vl_expression_table_get(expression, inputs,
+                                                                               g->delay != nullptr, drive_flag));
+            if (now && now->size == t->size)
+                p->action = (void **)((uintptr_t)now->table + ((uintptr_t)p->action - (uintptr_t)t->table));
+        }
+    }
     for (unsigned i = 0; i < inputs && i < 5; i++) {
         vl_net_rec **slot = g->terminals[outputs + i];
         unsigned v = slot && *slot ? vl_value_of((*slot)->value) : (unsigned)VL_VX;
         uintptr_t shift = 4 + 2 * i;
         p->action = (void **)(((uintptr_t)p->action & ~((uintptr_t)3 << shift)) | ((uintptr_t)v << shift));
     }
-}
-
-void vl_clear_switch_marks(vl_net_rec *net)
-{
-    // Every reachable net is collected once (the walk's own mark, whatever
-    // its visit mark says), its visit mark cleared, and the walk's marks go
-    // at the end. The list grows: networks can be long chains of switches.
-    if (!net)
-        return;
-    vl_net_rec *small[64];
-    vl_net_rec **seen = small;
-    uint32_t cap = 64, count = 0, next = 0;
-    seen[count++] = net;
-    net->flags |= VL_NET_WALKED;
-    while (next < count) {
-        vl_net_rec *n = seen[next++];
-        n->flags &= (uint8_t)~VL_NET_VISITED;
-        if (!n->ext)
-            continue;
-        for (vl_switch_cell *c = n->ext->switches; c; c = c->next)
-            for (vl_net_rec *o : c->sw->nets) {
-                if (!o || (o->flags & VL_NET_WALKED))
-                    continue;
-                o->flags |= VL_NET_WALKED;
-                if (count == cap) {
-                    vl_net_rec **grown = (vl_net_rec **)core_free_alloc(2 * cap * sizeof(void *));
-                    memcpy(grown, seen, cap * sizeof(void *));
-                    if (seen != small)
-                        core_free(seen);
-                    seen = grown;
-                    cap *= 2;
-                }
-                seen[count++] = o;
-            }
-    }
-    for (uint32_t k = 0; k < count; k++)
-        seen[k]->flags &= (uint8_t)~VL_NET_WALKED;
-    if (seen != small)
-        core_free(seen);
 }
 
 void vl_gate_restart_reset(void) { vl_gate_stats = vl_gate_counters{}; }

@@ -69,6 +69,8 @@ struct vl_module_ports {
 
 // The port table of a module instance (its scope), or null.
 vl_module_ports *vl_ports_of_scope(void *scope);
+// The module instance a port record belongs to, or null.
+void *vl_port_scope_of(const vl_port_rec *port);
 
 // What the port code asks of elaboration.
 struct vl_port_hooks_t {

@@ -6,6 +6,7 @@
 #include "kernel/core/core_alloc.h"
 #include "kernel/core/fail_guard.h"
 #include "kernel/core/process.h"
+#include "kernel/core/time_wheel.h"
 #include "kernel/core/qv_actions.h"
 #include "kernel/core/vl_thread.h"
 #include "kernel/verilog/vl_net.h"
@@ -463,11 +464,16 @@ void vl_release(vl_var_object *object, int release)
         release_record(top->record);
         core_free(top);
         // The assign below takes the variable again.
-        if (vl_force_layer *assign = *at)
+        if (vl_force_layer *assign = *at) {
             if (vl_thread *t = vl_thread_of(assign->record->process)) {
                 t->resume = assign->record->code;
                 vl_schedule_thread(t);
+            } else if (assign->record->process) {
+                // A process of the kernel's own (an access routine's
+                // assign) forces its value again when woken.
+                schedule_wakeup(assign->record->process, 0, 0);
             }
+        }
         return;
     }
     if (*at && (*at)->record && (*at)->record->kind == 1)
@@ -642,6 +648,12 @@ static int indexable(uint32_t k, const void *object)
 void vl_obj_index_ref(vreg *dst, const type_desc *dst_type, void *object, const vreg *index)
 {
     uint32_t k = acc_of(object);
+    if (k == VL_ACC_MEMORY) {
+        // A memory's index selects a word.
+        vl_var_object *m = (vl_var_object *)object;
+        vl_reg_memsel(dst, dst_type, m->storage, m->type, index);
+        return;
+    }
     if (!indexable(k, object)) {
         object_error("Invalid index expression: '%s'.", object);
         return;
@@ -698,6 +710,10 @@ int vl_obj_asgn(void *object, const vreg *value, const type_desc *value_type)
 int vl_obj_index_asgn(void *object, const vreg *index, const vreg *value, const type_desc *value_type)
 {
     uint32_t k = acc_of(object);
+    if (k == VL_ACC_MEMORY) {
+        vl_var_object *m = (vl_var_object *)object;
+        return vl_reg_memasgn(m->storage, m->type, value, value_type, index, m->aux);
+    }
     if (!assignable(k) || k == VL_ACC_REAL) {
         object_error("Invalid target for assignment: '%s'.", object);
         return 0;

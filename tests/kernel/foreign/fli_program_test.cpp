@@ -592,7 +592,7 @@ TEST_F(ForeignProgram, ShimReceivesTheTable)
     std::string shim = std::filesystem::path(TAROK_EXE).parent_path().string() + "/tvrpli.so";
     Result r = run({"-foreign", "shim_init fli_shim.so; " + shim}, "quit -f\n");
     EXPECT_EQ(r.code, 0) << r.err << r.out;
-    EXPECT_EQ(count_of(r.out, "shim table 693 pairs, first tvr_AddCommand, last Tcl_VarEval, tvr_GetTopRegion bound 1\n"),
+    EXPECT_EQ(count_of(r.out, "shim table 694 pairs, first tvr_AddCommand, last Tcl_VarEval, tvr_GetTopRegion bound 1\n"),
               1)
         << r.out;
     EXPECT_EQ(count_of(r.out, "Foreign Module Load"), 0) << r.out;

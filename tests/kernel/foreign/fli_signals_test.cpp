@@ -18,6 +18,7 @@
 #include "kernel/core/signal_rec.h"
 #include "kernel/core/signal_update.h"
 #include "kernel/core/signals.h"
+#include "kernel/foreign/acc_handles.h"
 #include "kernel/foreign/fli_internal.h"
 #include "kernel/load/hier/hier.h"
 #include "kernel/verilog/vl_ports.h"
@@ -356,9 +357,16 @@ TEST(FliSignals, VerilogPortConnectionSetsThePortMode)
         vl_port_rec port{};
         port.decl = &decl;
         port.width = row.width;
+        // The port as the access routines hand it out.
+        hier_desc d{};
+        d.kind_type = row.type_word | (row.width > 1 ? 0u : (uint32_t)ACC_SCALAR_PORT << 16);
+        d.name = "p";
+        acc_port_rec handle{};
+        handle.head.desc = reinterpret_cast<acc_object_rec *>(&d);
+        handle.port = &port;
         testing::internal::CaptureStdout();
         testing::internal::CaptureStderr();
-        tvr_ConnectVerilogPort(&port, &f.s);
+        tvr_ConnectVerilogPort(&handle, &f.s);
         std::string out = testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr();
         EXPECT_EQ(f.s.port_mode, row.mode) << row.direction;
         if (*row.message)

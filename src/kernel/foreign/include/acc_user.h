@@ -439,6 +439,7 @@ handle     acc_handle_terminal(handle primitive, PLI_INT32 index);
 handle     acc_handle_tfarg(PLI_INT32 n);
 handle     acc_handle_tfinst(void);
 PLI_INT32  acc_compare_handles(handle h1, handle h2);
+PLI_BYTE8 *acc_decompile_exp(handle condition);
 PLI_INT32  acc_object_in_typelist(handle object, PLI_INT32 *type_list);
 PLI_INT32  acc_object_of_type(handle object, PLI_INT32 type);
 

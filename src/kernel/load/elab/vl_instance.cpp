@@ -385,6 +385,15 @@ static hier_rec *new_udp_instance(hier_desc *desc)
     return &u->node;
 }
 
+udp_inst_rec *vl_udp_node_instance(const hier_rec *node)
+{
+    if (!node || !node->desc || (node->desc->kind_type & 0xFFFFu) != 210u)
+        return nullptr;
+    uint32_t full = node->desc->kind_type >> 16;
+    return full == UDP_COMBINATIONAL || full == UDP_SEQUENTIAL ? ((const udp_node *)(const void *)node)->inst
+                                                               : nullptr;
+}
+
 static udp_inst_rec *connecting_udp;
 static udp_inst_rec *current_udp(void) { return connecting_udp; }
 
@@ -553,6 +562,10 @@ static void connect_udp(int slot, hier_rec *node, const inst_unit *f, vl_param_v
     current_region = node;
     du_elaborating = u;
     run_code(u);
+    // The primitive's code tells its kind (combinational or sequential):
+    // the node's full type follows it.
+    if (un->inst->def->type_word >> 16)
+        node->desc->kind_type = (node->desc->kind_type & 0xFFFFu) | (un->inst->def->type_word & 0xFFFF0000u);
     vl_pending_params_drop();
     connecting_udp = kept;
     connecting_strength[0] = kept_strength[0];
@@ -1104,6 +1117,9 @@ static void record_specparam(vl_param *p, int slot)
         hier_rec *node = param_node(p, 0);
         scope->child_array[slot - 1] = node;
         node->processes = p;
+        // A Verilog value's node holds its value and type.
+        node->first_child = p->value;
+        node->data = p->type;
         p->owner = current_region;
     }
 }

@@ -77,6 +77,10 @@ hier_rec *vl_task_arg_node(hier_rec *scope, long n);
 void vl_elaborate_module(void *descriptor, void *lib_entry, const char *library);
 
 void vl_instance_count_reset(void);
+// The instance record of a user-defined primitive's node (kind 210, full
+// type 140 or 142), or null for any other node.
+struct udp_inst_rec;
+udp_inst_rec *vl_udp_node_instance(const hier_rec *node);
 
 // Binds the routines into the elaboration driver, the parameters and the
 // user-defined primitives.

@@ -1,0 +1,486 @@
+; Module cell, written by make_vl_design.py (top.v is its twin): its net
+; objects in the region's data, six words each, in declaration order.
+; Then its parameter objects, eight words each, and a word per instance.
+.unit v cell
+.attr V 2001
+.attr F top.v
+
+STATIC_LABEL L1100
+.word 17039385 1
+STATIC_DATA L1000
+.word 0
+STATIC_LABEL L1200
+STATIC_DATA fill:48
+STATIC_LABEL L1300
+STATIC_DATA fill:48
+STATIC_LABEL L1101
+.word 17039385 2
+STATIC_DATA L1001
+.word 0
+STATIC_LABEL L1201
+STATIC_DATA fill:48
+STATIC_LABEL L1301
+STATIC_DATA fill:48
+STATIC_LABEL L1102
+.word 17039385 3
+STATIC_DATA L1002
+.word 0
+STATIC_LABEL L1202
+STATIC_DATA fill:48
+STATIC_LABEL L1302
+STATIC_DATA fill:48
+STATIC_LABEL L1103
+.word 17039385 4
+STATIC_DATA L1003
+.word 0
+STATIC_LABEL L1203
+STATIC_DATA fill:48
+STATIC_LABEL L1303
+STATIC_DATA fill:48
+STATIC_LABEL L1104
+.word 17039385 5
+STATIC_DATA L1004
+.word 0
+STATIC_LABEL L1204
+STATIC_DATA fill:48
+STATIC_LABEL L1304
+STATIC_DATA fill:48
+STATIC_LABEL L1105
+.word 17039385 6
+STATIC_DATA L1005
+.word 0
+STATIC_LABEL L1205
+STATIC_DATA fill:48
+STATIC_LABEL L1305
+STATIC_DATA fill:48
+STATIC_LABEL L1106
+.word 17039385 7
+STATIC_DATA L1006
+.word 0
+STATIC_LABEL L1206
+STATIC_DATA fill:48
+STATIC_LABEL L1306
+STATIC_DATA fill:48
+STATIC_LABEL L1107
+.word 17039385 8
+STATIC_DATA L1007
+.word 0
+STATIC_LABEL L1207
+STATIC_DATA fill:48
+STATIC_LABEL L1307
+STATIC_DATA fill:48
+STATIC_LABEL L998
+STATIC_DATA fill:48
+STATIC_LABEL L999
+STATIC_DATA fill:48
+STATIC_LABEL L202
+.word 14811156 0 9
+STATIC_DATA L200
+.word 0 0 0
+STATIC_LABEL L215
+.word 15073486 0 82 0 0 0 0 0 0
+STATIC_LABEL L216
+.word 24117456 0 83 0 0 0 0
+STATIC_LABEL L217
+.word 24051920 0 84 0 0 0 0
+STATIC_LABEL L1600
+STATIC_DOUBLE #0, #1072693248
+STATIC_LABEL L1601
+STATIC_DOUBLE #0, #1077149696
+STATIC_LABEL L1602
+STATIC_DOUBLE #0, #1074266112
+STATIC_LABEL L203
+.word 35 402 1
+STATIC_DATA L1000
+STATIC_LABEL L204
+.word 16777251 402 2
+STATIC_DATA L1001
+STATIC_LABEL L205
+.word 35 402 3
+STATIC_DATA L1002
+STATIC_LABEL L206
+.word 35 404 4
+STATIC_DATA L1003
+STATIC_LABEL L207
+.word 35 404 5
+STATIC_DATA L1004
+STATIC_LABEL L208
+.word 35 404 6
+STATIC_DATA L1005
+STATIC_LABEL L209
+.word 35 404 7
+STATIC_DATA L1006
+STATIC_LABEL L210
+.word 35 404 8
+STATIC_DATA L1007
+STATIC_LABEL L211
+.word 10223826 1
+STATIC_DATA L218
+.word 1 2
+STATIC_LABEL L212
+.word 10223826 2
+STATIC_DATA L219
+.word 1 2
+STATIC_LABEL L213
+.word 10223826 3
+STATIC_DATA L220
+.word 1 2
+STATIC_LABEL L214
+.word 10223826 4
+STATIC_DATA L221
+.word 1 2
+STATIC_LABEL L1000
+.asciz "a"
+STATIC_LABEL L1001
+.asciz "b"
+STATIC_LABEL L1002
+.asciz "c"
+STATIC_LABEL L1003
+.asciz "yi"
+STATIC_LABEL L1004
+.asciz "yb"
+STATIC_LABEL L1005
+.asciz "yc"
+STATIC_LABEL L1006
+.asciz "yd"
+STATIC_LABEL L1007
+.asciz "ye"
+STATIC_LABEL L200
+.asciz "l1"
+STATIC_LABEL L201
+.asciz "leaf"
+STATIC_LABEL L218
+.asciz "g0"
+STATIC_LABEL L219
+.asciz "g1"
+STATIC_LABEL L220
+.asciz "g2"
+STATIC_LABEL L221
+.asciz "g3"
+
+L3:
+        SIM_ENTRY
+        C_PARAM #196
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_arch, t0/l
+        BNEQ m4@vl_init_phase, #0, L8
+        C_PARAM #6
+        C_PARAM #6
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_set_timescale
+        C_PARAM L998
+        C_PARAM #10
+        C_PARAM #31
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM #0
+        C_PARAM L202
+        C_PARAM L201
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @vl_instantiate, t80
+        STORE4 m4[esi+192], t80/l
+        RETURN
+L8:
+        BNEQ m4@vl_init_phase, #2, L9
+        C_PARAM L1200
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1300
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1201
+        C_PARAM #11
+        C_PARAM #1
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1301
+        C_PARAM #10
+        C_PARAM #1
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1202
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1302
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1203
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1303
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1204
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1304
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1205
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1305
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1206
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1306
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1207
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1307
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L998
+        C_PARAM #10
+        C_PARAM #31
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L999
+        C_PARAM #15
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM #0
+        C_PARAM &[esi+0]
+        C_PARAM L1100
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM &[esi+24]
+        C_PARAM L1101
+        C_PARAM L1201
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM &[esi+48]
+        C_PARAM L1102
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM &[esi+72]
+        C_PARAM L1103
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM &[esi+96]
+        C_PARAM L1104
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM &[esi+120]
+        C_PARAM L1105
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM &[esi+144]
+        C_PARAM L1106
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM &[esi+168]
+        C_PARAM L1107
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #8
+        C_CALL_PROC @vl_create_ports
+        C_PARAM #0
+        C_PARAM L203
+        C_PARAM &[esi+0]
+        C_PARAM #0
+        C_CALL_PROC @vl_init_port
+        C_PARAM #1
+        C_PARAM L204
+        C_PARAM &[esi+24]
+        C_PARAM L1201
+        C_CALL_PROC @vl_init_port
+        C_PARAM #2
+        C_PARAM L205
+        C_PARAM &[esi+48]
+        C_PARAM #0
+        C_CALL_PROC @vl_init_port
+        C_PARAM #3
+        C_PARAM L206
+        C_PARAM &[esi+72]
+        C_PARAM #0
+        C_CALL_PROC @vl_init_port
+        C_PARAM #4
+        C_PARAM L207
+        C_PARAM &[esi+96]
+        C_PARAM #0
+        C_CALL_PROC @vl_init_port
+        C_PARAM #5
+        C_PARAM L208
+        C_PARAM &[esi+120]
+        C_PARAM #0
+        C_CALL_PROC @vl_init_port
+        C_PARAM #6
+        C_PARAM L209
+        C_PARAM &[esi+144]
+        C_PARAM #0
+        C_CALL_PROC @vl_init_port
+        C_PARAM #7
+        C_PARAM L210
+        C_PARAM &[esi+168]
+        C_PARAM #0
+        C_CALL_PROC @vl_init_port
+        C_PARAM #0
+        C_PARAM L211
+        C_PARAM #0
+        C_PARAM #6
+        C_PARAM #6
+        C_PARAM #0
+        C_PARAM m4[esi+88]
+        C_PARAM m4[esi+16]
+        C_CALL_PROC @vl_create_primitive
+        C_PARAM #0
+        C_PARAM L212
+        C_PARAM #0
+        C_PARAM #6
+        C_PARAM #6
+        C_PARAM #0
+        C_PARAM m4[esi+112]
+        C_PARAM m4[esi+40]
+        C_CALL_PROC @vl_create_primitive
+        C_PARAM #0
+        C_PARAM L213
+        C_PARAM #0
+        C_PARAM #6
+        C_PARAM #6
+        C_PARAM #0
+        C_PARAM m4[esi+136]
+        C_PARAM m4[esi+64]
+        C_CALL_PROC @vl_create_primitive
+        C_PARAM #0
+        C_PARAM L214
+        C_PARAM #0
+        C_PARAM #6
+        C_PARAM #6
+        C_PARAM #0
+        C_PARAM m4[esi+160]
+        C_PARAM m4[esi+16]
+        C_CALL_PROC @vl_create_primitive
+        C_PARAM #1
+        C_PARAM L1600
+        C_PARAM L999
+        C_CALL @vl_create_spath_delay, t600
+        C_PARAM L215
+        C_PARAM #1
+        C_PARAM #0
+        C_PARAM t600/l
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM m4[esi+88]
+        C_PARAM #0
+        C_PARAM m4[esi+16]
+        C_CALL_PROC @vl_create_spath
+        C_PARAM L216
+        C_PARAM L1601
+        C_PARAM L999
+        C_PARAM #0
+        C_PARAM m4[esi+16]
+        C_PARAM #0
+        C_PARAM #13
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_create_width
+        C_PARAM L217
+        C_PARAM L1602
+        C_PARAM L999
+        C_PARAM #0
+        C_PARAM m4[esi+64]
+        C_PARAM #0
+        C_PARAM #13
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM m4[esi+40]
+        C_PARAM L1201
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_create_hold
+L9:
+        BNEQ m4@vl_init_phase, #3, L11
+        C_PARAM #-1
+        C_PARAM #1
+        C_CALL_PROC @vl_connect_module
+        C_PARAM #0
+        C_PARAM &[esi+0]
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_create_conn
+        C_PARAM #0
+        C_PARAM &[esi+168]
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_create_conn
+        C_PARAM #0
+        C_PARAM m4[esi+192]
+        C_PARAM L201
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_connect
+L11:
+        RETURN

@@ -1,0 +1,357 @@
+; Module ccell, written by make_vl_design.py (top.v is its twin): its net
+; objects in the region's data, six words each, in declaration order.
+; Then its parameter objects, eight words each, and a word per instance.
+.unit v ccell
+.attr V 2001
+.attr F top.v
+
+STATIC_LABEL L1100
+.word 17039385 1
+STATIC_DATA L1000
+.word 0
+STATIC_LABEL L1200
+STATIC_DATA fill:48
+STATIC_LABEL L1300
+STATIC_DATA fill:48
+STATIC_LABEL L1101
+.word 17039385 2
+STATIC_DATA L1001
+.word 0
+STATIC_LABEL L1201
+STATIC_DATA fill:48
+STATIC_LABEL L1301
+STATIC_DATA fill:48
+STATIC_LABEL L1102
+.word 17039385 3
+STATIC_DATA L1002
+.word 0
+STATIC_LABEL L1202
+STATIC_DATA fill:48
+STATIC_LABEL L1302
+STATIC_DATA fill:48
+STATIC_LABEL L1103
+.word 17039385 4
+STATIC_DATA L1003
+.word 0
+STATIC_LABEL L1203
+STATIC_DATA fill:48
+STATIC_LABEL L1303
+STATIC_DATA fill:48
+STATIC_LABEL L998
+STATIC_DATA fill:48
+STATIC_LABEL L999
+STATIC_DATA fill:48
+STATIC_LABEL L201
+.word 13107422 1
+STATIC_DATA L200
+STATIC_LABEL L204
+.word 13107422 2
+STATIC_DATA L203
+STATIC_LABEL L207
+.word 13107420 3
+STATIC_DATA L206
+STATIC_LABEL L214
+.word 15073486 0 67 0 0 14 0
+STATIC_DATA L215
+.word 0
+STATIC_LABEL L216
+.word 15073486 0 68 0 0 0 0 0 0
+STATIC_LABEL L217
+.word 23986384 0 69 0 0 0 0
+STATIC_LABEL L218
+.word 24051920 0 70 0 0 0 0
+STATIC_LABEL L219
+.word 24117456 0 71 0 0 0 0
+STATIC_LABEL L202
+.word 3 0
+STATIC_LABEL L205
+.word 1 0
+STATIC_LABEL L208
+.word 4 0
+STATIC_LABEL L1600
+STATIC_DOUBLE #0, #1072693248
+STATIC_LABEL L1601
+STATIC_DOUBLE #0, #1073741824
+STATIC_LABEL L1602
+STATIC_DOUBLE #0, #1072693248
+STATIC_LABEL L1603
+STATIC_DOUBLE #0, #1072693248
+STATIC_LABEL L1604
+STATIC_DOUBLE #0, #1073741824
+STATIC_LABEL L209
+.word 35 402 1
+STATIC_DATA L1000
+STATIC_LABEL L210
+.word 35 402 2
+STATIC_DATA L1001
+STATIC_LABEL L211
+.word 35 402 3
+STATIC_DATA L1002
+STATIC_LABEL L212
+.word 35 404 4
+STATIC_DATA L1003
+STATIC_LABEL L213
+.word 10223826 1
+STATIC_DATA L220
+.word 1 2
+STATIC_LABEL L1000
+.asciz "clk"
+STATIC_LABEL L1001
+.asciz "d"
+STATIC_LABEL L1002
+.asciz "en"
+STATIC_LABEL L1003
+.asciz "yc"
+STATIC_LABEL L200
+.asciz "tpd"
+STATIC_LABEL L203
+.asciz "tsu"
+STATIC_LABEL L206
+.asciz "width"
+STATIC_LABEL L215
+.asciz "en"
+STATIC_LABEL L220
+.asciz "g0"
+
+L3:
+        SIM_ENTRY
+        C_PARAM #192
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_arch, t0/l
+        BNEQ m4@vl_init_phase, #0, L8
+        C_PARAM #6
+        C_PARAM #6
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_set_timescale
+        C_PARAM #7
+        C_CALL_PROC @vl_create_ord_tbl
+        C_PARAM L998
+        C_PARAM #10
+        C_PARAM #31
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM #4
+        C_PARAM &[esi+96]
+        C_PARAM L201
+        C_PARAM L998
+        C_PARAM L202
+        C_PARAM #1
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_param
+        C_PARAM #5
+        C_PARAM &[esi+128]
+        C_PARAM L204
+        C_PARAM L998
+        C_PARAM L205
+        C_PARAM #1
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_param
+        C_PARAM #6
+        C_PARAM &[esi+160]
+        C_PARAM L207
+        C_PARAM L998
+        C_PARAM L208
+        C_PARAM #1
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_param
+        RETURN
+L8:
+        BNEQ m4@vl_init_phase, #2, L9
+        C_PARAM L1200
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1300
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1201
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1301
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1202
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1302
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1203
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1303
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L998
+        C_PARAM #10
+        C_PARAM #31
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L999
+        C_PARAM #15
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM #1
+        C_PARAM &[esi+0]
+        C_PARAM L1100
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #2
+        C_PARAM &[esi+24]
+        C_PARAM L1101
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #3
+        C_PARAM &[esi+48]
+        C_PARAM L1102
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #7
+        C_PARAM &[esi+72]
+        C_PARAM L1103
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #4
+        C_CALL_PROC @vl_create_ports
+        C_PARAM #0
+        C_PARAM L209
+        C_PARAM &[esi+0]
+        C_PARAM #0
+        C_CALL_PROC @vl_init_port
+        C_PARAM #1
+        C_PARAM L210
+        C_PARAM &[esi+24]
+        C_PARAM #0
+        C_CALL_PROC @vl_init_port
+        C_PARAM #2
+        C_PARAM L211
+        C_PARAM &[esi+48]
+        C_PARAM #0
+        C_CALL_PROC @vl_init_port
+        C_PARAM #3
+        C_PARAM L212
+        C_PARAM &[esi+72]
+        C_PARAM #0
+        C_CALL_PROC @vl_init_port
+        C_PARAM #0
+        C_PARAM L213
+        C_PARAM #0
+        C_PARAM #6
+        C_PARAM #6
+        C_PARAM #0
+        C_PARAM m4[esi+88]
+        C_PARAM m4[esi+40]
+        C_CALL_PROC @vl_create_primitive
+        C_PARAM #1
+        C_PARAM L1600
+        C_PARAM L999
+        C_CALL @vl_create_spath_delay, t600
+        C_PARAM L214
+        C_PARAM #1
+        C_PARAM m4[esi+64]
+        C_PARAM t600/l
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM m4[esi+88]
+        C_PARAM #0
+        C_PARAM m4[esi+40]
+        C_CALL_PROC @vl_create_spath
+        C_PARAM #1
+        C_PARAM L1601
+        C_PARAM L999
+        C_CALL @vl_create_spath_delay, t601
+        C_PARAM L216
+        C_PARAM #1
+        C_PARAM #0
+        C_PARAM t601/l
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM m4[esi+88]
+        C_PARAM #0
+        C_PARAM m4[esi+16]
+        C_CALL_PROC @vl_create_spath
+        C_PARAM L217
+        C_PARAM L1602
+        C_PARAM L999
+        C_PARAM #0
+        C_PARAM m4[esi+40]
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM m4[esi+64]
+        C_PARAM #1
+        C_PARAM m4[esi+16]
+        C_PARAM #0
+        C_PARAM #13
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_create_setup
+        C_PARAM L218
+        C_PARAM L1603
+        C_PARAM L999
+        C_PARAM #0
+        C_PARAM m4[esi+16]
+        C_PARAM #0
+        C_PARAM #13
+        C_PARAM m4[esi+64]
+        C_PARAM #14
+        C_PARAM m4[esi+40]
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM m4[esi+64]
+        C_PARAM #2
+        C_CALL_PROC @vl_create_hold
+        C_PARAM L219
+        C_PARAM L1604
+        C_PARAM L999
+        C_PARAM #0
+        C_PARAM m4[esi+16]
+        C_PARAM #0
+        C_PARAM #50
+        C_PARAM m4[esi+64]
+        C_PARAM #13
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_create_width
+L9:
+        BNEQ m4@vl_init_phase, #3, L11
+        C_PARAM #-1
+        C_PARAM #1
+        C_CALL_PROC @vl_connect_module
+L11:
+        RETURN

@@ -1,0 +1,723 @@
+; Module top, written by make_vl_design.py (top.v is its twin): its net
+; objects in the region's data, six words each, in declaration order.
+; Then its parameter objects, eight words each, and a word per instance.
+.unit v top
+.attr V 2001
+.attr F top.v
+
+STATIC_LABEL L1100
+.word 17039385 1
+STATIC_DATA L1000
+.word 0
+STATIC_LABEL L1200
+STATIC_DATA fill:48
+STATIC_LABEL L1300
+STATIC_DATA fill:48
+STATIC_LABEL L1101
+.word 17039385 2
+STATIC_DATA L1001
+.word 0
+STATIC_LABEL L1201
+STATIC_DATA fill:48
+STATIC_LABEL L1301
+STATIC_DATA fill:48
+STATIC_LABEL L1102
+.word 17039385 3
+STATIC_DATA L1002
+.word 0
+STATIC_LABEL L1202
+STATIC_DATA fill:48
+STATIC_LABEL L1302
+STATIC_DATA fill:48
+STATIC_LABEL L1103
+.word 17039385 4
+STATIC_DATA L1003
+.word 0
+STATIC_LABEL L1203
+STATIC_DATA fill:48
+STATIC_LABEL L1303
+STATIC_DATA fill:48
+STATIC_LABEL L1104
+.word 17039385 5
+STATIC_DATA L1004
+.word 0
+STATIC_LABEL L1204
+STATIC_DATA fill:48
+STATIC_LABEL L1304
+STATIC_DATA fill:48
+STATIC_LABEL L1105
+.word 17039385 6
+STATIC_DATA L1005
+.word 0
+STATIC_LABEL L1205
+STATIC_DATA fill:48
+STATIC_LABEL L1305
+STATIC_DATA fill:48
+STATIC_LABEL L1106
+.word 17039385 7
+STATIC_DATA L1006
+.word 0
+STATIC_LABEL L1206
+STATIC_DATA fill:48
+STATIC_LABEL L1306
+STATIC_DATA fill:48
+STATIC_LABEL L998
+STATIC_DATA fill:48
+STATIC_LABEL L999
+STATIC_DATA fill:48
+STATIC_LABEL L245
+.word 9175250 0 8
+STATIC_DATA L243
+.word 0 0 0
+STATIC_LABEL L249
+.word 9175250 0 9
+STATIC_DATA L247
+.word 0 0 0
+STATIC_LABEL L252
+.word 14811156 0 10
+STATIC_DATA L250
+.word 0 0 0
+STATIC_LABEL L246
+.word 2 0
+STATIC_LABEL L253
+.word 10223826 1
+STATIC_DATA L254
+.word 1 2
+STATIC_LABEL L201
+.word 30 0 0
+STATIC_DATA L200
+.word 0 0 0
+STATIC_LABEL L202
+STATIC_DATA fill:48
+STATIC_LABEL L204
+.word 30 0 0
+STATIC_DATA L203
+.word 0 0 0
+STATIC_LABEL L205
+STATIC_DATA fill:48
+STATIC_LABEL L207
+.word 30 0 0
+STATIC_DATA L206
+.word 0 0 0
+STATIC_LABEL L208
+STATIC_DATA fill:48
+STATIC_LABEL L210
+.word 30 0 0
+STATIC_DATA L209
+.word 0 0 0
+STATIC_LABEL L211
+STATIC_DATA fill:48
+STATIC_LABEL L215
+.word 0 0
+STATIC_LABEL L216
+STATIC_DATA fill:48
+STATIC_LABEL L217
+.word 1 0
+STATIC_LABEL L218
+.word 1 0
+STATIC_LABEL L222
+.word 1 0
+STATIC_LABEL L226
+.word 0 0
+STATIC_LABEL L228
+.word 1 0
+STATIC_LABEL L241
+.word 0 0
+STATIC_LABEL L1000
+.asciz "clk"
+STATIC_LABEL L1001
+.asciz "d"
+STATIC_LABEL L1002
+.asciz "en"
+STATIC_LABEL L1003
+.asciz "q"
+STATIC_LABEL L1004
+.asciz "y"
+STATIC_LABEL L1005
+.asciz "yb"
+STATIC_LABEL L1006
+.asciz "yc"
+STATIC_LABEL L243
+.asciz "f1"
+STATIC_LABEL L244
+.asciz "dff"
+STATIC_LABEL L247
+.asciz "g1"
+STATIC_LABEL L248
+.asciz "and2"
+STATIC_LABEL L250
+.asciz "u1"
+STATIC_LABEL L251
+.asciz "ccell"
+STATIC_LABEL L254
+.asciz "g0"
+STATIC_LABEL L200
+.asciz "rclk"
+STATIC_LABEL L203
+.asciz "rd"
+STATIC_LABEL L206
+.asciz "ren"
+STATIC_LABEL L209
+.asciz "rr"
+STATIC_LABEL L220
+.asciz "$udp"
+STATIC_LABEL L224
+.asciz "$udp_set"
+STATIC_LABEL L234
+.asciz "$acc_assign"
+
+L3:
+        SIM_ENTRY
+        C_PARAM #644
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_arch, t0/l
+        BNEQ m4@vl_init_phase, #0, L8
+        C_PARAM #6
+        C_PARAM #6
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_set_timescale
+        C_PARAM L998
+        C_PARAM #10
+        C_PARAM #31
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM #0
+        C_PARAM L245
+        C_PARAM L244
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @vl_instantiate, t80
+        STORE4 m4[esi+168], t80/l
+        C_PARAM #0
+        C_PARAM L249
+        C_PARAM L248
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @vl_instantiate, t81
+        STORE4 m4[esi+172], t81/l
+        C_PARAM #0
+        C_PARAM L252
+        C_PARAM L251
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @vl_instantiate, t82
+        STORE4 m4[esi+176], t82/l
+        RETURN
+L8:
+        BNEQ m4@vl_init_phase, #2, L9
+        C_PARAM L202
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM #0
+        C_PARAM &[esi+436]
+        C_PARAM L201
+        C_PARAM L202
+        C_PARAM &[esi+472]
+        C_CALL_PROC @vl_init_var
+        C_PARAM L205
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM #0
+        C_PARAM &[esi+480]
+        C_PARAM L204
+        C_PARAM L205
+        C_PARAM &[esi+516]
+        C_CALL_PROC @vl_init_var
+        C_PARAM L208
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM #0
+        C_PARAM &[esi+524]
+        C_PARAM L207
+        C_PARAM L208
+        C_PARAM &[esi+560]
+        C_CALL_PROC @vl_init_var
+        C_PARAM L211
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM #0
+        C_PARAM &[esi+568]
+        C_PARAM L210
+        C_PARAM L211
+        C_PARAM &[esi+604]
+        C_CALL_PROC @vl_init_var
+        C_PARAM L1200
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1300
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1201
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1301
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1202
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1302
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1203
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1303
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1204
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1304
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1205
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1305
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1206
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1306
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L998
+        C_PARAM #10
+        C_PARAM #31
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L999
+        C_PARAM #15
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM #0
+        C_PARAM &[esi+0]
+        C_PARAM L1100
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM &[esi+24]
+        C_PARAM L1101
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM &[esi+48]
+        C_PARAM L1102
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM &[esi+72]
+        C_PARAM L1103
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM &[esi+96]
+        C_PARAM L1104
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM &[esi+120]
+        C_PARAM L1105
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM &[esi+144]
+        C_PARAM L1106
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM m4[esi+16]
+        C_PARAM #0
+        C_PARAM &[esi+436]
+        C_PARAM L200
+        C_PARAM #6
+        C_PARAM #6
+        C_PARAM #0
+        C_PARAM #2
+        C_CALL_PROC @vl_create_contasgn_fast
+        C_PARAM #0
+        C_PARAM m4[esi+40]
+        C_PARAM #0
+        C_PARAM &[esi+480]
+        C_PARAM L203
+        C_PARAM #6
+        C_PARAM #6
+        C_PARAM #0
+        C_PARAM #2
+        C_CALL_PROC @vl_create_contasgn_fast
+        C_PARAM #0
+        C_PARAM m4[esi+64]
+        C_PARAM #0
+        C_PARAM &[esi+524]
+        C_PARAM L206
+        C_PARAM #6
+        C_PARAM #6
+        C_PARAM #0
+        C_PARAM #2
+        C_CALL_PROC @vl_create_contasgn_fast
+        C_PARAM #0
+        C_PARAM L253
+        C_PARAM #0
+        C_PARAM #6
+        C_PARAM #6
+        C_PARAM #0
+        C_PARAM m4[esi+136]
+        C_PARAM m4[esi+40]
+        C_CALL_PROC @vl_create_primitive
+        C_PARAM #0
+        C_PARAM L212
+        C_CALL @vl_create_initial, t201/l
+        C_PARAM L216
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L220
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #26
+        C_CALL @vl_systf_create_instance, t205
+        STORE4 m4[esi+612], t205/l
+        C_PARAM L224
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #28
+        C_CALL @vl_systf_create_instance, t208
+        STORE4 m4[esi+616], t208/l
+        C_PARAM #0
+        C_PARAM L229
+        C_CALL @vl_create_initial, t212/l
+        C_PARAM L234
+        C_PARAM #1
+        C_PARAM L233
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #33
+        C_CALL @vl_systf_create_instance, t213
+        STORE4 m4[esi+620], t213/l
+        C_PARAM m4[esi+620]
+        C_PARAM #1
+        C_PARAM L211
+        C_PARAM #11
+        C_PARAM &[esi+568]
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_systf_create_param
+L9:
+        BNEQ m4@vl_init_phase, #3, L11
+        C_PARAM #0
+        C_PARAM &[esi+72]
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_create_conn
+        C_PARAM #0
+        C_PARAM &[esi+0]
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_create_conn
+        C_PARAM #0
+        C_PARAM &[esi+24]
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_create_conn
+        C_PARAM L246
+        C_PARAM L998
+        C_PARAM #1
+        C_PARAM #0
+        C_CALL @vl_create_inherited_params, t50
+        C_PARAM #0
+        C_PARAM m4[esi+168]
+        C_PARAM L244
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM t50/l
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_connect
+        C_PARAM #0
+        C_PARAM &[esi+96]
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_create_conn
+        C_PARAM #0
+        C_PARAM &[esi+24]
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_create_conn
+        C_PARAM #0
+        C_PARAM &[esi+72]
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_create_conn
+        C_PARAM #0
+        C_PARAM m4[esi+172]
+        C_PARAM L248
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_connect
+        C_PARAM #0
+        C_PARAM &[esi+0]
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_create_conn
+        C_PARAM #0
+        C_PARAM &[esi+24]
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_create_conn
+        C_PARAM #0
+        C_PARAM &[esi+48]
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_create_conn
+        C_PARAM #0
+        C_PARAM &[esi+144]
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_create_conn
+        C_PARAM #0
+        C_PARAM m4[esi+176]
+        C_PARAM L251
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_connect
+L11:
+        RETURN
+
+; The threads, one routine.
+L212:
+        SIM_ENTRY
+L214:
+        LINE #23
+        C_PARAM &[esi+472]
+        C_PARAM L202
+        C_PARAM L215
+        C_PARAM L216
+        C_PARAM m4[esi+456]
+        C_CALL @vl_reg_asgn, t202/l
+        LINE #24
+        C_PARAM &[esi+516]
+        C_PARAM L205
+        C_PARAM L217
+        C_PARAM L216
+        C_PARAM m4[esi+500]
+        C_CALL @vl_reg_asgn, t203/l
+        LINE #25
+        C_PARAM &[esi+560]
+        C_PARAM L208
+        C_PARAM L218
+        C_PARAM L216
+        C_PARAM m4[esi+544]
+        C_CALL @vl_reg_asgn, t204/l
+        LINE #26
+        C_PARAM #1
+        C_PARAM #0
+        C_PARAM L219
+        C_CALL_PROC @vl_delay_thread
+        WAIT L219
+L219:
+        SIM_REENTRY
+        C_PARAM m4[esi+612]
+        C_CALL @vl_systf_calltf, t206/l
+        LINE #27
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM L221
+        C_CALL_PROC @vl_delay_thread
+        WAIT L221
+L221:
+        SIM_REENTRY
+        C_PARAM &[esi+472]
+        C_PARAM L202
+        C_PARAM L222
+        C_PARAM L216
+        C_PARAM m4[esi+456]
+        C_CALL @vl_reg_asgn, t207/l
+        LINE #28
+        C_PARAM #1
+        C_PARAM #0
+        C_PARAM L223
+        C_CALL_PROC @vl_delay_thread
+        WAIT L223
+L223:
+        SIM_REENTRY
+        C_PARAM m4[esi+616]
+        C_CALL @vl_systf_calltf, t209/l
+        LINE #29
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM L225
+        C_CALL_PROC @vl_delay_thread
+        WAIT L225
+L225:
+        SIM_REENTRY
+        C_PARAM &[esi+472]
+        C_PARAM L202
+        C_PARAM L226
+        C_PARAM L216
+        C_PARAM m4[esi+456]
+        C_CALL @vl_reg_asgn, t210/l
+        LINE #30
+        C_PARAM #1
+        C_PARAM #0
+        C_PARAM L227
+        C_CALL_PROC @vl_delay_thread
+        WAIT L227
+L227:
+        SIM_REENTRY
+        C_PARAM &[esi+472]
+        C_PARAM L202
+        C_PARAM L228
+        C_PARAM L216
+        C_PARAM m4[esi+456]
+        C_CALL @vl_reg_asgn, t211/l
+        C_CALL_PROC @vl_end_thread
+        WAIT
+L229:
+        SIM_ENTRY
+L231:
+        LINE #33
+        C_PARAM #1
+        C_PARAM #0
+        C_PARAM L232
+        C_CALL_PROC @vl_delay_thread
+        WAIT L232
+L232:
+        SIM_REENTRY
+        C_PARAM m4[esi+620]
+        C_CALL @vl_systf_calltf, t214/l
+        LINE #34
+        C_PARAM #1
+        C_PARAM #0
+        C_PARAM L237
+        C_CALL_PROC @vl_delay_thread
+        WAIT L237
+L237:
+        SIM_REENTRY
+        C_PARAM &[esi+568]
+        C_PARAM &[esi+624]
+        C_PARAM #1
+        C_CALL_PROC @vl_start_force
+        C_PARAM #0
+        C_PARAM &[esi+624]
+        C_PARAM L238
+        C_PARAM L240
+        C_CALL_PROC @vl_run_force
+        LINE #35
+        C_PARAM #1
+        C_PARAM #0
+        C_PARAM L242
+        C_CALL_PROC @vl_delay_thread
+        WAIT L242
+L242:
+        SIM_REENTRY
+        C_PARAM &[esi+568]
+        C_PARAM #1
+        C_CALL_PROC @vl_release
+        C_CALL_PROC @vl_end_thread
+        WAIT
+L233:
+        SIM_ENTRY
+L235:
+        C_PARAM &[esi+568]
+        C_PARAM #255
+        C_CALL_PROC @vl_queue_var
+        WAIT L236
+L236:
+        SIM_REENTRY
+        C_CALL_PROC @vl_clear_triggers
+        C_PARAM m4[esi+620]
+        C_CALL_PROC @vl_systf_pvc
+        JUMP L235
+L238:
+        SIM_ENTRY
+L239:
+        C_PARAM &[esi+568]
+        C_PARAM L241
+        C_PARAM L216
+        C_PARAM &[esi+624]
+        C_CALL_PROC @vl_force
+        WAIT L240
+L240:
+        SIM_REENTRY
+        C_CALL_PROC @vl_clear_triggers
+        JUMP L239
+        RETURN
