@@ -175,8 +175,8 @@ void acc_reset_buffer(void) { TRACED_V("acc_reset_buffer", accx_reset_buffer(), 
 void acc_free(handle *array) { TRACED_V("acc_free", accx_free(array), fli_trace_arg_handle(array, TK_POINTER2)); }
 PLI_INT32 acc_release_object(handle object) { TRACED_I("acc_release_object", accx_release_object(H(object)), AH(object)); }
 PLI_INT32 acc_product_type(void) { TRACED_I("acc_product_type", accx_product_type(), (void)0); }
-PLI_BYTE8 *acc_product_version(void) { return accx_product_version(); }
-PLI_BYTE8 *acc_version(void) { return accx_version(); }
+PLI_BYTE8 *acc_product_version(void) { TRACED_S("acc_product_version", accx_product_version(), (void)0); }
+PLI_BYTE8 *acc_version(void) { TRACED_S("acc_version", accx_version(), (void)0); }
 
 void acc_vcl_add(handle object, PLI_INT32 (*consumer)(p_vc_record), PLI_BYTE8 *user_data, PLI_INT32 flag)
 {

@@ -94,11 +94,12 @@ void fli_cb_quit_walk(void)
 
 // New nodes go to the head, so a list runs most recent first; the save and
 // restore lists run in registration order, their nodes appended.
-static void add(int list, void *function, void *parameter, const char *routine)
+static void add(int list, void *function, void *parameter)
 {
     fli_init_once();
     if (!function) {
-        fli_null_arg("function pointer", routine);
+        // One text for all eight lists.
+        fli_null_arg("function pointer", "tvr_Add...CB");
         return;
     }
     fli_cb_node *n = static_cast<fli_cb_node *>(fli_alloc(sizeof *n));
@@ -161,10 +162,10 @@ static void trace_pair_entry(const char *routine, int trace_class, void *functio
     extern "C" void tvr_Add##Name##CB(Type function, void *parameter)                               \
     {                                                                                               \
         if (!fli_trace_on)                                                                          \
-            return add(list, reinterpret_cast<void *>(function), parameter, "tvr_Add" #Name "CB"); \
+            return add(list, reinterpret_cast<void *>(function), parameter);                        \
         trace_pair_entry("tvr_Add" #Name "CB", add_class(list), reinterpret_cast<void *>(function), \
                          parameter);                                                                \
-        add(list, reinterpret_cast<void *>(function), parameter, "tvr_Add" #Name "CB");             \
+        add(list, reinterpret_cast<void *>(function), parameter);                                   \
         fli_trace_exit_class(add_class(list));                                                      \
     }                                                                                               \
     extern "C" void tvr_Remove##Name##CB(Type function, void *parameter)                            \

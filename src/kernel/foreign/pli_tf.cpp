@@ -991,14 +991,33 @@ char * tf_istrgetp(PLI_INT32 n, PLI_BYTE8 format, PLI_BYTE8 *inst)
 
 // The name of the VCD file ($dumpfile's, or the default before one), and
 // a flush of the file when it is open.
-PLI_BYTE8 *tf_dumpfilename(void)
+static PLI_BYTE8 *tf_dumpfilename_body(void)
 {
     static char name[1024];
     snprintf(name, sizeof name, "%s", vcd_state.file_name.empty() ? "dump.vcd" : vcd_state.file_name.c_str());
     return name;
 }
+PLI_BYTE8 *tf_dumpfilename(void)
+{
+    if (!FLI_TRACE_USER_CALL())
+        return tf_dumpfilename_body();
+    fli_trace_enter("tf_dumpfilename");
+    fli_trace_args_done();
+    PLI_BYTE8 *r_ = tf_dumpfilename_body();
+    fli_trace_return_string(r_);
+    fli_trace_exit();
+    return r_;
+}
 
-void tf_dumpflush(void) { vcd_flush(); }
+void tf_dumpflush(void)
+{
+    if (!FLI_TRACE_USER_CALL())
+        return vcd_flush();
+    fli_trace_enter("tf_dumpflush");
+    fli_trace_args_done();
+    vcd_flush();
+    fli_trace_exit();
+}
 
 }   // extern "C"
 #pragma GCC visibility pop

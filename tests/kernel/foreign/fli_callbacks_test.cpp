@@ -24,6 +24,7 @@ void tvr_AddSimStatusCB(void (*)(void *, int), void *);
 void tvr_RemoveSimStatusCB(void (*)(void *, int), void *);
 void tvr_AddLoadDoneCB(void (*)(void *), void *);
 void tvr_AddQuitCB(void (*)(void *), void *);
+void tvr_AddSaveCB(void (*)(void *), void *);
 void tvr_RemoveQuitCB(void (*)(void *), void *);
 int tvr_GetResolutionLimit(void);
 const char *tvr_Resolution(void);
@@ -102,8 +103,13 @@ TEST(FliCallbacks, ListsWalkedWhileTheyChange)
     cb_list_call(&cb_quit);
     EXPECT_EQ(calls, "Q1 Q1 ");
 
-    std::string out = captured([] { tvr_AddQuitCB(nullptr, nullptr); });
-    EXPECT_EQ(out, "ERROR: NULL function pointer passed to tvr_AddQuitCB()\n");
+    // Every list refuses a null routine with the same text.
+    std::string out = captured([] {
+        tvr_AddQuitCB(nullptr, nullptr);
+        tvr_AddSaveCB(nullptr, nullptr);
+    });
+    EXPECT_EQ(out, "ERROR: NULL function pointer passed to tvr_Add...CB()\n"
+                   "ERROR: NULL function pointer passed to tvr_Add...CB()\n");
     for (int i = 0; i < FLI_CB_LIST_COUNT; i++)
         fli_cb_list_empty(i);
 }

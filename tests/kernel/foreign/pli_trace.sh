@@ -48,7 +48,8 @@ for line in 'Invoking Veriuser PLI file registry function init_usertfs in file p
             '    arg 1 is (routine) acc_next_net' 'Entering acc_count' 'Entering acc_free' 'Entering acc_set_scope' \
             'Entering acc_handle_tchk' '    arg 2 is (int) = 366 (0x16e)' '    arg 5 is (char*) = "w"' \
             'Entering acc_handle_modpath' 'Entering acc_set_value' '    arg 2 is (p_setval_value) = trace_' \
-            'Entering tf_getlongp' 'Entering tf_long_to_real'; do
+            'Entering tf_getlongp' 'Entering tf_long_to_real' 'Entering acc_version' 'Entering acc_product_version' \
+            'Entering tf_dumpfilename' '    returned (char*) = "dump.vcd"'; do
     grep -qF -- "$line" tvr_trace_orig || fail "the log lacks: $line" tvr_trace_orig
 done
 # The changed gate delays are replayed (the design's own events depend on

@@ -31,6 +31,8 @@ static void inspect(handle arg)
     io_printf("** %d nets, %d collected, first %s, scope %s\n", (int)acc_count(acc_next_net, top), (int)count,
               nets ? acc_fetch_name(nets[0]) : "none", acc_set_scope(top));
     acc_free(nets);
+    io_printf("** versions %d, dump file %s\n", acc_version()[0] != 0 && acc_product_version()[0] != 0,
+              tf_dumpfilename());
     io_printf("** path %d check %d\n", acc_handle_modpath(top, (PLI_BYTE8 *)"bw", (PLI_BYTE8 *)"w") != 0,
               acc_handle_tchk(top, accSetup, (PLI_BYTE8 *)"bw", accPosedge, (PLI_BYTE8 *)"w", accNoedge) != 0);
     s_setval_value value = {accIntVal, {0}};
