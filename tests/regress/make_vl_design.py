@@ -12,6 +12,8 @@ The description has one statement a line ('//' starts a comment):
                                  up: declared [0:WIDTH-1]
     net TYPE NAME [WIDTH]        a net of another type (wand wor tri triand
                                  trior tri0 tri1 trireg supply0 supply1)
+                                 either may end with a net delay #D[,D[,D]]
+                                 (a trireg's third value: its charge decay)
     whole NAME WIDTH             a net kept as one packed value
     port DIR NAME                a port of the module on a declared net
                                  (DIR input, output or inout)
@@ -24,7 +26,8 @@ The description has one statement a line ('//' starts a comment):
                                  nmos pmos cmos rnmos rpmos rcmos pullup
                                  pulldown, and the switches tran rtran
                                  tranif0 tranif1 rtranif0 rtranif1 with
-                                 their two sides first)
+                                 their two sides first; buf and not
+                                 may have several outputs: OUT... IN)
     show T...                    the times at which every net is shown
     watch PATH...                hierarchical nets shown too (u1.y)
     shown NAME...                show only these nets and registers
@@ -221,6 +224,7 @@ class Design:
         self.timescale = None
         self.nets = []          # (name, width, whole)
         self.types = {}         # name: net type
+        self.net_delays = {}    # name: the values of its net delay
         self.ascending = set()  # nets declared [0:WIDTH-1]
         self.var_kinds = {}     # registers declared integer, time, real, event or memory
         self.items = []         # ('assign'|'gate', ...)
@@ -355,6 +359,9 @@ def read(path):
                                           int(a.split(':')[2]) if a.count(':') > 1 else 1) for a in words[2:]]
             d.tasks[words[1]] = read_body(raw_lines, 'endtask')
             continue
+        if words[0] in ('wire', 'whole', 'net') and words[-1].startswith('#'):
+            d.net_delays[words[2] if words[0] == 'net' else words[1]] = words[-1][1:].split(',')
+            words = words[:-1]
         if words[0] == 'module':
             if not top.named:
                 top.name = words[1]
@@ -487,7 +494,8 @@ def write_module_twin(d, w, top):
         w('  %s %s = %d;\n' % ('specparam' if name in d.specparams else 'parameter', name, value))
     for name, width, _ in d.nets:
         bounds = '[0:%d] ' % (width - 1) if name in d.ascending else '[%d:0] ' % (width - 1)
-        w('  %s %s%s;\n' % (d.types.get(name, 'wire'), bounds if width > 1 else '', name))
+        delay = '#(%s) ' % ', '.join(d.net_delays[name]) if name in d.net_delays else ''
+        w('  %s %s%s%s;\n' % (d.types.get(name, 'wire'), bounds if width > 1 else '', delay, name))
     n = 0
     for item in d.items:
         if item[0] == 'assign':
@@ -1305,7 +1313,7 @@ def write_unit(d, out):
     for i, (name, width, whole) in enumerate(d.nets):
         word = 25 | (NET_TYPES[d.types.get(name, 'wire')] << 16)
         w('STATIC_LABEL L%d\n.word %d %d\nSTATIC_DATA L%d\n.word %d\n' %
-          (1100 + i, word, i + 1, 1000 + i, 65536 if whole else 0))
+          (1100 + i, word, i + 1, 1000 + i, (65536 if whole else 0) | (0x4000000 if name in d.net_delays else 0)))
         w('STATIC_LABEL L%d\nSTATIC_DATA fill:48\n' % (1200 + i))   # the net's type
         w('STATIC_LABEL L%d\nSTATIC_DATA fill:48\n' % (1300 + i))   # a register of its width
     w('STATIC_LABEL L998\nSTATIC_DATA fill:48\n')                # 32-bit register
@@ -1488,8 +1496,12 @@ def write_unit(d, out):
     call('vl_init_type', 'L998', '#10', '#31', '#0')
     call('vl_init_type', 'L999', '#15', '#0', '#0')
     for i, (name, width, whole) in enumerate(d.nets):
+        dl = '#0'
+        if name in d.net_delays:
+            dl = delay_record(d.net_delays[name], temp)
+            temp += 1
         call('vl_init_net', d.slot(name), '&[esi+%d]' % (24 * i), 'L%d' % (1100 + i),
-             '#0' if width == 1 and not whole else 'L%d' % (1200 + i), '#0', '#1')
+             '#0' if width == 1 and not whole else 'L%d' % (1200 + i), dl, '#1')
     if d.ports:
         call('vl_create_ports', '#%d' % len(d.ports))
         for k, (direction, name) in enumerate(d.ports):
@@ -1555,7 +1567,8 @@ def write_unit(d, out):
             _, kind, terms, delay, strengths = item
             s0, s1 = (strengths[0], strengths[1]) if strengths else (
                 (5, 5) if kind in ('pullup', 'pulldown') else (6, 6))
-            outputs = 2 if kind in SWITCHES else 1
+            # buf and not drive every terminal but the last.
+            outputs = 2 if kind in SWITCHES else len(terms) - 1 if kind in ('buf', 'not') else 1
             inputs = len(terms) - outputs
             label = lab(1700, gate_no)
             defs.append((label, GATE_TYPES[kind], kind, inputs, len(terms), gate_no))
