@@ -3,6 +3,7 @@
 // the bits joined to them by switches that are on, and the VHDL signals a
 // net is linked to.
 #include "kernel/commands/dataflow.h"
+#include "kernel/commands/process_queries.h"
 
 #include <set>
 
@@ -243,30 +244,8 @@ void bit_neighbours(void *bit, int outputs, dataflow_obj **list)
         bit_drivers(b, list, seen, processes, 0);
 }
 
-// The region whose process list holds the process.
-hier_rec *listing_region(hier_rec *region, const process_rec *process)
-{
-    void *cursor = nullptr;
-    for (process_rec *p = region_next_process(region, &cursor); p; p = region_next_process(nullptr, &cursor))
-        if (p == process)
-            return region;
-    for (hier_rec *c = hier_next_child(region, nullptr); c; c = hier_next_child(region, c))
-        if (hier_is_scope(c))
-            if (hier_rec *r = listing_region(c, process))
-                return r;
-    return nullptr;
-}
-
-// A gate's or a UDP's process keeps its instance record in its region word
-// (the record's fourth word points back at the process); its region is
-// the one that lists it.
-hier_rec *instance_region(const process_rec *process)
-{
-    const void *const *record = static_cast<const void *const *>(process ? process->region : nullptr);
-    if (!record || process->entry != never_called || record[3] != process)
-        return nullptr;
-    return root_region ? listing_region(root_region, process) : nullptr;
-}
+// A gate's or a UDP's process: the region that lists it.
+hier_rec *instance_region(const process_rec *process) { return process_instance_region(process); }
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 #include "kernel/commands/drivers.h"
+#include "kernel/commands/drivers_collect.h"
 
 #include <cstdio>
 #include <cstring>
@@ -348,6 +349,9 @@ void drivers_list_net(vl_net_rec *net, const vl_switch_rec *sw, int depth, std::
 
 static void list_signal(signal_rec *s, int depth, const std::string &shown, std::string &out)
 {
+    // Every record the walk reaches goes to a driving-signals query that
+    // collects while the command runs.
+    driver_array_push(s);
     // An in port has no drivers of its own: its effective value is what
     // its actual (through a conversion, if any) gave it.
     const void *value = (s->flags & FLAG_IS_ATOMIC) || s->port_mode == 1 ? s->value : s->driving_value;

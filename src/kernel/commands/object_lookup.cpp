@@ -89,12 +89,17 @@ const char *process_full_name(const process_rec *process)
     name.clear();
     if (!process)
         return "";
+    const char *own = process->name ? process->name : "<anonymous>";
     if (hier_rec *scope = process_region(process)) {
         name = hier_full_path(scope, nullptr, 0);
+        // Inside a unit compiled without debugging information only the
+        // visible scope is named.
+        if (hier_du_nodebug(scope))
+            return name.c_str();
         if (name != path_separator_text)
             name += path_separator_text;
     }
-    name += process->name ? process->name : "";
+    name += own;
     return name.c_str();
 }
 

@@ -7,6 +7,7 @@
 
 #include "kernel/commands/kernel_hook_lists.h"
 #include "kernel/core/fail_guard.h"
+#include "kernel/core/process.h"
 #include "kernel/core/qv_actions.h"
 #include "kernel/core/time_wheel.h"
 #include "kernel/core/vl_thread.h"
@@ -34,9 +35,36 @@ static int region_process_list(hier_rec *scope, process_rec **out, int max)
     return n;
 }
 
+// The region whose process list holds the process.
+static hier_rec *listing_region(hier_rec *region, const process_rec *process)
+{
+    void *cursor = nullptr;
+    for (process_rec *p = region_next_process(region, &cursor); p; p = region_next_process(nullptr, &cursor))
+        if (p == process)
+            return region;
+    for (hier_rec *c = hier_next_child(region, nullptr); c; c = hier_next_child(region, c))
+        if (hier_is_scope(c))
+            if (hier_rec *r = listing_region(c, process))
+                return r;
+    return nullptr;
+}
+
+hier_rec *process_instance_region(const process_rec *process)
+{
+    const void *const *record = static_cast<const void *const *>(process ? process->region : nullptr);
+    if (!record || process->entry != never_called || record[3] != process)
+        return nullptr;
+    return root_region ? listing_region(root_region, process) : nullptr;
+}
+
+// A gate's or UDP's process keeps its instance record in its region word
+// (the record's fourth word points back at the process): its scope is the
+// region that lists it, never the record read as a node.
 static hier_rec *region_of_process(process_rec *process)
 {
     hier_rec *region = process ? (hier_rec *)process->region : nullptr;
+    if (hier_rec *own = process_instance_region(process))
+        region = own;
     return region ? hier_visible_scope(region) : nullptr;
 }
 

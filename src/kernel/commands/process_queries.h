@@ -14,6 +14,9 @@ extern hier_rec *current_environment;
 enum { PROCESS_WAITING = 1, PROCESS_QUEUED = 2, PROCESS_IDLE = 3 };
 
 int process_state(const process_rec *process);
+// The region that lists a gate's or UDP's process (whose region word is
+// its instance record); null for any other process.
+hier_rec *process_instance_region(const process_rec *process);
 // A process with a name that does not begin with '<'.
 int process_is_named(const process_rec *process);
 // The process made current: process_change_hooks, env_change_hooks with

@@ -8,6 +8,7 @@
 
 #include "kernel/commands/browse.h"
 #include "kernel/commands/checks.h"
+#include "kernel/core/process_rec.h"
 #include "kernel/core/signal_rec.h"
 #include "kernel/load/srcmap/du_rec.h"
 #include "kernel/util/kernel_utility.h"
@@ -98,6 +99,31 @@ TEST_F(OwnerNames, HiddenNodesAreNamedByAVisibleConnection)
                  "/top/plain(2)");
     // Bounded as every name: a short buffer ends in the mark.
     EXPECT_STREQ(driver_owner_name(static_cast<hier_rec *>(hidden->hier_node), 0, 0, buffer, 12), "/top/inn...");
+}
+
+// A process by its visible scope: its name after the scope's path,
+// "<anonymous>" without one, only the visible scope inside a unit compiled
+// without debugging information, its name alone without a scope.
+TEST_F(OwnerNames, ProcessNamesByTheirVisibleScope)
+{
+    const struct {
+        hier_rec *region;
+        const char *name;
+        const char *expected;
+    } cases[] = {
+        {top, "line__12", "/top/line__12"},
+        {top, nullptr, "/top/<anonymous>"},
+        {inner, "hidden", "/top/inner"},
+        {nullptr, "alone", "alone"},
+        {nullptr, nullptr, "<anonymous>"},
+    };
+    for (const auto &c : cases) {
+        process_rec *p = zeroed<process_rec>();
+        p->region = c.region;
+        p->name = c.name;
+        char buffer[256];
+        EXPECT_STREQ(process_full_name(p, buffer, sizeof buffer), c.expected) << c.expected;
+    }
 }
 
 }  // namespace

@@ -472,6 +472,10 @@ TEST_P(BrowseSession, VerilogNetDataflow)
              // ran (r = 4'b0011), full name; its driver's own graph.
              "ktexts: <k 0011 /top/k>",
              "kdriver: </top/r {0 1}>",
+             // A gate's process id goes up to the region listing it.
+             "higher g0: /top",
+             "higher g1: /top",
+             "higher watcher: /top",
          })
         EXPECT_NE(std::find(w.lines.begin(), w.lines.end(), line), w.lines.end()) << line << "\n" << w.res.out;
 }

@@ -430,6 +430,67 @@ TEST(VerilogChecks, NetBitReportsEqualTheTwinsRegisters)
     }
 }
 
+// Gates' processes keep their instance records in their region words
+// (tests/kernel/commands/data/vl_gate_checks): a contention report names
+// the gates' drivers by the region that lists them (reading the record as
+// a region crashed the kernel once a gate had a delay), and the stability
+// check names a gate's pending output event under its net with the gate
+// as the driver. g0 (#2) and g1 (#6) both drive St0 from 6 ns; ra rises
+// at 5 ns (g0 at 7 ns), rb at 15 ns (g1 at 21 ns); checks every 5 ns, at
+// 4, 9, 14, 19 and 24 ns: g1's events are pending at 4 and 19 ns.
+TEST(VerilogChecks, GateDriversAreNamedByTheirRegion)
+{
+    tvrtest::TempDir dir{"vlgates"};
+    ASSERT_TRUE(dir.made());
+    assemble_units({{dir.str() + "/lib/work", TVR_SOURCE_DIR "/tests/kernel/commands/data/vl_gate_checks/top.s"}});
+    ASSERT_FALSE(HasFatalFailure());
+    tvrtest::spit(dir.path / "sorvan.ini", "[library]\nwork = lib/work\n");
+    tvrtest::spit(dir.path / "init.tcl", "load {} Checks\n");
+    RunSpec r;
+    r.args = {"-c"};
+    r.input = "LoadDesign work.top\ncheck contention add bus\ncheck stable on -period {5 ns}\ntvr_run 25 ns\nquit\n";
+    r.watchdog_seconds = 60;
+    Result res = run_tarok(dir, r);
+    ASSERT_EQ(res.code, 0) << res.err << res.out << res.transcript;
+    EXPECT_EQ(reports_of_kind(reports_of(res.transcript), "Contention"),
+              "** Error: Contention violation begins on /top/bus.\n"
+              "          Now: 6 ns  Start: 6 ns  Duration: 0 ns  Constraint: 0 ns\n"
+              "             /top/g0 = St0\n"
+              "             /top/g1 = St0\n"
+              "** Error: Contention violation continues on /top/bus.\n"
+              "          Now: 7 ns  Start: 6 ns  Duration: 1 ns  Constraint: 0 ns\n"
+              "             /top/g0 = St1\n"
+              "             /top/g1 = St0\n"
+              "** Error: Contention violation continues on /top/bus.\n"
+              "          Now: 21 ns  Start: 6 ns  Duration: 15 ns  Constraint: 0 ns\n"
+              "             /top/g0 = St1\n"
+              "             /top/g1 = St1\n")
+        << res.transcript;
+    std::vector<std::string> stability;
+    std::istringstream in(res.transcript);
+    std::string name;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("** Error: Stability violation on ", 0) == 0) {
+            name = line.substr(33, line.size() - 34);
+            continue;
+        }
+        size_t now = line.find("Now: "), driver = line.find("  Driver: ");
+        if (name.empty() || now == std::string::npos || driver == std::string::npos)
+            continue;
+        std::string entry = line.substr(now + 5, line.find("  Cycle: ") - now - 5) + " " + name + " " +
+                            line.substr(driver + 10);
+        if (name == "/top/bus" || entry.find("/top/g") != std::string::npos)
+            stability.push_back(entry);
+        // The threads have no names.
+        EXPECT_EQ(name.back() == '/', false) << line;
+        name.clear();
+    }
+    EXPECT_EQ(stability, (std::vector<std::string>{"4 ns /top/bus /top/g1", "19 ns /top/bus /top/g1"}))
+        << res.transcript;
+    EXPECT_NE(res.transcript.find("** Error: Stability violation on /top/<anonymous>.\n"), std::string::npos)
+        << res.transcript;
+}
+
 // Stability over pending Verilog updates (tests/regress/vl_stable): the
 // clock thread toggles r and counts rv at 10, 20, 30, 40 ns; each delayed
 // assignment's driver event waits 4 ns. Checks every 12 ns (at 11, 23, 35,

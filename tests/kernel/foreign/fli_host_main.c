@@ -1,7 +1,9 @@
 /* A cosimulation host linked with libtarok.so: it starts the kernel with
  * the words it is given, elaborates the design itself (generics, two
  * loads of one name, a region of its own), walks it and shuts the kernel
- * down. Without -cosim words it tries the obsolete component load. */
+ * down. Without -cosim words it tries the obsolete component load; with
+ * "generics" first it loads one entity three times, each with the
+ * generics it was given, and walks the values each region holds. */
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -20,17 +22,59 @@ static void walk(tvrRegionIdT r, int depth)
     }
 }
 
+static void load_with(tvrRegionIdT parent, const char *name, int count, char **generics)
+{
+    tvr_SetGenerics(count, generics);
+    tvrRegionIdT r = tvr_LoadRegion("work", "leaf", NULL, parent, (char *)name);
+    tvrInterfaceListT *g = r ? tvr_GetGenericList(r) : NULL;
+    tvr_PrintFormatted("host %s %s:", name, r ? "loaded" : "none");
+    while (g) {
+        tvrInterfaceListT *next = g->nxt;
+        void *value = tvr_GetTypeKind(g->type) == TVR_TYPE_ARRAY ? g->u.generic_array_value : &g->u.generic_value;
+        tvr_PrintFormatted(" %s=%s", g->name, tvr_Image(value, g->type));
+        tvr_Free(g);
+        g = next;
+    }
+    tvr_PrintFormatted("\n");
+}
+
+/* Overrides for one load, none (the defaults), and cleared by a count of
+ * 0 after being set. */
+static void generics_walk(void)
+{
+    /* On standard output at once: a shell that goes away while the host
+     * waits in the elaboration ends the program there. */
+    printf("host elaborating\n");
+    fflush(stdout);
+    tvr_PrintFormatted("host begin %d\n", tvr_BeginElab());
+    tvrRegionIdT host = tvr_CreateRegion(NULL, "Host");
+    char *both[] = {"tag=9", "caption=\"hosted\""};
+    load_with(host, "l1", 2, both);
+    load_with(host, "l2", 0, NULL);
+    char *one[] = {"tag=-3"};
+    tvr_SetGenerics(1, one);
+    load_with(host, "l3", 0, one);
+    load_with(host, "l4", 1, one);
+    tvr_PrintFormatted("host end %d\n", tvr_EndElab());
+    tvr_ShutDown();
+}
+
 int main(int argc, char **argv)
 {
     char *words[16];
     int n = 0;
     words[n++] = "tarok";
     int component = argc > 1 && !strcmp(argv[1], "component");
-    for (int i = 1 + component; i < argc && n < 15; i++)
+    int overrides = argc > 1 && !strcmp(argv[1], "generics");
+    for (int i = 1 + component + overrides; i < argc && n < 15; i++)
         words[n++] = argv[i];
     words[n] = NULL;
     int started = tvr_main(n, words);
     tvr_PrintFormatted("host tvr_main %d\n", started);
+    if (overrides) {
+        generics_walk();
+        return 0;
+    }
     if (component) {
         tvrComponentIdT c = tvr_LoadComponent("work", "counter", NULL, "");
         tvr_PrintFormatted("host component %s\n", c ? "loaded" : "none");

@@ -669,6 +669,42 @@ TEST_F(ForeignProgram, CosimulationHost)
     EXPECT_EQ(count_of(component, "host eval next=5 now=20\n"), 1) << component;
     EXPECT_EQ(count_of(component, "count=2"), 1) << component;
     EXPECT_EQ(count_of(component, "count=3"), 0) << component;
+
+    // The host's generics reach the regions it loads: the entity leaf of
+    // tests/regress/fli_generics (tag 0 and caption "leaf" by default),
+    // translated by the kit's front end, loaded with two overrides, with
+    // none, with a list cleared by a count of 0, and with one.
+    std::string kit = "python3 " TVR_SOURCE_DIR "/tests/kit/vhdl/vhdl_kit.py --psmasm " PSMASM " --lib '" +
+                      dir.str() + "/lib/work' " TVR_SOURCE_DIR "/tests/regress/fli_generics/generics.vhd > '" +
+                      dir.str() + "/kit.txt' 2>&1";
+    ASSERT_EQ(system(kit.c_str()), 0) << tvrtest::slurp(dir.path / "kit.txt");
+    std::string loads;
+    {
+        std::istringstream lines(run_host("generics -c -cosim"));
+        for (std::string line; std::getline(lines, line);)
+            if (line.rfind("host ", 0) == 0 && line != "host elaborating")
+                loads += line + "\n";
+    }
+    EXPECT_EQ(loads, "host tvr_main 0\n"
+                     "host begin 0\n"
+                     "host l1 loaded: tag=9 caption=\"hosted\"\n"
+                     "host l2 loaded: tag=0 caption=\"leaf\"\n"
+                     "host l3 loaded: tag=0 caption=\"leaf\"\n"
+                     "host l4 loaded: tag=-3 caption=\"leaf\"\n"
+                     "host end 1\n");
+
+    // A shell that never answers the handshake and then goes away: the
+    // host waiting in its elaboration does not wait on, the program ends
+    // with the shell's failure code.
+    std::string gone = "cd '" + dir.str() + "' && env -u STDOUT DEBUG_PALWIN_EXE='" STANDIN_SHELL
+                       "' STANDIN_SCRIPT='after 1500 {exit 3}' TAVREL_TCL='" TVR_BUILD_TCL "' TAVREL='" +
+                       dir.str() + "' timeout 60 ./host generics -c -cosim < /dev/null > gone.txt 2>&1";
+    int status = system(gone.c_str());
+    std::string said = tvrtest::slurp(dir.path / "gone.txt");
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 3) << status << said;
+    EXPECT_EQ(count_of(said, "host elaborating\n"), 1) << said;
+    EXPECT_EQ(count_of(said, "Trouble with peer processes (3), exiting.\n"), 1) << said;
+    EXPECT_EQ(count_of(said, "host end"), 0) << said;
 }
 
 }  // namespace

@@ -162,6 +162,17 @@ def leaf_layout(t):
     return [(0, t.size)]
 
 
+def leaf_types(t):
+    """(byte offset, scalar type) of each scalar of a value, in driver
+    order."""
+    if t.tkind == "array":
+        inner = leaf_types(t.elem)
+        return [(i * t.elem.size + o, z) for i in range(t.length) for o, z in inner]
+    if t.tkind == "record":
+        return [(off + o, z) for _, ft, off, _ in t.fields for o, z in leaf_types(ft)]
+    return [(0, t)]
+
+
 def leaves(t):
     if t.tkind == "array":
         return t.leaves
@@ -198,6 +209,7 @@ class Type:
 
 
 SIGNALS = ("signal_declaration", "interface_signal_declaration", "guard_signal_declaration")
+RANGE_ATTRIBUTES = ("range_array_attribute", "reverse_range_array_attribute")
 # The implicit signals of the signal attributes: kind of node, the kernel's
 # kind word for tarok_sig_attr (0: 'DELAYED, made by tarok_sig_delayed).
 SIGNAL_ATTRS = {"stable_attribute": 2, "quiet_attribute": 1, "transaction_attribute": 4, "delayed_attribute": 0}
@@ -490,8 +502,17 @@ class Translator:
         # dimension innermost (row after row).
         bounds = []
         for rng in idx:
-            if kind(rng) != "range_expression":
+            if kind(rng) not in ("range_expression",) + RANGE_ATTRIBUTES:
                 rng = self.t.field(rng, "range_constraint")
+            if kind(rng) in RANGE_ATTRIBUTES:
+                # (x'range): the bounds of the prefix's array at that
+                # dimension, reversed for 'reverse_range.
+                pt = self.prefix_array(rng)
+                l, r, asc = pt.left, pt.right, pt.asc
+                if kind(rng).startswith("reverse"):
+                    l, r, asc = r, l, not asc
+                bounds.append((l, r, asc))
+                continue
             if kind(rng) != "range_expression":
                 refuse(at, "an index range other than a range expression")
             l, r = self.static(self.t.field(rng, "left_limit")), self.static(self.t.field(rng, "right_limit"))
@@ -931,7 +952,7 @@ class Translator:
     def loop_range(self, rng, at):
         """(left operand, right operand, ascending) of a loop range."""
         k = kind(rng)
-        if k in ("range_array_attribute", "reverse_range_array_attribute"):
+        if k in RANGE_ATTRIBUTES:
             typ = self.prefix_array(rng)
             l, r, asc = typ.left, typ.right, typ.asc
             if k.startswith("reverse"):
@@ -992,6 +1013,11 @@ class Translator:
             o = self.objs.get(d.get("id")) if d is not None else None
             if o is not None and o.okind == "constant":
                 return o.where
+            if kind(d) == "unit_declaration":
+                # A unit named alone (textio's UNIT default ns): one unit.
+                if self.in_standard(d):
+                    return TIME_OF_UNIT.get(d.get("identifier"))
+                return self.static(self.t.field(d, "physical_literal"))
             if kind(d) == "constant_declaration":
                 dv = self.t.field(d, "default_value")
                 if dv is None and d.get("id") in self.t.deferred:
@@ -1262,6 +1288,18 @@ class Translator:
         foreign = self.foreign_text(arch)
         for g in t.chain(ent, "generic_chain"):
             self.generic(g)
+        # The architecture's generics, as its debug code reports them for
+        # a walk of the region's generics: a scope of no code (so no
+        # process stands in it), each generic in the region's data; a
+        # STRING by its {type, data} pair, whose type the data holds.
+        self.generic_scope = []
+        for g in t.chain(ent, "generic_chain"):
+            o = self.objs[g.get("id")]
+            # (a generic of a translation for one value is a constant whose
+            # word or {type, data} pair is still in the region's data)
+            at = o.at if o.okind in ("constant", "aconst") else o.where
+            td = "m4[edi+%d]" % at if o.okind == "string" else o.typ.td
+            self.generic_scope.append((1120, td, at, g.get("identifier"), None))
         modes = {"in": 1, "out": 2, "inout": 3, "buffer": 2}
         for p in t.chain(ent, "port_chain"):
             self.signal_decl(p, modes.get(p.get("mode"), 0))
@@ -1291,7 +1329,7 @@ class Translator:
         # Elaboration: the region's data, descriptors, signals, processes.
         code_body = u.code
         u.code = []
-        debug = self.debug_code() if any(sc[3] for sc in self.debug_scopes) else None
+        debug = self.debug_code(aname) if self.generic_scope or any(sc[3] for sc in self.debug_scopes) else None
         u.place("L3")
         u.e("SIM_ENTRY")
         u.e("C_PARAM #%d" % max(self.region.size, 4))
@@ -1325,22 +1363,24 @@ class Translator:
         lines += self.header(".unit A %s %s" % (ename, aname), self.version(src + ename), ver, u.file)
         return "%s_%s.s" % (ename, aname), lines + u.words + [""] + u.texts + [""] + u.code
 
-    def debug_code(self):
-        """The debug code: for each process, its code range, then its
-        variables and constants (foreign code and the object lookup read
-        them); its label."""
+    def debug_code(self, aname):
+        """The debug code: the architecture's generics, then for each
+        process, its code range, then its variables and constants (foreign
+        code and the object lookup read them); its label."""
         u = self.u
         saved = u.code
         u.code = []
         label = u.new_code_label()
         u.place(label)
         u.e("SIM_ENTRY")
-        for entry, end, name, objects in self.debug_scopes:
+        scopes = [("#0", "#0", aname, self.generic_scope, 1010)] if self.generic_scope else []
+        scopes += [sc + (1070,) for sc in self.debug_scopes]
+        for entry, end, name, objects, skind in scopes:
             if not objects:
                 continue
             skip = u.new_code_label()
             t = u.new_temp()
-            for p in (entry, end, "#1070", u.text(name)):
+            for p in (entry, end, "#%d" % skind, u.text(name)):
                 u.e("C_PARAM " + p)
             u.e("C_CALL @start_region, " + t)
             u.e("BNEQ %s/l, #1, %s" % (t, skip))
@@ -2209,6 +2249,7 @@ class Translator:
                       "C_CALL_PROC @generic_lookup"]
         o = Obj("aconst", typ, data, g.get("identifier"))
         o.values = vals
+        o.at = at
         self.objs[g.get("id")] = o
 
     def string_generic(self, g, td=None):
@@ -2873,12 +2914,31 @@ class Translator:
         el += self.proc_elab
         for sig, at in self.pending_drivers:
             o = self.objs[sig.get("id")]
+            parts = self.driven.get(sig.get("id"))
+            if o.typ.tkind == "record" and parts is not None:
+                # Drivers of the fields assigned only, each scalar's own,
+                # starting at its initial value.
+                w, lts = o.where, leaf_types(o.typ)
+                for k in sorted(parts):
+                    off, lt = lts[k]
+                    sr, iv = u.new_temp(), u.new_temp()
+                    el += ["LOADINDX_4 %s, m4[esi+%d], #%d" % (sr, w + 8, 4 * k)]
+                    if lt.size == 8:
+                        hi = u.new_temp()
+                        el += ["LOADINDX_4 %s, m4[esi+%d], #%d" % (iv, w + 4, off),
+                               "LOADINDX_4 %s, m4[esi+%d], #%d" % (hi, w + 4, off + 4),
+                               "C_PARAM &[edi+%d]" % (at + 4 * k), "C_PARAM %s/l" % sr, "C_PARAM " + lt.td,
+                               "C_PARAM %s/l" % iv, "C_PARAM %s/l" % hi, "C_CALL_PROC @tarok_create_int64_driver"]
+                        continue
+                    el += ["LOADINDX_%d %s, m4[esi+%d], #%d" % (lt.size, iv, w + 4, off),
+                           "C_PARAM &[edi+%d]" % (at + 4 * k), "C_PARAM %s/l" % sr, "C_PARAM " + lt.td,
+                           "C_PARAM %s/l" % iv, "C_CALL_PROC @tarok_create_scalar_driver"]
+                continue
             if o.typ.tkind == "record":
                 w = o.where
                 el += ["C_PARAM &[edi+%d]" % at, "C_PARAM m4[esi+%d]" % (w + 8), "C_PARAM m4[esi+%d]" % (w + 16),
                        "C_PARAM " + o.init, "C_CALL_PROC @tarok_create_record_driver"]
                 continue
-            parts = self.driven.get(sig.get("id"))
             if o.typ.tkind == "array" and parts is not None:
                 # Drivers of the elements assigned only (the scalars of the
                 # rows assigned, for an array of arrays), each starting at
@@ -3438,6 +3498,56 @@ class Translator:
         u.e("JUMP " + top)
         u.place(end)
 
+    def long_case(self, s, sel, st, alts, body):
+        """A case on an array of more than four one-byte elements: the
+        selector is copied into frame words, four elements a word (the
+        first in the low byte), and each choice is compared word by word."""
+        u = self.u
+        a = self.aexpr(sel)
+        words = (st.length + 3) // 4
+        at = self.frame.alloc(4 * words)
+        for w in range(words):
+            n = min(4, st.length - 4 * w)
+            t, t2 = u.new_temp(), u.new_temp()
+            u.e("LOADINDX_4 %s, %s, #%d" % (t, a.addr, 4 * w))
+            u.e("AND %s, %s/l, #%d" % (t2, t, (1 << (8 * n)) - 1 if n < 4 else -1))
+            u.e("STORE4 %s, %s/l" % (self.frame.m(4, at + 4 * w), t2))
+        end = u.new_code_label()
+        groups = []   # (choices, label, alternative)
+        cur = None
+        for ch in alts:
+            if cur is None or ch.get("same_alternative_flag") != "true":
+                cur = ([], u.new_code_label(), ch)
+                groups.append(cur)
+            cur[0].append(ch)
+        default = end
+        for choices, lab, alt in groups:
+            for ch in choices:
+                k = kind(ch)
+                if k == "choice_by_others":
+                    default = lab
+                    continue
+                if k != "choice_by_expression":
+                    refuse(ch, "the case choice " + k.replace("_", " "))
+                vals = self.static_array(self.t.field(ch, "choice_expression"), st)
+                if vals is None:
+                    refuse(ch, "a case choice that is not static")
+                skip = u.new_code_label()
+                for w in range(words):
+                    c = sum(b << (8 * i) for i, b in enumerate(vals[4 * w:4 * w + 4]))
+                    m = self.frame.m(4, at + 4 * w)
+                    if w < words - 1:
+                        u.e("BNEQ %s, #%d, %s" % (m, c, skip))
+                    else:
+                        u.e("BEQ %s, #%d, %s" % (m, c, lab))
+                u.place(skip)
+        u.e("JUMP " + default)
+        for choices, lab, alt in groups:
+            u.place(lab)
+            body(alt)
+            u.e("JUMP " + end)
+        u.place(end)
+
     def case(self, s, sel, alts, body):
         u = self.u
         packed = None
@@ -3445,11 +3555,14 @@ class Translator:
             st = self.type_of(sel)
         except Refusal:
             st = None
+        if st is not None and st.tkind == "array" and st.elem.size == 1 and st.length > 4:
+            self.long_case(s, sel, st, alts, body)
+            return
         if st is not None and st.tkind == "array":
             # A selector of up to four one-byte elements is compared as the
             # word its bytes make, the first element in the low byte.
             if st.elem.size != 1 or st.length > 4:
-                refuse(sel, "a case on an array other than of up to four enumeration elements")
+                refuse(sel, "a case on an array other than of one-byte elements")
             a = self.aexpr(sel)
             t, t2 = u.new_temp(), u.new_temp()
             u.e("LOADINDX_4 %s, %s, #0" % (t, a.addr))
@@ -3533,7 +3646,7 @@ class Translator:
         # A process that assigns elements of an array signal by static
         # indexes only drives those elements (the longest static prefix of
         # its targets), so that other processes may drive the others.
-        drv = self.driver_of(target, whole=element is None)
+        drv = self.driver_of(target, whole=element is None and field is None)
         at = self.drivers[d.get("id")]
         typ = o.typ
         if typ.tkind == "record" and field is None:
@@ -3547,8 +3660,18 @@ class Translator:
             while kind(pre) == "selected_element":
                 ordinal += self.field_of(pre)[1][3]
                 pre = self.t.field(pre, "prefix")
+            # The process drives the scalars of the fields it assigns only,
+            # so that other processes may drive the other fields.
+            parts = self.driven[d.get("id")]
+            if parts is not None:
+                parts.update(range(ordinal, ordinal + leaves(ft)))
             if ft.tkind == "record":
                 self.record_assign(s, o, at + 4 * ordinal, waves, ft)
+                return
+            if ft.tkind == "array" and ft.leaf is not None and ft.leaf.size in (1, 4):
+                # Each scalar of the value drives the record's driver of
+                # that element of the field.
+                self.element_assign(s, at + 4 * ordinal, imm(0), ft.leaf, ft, waves)
                 return
             if ft.tkind not in ("enum", "int", "phys", "time", "real"):
                 refuse(field, "an assignment to an array field of a signal")
@@ -4405,12 +4528,7 @@ class Translator:
             size = 8 if rtyp.size == 8 else 4
             res = self.frame.alloc(size)
             self.subprograms.append((decl, end, self.frame.m(rtyp.size, res), rtyp.size))
-        self.inline_depth += 1
-        for d in self.t.chain(body, "declaration_chain"):
-            self.proc_decl(d)
-        for st in self.t.chain(body, "sequential_statement_chain"):
-            self.stmt(st)
-        self.inline_depth -= 1
+        self.expanded_body(body)
         self.subprograms.pop()
         u.place(end)
         if result == "string":
@@ -4425,6 +4543,21 @@ class Translator:
             return Val(t, temp=True, wide=True)
         u.e("ADD %s, %s, #0" % (t, self.frame.m(rtyp.size, res)))
         return Val(t, temp=True)
+
+    def expanded_body(self, body):
+        """The declarations and statements of a subprogram expanded where it
+        is called. The array subtypes first met there are forgotten after
+        it: their bounds may come from this call's actuals (x'range,
+        x'length - 1 downto 0), which the next call gives other values."""
+        known = set(self.types)
+        self.inline_depth += 1
+        for d in self.t.chain(body, "declaration_chain"):
+            self.proc_decl(d)
+        for st in self.t.chain(body, "sequential_statement_chain"):
+            self.stmt(st)
+        self.inline_depth -= 1
+        for k in [k for k, t in self.types.items() if k not in known and getattr(t, "tkind", "") == "array"]:
+            del self.types[k]
 
     def function_body(self, decl, label):
         """A function as a routine: its arguments at fp+0 on, one word each,
@@ -4531,12 +4664,7 @@ class Translator:
                 refuse(f, "a procedure parameter of class " + k[len("interface_"):-len("_declaration")])
         end = u.new_code_label()
         self.subprograms.append((decl, end))
-        self.inline_depth += 1
-        for d in self.t.chain(body, "declaration_chain"):
-            self.proc_decl(d)
-        for st in self.t.chain(body, "sequential_statement_chain"):
-            self.stmt(st)
-        self.inline_depth -= 1
+        self.expanded_body(body)
         self.subprograms.pop()
         u.place(end)
         for f in formals:
@@ -4613,12 +4741,19 @@ class Translator:
         tname = self.type_name(self.base(vt)) if kind(self.t.deref(vt)) != "array_type_definition" \
             else self.type_name(self.t.deref(vt))
         code = self.TEXTIO_TYPES.get(tname)
-        if code is None or tname in ("real", "time"):
+        if code is None:
             refuse(s, "textio %s of %s values" % (name, tname))
         if name == "write":
             side = self.expr(actuals[2])
             field = self.expr(actuals[3])
-            if code in (2, 7):
+            if code in (6, 8):
+                # REAL with its DIGITS, TIME with its UNIT: 64-bit values.
+                v = self.expr(actuals[1])
+                last = self.expr(actuals[4])
+                for p in (line_at, v.use(), side.use(), field.use(), last.use()):
+                    u.e("C_PARAM " + p)
+                u.e("C_CALL_PROC @textio_write_%s" % ("64" if code == 6 else "time"))
+            elif code in (2, 7):
                 a = self.string(actuals[1]) if code == 7 else None
                 if a is None:
                     av = self.aexpr(actuals[1])

@@ -118,8 +118,19 @@ static void run(void *param)
         tvr_PrintFormatted("force %d\n", tvr_ForceSignal(bus_top, "1", -1, 0, -1, -1));
         tvr_PrintFormatted("force type 4: %d\n", tvr_ForceSignal(bus_top, "1", -1, 4, -1, -1));
         tvr_PrintFormatted("release %d\n", tvr_ReleaseSignal(bus_top));
+        /* The signals the drivers command reaches that drive or are
+         * deposited: the bus and the ports below it. */
         tvrSignalIdT *driving = tvr_GetDrivingSignals("/ptop/bus_s");
-        tvr_PrintFormatted("driving signals %s\n", driving ? "found" : "none");
+        tvr_PrintFormatted("driving signals:");
+        for (int i = 0; driving && driving[i]; i++) {
+            char *region = tvr_GetRegionFullName(tvr_GetSignalRegion(driving[i]));
+            tvr_PrintFormatted(" %s/%s", region, tvr_GetSignalName(driving[i]));
+            tvr_TarokFree(region);
+        }
+        tvr_PrintFormatted("%s\n", driving ? "" : " none");
+        tvr_TarokFree(driving);
+        tvr_PrintFormatted("driving signals of a variable: %s\n",
+                           tvr_GetDrivingSignals("/ptop/counter/count") ? "found" : "none");
         /* Made while the simulation runs: the shell is told and answers. */
         tvrSignalIdT late = tvr_CreateSignal("late", made, small);
         tvr_PrintFormatted("late signal %s = %s\n", tvr_GetSignalName(late), tvr_SignalImage(late));

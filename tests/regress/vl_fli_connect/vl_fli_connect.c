@@ -47,7 +47,10 @@ void conn_init(tvrRegionIdT region, char *param, tvrInterfaceListT *generics, tv
     tvr_PrintFormatted("bit %s of port %s\n", bit ? acc_fetch_fullname(bit) : "(null)", acc_fetch_name(vector));
     tvr_ConnectVerilogPort(NULL, made);
     tvr_ConnectVerilogPort(module, made);
+    tvr_PrintFormatted("mode before %d\n", tvr_GetSignalMode(made));
     tvr_ConnectVerilogPort(port, made);
+    /* Joined to an input, the signal reads as an in port. */
+    tvr_PrintFormatted("mode after %d\n", tvr_GetSignalMode(made));
     tvr_ConnectVerilogPort(bit, made);
     acc_close();
     drv = tvr_CreateDriver(made);

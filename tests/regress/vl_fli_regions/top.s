@@ -17,17 +17,17 @@ STATIC_LABEL L998
 STATIC_DATA fill:48
 STATIC_LABEL L999
 STATIC_DATA fill:48
-STATIC_LABEL L211
-.word 14811156 0 2
-STATIC_DATA L209
-.word 0 0 0
-STATIC_LABEL L214
-.word 14811156 0 3
-STATIC_DATA L212
-.word 0 0 0
 STATIC_LABEL L217
-.word 14811156 0 4
+.word 14811156 0 2
 STATIC_DATA L215
+.word 0 0 0
+STATIC_LABEL L220
+.word 14811156 0 3
+STATIC_DATA L218
+.word 0 0 0
+STATIC_LABEL L223
+.word 14811156 0 4
+STATIC_DATA L221
 .word 0 0 0
 STATIC_LABEL L201
 .word 30 0 0
@@ -39,19 +39,23 @@ STATIC_LABEL L206
 .word 0 0
 STATIC_LABEL L207
 STATIC_DATA fill:48
+STATIC_LABEL L210
+.word 36700668 0 0
+STATIC_DATA L209
+.word 0 0 0
 STATIC_LABEL L1000
 .asciz "a"
-STATIC_LABEL L209
-.asciz "u1"
-STATIC_LABEL L210
-.asciz "sub"
-STATIC_LABEL L212
-.asciz "u2"
-STATIC_LABEL L213
-.asciz "sub"
 STATIC_LABEL L215
-.asciz "e1"
+.asciz "u1"
 STATIC_LABEL L216
+.asciz "sub"
+STATIC_LABEL L218
+.asciz "u2"
+STATIC_LABEL L219
+.asciz "sub"
+STATIC_LABEL L221
+.asciz "e1"
+STATIC_LABEL L222
 .asciz "vleaf"
 STATIC_LABEL L200
 .asciz "r"
@@ -59,10 +63,14 @@ STATIC_LABEL L204
 .asciz "main"
 STATIC_LABEL L208
 .asciz "$where"
+STATIC_LABEL L209
+.asciz "blk"
+STATIC_LABEL L214
+.asciz "$where"
 
 L3:
         SIM_ENTRY
-        C_PARAM #340
+        C_PARAM #384
         C_PARAM #0
         C_PARAM #0
         C_CALL @init_arch, t0/l
@@ -79,8 +87,8 @@ L3:
         C_PARAM #0
         C_CALL_PROC @vl_init_type
         C_PARAM #0
-        C_PARAM L211
-        C_PARAM L210
+        C_PARAM L217
+        C_PARAM L216
         C_PARAM #0
         C_PARAM #0
         C_PARAM #0
@@ -89,8 +97,8 @@ L3:
         C_CALL @vl_instantiate, t80
         STORE4 m4[esi+24], t80/l
         C_PARAM #0
-        C_PARAM L214
-        C_PARAM L213
+        C_PARAM L220
+        C_PARAM L219
         C_PARAM #0
         C_PARAM #0
         C_PARAM #0
@@ -99,8 +107,8 @@ L3:
         C_CALL @vl_instantiate, t81
         STORE4 m4[esi+28], t81/l
         C_PARAM #0
-        C_PARAM L217
-        C_PARAM L216
+        C_PARAM L223
+        C_PARAM L222
         C_PARAM #0
         C_PARAM #0
         C_PARAM #0
@@ -149,6 +157,12 @@ L8:
         C_PARAM #0
         C_PARAM #1
         C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM &[esi+340]
+        C_PARAM L210
+        C_CALL_PROC @vl_block_open
+        C_CALL_PROC @vl_scope_exit
         C_PARAM L204
         C_PARAM L203
         C_CALL @vl_create_initial, t201/l
@@ -165,6 +179,16 @@ L8:
         C_PARAM #11
         C_CALL @vl_systf_create_instance, t203
         STORE4 m4[esi+336], t203/l
+        C_PARAM L214
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #13
+        C_CALL @vl_systf_create_instance, t205
+        STORE4 m4[esi+380], t205/l
+        C_PARAM L212
+        C_CALL_PROC @vl_set_rtnEntry
 L9:
         BNEQ m4@vl_init_phase, #3, L11
         C_PARAM #0
@@ -174,7 +198,7 @@ L9:
         C_CALL_PROC @vl_create_conn
         C_PARAM #0
         C_PARAM m4[esi+24]
-        C_PARAM L210
+        C_PARAM L216
         C_PARAM #0
         C_PARAM #0
         C_PARAM #0
@@ -189,7 +213,7 @@ L9:
         C_CALL_PROC @vl_create_conn
         C_PARAM #0
         C_PARAM m4[esi+28]
-        C_PARAM L213
+        C_PARAM L219
         C_PARAM #0
         C_PARAM #0
         C_PARAM #0
@@ -204,7 +228,7 @@ L9:
         C_CALL_PROC @vl_create_conn
         C_PARAM #0
         C_PARAM m4[esi+32]
-        C_PARAM L216
+        C_PARAM L222
         C_PARAM #0
         C_PARAM #0
         C_PARAM #0
@@ -229,6 +253,25 @@ L205:
         LINE #11
         C_PARAM m4[esi+336]
         C_CALL @vl_systf_calltf, t204/l
+        LINE #12
+        C_PARAM &[esi+376]
+        C_PARAM L211
+        C_CALL_PROC @vl_push_return
+        LINE #13
+        C_PARAM #1
+        C_PARAM #0
+        C_PARAM L213
+        C_CALL_PROC @vl_delay_thread
+        WAIT L213
+L213:
+        SIM_REENTRY
+        C_PARAM m4[esi+380]
+        C_CALL @vl_systf_calltf, t206/l
+        VL_RETURN
+L211:
         C_CALL_PROC @vl_end_thread
         WAIT
+L212:
+        SIM_ENTRY
+        VL_RETURN
         RETURN

@@ -9,6 +9,9 @@ module top;
   initial begin : main
     r = 1'b0;
     $where;
+    begin : blk
+      #1 $where;
+    end
   end
   initial begin
     #3 $finish;
@@ -18,7 +21,13 @@ endmodule
 module sub(a);
   input a;
   wire a;
+  task t;
+    begin
+      $where;
+    end
+  endtask
   initial begin
     #1 $where;
+    t;
   end
 endmodule

@@ -16,9 +16,9 @@ static void walk(tvrRegionIdT r, int depth)
     for (; r; r = tvr_NextRegion(r)) {
         char *full = tvr_GetRegionFullName(r);
         tvrRegionIdT up = tvr_HigherRegion(r);
-        io_printf("walk %*s%s kind=%d name=%s primary=%s up=%s\n", depth * 2, "", text(full),
+        io_printf("walk %*s%s kind=%d name=%s primary=%s source=%s up=%s\n", depth * 2, "", text(full),
                   tvr_GetRegionKind(r), text(tvr_GetRegionName(r)), text(tvr_GetPrimaryName(r)),
-                  up ? text(tvr_GetRegionName(up)) : "(none)");
+                  text(tvr_GetRegionSourceName(r)), up ? text(tvr_GetRegionName(up)) : "(none)");
         for (tvrProcessIdT p = tvr_FirstProcess(r); p; p = tvr_NextProcess())
             io_printf("walk %*s  process %s\n", depth * 2, "", text(tvr_GetProcessName(p)));
         tvr_TarokFree(full);
@@ -49,6 +49,8 @@ static PLI_INT32 where_calltf(PLI_INT32 data, PLI_INT32 reason)
         find("top/u1");
         find("/top/u3");
         find("/top/u1/a");
+        find("/top/blk");
+        find("/top/u1/t");
     }
     return 0;
 }

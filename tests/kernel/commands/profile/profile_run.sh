@@ -39,18 +39,23 @@ tarok() {
 }
 
 # ---- The user's run ----
-tarok "$build/bin/tarok" -do "profile on; set t0 [clock milliseconds]; run 1500 us; echo elapsed [expr [clock milliseconds] - \$t0]; profile report -ranked -file r.txt; profile report -file h.txt; profile option raw_data; profile report -ranked -file rr.txt; profile report -file hr.txt; quit -f" work.counters
+# The kernel's processor time in milliseconds (utime and stime of
+# /proc/PID/stat, at 100 ticks a second): on a loaded machine the run gets
+# less processor time than its wall time, and the sampler fewer turns.
+cpu='proc cpu_ms {} {set f [open /proc/[pid]/stat]; set s [read $f]; close $f; set s [string range $s [expr {[string last ")" $s] + 2}] end]; expr {([lindex $s 11] + [lindex $s 12]) * 10}}'
+tarok "$build/bin/tarok" -do "$cpu; profile on; set t0 [clock milliseconds]; set c0 [cpu_ms]; run 1500 us; echo elapsed [expr [clock milliseconds] - \$t0] cpu [expr [cpu_ms] - \$c0]; profile report -ranked -file r.txt; profile report -file h.txt; profile option raw_data; profile report -ranked -file rr.txt; profile report -file hr.txt; quit -f" work.counters
 grep -qx 'Profiling' out.txt || fail "no Profiling line"
 n=$(sed -n 's/^Profiling paused, \([0-9]*\) samples taken$/\1/p' out.txt)
 [ -n "$n" ] || fail "no summary line"
-ms=$(sed -n 's/^elapsed \([0-9]*\)$/\1/p' out.txt)
-[ -n "$ms" ] || fail "no elapsed time"
+ms=$(sed -n 's/^elapsed \([0-9]*\) cpu [0-9]*$/\1/p' out.txt)
+cpums=$(sed -n 's/^elapsed [0-9]* cpu \([0-9]*\)$/\1/p' out.txt)
+[ -n "$ms" ] && [ -n "$cpums" ] || fail "no elapsed time"
 # At 10 ms a sample: no more than the run's length allows, and (the run
-# being busy throughout) at least half of that.
+# being busy throughout) at least half of what its processor time allows.
 max=$((ms / 10 + 2))
-min=$((ms / 20))
+min=$((cpums / 20))
 [ "$n" -le "$max" ] && [ "$n" -ge "$min" ] && [ "$n" -ge 20 ] ||
-  fail "$n samples in $ms ms (expected $min to $max, and 20 at least)"
+  fail "$n samples in $ms ms, $cpums ms of processor time (expected $min to $max, and 20 at least)"
 # Samples in the kernel's helpers that the design's code calls walk on
 # through that code to the dispatcher: they are not lost as misses.
 grep -q 'results may be skewed' out.txt && fail "a fifth of the samples were misses"

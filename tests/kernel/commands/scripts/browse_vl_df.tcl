@@ -12,3 +12,8 @@ set in0 [k GetDataflowInputByIdx $::prev 0]
 set reply [k BeginDataflowProcess [lindex [k GetDataflowProcessID $in0] 0] $::prev]
 set ::prev [lindex $reply 0]
 shown kdriver {list [k GetDataflowObjLabel $::prev] [lrange $reply 1 2]}
+# A gate's process id leads up to the region that lists the gate.
+foreach p [lrange [k GetProcessesInContext [lindex [k GetContextFromPath /top] 0] 0 0] 3 end] {
+    set e [lindex [k GetObjHigher [lindex $p 1]] 0]
+    puts "higher [k GetProcessName [lindex $p 1]]: [k GetPathFromContext [lindex $e 3]]"
+}

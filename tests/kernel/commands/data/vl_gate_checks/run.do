@@ -1,0 +1,4 @@
+run 25 ns
+restart
+run 25 ns
+quit -f

@@ -1,0 +1,4 @@
+run 1 ns
+restart
+run 1 ns
+quit -f
