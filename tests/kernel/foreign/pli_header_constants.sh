@@ -20,11 +20,13 @@ mkdir -p "$work"
 cd "$work"
 
 # The object-like macros of one side whose value is an integer expression
-# (no text, no type, not empty): "NAME VALUE" lines, sorted by name.
+# (no text, no type, not empty), leaving out the compiler's own and those
+# of the standard headers the interface's headers include: "NAME VALUE"
+# lines, sorted by name.
 constants() {   # $1: include folder
     for h in $headers; do echo "#include <$h>"; done > "includes_$2.h"
     gcc -m32 -E -dM -I"$1" "includes_$2.h" > "all_$2.txt"
-    gcc -m32 -E -dM - < /dev/null > builtin.txt
+    printf '#include <stdarg.h>\n#include <stdio.h>\n' | gcc -m32 -E -dM - > builtin.txt
     sed -n 's/^#define \([A-Za-z_][A-Za-z0-9_]*\) \(.*[^ ].*\)$/\1 \2/p' "all_$2.txt" |
         grep -v -e '"' -e "'" -e 'PLI_' -e 'int\b' -e 'char\b' -e 'void\b' -e 'extern\b' -e 'struct\b' |
         grep -v -F -w -f "$(sed -n 's/^#define \([A-Za-z_][A-Za-z0-9_]*\).*/\1/p' builtin.txt > builtin_names.txt; echo builtin_names.txt)" |

@@ -14,6 +14,7 @@
 #define VPI_USER_H
 
 #include <stdarg.h>
+#include <stdio.h>
 #include "pli_types.h"
 
 #ifdef __cplusplus
@@ -628,6 +629,12 @@ XXTERN PLI_INT32 vpi_flush(void);
 XXTERN PLI_INT32 vpi_mcd_flush(PLI_UINT32 mcd);
 XXTERN PLI_INT32 vpi_control(PLI_INT32 operation, ...);
 XXTERN vpiHandle vpi_handle_by_multi_index(vpiHandle obj, PLI_INT32 num_index, PLI_INT32 *index_array);
+
+/* Declared so that clients written for the later interface compile; the
+ * kernel does not provide it, so a client that calls it is refused when
+ * it is loaded (its symbol is unresolved). Free handles with
+ * vpi_free_object. */
+XXTERN PLI_INT32 vpi_release_handle(vpiHandle object);
 
 /* Defined by the client: its start-up routines, ended by a null entry. */
 PLI_VEXTERN PLI_DLLESPEC void (*vlog_startup_routines[])(void);

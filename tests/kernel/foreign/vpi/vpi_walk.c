@@ -1,7 +1,8 @@
 /* A VPI client that walks the design at the start of simulation: the top
- * modules, their nets, registers, parameters, ports and sub-scopes, with
- * their names, types, sizes and other properties, and the values of the
- * registers and parameters. Every line begins with the time (0). */
+ * modules, their nets, registers, parameters, ports and sub-scopes (as
+ * child modules and as internal scopes), with their names, types, sizes
+ * and other properties (a module's source file too), and the values of
+ * the registers and parameters. Every line begins with the time (0). */
 #include <stdio.h>
 #include <string.h>
 #include "vpi_user.h"
@@ -16,6 +17,15 @@ static const char *keep(const char *text)
 }
 
 static const char *str(int property, vpiHandle h) { return keep(vpi_get_str(property, h)); }
+
+/* The file name without its folder (the two programs are given the
+ * design from different places). */
+static const char *file_of(vpiHandle h)
+{
+    const char *path = str(vpiFile, h);
+    const char *slash = strrchr(path, '/');
+    return slash ? slash + 1 : path;
+}
 
 static void objects(vpiHandle scope, int type)
 {
@@ -45,12 +55,19 @@ static void objects(vpiHandle scope, int type)
 static void module(vpiHandle m)
 {
     vpiHandle it, sub;
-    vpi_printf("0 module %s def=%s top=%d unit=%d precision=%d\n", str(vpiFullName, m), str(vpiDefName, m),
-               (int)vpi_get(vpiTopModule, m), (int)vpi_get(vpiTimeUnit, m), (int)vpi_get(vpiTimePrecision, m));
+    vpi_printf("0 module %s def=%s top=%d unit=%d precision=%d file=%s\n", str(vpiFullName, m), str(vpiDefName, m),
+               (int)vpi_get(vpiTopModule, m), (int)vpi_get(vpiTimeUnit, m), (int)vpi_get(vpiTimePrecision, m),
+               file_of(m));
     objects(m, vpiNet);
     objects(m, vpiReg);
     objects(m, vpiParameter);
     objects(m, vpiPort);
+    it = vpi_iterate(vpiInternalScope, m);
+    if (it)
+        while ((sub = vpi_scan(it)) != NULL) {
+            vpi_printf("0 internal scope of %s: %s %s\n", str(vpiName, m), str(vpiType, sub), str(vpiFullName, sub));
+            vpi_free_object(sub);
+        }
     it = vpi_iterate(vpiModule, m);
     if (it)
         while ((sub = vpi_scan(it)) != NULL) {
