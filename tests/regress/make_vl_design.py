@@ -87,6 +87,7 @@ Behaviour (the twin takes these lines as they are, with ';' added):
     memory NAME WIDTH WORDS      a memory of WORDS words [0:WORDS-1], x at
                                  the start; a statement NAME[I] = CONST
                                  stores a word
+    memory NAME WIDTH LEFT RIGHT the same, its words addressed [LEFT:RIGHT]
     integer NAME, time NAME      an integer (32 bits) or time (64 bits) variable
     real NAME, event NAME        a real variable, a named event ('-> NAME'
                                  triggers it)
@@ -110,6 +111,16 @@ Behaviour (the twin takes these lines as they are, with ';' added):
                                  table (vl_create_ord_tbl), in name order
     unnamed                      the module's ports are expressions ({a})
                                  with no names of their own
+
+    at T COMMAND                 the macro stops at T (in the module's unit)
+                                 and types COMMAND there, after the values
+                                 shown at T (a force command, say)
+    once T COMMAND               the same in the first run only (a command
+                                 the kernel replays itself after restart,
+                                 such as when)
+    twin TEXT                    a line only the twin has, as it is (the
+                                 statements that model the session's
+                                 commands: a force, a release, a driver)
 
     run T... [restarts N]        the macro runs each T in turn (in the module's
                                  unit), restarts and runs them again (N times,
@@ -210,7 +221,7 @@ class Design:
         self.nets = []          # (name, width, whole)
         self.types = {}         # name: net type
         self.ascending = set()  # nets declared [0:WIDTH-1]
-        self.var_kinds = {}     # registers declared integer or time
+        self.var_kinds = {}     # registers declared integer, time or real
         self.items = []         # ('assign'|'gate', ...)
         self.times = []
         self.run = None         # run length of a design shown by its system tasks
@@ -218,8 +229,10 @@ class Design:
         self.ports = []         # (direction, name)
         self.lines = []         # the twin's statements
         self.regs = []          # (name, width)
-        self.mems = []          # (name, width, words): memories [0:words-1]
+        self.mems = []          # (name, width, left, right): memories [left:right]
         self.threads = []       # (kind, name, edge, signal, body)
+        self.twin_only = []     # lines only the twin has
+        self.commands = []      # (time, macro command) of the session
         self.tasks = {}         # name: body
         self.task_args = {}     # name: [(direction, name, width)]
         self.hazards = False    # the threads tell the hazard detection their accesses
@@ -264,7 +277,7 @@ class Design:
         if not self.ordered:
             return '#0'
         names = sorted([n for n, _, _ in self.nets] + [n for n, _ in self.regs] + [n for n, _ in self.params] +
-                       [i[1] for i in self.insts] + [n for n, _, _ in self.mems])
+                       [i[1] for i in self.insts] + [m[0] for m in self.mems])
         return '#%d' % (names.index(name) + 1)
 
     def module(self, name):
@@ -301,7 +314,8 @@ def read(path):
             d.regs.append((words[1], int(words[2]) if len(words) > 2 else 1))
             continue
         if words[0] == 'memory':
-            d.mems.append((words[1], int(words[2]), int(words[3])))
+            bounds = (int(words[3]), int(words[4])) if len(words) > 4 else (0, int(words[3]) - 1)
+            d.mems.append((words[1], int(words[2])) + bounds)
             continue
         if words[0] in ('integer', 'time', 'real', 'event'):
             d.regs.append((words[1], {'integer': 32, 'time': 64, 'real': 64, 'event': 1}[words[0]]))
@@ -315,6 +329,12 @@ def read(path):
                 edge, signal = (inner[0], inner[1]) if len(inner) == 2 else ('any', inner[0])
                 rest = line[line.index(')') + 1:].split()
             d.threads.append((words[0], rest[0] if rest else None, edge, signal, read_body(raw_lines, 'end')))
+            continue
+        if words[0] == 'twin':
+            d.twin_only.append(line[len('twin'):].strip())
+            continue
+        if words[0] in ('at', 'once'):
+            d.commands.append((int(words[1]), line.split(None, 2)[2], words[0] == 'once'))
             continue
         if words[0] == 'shown':
             d.shown = words[1:]
@@ -487,8 +507,8 @@ def write_module_twin(d, w, top):
             w('  %s %s;\n' % (d.var_kinds[name], name))
             continue
         w('  reg %s%s;\n' % ('[%d:0] ' % (width - 1) if width > 1 else '', name))
-    for name, width, words in d.mems:
-        w('  reg %s%s [0:%d];\n' % ('[%d:0] ' % (width - 1) if width > 1 else '', name, words - 1))
+    for name, width, left, right in d.mems:
+        w('  reg %s%s [%d:%d];\n' % ('[%d:0] ' % (width - 1) if width > 1 else '', name, left, right))
     if d.tchks or d.paths:
         w('  specify\n')
         for k, text in enumerate(d.paths):
@@ -528,6 +548,8 @@ def write_module_twin(d, w, top):
         w('  %s%s begin%s\n' % (kind, control, ' : ' + name if name else ''))
         write_twin_body(w, body, '    ', d)
         w('  end\n')
+    for text in d.twin_only:
+        w('  %s\n' % text)
     if top:
         items = shown(d)
         fmt = ' '.join('%s=%s' % (label, f) for label, _, _, f in items)
@@ -600,17 +622,24 @@ def write_twin_body(w, body, indent, d=None):
 
 def write_macro(d, out):
     shown_text = ' '.join('%s=[examine %s]' % (label, path) for label, path, _, _ in shown(d))
-    lines = []
-    last = 0
     # Run lengths in the module's time unit (a unit of 1).
     unit = ' ' + d.timescale[0].lstrip('1') if d.timescale else ''
-    for t in d.times:
-        lines.append('run %d%s' % (t - last, unit))
-        lines.append('puts "%d %s"' % (t, shown_text))
-        last = t
-    for t in d.run or []:
-        lines.append('run %d%s' % (t, unit))
-    again = (['restart'] + lines) * getattr(d, 'restarts', 1)
+
+    def session(first):
+        lines = []
+        last = 0
+        for t in sorted(set(d.times) | set(t for t, _, _ in d.commands)):
+            if t > last:
+                lines.append('run %d%s' % (t - last, unit))
+            if t in d.times:
+                lines.append('puts "%d %s"' % (t, shown_text))
+            lines += [c for at, c, once in d.commands if at == t and (first or not once)]
+            last = t
+        for t in d.run or []:
+            lines.append('run %d%s' % (t, unit))
+        return lines
+    lines = session(True)
+    again = (['restart'] + session(False)) * getattr(d, 'restarts', 1)
     out.write('\n'.join(lines + again + ['quit -f']) + '\n')
 
 
@@ -700,13 +729,17 @@ class Behaviour:
             word = acc | (acc << 16) if acc in (280, 282) else acc
             self.records.append('STATIC_LABEL %s\n.word %d 0 0\nSTATIC_DATA %s\n.word 0 0 0\n' % (decl, word, names))
             self.records.append('STATIC_LABEL %s\nSTATIC_DATA fill:48\n' % rtype)
-            self.first.append(call('vl_init_type', rtype, '#10', '#%d' % (width - 1), '#0'))
-            self.first.append(call('vl_init_var', d.slot(name), '&[esi+%d]' % obj, decl,
-                                   'L999' if d.var_kinds.get(name) == 'real' else rtype, '&[esi+%d]' % storage))
+            if d.var_kinds.get(name) == 'real':
+                self.first.append(call('vl_init_type', rtype, '#15', '#0', '#0'))
+            else:
+                self.first.append(call('vl_init_type', rtype, '#10', '#%d' % (width - 1), '#0'))
+            self.first.append(call('vl_init_var', d.slot(name), '&[esi+%d]' % obj, decl, rtype,
+                                   '&[esi+%d]' % storage))
         # Memories: a word type, the memory's array type over it (two
         # planes of the word's bytes a word), storage for every word.
         self.mems = {}
-        for name, width, count in d.mems:
+        for name, width, left, right in d.mems:
+            count = abs(left - right) + 1
             names, decl, wtype, mtype = self.new_label(), self.new_label(), self.new_label(), self.new_label()
             obj = self.take(36)
             storage = self.take(count * 2 * ((width + 7) // 8))
@@ -716,7 +749,7 @@ class Behaviour:
             self.records.append('STATIC_LABEL %s\nSTATIC_DATA fill:48\n' % wtype)
             self.records.append('STATIC_LABEL %s\nSTATIC_DATA fill:48\n' % mtype)
             self.first.append(call('vl_init_type', wtype, '#10', '#%d' % (width - 1), '#0'))
-            self.first.append(call('vl_init_array_desc', mtype, '#0', '#%d' % (count - 1), wtype))
+            self.first.append(call('vl_init_array_desc', mtype, '#%d' % left, '#%d' % right, wtype))
             self.first.append(call('vl_init_var', d.slot(name), '&[esi+%d]' % obj, decl, mtype,
                                    '&[esi+%d]' % storage))
 
@@ -1034,6 +1067,20 @@ class Behaviour:
             elif a in self.regs:
                 j, _, obj, _ = self.regs[a]
                 params = (self.rtype(j), '#11', '&[esi+%d]' % obj, '#0', '#1')
+            elif a in self.mems:
+                # A whole memory: its array type and object.
+                _, obj, _, mtype = self.mems[a]
+                params = (mtype, '#10', '&[esi+%d]' % obj, '#0', '#1')
+            elif a.endswith(']') and '[' in a and self.net(a.split('[')[0]):
+                # A bit of a net (NAME[K]): a bit select with its index.
+                name, index = a[:-1].split('[')
+                i, _ = self.net(name)
+                select = self.new_label()
+                self.records.append('STATIC_LABEL %s\n.word %d 0\n' % (select, int(index) & 0xFFFFFFFF))
+                params = (self.type_of_width(1), '#12', '&[esi+%d]' % (24 * i), '#0', '#1')
+                self.elab.append(call('vl_systf_create_param', inst, '#%d' % n, *params))
+                self.elab.append(call('vl_systf_update_param', inst, '#%d' % n, '#0', select, self.type_of_width(32)))
+                continue
             else:
                 i, _ = self.net(a)
                 params = ('L%d' % (1200 + i), '#10', '&[esi+%d]' % (24 * i), '#0', '#1')

@@ -22,7 +22,11 @@
 #include "kernel/core/time_wheel.h"
 #include "kernel/core/wheel_state.h"
 #include "kernel/load/elab/signal_create.h"
+#include "kernel/core/action_table.h"
+#include "kernel/load/elab/vl_elab_phases.h"
 #include "kernel/load/hier/hier.h"
+#include "kernel/verilog/vl_driver.h"
+#include "kernel/verilog/vl_net_object.h"
 #include "kernel/util/callback_lists.h"
 #include "shared/base/pools.h"
 #include "shared/base/type_desc.h"
@@ -32,8 +36,10 @@
 
 force_rec *force_list = nullptr;
 
-// The one process that owns every VHDL force driver; made on first need.
+// The one process that owns every VHDL force driver, and the one that owns
+// every Verilog net force driver; each made on first need.
 static process_rec *vhdl_force_process = nullptr;
+static process_rec *net_force_process = nullptr;
 // Set at the first force since start or restart: the records are freed by
 // the restart hooks.
 static int force_hooked = 0;
@@ -88,6 +94,7 @@ void force_free_all(void *, void *)
     }
     // The restart frees every process: the shared force process goes too.
     vhdl_force_process = nullptr;
+    net_force_process = nullptr;
     force_hooked = 0;
 }
 
@@ -181,6 +188,79 @@ void force_release(const value_ref *part, const type_desc *value_type)
                          release_element, nullptr);
 }
 
+// ------------------------------------------------------------ Verilog nets
+
+static int net_width(const type_desc *type) { return type && td_width(type) > 0 ? td_width(type) : 1; }
+
+static int forced_by_driver(const vl_net_rec *n)
+{
+    return n->drivers && is_force_process(static_cast<const process_rec *>(vl_driver_source(n->drivers)->owner));
+}
+
+// The bit resolves again from its drivers: its update is chosen anew (a
+// force update is left first) and the new value propagated.
+static void net_settle(vl_net_rec *n)
+{
+    void *a = n->update_action;
+    if (a == action_address(ACT_qvksVlTempForce) || a == action_address(ACT_qvksVlFreezeForce) ||
+        a == action_address(ACT_qvksVlTempForceDone))
+        n->update_action = action_address(ACT_qvksVlResolveDefault);
+    vl_net_select_update(n);
+    vl_resolve_default(n);
+    if (n->vhdl_driven && !n->vhdl_driven->update_link)
+        queue_signal_update(n->vhdl_driven);
+    link_signal_list_entry();
+}
+
+// Bits from the right bound (slot 0, the value's bit 0) to the left.
+static void force_apply_net(force_rec *r, const force_entry *e)
+{
+    vl_net_slot *slots = static_cast<vl_net_slot *>(r->part.address);
+    const vreg *v = static_cast<const vreg *>(e->value);
+    int width = net_width(r->part.type);
+    for (int i = 0; i < width; i++) {
+        vl_net_rec *n = slots[i].net;
+        if (!n)
+            continue;
+        vreg bit = {(v[i / 32].val >> (i % 32)) & 1u, (v[i / 32].unk >> (i % 32)) & 1u};
+        vl_strength b = vl_bit_to_strength(&bit);
+        if (r->kind == FORCE_DRIVE) {
+            if (forced_by_driver(n)) {
+                n->drivers->current = n->drivers->pending = b;
+            } else {
+                if (!net_force_process)
+                    net_force_process = new_process("<force>", never_called, nullptr, 0);
+                vl_driver_rec *d = vl_create_scalar_driver(&slots[i].net, 6, 6, net_force_process);
+                d->current = d->pending = b;
+            }
+            net_settle(n);
+            continue;
+        }
+        n->driven = b;
+        if (r->kind == FORCE_FREEZE)
+            vl_net_freeze_update(reinterpret_cast<signal_rec *>(n));
+        else
+            vl_net_force_update(reinterpret_cast<signal_rec *>(n));
+    }
+}
+
+// Every bit of the part loses a force driver that is its first, and
+// resolves again from its drivers (so a frozen or deposited bit takes its
+// driven value back).
+static void net_release(const value_ref *part)
+{
+    vl_net_slot *slots = static_cast<vl_net_slot *>(part->address);
+    int width = net_width(part->type);
+    for (int i = 0; i < width; i++) {
+        vl_net_rec *n = slots[i].net;
+        if (!n)
+            continue;
+        if (forced_by_driver(n))
+            n->drivers = n->drivers->next;
+        net_settle(n);
+    }
+}
+
 // ------------------------------------------------------------ stepping
 
 static void force_step(void *argument);
@@ -200,7 +280,9 @@ static void force_schedule(force_rec *r, int64_t delay)
 static void force_step(void *argument)
 {
     force_rec *r = static_cast<force_rec *>(argument);
-    if (r->cursor)
+    if (r->cursor && r->is_net)
+        force_apply_net(r, r->cursor);
+    else if (r->cursor)
         force_apply(r, r->cursor);
     r->cursor = r->cursor ? r->cursor->next : r->entries;
     if (r->cursor) {
@@ -219,7 +301,10 @@ static void force_step(void *argument)
 static void force_cancel(void *argument)
 {
     force_rec *r = static_cast<force_rec *>(argument);
-    force_release(&r->part, r->entries ? r->entries->type : r->signal->type);
+    if (r->is_net)
+        net_release(&r->part);
+    else
+        force_release(&r->part, r->entries ? r->entries->type : r->signal->type);
     force_list_remove(r);
     if (r->cancel_process == current_process)
         r->cancel_process = nullptr;
@@ -330,10 +415,29 @@ int force_command(Tcl_Interp *interp, int argc, const char **argv)
     value_ref structure{}, value{};
     signal_rec *signal = nullptr;
     const char *match_name = nullptr;
+    if (node && hier_node_kind(node) == accNet) {
+        if (!obj_match_signal_value(&cursor, &value, &match_name)) {
+            obj_match_list_free();
+            return fail(interp, r, "");
+        }
+        obj_match_list_free();
+        vl_net_object *o = vl_net_node_object(node);
+        if (!o || !o->bits)
+            return fail(interp, r, "Cannot force item: " + args[0]);
+        if (o->decl && o->decl->whole)
+            return fail(interp, r, "can't force an atomic vector net (compile design with -noatomic)");
+        vl_net_slot *slots = value.address ? static_cast<vl_net_slot *>(value.address) : vl_net_slots(o);
+        // A bit joined to the VHDL actual that drives it, with no driver
+        // of its own, is an associated input port.
+        const vl_net_rec *first = slots[0].net;
+        if (first && first->ext && first->ext->joined && first->vhdl_driven != first->ext->joined && !first->drivers)
+            return fail(interp, r, "can't force an associated input port");
+        r->is_net = 1;
+        r->name = copy_text(match_name ? match_name : name);
+        r->part = value_ref{value.type, slots};
+    } else {
     if (!node || hier_node_kind(node) != accSignal) {
         obj_match_list_free();
-        if (node && hier_node_kind(node) == accNet)
-            return fail(interp, r, "Cannot force item: " + args[0] + " (Verilog nets are not built)");
         return fail(interp, r, "Cannot force item: " + args[0]);
     }
     if (!obj_match_process_value(&cursor, &structure, &value, &signal, &match_name)) {
@@ -362,6 +466,7 @@ int force_command(Tcl_Interp *interp, int argc, const char **argv)
     } else {
         r->whole_cell = signal;
         r->part = value_ref{structure.type, &r->whole_cell};
+    }
     }
     // Value-time pairs.
     std::vector<const char *> rest;
@@ -433,9 +538,15 @@ int force_command(Tcl_Interp *interp, int argc, const char **argv)
             break;
     }
     // The kind a default force takes.
-    int resolved = td_walk_signal_value(r->part.type, static_cast<signal_rec **>(r->part.address), value.type,
-                                        nullptr, element_resolved, nullptr);
-    if (r->kind == FORCE_DEFAULT)
+    // A net resolves its drivers: it takes a force driver, and a default
+    // force freezes it.
+    int resolved = r->is_net ? 0
+                             : td_walk_signal_value(r->part.type, static_cast<signal_rec **>(r->part.address),
+                                                    value.type, nullptr, element_resolved, nullptr);
+    if (r->is_net) {
+        if (r->kind == FORCE_DEFAULT)
+            r->kind = FORCE_FREEZE;
+    } else if (r->kind == FORCE_DEFAULT)
         r->kind = resolved ? FORCE_DRIVE : FORCE_FREEZE;
     else if (r->kind == FORCE_DRIVE && !resolved)
         return fail(interp, r, "-drive option is invalid for unresolved signal: " + args[0]);
@@ -477,12 +588,31 @@ int noforce_command(Tcl_Interp *interp, int argc, const char **argv)
         const char *selection = cursor;
         for (int k = 0; k < count; k++) {
             hier_rec *node = obj_next_match();
-            if (!node || hier_node_kind(node) != accSignal)
-                continue;
             value_ref structure{}, value{};
             signal_rec *signal = nullptr;
             const char *name = nullptr;
             const char *c = selection;
+            if (node && hier_node_kind(node) == accNet) {
+                // A net kept bit by bit releases every bit of the selection.
+                vl_net_object *o = vl_net_node_object(node);
+                if (!o || !o->bits || (o->decl && o->decl->whole) || !obj_match_signal_value(&c, &value, &name))
+                    continue;
+                value_ref part = {value.type, value.address ? value.address : o->bits};
+                net_release(&part);
+                std::string match_name = name ? name : "";
+                for (force_rec **p = &force_list; *p;) {
+                    if (strcasecmp((*p)->name, match_name.c_str()) == 0) {
+                        force_rec *gone = *p;
+                        *p = gone->next;
+                        force_free(gone);
+                    } else {
+                        p = &(*p)->next;
+                    }
+                }
+                continue;
+            }
+            if (!node || hier_node_kind(node) != accSignal)
+                continue;
             if (!obj_match_process_value(&c, &structure, &value, &signal, &name))
                 continue;
             std::string match_name = name ? name : "";

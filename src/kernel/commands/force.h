@@ -36,6 +36,7 @@ struct force_rec {
     int64_t cancel_time;         // negative: none
     process_rec *cancel_process;
     force_rec *next;
+    int is_net;                  // a Verilog net: part is {selected net type, bit slots}
 };
 
 // The records with work still to come.

@@ -21,7 +21,12 @@
 #include "kernel/core/time_wheel.h"
 #include "kernel/core/triggers.h"
 #include "kernel/core/wheel_state.h"
+#include "kernel/core/vl_thread.h"
+#include "kernel/load/elab/vl_elab_phases.h"
 #include "kernel/load/hier/hier.h"
+#include "kernel/verilog/vl_driver.h"
+#include "kernel/verilog/vl_net_object.h"
+#include "kernel/verilog/vl_var.h"
 #include "kernel/util/callback_lists.h"
 #include "shared/base/pools.h"
 #include "shared/base/type_desc.h"
@@ -127,6 +132,16 @@ static int compare_values(const type_desc *t, const void *a, const void *b, int3
             memcpy(&y, b, 8);
             return three_way(x, y);
         }
+    case TD_NET:
+    case TD_REG: {
+        // Value and unknown word pairs from bit 0: ordered as unsigned
+        // numbers from the highest word down.
+        const uint32_t *x = static_cast<const uint32_t *>(a), *y = static_cast<const uint32_t *>(b);
+        for (int32_t w = size / 8; w-- > 0;)
+            if (x[2 * w] != y[2 * w])
+                return x[2 * w] < y[2 * w] ? -1 : 1;
+        return 0;
+    }
     case TD_ARRAY: {
         const type_desc *e = td_element(t);
         int32_t es = e && e->size > 0 ? e->size : 1;
@@ -293,10 +308,64 @@ static int parse_operand(Tcl_Interp *interp, const char **p, when_expr *term, in
         obj_match_list_free();
         return 0;
     }
+    if (node && hier_node_kind(node) == accNet) {
+        // A net is read through its packed value (the cache its bits keep
+        // current, or a whole net's own words) and watched on each bit.
+        value_ref value{};
+        const char *name = nullptr;
+        hier_rec *matched = obj_match_signal_value(p, &value, &name);
+        obj_match_list_free();
+        vl_net_object *o = vl_net_node_object(node);
+        if (!matched || !o || !o->bits)
+            return 0;
+        int whole = o->decl && o->decl->whole;
+        if (value.address != QvValOf(node) || !value.type) {
+            when_message(interp, std::string("when: a part of a Verilog net is not supported: ") + (name ? name : ""));
+            return 0;
+        }
+        if (!whole)
+            vl_cache_net(o);
+        if (defining && defining->process) {
+            if (whole)
+                vl_sensitize_thread(defining->process, &vl_net_whole(o)->fanout, 0xFF);
+            else
+                for (uint32_t i = 0; i < vl_net_width(o); i++)
+                    if (vl_net_slots(o)[i].net)
+                        vl_sensitize_thread(defining->process, &vl_net_slots(o)[i].net->fanout, 0xFF);
+        }
+        term->type = value.type;
+        term->address = whole ? vl_net_whole(o)->value : o->packed;
+        term->size = (int32_t)(vl_whole_words(vl_net_width(o)) * 8);
+        skip_blanks(p);
+        return 1;
+    }
+    if (node && (hier_node_kind(node) == accRegister || hier_node_kind(node) == accIntegerVar ||
+                 hier_node_kind(node) == accTimeVar)) {
+        // A Verilog variable: its storage, watched on its change chain.
+        vl_var_object *o = reinterpret_cast<vl_var_object *>(node);
+        obj_match_list_free();
+        const char *q = *p;
+        while (*q && *q != ' ' && *q != '\t' && *q != '=' && *q != '!' && *q != '<' && *q != '>' && *q != ')')
+            q++;
+        if (q != *p && **p == '(') {
+            when_message(interp, std::string("when: a part of a Verilog variable is not supported: ") +
+                                     object_full_name(node));
+            return 0;
+        }
+        if (!o->storage || !o->type)
+            return 0;
+        if (defining && defining->process)
+            vl_sensitize_thread(defining->process, &vl_var_aux(o)->chain, 0xFF);
+        term->type = const_cast<type_desc *>(o->type);
+        term->address = o->storage;
+        term->size = (int32_t)(vl_whole_words((uint32_t)(td_width(o->type) > 0 ? td_width(o->type) : 1)) * 8);
+        skip_blanks(p);
+        return 1;
+    }
     if (node) {
         // Verilog value objects wait for the Verilog run time's watching.
         obj_match_list_free();
-        when_message(interp, std::string("when: Verilog operands are not built: ") + object_full_name(node));
+        when_message(interp, std::string("when: not a signal, net or variable: ") + object_full_name(node));
         return 0;
     }
     obj_match_list_free();

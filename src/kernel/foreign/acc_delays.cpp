@@ -1,6 +1,7 @@
 // The access routines that read and change the delays of primitives:
 // delays in the unit of the primitive's module, passed as arguments or as
 // min:typ:max triples, the turn-off delay formed by accToHiZDelay.
+#include "kernel/foreign/acc_untraced.h"
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>

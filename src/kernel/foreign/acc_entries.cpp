@@ -6,55 +6,11 @@
 #include "kernel/foreign/acc_entry.h"
 #include "kernel/foreign/acc_handles.h"
 #include "kernel/foreign/acc_object.h"
-#include "kernel/foreign/fli_trace.h"
+#include "kernel/foreign/acc_trace.h"
 
 #define H(x) reinterpret_cast<void *>(x)
 #define R(x) reinterpret_cast<handle>(x)
 #define N(f) reinterpret_cast<acc_next_fn>(reinterpret_cast<void *>(f))
-
-// The call trace's record of a call made by user code: entry, arguments,
-// result and exit, behind one test of the trace's flag.
-#define TRACED_H(name, call, args)                  \
-    do {                                            \
-        if (!FLI_TRACE_USER_CALL())                 \
-            return call;                            \
-        fli_trace_enter(name);                      \
-        args;                                       \
-        fli_trace_args_done();                      \
-        handle r_ = call;                           \
-        fli_trace_return_handle(r_, TK_HANDLE);     \
-        fli_trace_exit();                           \
-        return r_;                                  \
-    } while (0)
-#define TRACED_I(name, call, args)                  \
-    do {                                            \
-        if (!FLI_TRACE_USER_CALL())                 \
-            return call;                            \
-        fli_trace_enter(name);                      \
-        args;                                       \
-        fli_trace_args_done();                      \
-        PLI_INT32 r_ = call;                        \
-        fli_trace_return_int(r_);                   \
-        fli_trace_exit();                           \
-        return r_;                                  \
-    } while (0)
-#define TRACED_V(name, call, args)                  \
-    do {                                            \
-        if (!FLI_TRACE_USER_CALL()) {               \
-            call;                                   \
-            return;                                 \
-        }                                           \
-        fli_trace_enter(name);                      \
-        args;                                       \
-        fli_trace_args_done();                      \
-        call;                                       \
-        fli_trace_exit();                           \
-    } while (0)
-#define AH(x) fli_trace_arg_handle(x, TK_HANDLE);
-#define AI(x) fli_trace_arg_int(x);
-#define AS(x) fli_trace_arg_string(x, 1);
-#define AP(x) fli_trace_arg_address(x, 0);
-#define AL(x) fli_trace_arg_int_array(x, 0);
 
 extern "C" {
 handle acc_handle_by_name(PLI_BYTE8 *name, handle scope) { TRACED_H("acc_handle_by_name", R(accx_handle_by_name(name, H(scope))), AS(name) AH(scope)); }
@@ -113,7 +69,8 @@ handle acc_handle_modpath(handle object, PLI_BYTE8 *src, PLI_BYTE8 *dst, ...)
         dst_handle = va_arg(ap, void *);
         va_end(ap);
     }
-    return R(accx_handle_modpath(H(object), src, dst, src_handle, dst_handle));
+    TRACED_H("acc_handle_modpath", R(accx_handle_modpath(H(object), src, dst, src_handle, dst_handle)),
+             AH(object) AS(src) AS(dst) if (acc_config.enable_modpath_args) { AH(src_handle) AH(dst_handle) });
 }
 // Two-event checks take a second name and edge; with the enable-arguments
 // switch of acc_handle_tchk on, a handle follows for each null name.
@@ -123,20 +80,24 @@ handle acc_handle_tchk(handle module, PLI_INT32 type, PLI_BYTE8 *name1, PLI_INT3
     PLI_INT32 edge2 = 0;
     void *handle1 = nullptr, *handle2 = nullptr;
     int two = type != accWidth && type != accPeriod;
+    int second = two && type >= 366 && type <= 377;
     va_list ap;
     va_start(ap, edge1);
-    if (two && type >= 366 && type <= 377) {
+    if (second) {
         name2 = va_arg(ap, const char *);
         edge2 = va_arg(ap, PLI_INT32);
     }
+    int with1 = 0, with2 = 0;
     if (acc_config.enable_tchk_args) {
-        if (!name1)
+        if ((with1 = !name1))
             handle1 = va_arg(ap, void *);
-        if (two && !name2)
+        if ((with2 = two && !name2))
             handle2 = va_arg(ap, void *);
     }
     va_end(ap);
-    return R(accx_handle_tchk(H(module), type, name1, edge1, name2, edge2, handle1, handle2));
+    TRACED_H("acc_handle_tchk", R(accx_handle_tchk(H(module), type, name1, edge1, name2, edge2, handle1, handle2)),
+             AH(module) AI(type) AS(name1) AI(edge1) if (second) { AS(name2) AI(edge2) } if (with1) { AH(handle1) }
+             if (with2) { AH(handle2) });
 }
 handle acc_handle_path(handle source, handle destination) { TRACED_H("acc_handle_path", R(accx_handle_path(H(source), H(destination))), AH(source) AH(destination)); }
 // The kernel's routine in the table: the net of a connection element.
@@ -168,10 +129,26 @@ handle acc_next_tchk(handle m, handle t) { TRACED_H("acc_next_tchk", R(accx_next
 handle acc_next_terminal(handle g, handle t) { TRACED_H("acc_next_terminal", R(accx_next_terminal(H(g), H(t))), AH(g) AH(t)); }
 handle acc_next_topmod(handle t) { TRACED_H("acc_next_topmod", R(accx_next_topmod(H(t))), AH(t)); }
 
-PLI_INT32 acc_count(handle (*next)(), handle object) { return accx_count(N(next), H(object)); }
+PLI_INT32 acc_count(handle (*next)(), handle object)
+{
+    TRACED_I("acc_count", accx_count(N(next), H(object)),
+             fli_trace_arg_routine(reinterpret_cast<void *>(next)); AH(object));
+}
 handle *acc_collect(handle (*next)(), handle object, PLI_INT32 *count)
 {
-    return reinterpret_cast<handle *>(accx_collect(N(next), H(object), count));
+    if (!FLI_TRACE_USER_CALL())
+        return reinterpret_cast<handle *>(accx_collect(N(next), H(object), count));
+    fli_trace_enter("acc_collect");
+    fli_trace_arg_routine(reinterpret_cast<void *>(next));
+    fli_trace_arg_handle(object, TK_HANDLE);
+    fli_trace_arg_int_ptr(count);
+    fli_trace_args_done();
+    handle *r = reinterpret_cast<handle *>(accx_collect(N(next), H(object), count));
+    // The array itself is named first, so that acc_free finds it.
+    fli_trace_return_handle(r, TK_POINTER2);
+    fli_trace_return_array(reinterpret_cast<void *const *>(r), count ? *count : 0, TK_HANDLE);
+    fli_trace_exit();
+    return r;
 }
 PLI_INT32 acc_initialize(void) { TRACED_I("acc_initialize", accx_initialize(), (void)0); }
 void acc_close(void) { TRACED_V("acc_close", accx_close(), (void)0); }
@@ -181,20 +158,21 @@ PLI_INT32 acc_configure(PLI_INT32 item, PLI_BYTE8 *value) { TRACED_I("acc_config
 PLI_BYTE8 *acc_set_scope(handle object, ...)
 {
     const char *name = nullptr;
-    if (acc_config.enable_set_scope_args) {
+    int with_name = acc_config.enable_set_scope_args;
+    if (with_name) {
         va_list ap;
         va_start(ap, object);
         name = va_arg(ap, const char *);
         va_end(ap);
     }
-    return accx_set_scope(H(object), name);
+    TRACED_S("acc_set_scope", accx_set_scope(H(object), name), AH(object) if (with_name) { AS(name) });
 }
 void acc_set_interactive_scope(handle scope, PLI_INT32 callback_flag)
 {
     TRACED_V("acc_set_interactive_scope", accx_set_interactive_scope(H(scope), callback_flag), AH(scope) AI(callback_flag));
 }
 void acc_reset_buffer(void) { TRACED_V("acc_reset_buffer", accx_reset_buffer(), (void)0); }
-void acc_free(handle *array) { accx_free(array); }
+void acc_free(handle *array) { TRACED_V("acc_free", accx_free(array), fli_trace_arg_handle(array, TK_POINTER2)); }
 PLI_INT32 acc_release_object(handle object) { TRACED_I("acc_release_object", accx_release_object(H(object)), AH(object)); }
 PLI_INT32 acc_product_type(void) { TRACED_I("acc_product_type", accx_product_type(), (void)0); }
 PLI_BYTE8 *acc_product_version(void) { return accx_product_version(); }

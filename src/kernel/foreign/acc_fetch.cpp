@@ -1,6 +1,7 @@
 // The access routines that tell an object's names, kinds, place,
 // direction, range, size, parameter values and attributes, the arguments
 // of the current system task call and the time scales.
+#include "kernel/foreign/acc_untraced.h"
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>

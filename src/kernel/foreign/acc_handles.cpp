@@ -812,7 +812,7 @@ void *acc_tfarg_handle(int index, systf_instance_rec *inst, int select)
     if (a->select_index && a->type) {
         int32_t offset = 0;
         const type_desc *t = (const type_desc *)node->data;
-        if (t && vl_reg_index_offset(&offset, (const vreg *)a->select_index, t) == 0) {
+        if (t && vl_reg_index_offset(&offset, (const vreg *)a->select_index, t)) {
             int32_t index_value = vl_net_slot_index(t, (uint32_t)offset);
             int32_t k = hier_node_kind(node);
             if (k == accNet)

@@ -1,6 +1,7 @@
 // Reading and writing values through the access routines: acc_fetch_value
 // in every format, acc_set_value with its formats and delay models, the
 // kernel-wide list of deferred writes and the writes of forced values.
+#include "kernel/foreign/acc_untraced.h"
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>

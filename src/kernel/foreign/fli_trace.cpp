@@ -9,6 +9,7 @@
 #include "kernel/commands/transcript_output.h"
 #include "kernel/core/wheel_state.h"
 #include "kernel/foreign/fli_internal.h"
+#include "kernel/foreign/fli_table.h"
 #include "kernel/load/startup/options.h"
 #include "kernel/load/startup/transcript.h"
 #include "kernel/util/bintree.h"
@@ -27,7 +28,7 @@ int fli_trace_on;
 const char *const fli_trace_kind_text[TK_KIND_COUNT] = {
     "tvrComponentIdT", "tvrDriverIdT", "tvrDriverIdT *", "handle",  "void *",
     "tvrInterfaceListT *", "void *", "tvrProcessIdT", "tvrRegionIdT", "tvrSignalIdT",
-    "tvrSignalIdT *", "tvrTypeIdT", "tvrVariableIdT", "exprinfoID", "nodeinfoID",
+    "tvrSignalIdT *", "tvrTypeIdT", "tvrVariableIdT", "exprinfoID", "nodeinfoID", "vpiHandle",
 };
 
 namespace {
@@ -87,6 +88,11 @@ struct trace_state {
     int stamp_valid;
     int force_stamp;
     int quit_added;
+    int vpi_call;
+    // The call a callback interrupted (a VPI write can run callbacks at
+    // once): restored when the callback returns.
+    const char *saved_routine;
+    int saved_vpi_call;
 };
 
 trace_state T;
@@ -94,7 +100,7 @@ trace_state T;
 // Set while a record is printed for the log and the data file alone.
 int quiet_replay;
 
-const char *const stub_suffix[STUB_KIND_COUNT] = {"", "_checktf", "_sizetf", "_calltf", "_misctf", ""};
+const char *const stub_suffix[STUB_KIND_COUNT] = {"", "_checktf", "_sizetf", "_calltf", "_misctf", "", "_cb"};
 
 // ------------------------------------------------------ the writers
 
@@ -369,6 +375,23 @@ void enter_common(const char *name)
         replay_text("(void) %s(", name);
 }
 
+// The entry of a VPI call: the log as for any call, the replay silent
+// until its arguments are done.
+void enter_common_quiet(const char *name)
+{
+    T.argument = 1;
+    T.routine = name;
+    if (T.suppress) {
+        T.nesting++;
+        return;
+    }
+    T.nesting = 0;
+    T.suppress = 1;
+    T.vpi_call = 1;
+    quiet_replay = 1;
+    log_line(1, "%sEntering %s\n", "\n", name);
+}
+
 void list_text(char *out, int room, const char *open, const char *close, int count,
                int (*element)(char *at, int room, int index, const void *items, const char *sep), const void *items,
                const char *sep, int *overflow)
@@ -623,6 +646,7 @@ void fli_trace_exit(void)
     if (T.nesting == 0) {
         log_line(1, "Exiting %s\n", T.routine ? T.routine : "");
         T.suppress = 0;
+        T.vpi_call = 0;
     } else {
         T.nesting--;
     }
@@ -1272,8 +1296,11 @@ void fli_trace_callback_enter(const void *routine, int stub_kind, long argument)
                 (unsigned long)(uintptr_t)routine, s ? s->stub_name : "");
     }
     T.saved_nesting = T.nesting;
+    T.saved_routine = T.routine;
+    T.saved_vpi_call = T.vpi_call;
     T.nesting = 0;
     T.suppress = 0;
+    T.vpi_call = 0;
     T.in_callback = T.recording != nullptr;
 }
 
@@ -1291,6 +1318,8 @@ void fli_trace_callback_return(long status)
     T.in_callback = 0;
     T.suppress = 1;
     T.nesting = T.saved_nesting;
+    T.routine = T.saved_routine;
+    T.vpi_call = T.saved_vpi_call;
     if (T.log && !T.suspended)
         fprintf(T.log, "\nCallback %d: returned status = 0x%lx\n", T.callback_count, (unsigned long)status);
 }
@@ -1624,6 +1653,37 @@ void fli_trace_arg_systf_data(const s_vpi_systf_data *data)
     T.argument++;
 }
 
+void fli_trace_arg_acc_value(const s_acc_value *value)
+{
+    if (!fli_trace_on)
+        return;
+    if (!value)
+        return null_structure("p_acc_value");
+    char name[32], list[64];
+    structure_name(name, sizeof name);
+    snprintf(list, sizeof list, "{ %d }", value->format);
+    file_text(T.data, "static s_acc_value %s[1] = { %s };\n", name, list);
+    log_line(0, "    arg %d is (p_acc_value) = %s\n", T.argument, list);
+    T.argument++;
+}
+
+void fli_trace_arg_routine(const void *routine)
+{
+    if (!fli_trace_on)
+        return;
+    const char *name = nullptr;
+    for (const fli_symbol *s = fli_symbol_table; routine && s->name; s++)
+        if (s->routine == routine) {
+            name = s->name;
+            break;
+        }
+    if (!name)
+        return fli_trace_arg_function(routine);
+    replay_text("%s%s", separator(), name);
+    log_line(0, "    arg %d is (routine) %s\n", T.argument, name);
+    T.argument++;
+}
+
 // ------------------------------------------------------ value-change links
 
 namespace {
@@ -1737,12 +1797,16 @@ void fli_trace_vcl_find(int32_t (**consumer)(void *), void **user_data)
 // as the VPI's arguments are not printed.
 void fli_trace_vpi_call(const char *routine, const char *message)
 {
-    if (!fli_trace_on || T.suppress || !routine)
+    if (!fli_trace_on || !routine)
         return;
     if (message) {
-        log_line(0, "    recorded: %s\n", message);
+        // A message of the traced call itself, or of a call traced by name.
+        if (T.vpi_call ? T.nesting == 0 : !T.suppress)
+            log_line(0, "    recorded: %s\n", message);
         return;
     }
+    if (T.suppress)
+        return;
     T.argument = 1;
     T.routine = routine;
     log_line(1, "%sEntering %s\n", "\n", routine);
@@ -1751,9 +1815,177 @@ void fli_trace_vpi_call(const char *routine, const char *message)
         replay_text("/* %s: not replayed */\n", routine);
 }
 
+void fli_trace_vpi_enter(const char *name)
+{
+    if (!fli_trace_on)
+        return;
+    enter_common_quiet(name);
+}
+
+void fli_trace_vpi_args_done(void)
+{
+    if (!fli_trace_on || T.nesting)
+        return;
+    quiet_replay = 0;
+    if (writing() && (T.replay || T.in_callback))
+        replay_text("/* %s: not replayed */\n", T.routine ? T.routine : "");
+}
+
+void fli_trace_vpi_arg_handle(const void *handle)
+{
+    if (!fli_trace_on)
+        return;
+    if (!handle)
+        log_line(0, "    arg %d (vpiHandle) NULL\n", T.argument);
+    else if (trace_object *o = known(handle))
+        log_line(0, "    arg %d (vpiHandle) %s = 0x%lx\n", T.argument, o->name, (unsigned long)(uintptr_t)handle);
+    else
+        log_line(0, "    arg %d (vpiHandle) = 0x%lx\n", T.argument, (unsigned long)(uintptr_t)handle);
+    T.argument++;
+}
+
+namespace {
+
+void time_text(char *out, size_t size, const s_vpi_time *t)
+{
+    if (!t)
+        snprintf(out, size, "NULL");
+    else
+        snprintf(out, size, "{ type %d, high %u, low %u, real %g }", t->type, (unsigned)t->high, (unsigned)t->low,
+                 t->real);
+}
+
+// The value of a record in its format; the log keeps texts plain.
+void value_text(char *out, size_t size, const s_vpi_value *v, int with_value)
+{
+    if (!v) {
+        snprintf(out, size, "NULL");
+        return;
+    }
+    int n = snprintf(out, size, "{ format %d", v->format);
+    if (n < 0 || (size_t)n >= size)
+        return;
+    char *at = out + n;
+    size_t room = size - (size_t)n;
+    if (with_value) {
+        switch (v->format) {
+        case vpiBinStrVal: case vpiOctStrVal: case vpiDecStrVal: case vpiHexStrVal: case vpiStringVal:
+            if (v->value.str)
+                snprintf(at, room, ", \"%.1000s\" }", v->value.str);
+            else
+                snprintf(at, room, ", NULL }");
+            return;
+        case vpiScalarVal: snprintf(at, room, ", scalar %d }", v->value.scalar); return;
+        case vpiIntVal: snprintf(at, room, ", integer %d }", v->value.integer); return;
+        case vpiRealVal: snprintf(at, room, ", real %g }", v->value.real); return;
+        case vpiTimeVal: {
+            char t[128];
+            time_text(t, sizeof t, v->value.time);
+            snprintf(at, room, ", time %s }", t);
+            return;
+        }
+        case vpiVectorVal:
+            if (v->value.vector)
+                snprintf(at, room, ", vector { 0x%x, 0x%x } }", (unsigned)v->value.vector[0].aval,
+                         (unsigned)v->value.vector[0].bval);
+            else
+                snprintf(at, room, ", NULL }");
+            return;
+        default: break;
+        }
+    }
+    snprintf(at, room, " }");
+}
+
+} // namespace
+
+void fli_trace_vpi_arg_value(const s_vpi_value *value, int input)
+{
+    if (!fli_trace_on)
+        return;
+    if (writing()) {
+        char text[1200];
+        value_text(text, sizeof text, value, input);
+        log_line(0, "    arg %d is (p_vpi_value) = %s\n", T.argument, text);
+    }
+    T.argument++;
+}
+
+void fli_trace_vpi_arg_time(const s_vpi_time *time)
+{
+    if (!fli_trace_on)
+        return;
+    char text[128];
+    time_text(text, sizeof text, time);
+    log_line(0, "    arg %d is (p_vpi_time) = %s\n", T.argument, text);
+    T.argument++;
+}
+
+void fli_trace_vpi_arg_delay(const s_vpi_delay *delay)
+{
+    if (!fli_trace_on)
+        return;
+    if (!delay)
+        log_line(0, "    arg %d is (p_vpi_delay) = NULL\n", T.argument);
+    else
+        log_line(0, "    arg %d is (p_vpi_delay) = { no_of_delays %d, time_type %d, mtm_flag %d, append_flag %d, "
+                    "pulsere_flag %d }\n",
+                 T.argument, delay->no_of_delays, delay->time_type, delay->mtm_flag, delay->append_flag,
+                 delay->pulsere_flag);
+    T.argument++;
+}
+
+void fli_trace_vpi_arg_cb_data(const s_cb_data *data)
+{
+    if (!fli_trace_on)
+        return;
+    if (!data) {
+        log_line(0, "    arg %d is (p_cb_data) = NULL\n", T.argument);
+        T.argument++;
+        return;
+    }
+    if (writing()) {
+        const void *routine = reinterpret_cast<const void *>(data->cb_rtn);
+        const char *stub = routine ? stub_for(routine, nullptr, STUB_VPI_CB)->stub_name : "NULL";
+        const trace_object *o = data->obj ? known(data->obj) : nullptr;
+        char object[64], time[128], value[1200];
+        if (o)
+            snprintf(object, sizeof object, "%s", o->name);
+        else
+            snprintf(object, sizeof object, "0x%lx", (unsigned long)(uintptr_t)data->obj);
+        time_text(time, sizeof time, data->time);
+        value_text(value, sizeof value, data->value, 0);
+        log_line(0, "    arg %d is (p_cb_data) = { reason %d, cb_rtn %s, obj %s, time %s, value %s, index %d, "
+                    "user_data 0x%lx }\n",
+                 T.argument, data->reason, stub, object, time, value, data->index,
+                 (unsigned long)(uintptr_t)data->user_data);
+    }
+    T.argument++;
+}
+
+void fli_trace_vpi_return_value(const s_vpi_value *value)
+{
+    if (!fli_trace_on || !writing())
+        return;
+    char text[1200];
+    value_text(text, sizeof text, value, 1);
+    log_line(0, "    returned (p_vpi_value) %s\n", text);
+}
+
+void fli_trace_vpi_return_time(const s_vpi_time *time)
+{
+    if (!fli_trace_on || !writing())
+        return;
+    char text[128];
+    time_text(text, sizeof text, time);
+    log_line(0, "    returned (p_vpi_time) %s\n", text);
+}
+
+int fli_trace_callback_known(const void *routine) { return fli_trace_on && routine && find_stub(routine, nullptr); }
+
 void fli_trace_vpi_systf(const s_vpi_systf_data *data)
 {
-    if (!fli_trace_on || T.suppress)
+    if (!fli_trace_on || (T.vpi_call ? T.nesting : T.suppress))
         return;
     T.argument = 1;
     quiet_replay = 1;

@@ -19,6 +19,10 @@ struct t_tfexprinfo;
 struct t_tfnodeinfo;
 struct t_tfcell;
 struct t_vpi_systf_data;
+struct t_vpi_value;
+struct t_vpi_time;
+struct t_vpi_delay;
+struct t_cb_data;
 
 // Non-zero while the trace is on.
 extern int fli_trace_on;
@@ -28,12 +32,15 @@ extern int fli_trace_on;
 enum fli_trace_kind {
     TK_COMPONENT, TK_DRIVER, TK_DRIVER_LIST, TK_HANDLE, TK_POINTER, TK_IFACE_LIST, TK_POINTER2,
     TK_PROCESS, TK_REGION, TK_SIGNAL, TK_SIGNAL_LIST, TK_TYPE, TK_VARIABLE, TK_EXPRINFO, TK_NODEINFO,
+    TK_VPI_HANDLE,
     TK_KIND_COUNT
 };
 extern const char *const fli_trace_kind_text[TK_KIND_COUNT];
 
 // The stub kinds of user callback routines.
-enum fli_stub_kind { STUB_FLI, STUB_CHECKTF, STUB_SIZETF, STUB_CALLTF, STUB_MISCTF, STUB_CONSUMER, STUB_KIND_COUNT };
+enum fli_stub_kind {
+    STUB_FLI, STUB_CHECKTF, STUB_SIZETF, STUB_CALLTF, STUB_MISCTF, STUB_CONSUMER, STUB_VPI_CB, STUB_KIND_COUNT
+};
 
 // Routine classes for the level filters.
 enum fli_trace_class { TC_PLAIN, TC_RUN, TC_CREATE };
@@ -122,6 +129,11 @@ void fli_trace_arg_tfexprinfo(const t_tfexprinfo *info);
 void fli_trace_arg_tfnodeinfo(const t_tfnodeinfo *info);
 void fli_trace_arg_tfcell(const t_tfcell *cell);
 void fli_trace_arg_systf_data(const t_vpi_systf_data *data);
+// The value record of acc_fetch_value (its format is read for "%%").
+void fli_trace_arg_acc_value(const t_setval_value *value);
+// A routine of the foreign symbol table (acc_count's and acc_collect's
+// next routine) by its name; any other routine as a user function.
+void fli_trace_arg_routine(const void *routine);
 
 // Value-change links of traced code: the consumer routine and user data of
 // an acc_vcl_add or acc_vcl_delete are printed and replaced by the trace's
@@ -141,6 +153,27 @@ void fli_trace_vpi_call(const char *routine, const char *message);
 // The system task record of a traced vpi_register_systf: the log and the
 // data file (the VPI's calls are replayed as comments).
 void fli_trace_vpi_systf(const t_vpi_systf_data *data);
+// A VPI routine's call with its arguments, called like the other printers
+// (enter, arguments, args done, results, fli_trace_exit): the log gets the
+// arguments and results, the replay a comment naming the routine.
+void fli_trace_vpi_enter(const char *name);
+void fli_trace_vpi_args_done(void);
+void fli_trace_vpi_arg_handle(const void *handle);
+// A value record; its value is printed when input (vpi_put_value), else
+// only its format.
+void fli_trace_vpi_arg_value(const t_vpi_value *value, int input);
+void fli_trace_vpi_arg_time(const t_vpi_time *time);
+void fli_trace_vpi_arg_delay(const t_vpi_delay *delay);
+// A callback record: its routine becomes a recorded callback.
+void fli_trace_vpi_arg_cb_data(const t_cb_data *data);
+// The value or time a call wrote into its record.
+void fli_trace_vpi_return_value(const t_vpi_value *value);
+void fli_trace_vpi_return_time(const t_vpi_time *time);
+// Whether a traced call registered the routine as a callback.
+int fli_trace_callback_known(const void *routine);
+// A VPI callback's call into user code on an aligned stack, between the
+// callback printers when a traced call registered it.
+void vpi_callback_call(int (*routine)(t_cb_data *), t_cb_data *data);
 // Whether a traced routine's caller (its return address) lies in the
 // kernel itself: the kernel's own calls of the PLI's routines are not
 // traced, only those of user code.

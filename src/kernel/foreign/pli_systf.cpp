@@ -361,7 +361,7 @@ static uint8_t net_scalar_byte(const systf_arg_rec *a)
         return 3;
     int32_t offset = 0;
     if (a->select_index && o->type && td_width(o->type) > 1 &&
-        vl_reg_index_offset(&offset, static_cast<const vreg *>(a->select_index), o->type) != 0)
+        !vl_reg_index_offset(&offset, static_cast<const vreg *>(a->select_index), o->type))
         return 3;
     vl_net_rec *net = bits[offset].net;
     return net ? net->value : 3;

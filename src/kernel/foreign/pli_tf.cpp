@@ -11,6 +11,7 @@
 #include "kernel/foreign/pli_tf.h"
 #include "kernel/load/elab/elab_driver.h"
 #include "kernel/load/foreign/dl_libs.h"
+#include "kernel/verilog/file_tasks.h"
 #include "kernel/load/startup/options.h"
 #include "kernel/verilog/systf_args.h"
 #include "kernel/verilog/systf_time.h"
@@ -115,6 +116,9 @@ static int plain_call(systf_routine r, const systf_def_rec *d, int reason, int a
 static int traced_call(systf_routine r, const systf_def_rec *d, int reason, int argument, int misctf)
 {
     void *user = fli_aligned_target(reinterpret_cast<const void *>(r));
+    // A VPI task's routines are the user's own addresses.
+    if (!user && d->call_style == SYSTF_STYLE_VPI && fli_trace_callback_known(reinterpret_cast<const void *>(r)))
+        user = reinterpret_cast<void *>(r);
     if (!user)
         return plain_call(r, d, reason, argument);
     int kind = misctf                   ? STUB_MISCTF
@@ -692,8 +696,10 @@ static const char *format_text(char *buf, size_t size, const char *format, va_li
 
 PLI_INT32 io_printf(PLI_BYTE8 *format, ...)
 {
-    if (!format)
+    if (!format) {
+        refuse("io_printf", "format", nullptr);
         return 0;
+    }
     static char buf[20000];
     va_list ap;
     va_start(ap, format);
@@ -714,6 +720,32 @@ PLI_INT32 io_printf(PLI_BYTE8 *format, ...)
         fli_trace_exit();
     }
     return 0;
+}
+
+// The text to every channel of a multichannel descriptor: bit 0 the
+// transcript, the others the open Verilog files.
+void io_mcdprintf(PLI_INT32 mcd, PLI_BYTE8 *format, ...)
+{
+    if (!format) {
+        refuse("io_mcdprintf", "format", nullptr);
+        return;
+    }
+    static char buf[20000];
+    va_list ap;
+    va_start(ap, format);
+    format_text(buf, sizeof buf, format, ap);
+    va_end(ap);
+    int traced = FLI_TRACE_USER_CALL();
+    if (traced) {
+        fli_trace_enter("io_mcdprintf");
+        fli_trace_arg_int(mcd);
+        fli_trace_arg_string("%s", 1);
+        fli_trace_arg_string(buf, 1);
+        fli_trace_args_done();
+    }
+    vl_mcd_puts((uint32_t)mcd, buf);
+    if (traced)
+        fli_trace_exit();
 }
 
 // A message routine's call as the trace records it: the formatted text
@@ -765,6 +797,38 @@ void tf_error(PLI_BYTE8 *format, ...)
     fli_trace_exit();
 }
 
+// Text of tf_text waiting for the next tf_message, which prints it first.
+static char pending_text[20000];
+static size_t pending_used;
+
+PLI_INT32 tf_text(PLI_BYTE8 *format, ...)
+{
+    if (!format) {
+        refuse("tf_text", "message", nullptr);
+        return 0;
+    }
+    static char buf[20000];
+    va_list ap;
+    va_start(ap, format);
+    format_text(buf, sizeof buf, format, ap);
+    va_end(ap);
+    int traced = FLI_TRACE_USER_CALL();
+    if (traced)
+        trace_formatted("tf_text", buf, nullptr, nullptr, nullptr);
+    // Text beyond the buffer is cut.
+    size_t n = strlen(buf), room = sizeof pending_text - 1 - pending_used;
+    if (n > room)
+        n = room;
+    memcpy(pending_text + pending_used, buf, n);
+    pending_used += n;
+    pending_text[pending_used] = 0;
+    if (traced) {
+        fli_trace_return_int(0);
+        fli_trace_exit();
+    }
+    return 0;
+}
+
 void tf_message(PLI_INT32 level, PLI_BYTE8 *facility, PLI_BYTE8 *code, PLI_BYTE8 *format, ...)
 {
     if (!format) {
@@ -772,9 +836,14 @@ void tf_message(PLI_INT32 level, PLI_BYTE8 *facility, PLI_BYTE8 *code, PLI_BYTE8
         return;
     }
     static char buf[20000];
+    size_t kept = pending_used < sizeof buf ? pending_used : sizeof buf - 1;
+    memcpy(buf, pending_text, kept);
+    buf[kept] = 0;
+    pending_used = 0;
+    pending_text[0] = 0;
     va_list ap;
     va_start(ap, format);
-    format_text(buf, sizeof buf, format, ap);
+    format_text(buf + kept, sizeof buf - kept, format, ap);
     va_end(ap);
     if (!FLI_TRACE_USER_CALL())
         return systf_args.message(level, facility, code, buf);

@@ -1,5 +1,6 @@
 // Reactivation of a task's misctf (reason 10) after a delay, the next
 // event time, and values written to arguments after a delay.
+#include "kernel/foreign/pli_tf_untraced.h"
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>

@@ -1,15 +1,20 @@
 // tf_exprinfo and tf_nodeinfo: the records that describe an argument's
 // expression and its object, filled from the argument records of the
 // current call.
+#include "kernel/foreign/pli_tf_untraced.h"
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
+#include "kernel/foreign/acc_handles.h"
 #include "kernel/foreign/acc_names.h"
+#include "kernel/foreign/acc_object.h"
 #include "kernel/foreign/pli_systf.h"
 #include "kernel/foreign/pli_tf.h"
 #include "kernel/verilog/systf_args.h"
 #include "kernel/verilog/vl_net_object.h"
 #include "kernel/verilog/vl_var.h"
+#include "shared/text/time_values.h"
 #include "shared/vreg/vreg.h"
 #include "kernel/foreign/include/veriuser.h"
 
@@ -135,6 +140,12 @@ static void fill_node(int n, p_tfnodeinfo p)
         s->strength0 = b ? level_bit(b >> 5) : 0;
         s->strength1 = b ? level_bit(b >> 2) : 0;
         p->node_value.strengthval_p = s;
+        // A bit of a vectored net is described by its own net-bit handle.
+        if (a->select_index) {
+            void *bit = acc_tfarg_handle(n, systf_state.current, 0);
+            if (bit && acc_kind_of(bit) == ACC_NET_BIT)
+                p->node_handle = static_cast<PLI_INT32 *>(bit);
+        }
         break;
     }
     case TF_MEMORY_NODE: {
@@ -166,8 +177,55 @@ static void fill_node(int n, p_tfnodeinfo p)
     }
 }
 
+// The argument's value as 64 bits: x and z bits read as 0, signed kinds
+// extended, reals rounded half away from zero, a string's address.
+static int64_t long_value(int n)
+{
+    systf_arg_rec *a = arg_of(n);
+    if (!a || a->tf_type == TF_NULLPARAM)
+        return 0;
+    if (a->tf_type == TF_STRING)
+        return (int64_t)(uintptr_t)a->object;
+    read_arg(n);
+    if (!a->type || !a->value)
+        return 0;
+    if (a->node_type == TF_NETSCALAR_NODE)
+        return (a->scalar & 3) == 1;
+    if (a->type->kind == TD_REAL)
+        return time64_value(int64_from_real(*static_cast<const double *>(a->value)));
+    int64_t v = vl_vector_to_int64(static_cast<const vreg *>(a->value), a->type);
+    int width = td_width(a->type);
+    if (signed_kind(a->type, a->node_type) && width > 0 && width < 64) {
+        uint64_t sign = (uint64_t)1 << (width - 1);
+        uint64_t low = (uint64_t)v & ((sign << 1) - 1);
+        v = (int64_t)((low ^ sign) - sign);
+    }
+    return v;
+}
+
 #pragma GCC visibility push(protected)
 extern "C" {
+
+PLI_INT32 tf_getlongp(PLI_INT32 *aof_highvalue, PLI_INT32 n)
+{
+    if (!aof_highvalue) {
+        pli_tf_refuse("tf_getlongp", "aof_highvalue", 0);
+        return 0;
+    }
+    int64_t v = long_value(n);
+    *aof_highvalue = (PLI_INT32)(uint32_t)((uint64_t)v >> 32);
+    return (PLI_INT32)(uint32_t)(uint64_t)v;
+}
+
+PLI_INT32 tf_igetlongp(PLI_INT32 *aof_highvalue, PLI_INT32 n, PLI_BYTE8 *inst)
+{
+    systf_instance_rec *kept = pli_tf_serve(inst, "tf_igetlongp");
+    if (!inst)
+        return 0;
+    PLI_INT32 r = tf_getlongp(aof_highvalue, n);
+    systf_state.current = kept;
+    return r;
+}
 
 p_tfexprinfo tf_exprinfo(PLI_INT32 n, p_tfexprinfo p)
 {

@@ -1,5 +1,6 @@
 // The tf routines on 64-bit values held as (low, high) word pairs, and the
 // refusal and instance helpers the tf routines of this folder share.
+#include "kernel/foreign/pli_tf_untraced.h"
 #include <cmath>
 #include <cstdint>
 #include <cstdio>

@@ -1,6 +1,7 @@
 // User data in checkpoints: blocks a task's misctf writes while a
 // checkpoint is saved (reason 4) and reads back in the same order while
 // it is restored (reason 5), after its tasks were bound again.
+#include "kernel/foreign/pli_tf_untraced.h"
 #include <cstdint>
 #include <cstdio>
 

@@ -1,6 +1,8 @@
 // The tf routines on simulation time not bound elsewhere, the instance
 // forms of the time routines, and the routine and tf list words of an
 // instance.
+#include "kernel/foreign/pli_tf_untraced.h"
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 
@@ -81,6 +83,109 @@ PLI_INT32 tf_igettimeprecision(PLI_BYTE8 *inst)
     PLI_INT32 r = tf_gettimeprecision();
     systf_state.current = kept;
     return r;
+}
+
+}   // extern "C"
+
+// The unit and precision indices (0 .. 17) of the instance's module; 0
+// when the module has no timescale (or the instance is null, refused).
+static int instance_scale(PLI_BYTE8 *inst, const char *routine, int *unit, int *precision)
+{
+    systf_instance_rec *kept = pli_tf_serve(inst, routine);
+    if (!inst)
+        return 0;
+    const char *name;
+    int u = SYSTF_TIMESCALE_NOT_SET, p = SYSTF_TIMESCALE_NOT_SET;
+    int scaled = systf_args.module_timescale(0, &name, &u, &p) && u != SYSTF_TIMESCALE_NOT_SET;
+    systf_state.current = kept;
+    *unit = u + 15;
+    *precision = (p == SYSTF_TIMESCALE_NOT_SET ? u : p) + 15;
+    return scaled;
+}
+
+// A delay in the module's unit as a count of the simulation's precision
+// (rounded to the module's precision, then to resolution ticks).
+static double scaled_delay(double delay, int unit, int precision)
+{
+    double ticks = (double)time64_value(vl_delay_to_ticks(delay, unit, precision, time_resolution));
+    int p = vl_time_precision();
+    return p == time_resolution ? ticks : vl_time_convert(ticks, time_resolution, p);
+}
+
+static int64_t long_pair(PLI_INT32 low, PLI_INT32 high)
+{
+    return (int64_t)(((uint64_t)(uint32_t)high << 32) | (uint32_t)low);
+}
+
+static void long_split(int64_t v, PLI_INT32 *low, PLI_INT32 *high)
+{
+    *low = (PLI_INT32)(uint32_t)(uint64_t)v;
+    *high = (PLI_INT32)(uint32_t)((uint64_t)v >> 32);
+}
+
+static int outputs_ok(const char *routine, PLI_INT32 *low, PLI_INT32 *high)
+{
+    if (!low)
+        pli_tf_refuse(routine, "aof_delay_lo", 0);
+    else if (!high)
+        pli_tf_refuse(routine, "aof_delay_hi", 0);
+    return low && high;
+}
+
+extern "C" {
+
+void tf_scale_longdelay(PLI_BYTE8 *cell, PLI_INT32 delay_lo, PLI_INT32 delay_hi, PLI_INT32 *aof_delay_lo,
+                        PLI_INT32 *aof_delay_hi)
+{
+    if (!outputs_ok("tf_scale_longdelay", aof_delay_lo, aof_delay_hi))
+        return;
+    int64_t delay = long_pair(delay_lo, delay_hi);
+    int unit, precision;
+    if (instance_scale(cell, "tf_scale_longdelay", &unit, &precision))
+        delay = time64_value(int64_from_real(scaled_delay((double)delay, unit, precision)));
+    else if (!cell)
+        return;
+    long_split(delay, aof_delay_lo, aof_delay_hi);
+}
+
+void tf_scale_realdelay(PLI_BYTE8 *cell, double realdelay, double *aof_realdelay)
+{
+    if (!aof_realdelay) {
+        pli_tf_refuse("tf_scale_realdelay", "aof_realdelay", 0);
+        return;
+    }
+    int unit, precision;
+    if (instance_scale(cell, "tf_scale_realdelay", &unit, &precision))
+        *aof_realdelay = scaled_delay(realdelay, unit, precision);
+    else if (cell)
+        *aof_realdelay = realdelay;
+}
+
+void tf_unscale_longdelay(PLI_BYTE8 *cell, PLI_INT32 delay_lo, PLI_INT32 delay_hi, PLI_INT32 *aof_delay_lo,
+                          PLI_INT32 *aof_delay_hi)
+{
+    if (!outputs_ok("tf_unscale_longdelay", aof_delay_lo, aof_delay_hi))
+        return;
+    int64_t delay = long_pair(delay_lo, delay_hi);
+    int unit, precision;
+    if (instance_scale(cell, "tf_unscale_longdelay", &unit, &precision))
+        delay = time64_value(int64_from_real(vl_time_convert((double)delay, vl_time_precision(), unit)));
+    else if (!cell)
+        return;
+    long_split(delay, aof_delay_lo, aof_delay_hi);
+}
+
+void tf_unscale_realdelay(PLI_BYTE8 *cell, double realdelay, double *aof_realdelay)
+{
+    if (!aof_realdelay) {
+        pli_tf_refuse("tf_unscale_realdelay", "aof_realdelay", 0);
+        return;
+    }
+    int unit, precision;
+    if (instance_scale(cell, "tf_unscale_realdelay", &unit, &precision))
+        *aof_realdelay = vl_time_convert(realdelay, vl_time_precision(), unit);
+    else if (cell)
+        *aof_realdelay = std::round(realdelay);
 }
 
 #define I_FORM(result, name, routine, params, args, empty) \

@@ -304,6 +304,27 @@ int vpi_acc_size(const vpi_object_rec *h)
     }
 }
 
+vl_port_bit *vpi_acc_port_element(const vpi_object_rec *h)
+{
+    void *a = acc_of(h);
+    if (acc_kind_of(a) == ACC_PORT_BIT) {
+        acc_port_bit_rec *b = static_cast<acc_port_bit_rec *>(a);
+        vl_port_rec *r = b->port ? b->port->port : nullptr;
+        return r && (uint32_t)b->element < r->width ? &r->bits[b->element] : nullptr;
+    }
+    if (acc_kind_of(a) == accPort) {
+        vl_port_rec *r = static_cast<acc_port_rec *>(a)->port;
+        return r && r->width == 1 ? &r->bits[0] : nullptr;
+    }
+    return nullptr;
+}
+
+const type_desc *vpi_acc_word_type(const vpi_object_rec *h)
+{
+    void *a = acc_of(h);
+    return acc_kind_of(a) == ACC_MEMORY_WORD ? static_cast<acc_memory_word_rec *>(a)->word_type : nullptr;
+}
+
 int vpi_acc_direction(const vpi_object_rec *h)
 {
     void *a = acc_of(h);

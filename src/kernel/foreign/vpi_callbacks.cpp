@@ -1,6 +1,7 @@
 // VPI callbacks: registration by reason, time callbacks as kernel
 // processes, the phase lists run from the PLI's phase notifications and the
 // run-start list, removal and vpi_get_cb_info.
+#include "kernel/foreign/vpi_untraced.h"
 #include "kernel/foreign/vpi_internal.h"
 
 #include <cstring>
@@ -56,10 +57,7 @@ uint64_t now_ticks(void)
     return ((uint64_t)(uint32_t)t.hi << 32) | t.lo;
 }
 
-void call_routine(PLI_INT32 (*routine)(p_cb_data), s_cb_data *data)
-{
-    fli_call_out1(reinterpret_cast<void (*)(void *)>(reinterpret_cast<void (*)()>(routine)), data);
-}
+void call_routine(PLI_INT32 (*routine)(p_cb_data), s_cb_data *data) { vpi_callback_call(routine, data); }
 
 vpi_callback_rec *new_callback(p_cb_data d)
 {

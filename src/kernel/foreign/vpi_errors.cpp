@@ -1,6 +1,7 @@
 // The VPI's error record, state and pool, system task registration,
 // printing, product information, the routines that exist only as stubs and
 // the restart reset.
+#include "kernel/foreign/vpi_untraced.h"
 #include "kernel/foreign/vpi_internal.h"
 #include "kernel/foreign/fli_trace.h"
 

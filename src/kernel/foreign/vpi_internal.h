@@ -10,6 +10,7 @@ struct hier_rec;
 struct systf_instance_rec;
 struct systf_def_rec;
 struct process_rec;
+struct type_desc;
 
 // Bit 0 of vpi_object_rec::flags: the handle stands for the handle in
 // object, which is freed with it.
@@ -26,6 +27,7 @@ enum vpi_object_kind {
     VPI_OBJ_REG_BIT = 6,    // a bit of the register node in object, its index in position
     VPI_OBJ_RANGE_CONST = 7, // an index or bound of the object (a node, or the bit's register), in position
     VPI_OBJ_ACC = 8,        // an access handle: net bit, port, port bit, memory word
+    VPI_OBJ_PATH_TERM = 9,  // a module path's terminal group: the net, or the net bit of its first element
 };
 
 struct vpi_callback_rec;
@@ -51,6 +53,10 @@ struct vpi_object_rec {
     uint16_t arg_subtype;
     // Callback.
     vpi_callback_rec *cb;
+    // Path term: the module path, and for a part of a net the range of the
+    // group ([n-1:0], from the vpi pool, freed with the handle).
+    void *path;
+    type_desc *range;
 };
 
 // A callback's record (kept apart from the handle so that the internal
@@ -146,6 +152,12 @@ int vpi_acc_iterator(const vpi_object_rec *it);
 vpi_object_rec *vpi_acc_scan(vpi_object_rec *it);
 vpi_object_rec *vpi_acc_indexed_object(hier_rec *node, long index);
 int vpi_acc_size(const vpi_object_rec *h);
+// The port element of a scalar port's or a port bit's handle (null for
+// a vector port and any other handle).
+struct vl_port_bit;
+vl_port_bit *vpi_acc_port_element(const vpi_object_rec *h);
+// The type of a memory word's word (null for other handles).
+const type_desc *vpi_acc_word_type(const vpi_object_rec *h);
 int vpi_acc_direction(const vpi_object_rec *h);
 int vpi_acc_line(const vpi_object_rec *h);
 int vpi_acc_port_index(const vpi_object_rec *h);
@@ -153,6 +165,22 @@ hier_rec *vpi_acc_scope(const vpi_object_rec *h);
 const char *vpi_acc_name(const vpi_object_rec *h, int full);
 int vpi_acc_read(const vpi_object_rec *h, vreg *v, vl_net_rec **one_bit);
 int vpi_acc_write(const vpi_object_rec *h, vreg *v, const type_desc *vt, int flag, uint64_t at);
+
+// Module paths and their terms: the relation and iteration entries set
+// handled to 0 for what they do not serve.
+vpi_object_rec *vpi_path_relation(int type, vpi_object_rec *ref, int *handled);
+vpi_object_rec *vpi_path_iteration(int type, vpi_object_rec *ref, int *handled);
+int vpi_path_iterator(const vpi_object_rec *it);
+vpi_object_rec *vpi_path_scan(vpi_object_rec *it);
+int vpi_path_term_direction(const vpi_object_rec *h);
+int vpi_path_term_edge(const vpi_object_rec *h);
+int vpi_path_has_ifnone(hier_rec *path);
+// The module path a path term belongs to (a hierarchy node).
+hier_rec *vpi_path_of(const vpi_object_rec *h);
+
+// The instance record of a user-defined primitive's node.
+struct udp_inst_rec;
+udp_inst_rec *vpi_udp_instance(hier_rec *node);
 
 // The phase runners.
 void vpi_cb_end_of_compile(void);

@@ -1,6 +1,7 @@
 // VPI handles: how kernel objects are typed, vpi_handle by its relation
 // table, vpi_handle_by_name, vpi_iterate and vpi_scan, comparison and
 // freeing, and the stubs of the multi-index routines.
+#include "kernel/foreign/vpi_untraced.h"
 #include "kernel/foreign/vpi_internal.h"
 
 #include <cctype>
@@ -108,6 +109,10 @@ int vpi_object_type(hier_rec *node, int *subtype)
         t = vpiPortBit;
     } else if (full >= 366 && full <= 377) {
         t = vpiTchk;
+    } else if (full == 230) {
+        t = vpiModPath;
+    } else if (full == 236) {
+        t = vpiInterModPath;
     } else if (full == 304) {
         t = vpiNet;
     } else {
@@ -335,17 +340,19 @@ static void ready(void)
     tables_ready = 1;
 }
 
-// Relations and iterations the access routines' handles do not give here:
-// paths, timing checks and their terminals, primitive terminals, the
-// bounds of memories and words. NOT-BUILT: they fail naming the entry.
-static vpi_object_rec *relation_not_built(int, vpi_object_rec *)
+// A relation or iteration the tables accept for a reference whose kernel
+// object cannot give it (a handle of another kind than the table's row
+// expects): nothing is found.
+static vpi_object_rec *relation_none(int type, int rtype)
 {
-    routine_not_built("vpi_path_relation");
+    vpi_SetError(vpiWarning, "Cannot find an object of type %s for the specifed %s object.", vpi_type_name(type),
+                 vpi_type_name(rtype));
     return nullptr;
 }
-static vpi_object_rec *iteration_not_built(int, vpi_object_rec *)
+static vpi_object_rec *iteration_none(int type, int rtype)
 {
-    routine_not_built("vpi_path_iteration");
+    vpi_SetError(vpiInternal, "Scanning not implemented for %s iterators on %s objects.", vpi_type_name(type),
+                 vpi_type_name(rtype));
     return nullptr;
 }
 
@@ -376,6 +383,9 @@ static vpi_object_rec *module_of(hier_rec *node)
 static vpi_object_rec *relation(int type, vpi_object_rec *ref, int rtype)
 {
     int handled;
+    vpi_object_rec *path = vpi_path_relation(type, ref, &handled);
+    if (handled)
+        return path;
     vpi_object_rec *acc = vpi_acc_relation(type, ref, &handled);
     if (handled)
         return acc;
@@ -402,12 +412,21 @@ static vpi_object_rec *relation(int type, vpi_object_rec *ref, int rtype)
         break;
     }
     case vpiLeftRange: case vpiRightRange: {
-        // A bound of a register, net or parameter vector; memories and
-        // words are the access routines'.
-        const type_desc *t = node && (rtype == vpiReg || rtype == vpiNet || rtype == vpiParameter)
-                                 ? vpi_node_type(node, 0) : nullptr;
-        if (!node || rtype == vpiMemory || rtype == vpiMemoryWord)
-            return relation_not_built(type, ref);
+        // A bound of a register, net or parameter vector, of a memory's
+        // range or of a memory word's (the word's handle is the access
+        // routines').
+        const type_desc *t = nullptr;
+        if (node && (rtype == vpiReg || rtype == vpiNet || rtype == vpiParameter || rtype == vpiMemory))
+            t = vpi_node_type(node, 0);
+        else if (rtype == vpiMemoryWord)
+            t = vpi_acc_word_type(ref);
+        if (!node && !t && rtype != vpiMemoryWord)
+            return relation_none(type, rtype);
+        if (rtype == vpiMemory && t) {
+            vpi_object_rec *c = vpi_new_handle(vpiConstant, type, node, VPI_OBJ_RANGE_CONST);
+            c->position = type == vpiLeftRange ? td_left(t) : td_right(t);
+            return c;
+        }
         if (!t || !td_vector_flag(t)) {
             vpi_SetError(vpiError, "Cannot get a %s handle for a non-vector %s.", vpi_type_name(type),
                          vpi_type_name(rtype));
@@ -423,11 +442,12 @@ static vpi_object_rec *relation(int type, vpi_object_rec *ref, int rtype)
             c->position = ref->position;
             return c;
         }
-        return relation_not_built(type, ref);
+        return relation_none(type, rtype);
     case vpiParent:
         if (ref->object_kind == VPI_OBJ_REG_BIT)
             return handle_of_node(static_cast<hier_rec *>(ref->object));
-        return relation_not_built(type, ref);
+        vpi_SetError(vpiInternal, "Unable to find a parent for a %s.", vpi_type_name(rtype));
+        return nullptr;
     case vpiUse:
         if (ref->reference) {
             vpi_object_rec *h = vpi_new_handle(0, 0, nullptr, 0);
@@ -436,7 +456,7 @@ static vpi_object_rec *relation(int type, vpi_object_rec *ref, int rtype)
         }
         break;
     default:
-        return relation_not_built(type, ref);
+        return relation_none(type, rtype);
     }
     vpi_SetError(vpiWarning, "Cannot find an object of type %s for the specifed %s object.", vpi_type_name(type),
                  vpi_type_name(rtype));
@@ -547,6 +567,9 @@ static vpi_object_rec *new_iterator(int type, vpi_object_rec *ref)
 static vpi_object_rec *iterate(int type, vpi_object_rec *ref, int rtype)
 {
     int handled;
+    vpi_object_rec *terms = vpi_path_iteration(type, ref, &handled);
+    if (handled)
+        return terms;
     vpi_object_rec *acc = vpi_acc_iteration(type, ref, &handled);
     if (handled)
         return acc;
@@ -563,7 +586,7 @@ static vpi_object_rec *iterate(int type, vpi_object_rec *ref, int rtype)
             it->position = td_left(t);
             return it;
         }
-        return iteration_not_built(type, ref);
+        return iteration_none(type, rtype);
     case vpiArgument: {
         systf_instance_rec *inst = vpi_handle_instance(ref);
         if (!inst || inst->arg_count < 1)
@@ -576,9 +599,8 @@ static vpi_object_rec *iterate(int type, vpi_object_rec *ref, int rtype)
             return nullptr;
         return new_iterator(type, ref);
     default:
-        return iteration_not_built(type, ref);
+        return iteration_none(type, rtype);
     }
-    (void)rtype;
 }
 
 // An argument handle: its own type from its object or expression kind,
@@ -750,6 +772,8 @@ vpiHandle vpi_scan(vpiHandle iterator)
     vpi_object_rec *result = nullptr;
     if (vpi_acc_iterator(it))
         result = vpi_acc_scan(it);
+    else if (vpi_path_iterator(it))
+        result = vpi_path_scan(it);
     else
     switch (it->iter_type) {
     case vpiMemory: case vpiModPath: case vpiModule: case vpiNet: case vpiParameter: case vpiPort: case vpiReg:
@@ -807,6 +831,9 @@ PLI_INT32 vpi_compare_objects(vpiHandle a, vpiHandle b)
                h1->arg_subtype == h2->arg_subtype;
     if (h1->object_kind == VPI_OBJ_REG_BIT)
         return h1->object == h2->object && h1->position == h2->position;
+    if (h1->object_kind == VPI_OBJ_PATH_TERM)
+        return h1->object == h2->object && h1->path == h2->path &&
+               (h1->range ? td_width(h1->range) : 0) == (h2->range ? td_width(h2->range) : 0);
     if (h1->object_kind == VPI_OBJ_ACC && h1->type == vpiMemoryWord && h2->object_kind == VPI_OBJ_ACC) {
         // Words are made afresh for each handle: the same memory and index.
         const acc_memory_word_rec *w1 = static_cast<const acc_memory_word_rec *>(h1->object);
@@ -831,6 +858,8 @@ PLI_INT32 vpi_free_object(vpiHandle object)
         acc_free_memory_word(h->object);
     if (h->type == vpiIterator && h->reference)
         vpi_pool_free(h->reference);
+    if (h->object_kind == VPI_OBJ_PATH_TERM && h->range)
+        vpi_pool_free(h->range);
     vpi_pool_free(h);
     return 1;
 }

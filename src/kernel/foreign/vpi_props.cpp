@@ -1,5 +1,6 @@
 // VPI properties: vpi_get and vpi_get_str by their tables, and the size
 // rule vpi_get and the callbacks share.
+#include "kernel/foreign/vpi_untraced.h"
 #include "kernel/foreign/vpi_internal.h"
 
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include "kernel/load/hier/hier.h"
 #include "kernel/load/srcmap/du_rec.h"
 #include "kernel/verilog/systf_args.h"
+#include "kernel/verilog/vl_udp.h"
 #include "shared/base/type_desc.h"
 #include "shared/text/time_values.h"
 
@@ -191,6 +193,12 @@ int vpi_object_size(const vpi_object_rec *h)
             return -1;
         return td_high(td) - td_low(td) + 1;
     case vpiPort: return td ? td_width(td) : 0;
+    case vpiUdp: {
+        // The terminal count of its definition.
+        hier_rec *n = node_of(h);
+        udp_inst_rec *u = n ? vpi_udp_instance(n) : nullptr;
+        return u && u->def ? (int)u->def->terminal_count : -1;
+    }
     default:
         if (td)
             return td->kind == TD_REAL ? 64 : td_width(td);
@@ -274,6 +282,14 @@ PLI_INT32 vpi_get(PLI_INT32 property, vpiHandle object)
         default: break;
         }
     }
+    if (h->object_kind == VPI_OBJ_PATH_TERM) {
+        switch (property) {
+        case vpiLineNo: return vpi_node_line(vpi_path_of(h), 0);
+        case vpiDirection: return vpi_path_term_direction(h);
+        case vpiEdge: return vpi_path_term_edge(h);
+        default: break;
+        }
+    }
     switch (property) {
     case vpiSize: return vpi_object_size(h);
     case vpiLineNo: {
@@ -305,6 +321,9 @@ PLI_INT32 vpi_get(PLI_INT32 property, vpiHandle object)
     case vpiChargeStrength: return -1;
     case vpiArray: return 1;
     case vpiPortIndex: return 0;
+    // Compiled paths keep no polarity.
+    case vpiPolarity: return vpiUnknown;
+    case vpiModPathHasIfNone: return vpi_path_has_ifnone(n);
     case vpiPrimType: return sub;
     case vpiOpType: return sub;
     case vpiConstType: {
@@ -378,6 +397,9 @@ PLI_BYTE8 *vpi_get_str(PLI_INT32 property, vpiHandle object)
                 text = vpi_acc_name(h, property == vpiFullName);
             else if (property == vpiFile && vpi_acc_scope(h))
                 text = hier_source_file(vpi_acc_scope(h));
+        } else if (h->object_kind == VPI_OBJ_PATH_TERM) {
+            if (property == vpiFile)
+                text = hier_source_file(vpi_path_of(h));
         } else if (h->object_kind == VPI_OBJ_REG_BIT) {
             hier_rec *reg = static_cast<hier_rec *>(h->object);
             if (property == vpiName || property == vpiFullName) {
@@ -410,7 +432,11 @@ PLI_BYTE8 *vpi_get_str(PLI_INT32 property, vpiHandle object)
             }
             break;
         case vpiDefName:
-            if (n) {
+            if (n && t == vpiUdp) {
+                // The primitive's own unit (its instance's name names its process).
+                du_rec *u = static_cast<du_rec *>(n->desc->unit);
+                text = u ? u->primary_name : nullptr;
+            } else if (n) {
                 du_rec *u = hier_du_of(n);
                 text = u ? u->primary_name : nullptr;
             }

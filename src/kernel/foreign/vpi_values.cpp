@@ -1,6 +1,7 @@
 // VPI values, time and delays: vpi_get_value with its conversions,
 // vpi_put_value with its checks, vpi_get_time, vpi_get_delays, the
 // vpi_put_delays stub and the time-unit rules.
+#include "kernel/foreign/vpi_untraced.h"
 #include "kernel/foreign/vpi_internal.h"
 
 #include <cmath>
@@ -11,13 +12,17 @@
 #include "kernel/core/fail_guard.h"
 #include "kernel/core/signal_update.h"
 #include "kernel/core/time_wheel.h"
+#include "kernel/core/vl_thread.h"
 #include "kernel/foreign/acc_value.h"
 #include "kernel/foreign/pli_systf.h"
 #include "kernel/load/arith/type_desc_builtins.h"
 #include "kernel/load/hier/hier.h"
 #include "kernel/load/srcmap/du_rec.h"
 #include "kernel/verilog/systf_args.h"
+#include "kernel/verilog/vl_delay.h"
+#include "kernel/verilog/vl_gate.h"
 #include "kernel/verilog/vl_net.h"
+#include "kernel/verilog/vl_udp.h"
 #include "kernel/verilog/vl_net_object.h"
 #include "kernel/verilog/vl_var.h"
 #include "shared/base/type_desc.h"
@@ -51,6 +56,53 @@ static void force_start(void *object, vreg *v, const type_desc *vt) { acc_force_
 
 static void release(void *object) { vl_release(static_cast<vl_var_object *>(object), 1); }
 
+// Forces of single net bits. A forced bit of a net holds a force record
+// and, as its resolved byte, the forced value strong in both strengths (a
+// forced z has no strength). The VPI's bit forces share one record of
+// their own, which no thread runs; a force record a bit gives up loses a
+// use, and the thread of a procedural force whose last bit is taken ends.
+static vl_force_thread_rec bit_force_record = {1u << 30, 1, nullptr, nullptr, nullptr};
+
+static void give_up(void *force)
+{
+    vl_force_thread_rec *r = static_cast<vl_force_thread_rec *>(force);
+    if (!r || r == &bit_force_record || --r->use_count > 0)
+        return;
+    if (vl_thread *t = vl_thread_of(r->process))
+        vl_kill_thread_tree(t);
+    r->process = nullptr;
+}
+
+static void bit_settle(vl_net_rec *n)
+{
+    vl_net_select_update(n);
+    vl_resolve_default(n);
+    if (n->vhdl_driven && !n->vhdl_driven->update_link)
+        vl_net_hooks.queue_signal_update(n->vhdl_driven);
+}
+
+// Forces (force set) or releases one bit of a net; code 0, 1, 2 (z), 3 (x).
+static void net_bit_force(vl_net_rec *n, int force, int code)
+{
+    if (!n)
+        return;
+    if (!force) {
+        if (!n->ext || !n->ext->force)
+            return;
+        void *r = n->ext->force;
+        n->ext->force = nullptr;
+        give_up(r);
+        bit_settle(n);
+        return;
+    }
+    vl_net_ext *e = vl_net_extension(n);
+    if (e->force != &bit_force_record)
+        give_up(e->force);
+    e->force = &bit_force_record;
+    e->resolved = code == 2 ? (vl_strength)VL_STRENGTH_HIZ : (vl_strength)(code | 0xD8);
+    bit_settle(n);
+}
+
 struct vpi_value_hooks_t {
     void (*net_put)(void *net, vreg *value, const type_desc *value_type, int index);
     void (*pending_write_add)(void *object, const vreg *index, vreg *value, const type_desc *value_type,
@@ -60,6 +112,26 @@ struct vpi_value_hooks_t {
 };
 vpi_value_hooks_t vpi_value_hooks = {net_put, pending_write_add, force_start, release};
 
+// The access routines' port delays and sequential-primitive writes: a
+// port element's input delay element (null when it has none), and a
+// sequential user-defined primitive's output written at once. They are
+// looked up when the program is linked; a program without them fails
+// visibly when a VPI call needs them.
+vl_mipd_rec *acc_port_mipd(vl_port_bit *element) __attribute__((weak));
+void acc_udp_set_output(void *primitive, const vreg *value) __attribute__((weak));
+// The instance record of a user-defined primitive's hierarchy node
+// (elaboration's), with the same lookup.
+udp_inst_rec *vl_udp_node_instance(const hier_rec *node) __attribute__((weak));
+
+udp_inst_rec *vpi_udp_instance(hier_rec *node)
+{
+    if (!vl_udp_node_instance) {
+        routine_not_built("vl_udp_node_instance");
+        return nullptr;
+    }
+    return vl_udp_node_instance(node);
+}
+
 // ---------------------------------------------------------------------------
 // Time.
 
@@ -67,8 +139,12 @@ static int module_code(const vpi_object_rec *h, int precision, int *found)
 {
     *found = 0;
     hier_rec *n = nullptr;
-    if (h && h->object_kind == VPI_OBJ_HIER)
+    if (h && (h->object_kind == VPI_OBJ_HIER || h->object_kind == VPI_OBJ_REG_BIT))
         n = static_cast<hier_rec *>(h->object);
+    else if (h && h->object_kind == VPI_OBJ_ACC)
+        n = vpi_acc_scope(h);
+    else if (h && h->object_kind == VPI_OBJ_PATH_TERM)
+        n = vpi_path_of(h);
     else if (systf_instance_rec *inst = vpi_handle_instance(h))
         n = inst->region;
     for (; n; n = hier_parent(n)) {
@@ -313,6 +389,19 @@ static void read_source(value_source *s, const vpi_object_rec *h, int *not_impl)
         if (hier_rec *n = hier_object(h))
             read_node(s, n, 0);
         return;
+    case vpiUdp: {
+        // The output state: 0, 1, 2 (z) or 3 (x).
+        udp_inst_rec *u = vpi_udp_instance(hier_object(h));
+        if (!u)
+            return;
+        s->width = 1;
+        s->v = scratch_of(1);
+        s->v[0].val = u->values[0] & 1u;
+        s->v[0].unk = (u->values[0] >> 1) & 1u;
+        s->type_kind = TD_NET;
+        s->ok = 1;
+        return;
+    }
     case vpiOperation:
         if (h->subtype == vpiNullOp) {
             s->null_op = 1;
@@ -784,15 +873,31 @@ vpiHandle vpi_put_value(vpiHandle object, p_vpi_value value, p_vpi_time time, PL
             vpi_SetError(vpiError, "vpiNoDelay must be used with sequential UDPs.");
             return nullptr;
         }
-        routine_not_built("acc_udp_set_output");
-        return nullptr;
+        if (!acc_udp_set_output) {
+            routine_not_built("acc_udp_set_output");
+            return nullptr;
+        }
+        width = 1;
+        break;
     default:
         vpi_SetError(vpiError, "Cannot put a value on an object of type %s.", vpi_type_name(t));
         return nullptr;
     }
+    vl_net_rec *bit_net = nullptr;
     if (h->object_kind == VPI_OBJ_ACC && (flag == vpiReleaseFlag || flag == vpiForceFlag)) {
-        // NOT-BUILT: forces of single net bits.
-        routine_not_built("vpi_net_bit_force");
+        // Only net bits reach here: words are refused by the flag checks.
+        vreg scratch[2] = {};
+        vpi_acc_read(h, scratch, &bit_net);
+        if (!bit_net) {
+            vpi_SetError(vpiError, "Cannot put a value on an object of type %s.", vpi_type_name(t));
+            return nullptr;
+        }
+    }
+    if (bit_net && flag == vpiReleaseFlag) {
+        net_bit_force(bit_net, 0, 0);
+        if (value)
+            vpi_get_value(object, value);
+        vpi_error.routine = "vpi_put_value";
         return nullptr;
     }
     if (flag == vpiReleaseFlag) {
@@ -859,8 +964,18 @@ vpiHandle vpi_put_value(vpiHandle object, p_vpi_value value, p_vpi_time time, PL
         memcpy(r, &real, sizeof real);
         v = r;
     }
+    if (bit_net) {
+        net_bit_force(bit_net, 1, (int)((v[0].val & 1u) | (v[0].unk & 1u) << 1));
+        free(v);
+        return nullptr;
+    }
     if (h->object_kind == VPI_OBJ_ACC) {
         vpi_acc_write(h, v, &vt, flag, at);
+        return nullptr;
+    }
+    if (t == vpiUdp) {
+        acc_udp_set_output(node, v);
+        free(v);
         return nullptr;
     }
     void *target = vpi_value_object(node, raw);
@@ -960,9 +1075,42 @@ void vpi_get_delays(vpiHandle object, p_vpi_delay delay)
                      vpi_type_name(t));
         return;
     }
-    // NOT-BUILT: a port's input delay element is the access routines'
-    // (acc_port_mipd).
-    routine_not_built("acc_port_mipd");
+    // A scalar port or a port bit: the input delay element of its element.
+    int64_t ticks[3] = {0, 0, 0};
+    int n = delay->no_of_delays;
+    vl_port_bit *element = vpi_acc_port_element(h);
+    if (!element) {
+        vpi_SetError(vpiWarning, "Cannot get delays for non-scalar/null ports.");
+    } else {
+        if (!acc_port_mipd) {
+            routine_not_built("acc_port_mipd");
+            return;
+        }
+        vl_mipd_rec *m = acc_port_mipd(element);
+        const vl_delay_rec *r = m ? m->gate.delay : nullptr;
+        int has = r && r->count >= 3 ? 3 : 2;
+        if (n > has) {
+            vpi_SetError(vpiWarning, "%d delays requested for a %s object that has only %d delays.", n,
+                         vpi_type_name(t), has);
+            n = has;
+        }
+        // Rise, fall and turn-off: the record's slots 1, 0 and 2.
+        static const int slots[3] = {1, 0, 2};
+        for (int i = 0; r && i < n; i++)
+            ticks[i] = (int64_t)(((uint64_t)(uint32_t)r->slot[slots[i]].hi << 32) | r->slot[slots[i]].lo);
+    }
+    int unit = delay->time_type == vpiScaledRealTime ? vpi_time_unit(h) : 0;
+    for (int i = 0; i < (element ? n : delay->no_of_delays); i++) {
+        p_vpi_time d = &delay->da[i];
+        d->type = delay->time_type;
+        if (delay->time_type == vpiScaledRealTime) {
+            d->real = vpi_ticks_to_unit((uint64_t)ticks[i], unit);
+        } else {
+            d->high = (PLI_UINT32)((uint64_t)ticks[i] >> 32);
+            d->low = (PLI_UINT32)ticks[i];
+            d->real = 0;
+        }
+    }
 }
 
 void vpi_put_delays(vpiHandle object, p_vpi_delay delay)

@@ -385,43 +385,4 @@ void vl_prim_refresh_inputs(void *gate)
     }
 }
 
-void vl_clear_switch_marks(vl_net_rec *net)
-{
-    // Every reachable net is collected once (the walk's own mark, whatever
-    // its visit mark says), its visit mark cleared, and the walk's marks go
-    // at the end. The list grows: networks can be long chains of switches.
-    if (!net)
-        return;
-    vl_net_rec *small[64];
-    vl_net_rec **seen = small;
-    uint32_t cap = 64, count = 0, next = 0;
-    seen[count++] = net;
-    net->flags |= VL_NET_WALKED;
-    while (next < count) {
-        vl_net_rec *n = seen[next++];
-        n->flags &= (uint8_t)~VL_NET_VISITED;
-        if (!n->ext)
-            continue;
-        for (vl_switch_cell *c = n->ext->switches; c; c = c->next)
-            for (vl_net_rec *o : c->sw->nets) {
-                if (!o || (o->flags & VL_NET_WALKED))
-                    continue;
-                o->flags |= VL_NET_WALKED;
-                if (count == cap) {
-                    vl_net_rec **grown = (vl_net_rec **)core_free_alloc(2 * cap * sizeof(void *));
-                    memcpy(grown, seen, cap * sizeof(void *));
-                    if (seen != small)
-                        core_free(seen);
-                    seen = grown;
-                    cap *= 2;
-                }
-                seen[count++] = o;
-            }
-    }
-    for (uint32_t k = 0; k < count; k++)
-        seen[k]->flags &= (uint8_t)~VL_NET_WALKED;
-    if (seen != small)
-        core_free(seen);
-}
-
 void vl_gate_restart_reset(void) { vl_gate_stats = vl_gate_counters{}; }

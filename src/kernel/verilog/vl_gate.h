@@ -66,9 +66,6 @@ void vl_mipd_view_of(void *record, vl_mipd_view *view);
 // the inputs' values again, and a port delay's input trigger its kind.
 void vl_prim_refresh_inputs(void *gate);
 
-// Clears the switch-network visit marks of every net reachable from the
-// net through switches (before a walk over its drivers).
-void vl_clear_switch_marks(vl_net_rec *net);
 
 struct vl_gate_counters {
     uint32_t primitives, switches, table_gates, assignment_gates, port_delays;

@@ -12,6 +12,7 @@
 #include "kernel/core/time_wheel.h"
 #include "kernel/core/wheel_state.h"
 #include "kernel/verilog/vl_driver.h"
+#include "shared/vreg/vreg.h"
 #include "shared/base/messages.h"
 
 vl_conn_list vl_current_conns;
@@ -476,15 +477,37 @@ static void connect_port(vl_port_rec *port, vl_conn_node *node)
 }
 
 // The process of an unconnected input under `unconnected_drive: a vector
-// driver of strength (5, 5) on the inner net driving Pu1 or Pu0.
+// driver of strength (5, 5) on the inner net, which the process drives to
+// Pu1 or Pu0 on every bit when it runs (once, in the initialisation run).
+struct unconnected_drive_rec {
+    vl_vector_driver *driver;
+    int value;
+};
+
+static void unconnected_drive_run(void *argument)
+{
+    const unconnected_drive_rec *r = (const unconnected_drive_rec *)argument;
+    if (!r || !r->driver)
+        return;
+    uint32_t words = (r->driver->count + 31) / 32;
+    vreg small[4] = {};
+    vreg *v = words <= 4 ? small : (vreg *)core_free_alloc(words * sizeof(vreg));
+    for (uint32_t w = 0; w < words; w++) {
+        v[w].val = r->value ? ~0u : 0u;
+        v[w].unk = 0;
+    }
+    vl_drive_vector_no_delay(r->driver, v);
+    if (v != small)
+        core_free(v);
+}
+
 static void unconnected_drive(vl_port_rec *port, int value)
 {
     const char *name = value ? "<unconnected drive pull1>" : "<unconnected drive pull0>";
-    // Never queued for the initialisation run: it has nothing to run, and
-    // a killed process must not stay on that list (the tail of the list
-    // reads as not queued, and its reused record would link to itself).
-    process_rec *p = new_process(name, never_called, nullptr, 0);
-    p->state = 1;
+    unconnected_drive_rec *r = (unconnected_drive_rec *)core_nofree_alloc(sizeof(unconnected_drive_rec));
+    r->value = value;
+    r->driver = nullptr;
+    process_rec *p = new_process(name, unconnected_drive_run, r, 1);
     type_desc t{};
     t.kind = TD_NET;
     td_set_width(&t, (int32_t)port->width);
@@ -493,11 +516,8 @@ static void unconnected_drive(vl_port_rec *port, int value)
         vl_net_rec **slot = port->bits[i].inner;
         if (slot && *slot)
             vl_link_driver(slot, (vl_driver_rec *)&d->bits[i]);
-        d->bits[i].current = d->bits[i].pending = d->source.drive[value ? 1 : 0];
     }
-    // The driver drives its value from the start: the process has nothing
-    // left to do.
-    kill_process(p);
+    r->driver = d;
 }
 
 void vl_connect_module(int unconnected, int named_ports)

@@ -648,6 +648,12 @@ static int indexable(uint32_t k, const void *object)
 void vl_obj_index_ref(vreg *dst, const type_desc *dst_type, void *object, const vreg *index)
 {
     uint32_t k = acc_of(object);
+    if (k == VL_ACC_MEMORY) {
+        // A memory's index selects a word.
+        vl_var_object *m = (vl_var_object *)object;
+        vl_reg_memsel(dst, dst_type, m->storage, m->type, index);
+        return;
+    }
     if (!indexable(k, object)) {
         object_error("Invalid index expression: '%s'.", object);
         return;
@@ -704,6 +710,10 @@ int vl_obj_asgn(void *object, const vreg *value, const type_desc *value_type)
 int vl_obj_index_asgn(void *object, const vreg *index, const vreg *value, const type_desc *value_type)
 {
     uint32_t k = acc_of(object);
+    if (k == VL_ACC_MEMORY) {
+        vl_var_object *m = (vl_var_object *)object;
+        return vl_reg_memasgn(m->storage, m->type, value, value_type, index, m->aux);
+    }
     if (!assignable(k) || k == VL_ACC_REAL) {
         object_error("Invalid target for assignment: '%s'.", object);
         return 0;

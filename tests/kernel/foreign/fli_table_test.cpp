@@ -1,5 +1,6 @@
 // The foreign symbol table: its groups and their sizes, the null pair at
-// its end, one entry per name, and the stubs of routines not built yet.
+// its end, one entry per name (the stubs the table maker writes for
+// routines not built yet: fli_symbol_stubs.sh).
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -38,21 +39,6 @@ TEST(FliTable, GroupsCountsAndEnd)
         EXPECT_EQ(names.count(host), 0u) << host;
     EXPECT_EQ(names.count("TclFreeObj"), 1u);
     EXPECT_EQ(names.count("tvr_RegisterUserTF"), 1u);
-}
-
-// A routine whose body comes later fails visibly with its own name.
-TEST(FliTable, RoutinesNotBuiltReportTheirName)
-{
-    const fli_symbol *stub = nullptr;
-    for (const fli_symbol *s = fli_symbol_table; s->name; s++)
-        if (std::string(s->name) == "tf_getlongp")
-            stub = s;
-    ASSERT_NE(stub, nullptr);
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    reinterpret_cast<void (*)(void)>(stub->routine)();
-    std::string out = testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr();
-    EXPECT_NE(out.find("tf_getlongp: routine not built"), std::string::npos) << out;
 }
 
 // The time pair of the user header: low word first.

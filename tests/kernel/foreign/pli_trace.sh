@@ -5,7 +5,11 @@
 # which runs in place of the client with the tag replay. Both runs print
 # the same design transcript, both logs list the same calls, arguments and
 # time stamps once addresses are masked, and the replay, data and init
-# files are written again unchanged.
+# files are written again unchanged. The client's access routines (names,
+# values, gate delays, the collecting and variadic ones) are in the log
+# with their arguments and in the replay; a VPI client's calls are logged
+# with their arguments, those its task and value-change callback make
+# between the callback's printers.
 #   pli_trace.sh PSMASM DESIGN_DIR WORK_DIR
 # Needs TVR_TAROK, TVR_PALWIN, TVR_TCL, TVR_FLI_INCLUDE, TVR_KIT_UNITS.
 set -eu
@@ -36,8 +40,23 @@ run pli_trace.so orig orig.txt
 for line in 'Invoking Veriuser PLI file registry function init_usertfs in file pli_trace.so' \
             'Entering tvr_RegisterUserTF' '    arg 1 is (p_tfcell) = { 1, 0, (p_tffn)NULL, (p_tffn)NULL, (p_tffn)$watch_calltf,' \
             'Entering acc_vcl_add' '    arg 2 is (consumer_function) vcl_callback_0 for user callback func trace_' \
-            'Entering tf_nump' 'Entering acc_vcl_delete' '    arg 2 is (char*) = "2 change of b to 1\n"'; do
+            'Entering tf_nump' 'Entering acc_vcl_delete' '    arg 2 is (char*) = "2 change of b to 1\n"' \
+            'Entering acc_fetch_name' '    returned (char*) = "b"' 'Entering acc_fetch_fullname' \
+            'Entering acc_fetch_value' '    arg 2 is (char*) = "%b"' '    arg 3 is (p_acc_value) = NULL' \
+            'Entering acc_fetch_range' 'Entering acc_fetch_delays' 'Entering acc_replace_delays' \
+            '    arg 2 is (double) = 3' '    arg 3 is (double) = 4' 'Entering acc_collect' \
+            '    arg 1 is (routine) acc_next_net' 'Entering acc_count' 'Entering acc_free' 'Entering acc_set_scope' \
+            'Entering acc_handle_tchk' '    arg 2 is (int) = 366 (0x16e)' '    arg 5 is (char*) = "w"' \
+            'Entering acc_handle_modpath' 'Entering acc_set_value' '    arg 2 is (p_setval_value) = trace_' \
+            'Entering tf_getlongp' 'Entering tf_long_to_real'; do
     grep -qF -- "$line" tvr_trace_orig || fail "the log lacks: $line" tvr_trace_orig
+done
+# The changed gate delays are replayed (the design's own events depend on
+# them), and the collected array is freed by its trace name.
+for line in 'acc_replace_delays( (handle)tvr_lkup("trace_' '(double)3, (double)4 );' \
+            'acc_count( acc_next_net, (handle)tvr_lkup("trace_' 'acc_free( (void *)tvr_lkup("trace_' \
+            '(void) tf_getlongp( trace_' '(void) tf_long_to_real( 0, 0, trace_'; do
+    grep -qF -- "$line" tvr_data_orig.c || fail "the replay lacks: $line" tvr_data_orig.c
 done
 [ "$(grep -c '^2 change of b to 1$\|^3 change of b to 0$' orig.txt)" = 2 ] || fail "the client's changes are missing" orig.txt
 # The access routine reads its argument through the tf routines: the
@@ -68,12 +87,29 @@ gcc -m32 -std=gnu17 -Wall -Werror -O2 -fPIC -shared -I"$TVR_FLI_INCLUDE" -o vpi_
     "$design/vpi_trace.c" >> build.txt 2>&1 || { cat build.txt; exit 1; }
 run vpi_trace.so vpi vpi.txt
 for line in 'Invoking Veriuser PLI file registry function init_usertfs in file vpi_trace.so' \
-            'Entering vpi_register_systf' 'Entering vpi_handle_by_name' \
-            '    recorded: vpi_handle_by_name()' 'Entering vpi_printf' \
-            '    systf_info is (p_tvr_systf_data) = { 1, 0, "$vwatch", (PLI_INT32(*)(PLI_BYTE8 *))$vwatch_calltf,'; do
+            'Entering vpi_register_systf' 'Entering vpi_handle_by_name' '    arg 1 is (char*) = "top.nothing"' \
+            '    recorded: vpi_handle_by_name()' 'Entering vpi_printf' '    arg 2 is (char*) = "started\n"' \
+            '    systf_info is (p_tvr_systf_data) = { 1, 0, "$watch", (PLI_INT32(*)(PLI_BYTE8 *))$watch_calltf,' \
+            '    arg 1 is (p_cb_data) = { reason 1, cb_rtn trace_' '    returned (p_vpi_value) { format 6, integer 1 }' \
+            '    returned (p_vpi_time) { type 2, high 0, low 3, real 0 }' '    arg 2 is (char*) = "3 vchange of b to 0\n"'; do
     grep -qF -- "$line" tvr_trace_vpi || fail "the VPI log lacks: $line" tvr_trace_vpi vpi.txt
 done
+[ "$(grep -c '^[23] vchange of b to [01]$' vpi.txt)" = 2 ] || fail "the VPI client's changes are missing" vpi.txt
+# The task's calls and the value-change callback's calls lie between their
+# callback's printers.
+inside() {   # $1: text of the callback's first line, $2: a call in it
+    awk -v head="$1" -v call="$2" '
+        index($0, head) == 1 && !/returned status/ { inside = 1; next }
+        inside && /^Callback [0-9]+: returned status/ { inside = 0 }
+        inside && $0 == call { found = 1 }
+        END { exit !found }' tvr_trace_vpi
+}
+inside 'Callback 1: ' 'Entering vpi_register_cb' || fail "the task's calls are not its callback's" tvr_trace_vpi
+inside 'Callback 2: ' 'Entering vpi_get_value' || fail "the value-change calls are not its callback's" tvr_trace_vpi
+grep -q '^Callback 2: trace_[0-9]* = 0x[0-9a-f]* for trace_[0-9]*_cb$' tvr_trace_vpi ||
+    fail "the value-change callback is not recorded" tvr_trace_vpi
 grep -qF '/* vpi_register_systf: not replayed */' tvr_replay_vpi.c || fail "the VPI replay lacks its comments" tvr_replay_vpi.c
+grep -qF '/* vpi_get_value: not replayed */' tvr_data_vpi.c || fail "the callback's calls are not recorded" tvr_data_vpi.c
 gcc -m32 -std=gnu17 -fPIC -shared -Werror=implicit-function-declaration -I"$TVR_FLI_INCLUDE" \
     -o vpi_replay.so tvr_top_vpi.c > vpi_replay_build.txt 2>&1 || fail "the VPI replay does not compile" vpi_replay_build.txt
 echo "traced and replayed"

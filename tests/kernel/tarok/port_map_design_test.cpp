@@ -101,7 +101,7 @@ struct PortMapDesignDrivers : testing::Test {
 // port leads to its top-level actual, whose tree shows the stimulus's
 // driver with its pending transactions and the port below it; the inout
 // bus shows both sides' drivers; a vector port is listed element by
-// element. Reviewed against port_map.vhd at 1 ns.
+// element. Reviewed against port_map.vhd at 1 ns; conversions at 5 ns.
 TEST_F(PortMapDesignDrivers, FollowPortsToTheTopLevel)
 {
     RunSpec run;
@@ -111,6 +111,9 @@ TEST_F(PortMapDesignDrivers, FollowPortsToTheTopLevel)
                 "puts \"<[tvr_drivers /port_map/inst/a]>\"\n"
                 "puts \"<[tvr_drivers /port_map/sb]>\"\n"
                 "puts \"<[tvr_drivers {/port_map/inst/w(7 downto 6)}]>\"\n"
+                "tvr_run 4 ns\n"
+                "puts \"<[tvr_drivers /port_map/inst/ci]>\"\n"
+                "puts \"<[tvr_drivers /port_map/sco]>\"\n"
                 "quit\n";
     run.watchdog_seconds = 60;
     Result res = run_tarok(dir, run);
@@ -142,6 +145,24 @@ TEST_F(PortMapDesignDrivers, FollowPortsToTheTopLevel)
                                   " 1 : Signal /port_map/sw(6)\n"
                                   "   1: Port /port_map/inst/w(6)\n"
                                   "     1 : Driver /port_map/inst/line__66\n"
+                                  ">"),
+              std::string::npos)
+        << res.transcript;
+    // Conversion functions on both sides of a port (ci => bit_to_int(sci),
+    // int_to_bit(co) => sco) at 5 ns: sci is 1 since 4 ns, so ci is 7 (the
+    // converted value, not the 3 it had), co is ci + 1 and sco is 1.
+    EXPECT_NE(res.transcript.find("<Signal /port_map/inst/ci connects to top level /port_map/sci\n"
+                                  " 1 : Signal /port_map/sci\n"
+                                  "   1 : Driver /port_map/stimulus\n"
+                                  "   <unavailable> : Conversion of /port_map/inst with inputs 1\n"
+                                  "     7: Port /port_map/inst/ci\n"
+                                  ">"),
+              std::string::npos)
+        << res.transcript;
+    EXPECT_NE(res.transcript.find("< 1 : Signal /port_map/sco\n"
+                                  "   <unavailable> : Conversion of /port_map/inst with inputs 8\n"
+                                  "     8: Port /port_map/inst/co\n"
+                                  "       8 : Driver /port_map/inst/line__69\n"
                                   ">"),
               std::string::npos)
         << res.transcript;

@@ -308,6 +308,8 @@ TEST_F(NetObjectTest, InsertedNetIsAPlainWireBehindTheObject)
 }   // namespace
 
 #include "kernel/verilog/vl_gate.h"
+#include "kernel/verilog/vl_net_walk.h"
+#include "kernel/verilog/vl_vhdl_link.h"
 
 namespace {
 
@@ -384,6 +386,62 @@ TEST(SwitchMarks, ClearedThroughTheNetwork)
             n[i].flags = start == 1 && i == 2 ? 0 : VL_NET_VISITED;
         lone.flags = VL_NET_VISITED;
         vl_clear_switch_marks(&n[start]);
+        for (int i = 0; i < 5; i++)
+            EXPECT_EQ(n[i].flags, 0) << start << " " << i;
+        EXPECT_EQ(lone.flags, VL_NET_VISITED);
+    }
+}
+
+// The walk crosses VHDL links, each named from both of its ends as the
+// kernel links them: net a drives VHDL signal s through a port (s's port
+// source names a), s drives net b (a connection of a Verilog kind), b is
+// joined by a switch to c; c is read by the VHDL signal r, which drives e
+// and is joined to d through a port. Starting from any of them, or from s,
+// every mark goes; a net linked to nothing keeps its mark.
+TEST(SwitchMarks, ClearedAcrossVhdlLinks)
+{
+    vl_net_rec n[5] = {};   // a b c d e
+    vl_net_ext x[5] = {};
+    for (int i = 0; i < 5; i++)
+        n[i].ext = &x[i];
+    auto link = [](vl_connection_rec &c, vl_net_rec *net, vl_connection_rec *next) {
+        c.kind = 3;
+        c.net = net;
+        c.next = next;
+    };
+    signal_rec s{}, r{};
+    vl_connection_rec from_a{}, to_b{}, from_c{}, to_e{}, to_d{};
+    n[0].vhdl_driven = &s;
+    link(from_a, &n[0], nullptr);
+    s.port_sources = &from_a;
+    link(to_b, &n[1], nullptr);
+    s.connections = &to_b;
+    vl_vhdl_link s_drives{nullptr, &s, 1};
+    x[1].vhdl_drivers = &s_drives;
+    vl_switch_rec sw{};
+    sw.nets[0] = &n[1];
+    sw.nets[1] = &n[2];
+    vl_switch_cell cb{nullptr, &sw}, cc{nullptr, &sw};
+    x[1].switches = &cb;
+    x[2].switches = &cc;
+    vl_vhdl_link reads{nullptr, &r, 1}, drives{nullptr, &r, 1};
+    x[2].vhdl_readers = &reads;
+    link(from_c, &n[2], nullptr);
+    r.port_sources = &from_c;
+    x[4].vhdl_drivers = &drives;
+    x[3].joined = &r;
+    link(to_d, &n[3], nullptr);
+    link(to_e, &n[4], &to_d);
+    r.connections = &to_e;
+    vl_net_rec lone{};
+    for (int start = -1; start < 5; start++) {
+        for (auto &k : n)
+            k.flags = VL_NET_VISITED;
+        lone.flags = VL_NET_VISITED;
+        if (start < 0)
+            vl_clear_switch_marks_of_signal(&s);
+        else
+            vl_clear_switch_marks(&n[start]);
         for (int i = 0; i < 5; i++)
             EXPECT_EQ(n[i].flags, 0) << start << " " << i;
         EXPECT_EQ(lone.flags, VL_NET_VISITED);

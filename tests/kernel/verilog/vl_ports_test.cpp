@@ -14,6 +14,7 @@
 #include "kernel/core/qv_actions.h"
 #include "kernel/core/time_wheel.h"
 #include "kernel/core/vl_net_actions.h"
+#include "kernel/verilog/vl_driver.h"
 #include "kernel/verilog/vl_net_bind.h"
 #include "kernel/verilog/vl_ports.h"
 
@@ -249,10 +250,25 @@ TEST_F(PortTest, UnconnectedDrivePull1MakesTheInnerNetPu1)
     vl_init_port(1, port("out", VL_PORT_OUTPUT), out, nullptr);
     vl_connect_module(1, 1);
     EXPECT_EQ(warnings, "top.v(21): [TFMPC] - Too few port connections.\n");
+    // The driver's process is on the initialisation run list and drives
+    // Pu1 on every bit when it runs; until then the driver is x.
+    vl_net_rec *first = vl_net_slots(in)[0].net;
+    ASSERT_NE(first->drivers, nullptr);
+    process_rec *p = static_cast<process_rec *>(vl_driver_source(first->drivers)->owner);
+    ASSERT_NE(p, nullptr);
+    EXPECT_STREQ(p->name, "<unconnected drive pull1>");
+    EXPECT_NE(p->state, PROCESS_STATE_DEAD);
     for (int i = 0; i < 2; i++) {
         vl_net_rec *n = vl_net_slots(in)[i].net;
         ASSERT_NE(n->drivers, nullptr);
+        EXPECT_NE(n->drivers->current, VL_STRENGTH_PU1);
+    }
+    ASSERT_NE(p->entry, nullptr);
+    p->entry(p->argument);
+    for (int i = 0; i < 2; i++) {
+        vl_net_rec *n = vl_net_slots(in)[i].net;
         EXPECT_EQ(n->drivers->current, VL_STRENGTH_PU1);
+        EXPECT_NE(n->update_link, nullptr);
     }
     // The output is no input: it stays undriven.
     EXPECT_EQ(vl_net_slots(out)[0].net->drivers, nullptr);

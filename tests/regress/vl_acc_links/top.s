@@ -58,14 +58,14 @@ L3:
 L8:
         BNEQ m4@vl_init_phase, #2, L9
         C_PARAM L202
-        C_PARAM #10
-        C_PARAM #63
+        C_PARAM #15
+        C_PARAM #0
         C_PARAM #0
         C_CALL_PROC @vl_init_type
         C_PARAM #0
         C_PARAM &[esi+256]
         C_PARAM L201
-        C_PARAM L999
+        C_PARAM L202
         C_PARAM &[esi+292]
         C_CALL_PROC @vl_init_var
         C_PARAM L205

@@ -51,14 +51,16 @@ STATIC_LABEL L207
 .word 13107420 3
 STATIC_DATA L206
 STATIC_LABEL L214
-.word 15073486 0 67 0 0 14 0 0 0
-STATIC_LABEL L215
-.word 15073486 0 68 0 0 0 0 0 0
+.word 15073486 0 67 0 0 14 0
+STATIC_DATA L215
+.word 0
 STATIC_LABEL L216
-.word 23986384 0 69 0 0 0 0
+.word 15073486 0 68 0 0 0 0 0 0
 STATIC_LABEL L217
-.word 24051920 0 70 0 0 0 0
+.word 23986384 0 69 0 0 0 0
 STATIC_LABEL L218
+.word 24051920 0 70 0 0 0 0
+STATIC_LABEL L219
 .word 24117456 0 71 0 0 0 0
 STATIC_LABEL L202
 .word 3 0
@@ -90,7 +92,7 @@ STATIC_LABEL L212
 STATIC_DATA L1003
 STATIC_LABEL L213
 .word 10223826 1
-STATIC_DATA L219
+STATIC_DATA L220
 .word 1 2
 STATIC_LABEL L1000
 .asciz "clk"
@@ -106,7 +108,9 @@ STATIC_LABEL L203
 .asciz "tsu"
 STATIC_LABEL L206
 .asciz "width"
-STATIC_LABEL L219
+STATIC_LABEL L215
+.asciz "en"
+STATIC_LABEL L220
 .asciz "g0"
 
 L3:
@@ -289,7 +293,7 @@ L8:
         C_PARAM L1601
         C_PARAM L999
         C_CALL @vl_create_spath_delay, t601
-        C_PARAM L215
+        C_PARAM L216
         C_PARAM #1
         C_PARAM #0
         C_PARAM t601/l
@@ -302,7 +306,7 @@ L8:
         C_PARAM #0
         C_PARAM m4[esi+16]
         C_CALL_PROC @vl_create_spath
-        C_PARAM L216
+        C_PARAM L217
         C_PARAM L1602
         C_PARAM L999
         C_PARAM #0
@@ -317,7 +321,7 @@ L8:
         C_PARAM #0
         C_PARAM #0
         C_CALL_PROC @vl_create_setup
-        C_PARAM L217
+        C_PARAM L218
         C_PARAM L1603
         C_PARAM L999
         C_PARAM #0
@@ -332,7 +336,7 @@ L8:
         C_PARAM m4[esi+64]
         C_PARAM #2
         C_CALL_PROC @vl_create_hold
-        C_PARAM L218
+        C_PARAM L219
         C_PARAM L1604
         C_PARAM L999
         C_PARAM #0

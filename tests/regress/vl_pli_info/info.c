@@ -1,6 +1,7 @@
 /* A task that prints what tf_exprinfo and tf_nodeinfo tell of each of its
  * arguments; tf_evaluatep re-reads a register after a change made while
  * the record is kept. */
+#include "acc_user.h"
 #include "veriuser.h"
 
 /* Word w (0 the a bits, 1 the b bits) of group g of a vector value, read
@@ -82,7 +83,78 @@ static PLI_INT32 info_calltf(PLI_INT32 data, PLI_INT32 reason)
     return 0;
 }
 
+/* A bit of a vectored net: its node is a scalar net's with the bit's value
+ * and strengths, its handle the net bit's own (the one acc_handle_tfarg
+ * gives), one bit wide. */
+static PLI_INT32 bit_calltf(PLI_INT32 data, PLI_INT32 reason)
+{
+    (void)data;
+    (void)reason;
+    s_tfnodeinfo d;
+    if (!tf_nodeinfo(1, &d)) {
+        io_printf("  bit: no node\n");
+        return 0;
+    }
+    handle bit = acc_handle_tfarg(1);
+    int own = d.node_handle == (PLI_INT32 *)bit;
+    io_printf("  bit: node type=%d symbol=%s size=%d value=%d s0=%x s1=%x net-bit handle=%d", (int)d.node_type,
+              d.node_symbol ? d.node_symbol : "(none)", (int)d.node_vec_size, (int)tf_getp(1),
+              vec(d.node_value.strengthval_p, 0, 0), vec(d.node_value.strengthval_p, 0, 1), own);
+    if (own)
+        io_printf(" bit size=%d", (int)acc_fetch_size((handle)d.node_handle));
+    io_printf("\n");
+    return 0;
+}
+
+/* A real variable: written through tf_putrealp, then read as a real, a
+ * rounded 64-bit value and through its expression and node records. */
+static PLI_INT32 real_calltf(PLI_INT32 data, PLI_INT32 reason)
+{
+    (void)data;
+    (void)reason;
+    tf_putrealp(1, 2.5);
+    s_tfexprinfo e;
+    s_tfnodeinfo d;
+    PLI_INT32 high = -1;
+    PLI_INT32 low = tf_getlongp(&high, 1);
+    io_printf("  real: type=%d getrealp=%g getp=%d getlongp=%d:%d\n", (int)tf_typep(1), tf_getrealp(1),
+              (int)tf_getp(1), (int)high, (int)low);
+    if (tf_exprinfo(1, &e))
+        io_printf("  real: expr type=%d sign=%d real=%g\n", (int)e.expr_type, (int)e.expr_sign, e.real_value);
+    if (tf_nodeinfo(1, &d))
+        io_printf("  real: node type=%d symbol=%s sign=%d value=%g\n", (int)d.node_type,
+                  d.node_symbol ? d.node_symbol : "(none)", (int)d.node_sign,
+                  d.node_value.real_val_p ? *d.node_value.real_val_p : -1.0);
+    return 0;
+}
+
+/* A memory: its words and bounds, the word's width and byte groups, and
+ * the first word's planes (x: every bit set in both). */
+static PLI_INT32 mem_calltf(PLI_INT32 data, PLI_INT32 reason)
+{
+    (void)data;
+    (void)reason;
+    s_tfnodeinfo d;
+    if (!tf_nodeinfo(1, &d)) {
+        io_printf("  memory: no node\n");
+        return 0;
+    }
+    const unsigned char *word = (const unsigned char *)d.node_value.memoryval_p;
+    io_printf("  memory: type=%d node type=%d symbol=%s words=%d left=%d right=%d size=%d groups=%d ms=%d ls=%d",
+              (int)tf_typep(1), (int)d.node_type, d.node_symbol ? d.node_symbol : "(none)", (int)d.node_mem_size,
+              (int)d.node_lhs_element, (int)d.node_rhs_element, (int)d.node_vec_size, (int)d.node_ngroups,
+              (int)d.node_ms_index, (int)d.node_ls_index);
+    if (word)
+        for (int g = 0; g < 2 * d.node_ngroups; g++)
+            io_printf(" %02x", word[g]);
+    io_printf("\n");
+    return 0;
+}
+
 s_tfcell veriusertfs[] = {
     {usertask, 0, 0, 0, info_calltf, 0, "$describe", 0, 0, 0, 0, 0, 0, 0, 0},
+    {usertask, 0, 0, 0, bit_calltf, 0, "$bitnode", 0, 0, 0, 0, 0, 0, 0, 0},
+    {usertask, 0, 0, 0, real_calltf, 0, "$realnode", 0, 0, 0, 0, 0, 0, 0, 0},
+    {usertask, 0, 0, 0, mem_calltf, 0, "$memnode", 0, 0, 0, 0, 0, 0, 0, 0},
     {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
 };

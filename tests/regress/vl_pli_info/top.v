@@ -8,6 +8,8 @@ module top;
   reg [7:0] r;
   integer i;
   time t;
+  real x;
+  reg [11:0] m [0:3];
   initial begin
     r = 8'b1010x01z;
     i = 32'b11111111111111111111111111111011;
@@ -15,6 +17,9 @@ module top;
     #1 $describe(r, i, t, w, s, "txt", 5, );
     #1 r = 8'b11110000;
     $describe(r, i, t, w, s, "txt", 5, );
+    $bitnode(w[3]);
+    $realnode(x);
+    $memnode(m);
   end
   initial begin
     #6 $finish;

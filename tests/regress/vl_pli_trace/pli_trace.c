@@ -11,11 +11,45 @@ static PLI_INT32 changed(p_vc_record record)
     return 0;
 }
 
+/* The names, values and delays the access routines give for the
+ * argument, its module and the module's gate, one delay change, and the
+ * variadic and collecting routines. */
+static void inspect(handle arg)
+{
+    handle top = acc_handle_parent(arg);
+    handle gate = acc_next_primitive(top, 0);
+    double rise = 0, fall = 0;
+    PLI_INT32 count = 0, msb = 0, lsb = 0;
+    io_printf("** %s in %s type %d size %d value %s\n", acc_fetch_name(arg), acc_fetch_fullname(top),
+              (int)acc_fetch_type(arg), (int)acc_fetch_size(arg), acc_fetch_value(arg, (PLI_BYTE8 *)"%b", 0));
+    acc_fetch_range(arg, &msb, &lsb);
+    acc_fetch_delays(gate, &rise, &fall);
+    acc_replace_delays(gate, rise + 1.0, fall + 1.0);
+    acc_fetch_delays(gate, &rise, &fall);
+    io_printf("** %s delays %g %g range %d %d\n", acc_fetch_defname(gate), rise, fall, (int)msb, (int)lsb);
+    handle *nets = acc_collect(acc_next_net, top, &count);
+    io_printf("** %d nets, %d collected, first %s, scope %s\n", (int)acc_count(acc_next_net, top), (int)count,
+              nets ? acc_fetch_name(nets[0]) : "none", acc_set_scope(top));
+    acc_free(nets);
+    io_printf("** path %d check %d\n", acc_handle_modpath(top, (PLI_BYTE8 *)"bw", (PLI_BYTE8 *)"w") != 0,
+              acc_handle_tchk(top, accSetup, (PLI_BYTE8 *)"bw", accPosedge, (PLI_BYTE8 *)"w", accNoedge) != 0);
+    s_setval_value value = {accIntVal, {0}};
+    s_setval_delay delay = {{accTime, 0, 0, 0.0}, accNoDelay};
+    value.value.integer = 0;
+    acc_set_value(arg, &value, &delay);
+}
+
 static PLI_INT32 watch_calltf(PLI_INT32 data, PLI_INT32 reason)
 {
     (void)data;
     (void)reason;
-    io_printf("%d watching %d argument of value %d\n", (int)tf_gettime(), (int)tf_nump(), (int)acc_fetch_tfarg_int(1));
+    PLI_INT32 high = 0;
+    double real = 0;
+    PLI_INT32 low = tf_getlongp(&high, 1);
+    tf_long_to_real(low, high, &real);
+    io_printf("%d watching %d argument of value %d (%g)\n", (int)tf_gettime(), (int)tf_nump(),
+              (int)acc_fetch_tfarg_int(1), real);
+    inspect(acc_handle_tfarg(1));
     acc_vcl_add(acc_handle_tfarg(1), changed, (PLI_BYTE8 *)"b", vcl_verilog_logic);
     return 0;
 }

@@ -4,10 +4,34 @@
 .attr V 2001
 .attr F top.v
 
+STATIC_LABEL L1100
+.word 17039385 1
+STATIC_DATA L1000
+.word 0
+STATIC_LABEL L1200
+STATIC_DATA fill:48
+STATIC_LABEL L1300
+STATIC_DATA fill:48
+STATIC_LABEL L1101
+.word 17039385 2
+STATIC_DATA L1001
+.word 0
+STATIC_LABEL L1201
+STATIC_DATA fill:48
+STATIC_LABEL L1301
+STATIC_DATA fill:48
 STATIC_LABEL L998
 STATIC_DATA fill:48
 STATIC_LABEL L999
 STATIC_DATA fill:48
+STATIC_LABEL L1600
+STATIC_DOUBLE #0, #1073741824
+STATIC_LABEL L1601
+STATIC_DOUBLE #0, #1074266112
+STATIC_LABEL L224
+.word 10223826 1
+STATIC_DATA L225
+.word 1 2
 STATIC_LABEL L201
 .word 30 0 0
 STATIC_DATA L200
@@ -24,6 +48,12 @@ STATIC_LABEL L216
 .word 0 0
 STATIC_LABEL L223
 .word 1 0
+STATIC_LABEL L1000
+.asciz "bw"
+STATIC_LABEL L1001
+.asciz "w"
+STATIC_LABEL L225
+.asciz "g0"
 STATIC_LABEL L200
 .asciz "b"
 STATIC_LABEL L210
@@ -33,7 +63,7 @@ STATIC_LABEL L219
 
 L3:
         SIM_ENTRY
-        C_PARAM #308
+        C_PARAM #356
         C_PARAM #0
         C_PARAM #0
         C_CALL @init_arch, t0/l
@@ -53,11 +83,31 @@ L8:
         C_PARAM #0
         C_CALL_PROC @vl_init_type
         C_PARAM #0
-        C_PARAM &[esi+256]
+        C_PARAM &[esi+304]
         C_PARAM L201
         C_PARAM L202
-        C_PARAM &[esi+292]
+        C_PARAM &[esi+340]
         C_CALL_PROC @vl_init_var
+        C_PARAM L1200
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1300
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1201
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1301
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
         C_PARAM L998
         C_PARAM #10
         C_PARAM #31
@@ -68,6 +118,45 @@ L8:
         C_PARAM #0
         C_PARAM #0
         C_CALL_PROC @vl_init_type
+        C_PARAM #0
+        C_PARAM &[esi+0]
+        C_PARAM L1100
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM &[esi+24]
+        C_PARAM L1101
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM m4[esi+16]
+        C_PARAM #0
+        C_PARAM &[esi+304]
+        C_PARAM L200
+        C_PARAM #6
+        C_PARAM #6
+        C_PARAM #0
+        C_PARAM #2
+        C_CALL_PROC @vl_create_contasgn_fast
+        C_PARAM #2
+        C_PARAM L1600
+        C_PARAM L999
+        C_PARAM L1601
+        C_PARAM L999
+        C_CALL @vl_create_driver_delay, t2
+        C_PARAM #0
+        C_PARAM L224
+        C_PARAM t2/l
+        C_PARAM #6
+        C_PARAM #6
+        C_PARAM #0
+        C_PARAM m4[esi+40]
+        C_PARAM m4[esi+16]
+        C_CALL_PROC @vl_create_primitive
         C_PARAM #0
         C_PARAM L203
         C_CALL @vl_create_initial, t201/l
@@ -81,14 +170,14 @@ L8:
         C_PARAM L209
         C_PARAM #0
         C_PARAM #0
-        C_PARAM #7
+        C_PARAM #11
         C_CALL @vl_systf_create_instance, t203
-        STORE4 m4[esi+300], t203/l
-        C_PARAM m4[esi+300]
+        STORE4 m4[esi+348], t203/l
+        C_PARAM m4[esi+348]
         C_PARAM #1
         C_PARAM L202
         C_PARAM #11
-        C_PARAM &[esi+256]
+        C_PARAM &[esi+304]
         C_PARAM #0
         C_PARAM #1
         C_CALL_PROC @vl_systf_create_param
@@ -97,14 +186,14 @@ L8:
         C_PARAM L218
         C_PARAM #0
         C_PARAM #0
-        C_PARAM #10
+        C_PARAM #14
         C_CALL @vl_systf_create_instance, t207
-        STORE4 m4[esi+304], t207/l
-        C_PARAM m4[esi+304]
+        STORE4 m4[esi+352], t207/l
+        C_PARAM m4[esi+352]
         C_PARAM #1
         C_PARAM L202
         C_PARAM #11
-        C_PARAM &[esi+256]
+        C_PARAM &[esi+304]
         C_PARAM #0
         C_PARAM #1
         C_CALL_PROC @vl_systf_create_param
@@ -115,14 +204,14 @@ L9:
 L203:
         SIM_ENTRY
 L205:
-        LINE #6
-        C_PARAM &[esi+292]
+        LINE #10
+        C_PARAM &[esi+340]
         C_PARAM L202
         C_PARAM L206
         C_PARAM L207
-        C_PARAM m4[esi+276]
+        C_PARAM m4[esi+324]
         C_CALL @vl_reg_asgn, t202/l
-        LINE #7
+        LINE #11
         C_PARAM #1
         C_PARAM #0
         C_PARAM L208
@@ -130,9 +219,9 @@ L205:
         WAIT L208
 L208:
         SIM_REENTRY
-        C_PARAM m4[esi+300]
+        C_PARAM m4[esi+348]
         C_CALL @vl_systf_calltf, t204/l
-        LINE #8
+        LINE #12
         C_PARAM #1
         C_PARAM #0
         C_PARAM L213
@@ -140,13 +229,13 @@ L208:
         WAIT L213
 L213:
         SIM_REENTRY
-        C_PARAM &[esi+292]
+        C_PARAM &[esi+340]
         C_PARAM L202
         C_PARAM L214
         C_PARAM L207
-        C_PARAM m4[esi+276]
+        C_PARAM m4[esi+324]
         C_CALL @vl_reg_asgn, t205/l
-        LINE #9
+        LINE #13
         C_PARAM #1
         C_PARAM #0
         C_PARAM L215
@@ -154,13 +243,13 @@ L213:
         WAIT L215
 L215:
         SIM_REENTRY
-        C_PARAM &[esi+292]
+        C_PARAM &[esi+340]
         C_PARAM L202
         C_PARAM L216
         C_PARAM L207
-        C_PARAM m4[esi+276]
+        C_PARAM m4[esi+324]
         C_CALL @vl_reg_asgn, t206/l
-        LINE #10
+        LINE #14
         C_PARAM #1
         C_PARAM #0
         C_PARAM L217
@@ -168,9 +257,9 @@ L215:
         WAIT L217
 L217:
         SIM_REENTRY
-        C_PARAM m4[esi+304]
+        C_PARAM m4[esi+352]
         C_CALL @vl_systf_calltf, t208/l
-        LINE #11
+        LINE #15
         C_PARAM #1
         C_PARAM #0
         C_PARAM L222
@@ -178,38 +267,38 @@ L217:
         WAIT L222
 L222:
         SIM_REENTRY
-        C_PARAM &[esi+292]
+        C_PARAM &[esi+340]
         C_PARAM L202
         C_PARAM L223
         C_PARAM L207
-        C_PARAM m4[esi+276]
+        C_PARAM m4[esi+324]
         C_CALL @vl_reg_asgn, t209/l
         C_CALL_PROC @vl_end_thread
         WAIT
 L209:
         SIM_ENTRY
 L211:
-        C_PARAM &[esi+256]
+        C_PARAM &[esi+304]
         C_PARAM #255
         C_CALL_PROC @vl_queue_var
         WAIT L212
 L212:
         SIM_REENTRY
         C_CALL_PROC @vl_clear_triggers
-        C_PARAM m4[esi+300]
+        C_PARAM m4[esi+348]
         C_CALL_PROC @vl_systf_pvc
         JUMP L211
 L218:
         SIM_ENTRY
 L220:
-        C_PARAM &[esi+256]
+        C_PARAM &[esi+304]
         C_PARAM #255
         C_CALL_PROC @vl_queue_var
         WAIT L221
 L221:
         SIM_REENTRY
         C_CALL_PROC @vl_clear_triggers
-        C_PARAM m4[esi+304]
+        C_PARAM m4[esi+352]
         C_CALL_PROC @vl_systf_pvc
         JUMP L220
         RETURN

@@ -197,6 +197,7 @@ PLI_INT32 tf_typep(PLI_INT32 n);
 PLI_INT32 tf_sizep(PLI_INT32 n);
 PLI_INT32 tf_getp(PLI_INT32 n);
 double    tf_getrealp(PLI_INT32 n);
+PLI_INT32 tf_getlongp(PLI_INT32 *aof_highvalue, PLI_INT32 n);
 char     *tf_getcstringp(PLI_INT32 n);
 char     *tf_strgetp(PLI_INT32 n, PLI_BYTE8 format);
 PLI_INT32 tf_putp(PLI_INT32 n, PLI_INT32 value);
@@ -225,6 +226,7 @@ PLI_INT32  tf_itypep(PLI_INT32 n, PLI_BYTE8 *inst);
 PLI_INT32  tf_isizep(PLI_INT32 n, PLI_BYTE8 *inst);
 PLI_INT32  tf_igetp(PLI_INT32 n, PLI_BYTE8 *inst);
 double     tf_igetrealp(PLI_INT32 n, PLI_BYTE8 *inst);
+PLI_INT32  tf_igetlongp(PLI_INT32 *aof_highvalue, PLI_INT32 n, PLI_BYTE8 *inst);
 char      *tf_igetcstringp(PLI_INT32 n, PLI_BYTE8 *inst);
 char      *tf_istrgetp(PLI_INT32 n, PLI_BYTE8 format, PLI_BYTE8 *inst);
 PLI_INT32  tf_iputp(PLI_INT32 n, PLI_INT32 value, PLI_BYTE8 *inst);
@@ -284,6 +286,13 @@ PLI_INT32 tf_isetlongdelay(PLI_INT32 lowdelay, PLI_INT32 highdelay, PLI_BYTE8 *i
 PLI_INT32 tf_setrealdelay(double realdelay);
 PLI_INT32 tf_isetrealdelay(double realdelay, PLI_BYTE8 *inst);
 PLI_INT32 tf_clearalldelays(void);
+/* Delays between a module's unit and the simulation's precision. */
+void      tf_scale_longdelay(PLI_BYTE8 *cell, PLI_INT32 delay_lo, PLI_INT32 delay_hi, PLI_INT32 *aof_delay_lo,
+                             PLI_INT32 *aof_delay_hi);
+void      tf_scale_realdelay(PLI_BYTE8 *cell, double realdelay, double *aof_realdelay);
+void      tf_unscale_longdelay(PLI_BYTE8 *cell, PLI_INT32 delay_lo, PLI_INT32 delay_hi, PLI_INT32 *aof_delay_lo,
+                               PLI_INT32 *aof_delay_hi);
+void      tf_unscale_realdelay(PLI_BYTE8 *cell, double realdelay, double *aof_realdelay);
 PLI_INT32 tf_iclearalldelays(PLI_BYTE8 *inst);
 PLI_INT32 tf_getnextlongtime(PLI_INT32 *aof_lowtime, PLI_INT32 *aof_hightime);
 
@@ -319,9 +328,11 @@ PLI_INT32 tf_read_restart(PLI_BYTE8 *blockptr, PLI_INT32 blocklen);
 
 /* Messages and run control. */
 PLI_INT32 io_printf(PLI_BYTE8 *format, ...);
+void      io_mcdprintf(PLI_INT32 mcd, PLI_BYTE8 *format, ...);
 void      tf_warning(PLI_BYTE8 *format, ...);
 void      tf_error(PLI_BYTE8 *format, ...);
 void      tf_message(PLI_INT32 level, PLI_BYTE8 *facility, PLI_BYTE8 *code, PLI_BYTE8 *format, ...);
+PLI_INT32 tf_text(PLI_BYTE8 *format, ...);
 PLI_INT32 tf_dostop(void);
 char     *mc_scan_plusargs(char *startarg);
 PLI_INT32 tf_dofinish(void);

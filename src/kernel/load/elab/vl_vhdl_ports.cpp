@@ -365,6 +365,12 @@ signal_rec *vl_create_vhdl_port_signal(hier_desc *desc, signal_value_record *val
         if (mode != PORT_IN) {
             new_link(e, kind, &x->vhdl_drivers);
             new_connection(net, kind, &e->connections);
+            // A net a VHDL port drives resolves with the port's value
+            // beside its own drivers.
+            const vl_net_slot *slot = (const vl_net_slot *)net->owner;
+            vl_net_choose_resolution(net, slot && slot->object && slot->object->decl
+                                              ? vl_decl_full_type(slot->object->decl)
+                                              : (unsigned)VL_NET_WIRE);
         }
         vl_check_tran_vhdl(net);
     }

@@ -30,3 +30,7 @@ s/^\(0 vpiPort .*\) scope=[a-z0-9]*$/\1 scope=(null)/
 # Icarus Verilog leaves out the net b that nothing drives or reads.
 /^0 vpiNet top\.a /a\
 0 vpiNet top.b size=4 vector=1 nettype=1 scope=(null)
+# Icarus Verilog answers vpiIndex of a memory word with the word's offset
+# from the memory's low bound (d[5:2]: d[2] is 0); the kernel answers the
+# declared index, as the word's name has it.
+s/^\(10 word d\[\([0-9]\)\] .* index=\)[0-9]*/\1\2/

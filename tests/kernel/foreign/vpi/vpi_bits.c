@@ -2,8 +2,11 @@
  * vl_vpi_walk design: each bit with its index, parent and the same bit by
  * name, the connections of ports and their bits, a net bit's value in
  * binary and strength form, a write of a net bit at once and later, a
- * later write of a register bit, a write of a whole net at once, and value changes of a net bit. Every
- * line begins with the time in nanoseconds. */
+ * later write of a register bit, a write of a whole net at once, value
+ * changes of a net bit, a later write of a net bit with its delay in the
+ * unit of its module, and forces of single net bits released with the
+ * value read back (the other bits keep theirs). Every line begins with the
+ * time in nanoseconds. */
 #include <stdio.h>
 #include <string.h>
 #include "vpi_user.h"
@@ -109,6 +112,22 @@ static void put(const char *name, const char *bits_text, unsigned delay_ps, int 
     vpi_put_value(vpi_handle_by_name((PLI_BYTE8 *)name, NULL), &v, &t, flag);
 }
 
+/* A delay in the unit of the bit's module (ns): the bit finds its module. */
+static void put_scaled(const char *name, const char *bits_text, double delay)
+{
+    s_vpi_value v;
+    s_vpi_time t;
+    s_vpi_error_info e;
+    t.type = vpiScaledRealTime;
+    t.high = t.low = 0;
+    t.real = delay;
+    v.format = vpiBinStrVal;
+    v.value.str = (PLI_BYTE8 *)bits_text;
+    vpi_put_value(vpi_handle_by_name((PLI_BYTE8 *)name, NULL), &v, &t, vpiTransportDelay);
+    if (vpi_chk_error(&e))
+        vpi_printf("%u scaled write of %s: %s\n", now(), name, e.message);
+}
+
 static PLI_INT32 changed(p_cb_data d)
 {
     vpi_printf("%u change %s %s\n", d->time ? d->time->low / 1000 : 0, vpi_get_str(vpiFullName, d->obj),
@@ -142,9 +161,27 @@ static PLI_INT32 step(p_cb_data d)
         put("top.b[0]", "0", 4000, vpiTransportDelay);
         put("top.q[7]", "1", 3000, vpiInertialDelay);
         put("top.u1.y", "10", 0, vpiNoDelay);
+        put_scaled("top.b[3]", "1", 5.5);
         show("top.a[2]");
         show("top.a");
         show("top.u1.y");
+    } else if (strcmp(what, "force") == 0) {
+        put("top.a[1]", "0", 0, vpiForceFlag);
+        put("top.b[0]", "1", 0, vpiForceFlag);
+        show("top.a");
+        show("top.a[1]");
+        show("top.b");
+        show("top.u1.x");
+    } else if (strcmp(what, "release") == 0) {
+        s_vpi_value v;
+        v.format = vpiBinStrVal;
+        vpi_put_value(vpi_handle_by_name("top.a[1]", NULL), &v, NULL, vpiReleaseFlag);
+        vpi_printf("%u released top.a[1] read back %s\n", now(), v.value.str);
+        v.format = vpiBinStrVal;
+        vpi_put_value(vpi_handle_by_name("top.b[0]", NULL), &v, NULL, vpiReleaseFlag);
+        vpi_printf("%u released top.b[0] read back %s\n", now(), v.value.str);
+        show("top.a");
+        show("top.b");
     } else {
         show("top.a");
         show("top.b");
@@ -174,6 +211,8 @@ static PLI_INT32 walk(p_cb_data d)
     vpi_register_cb(&c);
     at(10, "writes");
     at(20, "show");
+    at(30, "force");
+    at(40, "release");
     return 0;
 }
 

@@ -13,9 +13,14 @@
 # kernel (run 100 ns; GOLD holds the kernel's own texts, such as its error
 # messages, and has no twin), kernel_restart (the same around a restart).
 # A run that reaches a routine this build does not have fails.
+# TVR_VPI_NEEDS names kernel routines (C++ names) that a client's calls
+# reach: a kernel program without them skips the test, naming them.
 set -eu
 asm="$1"; design=$(cd "$2" && pwd); gold="$3"; mode="$4"; shift 4
 if [ -z "${TVR_TAROK:-}" ] || [ ! -x "$TVR_TAROK" ]; then echo "no kernel program in this build"; exit 77; fi
+for need in ${TVR_VPI_NEEDS:-}; do
+    if ! nm -C "$TVR_TAROK" | grep -q " T $need("; then echo "$need is not in this kernel program"; exit 77; fi
+done
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -1,0 +1,60 @@
+// The tf routines of the expression and node records, delays, 64-bit
+// values, checkpoints, times and scaling are compiled under these names
+// (this header comes first in each of their files); pli_tf_traced.cpp
+// defines the standard names over them with the call trace's printers.
+#pragma once
+#define tf_add_long tfu_add_long
+#define tf_clearalldelays tfu_clearalldelays
+#define tf_compare_long tfu_compare_long
+#define tf_divide_long tfu_divide_long
+#define tf_evaluatep tfu_evaluatep
+#define tf_exprinfo tfu_exprinfo
+#define tf_getlongp tfu_getlongp
+#define tf_getlongsimtime tfu_getlongsimtime
+#define tf_getnextlongtime tfu_getnextlongtime
+#define tf_getrealtime tfu_getrealtime
+#define tf_getroutine tfu_getroutine
+#define tf_gettflist tfu_gettflist
+#define tf_iclearalldelays tfu_iclearalldelays
+#define tf_ievaluatep tfu_ievaluatep
+#define tf_iexprinfo tfu_iexprinfo
+#define tf_igetlongp tfu_igetlongp
+#define tf_igetlongtime tfu_igetlongtime
+#define tf_igetrealtime tfu_igetrealtime
+#define tf_igetroutine tfu_igetroutine
+#define tf_igettflist tfu_igettflist
+#define tf_igettime tfu_igettime
+#define tf_igettimeprecision tfu_igettimeprecision
+#define tf_igettimeunit tfu_igettimeunit
+#define tf_inodeinfo tfu_inodeinfo
+#define tf_ipropagatep tfu_ipropagatep
+#define tf_iputlongp tfu_iputlongp
+#define tf_isetdelay tfu_isetdelay
+#define tf_isetlongdelay tfu_isetlongdelay
+#define tf_isetrealdelay tfu_isetrealdelay
+#define tf_isetroutine tfu_isetroutine
+#define tf_isettflist tfu_isettflist
+#define tf_istrdelputp tfu_istrdelputp
+#define tf_istrlongdelputp tfu_istrlongdelputp
+#define tf_istrrealdelputp tfu_istrrealdelputp
+#define tf_long_to_real tfu_long_to_real
+#define tf_longtime_tostr tfu_longtime_tostr
+#define tf_multiply_long tfu_multiply_long
+#define tf_nodeinfo tfu_nodeinfo
+#define tf_read_restart tfu_read_restart
+#define tf_real_to_long tfu_real_to_long
+#define tf_scale_longdelay tfu_scale_longdelay
+#define tf_scale_realdelay tfu_scale_realdelay
+#define tf_setdelay tfu_setdelay
+#define tf_setlongdelay tfu_setlongdelay
+#define tf_setrealdelay tfu_setrealdelay
+#define tf_setroutine tfu_setroutine
+#define tf_settflist tfu_settflist
+#define tf_strdelputp tfu_strdelputp
+#define tf_strgettime tfu_strgettime
+#define tf_strlongdelputp tfu_strlongdelputp
+#define tf_strrealdelputp tfu_strrealdelputp
+#define tf_subtract_long tfu_subtract_long
+#define tf_unscale_longdelay tfu_unscale_longdelay
+#define tf_unscale_realdelay tfu_unscale_realdelay
+#define tf_write_save tfu_write_save

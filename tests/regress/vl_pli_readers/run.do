@@ -1,0 +1,4 @@
+run 3 ns
+restart
+run 3 ns
+quit -f
