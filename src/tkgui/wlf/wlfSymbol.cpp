@@ -409,9 +409,6 @@ WlfSymbol *ObjCreateVerilogNet(WlfFile *file, const char *name, const uint32_t *
         for (int i = td_left(type); k < n; i += step, k++) {
             snprintf(bit, sizeof bit, "[%d]", i);
             WlfSymbol *c = obj_create(file, bit, kindNetBit, 0, classScalarSignal);
-            // Each bit is a one-bit net of its own, so it is read and
-            // watched like any scalar signal.
-            c->vd->type = (type_desc *)wlfTypeNetScalar();
             c->vd->archive_count = 1;
             c->vd->archives = (uint32_t *)wlfiAlloc(sizeof(uint32_t));
             c->vd->archives[0] = s->vd->archives[k];
