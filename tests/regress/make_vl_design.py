@@ -135,7 +135,8 @@ child statement a line. EXPR is CONST, NAME, ~NAME or NAME OP OPERAND
 (OP one of + - & | ^), or a system function call '$NAME' or '$NAME(...)'.
 Delays are whole numbers in the module's unit.
 A system task call '$NAME(ARG, ...)' or '$NAME' is a statement too; its
-arguments are "texts", registers, nets, $time, $stime, $realtime or empty.
+arguments are "texts", registers, nets, instances (the module instance's
+scope), $time, $stime, $realtime or empty.
 
 Strengths are names (supply strong pull weak highz). A delay is a number
 (1.5 in the module's unit) or min:typ:max. The twin prints one
@@ -221,7 +222,7 @@ class Design:
         self.nets = []          # (name, width, whole)
         self.types = {}         # name: net type
         self.ascending = set()  # nets declared [0:WIDTH-1]
-        self.var_kinds = {}     # registers declared integer, time or real
+        self.var_kinds = {}     # registers declared integer, time, real, event or memory
         self.items = []         # ('assign'|'gate', ...)
         self.times = []
         self.run = None         # run length of a design shown by its system tasks
@@ -931,9 +932,26 @@ class Behaviour:
         j, width, obj, storage = self.regs[target]
         if words[1] == '=' and words[2].startswith('$'):
             # A system function's result assigned.
-            p = self.system_call(out, ' '.join(words[2:]), 1)
-            t = self.type_of_width(32)
+            call_text = ' '.join(words[2:])
+            if split_call(call_text)[0] == '$getpattern':
+                # Its result has the width of its argument's word and
+                # is checked against the register it is assigned to.
+                real = self.d.var_kinds.get(target) == 'real'
+                p = self.system_call(out, call_text, 1, 'L999' if real else self.rtype(j))
+                word = split_call(call_text)[1][0]
+                t = self.type_of_width(self.mems[word[:word.index('[')]][0] if '[' in word else width)
+            else:
+                p = self.system_call(out, call_text, 1)
+                t = self.type_of_width(32)
             out.append(call('vl_reg_asgn', '&[esi+%d]' % storage, self.rtype(j), p, t,
+                            'm4[esi+%d]' % (obj + 20), result=self.new_temp() + '/l'))
+            return
+        if words[1] == '=' and self.d.var_kinds.get(target) == 'real':
+            # A real literal, as its double.
+            label = self.new_label()
+            lo, hi = struct.unpack('<II', struct.pack('<d', float(words[2])))
+            self.records.append('STATIC_LABEL %s\nSTATIC_DOUBLE #%d, #%d\n' % (label, lo, hi))
+            out.append(call('vl_reg_asgn', '&[esi+%d]' % storage, self.rtype(j), label, self.rtype(j),
                             'm4[esi+%d]' % (obj + 20), result=self.new_temp() + '/l'))
             return
         if words[1] == '=':
@@ -1029,9 +1047,10 @@ class Behaviour:
         self.elab.append('        STORE4 m4[esi+%d], %s/l' % (slot, t))
         return 'm4[esi+%d]' % slot
 
-    def system_call(self, out, text, as_function):
+    def system_call(self, out, text, as_function, target=None):
         """A system task call statement, or a function call whose result
-        storage is returned."""
+        storage is returned; target: the type label of the register the
+        result is assigned to, for a function that checks it."""
         name, args = split_call(text)
         asynch = '#0'
         watched = [a for a in args if a in self.regs or self.net(a)]
@@ -1064,6 +1083,20 @@ class Behaviour:
                 self.elab.append(call('vl_systf_create_param', inst, '#%d' % n, *params))
                 self.elab.append(call('vl_systf_update_param', inst, '#%d' % n, value, '#0', '#0'))
                 continue
+            elif '[' in a and a[:a.index('[')] in self.mems:
+                # A word of a memory at a constant address: the argument's
+                # code reads the word into it.
+                width, obj, storage, mtype = self.mems[a[:a.index('[')]]
+                index = self.new_label()
+                self.records.append('STATIC_LABEL %s\n.word %d 0\n' % (index, int(a[a.index('[') + 1:-1])))
+                code = self.new_label()
+                word = '&[esi+%d]' % (self.scratch + 192)
+                self.later.append('%s:\n        SIM_ENTRY' % code)
+                self.later.append(call('vl_reg_memsel', word, self.type_of_width(width), '&[esi+%d]' % storage,
+                                       mtype, index))
+                self.later.append(call('vl_systf_update_param', inst, '#%d' % n, word, '#0', '#0'))
+                self.later.append('        WAIT')
+                params = (self.type_of_width(width), '#10', '#0', code, '#0')
             elif a in self.regs:
                 j, _, obj, _ = self.regs[a]
                 params = (self.rtype(j), '#11', '&[esi+%d]' % obj, '#0', '#1')
@@ -1081,6 +1114,10 @@ class Behaviour:
                 self.elab.append(call('vl_systf_create_param', inst, '#%d' % n, *params))
                 self.elab.append(call('vl_systf_update_param', inst, '#%d' % n, '#0', select, self.type_of_width(32)))
                 continue
+            elif a in [n for _, n, _, _ in self.d.insts]:
+                # A module instance: its scope, by the word phase 0 keeps.
+                k = [n for _, n, _, _ in self.d.insts].index(a)
+                params = ('#0', '#10', 'm4[esi+%d]' % (self.insts_at + 4 * k), '#0', '#0')
             else:
                 i, _ = self.net(a)
                 params = ('L%d' % (1200 + i), '#10', '&[esi+%d]' % (24 * i), '#0', '#1')
@@ -1098,7 +1135,7 @@ class Behaviour:
             self.later.append('        JUMP %s' % loop)
         if as_function:
             r = self.new_temp()
-            self.elab.append(call('vl_systf_sizetf', inst, '#0', result=self.new_temp() + '/l'))
+            self.elab.append(call('vl_systf_sizetf', inst, target or '#0', result=self.new_temp() + '/l'))
             out.append(call('vl_systf_calltf', inst, result=r))
             return '%s/l' % r
         out.append(call('vl_systf_calltf', inst, result=self.new_temp() + '/l'))
@@ -1250,6 +1287,7 @@ def write_unit(d, out):
     inline_at = insts_at + 4 * len(d.insts)
     data = inline_at + sum(28 + 24 * len(d.module(m).nets) for m, _ in d.inlines)
     beh = Behaviour(d, data, lab)
+    beh.insts_at = insts_at
     beh.threads()
     data = beh.data
     # A word per instance whose overrides follow the module's parameters:

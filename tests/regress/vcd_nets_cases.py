@@ -5,11 +5,15 @@ against Icarus Verilog's
 $dumpvars of each design's twin: every net bit's (time, value) list, one
 value a time step, equal; the kernel writes one $var line per bit with the
 net's declared kind (Icarus writes "wire" for every kind); registers,
-integers, time variables and nets kept whole (followed through acc
+integers, time variables, reals ("r" records, compared as numbers), named
+events (every "1" record an occurrence) and nets kept whole (followed through acc
 value-change links) are vectors as Icarus writes them, a time variable
 with the kind "time" where Icarus writes "reg".
 A parameter (Icarus leaves them out) is its declared value, unchanged
 by $dumpoff.
+Reviewed, not compared: $dumpoff writes "x" for a named event and nothing
+for a real, where Icarus writes nothing and "rNaN" (the designs compared
+call $dumpoff only over registers).
 GTKWave's vcd2fst, when installed, reads each file without a warning.
 
   vcd_nets_cases.py PSMASM REGRESS_DIR WORK_DIR DESIGN...
@@ -61,6 +65,9 @@ def parse_vcd(path):
             rest = "".join(words[i + 5:j])
             if int(width) == 1:
                 bits = [int(rest[1:-1])] if rest.startswith("[") else [None]
+            elif not rest:
+                # An integer, time or parameter: no range, bits from 0.
+                bits = list(range(int(width) - 1, -1, -1))
             else:
                 hi, lo = (int(x) for x in rest[1:-1].split(":"))
                 step = -1 if hi >= lo else 1
@@ -80,12 +87,21 @@ def parse_vcd(path):
                 v = value.rjust(len(bits), fill)
                 for b, c in zip(bits, v):
                     changes.setdefault((name, b), []).append((t, c))
+        elif w[0] in "rR":
+            # A real: its value as a number, one "bit".
+            for name, bits in codes.get(words[i + 1], []):
+                changes.setdefault((name, bits[0]), []).append((t, float(w[1:])))
+            i += 1
         elif w[0] in "01xzXZ" and len(w) > 1:
             for name, bits in codes.get(w[1:], []):
                 changes.setdefault((name, bits[0]), []).append((t, w[0].lower()))
         i += 1
     out = {}
     for key, seq in changes.items():
+        if kinds.get(key) == "event":
+            # Every record of an event is an occurrence.
+            out[key] = seq
+            continue
         last = {}
         for time, value in seq:
             last[time] = value
@@ -169,7 +185,7 @@ for design in designs:
             print("---- %s %s: expected %s\n---- got %s" % (design, key, want, ours[key]))
         # Icarus writes every net as "wire": the kind is the declaration's.
         name = key[0].split("/")[-1]
-        if our_kinds.get(key) in ("reg", "integer", "time"):
+        if our_kinds.get(key) in ("reg", "integer", "time", "real", "event"):
             if {"time": "reg"}.get(our_kinds[key], our_kinds[key]) != their_kinds.get(key):
                 failures += 1
                 print("---- %s %s: kind %s, Icarus %s" % (design, key, our_kinds[key], their_kinds.get(key)))
@@ -178,7 +194,7 @@ for design in designs:
             print("---- %s %s: kind %s, declared %s" % (design, key, our_kinds.get(key), declared.get(name)))
     # Every net and variable Icarus dumps is in the kernel's file.
     for key in theirs:
-        if their_kinds[key] not in ("real", "event", "parameter") and key not in ours:
+        if their_kinds[key] != "parameter" and key not in ours:
             failures += 1
             print("---- %s %s: not dumped" % (design, key))
     if shutil.which("vcd2fst"):

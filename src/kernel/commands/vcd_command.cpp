@@ -30,6 +30,13 @@ static int is_verilog_object(int kind)
            kind == accRealVar || kind == accTimeVar;
 }
 
+// Whether a port direction (0 none, 1 in, 2 out, 3 inout) is selected.
+static int mode_wanted(int mode, int bits)
+{
+    static const int by_mode[4] = {MODE_INTERNAL, MODE_IN, MODE_OUT, MODE_INOUT};
+    return (bits & by_mode[mode & 3]) != 0;
+}
+
 static int add_command(Tcl_Interp *interp, int argc, const char **argv)
 {
     int recursive = 0, mode_bits = 0, names = 0;
@@ -64,6 +71,10 @@ static int add_command(Tcl_Interp *interp, int argc, const char **argv)
         return fail(interp, message);
     if (vcd_state.dumpports && !mode_bits)
         mode_bits = MODE_PORTS;
+    // Verilog nets are selected by their instance's port declarations:
+    // the lookup sees every object, the modes are checked here.
+    int wanted = mode_bits;
+    mode_bits = 0;
     std::string errors;
     for (int i = 2; i < argc; i++) {
         if (argv[i][0] == '-')
@@ -80,6 +91,9 @@ static int add_command(Tcl_Interp *interp, int argc, const char **argv)
             if (!node)
                 continue;
             int kind = hier_node_kind(node);
+            if (wanted && !(kind == accNet ? mode_wanted(vcd_verilog_port_mode(node), wanted)
+                                           : port_mode_selected(node, wanted)))
+                continue;
             if (kind == accSignal) {
                 if (vcd_add(node, obj_node_signal(node), message)) {
                     obj_match_list_free();

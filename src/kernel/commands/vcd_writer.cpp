@@ -19,9 +19,13 @@
 #include "kernel/core/time_wheel.h"
 #include "kernel/core/triggers.h"
 #include "kernel/core/wheel_state.h"
+#include "kernel/load/elab/process_location.h"
 #include "kernel/load/elab/vl_elab_phases.h"
 #include "kernel/load/hier/hier.h"
+#include "kernel/verilog/vl_driver.h"
+#include "kernel/verilog/vl_net.h"
 #include "kernel/verilog/vl_net_object.h"
+#include "kernel/verilog/vl_ports.h"
 #include "kernel/load/startup/transcript.h"
 #include "shared/base/type_desc.h"
 #include "shared/text/time_values.h"
@@ -342,6 +346,150 @@ static void port_record(const vcd_item *it, int32_t byte, vcd_entry *e, int alwa
     put(line, (size_t)n);
 }
 
+// A side's 0 and 1 strengths: the weakest and strongest of each component
+// (a 0 byte holds its range in both fields, an x byte its 0 component in
+// the high field and its 1 component in the low one).
+struct side_levels {
+    unsigned min0, max0, min1, max1;
+};
+
+static side_levels levels_of(uint8_t b)
+{
+    switch (vl_value_of(b)) {
+    case VL_V0: return {vl_low_field(b), vl_high_field(b), 0, 0};
+    case VL_V1: return {0, 0, vl_low_field(b), vl_high_field(b)};
+    case VL_VX: return {vl_high_field(b), vl_high_field(b), vl_low_field(b), vl_low_field(b)};
+    default: return {0, 0, 0, 0};
+    }
+}
+
+std::string vcd_net_port_text(int direction, uint8_t value, uint8_t inside, uint8_t outside)
+{
+    static const char input_letters[4] = {'D', 'U', 'Z', 'N'};
+    static const char output_letters[4] = {'L', 'H', 'T', 'X'};
+    unsigned v = vl_value_of(value);
+    uint8_t from = value;    // the byte whose strengths are written
+    char state;
+    if (direction == 1) {
+        state = input_letters[v];
+    } else if (direction == 2) {
+        if (v == VL_VZ)
+            return "T 0 0";
+        from = inside;
+        state = output_letters[vl_value_of(inside)];
+    } else if (v == VL_VZ) {
+        return "f 0 0";
+    } else if (vl_value_of(inside) == VL_VZ) {
+        state = input_letters[v];
+    } else if (vl_value_of(outside) == VL_VZ) {
+        state = output_letters[v];
+    } else {
+        side_levels in = levels_of(inside), out = levels_of(outside);
+        unsigned iv = vl_value_of(inside), ov = vl_value_of(outside);
+        if (v == VL_V0)
+            state = in.min0 > out.max0 ? 'L' : out.min0 > in.max0 ? 'D' : '0';
+        else if (v == VL_V1)
+            state = in.min1 > out.max1 ? 'H' : out.min1 > in.max1 ? 'U' : '1';
+        else if (in.max0 > out.max0 && in.max1 > out.max1)
+            state = 'X';
+        else if (out.max0 > in.max0 && out.max1 > in.max1)
+            state = 'N';
+        else if (iv == VL_V0)
+            state = ov == VL_V1 ? 'B' : 'C';
+        else if (iv == VL_V1)
+            state = ov == VL_V0 ? 'A' : 'c';
+        else if (iv == VL_VX && ov == VL_V0)
+            state = 'a';
+        else if (iv == VL_VX && ov == VL_V1)
+            state = 'b';
+        else
+            state = '?';
+    }
+    // The strengths of the 0 and the 1 component of that byte.
+    unsigned s0 = 0, s1 = 0;
+    switch (vl_value_of(from)) {
+    case VL_V0: s0 = vl_high_field(from); break;
+    case VL_V1: s1 = vl_high_field(from); break;
+    case VL_VX: s0 = vl_high_field(from); s1 = vl_low_field(from); break;
+    default: break;
+    }
+    char text[16];
+    snprintf(text, sizeof text, "%c %u %u", state, s0, s1);
+    return text;
+}
+
+// The net type of a bit (the declaration its slot belongs to).
+static unsigned bit_net_type(const vl_net_rec *net)
+{
+    const vl_net_slot *slot = (const vl_net_slot *)net->owner;
+    return slot && slot->object && slot->object->decl ? vl_decl_full_type(slot->object->decl) : (unsigned)VL_NET_WIRE;
+}
+
+// Whether a scope or one below it lists the process (a primitive's process
+// names its gate as region; the lists of its module hold it).
+static int scope_lists_process(const hier_rec *scope, const process_rec *p)
+{
+    for (const region_process_node *n = (const region_process_node *)scope->processes; n; n = n->next)
+        if (n->process == p)
+            return 1;
+    for (hier_rec *c = hier_next_child(const_cast<hier_rec *>(scope), nullptr); c;
+         c = hier_next_child(const_cast<hier_rec *>(scope), c))
+        if (hier_is_scope(c) && scope_lists_process(c, p))
+            return 1;
+    return 0;
+}
+
+static int verilog_driver_inside(const process_rec *p, const hier_rec *instance)
+{
+    if (!p || !instance)
+        return 0;
+    if (p->state == 1)
+        return scope_lists_process(instance, p);
+    return p->region && hier_scope_contains((const hier_rec *)p->region, instance);
+}
+
+// Each side of a Verilog port resolved on its own by the net's type: the
+// drivers whose processes (gates' and continuous assignments' included)
+// lie inside the instance, and all the others with the VHDL sources.
+static void net_port_sides(const vcd_item *it, uint8_t *inside, uint8_t *outside)
+{
+    vl_net_rec *net = it->net;
+    vl_levels in = {0, 0, 0, 0}, out = {0, 0, 0, 0};
+    for (vl_driver_rec *d = net->drivers; d; d = d->next) {
+        int inner = verilog_driver_inside((const process_rec *)vl_driver_source(d)->owner, it->instance);
+        vl_fold_byte(inner ? &in : &out, d->current);
+    }
+    if (net->ext) {
+        for (vl_vhdl_link *l = net->ext->vhdl_drivers; l; l = l->next)
+            vl_fold_byte(&out, vl_vhdl_to_strength(l->kind, vl_net_hooks.vhdl_signal_value(l->signal)));
+    }
+    unsigned type = bit_net_type(net);
+    *inside = vl_resolve_levels(type, in);
+    *outside = vl_resolve_levels(type, out);
+}
+
+// Writes a Verilog port's record when its text changed (or always).
+static void net_port_record(vcd_item *it, int always)
+{
+    uint8_t inside, outside;
+    net_port_sides(it, &inside, &outside);
+    std::string text = vcd_net_port_text(it->direction, it->net->value, inside, outside);
+    vcd_entry *e = it->entries[0];
+    if (!always && text == e->port_text)
+        return;
+    if (!always) {
+        time_marker();
+        if (!vcd_state.out)
+            return;
+    }
+    snprintf(e->port_text, sizeof e->port_text, "%s", text.c_str());
+    put("p");
+    put(text);
+    put(" ");
+    put(e->code);
+    put("\n");
+}
+
 // ------------------------------------------------------------ open, close
 
 static void close_hook(void *, void *) { vcd_close(1); }
@@ -469,7 +617,7 @@ static void close_writer(int quiet)
     for (vcd_item *it = vcd_state.items; it; it = it->next) {
         if (it->kind == VCD_KIND_ACC)
             continue;   // its link stays; the generation makes its reports no-ops
-        if (it->kind == VCD_KIND_NET) {
+        if (it->kind == VCD_KIND_NET || it->kind == VCD_KIND_NET_PORT) {
             trigger_rec *t = find_trigger(it->net->fanout, ACT_qvktVcdNet);
             if (t && t->data == it)
                 t->data = nullptr;
@@ -591,7 +739,7 @@ static void add_element(hier_rec *object, signal_rec *signal, int flag, int32_t 
     if (!item) {
         item = (vcd_item *)core_nofree_alloc(sizeof(vcd_item));
         *item = vcd_item{signal, w->kind, signal->type->kind == TD_ARRAY ? signal->type->size : 1, nullptr,
-                         nullptr, vcd_state.generation, w->direction, w->instance, nullptr, nullptr, 0, nullptr, 0};
+                         nullptr, vcd_state.generation, w->direction, w->instance, nullptr, nullptr, 0, nullptr, 0, 0};
         item->entries = (vcd_entry **)core_nofree_alloc(sizeof(vcd_entry *) * (size_t)item->count);
         memset(item->entries, 0, sizeof(vcd_entry *) * (size_t)item->count);
         *vcd_state.items_tail = item;
@@ -648,7 +796,7 @@ static int connection_ok(const hier_rec *port, const signal_rec *other, const vo
     return 1;
 }
 
-static int inout_connections_ok(const hier_rec *port, const signal_rec *signal)
+int vcd_inout_connections_ok(const hier_rec *port, const signal_rec *signal)
 {
     for (const signal_connection *c = (const signal_connection *)signal->port_sources; c; c = c->next)
         if (!connection_ok(port, c->other, c->conversion))
@@ -690,7 +838,7 @@ int vcd_add(hier_rec *node, signal_rec *signal, std::string &message)
         w.kind = VCD_KIND_PORT;
         w.direction = signal->port_mode == 1 ? 1 : signal->port_mode == 3 ? 3 : 2;
         w.instance = node->parent;
-        if (w.direction == 3 && !inout_connections_ok(node, signal))
+        if (w.direction == 3 && !vcd_inout_connections_ok(node, signal))
             return 0;
     }
     enter_scope(node->parent);
@@ -714,16 +862,22 @@ static vcd_item *net_item_of(vl_net_rec *bit)
     return nullptr;
 }
 
-static void add_net_bit(hier_rec *node, vl_net_rec *bit, int flag, int32_t index, void *)
+static void add_net_bit(hier_rec *node, vl_net_rec *bit, int flag, int32_t index, void *user)
 {
+    const add_walk *w = (const add_walk *)user;
+    int port = w && w->kind == VCD_KIND_NET_PORT;
     vcd_item *item = net_item_of(bit);
     if (!item) {
         item = (vcd_item *)core_nofree_alloc(sizeof(vcd_item));
-        *item = vcd_item{nullptr, VCD_KIND_NET, 1,       nullptr, nullptr, vcd_state.generation, 0,
-                         nullptr, bit,          nullptr, 0,       nullptr, 0};
+        *item = vcd_item{nullptr, port ? VCD_KIND_NET_PORT : VCD_KIND_NET, 1, nullptr, nullptr,
+                         vcd_state.generation, port ? w->direction : 0, port ? w->instance : nullptr,
+                         bit, nullptr, 0, nullptr, 0, 0};
         item->entries = (vcd_entry **)core_nofree_alloc(sizeof(vcd_entry *));
         vcd_entry *e = (vcd_entry *)core_nofree_alloc(sizeof(vcd_entry));
-        snprintf(e->code, sizeof e->code, "%s", vcd_code(vcd_state.next_code++).c_str());
+        if (port)
+            snprintf(e->code, sizeof e->code, "<%u", (unsigned)vcd_state.next_code++);
+        else
+            snprintf(e->code, sizeof e->code, "%s", vcd_code(vcd_state.next_code++).c_str());
         e->last = bit->value & 3;
         e->port_text[0] = 0;
         item->entries[0] = e;
@@ -733,9 +887,17 @@ static void add_net_bit(hier_rec *node, vl_net_rec *bit, int flag, int32_t index
             (vcd_net_trigger *)get_trigger_of_kind(&bit->fanout, ACT_qvktVcdNet, sizeof(vcd_net_trigger));
         t->head.data = item;
         t->last_dumped = bit->value & 3;
+        if (port) {
+            // Every resolution of the port must reach the dump (its
+            // drivers may change while its value holds): the net leaves
+            // its fast update forms and walks its chain on no change too.
+            t->last_dumped = VCD_NET_EVERY_CHANGE;
+            bit->flags &= (uint8_t)~VL_NET_NO_CHAIN;
+            vl_net_select_update(bit);
+        }
     }
     put("$var ");
-    put(net_kind(node));
+    put(port ? "port" : net_kind(node));
     put(" 1 ");
     put(item->entries[0]->code);
     put(" ");
@@ -749,6 +911,23 @@ static void add_net_bit(hier_rec *node, vl_net_rec *bit, int flag, int32_t index
     put("$end\n");
 }
 
+int vcd_verilog_port_mode(const hier_rec *node)
+{
+    if (!node || hier_node_kind(node) != accNet)
+        return 0;
+    if (int mode = hier_port_mode(node))
+        return mode;
+    // The net of a port declaration of its instance, by name.
+    const vl_module_ports *m = vl_ports_of_scope(node->parent);
+    const char *name = node->desc ? node->desc->name : nullptr;
+    for (uint32_t i = 0; m && name && i < m->count; i++) {
+        const vl_port_rec *p = m->ports[i];
+        if (p && p->decl && p->decl->name && strcmp(p->decl->name, name) == 0)
+            return p->decl->direction == VL_PORT_INPUT ? 1 : p->decl->direction == VL_PORT_OUTPUT ? 2 : 3;
+    }
+    return 0;
+}
+
 int vcd_add_net(hier_rec *node, std::string &message)
 {
     if (vcd_state.header_written) {
@@ -757,15 +936,14 @@ int vcd_add_net(hier_rec *node, std::string &message)
     }
     if (vcd_open(message))
         return 1;
+    add_walk w = {VCD_KIND_NET, 0, nullptr};
     if (vcd_state.dumpports) {
-        // NOT-BUILT: Verilog ports in the extended dump (their letters come
-        // from the nets' inside and outside drivers); other nets are not
-        // ports and are left out.
-        if (hier_port_mode(node))
-            transcript_printf("** Warning: vcd add: Verilog port %s is not dumped in the extended dump of ports "
-                              "(not built)\n",
-                              simple_name(node));
-        return 0;
+        // Only ports: their state letters come from the drivers inside
+        // and outside the instance that declares them.
+        int mode = vcd_verilog_port_mode(node);
+        if (!mode)
+            return 0;
+        w = {VCD_KIND_NET_PORT, mode == 1 ? 1 : mode == 2 ? 2 : 3, node->parent};
     }
     if (!vcd_state.added) {
         vcd_state.added = 1;
@@ -776,10 +954,19 @@ int vcd_add_net(hier_rec *node, std::string &message)
     vl_net_object *o = vl_net_node_object(node);
     if (!o)
         return 0;
-    if ((o->decl && o->decl->whole) || !o->bits)
+    if ((o->decl && o->decl->whole) || !o->bits) {
+        if (vcd_state.dumpports) {
+            // A port kept as one packed value has no bit drivers to sort
+            // by side.
+            transcript_printf("** Warning: vcd add: port %s is kept as one value and is not dumped in the "
+                              "extended dump of ports\n",
+                              simple_name(node));
+            return 0;
+        }
         return vcd_add_acc(node, message);
+    }
     enter_scope(node->parent);
-    for_each_verilog_net_bit(node, add_net_bit, nullptr);
+    for_each_verilog_net_bit(node, add_net_bit, &w);
     return 0;
 }
 
@@ -817,6 +1004,7 @@ static const char *acc_var_kind(int type, const hier_rec *node)
     case accRealVar: return "real";
     case accTimeVar: return "time";
     case accParameter: return "parameter";
+    case accNamedEvent: return "event";
     case accNet: return net_kind(node);
     default: return "reg";
     }
@@ -825,6 +1013,10 @@ static const char *acc_var_kind(int type, const hier_rec *node)
 // The value part of an acc item's record ("1", "b1x0", "r2.5") into text.
 static void acc_value_text(const vcd_item *it, char *text, size_t size)
 {
+    if (it->event) {
+        snprintf(text, size, "1");
+        return;
+    }
     if (it->width == 0) {
         double real = 0;
         vcd_acc_hooks.value(it->object, nullptr, 0, &real);
@@ -857,7 +1049,8 @@ static void acc_write(vcd_item *it, int always)
     size_t size = acc_text_size(it);
     std::string text(size, 0);
     acc_value_text(it, text.data(), size);
-    if (!always && strcmp(text.c_str(), it->text) == 0)
+    // An event happens again with the same record.
+    if (!always && !it->event && strcmp(text.c_str(), it->text) == 0)
         return;
     if (!always) {
         time_marker();
@@ -911,7 +1104,7 @@ int vcd_add_acc(hier_rec *node, std::string &message)
     {
         item = (vcd_item *)core_nofree_alloc(sizeof(vcd_item));
         *item = vcd_item{nullptr, VCD_KIND_ACC, 1, nullptr, nullptr, vcd_state.generation, 0, nullptr, nullptr,
-                         node, width, nullptr, 0};
+                         node, width, nullptr, 0, 0};
         item->text = (char *)core_nofree_alloc(acc_text_size(item));
         item->text[0] = 0;
         item->entries = (vcd_entry **)core_nofree_alloc(sizeof(vcd_entry *));
@@ -920,6 +1113,7 @@ int vcd_add_acc(hier_rec *node, std::string &message)
         snprintf(e->code, sizeof e->code, "%s", vcd_code(vcd_state.next_code++).c_str());
         item->entries[0] = e;
         item->parameter = type == accParameter;
+        item->event = type == accNamedEvent;
         // A parameter keeps its value: it has no link.
         if (type != accParameter && vcd_acc_hooks.link(node, item, message))
             return 1;
@@ -935,7 +1129,7 @@ int vcd_add_acc(hier_rec *node, std::string &message)
     put(item->entries[0]->code);
     put(" ");
     put(simple_name(node));
-    if (width > 1) {
+    if (width > 1 && type != accIntegerVar && type != accTimeVar && type != accParameter) {
         snprintf(text, sizeof text, " [%d:%d]", (int)msb, (int)lsb);
         put(text);
     }
@@ -952,6 +1146,9 @@ static void current_values(void)
                 if (it->entries[i])
                     port_record(it, i, it->entries[i], 1);
     for (vcd_item *it = vcd_state.items; it; it = it->next)
+        if (it->kind == VCD_KIND_NET_PORT)
+            net_port_record(it, 1);
+    for (vcd_item *it = vcd_state.items; it; it = it->next)
         if (it->kind == VCD_KIND_NET) {
             it->entries[0]->last = it->net->value & 3;
             value_record(it->kind, it->net->value, it->entries[0]->code);
@@ -962,6 +1159,7 @@ static void current_values(void)
     for (int pass = 0; pass < 2; pass++)
         for (vcd_item *it = vcd_state.items; it; it = it->next) {
             if (it->kind == VCD_KIND_PORT || it->kind == VCD_KIND_NET || it->kind == VCD_KIND_ACC ||
+                it->kind == VCD_KIND_NET_PORT ||
                 (it->kind == VCD_KIND_BIT) != (pass == 0))
                 continue;
             const uint8_t *value = (const uint8_t *)it->signal->value;
@@ -1117,8 +1315,14 @@ void vcd_bit_event(void *item) { item_event(item); }
 void vcd_net_event(void *data)
 {
     vcd_item *it = (vcd_item *)data;
-    if (!it || it->generation != vcd_state.generation || it->kind != VCD_KIND_NET || !vcd_state.out ||
-        !vcd_state.header_written || !vcd_state.dumping)
+    if (!it || it->generation != vcd_state.generation || !vcd_state.out || !vcd_state.header_written ||
+        !vcd_state.dumping)
+        return;
+    if (it->kind == VCD_KIND_NET_PORT) {
+        net_port_record(it, 0);
+        return;
+    }
+    if (it->kind != VCD_KIND_NET)
         return;
     vcd_entry *e = it->entries[0];
     uint8_t v = it->net->value & 3;
@@ -1131,8 +1335,27 @@ void vcd_net_event(void *data)
     value_record(it->kind, v, e->code);
 }
 
+// A net that kept its value after its drivers changed: a port of the
+// extended dump may have changed sides; other kinds go on to the hook bound
+// before this one.
+static void (*earlier_driver_activity)(trigger_rec *, vl_net_rec *);
+
+static void driver_activity(trigger_rec *t, vl_net_rec *net)
+{
+    if (t->action == action_address(ACT_qvktVcdNet)) {
+        vcd_net_event(t->data);
+        return;
+    }
+    earlier_driver_activity(t, net);
+}
+
 void vcd_writer_bind(void)
 {
+    // Bound once: the acc routines' hook, bound at start-up, comes after it.
+    if (!earlier_driver_activity) {
+        earlier_driver_activity = vl_net_hooks.driver_activity;
+        vl_net_hooks.driver_activity = driver_activity;
+    }
     monitor_hooks.vcd_std_logic_event = vcd_std_logic_event;
     monitor_hooks.vcd_bit_event = vcd_bit_event;
     monitor_hooks.vcd_net_event = vcd_net_event;
@@ -1197,7 +1420,7 @@ static int is_module_scope(int kind)
 static int is_verilog_variable(int kind)
 {
     return kind == accNet || kind == accRegister || kind == accParameter || kind == accIntegerVar ||
-           kind == accRealVar || kind == accTimeVar;
+           kind == accRealVar || kind == accTimeVar || kind == accNamedEvent;
 }
 
 // A scope with a level: its variables, then its sub-scopes (instances one

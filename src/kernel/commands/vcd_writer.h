@@ -16,7 +16,15 @@ struct vl_net_rec;
 // A std_logic port of the extended dump of ports is its own kind.
 // A Verilog register, variable, parameter or net kept whole is followed
 // through its acc value-change link and read with the acc fetch routines.
-enum { VCD_KIND_BIT = 1, VCD_KIND_STD_LOGIC = 2, VCD_KIND_NET = 3, VCD_KIND_PORT = 4, VCD_KIND_ACC = 5 };
+// A Verilog net bit that is a port of the extended dump is VCD_KIND_NET_PORT.
+enum {
+    VCD_KIND_BIT = 1,
+    VCD_KIND_STD_LOGIC = 2,
+    VCD_KIND_NET = 3,
+    VCD_KIND_PORT = 4,
+    VCD_KIND_ACC = 5,
+    VCD_KIND_NET_PORT = 6
+};
 // How std_logic values are written.
 enum { VCD_MODE_PLAIN = 0, VCD_MODE_LETTERS = 1, VCD_MODE_MAP = 2 };
 
@@ -47,6 +55,7 @@ struct vcd_item {
     int32_t width;         // its bits; 0 for a real
     char *text;            // its value last written (width + 1 bytes)
     int parameter;         // a parameter: no link, not written by $dumpoff
+    int event;             // a named event: "1" each time it happens
 };
 
 // What the writer needs of the acc routines, which the PLI layer binds
@@ -139,6 +148,17 @@ void vcd_net_event(void *item);
 // the resolved values of the drivers inside and outside its instance
 // (positions of U X 0 1 Z W L H -).
 const char *vcd_port_text(int direction, uint8_t value, uint8_t inside, uint8_t outside);
+// The same for a Verilog net bit ("D 6 0"): by its direction, the net's
+// strength byte and the resolved bytes of the drivers inside and outside
+// its instance.
+std::string vcd_net_port_text(int direction, uint8_t value, uint8_t inside, uint8_t outside);
+
+// Whether an inout std_logic port may be dumped in the extended dump of
+// ports: every connection below and above it without a conversion function
+// and to std_logic signals; the first that fails is reported to the
+// transcript ("ERROR: type conversion in connection to ..." or "ERROR:
+// connected signal ... must be type std_logic") and gives 0.
+int vcd_inout_connections_ok(const hier_rec *port, const signal_rec *signal);
 
 // The element-type predicates of the dump.
 int type_is_std_logic(const type_desc *type);
@@ -161,6 +181,9 @@ int for_each_verilog_net_bit(hier_rec *net, vcd_net_bit_callback callback, void 
 // Dumps the bits of a Verilog net kept bit by bit; 0, or 1 with the
 // message (a net kept as one packed value needs its acc link).
 int vcd_add_net(hier_rec *node, std::string &message);
+// A Verilog net's port direction in its instance: 1 in, 2 out, 3 inout, 0
+// for a net that is no port.
+int vcd_verilog_port_mode(const hier_rec *node);
 
 // What the dump system tasks ask of the writer (bound into the Verilog
 // run time's vl_dump_hooks by the kernel program): each 0, or 1 with the

@@ -54,6 +54,9 @@ struct vcd_net_trigger {
     uint8_t pad[3];
 };
 static_assert(sizeof(vcd_net_trigger) == 16);
+// last_dumped of a port in the extended dump of ports: every change is
+// passed on, strength changes included.
+enum : uint8_t { VCD_NET_EVERY_CHANGE = 4 };
 
 // qvktARCHIVE and qvktARCHIVE_NET: the log index (negative while the
 // object is not logged) and the logged object.

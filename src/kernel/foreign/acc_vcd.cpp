@@ -33,6 +33,9 @@ static int describe(void *object, int32_t *width, int32_t *msb, int32_t *lsb)
     case accRealVar:
         *width = 0;
         return type;
+    case accNamedEvent:
+        *width = 1;
+        return type;
     case accParameter:
         if (acc_fetch_paramtype(h) == accRealParam) {
             *width = 0;

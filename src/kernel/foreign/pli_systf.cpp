@@ -494,13 +494,16 @@ struct result_object {
     vl_var_decl decl;
 };
 
-void *vl_systf_sizetf(systf_instance_rec *inst, const type_desc *)
+void *vl_systf_sizetf(systf_instance_rec *inst, const type_desc *target)
 {
     if (!inst)
         return nullptr;
     systf_def_rec *d = inst->def;
     systf_state.current = inst;
+    // The check may ask what the result is assigned to.
+    systf_state.result_target = target;
     call_routine(d->checktf, d, REASON_CHECKTF, 0);
+    systf_state.result_target = nullptr;
     systf_arg_rec *r = &inst->args[0];
     if (r->object)
         return r->value;

@@ -106,6 +106,7 @@ struct systf_state_rec {
     int32_t change_mark;             // of the argument being compared
     int32_t rosynch_running;
     int32_t loaded;                  // the first instance since start or restart came
+    const type_desc *result_target;  // while a function's sizetf runs: its result's target, or null
 };
 extern systf_state_rec systf_state;
 

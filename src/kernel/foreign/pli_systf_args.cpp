@@ -307,6 +307,33 @@ static void a_put_real(int n, double value)
     arg_write(a, reinterpret_cast<const vreg *>(&value), &real);
 }
 
+static int a_put_value(int n, const vreg *value, int width)
+{
+    systf_arg_rec *a = arg_of(n);
+    if (!a || !writable(a, n) || !a->object || width < 1)
+        return 0;
+    if (n > 0 && a->tf_type >= TF_RWBITSELECT)
+        read_arg(n);
+    type_desc t{};
+    t.kind = TD_REG;
+    t.size = (int32_t)vreg_byte_size(width);
+    t.left.w.lo = width - 1;
+    td_set_width(&t, width);
+    td_set_vector_flag(&t, width > 1);
+    arg_write(a, value, &t);
+    return 1;
+}
+
+static int a_result_target(int *kind, int *width)
+{
+    const type_desc *t = systf_state.result_target;
+    if (!t)
+        return 0;
+    *kind = t->kind;
+    *width = td_width(t);
+    return 1;
+}
+
 static void a_propagate(int n)
 {
     systf_arg_rec *a = arg_of(n);
@@ -516,4 +543,6 @@ void pli_systf_args_bind(void)
     systf_args.elab_warning = a_elab_warning;
     systf_args.dostop = request_stop;
     systf_args.confirm_finish = gui_confirm_verilog_finish;
+    systf_args.put_value = a_put_value;
+    systf_args.result_target = a_result_target;
 }

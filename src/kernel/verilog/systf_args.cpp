@@ -49,6 +49,8 @@ static int d_elab_error(const char *) { not_built("vl_elab_error"); return 0; }
 static int d_elab_warning(const char *) { not_built("vl_elab_warning"); return 0; }
 static void d_dostop() { not_built("tf_dostop"); }
 static void d_confirm_finish(int) { not_built("gui_confirm_verilog_finish"); }
+static int d_put_value(int, const vreg *, int) { not_built("tf_putp"); return 0; }
+static int d_result_target(int *, int *) { not_built("systf_result_target"); return 0; }
 
 // Transcript text goes through the core's message stream until the command
 // layer's transcript takes it.
@@ -63,6 +65,7 @@ static const systf_arg_source default_args = {
     d_rosynchronize, d_asynch_on, d_asynch_off, d_set_workarea, d_get_workarea,
     d_message, d_warning, d_elab_error, d_elab_warning, d_transcript,
     d_dostop, d_confirm_finish,
+    d_put_value, d_result_target,
 };
 
 systf_arg_source systf_args = default_args;

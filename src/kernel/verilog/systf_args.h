@@ -145,6 +145,14 @@ struct systf_arg_source {
     // which does not return when it does.
     void (*dostop)(void);
     void (*confirm_finish)(int from_foreign);
+
+    // Writes a four-state value of any width (bit 0 of value first) into
+    // argument n (0: the function result); 1 when written, 0 when the
+    // argument cannot be written.
+    int (*put_value)(int n, const vreg *value, int width);
+    // The kind (TD_REG, TD_NET, ...) and width of the target a function
+    // call's result is assigned to: 1, or 0 when the call's code gives none.
+    int (*result_target)(int *kind, int *width);
 };
 
 // The bound entries. Every field is set: NOT-BUILT entries report the

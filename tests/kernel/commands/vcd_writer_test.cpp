@@ -1,10 +1,17 @@
 // The VCD writer's text rules that do not need a design: identifier codes,
-// the shortening of vector values, timescale names and the element-type
-// predicates.
+// the shortening of vector values, timescale names, the element-type
+// predicates and the connection checks of inout ports.
 #include "kernel/commands/vcd_writer.h"
+#include "kernel/core/signal_rec.h"
+#include "kernel/core/signal_update.h"
+#include "kernel/load/hier/hier.h"
+#include "kernel/load/startup/transcript.h"
 #include "shared/base/type_desc.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdarg>
+#include <string>
 
 #include <set>
 
@@ -80,6 +87,76 @@ TEST(VcdText, ElementTypePredicates)
     EXPECT_TRUE(type_is_bit(&b));
     EXPECT_FALSE(type_is_bit(&bl));
     EXPECT_FALSE(type_is_bit(&sl));
+}
+
+// An inout port's connections in the extended dump of ports: a conversion
+// function below or above the port, or a connected signal that is not
+// std_logic, refuses the port with its transcript line; std_logic signals
+// (elements of a std_logic_vector too) connected directly pass.
+std::string captured;
+int capture(const char *fmt, va_list ap)
+{
+    char text[512];
+    int n = vsnprintf(text, sizeof text, fmt, ap);
+    captured += text;
+    return n;
+}
+
+TEST(VcdPorts, InoutConnectionChecks)
+{
+    static const char *const ulogic[] = {"'U'", "'X'", "'0'", "'1'", "'Z'", "'W'", "'L'", "'H'", "'-'"};
+    static const char *const bit[] = {"'0'", "'1'"};
+    type_desc sl = enum_type(ulogic, 9), b = enum_type(bit, 2);
+    type_desc slv{};
+    slv.kind = TD_ARRAY;
+    slv.element = &sl;
+    hier_desc port_desc{}, other_desc{};
+    port_desc.name = "io";
+    other_desc.name = "s";
+    hier_rec port_node{}, other_node{};
+    port_node.desc = &port_desc;
+    other_node.desc = &other_desc;
+    int conversion_function = 0;
+    struct row {
+        const char *what;
+        int below;           // the connection is below the port (else above)
+        type_desc *other;    // the connected signal's type
+        int converted;
+        int ok;
+        const char *line;
+    };
+    const row rows[] = {
+        {"std_logic below", 1, &sl, 0, 1, ""},
+        {"std_logic above", 0, &sl, 0, 1, ""},
+        {"a vector's element", 1, &slv, 0, 1, ""},
+        {"conversion below", 1, &sl, 1, 0, "ERROR: type conversion in connection to 'io' is not allowed\n"},
+        {"conversion above", 0, &sl, 1, 0, "ERROR: type conversion in connection to 'io' is not allowed\n"},
+        {"bit below", 1, &b, 0, 0, "ERROR: connected signal 's' must be type std_logic\n"},
+        {"bit above", 0, &b, 0, 0, "ERROR: connected signal 's' must be type std_logic\n"},
+    };
+    transcript_hooks.vprintf = capture;
+    for (const row &r : rows) {
+        captured.clear();
+        signal_rec port{}, other{};
+        port.type = &sl;
+        port.hier_node = &port_node;
+        other.type = r.other;
+        other.hier_node = &other_node;
+        signal_connection c{};
+        c.conversion = r.converted ? &conversion_function : nullptr;
+        if (r.below) {
+            c.other = &other;
+            port.port_sources = &c;
+        } else {
+            // The actual above lists the port among its sources.
+            c.other = &port;
+            other.port_sources = &c;
+            port.upward = &other;
+        }
+        EXPECT_EQ(vcd_inout_connections_ok(&port_node, &port), r.ok) << r.what;
+        EXPECT_EQ(captured, r.line) << r.what;
+    }
+    transcript_hooks_reset();
 }
 
 }  // namespace

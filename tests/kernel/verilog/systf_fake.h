@@ -53,6 +53,8 @@ struct inst {
     double real_result = 0;
     int64_t long_result = 0;
     int propagated = 0;
+    std::vector<vreg> value_result;         // put_value into argument 0
+    int target_kind = -1, target_width = 0; // the result's target (-1: none given)
 };
 
 struct signal {
@@ -237,6 +239,25 @@ inline void bind()
             W.current->long_result = value;
     };
     systf_args.propagate = [](int) { W.current->propagated++; };
+    systf_args.put_value = [](int n, const vreg *value, int width) {
+        std::vector<vreg> v(value, value + (width + 31) / 32);
+        if (n == 0) {
+            W.current->value_result = v;
+            return 1;
+        }
+        arg &a = A(n);
+        if (a.type != TF_READWRITE || td_width(&a.td) != width)
+            return 0;
+        a.v = v;
+        return 1;
+    };
+    systf_args.result_target = [](int *kind, int *width) {
+        if (W.current->target_kind < 0)
+            return 0;
+        *kind = W.current->target_kind;
+        *width = W.current->target_width;
+        return 1;
+    };
     systf_args.call_file = [] { return "t.v"; };
     systf_args.call_line = [] { return 5; };
     systf_args.task_name = [] { return W.current ? W.current->task.c_str() : ""; };

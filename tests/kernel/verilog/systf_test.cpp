@@ -85,10 +85,8 @@ TEST_F(Systf, RegistrationEntersEveryRowInTableOrder)
     EXPECT_LT(pos("$sreadmemh"), pos("$timeformat"));
     EXPECT_LT(pos("$stop"), pos("$finish"));
     EXPECT_EQ(names.back(), "$dumpvars");
-    for (const char *unbuilt : {"$getpattern", "$sync$or$plane"})
-        EXPECT_EQ(registered[(size_t)pos(unbuilt)].calltf, systf_not_built) << unbuilt;
     for (const char *built : {"$display", "$time", "$stop", "$finish", "$readmemh", "$random", "$system", "$q_exam",
-                              "$countdrivers", "$sdf_annotate"})
+                              "$countdrivers", "$sdf_annotate", "$getpattern", "$sync$or$plane"})
         EXPECT_NE(registered[(size_t)pos(built)].calltf, systf_not_built) << built;
     for (auto &r : registered) {
         EXPECT_EQ(r.style, SYSTF_CALL_TF);

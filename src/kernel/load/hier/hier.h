@@ -40,6 +40,7 @@ enum hier_kind : int32_t {
     accSpecparam = 222,
     accTopModule = 224,
     accModuleInstance = 226,
+    accNamedEvent = 280,
     accIntegerVar = 281,
     accRealVar = 282,
     accTimeVar = 283,

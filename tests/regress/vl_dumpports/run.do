@@ -1,0 +1,4 @@
+run 9 ns
+restart
+run 9 ns
+quit -f

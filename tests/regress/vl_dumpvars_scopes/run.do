@@ -1,0 +1,4 @@
+run 8 ns
+restart
+run 8 ns
+quit -f

@@ -1,0 +1,4 @@
+run 7 ns
+restart
+run 7 ns
+quit -f

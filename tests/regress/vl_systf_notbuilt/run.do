@@ -1,4 +1,0 @@
-run 5 ns
-restart
-run 5 ns
-quit -f
