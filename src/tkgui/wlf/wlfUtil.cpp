@@ -157,6 +157,17 @@ static int is_virtual_kind(int kind) { return kind >= 2000 && kind <= 2004; }
 
 // A value record for a symbol; with a pack, record and buffer come from the
 // pack's pool and go with it (a registration without a value record).
+// The type a value of the symbol is read as: a bit of a Verilog net keeps
+// its archive number without a type and reads as a one-bit net.
+static const type_desc *value_type(const WlfSymbol *sym)
+{
+    if (!sym->vd)
+        return nullptr;
+    if (!sym->vd->type && sym->kind == kindNetBit)
+        return wlfTypeNetScalar();
+    return sym->vd->type;
+}
+
 static WlfValue *create_value(WlfSymbol *sym, WlfPack *pack = nullptr)
 {
     sym = resolve(sym);
@@ -171,7 +182,7 @@ static WlfValue *create_value(WlfSymbol *sym, WlfPack *pack = nullptr)
                        : (WlfValue *)wlfiAlloc(sizeof(WlfValue));
     v->sym = sym;
     v->vd = sym->vd;
-    v->size = sym->vd ? wlfTypeValueSize(sym->vd->type) : 0;
+    v->size = sym->vd ? wlfTypeValueSize(value_type(sym)) : 0;
     if (v->size > 0)
         v->buf = pack ? (unsigned char *)pack_zalloc(pack, (size_t)v->size)
                       : (unsigned char *)wlfiAlloc((size_t)v->size);
@@ -462,9 +473,9 @@ static int register_signal(WlfPack *pack, WlfSymbol *sym, WlfValue *value, int r
         if (!value)
             return wlfErrorNum();
     } else {
-        if (!value->vd || (!value->vd->type && sym->kind != kindNamedEvent && sym->kind != 2004))
+        if (!value->vd || (!value_type(sym) && sym->kind != kindNamedEvent && sym->kind != 2004))
             return wlfiError(27, "wlfAddSignalEventCB: WlfValueId corrupted -- NULL value or type descriptor.");
-        if (value->vd->type && value->vd->type->size != 0 &&
+        if (value_type(sym) && value_type(sym)->size != 0 &&
             (!value->vd->archives || value->vd->archives[0] == 0 || !value->vd->file))
             return wlfiError(27, "wlfAddSignalEventCB: WlfValueId has no logfile info.");
         if (resolve(value->sym) != sym)
@@ -497,10 +508,11 @@ static int register_signal(WlfPack *pack, WlfSymbol *sym, WlfValue *value, int r
         tdata = cb;
     }
     Walk w{pack, value, tcb, tdata, 0, 0};
-    if (!value->vd || !value->vd->type)
+    const type_desc *vt = value->vd ? value_type(sym) : nullptr;
+    if (!vt)
         piece(&w, -1, 0);    // a named event: one trigger without destination
     else
-        walk_type(&w, value->vd->type, 0);
+        walk_type(&w, vt, 0);
     // A walk that fails part-way keeps what it made and gives the error it met.
     return w.rc;
 }

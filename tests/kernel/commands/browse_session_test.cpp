@@ -483,8 +483,9 @@ TEST_P(BrowseSession, VerilogNetDataflow)
 // The log's queries through the link, as the shell calls them, on the
 // Verilog design vl_wavelog: before the log none is open (an empty name,
 // 0 numbers, no segments); after "log -r /*" and a run, the file, the
-// last of the seven numbers (two parameters, three registers and an
-// integer of one chunk each, two nets kept whole), the first segment
+// last of the fifteen numbers (two parameters, two registers and an
+// integer of one chunk each, a register of two, two nets kept whole of one
+// chunk and one of two, a 4-bit net kept bit by bit), the first segment
 // (offset 8192, time 0) and the shell's segment notices (none in so short
 // a run).
 TEST_P(BrowseSession, LogQueriesOverTheLink)
@@ -494,7 +495,7 @@ TEST_P(BrowseSession, LogQueriesOverTheLink)
     ASSERT_EQ(w.res.code, 0) << w.res.err << w.res.out;
     const std::pair<const char *, std::string> cases[] = {
         {"name0", ""},     {"items0", "0"},    {"cps0", ""},        {"name1", "tarok.wlf"},
-        {"items1", "7"},   {"cps1", "1 0 8192 0 0 0"},              {"cpsrest", "1"},
+        {"items1", "15"},  {"cps1", "1 0 8192 0 0 0"},              {"cpsrest", "1"},
     };
     for (auto &[label, expected] : cases) {
         ASSERT_TRUE(w.shown.count(label)) << label << "\n" << w.res.out;

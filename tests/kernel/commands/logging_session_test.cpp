@@ -501,7 +501,8 @@ TEST(VerilogValueLog, RegistersLogThroughTheirAuxiliaryRecords)
 // values, read by the checker and put in the form of wlf_vcd.py, equal
 // wlf.gold, which Icarus Verilog's VCD of the twin gives (each word shown
 // by a wire of the dump module; icarus_wlf_golden.sh, checked afresh when
-// Icarus is installed).
+// Icarus is installed). The log library reads every byte of every word
+// as the checker does, record by record.
 TEST(VerilogValueLog, MemoryWordsEqualTheTwinsVcd)
 {
     const std::string design = TVR_SOURCE_DIR "/tests/regress/vl_wavemem";
@@ -519,6 +520,12 @@ TEST(VerilogValueLog, MemoryWordsEqualTheTwinsVcd)
                           TVR_SOURCE_DIR "/tests/regress/wlf_vcd.py wlf wlf.dump > wlf.txt";
     ASSERT_EQ(system(command.c_str()), 0) << res.transcript << res.out << res.err;
     EXPECT_EQ(tvrtest::slurp(dir.path / "wlf.txt"), tvrtest::slurp(design + "/wlf.gold"));
+    std::string libnarv = "cd '" + dir.str() + "' && '" WLFCHECKDUMP "' --archives tarok.wlf > checker.txt && '" WLFDUMP
+                          "' tarok.wlf > reader.txt && sed -n '/^archive /,$p' reader.txt > reader.archives";
+    ASSERT_EQ(system(libnarv.c_str()), 0) << tvrtest::slurp(dir.path / "reader.txt");
+    std::string checker = tvrtest::slurp(dir.path / "checker.txt");
+    EXPECT_NE(checker.find("archive 2\n"), std::string::npos) << checker;   // beyond the register's one number
+    EXPECT_EQ(tvrtest::slurp(dir.path / "reader.archives"), checker);
     if (system("command -v iverilog > /dev/null 2>&1") == 0) {
         std::string check = "sh " TVR_SOURCE_DIR "/tests/regress/icarus_wlf_golden.sh --check '" + design +
                             "' top=top stop=20ns > '" + dir.str() + "/gold.txt' 2>&1";

@@ -57,23 +57,30 @@ struct Watch {
     uint32_t archive;
     int size;
     std::vector<Change> *out;
+    WlfSymbol *piece;   // the scratch symbol of one piece, or null
 };
 
 uint64_t value_of(const Watch *w)
 {
     const unsigned char *b = (const unsigned char *)wlfValueBuffer(w->value);
-    if (!b)
-        return 0;
-    if (w->size == 1)
-        return b[0];
-    if (w->size == 4) {
-        uint32_t v;
-        memcpy(&v, b, 4);
-        return v;
-    }
-    uint64_t v;
-    memcpy(&v, b, 8);
+    uint64_t v = 0;
+    if (b && w->size > 0)
+        memcpy(&v, b, w->size < 8 ? (size_t)w->size : 8);
     return v;
+}
+
+// The type of one piece of a value of several (a 32-bit chunk of a wide
+// register or net, a byte of a memory word): a scalar of that many bytes,
+// one archive number.
+type_desc *piece_type(int bytes)
+{
+    static type_desc types[9];
+    if (bytes < 1 || bytes > 8)
+        return nullptr;
+    type_desc *t = &types[bytes];
+    t->kind = TD_SCALAR;
+    t->size = bytes;
+    return t;
 }
 
 int on_change(void *data, int reason)
@@ -87,27 +94,64 @@ int on_change(void *data, int reason)
     return 0;
 }
 
+// Watches s; piece (s itself, or null) is a scratch symbol released with the watch.
+int watch(WlfSymbol *s, WlfPackId pack, std::deque<Watch> *watches, std::vector<Change> *out,
+          WlfSymbol *piece)
+{
+    WlfValueId v = wlfValueCreate(s);
+    if (!v) {
+        if (piece)
+            wlfDestroySymbolId(piece);
+        return wlfErrorNum();
+    }
+    // (a bit of a net keeps no type: one byte)
+    int size = s->vd->type ? s->vd->type->size : s->kind == kindNetBit ? 1 : 0;
+    watches->push_back({pack, v, s->vd->archives[0], size, out, piece});
+    return wlfAddSignalEventCB(pack, s, v, 0, on_change, &watches->back());
+}
+
 int watch_all(WlfFile *file, WlfPackId pack, std::deque<Watch> *watches, std::vector<Change> *out)
 {
     std::vector<WlfSymbol *> syms;
     leaves(file->top_region, &syms);
     for (WlfSymbol *s : syms) {
-        for (int i = 0; i < s->vd->archive_count; i++)
-            if (s->vd->archives[i] == 0)
-                goto next;   // a net bit that was not logged
-        {
-            WlfValueId v = wlfValueCreate(s);
-            if (!v)
+        WlfValueDesc *vd = s->vd;
+        bool logged = true;
+        for (int i = 0; i < vd->archive_count; i++)
+            logged = logged && vd->archives[i] != 0;   // a net bit that was not logged
+        if (!logged)
+            continue;
+        int n = vd->archive_count;
+        type_desc *piece = n > 1 && vd->type && vd->type->size % n == 0 ? piece_type(vd->type->size / n)
+                                                                         : nullptr;
+        if (!piece) {
+            int rc = watch(s, pack, watches, out, nullptr);
+            if (rc)
+                return rc;
+            continue;
+        }
+        // A value of several pieces is watched piece by piece, so each
+        // archive number's records are its own.
+        for (int i = 0; i < n; i++) {
+            const uint32_t *cur = vd->archives + i;
+            WlfSymbol *p = ObjCreateVerilogReg(vd->file, s->name, &cur, s->kind, piece);
+            if (!p)
                 return wlfErrorNum();
-            int size = s->vd->type ? s->vd->type->size : 0;
-            watches->push_back({pack, v, s->vd->archives[0], size, out});
-            int rc = wlfAddSignalEventCB(pack, s, v, 0, on_change, &watches->back());
+            int rc = watch(p, pack, watches, out, p);
             if (rc)
                 return rc;
         }
-    next:;
     }
     return 0;
+}
+
+void release(std::deque<Watch> *watches)
+{
+    for (Watch &w : *watches) {
+        wlfValueDestroy(w.value);
+        if (w.piece)
+            wlfDestroySymbolId(w.piece);
+    }
 }
 }  // namespace
 
@@ -120,8 +164,7 @@ int replay(WlfFile *file, std::vector<Change> *out, int64_t from, int32_t from_d
         rc = wlfReadDataOverRange(pack, (uint32_t)from, (int32_t)(from >> 32), from_delta,
                                   0xffffffffu, 0x7fffffff, 0x7fffffff, nullptr, nullptr, nullptr);
     wlfPackDestroy(pack);
-    for (Watch &w : watches)
-        wlfValueDestroy(w.value);
+    release(&watches);
     return rc;
 }
 
@@ -137,8 +180,7 @@ int instant(WlfFile *file, int64_t time, int32_t delta, std::vector<Change> *out
         if (c.reason == WLF_STARTINSTANT)
             out->push_back({c.archive, time, delta, c.value, c.reason});
     wlfPackDestroy(pack);
-    for (Watch &w : watches)
-        wlfValueDestroy(w.value);
+    release(&watches);
     return rc;
 }
 
