@@ -1112,6 +1112,19 @@ class Behaviour:
                 # A whole memory: its array type and object.
                 _, obj, _, mtype = self.mems[a]
                 params = (mtype, '#10', '&[esi+%d]' % obj, '#0', '#1')
+            elif a.endswith(']') and ':' in a and self.net(a.split('[')[0]):
+                # A part of a net (NAME[H:L]): read-only, of its own type,
+                # the range in the net's indices as its select.
+                name, bounds = a[:-1].split('[')
+                high, low = (int(x) for x in bounds.split(':'))
+                i, _ = self.net(name)
+                part = self.new_label()
+                self.records.append('STATIC_LABEL %s\nSTATIC_DATA fill:48\n' % part)
+                self.elab.append(call('vl_init_type', part, '#10', '#%d' % high, '#%d' % low))
+                params = (part, '#10', '&[esi+%d]' % (24 * i), '#0', '#1')
+                self.elab.append(call('vl_systf_create_param', inst, '#%d' % n, *params))
+                self.elab.append(call('vl_systf_update_param', inst, '#%d' % n, '#0', '#0', part))
+                continue
             elif a.endswith(']') and '[' in a and self.net(a.split('[')[0]):
                 # A bit of a net (NAME[K]): a bit select with its index.
                 name, index = a[:-1].split('[')

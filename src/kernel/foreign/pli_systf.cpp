@@ -424,7 +424,10 @@ void systf_arg_refresh(systf_instance_rec *inst, int n)
         compare_scalar(a, net_scalar_byte(a));
     } else {
         vreg *scratch = vreg_scratch(td_width(a->type) > 64 ? td_width(a->type) : 64);
-        vl_obj_ref(scratch, a->type, a->object);
+        if (a->node_type == TF_NETVECTOR_NODE && a->select_type)
+            vl_obj_slice_ref(scratch, a->type, a->object, a->select_type);
+        else
+            vl_obj_ref(scratch, a->type, a->object);
         compare_value(a, scratch);
     }
     if (!a->report)

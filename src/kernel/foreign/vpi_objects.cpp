@@ -632,6 +632,20 @@ static vpi_object_rec *argument_handle(systf_instance_rec *inst, int n)
     case TF_NULLPARAM: t = vpiOperation; s = vpiNullOp; break;
     case TF_STRING: if (!t) { t = vpiConstant; s = vpiStringConst; } break;
     case TF_READONLY:
+        // On a vector net: a bit expression is a net bit, an argument of
+        // another type than the net's a part select of it.
+        if (a->object && !a->code &&
+            (a->node_type == TF_NETSCALAR_NODE || a->node_type == TF_NETVECTOR_NODE)) {
+            const vl_net_object *o = static_cast<const vl_net_object *>(a->object);
+            if (o->type && td_width(o->type) > 1) {
+                if (a->node_type == TF_NETSCALAR_NODE) {
+                    t = s = vpiNetBit;
+                } else if (a->select_type || (a->type && td_width(a->type) != td_width(o->type))) {
+                    t = vpiPartSelect;
+                    s = vpiNet;
+                }
+            }
+        }
         if (!t) {
             t = a->code ? vpiOperation : vpiConstant;
             s = t;

@@ -299,6 +299,42 @@ static void read_node(value_source *s, hier_rec *n, int raw)
     s->ok = 1;
 }
 
+// A bit of a vector net given as an argument: the element's value byte
+// (with its strengths) as a scalar net value; a part select argument (of a
+// net or a register): the selected range.
+static void read_net_select(value_source *s, systf_arg_rec *a, int type)
+{
+    vl_net_object *o = static_cast<vl_net_object *>(a->object);
+    if (type == vpiNetBit) {
+        int32_t offset = 0;
+        vl_net_slot *bits = o->decl && o->decl->whole ? nullptr : vl_net_slots(o);
+        if (!bits || !a->select_index ||
+            !vl_reg_index_offset(&offset, static_cast<const vreg *>(a->select_index), o->type))
+            return;
+        s->width = 1;
+        s->v = scratch_of(1);
+        s->one_bit = bits[offset].net;
+        uint8_t b = s->one_bit ? s->one_bit->value : 3;
+        s->v[0].val = b & 1u;
+        s->v[0].unk = (b >> 1) & 1u;
+        s->type_kind = TD_NET;
+        s->ok = 1;
+        return;
+    }
+    const type_desc *part = a->select_type ? a->select_type : a->type;
+    if (!part)
+        return;
+    int w = td_width(part);
+    type_desc wt{};
+    vl_init_type(&wt, TD_REG, w - 1, 0);
+    s->width = w;
+    s->v = scratch_of(w);
+    vl_obj_slice_ref(s->v, &wt, a->object, part);
+    s->type_kind = a->node_type == TF_NETVECTOR_NODE ? TD_NET : TD_REG;
+    s->vector = 1;
+    s->ok = 1;
+}
+
 static void read_source(value_source *s, const vpi_object_rec *h, int *not_impl)
 {
     memset(s, 0, sizeof *s);
@@ -326,6 +362,10 @@ static void read_source(value_source *s, const vpi_object_rec *h, int *not_impl)
             s->type_kind = TD_REG;
             s->vector = 1;
             s->ok = 1;
+            return;
+        }
+        if (a->object && !a->code && (h->arg_type == vpiNetBit || h->arg_type == vpiPartSelect)) {
+            read_net_select(s, a, h->arg_type);
             return;
         }
         if (a->object && !a->code) {

@@ -1,0 +1,4 @@
+run 99 ns
+restart
+run 99 ns
+quit -f
