@@ -7,8 +7,10 @@
 // session and with the GHDL twin's reports (the designs' gold files).
 #include "kernel/tarok/kit_design.h"
 #include "kernel/tarok/tarok_run.h"
+#include "wlf_checker.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <sstream>
 
@@ -23,11 +25,13 @@ struct Walk {
     std::map<std::string, std::string> shown;   // "label: <answer>" lines
     std::vector<std::string> nodes;              // "node: ..." lines
     std::vector<std::string> lines;              // every line
+    std::string live;                            // live.wlf, when the walk copied the log
 };
 
 Walk run_walk(const std::vector<std::pair<std::string, std::string>> &units, const std::string &top,
               const std::string &cases, const char *ipc, const std::string &macro = "quit -f\n",
-              const std::string &vhdl = "")
+              const std::string &vhdl = "", const std::vector<std::string> &options = {},
+              const std::string &ini = "")
 {
     Walk w;
     tvrtest::TempDir dir{"browse"};
@@ -47,7 +51,7 @@ Walk run_walk(const std::vector<std::pair<std::string, std::string>> &units, con
         EXPECT_EQ(system(command.c_str()), 0) << tvrtest::slurp(dir.path / "kit.out");
     }
     tvrtest::spit(dir.path / "sorvan.ini",
-                  "[library]\nstd = lib/std\nwork = lib/work\nieee = lib/ieee\n");
+                  "[library]\nstd = lib/std\nwork = lib/work\nieee = lib/ieee\n" + ini);
     // The shell: palwin with the wrapped start script in place of the
     // kernel's own (the kernel passes the start script as the first word).
     tvrtest::spit(dir.path / "shell.sh",
@@ -56,7 +60,9 @@ Walk run_walk(const std::vector<std::pair<std::string, std::string>> &units, con
     EXPECT_EQ(system(chmod.c_str()), 0);
     tvrtest::spit(dir.path / "run.do", macro);
     RunSpec run;
-    run.args = {"-c", "-do", dir.str() + "/run.do", top};
+    run.args = {"-c"};
+    run.args.insert(run.args.end(), options.begin(), options.end());
+    run.args.insert(run.args.end(), {"-do", dir.str() + "/run.do", top});
     run.env["DEBUG_PALWIN_EXE"] = dir.str() + "/shell.sh";
     run.env["TAVREL_TCL"] = TVR_BUILD_TCL;
     run.env["BROWSE_WALK"] = SCRIPTS + "/browse_walk.tcl";
@@ -64,6 +70,8 @@ Walk run_walk(const std::vector<std::pair<std::string, std::string>> &units, con
     run.env["TVR_IPC_TYPE"] = ipc;
     run.watchdog_seconds = 90;
     w.res = run_tarok(dir, run);
+    if (std::filesystem::exists(dir.path / "live.wlf"))
+        w.live = tvrtest::slurp(dir.path / "live.wlf");
     std::istringstream in(w.res.out);
     for (std::string line; std::getline(in, line);) {
         w.lines.push_back(line);
@@ -501,6 +509,43 @@ TEST_P(BrowseSession, LogQueriesOverTheLink)
         ASSERT_TRUE(w.shown.count(label)) << label << "\n" << w.res.out;
         EXPECT_EQ(w.shown[label], expected) << label;
     }
+}
+
+// The segment table through the link on the regression counter (its VHDL
+// through the kit's front end), run 2 ms
+// under a 1 MB size limit (its notes ignored): between the two runs and
+// after the last, the kernel's answer equals the table the shell's segment
+// notices give, the oldest segments dropped; a copy of the open log taken
+// after the run reads through the answered segments up to the run's end.
+TEST_P(BrowseSession, SegmentTableOverTheLinkEqualsTheNotices)
+{
+    if (system("command -v ghdl > /dev/null 2>&1") != 0)
+        GTEST_SKIP() << "ghdl is not installed (the kit's VHDL front end parses with it)";
+    Walk w = run_walk({}, "work.counter", "browse_log_segments.tcl", GetParam(), "quit -f\n",
+                      TVR_SOURCE_DIR "/tests/regress/counter/counter.vhd", {"-wavslim", "1"},
+                      "[tarok]\nIgnoreNote = 1\n");
+    ASSERT_EQ(w.res.code, 0) << w.res.err << w.res.out;
+    for (const char *label : {"during", "after"}) {
+        ASSERT_TRUE(w.shown.count(label)) << label << "\n" << w.res.out;
+        EXPECT_EQ(w.shown[label], "1") << label << "\n" << w.res.out;
+    }
+    EXPECT_GT(std::stoi(w.shown["count"]), 2) << w.res.out;
+    EXPECT_GT(std::stoi(w.shown["first"]), 1) << "no segment was dropped\n" << w.res.out;
+    std::vector<wlfcheck::Entry> entries;
+    std::istringstream in(w.shown["table"]);
+    for (std::string word; std::getline(in, word, '}');) {
+        size_t open = word.find('{');
+        if (open == std::string::npos)
+            continue;
+        unsigned seg, hi, lo, thi, tlo, delta;
+        ASSERT_EQ(sscanf(word.c_str() + open + 1, "%u %u %u %u %u %u", &seg, &hi, &lo, &thi, &tlo, &delta), 6);
+        entries.push_back({(uint64_t)hi << 32 | lo, seg, (uint64_t)thi << 32 | tlo, delta});
+    }
+    ASSERT_EQ(entries.size(), (size_t)std::stoi(w.shown["count"]));
+    wlfcheck::Result live = wlfcheck::check_live(w.live, entries);
+    ASSERT_TRUE(live.ok) << live.error;
+    ASSERT_FALSE(live.events.empty());
+    EXPECT_EQ(live.events.back().time, 2000000u) << w.shown["table"];   // 2 ms in ns
 }
 
 INSTANTIATE_TEST_SUITE_P(Links, BrowseSession, testing::Values("sockets", "shm"));

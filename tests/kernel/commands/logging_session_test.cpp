@@ -98,6 +98,9 @@ TEST_F(LoggingSession, NumbersRecordsAndQueries)
     // Everything: the rest of the design's signals (up 4, r 2, m 6,
     // colour, the extended name and the two generate signals) take new
     // numbers; those numbered with a whole signal keep theirs.
+    // With a selection's message the count stands in braces before it:
+    // small counts, the element out of range does not.
+    EXPECT_EQ(s["braces"], "{1} Error: Index 9 is out of range 7 downto 0.");
     EXPECT_EQ(s["count5"], "34");
     EXPECT_EQ(s["dumpall"], "/ {} {composites * {worker {rv n}} {g__0 *} {g__1 *}}");
     EXPECT_EQ(s["dumpallfull"], "/ {} {composites {v8 up r ra m small colour \\\\odd\\ Name\\\\} "

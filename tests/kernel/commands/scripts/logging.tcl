@@ -35,3 +35,5 @@ show whole {tvr_log -howmany -r /*}
 show count5 {GetItemArchiveNumber}
 show dumpall {tvr_dumplog}
 show dumpallfull {tvr_dumplog -full}
+# A handled object and a selection refused with a message.
+show braces {tvr_log -howmany small v8(9)}
