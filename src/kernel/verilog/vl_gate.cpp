@@ -223,6 +223,18 @@ void vl_gate_evaluate(unsigned kind, vl_gate_rec *gate)
 
 int vl_warn_tran = 1;
 
+const char *vl_net_bit_name(const vl_net_rec *net, char *buffer, int size)
+{
+    const vl_net_slot *slot = (const vl_net_slot *)net->owner;
+    const vl_net_object *o = slot ? slot->object : nullptr;
+    char suffix[24];
+    suffix[0] = 0;
+    if (o)
+        vl_net_bit_suffix(o, (uint32_t)(slot - vl_net_slots((vl_net_object *)o)), suffix, sizeof suffix);
+    snprintf(buffer, (size_t)size, "%s%s", o && o->decl && o->decl->name ? o->decl->name : "", suffix);
+    return buffer;
+}
+
 void vl_net_describe(vl_net_rec *net, const char **file, long *line, const char **path)
 {
     static char text[512];
@@ -230,12 +242,7 @@ void vl_net_describe(vl_net_rec *net, const char **file, long *line, const char 
     const vl_net_object *o = slot ? slot->object : nullptr;
     *file = vl_net_object_hooks.file_name(0);
     *line = o && o->decl ? (long)o->decl->line : 0;
-    char suffix[24];
-    suffix[0] = 0;
-    if (o)
-        vl_net_bit_suffix(o, (uint32_t)(slot - vl_net_slots((vl_net_object *)o)), suffix, sizeof suffix);
-    snprintf(text, sizeof text, "%s%s", o && o->decl && o->decl->name ? o->decl->name : "", suffix);
-    *path = text;
+    *path = vl_net_bit_name(net, text, sizeof text);
 }
 
 static int joined_to_vhdl(const vl_net_rec *net)
@@ -251,11 +258,13 @@ void vl_check_tran_vhdl(vl_net_rec *net)
     const char *file, *path;
     long line;
     vl_net_hooks.describe(net, &file, &line, &path);
-    char text[700];
+    // The text names the net as declared (with its bit), not by its path.
+    char name[512], text[1024];
+    vl_net_bit_name(net, name, sizeof name);
     snprintf(text, sizeof text,
              "%s(%ld): [TRAN] - Verilog net '%s' with bidirectional tran primitives may not function "
              "correctly when connected to a VHDL signal.",
-             file, line, path);
+             file, line, name);
     vl_delay_hooks.warning(text);
 }
 

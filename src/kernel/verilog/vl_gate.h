@@ -46,7 +46,10 @@ void vl_attach_switch(vl_switch_rec *sw, vl_net_rec *net);
 // A net with switches that meets a VHDL signal: the [TRAN] warning.
 void vl_check_tran_vhdl(vl_net_rec *net);
 extern int vl_warn_tran;
-// The source file, line and name (with its "[%d]" bit suffix) of a net bit.
+// A net bit's declared name with its "[%d]" bit suffix (empty for a scalar).
+const char *vl_net_bit_name(const vl_net_rec *net, char *buffer, int size);
+// The source file, line and name of a net bit where no hierarchy is at
+// hand (the kernel binds the form that gives the net's path).
 void vl_net_describe(vl_net_rec *net, const char **file, long *line, const char **path);
 // The switch record of a switch gate (in the place of a gate's drivers).
 inline vl_switch_rec *vl_gate_switch(vl_gate_rec *g) { return (vl_switch_rec *)(void *)g->drivers; }

@@ -1,5 +1,6 @@
 ; Module top, written by make_vl_design.py (top.v is its twin): its net
 ; objects in the region's data, six words each, in declaration order.
+; Then its parameter objects, eight words each, and a word per instance.
 .unit v top
 .attr V 2001
 .attr F top.v
@@ -40,6 +41,10 @@ STATIC_LABEL L998
 STATIC_DATA fill:48
 STATIC_LABEL L999
 STATIC_DATA fill:48
+STATIC_LABEL L222
+.word 14811156 0 5
+STATIC_DATA L220
+.word 0 0 0
 STATIC_LABEL L1600
 STATIC_DOUBLE #0, #1073741824
 STATIC_LABEL L1601
@@ -50,9 +55,9 @@ STATIC_LABEL L1603
 STATIC_DOUBLE #0, #0
 STATIC_LABEL L1604
 STATIC_DOUBLE #0, #1074790400
-STATIC_LABEL L220
+STATIC_LABEL L223
 .word 10617042 1
-STATIC_DATA L221
+STATIC_DATA L224
 .word 2 3
 STATIC_LABEL L201
 .word 30 0 0
@@ -88,7 +93,11 @@ STATIC_LABEL L1002
 .asciz "nd"
 STATIC_LABEL L1003
 .asciz "tr"
+STATIC_LABEL L220
+.asciz "u1"
 STATIC_LABEL L221
+.asciz "cell"
+STATIC_LABEL L224
 .asciz "g0"
 STATIC_LABEL L200
 .asciz "r"
@@ -97,7 +106,7 @@ STATIC_LABEL L203
 
 L3:
         SIM_ENTRY
-        C_PARAM #440
+        C_PARAM #444
         C_PARAM #0
         C_PARAM #0
         C_CALL @init_arch, t0/l
@@ -108,6 +117,21 @@ L3:
         C_PARAM #0
         C_PARAM #0
         C_CALL_PROC @vl_set_timescale
+        C_PARAM L998
+        C_PARAM #10
+        C_PARAM #31
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM #0
+        C_PARAM L222
+        C_PARAM L221
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @vl_instantiate, t80
+        STORE4 m4[esi+96], t80/l
         RETURN
 L8:
         BNEQ m4@vl_init_phase, #2, L9
@@ -117,10 +141,10 @@ L8:
         C_PARAM #0
         C_CALL_PROC @vl_init_type
         C_PARAM #0
-        C_PARAM &[esi+352]
+        C_PARAM &[esi+356]
         C_PARAM L201
         C_PARAM L202
-        C_PARAM &[esi+388]
+        C_PARAM &[esi+392]
         C_CALL_PROC @vl_init_var
         C_PARAM L205
         C_PARAM #10
@@ -128,10 +152,10 @@ L8:
         C_PARAM #0
         C_CALL_PROC @vl_init_type
         C_PARAM #0
-        C_PARAM &[esi+396]
+        C_PARAM &[esi+400]
         C_PARAM L204
         C_PARAM L205
-        C_PARAM &[esi+432]
+        C_PARAM &[esi+436]
         C_CALL_PROC @vl_init_var
         C_PARAM L1200
         C_PARAM #11
@@ -228,7 +252,7 @@ L8:
         C_PARAM #0
         C_PARAM m4[esi+16]
         C_PARAM #0
-        C_PARAM &[esi+352]
+        C_PARAM &[esi+356]
         C_PARAM L200
         C_PARAM #6
         C_PARAM #6
@@ -238,7 +262,7 @@ L8:
         C_PARAM #0
         C_PARAM m4[esi+40]
         C_PARAM #0
-        C_PARAM &[esi+396]
+        C_PARAM &[esi+400]
         C_PARAM L203
         C_PARAM #6
         C_PARAM #6
@@ -256,7 +280,7 @@ L8:
         C_PARAM #2
         C_CALL_PROC @vl_create_contasgn_fast
         C_PARAM #0
-        C_PARAM L220
+        C_PARAM L223
         C_PARAM #0
         C_PARAM #6
         C_PARAM #6
@@ -274,27 +298,49 @@ L8:
         C_PARAM #0
         C_CALL_PROC @vl_init_type
 L9:
+        BNEQ m4@vl_init_phase, #3, L11
+        C_PARAM #0
+        C_PARAM &[esi+0]
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_create_conn
+        C_PARAM #0
+        C_PARAM &[esi+24]
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_create_conn
+        C_PARAM #0
+        C_PARAM m4[esi+96]
+        C_PARAM L221
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_connect
+L11:
         RETURN
 
 ; The threads, one routine.
 L206:
         SIM_ENTRY
 L208:
-        LINE #15
-        C_PARAM &[esi+388]
+        LINE #16
+        C_PARAM &[esi+392]
         C_PARAM L202
         C_PARAM L209
         C_PARAM L210
-        C_PARAM m4[esi+372]
+        C_PARAM m4[esi+376]
         C_CALL @vl_reg_asgn, t202/l
-        LINE #16
-        C_PARAM &[esi+432]
+        LINE #17
+        C_PARAM &[esi+436]
         C_PARAM L205
         C_PARAM L211
         C_PARAM L210
-        C_PARAM m4[esi+416]
+        C_PARAM m4[esi+420]
         C_CALL @vl_reg_asgn, t203/l
-        LINE #17
+        LINE #18
         C_PARAM #10
         C_PARAM #0
         C_PARAM L212
@@ -302,13 +348,13 @@ L208:
         WAIT L212
 L212:
         SIM_REENTRY
-        C_PARAM &[esi+388]
+        C_PARAM &[esi+392]
         C_PARAM L202
         C_PARAM L213
         C_PARAM L210
-        C_PARAM m4[esi+372]
+        C_PARAM m4[esi+376]
         C_CALL @vl_reg_asgn, t204/l
-        LINE #18
+        LINE #19
         C_PARAM #10
         C_PARAM #0
         C_PARAM L214
@@ -316,13 +362,13 @@ L212:
         WAIT L214
 L214:
         SIM_REENTRY
-        C_PARAM &[esi+388]
+        C_PARAM &[esi+392]
         C_PARAM L202
         C_PARAM L215
         C_PARAM L210
-        C_PARAM m4[esi+372]
+        C_PARAM m4[esi+376]
         C_CALL @vl_reg_asgn, t205/l
-        LINE #19
+        LINE #20
         C_PARAM #1
         C_PARAM #0
         C_PARAM L216
@@ -330,13 +376,13 @@ L214:
         WAIT L216
 L216:
         SIM_REENTRY
-        C_PARAM &[esi+388]
+        C_PARAM &[esi+392]
         C_PARAM L202
         C_PARAM L217
         C_PARAM L210
-        C_PARAM m4[esi+372]
+        C_PARAM m4[esi+376]
         C_CALL @vl_reg_asgn, t206/l
-        LINE #20
+        LINE #21
         C_PARAM #9
         C_PARAM #0
         C_PARAM L218
@@ -344,11 +390,11 @@ L216:
         WAIT L218
 L218:
         SIM_REENTRY
-        C_PARAM &[esi+432]
+        C_PARAM &[esi+436]
         C_PARAM L205
         C_PARAM L219
         C_PARAM L210
-        C_PARAM m4[esi+416]
+        C_PARAM m4[esi+420]
         C_CALL @vl_reg_asgn, t207/l
         C_CALL_PROC @vl_end_thread
         WAIT

@@ -1,4 +1,4 @@
-// Twin of top.s, written by make_vl_design.py.
+// Twin of top.s, cell.s, written by make_vl_design.py.
 `timescale 1ns/1ns
 module top;
   wire a;
@@ -11,6 +11,7 @@ module top;
   bufif1 g0 (tr, a, e);
   reg r;
   reg en;
+  cell u1 (a, e);
   initial begin
     r = 1'b1;
     en = 1'b1;
@@ -40,4 +41,13 @@ module top;
     #1 $strobe("%0d a=%v e=%v nd=%v tr=%v r=%b en=%b", $time, a, e, nd, tr, r, en);
     #1 $finish;
   end
+endmodule
+`timescale 1ns/1ns
+module cell(x, en);
+  input x;
+  input en;
+  wire x;
+  wire en;
+  trireg #(0, 0, 2) t;
+  bufif1 g0 (t, x, en);
 endmodule

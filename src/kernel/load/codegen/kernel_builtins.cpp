@@ -483,6 +483,41 @@ static const char *unit_file_name(int file_index)
 }
 static void net_runtime_error(const char *text) { vl_runtime_error_hook(text); }
 
+// The hierarchy node of a net object: a walk from the root, taken only when
+// a message names the net (a net object's scope word holds a slot index,
+// not its region).
+static hier_rec *net_node_below(hier_rec *node, const vl_net_object *o, int depth)
+{
+    for (; node; node = node->next_sibling) {
+        if (vl_net_node_object(node) == o)
+            return node;
+        if (depth < 1000 && hier_is_scope(node))
+            if (hier_rec *n = net_node_below(hier_first_child(node), o, depth + 1))
+                return n;
+    }
+    return nullptr;
+}
+
+// The source file of the net's own unit, its line, and its full path with
+// the bit suffix; a net not yet in the hierarchy is named as declared, in
+// the file of the unit being elaborated.
+static void kernel_net_describe(vl_net_rec *net, const char **file, long *line, const char **path)
+{
+    static char text[1024];
+    vl_net_describe(net, file, line, path);
+    const vl_net_slot *slot = static_cast<const vl_net_slot *>(net->owner);
+    hier_rec *node = slot && slot->object && root_region ? net_node_below(root_region, slot->object, 0) : nullptr;
+    if (!node)
+        return;
+    if (const char *f = hier_source_file(node))
+        *file = f;
+    char suffix[24];
+    vl_net_object *o = slot->object;
+    vl_net_bit_suffix(o, (uint32_t)(slot - vl_net_slots(o)), suffix, sizeof suffix);
+    snprintf(text, sizeof text, "%s%s", hier_full_path(node, nullptr, 0), suffix);
+    *path = text;
+}
+
 // Ports are connected in the scope the elaboration code runs in; messages
 // name the instance's source file and line.
 static void *port_scope(void) { return current_region; }
@@ -573,6 +608,7 @@ static void bind_verilog_routines()
     vl_net_object_hooks.file_name = unit_file_name;
     vl_net_object_hooks.runtime_error = net_runtime_error;
     vl_net_bind_kernel();
+    vl_net_hooks.describe = kernel_net_describe;
     vl_delay_hooks.current_module = current_module_timescale;
     vl_delay_hooks.elab_error = delay_elab_error;
     vl_delay_hooks.warning = delay_warning;
