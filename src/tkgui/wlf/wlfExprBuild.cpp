@@ -950,8 +950,9 @@ WlfSymbol *wlfiIndexedLookup(WlfSymbol *scope, const char *element)
             wlfiError(21, "Error attempting to index signal %s", b->sym && b->sym->name ? b->sym->name : "");
         reported = !found;
     }
-    if (kind == XR_PART_SIGNAL) {
-        // A slice: its implicit virtual signal, one for equal slices.
+    if (kind == XR_PART_SIGNAL || (kind == XR_PART && e->root && e->root->code == PART_SLICE)) {
+        // A slice: its implicit virtual signal (a function of the vector
+        // for a part of a register), one for equal slices.
         WlfSymbol *v = wlfiCreateVirtual(nullptr, &e, scope, nullptr, 1, 8);
         if (e)
             wlfDestroyExpr(&e, 1);

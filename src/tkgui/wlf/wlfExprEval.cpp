@@ -982,14 +982,6 @@ int eval_expr_variable(WlfExprNode *n)
 
 // ------------------------------------------------- collect and evaluate
 
-static int visit_items(WlfExprItem *it)
-{
-    for (; it; it = it->next)
-        if (!eval_expr(it->node))
-            return 0;
-    return 1;
-}
-
 int eval_expr(WlfExprNode *n)
 {
     if (!n)
@@ -1034,8 +1026,7 @@ int eval_expr(WlfExprNode *n)
         if (wlfx.collecting)
             return eval_expr((WlfExprNode *)n->right);
         return n->kind == EX_UNARY ? wlfxEvalUnary(n) : wlfxEvalConvert(n);
-    case EX_CONCAT:
-        return visit_items((WlfExprItem *)n->right);
+    case EX_CONCAT: return wlfx.collecting ? wlfxCollectConcat(n) : wlfxEvalConcat(n);
     default: wlfExprEvalError(9, "eval_expr: Unexpected expr type"); return 0;
     }
 }
@@ -1068,8 +1059,11 @@ static void bindings_of(WlfExprNode *n, WlfExprBinding **out, int max, int *coun
     }
     if (n->kind == EX_BINARY)
         bindings_of((WlfExprNode *)n->left, out, max, count);
-    if (n->kind == EX_BINARY || n->kind == EX_UNARY || n->kind == EX_CONVERT)
+    if (n->kind == EX_BINARY || n->kind == EX_UNARY || n->kind == EX_CONVERT || n->kind == EX_REPEAT_ONE)
         bindings_of((WlfExprNode *)n->right, out, max, count);
+    if (n->kind == EX_CONCAT || n->kind == EX_REPEAT_LIST)
+        for (WlfExprItem *it = (WlfExprItem *)n->right; it; it = it->next)
+            bindings_of(it->node, out, max, count);
 }
 
 int wlfExprBindings(WlfExprNode *root, WlfExprBinding **out, int max)

@@ -296,11 +296,6 @@ WlfSymbol *wlfiCreateVirtual(const char *name, WlfExpr **pexpr, WlfSymbol *scope
     WlfExpr *e = *pexpr;
     WlfSymbol *obj = nullptr;
     WlfSymbol *context = scope ? scope : wlfCurrentContext();
-    if (e->root && e->root->kind == EX_CONCAT) {
-        wlfiError(15, "MakeConcatChildren: routine not built");
-        wlfDestroyExpr(pexpr, 1);
-        return nullptr;
-    }
     switch (e->kind) {
     case XR_SIGNAL:
         if (reuse) {
@@ -337,6 +332,9 @@ WlfSymbol *wlfiCreateVirtual(const char *name, WlfExpr **pexpr, WlfSymbol *scope
     }
     if (name && *name)
         set_name(obj, name);
+    // A concatenation computed from its operands is a function of them.
+    if (obj->kind == 2002 && obj->expr && obj->expr->root && obj->expr->root->kind == EX_CONCAT)
+        obj->flags |= WLF_FLAG_CONCAT;
     bool implicit_kind = (obj->flags & WLF_FLAG_LINK) || (obj->kind == 2002 && obj->expr &&
                                                           (obj->expr->kind == XR_PART || obj->expr->kind == XR_OTHER));
     if (!(options & 8))

@@ -921,6 +921,23 @@ WlfSymbolId virtual_region(const char *name)
     return v ? api.wlfSymByName((std::string("/") + name).c_str(), api.wlfFileGetTopContext(v)) : nullptr;
 }
 
+// The field names of a virtual object's record type, from its description.
+std::string field_names(WlfSymbolId s)
+{
+    Tcl_DString ds;
+    Tcl_DStringInit(&ds);
+    std::string out;
+    if (api.wlfDescribeVirtual(s, &ds, 0) == 0) {
+        std::string text = Tcl_DStringValue(&ds);
+        for (size_t p = 0; (p = text.find("field ", p)) != std::string::npos; p += 6) {
+            size_t e = text.find(" =>", p);
+            out += text.substr(p + 6, e - p - 6) + " ";
+        }
+    }
+    Tcl_DStringFree(&ds);
+    return out;
+}
+
 int child_count(WlfSymbolId s)
 {
     WlfIteratorId it = api.wlfSymChildren(s, 0xffffffffu);
@@ -1223,15 +1240,63 @@ TEST_F(SearchTest, SlicesAndConcatenations)
     EXPECT_EQ(fields, "s1 s2 (1) ");
     EXPECT_EQ(at(rec, 35), "{1 7 0}");
     EXPECT_EQ(at(rec, 45), "{H 7 0}");
+    // Its fields are named after the operands, an element by its array's
+    // name and index; a concat range does not change a record.
+    EXPECT_EQ(field_names(rec), "s1 s2 v_1 ");
+    WlfSymbolId ranged = api.wlfCreateVirtualSignal("", g.top, signals, "(concat_range (3 downto 0))(s1 & s2 & v(1))", 0);
+    ASSERT_NE(ranged, nullptr) << api.wlfErrorMsg();
+    EXPECT_EQ(field_names(ranged), "s1 s2 v_1 ");
+    EXPECT_EQ(at(ranged, 45), "{H 7 0}");
+    // A concat range gives the direction and the low bound; the count is
+    // the pieces'.
+    struct {
+        const char *text;
+        int left, right;
+    } ranges[] = {
+        {"(concat_range (3 downto 0))(v & s1)", 8, 0},
+        {"(concat_range (10 downto 7))(v & s1)", 15, 7},
+        {"(concat_range (2 to 5))(v & s1)", 2, 10},
+        {"(concat_ascending)(v & s1)", 0, 8},
+    };
+    for (auto &r : ranges) {
+        WlfSymbolId s = api.wlfCreateVirtualSignal("", g.top, signals, r.text, 0);
+        ASSERT_NE(s, nullptr) << r.text << ": " << api.wlfErrorMsg();
+        WlfTypeId ty = api.wlfSymPropTypeId(s, 11);
+        EXPECT_EQ(api.wlfTypePropInt(ty, 2), r.left) << r.text;
+        EXPECT_EQ(api.wlfTypePropInt(ty, 1), r.right) << r.text;
+        EXPECT_EQ(child_count(s), 9) << r.text;
+        EXPECT_EQ(at(s, 45), "10000001H") << r.text;
+    }
+    // Operands that are not pieces of logged signals (expressions) make a
+    // concatenation computed at each instant: logic values side by side,
+    // or a record of one field per operand ("field_N" for an expression).
+    struct {
+        const char *text, *fields;
+        WlfTime64 at;
+        const char *value;
+    } computed[] = {
+        {"v & (s1 and s1)", "", 45, "100000011"},
+        {"&{2{s1 or '0'}, v(7 downto 6)}", "", 35, "1110"},
+        {"(s2 + 1) & s1", "field_0 s1 ", 45, "{8 H}"},
+        {"&{'1', \"0Z\"}", "", 0, "10Z"},
+    };
+    for (auto &c : computed) {
+        EXPECT_EQ(expr_at(g.top, c.text, c.at), c.value) << c.text << api.wlfErrorMsg();
+        WlfSymbolId s = api.wlfCreateVirtualSignal("", g.top, signals, c.text, 0);
+        ASSERT_NE(s, nullptr) << c.text << ": " << api.wlfErrorMsg();
+        EXPECT_EQ(at(s, c.at), c.value) << c.text << api.wlfErrorMsg() << " at 50: " << at(s, 50);
+        if (*c.fields) {
+            EXPECT_EQ(field_names(s), c.fields) << c.text;
+        }
+    }
     // A slice outside the declared range, or a concatenation whose range
     // does not fit its pieces, is refused and leaves nothing anywhere.
     int in_signals = child_count(signals), in_top = child_count(g.top);
     int explicit_links = child_count(virtual_region("Explicits"));
     EXPECT_EQ(api.wlfCreateVirtualSignal("bad", g.top, signals, "v(9 downto 4)", 0), nullptr);
     EXPECT_EQ(api.wlfErrorNum(), 15);
-    EXPECT_EQ(api.wlfCreateVirtualSignal("bad", g.top, nullptr, "(concat_range (3 downto 0))(v & s1)", 0), nullptr);
+    EXPECT_EQ(api.wlfCreateVirtualSignal("bad", g.top, nullptr, "v(9 downto 4) & s1", 0), nullptr);
     EXPECT_EQ(api.wlfErrorNum(), 15);
-    EXPECT_STREQ(api.wlfErrorMsg(), "Internal error in MakeConcatChildren: 9 4");
     EXPECT_EQ(child_count(signals), in_signals);
     EXPECT_EQ(child_count(g.top), in_top);
     EXPECT_EQ(child_count(virtual_region("Explicits")), explicit_links);
