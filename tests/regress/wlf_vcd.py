@@ -176,7 +176,7 @@ def wlf_form(path):
 def tessaly_form(path):
     """The converter's text -> the form's lines, and the names of reals."""
     from decimal import Decimal
-    names, reals, verilog, events = {}, set(), set(), []
+    names, reals, verilog, nets, events = {}, set(), set(), set(), []
     time, resolution = 0, 0
     for ln in open(path):
         w = ln.rstrip("\n").split(" ")
@@ -188,6 +188,8 @@ def tessaly_form(path):
                 reals.add(w[1])
             if w[-1] in ("reg", "net", "reg_signed"):
                 verilog.add(w[1])
+            if w[-1] == "net":
+                nets.add(w[1])
         elif w[0] == "T":
             # Nanoseconds with decimals -> ticks of the log's resolution.
             time = int(Decimal(w[1]) * Decimal(10) ** (6 - resolution))
@@ -203,6 +205,10 @@ def tessaly_form(path):
                 value = real_text(value)
             elif name in verilog:
                 value = value.upper()   # the VCD's form writes x and z as X and Z
+                # A one-bit net's strength text (ST1, PU0, HIZ, 65X): the
+                # VCD holds only its value.
+                if name in nets and len(value) == 3 and value[2] in "01XZ":
+                    value = value[2]
             events.append((name, time, value))
     return collapse(events), reals, set(names.values())
 
