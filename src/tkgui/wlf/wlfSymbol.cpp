@@ -62,6 +62,7 @@ void wlfValueDescRelease(WlfValueDesc *vd)
     if (vd->flags & 0x80000000u)   // a virtual signal's own type
         wlfTypeFree(vd->type);
     wlfiFree(vd->archives);
+    wlfiFree(vd->files);
     wlfiFree(vd);
 }
 

@@ -40,7 +40,9 @@ struct WlfValueDesc {
     uint32_t flags;
     void *kernel_type;     // a live dataset's symbols: the kernel's references
     void *kernel_value;
+    WlfFile **files;       // with flag WLF_VD_PER_ELEMENT: the file of each archive number
 };
+constexpr uint32_t WLF_VD_PER_ELEMENT = 0x1;
 WlfValueDesc *wlfValueDescAlloc();
 void wlfValueDescRelease(WlfValueDesc *vd);
 

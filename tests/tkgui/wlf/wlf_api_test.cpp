@@ -1306,3 +1306,62 @@ TEST_F(SearchTest, SlicesAndConcatenations)
     EXPECT_EQ(api.wlfSymByName("/top/v(5 downto 2)", root), a);
     EXPECT_EQ(at(a, 45), "0000");
 }
+
+// A concatenation of pieces of two logs: its descriptor names the log of
+// each archive number, so that each piece is read from its own log.
+TEST_F(SearchTest, ConcatenationsGatherPiecesOfSeveralLogs)
+{
+    // A second log of the design with s1 alone: '1' from 0, 'Z' from 25.
+    log_hooks_reset();
+    log_hierarchy_reset();
+    Hierarchy h2;
+    reset_all(&h2);
+    type_desc *esl = t.make(TD_ENUM, 1, 0, 8);
+    esl->element = (void *)search_literals;
+    h2.root = h2.region(nullptr, LOG_KIND_ROOT, "");
+    Node *tp = h2.region(h2.root, LOG_KIND_ARCHITECTURE, "top");
+    tp->du = {"work", "top", "rtl"};
+    h2.signal(tp, "s1", 1, esl);
+    items.push_back({1, log_item_shape(1, 1), 0, true});
+    log_archive_counter = 1;
+    std::string second = dir.str() + "/second.wlf";
+    log_open_options.wav = second.c_str();
+    log_open();
+    log_item(0, 3, WLF_OP_START);
+    set_time(25, 0);
+    log_item(0, 4, WLF_OP_CHANGE);
+    set_time(50, 0);
+    log_close_at_quit();
+    WlfFileId f2 = api.wlfFileOpen(second.c_str(), "second");
+    ASSERT_NE(f2, nullptr) << api.wlfErrorMsg();
+
+    struct {
+        const char *text;
+        const char *at15, *at30, *at45;
+        std::vector<WlfTime64> events;
+    } rows[] = {
+        {"s1 & second:/top/s1", "11", "1Z", "HZ", {10, 20, 25, 40}},
+        {"&{second:/top/s1, v(7 downto 6), s1}", "1001", "Z101", "Z10H", {10, 20, 25, 30, 40}},
+    };
+    for (auto &r : rows) {
+        WlfSymbolId s = api.wlfCreateVirtualSignal("", g.top, nullptr, r.text, 0);
+        ASSERT_NE(s, nullptr) << r.text << ": " << api.wlfErrorMsg();
+        EXPECT_EQ(at(s, 15), r.at15) << r.text;
+        EXPECT_EQ(at(s, 30), r.at30) << r.text;
+        EXPECT_EQ(at(s, 45), r.at45) << r.text;
+        // Searched as one signal: the changes of both logs.
+        std::vector<WlfTime64> events;
+        for (WlfTime64 t = 0;;) {
+            WlfTime64 ft = -1;
+            int d = 0, found = 0;
+            ASSERT_EQ(api.wlfSearchForSignalEvent(g.pack, s, nullptr, t, 0, 1, 0, &ft, &d, &found), 0)
+                << api.wlfErrorMsg();
+            if (!found)
+                break;
+            events.push_back(ft);
+            t = ft;
+        }
+        EXPECT_EQ(events, r.events) << r.text;
+    }
+    api.wlfFileClose(f2);
+}
