@@ -323,8 +323,8 @@ WlfSymbol *wlfiCreateVirtual(const char *name, WlfExpr **pexpr, WlfSymbol *scope
     default: {
         std::string own;
         if (e->kind == XR_PART && (!name || !*name) && e->root && e->root->kind == EX_BOUND &&
-            ex_binding(e->root) && ex_binding(e->root)->text)
-            own = ex_binding(e->root)->text;
+            ex_binding(e->root) && e->root->text)
+            own = e->root->text;
         obj = wlfCreateVirtualFunctionSymbol(own.empty() ? name : own.c_str(), e, context);
         *pexpr = nullptr;
         break;

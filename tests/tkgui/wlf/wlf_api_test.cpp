@@ -218,6 +218,9 @@ TEST_F(ApiTest, LookupsByNameAndPattern)
         {"/top/bus(0)", root, "look::/top/bus(0)", 0, ""},
         {"bus(1 downto 0)", top, "virtuals::/Implicits/bus_1_0", 0, ""},
         {"/vl/r40[3]", root, "look::/vl/r40[3]", 0, ""},   // the register's bit child
+        {"/vl/r40[7:4]", root, "virtuals::/Implicits/r40_7_4", 0, ""},   // a function of the register
+        {"/vl/r40[41:38]", root, "<none>", 15,
+         "evaluating expression \"r40[41:38]\"\n Slice range [41:38] is outside the declared range of [39:0]\n"},
         {"/vl/r40[40]", root, "<none>", 15,
          "evaluating expression \"r40[40]\"\n Index 40 is outside the declared range of [39:0]\n"},
         {"bus(7)", top, "<none>", 15,
@@ -1288,6 +1291,16 @@ TEST_F(SearchTest, SlicesAndConcatenations)
         if (*c.fields) {
             EXPECT_EQ(field_names(s), c.fields) << c.text;
         }
+        std::string line = definition(s);
+        int argc = 0;
+        const char **argv = nullptr;
+        ASSERT_EQ(Tcl_SplitList(nullptr, line.c_str(), &argc, &argv), TCL_OK) << line;
+        std::string expr = argv[argc - 2];
+        Tcl_Free((char *)argv);
+        WlfSymbolId again = api.wlfCreateVirtualSignal("", g.top, signals, expr.c_str(), 0);
+        ASSERT_NE(again, nullptr) << expr << ": " << api.wlfErrorMsg();
+        EXPECT_EQ(definition(again, 1), definition(s, 1)) << line;
+        EXPECT_EQ(at(again, c.at), c.value) << line;
     }
     // A slice outside the declared range, or a concatenation whose range
     // does not fit its pieces, is refused and leaves nothing anywhere.
