@@ -8,7 +8,6 @@
 #include "tkgui/wlf/wlfValues.h"
 #include "tkgui/wlf/wlfVirtual.h"
 
-#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -39,6 +38,16 @@ bool verilog_kind(const type_desc *t)
                  t->kind == TD_MEMELEM || t->kind == TD_MEMELEM_SIGNED);
 }
 
+// The type of a piece: a bit of a logged net keeps only its archive
+// number and is a one-bit net.
+const type_desc *piece_type(WlfSymbol *p)
+{
+    const type_desc *t = ObjGetTypeDesc(p);
+    if (!t && p && ObjResolve(p) && ObjResolve(p)->kind == kindNetBit)
+        return wlfTypeNetScalar();
+    return t;
+}
+
 // A virtual signal of the array type left..right over element, its
 // children linking pieces in order, its value descriptor gathered.
 WlfSymbol *make_bus(const char *name, const type_desc *element, int left, int right,
@@ -53,9 +62,10 @@ WlfSymbol *make_bus(const char *name, const type_desc *element, int left, int ri
     WlfSymbol *vs = wlfCreateVirtualSignalSymbol(name, vd, direction);
     int step = left <= right ? 1 : -1;
     int index = left;
+    int verilog = t->kind == TD_NET;
     for (WlfSymbol *p : pieces) {
         std::string n;
-        wlfFormatIndex(&n, 0, index);
+        wlfFormatIndex(&n, verilog, index);
         if (!add_link(vs, p, n)) {
             wlfDestroySymbolId(vs);
             return nullptr;
@@ -151,8 +161,8 @@ static bool operand_pieces(WlfExprNode *op, std::vector<WlfSymbol *> *out)
     }
     WlfExprBinding *b = ex_binding(op);
     WlfSymbol *s = ObjResolve(b->sym);
-    const type_desc *t = ObjGetTypeDesc(s);
-    if (!t || verilog_kind(t) || t->kind == TD_RECORD) {
+    const type_desc *t = piece_type(s);
+    if (!t || (verilog_kind(t) && t->kind != TD_NET) || t->kind == TD_RECORD) {
         wlfiError(15, "Internal error in MakeConcatChildren");
         return false;
     }
@@ -166,7 +176,7 @@ static bool operand_pieces(WlfExprNode *op, std::vector<WlfSymbol *> *out)
         }
         out->push_back(c);
         const type_desc *at = ObjGetTypeDesc(s);
-        int index = at ? td_left(at) + (at->direction < 0 ? -b->offset : b->offset) : b->offset;
+        int index = at ? td_left(at) + (td_left(at) > td_right(at) ? -b->offset : b->offset) : b->offset;
         note_operand(c, std::string(s->name ? s->name : "field") + "_" + std::to_string(index));
         return true;
     }
@@ -178,14 +188,14 @@ static bool operand_pieces(WlfExprNode *op, std::vector<WlfSymbol *> *out)
     std::string name = s->name ? s->name : "field";
     if (s->name && s->name[0] == '(' && s->parent && s->parent->name && ObjGetTypeDesc(s->parent) &&
         ObjGetTypeDesc(s->parent)->kind == TD_ARRAY) {
-        name = s->parent->name;
+        std::string index;
         for (const char *p = s->name + 1; *p && *p != ')'; p++)
-            name += *p == ',' ? '_' : *p == ' ' ? '\0' : *p;
-        name.erase(std::remove(name.begin(), name.end(), '\0'), name.end());
-        name.insert(strlen(s->parent->name), "_");
+            if (*p != ' ')
+                index += *p == ',' ? '_' : *p;
+        name = std::string(s->parent->name) + "_" + index;
     }
     note_operand(s, name);
-    if (t->kind == TD_ARRAY) {
+    if (t->kind == TD_ARRAY || (t->kind == TD_NET && td_width(t) > 1)) {
         for (WlfSymbol *c = ObjFirstChild(s); c; c = c->next)
             out->push_back(ObjResolve(c));
         return true;
@@ -202,7 +212,7 @@ static WlfSymbol *make_record(const std::vector<ConcatOperand> &ops)
     type_desc *t = wlfTypeNewRecord(n);
     td_member *m = (td_member *)t->element;
     for (int i = 0; i < n; i++) {
-        const type_desc *ft = ObjGetTypeDesc(ops[i].sym);
+        const type_desc *ft = piece_type(ops[i].sym);
         if (!ft) {
             t->right.w.lo = i;
             wlfTypeFree(t);
@@ -311,11 +321,11 @@ static bool gathered_operand(const WlfExprNode *op)
     WlfSymbol *s = ObjResolve(b->sym);
     if (!s || s->kind == 2002 || s->kind == 2004)
         return false;
-    const type_desc *t = ObjGetTypeDesc(s);
-    if (!t || verilog_kind(t) || t->kind == TD_RECORD)
+    const type_desc *t = piece_type(s);
+    if (!t || (verilog_kind(t) && t->kind != TD_NET) || t->kind == TD_RECORD)
         return false;
     if (b->state == BS_PART)
-        return op->code == PART_ELEMENT && t->kind == TD_ARRAY;
+        return op->code == PART_ELEMENT && (t->kind == TD_ARRAY || t->kind == TD_NET);
     return b->state == BS_SIGNAL || b->state == BS_GENERATED;
 }
 
@@ -564,10 +574,10 @@ int wlfConcatBuild(WlfExprNode *n)
         wlfx.errors++;
         return 0;
     }
-    const type_desc *element = ObjGetTypeDesc(pieces[0]);
+    const type_desc *element = piece_type(pieces[0]);
     bool record = false;
     for (WlfSymbol *p : pieces)
-        if (!element || !wlfTypeEqual(ObjGetTypeDesc(p), element, 0))
+        if (!element || !piece_type(p) || !wlfTypeEqual(piece_type(p), element, 0))
             record = true;
     WlfSymbol *vs = record ? make_record(operands) : make_array(element, pieces);
     if (!vs) {

@@ -115,6 +115,32 @@ std::string prop_path(WlfSymbolId s)
     return r;
 }
 
+// The field names of a virtual object's record type, from its description.
+std::string field_names(WlfSymbolId s)
+{
+    Tcl_DString ds;
+    Tcl_DStringInit(&ds);
+    std::string out;
+    if (api.wlfDescribeVirtual(s, &ds, 0) == 0) {
+        std::string text = Tcl_DStringValue(&ds);
+        for (size_t p = 0; (p = text.find("field ", p)) != std::string::npos; p += 6) {
+            size_t e = text.find(" =>", p);
+            out += text.substr(p + 6, e - p - 6) + " ";
+        }
+    }
+    Tcl_DStringFree(&ds);
+    return out;
+}
+
+int child_count(WlfSymbolId s)
+{
+    WlfIteratorId it = api.wlfSymChildren(s, 0xffffffffu);
+    int n = it ? api.wlfIteratorCount(it) : -1;
+    if (it)
+        api.wlfIteratorDestroy(it);
+    return n;
+}
+
 // Every symbol below sym, depth first, through the children iterators.
 void walk(WlfSymbolId sym, int depth, std::string *out)
 {
@@ -249,6 +275,29 @@ TEST_F(ApiTest, LookupsByNameAndPattern)
     EXPECT_EQ(bits, "[2]=look::/vl/n21[2] [1]=look::/vl/n21[1] ");
     EXPECT_EQ(api.wlfTypePropDataType(api.wlfSymPropTypeId(n21, 11), 0), 11);
     EXPECT_EQ(api.wlfTypePropInt(api.wlfSymPropTypeId(n21, 11), 7), 2);
+    // Concatenations of nets, their slices and bits: a net of the pieces'
+    // width linking the bits; with a VHDL operand, a record.
+    struct {
+        const char *text;
+        int kind, width, children;
+        const char *fields;
+    } nets[] = {
+        {"n4 & n4[1:0]", 11, 6, 6, ""},
+        {"&{n4[3], n4[2:1], n4}", 11, 7, 7, ""},
+        {"n4 & /top/clk", 2, 0, 2, "n4 clk "},
+        {"n4[0] & /top/clk", 2, 0, 2, "n4_0 clk "},
+    };
+    for (auto &n : nets) {
+        WlfSymbolId s = api.wlfCreateVirtualSignal("", vl, nullptr, n.text, 0);
+        ASSERT_NE(s, nullptr) << n.text << ": " << api.wlfErrorMsg();
+        WlfTypeId ty = api.wlfSymPropTypeId(s, 11);
+        EXPECT_EQ(api.wlfTypePropDataType(ty, 0), n.kind) << n.text;
+        if (n.width) {
+            EXPECT_EQ(api.wlfTypePropInt(ty, 7), n.width) << n.text;
+        }
+        EXPECT_EQ(child_count(s), n.children) << n.text;
+        EXPECT_EQ(field_names(s), n.fields) << n.text;
+    }
 
     struct PatternCase {
         const char *pattern;
@@ -922,32 +971,6 @@ WlfSymbolId virtual_region(const char *name)
 {
     WlfFileId v = api.wlfFileFind("virtuals");
     return v ? api.wlfSymByName((std::string("/") + name).c_str(), api.wlfFileGetTopContext(v)) : nullptr;
-}
-
-// The field names of a virtual object's record type, from its description.
-std::string field_names(WlfSymbolId s)
-{
-    Tcl_DString ds;
-    Tcl_DStringInit(&ds);
-    std::string out;
-    if (api.wlfDescribeVirtual(s, &ds, 0) == 0) {
-        std::string text = Tcl_DStringValue(&ds);
-        for (size_t p = 0; (p = text.find("field ", p)) != std::string::npos; p += 6) {
-            size_t e = text.find(" =>", p);
-            out += text.substr(p + 6, e - p - 6) + " ";
-        }
-    }
-    Tcl_DStringFree(&ds);
-    return out;
-}
-
-int child_count(WlfSymbolId s)
-{
-    WlfIteratorId it = api.wlfSymChildren(s, 0xffffffffu);
-    int n = it ? api.wlfIteratorCount(it) : -1;
-    if (it)
-        api.wlfIteratorDestroy(it);
-    return n;
 }
 
 // Virtual objects made from texts: names, reuse, aliases, functions read
