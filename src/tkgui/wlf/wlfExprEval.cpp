@@ -918,6 +918,33 @@ int eval_expr_variable(WlfExprNode *n)
         return 1;
     case TD_ARRAY:
     case TD_RECORD: {
+        if (b->state == BS_PART && n->code == PART_ELEMENT && t->kind == TD_ARRAY) {
+            // One element of a virtual function's array value.
+            const type_desc *et = td_element(t);
+            int es = et && et->size > 0 ? et->size : 1;
+            int pos = b->offset * es;
+            if (pos + es > v->size) {
+                wlfExprEvalError(9, "range error in slice");
+                return 0;
+            }
+            const unsigned char *p = buf + pos;
+            uint32_t word = es == 1 ? p[0] : es >= 4 ? *(const uint32_t *)p : 0;
+            switch (n->rkind) {
+            case RK_LOGIC: n->w1 = (n->flags & EXF_FROM_BIT) ? (word ? 3u : 2u) : word; return 1;
+            case RK_ENUM: n->w1 = word; return 1;
+            case RK_INT: n->w0 = word; return 1;
+            case RK_REAL:
+            case RK_TIME:
+                memcpy(&n->w0, p, 4);
+                memcpy(&n->w1, p + 4, 4);
+                return 1;
+            default:
+                if (!wlfExprHasResult(n))
+                    return 0;
+                memcpy(ex_vec(n), p, (size_t)n->rtype->size);
+                return 1;
+            }
+        }
         if (!wlfExprHasResult(n))
             return 0;
         int off = b->state == BS_PART ? b->offset : 0;

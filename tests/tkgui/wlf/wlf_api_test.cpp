@@ -1401,3 +1401,34 @@ TEST_F(SearchTest, ConcatenationsGatherPiecesOfSeveralLogs)
     }
     api.wlfFileClose(f2);
 }
+// Slices and elements of virtual objects (an alias, a concatenation, a
+// computed concatenation) as operands of further concatenations.
+TEST_F(SearchTest, PartsOfVirtualObjectsInConcatenations)
+{
+    ASSERT_NE(api.wlfCreateVirtualSignal("one", g.top, nullptr, "1", 0), nullptr);
+    WlfSymbolId signals = virtual_region("Signals");
+    ASSERT_NE(api.wlfCreateVirtualSignal("a8", g.top, signals, "v", 0), nullptr);
+    ASSERT_NE(api.wlfCreateVirtualSignal("nine", g.top, signals, "v & s1", 0), nullptr);
+    ASSERT_NE(api.wlfCreateVirtualSignal("mix", g.top, signals, "v & (s1 and s1)", 0), nullptr);
+    // At 45 v is 10000001 and s1 is H.
+    struct {
+        const char *text, *value;
+    } rows[] = {
+        {"a8(7 downto 4) & search:/top/s1", "1000H"},
+        {"nine(8 downto 5) & search:/top/s1", "1000H"},
+        {"mix(8 downto 5)", "1000"},
+        {"mix(3) & search:/top/s1", "0H"},
+        {"nine(0) & a8(1)", "H0"},
+        {"search:/top/v(3 downto 0) & mix(1 downto 0)", "000111"},
+    };
+    for (auto &r : rows) {
+        EXPECT_EQ(expr_at(signals, r.text, 45), r.value) << r.text;
+        WlfSymbolId s = api.wlfCreateVirtualSignal("", signals, signals, r.text, 0);
+        ASSERT_NE(s, nullptr) << r.text << ": " << api.wlfErrorMsg();
+        EXPECT_EQ(at(s, 45), r.value) << r.text;
+    }
+    EXPECT_EQ(api.wlfCreateVirtualSignal("", signals, signals, "nine(9 downto 5) & a8", 0), nullptr);
+    EXPECT_EQ(api.wlfErrorNum(), 15);
+    EXPECT_STREQ(api.wlfErrorMsg(), "evaluating expression \"nine(9 downto 5) & a8\"\n Slice range (9 downto 5) is "
+                                    "outside the declared range of (8 downto 0)\n");
+}
