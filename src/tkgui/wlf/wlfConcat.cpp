@@ -4,10 +4,12 @@
 // descriptor gathers their archive numbers, so that a pack reads it as it
 // reads a logged array.
 #include "shared/base/type_layout.h"
+#include "shared/text/glob_match.h"
 #include "tkgui/wlf/wlfExprOps.h"
 #include "tkgui/wlf/wlfValues.h"
 #include "tkgui/wlf/wlfVirtual.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -329,8 +331,67 @@ static bool gathered_operand(const WlfExprNode *op)
     return b->state == BS_SIGNAL || b->state == BS_GENERATED;
 }
 
-// Checks every operand (nested concatenations become operands) and tells
-// whether all of them are pieces of logged signals.
+// A name pattern among the operands: bound references to the signals and
+// variables of the reference scope that match it, in place of the item,
+// ordered by full name in the natural order (descending unless the
+// wildcard order is ascending).
+static bool expand_pattern(WlfExprItem *it)
+{
+    WlfExprNode *pat = it->node;
+    WlfSymbol *scope = wlfx.scope;
+    std::string text = pat->text ? pat->text : "";
+    std::vector<char> copy(text.begin(), text.end());
+    copy.push_back(0);
+    std::vector<WlfSymbol *> found;
+    if (WlfIteratorId iter = wlfSymByPattern(copy.data(), scope, wlfSelAllSignalsVars, wlfModeSelAll, 0)) {
+        while (WlfSymbol *s = wlfIterate(iter))
+            found.push_back(s);
+        wlfIteratorDestroy(iter);
+    }
+    if (found.empty()) {
+        std::string where;
+        if (scope)
+            ObjAppendFullName(scope, &where, 0);
+        wlfExprEvalError(27, (text + " in context " + where).c_str());
+        return false;
+    }
+    std::vector<std::pair<std::string, WlfSymbol *>> named;
+    for (WlfSymbol *s : found) {
+        std::string n;
+        ObjAppendFullName(s, &n, 0);
+        named.push_back({n, s});
+    }
+    bool ascending = wlfx.wild_sort == 1;
+    std::stable_sort(named.begin(), named.end(), [ascending](const auto &a, const auto &b) {
+        int c = natural_strcmp(a.first.c_str(), b.first.c_str());
+        return ascending ? c < 0 : c > 0;
+    });
+    WlfExprItem *at = it;
+    for (size_t i = 0; i < named.size(); i++) {
+        WlfExprNode *n = wlfxNode(EX_NAME);
+        if (!wlfxBindSymbol(n, named[i].second) || n->kind != EX_BOUND) {
+            wlfFreeExprTree(n, 1);
+            if (n->kind != EX_BOUND)
+                wlfExprEvalError(14, named[i].first.c_str());
+            return false;
+        }
+        if (i == 0) {
+            wlfFreeExprTree(pat, 1);
+            it->node = n;
+            continue;
+        }
+        WlfExprItem *next = (WlfExprItem *)wlfiAlloc(sizeof(WlfExprItem));
+        next->node = n;
+        next->next = at->next;
+        at->next = next;
+        at = next;
+    }
+    return true;
+}
+
+// Checks every operand (nested concatenations become operands, patterns
+// their matches) and tells whether all of them are pieces of logged
+// signals.
 static bool check_operands(WlfExprItem *items, bool *gathered)
 {
     for (WlfExprItem *it = items; it; it = it->next) {
@@ -338,6 +399,11 @@ static bool check_operands(WlfExprItem *items, bool *gathered)
         if (!n) {
             wlfiError(15, "Internal error in MakeConcatChildren");
             return false;
+        }
+        if (n->kind == EX_PATTERN) {
+            if (!expand_pattern(it))
+                return false;
+            n = it->node;   // the first match; the others follow as items
         }
         if (n->kind == EX_REPEAT_LIST) {
             if (!check_operands((WlfExprItem *)n->right, gathered))

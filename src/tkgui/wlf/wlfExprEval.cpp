@@ -233,6 +233,9 @@ static int make_constant_int(WlfExprNode *n, int32_t v)
 }
 
 // Makes n a bound reference to the symbol (or a scope reference).
+static int bind_symbol(WlfExprNode *n, WlfSymbol *found);
+int wlfxBindSymbol(WlfExprNode *n, WlfSymbol *found) { return bind_symbol(n, found); }
+
 static int bind_symbol(WlfExprNode *n, WlfSymbol *found)
 {
     if (ObjIsScope(found)) {

@@ -684,12 +684,13 @@ struct SearchTest : ApiTest {
         hh.signal(tp, "s2", 2, ein);
         hh.signal(tp, "s3", 3, ein);
         hh.signal(tp, "v", 4, t.array(esl, 7, 0));
+        hh.signal(tp, "s10", 12, ein);
         items.push_back({1, log_item_shape(1, 1), 0, true});
         items.push_back({2, log_item_shape(2, 4), 0, true});
         items.push_back({3, log_item_shape(3, 4), 0, true});
-        for (uint32_t a = 4; a < 12; a++)
-            items.push_back({a, log_item_shape(a, 1), 0, true});
-        log_archive_counter = 11;
+        for (uint32_t a = 4; a < 13; a++)
+            items.push_back({a, log_item_shape(a, a == 12 ? 4 : 1), 0, true});
+        log_archive_counter = 12;
         path = dir.str() + "/search.wlf";
         log_open_options.wav = path.c_str();
         log_open();
@@ -698,6 +699,7 @@ struct SearchTest : ApiTest {
         log_item(2, 0, WLF_OP_START);
         for (size_t i = 3; i < 11; i++)
             log_item(i, 2, WLF_OP_START);
+        log_item(11, 10, WLF_OP_START);
         set_time(10, 0);
         log_item(0, 3, WLF_OP_CHANGE);
         set_time(10, 1);
@@ -732,6 +734,9 @@ struct SearchTest : ApiTest {
     void TearDown() override
     {
         api.wlfPackDestroy(g.pack);
+        // The virtual objects of a test link its log's symbols: they go first.
+        if (WlfFileId v = api.wlfFileFind("virtuals"))
+            api.wlfFileClose(v);
         api.wlfFileClose(g.f);
         ApiTest::TearDown();
     }
@@ -1431,4 +1436,28 @@ TEST_F(SearchTest, PartsOfVirtualObjectsInConcatenations)
     EXPECT_EQ(api.wlfErrorNum(), 15);
     EXPECT_STREQ(api.wlfErrorMsg(), "evaluating expression \"nine(9 downto 5) & a8\"\n Slice range (9 downto 5) is "
                                     "outside the declared range of (8 downto 0)\n");
+}
+
+// Name patterns among the operands of a concatenation: the signals of the
+// scope that match, ordered by full name in the natural order, descending
+// unless asked otherwise; a pattern that matches nothing is refused.
+TEST_F(SearchTest, PatternsInConcatenations)
+{
+    struct {
+        const char *text, *fields, *value;
+    } rows[] = {
+        {"&{\"s*\"}", "s10 s3 s2 s1 ", "{10 2 7 H}"},
+        {"(concat_sort_wild_ascending)&{\"s*\"}", "s1 s2 s3 s10 ", "{H 7 2 10}"},
+        {"&{v, \"s?\"}", "v s3 s2 s1 ", "{10000001 2 7 H}"},
+    };
+    for (auto &r : rows) {
+        EXPECT_EQ(expr_at(g.top, r.text, 45), r.value) << r.text;
+        WlfSymbolId s = api.wlfCreateVirtualSignal("", g.top, nullptr, r.text, 0);
+        ASSERT_NE(s, nullptr) << r.text << ": " << api.wlfErrorMsg();
+        EXPECT_EQ(field_names(s), r.fields) << r.text;
+        EXPECT_EQ(at(s, 45), r.value) << r.text;
+    }
+    EXPECT_EQ(api.wlfCreateVirtualSignal("", g.top, nullptr, "&{\"q*\", s1}", 0), nullptr);
+    EXPECT_EQ(api.wlfErrorNum(), 15);
+    EXPECT_STREQ(api.wlfErrorMsg(), "evaluating expression \"&{\"q*\", s1}\"\nNo object found matching q* in context /top\n");
 }
