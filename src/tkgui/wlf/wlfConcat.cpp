@@ -34,6 +34,18 @@ bool add_link(WlfSymbol *parent, WlfSymbol *target, const std::string &name)
     return true;
 }
 
+// Destroys the children made so far.
+void destroy_children(WlfSymbol *obj)
+{
+    for (WlfSymbol *c = obj->first_child; c && c != WLF_CHILDREN_LATER;) {
+        WlfSymbol *next = c->next;
+        c->next = nullptr;
+        wlfDestroySymbolId(c);
+        c = next;
+    }
+    obj->first_child = obj->last_child = nullptr;
+}
+
 bool verilog_kind(const type_desc *t)
 {
     return t && (t->kind == TD_REG || t->kind == TD_NET || t->kind == TD_REG_SIGNED || t->kind == TD_ATOMIC_NET ||
@@ -573,6 +585,72 @@ static int emit_items(WlfExprNode *n, WlfExprItem *items, int evaluate, int *pos
             if (!wlfExprValueToResult(dest, op))
                 return 0;
         }
+    }
+    return 1;
+}
+
+// The children of a virtual function made from a computed concatenation,
+// one per operand in order: a link to a whole signal, else a function of a
+// copy of the operand; named by the index or range the operand covers, or
+// ".field" for a record.
+int MakeConcatChildren(WlfSymbol *obj, WlfSymbol *context)
+{
+    WlfExprNode *root = obj && obj->expr ? obj->expr->root : nullptr;
+    if (!root || root->kind != EX_CONCAT || !root->rtype) {
+        wlfiError(15, "Internal error in MakeConcatChildren");
+        return 0;
+    }
+    std::vector<WlfExprNode *> ops;
+    operand_list((WlfExprItem *)root->right, &ops);
+    const type_desc *rt = root->rtype;
+    bool record = rt->kind == TD_RECORD;
+    int index = record ? 0 : td_left(rt), step = !record && td_left(rt) > td_right(rt) ? -1 : 1;
+    obj->first_child = obj->last_child = nullptr;
+    for (size_t i = 0; i < ops.size(); i++) {
+        WlfExprNode *op = ops[i];
+        std::string name;
+        if (record) {
+            name = std::string(".") + (td_members(rt)[i].name ? td_members(rt)[i].name : "");
+        } else {
+            int pieces = logic_count(op);
+            int last = index + step * (pieces - 1);
+            name = pieces == 1 ? "(" + std::to_string(index) + ")"
+                               : "(" + std::to_string(index) + (step < 0 ? " downto " : " to ") +
+                                     std::to_string(last) + ")";
+            index = last + step;
+        }
+        WlfExprBinding *b = op->kind == EX_BOUND ? ex_binding(op) : nullptr;
+        WlfSymbol *child = nullptr;
+        if (b && b->sym && (b->state == BS_SIGNAL || b->state == BS_GENERATED)) {
+            child = ObjCreateLink(name.c_str(), b->sym);
+        } else {
+            // The copy reads its inputs through value records of its own.
+            WlfExprNode *copy = wlfCopyExpr(op);
+            WlfExprBinding *bound[256];
+            int nb = wlfExprBindings(copy, bound, 256);
+            for (int k = 0; k < nb && k < 256; k++) {
+                bound[k]->value = nullptr;
+                bound[k]->flags &= ~BF_VALUE_NOT_OWN;
+            }
+            WlfExpr *rec = wlfExprMakeRecord(copy);
+            if (rec)
+                child = wlfCreateVirtualFunctionSymbol(name.c_str(), rec, context);
+            else
+                wlfFreeExprTree(copy, 0);
+        }
+        if (!child) {
+            destroy_children(obj);
+            if (!wlfErrorNum())
+                wlfiError(15, "Internal error in MakeConcatChildren");
+            return 0;
+        }
+        child->parent = obj;
+        child->file = obj->file;
+        if (obj->last_child)
+            obj->last_child->next = child;
+        else
+            obj->first_child = child;
+        obj->last_child = child;
     }
     return 1;
 }

@@ -332,9 +332,15 @@ WlfSymbol *wlfiCreateVirtual(const char *name, WlfExpr **pexpr, WlfSymbol *scope
     }
     if (name && *name)
         set_name(obj, name);
-    // A concatenation computed from its operands is a function of them.
-    if (obj->kind == 2002 && obj->expr && obj->expr->root && obj->expr->root->kind == EX_CONCAT)
+    // A concatenation computed from its operands is a function of them,
+    // its children its operands.
+    if (obj->kind == 2002 && obj->expr && obj->expr->root && obj->expr->root->kind == EX_CONCAT) {
+        if (!MakeConcatChildren(obj, context)) {
+            wlfDestroyVirtualSignal(obj);
+            return nullptr;
+        }
         obj->flags |= WLF_FLAG_CONCAT;
+    }
     bool implicit_kind = (obj->flags & WLF_FLAG_LINK) || (obj->kind == 2002 && obj->expr &&
                                                           (obj->expr->kind == XR_PART || obj->expr->kind == XR_OTHER));
     if (!(options & 8))

@@ -51,6 +51,8 @@ int wlfConcatBuild(WlfExprNode *node);
 // A computed concatenation's value from its operands, and its inputs.
 int wlfxEvalConcat(WlfExprNode *node);
 int wlfxCollectConcat(WlfExprNode *node);
+// The children of a virtual function of a computed concatenation.
+int MakeConcatChildren(WlfSymbol *obj, WlfSymbol *context);
 
 // The user types of the expression language: the shell adds them.
 struct WlfVirtualType {

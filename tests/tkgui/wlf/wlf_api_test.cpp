@@ -1305,11 +1305,12 @@ TEST_F(SearchTest, SlicesAndConcatenations)
         const char *text, *fields;
         WlfTime64 at;
         const char *value;
+        const char *children;   // each child's name and value
     } computed[] = {
-        {"v & (s1 and s1)", "", 45, "100000011"},
-        {"&{2{s1 or '0'}, v(7 downto 6)}", "", 35, "1110"},
-        {"(s2 + 1) & s1", "field_0 s1 ", 45, "{8 H}"},
-        {"&{'1', \"0Z\"}", "", 0, "10Z"},
+        {"v & (s1 and s1)", "", 45, "100000011", "v=10000001 (0)=1 "},
+        {"&{2{s1 or '0'}, v(7 downto 6)}", "", 35, "1110", "(3)=1 (2)=1 v_7_6=10 "},
+        {"(s2 + 1) & s1", "field_0 s1 ", 45, "{8 H}", ".field_0=8 s1=H "},
+        {"&{'1', \"0Z\"}", "", 0, "10Z", ""},
     };
     for (auto &c : computed) {
         EXPECT_EQ(expr_at(g.top, c.text, c.at), c.value) << c.text << api.wlfErrorMsg();
@@ -1329,6 +1330,18 @@ TEST_F(SearchTest, SlicesAndConcatenations)
         ASSERT_NE(again, nullptr) << expr << ": " << api.wlfErrorMsg();
         EXPECT_EQ(definition(again, 1), definition(s, 1)) << line;
         EXPECT_EQ(at(again, c.at), c.value) << line;
+        // Its children are its operands: links to whole signals (named as
+        // their targets), functions of the others named by their place.
+        std::string kids;
+        WlfIteratorId ci = api.wlfSymChildren(s, 0xffffffffu);
+        while (WlfSymbolId k = ci ? api.wlfIterate(ci) : nullptr) {
+            char *n = api.wlfSymPropString(k, 0);
+            kids += std::string(n ? n : "?") + "=" + at(k, c.at) + " ";
+            free(n);
+        }
+        if (ci)
+            api.wlfIteratorDestroy(ci);
+        EXPECT_EQ(kids, c.children) << c.text;
     }
     // A slice outside the declared range, or a concatenation whose range
     // does not fit its pieces, is refused and leaves nothing anywhere.
