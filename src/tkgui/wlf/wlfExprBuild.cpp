@@ -588,8 +588,15 @@ WlfExprNode *wlfxDigits(char *raw, int token)
             wlfExprReportError(13, text);
             return nullptr;
         }
-        if (q > p)
-            size = atoi(lit.substr(p, q - p).c_str());
+        if (q > p) {
+            // A size past any vector the logs hold is refused, not allocated.
+            long long n = strtoll(lit.substr(p, q - p).c_str(), nullptr, 10);
+            if (n > (1 << 20)) {
+                wlfExprReportError(9, "size of a literal");
+                return nullptr;
+            }
+            size = (int)n;
+        }
         char letter = (char)tolower((unsigned char)lit[q + 1]);
         radix = letter == 'b' ? 2 : letter == 'd' ? 10 : letter == 'h' ? 16 : letter == 'o' ? 8 : 0;
         if (!radix) {
@@ -914,10 +921,13 @@ extern "C" WlfExpr *wlfParseExpr(WlfSymbolId refScope, char *text)
     WlfExprNode *root = wlfiParseTree(work.data(), work.size());
     WlfExpr *rec = nullptr;
     if (root) {
-        if (wlfExprCheck(root) && wlfx.errors == 0)
+        if (wlfExprCheck(root) && wlfx.errors == 0) {
             rec = wlfExprMakeRecord(root);
-        else
+            if (!rec)   // a checked tree without a value (a scope): refused, and freed
+                wlfFreeExprTree(root, 1);
+        } else {
             wlfFreeExprTree(root, 1);
+        }
         if (!rec && wlfx.errors == 0)
             wlfx.errors++;
     }
