@@ -491,7 +491,29 @@ static const type_desc *computed_record(const std::vector<WlfExprNode *> &ops)
         made++;
     }
     wlfTypeLayoutRecord(t);
-    return wlfTypeShare(t);
+    // Its field types may be those of signals the expression made: it is
+    // the node's own and goes with it, never into the shared types.
+    return t;
+}
+
+type_desc *wlfxCopyRecordType(const type_desc *r)
+{
+    int n = td_member_count(r);
+    type_desc *t = wlfTypeNewRecord(n);
+    td_member *m = (td_member *)t->element;
+    const td_member *from = td_members(r);
+    void *members = t->element;
+    *t = *r;
+    t->element = members;
+    for (int i = 0; i < n; i++) {
+        m[i] = from[i];
+        size_t len = from[i].name ? strlen(from[i].name) + 1 : 1;
+        char *name = (char *)wlfiAlloc(len);
+        if (from[i].name)
+            memcpy(name, from[i].name, len);
+        m[i].name = name;
+    }
+    return t;
 }
 
 static int computed_concat(WlfExprNode *n)
@@ -515,13 +537,17 @@ static int computed_concat(WlfExprNode *n)
     } else {
         n->rkind = RK_RECORD;
         n->rtype = computed_record(ops);
+        if (n->rtype)
+            n->flags |= EXF_OWNS_TYPE;
     }
     if (!n->rtype || !alloc_expr_result(n)) {
         wlfx.errors++;
         return 0;
     }
     n->code = logic ? 0 : 1;
-    bool constant = true;
+    // Constants alone fold into a constant vector; a record keeps its
+    // operands, whose own types its fields may name.
+    bool constant = logic;
     for (WlfExprNode *op : ops)
         if (op->kind != EX_CONSTANT)
             constant = false;

@@ -717,6 +717,8 @@ void wlfFreeExprTree(WlfExprNode *n, int destroyBound)
         wlfFreeExprTree((WlfExprNode *)n->right, destroyBound);
     if (owns_vector(n))
         wlfiFree(ex_vec(n));
+    if (n->flags & EXF_OWNS_TYPE)
+        wlfTypeFree((type_desc *)n->rtype);
     wlfiFree(n->text);
     wlfiFree(n);
 }
@@ -766,6 +768,11 @@ WlfExprNode *wlfCopyExpr(const WlfExprNode *n)
         c->right = copy_items((const WlfExprItem *)n->right);
     else
         c->right = wlfCopyExpr((const WlfExprNode *)n->right);
+    if (n->flags & EXF_OWNS_TYPE) {
+        c->rtype = wlfxCopyRecordType(n->rtype);
+        if (rk_is_vector(n->rkind))
+            c->w0 = (uint32_t)(uintptr_t)c->rtype;
+    }
     if (owns_vector(n) && ex_vec(n)) {
         int size = n->rtype ? n->rtype->size : 0;
         uint8_t *buf = (uint8_t *)wlfiAlloc(size > 0 ? (size_t)size : 1);

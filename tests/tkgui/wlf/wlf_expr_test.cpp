@@ -314,6 +314,11 @@ TEST_F(ExprTest, ConstantFolding)
         {"(integer) 5.0e12", "2147483647"},
         {"(integer) -5.0e12", "-2147483648"},
         {"(integer) 360577 sec", "2147483647"},
+        // Concatenations of constants: a vector folds, records of records
+        // keep their operands.
+        {"&{'1', \"0Z\", 2'b01}", "10Z01"},
+        {"&{9 & 0 & 0}", "kind 6"},
+        {"&{3, 2.5 & 1 ns}", "kind 6"},
         // A scope has no value: refused (and its tree freed).
         {"top", "E: evaluating expression \"top\"\nInternal error. missing type descriptor\n"},
         {"(unsigned) 5", "00000000000000000000000000000101"},
