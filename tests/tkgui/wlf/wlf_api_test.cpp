@@ -1311,6 +1311,8 @@ TEST_F(SearchTest, SlicesAndConcatenations)
         {"&{2{s1 or '0'}, v(7 downto 6)}", "", 35, "1110", "(3)=1 (2)=1 v_7_6=10 "},
         {"(s2 + 1) & s1", "field_0 s1 ", 45, "{8 H}", ".field_0=8 s1=H "},
         {"&{'1', \"0Z\"}", "", 0, "10Z", ""},
+        {"&{3, 2.5 & 1 ns}", "field_0 field_1 field_0 field_1 ", 0, "{3 {2.5 {1 ns}}}",
+         ".field_0=3 .field_1={2.5 {1 ns}} "},
     };
     for (auto &c : computed) {
         EXPECT_EQ(expr_at(g.top, c.text, c.at), c.value) << c.text << api.wlfErrorMsg();
