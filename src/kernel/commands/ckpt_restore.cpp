@@ -9,6 +9,7 @@
 #include <cstring>
 #include <ctime>
 #include <unistd.h>
+#include <vector>
 
 #include "kernel/commands/ckpt_foreign.h"
 #include "kernel/commands/ckpt_globals.h"
@@ -22,6 +23,7 @@
 #include "kernel/core/qv_actions.h"
 #include "kernel/core/wheel_state.h"
 #include "kernel/load/elab/generics.h"
+#include "kernel/load/startup/generic_override.h"
 #include "kernel/load/startup/options.h"
 #include "kernel/load/startup/transcript.h"
 #include "kernel/util/kernel_alloc.h"
@@ -381,6 +383,94 @@ int ckpt_open_restore(const char *name)
 
 // ------------------------------------------------------------ globals
 
+// ------------------------------------------------------------ generic overrides
+
+// A chain that is not put in place: its converted values are the
+// checkpoint's memory, not this process's, and are not released.
+static void free_chain(generic_rec *rec)
+{
+    while (rec) {
+        generic_rec *next = rec->next;
+        rec->next = nullptr;
+        rec->flags &= ~(GENERIC_OWNS_TYPE | GENERIC_OWNS_VALUE);
+        generic_override_free(rec);
+        rec = next;
+    }
+}
+
+static char *read_heap_text(void)
+{
+    long n = 0;
+    const char *text = string_at_cursor(&n);
+    return text && applying ? strdup(text) : nullptr;
+}
+
+// Chains of command-line generic overrides: each record's 40 bytes, its
+// name, value text and path parts, until a record whose next field is
+// null. The checking pass only reads them; the second pass puts the
+// chains in place of the process's own.
+static void read_generic_overrides(void)
+{
+    int32_t chains = ckpt_read_int32();
+    if (read_failed)
+        return;
+    if (chains < 0 || chains > 1000000) {
+        both("Checkpoint file contains invalid data: bad magic number (3)\n");
+        read_failed = 1;
+        return;
+    }
+    std::vector<generic_rec *> heads;
+    for (int32_t c = 0; c < chains && !read_failed; c++) {
+        generic_rec *head = nullptr, **tail = &head;
+        for (;;) {
+            generic_rec raw;
+            if (ckpt_read_block(&raw, (long)sizeof raw) != (long)sizeof raw)
+                break;
+            if (raw.part_count < 0 || raw.part_count > GENERIC_PATH_MAX) {
+                both("Checkpoint file contains invalid data: bad magic number (3)\n");
+                read_failed = 1;
+                break;
+            }
+            generic_rec *rec = nullptr;
+            if (applying) {
+                rec = generic_override_record_new();
+                *rec = raw;
+                rec->next = nullptr;
+                rec->name = rec->value_text = nullptr;
+                rec->parts = raw.part_count ? (char **)calloc((size_t)raw.part_count, sizeof(char *)) : nullptr;
+                *tail = rec;
+                tail = &rec->next;
+            }
+            char *name = read_heap_text();
+            char *value = read_heap_text();
+            if (rec) {
+                rec->name = name;
+                rec->value_text = value;
+            }
+            for (int i = 0; i < raw.part_count && !read_failed; i++) {
+                char *part = read_heap_text();
+                if (rec)
+                    rec->parts[i] = part;
+            }
+            if (read_failed || !raw.next)
+                break;
+        }
+        if (head)
+            heads.push_back(head);
+    }
+    if (!applying)
+        return;
+    if (read_failed) {
+        for (generic_rec *h : heads)
+            free_chain(h);
+        return;
+    }
+    generic_overrides_free_tree();
+    for (generic_rec *h : heads)
+        if (!generic_override_insert_chain(h))
+            free_chain(h);
+}
+
 static int read_globals_phase(void)
 {
     ckpt_byte_count = 0;
@@ -437,27 +527,39 @@ static int read_globals_phase(void)
         saved_argc = argc;
         saved_argv = argv;
     }
-    if (ckpt_read_int32() != 0 && !read_failed) {
-        both("Checkpoint file contains invalid data: bad magic number (3)\n");
-        read_failed = 1;
-    }
+    read_generic_overrides();
     return !read_failed && ckpt_check_phase_count("globals");
 }
 
 // ------------------------------------------------------------ pools
 
 // A block of a warm restore must be memory the pools hold now (it is
-// overwritten in place) or free address space (it is mapped again).
-static int block_is_live(uintptr_t at, uint32_t size)
+// overwritten in place) or free address space (it is mapped again). Held
+// memory must be the same pool's: a block of the checkpoint's pool that is
+// live in another pool now is a checkpoint of another design (or of a
+// state the pools have since been rebuilt from). Two moves are ordinary: a
+// reset gives a pool's blocks to the spare blocks pool, and every pool
+// takes blocks from there.
+static int within(const mem_pool *p, uintptr_t at, uint32_t size)
 {
-    for (int i = 0; i < CKPT_POOL_COUNT; i++) {
-        mem_pool *p = *ckpt_pool_slot(i);
-        if (!p)
-            continue;
-        for (mem_superblock *sb = p->blocks; sb; sb = sb->next)
-            if (at >= (uintptr_t)sb && at + size <= (uintptr_t)sb + sb->size)
-                return 1;
-    }
+    if (!p)
+        return 0;
+    for (const mem_superblock *sb = p->blocks; sb; sb = sb->next)
+        if (at >= (uintptr_t)sb && at + size <= (uintptr_t)sb + sb->size)
+            return 1;
+    return 0;
+}
+
+static int block_is_live(int index, uintptr_t at, uint32_t size)
+{
+    const int spare = CKPT_POOL_COUNT - 1;
+    if (within(*ckpt_pool_slot(index), at, size) || within(*ckpt_pool_slot(spare), at, size))
+        return 1;
+    if (index != spare)
+        return 0;
+    for (int i = 0; i < CKPT_POOL_COUNT; i++)
+        if (within(*ckpt_pool_slot(i), at, size))
+            return 1;
     return 0;
 }
 
@@ -510,7 +612,7 @@ static int read_pool(int index)
             return 0;
         bool shape_ok = size >= MEM_SUPERBLOCK_HEADER && at % 8 == 0 && at + size > at;
         bool place_ok = shape_ok && (cold_restore ? plat_range_unmapped(at, size)
-                                                  : (block_is_live(at, size) || plat_range_unmapped(at, size)));
+                                                  : (block_is_live(index, at, size) || plat_range_unmapped(at, size)));
         if (!place_ok) {
             transcript_printf("Win32 VirtualAlloc error: request for %ld bytes at location 0x%x failed\n", (long)size,
                               (unsigned)at);
@@ -528,7 +630,9 @@ static int read_pool(int index)
             return 0;
         }
         if (applying) {
-            if (!block_is_live(at, size) && !plat_arena_map_at(at, size)) {
+            // The checking pass found the block either held (the pools
+            // being replaced may no longer list it) or wholly unmapped.
+            if (plat_range_unmapped(at, size) && !plat_arena_map_at(at, size)) {
                 transcript_printf("Win32 VirtualAlloc error: request for %ld bytes at location 0x%x failed\n",
                                   (long)size, (unsigned)at);
                 read_failed = 1;
