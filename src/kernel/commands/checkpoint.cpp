@@ -14,6 +14,7 @@
 #include "kernel/commands/writelog.h"
 #include "kernel/core/wheel_state.h"
 #include "kernel/load/codegen/codegen.h"
+#include "kernel/load/elab/design_list.h"
 #include "kernel/load/elab/generics.h"
 #include "kernel/load/startup/generic_override.h"
 #include "kernel/load/startup/options.h"
@@ -319,6 +320,7 @@ static int write_generic_overrides(void)
 
 static int write_globals_phase(void)
 {
+    design_list_digest_saved = design_list_digest();
     return ckpt_write_int32(CKPT_MAGIC) && ckpt_write_global_list() && write_arg_list() && write_generic_overrides() &&
            ckpt_write_phase_count();
 }

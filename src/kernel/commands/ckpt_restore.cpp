@@ -22,6 +22,7 @@
 #include "kernel/commands/writelog.h"
 #include "kernel/core/qv_actions.h"
 #include "kernel/core/wheel_state.h"
+#include "kernel/load/elab/design_list.h"
 #include "kernel/load/elab/generics.h"
 #include "kernel/load/startup/generic_override.h"
 #include "kernel/load/startup/options.h"
@@ -471,6 +472,21 @@ static void read_generic_overrides(void)
             free_chain(h);
 }
 
+// A warm restore over a loaded design takes only a checkpoint of that
+// design: the state of another one would meet this design's libraries,
+// units and files.
+static int another_design_checked(const uint8_t *stored)
+{
+    unsigned saved = 0;
+    memcpy(&saved, stored, sizeof saved);
+    unsigned now = design_list_digest();
+    if (cold_restore || now == 0 || saved == now)
+        return 1;
+    both("The checkpoint file holds the state of another design than the one loaded\n");
+    read_failed = 1;
+    return 0;
+}
+
 static int read_globals_phase(void)
 {
     ckpt_byte_count = 0;
@@ -499,7 +515,11 @@ static int read_globals_phase(void)
         uint8_t scratch[8];
         uint32_t size = g[i].size;
         if (size == 1 || size == 2 || size == 4 || size == 8) {
-            if (take(scratch, size, "ERROR reading int32 from checkpoint file\n") && applying)
+            if (!take(scratch, size, "ERROR reading int32 from checkpoint file\n"))
+                break;
+            if (g[i].address == (uintptr_t)&design_list_digest_saved && !another_design_checked(scratch))
+                break;
+            if (applying)
                 memcpy((void *)g[i].address, scratch, size);
         } else {
             ckpt_read_block(applying ? (void *)g[i].address : nullptr, (long)size);
@@ -534,32 +554,20 @@ static int read_globals_phase(void)
 // ------------------------------------------------------------ pools
 
 // A block of a warm restore must be memory the pools hold now (it is
-// overwritten in place) or free address space (it is mapped again). Held
-// memory must be the same pool's: a block of the checkpoint's pool that is
-// live in another pool now is a checkpoint of another design (or of a
-// state the pools have since been rebuilt from). Two moves are ordinary: a
-// reset gives a pool's blocks to the spare blocks pool, and every pool
-// takes blocks from there.
-static int within(const mem_pool *p, uintptr_t at, uint32_t size)
+// overwritten in place, and every pool is replaced whole) or free address
+// space (it is mapped again). Blocks move between the pools: a restart or
+// a reset gives them to the spare blocks pool, and every pool takes blocks
+// from there.
+static int block_is_live(uintptr_t at, uint32_t size)
 {
-    if (!p)
-        return 0;
-    for (const mem_superblock *sb = p->blocks; sb; sb = sb->next)
-        if (at >= (uintptr_t)sb && at + size <= (uintptr_t)sb + sb->size)
-            return 1;
-    return 0;
-}
-
-static int block_is_live(int index, uintptr_t at, uint32_t size)
-{
-    const int spare = CKPT_POOL_COUNT - 1;
-    if (within(*ckpt_pool_slot(index), at, size) || within(*ckpt_pool_slot(spare), at, size))
-        return 1;
-    if (index != spare)
-        return 0;
-    for (int i = 0; i < CKPT_POOL_COUNT; i++)
-        if (within(*ckpt_pool_slot(i), at, size))
-            return 1;
+    for (int i = 0; i < CKPT_POOL_COUNT; i++) {
+        mem_pool *p = *ckpt_pool_slot(i);
+        if (!p)
+            continue;
+        for (mem_superblock *sb = p->blocks; sb; sb = sb->next)
+            if (at >= (uintptr_t)sb && at + size <= (uintptr_t)sb + sb->size)
+                return 1;
+    }
     return 0;
 }
 
@@ -611,8 +619,11 @@ static int read_pool(int index)
         if (read_failed)
             return 0;
         bool shape_ok = size >= MEM_SUPERBLOCK_HEADER && at % 8 == 0 && at + size > at;
-        bool place_ok = shape_ok && (cold_restore ? plat_range_unmapped(at, size)
-                                                  : (block_is_live(index, at, size) || plat_range_unmapped(at, size)));
+        // Where the block may go is decided by the checking pass: while
+        // the pools are replaced one after another, the lists of those
+        // already replaced no longer show what is held.
+        bool place_ok = shape_ok && (applying || (cold_restore ? plat_range_unmapped(at, size)
+                                                               : (block_is_live(at, size) || plat_range_unmapped(at, size))));
         if (!place_ok) {
             transcript_printf("Win32 VirtualAlloc error: request for %ld bytes at location 0x%x failed\n", (long)size,
                               (unsigned)at);
