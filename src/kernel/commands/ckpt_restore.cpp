@@ -9,6 +9,8 @@
 #include <cstring>
 #include <ctime>
 #include <unistd.h>
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "kernel/commands/ckpt_foreign.h"
@@ -571,6 +573,10 @@ static int block_is_live(uintptr_t at, uint32_t size)
     return 0;
 }
 
+// The blocks the checking pass has seen: no two may share a byte, or the
+// later would overwrite the earlier when they are put back.
+static std::vector<std::pair<uintptr_t, uintptr_t>> seen_blocks;
+
 static int read_pool(int index)
 {
     long n = ckpt_read_long();
@@ -633,6 +639,8 @@ static int read_pool(int index)
         long length = block_header((long)size);
         if (length < 0)
             return 0;
+        if (!applying)
+            seen_blocks.emplace_back(at, at + size);
         uint32_t recorded = 0;
         memcpy(&recorded, image + image_pos + offsetof(mem_superblock, size), sizeof recorded);
         if (recorded != size) {
@@ -675,9 +683,22 @@ static int read_pool(int index)
 
 static int read_pools_phase(void)
 {
+    seen_blocks.clear();
     for (int i = 0; i < CKPT_POOL_COUNT; i++)
         if (!read_pool(i))
             return 0;
+    if (!applying) {
+        std::sort(seen_blocks.begin(), seen_blocks.end());
+        for (size_t i = 1; i < seen_blocks.size(); i++) {
+            if (seen_blocks[i].first < seen_blocks[i - 1].second) {
+                both("Checkpoint file contains invalid data: bad magic number (3)\n");
+                read_failed = 1;
+                seen_blocks.clear();
+                return 0;
+            }
+        }
+    }
+    seen_blocks.clear();
     return 1;
 }
 
