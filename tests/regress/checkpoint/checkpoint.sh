@@ -16,7 +16,10 @@
 #      command line says otherwise restarts with the checkpoint's value, as
 #      GHDL runs the design with it); a restore after a restart (the pools'
 #      blocks have moved) taken; another design's checkpoint after
-#      LoadDesign refused, the loaded design going on unchanged.
+#      LoadDesign refused, the loaded design going on unchanged; a VITAL
+#      cell design whose cells keep their results in the VITAL cache,
+#      restored cold: the stretch after the restore equals the same
+#      stretch of an uninterrupted run.
 # The sessions talk over sockets, as the other session tests do.
 #   checkpoint.sh PSMASM COUNTER_DIR WORK_DIR
 set -u
@@ -300,6 +303,22 @@ grep -q 'The checkpoint file holds the state of another design than the one load
 [ "$(grep -E '^(before|after) ' other.txt | tr '\n' ' ')" = "before 25000000 6 after 25000000 6 " ] ||
     { fail "time or values changed by the refused restore of another design"; grep -E '^(before|after) ' other.txt; }
 grep -q 'Time: 30 ns  Iteration: 1  Instance: /ckpt_gen' other.txt || fail "the loaded design does not go on after the refusal"
+cd ..
+
+# ---- 5. a VITAL design with the cache across a cold restore ----
+mkdir vital && cd vital || exit 2
+for f in "$regress"/vital_ffcell/*.s; do
+    "$asm" --lib lib/work "$f" >> kit.txt 2>&1 || { cat kit.txt; echo "cannot assemble $f"; exit 1; }
+done
+"$asm" --lib lib/std "$regress/../kit/units/std_standard.s" >> kit.txt 2>&1 || { echo "cannot assemble std_standard.s"; exit 1; }
+ini 1
+tarok -c -do "run 90 ns; quit -f" work.vital_ffcell | reports | awk '{ t = $1 * ($2 == "fs" ? 1e-6 : 1) } t > 40' > whole.after
+tarok -c -do "run 40 ns; checkpoint v.ckp; quit -f" work.vital_ffcell > vital.txt
+tarok -c -restore v.ckp -do "run 50 ns; quit -f" > vital.cold.txt; rc=$?
+[ $rc = 0 ] || { fail "the cold restore of the VITAL design ends with $rc"; tail -5 vital.cold.txt; }
+sed -n '/^# Simulation kernel restore completed$/,$p' vital.cold.txt | reports > got.after
+[ -s whole.after ] || fail "the VITAL design reports nothing after 40 ns"
+cmp -s whole.after got.after || { fail "the VITAL design after a cold restore"; diff whole.after got.after; }
 cd ..
 
 [ $status = 0 ] && echo ok
