@@ -114,6 +114,44 @@ TEST(KernelAlloc, ReallocAndBadBlocks)
     EXPECT_EQ(free_pool_zalloc_hook(0) != nullptr, true);
 }
 
+// A carried pool lives inside the free pool: its record, table and
+// super-blocks are free pool blocks (so a checkpoint of the free pool holds
+// it); reset and destroy give its super-blocks back to the free pool, never
+// to the spare blocks pool.
+TEST(KernelAlloc, CarriedPoolsLiveInsideTheFreePool)
+{
+    free_pool_free(free_pool_alloc(8));
+    mem_pool *fp = free_pool();
+    int32_t before = fp->in_use;
+    mem_pool *pool = pool_create_carried(true, "carried test pool");
+    EXPECT_TRUE(pool_is_carried(pool));
+    EXPECT_FALSE(pool_is_carried(fp));
+    char *a = (char *)pool_alloc_free(pool, 100);
+    for (int i = 0; i < 100; i++)
+        ASSERT_EQ(a[i], 0);
+    pool_alloc_free(pool, 200000);   // a second super-block
+    int held = 0;
+    for (mem_superblock *sb = pool->blocks; sb; sb = sb->next, held++) {
+        EXPECT_EQ((uintptr_t)sb % 8, 0u);
+        bool inside = false;
+        for (mem_superblock *f = fp->blocks; f; f = f->next)
+            inside = inside || ((char *)sb >= (char *)f && (char *)sb + sb->size <= (char *)f + f->size);
+        EXPECT_TRUE(inside);
+    }
+    EXPECT_EQ(held, 2);
+    EXPECT_GT(fp->in_use, before + 200000);
+    pool_reset(pool);
+    EXPECT_EQ(pool->blocks, nullptr);
+    EXPECT_LT(fp->in_use, before + 4096);
+    pool_alloc_free(pool, 100);      // usable again after the reset
+    pool_destroy(pool);
+    EXPECT_EQ(fp->in_use, before);
+    EXPECT_FALSE(pool_is_carried(pool));
+    mem_pool *spare = spare_blocks_pool();
+    for (mem_superblock *sb = spare ? spare->blocks : nullptr; sb; sb = sb->next)
+        EXPECT_NE(sb->unused & 0xfffffff8u, 0x43617270u) << "a carried block went to the spare blocks pool";
+}
+
 TEST(KernelAlloc, CodePoolRunsMachineCode)
 {
     static const unsigned char mov_eax_42_ret[] = {0xB8, 0x2A, 0x00, 0x00, 0x00, 0xC3};
