@@ -489,7 +489,7 @@ TEST(FliTrace, ValueChangeLinksAndSystfRecord)
     for (const char *t : {"TRACE WARNING: vcl callback invoked with invalid substitute user_data (0x1388).\n",
                           "TRACE WARNING: attempt to re-delete vcl callback (0x", "TRACE WARNING: attempt to delete absent vcl callback (0x",
                           "    systf_info is (p_tvr_systf_data) = { 2, 1, \"$v\", (PLI_INT32(*)(PLI_BYTE8 *))$v_calltf, "
-                          "(PLI_INT32(*)(PLI_BYTE8 *))NULL, (PLI_INT32(*)(PLI_BYTE8 *))NULL, (PLI_BYTE8 *)0x0 }\n",
+                          "(PLI_INT32(*)(PLI_BYTE8 *))NULL, (PLI_INT32(*)(PLI_BYTE8 *))NULL, NULL }\n",
                           "    systf_info is (p_tvr_systf_data) = NULL\n"})
         EXPECT_EQ(count_of_text(log, t), 1) << t << log;
     (void)out;
