@@ -38,6 +38,16 @@ void vpiu_get_delays(vpiHandle, p_vpi_delay);
 void vpiu_put_delays(vpiHandle, p_vpi_delay);
 PLI_INT32 vpiu_printf(const PLI_BYTE8 *, ...);
 PLI_INT32 vpiu_mcd_printf(PLI_UINT32, const PLI_BYTE8 *, ...);
+vpiHandle vpiu_handle_by_multi_index(vpiHandle, PLI_INT32, PLI_INT32 *);
+vpiHandle vpiu_handle_multi(PLI_INT32, vpiHandle, vpiHandle, ...);
+PLI_BYTE8 *vpiu_mcd_name(PLI_UINT32);
+PLI_INT32 vpiu_mcd_flush(PLI_UINT32);
+PLI_INT32 vpiu_flush(void);
+PLI_INT32 vpiu_control(PLI_INT32, ...);
+PLI_INT32 vpiu_get_data(PLI_INT32, PLI_BYTE8 *, PLI_INT32);
+PLI_INT32 vpiu_put_data(PLI_INT32, PLI_BYTE8 *, PLI_INT32);
+void *vpiu_get_userdata(vpiHandle);
+PLI_INT32 vpiu_put_userdata(vpiHandle, void *);
 }
 
 #define VPI_TRACED(type, result, name, call, args)  \
@@ -244,6 +254,48 @@ void vpi_get_delays(vpiHandle h, p_vpi_delay d)
 void vpi_put_delays(vpiHandle h, p_vpi_delay d)
 {
     VPI_TRACED_V("vpi_put_delays", vpiu_put_delays(h, d), VH(h) fli_trace_vpi_arg_delay(d, 1);, (void)0);
+}
+
+// The routines the VPI refuses: replayed too, so that the error record a
+// later vpi_chk_error reads is the same. Addresses of the caller's data
+// are replayed as null; the operation of vpi_control and the two handles
+// of vpi_handle_multi are its only arguments that are read.
+vpiHandle vpi_handle_by_multi_index(vpiHandle h, PLI_INT32 count, PLI_INT32 *indexes)
+{
+    VPI_TRACED(vpiHandle, RH, "vpi_handle_by_multi_index", vpiu_handle_by_multi_index(h, count, indexes),
+               VH(h) VI(count) fli_trace_arg_int_array(indexes, count > 0 && count <= 64 ? count : 1););
+}
+vpiHandle vpi_handle_multi(PLI_INT32 type, vpiHandle a, vpiHandle b, ...)
+{
+    VPI_TRACED(vpiHandle, RH, "vpi_handle_multi", vpiu_handle_multi(type, a, b), VI(type) VH(a) VH(b));
+}
+PLI_BYTE8 *vpi_mcd_name(PLI_UINT32 mcd)
+{
+    VPI_TRACED(PLI_BYTE8 *, fli_trace_return_string(r_), "vpi_mcd_name", vpiu_mcd_name(mcd), VI((int)mcd));
+}
+PLI_INT32 vpi_mcd_flush(PLI_UINT32 mcd) { VPI_TRACED(PLI_INT32, RI, "vpi_mcd_flush", vpiu_mcd_flush(mcd), VI((int)mcd)); }
+PLI_INT32 vpi_flush(void) { VPI_TRACED(PLI_INT32, RI, "vpi_flush", vpiu_flush(), (void)0); }
+PLI_INT32 vpi_control(PLI_INT32 operation, ...)
+{
+    VPI_TRACED(PLI_INT32, RI, "vpi_control", vpiu_control(operation), VI(operation));
+}
+PLI_INT32 vpi_get_data(PLI_INT32 id, PLI_BYTE8 *data, PLI_INT32 count)
+{
+    VPI_TRACED(PLI_INT32, RI, "vpi_get_data", vpiu_get_data(id, data, count),
+               VI(id) fli_trace_arg_address(data, 1); VI(count));
+}
+PLI_INT32 vpi_put_data(PLI_INT32 id, PLI_BYTE8 *data, PLI_INT32 count)
+{
+    VPI_TRACED(PLI_INT32, RI, "vpi_put_data", vpiu_put_data(id, data, count),
+               VI(id) fli_trace_arg_address(data, 1); VI(count));
+}
+void *vpi_get_userdata(vpiHandle h)
+{
+    VPI_TRACED(void *, fli_trace_return_address(r_, "void *"), "vpi_get_userdata", vpiu_get_userdata(h), VH(h));
+}
+PLI_INT32 vpi_put_userdata(vpiHandle h, void *data)
+{
+    VPI_TRACED(PLI_INT32, RI, "vpi_put_userdata", vpiu_put_userdata(h, data), VH(h) fli_trace_arg_address(data, 1););
 }
 
 #pragma GCC visibility pop

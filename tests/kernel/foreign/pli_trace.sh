@@ -100,10 +100,11 @@ for line in 'Invoking Veriuser PLI file registry function init_usertfs in file v
             '    arg 2 is (p_vpi_value) = { format 9, vector { 0x1, 0x0 } }' '    arg 3 is (p_vpi_time) = NULL'; do
     grep -qF -- "$line" tvr_trace_vpi || fail "the VPI log lacks: $line" tvr_trace_vpi vpi.txt
 done
-vpi_lines() { grep -E '^([0-9]+ vchange|watch|unwatched|later|started|refused)' "$1" || true; }
+vpi_lines() { grep -E '^([0-9]+ vchange|watch|unwatched|later|started|refused|flush)' "$1" || true; }
 vpi_lines vpi.txt > vpi.lines
 cat > vpi.expected <<'END'
 refused: vpi_handle_by_name(): ERROR - Cannot find an object matching the name "top.nothing".
+flush: vpi_flush(): INTERNAL - Function not implemented.
 started 1
 1 vchange of b to 1
 watch top.b same 1 size 1 type 48
@@ -129,7 +130,7 @@ grep -q '^Callback 2: trace_[0-9]* = 0x[0-9a-f]* for trace_[0-9]*_cb$' tvr_trace
 # file's, the callbacks its stubs, with no address of the traced process.
 ! grep -q 'not replayed' tvr_replay_vpi.c tvr_data_vpi.c || fail "VPI calls are left unreplayed" tvr_replay_vpi.c tvr_data_vpi.c
 for line in '(void) vpi_register_systf( trace_' '(void) vpi_handle_by_name( "top.nothing", NULL );' \
-            '(void) vpi_chk_error( trace_' '(void) vpi_printf( "%s", "started 1\n" );'; do
+            '(void) vpi_chk_error( trace_' '(void) vpi_flush( );' '(void) vpi_printf( "%s", "started 1\n" );'; do
     grep -qF -- "$line" tvr_replay_vpi.c || fail "the VPI replay lacks: $line" tvr_replay_vpi.c
 done
 for line in 'static s_tvr_systf_data trace_' '(PLI_INT32(*)(PLI_BYTE8 *))$watch_calltf' \

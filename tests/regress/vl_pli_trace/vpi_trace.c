@@ -1,7 +1,7 @@
 /* A VPI start-up routine whose calls the call trace logs with their
  * arguments and replays: the registrations of a watch and an unwatch task,
- * a refused lookup with its recorded message, the kernel's information, a
- * print. The watch task registers a value-change callback and writes its
+ * a refused lookup and a refused routine with their recorded messages, the
+ * kernel's information, a print. The watch task registers a value-change callback and writes its
  * argument at once, so that the callback runs inside the write and the
  * task's calls go on after it; the unwatch task registers a time callback.
  * Every line the client prints comes from values the calls return, so that
@@ -79,6 +79,10 @@ static void start(void)
     s_vpi_error_info error;
     if (vpi_chk_error(&error))
         vpi_printf((PLI_BYTE8 *)"refused: %s\n", error.message);
+    /* A refused routine leaves its error record for the next check. */
+    vpi_flush();
+    if (vpi_chk_error(&error))
+        vpi_printf((PLI_BYTE8 *)"flush: %s\n", error.message);
     s_vpi_vlog_info info;
     vpi_printf((PLI_BYTE8 *)"started %d\n", (int)(vpi_get_vlog_info(&info) && info.argc > 0));
 }
