@@ -2090,7 +2090,8 @@ void fli_trace_vpi_arg_cb_data(const s_cb_data *data)
             value_record(data->value, 0, 0, value, sizeof value);
         data_name(name, sizeof name);
         file_text(T.data,
-                  "static s_cb_data %s[1] = { { %d, (PLI_INT32 (*)(struct t_cb_data *))%s, NULL, %s, %s, %d, NULL } };\n",
+                  "static s_cb_data %s[1] = { { %d, (PLI_INT32 (*)(struct t_cb_data *))%s, NULL, %s, %s, %d, "
+                  "NULL } };\n",
                   name, data->reason, stub, time, value, data->index);
         // The object is the replaying run's: looked up when the call is made.
         const trace_object *o = data->obj ? known(data->obj) : nullptr;

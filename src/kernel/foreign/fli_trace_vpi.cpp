@@ -10,6 +10,7 @@
 #include "kernel/foreign/fli_internal.h"
 #include "kernel/foreign/fli_trace.h"
 #include "kernel/foreign/include/vpi_user.h"
+#include "kernel/foreign/vpi_internal.h"
 #include "shared/base/pools.h"
 
 extern "C" {
@@ -84,12 +85,13 @@ PLI_INT32 vpiu_put_userdata(vpiHandle, void *);
 #define VR(x, type, cast) fli_trace_vpi_arg_record(x, #type, #cast);
 
 // The bits of a value the call reads from its record (vectors and
-// strengths), from the object's size.
+// strengths): the object's size, read without a VPI call, which would
+// touch the error record.
 static int input_size(vpiHandle h, p_vpi_value v)
 {
     if (!h || !v || (v->format != vpiVectorVal && v->format != vpiStrengthVal))
         return 0;
-    return vpiu_get(vpiSize, h);
+    return vpi_object_size(reinterpret_cast<const vpi_object_rec *>(h));
 }
 
 // The callback's own routine is called on a stack aligned to 16 bytes,
@@ -191,7 +193,8 @@ vpiHandle vpi_register_systf(p_vpi_systf_data d)
 }
 void vpi_get_systf_info(vpiHandle h, p_vpi_systf_data d)
 {
-    VPI_TRACED_V("vpi_get_systf_info", vpiu_get_systf_info(h, d), VH(h) VR(d, s_vpi_systf_data, p_vpi_systf_data), (void)0);
+    VPI_TRACED_V("vpi_get_systf_info", vpiu_get_systf_info(h, d), VH(h) VR(d, s_vpi_systf_data, p_vpi_systf_data),
+                 (void)0);
 }
 PLI_INT32 vpi_chk_error(p_vpi_error_info info)
 {
@@ -199,7 +202,8 @@ PLI_INT32 vpi_chk_error(p_vpi_error_info info)
 }
 PLI_INT32 vpi_get_vlog_info(p_vpi_vlog_info info)
 {
-    VPI_TRACED(PLI_INT32, RI, "vpi_get_vlog_info", vpiu_get_vlog_info(info), VR(info, s_vpi_vlog_info, p_vpi_vlog_info));
+    VPI_TRACED(PLI_INT32, RI, "vpi_get_vlog_info", vpiu_get_vlog_info(info),
+               VR(info, s_vpi_vlog_info, p_vpi_vlog_info));
 }
 PLI_UINT32 vpi_mcd_open(const PLI_BYTE8 *name)
 {
@@ -273,7 +277,10 @@ PLI_BYTE8 *vpi_mcd_name(PLI_UINT32 mcd)
 {
     VPI_TRACED(PLI_BYTE8 *, fli_trace_return_string(r_), "vpi_mcd_name", vpiu_mcd_name(mcd), VI((int)mcd));
 }
-PLI_INT32 vpi_mcd_flush(PLI_UINT32 mcd) { VPI_TRACED(PLI_INT32, RI, "vpi_mcd_flush", vpiu_mcd_flush(mcd), VI((int)mcd)); }
+PLI_INT32 vpi_mcd_flush(PLI_UINT32 mcd)
+{
+    VPI_TRACED(PLI_INT32, RI, "vpi_mcd_flush", vpiu_mcd_flush(mcd), VI((int)mcd));
+}
 PLI_INT32 vpi_flush(void) { VPI_TRACED(PLI_INT32, RI, "vpi_flush", vpiu_flush(), (void)0); }
 PLI_INT32 vpi_control(PLI_INT32 operation, ...)
 {
