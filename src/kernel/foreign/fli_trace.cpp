@@ -1412,10 +1412,12 @@ extern "C" void tvr_TraceActivate(void)
     if (!fli_trace_on)
         return;
     // The entry is written while still suspended (so only the init file
-    // would see it); the exit once active again.
+    // would see it); the exit once active again. The replay gets the call
+    // once active, so that a replayed suspension ends where it ended.
     fli_trace_enter("tvr_TraceActivate");
     fli_trace_args_done();
     T.suspended = 0;
+    replay_text("(void) tvr_TraceActivate( );\n");
     fli_trace_exit();
 }
 

@@ -170,6 +170,7 @@ for line in 'ERROR: arg 2 to vpi_get type vpiHandle was not supplied by an tvr c
     grep -qxF -- "$line" unknown.txt || fail "the transcript lacks: $line" unknown.txt
     grep -qxF -- "$line" tvr_trace_unknown || fail "the log lacks: $line" tvr_trace_unknown
 done
+grep -qxF '(void) tvr_TraceActivate( );' tvr_replay_unknown.c || fail "the replay stays suspended" tvr_replay_unknown.c
 grep -qF '(void) vpi_get( 4, NULL /* ERROR: arg not supplied by an tvr call */ );' tvr_replay_unknown.c ||
     fail "the unknown handle is not replayed as NULL" tvr_replay_unknown.c
 grep -qE '^\(void\) vpi_register_cb\( trace_[0-9]+ /\* ERROR: obj not supplied by an tvr call \*/ \);$' \
