@@ -372,11 +372,33 @@ struct target {
 // INTERCONNECT's destination and source (whose cell drivers use 2).
 target scratch[6];
 
+// The element of a net bit or scalar net handle, or null.
+vl_net_slot *element_of(void *h)
+{
+    if (acc_kind_of(h) == accNetBit)
+        return ((acc_net_bit_rec *)h)->element;
+    uint32_t n = 0;
+    vl_net_slot *s = acc_kind_of(h) == accNet ? acc_net_elements((hier_rec *)h, &n) : nullptr;
+    return n == 1 ? s : nullptr;
+}
+
+// b is one of the target's bits: the same bit record, or the net that a
+// port delay inserted behind one of them for the readers inside its
+// module (path inputs and timing-check events move there; its handle
+// names the net it stands behind, which may be the outer module's).
 bool bit_in(void *b, const target &t)
 {
-    for (int i = 0; i < t.nbits; i++)
+    vl_net_slot *e = element_of(b);
+    for (int i = 0; i < t.nbits; i++) {
         if (acc_compare_handles((handle)b, (handle)t.bits[i]))
             return true;
+        vl_net_slot *o = e ? element_of(t.bits[i]) : nullptr;
+        if (!o || !o->net)
+            continue;
+        vl_net_slot *inside = acc_inside_element(o);
+        if (o->net == e->net || (inside && inside->net == e->net))
+            return true;
+    }
     return false;
 }
 
