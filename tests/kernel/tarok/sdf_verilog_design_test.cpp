@@ -617,17 +617,20 @@ TEST_F(SdfInterconnect, TransportDelaysAndPulseLimits)
     }
 }
 
-// The destination cell's name needs escaping (\$e in the file), and the
-// verbose summary counts the scalar MITDs written.
-TEST_F(SdfInterconnect, EscapedDestinationAndSummary)
+// Two destinations of one source, one of them named with an escape
+// (\$e in the file): each reads the source through its own transport
+// delay, m none; the verbose summary counts the scalar MITDs written.
+TEST_F(SdfInterconnect, TwoDestinationsAndTheSummary)
 {
-    sdf("(INTERCONNECT s/y \\$e/a (4) (7))");
+    sdf("(INTERCONNECT s/y l/a (4) (7)) (INTERCONNECT s/y \\$e/a (4) (7))");
     Result res = run({"-sdftyp", "/top=mitd.sdf", "+transport_int_delays", "+sdf_verbose"});
     ASSERT_FALSE(res.timed_out);
     EXPECT_EQ(res.out.find("ERROR"), std::string::npos) << res.out;
-    EXPECT_EQ(changes_only(column(res.out, 2, nullptr)), "9 St0\n14 St1\n19 St0\n36 St1\n59 St0\n") << res.out;
-    EXPECT_EQ(changes_only(column(res.out, 0, nullptr)), "9 St0\n10 St1\n12 St0\n32 St1\n52 St0\n") << res.out;
-    EXPECT_NE(res.out.find("#     Scalar MITDs       =          1\n"), std::string::npos) << res.out;
+    for (int col : {0, 2})
+        EXPECT_EQ(changes_only(column(res.out, col, nullptr)), "9 St0\n14 St1\n19 St0\n36 St1\n59 St0\n")
+            << col << "\n" << res.out;
+    EXPECT_EQ(changes_only(column(res.out, 1, nullptr)), "9 St0\n10 St1\n12 St0\n32 St1\n52 St0\n") << res.out;
+    EXPECT_NE(res.out.find("#     Scalar MITDs       =          2\n"), std::string::npos) << res.out;
     EXPECT_EQ(res.out.find("Scalar MIPDs"), std::string::npos) << res.out;
 }
 
