@@ -538,9 +538,8 @@ def write_module_twin(d, w, top):
             w('  wire %s__out;\n  buf %s (%s, %s__out);\n' % (name, strengths, conns[0], name))
             conns = ['%s__out' % name] + conns[1:]
         text = ', '.join('' if c == '-' else c for c in conns)
-        # A name that is no plain identifier ($e) is written escaped.
-        plain = (name[0].isalpha() or name[0] == '_') and all(c.isalnum() or c in '_$' for c in name)
-        vname = name if plain else '\\%s ' % name
+        # A name beginning with $ ($e) is written escaped.
+        vname = '\\%s ' % name if name.startswith('$') else name
         w('  %s%s %s (%s);\n' % (module, params, vname, text))
     for module, name in d.inlines:
         w('  %s %s ();\n' % (module, name))
