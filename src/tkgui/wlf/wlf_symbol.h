@@ -70,8 +70,14 @@ constexpr uint32_t WLF_FLAG_RESOLVED = 0x1000;
 struct WlfDesignUnit {
     char *first;
     char *primary;
-    char *secondary;
+    char *secondary;   // none for modules
+    char *further;     // property 5; none unless set after creation
 };
+WlfDesignUnit *wlfDuCreate(const char *first, const char *primary, const char *secondary);
+void wlfDuFree(WlfDesignUnit *du);
+const char *wlfDuFirstName(const WlfDesignUnit *du);
+const char *wlfDuPrimaryName(const WlfDesignUnit *du);
+const char *wlfDuSecondaryName(const WlfDesignUnit *du);
 
 // One record for every class; the fields a class does not use stay 0.
 struct WlfSymbol {
@@ -114,6 +120,13 @@ void ObjInsertChild(WlfSymbol *parent, WlfSymbol *child);
 #define WLF_CHILDREN_LATER ((WlfSymbol *)1)
 WlfFile *ObjGetFile(WlfSymbol *sym);
 int ObjIsValue(const WlfSymbol *sym);
+// Destroying: what a symbol owns (its record stays); a symbol with its
+// following siblings (a process chain by ObjFreeProcessChain); both 0 for
+// none or the placeholder, else 1. wlfDestroySymbolId and
+// wlfDestroySymbolTree (wlf.h) give 0 on success.
+void ObjDestroyContents(WlfSymbol *sym);
+int ObjDestroySiblings(WlfSymbol *first);
+int ObjFreeProcessChain(WlfSymbol *first);
 
 // Constructors used by the loader. signal_table, when given, has
 // table_size slots indexed by archive number.
@@ -169,6 +182,34 @@ int ObjIsVhdlDuScope(const WlfSymbol *sym);
 int ObjIsVerilogScope(const WlfSymbol *sym);
 int ObjIsScope(const WlfSymbol *sym);
 WlfSymbol *ObjNearestScope(WlfSymbol *sym);
+const char *ObjGetResolvedName(WlfSymbol *sym);
+int ObjIsNotScope(const WlfSymbol *sym);
+int ObjIsVirtual(const WlfSymbol *sym);
+int ObjIsVirtualFunction(WlfSymbol *sym);
+int ObjIsVirtualEvent(WlfSymbol *sym);
+int ObjIsVirtualFunctionOrEvent(WlfSymbol *sym);
+int ObjIsVirtualExprFunction(const WlfSymbol *sym);
+int ObjHasScalarType(WlfSymbol *sym);
+int ObjIsExpandable(WlfSymbol *sym);
+int ObjIsLogged(WlfSymbol *sym);
+int ObjInVerilogScope(WlfSymbol *sym);
+int ObjIsVerilogValue(WlfSymbol *sym);
+// True when sym (or a symbol below it) belongs to file; any symbol for no file.
+int ObjRefersToFile(WlfSymbol *sym, WlfFile *file);
+WlfSymbol *ObjGetTopSignal(WlfSymbol *sym);
+WlfSymbol *ObjFindParentProcess(WlfSymbol *sym);
+int ObjGetProcessStatus(const WlfSymbol *sym);
+// The index value of an element child of an array value (1), else 0.
+int ObjGetElementIndex(WlfSymbol *element, int *index);
+// The field child of a record value, the name compared without case.
+WlfSymbol *ObjFindRecordField(WlfSymbol *sym, const char *field);
+void *ObjGetRemoteId(WlfSymbol *sym);
+WlfDesignUnit *ObjGetDesignUnit(const WlfSymbol *sym);
+// Appends -in, -out, -inout, -internal as list elements for the bits set
+// (nothing for no bits or all four).
+void wlfPortModeToOptions(uint32_t bits, struct Tcl_DString *out);
+// Cuts trailing white space in place.
+void wlfTrimTrailingBlanks(char *text);
 WlfValueDesc *ObjGetValueDesc(WlfSymbol *sym);
 type_desc *ObjGetTypeDesc(WlfSymbol *sym);
 char GetObjTag(WlfSymbol *sym);
