@@ -26,6 +26,7 @@
 #include <random>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <malloc.h>
 
 using namespace logfix;
 using tvrtest::slurp;
@@ -593,6 +594,68 @@ TEST_F(ReaderTest, KernelListFormsReadBackAsTheLogsTypes)
     }
     Tcl_DeleteInterp(interp);
     wlfFileClose(fp);
+}
+
+// A log of large arrays and records opened and closed again and again:
+// every symbol, element child, name, value descriptor and design-unit
+// record goes with the close (the heap in use does not grow; the
+// sanitizer build also reports any leak at exit).
+TEST_F(ReaderTest, OpeningAndClosingLargeCompositesKeepsNothing)
+{
+    type_desc *esl = t.std_logic(), *ein = t.integer();
+    type_desc *rec = t.record({{"a", esl}, {"b", ein}, {"c", t.array(esl, 0, 3)}});
+    Hierarchy hh;
+    reset_all(&hh);
+    hh.root = hh.region(nullptr, LOG_KIND_ROOT, "");
+    Node *tp = hh.region(hh.root, LOG_KIND_ARCHITECTURE, "top");
+    tp->du = {"work", "top", "rtl"};
+    uint32_t archive = 1;
+    auto add = [&](const char *name, type_desc *type) {
+        Node *s = hh.signal(tp, name, archive, type);
+        archive += wlfTypeArchiveCount(type);
+        return s;
+    };
+    Node *wide = add("wide", t.array(esl, 9999, 0));
+    add("recs", t.array(rec, 0, 1999));
+    add("grid", t.array(t.array(esl, 0, 31), 0, 63));
+    hh.alias(tp, "wide_alias", wide);
+    Proc *p = hh.process(tp, "p");
+    hh.vars.push_back({p, "v", t.array(rec, 0, 99), archive});
+    archive += 600;
+    Node *v = hh.region(hh.root, LOG_KIND_VL_MODULE, "vl");
+    v->du = {"work", "vl", nullptr};
+    Node *n = hh.vl(v, LOG_KIND_VL_NET, "n", archive, t.vector(TD_NET, 63, 0));
+    for (uint32_t b = 0; b < 64; b++)
+        n->bits.push_back(archive + b);
+    archive += 64;
+    log_archive_counter = archive;
+    path = dir.str() + "/large.wlf";
+    log_open_options.wav = path.c_str();
+    log_open();
+    // A start record for every archive number, as a logging run writes.
+    for (uint32_t a = 1; a < archive; a++) {
+        items.push_back({a, log_item_shape(a, 1), 0, true});
+        log_item(items.size() - 1, 2, WLF_OP_START);
+    }
+    close_and_read();
+
+    auto open_walk_close = [&] {
+        WlfFileId f = wlfFileOpen(path.c_str(), "large");
+        ASSERT_NE(f, nullptr) << wlfErrorMsg();
+        WlfSymbol *last = wlfSymByName("/top/recs(1999)", f->top_region);
+        ASSERT_NE(last, nullptr);
+        last = ObjChildByIndexList(ObjFindRecordField(last, "c"), (const int[]){3}, 1);
+        ASSERT_NE(last, nullptr);
+        EXPECT_STREQ(last->name, "(3)");
+        EXPECT_NE(wlfSymByName("/top/p/v", f->top_region), nullptr);
+        EXPECT_EQ(wlfFileClose(f), 0);
+    };
+    open_walk_close();   // the first open fills the caches that stay
+    size_t before = mallinfo2().uordblks;
+    for (int i = 0; i < 20; i++)
+        open_walk_close();
+    size_t after = mallinfo2().uordblks;
+    EXPECT_LT(after, before + 4096) << "in use before " << before << ", after " << after;
 }
 
 // ---------------------------------------------- random logs, read back
