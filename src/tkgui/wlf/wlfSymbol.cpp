@@ -344,6 +344,25 @@ static WlfSymbol *obj_create(WlfFile *file, const char *name, int kind, int dire
     return s;
 }
 
+WlfSymbol *ObjCreate(WlfSymbol *parent, const char *name, int kind, int direction, uint16_t cls)
+{
+    WlfSymbol *s = ObjAlloc(cls);
+    if (!s)
+        return nullptr;
+    s->kind = (int16_t)kind;
+    s->name = copy_name(name);
+    s->parent = parent;
+    s->file = parent ? parent->file : nullptr;
+    if (wlfKindHasValue(kind) && (cls & WLF_VALUE_CLASSES)) {
+        s->flags = port_mode_bits(direction) << 24;
+        if (kind < 2000 || kind > 2004) {
+            s->vd = wlfValueDescAlloc();
+            s->vd->file = s->file;
+        }
+    }
+    return s;
+}
+
 WlfSymbol *ObjCreateRoot(WlfFile *file, const char *name)
 {
     return obj_create(file, name, kindRoot, 0, classContext);
@@ -779,6 +798,26 @@ type_desc *ObjGetTypeDesc(WlfSymbol *sym)
 {
     WlfValueDesc *vd = ObjGetValueDesc(sym);
     return vd ? vd->type : nullptr;
+}
+
+const uint32_t *ObjGetArchiveNumbers(WlfSymbol *sym, int *count)
+{
+    WlfValueDesc *vd = ObjGetValueDesc(sym);
+    if (count)
+        *count = vd && vd->archives ? vd->archive_count : 0;
+    return vd ? vd->archives : nullptr;
+}
+
+void *ObjGetRemoteValueId(WlfSymbol *sym)
+{
+    WlfValueDesc *vd = ObjGetValueDesc(sym);
+    return vd ? vd->kernel_value : nullptr;
+}
+
+void *ObjGetRemoteTypeId(WlfSymbol *sym)
+{
+    WlfValueDesc *vd = ObjGetValueDesc(sym);
+    return vd ? vd->kernel_type : nullptr;
 }
 
 char GetObjTag(WlfSymbol *sym)

@@ -212,6 +212,15 @@ void wlfPortModeToOptions(uint32_t bits, struct Tcl_DString *out);
 void wlfTrimTrailingBlanks(char *text);
 WlfValueDesc *ObjGetValueDesc(WlfSymbol *sym);
 type_desc *ObjGetTypeDesc(WlfSymbol *sym);
+// The archive numbers of a value symbol (count out), and the kernel's
+// value and type references of a live dataset's symbol.
+const uint32_t *ObjGetArchiveNumbers(WlfSymbol *sym, int *count);
+void *ObjGetRemoteValueId(WlfSymbol *sym);
+void *ObjGetRemoteTypeId(WlfSymbol *sym);
+// A new symbol of the class below parent (not linked into its list): the
+// name copied, the parent's file; a value kind of a value class gets its
+// port mode and, unless virtual, an empty value descriptor.
+WlfSymbol *ObjCreate(WlfSymbol *parent, const char *name, int kind, int direction, uint16_t cls);
 char GetObjTag(WlfSymbol *sym);
 // The full path of a symbol ("/" for the root), with the log's logical
 // name and the dataset divider in front when asked.
@@ -281,6 +290,11 @@ void wlfSymRangeName(std::string *out, WlfSymbol *sym, int a, int b);
 int ObjAppendRelativeName(WlfSymbol *sym, WlfSymbol *scope, std::string *out, int with_dataset);
 void ObjAppendLocalName(WlfSymbol *sym, std::string *out);
 const char *ObjFullNameStatic(WlfSymbol *sym, int with_dataset);
+// The full path after emptying the text; into a Tcl dynamic string (none
+// given: nothing); into memory from the caller's allocator (length + 1).
+void ObjFullName(WlfSymbol *sym, std::string *out, int with_dataset);
+void ObjFullNameToDString(WlfSymbol *sym, struct Tcl_DString *out, int with_dataset);
+char *ObjFullNameAlloc(WlfSymbol *sym, void *(*allocate)(size_t), int with_dataset);
 
 // Datasets (wlfDataset).
 WlfFile *wlfGetCurrentDataset();

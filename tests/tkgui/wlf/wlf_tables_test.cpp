@@ -745,6 +745,44 @@ TEST_F(HandTree, PredicatesAndAccessors)
         EXPECT_STREQ(Tcl_DStringValue(&ds), m.words) << m.bits;
         Tcl_DStringFree(&ds);
     }
+    // The path forms and the generic constructor.
+    std::string name = "stale";
+    ObjFullName(b1, &name, 1);
+    EXPECT_EQ(name, "hand::/top/bus(1)");
+    Tcl_DStringInit(&ds);
+    Tcl_DStringAppend(&ds, "old", -1);
+    ObjFullNameToDString(g, &ds, 0);
+    EXPECT_STREQ(Tcl_DStringValue(&ds), "/top/p/v.g");
+    Tcl_DStringFree(&ds);
+    ObjFullNameToDString(g, nullptr, 0);   // no string: nothing
+    char *copy = ObjFullNameAlloc(bus, malloc, 0);
+    EXPECT_STREQ(copy, "/top/bus");
+    free(copy);
+    int count = -1;
+    EXPECT_EQ(ObjGetArchiveNumbers(var, &count)[0], 5u);
+    EXPECT_EQ(count, 2);
+    EXPECT_EQ(ObjGetArchiveNumbers(top, &count), nullptr);
+    EXPECT_EQ(count, 0);
+    struct {
+        int kind;
+        uint16_t cls;
+        bool vd;
+        uint32_t mode;
+    } made[] = {{kindSignal, classScalarSignal, true, 2}, {2001, classVirtualSignal, false, 2},
+                {kindBlock, classContext, false, 15}, {kindVariable, classScalarVariable, true, 15}};
+    for (const auto &m : made) {
+        WlfSymbol *s = ObjCreate(top, "\\ext\\  ", m.kind, 2, m.cls);
+        ASSERT_NE(s, nullptr);
+        EXPECT_STREQ(s->name, "\\ext\\");
+        EXPECT_EQ(s->parent, top);
+        EXPECT_EQ(s->file, &file);
+        EXPECT_EQ(s->vd != nullptr, m.vd) << m.kind;
+        EXPECT_EQ(ObjGetPortMode(s), m.mode) << m.kind;
+        EXPECT_EQ(top->last_child->next, nullptr);   // not linked
+        wlfDestroySymbolId(s);
+    }
+    EXPECT_EQ(ObjCreate(top, "x", kindSignal, 0, 3), nullptr);   // no such class
+
     char blanks[] = "\\x y\\  \t\n";
     wlfTrimTrailingBlanks(blanks);
     EXPECT_STREQ(blanks, "\\x y\\");
