@@ -8,8 +8,6 @@
 
 #include <cctype>
 #include <cstring>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 

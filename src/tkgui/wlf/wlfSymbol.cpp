@@ -238,15 +238,14 @@ void ObjDestroyContents(WlfSymbol *sym)
         }
         break;
     }
-    if (sym->cls & WLF_VALUE_CLASSES) {
-        // Element and field children own their descriptors as well.
-        wlfValueDescRelease(sym->vd);
-        sym->vd = nullptr;
-        if (sym->expr)
-            wlfDestroyExpr(&sym->expr, 1);
-        free(sym->env);
-        sym->env = nullptr;
-    }
+    // Element and field children own their descriptors as well; a link
+    // standing for a virtual function may hold one of its own.
+    wlfValueDescRelease(sym->vd);
+    sym->vd = nullptr;
+    if (sym->expr)
+        wlfDestroyExpr(&sym->expr, 1);
+    free(sym->env);
+    sym->env = nullptr;
     free(sym->name);   // names are plain heap strings
     sym->name = nullptr;
     sym->flags &= 0xFF000000u;
