@@ -7,7 +7,12 @@ VCD leaves out, named by the folder's reviewed "mirrors" table, are there
 with their kind: enumerations with their literals, record fields, process
 variables below a process.
 
-usage: dump_names.py WLF_GOLD SYMBOLS [MIRRORS]"""
+Processes and variables, which the VCD lacks: every labelled process of
+the top entity's architecture in the twin's source (TOP and its .vhd
+files) is a process of the listing below the top scope, with each of its
+variables when the run logged that process's variables.
+
+usage: dump_names.py WLF_GOLD SYMBOLS [MIRRORS] [--vhdl TOP FILE...]"""
 import re
 import sys
 
@@ -24,9 +29,30 @@ def read_symbols(path):
     return syms
 
 
+def top_processes(top, files):
+    """(label, [variables]) of the process statements of TOP's architecture."""
+    found = []
+    for path in files:
+        text = re.sub(r"--[^\n]*", "", open(path).read())
+        for arch in re.finditer(r"\barchitecture\s+\w+\s+of\s+" + re.escape(top) + r"\s+is(.*?)\bend\s+architecture\b",
+                                text, re.I | re.S):
+            body = arch.group(1)
+            for proc in re.finditer(r"\b(\w+)\s*:\s*(?:postponed\s+)?process\b(.*?)\bbegin\b", body, re.I | re.S):
+                variables = [v for decl in re.findall(r"\bvariable\s+([\w\s,]+):", proc.group(2), re.I)
+                             for v in re.split(r"\s*,\s*", decl.strip())]
+                found.append((proc.group(1).lower(), [v.lower() for v in variables]))
+    return found
+
+
 def main():
-    gold, listing = sys.argv[1], sys.argv[2]
-    mirrors = sys.argv[3] if len(sys.argv) > 3 else None
+    args = sys.argv[1:]
+    vhdl = []
+    if "--vhdl" in args:
+        i = args.index("--vhdl")
+        vhdl = args[i + 1:]
+        args = args[:i]
+    gold, listing = args[0], args[1]
+    mirrors = args[2] if len(args) > 2 else None
     syms = read_symbols(listing)
     bad = []
     names = sorted({line.split(" ", 1)[0] for line in open(gold) if line.strip()})
@@ -69,6 +95,20 @@ def main():
             bad.append(f"{obj}: a field whose signal is not a record")
         if s["kind"] == "Variable" and syms.get(parent, {}).get("kind") != "Process":
             bad.append(f"{obj}: a variable not below a process")
+    if vhdl:
+        top, files = vhdl[0], vhdl[1:]
+        procs = top_processes(top, files)
+        for label, variables in procs:
+            where = f"/{top}/{label}"
+            if syms.get(where, {}).get("kind") != "Process":
+                bad.append(f"{where}: a process of the twin, not a process in the listing")
+            # Variables are in a log only when the run logs them: a process
+            # with any logged variable must show them all.
+            logged = any(p.startswith(where + "/") and k["kind"] == "Variable" for p, k in syms.items())
+            for v in variables if logged else []:
+                if syms.get(f"{where}/{v}", {}).get("kind") != "Variable":
+                    bad.append(f"{where}/{v}: a variable of the twin, not a variable in the listing")
+        print(f"{len(procs)} labelled processes of /{top} in the twin")
     for b in bad:
         print(b)
     print(f"{len(names)} objects of the VCD, {len(syms)} symbols in the listing, {len(bad)} differences")
