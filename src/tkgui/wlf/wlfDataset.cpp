@@ -17,9 +17,11 @@ static WlfFile *current_dataset;
 static WlfFile *virtuals;
 static WlfSymbol *virtual_regions[5];
 
-// A log being closed: it is no longer the current dataset, and the
-// implicit objects made over it (slices and parts a lookup made, kept for
-// reuse by name) go with it, so no later lookup finds a stale one.
+// A log being closed: it is no longer the current dataset, and the virtual
+// objects made over it (implicit slices and parts a lookup made, kept for
+// reuse by name, and objects of the other regions over its signals) go with
+// it, so no later lookup finds a stale one. An Explicits link goes when its
+// object goes, also one the log's own tree holds.
 void wlfiDatasetForget(WlfFile *file)
 {
     if (current_dataset == file)
@@ -27,15 +29,24 @@ void wlfiDatasetForget(WlfFile *file)
     if (!file || file == virtuals || !virtuals || !wlfiFileIsOpen(virtuals))
         return;
     // Every object that refers to the log is found while all are whole,
-    // taken out of the region, and only then destroyed (links between the
+    // taken out of its region, and only then destroyed (links between the
     // objects are not followed after a destroy).
     std::vector<WlfSymbol *> gone;
-    for (WlfSymbol *region : {virtual_regions[3]}) {
+    auto goes = [&](WlfSymbol *c) {
+        if (ObjRefersToFile(c, file))
+            return true;
+        WlfSymbol *target = (c->flags & WLF_FLAG_LINK) ? c->alias_target : nullptr;
+        for (WlfSymbol *g : gone)
+            if (g == target)
+                return true;
+        return false;
+    };
+    for (WlfSymbol *region : virtual_regions) {
         if (!region || region->first_child == WLF_CHILDREN_LATER)
             continue;
         WlfSymbol **link = &region->first_child, *last = nullptr;
         while (WlfSymbol *c = *link) {
-            if (ObjRefersToFile(c, file)) {
+            if (goes(c)) {
                 *link = c->next;
                 c->next = nullptr;
                 c->parent = nullptr;

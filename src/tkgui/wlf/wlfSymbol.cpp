@@ -962,6 +962,12 @@ int ObjRefersToFile(WlfSymbol *sym, WlfFile *file)
         return 1;
     if (own_file(sym, file))
         return 1;
+    // A virtual function reads its inputs, whose children may not be built.
+    WlfSymbol *r = ObjResolve(sym);
+    if ((r->kind == 2002 || r->kind == 2004) && r->expr && r->expr->kind >= XR_PART)
+        for (WlfSymbolList *n = r->expr->inputs; n; n = n->next)
+            if (n->symbol && n->symbol != r && ObjRefersToFile(n->symbol, file))
+                return 1;
     return refers_to_file(sym->first_process, file) || refers_to_file(sym->first_child, file);
 }
 

@@ -381,15 +381,46 @@ TEST_F(ApiTest, OneLogUnderTwoNamesAndTheVirtuals)
     EXPECT_NE(clk1, clk2);
     EXPECT_EQ(api.wlfFindCommonScope(clk1, clk2), nullptr);
     EXPECT_EQ(api.wlfFindCommonScope(clk2, top2), top2);
-    // Closing one name leaves the other's tree whole; the implicit slice
-    // made over the closed log goes with it, one over the other stays.
+    // Closing one name leaves the other's tree whole; the virtual objects
+    // made over the closed log go with it (an implicit slice, an alias and a
+    // function in named regions, their Explicits links), those over the
+    // other stay until it closes too, also the link to one in its own tree.
     EXPECT_EQ(prop_path(api.wlfSymByName("one::/top/bus(2 downto 1)", nullptr)), "virtuals::/Implicits/bus_2_1");
+    WlfSymbolId top1 = api.wlfSymByName("one::/top", nullptr);
+    WlfSymbolId signals = api.wlfSymByName("virtuals::/Signals", nullptr);
+    WlfSymbolId design = api.wlfSymByName("virtuals::/Design", nullptr);
+    ASSERT_TRUE(top1 && signals && design);
+    ASSERT_NE(api.wlfCreateVirtualSignal("aone", top1, signals, "clk", 0), nullptr) << api.wlfErrorMsg();
+    ASSERT_NE(api.wlfCreateVirtualSignal("fone", top1, design, "clk'rising", 0), nullptr) << api.wlfErrorMsg();
+    ASSERT_NE(api.wlfCreateVirtualSignal("atwo", top2, signals, "clk", 0), nullptr) << api.wlfErrorMsg();
+    const char *const kept_by_two[] = {"virtuals::/Implicits/bus_1_0", "virtuals::/Signals/atwo",
+                                       "virtuals::/Explicits/atwo", "virtuals::/Explicits/vbus"};
+    const char *const gone_with_one[] = {"virtuals::/Implicits/bus_2_1", "virtuals::/Signals/aone",
+                                         "virtuals::/Design/fone", "virtuals::/Explicits/aone",
+                                         "virtuals::/Explicits/fone"};
+    for (const char *p : gone_with_one)
+        EXPECT_NE(api.wlfSymByName(p, nullptr), nullptr) << p;
     api.wlfFileClose(one);
-    EXPECT_EQ(api.wlfSymByName("virtuals::/Implicits/bus_2_1", nullptr), nullptr);
-    EXPECT_EQ(prop_path(api.wlfSymByName("virtuals::/Implicits/bus_1_0", nullptr)), "virtuals::/Implicits/bus_1_0");
+    for (const char *p : gone_with_one)
+        EXPECT_EQ(api.wlfSymByName(p, nullptr), nullptr) << p;
+    for (const char *p : kept_by_two) {
+        WlfSymbolId s = api.wlfSymByName(p, nullptr);
+        EXPECT_NE(s, nullptr) << p;
+        if (s) {   // its object whole: the link reads its target's path
+            EXPECT_NE(prop_path(s), "") << p;
+        }
+    }
     EXPECT_EQ(api.wlfSymByName("one::/top/clk", nullptr), nullptr);
     EXPECT_EQ(prop_path(api.wlfSymByName("two::/top/bus(0)", nullptr)), "two::/top/bus(0)");
     api.wlfFileClose(two);
+    for (const char *p : kept_by_two)
+        EXPECT_EQ(api.wlfSymByName(p, nullptr), nullptr) << p;
+    WlfSymbolId explicits = api.wlfSymByName("virtuals::/Explicits", nullptr);
+    ASSERT_NE(explicits, nullptr);
+    WlfIteratorId left = api.wlfSymChildren(explicits, 0xffffffffu);
+    EXPECT_EQ(left ? api.wlfIterate(left) : nullptr, nullptr);
+    if (left)
+        api.wlfIteratorDestroy(left);
 }
 
 TEST_F(ApiTest, IteratorsRewindAndCount)
