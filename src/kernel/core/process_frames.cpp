@@ -4,6 +4,7 @@
 
 #include "kernel/core/core_alloc.h"
 #include "kernel/core/temp_heap.h"
+#include "kernel/core/vl_thread.h"
 #include "shared/base/type_desc.h"
 
 int stack_restoring = 0;
@@ -72,6 +73,14 @@ void *stack_segment_alloc(uintptr_t high, uintptr_t low)
     if (!stack_restoring && proc_desc) {
         proc_desc->saved_stack = s;
         proc_desc->temp_heap_save = temp_heap_save();
+        mark_current_process_stopped();
+    } else if (!stack_restoring && current_vl_thread) {
+        // A thread stopped inside its code: the copy replaces its resume
+        // address until it runs again.
+        vl_thread *t = current_vl_thread;
+        t->saved_stack = s;
+        t->heap_save = temp_heap_save();
+        t->resume = nullptr;
         mark_current_process_stopped();
     }
     return s->buffer;

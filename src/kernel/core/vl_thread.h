@@ -93,10 +93,13 @@ struct vl_thread_hooks_t {
     int (*scope_is_task)(void *scope);
     // The activation word of a task scope.
     vl_return_rec **(*activation_head)(void *scope);
-    // Single stepping: 1 when the thread at pc must stop before it runs.
+    // Single stepping: 1 when the thread at pc must stop before it runs;
+    // otherwise the step patches are planted over the step range.
     int (*step_check)(vl_thread *thread, void *pc);
     // Takes a named process out of its region's list (a thread that ends).
     void (*region_unlink_process)(process_rec *process);
+    // After a run in step mode: the step patches planted for it go.
+    void (*step_done)(void);
 };
 extern vl_thread_hooks_t vl_thread_hooks;
 void vl_thread_hooks_reset(void);

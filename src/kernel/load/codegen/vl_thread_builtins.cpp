@@ -7,6 +7,7 @@
 
 #include "kernel/core/core_alloc.h"
 #include "kernel/core/kernel_run.h"
+#include "kernel/core/process_frames.h"
 #include "kernel/core/qv_actions.h"
 #include "kernel/core/temp_heap.h"
 #include "kernel/core/time_wheel.h"
@@ -17,6 +18,7 @@
 #include "kernel/load/codegen/codegen.h"
 #include "kernel/load/hier/hier.h"
 #include "kernel/load/elab/process_location.h"
+#include "kernel/load/srcmap/srcmap.h"
 #include "kernel/verilog/vl_var.h"
 #include "kernel/verilog/vl_hazard.h"
 #include "kernel/load/startup/options.h"
@@ -74,6 +76,40 @@ static void *unit_return_entry(void *scope)
             return return_entries[i].entry;
     rt_report(SEV_FATAL, "vl_disable_threads: the module has no return entry");
     return nullptr;
+}
+
+// Single stepping in a thread. A pc outside the pending step range (none
+// after a step that ran its statement to a wait) stops the thread before
+// it runs; inside it the step patches go at every target the range's code
+// can reach, at its end and at the return target: where the caller of a
+// function stopped in goes on, or the top return record's tag.
+static int thread_step_check(vl_thread *t, void *where)
+{
+    uint8_t *pc = static_cast<uint8_t *>(where);
+    du_rec *u = pc ? du_of_code_address(pc) : nullptr;
+    if (!u || u->line_count == 0)
+        return 0;
+    uint8_t *start = srcmap_last.step_start, *end = srcmap_last.step_end;
+    if (!start || !end || pc < start || pc >= end)
+        return 1;
+    uint8_t *extra = nullptr;
+    if (saved_frame *f = static_cast<saved_frame *>(vl_thread_frame_chain(t))) {
+        uint8_t *ret = f->next ? static_cast<uint8_t *>(saved_frame_return(f->next)) : nullptr;
+        if (ret && du_of_code_address(ret))
+            extra = ret == pc ? end : ret;
+    } else if (t->returns) {
+        extra = static_cast<uint8_t *>(t->returns->tag);
+    }
+    cg_collect_targets(!bp_step_over, start, end, extra);
+    return 0;
+}
+// The run is over: its step patches go with every other planted call (the
+// breakpoints are planted again when the run goes on), and the range with
+// them.
+static void thread_step_done(void)
+{
+    process_hooks.bp_remove_all();
+    srcmap_last.step_end = nullptr;
 }
 
 // Hazard reports name processes as the commands do.
@@ -253,6 +289,8 @@ int vl_thread_builtins_bind(void)
     vl_var_hooks.link_object = link_variable;
     vl_thread_hooks.return_entry = unit_return_entry;
     vl_thread_hooks.region_unlink_process = region_unlink_process;
+    vl_thread_hooks.step_check = thread_step_check;
+    vl_thread_hooks.step_done = thread_step_done;
     cg_routines.vl_pop_return = vl_pop_return;
     cg_routines.vl_push_return = reinterpret_cast<void (*)()>(vl_push_return);
     restart_resets[RR_VL_SCHED].reset = sched_reset;
