@@ -286,6 +286,8 @@ void vl_queue_net_index(vl_net_object *object, const vreg *index, uint32_t edge)
     wait_on_bit(&vl_net_slots(object)[off], edge);
 }
 
+vl_scope_counts vl_scope_stats = {};
+
 // -------------------------------------------------------------- forces
 
 static void runtime_error(const char *format, const char *word, const vl_var_object *object)
@@ -334,12 +336,42 @@ static void net_bit_settle(vl_net_rec *net)
         vl_net_hooks.queue_signal_update(net->vhdl_driven);
 }
 
-static void start_net_force(vl_net_object *o, vl_force_rec *record)
+// The bits a force names: slots [first, first + count) of the net, and the
+// value's bit for slot i is bit i - first; slots outside the net are left
+// out where the loops run.
+struct net_select {
+    int64_t first;
+    int64_t count;
+};
+static net_select whole_select(vl_net_object *o) { return net_select{0, (int64_t)vl_net_width(o)}; }
+
+// An index or a part-select of the net's declared range as its slots; an
+// index that is x, z or outside the range names no slot.
+static net_select index_select(vl_net_object *o, const vreg *index)
 {
-    if (o->decl && o->decl->whole)
-        return;
+    int32_t off = 0;
+    if (!o->type || !vl_reg_index_offset(&off, index, o->type) || off < 0 || (uint32_t)off >= vl_net_width(o))
+        return net_select{0, 0};
+    return net_select{off, 1};
+}
+static net_select slice_select(vl_net_object *o, const type_desc *part)
+{
+    const type_desc *d = o->type;
+    if (!d || !part)
+        return net_select{0, 0};
+    int64_t low_end = d->direction == -1 ? td_low(part) : td_high(part);
+    int64_t first = d->direction == -1 ? low_end - td_right(d) : td_right(d) - low_end;
+    return net_select{first, td_width(part)};
+}
+static int slot_in(vl_net_object *o, net_select sel, int64_t i)
+{
+    return i >= 0 && i < (int64_t)vl_net_width(o) && i >= sel.first && i < sel.first + sel.count;
+}
+
+static void start_net_force(vl_net_object *o, vl_force_rec *record, net_select sel)
+{
     vl_net_slot *bits = vl_net_slots(o);
-    for (uint32_t i = 0; i < vl_net_width(o); i++) {
+    for (int64_t i = sel.first < 0 ? 0 : sel.first; slot_in(o, sel, i); i++) {
         if (!bits[i].net)
             continue;
         vl_net_ext *e = vl_net_extension(bits[i].net);
@@ -352,7 +384,8 @@ static void start_net_force(vl_net_object *o, vl_force_rec *record)
     record->kind = 1;
 }
 
-static void force_net(vl_net_object *o, const vreg *value, const type_desc *value_type, vl_force_rec *record)
+static void force_net(vl_net_object *o, const vreg *value, const type_desc *value_type, vl_force_rec *record,
+                      net_select sel)
 {
     vreg v[2] = {};
     const vreg *src = value;
@@ -360,23 +393,24 @@ static void force_net(vl_net_object *o, const vreg *value, const type_desc *valu
         vl_reg_from_real(v, 64, *(const double *)value);
         src = v;
     }
-    int32_t sw = value_type && value_type->kind != TD_REAL ? td_width(value_type) : 64;
+    int64_t sw = value_type && value_type->kind != TD_REAL ? td_width(value_type) : 64;
     vl_net_slot *bits = vl_net_slots(o);
-    for (uint32_t i = 0; i < vl_net_width(o); i++) {
+    for (int64_t i = sel.first < 0 ? 0 : sel.first; slot_in(o, sel, i); i++) {
         vl_net_rec *n = bits[i].net;
         if (!n || !n->ext || n->ext->force != record)
             continue;
-        int b = (int)i < sw ? get_bit(src, (int32_t)i) : 0;
+        int64_t k = i - sel.first;
+        int b = k < sw ? get_bit(src, (int32_t)k) : 0;
         // A forced z has no strength (as a z driver has).
         n->ext->resolved = b == 2 ? (vl_strength)VL_STRENGTH_HIZ : (vl_strength)(b | 0xD8);
         net_bit_settle(n);
     }
 }
 
-static void release_net(vl_net_object *o)
+static void release_net(vl_net_object *o, net_select sel)
 {
     vl_net_slot *bits = vl_net_slots(o);
-    for (uint32_t i = 0; i < vl_net_width(o); i++) {
+    for (int64_t i = sel.first < 0 ? 0 : sel.first; slot_in(o, sel, i); i++) {
         vl_net_rec *n = bits[i].net;
         if (!n || !n->ext || !n->ext->force)
             continue;
@@ -387,10 +421,79 @@ static void release_net(vl_net_object *o)
     }
 }
 
+// A net kept whole has no bits to hold a force.
+static int net_bits_forceable(const void *object)
+{
+    const vl_net_object *o = (const vl_net_object *)object;
+    return is_net(object) && !(o->decl && o->decl->whole);
+}
+
+void vl_start_index_force(vl_var_object *object, const vreg *index, vl_force_rec *record)
+{
+    if (!net_bits_forceable(object)) {
+        runtime_error("Invalid target for %s: '%s'.", "force", object);
+        return;
+    }
+    start_net_force((vl_net_object *)object, record, index_select((vl_net_object *)object, index));
+}
+
+void vl_start_slice_force(vl_var_object *object, const type_desc *part, vl_force_rec *record)
+{
+    if (!net_bits_forceable(object)) {
+        runtime_error("Invalid target for %s: '%s'.", "force", object);
+        return;
+    }
+    start_net_force((vl_net_object *)object, record, slice_select((vl_net_object *)object, part));
+}
+
+void vl_index_force(vl_var_object *object, const vreg *index, const vreg *value, const type_desc *value_type,
+                    vl_force_rec *record)
+{
+    if (!net_bits_forceable(object)) {
+        runtime_error("Invalid target for %s: '%s'.", "assignment", object);
+        return;
+    }
+    vl_net_object *o = (vl_net_object *)object;
+    force_net(o, value, value_type, record, index_select(o, index));
+}
+
+void vl_slice_force(vl_var_object *object, const type_desc *part, const vreg *value, const type_desc *value_type,
+                    vl_force_rec *record)
+{
+    if (!net_bits_forceable(object)) {
+        runtime_error("Invalid target for %s: '%s'.", "assignment", object);
+        return;
+    }
+    vl_net_object *o = (vl_net_object *)object;
+    force_net(o, value, value_type, record, slice_select(o, part));
+}
+
+void vl_index_release(vl_var_object *object, const vreg *index)
+{
+    if (!net_bits_forceable(object)) {
+        runtime_error("Invalid target for %s: '%s'.", "release", object);
+        return;
+    }
+    release_net((vl_net_object *)object, index_select((vl_net_object *)object, index));
+}
+
+void vl_slice_release(vl_var_object *object, const type_desc *part)
+{
+    if (!net_bits_forceable(object)) {
+        runtime_error("Invalid target for %s: '%s'.", "release", object);
+        return;
+    }
+    release_net((vl_net_object *)object, slice_select((vl_net_object *)object, part));
+}
+
 void vl_start_force(vl_var_object *object, vl_force_rec *record, int force)
 {
     if (force && is_net(object)) {
-        start_net_force((vl_net_object *)object, record);
+        if (!net_bits_forceable(object)) {
+            runtime_error("Invalid target for %s: '%s'.", "force", object);
+            return;
+        }
+        start_net_force((vl_net_object *)object, record, whole_select((vl_net_object *)object));
         return;
     }
     if (!is_variable(object)) {
@@ -427,7 +530,8 @@ void vl_start_force(vl_var_object *object, vl_force_rec *record, int force)
 void vl_force(vl_var_object *object, const vreg *value, const type_desc *value_type, vl_force_rec *record)
 {
     if (is_net(object)) {
-        force_net((vl_net_object *)object, value, value_type, record);
+        if (net_bits_forceable(object))
+            force_net((vl_net_object *)object, value, value_type, record, whole_select((vl_net_object *)object));
         return;
     }
     if (!is_variable(object)) {
@@ -447,7 +551,8 @@ void vl_force(vl_var_object *object, const vreg *value, const type_desc *value_t
 void vl_release(vl_var_object *object, int release)
 {
     if (release && is_net(object)) {
-        release_net((vl_net_object *)object);
+        if (net_bits_forceable(object))
+            release_net((vl_net_object *)object, whole_select((vl_net_object *)object));
         return;
     }
     if (!is_variable(object)) {

@@ -118,11 +118,6 @@ static void hazard_process_name(process_rec *p, char *buffer, int size) { dispat
 // Scopes of named blocks, tasks and functions: the scope records its
 // declaration (which records the current design unit) and the instance's
 // data, gets its child slots and becomes the current region at its slot.
-struct scope_counters {
-    uint32_t blocks, tasks, functions;
-};
-static scope_counters scope_stats;
-
 static void open_scope(int slot, int child_count, hier_rec *scope, hier_desc *decl)
 {
     scope->desc = decl;
@@ -138,7 +133,7 @@ static void open_scope(int slot, int child_count, hier_rec *scope, hier_desc *de
 
 static void block_open(int slot, int child_count, hier_rec *scope, hier_desc *decl)
 {
-    scope_stats.blocks++;
+    vl_scope_stats.blocks++;
     open_scope(slot, child_count, scope, decl);
 }
 
@@ -146,7 +141,7 @@ static void block_open(int slot, int child_count, hier_rec *scope, hier_desc *de
 // word more, the head of its activation circle.
 static void task_open(int slot, int child_count, hier_rec *scope, hier_desc *decl, void *entry)
 {
-    scope_stats.tasks++;
+    vl_scope_stats.tasks++;
     decl->inlined = (int32_t)(intptr_t)entry;
     ((void **)scope)[9] = nullptr;
     open_scope(slot, child_count, scope, decl);
@@ -154,7 +149,7 @@ static void task_open(int slot, int child_count, hier_rec *scope, hier_desc *dec
 
 static void function_open(int slot, int child_count, hier_rec *scope, hier_desc *decl, void *result, void *storage)
 {
-    scope_stats.functions++;
+    vl_scope_stats.functions++;
     (void)result;
     (void)storage;
     ((void **)scope)[9] = nullptr;
@@ -196,7 +191,7 @@ static void sched_reset(int)
 {
     vl_sched_reset();
     return_entry_count = 0;
-    scope_stats = scope_counters{};
+    vl_scope_stats = vl_scope_counts{};
     // The dispatcher's reset switched the hazard check off.
     if (timing_options.hazards)
         vl_hazard_enable();
@@ -256,6 +251,12 @@ static const struct {
     BIND("vl_start_force", vl_start_force),
     BIND("vl_force", vl_force),
     BIND("vl_release", vl_release),
+    BIND("vl_start_index_force", vl_start_index_force),
+    BIND("vl_start_slice_force", vl_start_slice_force),
+    BIND("vl_index_force", vl_index_force),
+    BIND("vl_slice_force", vl_slice_force),
+    BIND("vl_index_release", vl_index_release),
+    BIND("vl_slice_release", vl_slice_release),
     BIND("vl_reg_alloc", reg_alloc),
     BIND("vl_block_open", block_open),
     BIND("vl_task_open", task_open),
