@@ -3,11 +3,13 @@
 #include <cstdio>
 #include <cstring>
 
+#include "kernel/core/action_table.h"
 #include "kernel/core/core_alloc.h"
 #include "kernel/core/fail_guard.h"
 #include "kernel/core/process.h"
 #include "kernel/core/time_wheel.h"
 #include "kernel/core/qv_actions.h"
+#include "kernel/core/vl_net_actions.h"
 #include "kernel/core/vl_thread.h"
 #include "kernel/verilog/vl_net.h"
 #include "kernel/verilog/vl_contasgn.h"
@@ -290,10 +292,25 @@ vl_scope_counts vl_scope_stats = {};
 
 // -------------------------------------------------------------- forces
 
+static int is_net(const void *object);
+
+// A net's declaration is not a variable's: each names the object its way.
+static const char *target_name(const vl_var_object *object)
+{
+    const char *name = nullptr;
+    if (is_net(object)) {
+        const vl_net_object *o = (const vl_net_object *)object;
+        name = o->decl ? o->decl->name : nullptr;
+    } else if (object && object->decl) {
+        name = object->decl->name;
+    }
+    return name ? name : "";
+}
+
 static void runtime_error(const char *format, const char *word, const vl_var_object *object)
 {
     char text[600];
-    snprintf(text, sizeof text, format, word, object && object->decl && object->decl->name ? object->decl->name : "");
+    snprintf(text, sizeof text, format, word, target_name(object));
     vl_net_object_hooks.runtime_error(text);
 }
 
@@ -421,6 +438,116 @@ static void release_net(vl_net_object *o, net_select sel)
     }
 }
 
+// Nets kept whole: the force record and the forced value of each forced
+// net; while a value is set the net resolves to it, whatever its drivers
+// drive.
+struct whole_force_rec {
+    vl_whole_net_rec *net;
+    vl_force_rec *record;
+    uint32_t *value;             // word pairs, null until the first value
+    void *update_action;         // the net's own update, back at the release
+    whole_force_rec *next;
+};
+static whole_force_rec *whole_forces = nullptr;
+static uint32_t (*drivers_resolve_atomic)(vl_kwhole_net *net) = nullptr;
+
+static whole_force_rec *whole_force_of(const vl_whole_net_rec *net)
+{
+    for (whole_force_rec *f = whole_forces; f; f = f->next)
+        if (f->net == net)
+            return f;
+    return nullptr;
+}
+
+static uint32_t resolve_atomic_forced(vl_kwhole_net *k)
+{
+    vl_whole_net_rec *net = (vl_whole_net_rec *)k;
+    whole_force_rec *f = whole_forces ? whole_force_of(net) : nullptr;
+    if (!f || !f->value)
+        return drivers_resolve_atomic ? drivers_resolve_atomic(k) : 0u;
+    size_t bytes = vl_whole_words(net->width) * 8u;
+    if (memcmp(net->value, f->value, bytes) == 0)
+        return 0;
+    memcpy(net->value, f->value, bytes);
+    return 64;
+}
+
+static void start_whole_force(vl_whole_net_rec *net, vl_force_rec *record)
+{
+    whole_force_rec *f = whole_force_of(net);
+    if (!f) {
+        f = (whole_force_rec *)core_free_alloc(sizeof *f);
+        f->net = net;
+        f->next = whole_forces;
+        whole_forces = f;
+        // A net of one driver takes that driver's value as it is: while
+        // forced it resolves, which reads the force.
+        f->update_action = net->update_action;
+        net->update_action = action_address(ACT_qvksVlResolveAtomic);
+    }
+    if (f->record != record) {
+        release_record(f->record);
+        record->use_count++;
+        f->record = record;
+    }
+    record->kind = 1;
+}
+
+static void force_whole(vl_whole_net_rec *net, const vreg *value, const type_desc *value_type, vl_force_rec *record)
+{
+    whole_force_rec *f = whole_force_of(net);
+    if (!f || f->record != record)
+        return;
+    vreg v[2] = {};
+    const vreg *src = value;
+    if (value_type && value_type->kind == TD_REAL) {
+        vl_reg_from_real(v, 64, *(const double *)value);
+        src = v;
+    }
+    int64_t sw = value_type && value_type->kind != TD_REAL ? td_width(value_type) : 64;
+    uint32_t words = vl_whole_words(net->width);
+    if (!f->value)
+        f->value = (uint32_t *)core_free_alloc(words * 8u);
+    memset(f->value, 0, words * 8u);
+    for (uint32_t i = 0; i < net->width; i++) {
+        int b = (int64_t)i < sw ? get_bit(src, (int32_t)i) : 0;
+        f->value[2 * (i / 32)] |= (uint32_t)(b & 1) << (i % 32);
+        f->value[2 * (i / 32) + 1] |= (uint32_t)(b >> 1) << (i % 32);
+    }
+    vl_whole_net_queue(net);
+}
+
+static void release_whole(vl_whole_net_rec *net)
+{
+    for (whole_force_rec **at = &whole_forces; *at; at = &(*at)->next)
+        if ((*at)->net == net) {
+            whole_force_rec *f = *at;
+            *at = f->next;
+            release_record(f->record);
+            net->update_action = f->update_action;
+            core_free(f->value);
+            core_free(f);
+            // The drivers decide again.
+            vl_whole_net_queue(net);
+            return;
+        }
+}
+
+void vl_var_forces_reset(void)
+{
+    while (whole_force_rec *f = whole_forces) {
+        whole_forces = f->next;
+        core_free(f->value);
+        core_free(f);
+    }
+}
+
+static int is_whole_net(const void *object)
+{
+    const vl_net_object *o = (const vl_net_object *)object;
+    return is_net(object) && o->decl && o->decl->whole && o->bits;
+}
+
 // A net kept whole has no bits to hold a force.
 static int net_bits_forceable(const void *object)
 {
@@ -489,8 +616,8 @@ void vl_slice_release(vl_var_object *object, const type_desc *part)
 void vl_start_force(vl_var_object *object, vl_force_rec *record, int force)
 {
     if (force && is_net(object)) {
-        if (!net_bits_forceable(object)) {
-            runtime_error("Invalid target for %s: '%s'.", "force", object);
+        if (is_whole_net(object)) {
+            start_whole_force(vl_net_whole((vl_net_object *)object), record);
             return;
         }
         start_net_force((vl_net_object *)object, record, whole_select((vl_net_object *)object));
@@ -530,7 +657,9 @@ void vl_start_force(vl_var_object *object, vl_force_rec *record, int force)
 void vl_force(vl_var_object *object, const vreg *value, const type_desc *value_type, vl_force_rec *record)
 {
     if (is_net(object)) {
-        if (net_bits_forceable(object))
+        if (is_whole_net(object))
+            force_whole(vl_net_whole((vl_net_object *)object), value, value_type, record);
+        else if (net_bits_forceable(object))
             force_net((vl_net_object *)object, value, value_type, record, whole_select((vl_net_object *)object));
         return;
     }
@@ -551,7 +680,9 @@ void vl_force(vl_var_object *object, const vreg *value, const type_desc *value_t
 void vl_release(vl_var_object *object, int release)
 {
     if (release && is_net(object)) {
-        if (net_bits_forceable(object))
+        if (is_whole_net(object))
+            release_whole(vl_net_whole((vl_net_object *)object));
+        else if (net_bits_forceable(object))
             release_net((vl_net_object *)object, whole_select((vl_net_object *)object));
         return;
     }
@@ -690,6 +821,12 @@ static vl_net_slot *memory_word_wire(void *object, int index, int line, int file
 
 void vl_var_bind(void)
 {
+    // A forced net kept whole resolves to its force; the others as the
+    // net layer resolves them.
+    if (vl_net_action_hooks.resolve_atomic != resolve_atomic_forced) {
+        drivers_resolve_atomic = vl_net_action_hooks.resolve_atomic;
+        vl_net_action_hooks.resolve_atomic = resolve_atomic_forced;
+    }
     vl_net_object_hooks.memory_word_wire = memory_word_wire;
     vl_net_object_hooks.variable_as_net = variable_as_net;
     vl_nba_hooks.reg_asgn = vl_reg_asgn;

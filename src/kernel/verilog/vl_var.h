@@ -116,6 +116,9 @@ struct vl_scope_counts {
 };
 extern vl_scope_counts vl_scope_stats;
 
+// Restart: the forces of nets kept whole are forgotten.
+void vl_var_forces_reset(void);
+
 // Binds the register assignments into the non-blocking assignments.
 void vl_var_bind(void);
 

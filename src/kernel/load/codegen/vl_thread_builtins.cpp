@@ -190,6 +190,7 @@ static void link_variable(int slot, vl_var_object *object)
 static void sched_reset(int)
 {
     vl_sched_reset();
+    vl_var_forces_reset();
     return_entry_count = 0;
     vl_scope_stats = vl_scope_counts{};
     // The dispatcher's reset switched the hazard check off.
