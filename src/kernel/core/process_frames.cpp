@@ -8,6 +8,7 @@
 #include "shared/base/type_desc.h"
 
 int stack_restoring = 0;
+uint32_t stack_copy_count = 0;
 
 static saved_frame *free_frames = nullptr;
 static saved_stack_segment *last_segment = nullptr;
@@ -70,6 +71,7 @@ void *stack_segment_alloc(uintptr_t high, uintptr_t low)
     s->top = high;
     s->bottom = low;
     last_segment = s;
+    stack_copy_count++;
     if (!stack_restoring && proc_desc) {
         proc_desc->saved_stack = s;
         proc_desc->temp_heap_save = temp_heap_save();
