@@ -574,6 +574,9 @@ int vl_disable_threads(vl_return_rec **activation, void *tag)
         }
         circle_unlink(r);
         if (t != self) {
+            // A thread stopped inside its code goes on at the return entry,
+            // not from its copy.
+            drop_saved_stack(t);
             t->resume = entry;
             queue_process(p);
         }
