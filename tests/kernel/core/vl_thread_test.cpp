@@ -419,6 +419,13 @@ TEST_F(VlThreadTest, DisableUnwindsInsideAndOutside)
     schedule_wakeup(other->process, 10, 0);
     vl_thread *pending = vl_fork_nonblocking(nullptr, 0, nullptr, nullptr, 0);
     EXPECT_EQ(pending->process->priority, 3);
+    // The other thread stands stopped inside its code (a breakpoint): the
+    // disable drops its stack copy, so it goes on at the return entry.
+    saved_stack_segment *copy = (saved_stack_segment *)core_free_alloc(sizeof(saved_stack_segment));
+    copy->buffer = core_free_alloc(16);
+    copy->size = 16;
+    other->saved_stack = copy;
+    other->resume = nullptr;
     current_vl_thread = self;
     vl_push_return(&activation, &tags[2]);
     EXPECT_EQ(vl_disable_threads(&activation, &tags[3]), 1);
@@ -428,6 +435,7 @@ TEST_F(VlThreadTest, DisableUnwindsInsideAndOutside)
     // The other: unwound to its block's record, at the return entry, queued.
     EXPECT_EQ(other->returns->tag, &tags[0]);
     EXPECT_EQ(other->resume, &tags[7]);
+    EXPECT_EQ(other->saved_stack, nullptr);
     EXPECT_EQ(other->process->wakeup, nullptr);
     EXPECT_TRUE(queued(other->process));
     // The pending assignment thread is gone.
