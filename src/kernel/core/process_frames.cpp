@@ -83,6 +83,7 @@ void *stack_segment_alloc(uintptr_t high, uintptr_t low)
         t->saved_stack = s;
         t->heap_save = temp_heap_save();
         t->resume = nullptr;
+        vl_thread_stack_kept(t, s);
         mark_current_process_stopped();
     }
     return s->buffer;

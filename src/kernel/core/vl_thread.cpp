@@ -442,12 +442,49 @@ static void detach_wakers(vl_thread *t)
         cancel_wakeup(p);
 }
 
+// The stack copies threads hold now. A checkpoint keeps a thread's record
+// but not its copy: a thread restored with a copy it no longer holds is
+// ended with a message instead of resuming memory that is gone.
+struct kept_stack {
+    void *segment;
+    vl_thread *thread;
+};
+static kept_stack kept_stacks[64];
+
+void vl_thread_stack_kept(vl_thread *thread, void *segment)
+{
+    for (kept_stack &k : kept_stacks)
+        if (!k.segment || k.segment == segment) {
+            k.segment = segment;
+            k.thread = thread;
+            return;
+        }
+}
+static void stack_gone(const void *segment)
+{
+    for (kept_stack &k : kept_stacks)
+        if (k.segment == segment)
+            k = kept_stack{};
+}
+static int stack_held(const vl_thread *t, const void *segment)
+{
+    int full = 1;
+    for (const kept_stack &k : kept_stacks) {
+        if (k.segment == segment)
+            return k.thread == t;
+        if (!k.segment)
+            full = 0;
+    }
+    return full;   // a full table cannot tell: the copy is taken as held
+}
+
 // A thread killed while it stood stopped inside its code: its copy goes.
 static void drop_saved_stack(vl_thread *t)
 {
     saved_stack_segment *s = (saved_stack_segment *)t->saved_stack;
     if (!s)
         return;
+    stack_gone(s);
     t->saved_stack = nullptr;
     t->heap_save = nullptr;
     if (current_saved_stack == s)
@@ -630,8 +667,17 @@ void run_native_verilog_thread_body(void *argument)
     }
     current_vl_thread = t;
     saved_stack_segment *s = (saved_stack_segment *)t->saved_stack;
+    if (s && !stack_held(t, s)) {
+        t->saved_stack = nullptr;
+        t->heap_save = nullptr;
+        rt_report(SEV_ERROR, "A thread stopped inside its code when the checkpoint was taken cannot go on: %s",
+                  p && p->name ? p->name : "<anonymous>");
+        vl_end_thread();
+        return;
+    }
     current_saved_stack = s;
     if (s) {
+        stack_gone(s);
         temp_heap_restore((temp_heap_save_rec *)t->heap_save);
         t->saved_stack = nullptr;
         t->heap_save = nullptr;
@@ -740,6 +786,8 @@ int vl_thread_call_depth(process_rec *process)
 
 void vl_thread_reset(void)
 {
+    for (kept_stack &k : kept_stacks)
+        k = kept_stack{};
     vl_threads = vl_thread_globals{};
     saved_vl_thread = nullptr;
     if (automata && process_list_append[0])

@@ -162,4 +162,8 @@ int vl_thread_set_statement(void *address);
 // chain into an edge group, which tests the change's code once for all.
 void vl_group_edge_triggers(trigger_rec **chain);
 
+// A suspension left the thread this stack copy (kept track of, so that a
+// thread restored from a checkpoint with a copy it no longer holds ends).
+void vl_thread_stack_kept(vl_thread *thread, void *segment);
+
 void vl_thread_reset(void);
