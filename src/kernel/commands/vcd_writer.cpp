@@ -833,10 +833,13 @@ int vcd_add(hier_rec *node, signal_rec *signal, std::string &message)
     if (vcd_state.dumpports) {
         // Only std_logic ports; an inout one only when its connections
         // carry std_logic without conversions.
-        if (w.kind != VCD_KIND_STD_LOGIC || !signal->port_mode)
+        // A port collapsed into its actual shares the actual's record,
+        // which has no port mode: the port's node tells it.
+        int mode = signal->port_mode ? signal->port_mode : hier_port_mode(node);
+        if (w.kind != VCD_KIND_STD_LOGIC || !mode)
             return 0;
         w.kind = VCD_KIND_PORT;
-        w.direction = signal->port_mode == 1 ? 1 : signal->port_mode == 3 ? 3 : 2;
+        w.direction = mode == 1 ? 1 : mode == 3 ? 3 : 2;
         w.instance = node->parent;
         if (w.direction == 3 && !vcd_inout_connections_ok(node, signal))
             return 0;
