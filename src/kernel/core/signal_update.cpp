@@ -641,6 +641,7 @@ static void run_connected_triggers(signal_rec *s, int no_event)
             continue;
         }
         int32_t ln = lower->type->size;
+        memcpy(lower->last_value, lower->value, (size_t)ln);
         if (c->conversion) {
             value_desc r = {};
             uint32_t *saved_table = current_uplevel_table;
@@ -649,20 +650,11 @@ static void run_connected_triggers(signal_rec *s, int no_event)
             signal_update_hooks.call_value_function(c->conversion, &r, s->type, s->value,
                                                     c->frame);
             current_uplevel_table = saved_table;
-            size_t rn = (size_t)(r.type ? r.type->size : ln);
-            // A conversion that gives the value the port has already is no
-            // event on it.
-            int same = rn == (size_t)ln && memcmp(lower->value, r.value, rn) == 0;
-            if (!same) {
-                memcpy(lower->last_value, lower->value, (size_t)ln);
-                memcpy(lower->value, r.value, rn);
-            }
+            memcpy(lower->value, r.value, (size_t)(r.type ? r.type->size : ln));
             pop_heap();
-            run_signal_triggers(lower, same);
-            continue;
+        } else {
+            memcpy(lower->value, s->value, (size_t)s->type->size);
         }
-        memcpy(lower->last_value, lower->value, (size_t)ln);
-        memcpy(lower->value, s->value, (size_t)s->type->size);
         run_signal_triggers(lower, 0);
     }
     if ((s->flags & FLAG_UPDATE_ELEMENTS) && s->elements) {

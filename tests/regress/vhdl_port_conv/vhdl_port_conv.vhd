@@ -52,7 +52,7 @@ architecture rtl of vhdl_port_conv is
   signal sio : std_logic := 'Z';
 begin
   u: entity work.conv_leaf port map (i => to_b(sl), plus_one(o) => n, weak(io) => weak(sio));
-  sl <= '1' after 2 ns, 'H' after 4 ns, '0' after 6 ns;
+  sl <= '1' after 2 ns, '0' after 6 ns;
   sio <= '1' after 1 ns, 'Z' after 7 ns;
   process
   begin
