@@ -870,6 +870,9 @@ class Behaviour:
         return [w.lstrip('~') for w in text.split() if w.lstrip('~') in self.regs or self.net(w.lstrip('~'))]
 
     def sensitize(self, out, name, edge):
+        if name in self.mems:
+            out.append(call('vl_queue_var', '&[esi+%d]' % self.mems[name][1], '#%d' % edge))
+            return
         if name in self.regs:
             out.append(call('vl_queue_var', '&[esi+%d]' % self.regs[name][2], '#%d' % edge))
             return
@@ -1155,7 +1158,9 @@ class Behaviour:
             # the task hears of its values.
             loop = self.new_label()
             self.later.append('%s:\n        SIM_ENTRY\n%s:' % (asynch, loop))
-            for a in watched:
+            # A whole memory among the arguments is watched too: a store
+            # into any of its words wakes the thread.
+            for a in watched + [a for a in args if a in self.mems]:
                 self.sensitize(self.later, a, EDGES['any'])
             self.wait(self.later)
             self.later.append(call('vl_clear_triggers'))
