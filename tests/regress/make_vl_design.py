@@ -723,7 +723,8 @@ class Behaviour:
         self.phase3 = []        # phase-3 calls: external task calls found and checked
         ticks = 1
         if d.timescale:
-            ticks = 10 ** (unit_index(d.timescale[0]) - unit_index(d.timescale[1]))
+            # Delays count the design's resolution: the finest precision.
+            ticks = 10 ** (unit_index(d.timescale[0]) - getattr(d, 'resolution', unit_index(d.timescale[1])))
         self.ticks = ticks
         self.reg_labels = {}
         for j, (name, width) in enumerate(d.regs):
@@ -1942,6 +1943,10 @@ def main():
         raise SystemExit(__doc__)
     d = read(sys.argv[1])
     folder = sys.argv[2]
+    scales = [unit_index(m.timescale[1]) for m in d.modules if m.timescale]
+    for m in d.modules:
+        if scales:
+            m.resolution = min(scales)
     with open(folder + '/top.v', 'w') as f:
         write_twin(d, f)
     for m in d.modules:
