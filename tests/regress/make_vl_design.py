@@ -1093,19 +1093,16 @@ class Behaviour:
                 self.elab.append(call('vl_systf_update_param', inst, '#%d' % n, value, '#0', '#0'))
                 continue
             elif '[' in a and a[:a.index('[')] in self.mems:
-                # A word of a memory at a constant address: the argument's
-                # code reads the word into it.
+                # A word of a memory at a constant address: a memory select
+                # on the memory, its index given once as the select (as a
+                # bit of a net is).
                 width, obj, storage, mtype = self.mems[a[:a.index('[')]]
                 index = self.new_label()
                 self.records.append('STATIC_LABEL %s\n.word %d 0\n' % (index, int(a[a.index('[') + 1:-1])))
-                code = self.new_label()
-                word = '&[esi+%d]' % (self.scratch + 192)
-                self.later.append('%s:\n        SIM_ENTRY' % code)
-                self.later.append(call('vl_reg_memsel', word, self.type_of_width(width), '&[esi+%d]' % storage,
-                                       mtype, index))
-                self.later.append(call('vl_systf_update_param', inst, '#%d' % n, word, '#0', '#0'))
-                self.later.append('        WAIT')
-                params = (self.type_of_width(width), '#10', '#0', code, '#0')
+                params = (self.type_of_width(width), '#12', '&[esi+%d]' % obj, '#0', '#1')
+                self.elab.append(call('vl_systf_create_param', inst, '#%d' % n, *params))
+                self.elab.append(call('vl_systf_update_param', inst, '#%d' % n, '#0', index, self.type_of_width(32)))
+                continue
             elif a in self.regs:
                 j, _, obj, _ = self.regs[a]
                 params = (self.rtype(j), '#11', '&[esi+%d]' % obj, '#0', '#1')

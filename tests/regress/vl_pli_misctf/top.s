@@ -9,9 +9,9 @@ STATIC_LABEL L998
 STATIC_DATA fill:48
 STATIC_LABEL L999
 STATIC_DATA fill:48
-STATIC_LABEL L264
+STATIC_LABEL L263
 .word 14811156 0 1
-STATIC_DATA L262
+STATIC_DATA L261
 .word 0 0 0
 STATIC_LABEL L201
 .word 30 0 0
@@ -63,9 +63,9 @@ STATIC_LABEL L238
 STATIC_DATA fill:48
 STATIC_LABEL L249
 .word 3 0
-STATIC_LABEL L262
+STATIC_LABEL L261
 .asciz "u1"
-STATIC_LABEL L263
+STATIC_LABEL L262
 .asciz "slow"
 STATIC_LABEL L200
 .asciz "r"
@@ -87,9 +87,9 @@ STATIC_LABEL L244
 .asciz "$wide40"
 STATIC_LABEL L248
 .asciz "$show"
-STATIC_LABEL L255
+STATIC_LABEL L254
 .asciz "$timesa"
-STATIC_LABEL L259
+STATIC_LABEL L258
 .asciz "$say"
 
 L3:
@@ -111,8 +111,8 @@ L3:
         C_PARAM #0
         C_CALL_PROC @vl_init_type
         C_PARAM #0
-        C_PARAM L264
         C_PARAM L263
+        C_PARAM L262
         C_PARAM #0
         C_PARAM #0
         C_PARAM #0
@@ -319,14 +319,20 @@ L8:
         C_PARAM m4[esi+504]
         C_PARAM #4
         C_PARAM L223
-        C_PARAM #10
+        C_PARAM #12
+        C_PARAM &[esi+444]
         C_PARAM #0
-        C_PARAM L250
-        C_PARAM #0
-        C_CALL_PROC @vl_systf_create_param
-        C_PARAM L255
         C_PARAM #1
+        C_CALL_PROC @vl_systf_create_param
+        C_PARAM m4[esi+504]
+        C_PARAM #4
+        C_PARAM #0
+        C_PARAM L249
+        C_PARAM L238
+        C_CALL_PROC @vl_systf_update_param
         C_PARAM L254
+        C_PARAM #1
+        C_PARAM L253
         C_PARAM #0
         C_PARAM #0
         C_PARAM #20
@@ -340,9 +346,9 @@ L8:
         C_PARAM #0
         C_PARAM #1
         C_CALL_PROC @vl_systf_create_param
-        C_PARAM L259
-        C_PARAM #1
         C_PARAM L258
+        C_PARAM #1
+        C_PARAM L257
         C_PARAM #0
         C_PARAM #0
         C_PARAM #21
@@ -360,7 +366,7 @@ L9:
         BNEQ m4@vl_init_phase, #3, L11
         C_PARAM #0
         C_PARAM m4[esi+0]
-        C_PARAM L263
+        C_PARAM L262
         C_PARAM #0
         C_PARAM #0
         C_PARAM #0
@@ -468,10 +474,10 @@ L233:
         LINE #20
         C_PARAM #10
         C_PARAM #0
-        C_PARAM L253
+        C_PARAM L252
         C_CALL_PROC @vl_delay_thread
-        WAIT L253
-L253:
+        WAIT L252
+L252:
         SIM_REENTRY
         C_PARAM m4[esi+508]
         C_CALL @vl_systf_calltf, t223/l
@@ -532,24 +538,9 @@ L246:
         C_PARAM m4[esi+500]
         C_CALL_PROC @vl_systf_pvc
         JUMP L245
-L250:
-        SIM_ENTRY
-        C_PARAM &[esi+196]
-        C_PARAM L223
-        C_PARAM &[esi+480]
-        C_PARAM L215
-        C_PARAM L249
-        C_CALL_PROC @vl_reg_memsel
-        C_PARAM m4[esi+504]
-        C_PARAM #4
-        C_PARAM &[esi+196]
-        C_PARAM #0
-        C_PARAM #0
-        C_CALL_PROC @vl_systf_update_param
-        WAIT
 L247:
         SIM_ENTRY
-L251:
+L250:
         C_PARAM &[esi+304]
         C_PARAM #255
         C_CALL_PROC @vl_queue_var
@@ -559,37 +550,37 @@ L251:
         C_PARAM &[esi+392]
         C_PARAM #255
         C_CALL_PROC @vl_queue_var
-        WAIT L252
-L252:
+        WAIT L251
+L251:
         SIM_REENTRY
         C_CALL_PROC @vl_clear_triggers
         C_PARAM m4[esi+504]
         C_CALL_PROC @vl_systf_pvc
-        JUMP L251
-L254:
+        JUMP L250
+L253:
         SIM_ENTRY
-L256:
+L255:
         C_PARAM &[esi+260]
         C_PARAM #255
         C_CALL_PROC @vl_queue_var
-        WAIT L257
-L257:
+        WAIT L256
+L256:
         SIM_REENTRY
         C_CALL_PROC @vl_clear_triggers
         C_PARAM m4[esi+508]
         C_CALL_PROC @vl_systf_pvc
-        JUMP L256
-L258:
+        JUMP L255
+L257:
         SIM_ENTRY
-L260:
+L259:
         C_PARAM &[esi+260]
         C_PARAM #255
         C_CALL_PROC @vl_queue_var
-        WAIT L261
-L261:
+        WAIT L260
+L260:
         SIM_REENTRY
         C_CALL_PROC @vl_clear_triggers
         C_PARAM m4[esi+512]
         C_CALL_PROC @vl_systf_pvc
-        JUMP L260
+        JUMP L259
         RETURN
