@@ -82,7 +82,8 @@ static PLI_INT32 show_calltf(PLI_INT32 data, PLI_INT32 reason)
     (void)data;
     (void)reason;
     for (int n = 1; n <= (int)tf_nump(); n++)
-        io_printf("%d show arg %d hex %s\n", now(), n, tf_strgetp(n, 'h'));
+        io_printf("%d show arg %d hex %s type %d getp %d\n", now(), n, tf_strgetp(n, 'h'), (int)tf_typep(n),
+                  (int)tf_getp(n));
     return 0;
 }
 

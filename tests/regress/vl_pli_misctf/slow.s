@@ -64,7 +64,7 @@ L8:
         C_PARAM L207
         C_PARAM #0
         C_PARAM #0
-        C_PARAM #31
+        C_PARAM #32
         C_CALL @vl_systf_create_instance, t202
         STORE4 m4[esi+300], t202/l
         C_PARAM m4[esi+300]
@@ -82,7 +82,7 @@ L9:
 L203:
         SIM_ENTRY
 L205:
-        LINE #31
+        LINE #32
         C_PARAM #10000
         C_PARAM #0
         C_PARAM L206

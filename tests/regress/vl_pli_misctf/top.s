@@ -9,9 +9,9 @@ STATIC_LABEL L998
 STATIC_DATA fill:48
 STATIC_LABEL L999
 STATIC_DATA fill:48
-STATIC_LABEL L263
+STATIC_LABEL L268
 .word 14811156 0 1
-STATIC_DATA L261
+STATIC_DATA L266
 .word 0 0 0
 STATIC_LABEL L201
 .word 30 0 0
@@ -63,9 +63,11 @@ STATIC_LABEL L238
 STATIC_DATA fill:48
 STATIC_LABEL L249
 .word 3 0
-STATIC_LABEL L261
+STATIC_LABEL L254
+.word 3 0
+STATIC_LABEL L266
 .asciz "u1"
-STATIC_LABEL L262
+STATIC_LABEL L267
 .asciz "slow"
 STATIC_LABEL L200
 .asciz "r"
@@ -87,14 +89,16 @@ STATIC_LABEL L244
 .asciz "$wide40"
 STATIC_LABEL L248
 .asciz "$show"
-STATIC_LABEL L254
+STATIC_LABEL L253
+.asciz "$node"
+STATIC_LABEL L259
 .asciz "$timesa"
-STATIC_LABEL L258
+STATIC_LABEL L263
 .asciz "$say"
 
 L3:
         SIM_ENTRY
-        C_PARAM #516
+        C_PARAM #520
         C_PARAM #0
         C_PARAM #0
         C_CALL @init_arch, t0/l
@@ -111,8 +115,8 @@ L3:
         C_PARAM #0
         C_CALL_PROC @vl_init_type
         C_PARAM #0
-        C_PARAM L263
-        C_PARAM L262
+        C_PARAM L268
+        C_PARAM L267
         C_PARAM #0
         C_PARAM #0
         C_PARAM #0
@@ -330,9 +334,9 @@ L8:
         C_PARAM L249
         C_PARAM L238
         C_CALL_PROC @vl_systf_update_param
-        C_PARAM L254
-        C_PARAM #1
         C_PARAM L253
+        C_PARAM #2
+        C_PARAM L252
         C_PARAM #0
         C_PARAM #0
         C_PARAM #20
@@ -340,15 +344,29 @@ L8:
         STORE4 m4[esi+508], t222/l
         C_PARAM m4[esi+508]
         C_PARAM #1
-        C_PARAM L202
+        C_PARAM L208
         C_PARAM #11
-        C_PARAM &[esi+260]
+        C_PARAM &[esi+348]
         C_PARAM #0
         C_PARAM #1
         C_CALL_PROC @vl_systf_create_param
-        C_PARAM L258
+        C_PARAM m4[esi+508]
+        C_PARAM #2
+        C_PARAM L223
+        C_PARAM #12
+        C_PARAM &[esi+444]
+        C_PARAM #0
         C_PARAM #1
-        C_PARAM L257
+        C_CALL_PROC @vl_systf_create_param
+        C_PARAM m4[esi+508]
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM L254
+        C_PARAM L238
+        C_CALL_PROC @vl_systf_update_param
+        C_PARAM L259
+        C_PARAM #1
+        C_PARAM L258
         C_PARAM #0
         C_PARAM #0
         C_PARAM #21
@@ -362,11 +380,27 @@ L8:
         C_PARAM #0
         C_PARAM #1
         C_CALL_PROC @vl_systf_create_param
+        C_PARAM L263
+        C_PARAM #1
+        C_PARAM L262
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #22
+        C_CALL @vl_systf_create_instance, t226
+        STORE4 m4[esi+516], t226/l
+        C_PARAM m4[esi+516]
+        C_PARAM #1
+        C_PARAM L202
+        C_PARAM #11
+        C_PARAM &[esi+260]
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_systf_create_param
 L9:
         BNEQ m4@vl_init_phase, #3, L11
         C_PARAM #0
         C_PARAM m4[esi+0]
-        C_PARAM L262
+        C_PARAM L267
         C_PARAM #0
         C_PARAM #0
         C_PARAM #0
@@ -472,18 +506,21 @@ L233:
         C_PARAM m4[esi+504]
         C_CALL @vl_systf_calltf, t221/l
         LINE #20
-        C_PARAM #10
-        C_PARAM #0
-        C_PARAM L252
-        C_CALL_PROC @vl_delay_thread
-        WAIT L252
-L252:
-        SIM_REENTRY
         C_PARAM m4[esi+508]
         C_CALL @vl_systf_calltf, t223/l
         LINE #21
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM L257
+        C_CALL_PROC @vl_delay_thread
+        WAIT L257
+L257:
+        SIM_REENTRY
         C_PARAM m4[esi+512]
         C_CALL @vl_systf_calltf, t225/l
+        LINE #22
+        C_PARAM m4[esi+516]
+        C_CALL @vl_systf_calltf, t227/l
         C_CALL_PROC @vl_end_thread
         WAIT
 L225:
@@ -557,10 +594,10 @@ L251:
         C_PARAM m4[esi+504]
         C_CALL_PROC @vl_systf_pvc
         JUMP L250
-L253:
+L252:
         SIM_ENTRY
 L255:
-        C_PARAM &[esi+260]
+        C_PARAM &[esi+348]
         C_PARAM #255
         C_CALL_PROC @vl_queue_var
         WAIT L256
@@ -570,17 +607,30 @@ L256:
         C_PARAM m4[esi+508]
         C_CALL_PROC @vl_systf_pvc
         JUMP L255
-L257:
+L258:
         SIM_ENTRY
-L259:
+L260:
         C_PARAM &[esi+260]
         C_PARAM #255
         C_CALL_PROC @vl_queue_var
-        WAIT L260
-L260:
+        WAIT L261
+L261:
         SIM_REENTRY
         C_CALL_PROC @vl_clear_triggers
         C_PARAM m4[esi+512]
         C_CALL_PROC @vl_systf_pvc
-        JUMP L259
+        JUMP L260
+L262:
+        SIM_ENTRY
+L264:
+        C_PARAM &[esi+260]
+        C_PARAM #255
+        C_CALL_PROC @vl_queue_var
+        WAIT L265
+L265:
+        SIM_REENTRY
+        C_CALL_PROC @vl_clear_triggers
+        C_PARAM m4[esi+516]
+        C_CALL_PROC @vl_systf_pvc
+        JUMP L264
         RETURN

@@ -17,6 +17,7 @@ module top;
     q8 = $wide8(r);
     q40 = $wide40(r);
     $show(q1, q8, q40, m[3]);
+    $node(q8, m[3]);
     #1 $timesa(r);
     $say(r);
   end
