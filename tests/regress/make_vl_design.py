@@ -8,8 +8,11 @@ Verilog twin (top.v) and the macro that shows its values (run.do).
 The description has one statement a line ('//' starts a comment):
 
     timescale 1ns 100ps          unit and precision
-    wire NAME [WIDTH [up]]       a net of that width (1 when left out);
-                                 up: declared [0:WIDTH-1]
+    wire NAME [WIDTH [up]] [tied]
+                                 a net of that width (1 when left out);
+                                 up: declared [0:WIDTH-1]; tied: the net
+                                 stands for the expression its assignment
+                                 gives (a constant tied to a port)
     net TYPE NAME [WIDTH]        a net of another type (wand wor tri triand
                                  trior tri0 tri1 trireg supply0 supply1)
                                  either may end with a net delay #D[,D[,D]]
@@ -259,6 +262,7 @@ class Design:
         self.specparams = set()  # the names of its params that are specparams
         self.inst_options = {}  # instance name: its library and version texts
         self.inlines = []       # (module, name) of inlined instances
+        self.tied = set()       # nets that carry an expression connected to a port or terminal
         self.tchks = []         # timing checks: their Verilog text
         self.tchk_lines = {}    # a timing check: its line in the twin
         self.paths = []         # module paths: their Verilog text
@@ -374,10 +378,12 @@ def read(path):
         elif words[0] == 'timescale':
             d.timescale = (words[1], words[2])
         elif words[0] in ('wire', 'whole'):
-            width = int(words[2]) if len(words) > 2 else 1
+            width = int(words[2]) if len(words) > 2 and words[2].isdigit() else 1
             d.nets.append((words[1], width, words[0] == 'whole'))
             if 'up' in words[3:]:
                 d.ascending.add(words[1])
+            if 'tied' in words[2:]:
+                d.tied.add(words[1])
         elif words[0] == 'net':
             width = int(words[3]) if len(words) > 3 else 1
             d.nets.append((words[2], width, False))
@@ -1324,7 +1330,8 @@ def write_unit(d, out):
     for i, (name, width, whole) in enumerate(d.nets):
         word = 25 | (NET_TYPES[d.types.get(name, 'wire')] << 16)
         w('STATIC_LABEL L%d\n.word %d %d\nSTATIC_DATA L%d\n.word %d\n' %
-          (1100 + i, word, i + 1, 1000 + i, (65536 if whole else 0) | (0x4000000 if name in d.net_delays else 0)))
+          (1100 + i, word, i + 1, 1000 + i, (65536 if whole else 0) | (0x4000000 if name in d.net_delays else 0) |
+           (0x8000000 if name in d.tied else 0)))
         w('STATIC_LABEL L%d\nSTATIC_DATA fill:48\n' % (1200 + i))   # the net's type
         w('STATIC_LABEL L%d\nSTATIC_DATA fill:48\n' % (1300 + i))   # a register of its width
     w('STATIC_LABEL L998\nSTATIC_DATA fill:48\n')                # 32-bit register

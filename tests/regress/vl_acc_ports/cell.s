@@ -44,12 +44,36 @@ STATIC_LABEL L1204
 STATIC_DATA fill:48
 STATIC_LABEL L1304
 STATIC_DATA fill:48
+STATIC_LABEL L1105
+.word 17039385 6
+STATIC_DATA L1005
+.word 0
+STATIC_LABEL L1205
+STATIC_DATA fill:48
+STATIC_LABEL L1305
+STATIC_DATA fill:48
+STATIC_LABEL L1106
+.word 17039385 7
+STATIC_DATA L1006
+.word 0
+STATIC_LABEL L1206
+STATIC_DATA fill:48
+STATIC_LABEL L1306
+STATIC_DATA fill:48
+STATIC_LABEL L1107
+.word 17039385 8
+STATIC_DATA L1007
+.word 0
+STATIC_LABEL L1207
+STATIC_DATA fill:48
+STATIC_LABEL L1307
+STATIC_DATA fill:48
 STATIC_LABEL L998
 STATIC_DATA fill:48
 STATIC_LABEL L999
 STATIC_DATA fill:48
-STATIC_LABEL L206
-.word 23986384 0 58 0 0 0 0
+STATIC_LABEL L209
+.word 23986384 0 72 0 0 0 0
 STATIC_LABEL L1600
 STATIC_DOUBLE #0, #1073741824
 STATIC_LABEL L200
@@ -68,8 +92,17 @@ STATIC_LABEL L204
 .word 35 404 5
 STATIC_DATA L1004
 STATIC_LABEL L205
+.word 16777251 402 6
+STATIC_DATA L1005
+STATIC_LABEL L206
+.word 35 402 7
+STATIC_DATA L1006
+STATIC_LABEL L207
+.word 35 402 8
+STATIC_DATA L1007
+STATIC_LABEL L208
 .word 10223826 1
-STATIC_DATA L207
+STATIC_DATA L210
 .word 1 2
 STATIC_LABEL L1000
 .asciz "d"
@@ -81,12 +114,18 @@ STATIC_LABEL L1003
 .asciz "b"
 STATIC_LABEL L1004
 .asciz "y"
-STATIC_LABEL L207
+STATIC_LABEL L1005
+.asciz "kb"
+STATIC_LABEL L1006
+.asciz "kt"
+STATIC_LABEL L1007
+.asciz "kg"
+STATIC_LABEL L210
 .asciz "g0"
 
 L3:
         SIM_ENTRY
-        C_PARAM #120
+        C_PARAM #192
         C_PARAM #0
         C_PARAM #0
         C_CALL @init_arch, t0/l
@@ -150,6 +189,36 @@ L8:
         C_PARAM #0
         C_PARAM #0
         C_CALL_PROC @vl_init_type
+        C_PARAM L1205
+        C_PARAM #11
+        C_PARAM #3
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1305
+        C_PARAM #10
+        C_PARAM #3
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1206
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1306
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1207
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1307
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
         C_PARAM L998
         C_PARAM #10
         C_PARAM #31
@@ -195,7 +264,28 @@ L8:
         C_PARAM #0
         C_PARAM #1
         C_CALL_PROC @vl_init_net
-        C_PARAM #5
+        C_PARAM #0
+        C_PARAM &[esi+120]
+        C_PARAM L1105
+        C_PARAM L1205
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM &[esi+144]
+        C_PARAM L1106
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM &[esi+168]
+        C_PARAM L1107
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #8
         C_CALL_PROC @vl_create_ports
         C_PARAM #0
         C_PARAM L200
@@ -222,8 +312,23 @@ L8:
         C_PARAM &[esi+96]
         C_PARAM #0
         C_CALL_PROC @vl_init_port
-        C_PARAM #0
+        C_PARAM #5
         C_PARAM L205
+        C_PARAM &[esi+120]
+        C_PARAM L1205
+        C_CALL_PROC @vl_init_port
+        C_PARAM #6
+        C_PARAM L206
+        C_PARAM &[esi+144]
+        C_PARAM #0
+        C_CALL_PROC @vl_init_port
+        C_PARAM #7
+        C_PARAM L207
+        C_PARAM &[esi+168]
+        C_PARAM #0
+        C_CALL_PROC @vl_init_port
+        C_PARAM #0
+        C_PARAM L208
         C_PARAM #0
         C_PARAM #6
         C_PARAM #6
@@ -231,7 +336,7 @@ L8:
         C_PARAM m4[esi+112]
         C_PARAM m4[esi+40]
         C_CALL_PROC @vl_create_primitive
-        C_PARAM L206
+        C_PARAM L209
         C_PARAM L1600
         C_PARAM L999
         C_PARAM #0
