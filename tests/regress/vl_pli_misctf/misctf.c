@@ -121,6 +121,8 @@ static PLI_INT32 say_calltf(PLI_INT32 data, PLI_INT32 reason)
     io_printf("\n");
     tf_error("an error with %d", 8);
     io_printf("\n");
+    tf_message(ERR_WARNING, (char *)"TWIN", (char *)"W01", (char *)"a message with %d", 9);
+    io_printf("\n");
     io_printf("%d say done\n", now());
     return 0;
 }
