@@ -703,14 +703,17 @@ static int constant_source_kind(const process_rec *p, const vl_contasgn_rec **re
 {
     if (!p || !p->action)
         return 0;
-    ptrdiff_t k = p->action - get_vl_proc_table();
-    if (k < 2 || k > 5)
-        return 0;
-    const vl_contasgn_rec *r = static_cast<const vl_contasgn_rec *>(p->argument);
-    if (!r || !r->constant)
-        return 0;
-    *record = r;
-    return (int)k;
+    void **table = get_vl_proc_table();
+    for (int k = 2; k <= 5; k++) {
+        if (p->action != table + k)
+            continue;
+        const vl_contasgn_rec *r = static_cast<const vl_contasgn_rec *>(p->argument);
+        if (!r || !r->constant)
+            return 0;
+        *record = r;
+        return k;
+    }
+    return 0;
 }
 
 static void *make_reg_bit(hier_rec *reg, int32_t index);
