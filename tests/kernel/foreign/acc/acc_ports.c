@@ -38,6 +38,11 @@ static PLI_INT32 ports_calltf(PLI_INT32 data, PLI_INT32 reason)
         handle c, g = 0, top = acc_handle_by_name((char *)"top", 0);
         bit = 0;
         while ((bit = acc_next_bit(kb, bit)) != 0) {
+            /* The port bit is made once per element: the net bit inside
+             * leads back to the same handle. */
+            handle inside = acc_handle_loconn(bit);
+            io_printf("%d  %s inside %s leads back: %d\n", now(), acc_fetch_name(bit), acc_fetch_fullname(inside),
+                      acc_next_port(inside, 0) == bit);
             c = acc_handle_hiconn(bit);
             io_printf("%d  hiconn %s: %s type %d full %d value %s\n", now(), acc_fetch_name(bit),
                       c ? acc_fetch_name(c) : "null", acc_fetch_type(c), acc_fetch_fulltype(c),
