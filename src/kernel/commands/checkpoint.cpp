@@ -14,7 +14,9 @@
 #include "kernel/commands/writelog.h"
 #include "kernel/core/wheel_state.h"
 #include "kernel/load/codegen/codegen.h"
+#include "kernel/load/elab/design_list.h"
 #include "kernel/load/elab/generics.h"
+#include "kernel/load/startup/generic_override.h"
 #include "kernel/load/startup/options.h"
 #include "kernel/load/startup/transcript.h"
 #include "kernel/util/kernel_alloc.h"
@@ -22,6 +24,7 @@
 #include "kernel/vhdl/user_file.h"
 #include "shared/base/pools.h"
 #include "shared/compress/lzw_writer.h"
+#include "shared/libdir/rbt_tree.h"
 #include "shared/text/time_values.h"
 #include "kernel/commands/command_table.h"
 #include "kernel/commands/kernel_interp.h"
@@ -289,11 +292,36 @@ static int write_arg_list(void)
     return 1;
 }
 
+// The command-line generic overrides: one chain per generic name, each
+// record raw with its texts after it.
+static void count_chain(void *, void *data) { ++*(int32_t *)data; }
+
+static void write_chain(void *item, void *data)
+{
+    int *ok = (int *)data;
+    for (generic_rec *rec = (generic_rec *)item; rec && *ok; rec = rec->next) {
+        *ok = ckpt_write_block(rec, (long)sizeof *rec) && ckpt_write_string(rec->name ? rec->name : "") &&
+              ckpt_write_string(rec->value_text ? rec->value_text : "");
+        for (int i = 0; *ok && i < rec->part_count; i++)
+            *ok = ckpt_write_string(rec->parts && rec->parts[i] ? rec->parts[i] : "");
+    }
+}
+
+static int write_generic_overrides(void)
+{
+    int32_t chains = 0;
+    if (generic_override_tree)
+        rbt_walk(generic_override_tree, count_chain, &chains);
+    int ok = ckpt_write_int32(chains);
+    if (ok && chains)
+        rbt_walk(generic_override_tree, write_chain, &ok);
+    return ok;
+}
+
 static int write_globals_phase(void)
 {
-    // The command-line generic overrides come back from the argument list
-    // (they are parsed from it again), so no chain is written here.
-    return ckpt_write_int32(CKPT_MAGIC) && ckpt_write_global_list() && write_arg_list() && ckpt_write_int32(0) &&
+    design_list_digest_saved = design_list_digest();
+    return ckpt_write_int32(CKPT_MAGIC) && ckpt_write_global_list() && write_arg_list() && write_generic_overrides() &&
            ckpt_write_phase_count();
 }
 
@@ -513,10 +541,10 @@ void gui_checkpoint_prepare(void *, void *)
 
 void alloc_initial_pool_block(void)
 {
-    void *p = free_pool_alloc(16);
-    free_pool_free(p);
-    mem_pool *fp = free_pool();
-    initial_pool_block = fp && fp->blocks ? (uintptr_t)fp->blocks : 0;
+    // -mallocblocksize gives the size in bytes; the block becomes the first
+    // super-block the pools take once the shell is running.
+    int size = startup_options.malloc_block_size;
+    initial_pool_block = (uintptr_t)kernel_reserve_first_block(size > 0 ? (size_t)size : MEM_SUPERBLOCK_SIZE);
 }
 
 void ckpt_bind(void)

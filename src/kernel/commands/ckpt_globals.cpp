@@ -39,6 +39,16 @@ const ckpt_process_state_entry ckpt_process_state[] = {
     {"composite_builtins.cpp", "path_text"}, {"composite_builtins.cpp", "path_room"},
     {"composite_builtins.cpp", "path_start"},
     {"time_args.cpp", "list_map_cache"}, {"time_args.cpp", "list_table_read"},
+    {"elab_walks.cpp", "init_stack"},  {"elab_walks.cpp", "finish_stack"},
+    {"elab_walks.cpp", "drop_stack"},  {"elab_walks.cpp", "hide_stack"},
+    {"generics.cpp", "key_parts"},     {"generics.cpp", "key_room"},
+    {"vpi_values.cpp", "text_buffer"}, {"vpi_values.cpp", "text_size"},
+    {"vpi_values.cpp", "strength_buffer"}, {"vpi_values.cpp", "strength_count"},
+    {"vpi_errors.cpp", "format_whole::*"}, {"vpi_props.cpp", "vpiu_get_str::buffer"},
+    {"vpi_props.cpp", "vpiu_get_str::size"}, {"vpi_objects.cpp", "name_buffer"},
+    {"vpi_objects.cpp", "name_size"},  {"vpi_objects.cpp", "vpi_node_full_name(hier_rec*, int)::*"},
+    {"fli_signal_queries.cpp", "driver_names*"}, {"fli_signal_queries.cpp", "collected*"},
+    {"run_control.cpp", "stop_position*"},
     // single variables of modules that are otherwise design state
     {"cg_translate.cpp", "du_pool_rec"}, {"fli_foreign.cpp", "foreign_pool"},
     // variables of any module

@@ -9,6 +9,9 @@
 #include <cstring>
 #include <ctime>
 #include <unistd.h>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "kernel/commands/ckpt_foreign.h"
 #include "kernel/commands/ckpt_globals.h"
@@ -21,7 +24,9 @@
 #include "kernel/commands/writelog.h"
 #include "kernel/core/qv_actions.h"
 #include "kernel/core/wheel_state.h"
+#include "kernel/load/elab/design_list.h"
 #include "kernel/load/elab/generics.h"
+#include "kernel/load/startup/generic_override.h"
 #include "kernel/load/startup/options.h"
 #include "kernel/load/startup/transcript.h"
 #include "kernel/util/kernel_alloc.h"
@@ -381,6 +386,109 @@ int ckpt_open_restore(const char *name)
 
 // ------------------------------------------------------------ globals
 
+// ------------------------------------------------------------ generic overrides
+
+// A chain that is not put in place: its converted values are the
+// checkpoint's memory, not this process's, and are not released.
+static void free_chain(generic_rec *rec)
+{
+    while (rec) {
+        generic_rec *next = rec->next;
+        rec->next = nullptr;
+        rec->flags &= ~(GENERIC_OWNS_TYPE | GENERIC_OWNS_VALUE);
+        generic_override_free(rec);
+        rec = next;
+    }
+}
+
+static char *read_heap_text(void)
+{
+    long n = 0;
+    const char *text = string_at_cursor(&n);
+    return text && applying ? strdup(text) : nullptr;
+}
+
+// Chains of command-line generic overrides: each record's 40 bytes, its
+// name, value text and path parts, until a record whose next field is
+// null. The checking pass only reads them; the second pass puts the
+// chains in place of the process's own.
+static void read_generic_overrides(void)
+{
+    int32_t chains = ckpt_read_int32();
+    if (read_failed)
+        return;
+    if (chains < 0 || chains > 1000000) {
+        both("Checkpoint file contains invalid data: bad magic number (3)\n");
+        read_failed = 1;
+        return;
+    }
+    std::vector<generic_rec *> heads;
+    for (int32_t c = 0; c < chains && !read_failed; c++) {
+        generic_rec *head = nullptr, **tail = &head;
+        for (;;) {
+            generic_rec raw;
+            if (ckpt_read_block(&raw, (long)sizeof raw) != (long)sizeof raw)
+                break;
+            if (raw.part_count < 0 || raw.part_count > GENERIC_PATH_MAX) {
+                both("Checkpoint file contains invalid data: bad magic number (3)\n");
+                read_failed = 1;
+                break;
+            }
+            generic_rec *rec = nullptr;
+            if (applying) {
+                rec = generic_override_record_new();
+                *rec = raw;
+                rec->next = nullptr;
+                rec->name = rec->value_text = nullptr;
+                rec->parts = raw.part_count ? (char **)calloc((size_t)raw.part_count, sizeof(char *)) : nullptr;
+                *tail = rec;
+                tail = &rec->next;
+            }
+            char *name = read_heap_text();
+            char *value = read_heap_text();
+            if (rec) {
+                rec->name = name;
+                rec->value_text = value;
+            }
+            for (int i = 0; i < raw.part_count && !read_failed; i++) {
+                char *part = read_heap_text();
+                if (rec)
+                    rec->parts[i] = part;
+            }
+            if (read_failed || !raw.next)
+                break;
+        }
+        if (head)
+            heads.push_back(head);
+    }
+    if (!applying)
+        return;
+    if (read_failed) {
+        for (generic_rec *h : heads)
+            free_chain(h);
+        return;
+    }
+    generic_overrides_free_tree();
+    for (generic_rec *h : heads)
+        if (!generic_override_insert_chain(h))
+            free_chain(h);
+}
+
+// A warm restore over a loaded design takes only a checkpoint of that
+// design: the state of another one would meet this design's libraries,
+// units and files.
+static int another_design_checked(const uint8_t *stored)
+{
+    unsigned saved = 0;
+    memcpy(&saved, stored, sizeof saved);
+    unsigned now = design_list_digest();
+    if (cold_restore || now == 0 || saved == now)
+        return 1;
+    both("The checkpoint file holds the state of another design than the one loaded\n");
+    read_failed = 1;
+    return 0;
+}
+
 static int read_globals_phase(void)
 {
     ckpt_byte_count = 0;
@@ -409,7 +517,11 @@ static int read_globals_phase(void)
         uint8_t scratch[8];
         uint32_t size = g[i].size;
         if (size == 1 || size == 2 || size == 4 || size == 8) {
-            if (take(scratch, size, "ERROR reading int32 from checkpoint file\n") && applying)
+            if (!take(scratch, size, "ERROR reading int32 from checkpoint file\n"))
+                break;
+            if (g[i].address == (uintptr_t)&design_list_digest_saved && !another_design_checked(scratch))
+                break;
+            if (applying)
                 memcpy((void *)g[i].address, scratch, size);
         } else {
             ckpt_read_block(applying ? (void *)g[i].address : nullptr, (long)size);
@@ -437,17 +549,17 @@ static int read_globals_phase(void)
         saved_argc = argc;
         saved_argv = argv;
     }
-    if (ckpt_read_int32() != 0 && !read_failed) {
-        both("Checkpoint file contains invalid data: bad magic number (3)\n");
-        read_failed = 1;
-    }
+    read_generic_overrides();
     return !read_failed && ckpt_check_phase_count("globals");
 }
 
 // ------------------------------------------------------------ pools
 
 // A block of a warm restore must be memory the pools hold now (it is
-// overwritten in place) or free address space (it is mapped again).
+// overwritten in place, and every pool is replaced whole) or free address
+// space (it is mapped again). Blocks move between the pools: a restart or
+// a reset gives them to the spare blocks pool, and every pool takes blocks
+// from there.
 static int block_is_live(uintptr_t at, uint32_t size)
 {
     for (int i = 0; i < CKPT_POOL_COUNT; i++) {
@@ -460,6 +572,10 @@ static int block_is_live(uintptr_t at, uint32_t size)
     }
     return 0;
 }
+
+// The blocks the checking pass has seen: no two may share a byte, or the
+// later would overwrite the earlier when they are put back.
+static std::vector<std::pair<uintptr_t, uintptr_t>> seen_blocks;
 
 static int read_pool(int index)
 {
@@ -509,8 +625,11 @@ static int read_pool(int index)
         if (read_failed)
             return 0;
         bool shape_ok = size >= MEM_SUPERBLOCK_HEADER && at % 8 == 0 && at + size > at;
-        bool place_ok = shape_ok && (cold_restore ? plat_range_unmapped(at, size)
-                                                  : (block_is_live(at, size) || plat_range_unmapped(at, size)));
+        // Where the block may go is decided by the checking pass: while
+        // the pools are replaced one after another, the lists of those
+        // already replaced no longer show what is held.
+        bool place_ok = shape_ok && (applying || (cold_restore ? plat_range_unmapped(at, size)
+                                                               : (block_is_live(at, size) || plat_range_unmapped(at, size))));
         if (!place_ok) {
             transcript_printf("Win32 VirtualAlloc error: request for %ld bytes at location 0x%x failed\n", (long)size,
                               (unsigned)at);
@@ -520,6 +639,8 @@ static int read_pool(int index)
         long length = block_header((long)size);
         if (length < 0)
             return 0;
+        if (!applying)
+            seen_blocks.emplace_back(at, at + size);
         uint32_t recorded = 0;
         memcpy(&recorded, image + image_pos + offsetof(mem_superblock, size), sizeof recorded);
         if (recorded != size) {
@@ -528,7 +649,9 @@ static int read_pool(int index)
             return 0;
         }
         if (applying) {
-            if (!block_is_live(at, size) && !plat_arena_map_at(at, size)) {
+            // The checking pass found the block either held (the pools
+            // being replaced may no longer list it) or wholly unmapped.
+            if (plat_range_unmapped(at, size) && !plat_arena_map_at(at, size)) {
                 transcript_printf("Win32 VirtualAlloc error: request for %ld bytes at location 0x%x failed\n",
                                   (long)size, (unsigned)at);
                 read_failed = 1;
@@ -560,9 +683,22 @@ static int read_pool(int index)
 
 static int read_pools_phase(void)
 {
+    seen_blocks.clear();
     for (int i = 0; i < CKPT_POOL_COUNT; i++)
         if (!read_pool(i))
             return 0;
+    if (!applying) {
+        std::sort(seen_blocks.begin(), seen_blocks.end());
+        for (size_t i = 1; i < seen_blocks.size(); i++) {
+            if (seen_blocks[i].first < seen_blocks[i - 1].second) {
+                both("Checkpoint file contains invalid data: bad magic number (3)\n");
+                read_failed = 1;
+                seen_blocks.clear();
+                return 0;
+            }
+        }
+    }
+    seen_blocks.clear();
     return 1;
 }
 

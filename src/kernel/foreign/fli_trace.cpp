@@ -89,16 +89,25 @@ struct trace_state {
     int force_stamp;
     int quit_added;
     int vpi_call;
-    // The call a callback interrupted (a VPI write can run callbacks at
-    // once): restored when the callback returns.
-    const char *saved_routine;
-    int saved_vpi_call;
 };
 
-trace_state T;
+// What a callback interrupts (a VPI write can run callbacks at once, inside
+// another callback): the traced call and the outer callback's recording,
+// restored when the callback returns.
+struct callback_frame {
+    int nesting;
+    const char *routine;
+    int vpi_call;
+    int number;
+    int in_callback;
+    recorded_call *recording;
+    char *text;
+};
+constexpr int CALLBACK_DEPTH = 32;
+callback_frame frames[CALLBACK_DEPTH];
+int frame_count;
 
-// Set while a record is printed for the log and the data file alone.
-int quiet_replay;
+trace_state T;
 
 const char *const stub_suffix[STUB_KIND_COUNT] = {"", "_checktf", "_sizetf", "_calltf", "_misctf", "", "_cb"};
 
@@ -158,8 +167,6 @@ void cb_append(const char *text, size_t n)
 
 __attribute__((format(printf, 1, 2))) void replay_text(const char *fmt, ...)
 {
-    if (quiet_replay)
-        return;
     if (!T.replay || !writing())
         return;
     va_list ap;
@@ -375,23 +382,6 @@ void enter_common(const char *name)
         replay_text("(void) %s(", name);
 }
 
-// The entry of a VPI call: the log as for any call, the replay silent
-// until its arguments are done.
-void enter_common_quiet(const char *name)
-{
-    T.argument = 1;
-    T.routine = name;
-    if (T.suppress) {
-        T.nesting++;
-        return;
-    }
-    T.nesting = 0;
-    T.suppress = 1;
-    T.vpi_call = 1;
-    quiet_replay = 1;
-    log_line(1, "%sEntering %s\n", "\n", name);
-}
-
 void list_text(char *out, int room, const char *open, const char *close, int count,
                int (*element)(char *at, int room, int index, const void *items, const char *sep), const void *items,
                const char *sep, int *overflow)
@@ -437,6 +427,12 @@ callback_stub *stub_for(const void *routine, const char *name, int stub_kind)
     s->trace_name = mem_strdup(trace_name);
     char stub[128];
     snprintf(stub, sizeof stub, "%s%s", name && *name ? name : trace_name, stub_suffix[stub_kind]);
+    // The name is an identifier of the replay's C: a task name's other
+    // bytes must not become code.
+    for (char *p = stub; *p; p++)
+        if (!((*p >= 'a' && *p <= 'z') || (*p >= 'A' && *p <= 'Z') || (*p >= '0' && *p <= '9') || *p == '_' ||
+              *p == '$'))
+            *p = '_';
     s->stub_name = mem_strdup(stub);
     callback_stub **tail = &T.stubs[stub_kind];
     while (*tail)
@@ -589,6 +585,11 @@ void fli_trace_close(void)
     T.replay_counter = 0;
     T.in_callback = 0;
     T.suppress = 1;
+    for (int i = 0; i < frame_count && i < CALLBACK_DEPTH; i++) {
+        mem_free(frames[i].text);
+        frames[i].text = nullptr;
+    }
+    frame_count = 0;
 }
 
 void fli_trace_start(const char *tag)
@@ -1262,9 +1263,21 @@ void fli_trace_callback_enter(const void *routine, int stub_kind, long argument)
     if (!fli_trace_on)
         return;
     (void)stub_kind;
+    if (frame_count < CALLBACK_DEPTH) {
+        callback_frame *f = &frames[frame_count];
+        f->nesting = T.nesting;
+        f->routine = T.routine;
+        f->vpi_call = T.vpi_call;
+        f->in_callback = T.in_callback;
+        f->recording = T.recording;
+        f->text = T.recording && T.cb_text ? mem_strdup(T.cb_text) : nullptr;
+    }
+    frame_count++;
     trace_object *o = known(routine);
     callback_stub *s = find_stub(routine, nullptr);
-    T.callback_count++;
+    int number = ++T.callback_count;
+    if (frame_count <= CALLBACK_DEPTH)
+        frames[frame_count - 1].number = number;
     T.recording = nullptr;
     if (!T.suspended) {
         if (!o)
@@ -1292,12 +1305,9 @@ void fli_trace_callback_enter(const void *routine, int stub_kind, long argument)
     if (T.log && !T.suspended) {
         T.force_stamp = 1;
         stamp();
-        fprintf(T.log, "\nCallback %d: %s = 0x%lx for %s\n", T.callback_count, o ? o->name : "",
+        fprintf(T.log, "\nCallback %d: %s = 0x%lx for %s\n", number, o ? o->name : "",
                 (unsigned long)(uintptr_t)routine, s ? s->stub_name : "");
     }
-    T.saved_nesting = T.nesting;
-    T.saved_routine = T.routine;
-    T.saved_vpi_call = T.vpi_call;
     T.nesting = 0;
     T.suppress = 0;
     T.vpi_call = 0;
@@ -1315,13 +1325,29 @@ void fli_trace_callback_return(long status)
         T.recording->text = mem_strdup(T.cb_text);
         T.recording = nullptr;
     }
+    int number = T.callback_count;
     T.in_callback = 0;
     T.suppress = 1;
-    T.nesting = T.saved_nesting;
-    T.routine = T.saved_routine;
-    T.vpi_call = T.saved_vpi_call;
+    if (frame_count > 0 && frame_count-- <= CALLBACK_DEPTH) {
+        // The interrupted call and the outer callback's recording go on.
+        callback_frame *f = &frames[frame_count];
+        number = f->number;
+        T.nesting = f->nesting;
+        T.routine = f->routine;
+        T.vpi_call = f->vpi_call;
+        T.recording = f->recording;
+        T.in_callback = f->in_callback;
+        T.cb_used = 0;
+        if (T.cb_text)
+            T.cb_text[0] = 0;
+        if (f->text) {
+            cb_append(f->text, strlen(f->text));
+            mem_free(f->text);
+            f->text = nullptr;
+        }
+    }
     if (T.log && !T.suspended)
-        fprintf(T.log, "\nCallback %d: returned status = 0x%lx\n", T.callback_count, (unsigned long)status);
+        fprintf(T.log, "\nCallback %d: returned status = 0x%lx\n", number, (unsigned long)status);
 }
 
 void fli_trace_user_code_begin(void)
@@ -1386,10 +1412,12 @@ extern "C" void tvr_TraceActivate(void)
     if (!fli_trace_on)
         return;
     // The entry is written while still suspended (so only the init file
-    // would see it); the exit once active again.
+    // would see it); the exit once active again. The replay gets the call
+    // once active, so that a replayed suspension ends where it ended.
     fli_trace_enter("tvr_TraceActivate");
     fli_trace_args_done();
     T.suspended = 0;
+    replay_text("(void) tvr_TraceActivate( );\n");
     fli_trace_exit();
 }
 
@@ -1640,13 +1668,13 @@ void fli_trace_arg_systf_data(const s_vpi_systf_data *data)
         static char escaped[STRING_TEXT_MAX * 4 + 8];
         fli_trace_c_escape(text_or_empty(data->tfname), STRING_TEXT_MAX, 1, escaped, sizeof escaped);
         // The record's own field order, so that the replay's initialiser
-        // fills the record vpi_register_systf reads.
+        // fills the record vpi_register_systf reads. The user data is the
+        // traced process's own: the stubs never read it.
         char list[STRING_TEXT_MAX * 4 + 600];
         snprintf(list, sizeof list,
                  "{ %d, %d, \"%s\", (PLI_INT32(*)(PLI_BYTE8 *))%s, (PLI_INT32(*)(PLI_BYTE8 *))%s, "
-                 "(PLI_INT32(*)(PLI_BYTE8 *))%s, (PLI_BYTE8 *)0x%lx }",
-                 data->type, data->sysfunctype, escaped, stubs[0], stubs[1], stubs[2],
-                 (unsigned long)(uintptr_t)data->user_data);
+                 "(PLI_INT32(*)(PLI_BYTE8 *))%s, NULL }",
+                 data->type, data->sysfunctype, escaped, stubs[0], stubs[1], stubs[2]);
         file_text(T.data, "static s_tvr_systf_data %s[1] = { %s };\n", name, list);
         log_line(0, "    systf_info is (p_tvr_systf_data) = %s\n", list);
     }
@@ -1793,8 +1821,8 @@ void fli_trace_vcl_find(int32_t (**consumer)(void *), void **user_data)
 // ------------------------------------------------------ the VPI
 
 // A VPI routine called by foreign code, and each message it records: the
-// log has the call and the message; the replay has the call as a comment,
-// as the VPI's arguments are not printed.
+// log has the call and the message. A routine without printers of its own
+// (those the VPI refuses) is in the replay as a comment.
 void fli_trace_vpi_call(const char *routine, const char *message)
 {
     if (!fli_trace_on || !routine)
@@ -1819,29 +1847,10 @@ void fli_trace_vpi_enter(const char *name)
 {
     if (!fli_trace_on)
         return;
-    enter_common_quiet(name);
-}
-
-void fli_trace_vpi_args_done(void)
-{
-    if (!fli_trace_on || T.nesting)
-        return;
-    quiet_replay = 0;
-    if (writing() && (T.replay || T.in_callback))
-        replay_text("/* %s: not replayed */\n", T.routine ? T.routine : "");
-}
-
-void fli_trace_vpi_arg_handle(const void *handle)
-{
-    if (!fli_trace_on)
-        return;
-    if (!handle)
-        log_line(0, "    arg %d (vpiHandle) NULL\n", T.argument);
-    else if (trace_object *o = known(handle))
-        log_line(0, "    arg %d (vpiHandle) %s = 0x%lx\n", T.argument, o->name, (unsigned long)(uintptr_t)handle);
-    else
-        log_line(0, "    arg %d (vpiHandle) = 0x%lx\n", T.argument, (unsigned long)(uintptr_t)handle);
-    T.argument++;
+    int outer = !T.suppress;
+    enter_common(name);
+    if (outer)
+        T.vpi_call = 1;
 }
 
 namespace {
@@ -1897,14 +1906,114 @@ void value_text(char *out, size_t size, const s_vpi_value *v, int with_value)
     snprintf(at, room, " }");
 }
 
+// A real as C text that reads back as the same double.
+void real_text(char *out, size_t size, double d)
+{
+    if (d != d)
+        snprintf(out, size, "__builtin_nan(\"\")");
+    else if (d > 1.7976931348623157e308 || d < -1.7976931348623157e308)
+        snprintf(out, size, "%s__builtin_inf()", d < 0 ? "-" : "");
+    else
+        snprintf(out, size, "%.17g", d);
+}
+
+void time_initialiser(char *out, size_t size, const s_vpi_time *t)
+{
+    char real[48];
+    real_text(real, sizeof real, t->real);
+    snprintf(out, size, "{ %d, 0x%x, 0x%x, %s }", t->type, (unsigned)t->high, (unsigned)t->low, real);
+}
+
+// The replay's records are the data file's: a call passes the record's
+// name, never an address of the traced process. Each writes its own
+// records first and returns the name in name.
+void time_record(const s_vpi_time *t, char *name, size_t size)
+{
+    data_name(name, size);
+    char text[128];
+    time_initialiser(text, sizeof text, t);
+    file_text(T.data, "static s_vpi_time %s[1] = { %s };\n", name, text);
+}
+
+// A value record: its format, and when it is the call's input its value
+// (a vector of size bits, size strengths, a time in records of their own).
+void value_record(const s_vpi_value *v, int input, int size, char *name, size_t name_size)
+{
+    static char init[STRING_TEXT_MAX * 4 + 96];
+    char part[32], real[48];
+    int f = v->format;
+    snprintf(init, sizeof init, "{ %d }", f);
+    if (input) {
+        switch (f) {
+        case vpiBinStrVal: case vpiOctStrVal: case vpiDecStrVal: case vpiHexStrVal: case vpiStringVal:
+            if (v->value.str) {
+                static char escaped[STRING_TEXT_MAX * 4 + 8];
+                fli_trace_c_escape(v->value.str, STRING_TEXT_MAX, 1, escaped, sizeof escaped);
+                snprintf(init, sizeof init, "{ %d, { .str = (PLI_BYTE8 *)\"%s\" } }", f, escaped);
+            }
+            break;
+        case vpiScalarVal: snprintf(init, sizeof init, "{ %d, { .scalar = %d } }", f, v->value.scalar); break;
+        case vpiIntVal: snprintf(init, sizeof init, "{ %d, { .integer = %d } }", f, v->value.integer); break;
+        case vpiRealVal:
+            real_text(real, sizeof real, v->value.real);
+            snprintf(init, sizeof init, "{ %d, { .real = %s } }", f, real);
+            break;
+        case vpiTimeVal:
+            if (v->value.time) {
+                time_record(v->value.time, part, sizeof part);
+                snprintf(init, sizeof init, "{ %d, { .time = %s } }", f, part);
+            }
+            break;
+        case vpiVectorVal:
+            if (v->value.vector) {
+                int groups = size > 0 ? (size - 1) / 32 + 1 : 1;
+                data_name(part, sizeof part);
+                file_text(T.data, "static s_vpi_vecval %s[%d] = {", part, groups);
+                for (int i = 0; i < groups; i++)
+                    file_text(T.data, "%s{ 0x%x, 0x%x }", i ? ", " : " ", (unsigned)v->value.vector[i].aval,
+                              (unsigned)v->value.vector[i].bval);
+                file_text(T.data, " };\n");
+                snprintf(init, sizeof init, "{ %d, { .vector = %s } }", f, part);
+            }
+            break;
+        case vpiStrengthVal:
+            if (v->value.strength) {
+                int count = size > 0 ? size : 1;
+                data_name(part, sizeof part);
+                file_text(T.data, "static s_vpi_strengthval %s[%d] = {", part, count);
+                for (int i = 0; i < count; i++)
+                    file_text(T.data, "%s{ %d, %d, %d }", i ? ", " : " ", v->value.strength[i].logic,
+                              v->value.strength[i].s0, v->value.strength[i].s1);
+                file_text(T.data, " };\n");
+                snprintf(init, sizeof init, "{ %d, { .strength = %s } }", f, part);
+            }
+            break;
+        default: break;
+        }
+    }
+    data_name(name, name_size);
+    file_text(T.data, "static s_vpi_value %s[1] = { %s };\n", name, init);
+}
+
+void null_record(const char *cast)
+{
+    replay_text("%sNULL", separator());
+    log_line(0, "    arg %d is (%s) = NULL\n", T.argument, cast);
+    T.argument++;
+}
+
 } // namespace
 
-void fli_trace_vpi_arg_value(const s_vpi_value *value, int input)
+void fli_trace_vpi_arg_value(const s_vpi_value *value, int input, int size)
 {
     if (!fli_trace_on)
         return;
+    if (!value)
+        return null_record("p_vpi_value");
     if (writing()) {
-        char text[1200];
+        char name[32], text[1200];
+        value_record(value, input, size, name, sizeof name);
+        replay_text("%s%s", separator(), name);
         value_text(text, sizeof text, value, input);
         log_line(0, "    arg %d is (p_vpi_value) = %s\n", T.argument, text);
     }
@@ -1915,23 +2024,53 @@ void fli_trace_vpi_arg_time(const s_vpi_time *time)
 {
     if (!fli_trace_on)
         return;
-    char text[128];
-    time_text(text, sizeof text, time);
-    log_line(0, "    arg %d is (p_vpi_time) = %s\n", T.argument, text);
+    if (!time)
+        return null_record("p_vpi_time");
+    if (writing()) {
+        char name[32], text[128];
+        time_record(time, name, sizeof name);
+        replay_text("%s%s", separator(), name);
+        time_text(text, sizeof text, time);
+        log_line(0, "    arg %d is (p_vpi_time) = %s\n", T.argument, text);
+    }
     T.argument++;
 }
 
-void fli_trace_vpi_arg_delay(const s_vpi_delay *delay)
+void fli_trace_vpi_arg_delay(const s_vpi_delay *delay, int input)
 {
     if (!fli_trace_on)
         return;
     if (!delay)
-        log_line(0, "    arg %d is (p_vpi_delay) = NULL\n", T.argument);
-    else
+        return null_record("p_vpi_delay");
+    if (writing()) {
+        char array[32] = "NULL", name[32];
+        if (delay->da) {
+            // Each delay has three times with min:typ:max and three with
+            // pulse limits; a count the routine refuses gets one time.
+            int valid = delay->no_of_delays >= 1 && delay->no_of_delays <= 12;
+            int count = valid ? delay->no_of_delays * (delay->mtm_flag ? 3 : 1) * (delay->pulsere_flag ? 3 : 1) : 1;
+            data_name(array, sizeof array);
+            if (input && valid) {
+                file_text(T.data, "static s_vpi_time %s[%d] = {", array, count);
+                for (int i = 0; i < count; i++) {
+                    char text[128];
+                    time_initialiser(text, sizeof text, &delay->da[i]);
+                    file_text(T.data, "%s%s", i ? ", " : " ", text);
+                }
+                file_text(T.data, " };\n");
+            } else {
+                file_text(T.data, "static s_vpi_time %s[%d];\n", array, count);
+            }
+        }
+        data_name(name, sizeof name);
+        file_text(T.data, "static s_vpi_delay %s[1] = { { %s, %d, %d, %d, %d, %d } };\n", name, array,
+                  delay->no_of_delays, delay->time_type, delay->mtm_flag, delay->append_flag, delay->pulsere_flag);
+        replay_text("%s%s", separator(), name);
         log_line(0, "    arg %d is (p_vpi_delay) = { no_of_delays %d, time_type %d, mtm_flag %d, append_flag %d, "
                     "pulsere_flag %d }\n",
                  T.argument, delay->no_of_delays, delay->time_type, delay->mtm_flag, delay->append_flag,
                  delay->pulsere_flag);
+    }
     T.argument++;
 }
 
@@ -1939,26 +2078,61 @@ void fli_trace_vpi_arg_cb_data(const s_cb_data *data)
 {
     if (!fli_trace_on)
         return;
-    if (!data) {
-        log_line(0, "    arg %d is (p_cb_data) = NULL\n", T.argument);
-        T.argument++;
-        return;
-    }
+    if (!data)
+        return null_record("p_cb_data");
     if (writing()) {
+        // The routine becomes a stub that replays the calls it makes; the
+        // user data stays the traced process's own and is not replayed.
         const void *routine = reinterpret_cast<const void *>(data->cb_rtn);
         const char *stub = routine ? stub_for(routine, nullptr, STUB_VPI_CB)->stub_name : "NULL";
+        char time[32] = "NULL", value[32] = "NULL", name[32];
+        if (data->time)
+            time_record(data->time, time, sizeof time);
+        if (data->value)
+            value_record(data->value, 0, 0, value, sizeof value);
+        data_name(name, sizeof name);
+        file_text(T.data,
+                  "static s_cb_data %s[1] = { { %d, (PLI_INT32 (*)(struct t_cb_data *))%s, NULL, %s, %s, %d, "
+                  "NULL } };\n",
+                  name, data->reason, stub, time, value, data->index);
+        // The object is the replaying run's: looked up when the call is made.
         const trace_object *o = data->obj ? known(data->obj) : nullptr;
-        char object[64], time[128], value[1200];
+        if (o) {
+            replay_text("%s(%s->obj = (vpiHandle)tvr_lkup(\"%s\"), %s)", separator(), name, o->name, name);
+        } else if (data->obj) {
+            replay_text("%s%s /* ERROR: obj not supplied by an tvr call */", separator(), name);
+            trace_error("ERROR: arg %d to %s type %s was not supplied by an tvr call\n", T.argument,
+                        T.routine ? T.routine : "", fli_trace_kind_text[TK_VPI_HANDLE]);
+        } else {
+            replay_text("%s%s", separator(), name);
+        }
+        char object[64], time_log[128], value_log[1200];
         if (o)
             snprintf(object, sizeof object, "%s", o->name);
         else
             snprintf(object, sizeof object, "0x%lx", (unsigned long)(uintptr_t)data->obj);
-        time_text(time, sizeof time, data->time);
-        value_text(value, sizeof value, data->value, 0);
+        time_text(time_log, sizeof time_log, data->time);
+        value_text(value_log, sizeof value_log, data->value, 0);
         log_line(0, "    arg %d is (p_cb_data) = { reason %d, cb_rtn %s, obj %s, time %s, value %s, index %d, "
                     "user_data 0x%lx }\n",
-                 T.argument, data->reason, stub, object, time, value, data->index,
+                 T.argument, data->reason, stub, object, time_log, value_log, data->index,
                  (unsigned long)(uintptr_t)data->user_data);
+    }
+    T.argument++;
+}
+
+void fli_trace_vpi_arg_record(const void *record, const char *type_text, const char *cast)
+{
+    if (!fli_trace_on)
+        return;
+    if (!record)
+        return null_record(cast);
+    if (writing()) {
+        char name[32];
+        data_name(name, sizeof name);
+        file_text(T.data, "static %s %s[1];\n", type_text, name);
+        replay_text("%s%s", separator(), name);
+        log_line(0, "    arg %d is (%s) = %s\n", T.argument, cast, name);
     }
     T.argument++;
 }
@@ -1982,16 +2156,6 @@ void fli_trace_vpi_return_time(const s_vpi_time *time)
 }
 
 int fli_trace_callback_known(const void *routine) { return fli_trace_on && routine && find_stub(routine, nullptr); }
-
-void fli_trace_vpi_systf(const s_vpi_systf_data *data)
-{
-    if (!fli_trace_on || (T.vpi_call ? T.nesting : T.suppress))
-        return;
-    T.argument = 1;
-    quiet_replay = 1;
-    fli_trace_arg_systf_data(data);
-    quiet_replay = 0;
-}
 
 int fli_trace_kernel_caller(const void *caller)
 {

@@ -150,22 +150,25 @@ void fli_trace_vcl_find(int32_t (**consumer)(void *), void **user_data);
 // A VPI routine called by foreign code (message null), or a message it
 // recorded.
 void fli_trace_vpi_call(const char *routine, const char *message);
-// The system task record of a traced vpi_register_systf: the log and the
-// data file (the VPI's calls are replayed as comments).
-void fli_trace_vpi_systf(const t_vpi_systf_data *data);
 // A VPI routine's call with its arguments, called like the other printers
-// (enter, arguments, args done, results, fli_trace_exit): the log gets the
-// arguments and results, the replay a comment naming the routine.
+// (enter, arguments, fli_trace_args_done, results, fli_trace_exit); handle
+// arguments print as TK_VPI_HANDLE. The replay passes records of the data
+// file in place of the caller's records.
 void fli_trace_vpi_enter(const char *name);
-void fli_trace_vpi_args_done(void);
-void fli_trace_vpi_arg_handle(const void *handle);
-// A value record; its value is printed when input (vpi_put_value), else
-// only its format.
-void fli_trace_vpi_arg_value(const t_vpi_value *value, int input);
+// A value record: its value is replayed when it is the call's input
+// (vpi_put_value; a vector or strengths of size bits), else only its
+// format.
+void fli_trace_vpi_arg_value(const t_vpi_value *value, int input, int size);
 void fli_trace_vpi_arg_time(const t_vpi_time *time);
-void fli_trace_vpi_arg_delay(const t_vpi_delay *delay);
-// A callback record: its routine becomes a recorded callback.
+// A delay record with its array of times, their values replayed when
+// input (vpi_put_delays).
+void fli_trace_vpi_arg_delay(const t_vpi_delay *delay, int input);
+// A callback record: its routine becomes a recorded callback, its object
+// is looked up by trace name when the replay calls.
 void fli_trace_vpi_arg_cb_data(const t_cb_data *data);
+// A record the call fills (type_text the record's type, cast the log's
+// pointer type): the replay passes an empty one of the data file.
+void fli_trace_vpi_arg_record(const void *record, const char *type_text, const char *cast);
 // The value or time a call wrote into its record.
 void fli_trace_vpi_return_value(const t_vpi_value *value);
 void fli_trace_vpi_return_time(const t_vpi_time *time);

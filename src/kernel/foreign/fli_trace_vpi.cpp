@@ -1,14 +1,16 @@
 // The VPI routines under their standard names: each calls its body
 // (compiled as vpiu_*, vpi_untraced.h) behind the call trace's printers,
-// which log the arguments and results; the replay gets a comment naming
-// the call. Callbacks registered by traced calls run between the callback
-// printers, so that the calls they make are traced too.
+// which log the arguments and results and write the call into the replay,
+// its records into the data file. Callbacks registered by traced calls run
+// between the callback printers, so that the calls they make are traced
+// and replayed by the callback's stub.
 #include <cstdarg>
 #include <cstdio>
 
 #include "kernel/foreign/fli_internal.h"
 #include "kernel/foreign/fli_trace.h"
 #include "kernel/foreign/include/vpi_user.h"
+#include "kernel/foreign/vpi_internal.h"
 #include "shared/base/pools.h"
 
 extern "C" {
@@ -37,6 +39,16 @@ void vpiu_get_delays(vpiHandle, p_vpi_delay);
 void vpiu_put_delays(vpiHandle, p_vpi_delay);
 PLI_INT32 vpiu_printf(const PLI_BYTE8 *, ...);
 PLI_INT32 vpiu_mcd_printf(PLI_UINT32, const PLI_BYTE8 *, ...);
+vpiHandle vpiu_handle_by_multi_index(vpiHandle, PLI_INT32, PLI_INT32 *);
+vpiHandle vpiu_handle_multi(PLI_INT32, vpiHandle, vpiHandle, ...);
+PLI_BYTE8 *vpiu_mcd_name(PLI_UINT32);
+PLI_INT32 vpiu_mcd_flush(PLI_UINT32);
+PLI_INT32 vpiu_flush(void);
+PLI_INT32 vpiu_control(PLI_INT32, ...);
+PLI_INT32 vpiu_get_data(PLI_INT32, PLI_BYTE8 *, PLI_INT32);
+PLI_INT32 vpiu_put_data(PLI_INT32, PLI_BYTE8 *, PLI_INT32);
+void *vpiu_get_userdata(vpiHandle);
+PLI_INT32 vpiu_put_userdata(vpiHandle, void *);
 }
 
 #define VPI_TRACED(type, result, name, call, args)  \
@@ -45,7 +57,7 @@ PLI_INT32 vpiu_mcd_printf(PLI_UINT32, const PLI_BYTE8 *, ...);
             return call;                            \
         fli_trace_vpi_enter(name);                  \
         args;                                       \
-        fli_trace_vpi_args_done();                  \
+        fli_trace_args_done();                      \
         type r_ = call;                             \
         result;                                     \
         fli_trace_exit();                           \
@@ -59,17 +71,28 @@ PLI_INT32 vpiu_mcd_printf(PLI_UINT32, const PLI_BYTE8 *, ...);
         }                                           \
         fli_trace_vpi_enter(name);                  \
         args;                                       \
-        fli_trace_vpi_args_done();                  \
+        fli_trace_args_done();                      \
         call;                                       \
         result;                                     \
         fli_trace_exit();                           \
     } while (0)
 #define RH fli_trace_return_handle(r_, TK_VPI_HANDLE)
 #define RI fli_trace_return_int(r_)
-#define VH(x) fli_trace_vpi_arg_handle(x);
+#define VH(x) fli_trace_arg_handle(x, TK_VPI_HANDLE);
 #define VI(x) fli_trace_arg_int(x);
 #define VS(x) fli_trace_arg_string(x, 1);
-#define VP(x) fli_trace_arg_address(x, 0);
+// A record the call fills, by its type.
+#define VR(x, type, cast) fli_trace_vpi_arg_record(x, #type, #cast);
+
+// The bits of a value the call reads from its record (vectors and
+// strengths): the object's size, read without a VPI call, which would
+// touch the error record.
+static int input_size(vpiHandle h, p_vpi_value v)
+{
+    if (!h || !v || (v->format != vpiVectorVal && v->format != vpiStrengthVal))
+        return 0;
+    return vpi_object_size(reinterpret_cast<const vpi_object_rec *>(h));
+}
 
 // The callback's own routine is called on a stack aligned to 16 bytes,
 // so that its result comes back.
@@ -128,7 +151,7 @@ static PLI_INT32 traced_print(int traced, int with_mcd, PLI_UINT32 mcd, const PL
         fli_trace_arg_int((int)mcd);
     fli_trace_arg_string("%s", 1);
     fli_trace_arg_string(f.text, 1);
-    fli_trace_vpi_args_done();
+    fli_trace_args_done();
     r = with_mcd ? vpiu_mcd_printf(mcd, "%s", f.text) : vpiu_printf("%s", f.text);
     fli_trace_return_int(r);
     fli_trace_exit();
@@ -161,21 +184,26 @@ vpiHandle vpi_register_cb(p_cb_data d) { VPI_TRACED(vpiHandle, RH, "vpi_register
 PLI_INT32 vpi_remove_cb(vpiHandle h) { VPI_TRACED(PLI_INT32, RI, "vpi_remove_cb", vpiu_remove_cb(h), VH(h)); }
 void vpi_get_cb_info(vpiHandle h, p_cb_data d)
 {
-    VPI_TRACED_V("vpi_get_cb_info", vpiu_get_cb_info(h, d), VH(h) VP(d), (void)0);
+    VPI_TRACED_V("vpi_get_cb_info", vpiu_get_cb_info(h, d), VH(h) VR(d, s_cb_data, p_cb_data), (void)0);
 }
-// The record is printed by the body once it is called.
+// The record's routines become the stubs that replay the calls they make.
 vpiHandle vpi_register_systf(p_vpi_systf_data d)
 {
-    VPI_TRACED(vpiHandle, RH, "vpi_register_systf", vpiu_register_systf(d), (void)0);
+    VPI_TRACED(vpiHandle, RH, "vpi_register_systf", vpiu_register_systf(d), fli_trace_arg_systf_data(d));
 }
 void vpi_get_systf_info(vpiHandle h, p_vpi_systf_data d)
 {
-    VPI_TRACED_V("vpi_get_systf_info", vpiu_get_systf_info(h, d), VH(h) VP(d), (void)0);
+    VPI_TRACED_V("vpi_get_systf_info", vpiu_get_systf_info(h, d), VH(h) VR(d, s_vpi_systf_data, p_vpi_systf_data),
+                 (void)0);
 }
-PLI_INT32 vpi_chk_error(p_vpi_error_info info) { VPI_TRACED(PLI_INT32, RI, "vpi_chk_error", vpiu_chk_error(info), VP(info)); }
+PLI_INT32 vpi_chk_error(p_vpi_error_info info)
+{
+    VPI_TRACED(PLI_INT32, RI, "vpi_chk_error", vpiu_chk_error(info), VR(info, s_vpi_error_info, p_vpi_error_info));
+}
 PLI_INT32 vpi_get_vlog_info(p_vpi_vlog_info info)
 {
-    VPI_TRACED(PLI_INT32, RI, "vpi_get_vlog_info", vpiu_get_vlog_info(info), VP(info));
+    VPI_TRACED(PLI_INT32, RI, "vpi_get_vlog_info", vpiu_get_vlog_info(info),
+               VR(info, s_vpi_vlog_info, p_vpi_vlog_info));
 }
 PLI_UINT32 vpi_mcd_open(const PLI_BYTE8 *name)
 {
@@ -211,13 +239,13 @@ PLI_BYTE8 *vpi_get_str(PLI_INT32 property, vpiHandle h)
 }
 void vpi_get_value(vpiHandle h, p_vpi_value v)
 {
-    VPI_TRACED_V("vpi_get_value", vpiu_get_value(h, v), VH(h) fli_trace_vpi_arg_value(v, 0);,
+    VPI_TRACED_V("vpi_get_value", vpiu_get_value(h, v), VH(h) fli_trace_vpi_arg_value(v, 0, 0);,
                  fli_trace_vpi_return_value(v));
 }
 vpiHandle vpi_put_value(vpiHandle h, p_vpi_value v, p_vpi_time t, PLI_INT32 flags)
 {
     VPI_TRACED(vpiHandle, RH, "vpi_put_value", vpiu_put_value(h, v, t, flags),
-               VH(h) fli_trace_vpi_arg_value(v, 1); fli_trace_vpi_arg_time(t); VI(flags));
+               VH(h) fli_trace_vpi_arg_value(v, 1, input_size(h, v)); fli_trace_vpi_arg_time(t); VI(flags));
 }
 void vpi_get_time(vpiHandle h, p_vpi_time t)
 {
@@ -225,11 +253,56 @@ void vpi_get_time(vpiHandle h, p_vpi_time t)
 }
 void vpi_get_delays(vpiHandle h, p_vpi_delay d)
 {
-    VPI_TRACED_V("vpi_get_delays", vpiu_get_delays(h, d), VH(h) fli_trace_vpi_arg_delay(d);, (void)0);
+    VPI_TRACED_V("vpi_get_delays", vpiu_get_delays(h, d), VH(h) fli_trace_vpi_arg_delay(d, 0);, (void)0);
 }
 void vpi_put_delays(vpiHandle h, p_vpi_delay d)
 {
-    VPI_TRACED_V("vpi_put_delays", vpiu_put_delays(h, d), VH(h) fli_trace_vpi_arg_delay(d);, (void)0);
+    VPI_TRACED_V("vpi_put_delays", vpiu_put_delays(h, d), VH(h) fli_trace_vpi_arg_delay(d, 1);, (void)0);
+}
+
+// The routines the VPI refuses: replayed too, so that the error record a
+// later vpi_chk_error reads is the same. Addresses of the caller's data
+// are replayed as null; the operation of vpi_control and the two handles
+// of vpi_handle_multi are its only arguments that are read.
+vpiHandle vpi_handle_by_multi_index(vpiHandle h, PLI_INT32 count, PLI_INT32 *indexes)
+{
+    VPI_TRACED(vpiHandle, RH, "vpi_handle_by_multi_index", vpiu_handle_by_multi_index(h, count, indexes),
+               VH(h) VI(count) fli_trace_arg_int_array(indexes, count > 0 && count <= 64 ? count : 1););
+}
+vpiHandle vpi_handle_multi(PLI_INT32 type, vpiHandle a, vpiHandle b, ...)
+{
+    VPI_TRACED(vpiHandle, RH, "vpi_handle_multi", vpiu_handle_multi(type, a, b), VI(type) VH(a) VH(b));
+}
+PLI_BYTE8 *vpi_mcd_name(PLI_UINT32 mcd)
+{
+    VPI_TRACED(PLI_BYTE8 *, fli_trace_return_string(r_), "vpi_mcd_name", vpiu_mcd_name(mcd), VI((int)mcd));
+}
+PLI_INT32 vpi_mcd_flush(PLI_UINT32 mcd)
+{
+    VPI_TRACED(PLI_INT32, RI, "vpi_mcd_flush", vpiu_mcd_flush(mcd), VI((int)mcd));
+}
+PLI_INT32 vpi_flush(void) { VPI_TRACED(PLI_INT32, RI, "vpi_flush", vpiu_flush(), (void)0); }
+PLI_INT32 vpi_control(PLI_INT32 operation, ...)
+{
+    VPI_TRACED(PLI_INT32, RI, "vpi_control", vpiu_control(operation), VI(operation));
+}
+PLI_INT32 vpi_get_data(PLI_INT32 id, PLI_BYTE8 *data, PLI_INT32 count)
+{
+    VPI_TRACED(PLI_INT32, RI, "vpi_get_data", vpiu_get_data(id, data, count),
+               VI(id) fli_trace_arg_address(data, 1); VI(count));
+}
+PLI_INT32 vpi_put_data(PLI_INT32 id, PLI_BYTE8 *data, PLI_INT32 count)
+{
+    VPI_TRACED(PLI_INT32, RI, "vpi_put_data", vpiu_put_data(id, data, count),
+               VI(id) fli_trace_arg_address(data, 1); VI(count));
+}
+void *vpi_get_userdata(vpiHandle h)
+{
+    VPI_TRACED(void *, fli_trace_return_address(r_, "void *"), "vpi_get_userdata", vpiu_get_userdata(h), VH(h));
+}
+PLI_INT32 vpi_put_userdata(vpiHandle h, void *data)
+{
+    VPI_TRACED(PLI_INT32, RI, "vpi_put_userdata", vpiu_put_userdata(h, data), VH(h) fli_trace_arg_address(data, 1););
 }
 
 #pragma GCC visibility pop

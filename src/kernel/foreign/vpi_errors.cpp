@@ -120,8 +120,6 @@ extern "C" {
 vpiHandle vpi_register_systf(p_vpi_systf_data d)
 {
     vpi_enter("vpi_register_systf");
-    if (fli_trace_on)
-        fli_trace_vpi_systf(d);
     if (!d) {
         vpi_SetError(vpiError, "NULL systf data parameter.");
         return nullptr;

@@ -1,5 +1,6 @@
 // The VPI routines of the callback, error, object, property and value
-// files are compiled under these names (this header comes first in each
+// files (the refused ones too, whose calls leave an error record) are
+// compiled under these names (this header comes first in each
 // of them); fli_trace_vpi.cpp defines the standard names over them with
 // the call trace's printers.
 #pragma once
@@ -28,4 +29,14 @@
 #define vpi_put_delays vpiu_put_delays
 #define vpi_printf vpiu_printf
 #define vpi_mcd_printf vpiu_mcd_printf
+#define vpi_handle_by_multi_index vpiu_handle_by_multi_index
+#define vpi_handle_multi vpiu_handle_multi
+#define vpi_mcd_name vpiu_mcd_name
+#define vpi_mcd_flush vpiu_mcd_flush
+#define vpi_flush vpiu_flush
+#define vpi_control vpiu_control
+#define vpi_get_data vpiu_get_data
+#define vpi_put_data vpiu_put_data
+#define vpi_get_userdata vpiu_get_userdata
+#define vpi_put_userdata vpiu_put_userdata
 #include "kernel/foreign/fli_trace.h"

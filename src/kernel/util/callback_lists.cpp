@@ -36,7 +36,9 @@ void cb_list_add(cb_list *list, cb_function fn, void *user_data)
             spare = c;
     }
     if (!spare) {
-        spare = (cb_cell *)free_pool_alloc(sizeof(cb_cell));
+        // Cells are process state: a restore neither saves nor reverts them.
+        spare = (cb_cell *)heap_calloc(sizeof(cb_cell));
+        mem_check_alloc(spare);
         spare->next = list->first;
         list->first = spare;
     }
@@ -88,7 +90,7 @@ void cb_list_free(cb_list *list)
     list->first = nullptr;
     while (c) {
         cb_cell *next = c->next;
-        free_pool_free(c);
+        heap_free(c);
         c = next;
     }
 }

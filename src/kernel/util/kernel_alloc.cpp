@@ -6,6 +6,8 @@
 
 static mem_pool *free_pool_rec;
 static mem_pool *code_pool_rec;
+// The block start-up set aside for the first super-block any pool asks for.
+static mem_superblock *first_block;
 
 mem_pool *free_pool() { return free_pool_rec; }
 mem_pool *kernel_code_pool() { return code_pool_rec; }
@@ -50,6 +52,11 @@ mem_superblock *kernel_new_superblock(mem_pool *pool, size_t wanted, size_t mini
         mem_check_alloc(nullptr);
         return nullptr;
     }
+    if (first_block && first_block->size >= minimum) {
+        mem_superblock *sb = first_block;
+        first_block = nullptr;
+        return sb;
+    }
     mem_superblock *sb = superblock_from_spares(pool, wanted, minimum);
     if (sb)
         return sb;
@@ -58,14 +65,26 @@ mem_superblock *kernel_new_superblock(mem_pool *pool, size_t wanted, size_t mini
     return superblock_init_fresh(area, wanted);
 }
 
+void *kernel_reserve_first_block(size_t size)
+{
+    if (first_block)
+        return first_block;
+    if (size < MEM_SUPERBLOCK_MIN + MEM_SUPERBLOCK_HEADER)
+        size = MEM_SUPERBLOCK_MIN + MEM_SUPERBLOCK_HEADER;
+    void *area = code_mem_alloc(nullptr, size);
+    mem_check_alloc(area);
+    first_block = superblock_init_fresh(area, size);
+    return first_block;
+}
+
 int free_pool_premature_check()
 {
-    mem_pool *design = nofree_pool();
-    if (!design || !design->blocks)
+    mem_pool *early = free_pool_rec ? free_pool_rec : nofree_pool();
+    if (!early)
         return 0;
-    mem_superblock *sb = design->blocks;
+    mem_superblock *sb = early->blocks;
     fprintf(stderr, "Internal Error: pool malloc called prematurely, %x %x\n",
-            (unsigned)(uintptr_t)sb, (unsigned)sb->size);
+            (unsigned)(uintptr_t)sb, sb ? (unsigned)sb->size : 0u);
     fflush(stderr);
     return 103;
 }

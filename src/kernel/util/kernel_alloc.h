@@ -29,16 +29,20 @@ mem_superblock *kernel_new_superblock(mem_pool *pool, size_t wanted, size_t mini
 // Bump allocation of native code from the "code pool" (made on first use).
 void *kernel_code_alloc(size_t size);
 
-// Start-up check that no design data exists before the kernel has started
+// Sets aside one fresh super-block of `size` bytes (header included) for
+// the first super-block a pool asks for, when it is large enough; gives its
+// address. A second call gives the block already set aside.
+void *kernel_reserve_first_block(size_t size);
+
+// Start-up check that no pool memory exists before the kernel has started
 // its shell (and, with a restore, before the checkpoint is read back into
-// the addresses it recorded). It counts the blocks of the "no free pool",
-// where regions, signals and library records live: the start-up's own
-// records (initialisation file, location map, callback cells, option
-// copies) come from the "free pool" and do not count. When the "no free
-// pool" holds a block, prints "Internal Error: pool malloc called
-// prematurely, %x %x\n" with the address and size of its first super-block
-// on standard error and returns 103, the exit code the start-up ends with;
-// else returns 0.
+// the addresses it recorded): the start-up's own records (initialisation
+// file, location map, callback cells, option copies, the interpreter) are
+// process state on the process heap. When the "free pool" or the "no free
+// pool" exists, prints "Internal Error: pool malloc called prematurely,
+// %x %x\n" with the address and size of its first super-block (0 0 when it
+// has none) on standard error and returns 103, the exit code the start-up
+// ends with; else returns 0.
 int free_pool_premature_check();
 
 // The two pools; null before their first use.

@@ -16,7 +16,7 @@ static mem_pool *cache_pool;
 static mem_pool *pool(void)
 {
     if (!cache_pool)
-        cache_pool = pool_create(true, "vital cache pool");
+        cache_pool = pool_create_carried(true, "vital cache pool");
     return cache_pool;
 }
 

@@ -37,6 +37,8 @@ static constexpr int32_t  COALESCE_INTERVAL = 500;
 
 static mem_pool *spare_pool;
 
+static bool carried_release(mem_superblock *sb);
+
 // ---------------------------------------------------------------- helpers
 
 static inline char *sb_data(mem_superblock *sb) { return (char *)sb + MEM_SUPERBLOCK_HEADER; }
@@ -176,8 +178,9 @@ mem_pool **spare_blocks_pool_slot() { return &spare_pool; }
 
 void pool_retire_block(mem_superblock *sb)
 {
-    // An area the pools do not own (a caller's memory) is never passed on.
-    if (sb->owned_size == 0)
+    // An area the pools do not own (a caller's memory) is never passed on;
+    // a carried pool's goes back to the general allocator.
+    if (sb->owned_size == 0 || carried_release(sb))
         return;
     if (!spare_pool)
         spare_pool = pool_create(false, "spare blocks pool");
@@ -196,6 +199,51 @@ void pool_unlink_spares(mem_pool *pool)
         else
             link = &(*link)->next;
     }
+}
+
+// Super-blocks of a carried pool are blocks of the general allocator,
+// marked in their unused word; the mark tells how far the header was moved
+// up to start on 8 bytes.
+static constexpr uint32_t CARRIED_MARK = 0x43617272u;
+
+static mem_superblock *carried_superblock(mem_pool *pool, size_t wanted, size_t minimum)
+{
+    if (!superblock_sizes(&wanted, &minimum)) {
+        mem_check_alloc(nullptr);
+        return nullptr;
+    }
+    // Tails the pool set aside are parts of its own carried blocks.
+    if (pool->spares) {
+        mem_superblock *sb = superblock_best_fit(pool, &pool->spares, wanted, minimum);
+        if (sb)
+            return sb;
+    }
+    char *area = (char *)mem_zalloc(wanted + 8);
+    mem_check_alloc(area);
+    uint32_t shift = (uint32_t)(-(uintptr_t)area & 7);
+    mem_superblock *sb = (mem_superblock *)(area + shift);
+    sb->unused = CARRIED_MARK + shift;
+    sb->next = nullptr;
+    sb->size = (uint32_t)wanted;
+    sb->owned_size = (uint32_t)wanted;
+    return sb;
+}
+
+static bool carried_release(mem_superblock *sb)
+{
+    uint32_t shift = sb->unused - CARRIED_MARK;
+    if (shift >= 8)
+        return false;
+    POOL_UNPOISON(sb, sb->size);
+    mem_free((char *)sb - shift);
+    return true;
+}
+
+static mem_superblock *superblock_for(mem_pool *pool, size_t wanted, size_t minimum)
+{
+    if (pool_is_carried(pool))
+        return carried_superblock(pool, wanted, minimum);
+    return pool_new_superblock(pool, wanted, minimum);
 }
 
 static void retire_chain(mem_superblock *sb)
@@ -247,7 +295,7 @@ void *pool_alloc(mem_pool *pool, size_t n)
     }
     if (pool->bump_left < take || !pool->bump) {
         if (take >= MEM_SUPERBLOCK_SIZE - MEM_SUPERBLOCK_HEADER) {
-            mem_superblock *sb = pool_new_superblock(pool, take, take);
+            mem_superblock *sb = superblock_for(pool, take, take);
             tool_hooks.superblock_added();
             if (pool->blocks) {
                 sb->next = pool->blocks->next;
@@ -263,7 +311,7 @@ void *pool_alloc(mem_pool *pool, size_t n)
         }
         if (pool->bump)
             pool_add_spare(pool, pool->bump, pool->bump_left);
-        mem_superblock *sb = pool_new_superblock(pool, MEM_SUPERBLOCK_SIZE - MEM_SUPERBLOCK_HEADER, take);
+        mem_superblock *sb = superblock_for(pool, MEM_SUPERBLOCK_SIZE - MEM_SUPERBLOCK_HEADER, take);
         tool_hooks.superblock_added();
         sb->next = pool->blocks;
         pool->blocks = sb;
@@ -357,7 +405,7 @@ mem_block *pool_alloc_overflow(mem_pool *pool, uint32_t s)
         size_t data = MEM_SUPERBLOCK_SIZE - MEM_SUPERBLOCK_HEADER;
         if ((size_t)s + 8 > data)
             data = (size_t)s + 8;
-        mem_superblock *sb = pool_new_superblock(pool, data, (size_t)s + 8);
+        mem_superblock *sb = superblock_for(pool, data, (size_t)s + 8);
         tool_hooks.superblock_added();
         char *area = sb_data(sb);
         uint32_t first_size = ((sb->size - MEM_SUPERBLOCK_HEADER) - 8) & ~7u;
@@ -598,6 +646,11 @@ void pool_destroy(mem_pool *pool)
     pool_unregister(pool);
     pool_unlink_spares(pool);
     retire_chain(pool->blocks);
+    if (pool_forget_carried(pool)) {
+        mem_free(pool->fast);
+        mem_free(pool);
+        return;
+    }
     heap_free(pool->fast);
     heap_free(pool);
 }
@@ -662,6 +715,12 @@ void pool_print_stats(mem_pool *pool)
     fflush(stderr);
 }
 
+static void print_carried(const char *name, mem_pool *pool)
+{
+    fprintf(stderr, "-- Name: %s, Id: %p\n", name, (void *)pool);
+    pool_print_stats(pool);
+}
+
 void mem_print_stats()
 {
     fprintf(stderr, "\ntotal_mem = %d\n", (int)total_mem);
@@ -671,6 +730,7 @@ void mem_print_stats()
         fprintf(stderr, "-- Name: %s, Id: %p\n", e->name, (void *)e->pool);
         pool_print_stats(e->pool);
     }
+    pool_carried_walk(print_carried);
     fflush(stderr);
 }
 

@@ -155,10 +155,21 @@ mem_pool **sim_pool_slot();
 mem_pool **nofree_pool_slot();
 mem_pool **ui_pool_slot();
 
+// ---- Carried pools ----
+// A pool whose record, fast-list table and super-blocks are blocks of the
+// general allocator (mem_zalloc/mem_free), so that whatever saves that
+// allocator's memory saves this pool with it. Reset and destroy give its
+// super-blocks back to the general allocator.
+mem_pool *pool_create_carried(bool with_free_lists, const char *name);
+bool      pool_is_carried(const mem_pool *pool);
+// Removes the pool from the carried list; false when it is not on it.
+bool      pool_forget_carried(mem_pool *pool);
+void      pool_carried_walk(void (*fn)(const char *name, mem_pool *pool));
+
 // ---- Standard pools, each created on first use ----
 void *sim_alloc(size_t size);                 // "sim pool", free lists
 void  sim_free(void *address);
-void *elab_alloc(size_t size);                // "elab pool", free lists
+void *elab_alloc(size_t size);                // "elab pool", free lists, carried
 void *elab_realloc(void *address, size_t size);
 void  elab_free(void *address);
 void  elab_pool_release();                    // destroys the whole "elab pool"

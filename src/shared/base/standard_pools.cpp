@@ -2,12 +2,10 @@
 #include "shared/base/pools.h"
 
 static mem_pool *sim_pool_rec;
-static mem_pool *elab_pool_rec;
 static mem_pool *nofree_pool_rec;
 static mem_pool *ui_pool_rec;
 
 mem_pool *sim_pool() { return sim_pool_rec; }
-mem_pool *elab_pool() { return elab_pool_rec; }
 mem_pool *nofree_pool() { return nofree_pool_rec; }
 mem_pool *ui_pool() { return ui_pool_rec; }
 mem_pool **sim_pool_slot() { return &sim_pool_rec; }
@@ -19,13 +17,6 @@ static mem_pool *need_sim()
     if (!sim_pool_rec)
         sim_pool_rec = pool_create(true, "sim pool");
     return sim_pool_rec;
-}
-
-static mem_pool *need_elab()
-{
-    if (!elab_pool_rec)
-        elab_pool_rec = pool_create(true, "elab pool");
-    return elab_pool_rec;
 }
 
 static mem_pool *need_nofree()
@@ -50,21 +41,6 @@ void sim_free(void *address)
         tvr_memfree(need_sim(), address);
 }
 
-void *elab_alloc(size_t size) { return pool_alloc_free(need_elab(), size); }
-void *elab_realloc(void *address, size_t size) { return pool_realloc(need_elab(), address, size); }
-
-void elab_free(void *address)
-{
-    if (address)
-        tvr_memfree(need_elab(), address);
-}
-
-void elab_pool_release()
-{
-    pool_destroy(elab_pool_rec);
-    elab_pool_rec = nullptr;
-}
-
 void *nofree_alloc(size_t size) { return pool_alloc(need_nofree(), size); }
 size_t nofree_add_spare(void *area, size_t length) { return pool_add_spare(need_nofree(), area, length); }
 
@@ -79,10 +55,9 @@ void mem_release_pools()
     pool_destroy(nofree_pool_rec);
     pool_destroy(ui_pool_rec);
     pool_destroy(sim_pool_rec);
-    pool_destroy(elab_pool_rec);
+    elab_pool_release();
     nofree_pool_rec = nullptr;
     ui_pool_rec = nullptr;
     sim_pool_rec = nullptr;
-    elab_pool_rec = nullptr;
     total_arch_data = 0;
 }

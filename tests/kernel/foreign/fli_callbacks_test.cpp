@@ -489,8 +489,100 @@ TEST(FliTrace, ValueChangeLinksAndSystfRecord)
     for (const char *t : {"TRACE WARNING: vcl callback invoked with invalid substitute user_data (0x1388).\n",
                           "TRACE WARNING: attempt to re-delete vcl callback (0x", "TRACE WARNING: attempt to delete absent vcl callback (0x",
                           "    systf_info is (p_tvr_systf_data) = { 2, 1, \"$v\", (PLI_INT32(*)(PLI_BYTE8 *))$v_calltf, "
-                          "(PLI_INT32(*)(PLI_BYTE8 *))NULL, (PLI_INT32(*)(PLI_BYTE8 *))NULL, (PLI_BYTE8 *)0x0 }\n",
+                          "(PLI_INT32(*)(PLI_BYTE8 *))NULL, (PLI_INT32(*)(PLI_BYTE8 *))NULL, NULL }\n",
                           "    systf_info is (p_tvr_systf_data) = NULL\n"})
         EXPECT_EQ(count_of_text(log, t), 1) << t << log;
+    (void)out;
+}
+
+// The VPI's records in the data file: each value format a call reads, the
+// format alone of one it fills, times whose reals read back exactly,
+// delays with their arrays of times, an empty record for a call to fill.
+// The data file compiles as C and its records hold the traced values.
+TEST(FliTrace, VpiRecordsCompileAndHoldTheTracedValues)
+{
+    char dir[] = "/tmp/flitraceXXXXXX";
+    ASSERT_TRUE(mkdtemp(dir));
+    char old[1024];
+    ASSERT_TRUE(getcwd(old, sizeof old));
+    ASSERT_EQ(chdir(dir), 0);
+    std::string out = captured([] {
+        ASSERT_EQ(tvr_TraceOn(3, const_cast<char *>("vrec")), 3);
+        static s_vpi_vecval bits[2] = {{0x5, 0x0}, {0x1, 0x1}};
+        static s_vpi_strengthval strengths[2] = {{vpi1, 6, 6}, {vpiZ, 0, 0}};
+        static s_vpi_time at = {vpiScaledRealTime, 0, 0, 0.1};
+        static s_vpi_time da[2] = {{vpiSimTime, 1, 2, 0.0}, {vpiSimTime, 0, 0xffffffffu, 0.0}};
+        static s_vpi_delay in_delay = {da, 2, vpiSimTime, 0, 0, 0};
+        static s_vpi_delay out_delay = {da, 3, vpiSimTime, 1, 0, 0};
+        static s_vpi_error_info info;
+        // One value per case; size is the object's width for vectors and
+        // strengths.
+        struct Case {
+            int format;
+            int input;
+            int size;
+        } cases[] = {{vpiBinStrVal, 1, 0}, {vpiScalarVal, 1, 0},  {vpiIntVal, 1, 0},     {vpiRealVal, 1, 0},
+                     {vpiRealVal, 1, 0},   {vpiVectorVal, 1, 40}, {vpiStrengthVal, 1, 2}, {vpiTimeVal, 1, 0},
+                     {vpiVectorVal, 0, 8}};
+        fli_trace_vpi_enter("vpi_fake");
+        int real_cases = 0;
+        for (const Case &c : cases) {
+            s_vpi_value v;
+            memset(&v, 0, sizeof v);
+            v.format = c.format;
+            switch (c.format) {
+            case vpiBinStrVal: v.value.str = const_cast<char *>("1x\"z\\\n"); break;
+            case vpiScalarVal: v.value.scalar = vpiX; break;
+            case vpiIntVal: v.value.integer = -7; break;
+            case vpiRealVal: v.value.real = real_cases++ ? -__builtin_inf() : 0.1; break;
+            case vpiVectorVal: v.value.vector = bits; break;
+            case vpiStrengthVal: v.value.strength = strengths; break;
+            case vpiTimeVal: v.value.time = &at; break;
+            }
+            fli_trace_vpi_arg_value(&v, c.input, c.size);
+        }
+        fli_trace_vpi_arg_delay(&in_delay, 1);
+        fli_trace_vpi_arg_delay(&out_delay, 0);
+        fli_trace_vpi_arg_record(&info, "s_vpi_error_info", "p_vpi_error_info");
+        fli_trace_vpi_arg_value(nullptr, 1, 0);
+        fli_trace_args_done();
+        fli_trace_exit();
+        tvr_TraceOff();
+    });
+    const std::string data = slurp_file("tvr_data_vrec.c"), replay = slurp_file("tvr_replay_vrec.c");
+    // The data file as C, with a reader of its records.
+    FILE *check = fopen("check.c", "w");
+    ASSERT_TRUE(check);
+    fputs("#include <stdio.h>\n#include \"vpi_user.h\"\n#include \"tvr_data_vrec.c\"\n"
+          "int main(void) {\n"
+          "  printf(\"%s|%d|%d|%.17g|%g\\n\", trace_0->value.str, trace_1->value.scalar, trace_2->value.integer,\n"
+          "         trace_3->value.real, trace_4->value.real);\n"
+          "  printf(\"%x %x %x %x|%d %d %d\\n\", trace_6->value.vector[0].aval, trace_6->value.vector[1].aval,\n"
+          "         trace_6->value.vector[1].bval, trace_5[1].aval, trace_8->value.strength[0].logic,\n"
+          "         trace_8->value.strength[0].s1, trace_8->value.strength[1].logic);\n"
+          "  printf(\"%d %.17g|%d|%u %u %u|%d %d|%d\\n\", trace_10->value.time->type, trace_10->value.time->real,\n"
+          "         trace_11->format, trace_13->da[0].high, trace_13->da[0].low, trace_13->da[1].low,\n"
+          "         trace_13->no_of_delays, (int)(sizeof trace_14 / sizeof trace_14[0]), trace_15->mtm_flag);\n"
+          "  return trace_16->level;\n}\n",
+          check);
+    fclose(check);
+    const std::string compile = std::string("gcc -m32 -std=gnu17 -Werror -I") + TVR_FLI_INCLUDE_DIR +
+                                " -o check check.c > check.txt 2>&1 && ./check > values.txt";
+    const int status = system(compile.c_str());
+    const std::string values = slurp_file("values.txt"), errors = slurp_file("check.txt");
+    for (const char *f : {"tvr_trace_vrec", "tvr_data_vrec.c", "tvr_init_vrec.c", "tvr_replay_vrec.c",
+                          "tvr_top_vrec.c", "check.c", "check", "check.txt", "values.txt"})
+        unlink(f);
+    ASSERT_EQ(chdir(old), 0);
+    rmdir(dir);
+    EXPECT_EQ(status, 0) << errors << data;
+    EXPECT_EQ(values, "1x\"z\\\n|3|-7|0.10000000000000001|-inf\n"
+                      "5 1 1 1|1 6 2\n"
+                      "1 0.10000000000000001|9|1 2 4294967295|2 9|1\n")
+        << data;
+    EXPECT_NE(replay.find("(void) vpi_fake( trace_0, trace_1, trace_2, trace_3, trace_4, trace_6, trace_8, "
+                          "trace_10, trace_11, trace_13, trace_15, trace_16, NULL );\n"),
+              std::string::npos)
+        << replay;
     (void)out;
 }

@@ -7,9 +7,11 @@
 # time stamps once addresses are masked, and the replay, data and init
 # files are written again unchanged. The client's access routines (names,
 # values, gate delays, the collecting and variadic ones) are in the log
-# with their arguments and in the replay; a VPI client's calls are logged
-# with their arguments, those its task and value-change callback make
-# between the callback's printers.
+# with their arguments and in the replay. A VPI client is traced and
+# replayed the same way: its task registrations, its calls with handles,
+# integers and texts, and its callback, value and time records from the
+# data file, the calls its tasks and callbacks make replayed by their
+# stubs; a handle the trace never returned gives the error line.
 #   pli_trace.sh PSMASM DESIGN_DIR WORK_DIR
 # Needs TVR_TAROK, TVR_PALWIN, TVR_TCL, TVR_FLI_INCLUDE, TVR_KIT_UNITS.
 set -eu
@@ -83,21 +85,36 @@ for stem in replay data init; do
     cmp "tvr_${stem}_orig.c" "tvr_${stem}_replay.c" || { diff -u "tvr_${stem}_orig.c" "tvr_${stem}_replay.c"; exit 1; }
 done
 
-# A VPI client's start-up calls and the message a refused call recorded.
+# A VPI client's calls, traced and replayed the same way: its task
+# registrations, handle, integer and text calls, and the records of its
+# callbacks, values and times replayed from the data file.
 gcc -m32 -std=gnu17 -Wall -Werror -O2 -fPIC -shared -I"$TVR_FLI_INCLUDE" -o vpi_trace.so \
     "$design/vpi_trace.c" >> build.txt 2>&1 || { cat build.txt; exit 1; }
 run vpi_trace.so vpi vpi.txt
 for line in 'Invoking Veriuser PLI file registry function init_usertfs in file vpi_trace.so' \
             'Entering vpi_register_systf' 'Entering vpi_handle_by_name' '    arg 1 is (char*) = "top.nothing"' \
-            '    recorded: vpi_handle_by_name()' 'Entering vpi_printf' '    arg 2 is (char*) = "started\n"' \
+            '    recorded: vpi_handle_by_name()' 'Entering vpi_printf' '    arg 2 is (char*) = "started 1\n"' \
             '    systf_info is (p_tvr_systf_data) = { 1, 0, "$watch", (PLI_INT32(*)(PLI_BYTE8 *))$watch_calltf,' \
             '    arg 1 is (p_cb_data) = { reason 1, cb_rtn trace_' '    returned (p_vpi_value) { format 6, integer 1 }' \
-            '    returned (p_vpi_time) { type 2, high 0, low 3, real 0 }' '    arg 2 is (char*) = "3 vchange of b to 0\n"'; do
+            '    returned (p_vpi_time) { type 2, high 0, low 3, real 0 }' '    arg 2 is (char*) = "3 vchange of b to 0\n"' \
+            '    arg 2 is (p_vpi_value) = { format 9, vector { 0x1, 0x0 } }' '    arg 3 is (p_vpi_time) = NULL'; do
     grep -qF -- "$line" tvr_trace_vpi || fail "the VPI log lacks: $line" tvr_trace_vpi vpi.txt
 done
-[ "$(grep -c '^[23] vchange of b to [01]$' vpi.txt)" = 2 ] || fail "the VPI client's changes are missing" vpi.txt
-# The task's calls and the value-change callback's calls lie between their
-# callback's printers.
+vpi_lines() { grep -E '^([0-9]+ vchange|watch|unwatched|later|started|refused|flush)' "$1" || true; }
+vpi_lines vpi.txt > vpi.lines
+cat > vpi.expected <<'END'
+refused: vpi_handle_by_name(): ERROR - Cannot find an object matching the name "top.nothing".
+flush: vpi_flush(): INTERNAL - Function not implemented.
+started 1
+1 vchange of b to 1
+watch top.b same 1 size 1 type 48
+3 vchange of b to 0
+unwatched 1
+later b is 0
+END
+diff -u vpi.expected vpi.lines || fail "the VPI client's lines differ" vpi.txt
+# The task's calls, the value-change callback's calls (inside the write),
+# and the time callback's lie between their callback's printers.
 inside() {   # $1: text of the callback's first line, $2: a call in it
     awk -v head="$1" -v call="$2" '
         index($0, head) == 1 && !/returned status/ { inside = 1; next }
@@ -109,8 +126,54 @@ inside 'Callback 1: ' 'Entering vpi_register_cb' || fail "the task's calls are n
 inside 'Callback 2: ' 'Entering vpi_get_value' || fail "the value-change calls are not its callback's" tvr_trace_vpi
 grep -q '^Callback 2: trace_[0-9]* = 0x[0-9a-f]* for trace_[0-9]*_cb$' tvr_trace_vpi ||
     fail "the value-change callback is not recorded" tvr_trace_vpi
-grep -qF '/* vpi_register_systf: not replayed */' tvr_replay_vpi.c || fail "the VPI replay lacks its comments" tvr_replay_vpi.c
-grep -qF '/* vpi_get_value: not replayed */' tvr_data_vpi.c || fail "the callback's calls are not recorded" tvr_data_vpi.c
+# The calls are C of the replay, not comments; the records are the data
+# file's, the callbacks its stubs, with no address of the traced process.
+! grep -q 'not replayed' tvr_replay_vpi.c tvr_data_vpi.c || fail "VPI calls are left unreplayed" tvr_replay_vpi.c tvr_data_vpi.c
+for line in '(void) vpi_register_systf( trace_' '(void) vpi_handle_by_name( "top.nothing", NULL );' \
+            '(void) vpi_chk_error( trace_' '(void) vpi_flush( );' '(void) vpi_printf( "%s", "started 1\n" );'; do
+    grep -qF -- "$line" tvr_replay_vpi.c || fail "the VPI replay lacks: $line" tvr_replay_vpi.c
+done
+for line in 'static s_tvr_systf_data trace_' '(PLI_INT32(*)(PLI_BYTE8 *))$watch_calltf' \
+            '(void) vpi_handle( 85, NULL );' '(void) vpi_iterate( 89, (vpiHandle)tvr_lkup("trace_' \
+            '(void) vpi_scan( (vpiHandle)tvr_lkup("trace_' '(void) vpi_free_object( (vpiHandle)tvr_lkup("trace_' \
+            '(void) vpi_compare_objects( (vpiHandle)tvr_lkup("trace_' '(void) vpi_get( 1, (vpiHandle)tvr_lkup("trace_' \
+            '(void) vpi_get_str( 3, (vpiHandle)tvr_lkup("trace_' '(void) vpi_remove_cb( (vpiHandle)tvr_lkup("trace_' \
+            'static s_vpi_value trace_' 'static s_vpi_vecval trace_' 'static s_vpi_time trace_' \
+            'static s_cb_data trace_' '(PLI_INT32 (*)(struct t_cb_data *))trace_' \
+            '(void) vpi_put_value( (vpiHandle)tvr_lkup("trace_' '(void) vpi_get_time( NULL, trace_' \
+            '(void) vpi_printf( "%s", "1 vchange of b to 1\n" );' '(void) vpi_printf( "%s", "later b is 0\n" );'; do
+    grep -qF -- "$line" tvr_data_vpi.c || fail "the VPI data lacks: $line" tvr_data_vpi.c
+done
+grep -qE '^\(void\) vpi_register_cb\( \(trace_[0-9]+->obj = \(vpiHandle\)tvr_lkup\("trace_[0-9]+"\), trace_[0-9]+\) \);$' \
+    tvr_data_vpi.c || fail "the callback record's object is not looked up" tvr_data_vpi.c
+! grep -E 'static s_(cb_data|vpi_value|vpi_time|tvr_systf_data) .*0x[0-9a-f]{5,}' tvr_data_vpi.c ||
+    fail "a record holds an address of the traced process" tvr_data_vpi.c
 gcc -m32 -std=gnu17 -fPIC -shared -Werror=implicit-function-declaration -I"$TVR_FLI_INCLUDE" \
     -o vpi_replay.so tvr_top_vpi.c > vpi_replay_build.txt 2>&1 || fail "the VPI replay does not compile" vpi_replay_build.txt
+run ./vpi_replay.so vpireplay vpi_replay.txt
+vpi_lines vpi_replay.txt > vpi_replay.lines
+diff -u vpi.lines vpi_replay.lines || fail "the VPI replay's transcript differs" vpi_replay.txt
+mask tvr_trace_vpi > vpi.log
+mask tvr_trace_vpireplay > vpi_replay.log
+diff -u vpi.log vpi_replay.log || fail "the VPI replay's log differs"
+for stem in replay data init; do
+    cmp "tvr_${stem}_vpi.c" "tvr_${stem}_vpireplay.c" || { diff -u "tvr_${stem}_vpi.c" "tvr_${stem}_vpireplay.c"; exit 1; }
+done
+
+# A handle the trace never returned (found while it was suspended): the
+# call and the callback record that pass it say so and replay NULL.
+gcc -m32 -std=gnu17 -Wall -Werror -O2 -fPIC -shared -I"$TVR_FLI_INCLUDE" -o vpi_unknown.so \
+    "$design/vpi_unknown.c" >> build.txt 2>&1 || { cat build.txt; exit 1; }
+run vpi_unknown.so unknown unknown.txt
+for line in 'ERROR: arg 2 to vpi_get type vpiHandle was not supplied by an tvr call' \
+            'ERROR: arg 1 to vpi_register_cb type vpiHandle was not supplied by an tvr call'; do
+    grep -qxF -- "$line" unknown.txt || fail "the transcript lacks: $line" unknown.txt
+    grep -qxF -- "$line" tvr_trace_unknown || fail "the log lacks: $line" tvr_trace_unknown
+done
+grep -qxF '(void) tvr_TraceActivate( );' tvr_replay_unknown.c || fail "the replay stays suspended" tvr_replay_unknown.c
+grep -qF '(void) vpi_get( 4, NULL /* ERROR: arg not supplied by an tvr call */ );' tvr_replay_unknown.c ||
+    fail "the unknown handle is not replayed as NULL" tvr_replay_unknown.c
+grep -qE '^\(void\) vpi_register_cb\( trace_[0-9]+ /\* ERROR: obj not supplied by an tvr call \*/ \);$' \
+    tvr_replay_unknown.c || fail "the unknown object is not left out" tvr_replay_unknown.c
+! grep -q 'vpi_handle_by_name' tvr_trace_unknown || fail "a suspended call is in the log" tvr_trace_unknown
 echo "traced and replayed"

@@ -91,18 +91,24 @@ TEST(CallbackLists, ArgumentKeptOnEmptyList)
     EXPECT_EQ(list.argument, nullptr);
 }
 
-TEST(CallbackLists, ReuseAllocatesNoCell)
+// A disabled cell takes the next function; cells live on the process heap,
+// so a checkpoint (which saves the pools) neither carries nor reverts them.
+TEST(CallbackLists, ReuseAllocatesNoCellAndCellsStayOutOfThePools)
 {
-    tvrtest::exact_pool_layout layout;
+    free_pool_free(free_pool_alloc(8));
+    int32_t in_use = free_pool()->in_use;
     cb_list list = {};
     cb_list_add(&list, fa, W(1));
     cb_list_add(&list, fb, W(2));
+    cb_cell *of_a = list.first->next;
+    ASSERT_EQ(of_a->function, fa);
     cb_list_disable(&list, fa, W(1));
-    int32_t in_use = free_pool()->in_use;
     cb_list_add(&list, fc, W(3));
+    EXPECT_EQ(cells(list), 2);
+    EXPECT_EQ(of_a->function, fc);
     EXPECT_EQ(free_pool()->in_use, in_use);
     cb_list_free(&list);
-    EXPECT_EQ(free_pool()->in_use, in_use - 2 * 24);  // 12-byte cells in 24-byte blocks
+    EXPECT_EQ(free_pool()->in_use, in_use);
 }
 
 namespace {

@@ -15,26 +15,43 @@ using testing::internal::CaptureStdout;
 using testing::internal::GetCapturedStderr;
 using testing::internal::GetCapturedStdout;
 
-// Runs first: nothing in this program has allocated from the kernel's pools yet.
+static std::string premature_text(const mem_pool *pool)
+{
+    char text[128];
+    snprintf(text, sizeof text, "Internal Error: pool malloc called prematurely, %x %x\n",
+             (unsigned)(uintptr_t)pool->blocks, (unsigned)pool->blocks->size);
+    return text;
+}
+
+// Runs first: nothing in this program has allocated from the kernel's pools
+// yet. The block start-up sets aside is the first super-block; once the free
+// pool or the no free pool exists, the start-up's check fails.
 TEST(KernelAlloc, FirstAllocationCreatesFreePool)
 {
     tvrtest::exact_pool_layout layout;
     ASSERT_EQ(free_pool(), nullptr);
     EXPECT_EQ(free_pool_premature_check(), 0);
+    void *reserved = kernel_reserve_first_block(262144);
+    ASSERT_NE(reserved, nullptr);
+    EXPECT_EQ(kernel_reserve_first_block(131072), reserved);
+    EXPECT_EQ(free_pool_premature_check(), 0);
     char *a = (char *)free_pool_alloc(10);
     mem_pool *pool = free_pool();
     ASSERT_NE(pool, nullptr);
-    // The kernel's own records in the free pool are not premature; design
-    // data in the "no free pool" is.
-    EXPECT_EQ(free_pool_premature_check(), 0);
-    ASSERT_TRUE(nofree_pool() == nullptr || nofree_pool()->blocks == nullptr);
-    nofree_alloc(8);
-    char expect[128];
-    snprintf(expect, sizeof expect, "Internal Error: pool malloc called prematurely, %x %x\n",
-             (unsigned)(uintptr_t)nofree_pool()->blocks, (unsigned)nofree_pool()->blocks->size);
+    EXPECT_EQ((void *)pool->blocks, reserved);
+    EXPECT_EQ(pool->blocks->size, 262144u);
+    EXPECT_EQ(pool->blocks->next, nullptr);
     CaptureStderr();
     EXPECT_EQ(free_pool_premature_check(), 103);
-    EXPECT_EQ(GetCapturedStderr(), expect);
+    EXPECT_EQ(GetCapturedStderr(), premature_text(pool));
+    // The no free pool alone counts too.
+    *free_pool_slot() = nullptr;
+    ASSERT_TRUE(nofree_pool() == nullptr || nofree_pool()->blocks == nullptr);
+    nofree_alloc(8);
+    CaptureStderr();
+    EXPECT_EQ(free_pool_premature_check(), 103);
+    EXPECT_EQ(GetCapturedStderr(), premature_text(nofree_pool()));
+    *free_pool_slot() = pool;
     char *b = (char *)mem_zalloc(10);   // the general entry point is the free pool
     EXPECT_EQ(free_pool(), pool);
     EXPECT_EQ(pool->in_use, 48);        // two 24-byte blocks
@@ -95,6 +112,44 @@ TEST(KernelAlloc, ReallocAndBadBlocks)
     void *h = malloc(32);
     kernel_heap_free(h);
     EXPECT_EQ(free_pool_zalloc_hook(0) != nullptr, true);
+}
+
+// A carried pool lives inside the free pool: its record, table and
+// super-blocks are free pool blocks (so a checkpoint of the free pool holds
+// it); reset and destroy give its super-blocks back to the free pool, never
+// to the spare blocks pool.
+TEST(KernelAlloc, CarriedPoolsLiveInsideTheFreePool)
+{
+    free_pool_free(free_pool_alloc(8));
+    mem_pool *fp = free_pool();
+    int32_t before = fp->in_use;
+    mem_pool *pool = pool_create_carried(true, "carried test pool");
+    EXPECT_TRUE(pool_is_carried(pool));
+    EXPECT_FALSE(pool_is_carried(fp));
+    char *a = (char *)pool_alloc_free(pool, 100);
+    for (int i = 0; i < 100; i++)
+        ASSERT_EQ(a[i], 0);
+    pool_alloc_free(pool, 200000);   // a second super-block
+    int held = 0;
+    for (mem_superblock *sb = pool->blocks; sb; sb = sb->next, held++) {
+        EXPECT_EQ((uintptr_t)sb % 8, 0u);
+        bool inside = false;
+        for (mem_superblock *f = fp->blocks; f; f = f->next)
+            inside = inside || ((char *)sb >= (char *)f && (char *)sb + sb->size <= (char *)f + f->size);
+        EXPECT_TRUE(inside);
+    }
+    EXPECT_EQ(held, 2);
+    EXPECT_GT(fp->in_use, before + 200000);
+    pool_reset(pool);
+    EXPECT_EQ(pool->blocks, nullptr);
+    EXPECT_LT(fp->in_use, before + 4096);
+    pool_alloc_free(pool, 100);      // usable again after the reset
+    pool_destroy(pool);
+    EXPECT_EQ(fp->in_use, before);
+    EXPECT_FALSE(pool_is_carried(pool));
+    mem_pool *spare = spare_blocks_pool();
+    for (mem_superblock *sb = spare ? spare->blocks : nullptr; sb; sb = sb->next)
+        EXPECT_NE(sb->unused & 0xfffffff8u, 0x43617270u) << "a carried block went to the spare blocks pool";
 }
 
 TEST(KernelAlloc, CodePoolRunsMachineCode)

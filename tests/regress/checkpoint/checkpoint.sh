@@ -10,7 +10,16 @@
 #      bytes from the checkpoint's position on;
 #   3. damaged files (damage.py) refused one after another by one warm
 #      kernel, which then goes on with its time and values unchanged; a cold
-#      restore of a damaged file ends with code 1 and touches no user file.
+#      restore of a damaged file ends with code 1 and touches no user file;
+#   4. the first pool block sized by -mallocblocksize; the command line's
+#      generic overrides carried by the checkpoint (a cold restore whose own
+#      command line says otherwise restarts with the checkpoint's value, as
+#      GHDL runs the design with it); a restore after a restart (the pools'
+#      blocks have moved) taken; another design's checkpoint after
+#      LoadDesign refused, the loaded design going on unchanged; a VITAL
+#      cell design whose cells keep their results in the VITAL cache,
+#      restored cold: the stretch after the restore equals the same
+#      stretch of an uninterrupted run.
 # The sessions talk over sockets, as the other session tests do.
 #   checkpoint.sh PSMASM COUNTER_DIR WORK_DIR
 set -u
@@ -234,6 +243,82 @@ env -u SORVAN -u DEBUG_PALWIN_EXE -u STDOUT -u TVR_IPC_TYPE TAVREL_EXE="$TVR_PAL
 [ $rc = 0 ] || fail "refused restores over shared memory: exit $rc"
 [ "$(grep -E '^(r[123]|now) ' shm.txt; grep -c '^r3$' shm.txt)" = "$(printf 'r1 Aborting restoration of simulator state\nr2 Aborting restoration of simulator state\nnow 50000000\n1')" ] ||
     { fail "refused restores over shared memory"; tail -5 shm.txt; }
+cd ..
+
+# ---- 4. start-up, the generic overrides, restart, another design ----
+mkdir startup && cd startup || exit 2
+translate "$counter/counter.vhd"
+translate "$here/generic/ckpt_gen.vhd"
+ini 0
+# The header names the first pool block; the pools phase holds it (address,
+# size, then the block's length) at the size asked for, 128 KB by default.
+for kb in default 256 8192; do
+    opt=""; size=131072
+    [ $kb = default ] || { opt="-mallocblocksize $kb"; size=$((kb * 1024)); }
+    tarok -c $opt -do "run 20 ns; checkpoint m.ckp; quit -f" work.counter > m.$kb.txt; rc=$?
+    [ $rc = 0 ] || { fail "a start with ${opt:-no block size} ends with $rc"; cat m.$kb.txt; }
+    python3 - m.ckp $size <<'PY' || fail "the first pool block with ${opt:-no block size}"
+import struct, sys
+d = open(sys.argv[1], "rb").read()
+size = int(sys.argv[2])
+first = struct.unpack_from("<I", d, 8)[0]
+assert first != 0, "no first block in the header"
+assert struct.pack("<III", first, size, size) in d, "the first block is not in the pools at its size"
+PY
+done
+# Generic overrides: a cold restore started with -gn=5 gets the
+# checkpoint's -gn=7 back, which the restart elaborates with.
+mkdir ghdl && (cd ghdl && ghdl -a --std=93c "$here/generic/ckpt_gen.vhd" && ghdl -e --std=93c ckpt_gen &&
+    ghdl -r --std=93c ckpt_gen -gn=7 --stop-time=15ns > ghdl.txt 2>&1) || { echo "ghdl cannot run the generic design"; exit 1; }
+reports < ghdl/ghdl.txt > gold.gen
+[ -s gold.gen ] || fail "GHDL's run of the generic design reports nothing"
+tarok -c -gn=7 -do "run 25 ns; checkpoint gen.ckp; quit -f" work.ckpt_gen > gen.txt
+tarok -c -gn=5 -restore gen.ckp -do "restart -f; run 15 ns; quit -f" > genrestart.txt; rc=$?
+[ $rc = 0 ] || fail "the cold restore of the generic design ends with $rc"
+sed -n '/^# Simulation kernel restore completed$/,$p' genrestart.txt | reports > got.gen
+cmp -s gold.gen got.gen || { fail "the generic override after a cold restore and restart"; diff gold.gen got.gen; }
+# A restore after a restart: the restart gave the pools' blocks back and the
+# load took them again in another order; the restored run equals the gold.
+awk '$1 + 0 > 20 && $1 + 0 <= 50' < "$counter/gold.txt" > gold.restart
+printf 'run 20 ns\ncheckpoint r.ckp\nrestart -f\nrun 30 ns\nif {[catch {restore r.ckp} m]} {echo "refused: $m"}\necho "now $now count=[examine count]"\nrun 30 ns\nquit -f\n' > restart.do
+tarok -c -do restart.do work.counter > restart.txt
+grep -q '^now 20000000 count=2$' restart.txt || { fail "a restore after a restart"; tail -5 restart.txt; }
+sed -n '/^now 20000000/,$p' restart.txt | reports > got.restart
+cmp -s gold.restart got.restart || { fail "the run after a restore that follows a restart"; diff gold.restart got.restart; }
+# Another design's checkpoint after LoadDesign (a console that forwards the
+# command from a macro): refused, the loaded design goes on as it was.
+cp -r "$TVR_TCL" tcl_load
+sed -i 's/^foreach name {checkpoint restore} {/foreach name {checkpoint restore LoadDesign} {/' tcl_load/tarok/tarok.op_
+grep -q '{checkpoint restore LoadDesign}' tcl_load/tarok/tarok.op_ || fail "the console cannot be made to forward LoadDesign"
+{
+    printf 'run 20 ns\ncheckpoint a.ckp\nLoadDesign work.ckpt_gen\nrun 25 ns\n'
+    printf 'echo "before $now [examine count]"\n'
+    printf 'if {[catch {restore a.ckp} m]} {echo "refused: $m"} else {echo ACCEPTED}\n'
+    printf 'echo "after $now [examine count]"\nrun 10 ns\nquit -f\n'
+} > other.do
+TVR_TCL="$PWD/tcl_load" tarok -c -do other.do work.counter > other.txt
+grep -q 'The checkpoint file holds the state of another design than the one loaded' other.txt &&
+    grep -q '^refused: Aborting restoration of simulator state$' other.txt ||
+    { fail "another design's checkpoint after LoadDesign is not refused"; tail -12 other.txt; }
+[ "$(grep -E '^(before|after) ' other.txt | tr '\n' ' ')" = "before 25000000 6 after 25000000 6 " ] ||
+    { fail "time or values changed by the refused restore of another design"; grep -E '^(before|after) ' other.txt; }
+grep -q 'Time: 30 ns  Iteration: 1  Instance: /ckpt_gen' other.txt || fail "the loaded design does not go on after the refusal"
+cd ..
+
+# ---- 5. a VITAL design with the cache across a cold restore ----
+mkdir vital && cd vital || exit 2
+for f in "$regress"/vital_ffcell/*.s; do
+    "$asm" --lib lib/work "$f" >> kit.txt 2>&1 || { cat kit.txt; echo "cannot assemble $f"; exit 1; }
+done
+"$asm" --lib lib/std "$regress/../kit/units/std_standard.s" >> kit.txt 2>&1 || { echo "cannot assemble std_standard.s"; exit 1; }
+ini 1
+tarok -c -do "run 90 ns; quit -f" work.vital_ffcell | reports | awk '{ t = $1 * ($2 == "fs" ? 1e-6 : 1) } t > 40' > whole.after
+tarok -c -do "run 40 ns; checkpoint v.ckp; quit -f" work.vital_ffcell > vital.txt
+tarok -c -restore v.ckp -do "run 50 ns; quit -f" > vital.cold.txt; rc=$?
+[ $rc = 0 ] || { fail "the cold restore of the VITAL design ends with $rc"; tail -5 vital.cold.txt; }
+sed -n '/^# Simulation kernel restore completed$/,$p' vital.cold.txt | reports > got.after
+[ -s whole.after ] || fail "the VITAL design reports nothing after 40 ns"
+cmp -s whole.after got.after || { fail "the VITAL design after a cold restore"; diff whole.after got.after; }
 cd ..
 
 [ $status = 0 ] && echo ok

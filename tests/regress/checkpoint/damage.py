@@ -88,6 +88,29 @@ if n_blocks > 0:
     first = record + 44 + (4 + 4 + 1028 if fast else 0)
     addr = struct.unpack_from("<I", data, first)[0]
     emit("moved_block", altered(first, struct.pack("<I", addr + 4096)), "VirtualAlloc error")
+
+# A block listed over the bytes of another pool's block, inside memory the
+# pools hold: only the blocks' overlap is wrong.
+at = pools_start
+firsts = []
+for _ in range(8):
+    n = struct.unpack_from("<i", data, at)[0]
+    at += 4
+    if n < 0:
+        continue
+    fast = struct.unpack_from("<I", data, at + 4 + 20)[0]
+    at += 4 + 44 + (4 + 4 + 1028 if fast else 0)
+    for b in range(n):
+        if b == 0:
+            firsts.append(at)
+        at += 8 + 4 + struct.unpack_from("<I", data, at + 4)[0]
+sized = [(struct.unpack_from("<I", data, f + 4)[0], f) for f in firsts]
+if len(sized) > 1:
+    big = max(sized)[1]
+    small = min(sized)[1]
+    if big != small:
+        over = struct.unpack_from("<I", data, big)[0] + 8
+        emit("overlapping_blocks", altered(small, struct.pack("<I", over)), "bad magic number (3)")
 emit("log_flag", altered(foreign_end, struct.pack("<i", 5)), "bad magic number (2)")
 emit("gui_count", altered(log_end, struct.pack("<i", 3)), "Aborting restoration of simulator state")
 

@@ -52,6 +52,30 @@ void design_list_clear(void)
     }
 }
 
+unsigned design_list_digest_saved;
+
+static unsigned digest_text(unsigned h, const char *text)
+{
+    for (const char *p = text ? text : ""; ; p++) {
+        h = (h ^ (unsigned char)*p) * 16777619u;
+        if (!*p)
+            return h;
+    }
+}
+
+unsigned design_list_digest(void)
+{
+    if (!design_list)
+        return 0;
+    unsigned h = 2166136261u;
+    for (design_list_entry *e = design_list; e; e = e->next) {
+        h = digest_text(h, e->library);
+        h = digest_text(h, e->primary);
+        h = digest_text(h, e->secondary);
+    }
+    return h ? h : 1;
+}
+
 int design_list_two_word_form(unit_kind_fn kind_of)
 {
     design_list_entry *a = design_list;

@@ -19,6 +19,12 @@ design_list_entry *design_list_add(const char *library, const char *primary, con
 void design_list_free_entry(design_list_entry *entry);
 void design_list_clear(void);
 
+// A digest of the list's names in order (0 for an empty list), and the
+// digest a checkpoint records with the other globals, set just before it
+// writes them: a warm restore compares the two.
+unsigned design_list_digest(void);
+extern unsigned design_list_digest_saved;
+
 // What the two-word form asks of the library: the kind letter of a unit of
 // the library (primary, and secondary or null), 0 when there is none.
 typedef int (*unit_kind_fn)(const char *library, const char *primary, const char *secondary);

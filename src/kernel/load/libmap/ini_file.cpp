@@ -70,8 +70,8 @@ static void ini_message(const char *fmt, ...)
 
 static void set_file_in_use(const char *path)
 {
-    char *copy = path ? mem_strdup(path) : nullptr;
-    mem_free(file_in_use);
+    char *copy = path ? heap_strdup(path) : nullptr;
+    heap_free(file_in_use);
     file_in_use = copy;
 }
 
@@ -148,18 +148,18 @@ void set_install_root(const char *argv0)
     if (!plat_program_path(path, sizeof path) && !(argv0 && copy_fits(path, sizeof path, argv0)))
         path[0] = '\0';
     backslash_to_slash(path);
-    mem_free(program_path);
-    program_path = mem_strdup(path);
+    heap_free(program_path);
+    program_path = heap_strdup(path);
 
-    mem_free(install_root);
+    heap_free(install_root);
     install_root = nullptr;
     const char *override = tool_hooks.get_env("TAVREL_OVERRIDE");
     char dir[INI_PATH_SIZE];
     if (override) {
-        install_root = mem_strdup(override);
+        install_root = heap_strdup(override);
         backslash_to_slash(install_root);
     } else if (install_dir_of_program(path, dir, sizeof dir)) {
-        install_root = mem_strdup(dir);
+        install_root = heap_strdup(dir);
     }
     // Replaces a TAVREL the user set: the root is what the program found.
     if (install_root)
@@ -225,13 +225,14 @@ void set_project_env(const char *path)
         return;
     }
     size_t n = (size_t)(last - path);
-    char *dir = (char *)mem_zalloc(n + 2);
+    char *dir = (char *)heap_calloc(n + 2);
+    mem_check_alloc(dir);
     memcpy(dir, path, n);
     path_strip_trailing_slash(dir);
     if (!dir[0])
         strcpy(dir, "/");   // a project in the root directory
     hook_set_env("SORVAN_PROJECT", dir);
-    mem_free(dir);
+    heap_free(dir);
 }
 
 void ini_file_from_environment()
@@ -368,9 +369,9 @@ int ini_file_set(const char *path)
 void ini_state_reset()
 {
     set_file_in_use(nullptr);
-    mem_free(install_root);
+    heap_free(install_root);
     install_root = nullptr;
-    mem_free(program_path);
+    heap_free(program_path);
     program_path = nullptr;
     obsolete_note_printed = false;
 }

@@ -38,16 +38,25 @@ int location_map_compare(const void *key, const void *entry)
     return strcmp((const char *)key, ((const location_entry *)entry)->name + 1);
 }
 
+// The map is process state: its records live on the process heap.
+static void *map_zalloc(size_t size)
+{
+    void *p = heap_calloc(size);
+    mem_check_alloc(p);
+    return p;
+}
+
 static void map_tree_create()
 {
     if (!map_tree)
-        map_tree = rbt_create(location_map_compare, nullptr, nullptr);
+        map_tree = rbt_create(location_map_compare, map_zalloc, heap_free);
 }
 
 void location_map_add_name(const char *word)
 {
-    location_entry *e = (location_entry *)mem_zalloc(sizeof(location_entry));
-    e->name = mem_strdup(word);
+    location_entry *e = (location_entry *)heap_calloc(sizeof(location_entry));
+    mem_check_alloc(e);
+    e->name = heap_strdup(word);
     if (map_last)
         map_last->next = e;
     else
@@ -68,8 +77,9 @@ void location_map_add_path(const char *line)
 {
     if (!map_current)
         return;
-    location_path *p = (location_path *)mem_zalloc(sizeof(location_path));
-    p->text = mem_strdup(line);
+    location_path *p = (location_path *)heap_calloc(sizeof(location_path));
+    mem_check_alloc(p);
+    p->text = heap_strdup(line);
     p->length = (int)strlen(line);
     if (map_current_last)
         map_current_last->next = p;
@@ -231,13 +241,13 @@ void location_map_reset()
     for (location_entry *e = map_first; e;) {
         for (location_path *p = e->paths; p;) {
             location_path *next = p->next;
-            mem_free(p->text);
-            mem_free(p);
+            heap_free(p->text);
+            heap_free(p);
             p = next;
         }
         location_entry *next = e->next;
-        mem_free(e->name);
-        mem_free(e);
+        heap_free(e->name);
+        heap_free(e);
         e = next;
     }
     rbt_destroy(map_tree);

@@ -116,6 +116,23 @@ void generic_override_insert(generic_rec *rec)
     *link = rec;
 }
 
+generic_rec *generic_override_record_new()
+{
+    return generic_rec_new();
+}
+
+int generic_override_insert_chain(generic_rec *head)
+{
+    if (!head || !head->name)
+        return 0;
+    if (!generic_override_tree)
+        generic_override_tree = rbt_create(override_name_compare, process_heap_zalloc, process_heap_free);
+    if (rbt_insert(generic_override_tree, head->name, head))
+        return 0;
+    generic_override_names++;
+    return 1;
+}
+
 generic_rec *generic_override_list(const char *name)
 {
     if (!generic_override_tree)

@@ -31,6 +31,12 @@ constexpr int GENERIC_PATH_MAX = 500;
 // otherwise; outside a design load the text is accepted and ignored.
 int generic_override_parse(const char *text, int forced);
 void generic_override_insert(generic_rec *rec);
+// A zeroed record of the process heap, for a chain read back from a
+// checkpoint; its texts are copies of the process heap too.
+generic_rec *generic_override_record_new();
+// Puts a whole chain (already in its order) into the tree under its head's
+// name; 0 when that name already has a chain, which is left as it was.
+int generic_override_insert_chain(generic_rec *head);
 // Pairwise case-insensitive comparison of the path parts, outermost of the
 // common ones first; equal paths give 0, or with length_flag b's count
 // minus a's.

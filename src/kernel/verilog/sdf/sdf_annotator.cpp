@@ -184,8 +184,8 @@ void sdf_reset_options()
 
 void sdf_pools_init()
 {
-    sdf_state.sdf_pool = pool_create(true, "sdf pool");
-    sdf_state.delay_pool = pool_create(false, "sdfdelay pool");
+    sdf_state.sdf_pool = pool_create_carried(true, "sdf pool");
+    sdf_state.delay_pool = pool_create_carried(false, "sdfdelay pool");
     sdf_state.identifiers = rbt_create(identifier_compare, identifier_node_alloc, identifier_node_free);
     sdf_state.failed = false;
     for (int code = 0; code < SDF_COP_COUNT; code++) {
