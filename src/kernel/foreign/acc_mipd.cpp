@@ -266,13 +266,15 @@ static reader reader_of(trigger_rec *t, hier_rec *module)
     }
     if (t->action == action_address(ACT_qvktVlMITDSrc)) {
         // An interconnect source: its trigger begins the source record; the
-        // destination's net tells where the interconnect ends.
+        // destination is the net inserted behind a port element's delay,
+        // whose module is where the interconnect ends.
         const vl_mitd_source *src = (const vl_mitd_source *)(const void *)t;
         vl_net_rec *dest = src->mitd ? src->mitd->out.driver.net : nullptr;
-        const vl_net_slot *owner = dest ? (const vl_net_slot *)dest->owner : nullptr;
-        if (!owner || !owner->object)
+        for (mipd_entry *x = entries; x && dest && !r.scope; x = x->next)
+            if (x->inserted && x->inserted->net == dest)
+                r.scope = x->module;
+        if (!r.scope)
             return r;
-        r.scope = (hier_rec *)owner->object->scope;
         r.record = src;
         r.by_value = 1;
         return r;
