@@ -179,7 +179,7 @@ int wlfFileClose(WlfFileId file)
         if (*link == file) {
             *link = file->next;
             file->next = nullptr;
-            wlfiDatasetForget(file);
+            wlfiDatasetForgetCurrent(file);
             if (file->pack_refs > 0)
                 file->close_pending = 1;
             else

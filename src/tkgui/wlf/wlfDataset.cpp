@@ -17,15 +17,21 @@ static WlfFile *current_dataset;
 static WlfFile *virtuals;
 static WlfSymbol *virtual_regions[5];
 
-// A log being closed: it is no longer the current dataset, and the virtual
-// objects made over it (implicit slices and parts a lookup made, kept for
-// reuse by name, and objects of the other regions over its signals) go with
-// it, so no later lookup finds a stale one. An Explicits link goes when its
-// object goes, also one the log's own tree holds.
-void wlfiDatasetForget(WlfFile *file)
+// A log being closed is no longer the current dataset.
+void wlfiDatasetForgetCurrent(WlfFile *file)
 {
     if (current_dataset == file)
         current_dataset = nullptr;
+}
+
+// A log being freed (at its close, or when the last pack that read it lets
+// go): the virtual objects made over it (implicit slices and parts a lookup
+// made, kept for reuse by name, and objects of the other regions over its
+// signals) go with it, so no later lookup finds a stale one. An Explicits
+// link goes when its object goes, also one the log's own tree holds.
+void wlfiDatasetForget(WlfFile *file)
+{
+    wlfiDatasetForgetCurrent(file);
     if (!file || file == virtuals || !virtuals || !wlfiFileIsOpen(virtuals))
         return;
     // Every object that refers to the log is found while all are whole,

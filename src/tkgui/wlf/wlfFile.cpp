@@ -455,6 +455,8 @@ void wlfiFileFree(WlfFile *file)
         wlfiParcelCacheClear();
         wlfNumOpenFiles--;
     }
+    // The virtual objects over the log go while its tree is whole.
+    wlfiDatasetForget(file);
     if (file->top_region)
         wlfDestroySymbolTree(file->top_region);
     file->top_region = nullptr;

@@ -134,6 +134,7 @@ struct WlfIterator {
 WlfIterator *wlfiIteratorAlloc();
 int wlfiIteratorFree(WlfIterator *it);
 // The current dataset forgets a log being closed.
+void wlfiDatasetForgetCurrent(WlfFile *file);
 void wlfiDatasetForget(WlfFile *file);
 int wlfiSymFileHasMode(WlfSymbolId sym, int mode);
 int wlfuRadixFromApi(int radix);
