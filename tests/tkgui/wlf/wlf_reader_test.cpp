@@ -11,6 +11,7 @@
 #include "kernel/commands/type_list.h"
 #include "tkgui/wlf/wlf_pack.h"
 #include "tkgui/wlf/wlf_symbol.h"
+#include "tkgui/wlf/wlfVirtual.h"
 
 #include <tcl.h>
 
@@ -1371,14 +1372,21 @@ TEST_F(ReaderTest, TwoLogsInOnePackAndCloseUnderAPack)
     ASSERT_EQ(wlfReadDataOverRange(pack, 0, 0, 0, 100, 0, 0, nullptr, nullptr, nullptr), 0);
     // Heads are walked newest first; each log ends at its own end time.
     EXPECT_EQ(log, "two@0:1 one@0:1 one@10:4 two@20:4 one@30:4 one@30:2 two@40:4 two@40:2 ");
-    // Closed under the pack: still readable, freed with the pack.
+    // Closed under the pack: still readable, freed with the pack, and so
+    // is a virtual object over it (with its Explicits link).
+    WlfSymbol *va = wlfCreateVirtualSignal("va", l1[0]->parent, wlfVirtualGetRegion(WLF_VREGION_SIGNALS), l1[0]->name, 0);
+    ASSERT_NE(va, nullptr) << wlfErrorMsg();
     EXPECT_EQ(wlfFileClose(f1), 0);
     EXPECT_EQ(wlfFileGetOpenCount(), 2);
+    EXPECT_EQ(wlfSymByName("virtuals::/Signals/va", nullptr), va);
+    EXPECT_EQ(ObjResolve(va), l1[0]);
     log.clear();
     ASSERT_EQ(wlfReadDataAtInstant(pack, 15, 0, 0), 0);
     EXPECT_NE(log.find("one@15:16"), std::string::npos) << log;
     wlfPackDestroy(pack);
     EXPECT_EQ(wlfFileGetOpenCount(), 1);
+    EXPECT_EQ(wlfSymByName("virtuals::/Signals/va", nullptr), nullptr);
+    EXPECT_EQ(wlfSymByName("virtuals::/Explicits/va", nullptr), nullptr);
     wlfFileClose(f2);
 }
 
