@@ -116,6 +116,9 @@ static PLI_INT32 misc_calltf(PLI_INT32 data, PLI_INT32 reason)
     io_printf("  call type %d fulltype %d name %s line %d\n", (int)acc_fetch_type(call),
               (int)acc_fetch_fulltype(call), acc_fetch_name(call), (int)loc.line_no);
     io_printf("  tfarg %g int %d str %s\n", acc_fetch_tfarg(5), (int)acc_fetch_tfarg_int(1), acc_fetch_tfarg_str(4));
+    io_printf("  itfarg %g int %d str %s\n", acc_fetch_itfarg(5, acc_handle_tfinst()),
+              (int)acc_fetch_itfarg_int(1, acc_handle_tfinst()),
+              acc_fetch_itfarg_str(4, acc_handle_tfinst()));
     argv0 = acc_fetch_argc() > 0 ? (char *)acc_fetch_argv()[0] : 0;
     io_printf("  argc>0 %d argv0 %s\n", acc_fetch_argc() > 0, argv0 && *argv0 ? "set" : "empty");
     return 0;

@@ -150,6 +150,34 @@ static PLI_INT32 nets_and_names(PLI_INT32 data, PLI_INT32 reason)
         io_printf("%d tfarg 3 constant=%d vector=%d same again=%d\n", now(), acc_object_of_type(k, accConstant),
                   acc_object_of_type(k, accVector), k == acc_handle_tfarg(3));
     }
+    {
+        /* Type lists: any code of the list, a property code among them;
+         * an empty list matches nothing, a null list sets the flag. */
+        PLI_INT32 reg_or_net[] = {accRegister, accNet, 0}, reg_or_scope[] = {accRegister, accScope, 0};
+        PLI_INT32 scalar[] = {accScalar, 0}, empty[] = {0};
+        handle bit3 = by_name("top.bus[3]", 0);
+        int a = acc_object_in_typelist(bus, reg_or_net), b = acc_object_in_typelist(bus, reg_or_scope);
+        int c = acc_object_in_typelist(bit3, scalar), d = acc_object_in_typelist(bus, scalar);
+        int e = acc_object_in_typelist(bus, empty), ef = acc_error_flag;
+        int f = acc_object_in_typelist(bus, 0), ff = acc_error_flag;
+        int g = acc_object_in_typelist(0, reg_or_net), gf = acc_error_flag;
+        io_printf("%d typelist reg|net=%d reg|scope=%d scalar bit=%d scalar bus=%d empty=%d flag=%d"
+                  " null list=%d flag=%d null handle=%d flag=%d\n",
+                  now(), a, b, c, d, e, ef, f, ff, g, gf);
+    }
+    {
+        /* An emptied string buffer places the next name at its start,
+         * over the earlier ones. */
+        char *first, *second, *again;
+        acc_reset_buffer();
+        first = acc_fetch_name(top);
+        second = acc_fetch_name(bus);
+        acc_reset_buffer();
+        again = acc_fetch_name(bus);
+        io_printf("%d reset buffer: second after first=%d again at first=%d first now reads %s flag=%d\n", now(),
+                  second > first, again == first, first, acc_error_flag);
+        io_printf("%d release bus=%d flag=%d\n", now(), acc_release_object(bus), acc_error_flag);
+    }
     io_printf("%d product %s, %s, type %d\n", now(), acc_product_version(), acc_version(), acc_product_type());
     acc_close();
     return 0;
@@ -222,7 +250,7 @@ static const struct {
     {accPathDelayCount, "4"}, {accPathDelayCount, "12"}, {accPathDelayCount, "6"},
     {accDisplayErrors, "TRUE"}, {accDisplayErrors, "true"}, {accDefaultAttr0, "yes"},
     {accToHiZDelay, "Max"}, {accToHiZDelay, "max"}, {accEnableArgs, "no_acc_set_scope"},
-    {accEnableArgs, "NO_ACC_SET_SCOPE"}, {accEnableArgs, "acc_handle_tchk"}, {accDisplayWarnings, "false"},
+    {accEnableArgs, "NO_ACC_SET_SCOPE"}, {accEnableArgs, "acc_handle_tchk"}, {accDisplayWarnings, "False"}, {accDisplayWarnings, "false"},
     {accMapToMipd, "latest"}, {accMapToMipd, "last"}, {accMinTypMaxDelays, "true"}, {accMinTypMaxDelays, "1"},
     {accDevelopmentVersion, "anything"}, {7, "true"}, {12, "true"}, {accPathDelimStr, "_"},
 };
