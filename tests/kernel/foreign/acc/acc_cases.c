@@ -445,6 +445,14 @@ static PLI_INT32 prims(PLI_INT32 data, PLI_INT32 reason)
     io_printf("%d loads of a=%d of ga=%d drivers of ga=%d of a=%d cell loads of a=%d\n", now(),
               acc_count(acc_next_load, a), acc_count(acc_next_load, ga), acc_count(acc_next_driver, ga),
               acc_count(acc_next_driver, a), acc_count(acc_next_cell_load, a));
+    {
+        /* u1 is a cell: the only cell below top, and the only load of a
+         * inside a cell is the input of its buffer. */
+        handle cell = acc_next_cell(by_name("top", 0), 0), load = acc_next_cell_load(a, 0);
+        io_printf("%d cell %s full type %d; cell load of a: terminal %d of %s\n", now(),
+                  cell ? acc_fetch_fullname(cell) : "null", acc_fetch_fulltype(cell),
+                  load ? acc_fetch_index(load) : -1, load ? acc_fetch_fullname(acc_handle_parent(load)) : "null");
+    }
     io_printf("%d load of a is terminal 1=%d driver of ga is terminal 0=%d\n", now(),
               acc_compare_handles(acc_next_load(a, 0), acc_handle_terminal(g, 1)),
               acc_compare_handles(acc_next_driver(ga, 0), acc_handle_terminal(g, 0)));
