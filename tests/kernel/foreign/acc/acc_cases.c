@@ -130,6 +130,8 @@ static PLI_INT32 nets_and_names(PLI_INT32 data, PLI_INT32 reason)
         handle *all = acc_collect(acc_next_net, u1, &count);
         io_printf("%d collect nets of u1 count=%d first is x=%d\n", now(), count,
                   all && acc_compare_handles(all[0], by_name("top.u1.x", 0)));
+        acc_free(all);
+        io_printf("%d free the collection flag=%d\n", now(), acc_error_flag);
         count = 7;
         all = acc_collect(acc_next_port, bus, &count);
         io_printf("%d collect ports of a vector net outside: %s count=%d\n", now(), all ? "array" : "null", count);
