@@ -275,6 +275,16 @@ static PLI_INT32 configure(PLI_INT32 data, PLI_INT32 reason)
                   ok, acc_error_flag);
     }
     {
+        /* The delimiter the table left ("_") joins a path's ends; the
+         * defaults bring "$" back. */
+        handle path = acc_next_modpath(by_name("top.u1", 0), 0);
+        io_printf("%d path with delimiter _: %s %s", now(), acc_fetch_name(path), acc_fetch_fullname(path));
+        configure_(accPathDelimStr, "<->");
+        io_printf(" with <->: %s", acc_fetch_name(path));
+        acc_initialize();
+        io_printf(" after initialize: %s\n", acc_fetch_name(path));
+    }
+    {
         int ok = configure_(accDisplayErrors, 0);
         io_printf("%d configure null value = %d flag=%d\n", now(), ok, acc_error_flag);
     }
