@@ -66,6 +66,8 @@ static PLI_INT32 ports_calltf(PLI_INT32 data, PLI_INT32 reason)
             c = acc_handle_conn(term);
             io_printf("%d  %s input: %s type %d value %s\n", now(), acc_fetch_name(g), acc_fetch_name(c),
                       acc_fetch_type(c), acc_fetch_value(c, (char *)"%b", 0));
+            io_printf("%d  %s terminal directions: %d %d\n", now(), acc_fetch_name(g),
+                      acc_fetch_direction(acc_handle_terminal(g, 0)), acc_fetch_direction(term));
         }
     }
     acc_replace_delays(en, 4.0, 4.0, 4.0);
