@@ -341,9 +341,7 @@ void vl_systf_create_param(systf_instance_rec *inst, int n, const type_desc *typ
     a->code = code;
     a->report = report != 0;
     a->type = tf_type == TF_STRING ? nullptr : type;
-    // A whole memory is watched through a copy of its words; a memory
-    // select reads its word like any other argument.
-    if (node == TF_MEMORY_NODE && tf_type != TF_RWMEMSELECT) {
+    if (node == TF_MEMORY_NODE) {
         const vl_var_object *o = static_cast<const vl_var_object *>(object);
         if (o->type && o->type->size > 0)
             a->memory_copy = core_nofree_alloc((size_t)o->type->size);
