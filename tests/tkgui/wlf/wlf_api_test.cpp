@@ -16,6 +16,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <dlfcn.h>
+#include <functional>
+#include <map>
 #include <string>
 
 using namespace logfix;
@@ -1475,4 +1477,240 @@ TEST_F(SearchTest, PatternsInConcatenations)
     EXPECT_EQ(api.wlfCreateVirtualSignal("", g.top, nullptr, "&{\"q*\", s1}", 0), nullptr);
     EXPECT_EQ(api.wlfErrorNum(), 15);
     EXPECT_STREQ(api.wlfErrorMsg(), "evaluating expression \"&{\"q*\", s1}\"\nNo object found matching q* in context /top\n");
+}
+
+// Virtual functions on a pack: their inputs registered (once per instant
+// through a shared record), their values evaluated into their own value
+// records; expression result records of each record kind; comparisons of
+// value records.
+TEST_F(SearchTest, VirtualFunctionsOnAPack)
+{
+    WlfSymbolId f = api.wlfCreateVirtualSignal("f", g.top, nullptr, "s2 + s3", 0);
+    WlfSymbolId h = api.wlfCreateVirtualSignal("h", g.top, nullptr, "s3 * 2", 0);
+    ASSERT_TRUE(f && h) << api.wlfErrorMsg();
+    Calls calls{g.pack, {}};
+    ASSERT_EQ(api.wlfRegisterVirtualExpr(g.pack, f, nullptr, 2, note_call, &calls), 0) << api.wlfErrorMsg();
+    ASSERT_EQ(api.wlfReadDataOverRange(g.pack, 0, 0, 0, 50, 0, 0x7fffffff, nullptr, nullptr, nullptr), 0);
+    EXPECT_EQ(calls.times, (std::vector<WlfTime64>{0, 10, 30, 32}));
+    WlfValueId fv = api.wlfCreateVirtualResultValueId(g.pack, f);
+    ASSERT_NE(fv, nullptr) << api.wlfErrorMsg();
+    ASSERT_EQ(api.wlfEvalVirtualExpr(f, 50, 0, 0, fv), 0) << api.wlfErrorMsg();
+    EXPECT_STREQ(api.wlfValueToString(fv, 10, 0), "9");
+    // Two functions appended through one callback record: one call an
+    // instant, at the changes of either.
+    Calls shared_calls{g.pack, {}};
+    void *tail = nullptr;
+    ASSERT_EQ(api.wlfPackReset(g.pack), 0);
+    ASSERT_EQ(api.wlfAppendVirtualExpr(g.pack, f, nullptr, 2, note_call, &shared_calls, &tail), 0);
+    ASSERT_EQ(api.wlfAppendVirtualExpr(g.pack, h, nullptr, 2, note_call, &shared_calls, &tail), 0);
+    EXPECT_NE(tail, nullptr);
+    ASSERT_EQ(api.wlfReadDataOverRange(g.pack, 0, 0, 0, 50, 0, 0x7fffffff, nullptr, nullptr, nullptr), 0);
+    EXPECT_EQ(shared_calls.times, (std::vector<WlfTime64>{0, 10, 30, 32}));
+    ASSERT_EQ(api.wlfEvalVirtualExpr(h, 50, 0, 0, fv), 0) << api.wlfErrorMsg();
+    EXPECT_STREQ(api.wlfValueToString(fv, 10, 0), "4");
+    api.wlfPackReset(g.pack);
+    api.wlfValueDestroy(fv);
+    // The refusals, each with its text.
+    struct {
+        const char *what;
+        std::function<int()> call;
+        int rc;
+        const char *message;
+    } refused[] = {
+        {"register, no pack", [&] { return api.wlfRegisterVirtualExpr(nullptr, f, nullptr, 2, note_call, nullptr); },
+         3, "pack"},
+        {"register, no symbol",
+         [&] { return api.wlfRegisterVirtualExpr(g.pack, nullptr, nullptr, 2, note_call, nullptr); }, 3, "signal"},
+        {"register, a logged signal",
+         [&] { return api.wlfRegisterVirtualExpr(g.pack, g.s1, nullptr, 2, note_call, nullptr); }, 23,
+         "Signal \"s1\" is not a virtual function"},
+        {"append, a logged signal",
+         [&] { return api.wlfAppendVirtualExpr(g.pack, g.s2, nullptr, 2, note_call, nullptr, &tail); }, 23,
+         "Signal \"s2\" is not a virtual function"},
+        {"evaluate, no symbol", [&] { return api.wlfEvalVirtualExpr(nullptr, 0, 0, 0, nullptr); }, 3, "signal"},
+        {"evaluate, a logged signal", [&] { return api.wlfEvalVirtualExpr(g.s1, 0, 0, 0, nullptr); }, 23,
+         "Signal s1 is not a valid virtual function"},
+    };
+    for (auto &r : refused) {
+        EXPECT_EQ(r.call(), r.rc) << r.what;
+        EXPECT_STREQ(api.wlfErrorMsg(), r.message) << r.what;
+    }
+    EXPECT_EQ(api.wlfCreateVirtualResultValueId(g.pack, g.s1), nullptr);
+    EXPECT_EQ(api.wlfCreateVirtualResultValueId(g.pack, nullptr), nullptr);
+    api.wlfPackReset(g.pack);
+
+    // Result records by record kind: a constant's holds its value; a
+    // signal's has the signal's type and waits for its value; any other
+    // expression's has the result type.
+    struct {
+        const char *text;
+        const char *value;   // its text before any read, or null
+    } kinds[] = {
+        {"3 + 4", "7"},
+        {"s2", nullptr},
+        {"v & s1", nullptr},
+    };
+    WlfTypeId it = api.wlfSymPropTypeId(g.s2, 11);
+    for (auto &k : kinds) {
+        std::string text = k.text;
+        WlfExprId e = api.wlfParseExpr(g.top, text.data());
+        ASSERT_NE(e, nullptr) << k.text << ": " << api.wlfErrorMsg();
+        WlfValueId r = api.wlfCreateExprResultValueId(g.pack, e);
+        ASSERT_NE(r, nullptr) << k.text << ": " << api.wlfErrorMsg();
+        if (k.value) {
+            EXPECT_STREQ(api.wlfValueToString(r, 10, 0), k.value) << k.text;
+        }
+        api.wlfValueDestroy(r);
+        api.wlfDestroyExpr(&e, 1);
+    }
+    EXPECT_EQ(api.wlfCreateExprResultValueId(g.pack, nullptr), nullptr);
+
+    // Comparing value records: equal 1, different 0, a record still
+    // waiting for its value -1, a missing one 0.
+    WlfValueId seven = api.wlfCreateConstantValueId(g.pack, it, "7");
+    WlfValueId five = api.wlfCreateConstantValueId(g.pack, it, "5");
+    WlfValueId seven2 = api.wlfCreateConstantValueId(g.pack, it, "7");
+    ASSERT_TRUE(seven && five && seven2) << api.wlfErrorMsg();
+    std::string s2text = "s2";
+    WlfExprId e = api.wlfParseExpr(g.top, s2text.data());
+    ASSERT_NE(e, nullptr);
+    WlfValueId waiting = api.wlfCreateExprResultValueId(g.pack, e);
+    ASSERT_NE(waiting, nullptr);
+    EXPECT_EQ(api.wlfCompareSignalValues(seven, seven2), 1);
+    EXPECT_EQ(api.wlfCompareSignalValues(seven, five), 0);
+    EXPECT_EQ(api.wlfCompareSignalValues(seven, nullptr), 0);
+    EXPECT_EQ(api.wlfCompareSignalValues(nullptr, seven), 0);
+    EXPECT_EQ(api.wlfCompareSignalValues(waiting, seven), -1);
+    // While the read delivers it, the signal's record compares by value
+    // (s2 is 5, 6 from 10, 7 from 30); from the end of the read (reason 2)
+    // it waits again.
+    struct Compared {
+        WlfPackId pack;
+        WlfValueId read, seven, five;
+        std::vector<std::string> seen;
+    } cmp{g.pack, waiting, seven, five, {}};
+    auto compare_now = [](void *data, int reason) {
+        Compared *c = (Compared *)data;
+        WlfTime64 t = 0;
+        api.wlfPackTime(c->pack, &t);
+        c->seen.push_back(std::to_string(t) + ":" + std::to_string(reason) + ":" +
+                          std::to_string(api.wlfCompareSignalValues(c->read, c->seven)) +
+                          std::to_string(api.wlfCompareSignalValues(c->read, c->five)));
+        return 0;
+    };
+    ASSERT_EQ(api.wlfRegisterExpr(g.pack, e, nullptr, &cmp.read, 2, compare_now, &cmp), 0) << api.wlfErrorMsg();
+    ASSERT_EQ(api.wlfReadDataOverRange(g.pack, 0, 0, 0, 35, 0, 0x7fffffff, nullptr, nullptr, nullptr), 0);
+    EXPECT_EQ(cmp.seen, (std::vector<std::string>{"0:1:01", "10:4:00", "30:4:10", "35:2:-1-1"}));
+    EXPECT_EQ(api.wlfCompareSignalValues(waiting, seven), -1);
+    api.wlfPackReset(g.pack);
+    api.wlfValueDestroy(waiting);
+    api.wlfDestroyExpr(&e, 1);
+    api.wlfValueDestroy(seven);
+    api.wlfValueDestroy(five);
+    api.wlfValueDestroy(seven2);
+}
+
+// The search flag words as the library exports them, and the searches'
+// refusals: missing arguments, a symbol without a type, and an evaluation
+// that fails during the read, which ends the search with its error.
+TEST_F(SearchTest, FlagWordsAndRefusals)
+{
+    struct {
+        const char *name;
+        int value;
+    } words[] = {
+        {"wlfSearchAnyEdge", 0}, {"wlfSearchRisingEdge", 1}, {"wlfSearchFallingEdge", 2}, {"wlfSearchForward", 0},
+        {"wlfSearchReverse", 4}, {"wlfSearchNoDeltas", 0},   {"wlfSearchDeltas", 8},
+    };
+    std::map<std::string, int> word;
+    for (auto &w : words) {
+        const int *p = (const int *)dlsym(api.lib, w.name);
+        ASSERT_NE(p, nullptr) << w.name;
+        EXPECT_EQ(*p, w.value) << w.name;
+        word[w.name] = *p;
+    }
+    // Through the words: the rising edge of s1 before 40, and s1's events
+    // after 20 delta 0 counted by deltas (20,2 is one).
+    WlfTime64 ft = -1;
+    int d = -1, found = 0;
+    ASSERT_EQ(api.wlfSearchForSignalEvent(g.pack, g.s1, nullptr, 40, 0, 1,
+                                          word["wlfSearchRisingEdge"] | word["wlfSearchReverse"], &ft, &d, &found),
+              0);
+    EXPECT_EQ(Found({0, found, ft, d}), (Found{0, 1, 20, 2}));
+    ASSERT_EQ(api.wlfSearchForSignalEvent(g.pack, g.s1, nullptr, 20, 0, 1,
+                                          word["wlfSearchAnyEdge"] | word["wlfSearchDeltas"], &ft, &d, &found),
+              0);
+    EXPECT_EQ(Found({0, found, ft, d}), (Found{0, 1, 20, 2}));
+
+    WlfSymbolId dz = api.wlfCreateVirtualSignal("dz", g.top, nullptr, "s2 / s3", 0);
+    ASSERT_NE(dz, nullptr) << api.wlfErrorMsg();
+    std::string cond = "/top/s2 / /top/s3 > 1";
+    struct {
+        const char *what;
+        std::function<int(WlfTime64 *, int *, int *)> search;
+        int rc;
+        const char *message;
+    } rows[] = {
+        {"event, no symbol",
+         [&](WlfTime64 *t, int *dl, int *n) {
+             return api.wlfSearchForSignalEvent(g.pack, nullptr, nullptr, 0, 0, 1, 0, t, dl, n);
+         },
+         3, "wlfSearchForSignalEvent: missing symbolId"},
+        {"value, no symbol",
+         [&](WlfTime64 *t, int *dl, int *n) {
+             return api.wlfSearchForSignalValue(g.pack, nullptr, nullptr, "1", 0, 0, 1, 0, t, dl, n);
+         },
+         3, "wlfSearchForSignalValue: missing symbolId"},
+        {"value, no text",
+         [&](WlfTime64 *t, int *dl, int *n) {
+             return api.wlfSearchForSignalValue(g.pack, g.s1, nullptr, nullptr, 0, 0, 1, 0, t, dl, n);
+         },
+         3, "wlfSearchForSignalValue: missing valueExprString"},
+        {"condition, no text",
+         [&](WlfTime64 *t, int *dl, int *n) {
+             return api.wlfSearchForCondition(g.pack, nullptr, 0, 0, 1, 0, t, dl, n);
+         },
+         3, "wlfSearchForCondition: missing exprString"},
+        {"group, no list",
+         [&](WlfTime64 *t, int *dl, int *n) {
+             return api.wlfSearchForGroupEvents(g.pack, nullptr, 0, 0, 1, 0, t, dl, n);
+         },
+         3, "wlfSearchForGroupEvents: missing symbolListId"},
+        {"value of a region",
+         [&](WlfTime64 *t, int *dl, int *n) {
+             return api.wlfSearchForSignalValue(g.pack, g.top, nullptr, "1", 0, 0, 1, 0, t, dl, n);
+         },
+         23, "Signal top is corrupted"},
+        {"condition dividing by zero",
+         [&](WlfTime64 *t, int *dl, int *n) {
+             return api.wlfSearchForCondition(g.pack, cond.c_str(), 0, 0, 1, 0, t, dl, n);
+         },
+         15,
+         "Error in searching on expression condition: evaluating expression \"/top/s2 / /top/s3 > 1\"\n"
+         "Divide by zero. \n"},
+        {"condition dividing by zero, reverse",
+         [&](WlfTime64 *t, int *dl, int *n) {
+             return api.wlfSearchForCondition(g.pack, cond.c_str(), 50, 0, 1, 4, t, dl, n);
+         },
+         15,
+         "Error in searching on expression condition: evaluating expression \"/top/s2 / /top/s3 > 1\"\n"
+         "Divide by zero. \n"},
+        {"virtual function dividing by zero",
+         [&](WlfTime64 *t, int *dl, int *n) {
+             return api.wlfSearchForSignalEvent(g.pack, dz, nullptr, 0, 0, 1, 0, t, dl, n);
+         },
+         15, "Error in searching on virtual function: evaluating expression \"s2 / s3\"\nDivide by zero. \n"},
+    };
+    for (auto &r : rows) {
+        WlfTime64 t = -1;
+        int dl = -1, n = -1;
+        EXPECT_EQ(r.search(&t, &dl, &n), r.rc) << r.what;
+        EXPECT_STREQ(api.wlfErrorMsg(), r.message) << r.what;
+        // Nothing found, the outputs left as they were.
+        EXPECT_EQ(Found({0, n, t, dl}), (Found{0, 0, -1, -1})) << r.what;
+    }
+    // The same condition from 30 on, where s3 is not 0, is found.
+    ASSERT_EQ(api.wlfSearchForCondition(g.pack, cond.c_str(), 30, 0, 1, 0, &ft, &d, &found), 0)
+        << api.wlfErrorMsg();
+    EXPECT_EQ(Found({0, found, ft, d}), (Found{0, 1, 32, 0}));
 }
