@@ -1714,3 +1714,58 @@ TEST_F(SearchTest, FlagWordsAndRefusals)
         << api.wlfErrorMsg();
     EXPECT_EQ(Found({0, found, ft, d}), (Found{0, 1, 32, 0}));
 }
+
+// A literal of a user enumeration binds once its type has been met in the
+// expression (the signal before it), without regard to case; named first,
+// it is no object. A log of state: idle from 0, shift from 10, done from 20.
+TEST_F(ApiTest, EnumerationLiteralsBindAfterTheirType)
+{
+    static const char *const states[] = {"idle", "load", "shift", "done"};
+    type_desc *st = t.make(TD_ENUM, 1, 0, 3);
+    st->element = (void *)states;
+    hh.root = hh.region(nullptr, LOG_KIND_ROOT, "");
+    Node *tp = hh.region(hh.root, LOG_KIND_ARCHITECTURE, "top");
+    tp->du = {"work", "top", "rtl"};
+    hh.signal(tp, "state", 1, st);
+    items.push_back({1, log_item_shape(1, 1), 0, true});
+    log_archive_counter = 1;
+    path = dir.str() + "/enum.wlf";
+    log_open_options.wav = path.c_str();
+    log_open();
+    log_item(0, 0, WLF_OP_START);
+    set_time(10, 0);
+    log_item(0, 2, WLF_OP_CHANGE);
+    set_time(20, 0);
+    log_item(0, 3, WLF_OP_CHANGE);
+    set_time(30, 0);
+    log_close_at_quit();
+    WlfFileId f = api.wlfFileOpen(path.c_str(), "enum");
+    ASSERT_NE(f, nullptr) << api.wlfErrorMsg();
+    WlfSymbolId top = api.wlfSymByName("/top", api.wlfFileGetTopContext(f));
+    ASSERT_NE(top, nullptr);
+    struct {
+        const char *text;
+        WlfTime64 at;
+        const char *want;
+    } rows[] = {
+        {"state", 15, "shift"},
+        {"state == shift", 5, "0"},
+        {"state == shift", 15, "1"},
+        {"state == SHIFT", 15, "1"},
+        {"state /= done && state == Shift", 15, "1"},
+        {"state == done", 25, "1"},
+        {"shift == state", 15, "E: evaluating expression \"shift == state\"\nNo object found matching shift\n"},
+    };
+    for (auto &r : rows)
+        EXPECT_EQ(expr_at(top, r.text, r.at), r.want) << r.text;
+    // Found by a condition search as well.
+    WlfPackId pack = api.wlfPackCreate();
+    WlfTime64 ft = -1;
+    int d = -1, found = 0;
+    ASSERT_EQ(api.wlfSearchForCondition(pack, "/top/state == done", 0, 0, 1, 0, &ft, &d, &found), 0)
+        << api.wlfErrorMsg();
+    EXPECT_EQ(found, 1);
+    EXPECT_EQ(ft, 20);
+    api.wlfPackDestroy(pack);
+    api.wlfFileClose(f);
+}
