@@ -1769,3 +1769,38 @@ TEST_F(ApiTest, EnumerationLiteralsBindAfterTheirType)
     api.wlfPackDestroy(pack);
     api.wlfFileClose(f);
 }
+// The links of a gathered concatenation are named by the index each takes
+// in the whole, (5) to (0) for a 4-bit and a 2-bit piece, whatever the
+// pieces' own indexes (a link's own name is its target's).
+TEST_F(SearchTest, ConcatenationLinksAreNamedByTheirPlace)
+{
+    ASSERT_NE(api.wlfCreateVirtualSignal("one", g.top, nullptr, "1", 0), nullptr);
+    WlfSymbolId signals = virtual_region("Signals");
+    struct {
+        const char *name, *text;
+        int left, right;
+        const char *links;
+    } rows[] = {
+        {"c42", "v(7 downto 4) & v(1 downto 0)", 5, 0, "(5) (4) (3) (2) (1) (0) "},
+        {"c24", "v(3 downto 0) & v(5 downto 4)", 5, 0, "(5) (4) (3) (2) (1) (0) "},
+        {"c81", "v & s1", 8, 0, "(8) (7) (6) (5) (4) (3) (2) (1) (0) "},
+        {"up", "(concat_ascending)(v(1 downto 0) & s1)", 0, 2, "(0) (1) (2) "},
+    };
+    for (auto &r : rows) {
+        WlfSymbolId s = api.wlfCreateVirtualSignal(r.name, g.top, signals, r.text, 0);
+        ASSERT_NE(s, nullptr) << r.text << ": " << api.wlfErrorMsg();
+        WlfTypeId ty = api.wlfSymPropTypeId(s, 11);
+        EXPECT_EQ(api.wlfTypePropInt(ty, 2), r.left) << r.text;
+        EXPECT_EQ(api.wlfTypePropInt(ty, 1), r.right) << r.text;
+        std::string prefix = std::string("virtuals::/Signals/") + r.name, links;
+        WlfIteratorId it = api.wlfSymChildren(s, 0xffffffffu);
+        while (WlfSymbolId c = api.wlfIterate(it)) {
+            char *path = api.wlfSymPropString(c, 1);
+            std::string p = path ? path : "";
+            free(path);
+            links += (p.rfind(prefix, 0) == 0 ? p.substr(prefix.size()) : p) + " ";
+        }
+        api.wlfIteratorDestroy(it);
+        EXPECT_EQ(links, r.links) << r.text;
+    }
+}
