@@ -15,6 +15,7 @@
 #include <vector>
 
 int wlfxKindOfType(const type_desc *t, WlfExprNode *n);
+int wlfVirtualCheckConcat(WlfSymbol *sym, int gather);
 
 namespace {
 
@@ -86,7 +87,7 @@ WlfSymbol *make_bus(const char *name, const type_desc *element, int left, int ri
         }
         index += step;
     }
-    if (!wlfValueDescGather(vs, 1)) {
+    if (!wlfVirtualCheckConcat(vs, 1)) {
         wlfDestroySymbolId(vs);
         wlfiError(15, "MakeConcatChildren: a piece is not a logged signal");
         return nullptr;
@@ -95,6 +96,33 @@ WlfSymbol *make_bus(const char *name, const type_desc *element, int left, int ri
 }
 
 }  // namespace
+
+// Whether a virtual signal can be read as the pieces it links: a link
+// through its target, otherwise every child's target a logged signal of a
+// log not in simulation mode, each piece on its own (repeated targets and
+// runs of one array's elements included); with gather, its value
+// descriptor is then gathered from the children. Functions and events
+// pass.
+int wlfVirtualCheckConcat(WlfSymbol *sym, int gather)
+{
+    if (!sym)
+        return 0;
+    if (sym->kind == 2002 || sym->kind == 2004)
+        return 1;
+    if (sym->kind != 2001)
+        return 0;
+    if (sym->flags & WLF_FLAG_LINK) {
+        WlfSymbol *target = ObjResolve(sym);
+        if (!target || target == sym)
+            return 0;
+        return target->kind >= 2001 && target->kind <= 2004 ? wlfVirtualCheckConcat(target, gather)
+                                                            : wlfSymIsFileBacked(target);
+    }
+    for (WlfSymbol *c = sym->first_child; c && c != WLF_CHILDREN_LATER; c = c->next)
+        if (!wlfSymIsFileBacked(ObjResolve(c)))
+            return 0;
+    return gather ? wlfValueDescGather(sym, 1) : 1;
+}
 
 WlfSymbol *wlfVirtualSlice(WlfSymbol *sym, int left, int right)
 {
@@ -143,7 +171,7 @@ WlfSymbol *wlfVirtualSlice(WlfSymbol *sym, int left, int right)
         }
         index += step;
     }
-    if (!wlfValueDescGather(vs, 1)) {
+    if (!wlfVirtualCheckConcat(vs, 1)) {
         wlfDestroySymbolId(vs);
         wlfiError(15, "wlfVirtualSlice: a piece is not a logged signal");
         return nullptr;
@@ -249,7 +277,7 @@ static WlfSymbol *make_record(const std::vector<ConcatOperand> &ops)
             wlfiError(15, "Missing type desc in concatenation.");
             return nullptr;
         }
-    if (!wlfValueDescGather(vs, 1)) {
+    if (!wlfVirtualCheckConcat(vs, 1)) {
         wlfDestroySymbolId(vs);
         wlfiError(15, "MakeConcatChildren: a piece is not a logged signal");
         return nullptr;
