@@ -200,10 +200,10 @@ TEST_F(ApiTest, TheWholeTreeWalksThroughTheExports)
                    "    tree::/top/p1/v sel=200 mode=15 type=0 n=0\n"
                    "tree::/vl sel=8000 mode=15 type=-1 n=0\n"
                    "  tree::/vl/n4 sel=200000 mode=8 type=11 n=4\n"
-                   "    tree::/vl/n4[3] sel=200000 mode=8 type=-1 n=0\n"
-                   "    tree::/vl/n4[2] sel=200000 mode=8 type=-1 n=0\n"
-                   "    tree::/vl/n4[1] sel=200000 mode=8 type=-1 n=0\n"
-                   "    tree::/vl/n4[0] sel=200000 mode=8 type=-1 n=0\n"
+                   "    tree::/vl/n4[3] sel=200000 mode=8 type=11 n=0\n"
+                   "    tree::/vl/n4[2] sel=200000 mode=8 type=11 n=0\n"
+                   "    tree::/vl/n4[1] sel=200000 mode=8 type=11 n=0\n"
+                   "    tree::/vl/n4[0] sel=200000 mode=8 type=11 n=0\n"
                    "  tree::/vl/r40 sel=800000 mode=8 type=10 n=40\n" +
                        r40_bits + "  tree::/vl/clkev sel=20000000 mode=8 type=-1 n=0\n");
     EXPECT_EQ(api.wlfFileClose(f), 0);
@@ -331,6 +331,67 @@ TEST_F(ApiTest, LookupsByNameAndPattern)
         EXPECT_EQ(got, c.want) << c.pattern;
     }
     api.wlfFileClose(f);
+}
+
+// One log open under two logical names beside the virtuals dataset: each
+// prefix reaches its own tree, unprefixed paths the first log's (the
+// current dataset), and symbols of different logs share no scope.
+TEST_F(ApiTest, OneLogUnderTwoNamesAndTheVirtuals)
+{
+    tree_log("twice.wlf");
+    WlfFileId one = api.wlfFileOpen(path.c_str(), "one");
+    ASSERT_NE(one, nullptr) << api.wlfErrorMsg();
+    WlfFileId two = api.wlfFileOpen(path.c_str(), "two");
+    ASSERT_NE(two, nullptr) << api.wlfErrorMsg();
+    ASSERT_NE(one, two);
+    WlfSymbolId r1 = api.wlfFileGetTopContext(one), r2 = api.wlfFileGetTopContext(two);
+    WlfSymbolId top2 = api.wlfSymByName("two::/top", nullptr);
+    ASSERT_NE(top2, nullptr);
+    // A virtual signal in the virtuals dataset over the second log's bus.
+    // A virtual signal defined in the second log's top scope lives there.
+    WlfSymbolId vbus = api.wlfCreateVirtualSignal("vbus", top2, nullptr, "bus", 0);
+    ASSERT_NE(vbus, nullptr) << api.wlfErrorMsg();
+    struct Case {
+        const char *name;
+        WlfSymbolId scope;
+        const char *want;
+        int error;
+    } cases[] = {
+        {"/top/clk", nullptr, "one::/top/clk", 0},        // the current dataset: the first opened
+        {"one::/top/clk", r2, "one::/top/clk", 0},
+        {"two::/top/clk", r1, "two::/top/clk", 0},
+        {"two::/clk", nullptr, "two::/top/clk", 0},       // through the default top scope
+        {"two::/top/p1/v", nullptr, "two::/top/p1/v", 0},
+        {"clk", top2, "two::/top/clk", 0},
+        {"/vl/r40[2]", r2, "two::/vl/r40[2]", 0},
+        {"two::/top/vbus", nullptr, "two::/top/vbus", 0},
+        {"/top/vbus", nullptr, "<none>", 0},
+        // A slice is an implicit object of the virtuals dataset.
+        {"two::/top/bus(1 downto 0)", nullptr, "virtuals::/Implicits/bus_1_0", 0},
+        {"virtuals::/Implicits/bus_1_0", nullptr, "virtuals::/Implicits/bus_1_0", 0},
+        {"three::/top/clk", nullptr, "<none>", 20},
+        {"NONE", r1, "<none>", 0},
+        {"", r1, "one::/top", 0},                          // nothing left: the default top scope
+    };
+    for (const Case &c : cases) {
+        WlfSymbolId s = api.wlfSymByName(c.name, c.scope);
+        EXPECT_EQ(s ? prop_path(s) : "<none>", c.want) << c.name;
+        EXPECT_EQ(api.wlfErrorNum(), c.error) << c.name;
+    }
+    WlfSymbolId clk1 = api.wlfSymByName("one::/top/clk", nullptr);
+    WlfSymbolId clk2 = api.wlfSymByName("two::/top/clk", nullptr);
+    EXPECT_NE(clk1, clk2);
+    EXPECT_EQ(api.wlfFindCommonScope(clk1, clk2), nullptr);
+    EXPECT_EQ(api.wlfFindCommonScope(clk2, top2), top2);
+    // Closing one name leaves the other's tree whole; the implicit slice
+    // made over the closed log goes with it, one over the other stays.
+    EXPECT_EQ(prop_path(api.wlfSymByName("one::/top/bus(2 downto 1)", nullptr)), "virtuals::/Implicits/bus_2_1");
+    api.wlfFileClose(one);
+    EXPECT_EQ(api.wlfSymByName("virtuals::/Implicits/bus_2_1", nullptr), nullptr);
+    EXPECT_EQ(prop_path(api.wlfSymByName("virtuals::/Implicits/bus_1_0", nullptr)), "virtuals::/Implicits/bus_1_0");
+    EXPECT_EQ(api.wlfSymByName("one::/top/clk", nullptr), nullptr);
+    EXPECT_EQ(prop_path(api.wlfSymByName("two::/top/bus(0)", nullptr)), "two::/top/bus(0)");
+    api.wlfFileClose(two);
 }
 
 TEST_F(ApiTest, IteratorsRewindAndCount)
