@@ -418,7 +418,10 @@ static int check_selected(WlfExprNode *n)
     const char *field = r->text;
     WlfSymbol *found = nullptr;
     if (ObjIsValue(base)) {
-        for (WlfSymbol *c = ObjFirstChild(base); c; c = c->next)
+        // A record's field (a virtual record's children are named
+        // ".field"), else a child of that name.
+        found = ObjFindRecordField(base, field);
+        for (WlfSymbol *c = found ? nullptr : ObjFirstChild(base); c; c = c->next)
             if (c->name && !strcasecmp(c->name, field)) {
                 found = c;
                 break;

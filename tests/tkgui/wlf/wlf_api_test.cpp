@@ -1865,3 +1865,27 @@ TEST_F(SearchTest, ConcatenationLinksAreNamedByTheirPlace)
         EXPECT_EQ(links, r.links) << r.text;
     }
 }
+// The fields of a record a concatenation made are selected by name,
+// without regard to case, in expressions and in lookups (at 45 s1 is H,
+// s2 7, v(1) 0).
+TEST_F(SearchTest, FieldsOfAVirtualRecordAreSelected)
+{
+    ASSERT_NE(api.wlfCreateVirtualSignal("one", g.top, nullptr, "1", 0), nullptr);
+    WlfSymbolId signals = virtual_region("Signals");
+    ASSERT_NE(api.wlfCreateVirtualSignal("rec", g.top, signals, "s1 & s2 & v(1)", 0), nullptr) << api.wlfErrorMsg();
+    struct {
+        const char *text, *want;
+    } rows[] = {
+        {"rec.s2", "7"},
+        {"rec.S2 + 1", "8"},
+        {"rec.v_1", "0"},
+        {"rec.s1 == 'H'", "1"},
+        {"rec.nosuch",
+         "E: evaluating expression \"rec.nosuch\"\nNo record field name found matching nosuch in signal /Signals/rec\n"},
+    };
+    for (auto &r : rows)
+        EXPECT_EQ(expr_at(signals, r.text, 45), r.want) << r.text;
+    WlfSymbolId field = api.wlfSymByName("rec.s2", signals);
+    ASSERT_NE(field, nullptr) << api.wlfErrorMsg();
+    EXPECT_EQ(at(field, 45), "7");
+}
