@@ -63,6 +63,21 @@ const type_desc *piece_type(WlfSymbol *p)
     return t;
 }
 
+// One link per piece under obj, named by the index each takes from left
+// in steps of step (in Verilog notation for a net), or false.
+bool linkChildrenExpanded(WlfSymbol *obj, const std::vector<WlfSymbol *> &pieces, int left, int step, int verilog)
+{
+    int index = left;
+    for (WlfSymbol *p : pieces) {
+        std::string n;
+        wlfFormatIndex(&n, verilog, index);
+        if (!add_link(obj, p, n))
+            return false;
+        index += step;
+    }
+    return true;
+}
+
 // A virtual signal of the array type left..right over element, its
 // children linking pieces in order, its value descriptor gathered.
 WlfSymbol *make_bus(const char *name, const type_desc *element, int left, int right,
@@ -75,17 +90,9 @@ WlfSymbol *make_bus(const char *name, const type_desc *element, int left, int ri
     vd->type = t;
     vd->flags |= WLF_VD_OWNS_TYPE;
     WlfSymbol *vs = wlfCreateVirtualSignalSymbol(name, vd, direction);
-    int step = left <= right ? 1 : -1;
-    int index = left;
-    int verilog = t->kind == TD_NET;
-    for (WlfSymbol *p : pieces) {
-        std::string n;
-        wlfFormatIndex(&n, verilog, index);
-        if (!add_link(vs, p, n)) {
-            wlfDestroySymbolId(vs);
-            return nullptr;
-        }
-        index += step;
+    if (!linkChildrenExpanded(vs, pieces, left, left <= right ? 1 : -1, t->kind == TD_NET)) {
+        wlfDestroySymbolId(vs);
+        return nullptr;
     }
     if (!wlfVirtualCheckConcat(vs, 1)) {
         wlfDestroySymbolId(vs);
@@ -161,15 +168,9 @@ WlfSymbol *wlfVirtualSlice(WlfSymbol *sym, int left, int right)
     vd->type = st;
     vd->flags |= WLF_VD_OWNS_TYPE;
     WlfSymbol *vs = wlfCreateVirtualSignalSymbol(name.c_str(), vd, (int)(ObjGetPortMode(sym) >> 24));
-    int index = left;
-    for (WlfSymbol *p : pieces) {
-        std::string nm;
-        wlfFormatIndex(&nm, verilog, index);
-        if (!add_link(vs, p, nm)) {
-            wlfDestroySymbolId(vs);
-            return nullptr;
-        }
-        index += step;
+    if (!linkChildrenExpanded(vs, pieces, left, step, verilog)) {
+        wlfDestroySymbolId(vs);
+        return nullptr;
     }
     if (!wlfVirtualCheckConcat(vs, 1)) {
         wlfDestroySymbolId(vs);
@@ -432,7 +433,7 @@ static bool expand_pattern(WlfExprItem *it)
 // Checks every operand (nested concatenations become operands, patterns
 // their matches) and tells whether all of them are pieces of logged
 // signals.
-static bool check_operands(WlfExprItem *items, bool *gathered)
+static bool wlfConcatScan(WlfExprItem *items, bool *gathered)
 {
     for (WlfExprItem *it = items; it; it = it->next) {
         WlfExprNode *n = it->node;
@@ -446,7 +447,7 @@ static bool check_operands(WlfExprItem *items, bool *gathered)
             n = it->node;   // the first match; the others follow as items
         }
         if (n->kind == EX_REPEAT_LIST) {
-            if (!check_operands((WlfExprItem *)n->right, gathered))
+            if (!wlfConcatScan((WlfExprItem *)n->right, gathered))
                 return false;
             continue;
         }
@@ -498,7 +499,7 @@ static std::string field_name(const WlfExprNode *op, int number)
 }
 
 // The record of a computed concatenation, one field per operand.
-static const type_desc *computed_record(const std::vector<WlfExprNode *> &ops)
+static const type_desc *wlfConcatRecordFields(const std::vector<WlfExprNode *> &ops)
 {
     int n = (int)ops.size();
     type_desc *t = wlfTypeNewRecord(n);
@@ -564,7 +565,7 @@ static int computed_concat(WlfExprNode *n)
         n->rtype = wlfTypeShare(wlfTypeNewArray(wlfTypeLogic(), left, right));
     } else {
         n->rkind = RK_RECORD;
-        n->rtype = computed_record(ops);
+        n->rtype = wlfConcatRecordFields(ops);
         if (n->rtype)
             n->flags |= EXF_OWNS_TYPE;
     }
@@ -756,7 +757,7 @@ int wlfConcatBuild(WlfExprNode *n)
     }
     WlfExprItem *items = (WlfExprItem *)n->right;
     bool gathered = true;
-    if (!check_operands(items, &gathered)) {
+    if (!wlfConcatScan(items, &gathered)) {
         wlfx.errors++;
         return 0;
     }
