@@ -1,7 +1,8 @@
 # A checkpoint taken while the run stands at a breakpoint, then a step
 # stop, and a warm restore: the restored run stops at the same breakpoint
 # with the same count, the stop's position and its message are whole, and
-# the stretch after the restore repeats the one after the checkpoint.
+# the stretch after the restore repeats the one after the checkpoint; a
+# breakpoint's command runs after the stops on both sides of a restore.
 onbreak {resume}
 proc at {what} {
     global now
@@ -30,5 +31,14 @@ run 20 ns
 at after
 bd -all
 run 50 ns
+at end
+# A breakpoint with a command: the command after the restored run's stop
+# is that stop's own.
+bp counter.vhd 17 {echo "command: count=[examine count]"}
+run 20 ns
+checkpoint cmd.ckp
+run 20 ns
+restore cmd.ckp
+run 20 ns
 at end
 quit -f
