@@ -48,7 +48,7 @@ const ckpt_process_state_entry ckpt_process_state[] = {
     {"vpi_props.cpp", "vpiu_get_str::size"}, {"vpi_objects.cpp", "name_buffer"},
     {"vpi_objects.cpp", "name_size"},  {"vpi_objects.cpp", "vpi_node_full_name(hier_rec*, int)::*"},
     {"fli_signal_queries.cpp", "driver_names*"}, {"fli_signal_queries.cpp", "collected*"},
-    {"run_control.cpp", "stop_position*"},
+    {"run_control.cpp", "stop_position*"}, {nullptr, "pending_bp_command"},
     // single variables of modules that are otherwise design state
     {"cg_translate.cpp", "du_pool_rec"}, {"fli_foreign.cpp", "foreign_pool"},
     // variables of any module

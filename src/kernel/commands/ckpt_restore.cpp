@@ -1021,10 +1021,13 @@ int ckpt_restore(const char *name)
         ok = body_pass();
         applying = 0;
         if (ok) {
+            // The process current at the checkpoint (a stop's process, the
+            // one `tb` and `examine` look in), else the dispatcher's.
+            process_rec *current = current_process_at_save ? current_process_at_save : current_process;
             cb_list_call_arg(&env_change_hooks, current_environment);
             cb_list_call_arg(&process_change_hooks, nullptr);
-            if (current_process)
-                cb_list_call_arg(&process_change_hooks, current_process);
+            if (current)
+                cb_list_call_arg(&process_change_hooks, current);
             // A warm restore is complete here; after a cold one the shell
             // says so once its own state is back.
             if (!cold_restore)
@@ -1092,7 +1095,9 @@ int tvr_GetColdRestoreCmdFileName_cmd(ClientData, Tcl_Interp *interp, int, const
 // line of its messages.
 int ckpt_write_cmd_body(Tcl_Interp *interp, const char *file)
 {
+    current_process_at_save = current_process_word();
     int ok = ckpt_write(file);
+    current_process_at_save = nullptr;
     Tcl_ResetResult(interp);
     if (!ok)
         Tcl_SetResult(interp, const_cast<char *>("Aborting checkpoint"), TCL_STATIC);
