@@ -51,6 +51,9 @@ const ckpt_process_state_entry ckpt_process_state[] = {
     {"run_control.cpp", "stop_position*"},
     // single variables of modules that are otherwise design state
     {"cg_translate.cpp", "du_pool_rec"}, {"fli_foreign.cpp", "foreign_pool"},
+    // the commands foreign code added to the interpreter and its I/O-ready handlers
+    {"fli_commands.cpp", "(anonymous namespace)::user_commands"},
+    {"fli_commands.cpp", "(anonymous namespace)::io_nodes"},
     // variables of any module
     {nullptr, "*_hooks"},            {nullptr, "cb_*"},              {nullptr, "transcript_*"},
     {nullptr, "rpc_*"},              {nullptr, "shm_*"},             {nullptr, "shell_*"},
