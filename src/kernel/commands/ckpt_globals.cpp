@@ -30,7 +30,7 @@ const ckpt_process_state_entry ckpt_process_state[] = {
     {"registry_store.cpp", nullptr}, {"fd_ready.cpp", nullptr},      {"crtstuff.c", nullptr},
     {"generic_override.cpp", nullptr}, {"design_commands.cpp", nullptr}, {"stack_guard.cpp", nullptr},
     {"location_map.cpp", nullptr},   {"front_end.cpp", nullptr},    {"dl_libs.cpp", nullptr},
-    {"fli_trace.cpp", nullptr},
+    {"fli_trace.cpp", nullptr},      {"fli_callout.cpp", nullptr},
     // the VCD writer's and reader's files (closed when a checkpoint is restored)
     {"vcd_writer.cpp", nullptr},     {"vcd_reader.cpp", nullptr},     {nullptr, "vcd_state"},
     // scratch buffers and caches on the process heap

@@ -508,6 +508,32 @@ static void ckpt_read_global_list(const ckpt_global *g, int count)
     }
 }
 
+// The PLI objects a cold kernel loads again are those of the checkpointed
+// command line (its own line names the file to restore): the words after
+// each -pli of the restored list, joined by one blank as the option
+// parser joins them.
+static void take_pli_objects(int argc, char **argv)
+{
+    size_t length = 0;
+    for (int i = 0; i + 1 < argc; i++)
+        if (argv[i] && argv[i + 1] && strcmp(argv[i], "-pli") == 0)
+            length += strlen(argv[i + 1]) + 1;
+    if (length == 0)
+        return;
+    char *joined = static_cast<char *>(malloc(length));
+    if (!joined)
+        return;
+    joined[0] = '\0';
+    for (int i = 0; i + 1 < argc; i++)
+        if (argv[i] && argv[i + 1] && strcmp(argv[i], "-pli") == 0) {
+            if (joined[0])
+                strcat(joined, " ");
+            strcat(joined, argv[i + 1]);
+        }
+    free(foreign_options.pli);
+    foreign_options.pli = joined;
+}
+
 // The kernel's argument list: a cold restore takes it over.
 static int ckpt_read_arg_list(void)
 {
@@ -531,6 +557,7 @@ static int ckpt_read_arg_list(void)
         free(saved_argv);
         saved_argc = argc;
         saved_argv = argv;
+        take_pli_objects(argc, argv);
     }
     return !read_failed;
 }

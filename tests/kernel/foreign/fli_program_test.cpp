@@ -390,6 +390,56 @@ TEST_F(ForeignProgram, ForeignPoolTravelsInTheCheckpoint)
     EXPECT_EQ(pool_lines(cold.out), "init restore 1 cold 1\n" + lists + restored) << cold.out;
 }
 
+// A user PLI task's checkpoint data through a cold restore: the kernel
+// started with -restore alone loads the PLI object of the checkpointed
+// command line again, binds the task anew (its entry on a fresh stub) and
+// hands it its saved blocks, then the task's next call runs. (The restore
+// failed on the foreign phase's byte count before, then on the stale stub
+// page.) The cold kernel calls no restart-start reason: that is the warm
+// restore's.
+TEST_F(ForeignProgram, PliTaskDataThroughAColdRestore)
+{
+    assemble_units({{dir.str() + "/lib/work", TVR_SOURCE_DIR "/tests/regress/vl_pli_save/top.s"}});
+    build("../../regress/vl_pli_save/keep.c", "keep.so");
+    auto pli_lines = [](const std::string &out) {
+        std::istringstream in(out);
+        std::string line, kept;
+        while (std::getline(in, line))
+            if (line == "# Loading ./keep.so" || line.rfind("** Error", 0) == 0 ||
+                (!line.empty() && isdigit((unsigned char)line[0])))
+                kept += line + "\n";
+        return kept;
+    };
+    auto run_top = [&](std::vector<std::string> args) {
+        RunSpec job;
+        job.args = std::move(args);
+        job.env["DEBUG_PALWIN_EXE"] = PALWIN_EXE;
+        job.env["TAVREL_TCL"] = TVR_BUILD_TCL;
+        job.unset = {"STDOUT", "GRV_WD", "GRV_HOME", "LD_LIBRARY_PATH"};
+        job.watchdog_seconds = 60;
+        Result r = run_tarok(dir, job);
+        EXPECT_FALSE(r.timed_out);
+        return r;
+    };
+    tvrtest::spit(dir.path / "run.do", "run 3 ns\ncheckpoint c.ckp\nquit -f\n");
+    Result first = run_top({"-c", "-pli", "keep.so", "-do", "run.do", "work.top"});
+    ASSERT_EQ(first.code, 0) << first.err << first.out;
+    tvrtest::spit(dir.path / "cold.do", "run 12 ns\nquit -f\n");
+    Result cold = run_top({"-c", "-restore", "c.ckp", "-do", "cold.do"});
+    EXPECT_EQ(cold.code, 0) << cold.err << cold.out;
+    const std::string refused = "** Error: tf_read_restart: the saved block of 10 bytes is longer than 4 bytes    : top.v(%)\n";
+    auto at = [&](char line) {
+        std::string s = refused;
+        s[s.find('%')] = line;
+        return s;
+    };
+    EXPECT_EQ(pli_lines(cold.out), "# Loading ./keep.so\n" + at('7') +
+                                       "3 restored 1 0 1 1 counter=10 text=kept fifth=0 trailer=end\n" + at('8') +
+                                       "3 restored 1 0 1 1 counter=10 text=kept fifth=0 trailer=end\n"
+                                       "7 calltf counter=20\n")
+        << cold.out;
+}
+
 // The lines of a text that contain none of the parts.
 std::string without(const std::string &text, std::initializer_list<const char *> parts)
 {
