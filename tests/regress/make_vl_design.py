@@ -132,7 +132,8 @@ Behaviour (the twin takes these lines as they are, with ';' added):
 
 Statements of a body, one a line: '#D', '#D STATEMENT', '@(EDGE SIG)',
 'NAME = EXPR', 'NAME <= EXPR', 'NAME <= #D EXPR', 'force NAME = EXPR',
-'release NAME', 'assign NAME = EXPR', 'deassign NAME', '-> EVENT', 'call TASK',
+'release NAME', 'force NET[I] = EXPR', 'force NET[H:L] = EXPR',
+'release NET[I]', 'release NET[H:L]', 'assign NAME = EXPR', 'deassign NAME', '-> EVENT', 'call TASK',
 'disable BLOCK', 'begin : BLOCK' ... 'end', and 'fork' ... 'join' with one
 child statement a line. EXPR is CONST, NAME, ~NAME or NAME OP OPERAND
 (OP one of + - & | ^), or a system function call '$NAME' or '$NAME(...)'.
@@ -869,6 +870,9 @@ class Behaviour:
         return [w.lstrip('~') for w in text.split() if w.lstrip('~') in self.regs or self.net(w.lstrip('~'))]
 
     def sensitize(self, out, name, edge):
+        if name in self.mems:
+            out.append(call('vl_queue_var', '&[esi+%d]' % self.mems[name][1], '#%d' % edge))
+            return
         if name in self.regs:
             out.append(call('vl_queue_var', '&[esi+%d]' % self.regs[name][2], '#%d' % edge))
             return
@@ -908,6 +912,10 @@ class Behaviour:
             return
         if words[0] == '->':
             out.append(call('vl_dequeue_var_events', '&[esi+%d]' % self.regs[words[1]][2], '#1'))
+            return
+        if words[0] == 'release' and '[' in words[1]:
+            obj, _, kind, sel = self.net_select(words[1])
+            out.append(call('vl_%s_release' % kind, '&[esi+%d]' % obj, sel))
             return
         if words[0] in ('release', 'deassign'):
             obj = self.regs[words[1]][2] if words[1] in self.regs else 24 * self.net(words[1])[0]
@@ -1150,7 +1158,9 @@ class Behaviour:
             # the task hears of its values.
             loop = self.new_label()
             self.later.append('%s:\n        SIM_ENTRY\n%s:' % (asynch, loop))
-            for a in watched:
+            # A whole memory among the arguments is watched too: a store
+            # into any of its words wakes the thread.
+            for a in watched + [a for a in args if a in self.mems]:
                 self.sensitize(self.later, a, EDGES['any'])
             self.wait(self.later)
             self.later.append(call('vl_clear_triggers'))
@@ -1202,7 +1212,37 @@ class Behaviour:
         self.body(out, body)
         out.append('        VL_RETURN\n%s:' % end)
 
+    def net_select(self, target):
+        """A bit NAME[I] or part NAME[H:L] of a net: the net's object word,
+        the select's width and the routine suffix with its first argument
+        (the index as a 32-bit constant, or the part's type)."""
+        name, sel = target[:-1].split('[')
+        i, width = self.net(name)
+        if ':' in sel:
+            h, l = (int(x) for x in sel.split(':'))
+            label = self.new_label()
+            self.records.append('STATIC_LABEL %s\nSTATIC_DATA fill:48\n' % label)
+            self.elab.append(call('vl_init_type', label, '#10', '#%d' % h, '#%d' % l))
+            return 24 * i, abs(h - l) + 1, 'slice', label
+        return 24 * i, 1, 'index', self.const("32'b" + format(int(sel), '032b'), 32)
+
     def force(self, out, target, text, force):
+        if '[' in target:
+            obj, width, kind, sel = self.net_select(target)
+            rec = self.take(20)
+            first, loop, again = self.new_label(), self.new_label(), self.new_label()
+            out.append(call('vl_start_%s_force' % kind, '&[esi+%d]' % obj, sel, '&[esi+%d]' % rec))
+            out.append(call('vl_run_force', '#0', '&[esi+%d]' % rec, first, again))
+            code = ['%s:\n        SIM_ENTRY\n%s:' % (first, loop)]
+            p, t = self.expr(code, text, width)
+            code.append(call('vl_%s_force' % kind, '&[esi+%d]' % obj, sel, p, t, '&[esi+%d]' % rec))
+            for name in self.names_in(text):
+                self.sensitize(code, name, 255)
+            self.wait(code, again)
+            code.append(call('vl_clear_triggers'))
+            code.append('        JUMP %s' % loop)
+            self.later += code
+            return
         if target in self.regs:
             j, width, obj, storage = self.regs[target]
         else:
