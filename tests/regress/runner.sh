@@ -154,6 +154,7 @@ if [ "$vhdl" = 1 ]; then
 else
     units=$(ls "$design"/*.s 2>/dev/null | sort)
     if [ -z "$units" ]; then echo "no units in $design"; exit 2; fi
+    for f in "$design"/*.dat; do [ -e "$f" ] && cp "$f" .; done
 fi
 for u in $units; do
     if ! "$asm" --lib lib/work "$u" >> "$transcript" 2>&1; then

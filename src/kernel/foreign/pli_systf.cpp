@@ -445,7 +445,12 @@ void systf_arg_refresh(systf_instance_rec *inst, int n)
         compare_scalar(a, net_scalar_byte(a));
     } else {
         vreg *scratch = vreg_scratch(td_width(a->type) > 64 ? td_width(a->type) : 64);
-        if (a->node_type == TF_NETVECTOR_NODE && a->select_type)
+        if (a->node_type == TF_MEMORY_NODE) {
+            // A memory select reads its word; a whole memory has no value.
+            if (!a->select_index)
+                return;
+            vl_obj_index_ref(scratch, a->type, a->object, static_cast<const vreg *>(a->select_index));
+        } else if (a->node_type == TF_NETVECTOR_NODE && a->select_type)
             vl_obj_slice_ref(scratch, a->type, a->object, a->select_type);
         else
             vl_obj_ref(scratch, a->type, a->object);

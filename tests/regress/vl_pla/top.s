@@ -134,6 +134,8 @@ STATIC_LABEL L264
 STATIC_DATA fill:48
 STATIC_LABEL L266
 .word 1 0
+STATIC_LABEL L267
+STATIC_DATA fill:48
 STATIC_LABEL L272
 STATIC_DATA fill:48
 STATIC_LABEL L286
@@ -442,11 +444,22 @@ L8:
         C_PARAM m4[esi+864]
         C_PARAM #1
         C_PARAM L264
-        C_PARAM #10
+        C_PARAM #12
+        C_PARAM &[esi+792]
         C_PARAM #0
-        C_PARAM L267
-        C_PARAM #0
+        C_PARAM #1
         C_CALL_PROC @vl_systf_create_param
+        C_PARAM L267
+        C_PARAM #10
+        C_PARAM #31
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM m4[esi+864]
+        C_PARAM #1
+        C_PARAM #0
+        C_PARAM L266
+        C_PARAM L267
+        C_CALL_PROC @vl_systf_update_param
         C_PARAM m4[esi+864]
         C_PARAM L205
         C_CALL @vl_systf_sizetf, t213/l
@@ -1292,21 +1305,6 @@ L321:
         C_PARAM m4[esi+932]
         C_CALL @vl_systf_calltf, t262/l
         C_CALL_PROC @vl_end_thread
-        WAIT
-L267:
-        SIM_ENTRY
-        C_PARAM &[esi+192]
-        C_PARAM L264
-        C_PARAM &[esi+828]
-        C_PARAM L242
-        C_PARAM L266
-        C_CALL_PROC @vl_reg_memsel
-        C_PARAM m4[esi+864]
-        C_PARAM #1
-        C_PARAM &[esi+192]
-        C_PARAM #0
-        C_PARAM #0
-        C_CALL_PROC @vl_systf_update_param
         WAIT
 L271:
         SIM_ENTRY
