@@ -30,7 +30,7 @@ const ckpt_process_state_entry ckpt_process_state[] = {
     {"registry_store.cpp", nullptr}, {"fd_ready.cpp", nullptr},      {"crtstuff.c", nullptr},
     {"generic_override.cpp", nullptr}, {"design_commands.cpp", nullptr}, {"stack_guard.cpp", nullptr},
     {"location_map.cpp", nullptr},   {"front_end.cpp", nullptr},    {"dl_libs.cpp", nullptr},
-    {"fli_trace.cpp", nullptr},
+    {"fli_trace.cpp", nullptr},      {"fli_callout.cpp", nullptr},
     // the VCD writer's and reader's files (closed when a checkpoint is restored)
     {"vcd_writer.cpp", nullptr},     {"vcd_reader.cpp", nullptr},     {nullptr, "vcd_state"},
     // scratch buffers and caches on the process heap
@@ -51,6 +51,9 @@ const ckpt_process_state_entry ckpt_process_state[] = {
     {"run_control.cpp", "stop_position*"}, {nullptr, "pending_bp_command"},
     // single variables of modules that are otherwise design state
     {"cg_translate.cpp", "du_pool_rec"}, {"fli_foreign.cpp", "foreign_pool"},
+    // the commands foreign code added to the interpreter and its I/O-ready handlers
+    {"fli_commands.cpp", "(anonymous namespace)::user_commands"},
+    {"fli_commands.cpp", "(anonymous namespace)::io_nodes"},
     // variables of any module
     {nullptr, "*_hooks"},            {nullptr, "cb_*"},              {nullptr, "transcript_*"},
     {nullptr, "rpc_*"},              {nullptr, "shm_*"},             {nullptr, "shell_*"},
