@@ -63,8 +63,26 @@ for line in 'acc_replace_delays( (handle)tvr_lkup("trace_' '(double)3, (double)4
 done
 [ "$(grep -c '^2 change of b to 1$\|^3 change of b to 0$' orig.txt)" = 2 ] || fail "the client's changes are missing" orig.txt
 # The access routine reads its argument through the tf routines: the
-# kernel's own calls are not in the trace.
-! grep -q 'Entering tf_i' tvr_trace_orig || fail "the kernel's own calls are traced" tvr_trace_orig
+# kernel's own calls are not in the trace, the client's one call of
+# tf_igetp is.
+calls=$(grep -c '^Entering tf_igetp$' tvr_trace_orig || true)
+[ "$calls" = 1 ] || fail "tf_igetp is in the log $calls times: once by the client, never by the kernel" tvr_trace_orig
+# The "i" forms are traced under their own names, the instance as the
+# handle tf_getinstance returned, and replayed by its trace name: never
+# the traced process's address.
+for line in 'Entering tf_inump' 'Entering tf_igettime' 'Entering tf_ispname' 'Entering acc_fetch_itfarg_int' \
+            '    returned (void *) trace_' '    arg 1 (void *) trace_' '    arg 2 (void *) trace_' \
+            '    arg 2 (handle) trace_'; do
+    grep -qF -- "$line" tvr_trace_orig || fail "the log lacks: $line" tvr_trace_orig
+done
+for line in '(void) tf_getinstance( );' '(void) tf_scale_realdelay( (void *)tvr_lkup("trace_' \
+            '(void) tf_inump( (void *)tvr_lkup("trace_' '(void) tf_igetp( 1, (void *)tvr_lkup("trace_' \
+            '(void) acc_fetch_itfarg_int( 1, (handle)tvr_lkup("trace_' '(void) tf_igettime( (void *)tvr_lkup("trace_'; do
+    grep -qF -- "$line" tvr_data_orig.c || fail "the replay lacks: $line" tvr_data_orig.c
+done
+! grep -E '(tf_i[a-z_]*|tf_scale_realdelay|itfarg_int)\( .*0x[0-9a-f]*[1-9a-f]' tvr_data_orig.c ||
+    fail "an instance is replayed as an address of the traced process" tvr_data_orig.c
+grep -qx '\*\* instance: 1 argument, value 0 (0), at 4 in top, scaled 2' orig.txt || fail "the instance's line" orig.txt
 grep -q '(void) tf_gettime( );' tvr_data_orig.c || fail "the tf calls are not replayed" tvr_data_orig.c
 grep -q 'change of b to 1' tvr_data_orig.c || fail "the consumer's recorded calls are missing" tvr_data_orig.c
 
