@@ -89,6 +89,7 @@ struct trace_state {
     int force_stamp;
     int quit_added;
     int vpi_call;
+    int va_twins;
 };
 
 // What a callback interrupts (a VPI write can run callbacks at once, inside
@@ -365,6 +366,35 @@ void close_file(FILE **f)
     *f = nullptr;
 }
 
+// The replay cannot write a list of arguments: a routine that takes one is
+// replayed through a variadic twin in the data file (written at its first
+// use), which makes the list and calls the routine with it.
+const char *va_list_twin(const char *name)
+{
+    static const struct {
+        const char *routine, *twin, *definition;
+    } twins[] = {
+        {"vpi_vprintf", "trace_vpi_vprintf",
+         "static PLI_INT32 trace_vpi_vprintf(const PLI_BYTE8 *format, ...)\n"
+         "{\n    va_list ap;\n    va_start(ap, format);\n    PLI_INT32 r = vpi_vprintf(format, ap);\n"
+         "    va_end(ap);\n    return r;\n}\n"},
+        {"vpi_mcd_vprintf", "trace_vpi_mcd_vprintf",
+         "static PLI_INT32 trace_vpi_mcd_vprintf(PLI_UINT32 mcd, const PLI_BYTE8 *format, ...)\n"
+         "{\n    va_list ap;\n    va_start(ap, format);\n    PLI_INT32 r = vpi_mcd_vprintf(mcd, format, ap);\n"
+         "    va_end(ap);\n    return r;\n}\n"},
+    };
+    for (int i = 0; i < (int)(sizeof twins / sizeof twins[0]); i++) {
+        if (strcmp(name, twins[i].routine) != 0)
+            continue;
+        if (T.replay && writing() && !(T.va_twins & (1 << i))) {
+            T.va_twins |= 1 << i;
+            file_text(T.data, "%s", twins[i].definition);
+        }
+        return twins[i].twin;
+    }
+    return nullptr;
+}
+
 void enter_common(const char *name)
 {
     T.argument = 1;
@@ -378,6 +408,8 @@ void enter_common(const char *name)
     log_line(1, "%sEntering %s\n", "\n", name);
     if (strcmp(name, "tf_read_restart") == 0)
         replay_text("/* (void) %s(", name);
+    else if (const char *twin = va_list_twin(name))
+        replay_text("(void) %s(", twin);
     else
         replay_text("(void) %s(", name);
 }
@@ -489,6 +521,7 @@ void fli_trace_open(int level, const char *tag)
     T.name_counter = 0;
     T.callback_count = 0;
     T.stamp_valid = 0;
+    T.va_twins = 0;
     T.by_name = bintree_create(compare_names, nullptr, nullptr);
     T.by_address = bintree_create(compare_addresses, nullptr, nullptr);
     T.run_filter = T.run_create_filter = 0;
