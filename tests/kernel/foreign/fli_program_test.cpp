@@ -816,8 +816,13 @@ TEST_F(ForeignProgram, HostRunsTheKernelInSteps)
         "host run 10 status=0 now=45 delta=0 next=1:45\n"
         "host stop time 10\n"
         "host run 100 status=0 now=100 delta=1 next=1:105\n"
-        // One step runs the next time step.
-        "host step status=0 now=105 delta=1 next=1:110\n";
+        // One step runs the next time step; a run after it runs to its
+        // end, and a run without an end stops where the shell's condition
+        // stops it (count 16 at 155 ns), the stop time the largest time.
+        "host step status=0 now=105 delta=1 next=1:110\n"
+        "host run 140 status=0 now=140 delta=1 next=1:145\n"
+        "host run all status=8 now=155 delta=1 next=1:160\n"
+        "host stop time 2147483647:4294967295\n";
     for (const char *mode : {"-cosim", "-slave"}) {
         std::string line = "cd '" + dir.str() + "' && env -u STDOUT DEBUG_PALWIN_EXE='" PALWIN_EXE "' TAVREL_TCL='" TVR_BUILD_TCL
                            "' TAVREL='" + dir.str() + "' timeout 60 ./run_host -c " + mode + " < /dev/null 2>&1";
@@ -849,6 +854,8 @@ TEST_F(ForeignProgram, HostRunsTheKernelInSteps)
         EXPECT_EQ(count_of(out, "host parse 0\n"), 1) << mode << out;
         EXPECT_EQ(count_of(out, "ERROR: tvr_ParseTarokArgs() called after the kernel started\nhost parse again 1\n"), 1)
             << mode << out;
+        EXPECT_EQ(count_of(out, "host when 0\n"), 1) << mode << out;
+        EXPECT_EQ(count_of(out, "STOP command executed in WHEN body\n"), 1) << mode << out;
         EXPECT_EQ(count_of(out, "host done\n"), 1) << mode << out;
         EXPECT_EQ(count_of(out, "host still running\n"), 1) << mode << out;
         EXPECT_EQ(count_of(out, "# WARNING: tvr_Initialize() is OBSOLETE and will be removed in the next major "
