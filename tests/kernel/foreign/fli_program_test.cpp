@@ -432,8 +432,9 @@ TEST_F(ForeignProgram, TraceAndReplay)
 }
 
 // The levels choose the files and what they hold; a handle the trace
-// never saw and a name it never gave are reported; TVR_COSIM_TRACE traces
-// the kernel's start at level 1 with the tag "cosim".
+// never saw and a name it never gave are reported; foreign code starts,
+// numbers and ends the trace itself; TVR_COSIM_TRACE traces the kernel's
+// start at level 1 with the tag "cosim".
 TEST_F(ForeignProgram, TraceLevelsAndMisses)
 {
     build("fli_trace.c", "fli_trace.so");
@@ -487,6 +488,26 @@ TEST_F(ForeignProgram, TraceLevelsAndMisses)
               1);
     // Nothing of the suspended call is in the files.
     EXPECT_EQ(count_of(log, "/counter/clk"), 0) << log;
+
+    // Foreign code starts the trace itself (the start its first call, a
+    // second start ignored), skips five names and ends it from its
+    // process: nothing after the end is in the log.
+    Result own = run({"-foreign", "trace_init fli_trace.so;control"}, "run 30 ns\nquit -f\n");
+    EXPECT_EQ(own.code, 0) << own.err << own.out;
+    EXPECT_EQ(count_of(own.out, "trace on 1 again 1 level 1\n"), 1) << own.out;
+    const std::string own_log = tvrtest::slurp(dir.path / "tvr_trace_own");
+    EXPECT_EQ(own_log.rfind("Time (0, 0); Iteration 0\n\nEntering tvr_TraceOn\n    arg 1 is (int) = 1 (0x1)\n"
+                            "    arg 2 is (char*) = \"own\"\n", 0), 0u) << own_log;
+    EXPECT_EQ(count_of(own_log, "Entering tvr_TraceOn\n"), 1) << own_log;
+    EXPECT_EQ(count_of(own_log, "\nCall to tvr_TraceSkipID(5)\n\n"), 1) << own_log;
+    EXPECT_EQ(count_of(own_log, "(Object trace_0 = "), 0) << own_log;
+    EXPECT_EQ(count_of(own_log, "(Object trace_5 = "), 1) << own_log;
+    // The process's runs at 0, 5 and 15 ns; the end comes in the last.
+    EXPECT_EQ(count_of(own_log, "Entering tvr_GetSignalValue\n"), 3) << own_log;
+    EXPECT_EQ(count_of(own_log, "Entering tvr_TraceOff\n"), 1) << own_log;
+    EXPECT_EQ(own_log.substr(own_log.size() - 32), "\nEnd of foreign interface trace\n") << own_log;
+    EXPECT_EQ(count_of(own.out, "watch count=3 at 25"), 1) << own.out;
+    EXPECT_FALSE(std::filesystem::exists(dir.path / "tvr_replay_own.c"));
 
     Result cosim = run({"-foreign", "trace_init fli_trace.so"}, macro, {{"TVR_COSIM_TRACE", "1"}});
     EXPECT_EQ(cosim.code, 0) << cosim.err << cosim.out;
