@@ -753,6 +753,8 @@ TEST_F(ForeignProgram, CallbacksCommandsAndHalts)
     EXPECT_EQ(ordered, gold("cbs_gold.txt")) << r.out;
     EXPECT_EQ(count_of(r.out, "ready pipe mask=2 byte=p n=1\n"), 2) << r.out;
     EXPECT_EQ(count_of(r.out, "ready socket mask=2 byte=s n=1\n"), 2) << r.out;
+    EXPECT_EQ(count_of(r.out, "ready pipe out mask=4\n"), 2) << r.out;
+    EXPECT_EQ(count_of(r.out, "ready socket out mask=4\n"), 2) << r.out;
     // The first load's reader went with its library.
     EXPECT_EQ(count_of(r.out, "ready fixed "), 1) << r.out;
     EXPECT_EQ(count_of(r.out, "ready fixed second mask=2 byte=x n=1\n"), 1) << r.out;
