@@ -2,9 +2,8 @@
  * it may use (two of each to show their order), commands of its own, shell
  * commands run from C, standard input, a halt requested from a process,
  * time and resolution queries and I/O-ready callbacks (reading and writing)
- * on a pipe and a
- * socketpair. Each callback prints its list and parameter. Built against
- * tvr.h alone. */
+ * on a pipe and a socketpair. Each callback prints its list and parameter.
+ * Built against tvr.h alone. */
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
