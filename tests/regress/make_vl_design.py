@@ -538,7 +538,9 @@ def write_module_twin(d, w, top):
             w('  wire %s__out;\n  buf %s (%s, %s__out);\n' % (name, strengths, conns[0], name))
             conns = ['%s__out' % name] + conns[1:]
         text = ', '.join('' if c == '-' else c for c in conns)
-        w('  %s%s %s (%s);\n' % (module, params, name, text))
+        # A name beginning with $ ($e) is written escaped.
+        vname = '\\%s ' % name if name.startswith('$') else name
+        w('  %s%s %s (%s);\n' % (module, params, vname, text))
     for module, name in d.inlines:
         w('  %s %s ();\n' % (module, name))
     for parts, value in d.defparams:

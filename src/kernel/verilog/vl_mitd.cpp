@@ -8,6 +8,7 @@
 
 #include "kernel/core/action_table.h"
 #include "kernel/core/core_alloc.h"
+#include "kernel/core/kernel_run.h"
 #include "kernel/core/triggers.h"
 #include "kernel/core/wheel_state.h"
 #include "kernel/verilog/vl_delay.h"
@@ -89,7 +90,19 @@ static vl_mitd_rec *destination_of(vl_net_rec **destination, vl_net_rec **mergin
     m->out.behind = mnet;
     vl_drive_bytes(6, 6, m->out.driver.drive);
     m->out.driver.owner = m;
+    // Made while the simulation runs: the destination's readers must not
+    // see the x a new driver starts with; it keeps its value until the
+    // merging net changes.
+    trigger_rec *readers = dnet->fanout;
+    uint8_t held = dnet->value;
+    if (signals_initialised)
+        dnet->fanout = nullptr;
     vl_link_driver(destination, &m->out.driver);
+    if (signals_initialised) {
+        dnet->fanout = readers;
+        dnet->value = dnet->driven = held;
+        m->out.driver.current = m->out.driver.pending = held;
+    }
     m->out.action = action_address(ACT_qvktVlMITDDst);
     insert_trigger(&mnet->fanout, sizeof(vl_path_output), reinterpret_cast<trigger_rec *>(&m->out));
     mitd_node *n = static_cast<mitd_node *>(core_nofree_alloc(sizeof *n));
@@ -118,6 +131,43 @@ vl_mitd_source *vl_mitd_add_source(vl_net_rec **destination, vl_net_rec **mergin
     // The source's value as it stands now; its changes follow by the trigger.
     s->driver.current = s->driver.pending = source->value;
     s->trigger.driver = reinterpret_cast<vl_kdriver *>(&s->driver);
+    s->trigger.action = action_address(ACT_qvktVlMITDSrc);
+    insert_trigger(&source->fanout, sizeof(vl_mitd_source), reinterpret_cast<trigger_rec *>(&s->trigger));
+    s->next = m->sources;
+    m->sources = s;
+    return s;
+}
+
+vl_mitd_source *vl_mitd_add_follower(vl_net_rec **destination, vl_net_rec **merging, vl_net_rec *source,
+                                     vl_driver_rec *carrier, vl_delay_rec *delays, int64_t *reject,
+                                     int64_t *error, const char *file, int line, const char *port)
+{
+    if (!destination || !*destination || !merging || !*merging || !source || !carrier || source == *destination)
+        return nullptr;
+    vl_net_rec *dnet = *destination;
+    bool made = true;
+    for (mitd_node *n = mitds; n; n = n->next)
+        made = made && n->mitd->out.driver.net != dnet;
+    vl_mitd_rec *m = destination_of(destination, merging, file, line, port);
+    for (vl_mitd_source *s = m->sources; s; s = s->next)
+        if (s->from == source)
+            return s;
+    if (made && signals_initialised) {
+        // Made while the simulation runs: the merging net holds what the
+        // carrier drives.
+        vl_net_rec *mnet = m->out.behind;
+        carrier->current = carrier->pending = source->value;
+        mnet->value = mnet->driven = source->value;
+        mnet->flags2 |= VL_NET_INITIALISED;
+    }
+    vl_mitd_source *s = static_cast<vl_mitd_source *>(core_nofree_alloc(sizeof(vl_mitd_source)));
+    memset(s, 0, sizeof *s);
+    s->delays = delays;
+    s->reject = reject;
+    s->error = error;
+    s->mitd = m;
+    s->from = source;
+    s->trigger.driver = reinterpret_cast<vl_kdriver *>(carrier);
     s->trigger.action = action_address(ACT_qvktVlMITDSrc);
     insert_trigger(&source->fanout, sizeof(vl_mitd_source), reinterpret_cast<trigger_rec *>(&s->trigger));
     s->next = m->sources;

@@ -24,6 +24,7 @@ struct vl_mitd_source {
     int64_t *error;
     vl_mitd_source *next;
     vl_mitd_rec *mitd;
+    vl_net_rec *from;            // the source net
 };
 
 // The destination: its trigger on the merging net and its driver with the
@@ -43,6 +44,15 @@ struct vl_mitd_rec {
 vl_mitd_source *vl_mitd_add_source(vl_net_rec **destination, vl_net_rec **merging, vl_net_rec *source,
                                    vl_delay_rec *delays, int64_t *reject, int64_t *error, const char *file,
                                    int line, const char *port);
+// A source whose value already reaches the merging net through a driver
+// there (the carrier, one of the destination's former drivers that follows
+// the source): its trigger stamps the source's changes and writes the
+// carrier at once, so the merging net has no second driver of the same
+// value that could disagree with it for a delta. A second call for the
+// same destination and source net gives the source made first.
+vl_mitd_source *vl_mitd_add_follower(vl_net_rec **destination, vl_net_rec **merging, vl_net_rec *source,
+                                     vl_driver_rec *carrier, vl_delay_rec *delays, int64_t *reject,
+                                     int64_t *error, const char *file, int line, const char *port);
 // The merging net took the value v.
 void vl_mitd_event(vl_mitd_rec *mitd, uint8_t v);
 

@@ -296,6 +296,10 @@ TEST_F(SdfVerilogCell, MissingInstancesAreCutAfterFive)
     sdf("m.sdf", cell("scell", "u", "") + under);
     res = run({"-sdftyp", "/top=m.sdf"});
     EXPECT_NE(res.out.find("Failed to find 5 out of the 6 instances from this file."), std::string::npos) << res.out;
+    EXPECT_NE(res.out.find("The file is probably intended for a lower-level instance, not the top-level."),
+              std::string::npos)
+        << res.out;
+    EXPECT_EQ(res.out.find("Try instance"), std::string::npos) << res.out;
 }
 
 // -sdfnoerror turns errors into warnings, -sdfnowarn silences warnings:
@@ -458,6 +462,220 @@ TEST_F(SdfVerilogCell, PortsTakeInputPortDelays)
         EXPECT_NE(res.out.find("#     Scalar MIPDs       ="), std::string::npos) << r.what << "\n" << res.out;
         EXPECT_EQ(change_time(res.out, 2, "St1", 10000), r.expected) << r.what << "\n" << res.out;
     }
+}
+
+}  // namespace
+
+namespace {
+
+#define MITD_DIR TVR_SOURCE_DIR "/tests/regress/vl_sdf_mitd"
+
+// Interconnect delays on the design of tests/regress/vl_sdf_mitd: a source
+// buffer s drives w, read by the load cells l, m and $e. The macro samples
+// o (l), o2 (m) and o3 ($e) every nanosecond and prints each change
+// ("<ns> <o> <o2> <o3>"), then restarts and runs again. The stimulus:
+// a 2 ns pulse at 10 ns, a 20 ns one at 32 ns. The tables are worked by
+// hand from the delays (Icarus has no interconnect transport delays).
+struct SdfInterconnect : testing::Test {
+    tvrtest::TempDir dir{"sdfmitd"};
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.made());
+        std::string lib = dir.str() + "/lib/work";
+        assemble_units({{lib, MITD_DIR "/top.s"},
+                        {lib, MITD_DIR "/src.s"},
+                        {lib, MITD_DIR "/load.s"},
+                        {lib, MITD_DIR "/ttop.s"},
+                        {lib, MITD_DIR "/pair.s"}});
+        tvrtest::spit(dir.path / "sorvan.ini", "[library]\nwork = lib/work\n");
+        tvrtest::spit(dir.path / "run.do", "proc sample {} {\n"
+                                           "  set last \"\"\n"
+                                           "  for {set i 1} {$i <= 80} {incr i} {\n"
+                                           "    run 1 ns\n"
+                                           "    set v \"[examine o] [examine o2] [examine o3]\"\n"
+                                           "    if {$v ne $last} { puts \"$i $v\"; set last $v }\n"
+                                           "  }\n"
+                                           "}\n"
+                                           "sample\nputs restarted\nrestart\nsample\nquit -f\n");
+    }
+
+    Result run(const std::vector<std::string> &options, const char *top = "work.top")
+    {
+        RunSpec request;
+        request.args = {"-c", "-do", "run.do"};
+        request.args.insert(request.args.end(), options.begin(), options.end());
+        request.args.push_back(top);
+        request.env["DEBUG_PALWIN_EXE"] = PALWIN_EXE;
+        request.env["TAVREL_TCL"] = TVR_BUILD_TCL;
+        request.watchdog_seconds = 120;
+        return run_tarok(dir, request);
+    }
+
+    void sdf(const std::string &constructs, const char *celltype = "top")
+    {
+        tvrtest::spit(dir.path / "mitd.sdf", std::string("(DELAYFILE (SDFVERSION \"3.0\") (DIVIDER /) (TIMESCALE 1ns)\n"
+                                                         " (CELL (CELLTYPE \"") +
+                                                 celltype + "\") (INSTANCE)\n  (DELAY (ABSOLUTE " + constructs +
+                                                 "))))\n");
+    }
+
+    // The changes of one column (0 o, 1 o2, 2 o3) from 9 ns on, in the
+    // first run, as "<ns> <value>" lines; the second run must give the
+    // same lines.
+    static std::string column(const std::string &out, int col, std::string *second)
+    {
+        std::string runs[2], before[2];
+        int at = 0;
+        std::istringstream in(out);
+        for (std::string line; std::getline(in, line);) {
+            if (line == "restarted") {
+                at = 1;
+                continue;
+            }
+            std::istringstream words(line);
+            long t = 0;
+            std::string v[3];
+            if (!(words >> t >> v[0] >> v[1] >> v[2]) || (v[0].rfind("St", 0) != 0 && v[0].rfind("Pu", 0) != 0))
+                continue;
+            if (t < 9)
+                before[at] = v[col];
+            else
+                runs[at] += std::to_string(t) + " " + v[col] + "\n";
+        }
+        // The value held at 9 ns first.
+        for (int r = 0; r < 2; r++)
+            runs[r] = "9 " + before[r] + "\n" + runs[r];
+        if (second)
+            *second = runs[1];
+        return runs[0];
+    }
+    // Drops the lines whose value equals the one before (a column's own
+    // changes out of the lines that print all three).
+    static std::string changes_only(const std::string &lines)
+    {
+        std::string kept, prev;
+        std::istringstream in(lines);
+        for (std::string line; std::getline(in, line);) {
+            std::string v = line.substr(line.find(' ') + 1);
+            if (v != prev)
+                kept += line + "\n";
+            prev = v;
+        }
+        return kept;
+    }
+};
+
+TEST_F(SdfInterconnect, TransportDelaysAndPulseLimits)
+{
+    const std::string plain = "(INTERCONNECT s/y l/a (4) (7))";
+    struct Row {
+        const char *what;
+        std::string constructs;
+        std::vector<std::string> options;
+        const char *o;        // l's changes from 9 ns
+        bool pulse_error;     // "path pulse error on port top.l.a"
+    } rows[] = {
+        {"a port delay (inertial): the 2 ns pulse is lost", plain, {}, "9 St0\n36 St1\n59 St0\n", false},
+        {"+pulse_int_r/e alone keep the port delay", plain, {"+pulse_int_r/0", "+pulse_int_e/100"},
+         "9 St0\n36 St1\n59 St0\n", false},
+        {"+multisource_int_delays with one source keeps the port delay", plain, {"+multisource_int_delays"},
+         "9 St0\n36 St1\n59 St0\n", false},
+        {"transport: the pulse passes, rise 4, fall 7", plain, {"+transport_int_delays"},
+         "9 St0\n14 St1\n19 St0\n36 St1\n59 St0\n", false},
+        {"transport: a fall due before the pending rise takes the pulse away",
+         "(INTERCONNECT s/y l/a (7) (4))", {"+transport_int_delays"}, "9 St0\n39 St1\n56 St0\n", false},
+        {"reject limit 100%: the 5 ns output pulse is rejected", plain,
+         {"+transport_int_delays", "+pulse_int_r/100", "+pulse_int_e/100"}, "9 St0\n36 St1\n59 St0\n", false},
+        {"error limit 100%, reject 0: x for the pulse with the warning", plain,
+         {"+transport_int_delays", "+pulse_int_r/0", "+pulse_int_e/100"}, "9 St0\n14 StX\n19 St0\n36 St1\n59 St0\n",
+         true},
+        {"limits of 10% let the pulse through", plain,
+         {"+transport_int_delays", "+pulse_int_r/10", "+pulse_int_e/10"}, "9 St0\n14 St1\n19 St0\n36 St1\n59 St0\n",
+         false},
+        {"INCREMENT adds to the transport delay",
+         "(INTERCONNECT s/y l/a (4) (7))) (INCREMENT (INTERCONNECT s/y l/a (1) (1))", {"+transport_int_delays"},
+         "9 St0\n15 St1\n20 St0\n37 St1\n60 St0\n", false},
+    };
+    for (const Row &r : rows) {
+        sdf(r.constructs);
+        std::vector<std::string> options = r.options;
+        options.insert(options.begin(), {"-sdftyp", "/top=mitd.sdf"});
+        Result res = run(options);
+        ASSERT_FALSE(res.timed_out) << r.what;
+        EXPECT_EQ(res.code, 0) << r.what << "\n" << res.err << res.out;
+        EXPECT_EQ(res.out.find("ERROR"), std::string::npos) << r.what << "\n" << res.out;
+        std::string again;
+        std::string o = changes_only(column(res.out, 0, &again));
+        EXPECT_EQ(o, r.o) << r.what << "\n" << res.out;
+        EXPECT_EQ(changes_only(again), o) << r.what << ": after restart\n" << res.out;
+        // m reads w without a delay; $e has none here.
+        EXPECT_EQ(changes_only(column(res.out, 1, nullptr)), "9 St0\n10 St1\n12 St0\n32 St1\n52 St0\n")
+            << r.what << "\n" << res.out;
+        EXPECT_EQ(res.out.find("path pulse error on port top.l.a") != std::string::npos, r.pulse_error)
+            << r.what << "\n" << res.out;
+    }
+}
+
+// Two destinations of one source, one of them named with an escape
+// (\$e in the file): each reads the source through its own transport
+// delay, m none; the verbose summary counts the scalar MITDs written.
+TEST_F(SdfInterconnect, TwoDestinationsAndTheSummary)
+{
+    sdf("(INTERCONNECT s/y l/a (4) (7)) (INTERCONNECT s/y \\$e/a (4) (7))");
+    Result res = run({"-sdftyp", "/top=mitd.sdf", "+transport_int_delays", "+sdf_verbose"});
+    ASSERT_FALSE(res.timed_out);
+    EXPECT_EQ(res.out.find("ERROR"), std::string::npos) << res.out;
+    for (int col : {0, 2})
+        EXPECT_EQ(changes_only(column(res.out, col, nullptr)), "9 St0\n14 St1\n19 St0\n36 St1\n59 St0\n")
+            << col << "\n" << res.out;
+    EXPECT_EQ(changes_only(column(res.out, 1, nullptr)), "9 St0\n10 St1\n12 St0\n32 St1\n52 St0\n") << res.out;
+    EXPECT_NE(res.out.find("#     Scalar MITDs       =          2\n"), std::string::npos) << res.out;
+    EXPECT_EQ(res.out.find("Scalar MIPDs"), std::string::npos) << res.out;
+}
+
+// $sdf_annotate at 5 ns makes the transport delay while the simulation
+// runs: the destination keeps its value until the first change.
+TEST_F(SdfInterconnect, TaskMakesTheDelayWhileRunning)
+{
+    sdf("(INTERCONNECT s/y l/a (4) (7))", "ttop");
+    Result res = run({"+transport_int_delays"}, "work.ttop");
+    ASSERT_FALSE(res.timed_out);
+    EXPECT_EQ(res.code, 0) << res.err << res.out;
+    EXPECT_EQ(res.out.find("ERROR"), std::string::npos) << res.out;
+    std::string again;
+    EXPECT_EQ(changes_only(column(res.out, 0, &again)), "9 St0\n14 St1\n19 St0\n36 St1\n59 St0\n") << res.out;
+    EXPECT_EQ(changes_only(again), "9 St0\n14 St1\n19 St0\n36 St1\n59 St0\n") << res.out;
+}
+
+// Streaming keeps no cells for the summary: the instance offered is the
+// first child of the top that holds every cell's path seen. Five cells
+// name k1, a load cell inside ttop's pair p; applied to ttop, none is
+// found.
+TEST_F(SdfInterconnect, StreamingOffersTheInstanceHoldingThePaths)
+{
+    std::string cells;
+    for (int i = 0; i < 5; i++)
+        cells += " (CELL (CELLTYPE \"load\") (INSTANCE k1))\n";
+    tvrtest::spit(dir.path / "mitd.sdf", "(DELAYFILE (TIMESCALE 1ns)\n" + cells + ")\n");
+    Result res = run({}, "work.ttop");
+    ASSERT_FALSE(res.timed_out);
+    for (const char *line : {"Failed to find INSTANCE 'ttop/k1'", "Failed to find any of the 5 instances from this file.",
+                             "Try instance 'ttop.p' - it contains all instance paths from this file.",
+                             "Failed to annotate from SDF file 'mitd.sdf'."})
+        EXPECT_NE(res.out.find(line), std::string::npos) << line << "\n" << res.out;
+    EXPECT_EQ(res.out.find("The file is probably intended for a lower-level instance"), std::string::npos) << res.out;
+
+    // A sixth cell, l, is found from the top and in no child: nothing is
+    // offered.
+    tvrtest::spit(dir.path / "mitd.sdf", "(DELAYFILE (TIMESCALE 1ns)\n" + cells +
+                                             " (CELL (CELLTYPE \"load\") (INSTANCE l))\n)\n");
+    res = run({}, "work.ttop");
+    EXPECT_NE(res.out.find("Failed to find 5 out of the 6 instances from this file."), std::string::npos) << res.out;
+    EXPECT_NE(res.out.find("The file is probably intended for a lower-level instance, not the top-level."),
+              std::string::npos)
+        << res.out;
+    EXPECT_EQ(res.out.find("Try instance"), std::string::npos) << res.out;
 }
 
 }  // namespace

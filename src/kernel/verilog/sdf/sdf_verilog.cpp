@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "kernel/commands/object_lookup.h"
@@ -15,7 +16,16 @@
 #include "kernel/load/startup/options.h"
 #include "kernel/foreign/acc_cross.h"
 #include "kernel/foreign/acc_handles.h"
+#include "kernel/foreign/acc_mipd.h"
 #include "kernel/foreign/acc_object.h"
+#include "kernel/foreign/acc_prims.h"
+#include "kernel/foreign/acc_value.h"
+#include "kernel/core/core_alloc.h"
+#include "kernel/core/time_wheel.h"
+#include "kernel/verilog/vl_gate.h"
+#include "kernel/verilog/vl_mitd.h"
+#include "kernel/verilog/vl_net_object.h"
+#include "kernel/verilog/vl_ports.h"
 #include "kernel/load/srcmap/du_rec.h"
 #include "kernel/util/slist.h"
 #include "kernel/verilog/sdf/sdf_annotator.h"
@@ -85,6 +95,11 @@ void *lookup(const char *name, void *scope)
     }
     if (!h)
         h = acc_handle_by_name(plain, (handle)scope);
+    // The name lookup climbs to enclosing scopes for an instance; the
+    // file's paths lead downwards only.
+    if (h && scope && (acc_fetch_type((handle)h) == accModule || acc_fetch_type((handle)h) == accArchitecture) &&
+        !acc_compare_handles(acc_handle_parent((handle)h), (handle)scope))
+        h = nullptr;
     return h;
 }
 
@@ -357,11 +372,33 @@ struct target {
 // INTERCONNECT's destination and source (whose cell drivers use 2).
 target scratch[6];
 
+// The element of a net bit or scalar net handle, or null.
+vl_net_slot *element_of(void *h)
+{
+    if (acc_kind_of(h) == accNetBit)
+        return ((acc_net_bit_rec *)h)->element;
+    uint32_t n = 0;
+    vl_net_slot *s = acc_kind_of(h) == accNet ? acc_net_elements((hier_rec *)h, &n) : nullptr;
+    return n == 1 ? s : nullptr;
+}
+
+// b is one of the target's bits: the same bit record, or the net that a
+// port delay inserted behind one of them for the readers inside its
+// module (path inputs and timing-check events move there; its handle
+// names the net it stands behind, which may be the outer module's).
 bool bit_in(void *b, const target &t)
 {
-    for (int i = 0; i < t.nbits; i++)
+    vl_net_slot *e = element_of(b);
+    for (int i = 0; i < t.nbits; i++) {
         if (acc_compare_handles((handle)b, (handle)t.bits[i]))
             return true;
+        vl_net_slot *o = e ? element_of(t.bits[i]) : nullptr;
+        if (!o || !o->net)
+            continue;
+        vl_net_slot *inside = acc_inside_element(o);
+        if (o->net == e->net || (inside && inside->net == e->net))
+            return true;
+    }
     return false;
 }
 
@@ -665,11 +702,142 @@ int path_depth(const sdf_port_rec *p)
     return n;
 }
 
-// NOT-BUILT: module input transport delays (MITDs: +transport_int_delays,
-// +multisource_int_delays), which split the destination net behind a new
-// one per source; the load stops naming them.
-void mitd_not_built(const sdf_construct_rec *, const target &) { routine_not_built("SDF interconnect transport delays"); }
-void (*mitd_apply)(const sdf_construct_rec *c, const target &t) = mitd_not_built;
+// Module input transport delays (MITDs): each destination bit is split
+// from the net it reads (the port delay of the access routines, left at
+// zero, carries the net's value onto a merging net), and the readers inside
+// the destination's module take the value after the delay of the source
+// that changed last, by the transition, with transport and pulse limits.
+// Sources stand on the net they drive: sources collapsed onto one net
+// change together and the smaller delay wins.
+int64_t module_ticks(double file_value, void *module)
+{
+    int64_t t = 0;
+    acc_time_to_ticks("$sdf_annotate", rescale(file_value, module), (hier_rec *)module, &t);
+    return t;
+}
+
+// The full transition record of the construct's values (12 transitions
+// by the widening of INCREMENT; absent values are 0, or the source's
+// present delay when it has one).
+vl_delay_rec *mitd_delays(const sdf_construct_rec *c, void *module, vl_delay_rec *present)
+{
+    double v[12] = {};
+    bool has[12] = {};
+    widen(c->values, v, has);
+    vl_delay_rec *r = present;
+    if (!r) {
+        r = (vl_delay_rec *)core_nofree_alloc(VL_DELAY_FULL_BYTES);
+        memset(r, 0, VL_DELAY_FULL_BYTES);
+        r->count = 12;
+        r->full = 1;
+    }
+    for (int i = 0; i < 12; i++) {
+        tvrTime64T *slot = vl_delay_slot(r, i);
+        int64_t was = present ? t64(*slot) : 0;
+        if (!has[i]) {
+            *slot = mk64(was);
+            continue;
+        }
+        int64_t t = module_ticks(v[i] < 0 ? -v[i] : v[i], module);
+        if (v[i] < 0)
+            t = -t;
+        if (c->increment)
+            t += was;
+        *slot = mk64(t < 0 ? 0 : t);
+    }
+    return r;
+}
+
+// Pulse limits as fractions of each transition's delay.
+void mitd_limits(vl_mitd_source *s)
+{
+    if (timing_options.pulse_int_r < 0 || timing_options.pulse_int_e < 0)
+        return;
+    if (!s->reject)
+        s->reject = (int64_t *)core_nofree_alloc(16 * sizeof(int64_t));
+    if (!s->error)
+        s->error = (int64_t *)core_nofree_alloc(16 * sizeof(int64_t));
+    for (unsigned i = 0; i < 16; i++) {
+        double d = (double)t64(vl_delay_slots(s->delays)[i]);
+        s->reject[i] = (int64_t)(d * timing_options.pulse_int_r / 100.0 + 0.5);
+        s->error[i] = (int64_t)(d * timing_options.pulse_int_e / 100.0 + 0.5);
+    }
+}
+
+const char *kept_name(void *h)
+{
+    const char *n = h ? acc_fetch_fullname((handle)h) : nullptr;
+    size_t len = n ? strlen(n) : 0;
+    char *k = (char *)core_nofree_alloc(len + 1);
+    memcpy(k, n ? n : "", len + 1);
+    return k;
+}
+
+void mitd_build(const sdf_construct_rec *c, const target &dst, const target *src)
+{
+    for (int b = 0; b < dst.nbits; b++) {
+        vl_port_bit *e = dst.port_bits[b] ? acc_port_element(dst.port_bits[b]) : nullptr;
+        vl_mipd_rec *mipd = e ? acc_port_mipd_make(e) : nullptr;
+        if (!mipd) {
+            SDF_ERROR(c->line, "Invalid ports for INTERCONNECT");
+            return;
+        }
+        vl_net_rec **inside = mipd->gate.terminals[0];
+        vl_net_rec *source = *mipd->gate.terminals[1];
+        if (src && src->nbits) {
+            vl_port_bit *se = src->port_bits[b < src->nbits ? b : src->nbits - 1]
+                                  ? acc_port_element(src->port_bits[b < src->nbits ? b : src->nbits - 1])
+                                  : nullptr;
+            if (se && se->inner && *se->inner && *se->inner != *inside)
+                source = *se->inner;
+        }
+        vl_driver_rec *carrier = &mipd->gate.drivers[0];
+        vl_net_rec *merging = carrier->net;
+        if (merging == *inside) {
+            // The first source of this bit: a merging net of its own.
+            vl_net_slot *owner = (vl_net_slot *)merging->owner;
+            vl_net_object *object = owner ? owner->object : nullptr;
+            if (!object) {
+                SDF_ERROR(c->line, "Invalid ports for INTERCONNECT");
+                return;
+            }
+            vl_net_object *behind = vl_insert_net(object);
+            merging = vl_net_slots(behind)[owner - vl_net_slots(object)].net;
+        }
+        vl_mitd_source *s = vl_mitd_add_follower(inside, &merging, source, carrier, nullptr, nullptr, nullptr,
+                                                 file_name(), c->line, kept_name(dst.port_bits[b]));
+        if (!s)
+            continue;
+        s->delays = mitd_delays(c, dst.module, s->delays);
+        mitd_limits(s);
+        sdf_verilog_count.mitds++;
+    }
+}
+
+// +multisource_int_delays alone asks for MITDs only where a destination
+// bit has several primitive outputs as sources; telling those drivers
+// apart needs each on a net of its own.
+// NOT-BUILT: separating the primitive drivers of one net into sources.
+void multisource_not_built(const sdf_construct_rec *, const target &) { routine_not_built("SDF multisource interconnect delays"); }
+void (*multisource_apply)(const sdf_construct_rec *c, const target &t) = multisource_not_built;
+
+// The destination bits with more than one driver, all primitive outputs.
+bool multisource_wanted(const target &dst)
+{
+    for (int b = 0; b < dst.nbits; b++) {
+        vl_port_bit *e = dst.port_bits[b] ? acc_port_element(dst.port_bits[b]) : nullptr;
+        vl_net_rec *n = e && e->outer ? *e->outer : nullptr;
+        int count = 0, gates = 0;
+        for (vl_driver_rec *d = n ? n->drivers : nullptr; d; d = d->next)
+            count++;
+        for (void *t = n ? acc_next_bit_terminal(n, nullptr, 1, nullptr) : nullptr; t;
+             t = acc_next_bit_terminal(n, t, 1, nullptr))
+            gates++;
+        if (count > 1 && gates == count)
+            return true;
+    }
+    return false;
+}
 
 void apply_port(const sdf_construct_rec *c)
 {
@@ -715,8 +883,15 @@ void apply_interconnect(const sdf_construct_rec *c)
             return;
         }
     }
-    if (timing_options.transport_int_delays || timing_options.multisource_int_delays) {
-        mitd_apply(c, dst);
+    if (timing_options.transport_int_delays) {
+        target &src = scratch[5];
+        bool src_vhdl = false;
+        bool found = c->port1 && find_port(c->port1, FIND_PORT_OR_NET, c->line, true, &src, &src_vhdl) && !src_vhdl;
+        mitd_build(c, dst, found ? &src : nullptr);
+        return;
+    }
+    if (timing_options.multisource_int_delays && multisource_wanted(dst)) {
+        multisource_apply(c, dst);
         return;
     }
     port_delays(c, dst, c->increment);
@@ -963,10 +1138,57 @@ bool scope_has_module(void *scope)
     return false;
 }
 
+// While streaming the cells are gone when the summary is written: the
+// children of the top under which every cell's instance path so far is
+// found, in their order, narrowed cell by cell.
+struct streamed_children {
+    void **items;
+    int count;
+    bool seeded;
+};
+streamed_children streamed;
+
+void streamed_reset()
+{
+    free(streamed.items);
+    streamed = {};
+}
+
+void note_streamed_cell(const sdf_cell_rec *cell)
+{
+    if (!sdf_state.streaming || cell->wildcard || !cell->instance_path || acc_handle_parent((handle)vf.scope))
+        return;
+    if (!streamed.seeded) {
+        streamed.seeded = true;
+        int room = 0;
+        for (void *ch = acc_next_child((handle)vf.scope, nullptr); ch;
+             ch = acc_next_child((handle)vf.scope, (handle)ch)) {
+            if (!is_scope_kind(ch) || !follow(ch, cell->instance_path))
+                continue;
+            if (streamed.count == room) {
+                room = room ? 2 * room : 16;
+                void **grown = (void **)realloc(streamed.items, (size_t)room * sizeof(void *));
+                if (!grown)
+                    return;
+                streamed.items = grown;
+            }
+            streamed.items[streamed.count++] = ch;
+        }
+        return;
+    }
+    int kept = 0;
+    for (int i = 0; i < streamed.count; i++)
+        if (follow(streamed.items[i], cell->instance_path))
+            streamed.items[kept++] = streamed.items[i];
+    streamed.count = kept;
+}
+
 // "Try instance": the first child of the top under which every cell's
 // instance path is found.
 void *containing_child(void *top)
 {
+    if (sdf_state.streaming)
+        return streamed.count ? streamed.items[0] : nullptr;
     if (!vf.request || !vf.request->cells)
         return nullptr;
     for (void *ch = acc_next_child((handle)top, nullptr); ch; ch = acc_next_child((handle)top, (handle)ch)) {
@@ -1066,6 +1288,7 @@ void sdf_apply_cell(sdf_cell_rec *cell)
         wildcard_visit(vf.scope, cell);
         return;
     }
+    note_streamed_cell(cell);
     void *inst = sdf_match_celltype(cell);
     if (!inst)
         return;
@@ -1080,6 +1303,7 @@ void sdf_apply_file_verilog(void *scope, sdf_option_rec *request)
     vf.cell_instance = nullptr;
     vf.scale = sdf_verilog_scale;
     vf.started = true;
+    streamed_reset();
     sdf_verilog_count.lookups = sdf_verilog_count.missing = 0;
     acc_initialize();
     acc_configure(accDisplayErrors, (PLI_BYTE8 *)"false");

@@ -1,0 +1,4 @@
+run 2 ns
+restart
+run 2 ns
+quit -f
