@@ -347,6 +347,34 @@ void write_stubs(void)
         }
 }
 
+// A restart unloads the replay's library and loads it again, which would
+// start its counts at 0 again and replay the first load's calls on the new
+// design: the counts are kept in the process's environment while the
+// library is unloaded, and a library loaded again sets up its data again.
+void write_kept_counts(void)
+{
+    fprintf(T.top, "/* The counts outlive an unload of this library (a restart) in the\n"
+                   " * environment; loaded again, it sets up its data again. */\n"
+                   "#include <stdio.h>\n#include <stdlib.h>\n");
+    fprintf(T.top, "static int *const kept_counts[] = { &count");
+    for (callback_stub *list : T.stubs)
+        for (callback_stub *s = list; s; s = s->next)
+            if (s->calls)
+                fprintf(T.top, ", &%s_cnt", s->stub_name);
+    fprintf(T.top, ", NULL };\n");
+    fprintf(T.top, "static void kept_name(char *name, int i) { snprintf(name, 64, \"TVR_REPLAY_%s_%%d\", i); }\n",
+            T.replay_name);
+    fprintf(T.top, "__attribute__((destructor)) static void keep_counts(void)\n{\n    char name[64], text[16];\n"
+                   "    for (int i = 0; kept_counts[i]; i++) {\n        kept_name(name, i);\n"
+                   "        snprintf(text, sizeof text, \"%%d\", *kept_counts[i]);\n        setenv(name, text, 1);\n"
+                   "    }\n}\n");
+    fprintf(T.top, "__attribute__((constructor)) static void take_counts(void)\n{\n    char name[64];\n"
+                   "    for (int i = 0; kept_counts[i]; i++) {\n        kept_name(name, i);\n"
+                   "        const char *text = getenv(name);\n        if (text)\n"
+                   "            *kept_counts[i] = atoi(text);\n    }\n    if (count > 0)\n"
+                   "        trace_init_structs();\n}\n");
+}
+
 void quit_close(void *, void *) { fli_trace_close(); }
 
 FILE *open_one(const char *stem, const char *suffix)
@@ -605,8 +633,10 @@ void fli_trace_close(void)
     if (T.replay && T.replay_open)
         fprintf(T.replay, "\n} /* end of replay_%s_%d */\n\n", T.replay_name, T.replay_counter);
     close_file(&T.replay);
-    if (T.top && T.top_started)
+    if (T.top && T.top_started) {
         fprintf(T.top, "}\n} /* end of init func */\n\n");
+        write_kept_counts();
+    }
     close_file(&T.top);
     free_stubs();
     mem_free(T.cb_text);

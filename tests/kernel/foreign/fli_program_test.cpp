@@ -383,7 +383,9 @@ std::string masked(const std::string &log)
 TEST_F(ForeignProgram, TraceAndReplay)
 {
     build("fli_trace.c", "fli_trace.so");
-    const std::string macro = "run 30 ns\nquit -f\n";
+    // The restart unloads the library and loads it again: the replay goes
+    // on with the second load's calls, not the first's again.
+    const std::string macro = "run 30 ns\nrestart\nrun 30 ns\nquit -f\n";
     Result orig = run({"-trace_foreign", "3", "-tag", "orig", "-foreign", "trace_init fli_trace.so"}, macro);
     EXPECT_EQ(orig.code, 0) << orig.err << orig.out;
     const std::pair<const char *, const char *> heads[] = {
@@ -402,10 +404,13 @@ TEST_F(ForeignProgram, TraceAndReplay)
         EXPECT_EQ(tvrtest::slurp(dir.path / file).substr(0, strlen(head)), head) << file;
     const std::string log = tvrtest::slurp(dir.path / "tvr_trace_orig");
     const std::string data = tvrtest::slurp(dir.path / "tvr_data_orig.c");
-    EXPECT_EQ(count_of(data, "(void) tvr_PrintMessage( \"quote \\\" backslash \\\\ tab\\011 end\\n\" );"), 1) << data;
-    EXPECT_EQ(count_of(log, "    arg 1 is (char*) = \"quote \" backslash \\\\ tab\t end\\n\"\n"), 1) << log;
+    // Each load prints the text once.
+    EXPECT_EQ(count_of(data, "(void) tvr_PrintMessage( \"quote \\\" backslash \\\\ tab\\011 end\\n\" );"), 2) << data;
+    EXPECT_EQ(count_of(log, "    arg 1 is (char*) = \"quote \" backslash \\\\ tab\t end\\n\"\n"), 2) << log;
     EXPECT_EQ(count_of(log, "\nEnd of foreign interface trace\n"), 1) << log;
-    EXPECT_EQ(count_of(log, "(Object trace_2 = "), 2) << log;    // the type: created, then referenced
+    // The type, which outlives the restart: created, then referenced by
+    // each load.
+    EXPECT_EQ(count_of(log, "(Object trace_2 = "), 4) << log;
     EXPECT_EQ(count_of(tvrtest::slurp(dir.path / "tvr_top_orig.c"), "\nvoid trace_init() {\nswitch (count++) {\ncase 0:\n"
                                                                    "trace_init_structs();\nreplay_trace_init_0();\nbreak;\n"),
               1);
@@ -419,11 +424,16 @@ TEST_F(ForeignProgram, TraceAndReplay)
     Result replay = run({"-trace_foreign", "3", "-tag", "replay", "-foreign", "trace_init replay.so"}, macro);
     EXPECT_EQ(replay.code, 0) << replay.err << replay.out;
     // The restart callbacks of the quit run after the trace closed: the
-    // replay has no recorded calls for them.
-    EXPECT_EQ(without(replay.out, {"# Loading ./"}), without(orig.out, {"# Loading ./", "restart r"})) << replay.out;
+    // replay has no recorded calls for them, only for the restart's.
+    EXPECT_EQ(without(replay.out, {"# Loading ./", "restart r"}), without(orig.out, {"# Loading ./", "restart r"}))
+        << replay.out;
+    EXPECT_EQ(count_of(orig.out, "restart r\n"), 2) << orig.out;
+    EXPECT_EQ(count_of(replay.out, "restart r\n"), 1) << replay.out;
+    EXPECT_EQ(count_of(replay.out, "watch count=3 at 25 delta 1\n"), 2) << replay.out;
     std::string expected_log = masked(log);
     const std::string file = "in file ./fli_trace.so";
-    expected_log.replace(expected_log.find(file), file.size(), "in file ./replay.so");
+    for (size_t at; (at = expected_log.find(file)) != std::string::npos;)
+        expected_log.replace(at, file.size(), "in file ./replay.so");
     EXPECT_EQ(masked(tvrtest::slurp(dir.path / "tvr_trace_replay")), expected_log);
     for (const char *stem : {"replay", "data", "init"})
         EXPECT_EQ(tvrtest::slurp(dir.path / (std::string("tvr_") + stem + "_replay.c")),
