@@ -93,7 +93,12 @@ static int user_text_command(ClientData data, Tcl_Interp *interp, int argc, cons
     user_command *c = static_cast<user_command *>(data);
     char *text = Tcl_Merge(argc, argv);
     Tcl_ResetResult(interp);
-    fli_call_out1(c->text_routine, text);
+    // Between the callback printers when a traced call added it, so that
+    // the calls it makes are replayed by its stub.
+    if (fli_trace_on && fli_trace_callback_known(reinterpret_cast<const void *>(c->text_routine)))
+        fli_call_callback1(c->text_routine, text);
+    else
+        fli_call_out1(c->text_routine, text);
     Tcl_Free(text);
     return TCL_OK;
 }
@@ -101,7 +106,13 @@ static int user_text_command(ClientData data, Tcl_Interp *interp, int argc, cons
 static int user_tcl_command(ClientData data, Tcl_Interp *interp, int argc, const char **argv)
 {
     user_command *c = static_cast<user_command *>(data);
-    return c->proc(c->client_data, interp, argc, argv);
+    const void *routine = reinterpret_cast<const void *>(c->proc);
+    if (!fli_trace_on || !fli_trace_callback_known(routine))
+        return c->proc(c->client_data, interp, argc, argv);
+    fli_trace_callback_enter(routine, STUB_FLI, (long)(intptr_t)c->client_data);
+    int status = c->proc(c->client_data, interp, argc, argv);
+    fli_trace_callback_return(status);
+    return status;
 }
 
 static void unlink_command(user_command *c)
@@ -560,7 +571,7 @@ extern "C" int tvr_AskStdin(char *buffer, const char *prompt)
     if (!fli_trace_on)
         return tvr_AskStdin_body(buffer, prompt);
     fli_trace_enter_class("tvr_AskStdin", TC_CREATE);
-    fli_trace_arg_address(buffer, 1);
+    fli_trace_arg_buffer(buffer, (int)FLI_ASK_STDIN_MAX);
     fli_trace_arg_string(prompt, 1);
     fli_trace_args_done();
     int r = tvr_AskStdin_body(buffer, prompt);

@@ -980,6 +980,22 @@ void fli_trace_arg_address(const void *address, int output)
     T.argument++;
 }
 
+void fli_trace_arg_buffer(const void *buffer, int size)
+{
+    if (!fli_trace_on)
+        return;
+    if (!buffer) {
+        replay_text("%sNULL", separator());
+    } else {
+        char name[32];
+        data_name(name, sizeof name);
+        file_text(T.data, "static char %s[%d];\n", name, size);
+        replay_text("%s%s", separator(), name);
+    }
+    log_line(0, "    arg %d is (void*) = 0x%lx\n", T.argument, (unsigned long)(uintptr_t)buffer);
+    T.argument++;
+}
+
 static void string_argument(const char *text, long length, int newline)
 {
     if (!text) {

@@ -773,6 +773,50 @@ TEST_F(ForeignProgram, CallbacksCommandsAndHalts)
         tvrtest::spit(TVR_SOURCE_DIR "/tests/kernel/foreign/cbs_gold.txt", ordered);
 }
 
+// The callbacks design traced and replayed through the same macro: the
+// commands typed reach the replay's stubs, the shell commands run from C,
+// standard input is asked for into a buffer of the data file, the halt and
+// the restart go as in the traced run; both logs list the same calls once
+// addresses are masked, and the replay writes the same files again. (Its
+// pipes and sockets are made outside the interface and are left out.)
+TEST_F(ForeignProgram, CallbacksTracedAndReplayed)
+{
+    build("fli_cbs.c", "fli_cbs.so");
+    input = "typed {line} here\n";
+    const std::string macro = "run 20 ns\nfli_echo a {b c} d\nfli_tcl x y\nfli_cmd\nfli_time\nfli_ask\nrun 20 ns\n"
+                              "run 20 ns\nrun 20 ns\nrun 20 ns\nrestart\nrun 10 ns\n"
+                              "if {[catch {fli_echo after} m]} {puts \"gone: $m\"}\nquit -f\n";
+    Result orig = run({"-trace_foreign", "3", "-tag", "orig", "-foreign", "cbs_init fli_cbs.so; break"}, macro);
+    EXPECT_EQ(orig.code, 0) << orig.err << orig.out;
+    std::string top = without(tvrtest::slurp(dir.path / "tvr_top_orig.c"), {"veriuser.h", "acc_user.h"});
+    tvrtest::spit(dir.path / "top_vhdl.c", top);
+    std::string command = "cd '" + dir.str() + "' && gcc -m32 -std=gnu17 -fPIC -shared "
+                          "-Werror=implicit-function-declaration -I" TVR_SOURCE_DIR "/src/kernel/foreign/include "
+                          "-o replay.so top_vhdl.c 2> /dev/null";
+    ASSERT_EQ(system(command.c_str()), 0) << command;
+    Result replay = run({"-trace_foreign", "3", "-tag", "replay", "-foreign", "cbs_init replay.so; break"}, macro);
+    EXPECT_EQ(replay.code, 0) << replay.err << replay.out;
+    for (const char *line : {"echo command [fli_echo a {b c} d]\n", "tcl command data argc=3 [fli_tcl] [x] [y]\n",
+                             "tvr_Cmd examine status=0 result=2\n", "line? asked status=0 line=[typed {line} here]",
+                             "Simulation halt requested by foreign interface\n", "gone: "})
+        EXPECT_EQ(count_of(replay.out, line), 1) << line << replay.out;
+    // The restart callbacks of the quit run after the trace closed.
+    const std::string quit_restart = "cb restart B\ncb restart A\n";
+    std::string expected = without(orig.out, {"# Loading ./"});
+    ASSERT_EQ(expected.substr(expected.size() - quit_restart.size()), quit_restart) << orig.out;
+    expected.resize(expected.size() - quit_restart.size());
+    EXPECT_EQ(without(replay.out, {"# Loading ./"}), expected) << replay.out;
+    std::string expected_log = masked(tvrtest::slurp(dir.path / "tvr_trace_orig"));
+    const std::string file = "in file ./fli_cbs.so";
+    for (size_t at; (at = expected_log.find(file)) != std::string::npos;)
+        expected_log.replace(at, file.size(), "in file ./replay.so");
+    EXPECT_EQ(masked(tvrtest::slurp(dir.path / "tvr_trace_replay")), expected_log);
+    for (const char *stem : {"replay", "data", "init"})
+        EXPECT_EQ(tvrtest::slurp(dir.path / (std::string("tvr_") + stem + "_replay.c")),
+                  tvrtest::slurp(dir.path / (std::string("tvr_") + stem + "_orig.c")))
+            << stem;
+}
+
 // tvr_Quit from a command ends the kernel at once (its quit callbacks
 // once, exit 0, nothing after); tvr_FatalError stops the run it is called
 // in; project entries are written and read back, expanded or not.
