@@ -269,6 +269,21 @@ static_assert(sizeof(io_node) == 20);
 io_node *io_nodes;
 }
 
+// The channel's handler: the user's routine between the callback printers
+// when a traced call registered it, so that the calls it makes are traced.
+static void io_ready(ClientData data, int mask)
+{
+    io_node *n = static_cast<io_node *>(data);
+    const void *routine = reinterpret_cast<const void *>(n->routine);
+    if (!fli_trace_on || !fli_trace_callback_known(routine)) {
+        n->routine(n->parameter, mask);
+        return;
+    }
+    fli_trace_callback_enter(routine, STUB_FLI, (long)(intptr_t)n->parameter);
+    n->routine(n->parameter, mask);
+    fli_trace_callback_return(0);
+}
+
 static void io_remove(int descriptor)
 {
     for (io_node **at = &io_nodes; *at; at = &(*at)->next) {
@@ -277,7 +292,7 @@ static void io_remove(int descriptor)
             continue;
         *at = n->next;
         if (n->channel)
-            Tcl_DeleteChannelHandler(n->channel, n->routine, n->parameter);
+            Tcl_DeleteChannelHandler(n->channel, io_ready, n);
         fli_free(n);
         return;
     }
@@ -310,7 +325,7 @@ static void io_add(int descriptor, Tcl_ChannelProc *routine, ClientData paramete
         }
     }
     if (n->channel)
-        Tcl_CreateChannelHandler(n->channel, mask, routine, parameter);
+        Tcl_CreateChannelHandler(n->channel, mask, io_ready, n);
 }
 
 extern "C" void tvr_AddInputReadyCB(int fd, Tcl_ChannelProc *routine, ClientData parameter);
@@ -352,7 +367,7 @@ void fli_forget_unloaded_routines(void)
         }
         *at = n->next;
         if (n->channel)
-            Tcl_DeleteChannelHandler(n->channel, n->routine, n->parameter);
+            Tcl_DeleteChannelHandler(n->channel, io_ready, n);
         fli_free(n);
     }
     for (user_command *c = user_commands, *next; c; c = next) {

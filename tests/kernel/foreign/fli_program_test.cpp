@@ -815,6 +815,15 @@ TEST_F(ForeignProgram, CallbacksTracedAndReplayed)
         EXPECT_EQ(tvrtest::slurp(dir.path / (std::string("tvr_") + stem + "_replay.c")),
                   tvrtest::slurp(dir.path / (std::string("tvr_") + stem + "_orig.c")))
             << stem;
+
+    // The I/O-ready routines run between the callback printers: the calls
+    // they make are in the log.
+    Result io = run({"-trace_foreign", "1", "-tag", "io", "-foreign", "cbs_init fli_cbs.so; io"}, "run 10 ns\nquit -f\n");
+    EXPECT_EQ(io.code, 0) << io.err << io.out;
+    const std::string io_log = tvrtest::slurp(dir.path / "tvr_trace_io");
+    for (const char *line : {"    arg 2 is (char*) = \"ready pipe mask=2 byte=p n=1\\n\"\n",
+                             "    arg 2 is (char*) = \"ready socket out mask=4\\n\"\n"})
+        EXPECT_EQ(count_of(io_log, line), 1) << line << io_log;
 }
 
 // tvr_Quit from a command ends the kernel at once (its quit callbacks
