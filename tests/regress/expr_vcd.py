@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The answers of a design's questions from GHDL's VCD of its twin.
 
-  expr_vcd.py FILE.vcd QUESTIONS
+  expr_vcd.py FILE.vcd QUESTIONS [STROBES]
 
 QUESTIONS holds lines "EXPRESSION | NAME" (the bar between blanks): question N (from 1) is answered
 by the twin's signal NAME of the top region, which computes the
@@ -12,7 +12,11 @@ at which any of them changes (and4, or4, xor4, not4 and add4 compute
 four-state bit strings as Verilog does). The output has one line "qN TIME VALUE" per
 question and time step at which the value changed (times in the VCD's
 unit, fs): vectors as their elements' letters leftmost first, integers in
-decimal, std_logic as its letter, booleans as 0 and 1.
+decimal, std_logic as its letter, booleans as 0 and 1. STROBES is the
+twin's output of $strobe lines "TIME NAME=VALUE ..." (Icarus Verilog's %v
+of nets: their strengths, which a VCD lacks): strength(NAME) is the value
+the first such line at or after the time step shows (the twin strobes
+after its changes settle).
 """
 import os
 import re
@@ -59,8 +63,27 @@ def add4(a, b):
 HELPERS = {"and4": and4, "or4": or4, "xor4": xor4, "not4": not4, "add4": add4}
 
 
+def read_strobes(path):
+    """[(time, {name: value})] of the lines that begin with a time."""
+    out = []
+    for ln in open(path):
+        words = ln.split()
+        if len(words) < 2 or not words[0].isdigit():
+            continue
+        out.append((int(words[0]), dict(w.split("=", 1) for w in words[1:] if "=" in w)))
+    return out
+
+
+def strobe_value(strobes, name, time):
+    for t, values in strobes:
+        if t >= time and name in values:
+            return values[name]
+    raise KeyError("no strobe of %s at or after %d" % (name, time))
+
+
 def main():
     vcd, questions = sys.argv[1], sys.argv[2]
+    strobes = read_strobes(sys.argv[3]) if len(sys.argv) > 3 else []
     lines = wlf_vcd.vcd_form(vcd, [])
     changes = {}   # name -> [(time, value)]
     for ln in lines:
@@ -82,7 +105,9 @@ def main():
             series = []
             for t in times:
                 env = {short: wlf_vcd.value_at(changes[n], t) for short, n in names.items()}
-                value = eval(code, dict(HELPERS), env)
+                helpers = dict(HELPERS)
+                helpers["strength"] = lambda name, t=t: strobe_value(strobes, name, t)
+                value = eval(code, helpers, env)
                 series.append((t, str(int(value)) if isinstance(value, bool) else str(value)))
             prev = None
             for t, v in series:

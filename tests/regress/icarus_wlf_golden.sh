@@ -91,7 +91,7 @@ fi
 # A design with questions for the log library's expressions: their answers
 # from the VCD (expr.gold, expr_vcd.py).
 if [ -e "$design/questions" ]; then
-    python3 "$here/expr_vcd.py" twin.vcd "$design/questions" > expr.gold
+    python3 "$here/expr_vcd.py" twin.vcd "$design/questions" run.txt > expr.gold
     if [ "$check" = 1 ]; then
         diff -u "$design/expr.gold" expr.gold
         echo "Icarus Verilog's VCD equals expr.gold"

@@ -8,8 +8,11 @@ Verilog twin (top.v) and the macro that shows its values (run.do).
 The description has one statement a line ('//' starts a comment):
 
     timescale 1ns 100ps          unit and precision
-    wire NAME [WIDTH [up]]       a net of that width (1 when left out);
-                                 up: declared [0:WIDTH-1]
+    wire NAME [WIDTH [up]] [tied]
+                                 a net of that width (1 when left out);
+                                 up: declared [0:WIDTH-1]; tied: the net
+                                 stands for the expression its assignment
+                                 gives (a constant tied to a port)
     net TYPE NAME [WIDTH]        a net of another type (wand wor tri triand
                                  trior tri0 tri1 trireg supply0 supply1)
                                  either may end with a net delay #D[,D[,D]]
@@ -132,7 +135,8 @@ Behaviour (the twin takes these lines as they are, with ';' added):
 
 Statements of a body, one a line: '#D', '#D STATEMENT', '@(EDGE SIG)',
 'NAME = EXPR', 'NAME <= EXPR', 'NAME <= #D EXPR', 'force NAME = EXPR',
-'release NAME', 'assign NAME = EXPR', 'deassign NAME', '-> EVENT', 'call TASK',
+'release NAME', 'force NET[I] = EXPR', 'force NET[H:L] = EXPR',
+'release NET[I]', 'release NET[H:L]', 'assign NAME = EXPR', 'deassign NAME', '-> EVENT', 'call TASK',
 'disable BLOCK', 'begin : BLOCK' ... 'end', and 'fork' ... 'join' with one
 child statement a line. EXPR is CONST, NAME, ~NAME or NAME OP OPERAND
 (OP one of + - & | ^), or a system function call '$NAME' or '$NAME(...)'.
@@ -259,6 +263,7 @@ class Design:
         self.specparams = set()  # the names of its params that are specparams
         self.inst_options = {}  # instance name: its library and version texts
         self.inlines = []       # (module, name) of inlined instances
+        self.tied = set()       # nets that carry an expression connected to a port or terminal
         self.tchks = []         # timing checks: their Verilog text
         self.tchk_lines = {}    # a timing check: its line in the twin
         self.paths = []         # module paths: their Verilog text
@@ -374,10 +379,12 @@ def read(path):
         elif words[0] == 'timescale':
             d.timescale = (words[1], words[2])
         elif words[0] in ('wire', 'whole'):
-            width = int(words[2]) if len(words) > 2 else 1
+            width = int(words[2]) if len(words) > 2 and words[2].isdigit() else 1
             d.nets.append((words[1], width, words[0] == 'whole'))
             if 'up' in words[3:]:
                 d.ascending.add(words[1])
+            if 'tied' in words[2:]:
+                d.tied.add(words[1])
         elif words[0] == 'net':
             width = int(words[3]) if len(words) > 3 else 1
             d.nets.append((words[2], width, False))
@@ -725,7 +732,8 @@ class Behaviour:
         self.phase3 = []        # phase-3 calls: external task calls found and checked
         ticks = 1
         if d.timescale:
-            ticks = 10 ** (unit_index(d.timescale[0]) - unit_index(d.timescale[1]))
+            # Delays count the design's resolution: the finest precision.
+            ticks = 10 ** (unit_index(d.timescale[0]) - getattr(d, 'resolution', unit_index(d.timescale[1])))
         self.ticks = ticks
         self.reg_labels = {}
         for j, (name, width) in enumerate(d.regs):
@@ -869,6 +877,9 @@ class Behaviour:
         return [w.lstrip('~') for w in text.split() if w.lstrip('~') in self.regs or self.net(w.lstrip('~'))]
 
     def sensitize(self, out, name, edge):
+        if name in self.mems:
+            out.append(call('vl_queue_var', '&[esi+%d]' % self.mems[name][1], '#%d' % edge))
+            return
         if name in self.regs:
             out.append(call('vl_queue_var', '&[esi+%d]' % self.regs[name][2], '#%d' % edge))
             return
@@ -908,6 +919,10 @@ class Behaviour:
             return
         if words[0] == '->':
             out.append(call('vl_dequeue_var_events', '&[esi+%d]' % self.regs[words[1]][2], '#1'))
+            return
+        if words[0] == 'release' and '[' in words[1]:
+            obj, _, kind, sel = self.net_select(words[1])
+            out.append(call('vl_%s_release' % kind, '&[esi+%d]' % obj, sel))
             return
         if words[0] in ('release', 'deassign'):
             obj = self.regs[words[1]][2] if words[1] in self.regs else 24 * self.net(words[1])[0]
@@ -1094,19 +1109,16 @@ class Behaviour:
                 self.elab.append(call('vl_systf_update_param', inst, '#%d' % n, value, '#0', '#0'))
                 continue
             elif '[' in a and a[:a.index('[')] in self.mems:
-                # A word of a memory at a constant address: the argument's
-                # code reads the word into it.
+                # A word of a memory at a constant address: a memory select
+                # on the memory, its index given once as the select (as a
+                # bit of a net is).
                 width, obj, storage, mtype = self.mems[a[:a.index('[')]]
                 index = self.new_label()
                 self.records.append('STATIC_LABEL %s\n.word %d 0\n' % (index, int(a[a.index('[') + 1:-1])))
-                code = self.new_label()
-                word = '&[esi+%d]' % (self.scratch + 192)
-                self.later.append('%s:\n        SIM_ENTRY' % code)
-                self.later.append(call('vl_reg_memsel', word, self.type_of_width(width), '&[esi+%d]' % storage,
-                                       mtype, index))
-                self.later.append(call('vl_systf_update_param', inst, '#%d' % n, word, '#0', '#0'))
-                self.later.append('        WAIT')
-                params = (self.type_of_width(width), '#10', '#0', code, '#0')
+                params = (self.type_of_width(width), '#12', '&[esi+%d]' % obj, '#0', '#1')
+                self.elab.append(call('vl_systf_create_param', inst, '#%d' % n, *params))
+                self.elab.append(call('vl_systf_update_param', inst, '#%d' % n, '#0', index, self.type_of_width(32)))
+                continue
             elif a in self.regs:
                 j, _, obj, _ = self.regs[a]
                 params = (self.rtype(j), '#11', '&[esi+%d]' % obj, '#0', '#1')
@@ -1150,7 +1162,9 @@ class Behaviour:
             # the task hears of its values.
             loop = self.new_label()
             self.later.append('%s:\n        SIM_ENTRY\n%s:' % (asynch, loop))
-            for a in watched:
+            # A whole memory among the arguments is watched too: a store
+            # into any of its words wakes the thread.
+            for a in watched + [a for a in args if a in self.mems]:
                 self.sensitize(self.later, a, EDGES['any'])
             self.wait(self.later)
             self.later.append(call('vl_clear_triggers'))
@@ -1202,7 +1216,37 @@ class Behaviour:
         self.body(out, body)
         out.append('        VL_RETURN\n%s:' % end)
 
+    def net_select(self, target):
+        """A bit NAME[I] or part NAME[H:L] of a net: the net's object word,
+        the select's width and the routine suffix with its first argument
+        (the index as a 32-bit constant, or the part's type)."""
+        name, sel = target[:-1].split('[')
+        i, width = self.net(name)
+        if ':' in sel:
+            h, l = (int(x) for x in sel.split(':'))
+            label = self.new_label()
+            self.records.append('STATIC_LABEL %s\nSTATIC_DATA fill:48\n' % label)
+            self.elab.append(call('vl_init_type', label, '#10', '#%d' % h, '#%d' % l))
+            return 24 * i, abs(h - l) + 1, 'slice', label
+        return 24 * i, 1, 'index', self.const("32'b" + format(int(sel), '032b'), 32)
+
     def force(self, out, target, text, force):
+        if '[' in target:
+            obj, width, kind, sel = self.net_select(target)
+            rec = self.take(20)
+            first, loop, again = self.new_label(), self.new_label(), self.new_label()
+            out.append(call('vl_start_%s_force' % kind, '&[esi+%d]' % obj, sel, '&[esi+%d]' % rec))
+            out.append(call('vl_run_force', '#0', '&[esi+%d]' % rec, first, again))
+            code = ['%s:\n        SIM_ENTRY\n%s:' % (first, loop)]
+            p, t = self.expr(code, text, width)
+            code.append(call('vl_%s_force' % kind, '&[esi+%d]' % obj, sel, p, t, '&[esi+%d]' % rec))
+            for name in self.names_in(text):
+                self.sensitize(code, name, 255)
+            self.wait(code, again)
+            code.append(call('vl_clear_triggers'))
+            code.append('        JUMP %s' % loop)
+            self.later += code
+            return
         if target in self.regs:
             j, width, obj, storage = self.regs[target]
         else:
@@ -1328,7 +1372,8 @@ def write_unit(d, out):
     for i, (name, width, whole) in enumerate(d.nets):
         word = 25 | (NET_TYPES[d.types.get(name, 'wire')] << 16)
         w('STATIC_LABEL L%d\n.word %d %d\nSTATIC_DATA L%d\n.word %d\n' %
-          (1100 + i, word, i + 1, 1000 + i, (65536 if whole else 0) | (0x4000000 if name in d.net_delays else 0)))
+          (1100 + i, word, i + 1, 1000 + i, (65536 if whole else 0) | (0x4000000 if name in d.net_delays else 0) |
+           (0x8000000 if name in d.tied else 0)))
         w('STATIC_LABEL L%d\nSTATIC_DATA fill:48\n' % (1200 + i))   # the net's type
         w('STATIC_LABEL L%d\nSTATIC_DATA fill:48\n' % (1300 + i))   # a register of its width
     w('STATIC_LABEL L998\nSTATIC_DATA fill:48\n')                # 32-bit register
@@ -1944,6 +1989,10 @@ def main():
         raise SystemExit(__doc__)
     d = read(sys.argv[1])
     folder = sys.argv[2]
+    scales = [unit_index(m.timescale[1]) for m in d.modules if m.timescale]
+    for m in d.modules:
+        if scales:
+            m.resolution = min(scales)
     with open(folder + '/top.v', 'w') as f:
         write_twin(d, f)
     for m in d.modules:

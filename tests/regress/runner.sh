@@ -154,6 +154,7 @@ if [ "$vhdl" = 1 ]; then
 else
     units=$(ls "$design"/*.s 2>/dev/null | sort)
     if [ -z "$units" ]; then echo "no units in $design"; exit 2; fi
+    for f in "$design"/*.dat; do [ -e "$f" ] && cp "$f" .; done
 fi
 for u in $units; do
     if ! "$asm" --lib lib/work "$u" >> "$transcript" 2>&1; then
@@ -327,6 +328,17 @@ if [ "$wlf" != 0 ] && [ "$status" = 0 ]; then
         sed -n '/^archive /,$p' reader.txt > reader.archives
         if ! diff -u checker.archives reader.archives; then
             echo "the log library reads other values than the checker"; exit 1
+        fi
+        # Its listing through the exports against GHDL's view of the twin
+        # (wlf.gold's objects and widths, the folder's mirrors table, the
+        # labelled processes of the twin's top architecture).
+        if [ "$wlf" = 1 ] && [ -e "$design/wlf.gold" ] && [ "$icarus" = 0 ]; then
+            "$TVR_WLFDUMP" --symbols "$log" > symbols.txt || { echo "the log library cannot list $log"; exit 1; }
+            mirrors=""; [ -e "$design/mirrors" ] && mirrors="$design/mirrors"
+            if ! python3 "$here/../tkgui/wlf/dump_names.py" "$design/wlf.gold" symbols.txt $mirrors \
+                    --vhdl "${top:-$(basename "$design")}" "$design"/*.vhd > names.txt; then
+                cat names.txt; echo "the log library's listing differs from GHDL's view of the design"; exit 1
+            fi
         fi
     fi
     # A design's questions for the log library's expressions, answered

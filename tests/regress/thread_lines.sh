@@ -4,6 +4,9 @@
 # ended, each at the line of its twin top.v where it waits (the clock at its
 # delay, the counter at its event control, the thread of fixed sensitivity
 # at the first line of its body); the initial block has ended and is gone.
+# Two single steps stop at statements of a thread: the first at 10 ns
+# before the clock's statement runs, the second after it, at the clock's
+# statement again (its loop), still at 10 ns.
 #   thread_lines.sh PSMASM STANDIN_SHELL DESIGN_DIR WORK_DIR
 set -eu
 asm=$1; shell=$2; design=$(cd "$3" && pwd); work=$4
@@ -18,7 +21,6 @@ foreach e [lrange [GetProcessesInContext $context 0 0] 3 end] {
     set p [lindex $e 1]
     puts "thread [GetProcessName $p] [lrange [GetSourceInfo $p] 0 1]"
 }
-# Single steps run the threads through their step runner.
 tvr_step
 tvr_step
 puts "stepped [lindex [GetNow] 1]"
@@ -32,7 +34,7 @@ thread clock top.v $(line '#5 clk = ~clk;')
 thread counter top.v $(line '@(posedge clk);')
 thread mirror top.v $(line 'q <= cnt;')
 EXP
-echo "stepped 15" >> expected.txt
+echo "stepped 10" >> expected.txt
 grep '^thread ' kernel.txt | sort > got.txt || true
 grep '^stepped ' kernel.txt >> got.txt || true
 diff -u expected.txt got.txt || { cat kernel.txt; exit 1; }

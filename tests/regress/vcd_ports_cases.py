@@ -5,9 +5,9 @@ a hand table: each port's state letter and strengths by its direction,
 the net's value and the drivers inside and outside the instance (the
 inout's "0 6 0" at 2 comes from driver activity alone: the net keeps its
 strong 0), again in a new file after a restart; -in selects the inputs
-only, plain nets are no ports; GTKWave's
-evcd2vcd reads the file without a complaint (Icarus Verilog has no
-$dumpports to compare with).
+only, plain nets are no ports; ports kept as one packed value are dumped
+bit by bit (vl_dumpports_whole); GTKWave's evcd2vcd reads the files
+without a complaint (Icarus Verilog has no $dumpports to compare with).
 
   vcd_ports_cases.py PSMASM REGRESS_DIR WORK_DIR
 Needs TVR_TAROK, TVR_PALWIN, TVR_TCL and TVR_KIT_UNITS (exit 77 without).
@@ -122,6 +122,68 @@ if "Closing VCD file" not in r.stdout:
 r = run("vcd file -dumpports q.vcd\nvcd add -in /top/u1/*\nrun 2 ns")
 got = [l for l in body("q.vcd") if l.startswith("$var")] if os.path.exists("q.vcd") else [r.stdout + r.stderr]
 check("dumpports -in", ["$var port 1 <0 i $end", "$var port 1 <1 e $end"], got)
+
+# Ports kept as one packed value (vl_dumpports_whole): a port variable per
+# bit from the left index, each bit's letter from the packed value and its
+# drivers (the instance's own assignments; no port net kept whole is
+# connected above, so the input floats and nothing drives from outside).
+whole = os.path.join(work, "whole")
+os.makedirs(whole)
+os.chdir(whole)
+shutil.copytree(os.path.join(work, "lib", "std"), os.path.join(whole, "lib", "std"))
+for f in ("top.s", "sub.s"):
+    subprocess.run([asm, "--lib", "lib/work", os.path.join(regress, "vl_dumpports_whole", f)], check=True)
+shutil.copy(os.path.join(work, "sorvan.ini"), whole)
+work = whole
+r = run("vcd file -dumpports w.vcd\nvcd add /top/u1/*\nrun 5 ns")
+WHOLE = """$scope module top $end
+$scope module u1 $end
+$var port 1 <0 i [2] $end
+$var port 1 <1 i [1] $end
+$var port 1 <2 i [0] $end
+$var port 1 <3 o [2] $end
+$var port 1 <4 o [1] $end
+$var port 1 <5 o [0] $end
+$var port 1 <6 io [2] $end
+$var port 1 <7 io [1] $end
+$var port 1 <8 io [0] $end
+$upscope $end
+$upscope $end
+$enddefinitions $end
+#0
+$dumpvars
+pZ 0 0 <0
+pZ 0 0 <1
+pZ 0 0 <2
+pL 6 0 <3
+pL 6 0 <4
+pL 6 0 <5
+pf 0 0 <6
+pf 0 0 <7
+pf 0 0 <8
+$end
+#1
+pH 0 6 <3
+pX 6 6 <4
+#2
+pL 6 0 <6
+pH 0 6 <7
+#3
+pH 0 6 <6
+pX 6 6 <7
+pL 6 0 <8
+pT 0 0 <3
+pL 6 0 <4
+pH 0 6 <5""".splitlines()
+check("dumpports of packed ports", WHOLE, body("w.vcd") if os.path.exists("w.vcd") else [r.stdout + r.stderr])
+if r.returncode != 0 or "kept as one value" in r.stdout:
+    failures += 1
+    print("---- packed ports: exit %d\n%s" % (r.returncode, r.stdout[-400:]))
+if shutil.which("evcd2vcd") and os.path.exists("w.vcd"):
+    c = subprocess.run(["evcd2vcd", "w.vcd"], capture_output=True, text=True)
+    if c.returncode or "$var wire 1" not in c.stdout or c.stderr.strip():
+        failures += 1
+        print("---- evcd2vcd of packed ports: %s" % (c.stdout[-400:] + c.stderr))
 
 if failures:
     print("%d difference(s)" % failures)

@@ -24,7 +24,9 @@ as Python's shortest repr.
 MIRRORS names objects the VCD leaves out by a signal of the twin that
 shows them, one a line: "WLFNAME VCDNAME [LITERAL ...]". In the VCD's form
 the values of VCDNAME are copied under WLFNAME, an integer taken as the
-position among the literals when they are given.
+position among the literals when they are given. A line "- VCDNAME" leaves
+out the twin's own VCDNAME and every name below it ("VCDNAME/..."): the
+mirrors themselves, and objects of the twin the design does not have.
 """
 import bisect
 import re
@@ -82,6 +84,11 @@ def vcd_form(path, mirrors):
                 continue
             if t == "$var":
                 kind, width, ident, ref = tokens[i + 1], int(tokens[i + 2]), tokens[i + 3], tokens[i + 4]
+                # An extended identifier keeps its spaces ("\odd Name\").
+                k = i + 4
+                while ref.startswith("\\") and (len(ref) < 2 or not ref.endswith("\\")) and tokens[k + 1] != "$end":
+                    k += 1
+                    ref += " " + tokens[k]
                 m = re.match(r"^(.*)\[(-?\d+):(-?\d+)\]$", ref)
                 if m and kind == "reg":
                     a, b = int(m.group(2)), int(m.group(3))
@@ -92,7 +99,7 @@ def vcd_form(path, mirrors):
                     idx, name = None, ref
                 # A Verilog vector ("cnt [3:0]", the range a word of its
                 # own) is one value of its whole width.
-                whole = idx is None and re.match(r"^\[-?\d+:-?\d+\]$", tokens[i + 5]) is not None
+                whole = idx is None and re.match(r"^\[-?\d+:-?\d+\]$", tokens[k + 1]) is not None
                 ids.setdefault(ident, []).append(("/" + "/".join(scope + [name]), kind, width, "whole" if whole else idx))
                 j = i
                 while tokens[j] != "$end":
@@ -146,8 +153,12 @@ def vcd_form(path, mirrors):
                 for k, c in zip(idx, value):
                     events.append(("%s(%d)" % (name, k), time, c.upper()))
     for wlf_name, vcd_name, literals in mirrors:
+        if wlf_name == "-":
+            continue
         for name, t, v in [e for e in events if e[0] == vcd_name]:
             events.append((wlf_name, t, literals[int(v)] if literals else v))
+    for vcd_name in [m[1] for m in mirrors if m[0] == "-"]:
+        events = [e for e in events if e[0] != vcd_name and not e[0].startswith(vcd_name + "/")]
     return collapse(events)
 
 
@@ -161,7 +172,8 @@ def wlf_form(path):
             continue
         if not in_changes:
             continue
-        name, time, _delta, value = ln.split(" ", 3)
+        # A name may hold spaces (an extended identifier).
+        name, time, _delta, value = re.match(r"^(.*?) (\d+) (\d+) (.*)$", ln).groups()
         if value == "-nolog-":
             continue
         low = value.lower()
@@ -176,18 +188,23 @@ def wlf_form(path):
 def tessaly_form(path):
     """The converter's text -> the form's lines, and the names of reals."""
     from decimal import Decimal
-    names, reals, verilog, events = {}, set(), set(), []
+    names, reals, verilog, nets, events = {}, set(), set(), set(), []
     time, resolution = 0, 0
     for ln in open(path):
         w = ln.rstrip("\n").split(" ")
         if ln.startswith("# Resolution = "):
             resolution = int(w[3])
         elif w[0] == "D":
-            names[w[2]] = w[1]
+            # "D NAME ID [INITIAL] TYPE"; a name may hold spaces.
+            m = re.match(r"^D (.*) (\d+) (\[.*\]) (\S+)$", ln.rstrip("\n"))
+            name, ident = (m.group(1), m.group(2)) if m else (w[1], w[2])
+            names[ident] = name
             if w[-1] == "real":
-                reals.add(w[1])
+                reals.add(name)
             if w[-1] in ("reg", "net", "reg_signed"):
-                verilog.add(w[1])
+                verilog.add(name)
+            if w[-1] == "net":
+                nets.add(name)
         elif w[0] == "T":
             # Nanoseconds with decimals -> ticks of the log's resolution.
             time = int(Decimal(w[1]) * Decimal(10) ** (6 - resolution))
@@ -203,6 +220,10 @@ def tessaly_form(path):
                 value = real_text(value)
             elif name in verilog:
                 value = value.upper()   # the VCD's form writes x and z as X and Z
+                # A one-bit net's strength text (ST1, PU0, HIZ, 65X): the
+                # VCD holds only its value.
+                if name in nets and len(value) == 3 and value[2] in "01XZ":
+                    value = value[2]
             events.append((name, time, value))
     return collapse(events), reals, set(names.values())
 
@@ -215,15 +236,15 @@ def tessaly(gold_path, text_path):
         return 1
     want = []
     for ln in open(gold_path):
-        name, time, value = ln.split()
+        name, time, value = ln.rstrip("\n").rsplit(" ", 2)
         if name not in listed:
             continue
         if name in reals:
             value = real_text("%g" % float(value))
         want.append((name, time, value))
     # A real whose shown digits did not change is one line in the text.
-    got = [tuple(ln.split()) for ln in lines]
-    want = [tuple(x.split()) for x in collapse([(n, int(t), v) for n, t, v in want])]
+    got = [tuple(ln.rsplit(" ", 2)) for ln in lines]
+    want = [tuple(x.rsplit(" ", 2)) for x in collapse([(n, int(t), v) for n, t, v in want])]
     if got == want:
         return 0
     import difflib
@@ -236,7 +257,7 @@ def tessaly(gold_path, text_path):
 def read_form(path):
     out = {}
     for ln in open(path):
-        name, time, value = ln.split()
+        name, time, value = ln.rstrip("\n").rsplit(" ", 2)
         out.setdefault(name, []).append((int(time), value))
     return out
 

@@ -166,14 +166,6 @@ static uint8_t *line_code(const char *file, int line, int *count)
     return first;
 }
 
-static int line_in_verilog_unit(const char *file, int line)
-{
-    for (const srcmap_line_hit *h = srcmap_line_addresses(file, line); h && h->unit; h++)
-        if (h->unit->kind == 'v' || h->unit->kind == 'u' || h->unit->kind == 'U' || h->unit->kind == 'q')
-            return 1;
-    return 0;
-}
-
 static int line_executable(const char *file, int line)
 {
     uint8_t *code = line_code(file, line, nullptr);
@@ -460,15 +452,6 @@ int tvr_bp_cmd(ClientData, Tcl_Interp *interp, int argc, const char **argv)
         if (nocomplain)
             return TCL_OK;
         Tcl_AppendResult(interp, "Line is not executable: ", file.c_str(), " ", positional[1], (char *)nullptr);
-        return TCL_ERROR;
-    }
-    // NOT-BUILT: a Verilog thread stopped by a planted call cannot be
-    // resumed yet (its code has no stop points), so a line of a Verilog
-    // unit is refused rather than armed.
-    if (line_in_verilog_unit(file.c_str(), line)) {
-        Tcl_ResetResult(interp);
-        Tcl_AppendResult(interp, "bp: breakpoints in Verilog units are not built: ", file.c_str(), " line ",
-                         positional[1], (char *)nullptr);
         return TCL_ERROR;
     }
     if (id && bp_find_by_id(id)) {

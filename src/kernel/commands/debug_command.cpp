@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "kernel/commands/kernel_interp.h"
+#include "kernel/core/process_frames.h"
 #include "kernel/core/time_wheel.h"
 #include "kernel/core/wheel_state.h"
 #include "shared/base/pools.h"
@@ -68,6 +69,8 @@ void kernel_debug_command(const char *text)
         return;
     if (strcmp(text, "memstats") == 0) {
         mem_print_stats();
+        fprintf(stderr, "stack copies = %u\n", (unsigned)stack_copy_count);
+        fflush(stderr);
     } else if (strncmp(text, "dumpevents ", 11) == 0) {
         dump_events(text + 11);
     } else if (strcmp(text, "evstats") == 0) {

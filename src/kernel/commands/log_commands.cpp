@@ -654,8 +654,12 @@ static int vl_memory(hier_rec *node)
     const type_desc *t = o->type;
     const type_desc *e = t && t->kind == TD_ARRAY ? td_element(t) : nullptr;
     uint8_t *memory = (uint8_t *)o->storage;
-    if (!e || !memory || e->size <= 0)
-        return vl_not_built(node, "memory");
+    if (!e || !memory || e->size <= 0) {
+        // A memory without a word type or storage has nothing to log.
+        vl_message = std::string("Cannot log memory ") + (node->desc && node->desc->name ? node->desc->name : "") +
+                     "\n";
+        return 0;
+    }
     int real = e->kind == TD_REAL;
     size_t bytes = (size_t)e->size * (size_t)td_length(t);
     log_vreg_archive_rec *a = vreg_archive(o);

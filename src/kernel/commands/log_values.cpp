@@ -243,6 +243,14 @@ static void variable_changes(const type_desc *t, uint8_t *value, uint8_t *copy, 
 
 void log_check_variables(void)
 {
+    // A run's entry checks before its first delta, with the count one
+    // below it (all ones at a time step's start): a change made between
+    // runs (a change command) is written at the delta last written at this
+    // time, never at an earlier or wrapped one.
+    uint32_t kept = delta_count;
+    int same_time = now.lo == log_last_time.lo && now.hi == log_last_time.hi;
+    if (delta_count == UINT32_MAX || (same_time && delta_count < log_last_delta))
+        delta_count = same_time ? log_last_delta : 0;
     for (logged_variable *e = logged_variables; e; e = e->next) {
         size_t size = e->type->size > 0 ? (size_t)e->type->size : 0;
         if (memcmp(e->value, e->copy, size) == 0)
@@ -250,6 +258,7 @@ void log_check_variables(void)
         uint32_t number = e->first_number - 1;
         variable_changes(e->type, (uint8_t *)e->value, e->copy, &number);
     }
+    delta_count = kept;
 }
 
 // ------------------------------------------------------------------ reset

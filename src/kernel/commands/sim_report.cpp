@@ -9,6 +9,7 @@
 
 #include "kernel/commands/transcript_output.h"
 #include "kernel/core/process.h"
+#include "kernel/core/vl_thread.h"
 #include "kernel/load/elab/signal_create.h"
 #include "kernel/load/hier/hier.h"
 #include "kernel/load/libmap/ini_file.h"
@@ -21,6 +22,7 @@
 #include "kernel/verilog/vl_path.h"
 #include "kernel/verilog/vl_tchk.h"
 #include "kernel/verilog/vl_udp_create.h"
+#include "kernel/verilog/vl_var.h"
 #include "shared/libdir/lib_dir.h"
 #include "shared/text/time_values.h"
 
@@ -63,6 +65,13 @@ void report_collect_verilog_stats(void)
     s.driver_delays = vl_delay_stats.records;
     s.path_delays = vl_path_count;
     s.timing_checks = vl_tchk_count;
+    // The behaviour's constructs as the threads counted them.
+    s.initial_constructs = vl_threads.initial_count;
+    s.always_constructs = vl_threads.always_count;
+    s.unaccelerated_cont_assigns = vl_threads.contasgn_count;
+    s.named_block_instances = vl_scope_stats.blocks;
+    s.task_instances = vl_scope_stats.tasks;
+    s.function_instances = vl_scope_stats.functions;
 }
 
 static void line(report_sink *out, const char *fmt, ...) __attribute__((format(printf, 2, 3)));

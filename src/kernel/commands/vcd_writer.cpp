@@ -615,7 +615,7 @@ static void close_writer(int quiet)
     }
     // The triggers go with the items: their data no longer names them.
     for (vcd_item *it = vcd_state.items; it; it = it->next) {
-        if (it->kind == VCD_KIND_ACC)
+        if (it->kind == VCD_KIND_ACC || it->kind == VCD_KIND_WHOLE_PORT)
             continue;   // its link stays; the generation makes its reports no-ops
         if (it->kind == VCD_KIND_NET || it->kind == VCD_KIND_NET_PORT) {
             trigger_rec *t = find_trigger(it->net->fanout, ACT_qvktVcdNet);
@@ -833,10 +833,13 @@ int vcd_add(hier_rec *node, signal_rec *signal, std::string &message)
     if (vcd_state.dumpports) {
         // Only std_logic ports; an inout one only when its connections
         // carry std_logic without conversions.
-        if (w.kind != VCD_KIND_STD_LOGIC || !signal->port_mode)
+        // A port collapsed into its actual shares the actual's record,
+        // which has no port mode: the port's node tells it.
+        int mode = signal->port_mode ? signal->port_mode : hier_port_mode(node);
+        if (w.kind != VCD_KIND_STD_LOGIC || !mode)
             return 0;
         w.kind = VCD_KIND_PORT;
-        w.direction = signal->port_mode == 1 ? 1 : signal->port_mode == 3 ? 3 : 2;
+        w.direction = mode == 1 ? 1 : mode == 3 ? 3 : 2;
         w.instance = node->parent;
         if (w.direction == 3 && !vcd_inout_connections_ok(node, signal))
             return 0;
@@ -911,6 +914,97 @@ static void add_net_bit(hier_rec *node, vl_net_rec *bit, int flag, int32_t index
     put("$end\n");
 }
 
+// ------------------------------------------------------------ whole ports
+
+// Bit k (0 the least significant) of a packed value's (aval, bval) word
+// pairs as a strong net byte: St0, St1, HiZ or StX.
+static uint8_t packed_bit_byte(const uint32_t *words, uint32_t k)
+{
+    static const uint8_t bytes[4] = {VL_STRENGTH_ST0, VL_STRENGTH_ST1, VL_STRENGTH_HIZ, VL_STRENGTH_STX};
+    uint32_t a = words[2 * (k / 32)] >> (k % 32), b = words[2 * (k / 32) + 1] >> (k % 32);
+    return bytes[vl_pair_value(a, b)];
+}
+
+// One bit of a packed port: each side's drivers resolved on their own by
+// the net's type, the value from the net's packed value.
+static std::string whole_port_text(const vcd_item *it, uint32_t k)
+{
+    vl_net_object *o = vl_net_node_object((const hier_rec *)it->object);
+    vl_whole_net_rec *net = vl_net_whole(o);
+    vl_levels in = {0, 0, 0, 0}, out = {0, 0, 0, 0};
+    for (vl_whole_driver_rec *d = net->drivers; d; d = d->next) {
+        int inner = verilog_driver_inside((const process_rec *)d->owner, it->instance);
+        vl_fold_byte(inner ? &in : &out, packed_bit_byte(d->current, k));
+    }
+    unsigned type = o->decl ? vl_decl_full_type(o->decl) : (unsigned)VL_NET_WIRE;
+    return vcd_net_port_text(it->direction, packed_bit_byte(net->value, k), vl_resolve_levels(type, in),
+                             vl_resolve_levels(type, out));
+}
+
+// The records of the bits whose text changed (or of every bit).
+static void whole_port_records(vcd_item *it, int always)
+{
+    for (int32_t i = 0; i < it->count && vcd_state.out; i++) {
+        vcd_entry *e = it->entries[i];
+        std::string text = whole_port_text(it, (uint32_t)(it->count - 1 - i));
+        if (!always && text == e->port_text)
+            continue;
+        if (!always) {
+            time_marker();
+            if (!vcd_state.out)
+                return;
+        }
+        snprintf(e->port_text, sizeof e->port_text, "%s", text.c_str());
+        put("p");
+        put(text);
+        put(" ");
+        put(e->code);
+        put("\n");
+    }
+}
+
+// A port net kept as one packed value: a port variable per bit from the
+// left index, the whole net followed through its acc link.
+static int add_whole_port(hier_rec *node, const add_walk *w, std::string &message)
+{
+    vl_net_object *o = vl_net_node_object(node);
+    int32_t width = 0, msb = 0, lsb = 0;
+    if (!o || !vl_net_whole(o) || !vcd_acc_hooks.describe(node, &width, &msb, &lsb) || width < 1)
+        return 0;
+    for (vcd_item *it = vcd_state.items; it; it = it->next)
+        if (it->kind == VCD_KIND_WHOLE_PORT && it->object == node)
+            return 0;
+    vcd_item *item = (vcd_item *)core_nofree_alloc(sizeof(vcd_item));
+    *item = vcd_item{nullptr, VCD_KIND_WHOLE_PORT, width, nullptr, nullptr, vcd_state.generation, w->direction,
+                     w->instance, nullptr, node, width, nullptr, 0, 0};
+    item->entries = (vcd_entry **)core_nofree_alloc(sizeof(vcd_entry *) * (size_t)width);
+    for (int32_t i = 0; i < width; i++) {
+        vcd_entry *e = (vcd_entry *)core_nofree_alloc(sizeof(vcd_entry));
+        memset(e, 0, sizeof *e);
+        snprintf(e->code, sizeof e->code, "<%u", (unsigned)vcd_state.next_code++);
+        item->entries[i] = e;
+    }
+    if (vcd_acc_hooks.link(node, item, message))
+        return 1;
+    *vcd_state.items_tail = item;
+    vcd_state.items_tail = &item->next;
+    enter_scope(node->parent);
+    int32_t step = msb >= lsb ? -1 : 1;
+    for (int32_t i = 0; i < width; i++) {
+        char text[64];
+        put("$var port 1 ");
+        put(item->entries[i]->code);
+        put(" ");
+        put(simple_name(node));
+        if (width > 1) {
+            snprintf(text, sizeof text, " [%d]", (int)(msb + step * i));
+            put(text);
+        }
+        put(" $end\n");
+    }
+    return 0;
+}
+
 int vcd_verilog_port_mode(const hier_rec *node)
 {
     if (!node || hier_node_kind(node) != accNet)
@@ -955,14 +1049,8 @@ int vcd_add_net(hier_rec *node, std::string &message)
     if (!o)
         return 0;
     if ((o->decl && o->decl->whole) || !o->bits) {
-        if (vcd_state.dumpports) {
-            // A port kept as one packed value has no bit drivers to sort
-            // by side.
-            transcript_printf("** Warning: vcd add: port %s is kept as one value and is not dumped in the "
-                              "extended dump of ports\n",
-                              simple_name(node));
-            return 0;
-        }
+        if (vcd_state.dumpports)
+            return add_whole_port(node, &w, message);
         return vcd_add_acc(node, message);
     }
     enter_scope(node->parent);
@@ -1063,10 +1151,13 @@ static void acc_write(vcd_item *it, int always)
 
 void vcd_acc_event(vcd_item *it)
 {
-    if (!it || it->generation != vcd_state.generation || it->kind != VCD_KIND_ACC || !vcd_state.out ||
-        !vcd_state.header_written || !vcd_state.dumping)
+    if (!it || it->generation != vcd_state.generation || !vcd_state.out || !vcd_state.header_written ||
+        !vcd_state.dumping)
         return;
-    acc_write(it, 0);
+    if (it->kind == VCD_KIND_WHOLE_PORT)
+        whole_port_records(it, 0);
+    else if (it->kind == VCD_KIND_ACC)
+        acc_write(it, 0);
 }
 
 static vcd_item *acc_item_of(void *object)
@@ -1148,6 +1239,8 @@ static void current_values(void)
     for (vcd_item *it = vcd_state.items; it; it = it->next)
         if (it->kind == VCD_KIND_NET_PORT)
             net_port_record(it, 1);
+        else if (it->kind == VCD_KIND_WHOLE_PORT)
+            whole_port_records(it, 1);
     for (vcd_item *it = vcd_state.items; it; it = it->next)
         if (it->kind == VCD_KIND_NET) {
             it->entries[0]->last = it->net->value & 3;
@@ -1159,7 +1252,7 @@ static void current_values(void)
     for (int pass = 0; pass < 2; pass++)
         for (vcd_item *it = vcd_state.items; it; it = it->next) {
             if (it->kind == VCD_KIND_PORT || it->kind == VCD_KIND_NET || it->kind == VCD_KIND_ACC ||
-                it->kind == VCD_KIND_NET_PORT ||
+                it->kind == VCD_KIND_NET_PORT || it->kind == VCD_KIND_WHOLE_PORT ||
                 (it->kind == VCD_KIND_BIT) != (pass == 0))
                 continue;
             const uint8_t *value = (const uint8_t *)it->signal->value;

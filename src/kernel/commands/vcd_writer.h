@@ -16,14 +16,17 @@ struct vl_net_rec;
 // A std_logic port of the extended dump of ports is its own kind.
 // A Verilog register, variable, parameter or net kept whole is followed
 // through its acc value-change link and read with the acc fetch routines.
-// A Verilog net bit that is a port of the extended dump is VCD_KIND_NET_PORT.
+// A Verilog net bit that is a port of the extended dump is VCD_KIND_NET_PORT;
+// a port net kept as one packed value is VCD_KIND_WHOLE_PORT, one entry a
+// bit from the left index, followed through its acc link.
 enum {
     VCD_KIND_BIT = 1,
     VCD_KIND_STD_LOGIC = 2,
     VCD_KIND_NET = 3,
     VCD_KIND_PORT = 4,
     VCD_KIND_ACC = 5,
-    VCD_KIND_NET_PORT = 6
+    VCD_KIND_NET_PORT = 6,
+    VCD_KIND_WHOLE_PORT = 7
 };
 // How std_logic values are written.
 enum { VCD_MODE_PLAIN = 0, VCD_MODE_LETTERS = 1, VCD_MODE_MAP = 2 };

@@ -17,11 +17,13 @@
 #include "kernel/commands/when_command.h"
 #include "kernel/core/process.h"
 #include "kernel/core/process_rec.h"
+#include "kernel/core/qv_actions.h"
 #include "kernel/core/signal_rec.h"
 #include "kernel/core/time_wheel.h"
 #include "kernel/core/triggers.h"
 #include "kernel/core/wheel_state.h"
 #include "kernel/core/vl_thread.h"
+#include "kernel/load/arith/type_desc_builtins.h"
 #include "kernel/load/elab/vl_elab_phases.h"
 #include "kernel/load/hier/hier.h"
 #include "kernel/verilog/vl_driver.h"
@@ -71,6 +73,9 @@ static void when_message(Tcl_Interp *interp, const std::string &text)
 
 // ------------------------------------------------------------ trees
 
+// Set while a restart forgets the clauses: their processes are gone.
+static int when_restarting = 0;
+
 void when_expr_free(when_expr *e)
 {
     if (!e)
@@ -80,8 +85,32 @@ void when_expr_free(when_expr *e)
         when_expr_free(e->right);
     } else {
         mem_free(e->compare);
+        if (e->select_watcher && !when_restarting) {
+            clear_process_triggers(e->select_watcher);
+            e->select_watcher->argument = nullptr;
+        }
+        mem_free(e->select_seen);
+        if (e->select_source) {
+            mem_free(e->address);
+            mem_free(e->type);
+        }
     }
     mem_free(e);
+}
+
+// The selected bits into the term's copy, as word pairs from bit 0.
+static void refresh_select(const when_expr *e)
+{
+    uint32_t *out = static_cast<uint32_t *>(e->address);
+    int32_t width = td_width(e->type);
+    memset(out, 0, (size_t)e->size);
+    for (int32_t k = 0; k < width; k++) {
+        int32_t i = e->select_first + k;
+        uint32_t a = (e->select_source[2 * (i / 32)] >> (i % 32)) & 1u;
+        uint32_t b = (e->select_source[2 * (i / 32) + 1] >> (i % 32)) & 1u;
+        out[2 * (k / 32)] |= a << (k % 32);
+        out[2 * (k / 32) + 1] |= b << (k % 32);
+    }
 }
 
 static int64_t as_int(const void *p, int32_t size)
@@ -178,6 +207,8 @@ int when_eval(const when_expr *e)
     // A term with nothing to read (a type without a value) never holds.
     if (e->op != WHEN_AND && e->op != WHEN_OR && (!e->address || !e->compare))
         return 0;
+    if (e->select_source && e->op != WHEN_AND && e->op != WHEN_OR)
+        refresh_select(e);
     switch (e->op) {
     case WHEN_AND:
         return when_eval(e->left) && when_eval(e->right);
@@ -261,6 +292,34 @@ static type_desc *time_type()
 
 static when_expr *parse_condition(Tcl_Interp *interp, const char **p);
 
+// A term on bits [first, first + width) of a value's word pairs: a type of
+// that width and a copy of its own, filled now.
+static void select_term(when_expr *term, const uint32_t *source, int32_t first, int32_t width, int32_t kind)
+{
+    type_desc *t = static_cast<type_desc *>(mem_zalloc(sizeof(type_desc)));
+    vl_init_type(t, kind, width - 1, 0);
+    term->type = t;
+    term->size = (int32_t)(vl_whole_words((uint32_t)width) * 8);
+    term->address = mem_zalloc((size_t)term->size);
+    term->select_source = source;
+    term->select_first = first;
+    refresh_select(term);
+}
+
+// A variable's change reached a part's watcher: the clause looks again
+// only when the part's bits are not those it saw last.
+static void select_watch(void *argument)
+{
+    when_expr *e = static_cast<when_expr *>(argument);
+    if (!e || !e->select_clause || !e->select_clause->process)
+        return;
+    refresh_select(e);
+    if (memcmp(e->address, e->select_seen, (size_t)e->size) == 0)
+        return;
+    memcpy(e->select_seen, e->address, (size_t)e->size);
+    wake_process(e->select_clause->process);
+}
+
 // The operand at *p: its type and value address; watched while a clause
 // is being defined. 0 with a message (or, for a named event, none).
 static int parse_operand(Tcl_Interp *interp, const char **p, when_expr *term, int *is_now)
@@ -319,9 +378,20 @@ static int parse_operand(Tcl_Interp *interp, const char **p, when_expr *term, in
         if (!matched || !o || !o->bits)
             return 0;
         int whole = o->decl && o->decl->whole;
-        if (value.address != QvValOf(node) || !value.type) {
-            when_message(interp, std::string("when: a part of a Verilog net is not supported: ") + (name ? name : ""));
+        if (!value.type)
             return 0;
+        // A select names its first slot and its width.
+        int32_t first = 0, width = (int32_t)vl_net_width(o);
+        int selected = value.type != QvTdOf(node);
+        if (selected) {
+            if (whole) {
+                when_message(interp, std::string("when: a part of a Verilog net is not supported: ") +
+                                         (name ? name : ""));
+                return 0;
+            }
+            first = (int32_t)((static_cast<uint8_t *>(value.address) - static_cast<uint8_t *>(QvValOf(node))) / 8);
+            width = td_width(value.type);
+            mem_free(value.type);
         }
         if (!whole)
             vl_cache_net(o);
@@ -329,13 +399,18 @@ static int parse_operand(Tcl_Interp *interp, const char **p, when_expr *term, in
             if (whole)
                 vl_sensitize_thread(defining->process, &vl_net_whole(o)->fanout, 0xFF);
             else
-                for (uint32_t i = 0; i < vl_net_width(o); i++)
+                for (int32_t i = first; i < first + width; i++)
                     if (vl_net_slots(o)[i].net)
                         vl_sensitize_thread(defining->process, &vl_net_slots(o)[i].net->fanout, 0xFF);
         }
-        term->type = value.type;
-        term->address = whole ? vl_net_whole(o)->value : o->packed;
-        term->size = (int32_t)(vl_whole_words(vl_net_width(o)) * 8);
+        const uint32_t *words = whole ? vl_net_whole(o)->value : o->packed;
+        if (selected) {
+            select_term(term, words, first, width, TD_NET);
+        } else {
+            term->type = value.type;
+            term->address = const_cast<uint32_t *>(words);
+            term->size = (int32_t)(vl_whole_words(vl_net_width(o)) * 8);
+        }
         skip_blanks(p);
         return 1;
     }
@@ -344,21 +419,38 @@ static int parse_operand(Tcl_Interp *interp, const char **p, when_expr *term, in
         // A Verilog variable: its storage, watched on its change chain.
         vl_var_object *o = reinterpret_cast<vl_var_object *>(node);
         obj_match_list_free();
-        const char *q = *p;
-        while (*q && *q != ' ' && *q != '\t' && *q != '=' && *q != '!' && *q != '<' && *q != '>' && *q != ')')
-            q++;
-        if (q != *p && **p == '(') {
-            when_message(interp, std::string("when: a part of a Verilog variable is not supported: ") +
-                                     object_full_name(node));
-            return 0;
-        }
         if (!o->storage || !o->type)
             return 0;
-        if (defining && defining->process)
-            vl_sensitize_thread(defining->process, &vl_var_aux(o)->chain, 0xFF);
-        term->type = const_cast<type_desc *>(o->type);
-        term->address = o->storage;
-        term->size = (int32_t)(vl_whole_words((uint32_t)(td_width(o->type) > 0 ? td_width(o->type) : 1)) * 8);
+        // A bit or part: the select read as a net's, its first bit from
+        // the storage's place it names.
+        int32_t first = -1, width = 0;
+        if (**p == '(') {
+            uint8_t *base = reinterpret_cast<uint8_t *>(o->storage);
+            value_ref sel{const_cast<type_desc *>(o->type), base};
+            if (!td_vector_flag(o->type) || !obj_select_signal_slice(p, &sel)) {
+                when_message(interp, std::string("when: not a bit or part of ") + object_full_name(node));
+                return 0;
+            }
+            first = (int32_t)((static_cast<uint8_t *>(sel.address) - base) / 8);
+            width = td_width(sel.type);
+            mem_free(sel.type);
+        }
+        if (first >= 0) {
+            select_term(term, reinterpret_cast<const uint32_t *>(o->storage), first, width, TD_REG);
+            if (defining && defining->process) {
+                term->select_seen = mem_zalloc((size_t)term->size);
+                memcpy(term->select_seen, term->address, (size_t)term->size);
+                term->select_clause = defining;
+                term->select_watcher = new_process("<when>", select_watch, term, 0);
+                vl_sensitize_thread(term->select_watcher, &vl_var_aux(o)->chain, 0xFF);
+            }
+        } else {
+            if (defining && defining->process)
+                vl_sensitize_thread(defining->process, &vl_var_aux(o)->chain, 0xFF);
+            term->type = const_cast<type_desc *>(o->type);
+            term->address = o->storage;
+            term->size = (int32_t)(vl_whole_words((uint32_t)(td_width(o->type) > 0 ? td_width(o->type) : 1)) * 8);
+        }
         skip_blanks(p);
         return 1;
     }
@@ -579,6 +671,7 @@ int when_remove_label(const char *pattern)
 
 void when_free_all(void *, void *)
 {
+    when_restarting = 1;
     while (when_list) {
         when_rec *w = when_list;
         when_list = w->next;
@@ -586,6 +679,7 @@ void when_free_all(void *, void *)
         w->process = nullptr;
         when_free(w);
     }
+    when_restarting = 0;
     if (now_time_type) {
         mem_free(now_time_type);
         now_time_type = nullptr;

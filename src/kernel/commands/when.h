@@ -32,6 +32,16 @@ struct when_expr {
     when_expr *right;      // AND, OR
     void *compare;         // terms: the comparison value (an event term: the saved copy)
     when_expr *next_saved; // the clause's event terms
+    // A bit or part of a Verilog net or variable: the term's own copy of
+    // the selected bits (its address and type are its own), taken from the
+    // whole value's word pairs from this bit on before each comparison.
+    const uint32_t *select_source = nullptr;
+    int32_t select_first = 0;
+    // A part of a variable: the variable's changes wake this watcher, which
+    // wakes the clause only when the selected bits changed from those seen.
+    struct process_rec *select_watcher = nullptr;
+    void *select_seen = nullptr;
+    struct when_rec *select_clause = nullptr;
 };
 
 struct when_rec {

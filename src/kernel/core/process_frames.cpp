@@ -4,9 +4,11 @@
 
 #include "kernel/core/core_alloc.h"
 #include "kernel/core/temp_heap.h"
+#include "kernel/core/vl_thread.h"
 #include "shared/base/type_desc.h"
 
 int stack_restoring = 0;
+uint32_t stack_copy_count = 0;
 
 static saved_frame *free_frames = nullptr;
 static saved_stack_segment *last_segment = nullptr;
@@ -69,9 +71,19 @@ void *stack_segment_alloc(uintptr_t high, uintptr_t low)
     s->top = high;
     s->bottom = low;
     last_segment = s;
+    stack_copy_count++;
     if (!stack_restoring && proc_desc) {
         proc_desc->saved_stack = s;
         proc_desc->temp_heap_save = temp_heap_save();
+        mark_current_process_stopped();
+    } else if (!stack_restoring && current_vl_thread) {
+        // A thread stopped inside its code: the copy replaces its resume
+        // address until it runs again.
+        vl_thread *t = current_vl_thread;
+        t->saved_stack = s;
+        t->heap_save = temp_heap_save();
+        t->resume = nullptr;
+        vl_thread_stack_kept(t, s);
         mark_current_process_stopped();
     }
     return s->buffer;

@@ -25,6 +25,9 @@ static_assert(sizeof(saved_frame) == 16);
 // Set while a checkpoint restore rebuilds suspended processes: their
 // segments are made without attaching them to the running process.
 extern int stack_restoring;
+// Stack copies made by suspensions since the program started (the memory
+// statistics show them).
+extern uint32_t stack_copy_count;
 
 // The segment for a suspension of the live range [low, high): the
 // current one when its size fits, else a new one from the free pool. It

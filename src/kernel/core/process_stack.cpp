@@ -8,6 +8,7 @@
 #include <cstring>
 #include "kernel/core/qv_actions.h"
 #include "kernel/core/temp_heap.h"
+#include "kernel/core/vl_thread.h"
 #include "platform/stack_guard.h"
 #include "shared/base/messages.h"
 
@@ -34,8 +35,8 @@ int in_stack_switch_code(const void *address)
 
 saved_stack_segment *save_stack_segment(uintptr_t top, uintptr_t bottom)
 {
-    if (!proc_desc)
-        return nullptr;   // no native process to keep the stack in
+    if (!proc_desc && !current_vl_thread)
+        return nullptr;   // no native process or thread to keep the stack in
     if (!stack_segment_alloc(top, bottom))
         return nullptr;
     return stack_segment_last();

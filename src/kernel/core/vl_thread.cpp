@@ -7,8 +7,10 @@
 #include "kernel/core/eval_act_tables.h"
 #include "kernel/core/fail_guard.h"
 #include "kernel/core/process.h"
+#include "kernel/core/process_frames.h"
 #include "kernel/core/process_stack.h"
 #include "kernel/core/qv_actions.h"
+#include "kernel/core/temp_heap.h"
 #include "kernel/core/time_wheel.h"
 #include "kernel/core/vl_nba.h"
 #include "kernel/core/wheel_state.h"
@@ -42,12 +44,13 @@ static int scope_is_task(void *scope)
 }
 static vl_return_rec **activation_of(void *scope) { return scope ? (vl_return_rec **)((void **)scope + 9) : nullptr; }
 static int no_step_check(vl_thread *, void *) { return 0; }
+static void no_step_done(void) {}
 // Without regions nothing was linked.
 static void no_region_unlink(process_rec *) {}
 
 static const vl_thread_hooks_t vl_thread_hooks_defaults = {
     return_entry_not_built, no_hazard_trigger, task_code_of, scope_is_task, activation_of, no_step_check,
-    no_region_unlink,
+    no_region_unlink, no_step_done,
 };
 vl_thread_hooks_t vl_thread_hooks = vl_thread_hooks_defaults;
 void vl_thread_hooks_reset(void) { vl_thread_hooks = vl_thread_hooks_defaults; }
@@ -439,9 +442,62 @@ static void detach_wakers(vl_thread *t)
         cancel_wakeup(p);
 }
 
+// The stack copies threads hold now. A checkpoint keeps a thread's record
+// but not its copy: a thread restored with a copy it no longer holds is
+// ended with a message instead of resuming memory that is gone.
+struct kept_stack {
+    void *segment;
+    vl_thread *thread;
+};
+static kept_stack kept_stacks[64];
+
+void vl_thread_stack_kept(vl_thread *thread, void *segment)
+{
+    for (kept_stack &k : kept_stacks)
+        if (!k.segment || k.segment == segment) {
+            k.segment = segment;
+            k.thread = thread;
+            return;
+        }
+}
+static void stack_gone(const void *segment)
+{
+    for (kept_stack &k : kept_stacks)
+        if (k.segment == segment)
+            k = kept_stack{};
+}
+static int stack_held(const vl_thread *t, const void *segment)
+{
+    int full = 1;
+    for (const kept_stack &k : kept_stacks) {
+        if (k.segment == segment)
+            return k.thread == t;
+        if (!k.segment)
+            full = 0;
+    }
+    return full;   // a full table cannot tell: the copy is taken as held
+}
+
+// A thread killed while it stood stopped inside its code: its copy goes.
+static void drop_saved_stack(vl_thread *t)
+{
+    saved_stack_segment *s = (saved_stack_segment *)t->saved_stack;
+    if (!s)
+        return;
+    stack_gone(s);
+    t->saved_stack = nullptr;
+    t->heap_save = nullptr;
+    if (current_saved_stack == s)
+        current_saved_stack = nullptr;
+    saved_frames_release((saved_frame *)s->temps);
+    core_free(s->buffer);
+    core_free(s);
+}
+
 uint32_t vl_free_thread(void *thread)
 {
     vl_thread *t = (vl_thread *)thread;
+    drop_saved_stack(t);
     process_rec *p = t->process;
     if (p && p->name && p->region) {
         vl_thread_hooks.region_unlink_process(p);
@@ -555,6 +611,9 @@ int vl_disable_threads(vl_return_rec **activation, void *tag)
         }
         circle_unlink(r);
         if (t != self) {
+            // A thread stopped inside its code goes on at the return entry,
+            // not from its copy.
+            drop_saved_stack(t);
             t->resume = entry;
             queue_process(p);
         }
@@ -588,13 +647,50 @@ void run_native_verilog_thread_body(void *argument)
 {
     vl_thread *t = (vl_thread *)argument;
     process_rec *p = t->process;
+    int stepping = 0;
     if (tarok_single_step && !in_foreign_code && p && p->name) {
-        if (vl_thread_hooks.step_check(t, vl_thread_current_pc(p)))
-            return;
+        if (tarok_single_step != 1) {
+            tarok_single_step = 0;
+            dispatch_hooks.kernel_service();
+        }
+        if (tarok_single_step == 1) {
+            // Outside the step range the thread stops before it runs; inside
+            // it the step patches go over the range.
+            if (vl_thread_hooks.step_check(t, vl_thread_current_pc(p))) {
+                queue_stop_process(RUN_STEP);
+                if (t->saved_stack)
+                    mark_current_process_stopped();
+                return;
+            }
+            stepping = 1;
+        }
     }
     current_vl_thread = t;
+    saved_stack_segment *s = (saved_stack_segment *)t->saved_stack;
+    if (s && !stack_held(t, s)) {
+        t->saved_stack = nullptr;
+        t->heap_save = nullptr;
+        rt_report(SEV_ERROR, "A thread stopped inside its code when the checkpoint was taken cannot go on: %s",
+                  p && p->name ? p->name : "<anonymous>");
+        vl_end_thread();
+        return;
+    }
+    current_saved_stack = s;
+    if (s) {
+        stack_gone(s);
+        temp_heap_restore((temp_heap_save_rec *)t->heap_save);
+        t->saved_stack = nullptr;
+        t->heap_save = nullptr;
+        resume_process_stack(s->temps, s->top, s->bottom, s->size, s->buffer);
+    } else {
+        process_hooks.call_process_code(t->instance_data, nullptr, t->resume);
+    }
+    if (stepping)
+        vl_thread_hooks.step_done();
+    // The old segment goes unless the thread suspended into it again.
+    if (s && current_saved_stack == s && (!current_vl_thread || !t->saved_stack))
+        pop_temp_frame(1);
     current_saved_stack = nullptr;
-    process_hooks.call_process_code(t->instance_data, nullptr, t->resume);
     current_vl_thread = nullptr;
 }
 
@@ -647,13 +743,27 @@ void vl_run_force(const char *name, vl_force_thread_rec *force, void *first_code
     vl_run_thread_now(t);
 }
 
-void *vl_thread_frame_chain(vl_thread *thread) { return thread && thread->saved_stack ? nullptr : nullptr; }
+void *vl_thread_frame_chain(vl_thread *thread)
+{
+    saved_stack_segment *s = thread ? (saved_stack_segment *)thread->saved_stack : nullptr;
+    if (!s)
+        return nullptr;
+    if (!s->temps)
+        s->temps = relocate_saved_frames(s);
+    saved_frame *f = (saved_frame *)s->temps;
+    while (f && !process_inspect_hooks.in_unit_code(saved_frame_return(f)))
+        f = f->next;
+    return f;
+}
 
 void *vl_thread_current_pc(process_rec *process)
 {
     vl_thread *t = vl_thread_of(process);
     if (!t)
         return nullptr;
+    // Stopped inside its code: where the innermost frame returns to.
+    if (saved_frame *f = (saved_frame *)vl_thread_frame_chain(t))
+        return saved_frame_return(f);
     void *pc = t->resume;
     if (pc && pc == t->code) {
         void *line = process_inspect_hooks.next_line_address(pc);
@@ -676,6 +786,8 @@ int vl_thread_call_depth(process_rec *process)
 
 void vl_thread_reset(void)
 {
+    for (kept_stack &k : kept_stacks)
+        k = kept_stack{};
     vl_threads = vl_thread_globals{};
     saved_vl_thread = nullptr;
     if (automata && process_list_append[0])

@@ -93,10 +93,13 @@ struct vl_thread_hooks_t {
     int (*scope_is_task)(void *scope);
     // The activation word of a task scope.
     vl_return_rec **(*activation_head)(void *scope);
-    // Single stepping: 1 when the thread at pc must stop before it runs.
+    // Single stepping: 1 when the thread at pc must stop before it runs;
+    // otherwise the step patches are planted over the step range.
     int (*step_check)(vl_thread *thread, void *pc);
     // Takes a named process out of its region's list (a thread that ends).
     void (*region_unlink_process)(process_rec *process);
+    // After a run in step mode: the step patches planted for it go.
+    void (*step_done)(void);
 };
 extern vl_thread_hooks_t vl_thread_hooks;
 void vl_thread_hooks_reset(void);
@@ -158,5 +161,9 @@ int vl_thread_set_statement(void *address);
 // Gathers more than two edge-only direct triggers of one polarity on a
 // chain into an edge group, which tests the change's code once for all.
 void vl_group_edge_triggers(trigger_rec **chain);
+
+// A suspension left the thread this stack copy (kept track of, so that a
+// thread restored from a checkpoint with a copy it no longer holds ends).
+void vl_thread_stack_kept(vl_thread *thread, void *segment);
 
 void vl_thread_reset(void);

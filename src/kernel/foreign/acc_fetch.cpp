@@ -17,6 +17,7 @@
 #include "kernel/load/srcmap/srcmap.h"
 #include "kernel/verilog/display.h"
 #include "kernel/verilog/vl_delay.h"
+#include "kernel/verilog/vl_ports.h"
 #include "shared/base/type_desc.h"
 #include "shared/text/time_values.h"
 #include "shared/vreg/vreg.h"
@@ -55,8 +56,14 @@ const type_desc *acc_value_type(const void *object)
 {
     switch (acc_kind_of(object)) {
     case accNet: case accRegister: case accMemory: case accParameter: case accSpecparam:
-    case accIntegerVar: case accRealVar: case accTimeVar: case accConstant: case accPort:
+    case accIntegerVar: case accRealVar: case accTimeVar: case accConstant:
         return static_cast<const type_desc *>(static_cast<const hier_rec *>(object)->data);
+    case accPort: {
+        // A port handle is built, not a hierarchy node: its type is the
+        // port record's.
+        const vl_port_rec *r = static_cast<const vl_port_rec *>(static_cast<const port_view *>(object)->port);
+        return r ? r->type : nullptr;
+    }
     default:
         return nullptr;
     }
@@ -256,6 +263,11 @@ extern "C" PLI_INT32 acc_fetch_size(handle object)
     if (k == accNet || k == accRegister || k == accMemory || k == accParameter || k == accSpecparam ||
         k == accIntegerVar || k == accRealVar || k == accTimeVar || k == accConstant || k == accPort) {
         const type_desc *t = acc_value_type(object);
+        if (!t && k == accPort) {
+            // A scalar port may carry no type of its own: its record's width.
+            const vl_port_rec *r = static_cast<const vl_port_rec *>(reinterpret_cast<const port_view *>(object)->port);
+            return r ? (PLI_INT32)r->width : 0;
+        }
         if (!t)
             return 0;
         if (t->kind == TD_REAL)

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "kernel/core/core_alloc.h"
+#include "kernel/core/eval_act_tables.h"
 #include "kernel/core/fail_guard.h"
 #include "kernel/foreign/acc_cross.h"
 #include "kernel/verilog/vl_path.h"
@@ -18,6 +19,8 @@
 #include "kernel/foreign/acc_prims.h"
 #include "kernel/foreign/pli_systf.h"
 #include "kernel/verilog/systf_args.h"
+#include "kernel/verilog/vl_contasgn.h"
+#include "kernel/verilog/vl_driver.h"
 #include "kernel/verilog/vl_net_object.h"
 #include "kernel/verilog/vl_ports.h"
 #include "kernel/verilog/vl_var.h"
@@ -99,6 +102,7 @@ static ptr_map net_nodes;      // vl_net_object -> its node
 static int net_nodes_indexed;  // every node of the design is in net_nodes
 static ptr_map module_ports;   // module node -> its port handle array (count first)
 static ptr_map arg_constants;  // system task argument -> its constant handle
+static ptr_map source_constants; // constant source process -> its constant handle
 
 // Built handles live in the current instance's acc pool, which acc_close
 // and restart destroy.
@@ -114,6 +118,7 @@ void acc_handles_reset(void)
     net_nodes_indexed = 0;
     map_clear(&module_ports);
     map_clear(&arg_constants);
+    map_clear(&source_constants);
 }
 
 static acc_object_rec *new_desc(int32_t kind, int32_t full, const char *name, const hier_desc *at, int pool)
@@ -690,6 +695,79 @@ void *accx_handle_port(void *module, int index)
     return ports[index];
 }
 
+// The kind of a net's source process when it is a continuous assignment
+// from a constant: its entry in the kernel's Verilog process table, 2 or 3
+// for a scalar target (with and without a delay), 4 or 5 for a vector one;
+// else 0.
+static int constant_source_kind(const process_rec *p, const vl_contasgn_rec **record)
+{
+    if (!p || !p->action)
+        return 0;
+    void **table = get_vl_proc_table();
+    for (int k = 2; k <= 5; k++) {
+        if (p->action != table + k)
+            continue;
+        const vl_contasgn_rec *r = static_cast<const vl_contasgn_rec *>(p->argument);
+        if (!r || !r->constant)
+            return 0;
+        *record = r;
+        return k;
+    }
+    return 0;
+}
+
+static void *make_reg_bit(hier_rec *reg, int32_t index);
+
+// The handle of a connection element (a port element's high or low
+// connection, a terminal's): the net bit, except for a net made to carry
+// an expression, whose first driver's source decides: a constant
+// assignment gives its constant (made once, kept for the design; a
+// one-bit register value for a scalar target, the net's type for a vector
+// one), or, for a port element on a vector constant, the constant's bit at
+// the element's place; any other source gives an operator.
+static void *conn_handle(int port_element, vl_net_slot *e)
+{
+    if (!e || !e->net)
+        return nullptr;
+    vl_net_object *o = e->object;
+    if (!o || !o->decl || !(o->decl->flags & VL_DECL_EXPRESSION))
+        return acc_resolve_net(e);
+    vl_driver_rec *d = e->net->drivers;
+    vl_driver_source_rec *source = d ? vl_driver_source(d) : nullptr;
+    const process_rec *p = source ? static_cast<const process_rec *>(source->owner) : nullptr;
+    const vl_contasgn_rec *r = nullptr;
+    int kind = constant_source_kind(p, &r);
+    if (!kind) {
+        acc_operator_rec *op = (acc_operator_rec *)acc_built_alloc(sizeof(acc_operator_rec));
+        op->head.desc = new_desc(ACC_OPERATOR, ACC_OPERATOR, "<Operator>", nullptr, 1);
+        op->head.parent = (hier_rec *)o->scope;
+        op->head.next_sibling = nullptr;
+        return op;
+    }
+    acc_constant_rec *c = (acc_constant_rec *)map_get(&source_constants, p);
+    if (!c) {
+        static type_desc scalar;
+        if (!scalar.size) {
+            scalar.kind = TD_REG;
+            scalar.direction = -1;
+            scalar.size = (int32_t)sizeof(vreg);
+            td_set_width(&scalar, 1);
+        }
+        c = (acc_constant_rec *)core_free_alloc(sizeof(acc_constant_rec));
+        c->head.desc = new_desc(ACC_CONSTANT, ACC_CONSTANT, "<Constant>", nullptr, 0);
+        if (o->decl)
+            c->head.desc->line = o->decl->line;
+        c->head.parent = (hier_rec *)o->scope;
+        c->head.next_sibling = nullptr;
+        c->value = r->constant;
+        c->type = kind <= 3 || !o->type ? &scalar : o->type;
+        map_put(&source_constants, p, c);
+    }
+    if (port_element && kind >= 4 && o->type)
+        return make_reg_bit((hier_rec *)c, vl_net_slot_index(o->type, (uint32_t)(e - vl_net_slots(o))));
+    return c;
+}
+
 static void *conn_of(void *port, int high, const char *routine)
 {
     acc_error_flag = 0;
@@ -704,7 +782,7 @@ static void *conn_of(void *port, int high, const char *routine)
         return nullptr;
     }
     vl_net_slot *e = high ? acc_port_hiconn(p, (uint32_t)element) : acc_port_loconn(p, (uint32_t)element);
-    return e ? acc_resolve_net(e) : nullptr;
+    return conn_handle(1, e);
 }
 
 void *accx_handle_hiconn(void *port) { return conn_of(port, 1, "acc_handle_hiconn"); }
@@ -722,7 +800,7 @@ void *accx_handle_conn(void *terminal)
     int32_t k = acc_kind_of(terminal);
     if (k == ACC_TERMINAL) {
         acc_terminal_rec *t = (acc_terminal_rec *)terminal;
-        return t->conn ? acc_resolve_net((vl_net_slot *)(void *)t->conn) : nullptr;
+        return t->conn ? conn_handle(0, (vl_net_slot *)(void *)t->conn) : nullptr;
     }
     if (k == ACC_PATH_TERMINAL) {
         acc_path_terminal_rec *t = (acc_path_terminal_rec *)terminal;

@@ -17,6 +17,7 @@
 #include "kernel/load/elab/vl_instance.h"
 #include "kernel/load/hier/hier.h"
 #include "kernel/verilog/vl_gate.h"
+#include "kernel/verilog/vl_mitd.h"
 #include "kernel/verilog/vl_net.h"
 #include "kernel/verilog/vl_net_object.h"
 #include "kernel/verilog/vl_path.h"
@@ -120,6 +121,7 @@ struct reader {
     const void *record;
     vl_tchk_event *tchk;         // a timing check's event
     uint32_t tchk_bit;           // the bit of the event the trigger watches
+    int by_value;                // reads the value its trigger hands it (an interconnect source)
 };
 
 static int is_tchk_action(const void *a)
@@ -262,6 +264,21 @@ static reader reader_of(trigger_rec *t, hier_rec *module)
         r.tchk_bit = index;
         return r;
     }
+    if (t->action == action_address(ACT_qvktVlMITDSrc)) {
+        // An interconnect source: its trigger begins the source record; the
+        // destination is the net inserted behind a port element's delay,
+        // whose module is where the interconnect ends.
+        const vl_mitd_source *src = (const vl_mitd_source *)(const void *)t;
+        vl_net_rec *dest = src->mitd ? src->mitd->out.driver.net : nullptr;
+        for (mipd_entry *x = entries; x && dest && !r.scope; x = x->next)
+            if (x->inserted && x->inserted->net == dest)
+                r.scope = x->module;
+        if (!r.scope)
+            return r;
+        r.record = src;
+        r.by_value = 1;
+        return r;
+    }
     if (is_udp_action(t->action)) {
         vl_kudp_trigger *k = (vl_kudp_trigger *)t;
         udp_inst_rec *u = (udp_inst_rec *)k->udp;
@@ -275,6 +292,29 @@ static reader reader_of(trigger_rec *t, hier_rec *module)
         r.record = u;
     }
     return r;
+}
+
+// Timing-check conditions inside the module that read the outer net read
+// the inserted one: a condition has no trigger of its own, so the checks
+// are found as the children of the module's instances.
+static void move_conditions(hier_rec *scope, vl_net_rec *outer, vl_net_slot *inserted)
+{
+    for (hier_rec *c = hier_first_child(scope); c; c = c->next_sibling) {
+        if (hier_node_kind(c) == accModule) {
+            move_conditions(c, outer, inserted);
+            continue;
+        }
+        if (hier_node_kind(c) != accTchk)
+            continue;
+        vl_tchk_rec *check = (vl_tchk_rec *)(void *)c;
+        vl_tchk_event *events[2] = {&check->first, &check->second};
+        for (int k = 0; k < 2; k++) {
+            if (!check->conditions[k] || check->conditions[k][0].net != outer)
+                continue;
+            check->conditions[k] = inserted;
+            events[k]->condition = &inserted->net->value;
+        }
+    }
 }
 
 void acc_mipd_connect(vl_port_bit *element, vl_net_rec *outer)
@@ -291,6 +331,8 @@ void acc_mipd_connect(vl_port_bit *element, vl_net_rec *outer)
         reader r = t == e->mipd->input_trigger ? reader{} : reader_of(t, e->module);
         int inside = r.scope && within(r.scope, e->module);
         int reads = 0;
+        if (inside && r.by_value)
+            reads = 1;
         if (inside && r.tchk && r.tchk->bits[r.tchk_bit].net == outer) {
             own_event_bits(r.tchk);
             r.tchk->bits[r.tchk_bit] = *e->inserted;
@@ -310,6 +352,7 @@ void acc_mipd_connect(vl_port_bit *element, vl_net_rec *outer)
         *tail = t;
         tail = &t->next;
     }
+    move_conditions(e->module, outer, e->inserted);
     if (!moved)
         return;
     *tail = inner->fanout && inner->fanout != sentinel ? inner->fanout : sentinel;

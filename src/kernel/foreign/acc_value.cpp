@@ -174,6 +174,20 @@ static int read_object(const void *object, read_value *r)
     case ACC_REG_BIT: {
         const reg_bit_view *b = static_cast<const reg_bit_view *>(object);
         r->type = one_bit;
+        if (acc_kind_of(b->reg) == ACC_CONSTANT) {
+            // A bit of a constant connected to a port: read from its words.
+            const constant_view *c = static_cast<const constant_view *>(static_cast<const void *>(b->reg));
+            const vreg *words = static_cast<const vreg *>(c->value);
+            int32_t at = c->type && words ? (b->index - td_right(c->type)) * (td_left(c->type) >= td_right(c->type) ? 1 : -1) : -1;
+            vreg *bit = room_for(r, 1);
+            bit->val = 0;
+            bit->unk = 1;
+            if (at >= 0 && at < td_width(c->type)) {
+                bit->val = (words[at / 32].val >> (at % 32)) & 1u;
+                bit->unk = (words[at / 32].unk >> (at % 32)) & 1u;
+            }
+            return 1;
+        }
         vreg index = {(uint32_t)b->index, 0};
         vl_obj_index_ref(room_for(r, 1), &one_bit, b->reg, &index);
         return 1;

@@ -341,6 +341,11 @@ void vl_systf_create_param(systf_instance_rec *inst, int n, const type_desc *typ
     a->code = code;
     a->report = report != 0;
     a->type = tf_type == TF_STRING ? nullptr : type;
+    if (node == TF_MEMORY_NODE) {
+        const vl_var_object *o = static_cast<const vl_var_object *>(object);
+        if (o->type && o->type->size > 0)
+            a->memory_copy = core_nofree_alloc((size_t)o->type->size);
+    }
     if (a->type && (code || object)) {
         a->tracked = 1;
         size_t size = node == TF_NETSCALAR_NODE ? 2 * sizeof(vreg) : (size_t)a->type->size;
@@ -407,9 +412,25 @@ void vl_systf_update_param(systf_instance_rec *inst, int n, void *value, void *s
         systf_state.change_mark = 0;
 }
 
+// A whole memory argument: its bytes against the copy.
+static void memory_refresh(systf_arg_rec *a)
+{
+    const vl_var_object *o = static_cast<const vl_var_object *>(a->object);
+    if (!o->storage || !o->type || o->type->size <= 0)
+        return;
+    if (memcmp(a->memory_copy, o->storage, (size_t)o->type->size) != 0) {
+        memcpy(a->memory_copy, o->storage, (size_t)o->type->size);
+        systf_state.change_mark = PVC_VALUE;
+    }
+}
+
 void systf_arg_refresh(systf_instance_rec *inst, int n)
 {
     systf_arg_rec *a = &inst->args[n];
+    if (a->memory_copy) {
+        memory_refresh(a);
+        return;
+    }
     if (!a->tracked)
         return;
     if (a->code) {
@@ -424,7 +445,12 @@ void systf_arg_refresh(systf_instance_rec *inst, int n)
         compare_scalar(a, net_scalar_byte(a));
     } else {
         vreg *scratch = vreg_scratch(td_width(a->type) > 64 ? td_width(a->type) : 64);
-        if (a->node_type == TF_NETVECTOR_NODE && a->select_type)
+        if (a->node_type == TF_MEMORY_NODE) {
+            // A memory select reads its word; a whole memory has no value.
+            if (!a->select_index)
+                return;
+            vl_obj_index_ref(scratch, a->type, a->object, static_cast<const vreg *>(a->select_index));
+        } else if (a->node_type == TF_NETVECTOR_NODE && a->select_type)
             vl_obj_slice_ref(scratch, a->type, a->object, a->select_type);
         else
             vl_obj_ref(scratch, a->type, a->object);
@@ -443,7 +469,7 @@ void vl_systf_pvc(systf_instance_rec *inst)
         return;
     for (int i = 1; i <= inst->arg_count; i++) {
         systf_arg_rec *a = &inst->args[i];
-        if (!a->tracked)
+        if (!a->tracked && !a->memory_copy)
             continue;
         systf_state.change_mark = 0;
         systf_arg_refresh(inst, i);

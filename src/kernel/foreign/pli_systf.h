@@ -72,6 +72,9 @@ struct systf_arg_rec {
     void *expr_info;
     void *select_index;
     const type_desc *select_type;
+    // A whole memory's bytes when the call last looked (its stores are
+    // argument changes); null for other arguments.
+    void *memory_copy;
 };
 
 struct systf_instance_rec {

@@ -387,7 +387,10 @@ static int a_module_timescale(int n, const char **name, int *unit, int *precisio
     *unit = *precision = SYSTF_TIMESCALE_NOT_SET;
     hier_rec *m = nullptr;
     if (n == 0) {
-        m = cur() ? hier_instance_region(cur()->region) : nullptr;
+        // The call's own module: its region when that is the instance
+        // (hier_instance_region of an instance gives the one above it).
+        hier_rec *r = cur() ? cur()->region : nullptr;
+        m = !r || hier_is_instance_region(r) ? r : hier_instance_region(r);
     } else {
         systf_arg_rec *a = arg_of(n);
         if (!a || !a->object || a->tf_type == TF_STRING)

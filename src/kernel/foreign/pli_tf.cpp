@@ -15,6 +15,7 @@
 #include "kernel/load/startup/options.h"
 #include "kernel/verilog/systf_args.h"
 #include "kernel/verilog/systf_time.h"
+#include "kernel/verilog/vl_delay.h"
 #include "platform/dynamic_library.h"
 #include "shared/base/messages.h"
 // The user header last: its constants are macros of the kernel's names.
@@ -638,7 +639,16 @@ PLI_INT32 tf_gettimeunit(void)
     return r_;
 }
 
-static PLI_INT32 tf_gettimeprecision_body(void) { return systf_args.sim_precision(); }
+// The precision of the calling instance's module; of the design when the
+// module has no timescale.
+static PLI_INT32 tf_gettimeprecision_body(void)
+{
+    const char *name = nullptr;
+    int unit = SYSTF_TIMESCALE_NOT_SET, precision = SYSTF_TIMESCALE_NOT_SET;
+    if (systf_args.module_timescale(0, &name, &unit, &precision) && precision != SYSTF_TIMESCALE_NOT_SET)
+        return precision;
+    return vl_time_precision() - 15;
+}
 PLI_INT32 tf_gettimeprecision(void)
 {
     if (!FLI_TRACE_USER_CALL())

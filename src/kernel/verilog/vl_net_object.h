@@ -18,9 +18,12 @@ struct vl_net_decl {
     uint8_t charge_strength;     // trireg: 1 small, 2 medium, 4 large
     uint8_t no_records;          // the bits get no records of their own
     uint8_t whole;               // kept as one packed value
-    uint8_t flags;               // VL_DECL_HAS_DELAY
+    uint8_t flags;               // VL_DECL_HAS_DELAY, VL_DECL_EXPRESSION
 };
-enum : uint8_t { VL_DECL_HAS_DELAY = 0x04 };
+// VL_DECL_EXPRESSION: a net made to carry an expression connected to a port
+// or terminal (a constant tied to a port, say); the access routines show
+// the expression's source, not the net.
+enum : uint8_t { VL_DECL_HAS_DELAY = 0x04, VL_DECL_EXPRESSION = 0x08 };
 constexpr uint32_t VL_ACC_NET = 25;
 inline unsigned vl_decl_full_type(const vl_net_decl *d) { return d->type_word >> 16; }
 

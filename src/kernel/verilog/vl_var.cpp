@@ -3,11 +3,13 @@
 #include <cstdio>
 #include <cstring>
 
+#include "kernel/core/action_table.h"
 #include "kernel/core/core_alloc.h"
 #include "kernel/core/fail_guard.h"
 #include "kernel/core/process.h"
 #include "kernel/core/time_wheel.h"
 #include "kernel/core/qv_actions.h"
+#include "kernel/core/vl_net_actions.h"
 #include "kernel/core/vl_thread.h"
 #include "kernel/verilog/vl_net.h"
 #include "kernel/verilog/vl_contasgn.h"
@@ -286,12 +288,29 @@ void vl_queue_net_index(vl_net_object *object, const vreg *index, uint32_t edge)
     wait_on_bit(&vl_net_slots(object)[off], edge);
 }
 
+vl_scope_counts vl_scope_stats = {};
+
 // -------------------------------------------------------------- forces
+
+static int is_net(const void *object);
+
+// A net's declaration is not a variable's: each names the object its way.
+static const char *target_name(const vl_var_object *object)
+{
+    const char *name = nullptr;
+    if (is_net(object)) {
+        const vl_net_object *o = (const vl_net_object *)object;
+        name = o->decl ? o->decl->name : nullptr;
+    } else if (object && object->decl) {
+        name = object->decl->name;
+    }
+    return name ? name : "";
+}
 
 static void runtime_error(const char *format, const char *word, const vl_var_object *object)
 {
     char text[600];
-    snprintf(text, sizeof text, format, word, object && object->decl && object->decl->name ? object->decl->name : "");
+    snprintf(text, sizeof text, format, word, target_name(object));
     vl_net_object_hooks.runtime_error(text);
 }
 
@@ -334,12 +353,42 @@ static void net_bit_settle(vl_net_rec *net)
         vl_net_hooks.queue_signal_update(net->vhdl_driven);
 }
 
-static void start_net_force(vl_net_object *o, vl_force_rec *record)
+// The bits a force names: slots [first, first + count) of the net, and the
+// value's bit for slot i is bit i - first; slots outside the net are left
+// out where the loops run.
+struct net_select {
+    int64_t first;
+    int64_t count;
+};
+static net_select whole_select(vl_net_object *o) { return net_select{0, (int64_t)vl_net_width(o)}; }
+
+// An index or a part-select of the net's declared range as its slots; an
+// index that is x, z or outside the range names no slot.
+static net_select index_select(vl_net_object *o, const vreg *index)
 {
-    if (o->decl && o->decl->whole)
-        return;
+    int32_t off = 0;
+    if (!o->type || !vl_reg_index_offset(&off, index, o->type) || off < 0 || (uint32_t)off >= vl_net_width(o))
+        return net_select{0, 0};
+    return net_select{off, 1};
+}
+static net_select slice_select(vl_net_object *o, const type_desc *part)
+{
+    const type_desc *d = o->type;
+    if (!d || !part)
+        return net_select{0, 0};
+    int64_t low_end = d->direction == -1 ? td_low(part) : td_high(part);
+    int64_t first = d->direction == -1 ? low_end - td_right(d) : td_right(d) - low_end;
+    return net_select{first, td_width(part)};
+}
+static int slot_in(vl_net_object *o, net_select sel, int64_t i)
+{
+    return i >= 0 && i < (int64_t)vl_net_width(o) && i >= sel.first && i < sel.first + sel.count;
+}
+
+static void start_net_force(vl_net_object *o, vl_force_rec *record, net_select sel)
+{
     vl_net_slot *bits = vl_net_slots(o);
-    for (uint32_t i = 0; i < vl_net_width(o); i++) {
+    for (int64_t i = sel.first < 0 ? 0 : sel.first; slot_in(o, sel, i); i++) {
         if (!bits[i].net)
             continue;
         vl_net_ext *e = vl_net_extension(bits[i].net);
@@ -352,7 +401,8 @@ static void start_net_force(vl_net_object *o, vl_force_rec *record)
     record->kind = 1;
 }
 
-static void force_net(vl_net_object *o, const vreg *value, const type_desc *value_type, vl_force_rec *record)
+static void force_net(vl_net_object *o, const vreg *value, const type_desc *value_type, vl_force_rec *record,
+                      net_select sel)
 {
     vreg v[2] = {};
     const vreg *src = value;
@@ -360,23 +410,24 @@ static void force_net(vl_net_object *o, const vreg *value, const type_desc *valu
         vl_reg_from_real(v, 64, *(const double *)value);
         src = v;
     }
-    int32_t sw = value_type && value_type->kind != TD_REAL ? td_width(value_type) : 64;
+    int64_t sw = value_type && value_type->kind != TD_REAL ? td_width(value_type) : 64;
     vl_net_slot *bits = vl_net_slots(o);
-    for (uint32_t i = 0; i < vl_net_width(o); i++) {
+    for (int64_t i = sel.first < 0 ? 0 : sel.first; slot_in(o, sel, i); i++) {
         vl_net_rec *n = bits[i].net;
         if (!n || !n->ext || n->ext->force != record)
             continue;
-        int b = (int)i < sw ? get_bit(src, (int32_t)i) : 0;
+        int64_t k = i - sel.first;
+        int b = k < sw ? get_bit(src, (int32_t)k) : 0;
         // A forced z has no strength (as a z driver has).
         n->ext->resolved = b == 2 ? (vl_strength)VL_STRENGTH_HIZ : (vl_strength)(b | 0xD8);
         net_bit_settle(n);
     }
 }
 
-static void release_net(vl_net_object *o)
+static void release_net(vl_net_object *o, net_select sel)
 {
     vl_net_slot *bits = vl_net_slots(o);
-    for (uint32_t i = 0; i < vl_net_width(o); i++) {
+    for (int64_t i = sel.first < 0 ? 0 : sel.first; slot_in(o, sel, i); i++) {
         vl_net_rec *n = bits[i].net;
         if (!n || !n->ext || !n->ext->force)
             continue;
@@ -387,10 +438,189 @@ static void release_net(vl_net_object *o)
     }
 }
 
+// Nets kept whole: the force record and the forced value of each forced
+// net; while a value is set the net resolves to it, whatever its drivers
+// drive.
+struct whole_force_rec {
+    vl_whole_net_rec *net;
+    vl_force_rec *record;
+    uint32_t *value;             // word pairs, null until the first value
+    void *update_action;         // the net's own update, back at the release
+    whole_force_rec *next;
+};
+static whole_force_rec *whole_forces = nullptr;
+static uint32_t (*drivers_resolve_atomic)(vl_kwhole_net *net) = nullptr;
+
+static whole_force_rec *whole_force_of(const vl_whole_net_rec *net)
+{
+    for (whole_force_rec *f = whole_forces; f; f = f->next)
+        if (f->net == net)
+            return f;
+    return nullptr;
+}
+
+static uint32_t resolve_atomic_forced(vl_kwhole_net *k)
+{
+    vl_whole_net_rec *net = (vl_whole_net_rec *)k;
+    whole_force_rec *f = whole_forces ? whole_force_of(net) : nullptr;
+    if (!f || !f->value)
+        return drivers_resolve_atomic ? drivers_resolve_atomic(k) : 0u;
+    size_t bytes = vl_whole_words(net->width) * 8u;
+    if (memcmp(net->value, f->value, bytes) == 0)
+        return 0;
+    memcpy(net->value, f->value, bytes);
+    return 64;
+}
+
+static void start_whole_force(vl_whole_net_rec *net, vl_force_rec *record)
+{
+    whole_force_rec *f = whole_force_of(net);
+    if (!f) {
+        f = (whole_force_rec *)core_free_alloc(sizeof *f);
+        f->net = net;
+        f->next = whole_forces;
+        whole_forces = f;
+        // A net of one driver takes that driver's value as it is: while
+        // forced it resolves, which reads the force.
+        f->update_action = net->update_action;
+        net->update_action = action_address(ACT_qvksVlResolveAtomic);
+    }
+    if (f->record != record) {
+        release_record(f->record);
+        record->use_count++;
+        f->record = record;
+    }
+    record->kind = 1;
+}
+
+static void force_whole(vl_whole_net_rec *net, const vreg *value, const type_desc *value_type, vl_force_rec *record)
+{
+    whole_force_rec *f = whole_force_of(net);
+    if (!f || f->record != record)
+        return;
+    vreg v[2] = {};
+    const vreg *src = value;
+    if (value_type && value_type->kind == TD_REAL) {
+        vl_reg_from_real(v, 64, *(const double *)value);
+        src = v;
+    }
+    int64_t sw = value_type && value_type->kind != TD_REAL ? td_width(value_type) : 64;
+    uint32_t words = vl_whole_words(net->width);
+    if (!f->value)
+        f->value = (uint32_t *)core_free_alloc(words * 8u);
+    memset(f->value, 0, words * 8u);
+    for (uint32_t i = 0; i < net->width; i++) {
+        int b = (int64_t)i < sw ? get_bit(src, (int32_t)i) : 0;
+        f->value[2 * (i / 32)] |= (uint32_t)(b & 1) << (i % 32);
+        f->value[2 * (i / 32) + 1] |= (uint32_t)(b >> 1) << (i % 32);
+    }
+    vl_whole_net_queue(net);
+}
+
+static void release_whole(vl_whole_net_rec *net)
+{
+    for (whole_force_rec **at = &whole_forces; *at; at = &(*at)->next)
+        if ((*at)->net == net) {
+            whole_force_rec *f = *at;
+            *at = f->next;
+            release_record(f->record);
+            net->update_action = f->update_action;
+            core_free(f->value);
+            core_free(f);
+            // The drivers decide again.
+            vl_whole_net_queue(net);
+            return;
+        }
+}
+
+void vl_var_forces_reset(void)
+{
+    while (whole_force_rec *f = whole_forces) {
+        whole_forces = f->next;
+        core_free(f->value);
+        core_free(f);
+    }
+}
+
+static int is_whole_net(const void *object)
+{
+    const vl_net_object *o = (const vl_net_object *)object;
+    return is_net(object) && o->decl && o->decl->whole && o->bits;
+}
+
+// A net kept whole has no bits to hold a force.
+static int net_bits_forceable(const void *object)
+{
+    const vl_net_object *o = (const vl_net_object *)object;
+    return is_net(object) && !(o->decl && o->decl->whole);
+}
+
+void vl_start_index_force(vl_var_object *object, const vreg *index, vl_force_rec *record)
+{
+    if (!net_bits_forceable(object)) {
+        runtime_error("Invalid target for %s: '%s'.", "force", object);
+        return;
+    }
+    start_net_force((vl_net_object *)object, record, index_select((vl_net_object *)object, index));
+}
+
+void vl_start_slice_force(vl_var_object *object, const type_desc *part, vl_force_rec *record)
+{
+    if (!net_bits_forceable(object)) {
+        runtime_error("Invalid target for %s: '%s'.", "force", object);
+        return;
+    }
+    start_net_force((vl_net_object *)object, record, slice_select((vl_net_object *)object, part));
+}
+
+void vl_index_force(vl_var_object *object, const vreg *index, const vreg *value, const type_desc *value_type,
+                    vl_force_rec *record)
+{
+    if (!net_bits_forceable(object)) {
+        runtime_error("Invalid target for %s: '%s'.", "assignment", object);
+        return;
+    }
+    vl_net_object *o = (vl_net_object *)object;
+    force_net(o, value, value_type, record, index_select(o, index));
+}
+
+void vl_slice_force(vl_var_object *object, const type_desc *part, const vreg *value, const type_desc *value_type,
+                    vl_force_rec *record)
+{
+    if (!net_bits_forceable(object)) {
+        runtime_error("Invalid target for %s: '%s'.", "assignment", object);
+        return;
+    }
+    vl_net_object *o = (vl_net_object *)object;
+    force_net(o, value, value_type, record, slice_select(o, part));
+}
+
+void vl_index_release(vl_var_object *object, const vreg *index)
+{
+    if (!net_bits_forceable(object)) {
+        runtime_error("Invalid target for %s: '%s'.", "release", object);
+        return;
+    }
+    release_net((vl_net_object *)object, index_select((vl_net_object *)object, index));
+}
+
+void vl_slice_release(vl_var_object *object, const type_desc *part)
+{
+    if (!net_bits_forceable(object)) {
+        runtime_error("Invalid target for %s: '%s'.", "release", object);
+        return;
+    }
+    release_net((vl_net_object *)object, slice_select((vl_net_object *)object, part));
+}
+
 void vl_start_force(vl_var_object *object, vl_force_rec *record, int force)
 {
     if (force && is_net(object)) {
-        start_net_force((vl_net_object *)object, record);
+        if (is_whole_net(object)) {
+            start_whole_force(vl_net_whole((vl_net_object *)object), record);
+            return;
+        }
+        start_net_force((vl_net_object *)object, record, whole_select((vl_net_object *)object));
         return;
     }
     if (!is_variable(object)) {
@@ -427,7 +657,10 @@ void vl_start_force(vl_var_object *object, vl_force_rec *record, int force)
 void vl_force(vl_var_object *object, const vreg *value, const type_desc *value_type, vl_force_rec *record)
 {
     if (is_net(object)) {
-        force_net((vl_net_object *)object, value, value_type, record);
+        if (is_whole_net(object))
+            force_whole(vl_net_whole((vl_net_object *)object), value, value_type, record);
+        else if (net_bits_forceable(object))
+            force_net((vl_net_object *)object, value, value_type, record, whole_select((vl_net_object *)object));
         return;
     }
     if (!is_variable(object)) {
@@ -447,7 +680,10 @@ void vl_force(vl_var_object *object, const vreg *value, const type_desc *value_t
 void vl_release(vl_var_object *object, int release)
 {
     if (release && is_net(object)) {
-        release_net((vl_net_object *)object);
+        if (is_whole_net(object))
+            release_whole(vl_net_whole((vl_net_object *)object));
+        else if (net_bits_forceable(object))
+            release_net((vl_net_object *)object, whole_select((vl_net_object *)object));
         return;
     }
     if (!is_variable(object)) {
@@ -585,6 +821,12 @@ static vl_net_slot *memory_word_wire(void *object, int index, int line, int file
 
 void vl_var_bind(void)
 {
+    // A forced net kept whole resolves to its force; the others as the
+    // net layer resolves them.
+    if (vl_net_action_hooks.resolve_atomic != resolve_atomic_forced) {
+        drivers_resolve_atomic = vl_net_action_hooks.resolve_atomic;
+        vl_net_action_hooks.resolve_atomic = resolve_atomic_forced;
+    }
     vl_net_object_hooks.memory_word_wire = memory_word_wire;
     vl_net_object_hooks.variable_as_net = variable_as_net;
     vl_nba_hooks.reg_asgn = vl_reg_asgn;

@@ -97,6 +97,27 @@ struct vl_force_layer {
 void vl_start_force(vl_var_object *object, vl_force_rec *record, int force);
 void vl_force(vl_var_object *object, const vreg *value, const type_desc *value_type, vl_force_rec *record);
 void vl_release(vl_var_object *object, int release);
+// Forces of a bit or a part-select of a net kept bit by bit (an index x, z
+// or outside the range names no bit; bits of a part outside the net are
+// left out); any other target is a fatal run-time error.
+void vl_start_index_force(vl_var_object *object, const vreg *index, vl_force_rec *record);
+void vl_start_slice_force(vl_var_object *object, const type_desc *part, vl_force_rec *record);
+void vl_index_force(vl_var_object *object, const vreg *index, const vreg *value, const type_desc *value_type,
+                    vl_force_rec *record);
+void vl_slice_force(vl_var_object *object, const type_desc *part, const vreg *value, const type_desc *value_type,
+                    vl_force_rec *record);
+void vl_index_release(vl_var_object *object, const vreg *index);
+void vl_slice_release(vl_var_object *object, const type_desc *part);
+
+// The scopes of named blocks, tasks and functions the design opened (the
+// simulation report's counts).
+struct vl_scope_counts {
+    uint32_t blocks, tasks, functions;
+};
+extern vl_scope_counts vl_scope_stats;
+
+// Restart: the forces of nets kept whole are forgotten.
+void vl_var_forces_reset(void);
 
 // Binds the register assignments into the non-blocking assignments.
 void vl_var_bind(void);

@@ -39,12 +39,16 @@ void vl_vhdl_to_verilog_update(signal_rec *s, signal_connection *c, int no_event
         return;
     }
     // Before the run the net cannot resolve yet: its readers see the
-    // signal's value, and the net resolves once the pass is over.
+    // signal's value when it changed, and the net resolves once the pass is
+    // over. An inout port is a reader of the net it drives: it does not read
+    // its own value back, and readers hear only of events, since 'U' and '-'
+    // come back from the net as 'X' and would wake each other for ever.
     vl_strength b = vl_vhdl_to_strength(v->reader_kind, *(const uint8_t *)s->value);
-    if (net->ext)
+    if (net->ext && !no_event)
         for (vl_vhdl_link *r = net->ext->vhdl_readers; r; r = r->next)
-            vl_vhdl_reader_update(r->signal, vl_strength_to_vhdl(r->kind, net->value),
-                                  vl_strength_to_vhdl(r->kind, b));
+            if (r->signal != s)
+                vl_vhdl_reader_update(r->signal, vl_strength_to_vhdl(r->kind, net->value),
+                                      vl_strength_to_vhdl(r->kind, b));
     // A net that has not had its initialisation step yet has it now: its
     // first run after the pass resolves it.
     if (net->update_action == action_address(ACT_qvksVlInit) && !net->update_link)

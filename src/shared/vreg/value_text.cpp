@@ -342,7 +342,7 @@ static void list_logic_positions(const type_desc *elem, unsigned char pos[4])
     static const int logic_index[4] = {2, 3, 4, 1};
     const char *const *names = td_literals(elem);
     for (int k = 0; k < 4; k++) {
-        const char *const *spellings = wlfLogicLiteralName(logic_index[k]);
+        const char *spellings = wlfLogicLiteralName(logic_index[k]);
         for (int32_t p = td_low(elem); names && p <= td_high(elem); p++) {
             if (names[p] && wlfLiteralListContains(spellings, names[p])) {
                 pos[k] = (unsigned char)p;

@@ -6,34 +6,31 @@
 #include <cstring>
 #include <strings.h>
 
-static const char *const spell_u[] = {"'U'", "'u'", nullptr};
-static const char *const spell_x[] = {"'X'", "'x'", nullptr};
-static const char *const spell_0[] = {"'0'", "FALSE", nullptr};
-static const char *const spell_1[] = {"'1'", "TRUE", nullptr};
-static const char *const spell_z[] = {"'Z'", "'z'", nullptr};
-static const char *const spell_w[] = {"'W'", "'w'", nullptr};
-static const char *const spell_l[] = {"'L'", "'l'", nullptr};
-static const char *const spell_h[] = {"'H'", "'h'", nullptr};
-static const char *const spell_dash[] = {"'-'", nullptr};
-static const char *const *const logic_spellings[9] = {
-    spell_u, spell_x, spell_0, spell_1, spell_z, spell_w, spell_l, spell_h, spell_dash,
+static const char *const logic_spellings[9] = {
+    "'U'\0'u'\0\1", "'X'\0'x'\0\1", "'0'\0FALSE\0\1", "'1'\0TRUE\0\1", "'Z'\0'z'\0\1",
+    "'W'\0'w'\0\1", "'L'\0'l'\0\1", "'H'\0'h'\0\1", "'-'\0\1",
 };
 
-const char *const *wlfLogicLiteralName(int index)
+const char *wlfLogicLiteralName(int index)
 {
     if (index < 0 || index >= 9)
         return nullptr;
     return logic_spellings[index];
 }
 
-int wlfLiteralListContains(const char *const *spellings, const char *literal)
+int wlfLiteralListContains(const char *list, const char *literal)
 {
-    if (!spellings || !literal)
+    if (!list || !literal)
         return 0;
     bool exact = literal[0] == '\'';
-    for (; *spellings; spellings++) {
-        if (exact ? strcmp(*spellings, literal) == 0 : strcasecmp(*spellings, literal) == 0)
+    while (*list != 1) {
+        if (*list == 0) {
+            list++;
+            continue;
+        }
+        if (exact ? strcmp(list, literal) == 0 : strcasecmp(list, literal) == 0)
             return 1;
+        list += strlen(list) + 1;
     }
     return 0;
 }

@@ -15,9 +15,11 @@ void *wlfiAlloc(size_t size);
 type_desc *wlfTypeSetRange(type_desc *td, int kind, int left, int right);
 
 // Spellings that count as the logic value of index 0..8 (U X 0 1 Z W L H -),
-// a null-terminated list; null for an index of 9 or more.
-const char *const *wlfLogicLiteralName(int index);
+// a literal list: texts each ended by a zero byte, the list ended by the
+// byte 1 ("'0'\0FALSE\0\1"); null for an index of 9 or more.
+const char *wlfLogicLiteralName(int index);
 
-// 1 when literal equals one of the spellings: exactly when it begins with
-// a single quote, otherwise without regard to case.
-int wlfLiteralListContains(const char *const *spellings, const char *literal);
+// 1 when literal equals one of the texts of the list: exactly when it
+// begins with a single quote, otherwise without regard to case. Extra zero
+// bytes before a text are skipped.
+int wlfLiteralListContains(const char *list, const char *literal);

@@ -9,15 +9,46 @@
 #include <cctype>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #define SRC "src/tkgui/wlf/wlfDataset"
 
 static WlfFile *current_dataset;
+static WlfFile *virtuals;
+static WlfSymbol *virtual_regions[5];
 
+// A log being closed: it is no longer the current dataset, and the
+// implicit objects made over it (slices and parts a lookup made, kept for
+// reuse by name) go with it, so no later lookup finds a stale one.
 void wlfiDatasetForget(WlfFile *file)
 {
     if (current_dataset == file)
         current_dataset = nullptr;
+    if (!file || file == virtuals || !virtuals || !wlfiFileIsOpen(virtuals))
+        return;
+    // Every object that refers to the log is found while all are whole,
+    // taken out of the region, and only then destroyed (links between the
+    // objects are not followed after a destroy).
+    std::vector<WlfSymbol *> gone;
+    for (WlfSymbol *region : {virtual_regions[3]}) {
+        if (!region || region->first_child == WLF_CHILDREN_LATER)
+            continue;
+        WlfSymbol **link = &region->first_child, *last = nullptr;
+        while (WlfSymbol *c = *link) {
+            if (ObjRefersToFile(c, file)) {
+                *link = c->next;
+                c->next = nullptr;
+                c->parent = nullptr;
+                gone.push_back(c);
+            } else {
+                last = c;
+                link = &c->next;
+            }
+        }
+        region->last_child = last;
+    }
+    for (WlfSymbol *c : gone)
+        wlfDestroySymbolId(c);
 }
 
 WlfFile *wlfGetCurrentDataset() { return current_dataset; }
@@ -141,11 +172,7 @@ WlfSymbol *ObjFirstProcess(WlfSymbol *scope)
         return nullptr;
     if (wlfiFileHasMode(scope->file, WLF_MODE_SIM)) {
         // A live simulation's processes come from the kernel, not from here.
-        for (WlfSymbol *p = scope->first_process; p;) {
-            WlfSymbol *n = p->next;
-            wlfDestroySymbolId(p);
-            p = n;
-        }
+        ObjFreeProcessChain(scope->first_process);
         scope->first_process = scope->last_process = nullptr;
         return nullptr;
     }
@@ -436,7 +463,8 @@ static int scope_name_matches(const WlfSymbol *s, const char *name)
 {
     if (s->kind != kindModule && s->kind != kindArchitecture && s->kind != kindForeign)
         return 0;
-    if (s->du && s->du->primary && strcmp(s->du->primary, name) == 0)
+    const char *primary = wlfDuPrimaryName(ObjGetDesignUnit(s));
+    if (primary && strcmp(primary, name) == 0)
         return 1;
     return s->name && strcmp(s->name, name) == 0;
 }
@@ -481,9 +509,10 @@ WlfSymbol *wlfLookupChildName(WlfSymbol *scope, const char *name)
     if (!scope || !name)
         return nullptr;
     std::string n = name;
-    if (n[0] == '\\')
-        while (n.size() > 1 && isspace((unsigned char)n.back()))
-            n.pop_back();
+    if (n[0] == '\\') {
+        wlfTrimTrailingBlanks(n.data());
+        n.resize(strlen(n.c_str()));
+    }
     return wlfiLookupName(scope, n.c_str());
 }
 
@@ -706,9 +735,10 @@ WlfSymbolId wlfSymByName(const char *name, WlfSymbolId scope)
     if (!name)
         return nullptr;
     std::string n = name;
-    if (n[0] == '\\')
-        while (n.size() > 1 && isspace((unsigned char)n.back()))
-            n.pop_back();
+    if (n[0] == '\\') {
+        wlfTrimTrailingBlanks(n.data());
+        n.resize(strlen(n.c_str()));
+    }
     const char *p = n.c_str();
     PatternList list{};
     WlfSymbol *s = nullptr;
@@ -721,9 +751,6 @@ WlfSymbolId wlfSymByName(const char *name, WlfSymbolId scope)
 }  // extern "C"
 
 // ------------------------------------------------------ virtuals dataset
-
-static WlfFile *virtuals;
-static WlfSymbol *virtual_regions[5];
 
 // The dataset of virtual objects: a log of no file under the logical name
 // "virtuals", its root "/" and five regions; made on first use.

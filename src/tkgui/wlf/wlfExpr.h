@@ -43,6 +43,7 @@ enum { PART_SLICE = 51, PART_ELEMENT = 52 };
 constexpr uint32_t EXF_DYNAMIC = 0x1;
 constexpr uint32_t EXF_EVENT = 0x16;
 constexpr uint32_t EXF_FROM_BIT = 0x4;
+constexpr uint32_t EXF_OWNS_TYPE = 0x100;   // the node's result type is its own (a concatenation's record)
 
 struct WlfExprNode {
     int32_t kind;
@@ -125,6 +126,9 @@ int wlfExprHasResult(const WlfExprNode *node);
 int eval_expr_variable(WlfExprNode *node);
 int eval_expr_event(WlfExprNode *node);
 void wlfFreeExprTree(WlfExprNode *node, int destroyBound);
+// A copy of a record type made for a concatenation (names copied, field
+// types shared).
+type_desc *wlfxCopyRecordType(const type_desc *record);
 void wlfFreeExprItems(WlfExprItem *items, int destroyBound);
 // The bindings of an expression's bound references and events, in tree order.
 int wlfExprBindings(WlfExprNode *root, WlfExprBinding **out, int max);

@@ -588,8 +588,15 @@ WlfExprNode *wlfxDigits(char *raw, int token)
             wlfExprReportError(13, text);
             return nullptr;
         }
-        if (q > p)
-            size = atoi(lit.substr(p, q - p).c_str());
+        if (q > p) {
+            // A size past any vector the logs hold is refused, not allocated.
+            long long n = strtoll(lit.substr(p, q - p).c_str(), nullptr, 10);
+            if (n > (1 << 20)) {
+                wlfExprReportError(9, "size of a literal");
+                return nullptr;
+            }
+            size = (int)n;
+        }
         char letter = (char)tolower((unsigned char)lit[q + 1]);
         radix = letter == 'b' ? 2 : letter == 'd' ? 10 : letter == 'h' ? 16 : letter == 'o' ? 8 : 0;
         if (!radix) {
@@ -710,6 +717,8 @@ void wlfFreeExprTree(WlfExprNode *n, int destroyBound)
         wlfFreeExprTree((WlfExprNode *)n->right, destroyBound);
     if (owns_vector(n))
         wlfiFree(ex_vec(n));
+    if (n->flags & EXF_OWNS_TYPE)
+        wlfTypeFree((type_desc *)n->rtype);
     wlfiFree(n->text);
     wlfiFree(n);
 }
@@ -759,6 +768,11 @@ WlfExprNode *wlfCopyExpr(const WlfExprNode *n)
         c->right = copy_items((const WlfExprItem *)n->right);
     else
         c->right = wlfCopyExpr((const WlfExprNode *)n->right);
+    if (n->flags & EXF_OWNS_TYPE) {
+        c->rtype = wlfxCopyRecordType(n->rtype);
+        if (rk_is_vector(n->rkind))
+            c->w0 = (uint32_t)(uintptr_t)c->rtype;
+    }
     if (owns_vector(n) && ex_vec(n)) {
         int size = n->rtype ? n->rtype->size : 0;
         uint8_t *buf = (uint8_t *)wlfiAlloc(size > 0 ? (size_t)size : 1);
@@ -914,10 +928,13 @@ extern "C" WlfExpr *wlfParseExpr(WlfSymbolId refScope, char *text)
     WlfExprNode *root = wlfiParseTree(work.data(), work.size());
     WlfExpr *rec = nullptr;
     if (root) {
-        if (wlfExprCheck(root) && wlfx.errors == 0)
+        if (wlfExprCheck(root) && wlfx.errors == 0) {
             rec = wlfExprMakeRecord(root);
-        else
+            if (!rec)   // a checked tree without a value (a scope): refused, and freed
+                wlfFreeExprTree(root, 1);
+        } else {
             wlfFreeExprTree(root, 1);
+        }
         if (!rec && wlfx.errors == 0)
             wlfx.errors++;
     }
@@ -950,8 +967,9 @@ WlfSymbol *wlfiIndexedLookup(WlfSymbol *scope, const char *element)
             wlfiError(21, "Error attempting to index signal %s", b->sym && b->sym->name ? b->sym->name : "");
         reported = !found;
     }
-    if (kind == XR_PART_SIGNAL) {
-        // A slice: its implicit virtual signal, one for equal slices.
+    if (kind == XR_PART_SIGNAL || (kind == XR_PART && e->root && e->root->code == PART_SLICE)) {
+        // A slice: its implicit virtual signal (a function of the vector
+        // for a part of a register), one for equal slices.
         WlfSymbol *v = wlfiCreateVirtual(nullptr, &e, scope, nullptr, 1, 8);
         if (e)
             wlfDestroyExpr(&e, 1);

@@ -233,6 +233,9 @@ static int make_constant_int(WlfExprNode *n, int32_t v)
 }
 
 // Makes n a bound reference to the symbol (or a scope reference).
+static int bind_symbol(WlfExprNode *n, WlfSymbol *found);
+int wlfxBindSymbol(WlfExprNode *n, WlfSymbol *found) { return bind_symbol(n, found); }
+
 static int bind_symbol(WlfExprNode *n, WlfSymbol *found)
 {
     if (ObjIsScope(found)) {
@@ -918,6 +921,33 @@ int eval_expr_variable(WlfExprNode *n)
         return 1;
     case TD_ARRAY:
     case TD_RECORD: {
+        if (b->state == BS_PART && n->code == PART_ELEMENT && t->kind == TD_ARRAY) {
+            // One element of a virtual function's array value.
+            const type_desc *et = td_element(t);
+            int es = et && et->size > 0 ? et->size : 1;
+            int pos = b->offset * es;
+            if (pos + es > v->size) {
+                wlfExprEvalError(9, "range error in slice");
+                return 0;
+            }
+            const unsigned char *p = buf + pos;
+            uint32_t word = es == 1 ? p[0] : es >= 4 ? *(const uint32_t *)p : 0;
+            switch (n->rkind) {
+            case RK_LOGIC: n->w1 = (n->flags & EXF_FROM_BIT) ? (word ? 3u : 2u) : word; return 1;
+            case RK_ENUM: n->w1 = word; return 1;
+            case RK_INT: n->w0 = word; return 1;
+            case RK_REAL:
+            case RK_TIME:
+                memcpy(&n->w0, p, 4);
+                memcpy(&n->w1, p + 4, 4);
+                return 1;
+            default:
+                if (!wlfExprHasResult(n))
+                    return 0;
+                memcpy(ex_vec(n), p, (size_t)n->rtype->size);
+                return 1;
+            }
+        }
         if (!wlfExprHasResult(n))
             return 0;
         int off = b->state == BS_PART ? b->offset : 0;
@@ -982,14 +1012,6 @@ int eval_expr_variable(WlfExprNode *n)
 
 // ------------------------------------------------- collect and evaluate
 
-static int visit_items(WlfExprItem *it)
-{
-    for (; it; it = it->next)
-        if (!eval_expr(it->node))
-            return 0;
-    return 1;
-}
-
 int eval_expr(WlfExprNode *n)
 {
     if (!n)
@@ -1034,8 +1056,7 @@ int eval_expr(WlfExprNode *n)
         if (wlfx.collecting)
             return eval_expr((WlfExprNode *)n->right);
         return n->kind == EX_UNARY ? wlfxEvalUnary(n) : wlfxEvalConvert(n);
-    case EX_CONCAT:
-        return visit_items((WlfExprItem *)n->right);
+    case EX_CONCAT: return wlfx.collecting ? wlfxCollectConcat(n) : wlfxEvalConcat(n);
     default: wlfExprEvalError(9, "eval_expr: Unexpected expr type"); return 0;
     }
 }
@@ -1068,8 +1089,11 @@ static void bindings_of(WlfExprNode *n, WlfExprBinding **out, int max, int *coun
     }
     if (n->kind == EX_BINARY)
         bindings_of((WlfExprNode *)n->left, out, max, count);
-    if (n->kind == EX_BINARY || n->kind == EX_UNARY || n->kind == EX_CONVERT)
+    if (n->kind == EX_BINARY || n->kind == EX_UNARY || n->kind == EX_CONVERT || n->kind == EX_REPEAT_ONE)
         bindings_of((WlfExprNode *)n->right, out, max, count);
+    if (n->kind == EX_CONCAT || n->kind == EX_REPEAT_LIST)
+        for (WlfExprItem *it = (WlfExprItem *)n->right; it; it = it->next)
+            bindings_of(it->node, out, max, count);
 }
 
 int wlfExprBindings(WlfExprNode *root, WlfExprBinding **out, int max)

@@ -8,6 +8,7 @@
 
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <strings.h>
 
@@ -78,6 +79,19 @@ int wlfxConversionTarget(const char *name, const type_desc **enum_type)
 static int64_t time_of(const WlfExprNode *n) { return ex_time(n); }
 
 // The integer value of a scalar or vector source (for the vector targets).
+// A real truncated toward zero into an integer; values beyond the integer
+// range stop at its ends (NaN gives 0).
+static int32_t int_of_real(double d)
+{
+    if (!(d == d))
+        return 0;
+    if (d >= 2147483647.0)
+        return INT32_MAX;
+    if (d <= -2147483648.0)
+        return INT32_MIN;
+    return (int32_t)d;
+}
+
 static int32_t int_of(const WlfExprNode *s)
 {
     switch (s->rkind) {
@@ -85,7 +99,7 @@ static int32_t int_of(const WlfExprNode *s)
     case RK_INT: return (int32_t)s->w0;
     case RK_LOGIC: return lc(s->w1) == T_ ? 1 : 0;
     case RK_ENUM: return (int32_t)s->w1;
-    case RK_REAL: return (int32_t)ex_real(s);
+    case RK_REAL: return int_of_real(ex_real(s));
     case RK_TIME: return (int32_t)time_of(s);
     case RK_UNSIGNED:
     case RK_VEC16: return stdarith_conv_integer_ui(s->rtype, ex_vec(s));
@@ -143,7 +157,7 @@ int wlfExprConvert(WlfExprNode *d, const WlfExprNode *s)
     }
     switch (d->rkind) {
     case RK_INT:
-        d->w0 = (uint32_t)(sk == RK_TIME ? (int32_t)int64_to_real(tvrTime64T{(uint32_t)s->w0, (int32_t)s->w1})
+        d->w0 = (uint32_t)(sk == RK_TIME ? int_of_real(int64_to_real(tvrTime64T{(uint32_t)s->w0, (int32_t)s->w1}))
                                          : int_of(s));
         return 1;
     case RK_REAL:

@@ -6,6 +6,8 @@
 
 int wlfxCheck(WlfExprNode *n);
 int wlfxKindOfType(const type_desc *t, WlfExprNode *n);
+// Makes the node a bound reference to the symbol (a scope reference for a scope).
+int wlfxBindSymbol(WlfExprNode *n, WlfSymbol *found);
 int wlfxCheckBinary(WlfExprNode *n);
 int wlfxCheckUnary(WlfExprNode *n);
 int wlfxCheckConvert(WlfExprNode *n);

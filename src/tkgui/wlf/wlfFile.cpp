@@ -455,7 +455,8 @@ void wlfiFileFree(WlfFile *file)
         wlfiParcelCacheClear();
         wlfNumOpenFiles--;
     }
-    wlfDestroySymbolTree(file->top_region);
+    if (file->top_region)
+        wlfDestroySymbolTree(file->top_region);
     file->top_region = nullptr;
     for (int i = 0; i < file->loaded_type_count; i++) {
         type_desc *t = file->loaded_types[i];

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-const char *const *wlfiLogicLiterals(int position);
+const char *wlfiLogicLiterals(int position);
 char wlfiLogicCode(int position);
 
 // Maps kept for the life of the library, newest first.

@@ -6,27 +6,21 @@
 #include <cstring>
 #include <strings.h>
 
-static const char *const lit_u[] = {"'U'", nullptr};
-static const char *const lit_x[] = {"'X'", "'x'", nullptr};
-static const char *const lit_0[] = {"'0'", "FALSE", nullptr};
-static const char *const lit_1[] = {"'1'", "TRUE", nullptr};
-static const char *const lit_z[] = {"'Z'", "'z'", nullptr};
-static const char *const lit_w[] = {"'W'", nullptr};
-static const char *const lit_l[] = {"'L'", nullptr};
-static const char *const lit_h[] = {"'H'", nullptr};
-static const char *const lit_dash[] = {"'-'", nullptr};
-
+// A row's literal list: texts each ended by a zero byte, the list ended by
+// the byte 1.
 struct LogicRow {
-    const char *const *literals;
+    const char *literals;
     char code;
 };
 // A row whose code is the zero byte ends the table.
 static constexpr LogicRow LOGIC_TABLE[] = {
-    {lit_u, 'U'}, {lit_x, 'X'}, {lit_0, '0'}, {lit_1, '1'}, {lit_z, 'Z'},
-    {lit_w, 'W'}, {lit_l, 'L'}, {lit_h, 'H'}, {lit_dash, '-'}, {nullptr, 0},
+    {"'U'\0\1", 'U'},      {"'X'\0'x'\0\1", 'X'}, {"'0'\0FALSE\0\1", '0'},
+    {"'1'\0TRUE\0\1", '1'}, {"'Z'\0'z'\0\1", 'Z'}, {"'W'\0\1", 'W'},
+    {"'L'\0\1", 'L'},      {"'H'\0\1", 'H'},      {"'-'\0\1", '-'},
+    {nullptr, 0},
 };
 
-const char *const *wlfiLogicLiterals(int position)
+const char *wlfiLogicLiterals(int position)
 {
     if (position < 0 || position >= 9)
         return nullptr;
@@ -36,15 +30,21 @@ const char *const *wlfiLogicLiterals(int position)
 char wlfiLogicCode(int position) { return position >= 0 && position < 9 ? LOGIC_TABLE[position].code : 0; }
 
 // The shell gives its force words in place of the table's literals.
-const char *const *wlfLogicLiteralName(int index) { return wlf_hooks.logic_literal_name(index); }
+const char *wlfLogicLiteralName(int index) { return wlf_hooks.logic_literal_name(index); }
 
-int wlfLiteralListContains(const char *const *spellings, const char *literal)
+int wlfLiteralListContains(const char *list, const char *literal)
 {
-    if (!spellings || !literal)
+    if (!list || !literal)
         return 0;
     bool exact = literal[0] == '\'';
-    for (; *spellings; spellings++)
-        if (exact ? strcmp(*spellings, literal) == 0 : strcasecmp(*spellings, literal) == 0)
+    while (*list != 1) {
+        if (*list == 0) {   // extra zero bytes before a text
+            list++;
+            continue;
+        }
+        if (exact ? strcmp(list, literal) == 0 : strcasecmp(list, literal) == 0)
             return 1;
+        list += strlen(list) + 1;
+    }
     return 0;
 }

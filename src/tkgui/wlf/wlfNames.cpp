@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <tcl.h>
 
 static void appendf_int(std::string *out, const char *format, int n)
 {
@@ -142,4 +143,30 @@ const char *ObjFullNameStatic(WlfSymbol *sym, int with_dataset)
     text.clear();
     ObjAppendFullName(sym, &text, with_dataset);
     return text.c_str();
+}
+
+void ObjFullName(WlfSymbol *sym, std::string *out, int with_dataset)
+{
+    out->clear();
+    ObjAppendFullName(sym, out, with_dataset);
+}
+
+void ObjFullNameToDString(WlfSymbol *sym, Tcl_DString *out, int with_dataset)
+{
+    if (!out)
+        return;
+    std::string text;
+    ObjAppendFullName(sym, &text, with_dataset);
+    Tcl_DStringSetLength(out, 0);
+    Tcl_DStringAppend(out, text.c_str(), (int)text.size());
+}
+
+char *ObjFullNameAlloc(WlfSymbol *sym, void *(*allocate)(size_t), int with_dataset)
+{
+    std::string text;
+    ObjAppendFullName(sym, &text, with_dataset);
+    char *copy = allocate ? (char *)allocate(text.size() + 1) : nullptr;
+    if (copy)
+        memcpy(copy, text.c_str(), text.size() + 1);
+    return copy;
 }

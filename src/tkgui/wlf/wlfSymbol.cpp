@@ -2,10 +2,14 @@
 // value descriptors, and the constructors the symbol loader calls.
 #include "shared/base/pools.h"
 #include "tkgui/wlf/wlf_symbol.h"
+#include "tkgui/wlf/wlfExpr.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <cctype>
+#include <strings.h>
+#include <tcl.h>
 
 #define SRC "src/tkgui/wlf/wlfSymbol"
 
@@ -39,7 +43,21 @@ uint32_t wlfTypeArchiveCount(const type_desc *td)
     }
 }
 
-int wlfTypeValueSize(const type_desc *td) { return td ? td->size : 0; }
+// A net's value holds one byte per bit, whatever its size word says; an
+// array of memory words one element's bytes per index.
+int wlfTypeValueSize(const type_desc *td)
+{
+    if (!td)
+        return 0;
+    if (td->kind == TD_ARRAY && td->size != 0) {
+        const type_desc *e = td_element(td);
+        if (e && (e->kind == TD_MEMELEM || e->kind == TD_MEMELEM_SIGNED))
+            return e->size * (int)(td_high(td) - td_low(td) + 1);
+    }
+    if (td->kind == TD_NET)
+        return (int)td_width(td);
+    return td->size;
+}
 
 static int is_composite(const type_desc *td)
 {
@@ -62,6 +80,7 @@ void wlfValueDescRelease(WlfValueDesc *vd)
     if (vd->flags & 0x80000000u)   // a virtual signal's own type
         wlfTypeFree(vd->type);
     wlfiFree(vd->archives);
+    wlfiFree(vd->files);
     wlfiFree(vd);
 }
 
@@ -144,42 +163,142 @@ static void add_child(WlfSymbol *parent, WlfSymbol *child, bool front)
 void ObjAppendChild(WlfSymbol *parent, WlfSymbol *child) { add_child(parent, child, false); }
 void ObjInsertChild(WlfSymbol *parent, WlfSymbol *child) { add_child(parent, child, true); }
 
-static void destroy_list(WlfSymbol *s)
+// ------------------------------------------------------------ destroying
+
+static char *heap_copy(const char *s)
 {
-    if (s == WLF_CHILDREN_LATER)
-        return;
-    while (s) {
-        WlfSymbol *n = s->next;
-        wlfDestroySymbolId(s);
-        s = n;
-    }
+    if (!s)
+        return nullptr;
+    size_t n = strlen(s) + 1;
+    char *p = (char *)wlfiAlloc(n);
+    memcpy(p, s, n);
+    return p;
 }
 
-// A symbol with everything below it: children, processes (and their
-// variables), element children, its design-unit record and its share of
-// the value descriptor.
-int wlfDestroySymbolId(WlfSymbol *sym)
+
+// Design-unit records of architecture and module contexts.
+WlfDesignUnit *wlfDuCreate(const char *first, const char *primary, const char *secondary)
 {
-    if (!sym || sym == WLF_CHILDREN_LATER)
-        return 1;
-    destroy_list(sym->first_child);
-    destroy_list(sym->first_process);
-    if (sym->du) {
-        wlfiFree(sym->du->first);
-        wlfiFree(sym->du->primary);
-        wlfiFree(sym->du->secondary);
-        wlfiFree(sym->du);
+    WlfDesignUnit *du = (WlfDesignUnit *)wlfiAlloc(sizeof(WlfDesignUnit));
+    du->first = heap_copy(first);
+    du->primary = heap_copy(primary);
+    du->secondary = secondary ? heap_copy(secondary) : nullptr;
+    return du;
+}
+
+void wlfDuFree(WlfDesignUnit *du)
+{
+    if (!du)
+        return;
+    wlfiFree(du->first);
+    wlfiFree(du->primary);
+    wlfiFree(du->secondary);
+    wlfiFree(du->further);
+    wlfiFree(du);
+}
+
+const char *wlfDuFirstName(const WlfDesignUnit *du) { return du ? du->first : nullptr; }
+const char *wlfDuPrimaryName(const WlfDesignUnit *du) { return du ? du->primary : nullptr; }
+const char *wlfDuSecondaryName(const WlfDesignUnit *du) { return du ? du->secondary : nullptr; }
+WlfDesignUnit *ObjGetDesignUnit(const WlfSymbol *sym)
+{
+    return sym && sym->cls == classContext ? sym->du : nullptr;
+}
+
+static int real_list(const WlfSymbol *s) { return s && s != WLF_CHILDREN_LATER; }
+
+// What a symbol owns, by its class; the record itself stays. The children
+// of a context go with it: nothing keeps symbols whose scope is gone.
+void ObjDestroyContents(WlfSymbol *sym)
+{
+    if (!real_list(sym))
+        return;
+    switch (sym->cls) {
+    case classContext:
+        wlfDuFree(sym->du);
+        sym->du = nullptr;
+        ObjFreeProcessChain(sym->first_process);
+        ObjDestroySiblings(sym->first_child);
+        sym->first_process = sym->last_process = nullptr;
+        sym->first_child = sym->last_child = nullptr;
+        break;
+    case classProcess:
+        if (real_list(sym->first_child) && sym->first_child->cls == classLink)
+            for (WlfSymbol *c = sym->first_child; c; c = c->next)
+                if (c->cls == classLink && c->alias_target) {
+                    ObjDestroySiblings(c->alias_target);
+                    c->alias_target = nullptr;
+                }
+        ObjDestroySiblings(sym->first_child);
+        sym->first_child = sym->last_child = nullptr;
+        break;
+    default:
+        if (sym->cls & WLF_COMPOUND_CLASSES) {
+            ObjDestroySiblings(sym->first_child);
+            sym->first_child = sym->last_child = nullptr;
+        }
+        break;
     }
+    // Element and field children own their descriptors as well; a link
+    // standing for a virtual function may hold one of its own.
     wlfValueDescRelease(sym->vd);
+    sym->vd = nullptr;
     if (sym->expr)
         wlfDestroyExpr(&sym->expr, 1);
     free(sym->env);
+    sym->env = nullptr;
     free(sym->name);   // names are plain heap strings
+    sym->name = nullptr;
+    sym->flags &= 0xFF000000u;
+}
+
+int wlfDestroySymbolId(WlfSymbol *sym)
+{
+    if (!real_list(sym))
+        return 1;
+    ObjDestroyContents(sym);
     wlfiFree(sym);
     return 0;
 }
 
-int wlfDestroySymbolTree(WlfSymbol *top) { return top ? wlfDestroySymbolId(top) : 0; }
+int ObjFreeProcessChain(WlfSymbol *first)
+{
+    if (!real_list(first))
+        return 0;
+    while (first) {
+        WlfSymbol *n = first->next;
+        wlfDestroySymbolId(first);
+        first = n;
+    }
+    return 1;
+}
+
+int ObjDestroySiblings(WlfSymbol *first)
+{
+    if (!real_list(first))
+        return 0;
+    if (first->cls == classProcess)
+        return ObjFreeProcessChain(first);
+    while (first) {
+        WlfSymbol *n = first->next;
+        wlfDestroySymbolId(first);
+        first = n;
+    }
+    return 1;
+}
+
+int wlfDestroySymbolTree(WlfSymbol *top)
+{
+    // No tree is nothing to destroy: a missing argument does not end the
+    // process.
+    if (!top)
+        return 1;
+    if (ObjDestroySiblings(top))
+        return 0;
+    if (!wlfErrorNum())
+        wlfiError(1, "Could not destory symbol table");
+    return 1;
+}
 
 // ---------------------------------------------------------- constructors
 
@@ -198,13 +317,12 @@ static char *copy_name(const char *name)
     if (!name)
         return nullptr;
     size_t n = strlen(name);
-    // An extended identifier loses blanks behind its closing backslash.
-    if (name[0] == '\\')
-        while (n > 1 && (name[n - 1] == ' ' || name[n - 1] == '\t'))
-            n--;
     char *p = (char *)malloc(n + 1);
-    memcpy(p, name, n);
-    p[n] = 0;
+    memcpy(p, name, n + 1);
+    // An extended identifier loses blanks behind its closing backslash
+    // (cut in the copy: the caller's text may be read-only).
+    if (p[0] == '\\')
+        wlfTrimTrailingBlanks(p);
     return p;
 }
 
@@ -226,30 +344,37 @@ static WlfSymbol *obj_create(WlfFile *file, const char *name, int kind, int dire
     return s;
 }
 
+WlfSymbol *ObjCreate(WlfSymbol *parent, const char *name, int kind, int direction, uint16_t cls)
+{
+    WlfSymbol *s = ObjAlloc(cls);
+    if (!s)
+        return nullptr;
+    s->kind = (int16_t)kind;
+    s->name = copy_name(name);
+    s->parent = parent;
+    s->file = parent ? parent->file : nullptr;
+    if (wlfKindHasValue(kind) && (cls & WLF_VALUE_CLASSES)) {
+        s->flags = port_mode_bits(direction) << 24;
+        if (kind < 2000 || kind > 2004) {
+            s->vd = wlfValueDescAlloc();
+            s->vd->file = s->file;
+        }
+    }
+    return s;
+}
+
 WlfSymbol *ObjCreateRoot(WlfFile *file, const char *name)
 {
     return obj_create(file, name, kindRoot, 0, classContext);
 }
 
-static char *heap_copy(const char *s)
-{
-    if (!s)
-        return nullptr;
-    size_t n = strlen(s) + 1;
-    char *p = (char *)wlfiAlloc(n);
-    memcpy(p, s, n);
-    return p;
-}
 
 WlfSymbol *ObjCreateContext(WlfFile *file, const char *name, int kind, const char *first,
                             const char *primary, const char *secondary)
 {
     WlfSymbol *s = obj_create(file, name, kind, 0, classContext);
     if (kind == kindArchitecture || kind == kindModule) {
-        s->du = (WlfDesignUnit *)wlfiAlloc(sizeof(WlfDesignUnit));
-        s->du->first = heap_copy(first);
-        s->du->primary = heap_copy(primary);
-        s->du->secondary = kind == kindArchitecture ? heap_copy(secondary) : nullptr;
+        s->du = wlfDuCreate(first, primary, kind == kindArchitecture ? secondary : nullptr);
     }
     return s;
 }
@@ -409,6 +534,7 @@ WlfSymbol *ObjCreateVerilogNet(WlfFile *file, const char *name, const uint32_t *
         for (int i = td_left(type); k < n; i += step, k++) {
             snprintf(bit, sizeof bit, "[%d]", i);
             WlfSymbol *c = obj_create(file, bit, kindNetBit, 0, classScalarSignal);
+            c->vd->type = (type_desc *)wlfTypeNetScalar();
             c->vd->archive_count = 1;
             c->vd->archives = (uint32_t *)wlfiAlloc(sizeof(uint32_t));
             c->vd->archives[0] = s->vd->archives[k];
@@ -674,6 +800,26 @@ type_desc *ObjGetTypeDesc(WlfSymbol *sym)
     return vd ? vd->type : nullptr;
 }
 
+const uint32_t *ObjGetArchiveNumbers(WlfSymbol *sym, int *count)
+{
+    WlfValueDesc *vd = ObjGetValueDesc(sym);
+    if (count)
+        *count = vd && vd->archives ? vd->archive_count : 0;
+    return vd ? vd->archives : nullptr;
+}
+
+void *ObjGetRemoteValueId(WlfSymbol *sym)
+{
+    WlfValueDesc *vd = ObjGetValueDesc(sym);
+    return vd ? vd->kernel_value : nullptr;
+}
+
+void *ObjGetRemoteTypeId(WlfSymbol *sym)
+{
+    WlfValueDesc *vd = ObjGetValueDesc(sym);
+    return vd ? vd->kernel_type : nullptr;
+}
+
 char GetObjTag(WlfSymbol *sym)
 {
     if (!sym)
@@ -689,6 +835,217 @@ char GetObjTag(WlfSymbol *sym)
         fputs("GetObjTag: unexpected object class\n", stderr);
         return '?';
     }
+}
+
+const char *ObjGetResolvedName(WlfSymbol *sym)
+{
+    sym = ObjResolve(sym);
+    return sym ? sym->name : nullptr;
+}
+
+int ObjIsNotScope(const WlfSymbol *sym) { return !ObjIsScope(sym); }
+int ObjIsVirtual(const WlfSymbol *sym) { return sym && sym->kind >= 2000 && sym->kind <= 2004; }
+
+static int resolved_kind(WlfSymbol *sym)
+{
+    sym = ObjResolve(sym);
+    return sym ? sym->kind : 0;
+}
+int ObjIsVirtualFunction(WlfSymbol *sym) { return resolved_kind(sym) == 2002; }
+int ObjIsVirtualEvent(WlfSymbol *sym) { return resolved_kind(sym) == 2004; }
+int ObjIsVirtualFunctionOrEvent(WlfSymbol *sym)
+{
+    int k = resolved_kind(sym);
+    return k == 2002 || k == 2004;
+}
+int ObjIsVirtualExprFunction(const WlfSymbol *sym)
+{
+    return sym && sym->kind == 2002 && sym->cls == classVirtualExpr && sym->expr &&
+           sym->expr->kind == XR_CONSTANT;
+}
+
+static int is_verilog_vector_kind(int k)
+{
+    return k == TD_REG || k == TD_NET || k == TD_REG_SIGNED || k == TD_ATOMIC_NET;
+}
+
+int ObjHasScalarType(WlfSymbol *sym)
+{
+    if (!sym || !wlfKindHasValue(sym->kind))
+        return 0;
+    const type_desc *t = ObjGetTypeDesc(sym);
+    if (!t || t->kind == TD_ARRAY || t->kind == TD_RECORD || t->kind == TD_MEMELEM ||
+        t->kind == TD_MEMELEM_SIGNED)
+        return 0;
+    return !is_verilog_vector_kind(t->kind) || td_width(t) == 1;
+}
+
+int ObjIsExpandable(WlfSymbol *sym)
+{
+    if (!sym)
+        return 0;
+    if ((sym->cls & WLF_COMPOUND_CLASSES) && sym->first_child)
+        return 1;   // the placeholder of children built later counts
+    if (!(sym->cls & WLF_VALUE_CLASSES) || !wlfKindHasValue(sym->kind))
+        return 0;
+    if (sym->kind == 220 || sym->kind == 222 || sym->kind == kindIntegerVar || ObjIsVirtualExprFunction(sym))
+        return 0;
+    return wlfTypeIsComposite(ObjGetTypeDesc(sym));
+}
+
+int ObjIsLogged(WlfSymbol *sym)
+{
+    WlfValueDesc *vd = ObjGetValueDesc(sym);
+    return vd && vd->archives;
+}
+
+int ObjInVerilogScope(WlfSymbol *sym) { return ObjIsVerilogScope(ObjNearestScope(sym)); }
+
+// The outermost value symbol that holds sym (sym itself when its parent
+// has no value kind).
+static WlfSymbol *top_value(WlfSymbol *sym)
+{
+    while (sym && sym->parent && wlfKindHasValue(sym->parent->kind))
+        sym = sym->parent;
+    return sym;
+}
+
+int ObjIsVerilogValue(WlfSymbol *sym)
+{
+    WlfSymbol *t = top_value(ObjResolve(sym));
+    return t && t->kind < 1000;
+}
+
+WlfSymbol *ObjGetTopSignal(WlfSymbol *sym)
+{
+    sym = ObjResolve(sym);
+    if (!sym || !wlfKindHasValue(sym->kind))
+        return nullptr;
+    return top_value(sym);
+}
+
+// A symbol of the file, or one whose values the file holds (a virtual
+// object's gathered pieces), or one that lives in the file's tree (a
+// virtual object defined in one of its scopes), or a link to such a symbol.
+static int own_file(WlfSymbol *s, WlfFile *file)
+{
+    WlfSymbol *r = ObjResolve(s);
+    if (s->file == file || r->file == file)
+        return 1;
+    WlfSymbol *top = r;
+    while (top->parent)
+        top = top->parent;
+    if (file->top_region && top == file->top_region)
+        return 1;
+    WlfValueDesc *vd = (r->cls & WLF_VALUE_CLASSES) ? r->vd : nullptr;
+    return vd && !(vd->flags & 1) && vd->file == file;
+}
+
+static int refers_to_file(WlfSymbol *s, WlfFile *file)
+{
+    for (; real_list(s); s = s->next) {
+        if (own_file(s, file))
+            return 1;
+        if (refers_to_file(s->first_process, file))
+            return 1;
+        if ((s->cls & 0x2E6) && refers_to_file(s->first_child, file))
+            return 1;
+    }
+    return 0;
+}
+
+int ObjRefersToFile(WlfSymbol *sym, WlfFile *file)
+{
+    if (!sym)
+        return 0;
+    if (!file)
+        return 1;
+    if (own_file(sym, file))
+        return 1;
+    return refers_to_file(sym->first_process, file) || refers_to_file(sym->first_child, file);
+}
+
+WlfSymbol *ObjFindParentProcess(WlfSymbol *sym)
+{
+    if (sym && sym->cls == classLink && !(sym->flags & 0x800) && sym->alias_target)
+        sym = sym->alias_target;
+    for (; sym; sym = sym->parent)
+        if (sym->kind == kindProcess)
+            return sym;
+    return nullptr;
+}
+
+int ObjGetProcessStatus(const WlfSymbol *sym)
+{
+    return sym && sym->cls == classProcess && sym->kind == kindProcess ? sym->status : 0;
+}
+
+int ObjGetElementIndex(WlfSymbol *element, int *index)
+{
+    if (!element || !index)
+        return 0;
+    WlfSymbol *parent = element->parent;
+    const type_desc *t = parent && wlfKindHasValue(parent->kind) ? ObjGetTypeDesc(parent) : nullptr;
+    if (!t || t->kind != TD_ARRAY || !real_list(parent->first_child))
+        return 0;
+    int step = t->direction < 0 ? -1 : 1;
+    int i = td_left(t);
+    for (WlfSymbol *c = parent->first_child; c; c = c->next, i += step)
+        if (c == element) {
+            *index = i;
+            return 1;
+        }
+    return 0;
+}
+
+WlfSymbol *ObjFindRecordField(WlfSymbol *sym, const char *field)
+{
+    const type_desc *t = sym && field ? ObjGetTypeDesc(sym) : nullptr;
+    if (!t || t->kind != TD_RECORD)
+        return nullptr;
+    WlfSymbol *r = ObjResolve(sym);
+    for (WlfSymbol *c = r->first_child; real_list(c); c = c->next) {
+        const char *n = c->name ? c->name : "";
+        if (*n == '.')
+            n++;
+        if (strcasecmp(n, field) == 0)
+            return c;
+    }
+    return nullptr;
+}
+
+void *ObjGetRemoteId(WlfSymbol *sym)
+{
+    if (!sym)
+        return nullptr;
+    if (sym->cls == classLink && sym->alias_target)
+        sym = sym->alias_target;
+    switch (sym->cls) {
+    case classContext:
+    case classProcess: return sym->kernel_ref;
+    case classNamedEvent: case classScalarSignal: case classCompoundSignal: case classScalarVariable:
+    case classCompoundVariable: return sym->alias_target;
+    default: return nullptr;
+    }
+}
+
+void wlfPortModeToOptions(uint32_t bits, Tcl_DString *out)
+{
+    if (!out || bits == 0 || bits == 15)
+        return;
+    static const char *const words[4] = {"-in", "-out", "-inout", "-internal"};
+    for (int i = 0; i < 4; i++)
+        if (bits & (1u << i))
+            Tcl_DStringAppendElement(out, words[i]);
+}
+
+void wlfTrimTrailingBlanks(char *text)
+{
+    if (!text)
+        return;
+    size_t n = strlen(text);
+    while (n > 0 && isspace((unsigned char)text[n - 1]))
+        text[--n] = 0;
 }
 
 // ------------------------------------------------------------ full paths
@@ -736,8 +1093,8 @@ static char *text_copy(const char *s)
 static WlfDesignUnit *nearest_du(WlfSymbol *sym)
 {
     for (; sym; sym = sym->parent)
-        if (sym->cls == classContext && sym->du)
-            return sym->du;
+        if (WlfDesignUnit *du = ObjGetDesignUnit(sym))
+            return du;
     return nullptr;
 }
 
@@ -748,7 +1105,7 @@ char *wlfSymPropString(WlfSymbolId sym, int code)
     if (!sym)
         return nullptr;
     switch (code) {
-    case 0: return text_copy(ObjResolve(sym)->name);
+    case 0: return text_copy(ObjGetResolvedName(sym));
     case 1: {
         std::string path;
         ObjAppendFullName(sym, &path, 1);
@@ -756,11 +1113,16 @@ char *wlfSymPropString(WlfSymbolId sym, int code)
     }
     case 2: {
         WlfDesignUnit *du = nearest_du(sym);
-        return du ? text_copy(du->first) : nullptr;
+        return text_copy(wlfDuFirstName(du));
     }
-    case 3: return sym->cls == classContext && sym->du ? text_copy(sym->du->primary) : nullptr;
-    case 4: return sym->cls == classContext && sym->du ? text_copy(sym->du->secondary) : nullptr;
-    default: return nullptr;   // 5 and 6: no design unit keeps a further text, no expressions here
+    case 3: return text_copy(wlfDuPrimaryName(ObjGetDesignUnit(sym)));
+    case 4: return text_copy(wlfDuSecondaryName(ObjGetDesignUnit(sym)));
+    case 5: {
+        WlfDesignUnit *du = nearest_du(sym);
+        return du ? text_copy(du->further) : nullptr;
+    }
+    case 6: return sym->cls == classVirtualExpr && sym->expr ? text_copy(sym->expr->text) : nullptr;
+    default: return nullptr;
     }
 }
 

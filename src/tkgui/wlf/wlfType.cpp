@@ -519,7 +519,7 @@ type_desc *wlfTypeNewArray(const type_desc *element, int32_t left, int32_t right
             type_desc *td = fill_or_new(nullptr);
             td->kind = TD_NET;
             set_bounds32(td, left, right, up);
-            td->size = 1;
+            td->size = (int32_t)count;   // one strength byte per bit
             td_set_width(td, (int32_t)count);
             return td;
         }

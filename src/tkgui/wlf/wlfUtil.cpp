@@ -415,11 +415,12 @@ static void piece(Walk *w, int offset, int bytes)
     WlfValueDesc *vd = w->value->vd;
     if (w->index >= vd->archive_count || !vd->archives)
         return;
+    WlfFile *file = (vd->flags & WLF_VD_PER_ELEMENT) && vd->files ? vd->files[w->index] : vd->file;
     uint32_t a = vd->archives[w->index++];
     unsigned char *dest = nullptr;
     if (w->value->buf && offset >= 0 && offset + bytes <= w->value->size)
         dest = w->value->buf + offset;
-    w->rc = add_trigger(w->pack, vd->file, a, w->cb, w->data, dest, bytes, &w->value->pending);
+    w->rc = add_trigger(w->pack, file, a, w->cb, w->data, dest, bytes, &w->value->pending);
 }
 
 static void walk_type(Walk *w, const type_desc *t, int offset)

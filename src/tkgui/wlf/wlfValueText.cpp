@@ -471,6 +471,9 @@ int eval_at_instant_cb(void *data, uint32_t lo, int32_t hi, int delta)
 
 }  // namespace
 
+char *wlfiReadExprValueAtInstant(WlfExpr *e, uint32_t lo, int32_t hi, int delta, int radix, int limit,
+                                 Tcl_DString *out);
+
 char *wlfiReadSymbolValueAtInstant(WlfSymbolId sym, uint32_t lo, int32_t hi, int delta, int radix, int limit,
                                    Tcl_DString *out)
 {
@@ -478,6 +481,9 @@ char *wlfiReadSymbolValueAtInstant(WlfSymbolId sym, uint32_t lo, int32_t hi, int
         sym = sym->alias_target;
     if (!sym)
         return nullptr;
+    // A virtual function or event is its expression's value at the instant.
+    if ((sym->kind == 2002 || sym->kind == 2004) && sym->expr)
+        return wlfiReadExprValueAtInstant(sym->expr, lo, hi, delta, radix, limit, out);
     if (!symbol_pack)
         symbol_pack = wlfPackCreate();
     else

@@ -327,8 +327,10 @@ int wlfValueDescGather(WlfSymbol *sym, int require_logged)
         return 0;
     if (vd->archives)
         return 1;
+    // Pieces of several logs (or pieces that are so themselves) give a
+    // descriptor with the file of each archive number.
     WlfFile *file = nullptr;
-    bool missing = false;
+    bool missing = false, per_element = false;
     for (WlfSymbol *c = first_child(sym); c; c = c->next) {
         WlfValueDesc *cvd = c->vd;
         if (!cvd || !cvd->file) {
@@ -340,13 +342,19 @@ int wlfValueDescGather(WlfSymbol *sym, int require_logged)
             }
             continue;
         }
+        if (cvd->flags & WLF_VD_PER_ELEMENT)
+            per_element = true;
         if (!file)
             file = cvd->file;
+        else if (cvd->file != file)
+            per_element = true;
     }
     if (missing)
         return 1;
     int total = (int)wlfTypeArchiveCount(vd->type);
-    uint32_t *arch = (uint32_t *)wlfiAlloc(sizeof(uint32_t) * (size_t)(total > 0 ? total : 1));
+    size_t n = (size_t)(total > 0 ? total : 1);
+    uint32_t *arch = (uint32_t *)wlfiAlloc(sizeof(uint32_t) * n);
+    WlfFile **files = per_element ? (WlfFile **)wlfiAlloc(sizeof(WlfFile *) * n) : nullptr;
     int pos = 0;
     for (WlfSymbol *c = first_child(sym); c; c = c->next) {
         WlfValueDesc *cvd = c->vd;
@@ -354,14 +362,23 @@ int wlfValueDescGather(WlfSymbol *sym, int require_logged)
         int count = cvd && cvd->archive_count ? cvd->archive_count : ct ? (int)wlfTypeArchiveCount(ct) : 1;
         if (pos + count > total) {
             wlfiFree(arch);
+            wlfiFree(files);
             return 0;
         }
         if (cvd && cvd->archives)
             memcpy(arch + pos, cvd->archives, sizeof(uint32_t) * (size_t)count);
+        for (int i = 0; files && i < count; i++)
+            files[pos + i] = !cvd ? nullptr
+                             : (cvd->flags & WLF_VD_PER_ELEMENT) && cvd->files ? cvd->files[i]
+                                                                               : cvd->file;
         pos += count;
     }
     vd->archives = arch;
     vd->archive_count = total;
     vd->file = file;
+    if (files) {
+        vd->files = files;
+        vd->flags |= WLF_VD_PER_ELEMENT;
+    }
     return 1;
 }

@@ -296,11 +296,6 @@ WlfSymbol *wlfiCreateVirtual(const char *name, WlfExpr **pexpr, WlfSymbol *scope
     WlfExpr *e = *pexpr;
     WlfSymbol *obj = nullptr;
     WlfSymbol *context = scope ? scope : wlfCurrentContext();
-    if (e->root && e->root->kind == EX_CONCAT) {
-        wlfiError(15, "MakeConcatChildren: routine not built");
-        wlfDestroyExpr(pexpr, 1);
-        return nullptr;
-    }
     switch (e->kind) {
     case XR_SIGNAL:
         if (reuse) {
@@ -328,8 +323,8 @@ WlfSymbol *wlfiCreateVirtual(const char *name, WlfExpr **pexpr, WlfSymbol *scope
     default: {
         std::string own;
         if (e->kind == XR_PART && (!name || !*name) && e->root && e->root->kind == EX_BOUND &&
-            ex_binding(e->root) && ex_binding(e->root)->text)
-            own = ex_binding(e->root)->text;
+            ex_binding(e->root) && e->root->text)
+            own = e->root->text;
         obj = wlfCreateVirtualFunctionSymbol(own.empty() ? name : own.c_str(), e, context);
         *pexpr = nullptr;
         break;
@@ -337,6 +332,15 @@ WlfSymbol *wlfiCreateVirtual(const char *name, WlfExpr **pexpr, WlfSymbol *scope
     }
     if (name && *name)
         set_name(obj, name);
+    // A concatenation computed from its operands is a function of them,
+    // its children its operands.
+    if (obj->kind == 2002 && obj->expr && obj->expr->root && obj->expr->root->kind == EX_CONCAT) {
+        if (!MakeConcatChildren(obj, context)) {
+            wlfDestroyVirtualSignal(obj);
+            return nullptr;
+        }
+        obj->flags |= WLF_FLAG_CONCAT;
+    }
     bool implicit_kind = (obj->flags & WLF_FLAG_LINK) || (obj->kind == 2002 && obj->expr &&
                                                           (obj->expr->kind == XR_PART || obj->expr->kind == XR_OTHER));
     if (!(options & 8))

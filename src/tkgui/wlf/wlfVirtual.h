@@ -48,6 +48,11 @@ constexpr uint32_t WLF_VD_OWNS_TYPE = 0x80000000u;
 // checker's concatenation (the node becomes a bound reference to one).
 WlfSymbol *wlfVirtualSlice(WlfSymbol *sym, int left, int right);
 int wlfConcatBuild(WlfExprNode *node);
+// A computed concatenation's value from its operands, and its inputs.
+int wlfxEvalConcat(WlfExprNode *node);
+int wlfxCollectConcat(WlfExprNode *node);
+// The children of a virtual function of a computed concatenation.
+int MakeConcatChildren(WlfSymbol *obj, WlfSymbol *context);
 
 // The user types of the expression language: the shell adds them.
 struct WlfVirtualType {

@@ -23,7 +23,7 @@ char *wlfiReadExprValueAtInstant(WlfExpr *e, uint32_t lo, int32_t hi, int delta,
                                  Tcl_DString *out);
 
 WlfSymbol *wlfiIndexedLookup(WlfSymbol *scope, const char *element);
-const char *const *wlfiLogicLiterals(int position);
+const char *wlfiLogicLiterals(int position);
 
 static void nothing_to_free() {}
 

@@ -164,7 +164,7 @@ struct wlf_hook_record {
     // The processes active at the current instant (a live dataset's).
     WlfIteratorId (*active_processes)(void);
     // The literals of logic value index 0..8 (the shell: its force words).
-    const char *const *(*logic_literal_name)(int index);
+    const char *(*logic_literal_name)(int index);
     // The shared type descriptors are about to be cleared (the shell frees
     // its enumeration style maps, which point into them).
     void (*type_store_cleared)(void);

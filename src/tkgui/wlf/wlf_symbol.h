@@ -40,7 +40,9 @@ struct WlfValueDesc {
     uint32_t flags;
     void *kernel_type;     // a live dataset's symbols: the kernel's references
     void *kernel_value;
+    WlfFile **files;       // with flag WLF_VD_PER_ELEMENT: the file of each archive number
 };
+constexpr uint32_t WLF_VD_PER_ELEMENT = 0x1;
 WlfValueDesc *wlfValueDescAlloc();
 void wlfValueDescRelease(WlfValueDesc *vd);
 
@@ -70,8 +72,14 @@ constexpr uint32_t WLF_FLAG_RESOLVED = 0x1000;
 struct WlfDesignUnit {
     char *first;
     char *primary;
-    char *secondary;
+    char *secondary;   // none for modules
+    char *further;     // property 5; none unless set after creation
 };
+WlfDesignUnit *wlfDuCreate(const char *first, const char *primary, const char *secondary);
+void wlfDuFree(WlfDesignUnit *du);
+const char *wlfDuFirstName(const WlfDesignUnit *du);
+const char *wlfDuPrimaryName(const WlfDesignUnit *du);
+const char *wlfDuSecondaryName(const WlfDesignUnit *du);
 
 // One record for every class; the fields a class does not use stay 0.
 struct WlfSymbol {
@@ -114,6 +122,13 @@ void ObjInsertChild(WlfSymbol *parent, WlfSymbol *child);
 #define WLF_CHILDREN_LATER ((WlfSymbol *)1)
 WlfFile *ObjGetFile(WlfSymbol *sym);
 int ObjIsValue(const WlfSymbol *sym);
+// Destroying: what a symbol owns (its record stays); a symbol with its
+// following siblings (a process chain by ObjFreeProcessChain); both 0 for
+// none or the placeholder, else 1. wlfDestroySymbolId and
+// wlfDestroySymbolTree (wlf.h) give 0 on success.
+void ObjDestroyContents(WlfSymbol *sym);
+int ObjDestroySiblings(WlfSymbol *first);
+int ObjFreeProcessChain(WlfSymbol *first);
 
 // Constructors used by the loader. signal_table, when given, has
 // table_size slots indexed by archive number.
@@ -169,8 +184,45 @@ int ObjIsVhdlDuScope(const WlfSymbol *sym);
 int ObjIsVerilogScope(const WlfSymbol *sym);
 int ObjIsScope(const WlfSymbol *sym);
 WlfSymbol *ObjNearestScope(WlfSymbol *sym);
+const char *ObjGetResolvedName(WlfSymbol *sym);
+int ObjIsNotScope(const WlfSymbol *sym);
+int ObjIsVirtual(const WlfSymbol *sym);
+int ObjIsVirtualFunction(WlfSymbol *sym);
+int ObjIsVirtualEvent(WlfSymbol *sym);
+int ObjIsVirtualFunctionOrEvent(WlfSymbol *sym);
+int ObjIsVirtualExprFunction(const WlfSymbol *sym);
+int ObjHasScalarType(WlfSymbol *sym);
+int ObjIsExpandable(WlfSymbol *sym);
+int ObjIsLogged(WlfSymbol *sym);
+int ObjInVerilogScope(WlfSymbol *sym);
+int ObjIsVerilogValue(WlfSymbol *sym);
+// True when sym (or a symbol below it) belongs to file; any symbol for no file.
+int ObjRefersToFile(WlfSymbol *sym, WlfFile *file);
+WlfSymbol *ObjGetTopSignal(WlfSymbol *sym);
+WlfSymbol *ObjFindParentProcess(WlfSymbol *sym);
+int ObjGetProcessStatus(const WlfSymbol *sym);
+// The index value of an element child of an array value (1), else 0.
+int ObjGetElementIndex(WlfSymbol *element, int *index);
+// The field child of a record value, the name compared without case.
+WlfSymbol *ObjFindRecordField(WlfSymbol *sym, const char *field);
+void *ObjGetRemoteId(WlfSymbol *sym);
+WlfDesignUnit *ObjGetDesignUnit(const WlfSymbol *sym);
+// Appends -in, -out, -inout, -internal as list elements for the bits set
+// (nothing for no bits or all four).
+void wlfPortModeToOptions(uint32_t bits, struct Tcl_DString *out);
+// Cuts trailing white space in place.
+void wlfTrimTrailingBlanks(char *text);
 WlfValueDesc *ObjGetValueDesc(WlfSymbol *sym);
 type_desc *ObjGetTypeDesc(WlfSymbol *sym);
+// The archive numbers of a value symbol (count out), and the kernel's
+// value and type references of a live dataset's symbol.
+const uint32_t *ObjGetArchiveNumbers(WlfSymbol *sym, int *count);
+void *ObjGetRemoteValueId(WlfSymbol *sym);
+void *ObjGetRemoteTypeId(WlfSymbol *sym);
+// A new symbol of the class below parent (not linked into its list): the
+// name copied, the parent's file; a value kind of a value class gets its
+// port mode and, unless virtual, an empty value descriptor.
+WlfSymbol *ObjCreate(WlfSymbol *parent, const char *name, int kind, int direction, uint16_t cls);
 char GetObjTag(WlfSymbol *sym);
 // The full path of a symbol ("/" for the root), with the log's logical
 // name and the dataset divider in front when asked.
@@ -240,6 +292,11 @@ void wlfSymRangeName(std::string *out, WlfSymbol *sym, int a, int b);
 int ObjAppendRelativeName(WlfSymbol *sym, WlfSymbol *scope, std::string *out, int with_dataset);
 void ObjAppendLocalName(WlfSymbol *sym, std::string *out);
 const char *ObjFullNameStatic(WlfSymbol *sym, int with_dataset);
+// The full path after emptying the text; into a Tcl dynamic string (none
+// given: nothing); into memory from the caller's allocator (length + 1).
+void ObjFullName(WlfSymbol *sym, std::string *out, int with_dataset);
+void ObjFullNameToDString(WlfSymbol *sym, struct Tcl_DString *out, int with_dataset);
+char *ObjFullNameAlloc(WlfSymbol *sym, void *(*allocate)(size_t), int with_dataset);
 
 // Datasets (wlfDataset).
 WlfFile *wlfGetCurrentDataset();

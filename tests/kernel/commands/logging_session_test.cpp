@@ -500,7 +500,8 @@ TEST(VerilogValueLog, RegistersLogThroughTheirAuxiliaryRecords)
 }
 
 // A Verilog memory logged by its name in the kernel program (a memory is
-// never matched by a pattern; tests/regress/vl_wavemem): every word's
+// never matched by a pattern; tests/regress/vl_wavemem; a selection it
+// refuses says "Cannot log memory m"): every word's
 // values, read by the checker and put in the form of wlf_vcd.py, equal
 // wlf.gold, which Icarus Verilog's VCD of the twin gives (each word shown
 // by a wire of the dump module; icarus_wlf_golden.sh, checked afresh when
@@ -516,9 +517,14 @@ TEST(VerilogValueLog, MemoryWordsEqualTheTwinsVcd)
     tvrtest::spit(dir.path / "sorvan.ini", "[library]\nwork = lib/work\n");
     RunSpec r;
     r.args = {"-c"};
-    r.input = "LoadDesign work.top\ntvr_log -r /*\ntvr_log m\ntvr_run 20 ns\nquit\n";
+    r.input = "LoadDesign work.top\ntvr_log -r /*\ntvr_log m\n"
+              "puts \"refused: <[catch {tvr_log -howmany {m(9)}} e] $e>\"\n"
+              "tvr_run 20 ns\nquit\n";
     Result res = run_tarok(dir, r);
     ASSERT_EQ(res.code, 0) << res.err << res.transcript;
+    // A selection the memory refuses: the object is not handled, and the
+    // message names the memory.
+    EXPECT_NE(res.transcript.find("refused: <0 {0} Cannot log memory m\n>\n"), std::string::npos) << res.transcript;
     std::string command = "cd '" + dir.str() + "' && '" WLFCHECKDUMP "' tarok.wlf > wlf.dump && python3 " +
                           TVR_SOURCE_DIR "/tests/regress/wlf_vcd.py wlf wlf.dump > wlf.txt";
     ASSERT_EQ(system(command.c_str()), 0) << res.transcript << res.out << res.err;

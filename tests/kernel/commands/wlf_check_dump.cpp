@@ -138,7 +138,12 @@ void read_symbols(const std::string &text)
             // below it.
             for (size_t i = 1; i < path.size(); i++)
                 name += "/" + path[i];
-            name += "/" + w[1];
+            // An extended identifier keeps its spaces: the words up to the
+            // first field.
+            std::string simple = w[1];
+            for (size_t i = 2; i < w.size() && w[i].find('=') == std::string::npos; i++)
+                simple += " " + w[i];
+            name += "/" + simple;
             name_pieces(name, type, &first);
         } else if (w[0] == "net") {
             std::string name;

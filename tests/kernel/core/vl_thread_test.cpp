@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "kernel/core/action_table.h"
+#include "kernel/core/core_alloc.h"
+#include "kernel/core/process_frames.h"
 #include "kernel/core/process_stack.h"
 #include "kernel/core/vl_nba.h"
 #include "kernel/core/vl_thread.h"
@@ -341,6 +343,66 @@ TEST_F(VlThreadTest, CurrentPcAndCallDepth)
     EXPECT_NE(t->process->wakeup, nullptr);
 }
 
+int in_line_after(const void *a) { return a >= (const void *)line_after && a < (const void *)(line_after + 16); }
+int stop_before_run(vl_thread *, void *) { return 1; }
+void no_region_link(process_rec *, void *) {}
+
+// A thread stopped inside its code keeps a copy of its stack: it stands
+// where the innermost frame returning into unit code returns to (kernel
+// frames above are passed over). In step mode a step check that refuses
+// the pc keeps it from running, queues the stop of a step and marks it
+// stopped, so that its next run resumes the copy. Recycling the thread
+// frees the copy.
+TEST_F(VlThreadTest, StoppedThreadStandsAtItsFrameAndWaitsForItsStep)
+{
+    process_inspect_hooks.in_unit_code = in_line_after;
+    process_hooks.region_link_process = no_region_link;   // the stop process's scope
+    vl_thread *t = vl_thread_alloc(nullptr, (void *)nothing, fake_scope);
+    t->process->name = "t";   // the step checks look at named threads only
+    static uint32_t live[16];   // the live range the copy stands for
+    uintptr_t bottom = (uintptr_t)live;
+    saved_stack_segment *s = (saved_stack_segment *)core_free_alloc(sizeof *s);
+    s->temps = nullptr;
+    s->bottom = bottom;
+    s->top = bottom + sizeof live;
+    s->size = sizeof live;
+    uint32_t *copy = (uint32_t *)core_free_alloc(sizeof live);
+    memset(copy, 0, sizeof live);
+    copy[2] = (uint32_t)(bottom + 16);                  // the suspend routine's frame
+    copy[4] = (uint32_t)(bottom + 32);                  // its caller's frame
+    copy[5] = (uint32_t)(uintptr_t)&live[0];            // a kernel return address
+    copy[8] = (uint32_t)(bottom + 48);
+    copy[9] = (uint32_t)(uintptr_t)(line_after + 5);    // into the unit's code
+    copy[12] = 0;
+    copy[13] = (uint32_t)(uintptr_t)(line_after + 9);
+    s->buffer = copy;
+    t->saved_stack = s;
+    t->resume = nullptr;
+    EXPECT_EQ(process_current_pc(t->process), line_after + 5);
+    saved_frame *f = (saved_frame *)vl_thread_frame_chain(t);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(saved_frame_return(f->next), line_after + 9);
+
+    vl_thread_hooks.step_check = stop_before_run;
+    tarok_single_step = 1;
+    current_process = t->process;
+    t->process->next = automata->normal_sentinel;
+    void **action = t->process->action;
+    run_native_verilog_thread_body(t);
+    tarok_single_step = 0;
+    EXPECT_TRUE(ran.empty());
+    EXPECT_EQ(stop_status, RUN_STEP);
+    EXPECT_EQ(stopping_process, t->process);
+    EXPECT_EQ((uintptr_t)t->process->action, (uintptr_t)action | 4);
+    EXPECT_EQ(t->saved_stack, s);
+    stop_process->next = nullptr;
+    t->process->next = nullptr;
+    current_process = nullptr;
+
+    vl_free_thread(t);
+    EXPECT_EQ(t->saved_stack, nullptr);
+}
+
 // A disable from inside a block unwinds to the block's record and keeps
 // the thread; another thread in the block is unwound to the module's
 // return entry and queued; a pending assignment thread in it is killed.
@@ -357,6 +419,13 @@ TEST_F(VlThreadTest, DisableUnwindsInsideAndOutside)
     schedule_wakeup(other->process, 10, 0);
     vl_thread *pending = vl_fork_nonblocking(nullptr, 0, nullptr, nullptr, 0);
     EXPECT_EQ(pending->process->priority, 3);
+    // The other thread stands stopped inside its code (a breakpoint): the
+    // disable drops its stack copy, so it goes on at the return entry.
+    saved_stack_segment *copy = (saved_stack_segment *)core_free_alloc(sizeof(saved_stack_segment));
+    copy->buffer = core_free_alloc(16);
+    copy->size = 16;
+    other->saved_stack = copy;
+    other->resume = nullptr;
     current_vl_thread = self;
     vl_push_return(&activation, &tags[2]);
     EXPECT_EQ(vl_disable_threads(&activation, &tags[3]), 1);
@@ -366,6 +435,7 @@ TEST_F(VlThreadTest, DisableUnwindsInsideAndOutside)
     // The other: unwound to its block's record, at the return entry, queued.
     EXPECT_EQ(other->returns->tag, &tags[0]);
     EXPECT_EQ(other->resume, &tags[7]);
+    EXPECT_EQ(other->saved_stack, nullptr);
     EXPECT_EQ(other->process->wakeup, nullptr);
     EXPECT_TRUE(queued(other->process));
     // The pending assignment thread is gone.

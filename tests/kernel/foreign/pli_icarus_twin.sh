@@ -10,7 +10,11 @@
 # Icarus line, a tab, the kernel's line, a tab, the reason).
 #   pli_icarus_twin.sh DESIGN_DIR SOURCE PATTERN WORK_DIR [ABSENT_TASK...]
 # PATTERN (grep -E) picks the compared lines; the design's twin_plusargs,
-# when there is one, holds vvp's plus-options (one a line).
+# when there is one, holds vvp's plus-options (one a line). Lines only the
+# kernel gives, where Icarus's library has no such call, are the rows of
+# the reviewed hand table twin_kernel_only.txt (the kernel's line, a tab,
+# the reason): each must be among the kernel's lines, and is left out of
+# the comparison.
 set -eu
 design=$(cd "$1" && pwd)
 source=$2
@@ -53,7 +57,21 @@ fi
 
 # The kernel's lines of its first run (the gold repeats them after a restart).
 n=$(wc -l < "$design/icarus_gold.txt")
-grep -E "$pattern" "$design/gold.txt" | head -n "$n" > tarok.txt
+: > kernel_only.txt
+[ ! -e "$design/twin_kernel_only.txt" ] || cut -f1 "$design/twin_kernel_only.txt" > kernel_only.txt
+k=$(wc -l < kernel_only.txt)
+grep -E "$pattern" "$design/gold.txt" | head -n "$((n + k))" > first.txt
+# Each hand-table row takes one kernel line out, in order.
+: > tarok.txt
+cp kernel_only.txt unmatched.txt
+while IFS= read -r line; do
+    if [ -s unmatched.txt ] && [ "$line" = "$(head -n 1 unmatched.txt)" ]; then
+        tail -n +2 unmatched.txt > rest.txt && mv rest.txt unmatched.txt
+    else
+        printf '%s\n' "$line" >> tarok.txt
+    fi
+done < first.txt
+[ ! -s unmatched.txt ] || { echo "hand-table lines the kernel does not give (in order):"; cat unmatched.txt; exit 1; }
 [ "$(wc -l < tarok.txt)" = "$n" ] || { echo "the kernel gives $(wc -l < tarok.txt) lines, Icarus $n"; exit 1; }
 cut -f1,2 "$design/twin_differences.txt" > reviewed.txt
 paste -d '\t' "$design/icarus_gold.txt" tarok.txt > pairs.txt
@@ -69,4 +87,4 @@ while IFS="$tab" read -r theirs ours; do
         printf 'reviewed row no longer seen: "%s" / "%s"\n' "$theirs" "$ours"; echo > failed; }
 done < reviewed.txt
 [ ! -e failed ] || exit 1
-echo "$n lines compared, $(wc -l < reviewed.txt) reviewed differences"
+echo "$n lines compared, $(wc -l < reviewed.txt) reviewed differences, $k kernel-only lines"

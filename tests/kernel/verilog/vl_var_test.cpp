@@ -190,6 +190,24 @@ TEST_F(VlVarTest, ForceLayersAndWrongTargets)
                       "Invalid target for assignment: 'ev'.\n"
                       "Invalid target for release: 'ev'.\n"
                       "Invalid target for deassign: 'ev'.\n");
+
+    // A bit or part of a register is no target of a force: the selects
+    // force nets only, and the register keeps its value.
+    errors.clear();
+    vreg one = bits(1);
+    vl_start_index_force(&r, &one, &force_rec);
+    vl_index_force(&r, &one, &five, &v4, &force_rec);
+    vl_start_slice_force(&r, &v4, &force_rec);
+    vl_slice_force(&r, &v4, &five, &v4, &force_rec);
+    vl_index_release(&r, &one);
+    vl_slice_release(&r, &v4);
+    EXPECT_EQ(storage.val, 9u);
+    EXPECT_EQ(errors, "Invalid target for force: 'r'.\n"
+                      "Invalid target for assignment: 'r'.\n"
+                      "Invalid target for force: 'r'.\n"
+                      "Invalid target for assignment: 'r'.\n"
+                      "Invalid target for release: 'r'.\n"
+                      "Invalid target for release: 'r'.\n");
 }
 
 }   // namespace

@@ -2618,6 +2618,19 @@ class Translator:
                 refuse(a, (kind(a) or "?").replace("_", " "))
             typ = self.formal_type(p, child)
             actual = self.t.field(a, "actual")
+            # Conversion functions (a formal's and an actual's): the
+            # kernel calls their routines on the values crossing the port.
+            fconv = self.conversion_routine(self.t.field(a, "formal_conversion"))
+            aconv = self.conversion_routine(self.t.field(a, "actual_conversion"))
+            if fconv != "#0" or aconv != "#0":
+                if kind(actual) != "simple_name" or kind(self.named(actual)) not in ("signal_declaration",
+                                                                                     "interface_signal_declaration"):
+                    refuse(actual, "a conversion of a port actual other than a signal name")
+                o = self.objs[self.named(actual).get("id")]
+                self.elab += ["C_PARAM " + u.text(name), "C_PARAM " + typ.td, "C_PARAM #0",
+                              "C_PARAM m4[esi+%d]" % o.where, "C_PARAM " + fconv, "C_PARAM " + aconv,
+                              "C_CALL @post_scalar_item, %s/l" % u.new_temp()]
+                continue
             v = self.static(actual)
             if v is not None:
                 self.elab += ["C_PARAM " + u.text(name), "C_PARAM " + typ.td, "C_PARAM #0", "C_PARAM #%d" % v,
@@ -2639,6 +2652,28 @@ class Translator:
             self.elab += ["C_PARAM " + u.text(name), "C_PARAM " + typ.td, "C_PARAM #0",
                           "C_PARAM m4[esi+%d]" % o.where, "C_PARAM #0", "C_PARAM #0",
                           "C_CALL @post_scalar_item, %s/l" % u.new_temp()]
+
+    def conversion_routine(self, conv):
+        """The routine of a port map's conversion function (a user function
+        of one scalar parameter), as a parameter word; "#0" for none."""
+        if conv is None:
+            return "#0"
+        decl = self.t.field(conv, "implementation") if kind(conv) == "function_call" else None
+        if decl is None or self.is_ieee(decl) or \
+                decl.get("implicit_definition", "IIR_PREDEFINED_NONE") != "IIR_PREDEFINED_NONE":
+            refuse(conv, "a conversion other than by a function of the design")
+        formals = self.t.chain(decl, "interface_declaration_chain")
+        if len(formals) != 1 or kind(formals[0]) != "interface_constant_declaration" or \
+                self.scalar_type(self.t.field(formals[0], "type"), formals[0]).tkind in ("array", "record"):
+            refuse(conv, "a conversion function of other than one scalar parameter")
+        key = decl.get("id")
+        home = self.packages.functions.get(key)
+        if home is not None and home[:2] != self.pkg_self:
+            return "@unit%d#%d" % (self.pkg_key(home[0], home[1]), home[2])
+        if key not in self.routines:
+            self.routines[key] = self.u.new_code_label()
+            self.pending.append((decl, self.routines[key]))
+        return self.routines[key]
 
     def formal_type(self, p, child):
         """The type of the port p, seen with the instance's generics as the
@@ -4565,7 +4600,8 @@ class Translator:
         the function reads the signals of the architecture."""
         u = self.u
         body = self.body_of(decl, decl)
-        saved = (self.frame, self.loops, self.subprograms, self.inline_depth)
+        # An architecture with no process of its own has no frame yet.
+        saved = (getattr(self, "frame", None), getattr(self, "loops", []), self.subprograms, self.inline_depth)
         self.frame = Region("fp")
         self.loops = []
         self.inline_depth = 0

@@ -36,11 +36,13 @@ STATIC_LABEL L212
 STATIC_DATA fill:48
 STATIC_LABEL L217
 .word 0 0
+STATIC_LABEL L218
+STATIC_DATA fill:48
 STATIC_LABEL L219
 STATIC_DATA fill:48
 STATIC_LABEL L221
 .word 0 0
-STATIC_LABEL L224
+STATIC_LABEL L223
 .word 1 0
 STATIC_LABEL L200
 .asciz "ok"
@@ -54,7 +56,7 @@ STATIC_LABEL L216
 .asciz "$getpattern"
 STATIC_LABEL L220
 .asciz "$getpattern"
-STATIC_LABEL L223
+STATIC_LABEL L222
 .asciz "$getpattern"
 
 L3:
@@ -143,19 +145,30 @@ L8:
         C_PARAM #9
         C_CALL @vl_systf_create_instance, t202
         STORE4 m4[esi+436], t202/l
-        C_PARAM L219
+        C_PARAM L218
         C_PARAM #10
         C_PARAM #3
         C_PARAM #0
         C_CALL_PROC @vl_init_type
         C_PARAM m4[esi+436]
         C_PARAM #1
+        C_PARAM L218
+        C_PARAM #12
+        C_PARAM &[esi+396]
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_systf_create_param
         C_PARAM L219
         C_PARAM #10
+        C_PARAM #31
         C_PARAM #0
-        C_PARAM L218
+        C_CALL_PROC @vl_init_type
+        C_PARAM m4[esi+436]
+        C_PARAM #1
         C_PARAM #0
-        C_CALL_PROC @vl_systf_create_param
+        C_PARAM L217
+        C_PARAM L219
+        C_CALL_PROC @vl_systf_update_param
         C_PARAM m4[esi+436]
         C_PARAM L202
         C_CALL @vl_systf_sizetf, t204/l
@@ -169,16 +182,22 @@ L8:
         STORE4 m4[esi+440], t206/l
         C_PARAM m4[esi+440]
         C_PARAM #1
-        C_PARAM L219
-        C_PARAM #10
+        C_PARAM L218
+        C_PARAM #12
+        C_PARAM &[esi+396]
         C_PARAM #0
-        C_PARAM L222
-        C_PARAM #0
+        C_PARAM #1
         C_CALL_PROC @vl_systf_create_param
+        C_PARAM m4[esi+440]
+        C_PARAM #1
+        C_PARAM #0
+        C_PARAM L221
+        C_PARAM L219
+        C_CALL_PROC @vl_systf_update_param
         C_PARAM m4[esi+440]
         C_PARAM L205
         C_CALL @vl_systf_sizetf, t208/l
-        C_PARAM L223
+        C_PARAM L222
         C_PARAM #1
         C_PARAM #0
         C_PARAM #1
@@ -188,12 +207,18 @@ L8:
         STORE4 m4[esi+444], t210/l
         C_PARAM m4[esi+444]
         C_PARAM #1
-        C_PARAM L219
-        C_PARAM #10
+        C_PARAM L218
+        C_PARAM #12
+        C_PARAM &[esi+396]
         C_PARAM #0
-        C_PARAM L225
-        C_PARAM #0
+        C_PARAM #1
         C_CALL_PROC @vl_systf_create_param
+        C_PARAM m4[esi+444]
+        C_PARAM #1
+        C_PARAM #0
+        C_PARAM L223
+        C_PARAM L219
+        C_CALL_PROC @vl_systf_update_param
         C_PARAM m4[esi+444]
         C_PARAM L999
         C_CALL @vl_systf_sizetf, t212/l
@@ -210,7 +235,7 @@ L215:
         C_PARAM &[esi+292]
         C_PARAM L202
         C_PARAM t203/l
-        C_PARAM L219
+        C_PARAM L218
         C_PARAM m4[esi+276]
         C_CALL @vl_reg_asgn, t205/l
         LINE #10
@@ -219,7 +244,7 @@ L215:
         C_PARAM &[esi+336]
         C_PARAM L205
         C_PARAM t207/l
-        C_PARAM L219
+        C_PARAM L218
         C_PARAM m4[esi+320]
         C_CALL @vl_reg_asgn, t209/l
         LINE #11
@@ -228,54 +253,9 @@ L215:
         C_PARAM &[esi+380]
         C_PARAM L208
         C_PARAM t211/l
-        C_PARAM L219
+        C_PARAM L218
         C_PARAM m4[esi+364]
         C_CALL @vl_reg_asgn, t213/l
         C_CALL_PROC @vl_end_thread
-        WAIT
-L218:
-        SIM_ENTRY
-        C_PARAM &[esi+192]
-        C_PARAM L219
-        C_PARAM &[esi+432]
-        C_PARAM L212
-        C_PARAM L217
-        C_CALL_PROC @vl_reg_memsel
-        C_PARAM m4[esi+436]
-        C_PARAM #1
-        C_PARAM &[esi+192]
-        C_PARAM #0
-        C_PARAM #0
-        C_CALL_PROC @vl_systf_update_param
-        WAIT
-L222:
-        SIM_ENTRY
-        C_PARAM &[esi+192]
-        C_PARAM L219
-        C_PARAM &[esi+432]
-        C_PARAM L212
-        C_PARAM L221
-        C_CALL_PROC @vl_reg_memsel
-        C_PARAM m4[esi+440]
-        C_PARAM #1
-        C_PARAM &[esi+192]
-        C_PARAM #0
-        C_PARAM #0
-        C_CALL_PROC @vl_systf_update_param
-        WAIT
-L225:
-        SIM_ENTRY
-        C_PARAM &[esi+192]
-        C_PARAM L219
-        C_PARAM &[esi+432]
-        C_PARAM L212
-        C_PARAM L224
-        C_CALL_PROC @vl_reg_memsel
-        C_PARAM m4[esi+444]
-        C_PARAM #1
-        C_PARAM &[esi+192]
-        C_PARAM #0
-        C_PARAM #0
-        C_CALL_PROC @vl_systf_update_param
         WAIT
         RETURN

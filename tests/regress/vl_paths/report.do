@@ -1,7 +1,7 @@
 # The long simulation report of a Verilog design ends with the Verilog
 # details: the counts the run time kept while it built the design (two
-# module instances, four gates, seven paths, the continuous assignments and
-# the nets). The default form has no such section.
+# module instances, four gates, seven paths, the continuous assignments,
+# the initial block and the nets). The default form has no such section.
 proc section {name} {
     set f [open $name]
     set text [read $f]

@@ -134,6 +134,8 @@ STATIC_LABEL L264
 STATIC_DATA fill:48
 STATIC_LABEL L266
 .word 1 0
+STATIC_LABEL L267
+STATIC_DATA fill:48
 STATIC_LABEL L272
 STATIC_DATA fill:48
 STATIC_LABEL L286
@@ -144,7 +146,11 @@ STATIC_LABEL L302
 .word 2 0
 STATIC_LABEL L303
 .word 1 0
-STATIC_LABEL L318
+STATIC_LABEL L304
+.word 1 0
+STATIC_LABEL L305
+.word 0 7
+STATIC_LABEL L320
 .word 4 0
 STATIC_LABEL L200
 .asciz "in"
@@ -204,25 +210,25 @@ STATIC_LABEL L299
 .asciz "%0d and %b%b%b or %b%b"
 STATIC_LABEL L300
 .asciz "$time"
-STATIC_LABEL L305
-.asciz "$display"
-STATIC_LABEL L306
-.asciz "%0d and %b%b%b"
 STATIC_LABEL L307
+.asciz "$display"
+STATIC_LABEL L308
+.asciz "%0d and %b%b%b or %b%b"
+STATIC_LABEL L309
 .asciz "$time"
-STATIC_LABEL L310
+STATIC_LABEL L312
 .asciz "$async$nand$array"
-STATIC_LABEL L314
-.asciz "$display"
-STATIC_LABEL L315
-.asciz "%0d nand %b%b"
 STATIC_LABEL L316
-.asciz "$time"
-STATIC_LABEL L320
 .asciz "$display"
-STATIC_LABEL L321
-.asciz "%0d and %b%b%b nand %b%b"
+STATIC_LABEL L317
+.asciz "%0d nand %b%b"
+STATIC_LABEL L318
+.asciz "$time"
 STATIC_LABEL L322
+.asciz "$display"
+STATIC_LABEL L323
+.asciz "%0d and %b%b%b nand %b%b"
+STATIC_LABEL L324
 .asciz "$time"
 
 L3:
@@ -438,11 +444,22 @@ L8:
         C_PARAM m4[esi+864]
         C_PARAM #1
         C_PARAM L264
-        C_PARAM #10
+        C_PARAM #12
+        C_PARAM &[esi+792]
         C_PARAM #0
-        C_PARAM L267
-        C_PARAM #0
+        C_PARAM #1
         C_CALL_PROC @vl_systf_create_param
+        C_PARAM L267
+        C_PARAM #10
+        C_PARAM #31
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM m4[esi+864]
+        C_PARAM #1
+        C_PARAM #0
+        C_PARAM L266
+        C_PARAM L267
+        C_CALL_PROC @vl_systf_update_param
         C_PARAM m4[esi+864]
         C_PARAM L205
         C_CALL @vl_systf_sizetf, t213/l
@@ -847,39 +864,39 @@ L8:
         C_PARAM #0
         C_PARAM #1
         C_CALL_PROC @vl_systf_create_param
-        C_PARAM L305
-        C_PARAM #5
+        C_PARAM L307
+        C_PARAM #7
         C_PARAM #0
         C_PARAM #0
         C_PARAM #0
-        C_PARAM #38
-        C_CALL @vl_systf_create_instance, t244
-        STORE4 m4[esi+912], t244/l
+        C_PARAM #39
+        C_CALL @vl_systf_create_instance, t245
+        STORE4 m4[esi+912], t245/l
         C_PARAM m4[esi+912]
         C_PARAM #1
         C_PARAM #0
         C_PARAM #1
-        C_PARAM L306
+        C_PARAM L308
         C_PARAM #0
         C_PARAM #0
         C_CALL_PROC @vl_systf_create_param
-        C_PARAM L307
+        C_PARAM L309
         C_PARAM #0
         C_PARAM #0
         C_PARAM #1
         C_PARAM #0
-        C_PARAM #38
-        C_CALL @vl_systf_create_instance, t245
-        STORE4 m4[esi+916], t245/l
+        C_PARAM #39
+        C_CALL @vl_systf_create_instance, t246
+        STORE4 m4[esi+916], t246/l
         C_PARAM m4[esi+916]
         C_PARAM #0
-        C_CALL @vl_systf_sizetf, t246/l
+        C_CALL @vl_systf_sizetf, t247/l
         C_PARAM m4[esi+912]
         C_PARAM #2
         C_PARAM L272
         C_PARAM #10
         C_PARAM #0
-        C_PARAM L308
+        C_PARAM L310
         C_PARAM #0
         C_CALL_PROC @vl_systf_create_param
         C_PARAM m4[esi+912]
@@ -906,14 +923,30 @@ L8:
         C_PARAM #0
         C_PARAM #1
         C_CALL_PROC @vl_systf_create_param
-        C_PARAM L310
+        C_PARAM m4[esi+912]
+        C_PARAM #6
+        C_PARAM L217
+        C_PARAM #11
+        C_PARAM &[esi+492]
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_systf_create_param
+        C_PARAM m4[esi+912]
+        C_PARAM #7
+        C_PARAM L220
+        C_PARAM #11
+        C_PARAM &[esi+536]
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_systf_create_param
+        C_PARAM L312
         C_PARAM #4
-        C_PARAM L309
+        C_PARAM L311
         C_PARAM #0
         C_PARAM #0
-        C_PARAM #39
-        C_CALL @vl_systf_create_instance, t249
-        STORE4 m4[esi+920], t249/l
+        C_PARAM #40
+        C_CALL @vl_systf_create_instance, t250
+        STORE4 m4[esi+920], t250/l
         C_PARAM m4[esi+920]
         C_PARAM #1
         C_PARAM L238
@@ -946,39 +979,39 @@ L8:
         C_PARAM #0
         C_PARAM #1
         C_CALL_PROC @vl_systf_create_param
-        C_PARAM L314
+        C_PARAM L316
         C_PARAM #4
         C_PARAM #0
         C_PARAM #0
         C_PARAM #0
-        C_PARAM #40
-        C_CALL @vl_systf_create_instance, t251
-        STORE4 m4[esi+924], t251/l
+        C_PARAM #41
+        C_CALL @vl_systf_create_instance, t252
+        STORE4 m4[esi+924], t252/l
         C_PARAM m4[esi+924]
         C_PARAM #1
         C_PARAM #0
         C_PARAM #1
-        C_PARAM L315
+        C_PARAM L317
         C_PARAM #0
         C_PARAM #0
         C_CALL_PROC @vl_systf_create_param
-        C_PARAM L316
+        C_PARAM L318
         C_PARAM #0
         C_PARAM #0
         C_PARAM #1
         C_PARAM #0
-        C_PARAM #40
-        C_CALL @vl_systf_create_instance, t252
-        STORE4 m4[esi+928], t252/l
+        C_PARAM #41
+        C_CALL @vl_systf_create_instance, t253
+        STORE4 m4[esi+928], t253/l
         C_PARAM m4[esi+928]
         C_PARAM #0
-        C_CALL @vl_systf_sizetf, t253/l
+        C_CALL @vl_systf_sizetf, t254/l
         C_PARAM m4[esi+924]
         C_PARAM #2
         C_PARAM L272
         C_PARAM #10
         C_PARAM #0
-        C_PARAM L317
+        C_PARAM L319
         C_PARAM #0
         C_CALL_PROC @vl_systf_create_param
         C_PARAM m4[esi+924]
@@ -997,39 +1030,39 @@ L8:
         C_PARAM #0
         C_PARAM #1
         C_CALL_PROC @vl_systf_create_param
-        C_PARAM L320
+        C_PARAM L322
         C_PARAM #7
         C_PARAM #0
         C_PARAM #0
         C_PARAM #0
-        C_PARAM #42
-        C_CALL @vl_systf_create_instance, t257
-        STORE4 m4[esi+932], t257/l
+        C_PARAM #43
+        C_CALL @vl_systf_create_instance, t258
+        STORE4 m4[esi+932], t258/l
         C_PARAM m4[esi+932]
         C_PARAM #1
         C_PARAM #0
         C_PARAM #1
-        C_PARAM L321
+        C_PARAM L323
         C_PARAM #0
         C_PARAM #0
         C_CALL_PROC @vl_systf_create_param
-        C_PARAM L322
+        C_PARAM L324
         C_PARAM #0
         C_PARAM #0
         C_PARAM #1
         C_PARAM #0
-        C_PARAM #42
-        C_CALL @vl_systf_create_instance, t258
-        STORE4 m4[esi+936], t258/l
+        C_PARAM #43
+        C_CALL @vl_systf_create_instance, t259
+        STORE4 m4[esi+936], t259/l
         C_PARAM m4[esi+936]
         C_PARAM #0
-        C_CALL @vl_systf_sizetf, t259/l
+        C_CALL @vl_systf_sizetf, t260/l
         C_PARAM m4[esi+932]
         C_PARAM #2
         C_PARAM L272
         C_PARAM #10
         C_PARAM #0
-        C_PARAM L323
+        C_PARAM L325
         C_PARAM #0
         C_CALL_PROC @vl_systf_create_param
         C_PARAM m4[esi+932]
@@ -1224,61 +1257,54 @@ L297:
         C_PARAM m4[esi+688]
         C_CALL @vl_reg_memasgn, t243/l
         LINE #38
+        C_PARAM &[esi+748]
+        C_PARAM L234
+        C_PARAM L305
+        C_PARAM L248
+        C_PARAM L304
+        C_PARAM m4[esi+732]
+        C_CALL @vl_reg_memasgn, t244/l
+        LINE #39
         C_PARAM #1
         C_PARAM #0
-        C_PARAM L304
+        C_PARAM L306
         C_CALL_PROC @vl_delay_thread
-        WAIT L304
-L304:
+        WAIT L306
+L306:
         SIM_REENTRY
         C_PARAM m4[esi+912]
-        C_CALL @vl_systf_calltf, t248/l
-        LINE #39
-        C_PARAM m4[esi+920]
-        C_CALL @vl_systf_calltf, t250/l
+        C_CALL @vl_systf_calltf, t249/l
         LINE #40
+        C_PARAM m4[esi+920]
+        C_CALL @vl_systf_calltf, t251/l
+        LINE #41
         C_PARAM #1
         C_PARAM #0
-        C_PARAM L313
+        C_PARAM L315
         C_CALL_PROC @vl_delay_thread
-        WAIT L313
-L313:
+        WAIT L315
+L315:
         SIM_REENTRY
         C_PARAM m4[esi+924]
-        C_CALL @vl_systf_calltf, t255/l
-        LINE #41
+        C_CALL @vl_systf_calltf, t256/l
+        LINE #42
         C_PARAM &[esi+292]
         C_PARAM L202
-        C_PARAM L318
+        C_PARAM L320
         C_PARAM L248
         C_PARAM m4[esi+276]
-        C_CALL @vl_reg_asgn, t256/l
-        LINE #42
+        C_CALL @vl_reg_asgn, t257/l
+        LINE #43
         C_PARAM #1
         C_PARAM #0
-        C_PARAM L319
+        C_PARAM L321
         C_CALL_PROC @vl_delay_thread
-        WAIT L319
-L319:
+        WAIT L321
+L321:
         SIM_REENTRY
         C_PARAM m4[esi+932]
-        C_CALL @vl_systf_calltf, t261/l
+        C_CALL @vl_systf_calltf, t262/l
         C_CALL_PROC @vl_end_thread
-        WAIT
-L267:
-        SIM_ENTRY
-        C_PARAM &[esi+192]
-        C_PARAM L264
-        C_PARAM &[esi+828]
-        C_PARAM L242
-        C_PARAM L266
-        C_CALL_PROC @vl_reg_memsel
-        C_PARAM m4[esi+864]
-        C_PARAM #1
-        C_PARAM &[esi+192]
-        C_PARAM #0
-        C_PARAM #0
-        C_CALL_PROC @vl_systf_update_param
         WAIT
 L271:
         SIM_ENTRY
@@ -1306,6 +1332,9 @@ L275:
         C_PARAM &[esi+360]
         C_PARAM #255
         C_CALL_PROC @vl_queue_var
+        C_PARAM &[esi+668]
+        C_PARAM #255
+        C_CALL_PROC @vl_queue_var
         WAIT L276
 L276:
         SIM_REENTRY
@@ -1323,6 +1352,9 @@ L279:
         C_PARAM #255
         C_CALL_PROC @vl_queue_var
         C_PARAM &[esi+492]
+        C_PARAM #255
+        C_CALL_PROC @vl_queue_var
+        C_PARAM &[esi+712]
         C_PARAM #255
         C_CALL_PROC @vl_queue_var
         WAIT L280
@@ -1366,6 +1398,9 @@ L294:
         C_PARAM &[esi+492]
         C_PARAM #255
         C_CALL_PROC @vl_queue_var
+        C_PARAM &[esi+712]
+        C_PARAM #255
+        C_CALL_PROC @vl_queue_var
         WAIT L295
 L295:
         SIM_REENTRY
@@ -1384,20 +1419,20 @@ L301:
         C_PARAM #0
         C_CALL_PROC @vl_systf_update_param
         WAIT
-L308:
+L310:
         SIM_ENTRY
         C_PARAM m4[esi+916]
-        C_CALL @vl_systf_calltf, t247
+        C_CALL @vl_systf_calltf, t248
         C_PARAM m4[esi+912]
         C_PARAM #2
-        C_PARAM t247/l
+        C_PARAM t248/l
         C_PARAM #0
         C_PARAM #0
         C_CALL_PROC @vl_systf_update_param
         WAIT
-L309:
-        SIM_ENTRY
 L311:
+        SIM_ENTRY
+L313:
         C_PARAM &[esi+256]
         C_PARAM #255
         C_CALL_PROC @vl_queue_var
@@ -1407,31 +1442,34 @@ L311:
         C_PARAM &[esi+580]
         C_PARAM #255
         C_CALL_PROC @vl_queue_var
-        WAIT L312
-L312:
+        C_PARAM &[esi+752]
+        C_PARAM #255
+        C_CALL_PROC @vl_queue_var
+        WAIT L314
+L314:
         SIM_REENTRY
         C_CALL_PROC @vl_clear_triggers
         C_PARAM m4[esi+920]
         C_CALL_PROC @vl_systf_pvc
-        JUMP L311
-L317:
+        JUMP L313
+L319:
         SIM_ENTRY
         C_PARAM m4[esi+928]
-        C_CALL @vl_systf_calltf, t254
+        C_CALL @vl_systf_calltf, t255
         C_PARAM m4[esi+924]
         C_PARAM #2
-        C_PARAM t254/l
+        C_PARAM t255/l
         C_PARAM #0
         C_PARAM #0
         C_CALL_PROC @vl_systf_update_param
         WAIT
-L323:
+L325:
         SIM_ENTRY
         C_PARAM m4[esi+936]
-        C_CALL @vl_systf_calltf, t260
+        C_CALL @vl_systf_calltf, t261
         C_PARAM m4[esi+932]
         C_PARAM #2
-        C_PARAM t260/l
+        C_PARAM t261/l
         C_PARAM #0
         C_PARAM #0
         C_CALL_PROC @vl_systf_update_param

@@ -115,6 +115,32 @@ std::string prop_path(WlfSymbolId s)
     return r;
 }
 
+// The field names of a virtual object's record type, from its description.
+std::string field_names(WlfSymbolId s)
+{
+    Tcl_DString ds;
+    Tcl_DStringInit(&ds);
+    std::string out;
+    if (api.wlfDescribeVirtual(s, &ds, 0) == 0) {
+        std::string text = Tcl_DStringValue(&ds);
+        for (size_t p = 0; (p = text.find("field ", p)) != std::string::npos; p += 6) {
+            size_t e = text.find(" =>", p);
+            out += text.substr(p + 6, e - p - 6) + " ";
+        }
+    }
+    Tcl_DStringFree(&ds);
+    return out;
+}
+
+int child_count(WlfSymbolId s)
+{
+    WlfIteratorId it = api.wlfSymChildren(s, 0xffffffffu);
+    int n = it ? api.wlfIteratorCount(it) : -1;
+    if (it)
+        api.wlfIteratorDestroy(it);
+    return n;
+}
+
 // Every symbol below sym, depth first, through the children iterators.
 void walk(WlfSymbolId sym, int depth, std::string *out)
 {
@@ -172,10 +198,10 @@ TEST_F(ApiTest, TheWholeTreeWalksThroughTheExports)
                    "    tree::/top/p1/v sel=200 mode=15 type=0 n=0\n"
                    "tree::/vl sel=8000 mode=15 type=-1 n=0\n"
                    "  tree::/vl/n4 sel=200000 mode=8 type=11 n=4\n"
-                   "    tree::/vl/n4[3] sel=200000 mode=8 type=-1 n=0\n"
-                   "    tree::/vl/n4[2] sel=200000 mode=8 type=-1 n=0\n"
-                   "    tree::/vl/n4[1] sel=200000 mode=8 type=-1 n=0\n"
-                   "    tree::/vl/n4[0] sel=200000 mode=8 type=-1 n=0\n"
+                   "    tree::/vl/n4[3] sel=200000 mode=8 type=11 n=0\n"
+                   "    tree::/vl/n4[2] sel=200000 mode=8 type=11 n=0\n"
+                   "    tree::/vl/n4[1] sel=200000 mode=8 type=11 n=0\n"
+                   "    tree::/vl/n4[0] sel=200000 mode=8 type=11 n=0\n"
                    "  tree::/vl/r40 sel=800000 mode=8 type=10 n=40\n" +
                        r40_bits + "  tree::/vl/clkev sel=20000000 mode=8 type=-1 n=0\n");
     EXPECT_EQ(api.wlfFileClose(f), 0);
@@ -218,6 +244,9 @@ TEST_F(ApiTest, LookupsByNameAndPattern)
         {"/top/bus(0)", root, "look::/top/bus(0)", 0, ""},
         {"bus(1 downto 0)", top, "virtuals::/Implicits/bus_1_0", 0, ""},
         {"/vl/r40[3]", root, "look::/vl/r40[3]", 0, ""},   // the register's bit child
+        {"/vl/r40[7:4]", root, "virtuals::/Implicits/r40_7_4", 0, ""},   // a function of the register
+        {"/vl/r40[41:38]", root, "<none>", 15,
+         "evaluating expression \"r40[41:38]\"\n Slice range [41:38] is outside the declared range of [39:0]\n"},
         {"/vl/r40[40]", root, "<none>", 15,
          "evaluating expression \"r40[40]\"\n Index 40 is outside the declared range of [39:0]\n"},
         {"bus(7)", top, "<none>", 15,
@@ -246,6 +275,29 @@ TEST_F(ApiTest, LookupsByNameAndPattern)
     EXPECT_EQ(bits, "[2]=look::/vl/n21[2] [1]=look::/vl/n21[1] ");
     EXPECT_EQ(api.wlfTypePropDataType(api.wlfSymPropTypeId(n21, 11), 0), 11);
     EXPECT_EQ(api.wlfTypePropInt(api.wlfSymPropTypeId(n21, 11), 7), 2);
+    // Concatenations of nets, their slices and bits: a net of the pieces'
+    // width linking the bits; with a VHDL operand, a record.
+    struct {
+        const char *text;
+        int kind, width, children;
+        const char *fields;
+    } nets[] = {
+        {"n4 & n4[1:0]", 11, 6, 6, ""},
+        {"&{n4[3], n4[2:1], n4}", 11, 7, 7, ""},
+        {"n4 & /top/clk", 2, 0, 2, "n4 clk "},
+        {"n4[0] & /top/clk", 2, 0, 2, "n4_0 clk "},
+    };
+    for (auto &n : nets) {
+        WlfSymbolId s = api.wlfCreateVirtualSignal("", vl, nullptr, n.text, 0);
+        ASSERT_NE(s, nullptr) << n.text << ": " << api.wlfErrorMsg();
+        WlfTypeId ty = api.wlfSymPropTypeId(s, 11);
+        EXPECT_EQ(api.wlfTypePropDataType(ty, 0), n.kind) << n.text;
+        if (n.width) {
+            EXPECT_EQ(api.wlfTypePropInt(ty, 7), n.width) << n.text;
+        }
+        EXPECT_EQ(child_count(s), n.children) << n.text;
+        EXPECT_EQ(field_names(s), n.fields) << n.text;
+    }
 
     struct PatternCase {
         const char *pattern;
@@ -277,6 +329,67 @@ TEST_F(ApiTest, LookupsByNameAndPattern)
         EXPECT_EQ(got, c.want) << c.pattern;
     }
     api.wlfFileClose(f);
+}
+
+// One log open under two logical names beside the virtuals dataset: each
+// prefix reaches its own tree, unprefixed paths the first log's (the
+// current dataset), and symbols of different logs share no scope.
+TEST_F(ApiTest, OneLogUnderTwoNamesAndTheVirtuals)
+{
+    tree_log("twice.wlf");
+    WlfFileId one = api.wlfFileOpen(path.c_str(), "one");
+    ASSERT_NE(one, nullptr) << api.wlfErrorMsg();
+    WlfFileId two = api.wlfFileOpen(path.c_str(), "two");
+    ASSERT_NE(two, nullptr) << api.wlfErrorMsg();
+    ASSERT_NE(one, two);
+    WlfSymbolId r1 = api.wlfFileGetTopContext(one), r2 = api.wlfFileGetTopContext(two);
+    WlfSymbolId top2 = api.wlfSymByName("two::/top", nullptr);
+    ASSERT_NE(top2, nullptr);
+    // A virtual signal in the virtuals dataset over the second log's bus.
+    // A virtual signal defined in the second log's top scope lives there.
+    WlfSymbolId vbus = api.wlfCreateVirtualSignal("vbus", top2, nullptr, "bus", 0);
+    ASSERT_NE(vbus, nullptr) << api.wlfErrorMsg();
+    struct Case {
+        const char *name;
+        WlfSymbolId scope;
+        const char *want;
+        int error;
+    } cases[] = {
+        {"/top/clk", nullptr, "one::/top/clk", 0},        // the current dataset: the first opened
+        {"one::/top/clk", r2, "one::/top/clk", 0},
+        {"two::/top/clk", r1, "two::/top/clk", 0},
+        {"two::/clk", nullptr, "two::/top/clk", 0},       // through the default top scope
+        {"two::/top/p1/v", nullptr, "two::/top/p1/v", 0},
+        {"clk", top2, "two::/top/clk", 0},
+        {"/vl/r40[2]", r2, "two::/vl/r40[2]", 0},
+        {"two::/top/vbus", nullptr, "two::/top/vbus", 0},
+        {"/top/vbus", nullptr, "<none>", 0},
+        // A slice is an implicit object of the virtuals dataset.
+        {"two::/top/bus(1 downto 0)", nullptr, "virtuals::/Implicits/bus_1_0", 0},
+        {"virtuals::/Implicits/bus_1_0", nullptr, "virtuals::/Implicits/bus_1_0", 0},
+        {"three::/top/clk", nullptr, "<none>", 20},
+        {"NONE", r1, "<none>", 0},
+        {"", r1, "one::/top", 0},                          // nothing left: the default top scope
+    };
+    for (const Case &c : cases) {
+        WlfSymbolId s = api.wlfSymByName(c.name, c.scope);
+        EXPECT_EQ(s ? prop_path(s) : "<none>", c.want) << c.name;
+        EXPECT_EQ(api.wlfErrorNum(), c.error) << c.name;
+    }
+    WlfSymbolId clk1 = api.wlfSymByName("one::/top/clk", nullptr);
+    WlfSymbolId clk2 = api.wlfSymByName("two::/top/clk", nullptr);
+    EXPECT_NE(clk1, clk2);
+    EXPECT_EQ(api.wlfFindCommonScope(clk1, clk2), nullptr);
+    EXPECT_EQ(api.wlfFindCommonScope(clk2, top2), top2);
+    // Closing one name leaves the other's tree whole; the implicit slice
+    // made over the closed log goes with it, one over the other stays.
+    EXPECT_EQ(prop_path(api.wlfSymByName("one::/top/bus(2 downto 1)", nullptr)), "virtuals::/Implicits/bus_2_1");
+    api.wlfFileClose(one);
+    EXPECT_EQ(api.wlfSymByName("virtuals::/Implicits/bus_2_1", nullptr), nullptr);
+    EXPECT_EQ(prop_path(api.wlfSymByName("virtuals::/Implicits/bus_1_0", nullptr)), "virtuals::/Implicits/bus_1_0");
+    EXPECT_EQ(api.wlfSymByName("one::/top/clk", nullptr), nullptr);
+    EXPECT_EQ(prop_path(api.wlfSymByName("two::/top/bus(0)", nullptr)), "two::/top/bus(0)");
+    api.wlfFileClose(two);
 }
 
 TEST_F(ApiTest, IteratorsRewindAndCount)
@@ -632,12 +745,13 @@ struct SearchTest : ApiTest {
         hh.signal(tp, "s2", 2, ein);
         hh.signal(tp, "s3", 3, ein);
         hh.signal(tp, "v", 4, t.array(esl, 7, 0));
+        hh.signal(tp, "s10", 12, ein);
         items.push_back({1, log_item_shape(1, 1), 0, true});
         items.push_back({2, log_item_shape(2, 4), 0, true});
         items.push_back({3, log_item_shape(3, 4), 0, true});
-        for (uint32_t a = 4; a < 12; a++)
-            items.push_back({a, log_item_shape(a, 1), 0, true});
-        log_archive_counter = 11;
+        for (uint32_t a = 4; a < 13; a++)
+            items.push_back({a, log_item_shape(a, a == 12 ? 4 : 1), 0, true});
+        log_archive_counter = 12;
         path = dir.str() + "/search.wlf";
         log_open_options.wav = path.c_str();
         log_open();
@@ -646,6 +760,7 @@ struct SearchTest : ApiTest {
         log_item(2, 0, WLF_OP_START);
         for (size_t i = 3; i < 11; i++)
             log_item(i, 2, WLF_OP_START);
+        log_item(11, 10, WLF_OP_START);
         set_time(10, 0);
         log_item(0, 3, WLF_OP_CHANGE);
         set_time(10, 1);
@@ -680,6 +795,9 @@ struct SearchTest : ApiTest {
     void TearDown() override
     {
         api.wlfPackDestroy(g.pack);
+        // The virtual objects of a test link its log's symbols: they go first.
+        if (WlfFileId v = api.wlfFileFind("virtuals"))
+            api.wlfFileClose(v);
         api.wlfFileClose(g.f);
         ApiTest::TearDown();
     }
@@ -919,15 +1037,6 @@ WlfSymbolId virtual_region(const char *name)
 {
     WlfFileId v = api.wlfFileFind("virtuals");
     return v ? api.wlfSymByName((std::string("/") + name).c_str(), api.wlfFileGetTopContext(v)) : nullptr;
-}
-
-int child_count(WlfSymbolId s)
-{
-    WlfIteratorId it = api.wlfSymChildren(s, 0xffffffffu);
-    int n = it ? api.wlfIteratorCount(it) : -1;
-    if (it)
-        api.wlfIteratorDestroy(it);
-    return n;
 }
 
 // Virtual objects made from texts: names, reuse, aliases, functions read
@@ -1223,15 +1332,88 @@ TEST_F(SearchTest, SlicesAndConcatenations)
     EXPECT_EQ(fields, "s1 s2 (1) ");
     EXPECT_EQ(at(rec, 35), "{1 7 0}");
     EXPECT_EQ(at(rec, 45), "{H 7 0}");
+    // Its fields are named after the operands, an element by its array's
+    // name and index; a concat range does not change a record.
+    EXPECT_EQ(field_names(rec), "s1 s2 v_1 ");
+    WlfSymbolId ranged = api.wlfCreateVirtualSignal("", g.top, signals, "(concat_range (3 downto 0))(s1 & s2 & v(1))", 0);
+    ASSERT_NE(ranged, nullptr) << api.wlfErrorMsg();
+    EXPECT_EQ(field_names(ranged), "s1 s2 v_1 ");
+    EXPECT_EQ(at(ranged, 45), "{H 7 0}");
+    // A concat range gives the direction and the low bound; the count is
+    // the pieces'.
+    struct {
+        const char *text;
+        int left, right;
+    } ranges[] = {
+        {"(concat_range (3 downto 0))(v & s1)", 8, 0},
+        {"(concat_range (10 downto 7))(v & s1)", 15, 7},
+        {"(concat_range (2 to 5))(v & s1)", 2, 10},
+        {"(concat_ascending)(v & s1)", 0, 8},
+    };
+    for (auto &r : ranges) {
+        WlfSymbolId s = api.wlfCreateVirtualSignal("", g.top, signals, r.text, 0);
+        ASSERT_NE(s, nullptr) << r.text << ": " << api.wlfErrorMsg();
+        WlfTypeId ty = api.wlfSymPropTypeId(s, 11);
+        EXPECT_EQ(api.wlfTypePropInt(ty, 2), r.left) << r.text;
+        EXPECT_EQ(api.wlfTypePropInt(ty, 1), r.right) << r.text;
+        EXPECT_EQ(child_count(s), 9) << r.text;
+        EXPECT_EQ(at(s, 45), "10000001H") << r.text;
+    }
+    // Operands that are not pieces of logged signals (expressions) make a
+    // concatenation computed at each instant: logic values side by side,
+    // or a record of one field per operand ("field_N" for an expression).
+    struct {
+        const char *text, *fields;
+        WlfTime64 at;
+        const char *value;
+        const char *children;   // each child's name and value
+    } computed[] = {
+        {"v & (s1 and s1)", "", 45, "100000011", "v=10000001 (0)=1 "},
+        {"&{2{s1 or '0'}, v(7 downto 6)}", "", 35, "1110", "(3)=1 (2)=1 v_7_6=10 "},
+        {"(s2 + 1) & s1", "field_0 s1 ", 45, "{8 H}", ".field_0=8 s1=H "},
+        {"&{'1', \"0Z\"}", "", 0, "10Z", ""},
+        {"&{3, 2.5 & 1 ns}", "field_0 field_1 field_0 field_1 ", 0, "{3 {2.5 {1 ns}}}",
+         ".field_0=3 .field_1={2.5 {1 ns}} "},
+    };
+    for (auto &c : computed) {
+        EXPECT_EQ(expr_at(g.top, c.text, c.at), c.value) << c.text << api.wlfErrorMsg();
+        WlfSymbolId s = api.wlfCreateVirtualSignal("", g.top, signals, c.text, 0);
+        ASSERT_NE(s, nullptr) << c.text << ": " << api.wlfErrorMsg();
+        EXPECT_EQ(at(s, c.at), c.value) << c.text << api.wlfErrorMsg() << " at 50: " << at(s, 50);
+        if (*c.fields) {
+            EXPECT_EQ(field_names(s), c.fields) << c.text;
+        }
+        std::string line = definition(s);
+        int argc = 0;
+        const char **argv = nullptr;
+        ASSERT_EQ(Tcl_SplitList(nullptr, line.c_str(), &argc, &argv), TCL_OK) << line;
+        std::string expr = argv[argc - 2];
+        Tcl_Free((char *)argv);
+        WlfSymbolId again = api.wlfCreateVirtualSignal("", g.top, signals, expr.c_str(), 0);
+        ASSERT_NE(again, nullptr) << expr << ": " << api.wlfErrorMsg();
+        EXPECT_EQ(definition(again, 1), definition(s, 1)) << line;
+        EXPECT_EQ(at(again, c.at), c.value) << line;
+        // Its children are its operands: links to whole signals (named as
+        // their targets), functions of the others named by their place.
+        std::string kids;
+        WlfIteratorId ci = api.wlfSymChildren(s, 0xffffffffu);
+        while (WlfSymbolId k = ci ? api.wlfIterate(ci) : nullptr) {
+            char *n = api.wlfSymPropString(k, 0);
+            kids += std::string(n ? n : "?") + "=" + at(k, c.at) + " ";
+            free(n);
+        }
+        if (ci)
+            api.wlfIteratorDestroy(ci);
+        EXPECT_EQ(kids, c.children) << c.text;
+    }
     // A slice outside the declared range, or a concatenation whose range
     // does not fit its pieces, is refused and leaves nothing anywhere.
     int in_signals = child_count(signals), in_top = child_count(g.top);
     int explicit_links = child_count(virtual_region("Explicits"));
     EXPECT_EQ(api.wlfCreateVirtualSignal("bad", g.top, signals, "v(9 downto 4)", 0), nullptr);
     EXPECT_EQ(api.wlfErrorNum(), 15);
-    EXPECT_EQ(api.wlfCreateVirtualSignal("bad", g.top, nullptr, "(concat_range (3 downto 0))(v & s1)", 0), nullptr);
+    EXPECT_EQ(api.wlfCreateVirtualSignal("bad", g.top, nullptr, "v(9 downto 4) & s1", 0), nullptr);
     EXPECT_EQ(api.wlfErrorNum(), 15);
-    EXPECT_STREQ(api.wlfErrorMsg(), "Internal error in MakeConcatChildren: 9 4");
     EXPECT_EQ(child_count(signals), in_signals);
     EXPECT_EQ(child_count(g.top), in_top);
     EXPECT_EQ(child_count(virtual_region("Explicits")), explicit_links);
@@ -1240,4 +1422,118 @@ TEST_F(SearchTest, SlicesAndConcatenations)
     ASSERT_NE(a, nullptr) << api.wlfErrorMsg();
     EXPECT_EQ(api.wlfSymByName("/top/v(5 downto 2)", root), a);
     EXPECT_EQ(at(a, 45), "0000");
+}
+
+// A concatenation of pieces of two logs: its descriptor names the log of
+// each archive number, so that each piece is read from its own log.
+TEST_F(SearchTest, ConcatenationsGatherPiecesOfSeveralLogs)
+{
+    // A second log of the design with s1 alone: '1' from 0, 'Z' from 25.
+    log_hooks_reset();
+    log_hierarchy_reset();
+    Hierarchy h2;
+    reset_all(&h2);
+    type_desc *esl = t.make(TD_ENUM, 1, 0, 8);
+    esl->element = (void *)search_literals;
+    h2.root = h2.region(nullptr, LOG_KIND_ROOT, "");
+    Node *tp = h2.region(h2.root, LOG_KIND_ARCHITECTURE, "top");
+    tp->du = {"work", "top", "rtl"};
+    h2.signal(tp, "s1", 1, esl);
+    items.push_back({1, log_item_shape(1, 1), 0, true});
+    log_archive_counter = 1;
+    std::string second = dir.str() + "/second.wlf";
+    log_open_options.wav = second.c_str();
+    log_open();
+    log_item(0, 3, WLF_OP_START);
+    set_time(25, 0);
+    log_item(0, 4, WLF_OP_CHANGE);
+    set_time(50, 0);
+    log_close_at_quit();
+    WlfFileId f2 = api.wlfFileOpen(second.c_str(), "second");
+    ASSERT_NE(f2, nullptr) << api.wlfErrorMsg();
+
+    struct {
+        const char *text;
+        const char *at15, *at30, *at45;
+        std::vector<WlfTime64> events;
+    } rows[] = {
+        {"s1 & second:/top/s1", "11", "1Z", "HZ", {10, 20, 25, 40}},
+        {"&{second:/top/s1, v(7 downto 6), s1}", "1001", "Z101", "Z10H", {10, 20, 25, 30, 40}},
+    };
+    for (auto &r : rows) {
+        WlfSymbolId s = api.wlfCreateVirtualSignal("", g.top, nullptr, r.text, 0);
+        ASSERT_NE(s, nullptr) << r.text << ": " << api.wlfErrorMsg();
+        EXPECT_EQ(at(s, 15), r.at15) << r.text;
+        EXPECT_EQ(at(s, 30), r.at30) << r.text;
+        EXPECT_EQ(at(s, 45), r.at45) << r.text;
+        // Searched as one signal: the changes of both logs.
+        std::vector<WlfTime64> events;
+        for (WlfTime64 t = 0;;) {
+            WlfTime64 ft = -1;
+            int d = 0, found = 0;
+            ASSERT_EQ(api.wlfSearchForSignalEvent(g.pack, s, nullptr, t, 0, 1, 0, &ft, &d, &found), 0)
+                << api.wlfErrorMsg();
+            if (!found)
+                break;
+            events.push_back(ft);
+            t = ft;
+        }
+        EXPECT_EQ(events, r.events) << r.text;
+    }
+    api.wlfFileClose(f2);
+}
+// Slices and elements of virtual objects (an alias, a concatenation, a
+// computed concatenation) as operands of further concatenations.
+TEST_F(SearchTest, PartsOfVirtualObjectsInConcatenations)
+{
+    ASSERT_NE(api.wlfCreateVirtualSignal("one", g.top, nullptr, "1", 0), nullptr);
+    WlfSymbolId signals = virtual_region("Signals");
+    ASSERT_NE(api.wlfCreateVirtualSignal("a8", g.top, signals, "v", 0), nullptr);
+    ASSERT_NE(api.wlfCreateVirtualSignal("nine", g.top, signals, "v & s1", 0), nullptr);
+    ASSERT_NE(api.wlfCreateVirtualSignal("mix", g.top, signals, "v & (s1 and s1)", 0), nullptr);
+    // At 45 v is 10000001 and s1 is H.
+    struct {
+        const char *text, *value;
+    } rows[] = {
+        {"a8(7 downto 4) & search:/top/s1", "1000H"},
+        {"nine(8 downto 5) & search:/top/s1", "1000H"},
+        {"mix(8 downto 5)", "1000"},
+        {"mix(3) & search:/top/s1", "0H"},
+        {"nine(0) & a8(1)", "H0"},
+        {"search:/top/v(3 downto 0) & mix(1 downto 0)", "000111"},
+    };
+    for (auto &r : rows) {
+        EXPECT_EQ(expr_at(signals, r.text, 45), r.value) << r.text;
+        WlfSymbolId s = api.wlfCreateVirtualSignal("", signals, signals, r.text, 0);
+        ASSERT_NE(s, nullptr) << r.text << ": " << api.wlfErrorMsg();
+        EXPECT_EQ(at(s, 45), r.value) << r.text;
+    }
+    EXPECT_EQ(api.wlfCreateVirtualSignal("", signals, signals, "nine(9 downto 5) & a8", 0), nullptr);
+    EXPECT_EQ(api.wlfErrorNum(), 15);
+    EXPECT_STREQ(api.wlfErrorMsg(), "evaluating expression \"nine(9 downto 5) & a8\"\n Slice range (9 downto 5) is "
+                                    "outside the declared range of (8 downto 0)\n");
+}
+
+// Name patterns among the operands of a concatenation: the signals of the
+// scope that match, ordered by full name in the natural order, descending
+// unless asked otherwise; a pattern that matches nothing is refused.
+TEST_F(SearchTest, PatternsInConcatenations)
+{
+    struct {
+        const char *text, *fields, *value;
+    } rows[] = {
+        {"&{\"s*\"}", "s10 s3 s2 s1 ", "{10 2 7 H}"},
+        {"(concat_sort_wild_ascending)&{\"s*\"}", "s1 s2 s3 s10 ", "{H 7 2 10}"},
+        {"&{v, \"s?\"}", "v s3 s2 s1 ", "{10000001 2 7 H}"},
+    };
+    for (auto &r : rows) {
+        EXPECT_EQ(expr_at(g.top, r.text, 45), r.value) << r.text;
+        WlfSymbolId s = api.wlfCreateVirtualSignal("", g.top, nullptr, r.text, 0);
+        ASSERT_NE(s, nullptr) << r.text << ": " << api.wlfErrorMsg();
+        EXPECT_EQ(field_names(s), r.fields) << r.text;
+        EXPECT_EQ(at(s, 45), r.value) << r.text;
+    }
+    EXPECT_EQ(api.wlfCreateVirtualSignal("", g.top, nullptr, "&{\"q*\", s1}", 0), nullptr);
+    EXPECT_EQ(api.wlfErrorNum(), 15);
+    EXPECT_STREQ(api.wlfErrorMsg(), "evaluating expression \"&{\"q*\", s1}\"\nNo object found matching q* in context /top\n");
 }

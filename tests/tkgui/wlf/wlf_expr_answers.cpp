@@ -7,7 +7,10 @@
 // QUESTIONS holds lines "EXPRESSION | NAME", the bar between blanks ('#'
 // lines are comments). The output has a line "qN TIME VALUE" per question
 // N (from 1) and time step at which its value changed, in the form the
-// VCD script writes.
+// VCD script writes. An expression "sym PATH" reads the object the path
+// names below the region (a bit or part of a vector makes a virtual one);
+// "children PATH" reads the object's children, each as "NAME=VALUE",
+// blank-separated.
 #include "tkgui/wlf/wlf.h"
 
 #include <tcl.h>
@@ -32,6 +35,30 @@ int changed(void *, int reason)
         change_times.insert(t);
     }
     return 0;
+}
+
+std::string symbol_value(WlfSymbolId s, WlfTime64 t)
+{
+    Tcl_DString ds;
+    Tcl_DStringInit(&ds);
+    char *value = wlfReadSymbolValueAtInstant(s, (uint32_t)t, (int32_t)(t >> 32), 0x7FFFFFFF, 0, 0, &ds);
+    std::string v = value ? value : std::string("<") + wlfErrorMsg() + ">";
+    Tcl_DStringFree(&ds);
+    return v;
+}
+
+std::string children_values(WlfSymbolId s, WlfTime64 t)
+{
+    std::string out;
+    WlfIteratorId it = wlfSymChildren(s, wlfSelAll);
+    while (WlfSymbolId c = it ? wlfIterate(it) : nullptr) {
+        char *name = wlfSymPropString(c, 0);
+        out += std::string(out.empty() ? "" : " ") + (name ? name : "?") + "=" + symbol_value(c, t);
+        free(name);
+    }
+    if (it)
+        wlfIteratorDestroy(it);
+    return out;
 }
 
 std::string trim(std::string s)
@@ -93,6 +120,26 @@ int main(int argc, char **argv)
             continue;
         number++;
         std::string text = trim(line.substr(0, line.find(" | ")));
+        bool children = text.rfind("children ", 0) == 0;
+        if (children || text.rfind("sym ", 0) == 0) {
+            std::string path = trim(text.substr(text.find(' ')));
+            WlfSymbolId s = wlfSymByName(path.c_str(), design);
+            if (!s) {
+                fprintf(stderr, "q%d %s: %s\n", number, text.c_str(), wlfErrorMsg());
+                failures++;
+                continue;
+            }
+            std::string last;
+            bool first = true;
+            for (WlfTime64 t : change_times) {
+                std::string v = children ? children_values(s, t) : symbol_value(s, t);
+                if (first || v != last)
+                    printf("q%d %lld %s\n", number, (long long)t, v.c_str());
+                first = false;
+                last = v;
+            }
+            continue;
+        }
         std::vector<char> copy(text.begin(), text.end());
         copy.push_back(0);
         WlfExprId e = wlfParseExpr(design, copy.data());

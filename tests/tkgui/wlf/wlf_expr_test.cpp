@@ -192,6 +192,8 @@ TEST_F(ExprTest, ParserTreesAndRefusals)
         {"1000000 ns", "t1000000000"},
         {"1.5 US", "t1500000"},
         {"10 xs", "E: parsing expression \"10 xs\"\nBad timeunit; should be one of: fs ps ns us ms sec min hr. xs\n"},
+        // A literal's size is bounded before anything is allocated for it.
+        {"42222222222'h0F", "E: parsing expression \"42222222222'h0F\"\nInternal error. size of a literal\n"},
         // Names.
         {"\\bus[3]\\", "\\bus[3]\\#2"},
         {"\\abc ", "\\abc#3"},
@@ -308,6 +310,17 @@ TEST_F(ExprTest, ConstantFolding)
         {"(boolean) 2", "1"},
         {"(real) 3", "3"},
         {"(integer) 2.7", "2"},
+        // Beyond the integer range a conversion stops at its ends.
+        {"(integer) 5.0e12", "2147483647"},
+        {"(integer) -5.0e12", "-2147483648"},
+        {"(integer) 360577 sec", "2147483647"},
+        // Concatenations of constants: a vector folds, records of records
+        // keep their operands.
+        {"&{'1', \"0Z\", 2'b01}", "10Z01"},
+        {"&{9 & 0 & 0}", "kind 6"},
+        {"&{3, 2.5 & 1 ns}", "kind 6"},
+        // A scope has no value: refused (and its tree freed).
+        {"top", "E: evaluating expression \"top\"\nInternal error. missing type descriptor\n"},
         {"(unsigned) 5", "00000000000000000000000000000101"},
         {"(signed) -4'h1 + 4'h1", "00000"},
         {"4'b0110 sll -1", "0011"},

@@ -8,7 +8,11 @@
 #include "wlf_dump.h"
 
 #include "tkgui/wlf/wlf.h"
+#include "kernel/commands/type_list.h"
 #include "tkgui/wlf/wlf_pack.h"
+#include "tkgui/wlf/wlf_symbol.h"
+
+#include <tcl.h>
 
 #include <gtest/gtest.h>
 
@@ -22,6 +26,7 @@
 #include <random>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <malloc.h>
 
 using namespace logfix;
 using tvrtest::slurp;
@@ -469,6 +474,188 @@ TEST_F(ReaderTest, TreeOfEveryKindOfRecord)
     EXPECT_STREQ(wlfErrorMsg(), "wlfiAddSignalEventCallback: illegal archiveNum: 0");
     wlfPackDestroy(pack);
     wlfFileClose(fp);
+}
+
+// Equal types, but for the kinds the log's type records do not tell
+// apart and the list form names: an integer range is kept as a scalar
+// range, a Verilog real as a real (one record tag each).
+bool equal_but_integers(const type_desc *logged, const type_desc *listed)
+{
+    if (logged->kind == TD_SCALAR && listed->kind == TD_INTEGER)
+        return td_left(logged) == td_left(listed) && td_right(logged) == td_right(listed) &&
+               logged->direction == listed->direction;
+    if (logged->kind == TD_FLOAT && listed->kind == TD_REAL)
+        return logged->left.d == listed->left.d && logged->right.d == listed->right.d &&
+               logged->direction == listed->direction;
+    if (logged->kind != listed->kind)
+        return wlfTypeEqual(logged, listed, 1);
+    if (logged->kind == TD_ARRAY)
+        return td_left(logged) == td_left(listed) && td_right(logged) == td_right(listed) &&
+               equal_but_integers(td_element(logged), td_element(listed));
+    if (logged->kind == TD_RECORD) {
+        if (td_member_count(logged) != td_member_count(listed))
+            return false;
+        for (int i = 0; i < td_member_count(logged); i++)
+            if (strcmp(td_members(logged)[i].name, td_members(listed)[i].name) != 0 ||
+                !equal_but_integers(td_members(logged)[i].type, td_members(listed)[i].type))
+                return false;
+        return true;
+    }
+    return wlfTypeEqual(logged, listed, 1);
+}
+
+// The kernel's list form of each type (what GetType answers) read back by
+// the library: equal to the logged object's type with its bounds (integers
+// apart, above), the same description, and the one shared descriptor when
+// read again.
+TEST_F(ReaderTest, KernelListFormsReadBackAsTheLogsTypes)
+{
+    static const char *colours[] = {"red", "green", "blue"};
+    type_desc *esl = t.std_logic(), *ein = t.integer();
+    type_desc *colour = t.make(TD_ENUM, 1, 0, 2);
+    colour->element = (void *)colours;
+    type_desc *small = t.make(TD_INTEGER, 4, -5, 10);
+    type_desc *rec = t.record({{"a", esl}, {"b", ein}, {"c", t.array(esl, 0, 3)}});
+    type_desc *empty = t.array(esl, 0, 7);
+    empty->size = 0;   // a null range
+    struct Obj {
+        const char *name;
+        type_desc *type;
+        bool verilog, merged;   // merged: a kind the log keeps as another
+    } objs[] = {
+        {"sl", esl, false, false},
+        {"i", ein, false, true},
+        {"small", small, false, true},
+        {"c", colour, false, false},
+        {"r", t.real(), false, true},
+        {"tm", t.time(), false, false},
+        {"down", t.array(esl, 7, 0), false, false},
+        {"up", t.array(colour, 2, 5), false, false},
+        {"none", empty, false, false},
+        {"rec", rec, false, true},
+        {"recs", t.array(rec, 1, 0), false, true},
+        {"grid", t.array(t.array(esl, 0, 1), 0, 2), false, false},
+        {"r40", t.vector(TD_REG, 39, 0), true, false},
+        {"n4", t.vector(TD_NET, 3, 0), true, false},
+    };
+    Hierarchy hh;
+    reset_all(&hh);
+    hh.root = hh.region(nullptr, LOG_KIND_ROOT, "");
+    Node *tp = hh.region(hh.root, LOG_KIND_ARCHITECTURE, "top");
+    tp->du = {"work", "top", "rtl"};
+    Node *vl = hh.region(hh.root, LOG_KIND_VL_MODULE, "vl");
+    vl->du = {"work", "vl", nullptr};
+    uint32_t archive = 1;
+    for (const Obj &o : objs) {
+        if (o.verilog) {
+            Node *n = hh.vl(vl, o.type->kind == TD_NET ? LOG_KIND_VL_NET : 30, o.name, archive, o.type);
+            if (o.type->kind == TD_NET)
+                for (int b = 0; b < td_width(o.type); b++)
+                    n->bits.push_back(archive + (uint32_t)b);
+        } else {
+            hh.signal(tp, o.name, archive, o.type);
+        }
+        archive += wlfTypeArchiveCount(o.type);
+    }
+    log_archive_counter = archive;
+    path = dir.str() + "/lists.wlf";
+    log_open_options.wav = path.c_str();
+    log_open();
+    close_and_read();
+    WlfFileId fp = wlfFileOpen(path.c_str(), "lists");
+    ASSERT_NE(fp, nullptr) << wlfErrorMsg();
+    Tcl_Interp *interp = Tcl_CreateInterp();
+    for (const Obj &o : objs) {
+        std::string where = std::string(o.verilog ? "/vl/" : "/top/") + o.name;
+        SCOPED_TRACE(where);
+        WlfSymbol *sym = wlfSymByName(where.c_str(), fp->top_region);
+        ASSERT_NE(sym, nullptr);
+        type_desc *logged = ObjGetTypeDesc(sym);
+        ASSERT_NE(logged, nullptr);
+        Tcl_DString ds;
+        Tcl_DStringInit(&ds);
+        td_to_tcl_list(&ds, o.type);
+        std::string list = Tcl_DStringValue(&ds);
+        Tcl_DStringFree(&ds);
+        type_desc *parsed = wlfTypeFromList(interp, list.c_str(), 0);
+        ASSERT_NE(parsed, nullptr) << list;
+        if (o.merged) {
+            EXPECT_FALSE(wlfTypeEqual(logged, parsed, 1)) << list;
+            EXPECT_TRUE(equal_but_integers(logged, parsed)) << list;
+        } else {
+            EXPECT_TRUE(wlfTypeEqual(logged, parsed, 1)) << list;
+            std::string a, b;
+            wlfTypeDescribe(logged, &a);
+            wlfTypeDescribe(parsed, &b);
+            EXPECT_EQ(a, b) << list;
+        }
+        EXPECT_EQ(wlfTypeArchiveCount(parsed), wlfTypeArchiveCount(logged));
+        EXPECT_EQ(wlfTypeFromList(interp, list.c_str(), 0), parsed);   // shared
+    }
+    Tcl_DeleteInterp(interp);
+    wlfFileClose(fp);
+}
+
+// A log of large arrays and records opened and closed again and again:
+// every symbol, element child, name, value descriptor and design-unit
+// record goes with the close (the heap in use does not grow; the
+// sanitizer build also reports any leak at exit).
+TEST_F(ReaderTest, OpeningAndClosingLargeCompositesKeepsNothing)
+{
+    type_desc *esl = t.std_logic(), *ein = t.integer();
+    type_desc *rec = t.record({{"a", esl}, {"b", ein}, {"c", t.array(esl, 0, 3)}});
+    Hierarchy hh;
+    reset_all(&hh);
+    hh.root = hh.region(nullptr, LOG_KIND_ROOT, "");
+    Node *tp = hh.region(hh.root, LOG_KIND_ARCHITECTURE, "top");
+    tp->du = {"work", "top", "rtl"};
+    uint32_t archive = 1;
+    auto add = [&](const char *name, type_desc *type) {
+        Node *s = hh.signal(tp, name, archive, type);
+        archive += wlfTypeArchiveCount(type);
+        return s;
+    };
+    Node *wide = add("wide", t.array(esl, 9999, 0));
+    add("recs", t.array(rec, 0, 1999));
+    add("grid", t.array(t.array(esl, 0, 31), 0, 63));
+    hh.alias(tp, "wide_alias", wide);
+    Proc *p = hh.process(tp, "p");
+    hh.vars.push_back({p, "v", t.array(rec, 0, 99), archive});
+    archive += 600;
+    Node *v = hh.region(hh.root, LOG_KIND_VL_MODULE, "vl");
+    v->du = {"work", "vl", nullptr};
+    Node *n = hh.vl(v, LOG_KIND_VL_NET, "n", archive, t.vector(TD_NET, 63, 0));
+    for (uint32_t b = 0; b < 64; b++)
+        n->bits.push_back(archive + b);
+    archive += 64;
+    log_archive_counter = archive;
+    path = dir.str() + "/large.wlf";
+    log_open_options.wav = path.c_str();
+    log_open();
+    // A start record for every archive number, as a logging run writes.
+    for (uint32_t a = 1; a < archive; a++) {
+        items.push_back({a, log_item_shape(a, 1), 0, true});
+        log_item(items.size() - 1, 2, WLF_OP_START);
+    }
+    close_and_read();
+
+    auto open_walk_close = [&] {
+        WlfFileId f = wlfFileOpen(path.c_str(), "large");
+        ASSERT_NE(f, nullptr) << wlfErrorMsg();
+        WlfSymbol *last = wlfSymByName("/top/recs(1999)", f->top_region);
+        ASSERT_NE(last, nullptr);
+        last = ObjChildByIndexList(ObjFindRecordField(last, "c"), (const int[]){3}, 1);
+        ASSERT_NE(last, nullptr);
+        EXPECT_STREQ(last->name, "(3)");
+        EXPECT_NE(wlfSymByName("/top/p/v", f->top_region), nullptr);
+        EXPECT_EQ(wlfFileClose(f), 0);
+    };
+    open_walk_close();   // the first open fills the caches that stay
+    size_t before = mallinfo2().uordblks;
+    for (int i = 0; i < 20; i++)
+        open_walk_close();
+    size_t after = mallinfo2().uordblks;
+    EXPECT_LT(after, before + 4096) << "in use before " << before << ", after " << after;
 }
 
 // ---------------------------------------------- random logs, read back

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <tcl.h>
 
 namespace {
 
@@ -107,6 +108,20 @@ TEST(WlfTables, TypeEqualityAndQueries)
     // Through arrays a net's scalar element is the shared one-bit net.
     EXPECT_EQ(wlfTypeScalarElement(&nets), wlfTypeNetScalar());
     EXPECT_EQ(wlfTypePropInt((WlfTypeId)&net, 7), 8);
+
+    // Value buffers: a net one byte per bit whatever its size word, an
+    // array of memory words one word's bytes per index, else the size.
+    type_desc net20{}, word{}, words = array(0, 3);
+    wlfTypeSetRange(&net20, TD_NET, 19, 0);
+    net20.size = 8;   // as a log's type records give it
+    word.kind = TD_MEMELEM;
+    word.size = 2;
+    words.element = &word;
+    words.size = 1;
+    EXPECT_EQ(wlfTypeValueSize(&net20), 20);
+    EXPECT_EQ(wlfTypeValueSize(&words), 8);
+    EXPECT_EQ(wlfTypeValueSize(&nets), nets.size);
+    EXPECT_EQ(wlfTypeValueSize(nullptr), 0);
 }
 
 }  // namespace
@@ -338,9 +353,15 @@ namespace {
 
 TEST(WlfLogic, LiteralTableAndEnumerationMaps)
 {
-    const char *const *zero = wlfLogicLiteralName(2);
+    // The list form: texts ended by zero bytes, the list by the byte 1.
+    const char *zero = wlfLogicLiteralName(2);
     ASSERT_NE(zero, nullptr);
+    EXPECT_EQ(std::string(zero, 11), std::string("'0'\0FALSE\0\1", 11));
+    EXPECT_EQ(std::string(wlfLogicLiteralName(8), 5), std::string("'-'\0\1", 5));
     EXPECT_TRUE(wlfLiteralListContains(zero, "false"));
+    // Extra zero bytes before a text are skipped; the byte 1 ends the list.
+    EXPECT_TRUE(wlfLiteralListContains("\0\0'a'\0\0TRUE\0\1", "true"));
+    EXPECT_FALSE(wlfLiteralListContains("'a'\0\1'b'\0\1", "'b'"));
     EXPECT_FALSE(wlfLiteralListContains(zero, "'o'"));
     EXPECT_TRUE(wlfLiteralListContains(wlfLogicLiteralName(1), "'x'"));
     // Character literals compare exactly, and the table has no 'u', 'w', 'l', 'h'.
@@ -623,6 +644,189 @@ TEST_F(HandTree, SignalObjectsAndLeafKinds)
     EXPECT_TRUE(wlfTypeIsVerilogVector(&reg));
     EXPECT_EQ(wlfTypeElementType(&reg), wlfTypeLogic());
     EXPECT_EQ(wlfTypeBitElement(&logic4), wlfTypeLogic());
+}
+
+// The predicates and accessors over one tree: value, scope and process
+// answers, element indices, fields, port-mode words and the design unit.
+TEST_F(HandTree, PredicatesAndAccessors)
+{
+    WlfSymbol *b1 = ObjChildByIndexList(bus, (const int[]){1}, 1);
+    WlfSymbol *g = ObjFindRecordField(var, "G");   // the field name without case
+    ASSERT_NE(b1, nullptr);
+    ASSERT_NE(g, nullptr);
+    EXPECT_STREQ(g->name, ".g");
+    EXPECT_EQ(ObjFindRecordField(var, "h"), nullptr);
+    EXPECT_EQ(ObjFindRecordField(bus, "f"), nullptr);   // not a record
+
+    int index = -1;
+    EXPECT_EQ(ObjGetElementIndex(b1, &index), 1);
+    EXPECT_EQ(index, 1);   // left bound 3, descending: the third element is 1
+    EXPECT_EQ(ObjGetElementIndex(g, &index), 0);   // a field has no index
+    EXPECT_EQ(ObjGetElementIndex(bus, &index), 0);
+
+    struct Row {
+        WlfSymbol *sym;
+        int scalar, expandable, logged, process, top_signal;
+    } rows[] = {
+        {bus, 0, 1, 1, 0, 1}, {b1, 1, 0, 0, 0, 1}, {var, 0, 1, 1, 1, 1},
+        {g, 1, 0, 1, 1, 1},   {top, 0, 0, 0, 0, 0}, {proc, 0, 0, 0, 1, 0},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(full(r.sym));
+        EXPECT_EQ(ObjHasScalarType(r.sym), r.scalar);
+        EXPECT_EQ(ObjIsExpandable(r.sym), r.expandable);
+        EXPECT_EQ(ObjIsLogged(r.sym), r.logged);
+        EXPECT_EQ(ObjFindParentProcess(r.sym), r.process ? proc : nullptr);
+        EXPECT_EQ(ObjIsNotScope(r.sym), r.sym != top);
+        EXPECT_EQ(ObjInVerilogScope(r.sym), 0);
+        EXPECT_EQ(ObjIsVerilogValue(r.sym), 0);
+        EXPECT_EQ(ObjGetTopSignal(r.sym) != nullptr, r.top_signal != 0);
+    }
+    EXPECT_EQ(ObjGetTopSignal(b1), bus);
+    EXPECT_EQ(ObjGetTopSignal(g), var);
+    EXPECT_EQ(ObjGetTopSignal(top), nullptr);
+    EXPECT_EQ(ObjGetProcessStatus(proc), 3);
+    EXPECT_EQ(ObjGetProcessStatus(top), 0);
+    EXPECT_EQ(ObjGetRemoteId(proc), proc);   // no kernel reference: its own record
+    EXPECT_STREQ(ObjGetResolvedName(b1), "(1)");
+
+    // A Verilog module's one-bit net has a scalar type, a 4-bit one not; a
+    // 40-bit register is expandable before it has children.
+    WlfSymbol *vl = ObjCreateContext(&file, "vl", kindModule, "work", "vl", nullptr);
+    ObjAppendChild(root, vl);
+    type_desc net4{}, reg40{};
+    wlfTypeSetRange(&net4, TD_NET, 3, 0);
+    wlfTypeSetRange(&reg40, TD_REG, 39, 0);
+    static const uint32_t nums[] = {7, 8, 9, 10};
+    const uint32_t *cur = nums;
+    WlfSymbol *n4 = ObjCreateVerilogNet(&file, "n", &cur, &net4);
+    ObjAppendChild(vl, n4);
+    cur = nums;
+    WlfSymbol *r40 = ObjCreateVerilogReg(&file, "r", &cur, kindRegister, &reg40);
+    ObjAppendChild(vl, r40);
+    EXPECT_EQ(ObjHasScalarType(n4), 0);
+    EXPECT_EQ(ObjHasScalarType(n4->first_child), 1);
+    EXPECT_EQ(ObjIsExpandable(r40), 1);
+    EXPECT_EQ(r40->first_child, nullptr);
+    EXPECT_EQ(ObjIsVerilogValue(n4->first_child), 1);
+    EXPECT_EQ(ObjInVerilogScope(r40), 1);
+
+    // Files: the symbol or anything below it; any symbol for no file.
+    WlfFile other{};
+    EXPECT_EQ(ObjRefersToFile(top, &file), 1);
+    EXPECT_EQ(ObjRefersToFile(top, &other), 0);
+    EXPECT_EQ(ObjRefersToFile(top, nullptr), 1);
+    EXPECT_EQ(ObjRefersToFile(nullptr, nullptr), 0);
+
+    // The design unit and its texts through the property words.
+    ASSERT_NE(ObjGetDesignUnit(top), nullptr);
+    EXPECT_STREQ(wlfDuSecondaryName(ObjGetDesignUnit(top)), "rtl");
+    EXPECT_EQ(wlfDuSecondaryName(ObjGetDesignUnit(vl)), nullptr);
+    EXPECT_EQ(ObjGetDesignUnit(bus), nullptr);
+    char *text = wlfSymPropString(g, 2);
+    EXPECT_STREQ(text, "work");
+    free(text);
+    EXPECT_EQ(wlfSymPropString(g, 5), nullptr);   // no further text was set
+    ObjGetDesignUnit(top)->further = (char *)wlfiAlloc(5);
+    memcpy(ObjGetDesignUnit(top)->further, "more", 5);
+    text = wlfSymPropString(g, 5);
+    EXPECT_STREQ(text, "more");
+    free(text);
+    EXPECT_EQ(wlfSymPropString(bus, 6), nullptr);   // not a virtual expression
+
+    Tcl_DString ds;
+    struct {
+        uint32_t bits;
+        const char *words;
+    } modes[] = {{0, ""}, {15, ""}, {1, "-in"}, {6, "-out -inout"}, {9, "-in -internal"}};
+    for (const auto &m : modes) {
+        Tcl_DStringInit(&ds);
+        wlfPortModeToOptions(m.bits, &ds);
+        EXPECT_STREQ(Tcl_DStringValue(&ds), m.words) << m.bits;
+        Tcl_DStringFree(&ds);
+    }
+    // The path forms and the generic constructor.
+    std::string name = "stale";
+    ObjFullName(b1, &name, 1);
+    EXPECT_EQ(name, "hand::/top/bus(1)");
+    Tcl_DStringInit(&ds);
+    Tcl_DStringAppend(&ds, "old", -1);
+    ObjFullNameToDString(g, &ds, 0);
+    EXPECT_STREQ(Tcl_DStringValue(&ds), "/top/p/v.g");
+    Tcl_DStringFree(&ds);
+    ObjFullNameToDString(g, nullptr, 0);   // no string: nothing
+    char *copy = ObjFullNameAlloc(bus, malloc, 0);
+    EXPECT_STREQ(copy, "/top/bus");
+    free(copy);
+    int count = -1;
+    EXPECT_EQ(ObjGetArchiveNumbers(var, &count)[0], 5u);
+    EXPECT_EQ(count, 2);
+    EXPECT_EQ(ObjGetArchiveNumbers(top, &count), nullptr);
+    EXPECT_EQ(count, 0);
+    struct {
+        int kind;
+        uint16_t cls;
+        bool vd;
+        uint32_t mode;
+    } made[] = {{kindSignal, classScalarSignal, true, 2}, {2001, classVirtualSignal, false, 2},
+                {kindBlock, classContext, false, 15}, {kindVariable, classScalarVariable, true, 15}};
+    for (const auto &m : made) {
+        WlfSymbol *s = ObjCreate(top, "\\ext\\  ", m.kind, 2, m.cls);
+        ASSERT_NE(s, nullptr);
+        EXPECT_STREQ(s->name, "\\ext\\");
+        EXPECT_EQ(s->parent, top);
+        EXPECT_EQ(s->file, &file);
+        EXPECT_EQ(s->vd != nullptr, m.vd) << m.kind;
+        EXPECT_EQ(ObjGetPortMode(s), m.mode) << m.kind;
+        EXPECT_EQ(top->last_child->next, nullptr);   // not linked
+        wlfDestroySymbolId(s);
+    }
+    EXPECT_EQ(ObjCreate(top, "x", kindSignal, 0, 3), nullptr);   // no such class
+
+    char blanks[] = "\\x y\\  \t\n";
+    wlfTrimTrailingBlanks(blanks);
+    EXPECT_STREQ(blanks, "\\x y\\");
+}
+
+// Unlinking and destroying: list heads and tails move, processes stay out
+// of reach of the unlink, a shared alias descriptor outlives the alias,
+// and a missing tree is no fatal error.
+TEST_F(HandTree, UnlinkingAndDestroying)
+{
+    WlfSymbol *a = ObjCreateSignalAlias(&file, "a", 0, bus, &logic4);
+    ObjAppendChild(top, a);
+    ASSERT_EQ(a->vd, bus->vd);
+    EXPECT_EQ(bus->vd->refs, 2);
+    EXPECT_EQ(top->last_child, a);
+    EXPECT_EQ(wlfUnlinkSymbolId(a), 1);
+    EXPECT_EQ(top->last_child, bus);
+    EXPECT_EQ(bus->vd->refs, 1);
+    EXPECT_EQ(bus->vd->archives[0], 1u);   // still the signal's
+    EXPECT_EQ(wlfUnlinkSymbolId(proc), 0);   // in the process list
+    EXPECT_EQ(wlfUnlinkSymbolId(root), 0);   // no parent
+
+    WlfSymbol *b3 = bus->first_child;
+    EXPECT_EQ(wlfUnlinkSymbolId(b3), 1);
+    EXPECT_STREQ(bus->first_child->name, "(2)");
+    EXPECT_EQ(ObjDestroySiblings(nullptr), 0);
+    EXPECT_EQ(ObjDestroySiblings(WLF_CHILDREN_LATER), 0);
+    EXPECT_EQ(ObjFreeProcessChain(nullptr), 0);
+    EXPECT_EQ(wlfDestroySymbolId(nullptr), 1);
+
+    // Contents go, the record stays with its port mode only.
+    WlfSymbol *s = ObjCreateVhdlSignal("s", 2, nullptr, &file, (type_desc *)wlfTypeLogic(), nullptr, nullptr);
+    s->flags |= WLF_FLAG_ELEMENT;
+    ObjDestroyContents(s);
+    EXPECT_EQ(s->name, nullptr);
+    EXPECT_EQ(s->vd, nullptr);
+    EXPECT_EQ(s->flags, 2u << 24);
+    wlfiFree(s);
+
+    wlfiClearError();
+    EXPECT_EQ(wlfDestroySymbolTree(nullptr), 1);
+    EXPECT_EQ(wlfErrorNum(), 0);
+    EXPECT_EQ(wlfDestroySymbolTree(root), 0);
+    root = nullptr;   // TearDown has nothing left to do
 }
 
 }  // namespace

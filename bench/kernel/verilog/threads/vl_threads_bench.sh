@@ -2,9 +2,14 @@
 # Verilog threads and non-blocking assignments through the whole kernel:
 # FLOPS flip-flops "q <= d" on one clock, and COUNTERS counters on one clock
 # (the Verilog form of the counters design), each run by the kernel program
-# ("tarok -c -do") and by Icarus Verilog's vvp in one job. Prints the wall
-# times (the kernel's from its Tcl clock over the run command, vvp's whole
-# run), checks that both show the same final values and prints the ratios.
+# (its commands typed into "tarok -c" through the test stand-in shell) and
+# by Icarus Verilog's vvp in one job. The kernel runs a tenth of the cycles
+# to warm up, then the rest timed by its Tcl clock; the growth of the
+# memory taken for pools over the timed part ("total_mem" of "tvr_kcmd
+# memstats") and the stack copies it made ("stack copies") are printed;
+# both must be 0. vvp's time is its whole run
+# less the run of the same twin ended at time 0 (its load). Checks that both
+# show the same final values and prints the ratios.
 #   vl_threads_bench.sh BUILD_DIR [FLOPS [COUNTERS [CYCLES]]]
 set -eu
 build=$(cd "$1" && pwd)
@@ -26,31 +31,48 @@ for design in flops counters; do
     cd "$d"
     "$build/tests/kit/psmasm" --lib lib/work top.s
     printf '[library]\nwork = lib/work\n' > sorvan.ini
-    # The macro's one stop, timed, then the values.
+    # The macro's one stop: a tenth of it to warm up, the rest timed, the
+    # pool totals around the timed part, then the values.
     stop=$(sed -n 's/^run //p' run.do | head -1)
-    shown=$(sed -n 's/^puts "\(.*\)"$/\1/p' run.do | head -1)
-    cat > bench.do <<TCL
+    ticks=${stop% ns}
+    warm=$((ticks / 10))
+    # The values through the kernel's own examine command.
+    shown=$(sed -n 's/^puts "\(.*\)"$/\1/p' run.do | head -1 | sed 's/\[examine /[tvr_examine /g')
+    cat > bench.tcl <<TCL
+LoadDesign work.top
+tvr_run $warm ns
+tvr_kcmd memstats
 set t0 [clock microseconds]
-run $stop
+tvr_run $((ticks - warm)) ns
 puts "elapsed [format %.6f [expr {([clock microseconds] - \$t0) / 1e6}]]"
+tvr_kcmd memstats
 puts "$shown"
-quit -f
+quit
 TCL
-    env -u SORVAN -u DEBUG_PALWIN_EXE -u STDOUT TAVREL_EXE="$build/bin" TAVREL_TCL="$build/tcl" TAVREL="$d" \
-        "$build/bin/tarok" -c -do bench.do work.top < /dev/null > tarok.txt 2>&1 || true
+    env -u SORVAN DEBUG_PALWIN_EXE="$build/tests/kernel/tarok/standin_shell" TVR_IPC_TYPE=sockets \
+        STDOUT="$d/kernel.txt" TAVREL="$d" "$build/bin/tarok" -c < bench.tcl > tarok.txt 2>&1 || true
+    cat kernel.txt >> tarok.txt 2>/dev/null || true
     kernel_s=$(sed -n 's/^elapsed //p' tarok.txt | head -1)
-    grep -E '^[0-9]+ ' tarok.txt | head -1 > kernel.values
+    growth=$(sed -n 's/^total_mem = //p' tarok.txt | awk 'NR == 1 { a = $1 } NR == 2 { print $1 - a }')
+    copies=$(sed -n 's/^stack copies = //p' tarok.txt | awk 'NR == 1 { a = $1 } NR == 2 { print $1 - a }')
+    grep -E "^$ticks " tarok.txt | head -1 > kernel.values
     iverilog -o twin.vvp top.v
+    sed 's/^endmodule$/  initial $finish;\nendmodule/' top.v > load.v
+    iverilog -o load.vvp load.v
     t0=$(python3 -c 'import time; print(time.monotonic())')
-    vvp -n twin.vvp > vvp.txt 2>&1
+    vvp -n load.vvp > /dev/null 2>&1
     t1=$(python3 -c 'import time; print(time.monotonic())')
-    grep -E '^[0-9]+ ' vvp.txt | head -1 > vvp.values
-    vvp_s=$(python3 -c "print('%.3f' % ($t1 - $t0))")
+    vvp -n twin.vvp > vvp.txt 2>&1
+    t2=$(python3 -c 'import time; print(time.monotonic())')
+    grep -E "^$ticks " vvp.txt | head -1 > vvp.values
+    vvp_s=$(python3 -c "print('%.3f' % max(($t2 - $t1) - ($t1 - $t0), 0.001))")
     same=equal
     if [ -z "$kernel_s" ] || ! cmp -s kernel.values vvp.values; then same=DIFFERENT; status=1; fi
     echo "$design: $( [ $design = flops ] && echo "$flops flip-flops" || echo "$counters counters" ), $cycles cycles, final values $same"
-    echo "  kernel (run command): ${kernel_s:-none} s"
-    echo "  vvp:                  ${vvp_s} s"
+    echo "  kernel (timed run):   ${kernel_s:-none} s"
+    echo "  vvp (less its load):  ${vvp_s} s"
+    echo "  after warm-up: pool growth ${growth:-none} bytes, stack copies ${copies:-none}"
+    if [ "${growth:-x}" != 0 ] || [ "${copies:-x}" != 0 ]; then status=1; fi
     [ -n "$kernel_s" ] && python3 -c "print('  time ratio kernel / vvp: %.2f' % ($kernel_s / $vvp_s))"
     if [ "$same" != equal ]; then tail -5 tarok.txt; fi
     cd "$work"

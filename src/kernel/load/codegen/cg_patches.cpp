@@ -120,6 +120,10 @@ void cg_collect_targets(int call_flag, uint8_t *start, uint8_t *end, uint8_t *ex
             int call = a[0] == 0xE8;
             if (call && t == reinterpret_cast<uint8_t *>(cg_routines.vl_push_return)) {
                 after_push_return = 2;
+            } else if (t && !call && t > a && t < end) {
+                // A jump forward inside the range stays in the statement,
+                // which goes on to a planted exit: no stop there.
+                after_push_return = 0;
             } else if (t && du_of_code_address(t)) {
                 uint8_t *at = t;
                 if ((call && call_flag) || (t >= start && t < a) || after_push_return)

@@ -7,6 +7,7 @@
 
 #include "kernel/core/core_alloc.h"
 #include "kernel/core/kernel_run.h"
+#include "kernel/core/process_frames.h"
 #include "kernel/core/qv_actions.h"
 #include "kernel/core/temp_heap.h"
 #include "kernel/core/time_wheel.h"
@@ -17,6 +18,7 @@
 #include "kernel/load/codegen/codegen.h"
 #include "kernel/load/hier/hier.h"
 #include "kernel/load/elab/process_location.h"
+#include "kernel/load/srcmap/srcmap.h"
 #include "kernel/verilog/vl_var.h"
 #include "kernel/verilog/vl_hazard.h"
 #include "kernel/load/startup/options.h"
@@ -76,17 +78,46 @@ static void *unit_return_entry(void *scope)
     return nullptr;
 }
 
+// Single stepping in a thread. A pc outside the pending step range (none
+// after a step that ran its statement to a wait) stops the thread before
+// it runs; inside it the step patches go at every target the range's code
+// can reach, at its end and at the return target: where the caller of a
+// function stopped in goes on, or the top return record's tag.
+static int thread_step_check(vl_thread *t, void *where)
+{
+    uint8_t *pc = static_cast<uint8_t *>(where);
+    du_rec *u = pc ? du_of_code_address(pc) : nullptr;
+    if (!u || u->line_count == 0)
+        return 0;
+    uint8_t *start = srcmap_last.step_start, *end = srcmap_last.step_end;
+    if (!start || !end || pc < start || pc >= end)
+        return 1;
+    uint8_t *extra = nullptr;
+    if (saved_frame *f = static_cast<saved_frame *>(vl_thread_frame_chain(t))) {
+        uint8_t *ret = f->next ? static_cast<uint8_t *>(saved_frame_return(f->next)) : nullptr;
+        if (ret && du_of_code_address(ret))
+            extra = ret == pc ? end : ret;
+    } else if (t->returns) {
+        extra = static_cast<uint8_t *>(t->returns->tag);
+    }
+    cg_collect_targets(!bp_step_over, start, end, extra);
+    return 0;
+}
+// The run is over: its step patches go with every other planted call (the
+// breakpoints are planted again when the run goes on), and the range with
+// them.
+static void thread_step_done(void)
+{
+    process_hooks.bp_remove_all();
+    srcmap_last.step_end = nullptr;
+}
+
 // Hazard reports name processes as the commands do.
 static void hazard_process_name(process_rec *p, char *buffer, int size) { dispatch_hooks.process_full_name(p, buffer, size); }
 
 // Scopes of named blocks, tasks and functions: the scope records its
 // declaration (which records the current design unit) and the instance's
 // data, gets its child slots and becomes the current region at its slot.
-struct scope_counters {
-    uint32_t blocks, tasks, functions;
-};
-static scope_counters scope_stats;
-
 static void open_scope(int slot, int child_count, hier_rec *scope, hier_desc *decl)
 {
     scope->desc = decl;
@@ -102,7 +133,7 @@ static void open_scope(int slot, int child_count, hier_rec *scope, hier_desc *de
 
 static void block_open(int slot, int child_count, hier_rec *scope, hier_desc *decl)
 {
-    scope_stats.blocks++;
+    vl_scope_stats.blocks++;
     open_scope(slot, child_count, scope, decl);
 }
 
@@ -110,7 +141,7 @@ static void block_open(int slot, int child_count, hier_rec *scope, hier_desc *de
 // word more, the head of its activation circle.
 static void task_open(int slot, int child_count, hier_rec *scope, hier_desc *decl, void *entry)
 {
-    scope_stats.tasks++;
+    vl_scope_stats.tasks++;
     decl->inlined = (int32_t)(intptr_t)entry;
     ((void **)scope)[9] = nullptr;
     open_scope(slot, child_count, scope, decl);
@@ -118,7 +149,7 @@ static void task_open(int slot, int child_count, hier_rec *scope, hier_desc *dec
 
 static void function_open(int slot, int child_count, hier_rec *scope, hier_desc *decl, void *result, void *storage)
 {
-    scope_stats.functions++;
+    vl_scope_stats.functions++;
     (void)result;
     (void)storage;
     ((void **)scope)[9] = nullptr;
@@ -159,8 +190,9 @@ static void link_variable(int slot, vl_var_object *object)
 static void sched_reset(int)
 {
     vl_sched_reset();
+    vl_var_forces_reset();
     return_entry_count = 0;
-    scope_stats = scope_counters{};
+    vl_scope_stats = vl_scope_counts{};
     // The dispatcher's reset switched the hazard check off.
     if (timing_options.hazards)
         vl_hazard_enable();
@@ -220,6 +252,12 @@ static const struct {
     BIND("vl_start_force", vl_start_force),
     BIND("vl_force", vl_force),
     BIND("vl_release", vl_release),
+    BIND("vl_start_index_force", vl_start_index_force),
+    BIND("vl_start_slice_force", vl_start_slice_force),
+    BIND("vl_index_force", vl_index_force),
+    BIND("vl_slice_force", vl_slice_force),
+    BIND("vl_index_release", vl_index_release),
+    BIND("vl_slice_release", vl_slice_release),
     BIND("vl_reg_alloc", reg_alloc),
     BIND("vl_block_open", block_open),
     BIND("vl_task_open", task_open),
@@ -253,6 +291,8 @@ int vl_thread_builtins_bind(void)
     vl_var_hooks.link_object = link_variable;
     vl_thread_hooks.return_entry = unit_return_entry;
     vl_thread_hooks.region_unlink_process = region_unlink_process;
+    vl_thread_hooks.step_check = thread_step_check;
+    vl_thread_hooks.step_done = thread_step_done;
     cg_routines.vl_pop_return = vl_pop_return;
     cg_routines.vl_push_return = reinterpret_cast<void (*)()>(vl_push_return);
     restart_resets[RR_VL_SCHED].reset = sched_reset;

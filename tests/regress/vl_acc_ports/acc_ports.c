@@ -1,0 +1,1 @@
+../../kernel/foreign/acc/acc_ports.c

@@ -1,0 +1,302 @@
+; Module sub, written by make_vl_design.py (top.v is its twin): its net
+; objects in the region's data, six words each, in declaration order.
+.unit v sub
+.attr V 2001
+.attr F top.v
+
+STATIC_LABEL L1100
+.word 17039385 1
+STATIC_DATA L1000
+.word 65536
+STATIC_LABEL L1200
+STATIC_DATA fill:48
+STATIC_LABEL L1300
+STATIC_DATA fill:48
+STATIC_LABEL L1101
+.word 17039385 2
+STATIC_DATA L1001
+.word 65536
+STATIC_LABEL L1201
+STATIC_DATA fill:48
+STATIC_LABEL L1301
+STATIC_DATA fill:48
+STATIC_LABEL L1102
+.word 17039385 3
+STATIC_DATA L1002
+.word 65536
+STATIC_LABEL L1202
+STATIC_DATA fill:48
+STATIC_LABEL L1302
+STATIC_DATA fill:48
+STATIC_LABEL L998
+STATIC_DATA fill:48
+STATIC_LABEL L999
+STATIC_DATA fill:48
+STATIC_LABEL L219
+.word 16777251 402 1
+STATIC_DATA L1000
+STATIC_LABEL L220
+.word 16777251 404 2
+STATIC_DATA L1001
+STATIC_LABEL L221
+.word 16777251 406 3
+STATIC_DATA L1002
+STATIC_LABEL L201
+.word 30 0 0
+STATIC_DATA L200
+.word 0 0 0
+STATIC_LABEL L202
+STATIC_DATA fill:48
+STATIC_LABEL L204
+.word 30 0 0
+STATIC_DATA L203
+.word 0 0 0
+STATIC_LABEL L205
+STATIC_DATA fill:48
+STATIC_LABEL L209
+.word 0 0
+STATIC_LABEL L210
+STATIC_DATA fill:48
+STATIC_LABEL L211
+.word 0 7
+STATIC_LABEL L213
+.word 6 2
+STATIC_LABEL L215
+.word 2 1
+STATIC_LABEL L217
+.word 1 4
+STATIC_LABEL L218
+.word 6 2
+STATIC_LABEL L1000
+.asciz "i"
+STATIC_LABEL L1001
+.asciz "o"
+STATIC_LABEL L1002
+.asciz "io"
+STATIC_LABEL L200
+.asciz "ro"
+STATIC_LABEL L203
+.asciz "rio"
+
+L3:
+        SIM_ENTRY
+        C_PARAM #416
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_arch, t0/l
+        BNEQ m4@vl_init_phase, #0, L8
+        C_PARAM #6
+        C_PARAM #6
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_set_timescale
+        RETURN
+L8:
+        BNEQ m4@vl_init_phase, #2, L9
+        C_PARAM L202
+        C_PARAM #10
+        C_PARAM #2
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM #0
+        C_PARAM &[esi+328]
+        C_PARAM L201
+        C_PARAM L202
+        C_PARAM &[esi+364]
+        C_CALL_PROC @vl_init_var
+        C_PARAM L205
+        C_PARAM #10
+        C_PARAM #2
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM #0
+        C_PARAM &[esi+372]
+        C_PARAM L204
+        C_PARAM L205
+        C_PARAM &[esi+408]
+        C_CALL_PROC @vl_init_var
+        C_PARAM L1200
+        C_PARAM #16
+        C_PARAM #2
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1300
+        C_PARAM #10
+        C_PARAM #2
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1201
+        C_PARAM #16
+        C_PARAM #2
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1301
+        C_PARAM #10
+        C_PARAM #2
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1202
+        C_PARAM #16
+        C_PARAM #2
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1302
+        C_PARAM #10
+        C_PARAM #2
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L998
+        C_PARAM #10
+        C_PARAM #31
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L999
+        C_PARAM #15
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM #0
+        C_PARAM &[esi+0]
+        C_PARAM L1100
+        C_PARAM L1200
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM &[esi+24]
+        C_PARAM L1101
+        C_PARAM L1201
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM &[esi+48]
+        C_PARAM L1102
+        C_PARAM L1202
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #3
+        C_CALL_PROC @vl_create_ports
+        C_PARAM #0
+        C_PARAM L219
+        C_PARAM &[esi+0]
+        C_PARAM L1200
+        C_CALL_PROC @vl_init_port
+        C_PARAM #1
+        C_PARAM L220
+        C_PARAM &[esi+24]
+        C_PARAM L1201
+        C_CALL_PROC @vl_init_port
+        C_PARAM #2
+        C_PARAM L221
+        C_PARAM &[esi+48]
+        C_PARAM L1202
+        C_CALL_PROC @vl_init_port
+        C_PARAM #1
+        C_PARAM &[esi+40]
+        C_PARAM L1201
+        C_PARAM &[esi+328]
+        C_PARAM L200
+        C_PARAM #6
+        C_PARAM #6
+        C_PARAM #0
+        C_PARAM #2
+        C_CALL_PROC @vl_create_contasgn_fast
+        C_PARAM #1
+        C_PARAM &[esi+64]
+        C_PARAM L1202
+        C_PARAM &[esi+372]
+        C_PARAM L203
+        C_PARAM #6
+        C_PARAM #6
+        C_PARAM #0
+        C_PARAM #2
+        C_CALL_PROC @vl_create_contasgn_fast
+        C_PARAM #0
+        C_PARAM L206
+        C_CALL @vl_create_initial, t201/l
+        C_PARAM L210
+        C_PARAM #10
+        C_PARAM #2
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+L9:
+        BNEQ m4@vl_init_phase, #3, L11
+        C_PARAM #-1
+        C_PARAM #1
+        C_CALL_PROC @vl_connect_module
+L11:
+        RETURN
+
+; The threads, one routine.
+L206:
+        SIM_ENTRY
+L208:
+        LINE #25
+        C_PARAM &[esi+364]
+        C_PARAM L202
+        C_PARAM L209
+        C_PARAM L210
+        C_PARAM m4[esi+348]
+        C_CALL @vl_reg_asgn, t202/l
+        LINE #26
+        C_PARAM &[esi+408]
+        C_PARAM L205
+        C_PARAM L211
+        C_PARAM L210
+        C_PARAM m4[esi+392]
+        C_CALL @vl_reg_asgn, t203/l
+        LINE #27
+        C_PARAM #1
+        C_PARAM #0
+        C_PARAM L212
+        C_CALL_PROC @vl_delay_thread
+        WAIT L212
+L212:
+        SIM_REENTRY
+        C_PARAM &[esi+364]
+        C_PARAM L202
+        C_PARAM L213
+        C_PARAM L210
+        C_PARAM m4[esi+348]
+        C_CALL @vl_reg_asgn, t204/l
+        LINE #28
+        C_PARAM #1
+        C_PARAM #0
+        C_PARAM L214
+        C_CALL_PROC @vl_delay_thread
+        WAIT L214
+L214:
+        SIM_REENTRY
+        C_PARAM &[esi+408]
+        C_PARAM L205
+        C_PARAM L215
+        C_PARAM L210
+        C_PARAM m4[esi+392]
+        C_CALL @vl_reg_asgn, t205/l
+        LINE #29
+        C_PARAM #1
+        C_PARAM #0
+        C_PARAM L216
+        C_CALL_PROC @vl_delay_thread
+        WAIT L216
+L216:
+        SIM_REENTRY
+        C_PARAM &[esi+364]
+        C_PARAM L202
+        C_PARAM L217
+        C_PARAM L210
+        C_PARAM m4[esi+348]
+        C_CALL @vl_reg_asgn, t206/l
+        LINE #30
+        C_PARAM &[esi+408]
+        C_PARAM L205
+        C_PARAM L218
+        C_PARAM L210
+        C_PARAM m4[esi+392]
+        C_CALL @vl_reg_asgn, t207/l
+        C_CALL_PROC @vl_end_thread
+        WAIT
+        RETURN

@@ -1,0 +1,170 @@
+; Module top, written by make_vl_design.py (top.v is its twin): its net
+; objects in the region's data, six words each, in declaration order.
+.unit v top
+.attr V 2001
+.attr F top.v
+
+STATIC_LABEL L1100
+.word 17039385 1
+STATIC_DATA L1000
+.word 0
+STATIC_LABEL L1200
+STATIC_DATA fill:48
+STATIC_LABEL L1300
+STATIC_DATA fill:48
+STATIC_LABEL L998
+STATIC_DATA fill:48
+STATIC_LABEL L999
+STATIC_DATA fill:48
+STATIC_LABEL L201
+.word 30 0 0
+STATIC_DATA L200
+.word 0 0 0
+STATIC_LABEL L202
+STATIC_DATA fill:48
+STATIC_LABEL L206
+.word 1 0
+STATIC_LABEL L207
+STATIC_DATA fill:48
+STATIC_LABEL L212
+.word 3 0
+STATIC_LABEL L214
+.word 2 0
+STATIC_LABEL L1000
+.asciz "v"
+STATIC_LABEL L200
+.asciz "r"
+
+L3:
+        SIM_ENTRY
+        C_PARAM #344
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_arch, t0/l
+        BNEQ m4@vl_init_phase, #0, L8
+        C_PARAM #6
+        C_PARAM #6
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_set_timescale
+        RETURN
+L8:
+        BNEQ m4@vl_init_phase, #2, L9
+        C_PARAM L202
+        C_PARAM #10
+        C_PARAM #3
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM #0
+        C_PARAM &[esi+280]
+        C_PARAM L201
+        C_PARAM L202
+        C_PARAM &[esi+316]
+        C_CALL_PROC @vl_init_var
+        C_PARAM L1200
+        C_PARAM #11
+        C_PARAM #3
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1300
+        C_PARAM #10
+        C_PARAM #3
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L998
+        C_PARAM #10
+        C_PARAM #31
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L999
+        C_PARAM #15
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM #0
+        C_PARAM &[esi+0]
+        C_PARAM L1100
+        C_PARAM L1200
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM m4[esi+16]
+        C_PARAM L1200
+        C_PARAM &[esi+280]
+        C_PARAM L200
+        C_PARAM #6
+        C_PARAM #6
+        C_PARAM #0
+        C_PARAM #2
+        C_CALL_PROC @vl_create_contasgn_fast
+        C_PARAM #0
+        C_PARAM L203
+        C_CALL @vl_create_initial, t201/l
+        C_PARAM L207
+        C_PARAM #10
+        C_PARAM #3
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+L9:
+        RETURN
+
+; The threads, one routine.
+L203:
+        SIM_ENTRY
+L205:
+        LINE #8
+        C_PARAM &[esi+316]
+        C_PARAM L202
+        C_PARAM L206
+        C_PARAM L207
+        C_PARAM m4[esi+300]
+        C_CALL @vl_reg_asgn, t202/l
+        LINE #9
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM L208
+        C_CALL_PROC @vl_delay_thread
+        WAIT L208
+L208:
+        SIM_REENTRY
+        C_PARAM &[esi+0]
+        C_PARAM &[esi+324]
+        C_PARAM #0
+        C_CALL_PROC @vl_start_force
+        C_PARAM #0
+        C_PARAM &[esi+324]
+        C_PARAM L209
+        C_PARAM L211
+        C_CALL_PROC @vl_run_force
+        LINE #10
+        C_PARAM #1
+        C_PARAM #0
+        C_PARAM L213
+        C_CALL_PROC @vl_delay_thread
+        WAIT L213
+L213:
+        SIM_REENTRY
+        C_PARAM &[esi+316]
+        C_PARAM L202
+        C_PARAM L214
+        C_PARAM L207
+        C_PARAM m4[esi+300]
+        C_CALL @vl_reg_asgn, t203/l
+        C_CALL_PROC @vl_end_thread
+        WAIT
+L209:
+        SIM_ENTRY
+L210:
+        C_PARAM &[esi+0]
+        C_PARAM L212
+        C_PARAM L207
+        C_PARAM &[esi+324]
+        C_CALL_PROC @vl_force
+        WAIT L211
+L211:
+        SIM_REENTRY
+        C_CALL_PROC @vl_clear_triggers
+        JUMP L210
+        RETURN

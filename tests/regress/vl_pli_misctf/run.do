@@ -1,0 +1,2 @@
+run 3500 ns
+quit -f
