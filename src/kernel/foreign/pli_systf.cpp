@@ -427,7 +427,9 @@ static void memory_refresh(systf_arg_rec *a)
 void systf_arg_refresh(systf_instance_rec *inst, int n)
 {
     systf_arg_rec *a = &inst->args[n];
-    if (a->memory_copy) {
+    // A whole memory is watched through its copy; a selected word is read
+    // as any other value below.
+    if (a->memory_copy && !a->select_index) {
         memory_refresh(a);
         return;
     }

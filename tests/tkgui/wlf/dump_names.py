@@ -21,9 +21,14 @@ def read_symbols(path):
     syms = {}
     for line in open(path):
         head, _, describe = line.rstrip("\n").partition(" | ")
+        # "PATH KIND KEY=VALUE..."; an extended name in the path may hold
+        # spaces, so the fields are taken from the right.
         words = head.split(" ")
-        path_, kind = words[0], words[1]
-        fields = dict(w.split("=", 1) for w in words[2:])
+        i = len(words)
+        while i > 2 and "=" in words[i - 1]:
+            i -= 1
+        path_, kind = " ".join(words[:i - 1]), words[i - 1]
+        fields = dict(w.split("=", 1) for w in words[i:])
         syms[path_] = {"kind": kind, "n": int(fields["n"]), "archives": fields["archives"],
                        "describe": describe}
     return syms
@@ -55,7 +60,8 @@ def main():
     mirrors = args[2] if len(args) > 2 else None
     syms = read_symbols(listing)
     bad = []
-    names = sorted({line.split(" ", 1)[0] for line in open(gold) if line.strip()})
+    # "NAME TIME VALUE"; an extended name may hold spaces.
+    names = sorted({line.rstrip("\n").rsplit(" ", 2)[0] for line in open(gold) if line.strip()})
     for name in names:
         s = syms.get(name)
         if not s:
@@ -78,9 +84,14 @@ def main():
                     if element.match(p) and element.match(p).group(1) == vec}
         if s["n"] != len(idx) or children != idx:
             bad.append(f"{vec}: width {len(idx)} in the VCD, {s['n']} children {sorted(children)} in the listing")
-    # The reviewed table of what the VCD leaves out.
+    # The reviewed table of what the VCD leaves out; "- NAME" lines name the
+    # twin's own objects and processes, which the kernel's design lacks.
+    dropped = set()
     for line in open(mirrors) if mirrors else []:
         if line.startswith("#") or not line.strip():
+            continue
+        if line.startswith("- "):
+            dropped.add(line[2:].strip())
             continue
         words = line.split()
         obj, literals = words[0], words[2:]
@@ -100,6 +111,8 @@ def main():
         procs = top_processes(top, files)
         for label, variables in procs:
             where = f"/{top}/{label}"
+            if where in dropped:
+                continue
             if syms.get(where, {}).get("kind") != "Process":
                 bad.append(f"{where}: a process of the twin, not a process in the listing")
             # Variables are in a log only when the run logs them: a process
