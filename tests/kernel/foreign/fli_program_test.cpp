@@ -794,7 +794,11 @@ TEST_F(ForeignProgram, CallbacksTracedAndReplayed)
                           "-Werror=implicit-function-declaration -I" TVR_SOURCE_DIR "/src/kernel/foreign/include "
                           "-o replay.so top_vhdl.c 2> /dev/null";
     ASSERT_EQ(system(command.c_str()), 0) << command;
-    Result replay = run({"-trace_foreign", "3", "-tag", "replay", "-foreign", "cbs_init replay.so; break"}, macro);
+    // The replay frees none of the blocks the traced run freed (their
+    // addresses are the traced process's): a sanitized kernel must not
+    // count them as leaks.
+    Result replay = run({"-trace_foreign", "3", "-tag", "replay", "-foreign", "cbs_init replay.so; break"}, macro,
+                        {{"ASAN_OPTIONS", "detect_leaks=0"}});
     EXPECT_EQ(replay.code, 0) << replay.err << replay.out;
     for (const char *line : {"echo command [fli_echo a {b c} d]\n", "tcl command data argc=3 [fli_tcl] [x] [y]\n",
                              "tvr_Cmd examine status=0 result=2\n", "line? asked status=0 line=[typed {line} here]",
