@@ -28,6 +28,8 @@ fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
+# The files a design reads ($readmemh) beside the run, as the runner puts them.
+for f in "$design"/*.dat; do [ -e "$f" ] && cp "$f" .; done
 iverilog $pick -o twin.vvp "$design"/*.v
 vvp -n twin.vvp > run.txt 2>&1 || true
 grep -E '^[0-9]+ ' run.txt | sed 's/[ \t]*$//' > once.txt || true

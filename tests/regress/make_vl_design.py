@@ -53,6 +53,7 @@ A design of several modules gives each its section, the first the top:
                                  by its object, with no lookup)
     unconnected_drive pull0|pull1
                                  the module's unconnected inputs pulled
+    celldefine                   the module's instances are cells
     inline MODULE NAME           an instance whose module's code is inlined
                                  into this one (MODULE: nets and constant
                                  assignments only)
@@ -257,6 +258,7 @@ class Design:
         self.named = False
         self.vhdl = set()       # names of instances of VHDL entities
         self.pull = -1          # unconnected_drive: -1 none, 0 pull0, 1 pull1
+        self.cell = False       # celldefine: the module's instances are cells
         self.udps = []          # (name, rows) of the design
         self.udp_insts = set()  # names of instances of UDPs
         self.udp_strengths = {}  # a UDP instance's name: its drive strengths
@@ -427,6 +429,8 @@ def read(path):
             d.udp_insts.add(words[2])
         elif words[0] == 'unconnected_drive':
             d.pull = {'pull0': 0, 'pull1': 1}[words[1]]
+        elif words[0] == 'celldefine':
+            d.cell = True
         elif words[0] == 'watch':
             d.watch += words[1:]
         elif words[0] == 'assign':
@@ -600,7 +604,11 @@ def write_twin(d, out):
             w('`timescale %s/%s\n' % m.timescale)
         if m.pull >= 0:
             w('`unconnected_drive pull%d\n' % m.pull)
+        if m.cell:
+            w('`celldefine\n')
         write_module_twin(m, w, i == 0)
+        if m.cell:
+            w('`endcelldefine\n')
         if m.pull >= 0:
             w('`nounconnected_drive\n')
     for name, rows, sequential in d.udps:
@@ -1436,6 +1444,8 @@ def write_unit(d, out):
     units = (unit_index(d.timescale[0]), unit_index(d.timescale[1])) if d.timescale else (-1, -1)
     phase0.append('        C_PARAM #%d\n        C_PARAM #%d\n        C_PARAM #0\n        C_PARAM #0\n'
                   '        C_PARAM #0\n        C_CALL_PROC @vl_set_timescale' % units)
+    if d.cell:
+        phase0.append('        C_PARAM #1\n        C_CALL_PROC @vl_set_celldefine')
     def text_label(word):
         if word not in named_texts:
             named_texts[word] = lab(2500, len(named_texts))

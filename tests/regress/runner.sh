@@ -258,8 +258,9 @@ else
         sh "$here/reports.sh" < run.txt >> "$transcript"
     elif [ "$vhdl" = 1 ]; then
         # The sources were named by their full paths: the transcript names
-        # them by the design's folder alone.
-        sed "s|$design/||g" run.txt >> "$transcript"
+        # them by the design's folder alone; a restored checkpoint's date is
+        # left out.
+        sed -e "s|$design/||g" -e 's|^# Checkpoint created .*|# Checkpoint created (date)|' run.txt >> "$transcript"
     elif [ "$tarok" = 1 ] && [ "$timed" = 1 ]; then
         # Only the lines that begin with a time: what the task objects
         # print, compared with another simulator's run of the same objects,
@@ -270,7 +271,7 @@ else
         # the design's folder alone; a restored checkpoint's date is left out.
         sed -e "s|$design/||g" -e 's|^# Checkpoint created .*|# Checkpoint created (date)|' run.txt >> "$transcript"
     else
-        cat run.txt >> "$transcript"
+        sed -e 's|^# Checkpoint created .*|# Checkpoint created (date)|' run.txt >> "$transcript"
     fi
 fi
 

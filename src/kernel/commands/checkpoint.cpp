@@ -42,10 +42,6 @@ const char *const ckpt_pool_names[CKPT_POOL_COUNT] = {
     "code pool", "no free pool", "ui pool", "free pool", "sim pool", "du pool", "foreign pool", "spare blocks pool",
 };
 
-// The foreign pool belongs to the foreign interface; until it gives its
-// variable the pool does not exist for checkpoints.
-static mem_pool *no_foreign_pool;
-
 mem_pool **ckpt_pool_slot(int index)
 {
     switch (index) {
@@ -55,7 +51,7 @@ mem_pool **ckpt_pool_slot(int index)
     case 3: return free_pool_slot();
     case 4: return sim_pool_slot();
     case 5: return du_pool_slot();
-    case 6: return &no_foreign_pool;
+    case 6: return ckpt_foreign_hooks.pool_slot();
     default: return spare_blocks_pool_slot();
     }
 }

@@ -9,8 +9,10 @@ int ckpt_restore_kind = CKPT_NO_RESTORE;
 static int no_foreign_code(void) { return 0; }
 static int nothing_to_reload(void) { return 1; }
 static void nothing_to_rebind(void) {}
+static mem_pool *no_foreign_pool;
+static mem_pool **no_pool_slot(void) { return &no_foreign_pool; }
 
-static const ckpt_foreign_hooks_t defaults = {no_foreign_code, nothing_to_reload, nothing_to_rebind};
+static const ckpt_foreign_hooks_t defaults = {no_foreign_code, nothing_to_reload, nothing_to_rebind, no_pool_slot};
 ckpt_foreign_hooks_t ckpt_foreign_hooks = defaults;
 void ckpt_foreign_hooks_reset(void) { ckpt_foreign_hooks = defaults; }
 

@@ -1,8 +1,11 @@
 // What checkpoints and restores ask of the foreign interfaces: the warning
-// about foreign architectures without save and restore callbacks, and the
-// foreign phase of a restore. The checkpoint writer and reader call these;
-// the foreign interfaces bind the hooks when they are built in.
+// about foreign architectures without save and restore callbacks, the
+// foreign phase of a restore and the foreign pool's variable. The
+// checkpoint writer and reader call these; the foreign interfaces bind the
+// hooks when they are built in.
 #pragma once
+
+struct mem_pool;
 
 // The restore in progress: 0 none, 1 a warm restore (the restore command),
 // 2 a cold restore (given at start). The reader sets it for the whole
@@ -20,6 +23,10 @@ struct ckpt_foreign_hooks_t {
     int (*reload_foreign_archs)(void);
     // Reloads the PLI applications and rebinds every task instance.
     void (*systf_rebind)(void);
+    // The variable of the "foreign pool", which the pools phase writes and
+    // reloads in seventh place (without foreign code a variable that stays
+    // null: the pool does not exist).
+    mem_pool **(*pool_slot)(void);
 };
 extern ckpt_foreign_hooks_t ckpt_foreign_hooks;
 void ckpt_foreign_hooks_reset(void);

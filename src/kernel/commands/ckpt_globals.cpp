@@ -30,7 +30,7 @@ const ckpt_process_state_entry ckpt_process_state[] = {
     {"registry_store.cpp", nullptr}, {"fd_ready.cpp", nullptr},      {"crtstuff.c", nullptr},
     {"generic_override.cpp", nullptr}, {"design_commands.cpp", nullptr}, {"stack_guard.cpp", nullptr},
     {"location_map.cpp", nullptr},   {"front_end.cpp", nullptr},    {"dl_libs.cpp", nullptr},
-    {"fli_trace.cpp", nullptr},
+    {"fli_trace.cpp", nullptr},      {"fli_callout.cpp", nullptr},
     // the VCD writer's and reader's files (closed when a checkpoint is restored)
     {"vcd_writer.cpp", nullptr},     {"vcd_reader.cpp", nullptr},     {nullptr, "vcd_state"},
     // scratch buffers and caches on the process heap
@@ -48,9 +48,12 @@ const ckpt_process_state_entry ckpt_process_state[] = {
     {"vpi_props.cpp", "vpiu_get_str::size"}, {"vpi_objects.cpp", "name_buffer"},
     {"vpi_objects.cpp", "name_size"},  {"vpi_objects.cpp", "vpi_node_full_name(hier_rec*, int)::*"},
     {"fli_signal_queries.cpp", "driver_names*"}, {"fli_signal_queries.cpp", "collected*"},
-    {"run_control.cpp", "stop_position*"},
+    {"run_control.cpp", "stop_position*"}, {nullptr, "pending_bp_command"},
     // single variables of modules that are otherwise design state
     {"cg_translate.cpp", "du_pool_rec"}, {"fli_foreign.cpp", "foreign_pool"},
+    // the commands foreign code added to the interpreter and its I/O-ready handlers
+    {"fli_commands.cpp", "(anonymous namespace)::user_commands"},
+    {"fli_commands.cpp", "(anonymous namespace)::io_nodes"},
     // variables of any module
     {nullptr, "*_hooks"},            {nullptr, "cb_*"},              {nullptr, "transcript_*"},
     {nullptr, "rpc_*"},              {nullptr, "shm_*"},             {nullptr, "shell_*"},

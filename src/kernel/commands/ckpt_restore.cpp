@@ -412,7 +412,7 @@ static char *read_heap_text(void)
 // name, value text and path parts, until a record whose next field is
 // null. The checking pass only reads them; the second pass puts the
 // chains in place of the process's own.
-static void read_generic_overrides(void)
+static void ckpt_read_generic_overrides(void)
 {
     int32_t chains = ckpt_read_int32();
     if (read_failed)
@@ -489,6 +489,79 @@ static int another_design_checked(const uint8_t *stored)
     return 0;
 }
 
+// The registry's values, in its order, each by the reader of its size.
+static void ckpt_read_global_list(const ckpt_global *g, int count)
+{
+    for (int i = 0; i < count && !read_failed; i++) {
+        uint8_t scratch[8];
+        uint32_t size = g[i].size;
+        if (size == 1 || size == 2 || size == 4 || size == 8) {
+            if (!take(scratch, size, "ERROR reading int32 from checkpoint file\n"))
+                break;
+            if (g[i].address == (uintptr_t)&design_list_digest_saved && !another_design_checked(scratch))
+                break;
+            if (applying)
+                memcpy((void *)g[i].address, scratch, size);
+        } else {
+            ckpt_read_block(applying ? (void *)g[i].address : nullptr, (long)size);
+        }
+    }
+}
+
+// The PLI objects a cold kernel loads again are those of the checkpointed
+// command line (its own line names the file to restore): the words after
+// each -pli of the restored list, joined by one blank as the option
+// parser joins them.
+static void take_pli_objects(int argc, char **argv)
+{
+    size_t length = 0;
+    for (int i = 0; i + 1 < argc; i++)
+        if (argv[i] && argv[i + 1] && strcmp(argv[i], "-pli") == 0)
+            length += strlen(argv[i + 1]) + 1;
+    if (length == 0)
+        return;
+    char *joined = static_cast<char *>(malloc(length));
+    if (!joined)
+        return;
+    joined[0] = '\0';
+    for (int i = 0; i + 1 < argc; i++)
+        if (argv[i] && argv[i + 1] && strcmp(argv[i], "-pli") == 0) {
+            if (joined[0])
+                strcat(joined, " ");
+            strcat(joined, argv[i + 1]);
+        }
+    free(foreign_options.pli);
+    foreign_options.pli = joined;
+}
+
+// The kernel's argument list: a cold restore takes it over.
+static int ckpt_read_arg_list(void)
+{
+    int32_t argc = ckpt_read_int32();
+    if (read_failed || argc < 0 || argc > 100000) {
+        if (!read_failed)
+            both("Checkpoint file contains invalid data: bad magic number (3)\n");
+        read_failed = 1;
+        return 0;
+    }
+    char **argv = applying && cold_restore ? (char **)calloc((size_t)argc + 1, sizeof(char *)) : nullptr;
+    for (int i = 0; i < argc && !read_failed; i++) {
+        char word[1024];
+        if (ckpt_read_string_into(word, sizeof word) && argv)
+            argv[i] = strdup(word);
+    }
+    if (argv && !read_failed) {
+        // The start-up's own copies (the process heap) give way.
+        for (int i = 0; saved_argv && i < saved_argc; i++)
+            free(saved_argv[i]);
+        free(saved_argv);
+        saved_argc = argc;
+        saved_argv = argv;
+        take_pli_objects(argc, argv);
+    }
+    return !read_failed;
+}
+
 static int read_globals_phase(void)
 {
     ckpt_byte_count = 0;
@@ -513,43 +586,10 @@ static int read_globals_phase(void)
         read_failed = 1;
         return 0;
     }
-    for (int i = 0; i < count && !read_failed; i++) {
-        uint8_t scratch[8];
-        uint32_t size = g[i].size;
-        if (size == 1 || size == 2 || size == 4 || size == 8) {
-            if (!take(scratch, size, "ERROR reading int32 from checkpoint file\n"))
-                break;
-            if (g[i].address == (uintptr_t)&design_list_digest_saved && !another_design_checked(scratch))
-                break;
-            if (applying)
-                memcpy((void *)g[i].address, scratch, size);
-        } else {
-            ckpt_read_block(applying ? (void *)g[i].address : nullptr, (long)size);
-        }
-    }
-    // The argument list.
-    int32_t argc = ckpt_read_int32();
-    if (read_failed || argc < 0 || argc > 100000) {
-        if (!read_failed)
-            both("Checkpoint file contains invalid data: bad magic number (3)\n");
-        read_failed = 1;
+    ckpt_read_global_list(g, count);
+    if (!ckpt_read_arg_list())
         return 0;
-    }
-    char **argv = applying && cold_restore ? (char **)calloc((size_t)argc + 1, sizeof(char *)) : nullptr;
-    for (int i = 0; i < argc && !read_failed; i++) {
-        char word[1024];
-        if (ckpt_read_string_into(word, sizeof word) && argv)
-            argv[i] = strdup(word);
-    }
-    if (argv && !read_failed) {
-        // The start-up's own copies (the process heap) give way.
-        for (int i = 0; saved_argv && i < saved_argc; i++)
-            free(saved_argv[i]);
-        free(saved_argv);
-        saved_argc = argc;
-        saved_argv = argv;
-    }
-    read_generic_overrides();
+    ckpt_read_generic_overrides();
     return !read_failed && ckpt_check_phase_count("globals");
 }
 
@@ -577,7 +617,7 @@ static int block_is_live(uintptr_t at, uint32_t size)
 // later would overwrite the earlier when they are put back.
 static std::vector<std::pair<uintptr_t, uintptr_t>> seen_blocks;
 
-static int read_pool(int index)
+static int ckpt_read_pool(int index)
 {
     long n = ckpt_read_long();
     if (read_failed)
@@ -685,7 +725,7 @@ static int read_pools_phase(void)
 {
     seen_blocks.clear();
     for (int i = 0; i < CKPT_POOL_COUNT; i++)
-        if (!read_pool(i))
+        if (!ckpt_read_pool(i))
             return 0;
     if (!applying) {
         std::sort(seen_blocks.begin(), seen_blocks.end());
@@ -848,7 +888,7 @@ static int get_log_chunk(void *buffer, int)
     return (int)ckpt_read_block(buffer, 0);
 }
 
-static int read_log_phase(void)
+static int ckpt_read_log(void)
 {
     int32_t flag = ckpt_read_int32();
     if (read_failed)
@@ -890,7 +930,7 @@ static int read_log_phase(void)
     return ckpt_check_phase_count("log file");
 }
 
-static int read_gui_phase(void)
+static int ckpt_read_gui_state(void)
 {
     FILE *f = nullptr;
     if (applying && cold_restore) {
@@ -975,7 +1015,7 @@ static int body_pass(void)
     } else if (!skip_foreign_phase(pools_start)) {
         return 0;
     }
-    if (!read_log_phase() || !read_gui_phase())
+    if (!ckpt_read_log() || !ckpt_read_gui_state())
         return 0;
     if (image_pos != image_size) {
         both("Checkpoint file contains invalid data: bad magic number (3)\n");
@@ -1021,10 +1061,13 @@ int ckpt_restore(const char *name)
         ok = body_pass();
         applying = 0;
         if (ok) {
+            // The process current at the checkpoint (a stop's process, the
+            // one `tb` and `examine` look in), else the dispatcher's.
+            process_rec *current = current_process_at_save ? current_process_at_save : current_process;
             cb_list_call_arg(&env_change_hooks, current_environment);
             cb_list_call_arg(&process_change_hooks, nullptr);
-            if (current_process)
-                cb_list_call_arg(&process_change_hooks, current_process);
+            if (current)
+                cb_list_call_arg(&process_change_hooks, current);
             // A warm restore is complete here; after a cold one the shell
             // says so once its own state is back.
             if (!cold_restore)
@@ -1092,7 +1135,9 @@ int tvr_GetColdRestoreCmdFileName_cmd(ClientData, Tcl_Interp *interp, int, const
 // line of its messages.
 int ckpt_write_cmd_body(Tcl_Interp *interp, const char *file)
 {
+    current_process_at_save = current_process_word();
     int ok = ckpt_write(file);
+    current_process_at_save = nullptr;
     Tcl_ResetResult(interp);
     if (!ok)
         Tcl_SetResult(interp, const_cast<char *>("Aborting checkpoint"), TCL_STATIC);

@@ -114,6 +114,8 @@ int process_state(const process_rec *p)
     return PROCESS_IDLE;
 }
 
+process_rec *current_process_at_save = nullptr;
+
 process_rec *current_process_word(void)
 {
     return (process_rec *)process_change_hooks.argument;

@@ -24,6 +24,10 @@ int process_is_named(const process_rec *process);
 void process_make_current(process_rec *process);
 // The current process (the argument word of process_change_hooks).
 process_rec *current_process_word(void);
+// The current process when the last checkpoint was written: the word of
+// process_change_hooks is the shell's and is not saved, this copy is part
+// of the design's state, so a restore makes the same process current again.
+extern process_rec *current_process_at_save;
 // The first queued process of the current delta, null when none.
 process_rec *active_process_head(void);
 process_rec *any_process(void);

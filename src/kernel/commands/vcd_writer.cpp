@@ -23,9 +23,11 @@
 #include "kernel/load/elab/vl_elab_phases.h"
 #include "kernel/load/hier/hier.h"
 #include "kernel/verilog/vl_driver.h"
+#include "kernel/verilog/vl_gate.h"
 #include "kernel/verilog/vl_net.h"
 #include "kernel/verilog/vl_net_object.h"
 #include "kernel/verilog/vl_ports.h"
+#include "kernel/verilog/vl_vhdl_link.h"
 #include "kernel/load/startup/transcript.h"
 #include "shared/base/type_desc.h"
 #include "shared/text/time_values.h"
@@ -798,9 +800,19 @@ static int connection_ok(const hier_rec *port, const signal_rec *other, const vo
 
 int vcd_inout_connections_ok(const hier_rec *port, const signal_rec *signal)
 {
-    for (const signal_connection *c = (const signal_connection *)signal->port_sources; c; c = c->next)
+    for (const signal_connection *c = (const signal_connection *)signal->port_sources; c; c = c->next) {
+        if (c->kind != CONNECTION_VHDL_PORT) {
+            // A Verilog net below the port (the port of an entity under a
+            // Verilog module, or one driving a Verilog instance): no
+            // std_logic signal, so no inside and outside drivers to read.
+            char name[256];
+            transcript_printf("ERROR: connected signal '%s' must be type std_logic\n",
+                              vl_net_bit_name(((const vl_connection_rec *)c)->net, name, (int)sizeof name));
+            return 0;
+        }
         if (!connection_ok(port, c->other, c->conversion))
             return 0;
+    }
     if (signal->upward)
         for (const signal_connection *c = (const signal_connection *)signal->upward->port_sources; c; c = c->next)
             if (c->other == signal && !connection_ok(port, signal->upward, c->conversion))

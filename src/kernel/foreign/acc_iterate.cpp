@@ -708,6 +708,7 @@ int accx_set_interactive_scope(void *scope, int callback_flag)
 int accx_reset_buffer(void)
 {
     acc_error_flag = 0;
+    acc_string_buffer_clear();
     return 1;
 }
 

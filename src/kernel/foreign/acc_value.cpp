@@ -14,6 +14,7 @@
 #include "kernel/core/vl_thread.h"
 #include "kernel/foreign/acc_cross.h"
 #include "kernel/foreign/acc_fetch.h"
+#include "kernel/foreign/acc_handles.h"
 #include "kernel/foreign/acc_names.h"
 #include "kernel/foreign/acc_value.h"
 #include "kernel/load/elab/vl_instance.h"
@@ -767,10 +768,6 @@ extern "C" PLI_INT32 acc_set_value(handle object, p_setval_value value, p_setval
             acc_error(set_routine, "%s", "Nets are only valid with accForceFlag or accReleaseFlag delay models");
             return 1;
         }
-        if (k == ACC_NET_BIT) {
-            acc_error(set_routine, "%s", "object_handle is not a variable or sequential UDP");
-            return 1;
-        }
         const type_desc *t = acc_value_type(object);
         if (t && t->kind == TD_ATOMIC_NET) {
             acc_error(set_routine, "%s", "Atomic vector nets cannot be forced (compile design with -noatomic)");
@@ -794,6 +791,21 @@ extern "C" PLI_INT32 acc_set_value(handle object, p_setval_value value, p_setval
         acc_error(set_routine, "%s", "bad model in delay record");
         return 1;
     }
+    // A net bit is forced and released alone; its value is read back.
+    vl_net_rec *bit_net = nullptr;
+    if (k == ACC_NET_BIT) {
+        const acc_net_bit_rec *nb = reinterpret_cast<const acc_net_bit_rec *>(object);
+        bit_net = nb->element ? nb->element->net : nullptr;
+        if (!bit_net) {
+            acc_error(set_routine, "%s", "object_handle is not a variable or sequential UDP");
+            return 1;
+        }
+    }
+    if (bit_net && model == accReleaseFlag) {
+        acc_net_bit_force(bit_net, 0, 0);
+        read_back(object, value);
+        return acc_error_flag;
+    }
     if (model == accReleaseFlag || model == accDeassignFlag) {
         vl_release(static_cast<vl_var_object *>(target), model == accReleaseFlag);
         read_back(object, value);
@@ -802,7 +814,7 @@ extern "C" PLI_INT32 acc_set_value(handle object, p_setval_value value, p_setval
     const type_desc *target_type = result ? result->type : nullptr;
     const reg_bit_view *bit = k == ACC_REG_BIT ? reinterpret_cast<const reg_bit_view *>(object) : nullptr;
     int udp = k == ACC_PRIMITIVE;
-    if (bit || udp)
+    if (bit || udp || bit_net)
         target_type = &one_bit;
     else if (!result)
         target_type = acc_value_type(object);
@@ -810,6 +822,12 @@ extern "C" PLI_INT32 acc_set_value(handle object, p_setval_value value, p_setval
     void *v = make_value(value, target_type, &vtype);
     if (!v)
         return 1;
+    if (bit_net) {
+        const vreg *b = static_cast<const vreg *>(v);
+        acc_net_bit_force(bit_net, 1, (int)((b->val & 1u) | (b->unk & 1u) << 1));
+        free_value(v);
+        return acc_error_flag;
+    }
     if (udp) {
         acc_udp_set_output(object, static_cast<const vreg *>(v));
         free_value(v);

@@ -6,6 +6,7 @@
 struct type_desc;
 struct hier_rec;
 struct vreg;
+struct vl_net_rec;
 
 // Form 1 inertial, 2 modified transport, 3 pure transport; time in ticks.
 // Every entry a write removes releases its value as a written one does.
@@ -35,3 +36,5 @@ int acc_time_to_ticks(const char *routine, double value, hier_rec *scope, int64_
 // output event is cancelled, the state kept, the output driven without the
 // primitive's delay.
 void acc_udp_set_output(void *primitive, const vreg *value);
+// Forces (force set) or releases one bit of a net: code 0, 1, 2 (z), 3 (x).
+void acc_net_bit_force(vl_net_rec *n, int force, int code);

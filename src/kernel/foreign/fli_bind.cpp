@@ -92,6 +92,7 @@ void fli_bind(void)
     process_hooks.foreign_call = fli_call_out1;
     ckpt_foreign_hooks.missing_save_callbacks = missing_save_callbacks;
     ckpt_foreign_hooks.reload_foreign_archs = fli_reload_foreign_archs;
+    ckpt_foreign_hooks.pool_slot = fli_pool_slot;
     fli_verilog_hooks.connect_port_to_vhdl = connect_verilog_port;
     elab_builtin_hooks.foreign_break_pending = foreign_break_pending;
     elab_hooks.environment_callbacks = fli_environment_at_elab_end;

@@ -73,7 +73,9 @@ static Tcl_Interp * tvr_Interp_body(void) { return kernel_interp; }
 
 // Every command foreign code adds runs through one of these records, so
 // that a command whose routine lay in an unloaded library can be deleted
-// without calling into it.
+// without calling into it. The commands live in the interpreter until the
+// kernel ends, so the records are the process's own (process heap), as are
+// the I/O-ready nodes below: a restore neither reverts them nor frees them.
 namespace {
 struct user_command {
     char *name;
@@ -86,6 +88,13 @@ struct user_command {
     user_command *next;
 };
 user_command *user_commands;
+}
+
+static void *own_calloc(size_t size)
+{
+    void *block = heap_calloc(size);
+    mem_check_alloc(block);
+    return block;
 }
 
 static int user_text_command(ClientData data, Tcl_Interp *interp, int argc, const char **argv)
@@ -132,14 +141,14 @@ static void user_command_deleted(ClientData data)
     if (c->delete_proc && !c->unloaded)
         c->delete_proc(c->client_data);
     unlink_command(c);
-    fli_free(c->name);
-    fli_free(c);
+    heap_free(c->name);
+    heap_free(c);
 }
 
 static void add_command(const char *name, user_command *c, Tcl_CmdProc *proc)
 {
     size_t n = strlen(name) + 1;
-    c->name = static_cast<char *>(fli_alloc(n));
+    c->name = static_cast<char *>(own_calloc(n));
     memcpy(c->name, name, n);
     c->next = user_commands;
     user_commands = c;
@@ -163,7 +172,7 @@ static void tvr_AddCommand_body(const char *name, void (*routine)(void *))
         fli_null_arg("char pointer", "tvr_AddCommand");
         return;
     }
-    user_command *c = static_cast<user_command *>(fli_alloc(sizeof(user_command)));
+    user_command *c = static_cast<user_command *>(own_calloc(sizeof(user_command)));
     c->text_routine = routine;
     add_command(name, c, user_text_command);
 }
@@ -180,7 +189,7 @@ static void tvr_AddTclCommand_body(const char *name, Tcl_CmdProc *proc, ClientDa
         fli_null_arg("char pointer", "tvr_AddTclCommand");
         return;
     }
-    user_command *c = static_cast<user_command *>(fli_alloc(sizeof(user_command)));
+    user_command *c = static_cast<user_command *>(own_calloc(sizeof(user_command)));
     c->proc = proc;
     c->client_data = client_data;
     c->delete_proc = delete_proc;
@@ -293,7 +302,7 @@ static void io_remove(int descriptor)
         *at = n->next;
         if (n->channel)
             Tcl_DeleteChannelHandler(n->channel, io_ready, n);
-        fli_free(n);
+        heap_free(n);
         return;
     }
     fprintf(stderr, "tvr_AddInputReadyCB: callback not found for file %d\n", descriptor);
@@ -306,7 +315,7 @@ static void io_add(int descriptor, Tcl_ChannelProc *routine, ClientData paramete
         io_remove(descriptor);
         return;
     }
-    io_node *n = static_cast<io_node *>(fli_alloc(sizeof(io_node)));
+    io_node *n = static_cast<io_node *>(own_calloc(sizeof(io_node)));
     n->routine = routine;
     n->parameter = parameter;
     n->descriptor = descriptor;
@@ -368,7 +377,7 @@ void fli_forget_unloaded_routines(void)
         *at = n->next;
         if (n->channel)
             Tcl_DeleteChannelHandler(n->channel, io_ready, n);
-        fli_free(n);
+        heap_free(n);
     }
     for (user_command *c = user_commands, *next; c; c = next) {
         next = c->next;

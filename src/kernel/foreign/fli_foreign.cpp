@@ -47,7 +47,12 @@ static fli_foreign_arch_rec *arch_restoring;
 
 // ---------------------------------------------------------------- the pool
 
+// Checkpoints carry the pool (its blocks come back at their addresses), so
+// the records and lists in it and the blocks foreign code holds stay valid
+// across a restore; the pools phase sets the variable.
 static mem_pool *foreign_pool;
+
+mem_pool **fli_pool_slot(void) { return &foreign_pool; }
 
 void *fli_alloc(size_t size)
 {
@@ -506,14 +511,12 @@ extern "C" void post_foreign_generic(const char *name, type_desc *type, void *va
 
 int fli_reload_foreign_archs(void)
 {
-    // The restored words say the interface was set up, but the lists name
-    // the checkpointed kernel's nodes, whose blocks the restore does not
-    // bring back (a cold kernel never had them, a warm one may have reused
-    // them): the eight lists start empty, dropped without freeing, and the
+    // The restored lists name the checkpointed kernel's nodes, which came
+    // back with the foreign pool: the eight lists are emptied, and the
     // interface sets up its hooks again before the architectures register
     // anew.
     for (int i = 0; i < FLI_CB_LIST_COUNT; i++)
-        fli_cb_lists[i] = nullptr;
+        fli_cb_list_empty(i);
     fli_initialised = 0;
     for (fli_foreign_arch_rec *r = fli_foreign_archs; r; r = r->next) {
         arch_restoring = r;

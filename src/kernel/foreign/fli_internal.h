@@ -52,6 +52,8 @@ constexpr size_t FLI_TEXT_SIZE = 8192;
 void *fli_alloc(size_t size);
 void fli_free(void *block);
 void *fli_realloc(void *block, size_t size);
+struct mem_pool;
+mem_pool **fli_pool_slot(void);
 
 extern int fli_initialised;
 extern int fli_restart_count;

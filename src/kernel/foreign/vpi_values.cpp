@@ -59,7 +59,7 @@ static void release(void *object) { vl_release(static_cast<vl_var_object *>(obje
 // Forces of single net bits. A forced bit of a net holds a force record
 // and, as its resolved byte, the forced value strong in both strengths (a
 // forced z has no strength). The VPI's bit forces share one record of
-// their own, which no thread runs; a force record a bit gives up loses a
+// their own (shared with the access routines' bit forces), which no thread runs; a force record a bit gives up loses a
 // use, and the thread of a procedural force whose last bit is taken ends.
 static vl_force_thread_rec bit_force_record = {1u << 30, 1, nullptr, nullptr, nullptr};
 
@@ -82,7 +82,7 @@ static void bit_settle(vl_net_rec *n)
 }
 
 // Forces (force set) or releases one bit of a net; code 0, 1, 2 (z), 3 (x).
-static void net_bit_force(vl_net_rec *n, int force, int code)
+void acc_net_bit_force(vl_net_rec *n, int force, int code)
 {
     if (!n)
         return;
@@ -934,7 +934,7 @@ vpiHandle vpi_put_value(vpiHandle object, p_vpi_value value, p_vpi_time time, PL
         }
     }
     if (bit_net && flag == vpiReleaseFlag) {
-        net_bit_force(bit_net, 0, 0);
+        acc_net_bit_force(bit_net, 0, 0);
         if (value)
             vpi_get_value(object, value);
         vpi_error.routine = "vpi_put_value";
@@ -1005,7 +1005,7 @@ vpiHandle vpi_put_value(vpiHandle object, p_vpi_value value, p_vpi_time time, PL
         v = r;
     }
     if (bit_net) {
-        net_bit_force(bit_net, 1, (int)((v[0].val & 1u) | (v[0].unk & 1u) << 1));
+        acc_net_bit_force(bit_net, 1, (int)((v[0].val & 1u) | (v[0].unk & 1u) << 1));
         free(v);
         return nullptr;
     }

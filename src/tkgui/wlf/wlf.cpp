@@ -387,10 +387,19 @@ const char *wlfCallbackReasonToString(int reason)
 
 static int search(int kind, WlfSearchArgs a) { return wlf_hooks.search(kind, &a); }
 
+// The found count is written whenever it is asked for, a refused search
+// included: a caller may read it without looking at the result first.
+static void found_none(int *found)
+{
+    if (found)
+        *found = 0;
+}
+
 int wlfSearchForSignalEvent(WlfPackId pack, WlfSymbolId sym, WlfValueId value, WlfTime64 start,
                             int start_delta, int count, int flags, WlfTime64 *time, int *delta,
                             int *found)
 {
+    found_none(found);
     if (!sym)
         return wlfiError(3, "wlfSearchForSignalEvent: missing symbolId");
     return search(WLF_SEARCH_EVENT, {pack, sym, value, nullptr, nullptr, start, start_delta, count,
@@ -401,6 +410,7 @@ int wlfSearchForSignalValue(WlfPackId pack, WlfSymbolId sym, WlfValueId value,
                             const char *valueExprString, WlfTime64 start, int start_delta,
                             int count, int flags, WlfTime64 *time, int *delta, int *found)
 {
+    found_none(found);
     if (!sym)
         return wlfiError(3, "wlfSearchForSignalValue: missing symbolId");
     if (!valueExprString)
@@ -412,6 +422,7 @@ int wlfSearchForSignalValue(WlfPackId pack, WlfSymbolId sym, WlfValueId value,
 int wlfSearchForCondition(WlfPackId pack, const char *exprString, WlfTime64 start, int start_delta,
                           int count, int flags, WlfTime64 *time, int *delta, int *found)
 {
+    found_none(found);
     if (!exprString)
         return wlfiError(3, "wlfSearchForCondition: missing exprString");
     return search(WLF_SEARCH_CONDITION, {pack, nullptr, nullptr, exprString, nullptr, start,
@@ -421,6 +432,7 @@ int wlfSearchForCondition(WlfPackId pack, const char *exprString, WlfTime64 star
 int wlfSearchForGroupEvents(WlfPackId pack, void *symbolList, WlfTime64 start, int start_delta,
                             int count, int flags, WlfTime64 *time, int *delta, int *found)
 {
+    found_none(found);
     if (!symbolList)
         return wlfiError(3, "wlfSearchForGroupEvents: missing symbolListId");
     return search(WLF_SEARCH_GROUP, {pack, nullptr, nullptr, nullptr, symbolList, start,

@@ -15,6 +15,7 @@
 #include <vector>
 
 int wlfxKindOfType(const type_desc *t, WlfExprNode *n);
+int wlfVirtualCheckConcat(WlfSymbol *sym, int gather);
 
 namespace {
 
@@ -62,6 +63,21 @@ const type_desc *piece_type(WlfSymbol *p)
     return t;
 }
 
+// One link per piece under obj, named by the index each takes from left
+// in steps of step (in Verilog notation for a net), or false.
+bool linkChildrenExpanded(WlfSymbol *obj, const std::vector<WlfSymbol *> &pieces, int left, int step, int verilog)
+{
+    int index = left;
+    for (WlfSymbol *p : pieces) {
+        std::string n;
+        wlfFormatIndex(&n, verilog, index);
+        if (!add_link(obj, p, n))
+            return false;
+        index += step;
+    }
+    return true;
+}
+
 // A virtual signal of the array type left..right over element, its
 // children linking pieces in order, its value descriptor gathered.
 WlfSymbol *make_bus(const char *name, const type_desc *element, int left, int right,
@@ -74,19 +90,11 @@ WlfSymbol *make_bus(const char *name, const type_desc *element, int left, int ri
     vd->type = t;
     vd->flags |= WLF_VD_OWNS_TYPE;
     WlfSymbol *vs = wlfCreateVirtualSignalSymbol(name, vd, direction);
-    int step = left <= right ? 1 : -1;
-    int index = left;
-    int verilog = t->kind == TD_NET;
-    for (WlfSymbol *p : pieces) {
-        std::string n;
-        wlfFormatIndex(&n, verilog, index);
-        if (!add_link(vs, p, n)) {
-            wlfDestroySymbolId(vs);
-            return nullptr;
-        }
-        index += step;
+    if (!linkChildrenExpanded(vs, pieces, left, left <= right ? 1 : -1, t->kind == TD_NET)) {
+        wlfDestroySymbolId(vs);
+        return nullptr;
     }
-    if (!wlfValueDescGather(vs, 1)) {
+    if (!wlfVirtualCheckConcat(vs, 1)) {
         wlfDestroySymbolId(vs);
         wlfiError(15, "MakeConcatChildren: a piece is not a logged signal");
         return nullptr;
@@ -95,6 +103,33 @@ WlfSymbol *make_bus(const char *name, const type_desc *element, int left, int ri
 }
 
 }  // namespace
+
+// Whether a virtual signal can be read as the pieces it links: a link
+// through its target, otherwise every child's target a logged signal of a
+// log not in simulation mode, each piece on its own (repeated targets and
+// runs of one array's elements included); with gather, its value
+// descriptor is then gathered from the children. Functions and events
+// pass.
+int wlfVirtualCheckConcat(WlfSymbol *sym, int gather)
+{
+    if (!sym)
+        return 0;
+    if (sym->kind == 2002 || sym->kind == 2004)
+        return 1;
+    if (sym->kind != 2001)
+        return 0;
+    if (sym->flags & WLF_FLAG_LINK) {
+        WlfSymbol *target = ObjResolve(sym);
+        if (!target || target == sym)
+            return 0;
+        return target->kind >= 2001 && target->kind <= 2004 ? wlfVirtualCheckConcat(target, gather)
+                                                            : wlfSymIsFileBacked(target);
+    }
+    for (WlfSymbol *c = sym->first_child; c && c != WLF_CHILDREN_LATER; c = c->next)
+        if (!wlfSymIsFileBacked(ObjResolve(c)))
+            return 0;
+    return gather ? wlfValueDescGather(sym, 1) : 1;
+}
 
 WlfSymbol *wlfVirtualSlice(WlfSymbol *sym, int left, int right)
 {
@@ -133,17 +168,11 @@ WlfSymbol *wlfVirtualSlice(WlfSymbol *sym, int left, int right)
     vd->type = st;
     vd->flags |= WLF_VD_OWNS_TYPE;
     WlfSymbol *vs = wlfCreateVirtualSignalSymbol(name.c_str(), vd, (int)(ObjGetPortMode(sym) >> 24));
-    int index = left;
-    for (WlfSymbol *p : pieces) {
-        std::string nm;
-        wlfFormatIndex(&nm, verilog, index);
-        if (!add_link(vs, p, nm)) {
-            wlfDestroySymbolId(vs);
-            return nullptr;
-        }
-        index += step;
+    if (!linkChildrenExpanded(vs, pieces, left, step, verilog)) {
+        wlfDestroySymbolId(vs);
+        return nullptr;
     }
-    if (!wlfValueDescGather(vs, 1)) {
+    if (!wlfVirtualCheckConcat(vs, 1)) {
         wlfDestroySymbolId(vs);
         wlfiError(15, "wlfVirtualSlice: a piece is not a logged signal");
         return nullptr;
@@ -249,7 +278,7 @@ static WlfSymbol *make_record(const std::vector<ConcatOperand> &ops)
             wlfiError(15, "Missing type desc in concatenation.");
             return nullptr;
         }
-    if (!wlfValueDescGather(vs, 1)) {
+    if (!wlfVirtualCheckConcat(vs, 1)) {
         wlfDestroySymbolId(vs);
         wlfiError(15, "MakeConcatChildren: a piece is not a logged signal");
         return nullptr;
@@ -404,7 +433,7 @@ static bool expand_pattern(WlfExprItem *it)
 // Checks every operand (nested concatenations become operands, patterns
 // their matches) and tells whether all of them are pieces of logged
 // signals.
-static bool check_operands(WlfExprItem *items, bool *gathered)
+static bool wlfConcatScan(WlfExprItem *items, bool *gathered)
 {
     for (WlfExprItem *it = items; it; it = it->next) {
         WlfExprNode *n = it->node;
@@ -418,7 +447,7 @@ static bool check_operands(WlfExprItem *items, bool *gathered)
             n = it->node;   // the first match; the others follow as items
         }
         if (n->kind == EX_REPEAT_LIST) {
-            if (!check_operands((WlfExprItem *)n->right, gathered))
+            if (!wlfConcatScan((WlfExprItem *)n->right, gathered))
                 return false;
             continue;
         }
@@ -470,7 +499,7 @@ static std::string field_name(const WlfExprNode *op, int number)
 }
 
 // The record of a computed concatenation, one field per operand.
-static const type_desc *computed_record(const std::vector<WlfExprNode *> &ops)
+static const type_desc *wlfConcatRecordFields(const std::vector<WlfExprNode *> &ops)
 {
     int n = (int)ops.size();
     type_desc *t = wlfTypeNewRecord(n);
@@ -536,7 +565,7 @@ static int computed_concat(WlfExprNode *n)
         n->rtype = wlfTypeShare(wlfTypeNewArray(wlfTypeLogic(), left, right));
     } else {
         n->rkind = RK_RECORD;
-        n->rtype = computed_record(ops);
+        n->rtype = wlfConcatRecordFields(ops);
         if (n->rtype)
             n->flags |= EXF_OWNS_TYPE;
     }
@@ -728,7 +757,7 @@ int wlfConcatBuild(WlfExprNode *n)
     }
     WlfExprItem *items = (WlfExprItem *)n->right;
     bool gathered = true;
-    if (!check_operands(items, &gathered)) {
+    if (!wlfConcatScan(items, &gathered)) {
         wlfx.errors++;
         return 0;
     }

@@ -207,9 +207,10 @@ void wlfxSyntaxError(const char *detail);
 int wlfxConversionTarget(const char *name, const type_desc **enum_type);
 }
 WlfSymbol *wlfLookupChildName(WlfSymbol *scope, const char *name);
-// NOT-BUILT until virtual signals exist (null: error 15 "<name>: routine
-// not built"): the generated symbol of a slice of an array or net
-// (wlfVirtualSlice), and the check of a concatenation (wlfConcatBuild).
+// Replaceable entries, bound to the virtual signals' routines (null: error
+// 15 "<name>: routine not built"): the generated symbol of a slice of an
+// array or net (wlfVirtualSlice), and the check of a concatenation
+// (wlfConcatBuild).
 extern WlfSymbol *(*wlfVirtualSliceHook)(WlfSymbol *sym, int a, int b);
 extern int (*wlfConcatBuildHook)(WlfExprNode *node);
 // Named conversion targets beyond the result kinds: an enumeration of the

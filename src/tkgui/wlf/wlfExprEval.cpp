@@ -329,7 +329,12 @@ static int check_name(WlfExprNode *n)
     for (int i = 0; i < wlfx.enum_count; i++) {
         const type_desc *t = wlfx.enums[i];
         const char *const *lits = td_literals(t);
-        int count = (td_high(t) > td_low(t) ? td_high(t) : td_low(t)) + 1;
+        // A log's enumeration holds its literal count in its right bound
+        // alone: the highest of the bounds is the last position.
+        int last = td_left(t);
+        for (int b : {td_right(t), td_high(t), td_low(t)})
+            last = b > last ? b : last;
+        int count = last + 1;
         for (int p = 0; lits && p < count; p++)
             if (lits[p] && !strcasecmp(lits[p], name)) {
                 clear_node(n);
@@ -413,7 +418,10 @@ static int check_selected(WlfExprNode *n)
     const char *field = r->text;
     WlfSymbol *found = nullptr;
     if (ObjIsValue(base)) {
-        for (WlfSymbol *c = ObjFirstChild(base); c; c = c->next)
+        // A record's field (a virtual record's children are named
+        // ".field"), else a child of that name.
+        found = ObjFindRecordField(base, field);
+        for (WlfSymbol *c = found ? nullptr : ObjFirstChild(base); c; c = c->next)
             if (c->name && !strcasecmp(c->name, field)) {
                 found = c;
                 break;

@@ -45,6 +45,9 @@ struct WlfSearchState {
     // does not begin the log does not count the values it starts with.
     int step_found;
     int range_is_first;
+    // The error an evaluation during the read reported: it stops the read
+    // and is the search's result.
+    int failed;
 };
 
 static void *search_zalloc(WlfPack *pack, size_t n)
@@ -108,7 +111,7 @@ extern "C" int wlfiSearchEventCB(void *data, int reason)
             if (wlfEvalExpr(tg->expr, (uint32_t)t, (int32_t)(t >> 32), d, tg->value) != 0) {
                 const char *msg = wlfErrorNum() ? wlfErrorMsg() : "";
                 std::string copy = msg ? msg : "";
-                wlfiError(15, "Error in searching on expression condition: %s", copy.c_str());
+                s->failed = wlfiError(15, "Error in searching on expression condition: %s", copy.c_str());
                 return 1;
             }
             int rk = tg->expr->root ? tg->expr->root->rkind : RK_NONE;
@@ -124,7 +127,7 @@ extern "C" int wlfiSearchEventCB(void *data, int reason)
                 if (rc) {
                     const char *msg = wlfErrorNum() ? wlfErrorMsg() : "";
                     std::string copy = msg ? msg : "";
-                    wlfiError(15, "Error in searching on virtual function: %s", copy.c_str());
+                    s->failed = wlfiError(15, "Error in searching on virtual function: %s", copy.c_str());
                     return 1;
                 }
             }
@@ -230,6 +233,8 @@ static int wlfiSearchBackStep(WlfSearchState *s, int64_t *cur_time, int32_t *cur
         if (s->target && s->target->previous && s->target->value)
             memset(s->target->previous, 0, (size_t)s->target->value->size);
         int rc = read_range(s, from->time, from->delta, end, WLF_DELTA_ALL);
+        if (!rc)
+            rc = s->failed;
         if (rc)
             return -rc;
         wlfiSearchRecordMatch(s);
@@ -280,7 +285,10 @@ static int forward(WlfSearchState *s)
     if (s->start_time >= end)
         return 0;
     int rc = read_range(s, s->start_time, s->start_delta, end, WLF_DELTA_ALL);
-    wlfiSearchRecordMatch(s);
+    if (!rc)
+        rc = s->failed;
+    if (!rc)
+        wlfiSearchRecordMatch(s);
     return rc;
 }
 

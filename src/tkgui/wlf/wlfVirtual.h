@@ -47,6 +47,7 @@ constexpr uint32_t WLF_VD_OWNS_TYPE = 0x80000000u;
 // The implicit virtual signal of a slice of a logged array, and the
 // checker's concatenation (the node becomes a bound reference to one).
 WlfSymbol *wlfVirtualSlice(WlfSymbol *sym, int left, int right);
+int wlfVirtualCheckConcat(WlfSymbol *sym, int gather);
 int wlfConcatBuild(WlfExprNode *node);
 // A computed concatenation's value from its operands, and its inputs.
 int wlfxEvalConcat(WlfExprNode *node);

@@ -143,6 +143,7 @@ TEST(VcdPorts, InoutConnectionChecks)
         other.type = r.other;
         other.hier_node = &other_node;
         signal_connection c{};
+        c.kind = CONNECTION_VHDL_PORT;
         c.conversion = r.converted ? &conversion_function : nullptr;
         if (r.below) {
             c.other = &other;

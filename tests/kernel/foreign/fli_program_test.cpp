@@ -340,6 +340,106 @@ TEST_F(ForeignProgram, CheckpointAndRestoreOfForeignState)
     EXPECT_EQ(count_of(nosave.out, "save a"), 0) << nosave.out;
 }
 
+// The foreign pool travels in the checkpoint: what foreign code keeps in
+// tvr_Malloc blocks, the interface lists and a foreign region's design
+// unit come back at their addresses. The saved record's address alone is
+// saved; after a warm restore the record holds the checkpoint's count (not
+// the later one), after a cold restore it is there at all, and the
+// initialisation routine reads the recorded generic and port lists again.
+TEST_F(ForeignProgram, ForeignPoolTravelsInTheCheckpoint)
+{
+    assemble_units({{dir.str() + "/lib/work", TVR_SOURCE_DIR "/tests/kernel/foreign/design/fwalk.s"}});
+    build("fli_pool.c", "fli_walk.so");
+    auto pool_lines = [](const std::string &out) {
+        std::istringstream in(out);
+        std::string line, kept;
+        for (; std::getline(in, line);)
+            for (const char *p : {"init ", "generics", "ports", "tick ", "save ", "restore "})
+                if (line.rfind(p, 0) == 0) {
+                    kept += line + "\n";
+                    break;
+                }
+        return kept;
+    };
+    auto run_fwalk = [&](std::vector<std::string> args) {
+        RunSpec job;
+        job.args = std::move(args);
+        job.env["DEBUG_PALWIN_EXE"] = PALWIN_EXE;
+        job.env["TAVREL_TCL"] = TVR_BUILD_TCL;
+        job.unset = {"STDOUT", "GRV_WD", "GRV_HOME", "LD_LIBRARY_PATH"};
+        job.watchdog_seconds = 60;
+        Result r = run_tarok(dir, job);
+        EXPECT_FALSE(r.timed_out);
+        return r;
+    };
+    const std::string lists = "generics width=8 ratio period flag vec\nports clk q io\n";
+    const std::string restored = "restore count 3 text n3 region /pool_region lib <null>\n"
+                                 "tick n4 at 30\ntick n5 at 40\n";
+    tvrtest::spit(dir.path / "run.do", "run 25 ns\ncheckpoint c.ckp\nrun 30 ns\nrestore c.ckp\nrun 20 ns\nquit -f\n");
+    Result warm = run_fwalk({"-c", "-do", "run.do", "work.fwalk"});
+    EXPECT_EQ(warm.code, 0) << warm.err << warm.out;
+    EXPECT_EQ(pool_lines(warm.out), "init restore 0 cold 0\n" + lists +
+                                        "tick n1 at 0\ntick n2 at 10\ntick n3 at 20\nsave n3\n"
+                                        "tick n4 at 30\ntick n5 at 40\ntick n6 at 50\n"
+                                        "init restore 1 cold 0\n" + lists + restored)
+        << warm.out;
+
+    tvrtest::spit(dir.path / "cold.do", "run 20 ns\nquit -f\n");
+    Result cold = run_fwalk({"-c", "-restore", "c.ckp", "-do", "cold.do"});
+    EXPECT_EQ(cold.code, 0) << cold.err << cold.out;
+    EXPECT_EQ(pool_lines(cold.out), "init restore 1 cold 1\n" + lists + restored) << cold.out;
+}
+
+// A user PLI task's checkpoint data through a cold restore: the kernel
+// started with -restore alone loads the PLI object of the checkpointed
+// command line again, binds the task anew (its entry on a fresh stub) and
+// hands it its saved blocks, then the task's next call runs. (The restore
+// failed on the foreign phase's byte count before, then on the stale stub
+// page.) The cold kernel calls no restart-start reason: that is the warm
+// restore's.
+TEST_F(ForeignProgram, PliTaskDataThroughAColdRestore)
+{
+    assemble_units({{dir.str() + "/lib/work", TVR_SOURCE_DIR "/tests/regress/vl_pli_save/top.s"}});
+    build("../../regress/vl_pli_save/keep.c", "keep.so");
+    auto pli_lines = [](const std::string &out) {
+        std::istringstream in(out);
+        std::string line, kept;
+        while (std::getline(in, line))
+            if (line == "# Loading ./keep.so" || line.rfind("** Error", 0) == 0 ||
+                (!line.empty() && isdigit((unsigned char)line[0])))
+                kept += line + "\n";
+        return kept;
+    };
+    auto run_top = [&](std::vector<std::string> args) {
+        RunSpec job;
+        job.args = std::move(args);
+        job.env["DEBUG_PALWIN_EXE"] = PALWIN_EXE;
+        job.env["TAVREL_TCL"] = TVR_BUILD_TCL;
+        job.unset = {"STDOUT", "GRV_WD", "GRV_HOME", "LD_LIBRARY_PATH"};
+        job.watchdog_seconds = 60;
+        Result r = run_tarok(dir, job);
+        EXPECT_FALSE(r.timed_out);
+        return r;
+    };
+    tvrtest::spit(dir.path / "run.do", "run 3 ns\ncheckpoint c.ckp\nquit -f\n");
+    Result first = run_top({"-c", "-pli", "keep.so", "-do", "run.do", "work.top"});
+    ASSERT_EQ(first.code, 0) << first.err << first.out;
+    tvrtest::spit(dir.path / "cold.do", "run 12 ns\nquit -f\n");
+    Result cold = run_top({"-c", "-restore", "c.ckp", "-do", "cold.do"});
+    EXPECT_EQ(cold.code, 0) << cold.err << cold.out;
+    const std::string refused = "** Error: tf_read_restart: the saved block of 10 bytes is longer than 4 bytes    : top.v(%)\n";
+    auto at = [&](char line) {
+        std::string s = refused;
+        s[s.find('%')] = line;
+        return s;
+    };
+    EXPECT_EQ(pli_lines(cold.out), "# Loading ./keep.so\n" + at('7') +
+                                       "3 restored 1 0 1 1 counter=10 text=kept fifth=0 trailer=end\n" + at('8') +
+                                       "3 restored 1 0 1 1 counter=10 text=kept fifth=0 trailer=end\n"
+                                       "7 calltf counter=20\n")
+        << cold.out;
+}
+
 // The lines of a text that contain none of the parts.
 std::string without(const std::string &text, std::initializer_list<const char *> parts)
 {

@@ -33,7 +33,7 @@ STATIC_DATA fill:48
 STATIC_LABEL L999
 STATIC_DATA fill:48
 STATIC_LABEL L204
-.word 15073486 0 66 0 0 0 0 0 0
+.word 15073486 0 67 0 0 0 0 0 0
 STATIC_LABEL L1600
 STATIC_DOUBLE #0, #1073741824
 STATIC_LABEL L200
@@ -71,6 +71,8 @@ L3:
         C_PARAM #0
         C_PARAM #0
         C_CALL_PROC @vl_set_timescale
+        C_PARAM #1
+        C_CALL_PROC @vl_set_celldefine
         RETURN
 L8:
         BNEQ m4@vl_init_phase, #2, L9

@@ -54,6 +54,7 @@ module top;
   end
 endmodule
 `timescale 1ns/1ns
+`celldefine
 module child(x, v, q);
   input x;
   input [7:0] v;
@@ -66,3 +67,4 @@ module child(x, v, q);
     (x => q) = (2);
   endspecify
 endmodule
+`endcelldefine

@@ -116,6 +116,9 @@ static PLI_INT32 misc_calltf(PLI_INT32 data, PLI_INT32 reason)
     io_printf("  call type %d fulltype %d name %s line %d\n", (int)acc_fetch_type(call),
               (int)acc_fetch_fulltype(call), acc_fetch_name(call), (int)loc.line_no);
     io_printf("  tfarg %g int %d str %s\n", acc_fetch_tfarg(5), (int)acc_fetch_tfarg_int(1), acc_fetch_tfarg_str(4));
+    io_printf("  itfarg %g int %d str %s\n", acc_fetch_itfarg(5, acc_handle_tfinst()),
+              (int)acc_fetch_itfarg_int(1, acc_handle_tfinst()),
+              acc_fetch_itfarg_str(4, acc_handle_tfinst()));
     argv0 = acc_fetch_argc() > 0 ? (char *)acc_fetch_argv()[0] : 0;
     io_printf("  argc>0 %d argv0 %s\n", acc_fetch_argc() > 0, argv0 && *argv0 ? "set" : "empty");
     return 0;
@@ -131,7 +134,7 @@ static PLI_INT32 misc2_calltf(PLI_INT32 data, PLI_INT32 reason)
 
 /* $acc_force(r, w): a register forced, then released with its value read
  * back into the caller's record; a procedural assign and deassign; a net
- * forced and released. */
+ * and one bit of it forced and released. */
 static PLI_INT32 force_calltf(PLI_INT32 data, PLI_INT32 reason)
 {
     handle r = acc_handle_tfarg(1), w = acc_handle_tfarg(2);
@@ -171,6 +174,21 @@ static PLI_INT32 force_calltf(PLI_INT32 data, PLI_INT32 reason)
         v.format = accBinStrVal;
         io_printf("  release net %d", (int)acc_set_value(w, &v, &d));
         io_printf(" read back %s\n", v.value.str ? v.value.str : "(null)");
+    }
+    {
+        /* One bit of the net (its left bit, 1) forced alone and released. */
+        handle bit = acc_next_bit(w, 0);
+        s_setval_delay d;
+        io_printf("  force net bit %d", (int)set(bit, accBinStrVal, "0", 0, accForceFlag, accSimTime, 0.0));
+        io_printf(" -> %s net %s\n", acc_fetch_value(bit, "%b", 0), acc_fetch_value(w, "%b", 0));
+        d.model = accReleaseFlag;
+        d.time.type = accSimTime;
+        v.format = accBinStrVal;
+        v.value.str = 0;
+        io_printf("  release net bit %d", (int)acc_set_value(bit, &v, &d));
+        io_printf(" read back %s net %s\n", v.value.str ? v.value.str : "(null)", acc_fetch_value(w, "%b", 0));
+        io_printf("  assign net bit %d", (int)set(bit, accBinStrVal, "0", 0, accAssignFlag, accSimTime, 0.0));
+        io_printf(" flag %d\n", (int)acc_error_flag);
     }
     return 0;
 }

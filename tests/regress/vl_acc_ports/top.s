@@ -85,12 +85,28 @@ STATIC_LABEL L1209
 STATIC_DATA fill:48
 STATIC_LABEL L1309
 STATIC_DATA fill:48
+STATIC_LABEL L1110
+.word 17039385 11
+STATIC_DATA L1010
+.word 0
+STATIC_LABEL L1210
+STATIC_DATA fill:48
+STATIC_LABEL L1310
+STATIC_DATA fill:48
+STATIC_LABEL L1111
+.word 17039385 12
+STATIC_DATA L1011
+.word 0
+STATIC_LABEL L1211
+STATIC_DATA fill:48
+STATIC_LABEL L1311
+STATIC_DATA fill:48
 STATIC_LABEL L998
 STATIC_DATA fill:48
 STATIC_LABEL L999
 STATIC_DATA fill:48
 STATIC_LABEL L237
-.word 14811156 0 11
+.word 14811156 0 13
 STATIC_DATA L235
 .word 0 0 0
 STATIC_LABEL L1500
@@ -99,16 +115,20 @@ STATIC_LABEL L1501
 .word 1 0
 STATIC_LABEL L238
 .word 10354898 1
-STATIC_DATA L241
+STATIC_DATA L242
 .word 1 2
 STATIC_LABEL L239
 .word 10223826 2
-STATIC_DATA L242
+STATIC_DATA L243
 .word 1 2
 STATIC_LABEL L240
 .word 10223826 3
-STATIC_DATA L243
+STATIC_DATA L244
 .word 1 2
+STATIC_LABEL L241
+.word 12189906 4
+STATIC_DATA L245
+.word 0 2
 STATIC_LABEL L201
 .word 30 0 0
 STATIC_DATA L200
@@ -177,16 +197,22 @@ STATIC_LABEL L1008
 .asciz "tg"
 STATIC_LABEL L1009
 .asciz "yk"
+STATIC_LABEL L1010
+.asciz "s1"
+STATIC_LABEL L1011
+.asciz "s2"
 STATIC_LABEL L235
 .asciz "u1"
 STATIC_LABEL L236
 .asciz "cell"
-STATIC_LABEL L241
-.asciz "g0"
 STATIC_LABEL L242
-.asciz "g1"
+.asciz "g0"
 STATIC_LABEL L243
+.asciz "g1"
+STATIC_LABEL L244
 .asciz "g2"
+STATIC_LABEL L245
+.asciz "g3"
 STATIC_LABEL L200
 .asciz "rd"
 STATIC_LABEL L203
@@ -200,7 +226,7 @@ STATIC_LABEL L222
 
 L3:
         SIM_ENTRY
-        C_PARAM #680
+        C_PARAM #728
         C_PARAM #0
         C_PARAM #0
         C_CALL @init_arch, t0/l
@@ -225,7 +251,7 @@ L3:
         C_PARAM #0
         C_PARAM #0
         C_CALL @vl_instantiate, t80
-        STORE4 m4[esi+240], t80/l
+        STORE4 m4[esi+288], t80/l
         RETURN
 L8:
         BNEQ m4@vl_init_phase, #2, L9
@@ -235,10 +261,10 @@ L8:
         C_PARAM #0
         C_CALL_PROC @vl_init_type
         C_PARAM #0
-        C_PARAM &[esi+500]
+        C_PARAM &[esi+548]
         C_PARAM L201
         C_PARAM L202
-        C_PARAM &[esi+536]
+        C_PARAM &[esi+584]
         C_CALL_PROC @vl_init_var
         C_PARAM L205
         C_PARAM #10
@@ -246,10 +272,10 @@ L8:
         C_PARAM #0
         C_CALL_PROC @vl_init_type
         C_PARAM #0
-        C_PARAM &[esi+544]
+        C_PARAM &[esi+592]
         C_PARAM L204
         C_PARAM L205
-        C_PARAM &[esi+580]
+        C_PARAM &[esi+628]
         C_CALL_PROC @vl_init_var
         C_PARAM L208
         C_PARAM #10
@@ -257,10 +283,10 @@ L8:
         C_PARAM #0
         C_CALL_PROC @vl_init_type
         C_PARAM #0
-        C_PARAM &[esi+588]
+        C_PARAM &[esi+636]
         C_PARAM L207
         C_PARAM L208
-        C_PARAM &[esi+624]
+        C_PARAM &[esi+672]
         C_CALL_PROC @vl_init_var
         C_PARAM L211
         C_PARAM #10
@@ -268,10 +294,10 @@ L8:
         C_PARAM #0
         C_CALL_PROC @vl_init_type
         C_PARAM #0
-        C_PARAM &[esi+632]
+        C_PARAM &[esi+680]
         C_PARAM L210
         C_PARAM L211
-        C_PARAM &[esi+668]
+        C_PARAM &[esi+716]
         C_CALL_PROC @vl_init_var
         C_PARAM L1200
         C_PARAM #11
@@ -373,6 +399,26 @@ L8:
         C_PARAM #0
         C_PARAM #0
         C_CALL_PROC @vl_init_type
+        C_PARAM L1210
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1310
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1211
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1311
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
         C_PARAM L998
         C_PARAM #10
         C_PARAM #31
@@ -454,9 +500,23 @@ L8:
         C_PARAM #1
         C_CALL_PROC @vl_init_net
         C_PARAM #0
+        C_PARAM &[esi+240]
+        C_PARAM L1110
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM &[esi+264]
+        C_PARAM L1111
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
         C_PARAM m4[esi+16]
         C_PARAM #0
-        C_PARAM &[esi+500]
+        C_PARAM &[esi+548]
         C_PARAM L200
         C_PARAM #6
         C_PARAM #6
@@ -466,7 +526,7 @@ L8:
         C_PARAM #0
         C_PARAM m4[esi+40]
         C_PARAM #0
-        C_PARAM &[esi+544]
+        C_PARAM &[esi+592]
         C_PARAM L203
         C_PARAM #6
         C_PARAM #6
@@ -476,7 +536,7 @@ L8:
         C_PARAM #0
         C_PARAM m4[esi+64]
         C_PARAM #0
-        C_PARAM &[esi+588]
+        C_PARAM &[esi+636]
         C_PARAM L206
         C_PARAM #6
         C_PARAM #6
@@ -486,7 +546,7 @@ L8:
         C_PARAM #0
         C_PARAM m4[esi+88]
         C_PARAM L1203
-        C_PARAM &[esi+632]
+        C_PARAM &[esi+680]
         C_PARAM L209
         C_PARAM #6
         C_PARAM #6
@@ -555,6 +615,15 @@ L8:
         C_PARAM m4[esi+184]
         C_CALL_PROC @vl_create_primitive
         C_PARAM #0
+        C_PARAM L241
+        C_PARAM #0
+        C_PARAM #6
+        C_PARAM #6
+        C_PARAM #1
+        C_PARAM m4[esi+256]
+        C_PARAM m4[esi+280]
+        C_CALL_PROC @vl_create_primitive
+        C_PARAM #0
         C_PARAM L212
         C_CALL @vl_create_initial, t201/l
         C_PARAM L216
@@ -572,9 +641,9 @@ L8:
         C_PARAM #0
         C_PARAM #0
         C_PARAM #0
-        C_PARAM #33
+        C_PARAM #36
         C_CALL @vl_systf_create_instance, t206
-        STORE4 m4[esi+676], t206/l
+        STORE4 m4[esi+724], t206/l
 L9:
         BNEQ m4@vl_init_phase, #3, L11
         C_PARAM #0
@@ -618,7 +687,7 @@ L9:
         C_PARAM #1
         C_CALL_PROC @vl_create_conn
         C_PARAM #0
-        C_PARAM m4[esi+240]
+        C_PARAM m4[esi+288]
         C_PARAM L236
         C_PARAM #0
         C_PARAM #0
@@ -634,35 +703,35 @@ L11:
 L212:
         SIM_ENTRY
 L214:
-        LINE #29
-        C_PARAM &[esi+536]
+        LINE #32
+        C_PARAM &[esi+584]
         C_PARAM L202
         C_PARAM L215
         C_PARAM L216
-        C_PARAM m4[esi+520]
+        C_PARAM m4[esi+568]
         C_CALL @vl_reg_asgn, t202/l
-        LINE #30
-        C_PARAM &[esi+580]
+        LINE #33
+        C_PARAM &[esi+628]
         C_PARAM L205
         C_PARAM L217
         C_PARAM L216
-        C_PARAM m4[esi+564]
+        C_PARAM m4[esi+612]
         C_CALL @vl_reg_asgn, t203/l
-        LINE #31
-        C_PARAM &[esi+624]
+        LINE #34
+        C_PARAM &[esi+672]
         C_PARAM L208
         C_PARAM L218
         C_PARAM L216
-        C_PARAM m4[esi+608]
+        C_PARAM m4[esi+656]
         C_CALL @vl_reg_asgn, t204/l
-        LINE #32
-        C_PARAM &[esi+668]
+        LINE #35
+        C_PARAM &[esi+716]
         C_PARAM L211
         C_PARAM L219
         C_PARAM L220
-        C_PARAM m4[esi+652]
+        C_PARAM m4[esi+700]
         C_CALL @vl_reg_asgn, t205/l
-        LINE #33
+        LINE #36
         C_PARAM #1
         C_PARAM #0
         C_PARAM L221
@@ -670,9 +739,9 @@ L214:
         WAIT L221
 L221:
         SIM_REENTRY
-        C_PARAM m4[esi+676]
+        C_PARAM m4[esi+724]
         C_CALL @vl_systf_calltf, t207/l
-        LINE #34
+        LINE #37
         C_PARAM #9
         C_PARAM #0
         C_PARAM L223
@@ -680,13 +749,13 @@ L221:
         WAIT L223
 L223:
         SIM_REENTRY
-        C_PARAM &[esi+580]
+        C_PARAM &[esi+628]
         C_PARAM L205
         C_PARAM L224
         C_PARAM L216
-        C_PARAM m4[esi+564]
+        C_PARAM m4[esi+612]
         C_CALL @vl_reg_asgn, t208/l
-        LINE #35
+        LINE #38
         C_PARAM #1
         C_PARAM #0
         C_PARAM L225
@@ -694,13 +763,13 @@ L223:
         WAIT L225
 L225:
         SIM_REENTRY
-        C_PARAM &[esi+536]
+        C_PARAM &[esi+584]
         C_PARAM L202
         C_PARAM L226
         C_PARAM L216
-        C_PARAM m4[esi+520]
+        C_PARAM m4[esi+568]
         C_CALL @vl_reg_asgn, t209/l
-        LINE #36
+        LINE #39
         C_PARAM #1
         C_PARAM #0
         C_PARAM L227
@@ -708,13 +777,13 @@ L225:
         WAIT L227
 L227:
         SIM_REENTRY
-        C_PARAM &[esi+624]
+        C_PARAM &[esi+672]
         C_PARAM L208
         C_PARAM L228
         C_PARAM L216
-        C_PARAM m4[esi+608]
+        C_PARAM m4[esi+656]
         C_CALL @vl_reg_asgn, t210/l
-        LINE #37
+        LINE #40
         C_PARAM #4
         C_PARAM #0
         C_PARAM L229
@@ -722,13 +791,13 @@ L227:
         WAIT L229
 L229:
         SIM_REENTRY
-        C_PARAM &[esi+624]
+        C_PARAM &[esi+672]
         C_PARAM L208
         C_PARAM L230
         C_PARAM L216
-        C_PARAM m4[esi+608]
+        C_PARAM m4[esi+656]
         C_CALL @vl_reg_asgn, t211/l
-        LINE #38
+        LINE #41
         C_PARAM #3
         C_PARAM #0
         C_PARAM L231
@@ -736,13 +805,13 @@ L229:
         WAIT L231
 L231:
         SIM_REENTRY
-        C_PARAM &[esi+536]
+        C_PARAM &[esi+584]
         C_PARAM L202
         C_PARAM L232
         C_PARAM L216
-        C_PARAM m4[esi+520]
+        C_PARAM m4[esi+568]
         C_CALL @vl_reg_asgn, t212/l
-        LINE #39
+        LINE #42
         C_PARAM #1
         C_PARAM #0
         C_PARAM L233
@@ -750,11 +819,11 @@ L231:
         WAIT L233
 L233:
         SIM_REENTRY
-        C_PARAM &[esi+624]
+        C_PARAM &[esi+672]
         C_PARAM L208
         C_PARAM L234
         C_PARAM L216
-        C_PARAM m4[esi+608]
+        C_PARAM m4[esi+656]
         C_CALL @vl_reg_asgn, t213/l
         C_CALL_PROC @vl_end_thread
         WAIT

@@ -17,12 +17,12 @@ STATIC_LABEL L998
 STATIC_DATA fill:48
 STATIC_LABEL L999
 STATIC_DATA fill:48
-STATIC_LABEL L242
+STATIC_LABEL L245
 .word 13107420 1
-STATIC_DATA L241
+STATIC_DATA L244
 STATIC_LABEL L1500
 .word 2 4
-STATIC_LABEL L243
+STATIC_LABEL L246
 .word 5 0
 STATIC_LABEL L201
 .word 30 0 0
@@ -78,9 +78,11 @@ STATIC_LABEL L234
 .word 0 0 0 0
 STATIC_LABEL L238
 .word 6 0
+STATIC_LABEL L242
+.word 10 0
 STATIC_LABEL L1000
 .asciz "k"
-STATIC_LABEL L241
+STATIC_LABEL L244
 .asciz "P"
 STATIC_LABEL L200
 .asciz "r"
@@ -100,10 +102,12 @@ STATIC_LABEL L236
 .asciz "$dumpoff"
 STATIC_LABEL L240
 .asciz "$dumpon"
+STATIC_LABEL L243
+.asciz "$finish"
 
 L3:
         SIM_ENTRY
-        C_PARAM #512
+        C_PARAM #516
         C_PARAM #0
         C_PARAM #0
         C_CALL @init_arch, t0/l
@@ -121,9 +125,9 @@ L3:
         C_CALL_PROC @vl_init_type
         C_PARAM #0
         C_PARAM &[esi+24]
-        C_PARAM L242
+        C_PARAM L245
         C_PARAM L998
-        C_PARAM L243
+        C_PARAM L246
         C_PARAM #1
         C_PARAM #0
         C_PARAM #0
@@ -282,6 +286,14 @@ L8:
         C_PARAM #26
         C_CALL @vl_systf_create_instance, t219
         STORE4 m4[esi+508], t219/l
+        C_PARAM L243
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #28
+        C_CALL @vl_systf_create_instance, t222
+        STORE4 m4[esi+512], t222/l
 L9:
         RETURN
 
@@ -420,6 +432,23 @@ L239:
         SIM_REENTRY
         C_PARAM m4[esi+508]
         C_CALL @vl_systf_calltf, t220/l
+        LINE #27
+        C_PARAM #1
+        C_PARAM #0
+        C_PARAM L241
+        C_CALL_PROC @vl_delay_thread
+        WAIT L241
+L241:
+        SIM_REENTRY
+        C_PARAM &[esi+348]
+        C_PARAM L202
+        C_PARAM L242
+        C_PARAM L219
+        C_PARAM m4[esi+332]
+        C_CALL @vl_reg_asgn, t221/l
+        LINE #28
+        C_PARAM m4[esi+512]
+        C_CALL @vl_systf_calltf, t223/l
         C_CALL_PROC @vl_end_thread
         WAIT
         RETURN

@@ -24,6 +24,8 @@ module top;
     #1 $dumpoff;
     #1 r = 4'b0110;
     #1 $dumpon;
+    #1 r = 4'b1010;
+    $finish;
   end
   initial begin
     #11 $finish;

@@ -16,6 +16,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <dlfcn.h>
+#include <functional>
+#include <map>
 #include <string>
 
 using namespace logfix;
@@ -1536,4 +1538,354 @@ TEST_F(SearchTest, PatternsInConcatenations)
     EXPECT_EQ(api.wlfCreateVirtualSignal("", g.top, nullptr, "&{\"q*\", s1}", 0), nullptr);
     EXPECT_EQ(api.wlfErrorNum(), 15);
     EXPECT_STREQ(api.wlfErrorMsg(), "evaluating expression \"&{\"q*\", s1}\"\nNo object found matching q* in context /top\n");
+}
+
+// Virtual functions on a pack: their inputs registered (once per instant
+// through a shared record), their values evaluated into their own value
+// records; expression result records of each record kind; comparisons of
+// value records.
+TEST_F(SearchTest, VirtualFunctionsOnAPack)
+{
+    WlfSymbolId f = api.wlfCreateVirtualSignal("f", g.top, nullptr, "s2 + s3", 0);
+    WlfSymbolId h = api.wlfCreateVirtualSignal("h", g.top, nullptr, "s3 * 2", 0);
+    ASSERT_TRUE(f && h) << api.wlfErrorMsg();
+    Calls calls{g.pack, {}};
+    ASSERT_EQ(api.wlfRegisterVirtualExpr(g.pack, f, nullptr, 2, note_call, &calls), 0) << api.wlfErrorMsg();
+    ASSERT_EQ(api.wlfReadDataOverRange(g.pack, 0, 0, 0, 50, 0, 0x7fffffff, nullptr, nullptr, nullptr), 0);
+    EXPECT_EQ(calls.times, (std::vector<WlfTime64>{0, 10, 30, 32}));
+    WlfValueId fv = api.wlfCreateVirtualResultValueId(g.pack, f);
+    ASSERT_NE(fv, nullptr) << api.wlfErrorMsg();
+    ASSERT_EQ(api.wlfEvalVirtualExpr(f, 50, 0, 0, fv), 0) << api.wlfErrorMsg();
+    EXPECT_STREQ(api.wlfValueToString(fv, 10, 0), "9");
+    // Two functions appended through one callback record: one call an
+    // instant, at the changes of either.
+    Calls shared_calls{g.pack, {}};
+    void *tail = nullptr;
+    ASSERT_EQ(api.wlfPackReset(g.pack), 0);
+    ASSERT_EQ(api.wlfAppendVirtualExpr(g.pack, f, nullptr, 2, note_call, &shared_calls, &tail), 0);
+    ASSERT_EQ(api.wlfAppendVirtualExpr(g.pack, h, nullptr, 2, note_call, &shared_calls, &tail), 0);
+    EXPECT_NE(tail, nullptr);
+    ASSERT_EQ(api.wlfReadDataOverRange(g.pack, 0, 0, 0, 50, 0, 0x7fffffff, nullptr, nullptr, nullptr), 0);
+    EXPECT_EQ(shared_calls.times, (std::vector<WlfTime64>{0, 10, 30, 32}));
+    ASSERT_EQ(api.wlfEvalVirtualExpr(h, 50, 0, 0, fv), 0) << api.wlfErrorMsg();
+    EXPECT_STREQ(api.wlfValueToString(fv, 10, 0), "4");
+    api.wlfPackReset(g.pack);
+    api.wlfValueDestroy(fv);
+    // The refusals, each with its text.
+    struct {
+        const char *what;
+        std::function<int()> call;
+        int rc;
+        const char *message;
+    } refused[] = {
+        {"register, no pack", [&] { return api.wlfRegisterVirtualExpr(nullptr, f, nullptr, 2, note_call, nullptr); },
+         3, "pack"},
+        {"register, no symbol",
+         [&] { return api.wlfRegisterVirtualExpr(g.pack, nullptr, nullptr, 2, note_call, nullptr); }, 3, "signal"},
+        {"register, a logged signal",
+         [&] { return api.wlfRegisterVirtualExpr(g.pack, g.s1, nullptr, 2, note_call, nullptr); }, 23,
+         "Signal \"s1\" is not a virtual function"},
+        {"append, a logged signal",
+         [&] { return api.wlfAppendVirtualExpr(g.pack, g.s2, nullptr, 2, note_call, nullptr, &tail); }, 23,
+         "Signal \"s2\" is not a virtual function"},
+        {"evaluate, no symbol", [&] { return api.wlfEvalVirtualExpr(nullptr, 0, 0, 0, nullptr); }, 3, "signal"},
+        {"evaluate, a logged signal", [&] { return api.wlfEvalVirtualExpr(g.s1, 0, 0, 0, nullptr); }, 23,
+         "Signal s1 is not a valid virtual function"},
+    };
+    for (auto &r : refused) {
+        EXPECT_EQ(r.call(), r.rc) << r.what;
+        EXPECT_STREQ(api.wlfErrorMsg(), r.message) << r.what;
+    }
+    EXPECT_EQ(api.wlfCreateVirtualResultValueId(g.pack, g.s1), nullptr);
+    EXPECT_EQ(api.wlfCreateVirtualResultValueId(g.pack, nullptr), nullptr);
+    api.wlfPackReset(g.pack);
+
+    // Result records by record kind: a constant's holds its value; a
+    // signal's has the signal's type and waits for its value; any other
+    // expression's has the result type.
+    struct {
+        const char *text;
+        const char *value;   // its text before any read, or null
+    } kinds[] = {
+        {"3 + 4", "7"},
+        {"s2", nullptr},
+        {"v & s1", nullptr},
+    };
+    WlfTypeId it = api.wlfSymPropTypeId(g.s2, 11);
+    for (auto &k : kinds) {
+        std::string text = k.text;
+        WlfExprId e = api.wlfParseExpr(g.top, text.data());
+        ASSERT_NE(e, nullptr) << k.text << ": " << api.wlfErrorMsg();
+        WlfValueId r = api.wlfCreateExprResultValueId(g.pack, e);
+        ASSERT_NE(r, nullptr) << k.text << ": " << api.wlfErrorMsg();
+        if (k.value) {
+            EXPECT_STREQ(api.wlfValueToString(r, 10, 0), k.value) << k.text;
+        }
+        api.wlfValueDestroy(r);
+        api.wlfDestroyExpr(&e, 1);
+    }
+    EXPECT_EQ(api.wlfCreateExprResultValueId(g.pack, nullptr), nullptr);
+
+    // Comparing value records: equal 1, different 0, a record still
+    // waiting for its value -1, a missing one 0.
+    WlfValueId seven = api.wlfCreateConstantValueId(g.pack, it, "7");
+    WlfValueId five = api.wlfCreateConstantValueId(g.pack, it, "5");
+    WlfValueId seven2 = api.wlfCreateConstantValueId(g.pack, it, "7");
+    ASSERT_TRUE(seven && five && seven2) << api.wlfErrorMsg();
+    std::string s2text = "s2";
+    WlfExprId e = api.wlfParseExpr(g.top, s2text.data());
+    ASSERT_NE(e, nullptr);
+    WlfValueId waiting = api.wlfCreateExprResultValueId(g.pack, e);
+    ASSERT_NE(waiting, nullptr);
+    EXPECT_EQ(api.wlfCompareSignalValues(seven, seven2), 1);
+    EXPECT_EQ(api.wlfCompareSignalValues(seven, five), 0);
+    EXPECT_EQ(api.wlfCompareSignalValues(seven, nullptr), 0);
+    EXPECT_EQ(api.wlfCompareSignalValues(nullptr, seven), 0);
+    EXPECT_EQ(api.wlfCompareSignalValues(waiting, seven), -1);
+    // While the read delivers it, the signal's record compares by value
+    // (s2 is 5, 6 from 10, 7 from 30); from the end of the read (reason 2)
+    // it waits again.
+    struct Compared {
+        WlfPackId pack;
+        WlfValueId read, seven, five;
+        std::vector<std::string> seen;
+    } cmp{g.pack, waiting, seven, five, {}};
+    auto compare_now = [](void *data, int reason) {
+        Compared *c = (Compared *)data;
+        WlfTime64 t = 0;
+        api.wlfPackTime(c->pack, &t);
+        c->seen.push_back(std::to_string(t) + ":" + std::to_string(reason) + ":" +
+                          std::to_string(api.wlfCompareSignalValues(c->read, c->seven)) +
+                          std::to_string(api.wlfCompareSignalValues(c->read, c->five)));
+        return 0;
+    };
+    ASSERT_EQ(api.wlfRegisterExpr(g.pack, e, nullptr, &cmp.read, 2, compare_now, &cmp), 0) << api.wlfErrorMsg();
+    ASSERT_EQ(api.wlfReadDataOverRange(g.pack, 0, 0, 0, 35, 0, 0x7fffffff, nullptr, nullptr, nullptr), 0);
+    EXPECT_EQ(cmp.seen, (std::vector<std::string>{"0:1:01", "10:4:00", "30:4:10", "35:2:-1-1"}));
+    EXPECT_EQ(api.wlfCompareSignalValues(waiting, seven), -1);
+    api.wlfPackReset(g.pack);
+    api.wlfValueDestroy(waiting);
+    api.wlfDestroyExpr(&e, 1);
+    api.wlfValueDestroy(seven);
+    api.wlfValueDestroy(five);
+    api.wlfValueDestroy(seven2);
+}
+
+// The search flag words as the library exports them, and the searches'
+// refusals: missing arguments, a symbol without a type, and an evaluation
+// that fails during the read, which ends the search with its error.
+TEST_F(SearchTest, FlagWordsAndRefusals)
+{
+    struct {
+        const char *name;
+        int value;
+    } words[] = {
+        {"wlfSearchAnyEdge", 0}, {"wlfSearchRisingEdge", 1}, {"wlfSearchFallingEdge", 2}, {"wlfSearchForward", 0},
+        {"wlfSearchReverse", 4}, {"wlfSearchNoDeltas", 0},   {"wlfSearchDeltas", 8},
+    };
+    std::map<std::string, int> word;
+    for (auto &w : words) {
+        const int *p = (const int *)dlsym(api.lib, w.name);
+        ASSERT_NE(p, nullptr) << w.name;
+        EXPECT_EQ(*p, w.value) << w.name;
+        word[w.name] = *p;
+    }
+    // Through the words: the rising edge of s1 before 40, and s1's events
+    // after 20 delta 0 counted by deltas (20,2 is one).
+    WlfTime64 ft = -1;
+    int d = -1, found = 0;
+    ASSERT_EQ(api.wlfSearchForSignalEvent(g.pack, g.s1, nullptr, 40, 0, 1,
+                                          word["wlfSearchRisingEdge"] | word["wlfSearchReverse"], &ft, &d, &found),
+              0);
+    EXPECT_EQ(Found({0, found, ft, d}), (Found{0, 1, 20, 2}));
+    ASSERT_EQ(api.wlfSearchForSignalEvent(g.pack, g.s1, nullptr, 20, 0, 1,
+                                          word["wlfSearchAnyEdge"] | word["wlfSearchDeltas"], &ft, &d, &found),
+              0);
+    EXPECT_EQ(Found({0, found, ft, d}), (Found{0, 1, 20, 2}));
+
+    WlfSymbolId dz = api.wlfCreateVirtualSignal("dz", g.top, nullptr, "s2 / s3", 0);
+    ASSERT_NE(dz, nullptr) << api.wlfErrorMsg();
+    std::string cond = "/top/s2 / /top/s3 > 1";
+    struct {
+        const char *what;
+        std::function<int(WlfTime64 *, int *, int *)> search;
+        int rc;
+        const char *message;
+    } rows[] = {
+        {"event, no symbol",
+         [&](WlfTime64 *t, int *dl, int *n) {
+             return api.wlfSearchForSignalEvent(g.pack, nullptr, nullptr, 0, 0, 1, 0, t, dl, n);
+         },
+         3, "wlfSearchForSignalEvent: missing symbolId"},
+        {"value, no symbol",
+         [&](WlfTime64 *t, int *dl, int *n) {
+             return api.wlfSearchForSignalValue(g.pack, nullptr, nullptr, "1", 0, 0, 1, 0, t, dl, n);
+         },
+         3, "wlfSearchForSignalValue: missing symbolId"},
+        {"value, no text",
+         [&](WlfTime64 *t, int *dl, int *n) {
+             return api.wlfSearchForSignalValue(g.pack, g.s1, nullptr, nullptr, 0, 0, 1, 0, t, dl, n);
+         },
+         3, "wlfSearchForSignalValue: missing valueExprString"},
+        {"condition, no text",
+         [&](WlfTime64 *t, int *dl, int *n) {
+             return api.wlfSearchForCondition(g.pack, nullptr, 0, 0, 1, 0, t, dl, n);
+         },
+         3, "wlfSearchForCondition: missing exprString"},
+        {"group, no list",
+         [&](WlfTime64 *t, int *dl, int *n) {
+             return api.wlfSearchForGroupEvents(g.pack, nullptr, 0, 0, 1, 0, t, dl, n);
+         },
+         3, "wlfSearchForGroupEvents: missing symbolListId"},
+        {"value of a region",
+         [&](WlfTime64 *t, int *dl, int *n) {
+             return api.wlfSearchForSignalValue(g.pack, g.top, nullptr, "1", 0, 0, 1, 0, t, dl, n);
+         },
+         23, "Signal top is corrupted"},
+        {"condition dividing by zero",
+         [&](WlfTime64 *t, int *dl, int *n) {
+             return api.wlfSearchForCondition(g.pack, cond.c_str(), 0, 0, 1, 0, t, dl, n);
+         },
+         15,
+         "Error in searching on expression condition: evaluating expression \"/top/s2 / /top/s3 > 1\"\n"
+         "Divide by zero. \n"},
+        {"condition dividing by zero, reverse",
+         [&](WlfTime64 *t, int *dl, int *n) {
+             return api.wlfSearchForCondition(g.pack, cond.c_str(), 50, 0, 1, 4, t, dl, n);
+         },
+         15,
+         "Error in searching on expression condition: evaluating expression \"/top/s2 / /top/s3 > 1\"\n"
+         "Divide by zero. \n"},
+        {"virtual function dividing by zero",
+         [&](WlfTime64 *t, int *dl, int *n) {
+             return api.wlfSearchForSignalEvent(g.pack, dz, nullptr, 0, 0, 1, 0, t, dl, n);
+         },
+         15, "Error in searching on virtual function: evaluating expression \"s2 / s3\"\nDivide by zero. \n"},
+    };
+    for (auto &r : rows) {
+        WlfTime64 t = -1;
+        int dl = -1, n = -1;
+        EXPECT_EQ(r.search(&t, &dl, &n), r.rc) << r.what;
+        EXPECT_STREQ(api.wlfErrorMsg(), r.message) << r.what;
+        // Nothing found, the outputs left as they were.
+        EXPECT_EQ(Found({0, n, t, dl}), (Found{0, 0, -1, -1})) << r.what;
+    }
+    // The same condition from 30 on, where s3 is not 0, is found.
+    ASSERT_EQ(api.wlfSearchForCondition(g.pack, cond.c_str(), 30, 0, 1, 0, &ft, &d, &found), 0)
+        << api.wlfErrorMsg();
+    EXPECT_EQ(Found({0, found, ft, d}), (Found{0, 1, 32, 0}));
+}
+
+// A literal of a user enumeration binds once its type has been met in the
+// expression (the signal before it), without regard to case; named first,
+// it is no object. A log of state: idle from 0, shift from 10, done from 20.
+TEST_F(ApiTest, EnumerationLiteralsBindAfterTheirType)
+{
+    static const char *const states[] = {"idle", "load", "shift", "done"};
+    type_desc *st = t.make(TD_ENUM, 1, 0, 3);
+    st->element = (void *)states;
+    hh.root = hh.region(nullptr, LOG_KIND_ROOT, "");
+    Node *tp = hh.region(hh.root, LOG_KIND_ARCHITECTURE, "top");
+    tp->du = {"work", "top", "rtl"};
+    hh.signal(tp, "state", 1, st);
+    items.push_back({1, log_item_shape(1, 1), 0, true});
+    log_archive_counter = 1;
+    path = dir.str() + "/enum.wlf";
+    log_open_options.wav = path.c_str();
+    log_open();
+    log_item(0, 0, WLF_OP_START);
+    set_time(10, 0);
+    log_item(0, 2, WLF_OP_CHANGE);
+    set_time(20, 0);
+    log_item(0, 3, WLF_OP_CHANGE);
+    set_time(30, 0);
+    log_close_at_quit();
+    WlfFileId f = api.wlfFileOpen(path.c_str(), "enum");
+    ASSERT_NE(f, nullptr) << api.wlfErrorMsg();
+    WlfSymbolId top = api.wlfSymByName("/top", api.wlfFileGetTopContext(f));
+    ASSERT_NE(top, nullptr);
+    struct {
+        const char *text;
+        WlfTime64 at;
+        const char *want;
+    } rows[] = {
+        {"state", 15, "shift"},
+        {"state == shift", 5, "0"},
+        {"state == shift", 15, "1"},
+        {"state == SHIFT", 15, "1"},
+        {"state /= done && state == Shift", 15, "1"},
+        {"state == done", 25, "1"},
+        {"shift == state", 15, "E: evaluating expression \"shift == state\"\nNo object found matching shift\n"},
+    };
+    for (auto &r : rows)
+        EXPECT_EQ(expr_at(top, r.text, r.at), r.want) << r.text;
+    // Found by a condition search as well.
+    WlfPackId pack = api.wlfPackCreate();
+    WlfTime64 ft = -1;
+    int d = -1, found = 0;
+    ASSERT_EQ(api.wlfSearchForCondition(pack, "/top/state == done", 0, 0, 1, 0, &ft, &d, &found), 0)
+        << api.wlfErrorMsg();
+    EXPECT_EQ(found, 1);
+    EXPECT_EQ(ft, 20);
+    api.wlfPackDestroy(pack);
+    api.wlfFileClose(f);
+}
+// The links of a gathered concatenation are named by the index each takes
+// in the whole, (5) to (0) for a 4-bit and a 2-bit piece, whatever the
+// pieces' own indexes (a link's own name is its target's).
+TEST_F(SearchTest, ConcatenationLinksAreNamedByTheirPlace)
+{
+    ASSERT_NE(api.wlfCreateVirtualSignal("one", g.top, nullptr, "1", 0), nullptr);
+    WlfSymbolId signals = virtual_region("Signals");
+    struct {
+        const char *name, *text;
+        int left, right;
+        const char *links;
+    } rows[] = {
+        {"c42", "v(7 downto 4) & v(1 downto 0)", 5, 0, "(5) (4) (3) (2) (1) (0) "},
+        {"c24", "v(3 downto 0) & v(5 downto 4)", 5, 0, "(5) (4) (3) (2) (1) (0) "},
+        {"c81", "v & s1", 8, 0, "(8) (7) (6) (5) (4) (3) (2) (1) (0) "},
+        {"up", "(concat_ascending)(v(1 downto 0) & s1)", 0, 2, "(0) (1) (2) "},
+    };
+    for (auto &r : rows) {
+        WlfSymbolId s = api.wlfCreateVirtualSignal(r.name, g.top, signals, r.text, 0);
+        ASSERT_NE(s, nullptr) << r.text << ": " << api.wlfErrorMsg();
+        WlfTypeId ty = api.wlfSymPropTypeId(s, 11);
+        EXPECT_EQ(api.wlfTypePropInt(ty, 2), r.left) << r.text;
+        EXPECT_EQ(api.wlfTypePropInt(ty, 1), r.right) << r.text;
+        std::string prefix = std::string("virtuals::/Signals/") + r.name, links;
+        WlfIteratorId it = api.wlfSymChildren(s, 0xffffffffu);
+        while (WlfSymbolId c = api.wlfIterate(it)) {
+            char *path = api.wlfSymPropString(c, 1);
+            std::string p = path ? path : "";
+            free(path);
+            links += (p.rfind(prefix, 0) == 0 ? p.substr(prefix.size()) : p) + " ";
+        }
+        api.wlfIteratorDestroy(it);
+        EXPECT_EQ(links, r.links) << r.text;
+    }
+}
+// The fields of a record a concatenation made are selected by name,
+// without regard to case, in expressions and in lookups (at 45 s1 is H,
+// s2 7, v(1) 0).
+TEST_F(SearchTest, FieldsOfAVirtualRecordAreSelected)
+{
+    ASSERT_NE(api.wlfCreateVirtualSignal("one", g.top, nullptr, "1", 0), nullptr);
+    WlfSymbolId signals = virtual_region("Signals");
+    ASSERT_NE(api.wlfCreateVirtualSignal("rec", g.top, signals, "s1 & s2 & v(1)", 0), nullptr) << api.wlfErrorMsg();
+    struct {
+        const char *text, *want;
+    } rows[] = {
+        {"rec.s2", "7"},
+        {"rec.S2 + 1", "8"},
+        {"rec.v_1", "0"},
+        {"rec.s1 == 'H'", "1"},
+        {"rec.nosuch",
+         "E: evaluating expression \"rec.nosuch\"\nNo record field name found matching nosuch in signal /Signals/rec\n"},
+    };
+    for (auto &r : rows)
+        EXPECT_EQ(expr_at(signals, r.text, 45), r.want) << r.text;
+    WlfSymbolId field = api.wlfSymByName("rec.s2", signals);
+    ASSERT_NE(field, nullptr) << api.wlfErrorMsg();
+    EXPECT_EQ(at(field, 45), "7");
 }

@@ -150,4 +150,35 @@ TEST(Virtuals, SignalElementsComeFromTheDescriptor)
     wlfDestroySymbolId(vs);
 }
 
+// A virtual signal reads as its pieces only when every piece is a logged
+// signal: a link to a function is checked as the function (which passes),
+// a signal whose child is a function is refused, and anything that is not
+// virtual is refused.
+TEST(Virtuals, ConcatenationCheckTakesLoggedPiecesOnly)
+{
+    WlfSymbol *design = wlfVirtualGetRegion(WLF_VREGION_DESIGN);
+    ASSERT_NE(design, nullptr);
+    WlfSymbol *fn = wlfCreateVirtualSignal("checked_fn", design, design, "4'b0101 and 4'b0011", 0);
+    ASSERT_NE(fn, nullptr) << wlfErrorMsg();
+    fn = ObjResolve(fn);
+    EXPECT_EQ(wlfVirtualCheckConcat(fn, 0), 1);
+    WlfSymbol *link = ObjCreateLink("to_fn", fn);
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(wlfVirtualCheckConcat(link, 0), 1);
+    WlfValueDesc *vd = wlfValueDescAlloc();
+    vd->type = wlfTypeNewArray(ObjGetTypeDesc(fn), 0, 0);
+    vd->flags |= WLF_VD_OWNS_TYPE;
+    WlfSymbol *vs = wlfCreateVirtualSignalSymbol("of_fn", vd, 0);
+    WlfSymbol *piece = ObjCreateLink("(0)", fn);
+    ASSERT_NE(piece, nullptr);
+    piece->parent = vs;
+    vs->first_child = vs->last_child = piece;
+    EXPECT_EQ(wlfVirtualCheckConcat(vs, 0), 0);
+    EXPECT_EQ(wlfVirtualCheckConcat(vs, 1), 0);
+    EXPECT_EQ(wlfVirtualCheckConcat(design, 0), 0);
+    EXPECT_EQ(wlfVirtualCheckConcat(nullptr, 0), 0);
+    wlfDestroySymbolId(vs);
+    wlfDestroySymbolId(link);
+}
+
 }  // namespace

@@ -130,6 +130,8 @@ static PLI_INT32 nets_and_names(PLI_INT32 data, PLI_INT32 reason)
         handle *all = acc_collect(acc_next_net, u1, &count);
         io_printf("%d collect nets of u1 count=%d first is x=%d\n", now(), count,
                   all && acc_compare_handles(all[0], by_name("top.u1.x", 0)));
+        acc_free(all);
+        io_printf("%d free the collection flag=%d\n", now(), acc_error_flag);
         count = 7;
         all = acc_collect(acc_next_port, bus, &count);
         io_printf("%d collect ports of a vector net outside: %s count=%d\n", now(), all ? "array" : "null", count);
@@ -149,6 +151,34 @@ static PLI_INT32 nets_and_names(PLI_INT32 data, PLI_INT32 reason)
         handle k = acc_handle_tfarg(3);
         io_printf("%d tfarg 3 constant=%d vector=%d same again=%d\n", now(), acc_object_of_type(k, accConstant),
                   acc_object_of_type(k, accVector), k == acc_handle_tfarg(3));
+    }
+    {
+        /* Type lists: any code of the list, a property code among them;
+         * an empty list matches nothing, a null list sets the flag. */
+        PLI_INT32 reg_or_net[] = {accRegister, accNet, 0}, reg_or_scope[] = {accRegister, accScope, 0};
+        PLI_INT32 scalar[] = {accScalar, 0}, empty[] = {0};
+        handle bit3 = by_name("top.bus[3]", 0);
+        int a = acc_object_in_typelist(bus, reg_or_net), b = acc_object_in_typelist(bus, reg_or_scope);
+        int c = acc_object_in_typelist(bit3, scalar), d = acc_object_in_typelist(bus, scalar);
+        int e = acc_object_in_typelist(bus, empty), ef = acc_error_flag;
+        int f = acc_object_in_typelist(bus, 0), ff = acc_error_flag;
+        int g = acc_object_in_typelist(0, reg_or_net), gf = acc_error_flag;
+        io_printf("%d typelist reg|net=%d reg|scope=%d scalar bit=%d scalar bus=%d empty=%d flag=%d"
+                  " null list=%d flag=%d null handle=%d flag=%d\n",
+                  now(), a, b, c, d, e, ef, f, ff, g, gf);
+    }
+    {
+        /* An emptied string buffer places the next name at its start,
+         * over the earlier ones. */
+        char *first, *second, *again;
+        acc_reset_buffer();
+        first = acc_fetch_name(top);
+        second = acc_fetch_name(bus);
+        acc_reset_buffer();
+        again = acc_fetch_name(bus);
+        io_printf("%d reset buffer: second after first=%d again at first=%d first now reads %s flag=%d\n", now(),
+                  second > first, again == first, first, acc_error_flag);
+        io_printf("%d release bus=%d flag=%d\n", now(), acc_release_object(bus), acc_error_flag);
     }
     io_printf("%d product %s, %s, type %d\n", now(), acc_product_version(), acc_version(), acc_product_type());
     acc_close();
@@ -222,7 +252,7 @@ static const struct {
     {accPathDelayCount, "4"}, {accPathDelayCount, "12"}, {accPathDelayCount, "6"},
     {accDisplayErrors, "TRUE"}, {accDisplayErrors, "true"}, {accDefaultAttr0, "yes"},
     {accToHiZDelay, "Max"}, {accToHiZDelay, "max"}, {accEnableArgs, "no_acc_set_scope"},
-    {accEnableArgs, "NO_ACC_SET_SCOPE"}, {accEnableArgs, "acc_handle_tchk"}, {accDisplayWarnings, "false"},
+    {accEnableArgs, "NO_ACC_SET_SCOPE"}, {accEnableArgs, "acc_handle_tchk"}, {accDisplayWarnings, "False"}, {accDisplayWarnings, "false"},
     {accMapToMipd, "latest"}, {accMapToMipd, "last"}, {accMinTypMaxDelays, "true"}, {accMinTypMaxDelays, "1"},
     {accDevelopmentVersion, "anything"}, {7, "true"}, {12, "true"}, {accPathDelimStr, "_"},
 };
@@ -243,6 +273,16 @@ static PLI_INT32 configure(PLI_INT32 data, PLI_INT32 reason)
         int ok = configure_(configurations[i].parameter, configurations[i].value);
         io_printf("%d configure %d \"%s\" = %d flag=%d\n", now(), configurations[i].parameter, configurations[i].value,
                   ok, acc_error_flag);
+    }
+    {
+        /* The delimiter the table left ("_") joins a path's ends; the
+         * defaults bring "$" back. */
+        handle path = acc_next_modpath(by_name("top.u1", 0), 0);
+        io_printf("%d path with delimiter _: %s %s", now(), acc_fetch_name(path), acc_fetch_fullname(path));
+        configure_(accPathDelimStr, "<->");
+        io_printf(" with <->: %s", acc_fetch_name(path));
+        acc_initialize();
+        io_printf(" after initialize: %s\n", acc_fetch_name(path));
     }
     {
         int ok = configure_(accDisplayErrors, 0);
@@ -417,6 +457,14 @@ static PLI_INT32 prims(PLI_INT32 data, PLI_INT32 reason)
     io_printf("%d loads of a=%d of ga=%d drivers of ga=%d of a=%d cell loads of a=%d\n", now(),
               acc_count(acc_next_load, a), acc_count(acc_next_load, ga), acc_count(acc_next_driver, ga),
               acc_count(acc_next_driver, a), acc_count(acc_next_cell_load, a));
+    {
+        /* u1 is a cell: the only cell below top, and the only load of a
+         * inside a cell is the input of its buffer. */
+        handle cell = acc_next_cell(by_name("top", 0), 0), load = acc_next_cell_load(a, 0);
+        io_printf("%d cell %s full type %d; cell load of a: terminal %d of %s\n", now(),
+                  cell ? acc_fetch_fullname(cell) : "null", acc_fetch_fulltype(cell),
+                  load ? acc_fetch_index(load) : -1, load ? acc_fetch_fullname(acc_handle_parent(load)) : "null");
+    }
     io_printf("%d load of a is terminal 1=%d driver of ga is terminal 0=%d\n", now(),
               acc_compare_handles(acc_next_load(a, 0), acc_handle_terminal(g, 1)),
               acc_compare_handles(acc_next_driver(ga, 0), acc_handle_terminal(g, 0)));

@@ -37,6 +37,12 @@ static PLI_INT32 links_calltf(PLI_INT32 data, PLI_INT32 reason)
     (void)reason;
     io_printf("%d r type=%d full=%d e type=%d full=%d\n", now(), acc_fetch_type(r), acc_fetch_fulltype(r),
               acc_fetch_type(e), acc_fetch_fulltype(e));
+    {
+        /* A real variable has no range: refused, both bounds 0. */
+        PLI_INT32 msb = -7, lsb = -7;
+        int rc = acc_fetch_range(r, &msb, &lsb);
+        io_printf("%d range of r %d [%d:%d] flag=%d\n", now(), rc, (int)msb, (int)lsb, acc_error_flag);
+    }
     acc_vcl_add(r, changed, (char *)"r", vcl_verilog_logic);
     acc_vcl_add(e, changed, (char *)"e", vcl_verilog_logic);
     io_printf("%d linked flag=%d\n", now(), acc_error_flag);

@@ -58,11 +58,16 @@ static PLI_INT32 ports_calltf(PLI_INT32 data, PLI_INT32 reason)
         io_printf("%d  hiconn kg: %s type %d\n", now(), c ? acc_fetch_name(c) : "null", acc_fetch_type(c));
         c = acc_handle_hiconn(acc_handle_port(u1, 0));
         io_printf("%d  hiconn d: %s type %d\n", now(), acc_fetch_fullname(c), acc_fetch_type(c));
+        /* A vector port has no single connection: its bits have. */
+        c = acc_handle_hiconn(acc_handle_port(u1, 3));
+        io_printf("%d  hiconn of vector port b: %s flag %d\n", now(), c ? "handle" : "null", (int)acc_error_flag);
         while ((g = acc_next_primitive(top, g)) != 0) {
             handle term = acc_handle_terminal(g, 1);
             c = acc_handle_conn(term);
             io_printf("%d  %s input: %s type %d value %s\n", now(), acc_fetch_name(g), acc_fetch_name(c),
                       acc_fetch_type(c), acc_fetch_value(c, (char *)"%b", 0));
+            io_printf("%d  %s terminal directions: %d %d\n", now(), acc_fetch_name(g),
+                      acc_fetch_direction(acc_handle_terminal(g, 0)), acc_fetch_direction(term));
         }
     }
     acc_replace_delays(en, 4.0, 4.0, 4.0);

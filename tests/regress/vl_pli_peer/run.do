@@ -1,0 +1,3 @@
+run 200 ns
+run 200 ns
+quit -f
