@@ -17,7 +17,7 @@ handle acc_handle_by_name(PLI_BYTE8 *name, handle scope) { TRACED_H("acc_handle_
 handle acc_handle_conn(handle term) { TRACED_H("acc_handle_conn", R(accx_handle_conn(H(term))), AH(term)); }
 handle acc_handle_hiconn(handle port) { TRACED_H("acc_handle_hiconn", R(accx_handle_hiconn(H(port))), AH(port)); }
 handle acc_handle_interactive_scope(void) { TRACED_H("acc_handle_interactive_scope", R(accx_handle_interactive_scope()), (void)0); }
-handle acc_handle_itfarg(PLI_INT32 n, void *tfinst) { TRACED_H("acc_handle_itfarg", R(accx_handle_itfarg(n, tfinst)), AI(n) AP(tfinst)); }
+handle acc_handle_itfarg(PLI_INT32 n, void *tfinst) { TRACED_H("acc_handle_itfarg", R(accx_handle_itfarg(n, tfinst)), AI(n) fli_trace_arg_handle(tfinst, TK_POINTER);); }
 handle acc_handle_loconn(handle port) { TRACED_H("acc_handle_loconn", R(accx_handle_loconn(H(port))), AH(port)); }
 handle acc_handle_object(PLI_BYTE8 *name) { TRACED_H("acc_handle_object", R(accx_handle_object(name)), AS(name)); }
 handle acc_handle_parent(handle object) { TRACED_H("acc_handle_parent", R(accx_handle_parent(H(object))), AH(object)); }

@@ -186,16 +186,16 @@ void **acc_fetch_argv(void)
 {
     TRACED_R(void **, fli_trace_return_address(r_, "void **"), "acc_fetch_argv", accu_fetch_argv(), (void)0);
 }
-double acc_fetch_itfarg(PLI_INT32 n, handle t) { TRACED_D("acc_fetch_itfarg", accu_fetch_itfarg(n, t), AI(n) AP(t)); }
+double acc_fetch_itfarg(PLI_INT32 n, handle t) { TRACED_D("acc_fetch_itfarg", accu_fetch_itfarg(n, t), AI(n) AH(t)); }
 double acc_fetch_tfarg(PLI_INT32 n) { TRACED_D("acc_fetch_tfarg", accu_fetch_tfarg(n), AI(n)); }
 PLI_INT32 acc_fetch_itfarg_int(PLI_INT32 n, handle t)
 {
-    TRACED_I("acc_fetch_itfarg_int", accu_fetch_itfarg_int(n, t), AI(n) AP(t));
+    TRACED_I("acc_fetch_itfarg_int", accu_fetch_itfarg_int(n, t), AI(n) AH(t));
 }
 PLI_INT32 acc_fetch_tfarg_int(PLI_INT32 n) { TRACED_I("acc_fetch_tfarg_int", accu_fetch_tfarg_int(n), AI(n)); }
 PLI_BYTE8 *acc_fetch_itfarg_str(PLI_INT32 n, handle t)
 {
-    TRACED_S("acc_fetch_itfarg_str", accu_fetch_itfarg_str(n, t), AI(n) AP(t));
+    TRACED_S("acc_fetch_itfarg_str", accu_fetch_itfarg_str(n, t), AI(n) AH(t));
 }
 PLI_BYTE8 *acc_fetch_tfarg_str(PLI_INT32 n) { TRACED_S("acc_fetch_tfarg_str", accu_fetch_tfarg_str(n), AI(n)); }
 // The default value is the one further argument.

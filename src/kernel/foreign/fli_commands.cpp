@@ -102,7 +102,12 @@ static int user_text_command(ClientData data, Tcl_Interp *interp, int argc, cons
     user_command *c = static_cast<user_command *>(data);
     char *text = Tcl_Merge(argc, argv);
     Tcl_ResetResult(interp);
-    fli_call_out1(c->text_routine, text);
+    // Between the callback printers when a traced call added it, so that
+    // the calls it makes are replayed by its stub.
+    if (fli_trace_on && fli_trace_callback_known(reinterpret_cast<const void *>(c->text_routine)))
+        fli_call_callback1(c->text_routine, text);
+    else
+        fli_call_out1(c->text_routine, text);
     Tcl_Free(text);
     return TCL_OK;
 }
@@ -110,7 +115,13 @@ static int user_text_command(ClientData data, Tcl_Interp *interp, int argc, cons
 static int user_tcl_command(ClientData data, Tcl_Interp *interp, int argc, const char **argv)
 {
     user_command *c = static_cast<user_command *>(data);
-    return c->proc(c->client_data, interp, argc, argv);
+    const void *routine = reinterpret_cast<const void *>(c->proc);
+    if (!fli_trace_on || !fli_trace_callback_known(routine))
+        return c->proc(c->client_data, interp, argc, argv);
+    fli_trace_callback_enter(routine, STUB_FLI, (long)(intptr_t)c->client_data);
+    int status = c->proc(c->client_data, interp, argc, argv);
+    fli_trace_callback_return(status);
+    return status;
 }
 
 static void unlink_command(user_command *c)
@@ -267,6 +278,21 @@ static_assert(sizeof(io_node) == 20);
 io_node *io_nodes;
 }
 
+// The channel's handler: the user's routine between the callback printers
+// when a traced call registered it, so that the calls it makes are traced.
+static void io_ready(ClientData data, int mask)
+{
+    io_node *n = static_cast<io_node *>(data);
+    const void *routine = reinterpret_cast<const void *>(n->routine);
+    if (!fli_trace_on || !fli_trace_callback_known(routine)) {
+        n->routine(n->parameter, mask);
+        return;
+    }
+    fli_trace_callback_enter(routine, STUB_FLI, (long)(intptr_t)n->parameter);
+    n->routine(n->parameter, mask);
+    fli_trace_callback_return(0);
+}
+
 static void io_remove(int descriptor)
 {
     for (io_node **at = &io_nodes; *at; at = &(*at)->next) {
@@ -275,7 +301,7 @@ static void io_remove(int descriptor)
             continue;
         *at = n->next;
         if (n->channel)
-            Tcl_DeleteChannelHandler(n->channel, n->routine, n->parameter);
+            Tcl_DeleteChannelHandler(n->channel, io_ready, n);
         heap_free(n);
         return;
     }
@@ -308,7 +334,7 @@ static void io_add(int descriptor, Tcl_ChannelProc *routine, ClientData paramete
         }
     }
     if (n->channel)
-        Tcl_CreateChannelHandler(n->channel, mask, routine, parameter);
+        Tcl_CreateChannelHandler(n->channel, mask, io_ready, n);
 }
 
 extern "C" void tvr_AddInputReadyCB(int fd, Tcl_ChannelProc *routine, ClientData parameter);
@@ -350,7 +376,7 @@ void fli_forget_unloaded_routines(void)
         }
         *at = n->next;
         if (n->channel)
-            Tcl_DeleteChannelHandler(n->channel, n->routine, n->parameter);
+            Tcl_DeleteChannelHandler(n->channel, io_ready, n);
         heap_free(n);
     }
     for (user_command *c = user_commands, *next; c; c = next) {
@@ -569,7 +595,7 @@ extern "C" int tvr_AskStdin(char *buffer, const char *prompt)
     if (!fli_trace_on)
         return tvr_AskStdin_body(buffer, prompt);
     fli_trace_enter_class("tvr_AskStdin", TC_CREATE);
-    fli_trace_arg_address(buffer, 1);
+    fli_trace_arg_buffer(buffer, (int)FLI_ASK_STDIN_MAX);
     fli_trace_arg_string(prompt, 1);
     fli_trace_args_done();
     int r = tvr_AskStdin_body(buffer, prompt);

@@ -138,7 +138,9 @@ extern "C" void tvr_TarokFree(void *block)
     if (!fli_trace_on)
         return tvr_TarokFree_body(block);
     fli_trace_enter_class("tvr_TarokFree", TC_PLAIN);
-    fli_trace_arg_address((const void *)block, 0);
+    // The block is the traced process's: the replay passes none (it frees
+    // nothing, and a resize allocates afresh).
+    fli_trace_arg_address((const void *)block, 1);
     fli_trace_args_done();
     tvr_TarokFree_body(block);
     fli_trace_exit_class(TC_PLAIN);
@@ -162,7 +164,9 @@ extern "C" void tvr_Free(void *block)
     if (!fli_trace_on)
         return tvr_Free_body(block);
     fli_trace_enter_class("tvr_Free", TC_PLAIN);
-    fli_trace_arg_address((const void *)block, 0);
+    // The block is the traced process's: the replay passes none (it frees
+    // nothing, and a resize allocates afresh).
+    fli_trace_arg_address((const void *)block, 1);
     fli_trace_args_done();
     tvr_Free_body(block);
     fli_trace_exit_class(TC_PLAIN);
@@ -173,7 +177,9 @@ extern "C" void * tvr_Realloc(void *block, unsigned long size)
     if (!fli_trace_on)
         return tvr_Realloc_body(block, size);
     fli_trace_enter_class("tvr_Realloc", TC_PLAIN);
-    fli_trace_arg_address((const void *)block, 0);
+    // The block is the traced process's: the replay passes none (it frees
+    // nothing, and a resize allocates afresh).
+    fli_trace_arg_address((const void *)block, 1);
     fli_trace_arg_long((long)size);
     fli_trace_args_done();
     void * r = tvr_Realloc_body(block, size);

@@ -109,9 +109,12 @@ static void tvr_SetResolution_body(const char *text)
 extern "C" void tvr_RunPrepare(void);
 static void tvr_RunPrepare_body(void) { run_prepare(); }
 
-// Runs until the kernel stops, the end scheduled at end (ticks).
+// Runs until the kernel stops, the end scheduled at end (ticks). A run
+// to an end is no step, also after tvr_Step left the kernel stepping.
 static int run_to(int64_t end)
 {
+    step_mode = 0;
+    step_over = 0;
     stop_time = end;
     stop_time_active = 1;
     sched_set_stop_time(end);

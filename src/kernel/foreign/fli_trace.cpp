@@ -89,6 +89,7 @@ struct trace_state {
     int force_stamp;
     int quit_added;
     int vpi_call;
+    int va_twins;
 };
 
 // What a callback interrupts (a VPI write can run callbacks at once, inside
@@ -346,6 +347,34 @@ void write_stubs(void)
         }
 }
 
+// A restart unloads the replay's library and loads it again, which would
+// start its counts at 0 again and replay the first load's calls on the new
+// design: the counts are kept in the process's environment while the
+// library is unloaded, and a library loaded again sets up its data again.
+void write_kept_counts(void)
+{
+    fprintf(T.top, "/* The counts outlive an unload of this library (a restart) in the\n"
+                   " * environment; loaded again, it sets up its data again. */\n"
+                   "#include <stdio.h>\n#include <stdlib.h>\n");
+    fprintf(T.top, "static int *const kept_counts[] = { &count");
+    for (callback_stub *list : T.stubs)
+        for (callback_stub *s = list; s; s = s->next)
+            if (s->calls)
+                fprintf(T.top, ", &%s_cnt", s->stub_name);
+    fprintf(T.top, ", NULL };\n");
+    fprintf(T.top, "static void kept_name(char *name, int i) { snprintf(name, 64, \"TVR_REPLAY_%s_%%d\", i); }\n",
+            T.replay_name);
+    fprintf(T.top, "__attribute__((destructor)) static void keep_counts(void)\n{\n    char name[64], text[16];\n"
+                   "    for (int i = 0; kept_counts[i]; i++) {\n        kept_name(name, i);\n"
+                   "        snprintf(text, sizeof text, \"%%d\", *kept_counts[i]);\n        setenv(name, text, 1);\n"
+                   "    }\n}\n");
+    fprintf(T.top, "__attribute__((constructor)) static void take_counts(void)\n{\n    char name[64];\n"
+                   "    for (int i = 0; kept_counts[i]; i++) {\n        kept_name(name, i);\n"
+                   "        const char *text = getenv(name);\n        if (text)\n"
+                   "            *kept_counts[i] = atoi(text);\n    }\n    if (count > 0)\n"
+                   "        trace_init_structs();\n}\n");
+}
+
 void quit_close(void *, void *) { fli_trace_close(); }
 
 FILE *open_one(const char *stem, const char *suffix)
@@ -365,6 +394,35 @@ void close_file(FILE **f)
     *f = nullptr;
 }
 
+// The replay cannot write a list of arguments: a routine that takes one is
+// replayed through a variadic twin in the data file (written at its first
+// use), which makes the list and calls the routine with it.
+const char *va_list_twin(const char *name)
+{
+    static const struct {
+        const char *routine, *twin, *definition;
+    } twins[] = {
+        {"vpi_vprintf", "trace_vpi_vprintf",
+         "static PLI_INT32 trace_vpi_vprintf(const PLI_BYTE8 *format, ...)\n"
+         "{\n    va_list ap;\n    va_start(ap, format);\n    PLI_INT32 r = vpi_vprintf(format, ap);\n"
+         "    va_end(ap);\n    return r;\n}\n"},
+        {"vpi_mcd_vprintf", "trace_vpi_mcd_vprintf",
+         "static PLI_INT32 trace_vpi_mcd_vprintf(PLI_UINT32 mcd, const PLI_BYTE8 *format, ...)\n"
+         "{\n    va_list ap;\n    va_start(ap, format);\n    PLI_INT32 r = vpi_mcd_vprintf(mcd, format, ap);\n"
+         "    va_end(ap);\n    return r;\n}\n"},
+    };
+    for (int i = 0; i < (int)(sizeof twins / sizeof twins[0]); i++) {
+        if (strcmp(name, twins[i].routine) != 0)
+            continue;
+        if (T.replay && writing() && !(T.va_twins & (1 << i))) {
+            T.va_twins |= 1 << i;
+            file_text(T.data, "%s", twins[i].definition);
+        }
+        return twins[i].twin;
+    }
+    return nullptr;
+}
+
 void enter_common(const char *name)
 {
     T.argument = 1;
@@ -378,6 +436,8 @@ void enter_common(const char *name)
     log_line(1, "%sEntering %s\n", "\n", name);
     if (strcmp(name, "tf_read_restart") == 0)
         replay_text("/* (void) %s(", name);
+    else if (const char *twin = va_list_twin(name))
+        replay_text("(void) %s(", twin);
     else
         replay_text("(void) %s(", name);
 }
@@ -489,6 +549,7 @@ void fli_trace_open(int level, const char *tag)
     T.name_counter = 0;
     T.callback_count = 0;
     T.stamp_valid = 0;
+    T.va_twins = 0;
     T.by_name = bintree_create(compare_names, nullptr, nullptr);
     T.by_address = bintree_create(compare_addresses, nullptr, nullptr);
     T.run_filter = T.run_create_filter = 0;
@@ -572,8 +633,10 @@ void fli_trace_close(void)
     if (T.replay && T.replay_open)
         fprintf(T.replay, "\n} /* end of replay_%s_%d */\n\n", T.replay_name, T.replay_counter);
     close_file(&T.replay);
-    if (T.top && T.top_started)
+    if (T.top && T.top_started) {
         fprintf(T.top, "}\n} /* end of init func */\n\n");
+        write_kept_counts();
+    }
     close_file(&T.top);
     free_stubs();
     mem_free(T.cb_text);
@@ -914,6 +977,22 @@ void fli_trace_arg_address(const void *address, int output)
         return;
     replay_text("%s(void *)0x%lx", separator(), output ? 0ul : (unsigned long)(uintptr_t)address);
     log_line(0, "    arg %d is (void*) = 0x%lx\n", T.argument, (unsigned long)(uintptr_t)address);
+    T.argument++;
+}
+
+void fli_trace_arg_buffer(const void *buffer, int size)
+{
+    if (!fli_trace_on)
+        return;
+    if (!buffer) {
+        replay_text("%sNULL", separator());
+    } else {
+        char name[32];
+        data_name(name, sizeof name);
+        file_text(T.data, "static char %s[%d];\n", name, size);
+        replay_text("%s%s", separator(), name);
+    }
+    log_line(0, "    arg %d is (void*) = 0x%lx\n", T.argument, (unsigned long)(uintptr_t)buffer);
     T.argument++;
 }
 

@@ -77,6 +77,9 @@ void fli_trace_arg_int_array(const int *values, int count);
 void fli_trace_arg_double_array(const double *values, int count);
 void fli_trace_arg_handle(const void *handle, int kind);
 void fli_trace_arg_address(const void *address, int output);
+// A buffer the call fills (null stays null): the replay passes a buffer
+// of the data file of that size.
+void fli_trace_arg_buffer(const void *buffer, int size);
 void fli_trace_arg_string(const char *text, int newline);
 void fli_trace_arg_string_len(const char *text, int length);
 void fli_trace_arg_string_array(char *const *texts, int count);

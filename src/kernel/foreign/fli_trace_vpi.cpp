@@ -39,6 +39,8 @@ void vpiu_get_delays(vpiHandle, p_vpi_delay);
 void vpiu_put_delays(vpiHandle, p_vpi_delay);
 PLI_INT32 vpiu_printf(const PLI_BYTE8 *, ...);
 PLI_INT32 vpiu_mcd_printf(PLI_UINT32, const PLI_BYTE8 *, ...);
+PLI_INT32 vpiu_vprintf(const PLI_BYTE8 *, va_list);
+PLI_INT32 vpiu_mcd_vprintf(PLI_UINT32, const PLI_BYTE8 *, va_list);
 vpiHandle vpiu_handle_by_multi_index(vpiHandle, PLI_INT32, PLI_INT32 *);
 vpiHandle vpiu_handle_multi(PLI_INT32, vpiHandle, vpiHandle, ...);
 PLI_BYTE8 *vpiu_mcd_name(PLI_UINT32);
@@ -160,8 +162,48 @@ static PLI_INT32 traced_print(int traced, int with_mcd, PLI_UINT32 mcd, const PL
     return r;
 }
 
+// A print of a list of arguments: the text is recorded as the argument of
+// a plain "%s", as for the variadic prints (the replay's twin makes the
+// list again); the body gets the caller's own list.
+static PLI_INT32 traced_vprint(int with_mcd, PLI_UINT32 mcd, const PLI_BYTE8 *format, va_list ap)
+{
+    va_list body;
+    va_copy(body, ap);
+    formatted_text f;
+    f.text = nullptr;
+    if (format)
+        format_into(&f, format, ap);
+    fli_trace_vpi_enter(with_mcd ? "vpi_mcd_vprintf" : "vpi_vprintf");
+    if (with_mcd)
+        fli_trace_arg_int((int)mcd);
+    if (format)
+        fli_trace_arg_string("%s", 1);
+    fli_trace_arg_string(f.text, 1);
+    fli_trace_args_done();
+    PLI_INT32 r = with_mcd ? vpiu_mcd_vprintf(mcd, format, body) : vpiu_vprintf(format, body);
+    fli_trace_return_int(r);
+    fli_trace_exit();
+    va_end(body);
+    if (f.text && f.text != f.small)
+        mem_free(f.text);
+    return r;
+}
+
 extern "C" {
 #pragma GCC visibility push(protected)
+
+PLI_INT32 vpi_vprintf(const PLI_BYTE8 *format, va_list ap)
+{
+    if (!FLI_TRACE_USER_CALL())
+        return vpiu_vprintf(format, ap);
+    return traced_vprint(0, 0, format, ap);
+}
+PLI_INT32 vpi_mcd_vprintf(PLI_UINT32 mcd, const PLI_BYTE8 *format, va_list ap)
+{
+    if (!FLI_TRACE_USER_CALL())
+        return vpiu_mcd_vprintf(mcd, format, ap);
+    return traced_vprint(1, mcd, format, ap);
+}
 
 PLI_INT32 vpi_printf(const PLI_BYTE8 *format, ...)
 {

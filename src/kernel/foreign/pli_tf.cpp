@@ -504,7 +504,7 @@ PLI_BYTE8 * tf_getinstance(void)
     fli_trace_enter("tf_getinstance");
     fli_trace_args_done();
     PLI_BYTE8 * r_ = tf_getinstance_body();
-    fli_trace_return_address(r_, "PLI_BYTE8 *");
+    fli_trace_return_handle(r_, TK_POINTER);
     fli_trace_exit();
     return r_;
 }
@@ -936,39 +936,67 @@ static systf_instance_rec *served(PLI_BYTE8 *inst, const char *routine)
     return kept;
 }
 
-#define I_FORM(result, name, routine, params, args, empty)       \
-    result name params                                           \
-    {                                                            \
-        if (!inst) {                                             \
-            served(inst, #name);                                 \
-            return empty;                                        \
-        }                                                        \
-        systf_instance_rec *kept = served(inst, #name);          \
-        result r = routine args;                                 \
-        systf_state.current = kept;                              \
-        return r;                                                \
+// Traced from user code under their own names: the other arguments, then
+// the instance as the handle tf_getinstance returned (a replay looks it up
+// by its trace name, never by the traced process's address).
+#define I_FORM(result, name, routine, params, args, empty, printers, result_printer) \
+    result name params                                                 \
+    {                                                                  \
+        int traced_ = FLI_TRACE_USER_CALL();                           \
+        if (traced_) {                                                 \
+            fli_trace_enter(#name);                                    \
+            printers;                                                  \
+            fli_trace_arg_handle(inst, TK_POINTER);                    \
+            fli_trace_args_done();                                     \
+        }                                                              \
+        result r = empty;                                              \
+        if (!inst) {                                                   \
+            served(inst, #name);                                       \
+        } else {                                                       \
+            systf_instance_rec *kept = served(inst, #name);            \
+            r = routine args;                                          \
+            systf_state.current = kept;                                \
+        }                                                              \
+        if (traced_) {                                                 \
+            result_printer;                                            \
+            fli_trace_exit();                                          \
+        }                                                              \
+        return r;                                                      \
     }
+#define RI fli_trace_return_int(r)
+#define RD fli_trace_return_double(r)
+#define RS fli_trace_return_string(r)
+#define AN fli_trace_arg_int(n)
 
-I_FORM(PLI_INT32, tf_inump, tf_nump, (PLI_BYTE8 *inst), (), 0)
-I_FORM(PLI_INT32, tf_itypep, tf_typep, (PLI_INT32 n, PLI_BYTE8 *inst), (n), 0)
-I_FORM(PLI_INT32, tf_isizep, tf_sizep, (PLI_INT32 n, PLI_BYTE8 *inst), (n), 0)
-I_FORM(PLI_INT32, tf_igetp, tf_getp, (PLI_INT32 n, PLI_BYTE8 *inst), (n), 0)
-I_FORM(double, tf_igetrealp, tf_getrealp, (PLI_INT32 n, PLI_BYTE8 *inst), (n), 0.0)
-I_FORM(char *, tf_igetcstringp, tf_getcstringp, (PLI_INT32 n, PLI_BYTE8 *inst), (n), nullptr)
-I_FORM(PLI_INT32, tf_iputp, tf_putp, (PLI_INT32 n, PLI_INT32 value, PLI_BYTE8 *inst), (n, value), 0)
-I_FORM(PLI_INT32, tf_iputrealp, tf_putrealp, (PLI_INT32 n, double value, PLI_BYTE8 *inst), (n, value), 0)
-I_FORM(char *, tf_ispname, tf_spname, (PLI_BYTE8 *inst), (), nullptr)
-I_FORM(char *, tf_imipname, tf_mipname, (PLI_BYTE8 *inst), (), nullptr)
-I_FORM(PLI_INT32, tf_iasynchon, tf_asynchon, (PLI_BYTE8 *inst), (), 0)
-I_FORM(PLI_INT32, tf_iasynchoff, tf_asynchoff, (PLI_BYTE8 *inst), (), 0)
-I_FORM(PLI_INT32, tf_irosynchronize, tf_rosynchronize, (PLI_BYTE8 *inst), (), 0)
-I_FORM(PLI_INT32, tf_isynchronize, tf_synchronize, (PLI_BYTE8 *inst), (), 0)
-I_FORM(PLI_INT32, tf_isetworkarea, tf_setworkarea, (PLI_BYTE8 *workarea, PLI_BYTE8 *inst), (workarea), 0)
-I_FORM(PLI_BYTE8 *, tf_igetworkarea, tf_getworkarea, (PLI_BYTE8 *inst), (), nullptr)
-I_FORM(PLI_INT32, tf_imovepvc_flag, tf_movepvc_flag, (PLI_INT32 n, PLI_BYTE8 *inst), (n), 0)
-I_FORM(PLI_INT32, tf_icopypvc_flag, tf_copypvc_flag, (PLI_INT32 n, PLI_BYTE8 *inst), (n), 0)
-I_FORM(PLI_INT32, tf_itestpvc_flag, tf_testpvc_flag, (PLI_INT32 n, PLI_BYTE8 *inst), (n), 0)
-I_FORM(PLI_INT32, tf_igetpchange, tf_getpchange, (PLI_INT32 n, PLI_BYTE8 *inst), (n), 0)
+I_FORM(PLI_INT32, tf_inump, tf_nump, (PLI_BYTE8 *inst), (), 0, (void)0, RI)
+I_FORM(PLI_INT32, tf_itypep, tf_typep, (PLI_INT32 n, PLI_BYTE8 *inst), (n), 0, AN, RI)
+I_FORM(PLI_INT32, tf_isizep, tf_sizep, (PLI_INT32 n, PLI_BYTE8 *inst), (n), 0, AN, RI)
+I_FORM(PLI_INT32, tf_igetp, tf_getp, (PLI_INT32 n, PLI_BYTE8 *inst), (n), 0, AN, RI)
+I_FORM(double, tf_igetrealp, tf_getrealp, (PLI_INT32 n, PLI_BYTE8 *inst), (n), 0.0, AN, RD)
+I_FORM(char *, tf_igetcstringp, tf_getcstringp, (PLI_INT32 n, PLI_BYTE8 *inst), (n), nullptr, AN, RS)
+I_FORM(PLI_INT32, tf_iputp, tf_putp, (PLI_INT32 n, PLI_INT32 value, PLI_BYTE8 *inst), (n, value), 0,
+       AN; fli_trace_arg_int(value), RI)
+I_FORM(PLI_INT32, tf_iputrealp, tf_putrealp, (PLI_INT32 n, double value, PLI_BYTE8 *inst), (n, value), 0,
+       AN; fli_trace_arg_double(value), RI)
+I_FORM(char *, tf_ispname, tf_spname, (PLI_BYTE8 *inst), (), nullptr, (void)0, RS)
+I_FORM(char *, tf_imipname, tf_mipname, (PLI_BYTE8 *inst), (), nullptr, (void)0, RS)
+I_FORM(PLI_INT32, tf_iasynchon, tf_asynchon, (PLI_BYTE8 *inst), (), 0, (void)0, RI)
+I_FORM(PLI_INT32, tf_iasynchoff, tf_asynchoff, (PLI_BYTE8 *inst), (), 0, (void)0, RI)
+I_FORM(PLI_INT32, tf_irosynchronize, tf_rosynchronize, (PLI_BYTE8 *inst), (), 0, (void)0, RI)
+I_FORM(PLI_INT32, tf_isynchronize, tf_synchronize, (PLI_BYTE8 *inst), (), 0, (void)0, RI)
+I_FORM(PLI_INT32, tf_isetworkarea, tf_setworkarea, (PLI_BYTE8 *workarea, PLI_BYTE8 *inst), (workarea), 0,
+       fli_trace_arg_address(workarea, 0), RI)
+I_FORM(PLI_BYTE8 *, tf_igetworkarea, tf_getworkarea, (PLI_BYTE8 *inst), (), nullptr, (void)0,
+       fli_trace_return_address(r, "PLI_BYTE8 *"))
+I_FORM(PLI_INT32, tf_imovepvc_flag, tf_movepvc_flag, (PLI_INT32 n, PLI_BYTE8 *inst), (n), 0, AN, RI)
+I_FORM(PLI_INT32, tf_icopypvc_flag, tf_copypvc_flag, (PLI_INT32 n, PLI_BYTE8 *inst), (n), 0, AN, RI)
+I_FORM(PLI_INT32, tf_itestpvc_flag, tf_testpvc_flag, (PLI_INT32 n, PLI_BYTE8 *inst), (n), 0, AN, RI)
+I_FORM(PLI_INT32, tf_igetpchange, tf_getpchange, (PLI_INT32 n, PLI_BYTE8 *inst), (n), 0, AN, RI)
+
+#undef RI
+#undef RD
+#undef RS
+#undef AN
 
 static char *tf_istrgetp_body(PLI_INT32 n, PLI_BYTE8 format, PLI_BYTE8 *inst)
 {
@@ -989,7 +1017,7 @@ char * tf_istrgetp(PLI_INT32 n, PLI_BYTE8 format, PLI_BYTE8 *inst)
     fli_trace_enter("tf_istrgetp");
     fli_trace_arg_int(n);
     fli_trace_arg_int(format);
-    fli_trace_arg_address(inst, 0);
+    fli_trace_arg_handle(inst, TK_POINTER);
     fli_trace_args_done();
     char * r_ = tf_istrgetp_body(n, format, inst);
     fli_trace_return_string(r_);

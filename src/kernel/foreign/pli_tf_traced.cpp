@@ -1,7 +1,8 @@
 // The tf routines of the expression and node records, delays, 64-bit
 // values, checkpoints, times and scaling under their standard names: each
 // calls its body (compiled as tfu_*, pli_tf_untraced.h) behind the call
-// trace's printers; the kernel's own calls run untraced.
+// trace's printers; the kernel's own calls run untraced. An instance
+// argument is printed as the handle tf_getinstance returned.
 #include "kernel/foreign/fli_trace.h"
 #include "kernel/foreign/include/veriuser.h"
 
@@ -235,7 +236,7 @@ PLI_INT32 tf_iclearalldelays(PLI_BYTE8 *inst)
     if (!FLI_TRACE_USER_CALL())
         return tfu_iclearalldelays(inst);
     fli_trace_enter("tf_iclearalldelays");
-    fli_trace_arg_address(inst, 0);
+    fli_trace_arg_handle(inst, TK_POINTER);
     fli_trace_args_done();
     PLI_INT32 r_ = tfu_iclearalldelays(inst);
     fli_trace_return_int(r_);
@@ -249,7 +250,7 @@ PLI_INT32 tf_ievaluatep(PLI_INT32 n, PLI_BYTE8 *inst)
         return tfu_ievaluatep(n, inst);
     fli_trace_enter("tf_ievaluatep");
     fli_trace_arg_int(n);
-    fli_trace_arg_address(inst, 0);
+    fli_trace_arg_handle(inst, TK_POINTER);
     fli_trace_args_done();
     PLI_INT32 r_ = tfu_ievaluatep(n, inst);
     fli_trace_return_int(r_);
@@ -264,7 +265,7 @@ p_tfexprinfo tf_iexprinfo(PLI_INT32 n, p_tfexprinfo pinfo, PLI_BYTE8 *inst)
     fli_trace_enter("tf_iexprinfo");
     fli_trace_arg_int(n);
     fli_trace_arg_tfexprinfo(pinfo);
-    fli_trace_arg_address(inst, 0);
+    fli_trace_arg_handle(inst, TK_POINTER);
     fli_trace_args_done();
     p_tfexprinfo r_ = tfu_iexprinfo(n, pinfo, inst);
     fli_trace_return_handle(r_, TK_EXPRINFO);
@@ -279,7 +280,7 @@ PLI_INT32 tf_igetlongp(PLI_INT32 *aof_highvalue, PLI_INT32 n, PLI_BYTE8 *inst)
     fli_trace_enter("tf_igetlongp");
     fli_trace_arg_int_ptr(aof_highvalue);
     fli_trace_arg_int(n);
-    fli_trace_arg_address(inst, 0);
+    fli_trace_arg_handle(inst, TK_POINTER);
     fli_trace_args_done();
     PLI_INT32 r_ = tfu_igetlongp(aof_highvalue, n, inst);
     fli_trace_return_int(r_);
@@ -293,7 +294,7 @@ PLI_INT32 tf_igetlongtime(PLI_INT32 *aof_hightime, PLI_BYTE8 *inst)
         return tfu_igetlongtime(aof_hightime, inst);
     fli_trace_enter("tf_igetlongtime");
     fli_trace_arg_int_ptr(aof_hightime);
-    fli_trace_arg_address(inst, 0);
+    fli_trace_arg_handle(inst, TK_POINTER);
     fli_trace_args_done();
     PLI_INT32 r_ = tfu_igetlongtime(aof_hightime, inst);
     fli_trace_return_int(r_);
@@ -306,7 +307,7 @@ double tf_igetrealtime(PLI_BYTE8 *inst)
     if (!FLI_TRACE_USER_CALL())
         return tfu_igetrealtime(inst);
     fli_trace_enter("tf_igetrealtime");
-    fli_trace_arg_address(inst, 0);
+    fli_trace_arg_handle(inst, TK_POINTER);
     fli_trace_args_done();
     double r_ = tfu_igetrealtime(inst);
     fli_trace_return_double(r_);
@@ -319,7 +320,7 @@ p_tffn tf_igetroutine(PLI_BYTE8 *inst)
     if (!FLI_TRACE_USER_CALL())
         return tfu_igetroutine(inst);
     fli_trace_enter("tf_igetroutine");
-    fli_trace_arg_address(inst, 0);
+    fli_trace_arg_handle(inst, TK_POINTER);
     fli_trace_args_done();
     p_tffn r_ = tfu_igetroutine(inst);
     fli_trace_return_address(reinterpret_cast<const void *>(r_), "p_tffn");
@@ -332,7 +333,7 @@ PLI_BYTE8 * tf_igettflist(PLI_BYTE8 *inst)
     if (!FLI_TRACE_USER_CALL())
         return tfu_igettflist(inst);
     fli_trace_enter("tf_igettflist");
-    fli_trace_arg_address(inst, 0);
+    fli_trace_arg_handle(inst, TK_POINTER);
     fli_trace_args_done();
     PLI_BYTE8 * r_ = tfu_igettflist(inst);
     fli_trace_return_address(r_, "PLI_BYTE8 *");
@@ -345,7 +346,7 @@ PLI_INT32 tf_igettime(PLI_BYTE8 *inst)
     if (!FLI_TRACE_USER_CALL())
         return tfu_igettime(inst);
     fli_trace_enter("tf_igettime");
-    fli_trace_arg_address(inst, 0);
+    fli_trace_arg_handle(inst, TK_POINTER);
     fli_trace_args_done();
     PLI_INT32 r_ = tfu_igettime(inst);
     fli_trace_return_int(r_);
@@ -358,7 +359,7 @@ PLI_INT32 tf_igettimeprecision(PLI_BYTE8 *inst)
     if (!FLI_TRACE_USER_CALL())
         return tfu_igettimeprecision(inst);
     fli_trace_enter("tf_igettimeprecision");
-    fli_trace_arg_address(inst, 0);
+    fli_trace_arg_handle(inst, TK_POINTER);
     fli_trace_args_done();
     PLI_INT32 r_ = tfu_igettimeprecision(inst);
     fli_trace_return_int(r_);
@@ -371,7 +372,7 @@ PLI_INT32 tf_igettimeunit(PLI_BYTE8 *inst)
     if (!FLI_TRACE_USER_CALL())
         return tfu_igettimeunit(inst);
     fli_trace_enter("tf_igettimeunit");
-    fli_trace_arg_address(inst, 0);
+    fli_trace_arg_handle(inst, TK_POINTER);
     fli_trace_args_done();
     PLI_INT32 r_ = tfu_igettimeunit(inst);
     fli_trace_return_int(r_);
@@ -386,7 +387,7 @@ p_tfnodeinfo tf_inodeinfo(PLI_INT32 n, p_tfnodeinfo pinfo, PLI_BYTE8 *inst)
     fli_trace_enter("tf_inodeinfo");
     fli_trace_arg_int(n);
     fli_trace_arg_tfnodeinfo(pinfo);
-    fli_trace_arg_address(inst, 0);
+    fli_trace_arg_handle(inst, TK_POINTER);
     fli_trace_args_done();
     p_tfnodeinfo r_ = tfu_inodeinfo(n, pinfo, inst);
     fli_trace_return_handle(r_, TK_NODEINFO);
@@ -400,7 +401,7 @@ PLI_INT32 tf_ipropagatep(PLI_INT32 n, PLI_BYTE8 *inst)
         return tfu_ipropagatep(n, inst);
     fli_trace_enter("tf_ipropagatep");
     fli_trace_arg_int(n);
-    fli_trace_arg_address(inst, 0);
+    fli_trace_arg_handle(inst, TK_POINTER);
     fli_trace_args_done();
     PLI_INT32 r_ = tfu_ipropagatep(n, inst);
     fli_trace_return_int(r_);
@@ -416,7 +417,7 @@ PLI_INT32 tf_iputlongp(PLI_INT32 n, PLI_INT32 lowvalue, PLI_INT32 highvalue, PLI
     fli_trace_arg_int(n);
     fli_trace_arg_int(lowvalue);
     fli_trace_arg_int(highvalue);
-    fli_trace_arg_address(inst, 0);
+    fli_trace_arg_handle(inst, TK_POINTER);
     fli_trace_args_done();
     PLI_INT32 r_ = tfu_iputlongp(n, lowvalue, highvalue, inst);
     fli_trace_return_int(r_);
@@ -430,7 +431,7 @@ PLI_INT32 tf_isetdelay(PLI_INT32 delay, PLI_BYTE8 *inst)
         return tfu_isetdelay(delay, inst);
     fli_trace_enter("tf_isetdelay");
     fli_trace_arg_int(delay);
-    fli_trace_arg_address(inst, 0);
+    fli_trace_arg_handle(inst, TK_POINTER);
     fli_trace_args_done();
     PLI_INT32 r_ = tfu_isetdelay(delay, inst);
     fli_trace_return_int(r_);
@@ -445,7 +446,7 @@ PLI_INT32 tf_isetlongdelay(PLI_INT32 lowdelay, PLI_INT32 highdelay, PLI_BYTE8 *i
     fli_trace_enter("tf_isetlongdelay");
     fli_trace_arg_int(lowdelay);
     fli_trace_arg_int(highdelay);
-    fli_trace_arg_address(inst, 0);
+    fli_trace_arg_handle(inst, TK_POINTER);
     fli_trace_args_done();
     PLI_INT32 r_ = tfu_isetlongdelay(lowdelay, highdelay, inst);
     fli_trace_return_int(r_);
@@ -459,7 +460,7 @@ PLI_INT32 tf_isetrealdelay(double realdelay, PLI_BYTE8 *inst)
         return tfu_isetrealdelay(realdelay, inst);
     fli_trace_enter("tf_isetrealdelay");
     fli_trace_arg_double(realdelay);
-    fli_trace_arg_address(inst, 0);
+    fli_trace_arg_handle(inst, TK_POINTER);
     fli_trace_args_done();
     PLI_INT32 r_ = tfu_isetrealdelay(realdelay, inst);
     fli_trace_return_int(r_);
@@ -473,7 +474,7 @@ PLI_INT32 tf_isetroutine(p_tffn routine, PLI_BYTE8 *inst)
         return tfu_isetroutine(routine, inst);
     fli_trace_enter("tf_isetroutine");
     fli_trace_arg_address(reinterpret_cast<const void *>(routine), 0);
-    fli_trace_arg_address(inst, 0);
+    fli_trace_arg_handle(inst, TK_POINTER);
     fli_trace_args_done();
     PLI_INT32 r_ = tfu_isetroutine(routine, inst);
     fli_trace_return_int(r_);
@@ -487,7 +488,7 @@ PLI_INT32 tf_isettflist(PLI_BYTE8 *tflist, PLI_BYTE8 *inst)
         return tfu_isettflist(tflist, inst);
     fli_trace_enter("tf_isettflist");
     fli_trace_arg_address(tflist, 0);
-    fli_trace_arg_address(inst, 0);
+    fli_trace_arg_handle(inst, TK_POINTER);
     fli_trace_args_done();
     PLI_INT32 r_ = tfu_isettflist(tflist, inst);
     fli_trace_return_int(r_);
@@ -506,7 +507,7 @@ PLI_INT32 tf_istrdelputp(PLI_INT32 nparam, PLI_INT32 bitlength, PLI_INT32 format
     fli_trace_arg_string(value_p, 1);
     fli_trace_arg_int(delay);
     fli_trace_arg_int(delaytype);
-    fli_trace_arg_address(inst, 0);
+    fli_trace_arg_handle(inst, TK_POINTER);
     fli_trace_args_done();
     PLI_INT32 r_ = tfu_istrdelputp(nparam, bitlength, format_char, value_p, delay, delaytype, inst);
     fli_trace_return_int(r_);
@@ -526,7 +527,7 @@ PLI_INT32 tf_istrlongdelputp(PLI_INT32 nparam, PLI_INT32 bitlength, PLI_INT32 fo
     fli_trace_arg_int(lowdelay);
     fli_trace_arg_int(highdelay);
     fli_trace_arg_int(delaytype);
-    fli_trace_arg_address(inst, 0);
+    fli_trace_arg_handle(inst, TK_POINTER);
     fli_trace_args_done();
     PLI_INT32 r_ = tfu_istrlongdelputp(nparam, bitlength, format_char, value_p, lowdelay, highdelay, delaytype, inst);
     fli_trace_return_int(r_);
@@ -545,7 +546,7 @@ PLI_INT32 tf_istrrealdelputp(PLI_INT32 nparam, PLI_INT32 bitlength, PLI_INT32 fo
     fli_trace_arg_string(value_p, 1);
     fli_trace_arg_double(realdelay);
     fli_trace_arg_int(delaytype);
-    fli_trace_arg_address(inst, 0);
+    fli_trace_arg_handle(inst, TK_POINTER);
     fli_trace_args_done();
     PLI_INT32 r_ = tfu_istrrealdelputp(nparam, bitlength, format_char, value_p, realdelay, delaytype, inst);
     fli_trace_return_int(r_);
@@ -642,7 +643,7 @@ void tf_scale_longdelay(PLI_BYTE8 *cell, PLI_INT32 delay_lo, PLI_INT32 delay_hi,
     if (!FLI_TRACE_USER_CALL())
         return tfu_scale_longdelay(cell, delay_lo, delay_hi, aof_delay_lo, aof_delay_hi);
     fli_trace_enter("tf_scale_longdelay");
-    fli_trace_arg_address(cell, 0);
+    fli_trace_arg_handle(cell, TK_POINTER);
     fli_trace_arg_int(delay_lo);
     fli_trace_arg_int(delay_hi);
     fli_trace_arg_int_ptr(aof_delay_lo);
@@ -657,7 +658,7 @@ void tf_scale_realdelay(PLI_BYTE8 *cell, double realdelay, double *aof_realdelay
     if (!FLI_TRACE_USER_CALL())
         return tfu_scale_realdelay(cell, realdelay, aof_realdelay);
     fli_trace_enter("tf_scale_realdelay");
-    fli_trace_arg_address(cell, 0);
+    fli_trace_arg_handle(cell, TK_POINTER);
     fli_trace_arg_double(realdelay);
     fli_trace_arg_double_ptr(aof_realdelay);
     fli_trace_args_done();
@@ -819,7 +820,7 @@ void tf_unscale_longdelay(PLI_BYTE8 *cell, PLI_INT32 delay_lo, PLI_INT32 delay_h
     if (!FLI_TRACE_USER_CALL())
         return tfu_unscale_longdelay(cell, delay_lo, delay_hi, aof_delay_lo, aof_delay_hi);
     fli_trace_enter("tf_unscale_longdelay");
-    fli_trace_arg_address(cell, 0);
+    fli_trace_arg_handle(cell, TK_POINTER);
     fli_trace_arg_int(delay_lo);
     fli_trace_arg_int(delay_hi);
     fli_trace_arg_int_ptr(aof_delay_lo);
@@ -834,7 +835,7 @@ void tf_unscale_realdelay(PLI_BYTE8 *cell, double realdelay, double *aof_realdel
     if (!FLI_TRACE_USER_CALL())
         return tfu_unscale_realdelay(cell, realdelay, aof_realdelay);
     fli_trace_enter("tf_unscale_realdelay");
-    fli_trace_arg_address(cell, 0);
+    fli_trace_arg_handle(cell, TK_POINTER);
     fli_trace_arg_double(realdelay);
     fli_trace_arg_double_ptr(aof_realdelay);
     fli_trace_args_done();

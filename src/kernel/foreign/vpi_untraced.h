@@ -29,6 +29,8 @@
 #define vpi_put_delays vpiu_put_delays
 #define vpi_printf vpiu_printf
 #define vpi_mcd_printf vpiu_mcd_printf
+#define vpi_vprintf vpiu_vprintf
+#define vpi_mcd_vprintf vpiu_mcd_vprintf
 #define vpi_handle_by_multi_index vpiu_handle_by_multi_index
 #define vpi_handle_multi vpiu_handle_multi
 #define vpi_mcd_name vpiu_mcd_name

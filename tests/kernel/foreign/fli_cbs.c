@@ -1,9 +1,9 @@
 /* A foreign object that hooks into the kernel's life: every callback list
  * it may use (two of each to show their order), commands of its own, shell
  * commands run from C, standard input, a halt requested from a process,
- * time and resolution queries and I/O-ready callbacks on a pipe and a
- * socketpair. Each callback prints its list and parameter. Built against
- * tvr.h alone. */
+ * time and resolution queries and I/O-ready callbacks (reading and writing)
+ * on a pipe and a socketpair. Each callback prints its list and parameter.
+ * Built against tvr.h alone. */
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -157,6 +157,18 @@ static void ready_cb(void *p, int mask)
         tvr_AddSocketInputReadyCB(fd, NULL, NULL);
 }
 
+/* The writing ends are writable at once: each writer reports once and
+ * removes its registration. */
+static void writable_cb(void *p, int mask)
+{
+    const char *what = (const char *)p;
+    tvr_PrintFormatted("ready %s mask=%d\n", what, mask);
+    if (strcmp(what, "pipe out") == 0)
+        tvr_AddOutputReadyCB(pipe_fds[1], NULL, NULL);
+    else
+        tvr_AddSocketOutputReadyCB(sock_fds[1], NULL, NULL);
+}
+
 /* A pipe at fixed descriptors that outlives the library: the first load
  * registers its reader and the restart unloads the library, which must
  * take the registration away; the second load writes a byte and registers
@@ -238,6 +250,8 @@ void cbs_init(tvrRegionIdT region, char *param, tvrInterfaceListT *generics, tvr
             tvr_AddInputReadyCB(pipe_fds[0], (tvrVoidFuncPtrT)ready_cb, "pipe");
         if (socketpair(AF_UNIX, SOCK_STREAM, 0, sock_fds) == 0 && write(sock_fds[1], "s", 1) == 1)
             tvr_AddSocketInputReadyCB(sock_fds[0], (tvrVoidFuncPtrT)ready_cb, "socket");
+        tvr_AddOutputReadyCB(pipe_fds[1], (tvrVoidFuncPtrT)writable_cb, "pipe out");
+        tvr_AddSocketOutputReadyCB(sock_fds[1], (tvrVoidFuncPtrT)writable_cb, "socket out");
         int fixed[2];
         if (tvr_IsFirstInit() && pipe(fixed) == 0) {
             dup2(fixed[0], FIXED_READ);

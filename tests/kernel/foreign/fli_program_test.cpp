@@ -483,7 +483,9 @@ std::string masked(const std::string &log)
 TEST_F(ForeignProgram, TraceAndReplay)
 {
     build("fli_trace.c", "fli_trace.so");
-    const std::string macro = "run 30 ns\nquit -f\n";
+    // The restart unloads the library and loads it again: the replay goes
+    // on with the second load's calls, not the first's again.
+    const std::string macro = "run 30 ns\nrestart\nrun 30 ns\nquit -f\n";
     Result orig = run({"-trace_foreign", "3", "-tag", "orig", "-foreign", "trace_init fli_trace.so"}, macro);
     EXPECT_EQ(orig.code, 0) << orig.err << orig.out;
     const std::pair<const char *, const char *> heads[] = {
@@ -502,10 +504,13 @@ TEST_F(ForeignProgram, TraceAndReplay)
         EXPECT_EQ(tvrtest::slurp(dir.path / file).substr(0, strlen(head)), head) << file;
     const std::string log = tvrtest::slurp(dir.path / "tvr_trace_orig");
     const std::string data = tvrtest::slurp(dir.path / "tvr_data_orig.c");
-    EXPECT_EQ(count_of(data, "(void) tvr_PrintMessage( \"quote \\\" backslash \\\\ tab\\011 end\\n\" );"), 1) << data;
-    EXPECT_EQ(count_of(log, "    arg 1 is (char*) = \"quote \" backslash \\\\ tab\t end\\n\"\n"), 1) << log;
+    // Each load prints the text once.
+    EXPECT_EQ(count_of(data, "(void) tvr_PrintMessage( \"quote \\\" backslash \\\\ tab\\011 end\\n\" );"), 2) << data;
+    EXPECT_EQ(count_of(log, "    arg 1 is (char*) = \"quote \" backslash \\\\ tab\t end\\n\"\n"), 2) << log;
     EXPECT_EQ(count_of(log, "\nEnd of foreign interface trace\n"), 1) << log;
-    EXPECT_EQ(count_of(log, "(Object trace_2 = "), 2) << log;    // the type: created, then referenced
+    // The type, which outlives the restart: created, then referenced by
+    // each load.
+    EXPECT_EQ(count_of(log, "(Object trace_2 = "), 4) << log;
     EXPECT_EQ(count_of(tvrtest::slurp(dir.path / "tvr_top_orig.c"), "\nvoid trace_init() {\nswitch (count++) {\ncase 0:\n"
                                                                    "trace_init_structs();\nreplay_trace_init_0();\nbreak;\n"),
               1);
@@ -519,11 +524,16 @@ TEST_F(ForeignProgram, TraceAndReplay)
     Result replay = run({"-trace_foreign", "3", "-tag", "replay", "-foreign", "trace_init replay.so"}, macro);
     EXPECT_EQ(replay.code, 0) << replay.err << replay.out;
     // The restart callbacks of the quit run after the trace closed: the
-    // replay has no recorded calls for them.
-    EXPECT_EQ(without(replay.out, {"# Loading ./"}), without(orig.out, {"# Loading ./", "restart r"})) << replay.out;
+    // replay has no recorded calls for them, only for the restart's.
+    EXPECT_EQ(without(replay.out, {"# Loading ./", "restart r"}), without(orig.out, {"# Loading ./", "restart r"}))
+        << replay.out;
+    EXPECT_EQ(count_of(orig.out, "restart r\n"), 2) << orig.out;
+    EXPECT_EQ(count_of(replay.out, "restart r\n"), 1) << replay.out;
+    EXPECT_EQ(count_of(replay.out, "watch count=3 at 25 delta 1\n"), 2) << replay.out;
     std::string expected_log = masked(log);
     const std::string file = "in file ./fli_trace.so";
-    expected_log.replace(expected_log.find(file), file.size(), "in file ./replay.so");
+    for (size_t at; (at = expected_log.find(file)) != std::string::npos;)
+        expected_log.replace(at, file.size(), "in file ./replay.so");
     EXPECT_EQ(masked(tvrtest::slurp(dir.path / "tvr_trace_replay")), expected_log);
     for (const char *stem : {"replay", "data", "init"})
         EXPECT_EQ(tvrtest::slurp(dir.path / (std::string("tvr_") + stem + "_replay.c")),
@@ -532,8 +542,9 @@ TEST_F(ForeignProgram, TraceAndReplay)
 }
 
 // The levels choose the files and what they hold; a handle the trace
-// never saw and a name it never gave are reported; TVR_COSIM_TRACE traces
-// the kernel's start at level 1 with the tag "cosim".
+// never saw and a name it never gave are reported; foreign code starts,
+// numbers and ends the trace itself; TVR_COSIM_TRACE traces the kernel's
+// start at level 1 with the tag "cosim".
 TEST_F(ForeignProgram, TraceLevelsAndMisses)
 {
     build("fli_trace.c", "fli_trace.so");
@@ -587,6 +598,26 @@ TEST_F(ForeignProgram, TraceLevelsAndMisses)
               1);
     // Nothing of the suspended call is in the files.
     EXPECT_EQ(count_of(log, "/counter/clk"), 0) << log;
+
+    // Foreign code starts the trace itself (the start its first call, a
+    // second start ignored), skips five names and ends it from its
+    // process: nothing after the end is in the log.
+    Result own = run({"-foreign", "trace_init fli_trace.so;control"}, "run 30 ns\nquit -f\n");
+    EXPECT_EQ(own.code, 0) << own.err << own.out;
+    EXPECT_EQ(count_of(own.out, "trace on 1 again 1 level 1\n"), 1) << own.out;
+    const std::string own_log = tvrtest::slurp(dir.path / "tvr_trace_own");
+    EXPECT_EQ(own_log.rfind("Time (0, 0); Iteration 0\n\nEntering tvr_TraceOn\n    arg 1 is (int) = 1 (0x1)\n"
+                            "    arg 2 is (char*) = \"own\"\n", 0), 0u) << own_log;
+    EXPECT_EQ(count_of(own_log, "Entering tvr_TraceOn\n"), 1) << own_log;
+    EXPECT_EQ(count_of(own_log, "\nCall to tvr_TraceSkipID(5)\n\n"), 1) << own_log;
+    EXPECT_EQ(count_of(own_log, "(Object trace_0 = "), 0) << own_log;
+    EXPECT_EQ(count_of(own_log, "(Object trace_5 = "), 1) << own_log;
+    // The process's runs at 0, 5 and 15 ns; the end comes in the last.
+    EXPECT_EQ(count_of(own_log, "Entering tvr_GetSignalValue\n"), 3) << own_log;
+    EXPECT_EQ(count_of(own_log, "Entering tvr_TraceOff\n"), 1) << own_log;
+    EXPECT_EQ(own_log.substr(own_log.size() - 32), "\nEnd of foreign interface trace\n") << own_log;
+    EXPECT_EQ(count_of(own.out, "watch count=3 at 25"), 1) << own.out;
+    EXPECT_FALSE(std::filesystem::exists(dir.path / "tvr_replay_own.c"));
 
     Result cosim = run({"-foreign", "trace_init fli_trace.so"}, macro, {{"TVR_COSIM_TRACE", "1"}});
     EXPECT_EQ(cosim.code, 0) << cosim.err << cosim.out;
@@ -832,12 +863,71 @@ TEST_F(ForeignProgram, CallbacksCommandsAndHalts)
     EXPECT_EQ(ordered, gold("cbs_gold.txt")) << r.out;
     EXPECT_EQ(count_of(r.out, "ready pipe mask=2 byte=p n=1\n"), 2) << r.out;
     EXPECT_EQ(count_of(r.out, "ready socket mask=2 byte=s n=1\n"), 2) << r.out;
+    EXPECT_EQ(count_of(r.out, "ready pipe out mask=4\n"), 2) << r.out;
+    EXPECT_EQ(count_of(r.out, "ready socket out mask=4\n"), 2) << r.out;
     // The first load's reader went with its library.
     EXPECT_EQ(count_of(r.out, "ready fixed "), 1) << r.out;
     EXPECT_EQ(count_of(r.out, "ready fixed second mask=2 byte=x n=1\n"), 1) << r.out;
     EXPECT_EQ(count_of(r.err, "tvr_AddInputReadyCB: callback not found for file 999\n"), 2) << r.err;
     if (getenv("FLI_WRITE_GOLD"))
         tvrtest::spit(TVR_SOURCE_DIR "/tests/kernel/foreign/cbs_gold.txt", ordered);
+}
+
+// The callbacks design traced and replayed through the same macro: the
+// commands typed reach the replay's stubs, the shell commands run from C,
+// standard input is asked for into a buffer of the data file, the halt and
+// the restart go as in the traced run; both logs list the same calls once
+// addresses are masked, and the replay writes the same files again. (Its
+// pipes and sockets are made outside the interface and are left out.)
+TEST_F(ForeignProgram, CallbacksTracedAndReplayed)
+{
+    build("fli_cbs.c", "fli_cbs.so");
+    input = "typed {line} here\n";
+    const std::string macro = "run 20 ns\nfli_echo a {b c} d\nfli_tcl x y\nfli_cmd\nfli_time\nfli_ask\nrun 20 ns\n"
+                              "run 20 ns\nrun 20 ns\nrun 20 ns\nrestart\nrun 10 ns\n"
+                              "if {[catch {fli_echo after} m]} {puts \"gone: $m\"}\nquit -f\n";
+    Result orig = run({"-trace_foreign", "3", "-tag", "orig", "-foreign", "cbs_init fli_cbs.so; break"}, macro);
+    EXPECT_EQ(orig.code, 0) << orig.err << orig.out;
+    std::string top = without(tvrtest::slurp(dir.path / "tvr_top_orig.c"), {"veriuser.h", "acc_user.h"});
+    tvrtest::spit(dir.path / "top_vhdl.c", top);
+    std::string command = "cd '" + dir.str() + "' && gcc -m32 -std=gnu17 -fPIC -shared "
+                          "-Werror=implicit-function-declaration -I" TVR_SOURCE_DIR "/src/kernel/foreign/include "
+                          "-o replay.so top_vhdl.c 2> /dev/null";
+    ASSERT_EQ(system(command.c_str()), 0) << command;
+    // The replay frees none of the blocks the traced run freed (their
+    // addresses are the traced process's): a sanitized kernel must not
+    // count them as leaks.
+    Result replay = run({"-trace_foreign", "3", "-tag", "replay", "-foreign", "cbs_init replay.so; break"}, macro,
+                        {{"ASAN_OPTIONS", "detect_leaks=0"}});
+    EXPECT_EQ(replay.code, 0) << replay.err << replay.out;
+    for (const char *line : {"echo command [fli_echo a {b c} d]\n", "tcl command data argc=3 [fli_tcl] [x] [y]\n",
+                             "tvr_Cmd examine status=0 result=2\n", "line? asked status=0 line=[typed {line} here]",
+                             "Simulation halt requested by foreign interface\n", "gone: "})
+        EXPECT_EQ(count_of(replay.out, line), 1) << line << replay.out;
+    // The restart callbacks of the quit run after the trace closed.
+    const std::string quit_restart = "cb restart B\ncb restart A\n";
+    std::string expected = without(orig.out, {"# Loading ./"});
+    ASSERT_EQ(expected.substr(expected.size() - quit_restart.size()), quit_restart) << orig.out;
+    expected.resize(expected.size() - quit_restart.size());
+    EXPECT_EQ(without(replay.out, {"# Loading ./"}), expected) << replay.out;
+    std::string expected_log = masked(tvrtest::slurp(dir.path / "tvr_trace_orig"));
+    const std::string file = "in file ./fli_cbs.so";
+    for (size_t at; (at = expected_log.find(file)) != std::string::npos;)
+        expected_log.replace(at, file.size(), "in file ./replay.so");
+    EXPECT_EQ(masked(tvrtest::slurp(dir.path / "tvr_trace_replay")), expected_log);
+    for (const char *stem : {"replay", "data", "init"})
+        EXPECT_EQ(tvrtest::slurp(dir.path / (std::string("tvr_") + stem + "_replay.c")),
+                  tvrtest::slurp(dir.path / (std::string("tvr_") + stem + "_orig.c")))
+            << stem;
+
+    // The I/O-ready routines run between the callback printers: the calls
+    // they make are in the log.
+    Result io = run({"-trace_foreign", "1", "-tag", "io", "-foreign", "cbs_init fli_cbs.so; io"}, "run 10 ns\nquit -f\n");
+    EXPECT_EQ(io.code, 0) << io.err << io.out;
+    const std::string io_log = tvrtest::slurp(dir.path / "tvr_trace_io");
+    for (const char *line : {"    arg 2 is (char*) = \"ready pipe mask=2 byte=p n=1\\n\"\n",
+                             "    arg 2 is (char*) = \"ready socket out mask=4\\n\"\n"})
+        EXPECT_EQ(count_of(io_log, line), 1) << line << io_log;
 }
 
 // tvr_Quit from a command ends the kernel at once (its quit callbacks
@@ -916,8 +1006,13 @@ TEST_F(ForeignProgram, HostRunsTheKernelInSteps)
         "host run 10 status=0 now=45 delta=0 next=1:45\n"
         "host stop time 10\n"
         "host run 100 status=0 now=100 delta=1 next=1:105\n"
-        // One step runs the next time step.
-        "host step status=0 now=105 delta=1 next=1:110\n";
+        // One step runs the next time step; a run after it runs to its
+        // end, and a run without an end stops where the shell's condition
+        // stops it (count 16 at 155 ns), the stop time the largest time.
+        "host step status=0 now=105 delta=1 next=1:110\n"
+        "host run 140 status=0 now=140 delta=1 next=1:145\n"
+        "host run all status=8 now=155 delta=1 next=1:160\n"
+        "host stop time 2147483647:4294967295\n";
     for (const char *mode : {"-cosim", "-slave"}) {
         std::string line = "cd '" + dir.str() + "' && env -u STDOUT DEBUG_PALWIN_EXE='" PALWIN_EXE "' TAVREL_TCL='" TVR_BUILD_TCL
                            "' TAVREL='" + dir.str() + "' timeout 60 ./run_host -c " + mode + " < /dev/null 2>&1";
@@ -949,6 +1044,8 @@ TEST_F(ForeignProgram, HostRunsTheKernelInSteps)
         EXPECT_EQ(count_of(out, "host parse 0\n"), 1) << mode << out;
         EXPECT_EQ(count_of(out, "ERROR: tvr_ParseTarokArgs() called after the kernel started\nhost parse again 1\n"), 1)
             << mode << out;
+        EXPECT_EQ(count_of(out, "host when 0\n"), 1) << mode << out;
+        EXPECT_EQ(count_of(out, "STOP command executed in WHEN body\n"), 1) << mode << out;
         EXPECT_EQ(count_of(out, "host done\n"), 1) << mode << out;
         EXPECT_EQ(count_of(out, "host still running\n"), 1) << mode << out;
         EXPECT_EQ(count_of(out, "# WARNING: tvr_Initialize() is OBSOLETE and will be removed in the next major "

@@ -1,6 +1,7 @@
 /* A cosimulation host that runs the kernel in steps: it starts the kernel
  * with the words it is given, parses more options, elaborates the counter
- * itself, runs it to 100 ns through tvr_Run and tvr_RunUntil with the time,
+ * itself, runs it to 100 ns through tvr_Run and tvr_RunUntil, a step, a run
+ * after it and a run without an end (stopped by a condition) with the time,
  * delta and next event printed after each step, and shuts the kernel down. */
 #include <stdio.h>
 #include <string.h>
@@ -61,6 +62,14 @@ int main(int argc, char **argv)
     t.lo = 100;
     show("run 100", tvr_Run(&t));
     show("step", tvr_Step(0, 0));
+    /* A run after the step runs to its end, not one more step. */
+    t.lo = 140;
+    show("run 140", tvr_Run(&t));
+    /* A run without an end: the shell's condition stops it. */
+    tvr_PrintFormatted("host when %d\n", tvr_Cmd("when {/host/counter/count == 16} {stop}"));
+    show("run all", tvr_RunAll());
+    tvr_GetRunStopTime(&stop);
+    tvr_PrintFormatted("host stop time %d:%u\n", stop.hi, stop.lo);
     tvr_RunComplete();
     /* The obsolete component calls without a component. */
     tvr_PrintFormatted("host set component %p\n", (void *)tvr_SetComponent(NULL));

@@ -4,7 +4,8 @@
  * them), and registers a restart and a load-done callback. Its replay,
  * made from the trace, must print the same. With the parameter "unknown"
  * it also hands the trace a handle got while the trace was suspended and
- * looks up a name the trace never gave. */
+ * looks up a name the trace never gave. With "control" it starts the
+ * trace itself, skips names, and ends the trace from its process. */
 #include <string.h>
 
 #include "tvr.h"
@@ -12,6 +13,7 @@
 static tvrSignalIdT count, mirror;
 static tvrDriverIdT driver;
 static tvrProcessIdT watcher;
+static int control;
 
 static void watch(void *param)
 {
@@ -21,6 +23,8 @@ static void watch(void *param)
     tvr_ScheduleDriver(driver, value * 2, 1, TVR_INERTIAL);
     if (value == 2)
         tvr_PrintMessage("quote \" backslash \\ tab\t end\n");
+    if (control && value == 2)
+        tvr_TraceOff();
 }
 
 static void restarted(void *param) { tvr_PrintFormatted("restart %s\n", (char *)param); }
@@ -30,6 +34,13 @@ void trace_init(tvrRegionIdT region, char *param, tvrInterfaceListT *generics, t
 {
     (void)generics, (void)ports;
     tvr_PrintFormatted("init in %s\n", tvr_GetRegionName(region));
+    if (param && strcmp(param, "control") == 0) {
+        /* A second start while on changes nothing. */
+        int level = tvr_TraceOn(1, "own");
+        tvr_PrintFormatted("trace on %d again %d level %d\n", level, tvr_TraceOn(3, NULL), tvr_GetTraceLevel());
+        tvr_TraceSkipID(5);
+        control = 1;
+    }
     count = tvr_FindSignal("/counter/count");
     mirror = tvr_CreateSignal("mirror", region, tvr_GetSignalType(count));
     /* The same type again: the trace names it once. */

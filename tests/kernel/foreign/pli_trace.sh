@@ -63,8 +63,26 @@ for line in 'acc_replace_delays( (handle)tvr_lkup("trace_' '(double)3, (double)4
 done
 [ "$(grep -c '^2 change of b to 1$\|^3 change of b to 0$' orig.txt)" = 2 ] || fail "the client's changes are missing" orig.txt
 # The access routine reads its argument through the tf routines: the
-# kernel's own calls are not in the trace.
-! grep -q 'Entering tf_i' tvr_trace_orig || fail "the kernel's own calls are traced" tvr_trace_orig
+# kernel's own calls are not in the trace, the client's one call of
+# tf_igetp is.
+calls=$(grep -c '^Entering tf_igetp$' tvr_trace_orig || true)
+[ "$calls" = 1 ] || fail "tf_igetp is in the log $calls times: once by the client, never by the kernel" tvr_trace_orig
+# The "i" forms are traced under their own names, the instance as the
+# handle tf_getinstance returned, and replayed by its trace name: never
+# the traced process's address.
+for line in 'Entering tf_inump' 'Entering tf_igettime' 'Entering tf_ispname' 'Entering acc_fetch_itfarg_int' \
+            '    returned (void *) trace_' '    arg 1 (void *) trace_' '    arg 2 (void *) trace_' \
+            '    arg 2 (handle) trace_'; do
+    grep -qF -- "$line" tvr_trace_orig || fail "the log lacks: $line" tvr_trace_orig
+done
+for line in '(void) tf_getinstance( );' '(void) tf_scale_realdelay( (void *)tvr_lkup("trace_' \
+            '(void) tf_inump( (void *)tvr_lkup("trace_' '(void) tf_igetp( 1, (void *)tvr_lkup("trace_' \
+            '(void) acc_fetch_itfarg_int( 1, (handle)tvr_lkup("trace_' '(void) tf_igettime( (void *)tvr_lkup("trace_'; do
+    grep -qF -- "$line" tvr_data_orig.c || fail "the replay lacks: $line" tvr_data_orig.c
+done
+! grep -E '(tf_i[a-z_]*|tf_scale_realdelay|itfarg_int)\( .*0x[0-9a-f]*[1-9a-f]' tvr_data_orig.c ||
+    fail "an instance is replayed as an address of the traced process" tvr_data_orig.c
+grep -qx '\*\* instance: 1 argument, value 0 (0), at 4 in top, scaled 2' orig.txt || fail "the instance's line" orig.txt
 grep -q '(void) tf_gettime( );' tvr_data_orig.c || fail "the tf calls are not replayed" tvr_data_orig.c
 grep -q 'change of b to 1' tvr_data_orig.c || fail "the consumer's recorded calls are missing" tvr_data_orig.c
 
@@ -97,14 +115,18 @@ for line in 'Invoking Veriuser PLI file registry function init_usertfs in file v
             '    systf_info is (p_tvr_systf_data) = { 1, 0, "$watch", (PLI_INT32(*)(PLI_BYTE8 *))$watch_calltf,' \
             '    arg 1 is (p_cb_data) = { reason 1, cb_rtn trace_' '    returned (p_vpi_value) { format 6, integer 1 }' \
             '    returned (p_vpi_time) { type 2, high 0, low 3, real 0 }' '    arg 2 is (char*) = "3 vchange of b to 0\n"' \
-            '    arg 2 is (p_vpi_value) = { format 9, vector { 0x1, 0x0 } }' '    arg 3 is (p_vpi_time) = NULL'; do
+            '    arg 2 is (p_vpi_value) = { format 9, vector { 0x1, 0x0 } }' '    arg 3 is (p_vpi_time) = NULL' \
+            'Entering vpi_vprintf' '    arg 2 is (char*) = "3 more text\n"' 'Entering vpi_mcd_vprintf' \
+            '    arg 3 is (char*) = "mcd\n"' '    recorded: vpi_vprintf(): INTERNAL - Function not implemented.'; do
     grep -qF -- "$line" tvr_trace_vpi || fail "the VPI log lacks: $line" tvr_trace_vpi vpi.txt
 done
-vpi_lines() { grep -E '^([0-9]+ vchange|watch|unwatched|later|started|refused|flush)' "$1" || true; }
+vpi_lines() { grep -E '^([0-9]+ vchange|watch|unwatched|later|started|refused|flush|vprintf)' "$1" || true; }
 vpi_lines vpi.txt > vpi.lines
 cat > vpi.expected <<'END'
 refused: vpi_handle_by_name(): ERROR - Cannot find an object matching the name "top.nothing".
 flush: vpi_flush(): INTERNAL - Function not implemented.
+vprintf: vpi_vprintf(): INTERNAL - Function not implemented.
+vprintf: vpi_mcd_vprintf(): INTERNAL - Function not implemented.
 started 1
 1 vchange of b to 1
 watch top.b same 1 size 1 type 48
@@ -130,10 +152,13 @@ grep -q '^Callback 2: trace_[0-9]* = 0x[0-9a-f]* for trace_[0-9]*_cb$' tvr_trace
 # file's, the callbacks its stubs, with no address of the traced process.
 ! grep -q 'not replayed' tvr_replay_vpi.c tvr_data_vpi.c || fail "VPI calls are left unreplayed" tvr_replay_vpi.c tvr_data_vpi.c
 for line in '(void) vpi_register_systf( trace_' '(void) vpi_handle_by_name( "top.nothing", NULL );' \
-            '(void) vpi_chk_error( trace_' '(void) vpi_flush( );' '(void) vpi_printf( "%s", "started 1\n" );'; do
+            '(void) vpi_chk_error( trace_' '(void) vpi_flush( );' '(void) vpi_printf( "%s", "started 1\n" );' \
+            '(void) trace_vpi_vprintf( "%s", "3 more text\n" );' '(void) trace_vpi_mcd_vprintf( 1, "%s", "mcd\n" );'; do
     grep -qF -- "$line" tvr_replay_vpi.c || fail "the VPI replay lacks: $line" tvr_replay_vpi.c
 done
-for line in 'static s_tvr_systf_data trace_' '(PLI_INT32(*)(PLI_BYTE8 *))$watch_calltf' \
+for line in 'static PLI_INT32 trace_vpi_vprintf(const PLI_BYTE8 *format, ...)' \
+            'static PLI_INT32 trace_vpi_mcd_vprintf(PLI_UINT32 mcd, const PLI_BYTE8 *format, ...)' \
+            'static s_tvr_systf_data trace_' '(PLI_INT32(*)(PLI_BYTE8 *))$watch_calltf' \
             '(void) vpi_handle( 85, NULL );' '(void) vpi_iterate( 89, (vpiHandle)tvr_lkup("trace_' \
             '(void) vpi_scan( (vpiHandle)tvr_lkup("trace_' '(void) vpi_free_object( (vpiHandle)tvr_lkup("trace_' \
             '(void) vpi_compare_objects( (vpiHandle)tvr_lkup("trace_' '(void) vpi_get( 1, (vpiHandle)tvr_lkup("trace_' \

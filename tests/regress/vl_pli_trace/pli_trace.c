@@ -56,10 +56,23 @@ static PLI_INT32 watch_calltf(PLI_INT32 data, PLI_INT32 reason)
     return 0;
 }
 
+/* The "i" forms on the instance tf_getinstance gave: the replay passes
+ * the instance its own run named the same way. */
+static void on_instance(void)
+{
+    PLI_BYTE8 *inst = tf_getinstance();
+    double scaled = 0;
+    tf_scale_realdelay(inst, 2.0, &scaled);
+    io_printf("** instance: %d argument, value %d (%d), at %d in %s, scaled %g\n", (int)tf_inump(inst),
+              (int)tf_igetp(1, inst), (int)acc_fetch_itfarg_int(1, (handle)inst), (int)tf_igettime(inst),
+              tf_ispname(inst), scaled);
+}
+
 static PLI_INT32 unwatch_calltf(PLI_INT32 data, PLI_INT32 reason)
 {
     (void)data;
     (void)reason;
+    on_instance();
     acc_vcl_delete(acc_handle_tfarg(1), changed, (PLI_BYTE8 *)"b", vcl_verilog_logic);
     io_printf("unwatched\n");
     return 0;

@@ -1,7 +1,8 @@
 /* A VPI start-up routine whose calls the call trace logs with their
  * arguments and replays: the registrations of a watch and an unwatch task,
- * a refused lookup and a refused routine with their recorded messages, the
- * kernel's information, a print. The watch task registers a value-change callback and writes its
+ * a refused lookup and refused routines with their recorded messages (the
+ * prints of a list of arguments among them), the kernel's information, a
+ * print. The watch task registers a value-change callback and writes its
  * argument at once, so that the callback runs inside the write and the
  * task's calls go on after it; the unwatch task registers a time callback.
  * Every line the client prints comes from values the calls return, so that
@@ -69,6 +70,22 @@ static PLI_INT32 vunwatch_calltf(PLI_BYTE8 *data)
     return 0;
 }
 
+/* Prints of a list of arguments, which the replay makes again. */
+static void vprint(const char *format, ...)
+{
+    va_list ap;
+    va_start(ap, format);
+    vpi_vprintf(format, ap);
+    va_end(ap);
+}
+static void mcd_vprint(PLI_UINT32 mcd, const char *format, ...)
+{
+    va_list ap;
+    va_start(ap, format);
+    vpi_mcd_vprintf(mcd, format, ap);
+    va_end(ap);
+}
+
 static void start(void)
 {
     s_vpi_systf_data task = {vpiSysTask, 0, (PLI_BYTE8 *)"$watch", vwatch_calltf, 0, 0, 0};
@@ -83,6 +100,12 @@ static void start(void)
     vpi_flush();
     if (vpi_chk_error(&error))
         vpi_printf((PLI_BYTE8 *)"flush: %s\n", error.message);
+    vprint("%d more %s\n", 3, "text");
+    if (vpi_chk_error(&error))
+        vpi_printf((PLI_BYTE8 *)"vprintf: %s\n", error.message);
+    mcd_vprint(1, "%s\n", "mcd");
+    if (vpi_chk_error(&error))
+        vpi_printf((PLI_BYTE8 *)"vprintf: %s\n", error.message);
     s_vpi_vlog_info info;
     vpi_printf((PLI_BYTE8 *)"started %d\n", (int)(vpi_get_vlog_info(&info) && info.argc > 0));
 }
