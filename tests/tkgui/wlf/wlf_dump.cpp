@@ -104,8 +104,9 @@ int watch(WlfSymbol *s, WlfPackId pack, std::deque<Watch> *watches, std::vector<
             wlfDestroySymbolId(piece);
         return wlfErrorNum();
     }
-    // (a bit of a net keeps no type: one byte)
-    int size = s->vd->type ? s->vd->type->size : s->kind == kindNetBit ? 1 : 0;
+    // The value buffer's size as the library makes it (a net: one byte a
+    // bit); a bit of a net keeps no type: one byte.
+    int size = s->vd->type ? wlfTypeValueSize(s->vd->type) : s->kind == kindNetBit ? 1 : 0;
     watches->push_back({pack, v, s->vd->archives[0], size, out, piece});
     return wlfAddSignalEventCB(pack, s, v, 0, on_change, &watches->back());
 }
