@@ -13,13 +13,22 @@ import shutil
 import subprocess
 import sys
 
-# The runs: each file and the instance it is written for. escaped_name.sdf
-# names its paths with a divider it does not declare, which stops the
-# load, so it runs alone.
+# The runs: each file (by the name it is copied under beside the run) and
+# the instance it is written for. escaped_name.sdf names its paths with a
+# divider it does not declare, which stops the load, so it runs alone.
 RUNS = ((('real_triple.sdf', '/tb/rt'), ('modulo6.sdf', '/tb/m6'), ('test-device.sdf', '/tb/td'),
-         ('fixpoint.sdf', '/tb/td'), ('spec-example4.sdf', '/tb/x4')),
+         ('fixpoint.sdf', '/tb/td'), ('example4.sdf', '/tb/x4')),
         (('escaped_name.sdf', '/tb'),))
 REQUESTS = [r for run in RUNS for r in run]
+
+
+def corpus_file(corpus, name):
+    """The corpus file copied as NAME: the file of that name, or the one
+    whose name ends in "-NAME" (the corpus prefixes some of its examples)."""
+    if os.path.exists(os.path.join(corpus, name)):
+        return os.path.join(corpus, name)
+    found = sorted(f for f in os.listdir(corpus) if f.endswith('-' + name)) if os.path.isdir(corpus) else []
+    return os.path.join(corpus, found[0]) if found else None
 
 
 def main():
@@ -30,7 +39,7 @@ def main():
         if not os.environ.get(v):
             print(v + ' not set: skipped')
             return 77
-    if not all(os.path.exists(os.path.join(corpus, f)) for f, _ in REQUESTS):
+    if not all(corpus_file(corpus, f) for f, _ in REQUESTS):
         print('no corpus at %s: skipped' % corpus)
         return 77
     shutil.rmtree(work, ignore_errors=True)
@@ -51,7 +60,7 @@ def main():
     for k, run in enumerate(RUNS):
         args = [os.environ['TVR_TAROK'], '-c', '-do', 'q.do', '+sdf_verbose']
         for name, scope in run:
-            shutil.copy(os.path.join(corpus, name), work)
+            shutil.copy(corpus_file(corpus, name), os.path.join(work, name))
             args += ['-sdfmax', '%s=%s' % (scope, name)]
         p = subprocess.run(args + ['work.tb'], cwd=work, env=env, stdin=subprocess.DEVNULL, capture_output=True,
                            text=True, timeout=300)
