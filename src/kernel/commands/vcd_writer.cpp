@@ -333,19 +333,32 @@ static void port_sides(const vcd_item *it, int32_t byte, uint8_t *inside, uint8_
     *outside = out;
 }
 
+// Writes a port's record "pTEXT CODE" when its text changed (or always),
+// after the time marker the change needs; 0 when the file closed there.
+static int put_port_record(vcd_entry *e, const char *text, int always)
+{
+    if (!always && strcmp(text, e->port_text) == 0)
+        return 1;
+    if (!always) {
+        time_marker();
+        if (!vcd_state.out)
+            return 0;
+    }
+    snprintf(e->port_text, sizeof e->port_text, "%s", text);
+    put("p");
+    put(text);
+    put(" ");
+    put(e->code);
+    put("\n");
+    return 1;
+}
+
 static void port_record(const vcd_item *it, int32_t byte, vcd_entry *e, int always)
 {
     uint8_t inside, outside;
     port_sides(it, byte, &inside, &outside);
-    const char *text = vcd_port_text(it->direction, ((const uint8_t *)it->signal->value)[byte], inside, outside);
-    if (!always && strcmp(text, e->port_text) == 0)
-        return;
-    if (!always)
-        time_marker();
-    snprintf(e->port_text, sizeof e->port_text, "%s", text);
-    char line[32];
-    int n = snprintf(line, sizeof line, "p%s %s\n", text, e->code);
-    put(line, (size_t)n);
+    put_port_record(e, vcd_port_text(it->direction, ((const uint8_t *)it->signal->value)[byte], inside, outside),
+                    always);
 }
 
 // A side's 0 and 1 strengths: the weakest and strongest of each component
@@ -476,20 +489,7 @@ static void net_port_record(vcd_item *it, int always)
     uint8_t inside, outside;
     net_port_sides(it, &inside, &outside);
     std::string text = vcd_net_port_text(it->direction, it->net->value, inside, outside);
-    vcd_entry *e = it->entries[0];
-    if (!always && text == e->port_text)
-        return;
-    if (!always) {
-        time_marker();
-        if (!vcd_state.out)
-            return;
-    }
-    snprintf(e->port_text, sizeof e->port_text, "%s", text.c_str());
-    put("p");
-    put(text);
-    put(" ");
-    put(e->code);
-    put("\n");
+    put_port_record(it->entries[0], text.c_str(), always);
 }
 
 // ------------------------------------------------------------ open, close
@@ -957,21 +957,8 @@ static std::string whole_port_text(const vcd_item *it, uint32_t k)
 static void whole_port_records(vcd_item *it, int always)
 {
     for (int32_t i = 0; i < it->count && vcd_state.out; i++) {
-        vcd_entry *e = it->entries[i];
-        std::string text = whole_port_text(it, (uint32_t)(it->count - 1 - i));
-        if (!always && text == e->port_text)
-            continue;
-        if (!always) {
-            time_marker();
-            if (!vcd_state.out)
-                return;
-        }
-        snprintf(e->port_text, sizeof e->port_text, "%s", text.c_str());
-        put("p");
-        put(text);
-        put(" ");
-        put(e->code);
-        put("\n");
+        if (!put_port_record(it->entries[i], whole_port_text(it, (uint32_t)(it->count - 1 - i)).c_str(), always))
+            return;
     }
 }
 
