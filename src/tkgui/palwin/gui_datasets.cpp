@@ -49,12 +49,17 @@ int gui_set_current_dataset(WlfFile *file) { return wlfSetCurrentDatasetFile(fil
 
 static Tcl_Interp *main_interp() { return gui_main_interp; }
 
+static int setting_context_var;
+int gui_setting_context_var() { return setting_context_var; }
+
 void gui_set_current_context_var(const char *name, WlfSymbol *context)
 {
     if (!main_interp() || !name)
         return;
     char *path = context ? wlfSymPropString(context, 1) : nullptr;
+    setting_context_var++;
     Tcl_SetVar2(main_interp(), "CurrentContext", name, path ? path : "", TCL_GLOBAL_ONLY);
+    setting_context_var--;
     free(path);
 }
 
@@ -377,21 +382,30 @@ static WlfSymbol *dump_children(WlfSymbol *s)
     return nullptr;
 }
 
-static void dump_tree(FILE *out, WlfSymbol *first, int depth)
+static void dump_line(FILE *out, const std::string &indent, WlfSymbol *s)
+{
+    fprintf(out, "%s%-12s (type=%s) (class=%s)\n", indent.c_str(), name_or_null(s->name),
+            name_or_null(wlfKindName(s->kind)), name_or_null(wlfClassName(s->cls)));
+}
+
+// A scope's children, then the processes its log keeps with it; the
+// children of compound and virtual values are their subelements.
+static void dump_tree(FILE *out, WlfSymbol *first, WlfSymbol *processes, int depth)
 {
     std::string indent((size_t)depth * 3, ' ');
     if (first == WLF_CHILDREN_LATER) {
         fprintf(out, "%sChildren not complete.\n", indent.c_str());
-        return;
+    } else {
+        for (WlfSymbol *s = first; s; s = s->next) {
+            dump_line(out, indent, s);
+            bool has_children = ObjIsScope(s) || s->cls == classCompoundSignal || s->cls == classVirtualSignal ||
+                                s->cls == classVirtualExpr || s->cls == classCompoundVariable;
+            if (has_children && (dump_children(s) || (s->cls == classContext && s->first_process)))
+                dump_tree(out, dump_children(s), s->cls == classContext ? s->first_process : nullptr, depth + 1);
+        }
     }
-    for (WlfSymbol *s = first; s; s = s->next) {
-        fprintf(out, "%s%-12s (type=%s) (class=%s)\n", indent.c_str(), name_or_null(s->name),
-                name_or_null(wlfKindName(s->kind)), name_or_null(wlfClassName(s->cls)));
-        if (ObjIsScope(s) || s->cls == classCompoundSignal || s->cls == classVirtualSignal ||
-            s->cls == classVirtualExpr || s->cls == classCompoundVariable)
-            if (WlfSymbol *c = dump_children(s))
-                dump_tree(out, c, depth + 1);
-    }
+    for (WlfSymbol *p = processes; p; p = p->next)
+        dump_line(out, indent, p);
 }
 
 static int DatasetDump_cmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[])
@@ -422,7 +436,7 @@ static int DatasetDump_cmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *co
     if (f->top_region) {
         WlfSymbol *c = f->top_region->first_child;
         if (c)
-            dump_tree(out, c, 0);
+            dump_tree(out, c, nullptr, 0);
     }
     fclose(out);
     return TCL_OK;
@@ -527,4 +541,5 @@ void gui_datasets_register(Tcl_Interp *interp)
     };
     for (const auto &c : commands)
         Tcl_CreateObjCommand(interp, c.name, c.proc, nullptr, nullptr);
+    gui_datasets_bind();
 }

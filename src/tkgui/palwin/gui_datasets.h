@@ -38,6 +38,12 @@ int gui_set_current_dataset(WlfFile *file);
 // Sets CurrentContext(name) to the full path of the context.
 void gui_set_current_context_var(const char *name, WlfSymbol *context);
 
+// True while the shell itself sets an element of CurrentContext (its write
+// trace then leaves the value as it is).
+int gui_setting_context_var();
+// Binds the dataset layer's entries of the object and simulator commands.
+void gui_datasets_bind();
+
 // The next free view name.
 std::string gui_next_namespace_name();
 // The first dataset in list order that is not the virtuals one becomes

@@ -33,9 +33,11 @@ static WlfSymbol *resolve_not_built(WlfFile *, Tcl_Obj *)
     return nullptr;
 }
 
+static const char *no_object_id(WlfSymbol *) { return nullptr; }
+
 gui_live_symbol_hooks_rec gui_live_symbol_hooks;
 
-void gui_live_symbol_hooks_reset() { gui_live_symbol_hooks = {top_not_built, no_type_cache, resolve_not_built}; }
+void gui_live_symbol_hooks_reset() { gui_live_symbol_hooks = {top_not_built, no_type_cache, resolve_not_built, no_object_id}; }
 
 static struct live_hooks_init {
     live_hooks_init() { gui_live_symbol_hooks_reset(); }

@@ -22,6 +22,9 @@ struct gui_live_symbol_hooks_rec {
     // The symbol a kernel context-id path (innermost first) names below
     // the live log's top; null when none.
     WlfSymbol *(*resolve_context_path)(WlfFile *file, Tcl_Obj *ids);
+    // The kernel's object identifier of a live symbol (kind letter and
+    // number), null when it has none.
+    const char *(*object_id)(WlfSymbol *sym);
 };
 extern gui_live_symbol_hooks_rec gui_live_symbol_hooks;
 void gui_live_symbol_hooks_reset();
