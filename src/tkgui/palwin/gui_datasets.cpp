@@ -310,7 +310,8 @@ static int RebuildSimDataset_cmd(ClientData, Tcl_Interp *interp, int objc, Tcl_O
     int status = gui_live_dataset() ? gui_live_log_restarted(interp)
                                     : (gui_open_live_dataset(interp, sim_name.c_str()) ? TCL_OK : TCL_ERROR);
     WlfFile *live = gui_live_dataset();
-    if (status != TCL_OK || !live || !live->top_region)
+    // Until the live symbols are built the dataset stays without a tree.
+    if (status != TCL_OK || !live || (!live->top_region && gui_live_symbols_built()))
         return fail(interp, "Failure during 'sim' dataset creation.");
     gui_set_current_context_var(sim_name.c_str(), live->top_region);
     Tcl_ResetResult(interp);

@@ -74,6 +74,9 @@ int examine(Tcl_Interp *interp, const gui_examine_request *r, int count, Tcl_Obj
             std::vector<gui_examined> *objects, std::string *expr_value)
 {
     WlfSymbol *context = current_context();
+    // The kernel was asked first and no dataset is open: its answer stands.
+    if (!context && !r->gui && !r->has_expr && !r->has_time)
+        return TCL_CONTINUE;
     if (!r->context.empty()) {
         context = wlfLookupScopePath(context, r->context.c_str());
         if (!context)

@@ -39,6 +39,8 @@ gui_live_symbol_hooks_rec gui_live_symbol_hooks;
 
 void gui_live_symbol_hooks_reset() { gui_live_symbol_hooks = {top_not_built, no_type_cache, resolve_not_built, no_object_id}; }
 
+int gui_live_symbols_built() { return gui_live_symbol_hooks.fetch_top != top_not_built; }
+
 static struct live_hooks_init {
     live_hooks_init() { gui_live_symbol_hooks_reset(); }
 } live_hooks_initialised;

@@ -28,6 +28,8 @@ struct gui_live_symbol_hooks_rec {
 };
 extern gui_live_symbol_hooks_rec gui_live_symbol_hooks;
 void gui_live_symbol_hooks_reset();
+// True once the live symbol layer has set its routines.
+int gui_live_symbols_built();
 
 // Opens (or reopens) the live log in live mode: the kernel's file name is
 // kept and opened read-only when given (an empty name leaves the record
