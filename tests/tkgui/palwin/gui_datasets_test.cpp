@@ -21,7 +21,7 @@ proc connected {ch} {}
 proc closed {args} {exit 0}
 set ::sent {}
 proc GetResolution {} {return 1ns}
-proc GetSimFileCheckpoints {} {return {}}
+proc GetSimFileCheckpoints {} {lappend ::sent GetSimFileCheckpoints; return {}}
 proc GetItemArchiveNumber {} {return 12}
 proc GetLogFileName {} {lappend ::sent GetLogFileName; return $::logname}
 set ::logname {}
@@ -118,7 +118,26 @@ TEST(GuiDatasets, AgainstThePeerKernel)
          "0 <>\n"
          "0 <1>\n"
          "0 <1>\n"
-         "0 <GetLogFileName {tvr_log -howmany /top/a} GetLogFileName {tvr_log -howmany /top/a} GetLogFileName>\n"},
+         "0 <GetLogFileName {tvr_log -howmany /top/a} GetLogFileName {tvr_log -howmany /top/a} GetLogFileName "
+         "GetSimFileCheckpoints>\n"},
+        {"at a restart the live dataset opens the kernel's new log and asks for its checkpoints again",
+         "set ::reply 1\n",
+         "close [open k.wlf w]\n"
+         "tarok_kernel set ::logname [file join [pwd] k.wlf]\n"
+         "show {guiLog /top/a}\n"
+         "show {tarok_kernel sent}\n"
+         "close [open k2.wlf w]\n"
+         "tarok_kernel set ::logname [file join [pwd] k2.wlf]\n"
+         "show {RebuildSimDataset sim}\n"
+         "show {list [expr {[logfilename sim] eq [file join [pwd] k2.wlf]}] [tarok_kernel sent]}\n"
+         "show {set CurrentContext(sim)}\n"
+         "show {ListNamespaces}\n",
+         "0 <>\n"
+         "0 <GetLogFileName GetSimFileCheckpoints {tvr_log -howmany /top/a}>\n"
+         "0 <>\n"
+         "0 <1 {GetLogFileName GetSimFileCheckpoints}>\n"
+         "0 <>\n"
+         "0 <sim>\n"},
         {"GetNow is asked once per change of KernelNowStale, never while the kernel runs",
          "set ::reply 1\nset ::nows 0\nproc GetNow {} {incr ::nows; return [list 0 [expr {$::nows * 25}] 3]}\n",
          "guiLog /top/a\n"
