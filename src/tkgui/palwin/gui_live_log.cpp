@@ -710,10 +710,21 @@ int gui_nolog_list(Tcl_Interp *interp, const char *patterns, int modes, int flag
 
 static int refresh_end(WlfFile *file) { return gui_sim_file_update_now(file); }
 static int is_live_data(WlfFile *file) { return file && file->mode != WLF_MODE_VIEW; }
+// A pack over a stale live log: the log's file is opened when the kernel
+// has made it since, and the archive count asked again.
 static int refresh_pack_files(void *)
 {
     WlfFile *live = gui_live_dataset();
-    return live && live->num_sigs < 0 ? wlfiReallocate(live) : 0;
+    if (!live || live->num_sigs >= 0)
+        return 0;
+    if (live->fd < 0 && gui_main_interp) {
+        std::string name;
+        Tcl_InterpState saved = Tcl_SaveInterpState(gui_main_interp, TCL_OK);
+        if (gui_kernel_log_file_name(gui_main_interp, &name) == TCL_OK && !name.empty())
+            wlfiFileOpenLive(gui_main_interp, name.c_str(), &live);
+        Tcl_RestoreInterpState(gui_main_interp, saved);
+    }
+    return wlfiReallocate(live);
 }
 
 void gui_live_log_register(Tcl_Interp *main_interp)
