@@ -285,9 +285,13 @@ proc restart {args} {
     if {[lsearch -exact $words -force] < 0} {
         set words [linsert $words 0 -force]
     }
+    # The virtual objects over the live log are collected, then made again
+    # over the new log.
+    virtual restartPrepare 0
     KernelCall restart {*}$words
     # The design is loaded again: the kernel's load-done callbacks run.
     KernelCall tvr_LoadCompleteMsg
+    virtual restart
     return
 }
 

@@ -497,8 +497,10 @@ int create_object(Tcl_Interp *interp, int op, int objc, Tcl_Obj *const objv[])
                 return answer(interp, "No such region found: " + where + "\n", TCL_ERROR);
             if (found->kind != 2003)
                 return answer(interp, "Object is not a virtual region: " + where + "\n", TCL_ERROR);
+            unlink_below(wlfVirtualGetRegion(WLF_VREGION_EXPLICITS),
+                         [found](WlfSymbol *s) { return (s->flags & WLF_FLAG_LINK) && s->alias_target == found; });
             wlfUnlinkSymbolId(found);
-            if (wlfDestroyVirtualSignal(found) != 0) {
+            if (wlfDestroySymbolId(found) != 0) {
                 Tcl_ResetResult(interp);
                 gui_append_wlf_error(interp);
                 return TCL_ERROR;
@@ -513,11 +515,21 @@ int create_object(Tcl_Interp *interp, int op, int objc, Tcl_Obj *const objv[])
                 return TCL_ERROR;
             }
             ObjAppendChild(parent, region);
-            if (wlfeInstallExplicitLink(region, name.c_str()) != 0) {
+            // The explicit link of a region (which has no value to share).
+            WlfSymbol *explicits = wlfVirtualGetRegion(WLF_VREGION_EXPLICITS);
+            WlfSymbol *link = ObjAlloc(classLink);
+            if (!explicits || !link) {
+                wlfiError(23, "Corrupted arg to wlfeInstallExplicitLink");
                 Tcl_ResetResult(interp);
                 gui_append_wlf_error(interp);
                 return TCL_ERROR;
             }
+            link->kind = 2001;
+            link->flags = WLF_FLAG_LINK;
+            link->name = strdup(name.c_str());
+            link->file = wlfVirtualsDataset();
+            link->alias_target = region;
+            ObjAppendChild(explicits, link);
         }
         wlfVirtualsChanged();
         if (!gui_change_events_held)
@@ -991,7 +1003,7 @@ int restart_prepare(Tcl_Interp *interp, int objc, Tcl_Obj *const objv[])
         }
         for (int r : {WLF_VREGION_IMPLICITS, WLF_VREGION_EXPLICITS}) {
             int count = 0;
-            if (wlfVirtualForEach(wlfVirtualGetRegion(r), 8, "*", s, &count, nullptr) != 0) {
+            if (wlfVirtualForEach(wlfVirtualGetRegion(r), 0, "*", s, &count, nullptr) != 0) {
                 Tcl_ResetResult(interp);
                 gui_append_wlf_error(interp);
                 return TCL_ERROR;
@@ -1108,6 +1120,7 @@ int write_virtuals(Tcl_Interp *interp, FILE *file)
 void gui_virtual_register(Tcl_Interp *main_interp)
 {
     substitution_interp = main_interp;
+    wlfVirtualsDataset();
     wlfLookupVirtualType = gui_lookup_user_type;
     wlf_hooks.expr_substitute = substitute_hook;
     gui_dataset_hooks.write_virtuals = write_virtuals;
