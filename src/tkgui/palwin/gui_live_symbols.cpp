@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "tkgui/palwin/gui_control_vars.h"
@@ -140,6 +141,27 @@ static void store_archives(WlfValueDesc *vd, uint32_t *numbers, int count, WlfFi
 
 // ---- Building symbols ----
 
+// The mark of design-unit information not fetched yet: an empty record
+// (readers see no names; the symbol's release frees it like any other).
+static std::unordered_set<WlfDesignUnit *> du_marks;
+static WlfDesignUnit *du_mark()
+{
+    WlfDesignUnit *du = wlfDuCreate("", "", nullptr);
+    du_marks.insert(du);
+    return du;
+}
+static bool is_du_mark(WlfDesignUnit *du)
+{
+    return du_marks.count(du) != 0;
+}
+static char *library_text(const char *s)
+{
+    size_t n = strlen(s) + 1;
+    char *p = (char *)wlfiAlloc(n);
+    memcpy(p, s, n);
+    return p;
+}
+
 static bool kind_has_value(int kind)
 {
     switch (kind) {
@@ -244,7 +266,7 @@ WlfSymbol *initObj(Tcl_Interp *interp, const char *description, WlfSymbol *exist
         s->kernel_ref = (void *)pointer;
         s->child_sel = (uint32_t)child_kinds;
         if (e[5] == "1" && !s->du)
-            s->du = (WlfDesignUnit *)1;
+            s->du = du_mark();
         if (child_kinds && !s->first_child)
             s->first_child = WLF_CHILDREN_LATER;
     } else if (cls == classProcess) {
@@ -388,7 +410,7 @@ static int fetch_batches(Tcl_Interp *interp, const char *request, const std::str
         std::vector<std::string> words;
         long long remaining = 0, first = 0, n = 0;
         if (!split(interp, reply.c_str(), &words) || words.size() < 3 || !to_int(words[0], &remaining) ||
-            !to_int(words[1], &first) || !to_int(words[2], &n) || n < 0)
+            !to_int(words[1], &first) || !to_int(words[2], &n) || n < 0 || first != start)
             return wlfiError(31, "%s: Error splitting %s", command.c_str(), reply.c_str());
         if ((long long)words.size() != n + 3)
             return wlfiError(31, "%s: Arg count error splitting %s", command.c_str(), reply.c_str());
@@ -934,7 +956,7 @@ WlfDesignUnit *gui_context_data(Tcl_Interp *interp, WlfSymbol *context)
 {
     if (!context || context->cls != classContext || !context->du)
         return nullptr;
-    if (context->du != (WlfDesignUnit *)1)
+    if (!is_du_mark(context->du))
         return context->du;
     std::string reply;
     if (kernel_request(interp, "ContextDu " + gui_object_id('C', (uintptr_t)context->kernel_ref), &reply) != TCL_OK)
@@ -950,7 +972,9 @@ WlfDesignUnit *gui_context_data(Tcl_Interp *interp, WlfSymbol *context)
     }
     WlfDesignUnit *du =
         wlfDuCreate(w[0].c_str(), w[1].c_str(), w[2] == "{}" || w[2].empty() ? nullptr : w[2].c_str());
-    du->further = copy_text(w[4].c_str());
+    du->further = library_text(w[4].c_str());
+    du_marks.erase(context->du);
+    wlfDuFree(context->du);
     context->du = du;
     return du;
 }
