@@ -117,11 +117,11 @@ int allocateArchiveNumbers(const char *text, uint32_t **numbers, int *count)
         return wlfiError(15, "allocateArchiveNumbers: split archive number list error");
     if (words.empty() || (words.size() == 1 && words[0] == "-1"))
         return 0;
-    uint32_t *list = (uint32_t *)malloc(words.size() * sizeof(uint32_t));
+    uint32_t *list = (uint32_t *)wlfiAlloc(words.size() * sizeof(uint32_t));
     for (size_t i = 0; i < words.size(); i++) {
         long long v = 0;
         if (!to_int(words[i], &v) || v < 0 || v > UINT32_MAX) {
-            free(list);
+            wlfiFree(list);
             return wlfiError(15, "allocateArchiveNumbers: split archive number list error");
         }
         list[i] = (uint32_t)v;
@@ -133,7 +133,7 @@ int allocateArchiveNumbers(const char *text, uint32_t **numbers, int *count)
 
 static void store_archives(WlfValueDesc *vd, uint32_t *numbers, int count, WlfFile *file)
 {
-    free(vd->archives);
+    wlfiFree(vd->archives);
     vd->archives = numbers;
     vd->archive_count = count;
     vd->file = file;
@@ -297,7 +297,7 @@ WlfSymbol *initObj(Tcl_Interp *interp, const char *description, WlfSymbol *exist
                 return nullptr;
             }
             if (count != n && !(count == 0 && n > 0 && e.size() > 12 && e[12] == "-1")) {
-                free(numbers);
+                wlfiFree(numbers);
                 *error = wlfiError(15, "initObj internal error: inconsistent archive number count.");
                 if (!existing)
                     wlfDestroySymbolId(s);
@@ -770,7 +770,7 @@ int completeValueDesc(WlfSymbol *sym, int may_log)
         if (count == 0 && w[1] == "-1") {
             // not logged
         } else if (count != n) {
-            free(numbers);
+            wlfiFree(numbers);
             return wlfiError(15, "completeValueDesc: inconsistent archive number count on signal %s",
                              top->name ? top->name : "<unnamed>");
         } else {

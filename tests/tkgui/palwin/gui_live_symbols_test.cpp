@@ -25,10 +25,8 @@ using tvrtest::TempDir;
 namespace {
 
 const char *const kernel_script = R"TCL(
-lassign $argv dir
+lassign $argv dir port
 set ::requests {}
-proc connected {ch} {}
-proc closed {args} {exit 0}
 proc note {args} {lappend ::requests [join $args]}
 # Descriptions: name kind port id child-kinds du has-value T typelist T V count archives
 proc sig {name id {archives {1 7}}} {
@@ -88,9 +86,7 @@ proc ContextDu {id} {note ContextDu $id; return {work.top arch {} 0 {a b} 1 x 2 
 proc set_var {name value} {set ::$name $value; return}
 proc requests {} {set r $::requests; set ::requests {}; return $r}
 source [file join $dir case.tcl]
-set l [tvr_MakeRPCServer 0 connected closed]
-set f [open [file join $dir port.tmp] w]; puts $f "[lindex $l 1] $env(TVR_RPC_TOKEN)"; close $f
-file rename [file join $dir port.tmp] [file join $dir port]
+set ::shell [tvr_MakeRPCClient localhost $port]
 after 60000 {exit 9}
 vwait forever
 )TCL";
@@ -100,32 +96,30 @@ struct Peer {
     Tcl_Interp *interp = nullptr;
     bool ok = false;
 
+    // This process serves the link (the shell's side of a call does not
+    // depend on which end listened); the peer connects with the token it
+    // inherits and answers the calls.
     explicit Peer(const std::string &extra = "")
     {
         spit(dir.path / "kernel.tcl", kernel_script);
         spit(dir.path / "case.tcl", extra);
-        std::string command = std::string(LINK_PEER) + " " + dir.str() + "/kernel.tcl " + dir.str() + " > " +
-                              dir.str() + "/peer.out 2>&1 &";
-        if (system(command.c_str()) != 0)
-            return;
-        std::string port;
-        for (int i = 0; i < 500 && port.empty(); i++) {
-            std::ifstream in(dir.path / "port");
-            std::getline(in, port);
-            if (port.empty())
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        // The port and the server's token, which the client shows.
-        std::string token;
-        if (size_t blank = port.find(' '); blank != std::string::npos) {
-            token = port.substr(blank + 1);
-            port.resize(blank);
-        }
-        setenv("TVR_RPC_TOKEN", token.c_str(), 1);
         interp = Tcl_CreateInterp();
         tvr_RPC_Init(interp, "U/I");
-        std::string connect = "set tarokPriv(Server) [tvr_MakeRPCClient localhost " + port + "]";
-        ok = !port.empty() && Tcl_Eval(interp, connect.c_str()) == TCL_OK;
+        if (Tcl_Eval(interp, "proc connected {ch} {set ::tarokPriv(Server) $ch}\n"
+                             "proc closed {args} {}\n"
+                             "lindex [tvr_MakeRPCServer 0 connected closed] 1") != TCL_OK)
+            return;
+        std::string port = Tcl_GetStringResult(interp);
+        std::string command = std::string(LINK_PEER) + " " + dir.str() + "/kernel.tcl " + dir.str() + " " + port +
+                              " > " + dir.str() + "/peer.out 2>&1 &";
+        if (system(command.c_str()) != 0)
+            return;
+        for (int i = 0; i < 1000 && !Tcl_GetVar2(interp, "tarokPriv", "Server", TCL_GLOBAL_ONLY); i++) {
+            while (Tcl_DoOneEvent(TCL_FILE_EVENTS | TCL_DONT_WAIT))
+                ;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        ok = Tcl_GetVar2(interp, "tarokPriv", "Server", TCL_GLOBAL_ONLY) != nullptr;
         gui_main_interp = interp;
         WlfFile *f = (WlfFile *)wlfiAlloc(sizeof(WlfFile));
         f->fd = -1;
@@ -230,7 +224,7 @@ TEST(LiveSymbols, DescriptionsAndArchiveLists)
         int count = -1;
         EXPECT_EQ(allocateArchiveNumbers(a.text, &numbers, &count), a.status) << a.text;
         EXPECT_EQ(count, a.count) << a.text;
-        free(numbers);
+        wlfiFree(numbers);
     }
     // Variables: two or five elements.
     WlfSymbol *v = initVarObj(nullptr, nullptr, "{count} 1110 {4 4 0 9} T4 V44", &error);
@@ -327,7 +321,7 @@ TEST(LiveSymbols, ArchiveNumbersProcessesAndRefresh)
     ASSERT_NE(b, nullptr);
     peer.requests();
     // "-1": not logged; logged on demand when allowed, then asked again.
-    free(a->vd->archives);
+    wlfiFree(a->vd->archives);
     a->vd->archives = nullptr;
     a->vd->archive_count = 0;
     EXPECT_EQ(completeValueDesc(a, 0), 0);
@@ -345,7 +339,7 @@ TEST(LiveSymbols, ArchiveNumbersProcessesAndRefresh)
     EXPECT_EQ(peer.requests(), "{GetObjArchiveNumbers C60} {GetObjArchiveNumbers C60} {LogIt C60} "
                                "{GetObjArchiveNumbers C60}");
     // A count that differs from the list fails the value with error 15.
-    free(b->vd->archives);
+    wlfiFree(b->vd->archives);
     b->vd->archives = nullptr;
     b->vd->archive_count = 0;
     EXPECT_EQ(completeValueDesc(b, 0), 15);
