@@ -10,6 +10,9 @@
 #include "platform/signal_handlers.h"
 #include "shared/text/time_commands.h"
 #include "tkgui/palwin/gui_control_vars.h"
+#include "tkgui/palwin/gui_datasets.h"
+#include "tkgui/palwin/gui_flush.h"
+#include "tkgui/palwin/gui_live_log.h"
 #include "tkgui/palwin/gui_object_commands.h"
 #include "tkgui/palwin/gui_options.h"
 #include "tkgui/palwin/gui_sim_commands.h"
@@ -173,6 +176,9 @@ int gui_app_init(Tcl_Interp *interp)
     gui_live_symbols_register(interp);
     gui_virtual_register(interp);
     register_time_commands(interp);
+    gui_datasets_register(interp);
+    gui_live_log_register(interp);
+    gui_flush_register(interp);
 
     if (!gui_ini_env_name)
         gui_ini_env_name = tcl_text("");

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "tkgui/palwin/gui_control_vars.h"
+#include "tkgui/palwin/gui_datasets.h"
+#include "tkgui/palwin/gui_live_log.h"
 #include "tkgui/palwin/gui_sim_commands.h"
 #include "tkgui/palwin/gui_start.h"
 #include "tkgui/palwin/kernel_bridge.h"
@@ -20,7 +22,6 @@
 #include "tkgui/wlf/wlf_internal.h"
 #include "tkgui/wlf/wlf_symbol.h"
 
-int gui_kernel_group_size = 5000;
 int gui_change_events_held = 0;
 WlfFile *gui_live_symbols_file = nullptr;
 unsigned long gui_live_request_count = 0;
@@ -63,6 +64,9 @@ bool gui_object_id_value(const char *text, char letter, uintptr_t *value)
 }
 
 static Tcl_Interp *live_interp() { return gui_main_interp; }
+
+// The live log: the one a test or caller set, else the shell's live dataset.
+static WlfFile *live_file() { return gui_live_symbols_file ? gui_live_symbols_file : gui_live_dataset(); }
 
 char *wlfiReadSymbolValueAtInstant(WlfSymbolId sym, uint32_t lo, int32_t hi, int delta, int radix, int limit,
                                    Tcl_DString *out);
@@ -256,7 +260,7 @@ WlfSymbol *initObj(Tcl_Interp *interp, const char *description, WlfSymbol *exist
         return nullptr;
     }
     WlfSymbol *s = existing ? existing : ObjAlloc(cls);
-    WlfFile *file = gui_live_symbols_file;
+    WlfFile *file = live_file();
     s->kind = (int16_t)kind;
     free(s->name);
     s->name = copy_text(e[0].c_str());
@@ -327,7 +331,7 @@ WlfSymbol *initProcObj(Tcl_Interp *, WlfSymbol *parent, const char *entry, int w
     WlfSymbol *s = ObjAlloc(classProcess);
     s->kind = kindProcess;
     s->name = copy_text(e[0].c_str());
-    s->file = gui_live_symbols_file;
+    s->file = live_file();
     s->kernel_ref = (void *)pointer;
     s->status = (int)state;
     s->parent = parent;
@@ -351,7 +355,7 @@ WlfSymbol *initVarObj(Tcl_Interp *interp, WlfSymbol *process, const char *entry,
             link->kind = 2001;
             link->flags = WLF_FLAG_LINK | 0x800 | 4;
             link->name = copy_text(e[0].c_str());
-            link->file = gui_live_symbols_file;
+            link->file = live_file();
             link->alias_target = target;
             return link;
         }
@@ -368,10 +372,10 @@ WlfSymbol *initVarObj(Tcl_Interp *interp, WlfSymbol *process, const char *entry,
     WlfSymbol *s = ObjAlloc(type && wlfTypeIsComposite(type) ? classCompoundVariable : classScalarVariable);
     s->kind = (int16_t)kind;
     s->name = copy_text(e[0].c_str());
-    s->file = gui_live_symbols_file;
+    s->file = live_file();
     s->flags |= 0x800 | (verilog ? 4 : 0);
     s->vd = wlfValueDescAlloc();
-    s->vd->file = gui_live_symbols_file;
+    s->vd->file = live_file();
     s->vd->type = type;
     if (e.size() == 5) {
         uintptr_t t = 0, v = 0;
@@ -808,7 +812,7 @@ int gui_ensure_value_desc(WlfSymbol *sym, int may_log)
 
 WlfSymbol *gui_live_top(Tcl_Interp *interp)
 {
-    WlfFile *file = gui_live_symbols_file;
+    WlfFile *file = live_file();
     if (!file)
         return nullptr;
     if (file->top_region)
@@ -858,7 +862,7 @@ static WlfSymbol *resolve_ids(Tcl_Interp *interp, const std::vector<std::string>
                 if ((uintptr_t)p->kernel_ref == want)
                     found = p;
         } else {
-            WlfSymbol *first = level == gui_live_symbols_file->top_region ? level->first_child : ObjGetChildrenLive(level);
+            WlfSymbol *first = level == live_file()->top_region ? level->first_child : ObjGetChildrenLive(level);
             for (WlfSymbol *c = first; c && c != WLF_CHILDREN_LATER; c = c->next)
                 if (c->cls == classContext && (uintptr_t)c->kernel_ref == want)
                     found = c;
@@ -866,7 +870,7 @@ static WlfSymbol *resolve_ids(Tcl_Interp *interp, const std::vector<std::string>
         if (!found)
             return nullptr;
         if (!found->file)
-            found->file = gui_live_symbols_file;
+            found->file = live_file();
         level = found;
     }
     return level;
@@ -891,11 +895,11 @@ static WlfSymbol *resolve_reply(Tcl_Interp *interp, const std::string &reply)
 WlfSymbol *gui_live_current_context(Tcl_Interp *interp)
 {
     std::string reply;
-    if (!gui_live_symbols_file || kernel_request(interp, "GetContextCurrent", &reply) != TCL_OK)
+    if (!live_file() || kernel_request(interp, "GetContextCurrent", &reply) != TCL_OK)
         return nullptr;
     WlfSymbol *s = resolve_reply(interp, reply);
     if (s)
-        gui_live_symbols_file->current_context = s;
+        live_file()->current_context = s;
     return s;
 }
 
@@ -919,10 +923,10 @@ WlfSymbol *wlfLookupPathLive(WlfSymbol *context, const char *path, int complete,
     if (!path)
         return nullptr;
     WlfFile *file = context ? context->file : nullptr;
-    if ((!context || (file && !file->top_region)) && gui_live_symbols_file && interp) {
+    if ((!context || (file && !file->top_region)) && live_file() && interp) {
         WlfSymbol *s = kernel_path(interp, path, 1);
         if (s)
-            gui_live_symbols_file->current_context = s;
+            live_file()->current_context = s;
         return s;
     }
     WlfSymbol *s = wlfLookupScopePath(context, path);
@@ -932,7 +936,7 @@ WlfSymbol *wlfLookupPathLive(WlfSymbol *context, const char *path, int complete,
         return s;
     }
     wlfiClearError();
-    if (file && file == gui_live_symbols_file && interp)
+    if (file && file == live_file() && interp)
         return kernel_path(interp, path, complete);
     return nullptr;
 }
@@ -940,12 +944,12 @@ WlfSymbol *wlfLookupPathLive(WlfSymbol *context, const char *path, int complete,
 WlfSymbol *gui_lookup_path(const char *path)
 {
     WlfSymbol *s = wlfLookupScopePath(nullptr, path);
-    if (s || !gui_live_symbols_file)
+    if (s || !live_file())
         return s;
     int unknown = 0;
     WlfFile *f = nullptr;
     bool prefixed = wlfSplitDatasetPrefix(path, &f, &unknown, nullptr);
-    if ((prefixed && f != gui_live_symbols_file) || (!prefixed && wlfGetCurrentDataset() != gui_live_symbols_file))
+    if ((prefixed && f != live_file()) || (!prefixed && wlfGetCurrentDataset() != live_file()))
         return nullptr;
     wlfiClearError();
     const char *rest = prefixed ? strstr(path, wlfFileDivider) + strlen(wlfFileDivider) : path;
@@ -1225,7 +1229,7 @@ int gui_get_group_values(Tcl_Interp *interp, WlfSymbol *const syms[], int count,
 int gui_signal_value_text(WlfSymbol *sym, int64_t time, int delta, int radix, int width, std::string *text)
 {
     Tcl_Interp *interp = live_interp();
-    WlfFile *live = gui_live_symbols_file;
+    WlfFile *live = live_file();
     text->clear();
     if (!sym)
         return wlfiError(3, "WLFI Function: NULL argument: %s", "sym");
@@ -1312,7 +1316,7 @@ static int GetHOIDFromPath_cmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj
     } else {
         file = wlfGetCurrentDataset();
     }
-    if (file && file == gui_live_symbols_file) {
+    if (file && file == live_file()) {
         Tcl_Obj *cmd = Tcl_NewListObj(0, nullptr);
         Tcl_IncrRefCount(cmd);
         Tcl_ListObjAppendElement(nullptr, cmd, Tcl_NewStringObj("GetContextFromPath", -1));
@@ -1354,7 +1358,7 @@ static int GetPathFromHOID_cmd(ClientData, Tcl_Interp *interp, int, Tcl_Obj *con
 static char *read_at_instant(WlfSymbolId sym, uint32_t lo, int32_t hi, int delta, int radix, int limit,
                              Tcl_DString *out)
 {
-    WlfFile *live = gui_live_symbols_file;
+    WlfFile *live = live_file();
     int64_t t = (int64_t)(((uint64_t)(uint32_t)hi << 32) | lo);
     WlfSymbol *r = ObjResolve(sym);
     if (live && live_interp() && kernel_side(r) &&
@@ -1416,6 +1420,41 @@ static WlfIteratorId active_processes()
 
 static WlfSymbol *live_children_hook(WlfSymbol *sym) { return ObjGetChildrenLive(sym); }
 
+// The live log layer's entries.
+static WlfSymbol *fetch_top(WlfFile *file)
+{
+    if (!file || !live_interp())
+        return nullptr;
+    WlfFile *saved = gui_live_symbols_file;
+    gui_live_symbols_file = file;
+    WlfSymbol *root = gui_live_top(live_interp());
+    gui_live_symbols_file = saved;
+    return root;
+}
+static void keep_type(type_desc *) {}
+static void forget_types()
+{
+    // The symbols that used them are gone with the tree.
+    wlfTypeIdTableClear(keep_type);
+    gui_release_retired_processes();
+}
+static WlfSymbol *resolve_for_file(WlfFile *file, Tcl_Obj *ids)
+{
+    WlfFile *saved = gui_live_symbols_file;
+    gui_live_symbols_file = file;
+    WlfSymbol *s = live_interp() ? gui_resolve_context_path(live_interp(), ids) : nullptr;
+    gui_live_symbols_file = saved;
+    return s;
+}
+static const char *object_id(WlfSymbol *sym)
+{
+    static std::string text;
+    if (!sym || !sym->kernel_ref)
+        return nullptr;
+    text = gui_object_id(sym->cls == classProcess ? 'P' : 'C', (uintptr_t)sym->kernel_ref);
+    return text.c_str();
+}
+
 void gui_live_symbols_register(Tcl_Interp *main_interp)
 {
     Tcl_CreateObjCommand(main_interp, "GetHOIDFromPath", GetHOIDFromPath_cmd, nullptr, nullptr);
@@ -1425,4 +1464,9 @@ void gui_live_symbols_register(Tcl_Interp *main_interp)
     wlf_hooks.active_processes = active_processes;
     wlf_hooks.live_children = live_children_hook;
     gui_dataset_hooks.context_changed = gui_refresh_context;
+    gui_live_symbol_hooks.fetch_top = fetch_top;
+    gui_live_symbol_hooks.forget_types = forget_types;
+    gui_live_symbol_hooks.resolve_context_path = resolve_for_file;
+    gui_live_symbol_hooks.object_id = object_id;
+    gui_live_log_symbol = wlfLogSymbol;
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tkgui/palwin/gui_live_log.h"
 #include "tkgui/palwin/gui_live_symbols.h"
 #include "tkgui/palwin/gui_sim_commands.h"
 #include "tkgui/palwin/gui_wlf.h"
@@ -295,15 +296,9 @@ void reset_change_state()
     wlfVirtualsChanged();
 }
 
-int log_not_built(Tcl_Interp *interp, WlfSymbol *, int *)
-{
-    Tcl_AppendResult(interp, "wlfLogSymbol: routine not built", nullptr);
-    return TCL_ERROR;
-}
-
 } // namespace
 
-gui_virtual_log_hooks_rec gui_virtual_log_hooks = {log_not_built, log_not_built};
+gui_virtual_log_hooks_rec gui_virtual_log_hooks = {wlfLogSymbol, wlfStopLogSymbol};
 
 gui_user_type *gui_user_types() { return user_types; }
 
