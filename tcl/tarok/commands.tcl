@@ -289,6 +289,9 @@ proc restart {args} {
     if {[lsearch -exact $words -force] < 0} {
         set words [linsert $words 0 -force]
     }
+    # The virtual objects over the live log are collected, then made again
+    # over the new log.
+    virtual restartPrepare 0
     KernelCall restart {*}$words
     set ::KernelNowStale 1
     # The kernel writes a new log under the same name: the live dataset
@@ -298,6 +301,7 @@ proc restart {args} {
     }
     # The design is loaded again: the kernel's load-done callbacks run.
     KernelCall tvr_LoadCompleteMsg
+    virtual restart
     return
 }
 

@@ -189,6 +189,9 @@ struct wlf_hook_record {
     // (of a Verilog value) matches any value.
     const int *stdlogic_x_matches_anything;
     const int *vlog_x_matches_anything;
+    // The children of a live dataset's symbol, fetched on first use (null:
+    // the list as it stands).
+    WlfSymbol *(*live_children)(WlfSymbol *sym);
 };
 extern wlf_hook_record wlf_hooks;
 void wlf_hooks_reset();
