@@ -121,10 +121,12 @@ TEST(GuiDatasets, AgainstThePeerKernel)
          "0 <GetLogFileName {tvr_log -howmany /top/a} GetLogFileName {tvr_log -howmany /top/a} GetLogFileName "
          "GetSimFileCheckpoints>\n"},
         {"at a restart the live dataset opens the kernel's new log and asks for its checkpoints again",
-         "set ::reply 1\n",
+         "set ::reply 1\n"
+         "proc GetObjTop {} {lappend ::sent GetObjTop; return [list [list top 1010 0 C1 1 1 0]]}\n",
          "close [open k.wlf w]\n"
          "tarok_kernel set ::logname [file join [pwd] k.wlf]\n"
          "show {guiLog /top/a}\n"
+         "show {guiLog /top/a(1)}\n"
          "show {tarok_kernel sent}\n"
          "close [open k2.wlf w]\n"
          "tarok_kernel set ::logname [file join [pwd] k2.wlf]\n"
@@ -132,11 +134,12 @@ TEST(GuiDatasets, AgainstThePeerKernel)
          "show {list [expr {[logfilename sim] eq [file join [pwd] k2.wlf]}] [tarok_kernel sent]}\n"
          "show {set CurrentContext(sim)}\n"
          "show {ListNamespaces}\n",
+         "1 <No objects found matching: /top/a>\n"
          "0 <>\n"
-         "0 <GetLogFileName GetSimFileCheckpoints {tvr_log -howmany /top/a}>\n"
+         "0 <GetLogFileName GetSimFileCheckpoints GetObjTop {tvr_log -howmany /top/a(1)}>\n"
          "0 <>\n"
-         "0 <1 {GetLogFileName GetSimFileCheckpoints}>\n"
-         "0 <>\n"
+         "0 <1 {GetLogFileName GetSimFileCheckpoints GetObjTop}>\n"
+         "0 <sim::/>\n"
          "0 <sim>\n"},
         {"GetNow is asked once per change of KernelNowStale, never while the kernel runs",
          "set ::reply 1\nset ::nows 0\nproc GetNow {} {incr ::nows; return [list 0 [expr {$::nows * 25}] 3]}\n",
