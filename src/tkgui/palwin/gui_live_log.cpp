@@ -563,16 +563,18 @@ int gui_open_sim_log(Tcl_Interp *interp)
     return TCL_OK;
 }
 
-// The objects a symbol stands for in a request: a live one its full path,
-// a virtual one its inputs.
+// The objects a symbol stands for in a request: a live one its full path
+// as the kernel names it (no dataset prefix), a virtual one its inputs;
+// symbols of other logs need nothing.
 static int input_path(void *data, WlfSymbolId input, void *)
 {
     auto *out = (std::vector<std::string> *)data;
-    char *path = wlfSymPropString(input, 1);
-    if (path) {
-        out->push_back(path);
-        free(path);
-    }
+    WlfSymbol *s = ObjResolve(input);
+    if (!s || ObjGetFile(s) != gui_live_dataset())
+        return 0;
+    std::string path;
+    ObjAppendFullName(s, &path, 0);
+    out->push_back(path);
     return 0;
 }
 

@@ -840,7 +840,14 @@ WlfSymbol *gui_live_top(Tcl_Interp *interp)
         s->aux = (int32_t)i;
         list.push_back(s);
     }
-    install_children(root, list);
+    // The kernel's root region itself is the log's root.
+    if (list.size() == 1 && list[0]->kind == kindRoot) {
+        wlfDestroySymbolId(root);
+        root = list[0];
+        list.clear();
+    } else {
+        install_children(root, list);
+    }
     file->top_region = root;
     if (!file->current_context)
         file->current_context = list.empty() ? root : list[0];
