@@ -137,6 +137,9 @@ int wlfiFileOpenLive(Tcl_Interp *interp, const char *filename, WlfFile **io)
         return rc;
     };
     if (f->filename && (!filename || !*filename || strcmp(filename, f->filename) != 0)) {
+        // Another file: the one open behind the old name goes with it.
+        close_file_handle(f);
+        free_checkpoints(f);
         wlfiFree(f->filename);
         f->filename = nullptr;
     }
@@ -212,6 +215,7 @@ WlfFile *gui_open_live_dataset(Tcl_Interp *interp, const char *logical_name)
         if (WlfSymbol *top = gui_live_symbol_hooks.fetch_top(live)) {
             live->top_region = top;
             live->current_context = top;
+            gui_set_current_context_var(live->logical_name, top);
         }
     }
     return live;
@@ -683,7 +687,12 @@ static int list_request(Tcl_Interp *interp, const char *patterns, int modes, int
         }
         if (it)
             wlfIteratorDestroy(it);
-        if (!found)
+        // The kernel's tree is the whole design: what the live dataset has
+        // not loaded (a process's variables) it matches itself, and a name
+        // it does not know either it refuses with its own message.
+        if (!found && file->mode == WLF_MODE_SIM)
+            objects.push_back(rest);
+        else if (!found)
             rc = wlfiError(18, "No objects found matching: %s", rest.c_str());
     }
     Tcl_DecrRefCount(list);

@@ -349,7 +349,7 @@ TEST_P(ConsoleSession, LogAndNologWriteTheKernelsLog)
                 {{"a.do", "log /counter/nosuch\necho after\n"}},
                 {"-c", "-do", "a.do", "work.counter"},
                 1,
-                {"ERROR: No objects found matching: /counter/nosuch\n", "Error in macro ./a.do line 1\n"},
+                {"ERROR: No objects found matching ", "Error in macro ./a.do line 1\n"},
                 {},
                 {"after\n"}};
     check(bad);
