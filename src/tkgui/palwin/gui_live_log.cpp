@@ -211,7 +211,7 @@ WlfFile *gui_open_live_dataset(Tcl_Interp *interp, const char *logical_name)
     if (!live->top_region) {
         if (WlfSymbol *top = gui_live_symbol_hooks.fetch_top(live)) {
             live->top_region = top;
-            live->current_context = top;
+            live->current_context = wlfiDefaultTopScope(top);
         }
     }
     return live;
@@ -247,7 +247,7 @@ int gui_live_log_restarted(Tcl_Interp *interp)
         return TCL_ERROR;
     if (WlfSymbol *top = gui_live_symbol_hooks.fetch_top(live)) {
         live->top_region = top;
-        live->current_context = top;
+        live->current_context = wlfiDefaultTopScope(top);
     }
     return TCL_OK;
 }
@@ -570,7 +570,8 @@ static int input_path(void *data, WlfSymbolId input, void *)
     auto *out = (std::vector<std::string> *)data;
     char *path = wlfSymPropString(input, 1);
     if (path) {
-        out->push_back(path);
+        // The kernel knows its paths without the dataset prefix.
+        out->push_back(wlfStripDatasetPrefix(path, nullptr));
         free(path);
     }
     return 0;

@@ -16,7 +16,9 @@
 #include "tkgui/palwin/gui_sim_commands.h"
 #include "tkgui/palwin/gui_start.h"
 #include "tkgui/palwin/kernel_bridge.h"
+#include "shared/text/radix.h"
 #include "tkgui/wlf/wlfSearch.h"
+#include "tkgui/wlf/wlf_pack.h"
 #include "tkgui/wlf/wlfValues.h"
 #include "tkgui/wlf/wlfVirtual.h"
 #include "tkgui/wlf/wlf_internal.h"
@@ -823,7 +825,7 @@ WlfSymbol *gui_live_top(Tcl_Interp *interp)
         return nullptr;
     }
     std::vector<std::string> w;
-    if (!split(interp, reply.c_str(), &w) || w.empty()) {
+    if (!split(interp, reply.c_str(), &w)) {
         wlfiError(31, "GetObjTop: Error splitting %s", reply.c_str());
         return nullptr;
     }
@@ -1249,6 +1251,86 @@ int gui_signal_value_text(WlfSymbol *sym, int64_t time, int delta, int radix, in
     return 0;
 }
 
+// ---- Drawing ----
+
+namespace {
+struct live_item {
+    WlfSymbol *sym;
+    std::string radix;
+    int limit;
+    void *tag;
+};
+int collect_live(void *data, WlfSymbol *sym, int radix, int limit, void *tag)
+{
+    const char *name = radix > 0 ? radix_name(wlfuRadixFromApi(radix)) : nullptr;
+    ((std::vector<live_item> *)data)->push_back({sym, name ? name : "", limit, tag});
+    return 0;
+}
+} // namespace
+
+// The kernel-side items of a drawing: one GetGroupValues for all that the
+// kernel can answer, the others one by one.
+static int draw_live_items(WlfPackId pack, WlfDrawCB cb, void *data)
+{
+    Tcl_Interp *interp = live_interp();
+    std::vector<live_item> items;
+    wlfiDrawForEachLive(pack, collect_live, &items);
+    if (items.empty() || !interp)
+        return 0;
+    std::vector<size_t> grouped;
+    std::string command = "GetGroupValues";
+    for (size_t i = 0; i < items.size(); i++) {
+        WlfSymbol *r = ObjResolve(items[i].sym);
+        if (!kernel_side(r))
+            continue;
+        grouped.push_back(i);
+        Tcl_Obj *one = Tcl_NewListObj(0, nullptr);
+        Tcl_IncrRefCount(one);
+        for (const std::string &w : {gui_object_id('V', (uintptr_t)r->vd->kernel_value),
+                                     gui_object_id('T', (uintptr_t)r->vd->kernel_type), items[i].radix,
+                                     std::to_string(items[i].limit)})
+            Tcl_ListObjAppendElement(nullptr, one, Tcl_NewStringObj(w.c_str(), -1));
+        command += std::string(" ") + Tcl_GetString(Tcl_NewListObj(1, &one));
+        Tcl_DecrRefCount(one);
+    }
+    std::vector<std::string> texts(items.size());
+    if (!grouped.empty()) {
+        std::string reply;
+        if (kernel_request(interp, command, &reply) != TCL_OK)
+            return wlfiError(31, "GetGroupValues: Error: %s", reply.c_str());
+        std::vector<std::string> w;
+        if (!split(interp, reply.c_str(), &w) || w.size() != grouped.size())
+            return wlfiError(31, "%s: Error in value count: %s", "GetGroupValues", reply.c_str());
+        for (size_t k = 0; k < grouped.size(); k++)
+            texts[grouped[k]] = w[k];
+    }
+    size_t g = 0;
+    for (size_t i = 0; i < items.size(); i++) {
+        if (g < grouped.size() && grouped[g] == i) {
+            g++;
+        } else if (int rc = gui_get_obj_value_text(interp, items[i].sym, items[i].radix.c_str(), items[i].limit,
+                                                   &texts[i])) {
+            return rc;
+        }
+        if (cb(data, items[i].tag, texts[i].c_str()) == 1)
+            return 1;
+    }
+    return 0;
+}
+
+int wlfDrawStringValuesLive(WlfPackId pack, WlfDrawCB func, void *data)
+{
+    if (!pack)
+        return wlfiError(3, "WLFI Function: NULL argument: packId");
+    if (pack->tag != WLF_PACK_TAG)
+        return wlfiError(12, "WlfPackId does not point to a valid WLF Pack.");
+    if (!func)
+        return wlfiError(3, "WLFI Function: NULL argument: func");
+    if (!pack->draw)
+        return wlfiError(2, "wlfDrawStringValues");
+    return wlfiDrawStringValues(pack, func, data);
+}
+
 // ---- List strobe ----
 
 int64_t gui_first_strobe(int64_t strobe_start, int64_t period, int64_t scan_start)
@@ -1463,6 +1545,8 @@ void gui_live_symbols_register(Tcl_Interp *main_interp)
     wlf_hooks.logic_literal_name = logic_literal;
     wlf_hooks.active_processes = active_processes;
     wlf_hooks.live_children = live_children_hook;
+    wlf_hooks.draw_live_items = draw_live_items;
+    wlf_hooks.draw_string_values = wlfDrawStringValuesLive;
     gui_dataset_hooks.context_changed = gui_refresh_context;
     gui_live_symbol_hooks.fetch_top = fetch_top;
     gui_live_symbol_hooks.forget_types = forget_types;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tkgui/palwin/gui_live_log.h"
+#include "tkgui/palwin/gui_object_commands.h"
 #include "tkgui/palwin/gui_live_symbols.h"
 #include "tkgui/palwin/gui_sim_commands.h"
 #include "tkgui/palwin/gui_wlf.h"
@@ -1110,6 +1111,97 @@ int write_virtuals(Tcl_Interp *interp, FILE *file)
     return TCL_OK;
 }
 
+// ---- Force of virtual signals ----
+
+WlfSymbol *virtual_named(const char *name)
+{
+    WlfSymbol *s = lookup_scope(name);
+    WlfSymbol *r = s ? ObjResolve(s) : nullptr;
+    return r && (r->cls == classVirtualSignal || r->cls == classVirtualExpr) ? r : nullptr;
+}
+
+// The logged pieces a virtual signal is made of, in order.
+void virtual_pieces(WlfSymbol *sym, std::vector<WlfSymbol *> *out, int depth = 0)
+{
+    if (depth > 32)
+        return;
+    for (WlfSymbol *c = ObjFirstChild(sym); c; c = c->next) {
+        WlfSymbol *r = ObjResolve(c);
+        if (r && r->cls == classVirtualSignal)
+            virtual_pieces(r, out, depth + 1);
+        else if (r)
+            out->push_back(r);
+    }
+}
+
+int piece_width(WlfSymbol *sym)
+{
+    const type_desc *t = ObjGetTypeDesc(sym);
+    if (!t)
+        return 1;
+    int n = wlfTypePropInt((WlfTypeId)t, 3);
+    return n > 0 && (t->kind == TD_ARRAY || wlfTypeIsVerilogVector(t)) ? n : 1;
+}
+
+int item_kind(Tcl_Interp *interp, const char *name)
+{
+    WlfSymbol *v = virtual_named(name);
+    if (!v)
+        return GUI_ITEM_KERNEL;
+    (void)interp;
+    return v->cls == classVirtualSignal ? GUI_ITEM_VIRTUAL : GUI_ITEM_OTHER;
+}
+
+int virtual_matches(Tcl_Interp *, const char *name) { return virtual_named(name) ? 1 : 0; }
+
+int virtual_elements(Tcl_Interp *interp, const char *name, Tcl_Obj **elements)
+{
+    WlfSymbol *v = virtual_named(name);
+    if (!v) {
+        Tcl_AppendResult(interp, "No object found: ", name, nullptr);
+        return TCL_ERROR;
+    }
+    std::vector<WlfSymbol *> pieces;
+    virtual_pieces(v, &pieces);
+    *elements = Tcl_NewListObj(0, nullptr);
+    for (WlfSymbol *p : pieces)
+        Tcl_ListObjAppendElement(nullptr, *elements, Tcl_NewStringObj(path_of(p, wlfMultipleDatasetsOpen()).c_str(), -1));
+    return TCL_OK;
+}
+
+// A value of the virtual signal's width in logic characters (quotes
+// allowed), split over its pieces from the left.
+int virtual_values(Tcl_Interp *interp, const char *item, const char *value, Tcl_Obj **elements)
+{
+    WlfSymbol *v = virtual_named(item);
+    if (!v) {
+        Tcl_AppendResult(interp, "No object found: ", item, nullptr);
+        return TCL_ERROR;
+    }
+    std::vector<WlfSymbol *> pieces;
+    virtual_pieces(v, &pieces);
+    std::string bits = value;
+    if (bits.size() >= 2 && bits.front() == '"' && bits.back() == '"')
+        bits = bits.substr(1, bits.size() - 2);
+    size_t total = 0;
+    for (WlfSymbol *p : pieces)
+        total += (size_t)piece_width(p);
+    if (pieces.empty() || bits.size() != total || bits.find_first_not_of("01UXZWLH-uxzwlh") != std::string::npos) {
+        Tcl_AppendResult(interp, "Invalid force value: ", value, nullptr);
+        return TCL_ERROR;
+    }
+    *elements = Tcl_NewListObj(0, nullptr);
+    size_t at = 0;
+    for (WlfSymbol *p : pieces) {
+        size_t w = (size_t)piece_width(p);
+        Tcl_Obj *pair[2] = {Tcl_NewStringObj(path_of(p, wlfMultipleDatasetsOpen()).c_str(), -1),
+                            Tcl_NewStringObj(bits.substr(at, w).c_str(), -1)};
+        Tcl_ListObjAppendElement(nullptr, *elements, Tcl_NewListObj(2, pair));
+        at += w;
+    }
+    return TCL_OK;
+}
+
 } // namespace
 
 void gui_virtual_register(Tcl_Interp *main_interp)
@@ -1119,5 +1211,9 @@ void gui_virtual_register(Tcl_Interp *main_interp)
     wlfLookupVirtualType = gui_lookup_user_type;
     wlf_hooks.expr_substitute = substitute_hook;
     gui_dataset_hooks.write_virtuals = write_virtuals;
+    gui_object_hooks.item_kind = item_kind;
+    gui_object_hooks.virtual_matches = virtual_matches;
+    gui_object_hooks.virtual_values = virtual_values;
+    gui_object_hooks.virtual_elements = virtual_elements;
     Tcl_CreateObjCommand(main_interp, "virtual", virtual_cmd, nullptr, nullptr);
 }

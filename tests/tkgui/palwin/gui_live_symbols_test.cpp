@@ -394,6 +394,28 @@ TEST(LiveSymbols, ArchiveNumbersProcessesAndRefresh)
     EXPECT_STREQ(wlfErrorMsg(), "GetGroupValues: Error in value count: vV61");
     EXPECT_EQ(texts[0], "");
     EXPECT_EQ(peer.requests(), "{GetGroupValues 2} {GetGroupValues 2}");
+    // Drawing at the end instant: the kernel-side rows in one request,
+    // their texts handed over in order.
+    peer.kernel("set ::short 0");
+    WlfPackId pack = wlfPackCreate();
+    ASSERT_EQ(wlfPrepareToDrawStringValues(pack, 0xFFFFFFFFu, 0x7FFFFFFF, 0), 0);
+    int tags[2] = {1, 2};
+    ASSERT_EQ(wlfPrepareObjStringValue(pack, a, nullptr, 0, 0, &tags[0]), 0);
+    ASSERT_EQ(wlfPrepareObjStringValue(pack, b, nullptr, 0, 0, &tags[1]), 0);
+    std::string drawn;
+    WlfDrawCB collect = [](void *data, void *tag, const char *text) {
+        *(std::string *)data += std::to_string(*(int *)tag) + "=" + (text ? text : "?") + ";";
+        return 0;
+    };
+    peer.requests();
+    wlfDrawStringValues(pack, collect, &drawn);
+    EXPECT_EQ(drawn, "1=vV60;2=vV61;");
+    EXPECT_EQ(peer.requests(), "{GetGroupValues 2}");
+    EXPECT_EQ(wlfDrawStringValuesLive(nullptr, collect, &drawn), 3);
+    EXPECT_STREQ(wlfErrorMsg(), "WLFI Function: NULL argument: packId");
+    EXPECT_EQ(wlfDrawStringValuesLive(pack, nullptr, &drawn), 3);
+    EXPECT_STREQ(wlfErrorMsg(), "WLFI Function: NULL argument: func");
+    wlfPackDestroy(pack);
     std::string text;
     EXPECT_EQ(gui_get_obj_value_text(peer.interp, a, "hex", 8, &text), 0);
     EXPECT_EQ(text, "1010");
