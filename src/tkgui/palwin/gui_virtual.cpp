@@ -284,9 +284,12 @@ template <class Test> void unlink_below(WlfSymbol *region, Test test)
         wlfUnlinkSymbolId(s);
 }
 
+// Unlinking releases a symbol: the explicit links go first, while their
+// targets still stand.
 template <class Test> void unlink_virtuals(Test test)
 {
-    for (int r = WLF_VREGION_SIGNALS; r <= WLF_VREGION_EXPLICITS; r++)
+    for (int r : {WLF_VREGION_EXPLICITS, WLF_VREGION_SIGNALS, WLF_VREGION_FUNCTIONS, WLF_VREGION_DESIGN,
+                  WLF_VREGION_IMPLICITS})
         unlink_below(wlfVirtualGetRegion(r), test);
     wlfVirtualsChanged();
 }
@@ -495,8 +498,9 @@ int create_object(Tcl_Interp *interp, int op, int objc, Tcl_Obj *const objv[])
                 return answer(interp, "Object is not a virtual region: " + where + "\n", TCL_ERROR);
             unlink_below(wlfVirtualGetRegion(WLF_VREGION_EXPLICITS),
                          [found](WlfSymbol *s) { return (s->flags & WLF_FLAG_LINK) && s->alias_target == found; });
-            wlfUnlinkSymbolId(found);
-            if (wlfDestroySymbolId(found) != 0) {
+            // Unlinking releases the region and what it holds.
+            if (!wlfUnlinkSymbolId(found)) {
+                wlfiError(23, "wlfUnlinkSymbolId: region not found under its parent");
                 Tcl_ResetResult(interp);
                 gui_append_wlf_error(interp);
                 return TCL_ERROR;
@@ -997,12 +1001,23 @@ int restart_prepare(Tcl_Interp *interp, int objc, Tcl_Obj *const objv[])
             std::string line = type_definition(t);
             Tcl_DStringAppend(s, line.c_str(), (int)line.size());
         }
+        // The objects over the live log: they are unlinked below and made
+        // again after the restart (the others stay as they are).
+        int with_ds = wlfMultipleDatasetsOpen();
         for (int r : {WLF_VREGION_IMPLICITS, WLF_VREGION_EXPLICITS}) {
-            int count = 0;
-            if (wlfVirtualForEach(wlfVirtualGetRegion(r), 0, "*", s, &count, nullptr) != 0) {
-                Tcl_ResetResult(interp);
-                gui_append_wlf_error(interp);
-                return TCL_ERROR;
+            WlfSymbol *region = wlfVirtualGetRegion(r);
+            for (WlfSymbol *c = region ? ObjFirstChild(region) : nullptr; c; c = c->next) {
+                WlfSymbol *obj = (c->flags & WLF_FLAG_LINK) && r != WLF_VREGION_IMPLICITS && c->alias_target
+                                     ? c->alias_target
+                                     : c;
+                if (!wlfVirtualUsesSimData(obj))
+                    continue;
+                if (wlfDefineVirtual(obj, s, 0, with_ds) != 0) {
+                    Tcl_ResetResult(interp);
+                    gui_append_wlf_error(interp);
+                    return TCL_ERROR;
+                }
+                Tcl_DStringAppend(s, "\n", 1);
             }
         }
     }

@@ -595,7 +595,7 @@ WlfSymbol *wlfiDefaultTopScope(WlfSymbol *top)
     };
     if (design(top))
         return top;
-    for (WlfSymbol *c = top->first_child; c; c = c->next)
+    for (WlfSymbol *c = top->first_child == WLF_CHILDREN_LATER ? nullptr : top->first_child; c; c = c->next)
         if (design(c))
             return c;
     return top;

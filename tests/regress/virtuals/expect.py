@@ -42,48 +42,56 @@ def total(t):
 
 
 T = "/vhdl_alu"
+O = "old::" + T
 instants = [0, 1_000_000, 2_500_000, 4_000_000, 5_000_000, 8_000_000, 9_500_000]
 create = [
-    "virtual signal {%s/flags(0) & %s/flags(1)} swapped" % (T, T),
-    "virtual signal {%s/flags(1 downto 0)} both" % T,
-    "virtual function {%s/a + %s/b} total" % (T, T),
+    "virtual signal -env %s {flags(0) & flags(1)} swapped" % O,
+    "virtual signal -env %s {flags(1 downto 0)} both" % O,
+    "virtual function -env %s {a + b} total" % O,
 ]
 
 
 def examines(macro, expected, tag):
     for t in instants:
         for name, fn in (("flags", flags), ("swapped", swapped), ("both", flags), ("total", total)):
-            macro.append('echo "R %s %s %d [examine -time %d fs %s/%s]"' % (tag, name, t, t, T, name))
+            macro.append('echo "R %s %s %d [examine -time %d fs %s/%s]"' % (tag, name, t, t, O, name))
             expected.append("R %s %s %d %s" % (tag, name, t, fn(t)))
 
 
-# The first session logs, makes the objects, reads them and saves them.
-macro, expected = ["log -r /*", "run 12 ns"], []
+def write(name, macro, expected):
+    open(os.path.join(out, name + ".do"), "w").write("\n".join(macro) + "\n")
+    open(os.path.join(out, "expect.%s.txt" % name), "w").write("\n".join(expected) + "\n")
+
+
+# The first session logs the design.
+write("first", ["log -r /*", "run 12 ns", "quit -f"], [])
+
+# The second opens that log, makes the objects over it, reads them and
+# saves them (made by a macro, they count as saved already).
+macro, expected = ["dataset open first.wlf old"], []
 for c in create:
     macro.append('echo "R made [%s]"' % c)
     expected.append("R made %s/%s" % (T, c.split()[-1]))
-examines(macro, expected, "first")
+examines(macro, expected, "second")
 macro.append('echo "R unsaved [virtual count]"')
-expected.append("R unsaved 3")
+expected.append("R unsaved 0")
 macro.append("virtual save")
-macro.append('echo "R saved [virtual count]"')
-expected.append("R saved 0")
-macro.append("quit -f")
-open(os.path.join(out, "first.do"), "w").write("\n".join(macro) + "\n")
-open(os.path.join(out, "expect.first.txt"), "w").write("\n".join(expected) + "\n")
+macro += ["quit -f"]
+write("second", macro, expected)
 
-# The second session replays the saved file: nothing counts as unsaved;
-# after restart -f the objects stand again over the new log.
-macro, expected = ["log -r /*", "run 12 ns", "do virtuals.do"], []
+# The third replays the saved file over the same log; then over the live
+# log, an object made before restart -f stands again after it.
+macro, expected = ["dataset open first.wlf old", "do virtuals.do"], []
 macro.append('echo "R replayed [virtual count]"')
 expected.append("R replayed 0")
-examines(macro, expected, "second")
+examines(macro, expected, "third")
+macro += ["log -r /*", "run 12 ns",
+          'echo "R live [virtual signal -env sim::%s {a} lflags]"' % T]
+# Two logs are open: paths carry their dataset prefix. (An alias: a
+# concatenation of live elements made before they are logged is refused.)
+expected.append("R live sim::%s/lflags" % T)
 macro.append("restart -f")
-macro.append("log -r /*")
-macro.append("run 12 ns")
-examines(macro, expected, "restarted")
-macro.append('echo "R show [lsort [split [string trim [virtual show]] \\n]]"')
-expected.append("R show {} {} %s/both %s/swapped %s/total" % (T, T, T))
-macro.append("quit -f")
-open(os.path.join(out, "second.do"), "w").write("\n".join(macro) + "\n")
-open(os.path.join(out, "expect.second.txt"), "w").write("\n".join(expected) + "\n")
+macro.append('echo "R again [lsort [string trim [virtual show]]]"')
+expected.append("R again %s/both %s/swapped %s/total sim::%s/lflags" % (O, O, O, T))
+macro += ["quit -f"]
+write("third", macro, expected)
