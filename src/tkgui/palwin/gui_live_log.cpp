@@ -214,8 +214,8 @@ WlfFile *gui_open_live_dataset(Tcl_Interp *interp, const char *logical_name)
     if (!live->top_region) {
         if (WlfSymbol *top = gui_live_symbol_hooks.fetch_top(live)) {
             live->top_region = top;
-            live->current_context = top;
-            gui_set_current_context_var(live->logical_name, top);
+            live->current_context = wlfiDefaultTopScope(top);
+            gui_set_current_context_var(live->logical_name, live->current_context);
         }
     }
     return live;
@@ -251,7 +251,7 @@ int gui_live_log_restarted(Tcl_Interp *interp)
         return TCL_ERROR;
     if (WlfSymbol *top = gui_live_symbol_hooks.fetch_top(live)) {
         live->top_region = top;
-        live->current_context = top;
+        live->current_context = wlfiDefaultTopScope(top);
     }
     return TCL_OK;
 }

@@ -16,7 +16,9 @@
 #include "tkgui/palwin/gui_sim_commands.h"
 #include "tkgui/palwin/gui_start.h"
 #include "tkgui/palwin/kernel_bridge.h"
+#include "shared/text/radix.h"
 #include "tkgui/wlf/wlfSearch.h"
+#include "tkgui/wlf/wlf_pack.h"
 #include "tkgui/wlf/wlfValues.h"
 #include "tkgui/wlf/wlfVirtual.h"
 #include "tkgui/wlf/wlf_internal.h"
@@ -119,7 +121,8 @@ int allocateArchiveNumbers(const char *text, uint32_t **numbers, int *count)
     std::vector<std::string> words;
     if (!text || !split(nullptr, text, &words))
         return wlfiError(15, "allocateArchiveNumbers: split archive number list error");
-    if (words.empty() || (words.size() == 1 && words[0] == "-1"))
+    // The kernel writes "not logged" as -1 or as its unsigned form.
+    if (words.empty() || (words.size() == 1 && (words[0] == "-1" || words[0] == "4294967295")))
         return 0;
     uint32_t *list = (uint32_t *)wlfiAlloc(words.size() * sizeof(uint32_t));
     for (size_t i = 0; i < words.size(); i++) {
@@ -133,6 +136,12 @@ int allocateArchiveNumbers(const char *text, uint32_t **numbers, int *count)
     *numbers = list;
     *count = (int)words.size();
     return 0;
+}
+
+static bool is_not_logged_mark(const std::string &text)
+{
+    std::vector<std::string> w;
+    return split(nullptr, text.c_str(), &w) && w.size() == 1 && (w[0] == "-1" || w[0] == "4294967295");
 }
 
 static void store_archives(WlfValueDesc *vd, uint32_t *numbers, int count, WlfFile *file)
@@ -300,7 +309,9 @@ WlfSymbol *initObj(Tcl_Interp *interp, const char *description, WlfSymbol *exist
                     wlfDestroySymbolId(s);
                 return nullptr;
             }
-            if (count != n && !(count == 0 && n > 0 && e.size() > 12 && e[12] == "-1")) {
+            // The not-logged mark stands for the whole object, whatever its count.
+            bool not_logged = count == 0 && e.size() > 12 && is_not_logged_mark(e[12]);
+            if (count != n && !not_logged) {
                 wlfiFree(numbers);
                 *error = wlfiError(15, "initObj internal error: inconsistent archive number count.");
                 if (!existing)
@@ -712,9 +723,14 @@ WlfSymbol *ObjGetChildrenLive(WlfSymbol *sym)
         if (made)
             return sym->first_child;
         if (t && is_live(sym) && interp &&
-            (t->kind == TD_ARRAY || t->kind == TD_RECORD || (t->kind == TD_NET && td_width(t) > 1)))
+            (t->kind == TD_ARRAY || t->kind == TD_RECORD || (t->kind == TD_NET && td_width(t) > 1))) {
+            // The elements take their share of the archive numbers.
+            if (sym->vd && !sym->vd->archive_count && !sym->parent->vd)
+                completeValueDesc(sym, 0);
+            wlfiClearError();
             if (fetch_subelements(interp, sym) == 0)
                 return sym->first_child == WLF_CHILDREN_LATER ? nullptr : sym->first_child;
+        }
         return nullptr;
     }
     case classVirtualSignal:
@@ -771,7 +787,7 @@ int completeValueDesc(WlfSymbol *sym, int may_log)
     if (n > 0) {
         if (allocateArchiveNumbers(w[1].c_str(), &numbers, &count) != 0)
             return wlfErrorNum();
-        if (count == 0 && w[1] == "-1") {
+        if (count == 0 && is_not_logged_mark(w[1])) {
             // not logged
         } else if (count != n) {
             wlfiFree(numbers);
@@ -827,31 +843,36 @@ WlfSymbol *gui_live_top(Tcl_Interp *interp)
         wlfiError(31, "GetObjTop: Error splitting %s", reply.c_str());
         return nullptr;
     }
-    WlfSymbol *root = ObjCreateRoot(file, "");
+    // The first description is the top region, the others its siblings.
     std::vector<WlfSymbol *> list;
     for (size_t i = 0; i < w.size(); i++) {
         int error = 0;
         WlfSymbol *s = initObj(interp, w[i].c_str(), nullptr, &error);
         if (!s) {
             release_list(list, 0);
-            wlfDestroySymbolId(root);
+            if (!error)
+                wlfiError(31, "GetObjTop: Error splitting %s", reply.c_str());
             return nullptr;
         }
         s->aux = (int32_t)i;
+        if (!list.empty())
+            list.back()->next = s;
         list.push_back(s);
     }
-    // The kernel's root region itself is the log's root.
-    if (list.size() == 1 && list[0]->kind == kindRoot) {
-        wlfDestroySymbolId(root);
-        root = list[0];
-        list.clear();
-    } else {
-        install_children(root, list);
+    WlfSymbol *top = list[0];
+    if (top->kind != kindRoot) {
+        // A kernel that lists its top design units: a root holds them.
+        top = ObjCreateRoot(file, "/");
+        install_children(top, list);
     }
-    file->top_region = root;
+    file->top_region = top;
+    // The top's children are needed at once (its design unit is the
+    // dataset's current context).
+    if (top->cls == classContext)
+        ObjGetChildrenLive(top);
     if (!file->current_context)
-        file->current_context = list.empty() ? root : list[0];
-    return root;
+        file->current_context = wlfiDefaultTopScope(top);
+    return top;
 }
 
 static WlfSymbol *resolve_ids(Tcl_Interp *interp, const std::vector<std::string> &ids)
@@ -859,7 +880,12 @@ static WlfSymbol *resolve_ids(Tcl_Interp *interp, const std::vector<std::string>
     WlfSymbol *level = gui_live_top(interp);
     if (!level)
         return nullptr;
-    for (size_t k = ids.size(); k-- > 0;) {
+    size_t outer = ids.size();
+    uintptr_t top_id = 0;
+    // A path that names the top region itself starts below it.
+    if (outer && gui_object_id_value(ids[outer - 1].c_str(), 'C', &top_id) && top_id == (uintptr_t)level->kernel_ref)
+        outer--;
+    for (size_t k = outer; k-- > 0;) {
         uintptr_t want = 0;
         if (!gui_object_id_value(ids[k].c_str(), 0, &want))
             return nullptr;
@@ -869,7 +895,7 @@ static WlfSymbol *resolve_ids(Tcl_Interp *interp, const std::vector<std::string>
                 if ((uintptr_t)p->kernel_ref == want)
                     found = p;
         } else {
-            WlfSymbol *first = level == live_file()->top_region ? level->first_child : ObjGetChildrenLive(level);
+            WlfSymbol *first = ObjGetChildrenLive(level);
             for (WlfSymbol *c = first; c && c != WLF_CHILDREN_LATER; c = c->next)
                 if (c->cls == classContext && (uintptr_t)c->kernel_ref == want)
                     found = c;
@@ -1233,6 +1259,14 @@ int gui_get_group_values(Tcl_Interp *interp, WlfSymbol *const syms[], int count,
     return 0;
 }
 
+// An instant at or after the live dataset's current time and delta.
+static bool at_or_after_now(WlfFile *live, int64_t time, int delta)
+{
+    int64_t now = gui_dataset_now(live);
+    int32_t now_delta = gui_kernel_delta();
+    return time > now || (time == now && (delta < 0 || delta >= now_delta));
+}
+
 int gui_signal_value_text(WlfSymbol *sym, int64_t time, int delta, int radix, int width, std::string *text)
 {
     Tcl_Interp *interp = live_interp();
@@ -1241,8 +1275,7 @@ int gui_signal_value_text(WlfSymbol *sym, int64_t time, int delta, int radix, in
     if (!sym)
         return wlfiError(3, "WLFI Function: NULL argument: %s", "sym");
     WlfSymbol *r = ObjResolve(sym);
-    if (live && interp && kernel_side(r) &&
-        (time > live->end_time || (time == live->end_time && (delta < 0 || delta >= live->end_delta)))) {
+    if (live && interp && kernel_side(r) && at_or_after_now(live, time, delta)) {
         const char *names[] = {"", "symbolic", "binary", "octal", "decimal", "unsigned", "hex", "ascii"};
         const char *name = radix > 0 && radix < 8 ? names[radix] : "";
         return gui_get_obj_value_text(interp, r, name, width, text);
@@ -1254,6 +1287,86 @@ int gui_signal_value_text(WlfSymbol *sym, int64_t time, int delta, int radix, in
     *text = got ? got : (Tcl_DStringLength(&ds) ? Tcl_DStringValue(&ds) : "-N/A-");
     Tcl_DStringFree(&ds);
     return 0;
+}
+
+// ---- Drawing ----
+
+namespace {
+struct live_item {
+    WlfSymbol *sym;
+    std::string radix;
+    int limit;
+    void *tag;
+};
+int collect_live(void *data, WlfSymbol *sym, int radix, int limit, void *tag)
+{
+    const char *name = radix > 0 ? radix_name(wlfuRadixFromApi(radix)) : nullptr;
+    ((std::vector<live_item> *)data)->push_back({sym, name ? name : "", limit, tag});
+    return 0;
+}
+} // namespace
+
+// The kernel-side items of a drawing: one GetGroupValues for all that the
+// kernel can answer, the others one by one.
+static int draw_live_items(WlfPackId pack, WlfDrawCB cb, void *data)
+{
+    Tcl_Interp *interp = live_interp();
+    std::vector<live_item> items;
+    wlfiDrawForEachLive(pack, collect_live, &items);
+    if (items.empty() || !interp)
+        return 0;
+    std::vector<size_t> grouped;
+    std::string command = "GetGroupValues";
+    for (size_t i = 0; i < items.size(); i++) {
+        WlfSymbol *r = ObjResolve(items[i].sym);
+        if (!kernel_side(r))
+            continue;
+        grouped.push_back(i);
+        Tcl_Obj *one = Tcl_NewListObj(0, nullptr);
+        Tcl_IncrRefCount(one);
+        for (const std::string &w : {gui_object_id('V', (uintptr_t)r->vd->kernel_value),
+                                     gui_object_id('T', (uintptr_t)r->vd->kernel_type), items[i].radix,
+                                     std::to_string(items[i].limit)})
+            Tcl_ListObjAppendElement(nullptr, one, Tcl_NewStringObj(w.c_str(), -1));
+        command += std::string(" ") + Tcl_GetString(Tcl_NewListObj(1, &one));
+        Tcl_DecrRefCount(one);
+    }
+    std::vector<std::string> texts(items.size());
+    if (!grouped.empty()) {
+        std::string reply;
+        if (kernel_request(interp, command, &reply) != TCL_OK)
+            return wlfiError(31, "GetGroupValues: Error: %s", reply.c_str());
+        std::vector<std::string> w;
+        if (!split(interp, reply.c_str(), &w) || w.size() != grouped.size())
+            return wlfiError(31, "%s: Error in value count: %s", "GetGroupValues", reply.c_str());
+        for (size_t k = 0; k < grouped.size(); k++)
+            texts[grouped[k]] = w[k];
+    }
+    size_t g = 0;
+    for (size_t i = 0; i < items.size(); i++) {
+        if (g < grouped.size() && grouped[g] == i) {
+            g++;
+        } else if (int rc = gui_get_obj_value_text(interp, items[i].sym, items[i].radix.c_str(), items[i].limit,
+                                                   &texts[i])) {
+            return rc;
+        }
+        if (cb(data, items[i].tag, texts[i].c_str()) == 1)
+            return 1;
+    }
+    return 0;
+}
+
+int wlfDrawStringValuesLive(WlfPackId pack, WlfDrawCB func, void *data)
+{
+    if (!pack)
+        return wlfiError(3, "WLFI Function: NULL argument: packId");
+    if (pack->tag != WLF_PACK_TAG)
+        return wlfiError(12, "WlfPackId does not point to a valid WLF Pack.");
+    if (!func)
+        return wlfiError(3, "WLFI Function: NULL argument: func");
+    if (!pack->draw)
+        return wlfiError(2, "wlfDrawStringValues");
+    return wlfiDrawStringValues(pack, func, data);
 }
 
 // ---- List strobe ----
@@ -1368,8 +1481,7 @@ static char *read_at_instant(WlfSymbolId sym, uint32_t lo, int32_t hi, int delta
     WlfFile *live = live_file();
     int64_t t = (int64_t)(((uint64_t)(uint32_t)hi << 32) | lo);
     WlfSymbol *r = ObjResolve(sym);
-    if (live && live_interp() && kernel_side(r) &&
-        (t > live->end_time || (t == live->end_time && (delta < 0 || delta >= live->end_delta)))) {
+    if (live && live_interp() && kernel_side(r) && at_or_after_now(live, t, delta)) {
         std::string text;
         if (gui_signal_value_text(sym, t, delta, radix, limit, &text) == 0) {
             if (out)
@@ -1378,6 +1490,10 @@ static char *read_at_instant(WlfSymbolId sym, uint32_t lo, int32_t hi, int delta
         }
         return nullptr;
     }
+    // A live symbol's archive numbers are asked when its values are first read.
+    if (r && is_live(r) && live_interp())
+        gui_ensure_value_desc(r, 0);
+    wlfiClearError();
     return wlfiReadSymbolValueAtInstant(sym, lo, hi, delta, radix, limit, out);
 }
 
@@ -1470,6 +1586,8 @@ void gui_live_symbols_register(Tcl_Interp *main_interp)
     wlf_hooks.logic_literal_name = logic_literal;
     wlf_hooks.active_processes = active_processes;
     wlf_hooks.live_children = live_children_hook;
+    wlf_hooks.draw_live_items = draw_live_items;
+    wlf_hooks.draw_string_values = wlfDrawStringValuesLive;
     gui_dataset_hooks.context_changed = gui_refresh_context;
     gui_live_symbol_hooks.fetch_top = fetch_top;
     gui_live_symbol_hooks.forget_types = forget_types;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tkgui/palwin/gui_live_log.h"
+#include "tkgui/palwin/gui_object_commands.h"
 #include "tkgui/palwin/gui_live_symbols.h"
 #include "tkgui/palwin/gui_sim_commands.h"
 #include "tkgui/palwin/gui_wlf.h"
@@ -283,9 +284,12 @@ template <class Test> void unlink_below(WlfSymbol *region, Test test)
         wlfUnlinkSymbolId(s);
 }
 
+// Unlinking releases a symbol: the explicit links go first, while their
+// targets still stand.
 template <class Test> void unlink_virtuals(Test test)
 {
-    for (int r = WLF_VREGION_SIGNALS; r <= WLF_VREGION_EXPLICITS; r++)
+    for (int r : {WLF_VREGION_EXPLICITS, WLF_VREGION_SIGNALS, WLF_VREGION_FUNCTIONS, WLF_VREGION_DESIGN,
+                  WLF_VREGION_IMPLICITS})
         unlink_below(wlfVirtualGetRegion(r), test);
     wlfVirtualsChanged();
 }
@@ -494,8 +498,9 @@ int create_object(Tcl_Interp *interp, int op, int objc, Tcl_Obj *const objv[])
                 return answer(interp, "Object is not a virtual region: " + where + "\n", TCL_ERROR);
             unlink_below(wlfVirtualGetRegion(WLF_VREGION_EXPLICITS),
                          [found](WlfSymbol *s) { return (s->flags & WLF_FLAG_LINK) && s->alias_target == found; });
-            wlfUnlinkSymbolId(found);
-            if (wlfDestroySymbolId(found) != 0) {
+            // Unlinking releases the region and what it holds.
+            if (!wlfUnlinkSymbolId(found)) {
+                wlfiError(23, "wlfUnlinkSymbolId: region not found under its parent");
                 Tcl_ResetResult(interp);
                 gui_append_wlf_error(interp);
                 return TCL_ERROR;
@@ -996,12 +1001,23 @@ int restart_prepare(Tcl_Interp *interp, int objc, Tcl_Obj *const objv[])
             std::string line = type_definition(t);
             Tcl_DStringAppend(s, line.c_str(), (int)line.size());
         }
+        // The objects over the live log: they are unlinked below and made
+        // again after the restart (the others stay as they are).
+        int with_ds = wlfMultipleDatasetsOpen();
         for (int r : {WLF_VREGION_IMPLICITS, WLF_VREGION_EXPLICITS}) {
-            int count = 0;
-            if (wlfVirtualForEach(wlfVirtualGetRegion(r), 0, "*", s, &count, nullptr) != 0) {
-                Tcl_ResetResult(interp);
-                gui_append_wlf_error(interp);
-                return TCL_ERROR;
+            WlfSymbol *region = wlfVirtualGetRegion(r);
+            for (WlfSymbol *c = region ? ObjFirstChild(region) : nullptr; c; c = c->next) {
+                WlfSymbol *obj = (c->flags & WLF_FLAG_LINK) && r != WLF_VREGION_IMPLICITS && c->alias_target
+                                     ? c->alias_target
+                                     : c;
+                if (!wlfVirtualUsesSimData(obj))
+                    continue;
+                if (wlfDefineVirtual(obj, s, 0, with_ds) != 0) {
+                    Tcl_ResetResult(interp);
+                    gui_append_wlf_error(interp);
+                    return TCL_ERROR;
+                }
+                Tcl_DStringAppend(s, "\n", 1);
             }
         }
     }
@@ -1110,6 +1126,97 @@ int write_virtuals(Tcl_Interp *interp, FILE *file)
     return TCL_OK;
 }
 
+// ---- Force of virtual signals ----
+
+WlfSymbol *virtual_named(const char *name)
+{
+    WlfSymbol *s = lookup_scope(name);
+    WlfSymbol *r = s ? ObjResolve(s) : nullptr;
+    return r && (r->cls == classVirtualSignal || r->cls == classVirtualExpr) ? r : nullptr;
+}
+
+// The logged pieces a virtual signal is made of, in order.
+void virtual_pieces(WlfSymbol *sym, std::vector<WlfSymbol *> *out, int depth = 0)
+{
+    if (depth > 32)
+        return;
+    for (WlfSymbol *c = ObjFirstChild(sym); c; c = c->next) {
+        WlfSymbol *r = ObjResolve(c);
+        if (r && r->cls == classVirtualSignal)
+            virtual_pieces(r, out, depth + 1);
+        else if (r)
+            out->push_back(r);
+    }
+}
+
+int piece_width(WlfSymbol *sym)
+{
+    const type_desc *t = ObjGetTypeDesc(sym);
+    if (!t)
+        return 1;
+    int n = wlfTypePropInt((WlfTypeId)t, 3);
+    return n > 0 && (t->kind == TD_ARRAY || wlfTypeIsVerilogVector(t)) ? n : 1;
+}
+
+int item_kind(Tcl_Interp *interp, const char *name)
+{
+    WlfSymbol *v = virtual_named(name);
+    if (!v)
+        return GUI_ITEM_KERNEL;
+    (void)interp;
+    return v->cls == classVirtualSignal ? GUI_ITEM_VIRTUAL : GUI_ITEM_OTHER;
+}
+
+int virtual_matches(Tcl_Interp *, const char *name) { return virtual_named(name) ? 1 : 0; }
+
+int virtual_elements(Tcl_Interp *interp, const char *name, Tcl_Obj **elements)
+{
+    WlfSymbol *v = virtual_named(name);
+    if (!v) {
+        Tcl_AppendResult(interp, "No object found: ", name, nullptr);
+        return TCL_ERROR;
+    }
+    std::vector<WlfSymbol *> pieces;
+    virtual_pieces(v, &pieces);
+    *elements = Tcl_NewListObj(0, nullptr);
+    for (WlfSymbol *p : pieces)
+        Tcl_ListObjAppendElement(nullptr, *elements, Tcl_NewStringObj(path_of(p, wlfMultipleDatasetsOpen()).c_str(), -1));
+    return TCL_OK;
+}
+
+// A value of the virtual signal's width in logic characters (quotes
+// allowed), split over its pieces from the left.
+int virtual_values(Tcl_Interp *interp, const char *item, const char *value, Tcl_Obj **elements)
+{
+    WlfSymbol *v = virtual_named(item);
+    if (!v) {
+        Tcl_AppendResult(interp, "No object found: ", item, nullptr);
+        return TCL_ERROR;
+    }
+    std::vector<WlfSymbol *> pieces;
+    virtual_pieces(v, &pieces);
+    std::string bits = value;
+    if (bits.size() >= 2 && bits.front() == '"' && bits.back() == '"')
+        bits = bits.substr(1, bits.size() - 2);
+    size_t total = 0;
+    for (WlfSymbol *p : pieces)
+        total += (size_t)piece_width(p);
+    if (pieces.empty() || bits.size() != total || bits.find_first_not_of("01UXZWLH-uxzwlh") != std::string::npos) {
+        Tcl_AppendResult(interp, "Invalid force value: ", value, nullptr);
+        return TCL_ERROR;
+    }
+    *elements = Tcl_NewListObj(0, nullptr);
+    size_t at = 0;
+    for (WlfSymbol *p : pieces) {
+        size_t w = (size_t)piece_width(p);
+        Tcl_Obj *pair[2] = {Tcl_NewStringObj(path_of(p, wlfMultipleDatasetsOpen()).c_str(), -1),
+                            Tcl_NewStringObj(bits.substr(at, w).c_str(), -1)};
+        Tcl_ListObjAppendElement(nullptr, *elements, Tcl_NewListObj(2, pair));
+        at += w;
+    }
+    return TCL_OK;
+}
+
 } // namespace
 
 void gui_virtual_register(Tcl_Interp *main_interp)
@@ -1119,5 +1226,9 @@ void gui_virtual_register(Tcl_Interp *main_interp)
     wlfLookupVirtualType = gui_lookup_user_type;
     wlf_hooks.expr_substitute = substitute_hook;
     gui_dataset_hooks.write_virtuals = write_virtuals;
+    gui_object_hooks.item_kind = item_kind;
+    gui_object_hooks.virtual_matches = virtual_matches;
+    gui_object_hooks.virtual_values = virtual_values;
+    gui_object_hooks.virtual_elements = virtual_elements;
     Tcl_CreateObjCommand(main_interp, "virtual", virtual_cmd, nullptr, nullptr);
 }

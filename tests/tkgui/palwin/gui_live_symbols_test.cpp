@@ -32,7 +32,7 @@ proc note {args} {lappend ::requests [join $args]}
 proc sig {name id {archives {1 7}}} {
     return [list $name 1100 1 C$id 0 0 1 T9 {4 4 0 255} T9 V$id {*}$archives]
 }
-proc GetObjTop {} {note GetObjTop; return [list [list top 1010 0 C1 1 1 0] [list pkg 1040 0 C2 0 0 0]]}
+proc GetObjTop {} {note GetObjTop; return [list [list / 1000 0 C1 1 0 0] [list pkg 1040 0 C2 0 0 0]]}
 # C1 has 12001 signals, C3 a six-element description, C4 a type that does
 # not parse, C5 an archive count that differs from its list.
 proc GetObjectsLower {id start count} {
@@ -152,13 +152,6 @@ struct Peer {
     std::string requests() { return kernel("requests"); }
 };
 
-WlfSymbol *child(WlfSymbol *top, int n)
-{
-    WlfSymbol *c = top->first_child;
-    while (c && n--)
-        c = c->next;
-    return c;
-}
 
 TEST(LiveSymbols, DescriptionsAndArchiveLists)
 {
@@ -251,15 +244,17 @@ TEST(LiveSymbols, ChildrenComeInBatchesFromThePeer)
 {
     Peer peer;
     ASSERT_TRUE(peer.ok);
-    WlfSymbol *root = gui_live_top(peer.interp);
-    ASSERT_NE(root, nullptr);
-    WlfSymbol *top = child(root, 0);
-    ASSERT_NE(top, nullptr);
-    EXPECT_STREQ(top->name, "top");
-    EXPECT_STREQ(child(root, 1)->name, "pkg");
-    EXPECT_EQ(top->first_child, WLF_CHILDREN_LATER);
     peer.requests();
-    // 12001 children in three requests, indexed 0 to 12000 in order.
+    // The first description is the top region, the others its siblings;
+    // the top's children come at once, 12001 in three requests, indexed 0
+    // to 12000 in order.
+    WlfSymbol *top = gui_live_top(peer.interp);
+    ASSERT_NE(top, nullptr);
+    EXPECT_STREQ(top->name, "/");
+    ASSERT_NE(top->next, nullptr);
+    EXPECT_STREQ(top->next->name, "pkg");
+    EXPECT_EQ(peer.requests(), "GetObjTop {GetObjectsLower C1 0 5000} {GetObjectsLower C1 5000 5000} "
+                               "{GetObjectsLower C1 10000 5000}");
     WlfSymbol *first = ObjFirstChild(top);
     ASSERT_NE(first, nullptr);
     int n = 0;
@@ -268,8 +263,7 @@ TEST(LiveSymbols, ChildrenComeInBatchesFromThePeer)
         in_order = in_order && c->aux == n && c->parent == top;
     EXPECT_EQ(n, 12001);
     EXPECT_TRUE(in_order);
-    EXPECT_EQ(peer.requests(), "{GetObjectsLower C1 0 5000} {GetObjectsLower C1 5000 5000} "
-                               "{GetObjectsLower C1 10000 5000}");
+    EXPECT_EQ(gui_live_symbols_file->current_context, top) << "no design unit below: the top itself";
     // Once fetched, never asked again.
     ObjFirstChild(top);
     EXPECT_EQ(peer.requests(), "");
@@ -394,6 +388,28 @@ TEST(LiveSymbols, ArchiveNumbersProcessesAndRefresh)
     EXPECT_STREQ(wlfErrorMsg(), "GetGroupValues: Error in value count: vV61");
     EXPECT_EQ(texts[0], "");
     EXPECT_EQ(peer.requests(), "{GetGroupValues 2} {GetGroupValues 2}");
+    // Drawing at the end instant: the kernel-side rows in one request,
+    // their texts handed over in order.
+    peer.kernel("set ::short 0");
+    WlfPackId pack = wlfPackCreate();
+    ASSERT_EQ(wlfPrepareToDrawStringValues(pack, 0xFFFFFFFFu, 0x7FFFFFFF, 0), 0);
+    int tags[2] = {1, 2};
+    ASSERT_EQ(wlfPrepareObjStringValue(pack, a, nullptr, 0, 0, &tags[0]), 0);
+    ASSERT_EQ(wlfPrepareObjStringValue(pack, b, nullptr, 0, 0, &tags[1]), 0);
+    std::string drawn;
+    WlfDrawCB collect = [](void *data, void *tag, const char *text) {
+        *(std::string *)data += std::to_string(*(int *)tag) + "=" + (text ? text : "?") + ";";
+        return 0;
+    };
+    peer.requests();
+    wlfDrawStringValues(pack, collect, &drawn);
+    EXPECT_EQ(drawn, "1=vV60;2=vV61;");
+    EXPECT_EQ(peer.requests(), "{GetGroupValues 2}");
+    EXPECT_EQ(wlfDrawStringValuesLive(nullptr, collect, &drawn), 3);
+    EXPECT_STREQ(wlfErrorMsg(), "WLFI Function: NULL argument: packId");
+    EXPECT_EQ(wlfDrawStringValuesLive(pack, nullptr, &drawn), 3);
+    EXPECT_STREQ(wlfErrorMsg(), "WLFI Function: NULL argument: func");
+    wlfPackDestroy(pack);
     std::string text;
     EXPECT_EQ(gui_get_obj_value_text(peer.interp, a, "hex", 8, &text), 0);
     EXPECT_EQ(text, "1010");
@@ -437,7 +453,7 @@ TEST(LiveSymbols, PathsThroughTheKernel)
     // The current context is the kernel's, resolved below the top.
     WlfSymbol *current = gui_live_current_context(peer.interp);
     ASSERT_NE(current, nullptr);
-    EXPECT_STREQ(current->name, "top");
+    EXPECT_STREQ(current->name, "/");
     EXPECT_EQ(live->current_context, current);
     wlfFileList = live->next;
     wlfSetCurrentDatasetFile(nullptr);

@@ -204,11 +204,10 @@ TEST(VirtualCommand, FunctionsRegionsAndTheRestartPair)
         {"virtual count", "ok: 2"},
         {"virtual define three", "ok: virtual function -env " + design + " {1 + 2} three\n"},
         {"virtual path thr*", "ok: /Functions/three\n"},
+        // The types go and come back; an object over no live log stays as
+        // it is and is not made a second time.
         {"virtual restartPrepare 0", "ok: "},
         {"virtual show", "ok: /Functions/three\n"},
-        {"virtual delete three", "ok: \n"},
-        {"virtual show", "error: <empty virtuals>\n"},
-        // The collected definitions are evaluated again.
         {"virtual restart", "ok: "},
         {"virtual show", "ok: kept\n/Functions/three\n"},
     };
