@@ -682,7 +682,11 @@ static int list_request(Tcl_Interp *interp, const char *patterns, int modes, int
         }
         if (it)
             wlfIteratorDestroy(it);
-        if (!found)
+        // What the live proxies do not hold (a process's variables) the
+        // kernel matches itself.
+        if (!found && file->mode == WLF_MODE_SIM)
+            objects.push_back(rest);
+        else if (!found)
             rc = wlfiError(18, "No objects found matching: %s", rest.c_str());
     }
     Tcl_DecrRefCount(list);
