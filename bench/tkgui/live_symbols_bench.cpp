@@ -4,6 +4,7 @@
 //   bench_live_symbols LINK_PEER [DRAWINGS]
 // Prints requests and seconds of each and the ratio of the times.
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -48,6 +49,7 @@ proc GetGroupValues {args} {
 }
 proc Plain {args} {return 0101}
 set ::shell [tvr_MakeRPCClient localhost $port]
+after 120000 exit
 vwait forever
 )TCL";
 
@@ -86,6 +88,7 @@ int main(int argc, char **argv)
 
     // Browsing: every region's children.
     auto t0 = std::chrono::steady_clock::now();
+    std::clock_t cpu0 = std::clock();
     unsigned long before = gui_live_request_count;
     WlfSymbol *root = gui_live_top(interp);
     int objects = 0;
@@ -95,13 +98,15 @@ int main(int argc, char **argv)
             objects++;
     }
     double browse = seconds(t0);
+    // The shell's own share (the rest is the peer making its replies).
+    double browse_cpu = (double)(std::clock() - cpu0) / CLOCKS_PER_SEC;
     unsigned long browse_requests = gui_live_request_count - before;
     t0 = std::chrono::steady_clock::now();
     for (unsigned long i = 0; i < browse_requests; i++)
         gui_kernel_call(interp, "Plain");
     double plain = seconds(t0);
-    printf("browse: %d objects, %lu requests, %.4f s; %lu plain calls %.4f s; ratio %.2f\n", objects,
-           browse_requests, browse, browse_requests, plain, plain > 0 ? browse / plain : 0.0);
+    printf("browse: %d objects, %lu requests, %.4f s (shell cpu %.4f s); %lu plain calls %.4f s; ratio %.2f\n",
+           objects, browse_requests, browse, browse_cpu, browse_requests, plain, plain > 0 ? browse / plain : 0.0);
 
     // Drawing 200 live values at the end instant.
     WlfPackId pack = wlfPackCreate();

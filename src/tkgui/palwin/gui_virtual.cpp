@@ -248,6 +248,8 @@ bool refers_to(WlfSymbol *sym, WlfFile *file, int depth = 0)
 {
     if (!sym || depth > 64)
         return false;
+    if ((sym->flags & WLF_FLAG_LINK) && sym->alias_target)
+        return refers_to(sym->alias_target, file, depth + 1);
     WlfSymbol *r = ObjResolve(sym);
     if (r != sym && r && ObjGetFile(r) == file)
         return true;

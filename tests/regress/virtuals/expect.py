@@ -93,5 +93,21 @@ expected.append("R live sim::%s/lflags" % T)
 macro.append("restart -f")
 macro.append('echo "R again [lsort [string trim [virtual show]]]"')
 expected.append("R again %s/both %s/swapped %s/total sim::%s/lflags" % (O, O, O, T))
+# A function expands to its inputs; hiding finds what it names or says it
+# found nothing; the inputs of a live object are logged; cleanup of the
+# view dataset leaves the object over the live log.
+macro.append('echo "R expand [virtual expand %s/total]"' % O)
+expected.append("R expand {%s/a %s/b}" % (O, O))
+macro.append('echo "R hide [virtual hide -region %s a]"' % O)
+expected.append("R hide ")
+macro.append('echo "R nohide [catch {virtual nohide -region %s nothere} m] [string trim $m]"' % O)
+expected.append("R nohide 1 No object found: nothere")
+macro.append('echo "R vlog [virtual log -region sim::%s lflags]"' % T)
+expected.append("R vlog ")
+macro.append('echo "R cleanup [catch {virtual cleanup nods} m] [string trim $m]"')
+expected.append("R cleanup 1 Dataset not found: nods")
+macro.append("virtual cleanup old")
+macro.append('echo "R left [string trim [virtual show]]"')
+expected.append("R left sim::%s/lflags" % T)
 macro += ["quit -f"]
 write("third", macro, expected)

@@ -51,6 +51,7 @@ proc GetObjectsLower {id start count} {
         C6 {return [list 2 0 2 [sig a 60] [sig b 61]]}
         C8 {return [list 3 0 2 [sig a 62] [sig b 63]]}
         C7 {return $::c7}
+        C10 {return [list 1 0 1 [list vec 1100 1 C70 0 0 1 T20 {1 2 1 0 {3 1 {'0' '1'}}} T21 V700 2 {8 9}]]}
     }
     error "no such context $id"
 }
@@ -81,6 +82,7 @@ proc GetContextFromPath {path} {
     if {$path eq "/top/nothere"} {error "no such path"}
     return {C1}
 }
+proc GetSubelements {v t} {note GetSubelements $v $t; return {array T22}}
 proc GetContextCurrent {} {note GetContextCurrent; return {C1}}
 proc ContextDu {id} {note ContextDu $id; return {work.top arch {} 0 {a b} 1 x 2 3 4 5}}
 proc set_var {name value} {set ::$name $value; return}
@@ -425,6 +427,34 @@ TEST(LiveSymbols, ArchiveNumbersProcessesAndRefresh)
     EXPECT_EQ(du->secondary, nullptr);
     EXPECT_EQ(gui_context_data(peer.interp, ctx), du);
     EXPECT_EQ(peer.requests(), "{GetObjValue V60 T9} {ContextDu C6}");
+}
+
+// The elements of an array come from GetSubelements: named by index from
+// the left bound, value references at the element size apart, the
+// archive numbers shared out.
+TEST(LiveSymbols, ArrayElementsFromTheKernel)
+{
+    Peer peer;
+    ASSERT_TRUE(peer.ok);
+    int error = 0;
+    WlfSymbol *ctx = initObj(peer.interp, "r 1010 0 C10 1 0 0", nullptr, &error);
+    ASSERT_NE(ctx, nullptr);
+    WlfSymbol *vec = ObjGetChildrenLive(ctx);
+    ASSERT_NE(vec, nullptr);
+    ASSERT_EQ(vec->cls, classCompoundSignal);
+    peer.requests();
+    WlfSymbol *e = ObjGetChildrenLive(vec);
+    ASSERT_NE(e, nullptr) << wlfErrorMsg();
+    ASSERT_NE(e->next, nullptr);
+    EXPECT_STREQ(e->name, "(1)");
+    EXPECT_STREQ(e->next->name, "(0)");
+    EXPECT_EQ((uintptr_t)e->vd->kernel_value, 700u);
+    EXPECT_EQ((uintptr_t)e->next->vd->kernel_value, 701u);
+    EXPECT_EQ((uintptr_t)e->vd->kernel_type, 22u);
+    EXPECT_EQ(peer.requests(), "{GetSubelements V700 T21}");
+    // Made once.
+    EXPECT_EQ(ObjGetChildrenLive(vec), e);
+    EXPECT_EQ(peer.requests(), "");
 }
 
 TEST(LiveSymbols, PathsThroughTheKernel)
