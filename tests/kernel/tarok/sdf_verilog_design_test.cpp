@@ -678,4 +678,118 @@ TEST_F(SdfInterconnect, StreamingOffersTheInstanceHoldingThePaths)
     EXPECT_EQ(res.out.find("Try instance"), std::string::npos) << res.out;
 }
 
+#define MSRC_DIR TVR_SOURCE_DIR "/tests/regress/vl_sdf_msrc"
+
+// Interconnect delays from two sources on one net (tests/regress/vl_sdf_msrc):
+// the source cells s1 and s2 drive w, read by the load cells l (delayed) and
+// m (not). Both sources rise at 10 ns and fall at 30 ns; then s1 rises at
+// 50, s2 at 65, s2 falls at 80 and s1 at 95. The macro samples o (l) and o2
+// (m) every nanosecond and prints each change ("<ns> <o> <o2>"), then
+// restarts and runs again.
+struct SdfMultisource : testing::Test {
+    tvrtest::TempDir dir{"sdfmsrc"};
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.made());
+        std::string lib = dir.str() + "/lib/work";
+        assemble_units({{lib, MSRC_DIR "/top.s"}, {lib, MSRC_DIR "/src.s"}, {lib, MSRC_DIR "/load.s"}});
+        tvrtest::spit(dir.path / "sorvan.ini", "[library]\nwork = lib/work\n");
+        tvrtest::spit(dir.path / "run.do", "proc sample {} {\n"
+                                           "  set last \"\"\n"
+                                           "  for {set i 1} {$i <= 120} {incr i} {\n"
+                                           "    run 1 ns\n"
+                                           "    set v \"[examine o] [examine o2]\"\n"
+                                           "    if {$v ne $last} { puts \"$i $v\"; set last $v }\n"
+                                           "  }\n"
+                                           "}\n"
+                                           "sample\nputs restarted\nrestart\nsample\nquit -f\n");
+    }
+
+    Result run(const char *file, const std::vector<std::string> &options)
+    {
+        tvrtest::spit(dir.path / file, tvrtest::slurp(std::string(MSRC_DIR "/") + file));
+        RunSpec request;
+        request.args = {"-c", "-do", "run.do", "-sdftyp", std::string("/top=") + file, "+sdf_verbose"};
+        request.args.insert(request.args.end(), options.begin(), options.end());
+        request.args.push_back("work.top");
+        request.env["DEBUG_PALWIN_EXE"] = PALWIN_EXE;
+        request.env["TAVREL_TCL"] = TVR_BUILD_TCL;
+        request.watchdog_seconds = 120;
+        return run_tarok(dir, request);
+    }
+
+    // One column's changes (0 o, 1 o2) from `from` ns on, the first line the
+    // value held at `from`; runs[1] after the restart.
+    static void column(const std::string &out, int col, long from, std::string runs[2])
+    {
+        std::string held[2], last[2];
+        int at = 0;
+        runs[0].clear();
+        runs[1].clear();
+        std::istringstream in(out);
+        for (std::string line; std::getline(in, line);) {
+            if (line == "restarted") {
+                at = 1;
+                continue;
+            }
+            std::istringstream words(line);
+            long t = 0;
+            std::string v[2];
+            if (!(words >> t >> v[0] >> v[1]) || v[0].size() != 3)
+                continue;
+            if (t <= from) {
+                held[at] = last[at] = v[col];
+            } else if (v[col] != last[at]) {
+                runs[at] += std::to_string(t) + " " + v[col] + "\n";
+                last[at] = v[col];
+            }
+        }
+        for (int r = 0; r < 2; r++)
+            runs[r] = std::to_string(from) + " " + held[r] + "\n" + runs[r];
+    }
+};
+
+// Two INTERCONNECTs into l/a, one from each source. From 45 ns on the
+// sources change one at a time: with +multisource_int_delays each
+// primitive output is a source of its own and l sees each change after its
+// own source's delay, as Icarus's twin with a delay on each source gives
+// (gold.*.txt, icarus_gold.sh). Under +transport_int_delays alone both
+// sources stand on w and change together, so the smaller delay wins
+// whatever the order in the file, also where both rise at 10 ns and fall
+// at 30 ns.
+TEST_F(SdfMultisource, EachSourceItsOwnDelay)
+{
+    const std::string ms = tvrtest::slurp(MSRC_DIR "/gold.msrc.txt");
+    const std::string sw = tvrtest::slurp(MSRC_DIR "/gold.swapped.txt");
+    const std::string shared = "9 St0\n14 St1\n36 St0\n54 StX\n69 St1\n86 StX\n101 St0\n";
+    struct Row {
+        const char *what;
+        const char *file;   // msrc.sdf: s1 4/6, s2 9/11; swapped.sdf: s1 9/11, s2 4/6
+        std::vector<std::string> options;
+        std::string o;      // o from 45 ns on (multisource) or from 9 ns on
+        long from;
+    } rows[] = {
+        {"multisource", "msrc.sdf", {"+multisource_int_delays"}, ms, 45},
+        {"multisource, swapped", "swapped.sdf", {"+multisource_int_delays"}, sw, 45},
+        {"multisource and transport", "msrc.sdf", {"+multisource_int_delays", "+transport_int_delays"}, ms, 45},
+        {"transport: sources on one net", "msrc.sdf", {"+transport_int_delays"}, shared, 9},
+        {"transport: sources on one net, swapped", "swapped.sdf", {"+transport_int_delays"}, shared, 9},
+    };
+    for (const Row &r : rows) {
+        Result res = run(r.file, r.options);
+        ASSERT_FALSE(res.timed_out) << r.what;
+        EXPECT_EQ(res.code, 0) << r.what << "\n" << res.err << res.out;
+        EXPECT_EQ(res.out.find("ERROR"), std::string::npos) << r.what << "\n" << res.out;
+        EXPECT_NE(res.out.find("#     Scalar MITDs       =          2\n"), std::string::npos) << r.what << "\n" << res.out;
+        std::string o[2], o2[2];
+        column(res.out, 0, r.from, o);
+        EXPECT_EQ(o[0], r.o) << r.what << "\n" << res.out;
+        EXPECT_EQ(o[1], o[0]) << r.what << ": after restart\n" << res.out;
+        // m reads w, which resolves both sources without a delay.
+        column(res.out, 1, 9, o2);
+        EXPECT_EQ(o2[0], "9 St0\n10 St1\n30 St0\n50 StX\n65 St1\n80 StX\n95 St0\n") << r.what << "\n" << res.out;
+    }
+}
+
 }  // namespace
