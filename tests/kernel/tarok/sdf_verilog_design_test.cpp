@@ -634,6 +634,23 @@ TEST_F(SdfInterconnect, TwoDestinationsAndTheSummary)
     EXPECT_EQ(res.out.find("Scalar MIPDs"), std::string::npos) << res.out;
 }
 
+// Two port delays made from one net (no interconnect option): each
+// destination takes the value at time 0 after its delay, the one made
+// first as well (it stayed x until its input next changed).
+TEST_F(SdfInterconnect, TwoPortDelaysFromOneNet)
+{
+    sdf("(INTERCONNECT s/y l/a (4) (7)) (INTERCONNECT s/y \\$e/a (4) (7))");
+    Result res = run({"-sdftyp", "/top=mitd.sdf", "+sdf_verbose"});
+    ASSERT_FALSE(res.timed_out);
+    EXPECT_EQ(res.out.find("ERROR"), std::string::npos) << res.out;
+    EXPECT_NE(res.out.find("#     Scalar MIPDs       =          2\n"), std::string::npos) << res.out;
+    for (int col : {0, 2}) {
+        std::string again;
+        EXPECT_EQ(changes_only(column(res.out, col, &again)), "9 St0\n36 St1\n59 St0\n") << col << "\n" << res.out;
+        EXPECT_EQ(changes_only(again), "9 St0\n36 St1\n59 St0\n") << col << ": after restart\n" << res.out;
+    }
+}
+
 // $sdf_annotate at 5 ns makes the transport delay while the simulation
 // runs: the destination keeps its value until the first change.
 TEST_F(SdfInterconnect, TaskMakesTheDelayWhileRunning)
