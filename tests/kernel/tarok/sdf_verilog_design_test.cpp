@@ -7,6 +7,9 @@
 #include "kit_design.h"
 #include "tarok_run.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <sstream>
 
 using namespace tarokrun;
@@ -806,6 +809,45 @@ TEST_F(SdfMultisource, EachSourceItsOwnDelay)
         // m reads w, which resolves both sources without a delay.
         column(res.out, 1, 9, o2);
         EXPECT_EQ(o2[0], "9 St0\n10 St1\n30 St0\n50 StX\n65 St1\n80 StX\n95 St0\n") << r.what << "\n" << res.out;
+    }
+}
+
+// Under a cosimulation host (-cosim, -slave) the host's own region, a
+// foreign region, is a scope like a module: the file applied to it finds
+// the cell u the host loaded under it (tests/kernel/tarok/sdf_host.c).
+TEST(SdfCosimulation, HostRegionIsAScope)
+{
+    tvrtest::TempDir dir{"sdfhost"};
+    ASSERT_TRUE(dir.made());
+    assemble_units({{dir.str() + "/lib/work", MITD_DIR "/load.s"}});
+    tvrtest::spit(dir.path / "sorvan.ini", "[library]\nwork = lib/work\n");
+    tvrtest::spit(dir.path / "h.sdf", "(DELAYFILE (SDFVERSION \"3.0\") (DIVIDER /) (TIMESCALE 1ns)\n"
+                                      " (CELL (CELLTYPE \"load\") (INSTANCE u) (DELAY (ABSOLUTE (PORT a (3))))))\n");
+    std::string lib = std::filesystem::path(TAROK_SHARED).parent_path().string();
+    std::string host = (dir.path / "sdf_host").string();
+    std::string build = "gcc -m32 -std=gnu17 -Wall -Werror -I" TVR_SOURCE_DIR "/src/kernel/foreign/include -o '" + host +
+                        "' " TVR_SOURCE_DIR "/tests/kernel/tarok/sdf_host.c -L'" + lib + "' -ltarok -Wl,-rpath,'" + lib + "'";
+#ifdef TVR_SANITIZE
+    build += " -fsanitize=address,undefined";
+#endif
+    ASSERT_EQ(system(build.c_str()), 0) << build;
+    for (const char *mode : {"-cosim", "-slave"}) {
+        std::string line = "cd '" + dir.str() + "' && env -u STDOUT DEBUG_PALWIN_EXE='" PALWIN_EXE "' TAVREL_TCL='" TVR_BUILD_TCL
+                           "' TAVREL='" + dir.str() + "' timeout 60 ./sdf_host -c " + mode +
+                           " -sdftyp /Host=h.sdf +sdf_verbose < /dev/null 2>&1";
+        std::string out;
+        if (FILE *p = popen(line.c_str(), "r")) {
+            char buf[512];
+            size_t n;
+            while ((n = fread(buf, 1, sizeof buf, p)) > 0)
+                out.append(buf, n);
+            pclose(p);
+        }
+        EXPECT_EQ(out.find("ERROR"), std::string::npos) << mode << "\n" << out;
+        for (const char *want : {"host load made\n", "# Applying SDF file \"h.sdf\" to instance \"host\".\n",
+                                 "#     Cell instances     =          1\n", "#     Scalar MIPDs       =          1\n",
+                                 "host end 1\n"})
+            EXPECT_NE(out.find(want), std::string::npos) << mode << ": " << want << "\n" << out;
     }
 }
 

@@ -97,7 +97,8 @@ void *lookup(const char *name, void *scope)
         h = acc_handle_by_name(plain, (handle)scope);
     // The name lookup climbs to enclosing scopes for an instance; the
     // file's paths lead downwards only.
-    if (h && scope && (acc_fetch_type((handle)h) == accModule || acc_fetch_type((handle)h) == accArchitecture) &&
+    if (h && scope && (acc_fetch_type((handle)h) == accModule || acc_fetch_type((handle)h) == accArchitecture ||
+                       acc_fetch_type((handle)h) == accForeign) &&
         !acc_compare_handles(acc_handle_parent((handle)h), (handle)scope))
         h = nullptr;
     return h;
@@ -108,7 +109,13 @@ int32_t type_of(void *h) { return h ? acc_fetch_type((handle)h) : 0; }
 bool is_module(void *h) { return type_of(h) == accModule; }
 bool is_architecture(void *h) { return type_of(h) == accArchitecture; }
 bool is_primitive(void *h) { return type_of(h) == accPrimitive; }
-bool is_scope_kind(void *h) { return is_module(h) || is_architecture(h); }
+// A foreign region (a cosimulation host's region) stands like a module
+// when the kernel runs under a host (-cosim or -slave).
+bool is_foreign_scope(void *h)
+{
+    return (startup_options.cosim || startup_options.slave) && type_of(h) == accForeign;
+}
+bool is_scope_kind(void *h) { return is_module(h) || is_architecture(h) || is_foreign_scope(h); }
 
 const char *full_name(void *h, char *buf, int size)
 {
@@ -1202,7 +1209,7 @@ bool scope_has_module(void *scope)
     if (is_module(scope))
         return true;
     for (void *ch = acc_next_child((handle)scope, nullptr); ch; ch = acc_next_child((handle)scope, (handle)ch))
-        if (is_module(ch) || (is_architecture(ch) && scope_has_module(ch)))
+        if (is_module(ch) || ((is_architecture(ch) || is_foreign_scope(ch)) && scope_has_module(ch)))
             return true;
     return false;
 }
