@@ -294,9 +294,12 @@ vl_mitd_rec *vl_mitd_multisource(vl_net_rec **destination, vl_net_rec **merging,
     carrier->next = nullptr;
     idle->drivers = carrier;
     // Each driver of the net, on its own net, drives the merging net.
-    vl_driver_rec *list[64];
     int count = 0;
-    for (vl_driver_rec *d = net->drivers; d && count < 64; d = d->next)
+    for (vl_driver_rec *d = net->drivers; d; d = d->next)
+        count++;
+    vl_driver_rec **list = static_cast<vl_driver_rec **>(core_nofree_alloc((count ? count : 1) * sizeof(void *)));
+    count = 0;
+    for (vl_driver_rec *d = net->drivers; d; d = d->next)
         list[count++] = d;
     for (int k = 0; k < count; k++) {
         vl_driver_rec *g = vl_mitd_followed(list[k]);
