@@ -713,7 +713,8 @@ struct SdfMultisource : testing::Test {
     {
         ASSERT_TRUE(dir.made());
         std::string lib = dir.str() + "/lib/work";
-        assemble_units({{lib, MSRC_DIR "/top.s"}, {lib, MSRC_DIR "/src.s"}, {lib, MSRC_DIR "/load.s"}});
+        assemble_units({{lib, MSRC_DIR "/top.s"}, {lib, MSRC_DIR "/src.s"}, {lib, MSRC_DIR "/load.s"},
+                        {lib, MSRC_DIR "/ttop.s"}});
         tvrtest::spit(dir.path / "sorvan.ini", "[library]\nwork = lib/work\n");
         tvrtest::spit(dir.path / "run.do", "proc sample {} {\n"
                                            "  set last \"\"\n"
@@ -810,6 +811,32 @@ TEST_F(SdfMultisource, EachSourceItsOwnDelay)
         column(res.out, 1, 9, o2);
         EXPECT_EQ(o2[0], "9 St0\n10 St1\n30 St0\n50 StX\n65 St1\n80 StX\n95 St0\n") << r.what << "\n" << res.out;
     }
+}
+
+// $sdf_annotate at 5 ns (ttop) tells the sources apart while the
+// simulation runs: from 45 ns on l sees each change after its own
+// source's delay, and m's input is still the resolution of both.
+TEST_F(SdfMultisource, TaskTellsTheSourcesApartWhileRunning)
+{
+    std::string text = tvrtest::slurp(MSRC_DIR "/msrc.sdf");
+    text.replace(text.find("\"top\""), 5, "\"ttop\"");
+    tvrtest::spit(dir.path / "msrc.sdf", text);
+    RunSpec request;
+    request.args = {"-c", "-do", "run.do", "+multisource_int_delays", "work.ttop"};
+    request.env["DEBUG_PALWIN_EXE"] = PALWIN_EXE;
+    request.env["TAVREL_TCL"] = TVR_BUILD_TCL;
+    request.watchdog_seconds = 120;
+    Result res = run_tarok(dir, request);
+    ASSERT_FALSE(res.timed_out);
+    EXPECT_EQ(res.code, 0) << res.err << res.out;
+    EXPECT_EQ(res.out.find("ERROR"), std::string::npos) << res.out;
+    std::string o[2], o2[2];
+    column(res.out, 0, 45, o);
+    EXPECT_EQ(o[0], tvrtest::slurp(MSRC_DIR "/gold.msrc.txt")) << res.out;
+    EXPECT_EQ(o[1], o[0]) << "after restart\n" << res.out;
+    column(res.out, 1, 9, o2);
+    EXPECT_EQ(o2[0], "9 St0\n10 St1\n30 St0\n50 StX\n65 St1\n80 StX\n95 St0\n") << res.out;
+    EXPECT_EQ(o2[1], o2[0]) << "after restart\n" << res.out;
 }
 
 // Under a cosimulation host (-cosim, -slave) the host's own region, a

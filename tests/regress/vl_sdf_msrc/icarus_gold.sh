@@ -36,7 +36,7 @@ twin = twin.replace('  src s1 (a1, w);\n  src s2 (a2, w);\n  load l (w, o);\n', 
 twin = twin.replace('module top;\n', 'module top;\n  initial $monitor("%0d %v", $time, o);\n', 1)
 print(twin, end='')
 PY
-    iverilog -o "$work/top.vvp" "$work/top.v"
+    iverilog -s top -o "$work/top.vvp" "$work/top.v"
     vvp -n "$work/top.vvp" | grep -E '^[0-9]+ [A-Za-z]{2}[01XZ]$' |
         awk '$1 <= 45 { held = $2; next } !shown { print "45 " held; shown = 1 } { print }' > "$out/gold.$name.txt"
     if [ "$out" != "$here" ]; then
