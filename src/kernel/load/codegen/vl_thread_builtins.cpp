@@ -78,6 +78,11 @@ static void *unit_return_entry(void *scope)
     return nullptr;
 }
 
+static bool is_step_patch(const uint8_t *at)
+{
+    return at[0] == 0xE8 && branch_target(at) == reinterpret_cast<uint8_t *>(cg_routines.suspend_with_status_3);
+}
+
 // Single stepping in a thread. A pc outside the pending step range (none
 // after a step that ran its statement to a wait) stops the thread before
 // it runs; inside it the step patches go at every target the range's code
@@ -90,7 +95,15 @@ static int thread_step_check(vl_thread *t, void *where)
     if (!u || u->line_count == 0)
         return 0;
     uint8_t *start = srcmap_last.step_start, *end = srcmap_last.step_end;
-    if (!start || !end || pc < start || pc >= end)
+    // A range that starts at the unit's first statement bounds the pc below
+    // by the start of the routine that holds it.
+    uint8_t *low = start;
+    if (start && start == static_cast<uint8_t *>(u->lines[0].address)) {
+        uint8_t *routine = nullptr;
+        if (du_statement_at(u, pc, &routine) != AM_UNIT_END && routine)
+            low = routine;
+    }
+    if (!start || !end || pc < low || pc >= end)
         return 1;
     uint8_t *extra = nullptr;
     if (saved_frame *f = static_cast<saved_frame *>(vl_thread_frame_chain(t))) {
@@ -101,8 +114,60 @@ static int thread_step_check(vl_thread *t, void *where)
         extra = static_cast<uint8_t *>(t->returns->tag);
     }
     cg_collect_targets(!bp_step_over, start, end, extra);
+    // The thread goes on at the pc: a step patch there (a loop back to the
+    // statement it stands at) would stop it again before it moved.
+    if (is_step_patch(pc))
+        code_patch_remove(pc);
     return 0;
 }
+// The target of the call or unconditional jump at the address, read from
+// the bytes a planted call covers; null for any other instruction.
+static uint8_t *direct_target(uint8_t *at, int *call)
+{
+    const uint8_t *b = code_patch_saved(at);
+    if (!b)
+        b = at;
+    *call = b[0] == 0xE8;
+    if (b[0] == 0xEB)
+        return at + 2 + (int8_t)b[1];
+    if (b[0] == 0xE9 || b[0] == 0xE8) {
+        int32_t rel;
+        memcpy(&rel, b + 1, 4);
+        return at + 5 + rel;
+    }
+    return nullptr;
+}
+
+// A step over that enters a task from its own range: the task's first
+// statement loses its step patch (a breakpoint planted there stays) and the
+// step stops where the caller goes on, at the tag the task returns to.
+static void step_over_task(void *call_return, void *tag)
+{
+    uint8_t *at = static_cast<uint8_t *>(call_return);
+    uint8_t *start = srcmap_last.step_start, *end = srcmap_last.step_end;
+    if (!start || !end || at <= start || at > end || !tag)
+        return;
+    uint8_t *body = srcmap_next_line_address(at);
+    if (body && is_step_patch(body))
+        code_patch_remove(body);
+    // The tag may lie inside the caller's statement: calls of the kernel
+    // and a jump from it (back to a loop's head) lead to the statement where
+    // the caller goes on; other code runs to the next statement.
+    uint8_t *go_on = static_cast<uint8_t *>(tag);
+    for (int i = 0; i < 8 && srcmap_next_line_address(go_on) != go_on; i++) {
+        int call = 0;
+        uint8_t *to = direct_target(go_on, &call);
+        if (!to || (call && du_of_code_address(to)))
+            break;
+        go_on = call ? go_on + 5 : to;
+    }
+    uint8_t *next = srcmap_next_line_address(go_on);
+    if (next && next != go_on)
+        cg_collect_targets(0, go_on, next, nullptr);
+    else
+        code_patch_step(go_on);
+}
+
 // The run is over: its step patches go with every other planted call (the
 // breakpoints are planted again when the run goes on), and the range with
 // them.
@@ -293,6 +358,7 @@ int vl_thread_builtins_bind(void)
     vl_thread_hooks.region_unlink_process = region_unlink_process;
     vl_thread_hooks.step_check = thread_step_check;
     vl_thread_hooks.step_done = thread_step_done;
+    vl_thread_hooks.step_over_task = step_over_task;
     cg_routines.vl_pop_return = vl_pop_return;
     cg_routines.vl_push_return = reinterpret_cast<void (*)()>(vl_push_return);
     restart_resets[RR_VL_SCHED].reset = sched_reset;
