@@ -7,7 +7,9 @@
 
 #include "kernel/core/core_alloc.h"
 #include "kernel/core/kernel_run.h"
+#include "kernel/core/process.h"
 #include "kernel/core/process_frames.h"
+#include "kernel/core/process_stack.h"
 #include "kernel/core/qv_actions.h"
 #include "kernel/core/temp_heap.h"
 #include "kernel/core/time_wheel.h"
@@ -83,14 +85,14 @@ static bool is_step_patch(const uint8_t *at)
     return at[0] == 0xE8 && branch_target(at) == reinterpret_cast<uint8_t *>(cg_routines.suspend_with_status_3);
 }
 
-// Single stepping in a thread. A pc outside the pending step range (none
-// after a step that ran its statement to a wait) stops the thread before
-// it runs; inside it the step patches go at every target the range's code
-// can reach, at its end and at the return target: where the caller of a
-// function stopped in goes on, or the top return record's tag.
-static int thread_step_check(vl_thread *t, void *where)
+// Single stepping in a thread or a VHDL process. A pc outside the pending
+// step range (none after a step that ran its statement to a wait) stops it
+// before it runs (1); inside it the step patches go at every target the
+// range's code can reach, at its end and at the return target: where the
+// caller of a routine stopped in goes on (frame: the innermost frame in
+// the unit's code), else the tag given (a thread's top return record).
+static int step_range_check(uint8_t *pc, saved_frame *f, uint8_t *tag)
 {
-    uint8_t *pc = static_cast<uint8_t *>(where);
     du_rec *u = pc ? du_of_code_address(pc) : nullptr;
     if (!u || u->line_count == 0)
         return 0;
@@ -106,20 +108,43 @@ static int thread_step_check(vl_thread *t, void *where)
     if (!start || !end || pc < low || pc >= end)
         return 1;
     uint8_t *extra = nullptr;
-    if (saved_frame *f = static_cast<saved_frame *>(vl_thread_frame_chain(t))) {
+    if (f) {
         uint8_t *ret = f->next ? static_cast<uint8_t *>(saved_frame_return(f->next)) : nullptr;
         if (ret && du_of_code_address(ret))
             extra = ret == pc ? end : ret;
-    } else if (t->returns) {
-        extra = static_cast<uint8_t *>(t->returns->tag);
+    } else {
+        extra = tag;
     }
     cg_collect_targets(!bp_step_over, start, end, extra);
-    // The thread goes on at the pc: a step patch there (a loop back to the
+    // The code goes on at the pc: a step patch there (a loop back to the
     // statement it stands at) would stop it again before it moved.
     if (is_step_patch(pc))
         code_patch_remove(pc);
     return 0;
 }
+
+// Set while a step over runs a thread its statement started: the range
+// stays for the parent that goes on after it.
+static int keep_step_range = 0;
+
+static int thread_step_check(vl_thread *t, void *where)
+{
+    // A step over a statement that started this thread (a task of another
+    // instance, a fork) runs it whole: its parent waits inside the range.
+    // (The parent's own run has cleared the range's end: the statement's.)
+    if (bp_step_over && t->parent && t->parent->process && srcmap_last.step_start) {
+        uint8_t *at = static_cast<uint8_t *>(vl_thread_current_pc(t->parent->process));
+        uint8_t *start = srcmap_last.step_start;
+        uint8_t *end = srcmap_last.step_end ? srcmap_last.step_end : srcmap_next_line_address(start + 1);
+        if (at && end && at >= start && at <= end) {
+            keep_step_range = 1;
+            return 0;
+        }
+    }
+    return step_range_check(static_cast<uint8_t *>(where), static_cast<saved_frame *>(vl_thread_frame_chain(t)),
+                            t->returns ? static_cast<uint8_t *>(t->returns->tag) : nullptr);
+}
+
 // The target of the call or unconditional jump at the address, read from
 // the bytes a planted call covers; null for any other instruction.
 static uint8_t *direct_target(uint8_t *at, int *call)
@@ -174,7 +199,39 @@ static void step_over_task(void *call_return, void *tag)
 static void thread_step_done(void)
 {
     process_hooks.bp_remove_all();
-    srcmap_last.step_end = nullptr;
+    // A step over keeps the range while the statement's thread waits for
+    // the threads it started, and while those run.
+    if (keep_step_range)
+        keep_step_range = 0;
+    else if (!(bp_step_over && current_vl_thread && current_vl_thread->first_child))
+        srcmap_last.step_end = nullptr;
+}
+
+// A VHDL process in step mode: outside the step range it stops before it
+// runs, inside it runs with the step patches over the range, which go when
+// it suspends or ends.
+static void run_vhdl_process_stepping(QvProcState *state)
+{
+    int stepping = 0;
+    if (tarok_single_step && !in_foreign_code) {
+        if (tarok_single_step != 1) {
+            tarok_single_step = 0;
+            dispatch_hooks.kernel_service();
+        }
+        if (tarok_single_step == 1) {
+            uint8_t *pc = static_cast<uint8_t *>(process_current_pc(state->process));
+            if (step_range_check(pc, process_frame_chain(state), nullptr)) {
+                queue_stop_process(RUN_STEP);
+                if (state->saved_stack)
+                    mark_current_process_stopped();
+                return;
+            }
+            stepping = 1;
+        }
+    }
+    run_native_vhdl_process_body(state);
+    if (stepping)
+        thread_step_done();
 }
 
 // Hazard reports name processes as the commands do.
@@ -359,6 +416,7 @@ int vl_thread_builtins_bind(void)
     vl_thread_hooks.step_check = thread_step_check;
     vl_thread_hooks.step_done = thread_step_done;
     vl_thread_hooks.step_over_task = step_over_task;
+    process_hooks.run_native_vhdl_process = run_vhdl_process_stepping;
     cg_routines.vl_pop_return = vl_pop_return;
     cg_routines.vl_push_return = reinterpret_cast<void (*)()>(vl_push_return);
     restart_resets[RR_VL_SCHED].reset = sched_reset;
