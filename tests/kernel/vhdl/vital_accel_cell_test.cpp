@@ -17,6 +17,7 @@
 #include "kernel/vhdl/vital_timing.h"
 #include "kernel/core/process.h"
 #include "kernel/core/triggers.h"
+#include "kernel/verilog/vl_truth_tables.h"
 
 extern "C" {
 void initVitalProcess(void *, void *, vital_cell_kind **slot, int32_t output_slots, int32_t input_slots,
@@ -25,6 +26,7 @@ void initVitalProcess(void *, void *, vital_cell_kind **slot, int32_t output_slo
 void initVitalDone(void);
 void initVitalFunction(int32_t op, int32_t map_flag, int32_t outputs, int32_t inputs, ...);
 void initVitalAssignment(int32_t n, ...);
+void initVitalMixedAssignment(int32_t n, const void *table, ...);
 void initVitalStateNode(int32_t position);
 void init_vital_sig(int32_t position, signal_rec *s, int32_t passive);
 void initVitalPathDelay(int32_t form, signal_rec *out, uint32_t initial, const type_desc *name_td, const char *name,
@@ -811,3 +813,125 @@ TEST_F(VitalAccelCell, OneHoldViolationPerReferenceEdge)
 }
 
 }  // namespace
+
+// A selection table's words: rows of input symbols ('0', '1', 'X' for the
+// classes, '-' any, 'B' '0' or '1') and their outputs, 32 rows a block.
+static std::vector<uint32_t> selection_words(const std::vector<std::pair<std::string, int>> &rows)
+{
+    uint32_t n = (uint32_t)rows[0].first.size(), blocks = (uint32_t)((rows.size() + 31) / 32);
+    uint32_t stride = 3 * n + 1;
+    std::vector<uint32_t> w = {blocks, n, blocks * stride};
+    w.resize(3 + blocks * stride);
+    for (size_t r = 0; r < rows.size(); r++) {
+        uint32_t *block = &w[3 + (r / 32) * stride], bit = 1u << (r % 32);
+        for (uint32_t i = 0; i < n; i++) {
+            char c = rows[r].first[i];
+            for (int k = 0; k < 3; k++)
+                if (c == '-' || (c == 'X' && k == 0) || (c == '0' && k == 1) || (c == '1' && k == 2) ||
+                    (c == 'B' && k > 0))
+                    block[3 * i + k] |= bit;
+        }
+        if (rows[r].second)
+            block[3 * n] |= bit;
+    }
+    return w;
+}
+
+// A table selection z := mux(a, b, s) (s '1' selects a, '0' b, an unknown
+// s gives a when a = b), rows 33 and 34 in a second block: the lowest
+// matching row wins; no row gives 'X', or 'U' when an input is 'U'. The
+// same in byte code, table and cache form (a state node the table never
+// reads).
+TEST_F(VitalAccelCell, MixedAssignmentSelectsTheFirstMatchingRow)
+{
+    std::vector<std::pair<std::string, int>> rows = {{"1-1", 1}, {"0-1", 0}, {"-10", 1}, {"-00", 0}, {"11X", 1}};
+    // Rows that never match before the second block, then its two rows:
+    // a = b = '0' with s unknown, and a shadowed row that would give 1.
+    for (int i = 0; i < 28; i++)
+        rows.push_back({"XXX", 1});
+    rows.push_back({"00X", 0});
+    rows.push_back({"00X", 1});
+    std::vector<uint32_t> words = selection_words(rows);
+    ASSERT_EQ(words[0], 2u);
+    struct {
+        int superopt, state_node;
+        uint8_t form;
+    } forms[] = {{0, 0, VITAL_FORM_CODE}, {1, 0, VITAL_FORM_TAB1}, {1, 1, VITAL_FORM_CACHE}};
+    for (auto &f : forms) {
+        SCOPED_TRACE(f.form);
+        TearDown();
+        SetUp();
+        signal_rec *a = sig(VL_0), *b = sig(VL_0), *s = sig(VL_0), *z = sig(VL_U);
+        driver_rec *da = kit_driver(a), *db = kit_driver(b), *ds = kit_driver(s);
+        vital_cell_kind *slot = nullptr;
+        // Slots: z 0, a 1, b 2, s 3, the state node 4.
+        initVitalProcess(nullptr, nullptr, &slot, 1, 3, 0, 0, 5, 1, 1, 0, 1, f.superopt);
+        initVitalMixedAssignment(3, words.data(), 1, 2, 3, 0);
+        init_vital_sig(1, a, 0);
+        init_vital_sig(2, b, 0);
+        init_vital_sig(3, s, 0);
+        if (f.state_node)
+            initVitalStateNode(4);
+        output(z);
+        initVitalDone();
+        EXPECT_EQ(slot->form, f.form);
+        std::vector<kit_event> *ev = kit_watch(z);
+        at(10, db, VL_H);   // s '0' passes b: 1
+        at(20, ds, VL_1);   // passes a: 0
+        at(30, da, VL_1);   // 1
+        at(40, ds, VL_Z);   // a = 1, b = H: "11X" gives 1
+        at(50, da, VL_0);   // a /= b: no row, X
+        at(60, db, VL_L);   // a = b = 0: the second block's first row, 0
+        at(70, da, VL_U);   // no row, an input U: U
+        at(80, ds, VL_W);   // still no row: U stays
+        at(90, da, VL_L);   // "00X": 0
+        at(100, ds, VL_L);  // passes b (L): 0
+        kit_finish();
+        ASSERT_EQ(kit_run_until(110), 0u) << take_messages();
+        std::vector<std::pair<int64_t, std::string>> want = {{0, "0"},  {10, "1"}, {20, "0"}, {30, "1"},
+                                                             {50, "X"}, {60, "0"}, {70, "U"}, {90, "0"}};
+        EXPECT_EQ(kit_times(*ev), want);
+        EXPECT_EQ(take_messages(), "");
+    }
+}
+
+// A selection table that does not fit its assignment, or positions
+// outside the buffer, are a Fatal report at set-up naming the built-in;
+// nothing is registered.
+TEST_F(VitalAccelCell, MixedAssignmentRefusesTablesAndPositionsThatDoNotFit)
+{
+    std::vector<uint32_t> good = selection_words({{"1-", 1}, {"0-", 0}});
+    std::vector<uint32_t> short_words = good;
+    short_words[2] = 6;   // one block of two inputs needs 7
+    struct {
+        const char *name;
+        int32_t n;
+        const void *table;
+        int32_t in0, in1, out;
+        const char *message;
+    } cases[] = {
+        {"wrong input count", 3, good.data(), 1, 2, 0,
+         "** Fatal: initVitalMixedAssignment: a selection table of 2 inputs and 1 blocks in 7 words for 3 inputs\n"},
+        {"words short of the blocks", 2, short_words.data(), 1, 2, 0,
+         "** Fatal: initVitalMixedAssignment: a selection table of 2 inputs and 1 blocks in 6 words for 2 inputs\n"},
+        {"no table", 2, nullptr, 1, 2, 0, "** Fatal: initVitalMixedAssignment: no selection table\n"},
+        {"an input outside", 2, good.data(), 1, 9, 0,
+         "** Fatal: initVitalMixedAssignment: buffer position 9 is outside the cell's 3 value slots\n"},
+        {"the result outside", 2, good.data(), 1, 2, -1,
+         "** Fatal: initVitalMixedAssignment: buffer position -1 is outside the cell's 3 value slots\n"},
+    };
+    for (auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        vital_cell_kind *slot = nullptr;
+        initVitalProcess(nullptr, nullptr, &slot, 1, 2, 0, 0, 3, 1, 1, 0, 1, 0);
+        if (c.n == 3)
+            initVitalMixedAssignment(c.n, c.table, c.in0, c.in1, 2, c.out);
+        else
+            initVitalMixedAssignment(c.n, c.table, c.in0, c.in1, c.out);
+        std::string m = take_messages();
+        EXPECT_NE(m.find(c.message), std::string::npos) << m;
+        EXPECT_EQ(slot->functions[0].run, nullptr);
+    }
+}
