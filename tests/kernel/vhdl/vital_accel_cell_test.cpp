@@ -764,12 +764,13 @@ struct plain_check {
     vital95_timing_data data;
     uint8_t violation;
     type_desc *td;
+    int64_t setup, hold;
 };
 void plain_check_body(void *a)
 {
     plain_check *p = (plain_check *)a;
-    VitalSetupHoldCheck_95(&p->violation, &p->data, p->d, p->td, "d", 0, p->clk, p->td, "c", 0, 1, 1, 3, 3, 1, VS_RISE,
-                           p->td, "p", 1, 1, SEV_ERROR);
+    VitalSetupHoldCheck_95(&p->violation, &p->data, p->d, p->td, "d", 0, p->clk, p->td, "c", 0, p->setup, p->setup,
+                           p->hold, p->hold, 1, VS_RISE, p->td, "p", 1, 1, SEV_ERROR);
 }
 
 // The differences row of the hold window: after one reference edge the
@@ -794,7 +795,7 @@ TEST_F(VitalAccelCell, OneHoldViolationPerReferenceEdge)
         } else {
             plain_check *p = (plain_check *)core_nofree_alloc(sizeof(plain_check));
             memset(p, 0, sizeof *p);
-            *p = {d, clk, {}, 0, &name_td};
+            *p = {d, clk, {}, 0, &name_td, 1, 3};
             process_rec *pr = new_process("plain", plain_check_body, p, 1);
             sensitize_process(pr, d, 0);
             sensitize_process(pr, clk, 0);
@@ -809,6 +810,92 @@ TEST_F(VitalAccelCell, OneHoldViolationPerReferenceEdge)
         for (size_t at_ = m.find("HOLD"); at_ != std::string::npos; at_ = m.find("HOLD", at_ + 1))
             holds++;
         EXPECT_EQ(holds, accelerated ? 1u : 2u) << m;
+    }
+}
+
+// The differences row of the setup test: a change of d 1 ns before one
+// rising edge of clk and 3 ns before the next (setup 4 ns). The
+// accelerated check's setup test uses up the pending test change: one
+// violation; the VITAL-95 routine keeps it pending and reports at both
+// edges.
+TEST_F(VitalAccelCell, SetupTestUsesUpThePendingTestChange)
+{
+    for (int accelerated = 0; accelerated < 2; accelerated++) {
+        SCOPED_TRACE(accelerated);
+        TearDown();
+        SetUp();
+        signal_rec *d = sig(VL_0), *clk = sig(VL_0);
+        driver_rec *dd = kit_driver(d), *dc = kit_driver(clk);
+        if (accelerated) {
+            vital_cell_kind *slot = nullptr;
+            initVitalProcess(nullptr, nullptr, &slot, 0, 2, 0, 0, 3, 0, 0, 1, 1, 0);
+            init_vital_sig(0, d, 0);
+            init_vital_sig(1, clk, 0);
+            initVitalSetupHoldCheck(2, d, &name_td, "d", 0, clk, &name_td, "c", 0, 4, 4, 0, 0, nullptr, 1, VS_RISE,
+                                    &name_td, "p", 1, 1, SEV_ERROR);
+            initVitalDone();
+        } else {
+            plain_check *p = (plain_check *)core_nofree_alloc(sizeof(plain_check));
+            memset(p, 0, sizeof *p);
+            *p = {d, clk, {}, 0, &name_td, 4, 0};
+            process_rec *pr = new_process("plain", plain_check_body, p, 1);
+            sensitize_process(pr, d, 0);
+            sensitize_process(pr, clk, 0);
+        }
+        at(9, dd, VL_1);
+        at(10, dc, VL_1);
+        at(11, dc, VL_0);
+        at(12, dc, VL_1);
+        kit_finish();
+        ASSERT_EQ(kit_run_until(20), 0u);
+        std::string m = take_messages();
+        size_t setups = 0;
+        for (size_t at_ = m.find("SETUP"); at_ != std::string::npos; at_ = m.find("SETUP", at_ + 1))
+            setups++;
+        EXPECT_EQ(setups, accelerated ? 1u : 2u) << m;
+        EXPECT_EQ(m.find("HOLD"), std::string::npos) << m;
+    }
+}
+
+// The differences row of a path without an input signal: it counts as
+// changed now. Beside it a path from a that changed 3 ns before the
+// output (5 ns: 2 ns left), the untracked path (4 ns) is the most recent
+// and gives the delay; without it, the tracked path's 2 ns.
+TEST_F(VitalAccelCell, PathWithoutAnInputCountsAsChangedNow)
+{
+    struct {
+        int untracked;
+        int64_t expected;
+    } rows[] = {{1, 14}, {0, 12}};
+    for (auto &r : rows) {
+        SCOPED_TRACE(r.untracked);
+        TearDown();
+        SetUp();
+        signal_rec *a = sig(VL_0), *en = sig(VL_0), *z = sig(VL_0);
+        driver_rec *da = kit_driver(a), *de = kit_driver(en);
+        vital_cell_kind *slot = nullptr;
+        initVitalProcess(nullptr, nullptr, &slot, 1, 2, 0, 0, 3, 1, 1, 0, 1, 0);
+        initVitalFunction(7, 0, 1, 2, 1, 2, 0);   // z := a and en
+        init_vital_sig(1, a, 0);
+        init_vital_sig(2, en, 0);
+        if (r.untracked) {
+            initVitalPathDelay(0, z, VL_0, &name_td, "z", 0, 0, 1, 1, 1, 2, 0u, 0u, (int64_t)9, 0, (int64_t)5, 0,
+                               (int64_t)4, 0);
+            // The path routines fill the records from the last: the
+            // untracked path is the second (4 ns), a's the first (5 ns).
+            initVitalConstantPath(nullptr, 1);
+            initVitalConstantPath(a, 1);
+        } else {
+            initVitalPathDelay(0, z, VL_0, &name_td, "z", 0, 0, 1, 1, 1, 1, 0u, 0u, (int64_t)9, 0, (int64_t)5, 0);
+            initVitalConstantPath(a, 1);
+        }
+        initVitalDone();
+        std::vector<kit_event> *ev = kit_watch(z);
+        at(7, da, VL_1);
+        at(10, de, VL_1);
+        kit_finish();
+        ASSERT_EQ(kit_run_until(40), 0u);
+        EXPECT_EQ(kit_times(*ev), (std::vector<std::pair<int64_t, std::string>>{{r.expected, "1"}}));
     }
 }
 
