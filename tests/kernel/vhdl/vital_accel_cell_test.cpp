@@ -5,6 +5,8 @@
 // cache's sizes, growth and keys, and path selection by input age.
 #include "../core/core_fixture.h"
 
+#include <malloc.h>
+
 #include <random>
 
 #include "design_kit.h"
@@ -18,6 +20,8 @@
 #include "kernel/core/process.h"
 #include "kernel/core/triggers.h"
 #include "kernel/verilog/vl_truth_tables.h"
+#include "kernel/util/kernel_alloc.h"
+#include "shared/base/pools.h"
 
 extern "C" {
 void initVitalProcess(void *, void *, vital_cell_kind **slot, int32_t output_slots, int32_t input_slots,
@@ -897,6 +901,102 @@ TEST_F(VitalAccelCell, PathWithoutAnInputCountsAsChangedNow)
         ASSERT_EQ(kit_run_until(40), 0u);
         EXPECT_EQ(kit_times(*ev), (std::vector<std::pair<int64_t, std::string>>{{r.expected, "1"}}));
     }
+}
+
+// What every allocator of the process has handed out: the plain heap, the
+// bytes taken for pool super-blocks, and for the kernel's pools the bump
+// position (a bump allocation is never given back) and the bytes in use.
+struct heap_mark {
+    size_t heap;
+    long superblocks;
+    const char *bump[3];
+    int32_t in_use[3];
+    int32_t cache;
+    bool operator==(const heap_mark &) const = default;
+};
+heap_mark mark_heap()
+{
+    struct mallinfo2 m = mallinfo2();
+    heap_mark h{m.uordblks + m.hblkhd, total_mem, {}, {}, vital_cache_pool_bytes()};
+    mem_pool *pools[3] = {free_pool(), nofree_pool(), sim_pool()};
+    for (int i = 0; i < 3; i++)
+        if (pools[i]) {
+            h.bump[i] = pools[i]->bump;
+            h.in_use[i] = pools[i]->in_use;
+        }
+    return h;
+}
+void PrintTo(const heap_mark &h, std::ostream *os)
+{
+    *os << "heap " << h.heap << ", super-blocks " << h.superblocks << ", cache " << h.cache;
+    for (int i = 0; i < 3; i++)
+        *os << "; pool " << i << " at " << (const void *)h.bump[i] << ", " << h.in_use[i] << " in use";
+}
+
+// After a warm-up, events allocate nothing: cells in table, byte-code and
+// cache form, with a setup/hold and a period check, path and default
+// delays and glitches, run thousands of events and every allocator stays
+// where it was. (The wires' queue cells: QueueCellsComeBackToTheFreeList.)
+TEST_F(VitalAccelCell, NoAllocationPerEventAfterWarmUp)
+{
+    signal_rec *a = sig(VL_0), *b = sig(VL_0), *d = sig(VL_0), *clk = sig(VL_0);
+    signal_rec *z1 = sig(VL_U), *q = sig(VL_U), *z3 = sig(VL_U);
+    driver_rec *da = kit_driver(a), *db = kit_driver(b), *dd = kit_driver(d), *dc = kit_driver(clk);
+    // Table form: z1 := a and b, 3 ticks.
+    vital_cell_kind *k1 = nullptr, *k2 = nullptr, *k3 = nullptr;
+    initVitalProcess(nullptr, nullptr, &k1, 1, 2, 0, 0, 3, 1, 1, 0, 1, 1);
+    initVitalFunction(7, 0, 1, 2, 1, 2, 0);
+    init_vital_sig(1, a, 0);
+    init_vital_sig(2, b, 0);
+    initVitalPathDelay(0, z1, VL_U, &name_td, "z1", 0, 0, 1, 0, 1, 0, 0u, 0u, (int64_t)3, 0);
+    initVitalDone();
+    // Byte code: q := d with a setup/hold check of d against clk and a
+    // period check of clk, messages off; a path from d (2 ticks), the
+    // default 4; d's short pulses are glitches.
+    initVitalProcess(nullptr, nullptr, &k2, 1, 2, 0, 0, 5, 1, 1, 2, 1, 0);
+    initVitalFunction(25, 0, 1, 1, 1, 0);
+    init_vital_sig(1, d, 0);
+    init_vital_sig(2, clk, 0);
+    initVitalSetupHoldCheck(3, d, &name_td, "d", 0, clk, &name_td, "c", 0, 2, 2, 1, 1, nullptr, 1, VS_RISE,
+                            &name_td, "h", 1, 0, SEV_ERROR);
+    initVitalPeriodPulseCheck(4, clk, &name_td, "c", 0, 10, 3, 3, nullptr, 1, &name_td, "p", 1, 0, SEV_ERROR);
+    initVitalPathDelay(0, q, VL_U, &name_td, "q", 0, 0, 1, 0, 1, 1, 0u, 0u, (int64_t)4, 0, (int64_t)2, 0);
+    initVitalConstantPath(d, 1);
+    initVitalDone();
+    // Cache form: z3 := a or s, s a state node holding b's copy.
+    initVitalProcess(nullptr, nullptr, &k3, 1, 2, 0, 0, 4, 1, 2, 0, 1, 1);
+    initVitalFunction(8, 0, 1, 2, 1, 3, 0);
+    initVitalAssignment(1, 2, 3);
+    init_vital_sig(1, a, 0);
+    init_vital_sig(2, b, 0);
+    initVitalStateNode(3);
+    initVitalPathDelay(0, z3, VL_U, &name_td, "z3", 0, 0, 1, 0, 1, 0, 0u, 0u, (int64_t)1, 0);
+    initVitalDone();
+    ASSERT_EQ(k1->form, VITAL_FORM_TAB1);
+    ASSERT_EQ(k2->form, VITAL_FORM_CODE);
+    ASSERT_EQ(k3->form, VITAL_FORM_CACHE);
+    // The whole stimulus is made now: clk every 5 ticks, d pulses of 1
+    // and of 3 ticks, a and b in a pattern of their own.
+    const int64_t end = 20000, warm = 2000;
+    for (int64_t t = 5; t < end; t += 5)
+        at(t, dc, (t / 5) % 2 ? VL_1 : VL_0);
+    for (int64_t t = 3; t < end; t += 7) {
+        at(t, dd, VL_1);
+        at(t + (t % 2 ? 1 : 3), dd, VL_0);
+    }
+    for (int64_t t = 2; t < end; t += 11) {
+        at(t, da, (t / 11) % 2 ? VL_1 : VL_X);
+        at(t + 4, db, (t / 11) % 3 ? VL_1 : VL_0);
+    }
+    kit_finish();
+    ASSERT_EQ(kit_run_until(warm), 0u);
+    uint32_t hits = k3->cache->hits;
+    heap_mark before = mark_heap();
+    ASSERT_EQ(kit_run_until(end), 0u);
+    heap_mark after = mark_heap();
+    EXPECT_EQ(after, before);
+    EXPECT_GT(k3->cache->hits, hits + 1000);
+    EXPECT_EQ(take_messages(), "");
 }
 
 }  // namespace
