@@ -150,14 +150,15 @@ extern "C" void initVitalProcess(void *, void *, vital_cell_kind **slot, int32_t
     vital_setup.cell = cell;
 }
 
+// The waking and passive input lists, kept from one instance to the next
+// and grown by doubling from 10 entries. They live on the plain heap and
+// go at restart: the set-up state is forgotten there, and lists in a pool
+// would stay behind at every restart.
 static void list_add(vital_state_trigger ***list, int *count, int *room, vital_state_trigger *t)
 {
     if (*count == *room) {
         int n = *room ? 2 * *room : 10;
-        vital_state_trigger **grown = (vital_state_trigger **)free_pool_alloc(sizeof(void *) * (size_t)n);
-        if (*count)
-            memcpy(grown, *list, sizeof(void *) * (size_t)*count);
-        *list = grown;
+        *list = (vital_state_trigger **)mem_realloc(*list, sizeof(void *) * (size_t)n);
         *room = n;
     }
     (*list)[(*count)++] = t;
@@ -762,6 +763,8 @@ void vital_cells_reset(void)
     filled = nullptr;
     filled_count = filled_room = 0;
     kinds = nullptr;
+    mem_free(vital_setup.waking);
+    mem_free(vital_setup.passive);
     memset(&vital_setup, 0, sizeof vital_setup);
     vital_cache_reset();
 }
