@@ -17,6 +17,7 @@
 #include "kernel/vhdl/vital_common.h"
 #include "kernel/vhdl/vital_table_compile.h"
 #include "kernel/vhdl/vital_timing.h"
+#include "kernel/vhdl/vital_glitch.h"
 #include "kernel/core/process.h"
 #include "kernel/core/triggers.h"
 #include "kernel/verilog/vl_truth_tables.h"
@@ -1122,3 +1123,93 @@ TEST_F(VitalAccelCell, MixedAssignmentRefusesTablesAndPositionsThatDoNotFit)
         EXPECT_EQ(slot->functions[0].run, nullptr);
     }
 }
+
+namespace {
+// The plain form of z := a through VitalPathDelay01 with one path (changed
+// now, always enabled) of the output's delays.
+struct plain_buf {
+    signal_rec *a;
+    driver_rec *out;
+    vital_glitch_data gd;
+    vital_path_rec01 path;
+    const type_desc *name_td, *paths_td, *d2_td;
+    int64_t delays[2];
+    int32_t mode;
+};
+void plain_buf_body(void *arg)
+{
+    plain_buf *p = (plain_buf *)arg;
+    p->path.input_change_time = 0;
+    p->path.condition = 1;
+    p->path.path_delay[0] = p->delays[0];
+    p->path.path_delay[1] = p->delays[1];
+    VitalPathDelay01(p->out, &p->gd, p->name_td, "z", vital_to_x01[*(const uint8_t *)p->a->value], p->paths_td,
+                     &p->path, p->d2_td, p->delays, p->mode, 1, 0, SEV_WARNING, 0);
+}
+
+// The differences row of the glitch: the accelerated output keeps 'X' and
+// the new value as two events on the wheel, the plain routine its glitch
+// data (scheduled and glitch times). OnEvent, on random pulses of '0',
+// '1' and 'X' (changes 0 to 4 ticks apart, tr01 2, tr10 5), the output's
+// events are the same; OnDetect, the inputs below part them: at 23 the
+// plain routine finds a glitch and drives 'X' at once, the accelerated
+// output schedules the '0' alone.
+TEST_F(VitalAccelCell, GlitchStepAgainstThePlainGlitchData)
+{
+    type_desc d2{}, ptd{}, rec{};
+    init_array_desc(&d2, 0, 0, 1, 1, &vital_time_td);
+    rec.size = 32;
+    init_array_desc(&ptd, 0, 0, 0, 1, &rec);
+    int64_t dl[2] = {2, 5};
+    using events = std::vector<std::pair<int64_t, std::string>>;
+    // Runs both forms on the inputs in the mode; their output events.
+    auto run = [&](int mode, const std::vector<std::pair<int64_t, uint8_t>> &inputs, events *accel, events *plain) {
+        TearDown();
+        SetUp();
+        signal_rec *a = sig(VL_0), *za = sig(VL_0), *zp = sig(VL_0);
+        driver_rec *da = kit_driver(a);
+        vital_cell_kind *slot = nullptr;
+        initVitalProcess(nullptr, nullptr, &slot, 1, 1, 0, 0, 2, 1, 1, 0, 1, 0);
+        initVitalFunction(25, 0, 1, 1, 1, 0);
+        init_vital_sig(1, a, 0);
+        initVitalPathDelay(1, za, VL_0, &name_td, "z", 0, mode, 1, 0, 1, 0, 0u, 0u, &d2, dl, 0);
+        initVitalDone();
+        plain_buf *p = (plain_buf *)core_nofree_alloc(sizeof(plain_buf));
+        *p = {a, nullptr, {0, 0, VL_0, VL_0, {}}, {}, &name_td, &ptd, &d2, {dl[0], dl[1]}, mode};
+        process_rec *pr = new_process("plain", plain_buf_body, p, 1);
+        new_signal_driver(&p->out, zp, zp->type, nullptr, nullptr, 1);
+        p->out->owner = pr;
+        sensitize_process(pr, a, 0);
+        for (auto &i : inputs)
+            at(i.first, da, i.second);
+        std::vector<kit_event> *ea = kit_watch(za), *ep = kit_watch(zp);
+        kit_finish();
+        ASSERT_EQ(kit_run_until(60), 0u);
+        *accel = kit_times(*ea);
+        *plain = kit_times(*ep);
+        EXPECT_EQ(take_messages(), "");
+    };
+    for (int seed = 0; seed < 60; seed++) {
+        std::mt19937 rng((unsigned)seed);
+        std::vector<std::pair<int64_t, uint8_t>> inputs;
+        std::string text;
+        int64_t t = 0;
+        for (int k = 0; k < 10; k++) {
+            t += rng() % 5;
+            inputs.push_back({t, (uint8_t)(VL_X + rng() % 3)});
+            text += std::to_string(t) + ":" + "UX01"[inputs.back().second] + " ";
+        }
+        events accel, plain;
+        run(0, inputs, &accel, &plain);
+        ASSERT_EQ(accel, plain) << "inputs " << text;
+    }
+    // OnDetect: '0' at 23 after the glitch detected at 16 (whose '1' came
+    // at 18) and the 'X' due at 21.
+    events accel, plain;
+    run(1, {{0, VL_1}, {4, VL_1}, {7, VL_0}, {8, VL_1}, {12, VL_X}, {15, VL_X}, {16, VL_1}, {19, VL_X}, {21, VL_X},
+            {23, VL_0}},
+        &accel, &plain);
+    EXPECT_EQ(accel, (events{{2, "1"}, {16, "X"}, {18, "1"}, {28, "0"}}));
+    EXPECT_EQ(plain, (events{{2, "1"}, {16, "X"}, {18, "1"}, {23, "X"}, {28, "0"}}));
+}
+}  // namespace
