@@ -818,6 +818,84 @@ TEST_F(VitalAccelCell, OneHoldViolationPerReferenceEdge)
     }
 }
 
+// The limits map by meaning: one VITAL limit at a time (3 ns, the others
+// 0) gives the accelerated check and VitalSetupHoldCheck_95 the same one
+// violation. The accelerated slots are by the test's new value: SetupHigh
+// into the test '1' setup slot, SetupLow the test '0' one, HoldHigh (a '1'
+// held after the edge) into the test '0' hold slot, HoldLow the test '1'
+// one. d: '1' 1 before the edge at 10, '0' 1 before the edge at 20, '1' 1
+// after the edge at 30, '0' 1 after the edge at 40; both forms name a
+// violation's level by the new value.
+struct plain_limits {
+    signal_rec *d, *clk;
+    vital95_timing_data data;
+    uint8_t violation;
+    type_desc *td;
+    int64_t setup_high, setup_low, hold_high, hold_low;
+};
+void plain_limits_body(void *a)
+{
+    plain_limits *p = (plain_limits *)a;
+    VitalSetupHoldCheck_95(&p->violation, &p->data, p->d, p->td, "d", 0, p->clk, p->td, "c", 0, p->setup_high,
+                           p->setup_low, p->hold_high, p->hold_low, 1, VS_RISE, p->td, "p", 1, 1, SEV_ERROR);
+}
+
+TEST_F(VitalAccelCell, CheckLimitsMapByMeaning)
+{
+    struct {
+        const char *limit;
+        int64_t setup_high, setup_low, hold_high, hold_low;
+        const char *violation;
+    } rows[] = {
+        {"setup high", 3, 0, 0, 0, "SETUP High VIOLATION ON d WITH RESPECT TO c;\n  Expected := 3 ns; Observed := 1 ns; At : 10 ns"},
+        {"setup low", 0, 3, 0, 0, "SETUP  Low VIOLATION ON d WITH RESPECT TO c;\n  Expected := 3 ns; Observed := 1 ns; At : 20 ns"},
+        {"hold high", 0, 0, 3, 0, "HOLD  Low VIOLATION ON d WITH RESPECT TO c;\n  Expected := 3 ns; Observed := 1 ns; At : 41 ns"},
+        {"hold low", 0, 0, 0, 3, "HOLD High VIOLATION ON d WITH RESPECT TO c;\n  Expected := 3 ns; Observed := 1 ns; At : 31 ns"},
+    };
+    for (auto &r : rows) {
+        SCOPED_TRACE(r.limit);
+        std::string texts[2];
+        for (int accelerated = 0; accelerated < 2; accelerated++) {
+            TearDown();
+            SetUp();
+            signal_rec *d = sig(VL_0), *clk = sig(VL_0);
+            driver_rec *dd = kit_driver(d), *dc = kit_driver(clk);
+            if (accelerated) {
+                vital_cell_kind *slot = nullptr;
+                initVitalProcess(nullptr, nullptr, &slot, 0, 2, 0, 0, 3, 0, 0, 1, 1, 0);
+                init_vital_sig(0, d, 0);
+                init_vital_sig(1, clk, 0);
+                // Setup for test '1', for test '0', hold for test '0', for
+                // test '1'.
+                initVitalSetupHoldCheck(2, d, &name_td, "d", 0, clk, &name_td, "c", 0, r.setup_high, r.setup_low,
+                                        r.hold_high, r.hold_low, nullptr, 1, VS_RISE, &name_td, "p", 1, 1, SEV_ERROR);
+                initVitalDone();
+            } else {
+                plain_limits *p = (plain_limits *)core_nofree_alloc(sizeof(plain_limits));
+                *p = {d, clk, {}, 0, &name_td, r.setup_high, r.setup_low, r.hold_high, r.hold_low};
+                process_rec *pr = new_process("plain", plain_limits_body, p, 1);
+                sensitize_process(pr, d, 0);
+                sensitize_process(pr, clk, 0);
+            }
+            for (int64_t t = 10; t <= 40; t += 10) {
+                at(t, dc, VL_1);
+                at(t + 5, dc, VL_0);
+            }
+            at(9, dd, VL_1);
+            at(19, dd, VL_0);
+            at(31, dd, VL_1);
+            at(41, dd, VL_0);
+            kit_finish();
+            ASSERT_EQ(kit_run_until(50), 0u);
+            texts[accelerated] = take_messages();
+        }
+        EXPECT_EQ(texts[1], texts[0]);
+        size_t first = texts[0].find(r.violation);
+        EXPECT_NE(first, std::string::npos) << texts[0];
+        EXPECT_EQ(texts[0].find("VIOLATION"), texts[0].rfind("VIOLATION")) << texts[0];
+    }
+}
+
 // The differences row of the setup test: a change of d 1 ns before one
 // rising edge of clk and 3 ns before the next (setup 4 ns). The
 // accelerated check's setup test uses up the pending test change: one
