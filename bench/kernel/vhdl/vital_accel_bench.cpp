@@ -9,7 +9,8 @@
 // clk, output delays tr01 2, tr10 3) on one clock and random data, in byte
 // code and cache form, against a process calling VitalSetupHoldCheck_95,
 // VitalPeriodPulseCheck_95 and VitalPathDelay01 (messages off in both:
-// violations are counted, not printed). Checks that the final outputs
+// violations are counted, not printed), and GHDL on its plain twin (no
+// checks: they do not change the outputs). Checks that the final outputs
 // agree and prints events per second, the ratios, the cache's hit rate and
 // the calls per evaluation of each form.
 #include <chrono>
@@ -358,6 +359,64 @@ double ghdl_run(std::string *final_value)
     return rc == 0 ? seconds : -1;
 }
 
+// GHDL's run of the flip-flops' plain twin (a process per flip-flop, the
+// delay by the new value, no checks: they do not change the outputs) on
+// the same stimulus; a negative time without ghdl.
+double ghdl_ff_run(std::string *final_value)
+{
+    if (system("command -v ghdl >/dev/null 2>&1") != 0)
+        return -1;
+    char dir[] = "/tmp/vital_accel_bench_XXXXXX";
+    if (!mkdtemp(dir))
+        return -1;
+    std::string d = dir;
+    FILE *f = fopen((d + "/tb.vhd").c_str(), "w");
+    if (!f)
+        return -1;
+    fprintf(f, "library ieee;\nuse ieee.std_logic_1164.all;\nentity tb is end;\narchitecture a of tb is\n"
+               "  signal d, clk : std_logic := '0';\n"
+               "  type v is array (0 to %d) of std_logic;\n  signal q : v := (others => 'U');\nbegin\n"
+               "  g: for k in v'range generate\n"
+               "    p: process (clk)\n      variable n : std_logic := 'X';\n    begin\n"
+               "      if rising_edge(clk) then n := To_X01(d); end if;\n"
+               "      if n = '0' then q(k) <= n after 3 ns; else q(k) <= n after 2 ns; end if;\n"
+               "    end process;\n  end generate;\n",
+            CELLS - 1);
+    std::mt19937 rng(11);
+    std::string wc, wd;
+    for (int t = 1; t <= STEPS; t++) {
+        int early = t % 2 == 0 && rng() % 8 == 0 ? 3 : 0;
+        wc += (wc.empty() ? "" : ", ") + std::string(t % 2 ? "'1'" : "'0'") + " after " +
+              std::to_string(5 * t - early) + " ns";
+        int v = (int)(rng() % 2);
+        int at = 5 * t + 1 + (int)(rng() % 4);
+        wd += (wd.empty() ? "" : ", ") + std::string(v ? "'1'" : "'0'") + " after " + std::to_string(at) + " ns";
+    }
+    fprintf(f, "  clk <= transport %s;\n  d <= transport %s;\n", wc.c_str(), wd.c_str());
+    fprintf(f, "  process begin wait for %d ns; report \"final \" & std_logic'image(q(0)); wait; end process;\nend;\n",
+            5 * STEPS + 20);
+    fclose(f);
+    std::string analyse = "cd " + d + " && ghdl -a tb.vhd && ghdl -e tb";
+    if (system(analyse.c_str()) != 0)
+        return -1;
+    clock_type::time_point t0 = clock_type::now();
+    std::string run = "cd " + d + " && ghdl -r tb > out.txt 2>&1";
+    int rc = system(run.c_str());
+    double seconds = std::chrono::duration<double>(clock_type::now() - t0).count();
+    std::string out;
+    if (FILE *o = fopen((d + "/out.txt").c_str(), "r")) {
+        char buf[256];
+        while (fgets(buf, sizeof buf, o))
+            out += buf;
+        fclose(o);
+    }
+    size_t at = out.find("final '");
+    *final_value = at == std::string::npos ? "?" : out.substr(at + 7, 1);
+    if (system(("rm -rf " + d).c_str()) != 0)
+        return -1;
+    return rc == 0 ? seconds : -1;
+}
+
 }  // namespace
 
 int main()
@@ -425,6 +484,14 @@ int main()
         printf("\n");
     }
     printf("ratio plain/byte code %.2f, plain/cache %.2f\n", ff_secs[0] / ff_secs[1], ff_secs[0] / ff_secs[2]);
-    printf("flip-flop final outputs %s\n", ff_same ? "equal" : "DIFFER");
-    return same && ghdl_same && ff_same ? 0 : 1;
+    std::string ghdl_ff_final;
+    double ghdl_ff = ghdl_ff_run(&ghdl_ff_final);
+    if (ghdl_ff >= 0)
+        printf("GHDL mcode on the flip-flops' plain twin %.3f s (final %s), ratio GHDL/cache %.2f\n", ghdl_ff,
+               ghdl_ff_final.c_str(), ghdl_ff / ff_secs[2]);
+    else
+        printf("GHDL: not run (ghdl missing or failed)\n");
+    bool ghdl_ff_same = ghdl_ff < 0 || ghdl_ff_final[0] == ff_finals[0][0];
+    printf("flip-flop final outputs %s%s\n", ff_same ? "equal" : "DIFFER", ghdl_ff_same ? "" : ", GHDL's differs");
+    return same && ghdl_same && ff_same && ghdl_ff_same ? 0 : 1;
 }
