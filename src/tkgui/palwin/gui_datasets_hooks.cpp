@@ -10,6 +10,7 @@
 #include "shared/text/time_values.h"
 #include "tkgui/palwin/gui_datasets.h"
 #include "tkgui/palwin/gui_live_log.h"
+#include "tkgui/palwin/gui_live_symbols.h"
 #include "tkgui/palwin/gui_object_commands.h"
 #include "tkgui/palwin/gui_sim_commands.h"
 #include "tkgui/palwin/gui_wlf.h"
@@ -68,6 +69,18 @@ WlfSymbol *current_context()
 
 int api_radix(int radix) { return radix == 1 ? gui_default_radix : radix; }
 
+// A live symbol is read from the log once its archive numbers are known
+// (asked of the kernel, and logged on demand); the live log's end is the
+// kernel's time.
+void ready_to_read(WlfSymbol *s)
+{
+    WlfFile *live = gui_live_dataset();
+    if (!live || !s || ObjGetFile(ObjResolve(s)) != live)
+        return;
+    gui_sim_file_update_now(live);
+    gui_ensure_value_desc(ObjResolve(s), 1);
+}
+
 // ---- examine ----
 
 int examine(Tcl_Interp *interp, const gui_examine_request *r, int count, Tcl_Obj *const patterns[],
@@ -121,6 +134,7 @@ int examine(Tcl_Interp *interp, const gui_examine_request *r, int count, Tcl_Obj
             return fail_with(interp, message + "Item '" + pattern + "' not found");
         }
         while (WlfSymbol *s = wlfIterate(it)) {
+            ready_to_read(s);
             Tcl_DString ds;
             Tcl_DStringInit(&ds);
             char *value = wlfReadSymbolValueAtInstant(s, lo, hi, delta, radix, 0, &ds);
@@ -201,6 +215,7 @@ int search(Tcl_Interp *interp, const gui_search_request *r, int count, Tcl_Obj *
             text.push_back('\0');
             WlfIteratorId it = wlfSymByPattern(text.data(), context, wlfSelAllSignalsVars, wlfModeSelAll, 0);
             while (WlfSymbol *s = it ? wlfIterate(it) : nullptr) {
+                ready_to_read(s);
                 wlfSymbolListInit(&head, &tail, s, nullptr);
                 matches++;
             }

@@ -137,6 +137,9 @@ int wlfiFileOpenLive(Tcl_Interp *interp, const char *filename, WlfFile **io)
         return rc;
     };
     if (f->filename && (!filename || !*filename || strcmp(filename, f->filename) != 0)) {
+        // Another file: the one open behind the old name goes with it.
+        close_file_handle(f);
+        free_checkpoints(f);
         wlfiFree(f->filename);
         f->filename = nullptr;
     }
@@ -212,6 +215,7 @@ WlfFile *gui_open_live_dataset(Tcl_Interp *interp, const char *logical_name)
         if (WlfSymbol *top = gui_live_symbol_hooks.fetch_top(live)) {
             live->top_region = top;
             live->current_context = wlfiDefaultTopScope(top);
+            gui_set_current_context_var(live->logical_name, live->current_context);
         }
     }
     return live;
@@ -563,17 +567,18 @@ int gui_open_sim_log(Tcl_Interp *interp)
     return TCL_OK;
 }
 
-// The objects a symbol stands for in a request: a live one its full path,
-// a virtual one its inputs.
+// The objects a symbol stands for in a request: a live one its full path
+// as the kernel names it (no dataset prefix), a virtual one its inputs;
+// symbols of other logs need nothing.
 static int input_path(void *data, WlfSymbolId input, void *)
 {
     auto *out = (std::vector<std::string> *)data;
-    char *path = wlfSymPropString(input, 1);
-    if (path) {
-        // The kernel knows its paths without the dataset prefix.
-        out->push_back(wlfStripDatasetPrefix(path, nullptr));
-        free(path);
-    }
+    WlfSymbol *s = ObjResolve(input);
+    if (!s || ObjGetFile(s) != gui_live_dataset())
+        return 0;
+    std::string path;
+    ObjAppendFullName(s, &path, 0);
+    out->push_back(path);
     return 0;
 }
 
@@ -682,8 +687,9 @@ static int list_request(Tcl_Interp *interp, const char *patterns, int modes, int
         }
         if (it)
             wlfIteratorDestroy(it);
-        // What the live proxies do not hold (a process's variables) the
-        // kernel matches itself.
+        // The kernel's tree is the whole design: what the live dataset has
+        // not loaded (a process's variables) it matches itself, and a name
+        // it does not know either it refuses with its own message.
         if (!found && file->mode == WLF_MODE_SIM)
             objects.push_back(rest);
         else if (!found)
@@ -715,10 +721,21 @@ int gui_nolog_list(Tcl_Interp *interp, const char *patterns, int modes, int flag
 
 static int refresh_end(WlfFile *file) { return gui_sim_file_update_now(file); }
 static int is_live_data(WlfFile *file) { return file && file->mode != WLF_MODE_VIEW; }
+// A pack over a stale live log: the log's file is opened when the kernel
+// has made it since, and the archive count asked again.
 static int refresh_pack_files(void *)
 {
     WlfFile *live = gui_live_dataset();
-    return live && live->num_sigs < 0 ? wlfiReallocate(live) : 0;
+    if (!live || live->num_sigs >= 0)
+        return 0;
+    if (live->fd < 0 && gui_main_interp) {
+        std::string name;
+        Tcl_InterpState saved = Tcl_SaveInterpState(gui_main_interp, TCL_OK);
+        if (gui_kernel_log_file_name(gui_main_interp, &name) == TCL_OK && !name.empty())
+            wlfiFileOpenLive(gui_main_interp, name.c_str(), &live);
+        Tcl_RestoreInterpState(gui_main_interp, saved);
+    }
+    return wlfiReallocate(live);
 }
 
 void gui_live_log_register(Tcl_Interp *main_interp)

@@ -121,11 +121,13 @@ TEST(GuiDatasets, AgainstThePeerKernel)
          "0 <GetLogFileName {tvr_log -howmany /top/a} GetLogFileName {tvr_log -howmany /top/a} GetLogFileName "
          "GetSimFileCheckpoints>\n"},
         {"at a restart the live dataset opens the kernel's new log and asks for its checkpoints again",
-         "set ::reply 1\nproc GetObjTop {} {return {{top 1010 0 C1 1 0 0}}}\n"
+         "set ::reply 1\nproc GetObjTop {} {lappend ::sent GetObjTop; return {{top 1010 0 C1 1 0 0}}}\n"
          "proc GetObjectsLower {id start count} {return {1 0 1 {a 1100 1 C5 0 0 1 T9 {4 4 0 255} T9 V5 1 3}}}\n",
          "close [open k.wlf w]\n"
          "tarok_kernel set ::logname [file join [pwd] k.wlf]\n"
          "show {guiLog /top/a}\n"
+         "show {guiLog /top/a(1)}\n"
+         "show {guiLog nosuch::/top/a}\n"
          "show {tarok_kernel sent}\n"
          "close [open k2.wlf w]\n"
          "tarok_kernel set ::logname [file join [pwd] k2.wlf]\n"
@@ -134,9 +136,11 @@ TEST(GuiDatasets, AgainstThePeerKernel)
          "show {set CurrentContext(sim)}\n"
          "show {ListNamespaces}\n",
          "0 <>\n"
-         "0 <GetLogFileName GetSimFileCheckpoints {tvr_log -howmany /top/a}>\n"
          "0 <>\n"
-         "0 <1 {GetLogFileName GetSimFileCheckpoints}>\n"
+         "1 <Unknown dataset prefix: \"nosuch\">\n"
+         "0 <GetLogFileName GetSimFileCheckpoints GetObjTop {tvr_log -howmany /top/a} {tvr_log -howmany /top/a(1)}>\n"
+         "0 <>\n"
+         "0 <1 {GetLogFileName GetSimFileCheckpoints GetObjTop}>\n"
          "0 <sim::/top>\n"
          "0 <sim>\n"},
         {"GetNow is asked once per change of KernelNowStale, never while the kernel runs",
