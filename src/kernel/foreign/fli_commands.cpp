@@ -198,6 +198,72 @@ static void tvr_AddTclCommand_body(const char *name, Tcl_CmdProc *proc, ClientDa
 
 // ------------------------------------------------------ intercepts
 
+// The kernel commands foreign code may intercept. Each command's before and
+// after routine is kept in a slot of its own, and the command is handed a
+// trampoline of the kernel that calls the slot's routine: between the
+// callback printers when a traced call set it, so that the calls the
+// routine makes are logged and replayed by its stub, and never once the
+// routine's library is unloaded. The slots are design state, carried by a
+// checkpoint like the words of the commands themselves; an empty slot's
+// trampoline returns 0, which leaves the command as it is.
+namespace {
+enum intercepted_command { IC_FORCE, IC_NOFORCE, IC_QUIT, IC_RUN, IC_RESTART, IC_COUNT };
+cmd_intercept_fn intercept_slots[IC_COUNT][2];   // [command][0 before, 1 after]
+}
+
+template <int Command, int Side>
+static int intercept_trampoline(ClientData data, Tcl_Interp *interp, int argc, const char **argv)
+{
+    cmd_intercept_fn routine = intercept_slots[Command][Side];
+    if (!routine)
+        return 0;
+    const void *address = reinterpret_cast<const void *>(routine);
+    if (!fli_trace_on || !fli_trace_callback_known(address))
+        return routine(data, interp, argc, argv);
+    fli_trace_callback_enter(address, STUB_FLI, (long)(intptr_t)data);
+    int status = routine(data, interp, argc, argv);
+    fli_trace_callback_return(status);
+    return status;
+}
+
+namespace {
+struct intercept_entry {
+    void (*set)(cmd_intercept_fn before, cmd_intercept_fn after);
+    cmd_intercept_fn trampoline[2];
+};
+constexpr intercept_entry intercept_table[IC_COUNT] = {
+    {force_set_intercepts, {intercept_trampoline<IC_FORCE, 0>, intercept_trampoline<IC_FORCE, 1>}},
+    {noforce_set_intercepts, {intercept_trampoline<IC_NOFORCE, 0>, intercept_trampoline<IC_NOFORCE, 1>}},
+    {quit_set_intercepts, {intercept_trampoline<IC_QUIT, 0>, intercept_trampoline<IC_QUIT, 1>}},
+    {run_set_intercepts, {intercept_trampoline<IC_RUN, 0>, intercept_trampoline<IC_RUN, 1>}},
+    {restart_set_intercepts, {intercept_trampoline<IC_RESTART, 0>, intercept_trampoline<IC_RESTART, 1>}},
+};
+}
+
+// The command's words name its trampolines for the routines it has.
+static void apply_intercepts(int command)
+{
+    const intercept_entry &e = intercept_table[command];
+    e.set(intercept_slots[command][0] ? e.trampoline[0] : nullptr,
+          intercept_slots[command][1] ? e.trampoline[1] : nullptr);
+}
+
+static void set_intercepts(int command, cmd_intercept_fn before, cmd_intercept_fn after)
+{
+    intercept_slots[command][0] = before;
+    intercept_slots[command][1] = after;
+    apply_intercepts(command);
+}
+
+const void *fli_cmd_intercept(const char *name, int after)
+{
+    static const char *const names[IC_COUNT] = {"force", "noforce", "quit", "run", "restart"};
+    for (int i = 0; i < IC_COUNT; i++)
+        if (strcmp(names[i], name) == 0)
+            return reinterpret_cast<const void *>(intercept_slots[i][after ? 1 : 0]);
+    return nullptr;
+}
+
 extern "C" void tvr_SetCmdIntercepts(const char *name, cmd_intercept_fn before, cmd_intercept_fn after);
 static void tvr_SetCmdIntercepts_body(const char *name, cmd_intercept_fn before, cmd_intercept_fn after)
 {
@@ -208,21 +274,21 @@ static void tvr_SetCmdIntercepts_body(const char *name, cmd_intercept_fn before,
     switch (name[0]) {
     case 'f':
         if (strcmp(name, "force") == 0)
-            force_set_intercepts(before, after);
+            set_intercepts(IC_FORCE, before, after);
         return;
     case 'n':
         if (strcmp(name, "noforce") == 0)
-            noforce_set_intercepts(before, after);
+            set_intercepts(IC_NOFORCE, before, after);
         return;
     case 'q':
         if (strcmp(name, "quit") == 0)
-            quit_set_intercepts(before, after);
+            set_intercepts(IC_QUIT, before, after);
         return;
     case 'r':
         if (strcmp(name, "run") == 0)
-            run_set_intercepts(before, after);
+            set_intercepts(IC_RUN, before, after);
         else if (strcmp(name, "restart") == 0)
-            restart_set_intercepts(before, after);
+            set_intercepts(IC_RESTART, before, after);
         return;
     default:
         transcript_printf("WARNING: tvr_SetCmdIntercepts() cannot intercept the \"%s\" command\n", name);
@@ -368,6 +434,16 @@ static int still_loaded(const void *routine)
 
 void fli_forget_unloaded_routines(void)
 {
+    for (int i = 0; i < IC_COUNT; i++) {
+        int changed = 0;
+        for (cmd_intercept_fn &routine : intercept_slots[i])
+            if (routine && !still_loaded(reinterpret_cast<const void *>(routine))) {
+                routine = nullptr;
+                changed = 1;
+            }
+        if (changed)
+            apply_intercepts(i);
+    }
     for (io_node **at = &io_nodes; *at;) {
         io_node *n = *at;
         if (still_loaded(reinterpret_cast<const void *>(n->routine))) {

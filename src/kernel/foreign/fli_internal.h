@@ -101,6 +101,9 @@ void fli_environment_at_elab_end(void *record);
 // Forgets the commands and I/O registrations whose routines lay in a
 // library that is no longer loaded.
 void fli_forget_unloaded_routines(void);
+// The routine foreign code set to run before (after 0) or after the kernel
+// command named, or null.
+const void *fli_cmd_intercept(const char *name, int after);
 // The commands' and I/O registrations' state at the kernel's end.
 void fli_commands_bind(void);
 

@@ -850,7 +850,7 @@ TEST_F(ForeignProgram, CallbacksCommandsAndHalts)
     input = "typed {line} here\n";
     Result r = run({"-foreign", "cbs_init fli_cbs.so; break intercept io"},
                    "run 20 ns\nfli_echo a {b c} d\nfli_tcl x y\nfli_cmd\nfli_time\nfli_ask\nrun 20 ns\nrun 20 ns\n"
-                   "run 20 ns\nrun 20 ns\nrestart\nrun 10 ns\n"
+                   "run 20 ns\nrun 20 ns\nforce /counter/count 9\nrestart\nrun 10 ns\nforce /counter/count 9\n"
                    "if {[catch {fli_echo after} m]} {puts \"gone: $m\"}\nquit -f\n");
     EXPECT_EQ(r.code, 0) << r.err << r.out;
     // The I/O-ready callbacks run when the kernel next serves events: each
@@ -884,9 +884,11 @@ TEST_F(ForeignProgram, CallbacksTracedAndReplayed)
     build("fli_cbs.c", "fli_cbs.so");
     input = "typed {line} here\n";
     const std::string macro = "run 20 ns\nfli_echo a {b c} d\nfli_tcl x y\nfli_cmd\nfli_time\nfli_ask\nrun 20 ns\n"
-                              "run 20 ns\nrun 20 ns\nrun 20 ns\nrestart\nrun 10 ns\n"
+                              "run 20 ns\nrun 20 ns\nrun 20 ns\nforce /counter/count 9\nrestart\nrun 10 ns\n"
+                              "force /counter/count 9\n"
                               "if {[catch {fli_echo after} m]} {puts \"gone: $m\"}\nquit -f\n";
-    Result orig = run({"-trace_foreign", "3", "-tag", "orig", "-foreign", "cbs_init fli_cbs.so; break"}, macro);
+    Result orig = run({"-trace_foreign", "3", "-tag", "orig", "-foreign", "cbs_init fli_cbs.so; break intercept"},
+                      macro);
     EXPECT_EQ(orig.code, 0) << orig.err << orig.out;
     std::string top = without(tvrtest::slurp(dir.path / "tvr_top_orig.c"), {"veriuser.h", "acc_user.h"});
     tvrtest::spit(dir.path / "top_vhdl.c", top);
@@ -897,13 +899,18 @@ TEST_F(ForeignProgram, CallbacksTracedAndReplayed)
     // The replay frees none of the blocks the traced run freed (their
     // addresses are the traced process's): a sanitized kernel must not
     // count them as leaks.
-    Result replay = run({"-trace_foreign", "3", "-tag", "replay", "-foreign", "cbs_init replay.so; break"}, macro,
+    Result replay = run({"-trace_foreign", "3", "-tag", "replay", "-foreign", "cbs_init replay.so; break intercept"}, macro,
                         {{"ASAN_OPTIONS", "detect_leaks=0"}});
     EXPECT_EQ(replay.code, 0) << replay.err << replay.out;
     for (const char *line : {"echo command [fli_echo a {b c} d]\n", "tcl command data argc=3 [fli_tcl] [x] [y]\n",
                              "tvr_Cmd examine status=0 result=2\n", "line? asked status=0 line=[typed {line} here]",
-                             "Simulation halt requested by foreign interface\n", "gone: "})
+                             "Simulation halt requested by foreign interface\n", "gone: ",
+                             "intercept force argc=3 [/counter/count] now=75\n"})
         EXPECT_EQ(count_of(replay.out, line), 1) << line << replay.out;
+    // The intercepts' calls are replayed by their stubs: each run's before
+    // routine, the force's after routine of the first load only.
+    EXPECT_EQ(count_of(replay.out, "intercept run argc=3 [20]\n"), 5) << replay.out;
+    EXPECT_EQ(count_of(replay.out, "intercept run argc=3 [10]\n"), 1) << replay.out;
     // The restart callbacks of the quit run after the trace closed.
     const std::string quit_restart = "cb restart B\ncb restart A\n";
     std::string expected = without(orig.out, {"# Loading ./"});
@@ -911,6 +918,8 @@ TEST_F(ForeignProgram, CallbacksTracedAndReplayed)
     expected.resize(expected.size() - quit_restart.size());
     EXPECT_EQ(without(replay.out, {"# Loading ./"}), expected) << replay.out;
     std::string expected_log = masked(tvrtest::slurp(dir.path / "tvr_trace_orig"));
+    EXPECT_EQ(count_of(expected_log, "intercept force argc=3 [/counter/count] now=75\\n\""), 1) << expected_log;
+    EXPECT_EQ(count_of(expected_log, "intercept run argc=3 [20]\\n\""), 5) << expected_log;
     const std::string file = "in file ./fli_cbs.so";
     for (size_t at; (at = expected_log.find(file)) != std::string::npos;)
         expected_log.replace(at, file.size(), "in file ./replay.so");
