@@ -1104,6 +1104,11 @@ void fli_trace_arg_function(const void *routine)
 
 void fli_trace_arg_callback(const void *routine, const char *name, int stub_kind)
 {
+    fli_trace_arg_callback_cast(routine, name, stub_kind, nullptr);
+}
+
+void fli_trace_arg_callback_cast(const void *routine, const char *name, int stub_kind, const char *replay_cast)
+{
     if (!fli_trace_on)
         return;
     const char *cast = stub_kind == STUB_CONSUMER ? "consumer_function" : "tvrVoidFuncPtrT";
@@ -1115,7 +1120,7 @@ void fli_trace_arg_callback(const void *routine, const char *name, int stub_kind
     }
     if (writing()) {
         callback_stub *s = stub_for(routine, name, stub_kind);
-        replay_text("%s(%s) %s", separator(), cast, s->stub_name);
+        replay_text("%s(%s) %s", separator(), replay_cast ? replay_cast : cast, s->stub_name);
         log_line(0, "    arg %d is (%s) %s for user callback func %s\n", T.argument, cast, s->stub_name,
                  s->trace_name);
     }

@@ -85,6 +85,10 @@ void fli_trace_arg_string_len(const char *text, int length);
 void fli_trace_arg_string_array(char *const *texts, int count);
 void fli_trace_arg_function(const void *routine);
 void fli_trace_arg_callback(const void *routine, const char *name, int stub_kind);
+// The same for a routine whose parameter has another type than
+// tvrVoidFuncPtrT: the replay casts its stub to replay_cast, so that the
+// replay's C passes the type the routine's declaration in tvr.h asks for.
+void fli_trace_arg_callback_cast(const void *routine, const char *name, int stub_kind, const char *replay_cast);
 
 void fli_trace_return_int(int value);
 void fli_trace_return_long(long value);

@@ -894,8 +894,8 @@ TEST_F(ForeignProgram, CallbacksTracedAndReplayed)
     tvrtest::spit(dir.path / "top_vhdl.c", top);
     std::string command = "cd '" + dir.str() + "' && gcc -m32 -std=gnu17 -fPIC -shared "
                           "-Werror=implicit-function-declaration -I" TVR_SOURCE_DIR "/src/kernel/foreign/include "
-                          "-o replay.so top_vhdl.c 2> /dev/null";
-    ASSERT_EQ(system(command.c_str()), 0) << command;
+                          "-Wall -Werror -o replay.so top_vhdl.c 2> replay_cc.txt";
+    ASSERT_EQ(system(command.c_str()), 0) << command << tvrtest::slurp(dir.path / "replay_cc.txt");
     // The replay frees none of the blocks the traced run freed (their
     // addresses are the traced process's): a sanitized kernel must not
     // count them as leaks.
@@ -1025,7 +1025,13 @@ TEST_F(ForeignProgram, HostRunsTheKernelInSteps)
     for (const char *mode : {"-cosim", "-slave"}) {
         std::string line = "cd '" + dir.str() + "' && env -u STDOUT DEBUG_PALWIN_EXE='" PALWIN_EXE "' TAVREL_TCL='" TVR_BUILD_TCL
                            "' TAVREL='" + dir.str() + "' timeout 60 ./run_host -c " + mode + " < /dev/null 2>&1";
-        std::string out = command_output(line);
+        // A host keeps its standard output: the loader's lines go there at
+        // once, while the transcript reaches the same pipe through the shell,
+        // which reads the transcript file and prints it when it next looks.
+        // The two streams interleave as the machine's load has it, so the
+        // loader's lines are taken out before the transcript's lines are
+        // read in their order.
+        std::string out = without(command_output(line), {"# Loading "});
         // The reports as GHDL's gold writes them: "<time> note count=<n>".
         std::string reports, hosted;
         std::istringstream in(out);
