@@ -432,10 +432,12 @@ static int still_loaded(const void *routine)
     return routine && plat_dl_folder_of(routine, folder, (int)sizeof folder);
 }
 
-void fli_forget_unloaded_routines(void)
+// The slots whose routines lie in no loaded library are emptied; with
+// every_command, each command's words are set from its slots again.
+static void forget_unloaded_intercepts(int every_command)
 {
     for (int i = 0; i < IC_COUNT; i++) {
-        int changed = 0;
+        int changed = every_command;
         for (cmd_intercept_fn &routine : intercept_slots[i])
             if (routine && !still_loaded(reinterpret_cast<const void *>(routine))) {
                 routine = nullptr;
@@ -444,6 +446,24 @@ void fli_forget_unloaded_routines(void)
         if (changed)
             apply_intercepts(i);
     }
+}
+
+void fli_intercepts_restoring(int cold)
+{
+    // A new process loaded the libraries again: the checkpointed process's
+    // addresses name nothing here, only what registers again counts.
+    if (cold)
+        memset(intercept_slots, 0, sizeof intercept_slots);
+}
+
+void fli_intercepts_restored(void)
+{
+    forget_unloaded_intercepts(1);
+}
+
+void fli_forget_unloaded_routines(void)
+{
+    forget_unloaded_intercepts(0);
     for (io_node **at = &io_nodes; *at;) {
         io_node *n = *at;
         if (still_loaded(reinterpret_cast<const void *>(n->routine))) {

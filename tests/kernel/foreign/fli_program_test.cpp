@@ -297,6 +297,9 @@ TEST_F(ForeignProgram, CheckpointAndRestoreOfForeignState)
                 kept += line + "\n";
         return kept;
     };
+    // The run's intercept, set at the first load only and taken away after
+    // the checkpoint: the warm restore brings it back from the checkpoint,
+    // the cold one has none (nothing set it in that process).
     auto restored = [](int cold) {
         return std::string("init restore 1 cold ") + (cold ? "1" : "0") +
                "\n"
@@ -304,15 +307,16 @@ TEST_F(ForeignProgram, CheckpointAndRestoreOfForeignState)
                "restore a count 9 step 3 tag x text text \"quoted\" block block-bytes\n"
                "restore b -1234567\n"
                "restore done second\n"
-               "restore done first\n"
-               "tick 12 at 30\ntick 15 at 40\n";
+               "restore done first\n" +
+               (cold ? "" : "intercept run [20] now=25\n") + "tick 12 at 30\ntick 15 at 40\n";
     };
     Result warm = run({"-foreign", "ckpt_init fli_ckpt.so"},
-                      "run 25 ns\ncheckpoint c.ckp\nrun 30 ns\nrestore c.ckp\nrun 20 ns\nquit -f\n");
+                      "run 25 ns\ncheckpoint c.ckp\nfli_nointercept\nrun 30 ns\nrestore c.ckp\nrun 20 ns\nquit -f\n");
     EXPECT_EQ(warm.code, 0) << warm.err << warm.out;
     // The warm kernel keeps the library loaded.
     EXPECT_EQ(foreign_only(warm.out), "# Loading ./fli_ckpt.so\n"
                                       "init restore 0 cold 0\n"
+                                      "intercept run [25] now=0\n"
                                       "tick 3 at 0\ntick 6 at 10\ntick 9 at 20\n"
                                       "save a count 9\n"
                                       "ERROR: NULL char pointer passed to tvr_SaveString()\n"
