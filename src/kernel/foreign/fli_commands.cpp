@@ -355,6 +355,8 @@ static void io_ready(ClientData data, int mask)
         return;
     }
     fli_trace_callback_enter(routine, STUB_FLI, (long)(intptr_t)n->parameter);
+    if (mask & TCL_READABLE)
+        fli_trace_descriptor_fired(n->descriptor);
     n->routine(n->parameter, mask);
     fli_trace_callback_return(0);
 }
@@ -705,7 +707,7 @@ extern "C" void tvr_AddInputReadyCB(int fd, Tcl_ChannelProc *routine, ClientData
     if (!fli_trace_on)
         return tvr_AddInputReadyCB_body(fd, routine, parameter);
     fli_trace_enter_class("tvr_AddInputReadyCB", TC_RUN);
-    fli_trace_arg_int((int)fd);
+    fli_trace_arg_descriptor(fd, 0, 1, routine != nullptr);
     fli_trace_arg_callback((const void *)routine, nullptr, STUB_FLI);
     fli_trace_arg_address((const void *)parameter, 0);
     fli_trace_args_done();
@@ -718,7 +720,7 @@ extern "C" void tvr_AddOutputReadyCB(int fd, Tcl_ChannelProc *routine, ClientDat
     if (!fli_trace_on)
         return tvr_AddOutputReadyCB_body(fd, routine, parameter);
     fli_trace_enter_class("tvr_AddOutputReadyCB", TC_RUN);
-    fli_trace_arg_int((int)fd);
+    fli_trace_arg_descriptor(fd, 0, 0, routine != nullptr);
     fli_trace_arg_callback((const void *)routine, nullptr, STUB_FLI);
     fli_trace_arg_address((const void *)parameter, 0);
     fli_trace_args_done();
@@ -731,7 +733,7 @@ extern "C" void tvr_AddSocketInputReadyCB(int socket, Tcl_ChannelProc *routine, 
     if (!fli_trace_on)
         return tvr_AddSocketInputReadyCB_body(socket, routine, parameter);
     fli_trace_enter_class("tvr_AddSocketInputReadyCB", TC_RUN);
-    fli_trace_arg_int((int)socket);
+    fli_trace_arg_descriptor(socket, 1, 1, routine != nullptr);
     fli_trace_arg_callback((const void *)routine, nullptr, STUB_FLI);
     fli_trace_arg_address((const void *)parameter, 0);
     fli_trace_args_done();
@@ -744,7 +746,7 @@ extern "C" void tvr_AddSocketOutputReadyCB(int socket, Tcl_ChannelProc *routine,
     if (!fli_trace_on)
         return tvr_AddSocketOutputReadyCB_body(socket, routine, parameter);
     fli_trace_enter_class("tvr_AddSocketOutputReadyCB", TC_RUN);
-    fli_trace_arg_int((int)socket);
+    fli_trace_arg_descriptor(socket, 1, 0, routine != nullptr);
     fli_trace_arg_callback((const void *)routine, nullptr, STUB_FLI);
     fli_trace_arg_address((const void *)parameter, 0);
     fli_trace_args_done();

@@ -943,6 +943,45 @@ TEST_F(ForeignProgram, CallbacksTracedAndReplayed)
         EXPECT_EQ(count_of(io_log, line), 1) << line << io_log;
 }
 
+// The I/O-ready callbacks traced and replayed: the pipes and sockets the
+// traced run watched were made outside the interface, and their numbers
+// name other files in the replaying kernel (its trace files among them):
+// the replay watches pipes and socketpairs of its own, ready the same way,
+// so each recorded callback runs as in the traced run and the replay ends.
+TEST_F(ForeignProgram, IoReadyCallbacksReplayed)
+{
+    build("fli_cbs.c", "fli_cbs.so");
+    const std::string macro = "run 10 ns\nrestart\nrun 10 ns\nquit -f\n";
+    Result orig = run({"-trace_foreign", "3", "-tag", "orig", "-foreign", "cbs_init fli_cbs.so; io"}, macro);
+    EXPECT_EQ(orig.code, 0) << orig.err << orig.out;
+    std::string top = without(tvrtest::slurp(dir.path / "tvr_top_orig.c"), {"veriuser.h", "acc_user.h"});
+    tvrtest::spit(dir.path / "top_vhdl.c", top);
+    std::string command = "cd '" + dir.str() + "' && gcc -m32 -std=gnu17 -fPIC -shared -Wall -Werror -I" TVR_SOURCE_DIR
+                          "/src/kernel/foreign/include -o replay.so top_vhdl.c 2> replay_cc.txt";
+    ASSERT_EQ(system(command.c_str()), 0) << command << tvrtest::slurp(dir.path / "replay_cc.txt");
+    Result replay = run({"-trace_foreign", "1", "-tag", "replay", "-foreign", "cbs_init replay.so; io"}, macro,
+                        {{"ASAN_OPTIONS", "detect_leaks=0"}});
+    EXPECT_EQ(replay.code, 0) << replay.err << replay.out;
+    for (const char *line : {"ready pipe mask=2 byte=p n=1\n", "ready socket mask=2 byte=s n=1\n",
+                             "ready pipe out mask=4\n", "ready socket out mask=4\n",
+                             "ready fixed second mask=2 byte=x n=1\n"})
+        EXPECT_EQ(count_of(replay.out, line), count_of(orig.out, line)) << line << orig.out << replay.out;
+    // Once per load; the first load's fixed reader never ran, the second's did.
+    EXPECT_EQ(count_of(replay.out, "ready pipe mask=2 byte=p n=1\n"), 2) << replay.out;
+    EXPECT_EQ(count_of(replay.out, "ready fixed "), 1) << replay.out;
+    // Each registration is removed again by its recorded call (the replay's
+    // own descriptor); the one the traced run never made keeps its number.
+    EXPECT_EQ(count_of(replay.err, "callback not found"), 2) << replay.err;
+    EXPECT_EQ(count_of(replay.err, "tvr_AddInputReadyCB: callback not found for file 999\n"), 2) << replay.err;
+    // The quit's restart callbacks run after the trace closed: the replay
+    // has none.
+    const std::string quit_restart = "cb restart B\ncb restart A\n";
+    std::string expected = without(orig.out, {"# Loading ./"});
+    ASSERT_EQ(expected.substr(expected.size() - quit_restart.size()), quit_restart) << orig.out;
+    expected.resize(expected.size() - quit_restart.size());
+    EXPECT_EQ(without(replay.out, {"# Loading ./"}), expected) << replay.out;
+}
+
 // tvr_Quit from a command ends the kernel at once (its quit callbacks
 // once, exit 0, nothing after); tvr_FatalError stops the run it is called
 // in; project entries are written and read back, expanded or not.
