@@ -876,6 +876,10 @@ void fli_trace_arg_descriptor(int descriptor, int socket, int input, int registe
         }
         replay_text("%strace_descriptor(trace_fd_%d, %d, %d, %d, %d, %s)", separator(), descriptor, descriptor,
                     socket ? 1 : 0, input ? 1 : 0, registering ? 1 : 0, firings);
+    } else if (T.data && registering && descriptor >= DESCRIPTOR_LIMIT) {
+        // Beyond the table: the traced number would name a file of the
+        // replaying process; the replayed registration fails instead.
+        replay_text("%s-1", separator());
     } else {
         replay_text("%s%d", separator(), descriptor);
     }
