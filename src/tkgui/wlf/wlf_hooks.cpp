@@ -54,6 +54,7 @@ constexpr wlf_hook_record hook_defaults{
     wlfiReadSymbolValueAtInstant, wlfiReadExprValueAtInstant, wlfiDrawStringValues,
     virtual_is_constant,      virtual_value_text,         nullptr,
     nullptr,                  nullptr,                    nullptr,
+    leave_file,
 };
 
 wlf_hook_record wlf_hooks = hook_defaults;
