@@ -228,7 +228,9 @@ int gui_live_log_restarted(Tcl_Interp *interp)
     if (!live)
         return gui_open_live_dataset(interp, gui_sim_dataset_name()) ? TCL_OK : TCL_ERROR;
     // No parcel of the old log may be read again: the file is closed, its
-    // checkpoints and symbols dropped, and it is opened anew.
+    // checkpoints and symbols dropped, and it is opened anew. It stays the
+    // current dataset when it was.
+    bool was_current = wlfGetCurrentDataset() == live;
     wlfiDatasetForget(live);
     if (live->top_region)
         wlfDestroySymbolTree(live->top_region);
@@ -253,6 +255,8 @@ int gui_live_log_restarted(Tcl_Interp *interp)
         live->top_region = top;
         live->current_context = wlfiDefaultTopScope(top);
     }
+    if (was_current)
+        wlfSetCurrentDatasetFile(live);
     return TCL_OK;
 }
 
