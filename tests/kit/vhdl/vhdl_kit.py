@@ -3183,6 +3183,17 @@ class Translator:
 
     # ---- sequential statements
     def stmt(self, s):
+        """A sequential statement. In a process body (not in a subprogram,
+        nor expanded from one), a statement whose code called a routine
+        that may leave temporaries is followed by pop_heap, so that the
+        temporaries of one statement do not outlive it."""
+        start = len(self.u.code)
+        self.statement(s)
+        if self.frame.base == "edi" and not self.inline_depth and not self.subprograms and \
+                any("C_CALL @" in c for c in self.u.code[start:]):
+            self.u.e("C_CALL_PROC @pop_heap")
+
+    def statement(self, s):
         u = self.u
         k = kind(s)
         u.e("LINE #%d" % line(s))
