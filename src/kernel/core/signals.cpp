@@ -565,7 +565,8 @@ static inline void free_pending(waveform *cur)
 __attribute__((always_inline)) static inline void zero_delay(driver_rec *d, const void *value, int32_t n)
 {
     waveform *cur = d->current;
-    if (d->elide && !cur->next && same_value(cur, value, n))
+    // same_value for a non-null value, inlined at the constant size.
+    if (d->elide && !cur->next && !(cur->flags & WF_NULL) && value_bytes_equal(cur->value, value, (size_t)n))
         return;
     cur->time = now;
     cur->flags = 0;
