@@ -399,6 +399,7 @@ class Translator:
         self.alias = {}        # formal of an expanded procedure -> actual
         self.subprograms = []  # (declaration, end label) being translated
         self.inline_depth = 0
+        self.activity_read = None  # see activity_flag
         self.routines = {}     # function declaration id -> label
         self.pending = []      # functions still to translate
         self.bindings = {}     # instance label -> component configuration (a configuration being written)
