@@ -14,6 +14,7 @@
 #include "kernel/foreign/acc_handles.h"
 #include "kernel/foreign/acc_iterate.h"
 #include "kernel/verilog/vl_gate.h"
+#include "kernel/verilog/vl_mitd.h"
 #include "kernel/verilog/vl_net_object.h"
 #include "kernel/verilog/vl_prim_hooks.h"
 #include "kernel/verilog/vl_udp.h"
@@ -278,7 +279,12 @@ void *acc_next_bit_terminal(vl_net_rec *bit, void *prev, int drivers, int (*acce
         return t;
     };
     if (drivers) {
-        for (vl_driver_rec *d = bit->drivers; d; d = d->next) {
+        for (vl_driver_rec *k = bit->drivers; k; k = k->next) {
+            // A primitive output moved off the net for an interconnect
+            // delay drives it through a follower in its place.
+            vl_driver_rec *d = vl_mitd_followed(k);
+            if (!d)
+                d = k;
             const vl_gate_rec *g = gate_of_process((const process_rec *)d->owner);
             acc_primitive_rec *p = g ? handle_of(g) : nullptr;
             if (!p && g && &((const udp_inst_rec *)(const void *)g)->driver == d)

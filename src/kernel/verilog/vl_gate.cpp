@@ -7,6 +7,7 @@
 #include "kernel/core/action_table.h"
 #include "kernel/core/core_alloc.h"
 #include "kernel/core/fail_guard.h"
+#include "kernel/core/kernel_run.h"
 #include "kernel/core/process.h"
 #include "kernel/core/time_wheel.h"
 #include "kernel/core/wheel_state.h"
@@ -299,6 +300,27 @@ static int one_pass_delays(const vl_delay_rec *d)
     return 1;
 }
 
+// A port delay made after the initialisation pass (by an annotation at the
+// end of loading or while running) has no initial run: left on the
+// initialisation run list, which no cycle takes any more, the process would
+// count as queued and its input's changes would never wake it. Its driver
+// takes the input's value where it is made.
+static void leave_initial_run(process_rec *p)
+{
+    process_rec *before = nullptr;
+    for (process_rec *q = initial_run_list; q; before = q, q = q->next)
+        if (q == p) {
+            if (before)
+                before->next = p->next;
+            else
+                initial_run_list = p->next;
+            if (initial_run_mark == p)
+                initial_run_mark = before;
+            p->next = nullptr;
+            return;
+        }
+}
+
 vl_mipd_rec *vl_create_mipd(vl_net_rec **port_net, vl_net_rec **input_net, unsigned full_type)
 {
     vl_gate_def *def = (vl_gate_def *)core_nofree_alloc(sizeof(vl_gate_def));
@@ -316,6 +338,8 @@ vl_mipd_rec *vl_create_mipd(vl_net_rec **port_net, vl_net_rec **input_net, unsig
     g->terminals[0] = port_net;
     g->terminals[1] = input_net;
     gate_process(g, def->name, vl_default_gate_table() + VL_GK_PORT_DELAY);
+    if (signals_initialised)
+        leave_initial_run(g->process);
     vl_driver_rec *d = &g->drivers[0];
     d->owner = g->process;
     vl_drive_bytes(6, 6, d->drive);

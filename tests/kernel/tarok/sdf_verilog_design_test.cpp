@@ -7,6 +7,9 @@
 #include "kit_design.h"
 #include "tarok_run.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <sstream>
 
 using namespace tarokrun;
@@ -634,6 +637,23 @@ TEST_F(SdfInterconnect, TwoDestinationsAndTheSummary)
     EXPECT_EQ(res.out.find("Scalar MIPDs"), std::string::npos) << res.out;
 }
 
+// Two port delays made from one net (no interconnect option): each
+// destination takes the value at time 0 after its delay, the one made
+// first as well (it stayed x until its input next changed).
+TEST_F(SdfInterconnect, TwoPortDelaysFromOneNet)
+{
+    sdf("(INTERCONNECT s/y l/a (4) (7)) (INTERCONNECT s/y \\$e/a (4) (7))");
+    Result res = run({"-sdftyp", "/top=mitd.sdf", "+sdf_verbose"});
+    ASSERT_FALSE(res.timed_out);
+    EXPECT_EQ(res.out.find("ERROR"), std::string::npos) << res.out;
+    EXPECT_NE(res.out.find("#     Scalar MIPDs       =          2\n"), std::string::npos) << res.out;
+    for (int col : {0, 2}) {
+        std::string again;
+        EXPECT_EQ(changes_only(column(res.out, col, &again)), "9 St0\n36 St1\n59 St0\n") << col << "\n" << res.out;
+        EXPECT_EQ(changes_only(again), "9 St0\n36 St1\n59 St0\n") << col << ": after restart\n" << res.out;
+    }
+}
+
 // $sdf_annotate at 5 ns makes the transport delay while the simulation
 // runs: the destination keeps its value until the first change.
 TEST_F(SdfInterconnect, TaskMakesTheDelayWhileRunning)
@@ -676,6 +696,186 @@ TEST_F(SdfInterconnect, StreamingOffersTheInstanceHoldingThePaths)
               std::string::npos)
         << res.out;
     EXPECT_EQ(res.out.find("Try instance"), std::string::npos) << res.out;
+}
+
+#define MSRC_DIR TVR_SOURCE_DIR "/tests/regress/vl_sdf_msrc"
+
+// Interconnect delays from two sources on one net (tests/regress/vl_sdf_msrc):
+// the source cells s1 and s2 drive w, read by the load cells l (delayed) and
+// m (not). Both sources rise at 10 ns and fall at 30 ns; then s1 rises at
+// 50, s2 at 65, s2 falls at 80 and s1 at 95. The macro samples o (l) and o2
+// (m) every nanosecond and prints each change ("<ns> <o> <o2>"), then
+// restarts and runs again.
+struct SdfMultisource : testing::Test {
+    tvrtest::TempDir dir{"sdfmsrc"};
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.made());
+        std::string lib = dir.str() + "/lib/work";
+        assemble_units({{lib, MSRC_DIR "/top.s"}, {lib, MSRC_DIR "/src.s"}, {lib, MSRC_DIR "/load.s"},
+                        {lib, MSRC_DIR "/ttop.s"}});
+        tvrtest::spit(dir.path / "sorvan.ini", "[library]\nwork = lib/work\n");
+        tvrtest::spit(dir.path / "run.do", "proc sample {} {\n"
+                                           "  set last \"\"\n"
+                                           "  for {set i 1} {$i <= 120} {incr i} {\n"
+                                           "    run 1 ns\n"
+                                           "    set v \"[examine o] [examine o2]\"\n"
+                                           "    if {$v ne $last} { puts \"$i $v\"; set last $v }\n"
+                                           "  }\n"
+                                           "}\n"
+                                           "sample\nputs restarted\nrestart\nsample\nquit -f\n");
+    }
+
+    Result run(const char *file, const std::vector<std::string> &options)
+    {
+        tvrtest::spit(dir.path / file, tvrtest::slurp(std::string(MSRC_DIR "/") + file));
+        RunSpec request;
+        request.args = {"-c", "-do", "run.do", "-sdftyp", std::string("/top=") + file, "+sdf_verbose"};
+        request.args.insert(request.args.end(), options.begin(), options.end());
+        request.args.push_back("work.top");
+        request.env["DEBUG_PALWIN_EXE"] = PALWIN_EXE;
+        request.env["TAVREL_TCL"] = TVR_BUILD_TCL;
+        request.watchdog_seconds = 120;
+        return run_tarok(dir, request);
+    }
+
+    // One column's changes (0 o, 1 o2) from `from` ns on, the first line the
+    // value held at `from`; runs[1] after the restart.
+    static void column(const std::string &out, int col, long from, std::string runs[2])
+    {
+        std::string held[2], last[2];
+        int at = 0;
+        runs[0].clear();
+        runs[1].clear();
+        std::istringstream in(out);
+        for (std::string line; std::getline(in, line);) {
+            if (line == "restarted") {
+                at = 1;
+                continue;
+            }
+            std::istringstream words(line);
+            long t = 0;
+            std::string v[2];
+            if (!(words >> t >> v[0] >> v[1]) || v[0].size() != 3)
+                continue;
+            if (t <= from) {
+                held[at] = last[at] = v[col];
+            } else if (v[col] != last[at]) {
+                runs[at] += std::to_string(t) + " " + v[col] + "\n";
+                last[at] = v[col];
+            }
+        }
+        for (int r = 0; r < 2; r++)
+            runs[r] = std::to_string(from) + " " + held[r] + "\n" + runs[r];
+    }
+};
+
+// Two INTERCONNECTs into l/a, one from each source. From 45 ns on the
+// sources change one at a time: with +multisource_int_delays each
+// primitive output is a source of its own and l sees each change after its
+// own source's delay, as Icarus's twin with a delay on each source gives
+// (gold.*.txt, icarus_gold.sh). Under +transport_int_delays alone both
+// sources stand on w and change together, so the smaller delay wins
+// whatever the order in the file, also where both rise at 10 ns and fall
+// at 30 ns.
+TEST_F(SdfMultisource, EachSourceItsOwnDelay)
+{
+    const std::string ms = tvrtest::slurp(MSRC_DIR "/gold.msrc.txt");
+    const std::string sw = tvrtest::slurp(MSRC_DIR "/gold.swapped.txt");
+    const std::string shared = "9 St0\n14 St1\n36 St0\n54 StX\n69 St1\n86 StX\n101 St0\n";
+    struct Row {
+        const char *what;
+        const char *file;   // msrc.sdf: s1 4/6, s2 9/11; swapped.sdf: s1 9/11, s2 4/6
+        std::vector<std::string> options;
+        std::string o;      // o from 45 ns on (multisource) or from 9 ns on
+        long from;
+    } rows[] = {
+        {"multisource", "msrc.sdf", {"+multisource_int_delays"}, ms, 45},
+        {"multisource, swapped", "swapped.sdf", {"+multisource_int_delays"}, sw, 45},
+        {"multisource and transport", "msrc.sdf", {"+multisource_int_delays", "+transport_int_delays"}, ms, 45},
+        {"transport: sources on one net", "msrc.sdf", {"+transport_int_delays"}, shared, 9},
+        {"transport: sources on one net, swapped", "swapped.sdf", {"+transport_int_delays"}, shared, 9},
+    };
+    for (const Row &r : rows) {
+        Result res = run(r.file, r.options);
+        ASSERT_FALSE(res.timed_out) << r.what;
+        EXPECT_EQ(res.code, 0) << r.what << "\n" << res.err << res.out;
+        EXPECT_EQ(res.out.find("ERROR"), std::string::npos) << r.what << "\n" << res.out;
+        EXPECT_NE(res.out.find("#     Scalar MITDs       =          2\n"), std::string::npos) << r.what << "\n" << res.out;
+        std::string o[2], o2[2];
+        column(res.out, 0, r.from, o);
+        EXPECT_EQ(o[0], r.o) << r.what << "\n" << res.out;
+        EXPECT_EQ(o[1], o[0]) << r.what << ": after restart\n" << res.out;
+        // m reads w, which resolves both sources without a delay.
+        column(res.out, 1, 9, o2);
+        EXPECT_EQ(o2[0], "9 St0\n10 St1\n30 St0\n50 StX\n65 St1\n80 StX\n95 St0\n") << r.what << "\n" << res.out;
+    }
+}
+
+// $sdf_annotate at 5 ns (ttop) tells the sources apart while the
+// simulation runs: from 45 ns on l sees each change after its own
+// source's delay, and m's input is still the resolution of both.
+TEST_F(SdfMultisource, TaskTellsTheSourcesApartWhileRunning)
+{
+    std::string text = tvrtest::slurp(MSRC_DIR "/msrc.sdf");
+    text.replace(text.find("\"top\""), 5, "\"ttop\"");
+    tvrtest::spit(dir.path / "msrc.sdf", text);
+    RunSpec request;
+    request.args = {"-c", "-do", "run.do", "+multisource_int_delays", "work.ttop"};
+    request.env["DEBUG_PALWIN_EXE"] = PALWIN_EXE;
+    request.env["TAVREL_TCL"] = TVR_BUILD_TCL;
+    request.watchdog_seconds = 120;
+    Result res = run_tarok(dir, request);
+    ASSERT_FALSE(res.timed_out);
+    EXPECT_EQ(res.code, 0) << res.err << res.out;
+    EXPECT_EQ(res.out.find("ERROR"), std::string::npos) << res.out;
+    std::string o[2], o2[2];
+    column(res.out, 0, 45, o);
+    EXPECT_EQ(o[0], tvrtest::slurp(MSRC_DIR "/gold.msrc.txt")) << res.out;
+    EXPECT_EQ(o[1], o[0]) << "after restart\n" << res.out;
+    column(res.out, 1, 9, o2);
+    EXPECT_EQ(o2[0], "9 St0\n10 St1\n30 St0\n50 StX\n65 St1\n80 StX\n95 St0\n") << res.out;
+    EXPECT_EQ(o2[1], o2[0]) << "after restart\n" << res.out;
+}
+
+// Under a cosimulation host (-cosim, -slave) the host's own region, a
+// foreign region, is a scope like a module: the file applied to it finds
+// the cell u the host loaded under it (tests/kernel/tarok/sdf_host.c).
+TEST(SdfCosimulation, HostRegionIsAScope)
+{
+    tvrtest::TempDir dir{"sdfhost"};
+    ASSERT_TRUE(dir.made());
+    assemble_units({{dir.str() + "/lib/work", MITD_DIR "/load.s"}});
+    tvrtest::spit(dir.path / "sorvan.ini", "[library]\nwork = lib/work\n");
+    tvrtest::spit(dir.path / "h.sdf", "(DELAYFILE (SDFVERSION \"3.0\") (DIVIDER /) (TIMESCALE 1ns)\n"
+                                      " (CELL (CELLTYPE \"load\") (INSTANCE u) (DELAY (ABSOLUTE (PORT a (3))))))\n");
+    std::string lib = std::filesystem::path(TAROK_SHARED).parent_path().string();
+    std::string host = (dir.path / "sdf_host").string();
+    std::string build = "gcc -m32 -std=gnu17 -Wall -Werror -I" TVR_SOURCE_DIR "/src/kernel/foreign/include -o '" + host +
+                        "' " TVR_SOURCE_DIR "/tests/kernel/tarok/sdf_host.c -L'" + lib + "' -ltarok -Wl,-rpath,'" + lib + "'";
+#ifdef TVR_SANITIZE
+    build += " -fsanitize=address,undefined";
+#endif
+    ASSERT_EQ(system(build.c_str()), 0) << build;
+    for (const char *mode : {"-cosim", "-slave"}) {
+        std::string line = "cd '" + dir.str() + "' && env -u STDOUT DEBUG_PALWIN_EXE='" PALWIN_EXE "' TAVREL_TCL='" TVR_BUILD_TCL
+                           "' TAVREL='" + dir.str() + "' timeout 60 ./sdf_host -c " + mode +
+                           " -sdftyp /Host=h.sdf +sdf_verbose < /dev/null 2>&1";
+        std::string out;
+        if (FILE *p = popen(line.c_str(), "r")) {
+            char buf[512];
+            size_t n;
+            while ((n = fread(buf, 1, sizeof buf, p)) > 0)
+                out.append(buf, n);
+            pclose(p);
+        }
+        EXPECT_EQ(out.find("ERROR"), std::string::npos) << mode << "\n" << out;
+        for (const char *want : {"host load made\n", "# Applying SDF file \"h.sdf\" to instance \"host\".\n",
+                                 "#     Cell instances     =          1\n", "#     Scalar MIPDs       =          1\n",
+                                 "host end 1\n"})
+            EXPECT_NE(out.find(want), std::string::npos) << mode << ": " << want << "\n" << out;
+    }
 }
 
 }  // namespace

@@ -187,6 +187,9 @@ TEST_F(MitdTest, TheLatestSourceGivesTheDelayAndPendingChangesAreWithdrawnOrFilt
         {"the source that changed last decides", {2, 2}, {9, 9}, 0, false, {{10, 1, S1}, {11, 2, S1}},
          {{20, S1}}},
         {"equal stamps: the smaller delay", {4, 4}, {7, 7}, 0, false, {{10, 1, S1}, {10, 2, S1}}, {{14, S1}}},
+        // Both sources took 0 at time 0: that is the first one's stamp, so
+        // the second, which changes at 10, decides.
+        {"a change at time 0 is a stamp", {2, 2}, {9, 9}, 0, false, {{10, 2, S1}}, {{19, S1}}},
     };
     for (auto &r : rows) {
         TearDown();

@@ -97,7 +97,8 @@ void *lookup(const char *name, void *scope)
         h = acc_handle_by_name(plain, (handle)scope);
     // The name lookup climbs to enclosing scopes for an instance; the
     // file's paths lead downwards only.
-    if (h && scope && (acc_fetch_type((handle)h) == accModule || acc_fetch_type((handle)h) == accArchitecture) &&
+    if (h && scope && (acc_fetch_type((handle)h) == accModule || acc_fetch_type((handle)h) == accArchitecture ||
+                       acc_fetch_type((handle)h) == accForeign) &&
         !acc_compare_handles(acc_handle_parent((handle)h), (handle)scope))
         h = nullptr;
     return h;
@@ -108,7 +109,13 @@ int32_t type_of(void *h) { return h ? acc_fetch_type((handle)h) : 0; }
 bool is_module(void *h) { return type_of(h) == accModule; }
 bool is_architecture(void *h) { return type_of(h) == accArchitecture; }
 bool is_primitive(void *h) { return type_of(h) == accPrimitive; }
-bool is_scope_kind(void *h) { return is_module(h) || is_architecture(h); }
+// A foreign region (a cosimulation host's region) stands like a module
+// when the kernel runs under a host (-cosim or -slave).
+bool is_foreign_scope(void *h)
+{
+    return (startup_options.cosim || startup_options.slave) && type_of(h) == accForeign;
+}
+bool is_scope_kind(void *h) { return is_module(h) || is_architecture(h) || is_foreign_scope(h); }
 
 const char *full_name(void *h, char *buf, int size)
 {
@@ -707,8 +714,12 @@ int path_depth(const sdf_port_rec *p)
 // zero, carries the net's value onto a merging net), and the readers inside
 // the destination's module take the value after the delay of the source
 // that changed last, by the transition, with transport and pulse limits.
-// Sources stand on the net they drive: sources collapsed onto one net
-// change together and the smaller delay wins.
+// Each INTERCONNECT is a source of its own. Under +transport_int_delays
+// sources stand on the net they drive, so sources collapsed onto one net
+// change together and the smaller delay wins; under
+// +multisource_int_delays a bit driven by several primitive outputs has
+// each of them moved to a net of its own, so each source's delay follows
+// its own changes.
 int64_t module_ticks(double file_value, void *module)
 {
     int64_t t = 0;
@@ -773,70 +784,141 @@ const char *kept_name(void *h)
     return k;
 }
 
-void mitd_build(const sdf_construct_rec *c, const target &dst, const target *src)
+// The merging net of a destination bit behind its port delay: made on the
+// bit's first source.
+bool merging_net(const sdf_construct_rec *c, vl_mipd_rec *mipd, vl_net_rec **merging)
 {
-    for (int b = 0; b < dst.nbits; b++) {
-        vl_port_bit *e = dst.port_bits[b] ? acc_port_element(dst.port_bits[b]) : nullptr;
-        vl_mipd_rec *mipd = e ? acc_port_mipd_make(e) : nullptr;
-        if (!mipd) {
-            SDF_ERROR(c->line, "Invalid ports for INTERCONNECT");
-            return;
-        }
-        vl_net_rec **inside = mipd->gate.terminals[0];
-        vl_net_rec *source = *mipd->gate.terminals[1];
-        if (src && src->nbits) {
-            vl_port_bit *se = src->port_bits[b < src->nbits ? b : src->nbits - 1]
-                                  ? acc_port_element(src->port_bits[b < src->nbits ? b : src->nbits - 1])
-                                  : nullptr;
-            if (se && se->inner && *se->inner && *se->inner != *inside)
-                source = *se->inner;
-        }
-        vl_driver_rec *carrier = &mipd->gate.drivers[0];
-        vl_net_rec *merging = carrier->net;
-        if (merging == *inside) {
-            // The first source of this bit: a merging net of its own.
-            vl_net_slot *owner = (vl_net_slot *)merging->owner;
-            vl_net_object *object = owner ? owner->object : nullptr;
-            if (!object) {
-                SDF_ERROR(c->line, "Invalid ports for INTERCONNECT");
-                return;
-            }
-            vl_net_object *behind = vl_insert_net(object);
-            merging = vl_net_slots(behind)[owner - vl_net_slots(object)].net;
-        }
-        vl_mitd_source *s = vl_mitd_add_follower(inside, &merging, source, carrier, nullptr, nullptr, nullptr,
-                                                 file_name(), c->line, kept_name(dst.port_bits[b]));
-        if (!s)
-            continue;
-        s->delays = mitd_delays(c, dst.module, s->delays);
-        mitd_limits(s);
-        sdf_verilog_count.mitds++;
+    vl_net_rec **inside = mipd->gate.terminals[0];
+    *merging = mipd->gate.drivers[0].net;
+    if (*merging != *inside)
+        return true;
+    vl_net_slot *owner = (vl_net_slot *)(*merging)->owner;
+    vl_net_object *object = owner ? owner->object : nullptr;
+    if (!object) {
+        SDF_ERROR(c->line, "Invalid ports for INTERCONNECT");
+        return false;
     }
+    vl_net_object *behind = vl_insert_net(object);
+    *merging = vl_net_slots(behind)[owner - vl_net_slots(object)].net;
+    return true;
 }
 
-// +multisource_int_delays alone asks for MITDs only where a destination
-// bit has several primitive outputs as sources; telling those drivers
-// apart needs each on a net of its own.
-// NOT-BUILT: separating the primitive drivers of one net into sources.
-void multisource_not_built(const sdf_construct_rec *, const target &) { routine_not_built("SDF multisource interconnect delays"); }
-void (*multisource_apply)(const sdf_construct_rec *c, const target &t) = multisource_not_built;
+void *source_bit(const target *src, int b)
+{
+    if (!src || !src->nbits)
+        return nullptr;
+    return src->port_bits[b < src->nbits ? b : src->nbits - 1];
+}
 
-// The destination bits with more than one driver, all primitive outputs.
-bool multisource_wanted(const target &dst)
+void mitd_written(const sdf_construct_rec *c, void *module, vl_mitd_source *s)
+{
+    s->delays = mitd_delays(c, module, s->delays);
+    mitd_limits(s);
+    sdf_verilog_count.mitds++;
+}
+
+vl_mipd_rec *bit_mipd(const sdf_construct_rec *c, const target &dst, int b)
+{
+    vl_port_bit *e = dst.port_bits[b] ? acc_port_element(dst.port_bits[b]) : nullptr;
+    vl_mipd_rec *mipd = e ? acc_port_mipd_make(e) : nullptr;
+    if (!mipd)
+        SDF_ERROR(c->line, "Invalid ports for INTERCONNECT");
+    return mipd;
+}
+
+// One destination bit under +transport_int_delays: the source is the net
+// the source port drives (the net the destination reads without one).
+bool mitd_bit(const sdf_construct_rec *c, const target &dst, const target *src, int b)
+{
+    vl_mipd_rec *mipd = bit_mipd(c, dst, b);
+    if (!mipd)
+        return false;
+    vl_net_rec **inside = mipd->gate.terminals[0];
+    vl_net_rec *source = *mipd->gate.terminals[1];
+    void *sb = source_bit(src, b);
+    vl_port_bit *se = sb ? acc_port_element(sb) : nullptr;
+    if (se && se->inner && *se->inner && *se->inner != *inside)
+        source = *se->inner;
+    vl_net_rec *merging = nullptr;
+    if (!merging_net(c, mipd, &merging))
+        return false;
+    vl_mitd_source *s = vl_mitd_add_follower(inside, &merging, source, se, &mipd->gate.drivers[0], nullptr, nullptr,
+                                             nullptr, file_name(), c->line, kept_name(dst.port_bits[b]));
+    if (s)
+        mitd_written(c, dst.module, s);
+    return true;
+}
+
+bool inside_of(void *object, void *module)
+{
+    for (void *p = object ? acc_handle_parent((handle)object) : nullptr; p && module; p = acc_handle_parent((handle)p))
+        if (p == module || acc_compare_handles((handle)p, (handle)module))
+            return true;
+    return false;
+}
+
+// The net a destination bit reads, when it is driven by more than one
+// driver and all of them are primitive outputs.
+vl_net_rec *multisource_net(const target &dst, int b)
+{
+    vl_port_bit *e = dst.port_bits[b] ? acc_port_element(dst.port_bits[b]) : nullptr;
+    vl_net_rec *n = e && e->outer ? *e->outer : nullptr;
+    int count = 0, gates = 0;
+    for (vl_driver_rec *d = n ? n->drivers : nullptr; d; d = d->next)
+        count++;
+    for (void *t = n ? acc_next_bit_terminal(n, nullptr, 1, nullptr) : nullptr; t;
+         t = acc_next_bit_terminal(n, t, 1, nullptr))
+        gates++;
+    return count > 1 && gates == count ? n : nullptr;
+}
+
+// One destination bit under +multisource_int_delays: the source is the
+// primitive output inside the source port's cell that drives the bit's net.
+bool multisource_bit(const sdf_construct_rec *c, const target &dst, const target *src, int b, vl_net_rec *net)
+{
+    void *cell = src && src->nbits ? src->module : nullptr;
+    vl_driver_rec *key = nullptr;
+    for (void *t = acc_next_bit_terminal(net, nullptr, 1, nullptr); t && !key;
+         t = acc_next_bit_terminal(net, t, 1, nullptr))
+        if (cell && inside_of(t, cell))
+            key = acc_terminal_driver(t);
+    if (!key) {
+        SDF_ERROR(c->line, "Invalid ports for INTERCONNECT");
+        return false;
+    }
+    vl_mipd_rec *mipd = bit_mipd(c, dst, b);
+    if (!mipd)
+        return false;
+    vl_net_rec *merging = nullptr;
+    if (!merging_net(c, mipd, &merging))
+        return false;
+    vl_mitd_rec *m = vl_mitd_multisource(mipd->gate.terminals[0], &merging, *mipd->gate.terminals[1],
+                                         &mipd->gate.drivers[0], file_name(), c->line, kept_name(dst.port_bits[b]));
+    vl_mitd_source *s = vl_mitd_source_of(m, key);
+    if (!s) {
+        SDF_ERROR(c->line, "Invalid ports for INTERCONNECT");
+        return false;
+    }
+    mitd_written(c, dst.module, s);
+    return true;
+}
+
+// Port delays of an INTERCONNECT destination, bit by bit: MITDs by the
+// rules above, else the bit's MIPD.
+void interconnect_delays(const sdf_construct_rec *c, const target &dst, const target *src)
 {
     for (int b = 0; b < dst.nbits; b++) {
-        vl_port_bit *e = dst.port_bits[b] ? acc_port_element(dst.port_bits[b]) : nullptr;
-        vl_net_rec *n = e && e->outer ? *e->outer : nullptr;
-        int count = 0, gates = 0;
-        for (vl_driver_rec *d = n ? n->drivers : nullptr; d; d = d->next)
-            count++;
-        for (void *t = n ? acc_next_bit_terminal(n, nullptr, 1, nullptr) : nullptr; t;
-             t = acc_next_bit_terminal(n, t, 1, nullptr))
-            gates++;
-        if (count > 1 && gates == count)
-            return true;
+        vl_net_rec *net = timing_options.multisource_int_delays ? multisource_net(dst, b) : nullptr;
+        if (net) {
+            if (!multisource_bit(c, dst, src, b, net))
+                return;
+        } else if (timing_options.transport_int_delays) {
+            if (!mitd_bit(c, dst, src, b))
+                return;
+        } else if (dst.port_bits[b]) {
+            write_three(dst.port_bits[b], c, c->increment);
+        }
     }
-    return false;
 }
 
 void apply_port(const sdf_construct_rec *c)
@@ -883,18 +965,12 @@ void apply_interconnect(const sdf_construct_rec *c)
             return;
         }
     }
-    if (timing_options.transport_int_delays) {
-        target &src = scratch[5];
-        bool src_vhdl = false;
-        bool found = c->port1 && find_port(c->port1, FIND_PORT_OR_NET, c->line, true, &src, &src_vhdl) && !src_vhdl;
-        mitd_build(c, dst, found ? &src : nullptr);
-        return;
-    }
-    if (timing_options.multisource_int_delays && multisource_wanted(dst)) {
-        multisource_apply(c, dst);
-        return;
-    }
-    port_delays(c, dst, c->increment);
+    // The source: its port (whose bits tell the sources apart), else a net.
+    bool src_vhdl = false;
+    bool found = c->port1 && (find_port(c->port1, FIND_PORT_ONLY, c->line, true, &src, &src_vhdl) ||
+                              find_port(c->port1, FIND_PORT_OR_NET, c->line, true, &src, &src_vhdl)) &&
+                 !src_vhdl;
+    interconnect_delays(c, dst, found ? &src : nullptr);
 }
 
 // ------------------------------------------------------------------ timing checks
@@ -1133,7 +1209,7 @@ bool scope_has_module(void *scope)
     if (is_module(scope))
         return true;
     for (void *ch = acc_next_child((handle)scope, nullptr); ch; ch = acc_next_child((handle)scope, (handle)ch))
-        if (is_module(ch) || (is_architecture(ch) && scope_has_module(ch)))
+        if (is_module(ch) || ((is_architecture(ch) || is_foreign_scope(ch)) && scope_has_module(ch)))
             return true;
     return false;
 }

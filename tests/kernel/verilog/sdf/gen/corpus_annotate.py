@@ -15,10 +15,16 @@ import sys
 
 # The runs: each file (by the name it is copied under beside the run) and
 # the instance it is written for. escaped_name.sdf names its paths with a
-# divider it does not declare, which stops the load, so it runs alone.
+# divider it does not declare, which stops the load, so it runs alone; so
+# do clb.sdf and empty.sdf, which the grammar refuses.
 RUNS = ((('real_triple.sdf', '/tb/rt'), ('modulo6.sdf', '/tb/m6'), ('test-device.sdf', '/tb/td'),
          ('fixpoint.sdf', '/tb/td'), ('example4.sdf', '/tb/x4')),
-        (('escaped_name.sdf', '/tb'),))
+        (('escaped_name.sdf', '/tb'),),
+        (('bigchip.sdf', '/tb/bc'), ('celltype.sdf', '/tb/ct'), ('example1.sdf', '/tb/sys'),
+         ('example2.sdf', '/tb/e2'), ('example3.sdf', '/tb/e3'), ('test1.sdf', '/tb'),
+         ('timings_hx1k.sdf', '/tb/hx')),
+        (('clb.sdf', '/tb'),),
+        (('empty.sdf', '/tb'),))
 REQUESTS = [r for run in RUNS for r in run]
 
 

@@ -1,0 +1,2411 @@
+; Module dutw, written by make_vl_design.py (top.v is its twin): its net
+; objects in the region's data, six words each, in declaration order.
+; Then its parameter objects, eight words each, and a word per instance.
+.unit v dutw
+.attr V 2001
+.attr F top.v
+
+STATIC_LABEL L1100
+.word 17039385 1
+STATIC_DATA L1000
+.word 0
+STATIC_LABEL L1200
+STATIC_DATA fill:48
+STATIC_LABEL L1300
+STATIC_DATA fill:48
+STATIC_LABEL L1101
+.word 17039385 2
+STATIC_DATA L1001
+.word 0
+STATIC_LABEL L1201
+STATIC_DATA fill:48
+STATIC_LABEL L1301
+STATIC_DATA fill:48
+STATIC_LABEL L1102
+.word 17039385 3
+STATIC_DATA L1002
+.word 0
+STATIC_LABEL L1202
+STATIC_DATA fill:48
+STATIC_LABEL L1302
+STATIC_DATA fill:48
+STATIC_LABEL L1103
+.word 17039385 4
+STATIC_DATA L1003
+.word 0
+STATIC_LABEL L1203
+STATIC_DATA fill:48
+STATIC_LABEL L1303
+STATIC_DATA fill:48
+STATIC_LABEL L1104
+.word 17039385 5
+STATIC_DATA L1004
+.word 0
+STATIC_LABEL L1204
+STATIC_DATA fill:48
+STATIC_LABEL L1304
+STATIC_DATA fill:48
+STATIC_LABEL L1105
+.word 17039385 6
+STATIC_DATA L1005
+.word 0
+STATIC_LABEL L1205
+STATIC_DATA fill:48
+STATIC_LABEL L1305
+STATIC_DATA fill:48
+STATIC_LABEL L1106
+.word 17039385 7
+STATIC_DATA L1006
+.word 0
+STATIC_LABEL L1206
+STATIC_DATA fill:48
+STATIC_LABEL L1306
+STATIC_DATA fill:48
+STATIC_LABEL L1107
+.word 17039385 8
+STATIC_DATA L1007
+.word 0
+STATIC_LABEL L1207
+STATIC_DATA fill:48
+STATIC_LABEL L1307
+STATIC_DATA fill:48
+STATIC_LABEL L1108
+.word 17039385 9
+STATIC_DATA L1008
+.word 0
+STATIC_LABEL L1208
+STATIC_DATA fill:48
+STATIC_LABEL L1308
+STATIC_DATA fill:48
+STATIC_LABEL L1109
+.word 17039385 10
+STATIC_DATA L1009
+.word 0
+STATIC_LABEL L1209
+STATIC_DATA fill:48
+STATIC_LABEL L1309
+STATIC_DATA fill:48
+STATIC_LABEL L1110
+.word 17039385 11
+STATIC_DATA L1010
+.word 0
+STATIC_LABEL L1210
+STATIC_DATA fill:48
+STATIC_LABEL L1310
+STATIC_DATA fill:48
+STATIC_LABEL L1111
+.word 17039385 12
+STATIC_DATA L1011
+.word 0
+STATIC_LABEL L1211
+STATIC_DATA fill:48
+STATIC_LABEL L1311
+STATIC_DATA fill:48
+STATIC_LABEL L1112
+.word 17039385 13
+STATIC_DATA L1012
+.word 0
+STATIC_LABEL L1212
+STATIC_DATA fill:48
+STATIC_LABEL L1312
+STATIC_DATA fill:48
+STATIC_LABEL L1113
+.word 17039385 14
+STATIC_DATA L1013
+.word 0
+STATIC_LABEL L1213
+STATIC_DATA fill:48
+STATIC_LABEL L1313
+STATIC_DATA fill:48
+STATIC_LABEL L1114
+.word 17039385 15
+STATIC_DATA L1014
+.word 0
+STATIC_LABEL L1214
+STATIC_DATA fill:48
+STATIC_LABEL L1314
+STATIC_DATA fill:48
+STATIC_LABEL L1115
+.word 17039385 16
+STATIC_DATA L1015
+.word 0
+STATIC_LABEL L1215
+STATIC_DATA fill:48
+STATIC_LABEL L1315
+STATIC_DATA fill:48
+STATIC_LABEL L1116
+.word 17039385 17
+STATIC_DATA L1016
+.word 0
+STATIC_LABEL L1216
+STATIC_DATA fill:48
+STATIC_LABEL L1316
+STATIC_DATA fill:48
+STATIC_LABEL L1117
+.word 17039385 18
+STATIC_DATA L1017
+.word 0
+STATIC_LABEL L1217
+STATIC_DATA fill:48
+STATIC_LABEL L1317
+STATIC_DATA fill:48
+STATIC_LABEL L1118
+.word 17039385 19
+STATIC_DATA L1018
+.word 0
+STATIC_LABEL L1218
+STATIC_DATA fill:48
+STATIC_LABEL L1318
+STATIC_DATA fill:48
+STATIC_LABEL L1119
+.word 17039385 20
+STATIC_DATA L1019
+.word 0
+STATIC_LABEL L1219
+STATIC_DATA fill:48
+STATIC_LABEL L1319
+STATIC_DATA fill:48
+STATIC_LABEL L1120
+.word 17039385 21
+STATIC_DATA L1020
+.word 0
+STATIC_LABEL L1220
+STATIC_DATA fill:48
+STATIC_LABEL L1320
+STATIC_DATA fill:48
+STATIC_LABEL L1121
+.word 17039385 22
+STATIC_DATA L1021
+.word 0
+STATIC_LABEL L1221
+STATIC_DATA fill:48
+STATIC_LABEL L1321
+STATIC_DATA fill:48
+STATIC_LABEL L1122
+.word 17039385 23
+STATIC_DATA L1022
+.word 0
+STATIC_LABEL L1222
+STATIC_DATA fill:48
+STATIC_LABEL L1322
+STATIC_DATA fill:48
+STATIC_LABEL L1123
+.word 17039385 24
+STATIC_DATA L1023
+.word 0
+STATIC_LABEL L1223
+STATIC_DATA fill:48
+STATIC_LABEL L1323
+STATIC_DATA fill:48
+STATIC_LABEL L1124
+.word 17039385 25
+STATIC_DATA L1024
+.word 0
+STATIC_LABEL L1224
+STATIC_DATA fill:48
+STATIC_LABEL L1324
+STATIC_DATA fill:48
+STATIC_LABEL L1125
+.word 17039385 26
+STATIC_DATA L1025
+.word 0
+STATIC_LABEL L1225
+STATIC_DATA fill:48
+STATIC_LABEL L1325
+STATIC_DATA fill:48
+STATIC_LABEL L1126
+.word 17039385 27
+STATIC_DATA L1026
+.word 0
+STATIC_LABEL L1226
+STATIC_DATA fill:48
+STATIC_LABEL L1326
+STATIC_DATA fill:48
+STATIC_LABEL L1127
+.word 17039385 28
+STATIC_DATA L1027
+.word 0
+STATIC_LABEL L1227
+STATIC_DATA fill:48
+STATIC_LABEL L1327
+STATIC_DATA fill:48
+STATIC_LABEL L1128
+.word 17039385 29
+STATIC_DATA L1028
+.word 0
+STATIC_LABEL L1228
+STATIC_DATA fill:48
+STATIC_LABEL L1328
+STATIC_DATA fill:48
+STATIC_LABEL L1129
+.word 17039385 30
+STATIC_DATA L1029
+.word 0
+STATIC_LABEL L1229
+STATIC_DATA fill:48
+STATIC_LABEL L1329
+STATIC_DATA fill:48
+STATIC_LABEL L1130
+.word 17039385 31
+STATIC_DATA L1030
+.word 0
+STATIC_LABEL L1230
+STATIC_DATA fill:48
+STATIC_LABEL L1330
+STATIC_DATA fill:48
+STATIC_LABEL L1131
+.word 17039385 32
+STATIC_DATA L1031
+.word 0
+STATIC_LABEL L1231
+STATIC_DATA fill:48
+STATIC_LABEL L1331
+STATIC_DATA fill:48
+STATIC_LABEL L1132
+.word 17039385 33
+STATIC_DATA L1032
+.word 0
+STATIC_LABEL L1232
+STATIC_DATA fill:48
+STATIC_LABEL L1332
+STATIC_DATA fill:48
+STATIC_LABEL L1133
+.word 17039385 34
+STATIC_DATA L1033
+.word 0
+STATIC_LABEL L1233
+STATIC_DATA fill:48
+STATIC_LABEL L1333
+STATIC_DATA fill:48
+STATIC_LABEL L1134
+.word 17039385 35
+STATIC_DATA L1034
+.word 0
+STATIC_LABEL L1234
+STATIC_DATA fill:48
+STATIC_LABEL L1334
+STATIC_DATA fill:48
+STATIC_LABEL L1135
+.word 17039385 36
+STATIC_DATA L1035
+.word 0
+STATIC_LABEL L1235
+STATIC_DATA fill:48
+STATIC_LABEL L1335
+STATIC_DATA fill:48
+STATIC_LABEL L1136
+.word 17039385 37
+STATIC_DATA L1036
+.word 0
+STATIC_LABEL L1236
+STATIC_DATA fill:48
+STATIC_LABEL L1336
+STATIC_DATA fill:48
+STATIC_LABEL L1137
+.word 17039385 38
+STATIC_DATA L1037
+.word 0
+STATIC_LABEL L1237
+STATIC_DATA fill:48
+STATIC_LABEL L1337
+STATIC_DATA fill:48
+STATIC_LABEL L1138
+.word 17039385 39
+STATIC_DATA L1038
+.word 0
+STATIC_LABEL L1238
+STATIC_DATA fill:48
+STATIC_LABEL L1338
+STATIC_DATA fill:48
+STATIC_LABEL L1139
+.word 17039385 40
+STATIC_DATA L1039
+.word 0
+STATIC_LABEL L1239
+STATIC_DATA fill:48
+STATIC_LABEL L1339
+STATIC_DATA fill:48
+STATIC_LABEL L1140
+.word 17039385 41
+STATIC_DATA L1040
+.word 0
+STATIC_LABEL L1240
+STATIC_DATA fill:48
+STATIC_LABEL L1340
+STATIC_DATA fill:48
+STATIC_LABEL L1141
+.word 17039385 42
+STATIC_DATA L1041
+.word 0
+STATIC_LABEL L1241
+STATIC_DATA fill:48
+STATIC_LABEL L1341
+STATIC_DATA fill:48
+STATIC_LABEL L1142
+.word 17039385 43
+STATIC_DATA L1042
+.word 0
+STATIC_LABEL L1242
+STATIC_DATA fill:48
+STATIC_LABEL L1342
+STATIC_DATA fill:48
+STATIC_LABEL L1143
+.word 17039385 44
+STATIC_DATA L1043
+.word 0
+STATIC_LABEL L1243
+STATIC_DATA fill:48
+STATIC_LABEL L1343
+STATIC_DATA fill:48
+STATIC_LABEL L1144
+.word 17039385 45
+STATIC_DATA L1044
+.word 0
+STATIC_LABEL L1244
+STATIC_DATA fill:48
+STATIC_LABEL L1344
+STATIC_DATA fill:48
+STATIC_LABEL L1145
+.word 17039385 46
+STATIC_DATA L1045
+.word 0
+STATIC_LABEL L1245
+STATIC_DATA fill:48
+STATIC_LABEL L1345
+STATIC_DATA fill:48
+STATIC_LABEL L1146
+.word 17039385 47
+STATIC_DATA L1046
+.word 0
+STATIC_LABEL L1246
+STATIC_DATA fill:48
+STATIC_LABEL L1346
+STATIC_DATA fill:48
+STATIC_LABEL L1147
+.word 17039385 48
+STATIC_DATA L1047
+.word 0
+STATIC_LABEL L1247
+STATIC_DATA fill:48
+STATIC_LABEL L1347
+STATIC_DATA fill:48
+STATIC_LABEL L1148
+.word 17039385 49
+STATIC_DATA L1048
+.word 0
+STATIC_LABEL L1248
+STATIC_DATA fill:48
+STATIC_LABEL L1348
+STATIC_DATA fill:48
+STATIC_LABEL L1149
+.word 17039385 50
+STATIC_DATA L1049
+.word 0
+STATIC_LABEL L1249
+STATIC_DATA fill:48
+STATIC_LABEL L1349
+STATIC_DATA fill:48
+STATIC_LABEL L1150
+.word 17039385 51
+STATIC_DATA L1050
+.word 0
+STATIC_LABEL L1250
+STATIC_DATA fill:48
+STATIC_LABEL L1350
+STATIC_DATA fill:48
+STATIC_LABEL L1151
+.word 17039385 52
+STATIC_DATA L1051
+.word 0
+STATIC_LABEL L1251
+STATIC_DATA fill:48
+STATIC_LABEL L1351
+STATIC_DATA fill:48
+STATIC_LABEL L998
+STATIC_DATA fill:48
+STATIC_LABEL L999
+STATIC_DATA fill:48
+STATIC_LABEL L202
+.word 14811156 0 53
+STATIC_DATA L200
+.word 0 0 0
+STATIC_LABEL L205
+.word 14811156 0 54
+STATIC_DATA L203
+.word 0 0 0
+STATIC_LABEL L208
+.word 14811156 0 55
+STATIC_DATA L206
+.word 0 0 0
+STATIC_LABEL L211
+.word 14811156 0 56
+STATIC_DATA L209
+.word 0 0 0
+STATIC_LABEL L214
+.word 14811156 0 57
+STATIC_DATA L212
+.word 0 0 0
+STATIC_LABEL L217
+.word 14811156 0 58
+STATIC_DATA L215
+.word 0 0 0
+STATIC_LABEL L220
+.word 14811156 0 59
+STATIC_DATA L218
+.word 0 0 0
+STATIC_LABEL L223
+.word 14811156 0 60
+STATIC_DATA L221
+.word 0 0 0
+STATIC_LABEL L226
+.word 14811156 0 61
+STATIC_DATA L224
+.word 0 0 0
+STATIC_LABEL L229
+.word 14811156 0 62
+STATIC_DATA L227
+.word 0 0 0
+STATIC_LABEL L232
+.word 14811156 0 63
+STATIC_DATA L230
+.word 0 0 0
+STATIC_LABEL L235
+.word 14811156 0 64
+STATIC_DATA L233
+.word 0 0 0
+STATIC_LABEL L238
+.word 14811156 0 65
+STATIC_DATA L236
+.word 0 0 0
+STATIC_LABEL L241
+.word 14811156 0 66
+STATIC_DATA L239
+.word 0 0 0
+STATIC_LABEL L244
+.word 14811156 0 67
+STATIC_DATA L242
+.word 0 0 0
+STATIC_LABEL L247
+.word 14811156 0 68
+STATIC_DATA L245
+.word 0 0 0
+STATIC_LABEL L250
+.word 14811156 0 69
+STATIC_DATA L248
+.word 0 0 0
+STATIC_LABEL L253
+.word 14811156 0 70
+STATIC_DATA L251
+.word 0 0 0
+STATIC_LABEL L256
+.word 14811156 0 71
+STATIC_DATA L254
+.word 0 0 0
+STATIC_LABEL L259
+.word 14811156 0 72
+STATIC_DATA L257
+.word 0 0 0
+STATIC_LABEL L262
+.word 14811156 0 73
+STATIC_DATA L260
+.word 0 0 0
+STATIC_LABEL L265
+.word 14811156 0 74
+STATIC_DATA L263
+.word 0 0 0
+STATIC_LABEL L268
+.word 14811156 0 75
+STATIC_DATA L266
+.word 0 0 0
+STATIC_LABEL L271
+.word 14811156 0 76
+STATIC_DATA L269
+.word 0 0 0
+STATIC_LABEL L274
+.word 14811156 0 77
+STATIC_DATA L272
+.word 0 0 0
+STATIC_LABEL L1000
+.asciz "i0"
+STATIC_LABEL L1001
+.asciz "o0"
+STATIC_LABEL L1002
+.asciz "i1"
+STATIC_LABEL L1003
+.asciz "o1"
+STATIC_LABEL L1004
+.asciz "i2"
+STATIC_LABEL L1005
+.asciz "o2"
+STATIC_LABEL L1006
+.asciz "i3"
+STATIC_LABEL L1007
+.asciz "o3"
+STATIC_LABEL L1008
+.asciz "i4"
+STATIC_LABEL L1009
+.asciz "o4"
+STATIC_LABEL L1010
+.asciz "i5"
+STATIC_LABEL L1011
+.asciz "o5"
+STATIC_LABEL L1012
+.asciz "i6"
+STATIC_LABEL L1013
+.asciz "o6"
+STATIC_LABEL L1014
+.asciz "i7"
+STATIC_LABEL L1015
+.asciz "o7"
+STATIC_LABEL L1016
+.asciz "i8"
+STATIC_LABEL L1017
+.asciz "o8"
+STATIC_LABEL L1018
+.asciz "i9"
+STATIC_LABEL L1019
+.asciz "o9"
+STATIC_LABEL L1020
+.asciz "i10"
+STATIC_LABEL L1021
+.asciz "o10"
+STATIC_LABEL L1022
+.asciz "i11"
+STATIC_LABEL L1023
+.asciz "o11"
+STATIC_LABEL L1024
+.asciz "i12"
+STATIC_LABEL L1025
+.asciz "o12"
+STATIC_LABEL L1026
+.asciz "i13"
+STATIC_LABEL L1027
+.asciz "o13"
+STATIC_LABEL L1028
+.asciz "i14"
+STATIC_LABEL L1029
+.asciz "o14"
+STATIC_LABEL L1030
+.asciz "i15"
+STATIC_LABEL L1031
+.asciz "o15"
+STATIC_LABEL L1032
+.asciz "i16"
+STATIC_LABEL L1033
+.asciz "o16"
+STATIC_LABEL L1034
+.asciz "i17"
+STATIC_LABEL L1035
+.asciz "o17"
+STATIC_LABEL L1036
+.asciz "i18"
+STATIC_LABEL L1037
+.asciz "o18"
+STATIC_LABEL L1038
+.asciz "i19"
+STATIC_LABEL L1039
+.asciz "o19"
+STATIC_LABEL L1040
+.asciz "i20"
+STATIC_LABEL L1041
+.asciz "o20"
+STATIC_LABEL L1042
+.asciz "i21"
+STATIC_LABEL L1043
+.asciz "o21"
+STATIC_LABEL L1044
+.asciz "i22"
+STATIC_LABEL L1045
+.asciz "o22"
+STATIC_LABEL L1046
+.asciz "i23"
+STATIC_LABEL L1047
+.asciz "o23"
+STATIC_LABEL L1048
+.asciz "i24"
+STATIC_LABEL L1049
+.asciz "o24"
+STATIC_LABEL L1050
+.asciz "i25"
+STATIC_LABEL L1051
+.asciz "o25"
+STATIC_LABEL L200
+.asciz "routing_segment_a0_output_0_0_to_c0_input_0_1"
+STATIC_LABEL L201
+.asciz "vpr_interconnect"
+STATIC_LABEL L203
+.asciz "routing_segment_a0_output_0_0_to_s0_input_0_1"
+STATIC_LABEL L204
+.asciz "vpr_interconnect"
+STATIC_LABEL L206
+.asciz "routing_segment_a1_output_0_0_to_c1_input_0_1"
+STATIC_LABEL L207
+.asciz "vpr_interconnect"
+STATIC_LABEL L209
+.asciz "routing_segment_a1_output_0_0_to_s1_input_0_1"
+STATIC_LABEL L210
+.asciz "vpr_interconnect"
+STATIC_LABEL L212
+.asciz "routing_segment_a2_output_0_0_to_c2_input_0_1"
+STATIC_LABEL L213
+.asciz "vpr_interconnect"
+STATIC_LABEL L215
+.asciz "routing_segment_a2_output_0_0_to_s2_input_0_1"
+STATIC_LABEL L216
+.asciz "vpr_interconnect"
+STATIC_LABEL L218
+.asciz "routing_segment_a3_output_0_0_to_c3_input_0_1"
+STATIC_LABEL L219
+.asciz "vpr_interconnect"
+STATIC_LABEL L221
+.asciz "routing_segment_a3_output_0_0_to_s3_input_0_1"
+STATIC_LABEL L222
+.asciz "vpr_interconnect"
+STATIC_LABEL L224
+.asciz "routing_segment_a4_output_0_0_to_cout_input_0_1"
+STATIC_LABEL L225
+.asciz "vpr_interconnect"
+STATIC_LABEL L227
+.asciz "routing_segment_a4_output_0_0_to_s4_input_0_1"
+STATIC_LABEL L228
+.asciz "vpr_interconnect"
+STATIC_LABEL L230
+.asciz "routing_segment_b0_output_0_0_to_c0_input_0_0"
+STATIC_LABEL L231
+.asciz "vpr_interconnect"
+STATIC_LABEL L233
+.asciz "routing_segment_b0_output_0_0_to_s0_input_0_0"
+STATIC_LABEL L234
+.asciz "vpr_interconnect"
+STATIC_LABEL L236
+.asciz "routing_segment_b1_output_0_0_to_c1_input_0_0"
+STATIC_LABEL L237
+.asciz "vpr_interconnect"
+STATIC_LABEL L239
+.asciz "routing_segment_b1_output_0_0_to_s1_input_0_0"
+STATIC_LABEL L240
+.asciz "vpr_interconnect"
+STATIC_LABEL L242
+.asciz "routing_segment_b2_output_0_0_to_c2_input_0_0"
+STATIC_LABEL L243
+.asciz "vpr_interconnect"
+STATIC_LABEL L245
+.asciz "routing_segment_b2_output_0_0_to_s2_input_0_0"
+STATIC_LABEL L246
+.asciz "vpr_interconnect"
+STATIC_LABEL L248
+.asciz "routing_segment_b3_output_0_0_to_c3_input_0_0"
+STATIC_LABEL L249
+.asciz "vpr_interconnect"
+STATIC_LABEL L251
+.asciz "routing_segment_b3_output_0_0_to_s3_input_0_0"
+STATIC_LABEL L252
+.asciz "vpr_interconnect"
+STATIC_LABEL L254
+.asciz "routing_segment_b4_output_0_0_to_cout_input_0_0"
+STATIC_LABEL L255
+.asciz "vpr_interconnect"
+STATIC_LABEL L257
+.asciz "routing_segment_b4_output_0_0_to_s4_input_0_0"
+STATIC_LABEL L258
+.asciz "vpr_interconnect"
+STATIC_LABEL L260
+.asciz "routing_segment_c3_output_0_0_to_cout_input_0_2"
+STATIC_LABEL L261
+.asciz "vpr_interconnect"
+STATIC_LABEL L263
+.asciz "routing_segment_c3_output_0_0_to_s4_input_0_2"
+STATIC_LABEL L264
+.asciz "vpr_interconnect"
+STATIC_LABEL L266
+.asciz "routing_segment_cin_output_0_0_to_c0_input_0_2"
+STATIC_LABEL L267
+.asciz "vpr_interconnect"
+STATIC_LABEL L269
+.asciz "routing_segment_cin_output_0_0_to_s0_input_0_2"
+STATIC_LABEL L270
+.asciz "vpr_interconnect"
+STATIC_LABEL L272
+.asciz "lut_c3"
+STATIC_LABEL L273
+.asciz "LUT_5"
+
+L3:
+        SIM_ENTRY
+        C_PARAM #1348
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_arch, t0/l
+        BNEQ m4@vl_init_phase, #0, L8
+        C_PARAM #3
+        C_PARAM #3
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_set_timescale
+        C_PARAM L998
+        C_PARAM #10
+        C_PARAM #31
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM #0
+        C_PARAM L202
+        C_PARAM L201
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @vl_instantiate, t80
+        STORE4 m4[esi+1248], t80/l
+        C_PARAM #0
+        C_PARAM L205
+        C_PARAM L204
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @vl_instantiate, t81
+        STORE4 m4[esi+1252], t81/l
+        C_PARAM #0
+        C_PARAM L208
+        C_PARAM L207
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @vl_instantiate, t82
+        STORE4 m4[esi+1256], t82/l
+        C_PARAM #0
+        C_PARAM L211
+        C_PARAM L210
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @vl_instantiate, t83
+        STORE4 m4[esi+1260], t83/l
+        C_PARAM #0
+        C_PARAM L214
+        C_PARAM L213
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @vl_instantiate, t84
+        STORE4 m4[esi+1264], t84/l
+        C_PARAM #0
+        C_PARAM L217
+        C_PARAM L216
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @vl_instantiate, t85
+        STORE4 m4[esi+1268], t85/l
+        C_PARAM #0
+        C_PARAM L220
+        C_PARAM L219
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @vl_instantiate, t86
+        STORE4 m4[esi+1272], t86/l
+        C_PARAM #0
+        C_PARAM L223
+        C_PARAM L222
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @vl_instantiate, t87
+        STORE4 m4[esi+1276], t87/l
+        C_PARAM #0
+        C_PARAM L226
+        C_PARAM L225
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @vl_instantiate, t88
+        STORE4 m4[esi+1280], t88/l
+        C_PARAM #0
+        C_PARAM L229
+        C_PARAM L228
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @vl_instantiate, t89
+        STORE4 m4[esi+1284], t89/l
+        C_PARAM #0
+        C_PARAM L232
+        C_PARAM L231
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @vl_instantiate, t90
+        STORE4 m4[esi+1288], t90/l
+        C_PARAM #0
+        C_PARAM L235
+        C_PARAM L234
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @vl_instantiate, t91
+        STORE4 m4[esi+1292], t91/l
+        C_PARAM #0
+        C_PARAM L238
+        C_PARAM L237
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @vl_instantiate, t92
+        STORE4 m4[esi+1296], t92/l
+        C_PARAM #0
+        C_PARAM L241
+        C_PARAM L240
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @vl_instantiate, t93
+        STORE4 m4[esi+1300], t93/l
+        C_PARAM #0
+        C_PARAM L244
+        C_PARAM L243
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @vl_instantiate, t94
+        STORE4 m4[esi+1304], t94/l
+        C_PARAM #0
+        C_PARAM L247
+        C_PARAM L246
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @vl_instantiate, t95
+        STORE4 m4[esi+1308], t95/l
+        C_PARAM #0
+        C_PARAM L250
+        C_PARAM L249
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @vl_instantiate, t96
+        STORE4 m4[esi+1312], t96/l
+        C_PARAM #0
+        C_PARAM L253
+        C_PARAM L252
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @vl_instantiate, t97
+        STORE4 m4[esi+1316], t97/l
+        C_PARAM #0
+        C_PARAM L256
+        C_PARAM L255
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @vl_instantiate, t98
+        STORE4 m4[esi+1320], t98/l
+        C_PARAM #0
+        C_PARAM L259
+        C_PARAM L258
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @vl_instantiate, t99
+        STORE4 m4[esi+1324], t99/l
+        C_PARAM #0
+        C_PARAM L262
+        C_PARAM L261
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @vl_instantiate, t100
+        STORE4 m4[esi+1328], t100/l
+        C_PARAM #0
+        C_PARAM L265
+        C_PARAM L264
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @vl_instantiate, t101
+        STORE4 m4[esi+1332], t101/l
+        C_PARAM #0
+        C_PARAM L268
+        C_PARAM L267
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @vl_instantiate, t102
+        STORE4 m4[esi+1336], t102/l
+        C_PARAM #0
+        C_PARAM L271
+        C_PARAM L270
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @vl_instantiate, t103
+        STORE4 m4[esi+1340], t103/l
+        C_PARAM #0
+        C_PARAM L274
+        C_PARAM L273
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @vl_instantiate, t104
+        STORE4 m4[esi+1344], t104/l
+        RETURN
+L8:
+        BNEQ m4@vl_init_phase, #2, L9
+        C_PARAM L1200
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1300
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1201
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1301
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1202
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1302
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1203
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1303
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1204
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1304
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1205
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1305
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1206
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1306
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1207
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1307
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1208
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1308
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1209
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1309
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1210
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1310
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1211
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1311
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1212
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1312
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1213
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1313
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1214
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1314
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1215
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1315
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1216
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1316
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1217
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1317
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1218
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1318
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1219
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1319
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1220
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1320
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1221
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1321
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1222
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1322
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1223
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1323
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1224
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1324
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1225
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1325
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1226
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1326
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1227
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1327
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1228
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1328
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1229
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1329
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1230
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1330
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1231
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1331
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1232
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1332
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1233
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1333
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1234
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1334
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1235
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1335
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1236
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1336
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1237
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1337
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1238
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1338
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1239
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1339
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1240
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1340
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1241
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1341
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1242
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1342
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1243
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1343
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1244
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1344
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1245
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1345
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1246
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1346
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1247
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1347
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1248
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1348
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1249
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1349
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1250
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1350
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1251
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1351
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L998
+        C_PARAM #10
+        C_PARAM #31
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L999
+        C_PARAM #15
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM #0
+        C_PARAM &[esi+0]
+        C_PARAM L1100
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM &[esi+24]
+        C_PARAM L1101
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM &[esi+48]
+        C_PARAM L1102
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM &[esi+72]
+        C_PARAM L1103
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM &[esi+96]
+        C_PARAM L1104
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM &[esi+120]
+        C_PARAM L1105
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM &[esi+144]
+        C_PARAM L1106
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM &[esi+168]
+        C_PARAM L1107
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM &[esi+192]
+        C_PARAM L1108
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM &[esi+216]
+        C_PARAM L1109
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM &[esi+240]
+        C_PARAM L1110
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM &[esi+264]
+        C_PARAM L1111
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM &[esi+288]
+        C_PARAM L1112
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM &[esi+312]
+        C_PARAM L1113
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM &[esi+336]
+        C_PARAM L1114
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM &[esi+360]
+        C_PARAM L1115
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM &[esi+384]
+        C_PARAM L1116
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM &[esi+408]
+        C_PARAM L1117
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM &[esi+432]
+        C_PARAM L1118
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM &[esi+456]
+        C_PARAM L1119
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM &[esi+480]
+        C_PARAM L1120
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM &[esi+504]
+        C_PARAM L1121
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM &[esi+528]
+        C_PARAM L1122
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM &[esi+552]
+        C_PARAM L1123
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM &[esi+576]
+        C_PARAM L1124
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM &[esi+600]
+        C_PARAM L1125
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM &[esi+624]
+        C_PARAM L1126
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM &[esi+648]
+        C_PARAM L1127
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM &[esi+672]
+        C_PARAM L1128
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM &[esi+696]
+        C_PARAM L1129
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM &[esi+720]
+        C_PARAM L1130
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM &[esi+744]
+        C_PARAM L1131
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM &[esi+768]
+        C_PARAM L1132
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM &[esi+792]
+        C_PARAM L1133
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM &[esi+816]
+        C_PARAM L1134
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM &[esi+840]
+        C_PARAM L1135
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM &[esi+864]
+        C_PARAM L1136
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM &[esi+888]
+        C_PARAM L1137
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM &[esi+912]
+        C_PARAM L1138
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM &[esi+936]
+        C_PARAM L1139
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM &[esi+960]
+        C_PARAM L1140
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM &[esi+984]
+        C_PARAM L1141
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM &[esi+1008]
+        C_PARAM L1142
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM &[esi+1032]
+        C_PARAM L1143
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM &[esi+1056]
+        C_PARAM L1144
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM &[esi+1080]
+        C_PARAM L1145
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM &[esi+1104]
+        C_PARAM L1146
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM &[esi+1128]
+        C_PARAM L1147
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM &[esi+1152]
+        C_PARAM L1148
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM &[esi+1176]
+        C_PARAM L1149
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM &[esi+1200]
+        C_PARAM L1150
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
+        C_PARAM &[esi+1224]
+        C_PARAM L1151
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+L9:
+        BNEQ m4@vl_init_phase, #3, L11
+        C_PARAM #0
+        C_PARAM &[esi+0]
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_create_conn
+        C_PARAM #0
+        C_PARAM &[esi+24]
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_create_conn
+        C_PARAM #0
+        C_PARAM m4[esi+1248]
+        C_PARAM L201
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_connect
+        C_PARAM #0
+        C_PARAM &[esi+48]
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_create_conn
+        C_PARAM #0
+        C_PARAM &[esi+72]
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_create_conn
+        C_PARAM #0
+        C_PARAM m4[esi+1252]
+        C_PARAM L204
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_connect
+        C_PARAM #0
+        C_PARAM &[esi+96]
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_create_conn
+        C_PARAM #0
+        C_PARAM &[esi+120]
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_create_conn
+        C_PARAM #0
+        C_PARAM m4[esi+1256]
+        C_PARAM L207
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_connect
+        C_PARAM #0
+        C_PARAM &[esi+144]
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_create_conn
+        C_PARAM #0
+        C_PARAM &[esi+168]
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_create_conn
+        C_PARAM #0
+        C_PARAM m4[esi+1260]
+        C_PARAM L210
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_connect
+        C_PARAM #0
+        C_PARAM &[esi+192]
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_create_conn
+        C_PARAM #0
+        C_PARAM &[esi+216]
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_create_conn
+        C_PARAM #0
+        C_PARAM m4[esi+1264]
+        C_PARAM L213
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_connect
+        C_PARAM #0
+        C_PARAM &[esi+240]
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_create_conn
+        C_PARAM #0
+        C_PARAM &[esi+264]
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_create_conn
+        C_PARAM #0
+        C_PARAM m4[esi+1268]
+        C_PARAM L216
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_connect
+        C_PARAM #0
+        C_PARAM &[esi+288]
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_create_conn
+        C_PARAM #0
+        C_PARAM &[esi+312]
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_create_conn
+        C_PARAM #0
+        C_PARAM m4[esi+1272]
+        C_PARAM L219
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_connect
+        C_PARAM #0
+        C_PARAM &[esi+336]
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_create_conn
+        C_PARAM #0
+        C_PARAM &[esi+360]
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_create_conn
+        C_PARAM #0
+        C_PARAM m4[esi+1276]
+        C_PARAM L222
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_connect
+        C_PARAM #0
+        C_PARAM &[esi+384]
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_create_conn
+        C_PARAM #0
+        C_PARAM &[esi+408]
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_create_conn
+        C_PARAM #0
+        C_PARAM m4[esi+1280]
+        C_PARAM L225
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_connect
+        C_PARAM #0
+        C_PARAM &[esi+432]
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_create_conn
+        C_PARAM #0
+        C_PARAM &[esi+456]
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_create_conn
+        C_PARAM #0
+        C_PARAM m4[esi+1284]
+        C_PARAM L228
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_connect
+        C_PARAM #0
+        C_PARAM &[esi+480]
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_create_conn
+        C_PARAM #0
+        C_PARAM &[esi+504]
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_create_conn
+        C_PARAM #0
+        C_PARAM m4[esi+1288]
+        C_PARAM L231
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_connect
+        C_PARAM #0
+        C_PARAM &[esi+528]
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_create_conn
+        C_PARAM #0
+        C_PARAM &[esi+552]
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_create_conn
+        C_PARAM #0
+        C_PARAM m4[esi+1292]
+        C_PARAM L234
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_connect
+        C_PARAM #0
+        C_PARAM &[esi+576]
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_create_conn
+        C_PARAM #0
+        C_PARAM &[esi+600]
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_create_conn
+        C_PARAM #0
+        C_PARAM m4[esi+1296]
+        C_PARAM L237
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_connect
+        C_PARAM #0
+        C_PARAM &[esi+624]
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_create_conn
+        C_PARAM #0
+        C_PARAM &[esi+648]
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_create_conn
+        C_PARAM #0
+        C_PARAM m4[esi+1300]
+        C_PARAM L240
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_connect
+        C_PARAM #0
+        C_PARAM &[esi+672]
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_create_conn
+        C_PARAM #0
+        C_PARAM &[esi+696]
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_create_conn
+        C_PARAM #0
+        C_PARAM m4[esi+1304]
+        C_PARAM L243
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_connect
+        C_PARAM #0
+        C_PARAM &[esi+720]
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_create_conn
+        C_PARAM #0
+        C_PARAM &[esi+744]
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_create_conn
+        C_PARAM #0
+        C_PARAM m4[esi+1308]
+        C_PARAM L246
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_connect
+        C_PARAM #0
+        C_PARAM &[esi+768]
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_create_conn
+        C_PARAM #0
+        C_PARAM &[esi+792]
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_create_conn
+        C_PARAM #0
+        C_PARAM m4[esi+1312]
+        C_PARAM L249
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_connect
+        C_PARAM #0
+        C_PARAM &[esi+816]
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_create_conn
+        C_PARAM #0
+        C_PARAM &[esi+840]
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_create_conn
+        C_PARAM #0
+        C_PARAM m4[esi+1316]
+        C_PARAM L252
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_connect
+        C_PARAM #0
+        C_PARAM &[esi+864]
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_create_conn
+        C_PARAM #0
+        C_PARAM &[esi+888]
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_create_conn
+        C_PARAM #0
+        C_PARAM m4[esi+1320]
+        C_PARAM L255
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_connect
+        C_PARAM #0
+        C_PARAM &[esi+912]
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_create_conn
+        C_PARAM #0
+        C_PARAM &[esi+936]
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_create_conn
+        C_PARAM #0
+        C_PARAM m4[esi+1324]
+        C_PARAM L258
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_connect
+        C_PARAM #0
+        C_PARAM &[esi+960]
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_create_conn
+        C_PARAM #0
+        C_PARAM &[esi+984]
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_create_conn
+        C_PARAM #0
+        C_PARAM m4[esi+1328]
+        C_PARAM L261
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_connect
+        C_PARAM #0
+        C_PARAM &[esi+1008]
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_create_conn
+        C_PARAM #0
+        C_PARAM &[esi+1032]
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_create_conn
+        C_PARAM #0
+        C_PARAM m4[esi+1332]
+        C_PARAM L264
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_connect
+        C_PARAM #0
+        C_PARAM &[esi+1056]
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_create_conn
+        C_PARAM #0
+        C_PARAM &[esi+1080]
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_create_conn
+        C_PARAM #0
+        C_PARAM m4[esi+1336]
+        C_PARAM L267
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_connect
+        C_PARAM #0
+        C_PARAM &[esi+1104]
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_create_conn
+        C_PARAM #0
+        C_PARAM &[esi+1128]
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_create_conn
+        C_PARAM #0
+        C_PARAM m4[esi+1340]
+        C_PARAM L270
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_connect
+        C_PARAM #0
+        C_PARAM &[esi+1152]
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_create_conn
+        C_PARAM #0
+        C_PARAM &[esi+1176]
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_create_conn
+        C_PARAM #0
+        C_PARAM &[esi+1200]
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_create_conn
+        C_PARAM #0
+        C_PARAM &[esi+1224]
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_create_conn
+        C_PARAM #0
+        C_PARAM m4[esi+1344]
+        C_PARAM L273
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_connect
+L11:
+        RETURN
