@@ -87,9 +87,6 @@ extern cg_runtime_routines cg_routines;
 // tables and backward branches; every 500 calls it runs the kernel service
 // routine when a window message (a Tcl event or link input) waits.
 extern "C" void break_poll_hook();
-// The poll's service on its 502nd pass: the count starts again and the link
-// is served when a message waits (generated code keeps the count inline).
-extern "C" void break_poll_service();
 struct cg_poll_hooks {
     int  (*message_waiting)();     // default: a Tcl event or link input pending
     void (*service)();             // the kernel service routine
