@@ -7,6 +7,7 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <random>
 
 #include "design_kit.h"
@@ -158,6 +159,74 @@ TEST_F(VitalAccelCell, FormByInputsAndStateNodes)
             want = {{0, "1"}, {10, "0"}, {20, "X"}, {30, "0"}, {40, "1"}};
         EXPECT_EQ(kit_times(*ev), want);
         EXPECT_EQ(take_messages(), "");
+    }
+}
+
+// Operations 28 (buffer keeping Z) and 42 (vector to X01Z) and a state
+// table without state columns turn the super-optimisation off: the cell
+// stays byte code where operation 25 gives the table form and a state
+// table with a state column the cache form. The outputs are the same.
+TEST_F(VitalAccelCell, FunctionsThatTurnSuperOptimisationOff)
+{
+    // z := the state table over a ('/' gives '1', '\' '0'), or with a
+    // state column (present z) keeping it otherwise.
+    const char *plain_rows[] = {"/1", "\\0"};
+    const char *state_rows[] = {"/-1", "\\-0", "--S"};
+    std::vector<uint8_t> plain_bytes, state_bytes;
+    for (const char *r : plain_rows)
+        for (const char *c = r; *c; c++)
+            plain_bytes.push_back((uint8_t)(strchr(vital_symbol_letters, *c) - vital_symbol_letters));
+    for (const char *r : state_rows)
+        for (const char *c = r; *c; c++)
+            state_bytes.push_back((uint8_t)(strchr(vital_symbol_letters, *c) - vital_symbol_letters));
+    type_desc plain_row{}, plain_td{}, state_row{}, state_td{};
+    init_array_desc(&plain_row, 0, 0, 1, 1, &vital_std_ulogic_td);
+    init_array_desc(&plain_td, 0, 0, 1, 1, &plain_row);
+    init_array_desc(&state_row, 0, 0, 2, 1, &vital_std_ulogic_td);
+    init_array_desc(&state_td, 0, 0, 2, 1, &state_row);
+    struct {
+        const char *what;
+        int kind;   // 0 operation 25, 1 operation 28, 2 operation 42, 3 state table S = 0, 4 S = 1
+        uint8_t form;
+    } rows[] = {
+        {"buffer", 0, VITAL_FORM_TAB1},      {"buffer keeping Z", 1, VITAL_FORM_CODE},
+        {"vector to X01Z", 2, VITAL_FORM_CODE}, {"state table, no state column", 3, VITAL_FORM_CODE},
+        {"state table, a state column", 4, VITAL_FORM_CACHE},
+    };
+    for (auto &r : rows) {
+        SCOPED_TRACE(r.what);
+        TearDown();
+        SetUp();
+        signal_rec *a = sig(VL_0), *z = sig(VL_U);
+        driver_rec *da = kit_driver(a);
+        vital_cell_kind *slot = nullptr;
+        // Slots: z 0, a 1; a state table's previous value 2.
+        initVitalProcess(nullptr, nullptr, &slot, 1, 1, r.kind >= 3 ? 1 : 0, 0, 2, 1, 1, 0, 1, 1);
+        if (r.kind == 0)
+            initVitalFunction(25, 0, 1, 1, 1, 0);
+        else if (r.kind == 1)
+            initVitalFunction(28, 0, 1, 1, 1, 0);
+        else if (r.kind == 2)
+            initVitalFunction(42, 0, 1, 1, 1, 0);
+        else if (r.kind == 3)
+            initVitalTable(1, 1, 1, 0, &plain_td, plain_bytes.data(), 1, 0);
+        else
+            initVitalTable(1, 1, 1, 1, &state_td, state_bytes.data(), 1, 0);
+        init_vital_sig(1, a, 0);
+        output(z);
+        initVitalDone();
+        EXPECT_EQ(take_messages(), "");
+        EXPECT_EQ(slot->form, r.form);
+        std::vector<kit_event> *ev = kit_watch(z);
+        at(10, da, VL_1);
+        at(20, da, VL_0);
+        kit_finish();
+        ASSERT_EQ(kit_run_until(30), 0u);
+        std::vector<std::pair<int64_t, std::string>> got = kit_times(*ev), want = {{10, "1"}, {20, "0"}};
+        // The state tables start from no match ('X' at 0), the buffers
+        // from a's '0'.
+        got.erase(std::remove_if(got.begin(), got.end(), [](auto &e) { return e.first == 0; }), got.end());
+        EXPECT_EQ(got, want);
     }
 }
 
