@@ -230,6 +230,53 @@ TEST_F(VitalAccelCell, FunctionsThatTurnSuperOptimisationOff)
     }
 }
 
+// A result map over an AND of two: the identity map registers the plain
+// operation; a map swapping '0' and '1' makes it a NAND, in byte code and
+// in the table made from the function list.
+TEST_F(VitalAccelCell, ResultMapsReplaceTheOutputs)
+{
+    static const uint8_t identity[4] = {VL_U, VL_X, VL_0, VL_1}, swapped[4] = {VL_U, VL_X, VL_1, VL_0};
+    type_desc map_td{};
+    init_array_desc(&map_td, 0, 0, 3, 1, &vital_std_ulogic_td);
+    struct {
+        const char *what;
+        const uint8_t *map;
+        int superopt;
+        std::vector<std::pair<int64_t, std::string>> expected;
+    } rows[] = {
+        {"identity, byte code", identity, 0, {{0, "0"}, {10, "1"}, {20, "X"}, {30, "0"}}},
+        {"identity, table", identity, 1, {{0, "0"}, {10, "1"}, {20, "X"}, {30, "0"}}},
+        {"swapped, byte code", swapped, 0, {{0, "1"}, {10, "0"}, {20, "X"}, {30, "1"}}},
+        {"swapped, table", swapped, 1, {{0, "1"}, {10, "0"}, {20, "X"}, {30, "1"}}},
+    };
+    for (auto &r : rows) {
+        SCOPED_TRACE(r.what);
+        TearDown();
+        SetUp();
+        signal_rec *a = sig(VL_1), *b = sig(VL_0), *z = sig(VL_U);
+        driver_rec *db = kit_driver(b);
+        vital_cell_kind *slot = nullptr;
+        initVitalProcess(nullptr, nullptr, &slot, 1, 2, 0, 0, 3, 1, 1, 0, 1, r.superopt);
+        initVitalFunction(7, 1, 1, 2, 1, 2, 0, &map_td, r.map);
+        init_vital_sig(1, a, 0);
+        init_vital_sig(2, b, 0);
+        output(z);
+        initVitalDone();
+        EXPECT_EQ(slot->form, r.superopt ? VITAL_FORM_TAB1 : VITAL_FORM_CODE);
+        if (r.map == identity)
+            EXPECT_EQ(slot->functions[0].run, vital_operations[7]);
+        else
+            EXPECT_NE(slot->functions[0].run, vital_operations[7]);
+        std::vector<kit_event> *ev = kit_watch(z);
+        at(10, db, VL_1);
+        at(20, db, VL_W);
+        at(30, db, VL_L);
+        kit_finish();
+        ASSERT_EQ(kit_run_until(40), 0u);
+        EXPECT_EQ(kit_times(*ev), r.expected);
+    }
+}
+
 // A second instance of a cell kind takes the first's form and function
 // list, whatever its own super-optimisation flag.
 TEST_F(VitalAccelCell, SecondInstanceTakesTheFirstsForm)
