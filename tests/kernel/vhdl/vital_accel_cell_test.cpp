@@ -384,6 +384,18 @@ TEST_F(VitalAccelCell, OperationEdgeCases)
     EXPECT_EQ(std::string(1, vital_value_letters[values[0]]) + vital_value_letters[values[1]] +
                   vital_value_letters[values[2]] + vital_value_letters[values[3]],
               "0100");
+    // The empty entries write their complaint each time they run and leave
+    // the buffer alone.
+    for (int op : {0, 32, 36, 40}) {
+        SCOPED_TRACE(op);
+        memset(values, VL_1, sizeof values);
+        testing::internal::CaptureStderr();
+        vital_operations[op](o, &cell);
+        vital_operations[op](o, &cell);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "Unexpected Vital Eval Function\nUnexpected Vital Eval Function\n");
+        EXPECT_EQ(values[0], VL_1);
+    }
 }
 
 TEST_F(VitalAccelCell, ExpressionsAndTheirBoundedStack)
