@@ -562,7 +562,7 @@ static int host_wait_gui_ready(int elab_failed)
 static void host_load_error(void) { load_failed = 1; }
 // The shell copies the transcript when it is told the kernel quits: what
 // the host wrote is in the file before.
-static void host_tell_shell_quit(void)
+static void host_tell_shell_quit(const char *request)
 {
     transcript_flush();
     if (!client_channel || link_broken)
@@ -580,7 +580,7 @@ static void host_tell_shell_quit(void)
         Tcl_DecrRefCount(word);
         tvr_RPC(kernel_interp, client_channel, command.c_str(), TCL_ALL_EVENTS);
     }
-    tvr_RDO(kernel_interp, client_channel, "UIQuit wait", nullptr, nullptr);
+    tvr_RDO(kernel_interp, client_channel, request, nullptr, nullptr);
 }
 static void host_close_outputs(void)
 {

@@ -1021,6 +1021,18 @@ TEST_F(ForeignProgram, QuitFatalAndProjectEntries)
     // The run after the quit never starts: two runs' status lines only.
     EXPECT_EQ(count_of(r.out, "running=1"), 3) << r.out;
 
+    // tvr_Quit asks the shell to get ready, then to exit; the shell's link
+    // trace (messages it reads) shows the two requests in that order and
+    // never the request of a hosted shut-down.
+    Result traced_quit = run({"-foreign", "cbs_init fli_cbs.so"}, "fli_quit\n", {{"TVR_RPCDebug", "1"}});
+    EXPECT_EQ(traced_quit.code, 0) << traced_quit.err << traced_quit.out;
+    size_t prepare = traced_quit.err.find("PrepareToQuit wait");
+    size_t exit_request = traced_quit.err.find("UIExit wait");
+    ASSERT_NE(prepare, std::string::npos) << traced_quit.err;
+    ASSERT_NE(exit_request, std::string::npos) << traced_quit.err;
+    EXPECT_LT(prepare, exit_request) << traced_quit.err;
+    EXPECT_EQ(count_of(traced_quit.err, "UIQuit wait"), 0) << traced_quit.err;
+
     Result load_break = run({"-foreign", "cbs_init fli_cbs.so; loadbreak"}, "run 30 ns\nrun 10 ns\nquit -f\n");
     // The first run stops at once, the next one runs.
     EXPECT_EQ(count_of(load_break.out, "cb sim-status A running=0 now=0\nSimulation halt requested by foreign interface\n"),
