@@ -1645,7 +1645,17 @@ def write_unit(d, out):
             gate_no += 1
             dl = delay_record(delay, temp) if delay else '#0'
             temp += 1
-            slots = ['m4[esi+%d]' % (24 * d.net(t)[0] + 16) for t in terms]
+            slots = []
+            for t in terms:
+                if t in beh.regs:
+                    # A register as an input: the implicit wire the kernel
+                    # makes for it, driven from the register.
+                    res = 't%d' % temp
+                    temp += 1
+                    call('vl_net_sel', '&[esi+%d]' % beh.regs[t][2], '#0', '#0', result=res)
+                    slots.append(res + '/l')
+                else:
+                    slots.append('m4[esi+%d]' % (24 * d.net(t)[0] + 16))
             call('vl_create_primitive', '#0', 'L%d' % label, dl, '#%d' % s0, '#%d' % s1,
                  '#%d' % (kind in SWITCHES), *slots)
     for k, text in enumerate(d.paths):
