@@ -1654,6 +1654,15 @@ def write_unit(d, out):
                     temp += 1
                     call('vl_net_sel', '&[esi+%d]' % beh.regs[t][2], '#0', '#0', result=res)
                     slots.append(res + '/l')
+                elif '[' in t and t.split('[')[0] in beh.mems:
+                    # A memory word as an input: its implicit wire, kept
+                    # equal to the word by the kernel's copying process.
+                    name, index = t[:-1].split('[')
+                    res = 't%d' % temp
+                    temp += 1
+                    call('vl_net_lval_bitsel', '&[esi+%d]' % beh.mems[name][1],
+                         beh.const("32'b" + format(int(index), '032b'), 32), '#0', '#0', result=res)
+                    slots.append(res + '/l')
                 else:
                     slots.append('m4[esi+%d]' % (24 * d.net(t)[0] + 16))
             call('vl_create_primitive', '#0', 'L%d' % label, dl, '#%d' % s0, '#%d' % s1,
