@@ -139,7 +139,8 @@ Statements of a body, one a line: '#D', '#D STATEMENT', '@(EDGE SIG)',
 'release NAME', 'force NET[I] = EXPR', 'force NET[H:L] = EXPR',
 'release NET[I]', 'release NET[H:L]', 'assign NAME = EXPR', 'deassign NAME', '-> EVENT', 'call TASK',
 'disable BLOCK', 'begin : BLOCK' ... 'end', and 'fork' ... 'join' with one
-child statement a line. EXPR is CONST, NAME, ~NAME or NAME OP OPERAND
+child statement a line. '#NAME' waits for a register's value in the
+module's unit. EXPR is CONST, NAME, ~NAME or NAME OP OPERAND
 (OP one of + - & | ^), or a system function call '$NAME' or '$NAME(...)'.
 Delays are whole numbers in the module's unit.
 A system task call '$NAME(ARG, ...)' or '$NAME' is a statement too; its
@@ -900,6 +901,17 @@ class Behaviour:
         out.append('        WAIT %s\n%s:\n        SIM_REENTRY' % (label, label))
 
     def delay(self, out, d):
+        if d in self.regs:
+            # A register's value as the delay: the kernel scales it in the
+            # running thread's module into the 64-bit ticks it waits.
+            j, width, obj, storage = self.regs[d]
+            at = self.take(8)
+            p, t = self.expr(out, d, width)
+            out.append(call('vl_scale_delay', '&[esi+%d]' % at, p, t))
+            r = self.new_label()
+            out.append(call('vl_delay_thread', 'm4[esi+%d]' % at, 'm4[esi+%d]' % (at + 4), r))
+            self.wait(out, r)
+            return
         t = int(d) * self.ticks
         r = self.new_label()
         out.append(call('vl_delay_thread', '#%d' % (t & 0xFFFFFFFF), '#%d' % (t >> 32), r))
