@@ -128,6 +128,8 @@ array set tarokPriv {
     usage,dataset\ open "dataset open <file> \[<logical name>\]"
     usage,dataset\ close "dataset close <logical name>"
     usage,dataset\ rename "dataset rename <old name> <new name>"
+    usage,dataset\ list "dataset list"
+    usage,dataset\ time "dataset time \[-format\] \[<logical name>\]"
     usage,delete "delete <window> <item> ..."
     usage,describe "describe <name> ..."
     usage,destroy "destroy <window>"
@@ -225,6 +227,8 @@ proc help {args} {
 # "Macro Break" (its onbreak handler or pause), an error fails with the
 # run's message (its onerror handler or "abort all").
 proc RunAnswer {answer} {
+    # The kernel's time has moved: the datasets ask for it again.
+    set ::KernelNowStale 1
     if {[catch {lassign $answer result message command}]} {
         set result 0
         set message $answer
@@ -285,9 +289,19 @@ proc restart {args} {
     if {[lsearch -exact $words -force] < 0} {
         set words [linsert $words 0 -force]
     }
+    # The virtual objects over the live log are collected, then made again
+    # over the new log.
+    virtual restartPrepare 0
     KernelCall restart {*}$words
+    set ::KernelNowStale 1
+    # The kernel writes a new log under the same name: the live dataset
+    # reads it afresh.
+    if {[lsearch -exact [ListNamespaces] $::tarokPriv(SimDatasetName)] >= 0} {
+        RebuildSimDataset $::tarokPriv(SimDatasetName)
+    }
     # The design is loaded again: the kernel's load-done callbacks run.
     KernelCall tvr_LoadCompleteMsg
+    virtual restart
     return
 }
 
@@ -329,7 +343,6 @@ proc KernelForward {name kernel} {
 
 foreach {name kernel} {
     describe tvr_describe change tvr_change find tvr_find drivers tvr_drivers
-    log tvr_log nolog tvr_nolog
     when tvr_when nowhen tvr_nowhen bp tvr_bp bd tvr_bd enablebp tvr_enablebp
     disablebp tvr_disablebp tb tvr_tb where tvr_where tarok_break tvr_tarok_break
     vcd tvr_vcd tarokVersion tarokVersion tarokDate tarokDate tarokId tarokId
@@ -528,6 +541,51 @@ proc write {args} {
     error "write: no windows in console mode"
 }
 
+# ---- Datasets ----
+
+# log and nolog go through the live dataset, which opens the kernel's log
+# once something is logged.
+proc log {args} {
+    return [guiLog {*}$args]
+}
+
+proc nolog {args} {
+    return [guiNolog {*}$args]
+}
+
+proc dataset {args} {
+    set sub [lindex $args 0]
+    set rest [lrange $args 1 end]
+    switch -exact -- $sub {
+        open {
+            return [OpenLogFile {*}$rest]
+        }
+        close {
+            return [CloseLogFile {*}$rest]
+        }
+        rename {
+            return [RenameLogFile {*}$rest]
+        }
+        list {
+            return [ListNamespaces]
+        }
+        time {
+            return [DatasetTime {*}$rest]
+        }
+        default {
+            error "dataset: unknown subcommand: \"$sub\"\n[getHelpString dataset]"
+        }
+    }
+}
+
+proc openlog {args} {
+    return [OpenLogFile {*}$args]
+}
+
+proc closelog {args} {
+    return [CloseLogFile {*}$args]
+}
+
 # ---- Commands that have no console form ----
 
 namespace eval ULVA_Convert {}
@@ -552,9 +610,6 @@ foreach {name reason} {
     notepad "no editor in console mode"
     vsource "no editor in console mode"
     project "no projects in console mode"
-    dataset "no datasets in console mode"
-    openlog "no datasets in console mode"
-    closelog "no datasets in console mode"
     virtual "no virtual signals in console mode"
     corra "the compilers are not run from the console"
     lokat "the compilers are not run from the console"

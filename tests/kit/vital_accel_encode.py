@@ -71,3 +71,28 @@ def process_words(slot, outputs, inputs, values, records, functions, checks, sup
                   checks_on=1):
     """initVitalProcess's words after the context and region."""
     return [slot, outputs, inputs, previous, kept, values, records, functions, checks, checks_on, superopt]
+
+
+# The classes a selection-table symbol accepts: X class 0, '0' class 1,
+# '1' class 2.
+SELECT_ACCEPTS = {"X": (0,), "0": (1,), "1": (2,), "-": (0, 1, 2), "B": (1, 2)}
+
+
+def selection_table_words(rows):
+    """A bit-sliced selection table (initVitalMixedAssignment's table):
+    rows of (input symbols, output 0 or 1). The header (blocks, inputs,
+    word count), then for each block of 32 rows three words an input (the
+    rows accepting the X, '0' and '1' classes) and the output word."""
+    n = len(rows[0][0])
+    blocks = (len(rows) + 31) // 32
+    stride = 3 * n + 1
+    words = [0] * (blocks * stride)
+    for r, (symbols, out) in enumerate(rows):
+        assert len(symbols) == n
+        base, bit = (r // 32) * stride, 1 << (r % 32)
+        for i, c in enumerate(symbols):
+            for k in SELECT_ACCEPTS[c]:
+                words[base + 3 * i + k] |= bit
+        if out:
+            words[base + 3 * n] |= bit
+    return [blocks, n, len(words)] + words

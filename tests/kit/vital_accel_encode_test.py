@@ -35,6 +35,18 @@ class Encoder(unittest.TestCase):
         self.assertEqual(va.control_word(5, 6), 0x506)
         self.assertEqual(va.control_word(3, 2, condition_bit=4), 0x840302)
 
+    def test_selection_table(self):
+        # Row 0 "1-" gives 1, row 1 "0B" gives 0; the second block holds
+        # row 32 ("X-", 1) alone.
+        rows = [("1-", 1), ("0B", 0)] + [("XX", 0)] * 30 + [("X-", 1)]
+        words = va.selection_table_words(rows)
+        self.assertEqual(words[:3], [2, 2, 14])
+        ones = (1 << 30) - 1 << 2
+        self.assertEqual(words[3:10], [ones, 2, 1, 1 | ones, 3, 3, 1])
+        self.assertEqual(words[10:17], [1, 0, 0, 1, 1, 1, 1])
+        with self.assertRaises(AssertionError):
+            va.selection_table_words([("1-", 1), ("0", 0)])
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -4,9 +4,15 @@
 // same cell through the plain routines (a process calling VitalAND,
 // VitalOR and VitalPathDelay01 after a VitalWireDelay_init wire), in one
 // job, and against GHDL (mcode) on the plain twin (transport wires, the
-// delays by the new value). Checks that the final outputs agree and
-// prints events per second, the ratios, the cache's hit rate and the calls
-// per evaluation of each form.
+// delays by the new value). Then 10^3 flip-flop cells (a state table over
+// d and a rising clk, a setup/hold check of d and a period/pulse check of
+// clk, output delays tr01 2, tr10 3) on one clock and random data, in byte
+// code and cache form, against a process calling VitalSetupHoldCheck_95,
+// VitalPeriodPulseCheck_95 and VitalPathDelay01 (messages off in both:
+// violations are counted, not printed), and GHDL on its plain twin (no
+// checks: they do not change the outputs). Checks that the final outputs
+// agree and prints events per second, the ratios, the cache's hit rate and
+// the calls per evaluation of each form.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -31,6 +37,8 @@
 #include "kernel/vhdl/vital_common.h"
 #include "kernel/vhdl/vital_functions.h"
 #include "kernel/vhdl/vital_glitch.h"
+#include "kernel/vhdl/vital_timing.h"
+#include "shared/base/messages.h"
 
 extern "C" {
 void initVitalProcess(void *, void *, vital_cell_kind **slot, int32_t output_slots, int32_t input_slots,
@@ -43,6 +51,17 @@ void init_vital_sig(int32_t position, signal_rec *s, int32_t passive);
 void initVitalPathDelay(int32_t form, signal_rec *out, uint32_t initial, const type_desc *name_td, const char *name,
                         int32_t position, int32_t glitch_mode, int32_t x_on, int32_t msg_on, int32_t severity,
                         int32_t path_count, uint32_t, uint32_t, ...);
+void initVitalTable(int32_t state_table, int32_t outputs, int32_t inputs, int32_t states, const type_desc *td,
+                    const uint8_t *bytes, ...);
+void initVitalPeriodPulseCheck(int32_t result, signal_rec *test, const type_desc *tn_td, const char *tn,
+                               int64_t delay, int64_t period, int64_t pulse_low, int64_t pulse_high,
+                               const uint8_t *condition, int32_t constant, const type_desc *h_td, const char *h,
+                               int32_t x_on, int32_t msg_on, int32_t severity);
+void initVitalSetupHoldCheck(int32_t result, signal_rec *test, const type_desc *tn_td, const char *tn,
+                             int64_t test_delay, signal_rec *ref, const type_desc *rn_td, const char *rn,
+                             int64_t ref_delay, int64_t setup_high, int64_t setup_low, int64_t hold_low,
+                             int64_t hold_high, const uint8_t *condition, int32_t constant, int32_t edge,
+                             const type_desc *h_td, const char *h, int32_t x_on, int32_t msg_on, int32_t severity);
 }
 
 namespace {
@@ -170,6 +189,116 @@ double run(int form, std::string *finals, double *hit_rate)
     return seconds;
 }
 
+// The flip-flop part. The plain cell's state: the checks' data, the
+// previous clock and the flip-flop's value.
+struct plain_ff {
+    signal_rec *d, *clk;
+    driver_rec *out;
+    vital_glitch_data gd;
+    vital_path_rec01 path;
+    vital95_timing_data timing;
+    vital95_period_data period;
+    uint8_t violations[2];
+    uint8_t clk_last, q;
+};
+
+long violations;
+void plain_ff_body(void *arg)
+{
+    plain_ff *p = (plain_ff *)arg;
+    VitalSetupHoldCheck_95(&p->violations[0], &p->timing, p->d, &name_td, "d", 0, p->clk, &name_td, "c", 0, 2, 2, 1,
+                           1, 1, VS_RISE, &name_td, "h", 1, 0, SEV_ERROR);
+    VitalPeriodPulseCheck_95(&p->violations[1], &p->period, p->clk, &name_td, "c", 0, 10, 3, 3, 1, &name_td, "p", 1,
+                             0, SEV_ERROR);
+    violations += (p->violations[0] == VL_X) + (p->violations[1] == VL_X);
+    uint8_t c = vital_to_x01[*(const uint8_t *)p->clk->value];
+    if (c == VL_1 && p->clk_last == VL_0)
+        p->q = vital_to_x01[*(const uint8_t *)p->d->value];
+    else if (c == VL_X)
+        p->q = VL_X;
+    p->clk_last = c;
+    p->path.input_change_time = 0;
+    p->path.condition = 1;
+    p->path.path_delay[0] = delays[0];
+    p->path.path_delay[1] = delays[1];
+    VitalPathDelay01(p->out, &p->gd, &name_td, "q", p->q, &paths_td, &p->path, &d2_td, delays, 0, 1, 1, 1, 0);
+}
+
+// D CLK | Q | Q+ : X on an unknown clock, d on a rising edge, else hold.
+type_desc ff_row_td, ff_td;
+std::vector<uint8_t> ff_table;
+
+// Runs the flip-flops in one form (0 plain, 2 byte code, 3 cache).
+double run_ff(int form, std::string *finals, double *hit_rate, long *checks)
+{
+    fresh_kernel();
+    const type_desc *SL = kit_std_logic_type();
+    signal_rec *d = kit_byte_signal(SL, FLAG_IGNORE_ACTIVITY | FLAG_USES_LAST_VALUE, VL_0);
+    signal_rec *clk = kit_byte_signal(SL, FLAG_IGNORE_ACTIVITY | FLAG_USES_LAST_VALUE, VL_0);
+    driver_rec *dd = kit_driver(d), *dc = kit_driver(clk);
+    std::vector<signal_rec *> outs;
+    vital_cell_kind *slot = nullptr;
+    violations = 0;
+    for (int k = 0; k < CELLS; k++) {
+        signal_rec *q = kit_byte_signal(SL, FLAG_IGNORE_ACTIVITY, VL_U);
+        outs.push_back(q);
+        if (form == 0) {
+            plain_ff *p = (plain_ff *)core_nofree_alloc(sizeof(plain_ff));
+            memset(p, 0, sizeof *p);
+            p->d = d;
+            p->clk = clk;
+            p->clk_last = VL_0;
+            p->q = VL_X;
+            process_rec *pr = new_process("plain_ff", plain_ff_body, p, 1);
+            new_signal_driver(&p->out, q, q->type, nullptr, nullptr, 1);
+            p->out->owner = pr;
+            sensitize_process(pr, d, 0);
+            sensitize_process(pr, clk, 0);
+            continue;
+        }
+        // Slots: q 0, d 1, clk 2, the checks' results 3 and 4; the
+        // previous values 5 and 6.
+        initVitalProcess(nullptr, nullptr, &slot, 1, 2, 2, 0, 5, 1, 1, 2, 1, form == 3);
+        initVitalTable(1, 1, 2, 1, &ff_td, ff_table.data(), 1, 2, 0);
+        init_vital_sig(1, d, 0);
+        init_vital_sig(2, clk, 0);
+        initVitalSetupHoldCheck(3, d, &name_td, "d", 0, clk, &name_td, "c", 0, 2, 2, 1, 1, nullptr, 1, VS_RISE,
+                                &name_td, "h", 1, 0, SEV_ERROR);
+        initVitalPeriodPulseCheck(4, clk, &name_td, "c", 0, 10, 3, 3, nullptr, 1, &name_td, "p", 1, 0, SEV_ERROR);
+        initVitalPathDelay(1, q, VL_U, &name_td, "q", 0, 0, 1, 1, 1, 0, 0u, 0u, &d2_td, delays, 0);
+        initVitalDone();
+    }
+    // The clock every 5 ns, a short high phase now and then (a pulse
+    // violation); d at random times between the edges.
+    std::mt19937 rng(11);
+    for (int t = 1; t <= STEPS; t++) {
+        stim *s = (stim *)core_nofree_alloc(sizeof(stim));
+        *s = {dc, (uint8_t)(t % 2 ? VL_1 : VL_0)};
+        kit_at(5 * t + (t % 2 == 0 && rng() % 8 == 0 ? -3 : 0), drive_step, s);
+        stim *v = (stim *)core_nofree_alloc(sizeof(stim));
+        *v = {dd, (uint8_t)(rng() % 2 ? VL_1 : VL_0)};
+        kit_at(5 * t + 1 + (int)(rng() % 4), drive_step, v);
+    }
+    events = 0;
+    process_rec *counter = new_process("counter", count_event, nullptr, 0);
+    sensitize_process(counter, outs[0], 0);
+    kit_finish();
+    kit_run_until(0);
+    clock_type::time_point t0 = clock_type::now();
+    kit_run_until(5 * STEPS + 20);
+    double seconds = std::chrono::duration<double>(clock_type::now() - t0).count();
+    finals->clear();
+    for (signal_rec *s : outs)
+        *finals += vital_value_letters[*(const uint8_t *)s->value];
+    *hit_rate = -1;
+    if (form == 3 && slot && slot->cache) {
+        double all = (double)slot->cache->hits + slot->cache->misses;
+        *hit_rate = all > 0 ? slot->cache->hits / all : 0;
+    }
+    *checks = violations;
+    return seconds;
+}
+
 // GHDL's run of the plain twin on the same stimulus; a negative time
 // without ghdl. The final value of every output is the same, so the first
 // is reported.
@@ -208,6 +337,64 @@ double ghdl_run(std::string *final_value)
             fprintf(f, "  i%d <= transport %s;\n", i, w[i].c_str());
     fprintf(f, "  process begin wait for %d ns; report \"final \" & std_logic'image(z(0)); wait; end process;\nend;\n",
             5 * STEPS + 10);
+    fclose(f);
+    std::string analyse = "cd " + d + " && ghdl -a tb.vhd && ghdl -e tb";
+    if (system(analyse.c_str()) != 0)
+        return -1;
+    clock_type::time_point t0 = clock_type::now();
+    std::string run = "cd " + d + " && ghdl -r tb > out.txt 2>&1";
+    int rc = system(run.c_str());
+    double seconds = std::chrono::duration<double>(clock_type::now() - t0).count();
+    std::string out;
+    if (FILE *o = fopen((d + "/out.txt").c_str(), "r")) {
+        char buf[256];
+        while (fgets(buf, sizeof buf, o))
+            out += buf;
+        fclose(o);
+    }
+    size_t at = out.find("final '");
+    *final_value = at == std::string::npos ? "?" : out.substr(at + 7, 1);
+    if (system(("rm -rf " + d).c_str()) != 0)
+        return -1;
+    return rc == 0 ? seconds : -1;
+}
+
+// GHDL's run of the flip-flops' plain twin (a process per flip-flop, the
+// delay by the new value, no checks: they do not change the outputs) on
+// the same stimulus; a negative time without ghdl.
+double ghdl_ff_run(std::string *final_value)
+{
+    if (system("command -v ghdl >/dev/null 2>&1") != 0)
+        return -1;
+    char dir[] = "/tmp/vital_accel_bench_XXXXXX";
+    if (!mkdtemp(dir))
+        return -1;
+    std::string d = dir;
+    FILE *f = fopen((d + "/tb.vhd").c_str(), "w");
+    if (!f)
+        return -1;
+    fprintf(f, "library ieee;\nuse ieee.std_logic_1164.all;\nentity tb is end;\narchitecture a of tb is\n"
+               "  signal d, clk : std_logic := '0';\n"
+               "  type v is array (0 to %d) of std_logic;\n  signal q : v := (others => 'U');\nbegin\n"
+               "  g: for k in v'range generate\n"
+               "    p: process (clk)\n      variable n : std_logic := 'X';\n    begin\n"
+               "      if rising_edge(clk) then n := To_X01(d); end if;\n"
+               "      if n = '0' then q(k) <= n after 3 ns; else q(k) <= n after 2 ns; end if;\n"
+               "    end process;\n  end generate;\n",
+            CELLS - 1);
+    std::mt19937 rng(11);
+    std::string wc, wd;
+    for (int t = 1; t <= STEPS; t++) {
+        int early = t % 2 == 0 && rng() % 8 == 0 ? 3 : 0;
+        wc += (wc.empty() ? "" : ", ") + std::string(t % 2 ? "'1'" : "'0'") + " after " +
+              std::to_string(5 * t - early) + " ns";
+        int v = (int)(rng() % 2);
+        int at = 5 * t + 1 + (int)(rng() % 4);
+        wd += (wd.empty() ? "" : ", ") + std::string(v ? "'1'" : "'0'") + " after " + std::to_string(at) + " ns";
+    }
+    fprintf(f, "  clk <= transport %s;\n  d <= transport %s;\n", wc.c_str(), wd.c_str());
+    fprintf(f, "  process begin wait for %d ns; report \"final \" & std_logic'image(q(0)); wait; end process;\nend;\n",
+            5 * STEPS + 20);
     fclose(f);
     std::string analyse = "cd " + d + " && ghdl -a tb.vhd && ghdl -e tb";
     if (system(analyse.c_str()) != 0)
@@ -270,5 +457,41 @@ int main()
         printf("GHDL: not run (ghdl missing or failed)\n");
     bool ghdl_same = ghdl < 0 || ghdl_final[0] == finals[0][0];
     printf("final outputs %s%s\n", same ? "equal" : "DIFFER", ghdl_same ? "" : ", GHDL's differs");
-    return same && ghdl_same ? 0 : 1;
+
+    const char *rows[] = {"-X-X", "0/-0", "1/-1", "-\\-S", "-B-S"};
+    for (const char *r : rows)
+        for (const char *c = r; *c; c++)
+            ff_table.push_back((uint8_t)(strchr(vital_symbol_letters, *c) - vital_symbol_letters));
+    init_array_desc(&ff_row_td, 0, 0, 3, 1, &vital_std_ulogic_td);
+    init_array_desc(&ff_td, 0, 0, 4, 1, &ff_row_td);
+    const int ff_forms[3] = {0, 2, 3};
+    const char *ff_names[3] = {"plain routines", "byte code", "cache form"};
+    const char *ff_calls[3] = {"5 routine calls", "1 table, 2 checks", "1 look-up, on a miss 1 table; 2 checks"};
+    std::string ff_finals[3];
+    double ff_secs[3], ff_hits[3];
+    long ff_checks[3];
+    for (int f = 0; f < 3; f++)
+        ff_secs[f] = run_ff(ff_forms[f], &ff_finals[f], &ff_hits[f], &ff_checks[f]);
+    long ff_events = events;
+    bool ff_same = ff_finals[1] == ff_finals[0] && ff_finals[2] == ff_finals[0];
+    printf("flip-flops with checks (%d cells, %ld output events each, %ld plain violations):\n", CELLS, ff_events,
+           ff_checks[0]);
+    for (int f = 0; f < 3; f++) {
+        printf("%-15s %.3f s, %.0f output events/s, %s", ff_names[f], ff_secs[f],
+               (double)ff_events * CELLS / ff_secs[f], ff_calls[f]);
+        if (ff_hits[f] >= 0)
+            printf(", cache hit rate %.3f%%", 100 * ff_hits[f]);
+        printf("\n");
+    }
+    printf("ratio plain/byte code %.2f, plain/cache %.2f\n", ff_secs[0] / ff_secs[1], ff_secs[0] / ff_secs[2]);
+    std::string ghdl_ff_final;
+    double ghdl_ff = ghdl_ff_run(&ghdl_ff_final);
+    if (ghdl_ff >= 0)
+        printf("GHDL mcode on the flip-flops' plain twin %.3f s (final %s), ratio GHDL/cache %.2f\n", ghdl_ff,
+               ghdl_ff_final.c_str(), ghdl_ff / ff_secs[2]);
+    else
+        printf("GHDL: not run (ghdl missing or failed)\n");
+    bool ghdl_ff_same = ghdl_ff < 0 || ghdl_ff_final[0] == ff_finals[0][0];
+    printf("flip-flop final outputs %s%s\n", ff_same ? "equal" : "DIFFER", ghdl_ff_same ? "" : ", GHDL's differs");
+    return same && ghdl_same && ff_same && ghdl_ff_same ? 0 : 1;
 }

@@ -296,7 +296,12 @@ static void list_net(vl_net_rec *net, const vl_switch_rec *sw, int depth, std::s
     net->flags |= VL_NET_VISITED;
     hier_rec *node = net_node(net);
     if (!node || !hier_du_nodebug(node)) {
-        for (vl_driver_rec *d = net->drivers; d; d = d->next) {
+        for (vl_driver_rec *listed = net->drivers; listed; listed = listed->next) {
+            // A split's driver is shown as the one it stands for: its value
+            // and pending change are that driver's, before the delay.
+            vl_driver_rec *d = listed;
+            if (vl_driver_rec *real = vl_split_driver_of(listed))
+                d = real;
             vl_driver_source_rec *src = vl_driver_source(d);
             std::string who = sw ? name : owner_name(src->owner);
             snprintf(line, sizeof line, "%*s %s : Driver %s", depth * 2 + 2, "", strength_text(d->current).c_str(),

@@ -320,6 +320,18 @@ static void select_watch(void *argument)
     wake_process(e->select_clause->process);
 }
 
+// A select of a value that changes as a whole (a variable, a net kept
+// whole) wakes the clause being defined through a watcher of its own,
+// which looks at the select's bits on each change of the whole.
+static void watch_select(when_expr *term, trigger_rec **chain)
+{
+    term->select_seen = mem_zalloc((size_t)term->size);
+    memcpy(term->select_seen, term->address, (size_t)term->size);
+    term->select_clause = defining;
+    term->select_watcher = new_process("<when>", select_watch, term, 0);
+    vl_sensitize_thread(term->select_watcher, chain, 0xFF);
+}
+
 // The operand at *p: its type and value address; watched while a clause
 // is being defined. 0 with a message (or, for a named event, none).
 static int parse_operand(Tcl_Interp *interp, const char **p, when_expr *term, int *is_now)
@@ -384,21 +396,29 @@ static int parse_operand(Tcl_Interp *interp, const char **p, when_expr *term, in
         int32_t first = 0, width = (int32_t)vl_net_width(o);
         int selected = value.type != QvTdOf(node);
         if (selected) {
-            if (whole) {
-                when_message(interp, std::string("when: a part of a Verilog net is not supported: ") +
-                                         (name ? name : ""));
-                return 0;
-            }
             first = (int32_t)((static_cast<uint8_t *>(value.address) - static_cast<uint8_t *>(QvValOf(node))) / 8);
             width = td_width(value.type);
             mem_free(value.type);
+        } else if (whole && **p == '(') {
+            // A net kept whole has one packed value: its bit or part is
+            // taken from it as a variable's is.
+            uint8_t *base = reinterpret_cast<uint8_t *>(vl_net_whole(o)->value);
+            value_ref sel{value.type, base};
+            if (!td_vector_flag(value.type) || !obj_select_signal_slice(p, &sel)) {
+                when_message(interp, std::string("when: not a bit or part of ") + object_full_name(node));
+                return 0;
+            }
+            first = (int32_t)((static_cast<uint8_t *>(sel.address) - base) / 8);
+            width = td_width(sel.type);
+            mem_free(sel.type);
+            selected = 1;
         }
         if (!whole)
             vl_cache_net(o);
         if (defining && defining->process) {
-            if (whole)
+            if (whole && !selected)
                 vl_sensitize_thread(defining->process, &vl_net_whole(o)->fanout, 0xFF);
-            else
+            else if (!whole)
                 for (int32_t i = first; i < first + width; i++)
                     if (vl_net_slots(o)[i].net)
                         vl_sensitize_thread(defining->process, &vl_net_slots(o)[i].net->fanout, 0xFF);
@@ -406,6 +426,8 @@ static int parse_operand(Tcl_Interp *interp, const char **p, when_expr *term, in
         const uint32_t *words = whole ? vl_net_whole(o)->value : o->packed;
         if (selected) {
             select_term(term, words, first, width, TD_NET);
+            if (whole && defining && defining->process)
+                watch_select(term, &vl_net_whole(o)->fanout);
         } else {
             term->type = value.type;
             term->address = const_cast<uint32_t *>(words);
@@ -437,13 +459,8 @@ static int parse_operand(Tcl_Interp *interp, const char **p, when_expr *term, in
         }
         if (first >= 0) {
             select_term(term, reinterpret_cast<const uint32_t *>(o->storage), first, width, TD_REG);
-            if (defining && defining->process) {
-                term->select_seen = mem_zalloc((size_t)term->size);
-                memcpy(term->select_seen, term->address, (size_t)term->size);
-                term->select_clause = defining;
-                term->select_watcher = new_process("<when>", select_watch, term, 0);
-                vl_sensitize_thread(term->select_watcher, &vl_var_aux(o)->chain, 0xFF);
-            }
+            if (defining && defining->process)
+                watch_select(term, &vl_var_aux(o)->chain);
         } else {
             if (defining && defining->process)
                 vl_sensitize_thread(defining->process, &vl_var_aux(o)->chain, 0xFF);

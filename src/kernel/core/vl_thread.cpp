@@ -45,12 +45,13 @@ static int scope_is_task(void *scope)
 static vl_return_rec **activation_of(void *scope) { return scope ? (vl_return_rec **)((void **)scope + 9) : nullptr; }
 static int no_step_check(vl_thread *, void *) { return 0; }
 static void no_step_done(void) {}
+static void no_step_over_task(void *, void *) {}
 // Without regions nothing was linked.
 static void no_region_unlink(process_rec *) {}
 
 static const vl_thread_hooks_t vl_thread_hooks_defaults = {
     return_entry_not_built, no_hazard_trigger, task_code_of, scope_is_task, activation_of, no_step_check,
-    no_region_unlink, no_step_done,
+    no_region_unlink, no_step_done, no_step_over_task,
 };
 vl_thread_hooks_t vl_thread_hooks = vl_thread_hooks_defaults;
 void vl_thread_hooks_reset(void) { vl_thread_hooks = vl_thread_hooks_defaults; }
@@ -331,8 +332,13 @@ vl_return_rec *vl_new_return_record(vl_thread *thread, void *tag)
 void vl_push_return(vl_return_rec **activation, void *tag)
 {
     vl_return_rec *r = vl_new_return_record(current_vl_thread, tag);
-    if (activation)
+    if (activation) {
         circle_append(activation, r);
+        // A step over a task call stops where the caller goes on, not in
+        // the task's statements.
+        if (tarok_single_step == 1 && bp_step_over && vl_thread_hooks.scope_is_task((void **)activation - 9))
+            vl_thread_hooks.step_over_task(__builtin_return_address(0), tag);
+    }
 }
 
 static void release_return(vl_return_rec *r)

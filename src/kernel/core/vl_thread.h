@@ -100,6 +100,9 @@ struct vl_thread_hooks_t {
     void (*region_unlink_process)(process_rec *process);
     // After a run in step mode: the step patches planted for it go.
     void (*step_done)(void);
+    // A step over enters a task: the call returns to the generated code at
+    // call_return, the task gives back control at tag.
+    void (*step_over_task)(void *call_return, void *tag);
 };
 extern vl_thread_hooks_t vl_thread_hooks;
 void vl_thread_hooks_reset(void);

@@ -1,5 +1,6 @@
 #include "kernel/tarok/report_context.h"
 
+#include "kernel/commands/browse.h"
 #include "kernel/commands/run_control.h"
 #include "kernel/core/assert_msg.h"
 #include "kernel/core/process.h"
@@ -53,8 +54,16 @@ const char *elaboration_region_name(void)
     return elaborating && current_region ? hier_full_path(current_region, nullptr, 0) : nullptr;
 }
 
+// Reports of the run (the hazard report) name processes by their full
+// path, cut to the buffer.
+static void full_process_name(process_rec *process, char *buffer, int size)
+{
+    process_full_name(process, buffer, size);
+}
+
 void report_context_bind(void)
 {
+    dispatch_hooks.process_full_name = full_process_name;
     run_hooks.current_location = execution_point_location;
     run_hooks.last_location = last_execution_point_location;
     report_hooks.process_scope_name = running_process_scope_name;

@@ -42,6 +42,26 @@ static void start_at_x(vl_net_rec *net)
         qv_actions(net->fanout, vl_net_transition(old, VL_STRENGTH_STX), net);
 }
 
+// Each split's two drivers: the flagged one, left on the net, stands for
+// the new one, linked to the intermediate net. Made with the design, gone
+// with it at a restart.
+struct split_link {
+    vl_driver_rec *flagged;
+    vl_driver_rec *incoming;
+    split_link *next;
+};
+static split_link *split_links;
+
+vl_driver_rec *vl_split_driver_of(const vl_driver_rec *driver)
+{
+    if (!driver || !(driver->flags & VL_DRIVER_SPLIT))
+        return nullptr;
+    for (split_link *l = split_links; l; l = l->next)
+        if (l->flagged == driver)
+            return l->incoming;
+    return nullptr;
+}
+
 // The intermediate net of a split: a bare record whose trigger chain is the
 // input trigger the flagged driver's owner keeps after that driver.
 static vl_net_rec *split_net(vl_net_rec *net, vl_driver_rec *flagged, vl_driver_rec *incoming)
@@ -62,6 +82,11 @@ static vl_net_rec *split_net(vl_net_rec *net, vl_driver_rec *flagged, vl_driver_
     flagged->current = flagged->pending = fs->drive[3];
     flagged->flags |= VL_DRIVER_SPLIT;
     incoming->flags |= VL_DRIVER_ON_SPLIT_NET;
+    split_link *l = (split_link *)core_nofree_alloc(sizeof(split_link));
+    l->flagged = flagged;
+    l->incoming = incoming;
+    l->next = split_links;
+    split_links = l;
     vl_driver_stats.splits++;
     return mid;
 }
@@ -421,4 +446,5 @@ void vl_driver_restart_reset(void)
 {
     vl_driver_stats = vl_driver_counters{};
     last_vector_driver = nullptr;
+    split_links = nullptr;
 }

@@ -54,6 +54,9 @@ vl_driver_source_rec *vl_driver_source(vl_driver_rec *driver);
 // Linking a driver (or a vector bit) to a net bit: splitting, StX start,
 // head of the net's driver list.
 void vl_link_driver(vl_net_rec **slot, vl_driver_rec *driver);
+// The driver a split driver stands for (the one linked to the split's
+// intermediate net); null for any other driver.
+vl_driver_rec *vl_split_driver_of(const vl_driver_rec *driver);
 
 // Built-in routines. A net bit slot is the first word of a bit array slot.
 vl_driver_rec *vl_create_scalar_driver(vl_net_rec **slot, int strength0, int strength1, void *owner);

@@ -156,15 +156,38 @@ static void append_bounded(char *text, size_t size, size_t *n, const char *piece
     text[*n] = '\0';
 }
 
+// A process name cut to the room from its front, so that the process's
+// own name at the end stays: "..." and the last room - 4 characters.
+static const char *name_tail(const char *name, size_t room, char *buffer)
+{
+    size_t k = strlen(name);
+    if (k < room)
+        return name;
+    if (room < 8)
+        return "";
+    memcpy(buffer, "...", 3);
+    memcpy(buffer + 3, name + k - (room - 4), room - 4);
+    buffer[room - 1] = '\0';
+    return buffer;
+}
+
 static void report(const char *kind, vl_var_object *v, hzrd_rec *earlier, hzrd_rec *now)
 {
-    char first[512], second[512], text[512];
+    static char first[16384], second[16384];
+    char text[512], first_cut[512], second_cut[512];
     hzrd_process_name(earlier->thread->process, first, (int)sizeof first);
     hzrd_process_name(now->thread->process, second, (int)sizeof second);
-    // The text is bounded: a long name is cut, never written past the end.
+    // The text is bounded: long process names share the room left by the
+    // rest, each cut from its front, and the text never goes past its end.
+    const char *name = v->decl && v->decl->name ? v->decl->name : "";
+    size_t fixed = strlen(kind) + strlen(" hazard detected on ") + strlen(name) + strlen(":\n\t") +
+                   strlen(" followed by\n\t");
+    size_t room = fixed < sizeof text - 1 ? (sizeof text - 1 - fixed) / 2 + 1 : 0;
+    if (room > sizeof first_cut)
+        room = sizeof first_cut;
     size_t n = 0;
-    const char *pieces[] = {kind, " hazard detected on ", v->decl && v->decl->name ? v->decl->name : "", ":\n\t",
-                            first, " followed by\n\t", second};
+    const char *pieces[] = {kind, " hazard detected on ", name, ":\n\t", name_tail(first, room, first_cut),
+                            " followed by\n\t", name_tail(second, room, second_cut)};
     for (const char *piece : pieces)
         append_bounded(text, sizeof text, &n, piece);
     rt_report(SEV_ERROR, "%s", text);

@@ -16,6 +16,7 @@
 #include "kernel/vhdl/vital_accel_cell.h"
 #include "kernel/vhdl/vital_accel_delay.h"
 #include "kernel/vhdl/vital_common.h"
+#include "kernel/verilog/vl_truth_tables.h"
 #include "kernel/load/startup/options.h"
 #include "shared/base/messages.h"
 #include "shared/base/pools.h"
@@ -149,14 +150,15 @@ extern "C" void initVitalProcess(void *, void *, vital_cell_kind **slot, int32_t
     vital_setup.cell = cell;
 }
 
+// The waking and passive input lists, kept from one instance to the next
+// and grown by doubling from 10 entries. They live on the plain heap and
+// go at restart: the set-up state is forgotten there, and lists in a pool
+// would stay behind at every restart.
 static void list_add(vital_state_trigger ***list, int *count, int *room, vital_state_trigger *t)
 {
     if (*count == *room) {
         int n = *room ? 2 * *room : 10;
-        vital_state_trigger **grown = (vital_state_trigger **)free_pool_alloc(sizeof(void *) * (size_t)n);
-        if (*count)
-            memcpy(grown, *list, sizeof(void *) * (size_t)*count);
-        *list = grown;
+        *list = (vital_state_trigger **)mem_realloc(*list, sizeof(void *) * (size_t)n);
         *room = n;
     }
     (*list)[(*count)++] = t;
@@ -295,6 +297,72 @@ extern "C" void initVitalAssignment(int32_t n, ...)
         }
     }
     va_end(ap);
+}
+
+// A table selection: the values at the n input positions matched against
+// a bit-sliced table's rows (the lowest matching row wins); the result
+// position gets the match plus one, a std_logic code: no row 'X' (or 'U'
+// when one of the inputs is 'U'), a row giving 0 '0', one giving 1 '1'.
+namespace {
+struct select_block {
+    const bitslice_table *table;
+    int32_t inputs;
+    int32_t result;
+    int32_t index[1];           // inputs positions
+};
+}  // namespace
+
+static void select_fn(const void *block, vital_cell_rec *cell)
+{
+    const select_block *s = (const select_block *)block;
+    int u = 0;
+    int r = bitslice_match_mapped(s->table, cell->args.values, s->index, (unsigned)s->inputs, &u);
+    cell->args.values[s->result] = (uint8_t)(r == 0 && u ? VL_U : r + 1);
+}
+
+extern "C" void initVitalMixedAssignment(int32_t n, const bitslice_table *table, ...)
+{
+    static const char *const name = "initVitalMixedAssignment";
+    vital_function_entry *f = vital_next_function(name);
+    if (!f)
+        return;
+    if (n < 0 || n > 255) {
+        rt_report(SEV_FATAL, "%s: %ld inputs", name, (long)n);
+        return;
+    }
+    if (!table) {
+        rt_report(SEV_FATAL, "%s: no selection table", name);
+        return;
+    }
+    // The matcher reads three words an input and the output word for each
+    // block of 32 rows: a table that does not hold them, or that is made
+    // for another number of inputs, would be read past its end or matched
+    // on the wrong inputs.
+    if (table->inputs != (uint32_t)n ||
+        (uint64_t)table->blocks * (3u * table->inputs + 1u) > table->word_count) {
+        rt_report(SEV_FATAL, "%s: a selection table of %lu inputs and %lu blocks in %lu words for %ld inputs", name,
+                  (unsigned long)table->inputs, (unsigned long)table->blocks, (unsigned long)table->word_count,
+                  (long)n);
+        return;
+    }
+    int32_t positions[256];
+    va_list ap;
+    va_start(ap, table);
+    for (int32_t i = 0; i <= n; i++)
+        positions[i] = va_arg(ap, int32_t);
+    va_end(ap);
+    for (int32_t i = 0; i <= n; i++)
+        if (!vital_position_ok(name, positions[i]))
+            return;
+    if (!vital_setup.building)
+        return;
+    select_block *s = (select_block *)zalloc(sizeof(select_block) + sizeof(int32_t) * (size_t)n);
+    s->table = table;
+    s->inputs = n;
+    s->result = positions[n];
+    memcpy(s->index, positions, sizeof(int32_t) * (size_t)n);
+    f->run = select_fn;
+    f->block = s;
 }
 
 namespace {
@@ -695,6 +763,8 @@ void vital_cells_reset(void)
     filled = nullptr;
     filled_count = filled_room = 0;
     kinds = nullptr;
+    mem_free(vital_setup.waking);
+    mem_free(vital_setup.passive);
     memset(&vital_setup, 0, sizeof vital_setup);
     vital_cache_reset();
 }

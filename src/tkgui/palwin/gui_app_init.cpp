@@ -10,9 +10,14 @@
 #include "platform/signal_handlers.h"
 #include "shared/text/time_commands.h"
 #include "tkgui/palwin/gui_control_vars.h"
+#include "tkgui/palwin/gui_datasets.h"
+#include "tkgui/palwin/gui_flush.h"
+#include "tkgui/palwin/gui_live_log.h"
 #include "tkgui/palwin/gui_object_commands.h"
 #include "tkgui/palwin/gui_options.h"
 #include "tkgui/palwin/gui_sim_commands.h"
+#include "tkgui/palwin/gui_live_symbols.h"
+#include "tkgui/palwin/gui_virtual.h"
 #include "tkgui/palwin/gui_wlf.h"
 #include "tkgui/palwin/gui_start.h"
 #include "tkgui/palwin/kernel_bridge.h"
@@ -168,7 +173,12 @@ int gui_app_init(Tcl_Interp *interp)
     macro_engine_register(interp, gui_user_interp);
     gui_sim_commands_register(interp, gui_user_interp);
     gui_object_commands_register(interp);
+    gui_live_symbols_register(interp);
+    gui_virtual_register(interp);
     register_time_commands(interp);
+    gui_datasets_register(interp);
+    gui_live_log_register(interp);
+    gui_flush_register(interp);
 
     if (!gui_ini_env_name)
         gui_ini_env_name = tcl_text("");

@@ -1,4 +1,5 @@
 #include "tkgui/palwin/gui_control_vars.h"
+#include "tkgui/palwin/gui_datasets.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -164,13 +165,6 @@ static bool read_bool(const char *text, int *value)
     return true;
 }
 
-// NOT-BUILT: the dataset layer keeps the names of datasets, the current
-// dataset, the count of open logs, the group size and the virtual objects.
-static int dataset_not_built(std::string *message)
-{
-    *message = "gui_dataset_variable: routine not built";
-    return TCL_ERROR;
-}
 
 // The value a read gives; TCL_ERROR with the message in *value.
 static int read_value(Tcl_Interp *interp, control_var &v, std::string *value)
@@ -222,7 +216,7 @@ static int read_value(Tcl_Interp *interp, control_var &v, std::string *value)
         return TCL_ERROR;
     case V_DATASET:
     case V_DATASET_READ_TRACE:
-        return dataset_not_built(value);
+        return gui_dataset_variable(v.element ? v.element : v.name, nullptr, value);
     case V_RUN_STATE:
         return TCL_OK;
     }
@@ -338,7 +332,7 @@ static int write_value(Tcl_Interp *interp, control_var &v, const char *value, st
             virtual_file_name = value;
         return TCL_OK;
     case V_DATASET:
-        return dataset_not_built(message);
+        return gui_dataset_variable(v.element ? v.element : v.name, value, message);
     case V_KERNEL_READ_TRACE:
     case V_DATASET_READ_TRACE:
         return TCL_OK;

@@ -349,9 +349,10 @@ static int examine_in_dataset(Tcl_Interp *interp, const gui_examine_request &req
 {
     std::vector<gui_examined> objects;
     std::string expr_value;
-    if (gui_object_hooks.examine(interp, &request, (int)patterns.size(), patterns.data(), &objects, &expr_value) !=
-        TCL_OK)
-        return TCL_ERROR;
+    int status = gui_object_hooks.examine(interp, &request, (int)patterns.size(), patterns.data(), &objects,
+                                          &expr_value);
+    if (status != TCL_OK)
+        return status;
     if (request.has_expr) {
         if (*Tcl_GetStringResult(interp))
             Tcl_AppendResult(interp, "\n", nullptr);
@@ -496,9 +497,13 @@ static int examine_cmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const 
         Tcl_ResetResult(interp);
         if (request.selection == 0)
             request.selection = GUI_SELECT_ALL;
+        // No dataset to look in (TCL_CONTINUE), or none built: the kernel's
+        // error stands.
         int status = examine_in_dataset(interp, request, patterns);
-        if (status != TCL_OK && strstr(Tcl_GetStringResult(interp), "routine not built"))
+        if (status == TCL_CONTINUE || (status != TCL_OK && strstr(Tcl_GetStringResult(interp), "routine not built"))) {
             Tcl_SetObjResult(interp, kernel_error);
+            status = TCL_ERROR;
+        }
         Tcl_DecrRefCount(kernel_error);
         return status;
     }

@@ -162,6 +162,9 @@ WlfSymbol *ObjFirstChild(WlfSymbol *sym)
         return nullptr;
     if (sym->cls == classLink)
         return sym->alias_target ? ObjFirstChild(sym->alias_target) : nullptr;
+    if (wlf_hooks.live_children && sym->file && sym->file->mode == WLF_MODE_SIM && sym->cls != classVirtualSignal &&
+        sym->cls != classVirtualExpr)
+        return wlf_hooks.live_children(sym);
     if (sym->cls == classContext)
         return sym->kind == 2003 ? sym->first_child : real(sym->first_child);
     if (sym->cls == classProcess)

@@ -915,6 +915,11 @@ extern "C" WlfExpr *wlfParseExpr(WlfSymbolId refScope, char *text)
     }
     // The shell's substitution runs on the text first.
     char *substituted = wlf_hooks.expr_substitute ? wlf_hooks.expr_substitute(text) : nullptr;
+    if (wlfx.errors) {   // the substitution reported its own error
+        free(substituted);
+        wlfx.text = nullptr;
+        return nullptr;
+    }
     trim_trailing(text);
     if (substituted)
         trim_trailing(substituted);

@@ -595,7 +595,9 @@ WlfSymbol *wlfiDefaultTopScope(WlfSymbol *top)
     };
     if (design(top))
         return top;
-    for (WlfSymbol *c = top->first_child; c; c = c->next)
+    // Children not loaded yet (a live log's) are fetched first.
+    WlfSymbol *first = top->first_child == WLF_CHILDREN_LATER ? ObjFirstChild(top) : top->first_child;
+    for (WlfSymbol *c = first == WLF_CHILDREN_LATER ? nullptr : first; c; c = c->next)
         if (design(c))
             return c;
     return top;

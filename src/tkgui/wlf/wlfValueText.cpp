@@ -776,6 +776,17 @@ extern "C" int wlfDrawStringValues(WlfPackId pack, WlfDrawCB cb, void *data)
     return wlf_hooks.draw_string_values(pack, cb, data);
 }
 
+int wlfiDrawForEachLive(WlfPackId pack, int (*fn)(void *data, WlfSymbol *sym, int radix, int limit, void *tag),
+                        void *data)
+{
+    WlfDrawState *d = pack ? pack->draw : nullptr;
+    int n = 0;
+    for (DrawEntry *e = d ? d->live : nullptr; e; e = e->next, n++)
+        if (fn(data, e->sym, e->radix, e->limit, e->tag))
+            break;
+    return n;
+}
+
 int wlfiDrawStringValues(WlfPackId pack, WlfDrawCB cb, void *data)
 {
     WlfDrawState *d = pack->draw;
@@ -785,6 +796,14 @@ int wlfiDrawStringValues(WlfPackId pack, WlfDrawCB cb, void *data)
                                                   : nullptr;
         if (text && cb(data, e->tag, text) == 1)
             return 0;
+    }
+    // The items the kernel answers at the current instant (the shell's).
+    if (d->live && wlf_hooks.draw_live_items) {
+        int rc = wlf_hooks.draw_live_items(pack, cb, data);
+        if (rc == 1)
+            return 0;
+        if (rc)
+            return rc;
     }
     for (DrawEntry *e = d->regular; e; e = e->next) {
         const type_desc *t = e->sym ? ObjGetTypeDesc(e->sym) : nullptr;

@@ -53,7 +53,7 @@ constexpr wlf_hook_record hook_defaults{
     nothing_to_free,          nullptr,                    wlfiEvalVirtualFunction,
     wlfiReadSymbolValueAtInstant, wlfiReadExprValueAtInstant, wlfiDrawStringValues,
     virtual_is_constant,      virtual_value_text,         nullptr,
-    nullptr,
+    nullptr,                  nullptr,                    nullptr,
 };
 
 wlf_hook_record wlf_hooks = hook_defaults;

@@ -189,7 +189,17 @@ struct wlf_hook_record {
     // (of a Verilog value) matches any value.
     const int *stdlogic_x_matches_anything;
     const int *vlog_x_matches_anything;
+    // The children of a live dataset's symbol, fetched on first use (null:
+    // the list as it stands).
+    WlfSymbol *(*live_children)(WlfSymbol *sym);
+    // Draws a pack's items that the kernel answers (1: the drawing was
+    // asked to stop; else 0 or an error number).
+    int (*draw_live_items)(WlfPackId pack, WlfDrawCB cb, void *data);
 };
+// The live items of a pack's drawing list in order (fn non-zero stops).
+int wlfiDrawForEachLive(WlfPackId pack, int (*fn)(void *data, WlfSymbol *sym, int radix, int limit, void *tag),
+                        void *data);
+int wlfiDrawStringValues(WlfPackId pack, WlfDrawCB cb, void *data);
 extern wlf_hook_record wlf_hooks;
 void wlf_hooks_reset();
 // The default fatal handler: the message on standard output, then exit.

@@ -1006,10 +1006,11 @@ TEST_F(ForeignProgram, HostRunsTheKernelInSteps)
         "host run 10 status=0 now=45 delta=0 next=1:45\n"
         "host stop time 10\n"
         "host run 100 status=0 now=100 delta=1 next=1:105\n"
-        // One step runs the next time step; a run after it runs to its
-        // end, and a run without an end stops where the shell's condition
-        // stops it (count 16 at 155 ns), the stop time the largest time.
-        "host step status=0 now=105 delta=1 next=1:110\n"
+        // One step stops at the next statement, the first of the next time
+        // step (status 3); a run after it runs to its end, and a run
+        // without an end stops where the shell's condition stops it (count
+        // 16 at 155 ns), the stop time the largest time.
+        "host step status=3 now=105 delta=0 next=1:105\n"
         "host run 140 status=0 now=140 delta=1 next=1:145\n"
         "host run all status=8 now=155 delta=1 next=1:160\n"
         "host stop time 2147483647:4294967295\n";

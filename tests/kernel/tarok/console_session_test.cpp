@@ -336,7 +336,7 @@ TEST_P(ConsoleSession, LogAndNologWriteTheKernelsLog)
                            "echo all [log -howmany -r /*]\nquit -f\n"}},
                  {"-c", "-do", "a.do", "work.counter"},
                  0,
-                 {"one 1 \n", "stop 1 \n", "all 2 \n"},
+                 {"one 1\n", "stop 1\n", "all 2\n"},
                  {{"** Note: count=", 10}},
                  {"ERROR"}};
     check(good);

@@ -340,3 +340,61 @@ TEST(VitalAccelWires, ExamineTheAliasAndTheDelayedSignals)
         EXPECT_EQ(res.out.find("rror"), std::string::npos) << res.out;
     }
 }
+
+// Accelerated cells across restarts through the kernel program: the
+// flip-flop design (byte code and cache form with checks, state tables),
+// the table-selection design and the wire design each run three times in
+// one session with two restarts between, and the memory the pools hold
+// (tvr_kcmd memstats: each pool's size, bytes in use and bytes left) is
+// the same after each run. (Their reports, the same each time: the
+// regression designs' console runs.)
+TEST(VitalAccelRestarts, MemoryStaysFlat)
+{
+    struct {
+        const char *design, *stop;
+    } designs[] = {{"vital_ffcell", "90 ns"}, {"vital_mixed", "130 ns"}, {"vital_wires", "130 ns"}};
+    for (auto &d : designs) {
+        SCOPED_TRACE(d.design);
+        tvrtest::TempDir dir{"vitalrestarts"};
+        ASSERT_TRUE(dir.made());
+        std::string lib = dir.str() + "/lib", folder = std::string(TVR_SOURCE_DIR "/tests/regress/") + d.design;
+        assemble_units({{lib + "/std", TVR_SOURCE_DIR "/tests/kit/units/std_standard.s"},
+                        {lib + "/work", folder + "/twin_types.s"},
+                        {lib + "/work", folder + "/" + d.design + ".s"}});
+        tvrtest::spit(dir.path / "sorvan.ini", KIT_SORVAN_INI);
+        RunSpec run;
+        run.args = {"-c"};
+        std::string once = std::string("tvr_run ") + d.stop + "\ntvr_kcmd memstats\n";
+        run.input = std::string("LoadDesign work.") + d.design + "\n" + once + "restart\n" + once + "restart\n" + once +
+                    "quit\n";
+        run.watchdog_seconds = 60;
+        Result res = run_tarok(dir, run);
+        EXPECT_FALSE(res.timed_out);
+        ASSERT_EQ(res.code, 0) << res.err << res.out;
+        // Each memstats block as "total_mem" and, per pool with
+        // super-blocks, its name and lines of numbers (the pools' addresses and
+        // the order they are listed in change from run to run).
+        std::vector<std::map<std::string, std::string>> stats;
+        std::istringstream in(res.err);
+        std::string pool;
+        for (std::string line; std::getline(in, line);) {
+            if (line.rfind("total_mem = ", 0) == 0) {
+                stats.emplace_back();
+                stats.back()["total_mem"] = line;
+            } else if (line.rfind("-- Name: ", 0) == 0 && !stats.empty()) {
+                pool = line.substr(9, line.find(", Id:") - 9);
+            } else if (!stats.empty() && !pool.empty() &&
+                       (line.find("Total Pool size") != std::string::npos ||
+                        line.find("Total in use") != std::string::npos ||
+                        line.find("Total bytes unused") != std::string::npos)) {
+                if (line.find("Total Pool size = 0 ") != std::string::npos)
+                    pool.clear();   // a pool without super-blocks
+                else
+                    stats.back()[pool + ":" + line] = line;
+            }
+        }
+        ASSERT_EQ(stats.size(), 3u) << res.err;
+        EXPECT_EQ(stats[1], stats[0]);
+        EXPECT_EQ(stats[2], stats[0]);
+    }
+}

@@ -412,12 +412,13 @@ TEST_F(VlVarTest, HazardsOfOneStep)
     hzrd_add_writer(&r);
     as(a);
     hzrd_add_writer(&r);
-    EXPECT_NE(reported.find("Write/Write hazard detected on r:\n\twwww"), std::string::npos) << reported;
+    // A name too long for the text is cut from its front and both names
+    // stay: the text is within its bound.
+    EXPECT_NE(reported.find("Write/Write hazard detected on r:\n\t...wwww"), std::string::npos) << reported;
+    EXPECT_NE(reported.find("wwww followed by\n\twriter"), std::string::npos) << reported;
     size_t start = reported.find("Write/Write");
-    size_t end = reported.find('\n', reported.find("\t", start) + 1);
-    // The text ends before the second name: cut at its bound.
-    EXPECT_EQ(reported.find("followed by"), std::string::npos);
-    EXPECT_LE(end == std::string::npos ? reported.size() - start : end - start, 511u);
+    size_t end = reported.find("writer", start) + strlen("writer");
+    EXPECT_LE(end - start, 511u);
     current_vl_thread = nullptr;
     hzrd_reset();
     hazard_check_active = 0;

@@ -5,6 +5,8 @@
 // cache's sizes, growth and keys, and path selection by input age.
 #include "../core/core_fixture.h"
 
+#include <malloc.h>
+
 #include <random>
 
 #include "design_kit.h"
@@ -15,8 +17,12 @@
 #include "kernel/vhdl/vital_common.h"
 #include "kernel/vhdl/vital_table_compile.h"
 #include "kernel/vhdl/vital_timing.h"
+#include "kernel/vhdl/vital_glitch.h"
 #include "kernel/core/process.h"
 #include "kernel/core/triggers.h"
+#include "kernel/verilog/vl_truth_tables.h"
+#include "kernel/util/kernel_alloc.h"
+#include "shared/base/pools.h"
 
 extern "C" {
 void initVitalProcess(void *, void *, vital_cell_kind **slot, int32_t output_slots, int32_t input_slots,
@@ -25,6 +31,7 @@ void initVitalProcess(void *, void *, vital_cell_kind **slot, int32_t output_slo
 void initVitalDone(void);
 void initVitalFunction(int32_t op, int32_t map_flag, int32_t outputs, int32_t inputs, ...);
 void initVitalAssignment(int32_t n, ...);
+void initVitalMixedAssignment(int32_t n, const void *table, ...);
 void initVitalStateNode(int32_t position);
 void init_vital_sig(int32_t position, signal_rec *s, int32_t passive);
 void initVitalPathDelay(int32_t form, signal_rec *out, uint32_t initial, const type_desc *name_td, const char *name,
@@ -762,12 +769,13 @@ struct plain_check {
     vital95_timing_data data;
     uint8_t violation;
     type_desc *td;
+    int64_t setup, hold;
 };
 void plain_check_body(void *a)
 {
     plain_check *p = (plain_check *)a;
-    VitalSetupHoldCheck_95(&p->violation, &p->data, p->d, p->td, "d", 0, p->clk, p->td, "c", 0, 1, 1, 3, 3, 1, VS_RISE,
-                           p->td, "p", 1, 1, SEV_ERROR);
+    VitalSetupHoldCheck_95(&p->violation, &p->data, p->d, p->td, "d", 0, p->clk, p->td, "c", 0, p->setup, p->setup,
+                           p->hold, p->hold, 1, VS_RISE, p->td, "p", 1, 1, SEV_ERROR);
 }
 
 // The differences row of the hold window: after one reference edge the
@@ -792,7 +800,7 @@ TEST_F(VitalAccelCell, OneHoldViolationPerReferenceEdge)
         } else {
             plain_check *p = (plain_check *)core_nofree_alloc(sizeof(plain_check));
             memset(p, 0, sizeof *p);
-            *p = {d, clk, {}, 0, &name_td};
+            *p = {d, clk, {}, 0, &name_td, 1, 3};
             process_rec *pr = new_process("plain", plain_check_body, p, 1);
             sensitize_process(pr, d, 0);
             sensitize_process(pr, clk, 0);
@@ -810,4 +818,476 @@ TEST_F(VitalAccelCell, OneHoldViolationPerReferenceEdge)
     }
 }
 
+// The limits map by meaning: one VITAL limit at a time (3 ns, the others
+// 0) gives the accelerated check and VitalSetupHoldCheck_95 the same one
+// violation. The accelerated slots are by the test's new value: SetupHigh
+// into the test '1' setup slot, SetupLow the test '0' one, HoldHigh (a '1'
+// held after the edge) into the test '0' hold slot, HoldLow the test '1'
+// one. d: '1' 1 before the edge at 10, '0' 1 before the edge at 20, '1' 1
+// after the edge at 30, '0' 1 after the edge at 40; both forms name a
+// violation's level by the new value.
+struct plain_limits {
+    signal_rec *d, *clk;
+    vital95_timing_data data;
+    uint8_t violation;
+    type_desc *td;
+    int64_t setup_high, setup_low, hold_high, hold_low;
+};
+void plain_limits_body(void *a)
+{
+    plain_limits *p = (plain_limits *)a;
+    VitalSetupHoldCheck_95(&p->violation, &p->data, p->d, p->td, "d", 0, p->clk, p->td, "c", 0, p->setup_high,
+                           p->setup_low, p->hold_high, p->hold_low, 1, VS_RISE, p->td, "p", 1, 1, SEV_ERROR);
+}
+
+TEST_F(VitalAccelCell, CheckLimitsMapByMeaning)
+{
+    struct {
+        const char *limit;
+        int64_t setup_high, setup_low, hold_high, hold_low;
+        const char *violation;
+    } rows[] = {
+        {"setup high", 3, 0, 0, 0, "SETUP High VIOLATION ON d WITH RESPECT TO c;\n  Expected := 3 ns; Observed := 1 ns; At : 10 ns"},
+        {"setup low", 0, 3, 0, 0, "SETUP  Low VIOLATION ON d WITH RESPECT TO c;\n  Expected := 3 ns; Observed := 1 ns; At : 20 ns"},
+        {"hold high", 0, 0, 3, 0, "HOLD  Low VIOLATION ON d WITH RESPECT TO c;\n  Expected := 3 ns; Observed := 1 ns; At : 41 ns"},
+        {"hold low", 0, 0, 0, 3, "HOLD High VIOLATION ON d WITH RESPECT TO c;\n  Expected := 3 ns; Observed := 1 ns; At : 31 ns"},
+    };
+    for (auto &r : rows) {
+        SCOPED_TRACE(r.limit);
+        std::string texts[2];
+        for (int accelerated = 0; accelerated < 2; accelerated++) {
+            TearDown();
+            SetUp();
+            signal_rec *d = sig(VL_0), *clk = sig(VL_0);
+            driver_rec *dd = kit_driver(d), *dc = kit_driver(clk);
+            if (accelerated) {
+                vital_cell_kind *slot = nullptr;
+                initVitalProcess(nullptr, nullptr, &slot, 0, 2, 0, 0, 3, 0, 0, 1, 1, 0);
+                init_vital_sig(0, d, 0);
+                init_vital_sig(1, clk, 0);
+                // Setup for test '1', for test '0', hold for test '0', for
+                // test '1'.
+                initVitalSetupHoldCheck(2, d, &name_td, "d", 0, clk, &name_td, "c", 0, r.setup_high, r.setup_low,
+                                        r.hold_high, r.hold_low, nullptr, 1, VS_RISE, &name_td, "p", 1, 1, SEV_ERROR);
+                initVitalDone();
+            } else {
+                plain_limits *p = (plain_limits *)core_nofree_alloc(sizeof(plain_limits));
+                *p = {d, clk, {}, 0, &name_td, r.setup_high, r.setup_low, r.hold_high, r.hold_low};
+                process_rec *pr = new_process("plain", plain_limits_body, p, 1);
+                sensitize_process(pr, d, 0);
+                sensitize_process(pr, clk, 0);
+            }
+            for (int64_t t = 10; t <= 40; t += 10) {
+                at(t, dc, VL_1);
+                at(t + 5, dc, VL_0);
+            }
+            at(9, dd, VL_1);
+            at(19, dd, VL_0);
+            at(31, dd, VL_1);
+            at(41, dd, VL_0);
+            kit_finish();
+            ASSERT_EQ(kit_run_until(50), 0u);
+            texts[accelerated] = take_messages();
+        }
+        EXPECT_EQ(texts[1], texts[0]);
+        size_t first = texts[0].find(r.violation);
+        EXPECT_NE(first, std::string::npos) << texts[0];
+        EXPECT_EQ(texts[0].find("VIOLATION"), texts[0].rfind("VIOLATION")) << texts[0];
+    }
+}
+
+// The differences row of the setup test: a change of d 1 ns before one
+// rising edge of clk and 3 ns before the next (setup 4 ns). The
+// accelerated check's setup test uses up the pending test change: one
+// violation; the VITAL-95 routine keeps it pending and reports at both
+// edges.
+TEST_F(VitalAccelCell, SetupTestUsesUpThePendingTestChange)
+{
+    for (int accelerated = 0; accelerated < 2; accelerated++) {
+        SCOPED_TRACE(accelerated);
+        TearDown();
+        SetUp();
+        signal_rec *d = sig(VL_0), *clk = sig(VL_0);
+        driver_rec *dd = kit_driver(d), *dc = kit_driver(clk);
+        if (accelerated) {
+            vital_cell_kind *slot = nullptr;
+            initVitalProcess(nullptr, nullptr, &slot, 0, 2, 0, 0, 3, 0, 0, 1, 1, 0);
+            init_vital_sig(0, d, 0);
+            init_vital_sig(1, clk, 0);
+            initVitalSetupHoldCheck(2, d, &name_td, "d", 0, clk, &name_td, "c", 0, 4, 4, 0, 0, nullptr, 1, VS_RISE,
+                                    &name_td, "p", 1, 1, SEV_ERROR);
+            initVitalDone();
+        } else {
+            plain_check *p = (plain_check *)core_nofree_alloc(sizeof(plain_check));
+            memset(p, 0, sizeof *p);
+            *p = {d, clk, {}, 0, &name_td, 4, 0};
+            process_rec *pr = new_process("plain", plain_check_body, p, 1);
+            sensitize_process(pr, d, 0);
+            sensitize_process(pr, clk, 0);
+        }
+        at(9, dd, VL_1);
+        at(10, dc, VL_1);
+        at(11, dc, VL_0);
+        at(12, dc, VL_1);
+        kit_finish();
+        ASSERT_EQ(kit_run_until(20), 0u);
+        std::string m = take_messages();
+        size_t setups = 0;
+        for (size_t at_ = m.find("SETUP"); at_ != std::string::npos; at_ = m.find("SETUP", at_ + 1))
+            setups++;
+        EXPECT_EQ(setups, accelerated ? 1u : 2u) << m;
+        EXPECT_EQ(m.find("HOLD"), std::string::npos) << m;
+    }
+}
+
+// The differences row of a path without an input signal: it counts as
+// changed now. Beside it a path from a that changed 3 ns before the
+// output (5 ns: 2 ns left), the untracked path (4 ns) is the most recent
+// and gives the delay; without it, the tracked path's 2 ns.
+TEST_F(VitalAccelCell, PathWithoutAnInputCountsAsChangedNow)
+{
+    struct {
+        int untracked;
+        int64_t expected;
+    } rows[] = {{1, 14}, {0, 12}};
+    for (auto &r : rows) {
+        SCOPED_TRACE(r.untracked);
+        TearDown();
+        SetUp();
+        signal_rec *a = sig(VL_0), *en = sig(VL_0), *z = sig(VL_0);
+        driver_rec *da = kit_driver(a), *de = kit_driver(en);
+        vital_cell_kind *slot = nullptr;
+        initVitalProcess(nullptr, nullptr, &slot, 1, 2, 0, 0, 3, 1, 1, 0, 1, 0);
+        initVitalFunction(7, 0, 1, 2, 1, 2, 0);   // z := a and en
+        init_vital_sig(1, a, 0);
+        init_vital_sig(2, en, 0);
+        if (r.untracked) {
+            initVitalPathDelay(0, z, VL_0, &name_td, "z", 0, 0, 1, 1, 1, 2, 0u, 0u, (int64_t)9, 0, (int64_t)5, 0,
+                               (int64_t)4, 0);
+            // The path routines fill the records from the last: the
+            // untracked path is the second (4 ns), a's the first (5 ns).
+            initVitalConstantPath(nullptr, 1);
+            initVitalConstantPath(a, 1);
+        } else {
+            initVitalPathDelay(0, z, VL_0, &name_td, "z", 0, 0, 1, 1, 1, 1, 0u, 0u, (int64_t)9, 0, (int64_t)5, 0);
+            initVitalConstantPath(a, 1);
+        }
+        initVitalDone();
+        std::vector<kit_event> *ev = kit_watch(z);
+        at(7, da, VL_1);
+        at(10, de, VL_1);
+        kit_finish();
+        ASSERT_EQ(kit_run_until(40), 0u);
+        EXPECT_EQ(kit_times(*ev), (std::vector<std::pair<int64_t, std::string>>{{r.expected, "1"}}));
+    }
+}
+
+// What every allocator of the process has handed out: the plain heap, the
+// bytes taken for pool super-blocks, and for the kernel's pools the bump
+// position (a bump allocation is never given back) and the bytes in use.
+struct heap_mark {
+    size_t heap;
+    long superblocks;
+    const char *bump[3];
+    int32_t in_use[3];
+    int32_t cache;
+    bool operator==(const heap_mark &) const = default;
+};
+heap_mark mark_heap()
+{
+    struct mallinfo2 m = mallinfo2();
+    heap_mark h{m.uordblks + m.hblkhd, total_mem, {}, {}, vital_cache_pool_bytes()};
+    mem_pool *pools[3] = {free_pool(), nofree_pool(), sim_pool()};
+    for (int i = 0; i < 3; i++)
+        if (pools[i]) {
+            h.bump[i] = pools[i]->bump;
+            h.in_use[i] = pools[i]->in_use;
+        }
+    return h;
+}
+void PrintTo(const heap_mark &h, std::ostream *os)
+{
+    *os << "heap " << h.heap << ", super-blocks " << h.superblocks << ", cache " << h.cache;
+    for (int i = 0; i < 3; i++)
+        *os << "; pool " << i << " at " << (const void *)h.bump[i] << ", " << h.in_use[i] << " in use";
+}
+
+// After a warm-up, events allocate nothing: cells in table, byte-code and
+// cache form, with a setup/hold and a period check, path and default
+// delays and glitches, run thousands of events and every allocator stays
+// where it was. (The wires' queue cells: QueueCellsComeBackToTheFreeList.)
+TEST_F(VitalAccelCell, NoAllocationPerEventAfterWarmUp)
+{
+    signal_rec *a = sig(VL_0), *b = sig(VL_0), *d = sig(VL_0), *clk = sig(VL_0);
+    signal_rec *z1 = sig(VL_U), *q = sig(VL_U), *z3 = sig(VL_U);
+    driver_rec *da = kit_driver(a), *db = kit_driver(b), *dd = kit_driver(d), *dc = kit_driver(clk);
+    // Table form: z1 := a and b, 3 ticks.
+    vital_cell_kind *k1 = nullptr, *k2 = nullptr, *k3 = nullptr;
+    initVitalProcess(nullptr, nullptr, &k1, 1, 2, 0, 0, 3, 1, 1, 0, 1, 1);
+    initVitalFunction(7, 0, 1, 2, 1, 2, 0);
+    init_vital_sig(1, a, 0);
+    init_vital_sig(2, b, 0);
+    initVitalPathDelay(0, z1, VL_U, &name_td, "z1", 0, 0, 1, 0, 1, 0, 0u, 0u, (int64_t)3, 0);
+    initVitalDone();
+    // Byte code: q := d with a setup/hold check of d against clk and a
+    // period check of clk, messages off; a path from d (2 ticks), the
+    // default 4; d's short pulses are glitches.
+    initVitalProcess(nullptr, nullptr, &k2, 1, 2, 0, 0, 5, 1, 1, 2, 1, 0);
+    initVitalFunction(25, 0, 1, 1, 1, 0);
+    init_vital_sig(1, d, 0);
+    init_vital_sig(2, clk, 0);
+    initVitalSetupHoldCheck(3, d, &name_td, "d", 0, clk, &name_td, "c", 0, 2, 2, 1, 1, nullptr, 1, VS_RISE,
+                            &name_td, "h", 1, 0, SEV_ERROR);
+    initVitalPeriodPulseCheck(4, clk, &name_td, "c", 0, 10, 3, 3, nullptr, 1, &name_td, "p", 1, 0, SEV_ERROR);
+    initVitalPathDelay(0, q, VL_U, &name_td, "q", 0, 0, 1, 0, 1, 1, 0u, 0u, (int64_t)4, 0, (int64_t)2, 0);
+    initVitalConstantPath(d, 1);
+    initVitalDone();
+    // Cache form: z3 := a or s, s a state node holding b's copy.
+    initVitalProcess(nullptr, nullptr, &k3, 1, 2, 0, 0, 4, 1, 2, 0, 1, 1);
+    initVitalFunction(8, 0, 1, 2, 1, 3, 0);
+    initVitalAssignment(1, 2, 3);
+    init_vital_sig(1, a, 0);
+    init_vital_sig(2, b, 0);
+    initVitalStateNode(3);
+    initVitalPathDelay(0, z3, VL_U, &name_td, "z3", 0, 0, 1, 0, 1, 0, 0u, 0u, (int64_t)1, 0);
+    initVitalDone();
+    ASSERT_EQ(k1->form, VITAL_FORM_TAB1);
+    ASSERT_EQ(k2->form, VITAL_FORM_CODE);
+    ASSERT_EQ(k3->form, VITAL_FORM_CACHE);
+    // The whole stimulus is made now: clk every 5 ticks, d pulses of 1
+    // and of 3 ticks, a and b in a pattern of their own.
+    const int64_t end = 20000, warm = 2000;
+    for (int64_t t = 5; t < end; t += 5)
+        at(t, dc, (t / 5) % 2 ? VL_1 : VL_0);
+    for (int64_t t = 3; t < end; t += 7) {
+        at(t, dd, VL_1);
+        at(t + (t % 2 ? 1 : 3), dd, VL_0);
+    }
+    for (int64_t t = 2; t < end; t += 11) {
+        at(t, da, (t / 11) % 2 ? VL_1 : VL_X);
+        at(t + 4, db, (t / 11) % 3 ? VL_1 : VL_0);
+    }
+    kit_finish();
+    ASSERT_EQ(kit_run_until(warm), 0u);
+    uint32_t hits = k3->cache->hits;
+    heap_mark before = mark_heap();
+    ASSERT_EQ(kit_run_until(end), 0u);
+    heap_mark after = mark_heap();
+    EXPECT_EQ(after, before);
+    EXPECT_GT(k3->cache->hits, hits + 1000);
+    EXPECT_EQ(take_messages(), "");
+}
+
+}  // namespace
+
+// A selection table's words: rows of input symbols ('0', '1', 'X' for the
+// classes, '-' any, 'B' '0' or '1') and their outputs, 32 rows a block.
+static std::vector<uint32_t> selection_words(const std::vector<std::pair<std::string, int>> &rows)
+{
+    uint32_t n = (uint32_t)rows[0].first.size(), blocks = (uint32_t)((rows.size() + 31) / 32);
+    uint32_t stride = 3 * n + 1;
+    std::vector<uint32_t> w = {blocks, n, blocks * stride};
+    w.resize(3 + blocks * stride);
+    for (size_t r = 0; r < rows.size(); r++) {
+        uint32_t *block = &w[3 + (r / 32) * stride], bit = 1u << (r % 32);
+        for (uint32_t i = 0; i < n; i++) {
+            char c = rows[r].first[i];
+            for (int k = 0; k < 3; k++)
+                if (c == '-' || (c == 'X' && k == 0) || (c == '0' && k == 1) || (c == '1' && k == 2) ||
+                    (c == 'B' && k > 0))
+                    block[3 * i + k] |= bit;
+        }
+        if (rows[r].second)
+            block[3 * n] |= bit;
+    }
+    return w;
+}
+
+// A table selection z := mux(a, b, s) (s '1' selects a, '0' b, an unknown
+// s gives a when a = b), rows 33 and 34 in a second block: the lowest
+// matching row wins; no row gives 'X', or 'U' when an input is 'U'. The
+// same in byte code, table and cache form (a state node the table never
+// reads).
+TEST_F(VitalAccelCell, MixedAssignmentSelectsTheFirstMatchingRow)
+{
+    std::vector<std::pair<std::string, int>> rows = {{"1-1", 1}, {"0-1", 0}, {"-10", 1}, {"-00", 0}, {"11X", 1}};
+    // Rows that never match before the second block, then its two rows:
+    // a = b = '0' with s unknown, and a shadowed row that would give 1.
+    for (int i = 0; i < 28; i++)
+        rows.push_back({"XXX", 1});
+    rows.push_back({"00X", 0});
+    rows.push_back({"00X", 1});
+    std::vector<uint32_t> words = selection_words(rows);
+    ASSERT_EQ(words[0], 2u);
+    struct {
+        int superopt, state_node;
+        uint8_t form;
+    } forms[] = {{0, 0, VITAL_FORM_CODE}, {1, 0, VITAL_FORM_TAB1}, {1, 1, VITAL_FORM_CACHE}};
+    for (auto &f : forms) {
+        SCOPED_TRACE(f.form);
+        TearDown();
+        SetUp();
+        signal_rec *a = sig(VL_0), *b = sig(VL_0), *s = sig(VL_0), *z = sig(VL_U);
+        driver_rec *da = kit_driver(a), *db = kit_driver(b), *ds = kit_driver(s);
+        vital_cell_kind *slot = nullptr;
+        // Slots: z 0, a 1, b 2, s 3, the state node 4.
+        initVitalProcess(nullptr, nullptr, &slot, 1, 3, 0, 0, 5, 1, 1, 0, 1, f.superopt);
+        initVitalMixedAssignment(3, words.data(), 1, 2, 3, 0);
+        init_vital_sig(1, a, 0);
+        init_vital_sig(2, b, 0);
+        init_vital_sig(3, s, 0);
+        if (f.state_node)
+            initVitalStateNode(4);
+        output(z);
+        initVitalDone();
+        EXPECT_EQ(slot->form, f.form);
+        std::vector<kit_event> *ev = kit_watch(z);
+        at(10, db, VL_H);   // s '0' passes b: 1
+        at(20, ds, VL_1);   // passes a: 0
+        at(30, da, VL_1);   // 1
+        at(40, ds, VL_Z);   // a = 1, b = H: "11X" gives 1
+        at(50, da, VL_0);   // a /= b: no row, X
+        at(60, db, VL_L);   // a = b = 0: the second block's first row, 0
+        at(70, da, VL_U);   // no row, an input U: U
+        at(80, ds, VL_W);   // still no row: U stays
+        at(90, da, VL_L);   // "00X": 0
+        at(100, ds, VL_L);  // passes b (L): 0
+        kit_finish();
+        ASSERT_EQ(kit_run_until(110), 0u) << take_messages();
+        std::vector<std::pair<int64_t, std::string>> want = {{0, "0"},  {10, "1"}, {20, "0"}, {30, "1"},
+                                                             {50, "X"}, {60, "0"}, {70, "U"}, {90, "0"}};
+        EXPECT_EQ(kit_times(*ev), want);
+        EXPECT_EQ(take_messages(), "");
+    }
+}
+
+// A selection table that does not fit its assignment, or positions
+// outside the buffer, are a Fatal report at set-up naming the built-in;
+// nothing is registered.
+TEST_F(VitalAccelCell, MixedAssignmentRefusesTablesAndPositionsThatDoNotFit)
+{
+    std::vector<uint32_t> good = selection_words({{"1-", 1}, {"0-", 0}});
+    std::vector<uint32_t> short_words = good;
+    short_words[2] = 6;   // one block of two inputs needs 7
+    struct {
+        const char *name;
+        int32_t n;
+        const void *table;
+        int32_t in0, in1, out;
+        const char *message;
+    } cases[] = {
+        {"wrong input count", 3, good.data(), 1, 2, 0,
+         "** Fatal: initVitalMixedAssignment: a selection table of 2 inputs and 1 blocks in 7 words for 3 inputs\n"},
+        {"words short of the blocks", 2, short_words.data(), 1, 2, 0,
+         "** Fatal: initVitalMixedAssignment: a selection table of 2 inputs and 1 blocks in 6 words for 2 inputs\n"},
+        {"no table", 2, nullptr, 1, 2, 0, "** Fatal: initVitalMixedAssignment: no selection table\n"},
+        {"an input outside", 2, good.data(), 1, 9, 0,
+         "** Fatal: initVitalMixedAssignment: buffer position 9 is outside the cell's 3 value slots\n"},
+        {"the result outside", 2, good.data(), 1, 2, -1,
+         "** Fatal: initVitalMixedAssignment: buffer position -1 is outside the cell's 3 value slots\n"},
+    };
+    for (auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        vital_cell_kind *slot = nullptr;
+        initVitalProcess(nullptr, nullptr, &slot, 1, 2, 0, 0, 3, 1, 1, 0, 1, 0);
+        if (c.n == 3)
+            initVitalMixedAssignment(c.n, c.table, c.in0, c.in1, 2, c.out);
+        else
+            initVitalMixedAssignment(c.n, c.table, c.in0, c.in1, c.out);
+        std::string m = take_messages();
+        EXPECT_NE(m.find(c.message), std::string::npos) << m;
+        EXPECT_EQ(slot->functions[0].run, nullptr);
+    }
+}
+
+namespace {
+// The plain form of z := a through VitalPathDelay01 with one path (changed
+// now, always enabled) of the output's delays.
+struct plain_buf {
+    signal_rec *a;
+    driver_rec *out;
+    vital_glitch_data gd;
+    vital_path_rec01 path;
+    const type_desc *name_td, *paths_td, *d2_td;
+    int64_t delays[2];
+    int32_t mode;
+};
+void plain_buf_body(void *arg)
+{
+    plain_buf *p = (plain_buf *)arg;
+    p->path.input_change_time = 0;
+    p->path.condition = 1;
+    p->path.path_delay[0] = p->delays[0];
+    p->path.path_delay[1] = p->delays[1];
+    VitalPathDelay01(p->out, &p->gd, p->name_td, "z", vital_to_x01[*(const uint8_t *)p->a->value], p->paths_td,
+                     &p->path, p->d2_td, p->delays, p->mode, 1, 0, SEV_WARNING, 0);
+}
+
+// The differences row of the glitch: the accelerated output keeps 'X' and
+// the new value as two events on the wheel, the plain routine its glitch
+// data (scheduled and glitch times). OnEvent, on random pulses of '0',
+// '1' and 'X' (changes 0 to 4 ticks apart, tr01 2, tr10 5), the output's
+// events are the same; OnDetect, the inputs below part them: at 23 the
+// plain routine finds a glitch and drives 'X' at once, the accelerated
+// output schedules the '0' alone.
+TEST_F(VitalAccelCell, GlitchStepAgainstThePlainGlitchData)
+{
+    type_desc d2{}, ptd{}, rec{};
+    init_array_desc(&d2, 0, 0, 1, 1, &vital_time_td);
+    rec.size = 32;
+    init_array_desc(&ptd, 0, 0, 0, 1, &rec);
+    int64_t dl[2] = {2, 5};
+    using events = std::vector<std::pair<int64_t, std::string>>;
+    // Runs both forms on the inputs in the mode; their output events.
+    auto run = [&](int mode, const std::vector<std::pair<int64_t, uint8_t>> &inputs, events *accel, events *plain) {
+        TearDown();
+        SetUp();
+        signal_rec *a = sig(VL_0), *za = sig(VL_0), *zp = sig(VL_0);
+        driver_rec *da = kit_driver(a);
+        vital_cell_kind *slot = nullptr;
+        initVitalProcess(nullptr, nullptr, &slot, 1, 1, 0, 0, 2, 1, 1, 0, 1, 0);
+        initVitalFunction(25, 0, 1, 1, 1, 0);
+        init_vital_sig(1, a, 0);
+        initVitalPathDelay(1, za, VL_0, &name_td, "z", 0, mode, 1, 0, 1, 0, 0u, 0u, &d2, dl, 0);
+        initVitalDone();
+        plain_buf *p = (plain_buf *)core_nofree_alloc(sizeof(plain_buf));
+        *p = {a, nullptr, {0, 0, VL_0, VL_0, {}}, {}, &name_td, &ptd, &d2, {dl[0], dl[1]}, mode};
+        process_rec *pr = new_process("plain", plain_buf_body, p, 1);
+        new_signal_driver(&p->out, zp, zp->type, nullptr, nullptr, 1);
+        p->out->owner = pr;
+        sensitize_process(pr, a, 0);
+        for (auto &i : inputs)
+            at(i.first, da, i.second);
+        std::vector<kit_event> *ea = kit_watch(za), *ep = kit_watch(zp);
+        kit_finish();
+        ASSERT_EQ(kit_run_until(60), 0u);
+        *accel = kit_times(*ea);
+        *plain = kit_times(*ep);
+        EXPECT_EQ(take_messages(), "");
+    };
+    for (int seed = 0; seed < 60; seed++) {
+        std::mt19937 rng((unsigned)seed);
+        std::vector<std::pair<int64_t, uint8_t>> inputs;
+        std::string text;
+        int64_t t = 0;
+        for (int k = 0; k < 10; k++) {
+            t += rng() % 5;
+            inputs.push_back({t, (uint8_t)(VL_X + rng() % 3)});
+            text += std::to_string(t) + ":" + "UX01"[inputs.back().second] + " ";
+        }
+        events accel, plain;
+        run(0, inputs, &accel, &plain);
+        ASSERT_EQ(accel, plain) << "inputs " << text;
+    }
+    // OnDetect: '0' at 23 after the glitch detected at 16 (whose '1' came
+    // at 18) and the 'X' due at 21.
+    events accel, plain;
+    run(1, {{0, VL_1}, {4, VL_1}, {7, VL_0}, {8, VL_1}, {12, VL_X}, {15, VL_X}, {16, VL_1}, {19, VL_X}, {21, VL_X},
+            {23, VL_0}},
+        &accel, &plain);
+    EXPECT_EQ(accel, (events{{2, "1"}, {16, "X"}, {18, "1"}, {28, "0"}}));
+    EXPECT_EQ(plain, (events{{2, "1"}, {16, "X"}, {18, "1"}, {23, "X"}, {28, "0"}}));
+}
 }  // namespace

@@ -1,6 +1,6 @@
 # The worker's variable while the worker stands at a breakpoint inside the
-# function it calls (the message, nothing logged), then after it has
-# returned (one piece).
+# function it calls (nothing logged: the shell's warning names it), then
+# after it has returned (one piece).
 bp log_subprogram.vhd 11
 run 15 ns
 echo "in twice: [log -howmany /log_subprogram/worker/n]"

@@ -57,7 +57,18 @@ TEST(GuiControlVars, ShellSettingsCheckAndKeepTheirValues)
         {"set tarokPriv(VirtualFileName) {}; set tarokPriv(VirtualFileName) v.do; set tarokPriv(VirtualFileName)", "ok: v.do"},
         {"set RunLengthFactor 2", "error: can't set \"RunLengthFactor\": Variable RunLengthFactor cannot be set; set RunLength"},
         {"set RunLengthStr 2", "error: can't set \"RunLengthStr\": Variable RunLengthStr cannot be set; set RunLength"},
-        {"set CurrentNamespace", "error: can't read \"CurrentNamespace\": gui_dataset_variable: routine not built"},
+        // The dataset layer's settings, with no log open.
+        {"set CurrentNamespace", "ok: "},
+        {"set CurrentNamespace nosuch", "error: can't set \"CurrentNamespace\": Dataset not found: nosuch"},
+        {"set NamespaceCount", "ok: 0"},
+        {"set tarokPriv(VirtualsModified)", "ok: 0"},
+        {"set DatasetSeparator", "ok: ::"},
+        {"set TvrKernelGroupSize", "ok: 5000"},
+        {"set TvrKernelGroupSize -3; set TvrKernelGroupSize", "ok: 5000"},
+        {"set TvrKernelGroupSize 0; set TvrKernelGroupSize", "ok: 0"},
+        {"set TvrKernelGroupSize 5000", "ok: 5000"},
+        {"set tarokPriv(SimDatasetName) live; set tarokPriv(SimDatasetName)", "ok: live"},
+        {"set tarokPriv(SimDatasetName) sim; set tarokPriv(DefaultViewDatasetName)", "ok: view"},
     };
     for (const Row &row : rows)
         EXPECT_EQ(Interps::eval(t.main, row.script), row.answer) << row.script;

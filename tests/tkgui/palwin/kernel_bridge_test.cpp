@@ -249,7 +249,7 @@ TEST(ShellCommands, AgainstThePeerKernel)
          "0 <>\n"
          "0 <</top/s> </top/*>>\n"
          "1 <Incorrect number of arguments.\nUsage: noforce <itemName> [<itemName> ...]>\n"},
-        {"examine asks the kernel first; its errors stand while the datasets are not built",
+        {"examine asks the kernel first; its errors stand while no dataset is open",
          kernel,
          "proc getHelpString {name} {return \"Usage: $name <item>\"}\n"
          "show {examine -name /top/s}\n"
@@ -269,7 +269,7 @@ TEST(ShellCommands, AgainstThePeerKernel)
          "0 <<-h></top/s>>\n"
          "1 <Item 'bad' not found>\n"
          "1 <Item 'bad' not found>\n"
-         "1 <gui_examine_dataset: routine not built>\n"
+         "1 <No design is loaded\nItem '/top/s' not found>\n"
          "1 <Missing pattern argument>\n"
          "1 <Bad time argument>\n"
          "1 <Bad time argument>\n"

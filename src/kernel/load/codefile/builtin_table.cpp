@@ -194,6 +194,7 @@ VHDL_LIB(initVitalProcess)
 VHDL_LIB(init_vital_vector_sig)
 VHDL_LIB(initVitalConstTables)
 VHDL_LIB(initVitalBCAssignment)
+VHDL_LIB(initVitalMixedAssignment)
 VHDL_LIB(initVitalStateNode)
 VHDL_LIB(initVitalSetupHoldCheck)
 VHDL_LIB(initVitalPeriodPulseCheck)
@@ -675,7 +676,7 @@ const builtin_slot builtin_table[BUILTIN_COUNT] = {
     /*  447 */ { "dummy_fn", RETIRED, 0x00, BF_RETIRED },
     /*  448 */ { "initVitalRecoveryRemovalCheck", FN(initVitalRecoveryRemovalCheck), 0x00, BF_VHDL_LIBRARY },
     /*  449 */ { "init_vital_vector_sig", FN(init_vital_vector_sig), 0x00, BF_VHDL_LIBRARY },
-    /*  450 */ { "initVitalMixedAssignment", nullptr, 0x00, BF_VHDL_LIBRARY },
+    /*  450 */ { "initVitalMixedAssignment", FN(initVitalMixedAssignment), 0x00, BF_VHDL_LIBRARY },
     /*  451 */ { "initVitalConstTables", FN(initVitalConstTables), 0x00, BF_VHDL_LIBRARY },
     /*  452 */ { "initVitalBCAssignment", FN(initVitalBCAssignment), 0x00, BF_VHDL_LIBRARY },
     /*  453 */ { "initVitalStateNode", FN(initVitalStateNode), 0x00, BF_VHDL_LIBRARY },

@@ -7,7 +7,9 @@
 
 #include "kernel/core/core_alloc.h"
 #include "kernel/core/kernel_run.h"
+#include "kernel/core/process.h"
 #include "kernel/core/process_frames.h"
+#include "kernel/core/process_stack.h"
 #include "kernel/core/qv_actions.h"
 #include "kernel/core/temp_heap.h"
 #include "kernel/core/time_wheel.h"
@@ -78,38 +80,158 @@ static void *unit_return_entry(void *scope)
     return nullptr;
 }
 
-// Single stepping in a thread. A pc outside the pending step range (none
-// after a step that ran its statement to a wait) stops the thread before
-// it runs; inside it the step patches go at every target the range's code
-// can reach, at its end and at the return target: where the caller of a
-// function stopped in goes on, or the top return record's tag.
-static int thread_step_check(vl_thread *t, void *where)
+static bool is_step_patch(const uint8_t *at)
 {
-    uint8_t *pc = static_cast<uint8_t *>(where);
+    return at[0] == 0xE8 && branch_target(at) == reinterpret_cast<uint8_t *>(cg_routines.suspend_with_status_3);
+}
+
+// Single stepping in a thread or a VHDL process. A pc outside the pending
+// step range (none after a step that ran its statement to a wait) stops it
+// before it runs (1); inside it the step patches go at every target the
+// range's code can reach, at its end and at the return target: where the
+// caller of a routine stopped in goes on (frame: the innermost frame in
+// the unit's code), else the tag given (a thread's top return record).
+static int step_range_check(uint8_t *pc, saved_frame *f, uint8_t *tag)
+{
     du_rec *u = pc ? du_of_code_address(pc) : nullptr;
     if (!u || u->line_count == 0)
         return 0;
     uint8_t *start = srcmap_last.step_start, *end = srcmap_last.step_end;
-    if (!start || !end || pc < start || pc >= end)
+    // A range that starts at the unit's first statement bounds the pc below
+    // by the start of the routine that holds it.
+    uint8_t *low = start;
+    if (start && start == static_cast<uint8_t *>(u->lines[0].address)) {
+        uint8_t *routine = nullptr;
+        if (du_statement_at(u, pc, &routine) != AM_UNIT_END && routine)
+            low = routine;
+    }
+    if (!start || !end || pc < low || pc >= end)
         return 1;
     uint8_t *extra = nullptr;
-    if (saved_frame *f = static_cast<saved_frame *>(vl_thread_frame_chain(t))) {
+    if (f) {
         uint8_t *ret = f->next ? static_cast<uint8_t *>(saved_frame_return(f->next)) : nullptr;
         if (ret && du_of_code_address(ret))
             extra = ret == pc ? end : ret;
-    } else if (t->returns) {
-        extra = static_cast<uint8_t *>(t->returns->tag);
+    } else {
+        extra = tag;
     }
     cg_collect_targets(!bp_step_over, start, end, extra);
+    // The code goes on at the pc: a step patch there (a loop back to the
+    // statement it stands at) would stop it again before it moved.
+    if (is_step_patch(pc))
+        code_patch_remove(pc);
     return 0;
 }
+
+// Set while a step over runs a thread its statement started: the range
+// stays for the parent that goes on after it.
+static int keep_step_range = 0;
+
+static int thread_step_check(vl_thread *t, void *where)
+{
+    // A step over a statement that started this thread (a task of another
+    // instance, a fork) runs it whole: its parent waits inside the range.
+    // (The parent's own run has cleared the range's end: the statement's.)
+    if (bp_step_over && t->parent && t->parent->process && srcmap_last.step_start) {
+        uint8_t *at = static_cast<uint8_t *>(vl_thread_current_pc(t->parent->process));
+        uint8_t *start = srcmap_last.step_start;
+        uint8_t *end = srcmap_last.step_end ? srcmap_last.step_end : srcmap_next_line_address(start + 1);
+        if (at && end && at >= start && at <= end) {
+            keep_step_range = 1;
+            return 0;
+        }
+    }
+    return step_range_check(static_cast<uint8_t *>(where), static_cast<saved_frame *>(vl_thread_frame_chain(t)),
+                            t->returns ? static_cast<uint8_t *>(t->returns->tag) : nullptr);
+}
+
+// The target of the call or unconditional jump at the address, read from
+// the bytes a planted call covers; null for any other instruction.
+static uint8_t *direct_target(uint8_t *at, int *call)
+{
+    const uint8_t *b = code_patch_saved(at);
+    if (!b)
+        b = at;
+    *call = b[0] == 0xE8;
+    if (b[0] == 0xEB)
+        return at + 2 + (int8_t)b[1];
+    if (b[0] == 0xE9 || b[0] == 0xE8) {
+        int32_t rel;
+        memcpy(&rel, b + 1, 4);
+        return at + 5 + rel;
+    }
+    return nullptr;
+}
+
+// A step over that enters a task from its own range: the task's first
+// statement loses its step patch (a breakpoint planted there stays) and the
+// step stops where the caller goes on, at the tag the task returns to.
+static void step_over_task(void *call_return, void *tag)
+{
+    uint8_t *at = static_cast<uint8_t *>(call_return);
+    uint8_t *start = srcmap_last.step_start, *end = srcmap_last.step_end;
+    if (!start || !end || at <= start || at > end || !tag)
+        return;
+    uint8_t *body = srcmap_next_line_address(at);
+    if (body && is_step_patch(body))
+        code_patch_remove(body);
+    // The tag may lie inside the caller's statement: calls of the kernel
+    // and a jump from it (back to a loop's head) lead to the statement where
+    // the caller goes on; other code runs to the next statement.
+    uint8_t *go_on = static_cast<uint8_t *>(tag);
+    for (int i = 0; i < 8 && srcmap_next_line_address(go_on) != go_on; i++) {
+        int call = 0;
+        uint8_t *to = direct_target(go_on, &call);
+        if (!to || (call && du_of_code_address(to)))
+            break;
+        go_on = call ? go_on + 5 : to;
+    }
+    uint8_t *next = srcmap_next_line_address(go_on);
+    if (next && next != go_on)
+        cg_collect_targets(0, go_on, next, nullptr);
+    else
+        code_patch_step(go_on);
+}
+
 // The run is over: its step patches go with every other planted call (the
 // breakpoints are planted again when the run goes on), and the range with
 // them.
 static void thread_step_done(void)
 {
     process_hooks.bp_remove_all();
-    srcmap_last.step_end = nullptr;
+    // A step over keeps the range while the statement's thread waits for
+    // the threads it started, and while those run.
+    if (keep_step_range)
+        keep_step_range = 0;
+    else if (!(bp_step_over && current_vl_thread && current_vl_thread->first_child))
+        srcmap_last.step_end = nullptr;
+}
+
+// A VHDL process in step mode: outside the step range it stops before it
+// runs, inside it runs with the step patches over the range, which go when
+// it suspends or ends.
+static void run_vhdl_process_stepping(QvProcState *state)
+{
+    int stepping = 0;
+    if (tarok_single_step && !in_foreign_code) {
+        if (tarok_single_step != 1) {
+            tarok_single_step = 0;
+            dispatch_hooks.kernel_service();
+        }
+        if (tarok_single_step == 1) {
+            uint8_t *pc = static_cast<uint8_t *>(process_current_pc(state->process));
+            if (step_range_check(pc, process_frame_chain(state), nullptr)) {
+                queue_stop_process(RUN_STEP);
+                if (state->saved_stack)
+                    mark_current_process_stopped();
+                return;
+            }
+            stepping = 1;
+        }
+    }
+    run_native_vhdl_process_body(state);
+    if (stepping)
+        thread_step_done();
 }
 
 // Hazard reports name processes as the commands do.
@@ -293,6 +415,8 @@ int vl_thread_builtins_bind(void)
     vl_thread_hooks.region_unlink_process = region_unlink_process;
     vl_thread_hooks.step_check = thread_step_check;
     vl_thread_hooks.step_done = thread_step_done;
+    vl_thread_hooks.step_over_task = step_over_task;
+    process_hooks.run_native_vhdl_process = run_vhdl_process_stepping;
     cg_routines.vl_pop_return = vl_pop_return;
     cg_routines.vl_push_return = reinterpret_cast<void (*)()>(vl_push_return);
     restart_resets[RR_VL_SCHED].reset = sched_reset;

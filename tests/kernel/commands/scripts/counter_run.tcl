@@ -53,9 +53,11 @@ check {tvr_run -bogus} {error: Unknown option: bogus}
 check {tvr_continue now} {error: extra tokens in command}
 check {tvr_step 1} {error: extra tokens in command}
 check {tvr_step x} {error: Error: expected number. Found x.}
-# Three steps from 100 ns, each followed by the time to the next clock
-# edge.
-check {tvr_step 3} "0 {Next activity is in 5 ns.\nNext activity is in 5 ns.\nNext activity is in 5 ns.} {}"
+# Three steps from 100 ns stop at statements of the processes the clock
+# edge at 105 ns wakes; a run goes on from there.
+check {tvr_step 3} {0 {} {}}
+check {lindex [simtime] 0} {105 ns}
+check {tvr_run 10 ns} {0 {} {}}
 
 # A stop requested while the run goes (the request is taken up when the
 # running design next writes to the transcript) stops it; tvr_continue

@@ -1,0 +1,193 @@
+#!/usr/bin/env python3
+# Writes the units of the VITAL path-condition design in the test kit's
+# text form:
+#   twin_types.s     package twin_types (std_logic), as the port-map
+#                    design's generator writes it
+#   vital_paths.s    architecture tb of vital_paths: cells z := To_UX01(a)
+#                    that also wake on c, with the default delays (tr01 7,
+#                    tr10 9) and one path from a (tr01 2, tr10 3) whose
+#                    condition c gives: an event path (c has an event in
+#                    the delta of a's change: ea, eb), an edge path (c's
+#                    last event rose from '0' or L to '1' or H: ga, gb) and
+#                    a compare path (c = '1': ca, cb), each in table form
+#                    (the "a" cells) and in byte code (the "b" cells); a
+#                    reporter of every output
+#   ieee_twin.vhd    the twin over the IEEE VITAL packages: the conditions
+#                    written out in VHDL, VitalPathDelay01 with the default
+#                    delay taken when no path's condition holds
+# The expected reports are GHDL's run of the twin (ieee_twin.sh --write).
+#   make_vital_paths.py [DIRECTORY]   (default: the script's directory)
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "kernel", "tarok", "port_map"))
+import make_port_map as pm  # noqa: E402
+sys.path.insert(0, os.path.join(HERE, "..", "..", "kit"))
+import vital_accel_encode as va  # noqa: E402
+
+SL = pm.SL_CODE
+STD = pm.STD
+STOP = 120
+# a changes every 10 ns (longer than the longest delay); c with it, alone,
+# through weak levels and X.
+INPUTS = [
+    ("a", 10, [(10, "1"), (20, "0"), (30, "1"), (40, "0"), (50, "H"), (60, "L"), (70, "1"), (80, "0"), (90, "X"),
+               (100, "1"), (110, "0")]),
+    ("c", 11, [(10, "1"), (25, "0"), (30, "1"), (35, "H"), (50, "L"), (55, "1"), (70, "0"), (75, "X"), (90, "1"),
+               (100, "0"), (105, "1")]),
+]
+# name, line, path kind, super-optimisation
+CELLS = [("ea", 20, "event", 1), ("eb", 21, "event", 0), ("ga", 22, "edge", 1), ("gb", 23, "edge", 0),
+         ("ca", 24, "compare", 1), ("cb", 25, "compare", 0)]
+DEFAULT = (7, 9)
+PATH = (2, 3)
+
+
+def time_words(ns):
+    return [ns & 0xFFFFFFFF, (ns >> 32) & 0xFFFFFFFF]
+
+
+def x01(c):
+    return {"0": "0", "L": "0", "1": "1", "H": "1"}.get(c, "X")
+
+
+def vital_paths():
+    u = pm.Unit()
+    lines = ["; Written by make_vital_paths.py: do not edit by hand.",
+             "; Architecture tb of vital_paths: outputs with event, edge and",
+             "; compare paths in table and byte-code form."]
+    pm.header(lines, "A vital_paths tb", 4601, source="vital_paths.vhd")
+    names = [n for n, _, _ in INPUTS] + [c[0] for c in CELLS]
+    line_of = {n: line for n, line, _ in INPUTS}
+    line_of.update({c[0]: c[1] for c in CELLS})
+    sig = {n: pm.Sig(n, "sl", 20 * i, line_of[n]) for i, n in enumerate(names)}
+    enum = u.data("character element", [0x00010003, 1, 0, 0, 255, 0, 255, 0, 0, 0, 0, 0])
+    time = u.data("time element", [0x00010009, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0])
+    d2 = u.data("VitalDelayType01 descriptor", [0x00010001, 16, 0, 0, 1, 0, 1, 0, 0, 0, 0, time])
+    default = u.data("default delays (tr01 %d, tr10 %d)" % DEFAULT, time_words(DEFAULT[0]) + time_words(DEFAULT[1]))
+    path = u.data("path delays (tr01 %d, tr10 %d)" % PATH, time_words(PATH[0]) + time_words(PATH[1]))
+    # The edge table, indexed by old value x 9 + new value: rising from '0'
+    # or L to '1' or H.
+    rising = [1 if x01(STD[i // 9]) == "0" and x01(STD[i % 9]) == "1" else 0 for i in range(81)]
+    edge = u.data("edge table (rising)", [("bytes", rising)])
+    strings = {}
+
+    def string(text):
+        if text not in strings:
+            n = len(text)
+            td = u.data("STRING descriptor of \"%s\"" % text, [0x00010001, n, 1, 0, n, 0, n, 0, 1, 0, 0, enum])
+            strings[text] = (td, u.text(text))
+        return strings[text]
+
+    e = u.emit
+    e("; Elaboration. Each signal has five words of the region's data (pm.Sig).")
+    e("L3:")
+    e("        SIM_ENTRY")
+    e("        C_PARAM #%d" % (20 * len(names)))
+    e("        C_PARAM #0")
+    e("        C_PARAM #0")
+    e("        C_CALL @init_arch, t0/l")
+    for n in names:
+        pm.create_signal(u, sig[n], [("bytes", [SL["0"] if n in "ac" else SL["U"]])], 0)
+    pm.init_process(u, 20, 16 + 4 * len(INPUTS), "stimulus", 15, False)
+    for i, (n, _, _) in enumerate(INPUTS):
+        pm.create_driver(u, sig[n], 4 * i, SL["0"])
+    # The cells. Slots: z 0; a 1, c 2 (read by no function: it only wakes
+    # the cell).
+    for n, line, kind, superopt in CELLS:
+        slot = u.data("descriptor slot of " + n, [0])
+        td, chars = string(n)
+        e("        LINE #%d" % line)
+        for word in ["#0", "#0"] + va.process_words(slot, 1, 2, 3, 1, 1, 0, superopt):
+            e("        C_PARAM " + (word if isinstance(word, str) else "#%d" % word))
+        e("        C_CALL_PROC @initVitalProcess")
+        for word in va.function_words("buf", [1], [0]):
+            e("        C_PARAM #%d" % word)
+        e("        C_CALL_PROC @initVitalFunction")
+        for k, s_ in enumerate("ac"):
+            e("        C_PARAM #%d" % (k + 1))
+            e("        C_PARAM " + sig[s_].rec)
+            e("        C_PARAM #0")
+            e("        C_CALL_PROC @init_vital_sig")
+        for word in ("#1 ; two delays", sig[n].rec, "#%d" % SL["U"], td, chars, "#0 ; position", "#0 ; OnEvent",
+                     "#1", "#1", "#1 ; warning", "#1 ; paths", "#0", "#0", d2, default, "#0", d2, path, "#0"):
+            e("        C_PARAM " + word)
+        e("        C_CALL_PROC @initVitalPathDelay")
+        e("        C_PARAM " + sig["a"].rec)
+        if kind == "event":
+            e("        C_PARAM " + sig["c"].rec)
+            e("        C_CALL_PROC @initVitalEventPath")
+        elif kind == "edge":
+            e("        C_PARAM #9 ; the element type's values")
+            e("        C_PARAM " + edge)
+            e("        C_PARAM " + sig["c"].rec)
+            e("        C_CALL_PROC @initVitalEdgePath")
+        else:
+            e("        C_PARAM #%d" % SL["1"])
+            e("        C_PARAM " + sig["c"].rec)
+            e("        C_CALL_PROC @initVitalComparePath")
+        e("        C_CALL_PROC @initVitalDone")
+    for i, n in enumerate(names[2:]):
+        pm.init_process(u, 100 + 4 * i, 16, "reporter_" + n, 60 + i, False)
+    e("        RETURN")
+
+    def stimulus():
+        for i, (n, line, wave) in enumerate(INPUTS):
+            e("        LINE #%d" % line)
+            for t, v in wave:
+                pm.drive_scalar(u, sig[n], "m4[edi+%d]" % (4 * i), "#%d" % SL[v], "%dns" % t, "#1", "0ns")
+
+    pm.once(u, 20, "stimulus: the inputs' transport waveforms", stimulus)
+    for i, n in enumerate(names[2:]):
+        pm.reporter(u, 100 + 4 * i, sig[n], n, 60 + i)
+    return lines + u.lines()
+
+
+def ieee_twin():
+    outs = [c[0] for c in CELLS]
+    out = ["-- Written by make_vital_paths.py: do not edit by hand.",
+           "-- The twin of vital_paths.s over the IEEE VITAL packages.",
+           "library ieee;",
+           "use ieee.std_logic_1164.all;",
+           "use ieee.vital_timing.all;",
+           "entity vital_paths is end;",
+           "architecture tb of vital_paths is",
+           "  signal a, c : std_logic := '0';",
+           "  signal %s : std_logic := 'U';" % ", ".join(outs),
+           "begin"]
+    for n, _, wave in INPUTS:
+        out.append("  %s <= transport %s;" % (n, ", ".join("'%s' after %d ns" % (v, t) for t, v in wave)))
+    conditions = {
+        "event": "c'event",
+        "edge": "rose",
+        "compare": "c = '1'",
+    }
+    for n, _, kind, _ in CELLS:
+        out += ["  p_%s : process (a, c)" % n,
+                "    variable gd : VitalGlitchDataType;",
+                "    variable rose : boolean := false;",
+                "  begin"]
+        if kind == "edge":
+            out.append("    if c'event then rose := To_X01(c'last_value) = '0' and To_X01(c) = '1'; end if;")
+        out += ["    VitalPathDelay01(%s, gd, \"%s\", To_UX01(a)," % (n, n),
+                "                     (0 => (a'last_event, (%d ns, %d ns), %s)), (%d ns, %d ns),"
+                % (PATH + (conditions[kind],) + DEFAULT),
+                "                     OnEvent, TRUE, TRUE, WARNING, IgnoreDefaultDelay => TRUE);",
+                "  end process;",
+                "  r_%s : process (%s) begin if now > 0 ns then report \"%s=\" & std_logic'image(%s)(2); "
+                "end if; end process;" % (n, n, n, n)]
+    out.append("end;")
+    return out
+
+
+def main():
+    out = sys.argv[1] if len(sys.argv) > 1 else HERE
+    for name, make in (("twin_types.s", pm.twin_types), ("vital_paths.s", vital_paths),
+                       ("ieee_twin.vhd", ieee_twin)):
+        with open(os.path.join(out, name), "w") as f:
+            f.write("\n".join(make()) + "\n")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,4 @@
+run 10 ns
+restart
+run 10 ns
+quit -f

@@ -1,0 +1,492 @@
+// The live symbols against the link's test peer as the kernel: this
+// process is the shell (an interpreter connected as tarokPriv(Server)),
+// the peer answers the browsing and value queries from Tcl procedures and
+// records every request in ::requests. Descriptions that need no kernel
+// are tables run here.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include "support/temp_dir.h"
+#include "tkgui/palwin/gui_live_symbols.h"
+#include "tkgui/palwin/gui_start.h"
+#include "tkgui/palwin/kernel_bridge.h"
+#include "tkgui/tclrpc.h"
+#include "tkgui/wlf/wlf_internal.h"
+#include "tkgui/wlf/wlf_symbol.h"
+
+using tvrtest::spit;
+using tvrtest::TempDir;
+
+namespace {
+
+const char *const kernel_script = R"TCL(
+lassign $argv dir port
+set ::requests {}
+proc note {args} {lappend ::requests [join $args]}
+# Descriptions: name kind port id child-kinds du has-value T typelist T V count archives
+proc sig {name id {archives {1 7}}} {
+    return [list $name 1100 1 C$id 0 0 1 T9 {4 4 0 255} T9 V$id {*}$archives]
+}
+proc GetObjTop {} {note GetObjTop; return [list [list / 1000 0 C1 1 0 0] [list pkg 1040 0 C2 0 0 0]]}
+# C1 has 12001 signals, C3 a six-element description, C4 a type that does
+# not parse, C5 an archive count that differs from its list.
+proc GetObjectsLower {id start count} {
+    note GetObjectsLower $id $start $count
+    switch $id {
+        C1 {
+            set total 12001
+            set n [expr {min($count, $total - $start)}]
+            set r [list [expr {$total - $start}] $start $n]
+            for {set i $start} {$i < $start + $n} {incr i} {lappend r [sig s$i [expr {100 + $i}]]}
+            return $r
+        }
+        C3 {return [list 2 0 2 [sig a 50] {b 1100 1 C51 0 0}]}
+        C4 {return [list 1 0 1 [list bad 1100 1 C52 0 0 1 T77 {not a type} T77 V52 0 {}]]}
+        C5 {return [list 1 0 1 [list odd 1100 1 C53 0 0 1 T9 {4 4 0 255} T9 V53 2 {5}]]}
+        C6 {return [list 2 0 2 [sig a 60] [sig b 61]]}
+        C8 {return [list 3 0 2 [sig a 62] [sig b 63]]}
+        C7 {return $::c7}
+        C10 {return [list 1 0 1 [list vec 1100 1 C70 0 0 1 T20 {1 2 1 0 {3 1 {'0' '1'}}} T21 V700 2 {8 9}]]}
+    }
+    error "no such context $id"
+}
+set ::logged 0
+proc GetObjArchiveNumbers {id} {
+    note GetObjArchiveNumbers $id
+    if {$id eq "C60" && !$::logged} {return {1 -1}}
+    if {$id eq "C61"} {return {1 {1 2}}}
+    return {1 42}
+}
+proc LogIt {id} {note LogIt $id; set ::logged 1; return 1}
+set ::procs {{{p1} P300 1} {{p2} P200 0}}
+proc GetProcessesInContext {id start count} {
+    note GetProcessesInContext $id $start $count
+    return [list [llength $::procs] 0 [llength $::procs] {*}$::procs]
+}
+proc GetGroupValues {args} {
+    note GetGroupValues [llength $args]
+    set r {}
+    foreach a $args {lappend r "v[lindex $a 0]"}
+    if {$::short} {set r [lrange $r 1 end]}
+    return $r
+}
+set ::short 0
+proc GetObjValue {v t args} {note GetObjValue $v $t {*}$args; return 1010}
+proc GetContextFromPath {path} {
+    note GetContextFromPath $path
+    if {$path eq "/top/nothere"} {error "no such path"}
+    return {C1}
+}
+proc GetSubelements {v t} {note GetSubelements $v $t; return {array T22}}
+proc GetContextCurrent {} {note GetContextCurrent; return {C1}}
+proc ContextDu {id} {note ContextDu $id; return {work.top arch {} 0 {a b} 1 x 2 3 4 5}}
+proc set_var {name value} {set ::$name $value; return}
+proc requests {} {set r $::requests; set ::requests {}; return $r}
+source [file join $dir case.tcl]
+set ::shell [tvr_MakeRPCClient localhost $port]
+after 60000 {exit 9}
+vwait forever
+)TCL";
+
+struct Peer {
+    TempDir dir{"live_symbols"};
+    Tcl_Interp *interp = nullptr;
+    bool ok = false;
+
+    // This process serves the link (the shell's side of a call does not
+    // depend on which end listened); the peer connects with the token it
+    // inherits and answers the calls.
+    explicit Peer(const std::string &extra = "")
+    {
+        spit(dir.path / "kernel.tcl", kernel_script);
+        spit(dir.path / "case.tcl", extra);
+        interp = Tcl_CreateInterp();
+        tvr_RPC_Init(interp, "U/I");
+        if (Tcl_Eval(interp, "proc connected {ch} {set ::tarokPriv(Server) $ch}\n"
+                             "proc closed {args} {}\n"
+                             "lindex [tvr_MakeRPCServer 0 connected closed] 1") != TCL_OK)
+            return;
+        std::string port = Tcl_GetStringResult(interp);
+        std::string command = std::string(LINK_PEER) + " " + dir.str() + "/kernel.tcl " + dir.str() + " " + port +
+                              " > " + dir.str() + "/peer.out 2>&1 &";
+        if (system(command.c_str()) != 0)
+            return;
+        for (int i = 0; i < 1000 && !Tcl_GetVar2(interp, "tarokPriv", "Server", TCL_GLOBAL_ONLY); i++) {
+            while (Tcl_DoOneEvent(TCL_FILE_EVENTS | TCL_DONT_WAIT))
+                ;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        ok = Tcl_GetVar2(interp, "tarokPriv", "Server", TCL_GLOBAL_ONLY) != nullptr;
+        gui_main_interp = interp;
+        WlfFile *f = (WlfFile *)wlfiAlloc(sizeof(WlfFile));
+        f->fd = -1;
+        f->mode = WLF_MODE_SIM;
+        f->logical_name = strdup("sim");
+        f->end_time = 100;
+        gui_live_symbols_file = f;
+        gui_kernel_group_size = 5000;
+        gui_live_symbols_register(interp);
+    }
+    ~Peer()
+    {
+        if (interp) {
+            Tcl_Eval(interp, "tvr_RPC $tarokPriv(Server) {after 10 exit}");
+            gui_main_interp = nullptr;
+        }
+        gui_live_symbols_file = nullptr;
+    }
+    // A script evaluated by the kernel; its result.
+    std::string kernel(const std::string &script)
+    {
+        Tcl_Obj *list = Tcl_NewListObj(0, nullptr);
+        Tcl_IncrRefCount(list);
+        Tcl_ListObjAppendElement(nullptr, list, Tcl_NewStringObj("eval", -1));
+        Tcl_ListObjAppendElement(nullptr, list, Tcl_NewStringObj(script.c_str(), -1));
+        gui_kernel_call(interp, Tcl_GetString(list));
+        Tcl_DecrRefCount(list);
+        return Tcl_GetStringResult(interp);
+    }
+    std::string requests() { return kernel("requests"); }
+};
+
+
+TEST(LiveSymbols, DescriptionsAndArchiveLists)
+{
+    WlfFile file{};
+    file.mode = WLF_MODE_SIM;
+    gui_live_symbols_file = &file;
+    struct Row {
+        const char *description;
+        int error;
+        const char *message;   // the start of the library's message
+        int cls;
+    } rows[] = {
+        {"{} ", 0, "", 0},
+        {"a 1100 1 C5 0 0", 15, "Internal error in initObj: a 1100 1 C5 0 0", 0},
+        {"a 1100 1 C5 0 0 1 T1 {4 4 0 1} T1 V1 0 {} extra", 15, "Internal error in initObj: ", 0},
+        {"a 1100 1 C5 0 0 1 T2 {not a type} T2 V1 0 {}", 15, "initObj internal error: failure to init type desc.",
+         0},
+        {"a 1100 1 C5 0 0 1 T3", 15, "initObj internal error: failure to init type desc.", 0},
+        {"a 1300 1 C5 0 0 1 T1 {4 4 0 1} T1 V1 0 {}", 15, "initObj internal error: unexpected obj type.", 0},
+        {"a 1100 1 C5 0 0 1 T1 {4 4 0 1} T1 V1 2 {3}", 15,
+         "initObj internal error: inconsistent archive number count.", 0},
+        {"a 1100 1 C5 0 0 1 T1 {4 4 0 1} T1 V1 1 \\{", 15, "allocateArchiveNumbers: split archive number list error",
+         0},
+        {"a 1100 1 X5 0 0 0", 15, "initObj internal error: unable to determine obj class.", 0},
+        {"r 1010 0 C5 1 1 0", 0, "", classContext},
+        {"p 1070 0 P5 0 0 0", 0, "", classProcess},
+        {"a 1100 2 C5 0 0 1 T1 {4 4 0 1} T1 V8 2 {3 4}", 0, "", classScalarSignal},
+        {"e 280 0 C5 0 0 1", 0, "", classNamedEvent},
+    };
+    for (const Row &r : rows) {
+        wlfiClearError();
+        int error = -1;
+        WlfSymbol *s = initObj(nullptr, r.description, nullptr, &error);
+        EXPECT_EQ(error, r.error) << r.description;
+        EXPECT_EQ(std::string(wlfErrorMsg()).substr(0, strlen(r.message)), r.message) << r.description;
+        EXPECT_EQ(s ? s->cls : 0, r.cls) << r.description;
+        if (s && s->cls == classScalarSignal) {
+            EXPECT_EQ(s->vd->archive_count, 2);
+            EXPECT_EQ(s->vd->archives[1], 4u);
+            EXPECT_EQ((uintptr_t)s->vd->kernel_value, 8u);
+            EXPECT_EQ(s->flags >> 24, 2u) << "port mode out";
+        }
+        if (s && s->cls == classContext) {
+            EXPECT_EQ(s->first_child, WLF_CHILDREN_LATER) << "children not loaded";
+        }
+        if (s)
+            wlfDestroySymbolId(s);
+    }
+    // A refill keeps the class; another class is refused.
+    int error = 0;
+    WlfSymbol *ctx = initObj(nullptr, "r 1010 0 C5 0 0 0", nullptr, &error);
+    ASSERT_NE(ctx, nullptr);
+    EXPECT_EQ(initObj(nullptr, "p 1070 0 P5 0 0 0", ctx, &error), nullptr);
+    EXPECT_STREQ(wlfErrorMsg(), "Internal error in initObj: class mismatch.");
+    wlfDestroySymbolId(ctx);
+    struct Archives {
+        const char *text;
+        int status;
+        int count;
+    } lists[] = {{"", 0, 0}, {"-1", 0, 0}, {"3 4 5", 0, 3}, {"{", 15, 0}, {"a", 15, 0}, {"-1 2", 15, 0}};
+    for (const Archives &a : lists) {
+        uint32_t *numbers = nullptr;
+        int count = -1;
+        EXPECT_EQ(allocateArchiveNumbers(a.text, &numbers, &count), a.status) << a.text;
+        EXPECT_EQ(count, a.count) << a.text;
+        wlfiFree(numbers);
+    }
+    // Variables: two or five elements.
+    WlfSymbol *v = initVarObj(nullptr, nullptr, "{count} 1110 {4 4 0 9} T4 V44", &error);
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->flags & 0x800, 0x800u);
+    EXPECT_EQ((uintptr_t)v->vd->kernel_value, 44u);
+    wlfDestroySymbolId(v);
+    EXPECT_EQ(initVarObj(nullptr, nullptr, "{x} 1110 {4 4 0 9}", &error), nullptr);
+    gui_live_symbols_file = nullptr;
+}
+
+TEST(LiveSymbols, StrobePoints)
+{
+    struct Row {
+        int64_t start, period, scan, first;
+    } rows[] = {
+        {0, 10, 25, 30}, {0, 10, 30, 40}, {5, 10, 5, 5}, {50, 10, 25, 50}, {3, 7, 3000000000000LL, 3000000000007LL}, {3, 7, 3000000000001LL, 3000000000007LL},
+    };
+    for (const Row &r : rows)
+        EXPECT_EQ(gui_first_strobe(r.start, r.period, r.scan), r.first) << r.scan;
+}
+
+TEST(LiveSymbols, ChildrenComeInBatchesFromThePeer)
+{
+    Peer peer;
+    ASSERT_TRUE(peer.ok);
+    peer.requests();
+    // The first description is the top region, the others its siblings;
+    // the top's children come at once, 12001 in three requests, indexed 0
+    // to 12000 in order.
+    WlfSymbol *top = gui_live_top(peer.interp);
+    ASSERT_NE(top, nullptr);
+    EXPECT_STREQ(top->name, "/");
+    ASSERT_NE(top->next, nullptr);
+    EXPECT_STREQ(top->next->name, "pkg");
+    EXPECT_EQ(peer.requests(), "GetObjTop {GetObjectsLower C1 0 5000} {GetObjectsLower C1 5000 5000} "
+                               "{GetObjectsLower C1 10000 5000}");
+    WlfSymbol *first = ObjFirstChild(top);
+    ASSERT_NE(first, nullptr);
+    int n = 0;
+    bool in_order = true;
+    for (WlfSymbol *c = first; c; c = c->next, n++)
+        in_order = in_order && c->aux == n && c->parent == top;
+    EXPECT_EQ(n, 12001);
+    EXPECT_TRUE(in_order);
+    EXPECT_EQ(gui_live_symbols_file->current_context, top) << "no design unit below: the top itself";
+    // Once fetched, never asked again.
+    ObjFirstChild(top);
+    EXPECT_EQ(peer.requests(), "");
+    // The group size of the control variable is what is asked; 0 leaves
+    // the choice to the kernel.
+    EXPECT_EQ(gui_set_kernel_group_size("-1"), 0);
+    EXPECT_EQ(gui_set_kernel_group_size("0"), 1);
+    EXPECT_EQ(gui_kernel_group_size, 0);
+    gui_kernel_group_size = 5000;
+
+    // Failed fetches fail with error 15 or 31 and keep the not-loaded mark.
+    struct Bad {
+        const char *id;
+        int error;
+        const char *message;
+    } bad[] = {
+        {"3", 15, "Internal error in initObj: b 1100 1 C51 0 0"},
+        {"4", 15, "initObj internal error: failure to init type desc."},
+        {"5", 15, "initObj internal error: inconsistent archive number count."},
+        {"9", 31, "GetObjectsLower C9 0 5000: Error: no such context C9"},
+        // A continuation that does not start where asked is refused.
+        {"8", 31, "GetObjectsLower C8 2 5000: Error splitting 3 0 2 {a 1100 1 C62 0 0 1 T9 {4 4 0 255} T9 V62 1 7} "
+                  "{b 1100 1 C63 0 0 1 T9 {4 4 0 255} T9 V63 1 7}"},
+    };
+    for (const Bad &b : bad) {
+        int error = 0;
+        std::string text = std::string("r 1010 0 C") + b.id + " 1 0 0";
+        WlfSymbol *ctx = initObj(peer.interp, text.c_str(), nullptr, &error);
+        ASSERT_NE(ctx, nullptr);
+        wlfiClearError();
+        EXPECT_EQ(ObjGetChildrenLive(ctx), nullptr) << b.id;
+        EXPECT_EQ(wlfErrorNum(), b.error) << b.id;
+        EXPECT_STREQ(wlfErrorMsg(), b.message) << b.id;
+        EXPECT_EQ(ctx->first_child, WLF_CHILDREN_LATER) << b.id;
+        wlfDestroySymbolId(ctx);
+    }
+}
+
+TEST(LiveSymbols, ArchiveNumbersProcessesAndRefresh)
+{
+    Peer peer;
+    ASSERT_TRUE(peer.ok);
+    int error = 0;
+    WlfSymbol *ctx = initObj(peer.interp, "r 1010 0 C6 1 1 0", nullptr, &error);
+    ASSERT_NE(ctx, nullptr);
+    WlfSymbol *a = ObjGetChildrenLive(ctx);
+    ASSERT_NE(a, nullptr);
+    WlfSymbol *b = a->next;
+    ASSERT_NE(b, nullptr);
+    peer.requests();
+    // "-1": not logged; logged on demand when allowed, then asked again.
+    wlfiFree(a->vd->archives);
+    a->vd->archives = nullptr;
+    a->vd->archive_count = 0;
+    EXPECT_EQ(completeValueDesc(a, 0), 0);
+    EXPECT_EQ(a->vd->archive_count, 0);
+    static Peer *current = &peer;
+    current = &peer;
+    gui_live_log_symbol = [](Tcl_Interp *, WlfSymbol *sym, int *count) {
+        current->kernel("LogIt C" + std::to_string((uintptr_t)sym->kernel_ref));
+        *count = 1;
+        return TCL_OK;
+    };
+    EXPECT_EQ(completeValueDesc(a, 1), 0);
+    ASSERT_EQ(a->vd->archive_count, 1);
+    EXPECT_EQ(a->vd->archives[0], 42u);
+    EXPECT_EQ(peer.requests(), "{GetObjArchiveNumbers C60} {GetObjArchiveNumbers C60} {LogIt C60} "
+                               "{GetObjArchiveNumbers C60}");
+    // A count that differs from the list fails the value with error 15.
+    wlfiFree(b->vd->archives);
+    b->vd->archives = nullptr;
+    b->vd->archive_count = 0;
+    EXPECT_EQ(completeValueDesc(b, 0), 15);
+    EXPECT_STREQ(wlfErrorMsg(), "completeValueDesc: inconsistent archive number count on signal b");
+    EXPECT_EQ(b->vd->archive_count, 0);
+    peer.requests();
+
+    // A second ContextChanged with unchanged children keeps every symbol.
+    std::string ids = "C6";
+    ctx->kernel_ref = (void *)6;
+    WlfFile *live = gui_live_symbols_file;
+    live->top_region = ObjCreateRoot(live, "");
+    ObjAppendChild(live->top_region, ctx);
+    EXPECT_EQ(gui_refresh_context(peer.interp, ids.c_str()), TCL_OK);
+    EXPECT_EQ(ctx->first_child, a);
+    EXPECT_EQ(a->next, b);
+    EXPECT_EQ(b->next, nullptr);
+
+    // Processes: sorted by pointer; an unchanged checksum merges nothing.
+    WlfSymbol *p = gui_live_processes(ctx);
+    ASSERT_NE(p, nullptr);
+    EXPECT_STREQ(p->name, "p2");
+    EXPECT_STREQ(p->next->name, "p1");
+    WlfSymbol *p1 = p->next;
+    EXPECT_EQ(gui_live_processes(ctx), p);
+    EXPECT_EQ(p->next, p1);
+    // p1 renamed: the new symbol takes its place, the old one retires;
+    // p2 gone: kept and flagged; p4 new: in pointer order.
+    peer.kernel("set ::procs {{{p1new} P300 1} {{p4} P400 1}}");
+    WlfSymbol *q = gui_live_processes(ctx);
+    ASSERT_NE(q, nullptr);
+    EXPECT_EQ(q, p);
+    EXPECT_EQ(p->flags & 0x40, 0x40u);
+    ASSERT_NE(q->next, nullptr);
+    EXPECT_STREQ(q->next->name, "p1new");
+    EXPECT_STREQ(q->next->next->name, "p4");
+    EXPECT_EQ(gui_retired_processes(), p1);
+    EXPECT_EQ(p1->flags & 0x40, 0x40u);
+    gui_release_retired_processes();
+
+    // Values for drawing: one request for all; fewer sublists is an error.
+    WlfSymbol *items[2] = {a, b};
+    std::string texts[2];
+    EXPECT_EQ(peer.requests(), "{GetObjectsLower C6 0 5000} {GetProcessesInContext C6 0 5000} "
+                               "{GetProcessesInContext C6 0 5000} {GetProcessesInContext C6 0 5000}");
+    EXPECT_EQ(gui_get_group_values(peer.interp, items, 2, "binary", 0, texts), 0);
+    EXPECT_EQ(texts[0], "vV60");
+    EXPECT_EQ(texts[1], "vV61");
+    peer.kernel("set ::short 1");
+    texts[0] = texts[1] = "";
+    EXPECT_EQ(gui_get_group_values(peer.interp, items, 2, "binary", 0, texts), 31);
+    EXPECT_STREQ(wlfErrorMsg(), "GetGroupValues: Error in value count: vV61");
+    EXPECT_EQ(texts[0], "");
+    EXPECT_EQ(peer.requests(), "{GetGroupValues 2} {GetGroupValues 2}");
+    // Drawing at the end instant: the kernel-side rows in one request,
+    // their texts handed over in order.
+    peer.kernel("set ::short 0");
+    WlfPackId pack = wlfPackCreate();
+    ASSERT_EQ(wlfPrepareToDrawStringValues(pack, 0xFFFFFFFFu, 0x7FFFFFFF, 0), 0);
+    int tags[2] = {1, 2};
+    ASSERT_EQ(wlfPrepareObjStringValue(pack, a, nullptr, 0, 0, &tags[0]), 0);
+    ASSERT_EQ(wlfPrepareObjStringValue(pack, b, nullptr, 0, 0, &tags[1]), 0);
+    std::string drawn;
+    WlfDrawCB collect = [](void *data, void *tag, const char *text) {
+        *(std::string *)data += std::to_string(*(int *)tag) + "=" + (text ? text : "?") + ";";
+        return 0;
+    };
+    peer.requests();
+    wlfDrawStringValues(pack, collect, &drawn);
+    EXPECT_EQ(drawn, "1=vV60;2=vV61;");
+    EXPECT_EQ(peer.requests(), "{GetGroupValues 2}");
+    EXPECT_EQ(wlfDrawStringValuesLive(nullptr, collect, &drawn), 3);
+    EXPECT_STREQ(wlfErrorMsg(), "WLFI Function: NULL argument: packId");
+    EXPECT_EQ(wlfDrawStringValuesLive(pack, nullptr, &drawn), 3);
+    EXPECT_STREQ(wlfErrorMsg(), "WLFI Function: NULL argument: func");
+    wlfPackDestroy(pack);
+    std::string text;
+    EXPECT_EQ(gui_get_obj_value_text(peer.interp, a, "hex", 8, &text), 0);
+    EXPECT_EQ(text, "1010");
+    EXPECT_EQ(peer.requests(), "{GetObjValue V60 T9 hex 8}");
+    // At the live dataset's end the value comes from the kernel.
+    EXPECT_EQ(gui_signal_value_text(a, 100, 0, 0, 0, &text), 0);
+    EXPECT_EQ(text, "1010");
+    // Design-unit information, asked once.
+    WlfDesignUnit *du = gui_context_data(peer.interp, ctx);
+    ASSERT_NE(du, nullptr);
+    EXPECT_STREQ(du->first, "work.top");
+    EXPECT_STREQ(du->primary, "arch");
+    EXPECT_EQ(du->secondary, nullptr);
+    EXPECT_EQ(gui_context_data(peer.interp, ctx), du);
+    EXPECT_EQ(peer.requests(), "{GetObjValue V60 T9} {ContextDu C6}");
+}
+
+// The elements of an array come from GetSubelements: named by index from
+// the left bound, value references at the element size apart, the
+// archive numbers shared out.
+TEST(LiveSymbols, ArrayElementsFromTheKernel)
+{
+    Peer peer;
+    ASSERT_TRUE(peer.ok);
+    int error = 0;
+    WlfSymbol *ctx = initObj(peer.interp, "r 1010 0 C10 1 0 0", nullptr, &error);
+    ASSERT_NE(ctx, nullptr);
+    WlfSymbol *vec = ObjGetChildrenLive(ctx);
+    ASSERT_NE(vec, nullptr);
+    ASSERT_EQ(vec->cls, classCompoundSignal);
+    peer.requests();
+    WlfSymbol *e = ObjGetChildrenLive(vec);
+    ASSERT_NE(e, nullptr) << wlfErrorMsg();
+    ASSERT_NE(e->next, nullptr);
+    EXPECT_STREQ(e->name, "(1)");
+    EXPECT_STREQ(e->next->name, "(0)");
+    EXPECT_EQ((uintptr_t)e->vd->kernel_value, 700u);
+    EXPECT_EQ((uintptr_t)e->next->vd->kernel_value, 701u);
+    EXPECT_EQ((uintptr_t)e->vd->kernel_type, 22u);
+    EXPECT_EQ(peer.requests(), "{GetSubelements V700 T21}");
+    // Made once.
+    EXPECT_EQ(ObjGetChildrenLive(vec), e);
+    EXPECT_EQ(peer.requests(), "");
+}
+
+TEST(LiveSymbols, PathsThroughTheKernel)
+{
+    Peer peer;
+    ASSERT_TRUE(peer.ok);
+    WlfFile *live = gui_live_symbols_file;
+    live->next = wlfFileList;
+    wlfFileList = live;
+    wlfSetCurrentDatasetFile(live);
+    struct Row {
+        const char *script;
+        const char *answer;
+    } rows[] = {
+        {"GetHOIDFromPath", "error: Usage: GetHOIDFromPath <path>\n"},
+        {"GetHOIDFromPath /top", "ok: C1"},
+        {"GetHOIDFromPath /top/nothere", "error: no such path\nContext not found: /top/nothere"},
+        {"GetHOIDFromPath nods::/top", "error: Dataset not found: nods"},
+        {"GetPathFromHOID a b c", "ok: "},
+    };
+    for (const Row &r : rows) {
+        int code = Tcl_Eval(peer.interp, r.script);
+        EXPECT_EQ(std::string(code == TCL_OK ? "ok: " : "error: ") + Tcl_GetStringResult(peer.interp), r.answer)
+            << r.script;
+    }
+    // The current context is the kernel's, resolved below the top.
+    WlfSymbol *current = gui_live_current_context(peer.interp);
+    ASSERT_NE(current, nullptr);
+    EXPECT_STREQ(current->name, "/");
+    EXPECT_EQ(live->current_context, current);
+    wlfFileList = live->next;
+    wlfSetCurrentDatasetFile(nullptr);
+}
+
+} // namespace
