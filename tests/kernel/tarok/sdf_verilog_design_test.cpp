@@ -839,6 +839,42 @@ TEST_F(SdfMultisource, EachSourceItsOwnDelay)
     }
 }
 
+// Without interconnect transport delays the two INTERCONNECTs into l/a
+// are module input port delays of one input: -multisource_delay max (the
+// default) keeps the larger delays, min the smaller, latest the later in
+// the file (s2's: 9/11 in msrc.sdf, 4/6 in swapped.sdf). The sources
+// resolve on w before the delay.
+TEST_F(SdfMultisource, InputPortDelaysTakeTheMaxMinOrLatest)
+{
+    const std::string larger = "9 StX\n19 St1\n41 St0\n59 StX\n74 St1\n89 StX\n106 St0\n";
+    const std::string smaller = "9 St0\n14 St1\n36 St0\n54 StX\n69 St1\n84 StX\n101 St0\n";
+    struct Row {
+        const char *file;
+        std::vector<std::string> options;
+        const std::string &o;
+    } rows[] = {
+        {"msrc.sdf", {}, larger},
+        {"msrc.sdf", {"-multisource_delay", "max"}, larger},
+        {"msrc.sdf", {"-multisource_delay", "min"}, smaller},
+        {"msrc.sdf", {"-multisource_delay", "latest"}, larger},
+        {"swapped.sdf", {}, larger},
+        {"swapped.sdf", {"-multisource_delay", "min"}, smaller},
+        {"swapped.sdf", {"-multisource_delay", "latest"}, smaller},
+    };
+    for (const Row &r : rows) {
+        std::string what = std::string(r.file) + (r.options.empty() ? "" : " " + r.options[1]);
+        Result res = run(r.file, r.options);
+        ASSERT_FALSE(res.timed_out) << what;
+        EXPECT_EQ(res.out.find("ERROR"), std::string::npos) << what << "\n" << res.out;
+        EXPECT_NE(res.out.find("#     Scalar MIPDs       =          2\n"), std::string::npos) << what << "\n" << res.out;
+        EXPECT_EQ(res.out.find("Scalar MITDs"), std::string::npos) << what << "\n" << res.out;
+        std::string o[2];
+        column(res.out, 0, 9, o);
+        EXPECT_EQ(o[0], r.o) << what << "\n" << res.out;
+        EXPECT_EQ(o[1], o[0]) << what << ": after restart\n" << res.out;
+    }
+}
+
 // $sdf_annotate at 5 ns (ttop) tells the sources apart while the
 // simulation runs: from 45 ns on l sees each change after its own
 // source's delay, and m's input is still the resolution of both.
