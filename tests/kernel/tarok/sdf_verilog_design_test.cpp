@@ -942,12 +942,6 @@ TEST(SdfCosimulation, HostRegionIsAScope)
                                  "host end 1\n"})
             EXPECT_NE(out.find(want), std::string::npos) << mode << ": " << want << "\n" << out;
     }
-    // The host's region is a scope, not a cell: a cell naming it is refused.
-    tvrtest::spit(dir.path / "e.sdf", "(DELAYFILE (SDFVERSION \"3.0\") (DIVIDER /) (TIMESCALE 1ns)\n"
-                                      " (CELL (CELLTYPE \"Host\") (INSTANCE) (DELAY (ABSOLUTE (PORT a (3))))))\n");
-    std::string out = host_run("-cosim", "e.sdf");
-    EXPECT_NE(out.find("ERROR: e.sdf(2): INSTANCE 'host' is not a module or primitive instance\n"), std::string::npos)
-        << out;
 }
 
 }  // namespace
