@@ -341,6 +341,16 @@ if [ "$wlf" != 0 ] && [ "$status" = 0 ]; then
                 cat names.txt; echo "the log library's listing differs from GHDL's view of the design"; exit 1
             fi
         fi
+        # Its types against GHDL's run time information of the twin
+        # (enumeration literals, record fields, index and scalar ranges).
+        if [ "$icarus" = 0 ]; then
+            rc=0
+            sh "$here/../tkgui/wlf/ghdl_types.sh" "$TVR_WLFDUMP" "$log" "$design" "top=${top:-$(basename "$design")}" \
+                ${std:+std=${std#--std=}} > types.check 2>&1 || rc=$?
+            if [ "$rc" != 0 ] && [ "$rc" != 77 ]; then
+                cat types.check; echo "the log's types differ from GHDL's"; exit 1
+            fi
+        fi
     fi
     # A design's questions for the log library's expressions, answered
     # through libnarv's exports at every time step: the answers GHDL's VCD

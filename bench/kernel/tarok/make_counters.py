@@ -37,17 +37,20 @@ def kit_unit():
               "STATIC_LABEL L%d" % (b + 2), '.asciz "count%d=%d"' % (i, final)]
     # Region data: [esi+0] clk, [esi+4] its value address, then two words
     # per counter.
+    # Nothing observes the transactions of the clock or of a counter, only
+    # their events: each signal is made with flag 0x0004, as a compiler
+    # marks such a signal.
     s += ["L3:", "        SIM_ENTRY",
           "        C_PARAM #%d" % (8 + 8 * count), "        C_PARAM #0", "        C_PARAM #0",
           "        C_CALL @init_arch, t0/l",
           "        C_PARAM L104", "        C_PARAM L103", "        C_PARAM @unit1#2", "        C_PARAM #0",
-          "        C_PARAM #0", "        C_CALL @create_signal, t1", "        STORE4 m4[esi+0], t1",
+          "        C_PARAM #4", "        C_CALL @create_signal, t1", "        STORE4 m4[esi+0], t1",
           "        LOADINDX_4 t2, t1/l, #28", "        STORE4 m4[esi+4], t2/l"]
     for i in range(count):
         b = 1000 + 10 * i
         o = 8 + 8 * i
         s += ["        C_PARAM L%d" % (b + 3), "        C_PARAM L103", "        C_PARAM @unit1#4",
-              "        C_PARAM #0", "        C_PARAM #0", "        C_CALL @create_signal, t1",
+              "        C_PARAM #0", "        C_PARAM #4", "        C_CALL @create_signal, t1",
               "        STORE4 m4[esi+%d], t1" % o, "        LOADINDX_4 t2, t1/l, #28",
               "        STORE4 m4[esi+%d], t2/l" % (o + 4)]
     s += ["        C_PARAM L20", "        C_PARAM #16", "        C_PARAM L101", "        C_PARAM #2",

@@ -471,9 +471,45 @@ static void delayed_leaf(driver_rec *d, const void *value, const type_desc *type
         drive_sized_value(d, value, ctx->delay, ctx->mode, ctx->reject);
 }
 
+static inline int is_composite(const type_desc *td) { return td->kind == TD_ARRAY || td->kind == TD_RECORD; }
+
+// A whole array of one-byte scalars (std_logic, bit, boolean and character
+// vectors, numeric_std's UNSIGNED and SIGNED): the walk's element order
+// without its recursion and leaf calls. An element whose driver drops an
+// assignment of its current value is passed over at once; every other goes
+// through the one-byte drive, exactly as the walk's leaf sends it, so the
+// transactions, their events and the order of those events are the walk's.
+// Returns 0, having done nothing, for every other shape.
+static int drive_byte_array(driver_rec **drivers, const uint8_t *value, int64_t delay, uint32_t mode,
+                            const type_desc *image, const type_desc *value_type, int64_t reject)
+{
+    if (value_type->kind != TD_ARRAY || image->kind != TD_ARRAY || !value || (mode & DRIVE_NULL))
+        return 0;
+    const type_desc *ve = (const type_desc *)value_type->element;
+    const type_desc *ie = (const type_desc *)image->element;
+    if (ve->size != 1 || is_composite(ve) || is_composite(ie))
+        return 0;
+    int32_t count = td_length(value_type);
+    if (count != td_length(image))
+        return 0;
+    const uint8_t *dv = (const uint8_t *)drivers;
+    int32_t istep = ie->size;
+    for (int32_t i = 0; i < count; i++, dv += istep) {
+        driver_rec *d = *(driver_rec *const *)dv;
+        uint8_t v = value[i];
+        const waveform *cur = d->current;
+        if (d->elide && !cur->next && !(cur->flags & WF_NULL) && *(const uint8_t *)cur->value == v)
+            continue;
+        drive_common(d, &v, 1, delay, mode, reject, 1);
+    }
+    return 1;
+}
+
 void drive_composite(driver_rec **drivers, const void *value, int64_t delay, uint32_t mode,
                      const type_desc *image, const type_desc *value_type, int64_t reject)
 {
+    if (drive_byte_array(drivers, (const uint8_t *)value, delay, mode, image, value_type, reject))
+        return;
     delayed_ctx ctx = {delay, mode, reject};
     walk_composite(drivers, value, image, value_type, delayed_leaf, &ctx);
 }
@@ -529,7 +565,8 @@ static inline void free_pending(waveform *cur)
 __attribute__((always_inline)) static inline void zero_delay(driver_rec *d, const void *value, int32_t n)
 {
     waveform *cur = d->current;
-    if (d->elide && !cur->next && same_value(cur, value, n))
+    // same_value for a non-null value, inlined at the constant size.
+    if (d->elide && !cur->next && !(cur->flags & WF_NULL) && value_bytes_equal(cur->value, value, (size_t)n))
         return;
     cur->time = now;
     cur->flags = 0;

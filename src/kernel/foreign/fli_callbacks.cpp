@@ -150,10 +150,16 @@ static int remove_class(int list)
     return list == FLI_CB_RESTART || list == FLI_CB_RESTORE_DONE || add_class(list) == TC_RUN ? TC_RUN : TC_PLAIN;
 }
 
-static void trace_pair_entry(const char *routine, int trace_class, void *function, void *parameter)
+// The replay's cast of a list's routine: the type its routines have.
+static const char *replay_cast(int list)
+{
+    return list == FLI_CB_SIM_STATUS ? "void (*)(void *, int)" : list == FLI_CB_ENV ? "void (*)(void *, void *)" : nullptr;
+}
+
+static void trace_pair_entry(const char *routine, int trace_class, int list, void *function, void *parameter)
 {
     fli_trace_enter_class(routine, trace_class);
-    fli_trace_arg_callback(function, nullptr, STUB_FLI);
+    fli_trace_arg_callback_cast(function, nullptr, STUB_FLI, replay_cast(list));
     fli_trace_arg_address(parameter, 0);
     fli_trace_args_done();
 }
@@ -163,8 +169,8 @@ static void trace_pair_entry(const char *routine, int trace_class, void *functio
     {                                                                                               \
         if (!fli_trace_on)                                                                          \
             return add(list, reinterpret_cast<void *>(function), parameter);                        \
-        trace_pair_entry("tvr_Add" #Name "CB", add_class(list), reinterpret_cast<void *>(function), \
-                         parameter);                                                                \
+        trace_pair_entry("tvr_Add" #Name "CB", add_class(list), list,                               \
+                         reinterpret_cast<void *>(function), parameter);                            \
         add(list, reinterpret_cast<void *>(function), parameter);                                   \
         fli_trace_exit_class(add_class(list));                                                      \
     }                                                                                               \
@@ -172,7 +178,7 @@ static void trace_pair_entry(const char *routine, int trace_class, void *functio
     {                                                                                               \
         if (!fli_trace_on)                                                                          \
             return remove(list, reinterpret_cast<void *>(function), parameter);                     \
-        trace_pair_entry("tvr_Remove" #Name "CB", remove_class(list),                               \
+        trace_pair_entry("tvr_Remove" #Name "CB", remove_class(list), list,                         \
                          reinterpret_cast<void *>(function), parameter);                            \
         remove(list, reinterpret_cast<void *>(function), parameter);                                \
         fli_trace_exit_class(remove_class(list));                                                   \

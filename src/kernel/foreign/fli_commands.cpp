@@ -198,6 +198,72 @@ static void tvr_AddTclCommand_body(const char *name, Tcl_CmdProc *proc, ClientDa
 
 // ------------------------------------------------------ intercepts
 
+// The kernel commands foreign code may intercept. Each command's before and
+// after routine is kept in a slot of its own, and the command is handed a
+// trampoline of the kernel that calls the slot's routine: between the
+// callback printers when a traced call set it, so that the calls the
+// routine makes are logged and replayed by its stub, and never once the
+// routine's library is unloaded. The slots are design state, carried by a
+// checkpoint like the words of the commands themselves; an empty slot's
+// trampoline returns 0, which leaves the command as it is.
+namespace {
+enum intercepted_command { IC_FORCE, IC_NOFORCE, IC_QUIT, IC_RUN, IC_RESTART, IC_COUNT };
+cmd_intercept_fn intercept_slots[IC_COUNT][2];   // [command][0 before, 1 after]
+}
+
+template <int Command, int Side>
+static int intercept_trampoline(ClientData data, Tcl_Interp *interp, int argc, const char **argv)
+{
+    cmd_intercept_fn routine = intercept_slots[Command][Side];
+    if (!routine)
+        return 0;
+    const void *address = reinterpret_cast<const void *>(routine);
+    if (!fli_trace_on || !fli_trace_callback_known(address))
+        return routine(data, interp, argc, argv);
+    fli_trace_callback_enter(address, STUB_FLI, (long)(intptr_t)data);
+    int status = routine(data, interp, argc, argv);
+    fli_trace_callback_return(status);
+    return status;
+}
+
+namespace {
+struct intercept_entry {
+    void (*set)(cmd_intercept_fn before, cmd_intercept_fn after);
+    cmd_intercept_fn trampoline[2];
+};
+constexpr intercept_entry intercept_table[IC_COUNT] = {
+    {force_set_intercepts, {intercept_trampoline<IC_FORCE, 0>, intercept_trampoline<IC_FORCE, 1>}},
+    {noforce_set_intercepts, {intercept_trampoline<IC_NOFORCE, 0>, intercept_trampoline<IC_NOFORCE, 1>}},
+    {quit_set_intercepts, {intercept_trampoline<IC_QUIT, 0>, intercept_trampoline<IC_QUIT, 1>}},
+    {run_set_intercepts, {intercept_trampoline<IC_RUN, 0>, intercept_trampoline<IC_RUN, 1>}},
+    {restart_set_intercepts, {intercept_trampoline<IC_RESTART, 0>, intercept_trampoline<IC_RESTART, 1>}},
+};
+}
+
+// The command's words name its trampolines for the routines it has.
+static void apply_intercepts(int command)
+{
+    const intercept_entry &e = intercept_table[command];
+    e.set(intercept_slots[command][0] ? e.trampoline[0] : nullptr,
+          intercept_slots[command][1] ? e.trampoline[1] : nullptr);
+}
+
+static void set_intercepts(int command, cmd_intercept_fn before, cmd_intercept_fn after)
+{
+    intercept_slots[command][0] = before;
+    intercept_slots[command][1] = after;
+    apply_intercepts(command);
+}
+
+const void *fli_cmd_intercept(const char *name, int after)
+{
+    static const char *const names[IC_COUNT] = {"force", "noforce", "quit", "run", "restart"};
+    for (int i = 0; i < IC_COUNT; i++)
+        if (strcmp(names[i], name) == 0)
+            return reinterpret_cast<const void *>(intercept_slots[i][after ? 1 : 0]);
+    return nullptr;
+}
+
 extern "C" void tvr_SetCmdIntercepts(const char *name, cmd_intercept_fn before, cmd_intercept_fn after);
 static void tvr_SetCmdIntercepts_body(const char *name, cmd_intercept_fn before, cmd_intercept_fn after)
 {
@@ -208,21 +274,21 @@ static void tvr_SetCmdIntercepts_body(const char *name, cmd_intercept_fn before,
     switch (name[0]) {
     case 'f':
         if (strcmp(name, "force") == 0)
-            force_set_intercepts(before, after);
+            set_intercepts(IC_FORCE, before, after);
         return;
     case 'n':
         if (strcmp(name, "noforce") == 0)
-            noforce_set_intercepts(before, after);
+            set_intercepts(IC_NOFORCE, before, after);
         return;
     case 'q':
         if (strcmp(name, "quit") == 0)
-            quit_set_intercepts(before, after);
+            set_intercepts(IC_QUIT, before, after);
         return;
     case 'r':
         if (strcmp(name, "run") == 0)
-            run_set_intercepts(before, after);
+            set_intercepts(IC_RUN, before, after);
         else if (strcmp(name, "restart") == 0)
-            restart_set_intercepts(before, after);
+            set_intercepts(IC_RESTART, before, after);
         return;
     default:
         transcript_printf("WARNING: tvr_SetCmdIntercepts() cannot intercept the \"%s\" command\n", name);
@@ -289,6 +355,8 @@ static void io_ready(ClientData data, int mask)
         return;
     }
     fli_trace_callback_enter(routine, STUB_FLI, (long)(intptr_t)n->parameter);
+    if (mask & TCL_READABLE)
+        fli_trace_descriptor_fired(n->descriptor);
     n->routine(n->parameter, mask);
     fli_trace_callback_return(0);
 }
@@ -366,8 +434,38 @@ static int still_loaded(const void *routine)
     return routine && plat_dl_folder_of(routine, folder, (int)sizeof folder);
 }
 
+// The slots whose routines lie in no loaded library are emptied; with
+// every_command, each command's words are set from its slots again.
+static void forget_unloaded_intercepts(int every_command)
+{
+    for (int i = 0; i < IC_COUNT; i++) {
+        int changed = every_command;
+        for (cmd_intercept_fn &routine : intercept_slots[i])
+            if (routine && !still_loaded(reinterpret_cast<const void *>(routine))) {
+                routine = nullptr;
+                changed = 1;
+            }
+        if (changed)
+            apply_intercepts(i);
+    }
+}
+
+void fli_intercepts_restoring(int cold)
+{
+    // A new process loaded the libraries again: the checkpointed process's
+    // addresses name nothing here, only what registers again counts.
+    if (cold)
+        memset(intercept_slots, 0, sizeof intercept_slots);
+}
+
+void fli_intercepts_restored(void)
+{
+    forget_unloaded_intercepts(1);
+}
+
 void fli_forget_unloaded_routines(void)
 {
+    forget_unloaded_intercepts(0);
     for (io_node **at = &io_nodes; *at;) {
         io_node *n = *at;
         if (still_loaded(reinterpret_cast<const void *>(n->routine))) {
@@ -609,7 +707,7 @@ extern "C" void tvr_AddInputReadyCB(int fd, Tcl_ChannelProc *routine, ClientData
     if (!fli_trace_on)
         return tvr_AddInputReadyCB_body(fd, routine, parameter);
     fli_trace_enter_class("tvr_AddInputReadyCB", TC_RUN);
-    fli_trace_arg_int((int)fd);
+    fli_trace_arg_descriptor(fd, 0, 1, routine != nullptr);
     fli_trace_arg_callback((const void *)routine, nullptr, STUB_FLI);
     fli_trace_arg_address((const void *)parameter, 0);
     fli_trace_args_done();
@@ -622,7 +720,7 @@ extern "C" void tvr_AddOutputReadyCB(int fd, Tcl_ChannelProc *routine, ClientDat
     if (!fli_trace_on)
         return tvr_AddOutputReadyCB_body(fd, routine, parameter);
     fli_trace_enter_class("tvr_AddOutputReadyCB", TC_RUN);
-    fli_trace_arg_int((int)fd);
+    fli_trace_arg_descriptor(fd, 0, 0, routine != nullptr);
     fli_trace_arg_callback((const void *)routine, nullptr, STUB_FLI);
     fli_trace_arg_address((const void *)parameter, 0);
     fli_trace_args_done();
@@ -635,7 +733,7 @@ extern "C" void tvr_AddSocketInputReadyCB(int socket, Tcl_ChannelProc *routine, 
     if (!fli_trace_on)
         return tvr_AddSocketInputReadyCB_body(socket, routine, parameter);
     fli_trace_enter_class("tvr_AddSocketInputReadyCB", TC_RUN);
-    fli_trace_arg_int((int)socket);
+    fli_trace_arg_descriptor(socket, 1, 1, routine != nullptr);
     fli_trace_arg_callback((const void *)routine, nullptr, STUB_FLI);
     fli_trace_arg_address((const void *)parameter, 0);
     fli_trace_args_done();
@@ -648,7 +746,7 @@ extern "C" void tvr_AddSocketOutputReadyCB(int socket, Tcl_ChannelProc *routine,
     if (!fli_trace_on)
         return tvr_AddSocketOutputReadyCB_body(socket, routine, parameter);
     fli_trace_enter_class("tvr_AddSocketOutputReadyCB", TC_RUN);
-    fli_trace_arg_int((int)socket);
+    fli_trace_arg_descriptor(socket, 1, 0, routine != nullptr);
     fli_trace_arg_callback((const void *)routine, nullptr, STUB_FLI);
     fli_trace_arg_address((const void *)parameter, 0);
     fli_trace_args_done();

@@ -518,11 +518,13 @@ int fli_reload_foreign_archs(void)
     for (int i = 0; i < FLI_CB_LIST_COUNT; i++)
         fli_cb_list_empty(i);
     fli_initialised = 0;
+    fli_intercepts_restoring(ckpt_restore_kind == CKPT_COLD_RESTORE);
     for (fli_foreign_arch_rec *r = fli_foreign_archs; r; r = r->next) {
         arch_restoring = r;
         elab_foreign_arch(r->attribute);
     }
     arch_restoring = nullptr;
+    fli_intercepts_restored();
     return 1;
 }
 

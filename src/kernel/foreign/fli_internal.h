@@ -101,6 +101,16 @@ void fli_environment_at_elab_end(void *record);
 // Forgets the commands and I/O registrations whose routines lay in a
 // library that is no longer loaded.
 void fli_forget_unloaded_routines(void);
+// The routine foreign code set to run before (after 0) or after the kernel
+// command named, or null.
+const void *fli_cmd_intercept(const char *name, int after);
+// Around a restore's foreign architectures registering again: a warm
+// restore keeps the intercepts the checkpoint carried (their libraries
+// stayed loaded), a cold one only those set again; afterwards each
+// command's words are set from its slots (run, quit and restart keep their
+// words in the process, not in the checkpoint).
+void fli_intercepts_restoring(int cold);
+void fli_intercepts_restored(void);
 // The commands' and I/O registrations' state at the kernel's end.
 void fli_commands_bind(void);
 

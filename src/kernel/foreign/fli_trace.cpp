@@ -56,6 +56,9 @@ struct callback_stub {
     callback_stub *next;
 };
 
+constexpr int DESCRIPTOR_LIMIT = 4096;
+constexpr int REGISTRATION_LIMIT = 4096;
+
 struct trace_state {
     int level;
     char *tag;
@@ -90,6 +93,15 @@ struct trace_state {
     int quit_added;
     int vpi_call;
     int va_twins;
+    // The descriptors of I/O-ready registrations the data file has a
+    // replay descriptor for, and whether it has the routine making them.
+    int descriptor_helper;
+    uint32_t descriptors_seen[DESCRIPTOR_LIMIT / 32];
+    // The input registrations: each descriptor's latest, and the callbacks
+    // recorded for each.
+    int registration_of[DESCRIPTOR_LIMIT];
+    int registration_count;
+    int registration_firings[REGISTRATION_LIMIT];
 };
 
 // What a callback interrupts (a VPI write can run callbacks at once, inside
@@ -326,10 +338,13 @@ void free_stubs(void)
     }
 }
 
+void write_descriptor_firings(void);
+
 void write_stubs(void)
 {
     if (!T.data)
         return;
+    write_descriptor_firings();
     for (callback_stub *list : T.stubs)
         for (callback_stub *s = list; s; s = s->next) {
             if (s->calls)
@@ -550,6 +565,11 @@ void fli_trace_open(int level, const char *tag)
     T.callback_count = 0;
     T.stamp_valid = 0;
     T.va_twins = 0;
+    T.descriptor_helper = 0;
+    memset(T.descriptors_seen, 0, sizeof T.descriptors_seen);
+    memset(T.registration_of, -1, sizeof T.registration_of);
+    memset(T.registration_firings, 0, sizeof T.registration_firings);
+    T.registration_count = 0;
     T.by_name = bintree_create(compare_names, nullptr, nullptr);
     T.by_address = bintree_create(compare_addresses, nullptr, nullptr);
     T.run_filter = T.run_create_filter = 0;
@@ -787,6 +807,100 @@ void fli_trace_arg_int(int value)
     replay_text("%s%d", separator(), value);
     log_line(0, "    arg %d is (int) = %d (0x%x)\n", T.argument, value, (unsigned)value);
     T.argument++;
+}
+
+namespace {
+
+// The routines of the data file that make a replay's descriptors and
+// drain them as the traced run's callbacks drained theirs.
+const char descriptor_helper_text[] =
+    "#include <sys/ioctl.h>\n#include <sys/socket.h>\n#include <unistd.h>\n"
+    "/* In place of a descriptor of the traced process, which names another\n"
+    " * file here: an end of a new pipe or socketpair (made[0], the other end\n"
+    " * made[1]), ready as the traced one was: a watched reading end holds a\n"
+    " * byte when the traced run's callback ran (firings times). A removal of\n"
+    " * a descriptor never made here passes the traced number. */\n"
+    "static int trace_descriptor(int *made, int traced, int socket, int input, int registering, int firings)\n{\n"
+    "    int waiting = 0;\n"
+    "    if (!registering)\n        return made[0] >= 0 ? made[0] : traced;\n"
+    "    if (made[0] < 0) {\n"
+    "        if ((socket ? socketpair(AF_UNIX, SOCK_STREAM, 0, made) : pipe(made)) != 0)\n"
+    "            return made[0] = made[1] = -1;\n"
+    "        if (!input) {\n            int end = made[0];\n            made[0] = made[1];\n"
+    "            made[1] = end;\n        }\n    }\n"
+    "    if (input && firings > 0 && ioctl(made[0], FIONREAD, &waiting) == 0 && waiting == 0 &&\n"
+    "        write(made[1], \"r\", 1) != 1)\n        return -1;\n"
+    "    return made[0];\n}\n"
+    "/* A recorded run of an input callback: its byte is read, and another one\n"
+    " * written when the callback ran again in the traced run. */\n"
+    "static void trace_descriptor_fired(int *made, int firing, int firings)\n{\n"
+    "    char byte;\n"
+    "    if (made[0] >= 0 && read(made[0], &byte, 1) == 1 && firing < firings && write(made[1], \"r\", 1) != 1)\n"
+    "        made[0] = -1;\n}\n";
+
+int descriptor_known(int descriptor)
+{
+    return descriptor >= 0 && descriptor < DESCRIPTOR_LIMIT &&
+           (T.descriptors_seen[descriptor / 32] & (1u << (descriptor % 32))) != 0;
+}
+
+// The count of each input registration's recorded callbacks, which the
+// data file's routines read (written before the stubs that use them).
+void write_descriptor_firings(void)
+{
+    if (!T.data)
+        return;
+    for (int r = 0; r < T.registration_count; r++)
+        fprintf(T.data, "enum { trace_reg_%d_firings = %d };\n", r, T.registration_firings[r]);
+}
+
+} // namespace
+
+void fli_trace_arg_descriptor(int descriptor, int socket, int input, int registering)
+{
+    if (!fli_trace_on)
+        return;
+    if (T.data && writing() && descriptor >= 0 && descriptor < DESCRIPTOR_LIMIT) {
+        if (!T.descriptor_helper)
+            file_text(T.data, "%s", descriptor_helper_text);
+        T.descriptor_helper = 1;
+        if (!descriptor_known(descriptor))
+            file_text(T.data, "static int trace_fd_%d[2] = { -1, -1 };\n", descriptor);
+        T.descriptors_seen[descriptor / 32] |= 1u << (descriptor % 32);
+        char firings[48] = "0";
+        if (registering && input && T.registration_count < REGISTRATION_LIMIT) {
+            T.registration_of[descriptor] = T.registration_count;
+            snprintf(firings, sizeof firings, "trace_reg_%d_firings", T.registration_count++);
+        } else if (registering) {
+            T.registration_of[descriptor] = -1;
+        }
+        replay_text("%strace_descriptor(trace_fd_%d, %d, %d, %d, %d, %s)", separator(), descriptor, descriptor,
+                    socket ? 1 : 0, input ? 1 : 0, registering ? 1 : 0, firings);
+    } else if (T.data && registering && descriptor >= DESCRIPTOR_LIMIT) {
+        // Beyond the table: the traced number would name a file of the
+        // replaying process; the replayed registration fails instead.
+        replay_text("%s-1", separator());
+    } else {
+        replay_text("%s%d", separator(), descriptor);
+    }
+    log_line(0, "    arg %d is (int) = %d (0x%x)\n", T.argument, descriptor, (unsigned)descriptor);
+    T.argument++;
+}
+
+void fli_trace_descriptor_fired(int descriptor)
+{
+    if (!fli_trace_on || !T.recording || !descriptor_known(descriptor))
+        return;
+    int registration = T.registration_of[descriptor];
+    if (registration < 0)
+        return;
+    // The recording's own text, whatever the level's filters: without it the
+    // replayed descriptor stays ready and its callback runs for ever.
+    char text[128];
+    int firing = ++T.registration_firings[registration];
+    snprintf(text, sizeof text, "trace_descriptor_fired(trace_fd_%d, %d, trace_reg_%d_firings);\n", descriptor, firing,
+             registration);
+    cb_append(text, strlen(text));
 }
 
 void fli_trace_arg_long(long value)
@@ -1104,6 +1218,11 @@ void fli_trace_arg_function(const void *routine)
 
 void fli_trace_arg_callback(const void *routine, const char *name, int stub_kind)
 {
+    fli_trace_arg_callback_cast(routine, name, stub_kind, nullptr);
+}
+
+void fli_trace_arg_callback_cast(const void *routine, const char *name, int stub_kind, const char *replay_cast)
+{
     if (!fli_trace_on)
         return;
     const char *cast = stub_kind == STUB_CONSUMER ? "consumer_function" : "tvrVoidFuncPtrT";
@@ -1115,7 +1234,7 @@ void fli_trace_arg_callback(const void *routine, const char *name, int stub_kind
     }
     if (writing()) {
         callback_stub *s = stub_for(routine, name, stub_kind);
-        replay_text("%s(%s) %s", separator(), cast, s->stub_name);
+        replay_text("%s(%s) %s", separator(), replay_cast ? replay_cast : cast, s->stub_name);
         log_line(0, "    arg %d is (%s) %s for user callback func %s\n", T.argument, cast, s->stub_name,
                  s->trace_name);
     }

@@ -66,6 +66,16 @@ void fli_trace_exit_class(int trace_class);
 void fli_trace_args_done(void);
 
 void fli_trace_arg_int(int value);
+// The descriptor or socket of an I/O-ready registration (input: a
+// readable one is watched; registering: the routine is not null). The
+// log has the number; the replay passes a descriptor it makes itself, ready
+// the same way, since the traced process's numbers name other files in the
+// replaying one (often the kernel's own).
+void fli_trace_arg_descriptor(int descriptor, int socket, int input, int registering);
+// An input-ready callback of that descriptor has begun (after
+// fli_trace_callback_enter): its recording first drains the replay's
+// descriptor as the user's routine drained the traced one.
+void fli_trace_descriptor_fired(int descriptor);
 void fli_trace_arg_long(long value);
 void fli_trace_arg_double(double value);
 void fli_trace_arg_int_ptr(const int *value);
@@ -85,6 +95,10 @@ void fli_trace_arg_string_len(const char *text, int length);
 void fli_trace_arg_string_array(char *const *texts, int count);
 void fli_trace_arg_function(const void *routine);
 void fli_trace_arg_callback(const void *routine, const char *name, int stub_kind);
+// The same for a routine whose parameter has another type than
+// tvrVoidFuncPtrT: the replay casts its stub to replay_cast, so that the
+// replay's C passes the type the routine's declaration in tvr.h asks for.
+void fli_trace_arg_callback_cast(const void *routine, const char *name, int stub_kind, const char *replay_cast);
 
 void fli_trace_return_int(int value);
 void fli_trace_return_long(long value);

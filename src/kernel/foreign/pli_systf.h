@@ -112,6 +112,12 @@ struct systf_state_rec {
     const type_desc *result_target;  // while a function's sizetf runs: its result's target, or null
 };
 extern systf_state_rec systf_state;
+// The "i" tf routine being served on its instance (set while its plain
+// routine runs), and the name a refusal of routine reports: the "i" form's
+// while one serves it.
+extern const char *pli_tf_serving_name;
+extern systf_instance_rec *pli_tf_serving_instance;
+const char *pli_tf_caller_name(const char *routine);
 
 // "<undefined>": an integer function whose result is 0.
 extern systf_def_rec systf_null_def;

@@ -334,11 +334,25 @@ static int a_result_target(int *kind, int *width)
     return 1;
 }
 
+// The "i" form being served and the instance it made current: a refusal by
+// its plain routine carries the "i" form's name, the routine the user called.
+const char *pli_tf_serving_name;
+systf_instance_rec *pli_tf_serving_instance;
+
+const char *pli_tf_caller_name(const char *routine)
+{
+    if (pli_tf_serving_name && systf_state.current == pli_tf_serving_instance && strncmp(routine, "tf_", 3) == 0 &&
+        strcmp(routine + 3, pli_tf_serving_name + 4) == 0)
+        return pli_tf_serving_name;
+    return routine;
+}
+
 static void a_propagate(int n)
 {
     systf_arg_rec *a = arg_of(n);
     if (!a) {
-        rt_report(SEV_ERROR, "PLI function '%s': invalid value for argument '%s'", "tf_propagatep", "nparam");
+        rt_report(SEV_ERROR, "PLI function '%s': invalid value for argument '%s'", pli_tf_caller_name("tf_propagatep"),
+                  "nparam");
         return;
     }
     if (a->type && a->value)

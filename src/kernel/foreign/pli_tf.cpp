@@ -29,11 +29,7 @@ extern "C" int acc_error_flag;
 // error flag set.
 static void refuse(const char *routine, const char *argument, const char *what)
 {
-    char text[160];
-    snprintf(text, sizeof text, "PLI function '%s': %s '%s'%s", routine,
-             what ? "invalid value for argument" : "argument", argument, what ? "" : " is NULL");
-    acc_error_flag = 1;
-    systf_args.message(TF_MSG_ERROR, nullptr, nullptr, text);
+    pli_tf_refuse(routine, argument, what != nullptr);
 }
 
 // ---------------------------------------------------------------------------
@@ -359,6 +355,11 @@ PLI_INT32 tf_putlongp(PLI_INT32 n, PLI_INT32 low, PLI_INT32 high)
 
 static PLI_INT32 tf_propagatep_body(PLI_INT32 n)
 {
+    systf_instance_rec *i = systf_state.current;
+    if (i && (unsigned)n > (unsigned)i->arg_count) {
+        refuse("tf_propagatep", "nparam", "invalid");
+        return 0;
+    }
     systf_args.propagate(n);
     return 0;
 }
@@ -925,17 +926,6 @@ PLI_INT32 tf_dofinish(void)
 
 // The "i" forms: the same on the instance given, which becomes current for
 // the call; a null instance is refused.
-static systf_instance_rec *served(PLI_BYTE8 *inst, const char *routine)
-{
-    if (!inst) {
-        refuse(routine, "instance_p", nullptr);
-        return nullptr;
-    }
-    systf_instance_rec *kept = systf_state.current;
-    systf_state.current = reinterpret_cast<systf_instance_rec *>(inst);
-    return kept;
-}
-
 // Traced from user code under their own names: the other arguments, then
 // the instance as the handle tf_getinstance returned (a replay looks it up
 // by its trace name, never by the traced process's address).
@@ -950,12 +940,10 @@ static systf_instance_rec *served(PLI_BYTE8 *inst, const char *routine)
             fli_trace_args_done();                                     \
         }                                                              \
         result r = empty;                                              \
-        if (!inst) {                                                   \
-            served(inst, #name);                                       \
-        } else {                                                       \
-            systf_instance_rec *kept = served(inst, #name);            \
+        pli_tf_served kept = pli_tf_serve(inst, #name);                \
+        if (inst) {                                                    \
             r = routine args;                                          \
-            systf_state.current = kept;                                \
+            pli_tf_unserve(kept);                                      \
         }                                                              \
         if (traced_) {                                                 \
             result_printer;                                            \
@@ -1000,13 +988,11 @@ I_FORM(PLI_INT32, tf_igetpchange, tf_getpchange, (PLI_INT32 n, PLI_BYTE8 *inst),
 
 static char *tf_istrgetp_body(PLI_INT32 n, PLI_BYTE8 format, PLI_BYTE8 *inst)
 {
-    if (!inst) {
-        served(inst, "tf_istrgetp");
+    pli_tf_served kept = pli_tf_serve(inst, "tf_istrgetp");
+    if (!inst)
         return nullptr;
-    }
-    systf_instance_rec *kept = served(inst, "tf_istrgetp");
     char *r = tf_strgetp(n, format);
-    systf_state.current = kept;
+    pli_tf_unserve(kept);
     // A null parameter reads as the empty string here.
     return r ? r : const_cast<char *>("");
 }

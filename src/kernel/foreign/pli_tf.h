@@ -9,8 +9,16 @@ struct systf_instance_rec;
 // NULL" (what null) or "... invalid value for argument 'name'", and the acc
 // error flag set.
 void pli_tf_refuse(const char *routine, const char *argument, int invalid);
-// The "i" forms: makes inst current and returns the instance that was; a
-// null inst is refused (and nothing changes).
-systf_instance_rec *pli_tf_serve(void *inst, const char *routine);
+// The "i" forms: makes inst current for the call of the plain routine, whose
+// refusals then name the "i" form; pli_tf_unserve puts back what was. A null
+// inst is refused (and nothing changes).
+struct pli_tf_served {
+    systf_instance_rec *current;
+    const char *name;
+    systf_instance_rec *instance;
+};
+pli_tf_served pli_tf_serve(void *inst, const char *routine);
+void pli_tf_unserve(const pli_tf_served &kept);
+
 // Binds the rebinding of the tasks into the restore of a checkpoint.
 void pli_tf_save_bind(void);

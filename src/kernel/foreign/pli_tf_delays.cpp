@@ -229,41 +229,41 @@ PLI_INT32 tf_clearalldelays(void) { return clear_all(systf_state.current); }
 
 PLI_INT32 tf_isetdelay(PLI_INT32 delay, PLI_BYTE8 *inst)
 {
-    systf_instance_rec *kept = pli_tf_serve(inst, "tf_isetdelay");
+    pli_tf_served kept = pli_tf_serve(inst, "tf_isetdelay");
     if (!inst)
         return 0;
     PLI_INT32 r = tf_setdelay(delay);
-    systf_state.current = kept;
+    pli_tf_unserve(kept);
     return r;
 }
 
 PLI_INT32 tf_isetlongdelay(PLI_INT32 low, PLI_INT32 high, PLI_BYTE8 *inst)
 {
-    systf_instance_rec *kept = pli_tf_serve(inst, "tf_isetlongdelay");
+    pli_tf_served kept = pli_tf_serve(inst, "tf_isetlongdelay");
     if (!inst)
         return 0;
     PLI_INT32 r = tf_setlongdelay(low, high);
-    systf_state.current = kept;
+    pli_tf_unserve(kept);
     return r;
 }
 
 PLI_INT32 tf_isetrealdelay(double delay, PLI_BYTE8 *inst)
 {
-    systf_instance_rec *kept = pli_tf_serve(inst, "tf_isetrealdelay");
+    pli_tf_served kept = pli_tf_serve(inst, "tf_isetrealdelay");
     if (!inst)
         return 0;
     PLI_INT32 r = tf_setrealdelay(delay);
-    systf_state.current = kept;
+    pli_tf_unserve(kept);
     return r;
 }
 
 PLI_INT32 tf_iclearalldelays(PLI_BYTE8 *inst)
 {
-    systf_instance_rec *kept = pli_tf_serve(inst, "tf_iclearalldelays");
+    pli_tf_served kept = pli_tf_serve(inst, "tf_iclearalldelays");
     if (!inst)
         return 0;
     PLI_INT32 r = clear_all(systf_state.current);
-    systf_state.current = kept;
+    pli_tf_unserve(kept);
     return r;
 }
 
@@ -419,33 +419,33 @@ PLI_INT32 tf_strrealdelputp(PLI_INT32 n, PLI_INT32 bitlength, PLI_INT32 format, 
 PLI_INT32 tf_istrdelputp(PLI_INT32 n, PLI_INT32 bitlength, PLI_INT32 format, PLI_BYTE8 *value, PLI_INT32 delay,
                          PLI_INT32 delay_type, PLI_BYTE8 *inst)
 {
-    systf_instance_rec *kept = pli_tf_serve(inst, "tf_istrdelputp");
+    pli_tf_served kept = pli_tf_serve(inst, "tf_istrdelputp");
     if (!inst)
         return 0;
     PLI_INT32 r = tf_strdelputp(n, bitlength, format, value, delay, delay_type);
-    systf_state.current = kept;
+    pli_tf_unserve(kept);
     return r;
 }
 
 PLI_INT32 tf_istrlongdelputp(PLI_INT32 n, PLI_INT32 bitlength, PLI_INT32 format, PLI_BYTE8 *value, PLI_INT32 low,
                              PLI_INT32 high, PLI_INT32 delay_type, PLI_BYTE8 *inst)
 {
-    systf_instance_rec *kept = pli_tf_serve(inst, "tf_istrlongdelputp");
+    pli_tf_served kept = pli_tf_serve(inst, "tf_istrlongdelputp");
     if (!inst)
         return 0;
     PLI_INT32 r = tf_strlongdelputp(n, bitlength, format, value, low, high, delay_type);
-    systf_state.current = kept;
+    pli_tf_unserve(kept);
     return r;
 }
 
 PLI_INT32 tf_istrrealdelputp(PLI_INT32 n, PLI_INT32 bitlength, PLI_INT32 format, PLI_BYTE8 *value, double delay,
                              PLI_INT32 delay_type, PLI_BYTE8 *inst)
 {
-    systf_instance_rec *kept = pli_tf_serve(inst, "tf_istrrealdelputp");
+    pli_tf_served kept = pli_tf_serve(inst, "tf_istrrealdelputp");
     if (!inst)
         return 0;
     PLI_INT32 r = tf_strrealdelputp(n, bitlength, format, value, delay, delay_type);
-    systf_state.current = kept;
+    pli_tf_unserve(kept);
     return r;
 }
 

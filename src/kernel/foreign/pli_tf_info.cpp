@@ -219,11 +219,11 @@ PLI_INT32 tf_getlongp(PLI_INT32 *aof_highvalue, PLI_INT32 n)
 
 PLI_INT32 tf_igetlongp(PLI_INT32 *aof_highvalue, PLI_INT32 n, PLI_BYTE8 *inst)
 {
-    systf_instance_rec *kept = pli_tf_serve(inst, "tf_igetlongp");
+    pli_tf_served kept = pli_tf_serve(inst, "tf_igetlongp");
     if (!inst)
         return 0;
     PLI_INT32 r = tf_getlongp(aof_highvalue, n);
-    systf_state.current = kept;
+    pli_tf_unserve(kept);
     return r;
 }
 
@@ -258,31 +258,31 @@ PLI_INT32 tf_evaluatep(PLI_INT32 n)
 
 p_tfexprinfo tf_iexprinfo(PLI_INT32 n, p_tfexprinfo p, PLI_BYTE8 *inst)
 {
-    systf_instance_rec *kept = pli_tf_serve(inst, "tf_iexprinfo");
+    pli_tf_served kept = pli_tf_serve(inst, "tf_iexprinfo");
     if (!inst)
         return nullptr;
     p_tfexprinfo r = tf_exprinfo(n, p);
-    systf_state.current = kept;
+    pli_tf_unserve(kept);
     return r;
 }
 
 p_tfnodeinfo tf_inodeinfo(PLI_INT32 n, p_tfnodeinfo p, PLI_BYTE8 *inst)
 {
-    systf_instance_rec *kept = pli_tf_serve(inst, "tf_inodeinfo");
+    pli_tf_served kept = pli_tf_serve(inst, "tf_inodeinfo");
     if (!inst)
         return nullptr;
     p_tfnodeinfo r = tf_nodeinfo(n, p);
-    systf_state.current = kept;
+    pli_tf_unserve(kept);
     return r;
 }
 
 PLI_INT32 tf_ievaluatep(PLI_INT32 n, PLI_BYTE8 *inst)
 {
-    systf_instance_rec *kept = pli_tf_serve(inst, "tf_ievaluatep");
+    pli_tf_served kept = pli_tf_serve(inst, "tf_ievaluatep");
     if (!inst)
         return 0;
     tf_evaluatep(n);
-    systf_state.current = kept;
+    pli_tf_unserve(kept);
     return 0;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 #include "kernel/foreign/pli_systf.h"
 #include "kernel/foreign/pli_tf.h"
@@ -16,21 +17,30 @@ extern "C" int acc_error_flag;
 void pli_tf_refuse(const char *routine, const char *argument, int invalid)
 {
     char text[160];
-    snprintf(text, sizeof text, "PLI function '%s': %s '%s'%s", routine,
+    snprintf(text, sizeof text, "PLI function '%s': %s '%s'%s", pli_tf_caller_name(routine),
              invalid ? "invalid value for argument" : "argument", argument, invalid ? "" : " is NULL");
     acc_error_flag = 1;
     systf_args.message(TF_MSG_ERROR, nullptr, nullptr, text);
 }
 
-systf_instance_rec *pli_tf_serve(void *inst, const char *routine)
+pli_tf_served pli_tf_serve(void *inst, const char *routine)
 {
-    systf_instance_rec *kept = systf_state.current;
+    pli_tf_served kept = {systf_state.current, pli_tf_serving_name, pli_tf_serving_instance};
     if (!inst) {
         pli_tf_refuse(routine, "instance_p", 0);
         return kept;
     }
     systf_state.current = static_cast<systf_instance_rec *>(inst);
+    pli_tf_serving_name = routine;
+    pli_tf_serving_instance = systf_state.current;
     return kept;
+}
+
+void pli_tf_unserve(const pli_tf_served &kept)
+{
+    systf_state.current = kept.current;
+    pli_tf_serving_name = kept.name;
+    pli_tf_serving_instance = kept.instance;
 }
 
 static int64_t pair(PLI_INT32 low, PLI_INT32 high)

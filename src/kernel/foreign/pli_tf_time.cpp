@@ -69,9 +69,9 @@ PLI_INT32 tf_igettimeunit(PLI_BYTE8 *inst)
 {
     if (!inst)
         return vl_time_precision() - 15;
-    systf_instance_rec *kept = pli_tf_serve(inst, "tf_igettimeunit");
+    pli_tf_served kept = pli_tf_serve(inst, "tf_igettimeunit");
     PLI_INT32 r = tf_gettimeunit();
-    systf_state.current = kept;
+    pli_tf_unserve(kept);
     return r;
 }
 
@@ -79,9 +79,9 @@ PLI_INT32 tf_igettimeprecision(PLI_BYTE8 *inst)
 {
     if (!inst)
         return vl_time_precision() - 15;
-    systf_instance_rec *kept = pli_tf_serve(inst, "tf_igettimeprecision");
+    pli_tf_served kept = pli_tf_serve(inst, "tf_igettimeprecision");
     PLI_INT32 r = tf_gettimeprecision();
-    systf_state.current = kept;
+    pli_tf_unserve(kept);
     return r;
 }
 
@@ -91,13 +91,13 @@ PLI_INT32 tf_igettimeprecision(PLI_BYTE8 *inst)
 // when the module has no timescale (or the instance is null, refused).
 static int instance_scale(PLI_BYTE8 *inst, const char *routine, int *unit, int *precision)
 {
-    systf_instance_rec *kept = pli_tf_serve(inst, routine);
+    pli_tf_served kept = pli_tf_serve(inst, routine);
     if (!inst)
         return 0;
     const char *name;
     int u = SYSTF_TIMESCALE_NOT_SET, p = SYSTF_TIMESCALE_NOT_SET;
     int scaled = systf_args.module_timescale(0, &name, &u, &p) && u != SYSTF_TIMESCALE_NOT_SET;
-    systf_state.current = kept;
+    pli_tf_unserve(kept);
     *unit = u + 15;
     *precision = (p == SYSTF_TIMESCALE_NOT_SET ? u : p) + 15;
     return scaled;
@@ -191,11 +191,11 @@ void tf_unscale_realdelay(PLI_BYTE8 *cell, double realdelay, double *aof_realdel
 #define I_FORM(result, name, routine, params, args, empty) \
     result name params                                     \
     {                                                      \
-        systf_instance_rec *kept = pli_tf_serve(inst, #name); \
+        pli_tf_served kept = pli_tf_serve(inst, #name); \
         if (!inst)                                         \
             return empty;                                  \
         result r = routine args;                           \
-        systf_state.current = kept;                        \
+        pli_tf_unserve(kept);                        \
         return r;                                          \
     }
 

@@ -164,6 +164,25 @@ static int refused_while_loading(Tcl_Interp *interp, const char *command)
     return 1;
 }
 
+// Nothing of a design that failed to load may run: what was loaded is
+// closed, so the commands that need a design answer as without one. The
+// list of units asked for stays (the full reset would clear it), so a
+// restart tries the load again.
+static void close_failed_load(void)
+{
+    design_list_entry *asked = design_list;
+    design_list = nullptr;
+    reset_kernel(1);
+    design_list = asked;
+    for (design_list_entry *e = design_list; e; e = e->next) {
+        e->unit = nullptr;
+        e->region = nullptr;
+    }
+    design_reset_hooks.bp_id_counter_reset();
+    design_reset_hooks.profiler_off();
+    design_loaded_once = 0;
+}
+
 static int start_elaboration(Tcl_Interp *interp)
 {
     // A new load or a restart may run again after a fatal stop.
@@ -177,8 +196,10 @@ static int start_elaboration(Tcl_Interp *interp)
     settings_before_load();
     // What the start-up handshake of a cosimulation answers.
     load_status = 1;
-    if (!elaborate_design(path_separator_text))
+    if (!elaborate_design(path_separator_text)) {
+        close_failed_load();
         return load_failed_result(interp);
+    }
     load_status = 0;
     if (loaded_before)
         cb_list_call(&cb_restart_done);

@@ -189,6 +189,33 @@ void num_temp_free(uint8_t *p)
 
 // ------------------------------------------------------------- conversion
 
+// Four elements at a time while all four are the mode's plain '0' or '1'
+// (their bits gathered by one multiply: element k's low bit moves to bit
+// 27 - k), one element through the table otherwise; the accumulated value
+// and the marker bits are as the element loop alone gives them.
+static uint32_t num_accumulate(const uint8_t *t, const uint8_t *e, int n, uint32_t acc, uint8_t *m)
+{
+    const uint32_t zeros = num_zero() * 0x01010101u;
+    int i = 0;
+    while (i < n) {
+        if (i + 4 <= n) {
+            uint32_t w;
+            memcpy(&w, e + i, 4);
+            w ^= zeros;
+            if (!(w & 0xfefefefeu)) {
+                acc = (acc << 4) | ((w * 0x08040201u) >> 24 & 0xf);
+                i += 4;
+                continue;
+            }
+        }
+        uint8_t b = t[e[i]];
+        *m |= b;
+        acc = (acc << 1) | (b & 1);
+        i++;
+    }
+    return acc;
+}
+
 int num_read64(const numstd_operand *op, uint64_t *v)
 {
     // Accumulated in two 32-bit halves: 64-bit shifts are slow on this target.
@@ -196,18 +223,9 @@ int num_read64(const numstd_operand *op, uint64_t *v)
     const uint8_t *e = op->e;
     int len = op->len;
     int split = len > 32 ? len - 32 : 0;
-    uint32_t hi = 0, lo = 0;
     uint8_t m = 0;
-    for (int i = 0; i < split; i++) {
-        uint8_t b = t[e[i]];
-        m |= b;
-        hi = (hi << 1) | (b & 1);
-    }
-    for (int i = split; i < len; i++) {
-        uint8_t b = t[e[i]];
-        m |= b;
-        lo = (lo << 1) | (b & 1);
-    }
+    uint32_t hi = num_accumulate(t, e, split, 0, &m);
+    uint32_t lo = num_accumulate(t, e + split, len - split, 0, &m);
     if (m & NUM_MARKER) {
         num_meta_found();
         *v = 0;
@@ -250,17 +268,34 @@ void num_fill(uint8_t *out, int n, uint8_t code)
         memset(out, code, (size_t)n);
 }
 
+// The elements of four bits, the first element the highest bit, each byte
+// 0 or 1 (the mode's '0' is added to all four at once).
+static const uint32_t num_spread[16] = {
+    0x00000000, 0x01000000, 0x00010000, 0x01010000, 0x00000100, 0x01000100, 0x00010100, 0x01010100,
+    0x00000001, 0x01000001, 0x00010001, 0x01010001, 0x00000101, 0x01000101, 0x00010101, 0x01010101,
+};
+
+// Bits [from, to) of the 32-bit word x into the elements ending at out[n-1-from].
+static void num_write_word(uint8_t *out, int n, uint32_t x, int from, int to, uint8_t zero)
+{
+    const uint32_t zeros = zero * 0x01010101u;
+    int i = from;
+    for (; i + 4 <= to; i += 4) {
+        uint32_t w = num_spread[(x >> (i - from)) & 0xf] + zeros;
+        memcpy(out + n - 4 - i, &w, 4);
+    }
+    for (; i < to; i++)
+        out[n - 1 - i] = (uint8_t)(zero + ((x >> (i - from)) & 1));
+}
+
 void num_write64(uint8_t *out, int n, uint64_t v)
 {
     uint8_t zero = num_zero();
-    uint32_t lo = (uint32_t)v, hi = (uint32_t)(v >> 32);
-    int i = 0;
-    for (; i < n && i < 32; i++)
-        out[n - 1 - i] = (uint8_t)(zero + ((lo >> i) & 1));
-    for (; i < n && i < 64; i++)
-        out[n - 1 - i] = (uint8_t)(zero + ((hi >> (i - 32)) & 1));
-    for (; i < n; i++)
-        out[n - 1 - i] = zero;
+    num_write_word(out, n, (uint32_t)v, 0, n < 32 ? n : 32, zero);
+    if (n > 32)
+        num_write_word(out, n, (uint32_t)(v >> 32), 32, n < 64 ? n : 64, zero);
+    if (n > 64)
+        memset(out, zero, (size_t)(n - 64));
 }
 
 // A 128-bit value (lo, hi) at n elements; beyond 128 bits every element is
@@ -283,11 +318,12 @@ void num_write_bits(uint8_t *out, int n, const uint8_t *bits)
 
 void num_write_int(uint8_t *out, int n, int64_t v)
 {
-    uint8_t zero = num_zero();
-    for (int i = 0; i < n; i++) {
-        uint8_t b = i < 64 ? (uint8_t)((v >> i) & 1) : (uint8_t)(v < 0);
-        out[n - 1 - i] = (uint8_t)(zero + b);
+    if (n <= 64) {
+        num_write64(out, n, (uint64_t)v);
+        return;
     }
+    num_write64(out + (n - 64), 64, (uint64_t)v);
+    memset(out, (uint8_t)(num_zero() + (v < 0)), (size_t)(n - 64));
 }
 
 int num_unsigned_bits(uint64_t v)

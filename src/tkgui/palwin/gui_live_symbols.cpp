@@ -415,27 +415,32 @@ static void release_list(std::vector<WlfSymbol *> &list, size_t from)
 static int fetch_batches(Tcl_Interp *interp, const char *request, const std::string &id, entry_builder build,
                          void *owner, std::vector<WlfSymbol *> *out)
 {
+    // A failed fetch keeps nothing (its parent stays not loaded).
+    auto failed = [out](int error) {
+        release_list(*out, 0);
+        return error;
+    };
     long long start = 0;
     for (;;) {
         std::string command = std::string(request) + " " + id + " " + std::to_string(start) + " " +
                               std::to_string(gui_kernel_group_size);
         std::string reply;
         if (kernel_request(interp, command, &reply) != TCL_OK)
-            return wlfiError(31, "%s: Error: %s", command.c_str(), reply.c_str());
+            return failed(wlfiError(31, "%s: Error: %s", command.c_str(), reply.c_str()));
         std::vector<std::string> words;
         long long remaining = 0, first = 0, n = 0;
         if (!split(interp, reply.c_str(), &words) || words.size() < 3 || !to_int(words[0], &remaining) ||
             !to_int(words[1], &first) || !to_int(words[2], &n) || n < 0 || first != start)
-            return wlfiError(31, "%s: Error splitting %s", command.c_str(), reply.c_str());
+            return failed(wlfiError(31, "%s: Error splitting %s", command.c_str(), reply.c_str()));
         if ((long long)words.size() != n + 3)
-            return wlfiError(31, "%s: Arg count error splitting %s", command.c_str(), reply.c_str());
+            return failed(wlfiError(31, "%s: Arg count error splitting %s", command.c_str(), reply.c_str()));
         size_t batch_start = out->size();
         for (long long i = 0; i < n; i++) {
             int error = 0;
             WlfSymbol *s = build(interp, owner, words[(size_t)(i + 3)].c_str(), &error);
             if (!s) {
                 release_list(*out, batch_start);
-                return error ? error : wlfiError(15, "%s: empty entry", command.c_str());
+                return failed(error ? error : wlfiError(15, "%s: empty entry", command.c_str()));
             }
             s->aux = (int32_t)(first + i);
             out->push_back(s);

@@ -158,12 +158,13 @@ TEST(FliCallbacks, ResolutionLimitAndUnitName)
     time_set_resolution(kept);
 }
 
-int intercept_a(ClientData, Tcl_Interp *, int, const char **) { return 0; }
-int intercept_b(ClientData, Tcl_Interp *, int, const char **) { return 0; }
+int intercept_a(ClientData, Tcl_Interp *, int, const char **) { return 3; }
+int intercept_b(ClientData, Tcl_Interp *, int, const char **) { return 4; }
 
 // Intercepts by the command's name: the five known commands take the
 // routines, other names beginning with f, n, q or r are ignored, any
-// other is warned of.
+// other is warned of. The command's words name the kernel's trampolines,
+// which reach the routines given.
 TEST(FliCallbacks, InterceptsByCommandName)
 {
     run_intercepts = quit_intercepts = restart_intercepts = cmd_intercepts{};
@@ -176,17 +177,29 @@ TEST(FliCallbacks, InterceptsByCommandName)
     tvr_SetCmdIntercepts("run", intercept_a, intercept_b);
     tvr_SetCmdIntercepts("quit", intercept_b, nullptr);
     tvr_SetCmdIntercepts("restart", nullptr, intercept_a);
-    EXPECT_EQ(run_intercepts.before, intercept_a);
-    EXPECT_EQ(run_intercepts.after, intercept_b);
-    EXPECT_EQ(quit_intercepts.before, intercept_b);
-    EXPECT_EQ(restart_intercepts.after, intercept_a);
+    tvr_SetCmdIntercepts("force", nullptr, intercept_b);
+    EXPECT_EQ(fli_cmd_intercept("run", 0), (const void *)intercept_a);
+    EXPECT_EQ(fli_cmd_intercept("run", 1), (const void *)intercept_b);
+    EXPECT_EQ(fli_cmd_intercept("quit", 0), (const void *)intercept_b);
+    EXPECT_EQ(fli_cmd_intercept("quit", 1), nullptr);
+    EXPECT_EQ(fli_cmd_intercept("restart", 1), (const void *)intercept_a);
+    EXPECT_EQ(fli_cmd_intercept("force", 1), (const void *)intercept_b);
+    ASSERT_NE(run_intercepts.before, nullptr);
+    ASSERT_NE(quit_intercepts.before, nullptr);
+    EXPECT_EQ(quit_intercepts.after, nullptr);
+    EXPECT_EQ(run_intercepts.before(nullptr, nullptr, 0, nullptr), 3);
+    EXPECT_EQ(run_intercepts.after(nullptr, nullptr, 0, nullptr), 4);
+    EXPECT_EQ(restart_intercepts.after(nullptr, nullptr, 0, nullptr), 3);
     out = captured([] {
         tvr_SetCmdIntercepts("examine", intercept_a, nullptr);
         tvr_SetCmdIntercepts(nullptr, intercept_a, nullptr);
     });
     EXPECT_EQ(out, "WARNING: tvr_SetCmdIntercepts() cannot intercept the \"examine\" command\n"
                    "ERROR: NULL command pointer passed to tvr_SetCmdIntercepts()\n");
-    run_intercepts = quit_intercepts = restart_intercepts = cmd_intercepts{};
+    for (const char *name : {"run", "quit", "restart", "force"})
+        tvr_SetCmdIntercepts(name, nullptr, nullptr);
+    EXPECT_EQ(run_intercepts.before, nullptr);
+    EXPECT_EQ(fli_cmd_intercept("force", 1), nullptr);
 }
 
 // The Tcl test commands' refusals: their usage texts and results.

@@ -202,6 +202,16 @@ static int before_run(void *d, void *interp, int argc, char **argv)
     return 0;
 }
 
+/* After a force: set at the first load only, so after the restart it went
+ * with its library. */
+static int after_force(void *d, void *interp, int argc, char **argv)
+{
+    (void)d;
+    (void)interp;
+    tvr_PrintFormatted("intercept force argc=%d [%s] now=%d\n", argc, argc > 1 ? argv[1] : "", tvr_Now());
+    return 0;
+}
+
 void cbs_init(tvrRegionIdT region, char *param, tvrInterfaceListT *generics, tvrInterfaceListT *ports)
 {
     (void)region;
@@ -229,6 +239,8 @@ void cbs_init(tvrRegionIdT region, char *param, tvrInterfaceListT *generics, tvr
     tvr_SetCmdIntercepts(NULL, NULL, NULL);
     if (strstr(mode, "intercept"))
         tvr_SetCmdIntercepts("run", (void *)before_run, NULL);
+    if (strstr(mode, "intercept") && tvr_IsFirstInit())
+        tvr_SetCmdIntercepts("force", NULL, (void *)after_force);
     tvr_PrintFormatted("version %s\n", strstr(tvr_GetProductVersion(), " 5.4e ") ? "5.4e" : "other");
     /* Commands live until their library goes: made at the first load only,
      * so after a restart they are gone with it. */

@@ -60,6 +60,21 @@ static void restore_b(void *param) { tvr_PrintFormatted("restore %s %ld\n", (cha
 
 static void restore_done(void *param) { tvr_PrintFormatted("restore done %s\n", (char *)param); }
 
+/* Set at the first load only: a warm restore keeps it, a cold one has
+ * only what registers again. */
+static int before_run(void *d, void *interp, int argc, char **argv)
+{
+    (void)d, (void)interp;
+    tvr_PrintFormatted("intercept run [%s] now=%d\n", argc > 1 ? argv[1] : "", tvr_Now());
+    return 0;
+}
+
+static void no_intercept_cmd(void *text)
+{
+    (void)text;
+    tvr_SetCmdIntercepts("run", NULL, NULL);
+}
+
 void ckpt_init(tvrRegionIdT region, char *param, tvrInterfaceListT *generics, tvrInterfaceListT *ports)
 {
     (void)region, (void)generics, (void)ports;
@@ -76,5 +91,7 @@ void ckpt_init(tvrRegionIdT region, char *param, tvrInterfaceListT *generics, tv
         st.step = 3;
         st.tag = 'x';
         self = tvr_CreateProcess("ticker", tick, NULL);
+        tvr_SetCmdIntercepts("run", (void *)before_run, NULL);
+        tvr_AddCommand("fli_nointercept", no_intercept_cmd);
     }
 }

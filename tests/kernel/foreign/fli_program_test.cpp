@@ -297,6 +297,9 @@ TEST_F(ForeignProgram, CheckpointAndRestoreOfForeignState)
                 kept += line + "\n";
         return kept;
     };
+    // The run's intercept, set at the first load only and taken away after
+    // the checkpoint: the warm restore brings it back from the checkpoint,
+    // the cold one has none (nothing set it in that process).
     auto restored = [](int cold) {
         return std::string("init restore 1 cold ") + (cold ? "1" : "0") +
                "\n"
@@ -304,15 +307,16 @@ TEST_F(ForeignProgram, CheckpointAndRestoreOfForeignState)
                "restore a count 9 step 3 tag x text text \"quoted\" block block-bytes\n"
                "restore b -1234567\n"
                "restore done second\n"
-               "restore done first\n"
-               "tick 12 at 30\ntick 15 at 40\n";
+               "restore done first\n" +
+               (cold ? "" : "intercept run [20] now=25\n") + "tick 12 at 30\ntick 15 at 40\n";
     };
     Result warm = run({"-foreign", "ckpt_init fli_ckpt.so"},
-                      "run 25 ns\ncheckpoint c.ckp\nrun 30 ns\nrestore c.ckp\nrun 20 ns\nquit -f\n");
+                      "run 25 ns\ncheckpoint c.ckp\nfli_nointercept\nrun 30 ns\nrestore c.ckp\nrun 20 ns\nquit -f\n");
     EXPECT_EQ(warm.code, 0) << warm.err << warm.out;
     // The warm kernel keeps the library loaded.
     EXPECT_EQ(foreign_only(warm.out), "# Loading ./fli_ckpt.so\n"
                                       "init restore 0 cold 0\n"
+                                      "intercept run [25] now=0\n"
                                       "tick 3 at 0\ntick 6 at 10\ntick 9 at 20\n"
                                       "save a count 9\n"
                                       "ERROR: NULL char pointer passed to tvr_SaveString()\n"
@@ -850,7 +854,7 @@ TEST_F(ForeignProgram, CallbacksCommandsAndHalts)
     input = "typed {line} here\n";
     Result r = run({"-foreign", "cbs_init fli_cbs.so; break intercept io"},
                    "run 20 ns\nfli_echo a {b c} d\nfli_tcl x y\nfli_cmd\nfli_time\nfli_ask\nrun 20 ns\nrun 20 ns\n"
-                   "run 20 ns\nrun 20 ns\nrestart\nrun 10 ns\n"
+                   "run 20 ns\nrun 20 ns\nforce /counter/count 9\nrestart\nrun 10 ns\nforce /counter/count 9\n"
                    "if {[catch {fli_echo after} m]} {puts \"gone: $m\"}\nquit -f\n");
     EXPECT_EQ(r.code, 0) << r.err << r.out;
     // The I/O-ready callbacks run when the kernel next serves events: each
@@ -884,26 +888,33 @@ TEST_F(ForeignProgram, CallbacksTracedAndReplayed)
     build("fli_cbs.c", "fli_cbs.so");
     input = "typed {line} here\n";
     const std::string macro = "run 20 ns\nfli_echo a {b c} d\nfli_tcl x y\nfli_cmd\nfli_time\nfli_ask\nrun 20 ns\n"
-                              "run 20 ns\nrun 20 ns\nrun 20 ns\nrestart\nrun 10 ns\n"
+                              "run 20 ns\nrun 20 ns\nrun 20 ns\nforce /counter/count 9\nrestart\nrun 10 ns\n"
+                              "force /counter/count 9\n"
                               "if {[catch {fli_echo after} m]} {puts \"gone: $m\"}\nquit -f\n";
-    Result orig = run({"-trace_foreign", "3", "-tag", "orig", "-foreign", "cbs_init fli_cbs.so; break"}, macro);
+    Result orig = run({"-trace_foreign", "3", "-tag", "orig", "-foreign", "cbs_init fli_cbs.so; break intercept"},
+                      macro);
     EXPECT_EQ(orig.code, 0) << orig.err << orig.out;
     std::string top = without(tvrtest::slurp(dir.path / "tvr_top_orig.c"), {"veriuser.h", "acc_user.h"});
     tvrtest::spit(dir.path / "top_vhdl.c", top);
     std::string command = "cd '" + dir.str() + "' && gcc -m32 -std=gnu17 -fPIC -shared "
                           "-Werror=implicit-function-declaration -I" TVR_SOURCE_DIR "/src/kernel/foreign/include "
-                          "-o replay.so top_vhdl.c 2> /dev/null";
-    ASSERT_EQ(system(command.c_str()), 0) << command;
+                          "-Wall -Werror -o replay.so top_vhdl.c 2> replay_cc.txt";
+    ASSERT_EQ(system(command.c_str()), 0) << command << tvrtest::slurp(dir.path / "replay_cc.txt");
     // The replay frees none of the blocks the traced run freed (their
     // addresses are the traced process's): a sanitized kernel must not
     // count them as leaks.
-    Result replay = run({"-trace_foreign", "3", "-tag", "replay", "-foreign", "cbs_init replay.so; break"}, macro,
+    Result replay = run({"-trace_foreign", "3", "-tag", "replay", "-foreign", "cbs_init replay.so; break intercept"}, macro,
                         {{"ASAN_OPTIONS", "detect_leaks=0"}});
     EXPECT_EQ(replay.code, 0) << replay.err << replay.out;
     for (const char *line : {"echo command [fli_echo a {b c} d]\n", "tcl command data argc=3 [fli_tcl] [x] [y]\n",
                              "tvr_Cmd examine status=0 result=2\n", "line? asked status=0 line=[typed {line} here]",
-                             "Simulation halt requested by foreign interface\n", "gone: "})
+                             "Simulation halt requested by foreign interface\n", "gone: ",
+                             "intercept force argc=3 [/counter/count] now=75\n"})
         EXPECT_EQ(count_of(replay.out, line), 1) << line << replay.out;
+    // The intercepts' calls are replayed by their stubs: each run's before
+    // routine, the force's after routine of the first load only.
+    EXPECT_EQ(count_of(replay.out, "intercept run argc=3 [20]\n"), 5) << replay.out;
+    EXPECT_EQ(count_of(replay.out, "intercept run argc=3 [10]\n"), 1) << replay.out;
     // The restart callbacks of the quit run after the trace closed.
     const std::string quit_restart = "cb restart B\ncb restart A\n";
     std::string expected = without(orig.out, {"# Loading ./"});
@@ -911,6 +922,8 @@ TEST_F(ForeignProgram, CallbacksTracedAndReplayed)
     expected.resize(expected.size() - quit_restart.size());
     EXPECT_EQ(without(replay.out, {"# Loading ./"}), expected) << replay.out;
     std::string expected_log = masked(tvrtest::slurp(dir.path / "tvr_trace_orig"));
+    EXPECT_EQ(count_of(expected_log, "intercept force argc=3 [/counter/count] now=75\\n\""), 1) << expected_log;
+    EXPECT_EQ(count_of(expected_log, "intercept run argc=3 [20]\\n\""), 5) << expected_log;
     const std::string file = "in file ./fli_cbs.so";
     for (size_t at; (at = expected_log.find(file)) != std::string::npos;)
         expected_log.replace(at, file.size(), "in file ./replay.so");
@@ -928,6 +941,45 @@ TEST_F(ForeignProgram, CallbacksTracedAndReplayed)
     for (const char *line : {"    arg 2 is (char*) = \"ready pipe mask=2 byte=p n=1\\n\"\n",
                              "    arg 2 is (char*) = \"ready socket out mask=4\\n\"\n"})
         EXPECT_EQ(count_of(io_log, line), 1) << line << io_log;
+}
+
+// The I/O-ready callbacks traced and replayed: the pipes and sockets the
+// traced run watched were made outside the interface, and their numbers
+// name other files in the replaying kernel (its trace files among them):
+// the replay watches pipes and socketpairs of its own, ready the same way,
+// so each recorded callback runs as in the traced run and the replay ends.
+TEST_F(ForeignProgram, IoReadyCallbacksReplayed)
+{
+    build("fli_cbs.c", "fli_cbs.so");
+    const std::string macro = "run 10 ns\nrestart\nrun 10 ns\nquit -f\n";
+    Result orig = run({"-trace_foreign", "3", "-tag", "orig", "-foreign", "cbs_init fli_cbs.so; io"}, macro);
+    EXPECT_EQ(orig.code, 0) << orig.err << orig.out;
+    std::string top = without(tvrtest::slurp(dir.path / "tvr_top_orig.c"), {"veriuser.h", "acc_user.h"});
+    tvrtest::spit(dir.path / "top_vhdl.c", top);
+    std::string command = "cd '" + dir.str() + "' && gcc -m32 -std=gnu17 -fPIC -shared -Wall -Werror -I" TVR_SOURCE_DIR
+                          "/src/kernel/foreign/include -o replay.so top_vhdl.c 2> replay_cc.txt";
+    ASSERT_EQ(system(command.c_str()), 0) << command << tvrtest::slurp(dir.path / "replay_cc.txt");
+    Result replay = run({"-trace_foreign", "1", "-tag", "replay", "-foreign", "cbs_init replay.so; io"}, macro,
+                        {{"ASAN_OPTIONS", "detect_leaks=0"}});
+    EXPECT_EQ(replay.code, 0) << replay.err << replay.out;
+    for (const char *line : {"ready pipe mask=2 byte=p n=1\n", "ready socket mask=2 byte=s n=1\n",
+                             "ready pipe out mask=4\n", "ready socket out mask=4\n",
+                             "ready fixed second mask=2 byte=x n=1\n"})
+        EXPECT_EQ(count_of(replay.out, line), count_of(orig.out, line)) << line << orig.out << replay.out;
+    // Once per load; the first load's fixed reader never ran, the second's did.
+    EXPECT_EQ(count_of(replay.out, "ready pipe mask=2 byte=p n=1\n"), 2) << replay.out;
+    EXPECT_EQ(count_of(replay.out, "ready fixed "), 1) << replay.out;
+    // Each registration is removed again by its recorded call (the replay's
+    // own descriptor); the one the traced run never made keeps its number.
+    EXPECT_EQ(count_of(replay.err, "callback not found"), 2) << replay.err;
+    EXPECT_EQ(count_of(replay.err, "tvr_AddInputReadyCB: callback not found for file 999\n"), 2) << replay.err;
+    // The quit's restart callbacks run after the trace closed: the replay
+    // has none.
+    const std::string quit_restart = "cb restart B\ncb restart A\n";
+    std::string expected = without(orig.out, {"# Loading ./"});
+    ASSERT_EQ(expected.substr(expected.size() - quit_restart.size()), quit_restart) << orig.out;
+    expected.resize(expected.size() - quit_restart.size());
+    EXPECT_EQ(without(replay.out, {"# Loading ./"}), expected) << replay.out;
 }
 
 // tvr_Quit from a command ends the kernel at once (its quit callbacks
@@ -1017,7 +1069,13 @@ TEST_F(ForeignProgram, HostRunsTheKernelInSteps)
     for (const char *mode : {"-cosim", "-slave"}) {
         std::string line = "cd '" + dir.str() + "' && env -u STDOUT DEBUG_PALWIN_EXE='" PALWIN_EXE "' TAVREL_TCL='" TVR_BUILD_TCL
                            "' TAVREL='" + dir.str() + "' timeout 60 ./run_host -c " + mode + " < /dev/null 2>&1";
-        std::string out = command_output(line);
+        // A host keeps its standard output: the loader's lines go there at
+        // once, while the transcript reaches the same pipe through the shell,
+        // which reads the transcript file and prints it when it next looks.
+        // The two streams interleave as the machine's load has it, so the
+        // loader's lines are taken out before the transcript's lines are
+        // read in their order.
+        std::string out = without(command_output(line), {"# Loading "});
         // The reports as GHDL's gold writes them: "<time> note count=<n>".
         std::string reports, hosted;
         std::istringstream in(out);

@@ -20,11 +20,13 @@
 #include "kernel/commands/run_control.h"
 #include "kernel/core/assert_msg.h"
 #include "kernel/core/fail_guard.h"
+#include "kernel/core/temp_heap.h"
 #include "kernel/load/libmap/ini_file.h"
 #include "kernel/load/startup/options.h"
 #include "kernel/util/callback_lists.h"
 #include "kernel/util/kernel_utility.h"
 #include "kernel/vhdl/user_file.h"
+#include "shared/numeric/numeric_std.h"
 #include "shared/text/time_values.h"
 
 using namespace tarokrun;
@@ -851,4 +853,27 @@ TEST(TarokFaults, FaultsLeaveThroughTheGuardOrEndTheKernel)
         SCOPED_TRACE(r.name);
         EXPECT_EXIT(fault_case(r.kind, r.guarded, r.in_process), testing::ExitedWithCode(r.code), r.err);
     }
+}
+
+// A numeric operator's result is a temporary of its caller's next level, as
+// the other composite operators' are: the pop_heap that ends the caller's
+// statement releases it, at a process's own level (depth 0) as inside a
+// frame, and leaves the caller's own temporaries where they are. (Results
+// made at depth 0 outside every frame used to be permanent, so a process
+// adding numeric_std vectors grew by each result for good.)
+TEST(TarokNumericResults, ThePopEndingTheCallersStatementReleasesThem)
+{
+    temp_heap_reset();
+    for (int depth : {0, 2}) {
+        SCOPED_TRACE(depth);
+        temp_heap_depth = (int16_t)depth;
+        void *own = depth ? temp_heap_alloc(16) : nullptr;
+        numeric_array r = numstd_conv_unsigned_nu(5, 8);
+        ASSERT_NE(temp_heap_chain, nullptr);
+        EXPECT_EQ(temp_heap_chain->mark, depth + 1);
+        EXPECT_EQ(std::string((const char *)numeric_array_elems(r), 8), std::string("\2\2\2\2\2\3\2\3", 8));
+        pop_heap();
+        EXPECT_EQ(temp_heap_chain, own ? (temp_block *)own - 1 : nullptr);
+    }
+    temp_heap_reset();
 }

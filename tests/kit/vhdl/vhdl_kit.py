@@ -212,6 +212,10 @@ SIGNALS = ("signal_declaration", "interface_signal_declaration", "guard_signal_d
 RANGE_ATTRIBUTES = ("range_array_attribute", "reverse_range_array_attribute")
 # The implicit signals of the signal attributes: kind of node, the kernel's
 # kind word for tarok_sig_attr (0: 'DELAYED, made by tarok_sig_delayed).
+# Attributes that observe a signal's transactions or the time of its last
+# event, which the one-byte and one-word fast updates do not keep.
+ACTIVITY_ATTRS = ("active_attribute", "last_active_attribute", "quiet_attribute", "transaction_attribute",
+                  "delayed_attribute", "event_attribute", "stable_attribute")
 SIGNAL_ATTRS = {"stable_attribute": 2, "quiet_attribute": 1, "transaction_attribute": 4, "delayed_attribute": 0}
 STD_TYPES = {  # name in std.standard: (kind, size, export)
     "boolean": ("enum", 1, 1), "bit": ("enum", 1, 2), "character": ("enum", 1, 3),
@@ -395,6 +399,7 @@ class Translator:
         self.alias = {}        # formal of an expanded procedure -> actual
         self.subprograms = []  # (declaration, end label) being translated
         self.inline_depth = 0
+        self.activity_read = None  # see activity_flag
         self.routines = {}     # function declaration id -> label
         self.pending = []      # functions still to translate
         self.bindings = {}     # instance label -> component configuration (a configuration being written)
@@ -1113,6 +1118,7 @@ class Translator:
         self.frame = Region("fp")
         self.loops = []
         self.last_read = set()
+        self.activity_read = None
         functions = []
         for d in t.chain(pkg_node, "declaration_chain"):
             if kind(d) != "function_declaration" or self.is_ieee(d) or t.field(d, "subprogram_body") is None:
@@ -1264,7 +1270,31 @@ class Translator:
             refuse(s, "statements in an entity")
         self.u = u = Unit(t, arch.get("file"))
         self.last_read = set()
+        # The signals whose transactions, not only their events, are
+        # observed here; every other signal of the architecture gets flag
+        # 0x0004, which lets its drivers drop assignments of the current
+        # value (the kernel clears it again on a port connection to a side
+        # without it, or when foreign code asks for activity).
+        self.activity_read = set()
+        guarded = False
         for el in list(arch.iter()) + list(ent.iter()):
+            if kind(el) in ACTIVITY_ATTRS:
+                pre = t.field(el, "prefix")
+                while pre is not None and kind(pre) in ("indexed_name", "slice_name", "selected_element"):
+                    pre = t.field(pre, "prefix")
+                d = t.field(pre, "named_entity") if pre is not None else None
+                if d is not None:
+                    self.activity_read.add(d.get("id"))
+            # Signals joined to ports keep every transaction.
+            if el.find("port_map_aspect_chain") is not None:
+                for a in t.chain(el, "port_map_aspect_chain"):
+                    ac = t.field(a, "actual")
+                    for x in ac.iter() if ac is not None else ():
+                        n = t.field(x, "named_entity") if x.find("named_entity") is not None else None
+                        if n is not None:
+                            self.activity_read.add(n.get("id"))
+            if el.find("guard_decl") is not None:
+                guarded = True
             if kind(el) in ("last_value_attribute", "last_event_attribute"):
                 pre = t.field(el, "prefix")
                 d = t.field(pre, "named_entity") if pre is not None else None
@@ -1278,6 +1308,9 @@ class Translator:
                         d = t.field(ac, "named_entity") if ac is not None else None
                         if d is not None:
                             self.last_read.add(d.get("id"))
+        if guarded:
+            # Guarded blocks disconnect their drivers: no signal is marked.
+            self.activity_read = None
         self.region = Region("esi")
         self.use_packages(unit)
         if t.field(ent, "parent") is not None:
@@ -1513,7 +1546,7 @@ class Translator:
         tmp = u.new_temp()
         tv = u.new_temp()
         # 'LAST_VALUE and 'LAST_EVENT of the signal are read somewhere.
-        flags = 0x18 if d.get("id") in self.last_read else 0
+        flags = (0x18 if d.get("id") in self.last_read else 0) | self.activity_flag(d)
         if getattr(typ, "resolved", False):
             flags |= 0x10002
         self.elab += ["LINE #%d" % line(d), "C_PARAM " + desc, "C_PARAM " + record, "C_PARAM " + typ.td,
@@ -1523,6 +1556,13 @@ class Translator:
                       "STORE4 m4[esi+%d], %s/l" % (where + 4, tv)]
         self.objs[d.get("id")] = Obj("signal", typ, where, name)
         self.objs[d.get("id")].init = init
+
+    def activity_flag(self, d):
+        """0x0004 for a signal of an architecture whose transactions nothing
+        in it observes; 0 in a package (its readers are not seen here)."""
+        if self.activity_read is None or d.get("id") in self.activity_read:
+            return 0
+        return 0x4
 
     def implicit_signal(self, a):
         """The implicit signal of a signal attribute: a hidden signal of the
@@ -1639,7 +1679,7 @@ class Translator:
             u.e("C_CALL_PROC @memcpy")
             u.code = saved
         record = u.data("value record of " + name, [0, value])
-        flags = 0x18 if d.get("id") in self.last_read else 0
+        flags = (0x18 if d.get("id") in self.last_read else 0) | self.activity_flag(d)
         if typ.elem is not None and getattr(typ.elem, "resolved", False):
             flags |= 0x10002
         tmp = u.new_temp()
@@ -3183,6 +3223,17 @@ class Translator:
 
     # ---- sequential statements
     def stmt(self, s):
+        """A sequential statement. In a process body (not in a subprogram,
+        nor expanded from one), a statement whose code called a routine
+        that may leave temporaries is followed by pop_heap, so that the
+        temporaries of one statement do not outlive it."""
+        start = len(self.u.code)
+        self.statement(s)
+        if self.frame.base == "edi" and not self.inline_depth and not self.subprograms and \
+                any("C_CALL @" in c for c in self.u.code[start:]):
+            self.u.e("C_CALL_PROC @pop_heap")
+
+    def statement(self, s):
         u = self.u
         k = kind(s)
         u.e("LINE #%d" % line(s))

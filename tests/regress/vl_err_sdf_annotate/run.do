@@ -1,3 +1,4 @@
+onerror {resume}
 run 2 ns
 restart
 run 2 ns

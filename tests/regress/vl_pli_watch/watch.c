@@ -18,6 +18,27 @@ static PLI_INT32 watch_calltf(PLI_INT32 data, PLI_INT32 reason)
         int none = tf_inump(0);
         io_printf("%d refused %d %d\n", (int)tf_gettime(), past, none);
     }
+    /* The same refusals through the "i" forms on a good instance: each
+     * names the "i" routine called, never the plain one it serves; the
+     * plain routine after them names itself again. */
+    {
+        PLI_BYTE8 *self = tf_getinstance();
+        int r[9];
+        r[0] = tf_imovepvc_flag(7, self);
+        r[1] = tf_icopypvc_flag(4, self);
+        r[2] = tf_itestpvc_flag(-2, self);
+        r[3] = tf_isetdelay(-1, self);
+        r[4] = tf_isetlongdelay(0, -1, self);
+        r[5] = tf_isetrealdelay(-0.5, self);
+        r[6] = tf_istrdelputp(1, 4, 'b', "1010", -1, 0, self);
+        r[7] = tf_igetlongp(0, 1, self);
+        r[8] = tf_testpvc_flag(9);
+        tf_ipropagatep(9, self);
+        io_printf("%d i refused", (int)tf_gettime());
+        for (int k = 0; k < 9; k++)
+            io_printf(" %d", r[k]);
+        io_printf("\n");
+    }
     io_printf("%d watching %d arguments\n", (int)tf_gettime(), (int)tf_nump());
     return 0;
 }

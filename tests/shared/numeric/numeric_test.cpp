@@ -354,3 +354,63 @@ TEST(NumericEngine, BitArrayPathAgreesWithIntegerPath)
         EXPECT_EQ(stdarith_lte_ss(&a.td, a.p(), &bv.td, bv.p()), stdarith_lte_ss(&aw.td, aw.p(), &bw.td, bw.p()));
     }
 }
+
+// The conversions between elements and integers against the plain element
+// loops, over every length up to 70, both element modes, and operands
+// mixing plain '0'/'1' with L, H and metavalues at every place (the
+// conversions take four plain elements at a time and fall back to one
+// element at a time at any other code).
+TEST(NumericConversions, WordStepsAgreeWithTheElementLoops)
+{
+    uint32_t seed = 12345;
+    auto next = [&seed]() { seed = seed * 1103515245u + 12345u; return seed >> 16; };
+    for (int bit_mode : {0, 1}) {
+        num_begin(NUM_PKG_NUMERIC_STD, nullptr);
+        num_engine.bit_mode = bit_mode;
+        const uint8_t zero = num_zero();
+        for (int len = 0; len <= 70; len++) {
+            for (int round = 0; round < 40; round++) {
+                SCOPED_TRACE(testing::Message() << "mode " << bit_mode << " length " << len << " round " << round);
+                std::vector<uint8_t> e((size_t)len);
+                for (uint8_t &x : e) {
+                    uint32_t r = next() % 64;
+                    x = bit_mode ? (uint8_t)(r % 2) : r < 60 ? (uint8_t)(zero + r % 2) : (uint8_t)(r % 9);
+                }
+                uint64_t want = 0;
+                int meta = 0;
+                int split = len > 32 ? len - 32 : 0;
+                uint32_t hi = 0, lo = 0;
+                for (int i = 0; i < len; i++) {
+                    int b = bit_mode ? e[i] : e[i] == 2 || e[i] == 6 ? 0 : e[i] == 3 || e[i] == 7 ? 1 : -1;
+                    if (b < 0)
+                        meta = 1;
+                    if (i < split)
+                        hi = (hi << 1) | (uint32_t)(b & 1);
+                    else
+                        lo = (lo << 1) | (uint32_t)(b & 1);
+                }
+                want = meta ? 0 : ((uint64_t)hi << 32) | lo;
+                for (int sgn : {0, 1}) {
+                    uint64_t w = want;
+                    if (!meta && sgn && len > 0 && len < 64 && ((w >> (len - 1)) & 1))
+                        w |= ~(uint64_t)0 << len;
+                    numstd_operand op = {e.data(), len, sgn};
+                    uint64_t got = 7;
+                    EXPECT_EQ(num_read64(&op, &got), meta);
+                    EXPECT_EQ(got, w);
+                }
+                uint64_t v = ((uint64_t)next() << 48) ^ ((uint64_t)next() << 32) ^ ((uint64_t)next() << 16) ^ next();
+                std::vector<uint8_t> out((size_t)len + 1, 0xee), ref((size_t)len + 1, 0xee);
+                num_write64(out.data(), len, v);
+                for (int i = 0; i < len; i++)
+                    ref[(size_t)(len - 1 - i)] = (uint8_t)(zero + (i < 64 ? (v >> i) & 1 : 0));
+                EXPECT_EQ(out, ref);
+                num_write_int(out.data(), len, (int64_t)v);
+                for (int i = 0; i < len; i++)
+                    ref[(size_t)(len - 1 - i)] = (uint8_t)(zero + (i < 64 ? (v >> i) & 1 : (int64_t)v < 0));
+                EXPECT_EQ(out, ref);
+            }
+        }
+    }
+    num_engine.bit_mode = 0;
+}

@@ -138,7 +138,14 @@ struct Peer {
             Tcl_Eval(interp, "tvr_RPC $tarokPriv(Server) {after 10 exit}");
             gui_main_interp = nullptr;
         }
+        if (WlfFile *f = gui_live_symbols_file) {
+            if (f->top_region)
+                wlfDestroySymbolTree(f->top_region);
+            free(f->logical_name);
+            wlfiFree(f);
+        }
         gui_live_symbols_file = nullptr;
+        gui_release_retired_processes();
     }
     // A script evaluated by the kernel; its result.
     std::string kernel(const std::string &script)
@@ -455,6 +462,7 @@ TEST(LiveSymbols, ArrayElementsFromTheKernel)
     // Made once.
     EXPECT_EQ(ObjGetChildrenLive(vec), e);
     EXPECT_EQ(peer.requests(), "");
+    wlfDestroySymbolTree(ctx);
 }
 
 TEST(LiveSymbols, PathsThroughTheKernel)

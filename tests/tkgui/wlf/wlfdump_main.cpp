@@ -3,6 +3,9 @@
 // wlfdump --symbols FILE: every symbol through the library's exports, one
 // a line: full path, kind name, port mode, subelement count, archive
 // numbers, and the first line of its type's description.
+// wlfdump --types FILE: every object of the tree that holds a value of its
+// own (a signal, port, net or variable, not an element or field of one):
+// its full path and kind, then its type's whole description, indented.
 #include "wlf_dump.h"
 
 #include "tkgui/wlf/wlf.h"
@@ -58,8 +61,46 @@ static void symbols(WlfSymbolId sym, const std::string &value_path)
     wlfIteratorDestroy(it);
 }
 
+static void types(WlfSymbolId sym)
+{
+    WlfIteratorId it = wlfSymChildren(sym, wlfSelAll);
+    if (!it)
+        return;
+    while (WlfSymbolId c = wlfIterate(it)) {
+        if (wlfKindHasValue(c->kind)) {
+            char *path = wlfSymPropString(c, 1);
+            const char *p = path ? strstr(path, "::") : nullptr;
+            const char *kind = wlfKindName(c->kind);
+            printf("%s %s\n", p ? p + 2 : "?", kind ? kind : "?");
+            free(path);
+            std::string text;
+            wlfTypeDescribe((type_desc *)wlfSymPropTypeId(c, 11), &text);
+            for (size_t at = 0; at < text.size();) {
+                size_t end = text.find('\n', at);
+                if (end == std::string::npos)
+                    end = text.size();
+                printf("  %s\n", text.substr(at, end - at).c_str());
+                at = end + 1;
+            }
+            continue;
+        }
+        types(c);
+    }
+    wlfIteratorDestroy(it);
+}
+
 int main(int argc, char **argv)
 {
+    if (argc == 3 && strcmp(argv[1], "--types") == 0) {
+        WlfFileId f = wlfFileOpen(argv[2], "log");
+        if (!f) {
+            fprintf(stderr, "%s\n", wlfErrorMsg());
+            return 1;
+        }
+        types(wlfFileGetTopContext(f));
+        wlfFileClose(f);
+        return 0;
+    }
     if (argc == 3 && strcmp(argv[1], "--symbols") == 0) {
         WlfFileId f = wlfFileOpen(argv[2], "log");
         if (!f) {
@@ -71,7 +112,7 @@ int main(int argc, char **argv)
         return 0;
     }
     if (argc != 2) {
-        fprintf(stderr, "usage: wlfdump [--symbols] FILE\n");
+        fprintf(stderr, "usage: wlfdump [--symbols|--types] FILE\n");
         return 2;
     }
     WlfFileId f = wlfFileOpen(argv[1], "log");

@@ -39,7 +39,7 @@ void du_pool_release()
 static void *default_uplevel_table;
 static int default_service_flag;
 cg_kernel_data cg_kernel = {reinterpret_cast<void ***>(&default_uplevel_table), reinterpret_cast<void **>(&entry_sp),
-                            &default_service_flag};
+                            &default_service_flag, nullptr, nullptr, nullptr, 0, nullptr};
 
 // ---------------------------------------------------------------- state
 
@@ -994,6 +994,32 @@ static void call_routine(const void *routine, const char *name)
     x86_call_abs(routine);
 }
 
+// The statement note of a wait as the kernel's routine makes it while no
+// Verilog thread runs and no single step is asked for: the resume label
+// stored in the running process's state. Any other case falls through to
+// the call that follows (emitted by the caller); the returned byte is the
+// displacement of the jump over that call, for the caller to fill in, or
+// null when the note is not written inline. Both jumps go forward inside
+// the statement, so they plant no step stop.
+static uint8_t *emit_inline_statement_note(const icode_record &label)
+{
+    if (!cg_kernel.statement_note || cg_kernel.statement_note != cg_routines.set_current_statement)
+        return nullptr;
+    x86_emit_imm_op(X_CMP, od_mem(R_NONE, (int32_t)(uintptr_t)cg_kernel.statement_thread), 0, 0);
+    x86_emit_byte(0x75);   // JNE to the call
+    uint8_t *to_call = cg_emit.cursor;
+    x86_emit_byte(0);
+    x86_emit_reg_rm(X_MOV, R_EAX, od_mem(R_NONE, (int32_t)(uintptr_t)cg_kernel.statement_process));
+    x86_emit_imm_op(X_MOV, od_mem(R_EAX, cg_kernel.statement_entry_offset), 0, 1);
+    cg_label_ref(label.value, FIX_ABS32, cg_emit.cursor - 4);
+    x86_emit_imm_op(X_CMP, od_mem(R_NONE, (int32_t)(uintptr_t)cg_kernel.single_step), 1, 0);
+    x86_emit_byte(0x75);   // JNE past the call
+    uint8_t *done = cg_emit.cursor;
+    x86_emit_byte(0);
+    *to_call = (uint8_t)(cg_emit.cursor - to_call - 1);
+    return done;
+}
+
 static void translate_call(int opcode, const icode_record &o0, const icode_record &o1)
 {
     int pushed = cg_args_push_all();
@@ -1479,10 +1505,13 @@ void cg_translate_insn(int opcode, const icode_record rec[4])
     case ICODE_WAIT:
         cg_regs_flush();
         if (o0.kind) {
+            uint8_t *done = o0.kind == OPK_LABEL_ADDR ? emit_inline_statement_note(o0) : nullptr;
             x86_emit_imm_op(X_SUB, od_reg(R_ESP), 4, 0);   // keeps the stack a multiple of 8
             cg_push_operand(o0);
             call_routine(reinterpret_cast<void *>(cg_routines.set_current_statement), "set_current_statement");
             x86_add_esp(8);
+            if (done)
+                *done = (uint8_t)(cg_emit.cursor - done - 1);
         }
         x86_emit_reg_rm(X_XOR, R_EAX, od_reg(R_EAX));
         cg_emit_epilogue(0);

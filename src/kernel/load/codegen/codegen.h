@@ -53,6 +53,16 @@ struct cg_kernel_data {
     void ***uplevel_frames;   // table of enclosing-region frames (index base - 1)
     void  **entry_sp;         // stack address of the kernel's saved register set (entry_sp)
     int    *service_flag;     // asks the kernel loop to run its service routine
+    // The statement note written inline at a wait (null: it is always
+    // called): while no Verilog thread runs and no single step is asked
+    // for, the routine below only stores the resume label in the running
+    // process's state, at that offset. Used only while it is the routine
+    // bound as set_current_statement.
+    void   (*statement_note)(void *resume_label);
+    void  **statement_thread;    // the running Verilog thread, or null
+    void  **statement_process;   // the running process's state
+    int32_t statement_entry_offset;
+    int32_t *single_step;        // 1 while single stepping
 };
 extern cg_kernel_data cg_kernel;
 

@@ -3,6 +3,7 @@
 // names and write masks never link the kernel.
 #include "kernel/load/codegen/kernel_builtins.h"
 
+#include <cstddef>
 #include <cstdio>
 
 #include "kernel/core/assert_msg.h"
@@ -679,6 +680,11 @@ static void bind_runtime_routines()
     cg_routines.td_relocate_chain = td_relocate_chain;
     cg_routines.range_error_long = range_error_long;
     cg_routines.set_current_statement = note_current_statement;
+    cg_kernel.statement_note = note_current_statement;
+    cg_kernel.statement_thread = reinterpret_cast<void **>(&current_vl_thread);
+    cg_kernel.statement_process = reinterpret_cast<void **>(&proc_desc);
+    cg_kernel.statement_entry_offset = (int32_t)offsetof(QvProcState, entry);
+    cg_kernel.single_step = &tarok_single_step;
     cg_routines.suspend_process = suspend_process;
     cg_routines.suspend_with_status_2 = suspend_with_status_2;
     cg_routines.suspend_with_status_3 = suspend_with_status_3;

@@ -311,6 +311,85 @@ TEST_F(CgUnitTest, DecoderLengthsMatchObjdumpOverGeneratedCode)
     }
 }
 
+// A wait notes its resume label inline while no Verilog thread runs and no
+// single step is asked for; otherwise the bound routine is called as
+// before. The inline form stands for the bound routine only: with another
+// routine bound the call stays. The decoder reads the inline form's
+// instructions as objdump does (single stepping walks them).
+static int notes_called = 0;
+static void *note_label = nullptr;
+static void record_note(void *label)
+{
+    notes_called++;
+    note_label = label;
+}
+static void other_note(void *) { notes_called += 100; }
+
+TEST_F(CgUnitTest, WaitNotesItsLabelInlineUnlessAThreadOrAStepAsksForTheRoutine)
+{
+    cg_runtime_routines saved_routines = cg_routines;
+    cg_kernel_data saved_kernel = cg_kernel;
+    void *thread = nullptr;
+    void *state[4] = {};
+    void *running = state;
+    int32_t step = 0;
+    cg_routines.set_current_statement = record_note;
+    cg_kernel.statement_note = record_note;
+    cg_kernel.statement_thread = &thread;
+    cg_kernel.statement_process = &running;
+    cg_kernel.statement_entry_offset = 8;
+    cg_kernel.single_step = &step;
+    const char *src = ".kind A\nL3:\n  SIM_ENTRY\n  LINE #1\n  WAIT L21\nL21:\n  SIM_REENTRY\n  LINE #2\n  RETURN\n";
+    Translated t = translate(src);
+    ASSERT_EQ(t.status, 0) << (reports.empty() ? "" : reports[0]);
+    expect_boundaries_match(t);
+    // The label's address, as the routine receives it while stepping.
+    step = 1;
+    int32_t first[8] = {};
+    run(t, first);
+    void *label = note_label;
+    ASSERT_NE(label, nullptr);
+    EXPECT_GE((uint8_t *)label, (uint8_t *)t.unit->entry);
+    struct Row {
+        const char *what;
+        void *thread;
+        int32_t step;
+        int calls;
+        void *entry;
+    } rows[] = {
+        {"a process, no step", nullptr, 0, 0, label},
+        {"single stepping", nullptr, 1, 1, label},
+        {"a step service request", nullptr, 2, 0, label},
+        {"a Verilog thread", state, 0, 1, nullptr},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.what);
+        thread = r.thread;
+        step = r.step;
+        state[2] = nullptr;
+        notes_called = 0;
+        note_label = nullptr;
+        int32_t frame[8] = {};
+        EXPECT_EQ(run(t, frame), 0u);
+        EXPECT_EQ(notes_called, r.calls);
+        EXPECT_EQ(state[2], r.entry);
+        if (r.calls) {
+            EXPECT_EQ(note_label, label);
+        }
+    }
+    cg_routines.set_current_statement = other_note;
+    Translated t2 = translate(src);
+    ASSERT_EQ(t2.status, 0);
+    thread = nullptr;
+    step = 0;
+    notes_called = 0;
+    int32_t frame[8] = {};
+    run(t2, frame);
+    EXPECT_EQ(notes_called, 100);
+    cg_routines = saved_routines;
+    cg_kernel = saved_kernel;
+}
+
 struct FaultRow {
     const char *what;
     std::string src;
