@@ -228,7 +228,9 @@ int gui_live_log_restarted(Tcl_Interp *interp)
     if (!live)
         return gui_open_live_dataset(interp, gui_sim_dataset_name()) ? TCL_OK : TCL_ERROR;
     // No parcel of the old log may be read again: the file is closed, its
-    // checkpoints and symbols dropped, and it is opened anew.
+    // checkpoints and symbols dropped, and it is opened anew. It stays the
+    // current dataset when it was.
+    bool was_current = wlfGetCurrentDataset() == live;
     wlfiDatasetForget(live);
     if (live->top_region)
         wlfDestroySymbolTree(live->top_region);
@@ -253,6 +255,8 @@ int gui_live_log_restarted(Tcl_Interp *interp)
         live->top_region = top;
         live->current_context = wlfiDefaultTopScope(top);
     }
+    if (was_current)
+        wlfSetCurrentDatasetFile(live);
     return TCL_OK;
 }
 
@@ -721,6 +725,8 @@ int gui_nolog_list(Tcl_Interp *interp, const char *patterns, int modes, int flag
 
 static int refresh_end(WlfFile *file) { return gui_sim_file_update_now(file); }
 static int is_live_data(WlfFile *file) { return file && file->mode != WLF_MODE_VIEW; }
+// The live log's values are read from the kernel's file once it is open.
+static int live_values_readable(WlfFile *file) { return file && file->fd >= 0; }
 // A pack over a stale live log: the log's file is opened when the kernel
 // has made it since, and the archive count asked again.
 static int refresh_pack_files(void *)
@@ -743,6 +749,7 @@ void gui_live_log_register(Tcl_Interp *main_interp)
     wlf_hooks.reallocate = wlfiReallocate;
     wlf_hooks.end_of_log_refresh = refresh_end;
     wlf_hooks.non_view_file_flag = is_live_data;
+    wlf_hooks.sim_values_readable = live_values_readable;
     wlf_hooks.pack_refresh_sim_files = refresh_pack_files;
     Tcl_CreateObjCommand(main_interp, "wlf_CreateSimFileCheckpoint", wlf_CreateSimFileCheckpoint_cmd, nullptr,
                          nullptr);

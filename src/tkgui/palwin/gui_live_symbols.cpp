@@ -987,7 +987,10 @@ WlfSymbol *gui_lookup_path(const char *path)
     int unknown = 0;
     WlfFile *f = nullptr;
     bool prefixed = wlfSplitDatasetPrefix(path, &f, &unknown, nullptr);
-    if ((prefixed && f != live_file()) || (!prefixed && wlfGetCurrentDataset() != live_file()))
+    // A path without prefix names the current dataset's object; with no
+    // current dataset chosen, the live one's.
+    WlfFile *current = wlfGetCurrentDataset();
+    if ((prefixed && f != live_file()) || (!prefixed && current && current != live_file()))
         return nullptr;
     wlfiClearError();
     const char *rest = prefixed ? strstr(path, wlfFileDivider) + strlen(wlfFileDivider) : path;
@@ -1502,6 +1505,14 @@ static char *read_at_instant(WlfSymbolId sym, uint32_t lo, int32_t hi, int delta
     return wlfiReadSymbolValueAtInstant(sym, lo, hi, delta, radix, limit, out);
 }
 
+// A live symbol's archive numbers, asked when a virtual object takes it;
+// one the kernel does not log yet is logged from here on.
+static int live_value_desc(WlfSymbol *sym)
+{
+    WlfSymbol *r = ObjResolve(sym);
+    return r && is_live(r) && live_interp() ? gui_ensure_value_desc(r, 1) : 0;
+}
+
 static const char *logic_literal(int index)
 {
     static std::string words[GUI_LOGIC_VALUES];
@@ -1588,6 +1599,7 @@ void gui_live_symbols_register(Tcl_Interp *main_interp)
     Tcl_CreateObjCommand(main_interp, "GetHOIDFromPath", GetHOIDFromPath_cmd, nullptr, nullptr);
     Tcl_CreateObjCommand(main_interp, "GetPathFromHOID", GetPathFromHOID_cmd, nullptr, nullptr);
     wlf_hooks.read_symbol_value_at_instant = read_at_instant;
+    wlf_hooks.live_value_desc = live_value_desc;
     wlf_hooks.logic_literal_name = logic_literal;
     wlf_hooks.active_processes = active_processes;
     wlf_hooks.live_children = live_children_hook;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tkgui/palwin/gui_datasets.h"
 #include "tkgui/palwin/gui_live_log.h"
 #include "tkgui/palwin/gui_object_commands.h"
 #include "tkgui/palwin/gui_live_symbols.h"
@@ -358,9 +359,17 @@ int restartVirtual(Tcl_Interp *interp)
     }
     std::string text(Tcl_DStringValue(s), (size_t)Tcl_DStringLength(s));
     Tcl_DStringFree(s);
+    // The definitions name their context inside their expressions; a
+    // session over the live log alone has no current dataset, so the live
+    // one stands for it meanwhile.
+    bool no_current = !wlfGetCurrentDataset() && gui_live_dataset();
+    if (no_current)
+        wlfSetCurrentDatasetFile(gui_live_dataset());
     gui_change_events_held = 1;
     int status = Tcl_EvalEx(interp, text.c_str(), (int)text.size(), TCL_EVAL_GLOBAL);
     gui_change_events_held = 0;
+    if (no_current)
+        wlfiDatasetForgetCurrent(wlfGetCurrentDataset());
     if (status != TCL_OK) {
         wlfiError(15, "Error in restartVirtual: %s", Tcl_GetStringResult(interp));
         Tcl_SetObjResult(interp, Tcl_NewStringObj(wlfErrorMsg(), -1));

@@ -176,7 +176,7 @@ static WlfValue *create_value(WlfSymbol *sym, WlfPack *pack = nullptr)
     bool gathered = sym && sym->kind == 2001 && sym->vd && sym->vd->archives && sym->vd->file;
     if (!sym || !ObjIsValue(sym) || (is_virtual_kind(sym->kind) && !gathered))
         return nullptr;
-    if (sym->file && sym->file->mode == WLF_MODE_SIM)
+    if (sym->file && sym->file->mode == WLF_MODE_SIM && !wlf_hooks.sim_values_readable(sym->file))
         return nullptr;
     WlfValue *v = pack ? (WlfValue *)pack_zalloc(pack, sizeof(WlfValue))
                        : (WlfValue *)wlfiAlloc(sizeof(WlfValue));
@@ -467,7 +467,7 @@ static int register_signal(WlfPack *pack, WlfSymbol *sym, WlfValue *value, int r
     sym = resolve(sym);
     if (!ObjIsValue(sym))
         return wlfiError(23, "WlfSymbolId does not point to a signal type symbol.");
-    if (sym->file && sym->file->mode == WLF_MODE_SIM)
+    if (sym->file && sym->file->mode == WLF_MODE_SIM && !wlf_hooks.sim_values_readable(sym->file))
         return wlfErrorNum();
     if (!value) {
         value = create_value(sym, pack);

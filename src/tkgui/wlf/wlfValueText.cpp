@@ -542,6 +542,9 @@ char *wlfiReadExprValueAtInstant(WlfExpr *e, uint32_t lo, int32_t hi, int delta,
         WlfExprBinding *b = bindings[i];
         if (!b->sym || b->state == BS_NOW)
             continue;
+        // An input of a live log learns its archive numbers first.
+        if ((rc = wlf_hooks.live_value_desc(b->sym)) != 0)
+            break;
         b->value = wlfValueCreate(b->sym);
         if (!b->value) {
             rc = 1;

@@ -267,7 +267,9 @@ int wlfSymIsFileBacked(WlfSymbol *sym)
     if (sym->kind >= 2000 && sym->kind <= 2004)
         return 0;
     WlfFile *f = ObjGetFile(sym);
-    return !(f && f->mode == WLF_MODE_SIM);
+    if (!(f && f->mode == WLF_MODE_SIM))
+        return 1;
+    return wlf_hooks.live_value_desc(sym) == 0 && wlf_hooks.sim_values_readable(f);
 }
 
 // ------------------------------------------------ spreading and gathering

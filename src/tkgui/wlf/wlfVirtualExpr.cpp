@@ -294,6 +294,9 @@ int wlfiRegisterInputList(WlfPack *pack, WlfSymbolList *list, int mode, WlfSigna
             }
             continue;
         }
+        // A live log's input learns its archive numbers before it is read.
+        if (int rc = wlf_hooks.live_value_desc(input))
+            return rc;
         if (!b->value) {
             b->value = wlfValueCreate(input);
             if (!b->value)

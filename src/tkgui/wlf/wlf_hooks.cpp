@@ -11,6 +11,7 @@
 // defaults leave a file as it is.
 static int leave_file(WlfFile *) { return 0; }
 static int leave_pack(void *) { return 0; }
+static int leave_symbol(WlfSymbol *) { return 0; }
 
 #include "tkgui/wlf/wlfSearch.h"
 #include "tkgui/wlf/wlfVirtual.h"
@@ -54,6 +55,7 @@ constexpr wlf_hook_record hook_defaults{
     wlfiReadSymbolValueAtInstant, wlfiReadExprValueAtInstant, wlfiDrawStringValues,
     virtual_is_constant,      virtual_value_text,         nullptr,
     nullptr,                  nullptr,                    nullptr,
+    leave_file,               leave_symbol,
 };
 
 wlf_hook_record wlf_hooks = hook_defaults;

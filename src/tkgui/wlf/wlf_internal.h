@@ -195,6 +195,13 @@ struct wlf_hook_record {
     // Draws a pack's items that the kernel answers (1: the drawing was
     // asked to stop; else 0 or an error number).
     int (*draw_live_items)(WlfPackId pack, WlfDrawCB cb, void *data);
+    // Whether a sim-mode log's values may be read from its file (value
+    // records and signal-event registrations on its symbols); the library
+    // alone reads only view logs.
+    int (*sim_values_readable)(WlfFile *file);
+    // Brings a sim-mode log's symbol's archive numbers up to date before
+    // its value descriptor is used (0 or an error number).
+    int (*live_value_desc)(WlfSymbol *sym);
 };
 // The live items of a pack's drawing list in order (fn non-zero stops).
 int wlfiDrawForEachLive(WlfPackId pack, int (*fn)(void *data, WlfSymbol *sym, int radix, int limit, void *tag),

@@ -9,7 +9,9 @@
 #      names; rename and close, and their refusals;
 #   3. the shell alone (palwin with a script) dumps the dataset's tree,
 #      which dump_map.py maps onto the dump program's symbol list of the
-#      same file.
+#      same file;
+#   4. one session asks the same of the live dataset while the kernel
+#      writes its log, then again after restart -f over the new log.
 # The sessions talk over sockets, as the other session tests do.
 #   datasets.sh PSMASM COUNTER_DIR WORK_DIR
 set -u
@@ -55,4 +57,20 @@ TCL
 env TAVREL_TCL="$TVR_TCL" "$TVR_PALWIN/palwin" dump.tcl -c < /dev/null > dump.out 2>&1 || { cat dump.out; fail "DatasetDump"; }
 "$TVR_WLFDUMP" --symbols first.wlf > symbols.txt || fail "wlfdump --symbols"
 python3 "$here/dump_map.py" dump.txt symbols.txt || fail "DatasetDump's tree and the dump program's symbols differ"
+# ---- 4. the same answers over the live log, before and after a restart ----
+{
+    for pass in 1 2; do
+        echo 'log -r /*'
+        echo 'run 100 ns'
+        grep '^echo "R /\|^echo "R fwd\|^echo "R back\|searchlog -value' view.do | sed 's/old::/sim::/g'
+        [ $pass = 1 ] && echo 'restart -f'
+    done
+    echo 'quit -f'
+} > live.do
+grep '^R /\|^R fwd\|^R back\|^R value' expect.txt > live.once.txt
+cat live.once.txt live.once.txt > live.expect.txt
+[ -s live.once.txt ] || fail "no live answers expected"
+tarok -c -do live.do work.counter > live.txt
+sed -n 's/^.*\(R .*\)$/\1/p' live.txt > live.got.txt
+cmp -s live.expect.txt live.got.txt || { fail "the live dataset's answers"; diff live.expect.txt live.got.txt | head -40; grep -v '^\*\*\|^   Time' live.txt | head -40; }
 exit $status

@@ -51,7 +51,7 @@ create = [
 ]
 
 
-def examines(macro, expected, tag):
+def examines(macro, expected, tag, O=O):
     for t in instants:
         for name, fn in (("flags", flags), ("swapped", swapped), ("both", flags), ("total", total)):
             macro.append('echo "R %s %s %d [examine -time %d fs %s/%s]"' % (tag, name, t, t, O, name))
@@ -111,3 +111,17 @@ macro.append('echo "R left [string trim [virtual show]]"')
 expected.append("R left sim::%s/lflags" % T)
 macro += ["quit -f"]
 write("third", macro, expected)
+
+# The fourth makes the same objects over the live log while the kernel
+# writes it and reads them at the same instants; after restart -f they
+# stand again and read the new log afresh.
+L = "sim::" + T
+macro, expected = ["log -r /*", "run 12 ns"], []
+for c in create:
+    macro.append('echo "R made [%s]"' % c.replace(O, L))
+    expected.append("R made %s/%s" % (T, c.split()[-1]))
+examines(macro, expected, "live", L)
+macro += ["restart -f", "log -r /*", "run 12 ns"]
+examines(macro, expected, "restarted", L)
+macro += ["quit -f"]
+write("fourth", macro, expected)

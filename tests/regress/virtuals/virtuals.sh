@@ -7,7 +7,9 @@
 #      (values from GHDL's VCD of the design, by expect.py) and saves them;
 #   3. a third replays the saved file with do (nothing counts as unsaved)
 #      and examines them again; an object made over the live log stands
-#      again after restart -f.
+#      again after restart -f;
+#   4. a session makes the same objects over the live log and examines
+#      them at the same instants, then again after restart -f.
 #   virtuals.sh PSMASM ALU_DIR WORK_DIR
 set -u
 asm=$1; alu=$(cd "$2" && pwd); work=$3
@@ -33,7 +35,7 @@ python3 "$here/expect.py" "$alu/wlf.gold" . || exit 1
 tarok -c -do first.do work.vhdl_alu > first.txt
 [ -s tarok.wlf ] || { cat first.txt; fail "the first session wrote no log"; exit 1; }
 cp tarok.wlf first.wlf
-for s in second third; do
+for s in second third fourth; do
     tarok -c -do $s.do work.vhdl_alu > $s.txt
     sed -n 's/^.*\(R .*\)$/\1/p' $s.txt > got.$s.txt
     cmp -s expect.$s.txt got.$s.txt || { fail "the $s session's answers"; diff expect.$s.txt got.$s.txt | head -40; grep -v '^\*\*\|^   Time\|^vector' $s.txt | head -40; }
