@@ -139,7 +139,8 @@ Statements of a body, one a line: '#D', '#D STATEMENT', '@(EDGE SIG)',
 'release NAME', 'force NET[I] = EXPR', 'force NET[H:L] = EXPR',
 'release NET[I]', 'release NET[H:L]', 'assign NAME = EXPR', 'deassign NAME', '-> EVENT', 'call TASK',
 'disable BLOCK', 'begin : BLOCK' ... 'end', and 'fork' ... 'join' with one
-child statement a line. EXPR is CONST, NAME, ~NAME or NAME OP OPERAND
+child statement a line. '#NAME' waits for a register's value in the
+module's unit. EXPR is CONST, NAME, ~NAME or NAME OP OPERAND
 (OP one of + - & | ^), or a system function call '$NAME' or '$NAME(...)'.
 Delays are whole numbers in the module's unit.
 A system task call '$NAME(ARG, ...)' or '$NAME' is a statement too; its
@@ -900,6 +901,17 @@ class Behaviour:
         out.append('        WAIT %s\n%s:\n        SIM_REENTRY' % (label, label))
 
     def delay(self, out, d):
+        if d in self.regs:
+            # A register's value as the delay: the kernel scales it in the
+            # running thread's module into the 64-bit ticks it waits.
+            j, width, obj, storage = self.regs[d]
+            at = self.take(8)
+            p, t = self.expr(out, d, width)
+            out.append(call('vl_scale_delay', '&[esi+%d]' % at, p, t))
+            r = self.new_label()
+            out.append(call('vl_delay_thread', 'm4[esi+%d]' % at, 'm4[esi+%d]' % (at + 4), r))
+            self.wait(out, r)
+            return
         t = int(d) * self.ticks
         r = self.new_label()
         out.append(call('vl_delay_thread', '#%d' % (t & 0xFFFFFFFF), '#%d' % (t >> 32), r))
@@ -1645,7 +1657,26 @@ def write_unit(d, out):
             gate_no += 1
             dl = delay_record(delay, temp) if delay else '#0'
             temp += 1
-            slots = ['m4[esi+%d]' % (24 * d.net(t)[0] + 16) for t in terms]
+            slots = []
+            for t in terms:
+                if t in beh.regs:
+                    # A register as an input: the implicit wire the kernel
+                    # makes for it, driven from the register.
+                    res = 't%d' % temp
+                    temp += 1
+                    call('vl_net_sel', '&[esi+%d]' % beh.regs[t][2], '#0', '#0', result=res)
+                    slots.append(res + '/l')
+                elif '[' in t and t.split('[')[0] in beh.mems:
+                    # A memory word as an input: its implicit wire, kept
+                    # equal to the word by the kernel's copying process.
+                    name, index = t[:-1].split('[')
+                    res = 't%d' % temp
+                    temp += 1
+                    call('vl_net_lval_bitsel', '&[esi+%d]' % beh.mems[name][1],
+                         beh.const("32'b" + format(int(index), '032b'), 32), '#0', '#0', result=res)
+                    slots.append(res + '/l')
+                else:
+                    slots.append('m4[esi+%d]' % (24 * d.net(t)[0] + 16))
             call('vl_create_primitive', '#0', 'L%d' % label, dl, '#%d' % s0, '#%d' % s1,
                  '#%d' % (kind in SWITCHES), *slots)
     for k, text in enumerate(d.paths):

@@ -229,7 +229,7 @@ static void tvr_Quit_body(void)
     cb_list_call(&cb_quit);
     if (cmd_channel_name)
         DoFeCmd("PrepareToQuit wait");
-    fli_tell_shell_quit();
+    fli_tell_shell_quit("UIExit wait");
     kernel_reset_for_restart(1);
     fli_close_program_outputs();
     fe_link_hooks.process_exit(0);

@@ -166,10 +166,11 @@ void fli_signals_reset(void);
 void fli_drivers_reset(void);
 void fli_vars_reset(void);
 
-// What tvr_ShutDown tells the kernel program's shell ("UIQuit wait", the
+// What ending the kernel tells the kernel program's shell (the request
+// given: "UIQuit wait" from tvr_ShutDown, "UIExit wait" from tvr_Quit; the
 // transcript written out first) and closes of the program (the shell's
 // link and the transcript); nothing outside the program.
-extern void (*fli_tell_shell_quit)(void);
+extern void (*fli_tell_shell_quit)(const char *request);
 extern void (*fli_close_program_outputs)(void);
 
 // What the interface asks of the Verilog run time: a VHDL signal joined to

@@ -72,14 +72,15 @@ static void * tvr_Realloc_body(void *block, unsigned long size) { return fli_rea
 // that the kernel quits, then closing the shell's link and the transcript
 // (absent outside the program: nothing is open).
 static void nothing_to_close(void) {}
-void (*fli_tell_shell_quit)(void) = nothing_to_close;
+static void nothing_to_tell(const char *) {}
+void (*fli_tell_shell_quit)(const char *request) = nothing_to_tell;
 void (*fli_close_program_outputs)(void) = nothing_to_close;
 
 extern "C" void tvr_ShutDown(void);
 static void tvr_ShutDown_body(void)
 {
     cb_list_call(&cb_quit);
-    fli_tell_shell_quit();
+    fli_tell_shell_quit("UIQuit wait");
     kernel_reset_for_restart(1);
     fli_close_program_outputs();
 }

@@ -255,8 +255,13 @@ static void tvr_Initialize_body(void)
     default_radix = r < 0 ? radix_from_name("symbolic") : r;
     set_std_arith_no_warnings(ini_read_int("StdArithNoWarnings", 0));
     set_numeric_std_no_warnings(ini_read_int("NumericStdNoWarnings", 0));
-    if (!kernel_interp)
-        routine_not_built("kernel_tcl_init");
+    // A component-style host that never started the kernel program has
+    // no interpreter yet: made here from the ini's start-up script.
+    if (!kernel_interp) {
+        char init_file[256];
+        ini_read_string("TCL_InitFile", "./init.tcl", init_file, (int)sizeof init_file);
+        kernel_interp = kernel_tcl_init(init_file);
+    }
 }
 
 void fli_time_reset(void)

@@ -2,6 +2,7 @@
 // routines they call, on the instance records of the system task layer.
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "kernel/commands/vcd_writer.h"
@@ -711,11 +712,25 @@ PLI_INT32 io_printf(PLI_BYTE8 *format, ...)
         refuse("io_printf", "format", nullptr);
         return 0;
     }
-    static char buf[20000];
+    // The transcript takes the whole text: a longer one than the buffer
+    // is formatted again into a block of its own size.
+    static char small[20000];
+    char *buf = small;
     va_list ap;
     va_start(ap, format);
-    format_text(buf, sizeof buf, format, ap);
+    int n = vsnprintf(small, sizeof small, format, ap);
     va_end(ap);
+    if (n < 0)
+        return 0;
+    if ((size_t)n >= sizeof small) {
+        char *big = (char *)malloc((size_t)n + 1);
+        if (big) {
+            va_start(ap, format);
+            vsnprintf(big, (size_t)n + 1, format, ap);
+            va_end(ap);
+            buf = big;
+        }
+    }
     int traced = FLI_TRACE_USER_CALL();
     if (traced) {
         // The formatted text as the argument of a plain "%s": a replay
@@ -726,6 +741,8 @@ PLI_INT32 io_printf(PLI_BYTE8 *format, ...)
         fli_trace_args_done();
     }
     systf_args.transcript(buf);
+    if (buf != small)
+        free(buf);
     if (traced) {
         fli_trace_return_int(0);
         fli_trace_exit();

@@ -167,7 +167,7 @@ static int refused_while_loading(Tcl_Interp *interp, const char *command)
 // Nothing of a design that failed to load may run: what was loaded is
 // closed, so the commands that need a design answer as without one. The
 // list of units asked for stays (the full reset would clear it), so a
-// restart tries the load again.
+// restart tries the load again, unless a fatal error stopped a LoadDesign.
 static void close_failed_load(void)
 {
     design_list_entry *asked = design_list;
@@ -183,8 +183,11 @@ static void close_failed_load(void)
     design_loaded_once = 0;
 }
 
+static int load_stopped_fatally;
+
 static int start_elaboration(Tcl_Interp *interp)
 {
+    load_stopped_fatally = 0;
     // A new load or a restart may run again after a fatal stop.
     fatal_stop = 0;
     load_break_request = 0;
@@ -197,6 +200,8 @@ static int start_elaboration(Tcl_Interp *interp)
     // What the start-up handshake of a cosimulation answers.
     load_status = 1;
     if (!elaborate_design(path_separator_text)) {
+        // The reset below forgets the fatal stop; LoadDesign still asks.
+        load_stopped_fatally = fatal_stop;
         close_failed_load();
         return load_failed_result(interp);
     }
@@ -397,7 +402,12 @@ int LoadDesignCmd(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[
         design_list_add(n->library, n->primary, n->has_secondary ? n->secondary : nullptr);
     }
     free(names);
-    return start_elaboration(interp);
+    int rc = start_elaboration(interp);
+    // A load stopped by a fatal error closes the design whole: the list of
+    // units goes too, so a restart finds no design to load again.
+    if (rc != TCL_OK && load_stopped_fatally)
+        design_list_clear();
+    return rc;
 }
 
 static void close_design(void)
@@ -562,7 +572,7 @@ static int host_wait_gui_ready(int elab_failed)
 static void host_load_error(void) { load_failed = 1; }
 // The shell copies the transcript when it is told the kernel quits: what
 // the host wrote is in the file before.
-static void host_tell_shell_quit(void)
+static void host_tell_shell_quit(const char *request)
 {
     transcript_flush();
     if (!client_channel || link_broken)
@@ -580,7 +590,7 @@ static void host_tell_shell_quit(void)
         Tcl_DecrRefCount(word);
         tvr_RPC(kernel_interp, client_channel, command.c_str(), TCL_ALL_EVENTS);
     }
-    tvr_RDO(kernel_interp, client_channel, "UIQuit wait", nullptr, nullptr);
+    tvr_RDO(kernel_interp, client_channel, request, nullptr, nullptr);
 }
 static void host_close_outputs(void)
 {

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "kernel/commands/breakpoints.h"
+#include "kernel/load/srcmap/srcmap.h"
 #include "shared/base/pools.h"
 
 namespace {
@@ -136,6 +137,49 @@ TEST_F(Breakpoints, PatchesComeOutBeforeTheirRecordsChange)
     EXPECT_EQ(memcmp(code_bytes, original, sizeof original), 0);
     for (bp_rec *r = bp_list; r; r = r->next)
         EXPECT_FALSE(r->flags & BP_ARMED) << r->id;
+}
+
+// A line whose statement has no code of its own shares its address with
+// the next line: the breakpoint is recorded, listed and queried at the line
+// the code maps to, and the line asked for is not executable.
+TEST_F(Breakpoints, LineWithoutCodeOfItsOwnTakesTheLaterLine)
+{
+    bp_free_all();
+    static uint8_t code[32];
+    static du_rec unit;
+    static line_item items[4];
+    static const char *files[] = {"/d/late.vhd"};
+    static du_code_range range;
+    range = {code, sizeof code, nullptr};
+    unit = du_rec{};
+    unit.code_ranges = &range;
+    unit.kind = 'A';
+    unit.attr_files = files;
+    unit.attr_file_count = 1;
+    unit.lines = items;
+    // Lines 3 and 4 at one address, line 6 after them, the end marker.
+    items[0] = {0, 3, code, 0};
+    items[1] = {0, 4, code, 0};
+    items[2] = {0, 6, code + 8, 0};
+    items[3] = {0, 0, code + 16, 0};
+    unit.line_count = unit.line_capacity = 4;
+    du_line_sort(&unit);
+    du_list_add(&unit);
+    du_code_ranges_build();
+
+    int rc;
+    EXPECT_EQ(eval("tvr_bp /d/late.vhd 3", &rc), "");
+    EXPECT_EQ(rc, TCL_OK);
+    EXPECT_EQ(eval("tvr_bp"), "{Id 1 File /d/late.vhd line 4 Status Enabled}\n");
+    EXPECT_EQ(eval("tvr_bp -query /d/late.vhd 3"), "1 1 /d/late.vhd 4 1 1");
+    EXPECT_EQ(eval("tvr_bp -query /d/late.vhd 1 10"), "4 6");
+    // The later line's own breakpoint is the same one.
+    EXPECT_EQ(eval("tvr_bp -id 5 /d/late.vhd 4"), "");
+    EXPECT_EQ(eval("tvr_bp"), "{Id 1 File /d/late.vhd line 4 Status Enabled}\n");
+    bp_free_all();
+    srcmap_reset();
+    du_list_clear();
+    du_lines_release(&unit);
 }
 
 }  // namespace

@@ -64,6 +64,15 @@ int main(int argc, char **argv)
     char *words[16];
     int n = 0;
     words[n++] = "tarok";
+    /* A component-style host that starts with tvr_Initialize: the kernel's
+     * interpreter is made there, once, running the ini's start-up script. */
+    if (argc > 1 && !strcmp(argv[1], "initialize")) {
+        tvr_Initialize();
+        printf("host interp %s\n", tvr_Interp() ? "made" : "none");
+        tvr_Initialize();
+        printf("host initialized again\n");
+        return 0;
+    }
     int component = argc > 1 && !strcmp(argv[1], "component");
     int overrides = argc > 1 && !strcmp(argv[1], "generics");
     for (int i = 1 + component + overrides; i < argc && n < 15; i++)

@@ -805,6 +805,16 @@ TEST_F(ForeignProgram, CosimulationHost)
     EXPECT_EQ(count_of(component, "count=2"), 1) << component;
     EXPECT_EQ(count_of(component, "count=3"), 0) << component;
 
+    // A component-style host that starts with tvr_Initialize gets the
+    // kernel's interpreter from it, made once with the ini's start-up script.
+    tvrtest::spit(dir.path / "sorvan.ini", std::string(KIT_SORVAN_INI) + "[tarok]\nTCL_InitFile = ./start.tcl\n");
+    tvrtest::spit(dir.path / "start.tcl", "puts {start script ran}\n");
+    std::string initialized = run_host("initialize");
+    EXPECT_EQ(count_of(initialized, "start script ran\n"), 1) << initialized;
+    EXPECT_EQ(count_of(initialized, "host interp made\nhost initialized again\n"), 1) << initialized;
+    EXPECT_EQ(count_of(initialized, "not built"), 0) << initialized;
+    tvrtest::spit(dir.path / "sorvan.ini", KIT_SORVAN_INI);
+
     // The host's generics reach the regions it loads: the entity leaf of
     // tests/regress/fli_generics (tag 0 and caption "leaf" by default),
     // translated by the kit's front end, loaded with two overrides, with
@@ -845,7 +855,8 @@ TEST_F(ForeignProgram, CosimulationHost)
 }  // namespace
 
 // Callbacks, commands and halts of a foreign object through a macro of
-// runs, a restart and quit: each list's order and one-shot rule, commands
+// runs, context changes, a restart and quit: each list's order and one-shot
+// rule, the environment callbacks at each change of context, commands
 // typed in the macro and gone with their library after the restart, shell
 // commands run from C, standard input through the console, time queries.
 TEST_F(ForeignProgram, CallbacksCommandsAndHalts)
@@ -853,8 +864,8 @@ TEST_F(ForeignProgram, CallbacksCommandsAndHalts)
     build("fli_cbs.c", "fli_cbs.so");
     input = "typed {line} here\n";
     Result r = run({"-foreign", "cbs_init fli_cbs.so; break intercept io"},
-                   "run 20 ns\nfli_echo a {b c} d\nfli_tcl x y\nfli_cmd\nfli_time\nfli_ask\nrun 20 ns\nrun 20 ns\n"
-                   "run 20 ns\nrun 20 ns\nforce /counter/count 9\nrestart\nrun 10 ns\nforce /counter/count 9\n"
+                   "run 20 ns\nfli_echo a {b c} d\nfli_tcl x y\nfli_cmd\nfli_time\nfli_ask\nenv /\nenv /counter\n"
+                   "run 20 ns\nrun 20 ns\nrun 20 ns\nrun 20 ns\nforce /counter/count 9\nrestart\nrun 10 ns\nforce /counter/count 9\n"
                    "if {[catch {fli_echo after} m]} {puts \"gone: $m\"}\nquit -f\n");
     EXPECT_EQ(r.code, 0) << r.err << r.out;
     // The I/O-ready callbacks run when the kernel next serves events: each
@@ -1009,6 +1020,18 @@ TEST_F(ForeignProgram, QuitFatalAndProjectEntries)
     EXPECT_EQ(count_of(r.out, "cb quit A\n"), 1) << r.out;
     // The run after the quit never starts: two runs' status lines only.
     EXPECT_EQ(count_of(r.out, "running=1"), 3) << r.out;
+
+    // tvr_Quit asks the shell to get ready, then to exit; the shell's link
+    // trace (messages it reads) shows the two requests in that order and
+    // never the request of a hosted shut-down.
+    Result traced_quit = run({"-foreign", "cbs_init fli_cbs.so"}, "fli_quit\n", {{"TVR_RPCDebug", "1"}});
+    EXPECT_EQ(traced_quit.code, 0) << traced_quit.err << traced_quit.out;
+    size_t prepare = traced_quit.err.find("PrepareToQuit wait");
+    size_t exit_request = traced_quit.err.find("UIExit wait");
+    ASSERT_NE(prepare, std::string::npos) << traced_quit.err;
+    ASSERT_NE(exit_request, std::string::npos) << traced_quit.err;
+    EXPECT_LT(prepare, exit_request) << traced_quit.err;
+    EXPECT_EQ(count_of(traced_quit.err, "UIQuit wait"), 0) << traced_quit.err;
 
     Result load_break = run({"-foreign", "cbs_init fli_cbs.so; loadbreak"}, "run 30 ns\nrun 10 ns\nquit -f\n");
     // The first run stops at once, the next one runs.

@@ -12,6 +12,7 @@
 #include "kernel/util/callback_lists.h"
 #include "kernel/verilog/systf_args.h"
 #include "kernel/verilog/systf_table.h"
+#include "kernel/foreign/include/veriuser.h"
 #include "shared/base/type_desc.h"
 
 namespace {
@@ -218,6 +219,19 @@ TEST_F(SystfLayer, RestartForgetsTheInstancesAndTheCurrentAndCallingOnes)
     EXPECT_TRUE(j->builtin);
     EXPECT_EQ(systf_state.first, j);
     EXPECT_EQ(systf_state.count, 1);
+}
+
+// io_printf hands the transcript the whole text, however long; the message
+// routines keep their bounded buffers.
+TEST_F(SystfLayer, IoPrintfPrintsATextLongerThanItsBufferWhole)
+{
+    for (size_t length : {size_t(10), size_t(19998), size_t(19999), size_t(20000), size_t(45000)}) {
+        printed.clear();
+        std::string word(length, 'x');
+        io_printf(const_cast<PLI_BYTE8 *>("%s|%d\n"), word.c_str(), 7);
+        EXPECT_EQ(printed.size(), length + 3) << length;
+        EXPECT_EQ(printed, word + "|7\n") << length;
+    }
 }
 
 }   // namespace

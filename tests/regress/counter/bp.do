@@ -1,13 +1,18 @@
-# Breakpoints on the counter: line 17 stops at 5 ns with count 0, then at
-# every rising edge; a condition, an instance, ids, the listing and its
-# queries, deletion by id and by base name, disabling, a command run after
-# the stop, and a restart that replays a breakpoint as it was set.
+# Breakpoints on the counter: line 17 stops at 5 ns with count 0, then
+# each continuation at the next rising edge; a condition, an instance, ids,
+# the listing and its queries, deletion by id and by base name, disabling,
+# a command run after the stop, and a restart that replays a breakpoint as
+# it was set.
 onbreak {resume}
 bp counter.vhd 17
 run 100 ns
 echo "count=[examine count]"
 run
 echo "count=[examine count]"
+run 100 ns
+echo "at $Now count=[examine count]"
+run 100 ns
+echo "at $Now count=[examine count]"
 echo [bp]
 set file [lindex [lindex [bp] 0] 3]
 echo [bp -query counter.vhd] / [bp -query $file] / [bp -query counter.vhd 17] / [bp -query counter.vhd 10 20]

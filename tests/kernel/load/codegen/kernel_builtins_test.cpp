@@ -21,6 +21,8 @@
 #include "kernel/core/lookup_1164.h"
 #include "kernel/core/priority_process.h"
 #include "kernel/core/ssa_process.h"
+#include "kernel/core/temp_heap.h"
+#include "kernel/verilog/vl_var.h"
 
 std::vector<std::string> reports;
 
@@ -222,6 +224,62 @@ TEST(KernelBuiltins, ProcessInspectionReadsTheLineMaps)
     current_process = nullptr;
     process_inspect_hooks_reset();
     release_units();
+}
+
+// A function's scope opens as a task's does (counted as a function, the
+// instance's data and the declared children, current until its exit); a
+// register temporary lives one frame deeper, so the next pop frees it.
+TEST(KernelBuiltins, FunctionScopesAndRegisterTemporaries)
+{
+    kernel_builtins_bind();
+    using open_fn = void (*)(int, int, hier_rec *, hier_desc *, void *, void *);
+    using exit_fn = void (*)(void);
+    using alloc_fn = void *(*)(const type_desc *);
+    auto open = reinterpret_cast<open_fn>(builtin_resolve(-1, builtin_lookup("vl_function_open")));
+    auto leave = reinterpret_cast<exit_fn>(builtin_resolve(-1, builtin_lookup("vl_scope_exit")));
+    auto alloc = reinterpret_cast<alloc_fn>(builtin_resolve(-1, builtin_lookup("vl_reg_alloc")));
+    ASSERT_NE(open, nullptr);
+    ASSERT_NE(leave, nullptr);
+    ASSERT_NE(alloc, nullptr);
+
+    hier_rec *module = hier_new_root("top", nullptr);
+    int data[4] = {};
+    module->data = data;
+    hier_rec *saved = current_region;
+    current_region = module;
+    alignas(8) static uint8_t area[40];
+    memset(area, 0xA5, sizeof area);
+    hier_rec *scope = reinterpret_cast<hier_rec *>(area);
+    hier_desc decl{};
+    decl.kind_type = accFunction | (accFunction << 16);
+    decl.name = "f";
+    uint32_t functions = vl_scope_stats.functions, tasks = vl_scope_stats.tasks;
+    open(0, 2, scope, &decl, nullptr, nullptr);
+    EXPECT_EQ(vl_scope_stats.functions, functions + 1);
+    EXPECT_EQ(vl_scope_stats.tasks, tasks);
+    EXPECT_EQ(current_region, scope);
+    EXPECT_EQ(scope->desc, &decl);
+    EXPECT_EQ(scope->data, static_cast<void *>(data));
+    EXPECT_EQ(decl.child_count, 2u);
+    EXPECT_EQ(reinterpret_cast<void **>(area)[9], nullptr);
+    EXPECT_EQ(scope->parent, module);
+    EXPECT_EQ(module->first_child, scope);
+    leave();
+    EXPECT_EQ(current_region, module);
+    current_region = saved;
+
+    type_desc word{};
+    word.size = 12;
+    int16_t depth = temp_heap_depth;
+    uint8_t *p = static_cast<uint8_t *>(alloc(&word));
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(temp_heap_depth, depth);
+    ASSERT_NE(temp_heap_chain, nullptr);
+    EXPECT_EQ(temp_heap_chain->mark, depth + 1);
+    memset(p, 0, 12);
+    temp_block *block = temp_heap_chain;
+    pop_heap();
+    EXPECT_NE(temp_heap_chain, block);
 }
 
 }  // namespace
