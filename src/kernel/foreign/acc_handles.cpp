@@ -604,6 +604,13 @@ void *accx_handle_by_name(const char *name, void *scope)
             p++;
         int climbed = 0;
         found = acc_lookup_name(at, part, &climbed);
+        // Gates are kept beside the hierarchy: a gate of the scope itself
+        // comes before anything of that name above it.
+        if ((!found || climbed) && at && hier_node_kind(at) == accModule && !*p)
+            if (void *gate = acc_gate_named(at, part)) {
+                found = (hier_rec *)gate;
+                climbed = 0;
+            }
         if (!found)
             return nullptr;
         if (*p == '.') {

@@ -150,6 +150,17 @@ void *acc_next_gate(hier_rec *module, void *prev)
     return i < l->count ? l->items[i] : nullptr;
 }
 
+void *acc_gate_named(hier_rec *module, const char *name)
+{
+    prim_list *l = module && name ? list_of(module, 0) : nullptr;
+    for (uint32_t i = 0; l && i < l->count; i++) {
+        const char *n = l->items[i]->gate->def->name;
+        if (full_type(l->items[i]) < 196 && n && strcmp(n, name) == 0)
+            return l->items[i];
+    }
+    return nullptr;
+}
+
 static uint32_t outputs_of(const vl_gate_rec *g)
 {
     uint32_t t = g->def->terminal_count, in = g->def->input_count;

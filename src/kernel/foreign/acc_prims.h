@@ -11,6 +11,8 @@ struct acc_primitive_rec;
 
 // The gate after prev among a module's primitives, or null.
 void *acc_next_gate(hier_rec *module, void *prev);
+// The gate of a module's primitives named name, or null.
+void *acc_gate_named(hier_rec *module, const char *name);
 // A terminal handle of a gate's handle (index checked by the caller).
 void *acc_make_terminal(void *primitive, int index);
 int acc_primitive_terminals(const void *primitive);

@@ -28,7 +28,9 @@ struct SdfVerilogCell : testing::Test {
         assemble_units({{lib, CELL_DIR "/top.s"},
                         {lib, CELL_DIR "/scell.s"},
                         {lib, CELL_DIR "/gcell.s"},
-                        {lib, CELL_DIR "/wrap.s"}});
+                        {lib, CELL_DIR "/wrap.s"},
+                        {lib, CELL_DIR "/hole.s"},
+                        {lib, CELL_DIR "/outer.s"}});
         tvrtest::spit(dir.path / "sorvan.ini", "[library]\nwork = lib/work\n");
         tvrtest::spit(dir.path / "run.do", "set last \"\"\n"
                                            "for {set i 1} {$i <= 1010} {incr i} {\n"
@@ -147,6 +149,7 @@ TEST_F(SdfVerilogCell, AnnotatesByTheRules)
          "1ns", 2, 10000, 10600},
         {"DEVICE on a cell without paths: every primitive", cell("gcell", "g", "(DELAY (ABSOLUTE (DEVICE (0.4))))"),
          "1ns", 2, 10000, 10800},
+        {"a primitive cell instance", cell("buf", "g.g1", "(DELAY (ABSOLUTE (DEVICE (0.4))))"), "1ns", 2, 10000, 10500},
         {"a wildcard cell by its CELLTYPE", cell("gcell", "*", "(DELAY (ABSOLUTE (DEVICE w (0.3))))"), "1ns", 2, 10000,
          10400},
         {"the cell path from the top", cell("top", "", "(DELAY (ABSOLUTE (IOPATH u.a u.y (4))))"), "1ns", 0, 10000,
@@ -258,6 +261,17 @@ TEST_F(SdfVerilogCell, ReportsWhatItCannotAnnotate)
          cell("top", "", "(DELAY (ABSOLUTE (INTERCONNECT x.gi.w x.o (0))))"), "/top", {}},
         {"a request path that names a net", cell("scell", "u", ""), "/top/u/a",
          {"The design does not have an instance named '/top/u/a'."}},
+        {"CELLTYPE of another primitive", cell("and", "g.g0", "(DELAY (ABSOLUTE (DEVICE (1))))"), "/top",
+         {"ERROR: r.sdf(2): CELLTYPE name does not match primitive name"}},
+        {"DEVICE on a cell with neither paths nor primitives", cell("wrap", "x", "(DELAY (ABSOLUTE (DEVICE (1))))"),
+         "/top", {"ERROR: r.sdf(3): Nothing to annotate DEVICE to in module"}},
+        {"an INTERCONNECT into an output from a cell below warns of its drivers",
+         cell("top", "", "(DELAY (ABSOLUTE (INTERCONNECT x.gi.w x.o (0.6))))"), "/top",
+         {"WARNING: r.sdf(3): Annotating cell drivers of INTERCONNECT source port"}},
+        {"a source cell below with nothing driving the port",
+         cell("top", "", "(DELAY (ABSOLUTE (INTERCONNECT hx.h.o hx.o (0.6))))"), "/top",
+         {"WARNING: r.sdf(3): Annotating cell drivers of INTERCONNECT source port",
+          "ERROR: r.sdf(3): Failed to find cell drivers of INTERCONNECT source port"}},
     };
     for (const Row &r : rows) {
         sdf("r.sdf", r.cells);
@@ -303,6 +317,18 @@ TEST_F(SdfVerilogCell, MissingInstancesAreCutAfterFive)
               std::string::npos)
         << res.out;
     EXPECT_EQ(res.out.find("Try instance"), std::string::npos) << res.out;
+
+    // Every path is found under x, none from the top: x is offered.
+    std::string inner;
+    for (int i = 0; i < 5; i++)
+        inner += cell("gcell", "gi", "(DELAY (ABSOLUTE (DEVICE (1))))");
+    sdf("m.sdf", inner);
+    res = run({"-sdftyp", "/top=m.sdf"});
+    EXPECT_NE(res.out.find("Failed to find any of the 5 instances from this file."), std::string::npos) << res.out;
+    EXPECT_NE(res.out.find("WARNING: m.sdf: Try instance 'top.x' - it contains all instance paths from this file."),
+              std::string::npos)
+        << res.out;
+    EXPECT_EQ(res.out.find("The file is probably intended"), std::string::npos) << res.out;
 }
 
 // -sdfnoerror turns errors into warnings, -sdfnowarn silences warnings:
@@ -813,6 +839,42 @@ TEST_F(SdfMultisource, EachSourceItsOwnDelay)
     }
 }
 
+// Without interconnect transport delays the two INTERCONNECTs into l/a
+// are module input port delays of one input: -multisource_delay max (the
+// default) keeps the larger delays, min the smaller, latest the later in
+// the file (s2's: 9/11 in msrc.sdf, 4/6 in swapped.sdf). The sources
+// resolve on w before the delay.
+TEST_F(SdfMultisource, InputPortDelaysTakeTheMaxMinOrLatest)
+{
+    const std::string larger = "9 StX\n19 St1\n41 St0\n59 StX\n74 St1\n89 StX\n106 St0\n";
+    const std::string smaller = "9 St0\n14 St1\n36 St0\n54 StX\n69 St1\n84 StX\n101 St0\n";
+    struct Row {
+        const char *file;
+        std::vector<std::string> options;
+        const std::string &o;
+    } rows[] = {
+        {"msrc.sdf", {}, larger},
+        {"msrc.sdf", {"-multisource_delay", "max"}, larger},
+        {"msrc.sdf", {"-multisource_delay", "min"}, smaller},
+        {"msrc.sdf", {"-multisource_delay", "latest"}, larger},
+        {"swapped.sdf", {}, larger},
+        {"swapped.sdf", {"-multisource_delay", "min"}, smaller},
+        {"swapped.sdf", {"-multisource_delay", "latest"}, smaller},
+    };
+    for (const Row &r : rows) {
+        std::string what = std::string(r.file) + (r.options.empty() ? "" : " " + r.options[1]);
+        Result res = run(r.file, r.options);
+        ASSERT_FALSE(res.timed_out) << what;
+        EXPECT_EQ(res.out.find("ERROR"), std::string::npos) << what << "\n" << res.out;
+        EXPECT_NE(res.out.find("#     Scalar MIPDs       =          2\n"), std::string::npos) << what << "\n" << res.out;
+        EXPECT_EQ(res.out.find("Scalar MITDs"), std::string::npos) << what << "\n" << res.out;
+        std::string o[2];
+        column(res.out, 0, 9, o);
+        EXPECT_EQ(o[0], r.o) << what << "\n" << res.out;
+        EXPECT_EQ(o[1], o[0]) << what << ": after restart\n" << res.out;
+    }
+}
+
 // $sdf_annotate at 5 ns (ttop) tells the sources apart while the
 // simulation runs: from 45 ns on l sees each change after its own
 // source's delay, and m's input is still the resolution of both.
@@ -858,10 +920,10 @@ TEST(SdfCosimulation, HostRegionIsAScope)
     build += " -fsanitize=address,undefined";
 #endif
     ASSERT_EQ(system(build.c_str()), 0) << build;
-    for (const char *mode : {"-cosim", "-slave"}) {
+    auto host_run = [&](const char *mode, const char *file) {
         std::string line = "cd '" + dir.str() + "' && env -u STDOUT DEBUG_PALWIN_EXE='" PALWIN_EXE "' TAVREL_TCL='" TVR_BUILD_TCL
                            "' TAVREL='" + dir.str() + "' timeout 60 ./sdf_host -c " + mode +
-                           " -sdftyp /Host=h.sdf +sdf_verbose < /dev/null 2>&1";
+                           " -sdftyp /Host=" + file + " +sdf_verbose < /dev/null 2>&1";
         std::string out;
         if (FILE *p = popen(line.c_str(), "r")) {
             char buf[512];
@@ -870,11 +932,110 @@ TEST(SdfCosimulation, HostRegionIsAScope)
                 out.append(buf, n);
             pclose(p);
         }
+        return out;
+    };
+    for (const char *mode : {"-cosim", "-slave"}) {
+        std::string out = host_run(mode, "h.sdf");
         EXPECT_EQ(out.find("ERROR"), std::string::npos) << mode << "\n" << out;
         for (const char *want : {"host load made\n", "# Applying SDF file \"h.sdf\" to instance \"host\".\n",
                                  "#     Cell instances     =          1\n", "#     Scalar MIPDs       =          1\n",
                                  "host end 1\n"})
             EXPECT_NE(out.find(want), std::string::npos) << mode << ": " << want << "\n" << out;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+#define TCHK_DIR TVR_SOURCE_DIR "/tests/regress/vl_tchk_kinds"
+
+// The single-limit check kinds of tests/regress/vl_tchk_kinds (unit and
+// precision 1 ns) from SDF: each violation prints the annotated limit.
+// The RECREM reaches only the $removal of its terminals, with its second
+// value; the $nochange counts, though its message prints no limits.
+TEST(SdfTimingChecks, EveryKindTakesItsLimit)
+{
+    tvrtest::TempDir dir{"sdftchk"};
+    ASSERT_TRUE(dir.made());
+    assemble_units({{dir.str() + "/lib/work", TCHK_DIR "/top.s"}});
+    tvrtest::spit(dir.path / "sorvan.ini", "[library]\nwork = lib/work\n");
+    tvrtest::spit(dir.path / "run.do", tvrtest::slurp(TCHK_DIR "/run.do"));
+    tvrtest::spit(dir.path / "k.sdf", "(DELAYFILE (SDFVERSION \"3.0\") (TIMESCALE 1ns)\n"
+                                      " (CELL (CELLTYPE \"top\") (INSTANCE)\n"
+                                      "  (TIMINGCHECK (WIDTH (posedge w) (3)) (PERIOD (posedge p) (8))\n"
+                                      "   (SKEW (posedge sa) (negedge sb) (2)) (RECOVERY (posedge rst) (posedge rc) (4))\n"
+                                      "   (RECREM (posedge rm) (posedge rmc) (9) (3)) (NOCHANGE (posedge nc) nd (1) (2)))))\n");
+    RunSpec request;
+    request.args = {"-c", "-do", "run.do", "+sdf_verbose", "-sdftyp", "/top=k.sdf", "work.top"};
+    request.env["DEBUG_PALWIN_EXE"] = PALWIN_EXE;
+    request.env["TAVREL_TCL"] = TVR_BUILD_TCL;
+    request.watchdog_seconds = 120;
+    Result res = run_tarok(dir, request);
+    ASSERT_FALSE(res.timed_out);
+    EXPECT_EQ(res.out.find("ERROR"), std::string::npos) << res.out;
+    for (const char *line : {"#     Timing checks      =          6\n", "$width( posedge w:40 ns, :42 ns, 3 ns );",
+                             "$period( posedge p:120 ns, :127 ns, 8 ns );",
+                             "$skew( posedge sa:232 ns, negedge sb:235 ns, 2 ns );",
+                             "$recovery( posedge rst:310 ns, posedge rc:312 ns, 4 ns );",
+                             "$removal( posedge rmc:430 ns, posedge rm:432 ns, 3 ns );"})
+        EXPECT_NE(res.out.find(line), std::string::npos) << line << "\n" << res.out;
+    // The 3 ns pulse at 10 ns now meets the width.
+    EXPECT_EQ(res.out.find("$width( posedge w:10 ns"), std::string::npos) << res.out;
+}
+
+}  // namespace
+
+namespace {
+
+#define PULSE_DIR TVR_SOURCE_DIR "/tests/regress/vl_pulse"
+
+// Path pulse limits from SDF on tests/regress/vl_pulse (a path a to y of
+// 10 ns, one b to w of rise 10 and fall 20): 30 and 70 percent on both,
+// or on a to y as the absolute limits 3 and 7 ns beside percentages on
+// every path of the cell, give the run that +pulse_r/30 +pulse_e/70 gives
+// (gold.r30e70.txt).
+TEST(SdfPathPulses, LimitsEqualThePulseOptions)
+{
+    tvrtest::TempDir dir{"sdfpulse"};
+    ASSERT_TRUE(dir.made());
+    std::string lib = dir.str() + "/lib/work";
+    assemble_units({{lib, PULSE_DIR "/top.s"}, {lib, PULSE_DIR "/pbuf.s"}});
+    tvrtest::spit(dir.path / "sorvan.ini", "[library]\nwork = lib/work\n");
+    tvrtest::spit(dir.path / "run.do", tvrtest::slurp(PULSE_DIR "/run.do"));
+    // The gold's run lines: the samples and the pulse messages.
+    auto run_lines = [](const std::string &text) {
+        std::string kept;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);)
+            if (!line.empty() && line[0] != '#')
+                kept += line + "\n";
+        return kept;
+    };
+    const std::string gold = run_lines(tvrtest::slurp(PULSE_DIR "/gold.r30e70.txt"));
+    struct Row {
+        const char *what;
+        const char *delay;
+        const char *count;
+    } rows[] = {
+        {"percentages on both paths", "(PATHPULSEPERCENT a y (30) (70)) (PATHPULSEPERCENT b w (30) (70))", "2"},
+        {"absolute limits, then percentages on every path", "(PATHPULSE a y (3) (7)) (PATHPULSEPERCENT (30) (70))", "3"},
+    };
+    for (const Row &r : rows) {
+        tvrtest::spit(dir.path / "p.sdf", std::string("(DELAYFILE (SDFVERSION \"3.0\") (TIMESCALE 1ns)\n"
+                                                      " (CELL (CELLTYPE \"pbuf\") (INSTANCE u1)\n  (DELAY ") +
+                                              r.delay + ")))\n");
+        RunSpec request;
+        request.args = {"-c", "-do", "run.do", "+sdf_verbose", "-sdftyp", "/top=p.sdf", "work.top"};
+        request.env["DEBUG_PALWIN_EXE"] = PALWIN_EXE;
+        request.env["TAVREL_TCL"] = TVR_BUILD_TCL;
+        request.watchdog_seconds = 120;
+        Result res = run_tarok(dir, request);
+        ASSERT_FALSE(res.timed_out);
+        EXPECT_EQ(res.out.find("ERROR"), std::string::npos) << r.what << "\n" << res.out;
+        EXPECT_NE(res.out.find(std::string("#     Path pulse limits  =          ") + r.count + "\n"), std::string::npos)
+            << r.what << "\n" << res.out;
+        EXPECT_EQ(run_lines(res.out), gold) << r.what << "\n" << res.out;
     }
 }
 

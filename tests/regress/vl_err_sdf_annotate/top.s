@@ -50,10 +50,26 @@ STATIC_LABEL L224
 .asciz "$sdf_annotate"
 STATIC_LABEL L225
 .asciz "f.sdf"
+STATIC_LABEL L229
+.asciz "$sdf_annotate"
+STATIC_LABEL L230
+.asciz "f.sdf"
+STATIC_LABEL L234
+.asciz "$sdf_annotate"
+STATIC_LABEL L235
+.asciz "f.sdf"
+STATIC_LABEL L239
+.asciz "$sdf_annotate"
+STATIC_LABEL L240
+.asciz "f.sdf"
+STATIC_LABEL L244
+.asciz "$sdf_annotate"
+STATIC_LABEL L245
+.asciz "f.sdf"
 
 L3:
         SIM_ENTRY
-        C_PARAM #304
+        C_PARAM #320
         C_PARAM #0
         C_PARAM #0
         C_CALL @init_arch, t0/l
@@ -234,7 +250,7 @@ L8:
         C_PARAM #1
         C_CALL_PROC @vl_systf_create_param
         C_PARAM L224
-        C_PARAM #5
+        C_PARAM #3
         C_PARAM L223
         C_PARAM #0
         C_PARAM #0
@@ -259,13 +275,85 @@ L8:
         C_CALL_PROC @vl_systf_create_param
         C_PARAM m4[esi+300]
         C_PARAM #3
+        C_PARAM L1200
+        C_PARAM #10
+        C_PARAM &[esi+0]
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_systf_create_param
+        C_PARAM L229
+        C_PARAM #4
+        C_PARAM L228
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #12
+        C_CALL @vl_systf_create_instance, t214
+        STORE4 m4[esi+304], t214/l
+        C_PARAM m4[esi+304]
+        C_PARAM #1
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM L230
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_systf_create_param
+        C_PARAM m4[esi+304]
+        C_PARAM #2
         C_PARAM #0
         C_PARAM #0
         C_PARAM #0
         C_PARAM #0
         C_PARAM #0
         C_CALL_PROC @vl_systf_create_param
-        C_PARAM m4[esi+300]
+        C_PARAM m4[esi+304]
+        C_PARAM #3
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_systf_create_param
+        C_PARAM m4[esi+304]
+        C_PARAM #4
+        C_PARAM L1200
+        C_PARAM #10
+        C_PARAM &[esi+0]
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_systf_create_param
+        C_PARAM L234
+        C_PARAM #5
+        C_PARAM L233
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #13
+        C_CALL @vl_systf_create_instance, t216
+        STORE4 m4[esi+308], t216/l
+        C_PARAM m4[esi+308]
+        C_PARAM #1
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM L235
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_systf_create_param
+        C_PARAM m4[esi+308]
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_systf_create_param
+        C_PARAM m4[esi+308]
+        C_PARAM #3
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_systf_create_param
+        C_PARAM m4[esi+308]
         C_PARAM #4
         C_PARAM #0
         C_PARAM #0
@@ -273,8 +361,128 @@ L8:
         C_PARAM #0
         C_PARAM #0
         C_CALL_PROC @vl_systf_create_param
-        C_PARAM m4[esi+300]
+        C_PARAM m4[esi+308]
         C_PARAM #5
+        C_PARAM L1200
+        C_PARAM #10
+        C_PARAM &[esi+0]
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_systf_create_param
+        C_PARAM L239
+        C_PARAM #6
+        C_PARAM L238
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #14
+        C_CALL @vl_systf_create_instance, t218
+        STORE4 m4[esi+312], t218/l
+        C_PARAM m4[esi+312]
+        C_PARAM #1
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM L240
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_systf_create_param
+        C_PARAM m4[esi+312]
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_systf_create_param
+        C_PARAM m4[esi+312]
+        C_PARAM #3
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_systf_create_param
+        C_PARAM m4[esi+312]
+        C_PARAM #4
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_systf_create_param
+        C_PARAM m4[esi+312]
+        C_PARAM #5
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_systf_create_param
+        C_PARAM m4[esi+312]
+        C_PARAM #6
+        C_PARAM L1200
+        C_PARAM #10
+        C_PARAM &[esi+0]
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_systf_create_param
+        C_PARAM L244
+        C_PARAM #7
+        C_PARAM L243
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #15
+        C_CALL @vl_systf_create_instance, t220
+        STORE4 m4[esi+316], t220/l
+        C_PARAM m4[esi+316]
+        C_PARAM #1
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM L245
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_systf_create_param
+        C_PARAM m4[esi+316]
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_systf_create_param
+        C_PARAM m4[esi+316]
+        C_PARAM #3
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_systf_create_param
+        C_PARAM m4[esi+316]
+        C_PARAM #4
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_systf_create_param
+        C_PARAM m4[esi+316]
+        C_PARAM #5
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_systf_create_param
+        C_PARAM m4[esi+316]
+        C_PARAM #6
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_systf_create_param
+        C_PARAM m4[esi+316]
+        C_PARAM #7
         C_PARAM L1200
         C_PARAM #10
         C_PARAM &[esi+0]
@@ -306,6 +514,18 @@ L202:
         LINE #11
         C_PARAM m4[esi+300]
         C_CALL @vl_systf_calltf, t213/l
+        LINE #12
+        C_PARAM m4[esi+304]
+        C_CALL @vl_systf_calltf, t215/l
+        LINE #13
+        C_PARAM m4[esi+308]
+        C_CALL @vl_systf_calltf, t217/l
+        LINE #14
+        C_PARAM m4[esi+312]
+        C_CALL @vl_systf_calltf, t219/l
+        LINE #15
+        C_PARAM m4[esi+316]
+        C_CALL @vl_systf_calltf, t221/l
         C_CALL_PROC @vl_end_thread
         WAIT
 L214:
@@ -347,4 +567,56 @@ L227:
         C_PARAM m4[esi+300]
         C_CALL_PROC @vl_systf_pvc
         JUMP L226
+L228:
+        SIM_ENTRY
+L231:
+        C_PARAM &[esi+0]
+        C_PARAM #255
+        C_CALL_PROC @vl_queue_scalar_net
+        WAIT L232
+L232:
+        SIM_REENTRY
+        C_CALL_PROC @vl_clear_triggers
+        C_PARAM m4[esi+304]
+        C_CALL_PROC @vl_systf_pvc
+        JUMP L231
+L233:
+        SIM_ENTRY
+L236:
+        C_PARAM &[esi+0]
+        C_PARAM #255
+        C_CALL_PROC @vl_queue_scalar_net
+        WAIT L237
+L237:
+        SIM_REENTRY
+        C_CALL_PROC @vl_clear_triggers
+        C_PARAM m4[esi+308]
+        C_CALL_PROC @vl_systf_pvc
+        JUMP L236
+L238:
+        SIM_ENTRY
+L241:
+        C_PARAM &[esi+0]
+        C_PARAM #255
+        C_CALL_PROC @vl_queue_scalar_net
+        WAIT L242
+L242:
+        SIM_REENTRY
+        C_CALL_PROC @vl_clear_triggers
+        C_PARAM m4[esi+312]
+        C_CALL_PROC @vl_systf_pvc
+        JUMP L241
+L243:
+        SIM_ENTRY
+L246:
+        C_PARAM &[esi+0]
+        C_PARAM #255
+        C_CALL_PROC @vl_queue_scalar_net
+        WAIT L247
+L247:
+        SIM_REENTRY
+        C_CALL_PROC @vl_clear_triggers
+        C_PARAM m4[esi+316]
+        C_CALL_PROC @vl_systf_pvc
+        JUMP L246
         RETURN

@@ -8,7 +8,11 @@ module top;
     $sdf_annotate("f.sdf", "u", "c", "l", "maximum", "1:1:1", "FROM_MTM", "x");
     $sdf_annotate(w);
     $sdf_annotate("f.sdf", w);
+    $sdf_annotate("f.sdf", , w);
+    $sdf_annotate("f.sdf", , , w);
     $sdf_annotate("f.sdf", , , , w);
+    $sdf_annotate("f.sdf", , , , , w);
+    $sdf_annotate("f.sdf", , , , , , w);
   end
   initial begin
     #3 $finish;

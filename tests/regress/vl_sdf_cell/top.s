@@ -109,21 +109,33 @@ STATIC_LABEL L1212
 STATIC_DATA fill:48
 STATIC_LABEL L1312
 STATIC_DATA fill:48
+STATIC_LABEL L1113
+.word 17039385 14
+STATIC_DATA L1013
+.word 0
+STATIC_LABEL L1213
+STATIC_DATA fill:48
+STATIC_LABEL L1313
+STATIC_DATA fill:48
 STATIC_LABEL L998
 STATIC_DATA fill:48
 STATIC_LABEL L999
 STATIC_DATA fill:48
 STATIC_LABEL L259
-.word 14811156 0 14
+.word 14811156 0 15
 STATIC_DATA L257
 .word 0 0 0
 STATIC_LABEL L262
-.word 14811156 0 15
+.word 14811156 0 16
 STATIC_DATA L260
 .word 0 0 0
 STATIC_LABEL L265
-.word 14811156 0 16
+.word 14811156 0 17
 STATIC_DATA L263
+.word 0 0 0
+STATIC_LABEL L268
+.word 14811156 0 18
+STATIC_DATA L266
 .word 0 0 0
 STATIC_LABEL L201
 .word 30 0 0
@@ -239,6 +251,8 @@ STATIC_LABEL L1011
 .asciz "vo"
 STATIC_LABEL L1012
 .asciz "q"
+STATIC_LABEL L1013
+.asciz "ho"
 STATIC_LABEL L257
 .asciz "u"
 STATIC_LABEL L258
@@ -251,6 +265,10 @@ STATIC_LABEL L263
 .asciz "x"
 STATIC_LABEL L264
 .asciz "wrap"
+STATIC_LABEL L266
+.asciz "hx"
+STATIC_LABEL L267
+.asciz "outer"
 STATIC_LABEL L200
 .asciz "ra"
 STATIC_LABEL L203
@@ -268,7 +286,7 @@ STATIC_LABEL L218
 
 L3:
         SIM_ENTRY
-        C_PARAM #888
+        C_PARAM #916
         C_PARAM #0
         C_PARAM #0
         C_CALL @init_arch, t0/l
@@ -293,7 +311,7 @@ L3:
         C_PARAM #0
         C_PARAM #0
         C_CALL @vl_instantiate, t80
-        STORE4 m4[esi+312], t80/l
+        STORE4 m4[esi+336], t80/l
         C_PARAM #0
         C_PARAM L262
         C_PARAM L261
@@ -303,7 +321,7 @@ L3:
         C_PARAM #0
         C_PARAM #0
         C_CALL @vl_instantiate, t81
-        STORE4 m4[esi+316], t81/l
+        STORE4 m4[esi+340], t81/l
         C_PARAM #0
         C_PARAM L265
         C_PARAM L264
@@ -313,7 +331,17 @@ L3:
         C_PARAM #0
         C_PARAM #0
         C_CALL @vl_instantiate, t82
-        STORE4 m4[esi+320], t82/l
+        STORE4 m4[esi+344], t82/l
+        C_PARAM #0
+        C_PARAM L268
+        C_PARAM L267
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @vl_instantiate, t83
+        STORE4 m4[esi+348], t83/l
         RETURN
 L8:
         BNEQ m4@vl_init_phase, #2, L9
@@ -323,10 +351,10 @@ L8:
         C_PARAM #0
         C_CALL_PROC @vl_init_type
         C_PARAM #0
-        C_PARAM &[esi+580]
+        C_PARAM &[esi+608]
         C_PARAM L201
         C_PARAM L202
-        C_PARAM &[esi+616]
+        C_PARAM &[esi+644]
         C_CALL_PROC @vl_init_var
         C_PARAM L205
         C_PARAM #10
@@ -334,10 +362,10 @@ L8:
         C_PARAM #0
         C_CALL_PROC @vl_init_type
         C_PARAM #0
-        C_PARAM &[esi+624]
+        C_PARAM &[esi+652]
         C_PARAM L204
         C_PARAM L205
-        C_PARAM &[esi+660]
+        C_PARAM &[esi+688]
         C_CALL_PROC @vl_init_var
         C_PARAM L208
         C_PARAM #10
@@ -345,10 +373,10 @@ L8:
         C_PARAM #0
         C_CALL_PROC @vl_init_type
         C_PARAM #0
-        C_PARAM &[esi+668]
+        C_PARAM &[esi+696]
         C_PARAM L207
         C_PARAM L208
-        C_PARAM &[esi+704]
+        C_PARAM &[esi+732]
         C_CALL_PROC @vl_init_var
         C_PARAM L211
         C_PARAM #10
@@ -356,10 +384,10 @@ L8:
         C_PARAM #0
         C_CALL_PROC @vl_init_type
         C_PARAM #0
-        C_PARAM &[esi+712]
+        C_PARAM &[esi+740]
         C_PARAM L210
         C_PARAM L211
-        C_PARAM &[esi+748]
+        C_PARAM &[esi+776]
         C_CALL_PROC @vl_init_var
         C_PARAM L214
         C_PARAM #10
@@ -367,10 +395,10 @@ L8:
         C_PARAM #0
         C_CALL_PROC @vl_init_type
         C_PARAM #0
-        C_PARAM &[esi+756]
+        C_PARAM &[esi+784]
         C_PARAM L213
         C_PARAM L214
-        C_PARAM &[esi+792]
+        C_PARAM &[esi+820]
         C_CALL_PROC @vl_init_var
         C_PARAM L217
         C_PARAM #10
@@ -378,10 +406,10 @@ L8:
         C_PARAM #0
         C_CALL_PROC @vl_init_type
         C_PARAM #0
-        C_PARAM &[esi+800]
+        C_PARAM &[esi+828]
         C_PARAM L216
         C_PARAM L217
-        C_PARAM &[esi+836]
+        C_PARAM &[esi+864]
         C_CALL_PROC @vl_init_var
         C_PARAM L220
         C_PARAM #10
@@ -389,10 +417,10 @@ L8:
         C_PARAM #0
         C_CALL_PROC @vl_init_type
         C_PARAM #0
-        C_PARAM &[esi+844]
+        C_PARAM &[esi+872]
         C_PARAM L219
         C_PARAM L220
-        C_PARAM &[esi+880]
+        C_PARAM &[esi+908]
         C_CALL_PROC @vl_init_var
         C_PARAM L1200
         C_PARAM #11
@@ -524,6 +552,16 @@ L8:
         C_PARAM #0
         C_PARAM #0
         C_CALL_PROC @vl_init_type
+        C_PARAM L1213
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
+        C_PARAM L1313
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_init_type
         C_PARAM L998
         C_PARAM #10
         C_PARAM #31
@@ -626,9 +664,16 @@ L8:
         C_PARAM #1
         C_CALL_PROC @vl_init_net
         C_PARAM #0
+        C_PARAM &[esi+312]
+        C_PARAM L1113
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_init_net
+        C_PARAM #0
         C_PARAM m4[esi+16]
         C_PARAM #0
-        C_PARAM &[esi+580]
+        C_PARAM &[esi+608]
         C_PARAM L200
         C_PARAM #6
         C_PARAM #6
@@ -638,7 +683,7 @@ L8:
         C_PARAM #0
         C_PARAM m4[esi+40]
         C_PARAM #0
-        C_PARAM &[esi+624]
+        C_PARAM &[esi+652]
         C_PARAM L203
         C_PARAM #6
         C_PARAM #6
@@ -648,7 +693,7 @@ L8:
         C_PARAM #0
         C_PARAM m4[esi+64]
         C_PARAM #0
-        C_PARAM &[esi+668]
+        C_PARAM &[esi+696]
         C_PARAM L206
         C_PARAM #6
         C_PARAM #6
@@ -658,7 +703,7 @@ L8:
         C_PARAM #0
         C_PARAM m4[esi+88]
         C_PARAM #0
-        C_PARAM &[esi+712]
+        C_PARAM &[esi+740]
         C_PARAM L209
         C_PARAM #6
         C_PARAM #6
@@ -668,7 +713,7 @@ L8:
         C_PARAM #0
         C_PARAM m4[esi+112]
         C_PARAM #0
-        C_PARAM &[esi+756]
+        C_PARAM &[esi+784]
         C_PARAM L212
         C_PARAM #6
         C_PARAM #6
@@ -678,7 +723,7 @@ L8:
         C_PARAM #0
         C_PARAM m4[esi+136]
         C_PARAM #0
-        C_PARAM &[esi+800]
+        C_PARAM &[esi+828]
         C_PARAM L215
         C_PARAM #6
         C_PARAM #6
@@ -688,7 +733,7 @@ L8:
         C_PARAM #0
         C_PARAM m4[esi+256]
         C_PARAM L1210
-        C_PARAM &[esi+844]
+        C_PARAM &[esi+872]
         C_PARAM L218
         C_PARAM #6
         C_PARAM #6
@@ -761,7 +806,7 @@ L9:
         C_PARAM #1
         C_CALL_PROC @vl_create_conn
         C_PARAM #0
-        C_PARAM m4[esi+312]
+        C_PARAM m4[esi+336]
         C_PARAM L258
         C_PARAM #0
         C_PARAM #0
@@ -781,7 +826,7 @@ L9:
         C_PARAM #1
         C_CALL_PROC @vl_create_conn
         C_PARAM #0
-        C_PARAM m4[esi+316]
+        C_PARAM m4[esi+340]
         C_PARAM L261
         C_PARAM #0
         C_PARAM #0
@@ -801,8 +846,23 @@ L9:
         C_PARAM #1
         C_CALL_PROC @vl_create_conn
         C_PARAM #0
-        C_PARAM m4[esi+320]
+        C_PARAM m4[esi+344]
         C_PARAM L264
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL_PROC @vl_connect
+        C_PARAM #0
+        C_PARAM &[esi+312]
+        C_PARAM #0
+        C_PARAM #1
+        C_CALL_PROC @vl_create_conn
+        C_PARAM #0
+        C_PARAM m4[esi+348]
+        C_PARAM L267
         C_PARAM #0
         C_PARAM #0
         C_PARAM #0
@@ -817,56 +877,56 @@ L11:
 L221:
         SIM_ENTRY
 L223:
-        LINE #35
-        C_PARAM &[esi+616]
+        LINE #37
+        C_PARAM &[esi+644]
         C_PARAM L202
         C_PARAM L224
         C_PARAM L225
-        C_PARAM m4[esi+600]
+        C_PARAM m4[esi+628]
         C_CALL @vl_reg_asgn, t202/l
-        LINE #36
-        C_PARAM &[esi+660]
+        LINE #38
+        C_PARAM &[esi+688]
         C_PARAM L205
         C_PARAM L226
         C_PARAM L225
-        C_PARAM m4[esi+644]
+        C_PARAM m4[esi+672]
         C_CALL @vl_reg_asgn, t203/l
-        LINE #37
-        C_PARAM &[esi+704]
+        LINE #39
+        C_PARAM &[esi+732]
         C_PARAM L208
         C_PARAM L227
         C_PARAM L225
-        C_PARAM m4[esi+688]
+        C_PARAM m4[esi+716]
         C_CALL @vl_reg_asgn, t204/l
-        LINE #38
-        C_PARAM &[esi+748]
+        LINE #40
+        C_PARAM &[esi+776]
         C_PARAM L211
         C_PARAM L228
         C_PARAM L225
-        C_PARAM m4[esi+732]
+        C_PARAM m4[esi+760]
         C_CALL @vl_reg_asgn, t205/l
-        LINE #39
-        C_PARAM &[esi+792]
+        LINE #41
+        C_PARAM &[esi+820]
         C_PARAM L214
         C_PARAM L229
         C_PARAM L225
-        C_PARAM m4[esi+776]
+        C_PARAM m4[esi+804]
         C_CALL @vl_reg_asgn, t206/l
-        LINE #40
-        C_PARAM &[esi+836]
+        LINE #42
+        C_PARAM &[esi+864]
         C_PARAM L217
         C_PARAM L230
         C_PARAM L225
-        C_PARAM m4[esi+820]
+        C_PARAM m4[esi+848]
         C_CALL @vl_reg_asgn, t207/l
-        LINE #41
-        C_PARAM &[esi+880]
+        LINE #43
+        C_PARAM &[esi+908]
         C_PARAM L220
         C_PARAM L231
         C_PARAM L232
-        C_PARAM m4[esi+864]
+        C_PARAM m4[esi+892]
         C_CALL @vl_reg_asgn, t208/l
-        LINE #42
+        LINE #44
         C_PARAM #1000
         C_PARAM #0
         C_PARAM L233
@@ -874,27 +934,27 @@ L223:
         WAIT L233
 L233:
         SIM_REENTRY
-        C_PARAM &[esi+616]
+        C_PARAM &[esi+644]
         C_PARAM L202
         C_PARAM L234
         C_PARAM L225
-        C_PARAM m4[esi+600]
+        C_PARAM m4[esi+628]
         C_CALL @vl_reg_asgn, t209/l
-        LINE #43
-        C_PARAM &[esi+660]
+        LINE #45
+        C_PARAM &[esi+688]
         C_PARAM L205
         C_PARAM L235
         C_PARAM L225
-        C_PARAM m4[esi+644]
+        C_PARAM m4[esi+672]
         C_CALL @vl_reg_asgn, t210/l
-        LINE #44
-        C_PARAM &[esi+704]
+        LINE #46
+        C_PARAM &[esi+732]
         C_PARAM L208
         C_PARAM L236
         C_PARAM L225
-        C_PARAM m4[esi+688]
+        C_PARAM m4[esi+716]
         C_CALL @vl_reg_asgn, t211/l
-        LINE #45
+        LINE #47
         C_PARAM #2000
         C_PARAM #0
         C_PARAM L237
@@ -902,27 +962,27 @@ L233:
         WAIT L237
 L237:
         SIM_REENTRY
-        C_PARAM &[esi+616]
+        C_PARAM &[esi+644]
         C_PARAM L202
         C_PARAM L238
         C_PARAM L225
-        C_PARAM m4[esi+600]
+        C_PARAM m4[esi+628]
         C_CALL @vl_reg_asgn, t212/l
-        LINE #46
-        C_PARAM &[esi+660]
+        LINE #48
+        C_PARAM &[esi+688]
         C_PARAM L205
         C_PARAM L239
         C_PARAM L225
-        C_PARAM m4[esi+644]
+        C_PARAM m4[esi+672]
         C_CALL @vl_reg_asgn, t213/l
-        LINE #47
-        C_PARAM &[esi+704]
+        LINE #49
+        C_PARAM &[esi+732]
         C_PARAM L208
         C_PARAM L240
         C_PARAM L225
-        C_PARAM m4[esi+688]
+        C_PARAM m4[esi+716]
         C_CALL @vl_reg_asgn, t214/l
-        LINE #48
+        LINE #50
         C_PARAM #1800
         C_PARAM #0
         C_PARAM L241
@@ -930,13 +990,13 @@ L237:
         WAIT L241
 L241:
         SIM_REENTRY
-        C_PARAM &[esi+836]
+        C_PARAM &[esi+864]
         C_PARAM L217
         C_PARAM L242
         C_PARAM L225
-        C_PARAM m4[esi+820]
+        C_PARAM m4[esi+848]
         C_CALL @vl_reg_asgn, t215/l
-        LINE #49
+        LINE #51
         C_PARAM #200
         C_PARAM #0
         C_PARAM L243
@@ -944,13 +1004,13 @@ L241:
         WAIT L243
 L243:
         SIM_REENTRY
-        C_PARAM &[esi+792]
+        C_PARAM &[esi+820]
         C_PARAM L214
         C_PARAM L244
         C_PARAM L225
-        C_PARAM m4[esi+776]
+        C_PARAM m4[esi+804]
         C_CALL @vl_reg_asgn, t216/l
-        LINE #50
+        LINE #52
         C_PARAM #1000
         C_PARAM #0
         C_PARAM L245
@@ -958,13 +1018,13 @@ L243:
         WAIT L245
 L245:
         SIM_REENTRY
-        C_PARAM &[esi+792]
+        C_PARAM &[esi+820]
         C_PARAM L214
         C_PARAM L246
         C_PARAM L225
-        C_PARAM m4[esi+776]
+        C_PARAM m4[esi+804]
         C_CALL @vl_reg_asgn, t217/l
-        LINE #51
+        LINE #53
         C_PARAM #1000
         C_PARAM #0
         C_PARAM L247
@@ -972,13 +1032,13 @@ L245:
         WAIT L247
 L247:
         SIM_REENTRY
-        C_PARAM &[esi+792]
+        C_PARAM &[esi+820]
         C_PARAM L214
         C_PARAM L248
         C_PARAM L225
-        C_PARAM m4[esi+776]
+        C_PARAM m4[esi+804]
         C_CALL @vl_reg_asgn, t218/l
-        LINE #52
+        LINE #54
         C_PARAM #100
         C_PARAM #0
         C_PARAM L249
@@ -986,13 +1046,13 @@ L247:
         WAIT L249
 L249:
         SIM_REENTRY
-        C_PARAM &[esi+836]
+        C_PARAM &[esi+864]
         C_PARAM L217
         C_PARAM L250
         C_PARAM L225
-        C_PARAM m4[esi+820]
+        C_PARAM m4[esi+848]
         C_CALL @vl_reg_asgn, t219/l
-        LINE #53
+        LINE #55
         C_PARAM #900
         C_PARAM #0
         C_PARAM L251
@@ -1000,13 +1060,13 @@ L249:
         WAIT L251
 L251:
         SIM_REENTRY
-        C_PARAM &[esi+748]
+        C_PARAM &[esi+776]
         C_PARAM L211
         C_PARAM L252
         C_PARAM L225
-        C_PARAM m4[esi+732]
+        C_PARAM m4[esi+760]
         C_CALL @vl_reg_asgn, t220/l
-        LINE #54
+        LINE #56
         C_PARAM #1000
         C_PARAM #0
         C_PARAM L253
@@ -1014,13 +1074,13 @@ L251:
         WAIT L253
 L253:
         SIM_REENTRY
-        C_PARAM &[esi+660]
+        C_PARAM &[esi+688]
         C_PARAM L205
         C_PARAM L254
         C_PARAM L225
-        C_PARAM m4[esi+644]
+        C_PARAM m4[esi+672]
         C_CALL @vl_reg_asgn, t221/l
-        LINE #55
+        LINE #57
         C_PARAM #1000
         C_PARAM #0
         C_PARAM L255
@@ -1028,11 +1088,11 @@ L253:
         WAIT L255
 L255:
         SIM_REENTRY
-        C_PARAM &[esi+660]
+        C_PARAM &[esi+688]
         C_PARAM L205
         C_PARAM L256
         C_PARAM L225
-        C_PARAM m4[esi+644]
+        C_PARAM m4[esi+672]
         C_CALL @vl_reg_asgn, t222/l
         C_CALL_PROC @vl_end_thread
         WAIT

@@ -1,4 +1,4 @@
-// Twin of top.s, scell.s, gcell.s, wrap.s, written by make_vl_design.py.
+// Twin of top.s, scell.s, gcell.s, wrap.s, hole.s, outer.s, written by make_vl_design.py.
 `timescale 1ns/10ps
 module top;
   wire a;
@@ -14,6 +14,7 @@ module top;
   wire [1:0] vi;
   wire [1:0] vo;
   wire q;
+  wire ho;
   assign a = ra;
   assign b = rb;
   assign c = rc;
@@ -31,6 +32,7 @@ module top;
   scell u (a, b, en, clk, d, vi, y, z, vo, q);
   gcell g (c, w);
   wrap x (c, o2);
+  outer hx (ho);
   initial begin
     ra = 1'b0;
     rb = 1'b0;
@@ -113,4 +115,15 @@ module wrap(i, o);
   wire i;
   wire o;
   gcell gi (i, o);
+endmodule
+`timescale 100ps/10ps
+module hole(o);
+  output o;
+  wire o;
+endmodule
+`timescale 1ns/10ps
+module outer(o);
+  output o;
+  wire o;
+  hole h (o);
 endmodule

@@ -89,6 +89,10 @@ static PLI_INT32 mipd_calltf(PLI_INT32 data, PLI_INT32 reason)
             break;
     acc_replace_delays(gate, 2.0, 2.0);
     show("not gate replaced 2 2", gate);
+    /* A gate is found by its name in its module and by its full path. */
+    io_printf("%d gate by name %s %s\n", now(),
+              acc_compare_handles(acc_handle_by_name((char *)"g1", acc_handle_by_name((char *)"top", 0)), gate) ? "same" : "other",
+              acc_compare_handles(acc_handle_by_name((char *)"top.g1", 0), gate) ? "same" : "other");
 
     /* Refusals: a net, and a null handle (silent). */
     net = acc_handle_by_name((char *)"top.a", 0);
