@@ -4,7 +4,12 @@
 # (tarok -c -do run.do, the design's macro with its restarts), normally and
 # under -strictvital: every change of an output, as its reporter sees it,
 # with its time, delta (the report's iteration) and value.
-#   vital_event_lists.py PSMASM REGRESS_DIR WORK DESIGN:GROUP[,GROUP...] ...
+#   vital_event_lists.py PSMASM REGRESS_DIR WORK DESIGN[/OPTION...]:GROUP[,GROUP...] ...
+# Options after the design's name (e.g. vital_ffcell/+no_notifier) are
+# given to the kernel in both runs; with them, each group's violation
+# messages are compared too: those whose header starts with the group's
+# names without their first letter (qp, qa: "p." and "a."), header
+# dropped.
 # A group "p=a1=a2" wants the lists of a1 and a2 equal to p's; "p~a" wants
 # a's times and values equal to p's and, normally, each of its deltas one
 # less: a zero-delay wire, which the accelerated form makes an alias of its
@@ -18,6 +23,7 @@ import subprocess
 import sys
 
 NOTE = re.compile(r"^\*\* Note: (\w+)=(.)$")
+VIOLATION = re.compile(r"^\*\* Error: (\w)\.(\w+:.*VIOLATION.*)$")
 TIME = re.compile(r"^   Time: (\d+) (fs|ps|ns)  Iteration: (\d+) ")
 
 
@@ -31,8 +37,17 @@ def events(run_txt):
     return lists
 
 
+def violations(run_txt):
+    found = {}
+    for line in run_txt.splitlines():
+        m = VIOLATION.match(line)
+        if m:
+            found.setdefault(m.group(1), []).append(m.group(2))
+    return found
+
+
 def run(asm, regress, work, design, args):
-    d = os.path.join(work, design + ("".join(args) or "-normal"))
+    d = os.path.join(work, design + ("".join(a.strip("+-") for a in args) or "-normal"))
     shutil.rmtree(d, ignore_errors=True)
     os.makedirs(d)
     folder = os.path.join(regress, design)
@@ -60,9 +75,23 @@ def main():
     failed = 0
     for spec in sys.argv[4:]:
         design, groups = spec.split(":")
-        for args in ([], ["-strictvital"]):
-            lists = events(run(asm, regress, work, design, args))
+        design, *options = design.split("/")
+        for args in (options, options + ["-strictvital"]):
+            text = run(asm, regress, work, design, args)
+            lists = events(text)
             where = "%s %s" % (design, " ".join(args) or "(normal)")
+            if options:
+                found = violations(text)
+                for group in groups.split(","):
+                    letters = [n[1:] for n in re.split("[=~]", group)]
+                    for k in letters[1:]:
+                        if found.get(k, []) != found.get(letters[0], []):
+                            print("%s: the violations of %s differ from %s's:" % (where, k, letters[0]))
+                            print("  %s: %s" % (letters[0], found.get(letters[0], [])))
+                            print("  %s: %s" % (k, found.get(k, [])))
+                            failed = 1
+                print("%s: %s" % (where, ", ".join("%s %d violations" % (n, len(v)) for n, v in sorted(found.items()))
+                                      or "no violations"))
             for group in groups.split(","):
                 near = "~" in group
                 names = re.split("[=~]", group)

@@ -7,6 +7,7 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <random>
 
 #include "design_kit.h"
@@ -19,7 +20,9 @@
 #include "kernel/vhdl/vital_timing.h"
 #include "kernel/vhdl/vital_glitch.h"
 #include "kernel/core/process.h"
+#include "kernel/core/time_wheel.h"
 #include "kernel/core/triggers.h"
+#include "kernel/core/wheel_state.h"
 #include "kernel/verilog/vl_truth_tables.h"
 #include "kernel/util/kernel_alloc.h"
 #include "shared/base/pools.h"
@@ -34,6 +37,8 @@ void initVitalAssignment(int32_t n, ...);
 void initVitalMixedAssignment(int32_t n, const void *table, ...);
 void initVitalStateNode(int32_t position);
 void init_vital_sig(int32_t position, signal_rec *s, int32_t passive);
+void init_vital_vector_sig(const type_desc *td, signal_rec **signals, int32_t passive, ...);
+void init_vital_vector_node(const type_desc *td, const uint8_t *values, ...);
 void initVitalPathDelay(int32_t form, signal_rec *out, uint32_t initial, const type_desc *name_td, const char *name,
                         int32_t position, int32_t glitch_mode, int32_t x_on, int32_t msg_on, int32_t severity,
                         int32_t path_count, uint32_t, uint32_t, ...);
@@ -157,6 +162,121 @@ TEST_F(VitalAccelCell, FormByInputsAndStateNodes)
     }
 }
 
+// Operations 28 (buffer keeping Z) and 42 (vector to X01Z) and a state
+// table without state columns turn the super-optimisation off: the cell
+// stays byte code where operation 25 gives the table form and a state
+// table with a state column the cache form. The outputs are the same.
+TEST_F(VitalAccelCell, FunctionsThatTurnSuperOptimisationOff)
+{
+    // z := the state table over a ('/' gives '1', '\' '0'), or with a
+    // state column (present z) keeping it otherwise.
+    const char *plain_rows[] = {"/1", "\\0"};
+    const char *state_rows[] = {"/-1", "\\-0", "--S"};
+    std::vector<uint8_t> plain_bytes, state_bytes;
+    for (const char *r : plain_rows)
+        for (const char *c = r; *c; c++)
+            plain_bytes.push_back((uint8_t)(strchr(vital_symbol_letters, *c) - vital_symbol_letters));
+    for (const char *r : state_rows)
+        for (const char *c = r; *c; c++)
+            state_bytes.push_back((uint8_t)(strchr(vital_symbol_letters, *c) - vital_symbol_letters));
+    type_desc plain_row{}, plain_td{}, state_row{}, state_td{};
+    init_array_desc(&plain_row, 0, 0, 1, 1, &vital_std_ulogic_td);
+    init_array_desc(&plain_td, 0, 0, 1, 1, &plain_row);
+    init_array_desc(&state_row, 0, 0, 2, 1, &vital_std_ulogic_td);
+    init_array_desc(&state_td, 0, 0, 2, 1, &state_row);
+    struct {
+        const char *what;
+        int kind;   // 0 operation 25, 1 operation 28, 2 operation 42, 3 state table S = 0, 4 S = 1
+        uint8_t form;
+    } rows[] = {
+        {"buffer", 0, VITAL_FORM_TAB1},      {"buffer keeping Z", 1, VITAL_FORM_CODE},
+        {"vector to X01Z", 2, VITAL_FORM_CODE}, {"state table, no state column", 3, VITAL_FORM_CODE},
+        {"state table, a state column", 4, VITAL_FORM_CACHE},
+    };
+    for (auto &r : rows) {
+        SCOPED_TRACE(r.what);
+        TearDown();
+        SetUp();
+        signal_rec *a = sig(VL_0), *z = sig(VL_U);
+        driver_rec *da = kit_driver(a);
+        vital_cell_kind *slot = nullptr;
+        // Slots: z 0, a 1; a state table's previous value 2.
+        initVitalProcess(nullptr, nullptr, &slot, 1, 1, r.kind >= 3 ? 1 : 0, 0, 2, 1, 1, 0, 1, 1);
+        if (r.kind == 0)
+            initVitalFunction(25, 0, 1, 1, 1, 0);
+        else if (r.kind == 1)
+            initVitalFunction(28, 0, 1, 1, 1, 0);
+        else if (r.kind == 2)
+            initVitalFunction(42, 0, 1, 1, 1, 0);
+        else if (r.kind == 3)
+            initVitalTable(1, 1, 1, 0, &plain_td, plain_bytes.data(), 1, 0);
+        else
+            initVitalTable(1, 1, 1, 1, &state_td, state_bytes.data(), 1, 0);
+        init_vital_sig(1, a, 0);
+        output(z);
+        initVitalDone();
+        EXPECT_EQ(take_messages(), "");
+        EXPECT_EQ(slot->form, r.form);
+        std::vector<kit_event> *ev = kit_watch(z);
+        at(10, da, VL_1);
+        at(20, da, VL_0);
+        kit_finish();
+        ASSERT_EQ(kit_run_until(30), 0u);
+        std::vector<std::pair<int64_t, std::string>> got = kit_times(*ev), want = {{10, "1"}, {20, "0"}};
+        // The state tables start from no match ('X' at 0), the buffers
+        // from a's '0'.
+        got.erase(std::remove_if(got.begin(), got.end(), [](auto &e) { return e.first == 0; }), got.end());
+        EXPECT_EQ(got, want);
+    }
+}
+
+// A result map over an AND of two: the identity map registers the plain
+// operation; a map swapping '0' and '1' makes it a NAND, in byte code and
+// in the table made from the function list.
+TEST_F(VitalAccelCell, ResultMapsReplaceTheOutputs)
+{
+    static const uint8_t identity[4] = {VL_U, VL_X, VL_0, VL_1}, swapped[4] = {VL_U, VL_X, VL_1, VL_0};
+    type_desc map_td{};
+    init_array_desc(&map_td, 0, 0, 3, 1, &vital_std_ulogic_td);
+    struct {
+        const char *what;
+        const uint8_t *map;
+        int superopt;
+        std::vector<std::pair<int64_t, std::string>> expected;
+    } rows[] = {
+        {"identity, byte code", identity, 0, {{0, "0"}, {10, "1"}, {20, "X"}, {30, "0"}}},
+        {"identity, table", identity, 1, {{0, "0"}, {10, "1"}, {20, "X"}, {30, "0"}}},
+        {"swapped, byte code", swapped, 0, {{0, "1"}, {10, "0"}, {20, "X"}, {30, "1"}}},
+        {"swapped, table", swapped, 1, {{0, "1"}, {10, "0"}, {20, "X"}, {30, "1"}}},
+    };
+    for (auto &r : rows) {
+        SCOPED_TRACE(r.what);
+        TearDown();
+        SetUp();
+        signal_rec *a = sig(VL_1), *b = sig(VL_0), *z = sig(VL_U);
+        driver_rec *db = kit_driver(b);
+        vital_cell_kind *slot = nullptr;
+        initVitalProcess(nullptr, nullptr, &slot, 1, 2, 0, 0, 3, 1, 1, 0, 1, r.superopt);
+        initVitalFunction(7, 1, 1, 2, 1, 2, 0, &map_td, r.map);
+        init_vital_sig(1, a, 0);
+        init_vital_sig(2, b, 0);
+        output(z);
+        initVitalDone();
+        EXPECT_EQ(slot->form, r.superopt ? VITAL_FORM_TAB1 : VITAL_FORM_CODE);
+        if (r.map == identity)
+            EXPECT_EQ(slot->functions[0].run, vital_operations[7]);
+        else
+            EXPECT_NE(slot->functions[0].run, vital_operations[7]);
+        std::vector<kit_event> *ev = kit_watch(z);
+        at(10, db, VL_1);
+        at(20, db, VL_W);
+        at(30, db, VL_L);
+        kit_finish();
+        ASSERT_EQ(kit_run_until(40), 0u);
+        EXPECT_EQ(kit_times(*ev), r.expected);
+    }
+}
+
 // A second instance of a cell kind takes the first's form and function
 // list, whatever its own super-optimisation flag.
 TEST_F(VitalAccelCell, SecondInstanceTakesTheFirstsForm)
@@ -264,6 +384,18 @@ TEST_F(VitalAccelCell, OperationEdgeCases)
     EXPECT_EQ(std::string(1, vital_value_letters[values[0]]) + vital_value_letters[values[1]] +
                   vital_value_letters[values[2]] + vital_value_letters[values[3]],
               "0100");
+    // The empty entries write their complaint each time they run and leave
+    // the buffer alone.
+    for (int op : {0, 32, 36, 40}) {
+        SCOPED_TRACE(op);
+        memset(values, VL_1, sizeof values);
+        testing::internal::CaptureStderr();
+        vital_operations[op](o, &cell);
+        vital_operations[op](o, &cell);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "Unexpected Vital Eval Function\nUnexpected Vital Eval Function\n");
+        EXPECT_EQ(values[0], VL_1);
+    }
 }
 
 TEST_F(VitalAccelCell, ExpressionsAndTheirBoundedStack)
@@ -385,6 +517,33 @@ TEST(VitalAccelCache, SizesGrowthAndKeys)
     vital_cache_evaluate(&cell, copy_state);
     EXPECT_EQ(values[0], VL_X);
     EXPECT_EQ(c2->misses, 1u);
+    // A second instance, the same inputs, its state node '0' (high bit).
+    uint8_t values2[8] = {};
+    vital_cell_rec cell2{};
+    cell2.kind = &kind;
+    cell2.args.values = values2;
+    cell2.args.class_high = 1u << 2;
+    cell2.args.class_low = 0;
+    vital_cache_evaluate(&cell2, copy_state);
+    EXPECT_EQ(values2[0], VL_0);
+    EXPECT_EQ(c2->misses, 2u);
+    // The first instance's entry is still there: a hit, its output from
+    // the entry.
+    values[0] = VL_U;
+    cell.args.class_high = 0;
+    cell.args.class_low = 1u << 2;
+    vital_cache_evaluate(&cell, copy_state);
+    EXPECT_EQ(values[0], VL_X);
+    EXPECT_EQ(c2->misses, 2u);
+    EXPECT_EQ(c2->hits, 1u);
+    // After a hit the buffer's state node is not current (made 'Z' here):
+    // the next miss, state '1', takes the state node from the key.
+    values[5] = VL_Z;
+    cell.args.class_high = 1u << 2;
+    cell.args.class_low = 1u << 2;
+    vital_cache_evaluate(&cell, copy_state);
+    EXPECT_EQ(values[0], VL_1);
+    EXPECT_EQ(c2->misses, 3u);
 
     // The largest table is never replaced: collisions overwrite.
     vital_cache_rec *big = vital_cache_create(1, 20, states, 1);
@@ -697,6 +856,34 @@ TEST_F(VitalAccelCell, CompositeInputTakesConsecutivePositions)
     EXPECT_EQ(kit_times(*ev), (std::vector<std::pair<int64_t, std::string>>{{0, "1"}, {5, "0"}}));
 }
 
+// A vector input registers each element that has a position (e1 has none
+// and never wakes the cell), at the position given, not in element order;
+// a vector node sets the slots that have a position. z := e2 and e0 and
+// the node at slot 3 ('1').
+TEST_F(VitalAccelCell, VectorSignalsAndNodesByPosition)
+{
+    signal_rec *e0 = sig(VL_1), *e1 = sig(VL_1), *e2 = sig(VL_1), *z = sig(VL_U);
+    driver_rec *d0 = kit_driver(e0), *d1 = kit_driver(e1), *d2 = kit_driver(e2);
+    signal_rec *elements[3] = {e0, e1, e2};
+    static const uint8_t node_values[2] = {VL_1, VL_0};
+    vital_cell_kind *slot = nullptr;
+    initVitalProcess(nullptr, nullptr, &slot, 1, 2, 0, 0, 4, 1, 1, 0, 1, 0);
+    initVitalFunction(13, 0, 1, 3, 1, 2, 3, 0);   // AND of three
+    init_vital_vector_sig(kit_std_logic_vector(3), elements, 0, 2, -1, 1);
+    init_vital_vector_node(kit_std_logic_vector(2), node_values, 3, -1);
+    output(z);
+    initVitalDone();
+    EXPECT_EQ(take_messages(), "");
+    std::vector<kit_event> *ev = kit_watch(z);
+    at(5, d1, VL_0);
+    at(10, d2, VL_0);
+    at(15, d2, VL_1);
+    at(20, d0, VL_X);
+    kit_finish();
+    ASSERT_EQ(kit_run_until(30), 0u);
+    EXPECT_EQ(kit_times(*ev), (std::vector<std::pair<int64_t, std::string>>{{0, "1"}, {10, "0"}, {15, "1"}, {20, "X"}}));
+}
+
 // A two-output cell (a 2:1 multiplexer and its inverse) in the two-output
 // table form against byte code on random stimulus.
 TEST_F(VitalAccelCell, TwoOutputTableEqualsByteCode)
@@ -943,42 +1130,90 @@ TEST_F(VitalAccelCell, SetupTestUsesUpThePendingTestChange)
 // The differences row of a path without an input signal: it counts as
 // changed now. Beside it a path from a that changed 3 ns before the
 // output (5 ns: 2 ns left), the untracked path (4 ns) is the most recent
-// and gives the delay; without it, the tracked path's 2 ns.
+// and gives the delay; without it, the tracked path's 2 ns. The plain
+// VitalPathDelay takes the untracked path's InputChangeTime as given (here
+// TIME'HIGH, a constant: never changed), so a's path gives the delay.
+struct plain_untracked {
+    signal_rec *a, *en;
+    driver_rec *out;
+    vital_glitch_data gd;
+    vital_path_rec0 paths[2];
+    const type_desc *name_td, *paths_td;
+    int64_t a_changed;
+    uint8_t a_last;
+};
+void plain_untracked_body(void *arg)
+{
+    plain_untracked *p = (plain_untracked *)arg;
+    int64_t t = t64(now);
+    uint8_t a = *(const uint8_t *)p->a->value, en = *(const uint8_t *)p->en->value;
+    if (a != p->a_last) {
+        p->a_changed = t;
+        p->a_last = a;
+    }
+    p->paths[0] = {t - p->a_changed, 5, 1, {}};
+    p->paths[1] = {INT64_MAX, 4, 1, {}};
+    VitalPathDelay(p->out, &p->gd, p->name_td, "z", vital_to_x01[a] == VL_1 && vital_to_x01[en] == VL_1 ? VL_1 : VL_0,
+                   p->paths_td, p->paths, 9, 0, 1, 1, SEV_WARNING);
+}
+
 TEST_F(VitalAccelCell, PathWithoutAnInputCountsAsChangedNow)
 {
+    type_desc rec{}, ptd{};
+    rec.size = 24;
+    init_array_desc(&ptd, 0, 0, 1, 1, &rec);
     struct {
-        int untracked;
+        int untracked, plain;
         int64_t expected;
-    } rows[] = {{1, 14}, {0, 12}};
+    } rows[] = {{1, 0, 14}, {0, 0, 12}, {1, 1, 12}};
     for (auto &r : rows) {
-        SCOPED_TRACE(r.untracked);
+        SCOPED_TRACE(r.untracked * 10 + r.plain);
         TearDown();
         SetUp();
         signal_rec *a = sig(VL_0), *en = sig(VL_0), *z = sig(VL_0);
         driver_rec *da = kit_driver(a), *de = kit_driver(en);
-        vital_cell_kind *slot = nullptr;
-        initVitalProcess(nullptr, nullptr, &slot, 1, 2, 0, 0, 3, 1, 1, 0, 1, 0);
-        initVitalFunction(7, 0, 1, 2, 1, 2, 0);   // z := a and en
-        init_vital_sig(1, a, 0);
-        init_vital_sig(2, en, 0);
-        if (r.untracked) {
-            initVitalPathDelay(0, z, VL_0, &name_td, "z", 0, 0, 1, 1, 1, 2, 0u, 0u, (int64_t)9, 0, (int64_t)5, 0,
-                               (int64_t)4, 0);
-            // The path routines fill the records from the last: the
-            // untracked path is the second (4 ns), a's the first (5 ns).
-            initVitalConstantPath(nullptr, 1);
-            initVitalConstantPath(a, 1);
+        if (r.plain) {
+            plain_untracked *p = (plain_untracked *)core_nofree_alloc(sizeof(plain_untracked));
+            memset(p, 0, sizeof *p);
+            p->a = a;
+            p->en = en;
+            p->gd = {0, 0, VL_0, VL_0, {}};
+            p->name_td = &name_td;
+            p->paths_td = &ptd;
+            p->a_changed = INT64_MIN / 2;
+            p->a_last = VL_0;
+            process_rec *pr = new_process("plain", plain_untracked_body, p, 1);
+            new_signal_driver(&p->out, z, z->type, nullptr, nullptr, 1);
+            p->out->owner = pr;
+            sensitize_process(pr, a, 0);
+            sensitize_process(pr, en, 0);
         } else {
-            initVitalPathDelay(0, z, VL_0, &name_td, "z", 0, 0, 1, 1, 1, 1, 0u, 0u, (int64_t)9, 0, (int64_t)5, 0);
-            initVitalConstantPath(a, 1);
+            vital_cell_kind *slot = nullptr;
+            initVitalProcess(nullptr, nullptr, &slot, 1, 2, 0, 0, 3, 1, 1, 0, 1, 0);
+            initVitalFunction(7, 0, 1, 2, 1, 2, 0);   // z := a and en
+            init_vital_sig(1, a, 0);
+            init_vital_sig(2, en, 0);
+            if (r.untracked) {
+                initVitalPathDelay(0, z, VL_0, &name_td, "z", 0, 0, 1, 1, 1, 2, 0u, 0u, (int64_t)9, 0, (int64_t)5,
+                                   0, (int64_t)4, 0);
+                // The path routines fill the records from the last: the
+                // untracked path is the second (4 ns), a's the first (5 ns).
+                initVitalConstantPath(nullptr, 1);
+                initVitalConstantPath(a, 1);
+            } else {
+                initVitalPathDelay(0, z, VL_0, &name_td, "z", 0, 0, 1, 1, 1, 1, 0u, 0u, (int64_t)9, 0, (int64_t)5,
+                                   0);
+                initVitalConstantPath(a, 1);
+            }
+            initVitalDone();
         }
-        initVitalDone();
         std::vector<kit_event> *ev = kit_watch(z);
         at(7, da, VL_1);
         at(10, de, VL_1);
         kit_finish();
         ASSERT_EQ(kit_run_until(40), 0u);
         EXPECT_EQ(kit_times(*ev), (std::vector<std::pair<int64_t, std::string>>{{r.expected, "1"}}));
+        EXPECT_EQ(take_messages(), "");
     }
 }
 

@@ -7,7 +7,7 @@ use ieee.vital_primitives.all;
 entity vital_cells is end;
 architecture tb of vital_cells is
   signal a, b, c : std_logic := '0';
-  signal za, zc, zb, zp, ma, na, mb, nb : std_logic := 'U';
+  signal za, zc, zb, zp, ma, na, mb, nb, mp, np : std_logic := 'U';
 begin
   a <= transport '1' after 10 ns, '0' after 30 ns, 'X' after 50 ns, '1' after 60 ns, 'Z' after 80 ns, '0' after 90 ns;
   b <= transport '1' after 20 ns, '0' after 40 ns, '1' after 55 ns, 'H' after 70 ns, 'L' after 85 ns;
@@ -68,4 +68,16 @@ begin
   end process;
   r_mb : process (mb) begin if now > 0 ns then report "mb=" & std_logic'image(mb)(2); end if; end process;
   r_nb : process (nb) begin if now > 0 ns then report "nb=" & std_logic'image(nb)(2); end if; end process;
+  p_mp : process (a, b, c)
+    variable gm, gn : VitalGlitchDataType;
+    variable v : std_ulogic;
+  begin
+    v := VitalMUX2(a, b, c);
+    VitalPathDelay01(mp, gm, "mp", v, (0 => (0 ns, (2 ns, 3 ns), TRUE)), (2 ns, 3 ns),
+                     OnEvent, TRUE, TRUE, WARNING);
+    VitalPathDelay01(np, gn, "np", VitalINV(v), (0 => (0 ns, (2 ns, 3 ns), TRUE)), (2 ns, 3 ns),
+                     OnEvent, TRUE, TRUE, WARNING);
+  end process;
+  r_mp : process (mp) begin if now > 0 ns then report "mp=" & std_logic'image(mp)(2); end if; end process;
+  r_np : process (np) begin if now > 0 ns then report "np=" & std_logic'image(np)(2); end if; end process;
 end;

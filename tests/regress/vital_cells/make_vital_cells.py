@@ -11,8 +11,11 @@
 #                    byte code) and once through the plain routines (zp: a
 #                    process calling VitalAND, VitalOR and
 #                    VitalPathDelay01); a two-output cell (m = mux2(a, b,
-#                    c), n = not m) in the two-output table form (ma, na)
-#                    and in byte code (mb, nb); a reporter of every output
+#                    c), n = not m) in the two-output table form (ma, na),
+#                    in byte code (mb, nb) and through the plain routines
+#                    (mp, np: a process calling VitalMUX2, VitalNAND of
+#                    the one value and VitalPathDelay01 twice); a reporter
+#                    of every output
 #   ieee_twin.vhd    the twin over the IEEE VITAL packages: the same cells
 #                    for each name through VitalAND2, VitalOR2, VitalMUX2,
 #                    VitalINV and VitalPathDelay01
@@ -43,6 +46,7 @@ PLAIN = ("zp", 23)
 # the same delays; accelerated in the two-output table form (ma, na) and
 # in byte code (mb, nb).
 MUXES = [("ma", "na", 24, "slot_m", 1), ("mb", "nb", 26, "slot_n", 0)]
+PLAIN_MUX = ("mp", "np", 28)
 DELAYS = (2, 3)
 
 
@@ -57,11 +61,11 @@ def vital_cells():
              "; table and byte-code form and through the plain routines."]
     pm.header(lines, "A vital_cells tb", 4401, source="vital_cells.vhd")
     names = [n for n, _, _ in INPUTS] + [n for n, _, _, _ in CELLS] + [PLAIN[0]]
-    names += [x for m, n, _, _, _ in MUXES for x in (m, n)]
+    names += [x for m, n, _, _, _ in MUXES for x in (m, n)] + list(PLAIN_MUX[:2])
     line_of = {n: line for n, line, _ in INPUTS}
     line_of.update({n: line for n, line, _, _ in CELLS})
     line_of[PLAIN[0]] = PLAIN[1]
-    for m, n, line, _, _ in MUXES:
+    for m, n, line, _, _ in MUXES + [PLAIN_MUX + (None, None)]:
         line_of[m], line_of[n] = line, line + 1
     sig = {n: pm.Sig(n, "sl", 20 * i, line_of[n]) for i, n in enumerate(names)}
     enum = u.data("character element", [0x00010003, 1, 0, 0, 255, 0, 255, 0, 0, 0, 0, 0])
@@ -69,6 +73,7 @@ def vital_cells():
     d2 = u.data("VitalDelayType01 descriptor", [0x00010001, 16, 0, 0, 1, 0, 1, 0, 0, 0, 0, time])
     delays = u.data("delays (tr01 %d, tr10 %d)" % DELAYS, time_words(DELAYS[0]) + time_words(DELAYS[1]))
     pair = u.data("std_logic_vector(0 to 1) descriptor", [0x00010001, 2, 0, 0, 1, 0, 1, 0, 0, 0, 0, enum])
+    one = u.data("std_logic_vector(0 to 0) descriptor", [0x00010001, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, enum])
     rec32 = u.data("VitalPathType01 element", [0x00010002, 32, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0])
     paths_td = u.data("descriptor of one path", [0x00010001, 32, 0, 0, 0, 0, 0, 0, 0, 0, 0, rec32])
     slots = {s: u.data("descriptor slot " + s, [0]) for s in sorted({c[2] for c in CELLS} | {x[3] for x in MUXES})}
@@ -148,6 +153,14 @@ def vital_cells():
     for s in "abc":
         pm.sensitize(u, sig[s])
     pm.create_driver(u, sig[PLAIN[0]], 0, SL["U"])
+    # The plain two-output cell: frame words 0 and 4 the drivers of m and
+    # n, 8 and 28 their glitch data, 48 and 80 their path records, 112 and
+    # 113 their values.
+    pm.init_process(u, 44, 120, "plain_mux", PLAIN_MUX[2], True)
+    for s in "abc":
+        pm.sensitize(u, sig[s])
+    pm.create_driver(u, sig[PLAIN_MUX[0]], 0, SL["U"])
+    pm.create_driver(u, sig[PLAIN_MUX[1]], 4, SL["U"])
     for i, n in enumerate(names[3:]):
         pm.init_process(u, 100 + 4 * i, 16, "reporter_" + n, 60 + i, False)
     e("        RETURN")
@@ -201,6 +214,56 @@ def vital_cells():
         e("        C_CALL_PROC @VitalPathDelay01")
 
     pm.concurrent(u, 40, "plain_cell: VitalPathDelay01(zp, VitalOR(VitalAND(a, b), c))", plain)
+
+    # The path records are written first, the values kept in the frame
+    # (112 m, 113 n) and passed from there.
+    def path_record(path):
+        e("        STORE8 m8[edi+%d], 0ns" % path)
+        e("        STORE1 m1[edi+%d], #1" % (path + 8))
+        for k, ns in enumerate(DELAYS):
+            e("        STORE8 m8[edi+%d], %dns" % (path + 16 + 8 * k, ns))
+
+    def path_delay(name, driver, glitch, path, value):
+        td, chars = string(name)
+        e("        C_PARAM m4[edi+%d]" % driver)
+        e("        C_PARAM &[edi+%d]" % glitch)
+        e("        C_PARAM " + td)
+        e("        C_PARAM " + chars)
+        e("        C_PARAM " + value)
+        e("        C_PARAM " + paths_td)
+        e("        C_PARAM &[edi+%d]" % path)
+        e("        C_PARAM " + d2)
+        e("        C_PARAM " + delays)
+        e("        C_PARAM #0                       ; OnEvent")
+        e("        C_PARAM #1")
+        e("        C_PARAM #1")
+        e("        C_PARAM #1                       ; warning")
+        e("        C_PARAM #0")
+        e("        C_CALL_PROC @VitalPathDelay01")
+
+    def plain_mux():
+        e("        LINE #%d" % PLAIN_MUX[2])
+        path_record(48)
+        path_record(80)
+        for k, s_ in enumerate("abc"):
+            e("        LOADVAL1 t%d, %s" % (k + 1, sig[s_].val))
+        for k in range(3):
+            e("        C_PARAM t%d/l" % (k + 1))
+        e("        C_PARAM #0")
+        e("        C_PARAM #0")
+        e("        C_CALL @VitalMUX2, t4")
+        e("        STORE1 m1[edi+112], t4/l")
+        path_delay(PLAIN_MUX[0], 0, 8, 48, "m1[edi+112]")
+        e("        C_PARAM " + one)
+        e("        C_PARAM &[edi+112]")
+        e("        C_PARAM #0")
+        e("        C_PARAM #0")
+        e("        C_CALL @VitalNAND, t5")
+        e("        STORE1 m1[edi+113], t5/l")
+        path_delay(PLAIN_MUX[1], 4, 28, 80, "m1[edi+113]")
+
+    pm.concurrent(u, 44, "plain_mux: VitalPathDelay01(mp, VitalMUX2(a, b, c)), VitalPathDelay01(np, VitalNAND(m))",
+                  plain_mux)
     for i, n in enumerate(names[3:]):
         pm.reporter(u, 100 + 4 * i, sig[n], n, 60 + i)
     return lines + u.lines()
@@ -208,7 +271,7 @@ def vital_cells():
 
 def ieee_twin():
     outs = [n for n, _, _, _ in CELLS] + [PLAIN[0]]
-    mux_outs = [x for m, n, _, _, _ in MUXES for x in (m, n)]
+    mux_outs = [x for m, n, _, _, _ in MUXES for x in (m, n)] + list(PLAIN_MUX[:2])
     out = ["-- Written by make_vital_cells.py: do not edit by hand.",
            "-- The twin of vital_cells.s over the IEEE VITAL packages.",
            "library ieee;",
@@ -232,7 +295,7 @@ def ieee_twin():
                 "  end process;",
                 "  r_%s : process (%s) begin if now > 0 ns then report \"%s=\" & std_logic'image(%s)(2); "
                 "end if; end process;" % (n, n, n, n)]
-    for m, n, _, _, _ in MUXES:
+    for m, n, _, _, _ in MUXES + [PLAIN_MUX + (None, None)]:
         out += ["  p_%s : process (a, b, c)" % m,
                 "    variable gm, gn : VitalGlitchDataType;",
                 "    variable v : std_ulogic;",

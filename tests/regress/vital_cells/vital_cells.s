@@ -70,7 +70,20 @@ STATIC_LABEL L1005        ; std_logic_vector(0 to 1) descriptor
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1006        ; VitalPathType01 element
+STATIC_LABEL L1006        ; std_logic_vector(0 to 0) descriptor
+.word 65537
+.word 1
+.word 0
+.word 0
+.word 0
+.word 0
+.word 0
+.word 0
+.word 0
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1007        ; VitalPathType01 element
 .word 65538
 .word 32
 .word 0
@@ -83,7 +96,7 @@ STATIC_LABEL L1006        ; VitalPathType01 element
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1007        ; descriptor of one path
+STATIC_LABEL L1008        ; descriptor of one path
 .word 65537
 .word 32
 .word 0
@@ -95,159 +108,185 @@ STATIC_LABEL L1007        ; descriptor of one path
 .word 0
 .word 0
 .word 0
-STATIC_DATA L1006
-STATIC_LABEL L1008        ; descriptor slot slot_a
+STATIC_DATA L1007
+STATIC_LABEL L1009        ; descriptor slot slot_a
 .word 0
-STATIC_LABEL L1009        ; descriptor slot slot_b
+STATIC_LABEL L1010        ; descriptor slot slot_b
 .word 0
-STATIC_LABEL L1010        ; descriptor slot slot_m
+STATIC_LABEL L1011        ; descriptor slot slot_m
 .word 0
-STATIC_LABEL L1011        ; descriptor slot slot_n
+STATIC_LABEL L1012        ; descriptor slot slot_n
 .word 0
-STATIC_LABEL L1013        ; object descriptor of a
+STATIC_LABEL L1014        ; object descriptor of a
 .word 1100
 .word 0
 .word 10
-STATIC_DATA L1012
+STATIC_DATA L1013
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1014        ; initial value of a
+STATIC_LABEL L1015        ; initial value of a
 .word 2
-STATIC_LABEL L1015        ; value record of a
+STATIC_LABEL L1016        ; value record of a
 .word 0
-STATIC_DATA L1014
-STATIC_LABEL L1017        ; object descriptor of b
+STATIC_DATA L1015
+STATIC_LABEL L1018        ; object descriptor of b
 .word 1100
 .word 0
 .word 11
-STATIC_DATA L1016
+STATIC_DATA L1017
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1018        ; initial value of b
+STATIC_LABEL L1019        ; initial value of b
 .word 2
-STATIC_LABEL L1019        ; value record of b
+STATIC_LABEL L1020        ; value record of b
 .word 0
-STATIC_DATA L1018
-STATIC_LABEL L1021        ; object descriptor of c
+STATIC_DATA L1019
+STATIC_LABEL L1022        ; object descriptor of c
 .word 1100
 .word 0
 .word 12
-STATIC_DATA L1020
+STATIC_DATA L1021
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1022        ; initial value of c
+STATIC_LABEL L1023        ; initial value of c
 .word 2
-STATIC_LABEL L1023        ; value record of c
+STATIC_LABEL L1024        ; value record of c
 .word 0
-STATIC_DATA L1022
-STATIC_LABEL L1025        ; object descriptor of za
+STATIC_DATA L1023
+STATIC_LABEL L1026        ; object descriptor of za
 .word 1100
 .word 0
 .word 20
-STATIC_DATA L1024
+STATIC_DATA L1025
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1026        ; initial value of za
+STATIC_LABEL L1027        ; initial value of za
 .word 0
-STATIC_LABEL L1027        ; value record of za
+STATIC_LABEL L1028        ; value record of za
 .word 0
-STATIC_DATA L1026
-STATIC_LABEL L1029        ; object descriptor of zc
+STATIC_DATA L1027
+STATIC_LABEL L1030        ; object descriptor of zc
 .word 1100
 .word 0
 .word 21
-STATIC_DATA L1028
+STATIC_DATA L1029
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1030        ; initial value of zc
+STATIC_LABEL L1031        ; initial value of zc
 .word 0
-STATIC_LABEL L1031        ; value record of zc
+STATIC_LABEL L1032        ; value record of zc
 .word 0
-STATIC_DATA L1030
-STATIC_LABEL L1033        ; object descriptor of zb
+STATIC_DATA L1031
+STATIC_LABEL L1034        ; object descriptor of zb
 .word 1100
 .word 0
 .word 22
-STATIC_DATA L1032
+STATIC_DATA L1033
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1034        ; initial value of zb
+STATIC_LABEL L1035        ; initial value of zb
 .word 0
-STATIC_LABEL L1035        ; value record of zb
+STATIC_LABEL L1036        ; value record of zb
 .word 0
-STATIC_DATA L1034
-STATIC_LABEL L1037        ; object descriptor of zp
+STATIC_DATA L1035
+STATIC_LABEL L1038        ; object descriptor of zp
 .word 1100
 .word 0
 .word 23
-STATIC_DATA L1036
+STATIC_DATA L1037
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1038        ; initial value of zp
+STATIC_LABEL L1039        ; initial value of zp
 .word 0
-STATIC_LABEL L1039        ; value record of zp
+STATIC_LABEL L1040        ; value record of zp
 .word 0
-STATIC_DATA L1038
-STATIC_LABEL L1041        ; object descriptor of ma
+STATIC_DATA L1039
+STATIC_LABEL L1042        ; object descriptor of ma
 .word 1100
 .word 0
 .word 24
-STATIC_DATA L1040
+STATIC_DATA L1041
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1042        ; initial value of ma
+STATIC_LABEL L1043        ; initial value of ma
 .word 0
-STATIC_LABEL L1043        ; value record of ma
+STATIC_LABEL L1044        ; value record of ma
 .word 0
-STATIC_DATA L1042
-STATIC_LABEL L1045        ; object descriptor of na
+STATIC_DATA L1043
+STATIC_LABEL L1046        ; object descriptor of na
 .word 1100
 .word 0
 .word 25
-STATIC_DATA L1044
+STATIC_DATA L1045
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1046        ; initial value of na
+STATIC_LABEL L1047        ; initial value of na
 .word 0
-STATIC_LABEL L1047        ; value record of na
+STATIC_LABEL L1048        ; value record of na
 .word 0
-STATIC_DATA L1046
-STATIC_LABEL L1049        ; object descriptor of mb
+STATIC_DATA L1047
+STATIC_LABEL L1050        ; object descriptor of mb
 .word 1100
 .word 0
 .word 26
-STATIC_DATA L1048
+STATIC_DATA L1049
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1050        ; initial value of mb
+STATIC_LABEL L1051        ; initial value of mb
 .word 0
-STATIC_LABEL L1051        ; value record of mb
+STATIC_LABEL L1052        ; value record of mb
 .word 0
-STATIC_DATA L1050
-STATIC_LABEL L1053        ; object descriptor of nb
+STATIC_DATA L1051
+STATIC_LABEL L1054        ; object descriptor of nb
 .word 1100
 .word 0
 .word 27
-STATIC_DATA L1052
+STATIC_DATA L1053
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1054        ; initial value of nb
+STATIC_LABEL L1055        ; initial value of nb
 .word 0
-STATIC_LABEL L1055        ; value record of nb
+STATIC_LABEL L1056        ; value record of nb
 .word 0
-STATIC_DATA L1054
-STATIC_LABEL L1057        ; STRING descriptor of "za"
+STATIC_DATA L1055
+STATIC_LABEL L1058        ; object descriptor of mp
+.word 1100
+.word 0
+.word 28
+STATIC_DATA L1057
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1059        ; initial value of mp
+.word 0
+STATIC_LABEL L1060        ; value record of mp
+.word 0
+STATIC_DATA L1059
+STATIC_LABEL L1062        ; object descriptor of np
+.word 1100
+.word 0
+.word 29
+STATIC_DATA L1061
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1063        ; initial value of np
+.word 0
+STATIC_LABEL L1064        ; value record of np
+.word 0
+STATIC_DATA L1063
+STATIC_LABEL L1066        ; STRING descriptor of "za"
 .word 65537
 .word 2
 .word 1
@@ -260,7 +299,7 @@ STATIC_LABEL L1057        ; STRING descriptor of "za"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1058        ; STRING descriptor of "zc"
+STATIC_LABEL L1067        ; STRING descriptor of "zc"
 .word 65537
 .word 2
 .word 1
@@ -273,7 +312,7 @@ STATIC_LABEL L1058        ; STRING descriptor of "zc"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1059        ; STRING descriptor of "zb"
+STATIC_LABEL L1068        ; STRING descriptor of "zb"
 .word 65537
 .word 2
 .word 1
@@ -286,7 +325,7 @@ STATIC_LABEL L1059        ; STRING descriptor of "zb"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1060        ; STRING descriptor of "ma"
+STATIC_LABEL L1069        ; STRING descriptor of "ma"
 .word 65537
 .word 2
 .word 1
@@ -299,7 +338,7 @@ STATIC_LABEL L1060        ; STRING descriptor of "ma"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1061        ; STRING descriptor of "na"
+STATIC_LABEL L1070        ; STRING descriptor of "na"
 .word 65537
 .word 2
 .word 1
@@ -312,7 +351,7 @@ STATIC_LABEL L1061        ; STRING descriptor of "na"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1062        ; STRING descriptor of "mb"
+STATIC_LABEL L1071        ; STRING descriptor of "mb"
 .word 65537
 .word 2
 .word 1
@@ -325,7 +364,7 @@ STATIC_LABEL L1062        ; STRING descriptor of "mb"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1063        ; STRING descriptor of "nb"
+STATIC_LABEL L1072        ; STRING descriptor of "nb"
 .word 65537
 .word 2
 .word 1
@@ -338,7 +377,7 @@ STATIC_LABEL L1063        ; STRING descriptor of "nb"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1073        ; STRING descriptor of "zp"
+STATIC_LABEL L1085        ; STRING descriptor of "zp"
 .word 65537
 .word 2
 .word 1
@@ -351,284 +390,376 @@ STATIC_LABEL L1073        ; STRING descriptor of "zp"
 .word 0
 .word 0
 STATIC_DATA L1001
-STATIC_LABEL L1083        ; report texts of za
-STATIC_DATA L1074
-STATIC_DATA L1075
-STATIC_DATA L1076
-STATIC_DATA L1077
-STATIC_DATA L1078
-STATIC_DATA L1079
-STATIC_DATA L1080
-STATIC_DATA L1081
-STATIC_DATA L1082
-STATIC_LABEL L1093        ; report texts of zc
-STATIC_DATA L1084
-STATIC_DATA L1085
-STATIC_DATA L1086
-STATIC_DATA L1087
+STATIC_LABEL L1086        ; STRING descriptor of "mp"
+.word 65537
+.word 2
+.word 1
+.word 0
+.word 2
+.word 0
+.word 2
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1087        ; STRING descriptor of "np"
+.word 65537
+.word 2
+.word 1
+.word 0
+.word 2
+.word 0
+.word 2
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1097        ; report texts of za
 STATIC_DATA L1088
 STATIC_DATA L1089
 STATIC_DATA L1090
 STATIC_DATA L1091
 STATIC_DATA L1092
-STATIC_LABEL L1103        ; report texts of zb
+STATIC_DATA L1093
 STATIC_DATA L1094
 STATIC_DATA L1095
 STATIC_DATA L1096
-STATIC_DATA L1097
+STATIC_LABEL L1107        ; report texts of zc
 STATIC_DATA L1098
 STATIC_DATA L1099
 STATIC_DATA L1100
 STATIC_DATA L1101
 STATIC_DATA L1102
-STATIC_LABEL L1113        ; report texts of zp
+STATIC_DATA L1103
 STATIC_DATA L1104
 STATIC_DATA L1105
 STATIC_DATA L1106
-STATIC_DATA L1107
+STATIC_LABEL L1117        ; report texts of zb
 STATIC_DATA L1108
 STATIC_DATA L1109
 STATIC_DATA L1110
 STATIC_DATA L1111
 STATIC_DATA L1112
-STATIC_LABEL L1123        ; report texts of ma
+STATIC_DATA L1113
 STATIC_DATA L1114
 STATIC_DATA L1115
 STATIC_DATA L1116
-STATIC_DATA L1117
+STATIC_LABEL L1127        ; report texts of zp
 STATIC_DATA L1118
 STATIC_DATA L1119
 STATIC_DATA L1120
 STATIC_DATA L1121
 STATIC_DATA L1122
-STATIC_LABEL L1133        ; report texts of na
+STATIC_DATA L1123
 STATIC_DATA L1124
 STATIC_DATA L1125
 STATIC_DATA L1126
-STATIC_DATA L1127
+STATIC_LABEL L1137        ; report texts of ma
 STATIC_DATA L1128
 STATIC_DATA L1129
 STATIC_DATA L1130
 STATIC_DATA L1131
 STATIC_DATA L1132
-STATIC_LABEL L1143        ; report texts of mb
+STATIC_DATA L1133
 STATIC_DATA L1134
 STATIC_DATA L1135
 STATIC_DATA L1136
-STATIC_DATA L1137
+STATIC_LABEL L1147        ; report texts of na
 STATIC_DATA L1138
 STATIC_DATA L1139
 STATIC_DATA L1140
 STATIC_DATA L1141
 STATIC_DATA L1142
-STATIC_LABEL L1153        ; report texts of nb
+STATIC_DATA L1143
 STATIC_DATA L1144
 STATIC_DATA L1145
 STATIC_DATA L1146
-STATIC_DATA L1147
+STATIC_LABEL L1157        ; report texts of mb
 STATIC_DATA L1148
 STATIC_DATA L1149
 STATIC_DATA L1150
 STATIC_DATA L1151
 STATIC_DATA L1152
+STATIC_DATA L1153
+STATIC_DATA L1154
+STATIC_DATA L1155
+STATIC_DATA L1156
+STATIC_LABEL L1167        ; report texts of nb
+STATIC_DATA L1158
+STATIC_DATA L1159
+STATIC_DATA L1160
+STATIC_DATA L1161
+STATIC_DATA L1162
+STATIC_DATA L1163
+STATIC_DATA L1164
+STATIC_DATA L1165
+STATIC_DATA L1166
+STATIC_LABEL L1177        ; report texts of mp
+STATIC_DATA L1168
+STATIC_DATA L1169
+STATIC_DATA L1170
+STATIC_DATA L1171
+STATIC_DATA L1172
+STATIC_DATA L1173
+STATIC_DATA L1174
+STATIC_DATA L1175
+STATIC_DATA L1176
+STATIC_LABEL L1187        ; report texts of np
+STATIC_DATA L1178
+STATIC_DATA L1179
+STATIC_DATA L1180
+STATIC_DATA L1181
+STATIC_DATA L1182
+STATIC_DATA L1183
+STATIC_DATA L1184
+STATIC_DATA L1185
+STATIC_DATA L1186
 
-STATIC_LABEL L1012
+STATIC_LABEL L1013
 .asciz "a"
-STATIC_LABEL L1016
+STATIC_LABEL L1017
 .asciz "b"
-STATIC_LABEL L1020
+STATIC_LABEL L1021
 .asciz "c"
-STATIC_LABEL L1024
+STATIC_LABEL L1025
 .asciz "za"
-STATIC_LABEL L1028
+STATIC_LABEL L1029
 .asciz "zc"
-STATIC_LABEL L1032
+STATIC_LABEL L1033
 .asciz "zb"
-STATIC_LABEL L1036
+STATIC_LABEL L1037
 .asciz "zp"
-STATIC_LABEL L1040
+STATIC_LABEL L1041
 .asciz "ma"
-STATIC_LABEL L1044
+STATIC_LABEL L1045
 .asciz "na"
-STATIC_LABEL L1048
+STATIC_LABEL L1049
 .asciz "mb"
-STATIC_LABEL L1052
+STATIC_LABEL L1053
 .asciz "nb"
-STATIC_LABEL L1056
-.asciz "stimulus"
-STATIC_LABEL L1064
-.asciz "plain_cell"
+STATIC_LABEL L1057
+.asciz "mp"
+STATIC_LABEL L1061
+.asciz "np"
 STATIC_LABEL L1065
-.asciz "reporter_za"
-STATIC_LABEL L1066
-.asciz "reporter_zc"
-STATIC_LABEL L1067
-.asciz "reporter_zb"
-STATIC_LABEL L1068
-.asciz "reporter_zp"
-STATIC_LABEL L1069
-.asciz "reporter_ma"
-STATIC_LABEL L1070
-.asciz "reporter_na"
-STATIC_LABEL L1071
-.asciz "reporter_mb"
-STATIC_LABEL L1072
-.asciz "reporter_nb"
+.asciz "stimulus"
+STATIC_LABEL L1073
+.asciz "plain_cell"
 STATIC_LABEL L1074
-.asciz "za=U"
+.asciz "plain_mux"
 STATIC_LABEL L1075
-.asciz "za=X"
+.asciz "reporter_za"
 STATIC_LABEL L1076
-.asciz "za=0"
+.asciz "reporter_zc"
 STATIC_LABEL L1077
-.asciz "za=1"
+.asciz "reporter_zb"
 STATIC_LABEL L1078
-.asciz "za=Z"
+.asciz "reporter_zp"
 STATIC_LABEL L1079
-.asciz "za=W"
+.asciz "reporter_ma"
 STATIC_LABEL L1080
-.asciz "za=L"
+.asciz "reporter_na"
 STATIC_LABEL L1081
-.asciz "za=H"
+.asciz "reporter_mb"
 STATIC_LABEL L1082
-.asciz "za=-"
+.asciz "reporter_nb"
+STATIC_LABEL L1083
+.asciz "reporter_mp"
 STATIC_LABEL L1084
-.asciz "zc=U"
-STATIC_LABEL L1085
-.asciz "zc=X"
-STATIC_LABEL L1086
-.asciz "zc=0"
-STATIC_LABEL L1087
-.asciz "zc=1"
+.asciz "reporter_np"
 STATIC_LABEL L1088
-.asciz "zc=Z"
+.asciz "za=U"
 STATIC_LABEL L1089
-.asciz "zc=W"
+.asciz "za=X"
 STATIC_LABEL L1090
-.asciz "zc=L"
+.asciz "za=0"
 STATIC_LABEL L1091
-.asciz "zc=H"
+.asciz "za=1"
 STATIC_LABEL L1092
-.asciz "zc=-"
+.asciz "za=Z"
+STATIC_LABEL L1093
+.asciz "za=W"
 STATIC_LABEL L1094
-.asciz "zb=U"
+.asciz "za=L"
 STATIC_LABEL L1095
-.asciz "zb=X"
+.asciz "za=H"
 STATIC_LABEL L1096
-.asciz "zb=0"
-STATIC_LABEL L1097
-.asciz "zb=1"
+.asciz "za=-"
 STATIC_LABEL L1098
-.asciz "zb=Z"
+.asciz "zc=U"
 STATIC_LABEL L1099
-.asciz "zb=W"
+.asciz "zc=X"
 STATIC_LABEL L1100
-.asciz "zb=L"
+.asciz "zc=0"
 STATIC_LABEL L1101
-.asciz "zb=H"
+.asciz "zc=1"
 STATIC_LABEL L1102
-.asciz "zb=-"
+.asciz "zc=Z"
+STATIC_LABEL L1103
+.asciz "zc=W"
 STATIC_LABEL L1104
-.asciz "zp=U"
+.asciz "zc=L"
 STATIC_LABEL L1105
-.asciz "zp=X"
+.asciz "zc=H"
 STATIC_LABEL L1106
-.asciz "zp=0"
-STATIC_LABEL L1107
-.asciz "zp=1"
+.asciz "zc=-"
 STATIC_LABEL L1108
-.asciz "zp=Z"
+.asciz "zb=U"
 STATIC_LABEL L1109
-.asciz "zp=W"
+.asciz "zb=X"
 STATIC_LABEL L1110
-.asciz "zp=L"
+.asciz "zb=0"
 STATIC_LABEL L1111
-.asciz "zp=H"
+.asciz "zb=1"
 STATIC_LABEL L1112
-.asciz "zp=-"
+.asciz "zb=Z"
+STATIC_LABEL L1113
+.asciz "zb=W"
 STATIC_LABEL L1114
-.asciz "ma=U"
+.asciz "zb=L"
 STATIC_LABEL L1115
-.asciz "ma=X"
+.asciz "zb=H"
 STATIC_LABEL L1116
-.asciz "ma=0"
-STATIC_LABEL L1117
-.asciz "ma=1"
+.asciz "zb=-"
 STATIC_LABEL L1118
-.asciz "ma=Z"
+.asciz "zp=U"
 STATIC_LABEL L1119
-.asciz "ma=W"
+.asciz "zp=X"
 STATIC_LABEL L1120
-.asciz "ma=L"
+.asciz "zp=0"
 STATIC_LABEL L1121
-.asciz "ma=H"
+.asciz "zp=1"
 STATIC_LABEL L1122
-.asciz "ma=-"
+.asciz "zp=Z"
+STATIC_LABEL L1123
+.asciz "zp=W"
 STATIC_LABEL L1124
-.asciz "na=U"
+.asciz "zp=L"
 STATIC_LABEL L1125
-.asciz "na=X"
+.asciz "zp=H"
 STATIC_LABEL L1126
-.asciz "na=0"
-STATIC_LABEL L1127
-.asciz "na=1"
+.asciz "zp=-"
 STATIC_LABEL L1128
-.asciz "na=Z"
+.asciz "ma=U"
 STATIC_LABEL L1129
-.asciz "na=W"
+.asciz "ma=X"
 STATIC_LABEL L1130
-.asciz "na=L"
+.asciz "ma=0"
 STATIC_LABEL L1131
-.asciz "na=H"
+.asciz "ma=1"
 STATIC_LABEL L1132
-.asciz "na=-"
+.asciz "ma=Z"
+STATIC_LABEL L1133
+.asciz "ma=W"
 STATIC_LABEL L1134
-.asciz "mb=U"
+.asciz "ma=L"
 STATIC_LABEL L1135
-.asciz "mb=X"
+.asciz "ma=H"
 STATIC_LABEL L1136
-.asciz "mb=0"
-STATIC_LABEL L1137
-.asciz "mb=1"
+.asciz "ma=-"
 STATIC_LABEL L1138
-.asciz "mb=Z"
+.asciz "na=U"
 STATIC_LABEL L1139
-.asciz "mb=W"
+.asciz "na=X"
 STATIC_LABEL L1140
-.asciz "mb=L"
+.asciz "na=0"
 STATIC_LABEL L1141
-.asciz "mb=H"
+.asciz "na=1"
 STATIC_LABEL L1142
-.asciz "mb=-"
+.asciz "na=Z"
+STATIC_LABEL L1143
+.asciz "na=W"
 STATIC_LABEL L1144
-.asciz "nb=U"
+.asciz "na=L"
 STATIC_LABEL L1145
-.asciz "nb=X"
+.asciz "na=H"
 STATIC_LABEL L1146
-.asciz "nb=0"
-STATIC_LABEL L1147
-.asciz "nb=1"
+.asciz "na=-"
 STATIC_LABEL L1148
-.asciz "nb=Z"
+.asciz "mb=U"
 STATIC_LABEL L1149
-.asciz "nb=W"
+.asciz "mb=X"
 STATIC_LABEL L1150
-.asciz "nb=L"
+.asciz "mb=0"
 STATIC_LABEL L1151
-.asciz "nb=H"
+.asciz "mb=1"
 STATIC_LABEL L1152
+.asciz "mb=Z"
+STATIC_LABEL L1153
+.asciz "mb=W"
+STATIC_LABEL L1154
+.asciz "mb=L"
+STATIC_LABEL L1155
+.asciz "mb=H"
+STATIC_LABEL L1156
+.asciz "mb=-"
+STATIC_LABEL L1158
+.asciz "nb=U"
+STATIC_LABEL L1159
+.asciz "nb=X"
+STATIC_LABEL L1160
+.asciz "nb=0"
+STATIC_LABEL L1161
+.asciz "nb=1"
+STATIC_LABEL L1162
+.asciz "nb=Z"
+STATIC_LABEL L1163
+.asciz "nb=W"
+STATIC_LABEL L1164
+.asciz "nb=L"
+STATIC_LABEL L1165
+.asciz "nb=H"
+STATIC_LABEL L1166
 .asciz "nb=-"
+STATIC_LABEL L1168
+.asciz "mp=U"
+STATIC_LABEL L1169
+.asciz "mp=X"
+STATIC_LABEL L1170
+.asciz "mp=0"
+STATIC_LABEL L1171
+.asciz "mp=1"
+STATIC_LABEL L1172
+.asciz "mp=Z"
+STATIC_LABEL L1173
+.asciz "mp=W"
+STATIC_LABEL L1174
+.asciz "mp=L"
+STATIC_LABEL L1175
+.asciz "mp=H"
+STATIC_LABEL L1176
+.asciz "mp=-"
+STATIC_LABEL L1178
+.asciz "np=U"
+STATIC_LABEL L1179
+.asciz "np=X"
+STATIC_LABEL L1180
+.asciz "np=0"
+STATIC_LABEL L1181
+.asciz "np=1"
+STATIC_LABEL L1182
+.asciz "np=Z"
+STATIC_LABEL L1183
+.asciz "np=W"
+STATIC_LABEL L1184
+.asciz "np=L"
+STATIC_LABEL L1185
+.asciz "np=H"
+STATIC_LABEL L1186
+.asciz "np=-"
 
 ; Elaboration. Each signal has five words of the region's data (pm.Sig).
 L3:
         SIM_ENTRY
-        C_PARAM #220
+        C_PARAM #260
         C_PARAM #0
         C_PARAM #0
         C_CALL @init_arch, t0/l
         LINE #10
-        C_PARAM L1013
-        C_PARAM L1015
+        C_PARAM L1014
+        C_PARAM L1016
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -643,8 +774,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+16], t5/l
         LINE #11
-        C_PARAM L1017
-        C_PARAM L1019
+        C_PARAM L1018
+        C_PARAM L1020
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -659,8 +790,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+36], t5/l
         LINE #12
-        C_PARAM L1021
-        C_PARAM L1023
+        C_PARAM L1022
+        C_PARAM L1024
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -675,8 +806,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+56], t5/l
         LINE #20
-        C_PARAM L1025
-        C_PARAM L1027
+        C_PARAM L1026
+        C_PARAM L1028
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -691,8 +822,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+76], t5/l
         LINE #21
-        C_PARAM L1029
-        C_PARAM L1031
+        C_PARAM L1030
+        C_PARAM L1032
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -707,8 +838,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+96], t5/l
         LINE #22
-        C_PARAM L1033
-        C_PARAM L1035
+        C_PARAM L1034
+        C_PARAM L1036
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -723,8 +854,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+116], t5/l
         LINE #23
-        C_PARAM L1037
-        C_PARAM L1039
+        C_PARAM L1038
+        C_PARAM L1040
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -739,8 +870,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+136], t5/l
         LINE #24
-        C_PARAM L1041
-        C_PARAM L1043
+        C_PARAM L1042
+        C_PARAM L1044
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -755,8 +886,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+156], t5/l
         LINE #25
-        C_PARAM L1045
-        C_PARAM L1047
+        C_PARAM L1046
+        C_PARAM L1048
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -771,8 +902,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+176], t5/l
         LINE #26
-        C_PARAM L1049
-        C_PARAM L1051
+        C_PARAM L1050
+        C_PARAM L1052
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -787,8 +918,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+196], t5/l
         LINE #27
-        C_PARAM L1053
-        C_PARAM L1055
+        C_PARAM L1054
+        C_PARAM L1056
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -802,10 +933,42 @@ L3:
         STORE4 m4[esi+212], t4/l
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+216], t5/l
+        LINE #28
+        C_PARAM L1058
+        C_PARAM L1060
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+220], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+224], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+228], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+232], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+236], t5/l
+        LINE #29
+        C_PARAM L1062
+        C_PARAM L1064
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+240], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+244], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+248], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+252], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+256], t5/l
         LINE #15
         C_PARAM L20
         C_PARAM #28
-        C_PARAM L1056
+        C_PARAM L1065
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -828,7 +991,7 @@ L3:
         LINE #20
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1008
+        C_PARAM L1009
         C_PARAM #1 ; outputs
         C_PARAM #3 ; inputs
         C_PARAM #0
@@ -871,8 +1034,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+60]
         C_PARAM #0
-        C_PARAM L1057
-        C_PARAM L1024
+        C_PARAM L1066
+        C_PARAM L1025
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -887,67 +1050,6 @@ L3:
         C_CALL_PROC @initVitalPathDelay
         C_CALL_PROC @initVitalDone
         LINE #21
-        C_PARAM #0
-        C_PARAM #0
-        C_PARAM L1008
-        C_PARAM #1 ; outputs
-        C_PARAM #3 ; inputs
-        C_PARAM #0
-        C_PARAM #0
-        C_PARAM #5 ; value slots
-        C_PARAM #1 ; output records
-        C_PARAM #2 ; functions
-        C_PARAM #0 ; checks
-        C_PARAM #1
-        C_PARAM #0
-        C_CALL_PROC @initVitalProcess
-        C_PARAM #8
-        C_PARAM #0
-        C_PARAM #1
-        C_PARAM #2
-        C_PARAM #4
-        C_PARAM #3
-        C_PARAM #0
-        C_CALL_PROC @initVitalFunction
-        C_PARAM #7
-        C_PARAM #0
-        C_PARAM #1
-        C_PARAM #2
-        C_PARAM #1
-        C_PARAM #2
-        C_PARAM #4
-        C_CALL_PROC @initVitalFunction
-        C_PARAM #1
-        C_PARAM m4[esi+0]
-        C_PARAM #0
-        C_CALL_PROC @init_vital_sig
-        C_PARAM #2
-        C_PARAM m4[esi+20]
-        C_PARAM #0
-        C_CALL_PROC @init_vital_sig
-        C_PARAM #3
-        C_PARAM m4[esi+40]
-        C_PARAM #0
-        C_CALL_PROC @init_vital_sig
-        C_PARAM #1 ; two delays
-        C_PARAM m4[esi+80]
-        C_PARAM #0
-        C_PARAM L1058
-        C_PARAM L1028
-        C_PARAM #0 ; position
-        C_PARAM #0 ; OnEvent
-        C_PARAM #1
-        C_PARAM #1
-        C_PARAM #1 ; warning
-        C_PARAM #0 ; paths
-        C_PARAM #0
-        C_PARAM #0
-        C_PARAM L1003
-        C_PARAM L1004
-        C_PARAM #0
-        C_CALL_PROC @initVitalPathDelay
-        C_CALL_PROC @initVitalDone
-        LINE #22
         C_PARAM #0
         C_PARAM #0
         C_PARAM L1009
@@ -991,10 +1093,71 @@ L3:
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #1 ; two delays
+        C_PARAM m4[esi+80]
+        C_PARAM #0
+        C_PARAM L1067
+        C_PARAM L1029
+        C_PARAM #0 ; position
+        C_PARAM #0 ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1 ; warning
+        C_PARAM #0 ; paths
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1003
+        C_PARAM L1004
+        C_PARAM #0
+        C_CALL_PROC @initVitalPathDelay
+        C_CALL_PROC @initVitalDone
+        LINE #22
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1010
+        C_PARAM #1 ; outputs
+        C_PARAM #3 ; inputs
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #5 ; value slots
+        C_PARAM #1 ; output records
+        C_PARAM #2 ; functions
+        C_PARAM #0 ; checks
+        C_PARAM #1
+        C_PARAM #0
+        C_CALL_PROC @initVitalProcess
+        C_PARAM #8
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #4
+        C_PARAM #3
+        C_PARAM #0
+        C_CALL_PROC @initVitalFunction
+        C_PARAM #7
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #4
+        C_CALL_PROC @initVitalFunction
+        C_PARAM #1
+        C_PARAM m4[esi+0]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #2
+        C_PARAM m4[esi+20]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #3
+        C_PARAM m4[esi+40]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #1 ; two delays
         C_PARAM m4[esi+100]
         C_PARAM #0
-        C_PARAM L1059
-        C_PARAM L1032
+        C_PARAM L1068
+        C_PARAM L1033
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -1011,7 +1174,7 @@ L3:
         LINE #24
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1010
+        C_PARAM L1011
         C_PARAM #2 ; outputs
         C_PARAM #3 ; inputs
         C_PARAM #0
@@ -1054,8 +1217,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+140]
         C_PARAM #0
-        C_PARAM L1060
-        C_PARAM L1040
+        C_PARAM L1069
+        C_PARAM L1041
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -1071,8 +1234,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+160]
         C_PARAM #0
-        C_PARAM L1061
-        C_PARAM L1044
+        C_PARAM L1070
+        C_PARAM L1045
         C_PARAM #1 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -1089,7 +1252,7 @@ L3:
         LINE #26
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1011
+        C_PARAM L1012
         C_PARAM #2 ; outputs
         C_PARAM #3 ; inputs
         C_PARAM #0
@@ -1132,8 +1295,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+180]
         C_PARAM #0
-        C_PARAM L1062
-        C_PARAM L1048
+        C_PARAM L1071
+        C_PARAM L1049
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -1149,8 +1312,8 @@ L3:
         C_PARAM #1 ; two delays
         C_PARAM m4[esi+200]
         C_PARAM #0
-        C_PARAM L1063
-        C_PARAM L1052
+        C_PARAM L1072
+        C_PARAM L1053
         C_PARAM #1 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -1167,7 +1330,7 @@ L3:
         LINE #23
         C_PARAM L40
         C_PARAM #64
-        C_PARAM L1064
+        C_PARAM L1073
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -1186,10 +1349,37 @@ L3:
         C_PARAM @unit2#1
         C_PARAM #0
         C_CALL_PROC @tarok_create_scalar_driver
+        LINE #28
+        C_PARAM L44
+        C_PARAM #120
+        C_PARAM L1074
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        C_PARAM m4[esi+0]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM m4[esi+20]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM m4[esi+40]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM &[edi+0]
+        C_PARAM m4[esi+220]
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_CALL_PROC @tarok_create_scalar_driver
+        C_PARAM &[edi+4]
+        C_PARAM m4[esi+240]
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_CALL_PROC @tarok_create_scalar_driver
         LINE #60
         C_PARAM L100
         C_PARAM #16
-        C_PARAM L1065
+        C_PARAM L1075
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -1197,7 +1387,7 @@ L3:
         LINE #61
         C_PARAM L104
         C_PARAM #16
-        C_PARAM L1066
+        C_PARAM L1076
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -1205,7 +1395,7 @@ L3:
         LINE #62
         C_PARAM L108
         C_PARAM #16
-        C_PARAM L1067
+        C_PARAM L1077
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -1213,7 +1403,7 @@ L3:
         LINE #63
         C_PARAM L112
         C_PARAM #16
-        C_PARAM L1068
+        C_PARAM L1078
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -1221,7 +1411,7 @@ L3:
         LINE #64
         C_PARAM L116
         C_PARAM #16
-        C_PARAM L1069
+        C_PARAM L1079
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -1229,7 +1419,7 @@ L3:
         LINE #65
         C_PARAM L120
         C_PARAM #16
-        C_PARAM L1070
+        C_PARAM L1080
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -1237,7 +1427,7 @@ L3:
         LINE #66
         C_PARAM L124
         C_PARAM #16
-        C_PARAM L1071
+        C_PARAM L1081
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -1245,7 +1435,23 @@ L3:
         LINE #67
         C_PARAM L128
         C_PARAM #16
-        C_PARAM L1072
+        C_PARAM L1082
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #68
+        C_PARAM L132
+        C_PARAM #16
+        C_PARAM L1083
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #69
+        C_PARAM L136
+        C_PARAM #16
+        C_PARAM L1084
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -1395,10 +1601,10 @@ L42:
         C_CALL @VitalOR, t5
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1073
-        C_PARAM L1036
+        C_PARAM L1085
+        C_PARAM L1037
         C_PARAM t5/l
-        C_PARAM L1007
+        C_PARAM L1008
         C_PARAM &[edi+24]
         C_PARAM L1003
         C_PARAM L1004
@@ -1412,6 +1618,71 @@ L42:
 L41:
         SIM_REENTRY
         JUMP L42
+        RETURN
+
+; plain_mux: VitalPathDelay01(mp, VitalMUX2(a, b, c)), VitalPathDelay01(np, VitalNAND(m))
+L44:
+        SIM_ENTRY
+L46:
+        LINE #28
+        STORE8 m8[edi+48], 0ns
+        STORE1 m1[edi+56], #1
+        STORE8 m8[edi+64], 2ns
+        STORE8 m8[edi+72], 3ns
+        STORE8 m8[edi+80], 0ns
+        STORE1 m1[edi+88], #1
+        STORE8 m8[edi+96], 2ns
+        STORE8 m8[edi+104], 3ns
+        LOADVAL1 t1, m4[esi+4]
+        LOADVAL1 t2, m4[esi+24]
+        LOADVAL1 t3, m4[esi+44]
+        C_PARAM t1/l
+        C_PARAM t2/l
+        C_PARAM t3/l
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @VitalMUX2, t4
+        STORE1 m1[edi+112], t4/l
+        C_PARAM m4[edi+0]
+        C_PARAM &[edi+8]
+        C_PARAM L1086
+        C_PARAM L1057
+        C_PARAM m1[edi+112]
+        C_PARAM L1008
+        C_PARAM &[edi+48]
+        C_PARAM L1003
+        C_PARAM L1004
+        C_PARAM #0                       ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1                       ; warning
+        C_PARAM #0
+        C_CALL_PROC @VitalPathDelay01
+        C_PARAM L1006
+        C_PARAM &[edi+112]
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @VitalNAND, t5
+        STORE1 m1[edi+113], t5/l
+        C_PARAM m4[edi+4]
+        C_PARAM &[edi+28]
+        C_PARAM L1087
+        C_PARAM L1061
+        C_PARAM m1[edi+113]
+        C_PARAM L1008
+        C_PARAM &[edi+80]
+        C_PARAM L1003
+        C_PARAM L1004
+        C_PARAM #0                       ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1                       ; warning
+        C_PARAM #0
+        C_CALL_PROC @VitalPathDelay01
+        WAIT L45
+L45:
+        SIM_REENTRY
+        JUMP L46
         RETURN
 
 ; wait on za; report "za=" & image(za)
@@ -1429,7 +1700,7 @@ L101:
         LOADVAL1 t1, m4[esi+64]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1083, t40/l
+        LOADINDX_4 t41, L1097, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -1451,7 +1722,7 @@ L105:
         LOADVAL1 t1, m4[esi+84]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1093, t40/l
+        LOADINDX_4 t41, L1107, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -1473,7 +1744,7 @@ L109:
         LOADVAL1 t1, m4[esi+104]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1103, t40/l
+        LOADINDX_4 t41, L1117, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -1495,7 +1766,7 @@ L113:
         LOADVAL1 t1, m4[esi+124]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1113, t40/l
+        LOADINDX_4 t41, L1127, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -1517,7 +1788,7 @@ L117:
         LOADVAL1 t1, m4[esi+144]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1123, t40/l
+        LOADINDX_4 t41, L1137, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -1539,7 +1810,7 @@ L121:
         LOADVAL1 t1, m4[esi+164]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1133, t40/l
+        LOADINDX_4 t41, L1147, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -1561,7 +1832,7 @@ L125:
         LOADVAL1 t1, m4[esi+184]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1143, t40/l
+        LOADINDX_4 t41, L1157, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -1583,9 +1854,53 @@ L129:
         LOADVAL1 t1, m4[esi+204]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1153, t40/l
+        LOADINDX_4 t41, L1167, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
         JUMP L130
+        RETURN
+
+; wait on mp; report "mp=" & image(mp)
+L132:
+        SIM_ENTRY
+L134:
+        LINE #68
+        C_PARAM m4[esi+220]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L133
+L133:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+224]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L1177, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L134
+        RETURN
+
+; wait on np; report "np=" & image(np)
+L136:
+        SIM_ENTRY
+L138:
+        LINE #69
+        C_PARAM m4[esi+240]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L137
+L137:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+244]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L1187, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L138
         RETURN

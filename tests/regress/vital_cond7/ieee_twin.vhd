@@ -29,4 +29,18 @@ begin
     VitalSetupHoldCheck(v, td, d, "d", 0 ns, clk, "clk", 0 ns, 3 ns, 3 ns, 2 ns, 2 ns,
                         (e0 and e1 and e2 and e3 and e4 and e5 and e6 and e7) = '1', '/', "s8:", TRUE, TRUE, ERROR);
   end process;
+  cell_p7 : process (d, clk)
+    variable v : X01;
+    variable td : VitalTimingDataType;
+  begin
+    VitalSetupHoldCheck(v, td, d, "d", 0 ns, clk, "clk", 0 ns, 3 ns, 3 ns, 2 ns, 2 ns,
+                        (e0 and e1 and e2 and e3 and e4 and e5 and e6) = '1', '/', "p7:", TRUE, TRUE, ERROR);
+  end process;
+  cell_p8 : process (d, clk)
+    variable v : X01;
+    variable td : VitalTimingDataType;
+  begin
+    VitalSetupHoldCheck(v, td, d, "d", 0 ns, clk, "clk", 0 ns, 3 ns, 3 ns, 2 ns, 2 ns,
+                        (e0 and e1 and e2 and e3 and e4 and e5 and e6 and e7) = '1', '/', "p8:", TRUE, TRUE, ERROR);
+  end process;
 end;

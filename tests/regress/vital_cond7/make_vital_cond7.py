@@ -11,7 +11,10 @@
 #                     indexed by the condition word its inputs keep), s8
 #                     over eight (no table: the condition is evaluated at
 #                     each check). e0-e3 wake the cells, e4-e7 are passive.
-#                     Under -strictvital neither cell has a table.
+#                     Under -strictvital neither cell has a table. Beside
+#                     them the same checks through the plain routines (p7,
+#                     p8: a process on d and clk calling VitalAND over the
+#                     enables and VitalSetupHoldCheck_95)
 #   ieee_twin.vhd     the twin over the IEEE VITAL packages
 # The expected reports are GHDL's run of the twin (ieee_twin.sh --write);
 # the IEEE body names a hold violation's level by the value held before
@@ -42,6 +45,7 @@ INPUTS = [
     ("e0", 16, [(75, "U"), (85, "1")]),
 ]
 CELLS = [("s7", 20, 7), ("s8", 21, 8)]
+PLAIN = [("p7", 22, 7), ("p8", 23, 8)]
 
 
 def vital_cond7():
@@ -114,7 +118,46 @@ def vital_cond7():
         e("        C_PARAM #2                       ; error")
         e("        C_CALL_PROC @initVitalSetupHoldCheck")
         e("        C_CALL_PROC @initVitalDone")
+    # The plain cells' frames: 0 the timing data, 44 the violation, 48 the
+    # enables.
+    for k, (n, line, count) in enumerate(PLAIN):
+        pm.init_process(u, 40 + 4 * k, 56, "plain_" + n, line, True)
+        for s_ in ("d", "clk"):
+            pm.sensitize(u, sig[s_])
     e("        RETURN")
+
+    def plain(n, line, count):
+        vec = u.data("std_logic_vector(0 to %d) descriptor" % (count - 1),
+                     [0x00010001, count, 0, 0, count - 1, 0, count - 1, 0, 0, 0, 0, enum])
+        e("        LINE #%d" % line)
+        for k in range(count):
+            e("        LOADVAL1 t%d, %s" % (k + 1, sig[ENABLES[k]].val))
+            e("        STORE1 m1[edi+%d], t%d/l" % (48 + k, k + 1))
+        for word in (vec, "&[edi+48]", "#0", "#0"):
+            e("        C_PARAM " + word)
+        e("        C_CALL @VitalAND, t10")
+        e("        EQ t11, t10/l, #%d" % SL["1"])
+        e("        C_PARAM &[edi+44]")
+        e("        C_PARAM &[edi+0]")
+        e("        C_PARAM " + sig["d"].rec)
+        params_string("d")
+        e("        C_PARAM 0ns")
+        e("        C_PARAM " + sig["clk"].rec)
+        params_string("clk")
+        e("        C_PARAM 0ns")
+        for limit in ("3ns", "3ns", "2ns", "2ns"):
+            e("        C_PARAM " + limit)
+        e("        C_PARAM t11/l                    ; CheckEnabled")
+        e("        C_PARAM #0                       ; '/'")
+        params_string(n + ":")
+        e("        C_PARAM #1")
+        e("        C_PARAM #1")
+        e("        C_PARAM #2                       ; error")
+        e("        C_CALL_PROC @VitalSetupHoldCheck_95")
+
+    for k, cell in enumerate(PLAIN):
+        pm.concurrent(u, 40 + 4 * k, "plain_%s: VitalSetupHoldCheck_95 while the enables are '1'" % cell[0],
+                      lambda cell=cell: plain(*cell))
 
     def stimulus():
         for i, (n, line, wave) in enumerate(INPUTS):
@@ -139,7 +182,7 @@ def ieee_twin():
            "begin"]
     for n, _, wave in INPUTS:
         out.append("  %s <= transport %s;" % (n, ", ".join("'%s' after %d ns" % (v, t) for t, v in wave)))
-    for n, _, count in CELLS:
+    for n, _, count in CELLS + PLAIN:
         out += ["  cell_%s : process (d, clk)" % n,
                 "    variable v : X01;",
                 "    variable td : VitalTimingDataType;",

@@ -227,6 +227,58 @@ STATIC_LABEL L1051        ; STRING descriptor of "s8:"
 .word 0
 .word 0
 STATIC_DATA L1001
+STATIC_LABEL L1055        ; std_logic_vector(0 to 6) descriptor
+.word 65537
+.word 7
+.word 0
+.word 0
+.word 6
+.word 0
+.word 6
+.word 0
+.word 0
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1056        ; STRING descriptor of "p7:"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1058        ; std_logic_vector(0 to 7) descriptor
+.word 65537
+.word 8
+.word 0
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 0
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1059        ; STRING descriptor of "p8:"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
 
 STATIC_LABEL L1002
 .asciz "d"
@@ -254,6 +306,14 @@ STATIC_LABEL L1048
 .asciz "s7:"
 STATIC_LABEL L1052
 .asciz "s8:"
+STATIC_LABEL L1053
+.asciz "plain_p7"
+STATIC_LABEL L1054
+.asciz "plain_p8"
+STATIC_LABEL L1057
+.asciz "p7:"
+STATIC_LABEL L1060
+.asciz "p8:"
 
 ; Elaboration. Each signal has five words of the region's data (pm.Sig).
 L3:
@@ -617,6 +677,142 @@ L3:
         C_PARAM #2                       ; error
         C_CALL_PROC @initVitalSetupHoldCheck
         C_CALL_PROC @initVitalDone
+        LINE #22
+        C_PARAM L40
+        C_PARAM #56
+        C_PARAM L1053
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        C_PARAM m4[esi+0]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM m4[esi+20]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        LINE #23
+        C_PARAM L44
+        C_PARAM #56
+        C_PARAM L1054
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        C_PARAM m4[esi+0]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM m4[esi+20]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        RETURN
+
+; plain_p7: VitalSetupHoldCheck_95 while the enables are '1'
+L40:
+        SIM_ENTRY
+L42:
+        LINE #22
+        LOADVAL1 t1, m4[esi+44]
+        STORE1 m1[edi+48], t1/l
+        LOADVAL1 t2, m4[esi+64]
+        STORE1 m1[edi+49], t2/l
+        LOADVAL1 t3, m4[esi+84]
+        STORE1 m1[edi+50], t3/l
+        LOADVAL1 t4, m4[esi+104]
+        STORE1 m1[edi+51], t4/l
+        LOADVAL1 t5, m4[esi+124]
+        STORE1 m1[edi+52], t5/l
+        LOADVAL1 t6, m4[esi+144]
+        STORE1 m1[edi+53], t6/l
+        LOADVAL1 t7, m4[esi+164]
+        STORE1 m1[edi+54], t7/l
+        C_PARAM L1055
+        C_PARAM &[edi+48]
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @VitalAND, t10
+        EQ t11, t10/l, #3
+        C_PARAM &[edi+44]
+        C_PARAM &[edi+0]
+        C_PARAM m4[esi+0]
+        C_PARAM L1045
+        C_PARAM L1002
+        C_PARAM 0ns
+        C_PARAM m4[esi+20]
+        C_PARAM L1046
+        C_PARAM L1006
+        C_PARAM 0ns
+        C_PARAM 3ns
+        C_PARAM 3ns
+        C_PARAM 2ns
+        C_PARAM 2ns
+        C_PARAM t11/l                    ; CheckEnabled
+        C_PARAM #0                       ; '/'
+        C_PARAM L1056
+        C_PARAM L1057
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2                       ; error
+        C_CALL_PROC @VitalSetupHoldCheck_95
+        WAIT L41
+L41:
+        SIM_REENTRY
+        JUMP L42
+        RETURN
+
+; plain_p8: VitalSetupHoldCheck_95 while the enables are '1'
+L44:
+        SIM_ENTRY
+L46:
+        LINE #23
+        LOADVAL1 t1, m4[esi+44]
+        STORE1 m1[edi+48], t1/l
+        LOADVAL1 t2, m4[esi+64]
+        STORE1 m1[edi+49], t2/l
+        LOADVAL1 t3, m4[esi+84]
+        STORE1 m1[edi+50], t3/l
+        LOADVAL1 t4, m4[esi+104]
+        STORE1 m1[edi+51], t4/l
+        LOADVAL1 t5, m4[esi+124]
+        STORE1 m1[edi+52], t5/l
+        LOADVAL1 t6, m4[esi+144]
+        STORE1 m1[edi+53], t6/l
+        LOADVAL1 t7, m4[esi+164]
+        STORE1 m1[edi+54], t7/l
+        LOADVAL1 t8, m4[esi+184]
+        STORE1 m1[edi+55], t8/l
+        C_PARAM L1058
+        C_PARAM &[edi+48]
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @VitalAND, t10
+        EQ t11, t10/l, #3
+        C_PARAM &[edi+44]
+        C_PARAM &[edi+0]
+        C_PARAM m4[esi+0]
+        C_PARAM L1045
+        C_PARAM L1002
+        C_PARAM 0ns
+        C_PARAM m4[esi+20]
+        C_PARAM L1046
+        C_PARAM L1006
+        C_PARAM 0ns
+        C_PARAM 3ns
+        C_PARAM 3ns
+        C_PARAM 2ns
+        C_PARAM 2ns
+        C_PARAM t11/l                    ; CheckEnabled
+        C_PARAM #0                       ; '/'
+        C_PARAM L1059
+        C_PARAM L1060
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2                       ; error
+        C_CALL_PROC @VitalSetupHoldCheck_95
+        WAIT L45
+L45:
+        SIM_REENTRY
+        JUMP L46
         RETURN
 
 ; stimulus: the inputs' transport waveforms

@@ -7,7 +7,7 @@ use ieee.vital_primitives.all;
 entity vital_ffcell is end;
 architecture tb of vital_ffcell is
   signal d, clk, rst : std_logic := '0';
-  signal qa, qp, qc, la, lb : std_logic := 'U';
+  signal qa, qp, qc, la, lb, lp : std_logic := 'U';
   constant latch : VitalStateTableType := (('-', 'X', '-', 'X'), ('0', '1', '-', '0'), ('1', '1', '-', '1'), ('-', '0', '-', 'S'));
 begin
   d <= transport '1' after 9 ns, '0' after 21 ns, '1' after 48 ns, 'X' after 62 ns, '0' after 66 ns;
@@ -87,4 +87,14 @@ begin
                      OnEvent, TRUE, TRUE, WARNING);
   end process;
   r_lb : process (lb) begin if now > 0 ns then report "lb=" & std_logic'image(lb)(2); end if; end process;
+  cell_lp : process (d, clk)
+    variable qv : std_ulogic := 'U';
+    variable prev : std_logic_vector(0 to 1) := "XX";
+    variable gd : VitalGlitchDataType;
+  begin
+    VitalStateTable(qv, prev, latch, (d, clk));
+    VitalPathDelay01(lp, gd, "lp", qv, (0 => (0 ns, (2 ns, 3 ns), TRUE)), (2 ns, 3 ns),
+                     OnEvent, TRUE, TRUE, WARNING);
+  end process;
+  r_lp : process (lp) begin if now > 0 ns then report "lp=" & std_logic'image(lp)(2); end if; end process;
 end;

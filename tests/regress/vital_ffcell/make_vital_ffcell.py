@@ -14,7 +14,11 @@
 #                     and through the plain routines (qp: a process calling
 #                     VitalSetupHoldCheck_95, VitalRecoveryRemovalCheck_95,
 #                     VitalPeriodPulseCheck_95, VitalMUX2 and
-#                     VitalPathDelay01; headers "p.")
+#                     VitalPathDelay01; headers "p."); the same flip-flop
+#                     in the cache form (qc); a latch from a state table
+#                     in the cache form (la), in byte code (lb) and through
+#                     the plain routines (lp: VitalStateTable and
+#                     VitalPathDelay01)
 #   ieee_twin.vhd     the twin over the IEEE VITAL packages
 # The expected reports are GHDL's run of the twin (ieee_twin.sh --write);
 # the IEEE body names a hold or removal violation's level by the value
@@ -38,10 +42,11 @@ INPUTS = [
                  (50, "1"), (55, "0"), (60, "1"), (65, "0"), (70, "1"), (75, "0")]),
     ("rst", 12, [(29, "1"), (35, "0"), (39, "1")]),
 ]
-OUTPUTS = [("qa", 20), ("qp", 21), ("qc", 22), ("la", 23), ("lb", 24)]
+OUTPUTS = [("qa", 20), ("qp", 21), ("qc", 22), ("la", 23), ("lb", 24), ("lp", 25)]
 # A latch from a compiled state table (d, clk as the enable | Q | Q+):
 # la with super-optimisation (its state nodes give the cache form), lb in
-# byte code.
+# byte code; lp through the plain routines (VitalStateTable and
+# VitalPathDelay01).
 SYMBOLS = "/\\PNrfpnRF^vEAD*X01-BZS"
 LATCH = ["-X-X", "01-0", "11-1", "-0-S"]
 LATCHES = [("la", 1), ("lb", 0)]
@@ -74,6 +79,7 @@ def vital_ffcell():
     enum = u.data("character element", [0x00010003, 1, 0, 0, 255, 0, 255, 0, 0, 0, 0, 0])
     time = u.data("time element", [0x00010009, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0])
     d2 = u.data("VitalDelayType01 descriptor", [0x00010001, 16, 0, 0, 1, 0, 1, 0, 0, 0, 0, time])
+    pair = u.data("std_logic_vector(0 to 1) descriptor", [0x00010001, 2, 0, 0, 1, 0, 1, 0, 0, 0, 0, enum])
     delays = u.data("delays (tr01 %d, tr10 %d)" % DELAYS, time_words(DELAYS[0]) + time_words(DELAYS[1]))
     rec32 = u.data("VitalPathType01 element", [0x00010002, 32, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0])
     paths_td = u.data("descriptor of one path", [0x00010001, 32, 0, 0, 0, 0, 0, 0, 0, 0, 0, rec32])
@@ -241,6 +247,15 @@ def vital_ffcell():
     for s in ("d", "clk", "rst"):
         pm.sensitize(u, sig[s])
     pm.create_driver(u, sig["qp"], 0, SL["U"])
+    # The plain latch's frame: 0 the driver, 4 the glitch data, 24 the path
+    # record, 56 the inputs (d, clk), 58 the state, 59 the previous inputs
+    # (starting "XX").
+    pm.init_process(u, 44, 64, "plain_latch", line_of["lp"], True)
+    e("        STORE1 m1[edi+59], #%d" % SL["X"])
+    e("        STORE1 m1[edi+60], #%d" % SL["X"])
+    for s in ("d", "clk"):
+        pm.sensitize(u, sig[s])
+    pm.create_driver(u, sig["lp"], 0, SL["U"])
     for i, (n, _) in enumerate(OUTPUTS):
         pm.init_process(u, 100 + 4 * i, 16, "reporter_" + n, 60 + i, False)
     e("        RETURN")
@@ -344,6 +359,27 @@ def vital_ffcell():
         e("        C_CALL_PROC @VitalPathDelay01")
 
     pm.concurrent(u, 40, "plain_cell: the checks, the state and VitalPathDelay01", plain)
+
+    def plain_latch():
+        e("        LINE #%d" % line_of["lp"])
+        e("        STORE8 m8[edi+24], 0ns")
+        e("        STORE1 m1[edi+32], #1")
+        for k, ns in enumerate(DELAYS):
+            e("        STORE8 m8[edi+%d], %dns" % (40 + 8 * k, ns))
+        e("        LOADVAL1 t1, " + sig["d"].val)
+        e("        STORE1 m1[edi+56], t1/l")
+        e("        LOADVAL1 t2, " + sig["clk"].val)
+        e("        STORE1 m1[edi+57], t2/l")
+        for word in (latch_td, latch, pair, "&[edi+56]", "&[edi+58]", pair, "&[edi+59]", "#0"):
+            e("        C_PARAM " + word)
+        e("        C_CALL_PROC @VitalStateTable_scalar")
+        td, chars = string("lp")
+        for word in ("m4[edi+0]", "&[edi+4]", td, chars, "m1[edi+58]", paths_td, "&[edi+24]", d2, delays,
+                     "#0                       ; OnEvent", "#1", "#1", "#1                       ; warning", "#0"):
+            e("        C_PARAM " + word)
+        e("        C_CALL_PROC @VitalPathDelay01")
+
+    pm.concurrent(u, 44, "plain_latch: VitalStateTable(lp's state, latch, (d, clk)) and VitalPathDelay01", plain_latch)
     for i, (n, _) in enumerate(OUTPUTS):
         pm.reporter(u, 100 + 4 * i, sig[n], n, 60 + i)
     return lines + u.lines()
@@ -359,7 +395,7 @@ def ieee_twin():
            "entity vital_ffcell is end;",
            "architecture tb of vital_ffcell is",
            "  signal d, clk, rst : std_logic := '0';",
-           "  signal qa, qp, qc, la, lb : std_logic := 'U';",
+           "  signal %s : std_logic := 'U';" % ", ".join(n for n, _ in OUTPUTS),
            "  constant latch : VitalStateTableType := (%s);" % ", ".join(
                "(%s)" % ", ".join("'%s'" % c for c in r) for r in LATCH),
            "begin"]
@@ -387,7 +423,7 @@ def ieee_twin():
                 "  end process;",
                 "  r_%s : process (%s) begin if now > 0 ns then report \"%s=\" & std_logic'image(%s)(2); "
                 "end if; end process;" % (q, q, q, q)]
-    for q, _ in LATCHES:
+    for q, _ in LATCHES + [("lp", None)]:
         out += ["  cell_%s : process (d, clk)" % q,
                 "    variable qv : std_ulogic := 'U';",
                 "    variable prev : std_logic_vector(0 to 1) := \"XX\";",

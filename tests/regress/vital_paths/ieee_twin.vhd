@@ -6,7 +6,7 @@ use ieee.vital_timing.all;
 entity vital_paths is end;
 architecture tb of vital_paths is
   signal a, c : std_logic := '0';
-  signal ea, eb, ga, gb, ca, cb : std_logic := 'U';
+  signal ea, eb, ga, gb, ca, cb, xa, xb, fa, fb : std_logic := 'U';
 begin
   a <= transport '1' after 10 ns, '0' after 20 ns, '1' after 30 ns, '0' after 40 ns, 'H' after 50 ns, 'L' after 60 ns, '1' after 70 ns, '0' after 80 ns, 'X' after 90 ns, '1' after 100 ns, '0' after 110 ns;
   c <= transport '1' after 10 ns, '0' after 25 ns, '1' after 30 ns, 'H' after 35 ns, 'L' after 50 ns, '1' after 55 ns, '0' after 70 ns, 'X' after 75 ns, '1' after 90 ns, '0' after 100 ns, '1' after 105 ns;
@@ -66,4 +66,40 @@ begin
                      OnEvent, TRUE, TRUE, WARNING, IgnoreDefaultDelay => TRUE);
   end process;
   r_cb : process (cb) begin if now > 0 ns then report "cb=" & std_logic'image(cb)(2); end if; end process;
+  p_xa : process (a, c)
+    variable gd : VitalGlitchDataType;
+    variable rose : boolean := false;
+  begin
+    VitalPathDelay01(xa, gd, "xa", To_UX01(a),
+                     (0 => (a'last_event, (2 ns, 3 ns), c = '1')), (7 ns, 9 ns),
+                     OnEvent, TRUE, TRUE, WARNING, IgnoreDefaultDelay => TRUE);
+  end process;
+  r_xa : process (xa) begin if now > 0 ns then report "xa=" & std_logic'image(xa)(2); end if; end process;
+  p_xb : process (a, c)
+    variable gd : VitalGlitchDataType;
+    variable rose : boolean := false;
+  begin
+    VitalPathDelay01(xb, gd, "xb", To_UX01(a),
+                     (0 => (a'last_event, (2 ns, 3 ns), c = '1')), (7 ns, 9 ns),
+                     OnEvent, TRUE, TRUE, WARNING, IgnoreDefaultDelay => TRUE);
+  end process;
+  r_xb : process (xb) begin if now > 0 ns then report "xb=" & std_logic'image(xb)(2); end if; end process;
+  p_fa : process (a, c)
+    variable gd : VitalGlitchDataType;
+    variable rose : boolean := false;
+  begin
+    VitalPathDelay01(fa, gd, "fa", To_UX01(a),
+                     (0 => (a'last_event, (2 ns, 3 ns), c = '1')), (7 ns, 9 ns),
+                     OnEvent, TRUE, TRUE, WARNING, IgnoreDefaultDelay => TRUE);
+  end process;
+  r_fa : process (fa) begin if now > 0 ns then report "fa=" & std_logic'image(fa)(2); end if; end process;
+  p_fb : process (a, c)
+    variable gd : VitalGlitchDataType;
+    variable rose : boolean := false;
+  begin
+    VitalPathDelay01(fb, gd, "fb", To_UX01(a),
+                     (0 => (a'last_event, (2 ns, 3 ns), c = '1')), (7 ns, 9 ns),
+                     OnEvent, TRUE, TRUE, WARNING, IgnoreDefaultDelay => TRUE);
+  end process;
+  r_fb : process (fb) begin if now > 0 ns then report "fb=" & std_logic'image(fb)(2); end if; end process;
 end;

@@ -9,7 +9,9 @@
 #                    condition c gives: an event path (c has an event in
 #                    the delta of a's change: ea, eb), an edge path (c's
 #                    last event rose from '0' or L to '1' or H: ga, gb) and
-#                    a compare path (c = '1': ca, cb), each in table form
+#                    a compare path (c = '1': ca, cb), a path whose
+#                    condition is the expression c = '1' (initVitalExprPath:
+#                    xa, xb; initVitalFuncPath: fa, fb), each in table form
 #                    (the "a" cells) and in byte code (the "b" cells); a
 #                    reporter of every output
 #   ieee_twin.vhd    the twin over the IEEE VITAL packages: the conditions
@@ -39,7 +41,8 @@ INPUTS = [
 ]
 # name, line, path kind, super-optimisation
 CELLS = [("ea", 20, "event", 1), ("eb", 21, "event", 0), ("ga", 22, "edge", 1), ("gb", 23, "edge", 0),
-         ("ca", 24, "compare", 1), ("cb", 25, "compare", 0)]
+         ("ca", 24, "compare", 1), ("cb", 25, "compare", 0), ("xa", 26, "expr", 1), ("xb", 27, "expr", 0),
+         ("fa", 28, "func", 1), ("fb", 29, "func", 0)]
 DEFAULT = (7, 9)
 PATH = (2, 3)
 
@@ -56,7 +59,7 @@ def vital_paths():
     u = pm.Unit()
     lines = ["; Written by make_vital_paths.py: do not edit by hand.",
              "; Architecture tb of vital_paths: outputs with event, edge and",
-             "; compare paths in table and byte-code form."]
+             "; compare paths and condition expressions in table and byte-code form."]
     pm.header(lines, "A vital_paths tb", 4601, source="vital_paths.vhd")
     names = [n for n, _, _ in INPUTS] + [c[0] for c in CELLS]
     line_of = {n: line for n, line, _ in INPUTS}
@@ -71,6 +74,7 @@ def vital_paths():
     # or L to '1' or H.
     rising = [1 if x01(STD[i // 9]) == "0" and x01(STD[i % 9]) == "1" else 0 for i in range(81)]
     edge = u.data("edge table (rising)", [("bytes", rising)])
+    c_high = u.data("expression: slot 2 = '1'", [("bytes", va.expression("s2 '1' = return"))])
     strings = {}
 
     def string(text):
@@ -123,10 +127,13 @@ def vital_paths():
             e("        C_PARAM " + edge)
             e("        C_PARAM " + sig["c"].rec)
             e("        C_CALL_PROC @initVitalEdgePath")
-        else:
+        elif kind == "compare":
             e("        C_PARAM #%d" % SL["1"])
             e("        C_PARAM " + sig["c"].rec)
             e("        C_CALL_PROC @initVitalComparePath")
+        else:
+            e("        C_PARAM " + c_high)
+            e("        C_CALL_PROC @%s" % ("initVitalExprPath" if kind == "expr" else "initVitalFuncPath"))
         e("        C_CALL_PROC @initVitalDone")
     for i, n in enumerate(names[2:]):
         pm.init_process(u, 100 + 4 * i, 16, "reporter_" + n, 60 + i, False)
@@ -162,6 +169,8 @@ def ieee_twin():
         "event": "c'event",
         "edge": "rose",
         "compare": "c = '1'",
+        "expr": "c = '1'",
+        "func": "c = '1'",
     }
     for n, _, kind, _ in CELLS:
         out += ["  p_%s : process (a, c)" % n,
