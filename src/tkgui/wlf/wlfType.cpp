@@ -793,7 +793,8 @@ std::string wlfTypeRangeText(const type_desc *td)
                  (long)td_right(td));
         return buf;
     }
-    if (td->kind == TD_REG || td->kind == TD_NET || td->kind == TD_MEMELEM) {
+    if (td->kind == TD_REG || td->kind == TD_NET || td->kind == TD_MEMELEM ||
+        td->kind == TD_ATOMIC_NET) {
         if (td_width(td) <= 1)
             return "";
         snprintf(buf, sizeof buf, "[%ld:%ld]", (long)td_left(td), (long)td_right(td));
@@ -866,6 +867,7 @@ static void describe(const type_desc *td, std::string *out, int level)
     case TD_FILE: *out += "File\n"; break;
     case TD_REG:
     case TD_MEMELEM:
+    case TD_ATOMIC_NET: // a net held whole, as a register is (and logged as one)
         *out += td_width(td) > 1 ? "Register " + wlfTypeRangeText(td) + "\n" : std::string("Register\n");
         break;
     case TD_NET: *out += td_width(td) > 1 ? "Net " + wlfTypeRangeText(td) + "\n" : std::string("Net\n"); break;
