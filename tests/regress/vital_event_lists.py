@@ -73,8 +73,8 @@ def main():
         print("no kernel program or shell in this build")
         return 77
     failed = 0
-    for spec in sys.argv[4:]:
-        design, groups = spec.split(":")
+    for request in sys.argv[4:]:
+        design, groups = request.split(":")
         design, *options = design.split("/")
         for args in (options, options + ["-strictvital"]):
             text = run(asm, regress, work, design, args)
