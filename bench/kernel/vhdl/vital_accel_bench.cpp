@@ -67,6 +67,33 @@ void initVitalSetupHoldCheck(int32_t result, signal_rec *test, const type_desc *
 namespace {
 
 using clock_type = std::chrono::steady_clock;
+
+// Analyses and elaborates the testbench written in folder d, times its run,
+// reads the value its "final" report names and removes the folder. Returns
+// the run's seconds, or -1 when a step fails.
+static double run_ghdl_testbench(const std::string &d, std::string *final_value)
+{
+    std::string analyse = "cd " + d + " && ghdl -a tb.vhd && ghdl -e tb";
+    if (system(analyse.c_str()) != 0)
+        return -1;
+    clock_type::time_point t0 = clock_type::now();
+    std::string run = "cd " + d + " && ghdl -r tb > out.txt 2>&1";
+    int rc = system(run.c_str());
+    double seconds = std::chrono::duration<double>(clock_type::now() - t0).count();
+    std::string out;
+    if (FILE *o = fopen((d + "/out.txt").c_str(), "r")) {
+        char buf[256];
+        while (fgets(buf, sizeof buf, o))
+            out += buf;
+        fclose(o);
+    }
+    size_t at = out.find("final '");
+    *final_value = at == std::string::npos ? "?" : out.substr(at + 7, 1);
+    if (system(("rm -rf " + d).c_str()) != 0)
+        return -1;
+    return rc == 0 ? seconds : -1;
+}
+
 constexpr int CELLS = 1000;
 constexpr int STEPS = 4000;
 
@@ -338,25 +365,7 @@ double ghdl_run(std::string *final_value)
     fprintf(f, "  process begin wait for %d ns; report \"final \" & std_logic'image(z(0)); wait; end process;\nend;\n",
             5 * STEPS + 10);
     fclose(f);
-    std::string analyse = "cd " + d + " && ghdl -a tb.vhd && ghdl -e tb";
-    if (system(analyse.c_str()) != 0)
-        return -1;
-    clock_type::time_point t0 = clock_type::now();
-    std::string run = "cd " + d + " && ghdl -r tb > out.txt 2>&1";
-    int rc = system(run.c_str());
-    double seconds = std::chrono::duration<double>(clock_type::now() - t0).count();
-    std::string out;
-    if (FILE *o = fopen((d + "/out.txt").c_str(), "r")) {
-        char buf[256];
-        while (fgets(buf, sizeof buf, o))
-            out += buf;
-        fclose(o);
-    }
-    size_t at = out.find("final '");
-    *final_value = at == std::string::npos ? "?" : out.substr(at + 7, 1);
-    if (system(("rm -rf " + d).c_str()) != 0)
-        return -1;
-    return rc == 0 ? seconds : -1;
+    return run_ghdl_testbench(d, final_value);
 }
 
 // GHDL's run of the flip-flops' plain twin (a process per flip-flop, the
@@ -396,25 +405,7 @@ double ghdl_ff_run(std::string *final_value)
     fprintf(f, "  process begin wait for %d ns; report \"final \" & std_logic'image(q(0)); wait; end process;\nend;\n",
             5 * STEPS + 20);
     fclose(f);
-    std::string analyse = "cd " + d + " && ghdl -a tb.vhd && ghdl -e tb";
-    if (system(analyse.c_str()) != 0)
-        return -1;
-    clock_type::time_point t0 = clock_type::now();
-    std::string run = "cd " + d + " && ghdl -r tb > out.txt 2>&1";
-    int rc = system(run.c_str());
-    double seconds = std::chrono::duration<double>(clock_type::now() - t0).count();
-    std::string out;
-    if (FILE *o = fopen((d + "/out.txt").c_str(), "r")) {
-        char buf[256];
-        while (fgets(buf, sizeof buf, o))
-            out += buf;
-        fclose(o);
-    }
-    size_t at = out.find("final '");
-    *final_value = at == std::string::npos ? "?" : out.substr(at + 7, 1);
-    if (system(("rm -rf " + d).c_str()) != 0)
-        return -1;
-    return rc == 0 ? seconds : -1;
+    return run_ghdl_testbench(d, final_value);
 }
 
 }  // namespace
