@@ -8,10 +8,21 @@
 #include <cstdlib>
 #include <string>
 
+static int fatal_number = 0;
+
+// The scripts' close-down may end the process itself (the console's quit
+// does, with 0): it still ends with the fatal error's number.
+static void exit_with_fatal_number(ClientData)
+{
+    exit(fatal_number);
+}
+
 void gui_wlf_fatal(int number, const char *message)
 {
     fprintf(stderr, "\nFatal WLF Error (%d): %s\n", number, message ? message : "(null)");
     fflush(stderr);
+    fatal_number = number;
+    Tcl_SetExitProc(exit_with_fatal_number);
     if (gui_main_interp)
         Tcl_EvalEx(gui_main_interp, "really_quit -f -code 2", -1, TCL_EVAL_GLOBAL);
     exit(number);

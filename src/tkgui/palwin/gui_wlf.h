@@ -5,7 +5,8 @@
 
 // Writes "\nFatal WLF Error (N): text" to the error stream, lets the
 // scripts close down ("really_quit -f -code 2" in the main interpreter),
-// then ends the process with the error number.
+// then ends the process with the error number, also when the scripts'
+// close-down ends it through Tcl's exit.
 [[noreturn]] void gui_wlf_fatal(int number, const char *message);
 // Makes gui_wlf_fatal the library's fatal handler, and the shell's
 // X-matching flags those of the library's value equality.
