@@ -6,7 +6,8 @@ ANSWERS holds the session's "R ..." lines: the probe's counts ("R probe
 notices N dropping D equal E kept K oldest T mismatch M"), then
 "R at T PATH VALUE" (instants from the oldest kept checkpoint to the end:
 the VCD's value, the last change at or before T) and "R before T PATH
-VALUE" (instants before it: "-N/A-"). LOG is the kernel's log file, which
+VALUE" (instants before it: "-N/A-"), "R radix T PATH RADIX VALUE" (an
+integer's value in hexadecimal, octal, 32 binary digits or decimal). LOG is the kernel's log file, which
 the limit keeps small.
 """
 import os
@@ -65,10 +66,18 @@ if equal != notices or mismatch not in ("mismatch {}", "mismatch "):
     failures.append("the shell's checkpoint list differs from the kernel's: %s" % probe[0])
 if oldest <= 0:
     failures.append("no checkpoint was dropped (the oldest is at %d)" % oldest)
-checked = {"at": 0, "before": 0}
+checked = {"at": 0, "before": 0, "radix": 0}
+RADIX = {"hexadecimal": "X", "octal": "o", "binary": "032b", "decimal": "d"}
 for line in lines:
     w = line.split()
     if len(w) < 4 or w[1] not in checked:
+        continue
+    if w[1] == "radix":
+        t, name, radix, got = int(w[2]), w[3], w[4], " ".join(w[5:])
+        want = format(int(at(name, t)), RADIX[radix])
+        if got != want:
+            failures.append("%s at %d fs in %s: got %r, the VCD gives %r" % (name, t, radix, got, want))
+        checked["radix"] += 1
         continue
     kind, t, name, got = w[1], int(w[2]), w[3], " ".join(w[4:])
     want = at(name, t) if kind == "at" else "-N/A-"
@@ -77,7 +86,7 @@ for line in lines:
     if got != want:
         failures.append("%s %s at %d fs: got %r, the VCD gives %r" % (kind, name, t, got, want))
     checked[kind] += 1
-if checked["at"] != 10 or checked["before"] != 8:
+if checked["at"] != 10 or checked["before"] != 8 or checked["radix"] != 8:
     failures.append("answers missing: %r" % checked)
 size = os.path.getsize(log_path)
 if size > 2 * 1024 * 1024:

@@ -6,9 +6,10 @@
 # checkpoint_probe.cpp), which after every "wlf_CreateSimFileCheckpoint"
 # notice compares the live log's checkpoint list with the kernel's answer
 # to GetSimFileCheckpoints. Then examine -time reads the live dataset at
-# instants from the oldest kept checkpoint to the end, and before it:
-# wavslim.py checks them against GHDL's VCD of the same design (values
-# where the log still holds them, "-N/A-" before its oldest checkpoint).
+# instants from the oldest kept checkpoint to the end, and before it, and
+# in four radices from the log and from the kernel: wavslim.py checks them
+# against GHDL's VCD of the same design (values where the log still holds
+# them, "-N/A-" before its oldest checkpoint).
 #   wavslim.sh PSMASM COUNTER_DIR WORK_DIR
 set -u
 asm=$1; counter=$(cd "$2" && pwd); work=$3
@@ -38,6 +39,10 @@ set oldest [dict get [probe_checkpoints] oldest]
 set end 3000000000000
 foreach t [list $oldest [expr {$oldest + 7000000}] [expr {($oldest + $end) / 2}] [expr {$end - 3000000}] $end] {
     foreach p {count clk} { echo "R at $t $p [examine -time $t sim::/counter/$p]" }
+}
+# In each radix: from the log at a kept instant, from the kernel at the end.
+foreach t [list [expr {$oldest + 7000000}] $end] {
+    foreach r {hexadecimal octal binary decimal} { echo "R radix $t count $r [examine -$r -time $t sim::/counter/count]" }
 }
 foreach t [list 0 5000000 [expr {$oldest / 2}] [expr {$oldest - 10000000}]] {
     foreach p {count clk} { echo "R before $t $p [examine -time $t sim::/counter/$p]" }
