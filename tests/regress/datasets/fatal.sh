@@ -52,6 +52,8 @@ TCL
     env -u SORVAN -u DEBUG_PALWIN_EXE -u STDOUT TVR_IPC_TYPE=sockets TAVREL_EXE="$work/shell" TAVREL_TCL="$TVR_TCL" \
         TAVREL="$PWD" "$TVR_TAROK" -c -do fatal.do work.counter < /dev/null > fatal.txt 2>&1
     kernel=$?
+    # The kernel may end before the shell has.
+    for i in $(seq 1 100); do [ -s shell.status ] && break; sleep 0.2; done
     shell=$(cat shell.status 2>/dev/null || echo none)
     grep -q '^R examine 4$' fatal.txt || fail "$number: the live value before the error"
     if [ "$number" -le 2 ]; then
