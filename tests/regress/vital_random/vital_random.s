@@ -9,6 +9,54 @@
 ;   k5: nor(nand(a, nor(b, a)), d), delays (4, 3)
 ;   k6: xor(or(c, xnor(d, a)), d), delays (4, 1)
 ;   k7: xor(or(or(d, b), nor(b, d)), c), delays (2, 1)
+;   c0: nor(b, and(a, d)), delays (1, 2)
+;   c1: nor(a, nand(b, b)), delays (2, 3)
+;   c2: xnor(and(c, a), nor(b, a)), delays (4, 1)
+;   c3: xnor(c, c), delays (2, 3)
+;   c4: or(d, nor(b, c)), delays (3, 1)
+;   c5: or(a, a), delays (3, 2)
+;   c6: or(c, a), delays (2, 3)
+;   c7: nand(or(d, a), and(a, d)), delays (3, 3)
+;   c8: xor(and(a, a), b), delays (2, 4)
+;   c9: nand(d, or(b, c)), delays (1, 1)
+;   c10: nor(or(a, a), nor(b, d)), delays (2, 2)
+;   c11: nor(xor(c, a), nand(b, a)), delays (4, 1)
+;   f0: xor(and(w0, w1), or(w2, w3)), delays (2, 1)
+;     rr check of e by f '\', limits (1, 3)
+;     pp check of e, limits (8, 4, 7)
+;     sh check of f by e '\', limits (2, 4, 4, 4)
+;     pp check of f, limits (5, 8, 2)
+;     sh check of f by e '/', limits (5, 5, 1, 1)
+;     pp check of f, limits (16, 9, 7)
+;     rr check of f by e '/', limits (2, 1)
+;     pp check of e, limits (15, 3, 4)
+;     sh check of e by f '/', limits (2, 4, 4, 4)
+;     rr check of e by f '/', limits (3, 2)
+;     sh check of f by e '/', limits (5, 3, 2, 5)
+;     sh check of f by e '/', limits (5, 3, 1, 3)
+;     pp check of f, limits (14, 9, 8)
+;     rr check of f by e '/', limits (1, 3)
+;     pp check of f, limits (10, 8, 9)
+;     sh check of f by e '\', limits (4, 5, 4, 3)
+;     pp check of f, limits (14, 8, 9)
+;     sh check of e by f '/', limits (5, 3, 2, 0)
+;     sh check of e by f '\', limits (5, 1, 1, 0)
+;     rr check of f by e '\', limits (5, 3)
+;     rr check of e by f '/', limits (4, 4)
+;     pp check of e, limits (7, 2, 9)
+;     pp check of f, limits (16, 9, 3)
+;     sh check of e by f '\', limits (2, 1, 5, 3)
+;     sh check of f by e '\', limits (3, 0, 1, 5)
+;     rr check of e by f '/', limits (3, 4)
+;     pp check of e, limits (12, 5, 8)
+;   s0: state table over d, c, 1 state column(s): 1E00 v--S 1P0S ---X, delays (1, 3)
+;   s1: state table over b, a, 1 state column(s): A1B1 0011 0r-0 ---S, delays (2, 1)
+;   s2: state table over c, b, a, 0 state column(s): 110S -f00 0X-0 D1-0 -F1S rX00 ---S, delays (2, 4)
+;   s3: state table over a, b, 1 state column(s): --X0 ^1-X F-B0 -^X1 X-00 ---X, delays (2, 1)
+;   w0: wire of a, delays [5]
+;   w1: wire of d, delays [5, 1]
+;   w2: wire of b, delays [4, 1, 5, 4, 3, 4]
+;   w3: signal of c, delays [4]
 .unit A vital_random tb
 .pattr V 4700
 .pattr F vital_random.vhd
@@ -139,1520 +187,6601 @@ STATIC_LABEL L1014        ; delays of k7 (tr01 2, tr10 1)
 .word 0
 .word 1
 .word 0
-STATIC_LABEL L1016        ; object descriptor of a
+STATIC_LABEL L1015        ; delays of c0 (tr01 1, tr10 2)
+.word 1
+.word 0
+.word 2
+.word 0
+STATIC_LABEL L1016        ; delays of c1 (tr01 2, tr10 3)
+.word 2
+.word 0
+.word 3
+.word 0
+STATIC_LABEL L1017        ; delays of c2 (tr01 4, tr10 1)
+.word 4
+.word 0
+.word 1
+.word 0
+STATIC_LABEL L1018        ; delays of c3 (tr01 2, tr10 3)
+.word 2
+.word 0
+.word 3
+.word 0
+STATIC_LABEL L1019        ; delays of c4 (tr01 3, tr10 1)
+.word 3
+.word 0
+.word 1
+.word 0
+STATIC_LABEL L1020        ; delays of c5 (tr01 3, tr10 2)
+.word 3
+.word 0
+.word 2
+.word 0
+STATIC_LABEL L1021        ; delays of c6 (tr01 2, tr10 3)
+.word 2
+.word 0
+.word 3
+.word 0
+STATIC_LABEL L1022        ; delays of c7 (tr01 3, tr10 3)
+.word 3
+.word 0
+.word 3
+.word 0
+STATIC_LABEL L1023        ; delays of c8 (tr01 2, tr10 4)
+.word 2
+.word 0
+.word 4
+.word 0
+STATIC_LABEL L1024        ; delays of c9 (tr01 1, tr10 1)
+.word 1
+.word 0
+.word 1
+.word 0
+STATIC_LABEL L1025        ; delays of c10 (tr01 2, tr10 2)
+.word 2
+.word 0
+.word 2
+.word 0
+STATIC_LABEL L1026        ; delays of c11 (tr01 4, tr10 1)
+.word 4
+.word 0
+.word 1
+.word 0
+STATIC_LABEL L1027        ; delays of s0 (tr01 1, tr10 3)
+.word 1
+.word 0
+.word 3
+.word 0
+STATIC_LABEL L1028        ; delays of s1 (tr01 2, tr10 1)
+.word 2
+.word 0
+.word 1
+.word 0
+STATIC_LABEL L1029        ; delays of s2 (tr01 2, tr10 4)
+.word 2
+.word 0
+.word 4
+.word 0
+STATIC_LABEL L1030        ; delays of s3 (tr01 2, tr10 1)
+.word 2
+.word 0
+.word 1
+.word 0
+STATIC_LABEL L1031        ; delays of f0 (tr01 2, tr10 1)
+.word 2
+.word 0
+.word 1
+.word 0
+STATIC_LABEL L1032        ; s0 table row descriptor
+.word 65537
+.word 4
+.word 0
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 0
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1033        ; s0 table descriptor
+.word 65537
+.word 16
+.word 0
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 0
+.word 0
+.word 0
+STATIC_DATA L1032
+STATIC_LABEL L1034        ; s0 table: 1E00 v--S 1P0S ---X
+.word 286329874
+.word 370348811
+.word 370213394
+.word 269685523
+STATIC_LABEL L1035        ; std_logic_vector(0 to 1) descriptor
+.word 65537
+.word 2
+.word 0
+.word 0
+.word 1
+.word 0
+.word 1
+.word 0
+.word 0
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1036        ; std_logic_vector(0 to 0) descriptor
+.word 65537
+.word 1
+.word 0
+.word 0
+.word 0
+.word 0
+.word 0
+.word 0
+.word 0
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1037        ; s1 table row descriptor
+.word 65537
+.word 4
+.word 0
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 0
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1038        ; s1 table descriptor
+.word 65537
+.word 16
+.word 0
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 0
+.word 0
+.word 0
+STATIC_DATA L1037
+STATIC_LABEL L1039        ; s1 table: A1B1 0011 0r-0 ---S
+.word 303305229
+.word 303173905
+.word 286458897
+.word 370348819
+STATIC_LABEL L1040        ; std_logic_vector(0 to 1) descriptor
+.word 65537
+.word 2
+.word 0
+.word 0
+.word 1
+.word 0
+.word 1
+.word 0
+.word 0
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1041        ; std_logic_vector(0 to 0) descriptor
+.word 65537
+.word 1
+.word 0
+.word 0
+.word 0
+.word 0
+.word 0
+.word 0
+.word 0
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1042        ; s2 table row descriptor
+.word 65537
+.word 4
+.word 0
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 0
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1043        ; s2 table descriptor
+.word 65537
+.word 28
+.word 0
+.word 0
+.word 6
+.word 0
+.word 6
+.word 0
+.word 0
+.word 0
+.word 0
+STATIC_DATA L1042
+STATIC_LABEL L1044        ; s2 table: 110S -f00 0X-0 D1-0 -F1S rX00 ---S
+.word 370217490
+.word 286328083
+.word 286461969
+.word 286462478
+.word 370280723
+.word 286330884
+.word 370348819
+STATIC_LABEL L1045        ; std_logic_vector(0 to 2) descriptor
+.word 65537
+.word 3
+.word 0
+.word 0
+.word 2
+.word 0
+.word 2
+.word 0
+.word 0
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1046        ; std_logic_vector(0 to 0) descriptor
+.word 65537
+.word 1
+.word 0
+.word 0
+.word 0
+.word 0
+.word 0
+.word 0
+.word 0
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1047        ; s3 table row descriptor
+.word 65537
+.word 4
+.word 0
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 0
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1048        ; s3 table descriptor
+.word 65537
+.word 24
+.word 0
+.word 0
+.word 5
+.word 0
+.word 5
+.word 0
+.word 0
+.word 0
+.word 0
+STATIC_DATA L1047
+STATIC_LABEL L1049        ; s3 table: --X0 ^1-X F-B0 -^X1 X-00 ---X
+.word 286266131
+.word 269685258
+.word 286528265
+.word 303041043
+.word 286331664
+.word 269685523
+STATIC_LABEL L1050        ; std_logic_vector(0 to 1) descriptor
+.word 65537
+.word 2
+.word 0
+.word 0
+.word 1
+.word 0
+.word 1
+.word 0
+.word 0
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1051        ; std_logic_vector(0 to 0) descriptor
+.word 65537
+.word 1
+.word 0
+.word 0
+.word 0
+.word 0
+.word 0
+.word 0
+.word 0
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1053        ; object descriptor of a
 .word 1100
 .word 0
 .word 10
-STATIC_DATA L1015
+STATIC_DATA L1052
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1017        ; initial value of a
+STATIC_LABEL L1054        ; initial value of a
 .word 2
-STATIC_LABEL L1018        ; value record of a
+STATIC_LABEL L1055        ; value record of a
 .word 0
-STATIC_DATA L1017
-STATIC_LABEL L1020        ; object descriptor of b
+STATIC_DATA L1054
+STATIC_LABEL L1057        ; object descriptor of b
 .word 1100
 .word 0
 .word 11
-STATIC_DATA L1019
+STATIC_DATA L1056
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1021        ; initial value of b
+STATIC_LABEL L1058        ; initial value of b
 .word 2
-STATIC_LABEL L1022        ; value record of b
+STATIC_LABEL L1059        ; value record of b
 .word 0
-STATIC_DATA L1021
-STATIC_LABEL L1024        ; object descriptor of c
+STATIC_DATA L1058
+STATIC_LABEL L1061        ; object descriptor of c
 .word 1100
 .word 0
 .word 12
-STATIC_DATA L1023
+STATIC_DATA L1060
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1025        ; initial value of c
+STATIC_LABEL L1062        ; initial value of c
 .word 2
-STATIC_LABEL L1026        ; value record of c
+STATIC_LABEL L1063        ; value record of c
 .word 0
-STATIC_DATA L1025
-STATIC_LABEL L1028        ; object descriptor of d
+STATIC_DATA L1062
+STATIC_LABEL L1065        ; object descriptor of d
 .word 1100
 .word 0
 .word 13
-STATIC_DATA L1027
+STATIC_DATA L1064
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1029        ; initial value of d
+STATIC_LABEL L1066        ; initial value of d
 .word 2
-STATIC_LABEL L1030        ; value record of d
+STATIC_LABEL L1067        ; value record of d
 .word 0
-STATIC_DATA L1029
-STATIC_LABEL L1032        ; object descriptor of k0t
+STATIC_DATA L1066
+STATIC_LABEL L1069        ; object descriptor of e
+.word 1100
+.word 0
+.word 14
+STATIC_DATA L1068
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1070        ; initial value of e
+.word 2
+STATIC_LABEL L1071        ; value record of e
+.word 0
+STATIC_DATA L1070
+STATIC_LABEL L1073        ; object descriptor of f
+.word 1100
+.word 0
+.word 15
+STATIC_DATA L1072
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1074        ; initial value of f
+.word 2
+STATIC_LABEL L1075        ; value record of f
+.word 0
+STATIC_DATA L1074
+STATIC_LABEL L1077        ; object descriptor of k0t
 .word 1100
 .word 0
 .word 20
-STATIC_DATA L1031
+STATIC_DATA L1076
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1033        ; initial value of k0t
+STATIC_LABEL L1078        ; initial value of k0t
 .word 0
-STATIC_LABEL L1034        ; value record of k0t
+STATIC_LABEL L1079        ; value record of k0t
 .word 0
-STATIC_DATA L1033
-STATIC_LABEL L1036        ; object descriptor of k0b
+STATIC_DATA L1078
+STATIC_LABEL L1081        ; object descriptor of k0b
 .word 1100
 .word 0
 .word 21
-STATIC_DATA L1035
+STATIC_DATA L1080
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1037        ; initial value of k0b
+STATIC_LABEL L1082        ; initial value of k0b
 .word 0
-STATIC_LABEL L1038        ; value record of k0b
+STATIC_LABEL L1083        ; value record of k0b
 .word 0
-STATIC_DATA L1037
-STATIC_LABEL L1040        ; object descriptor of k0p
+STATIC_DATA L1082
+STATIC_LABEL L1085        ; object descriptor of k0p
 .word 1100
 .word 0
 .word 22
-STATIC_DATA L1039
+STATIC_DATA L1084
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1041        ; initial value of k0p
+STATIC_LABEL L1086        ; initial value of k0p
 .word 0
-STATIC_LABEL L1042        ; value record of k0p
+STATIC_LABEL L1087        ; value record of k0p
 .word 0
-STATIC_DATA L1041
-STATIC_LABEL L1044        ; object descriptor of k1t
+STATIC_DATA L1086
+STATIC_LABEL L1089        ; object descriptor of k1t
 .word 1100
 .word 0
 .word 23
-STATIC_DATA L1043
+STATIC_DATA L1088
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1045        ; initial value of k1t
+STATIC_LABEL L1090        ; initial value of k1t
 .word 0
-STATIC_LABEL L1046        ; value record of k1t
+STATIC_LABEL L1091        ; value record of k1t
 .word 0
-STATIC_DATA L1045
-STATIC_LABEL L1048        ; object descriptor of k1b
+STATIC_DATA L1090
+STATIC_LABEL L1093        ; object descriptor of k1b
 .word 1100
 .word 0
 .word 24
-STATIC_DATA L1047
+STATIC_DATA L1092
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1049        ; initial value of k1b
+STATIC_LABEL L1094        ; initial value of k1b
 .word 0
-STATIC_LABEL L1050        ; value record of k1b
+STATIC_LABEL L1095        ; value record of k1b
 .word 0
-STATIC_DATA L1049
-STATIC_LABEL L1052        ; object descriptor of k1p
+STATIC_DATA L1094
+STATIC_LABEL L1097        ; object descriptor of k1p
 .word 1100
 .word 0
 .word 25
-STATIC_DATA L1051
+STATIC_DATA L1096
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1053        ; initial value of k1p
+STATIC_LABEL L1098        ; initial value of k1p
 .word 0
-STATIC_LABEL L1054        ; value record of k1p
+STATIC_LABEL L1099        ; value record of k1p
 .word 0
-STATIC_DATA L1053
-STATIC_LABEL L1056        ; object descriptor of k2t
+STATIC_DATA L1098
+STATIC_LABEL L1101        ; object descriptor of k2t
 .word 1100
 .word 0
 .word 26
-STATIC_DATA L1055
+STATIC_DATA L1100
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1057        ; initial value of k2t
+STATIC_LABEL L1102        ; initial value of k2t
 .word 0
-STATIC_LABEL L1058        ; value record of k2t
+STATIC_LABEL L1103        ; value record of k2t
 .word 0
-STATIC_DATA L1057
-STATIC_LABEL L1060        ; object descriptor of k2b
+STATIC_DATA L1102
+STATIC_LABEL L1105        ; object descriptor of k2b
 .word 1100
 .word 0
 .word 27
-STATIC_DATA L1059
+STATIC_DATA L1104
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1061        ; initial value of k2b
+STATIC_LABEL L1106        ; initial value of k2b
 .word 0
-STATIC_LABEL L1062        ; value record of k2b
+STATIC_LABEL L1107        ; value record of k2b
 .word 0
-STATIC_DATA L1061
-STATIC_LABEL L1064        ; object descriptor of k2p
+STATIC_DATA L1106
+STATIC_LABEL L1109        ; object descriptor of k2p
 .word 1100
 .word 0
 .word 28
-STATIC_DATA L1063
+STATIC_DATA L1108
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1065        ; initial value of k2p
+STATIC_LABEL L1110        ; initial value of k2p
 .word 0
-STATIC_LABEL L1066        ; value record of k2p
+STATIC_LABEL L1111        ; value record of k2p
 .word 0
-STATIC_DATA L1065
-STATIC_LABEL L1068        ; object descriptor of k3t
+STATIC_DATA L1110
+STATIC_LABEL L1113        ; object descriptor of k3t
 .word 1100
 .word 0
 .word 29
-STATIC_DATA L1067
+STATIC_DATA L1112
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1069        ; initial value of k3t
+STATIC_LABEL L1114        ; initial value of k3t
 .word 0
-STATIC_LABEL L1070        ; value record of k3t
+STATIC_LABEL L1115        ; value record of k3t
 .word 0
-STATIC_DATA L1069
-STATIC_LABEL L1072        ; object descriptor of k3b
+STATIC_DATA L1114
+STATIC_LABEL L1117        ; object descriptor of k3b
 .word 1100
 .word 0
 .word 30
-STATIC_DATA L1071
+STATIC_DATA L1116
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1073        ; initial value of k3b
+STATIC_LABEL L1118        ; initial value of k3b
 .word 0
-STATIC_LABEL L1074        ; value record of k3b
+STATIC_LABEL L1119        ; value record of k3b
 .word 0
-STATIC_DATA L1073
-STATIC_LABEL L1076        ; object descriptor of k3p
+STATIC_DATA L1118
+STATIC_LABEL L1121        ; object descriptor of k3p
 .word 1100
 .word 0
 .word 31
-STATIC_DATA L1075
+STATIC_DATA L1120
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1077        ; initial value of k3p
+STATIC_LABEL L1122        ; initial value of k3p
 .word 0
-STATIC_LABEL L1078        ; value record of k3p
+STATIC_LABEL L1123        ; value record of k3p
 .word 0
-STATIC_DATA L1077
-STATIC_LABEL L1080        ; object descriptor of k4t
+STATIC_DATA L1122
+STATIC_LABEL L1125        ; object descriptor of k4t
 .word 1100
 .word 0
 .word 32
-STATIC_DATA L1079
+STATIC_DATA L1124
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1081        ; initial value of k4t
+STATIC_LABEL L1126        ; initial value of k4t
 .word 0
-STATIC_LABEL L1082        ; value record of k4t
+STATIC_LABEL L1127        ; value record of k4t
 .word 0
-STATIC_DATA L1081
-STATIC_LABEL L1084        ; object descriptor of k4b
+STATIC_DATA L1126
+STATIC_LABEL L1129        ; object descriptor of k4b
 .word 1100
 .word 0
 .word 33
-STATIC_DATA L1083
+STATIC_DATA L1128
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1085        ; initial value of k4b
+STATIC_LABEL L1130        ; initial value of k4b
 .word 0
-STATIC_LABEL L1086        ; value record of k4b
+STATIC_LABEL L1131        ; value record of k4b
 .word 0
-STATIC_DATA L1085
-STATIC_LABEL L1088        ; object descriptor of k4p
+STATIC_DATA L1130
+STATIC_LABEL L1133        ; object descriptor of k4p
 .word 1100
 .word 0
 .word 34
-STATIC_DATA L1087
+STATIC_DATA L1132
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1089        ; initial value of k4p
+STATIC_LABEL L1134        ; initial value of k4p
 .word 0
-STATIC_LABEL L1090        ; value record of k4p
+STATIC_LABEL L1135        ; value record of k4p
 .word 0
-STATIC_DATA L1089
-STATIC_LABEL L1092        ; object descriptor of k5t
+STATIC_DATA L1134
+STATIC_LABEL L1137        ; object descriptor of k5t
 .word 1100
 .word 0
 .word 35
-STATIC_DATA L1091
+STATIC_DATA L1136
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1093        ; initial value of k5t
+STATIC_LABEL L1138        ; initial value of k5t
 .word 0
-STATIC_LABEL L1094        ; value record of k5t
+STATIC_LABEL L1139        ; value record of k5t
 .word 0
-STATIC_DATA L1093
-STATIC_LABEL L1096        ; object descriptor of k5b
+STATIC_DATA L1138
+STATIC_LABEL L1141        ; object descriptor of k5b
 .word 1100
 .word 0
 .word 36
-STATIC_DATA L1095
+STATIC_DATA L1140
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1097        ; initial value of k5b
+STATIC_LABEL L1142        ; initial value of k5b
 .word 0
-STATIC_LABEL L1098        ; value record of k5b
+STATIC_LABEL L1143        ; value record of k5b
 .word 0
-STATIC_DATA L1097
-STATIC_LABEL L1100        ; object descriptor of k5p
+STATIC_DATA L1142
+STATIC_LABEL L1145        ; object descriptor of k5p
 .word 1100
 .word 0
 .word 37
-STATIC_DATA L1099
+STATIC_DATA L1144
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1101        ; initial value of k5p
+STATIC_LABEL L1146        ; initial value of k5p
 .word 0
-STATIC_LABEL L1102        ; value record of k5p
+STATIC_LABEL L1147        ; value record of k5p
 .word 0
-STATIC_DATA L1101
-STATIC_LABEL L1104        ; object descriptor of k6t
+STATIC_DATA L1146
+STATIC_LABEL L1149        ; object descriptor of k6t
 .word 1100
 .word 0
 .word 38
-STATIC_DATA L1103
+STATIC_DATA L1148
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1105        ; initial value of k6t
+STATIC_LABEL L1150        ; initial value of k6t
 .word 0
-STATIC_LABEL L1106        ; value record of k6t
+STATIC_LABEL L1151        ; value record of k6t
 .word 0
-STATIC_DATA L1105
-STATIC_LABEL L1108        ; object descriptor of k6b
+STATIC_DATA L1150
+STATIC_LABEL L1153        ; object descriptor of k6b
 .word 1100
 .word 0
 .word 39
-STATIC_DATA L1107
+STATIC_DATA L1152
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1109        ; initial value of k6b
+STATIC_LABEL L1154        ; initial value of k6b
 .word 0
-STATIC_LABEL L1110        ; value record of k6b
+STATIC_LABEL L1155        ; value record of k6b
 .word 0
-STATIC_DATA L1109
-STATIC_LABEL L1112        ; object descriptor of k6p
+STATIC_DATA L1154
+STATIC_LABEL L1157        ; object descriptor of k6p
 .word 1100
 .word 0
 .word 40
-STATIC_DATA L1111
+STATIC_DATA L1156
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1113        ; initial value of k6p
+STATIC_LABEL L1158        ; initial value of k6p
 .word 0
-STATIC_LABEL L1114        ; value record of k6p
+STATIC_LABEL L1159        ; value record of k6p
 .word 0
-STATIC_DATA L1113
-STATIC_LABEL L1116        ; object descriptor of k7t
+STATIC_DATA L1158
+STATIC_LABEL L1161        ; object descriptor of k7t
 .word 1100
 .word 0
 .word 41
-STATIC_DATA L1115
+STATIC_DATA L1160
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1117        ; initial value of k7t
+STATIC_LABEL L1162        ; initial value of k7t
 .word 0
-STATIC_LABEL L1118        ; value record of k7t
+STATIC_LABEL L1163        ; value record of k7t
 .word 0
-STATIC_DATA L1117
-STATIC_LABEL L1120        ; object descriptor of k7b
+STATIC_DATA L1162
+STATIC_LABEL L1165        ; object descriptor of k7b
 .word 1100
 .word 0
 .word 42
-STATIC_DATA L1119
+STATIC_DATA L1164
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1121        ; initial value of k7b
+STATIC_LABEL L1166        ; initial value of k7b
 .word 0
-STATIC_LABEL L1122        ; value record of k7b
+STATIC_LABEL L1167        ; value record of k7b
 .word 0
-STATIC_DATA L1121
-STATIC_LABEL L1124        ; object descriptor of k7p
+STATIC_DATA L1166
+STATIC_LABEL L1169        ; object descriptor of k7p
 .word 1100
 .word 0
 .word 43
-STATIC_DATA L1123
+STATIC_DATA L1168
 .word 0
 .word 0
 .word 0
-STATIC_LABEL L1125        ; initial value of k7p
+STATIC_LABEL L1170        ; initial value of k7p
 .word 0
-STATIC_LABEL L1126        ; value record of k7p
+STATIC_LABEL L1171        ; value record of k7p
 .word 0
-STATIC_DATA L1125
-STATIC_LABEL L1128        ; descriptor slot of k0t
+STATIC_DATA L1170
+STATIC_LABEL L1173        ; object descriptor of c0t
+.word 1100
 .word 0
-STATIC_LABEL L1129        ; STRING descriptor of "k0t"
-.word 65537
-.word 3
-.word 1
+.word 44
+STATIC_DATA L1172
 .word 0
-.word 3
 .word 0
-.word 3
 .word 0
-.word 1
+STATIC_LABEL L1174        ; initial value of c0t
 .word 0
+STATIC_LABEL L1175        ; value record of c0t
 .word 0
-STATIC_DATA L1001
-STATIC_LABEL L1130        ; descriptor slot of k0b
+STATIC_DATA L1174
+STATIC_LABEL L1177        ; object descriptor of c0b
+.word 1100
 .word 0
-STATIC_LABEL L1131        ; STRING descriptor of "k0b"
-.word 65537
-.word 3
-.word 1
+.word 45
+STATIC_DATA L1176
 .word 0
-.word 3
 .word 0
-.word 3
 .word 0
-.word 1
+STATIC_LABEL L1178        ; initial value of c0b
 .word 0
+STATIC_LABEL L1179        ; value record of c0b
 .word 0
-STATIC_DATA L1001
-STATIC_LABEL L1132        ; descriptor slot of k1t
+STATIC_DATA L1178
+STATIC_LABEL L1181        ; object descriptor of c0p
+.word 1100
 .word 0
-STATIC_LABEL L1133        ; STRING descriptor of "k1t"
-.word 65537
-.word 3
-.word 1
+.word 46
+STATIC_DATA L1180
 .word 0
-.word 3
 .word 0
-.word 3
 .word 0
-.word 1
+STATIC_LABEL L1182        ; initial value of c0p
 .word 0
+STATIC_LABEL L1183        ; value record of c0p
 .word 0
-STATIC_DATA L1001
-STATIC_LABEL L1134        ; descriptor slot of k1b
+STATIC_DATA L1182
+STATIC_LABEL L1185        ; object descriptor of c1t
+.word 1100
 .word 0
-STATIC_LABEL L1135        ; STRING descriptor of "k1b"
-.word 65537
-.word 3
-.word 1
+.word 47
+STATIC_DATA L1184
 .word 0
-.word 3
 .word 0
-.word 3
 .word 0
-.word 1
+STATIC_LABEL L1186        ; initial value of c1t
 .word 0
+STATIC_LABEL L1187        ; value record of c1t
 .word 0
-STATIC_DATA L1001
-STATIC_LABEL L1136        ; descriptor slot of k2t
+STATIC_DATA L1186
+STATIC_LABEL L1189        ; object descriptor of c1b
+.word 1100
 .word 0
-STATIC_LABEL L1137        ; STRING descriptor of "k2t"
-.word 65537
-.word 3
-.word 1
+.word 48
+STATIC_DATA L1188
 .word 0
-.word 3
 .word 0
-.word 3
 .word 0
-.word 1
+STATIC_LABEL L1190        ; initial value of c1b
 .word 0
+STATIC_LABEL L1191        ; value record of c1b
 .word 0
-STATIC_DATA L1001
-STATIC_LABEL L1138        ; descriptor slot of k2b
+STATIC_DATA L1190
+STATIC_LABEL L1193        ; object descriptor of c1p
+.word 1100
 .word 0
-STATIC_LABEL L1139        ; STRING descriptor of "k2b"
-.word 65537
-.word 3
-.word 1
+.word 49
+STATIC_DATA L1192
 .word 0
-.word 3
 .word 0
-.word 3
 .word 0
-.word 1
+STATIC_LABEL L1194        ; initial value of c1p
 .word 0
+STATIC_LABEL L1195        ; value record of c1p
 .word 0
-STATIC_DATA L1001
-STATIC_LABEL L1140        ; descriptor slot of k3t
+STATIC_DATA L1194
+STATIC_LABEL L1197        ; object descriptor of c2t
+.word 1100
 .word 0
-STATIC_LABEL L1141        ; STRING descriptor of "k3t"
-.word 65537
-.word 3
-.word 1
+.word 50
+STATIC_DATA L1196
 .word 0
-.word 3
 .word 0
-.word 3
 .word 0
-.word 1
+STATIC_LABEL L1198        ; initial value of c2t
 .word 0
+STATIC_LABEL L1199        ; value record of c2t
 .word 0
-STATIC_DATA L1001
-STATIC_LABEL L1142        ; descriptor slot of k3b
+STATIC_DATA L1198
+STATIC_LABEL L1201        ; object descriptor of c2b
+.word 1100
 .word 0
-STATIC_LABEL L1143        ; STRING descriptor of "k3b"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1144        ; descriptor slot of k4t
-.word 0
-STATIC_LABEL L1145        ; STRING descriptor of "k4t"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1146        ; descriptor slot of k4b
-.word 0
-STATIC_LABEL L1147        ; STRING descriptor of "k4b"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1148        ; descriptor slot of k5t
-.word 0
-STATIC_LABEL L1149        ; STRING descriptor of "k5t"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1150        ; descriptor slot of k5b
-.word 0
-STATIC_LABEL L1151        ; STRING descriptor of "k5b"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1152        ; descriptor slot of k6t
-.word 0
-STATIC_LABEL L1153        ; STRING descriptor of "k6t"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1154        ; descriptor slot of k6b
-.word 0
-STATIC_LABEL L1155        ; STRING descriptor of "k6b"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1156        ; descriptor slot of k7t
-.word 0
-STATIC_LABEL L1157        ; STRING descriptor of "k7t"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1158        ; descriptor slot of k7b
-.word 0
-STATIC_LABEL L1159        ; STRING descriptor of "k7b"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1192        ; STRING descriptor of "k0p"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1193        ; STRING descriptor of "k1p"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1194        ; STRING descriptor of "k2p"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1195        ; STRING descriptor of "k3p"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1196        ; STRING descriptor of "k4p"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1197        ; STRING descriptor of "k5p"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1198        ; STRING descriptor of "k6p"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1199        ; STRING descriptor of "k7p"
-.word 65537
-.word 3
-.word 1
-.word 0
-.word 3
-.word 0
-.word 3
-.word 0
-.word 1
-.word 0
-.word 0
-STATIC_DATA L1001
-STATIC_LABEL L1209        ; report texts of k0t
+.word 51
 STATIC_DATA L1200
-STATIC_DATA L1201
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1202        ; initial value of c2b
+.word 0
+STATIC_LABEL L1203        ; value record of c2b
+.word 0
 STATIC_DATA L1202
-STATIC_DATA L1203
+STATIC_LABEL L1205        ; object descriptor of c2p
+.word 1100
+.word 0
+.word 52
 STATIC_DATA L1204
-STATIC_DATA L1205
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1206        ; initial value of c2p
+.word 0
+STATIC_LABEL L1207        ; value record of c2p
+.word 0
 STATIC_DATA L1206
-STATIC_DATA L1207
+STATIC_LABEL L1209        ; object descriptor of c3t
+.word 1100
+.word 0
+.word 53
 STATIC_DATA L1208
-STATIC_LABEL L1219        ; report texts of k0b
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1210        ; initial value of c3t
+.word 0
+STATIC_LABEL L1211        ; value record of c3t
+.word 0
 STATIC_DATA L1210
-STATIC_DATA L1211
+STATIC_LABEL L1213        ; object descriptor of c3b
+.word 1100
+.word 0
+.word 54
 STATIC_DATA L1212
-STATIC_DATA L1213
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1214        ; initial value of c3b
+.word 0
+STATIC_LABEL L1215        ; value record of c3b
+.word 0
 STATIC_DATA L1214
-STATIC_DATA L1215
+STATIC_LABEL L1217        ; object descriptor of c3p
+.word 1100
+.word 0
+.word 55
 STATIC_DATA L1216
-STATIC_DATA L1217
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1218        ; initial value of c3p
+.word 0
+STATIC_LABEL L1219        ; value record of c3p
+.word 0
 STATIC_DATA L1218
-STATIC_LABEL L1229        ; report texts of k0p
+STATIC_LABEL L1221        ; object descriptor of c4t
+.word 1100
+.word 0
+.word 56
 STATIC_DATA L1220
-STATIC_DATA L1221
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1222        ; initial value of c4t
+.word 0
+STATIC_LABEL L1223        ; value record of c4t
+.word 0
 STATIC_DATA L1222
-STATIC_DATA L1223
+STATIC_LABEL L1225        ; object descriptor of c4b
+.word 1100
+.word 0
+.word 57
 STATIC_DATA L1224
-STATIC_DATA L1225
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1226        ; initial value of c4b
+.word 0
+STATIC_LABEL L1227        ; value record of c4b
+.word 0
 STATIC_DATA L1226
-STATIC_DATA L1227
+STATIC_LABEL L1229        ; object descriptor of c4p
+.word 1100
+.word 0
+.word 58
 STATIC_DATA L1228
-STATIC_LABEL L1239        ; report texts of k1t
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1230        ; initial value of c4p
+.word 0
+STATIC_LABEL L1231        ; value record of c4p
+.word 0
 STATIC_DATA L1230
-STATIC_DATA L1231
+STATIC_LABEL L1233        ; object descriptor of c5t
+.word 1100
+.word 0
+.word 59
 STATIC_DATA L1232
-STATIC_DATA L1233
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1234        ; initial value of c5t
+.word 0
+STATIC_LABEL L1235        ; value record of c5t
+.word 0
 STATIC_DATA L1234
-STATIC_DATA L1235
+STATIC_LABEL L1237        ; object descriptor of c5b
+.word 1100
+.word 0
+.word 60
 STATIC_DATA L1236
-STATIC_DATA L1237
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1238        ; initial value of c5b
+.word 0
+STATIC_LABEL L1239        ; value record of c5b
+.word 0
 STATIC_DATA L1238
-STATIC_LABEL L1249        ; report texts of k1b
+STATIC_LABEL L1241        ; object descriptor of c5p
+.word 1100
+.word 0
+.word 61
 STATIC_DATA L1240
-STATIC_DATA L1241
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1242        ; initial value of c5p
+.word 0
+STATIC_LABEL L1243        ; value record of c5p
+.word 0
 STATIC_DATA L1242
-STATIC_DATA L1243
+STATIC_LABEL L1245        ; object descriptor of c6t
+.word 1100
+.word 0
+.word 62
 STATIC_DATA L1244
-STATIC_DATA L1245
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1246        ; initial value of c6t
+.word 0
+STATIC_LABEL L1247        ; value record of c6t
+.word 0
 STATIC_DATA L1246
-STATIC_DATA L1247
+STATIC_LABEL L1249        ; object descriptor of c6b
+.word 1100
+.word 0
+.word 63
 STATIC_DATA L1248
-STATIC_LABEL L1259        ; report texts of k1p
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1250        ; initial value of c6b
+.word 0
+STATIC_LABEL L1251        ; value record of c6b
+.word 0
 STATIC_DATA L1250
-STATIC_DATA L1251
+STATIC_LABEL L1253        ; object descriptor of c6p
+.word 1100
+.word 0
+.word 64
 STATIC_DATA L1252
-STATIC_DATA L1253
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1254        ; initial value of c6p
+.word 0
+STATIC_LABEL L1255        ; value record of c6p
+.word 0
 STATIC_DATA L1254
-STATIC_DATA L1255
+STATIC_LABEL L1257        ; object descriptor of c7t
+.word 1100
+.word 0
+.word 65
 STATIC_DATA L1256
-STATIC_DATA L1257
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1258        ; initial value of c7t
+.word 0
+STATIC_LABEL L1259        ; value record of c7t
+.word 0
 STATIC_DATA L1258
-STATIC_LABEL L1269        ; report texts of k2t
+STATIC_LABEL L1261        ; object descriptor of c7b
+.word 1100
+.word 0
+.word 66
 STATIC_DATA L1260
-STATIC_DATA L1261
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1262        ; initial value of c7b
+.word 0
+STATIC_LABEL L1263        ; value record of c7b
+.word 0
 STATIC_DATA L1262
-STATIC_DATA L1263
+STATIC_LABEL L1265        ; object descriptor of c7p
+.word 1100
+.word 0
+.word 67
 STATIC_DATA L1264
-STATIC_DATA L1265
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1266        ; initial value of c7p
+.word 0
+STATIC_LABEL L1267        ; value record of c7p
+.word 0
 STATIC_DATA L1266
-STATIC_DATA L1267
+STATIC_LABEL L1269        ; object descriptor of c8t
+.word 1100
+.word 0
+.word 68
 STATIC_DATA L1268
-STATIC_LABEL L1279        ; report texts of k2b
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1270        ; initial value of c8t
+.word 0
+STATIC_LABEL L1271        ; value record of c8t
+.word 0
 STATIC_DATA L1270
-STATIC_DATA L1271
+STATIC_LABEL L1273        ; object descriptor of c8b
+.word 1100
+.word 0
+.word 69
 STATIC_DATA L1272
-STATIC_DATA L1273
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1274        ; initial value of c8b
+.word 0
+STATIC_LABEL L1275        ; value record of c8b
+.word 0
 STATIC_DATA L1274
-STATIC_DATA L1275
+STATIC_LABEL L1277        ; object descriptor of c8p
+.word 1100
+.word 0
+.word 70
 STATIC_DATA L1276
-STATIC_DATA L1277
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1278        ; initial value of c8p
+.word 0
+STATIC_LABEL L1279        ; value record of c8p
+.word 0
 STATIC_DATA L1278
-STATIC_LABEL L1289        ; report texts of k2p
+STATIC_LABEL L1281        ; object descriptor of c9t
+.word 1100
+.word 0
+.word 71
 STATIC_DATA L1280
-STATIC_DATA L1281
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1282        ; initial value of c9t
+.word 0
+STATIC_LABEL L1283        ; value record of c9t
+.word 0
 STATIC_DATA L1282
-STATIC_DATA L1283
+STATIC_LABEL L1285        ; object descriptor of c9b
+.word 1100
+.word 0
+.word 72
 STATIC_DATA L1284
-STATIC_DATA L1285
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1286        ; initial value of c9b
+.word 0
+STATIC_LABEL L1287        ; value record of c9b
+.word 0
 STATIC_DATA L1286
-STATIC_DATA L1287
+STATIC_LABEL L1289        ; object descriptor of c9p
+.word 1100
+.word 0
+.word 73
 STATIC_DATA L1288
-STATIC_LABEL L1299        ; report texts of k3t
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1290        ; initial value of c9p
+.word 0
+STATIC_LABEL L1291        ; value record of c9p
+.word 0
 STATIC_DATA L1290
-STATIC_DATA L1291
+STATIC_LABEL L1293        ; object descriptor of c10t
+.word 1100
+.word 0
+.word 74
 STATIC_DATA L1292
-STATIC_DATA L1293
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1294        ; initial value of c10t
+.word 0
+STATIC_LABEL L1295        ; value record of c10t
+.word 0
 STATIC_DATA L1294
-STATIC_DATA L1295
+STATIC_LABEL L1297        ; object descriptor of c10b
+.word 1100
+.word 0
+.word 75
 STATIC_DATA L1296
-STATIC_DATA L1297
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1298        ; initial value of c10b
+.word 0
+STATIC_LABEL L1299        ; value record of c10b
+.word 0
 STATIC_DATA L1298
-STATIC_LABEL L1309        ; report texts of k3b
+STATIC_LABEL L1301        ; object descriptor of c10p
+.word 1100
+.word 0
+.word 76
 STATIC_DATA L1300
-STATIC_DATA L1301
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1302        ; initial value of c10p
+.word 0
+STATIC_LABEL L1303        ; value record of c10p
+.word 0
 STATIC_DATA L1302
-STATIC_DATA L1303
+STATIC_LABEL L1305        ; object descriptor of c11t
+.word 1100
+.word 0
+.word 77
 STATIC_DATA L1304
-STATIC_DATA L1305
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1306        ; initial value of c11t
+.word 0
+STATIC_LABEL L1307        ; value record of c11t
+.word 0
 STATIC_DATA L1306
-STATIC_DATA L1307
+STATIC_LABEL L1309        ; object descriptor of c11b
+.word 1100
+.word 0
+.word 78
 STATIC_DATA L1308
-STATIC_LABEL L1319        ; report texts of k3p
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1310        ; initial value of c11b
+.word 0
+STATIC_LABEL L1311        ; value record of c11b
+.word 0
 STATIC_DATA L1310
-STATIC_DATA L1311
+STATIC_LABEL L1313        ; object descriptor of c11p
+.word 1100
+.word 0
+.word 79
 STATIC_DATA L1312
-STATIC_DATA L1313
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1314        ; initial value of c11p
+.word 0
+STATIC_LABEL L1315        ; value record of c11p
+.word 0
 STATIC_DATA L1314
-STATIC_DATA L1315
+STATIC_LABEL L1317        ; object descriptor of s0c
+.word 1100
+.word 0
+.word 80
 STATIC_DATA L1316
-STATIC_DATA L1317
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1318        ; initial value of s0c
+.word 0
+STATIC_LABEL L1319        ; value record of s0c
+.word 0
 STATIC_DATA L1318
-STATIC_LABEL L1329        ; report texts of k4t
+STATIC_LABEL L1321        ; object descriptor of s0b
+.word 1100
+.word 0
+.word 81
 STATIC_DATA L1320
-STATIC_DATA L1321
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1322        ; initial value of s0b
+.word 0
+STATIC_LABEL L1323        ; value record of s0b
+.word 0
 STATIC_DATA L1322
-STATIC_DATA L1323
+STATIC_LABEL L1325        ; object descriptor of s0p
+.word 1100
+.word 0
+.word 82
 STATIC_DATA L1324
-STATIC_DATA L1325
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1326        ; initial value of s0p
+.word 0
+STATIC_LABEL L1327        ; value record of s0p
+.word 0
 STATIC_DATA L1326
-STATIC_DATA L1327
+STATIC_LABEL L1329        ; object descriptor of s1c
+.word 1100
+.word 0
+.word 83
 STATIC_DATA L1328
-STATIC_LABEL L1339        ; report texts of k4b
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1330        ; initial value of s1c
+.word 0
+STATIC_LABEL L1331        ; value record of s1c
+.word 0
 STATIC_DATA L1330
-STATIC_DATA L1331
+STATIC_LABEL L1333        ; object descriptor of s1b
+.word 1100
+.word 0
+.word 84
 STATIC_DATA L1332
-STATIC_DATA L1333
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1334        ; initial value of s1b
+.word 0
+STATIC_LABEL L1335        ; value record of s1b
+.word 0
 STATIC_DATA L1334
-STATIC_DATA L1335
+STATIC_LABEL L1337        ; object descriptor of s1p
+.word 1100
+.word 0
+.word 85
 STATIC_DATA L1336
-STATIC_DATA L1337
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1338        ; initial value of s1p
+.word 0
+STATIC_LABEL L1339        ; value record of s1p
+.word 0
 STATIC_DATA L1338
-STATIC_LABEL L1349        ; report texts of k4p
+STATIC_LABEL L1341        ; object descriptor of s2c
+.word 1100
+.word 0
+.word 86
 STATIC_DATA L1340
-STATIC_DATA L1341
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1342        ; initial value of s2c
+.word 0
+STATIC_LABEL L1343        ; value record of s2c
+.word 0
 STATIC_DATA L1342
-STATIC_DATA L1343
+STATIC_LABEL L1345        ; object descriptor of s2b
+.word 1100
+.word 0
+.word 87
 STATIC_DATA L1344
-STATIC_DATA L1345
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1346        ; initial value of s2b
+.word 0
+STATIC_LABEL L1347        ; value record of s2b
+.word 0
 STATIC_DATA L1346
-STATIC_DATA L1347
+STATIC_LABEL L1349        ; object descriptor of s2p
+.word 1100
+.word 0
+.word 88
 STATIC_DATA L1348
-STATIC_LABEL L1359        ; report texts of k5t
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1350        ; initial value of s2p
+.word 0
+STATIC_LABEL L1351        ; value record of s2p
+.word 0
 STATIC_DATA L1350
-STATIC_DATA L1351
+STATIC_LABEL L1353        ; object descriptor of s3c
+.word 1100
+.word 0
+.word 89
 STATIC_DATA L1352
-STATIC_DATA L1353
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1354        ; initial value of s3c
+.word 0
+STATIC_LABEL L1355        ; value record of s3c
+.word 0
 STATIC_DATA L1354
-STATIC_DATA L1355
+STATIC_LABEL L1357        ; object descriptor of s3b
+.word 1100
+.word 0
+.word 90
 STATIC_DATA L1356
-STATIC_DATA L1357
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1358        ; initial value of s3b
+.word 0
+STATIC_LABEL L1359        ; value record of s3b
+.word 0
 STATIC_DATA L1358
-STATIC_LABEL L1369        ; report texts of k5b
+STATIC_LABEL L1361        ; object descriptor of s3p
+.word 1100
+.word 0
+.word 91
 STATIC_DATA L1360
-STATIC_DATA L1361
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1362        ; initial value of s3p
+.word 0
+STATIC_LABEL L1363        ; value record of s3p
+.word 0
 STATIC_DATA L1362
-STATIC_DATA L1363
+STATIC_LABEL L1365        ; object descriptor of f0t
+.word 1100
+.word 0
+.word 92
 STATIC_DATA L1364
-STATIC_DATA L1365
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1366        ; initial value of f0t
+.word 0
+STATIC_LABEL L1367        ; value record of f0t
+.word 0
 STATIC_DATA L1366
-STATIC_DATA L1367
+STATIC_LABEL L1369        ; object descriptor of f0b
+.word 1100
+.word 0
+.word 93
 STATIC_DATA L1368
-STATIC_LABEL L1379        ; report texts of k5p
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1370        ; initial value of f0b
+.word 0
+STATIC_LABEL L1371        ; value record of f0b
+.word 0
 STATIC_DATA L1370
-STATIC_DATA L1371
+STATIC_LABEL L1373        ; object descriptor of f0p
+.word 1100
+.word 0
+.word 94
 STATIC_DATA L1372
-STATIC_DATA L1373
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1374        ; initial value of f0p
+.word 0
+STATIC_LABEL L1375        ; value record of f0p
+.word 0
 STATIC_DATA L1374
-STATIC_DATA L1375
+STATIC_LABEL L1377        ; object descriptor of w0p
+.word 1100
+.word 0
+.word 96
 STATIC_DATA L1376
-STATIC_DATA L1377
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1378        ; initial value of w0p
+.word 2
+STATIC_LABEL L1379        ; value record of w0p
+.word 0
 STATIC_DATA L1378
-STATIC_LABEL L1389        ; report texts of k6t
+STATIC_LABEL L1381        ; object descriptor of w1p
+.word 1100
+.word 0
+.word 98
 STATIC_DATA L1380
-STATIC_DATA L1381
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1382        ; initial value of w1p
+.word 2
+STATIC_LABEL L1383        ; value record of w1p
+.word 0
 STATIC_DATA L1382
-STATIC_DATA L1383
+STATIC_LABEL L1385        ; object descriptor of w2p
+.word 1100
+.word 0
+.word 100
 STATIC_DATA L1384
-STATIC_DATA L1385
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1386        ; initial value of w2p
+.word 2
+STATIC_LABEL L1387        ; value record of w2p
+.word 0
 STATIC_DATA L1386
-STATIC_DATA L1387
+STATIC_LABEL L1389        ; object descriptor of w3p
+.word 1100
+.word 0
+.word 102
 STATIC_DATA L1388
-STATIC_LABEL L1399        ; report texts of k6b
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1390        ; initial value of w3p
+.word 2
+STATIC_LABEL L1391        ; value record of w3p
+.word 0
 STATIC_DATA L1390
-STATIC_DATA L1391
-STATIC_DATA L1392
+STATIC_LABEL L1394        ; descriptor of the block wire_delay
+.word 66847740
+.word 0
+.word 19
 STATIC_DATA L1393
-STATIC_DATA L1394
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1396        ; object descriptor of w0a
+.word 1100
+.word 0
+.word 95
 STATIC_DATA L1395
-STATIC_DATA L1396
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1397        ; initial value of w0a
+.word 0
+STATIC_LABEL L1398        ; value record of w0a
+.word 0
 STATIC_DATA L1397
-STATIC_DATA L1398
-STATIC_LABEL L1409        ; report texts of k6p
-STATIC_DATA L1400
+STATIC_LABEL L1400        ; object descriptor of w1a
+.word 1100
+.word 0
+.word 97
+STATIC_DATA L1399
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1401        ; initial value of w1a
+.word 0
+STATIC_LABEL L1402        ; value record of w1a
+.word 0
 STATIC_DATA L1401
-STATIC_DATA L1402
-STATIC_DATA L1403
-STATIC_DATA L1404
+STATIC_LABEL L1403        ; delays of w1a [5, 1]
+.word 5
+.word 0
+.word 1
+.word 0
+STATIC_LABEL L1404        ; delay array (0 to 1) descriptor
+.word 65537
+.word 16
+.word 0
+.word 0
+.word 1
+.word 0
+.word 1
+.word 0
+.word 0
+.word 0
+.word 0
+STATIC_DATA L1002
+STATIC_LABEL L1406        ; object descriptor of w2a
+.word 1100
+.word 0
+.word 99
 STATIC_DATA L1405
-STATIC_DATA L1406
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1407        ; initial value of w2a
+.word 0
+STATIC_LABEL L1408        ; value record of w2a
+.word 0
 STATIC_DATA L1407
-STATIC_DATA L1408
-STATIC_LABEL L1419        ; report texts of k7t
-STATIC_DATA L1410
+STATIC_LABEL L1409        ; delays of w2a [4, 1, 5, 4, 3, 4]
+.word 4
+.word 0
+.word 1
+.word 0
+.word 5
+.word 0
+.word 4
+.word 0
+.word 3
+.word 0
+.word 4
+.word 0
+STATIC_LABEL L1410        ; delay array (0 to 5) descriptor
+.word 65537
+.word 48
+.word 0
+.word 0
+.word 5
+.word 0
+.word 5
+.word 0
+.word 0
+.word 0
+.word 0
+STATIC_DATA L1002
+STATIC_LABEL L1412        ; object descriptor of w3a
+.word 1100
+.word 0
+.word 101
 STATIC_DATA L1411
-STATIC_DATA L1412
+.word 0
+.word 0
+.word 0
+STATIC_LABEL L1413        ; initial value of w3a
+.word 0
+STATIC_LABEL L1414        ; value record of w3a
+.word 0
 STATIC_DATA L1413
-STATIC_DATA L1414
-STATIC_DATA L1415
-STATIC_DATA L1416
-STATIC_DATA L1417
-STATIC_DATA L1418
-STATIC_LABEL L1429        ; report texts of k7b
-STATIC_DATA L1420
-STATIC_DATA L1421
-STATIC_DATA L1422
-STATIC_DATA L1423
-STATIC_DATA L1424
-STATIC_DATA L1425
-STATIC_DATA L1426
-STATIC_DATA L1427
-STATIC_DATA L1428
-STATIC_LABEL L1439        ; report texts of k7p
-STATIC_DATA L1430
-STATIC_DATA L1431
-STATIC_DATA L1432
-STATIC_DATA L1433
-STATIC_DATA L1434
-STATIC_DATA L1435
-STATIC_DATA L1436
-STATIC_DATA L1437
-STATIC_DATA L1438
+STATIC_LABEL L1415        ; delays of w1p [5, 1]
+.word 5
+.word 0
+.word 1
+.word 0
+STATIC_LABEL L1416        ; delays of w2p [4, 1, 5, 4, 3, 4]
+.word 4
+.word 0
+.word 1
+.word 0
+.word 5
+.word 0
+.word 4
+.word 0
+.word 3
+.word 0
+.word 4
+.word 0
+STATIC_LABEL L1417        ; descriptor slot of k0t
+.word 0
+STATIC_LABEL L1418        ; STRING descriptor of "k0t"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1419        ; descriptor slot of k0b
+.word 0
+STATIC_LABEL L1420        ; STRING descriptor of "k0b"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1421        ; descriptor slot of k1t
+.word 0
+STATIC_LABEL L1422        ; STRING descriptor of "k1t"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1423        ; descriptor slot of k1b
+.word 0
+STATIC_LABEL L1424        ; STRING descriptor of "k1b"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1425        ; descriptor slot of k2t
+.word 0
+STATIC_LABEL L1426        ; STRING descriptor of "k2t"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1427        ; descriptor slot of k2b
+.word 0
+STATIC_LABEL L1428        ; STRING descriptor of "k2b"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1429        ; descriptor slot of k3t
+.word 0
+STATIC_LABEL L1430        ; STRING descriptor of "k3t"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1431        ; descriptor slot of k3b
+.word 0
+STATIC_LABEL L1432        ; STRING descriptor of "k3b"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1433        ; descriptor slot of k4t
+.word 0
+STATIC_LABEL L1434        ; STRING descriptor of "k4t"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1435        ; descriptor slot of k4b
+.word 0
+STATIC_LABEL L1436        ; STRING descriptor of "k4b"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1437        ; descriptor slot of k5t
+.word 0
+STATIC_LABEL L1438        ; STRING descriptor of "k5t"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1439        ; descriptor slot of k5b
+.word 0
+STATIC_LABEL L1440        ; STRING descriptor of "k5b"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1441        ; descriptor slot of k6t
+.word 0
+STATIC_LABEL L1442        ; STRING descriptor of "k6t"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1443        ; descriptor slot of k6b
+.word 0
+STATIC_LABEL L1444        ; STRING descriptor of "k6b"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1445        ; descriptor slot of k7t
+.word 0
+STATIC_LABEL L1446        ; STRING descriptor of "k7t"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1447        ; descriptor slot of k7b
+.word 0
+STATIC_LABEL L1448        ; STRING descriptor of "k7b"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1449        ; descriptor slot of c0t
+.word 0
+STATIC_LABEL L1450        ; STRING descriptor of "c0t"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1451        ; STRING descriptor of "e"
+.word 65537
+.word 1
+.word 1
+.word 0
+.word 1
+.word 0
+.word 1
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1452        ; STRING descriptor of "f"
+.word 65537
+.word 1
+.word 1
+.word 0
+.word 1
+.word 0
+.word 1
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1453        ; STRING descriptor of "c0t.rr:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1455        ; STRING descriptor of "c0t.pp:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1457        ; descriptor slot of c0b
+.word 0
+STATIC_LABEL L1458        ; STRING descriptor of "c0b"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1459        ; STRING descriptor of "c0b.rr:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1461        ; STRING descriptor of "c0b.pp:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1463        ; descriptor slot of c1t
+.word 0
+STATIC_LABEL L1464        ; STRING descriptor of "c1t"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1465        ; STRING descriptor of "c1t.sh:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1467        ; STRING descriptor of "c1t.pp:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1469        ; descriptor slot of c1b
+.word 0
+STATIC_LABEL L1470        ; STRING descriptor of "c1b"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1471        ; STRING descriptor of "c1b.sh:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1473        ; STRING descriptor of "c1b.pp:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1475        ; descriptor slot of c2t
+.word 0
+STATIC_LABEL L1476        ; STRING descriptor of "c2t"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1477        ; STRING descriptor of "c2t.sh:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1479        ; STRING descriptor of "c2t.pp:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1481        ; descriptor slot of c2b
+.word 0
+STATIC_LABEL L1482        ; STRING descriptor of "c2b"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1483        ; STRING descriptor of "c2b.sh:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1485        ; STRING descriptor of "c2b.pp:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1487        ; descriptor slot of c3t
+.word 0
+STATIC_LABEL L1488        ; STRING descriptor of "c3t"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1489        ; STRING descriptor of "c3t.rr:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1491        ; STRING descriptor of "c3t.pp:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1493        ; STRING descriptor of "c3t.sh:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1495        ; descriptor slot of c3b
+.word 0
+STATIC_LABEL L1496        ; STRING descriptor of "c3b"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1497        ; STRING descriptor of "c3b.rr:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1499        ; STRING descriptor of "c3b.pp:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1501        ; STRING descriptor of "c3b.sh:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1503        ; descriptor slot of c4t
+.word 0
+STATIC_LABEL L1504        ; STRING descriptor of "c4t"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1505        ; STRING descriptor of "c4t.rr:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1507        ; STRING descriptor of "c4t.sh:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1509        ; descriptor slot of c4b
+.word 0
+STATIC_LABEL L1510        ; STRING descriptor of "c4b"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1511        ; STRING descriptor of "c4b.rr:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1513        ; STRING descriptor of "c4b.sh:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1515        ; descriptor slot of c5t
+.word 0
+STATIC_LABEL L1516        ; STRING descriptor of "c5t"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1517        ; STRING descriptor of "c5t.sh:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1519        ; STRING descriptor of "c5t.pp:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1521        ; descriptor slot of c5b
+.word 0
+STATIC_LABEL L1522        ; STRING descriptor of "c5b"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1523        ; STRING descriptor of "c5b.sh:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1525        ; STRING descriptor of "c5b.pp:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1527        ; descriptor slot of c6t
+.word 0
+STATIC_LABEL L1528        ; STRING descriptor of "c6t"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1529        ; STRING descriptor of "c6t.rr:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1531        ; STRING descriptor of "c6t.pp:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1533        ; STRING descriptor of "c6t.sh:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1535        ; descriptor slot of c6b
+.word 0
+STATIC_LABEL L1536        ; STRING descriptor of "c6b"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1537        ; STRING descriptor of "c6b.rr:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1539        ; STRING descriptor of "c6b.pp:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1541        ; STRING descriptor of "c6b.sh:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1543        ; descriptor slot of c7t
+.word 0
+STATIC_LABEL L1544        ; STRING descriptor of "c7t"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1545        ; STRING descriptor of "c7t.pp:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1547        ; STRING descriptor of "c7t.sh:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1549        ; descriptor slot of c7b
+.word 0
+STATIC_LABEL L1550        ; STRING descriptor of "c7b"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1551        ; STRING descriptor of "c7b.pp:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1553        ; STRING descriptor of "c7b.sh:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1555        ; descriptor slot of c8t
+.word 0
+STATIC_LABEL L1556        ; STRING descriptor of "c8t"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1557        ; STRING descriptor of "c8t.sh:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1559        ; STRING descriptor of "c8t.rr:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1561        ; descriptor slot of c8b
+.word 0
+STATIC_LABEL L1562        ; STRING descriptor of "c8b"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1563        ; STRING descriptor of "c8b.sh:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1565        ; STRING descriptor of "c8b.rr:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1567        ; descriptor slot of c9t
+.word 0
+STATIC_LABEL L1568        ; STRING descriptor of "c9t"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1569        ; STRING descriptor of "c9t.rr:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1571        ; STRING descriptor of "c9t.pp:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1573        ; descriptor slot of c9b
+.word 0
+STATIC_LABEL L1574        ; STRING descriptor of "c9b"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1575        ; STRING descriptor of "c9b.rr:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1577        ; STRING descriptor of "c9b.pp:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1579        ; descriptor slot of c10t
+.word 0
+STATIC_LABEL L1580        ; STRING descriptor of "c10t"
+.word 65537
+.word 4
+.word 1
+.word 0
+.word 4
+.word 0
+.word 4
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1581        ; STRING descriptor of "c10t.pp:"
+.word 65537
+.word 8
+.word 1
+.word 0
+.word 8
+.word 0
+.word 8
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1583        ; STRING descriptor of "c10t.sh:"
+.word 65537
+.word 8
+.word 1
+.word 0
+.word 8
+.word 0
+.word 8
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1585        ; descriptor slot of c10b
+.word 0
+STATIC_LABEL L1586        ; STRING descriptor of "c10b"
+.word 65537
+.word 4
+.word 1
+.word 0
+.word 4
+.word 0
+.word 4
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1587        ; STRING descriptor of "c10b.pp:"
+.word 65537
+.word 8
+.word 1
+.word 0
+.word 8
+.word 0
+.word 8
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1589        ; STRING descriptor of "c10b.sh:"
+.word 65537
+.word 8
+.word 1
+.word 0
+.word 8
+.word 0
+.word 8
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1591        ; descriptor slot of c11t
+.word 0
+STATIC_LABEL L1592        ; STRING descriptor of "c11t"
+.word 65537
+.word 4
+.word 1
+.word 0
+.word 4
+.word 0
+.word 4
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1593        ; STRING descriptor of "c11t.sh:"
+.word 65537
+.word 8
+.word 1
+.word 0
+.word 8
+.word 0
+.word 8
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1595        ; STRING descriptor of "c11t.rr:"
+.word 65537
+.word 8
+.word 1
+.word 0
+.word 8
+.word 0
+.word 8
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1597        ; STRING descriptor of "c11t.pp:"
+.word 65537
+.word 8
+.word 1
+.word 0
+.word 8
+.word 0
+.word 8
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1599        ; descriptor slot of c11b
+.word 0
+STATIC_LABEL L1600        ; STRING descriptor of "c11b"
+.word 65537
+.word 4
+.word 1
+.word 0
+.word 4
+.word 0
+.word 4
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1601        ; STRING descriptor of "c11b.sh:"
+.word 65537
+.word 8
+.word 1
+.word 0
+.word 8
+.word 0
+.word 8
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1603        ; STRING descriptor of "c11b.rr:"
+.word 65537
+.word 8
+.word 1
+.word 0
+.word 8
+.word 0
+.word 8
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1605        ; STRING descriptor of "c11b.pp:"
+.word 65537
+.word 8
+.word 1
+.word 0
+.word 8
+.word 0
+.word 8
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1607        ; descriptor slot of s0c
+.word 0
+STATIC_LABEL L1608        ; STRING descriptor of "s0c"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1609        ; descriptor slot of s0b
+.word 0
+STATIC_LABEL L1610        ; STRING descriptor of "s0b"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1611        ; descriptor slot of s1c
+.word 0
+STATIC_LABEL L1612        ; STRING descriptor of "s1c"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1613        ; descriptor slot of s1b
+.word 0
+STATIC_LABEL L1614        ; STRING descriptor of "s1b"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1615        ; descriptor slot of s2c
+.word 0
+STATIC_LABEL L1616        ; STRING descriptor of "s2c"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1617        ; descriptor slot of s2b
+.word 0
+STATIC_LABEL L1618        ; STRING descriptor of "s2b"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1619        ; descriptor slot of s3c
+.word 0
+STATIC_LABEL L1620        ; STRING descriptor of "s3c"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1621        ; descriptor slot of s3b
+.word 0
+STATIC_LABEL L1622        ; STRING descriptor of "s3b"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1623        ; descriptor slot of f0t
+.word 0
+STATIC_LABEL L1624        ; STRING descriptor of "f0t"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1625        ; descriptor slot of f0b
+.word 0
+STATIC_LABEL L1626        ; STRING descriptor of "f0b"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1735        ; STRING descriptor of "k0p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1736        ; STRING descriptor of "k1p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1737        ; STRING descriptor of "k2p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1738        ; STRING descriptor of "k3p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1739        ; STRING descriptor of "k4p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1740        ; STRING descriptor of "k5p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1741        ; STRING descriptor of "k6p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1742        ; STRING descriptor of "k7p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1743        ; STRING descriptor of "c0p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1744        ; STRING descriptor of "c0p.rr:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1746        ; STRING descriptor of "c0p.pp:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1748        ; STRING descriptor of "c1p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1749        ; STRING descriptor of "c1p.sh:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1751        ; STRING descriptor of "c1p.pp:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1753        ; STRING descriptor of "c2p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1754        ; STRING descriptor of "c2p.sh:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1756        ; STRING descriptor of "c2p.pp:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1758        ; STRING descriptor of "c3p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1759        ; STRING descriptor of "c3p.rr:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1761        ; STRING descriptor of "c3p.pp:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1763        ; STRING descriptor of "c3p.sh:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1765        ; STRING descriptor of "c4p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1766        ; STRING descriptor of "c4p.rr:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1768        ; STRING descriptor of "c4p.sh:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1770        ; STRING descriptor of "c5p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1771        ; STRING descriptor of "c5p.sh:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1773        ; STRING descriptor of "c5p.pp:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1775        ; STRING descriptor of "c6p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1776        ; STRING descriptor of "c6p.rr:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1778        ; STRING descriptor of "c6p.pp:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1780        ; STRING descriptor of "c6p.sh:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1782        ; STRING descriptor of "c7p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1783        ; STRING descriptor of "c7p.pp:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1785        ; STRING descriptor of "c7p.sh:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1787        ; STRING descriptor of "c8p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1788        ; STRING descriptor of "c8p.sh:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1790        ; STRING descriptor of "c8p.rr:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1792        ; STRING descriptor of "c9p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1793        ; STRING descriptor of "c9p.rr:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1795        ; STRING descriptor of "c9p.pp:"
+.word 65537
+.word 7
+.word 1
+.word 0
+.word 7
+.word 0
+.word 7
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1797        ; STRING descriptor of "c10p"
+.word 65537
+.word 4
+.word 1
+.word 0
+.word 4
+.word 0
+.word 4
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1798        ; STRING descriptor of "c10p.pp:"
+.word 65537
+.word 8
+.word 1
+.word 0
+.word 8
+.word 0
+.word 8
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1800        ; STRING descriptor of "c10p.sh:"
+.word 65537
+.word 8
+.word 1
+.word 0
+.word 8
+.word 0
+.word 8
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1802        ; STRING descriptor of "c11p"
+.word 65537
+.word 4
+.word 1
+.word 0
+.word 4
+.word 0
+.word 4
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1803        ; STRING descriptor of "c11p.sh:"
+.word 65537
+.word 8
+.word 1
+.word 0
+.word 8
+.word 0
+.word 8
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1805        ; STRING descriptor of "c11p.rr:"
+.word 65537
+.word 8
+.word 1
+.word 0
+.word 8
+.word 0
+.word 8
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1807        ; STRING descriptor of "c11p.pp:"
+.word 65537
+.word 8
+.word 1
+.word 0
+.word 8
+.word 0
+.word 8
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1809        ; STRING descriptor of "s0p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1810        ; STRING descriptor of "s1p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1811        ; STRING descriptor of "s2p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1812        ; STRING descriptor of "s3p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1813        ; STRING descriptor of "f0p"
+.word 65537
+.word 3
+.word 1
+.word 0
+.word 3
+.word 0
+.word 3
+.word 0
+.word 1
+.word 0
+.word 0
+STATIC_DATA L1001
+STATIC_LABEL L1823        ; report texts of k0t
+STATIC_DATA L1814
+STATIC_DATA L1815
+STATIC_DATA L1816
+STATIC_DATA L1817
+STATIC_DATA L1818
+STATIC_DATA L1819
+STATIC_DATA L1820
+STATIC_DATA L1821
+STATIC_DATA L1822
+STATIC_LABEL L1833        ; report texts of k0b
+STATIC_DATA L1824
+STATIC_DATA L1825
+STATIC_DATA L1826
+STATIC_DATA L1827
+STATIC_DATA L1828
+STATIC_DATA L1829
+STATIC_DATA L1830
+STATIC_DATA L1831
+STATIC_DATA L1832
+STATIC_LABEL L1843        ; report texts of k0p
+STATIC_DATA L1834
+STATIC_DATA L1835
+STATIC_DATA L1836
+STATIC_DATA L1837
+STATIC_DATA L1838
+STATIC_DATA L1839
+STATIC_DATA L1840
+STATIC_DATA L1841
+STATIC_DATA L1842
+STATIC_LABEL L1853        ; report texts of k1t
+STATIC_DATA L1844
+STATIC_DATA L1845
+STATIC_DATA L1846
+STATIC_DATA L1847
+STATIC_DATA L1848
+STATIC_DATA L1849
+STATIC_DATA L1850
+STATIC_DATA L1851
+STATIC_DATA L1852
+STATIC_LABEL L1863        ; report texts of k1b
+STATIC_DATA L1854
+STATIC_DATA L1855
+STATIC_DATA L1856
+STATIC_DATA L1857
+STATIC_DATA L1858
+STATIC_DATA L1859
+STATIC_DATA L1860
+STATIC_DATA L1861
+STATIC_DATA L1862
+STATIC_LABEL L1873        ; report texts of k1p
+STATIC_DATA L1864
+STATIC_DATA L1865
+STATIC_DATA L1866
+STATIC_DATA L1867
+STATIC_DATA L1868
+STATIC_DATA L1869
+STATIC_DATA L1870
+STATIC_DATA L1871
+STATIC_DATA L1872
+STATIC_LABEL L1883        ; report texts of k2t
+STATIC_DATA L1874
+STATIC_DATA L1875
+STATIC_DATA L1876
+STATIC_DATA L1877
+STATIC_DATA L1878
+STATIC_DATA L1879
+STATIC_DATA L1880
+STATIC_DATA L1881
+STATIC_DATA L1882
+STATIC_LABEL L1893        ; report texts of k2b
+STATIC_DATA L1884
+STATIC_DATA L1885
+STATIC_DATA L1886
+STATIC_DATA L1887
+STATIC_DATA L1888
+STATIC_DATA L1889
+STATIC_DATA L1890
+STATIC_DATA L1891
+STATIC_DATA L1892
+STATIC_LABEL L1903        ; report texts of k2p
+STATIC_DATA L1894
+STATIC_DATA L1895
+STATIC_DATA L1896
+STATIC_DATA L1897
+STATIC_DATA L1898
+STATIC_DATA L1899
+STATIC_DATA L1900
+STATIC_DATA L1901
+STATIC_DATA L1902
+STATIC_LABEL L1913        ; report texts of k3t
+STATIC_DATA L1904
+STATIC_DATA L1905
+STATIC_DATA L1906
+STATIC_DATA L1907
+STATIC_DATA L1908
+STATIC_DATA L1909
+STATIC_DATA L1910
+STATIC_DATA L1911
+STATIC_DATA L1912
+STATIC_LABEL L1923        ; report texts of k3b
+STATIC_DATA L1914
+STATIC_DATA L1915
+STATIC_DATA L1916
+STATIC_DATA L1917
+STATIC_DATA L1918
+STATIC_DATA L1919
+STATIC_DATA L1920
+STATIC_DATA L1921
+STATIC_DATA L1922
+STATIC_LABEL L1933        ; report texts of k3p
+STATIC_DATA L1924
+STATIC_DATA L1925
+STATIC_DATA L1926
+STATIC_DATA L1927
+STATIC_DATA L1928
+STATIC_DATA L1929
+STATIC_DATA L1930
+STATIC_DATA L1931
+STATIC_DATA L1932
+STATIC_LABEL L1943        ; report texts of k4t
+STATIC_DATA L1934
+STATIC_DATA L1935
+STATIC_DATA L1936
+STATIC_DATA L1937
+STATIC_DATA L1938
+STATIC_DATA L1939
+STATIC_DATA L1940
+STATIC_DATA L1941
+STATIC_DATA L1942
+STATIC_LABEL L1953        ; report texts of k4b
+STATIC_DATA L1944
+STATIC_DATA L1945
+STATIC_DATA L1946
+STATIC_DATA L1947
+STATIC_DATA L1948
+STATIC_DATA L1949
+STATIC_DATA L1950
+STATIC_DATA L1951
+STATIC_DATA L1952
+STATIC_LABEL L1963        ; report texts of k4p
+STATIC_DATA L1954
+STATIC_DATA L1955
+STATIC_DATA L1956
+STATIC_DATA L1957
+STATIC_DATA L1958
+STATIC_DATA L1959
+STATIC_DATA L1960
+STATIC_DATA L1961
+STATIC_DATA L1962
+STATIC_LABEL L1973        ; report texts of k5t
+STATIC_DATA L1964
+STATIC_DATA L1965
+STATIC_DATA L1966
+STATIC_DATA L1967
+STATIC_DATA L1968
+STATIC_DATA L1969
+STATIC_DATA L1970
+STATIC_DATA L1971
+STATIC_DATA L1972
+STATIC_LABEL L1983        ; report texts of k5b
+STATIC_DATA L1974
+STATIC_DATA L1975
+STATIC_DATA L1976
+STATIC_DATA L1977
+STATIC_DATA L1978
+STATIC_DATA L1979
+STATIC_DATA L1980
+STATIC_DATA L1981
+STATIC_DATA L1982
+STATIC_LABEL L1993        ; report texts of k5p
+STATIC_DATA L1984
+STATIC_DATA L1985
+STATIC_DATA L1986
+STATIC_DATA L1987
+STATIC_DATA L1988
+STATIC_DATA L1989
+STATIC_DATA L1990
+STATIC_DATA L1991
+STATIC_DATA L1992
+STATIC_LABEL L2003        ; report texts of k6t
+STATIC_DATA L1994
+STATIC_DATA L1995
+STATIC_DATA L1996
+STATIC_DATA L1997
+STATIC_DATA L1998
+STATIC_DATA L1999
+STATIC_DATA L2000
+STATIC_DATA L2001
+STATIC_DATA L2002
+STATIC_LABEL L2013        ; report texts of k6b
+STATIC_DATA L2004
+STATIC_DATA L2005
+STATIC_DATA L2006
+STATIC_DATA L2007
+STATIC_DATA L2008
+STATIC_DATA L2009
+STATIC_DATA L2010
+STATIC_DATA L2011
+STATIC_DATA L2012
+STATIC_LABEL L2023        ; report texts of k6p
+STATIC_DATA L2014
+STATIC_DATA L2015
+STATIC_DATA L2016
+STATIC_DATA L2017
+STATIC_DATA L2018
+STATIC_DATA L2019
+STATIC_DATA L2020
+STATIC_DATA L2021
+STATIC_DATA L2022
+STATIC_LABEL L2033        ; report texts of k7t
+STATIC_DATA L2024
+STATIC_DATA L2025
+STATIC_DATA L2026
+STATIC_DATA L2027
+STATIC_DATA L2028
+STATIC_DATA L2029
+STATIC_DATA L2030
+STATIC_DATA L2031
+STATIC_DATA L2032
+STATIC_LABEL L2043        ; report texts of k7b
+STATIC_DATA L2034
+STATIC_DATA L2035
+STATIC_DATA L2036
+STATIC_DATA L2037
+STATIC_DATA L2038
+STATIC_DATA L2039
+STATIC_DATA L2040
+STATIC_DATA L2041
+STATIC_DATA L2042
+STATIC_LABEL L2053        ; report texts of k7p
+STATIC_DATA L2044
+STATIC_DATA L2045
+STATIC_DATA L2046
+STATIC_DATA L2047
+STATIC_DATA L2048
+STATIC_DATA L2049
+STATIC_DATA L2050
+STATIC_DATA L2051
+STATIC_DATA L2052
+STATIC_LABEL L2063        ; report texts of c0t
+STATIC_DATA L2054
+STATIC_DATA L2055
+STATIC_DATA L2056
+STATIC_DATA L2057
+STATIC_DATA L2058
+STATIC_DATA L2059
+STATIC_DATA L2060
+STATIC_DATA L2061
+STATIC_DATA L2062
+STATIC_LABEL L2073        ; report texts of c0b
+STATIC_DATA L2064
+STATIC_DATA L2065
+STATIC_DATA L2066
+STATIC_DATA L2067
+STATIC_DATA L2068
+STATIC_DATA L2069
+STATIC_DATA L2070
+STATIC_DATA L2071
+STATIC_DATA L2072
+STATIC_LABEL L2083        ; report texts of c0p
+STATIC_DATA L2074
+STATIC_DATA L2075
+STATIC_DATA L2076
+STATIC_DATA L2077
+STATIC_DATA L2078
+STATIC_DATA L2079
+STATIC_DATA L2080
+STATIC_DATA L2081
+STATIC_DATA L2082
+STATIC_LABEL L2093        ; report texts of c1t
+STATIC_DATA L2084
+STATIC_DATA L2085
+STATIC_DATA L2086
+STATIC_DATA L2087
+STATIC_DATA L2088
+STATIC_DATA L2089
+STATIC_DATA L2090
+STATIC_DATA L2091
+STATIC_DATA L2092
+STATIC_LABEL L2103        ; report texts of c1b
+STATIC_DATA L2094
+STATIC_DATA L2095
+STATIC_DATA L2096
+STATIC_DATA L2097
+STATIC_DATA L2098
+STATIC_DATA L2099
+STATIC_DATA L2100
+STATIC_DATA L2101
+STATIC_DATA L2102
+STATIC_LABEL L2113        ; report texts of c1p
+STATIC_DATA L2104
+STATIC_DATA L2105
+STATIC_DATA L2106
+STATIC_DATA L2107
+STATIC_DATA L2108
+STATIC_DATA L2109
+STATIC_DATA L2110
+STATIC_DATA L2111
+STATIC_DATA L2112
+STATIC_LABEL L2123        ; report texts of c2t
+STATIC_DATA L2114
+STATIC_DATA L2115
+STATIC_DATA L2116
+STATIC_DATA L2117
+STATIC_DATA L2118
+STATIC_DATA L2119
+STATIC_DATA L2120
+STATIC_DATA L2121
+STATIC_DATA L2122
+STATIC_LABEL L2133        ; report texts of c2b
+STATIC_DATA L2124
+STATIC_DATA L2125
+STATIC_DATA L2126
+STATIC_DATA L2127
+STATIC_DATA L2128
+STATIC_DATA L2129
+STATIC_DATA L2130
+STATIC_DATA L2131
+STATIC_DATA L2132
+STATIC_LABEL L2143        ; report texts of c2p
+STATIC_DATA L2134
+STATIC_DATA L2135
+STATIC_DATA L2136
+STATIC_DATA L2137
+STATIC_DATA L2138
+STATIC_DATA L2139
+STATIC_DATA L2140
+STATIC_DATA L2141
+STATIC_DATA L2142
+STATIC_LABEL L2153        ; report texts of c3t
+STATIC_DATA L2144
+STATIC_DATA L2145
+STATIC_DATA L2146
+STATIC_DATA L2147
+STATIC_DATA L2148
+STATIC_DATA L2149
+STATIC_DATA L2150
+STATIC_DATA L2151
+STATIC_DATA L2152
+STATIC_LABEL L2163        ; report texts of c3b
+STATIC_DATA L2154
+STATIC_DATA L2155
+STATIC_DATA L2156
+STATIC_DATA L2157
+STATIC_DATA L2158
+STATIC_DATA L2159
+STATIC_DATA L2160
+STATIC_DATA L2161
+STATIC_DATA L2162
+STATIC_LABEL L2173        ; report texts of c3p
+STATIC_DATA L2164
+STATIC_DATA L2165
+STATIC_DATA L2166
+STATIC_DATA L2167
+STATIC_DATA L2168
+STATIC_DATA L2169
+STATIC_DATA L2170
+STATIC_DATA L2171
+STATIC_DATA L2172
+STATIC_LABEL L2183        ; report texts of c4t
+STATIC_DATA L2174
+STATIC_DATA L2175
+STATIC_DATA L2176
+STATIC_DATA L2177
+STATIC_DATA L2178
+STATIC_DATA L2179
+STATIC_DATA L2180
+STATIC_DATA L2181
+STATIC_DATA L2182
+STATIC_LABEL L2193        ; report texts of c4b
+STATIC_DATA L2184
+STATIC_DATA L2185
+STATIC_DATA L2186
+STATIC_DATA L2187
+STATIC_DATA L2188
+STATIC_DATA L2189
+STATIC_DATA L2190
+STATIC_DATA L2191
+STATIC_DATA L2192
+STATIC_LABEL L2203        ; report texts of c4p
+STATIC_DATA L2194
+STATIC_DATA L2195
+STATIC_DATA L2196
+STATIC_DATA L2197
+STATIC_DATA L2198
+STATIC_DATA L2199
+STATIC_DATA L2200
+STATIC_DATA L2201
+STATIC_DATA L2202
+STATIC_LABEL L2213        ; report texts of c5t
+STATIC_DATA L2204
+STATIC_DATA L2205
+STATIC_DATA L2206
+STATIC_DATA L2207
+STATIC_DATA L2208
+STATIC_DATA L2209
+STATIC_DATA L2210
+STATIC_DATA L2211
+STATIC_DATA L2212
+STATIC_LABEL L2223        ; report texts of c5b
+STATIC_DATA L2214
+STATIC_DATA L2215
+STATIC_DATA L2216
+STATIC_DATA L2217
+STATIC_DATA L2218
+STATIC_DATA L2219
+STATIC_DATA L2220
+STATIC_DATA L2221
+STATIC_DATA L2222
+STATIC_LABEL L2233        ; report texts of c5p
+STATIC_DATA L2224
+STATIC_DATA L2225
+STATIC_DATA L2226
+STATIC_DATA L2227
+STATIC_DATA L2228
+STATIC_DATA L2229
+STATIC_DATA L2230
+STATIC_DATA L2231
+STATIC_DATA L2232
+STATIC_LABEL L2243        ; report texts of c6t
+STATIC_DATA L2234
+STATIC_DATA L2235
+STATIC_DATA L2236
+STATIC_DATA L2237
+STATIC_DATA L2238
+STATIC_DATA L2239
+STATIC_DATA L2240
+STATIC_DATA L2241
+STATIC_DATA L2242
+STATIC_LABEL L2253        ; report texts of c6b
+STATIC_DATA L2244
+STATIC_DATA L2245
+STATIC_DATA L2246
+STATIC_DATA L2247
+STATIC_DATA L2248
+STATIC_DATA L2249
+STATIC_DATA L2250
+STATIC_DATA L2251
+STATIC_DATA L2252
+STATIC_LABEL L2263        ; report texts of c6p
+STATIC_DATA L2254
+STATIC_DATA L2255
+STATIC_DATA L2256
+STATIC_DATA L2257
+STATIC_DATA L2258
+STATIC_DATA L2259
+STATIC_DATA L2260
+STATIC_DATA L2261
+STATIC_DATA L2262
+STATIC_LABEL L2273        ; report texts of c7t
+STATIC_DATA L2264
+STATIC_DATA L2265
+STATIC_DATA L2266
+STATIC_DATA L2267
+STATIC_DATA L2268
+STATIC_DATA L2269
+STATIC_DATA L2270
+STATIC_DATA L2271
+STATIC_DATA L2272
+STATIC_LABEL L2283        ; report texts of c7b
+STATIC_DATA L2274
+STATIC_DATA L2275
+STATIC_DATA L2276
+STATIC_DATA L2277
+STATIC_DATA L2278
+STATIC_DATA L2279
+STATIC_DATA L2280
+STATIC_DATA L2281
+STATIC_DATA L2282
+STATIC_LABEL L2293        ; report texts of c7p
+STATIC_DATA L2284
+STATIC_DATA L2285
+STATIC_DATA L2286
+STATIC_DATA L2287
+STATIC_DATA L2288
+STATIC_DATA L2289
+STATIC_DATA L2290
+STATIC_DATA L2291
+STATIC_DATA L2292
+STATIC_LABEL L2303        ; report texts of c8t
+STATIC_DATA L2294
+STATIC_DATA L2295
+STATIC_DATA L2296
+STATIC_DATA L2297
+STATIC_DATA L2298
+STATIC_DATA L2299
+STATIC_DATA L2300
+STATIC_DATA L2301
+STATIC_DATA L2302
+STATIC_LABEL L2313        ; report texts of c8b
+STATIC_DATA L2304
+STATIC_DATA L2305
+STATIC_DATA L2306
+STATIC_DATA L2307
+STATIC_DATA L2308
+STATIC_DATA L2309
+STATIC_DATA L2310
+STATIC_DATA L2311
+STATIC_DATA L2312
+STATIC_LABEL L2323        ; report texts of c8p
+STATIC_DATA L2314
+STATIC_DATA L2315
+STATIC_DATA L2316
+STATIC_DATA L2317
+STATIC_DATA L2318
+STATIC_DATA L2319
+STATIC_DATA L2320
+STATIC_DATA L2321
+STATIC_DATA L2322
+STATIC_LABEL L2333        ; report texts of c9t
+STATIC_DATA L2324
+STATIC_DATA L2325
+STATIC_DATA L2326
+STATIC_DATA L2327
+STATIC_DATA L2328
+STATIC_DATA L2329
+STATIC_DATA L2330
+STATIC_DATA L2331
+STATIC_DATA L2332
+STATIC_LABEL L2343        ; report texts of c9b
+STATIC_DATA L2334
+STATIC_DATA L2335
+STATIC_DATA L2336
+STATIC_DATA L2337
+STATIC_DATA L2338
+STATIC_DATA L2339
+STATIC_DATA L2340
+STATIC_DATA L2341
+STATIC_DATA L2342
+STATIC_LABEL L2353        ; report texts of c9p
+STATIC_DATA L2344
+STATIC_DATA L2345
+STATIC_DATA L2346
+STATIC_DATA L2347
+STATIC_DATA L2348
+STATIC_DATA L2349
+STATIC_DATA L2350
+STATIC_DATA L2351
+STATIC_DATA L2352
+STATIC_LABEL L2363        ; report texts of c10t
+STATIC_DATA L2354
+STATIC_DATA L2355
+STATIC_DATA L2356
+STATIC_DATA L2357
+STATIC_DATA L2358
+STATIC_DATA L2359
+STATIC_DATA L2360
+STATIC_DATA L2361
+STATIC_DATA L2362
+STATIC_LABEL L2373        ; report texts of c10b
+STATIC_DATA L2364
+STATIC_DATA L2365
+STATIC_DATA L2366
+STATIC_DATA L2367
+STATIC_DATA L2368
+STATIC_DATA L2369
+STATIC_DATA L2370
+STATIC_DATA L2371
+STATIC_DATA L2372
+STATIC_LABEL L2383        ; report texts of c10p
+STATIC_DATA L2374
+STATIC_DATA L2375
+STATIC_DATA L2376
+STATIC_DATA L2377
+STATIC_DATA L2378
+STATIC_DATA L2379
+STATIC_DATA L2380
+STATIC_DATA L2381
+STATIC_DATA L2382
+STATIC_LABEL L2393        ; report texts of c11t
+STATIC_DATA L2384
+STATIC_DATA L2385
+STATIC_DATA L2386
+STATIC_DATA L2387
+STATIC_DATA L2388
+STATIC_DATA L2389
+STATIC_DATA L2390
+STATIC_DATA L2391
+STATIC_DATA L2392
+STATIC_LABEL L2403        ; report texts of c11b
+STATIC_DATA L2394
+STATIC_DATA L2395
+STATIC_DATA L2396
+STATIC_DATA L2397
+STATIC_DATA L2398
+STATIC_DATA L2399
+STATIC_DATA L2400
+STATIC_DATA L2401
+STATIC_DATA L2402
+STATIC_LABEL L2413        ; report texts of c11p
+STATIC_DATA L2404
+STATIC_DATA L2405
+STATIC_DATA L2406
+STATIC_DATA L2407
+STATIC_DATA L2408
+STATIC_DATA L2409
+STATIC_DATA L2410
+STATIC_DATA L2411
+STATIC_DATA L2412
+STATIC_LABEL L2423        ; report texts of s0c
+STATIC_DATA L2414
+STATIC_DATA L2415
+STATIC_DATA L2416
+STATIC_DATA L2417
+STATIC_DATA L2418
+STATIC_DATA L2419
+STATIC_DATA L2420
+STATIC_DATA L2421
+STATIC_DATA L2422
+STATIC_LABEL L2433        ; report texts of s0b
+STATIC_DATA L2424
+STATIC_DATA L2425
+STATIC_DATA L2426
+STATIC_DATA L2427
+STATIC_DATA L2428
+STATIC_DATA L2429
+STATIC_DATA L2430
+STATIC_DATA L2431
+STATIC_DATA L2432
+STATIC_LABEL L2443        ; report texts of s0p
+STATIC_DATA L2434
+STATIC_DATA L2435
+STATIC_DATA L2436
+STATIC_DATA L2437
+STATIC_DATA L2438
+STATIC_DATA L2439
+STATIC_DATA L2440
+STATIC_DATA L2441
+STATIC_DATA L2442
+STATIC_LABEL L2453        ; report texts of s1c
+STATIC_DATA L2444
+STATIC_DATA L2445
+STATIC_DATA L2446
+STATIC_DATA L2447
+STATIC_DATA L2448
+STATIC_DATA L2449
+STATIC_DATA L2450
+STATIC_DATA L2451
+STATIC_DATA L2452
+STATIC_LABEL L2463        ; report texts of s1b
+STATIC_DATA L2454
+STATIC_DATA L2455
+STATIC_DATA L2456
+STATIC_DATA L2457
+STATIC_DATA L2458
+STATIC_DATA L2459
+STATIC_DATA L2460
+STATIC_DATA L2461
+STATIC_DATA L2462
+STATIC_LABEL L2473        ; report texts of s1p
+STATIC_DATA L2464
+STATIC_DATA L2465
+STATIC_DATA L2466
+STATIC_DATA L2467
+STATIC_DATA L2468
+STATIC_DATA L2469
+STATIC_DATA L2470
+STATIC_DATA L2471
+STATIC_DATA L2472
+STATIC_LABEL L2483        ; report texts of s2c
+STATIC_DATA L2474
+STATIC_DATA L2475
+STATIC_DATA L2476
+STATIC_DATA L2477
+STATIC_DATA L2478
+STATIC_DATA L2479
+STATIC_DATA L2480
+STATIC_DATA L2481
+STATIC_DATA L2482
+STATIC_LABEL L2493        ; report texts of s2b
+STATIC_DATA L2484
+STATIC_DATA L2485
+STATIC_DATA L2486
+STATIC_DATA L2487
+STATIC_DATA L2488
+STATIC_DATA L2489
+STATIC_DATA L2490
+STATIC_DATA L2491
+STATIC_DATA L2492
+STATIC_LABEL L2503        ; report texts of s2p
+STATIC_DATA L2494
+STATIC_DATA L2495
+STATIC_DATA L2496
+STATIC_DATA L2497
+STATIC_DATA L2498
+STATIC_DATA L2499
+STATIC_DATA L2500
+STATIC_DATA L2501
+STATIC_DATA L2502
+STATIC_LABEL L2513        ; report texts of s3c
+STATIC_DATA L2504
+STATIC_DATA L2505
+STATIC_DATA L2506
+STATIC_DATA L2507
+STATIC_DATA L2508
+STATIC_DATA L2509
+STATIC_DATA L2510
+STATIC_DATA L2511
+STATIC_DATA L2512
+STATIC_LABEL L2523        ; report texts of s3b
+STATIC_DATA L2514
+STATIC_DATA L2515
+STATIC_DATA L2516
+STATIC_DATA L2517
+STATIC_DATA L2518
+STATIC_DATA L2519
+STATIC_DATA L2520
+STATIC_DATA L2521
+STATIC_DATA L2522
+STATIC_LABEL L2533        ; report texts of s3p
+STATIC_DATA L2524
+STATIC_DATA L2525
+STATIC_DATA L2526
+STATIC_DATA L2527
+STATIC_DATA L2528
+STATIC_DATA L2529
+STATIC_DATA L2530
+STATIC_DATA L2531
+STATIC_DATA L2532
+STATIC_LABEL L2543        ; report texts of f0t
+STATIC_DATA L2534
+STATIC_DATA L2535
+STATIC_DATA L2536
+STATIC_DATA L2537
+STATIC_DATA L2538
+STATIC_DATA L2539
+STATIC_DATA L2540
+STATIC_DATA L2541
+STATIC_DATA L2542
+STATIC_LABEL L2553        ; report texts of f0b
+STATIC_DATA L2544
+STATIC_DATA L2545
+STATIC_DATA L2546
+STATIC_DATA L2547
+STATIC_DATA L2548
+STATIC_DATA L2549
+STATIC_DATA L2550
+STATIC_DATA L2551
+STATIC_DATA L2552
+STATIC_LABEL L2563        ; report texts of f0p
+STATIC_DATA L2554
+STATIC_DATA L2555
+STATIC_DATA L2556
+STATIC_DATA L2557
+STATIC_DATA L2558
+STATIC_DATA L2559
+STATIC_DATA L2560
+STATIC_DATA L2561
+STATIC_DATA L2562
+STATIC_LABEL L2573        ; report texts of w0a
+STATIC_DATA L2564
+STATIC_DATA L2565
+STATIC_DATA L2566
+STATIC_DATA L2567
+STATIC_DATA L2568
+STATIC_DATA L2569
+STATIC_DATA L2570
+STATIC_DATA L2571
+STATIC_DATA L2572
+STATIC_LABEL L2583        ; report texts of w0p
+STATIC_DATA L2574
+STATIC_DATA L2575
+STATIC_DATA L2576
+STATIC_DATA L2577
+STATIC_DATA L2578
+STATIC_DATA L2579
+STATIC_DATA L2580
+STATIC_DATA L2581
+STATIC_DATA L2582
+STATIC_LABEL L2593        ; report texts of w1a
+STATIC_DATA L2584
+STATIC_DATA L2585
+STATIC_DATA L2586
+STATIC_DATA L2587
+STATIC_DATA L2588
+STATIC_DATA L2589
+STATIC_DATA L2590
+STATIC_DATA L2591
+STATIC_DATA L2592
+STATIC_LABEL L2603        ; report texts of w1p
+STATIC_DATA L2594
+STATIC_DATA L2595
+STATIC_DATA L2596
+STATIC_DATA L2597
+STATIC_DATA L2598
+STATIC_DATA L2599
+STATIC_DATA L2600
+STATIC_DATA L2601
+STATIC_DATA L2602
+STATIC_LABEL L2613        ; report texts of w2a
+STATIC_DATA L2604
+STATIC_DATA L2605
+STATIC_DATA L2606
+STATIC_DATA L2607
+STATIC_DATA L2608
+STATIC_DATA L2609
+STATIC_DATA L2610
+STATIC_DATA L2611
+STATIC_DATA L2612
+STATIC_LABEL L2623        ; report texts of w2p
+STATIC_DATA L2614
+STATIC_DATA L2615
+STATIC_DATA L2616
+STATIC_DATA L2617
+STATIC_DATA L2618
+STATIC_DATA L2619
+STATIC_DATA L2620
+STATIC_DATA L2621
+STATIC_DATA L2622
+STATIC_LABEL L2633        ; report texts of w3a
+STATIC_DATA L2624
+STATIC_DATA L2625
+STATIC_DATA L2626
+STATIC_DATA L2627
+STATIC_DATA L2628
+STATIC_DATA L2629
+STATIC_DATA L2630
+STATIC_DATA L2631
+STATIC_DATA L2632
+STATIC_LABEL L2643        ; report texts of w3p
+STATIC_DATA L2634
+STATIC_DATA L2635
+STATIC_DATA L2636
+STATIC_DATA L2637
+STATIC_DATA L2638
+STATIC_DATA L2639
+STATIC_DATA L2640
+STATIC_DATA L2641
+STATIC_DATA L2642
 
-STATIC_LABEL L1015
+STATIC_LABEL L1052
 .asciz "a"
-STATIC_LABEL L1019
+STATIC_LABEL L1056
 .asciz "b"
-STATIC_LABEL L1023
+STATIC_LABEL L1060
 .asciz "c"
-STATIC_LABEL L1027
+STATIC_LABEL L1064
 .asciz "d"
-STATIC_LABEL L1031
+STATIC_LABEL L1068
+.asciz "e"
+STATIC_LABEL L1072
+.asciz "f"
+STATIC_LABEL L1076
 .asciz "k0t"
-STATIC_LABEL L1035
+STATIC_LABEL L1080
 .asciz "k0b"
-STATIC_LABEL L1039
+STATIC_LABEL L1084
 .asciz "k0p"
-STATIC_LABEL L1043
+STATIC_LABEL L1088
 .asciz "k1t"
-STATIC_LABEL L1047
+STATIC_LABEL L1092
 .asciz "k1b"
-STATIC_LABEL L1051
+STATIC_LABEL L1096
 .asciz "k1p"
-STATIC_LABEL L1055
+STATIC_LABEL L1100
 .asciz "k2t"
-STATIC_LABEL L1059
+STATIC_LABEL L1104
 .asciz "k2b"
-STATIC_LABEL L1063
+STATIC_LABEL L1108
 .asciz "k2p"
-STATIC_LABEL L1067
+STATIC_LABEL L1112
 .asciz "k3t"
-STATIC_LABEL L1071
+STATIC_LABEL L1116
 .asciz "k3b"
-STATIC_LABEL L1075
+STATIC_LABEL L1120
 .asciz "k3p"
-STATIC_LABEL L1079
+STATIC_LABEL L1124
 .asciz "k4t"
-STATIC_LABEL L1083
+STATIC_LABEL L1128
 .asciz "k4b"
-STATIC_LABEL L1087
+STATIC_LABEL L1132
 .asciz "k4p"
-STATIC_LABEL L1091
+STATIC_LABEL L1136
 .asciz "k5t"
-STATIC_LABEL L1095
+STATIC_LABEL L1140
 .asciz "k5b"
-STATIC_LABEL L1099
+STATIC_LABEL L1144
 .asciz "k5p"
-STATIC_LABEL L1103
+STATIC_LABEL L1148
 .asciz "k6t"
-STATIC_LABEL L1107
+STATIC_LABEL L1152
 .asciz "k6b"
-STATIC_LABEL L1111
+STATIC_LABEL L1156
 .asciz "k6p"
-STATIC_LABEL L1115
-.asciz "k7t"
-STATIC_LABEL L1119
-.asciz "k7b"
-STATIC_LABEL L1123
-.asciz "k7p"
-STATIC_LABEL L1127
-.asciz "stimulus"
 STATIC_LABEL L1160
-.asciz "plain_k0p"
-STATIC_LABEL L1161
-.asciz "plain_k1p"
-STATIC_LABEL L1162
-.asciz "plain_k2p"
-STATIC_LABEL L1163
-.asciz "plain_k3p"
+.asciz "k7t"
 STATIC_LABEL L1164
-.asciz "plain_k4p"
-STATIC_LABEL L1165
-.asciz "plain_k5p"
-STATIC_LABEL L1166
-.asciz "plain_k6p"
-STATIC_LABEL L1167
-.asciz "plain_k7p"
+.asciz "k7b"
 STATIC_LABEL L1168
-.asciz "reporter_k0t"
-STATIC_LABEL L1169
-.asciz "reporter_k0b"
-STATIC_LABEL L1170
-.asciz "reporter_k0p"
-STATIC_LABEL L1171
-.asciz "reporter_k1t"
+.asciz "k7p"
 STATIC_LABEL L1172
-.asciz "reporter_k1b"
-STATIC_LABEL L1173
-.asciz "reporter_k1p"
-STATIC_LABEL L1174
-.asciz "reporter_k2t"
-STATIC_LABEL L1175
-.asciz "reporter_k2b"
+.asciz "c0t"
 STATIC_LABEL L1176
-.asciz "reporter_k2p"
-STATIC_LABEL L1177
-.asciz "reporter_k3t"
-STATIC_LABEL L1178
-.asciz "reporter_k3b"
-STATIC_LABEL L1179
-.asciz "reporter_k3p"
+.asciz "c0b"
 STATIC_LABEL L1180
-.asciz "reporter_k4t"
-STATIC_LABEL L1181
-.asciz "reporter_k4b"
-STATIC_LABEL L1182
-.asciz "reporter_k4p"
-STATIC_LABEL L1183
-.asciz "reporter_k5t"
+.asciz "c0p"
 STATIC_LABEL L1184
-.asciz "reporter_k5b"
-STATIC_LABEL L1185
-.asciz "reporter_k5p"
-STATIC_LABEL L1186
-.asciz "reporter_k6t"
-STATIC_LABEL L1187
-.asciz "reporter_k6b"
+.asciz "c1t"
 STATIC_LABEL L1188
-.asciz "reporter_k6p"
-STATIC_LABEL L1189
-.asciz "reporter_k7t"
-STATIC_LABEL L1190
-.asciz "reporter_k7b"
-STATIC_LABEL L1191
-.asciz "reporter_k7p"
+.asciz "c1b"
+STATIC_LABEL L1192
+.asciz "c1p"
+STATIC_LABEL L1196
+.asciz "c2t"
 STATIC_LABEL L1200
-.asciz "k0t=U"
-STATIC_LABEL L1201
-.asciz "k0t=X"
-STATIC_LABEL L1202
-.asciz "k0t=0"
-STATIC_LABEL L1203
-.asciz "k0t=1"
+.asciz "c2b"
 STATIC_LABEL L1204
-.asciz "k0t=Z"
-STATIC_LABEL L1205
-.asciz "k0t=W"
-STATIC_LABEL L1206
-.asciz "k0t=L"
-STATIC_LABEL L1207
-.asciz "k0t=H"
+.asciz "c2p"
 STATIC_LABEL L1208
-.asciz "k0t=-"
-STATIC_LABEL L1210
-.asciz "k0b=U"
-STATIC_LABEL L1211
-.asciz "k0b=X"
+.asciz "c3t"
 STATIC_LABEL L1212
-.asciz "k0b=0"
-STATIC_LABEL L1213
-.asciz "k0b=1"
-STATIC_LABEL L1214
-.asciz "k0b=Z"
-STATIC_LABEL L1215
-.asciz "k0b=W"
+.asciz "c3b"
 STATIC_LABEL L1216
-.asciz "k0b=L"
-STATIC_LABEL L1217
-.asciz "k0b=H"
-STATIC_LABEL L1218
-.asciz "k0b=-"
+.asciz "c3p"
 STATIC_LABEL L1220
-.asciz "k0p=U"
-STATIC_LABEL L1221
-.asciz "k0p=X"
-STATIC_LABEL L1222
-.asciz "k0p=0"
-STATIC_LABEL L1223
-.asciz "k0p=1"
+.asciz "c4t"
 STATIC_LABEL L1224
-.asciz "k0p=Z"
-STATIC_LABEL L1225
-.asciz "k0p=W"
-STATIC_LABEL L1226
-.asciz "k0p=L"
-STATIC_LABEL L1227
-.asciz "k0p=H"
+.asciz "c4b"
 STATIC_LABEL L1228
-.asciz "k0p=-"
-STATIC_LABEL L1230
-.asciz "k1t=U"
-STATIC_LABEL L1231
-.asciz "k1t=X"
+.asciz "c4p"
 STATIC_LABEL L1232
-.asciz "k1t=0"
-STATIC_LABEL L1233
-.asciz "k1t=1"
-STATIC_LABEL L1234
-.asciz "k1t=Z"
-STATIC_LABEL L1235
-.asciz "k1t=W"
+.asciz "c5t"
 STATIC_LABEL L1236
-.asciz "k1t=L"
-STATIC_LABEL L1237
-.asciz "k1t=H"
-STATIC_LABEL L1238
-.asciz "k1t=-"
+.asciz "c5b"
 STATIC_LABEL L1240
-.asciz "k1b=U"
-STATIC_LABEL L1241
-.asciz "k1b=X"
-STATIC_LABEL L1242
-.asciz "k1b=0"
-STATIC_LABEL L1243
-.asciz "k1b=1"
+.asciz "c5p"
 STATIC_LABEL L1244
-.asciz "k1b=Z"
-STATIC_LABEL L1245
-.asciz "k1b=W"
-STATIC_LABEL L1246
-.asciz "k1b=L"
-STATIC_LABEL L1247
-.asciz "k1b=H"
+.asciz "c6t"
 STATIC_LABEL L1248
-.asciz "k1b=-"
-STATIC_LABEL L1250
-.asciz "k1p=U"
-STATIC_LABEL L1251
-.asciz "k1p=X"
+.asciz "c6b"
 STATIC_LABEL L1252
-.asciz "k1p=0"
-STATIC_LABEL L1253
-.asciz "k1p=1"
-STATIC_LABEL L1254
-.asciz "k1p=Z"
-STATIC_LABEL L1255
-.asciz "k1p=W"
+.asciz "c6p"
 STATIC_LABEL L1256
-.asciz "k1p=L"
-STATIC_LABEL L1257
-.asciz "k1p=H"
-STATIC_LABEL L1258
-.asciz "k1p=-"
+.asciz "c7t"
 STATIC_LABEL L1260
-.asciz "k2t=U"
-STATIC_LABEL L1261
-.asciz "k2t=X"
-STATIC_LABEL L1262
-.asciz "k2t=0"
-STATIC_LABEL L1263
-.asciz "k2t=1"
+.asciz "c7b"
 STATIC_LABEL L1264
-.asciz "k2t=Z"
-STATIC_LABEL L1265
-.asciz "k2t=W"
-STATIC_LABEL L1266
-.asciz "k2t=L"
-STATIC_LABEL L1267
-.asciz "k2t=H"
+.asciz "c7p"
 STATIC_LABEL L1268
-.asciz "k2t=-"
-STATIC_LABEL L1270
-.asciz "k2b=U"
-STATIC_LABEL L1271
-.asciz "k2b=X"
+.asciz "c8t"
 STATIC_LABEL L1272
-.asciz "k2b=0"
-STATIC_LABEL L1273
-.asciz "k2b=1"
-STATIC_LABEL L1274
-.asciz "k2b=Z"
-STATIC_LABEL L1275
-.asciz "k2b=W"
+.asciz "c8b"
 STATIC_LABEL L1276
-.asciz "k2b=L"
-STATIC_LABEL L1277
-.asciz "k2b=H"
-STATIC_LABEL L1278
-.asciz "k2b=-"
+.asciz "c8p"
 STATIC_LABEL L1280
-.asciz "k2p=U"
-STATIC_LABEL L1281
-.asciz "k2p=X"
-STATIC_LABEL L1282
-.asciz "k2p=0"
-STATIC_LABEL L1283
-.asciz "k2p=1"
+.asciz "c9t"
 STATIC_LABEL L1284
-.asciz "k2p=Z"
-STATIC_LABEL L1285
-.asciz "k2p=W"
-STATIC_LABEL L1286
-.asciz "k2p=L"
-STATIC_LABEL L1287
-.asciz "k2p=H"
+.asciz "c9b"
 STATIC_LABEL L1288
-.asciz "k2p=-"
-STATIC_LABEL L1290
-.asciz "k3t=U"
-STATIC_LABEL L1291
-.asciz "k3t=X"
+.asciz "c9p"
 STATIC_LABEL L1292
-.asciz "k3t=0"
-STATIC_LABEL L1293
-.asciz "k3t=1"
-STATIC_LABEL L1294
-.asciz "k3t=Z"
-STATIC_LABEL L1295
-.asciz "k3t=W"
+.asciz "c10t"
 STATIC_LABEL L1296
-.asciz "k3t=L"
-STATIC_LABEL L1297
-.asciz "k3t=H"
-STATIC_LABEL L1298
-.asciz "k3t=-"
+.asciz "c10b"
 STATIC_LABEL L1300
-.asciz "k3b=U"
-STATIC_LABEL L1301
-.asciz "k3b=X"
-STATIC_LABEL L1302
-.asciz "k3b=0"
-STATIC_LABEL L1303
-.asciz "k3b=1"
+.asciz "c10p"
 STATIC_LABEL L1304
-.asciz "k3b=Z"
-STATIC_LABEL L1305
-.asciz "k3b=W"
-STATIC_LABEL L1306
-.asciz "k3b=L"
-STATIC_LABEL L1307
-.asciz "k3b=H"
+.asciz "c11t"
 STATIC_LABEL L1308
-.asciz "k3b=-"
-STATIC_LABEL L1310
-.asciz "k3p=U"
-STATIC_LABEL L1311
-.asciz "k3p=X"
+.asciz "c11b"
 STATIC_LABEL L1312
-.asciz "k3p=0"
-STATIC_LABEL L1313
-.asciz "k3p=1"
-STATIC_LABEL L1314
-.asciz "k3p=Z"
-STATIC_LABEL L1315
-.asciz "k3p=W"
+.asciz "c11p"
 STATIC_LABEL L1316
-.asciz "k3p=L"
-STATIC_LABEL L1317
-.asciz "k3p=H"
-STATIC_LABEL L1318
-.asciz "k3p=-"
+.asciz "s0c"
 STATIC_LABEL L1320
-.asciz "k4t=U"
-STATIC_LABEL L1321
-.asciz "k4t=X"
-STATIC_LABEL L1322
-.asciz "k4t=0"
-STATIC_LABEL L1323
-.asciz "k4t=1"
+.asciz "s0b"
 STATIC_LABEL L1324
-.asciz "k4t=Z"
-STATIC_LABEL L1325
-.asciz "k4t=W"
-STATIC_LABEL L1326
-.asciz "k4t=L"
-STATIC_LABEL L1327
-.asciz "k4t=H"
+.asciz "s0p"
 STATIC_LABEL L1328
-.asciz "k4t=-"
-STATIC_LABEL L1330
-.asciz "k4b=U"
-STATIC_LABEL L1331
-.asciz "k4b=X"
+.asciz "s1c"
 STATIC_LABEL L1332
-.asciz "k4b=0"
-STATIC_LABEL L1333
-.asciz "k4b=1"
-STATIC_LABEL L1334
-.asciz "k4b=Z"
-STATIC_LABEL L1335
-.asciz "k4b=W"
+.asciz "s1b"
 STATIC_LABEL L1336
-.asciz "k4b=L"
-STATIC_LABEL L1337
-.asciz "k4b=H"
-STATIC_LABEL L1338
-.asciz "k4b=-"
+.asciz "s1p"
 STATIC_LABEL L1340
-.asciz "k4p=U"
-STATIC_LABEL L1341
-.asciz "k4p=X"
-STATIC_LABEL L1342
-.asciz "k4p=0"
-STATIC_LABEL L1343
-.asciz "k4p=1"
+.asciz "s2c"
 STATIC_LABEL L1344
-.asciz "k4p=Z"
-STATIC_LABEL L1345
-.asciz "k4p=W"
-STATIC_LABEL L1346
-.asciz "k4p=L"
-STATIC_LABEL L1347
-.asciz "k4p=H"
+.asciz "s2b"
 STATIC_LABEL L1348
-.asciz "k4p=-"
-STATIC_LABEL L1350
-.asciz "k5t=U"
-STATIC_LABEL L1351
-.asciz "k5t=X"
+.asciz "s2p"
 STATIC_LABEL L1352
-.asciz "k5t=0"
-STATIC_LABEL L1353
-.asciz "k5t=1"
-STATIC_LABEL L1354
-.asciz "k5t=Z"
-STATIC_LABEL L1355
-.asciz "k5t=W"
+.asciz "s3c"
 STATIC_LABEL L1356
-.asciz "k5t=L"
-STATIC_LABEL L1357
-.asciz "k5t=H"
-STATIC_LABEL L1358
-.asciz "k5t=-"
+.asciz "s3b"
 STATIC_LABEL L1360
-.asciz "k5b=U"
-STATIC_LABEL L1361
-.asciz "k5b=X"
-STATIC_LABEL L1362
-.asciz "k5b=0"
-STATIC_LABEL L1363
-.asciz "k5b=1"
+.asciz "s3p"
 STATIC_LABEL L1364
-.asciz "k5b=Z"
-STATIC_LABEL L1365
-.asciz "k5b=W"
-STATIC_LABEL L1366
-.asciz "k5b=L"
-STATIC_LABEL L1367
-.asciz "k5b=H"
+.asciz "f0t"
 STATIC_LABEL L1368
-.asciz "k5b=-"
-STATIC_LABEL L1370
-.asciz "k5p=U"
-STATIC_LABEL L1371
-.asciz "k5p=X"
+.asciz "f0b"
 STATIC_LABEL L1372
-.asciz "k5p=0"
-STATIC_LABEL L1373
-.asciz "k5p=1"
-STATIC_LABEL L1374
-.asciz "k5p=Z"
-STATIC_LABEL L1375
-.asciz "k5p=W"
+.asciz "f0p"
 STATIC_LABEL L1376
-.asciz "k5p=L"
-STATIC_LABEL L1377
-.asciz "k5p=H"
-STATIC_LABEL L1378
-.asciz "k5p=-"
+.asciz "w0p"
 STATIC_LABEL L1380
-.asciz "k6t=U"
-STATIC_LABEL L1381
-.asciz "k6t=X"
-STATIC_LABEL L1382
-.asciz "k6t=0"
-STATIC_LABEL L1383
-.asciz "k6t=1"
+.asciz "w1p"
 STATIC_LABEL L1384
-.asciz "k6t=Z"
-STATIC_LABEL L1385
-.asciz "k6t=W"
-STATIC_LABEL L1386
-.asciz "k6t=L"
-STATIC_LABEL L1387
-.asciz "k6t=H"
+.asciz "w2p"
 STATIC_LABEL L1388
-.asciz "k6t=-"
-STATIC_LABEL L1390
-.asciz "k6b=U"
-STATIC_LABEL L1391
-.asciz "k6b=X"
+.asciz "w3p"
 STATIC_LABEL L1392
-.asciz "k6b=0"
+.asciz "stimulus"
 STATIC_LABEL L1393
-.asciz "k6b=1"
-STATIC_LABEL L1394
-.asciz "k6b=Z"
+.asciz "wire_delay"
 STATIC_LABEL L1395
-.asciz "k6b=W"
-STATIC_LABEL L1396
-.asciz "k6b=L"
-STATIC_LABEL L1397
-.asciz "k6b=H"
-STATIC_LABEL L1398
-.asciz "k6b=-"
-STATIC_LABEL L1400
-.asciz "k6p=U"
-STATIC_LABEL L1401
-.asciz "k6p=X"
-STATIC_LABEL L1402
-.asciz "k6p=0"
-STATIC_LABEL L1403
-.asciz "k6p=1"
-STATIC_LABEL L1404
-.asciz "k6p=Z"
+.asciz "w0a"
+STATIC_LABEL L1399
+.asciz "w1a"
 STATIC_LABEL L1405
-.asciz "k6p=W"
-STATIC_LABEL L1406
-.asciz "k6p=L"
-STATIC_LABEL L1407
-.asciz "k6p=H"
-STATIC_LABEL L1408
-.asciz "k6p=-"
-STATIC_LABEL L1410
-.asciz "k7t=U"
+.asciz "w2a"
 STATIC_LABEL L1411
+.asciz "w3a"
+STATIC_LABEL L1454
+.asciz "c0t.rr:"
+STATIC_LABEL L1456
+.asciz "c0t.pp:"
+STATIC_LABEL L1460
+.asciz "c0b.rr:"
+STATIC_LABEL L1462
+.asciz "c0b.pp:"
+STATIC_LABEL L1466
+.asciz "c1t.sh:"
+STATIC_LABEL L1468
+.asciz "c1t.pp:"
+STATIC_LABEL L1472
+.asciz "c1b.sh:"
+STATIC_LABEL L1474
+.asciz "c1b.pp:"
+STATIC_LABEL L1478
+.asciz "c2t.sh:"
+STATIC_LABEL L1480
+.asciz "c2t.pp:"
+STATIC_LABEL L1484
+.asciz "c2b.sh:"
+STATIC_LABEL L1486
+.asciz "c2b.pp:"
+STATIC_LABEL L1490
+.asciz "c3t.rr:"
+STATIC_LABEL L1492
+.asciz "c3t.pp:"
+STATIC_LABEL L1494
+.asciz "c3t.sh:"
+STATIC_LABEL L1498
+.asciz "c3b.rr:"
+STATIC_LABEL L1500
+.asciz "c3b.pp:"
+STATIC_LABEL L1502
+.asciz "c3b.sh:"
+STATIC_LABEL L1506
+.asciz "c4t.rr:"
+STATIC_LABEL L1508
+.asciz "c4t.sh:"
+STATIC_LABEL L1512
+.asciz "c4b.rr:"
+STATIC_LABEL L1514
+.asciz "c4b.sh:"
+STATIC_LABEL L1518
+.asciz "c5t.sh:"
+STATIC_LABEL L1520
+.asciz "c5t.pp:"
+STATIC_LABEL L1524
+.asciz "c5b.sh:"
+STATIC_LABEL L1526
+.asciz "c5b.pp:"
+STATIC_LABEL L1530
+.asciz "c6t.rr:"
+STATIC_LABEL L1532
+.asciz "c6t.pp:"
+STATIC_LABEL L1534
+.asciz "c6t.sh:"
+STATIC_LABEL L1538
+.asciz "c6b.rr:"
+STATIC_LABEL L1540
+.asciz "c6b.pp:"
+STATIC_LABEL L1542
+.asciz "c6b.sh:"
+STATIC_LABEL L1546
+.asciz "c7t.pp:"
+STATIC_LABEL L1548
+.asciz "c7t.sh:"
+STATIC_LABEL L1552
+.asciz "c7b.pp:"
+STATIC_LABEL L1554
+.asciz "c7b.sh:"
+STATIC_LABEL L1558
+.asciz "c8t.sh:"
+STATIC_LABEL L1560
+.asciz "c8t.rr:"
+STATIC_LABEL L1564
+.asciz "c8b.sh:"
+STATIC_LABEL L1566
+.asciz "c8b.rr:"
+STATIC_LABEL L1570
+.asciz "c9t.rr:"
+STATIC_LABEL L1572
+.asciz "c9t.pp:"
+STATIC_LABEL L1576
+.asciz "c9b.rr:"
+STATIC_LABEL L1578
+.asciz "c9b.pp:"
+STATIC_LABEL L1582
+.asciz "c10t.pp:"
+STATIC_LABEL L1584
+.asciz "c10t.sh:"
+STATIC_LABEL L1588
+.asciz "c10b.pp:"
+STATIC_LABEL L1590
+.asciz "c10b.sh:"
+STATIC_LABEL L1594
+.asciz "c11t.sh:"
+STATIC_LABEL L1596
+.asciz "c11t.rr:"
+STATIC_LABEL L1598
+.asciz "c11t.pp:"
+STATIC_LABEL L1602
+.asciz "c11b.sh:"
+STATIC_LABEL L1604
+.asciz "c11b.rr:"
+STATIC_LABEL L1606
+.asciz "c11b.pp:"
+STATIC_LABEL L1627
+.asciz "plain_k0p"
+STATIC_LABEL L1628
+.asciz "plain_k1p"
+STATIC_LABEL L1629
+.asciz "plain_k2p"
+STATIC_LABEL L1630
+.asciz "plain_k3p"
+STATIC_LABEL L1631
+.asciz "plain_k4p"
+STATIC_LABEL L1632
+.asciz "plain_k5p"
+STATIC_LABEL L1633
+.asciz "plain_k6p"
+STATIC_LABEL L1634
+.asciz "plain_k7p"
+STATIC_LABEL L1635
+.asciz "plain_c0p"
+STATIC_LABEL L1636
+.asciz "plain_c1p"
+STATIC_LABEL L1637
+.asciz "plain_c2p"
+STATIC_LABEL L1638
+.asciz "plain_c3p"
+STATIC_LABEL L1639
+.asciz "plain_c4p"
+STATIC_LABEL L1640
+.asciz "plain_c5p"
+STATIC_LABEL L1641
+.asciz "plain_c6p"
+STATIC_LABEL L1642
+.asciz "plain_c7p"
+STATIC_LABEL L1643
+.asciz "plain_c8p"
+STATIC_LABEL L1644
+.asciz "plain_c9p"
+STATIC_LABEL L1645
+.asciz "plain_c10p"
+STATIC_LABEL L1646
+.asciz "plain_c11p"
+STATIC_LABEL L1647
+.asciz "plain_s0p"
+STATIC_LABEL L1648
+.asciz "plain_s1p"
+STATIC_LABEL L1649
+.asciz "plain_s2p"
+STATIC_LABEL L1650
+.asciz "plain_s3p"
+STATIC_LABEL L1651
+.asciz "plain_f0p"
+STATIC_LABEL L1652
+.asciz "reporter_k0t"
+STATIC_LABEL L1653
+.asciz "reporter_k0b"
+STATIC_LABEL L1654
+.asciz "reporter_k0p"
+STATIC_LABEL L1655
+.asciz "reporter_k1t"
+STATIC_LABEL L1656
+.asciz "reporter_k1b"
+STATIC_LABEL L1657
+.asciz "reporter_k1p"
+STATIC_LABEL L1658
+.asciz "reporter_k2t"
+STATIC_LABEL L1659
+.asciz "reporter_k2b"
+STATIC_LABEL L1660
+.asciz "reporter_k2p"
+STATIC_LABEL L1661
+.asciz "reporter_k3t"
+STATIC_LABEL L1662
+.asciz "reporter_k3b"
+STATIC_LABEL L1663
+.asciz "reporter_k3p"
+STATIC_LABEL L1664
+.asciz "reporter_k4t"
+STATIC_LABEL L1665
+.asciz "reporter_k4b"
+STATIC_LABEL L1666
+.asciz "reporter_k4p"
+STATIC_LABEL L1667
+.asciz "reporter_k5t"
+STATIC_LABEL L1668
+.asciz "reporter_k5b"
+STATIC_LABEL L1669
+.asciz "reporter_k5p"
+STATIC_LABEL L1670
+.asciz "reporter_k6t"
+STATIC_LABEL L1671
+.asciz "reporter_k6b"
+STATIC_LABEL L1672
+.asciz "reporter_k6p"
+STATIC_LABEL L1673
+.asciz "reporter_k7t"
+STATIC_LABEL L1674
+.asciz "reporter_k7b"
+STATIC_LABEL L1675
+.asciz "reporter_k7p"
+STATIC_LABEL L1676
+.asciz "reporter_c0t"
+STATIC_LABEL L1677
+.asciz "reporter_c0b"
+STATIC_LABEL L1678
+.asciz "reporter_c0p"
+STATIC_LABEL L1679
+.asciz "reporter_c1t"
+STATIC_LABEL L1680
+.asciz "reporter_c1b"
+STATIC_LABEL L1681
+.asciz "reporter_c1p"
+STATIC_LABEL L1682
+.asciz "reporter_c2t"
+STATIC_LABEL L1683
+.asciz "reporter_c2b"
+STATIC_LABEL L1684
+.asciz "reporter_c2p"
+STATIC_LABEL L1685
+.asciz "reporter_c3t"
+STATIC_LABEL L1686
+.asciz "reporter_c3b"
+STATIC_LABEL L1687
+.asciz "reporter_c3p"
+STATIC_LABEL L1688
+.asciz "reporter_c4t"
+STATIC_LABEL L1689
+.asciz "reporter_c4b"
+STATIC_LABEL L1690
+.asciz "reporter_c4p"
+STATIC_LABEL L1691
+.asciz "reporter_c5t"
+STATIC_LABEL L1692
+.asciz "reporter_c5b"
+STATIC_LABEL L1693
+.asciz "reporter_c5p"
+STATIC_LABEL L1694
+.asciz "reporter_c6t"
+STATIC_LABEL L1695
+.asciz "reporter_c6b"
+STATIC_LABEL L1696
+.asciz "reporter_c6p"
+STATIC_LABEL L1697
+.asciz "reporter_c7t"
+STATIC_LABEL L1698
+.asciz "reporter_c7b"
+STATIC_LABEL L1699
+.asciz "reporter_c7p"
+STATIC_LABEL L1700
+.asciz "reporter_c8t"
+STATIC_LABEL L1701
+.asciz "reporter_c8b"
+STATIC_LABEL L1702
+.asciz "reporter_c8p"
+STATIC_LABEL L1703
+.asciz "reporter_c9t"
+STATIC_LABEL L1704
+.asciz "reporter_c9b"
+STATIC_LABEL L1705
+.asciz "reporter_c9p"
+STATIC_LABEL L1706
+.asciz "reporter_c10t"
+STATIC_LABEL L1707
+.asciz "reporter_c10b"
+STATIC_LABEL L1708
+.asciz "reporter_c10p"
+STATIC_LABEL L1709
+.asciz "reporter_c11t"
+STATIC_LABEL L1710
+.asciz "reporter_c11b"
+STATIC_LABEL L1711
+.asciz "reporter_c11p"
+STATIC_LABEL L1712
+.asciz "reporter_s0c"
+STATIC_LABEL L1713
+.asciz "reporter_s0b"
+STATIC_LABEL L1714
+.asciz "reporter_s0p"
+STATIC_LABEL L1715
+.asciz "reporter_s1c"
+STATIC_LABEL L1716
+.asciz "reporter_s1b"
+STATIC_LABEL L1717
+.asciz "reporter_s1p"
+STATIC_LABEL L1718
+.asciz "reporter_s2c"
+STATIC_LABEL L1719
+.asciz "reporter_s2b"
+STATIC_LABEL L1720
+.asciz "reporter_s2p"
+STATIC_LABEL L1721
+.asciz "reporter_s3c"
+STATIC_LABEL L1722
+.asciz "reporter_s3b"
+STATIC_LABEL L1723
+.asciz "reporter_s3p"
+STATIC_LABEL L1724
+.asciz "reporter_f0t"
+STATIC_LABEL L1725
+.asciz "reporter_f0b"
+STATIC_LABEL L1726
+.asciz "reporter_f0p"
+STATIC_LABEL L1727
+.asciz "reporter_w0a"
+STATIC_LABEL L1728
+.asciz "reporter_w0p"
+STATIC_LABEL L1729
+.asciz "reporter_w1a"
+STATIC_LABEL L1730
+.asciz "reporter_w1p"
+STATIC_LABEL L1731
+.asciz "reporter_w2a"
+STATIC_LABEL L1732
+.asciz "reporter_w2p"
+STATIC_LABEL L1733
+.asciz "reporter_w3a"
+STATIC_LABEL L1734
+.asciz "reporter_w3p"
+STATIC_LABEL L1745
+.asciz "c0p.rr:"
+STATIC_LABEL L1747
+.asciz "c0p.pp:"
+STATIC_LABEL L1750
+.asciz "c1p.sh:"
+STATIC_LABEL L1752
+.asciz "c1p.pp:"
+STATIC_LABEL L1755
+.asciz "c2p.sh:"
+STATIC_LABEL L1757
+.asciz "c2p.pp:"
+STATIC_LABEL L1760
+.asciz "c3p.rr:"
+STATIC_LABEL L1762
+.asciz "c3p.pp:"
+STATIC_LABEL L1764
+.asciz "c3p.sh:"
+STATIC_LABEL L1767
+.asciz "c4p.rr:"
+STATIC_LABEL L1769
+.asciz "c4p.sh:"
+STATIC_LABEL L1772
+.asciz "c5p.sh:"
+STATIC_LABEL L1774
+.asciz "c5p.pp:"
+STATIC_LABEL L1777
+.asciz "c6p.rr:"
+STATIC_LABEL L1779
+.asciz "c6p.pp:"
+STATIC_LABEL L1781
+.asciz "c6p.sh:"
+STATIC_LABEL L1784
+.asciz "c7p.pp:"
+STATIC_LABEL L1786
+.asciz "c7p.sh:"
+STATIC_LABEL L1789
+.asciz "c8p.sh:"
+STATIC_LABEL L1791
+.asciz "c8p.rr:"
+STATIC_LABEL L1794
+.asciz "c9p.rr:"
+STATIC_LABEL L1796
+.asciz "c9p.pp:"
+STATIC_LABEL L1799
+.asciz "c10p.pp:"
+STATIC_LABEL L1801
+.asciz "c10p.sh:"
+STATIC_LABEL L1804
+.asciz "c11p.sh:"
+STATIC_LABEL L1806
+.asciz "c11p.rr:"
+STATIC_LABEL L1808
+.asciz "c11p.pp:"
+STATIC_LABEL L1814
+.asciz "k0t=U"
+STATIC_LABEL L1815
+.asciz "k0t=X"
+STATIC_LABEL L1816
+.asciz "k0t=0"
+STATIC_LABEL L1817
+.asciz "k0t=1"
+STATIC_LABEL L1818
+.asciz "k0t=Z"
+STATIC_LABEL L1819
+.asciz "k0t=W"
+STATIC_LABEL L1820
+.asciz "k0t=L"
+STATIC_LABEL L1821
+.asciz "k0t=H"
+STATIC_LABEL L1822
+.asciz "k0t=-"
+STATIC_LABEL L1824
+.asciz "k0b=U"
+STATIC_LABEL L1825
+.asciz "k0b=X"
+STATIC_LABEL L1826
+.asciz "k0b=0"
+STATIC_LABEL L1827
+.asciz "k0b=1"
+STATIC_LABEL L1828
+.asciz "k0b=Z"
+STATIC_LABEL L1829
+.asciz "k0b=W"
+STATIC_LABEL L1830
+.asciz "k0b=L"
+STATIC_LABEL L1831
+.asciz "k0b=H"
+STATIC_LABEL L1832
+.asciz "k0b=-"
+STATIC_LABEL L1834
+.asciz "k0p=U"
+STATIC_LABEL L1835
+.asciz "k0p=X"
+STATIC_LABEL L1836
+.asciz "k0p=0"
+STATIC_LABEL L1837
+.asciz "k0p=1"
+STATIC_LABEL L1838
+.asciz "k0p=Z"
+STATIC_LABEL L1839
+.asciz "k0p=W"
+STATIC_LABEL L1840
+.asciz "k0p=L"
+STATIC_LABEL L1841
+.asciz "k0p=H"
+STATIC_LABEL L1842
+.asciz "k0p=-"
+STATIC_LABEL L1844
+.asciz "k1t=U"
+STATIC_LABEL L1845
+.asciz "k1t=X"
+STATIC_LABEL L1846
+.asciz "k1t=0"
+STATIC_LABEL L1847
+.asciz "k1t=1"
+STATIC_LABEL L1848
+.asciz "k1t=Z"
+STATIC_LABEL L1849
+.asciz "k1t=W"
+STATIC_LABEL L1850
+.asciz "k1t=L"
+STATIC_LABEL L1851
+.asciz "k1t=H"
+STATIC_LABEL L1852
+.asciz "k1t=-"
+STATIC_LABEL L1854
+.asciz "k1b=U"
+STATIC_LABEL L1855
+.asciz "k1b=X"
+STATIC_LABEL L1856
+.asciz "k1b=0"
+STATIC_LABEL L1857
+.asciz "k1b=1"
+STATIC_LABEL L1858
+.asciz "k1b=Z"
+STATIC_LABEL L1859
+.asciz "k1b=W"
+STATIC_LABEL L1860
+.asciz "k1b=L"
+STATIC_LABEL L1861
+.asciz "k1b=H"
+STATIC_LABEL L1862
+.asciz "k1b=-"
+STATIC_LABEL L1864
+.asciz "k1p=U"
+STATIC_LABEL L1865
+.asciz "k1p=X"
+STATIC_LABEL L1866
+.asciz "k1p=0"
+STATIC_LABEL L1867
+.asciz "k1p=1"
+STATIC_LABEL L1868
+.asciz "k1p=Z"
+STATIC_LABEL L1869
+.asciz "k1p=W"
+STATIC_LABEL L1870
+.asciz "k1p=L"
+STATIC_LABEL L1871
+.asciz "k1p=H"
+STATIC_LABEL L1872
+.asciz "k1p=-"
+STATIC_LABEL L1874
+.asciz "k2t=U"
+STATIC_LABEL L1875
+.asciz "k2t=X"
+STATIC_LABEL L1876
+.asciz "k2t=0"
+STATIC_LABEL L1877
+.asciz "k2t=1"
+STATIC_LABEL L1878
+.asciz "k2t=Z"
+STATIC_LABEL L1879
+.asciz "k2t=W"
+STATIC_LABEL L1880
+.asciz "k2t=L"
+STATIC_LABEL L1881
+.asciz "k2t=H"
+STATIC_LABEL L1882
+.asciz "k2t=-"
+STATIC_LABEL L1884
+.asciz "k2b=U"
+STATIC_LABEL L1885
+.asciz "k2b=X"
+STATIC_LABEL L1886
+.asciz "k2b=0"
+STATIC_LABEL L1887
+.asciz "k2b=1"
+STATIC_LABEL L1888
+.asciz "k2b=Z"
+STATIC_LABEL L1889
+.asciz "k2b=W"
+STATIC_LABEL L1890
+.asciz "k2b=L"
+STATIC_LABEL L1891
+.asciz "k2b=H"
+STATIC_LABEL L1892
+.asciz "k2b=-"
+STATIC_LABEL L1894
+.asciz "k2p=U"
+STATIC_LABEL L1895
+.asciz "k2p=X"
+STATIC_LABEL L1896
+.asciz "k2p=0"
+STATIC_LABEL L1897
+.asciz "k2p=1"
+STATIC_LABEL L1898
+.asciz "k2p=Z"
+STATIC_LABEL L1899
+.asciz "k2p=W"
+STATIC_LABEL L1900
+.asciz "k2p=L"
+STATIC_LABEL L1901
+.asciz "k2p=H"
+STATIC_LABEL L1902
+.asciz "k2p=-"
+STATIC_LABEL L1904
+.asciz "k3t=U"
+STATIC_LABEL L1905
+.asciz "k3t=X"
+STATIC_LABEL L1906
+.asciz "k3t=0"
+STATIC_LABEL L1907
+.asciz "k3t=1"
+STATIC_LABEL L1908
+.asciz "k3t=Z"
+STATIC_LABEL L1909
+.asciz "k3t=W"
+STATIC_LABEL L1910
+.asciz "k3t=L"
+STATIC_LABEL L1911
+.asciz "k3t=H"
+STATIC_LABEL L1912
+.asciz "k3t=-"
+STATIC_LABEL L1914
+.asciz "k3b=U"
+STATIC_LABEL L1915
+.asciz "k3b=X"
+STATIC_LABEL L1916
+.asciz "k3b=0"
+STATIC_LABEL L1917
+.asciz "k3b=1"
+STATIC_LABEL L1918
+.asciz "k3b=Z"
+STATIC_LABEL L1919
+.asciz "k3b=W"
+STATIC_LABEL L1920
+.asciz "k3b=L"
+STATIC_LABEL L1921
+.asciz "k3b=H"
+STATIC_LABEL L1922
+.asciz "k3b=-"
+STATIC_LABEL L1924
+.asciz "k3p=U"
+STATIC_LABEL L1925
+.asciz "k3p=X"
+STATIC_LABEL L1926
+.asciz "k3p=0"
+STATIC_LABEL L1927
+.asciz "k3p=1"
+STATIC_LABEL L1928
+.asciz "k3p=Z"
+STATIC_LABEL L1929
+.asciz "k3p=W"
+STATIC_LABEL L1930
+.asciz "k3p=L"
+STATIC_LABEL L1931
+.asciz "k3p=H"
+STATIC_LABEL L1932
+.asciz "k3p=-"
+STATIC_LABEL L1934
+.asciz "k4t=U"
+STATIC_LABEL L1935
+.asciz "k4t=X"
+STATIC_LABEL L1936
+.asciz "k4t=0"
+STATIC_LABEL L1937
+.asciz "k4t=1"
+STATIC_LABEL L1938
+.asciz "k4t=Z"
+STATIC_LABEL L1939
+.asciz "k4t=W"
+STATIC_LABEL L1940
+.asciz "k4t=L"
+STATIC_LABEL L1941
+.asciz "k4t=H"
+STATIC_LABEL L1942
+.asciz "k4t=-"
+STATIC_LABEL L1944
+.asciz "k4b=U"
+STATIC_LABEL L1945
+.asciz "k4b=X"
+STATIC_LABEL L1946
+.asciz "k4b=0"
+STATIC_LABEL L1947
+.asciz "k4b=1"
+STATIC_LABEL L1948
+.asciz "k4b=Z"
+STATIC_LABEL L1949
+.asciz "k4b=W"
+STATIC_LABEL L1950
+.asciz "k4b=L"
+STATIC_LABEL L1951
+.asciz "k4b=H"
+STATIC_LABEL L1952
+.asciz "k4b=-"
+STATIC_LABEL L1954
+.asciz "k4p=U"
+STATIC_LABEL L1955
+.asciz "k4p=X"
+STATIC_LABEL L1956
+.asciz "k4p=0"
+STATIC_LABEL L1957
+.asciz "k4p=1"
+STATIC_LABEL L1958
+.asciz "k4p=Z"
+STATIC_LABEL L1959
+.asciz "k4p=W"
+STATIC_LABEL L1960
+.asciz "k4p=L"
+STATIC_LABEL L1961
+.asciz "k4p=H"
+STATIC_LABEL L1962
+.asciz "k4p=-"
+STATIC_LABEL L1964
+.asciz "k5t=U"
+STATIC_LABEL L1965
+.asciz "k5t=X"
+STATIC_LABEL L1966
+.asciz "k5t=0"
+STATIC_LABEL L1967
+.asciz "k5t=1"
+STATIC_LABEL L1968
+.asciz "k5t=Z"
+STATIC_LABEL L1969
+.asciz "k5t=W"
+STATIC_LABEL L1970
+.asciz "k5t=L"
+STATIC_LABEL L1971
+.asciz "k5t=H"
+STATIC_LABEL L1972
+.asciz "k5t=-"
+STATIC_LABEL L1974
+.asciz "k5b=U"
+STATIC_LABEL L1975
+.asciz "k5b=X"
+STATIC_LABEL L1976
+.asciz "k5b=0"
+STATIC_LABEL L1977
+.asciz "k5b=1"
+STATIC_LABEL L1978
+.asciz "k5b=Z"
+STATIC_LABEL L1979
+.asciz "k5b=W"
+STATIC_LABEL L1980
+.asciz "k5b=L"
+STATIC_LABEL L1981
+.asciz "k5b=H"
+STATIC_LABEL L1982
+.asciz "k5b=-"
+STATIC_LABEL L1984
+.asciz "k5p=U"
+STATIC_LABEL L1985
+.asciz "k5p=X"
+STATIC_LABEL L1986
+.asciz "k5p=0"
+STATIC_LABEL L1987
+.asciz "k5p=1"
+STATIC_LABEL L1988
+.asciz "k5p=Z"
+STATIC_LABEL L1989
+.asciz "k5p=W"
+STATIC_LABEL L1990
+.asciz "k5p=L"
+STATIC_LABEL L1991
+.asciz "k5p=H"
+STATIC_LABEL L1992
+.asciz "k5p=-"
+STATIC_LABEL L1994
+.asciz "k6t=U"
+STATIC_LABEL L1995
+.asciz "k6t=X"
+STATIC_LABEL L1996
+.asciz "k6t=0"
+STATIC_LABEL L1997
+.asciz "k6t=1"
+STATIC_LABEL L1998
+.asciz "k6t=Z"
+STATIC_LABEL L1999
+.asciz "k6t=W"
+STATIC_LABEL L2000
+.asciz "k6t=L"
+STATIC_LABEL L2001
+.asciz "k6t=H"
+STATIC_LABEL L2002
+.asciz "k6t=-"
+STATIC_LABEL L2004
+.asciz "k6b=U"
+STATIC_LABEL L2005
+.asciz "k6b=X"
+STATIC_LABEL L2006
+.asciz "k6b=0"
+STATIC_LABEL L2007
+.asciz "k6b=1"
+STATIC_LABEL L2008
+.asciz "k6b=Z"
+STATIC_LABEL L2009
+.asciz "k6b=W"
+STATIC_LABEL L2010
+.asciz "k6b=L"
+STATIC_LABEL L2011
+.asciz "k6b=H"
+STATIC_LABEL L2012
+.asciz "k6b=-"
+STATIC_LABEL L2014
+.asciz "k6p=U"
+STATIC_LABEL L2015
+.asciz "k6p=X"
+STATIC_LABEL L2016
+.asciz "k6p=0"
+STATIC_LABEL L2017
+.asciz "k6p=1"
+STATIC_LABEL L2018
+.asciz "k6p=Z"
+STATIC_LABEL L2019
+.asciz "k6p=W"
+STATIC_LABEL L2020
+.asciz "k6p=L"
+STATIC_LABEL L2021
+.asciz "k6p=H"
+STATIC_LABEL L2022
+.asciz "k6p=-"
+STATIC_LABEL L2024
+.asciz "k7t=U"
+STATIC_LABEL L2025
 .asciz "k7t=X"
-STATIC_LABEL L1412
+STATIC_LABEL L2026
 .asciz "k7t=0"
-STATIC_LABEL L1413
+STATIC_LABEL L2027
 .asciz "k7t=1"
-STATIC_LABEL L1414
+STATIC_LABEL L2028
 .asciz "k7t=Z"
-STATIC_LABEL L1415
+STATIC_LABEL L2029
 .asciz "k7t=W"
-STATIC_LABEL L1416
+STATIC_LABEL L2030
 .asciz "k7t=L"
-STATIC_LABEL L1417
+STATIC_LABEL L2031
 .asciz "k7t=H"
-STATIC_LABEL L1418
+STATIC_LABEL L2032
 .asciz "k7t=-"
-STATIC_LABEL L1420
+STATIC_LABEL L2034
 .asciz "k7b=U"
-STATIC_LABEL L1421
+STATIC_LABEL L2035
 .asciz "k7b=X"
-STATIC_LABEL L1422
+STATIC_LABEL L2036
 .asciz "k7b=0"
-STATIC_LABEL L1423
+STATIC_LABEL L2037
 .asciz "k7b=1"
-STATIC_LABEL L1424
+STATIC_LABEL L2038
 .asciz "k7b=Z"
-STATIC_LABEL L1425
+STATIC_LABEL L2039
 .asciz "k7b=W"
-STATIC_LABEL L1426
+STATIC_LABEL L2040
 .asciz "k7b=L"
-STATIC_LABEL L1427
+STATIC_LABEL L2041
 .asciz "k7b=H"
-STATIC_LABEL L1428
+STATIC_LABEL L2042
 .asciz "k7b=-"
-STATIC_LABEL L1430
+STATIC_LABEL L2044
 .asciz "k7p=U"
-STATIC_LABEL L1431
+STATIC_LABEL L2045
 .asciz "k7p=X"
-STATIC_LABEL L1432
+STATIC_LABEL L2046
 .asciz "k7p=0"
-STATIC_LABEL L1433
+STATIC_LABEL L2047
 .asciz "k7p=1"
-STATIC_LABEL L1434
+STATIC_LABEL L2048
 .asciz "k7p=Z"
-STATIC_LABEL L1435
+STATIC_LABEL L2049
 .asciz "k7p=W"
-STATIC_LABEL L1436
+STATIC_LABEL L2050
 .asciz "k7p=L"
-STATIC_LABEL L1437
+STATIC_LABEL L2051
 .asciz "k7p=H"
-STATIC_LABEL L1438
+STATIC_LABEL L2052
 .asciz "k7p=-"
+STATIC_LABEL L2054
+.asciz "c0t=U"
+STATIC_LABEL L2055
+.asciz "c0t=X"
+STATIC_LABEL L2056
+.asciz "c0t=0"
+STATIC_LABEL L2057
+.asciz "c0t=1"
+STATIC_LABEL L2058
+.asciz "c0t=Z"
+STATIC_LABEL L2059
+.asciz "c0t=W"
+STATIC_LABEL L2060
+.asciz "c0t=L"
+STATIC_LABEL L2061
+.asciz "c0t=H"
+STATIC_LABEL L2062
+.asciz "c0t=-"
+STATIC_LABEL L2064
+.asciz "c0b=U"
+STATIC_LABEL L2065
+.asciz "c0b=X"
+STATIC_LABEL L2066
+.asciz "c0b=0"
+STATIC_LABEL L2067
+.asciz "c0b=1"
+STATIC_LABEL L2068
+.asciz "c0b=Z"
+STATIC_LABEL L2069
+.asciz "c0b=W"
+STATIC_LABEL L2070
+.asciz "c0b=L"
+STATIC_LABEL L2071
+.asciz "c0b=H"
+STATIC_LABEL L2072
+.asciz "c0b=-"
+STATIC_LABEL L2074
+.asciz "c0p=U"
+STATIC_LABEL L2075
+.asciz "c0p=X"
+STATIC_LABEL L2076
+.asciz "c0p=0"
+STATIC_LABEL L2077
+.asciz "c0p=1"
+STATIC_LABEL L2078
+.asciz "c0p=Z"
+STATIC_LABEL L2079
+.asciz "c0p=W"
+STATIC_LABEL L2080
+.asciz "c0p=L"
+STATIC_LABEL L2081
+.asciz "c0p=H"
+STATIC_LABEL L2082
+.asciz "c0p=-"
+STATIC_LABEL L2084
+.asciz "c1t=U"
+STATIC_LABEL L2085
+.asciz "c1t=X"
+STATIC_LABEL L2086
+.asciz "c1t=0"
+STATIC_LABEL L2087
+.asciz "c1t=1"
+STATIC_LABEL L2088
+.asciz "c1t=Z"
+STATIC_LABEL L2089
+.asciz "c1t=W"
+STATIC_LABEL L2090
+.asciz "c1t=L"
+STATIC_LABEL L2091
+.asciz "c1t=H"
+STATIC_LABEL L2092
+.asciz "c1t=-"
+STATIC_LABEL L2094
+.asciz "c1b=U"
+STATIC_LABEL L2095
+.asciz "c1b=X"
+STATIC_LABEL L2096
+.asciz "c1b=0"
+STATIC_LABEL L2097
+.asciz "c1b=1"
+STATIC_LABEL L2098
+.asciz "c1b=Z"
+STATIC_LABEL L2099
+.asciz "c1b=W"
+STATIC_LABEL L2100
+.asciz "c1b=L"
+STATIC_LABEL L2101
+.asciz "c1b=H"
+STATIC_LABEL L2102
+.asciz "c1b=-"
+STATIC_LABEL L2104
+.asciz "c1p=U"
+STATIC_LABEL L2105
+.asciz "c1p=X"
+STATIC_LABEL L2106
+.asciz "c1p=0"
+STATIC_LABEL L2107
+.asciz "c1p=1"
+STATIC_LABEL L2108
+.asciz "c1p=Z"
+STATIC_LABEL L2109
+.asciz "c1p=W"
+STATIC_LABEL L2110
+.asciz "c1p=L"
+STATIC_LABEL L2111
+.asciz "c1p=H"
+STATIC_LABEL L2112
+.asciz "c1p=-"
+STATIC_LABEL L2114
+.asciz "c2t=U"
+STATIC_LABEL L2115
+.asciz "c2t=X"
+STATIC_LABEL L2116
+.asciz "c2t=0"
+STATIC_LABEL L2117
+.asciz "c2t=1"
+STATIC_LABEL L2118
+.asciz "c2t=Z"
+STATIC_LABEL L2119
+.asciz "c2t=W"
+STATIC_LABEL L2120
+.asciz "c2t=L"
+STATIC_LABEL L2121
+.asciz "c2t=H"
+STATIC_LABEL L2122
+.asciz "c2t=-"
+STATIC_LABEL L2124
+.asciz "c2b=U"
+STATIC_LABEL L2125
+.asciz "c2b=X"
+STATIC_LABEL L2126
+.asciz "c2b=0"
+STATIC_LABEL L2127
+.asciz "c2b=1"
+STATIC_LABEL L2128
+.asciz "c2b=Z"
+STATIC_LABEL L2129
+.asciz "c2b=W"
+STATIC_LABEL L2130
+.asciz "c2b=L"
+STATIC_LABEL L2131
+.asciz "c2b=H"
+STATIC_LABEL L2132
+.asciz "c2b=-"
+STATIC_LABEL L2134
+.asciz "c2p=U"
+STATIC_LABEL L2135
+.asciz "c2p=X"
+STATIC_LABEL L2136
+.asciz "c2p=0"
+STATIC_LABEL L2137
+.asciz "c2p=1"
+STATIC_LABEL L2138
+.asciz "c2p=Z"
+STATIC_LABEL L2139
+.asciz "c2p=W"
+STATIC_LABEL L2140
+.asciz "c2p=L"
+STATIC_LABEL L2141
+.asciz "c2p=H"
+STATIC_LABEL L2142
+.asciz "c2p=-"
+STATIC_LABEL L2144
+.asciz "c3t=U"
+STATIC_LABEL L2145
+.asciz "c3t=X"
+STATIC_LABEL L2146
+.asciz "c3t=0"
+STATIC_LABEL L2147
+.asciz "c3t=1"
+STATIC_LABEL L2148
+.asciz "c3t=Z"
+STATIC_LABEL L2149
+.asciz "c3t=W"
+STATIC_LABEL L2150
+.asciz "c3t=L"
+STATIC_LABEL L2151
+.asciz "c3t=H"
+STATIC_LABEL L2152
+.asciz "c3t=-"
+STATIC_LABEL L2154
+.asciz "c3b=U"
+STATIC_LABEL L2155
+.asciz "c3b=X"
+STATIC_LABEL L2156
+.asciz "c3b=0"
+STATIC_LABEL L2157
+.asciz "c3b=1"
+STATIC_LABEL L2158
+.asciz "c3b=Z"
+STATIC_LABEL L2159
+.asciz "c3b=W"
+STATIC_LABEL L2160
+.asciz "c3b=L"
+STATIC_LABEL L2161
+.asciz "c3b=H"
+STATIC_LABEL L2162
+.asciz "c3b=-"
+STATIC_LABEL L2164
+.asciz "c3p=U"
+STATIC_LABEL L2165
+.asciz "c3p=X"
+STATIC_LABEL L2166
+.asciz "c3p=0"
+STATIC_LABEL L2167
+.asciz "c3p=1"
+STATIC_LABEL L2168
+.asciz "c3p=Z"
+STATIC_LABEL L2169
+.asciz "c3p=W"
+STATIC_LABEL L2170
+.asciz "c3p=L"
+STATIC_LABEL L2171
+.asciz "c3p=H"
+STATIC_LABEL L2172
+.asciz "c3p=-"
+STATIC_LABEL L2174
+.asciz "c4t=U"
+STATIC_LABEL L2175
+.asciz "c4t=X"
+STATIC_LABEL L2176
+.asciz "c4t=0"
+STATIC_LABEL L2177
+.asciz "c4t=1"
+STATIC_LABEL L2178
+.asciz "c4t=Z"
+STATIC_LABEL L2179
+.asciz "c4t=W"
+STATIC_LABEL L2180
+.asciz "c4t=L"
+STATIC_LABEL L2181
+.asciz "c4t=H"
+STATIC_LABEL L2182
+.asciz "c4t=-"
+STATIC_LABEL L2184
+.asciz "c4b=U"
+STATIC_LABEL L2185
+.asciz "c4b=X"
+STATIC_LABEL L2186
+.asciz "c4b=0"
+STATIC_LABEL L2187
+.asciz "c4b=1"
+STATIC_LABEL L2188
+.asciz "c4b=Z"
+STATIC_LABEL L2189
+.asciz "c4b=W"
+STATIC_LABEL L2190
+.asciz "c4b=L"
+STATIC_LABEL L2191
+.asciz "c4b=H"
+STATIC_LABEL L2192
+.asciz "c4b=-"
+STATIC_LABEL L2194
+.asciz "c4p=U"
+STATIC_LABEL L2195
+.asciz "c4p=X"
+STATIC_LABEL L2196
+.asciz "c4p=0"
+STATIC_LABEL L2197
+.asciz "c4p=1"
+STATIC_LABEL L2198
+.asciz "c4p=Z"
+STATIC_LABEL L2199
+.asciz "c4p=W"
+STATIC_LABEL L2200
+.asciz "c4p=L"
+STATIC_LABEL L2201
+.asciz "c4p=H"
+STATIC_LABEL L2202
+.asciz "c4p=-"
+STATIC_LABEL L2204
+.asciz "c5t=U"
+STATIC_LABEL L2205
+.asciz "c5t=X"
+STATIC_LABEL L2206
+.asciz "c5t=0"
+STATIC_LABEL L2207
+.asciz "c5t=1"
+STATIC_LABEL L2208
+.asciz "c5t=Z"
+STATIC_LABEL L2209
+.asciz "c5t=W"
+STATIC_LABEL L2210
+.asciz "c5t=L"
+STATIC_LABEL L2211
+.asciz "c5t=H"
+STATIC_LABEL L2212
+.asciz "c5t=-"
+STATIC_LABEL L2214
+.asciz "c5b=U"
+STATIC_LABEL L2215
+.asciz "c5b=X"
+STATIC_LABEL L2216
+.asciz "c5b=0"
+STATIC_LABEL L2217
+.asciz "c5b=1"
+STATIC_LABEL L2218
+.asciz "c5b=Z"
+STATIC_LABEL L2219
+.asciz "c5b=W"
+STATIC_LABEL L2220
+.asciz "c5b=L"
+STATIC_LABEL L2221
+.asciz "c5b=H"
+STATIC_LABEL L2222
+.asciz "c5b=-"
+STATIC_LABEL L2224
+.asciz "c5p=U"
+STATIC_LABEL L2225
+.asciz "c5p=X"
+STATIC_LABEL L2226
+.asciz "c5p=0"
+STATIC_LABEL L2227
+.asciz "c5p=1"
+STATIC_LABEL L2228
+.asciz "c5p=Z"
+STATIC_LABEL L2229
+.asciz "c5p=W"
+STATIC_LABEL L2230
+.asciz "c5p=L"
+STATIC_LABEL L2231
+.asciz "c5p=H"
+STATIC_LABEL L2232
+.asciz "c5p=-"
+STATIC_LABEL L2234
+.asciz "c6t=U"
+STATIC_LABEL L2235
+.asciz "c6t=X"
+STATIC_LABEL L2236
+.asciz "c6t=0"
+STATIC_LABEL L2237
+.asciz "c6t=1"
+STATIC_LABEL L2238
+.asciz "c6t=Z"
+STATIC_LABEL L2239
+.asciz "c6t=W"
+STATIC_LABEL L2240
+.asciz "c6t=L"
+STATIC_LABEL L2241
+.asciz "c6t=H"
+STATIC_LABEL L2242
+.asciz "c6t=-"
+STATIC_LABEL L2244
+.asciz "c6b=U"
+STATIC_LABEL L2245
+.asciz "c6b=X"
+STATIC_LABEL L2246
+.asciz "c6b=0"
+STATIC_LABEL L2247
+.asciz "c6b=1"
+STATIC_LABEL L2248
+.asciz "c6b=Z"
+STATIC_LABEL L2249
+.asciz "c6b=W"
+STATIC_LABEL L2250
+.asciz "c6b=L"
+STATIC_LABEL L2251
+.asciz "c6b=H"
+STATIC_LABEL L2252
+.asciz "c6b=-"
+STATIC_LABEL L2254
+.asciz "c6p=U"
+STATIC_LABEL L2255
+.asciz "c6p=X"
+STATIC_LABEL L2256
+.asciz "c6p=0"
+STATIC_LABEL L2257
+.asciz "c6p=1"
+STATIC_LABEL L2258
+.asciz "c6p=Z"
+STATIC_LABEL L2259
+.asciz "c6p=W"
+STATIC_LABEL L2260
+.asciz "c6p=L"
+STATIC_LABEL L2261
+.asciz "c6p=H"
+STATIC_LABEL L2262
+.asciz "c6p=-"
+STATIC_LABEL L2264
+.asciz "c7t=U"
+STATIC_LABEL L2265
+.asciz "c7t=X"
+STATIC_LABEL L2266
+.asciz "c7t=0"
+STATIC_LABEL L2267
+.asciz "c7t=1"
+STATIC_LABEL L2268
+.asciz "c7t=Z"
+STATIC_LABEL L2269
+.asciz "c7t=W"
+STATIC_LABEL L2270
+.asciz "c7t=L"
+STATIC_LABEL L2271
+.asciz "c7t=H"
+STATIC_LABEL L2272
+.asciz "c7t=-"
+STATIC_LABEL L2274
+.asciz "c7b=U"
+STATIC_LABEL L2275
+.asciz "c7b=X"
+STATIC_LABEL L2276
+.asciz "c7b=0"
+STATIC_LABEL L2277
+.asciz "c7b=1"
+STATIC_LABEL L2278
+.asciz "c7b=Z"
+STATIC_LABEL L2279
+.asciz "c7b=W"
+STATIC_LABEL L2280
+.asciz "c7b=L"
+STATIC_LABEL L2281
+.asciz "c7b=H"
+STATIC_LABEL L2282
+.asciz "c7b=-"
+STATIC_LABEL L2284
+.asciz "c7p=U"
+STATIC_LABEL L2285
+.asciz "c7p=X"
+STATIC_LABEL L2286
+.asciz "c7p=0"
+STATIC_LABEL L2287
+.asciz "c7p=1"
+STATIC_LABEL L2288
+.asciz "c7p=Z"
+STATIC_LABEL L2289
+.asciz "c7p=W"
+STATIC_LABEL L2290
+.asciz "c7p=L"
+STATIC_LABEL L2291
+.asciz "c7p=H"
+STATIC_LABEL L2292
+.asciz "c7p=-"
+STATIC_LABEL L2294
+.asciz "c8t=U"
+STATIC_LABEL L2295
+.asciz "c8t=X"
+STATIC_LABEL L2296
+.asciz "c8t=0"
+STATIC_LABEL L2297
+.asciz "c8t=1"
+STATIC_LABEL L2298
+.asciz "c8t=Z"
+STATIC_LABEL L2299
+.asciz "c8t=W"
+STATIC_LABEL L2300
+.asciz "c8t=L"
+STATIC_LABEL L2301
+.asciz "c8t=H"
+STATIC_LABEL L2302
+.asciz "c8t=-"
+STATIC_LABEL L2304
+.asciz "c8b=U"
+STATIC_LABEL L2305
+.asciz "c8b=X"
+STATIC_LABEL L2306
+.asciz "c8b=0"
+STATIC_LABEL L2307
+.asciz "c8b=1"
+STATIC_LABEL L2308
+.asciz "c8b=Z"
+STATIC_LABEL L2309
+.asciz "c8b=W"
+STATIC_LABEL L2310
+.asciz "c8b=L"
+STATIC_LABEL L2311
+.asciz "c8b=H"
+STATIC_LABEL L2312
+.asciz "c8b=-"
+STATIC_LABEL L2314
+.asciz "c8p=U"
+STATIC_LABEL L2315
+.asciz "c8p=X"
+STATIC_LABEL L2316
+.asciz "c8p=0"
+STATIC_LABEL L2317
+.asciz "c8p=1"
+STATIC_LABEL L2318
+.asciz "c8p=Z"
+STATIC_LABEL L2319
+.asciz "c8p=W"
+STATIC_LABEL L2320
+.asciz "c8p=L"
+STATIC_LABEL L2321
+.asciz "c8p=H"
+STATIC_LABEL L2322
+.asciz "c8p=-"
+STATIC_LABEL L2324
+.asciz "c9t=U"
+STATIC_LABEL L2325
+.asciz "c9t=X"
+STATIC_LABEL L2326
+.asciz "c9t=0"
+STATIC_LABEL L2327
+.asciz "c9t=1"
+STATIC_LABEL L2328
+.asciz "c9t=Z"
+STATIC_LABEL L2329
+.asciz "c9t=W"
+STATIC_LABEL L2330
+.asciz "c9t=L"
+STATIC_LABEL L2331
+.asciz "c9t=H"
+STATIC_LABEL L2332
+.asciz "c9t=-"
+STATIC_LABEL L2334
+.asciz "c9b=U"
+STATIC_LABEL L2335
+.asciz "c9b=X"
+STATIC_LABEL L2336
+.asciz "c9b=0"
+STATIC_LABEL L2337
+.asciz "c9b=1"
+STATIC_LABEL L2338
+.asciz "c9b=Z"
+STATIC_LABEL L2339
+.asciz "c9b=W"
+STATIC_LABEL L2340
+.asciz "c9b=L"
+STATIC_LABEL L2341
+.asciz "c9b=H"
+STATIC_LABEL L2342
+.asciz "c9b=-"
+STATIC_LABEL L2344
+.asciz "c9p=U"
+STATIC_LABEL L2345
+.asciz "c9p=X"
+STATIC_LABEL L2346
+.asciz "c9p=0"
+STATIC_LABEL L2347
+.asciz "c9p=1"
+STATIC_LABEL L2348
+.asciz "c9p=Z"
+STATIC_LABEL L2349
+.asciz "c9p=W"
+STATIC_LABEL L2350
+.asciz "c9p=L"
+STATIC_LABEL L2351
+.asciz "c9p=H"
+STATIC_LABEL L2352
+.asciz "c9p=-"
+STATIC_LABEL L2354
+.asciz "c10t=U"
+STATIC_LABEL L2355
+.asciz "c10t=X"
+STATIC_LABEL L2356
+.asciz "c10t=0"
+STATIC_LABEL L2357
+.asciz "c10t=1"
+STATIC_LABEL L2358
+.asciz "c10t=Z"
+STATIC_LABEL L2359
+.asciz "c10t=W"
+STATIC_LABEL L2360
+.asciz "c10t=L"
+STATIC_LABEL L2361
+.asciz "c10t=H"
+STATIC_LABEL L2362
+.asciz "c10t=-"
+STATIC_LABEL L2364
+.asciz "c10b=U"
+STATIC_LABEL L2365
+.asciz "c10b=X"
+STATIC_LABEL L2366
+.asciz "c10b=0"
+STATIC_LABEL L2367
+.asciz "c10b=1"
+STATIC_LABEL L2368
+.asciz "c10b=Z"
+STATIC_LABEL L2369
+.asciz "c10b=W"
+STATIC_LABEL L2370
+.asciz "c10b=L"
+STATIC_LABEL L2371
+.asciz "c10b=H"
+STATIC_LABEL L2372
+.asciz "c10b=-"
+STATIC_LABEL L2374
+.asciz "c10p=U"
+STATIC_LABEL L2375
+.asciz "c10p=X"
+STATIC_LABEL L2376
+.asciz "c10p=0"
+STATIC_LABEL L2377
+.asciz "c10p=1"
+STATIC_LABEL L2378
+.asciz "c10p=Z"
+STATIC_LABEL L2379
+.asciz "c10p=W"
+STATIC_LABEL L2380
+.asciz "c10p=L"
+STATIC_LABEL L2381
+.asciz "c10p=H"
+STATIC_LABEL L2382
+.asciz "c10p=-"
+STATIC_LABEL L2384
+.asciz "c11t=U"
+STATIC_LABEL L2385
+.asciz "c11t=X"
+STATIC_LABEL L2386
+.asciz "c11t=0"
+STATIC_LABEL L2387
+.asciz "c11t=1"
+STATIC_LABEL L2388
+.asciz "c11t=Z"
+STATIC_LABEL L2389
+.asciz "c11t=W"
+STATIC_LABEL L2390
+.asciz "c11t=L"
+STATIC_LABEL L2391
+.asciz "c11t=H"
+STATIC_LABEL L2392
+.asciz "c11t=-"
+STATIC_LABEL L2394
+.asciz "c11b=U"
+STATIC_LABEL L2395
+.asciz "c11b=X"
+STATIC_LABEL L2396
+.asciz "c11b=0"
+STATIC_LABEL L2397
+.asciz "c11b=1"
+STATIC_LABEL L2398
+.asciz "c11b=Z"
+STATIC_LABEL L2399
+.asciz "c11b=W"
+STATIC_LABEL L2400
+.asciz "c11b=L"
+STATIC_LABEL L2401
+.asciz "c11b=H"
+STATIC_LABEL L2402
+.asciz "c11b=-"
+STATIC_LABEL L2404
+.asciz "c11p=U"
+STATIC_LABEL L2405
+.asciz "c11p=X"
+STATIC_LABEL L2406
+.asciz "c11p=0"
+STATIC_LABEL L2407
+.asciz "c11p=1"
+STATIC_LABEL L2408
+.asciz "c11p=Z"
+STATIC_LABEL L2409
+.asciz "c11p=W"
+STATIC_LABEL L2410
+.asciz "c11p=L"
+STATIC_LABEL L2411
+.asciz "c11p=H"
+STATIC_LABEL L2412
+.asciz "c11p=-"
+STATIC_LABEL L2414
+.asciz "s0c=U"
+STATIC_LABEL L2415
+.asciz "s0c=X"
+STATIC_LABEL L2416
+.asciz "s0c=0"
+STATIC_LABEL L2417
+.asciz "s0c=1"
+STATIC_LABEL L2418
+.asciz "s0c=Z"
+STATIC_LABEL L2419
+.asciz "s0c=W"
+STATIC_LABEL L2420
+.asciz "s0c=L"
+STATIC_LABEL L2421
+.asciz "s0c=H"
+STATIC_LABEL L2422
+.asciz "s0c=-"
+STATIC_LABEL L2424
+.asciz "s0b=U"
+STATIC_LABEL L2425
+.asciz "s0b=X"
+STATIC_LABEL L2426
+.asciz "s0b=0"
+STATIC_LABEL L2427
+.asciz "s0b=1"
+STATIC_LABEL L2428
+.asciz "s0b=Z"
+STATIC_LABEL L2429
+.asciz "s0b=W"
+STATIC_LABEL L2430
+.asciz "s0b=L"
+STATIC_LABEL L2431
+.asciz "s0b=H"
+STATIC_LABEL L2432
+.asciz "s0b=-"
+STATIC_LABEL L2434
+.asciz "s0p=U"
+STATIC_LABEL L2435
+.asciz "s0p=X"
+STATIC_LABEL L2436
+.asciz "s0p=0"
+STATIC_LABEL L2437
+.asciz "s0p=1"
+STATIC_LABEL L2438
+.asciz "s0p=Z"
+STATIC_LABEL L2439
+.asciz "s0p=W"
+STATIC_LABEL L2440
+.asciz "s0p=L"
+STATIC_LABEL L2441
+.asciz "s0p=H"
+STATIC_LABEL L2442
+.asciz "s0p=-"
+STATIC_LABEL L2444
+.asciz "s1c=U"
+STATIC_LABEL L2445
+.asciz "s1c=X"
+STATIC_LABEL L2446
+.asciz "s1c=0"
+STATIC_LABEL L2447
+.asciz "s1c=1"
+STATIC_LABEL L2448
+.asciz "s1c=Z"
+STATIC_LABEL L2449
+.asciz "s1c=W"
+STATIC_LABEL L2450
+.asciz "s1c=L"
+STATIC_LABEL L2451
+.asciz "s1c=H"
+STATIC_LABEL L2452
+.asciz "s1c=-"
+STATIC_LABEL L2454
+.asciz "s1b=U"
+STATIC_LABEL L2455
+.asciz "s1b=X"
+STATIC_LABEL L2456
+.asciz "s1b=0"
+STATIC_LABEL L2457
+.asciz "s1b=1"
+STATIC_LABEL L2458
+.asciz "s1b=Z"
+STATIC_LABEL L2459
+.asciz "s1b=W"
+STATIC_LABEL L2460
+.asciz "s1b=L"
+STATIC_LABEL L2461
+.asciz "s1b=H"
+STATIC_LABEL L2462
+.asciz "s1b=-"
+STATIC_LABEL L2464
+.asciz "s1p=U"
+STATIC_LABEL L2465
+.asciz "s1p=X"
+STATIC_LABEL L2466
+.asciz "s1p=0"
+STATIC_LABEL L2467
+.asciz "s1p=1"
+STATIC_LABEL L2468
+.asciz "s1p=Z"
+STATIC_LABEL L2469
+.asciz "s1p=W"
+STATIC_LABEL L2470
+.asciz "s1p=L"
+STATIC_LABEL L2471
+.asciz "s1p=H"
+STATIC_LABEL L2472
+.asciz "s1p=-"
+STATIC_LABEL L2474
+.asciz "s2c=U"
+STATIC_LABEL L2475
+.asciz "s2c=X"
+STATIC_LABEL L2476
+.asciz "s2c=0"
+STATIC_LABEL L2477
+.asciz "s2c=1"
+STATIC_LABEL L2478
+.asciz "s2c=Z"
+STATIC_LABEL L2479
+.asciz "s2c=W"
+STATIC_LABEL L2480
+.asciz "s2c=L"
+STATIC_LABEL L2481
+.asciz "s2c=H"
+STATIC_LABEL L2482
+.asciz "s2c=-"
+STATIC_LABEL L2484
+.asciz "s2b=U"
+STATIC_LABEL L2485
+.asciz "s2b=X"
+STATIC_LABEL L2486
+.asciz "s2b=0"
+STATIC_LABEL L2487
+.asciz "s2b=1"
+STATIC_LABEL L2488
+.asciz "s2b=Z"
+STATIC_LABEL L2489
+.asciz "s2b=W"
+STATIC_LABEL L2490
+.asciz "s2b=L"
+STATIC_LABEL L2491
+.asciz "s2b=H"
+STATIC_LABEL L2492
+.asciz "s2b=-"
+STATIC_LABEL L2494
+.asciz "s2p=U"
+STATIC_LABEL L2495
+.asciz "s2p=X"
+STATIC_LABEL L2496
+.asciz "s2p=0"
+STATIC_LABEL L2497
+.asciz "s2p=1"
+STATIC_LABEL L2498
+.asciz "s2p=Z"
+STATIC_LABEL L2499
+.asciz "s2p=W"
+STATIC_LABEL L2500
+.asciz "s2p=L"
+STATIC_LABEL L2501
+.asciz "s2p=H"
+STATIC_LABEL L2502
+.asciz "s2p=-"
+STATIC_LABEL L2504
+.asciz "s3c=U"
+STATIC_LABEL L2505
+.asciz "s3c=X"
+STATIC_LABEL L2506
+.asciz "s3c=0"
+STATIC_LABEL L2507
+.asciz "s3c=1"
+STATIC_LABEL L2508
+.asciz "s3c=Z"
+STATIC_LABEL L2509
+.asciz "s3c=W"
+STATIC_LABEL L2510
+.asciz "s3c=L"
+STATIC_LABEL L2511
+.asciz "s3c=H"
+STATIC_LABEL L2512
+.asciz "s3c=-"
+STATIC_LABEL L2514
+.asciz "s3b=U"
+STATIC_LABEL L2515
+.asciz "s3b=X"
+STATIC_LABEL L2516
+.asciz "s3b=0"
+STATIC_LABEL L2517
+.asciz "s3b=1"
+STATIC_LABEL L2518
+.asciz "s3b=Z"
+STATIC_LABEL L2519
+.asciz "s3b=W"
+STATIC_LABEL L2520
+.asciz "s3b=L"
+STATIC_LABEL L2521
+.asciz "s3b=H"
+STATIC_LABEL L2522
+.asciz "s3b=-"
+STATIC_LABEL L2524
+.asciz "s3p=U"
+STATIC_LABEL L2525
+.asciz "s3p=X"
+STATIC_LABEL L2526
+.asciz "s3p=0"
+STATIC_LABEL L2527
+.asciz "s3p=1"
+STATIC_LABEL L2528
+.asciz "s3p=Z"
+STATIC_LABEL L2529
+.asciz "s3p=W"
+STATIC_LABEL L2530
+.asciz "s3p=L"
+STATIC_LABEL L2531
+.asciz "s3p=H"
+STATIC_LABEL L2532
+.asciz "s3p=-"
+STATIC_LABEL L2534
+.asciz "f0t=U"
+STATIC_LABEL L2535
+.asciz "f0t=X"
+STATIC_LABEL L2536
+.asciz "f0t=0"
+STATIC_LABEL L2537
+.asciz "f0t=1"
+STATIC_LABEL L2538
+.asciz "f0t=Z"
+STATIC_LABEL L2539
+.asciz "f0t=W"
+STATIC_LABEL L2540
+.asciz "f0t=L"
+STATIC_LABEL L2541
+.asciz "f0t=H"
+STATIC_LABEL L2542
+.asciz "f0t=-"
+STATIC_LABEL L2544
+.asciz "f0b=U"
+STATIC_LABEL L2545
+.asciz "f0b=X"
+STATIC_LABEL L2546
+.asciz "f0b=0"
+STATIC_LABEL L2547
+.asciz "f0b=1"
+STATIC_LABEL L2548
+.asciz "f0b=Z"
+STATIC_LABEL L2549
+.asciz "f0b=W"
+STATIC_LABEL L2550
+.asciz "f0b=L"
+STATIC_LABEL L2551
+.asciz "f0b=H"
+STATIC_LABEL L2552
+.asciz "f0b=-"
+STATIC_LABEL L2554
+.asciz "f0p=U"
+STATIC_LABEL L2555
+.asciz "f0p=X"
+STATIC_LABEL L2556
+.asciz "f0p=0"
+STATIC_LABEL L2557
+.asciz "f0p=1"
+STATIC_LABEL L2558
+.asciz "f0p=Z"
+STATIC_LABEL L2559
+.asciz "f0p=W"
+STATIC_LABEL L2560
+.asciz "f0p=L"
+STATIC_LABEL L2561
+.asciz "f0p=H"
+STATIC_LABEL L2562
+.asciz "f0p=-"
+STATIC_LABEL L2564
+.asciz "w0a=U"
+STATIC_LABEL L2565
+.asciz "w0a=X"
+STATIC_LABEL L2566
+.asciz "w0a=0"
+STATIC_LABEL L2567
+.asciz "w0a=1"
+STATIC_LABEL L2568
+.asciz "w0a=Z"
+STATIC_LABEL L2569
+.asciz "w0a=W"
+STATIC_LABEL L2570
+.asciz "w0a=L"
+STATIC_LABEL L2571
+.asciz "w0a=H"
+STATIC_LABEL L2572
+.asciz "w0a=-"
+STATIC_LABEL L2574
+.asciz "w0p=U"
+STATIC_LABEL L2575
+.asciz "w0p=X"
+STATIC_LABEL L2576
+.asciz "w0p=0"
+STATIC_LABEL L2577
+.asciz "w0p=1"
+STATIC_LABEL L2578
+.asciz "w0p=Z"
+STATIC_LABEL L2579
+.asciz "w0p=W"
+STATIC_LABEL L2580
+.asciz "w0p=L"
+STATIC_LABEL L2581
+.asciz "w0p=H"
+STATIC_LABEL L2582
+.asciz "w0p=-"
+STATIC_LABEL L2584
+.asciz "w1a=U"
+STATIC_LABEL L2585
+.asciz "w1a=X"
+STATIC_LABEL L2586
+.asciz "w1a=0"
+STATIC_LABEL L2587
+.asciz "w1a=1"
+STATIC_LABEL L2588
+.asciz "w1a=Z"
+STATIC_LABEL L2589
+.asciz "w1a=W"
+STATIC_LABEL L2590
+.asciz "w1a=L"
+STATIC_LABEL L2591
+.asciz "w1a=H"
+STATIC_LABEL L2592
+.asciz "w1a=-"
+STATIC_LABEL L2594
+.asciz "w1p=U"
+STATIC_LABEL L2595
+.asciz "w1p=X"
+STATIC_LABEL L2596
+.asciz "w1p=0"
+STATIC_LABEL L2597
+.asciz "w1p=1"
+STATIC_LABEL L2598
+.asciz "w1p=Z"
+STATIC_LABEL L2599
+.asciz "w1p=W"
+STATIC_LABEL L2600
+.asciz "w1p=L"
+STATIC_LABEL L2601
+.asciz "w1p=H"
+STATIC_LABEL L2602
+.asciz "w1p=-"
+STATIC_LABEL L2604
+.asciz "w2a=U"
+STATIC_LABEL L2605
+.asciz "w2a=X"
+STATIC_LABEL L2606
+.asciz "w2a=0"
+STATIC_LABEL L2607
+.asciz "w2a=1"
+STATIC_LABEL L2608
+.asciz "w2a=Z"
+STATIC_LABEL L2609
+.asciz "w2a=W"
+STATIC_LABEL L2610
+.asciz "w2a=L"
+STATIC_LABEL L2611
+.asciz "w2a=H"
+STATIC_LABEL L2612
+.asciz "w2a=-"
+STATIC_LABEL L2614
+.asciz "w2p=U"
+STATIC_LABEL L2615
+.asciz "w2p=X"
+STATIC_LABEL L2616
+.asciz "w2p=0"
+STATIC_LABEL L2617
+.asciz "w2p=1"
+STATIC_LABEL L2618
+.asciz "w2p=Z"
+STATIC_LABEL L2619
+.asciz "w2p=W"
+STATIC_LABEL L2620
+.asciz "w2p=L"
+STATIC_LABEL L2621
+.asciz "w2p=H"
+STATIC_LABEL L2622
+.asciz "w2p=-"
+STATIC_LABEL L2624
+.asciz "w3a=U"
+STATIC_LABEL L2625
+.asciz "w3a=X"
+STATIC_LABEL L2626
+.asciz "w3a=0"
+STATIC_LABEL L2627
+.asciz "w3a=1"
+STATIC_LABEL L2628
+.asciz "w3a=Z"
+STATIC_LABEL L2629
+.asciz "w3a=W"
+STATIC_LABEL L2630
+.asciz "w3a=L"
+STATIC_LABEL L2631
+.asciz "w3a=H"
+STATIC_LABEL L2632
+.asciz "w3a=-"
+STATIC_LABEL L2634
+.asciz "w3p=U"
+STATIC_LABEL L2635
+.asciz "w3p=X"
+STATIC_LABEL L2636
+.asciz "w3p=0"
+STATIC_LABEL L2637
+.asciz "w3p=1"
+STATIC_LABEL L2638
+.asciz "w3p=Z"
+STATIC_LABEL L2639
+.asciz "w3p=W"
+STATIC_LABEL L2640
+.asciz "w3p=L"
+STATIC_LABEL L2641
+.asciz "w3p=H"
+STATIC_LABEL L2642
+.asciz "w3p=-"
 
 ; Elaboration. Each signal has five words of the region's data (pm.Sig).
 L3:
         SIM_ENTRY
-        C_PARAM #560
+        C_PARAM #1780
         C_PARAM #0
         C_PARAM #0
         C_CALL @init_arch, t0/l
         LINE #10
-        C_PARAM L1016
-        C_PARAM L1018
+        C_PARAM L1053
+        C_PARAM L1055
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -1667,8 +6796,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+16], t5/l
         LINE #11
-        C_PARAM L1020
-        C_PARAM L1022
+        C_PARAM L1057
+        C_PARAM L1059
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -1683,8 +6812,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+36], t5/l
         LINE #12
-        C_PARAM L1024
-        C_PARAM L1026
+        C_PARAM L1061
+        C_PARAM L1063
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -1699,8 +6828,8 @@ L3:
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+56], t5/l
         LINE #13
-        C_PARAM L1028
-        C_PARAM L1030
+        C_PARAM L1065
+        C_PARAM L1067
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -1714,9 +6843,9 @@ L3:
         STORE4 m4[esi+72], t4/l
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+76], t5/l
-        LINE #20
-        C_PARAM L1032
-        C_PARAM L1034
+        LINE #14
+        C_PARAM L1069
+        C_PARAM L1071
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -1730,9 +6859,9 @@ L3:
         STORE4 m4[esi+92], t4/l
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+96], t5/l
-        LINE #21
-        C_PARAM L1036
-        C_PARAM L1038
+        LINE #15
+        C_PARAM L1073
+        C_PARAM L1075
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -1746,9 +6875,9 @@ L3:
         STORE4 m4[esi+112], t4/l
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+116], t5/l
-        LINE #22
-        C_PARAM L1040
-        C_PARAM L1042
+        LINE #20
+        C_PARAM L1077
+        C_PARAM L1079
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -1762,9 +6891,9 @@ L3:
         STORE4 m4[esi+132], t4/l
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+136], t5/l
-        LINE #23
-        C_PARAM L1044
-        C_PARAM L1046
+        LINE #21
+        C_PARAM L1081
+        C_PARAM L1083
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -1778,9 +6907,9 @@ L3:
         STORE4 m4[esi+152], t4/l
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+156], t5/l
-        LINE #24
-        C_PARAM L1048
-        C_PARAM L1050
+        LINE #22
+        C_PARAM L1085
+        C_PARAM L1087
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -1794,9 +6923,9 @@ L3:
         STORE4 m4[esi+172], t4/l
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+176], t5/l
-        LINE #25
-        C_PARAM L1052
-        C_PARAM L1054
+        LINE #23
+        C_PARAM L1089
+        C_PARAM L1091
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -1810,9 +6939,9 @@ L3:
         STORE4 m4[esi+192], t4/l
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+196], t5/l
-        LINE #26
-        C_PARAM L1056
-        C_PARAM L1058
+        LINE #24
+        C_PARAM L1093
+        C_PARAM L1095
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -1826,9 +6955,9 @@ L3:
         STORE4 m4[esi+212], t4/l
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+216], t5/l
-        LINE #27
-        C_PARAM L1060
-        C_PARAM L1062
+        LINE #25
+        C_PARAM L1097
+        C_PARAM L1099
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -1842,9 +6971,9 @@ L3:
         STORE4 m4[esi+232], t4/l
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+236], t5/l
-        LINE #28
-        C_PARAM L1064
-        C_PARAM L1066
+        LINE #26
+        C_PARAM L1101
+        C_PARAM L1103
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -1858,9 +6987,9 @@ L3:
         STORE4 m4[esi+252], t4/l
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+256], t5/l
-        LINE #29
-        C_PARAM L1068
-        C_PARAM L1070
+        LINE #27
+        C_PARAM L1105
+        C_PARAM L1107
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -1874,9 +7003,9 @@ L3:
         STORE4 m4[esi+272], t4/l
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+276], t5/l
-        LINE #30
-        C_PARAM L1072
-        C_PARAM L1074
+        LINE #28
+        C_PARAM L1109
+        C_PARAM L1111
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -1890,9 +7019,9 @@ L3:
         STORE4 m4[esi+292], t4/l
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+296], t5/l
-        LINE #31
-        C_PARAM L1076
-        C_PARAM L1078
+        LINE #29
+        C_PARAM L1113
+        C_PARAM L1115
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -1906,9 +7035,9 @@ L3:
         STORE4 m4[esi+312], t4/l
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+316], t5/l
-        LINE #32
-        C_PARAM L1080
-        C_PARAM L1082
+        LINE #30
+        C_PARAM L1117
+        C_PARAM L1119
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -1922,9 +7051,9 @@ L3:
         STORE4 m4[esi+332], t4/l
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+336], t5/l
-        LINE #33
-        C_PARAM L1084
-        C_PARAM L1086
+        LINE #31
+        C_PARAM L1121
+        C_PARAM L1123
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -1938,9 +7067,9 @@ L3:
         STORE4 m4[esi+352], t4/l
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+356], t5/l
-        LINE #34
-        C_PARAM L1088
-        C_PARAM L1090
+        LINE #32
+        C_PARAM L1125
+        C_PARAM L1127
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -1954,9 +7083,9 @@ L3:
         STORE4 m4[esi+372], t4/l
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+376], t5/l
-        LINE #35
-        C_PARAM L1092
-        C_PARAM L1094
+        LINE #33
+        C_PARAM L1129
+        C_PARAM L1131
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -1970,9 +7099,9 @@ L3:
         STORE4 m4[esi+392], t4/l
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+396], t5/l
-        LINE #36
-        C_PARAM L1096
-        C_PARAM L1098
+        LINE #34
+        C_PARAM L1133
+        C_PARAM L1135
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -1986,9 +7115,9 @@ L3:
         STORE4 m4[esi+412], t4/l
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+416], t5/l
-        LINE #37
-        C_PARAM L1100
-        C_PARAM L1102
+        LINE #35
+        C_PARAM L1137
+        C_PARAM L1139
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -2002,9 +7131,9 @@ L3:
         STORE4 m4[esi+432], t4/l
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+436], t5/l
-        LINE #38
-        C_PARAM L1104
-        C_PARAM L1106
+        LINE #36
+        C_PARAM L1141
+        C_PARAM L1143
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -2018,9 +7147,9 @@ L3:
         STORE4 m4[esi+452], t4/l
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+456], t5/l
-        LINE #39
-        C_PARAM L1108
-        C_PARAM L1110
+        LINE #37
+        C_PARAM L1145
+        C_PARAM L1147
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -2034,9 +7163,9 @@ L3:
         STORE4 m4[esi+472], t4/l
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+476], t5/l
-        LINE #40
-        C_PARAM L1112
-        C_PARAM L1114
+        LINE #38
+        C_PARAM L1149
+        C_PARAM L1151
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -2050,9 +7179,9 @@ L3:
         STORE4 m4[esi+492], t4/l
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+496], t5/l
-        LINE #41
-        C_PARAM L1116
-        C_PARAM L1118
+        LINE #39
+        C_PARAM L1153
+        C_PARAM L1155
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -2066,9 +7195,9 @@ L3:
         STORE4 m4[esi+512], t4/l
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+516], t5/l
-        LINE #42
-        C_PARAM L1120
-        C_PARAM L1122
+        LINE #40
+        C_PARAM L1157
+        C_PARAM L1159
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -2082,9 +7211,9 @@ L3:
         STORE4 m4[esi+532], t4/l
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+536], t5/l
-        LINE #43
-        C_PARAM L1124
-        C_PARAM L1126
+        LINE #41
+        C_PARAM L1161
+        C_PARAM L1163
         C_PARAM @unit2#1
         C_PARAM #0
         C_PARAM #65538
@@ -2098,10 +7227,922 @@ L3:
         STORE4 m4[esi+552], t4/l
         LOADINDX_4 t5, t1/l, #24
         STORE4 m4[esi+556], t5/l
+        LINE #42
+        C_PARAM L1165
+        C_PARAM L1167
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+560], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+564], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+568], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+572], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+576], t5/l
+        LINE #43
+        C_PARAM L1169
+        C_PARAM L1171
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+580], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+584], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+588], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+592], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+596], t5/l
+        LINE #44
+        C_PARAM L1173
+        C_PARAM L1175
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+600], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+604], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+608], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+612], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+616], t5/l
+        LINE #45
+        C_PARAM L1177
+        C_PARAM L1179
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+620], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+624], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+628], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+632], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+636], t5/l
+        LINE #46
+        C_PARAM L1181
+        C_PARAM L1183
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+640], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+644], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+648], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+652], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+656], t5/l
+        LINE #47
+        C_PARAM L1185
+        C_PARAM L1187
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+660], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+664], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+668], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+672], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+676], t5/l
+        LINE #48
+        C_PARAM L1189
+        C_PARAM L1191
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+680], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+684], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+688], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+692], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+696], t5/l
+        LINE #49
+        C_PARAM L1193
+        C_PARAM L1195
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+700], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+704], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+708], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+712], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+716], t5/l
+        LINE #50
+        C_PARAM L1197
+        C_PARAM L1199
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+720], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+724], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+728], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+732], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+736], t5/l
+        LINE #51
+        C_PARAM L1201
+        C_PARAM L1203
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+740], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+744], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+748], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+752], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+756], t5/l
+        LINE #52
+        C_PARAM L1205
+        C_PARAM L1207
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+760], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+764], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+768], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+772], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+776], t5/l
+        LINE #53
+        C_PARAM L1209
+        C_PARAM L1211
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+780], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+784], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+788], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+792], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+796], t5/l
+        LINE #54
+        C_PARAM L1213
+        C_PARAM L1215
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+800], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+804], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+808], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+812], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+816], t5/l
+        LINE #55
+        C_PARAM L1217
+        C_PARAM L1219
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+820], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+824], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+828], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+832], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+836], t5/l
+        LINE #56
+        C_PARAM L1221
+        C_PARAM L1223
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+840], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+844], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+848], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+852], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+856], t5/l
+        LINE #57
+        C_PARAM L1225
+        C_PARAM L1227
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+860], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+864], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+868], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+872], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+876], t5/l
+        LINE #58
+        C_PARAM L1229
+        C_PARAM L1231
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+880], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+884], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+888], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+892], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+896], t5/l
+        LINE #59
+        C_PARAM L1233
+        C_PARAM L1235
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+900], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+904], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+908], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+912], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+916], t5/l
+        LINE #60
+        C_PARAM L1237
+        C_PARAM L1239
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+920], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+924], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+928], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+932], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+936], t5/l
+        LINE #61
+        C_PARAM L1241
+        C_PARAM L1243
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+940], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+944], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+948], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+952], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+956], t5/l
+        LINE #62
+        C_PARAM L1245
+        C_PARAM L1247
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+960], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+964], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+968], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+972], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+976], t5/l
+        LINE #63
+        C_PARAM L1249
+        C_PARAM L1251
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+980], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+984], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+988], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+992], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+996], t5/l
+        LINE #64
+        C_PARAM L1253
+        C_PARAM L1255
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+1000], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+1004], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+1008], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+1012], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+1016], t5/l
+        LINE #65
+        C_PARAM L1257
+        C_PARAM L1259
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+1020], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+1024], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+1028], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+1032], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+1036], t5/l
+        LINE #66
+        C_PARAM L1261
+        C_PARAM L1263
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+1040], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+1044], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+1048], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+1052], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+1056], t5/l
+        LINE #67
+        C_PARAM L1265
+        C_PARAM L1267
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+1060], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+1064], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+1068], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+1072], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+1076], t5/l
+        LINE #68
+        C_PARAM L1269
+        C_PARAM L1271
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+1080], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+1084], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+1088], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+1092], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+1096], t5/l
+        LINE #69
+        C_PARAM L1273
+        C_PARAM L1275
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+1100], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+1104], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+1108], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+1112], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+1116], t5/l
+        LINE #70
+        C_PARAM L1277
+        C_PARAM L1279
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+1120], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+1124], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+1128], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+1132], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+1136], t5/l
+        LINE #71
+        C_PARAM L1281
+        C_PARAM L1283
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+1140], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+1144], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+1148], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+1152], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+1156], t5/l
+        LINE #72
+        C_PARAM L1285
+        C_PARAM L1287
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+1160], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+1164], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+1168], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+1172], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+1176], t5/l
+        LINE #73
+        C_PARAM L1289
+        C_PARAM L1291
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+1180], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+1184], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+1188], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+1192], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+1196], t5/l
+        LINE #74
+        C_PARAM L1293
+        C_PARAM L1295
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+1200], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+1204], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+1208], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+1212], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+1216], t5/l
+        LINE #75
+        C_PARAM L1297
+        C_PARAM L1299
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+1220], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+1224], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+1228], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+1232], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+1236], t5/l
+        LINE #76
+        C_PARAM L1301
+        C_PARAM L1303
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+1240], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+1244], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+1248], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+1252], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+1256], t5/l
+        LINE #77
+        C_PARAM L1305
+        C_PARAM L1307
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+1260], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+1264], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+1268], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+1272], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+1276], t5/l
+        LINE #78
+        C_PARAM L1309
+        C_PARAM L1311
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+1280], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+1284], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+1288], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+1292], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+1296], t5/l
+        LINE #79
+        C_PARAM L1313
+        C_PARAM L1315
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+1300], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+1304], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+1308], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+1312], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+1316], t5/l
+        LINE #80
+        C_PARAM L1317
+        C_PARAM L1319
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+1320], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+1324], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+1328], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+1332], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+1336], t5/l
+        LINE #81
+        C_PARAM L1321
+        C_PARAM L1323
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+1340], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+1344], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+1348], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+1352], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+1356], t5/l
+        LINE #82
+        C_PARAM L1325
+        C_PARAM L1327
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+1360], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+1364], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+1368], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+1372], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+1376], t5/l
+        LINE #83
+        C_PARAM L1329
+        C_PARAM L1331
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+1380], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+1384], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+1388], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+1392], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+1396], t5/l
+        LINE #84
+        C_PARAM L1333
+        C_PARAM L1335
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+1400], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+1404], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+1408], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+1412], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+1416], t5/l
+        LINE #85
+        C_PARAM L1337
+        C_PARAM L1339
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+1420], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+1424], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+1428], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+1432], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+1436], t5/l
+        LINE #86
+        C_PARAM L1341
+        C_PARAM L1343
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+1440], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+1444], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+1448], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+1452], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+1456], t5/l
+        LINE #87
+        C_PARAM L1345
+        C_PARAM L1347
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+1460], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+1464], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+1468], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+1472], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+1476], t5/l
+        LINE #88
+        C_PARAM L1349
+        C_PARAM L1351
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+1480], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+1484], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+1488], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+1492], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+1496], t5/l
+        LINE #89
+        C_PARAM L1353
+        C_PARAM L1355
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+1500], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+1504], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+1508], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+1512], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+1516], t5/l
+        LINE #90
+        C_PARAM L1357
+        C_PARAM L1359
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+1520], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+1524], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+1528], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+1532], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+1536], t5/l
+        LINE #91
+        C_PARAM L1361
+        C_PARAM L1363
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+1540], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+1544], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+1548], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+1552], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+1556], t5/l
+        LINE #92
+        C_PARAM L1365
+        C_PARAM L1367
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+1560], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+1564], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+1568], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+1572], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+1576], t5/l
+        LINE #93
+        C_PARAM L1369
+        C_PARAM L1371
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+1580], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+1584], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+1588], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+1592], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+1596], t5/l
+        LINE #94
+        C_PARAM L1373
+        C_PARAM L1375
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+1600], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+1604], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+1608], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+1612], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+1616], t5/l
+        LINE #96
+        C_PARAM L1377
+        C_PARAM L1379
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+1640], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+1644], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+1648], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+1652], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+1656], t5/l
+        LINE #98
+        C_PARAM L1381
+        C_PARAM L1383
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+1680], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+1684], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+1688], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+1692], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+1696], t5/l
+        LINE #100
+        C_PARAM L1385
+        C_PARAM L1387
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+1720], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+1724], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+1728], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+1732], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+1736], t5/l
+        LINE #102
+        C_PARAM L1389
+        C_PARAM L1391
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL @create_signal, t1
+        STORE4 m4[esi+1760], t1
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+1764], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+1768], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+1772], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+1776], t5/l
         LINE #15
         C_PARAM L20
-        C_PARAM #32
-        C_PARAM L1127
+        C_PARAM #40
+        C_PARAM L1392
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -2126,10 +8167,146 @@ L3:
         C_PARAM @unit2#1
         C_PARAM #2
         C_CALL_PROC @tarok_create_scalar_driver
+        C_PARAM &[edi+16]
+        C_PARAM m4[esi+80]
+        C_PARAM @unit2#1
+        C_PARAM #2
+        C_CALL_PROC @tarok_create_scalar_driver
+        C_PARAM &[edi+20]
+        C_PARAM m4[esi+100]
+        C_PARAM @unit2#1
+        C_PARAM #2
+        C_CALL_PROC @tarok_create_scalar_driver
+        LINE #19
+        C_PARAM L1394
+        C_CALL_PROC @block_open
+        LINE #95
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM m4[esi+0]
+        C_PARAM &[esi+1620]
+        C_PARAM #0                       ; alias allowed
+        C_PARAM #2
+        C_PARAM 5ns
+        C_PARAM L1396
+        C_PARAM L1398
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL_PROC @initVitalWireDelay
+        ADD t1, m4[esi+1620], #0
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+1624], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+1628], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+1632], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+1636], t5/l
+        LINE #97
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM m4[esi+60]
+        C_PARAM &[esi+1660]
+        C_PARAM #0                       ; alias allowed
+        C_PARAM #2
+        C_PARAM L1404
+        C_PARAM L1403
+        C_PARAM #0
+        C_PARAM L1400
+        C_PARAM L1402
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL_PROC @initVitalWireDelay01Z
+        ADD t1, m4[esi+1660], #0
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+1664], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+1668], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+1672], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+1676], t5/l
+        LINE #99
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM m4[esi+20]
+        C_PARAM &[esi+1700]
+        C_PARAM #0                       ; alias allowed
+        C_PARAM #2
+        C_PARAM L1410
+        C_PARAM L1409
+        C_PARAM #0
+        C_PARAM L1406
+        C_PARAM L1408
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL_PROC @initVitalWireDelay01Z
+        ADD t1, m4[esi+1700], #0
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+1704], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+1708], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+1712], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+1716], t5/l
+        LINE #101
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM m4[esi+40]
+        C_PARAM &[esi+1740]
+        C_PARAM #0                       ; alias allowed
+        C_PARAM #2
+        C_PARAM 4ns
+        C_PARAM L1412
+        C_PARAM L1414
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_PARAM #65538
+        C_CALL_PROC @initVitalSignalDelay
+        ADD t1, m4[esi+1740], #0
+        LOADINDX_4 t2, t1, #28
+        STORE4 m4[esi+1744], t2/l
+        LOADINDX_4 t3, t1, #36
+        STORE4 m4[esi+1748], t3/l
+        LOADINDX_4 t4, t1, #32
+        STORE4 m4[esi+1752], t4/l
+        LOADINDX_4 t5, t1/l, #24
+        STORE4 m4[esi+1756], t5/l
+        C_CALL_PROC @block_close
+        LINE #96
+        C_PARAM #0
+        C_PARAM m4[esi+1640]
+        C_PARAM m4[esi+0]
+        C_PARAM 5ns
+        C_CALL_PROC @VitalWireDelay_init
+        LINE #98
+        C_PARAM #0
+        C_PARAM m4[esi+1680]
+        C_PARAM m4[esi+60]
+        C_PARAM L1404
+        C_PARAM L1415
+        C_CALL_PROC @VitalWireDelay01Z_init
+        LINE #100
+        C_PARAM #0
+        C_PARAM m4[esi+1720]
+        C_PARAM m4[esi+20]
+        C_PARAM L1410
+        C_PARAM L1416
+        C_CALL_PROC @VitalWireDelay01Z_init
+        LINE #102
+        C_PARAM #0
+        C_PARAM m4[esi+1760]
+        C_PARAM m4[esi+40]
+        C_PARAM 4ns
+        C_CALL_PROC @VitalSignalDelay_init
         LINE #20
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1128
+        C_PARAM L1417
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -2182,10 +8359,10 @@ L3:
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #1 ; two delays
-        C_PARAM m4[esi+80]
+        C_PARAM m4[esi+120]
         C_PARAM #0 ; U
-        C_PARAM L1129
-        C_PARAM L1031
+        C_PARAM L1418
+        C_PARAM L1076
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -2202,7 +8379,7 @@ L3:
         LINE #21
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1130
+        C_PARAM L1419
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -2255,10 +8432,10 @@ L3:
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #1 ; two delays
-        C_PARAM m4[esi+100]
+        C_PARAM m4[esi+140]
         C_PARAM #0 ; U
-        C_PARAM L1131
-        C_PARAM L1035
+        C_PARAM L1420
+        C_PARAM L1080
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -2275,7 +8452,7 @@ L3:
         LINE #23
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1132
+        C_PARAM L1421
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -2320,10 +8497,10 @@ L3:
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #1 ; two delays
-        C_PARAM m4[esi+140]
+        C_PARAM m4[esi+180]
         C_PARAM #0 ; U
-        C_PARAM L1133
-        C_PARAM L1043
+        C_PARAM L1422
+        C_PARAM L1088
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -2340,7 +8517,7 @@ L3:
         LINE #24
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1134
+        C_PARAM L1423
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -2385,10 +8562,10 @@ L3:
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #1 ; two delays
-        C_PARAM m4[esi+160]
+        C_PARAM m4[esi+200]
         C_PARAM #0 ; U
-        C_PARAM L1135
-        C_PARAM L1047
+        C_PARAM L1424
+        C_PARAM L1092
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -2405,7 +8582,7 @@ L3:
         LINE #26
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1136
+        C_PARAM L1425
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -2458,10 +8635,10 @@ L3:
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #1 ; two delays
-        C_PARAM m4[esi+200]
+        C_PARAM m4[esi+240]
         C_PARAM #0 ; U
-        C_PARAM L1137
-        C_PARAM L1055
+        C_PARAM L1426
+        C_PARAM L1100
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -2478,7 +8655,7 @@ L3:
         LINE #27
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1138
+        C_PARAM L1427
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -2531,10 +8708,10 @@ L3:
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #1 ; two delays
-        C_PARAM m4[esi+220]
+        C_PARAM m4[esi+260]
         C_PARAM #0 ; U
-        C_PARAM L1139
-        C_PARAM L1059
+        C_PARAM L1428
+        C_PARAM L1104
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -2551,7 +8728,7 @@ L3:
         LINE #29
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1140
+        C_PARAM L1429
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -2596,10 +8773,10 @@ L3:
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #1 ; two delays
-        C_PARAM m4[esi+260]
+        C_PARAM m4[esi+300]
         C_PARAM #0 ; U
-        C_PARAM L1141
-        C_PARAM L1067
+        C_PARAM L1430
+        C_PARAM L1112
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -2616,7 +8793,7 @@ L3:
         LINE #30
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1142
+        C_PARAM L1431
         C_PARAM #1
         C_PARAM #2
         C_PARAM #0
@@ -2661,10 +8838,10 @@ L3:
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #1 ; two delays
-        C_PARAM m4[esi+280]
+        C_PARAM m4[esi+320]
         C_PARAM #0 ; U
-        C_PARAM L1143
-        C_PARAM L1071
+        C_PARAM L1432
+        C_PARAM L1116
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -2681,7 +8858,7 @@ L3:
         LINE #32
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1144
+        C_PARAM L1433
         C_PARAM #1
         C_PARAM #4
         C_PARAM #0
@@ -2734,10 +8911,10 @@ L3:
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #1 ; two delays
-        C_PARAM m4[esi+320]
+        C_PARAM m4[esi+360]
         C_PARAM #0 ; U
-        C_PARAM L1145
-        C_PARAM L1079
+        C_PARAM L1434
+        C_PARAM L1124
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -2754,7 +8931,7 @@ L3:
         LINE #33
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1146
+        C_PARAM L1435
         C_PARAM #1
         C_PARAM #4
         C_PARAM #0
@@ -2807,10 +8984,10 @@ L3:
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #1 ; two delays
-        C_PARAM m4[esi+340]
+        C_PARAM m4[esi+380]
         C_PARAM #0 ; U
-        C_PARAM L1147
-        C_PARAM L1083
+        C_PARAM L1436
+        C_PARAM L1128
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -2827,7 +9004,7 @@ L3:
         LINE #35
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1148
+        C_PARAM L1437
         C_PARAM #1
         C_PARAM #3
         C_PARAM #0
@@ -2876,10 +9053,10 @@ L3:
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #1 ; two delays
-        C_PARAM m4[esi+380]
+        C_PARAM m4[esi+420]
         C_PARAM #0 ; U
-        C_PARAM L1149
-        C_PARAM L1091
+        C_PARAM L1438
+        C_PARAM L1136
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -2896,7 +9073,7 @@ L3:
         LINE #36
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1150
+        C_PARAM L1439
         C_PARAM #1
         C_PARAM #3
         C_PARAM #0
@@ -2945,10 +9122,10 @@ L3:
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #1 ; two delays
-        C_PARAM m4[esi+400]
+        C_PARAM m4[esi+440]
         C_PARAM #0 ; U
-        C_PARAM L1151
-        C_PARAM L1095
+        C_PARAM L1440
+        C_PARAM L1140
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -2965,7 +9142,7 @@ L3:
         LINE #38
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1152
+        C_PARAM L1441
         C_PARAM #1
         C_PARAM #3
         C_PARAM #0
@@ -3014,10 +9191,10 @@ L3:
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #1 ; two delays
-        C_PARAM m4[esi+440]
+        C_PARAM m4[esi+480]
         C_PARAM #0 ; U
-        C_PARAM L1153
-        C_PARAM L1103
+        C_PARAM L1442
+        C_PARAM L1148
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -3034,7 +9211,7 @@ L3:
         LINE #39
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1154
+        C_PARAM L1443
         C_PARAM #1
         C_PARAM #3
         C_PARAM #0
@@ -3083,10 +9260,10 @@ L3:
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #1 ; two delays
-        C_PARAM m4[esi+460]
+        C_PARAM m4[esi+500]
         C_PARAM #0 ; U
-        C_PARAM L1155
-        C_PARAM L1107
+        C_PARAM L1444
+        C_PARAM L1152
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -3103,7 +9280,7 @@ L3:
         LINE #41
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1156
+        C_PARAM L1445
         C_PARAM #1
         C_PARAM #3
         C_PARAM #0
@@ -3160,10 +9337,10 @@ L3:
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #1 ; two delays
-        C_PARAM m4[esi+500]
+        C_PARAM m4[esi+540]
         C_PARAM #0 ; U
-        C_PARAM L1157
-        C_PARAM L1115
+        C_PARAM L1446
+        C_PARAM L1160
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -3180,7 +9357,7 @@ L3:
         LINE #42
         C_PARAM #0
         C_PARAM #0
-        C_PARAM L1158
+        C_PARAM L1447
         C_PARAM #1
         C_PARAM #3
         C_PARAM #0
@@ -3237,10 +9414,10 @@ L3:
         C_PARAM #0
         C_CALL_PROC @init_vital_sig
         C_PARAM #1 ; two delays
-        C_PARAM m4[esi+520]
+        C_PARAM m4[esi+560]
         C_PARAM #0 ; U
-        C_PARAM L1159
-        C_PARAM L1119
+        C_PARAM L1448
+        C_PARAM L1164
         C_PARAM #0 ; position
         C_PARAM #0 ; OnEvent
         C_PARAM #1
@@ -3254,10 +9431,3236 @@ L3:
         C_PARAM #0
         C_CALL_PROC @initVitalPathDelay
         C_CALL_PROC @initVitalDone
+        LINE #44
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1449
+        C_PARAM #1
+        C_PARAM #5
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #10
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM #1
+        C_CALL_PROC @initVitalProcess
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM #6
+        C_PARAM #0
+        C_CALL_PROC @initVitalFunction
+        C_PARAM #7
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #2
+        C_PARAM #3
+        C_PARAM #6
+        C_CALL_PROC @initVitalFunction
+        C_PARAM #1
+        C_PARAM m4[esi+20]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #2
+        C_PARAM m4[esi+0]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #3
+        C_PARAM m4[esi+60]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #4
+        C_PARAM m4[esi+80]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #5
+        C_PARAM m4[esi+100]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #8 ; the check's result
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 0ns
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 0ns
+        C_PARAM 1ns
+        C_PARAM 3ns
+        C_PARAM #0 ; no condition
+        C_PARAM #1
+        C_PARAM #1 ; active low
+        C_PARAM #1 ; '\'
+        C_PARAM L1453
+        C_PARAM L1454
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalRecoveryRemovalCheck
+        C_PARAM #9 ; the check's result
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 0ns
+        C_PARAM 8ns
+        C_PARAM 7ns
+        C_PARAM 4ns
+        C_PARAM #0 ; no condition
+        C_PARAM #1
+        C_PARAM L1455
+        C_PARAM L1456
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalPeriodPulseCheck
+        C_PARAM #1 ; two delays
+        C_PARAM m4[esi+600]
+        C_PARAM #0 ; U
+        C_PARAM L1450
+        C_PARAM L1172
+        C_PARAM #0 ; position
+        C_PARAM #0 ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1 ; warning
+        C_PARAM #0 ; paths
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1003
+        C_PARAM L1015
+        C_PARAM #0
+        C_CALL_PROC @initVitalPathDelay
+        C_CALL_PROC @initVitalDone
+        LINE #45
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1457
+        C_PARAM #1
+        C_PARAM #5
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #10
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM #0
+        C_CALL_PROC @initVitalProcess
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM #6
+        C_PARAM #0
+        C_CALL_PROC @initVitalFunction
+        C_PARAM #7
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #2
+        C_PARAM #3
+        C_PARAM #6
+        C_CALL_PROC @initVitalFunction
+        C_PARAM #1
+        C_PARAM m4[esi+20]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #2
+        C_PARAM m4[esi+0]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #3
+        C_PARAM m4[esi+60]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #4
+        C_PARAM m4[esi+80]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #5
+        C_PARAM m4[esi+100]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #8 ; the check's result
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 0ns
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 0ns
+        C_PARAM 1ns
+        C_PARAM 3ns
+        C_PARAM #0 ; no condition
+        C_PARAM #1
+        C_PARAM #1 ; active low
+        C_PARAM #1 ; '\'
+        C_PARAM L1459
+        C_PARAM L1460
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalRecoveryRemovalCheck
+        C_PARAM #9 ; the check's result
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 0ns
+        C_PARAM 8ns
+        C_PARAM 7ns
+        C_PARAM 4ns
+        C_PARAM #0 ; no condition
+        C_PARAM #1
+        C_PARAM L1461
+        C_PARAM L1462
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalPeriodPulseCheck
+        C_PARAM #1 ; two delays
+        C_PARAM m4[esi+620]
+        C_PARAM #0 ; U
+        C_PARAM L1458
+        C_PARAM L1176
+        C_PARAM #0 ; position
+        C_PARAM #0 ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1 ; warning
+        C_PARAM #0 ; paths
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1003
+        C_PARAM L1015
+        C_PARAM #0
+        C_CALL_PROC @initVitalPathDelay
+        C_CALL_PROC @initVitalDone
+        LINE #47
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1463
+        C_PARAM #1
+        C_PARAM #4
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #9
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM #1
+        C_CALL_PROC @initVitalProcess
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM #5
+        C_PARAM #0
+        C_CALL_PROC @initVitalFunction
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #2
+        C_PARAM #2
+        C_PARAM #5
+        C_CALL_PROC @initVitalFunction
+        C_PARAM #1
+        C_PARAM m4[esi+0]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #2
+        C_PARAM m4[esi+20]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #3
+        C_PARAM m4[esi+100]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #4
+        C_PARAM m4[esi+80]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #7 ; the check's result
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 0ns
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 0ns
+        C_PARAM 2ns
+        C_PARAM 4ns
+        C_PARAM 4ns
+        C_PARAM 4ns
+        C_PARAM #0 ; no condition
+        C_PARAM #1
+        C_PARAM #1 ; '\'
+        C_PARAM L1465
+        C_PARAM L1466
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalSetupHoldCheck
+        C_PARAM #8 ; the check's result
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 0ns
+        C_PARAM 5ns
+        C_PARAM 2ns
+        C_PARAM 8ns
+        C_PARAM #0 ; no condition
+        C_PARAM #1
+        C_PARAM L1467
+        C_PARAM L1468
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalPeriodPulseCheck
+        C_PARAM #1 ; two delays
+        C_PARAM m4[esi+660]
+        C_PARAM #0 ; U
+        C_PARAM L1464
+        C_PARAM L1184
+        C_PARAM #0 ; position
+        C_PARAM #0 ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1 ; warning
+        C_PARAM #0 ; paths
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1003
+        C_PARAM L1016
+        C_PARAM #0
+        C_CALL_PROC @initVitalPathDelay
+        C_CALL_PROC @initVitalDone
+        LINE #48
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1469
+        C_PARAM #1
+        C_PARAM #4
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #9
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM #0
+        C_CALL_PROC @initVitalProcess
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM #5
+        C_PARAM #0
+        C_CALL_PROC @initVitalFunction
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #2
+        C_PARAM #2
+        C_PARAM #5
+        C_CALL_PROC @initVitalFunction
+        C_PARAM #1
+        C_PARAM m4[esi+0]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #2
+        C_PARAM m4[esi+20]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #3
+        C_PARAM m4[esi+100]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #4
+        C_PARAM m4[esi+80]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #7 ; the check's result
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 0ns
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 0ns
+        C_PARAM 2ns
+        C_PARAM 4ns
+        C_PARAM 4ns
+        C_PARAM 4ns
+        C_PARAM #0 ; no condition
+        C_PARAM #1
+        C_PARAM #1 ; '\'
+        C_PARAM L1471
+        C_PARAM L1472
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalSetupHoldCheck
+        C_PARAM #8 ; the check's result
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 0ns
+        C_PARAM 5ns
+        C_PARAM 2ns
+        C_PARAM 8ns
+        C_PARAM #0 ; no condition
+        C_PARAM #1
+        C_PARAM L1473
+        C_PARAM L1474
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalPeriodPulseCheck
+        C_PARAM #1 ; two delays
+        C_PARAM m4[esi+680]
+        C_PARAM #0 ; U
+        C_PARAM L1470
+        C_PARAM L1188
+        C_PARAM #0 ; position
+        C_PARAM #0 ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1 ; warning
+        C_PARAM #0 ; paths
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1003
+        C_PARAM L1016
+        C_PARAM #0
+        C_CALL_PROC @initVitalPathDelay
+        C_CALL_PROC @initVitalDone
+        LINE #50
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1475
+        C_PARAM #1
+        C_PARAM #5
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #11
+        C_PARAM #1
+        C_PARAM #3
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM #1
+        C_CALL_PROC @initVitalProcess
+        C_PARAM #12
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #6
+        C_PARAM #7
+        C_PARAM #0
+        C_CALL_PROC @initVitalFunction
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #3
+        C_PARAM #2
+        C_PARAM #7
+        C_CALL_PROC @initVitalFunction
+        C_PARAM #7
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #6
+        C_CALL_PROC @initVitalFunction
+        C_PARAM #1
+        C_PARAM m4[esi+40]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #2
+        C_PARAM m4[esi+0]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #3
+        C_PARAM m4[esi+20]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #4
+        C_PARAM m4[esi+100]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #5
+        C_PARAM m4[esi+80]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #9 ; the check's result
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 0ns
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 0ns
+        C_PARAM 5ns
+        C_PARAM 5ns
+        C_PARAM 1ns
+        C_PARAM 1ns
+        C_PARAM #0 ; no condition
+        C_PARAM #1
+        C_PARAM #0 ; '/'
+        C_PARAM L1477
+        C_PARAM L1478
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalSetupHoldCheck
+        C_PARAM #10 ; the check's result
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 0ns
+        C_PARAM 16ns
+        C_PARAM 7ns
+        C_PARAM 9ns
+        C_PARAM #0 ; no condition
+        C_PARAM #1
+        C_PARAM L1479
+        C_PARAM L1480
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalPeriodPulseCheck
+        C_PARAM #1 ; two delays
+        C_PARAM m4[esi+720]
+        C_PARAM #0 ; U
+        C_PARAM L1476
+        C_PARAM L1196
+        C_PARAM #0 ; position
+        C_PARAM #0 ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1 ; warning
+        C_PARAM #0 ; paths
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1003
+        C_PARAM L1017
+        C_PARAM #0
+        C_CALL_PROC @initVitalPathDelay
+        C_CALL_PROC @initVitalDone
+        LINE #51
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1481
+        C_PARAM #1
+        C_PARAM #5
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #11
+        C_PARAM #1
+        C_PARAM #3
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM #0
+        C_CALL_PROC @initVitalProcess
+        C_PARAM #12
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #6
+        C_PARAM #7
+        C_PARAM #0
+        C_CALL_PROC @initVitalFunction
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #3
+        C_PARAM #2
+        C_PARAM #7
+        C_CALL_PROC @initVitalFunction
+        C_PARAM #7
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #6
+        C_CALL_PROC @initVitalFunction
+        C_PARAM #1
+        C_PARAM m4[esi+40]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #2
+        C_PARAM m4[esi+0]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #3
+        C_PARAM m4[esi+20]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #4
+        C_PARAM m4[esi+100]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #5
+        C_PARAM m4[esi+80]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #9 ; the check's result
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 0ns
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 0ns
+        C_PARAM 5ns
+        C_PARAM 5ns
+        C_PARAM 1ns
+        C_PARAM 1ns
+        C_PARAM #0 ; no condition
+        C_PARAM #1
+        C_PARAM #0 ; '/'
+        C_PARAM L1483
+        C_PARAM L1484
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalSetupHoldCheck
+        C_PARAM #10 ; the check's result
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 0ns
+        C_PARAM 16ns
+        C_PARAM 7ns
+        C_PARAM 9ns
+        C_PARAM #0 ; no condition
+        C_PARAM #1
+        C_PARAM L1485
+        C_PARAM L1486
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalPeriodPulseCheck
+        C_PARAM #1 ; two delays
+        C_PARAM m4[esi+740]
+        C_PARAM #0 ; U
+        C_PARAM L1482
+        C_PARAM L1200
+        C_PARAM #0 ; position
+        C_PARAM #0 ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1 ; warning
+        C_PARAM #0 ; paths
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1003
+        C_PARAM L1017
+        C_PARAM #0
+        C_CALL_PROC @initVitalPathDelay
+        C_CALL_PROC @initVitalDone
+        LINE #53
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1487
+        C_PARAM #1
+        C_PARAM #3
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #8
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #3
+        C_PARAM #1
+        C_PARAM #1
+        C_CALL_PROC @initVitalProcess
+        C_PARAM #12
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #0
+        C_CALL_PROC @initVitalFunction
+        C_PARAM #1
+        C_PARAM m4[esi+40]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #2
+        C_PARAM m4[esi+100]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #3
+        C_PARAM m4[esi+80]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #5 ; the check's result
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 0ns
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 0ns
+        C_PARAM 2ns
+        C_PARAM 1ns
+        C_PARAM #0 ; no condition
+        C_PARAM #1
+        C_PARAM #1 ; active low
+        C_PARAM #0 ; '/'
+        C_PARAM L1489
+        C_PARAM L1490
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalRecoveryRemovalCheck
+        C_PARAM #6 ; the check's result
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 0ns
+        C_PARAM 15ns
+        C_PARAM 4ns
+        C_PARAM 3ns
+        C_PARAM #0 ; no condition
+        C_PARAM #1
+        C_PARAM L1491
+        C_PARAM L1492
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalPeriodPulseCheck
+        C_PARAM #7 ; the check's result
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 0ns
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 0ns
+        C_PARAM 2ns
+        C_PARAM 4ns
+        C_PARAM 4ns
+        C_PARAM 4ns
+        C_PARAM #0 ; no condition
+        C_PARAM #1
+        C_PARAM #0 ; '/'
+        C_PARAM L1493
+        C_PARAM L1494
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalSetupHoldCheck
+        C_PARAM #1 ; two delays
+        C_PARAM m4[esi+780]
+        C_PARAM #0 ; U
+        C_PARAM L1488
+        C_PARAM L1208
+        C_PARAM #0 ; position
+        C_PARAM #0 ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1 ; warning
+        C_PARAM #0 ; paths
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1003
+        C_PARAM L1018
+        C_PARAM #0
+        C_CALL_PROC @initVitalPathDelay
+        C_CALL_PROC @initVitalDone
+        LINE #54
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1495
+        C_PARAM #1
+        C_PARAM #3
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #8
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #3
+        C_PARAM #1
+        C_PARAM #0
+        C_CALL_PROC @initVitalProcess
+        C_PARAM #12
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #0
+        C_CALL_PROC @initVitalFunction
+        C_PARAM #1
+        C_PARAM m4[esi+40]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #2
+        C_PARAM m4[esi+100]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #3
+        C_PARAM m4[esi+80]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #5 ; the check's result
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 0ns
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 0ns
+        C_PARAM 2ns
+        C_PARAM 1ns
+        C_PARAM #0 ; no condition
+        C_PARAM #1
+        C_PARAM #1 ; active low
+        C_PARAM #0 ; '/'
+        C_PARAM L1497
+        C_PARAM L1498
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalRecoveryRemovalCheck
+        C_PARAM #6 ; the check's result
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 0ns
+        C_PARAM 15ns
+        C_PARAM 4ns
+        C_PARAM 3ns
+        C_PARAM #0 ; no condition
+        C_PARAM #1
+        C_PARAM L1499
+        C_PARAM L1500
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalPeriodPulseCheck
+        C_PARAM #7 ; the check's result
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 0ns
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 0ns
+        C_PARAM 2ns
+        C_PARAM 4ns
+        C_PARAM 4ns
+        C_PARAM 4ns
+        C_PARAM #0 ; no condition
+        C_PARAM #1
+        C_PARAM #0 ; '/'
+        C_PARAM L1501
+        C_PARAM L1502
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalSetupHoldCheck
+        C_PARAM #1 ; two delays
+        C_PARAM m4[esi+800]
+        C_PARAM #0 ; U
+        C_PARAM L1496
+        C_PARAM L1212
+        C_PARAM #0 ; position
+        C_PARAM #0 ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1 ; warning
+        C_PARAM #0 ; paths
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1003
+        C_PARAM L1018
+        C_PARAM #0
+        C_CALL_PROC @initVitalPathDelay
+        C_CALL_PROC @initVitalDone
+        LINE #56
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1503
+        C_PARAM #1
+        C_PARAM #5
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #10
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM #1
+        C_CALL_PROC @initVitalProcess
+        C_PARAM #8
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM #6
+        C_PARAM #0
+        C_CALL_PROC @initVitalFunction
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #2
+        C_PARAM #3
+        C_PARAM #6
+        C_CALL_PROC @initVitalFunction
+        C_PARAM #1
+        C_PARAM m4[esi+60]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #2
+        C_PARAM m4[esi+20]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #3
+        C_PARAM m4[esi+40]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #4
+        C_PARAM m4[esi+80]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #5
+        C_PARAM m4[esi+100]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #8 ; the check's result
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 0ns
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 0ns
+        C_PARAM 3ns
+        C_PARAM 2ns
+        C_PARAM #0 ; no condition
+        C_PARAM #1
+        C_PARAM #1 ; active low
+        C_PARAM #0 ; '/'
+        C_PARAM L1505
+        C_PARAM L1506
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalRecoveryRemovalCheck
+        C_PARAM #9 ; the check's result
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 0ns
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 0ns
+        C_PARAM 5ns
+        C_PARAM 3ns
+        C_PARAM 2ns
+        C_PARAM 5ns
+        C_PARAM #0 ; no condition
+        C_PARAM #1
+        C_PARAM #0 ; '/'
+        C_PARAM L1507
+        C_PARAM L1508
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalSetupHoldCheck
+        C_PARAM #1 ; two delays
+        C_PARAM m4[esi+840]
+        C_PARAM #0 ; U
+        C_PARAM L1504
+        C_PARAM L1220
+        C_PARAM #0 ; position
+        C_PARAM #0 ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1 ; warning
+        C_PARAM #0 ; paths
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1003
+        C_PARAM L1019
+        C_PARAM #0
+        C_CALL_PROC @initVitalPathDelay
+        C_CALL_PROC @initVitalDone
+        LINE #57
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1509
+        C_PARAM #1
+        C_PARAM #5
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #10
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM #0
+        C_CALL_PROC @initVitalProcess
+        C_PARAM #8
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM #6
+        C_PARAM #0
+        C_CALL_PROC @initVitalFunction
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #2
+        C_PARAM #3
+        C_PARAM #6
+        C_CALL_PROC @initVitalFunction
+        C_PARAM #1
+        C_PARAM m4[esi+60]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #2
+        C_PARAM m4[esi+20]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #3
+        C_PARAM m4[esi+40]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #4
+        C_PARAM m4[esi+80]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #5
+        C_PARAM m4[esi+100]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #8 ; the check's result
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 0ns
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 0ns
+        C_PARAM 3ns
+        C_PARAM 2ns
+        C_PARAM #0 ; no condition
+        C_PARAM #1
+        C_PARAM #1 ; active low
+        C_PARAM #0 ; '/'
+        C_PARAM L1511
+        C_PARAM L1512
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalRecoveryRemovalCheck
+        C_PARAM #9 ; the check's result
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 0ns
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 0ns
+        C_PARAM 5ns
+        C_PARAM 3ns
+        C_PARAM 2ns
+        C_PARAM 5ns
+        C_PARAM #0 ; no condition
+        C_PARAM #1
+        C_PARAM #0 ; '/'
+        C_PARAM L1513
+        C_PARAM L1514
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalSetupHoldCheck
+        C_PARAM #1 ; two delays
+        C_PARAM m4[esi+860]
+        C_PARAM #0 ; U
+        C_PARAM L1510
+        C_PARAM L1224
+        C_PARAM #0 ; position
+        C_PARAM #0 ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1 ; warning
+        C_PARAM #0 ; paths
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1003
+        C_PARAM L1019
+        C_PARAM #0
+        C_CALL_PROC @initVitalPathDelay
+        C_CALL_PROC @initVitalDone
+        LINE #59
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1515
+        C_PARAM #1
+        C_PARAM #3
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #7
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM #1
+        C_CALL_PROC @initVitalProcess
+        C_PARAM #8
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #0
+        C_CALL_PROC @initVitalFunction
+        C_PARAM #1
+        C_PARAM m4[esi+0]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #2
+        C_PARAM m4[esi+100]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #3
+        C_PARAM m4[esi+80]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #5 ; the check's result
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 0ns
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 0ns
+        C_PARAM 5ns
+        C_PARAM 3ns
+        C_PARAM 1ns
+        C_PARAM 3ns
+        C_PARAM #0 ; no condition
+        C_PARAM #1
+        C_PARAM #0 ; '/'
+        C_PARAM L1517
+        C_PARAM L1518
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalSetupHoldCheck
+        C_PARAM #6 ; the check's result
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 0ns
+        C_PARAM 14ns
+        C_PARAM 8ns
+        C_PARAM 9ns
+        C_PARAM #0 ; no condition
+        C_PARAM #1
+        C_PARAM L1519
+        C_PARAM L1520
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalPeriodPulseCheck
+        C_PARAM #1 ; two delays
+        C_PARAM m4[esi+900]
+        C_PARAM #0 ; U
+        C_PARAM L1516
+        C_PARAM L1232
+        C_PARAM #0 ; position
+        C_PARAM #0 ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1 ; warning
+        C_PARAM #0 ; paths
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1003
+        C_PARAM L1020
+        C_PARAM #0
+        C_CALL_PROC @initVitalPathDelay
+        C_CALL_PROC @initVitalDone
+        LINE #60
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1521
+        C_PARAM #1
+        C_PARAM #3
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #7
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM #0
+        C_CALL_PROC @initVitalProcess
+        C_PARAM #8
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #0
+        C_CALL_PROC @initVitalFunction
+        C_PARAM #1
+        C_PARAM m4[esi+0]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #2
+        C_PARAM m4[esi+100]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #3
+        C_PARAM m4[esi+80]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #5 ; the check's result
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 0ns
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 0ns
+        C_PARAM 5ns
+        C_PARAM 3ns
+        C_PARAM 1ns
+        C_PARAM 3ns
+        C_PARAM #0 ; no condition
+        C_PARAM #1
+        C_PARAM #0 ; '/'
+        C_PARAM L1523
+        C_PARAM L1524
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalSetupHoldCheck
+        C_PARAM #6 ; the check's result
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 0ns
+        C_PARAM 14ns
+        C_PARAM 8ns
+        C_PARAM 9ns
+        C_PARAM #0 ; no condition
+        C_PARAM #1
+        C_PARAM L1525
+        C_PARAM L1526
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalPeriodPulseCheck
+        C_PARAM #1 ; two delays
+        C_PARAM m4[esi+920]
+        C_PARAM #0 ; U
+        C_PARAM L1522
+        C_PARAM L1236
+        C_PARAM #0 ; position
+        C_PARAM #0 ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1 ; warning
+        C_PARAM #0 ; paths
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1003
+        C_PARAM L1020
+        C_PARAM #0
+        C_CALL_PROC @initVitalPathDelay
+        C_CALL_PROC @initVitalDone
+        LINE #62
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1527
+        C_PARAM #1
+        C_PARAM #4
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #9
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #3
+        C_PARAM #1
+        C_PARAM #1
+        C_CALL_PROC @initVitalProcess
+        C_PARAM #8
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #0
+        C_CALL_PROC @initVitalFunction
+        C_PARAM #1
+        C_PARAM m4[esi+40]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #2
+        C_PARAM m4[esi+0]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #3
+        C_PARAM m4[esi+100]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #4
+        C_PARAM m4[esi+80]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #6 ; the check's result
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 0ns
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 0ns
+        C_PARAM 1ns
+        C_PARAM 3ns
+        C_PARAM #0 ; no condition
+        C_PARAM #1
+        C_PARAM #1 ; active low
+        C_PARAM #0 ; '/'
+        C_PARAM L1529
+        C_PARAM L1530
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalRecoveryRemovalCheck
+        C_PARAM #7 ; the check's result
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 0ns
+        C_PARAM 10ns
+        C_PARAM 9ns
+        C_PARAM 8ns
+        C_PARAM #0 ; no condition
+        C_PARAM #1
+        C_PARAM L1531
+        C_PARAM L1532
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalPeriodPulseCheck
+        C_PARAM #8 ; the check's result
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 0ns
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 0ns
+        C_PARAM 4ns
+        C_PARAM 5ns
+        C_PARAM 4ns
+        C_PARAM 3ns
+        C_PARAM #0 ; no condition
+        C_PARAM #1
+        C_PARAM #1 ; '\'
+        C_PARAM L1533
+        C_PARAM L1534
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalSetupHoldCheck
+        C_PARAM #1 ; two delays
+        C_PARAM m4[esi+960]
+        C_PARAM #0 ; U
+        C_PARAM L1528
+        C_PARAM L1244
+        C_PARAM #0 ; position
+        C_PARAM #0 ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1 ; warning
+        C_PARAM #0 ; paths
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1003
+        C_PARAM L1021
+        C_PARAM #0
+        C_CALL_PROC @initVitalPathDelay
+        C_CALL_PROC @initVitalDone
+        LINE #63
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1535
+        C_PARAM #1
+        C_PARAM #4
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #9
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #3
+        C_PARAM #1
+        C_PARAM #0
+        C_CALL_PROC @initVitalProcess
+        C_PARAM #8
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #0
+        C_CALL_PROC @initVitalFunction
+        C_PARAM #1
+        C_PARAM m4[esi+40]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #2
+        C_PARAM m4[esi+0]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #3
+        C_PARAM m4[esi+100]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #4
+        C_PARAM m4[esi+80]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #6 ; the check's result
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 0ns
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 0ns
+        C_PARAM 1ns
+        C_PARAM 3ns
+        C_PARAM #0 ; no condition
+        C_PARAM #1
+        C_PARAM #1 ; active low
+        C_PARAM #0 ; '/'
+        C_PARAM L1537
+        C_PARAM L1538
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalRecoveryRemovalCheck
+        C_PARAM #7 ; the check's result
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 0ns
+        C_PARAM 10ns
+        C_PARAM 9ns
+        C_PARAM 8ns
+        C_PARAM #0 ; no condition
+        C_PARAM #1
+        C_PARAM L1539
+        C_PARAM L1540
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalPeriodPulseCheck
+        C_PARAM #8 ; the check's result
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 0ns
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 0ns
+        C_PARAM 4ns
+        C_PARAM 5ns
+        C_PARAM 4ns
+        C_PARAM 3ns
+        C_PARAM #0 ; no condition
+        C_PARAM #1
+        C_PARAM #1 ; '\'
+        C_PARAM L1541
+        C_PARAM L1542
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalSetupHoldCheck
+        C_PARAM #1 ; two delays
+        C_PARAM m4[esi+980]
+        C_PARAM #0 ; U
+        C_PARAM L1536
+        C_PARAM L1248
+        C_PARAM #0 ; position
+        C_PARAM #0 ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1 ; warning
+        C_PARAM #0 ; paths
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1003
+        C_PARAM L1021
+        C_PARAM #0
+        C_CALL_PROC @initVitalPathDelay
+        C_CALL_PROC @initVitalDone
+        LINE #65
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1543
+        C_PARAM #1
+        C_PARAM #4
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #10
+        C_PARAM #1
+        C_PARAM #3
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM #1
+        C_CALL_PROC @initVitalProcess
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #5
+        C_PARAM #6
+        C_PARAM #0
+        C_CALL_PROC @initVitalFunction
+        C_PARAM #7
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM #6
+        C_CALL_PROC @initVitalFunction
+        C_PARAM #8
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #5
+        C_CALL_PROC @initVitalFunction
+        C_PARAM #1
+        C_PARAM m4[esi+60]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #2
+        C_PARAM m4[esi+0]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #3
+        C_PARAM m4[esi+100]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #4
+        C_PARAM m4[esi+80]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #8 ; the check's result
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 0ns
+        C_PARAM 14ns
+        C_PARAM 9ns
+        C_PARAM 8ns
+        C_PARAM #0 ; no condition
+        C_PARAM #1
+        C_PARAM L1545
+        C_PARAM L1546
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalPeriodPulseCheck
+        C_PARAM #9 ; the check's result
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 0ns
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 0ns
+        C_PARAM 5ns
+        C_PARAM 3ns
+        C_PARAM 2ns
+        C_PARAM 0ns
+        C_PARAM #0 ; no condition
+        C_PARAM #1
+        C_PARAM #0 ; '/'
+        C_PARAM L1547
+        C_PARAM L1548
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalSetupHoldCheck
+        C_PARAM #1 ; two delays
+        C_PARAM m4[esi+1020]
+        C_PARAM #0 ; U
+        C_PARAM L1544
+        C_PARAM L1256
+        C_PARAM #0 ; position
+        C_PARAM #0 ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1 ; warning
+        C_PARAM #0 ; paths
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1003
+        C_PARAM L1022
+        C_PARAM #0
+        C_CALL_PROC @initVitalPathDelay
+        C_CALL_PROC @initVitalDone
+        LINE #66
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1549
+        C_PARAM #1
+        C_PARAM #4
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #10
+        C_PARAM #1
+        C_PARAM #3
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM #0
+        C_CALL_PROC @initVitalProcess
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #5
+        C_PARAM #6
+        C_PARAM #0
+        C_CALL_PROC @initVitalFunction
+        C_PARAM #7
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM #6
+        C_CALL_PROC @initVitalFunction
+        C_PARAM #8
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #5
+        C_CALL_PROC @initVitalFunction
+        C_PARAM #1
+        C_PARAM m4[esi+60]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #2
+        C_PARAM m4[esi+0]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #3
+        C_PARAM m4[esi+100]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #4
+        C_PARAM m4[esi+80]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #8 ; the check's result
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 0ns
+        C_PARAM 14ns
+        C_PARAM 9ns
+        C_PARAM 8ns
+        C_PARAM #0 ; no condition
+        C_PARAM #1
+        C_PARAM L1551
+        C_PARAM L1552
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalPeriodPulseCheck
+        C_PARAM #9 ; the check's result
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 0ns
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 0ns
+        C_PARAM 5ns
+        C_PARAM 3ns
+        C_PARAM 2ns
+        C_PARAM 0ns
+        C_PARAM #0 ; no condition
+        C_PARAM #1
+        C_PARAM #0 ; '/'
+        C_PARAM L1553
+        C_PARAM L1554
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalSetupHoldCheck
+        C_PARAM #1 ; two delays
+        C_PARAM m4[esi+1040]
+        C_PARAM #0 ; U
+        C_PARAM L1550
+        C_PARAM L1260
+        C_PARAM #0 ; position
+        C_PARAM #0 ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1 ; warning
+        C_PARAM #0 ; paths
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1003
+        C_PARAM L1022
+        C_PARAM #0
+        C_CALL_PROC @initVitalPathDelay
+        C_CALL_PROC @initVitalDone
+        LINE #68
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1555
+        C_PARAM #1
+        C_PARAM #4
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #9
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM #1
+        C_CALL_PROC @initVitalProcess
+        C_PARAM #9
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #5
+        C_PARAM #2
+        C_PARAM #0
+        C_CALL_PROC @initVitalFunction
+        C_PARAM #7
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #5
+        C_CALL_PROC @initVitalFunction
+        C_PARAM #1
+        C_PARAM m4[esi+0]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #2
+        C_PARAM m4[esi+20]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #3
+        C_PARAM m4[esi+80]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #4
+        C_PARAM m4[esi+100]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #7 ; the check's result
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 0ns
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 0ns
+        C_PARAM 5ns
+        C_PARAM 1ns
+        C_PARAM 1ns
+        C_PARAM 0ns
+        C_PARAM #0 ; no condition
+        C_PARAM #1
+        C_PARAM #1 ; '\'
+        C_PARAM L1557
+        C_PARAM L1558
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalSetupHoldCheck
+        C_PARAM #8 ; the check's result
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 0ns
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 0ns
+        C_PARAM 5ns
+        C_PARAM 3ns
+        C_PARAM #0 ; no condition
+        C_PARAM #1
+        C_PARAM #0 ; active high
+        C_PARAM #1 ; '\'
+        C_PARAM L1559
+        C_PARAM L1560
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalRecoveryRemovalCheck
+        C_PARAM #1 ; two delays
+        C_PARAM m4[esi+1080]
+        C_PARAM #0 ; U
+        C_PARAM L1556
+        C_PARAM L1268
+        C_PARAM #0 ; position
+        C_PARAM #0 ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1 ; warning
+        C_PARAM #0 ; paths
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1003
+        C_PARAM L1023
+        C_PARAM #0
+        C_CALL_PROC @initVitalPathDelay
+        C_CALL_PROC @initVitalDone
+        LINE #69
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1561
+        C_PARAM #1
+        C_PARAM #4
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #9
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM #0
+        C_CALL_PROC @initVitalProcess
+        C_PARAM #9
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #5
+        C_PARAM #2
+        C_PARAM #0
+        C_CALL_PROC @initVitalFunction
+        C_PARAM #7
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #5
+        C_CALL_PROC @initVitalFunction
+        C_PARAM #1
+        C_PARAM m4[esi+0]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #2
+        C_PARAM m4[esi+20]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #3
+        C_PARAM m4[esi+80]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #4
+        C_PARAM m4[esi+100]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #7 ; the check's result
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 0ns
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 0ns
+        C_PARAM 5ns
+        C_PARAM 1ns
+        C_PARAM 1ns
+        C_PARAM 0ns
+        C_PARAM #0 ; no condition
+        C_PARAM #1
+        C_PARAM #1 ; '\'
+        C_PARAM L1563
+        C_PARAM L1564
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalSetupHoldCheck
+        C_PARAM #8 ; the check's result
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 0ns
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 0ns
+        C_PARAM 5ns
+        C_PARAM 3ns
+        C_PARAM #0 ; no condition
+        C_PARAM #1
+        C_PARAM #0 ; active high
+        C_PARAM #1 ; '\'
+        C_PARAM L1565
+        C_PARAM L1566
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalRecoveryRemovalCheck
+        C_PARAM #1 ; two delays
+        C_PARAM m4[esi+1100]
+        C_PARAM #0 ; U
+        C_PARAM L1562
+        C_PARAM L1272
+        C_PARAM #0 ; position
+        C_PARAM #0 ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1 ; warning
+        C_PARAM #0 ; paths
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1003
+        C_PARAM L1023
+        C_PARAM #0
+        C_CALL_PROC @initVitalPathDelay
+        C_CALL_PROC @initVitalDone
+        LINE #71
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1567
+        C_PARAM #1
+        C_PARAM #5
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #10
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM #1
+        C_CALL_PROC @initVitalProcess
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM #6
+        C_PARAM #0
+        C_CALL_PROC @initVitalFunction
+        C_PARAM #8
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #2
+        C_PARAM #3
+        C_PARAM #6
+        C_CALL_PROC @initVitalFunction
+        C_PARAM #1
+        C_PARAM m4[esi+60]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #2
+        C_PARAM m4[esi+20]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #3
+        C_PARAM m4[esi+40]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #4
+        C_PARAM m4[esi+80]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #5
+        C_PARAM m4[esi+100]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #8 ; the check's result
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 0ns
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 0ns
+        C_PARAM 4ns
+        C_PARAM 4ns
+        C_PARAM #0 ; no condition
+        C_PARAM #1
+        C_PARAM #1 ; active low
+        C_PARAM #0 ; '/'
+        C_PARAM L1569
+        C_PARAM L1570
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalRecoveryRemovalCheck
+        C_PARAM #9 ; the check's result
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 0ns
+        C_PARAM 7ns
+        C_PARAM 9ns
+        C_PARAM 2ns
+        C_PARAM #0 ; no condition
+        C_PARAM #1
+        C_PARAM L1571
+        C_PARAM L1572
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalPeriodPulseCheck
+        C_PARAM #1 ; two delays
+        C_PARAM m4[esi+1140]
+        C_PARAM #0 ; U
+        C_PARAM L1568
+        C_PARAM L1280
+        C_PARAM #0 ; position
+        C_PARAM #0 ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1 ; warning
+        C_PARAM #0 ; paths
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1003
+        C_PARAM L1024
+        C_PARAM #0
+        C_CALL_PROC @initVitalPathDelay
+        C_CALL_PROC @initVitalDone
+        LINE #72
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1573
+        C_PARAM #1
+        C_PARAM #5
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #10
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM #0
+        C_CALL_PROC @initVitalProcess
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM #6
+        C_PARAM #0
+        C_CALL_PROC @initVitalFunction
+        C_PARAM #8
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #2
+        C_PARAM #3
+        C_PARAM #6
+        C_CALL_PROC @initVitalFunction
+        C_PARAM #1
+        C_PARAM m4[esi+60]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #2
+        C_PARAM m4[esi+20]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #3
+        C_PARAM m4[esi+40]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #4
+        C_PARAM m4[esi+80]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #5
+        C_PARAM m4[esi+100]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #8 ; the check's result
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 0ns
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 0ns
+        C_PARAM 4ns
+        C_PARAM 4ns
+        C_PARAM #0 ; no condition
+        C_PARAM #1
+        C_PARAM #1 ; active low
+        C_PARAM #0 ; '/'
+        C_PARAM L1575
+        C_PARAM L1576
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalRecoveryRemovalCheck
+        C_PARAM #9 ; the check's result
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 0ns
+        C_PARAM 7ns
+        C_PARAM 9ns
+        C_PARAM 2ns
+        C_PARAM #0 ; no condition
+        C_PARAM #1
+        C_PARAM L1577
+        C_PARAM L1578
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalPeriodPulseCheck
+        C_PARAM #1 ; two delays
+        C_PARAM m4[esi+1160]
+        C_PARAM #0 ; U
+        C_PARAM L1574
+        C_PARAM L1284
+        C_PARAM #0 ; position
+        C_PARAM #0 ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1 ; warning
+        C_PARAM #0 ; paths
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1003
+        C_PARAM L1024
+        C_PARAM #0
+        C_CALL_PROC @initVitalPathDelay
+        C_CALL_PROC @initVitalDone
+        LINE #74
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1579
+        C_PARAM #1
+        C_PARAM #5
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #11
+        C_PARAM #1
+        C_PARAM #3
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM #1
+        C_CALL_PROC @initVitalProcess
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #6
+        C_PARAM #7
+        C_PARAM #0
+        C_CALL_PROC @initVitalFunction
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #2
+        C_PARAM #3
+        C_PARAM #7
+        C_CALL_PROC @initVitalFunction
+        C_PARAM #8
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #6
+        C_CALL_PROC @initVitalFunction
+        C_PARAM #1
+        C_PARAM m4[esi+0]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #2
+        C_PARAM m4[esi+20]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #3
+        C_PARAM m4[esi+60]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #4
+        C_PARAM m4[esi+100]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #5
+        C_PARAM m4[esi+80]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #9 ; the check's result
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 0ns
+        C_PARAM 16ns
+        C_PARAM 3ns
+        C_PARAM 9ns
+        C_PARAM #0 ; no condition
+        C_PARAM #1
+        C_PARAM L1581
+        C_PARAM L1582
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalPeriodPulseCheck
+        C_PARAM #10 ; the check's result
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 0ns
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 0ns
+        C_PARAM 2ns
+        C_PARAM 1ns
+        C_PARAM 5ns
+        C_PARAM 3ns
+        C_PARAM #0 ; no condition
+        C_PARAM #1
+        C_PARAM #1 ; '\'
+        C_PARAM L1583
+        C_PARAM L1584
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalSetupHoldCheck
+        C_PARAM #1 ; two delays
+        C_PARAM m4[esi+1200]
+        C_PARAM #0 ; U
+        C_PARAM L1580
+        C_PARAM L1292
+        C_PARAM #0 ; position
+        C_PARAM #0 ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1 ; warning
+        C_PARAM #0 ; paths
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1003
+        C_PARAM L1025
+        C_PARAM #0
+        C_CALL_PROC @initVitalPathDelay
+        C_CALL_PROC @initVitalDone
+        LINE #75
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1585
+        C_PARAM #1
+        C_PARAM #5
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #11
+        C_PARAM #1
+        C_PARAM #3
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM #0
+        C_CALL_PROC @initVitalProcess
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #6
+        C_PARAM #7
+        C_PARAM #0
+        C_CALL_PROC @initVitalFunction
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #2
+        C_PARAM #3
+        C_PARAM #7
+        C_CALL_PROC @initVitalFunction
+        C_PARAM #8
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #6
+        C_CALL_PROC @initVitalFunction
+        C_PARAM #1
+        C_PARAM m4[esi+0]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #2
+        C_PARAM m4[esi+20]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #3
+        C_PARAM m4[esi+60]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #4
+        C_PARAM m4[esi+100]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #5
+        C_PARAM m4[esi+80]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #9 ; the check's result
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 0ns
+        C_PARAM 16ns
+        C_PARAM 3ns
+        C_PARAM 9ns
+        C_PARAM #0 ; no condition
+        C_PARAM #1
+        C_PARAM L1587
+        C_PARAM L1588
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalPeriodPulseCheck
+        C_PARAM #10 ; the check's result
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 0ns
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 0ns
+        C_PARAM 2ns
+        C_PARAM 1ns
+        C_PARAM 5ns
+        C_PARAM 3ns
+        C_PARAM #0 ; no condition
+        C_PARAM #1
+        C_PARAM #1 ; '\'
+        C_PARAM L1589
+        C_PARAM L1590
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalSetupHoldCheck
+        C_PARAM #1 ; two delays
+        C_PARAM m4[esi+1220]
+        C_PARAM #0 ; U
+        C_PARAM L1586
+        C_PARAM L1296
+        C_PARAM #0 ; position
+        C_PARAM #0 ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1 ; warning
+        C_PARAM #0 ; paths
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1003
+        C_PARAM L1025
+        C_PARAM #0
+        C_CALL_PROC @initVitalPathDelay
+        C_CALL_PROC @initVitalDone
+        LINE #77
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1591
+        C_PARAM #1
+        C_PARAM #5
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #12
+        C_PARAM #1
+        C_PARAM #3
+        C_PARAM #3
+        C_PARAM #1
+        C_PARAM #1
+        C_CALL_PROC @initVitalProcess
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #6
+        C_PARAM #7
+        C_PARAM #0
+        C_CALL_PROC @initVitalFunction
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #3
+        C_PARAM #2
+        C_PARAM #7
+        C_CALL_PROC @initVitalFunction
+        C_PARAM #9
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #6
+        C_CALL_PROC @initVitalFunction
+        C_PARAM #1
+        C_PARAM m4[esi+40]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #2
+        C_PARAM m4[esi+0]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #3
+        C_PARAM m4[esi+20]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #4
+        C_PARAM m4[esi+100]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #5
+        C_PARAM m4[esi+80]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #9 ; the check's result
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 0ns
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 0ns
+        C_PARAM 3ns
+        C_PARAM 0ns
+        C_PARAM 1ns
+        C_PARAM 5ns
+        C_PARAM #0 ; no condition
+        C_PARAM #1
+        C_PARAM #1 ; '\'
+        C_PARAM L1593
+        C_PARAM L1594
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalSetupHoldCheck
+        C_PARAM #10 ; the check's result
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 0ns
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 0ns
+        C_PARAM 3ns
+        C_PARAM 4ns
+        C_PARAM #0 ; no condition
+        C_PARAM #1
+        C_PARAM #1 ; active low
+        C_PARAM #0 ; '/'
+        C_PARAM L1595
+        C_PARAM L1596
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalRecoveryRemovalCheck
+        C_PARAM #11 ; the check's result
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 0ns
+        C_PARAM 12ns
+        C_PARAM 8ns
+        C_PARAM 5ns
+        C_PARAM #0 ; no condition
+        C_PARAM #1
+        C_PARAM L1597
+        C_PARAM L1598
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalPeriodPulseCheck
+        C_PARAM #1 ; two delays
+        C_PARAM m4[esi+1260]
+        C_PARAM #0 ; U
+        C_PARAM L1592
+        C_PARAM L1304
+        C_PARAM #0 ; position
+        C_PARAM #0 ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1 ; warning
+        C_PARAM #0 ; paths
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1003
+        C_PARAM L1026
+        C_PARAM #0
+        C_CALL_PROC @initVitalPathDelay
+        C_CALL_PROC @initVitalDone
+        LINE #78
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1599
+        C_PARAM #1
+        C_PARAM #5
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #12
+        C_PARAM #1
+        C_PARAM #3
+        C_PARAM #3
+        C_PARAM #1
+        C_PARAM #0
+        C_CALL_PROC @initVitalProcess
+        C_PARAM #11
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #6
+        C_PARAM #7
+        C_PARAM #0
+        C_CALL_PROC @initVitalFunction
+        C_PARAM #10
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #3
+        C_PARAM #2
+        C_PARAM #7
+        C_CALL_PROC @initVitalFunction
+        C_PARAM #9
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #6
+        C_CALL_PROC @initVitalFunction
+        C_PARAM #1
+        C_PARAM m4[esi+40]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #2
+        C_PARAM m4[esi+0]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #3
+        C_PARAM m4[esi+20]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #4
+        C_PARAM m4[esi+100]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #5
+        C_PARAM m4[esi+80]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #9 ; the check's result
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 0ns
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 0ns
+        C_PARAM 3ns
+        C_PARAM 0ns
+        C_PARAM 1ns
+        C_PARAM 5ns
+        C_PARAM #0 ; no condition
+        C_PARAM #1
+        C_PARAM #1 ; '\'
+        C_PARAM L1601
+        C_PARAM L1602
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalSetupHoldCheck
+        C_PARAM #10 ; the check's result
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 0ns
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 0ns
+        C_PARAM 3ns
+        C_PARAM 4ns
+        C_PARAM #0 ; no condition
+        C_PARAM #1
+        C_PARAM #1 ; active low
+        C_PARAM #0 ; '/'
+        C_PARAM L1603
+        C_PARAM L1604
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalRecoveryRemovalCheck
+        C_PARAM #11 ; the check's result
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 0ns
+        C_PARAM 12ns
+        C_PARAM 8ns
+        C_PARAM 5ns
+        C_PARAM #0 ; no condition
+        C_PARAM #1
+        C_PARAM L1605
+        C_PARAM L1606
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @initVitalPeriodPulseCheck
+        C_PARAM #1 ; two delays
+        C_PARAM m4[esi+1280]
+        C_PARAM #0 ; U
+        C_PARAM L1600
+        C_PARAM L1308
+        C_PARAM #0 ; position
+        C_PARAM #0 ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1 ; warning
+        C_PARAM #0 ; paths
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1003
+        C_PARAM L1026
+        C_PARAM #0
+        C_CALL_PROC @initVitalPathDelay
+        C_CALL_PROC @initVitalDone
+        LINE #80
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1607
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #3
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #1
+        C_CALL_PROC @initVitalProcess
+        C_PARAM #1 ; state table
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #1 ; state columns
+        C_PARAM L1033
+        C_PARAM L1034
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #0
+        C_CALL_PROC @initVitalTable
+        C_PARAM #1
+        C_PARAM m4[esi+60]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #2
+        C_PARAM m4[esi+40]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #1 ; two delays
+        C_PARAM m4[esi+1320]
+        C_PARAM #0 ; U
+        C_PARAM L1608
+        C_PARAM L1316
+        C_PARAM #0 ; position
+        C_PARAM #0 ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1 ; warning
+        C_PARAM #0 ; paths
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1003
+        C_PARAM L1027
+        C_PARAM #0
+        C_CALL_PROC @initVitalPathDelay
+        C_CALL_PROC @initVitalDone
+        LINE #81
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1609
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #3
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #0
+        C_CALL_PROC @initVitalProcess
+        C_PARAM #1 ; state table
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #1 ; state columns
+        C_PARAM L1033
+        C_PARAM L1034
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #0
+        C_CALL_PROC @initVitalTable
+        C_PARAM #1
+        C_PARAM m4[esi+60]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #2
+        C_PARAM m4[esi+40]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #1 ; two delays
+        C_PARAM m4[esi+1340]
+        C_PARAM #0 ; U
+        C_PARAM L1610
+        C_PARAM L1320
+        C_PARAM #0 ; position
+        C_PARAM #0 ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1 ; warning
+        C_PARAM #0 ; paths
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1003
+        C_PARAM L1027
+        C_PARAM #0
+        C_CALL_PROC @initVitalPathDelay
+        C_CALL_PROC @initVitalDone
+        LINE #83
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1611
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #3
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #1
+        C_CALL_PROC @initVitalProcess
+        C_PARAM #1 ; state table
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #1 ; state columns
+        C_PARAM L1038
+        C_PARAM L1039
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #0
+        C_CALL_PROC @initVitalTable
+        C_PARAM #1
+        C_PARAM m4[esi+20]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #2
+        C_PARAM m4[esi+0]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #1 ; two delays
+        C_PARAM m4[esi+1380]
+        C_PARAM #0 ; U
+        C_PARAM L1612
+        C_PARAM L1328
+        C_PARAM #0 ; position
+        C_PARAM #0 ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1 ; warning
+        C_PARAM #0 ; paths
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1003
+        C_PARAM L1028
+        C_PARAM #0
+        C_CALL_PROC @initVitalPathDelay
+        C_CALL_PROC @initVitalDone
+        LINE #84
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1613
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #3
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #0
+        C_CALL_PROC @initVitalProcess
+        C_PARAM #1 ; state table
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #1 ; state columns
+        C_PARAM L1038
+        C_PARAM L1039
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #0
+        C_CALL_PROC @initVitalTable
+        C_PARAM #1
+        C_PARAM m4[esi+20]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #2
+        C_PARAM m4[esi+0]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #1 ; two delays
+        C_PARAM m4[esi+1400]
+        C_PARAM #0 ; U
+        C_PARAM L1614
+        C_PARAM L1332
+        C_PARAM #0 ; position
+        C_PARAM #0 ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1 ; warning
+        C_PARAM #0 ; paths
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1003
+        C_PARAM L1028
+        C_PARAM #0
+        C_CALL_PROC @initVitalPathDelay
+        C_CALL_PROC @initVitalDone
+        LINE #86
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1615
+        C_PARAM #1
+        C_PARAM #3
+        C_PARAM #3
+        C_PARAM #0
+        C_PARAM #4
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #1
+        C_CALL_PROC @initVitalProcess
+        C_PARAM #1 ; state table
+        C_PARAM #1
+        C_PARAM #3
+        C_PARAM #0 ; state columns
+        C_PARAM L1043
+        C_PARAM L1044
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #3
+        C_PARAM #0
+        C_CALL_PROC @initVitalTable
+        C_PARAM #1
+        C_PARAM m4[esi+40]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #2
+        C_PARAM m4[esi+20]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #3
+        C_PARAM m4[esi+0]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #1 ; two delays
+        C_PARAM m4[esi+1440]
+        C_PARAM #0 ; U
+        C_PARAM L1616
+        C_PARAM L1340
+        C_PARAM #0 ; position
+        C_PARAM #0 ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1 ; warning
+        C_PARAM #0 ; paths
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1003
+        C_PARAM L1029
+        C_PARAM #0
+        C_CALL_PROC @initVitalPathDelay
+        C_CALL_PROC @initVitalDone
+        LINE #87
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1617
+        C_PARAM #1
+        C_PARAM #3
+        C_PARAM #3
+        C_PARAM #0
+        C_PARAM #4
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #0
+        C_CALL_PROC @initVitalProcess
+        C_PARAM #1 ; state table
+        C_PARAM #1
+        C_PARAM #3
+        C_PARAM #0 ; state columns
+        C_PARAM L1043
+        C_PARAM L1044
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #3
+        C_PARAM #0
+        C_CALL_PROC @initVitalTable
+        C_PARAM #1
+        C_PARAM m4[esi+40]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #2
+        C_PARAM m4[esi+20]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #3
+        C_PARAM m4[esi+0]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #1 ; two delays
+        C_PARAM m4[esi+1460]
+        C_PARAM #0 ; U
+        C_PARAM L1618
+        C_PARAM L1344
+        C_PARAM #0 ; position
+        C_PARAM #0 ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1 ; warning
+        C_PARAM #0 ; paths
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1003
+        C_PARAM L1029
+        C_PARAM #0
+        C_CALL_PROC @initVitalPathDelay
+        C_CALL_PROC @initVitalDone
+        LINE #89
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1619
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #3
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #1
+        C_CALL_PROC @initVitalProcess
+        C_PARAM #1 ; state table
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #1 ; state columns
+        C_PARAM L1048
+        C_PARAM L1049
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #0
+        C_CALL_PROC @initVitalTable
+        C_PARAM #1
+        C_PARAM m4[esi+0]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #2
+        C_PARAM m4[esi+20]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #1 ; two delays
+        C_PARAM m4[esi+1500]
+        C_PARAM #0 ; U
+        C_PARAM L1620
+        C_PARAM L1352
+        C_PARAM #0 ; position
+        C_PARAM #0 ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1 ; warning
+        C_PARAM #0 ; paths
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1003
+        C_PARAM L1030
+        C_PARAM #0
+        C_CALL_PROC @initVitalPathDelay
+        C_CALL_PROC @initVitalDone
+        LINE #90
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1621
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #3
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #0
+        C_CALL_PROC @initVitalProcess
+        C_PARAM #1 ; state table
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #1 ; state columns
+        C_PARAM L1048
+        C_PARAM L1049
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #0
+        C_CALL_PROC @initVitalTable
+        C_PARAM #1
+        C_PARAM m4[esi+0]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #2
+        C_PARAM m4[esi+20]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #1 ; two delays
+        C_PARAM m4[esi+1520]
+        C_PARAM #0 ; U
+        C_PARAM L1622
+        C_PARAM L1356
+        C_PARAM #0 ; position
+        C_PARAM #0 ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1 ; warning
+        C_PARAM #0 ; paths
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1003
+        C_PARAM L1030
+        C_PARAM #0
+        C_CALL_PROC @initVitalPathDelay
+        C_CALL_PROC @initVitalDone
+        LINE #92
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1623
+        C_PARAM #1
+        C_PARAM #4
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #8
+        C_PARAM #1
+        C_PARAM #3
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #1
+        C_CALL_PROC @initVitalProcess
+        C_PARAM #9
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #5
+        C_PARAM #6
+        C_PARAM #0
+        C_CALL_PROC @initVitalFunction
+        C_PARAM #8
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #3
+        C_PARAM #4
+        C_PARAM #6
+        C_CALL_PROC @initVitalFunction
+        C_PARAM #7
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #5
+        C_CALL_PROC @initVitalFunction
+        C_PARAM #1
+        C_PARAM m4[esi+1620]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #2
+        C_PARAM m4[esi+1660]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #3
+        C_PARAM m4[esi+1700]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #4
+        C_PARAM m4[esi+1740]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #1 ; two delays
+        C_PARAM m4[esi+1560]
+        C_PARAM #0 ; U
+        C_PARAM L1624
+        C_PARAM L1364
+        C_PARAM #0 ; position
+        C_PARAM #0 ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1 ; warning
+        C_PARAM #0 ; paths
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1003
+        C_PARAM L1031
+        C_PARAM #0
+        C_CALL_PROC @initVitalPathDelay
+        C_CALL_PROC @initVitalDone
+        LINE #93
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1625
+        C_PARAM #1
+        C_PARAM #4
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM #8
+        C_PARAM #1
+        C_PARAM #3
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #0
+        C_CALL_PROC @initVitalProcess
+        C_PARAM #9
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #5
+        C_PARAM #6
+        C_PARAM #0
+        C_CALL_PROC @initVitalFunction
+        C_PARAM #8
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #3
+        C_PARAM #4
+        C_PARAM #6
+        C_CALL_PROC @initVitalFunction
+        C_PARAM #7
+        C_PARAM #0
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM #2
+        C_PARAM #5
+        C_CALL_PROC @initVitalFunction
+        C_PARAM #1
+        C_PARAM m4[esi+1620]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #2
+        C_PARAM m4[esi+1660]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #3
+        C_PARAM m4[esi+1700]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #4
+        C_PARAM m4[esi+1740]
+        C_PARAM #0
+        C_CALL_PROC @init_vital_sig
+        C_PARAM #1 ; two delays
+        C_PARAM m4[esi+1580]
+        C_PARAM #0 ; U
+        C_PARAM L1626
+        C_PARAM L1368
+        C_PARAM #0 ; position
+        C_PARAM #0 ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1 ; warning
+        C_PARAM #0 ; paths
+        C_PARAM #0
+        C_PARAM #0
+        C_PARAM L1003
+        C_PARAM L1031
+        C_PARAM #0
+        C_CALL_PROC @initVitalPathDelay
+        C_CALL_PROC @initVitalDone
         LINE #22
         C_PARAM L200
         C_PARAM #66
-        C_PARAM L1160
+        C_PARAM L1627
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -3269,14 +12672,14 @@ L3:
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
         C_PARAM &[edi+0]
-        C_PARAM m4[esi+120]
+        C_PARAM m4[esi+160]
         C_PARAM @unit2#1
         C_PARAM #0
         C_CALL_PROC @tarok_create_scalar_driver
         LINE #25
         C_PARAM L204
         C_PARAM #64
-        C_PARAM L1161
+        C_PARAM L1628
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -3288,14 +12691,14 @@ L3:
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
         C_PARAM &[edi+0]
-        C_PARAM m4[esi+180]
+        C_PARAM m4[esi+220]
         C_PARAM @unit2#1
         C_PARAM #0
         C_CALL_PROC @tarok_create_scalar_driver
         LINE #28
         C_PARAM L208
         C_PARAM #66
-        C_PARAM L1162
+        C_PARAM L1629
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -3307,14 +12710,14 @@ L3:
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
         C_PARAM &[edi+0]
-        C_PARAM m4[esi+240]
+        C_PARAM m4[esi+280]
         C_PARAM @unit2#1
         C_PARAM #0
         C_CALL_PROC @tarok_create_scalar_driver
         LINE #31
         C_PARAM L212
         C_PARAM #64
-        C_PARAM L1163
+        C_PARAM L1630
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -3326,14 +12729,14 @@ L3:
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
         C_PARAM &[edi+0]
-        C_PARAM m4[esi+300]
+        C_PARAM m4[esi+340]
         C_PARAM @unit2#1
         C_PARAM #0
         C_CALL_PROC @tarok_create_scalar_driver
         LINE #34
         C_PARAM L216
         C_PARAM #64
-        C_PARAM L1164
+        C_PARAM L1631
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -3351,14 +12754,14 @@ L3:
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
         C_PARAM &[edi+0]
-        C_PARAM m4[esi+360]
+        C_PARAM m4[esi+400]
         C_PARAM @unit2#1
         C_PARAM #0
         C_CALL_PROC @tarok_create_scalar_driver
         LINE #37
         C_PARAM L220
         C_PARAM #64
-        C_PARAM L1165
+        C_PARAM L1632
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -3373,14 +12776,14 @@ L3:
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
         C_PARAM &[edi+0]
-        C_PARAM m4[esi+420]
+        C_PARAM m4[esi+460]
         C_PARAM @unit2#1
         C_PARAM #0
         C_CALL_PROC @tarok_create_scalar_driver
         LINE #40
         C_PARAM L224
         C_PARAM #64
-        C_PARAM L1166
+        C_PARAM L1633
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -3395,14 +12798,14 @@ L3:
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
         C_PARAM &[edi+0]
-        C_PARAM m4[esi+480]
+        C_PARAM m4[esi+520]
         C_PARAM @unit2#1
         C_PARAM #0
         C_CALL_PROC @tarok_create_scalar_driver
         LINE #43
         C_PARAM L228
         C_PARAM #66
-        C_PARAM L1167
+        C_PARAM L1634
         C_PARAM #2
         C_PARAM #1
         C_PARAM #0
@@ -3417,14 +12820,439 @@ L3:
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
         C_PARAM &[edi+0]
-        C_PARAM m4[esi+540]
+        C_PARAM m4[esi+580]
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_CALL_PROC @tarok_create_scalar_driver
+        LINE #46
+        C_PARAM L232
+        C_PARAM #128
+        C_PARAM L1635
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        C_PARAM m4[esi+20]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM m4[esi+0]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM m4[esi+60]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM m4[esi+80]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM m4[esi+100]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM &[edi+0]
+        C_PARAM m4[esi+640]
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_CALL_PROC @tarok_create_scalar_driver
+        LINE #49
+        C_PARAM L236
+        C_PARAM #128
+        C_PARAM L1636
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        C_PARAM m4[esi+0]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM m4[esi+20]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM m4[esi+100]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM m4[esi+80]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM &[edi+0]
+        C_PARAM m4[esi+700]
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_CALL_PROC @tarok_create_scalar_driver
+        LINE #52
+        C_PARAM L240
+        C_PARAM #132
+        C_PARAM L1637
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        C_PARAM m4[esi+40]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM m4[esi+0]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM m4[esi+20]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM m4[esi+100]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM m4[esi+80]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM &[edi+0]
+        C_PARAM m4[esi+760]
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_CALL_PROC @tarok_create_scalar_driver
+        LINE #55
+        C_PARAM L244
+        C_PARAM #172
+        C_PARAM L1638
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        C_PARAM m4[esi+40]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM m4[esi+100]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM m4[esi+80]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM &[edi+0]
+        C_PARAM m4[esi+820]
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_CALL_PROC @tarok_create_scalar_driver
+        LINE #58
+        C_PARAM L248
+        C_PARAM #152
+        C_PARAM L1639
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        C_PARAM m4[esi+60]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM m4[esi+20]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM m4[esi+40]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM m4[esi+80]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM m4[esi+100]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM &[edi+0]
+        C_PARAM m4[esi+880]
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_CALL_PROC @tarok_create_scalar_driver
+        LINE #61
+        C_PARAM L252
+        C_PARAM #128
+        C_PARAM L1640
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        C_PARAM m4[esi+0]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM m4[esi+100]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM m4[esi+80]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM &[edi+0]
+        C_PARAM m4[esi+940]
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_CALL_PROC @tarok_create_scalar_driver
+        LINE #64
+        C_PARAM L256
+        C_PARAM #172
+        C_PARAM L1641
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        C_PARAM m4[esi+40]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM m4[esi+0]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM m4[esi+100]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM m4[esi+80]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM &[edi+0]
+        C_PARAM m4[esi+1000]
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_CALL_PROC @tarok_create_scalar_driver
+        LINE #67
+        C_PARAM L260
+        C_PARAM #132
+        C_PARAM L1642
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        C_PARAM m4[esi+60]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM m4[esi+0]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM m4[esi+100]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM m4[esi+80]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM &[edi+0]
+        C_PARAM m4[esi+1060]
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_CALL_PROC @tarok_create_scalar_driver
+        LINE #70
+        C_PARAM L264
+        C_PARAM #152
+        C_PARAM L1643
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        C_PARAM m4[esi+0]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM m4[esi+20]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM m4[esi+80]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM m4[esi+100]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM &[edi+0]
+        C_PARAM m4[esi+1120]
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_CALL_PROC @tarok_create_scalar_driver
+        LINE #73
+        C_PARAM L268
+        C_PARAM #128
+        C_PARAM L1644
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        C_PARAM m4[esi+60]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM m4[esi+20]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM m4[esi+40]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM m4[esi+80]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM m4[esi+100]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM &[edi+0]
+        C_PARAM m4[esi+1180]
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_CALL_PROC @tarok_create_scalar_driver
+        LINE #76
+        C_PARAM L272
+        C_PARAM #132
+        C_PARAM L1645
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        C_PARAM m4[esi+0]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM m4[esi+20]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM m4[esi+60]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM m4[esi+100]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM m4[esi+80]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM &[edi+0]
+        C_PARAM m4[esi+1240]
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_CALL_PROC @tarok_create_scalar_driver
+        LINE #79
+        C_PARAM L276
+        C_PARAM #176
+        C_PARAM L1646
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        C_PARAM m4[esi+40]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM m4[esi+0]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM m4[esi+20]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM m4[esi+100]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM m4[esi+80]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM &[edi+0]
+        C_PARAM m4[esi+1300]
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_CALL_PROC @tarok_create_scalar_driver
+        LINE #82
+        C_PARAM L280
+        C_PARAM #63
+        C_PARAM L1647
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        STORE1 m1[edi+59], #1
+        STORE1 m1[edi+60], #1
+        C_PARAM m4[esi+60]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM m4[esi+40]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM &[edi+0]
+        C_PARAM m4[esi+1360]
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_CALL_PROC @tarok_create_scalar_driver
+        LINE #85
+        C_PARAM L284
+        C_PARAM #63
+        C_PARAM L1648
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        STORE1 m1[edi+59], #1
+        STORE1 m1[edi+60], #1
+        C_PARAM m4[esi+20]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM m4[esi+0]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM &[edi+0]
+        C_PARAM m4[esi+1420]
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_CALL_PROC @tarok_create_scalar_driver
+        LINE #88
+        C_PARAM L288
+        C_PARAM #65
+        C_PARAM L1649
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        STORE1 m1[edi+60], #1
+        STORE1 m1[edi+61], #1
+        STORE1 m1[edi+62], #1
+        C_PARAM m4[esi+40]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM m4[esi+20]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM m4[esi+0]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM &[edi+0]
+        C_PARAM m4[esi+1480]
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_CALL_PROC @tarok_create_scalar_driver
+        LINE #91
+        C_PARAM L292
+        C_PARAM #63
+        C_PARAM L1650
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        STORE1 m1[edi+59], #1
+        STORE1 m1[edi+60], #1
+        C_PARAM m4[esi+0]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM m4[esi+20]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM &[edi+0]
+        C_PARAM m4[esi+1540]
+        C_PARAM @unit2#1
+        C_PARAM #0
+        C_CALL_PROC @tarok_create_scalar_driver
+        LINE #94
+        C_PARAM L296
+        C_PARAM #64
+        C_PARAM L1651
+        C_PARAM #2
+        C_PARAM #1
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        C_PARAM m4[esi+1640]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM m4[esi+1680]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM m4[esi+1720]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM m4[esi+1760]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        C_PARAM &[edi+0]
+        C_PARAM m4[esi+1600]
         C_PARAM @unit2#1
         C_PARAM #0
         C_CALL_PROC @tarok_create_scalar_driver
         LINE #100
         C_PARAM L400
         C_PARAM #16
-        C_PARAM L1168
+        C_PARAM L1652
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -3432,7 +13260,7 @@ L3:
         LINE #101
         C_PARAM L404
         C_PARAM #16
-        C_PARAM L1169
+        C_PARAM L1653
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -3440,7 +13268,7 @@ L3:
         LINE #102
         C_PARAM L408
         C_PARAM #16
-        C_PARAM L1170
+        C_PARAM L1654
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -3448,7 +13276,7 @@ L3:
         LINE #103
         C_PARAM L412
         C_PARAM #16
-        C_PARAM L1171
+        C_PARAM L1655
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -3456,7 +13284,7 @@ L3:
         LINE #104
         C_PARAM L416
         C_PARAM #16
-        C_PARAM L1172
+        C_PARAM L1656
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -3464,7 +13292,7 @@ L3:
         LINE #105
         C_PARAM L420
         C_PARAM #16
-        C_PARAM L1173
+        C_PARAM L1657
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -3472,7 +13300,7 @@ L3:
         LINE #106
         C_PARAM L424
         C_PARAM #16
-        C_PARAM L1174
+        C_PARAM L1658
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -3480,7 +13308,7 @@ L3:
         LINE #107
         C_PARAM L428
         C_PARAM #16
-        C_PARAM L1175
+        C_PARAM L1659
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -3488,7 +13316,7 @@ L3:
         LINE #108
         C_PARAM L432
         C_PARAM #16
-        C_PARAM L1176
+        C_PARAM L1660
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -3496,7 +13324,7 @@ L3:
         LINE #109
         C_PARAM L436
         C_PARAM #16
-        C_PARAM L1177
+        C_PARAM L1661
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -3504,7 +13332,7 @@ L3:
         LINE #110
         C_PARAM L440
         C_PARAM #16
-        C_PARAM L1178
+        C_PARAM L1662
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -3512,7 +13340,7 @@ L3:
         LINE #111
         C_PARAM L444
         C_PARAM #16
-        C_PARAM L1179
+        C_PARAM L1663
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -3520,7 +13348,7 @@ L3:
         LINE #112
         C_PARAM L448
         C_PARAM #16
-        C_PARAM L1180
+        C_PARAM L1664
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -3528,7 +13356,7 @@ L3:
         LINE #113
         C_PARAM L452
         C_PARAM #16
-        C_PARAM L1181
+        C_PARAM L1665
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -3536,7 +13364,7 @@ L3:
         LINE #114
         C_PARAM L456
         C_PARAM #16
-        C_PARAM L1182
+        C_PARAM L1666
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -3544,7 +13372,7 @@ L3:
         LINE #115
         C_PARAM L460
         C_PARAM #16
-        C_PARAM L1183
+        C_PARAM L1667
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -3552,7 +13380,7 @@ L3:
         LINE #116
         C_PARAM L464
         C_PARAM #16
-        C_PARAM L1184
+        C_PARAM L1668
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -3560,7 +13388,7 @@ L3:
         LINE #117
         C_PARAM L468
         C_PARAM #16
-        C_PARAM L1185
+        C_PARAM L1669
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -3568,7 +13396,7 @@ L3:
         LINE #118
         C_PARAM L472
         C_PARAM #16
-        C_PARAM L1186
+        C_PARAM L1670
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -3576,7 +13404,7 @@ L3:
         LINE #119
         C_PARAM L476
         C_PARAM #16
-        C_PARAM L1187
+        C_PARAM L1671
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -3584,7 +13412,7 @@ L3:
         LINE #120
         C_PARAM L480
         C_PARAM #16
-        C_PARAM L1188
+        C_PARAM L1672
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -3592,7 +13420,7 @@ L3:
         LINE #121
         C_PARAM L484
         C_PARAM #16
-        C_PARAM L1189
+        C_PARAM L1673
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -3600,7 +13428,7 @@ L3:
         LINE #122
         C_PARAM L488
         C_PARAM #16
-        C_PARAM L1190
+        C_PARAM L1674
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -3608,7 +13436,479 @@ L3:
         LINE #123
         C_PARAM L492
         C_PARAM #16
-        C_PARAM L1191
+        C_PARAM L1675
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #124
+        C_PARAM L496
+        C_PARAM #16
+        C_PARAM L1676
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #125
+        C_PARAM L500
+        C_PARAM #16
+        C_PARAM L1677
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #126
+        C_PARAM L504
+        C_PARAM #16
+        C_PARAM L1678
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #127
+        C_PARAM L508
+        C_PARAM #16
+        C_PARAM L1679
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #128
+        C_PARAM L512
+        C_PARAM #16
+        C_PARAM L1680
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #129
+        C_PARAM L516
+        C_PARAM #16
+        C_PARAM L1681
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #130
+        C_PARAM L520
+        C_PARAM #16
+        C_PARAM L1682
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #131
+        C_PARAM L524
+        C_PARAM #16
+        C_PARAM L1683
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #132
+        C_PARAM L528
+        C_PARAM #16
+        C_PARAM L1684
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #133
+        C_PARAM L532
+        C_PARAM #16
+        C_PARAM L1685
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #134
+        C_PARAM L536
+        C_PARAM #16
+        C_PARAM L1686
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #135
+        C_PARAM L540
+        C_PARAM #16
+        C_PARAM L1687
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #136
+        C_PARAM L544
+        C_PARAM #16
+        C_PARAM L1688
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #137
+        C_PARAM L548
+        C_PARAM #16
+        C_PARAM L1689
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #138
+        C_PARAM L552
+        C_PARAM #16
+        C_PARAM L1690
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #139
+        C_PARAM L556
+        C_PARAM #16
+        C_PARAM L1691
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #140
+        C_PARAM L560
+        C_PARAM #16
+        C_PARAM L1692
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #141
+        C_PARAM L564
+        C_PARAM #16
+        C_PARAM L1693
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #142
+        C_PARAM L568
+        C_PARAM #16
+        C_PARAM L1694
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #143
+        C_PARAM L572
+        C_PARAM #16
+        C_PARAM L1695
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #144
+        C_PARAM L576
+        C_PARAM #16
+        C_PARAM L1696
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #145
+        C_PARAM L580
+        C_PARAM #16
+        C_PARAM L1697
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #146
+        C_PARAM L584
+        C_PARAM #16
+        C_PARAM L1698
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #147
+        C_PARAM L588
+        C_PARAM #16
+        C_PARAM L1699
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #148
+        C_PARAM L592
+        C_PARAM #16
+        C_PARAM L1700
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #149
+        C_PARAM L596
+        C_PARAM #16
+        C_PARAM L1701
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #150
+        C_PARAM L600
+        C_PARAM #16
+        C_PARAM L1702
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #151
+        C_PARAM L604
+        C_PARAM #16
+        C_PARAM L1703
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #152
+        C_PARAM L608
+        C_PARAM #16
+        C_PARAM L1704
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #153
+        C_PARAM L612
+        C_PARAM #16
+        C_PARAM L1705
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #154
+        C_PARAM L616
+        C_PARAM #16
+        C_PARAM L1706
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #155
+        C_PARAM L620
+        C_PARAM #16
+        C_PARAM L1707
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #156
+        C_PARAM L624
+        C_PARAM #16
+        C_PARAM L1708
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #157
+        C_PARAM L628
+        C_PARAM #16
+        C_PARAM L1709
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #158
+        C_PARAM L632
+        C_PARAM #16
+        C_PARAM L1710
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #159
+        C_PARAM L636
+        C_PARAM #16
+        C_PARAM L1711
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #160
+        C_PARAM L640
+        C_PARAM #16
+        C_PARAM L1712
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #161
+        C_PARAM L644
+        C_PARAM #16
+        C_PARAM L1713
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #162
+        C_PARAM L648
+        C_PARAM #16
+        C_PARAM L1714
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #163
+        C_PARAM L652
+        C_PARAM #16
+        C_PARAM L1715
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #164
+        C_PARAM L656
+        C_PARAM #16
+        C_PARAM L1716
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #165
+        C_PARAM L660
+        C_PARAM #16
+        C_PARAM L1717
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #166
+        C_PARAM L664
+        C_PARAM #16
+        C_PARAM L1718
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #167
+        C_PARAM L668
+        C_PARAM #16
+        C_PARAM L1719
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #168
+        C_PARAM L672
+        C_PARAM #16
+        C_PARAM L1720
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #169
+        C_PARAM L676
+        C_PARAM #16
+        C_PARAM L1721
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #170
+        C_PARAM L680
+        C_PARAM #16
+        C_PARAM L1722
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #171
+        C_PARAM L684
+        C_PARAM #16
+        C_PARAM L1723
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #172
+        C_PARAM L688
+        C_PARAM #16
+        C_PARAM L1724
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #173
+        C_PARAM L692
+        C_PARAM #16
+        C_PARAM L1725
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #174
+        C_PARAM L696
+        C_PARAM #16
+        C_PARAM L1726
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #175
+        C_PARAM L700
+        C_PARAM #16
+        C_PARAM L1727
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #176
+        C_PARAM L704
+        C_PARAM #16
+        C_PARAM L1728
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #177
+        C_PARAM L708
+        C_PARAM #16
+        C_PARAM L1729
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #178
+        C_PARAM L712
+        C_PARAM #16
+        C_PARAM L1730
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #179
+        C_PARAM L716
+        C_PARAM #16
+        C_PARAM L1731
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #180
+        C_PARAM L720
+        C_PARAM #16
+        C_PARAM L1732
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #181
+        C_PARAM L724
+        C_PARAM #16
+        C_PARAM L1733
+        C_PARAM #2
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @init_process, t1/l
+        LINE #182
+        C_PARAM L728
+        C_PARAM #16
+        C_PARAM L1734
         C_PARAM #2
         C_PARAM #0
         C_PARAM #0
@@ -4624,6 +14924,272 @@ L20:
         C_PARAM #1
         C_PARAM 0ns
         C_CALL_PROC @tarok_drive_char
+        LINE #14
+        C_PARAM m4[edi+16]
+        C_PARAM #2
+        C_PARAM 10ns
+        C_PARAM #1
+        C_PARAM 0ns
+        C_CALL_PROC @tarok_drive_char
+        C_PARAM m4[edi+16]
+        C_PARAM #2
+        C_PARAM 16ns
+        C_PARAM #1
+        C_PARAM 0ns
+        C_CALL_PROC @tarok_drive_char
+        C_PARAM m4[edi+16]
+        C_PARAM #2
+        C_PARAM 26ns
+        C_PARAM #1
+        C_PARAM 0ns
+        C_CALL_PROC @tarok_drive_char
+        C_PARAM m4[edi+16]
+        C_PARAM #2
+        C_PARAM 34ns
+        C_PARAM #1
+        C_PARAM 0ns
+        C_CALL_PROC @tarok_drive_char
+        C_PARAM m4[edi+16]
+        C_PARAM #4
+        C_PARAM 40ns
+        C_PARAM #1
+        C_PARAM 0ns
+        C_CALL_PROC @tarok_drive_char
+        C_PARAM m4[edi+16]
+        C_PARAM #2
+        C_PARAM 46ns
+        C_PARAM #1
+        C_PARAM 0ns
+        C_CALL_PROC @tarok_drive_char
+        C_PARAM m4[edi+16]
+        C_PARAM #2
+        C_PARAM 52ns
+        C_PARAM #1
+        C_PARAM 0ns
+        C_CALL_PROC @tarok_drive_char
+        C_PARAM m4[edi+16]
+        C_PARAM #2
+        C_PARAM 58ns
+        C_PARAM #1
+        C_PARAM 0ns
+        C_CALL_PROC @tarok_drive_char
+        C_PARAM m4[edi+16]
+        C_PARAM #3
+        C_PARAM 68ns
+        C_PARAM #1
+        C_PARAM 0ns
+        C_CALL_PROC @tarok_drive_char
+        C_PARAM m4[edi+16]
+        C_PARAM #4
+        C_PARAM 76ns
+        C_PARAM #1
+        C_PARAM 0ns
+        C_CALL_PROC @tarok_drive_char
+        C_PARAM m4[edi+16]
+        C_PARAM #1
+        C_PARAM 86ns
+        C_PARAM #1
+        C_PARAM 0ns
+        C_CALL_PROC @tarok_drive_char
+        C_PARAM m4[edi+16]
+        C_PARAM #2
+        C_PARAM 96ns
+        C_PARAM #1
+        C_PARAM 0ns
+        C_CALL_PROC @tarok_drive_char
+        C_PARAM m4[edi+16]
+        C_PARAM #1
+        C_PARAM 102ns
+        C_PARAM #1
+        C_PARAM 0ns
+        C_CALL_PROC @tarok_drive_char
+        C_PARAM m4[edi+16]
+        C_PARAM #2
+        C_PARAM 112ns
+        C_PARAM #1
+        C_PARAM 0ns
+        C_CALL_PROC @tarok_drive_char
+        C_PARAM m4[edi+16]
+        C_PARAM #2
+        C_PARAM 120ns
+        C_PARAM #1
+        C_PARAM 0ns
+        C_CALL_PROC @tarok_drive_char
+        C_PARAM m4[edi+16]
+        C_PARAM #2
+        C_PARAM 126ns
+        C_PARAM #1
+        C_PARAM 0ns
+        C_CALL_PROC @tarok_drive_char
+        C_PARAM m4[edi+16]
+        C_PARAM #3
+        C_PARAM 132ns
+        C_PARAM #1
+        C_PARAM 0ns
+        C_CALL_PROC @tarok_drive_char
+        C_PARAM m4[edi+16]
+        C_PARAM #5
+        C_PARAM 140ns
+        C_PARAM #1
+        C_PARAM 0ns
+        C_CALL_PROC @tarok_drive_char
+        C_PARAM m4[edi+16]
+        C_PARAM #3
+        C_PARAM 146ns
+        C_PARAM #1
+        C_PARAM 0ns
+        C_CALL_PROC @tarok_drive_char
+        C_PARAM m4[edi+16]
+        C_PARAM #1
+        C_PARAM 152ns
+        C_PARAM #1
+        C_PARAM 0ns
+        C_CALL_PROC @tarok_drive_char
+        C_PARAM m4[edi+16]
+        C_PARAM #2
+        C_PARAM 160ns
+        C_PARAM #1
+        C_PARAM 0ns
+        C_CALL_PROC @tarok_drive_char
+        C_PARAM m4[edi+16]
+        C_PARAM #1
+        C_PARAM 170ns
+        C_PARAM #1
+        C_PARAM 0ns
+        C_CALL_PROC @tarok_drive_char
+        LINE #15
+        C_PARAM m4[edi+20]
+        C_PARAM #2
+        C_PARAM 9ns
+        C_PARAM #1
+        C_PARAM 0ns
+        C_CALL_PROC @tarok_drive_char
+        C_PARAM m4[edi+20]
+        C_PARAM #2
+        C_PARAM 17ns
+        C_PARAM #1
+        C_PARAM 0ns
+        C_CALL_PROC @tarok_drive_char
+        C_PARAM m4[edi+20]
+        C_PARAM #3
+        C_PARAM 27ns
+        C_PARAM #1
+        C_PARAM 0ns
+        C_CALL_PROC @tarok_drive_char
+        C_PARAM m4[edi+20]
+        C_PARAM #3
+        C_PARAM 37ns
+        C_PARAM #1
+        C_PARAM 0ns
+        C_CALL_PROC @tarok_drive_char
+        C_PARAM m4[edi+20]
+        C_PARAM #1
+        C_PARAM 43ns
+        C_PARAM #1
+        C_PARAM 0ns
+        C_CALL_PROC @tarok_drive_char
+        C_PARAM m4[edi+20]
+        C_PARAM #1
+        C_PARAM 53ns
+        C_PARAM #1
+        C_PARAM 0ns
+        C_CALL_PROC @tarok_drive_char
+        C_PARAM m4[edi+20]
+        C_PARAM #2
+        C_PARAM 63ns
+        C_PARAM #1
+        C_PARAM 0ns
+        C_CALL_PROC @tarok_drive_char
+        C_PARAM m4[edi+20]
+        C_PARAM #2
+        C_PARAM 71ns
+        C_PARAM #1
+        C_PARAM 0ns
+        C_CALL_PROC @tarok_drive_char
+        C_PARAM m4[edi+20]
+        C_PARAM #3
+        C_PARAM 77ns
+        C_PARAM #1
+        C_PARAM 0ns
+        C_CALL_PROC @tarok_drive_char
+        C_PARAM m4[edi+20]
+        C_PARAM #2
+        C_PARAM 85ns
+        C_PARAM #1
+        C_PARAM 0ns
+        C_CALL_PROC @tarok_drive_char
+        C_PARAM m4[edi+20]
+        C_PARAM #1
+        C_PARAM 91ns
+        C_PARAM #1
+        C_PARAM 0ns
+        C_CALL_PROC @tarok_drive_char
+        C_PARAM m4[edi+20]
+        C_PARAM #3
+        C_PARAM 97ns
+        C_PARAM #1
+        C_PARAM 0ns
+        C_CALL_PROC @tarok_drive_char
+        C_PARAM m4[edi+20]
+        C_PARAM #5
+        C_PARAM 103ns
+        C_PARAM #1
+        C_PARAM 0ns
+        C_CALL_PROC @tarok_drive_char
+        C_PARAM m4[edi+20]
+        C_PARAM #2
+        C_PARAM 109ns
+        C_PARAM #1
+        C_PARAM 0ns
+        C_CALL_PROC @tarok_drive_char
+        C_PARAM m4[edi+20]
+        C_PARAM #2
+        C_PARAM 115ns
+        C_PARAM #1
+        C_PARAM 0ns
+        C_CALL_PROC @tarok_drive_char
+        C_PARAM m4[edi+20]
+        C_PARAM #3
+        C_PARAM 123ns
+        C_PARAM #1
+        C_PARAM 0ns
+        C_CALL_PROC @tarok_drive_char
+        C_PARAM m4[edi+20]
+        C_PARAM #1
+        C_PARAM 133ns
+        C_PARAM #1
+        C_PARAM 0ns
+        C_CALL_PROC @tarok_drive_char
+        C_PARAM m4[edi+20]
+        C_PARAM #5
+        C_PARAM 139ns
+        C_PARAM #1
+        C_PARAM 0ns
+        C_CALL_PROC @tarok_drive_char
+        C_PARAM m4[edi+20]
+        C_PARAM #4
+        C_PARAM 145ns
+        C_PARAM #1
+        C_PARAM 0ns
+        C_CALL_PROC @tarok_drive_char
+        C_PARAM m4[edi+20]
+        C_PARAM #5
+        C_PARAM 155ns
+        C_PARAM #1
+        C_PARAM 0ns
+        C_CALL_PROC @tarok_drive_char
+        C_PARAM m4[edi+20]
+        C_PARAM #3
+        C_PARAM 163ns
+        C_PARAM #1
+        C_PARAM 0ns
+        C_CALL_PROC @tarok_drive_char
+        C_PARAM m4[edi+20]
+        C_PARAM #3
+        C_PARAM 171ns
+        C_PARAM #1
+        C_PARAM 0ns
+        C_CALL_PROC @tarok_drive_char
 L21:
         WAIT L22
 L22:
@@ -4675,8 +15241,8 @@ L202:
         C_CALL @VitalOR, t9
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1192
-        C_PARAM L1039
+        C_PARAM L1735
+        C_PARAM L1084
         C_PARAM t9/l
         C_PARAM L1006
         C_PARAM &[edi+24]
@@ -4730,8 +15296,8 @@ L206:
         C_CALL @VitalXOR, t7
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1193
-        C_PARAM L1051
+        C_PARAM L1736
+        C_PARAM L1096
         C_PARAM t7/l
         C_PARAM L1006
         C_PARAM &[edi+24]
@@ -4793,8 +15359,8 @@ L210:
         C_CALL @VitalXNOR, t9
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1194
-        C_PARAM L1063
+        C_PARAM L1737
+        C_PARAM L1108
         C_PARAM t9/l
         C_PARAM L1006
         C_PARAM &[edi+24]
@@ -4848,8 +15414,8 @@ L214:
         C_CALL @VitalOR, t7
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1195
-        C_PARAM L1075
+        C_PARAM L1738
+        C_PARAM L1120
         C_PARAM t7/l
         C_PARAM L1006
         C_PARAM &[edi+24]
@@ -4903,8 +15469,8 @@ L218:
         C_CALL @VitalNAND, t7
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1196
-        C_PARAM L1087
+        C_PARAM L1739
+        C_PARAM L1132
         C_PARAM t7/l
         C_PARAM L1006
         C_PARAM &[edi+24]
@@ -4958,8 +15524,8 @@ L222:
         C_CALL @VitalNOR, t7
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1197
-        C_PARAM L1099
+        C_PARAM L1740
+        C_PARAM L1144
         C_PARAM t7/l
         C_PARAM L1006
         C_PARAM &[edi+24]
@@ -5013,8 +15579,8 @@ L226:
         C_CALL @VitalXOR, t7
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1198
-        C_PARAM L1111
+        C_PARAM L1741
+        C_PARAM L1156
         C_PARAM t7/l
         C_PARAM L1006
         C_PARAM &[edi+24]
@@ -5076,8 +15642,8 @@ L230:
         C_CALL @VitalXOR, t9
         C_PARAM m4[edi+0]
         C_PARAM &[edi+4]
-        C_PARAM L1199
-        C_PARAM L1123
+        C_PARAM L1742
+        C_PARAM L1168
         C_PARAM t9/l
         C_PARAM L1006
         C_PARAM &[edi+24]
@@ -5095,22 +15661,1356 @@ L229:
         JUMP L230
         RETURN
 
+; plain_c0p: VitalPathDelay01(c0p, nor(b, and(a, d)))
+L232:
+        SIM_ENTRY
+L234:
+        LINE #46
+        C_PARAM &[edi+124]
+        C_PARAM &[edi+60]
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 0ns
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 0ns
+        C_PARAM 1ns
+        C_PARAM 3ns
+        C_PARAM #1 ; active low
+        C_PARAM #1 ; enabled
+        C_PARAM #1 ; '\'
+        C_PARAM L1744
+        C_PARAM L1745
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @VitalRecoveryRemovalCheck_95
+        C_PARAM &[edi+125]
+        C_PARAM &[edi+104]
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 0ns
+        C_PARAM 8ns
+        C_PARAM 4ns
+        C_PARAM 7ns
+        C_PARAM #1 ; enabled
+        C_PARAM L1746
+        C_PARAM L1747
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @VitalPeriodPulseCheck_95
+        STORE8 m8[edi+24], 0ns
+        STORE1 m1[edi+32], #1
+        STORE8 m8[edi+40], 1ns
+        STORE8 m8[edi+48], 2ns
+        LOADVAL1 t1, m4[esi+4]
+        STORE1 m1[edi+56], t1/l
+        LOADVAL1 t2, m4[esi+64]
+        STORE1 m1[edi+57], t2/l
+        C_PARAM L1004
+        C_PARAM &[edi+56]
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @VitalAND, t3
+        LOADVAL1 t4, m4[esi+24]
+        STORE1 m1[edi+58], t4/l
+        STORE1 m1[edi+59], t3/l
+        C_PARAM L1004
+        C_PARAM &[edi+58]
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @VitalNOR, t5
+        C_PARAM m4[edi+0]
+        C_PARAM &[edi+4]
+        C_PARAM L1743
+        C_PARAM L1180
+        C_PARAM t5/l
+        C_PARAM L1006
+        C_PARAM &[edi+24]
+        C_PARAM L1003
+        C_PARAM L1015
+        C_PARAM #0                       ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1                       ; warning
+        C_PARAM #0
+        C_CALL_PROC @VitalPathDelay01
+        WAIT L233
+L233:
+        SIM_REENTRY
+        JUMP L234
+        RETURN
+
+; plain_c1p: VitalPathDelay01(c1p, nor(a, nand(b, b)))
+L236:
+        SIM_ENTRY
+L238:
+        LINE #49
+        C_PARAM &[edi+124]
+        C_PARAM &[edi+60]
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 0ns
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 0ns
+        C_PARAM 2ns
+        C_PARAM 4ns
+        C_PARAM 4ns
+        C_PARAM 4ns
+        C_PARAM #1 ; enabled
+        C_PARAM #1 ; '\'
+        C_PARAM L1749
+        C_PARAM L1750
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @VitalSetupHoldCheck_95
+        C_PARAM &[edi+125]
+        C_PARAM &[edi+104]
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 0ns
+        C_PARAM 5ns
+        C_PARAM 8ns
+        C_PARAM 2ns
+        C_PARAM #1 ; enabled
+        C_PARAM L1751
+        C_PARAM L1752
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @VitalPeriodPulseCheck_95
+        STORE8 m8[edi+24], 0ns
+        STORE1 m1[edi+32], #1
+        STORE8 m8[edi+40], 2ns
+        STORE8 m8[edi+48], 3ns
+        LOADVAL1 t1, m4[esi+24]
+        STORE1 m1[edi+56], t1/l
+        LOADVAL1 t2, m4[esi+24]
+        STORE1 m1[edi+57], t2/l
+        C_PARAM L1004
+        C_PARAM &[edi+56]
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @VitalNAND, t3
+        LOADVAL1 t4, m4[esi+4]
+        STORE1 m1[edi+58], t4/l
+        STORE1 m1[edi+59], t3/l
+        C_PARAM L1004
+        C_PARAM &[edi+58]
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @VitalNOR, t5
+        C_PARAM m4[edi+0]
+        C_PARAM &[edi+4]
+        C_PARAM L1748
+        C_PARAM L1192
+        C_PARAM t5/l
+        C_PARAM L1006
+        C_PARAM &[edi+24]
+        C_PARAM L1003
+        C_PARAM L1016
+        C_PARAM #0                       ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1                       ; warning
+        C_PARAM #0
+        C_CALL_PROC @VitalPathDelay01
+        WAIT L237
+L237:
+        SIM_REENTRY
+        JUMP L238
+        RETURN
+
+; plain_c2p: VitalPathDelay01(c2p, xnor(and(c, a), nor(b, a)))
+L240:
+        SIM_ENTRY
+L242:
+        LINE #52
+        C_PARAM &[edi+128]
+        C_PARAM &[edi+64]
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 0ns
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 0ns
+        C_PARAM 5ns
+        C_PARAM 5ns
+        C_PARAM 1ns
+        C_PARAM 1ns
+        C_PARAM #1 ; enabled
+        C_PARAM #0 ; '/'
+        C_PARAM L1754
+        C_PARAM L1755
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @VitalSetupHoldCheck_95
+        C_PARAM &[edi+129]
+        C_PARAM &[edi+108]
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 0ns
+        C_PARAM 16ns
+        C_PARAM 9ns
+        C_PARAM 7ns
+        C_PARAM #1 ; enabled
+        C_PARAM L1756
+        C_PARAM L1757
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @VitalPeriodPulseCheck_95
+        STORE8 m8[edi+24], 0ns
+        STORE1 m1[edi+32], #1
+        STORE8 m8[edi+40], 4ns
+        STORE8 m8[edi+48], 1ns
+        LOADVAL1 t1, m4[esi+44]
+        STORE1 m1[edi+56], t1/l
+        LOADVAL1 t2, m4[esi+4]
+        STORE1 m1[edi+57], t2/l
+        C_PARAM L1004
+        C_PARAM &[edi+56]
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @VitalAND, t3
+        LOADVAL1 t4, m4[esi+24]
+        STORE1 m1[edi+58], t4/l
+        LOADVAL1 t5, m4[esi+4]
+        STORE1 m1[edi+59], t5/l
+        C_PARAM L1004
+        C_PARAM &[edi+58]
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @VitalNOR, t6
+        STORE1 m1[edi+60], t3/l
+        STORE1 m1[edi+61], t6/l
+        C_PARAM L1004
+        C_PARAM &[edi+60]
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @VitalXNOR, t7
+        C_PARAM m4[edi+0]
+        C_PARAM &[edi+4]
+        C_PARAM L1753
+        C_PARAM L1204
+        C_PARAM t7/l
+        C_PARAM L1006
+        C_PARAM &[edi+24]
+        C_PARAM L1003
+        C_PARAM L1017
+        C_PARAM #0                       ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1                       ; warning
+        C_PARAM #0
+        C_CALL_PROC @VitalPathDelay01
+        WAIT L241
+L241:
+        SIM_REENTRY
+        JUMP L242
+        RETURN
+
+; plain_c3p: VitalPathDelay01(c3p, xnor(c, c))
+L244:
+        SIM_ENTRY
+L246:
+        LINE #55
+        C_PARAM &[edi+168]
+        C_PARAM &[edi+60]
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 0ns
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 0ns
+        C_PARAM 2ns
+        C_PARAM 1ns
+        C_PARAM #1 ; active low
+        C_PARAM #1 ; enabled
+        C_PARAM #0 ; '/'
+        C_PARAM L1759
+        C_PARAM L1760
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @VitalRecoveryRemovalCheck_95
+        C_PARAM &[edi+169]
+        C_PARAM &[edi+104]
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 0ns
+        C_PARAM 15ns
+        C_PARAM 3ns
+        C_PARAM 4ns
+        C_PARAM #1 ; enabled
+        C_PARAM L1761
+        C_PARAM L1762
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @VitalPeriodPulseCheck_95
+        C_PARAM &[edi+170]
+        C_PARAM &[edi+124]
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 0ns
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 0ns
+        C_PARAM 2ns
+        C_PARAM 4ns
+        C_PARAM 4ns
+        C_PARAM 4ns
+        C_PARAM #1 ; enabled
+        C_PARAM #0 ; '/'
+        C_PARAM L1763
+        C_PARAM L1764
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @VitalSetupHoldCheck_95
+        STORE8 m8[edi+24], 0ns
+        STORE1 m1[edi+32], #1
+        STORE8 m8[edi+40], 2ns
+        STORE8 m8[edi+48], 3ns
+        LOADVAL1 t1, m4[esi+44]
+        STORE1 m1[edi+56], t1/l
+        LOADVAL1 t2, m4[esi+44]
+        STORE1 m1[edi+57], t2/l
+        C_PARAM L1004
+        C_PARAM &[edi+56]
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @VitalXNOR, t3
+        C_PARAM m4[edi+0]
+        C_PARAM &[edi+4]
+        C_PARAM L1758
+        C_PARAM L1216
+        C_PARAM t3/l
+        C_PARAM L1006
+        C_PARAM &[edi+24]
+        C_PARAM L1003
+        C_PARAM L1018
+        C_PARAM #0                       ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1                       ; warning
+        C_PARAM #0
+        C_CALL_PROC @VitalPathDelay01
+        WAIT L245
+L245:
+        SIM_REENTRY
+        JUMP L246
+        RETURN
+
+; plain_c4p: VitalPathDelay01(c4p, or(d, nor(b, c)))
+L248:
+        SIM_ENTRY
+L250:
+        LINE #58
+        C_PARAM &[edi+148]
+        C_PARAM &[edi+60]
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 0ns
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 0ns
+        C_PARAM 3ns
+        C_PARAM 2ns
+        C_PARAM #1 ; active low
+        C_PARAM #1 ; enabled
+        C_PARAM #0 ; '/'
+        C_PARAM L1766
+        C_PARAM L1767
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @VitalRecoveryRemovalCheck_95
+        C_PARAM &[edi+149]
+        C_PARAM &[edi+104]
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 0ns
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 0ns
+        C_PARAM 5ns
+        C_PARAM 3ns
+        C_PARAM 2ns
+        C_PARAM 5ns
+        C_PARAM #1 ; enabled
+        C_PARAM #0 ; '/'
+        C_PARAM L1768
+        C_PARAM L1769
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @VitalSetupHoldCheck_95
+        STORE8 m8[edi+24], 0ns
+        STORE1 m1[edi+32], #1
+        STORE8 m8[edi+40], 3ns
+        STORE8 m8[edi+48], 1ns
+        LOADVAL1 t1, m4[esi+24]
+        STORE1 m1[edi+56], t1/l
+        LOADVAL1 t2, m4[esi+44]
+        STORE1 m1[edi+57], t2/l
+        C_PARAM L1004
+        C_PARAM &[edi+56]
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @VitalNOR, t3
+        LOADVAL1 t4, m4[esi+64]
+        STORE1 m1[edi+58], t4/l
+        STORE1 m1[edi+59], t3/l
+        C_PARAM L1004
+        C_PARAM &[edi+58]
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @VitalOR, t5
+        C_PARAM m4[edi+0]
+        C_PARAM &[edi+4]
+        C_PARAM L1765
+        C_PARAM L1228
+        C_PARAM t5/l
+        C_PARAM L1006
+        C_PARAM &[edi+24]
+        C_PARAM L1003
+        C_PARAM L1019
+        C_PARAM #0                       ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1                       ; warning
+        C_PARAM #0
+        C_CALL_PROC @VitalPathDelay01
+        WAIT L249
+L249:
+        SIM_REENTRY
+        JUMP L250
+        RETURN
+
+; plain_c5p: VitalPathDelay01(c5p, or(a, a))
+L252:
+        SIM_ENTRY
+L254:
+        LINE #61
+        C_PARAM &[edi+124]
+        C_PARAM &[edi+60]
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 0ns
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 0ns
+        C_PARAM 5ns
+        C_PARAM 3ns
+        C_PARAM 1ns
+        C_PARAM 3ns
+        C_PARAM #1 ; enabled
+        C_PARAM #0 ; '/'
+        C_PARAM L1771
+        C_PARAM L1772
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @VitalSetupHoldCheck_95
+        C_PARAM &[edi+125]
+        C_PARAM &[edi+104]
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 0ns
+        C_PARAM 14ns
+        C_PARAM 9ns
+        C_PARAM 8ns
+        C_PARAM #1 ; enabled
+        C_PARAM L1773
+        C_PARAM L1774
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @VitalPeriodPulseCheck_95
+        STORE8 m8[edi+24], 0ns
+        STORE1 m1[edi+32], #1
+        STORE8 m8[edi+40], 3ns
+        STORE8 m8[edi+48], 2ns
+        LOADVAL1 t1, m4[esi+4]
+        STORE1 m1[edi+56], t1/l
+        LOADVAL1 t2, m4[esi+4]
+        STORE1 m1[edi+57], t2/l
+        C_PARAM L1004
+        C_PARAM &[edi+56]
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @VitalOR, t3
+        C_PARAM m4[edi+0]
+        C_PARAM &[edi+4]
+        C_PARAM L1770
+        C_PARAM L1240
+        C_PARAM t3/l
+        C_PARAM L1006
+        C_PARAM &[edi+24]
+        C_PARAM L1003
+        C_PARAM L1020
+        C_PARAM #0                       ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1                       ; warning
+        C_PARAM #0
+        C_CALL_PROC @VitalPathDelay01
+        WAIT L253
+L253:
+        SIM_REENTRY
+        JUMP L254
+        RETURN
+
+; plain_c6p: VitalPathDelay01(c6p, or(c, a))
+L256:
+        SIM_ENTRY
+L258:
+        LINE #64
+        C_PARAM &[edi+168]
+        C_PARAM &[edi+60]
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 0ns
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 0ns
+        C_PARAM 1ns
+        C_PARAM 3ns
+        C_PARAM #1 ; active low
+        C_PARAM #1 ; enabled
+        C_PARAM #0 ; '/'
+        C_PARAM L1776
+        C_PARAM L1777
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @VitalRecoveryRemovalCheck_95
+        C_PARAM &[edi+169]
+        C_PARAM &[edi+104]
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 0ns
+        C_PARAM 10ns
+        C_PARAM 8ns
+        C_PARAM 9ns
+        C_PARAM #1 ; enabled
+        C_PARAM L1778
+        C_PARAM L1779
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @VitalPeriodPulseCheck_95
+        C_PARAM &[edi+170]
+        C_PARAM &[edi+124]
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 0ns
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 0ns
+        C_PARAM 4ns
+        C_PARAM 5ns
+        C_PARAM 4ns
+        C_PARAM 3ns
+        C_PARAM #1 ; enabled
+        C_PARAM #1 ; '\'
+        C_PARAM L1780
+        C_PARAM L1781
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @VitalSetupHoldCheck_95
+        STORE8 m8[edi+24], 0ns
+        STORE1 m1[edi+32], #1
+        STORE8 m8[edi+40], 2ns
+        STORE8 m8[edi+48], 3ns
+        LOADVAL1 t1, m4[esi+44]
+        STORE1 m1[edi+56], t1/l
+        LOADVAL1 t2, m4[esi+4]
+        STORE1 m1[edi+57], t2/l
+        C_PARAM L1004
+        C_PARAM &[edi+56]
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @VitalOR, t3
+        C_PARAM m4[edi+0]
+        C_PARAM &[edi+4]
+        C_PARAM L1775
+        C_PARAM L1252
+        C_PARAM t3/l
+        C_PARAM L1006
+        C_PARAM &[edi+24]
+        C_PARAM L1003
+        C_PARAM L1021
+        C_PARAM #0                       ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1                       ; warning
+        C_PARAM #0
+        C_CALL_PROC @VitalPathDelay01
+        WAIT L257
+L257:
+        SIM_REENTRY
+        JUMP L258
+        RETURN
+
+; plain_c7p: VitalPathDelay01(c7p, nand(or(d, a), and(a, d)))
+L260:
+        SIM_ENTRY
+L262:
+        LINE #67
+        C_PARAM &[edi+128]
+        C_PARAM &[edi+64]
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 0ns
+        C_PARAM 14ns
+        C_PARAM 8ns
+        C_PARAM 9ns
+        C_PARAM #1 ; enabled
+        C_PARAM L1783
+        C_PARAM L1784
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @VitalPeriodPulseCheck_95
+        C_PARAM &[edi+129]
+        C_PARAM &[edi+84]
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 0ns
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 0ns
+        C_PARAM 5ns
+        C_PARAM 3ns
+        C_PARAM 2ns
+        C_PARAM 0ns
+        C_PARAM #1 ; enabled
+        C_PARAM #0 ; '/'
+        C_PARAM L1785
+        C_PARAM L1786
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @VitalSetupHoldCheck_95
+        STORE8 m8[edi+24], 0ns
+        STORE1 m1[edi+32], #1
+        STORE8 m8[edi+40], 3ns
+        STORE8 m8[edi+48], 3ns
+        LOADVAL1 t1, m4[esi+64]
+        STORE1 m1[edi+56], t1/l
+        LOADVAL1 t2, m4[esi+4]
+        STORE1 m1[edi+57], t2/l
+        C_PARAM L1004
+        C_PARAM &[edi+56]
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @VitalOR, t3
+        LOADVAL1 t4, m4[esi+4]
+        STORE1 m1[edi+58], t4/l
+        LOADVAL1 t5, m4[esi+64]
+        STORE1 m1[edi+59], t5/l
+        C_PARAM L1004
+        C_PARAM &[edi+58]
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @VitalAND, t6
+        STORE1 m1[edi+60], t3/l
+        STORE1 m1[edi+61], t6/l
+        C_PARAM L1004
+        C_PARAM &[edi+60]
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @VitalNAND, t7
+        C_PARAM m4[edi+0]
+        C_PARAM &[edi+4]
+        C_PARAM L1782
+        C_PARAM L1264
+        C_PARAM t7/l
+        C_PARAM L1006
+        C_PARAM &[edi+24]
+        C_PARAM L1003
+        C_PARAM L1022
+        C_PARAM #0                       ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1                       ; warning
+        C_PARAM #0
+        C_CALL_PROC @VitalPathDelay01
+        WAIT L261
+L261:
+        SIM_REENTRY
+        JUMP L262
+        RETURN
+
+; plain_c8p: VitalPathDelay01(c8p, xor(and(a, a), b))
+L264:
+        SIM_ENTRY
+L266:
+        LINE #70
+        C_PARAM &[edi+148]
+        C_PARAM &[edi+60]
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 0ns
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 0ns
+        C_PARAM 5ns
+        C_PARAM 1ns
+        C_PARAM 1ns
+        C_PARAM 0ns
+        C_PARAM #1 ; enabled
+        C_PARAM #1 ; '\'
+        C_PARAM L1788
+        C_PARAM L1789
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @VitalSetupHoldCheck_95
+        C_PARAM &[edi+149]
+        C_PARAM &[edi+104]
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 0ns
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 0ns
+        C_PARAM 5ns
+        C_PARAM 3ns
+        C_PARAM #0 ; active high
+        C_PARAM #1 ; enabled
+        C_PARAM #1 ; '\'
+        C_PARAM L1790
+        C_PARAM L1791
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @VitalRecoveryRemovalCheck_95
+        STORE8 m8[edi+24], 0ns
+        STORE1 m1[edi+32], #1
+        STORE8 m8[edi+40], 2ns
+        STORE8 m8[edi+48], 4ns
+        LOADVAL1 t1, m4[esi+4]
+        STORE1 m1[edi+56], t1/l
+        LOADVAL1 t2, m4[esi+4]
+        STORE1 m1[edi+57], t2/l
+        C_PARAM L1004
+        C_PARAM &[edi+56]
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @VitalAND, t3
+        STORE1 m1[edi+58], t3/l
+        LOADVAL1 t4, m4[esi+24]
+        STORE1 m1[edi+59], t4/l
+        C_PARAM L1004
+        C_PARAM &[edi+58]
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @VitalXOR, t5
+        C_PARAM m4[edi+0]
+        C_PARAM &[edi+4]
+        C_PARAM L1787
+        C_PARAM L1276
+        C_PARAM t5/l
+        C_PARAM L1006
+        C_PARAM &[edi+24]
+        C_PARAM L1003
+        C_PARAM L1023
+        C_PARAM #0                       ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1                       ; warning
+        C_PARAM #0
+        C_CALL_PROC @VitalPathDelay01
+        WAIT L265
+L265:
+        SIM_REENTRY
+        JUMP L266
+        RETURN
+
+; plain_c9p: VitalPathDelay01(c9p, nand(d, or(b, c)))
+L268:
+        SIM_ENTRY
+L270:
+        LINE #73
+        C_PARAM &[edi+124]
+        C_PARAM &[edi+60]
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 0ns
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 0ns
+        C_PARAM 4ns
+        C_PARAM 4ns
+        C_PARAM #1 ; active low
+        C_PARAM #1 ; enabled
+        C_PARAM #0 ; '/'
+        C_PARAM L1793
+        C_PARAM L1794
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @VitalRecoveryRemovalCheck_95
+        C_PARAM &[edi+125]
+        C_PARAM &[edi+104]
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 0ns
+        C_PARAM 7ns
+        C_PARAM 2ns
+        C_PARAM 9ns
+        C_PARAM #1 ; enabled
+        C_PARAM L1795
+        C_PARAM L1796
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @VitalPeriodPulseCheck_95
+        STORE8 m8[edi+24], 0ns
+        STORE1 m1[edi+32], #1
+        STORE8 m8[edi+40], 1ns
+        STORE8 m8[edi+48], 1ns
+        LOADVAL1 t1, m4[esi+24]
+        STORE1 m1[edi+56], t1/l
+        LOADVAL1 t2, m4[esi+44]
+        STORE1 m1[edi+57], t2/l
+        C_PARAM L1004
+        C_PARAM &[edi+56]
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @VitalOR, t3
+        LOADVAL1 t4, m4[esi+64]
+        STORE1 m1[edi+58], t4/l
+        STORE1 m1[edi+59], t3/l
+        C_PARAM L1004
+        C_PARAM &[edi+58]
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @VitalNAND, t5
+        C_PARAM m4[edi+0]
+        C_PARAM &[edi+4]
+        C_PARAM L1792
+        C_PARAM L1288
+        C_PARAM t5/l
+        C_PARAM L1006
+        C_PARAM &[edi+24]
+        C_PARAM L1003
+        C_PARAM L1024
+        C_PARAM #0                       ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1                       ; warning
+        C_PARAM #0
+        C_CALL_PROC @VitalPathDelay01
+        WAIT L269
+L269:
+        SIM_REENTRY
+        JUMP L270
+        RETURN
+
+; plain_c10p: VitalPathDelay01(c10p, nor(or(a, a), nor(b, d)))
+L272:
+        SIM_ENTRY
+L274:
+        LINE #76
+        C_PARAM &[edi+128]
+        C_PARAM &[edi+64]
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 0ns
+        C_PARAM 16ns
+        C_PARAM 9ns
+        C_PARAM 3ns
+        C_PARAM #1 ; enabled
+        C_PARAM L1798
+        C_PARAM L1799
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @VitalPeriodPulseCheck_95
+        C_PARAM &[edi+129]
+        C_PARAM &[edi+84]
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 0ns
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 0ns
+        C_PARAM 2ns
+        C_PARAM 1ns
+        C_PARAM 5ns
+        C_PARAM 3ns
+        C_PARAM #1 ; enabled
+        C_PARAM #1 ; '\'
+        C_PARAM L1800
+        C_PARAM L1801
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @VitalSetupHoldCheck_95
+        STORE8 m8[edi+24], 0ns
+        STORE1 m1[edi+32], #1
+        STORE8 m8[edi+40], 2ns
+        STORE8 m8[edi+48], 2ns
+        LOADVAL1 t1, m4[esi+4]
+        STORE1 m1[edi+56], t1/l
+        LOADVAL1 t2, m4[esi+4]
+        STORE1 m1[edi+57], t2/l
+        C_PARAM L1004
+        C_PARAM &[edi+56]
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @VitalOR, t3
+        LOADVAL1 t4, m4[esi+24]
+        STORE1 m1[edi+58], t4/l
+        LOADVAL1 t5, m4[esi+64]
+        STORE1 m1[edi+59], t5/l
+        C_PARAM L1004
+        C_PARAM &[edi+58]
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @VitalNOR, t6
+        STORE1 m1[edi+60], t3/l
+        STORE1 m1[edi+61], t6/l
+        C_PARAM L1004
+        C_PARAM &[edi+60]
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @VitalNOR, t7
+        C_PARAM m4[edi+0]
+        C_PARAM &[edi+4]
+        C_PARAM L1797
+        C_PARAM L1300
+        C_PARAM t7/l
+        C_PARAM L1006
+        C_PARAM &[edi+24]
+        C_PARAM L1003
+        C_PARAM L1025
+        C_PARAM #0                       ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1                       ; warning
+        C_PARAM #0
+        C_CALL_PROC @VitalPathDelay01
+        WAIT L273
+L273:
+        SIM_REENTRY
+        JUMP L274
+        RETURN
+
+; plain_c11p: VitalPathDelay01(c11p, nor(xor(c, a), nand(b, a)))
+L276:
+        SIM_ENTRY
+L278:
+        LINE #79
+        C_PARAM &[edi+172]
+        C_PARAM &[edi+64]
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 0ns
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 0ns
+        C_PARAM 3ns
+        C_PARAM 0ns
+        C_PARAM 1ns
+        C_PARAM 5ns
+        C_PARAM #1 ; enabled
+        C_PARAM #1 ; '\'
+        C_PARAM L1803
+        C_PARAM L1804
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @VitalSetupHoldCheck_95
+        C_PARAM &[edi+173]
+        C_PARAM &[edi+108]
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 0ns
+        C_PARAM m4[esi+100]
+        C_PARAM L1452
+        C_PARAM L1072
+        C_PARAM 0ns
+        C_PARAM 3ns
+        C_PARAM 4ns
+        C_PARAM #1 ; active low
+        C_PARAM #1 ; enabled
+        C_PARAM #0 ; '/'
+        C_PARAM L1805
+        C_PARAM L1806
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @VitalRecoveryRemovalCheck_95
+        C_PARAM &[edi+174]
+        C_PARAM &[edi+152]
+        C_PARAM m4[esi+80]
+        C_PARAM L1451
+        C_PARAM L1068
+        C_PARAM 0ns
+        C_PARAM 12ns
+        C_PARAM 5ns
+        C_PARAM 8ns
+        C_PARAM #1 ; enabled
+        C_PARAM L1807
+        C_PARAM L1808
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #2 ; error
+        C_CALL_PROC @VitalPeriodPulseCheck_95
+        STORE8 m8[edi+24], 0ns
+        STORE1 m1[edi+32], #1
+        STORE8 m8[edi+40], 4ns
+        STORE8 m8[edi+48], 1ns
+        LOADVAL1 t1, m4[esi+44]
+        STORE1 m1[edi+56], t1/l
+        LOADVAL1 t2, m4[esi+4]
+        STORE1 m1[edi+57], t2/l
+        C_PARAM L1004
+        C_PARAM &[edi+56]
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @VitalXOR, t3
+        LOADVAL1 t4, m4[esi+24]
+        STORE1 m1[edi+58], t4/l
+        LOADVAL1 t5, m4[esi+4]
+        STORE1 m1[edi+59], t5/l
+        C_PARAM L1004
+        C_PARAM &[edi+58]
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @VitalNAND, t6
+        STORE1 m1[edi+60], t3/l
+        STORE1 m1[edi+61], t6/l
+        C_PARAM L1004
+        C_PARAM &[edi+60]
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @VitalNOR, t7
+        C_PARAM m4[edi+0]
+        C_PARAM &[edi+4]
+        C_PARAM L1802
+        C_PARAM L1312
+        C_PARAM t7/l
+        C_PARAM L1006
+        C_PARAM &[edi+24]
+        C_PARAM L1003
+        C_PARAM L1026
+        C_PARAM #0                       ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1                       ; warning
+        C_PARAM #0
+        C_CALL_PROC @VitalPathDelay01
+        WAIT L277
+L277:
+        SIM_REENTRY
+        JUMP L278
+        RETURN
+
+; plain_s0p: VitalPathDelay01(s0p, VitalStateTable over d, c)
+L280:
+        SIM_ENTRY
+L282:
+        LINE #82
+        STORE8 m8[edi+24], 0ns
+        STORE1 m1[edi+32], #1
+        STORE8 m8[edi+40], 1ns
+        STORE8 m8[edi+48], 3ns
+        LOADVAL1 t1, m4[esi+64]
+        STORE1 m1[edi+56], t1/l
+        LOADVAL1 t2, m4[esi+44]
+        STORE1 m1[edi+57], t2/l
+        C_PARAM L1033
+        C_PARAM L1034
+        C_PARAM L1035
+        C_PARAM &[edi+56]
+        C_PARAM &[edi+58]
+        C_PARAM L1035
+        C_PARAM &[edi+59]
+        C_PARAM #0
+        C_CALL_PROC @VitalStateTable_scalar
+        ADD t3, m1[edi+58], #0
+        C_PARAM m4[edi+0]
+        C_PARAM &[edi+4]
+        C_PARAM L1809
+        C_PARAM L1324
+        C_PARAM t3/l
+        C_PARAM L1006
+        C_PARAM &[edi+24]
+        C_PARAM L1003
+        C_PARAM L1027
+        C_PARAM #0                       ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1                       ; warning
+        C_PARAM #0
+        C_CALL_PROC @VitalPathDelay01
+        WAIT L281
+L281:
+        SIM_REENTRY
+        JUMP L282
+        RETURN
+
+; plain_s1p: VitalPathDelay01(s1p, VitalStateTable over b, a)
+L284:
+        SIM_ENTRY
+L286:
+        LINE #85
+        STORE8 m8[edi+24], 0ns
+        STORE1 m1[edi+32], #1
+        STORE8 m8[edi+40], 2ns
+        STORE8 m8[edi+48], 1ns
+        LOADVAL1 t1, m4[esi+24]
+        STORE1 m1[edi+56], t1/l
+        LOADVAL1 t2, m4[esi+4]
+        STORE1 m1[edi+57], t2/l
+        C_PARAM L1038
+        C_PARAM L1039
+        C_PARAM L1040
+        C_PARAM &[edi+56]
+        C_PARAM &[edi+58]
+        C_PARAM L1040
+        C_PARAM &[edi+59]
+        C_PARAM #0
+        C_CALL_PROC @VitalStateTable_scalar
+        ADD t3, m1[edi+58], #0
+        C_PARAM m4[edi+0]
+        C_PARAM &[edi+4]
+        C_PARAM L1810
+        C_PARAM L1336
+        C_PARAM t3/l
+        C_PARAM L1006
+        C_PARAM &[edi+24]
+        C_PARAM L1003
+        C_PARAM L1028
+        C_PARAM #0                       ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1                       ; warning
+        C_PARAM #0
+        C_CALL_PROC @VitalPathDelay01
+        WAIT L285
+L285:
+        SIM_REENTRY
+        JUMP L286
+        RETURN
+
+; plain_s2p: VitalPathDelay01(s2p, VitalStateTable over c, b, a)
+L288:
+        SIM_ENTRY
+L290:
+        LINE #88
+        STORE8 m8[edi+24], 0ns
+        STORE1 m1[edi+32], #1
+        STORE8 m8[edi+40], 2ns
+        STORE8 m8[edi+48], 4ns
+        LOADVAL1 t1, m4[esi+44]
+        STORE1 m1[edi+56], t1/l
+        LOADVAL1 t2, m4[esi+24]
+        STORE1 m1[edi+57], t2/l
+        LOADVAL1 t3, m4[esi+4]
+        STORE1 m1[edi+58], t3/l
+        C_PARAM L1043
+        C_PARAM L1044
+        C_PARAM L1045
+        C_PARAM &[edi+56]
+        C_PARAM #0 ; no state columns
+        C_PARAM L1046
+        C_PARAM &[edi+59]
+        C_PARAM L1045
+        C_PARAM &[edi+60]
+        C_PARAM #0
+        C_CALL_PROC @VitalStateTable_vector
+        ADD t4, m1[edi+59], #0
+        C_PARAM m4[edi+0]
+        C_PARAM &[edi+4]
+        C_PARAM L1811
+        C_PARAM L1348
+        C_PARAM t4/l
+        C_PARAM L1006
+        C_PARAM &[edi+24]
+        C_PARAM L1003
+        C_PARAM L1029
+        C_PARAM #0                       ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1                       ; warning
+        C_PARAM #0
+        C_CALL_PROC @VitalPathDelay01
+        WAIT L289
+L289:
+        SIM_REENTRY
+        JUMP L290
+        RETURN
+
+; plain_s3p: VitalPathDelay01(s3p, VitalStateTable over a, b)
+L292:
+        SIM_ENTRY
+L294:
+        LINE #91
+        STORE8 m8[edi+24], 0ns
+        STORE1 m1[edi+32], #1
+        STORE8 m8[edi+40], 2ns
+        STORE8 m8[edi+48], 1ns
+        LOADVAL1 t1, m4[esi+4]
+        STORE1 m1[edi+56], t1/l
+        LOADVAL1 t2, m4[esi+24]
+        STORE1 m1[edi+57], t2/l
+        C_PARAM L1048
+        C_PARAM L1049
+        C_PARAM L1050
+        C_PARAM &[edi+56]
+        C_PARAM &[edi+58]
+        C_PARAM L1050
+        C_PARAM &[edi+59]
+        C_PARAM #0
+        C_CALL_PROC @VitalStateTable_scalar
+        ADD t3, m1[edi+58], #0
+        C_PARAM m4[edi+0]
+        C_PARAM &[edi+4]
+        C_PARAM L1812
+        C_PARAM L1360
+        C_PARAM t3/l
+        C_PARAM L1006
+        C_PARAM &[edi+24]
+        C_PARAM L1003
+        C_PARAM L1030
+        C_PARAM #0                       ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1                       ; warning
+        C_PARAM #0
+        C_CALL_PROC @VitalPathDelay01
+        WAIT L293
+L293:
+        SIM_REENTRY
+        JUMP L294
+        RETURN
+
+; plain_f0p: VitalPathDelay01(f0p, xor(and(w0, w1), or(w2, w3)))
+L296:
+        SIM_ENTRY
+L298:
+        LINE #94
+        STORE8 m8[edi+24], 0ns
+        STORE1 m1[edi+32], #1
+        STORE8 m8[edi+40], 2ns
+        STORE8 m8[edi+48], 1ns
+        LOADVAL1 t1, m4[esi+1644]
+        STORE1 m1[edi+56], t1/l
+        LOADVAL1 t2, m4[esi+1684]
+        STORE1 m1[edi+57], t2/l
+        C_PARAM L1004
+        C_PARAM &[edi+56]
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @VitalAND, t3
+        LOADVAL1 t4, m4[esi+1724]
+        STORE1 m1[edi+58], t4/l
+        LOADVAL1 t5, m4[esi+1764]
+        STORE1 m1[edi+59], t5/l
+        C_PARAM L1004
+        C_PARAM &[edi+58]
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @VitalOR, t6
+        STORE1 m1[edi+60], t3/l
+        STORE1 m1[edi+61], t6/l
+        C_PARAM L1004
+        C_PARAM &[edi+60]
+        C_PARAM #0
+        C_PARAM #0
+        C_CALL @VitalXOR, t7
+        C_PARAM m4[edi+0]
+        C_PARAM &[edi+4]
+        C_PARAM L1813
+        C_PARAM L1372
+        C_PARAM t7/l
+        C_PARAM L1006
+        C_PARAM &[edi+24]
+        C_PARAM L1003
+        C_PARAM L1031
+        C_PARAM #0                       ; OnEvent
+        C_PARAM #1
+        C_PARAM #1
+        C_PARAM #1                       ; warning
+        C_PARAM #0
+        C_CALL_PROC @VitalPathDelay01
+        WAIT L297
+L297:
+        SIM_REENTRY
+        JUMP L298
+        RETURN
+
 ; wait on k0t; report "k0t=" & image(k0t)
 L400:
         SIM_ENTRY
 L402:
         LINE #100
-        C_PARAM m4[esi+80]
+        C_PARAM m4[esi+120]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
         WAIT L401
 L401:
         SIM_REENTRY
         C_CALL_PROC @tarok_clear_triggers
-        LOADVAL1 t1, m4[esi+84]
+        LOADVAL1 t1, m4[esi+124]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1209, t40/l
+        LOADINDX_4 t41, L1823, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -5122,17 +17022,17 @@ L404:
         SIM_ENTRY
 L406:
         LINE #101
-        C_PARAM m4[esi+100]
+        C_PARAM m4[esi+140]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
         WAIT L405
 L405:
         SIM_REENTRY
         C_CALL_PROC @tarok_clear_triggers
-        LOADVAL1 t1, m4[esi+104]
+        LOADVAL1 t1, m4[esi+144]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1219, t40/l
+        LOADINDX_4 t41, L1833, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -5144,17 +17044,17 @@ L408:
         SIM_ENTRY
 L410:
         LINE #102
-        C_PARAM m4[esi+120]
+        C_PARAM m4[esi+160]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
         WAIT L409
 L409:
         SIM_REENTRY
         C_CALL_PROC @tarok_clear_triggers
-        LOADVAL1 t1, m4[esi+124]
+        LOADVAL1 t1, m4[esi+164]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1229, t40/l
+        LOADINDX_4 t41, L1843, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -5166,17 +17066,17 @@ L412:
         SIM_ENTRY
 L414:
         LINE #103
-        C_PARAM m4[esi+140]
+        C_PARAM m4[esi+180]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
         WAIT L413
 L413:
         SIM_REENTRY
         C_CALL_PROC @tarok_clear_triggers
-        LOADVAL1 t1, m4[esi+144]
+        LOADVAL1 t1, m4[esi+184]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1239, t40/l
+        LOADINDX_4 t41, L1853, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -5188,17 +17088,17 @@ L416:
         SIM_ENTRY
 L418:
         LINE #104
-        C_PARAM m4[esi+160]
+        C_PARAM m4[esi+200]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
         WAIT L417
 L417:
         SIM_REENTRY
         C_CALL_PROC @tarok_clear_triggers
-        LOADVAL1 t1, m4[esi+164]
+        LOADVAL1 t1, m4[esi+204]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1249, t40/l
+        LOADINDX_4 t41, L1863, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -5210,17 +17110,17 @@ L420:
         SIM_ENTRY
 L422:
         LINE #105
-        C_PARAM m4[esi+180]
+        C_PARAM m4[esi+220]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
         WAIT L421
 L421:
         SIM_REENTRY
         C_CALL_PROC @tarok_clear_triggers
-        LOADVAL1 t1, m4[esi+184]
+        LOADVAL1 t1, m4[esi+224]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1259, t40/l
+        LOADINDX_4 t41, L1873, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -5232,17 +17132,17 @@ L424:
         SIM_ENTRY
 L426:
         LINE #106
-        C_PARAM m4[esi+200]
+        C_PARAM m4[esi+240]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
         WAIT L425
 L425:
         SIM_REENTRY
         C_CALL_PROC @tarok_clear_triggers
-        LOADVAL1 t1, m4[esi+204]
+        LOADVAL1 t1, m4[esi+244]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1269, t40/l
+        LOADINDX_4 t41, L1883, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -5254,17 +17154,17 @@ L428:
         SIM_ENTRY
 L430:
         LINE #107
-        C_PARAM m4[esi+220]
+        C_PARAM m4[esi+260]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
         WAIT L429
 L429:
         SIM_REENTRY
         C_CALL_PROC @tarok_clear_triggers
-        LOADVAL1 t1, m4[esi+224]
+        LOADVAL1 t1, m4[esi+264]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1279, t40/l
+        LOADINDX_4 t41, L1893, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -5276,17 +17176,17 @@ L432:
         SIM_ENTRY
 L434:
         LINE #108
-        C_PARAM m4[esi+240]
+        C_PARAM m4[esi+280]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
         WAIT L433
 L433:
         SIM_REENTRY
         C_CALL_PROC @tarok_clear_triggers
-        LOADVAL1 t1, m4[esi+244]
+        LOADVAL1 t1, m4[esi+284]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1289, t40/l
+        LOADINDX_4 t41, L1903, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -5298,17 +17198,17 @@ L436:
         SIM_ENTRY
 L438:
         LINE #109
-        C_PARAM m4[esi+260]
+        C_PARAM m4[esi+300]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
         WAIT L437
 L437:
         SIM_REENTRY
         C_CALL_PROC @tarok_clear_triggers
-        LOADVAL1 t1, m4[esi+264]
+        LOADVAL1 t1, m4[esi+304]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1299, t40/l
+        LOADINDX_4 t41, L1913, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -5320,17 +17220,17 @@ L440:
         SIM_ENTRY
 L442:
         LINE #110
-        C_PARAM m4[esi+280]
+        C_PARAM m4[esi+320]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
         WAIT L441
 L441:
         SIM_REENTRY
         C_CALL_PROC @tarok_clear_triggers
-        LOADVAL1 t1, m4[esi+284]
+        LOADVAL1 t1, m4[esi+324]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1309, t40/l
+        LOADINDX_4 t41, L1923, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -5342,17 +17242,17 @@ L444:
         SIM_ENTRY
 L446:
         LINE #111
-        C_PARAM m4[esi+300]
+        C_PARAM m4[esi+340]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
         WAIT L445
 L445:
         SIM_REENTRY
         C_CALL_PROC @tarok_clear_triggers
-        LOADVAL1 t1, m4[esi+304]
+        LOADVAL1 t1, m4[esi+344]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1319, t40/l
+        LOADINDX_4 t41, L1933, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -5364,17 +17264,17 @@ L448:
         SIM_ENTRY
 L450:
         LINE #112
-        C_PARAM m4[esi+320]
+        C_PARAM m4[esi+360]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
         WAIT L449
 L449:
         SIM_REENTRY
         C_CALL_PROC @tarok_clear_triggers
-        LOADVAL1 t1, m4[esi+324]
+        LOADVAL1 t1, m4[esi+364]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1329, t40/l
+        LOADINDX_4 t41, L1943, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -5386,17 +17286,17 @@ L452:
         SIM_ENTRY
 L454:
         LINE #113
-        C_PARAM m4[esi+340]
+        C_PARAM m4[esi+380]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
         WAIT L453
 L453:
         SIM_REENTRY
         C_CALL_PROC @tarok_clear_triggers
-        LOADVAL1 t1, m4[esi+344]
+        LOADVAL1 t1, m4[esi+384]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1339, t40/l
+        LOADINDX_4 t41, L1953, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -5408,17 +17308,17 @@ L456:
         SIM_ENTRY
 L458:
         LINE #114
-        C_PARAM m4[esi+360]
+        C_PARAM m4[esi+400]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
         WAIT L457
 L457:
         SIM_REENTRY
         C_CALL_PROC @tarok_clear_triggers
-        LOADVAL1 t1, m4[esi+364]
+        LOADVAL1 t1, m4[esi+404]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1349, t40/l
+        LOADINDX_4 t41, L1963, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -5430,17 +17330,17 @@ L460:
         SIM_ENTRY
 L462:
         LINE #115
-        C_PARAM m4[esi+380]
+        C_PARAM m4[esi+420]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
         WAIT L461
 L461:
         SIM_REENTRY
         C_CALL_PROC @tarok_clear_triggers
-        LOADVAL1 t1, m4[esi+384]
+        LOADVAL1 t1, m4[esi+424]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1359, t40/l
+        LOADINDX_4 t41, L1973, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -5452,17 +17352,17 @@ L464:
         SIM_ENTRY
 L466:
         LINE #116
-        C_PARAM m4[esi+400]
+        C_PARAM m4[esi+440]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
         WAIT L465
 L465:
         SIM_REENTRY
         C_CALL_PROC @tarok_clear_triggers
-        LOADVAL1 t1, m4[esi+404]
+        LOADVAL1 t1, m4[esi+444]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1369, t40/l
+        LOADINDX_4 t41, L1983, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -5474,17 +17374,17 @@ L468:
         SIM_ENTRY
 L470:
         LINE #117
-        C_PARAM m4[esi+420]
+        C_PARAM m4[esi+460]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
         WAIT L469
 L469:
         SIM_REENTRY
         C_CALL_PROC @tarok_clear_triggers
-        LOADVAL1 t1, m4[esi+424]
+        LOADVAL1 t1, m4[esi+464]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1379, t40/l
+        LOADINDX_4 t41, L1993, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -5496,17 +17396,17 @@ L472:
         SIM_ENTRY
 L474:
         LINE #118
-        C_PARAM m4[esi+440]
+        C_PARAM m4[esi+480]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
         WAIT L473
 L473:
         SIM_REENTRY
         C_CALL_PROC @tarok_clear_triggers
-        LOADVAL1 t1, m4[esi+444]
+        LOADVAL1 t1, m4[esi+484]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1389, t40/l
+        LOADINDX_4 t41, L2003, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -5518,17 +17418,17 @@ L476:
         SIM_ENTRY
 L478:
         LINE #119
-        C_PARAM m4[esi+460]
+        C_PARAM m4[esi+500]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
         WAIT L477
 L477:
         SIM_REENTRY
         C_CALL_PROC @tarok_clear_triggers
-        LOADVAL1 t1, m4[esi+464]
+        LOADVAL1 t1, m4[esi+504]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1399, t40/l
+        LOADINDX_4 t41, L2013, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -5540,17 +17440,17 @@ L480:
         SIM_ENTRY
 L482:
         LINE #120
-        C_PARAM m4[esi+480]
+        C_PARAM m4[esi+520]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
         WAIT L481
 L481:
         SIM_REENTRY
         C_CALL_PROC @tarok_clear_triggers
-        LOADVAL1 t1, m4[esi+484]
+        LOADVAL1 t1, m4[esi+524]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1409, t40/l
+        LOADINDX_4 t41, L2023, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -5562,17 +17462,17 @@ L484:
         SIM_ENTRY
 L486:
         LINE #121
-        C_PARAM m4[esi+500]
+        C_PARAM m4[esi+540]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
         WAIT L485
 L485:
         SIM_REENTRY
         C_CALL_PROC @tarok_clear_triggers
-        LOADVAL1 t1, m4[esi+504]
+        LOADVAL1 t1, m4[esi+544]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1419, t40/l
+        LOADINDX_4 t41, L2033, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -5584,17 +17484,17 @@ L488:
         SIM_ENTRY
 L490:
         LINE #122
-        C_PARAM m4[esi+520]
+        C_PARAM m4[esi+560]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
         WAIT L489
 L489:
         SIM_REENTRY
         C_CALL_PROC @tarok_clear_triggers
-        LOADVAL1 t1, m4[esi+524]
+        LOADVAL1 t1, m4[esi+564]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1429, t40/l
+        LOADINDX_4 t41, L2043, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
@@ -5606,19 +17506,1317 @@ L492:
         SIM_ENTRY
 L494:
         LINE #123
-        C_PARAM m4[esi+540]
+        C_PARAM m4[esi+580]
         C_PARAM @unit2#1
         C_CALL_PROC @trigger_process
         WAIT L493
 L493:
         SIM_REENTRY
         C_CALL_PROC @tarok_clear_triggers
-        LOADVAL1 t1, m4[esi+544]
+        LOADVAL1 t1, m4[esi+584]
         BOUNDS_CHECK t1, #0, #8
         INT_SHIFT_LEFT t40, t1/l, #2
-        LOADINDX_4 t41, L1439, t40/l
+        LOADINDX_4 t41, L2053, t40/l
         C_PARAM #0                       ; Note
         C_PARAM t41/l
         C_CALL_PROC @assert_msg
         JUMP L494
+        RETURN
+
+; wait on c0t; report "c0t=" & image(c0t)
+L496:
+        SIM_ENTRY
+L498:
+        LINE #124
+        C_PARAM m4[esi+600]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L497
+L497:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+604]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L2063, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L498
+        RETURN
+
+; wait on c0b; report "c0b=" & image(c0b)
+L500:
+        SIM_ENTRY
+L502:
+        LINE #125
+        C_PARAM m4[esi+620]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L501
+L501:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+624]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L2073, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L502
+        RETURN
+
+; wait on c0p; report "c0p=" & image(c0p)
+L504:
+        SIM_ENTRY
+L506:
+        LINE #126
+        C_PARAM m4[esi+640]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L505
+L505:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+644]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L2083, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L506
+        RETURN
+
+; wait on c1t; report "c1t=" & image(c1t)
+L508:
+        SIM_ENTRY
+L510:
+        LINE #127
+        C_PARAM m4[esi+660]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L509
+L509:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+664]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L2093, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L510
+        RETURN
+
+; wait on c1b; report "c1b=" & image(c1b)
+L512:
+        SIM_ENTRY
+L514:
+        LINE #128
+        C_PARAM m4[esi+680]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L513
+L513:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+684]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L2103, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L514
+        RETURN
+
+; wait on c1p; report "c1p=" & image(c1p)
+L516:
+        SIM_ENTRY
+L518:
+        LINE #129
+        C_PARAM m4[esi+700]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L517
+L517:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+704]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L2113, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L518
+        RETURN
+
+; wait on c2t; report "c2t=" & image(c2t)
+L520:
+        SIM_ENTRY
+L522:
+        LINE #130
+        C_PARAM m4[esi+720]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L521
+L521:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+724]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L2123, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L522
+        RETURN
+
+; wait on c2b; report "c2b=" & image(c2b)
+L524:
+        SIM_ENTRY
+L526:
+        LINE #131
+        C_PARAM m4[esi+740]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L525
+L525:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+744]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L2133, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L526
+        RETURN
+
+; wait on c2p; report "c2p=" & image(c2p)
+L528:
+        SIM_ENTRY
+L530:
+        LINE #132
+        C_PARAM m4[esi+760]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L529
+L529:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+764]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L2143, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L530
+        RETURN
+
+; wait on c3t; report "c3t=" & image(c3t)
+L532:
+        SIM_ENTRY
+L534:
+        LINE #133
+        C_PARAM m4[esi+780]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L533
+L533:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+784]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L2153, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L534
+        RETURN
+
+; wait on c3b; report "c3b=" & image(c3b)
+L536:
+        SIM_ENTRY
+L538:
+        LINE #134
+        C_PARAM m4[esi+800]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L537
+L537:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+804]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L2163, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L538
+        RETURN
+
+; wait on c3p; report "c3p=" & image(c3p)
+L540:
+        SIM_ENTRY
+L542:
+        LINE #135
+        C_PARAM m4[esi+820]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L541
+L541:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+824]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L2173, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L542
+        RETURN
+
+; wait on c4t; report "c4t=" & image(c4t)
+L544:
+        SIM_ENTRY
+L546:
+        LINE #136
+        C_PARAM m4[esi+840]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L545
+L545:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+844]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L2183, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L546
+        RETURN
+
+; wait on c4b; report "c4b=" & image(c4b)
+L548:
+        SIM_ENTRY
+L550:
+        LINE #137
+        C_PARAM m4[esi+860]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L549
+L549:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+864]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L2193, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L550
+        RETURN
+
+; wait on c4p; report "c4p=" & image(c4p)
+L552:
+        SIM_ENTRY
+L554:
+        LINE #138
+        C_PARAM m4[esi+880]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L553
+L553:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+884]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L2203, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L554
+        RETURN
+
+; wait on c5t; report "c5t=" & image(c5t)
+L556:
+        SIM_ENTRY
+L558:
+        LINE #139
+        C_PARAM m4[esi+900]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L557
+L557:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+904]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L2213, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L558
+        RETURN
+
+; wait on c5b; report "c5b=" & image(c5b)
+L560:
+        SIM_ENTRY
+L562:
+        LINE #140
+        C_PARAM m4[esi+920]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L561
+L561:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+924]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L2223, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L562
+        RETURN
+
+; wait on c5p; report "c5p=" & image(c5p)
+L564:
+        SIM_ENTRY
+L566:
+        LINE #141
+        C_PARAM m4[esi+940]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L565
+L565:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+944]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L2233, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L566
+        RETURN
+
+; wait on c6t; report "c6t=" & image(c6t)
+L568:
+        SIM_ENTRY
+L570:
+        LINE #142
+        C_PARAM m4[esi+960]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L569
+L569:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+964]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L2243, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L570
+        RETURN
+
+; wait on c6b; report "c6b=" & image(c6b)
+L572:
+        SIM_ENTRY
+L574:
+        LINE #143
+        C_PARAM m4[esi+980]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L573
+L573:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+984]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L2253, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L574
+        RETURN
+
+; wait on c6p; report "c6p=" & image(c6p)
+L576:
+        SIM_ENTRY
+L578:
+        LINE #144
+        C_PARAM m4[esi+1000]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L577
+L577:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+1004]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L2263, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L578
+        RETURN
+
+; wait on c7t; report "c7t=" & image(c7t)
+L580:
+        SIM_ENTRY
+L582:
+        LINE #145
+        C_PARAM m4[esi+1020]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L581
+L581:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+1024]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L2273, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L582
+        RETURN
+
+; wait on c7b; report "c7b=" & image(c7b)
+L584:
+        SIM_ENTRY
+L586:
+        LINE #146
+        C_PARAM m4[esi+1040]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L585
+L585:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+1044]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L2283, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L586
+        RETURN
+
+; wait on c7p; report "c7p=" & image(c7p)
+L588:
+        SIM_ENTRY
+L590:
+        LINE #147
+        C_PARAM m4[esi+1060]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L589
+L589:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+1064]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L2293, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L590
+        RETURN
+
+; wait on c8t; report "c8t=" & image(c8t)
+L592:
+        SIM_ENTRY
+L594:
+        LINE #148
+        C_PARAM m4[esi+1080]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L593
+L593:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+1084]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L2303, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L594
+        RETURN
+
+; wait on c8b; report "c8b=" & image(c8b)
+L596:
+        SIM_ENTRY
+L598:
+        LINE #149
+        C_PARAM m4[esi+1100]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L597
+L597:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+1104]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L2313, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L598
+        RETURN
+
+; wait on c8p; report "c8p=" & image(c8p)
+L600:
+        SIM_ENTRY
+L602:
+        LINE #150
+        C_PARAM m4[esi+1120]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L601
+L601:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+1124]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L2323, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L602
+        RETURN
+
+; wait on c9t; report "c9t=" & image(c9t)
+L604:
+        SIM_ENTRY
+L606:
+        LINE #151
+        C_PARAM m4[esi+1140]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L605
+L605:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+1144]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L2333, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L606
+        RETURN
+
+; wait on c9b; report "c9b=" & image(c9b)
+L608:
+        SIM_ENTRY
+L610:
+        LINE #152
+        C_PARAM m4[esi+1160]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L609
+L609:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+1164]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L2343, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L610
+        RETURN
+
+; wait on c9p; report "c9p=" & image(c9p)
+L612:
+        SIM_ENTRY
+L614:
+        LINE #153
+        C_PARAM m4[esi+1180]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L613
+L613:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+1184]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L2353, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L614
+        RETURN
+
+; wait on c10t; report "c10t=" & image(c10t)
+L616:
+        SIM_ENTRY
+L618:
+        LINE #154
+        C_PARAM m4[esi+1200]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L617
+L617:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+1204]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L2363, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L618
+        RETURN
+
+; wait on c10b; report "c10b=" & image(c10b)
+L620:
+        SIM_ENTRY
+L622:
+        LINE #155
+        C_PARAM m4[esi+1220]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L621
+L621:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+1224]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L2373, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L622
+        RETURN
+
+; wait on c10p; report "c10p=" & image(c10p)
+L624:
+        SIM_ENTRY
+L626:
+        LINE #156
+        C_PARAM m4[esi+1240]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L625
+L625:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+1244]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L2383, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L626
+        RETURN
+
+; wait on c11t; report "c11t=" & image(c11t)
+L628:
+        SIM_ENTRY
+L630:
+        LINE #157
+        C_PARAM m4[esi+1260]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L629
+L629:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+1264]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L2393, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L630
+        RETURN
+
+; wait on c11b; report "c11b=" & image(c11b)
+L632:
+        SIM_ENTRY
+L634:
+        LINE #158
+        C_PARAM m4[esi+1280]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L633
+L633:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+1284]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L2403, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L634
+        RETURN
+
+; wait on c11p; report "c11p=" & image(c11p)
+L636:
+        SIM_ENTRY
+L638:
+        LINE #159
+        C_PARAM m4[esi+1300]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L637
+L637:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+1304]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L2413, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L638
+        RETURN
+
+; wait on s0c; report "s0c=" & image(s0c)
+L640:
+        SIM_ENTRY
+L642:
+        LINE #160
+        C_PARAM m4[esi+1320]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L641
+L641:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+1324]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L2423, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L642
+        RETURN
+
+; wait on s0b; report "s0b=" & image(s0b)
+L644:
+        SIM_ENTRY
+L646:
+        LINE #161
+        C_PARAM m4[esi+1340]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L645
+L645:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+1344]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L2433, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L646
+        RETURN
+
+; wait on s0p; report "s0p=" & image(s0p)
+L648:
+        SIM_ENTRY
+L650:
+        LINE #162
+        C_PARAM m4[esi+1360]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L649
+L649:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+1364]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L2443, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L650
+        RETURN
+
+; wait on s1c; report "s1c=" & image(s1c)
+L652:
+        SIM_ENTRY
+L654:
+        LINE #163
+        C_PARAM m4[esi+1380]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L653
+L653:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+1384]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L2453, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L654
+        RETURN
+
+; wait on s1b; report "s1b=" & image(s1b)
+L656:
+        SIM_ENTRY
+L658:
+        LINE #164
+        C_PARAM m4[esi+1400]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L657
+L657:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+1404]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L2463, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L658
+        RETURN
+
+; wait on s1p; report "s1p=" & image(s1p)
+L660:
+        SIM_ENTRY
+L662:
+        LINE #165
+        C_PARAM m4[esi+1420]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L661
+L661:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+1424]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L2473, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L662
+        RETURN
+
+; wait on s2c; report "s2c=" & image(s2c)
+L664:
+        SIM_ENTRY
+L666:
+        LINE #166
+        C_PARAM m4[esi+1440]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L665
+L665:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+1444]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L2483, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L666
+        RETURN
+
+; wait on s2b; report "s2b=" & image(s2b)
+L668:
+        SIM_ENTRY
+L670:
+        LINE #167
+        C_PARAM m4[esi+1460]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L669
+L669:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+1464]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L2493, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L670
+        RETURN
+
+; wait on s2p; report "s2p=" & image(s2p)
+L672:
+        SIM_ENTRY
+L674:
+        LINE #168
+        C_PARAM m4[esi+1480]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L673
+L673:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+1484]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L2503, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L674
+        RETURN
+
+; wait on s3c; report "s3c=" & image(s3c)
+L676:
+        SIM_ENTRY
+L678:
+        LINE #169
+        C_PARAM m4[esi+1500]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L677
+L677:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+1504]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L2513, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L678
+        RETURN
+
+; wait on s3b; report "s3b=" & image(s3b)
+L680:
+        SIM_ENTRY
+L682:
+        LINE #170
+        C_PARAM m4[esi+1520]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L681
+L681:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+1524]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L2523, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L682
+        RETURN
+
+; wait on s3p; report "s3p=" & image(s3p)
+L684:
+        SIM_ENTRY
+L686:
+        LINE #171
+        C_PARAM m4[esi+1540]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L685
+L685:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+1544]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L2533, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L686
+        RETURN
+
+; wait on f0t; report "f0t=" & image(f0t)
+L688:
+        SIM_ENTRY
+L690:
+        LINE #172
+        C_PARAM m4[esi+1560]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L689
+L689:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+1564]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L2543, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L690
+        RETURN
+
+; wait on f0b; report "f0b=" & image(f0b)
+L692:
+        SIM_ENTRY
+L694:
+        LINE #173
+        C_PARAM m4[esi+1580]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L693
+L693:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+1584]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L2553, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L694
+        RETURN
+
+; wait on f0p; report "f0p=" & image(f0p)
+L696:
+        SIM_ENTRY
+L698:
+        LINE #174
+        C_PARAM m4[esi+1600]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L697
+L697:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+1604]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L2563, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L698
+        RETURN
+
+; wait on w0a; report "w0a=" & image(w0a)
+L700:
+        SIM_ENTRY
+L702:
+        LINE #175
+        C_PARAM m4[esi+1620]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L701
+L701:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+1624]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L2573, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L702
+        RETURN
+
+; wait on w0p; report "w0p=" & image(w0p)
+L704:
+        SIM_ENTRY
+L706:
+        LINE #176
+        C_PARAM m4[esi+1640]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L705
+L705:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+1644]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L2583, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L706
+        RETURN
+
+; wait on w1a; report "w1a=" & image(w1a)
+L708:
+        SIM_ENTRY
+L710:
+        LINE #177
+        C_PARAM m4[esi+1660]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L709
+L709:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+1664]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L2593, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L710
+        RETURN
+
+; wait on w1p; report "w1p=" & image(w1p)
+L712:
+        SIM_ENTRY
+L714:
+        LINE #178
+        C_PARAM m4[esi+1680]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L713
+L713:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+1684]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L2603, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L714
+        RETURN
+
+; wait on w2a; report "w2a=" & image(w2a)
+L716:
+        SIM_ENTRY
+L718:
+        LINE #179
+        C_PARAM m4[esi+1700]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L717
+L717:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+1704]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L2613, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L718
+        RETURN
+
+; wait on w2p; report "w2p=" & image(w2p)
+L720:
+        SIM_ENTRY
+L722:
+        LINE #180
+        C_PARAM m4[esi+1720]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L721
+L721:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+1724]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L2623, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L722
+        RETURN
+
+; wait on w3a; report "w3a=" & image(w3a)
+L724:
+        SIM_ENTRY
+L726:
+        LINE #181
+        C_PARAM m4[esi+1740]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L725
+L725:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+1744]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L2633, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L726
+        RETURN
+
+; wait on w3p; report "w3p=" & image(w3p)
+L728:
+        SIM_ENTRY
+L730:
+        LINE #182
+        C_PARAM m4[esi+1760]
+        C_PARAM @unit2#1
+        C_CALL_PROC @trigger_process
+        WAIT L729
+L729:
+        SIM_REENTRY
+        C_CALL_PROC @tarok_clear_triggers
+        LOADVAL1 t1, m4[esi+1764]
+        BOUNDS_CHECK t1, #0, #8
+        INT_SHIFT_LEFT t40, t1/l, #2
+        LOADINDX_4 t41, L2643, t40/l
+        C_PARAM #0                       ; Note
+        C_PARAM t41/l
+        C_CALL_PROC @assert_msg
+        JUMP L730
         RETURN
