@@ -1005,6 +1005,66 @@ TEST_F(VitalAccelCell, OneHoldViolationPerReferenceEdge)
     }
 }
 
+// A period/pulse check's signal at L or H: the accelerated check counts
+// neither as a level (no edge, no pulse measured), VitalPeriodPulseCheck_95
+// takes them through To_X01. clk 0, then the level at 10, '0' at 13: a
+// high pulse of 3 below the limit 4 with '1'; with H only the plain
+// routine reports it.
+struct plain_period {
+    signal_rec *clk;
+    vital95_period_data data;
+    uint8_t violation;
+    type_desc *td;
+};
+void plain_period_body(void *a)
+{
+    plain_period *p = (plain_period *)a;
+    VitalPeriodPulseCheck_95(&p->violation, &p->data, p->clk, p->td, "c", 0, 1, 4, 4, 1, p->td, "p", 1, 1,
+                             SEV_ERROR);
+}
+
+TEST_F(VitalAccelCell, PeriodCheckCountsNeitherLNorHAsALevel)
+{
+    struct row {
+        uint8_t level;
+        int accelerated;
+        size_t reports;
+    };
+    const row rows[] = {{VL_1, 1, 1}, {VL_1, 0, 1}, {VL_H, 1, 0}, {VL_H, 0, 1}};
+    for (const row &r : rows) {
+        SCOPED_TRACE(::testing::Message() << "level " << (int)r.level << " accelerated " << r.accelerated);
+        TearDown();
+        SetUp();
+        signal_rec *clk = sig(VL_0);
+        driver_rec *dc = kit_driver(clk);
+        if (r.accelerated) {
+            vital_cell_kind *slot = nullptr;
+            initVitalProcess(nullptr, nullptr, &slot, 0, 1, 0, 0, 2, 0, 0, 1, 1, 0);
+            init_vital_sig(0, clk, 0);
+            initVitalPeriodPulseCheck(1, clk, &name_td, "c", 0, 1, 4, 4, nullptr, 1, &name_td, "p", 1, 1,
+                                      SEV_ERROR);
+            initVitalDone();
+        } else {
+            plain_period *p = (plain_period *)core_nofree_alloc(sizeof(plain_period));
+            memset(p, 0, sizeof *p);
+            p->clk = clk;
+            p->td = &name_td;
+            process_rec *pr = new_process("plain", plain_period_body, p, 1);
+            sensitize_process(pr, clk, 0);
+        }
+        at(10, dc, r.level);
+        at(13, dc, VL_0);
+        kit_finish();
+        ASSERT_EQ(kit_run_until(20), 0u);
+        std::string m = take_messages();
+        size_t pulses = 0;
+        for (size_t at_ = m.find("PULSE WIDTH High"); at_ != std::string::npos;
+             at_ = m.find("PULSE WIDTH High", at_ + 1))
+            pulses++;
+        EXPECT_EQ(pulses, r.reports) << m;
+    }
+}
+
 // The limits map by meaning: one VITAL limit at a time (3 ns, the others
 // 0) gives the accelerated check and VitalSetupHoldCheck_95 the same one
 // violation. The accelerated slots are by the test's new value: SetupHigh
